@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Fails when an include goes against the layers of docs/architecture.md.
+cd "$(dirname "$0")/.." || exit 1
+grep -rnE --include='*.h' --include='*.cpp' '^#include "' src | awk -F: '
+BEGIN {
+    count = split("base platform engine config runtime ui game features app", names, " ")
+    for (i = 1; i <= count; ++i) rank[names[i]] = i
+    rank["tables"] = rank["config"]
+    rank["devserver"] = rank["gallery"] = rank["support"] = rank["artgen"] = rank["tablegen"] = count + 1
+}
+function refuse(why) { print $1 ":" $2 ": " why ": " $3; failed = 1 }
+{
+    split($1, from, "/")
+    split($3, quoted, "\"")
+    split(quoted[2], to, "/")
+    if (to[1] == "..") refuse("includes start at src/")
+    else if (rank[to[1]] > rank[from[2]]) refuse("includes a higher layer")
+    else if (from[2] == "features" && to[1] == "features" && (from[3] != to[2] || from[4] != to[3]) &&
+             quoted[2] ~ /(View|Panel)\.h$/) refuse("includes a view of another feature")
+}
+END { exit failed }'

@@ -1,0 +1,120 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "base/Text.h"
+#include "platform/LaunchOptions.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view DOWNLOAD_FOLDER = "download";
+
+fs::path chooseUserFolder() {
+    if (const std::string& chosen = LaunchOptions::getInstance().dataFolder; !chosen.empty()) return chosen;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "embersong";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/embersong";
+}
+
+/// The programs lie in bin/, beside data/ and art/.
+fs::path installRoot() {
+    std::error_code error;
+    return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+}
+
+fs::path madeFolder(fs::path folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    return folder;
+}
+
+bool writeAll(int descriptor, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(descriptor, content.data(), content.size());
+        if (written <= 0) return false;
+        content.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+Files::Files()
+    : userFolder_(chooseUserFolder()),
+      installData_(installRoot() / "data"),
+      searchFolders_{userFolder_ / DOWNLOAD_FOLDER, installData_, installRoot() / "art"} {}
+
+std::optional<fs::path> Files::find(std::string_view name) const {
+    if (!files::isContained(name)) return std::nullopt;
+    std::error_code error;
+    for (const fs::path& folder : searchFolders_) {
+        if (fs::path path = folder / name; fs::is_regular_file(path, error)) return path;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Files::read(std::string_view name) const {
+    const auto path = find(name);
+    return path ? files::read(*path) : std::nullopt;
+}
+
+std::vector<std::string> Files::list(std::string_view folder, std::string_view suffix) const {
+    if (!files::isContained(folder)) return {};
+    std::set<std::string> names;
+    std::error_code error;
+    for (const fs::path& root : searchFolders_) {
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, error)) {
+            const std::string& path = entry.path().native();
+            if (path.ends_with(suffix) && entry.is_regular_file(error))
+                names.insert(path.substr((root / "").native().size()));
+        }
+    }
+    return {names.begin(), names.end()};
+}
+
+fs::path Files::writableFolder() const {
+    return madeFolder(userFolder_);
+}
+
+fs::path Files::downloadFolder() const {
+    return madeFolder(userFolder_ / DOWNLOAD_FOLDER);
+}
+
+void Files::addSearchFolder(fs::path folder) {
+    searchFolders_.insert(searchFolders_.begin(), std::move(folder));
+}
+
+bool files::isContained(std::string_view name) {
+    if (name.empty() || name.starts_with('/') || name.find_first_of(std::string_view("\\\0", 2)) != name.npos)
+        return false;
+    return !text::contains("/" + std::string(name) + "/", "/../");
+}
+
+std::optional<std::string> files::read(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    std::string content(size, '\0');
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return content;
+}
+
+bool files::write(const fs::path& path, std::string_view content, Access access) {
+    madeFolder(path.parent_path());
+    const std::string draft = path.native() + ".draft" + std::to_string(::getpid());
+    ::unlink(draft.c_str());
+    const int descriptor =
+        ::open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::OwnerOnly ? 0600 : 0644);
+    if (descriptor < 0) return false;
+    const bool written = writeAll(descriptor, content);
+    if (::close(descriptor) == 0 && written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    ::unlink(draft.c_str());
+    return false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Singleton.h"
+
+/// The game's resources by relative name ("tables/items/itemVO.csv", "allPlist/bag.plist"), looked for in the
+/// download folder, then in the install's data, then among the generated stand-in pictures.
+class Files : public Singleton<Files> {
+public:
+    Files();
+
+    /// The file that holds the resource. A name that is absolute or has a ".." finds nothing.
+    std::optional<std::filesystem::path> find(std::string_view name) const;
+    bool exists(std::string_view name) const { return find(name).has_value(); }
+    std::optional<std::string> read(std::string_view name) const;
+    /// The names of all resources at any depth below `folder` that end in `suffix`, sorted.
+    std::vector<std::string> list(std::string_view folder, std::string_view suffix = "") const;
+
+    /// The user's folder for settings and downloads, made when first asked for.
+    std::filesystem::path writableFolder() const;
+    /// Where updates are unpacked, made when first asked for.
+    std::filesystem::path downloadFolder() const;
+    /// The install's own data folder.
+    const std::filesystem::path& installFolder() const { return installData_; }
+
+    /// Looks in `folder` before all others from now on.
+    void addSearchFolder(std::filesystem::path folder);
+
+private:
+    std::filesystem::path userFolder_;
+    std::filesystem::path installData_;
+    std::vector<std::filesystem::path> searchFolders_;
+};
+
+/// Plain files by path. Usable from any thread.
+namespace files {
+
+/// True when `name` stays inside whatever folder it is appended to.
+bool isContained(std::string_view name);
+std::optional<std::string> read(const std::filesystem::path& path);
+
+enum class Access { Default, OwnerOnly };
+/// Makes the folders and replaces the file in one step: a reader finds the old content or the new, never a part.
+bool write(const std::filesystem::path& path, std::string_view content, Access access = Access::Default);
+
+}  // namespace files
