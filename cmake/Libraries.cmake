@@ -14,14 +14,15 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
 # What every target that shares the precompiled header is compiled with.
 add_library(common INTERFACE)
-target_include_directories(common INTERFACE src tools ${PROJECT_BINARY_DIR}/generated)
+target_include_directories(common INTERFACE src tools cmake ${PROJECT_BINARY_DIR}/generated)
 target_link_libraries(common INTERFACE sanitizers fmt::fmt protobuf::libprotobuf PkgConfig::SDL PkgConfig::SYSTEM
     ${CSV_LIBRARY} Threads::Threads)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/Precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/generated/Precompiled.cpp)
 target_link_libraries(precompiled PUBLIC common)
-target_precompile_headers(precompiled PRIVATE cmake/Precompiled.h)
+# Named in angle brackets: a path would put this checkout's folder into the header and defeat the cache.
+target_precompile_headers(precompiled PRIVATE <Precompiled.h>)
 
 # Gives `target` the common settings and the precompiled header, and builds it after all generated headers.
 add_custom_target(generated_headers)
