@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Singleton.h"
+#include "engine/Texture.h"
+
+struct Atlas;
+
+/// The frames of the loaded atlases (.plist files), by name.
+class SpriteFrameCache : public Singleton<SpriteFrameCache> {
+public:
+    /// Loads are counted: an atlas stays until it has been removed as often as it was added. False, and reported,
+    /// when the atlas or its texture is missing or damaged.
+    bool addSpriteFrames(std::string_view plist);
+    /// The texture stays in the texture cache.
+    void removeSpriteFrames(std::string_view plist);
+    /// The same, and with the last load the texture leaves its cache too (sprites that show it keep it alive).
+    void removeSpriteFramesAndTexture(std::string_view plist);
+    bool isLoaded(std::string_view plist) const { return loaded_.contains(plist); }
+    std::vector<std::string> getLoadedAtlases() const;
+
+    /// A frame by its name, without "#". Empty when no loaded atlas has it.
+    SpriteFrame findFrame(std::string_view name) const;
+    /// "#dir/name.png" is a frame; any other name is a file. A missing picture is reported and gives an empty frame,
+    /// as "" does without the report.
+    SpriteFrame getPicture(std::string_view picture) const;
+    bool hasPicture(std::string_view picture) const;
+
+private:
+    struct Loaded {
+        std::shared_ptr<const Atlas> atlas;
+        TexturePtr texture;
+        std::string texturePath;
+        int count = 0;
+    };
+
+    std::map<std::string, Loaded, std::less<>> loaded_;
+};

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Signal.h"
+#include "base/Singleton.h"
+#include "engine/Node.h"
+#include "platform/window/Image.h"
+#include "platform/window/Input.h"
+
+class Renderer;
+class Scheduler;
+class Texture;
+class TouchDispatcher;
+class Window;
+
+/// What an edit box does with the keyboard while it has it.
+struct TextInputHandler {
+    std::function<void(const std::string& text)> insert;
+    std::function<void(const std::string& text)> compose;  // the input method's unfinished text; "" ends it
+    std::function<bool(const KeyEvent&)> key;              // before the key listeners; true uses the key up
+    std::function<void()> ended;                           // stopped, or another node took the keyboard
+};
+
+/// The root of the scene graph and the frame that drives it. It needs no window: tests tick it, inject input and ask
+/// for a picture only when they want one.
+class Stage : public Singleton<Stage> {
+public:
+    static constexpr Size DESIGN_SIZE{1280, 720};
+
+    Stage();
+    ~Stage();
+
+    Node& getRoot() { return *root_; }
+    /// From (0, 0), always 720 high; the width follows the window's shape, from 960 to 1680.
+    Rect getVisibleRect() const;
+    Size getVisibleSize() const { return root_->getContentSize(); }
+    Vec2 getVisibleCenter() const { return root_->getCenter(); }
+
+    // --- The frame
+
+    /// Advances by dt seconds: the clock, the inbox, `frameStarted`, actions and updates; then frees removed nodes.
+    void tick(float dt);
+    /// Calls `function` at the start of the next frame, unless `owner` has ended.
+    void nextFrame(Owner& owner, std::function<void()> function);
+    long getFrameCount() const { return frameCount_; }
+    /// Nodes that have an action or update running.
+    int getActiveNodeCount() const;
+
+    /// Throws when there is no display.
+    void openWindow(const std::string& title, Size size = DESIGN_SIZE);
+    bool hasWindow() const { return window_ != nullptr; }
+    /// Input, tick and drawing in real time until quit() or the window is closed.
+    void run();
+    void quit() { quitting_ = true; }
+    bool isQuitting() const { return quitting_; }
+
+    // --- Pictures
+
+    /// False when the frame looks like the last one and was not drawn again.
+    bool draw();
+    Image screenshot();
+    /// Throws when the file cannot be written.
+    void saveScreenshot(const std::string& pngFile);
+    /// The node's box with its children, unscaled, over transparency. It need not be on screen.
+    std::shared_ptr<Texture> renderToTexture(Node& node);
+    struct DrawStats {
+        int quads = 0;
+        int drawCalls = 0;
+    };
+    /// Gathers and batches the frame without rasterising it.
+    DrawStats collect();
+    /// What a window does when it is resized; without one, the size of screenshots.
+    void setPixelSize(int width, int height);
+
+    // --- Input, from the window or from a test; points are in world space
+
+    void touchDown(Vec2 point);
+    void touchMove(Vec2 point);
+    void touchUp(Vec2 point);
+    void cancelTouch();
+    void tap(Vec2 point);
+    void scrollWheel(Vec2 point, float notches);
+    void pressKey(const KeyEvent& event);
+    void pressKey(Key key) { pressKey(KeyEvent{.key = key}); }
+    void typeText(const std::string& text);
+    void composeText(const std::string& text);
+
+    /// Cancels the current touch for all its claimants but `node`: a list does this when a press becomes a drag.
+    void captureTouch(Node& node);
+    /// The nodes with a touch handler under a point, front to back.
+    std::vector<Node*> getTouchTargets(Vec2 point);
+    /// The newest listener is asked first; true uses the key up.
+    void addKeyListener(Owner& owner, std::function<bool(const KeyEvent&)> listener);
+
+    /// Gives `node` the keyboard until it is stopped, another node takes it or the node leaves the screen.
+    void startTextInput(Node& node, TextInputHandler handler);
+    /// Does nothing unless `node` has the keyboard.
+    void stopTextInput(Node& node);
+    Node* getTextInputNode() const;
+    std::string getClipboard() const;
+    void setClipboard(const std::string& text);
+
+    // --- News
+
+    Signal<float> frameStarted;  // with dt
+    Signal<Vec2> touchBegan;     // every touch, before any node hears of it
+    Signal<> visibleRectChanged;
+    Signal<> enteredBackground;
+    Signal<> enteredForeground;
+
+private:
+    friend class Node;
+    struct Keyboard;
+
+    void handle(const WindowEvent& event);
+    void runDeferred();
+    void retire(std::unique_ptr<Node> node);
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<TouchDispatcher> touches_;
+    std::unique_ptr<Keyboard> keyboard_;
+    std::unique_ptr<Node> root_;
+    std::vector<std::unique_ptr<Node>> retired_;
+    std::vector<std::function<void()>> deferred_;
+    std::string clipboard_;
+    long frameCount_ = 0;
+    bool quitting_ = false;
+    bool inBackground_ = false;
+};

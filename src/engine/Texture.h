@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/Geometry.h"
+#include "platform/window/Image.h"
+
+class Canvas;
+class CanvasTexture;
+
+/// A picture that can be drawn. One from a file knows its size from the file's header and is decoded only when it is
+/// first drawn.
+class Texture {
+public:
+    Texture(std::string file, int width, int height);
+    explicit Texture(Image pixels);
+    ~Texture();
+
+    /// The full path; empty for a texture made from pixels.
+    const std::string& getFile() const { return file_; }
+    Size getSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    size_t getByteCount() const { return size_t{4} * width_ * height_; }
+    /// Differs between any two textures of a run.
+    uint64_t getId() const { return id_; }
+
+    /// Hands over the file's pixels, decoded ahead of the first drawing.
+    void supply(Image pixels);
+    /// Overwrites a region of a texture made from pixels.
+    void paste(const Image& part, int x, int y);
+    /// The canvas's copy, made on demand. Null when the file cannot be decoded, which is reported once.
+    CanvasTexture* upload(Canvas& canvas, bool grey);
+
+private:
+    bool decode();
+
+    std::string file_;
+    int width_;
+    int height_;
+    uint64_t id_;
+    Image pixels_;
+    bool damaged_ = false;
+    uint64_t canvasId_ = 0;
+    std::unique_ptr<CanvasTexture> plain_;
+    std::unique_ptr<CanvasTexture> grey_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A region of a texture, with what is needed to undo an atlas packer's trimming and turning.
+struct SpriteFrame {
+    TexturePtr texture;    // null: nothing to draw
+    Rect rect;             // in pixels from the texture's top-left; the size is that of the upright picture
+    Vec2 offset{0, 0};     // of the region's centre from the untrimmed picture's centre, y upwards
+    Size size;             // of the untrimmed picture
+    bool rotated = false;  // stored turned a quarter clockwise
+
+    static SpriteFrame whole(TexturePtr texture);
+    /// Where the region lies in the untrimmed picture.
+    Rect trimmedBox() const {
+        return {(size.width - rect.width) / 2 + offset.x, (size.height - rect.height) / 2 + offset.y, rect.width,
+                rect.height};
+    }
+    explicit operator bool() const { return texture != nullptr; }
+};

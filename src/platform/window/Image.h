@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Color.h"
+
+/// Pixels in memory: rows from the top, four bytes each (red, green, blue, alpha; not premultiplied).
+struct Image {
+    static constexpr int MAX_SIDE = 8192;
+
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> bytes;
+
+    Image() = default;
+    /// Transparent.
+    Image(int width, int height);
+
+    /// PNG or JPEG. These throw an error that names the file when it is missing, damaged or absurdly large.
+    static Image load(const std::string& file);
+    static std::pair<int, int> readSize(const std::string& file);  // from the header alone
+    void savePng(const std::string& file) const;
+
+    bool empty() const { return bytes.empty(); }
+    uint8_t* at(int x, int y) { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
+    const uint8_t* at(int x, int y) const { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
+    Color colorAt(int x, int y) const;
+};

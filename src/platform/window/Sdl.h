@@ -1,0 +1,23 @@
+#pragma once
+
+/// For this folder's sources only: it brings in SDL.
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/window/Image.h"
+
+namespace sdl {
+
+struct FreeSurface {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, FreeSurface>;
+
+/// Throws `what` with SDL's own reason.
+[[noreturn]] void fail(const std::string& what);
+Image toImage(SDL_Surface& surface);
+
+}  // namespace sdl
