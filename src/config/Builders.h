@@ -10,8 +10,8 @@
 #include "config/Index.h"
 #include "config/Table.h"
 
-/// The steps that derived tables are built from. `rows` is a table or a list of rows, and is walked in order; a key is a
-/// column (`&itemVORow::kind`) or a function of the row.
+/// The steps that derived tables are built from. `rows` is a table or a list of rows, and is walked in order; a key is
+/// a column (`&itemVORow::kind`) or a function of the row.
 namespace config {
 
 template <class Rows>

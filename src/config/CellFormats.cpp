@@ -60,7 +60,8 @@ Value onlyOne(const std::vector<Value>& values, std::string_view text, const cha
 /// The numbers of a date or time, however they are joined.
 std::vector<int> calendarNumbers(std::string_view text) {
     std::string joined(text);
-    std::ranges::replace_if(joined, [](char c) { return c == '/' || c == '-' || c == ':' || c == ' '; }, ',');
+    std::ranges::replace_if(
+        joined, [](char c) { return c == '/' || c == '-' || c == ':' || c == ' '; }, ',');
     std::vector<int> numbers;
     for (const int64_t number : parseInts(joined)) {
         require(number <= 9999, text, "a date or time");
@@ -144,7 +145,8 @@ Item parseItem(std::string_view text) {
 std::vector<GridPoint> parsePoints(std::string_view text) {
     std::vector<GridPoint> points;
     for (const Tuple& fields : parseTuples(text)) {
-        require(fields.size() == 2 && std::in_range<int>(fields[0]) && std::in_range<int>(fields[1]), text, "a list of points");
+        require(fields.size() == 2 && std::in_range<int>(fields[0]) && std::in_range<int>(fields[1]), text,
+                "a list of points");
         points.push_back({static_cast<int>(fields[0]), static_cast<int>(fields[1])});
     }
     return points;

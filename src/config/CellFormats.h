@@ -4,8 +4,8 @@
 
 #include "config/CellValues.h"
 
-/// The text formats of data cells, as docs/data.md lists them. Each parser allows blanks around the value, reads a blank
-/// text as "none" and throws TableError at anything that does not fit.
+/// The text formats of data cells, as docs/data.md lists them. Each parser allows blanks around the value, reads a
+/// blank text as "none" and throws TableError at anything that does not fit.
 namespace config {
 
 int64_t parseInt(std::string_view text);

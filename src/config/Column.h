@@ -6,8 +6,26 @@
 namespace config {
 
 enum class CellFormat {
-    Int, NumText, Real, Bool, Text, Ints, Reals, Texts, Tuples, Items, Item, Point, Points, Date, DateRange, Time,
-    Amount, Jump, Term, Any
+    Int,
+    NumText,
+    Real,
+    Bool,
+    Text,
+    Ints,
+    Reals,
+    Texts,
+    Tuples,
+    Items,
+    Item,
+    Point,
+    Points,
+    Date,
+    DateRange,
+    Time,
+    Amount,
+    Jump,
+    Term,
+    Any
 };
 
 /// What the header rows of a table say about one column.

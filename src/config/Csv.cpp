@@ -44,8 +44,9 @@ bool readCsv(std::string_view csv, CsvListener& listener) {
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_EMPTY_IS_NULL);
     csv_set_space_func(&parser, [](unsigned char) { return 0; });
     Relay relay{listener, nullptr};
-    const bool wellFormed = csv_parse(&parser, csv.data(), csv.size(), Relay::field, Relay::rowEnd, &relay) == csv.size() &&
-                            csv_fini(&parser, Relay::field, Relay::rowEnd, &relay) == 0;
+    const bool wellFormed =
+        csv_parse(&parser, csv.data(), csv.size(), Relay::field, Relay::rowEnd, &relay) == csv.size() &&
+        csv_fini(&parser, Relay::field, Relay::rowEnd, &relay) == 0;
     csv_free(&parser);
 
     if (relay.failure) std::rethrow_exception(relay.failure);

@@ -27,10 +27,12 @@ private:
 }  // namespace config
 
 /// Defines the accessor `const T& name()`, which a header has declared. The block that follows builds the T.
-#define DERIVED_TABLE(name)                                                                                   \
-    using name##Value = std::remove_cvref_t<decltype(name())>;                                                \
-    static name##Value name##Builder();                                                                       \
-    static const config::DerivedTable name##Entry(                                                            \
+#define DERIVED_TABLE(name)                                                                                     \
+    using name##Value = std::remove_cvref_t<decltype(name())>;                                                  \
+    static name##Value name##Builder();                                                                         \
+    static const config::DerivedTable name##Entry(                                                              \
         #name, []() -> std::shared_ptr<const void> { return std::make_shared<name##Value>(name##Builder()); }); \
-    const name##Value& name() { return *static_cast<const name##Value*>(name##Entry.get()); }                 \
+    const name##Value& name() {                                                                                 \
+        return *static_cast<const name##Value*>(name##Entry.get());                                             \
+    }                                                                                                           \
     static name##Value name##Builder()

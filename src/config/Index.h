@@ -32,8 +32,7 @@ public:
     }
 
     /// For an index of lists or of indexes: an empty one when the key is missing.
-    const Value& operator[](KeyView key) const
-        requires requires(const Value& value) { value.empty(); }
+    const Value& operator[](KeyView key) const requires requires(const Value& value) { value.empty(); }
     {
         static const Value none{};
         const Value* value = find(key);

@@ -9,8 +9,8 @@ namespace config {
 
 /// The syntax under all structured cells: an atom (number, word, time or quoted text) or a list of terms.
 ///
-/// Braces and square brackets make a list. So do the separators `|`, `,`, `#` and `&`; where they are mixed, the one met
-/// first binds tightest. Blanks around atoms and empty pieces are dropped.
+/// Braces and square brackets make a list. So do the separators `|`, `,`, `#` and `&`; where they are mixed, the one
+/// met first binds tightest. Blanks around atoms and empty pieces are dropped.
 struct Term {
     std::string text;         ///< of an atom
     std::vector<Term> items;  ///< of a list

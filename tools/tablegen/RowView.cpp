@@ -35,7 +35,8 @@ public:
     std::vector<Field> read(std::string_view csv) {
         // A fault further down is the loader's to report, with its row and column.
         if (!config::readCsv(csv, *this) && rowsRead_ < 2) throw config::TableError("a quote is stray or not closed");
-        if (rows_[0].empty() || rows_[0].size() != rows_[1].size()) throw config::TableError("each column needs a type");
+        if (rows_[0].empty() || rows_[0].size() != rows_[1].size())
+            throw config::TableError("each column needs a type");
 
         std::vector<Field> fields;
         for (size_t i = 0; i < rows_[0].size(); ++i) {
@@ -60,7 +61,8 @@ private:
 };
 
 std::string identifier(std::string name) {
-    std::ranges::replace_if(name, [](unsigned char c) { return c < 0x80 && !std::isalnum(c); }, '_');
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return c < 0x80 && !std::isalnum(c); }, '_');
     if (DIGITS.find(name.front()) != std::string_view::npos) return "_" + name;
     return RESERVED.find(" " + name + " ") == std::string_view::npos ? name : name + "_";
 }

@@ -30,7 +30,7 @@ bool generateAll(const fs::path& dataFolder, const fs::path& headerFolder) {
     fs::create_directories(headerFolder);
     std::set<fs::path> headers;
     bool sound = true;
-    for (const fs::path file : fs::recursive_directory_iterator(dataFolder / "tables")) {
+    for (const fs::path& file : fs::recursive_directory_iterator(dataFolder / "tables")) {
         if (file.extension() != ".csv") continue;
         try {
             const std::string name = file.stem().string();
@@ -43,7 +43,7 @@ bool generateAll(const fs::path& dataFolder, const fs::path& headerFolder) {
             sound = false;
         }
     }
-    for (const fs::path header : fs::directory_iterator(headerFolder)) {
+    for (const fs::path& header : fs::directory_iterator(headerFolder)) {
         if (header.extension() == ".h" && !headers.contains(header)) fs::remove(header);
     }
     return sound;
