@@ -18,4 +18,8 @@ function refuse(why) { print $1 ":" $2 ": " why ": " $3; failed = 1 }
     else if (from[2] == "features" && to[1] == "features" && (from[3] != to[2] || from[4] != to[3]) &&
              quoted[2] ~ /(View|Panel)\.h$/) refuse("includes a view of another feature")
 }
-END { exit failed }'
+END { exit failed }' || exit 1
+
+# The compiler sees a second declaration of an event's arguments only in a file that includes both.
+grep -rhoE '^DECLARE_(EVENT|PANEL_OPTIONS)\(\w+' src | sort | uniq -d | sed 's/.*(/arguments declared twice: /' |
+    awk '{ print } END { exit NR > 0 }'

@@ -1,0 +1,26 @@
+#pragma once
+
+class Node;
+
+/// The seven full-screen layers, so that map, overlays, panels, tips and alerts always stack the same way.
+/// They are built on first use and follow the window's shape.
+namespace LayerManager {
+
+/// The scene that holds them.
+Node& createLayers();
+
+// From the bottom to the top.
+Node& sceneLayer();      ///< the map
+Node& sceneMaskLayer();  ///< between map and overlays
+Node& uiLayer();         ///< the main screen
+Node& windowLayer();     ///< the panels of PanelManager; shrunk about its centre on a narrow screen
+Node& topLayer();        ///< tips and effects above every panel
+Node& fullLayer();       ///< 1280 x 720, stretched over the whole screen: toasts and login-time views
+Node& alertLayer();      ///< the spinner and alerts
+
+/// The scale of the window layer. What lies on it and must cover the screen scales itself by the inverse.
+float windowScale();
+/// 1 divided by the smaller scale factor of the full layer.
+float fullScale();
+
+}  // namespace LayerManager

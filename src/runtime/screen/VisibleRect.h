@@ -1,0 +1,30 @@
+#pragma once
+
+#include "base/Geometry.h"
+
+/// The visible part of the world space and its points.
+namespace VisibleRect {
+
+Rect getVisibleRect();
+Size size();
+float width();
+float height();
+
+Vec2 center();
+Vec2 left();
+Vec2 right();
+Vec2 top();
+Vec2 bottom();
+Vec2 leftTop();
+Vec2 rightTop();
+Vec2 leftBottom();
+Vec2 rightBottom();
+
+}  // namespace VisibleRect
+
+namespace Display {
+
+/// The factor at which a picture of the design size just fits the screen.
+float scale();
+
+}  // namespace Display

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "base/Lifetime.h"
+#include "base/Singleton.h"
+#include "runtime/state/Edition.h"
+
+class BagModel;
+class Node;
+class RoleModel;
+
+inline constexpr int ACTIVITY_STATE_RUNNING = 1;
+inline constexpr int ACTIVITY_STATE_STOPPED = 2;
+
+/// A server of the server list.
+struct ServerEntry {
+    std::string name;
+    std::string ip;
+    int port = 0;
+    std::string status;  ///< "1" under maintenance, "2" not yet open
+    std::string time;
+};
+
+/// The layout switches of a review server.
+struct ShenHeConfig {
+    int downchange = 0;
+    int skillLayout = 0;
+    int chatOffset = 0;
+    int rechargeType = 0;
+};
+
+/// The logged-in player's data and the flags through which features tell each other what is going on, reached as
+/// `dataGlobal().myId`. Nearly every file includes this one: a record that has a type of its own belongs in the model
+/// of the feature that keeps it.
+struct DataGlobal : Singleton<DataGlobal>, Edition {
+    /// A review server, on which many features hide or simplify themselves.
+    bool isShenHeFu() const { return createRole_type > 0; }
+    /// False while the resource's package is still to be downloaded.
+    bool isDownloaded(std::string_view path) const { return !segCache.contains(path); }
+
+    // The own role.
+    int myCategory = 1;
+    int mySex = 1;
+    std::int64_t myId = 1;
+    RoleModel* role = nullptr;
+    BagModel* bag = nullptr;
+    std::int64_t lastGoldNum = 0;
+    std::int64_t lastBindGoldNum = 0;
+
+    // Login and servers.
+    std::map<std::string, ServerEntry, std::less<>> serverlist;
+    std::string server_maintain_str = "停机维护中";
+    std::string agent_name;
+    std::string reloginToken;
+    std::int64_t createRole_type = 0;
+    std::optional<ShenHeConfig> shenHeConfig;
+    bool beforeLoadingView = true;
+    bool codeLoaded = false;
+    bool isDevelopDevice = false;
+    bool notShowDebugInfo = false;
+
+    // Resource packages.
+    std::set<std::string, std::less<>> segCache;
+    int packageStartIndex = 0;
+
+    // Activities and privileges.
+    std::map<std::int64_t, int> actlist_list;  ///< activity id to ACTIVITY_STATE_...
+    bool month_vip = false;
+    int month_vip_lv = 0;
+    bool zhanlingMax = false;  ///< the battle pass's top tier is owned
+    int zhanlinglv = 0;
+    bool is_show_act_open_server = false;
+    std::int64_t achievementScore = 0;
+
+    // Automation.
+    std::int64_t _doingMissionID = 0;
+    std::int64_t mission_version = 0;
+    std::function<void()> change_map_callback;  ///< run once after the next map change
+    std::optional<std::int64_t> collect_monster_id;
+    std::optional<std::int64_t> find_collectId;
+    bool collect_lock = false;
+    bool bForceRunToPoint = false;
+    bool isFightWithMonsterId = false;  ///< attack `fightMonsterId` on arrival
+    std::int64_t fightMonsterId = 0;
+    std::optional<std::int64_t> treasure_lock;  ///< goods id of the treasure map being followed
+    bool isGuideOpenMapPanel = false;
+    bool show_guide = false;
+    bool isNotRolePick = false;
+    bool isJinglingPickOpen = false;
+    std::int64_t jinglingSkiltime = 0;
+
+    // The scene.
+    bool is_cross_server = false;
+    std::int64_t myCrossServerTeamId = 0;
+    bool isCouldNotUseItem = false;   ///< the bag refuses a few items
+    bool isCouldNotUseItem2 = false;  ///< the bag refuses every item
+    bool isCouldNotFight = false;
+    bool isCouldNotMove = false;
+    bool isSceneViewExit = false;
+    struct ElementRef {
+        int type = 0;
+        std::int64_t id = 0;
+    };
+    std::optional<ElementRef> firstKillTarget;
+
+    // Kin and guild.
+    bool isSingleMan = false;
+    int childrenNum = 0;
+    std::int64_t battleChildrenId = 0;
+    std::optional<std::int64_t> curSelectChildren;  ///< id of the child selected in the children panel
+    bool isFollowYunSong = false;
+
+    // What the screen shows.
+    bool isShowZhanShenHeTiTiXiao = false;
+    bool isFlowerEffectExist = false;
+    bool isSnowEffectExist = false;
+    bool isFireworksEffectExist = false;
+    std::int64_t lightEffectTime = 0;
+    bool is_not_show_rewardtip = false;
+    bool isHideActIcon = false;
+    bool isHideActivityView = false;
+    Handle<Node> blackLayer;
+};
+
+inline DataGlobal& dataGlobal() {
+    return DataGlobal::getInstance();
+}
