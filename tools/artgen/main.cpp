@@ -1,0 +1,58 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "artgen/Pictures.h"
+#include "artgen/canvas/Dice.h"
+
+namespace {
+
+using namespace artgen;
+
+constexpr const char* USAGE = R"(Draws the stand-in art. Run it from the source folder.
+  artgen                         bring build/art up to date with data/
+  artgen --sheet FILE PREFIX     put the pictures whose names begin with PREFIX on one sheet
+)";
+
+fs::path cacheFolder() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return fs::path(cache) / "embersong/art";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache/embersong/art";
+    return "build/art-cache";
+}
+
+/// Of the sources, not of the program, which differs between presets and checkouts that draw the same pictures.
+uint64_t generatorHash() {
+    uint64_t hash = 0;
+    for (const auto& file : filesIn("tools/artgen")) hash = hashOf(readFile(file), hash);
+    return hash;
+}
+
+int run(const std::vector<std::string>& arguments) {
+    const bool wantsSheet = arguments.size() == 3 && arguments[0] == "--sheet";
+    if ((!wantsSheet && !arguments.empty()) || !fs::is_directory("data/art")) {
+        fmt::print(stderr, USAGE);
+        return EXIT_FAILURE;
+    }
+    Tables tables("data/tables");
+    const Cookbook book = Cookbook::read("data/art", tables);
+    if (wantsSheet) {
+        contactSheet(book, arguments[2]).save(arguments[1]);
+        return EXIT_SUCCESS;
+    }
+    std::vector<Job> jobs;
+    addPictureJobs(book, jobs);
+    const int drawn = runJobs(jobs, {.output = "build/art", .cache = cacheFolder()}, generatorHash());
+    if (drawn > 0) fmt::print("artgen: drew {} of {}\n", drawn, jobs.size());
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "artgen: error: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
