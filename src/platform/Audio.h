@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "base/Signal.h"
+#include "base/Singleton.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;
+
+/// Plays music and sound effects by resource name. Without a sound device, or without the file, there is silence.
+class Audio : public Singleton<Audio> {
+public:
+    ~Audio();
+
+    /// Loops the file in place of any earlier music.
+    void playMusic(const std::string& name);
+    void stopMusic();
+    void pauseMusic();
+    void resumeMusic();
+    /// The music last asked for, audible or not; empty once stopped.
+    const std::string& currentMusic() const { return musicName_; }
+
+    void preloadEffect(const std::string& name);
+    void playEffect(const std::string& name);
+    void stopAllEffects();
+    void pauseAllEffects();
+    void resumeAllEffects();
+
+    /// Every effect asked for, audible or not.
+    Signal<const std::string&> effectPlayed;
+
+private:
+    enum class Device { Untried, Open, Absent };
+
+    /// Opens the device when the first sound is really there to play.
+    bool openDevice();
+    Mix_Chunk* effect(const std::string& name);
+
+    Device device_ = Device::Untried;
+    _Mix_Music* music_ = nullptr;
+    std::string musicName_;
+    std::map<std::string, Mix_Chunk*> effects_;
+};

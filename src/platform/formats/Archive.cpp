@@ -1,0 +1,91 @@
+#include "platform/formats/Archive.h"
+
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "platform/Files.h"
+
+namespace {
+
+constexpr zip_uint64_t MAX_ENTRY_BYTES = 512 * 1024 * 1024;
+
+class Zip {
+public:
+    Zip(const std::filesystem::path& path, int flags) : path_(path), zip_(zip_open(path.c_str(), flags, nullptr)) {
+        if (!zip_) fail("cannot be opened as an archive");
+    }
+    Zip(const Zip&) = delete;
+    ~Zip() {
+        if (zip_) zip_discard(zip_);
+    }
+
+    [[noreturn]] void fail(std::string_view why) const {
+        throw std::runtime_error(fmt::format("{}: {}", path_.string(), why));
+    }
+
+    std::vector<zip_stat_t> checkedEntries() const {
+        std::vector<zip_stat_t> entries(zip_get_num_entries(zip_, 0));
+        for (size_t i = 0; i < entries.size(); ++i) {
+            zip_stat_t& entry = entries[i];
+            if (zip_stat_index(zip_, i, 0, &entry) != 0) fail(zip_strerror(zip_));
+            if (!files::isContained(entry.name) || isLink(i) || entry.size > MAX_ENTRY_BYTES) {
+                fail(fmt::format("entry {} is refused", entry.name));
+            }
+        }
+        return entries;
+    }
+
+    std::string read(const zip_stat_t& entry) const {
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(zip_, entry.index, 0),
+                                                                      zip_fclose);
+        std::string content(entry.size, '\0');
+        char beyond = 0;
+        // The checksum is compared only when the end is read.
+        if (!file || zip_fread(file.get(), content.data(), entry.size) != static_cast<zip_int64_t>(entry.size) ||
+            zip_fread(file.get(), &beyond, 1) != 0) {
+            fail(fmt::format("entry {} is damaged", entry.name));
+        }
+        return content;
+    }
+
+    /// `content` must last until `save`.
+    void add(const std::string& name, const std::string& content) {
+        zip_source_t* source = zip_source_buffer(zip_, content.data(), content.size(), 0);
+        if (zip_file_add(zip_, name.c_str(), source, ZIP_FL_ENC_UTF_8) >= 0) return;
+        zip_source_free(source);
+        fail(zip_strerror(zip_));
+    }
+
+    void save() {
+        if (zip_close(zip_) != 0) fail(zip_strerror(zip_));
+        zip_ = nullptr;
+    }
+
+private:
+    bool isLink(zip_uint64_t index) const {
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(zip_, index, 0, &system, &attributes);
+        return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
+    }
+
+    std::filesystem::path path_;
+    zip_t* zip_;
+};
+
+}  // namespace
+
+void archive::unpack(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const Zip zip(path, ZIP_RDONLY);
+    for (const zip_stat_t& entry : zip.checkedEntries()) {
+        if (std::string_view(entry.name).ends_with('/')) continue;
+        if (!files::write(folder / entry.name, zip.read(entry))) zip.fail(fmt::format("cannot write {}", entry.name));
+    }
+}
+
+void archive::pack(const std::filesystem::path& path, const std::map<std::string, std::string>& entries) {
+    Zip zip(path, ZIP_CREATE | ZIP_TRUNCATE);
+    for (const auto& [name, content] : entries) zip.add(name, content);
+    zip.save();
+}

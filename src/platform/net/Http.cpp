@@ -1,0 +1,195 @@
+#include "platform/net/Http.h"
+
+#include <curl/curl.h>
+#include <fstream>
+
+#include "base/Failure.h"
+#include "base/Inbox.h"
+#include "base/Text.h"
+
+namespace {
+
+constexpr long MAX_REDIRECTIONS = 5;
+constexpr long RECEIVE_BUFFER_BYTES = 512 * 1024;
+/// An answer kept in memory is a list or a notice; anything larger is a broken service.
+constexpr size_t MAX_BODY_BYTES = 32 * 1024 * 1024;
+constexpr int STATUS_PARTIAL_CONTENT = 206;
+
+}  // namespace
+
+std::optional<std::string> HttpResponse::header(std::string_view name) const {
+    const std::string prefix = text::toLower(name) + ":";
+    for (const std::string& line : text::split(headers, "\n")) {
+        if (text::toLower(line).starts_with(prefix)) return std::string(text::trim(line.substr(prefix.size())));
+    }
+    return std::nullopt;
+}
+
+class Http::Transfer {
+public:
+    Transfer(const Owner& owner, HttpRequest request, Callback done)
+        : owner_(owner.life()), request_(std::move(request)), done_(std::move(done)) {}
+
+    ~Transfer() {
+        if (!easy_) return;
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+    }
+
+    void answer(HttpResponse response) {
+        response_ = std::move(response);
+        finished_ = true;
+    }
+
+    void start(CURLM* multi) {
+        const std::string url = text::toLower(request_.url);
+        if (!url.starts_with("http://") && !url.starts_with("https://")) {
+            return answer({.error = HttpResponse::Error::BadAddress, .status = 0});
+        }
+        multi_ = multi;
+        easy_ = curl_easy_init();
+        const long timeout = request_.timeoutSeconds;
+        curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
+        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, MAX_REDIRECTIONS);
+        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
+        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, timeout);
+        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, timeout);
+        curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, receive<&Transfer::takeHeader>);
+        curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, receive<&Transfer::takeBody>);
+        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+        if (request_.resumeFrom > 0)
+            curl_easy_setopt(easy_, CURLOPT_RANGE, fmt::format("{}-", request_.resumeFrom).c_str());
+        curl_multi_add_handle(multi, easy_);
+    }
+
+    void end(CURLcode result) {
+        readStatus();
+        finished_ = true;
+        if (result == CURLE_OK && savesBody() && !file_.is_open()) openFile();
+        if (file_.is_open()) file_.close();
+        if (!file_) {
+            response_.error = HttpResponse::Error::CannotWrite;
+        } else if (result == CURLE_URL_MALFORMAT || result == CURLE_UNSUPPORTED_PROTOCOL) {
+            response_.error = HttpResponse::Error::BadAddress;
+        } else if (result != CURLE_OK && !(request_.headersOnly && result == CURLE_WRITE_ERROR)) {
+            response_.error = HttpResponse::Error::Network;
+        }
+    }
+
+    /// Tells the owner what is new; true when the transfer is over.
+    bool report() {
+        if (owner_.alive() && request_.onProgress && received_ != reported_) {
+            reported_ = received_;
+            guarded("download progress", [&] { request_.onProgress(received_, response_.contentLength); });
+        }
+        if (finished_ && owner_.alive() && done_) guarded("web answer", [&] { done_(response_); });
+        return finished_ || !owner_.alive();
+    }
+
+private:
+    template <bool (Transfer::*Take)(std::string_view)>
+    static size_t receive(char* bytes, size_t, size_t size, void* transfer) {
+        return (static_cast<Transfer*>(transfer)->*Take)({bytes, size}) ? size : 0;
+    }
+
+    bool takeHeader(std::string_view line) {
+        if (line.starts_with("HTTP/")) response_.headers.clear();
+        response_.headers += line;
+        return true;
+    }
+
+    bool takeBody(std::string_view bytes) {
+        if (request_.headersOnly || !owner_.alive()) return false;
+        readStatus();
+        if (response_.ok()) received_ += static_cast<int64_t>(bytes.size());
+        if (!savesBody()) return (response_.body += bytes).size() <= MAX_BODY_BYTES;
+        if (!file_.is_open()) openFile();
+        return file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).good();
+    }
+
+    /// An error page must not land in the file that a later attempt resumes.
+    bool savesBody() const { return !request_.saveTo.empty() && response_.ok(); }
+
+    void openFile() {
+        std::error_code ignored;
+        std::filesystem::create_directories(request_.saveTo.parent_path(), ignored);
+        const bool resumes = request_.resumeFrom > 0 && response_.status == STATUS_PARTIAL_CONTENT;
+        if (resumes) std::filesystem::resize_file(request_.saveTo, request_.resumeFrom, ignored);
+        file_.open(request_.saveTo, std::ios::binary | (resumes ? std::ios::app : std::ios::trunc));
+    }
+
+    void readStatus() {
+        long status = 0;
+        curl_off_t length = 0;
+        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        response_.status = static_cast<int>(status);
+        response_.contentLength = std::max<int64_t>(length, 0);
+    }
+
+    LifeToken owner_;
+    HttpRequest request_;
+    Callback done_;
+    HttpResponse response_;
+    std::ofstream file_;
+    CURLM* multi_ = nullptr;
+    CURL* easy_ = nullptr;
+    int64_t received_ = 0;
+    int64_t reported_ = 0;
+    bool finished_ = false;
+};
+
+Http::Http() : multi_(curl_multi_init()) {}
+
+Http::~Http() {
+    transfers_.clear();
+    curl_multi_cleanup(multi_);
+}
+
+void Http::get(const Owner& owner, HttpRequest request, Callback done) {
+    Http& self = getInstance();
+    auto intercepted = self.intercept ? self.intercept(request) : std::nullopt;
+    auto& transfer =
+        self.transfers_.emplace_back(std::make_unique<Transfer>(owner, std::move(request), std::move(done)));
+    if (intercepted) {
+        transfer->answer(std::move(*intercepted));
+    } else {
+        transfer->start(self.multi_);
+    }
+    self.pollNextFrame();
+}
+
+void Http::notify(std::string url) {
+    get(getInstance(), {.url = std::move(url)}, nullptr);
+}
+
+size_t Http::pending() {
+    return existing() ? existing()->transfers_.size() : 0;
+}
+
+void Http::pollNextFrame() {
+    if (!std::exchange(pollPosted_, true)) Inbox::post(guard([this] { poll(); }));
+}
+
+void Http::poll() {
+    pollPosted_ = false;
+    int count = 0;
+    curl_multi_perform(multi_, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+        Transfer* transfer = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        transfer->end(message->data.result);
+    }
+    // By index: a callback may start further requests, which wait for the next frame.
+    for (size_t i = 0, known = transfers_.size(); i < known; ++i) {
+        if (transfers_[i]->report()) transfers_[i].reset();
+    }
+    std::erase(transfers_, nullptr);
+    if (!transfers_.empty()) pollNextFrame();
+}

@@ -1,0 +1,118 @@
+#include "platform/storage/UserDefault.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "platform/Files.h"
+
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// How long a write waits for another running client that shares the folder.
+constexpr int BUSY_TIMEOUT_MS = 200;
+
+Statement prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    return {statement, sqlite3_finalize};
+}
+
+std::string column(const Statement& statement, int index) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement.get(), index));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(statement.get(), index)) : std::string();
+}
+
+void bind(const Statement& statement, int index, std::string_view bytes) {
+    sqlite3_bind_text64(statement.get(), index, bytes.empty() ? "" : bytes.data(), bytes.size(), SQLITE_STATIC,
+                        SQLITE_UTF8);
+}
+
+}  // namespace
+
+UserDefault::UserDefault() {
+    const std::string path = Files::getInstance().writableFolder() / "settings.db";
+    if (open(path)) return;
+    const int error = sqlite3_errcode(database_);
+    logWarning("{}: {}", path, sqlite3_errmsg(database_));
+    close();
+    if (error != SQLITE_CORRUPT && error != SQLITE_NOTADB && error != SQLITE_ERROR) return;
+    std::error_code ignored;
+    std::filesystem::rename(path, path + ".damaged", ignored);
+    for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(path + companion, ignored);
+    if (!open(path)) close();
+}
+
+UserDefault::~UserDefault() {
+    close();
+}
+
+bool UserDefault::open(const std::string& path) {
+    values_.clear();
+    if (const int made = ::open(path.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0) ::close(made);
+    if (sqlite3_open(path.c_str(), &database_) != SQLITE_OK) return false;
+    sqlite3_busy_timeout(database_, BUSY_TIMEOUT_MS);
+    // The write-ahead log makes a write survive a killed process without waiting for the disk in the frame loop.
+    const char* setUp =
+        "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;";
+    if (sqlite3_exec(database_, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    const Statement rows = prepare(database_, "SELECT key, value FROM settings");
+    int step = SQLITE_ERROR;
+    while (rows && (step = sqlite3_step(rows.get())) == SQLITE_ROW) values_[column(rows, 0)] = column(rows, 1);
+    return step == SQLITE_DONE;
+}
+
+void UserDefault::close() {
+    sqlite3_close(std::exchange(database_, nullptr));
+}
+
+void UserDefault::save(const char* sql, std::string_view key, std::optional<std::string_view> value) {
+    if (!database_) return;
+    const Statement statement = prepare(database_, sql);
+    bind(statement, 1, key);
+    if (value) bind(statement, 2, *value);
+    if (sqlite3_step(statement.get()) != SQLITE_DONE)
+        logWarning("setting {} not saved: {}", key, sqlite3_errmsg(database_));
+}
+
+std::optional<std::string> UserDefault::find(std::string_view key) {
+    const std::string* value = findIn(getInstance().values_, key);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+std::string UserDefault::getString(std::string_view key, std::string_view fallback) {
+    return find(key).value_or(std::string(fallback));
+}
+
+int64_t UserDefault::getInt(std::string_view key, int64_t fallback) {
+    return text::toInt(getString(key)).value_or(fallback);
+}
+
+bool UserDefault::getBool(std::string_view key, bool fallback) {
+    const auto value = find(key);
+    return value ? *value == "true" : fallback;
+}
+
+void UserDefault::setString(std::string_view key, std::string_view value) {
+    if (find(key) == value) return;
+    getInstance().save("INSERT OR REPLACE INTO settings VALUES (?, ?)", key, value);
+    getInstance().values_[std::string(key)] = value;
+}
+
+void UserDefault::setInt(std::string_view key, int64_t value) {
+    setString(key, text::number(value));
+}
+
+void UserDefault::setBool(std::string_view key, bool value) {
+    setString(key, value ? "true" : "false");
+}
+
+void UserDefault::remove(std::string_view key) {
+    getInstance().save("DELETE FROM settings WHERE key = ?", key, std::nullopt);
+    getInstance().values_.erase(std::string(key));
+}
