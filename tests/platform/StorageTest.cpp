@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <zip.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include "base/Text.h"
+#include "platform/Files.h"
+#include "platform/formats/Archive.h"
+#include "platform/formats/Digest.h"
+#include "platform/formats/Documents.h"
+#include "platform/storage/UserDefault.h"
+#include "support/Sandbox.h"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Files, DownloadsComeFirstAndNamesCannotLeaveTheirFolder) {
+    Files& resources = Files::getInstance();
+    const std::string installed = resources.list("tables", ".csv").at(0);
+    files::write(resources.downloadFolder() / installed, "newer");
+    files::write(resources.writableFolder() / "secret", "token");
+    EXPECT_EQ(resources.read(installed), "newer");
+    EXPECT_FALSE(resources.find("../secret"));
+    EXPECT_FALSE(resources.find((resources.writableFolder() / "secret").string()));
+}
+
+TEST(UserDefault, SettingsSurviveARestartInAFileOnlyTheOwnerReads) {
+    const std::string awkward("'); DROP TABLE settings;\0\xff", 26);
+    UserDefault::setString(awkward, awkward);
+    UserDefault::setString("empty", "");
+    UserDefault::setInt("gone", 1);
+    UserDefault::remove("gone");
+    restartProcess();
+    EXPECT_EQ(UserDefault::getString(awkward), awkward);
+    EXPECT_EQ(UserDefault::getString("empty", "fallback"), "");
+    EXPECT_EQ(UserDefault::getInt("gone", 7), 7);
+    for (const auto& file : fs::directory_iterator(Files::getInstance().writableFolder())) {
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
+}
+
+TEST(UserDefault, AKillWhileWritingLosesNoOtherSetting) {
+    UserDefault::setString("account", "霜原");
+    restartProcess();
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t writer = fork();
+    for (int64_t i = 0; writer == 0; ++i) {
+        UserDefault::setString("busy", std::string(5000, 'x') + text::number(i));
+        if (i == 50) close(started[1]);
+    }
+    close(started[1]);
+    char none = 0;
+    EXPECT_EQ(read(started[0], &none, 1), 0);
+    close(started[0]);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_EQ(UserDefault::getString("account"), "霜原");
+    EXPECT_GT(UserDefault::getString("busy").size(), 5000u);
+}
+
+TEST(UserDefault, ADamagedStoreIsSetAside) {
+    const fs::path folder = Files::getInstance().writableFolder();
+    files::write(folder / "settings.db", std::string(4096, '?'));
+    UserDefault::setBool("fresh", true);
+    restartProcess();
+    EXPECT_TRUE(UserDefault::getBool("fresh"));
+    EXPECT_TRUE(fs::exists(folder / "settings.db.damaged"));
+}
+
+TEST(Archive, UnpacksAndNamesADamagedFile) {
+    const fs::path zip = scratchFolder() / "update.zip";
+    archive::pack(zip, {{"a/b.txt", "content"}, {"empty", ""}});
+    archive::unpack(zip, scratchFolder() / "out");
+    EXPECT_EQ(files::read(scratchFolder() / "out/a/b.txt"), "content");
+
+    const std::string whole = files::read(zip).value();
+    std::string flipped = whole;
+    flipped[whole.find("a/b.txt") + 9] ^= 1;
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), flipped}) {
+        files::write(zip, damaged);
+        EXPECT_THAT([&] { archive::unpack(zip, scratchFolder() / "out"); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("update.zip")));
+    }
+}
+
+TEST(Archive, EntriesThatCouldEscapeAreRefusedBeforeAnythingIsWritten) {
+    const fs::path zip = scratchFolder() / "evil.zip";
+    for (const std::string name : {"z/../../escape", "/tmp/escape", "link"}) {
+        archive::pack(zip, {{"!first", "x"}, {name, "/etc"}});
+        if (name == "link") {
+            zip_t* open = zip_open(zip.c_str(), 0, nullptr);
+            zip_file_set_external_attributes(open, 1, 0, ZIP_OPSYS_UNIX, 0120777u << 16);
+            zip_close(open);
+        }
+        EXPECT_THROW(archive::unpack(zip, scratchFolder() / "out"), std::runtime_error) << name;
+        EXPECT_FALSE(fs::exists(scratchFolder() / "out"));
+    }
+}
+
+TEST(Documents, DamagedFilesAreReportedByName) {
+    files::write(Files::getInstance().downloadFolder() / "bad.json", "{\"a\":");
+    files::write(Files::getInstance().downloadFolder() / "bad.xml", "<a><b></a>");
+    ExpectedFailures failures;
+    pugi::xml_document xml;
+    EXPECT_TRUE(documents::loadJson("bad.json").is_discarded());
+    EXPECT_FALSE(documents::loadXml("bad.xml", xml));
+    EXPECT_TRUE(failures.mention("bad.json") && failures.mention("bad.xml"));
+    EXPECT_TRUE(documents::parseJson(std::string(5000, '[') + std::string(5000, ']')).is_discarded());
+}
+
+TEST(Digest, Md5AndSignatures) {
+    files::write(scratchFolder() / "abc", "abc");
+    EXPECT_EQ(digest::md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(digest::md5OfFile(scratchFolder() / "abc"), digest::md5("abc"));
+    EXPECT_FALSE(digest::md5OfFile(scratchFolder() / "none"));
+
+    const auto keys = signature::generateKeys();
+    const std::string proof = signature::sign("package", keys.privateKey);
+    EXPECT_TRUE(signature::verify("package", proof, keys.publicKey));
+    EXPECT_FALSE(signature::verify("tampered", proof, keys.publicKey));
+    EXPECT_FALSE(signature::verify("package", proof, signature::generateKeys().publicKey));
+    EXPECT_FALSE(signature::verify("package", proof, ""));
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <functional>
+
+/// Runs posted work, in real time, until `done` holds: for sockets and web requests. False after ten seconds.
+bool drainUntil(const std::function<bool()>& done);
