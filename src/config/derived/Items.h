@@ -1,0 +1,22 @@
+#pragma once
+
+#include "config/Index.h"
+#include "tables/equipRecycleShow.h"
+#include "tables/itemVO.h"
+#include "tables/suitVO.h"
+
+/// Items, suits and recycling.
+namespace gameconfig {
+
+/// Every item.
+const std::vector<itemVORow>& shopItem();
+/// By `suitId` and `needNum`.
+const config::NestedIndex<int64_t, int64_t, suitVORow>& suitConfig();
+
+const config::Groups<int64_t, equipRecycleShowRow>& equipRecycleShowByCareer();
+/// The recycle categories of a class; one without rows of its own has those of the first class.
+const std::vector<equipRecycleShowRow>& equipRecycleShowFor(int64_t career);
+/// The server day from which every category can be recycled.
+const int64_t& maxRecyleLimitDay();
+
+}  // namespace gameconfig
