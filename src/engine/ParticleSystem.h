@@ -40,7 +40,7 @@ struct ParticleConfig {
     Spread radialAcceleration;
     Spread tangentialAcceleration;
 
-    /// Radius mode: particles circle the emitter.
+    /// Radius mode: particles circle the emitter, starting on the side opposite `angle`.
     Spread startRadius;
     Spread endRadius;
     Spread rotationPerSecond;

@@ -33,8 +33,6 @@ public:
     CanvasTexture* upload(Canvas& canvas, bool grey);
 
 private:
-    bool decode();
-
     std::string file_;
     int width_;
     int height_;

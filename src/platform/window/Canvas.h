@@ -30,6 +30,9 @@ struct Vertex {
 /// repeats its last corner.
 using Quad = std::array<Vertex, 4>;
 
+/// The colour that lies `fraction` (kept within 0 to 1) of the way between two others.
+Color mixColors(Color from, Color to, float fraction);
+
 /// A picture in the memory of a canvas.
 class CanvasTexture {
 public:

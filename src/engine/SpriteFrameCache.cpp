@@ -1,0 +1,78 @@
+#include "engine/SpriteFrameCache.h"
+
+#include <fmt/format.h>
+
+#include "base/Failure.h"
+#include "engine/TextureCache.h"
+#include "engine/files/Atlas.h"
+#include "engine/files/PropertyList.h"
+#include "platform/Files.h"
+
+bool SpriteFrameCache::addSpriteFrames(std::string_view plist) {
+    if (const auto found = loaded_.find(plist); found != loaded_.end()) {
+        ++found->second.count;
+        return true;
+    }
+    const auto file = Files::getInstance().find(plist);
+    if (!file) {
+        Failures::report(Failure::Kind::MissingPicture, fmt::format("missing atlas {}", plist));
+        return false;
+    }
+    try {
+        Loaded entry{.atlas = Atlas::load(*file), .count = 1};
+        entry.texturePath = besideResource(plist, entry.atlas->textureName);
+        entry.texture = TextureCache::getInstance().addImage(entry.texturePath);
+        if (!entry.texture) return false;
+        if (!Rect({}, entry.texture->getSize()).contains(Rect({}, entry.atlas->extent))) {
+            throw std::runtime_error("a frame lies outside its texture");
+        }
+        loaded_.emplace(plist, std::move(entry));
+        return true;
+    } catch (const std::runtime_error& error) {
+        Failures::report(Failure::Kind::DamagedFile, fmt::format("cannot read the atlas {}: {}", plist, error.what()));
+        return false;
+    }
+}
+
+void SpriteFrameCache::removeSpriteFrames(std::string_view plist) {
+    const auto found = loaded_.find(plist);
+    if (found != loaded_.end() && --found->second.count == 0) loaded_.erase(found);
+}
+
+void SpriteFrameCache::removeSpriteFramesAndTexture(std::string_view plist) {
+    const auto found = loaded_.find(plist);
+    if (found != loaded_.end() && found->second.count == 1) {
+        if (auto* textures = TextureCache::existing()) textures->removeTextureForKey(found->second.texturePath);
+    }
+    removeSpriteFrames(plist);
+}
+
+std::vector<std::string> SpriteFrameCache::getLoadedAtlases() const {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : loaded_) names.push_back(name);
+    return names;
+}
+
+SpriteFrame SpriteFrameCache::findFrame(std::string_view name) const {
+    for (const auto& [plist, entry] : loaded_) {
+        if (const SpriteFrame* found = entry.atlas->find(name)) {
+            SpriteFrame frame = *found;
+            frame.texture = entry.texture;
+            return frame;
+        }
+    }
+    return {};
+}
+
+SpriteFrame SpriteFrameCache::getPicture(std::string_view picture) const {
+    if (picture.empty()) return {};
+    if (!picture.starts_with('#')) return SpriteFrame::whole(TextureCache::getInstance().addImage(picture));
+    SpriteFrame frame = findFrame(picture.substr(1));
+    if (!frame) Failures::report(Failure::Kind::MissingPicture, fmt::format("missing picture {}", picture));
+    return frame;
+}
+
+bool SpriteFrameCache::hasPicture(std::string_view picture) const {
+    if (picture.starts_with('#')) return static_cast<bool>(findFrame(picture.substr(1)));
+    return !picture.empty() && TextureCache::exists(picture);
+}

@@ -1,0 +1,57 @@
+#include "engine/Texture.h"
+
+#include <atomic>
+
+#include "base/Failure.h"
+#include "engine/render/Filters.h"
+#include "platform/window/Canvas.h"
+
+namespace {
+
+uint64_t nextId() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+Texture::Texture(std::string file, int width, int height)
+    : file_(std::move(file)), width_(width), height_(height), id_(nextId()) {}
+
+Texture::Texture(Image pixels)
+    : width_(pixels.width), height_(pixels.height), id_(nextId()), pixels_(std::move(pixels)) {}
+
+Texture::~Texture() = default;
+
+void Texture::supply(Image pixels) {
+    if (!plain_) pixels_ = std::move(pixels);
+}
+
+void Texture::paste(const Image& part, int x, int y) {
+    for (int row = 0; row < part.height; ++row) std::copy_n(part.at(0, row), part.width * 4, pixels_.at(x, y + row));
+    if (plain_) plain_->paste(part, x, y);
+    grey_.reset();
+}
+
+CanvasTexture* Texture::upload(Canvas& canvas, bool grey) {
+    if (std::exchange(canvasId_, canvas.getId()) != canvas.getId()) {
+        plain_.reset();
+        grey_.reset();
+    }
+    auto& copy = grey ? grey_ : plain_;
+    if (copy || damaged_) return copy.get();
+    try {
+        if (pixels_.empty()) pixels_ = Image::load(file_);
+        copy = grey ? canvas.createTexture(greyed(pixels_)) : canvas.createTexture(pixels_);
+    } catch (const std::runtime_error& error) {
+        damaged_ = true;
+        Failures::report(Failure::Kind::DamagedFile, error.what());
+    }
+    if (!file_.empty()) pixels_ = {};
+    return copy.get();
+}
+
+SpriteFrame SpriteFrame::whole(TexturePtr texture) {
+    const Size size = texture ? texture->getSize() : Size();
+    return {.texture = std::move(texture), .rect = {{}, size}, .size = size};
+}

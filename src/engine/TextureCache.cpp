@@ -1,0 +1,88 @@
+#include "engine/TextureCache.h"
+
+#include "base/Failure.h"
+#include "engine/Stage.h"
+#include "engine/files/ImageLoader.h"
+#include "platform/Files.h"
+
+namespace {
+
+std::string keyOf(std::string_view path) {
+    constexpr std::string_view PACKED = ".pvr.ccz";
+    if (!path.ends_with(PACKED)) return std::string(path);
+    return std::string(path.substr(0, path.size() - PACKED.size())) + ".png";
+}
+
+}  // namespace
+
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+bool TextureCache::exists(std::string_view path) {
+    return Files::getInstance().exists(keyOf(path));
+}
+
+TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
+    if (auto cached = getTextureForKey(key)) return cached;
+    try {
+        const auto [width, height] = Image::readSize(file);
+        return textures_[key] = std::make_shared<Texture>(file, width, height);
+    } catch (const std::runtime_error& error) {
+        Failures::report(Failure::Kind::DamagedFile, error.what());
+        return nullptr;
+    }
+}
+
+TexturePtr TextureCache::addImage(std::string_view path) {
+    const std::string key = keyOf(path);
+    if (auto cached = getTextureForKey(key)) return cached;
+    if (const auto file = Files::getInstance().find(key)) return open(key, file->string());
+    Failures::report(Failure::Kind::MissingPicture, "missing picture " + key);
+    return nullptr;
+}
+
+void TextureCache::addImageAsync(std::string_view path, Owner& owner, std::function<void(TexturePtr)> done) {
+    const std::string key = keyOf(path);
+    const auto file = Files::getInstance().find(key);
+    Stage& stage = Stage::getInstance();
+    if (!file || textures_.contains(key) || !stage.hasWindow()) {
+        stage.nextFrame(owner, [key, file, done = std::move(done)] {
+            done(file ? getInstance().open(key, file->string()) : nullptr);
+        });
+        return;
+    }
+    if (!loader_) loader_ = std::make_unique<ImageLoader>();
+    loader_->load(file->string(), owner.guard([this, key, file, done = std::move(done)](Image pixels) {
+        TexturePtr texture = pixels.empty() ? nullptr : open(key, file->string());
+        if (texture) texture->supply(std::move(pixels));
+        done(std::move(texture));
+    }));
+}
+
+TexturePtr TextureCache::getTextureForKey(std::string_view path) const {
+    const auto found = textures_.find(keyOf(path));
+    return found == textures_.end() ? nullptr : found->second;
+}
+
+int TextureCache::getReferenceCount(std::string_view path) const {
+    const auto found = textures_.find(keyOf(path));
+    return found == textures_.end() ? 0 : static_cast<int>(found->second.use_count());
+}
+
+void TextureCache::removeTextureForKey(std::string_view path) {
+    textures_.erase(keyOf(path));
+}
+
+void TextureCache::removeIfUnused(std::string_view path) {
+    if (getReferenceCount(path) == 1) removeTextureForKey(path);
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+double TextureCache::getCachedTextureSize() const {
+    size_t bytes = 0;
+    for (const auto& [key, texture] : textures_) bytes += texture->getByteCount();
+    return static_cast<double>(bytes) / (1024 * 1024);
+}

@@ -1,0 +1,90 @@
+#include "engine/TouchDispatcher.h"
+
+#include "base/Failure.h"
+
+void TouchDispatcher::gather(Node& node, Vec2 point, std::vector<Node*>& targets) {
+    if (!node.isVisible()) return;
+    node.sortChildren();
+    auto child = node.children_.rbegin();
+    for (; child != node.children_.rend() && (*child)->zOrder_ >= 0; ++child) gather(**child, point, targets);
+    if (node.isTouchEnabled() && (node.touchHandler_->anywhere || (node.hitTest(point) && !node.isClippedAt(point)))) {
+        targets.push_back(&node);
+    }
+    for (; child != node.children_.rend(); ++child) gather(**child, point, targets);
+}
+
+std::vector<Node*> TouchDispatcher::findTargets(Node& root, Vec2 point) {
+    std::vector<Node*> targets;
+    gather(root, point, targets);
+    return targets;
+}
+
+void TouchDispatcher::wheel(Node& root, Vec2 point, float notches) {
+    const Node* cover = nullptr;  // the wheel passes it only on the way to its ancestors
+    for (Node* node : findTargets(root, point)) {
+        if (!takesTouches(*node) || (cover && !cover->isWithin(*node))) continue;
+        const auto handler = node->touchHandler_;
+        bool used = false;
+        if (handler->wheel) guarded("wheel", [&] { used = handler->wheel(notches); });
+        if (used) return;
+        const bool onlyListens = handler->anywhere && handler->began;
+        if (!cover && handler->swallow && !onlyListens) cover = node;
+    }
+}
+
+void TouchDispatcher::down(Node& root, Vec2 point) {
+    cancel();
+    touch_ = {point, point, point};
+    const Node* swallower = nullptr;
+    for (Node* node : findTargets(root, point)) {
+        if (!takesTouches(*node)) continue;
+        const auto handler = node->touchHandler_;
+        if (swallower && !(handler->watchesChildren && swallower->isWithin(*node))) continue;
+        bool claimed = true;
+        if (handler->began && !guarded("touch", [&] { claimed = handler->began(touch_); })) return;
+        if (!claimed) continue;
+        claimants_.emplace_back(node);
+        if (!swallower && handler->swallow) swallower = node;
+    }
+}
+
+void TouchDispatcher::moveTo(Vec2 point) {
+    touch_.previous = std::exchange(touch_.location, point);
+    const auto lost = std::ranges::stable_partition(claimants_, [](auto& node) { return node && takesTouches(*node); });
+    const std::vector<Handle<Node>> cancelled(lost.begin(), lost.end());
+    claimants_.erase(lost.begin(), lost.end());
+    for (const auto& claimant : cancelled) notify(claimant, &TouchHandler::cancelled);
+}
+
+void TouchDispatcher::move(Vec2 point) {
+    moveTo(point);
+    for (const auto& claimant : std::vector(claimants_)) {
+        const bool stillClaims = std::ranges::count(claimants_, claimant.get(), &Handle<Node>::get) > 0;
+        if (stillClaims) notify(claimant, &TouchHandler::moved);
+    }
+}
+
+void TouchDispatcher::up(Vec2 point) {
+    moveTo(point);
+    while (!claimants_.empty()) {
+        const auto claimant = claimants_.front();
+        claimants_.erase(claimants_.begin());
+        notify(claimant, &TouchHandler::ended);
+    }
+}
+
+void TouchDispatcher::cancel(const Node* spared) {
+    for (const auto& claimant : std::exchange(claimants_, {})) {
+        if (claimant && claimant.get() == spared) {
+            claimants_.push_back(claimant);
+        } else {
+            notify(claimant, &TouchHandler::cancelled);
+        }
+    }
+}
+
+void TouchDispatcher::notify(const Handle<Node>& claimant, Callback callback) const {
+    if (!claimant) return;
+    const auto handler = claimant->touchHandler_;  // it may replace itself
+    if (const auto& function = (*handler).*callback) guarded("touch", [&] { function(touch_); });
+}

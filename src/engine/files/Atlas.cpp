@@ -1,0 +1,54 @@
+#include "engine/files/Atlas.h"
+
+#include <stdexcept>
+
+#include "engine/files/PropertyList.h"
+
+namespace {
+
+SpriteFrame parseFrame(const PropertyList& entry) {
+    const auto rect = entry["frame"].numbers(4), offset = entry["offset"].numbers(2);
+    const auto source = entry["sourceSize"].numbers(2);
+    if (entry["frame"].text.empty() || std::ranges::min(rect) < 0) throw std::runtime_error("bad frame " + entry.key);
+    const Size size(source[0], source[1]);
+    return {.rect = {rect[0], rect[1], rect[2], rect[3]},
+            .offset = {offset[0], offset[1]},
+            .size = size.empty() ? Size(rect[2], rect[3]) : size,
+            .rotated = entry["rotated"].text == "true"};
+}
+
+Atlas parse(const std::filesystem::path& file) {
+    const auto list = PropertyList::load(file);
+    if (list["frames"].key.empty()) throw std::runtime_error("it has no frames");
+    Atlas atlas{.textureName = list["metadata"]["textureFileName"].text};
+    if (atlas.textureName.empty()) atlas.textureName = file.stem().string() + ".png";
+    for (const PropertyList& entry : list["frames"].entries) {
+        const SpriteFrame& frame = atlas.frames[entry.key] = parseFrame(entry);
+        const Rect& rect = frame.rect;
+        atlas.extent = {std::max(atlas.extent.width, rect.x + (frame.rotated ? rect.height : rect.width)),
+                        std::max(atlas.extent.height, rect.y + (frame.rotated ? rect.width : rect.height))};
+    }
+    return atlas;
+}
+
+}  // namespace
+
+std::shared_ptr<const Atlas> Atlas::load(const std::filesystem::path& file) {
+    struct Parsed {
+        std::pair<std::filesystem::file_time_type, uintmax_t> version;
+        std::shared_ptr<const Atlas> atlas;
+    };
+    static std::map<std::string, Parsed> cache;
+
+    const std::pair version(last_write_time(file), file_size(file));
+    Parsed& parsed = cache[file.string()];
+    if (!parsed.atlas || parsed.version != version) parsed = {version, std::make_shared<const Atlas>(parse(file))};
+    return parsed.atlas;
+}
+
+const SpriteFrame* Atlas::find(std::string_view name) const {
+    // An atlas's names share a prefix, so two comparisons turn most others away.
+    if (frames.empty() || name < frames.begin()->first || name > frames.rbegin()->first) return nullptr;
+    const auto found = frames.find(name);
+    return found == frames.end() ? nullptr : &found->second;
+}

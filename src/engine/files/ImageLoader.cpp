@@ -1,0 +1,41 @@
+#include "engine/files/ImageLoader.h"
+
+#include "base/Failure.h"
+
+ImageLoader::ImageLoader()
+    : worker_(
+          [this, inbox = Inbox::sender(), token = life()](const std::stop_token& stop) { work(stop, inbox, token); }) {}
+
+void ImageLoader::load(std::string file, std::function<void(Image)> done) {
+    callbacks_.push_back(std::move(done));
+    const std::lock_guard lock(mutex_);
+    files_.push_back(std::move(file));
+    wake_.notify_one();
+}
+
+void ImageLoader::work(const std::stop_token& stop, const Inbox::Sender& inbox, const LifeToken& life) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !files_.empty(); }) && !stop.stop_requested()) {
+        const std::string file = std::move(files_.front());
+        files_.pop_front();
+        lock.unlock();
+        Image image;
+        std::string error;
+        try {
+            image = Image::load(file);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        inbox.post([this, life, image = std::move(image), error]() mutable {
+            if (life.alive()) finish(std::move(image), error);
+        });
+        lock.lock();
+    }
+}
+
+void ImageLoader::finish(Image image, const std::string& error) {
+    const auto done = std::move(callbacks_.front());
+    callbacks_.pop_front();
+    if (!error.empty()) Failures::report(Failure::Kind::DamagedFile, error);
+    done(std::move(image));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Geometry.h"
+#include "platform/window/Canvas.h"
+
+class Texture;
+
+/// The nearest whole pixels of a rectangle that is in pixels already.
+PixelRect toPixels(const Rect& rect);
+
+/// What a run of quads must share to be drawn in one call.
+struct Material {
+    Texture* texture = nullptr;
+    uint64_t textureId = 0;  // an address can be used again by another texture
+    PixelRect clip;
+    bool grey = false;
+    bool additive = false;
+
+    bool operator==(const Material&) const = default;
+};
+
+/// The quads of one frame, in batches. A quad joins an earlier batch of its material when nothing drawn since lies
+/// under it, so the picture is that of drawing in order, in far fewer calls.
+class DrawList {
+public:
+    void reset(int width, int height);
+    /// A quad outside the material's clip is dropped.
+    void add(const Quad& quad, const Material& material);
+    /// The textures must still exist: submit a list in the frame in which it was collected.
+    void submit(Canvas& canvas) const;
+    /// Over `background`, as a picture.
+    Image rasterise(Canvas& canvas, Color background) const;
+
+    bool looksLike(const DrawList& other) const;
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    int getBatchCount() const { return static_cast<int>(used_); }
+    int getQuadCount() const;
+
+private:
+    struct Batch {
+        Material material;
+        std::vector<Quad> quads;
+    };
+
+    uint32_t batchFor(const Material& material, uint32_t earliest);
+
+    std::vector<Batch> batches_;  // those from used_ on are kept for their memory
+    uint32_t used_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    /// For each square of a coarse grid over the picture, the last batch that draws in it.
+    std::vector<uint32_t> topBatch_;
+    int squareShift_ = 0;
+    int columns_ = 0;
+};

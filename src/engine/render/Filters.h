@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/window/Image.h"
+
+inline uint8_t brightness(Color color) {
+    return static_cast<uint8_t>((77 * color.r + 150 * color.g + 29 * color.b) >> 8);
+}
+
+Image greyed(Image image);
+/// Smaller by a whole factor, each pixel the mean of those it stands for.
+Image shrunk(const Image& image, int factor);
+Image blurred(const Image& image, int radius);

@@ -1,0 +1,212 @@
+#include "engine/render/Painter.h"
+
+#include "engine/Node.h"
+#include "engine/render/Filters.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+Color multiply(Color a, Color b) {
+    const auto scale = [](unsigned x, unsigned y) { return static_cast<uint8_t>((x * y + 255) >> 8); };
+    return {scale(a.r, b.r), scale(a.g, b.g), scale(a.b, b.b), scale(a.a, b.a)};
+}
+
+Vertex between(const Vertex& from, const Vertex& to, float t) {
+    using maths::interpolate;
+    return {interpolate(from.x, to.x, t), interpolate(from.y, to.y, t), mixColors(from.color, to.color, t),
+            interpolate(from.u, to.u, t), interpolate(from.v, to.v, t)};
+}
+
+/// What is left of a convex shape inside a convex window.
+std::vector<Vertex> cut(std::vector<Vertex> shape, const maths::Polygon& window) {
+    const float area = maths::signedArea(window);
+    if (area == 0) return {};
+    std::vector<Vertex> kept;
+    for (size_t edge = 0; edge < window.size(); ++edge) {
+        const auto depth = [&](const Vertex& vertex) {
+            return maths::side(window[edge], window[(edge + 1) % window.size()], {vertex.x, vertex.y}) / area;
+        };
+        kept.clear();
+        for (size_t i = 0; i < shape.size(); ++i) {
+            const Vertex &from = shape[i], &to = shape[(i + 1) % shape.size()];
+            const float fromDepth = depth(from), toDepth = depth(to);
+            if (fromDepth >= 0) kept.push_back(from);
+            if (fromDepth * toDepth < 0) kept.push_back(between(from, to, fromDepth / (fromDepth - toDepth)));
+        }
+        shape.swap(kept);
+    }
+    return shape;
+}
+
+/// Moves a picture that is shown at its own size onto whole pixels, which keeps it sharp.
+void snap(Quad& quad, const Rect& texels) {
+    constexpr float TOLERANCE = 0.01f;
+    if (std::abs(std::abs(quad[1].x - quad[0].x) - texels.width) > TOLERANCE) return;
+    const auto toWhole = [](float value) { return std::floor(value + 0.5f + TOLERANCE) - value; };
+    const float dx = toWhole(quad[0].x), dy = toWhole(quad[0].y);
+    for (Vertex& vertex : quad) {
+        vertex.x += dx;
+        vertex.y += dy;
+    }
+}
+
+}  // namespace
+
+Painter::Painter(Renderer& renderer, DrawList& list, const Transform& view)
+    : renderer_(renderer),
+      list_(list),
+      pixelScale_(view.a),
+      state_{.transform = view},
+      clip_{0, 0, list.getWidth(), list.getHeight()} {}
+
+void Painter::paint(Node& node) {
+    if (node.visible_ && node.opacity_ > 0) paintWith(node, state_.transform * node.getTransform());
+}
+
+void Painter::paintInPlace(Node& node) {
+    paintWith(node, state_.transform);
+}
+
+void Painter::paintWith(Node& node, const Transform& transform) {
+    const State outer = state_;
+    state_ = {transform, multiply(outer.tint, node.color_.withAlpha(node.opacity_)), outer.grey || node.grey_,
+              outer.additive || node.additive_};
+    node.drawTree(*this);
+    state_ = outer;
+}
+
+void Painter::paintOwnPicture(Node& node) {
+    if (!node.flippedX_ && !node.flippedY_) return node.draw(*this);
+    const Transform mirror{.a = node.flippedX_ ? -1.f : 1.f,
+                           .d = node.flippedY_ ? -1.f : 1.f,
+                           .tx = node.flippedX_ ? node.getWidth() : 0,
+                           .ty = node.flippedY_ ? node.getHeight() : 0};
+    transformed(mirror, [&] { node.draw(*this); });
+}
+
+void Painter::transformed(const Transform& transform, const std::function<void()>& body) {
+    const Transform outer = std::exchange(state_.transform, state_.transform * transform);
+    body();
+    state_.transform = outer;
+}
+
+Quad Painter::place(const Rect& box, Color color) const {
+    const auto corner = [&](float x, float y) {
+        const Vec2 pixel = state_.transform.apply({x, y});
+        return Vertex{pixel.x, pixel.y, color, 0, 0};
+    };
+    return {corner(box.x, box.y), corner(box.right(), box.y), corner(box.right(), box.top()), corner(box.x, box.top())};
+}
+
+/// `texels` is the region as it lies in the texture, from its top-left.
+void Painter::mapTexture(Quad& quad, const Texture& texture, const Rect& texels, bool rotated) const {
+    const Size size = texture.getSize();
+    const float left = texels.x / size.width, right = texels.right() / size.width;
+    const float top = texels.y / size.height, bottom = texels.top() / size.height;
+    const Vec2 corners[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 corner = corners[rotated ? (i + 3) % 4 : i];
+        quad[i].u = corner.x;
+        quad[i].v = corner.y;
+    }
+    if (!rotated && state_.transform.isUpright()) snap(quad, texels);
+}
+
+void Painter::drawFrame(const SpriteFrame& frame, const Rect& box, Color color) {
+    drawPart(frame, {{}, frame.size}, box, color);
+}
+
+void Painter::drawPart(const SpriteFrame& frame, const Rect& part, const Rect& box, Color color) {
+    const Rect stored = frame.trimmedBox();
+    const Rect shown = part.intersection(stored);
+    if (!frame || shown.empty() || box.empty()) return;
+    const float scaleX = box.width / part.width, scaleY = box.height / part.height;
+    Quad quad = place({box.x + (shown.x - part.x) * scaleX, box.y + (shown.y - part.y) * scaleY, shown.width * scaleX,
+                       shown.height * scaleY},
+                      multiply(state_.tint, color));
+    const float fromLeft = shown.x - stored.x, fromBottom = shown.y - stored.y, fromTop = stored.top() - shown.top();
+    const Rect texels = frame.rotated
+                            ? Rect(frame.rect.x + fromBottom, frame.rect.y + fromLeft, shown.height, shown.width)
+                            : Rect(frame.rect.x + fromLeft, frame.rect.y + fromTop, shown.width, shown.height);
+    mapTexture(quad, *frame.texture, texels, frame.rotated);
+    emit(quad, frame.texture.get(), state_.grey);
+}
+
+void Painter::drawGlyph(char32_t character, const GlyphStyle& style, Vec2 pen,
+                        const std::function<Color(float)>& shade) {
+    const GlyphAtlas::Glyph& glyph = renderer_.getGlyphs().get(character, style, pixelScale_);
+    if (!glyph.page) return;
+    const Rect box(pen + glyph.offset / pixelScale_, glyph.texels.size() * (1 / pixelScale_));
+    Quad quad = place(box, flatColor(shade(box.y - pen.y)));
+    quad[2].color = quad[3].color = flatColor(shade(box.top() - pen.y));
+    mapTexture(quad, *glyph.page, glyph.texels, false);
+    emit(quad, glyph.page, false);
+}
+
+void Painter::drawScreenCopy(Texture& screen, const Rect& box) {
+    const auto width = static_cast<float>(list_.getWidth()), height = static_cast<float>(list_.getHeight());
+    Quad quad = place(box, state_.tint);
+    for (Vertex& vertex : quad) {
+        vertex.x = std::clamp(vertex.x, 0.f, width);
+        vertex.y = std::clamp(vertex.y, 0.f, height);
+        vertex.u = vertex.x / width;
+        vertex.v = vertex.y / height;
+    }
+    emit(quad, &screen, state_.grey);
+}
+
+Color Painter::flatColor(Color color) const {
+    color = multiply(state_.tint, color);
+    if (state_.grey) color.r = color.g = color.b = brightness(color);
+    return color;
+}
+
+void Painter::fillRect(const Rect& rect, Color color) {
+    if (color.a > 0 && !rect.empty()) emit(place(rect, flatColor(color)), nullptr, false);
+}
+
+void Painter::fillConvex(std::span<const Vec2> corners, Color color) {
+    std::vector<Vertex> shape;
+    for (const Vec2 corner : corners) {
+        const Vec2 pixel = state_.transform.apply(corner);
+        shape.push_back({pixel.x, pixel.y, flatColor(color), 0, 0});
+    }
+    emitClipped(shape, 0, {.clip = clip_, .additive = state_.additive});
+}
+
+void Painter::emit(const Quad& quad, Texture* texture, bool grey) {
+    const Material material{texture, texture ? texture->getId() : 0, clip_, grey, state_.additive};
+    if (shapes_.empty()) return list_.add(quad, material);
+    emitClipped({quad.begin(), quad.end()}, 0, material);
+}
+
+void Painter::emitClipped(const std::vector<Vertex>& convex, size_t depth, const Material& material) {
+    if (convex.size() < 3) return;
+    if (depth < shapes_.size()) {
+        for (const auto& piece : shapes_[depth]) emitClipped(cut(convex, piece), depth + 1, material);
+        return;
+    }
+    for (size_t i = 1; i + 1 < convex.size(); i += 2) {
+        list_.add({convex[0], convex[i], convex[i + 1], convex[std::min(i + 2, convex.size() - 1)]}, material);
+    }
+}
+
+void Painter::clipTo(const Rect& rect, const std::function<void()>& body) {
+    if (!state_.transform.isUpright()) return clipTo({maths::corners(rect)}, body);
+    const PixelRect outer = clip_;
+    clip_ = toPixels(Rect(outer.x, outer.y, outer.width, outer.height).intersection(state_.transform.bounds(rect)));
+    if (!rect.empty() && clip_.width > 0 && clip_.height > 0) body();
+    clip_ = outer;
+}
+
+void Painter::clipTo(const std::vector<maths::Polygon>& pieces, const std::function<void()>& body) {
+    for (auto& piece : shapes_.emplace_back(pieces)) {
+        for (Vec2& corner : piece) corner = state_.transform.apply(corner);
+    }
+    body();
+    shapes_.pop_back();
+}
+
+Image Painter::captureBehind() {
+    return list_.rasterise(renderer_.getCanvas(), Renderer::BACKGROUND);
+}

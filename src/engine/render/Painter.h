@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/Texture.h"
+#include "engine/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Maths.h"
+
+class Node;
+class Renderer;
+struct GlyphStyle;
+
+/// Walks the tree and gives each node's draw() the means to add quads. All places are in the space of the node being
+/// drawn; its tint, opacity, greying and clipping are applied here.
+class Painter {
+public:
+    /// `view` leads from world space to pixels.
+    Painter(Renderer& renderer, DrawList& list, const Transform& view);
+
+    void paint(Node& node);
+    /// As if it were visible and lay at the origin, unscaled.
+    void paintInPlace(Node& node);
+    void paintOwnPicture(Node& node);
+
+    /// Stretches the whole frame over `box`.
+    void drawFrame(const SpriteFrame& frame, const Rect& box, Color color = {});
+    /// Stretches `part` of the frame, measured from its bottom-left corner, over `box`.
+    void drawPart(const SpriteFrame& frame, const Rect& part, const Rect& box, Color color = {});
+    /// `pen` is on the baseline. `shade` gives the colour at a height above it.
+    void drawGlyph(char32_t character, const GlyphStyle& style, Vec2 pen, const std::function<Color(float)>& shade);
+    /// Fills `box` with what a picture of the whole screen has there.
+    void drawScreenCopy(Texture& screen, const Rect& box);
+    void fillRect(const Rect& rect, Color color);
+    void fillConvex(std::span<const Vec2> corners, Color color);
+
+    /// What `body` draws shows only inside the rectangle, or inside the convex pieces.
+    void clipTo(const Rect& rect, const std::function<void()>& body);
+    void clipTo(const std::vector<maths::Polygon>& pieces, const std::function<void()>& body);
+    /// What `body` draws goes through `transform` first.
+    void transformed(const Transform& transform, const std::function<void()>& body);
+    /// The screen as far as it has been drawn.
+    Image captureBehind();
+
+private:
+    struct State {
+        Transform transform;
+        Color tint;
+        bool grey = false;
+        bool additive = false;
+    };
+
+    void paintWith(Node& node, const Transform& transform);
+    Quad place(const Rect& box, Color color) const;
+    void mapTexture(Quad& quad, const Texture& texture, const Rect& texels, bool rotated) const;
+    Color flatColor(Color color) const;
+    void emit(const Quad& quad, Texture* texture, bool grey);
+    void emitClipped(const std::vector<Vertex>& convex, size_t depth, const Material& material);
+
+    Renderer& renderer_;
+    DrawList& list_;
+    float pixelScale_;
+    State state_;
+    PixelRect clip_;
+    std::vector<std::vector<maths::Polygon>> shapes_;  // in pixels; one entry for each shaped clip
+};

@@ -1,0 +1,74 @@
+#include "engine/text/GlyphAtlas.h"
+
+#include "engine/text/GameFont.h"
+
+namespace {
+
+constexpr int PAGE_SIDE = 1024;
+constexpr size_t MOST_PAGES = 8;
+constexpr size_t MOST_FACES = 64;
+constexpr int LARGEST_SIZE = 400;
+constexpr int WIDEST_OUTLINE = 16;
+
+/// The glyph spread by `radius` pixels all round and `weight` more to the right, inside a clear border that keeps
+/// smoothing from reaching its neighbours on the page.
+FontFace::Glyph grown(const FontFace::Glyph& glyph, int radius, int weight) {
+    const Image& ink = glyph.image;
+    const int margin = radius + 1;
+    Image result(ink.width + 2 * margin + weight, ink.height + 2 * margin);
+    for (size_t i = 0; i < result.bytes.size(); i += 4) std::fill_n(&result.bytes[i], 3, 255);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius + weight; ++dx) {
+            const int beyond = dx < 0 ? dx : std::max(dx - weight, 0);
+            const auto strength = static_cast<int>(256 * std::clamp(radius + 1 - std::hypot(beyond, dy), 0.0, 1.0));
+            for (int y = 0; y < ink.height; ++y) {
+                const uint8_t* from = ink.at(0, y) + 3;
+                uint8_t* to = result.at(margin + dx, margin + dy + y) + 3;
+                for (int x = 0; x < 4 * ink.width; x += 4) to[x] = std::max<int>(to[x], from[x] * strength >> 8);
+            }
+        }
+    }
+    return {std::move(result), glyph.left - margin, glyph.top + margin};
+}
+
+}  // namespace
+
+const GlyphAtlas::Glyph& GlyphAtlas::get(char32_t character, const GlyphStyle& style, float pixelScale) {
+    const auto pixels = [pixelScale](int units, int most) {
+        return static_cast<int>(std::clamp(units * pixelScale + 0.5f, 1.f, static_cast<float>(most)));
+    };
+    const int size = pixels(style.fontSize, LARGEST_SIZE);
+    const int outline = style.outline > 0 ? pixels(style.outline, WIDEST_OUTLINE) : 0;
+    const uint64_t key = uint64_t{character} << 32 | size << 16 | outline << 1 | style.bold;
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+
+    const FontFace& face = faces_.try_emplace(size, gameFontFile(), size).first->second;
+    const FontFace::Glyph plain = character > U' ' ? face.rasterise(character) : FontFace::Glyph();
+    const int weight = style.bold ? 1 + size / 40 : 0;
+    return glyphs_[key] = plain.image.empty() ? Glyph() : pack(grown(plain, outline, weight));
+}
+
+GlyphAtlas::Glyph GlyphAtlas::pack(const FontFace::Glyph& glyph) {
+    const Image& image = glyph.image;
+    if (image.width > PAGE_SIDE || image.height > PAGE_SIDE) return {};
+    if (rowUsed_ + image.width > PAGE_SIDE) {
+        rowTop_ += rowHeight_;
+        rowUsed_ = rowHeight_ = 0;
+    }
+    if (pages_.empty() || rowTop_ + image.height > PAGE_SIDE) {
+        pages_.push_back(std::make_unique<Texture>(Image(PAGE_SIDE, PAGE_SIDE)));
+        rowTop_ = rowUsed_ = rowHeight_ = 0;
+    }
+    pages_.back()->paste(image, rowUsed_, rowTop_);
+    const Rect texels(rowUsed_, rowTop_, image.width, image.height);
+    rowUsed_ += image.width;
+    rowHeight_ = std::max(rowHeight_, image.height);
+    return {pages_.back().get(), texels, {glyph.left, glyph.top - image.height}};
+}
+
+void GlyphAtlas::trim() {
+    if (faces_.size() > MOST_FACES) faces_.clear();
+    if (pages_.size() <= MOST_PAGES) return;
+    glyphs_.clear();
+    pages_.clear();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Texture.h"
+#include "platform/window/FontFace.h"
+
+struct GlyphStyle {
+    int fontSize = 20;
+    int outline = 0;  // the shape is grown by this much on every side
+    bool bold = false;
+};
+
+/// The glyphs drawn so far, white, packed into shared pages so that all text falls into one batch.
+class GlyphAtlas {
+public:
+    struct Glyph {
+        Texture* page = nullptr;  // null for a blank
+        Rect texels;
+        Vec2 offset;  // from the pen to the bottom-left corner, in pixels
+    };
+
+    /// Rasterised for a display with `pixelScale` pixels to the unit.
+    const Glyph& get(char32_t character, const GlyphStyle& style, float pixelScale);
+    /// Starts afresh once it has grown large. Only between frames.
+    void trim();
+
+private:
+    Glyph pack(const FontFace::Glyph& glyph);
+
+    std::unordered_map<uint64_t, Glyph> glyphs_;
+    std::map<int, FontFace> faces_;
+    std::vector<std::unique_ptr<Texture>> pages_;
+    int rowTop_ = 0;
+    int rowHeight_ = 0;
+    int rowUsed_ = 0;
+};

@@ -1,0 +1,197 @@
+#include "platform/window/Canvas.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "platform/window/Sdl.h"
+
+static_assert(sizeof(Color) == sizeof(SDL_Color) && sizeof(Quad) == 4 * sizeof(Vertex));
+
+namespace {
+
+// The format that both the software blitters and the graphics drivers are quickest with.
+constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+
+uint64_t nextId() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+int nearest(float value) {
+    return static_cast<int>(std::floor(std::clamp(value, -1e6f, 1e6f) + 0.5f));
+}
+
+SDL_Rect between(float x0, float y0, float x1, float y1) {
+    const int left = nearest(std::min(x0, x1)), top = nearest(std::min(y0, y1));
+    return {left, top, nearest(std::max(x0, x1)) - left, nearest(std::max(y0, y1)) - top};
+}
+
+void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, Color color,
+          int flip) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopy(renderer, texture, &from, &to);
+    } else {
+        SDL_RenderCopyEx(renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+// Blending onto transparency leaves colours multiplied by their alpha.
+void unpremultiply(Image& image) {
+    for (size_t i = 0; i < image.bytes.size(); i += 4) {
+        const int alpha = image.bytes[i + 3];
+        if (alpha == 0 || alpha == 255) continue;
+        for (size_t c = i; c < i + 3; ++c) image.bytes[c] = std::min(255, image.bytes[c] * 255 / alpha);
+    }
+}
+
+}  // namespace
+
+Color mixColors(Color from, Color to, float fraction) {
+    const auto mix = [t = std::clamp(fraction, 0.f, 1.f)](int a, int b) {
+        return static_cast<uint8_t>(nearest(a + (b - a) * t));
+    };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
+CanvasTexture::CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture* texture, int width, int height)
+    : renderer_(std::move(renderer)), texture_(texture), width_(width), height_(height) {
+    if (!texture) sdl::fail("cannot create a texture");
+}
+
+CanvasTexture::~CanvasTexture() {
+    SDL_DestroyTexture(texture_);
+}
+
+void CanvasTexture::paste(const Image& part, int x, int y) {
+    const int pitch = part.width * 4;
+    std::vector<uint8_t> converted(part.bytes.size());
+    SDL_ConvertPixels(part.width, part.height, SDL_PIXELFORMAT_RGBA32, part.bytes.data(), pitch, TEXTURE_FORMAT,
+                      converted.data(), pitch);
+    const SDL_Rect region{x, y, part.width, part.height};
+    SDL_UpdateTexture(texture_, &region, converted.data(), pitch);
+}
+
+Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(renderer)), id_(nextId()) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+std::unique_ptr<Canvas> Canvas::createOffscreen() {
+    const std::shared_ptr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, TEXTURE_FORMAT),
+                                               SDL_FreeSurface);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
+    if (!renderer) sdl::fail("cannot draw into memory");
+    return std::make_unique<Canvas>(
+        std::shared_ptr<SDL_Renderer>(renderer, [surface](SDL_Renderer* done) { SDL_DestroyRenderer(done); }));
+}
+
+std::unique_ptr<CanvasTexture> Canvas::createTexture(const Image& image) {
+    auto texture = std::make_unique<CanvasTexture>(
+        renderer_,
+        SDL_CreateTexture(renderer_.get(), TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
+        image.width, image.height);
+    SDL_SetTextureScaleMode(texture->texture_, SDL_ScaleModeLinear);
+    texture->paste(image, 0, 0);
+    return texture;
+}
+
+void Canvas::clear(Color color) {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_.get());
+}
+
+void Canvas::setClip(const PixelRect& clip) {
+    const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
+    SDL_RenderSetClipRect(renderer_.get(), &rect);
+}
+
+void Canvas::draw(std::span<const Quad> quads, CanvasTexture* texture, bool additive) {
+    if (quads.empty()) return;
+    const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_Texture* native = texture ? texture->texture_ : nullptr;
+    if (native) {
+        SDL_SetTextureBlendMode(native, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
+    }
+    if (!software_) return drawTriangles(quads, native, 0, static_cast<int>(quads.size()) * 6);
+
+    // The software renderer samples triangles coarsely, and takes pairs of them for rectangles without minding
+    // rounding or turned frames. So rectangles are copied here, and other triangles are sent singly.
+    for (const Quad& quad : quads) {
+        if (drawAsRectangle(quad, texture)) continue;
+        if (native) {
+            SDL_SetTextureColorMod(native, 255, 255, 255);
+            SDL_SetTextureAlphaMod(native, 255);
+        }
+        drawTriangles({&quad, 1}, native, 0, 3);
+        drawTriangles({&quad, 1}, native, 3, 3);
+    }
+}
+
+void Canvas::drawTriangles(std::span<const Quad> quads, SDL_Texture* texture, int indexOffset, int indexCount) {
+    while (indices_.size() < quads.size() * 6) {
+        const int first = static_cast<int>(indices_.size()) / 6 * 4;
+        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    const Vertex& vertex = quads.front().front();
+    constexpr int STRIDE = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer_.get(), texture, &vertex.x, STRIDE,
+                          reinterpret_cast<const SDL_Color*>(&vertex.color), STRIDE, &vertex.u, STRIDE,
+                          static_cast<int>(quads.size()) * 4, indices_.data() + indexOffset, indexCount, sizeof(int));
+}
+
+bool Canvas::drawAsRectangle(const Quad& quad, CanvasTexture* texture) {
+    const auto& [a, b, c, d] = quad;
+    if (a.y != b.y || b.x != c.x || c.y != d.y || d.x != a.x) return false;
+    if (a.v != b.v || b.u != c.u || c.v != d.v || d.u != a.u) return false;
+    const SDL_Rect to = between(a.x, a.y, c.x, c.y);
+    if (to.w == 0 || to.h == 0) return true;
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_.get(), a.color.r, a.color.g, a.color.b, a.color.a);
+        SDL_RenderFillRect(renderer_.get(), &to);
+        return true;
+    }
+
+    const auto width = static_cast<float>(texture->width_), height = static_cast<float>(texture->height_);
+    SDL_Rect from = between(a.u * width, a.v * height, c.u * width, c.v * height);
+    from.w = std::max(from.w, 1);
+    from.h = std::max(from.h, 1);
+    const int flip = ((c.x - a.x) * (c.u - a.u) < 0 ? SDL_FLIP_HORIZONTAL : 0) |
+                     ((c.y - a.y) * (c.v - a.v) < 0 ? SDL_FLIP_VERTICAL : 0);
+    if (a.color == d.color) {
+        copy(renderer_.get(), texture->texture_, from, to, a.color, flip);
+        return true;
+    }
+    if (flip != SDL_FLIP_NONE || d.y > a.y) return false;
+    for (int row = 0; row < to.h; ++row) {  // shaded from top to bottom
+        copy(renderer_.get(), texture->texture_, {from.x, from.y + row * from.h / to.h, from.w, 1},
+             {to.x, to.y + row, to.w, 1}, mixColors(d.color, a.color, (row + 0.5f) / to.h), flip);
+    }
+    return true;
+}
+
+void Canvas::present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+Image Canvas::capture(int width, int height, const std::function<void()>& paint) {
+    SDL_Renderer* renderer = renderer_.get();
+    const CanvasTexture target(
+        renderer_, SDL_CreateTexture(renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height), width, height);
+    // Destroying the target puts the screen back, also when `paint` throws.
+    if (SDL_SetRenderTarget(renderer, target.texture_) != 0) sdl::fail("cannot draw into a texture");
+    paint();
+    Image image(width, height);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes.data(), width * 4) != 0) {
+        sdl::fail("cannot read what was drawn");
+    }
+    unpremultiply(image);
+    return image;
+}

@@ -1,0 +1,66 @@
+#include "platform/window/FontFace.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "platform/window/Sdl.h"
+
+struct FontFace::Native {
+    TTF_Font* font = nullptr;
+
+    Native() {
+        if (TTF_Init() != 0) sdl::fail("cannot start the font library");
+    }
+    ~Native() {
+        TTF_CloseFont(font);
+        TTF_Quit();
+    }
+};
+
+FontFace::FontFace(const std::string& file, int size) : native_(std::make_unique<Native>()) {
+    native_->font = TTF_OpenFont(file.c_str(), size);
+    if (!native_->font) sdl::fail("cannot open the font " + file);
+    constexpr int LARGEST_HINTED_SIZE = 48;
+    TTF_SetFontHinting(native_->font, size <= LARGEST_HINTED_SIZE ? TTF_HINTING_LIGHT : TTF_HINTING_NONE);
+}
+
+FontFace::~FontFace() = default;
+
+int FontFace::getAscent() const {
+    return TTF_FontAscent(native_->font);
+}
+
+int FontFace::getHeight() const {
+    return TTF_FontHeight(native_->font);
+}
+
+int FontFace::getAdvance(char32_t character) const {
+    int advance = 0;
+    TTF_GlyphMetrics32(native_->font, character, nullptr, nullptr, nullptr, nullptr, &advance);
+    return advance;
+}
+
+FontFace::Glyph FontFace::rasterise(char32_t character) const {
+    int minX = 0, maxY = 0;
+    TTF_GlyphMetrics32(native_->font, character, &minX, nullptr, nullptr, &maxY, nullptr);
+    const sdl::Surface drawn(TTF_RenderGlyph32_Blended(native_->font, character, {255, 255, 255, 255}));
+    if (!drawn) return {};
+
+    // The library answers with a whole line's box, grown where the glyph reaches out of it. Keep only the ink.
+    const Image line = sdl::toImage(*drawn);
+    int left = line.width, right = 0, top = line.height, bottom = 0;
+    for (int y = 0; y < line.height; ++y) {
+        for (int x = 0; x < line.width; ++x) {
+            if (line.at(x, y)[3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    if (left >= right) return {};
+    Glyph glyph{Image(right - left, bottom - top), left + std::min(minX, 0), std::max(getAscent(), maxY) - top};
+    for (int y = top; y < bottom; ++y) std::copy_n(line.at(left, y), 4 * glyph.image.width, glyph.image.at(0, y - top));
+    return glyph;
+}

@@ -1,0 +1,145 @@
+#include "platform/window/Window.h"
+
+#include <algorithm>
+
+#include "platform/window/Sdl.h"
+
+namespace {
+
+using Kind = WindowEvent::Kind;
+
+constexpr int MIN_WIDTH = 640;
+constexpr int MIN_HEIGHT = 360;
+
+constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
+    {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back},  {SDLK_RETURN, Key::Enter},
+    {SDLK_TAB, Key::Tab},     {SDLK_DELETE, Key::Delete}, {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_LEFT, Key::Left},   {SDLK_RIGHT, Key::Right},   {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},     {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+};
+
+constexpr std::pair<int, Kind> WINDOW_NEWS[] = {
+    {SDL_WINDOWEVENT_SIZE_CHANGED, Kind::Resized}, {SDL_WINDOWEVENT_EXPOSED, Kind::Exposed},
+    {SDL_WINDOWEVENT_FOCUS_LOST, Kind::FocusLost}, {SDL_WINDOWEVENT_MINIMIZED, Kind::Background},
+    {SDL_WINDOWEVENT_RESTORED, Kind::Foreground},  {SDL_WINDOWEVENT_MAXIMIZED, Kind::Foreground},
+};
+
+KeyEvent translateKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode code = event.keysym.sym;
+    KeyEvent key{.control = (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0,
+                 .shift = (event.keysym.mod & KMOD_SHIFT) != 0,
+                 .repeat = event.repeat != 0};
+    if (code >= ' ' && code <= '~') {
+        key.key = Key::Character;
+        key.character = static_cast<char>(code);
+    }
+    for (const auto& [native, ours] : KEYS) {
+        if (native == code) key.key = ours;
+    }
+    return key;
+}
+
+std::string takeString(char* owned) {
+    std::string text = owned ? owned : "";
+    SDL_free(owned);
+    return text;
+}
+
+std::shared_ptr<SDL_Window> openWindow(const std::string& title, int width, int height) {
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) sdl::fail("cannot open a window");
+    const std::shared_ptr<void> video(nullptr, [](void*) { SDL_QuitSubSystem(SDL_INIT_VIDEO); });
+    // Without a display SDL settles for a driver that shows nothing.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("cannot open a window: there is no display");
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) sdl::fail("cannot open a window");
+    return {window, [video](SDL_Window* done) { SDL_DestroyWindow(done); }};
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, int width, int height) : window_(openWindow(title, width, height)) {
+    SDL_SetWindowMinimumSize(window_.get(), MIN_WIDTH, MIN_HEIGHT);
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) sdl::fail("cannot draw in the window");
+    renderer_.reset(renderer, [window = window_](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
+    canvas_ = std::make_unique<Canvas>(renderer_);
+    stopTextInput();
+}
+
+std::pair<int, int> Window::getPixelSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return {width, height};
+}
+
+float Window::getDensity() const {
+    int width = 0;
+    SDL_GetWindowSize(window_.get(), &width, nullptr);
+    return static_cast<float>(std::max(getPixelSize().first, 1)) / static_cast<float>(std::max(width, 1));
+}
+
+std::optional<WindowEvent> Window::poll() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (auto translated = translate(event)) return translated;
+    }
+    return {};
+}
+
+std::optional<WindowEvent> Window::translate(SDL_Event& event) const {
+    const auto pixel = [this](int x, int y) { return Vec2{x * getDensity(), y * getDensity()}; };
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return {};
+            return WindowEvent{.kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                               .pixel = pixel(event.button.x, event.button.y)};
+        case SDL_MOUSEMOTION:
+            return WindowEvent{.kind = Kind::PointerMove, .pixel = pixel(event.motion.x, event.motion.y)};
+        case SDL_MOUSEWHEEL:
+            return WindowEvent{.kind = Kind::Wheel,
+                               .pixel = pixel(event.wheel.mouseX, event.wheel.mouseY),
+                               .notches = event.wheel.preciseY};
+        case SDL_KEYDOWN: return WindowEvent{.kind = Kind::Key, .key = translateKey(event.key)};
+        case SDL_TEXTINPUT: return WindowEvent{.kind = Kind::Text, .text = event.text.text};
+        case SDL_TEXTEDITING: return WindowEvent{.kind = Kind::Composition, .text = event.edit.text};
+        case SDL_TEXTEDITING_EXT: return WindowEvent{.kind = Kind::Composition, .text = takeString(event.editExt.text)};
+        case SDL_APP_DIDENTERBACKGROUND: return WindowEvent{.kind = Kind::Background};
+        case SDL_APP_DIDENTERFOREGROUND: return WindowEvent{.kind = Kind::Foreground};
+        case SDL_QUIT: return WindowEvent{.kind = Kind::Quit};
+        case SDL_WINDOWEVENT:
+            for (const auto& [native, kind] : WINDOW_NEWS) {
+                if (native == event.window.event) return WindowEvent{.kind = kind};
+            }
+            return {};
+        default: return {};
+    }
+}
+
+void Window::startTextInput(const PixelRect& field) {
+    const auto points = [density = getDensity()](int pixels) { return static_cast<int>(pixels / density); };
+    const SDL_Rect rect{points(field.x), points(field.y), points(field.width), points(field.height)};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&rect);
+}
+
+void Window::stopTextInput() {
+    SDL_StopTextInput();
+}
+
+std::string Window::getClipboard() const {
+    return takeString(SDL_GetClipboardText());
+}
+
+void Window::setClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
