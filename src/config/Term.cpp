@@ -49,6 +49,7 @@ public:
         std::vector<Piece> pieces;
         std::string separators;
         for (char next = peek(); next != closer; next = peek()) {
+            if (next == END || next == '}' || next == ']') throw TableError("brackets do not match");
             if (SEPARATORS.find(next) != std::string_view::npos) {
                 rest_.remove_prefix(1);
                 if (!pieces.empty()) pieces.back().separator = next;
@@ -68,13 +69,12 @@ private:
     }
 
     static void noteSeparator(char separator, std::string& separators) {
-        if (separator == END) throw TableError("a bracket or separator is missing");
+        if (separator == END) throw TableError("a separator is missing");
         if (separators.find(separator) == std::string::npos) separators += separator;
     }
 
     Term readElement(int depth) {
         const char first = peek();
-        if (first == END || first == '}' || first == ']') throw TableError("brackets do not match");
         if (first == '{' || first == '[') {
             rest_.remove_prefix(1);
             return readList(first == '{' ? '}' : ']', depth + 1);
