@@ -21,6 +21,14 @@ DERIVED_TABLE(cfg_cross_shenlong_map2) {
     return indexBy(cfg_cross_shenlong_map(), &cfg_cross_shenlong_mapRow::map_id);
 }
 
+DERIVED_TABLE(crossEtcTime) {
+    return {};
+}
+
+DERIVED_TABLE(crossEtcType) {
+    return {};
+}
+
 DERIVED_TABLE(corssfamilylolreward1) {
     return guildRankRewards(ZONE_RANK);
 }

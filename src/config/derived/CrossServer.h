@@ -2,6 +2,7 @@
 
 #include "config/Index.h"
 #include "tables/cfg_cross_shenlong_map.h"
+#include "tables/crossEtc.h"
 #include "tables/cross_devil_deal.h"
 #include "tables/cross_familylol_rankreward.h"
 #include "tables/cross_rankmatch_dan.h"
@@ -18,6 +19,10 @@ struct DealRate {
 
 /// By `map_id`.
 const config::Index<int64_t, cfg_cross_shenlong_mapRow>& cfg_cross_shenlong_map2();
+
+/// Reserved for grouping the calendar by time and by kind. The server keeps the schedule, so both are empty.
+const config::Groups<int64_t, crossEtcRow>& crossEtcTime();
+const config::Groups<int64_t, crossEtcRow>& crossEtcType();
 
 /// The rewards for a guild's rank in its war zone, in key order.
 const std::vector<cross_familylol_rankrewardRow>& corssfamilylolreward1();
