@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/core/Server.h"
+
+namespace devserver {
+
+/// One subject that the server keeps real state for: roles, maps, the bag. A domain is a file of domains/ that ends
+/// with DEVSERVER_DOMAIN; nothing else lists it. Domains call each other through `domain<T>()` and tell news by signal.
+class Domain : public Owner {
+public:
+    /// Registers handlers and connects to other domains, all of which exist by now.
+    virtual void init() {}
+    /// Twenty times a second.
+    virtual void tick(double /*seconds*/) {}
+
+    virtual void onConnect(Session&) {}
+    /// A role has just been made: give it what a beginner has.
+    virtual void onCreate(Player&) {}
+    /// After `onCreate`, for the ready-made role: give it what a veteran has, so that every panel has much to show.
+    virtual void onCreateVeteran(Player&) {}
+    /// The client has entered the world, for the first time on this connection, and now hears what is pushed.
+    virtual void onEnterGame(Player&) {}
+    virtual void onLogout(Player&) {}
+    /// Adds what a client must be started with to find this server.
+    virtual void addClientOptions(std::vector<std::string>&) const {}
+
+protected:
+    Server& server() const { return *server_; }
+    template <class Other>
+    Other& domain() const {
+        return server_->domain<Other>();
+    }
+
+    /// Handles the request kind that is the handler's second parameter. One that takes a `Player` is called only for
+    /// a client with a role.
+    template <class Self, class Request>
+    void on(void (Self::*handler)(Player&, const Request&)) {
+        server_->handle(Request::default_instance(), [this, handler](Session& session, const Message& request) {
+            if (session.player)
+                (static_cast<Self*>(this)->*handler)(*session.player, static_cast<const Request&>(request));
+        });
+    }
+    template <class Self, class Request>
+    void on(void (Self::*handler)(Session&, const Request&)) {
+        server_->handle(Request::default_instance(), [this, handler](Session& session, const Message& request) {
+            (static_cast<Self*>(this)->*handler)(session, static_cast<const Request&>(request));
+        });
+    }
+
+private:
+    friend class Server;
+    Server* server_ = nullptr;
+};
+
+using DomainFactory = std::unique_ptr<Domain> (*)();
+/// By name, so that their order does not depend on the linker.
+std::map<std::string, DomainFactory>& domainFactories();
+
+}  // namespace devserver
+
+#define DEVSERVER_DOMAIN(Type)                                                                               \
+    [[maybe_unused]] static const bool registered##Type =                                                    \
+        devserver::domainFactories()                                                                         \
+            .emplace(#Type, []() -> std::unique_ptr<devserver::Domain> { return std::make_unique<Type>(); }) \
+            .second

@@ -1,0 +1,224 @@
+#include "devserver/core/Server.h"
+
+#include <google/protobuf/message.h>
+
+#include "base/Clock.h"
+#include "base/Containers.h"
+#include "base/Failure.h"
+#include "base/Log.h"
+#include "config/messages/MessageCatalog.h"
+#include "devserver/core/Domain.h"
+#include "devserver/core/Listener.h"
+#include "devserver/core/Scripts.h"
+#include "platform/Files.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t TICK_MS = 50;
+/// After a longer stall (a debugger, a sleeping machine) the lost time is not made up.
+constexpr int64_t MAX_CATCH_UP_MS = 10'000;
+constexpr int64_t SAVE_INTERVAL_MS = 10'000;
+constexpr int64_t FIRST_ROLE_ID = 100001;
+constexpr int64_t SECONDS_A_DAY = 86400;
+constexpr int64_t UTC_OFFSET_SECONDS = 8 * 3600;
+
+int64_t openingMidnight(int openingDay) {
+    const int64_t today = (Clock::unixSeconds() + UTC_OFFSET_SECONDS) / SECONDS_A_DAY;
+    return (today - (openingDay - 1)) * SECONDS_A_DAY - UTC_OFFSET_SECONDS;
+}
+
+}  // namespace
+
+std::map<std::string, DomainFactory>& domainFactories() {
+    static std::map<std::string, DomainFactory> factories;
+    return factories;
+}
+
+Server::Server(ServerOptions options)
+    : options_(std::move(options)),
+      openedTime_(openingMidnight(options_.openingDay)),
+      lastTickMs_(Clock::ticksMs()),
+      lastSaveMs_(lastTickMs_),
+      scripts_(std::make_unique<Scripts>(*this)),
+      listener_(std::make_unique<Listener>(*this, options_.port)) {
+    loadPlayers();
+    for (const auto& [name, make] : domainFactories()) {
+        Domain& domain = *domains_.emplace_back(make());
+        domain.server_ = this;
+        domainsByType_[typeid(domain)] = &domain;
+    }
+    for (const auto& domain : domains_) domain->init();
+}
+
+Server::~Server() {
+    for (const auto& session : sessions_) guarded("logging out", [&] { logOut(*session); });
+}
+
+int Server::port() const {
+    return listener_->port();
+}
+
+std::vector<std::string> Server::clientOptions() const {
+    std::vector<std::string> options;
+    for (const auto& domain : domains_) domain->addClientOptions(options);
+    return options;
+}
+
+void Server::poll() {
+    listener_->receive();
+    for (size_t i = 0; i < sessions_.size(); ++i) serve(*sessions_[i]);
+    advanceTime();
+    listener_->send();
+    for (auto& session : sessions_) {
+        if (!session->isClosing()) continue;
+        guarded("logging out", [&] { logOut(*session); });
+        session.reset();
+    }
+    std::erase(sessions_, nullptr);
+}
+
+void Server::serve(Session& session) {
+    while (const auto frame = session.nextFrame()) {
+        const auto* kind = MessageCatalog::find(MessageKind::Direction::Request, messageKey(frame->moid, frame->miid));
+        const std::unique_ptr<Message> request(kind ? kind->prototype->New() : nullptr);
+        if (request && request->ParseFromString(frame->body)) {
+            dispatch(session, *request);
+        } else {
+            logWarning("unreadable request {}/{}", frame->moid, frame->miid);
+        }
+    }
+}
+
+void Server::dispatch(Session& session, const Message& request) {
+    const std::string& name = request.GetDescriptor()->name();
+    guarded("server, " + name, [&] {
+        if (const Handler* handler = findIn(handlers_, name)) return (*handler)(session, request);
+        if (session.player && scripts_->answer(*session.player, request)) return;
+        logWarning("no answer to {} {{ {} }}", name, session.player ? request.ShortDebugString() : "");
+        unanswered.emit(name);
+    });
+}
+
+void Server::handle(const Message& prototype, Handler handler) {
+    const std::string& name = prototype.GetDescriptor()->name();
+    if (!handlers_.emplace(name, std::move(handler)).second) throw std::logic_error("two handlers for " + name);
+}
+
+void Server::advanceTime() {
+    const int64_t now = Clock::ticksMs();
+    for (lastTickMs_ = std::max(lastTickMs_, now - MAX_CATCH_UP_MS); now - lastTickMs_ >= TICK_MS;
+         lastTickMs_ += TICK_MS) {
+        for (const auto& domain : domains_) guarded("server tick", [&] { domain->tick(TICK_MS / 1000.0); });
+    }
+    if (now - lastSaveMs_ < SAVE_INTERVAL_MS) return;
+    lastSaveMs_ = now;
+    for (const Player* player : playersInGame()) save(*player);
+}
+
+Session& Server::openSession() {
+    Session& session = *sessions_.emplace_back(std::make_unique<Session>());
+    for (const auto& domain : domains_) domain->onConnect(session);
+    return session;
+}
+
+void Server::dropConnections() {
+    for (const auto& session : sessions_) session->close();
+}
+
+void Server::logIn(Session& session, Player& player) {
+    if (Session* other = player.session; other && other != &session) {
+        other->close();
+        logOut(*other);
+    }
+    logOut(session);
+    session.player = &player;
+    player.session = &session;
+}
+
+void Server::enterGame(Player& player) {
+    if (!player.session || !inGame_.insert(player.id).second) return;
+    tell(&Domain::onEnterGame, player);
+    scripts_->greet(player);
+}
+
+void Server::logOut(Session& session) {
+    Player* player = std::exchange(session.player, nullptr);
+    if (!player) return;
+    player->session = nullptr;
+    inGame_.erase(player->id);
+    tell(&Domain::onLogout, *player);
+    save(*player);
+}
+
+void Server::tell(void (Domain::*news)(Player&), Player& player) {
+    for (const auto& domain : domains_) ((*domain).*news)(player);
+}
+
+Player& Server::createPlayer(std::string account, std::string name, const std::function<void(Player&)>& describe) {
+    const int64_t id = players_.empty() ? FIRST_ROLE_ID : players_.rbegin()->first + 1;
+    Player& player = *(players_[id] = std::make_unique<Player>());
+    player.id = id;
+    player.account = std::move(account);
+    player.name = std::move(name);
+    describe(player);
+    tell(&Domain::onCreate, player);
+    save(player);
+    return player;
+}
+
+void Server::makeVeteran(Player& player) {
+    tell(&Domain::onCreateVeteran, player);
+}
+
+Player* Server::findPlayer(int64_t id) {
+    const auto* player = findIn(players_, id);
+    return player ? player->get() : nullptr;
+}
+
+Player* Server::findPlayerByAccount(std::string_view account) {
+    const auto* entry = findIf(players_, [&](const auto& each) { return each.second->account == account; });
+    return entry ? entry->second.get() : nullptr;
+}
+
+Player* Server::findPlayerByName(std::string_view name) {
+    const auto* entry = findIf(players_, [&](const auto& each) { return each.second->name == name; });
+    return entry ? entry->second.get() : nullptr;
+}
+
+std::vector<Player*> Server::players() {
+    std::vector<Player*> all;
+    for (const auto& [id, player] : players_) all.push_back(player.get());
+    return all;
+}
+
+std::vector<Player*> Server::playersInGame() {
+    std::vector<Player*> present;
+    for (const int64_t id : inGame_) present.push_back(findPlayer(id));
+    return present;
+}
+
+void Server::broadcast(const Message& message) {
+    for (const Player* player : playersInGame()) player->send(message);
+}
+
+void Server::loadPlayers() {
+    if (options_.dataFolder.empty()) return;
+    std::error_code noFolder;
+    for (const auto& file : std::filesystem::directory_iterator(options_.dataFolder / "roles", noFolder)) {
+        if (file.path().extension() != ".json") continue;
+        guarded(file.path().native(), [&] {
+            auto player = Player::parse(files::read(file).value());
+            const int64_t id = player->id;
+            players_[id] = std::move(player);
+        });
+    }
+}
+
+void Server::save(const Player& player) const {
+    if (options_.dataFolder.empty()) return;
+    const auto path = options_.dataFolder / "roles" / fmt::format("{}.json", player.id);
+    if (!files::write(path, player.serialize())) logWarning("cannot write {}", path.native());
+}
+
+}  // namespace devserver

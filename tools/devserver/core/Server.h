@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "base/Signal.h"
+#include "devserver/core/Player.h"
+#include "devserver/core/Session.h"
+
+namespace devserver {
+
+class Domain;
+class Listener;
+class Scripts;
+
+struct ServerOptions {
+    /// Of the game socket, on loopback; 0 takes any free one.
+    int port = 0;
+    /// Whether to serve the web side as well, and where.
+    bool web = false;
+    int webPort = 0;
+    /// Where roles are saved between runs; empty saves nothing.
+    std::filesystem::path dataFolder;
+    /// Which day of the server's life today is; the opening day is 1.
+    int openingDay = 8;
+};
+
+/// The local game server: connections, roles, and the routing of requests to domains or, failing that, to scripts.
+/// It does its work inside `poll` and nowhere else, by the common clock, so a test can run it beside the client.
+class Server {
+public:
+    using Handler = std::function<void(Session&, const Message&)>;
+
+    /// Throws when the port is taken.
+    explicit Server(ServerOptions options = {});
+    ~Server();
+
+    /// Takes what has arrived, answers it, lets the time pass that has passed, and sends.
+    void poll();
+
+    const ServerOptions& options() const { return options_; }
+    int port() const;
+    /// When the server opened, in seconds since 1970.
+    int64_t openedTime() const { return openedTime_; }
+    std::vector<std::string> clientOptions() const;
+
+    template <class T>
+    T& domain() {
+        return static_cast<T&>(*domainsByType_.at(typeid(T)));
+    }
+    Scripts& scripts() { return *scripts_; }
+
+    /// Makes a role. `describe` fills in what the domains' `onCreate` rely on.
+    Player& createPlayer(std::string account, std::string name, const std::function<void(Player&)>& describe);
+    void makeVeteran(Player& player);
+    Player* findPlayer(int64_t id);
+    Player* findPlayerByAccount(std::string_view account);
+    Player* findPlayerByName(std::string_view name);
+    /// All roles, by id.
+    std::vector<Player*> players();
+    /// Those whose client has entered the world.
+    std::vector<Player*> playersInGame();
+    void broadcast(const Message& message);
+
+    /// Gives the session its role, and closes any other session that had it.
+    void logIn(Session& session, Player& player);
+    /// The client has entered the world; only the first call of a session has an effect.
+    void enterGame(Player& player);
+
+    /// A new connection. Whoever carries its bytes calls `feed` and empties `outbox`.
+    Session& openSession();
+    /// Cuts every connection, as a failing network would.
+    void dropConnections();
+    /// Acts as if the session's client had sent `request`.
+    void dispatch(Session& session, const Message& request);
+    void handle(const Message& prototype, Handler handler);
+
+    /// A request that neither a domain nor a script answered, by name.
+    Signal<const std::string&> unanswered;
+
+private:
+    void serve(Session& session);
+    void logOut(Session& session);
+    void advanceTime();
+    void loadPlayers();
+    void save(const Player& player) const;
+    void tell(void (Domain::*news)(Player&), Player& player);
+
+    ServerOptions options_;
+    int64_t openedTime_;
+    int64_t lastTickMs_;
+    int64_t lastSaveMs_;
+    std::map<int64_t, std::unique_ptr<Player>> players_;
+    std::set<int64_t> inGame_;
+    std::vector<std::unique_ptr<Session>> sessions_;
+    std::map<std::string, Handler> handlers_;
+    std::unique_ptr<Scripts> scripts_;
+    std::unique_ptr<Listener> listener_;
+    std::vector<std::unique_ptr<Domain>> domains_;
+    std::map<std::type_index, Domain*> domainsByType_;
+};
+
+}  // namespace devserver
