@@ -22,7 +22,8 @@ void BlurredBackdrop::draw(Painter& painter) {
     if (!screen_) {
         const Image behind = painter.captureBehind();
         const Image small = shrunk(behind, std::max(behind.height / COPY_HEIGHT, 1));
-        screen_ = std::make_shared<Texture>(blurred(small, BLUR_RADIUS));
+        screen_ =
+            std::make_shared<Texture>(blurred(blurred(small, BLUR_RADIUS), BLUR_RADIUS / 2));  // twice, or it is boxy
     }
     painter.drawScreenCopy(*screen_, {{}, getContentSize()});
 }

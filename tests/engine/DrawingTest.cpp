@@ -1,0 +1,269 @@
+#include <thread>
+
+#include "engine/BlurredBackdrop.h"
+#include "engine/ClippingNode.h"
+#include "engine/EngineFixture.h"
+#include "engine/Label.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Shapes.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+
+namespace {
+
+constexpr Color RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255}, WHITE{255, 255, 255}, BLACK{0, 0, 0};
+
+std::string atlasText(std::string_view frames) {
+    return fmt::format(
+        "<plist><dict><key>frames</key><dict>{}</dict><key>metadata</key>"
+        "<dict><key>textureFileName</key><string>quarters.pvr.ccz</string></dict></dict></plist>",
+        frames);
+}
+
+std::string frameText(std::string_view name, std::string_view rect, std::string_view more = "") {
+    return fmt::format("<key>{}</key><dict><key>frame</key><string>{}</string>{}</dict>", name, rect, more);
+}
+
+class EngineDrawingTest : public EngineFixture {
+protected:
+    /// "quarters.png" is 40 × 40: red and green above, blue and white below.
+    EngineDrawingTest() {
+        Image image(40, 40);
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const Color color = y < 20 ? (x < 20 ? RED : GREEN) : (x < 20 ? BLUE : WHITE);
+                std::memcpy(image.at(x, y), &color, sizeof color);
+            }
+        }
+        image.savePng(scratchFolder() / "quarters.png");
+    }
+
+    template <class T>
+    T& place(std::unique_ptr<T> node, Vec2 corner = {}) {
+        node->setAnchorPoint(anchor::BOTTOM_LEFT);
+        node->setPosition(corner);
+        return root.addChild(std::move(node));
+    }
+
+    /// The initials of the colours at some points of the screen: Red, Green, Blue, White, "." for black, else "?".
+    std::string look(const std::vector<Vec2>& points) {
+        const Image screen = stage.screenshot();
+        std::string seen;
+        for (const Vec2 point : points) {
+            const Color color =
+                screen.colorAt(static_cast<int>(point.x), screen.height - 1 - static_cast<int>(point.y));
+            const auto is = [&](Color other) {
+                return std::abs(color.r - other.r) + std::abs(color.g - other.g) + std::abs(color.b - other.b) < 16;
+            };
+            seen += is(RED) ? 'R' : is(GREEN) ? 'G' : is(BLUE) ? 'B' : is(WHITE) ? 'W' : is(BLACK) ? '.' : '?';
+        }
+        return seen;
+    }
+    std::string lookAtQuarters() { return look({{10, 30}, {30, 30}, {10, 10}, {30, 10}}); }
+
+    TextureCache& textures = TextureCache::getInstance();
+    SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+};
+
+TEST_F(EngineDrawingTest, FlipsTurnsAndTintsAPicture) {
+    const std::pair<std::function<void(Node&)>, const char*> cases[] = {
+        {[](Node&) {}, "RGBW"},
+        {[](Node& node) { node.setFlippedX(true); }, "GRWB"},
+        {[](Node& node) { node.setFlippedY(true); }, "BWRG"},
+        {[](Node& node) { node.setRotation(90); }, "BRWG"},
+        {[](Node& node) { node.getParent()->setColor(RED); }, "R..R"},
+        {[](Node& node) { node.getParent()->setGrey(true); }, "???W"},
+        {[](Node& node) { node.getParent()->setOpacity(128); }, "????"},
+        {[](Node& node) { node.setPositionX(NAN); }, "...."},
+    };
+    for (const auto& [change, expected] : cases) {
+        root.removeAllChildren();
+        auto& sprite = root.add().add<Sprite>("quarters.png");
+        sprite.setPosition(20, 20);
+        change(sprite);
+        EXPECT_EQ(lookAtQuarters(), expected);
+    }
+}
+
+TEST_F(EngineDrawingTest, UndoesAnAtlasPackersTurningAndTrimming) {
+    files::write(scratchFolder() / "a.plist",
+                 atlasText(frameText("a/turned.png", "{{0,0},{40,20}}",
+                                     "<key>rotated</key><true/><key>offset</key><string>{0,10}</string>"
+                                     "<key>sourceSize</key><string>{40,40}</string>")));
+    ASSERT_TRUE(frames.addSpriteFrames("a.plist"));
+    EXPECT_EQ(place(Sprite::create("#a/turned.png")).getContentSize(), Size(40, 40));
+    EXPECT_EQ(lookAtQuarters(), "RB..");
+}
+
+TEST_F(EngineDrawingTest, NineSliceKeepsItsCorners) {
+    place(NineSlice::create("quarters.png", {200, 100}, Insets{25, 25, 5, 5}));
+    EXPECT_EQ(look({{18, 82}, {22, 82}, {18, 78}, {199, 0}, {201, 0}}), "RGBW.");
+}
+
+TEST_F(EngineDrawingTest, ProgressShowsItsShare) {
+    using Kind = ProgressTimer::Kind;
+    auto& timer = place(ProgressTimer::create("quarters.png"));
+    const std::tuple<Kind, float, const char*> cases[] = {
+        {Kind::LeftToRight, 50, "R.B."}, {Kind::TopToBottom, 50, "RG.."},      {Kind::Clockwise, 75, ".GBW"},
+        {Kind::Clockwise, 900, "RGBW"},  {Kind::CounterClockwise, 25, "R..."}, {Kind::RightToLeft, NAN, "...."},
+    };
+    for (const auto& [kind, percentage, expected] : cases) {
+        timer.setKind(kind);
+        timer.setPercentage(percentage);
+        EXPECT_EQ(lookAtQuarters(), expected);
+    }
+}
+
+TEST_F(EngineDrawingTest, ClipsToNestedBoxesAndShapes) {
+    auto& outer = place(ClippingNode::create({100, 80}));
+    auto& inner = outer.add<ClippingNode>(Size(90, 200));
+    inner.add<ColorLayer>(RED, Size(300, 300));
+    const std::vector<Vec2> points{{3, 3}, {50, 50}, {95, 20}, {10, 70}, {10, 85}};
+    EXPECT_EQ(look(points), "RR.R.");
+    inner.setCircle({60, 40}, 50);
+    EXPECT_EQ(look(points), ".RR..");
+    inner.setPolygon({{0, 0}, {0, 100}, {30, 100}, {30, 30}, {100, 30}, {100, 0}});
+    EXPECT_EQ(look(points), "R.RR.");
+}
+
+TEST_F(EngineDrawingTest, BatchesAcrossOtherTexturesOnlyWhereTheOrderCannotShow) {
+    for (int i = 0; i < 5; ++i) {
+        place(Sprite::create("quarters.png"), {i * 200, 0});
+        place(ColorLayer::create(GREEN, {40, 20}), {i * 200, 0});
+    }
+    EXPECT_EQ(stage.collect().drawCalls, 2);
+    place(Sprite::create("quarters.png"), {20, 0});
+    place(Sprite::create("quarters.png"), {-500, 0});
+    EXPECT_EQ(stage.collect().quads, 11);
+    EXPECT_EQ(look({{10, 10}, {30, 10}, {810, 10}, {810, 30}}), "GBGR");
+}
+
+TEST_F(EngineDrawingTest, AFrameThatLooksLikeTheLastIsNotDrawn) {
+    auto& label = place(Label::create("12"));
+    EXPECT_TRUE(stage.draw());
+    stage.tick(1);
+    EXPECT_FALSE(stage.draw());
+    label.setString("13");
+    EXPECT_TRUE(stage.draw());
+}
+
+TEST_F(EngineDrawingTest, TextHasItsColourInsideItsOutline) {
+    const auto& label = place(Label::create("■", {.fontSize = 60, .color = RED, .outline = 3, .outlineColor = BLUE}));
+    std::vector<Vec2> column;
+    for (int y = 0; y < label.getHeight(); ++y) column.emplace_back(label.getWidth() / 2, y);
+    EXPECT_THAT(look(column), testing::MatchesRegex(R"(\.+\??B+\??R+\??B+\??\.+)"));
+}
+
+TEST_F(EngineDrawingTest, BlursWhatIsBehindAndRendersANodeToATexture) {
+    auto& half = place(ColorLayer::create(WHITE, {640, 720}));
+    place(BlurredBackdrop::create({1280, 360}));
+    EXPECT_EQ(look({{600, 100}, {638, 100}, {700, 100}, {638, 500}}), "W?.W");
+
+    half.setContentSize(40, 40);
+    half.setFill(RED.withAlpha(0));
+    half.add<ColorLayer>(GREEN, Size(20, 20));
+    const auto copy = stage.renderToTexture(half);
+    root.removeAllChildren();
+    place(ColorLayer::create(BLUE, {40, 40}));
+    place(Sprite::create(SpriteFrame::whole(copy)));
+    EXPECT_EQ(lookAtQuarters(), "BBGB");
+}
+
+TEST_F(EngineDrawingTest, TheVisibleWidthFollowsTheWindowWithinLimits) {
+    stage.visibleRectChanged.connect(root, note("changed"));
+    for (const auto& [width, height, visible] : {std::tuple{2560, 1440, 1280}, {4000, 720, 1680}, {480, 720, 960}}) {
+        stage.setPixelSize(width, height);
+        EXPECT_EQ(stage.getVisibleRect(), Rect(0, 0, visible, 720));
+    }
+    EXPECT_EQ(log, "changed changed");
+    place(ColorLayer::create(RED, {5000, 5000}));
+    EXPECT_EQ(look({{240, 175}, {240, 185}, {240, 535}, {240, 545}}), ".RR.");
+}
+
+TEST_F(EngineDrawingTest, ABurstOfParticlesEndsAndRemovesItself) {
+    const Handle<ParticleSystem> burst = place(ParticleSystem::create({.picture = "quarters.png",
+                                                                       .maxParticles = 20,
+                                                                       .duration = 0.4f,
+                                                                       .removeWhenFinished = true,
+                                                                       .speed = {100, 50}}),
+                                               {300, 300});
+    pass(0.5f);
+    EXPECT_EQ(stage.collect().quads, 20);
+    pass(1.1f);
+    EXPECT_FALSE(burst);
+}
+
+TEST_F(EngineDrawingTest, CountsTheHoldersOfAtlasesAndTextures) {
+    files::write(scratchFolder() / "a.plist", atlasText(frameText("a/one.png", "{{0,0},{20,20}}")));
+    frames.addSpriteFrames("a.plist");
+    frames.addSpriteFrames("a.plist");
+    frames.removeSpriteFrames("a.plist");
+    auto sprite = Sprite::create("#a/one.png");
+    frames.removeSpriteFrames("a.plist");
+    EXPECT_FALSE(frames.hasPicture("#a/one.png"));
+    textures.removeUnusedTextures();
+    EXPECT_EQ(textures.getReferenceCount("quarters.pvr.ccz"), 2);
+    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize(), 40 * 40 * 4 / 1048576.0);
+    sprite.reset();
+    textures.removeUnusedTextures();
+    EXPECT_EQ(textures.getTextureCount(), 0);
+}
+
+TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
+    for (const bool windowed : {false, true}) {
+        if (windowed) stage.openWindow("test");
+        textures.removeTextureForKey("quarters.png");
+        Owner gone;
+        textures.addImageAsync("quarters.png", gone, note("gone"));
+        gone.endLife();
+        textures.addImageAsync("none.png", root, [](const TexturePtr& texture) { EXPECT_FALSE(texture); });
+        textures.addImageAsync("quarters.pvr.ccz", root, [&](TexturePtr texture) {
+            place(Sprite::create(SpriteFrame::whole(std::move(texture))));
+        });
+        for (int waited = 0; root.getChildrenCount() == 0 && waited < 5000; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stage.tick(0);
+        }
+        EXPECT_EQ(lookAtQuarters(), "RGBW");
+        EXPECT_EQ(log, "");
+        root.removeAllChildren();
+    }
+}
+
+TEST_F(EngineDrawingTest, DamagedFilesAreNamedAndDrawNothing) {
+    const std::string png = *files::read(scratchFolder() / "quarters.png");
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<key>k</key><dict>";
+    for (int i = 0; i < 100000; ++i) deep += "</dict>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"empty.png", ""},
+        {"cut.png", png.substr(0, 50)},
+        {"huge.png", png.substr(0, 16) + "\x7F\x7F\x7F\x7F" + png.substr(20)},
+        {"cut.jpg", "\xFF\xD8\xFF\xE0"},
+        {"cut.plist", "<plist><dict><key>frames"},
+        {"deep.plist", atlasText(deep)},
+        {"words.plist", atlasText(frameText("a", "{{0,0},{x,nan}}"))},
+        {"outside.plist", atlasText(frameText("a", "{{30,0},{20,20}}"))},
+    };
+    for (const auto& [name, content] : cases) {
+        ExpectedFailures failures;
+        files::write(scratchFolder() / name, content);
+        if (name.ends_with(".plist")) {
+            EXPECT_FALSE(frames.addSpriteFrames(name));
+        } else {
+            place(Sprite::create(name));
+            EXPECT_EQ(lookAtQuarters(), "....");
+        }
+        EXPECT_EQ(failures.collected.size(), 1u) << name;
+        EXPECT_TRUE(failures.mention(name)) << name;
+    }
+    ExpectedFailures failures;
+    place(NineSlice::create("#no/frame.png", {40, 40}));
+    place(ParticleSystem::create("cut.plist"));
+    pass(0.2f);
+    EXPECT_EQ(lookAtQuarters(), "....");
+    EXPECT_TRUE(failures.mention("#no/frame.png") && failures.mention("cut.plist"));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "engine/ClippingNode.h"
+#include "engine/EngineFixture.h"
+
+namespace {
+
+class EngineInputTest : public EngineFixture {
+protected:
+    /// A 100 × 100 box at its parent's origin that logs what it hears.
+    Node& addTarget(Node& parent, const std::string& name, TouchHandler handler = {}) {
+        auto& node = parent.add(Size(100, 100));
+        handler.ended = note(name);
+        handler.cancelled = note(name + "-cancelled");
+        node.setTouchHandler(std::move(handler));
+        return node;
+    }
+    std::string tap(Vec2 point) {
+        stage.tap(point);
+        return takeLog();
+    }
+};
+
+TEST_F(EngineInputTest, TouchesGoFrontToBackUntilSwallowed) {
+    addTarget(root, "map", {.anywhere = true});
+    auto& panel = addTarget(root, "panel");
+    addTarget(panel, "behind").setZOrder(-1);
+    addTarget(panel, "glass", {.swallow = false});
+    addTarget(panel, "refusing", {.began = [](const Touch&) { return false; }});
+    addTarget(panel, "off").setTouchEnabled(false);
+    EXPECT_EQ(tap({50, 50}), "glass panel");
+    EXPECT_EQ(tap({500, 50}), "map");
+    panel.setVisible(false);
+    EXPECT_EQ(tap({50, 50}), "map");
+}
+
+TEST_F(EngineInputTest, WhatIsClippedTakesNoTouch) {
+    addTarget(root.addChild(ClippingNode::createCircle(50)).add(), "button");
+    EXPECT_EQ(tap({50, 50}), "button");
+    EXPECT_EQ(tap({5, 5}), "");
+}
+
+TEST_F(EngineInputTest, AListTakesADragAndTheWheelFromItsButton) {
+    Node* list = nullptr;
+    const auto onWheel = [&](float) { return note("wheel")(), true; };
+    list = &addTarget(
+        root, "list",
+        {.moved = [&](const Touch&) { stage.captureTouch(*list); }, .wheel = onWheel, .watchesChildren = true});
+    addTarget(*list, "button");
+    EXPECT_EQ(tap({50, 50}), "button list");
+    stage.touchDown({50, 50});
+    stage.touchMove({50, 80});
+    stage.touchUp({50, 80});
+    stage.scrollWheel({50, 50}, 1);
+    EXPECT_EQ(takeLog(), "button-cancelled list wheel");
+
+    addTarget(root, "popup");
+    stage.scrollWheel({50, 50}, 1);
+    EXPECT_EQ(tap({50, 50}), "popup");
+}
+
+TEST_F(EngineInputTest, AClaimantThatGoesAwayGetsNoTap) {
+    auto& removed = addTarget(root, "removed");
+    auto& hidden = addTarget(root, "hidden", {.swallow = false});
+    stage.touchDown({50, 50});
+    removed.removeFromParent();
+    hidden.setVisible(false);
+    stage.tick(0);
+    stage.touchUp({50, 50});
+    EXPECT_EQ(log, "hidden-cancelled");
+}
+
+TEST_F(EngineInputTest, KeysGoToTheTypistThenToTheNewestListener) {
+    const auto taking = [&](std::string name, Key wanted) {
+        return [=, this](const KeyEvent& event) { return event.key == wanted && (note(name)(), true); };
+    };
+    auto& dialog = root.add();
+    stage.addKeyListener(root, taking("game", Key::Back));
+    stage.addKeyListener(dialog, taking("dialog", Key::Back));
+    stage.startTextInput(dialog.add(), {.insert = [&](const std::string& text) { note(text)(); },
+                                        .key = taking("box", Key::Enter),
+                                        .ended = note("ended")});
+    stage.composeText("ni");
+    stage.pressKey(Key::Enter);  // the input method's
+    stage.typeText("你");
+    stage.pressKey(Key::Enter);
+    stage.pressKey(Key::Back);
+    dialog.removeFromParent();
+    stage.typeText("lost");
+    stage.pressKey(Key::Back);
+    EXPECT_EQ(log, "你 box dialog ended game");
+}
+
+}  // namespace
