@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "Target.h"
 #include "base/Random.h"
 #include "base/Singleton.h"
 #include "engine/Sprite.h"
@@ -40,7 +41,6 @@ Stage& crowdedStage(int textureCount) {
     return stage;
 }
 
-/// Budget: 1 ms.
 void updateAndBatchSprites(benchmark::State& state) {
     Stage& stage = crowdedStage(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -48,6 +48,7 @@ void updateAndBatchSprites(benchmark::State& state) {
         benchmark::DoNotOptimize(stage.collect());
     }
     state.counters["drawCalls"] = stage.collect().drawCalls;
+    target(state, {fmt::format("update and batch 5,000 moving sprites over {} textures", state.range(0)), 1});
     Singletons::destroyAll();
 }
 BENCHMARK(updateAndBatchSprites)->ArgName("textures")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
@@ -58,7 +59,6 @@ void chooseVideoDriver() {
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
 }
 
-/// Budget: 1.3 times drawFrameStraightToSdl.
 void drawFrame(benchmark::State& state) {
     chooseVideoDriver();
     Stage& stage = crowdedStage(1);
@@ -68,6 +68,8 @@ void drawFrame(benchmark::State& state) {
         marker.setVisible(!marker.isVisible());  // or the frame would not be drawn again
         stage.draw();
     }
+    targetRelativeTo(state, {"draw a frame, against the same quads sent straight to SDL", 1.3, "x"},
+                     "drawFrameStraightToSdl");
     Singletons::destroyAll();
 }
 BENCHMARK(drawFrame)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <malloc.h>
 
+#include "Target.h"
 #include "config/Sheet.h"
 #include "tables/levelVO.h"
 
@@ -35,18 +36,19 @@ double heapInUse() {
     return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
-/// Budget: 50 ms, and three times the file's size in memory.
 void loadWideTable(benchmark::State& state) {
     const std::string csv = wideTable();
+    double memoryPerByte = 0;
     for (auto _ : state) {
         const double before = heapInUse();
         const config::Sheet sheet("wide.csv", csv);
-        state.counters["memory/file"] = (heapInUse() - before) / static_cast<double>(csv.size());
+        memoryPerByte = (heapInUse() - before) / static_cast<double>(csv.size());
     }
+    target(state, {"load a table of 5,000 rows and 100 columns", 50});
+    target(state, {"its memory, against the file's size", 3, "x"}, memoryPerByte);
 }
 BENCHMARK(loadWideTable)->Unit(benchmark::kMillisecond);
 
-/// Budget: 50 ns.
 void readCellByKey(benchmark::State& state) {
     const int64_t levels = gameconfig::levelVO().allcount();
     int64_t level = 1;
@@ -54,6 +56,7 @@ void readCellByKey(benchmark::State& state) {
         benchmark::DoNotOptimize(gameconfig::levelVO().at(level).exp());
         level = (level + 996) % levels + 1;
     }
+    target(state, {"read a cell by key", 50, "ns"});
 }
 BENCHMARK(readCellByKey);
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+/// What a benchmark must achieve. `./run bench` ends with a table of every figure beside its target.
+struct Target {
+    /// Its row in the table.
+    std::string what;
+    /// The largest figure that passes, in `unit`.
+    double atMost = 0;
+    /// "s", "ms", "us" or "ns" for a time; anything else for another measure.
+    std::string unit = "ms";
+};
+
+/// Holds the benchmark's time for one iteration against the target.
+void target(benchmark::State& state, const Target& target);
+/// Holds a figure that the benchmark has worked out itself against the target.
+void target(benchmark::State& state, const Target& target, double figure);
+/// Holds the time for one iteration, divided by that of the benchmark named `other`, against the target.
+void targetRelativeTo(benchmark::State& state, const Target& target, const std::string& other);
