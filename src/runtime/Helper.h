@@ -57,7 +57,7 @@ bool isClickInTarget(const Node& node, Vec2 point);
 
 /// In Chinese numerals: 十二, 一百零五.
 std::string getNumText(std::int64_t number);
-/// The weekdays that a cell such as "1,3,7" names: 一, 三, 日.
+/// The weekdays that a cell such as "1|3|7" names: 一, 三, 日.
 std::vector<std::string> getDayText(std::string_view openDay);
 
 std::string int2time(std::int64_t seconds);    ///< 00:01:05

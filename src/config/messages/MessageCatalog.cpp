@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "base/Bytes.h"
 #include "base/Containers.h"
+#include "platform/net/Frame.h"
 #include "proto/options.pb.h"
 
 namespace pb = google::protobuf;
@@ -16,9 +16,6 @@ namespace pb = google::protobuf;
 namespace {
 
 using Direction = MessageKind::Direction;
-
-/// The reserved field and the two ids, which a frame's length counts along with the body.
-constexpr std::size_t COUNTED_HEADER_BYTES = 6;
 
 struct Catalog {
     Catalog() {
@@ -40,8 +37,8 @@ struct Catalog {
             if (!type->options().HasExtension(moxproto::miid)) continue;
             kinds.push_back({.name = type->name(),
                              .direction = type->name().ends_with("_tos") ? Direction::Request : Direction::Reply,
-                             .moid = file.options().GetExtension(moxproto::moid),
-                             .miid = type->options().GetExtension(moxproto::miid),
+                             .moid = static_cast<std::uint16_t>(file.options().GetExtension(moxproto::moid)),
+                             .miid = static_cast<std::uint16_t>(type->options().GetExtension(moxproto::miid)),
                              .prototype = pb::MessageFactory::generated_factory()->GetPrototype(type)});
         }
     }
@@ -85,10 +82,7 @@ const MessageKind& of(const pb::Message& message) {
 
 std::string frame(const pb::Message& message) {
     const MessageKind& kind = of(message);
-    const std::string body = message.SerializeAsString();
-    ByteWriter out;
-    out.u32(body.size() + COUNTED_HEADER_BYTES).u16(0).u16(kind.moid).u16(kind.miid).raw(body);
-    return out.bytes();
+    return Frame{kind.moid, kind.miid, message.SerializeAsString()}.encode();
 }
 
 }  // namespace MessageCatalog

@@ -15,8 +15,8 @@ struct MessageKind {
 
     std::string name;
     Direction direction = Direction::Request;
-    int moid = 0;
-    int miid = 0;
+    std::uint16_t moid = 0;
+    std::uint16_t miid = 0;
     const google::protobuf::Message* prototype = nullptr;
 
     std::uint32_t key() const;

@@ -45,7 +45,7 @@ enum class KnownBy { Function, FunctionAndOwner };
 using Listener = std::function<void(const void*)>;
 
 void add(EventType event, Owner* owner, FunctionId id, KnownBy knownBy, Listener listener);
-void remove(EventType event, const Owner* owner, FunctionId id);
+void remove(EventType event, FunctionId id);
 void raise(EventType event, const void* args);
 
 template <class Object, class Fn, class... Args>
@@ -85,7 +85,7 @@ void addEventListener(Fn fn, Object* object) {
 /// Removes the first registration of the function, whichever object it belongs to.
 template <class Fn>
 void removeEventListener(EventType event, Fn fn) {
-    detail::remove(event, nullptr, detail::idOf(fn));
+    detail::remove(event, detail::idOf(fn));
 }
 
 bool hasListener(EventType event);

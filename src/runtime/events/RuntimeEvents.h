@@ -12,7 +12,7 @@ struct CoolingStart {
     std::int64_t totalTime = 0;
 };
 
-/// The key code of Android's back key, which is Esc on a desktop.
+/// The key code of Android's back key, which is Esc on a desktop. A character's code is its lower-case ASCII.
 inline constexpr int KEY_CODE_BACK = 6;
 
 DECLARE_EVENT(SKILL_CD_START, CoolingStart);

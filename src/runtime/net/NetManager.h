@@ -11,6 +11,10 @@
 
 class Node;
 
+namespace moxproto {
+class m_system_heartbeat_toc;
+}
+
 /// The life of the one game-server connection: hello, heartbeat, logging in again, and what happens when it drops.
 class NetManager : public Singleton<NetManager>, public Owner {
 public:
@@ -66,10 +70,10 @@ private:
     void onConnected();
     void onDropped();
     void delayEnter();
+    void m_system_heartbeat_toc(const moxproto::m_system_heartbeat_toc& reply);
     void gameNetDisconnectHandler();
-    void reconnectGameNetHandler(Notice notice);
     void showReconnectPanel(const std::string& text, Offer offer);
-    void restart();
+    void restart() const;
 
     bool connecting_ = false;
     bool reconnecting_ = false;
@@ -79,5 +83,4 @@ private:
     Handle<Node> reconnectPanel_;
     Handle<Node> spinner_;
     std::optional<std::int64_t> lastHeartBeat_;
-    std::optional<std::int64_t> unansweredHeartBeat_;
 };

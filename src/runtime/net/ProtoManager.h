@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <string_view>
 
 #include "runtime/Callback.h"
 
@@ -43,9 +42,6 @@ void addListenServer(Object* owner, Fn fn) {
         callBack(owner, fn, static_cast<const Reply&>(reply));
     });
 }
-
-/// Takes one inbound message from the socket.
-void receive(int moid, int miid, std::string_view body);
 
 /// While handling is off, inbound messages are counted and dropped.
 void disableHandler();

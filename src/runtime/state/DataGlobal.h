@@ -10,6 +10,7 @@
 
 #include "base/Lifetime.h"
 #include "base/Singleton.h"
+#include "config/Agent.h"
 #include "runtime/state/Edition.h"
 
 class BagModel;
@@ -42,6 +43,9 @@ struct ShenHeConfig {
 struct DataGlobal : Singleton<DataGlobal>, Edition {
     /// A review server, on which many features hide or simplify themselves.
     bool isShenHeFu() const { return createRole_type > 0; }
+    /// The server's publisher channel, by which the tables pick their rows.
+    static const std::string& agent_name() { return config::agentName(); }
+    static void setAgentName(std::string name) { config::setAgentName(std::move(name)); }
     /// False while the resource's package is still to be downloaded.
     bool isDownloaded(std::string_view path) const { return !segCache.contains(path); }
 
@@ -57,7 +61,6 @@ struct DataGlobal : Singleton<DataGlobal>, Edition {
     // Login and servers.
     std::map<std::string, ServerEntry, std::less<>> serverlist;
     std::string server_maintain_str = "停机维护中";
-    std::string agent_name;
     std::string reloginToken;
     std::int64_t createRole_type = 0;
     std::optional<ShenHeConfig> shenHeConfig;

@@ -1,0 +1,68 @@
+#include "app/Features.h"
+
+#include "runtime/FeatureList.h"
+
+// Names the function that FEATURE_ENTRY(Controller) defines, so that this file needs no feature's header.
+#define FEATURE(Controller)     \
+    Feature {                   \
+#Controller, [] {             \
+            void start##Controller(); \
+            start##Controller();      \
+        } \
+    }
+
+void startCore() {
+    // The toolkit
+
+    // Animations and scene elements
+
+    // The login
+}
+
+void listFeatures() {
+    // One line a feature, FEATURE(BagController), in the order in which they start.
+    // clang-format off
+    const std::vector<Feature> needrequire = {
+        // The scene and what features share
+
+        // Inventory
+
+        // Quests
+
+        // Chat
+
+        // Main screen
+
+        // Instances
+
+        // Bosses
+
+        // Equipment
+
+        // Growth
+
+        // Guild
+
+        // Marriage
+
+        // Activities
+
+        // Welfare
+
+        // Cross-server play
+
+        // Events
+    };
+
+    // These wait until all others have started, wherever they stand above, and then start in this order.
+    const std::vector<std::string_view> startOrder = {
+        "SystemController", "RoleController", "ShopController", "DepotController", "FindTreasureController",
+        "RealmController", "WarOfCityController", "NewerGuideController", "ForgeController", "SkillController",
+        "GodEquipsController", "ShenDianController", "GodStoneController", "HangupPracticeController",
+        "WardrobeController", "KuafuController", "BossController", "SpecialRingController", "IosScoreController",
+        "CollectInfoController",
+    };
+    // clang-format on
+
+    FeatureList::getInstance().assign(needrequire, startOrder);
+}

@@ -1,0 +1,78 @@
+#include "runtime/screen/LayerManager.h"
+
+#include "engine/Stage.h"
+#include "runtime/screen/VisibleRect.h"
+
+namespace LayerManager {
+namespace {
+
+struct Layers : Singleton<Layers>, Owner {
+    Layers() {
+        fit();
+        Stage::getInstance().visibleRectChanged.connect(*this, [this] { fit(); });
+    }
+
+    Node& addLayer(std::string name) {
+        Node& layer = zeviScene->add();
+        layer.setName(std::move(name));
+        return layer;
+    }
+
+    void fit() const {
+        const Size visible = VisibleRect::size();
+        for (const auto& layer : {zeviScene, scene, sceneMask, ui, window, top, alert}) layer->setContentSize(visible);
+
+        window->setAnchorPoint(anchor::CENTER);
+        window->setPosition(VisibleRect::center());
+        window->setScale(std::min(1.f, visible.width / Stage::DESIGN_SIZE.width));
+
+        full->setContentSize(Stage::DESIGN_SIZE);
+        full->setScale(visible.width / Stage::DESIGN_SIZE.width, visible.height / Stage::DESIGN_SIZE.height);
+    }
+
+    Handle<Node> zeviScene = Stage::getInstance().getRoot().add();
+    Handle<Node> scene = addLayer("sceneLayer");
+    Handle<Node> sceneMask = addLayer("sceneMaskLayer");
+    Handle<Node> ui = addLayer("uiLayer");
+    Handle<Node> window = addLayer("windowLayer");
+    Handle<Node> top = addLayer("topLayer");
+    Handle<Node> full = addLayer("fullLayer");
+    Handle<Node> alert = addLayer("alertLayer");
+};
+
+}  // namespace
+
+Node& createLayers() {
+    return *Layers::getInstance().zeviScene;
+}
+Node& sceneLayer() {
+    return *Layers::getInstance().scene;
+}
+Node& sceneMaskLayer() {
+    return *Layers::getInstance().sceneMask;
+}
+Node& uiLayer() {
+    return *Layers::getInstance().ui;
+}
+Node& windowLayer() {
+    return *Layers::getInstance().window;
+}
+Node& topLayer() {
+    return *Layers::getInstance().top;
+}
+Node& fullLayer() {
+    return *Layers::getInstance().full;
+}
+Node& alertLayer() {
+    return *Layers::getInstance().alert;
+}
+
+float windowScale() {
+    return windowLayer().getScale();
+}
+
+float fullScale() {
+    return 1 / Display::scale();
+}
+
+}  // namespace LayerManager

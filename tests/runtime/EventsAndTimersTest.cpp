@@ -1,0 +1,217 @@
+#include "runtime/Controller.h"
+#include "runtime/events/RuntimeEvents.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/time/CoolingManager.h"
+#include "runtime/util/Dates.h"
+#include "support/ClientTest.h"
+
+namespace {
+
+struct Destination {
+    int floor = 1;
+};
+
+}  // namespace
+
+DECLARE_PANEL_OPTIONS(OPEN_CLOSE_MOXTEST_VIEW, Destination);
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct KeyCounter : Listening<Owner> {
+    void onKey(int code) { codes.push_back(code); }
+    std::vector<int> codes;
+};
+
+class Events : public ClientTest {
+    void SetUp() override { boot(); }
+
+protected:
+    static constexpr auto KEY = EventType::KEYBOARD_RELEASE;
+    std::string heard;
+};
+
+TEST_F(Events, NamesLeadBackToTheirEvent) {
+    EXPECT_EQ(allEvents().size(), 894u);
+    for (const EventType event : allEvents()) EXPECT_EQ(findEvent(EventName(event)), event);
+    EXPECT_FALSE(findEvent("skillLv"));
+}
+
+TEST_F(Events, AFunctionIsRegisteredOncePerObjectOrOnceAtAll) {
+    KeyCounter first, second;
+    first.listen<KEY>(&KeyCounter::onKey);
+    first.listen<KEY>(&KeyCounter::onKey);
+    second.listen<KEY>(&KeyCounter::onKey);
+    dispatchEvent<KEY>(1);
+    stopListening(&first, KEY);
+    second.restartLife();
+    EXPECT_FALSE(Dispatcher::hasListener(KEY));
+
+    const Texts& log = logLines();
+    Dispatcher::addEventListener<KEY>(&KeyCounter::onKey, &first);
+    Dispatcher::addEventListener<KEY>(&KeyCounter::onKey, &second);
+    dispatchEvent<KEY>(2);
+    Dispatcher::removeEventListener(KEY, &KeyCounter::onKey);
+    dispatchEvent<KEY>(3);
+
+    EXPECT_THAT(first.codes, ElementsAre(1, 2));
+    EXPECT_THAT(second.codes, ElementsAre(1));
+    EXPECT_THAT(log, ElementsAre(HasSubstr("已经定义过了，本次监听无效")));
+}
+
+TEST_F(Events, ChangesDuringADispatchSkipNobody) {
+    auto leaving = std::make_unique<Owner>();
+    Owner later;
+    listen<KEY>(leaving.get(), [&] {
+        heard += "a";
+        leaving.reset();
+        later.endLife();
+        listen<KEY>(this, [&] { heard += "n"; });
+    });
+    listen<KEY>(this, [&](int code) {
+        heard += "b";
+        if (code == 2) dispatchEvent<KEY>(3);
+    });
+    listen<KEY>(&later, [&] { heard += "c"; });
+
+    dispatchEvent<KEY>(1);
+    EXPECT_EQ(heard, "ab");
+    dispatchEvent<KEY>(2);
+    EXPECT_EQ(heard, "abbbnn");
+}
+
+TEST_F(Events, AFailingListenerIsReportedAndTheOthersStillRun) {
+    ExpectedFailures failures;
+    listen<EventType::ON_ERROR_MSG>(this, [&](const std::string& text) { heard += text; });
+    listen<KEY>(this, [] { throw std::out_of_range("no such row"); });
+    listen<KEY>(this, [&] { heard += " and on"; });
+    dispatchEvent<KEY>(1);
+    EXPECT_EQ(heard, "KEYBOARD_RELEASE: no such row and on");
+}
+
+TEST_F(Events, APanelGetsItsOptionsOrTheirDefaults) {
+    constexpr auto PANEL = EventType::OPEN_CLOSE_MOXTEST_VIEW;
+    EXPECT_FALSE(openPanelByName("OPEN_CLOSE_MOXTEST_VIEW"));
+    listenPanel(this, PANEL, [&](const OpenCloseRequest& request) {
+        heard += fmt::format("{}:{}:{} ", request.opens(), request.index.value_or(0), optionsOf<PANEL>(request).floor);
+    });
+
+    openPanel<PANEL>({.floor = 7}, {.index = 2});
+    EXPECT_TRUE(openPanelByName("OPEN_CLOSE_MOXTEST_VIEW", {.index = 3}));
+    closePanel(PANEL);
+    EXPECT_EQ(heard, "true:2:7 true:3:1 false:0:1 ");
+
+    listen<KEY>(this, [] { FAIL() << "raised with arguments of another type"; });
+    EXPECT_FALSE(openPanelByName("KEYBOARD_RELEASE"));
+    EXPECT_THROW(openPanel(KEY), std::invalid_argument);
+}
+
+using Timers = Events;
+
+TEST_F(Timers, TimeoutsFireOnceAndBeforeRepeatingTimers) {
+    every(this, 2, [&] { heard += "timer "; });
+    const Timer timeout = after(this, 2, [&](double waited) { heard += fmt::format("timeout {} ", waited); });
+    after(this, 1, [&] { heard += "stopped "; }).stop();
+    after(std::make_unique<Owner>().get(), 1, [&] { heard += "orphan "; });
+
+    for (int i = 0; i < 3; ++i) skip(0.5);
+    EXPECT_EQ(heard, "");
+    for (int i = 0; i < 5; ++i) skip(0.5);
+    EXPECT_EQ(heard, "timeout 2 timer timer ");
+    EXPECT_FALSE(timeout.running());
+}
+
+TEST_F(Timers, OvershootIsDroppedAndAStartOffsetCounts) {
+    const auto note = [&](double waited) { heard += fmt::format("{:.2f} ", waited); };
+    TimerManager::addTimer(this, "beat", note, 1, 0.75);
+    TimerManager::addTimer(
+        this, "beat", [](double) { FAIL() << "the name was taken"; }, 0);
+    for (int i = 0; i < 5; ++i) skip(0.7);
+    EXPECT_EQ(heard, "1.45 1.40 1.40 ");
+}
+
+TEST_F(Timers, HandlersMayChangeTheTimers) {
+    Timer victim;
+    after(this, 0, [&] {
+        victim.stop();
+        after(this, 0, [&] { heard += "next "; });
+        every(this, 0, [&] { heard += "tick "; });
+    });
+    victim = after(this, 0, [&] { heard += "victim "; });
+    TimerManager::addTimer(
+        this, "renewed",
+        [&](double) {
+            TimerManager::clearTimer("renewed");
+            TimerManager::addTimer(
+                this, "renewed", [&](double) { heard += "renewed "; }, 1, 0.9);
+        },
+        0);
+
+    frame();
+    EXPECT_EQ(heard, "tick ");
+    skip(0.1);
+    EXPECT_EQ(heard, "tick next tick renewed ");
+}
+
+TEST_F(Timers, ALowFrameRateHidesTheSceneOnlyInTheWorld) {
+    listen<EventType::HIDE_SCENE_ALL>(this, [&] { heard += "hide"; });
+    const auto runWindow = [](int rate) {
+        for (int i = 0; i < 5 * rate; ++i) skip(1.0 / rate);
+    };
+    runWindow(10);
+    gameGlobal().alreadyEnterGame = true;
+    runWindow(20);
+    EXPECT_EQ(heard, "");
+    runWindow(10);
+    EXPECT_EQ(heard, "hide");
+}
+
+TEST_F(Timers, TheServerClockRunsAndAnnouncesMidnight) {
+    listen<EventType::SERVER_DAY_CHANGE>(this, [&] { heard += "day"; });
+    advance(2);
+    EXPECT_EQ(gameGlobal().serverTime, 0);
+
+    gameGlobal().serverTime = TEST_START_TIME;
+    gameGlobal().alreadyEnterGame = true;
+    advance(3);
+    EXPECT_EQ(gameGlobal().serverTime, TEST_START_TIME + 3);
+    skip(GameUtil::getTodayLeftTime() - 1);
+    EXPECT_EQ(heard, "");
+    advance(3);
+    EXPECT_EQ(heard, "day");
+}
+
+TEST_F(Timers, ACoolDownEndsOnTheMillisecond) {
+    listen<EventType::SKILL_CD_START>(this, [&](const CoolingStart& start) {
+        heard = fmt::format("{} {} {}", start.sid, start.hasGoTime, start.totalTime);
+    });
+    CoolingManager::startSkillCooling(7, 3000, 2000);
+    EXPECT_EQ(heard, "7 2000 3000");
+
+    skip(0.75);
+    EXPECT_TRUE(CoolingManager::isCoolingByName("skill7"));
+    skip(0.25);
+    EXPECT_TRUE(CoolingManager::isCoolingByName("skill7", 1));
+    EXPECT_FALSE(CoolingManager::isCoolingByName("skill7"));
+    EXPECT_FALSE(CoolingManager::getCoolingByName("skill7"));
+}
+
+TEST(FeatureList, EachStartsOnceAndTheFixedOrderComesLast) {
+    static std::string started;
+    started.clear();
+    FeatureList& list = FeatureList::getInstance();
+    list.assign({{"role", [] { started += "role "; }},
+                 {"bag", [] { started += "bag "; }},
+                 {"system", [] { started += "system "; }},
+                 {"chat", [] { started += "chat "; }}},
+                {"system", "absent", "role"});
+    EXPECT_TRUE(list.loadNext());
+    EXPECT_EQ(started, "bag ");
+    list.init();
+    list.init();
+    EXPECT_EQ(started, "bag chat system role ");
+}
+
+}  // namespace
