@@ -86,6 +86,19 @@ TEST_F(EngineDrawingTest, FlipsTurnsAndTintsAPicture) {
     }
 }
 
+TEST_F(EngineDrawingTest, SurvivesAnAbsurdScale) {
+    auto& sprite = root.add<Sprite>("quarters.png");
+    sprite.setAnchorPoint(0.25f, 0.75f);
+    for (const float degrees : {0.f, 30.f}) {
+        sprite.setRotation(degrees);
+        for (const float scale : {1e12f, 1e37f, INFINITY, 1e5f}) {
+            sprite.setScale(scale);
+            stage.draw();
+        }
+        EXPECT_EQ(lookAtQuarters(), "RRRR");
+    }
+}
+
 TEST_F(EngineDrawingTest, UndoesAnAtlasPackersTurningAndTrimming) {
     files::write(scratchFolder() / "a.plist",
                  atlasText(frameText("a/turned.png", "{{0,0},{40,20}}",

@@ -26,7 +26,6 @@ void DrawList::reset(int width, int height) {
 
 void DrawList::add(const Quad& quad, const Material& material) {
     const auto& [a, b, c, d] = quad;
-    if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y + d.x + d.y)) return;
     const PixelRect& clip = material.clip;
     const float left = std::max(std::min(std::min(a.x, b.x), std::min(c.x, d.x)), static_cast<float>(clip.x));
     const float top = std::max(std::min(std::min(a.y, b.y), std::min(c.y, d.y)), static_cast<float>(clip.y));

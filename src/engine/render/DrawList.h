@@ -27,7 +27,7 @@ struct Material {
 class DrawList {
 public:
     void reset(int width, int height);
-    /// A quad outside the material's clip is dropped.
+    /// Its corners must be finite. A quad outside the material's clip is dropped.
     void add(const Quad& quad, const Material& material);
     /// The textures must still exist: submit a list in the frame in which it was collected.
     void submit(Canvas& canvas) const;

@@ -31,11 +31,19 @@ std::vector<Vertex> cut(std::vector<Vertex> shape, const maths::Polygon& window)
             const Vertex &from = shape[i], &to = shape[(i + 1) % shape.size()];
             const float fromDepth = depth(from), toDepth = depth(to);
             if (fromDepth >= 0) kept.push_back(from);
-            if (fromDepth * toDepth < 0) kept.push_back(between(from, to, fromDepth / (fromDepth - toDepth)));
+            if (fromDepth * toDepth < 0 && std::isfinite(fromDepth - toDepth))
+                kept.push_back(between(from, to, fromDepth / (fromDepth - toDepth)));
         }
         shape.swap(kept);
     }
     return shape;
+}
+
+/// Whether all of the quad lies to one side of the area.
+bool isBeside(const Quad& quad, const PixelRect& area) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    return right <= area.x || left >= area.x + area.width || bottom <= area.y || top >= area.y + area.height;
 }
 
 /// Moves a picture that is shown at its own size onto whole pixels, which keeps it sharp.
@@ -174,9 +182,17 @@ void Painter::fillConvex(std::span<const Vec2> corners, Color color) {
     emitClipped(shape, 0, {.clip = clip_, .additive = state_.additive});
 }
 
+/// Shapes that reach further are cut to the screen: the software renderer stalls or crashes on huge ones.
+bool Painter::isNearScreen(std::span<const Vertex> shape) const {
+    constexpr float MARGIN = 2048;
+    const Rect near = Rect(0, 0, list_.getWidth(), list_.getHeight()).grown(MARGIN);
+    return std::ranges::all_of(shape, [&](const Vertex& vertex) { return near.contains(Vec2(vertex.x, vertex.y)); });
+}
+
 void Painter::emit(const Quad& quad, Texture* texture, bool grey) {
     const Material material{texture, texture ? texture->getId() : 0, clip_, grey, state_.additive};
-    if (shapes_.empty()) return list_.add(quad, material);
+    if (shapes_.empty() && isNearScreen(quad)) return list_.add(quad, material);
+    if (isBeside(quad, clip_)) return;
     emitClipped({quad.begin(), quad.end()}, 0, material);
 }
 
@@ -184,6 +200,11 @@ void Painter::emitClipped(const std::vector<Vertex>& convex, size_t depth, const
     if (convex.size() < 3) return;
     if (depth < shapes_.size()) {
         for (const auto& piece : shapes_[depth]) emitClipped(cut(convex, piece), depth + 1, material);
+        return;
+    }
+    if (!isNearScreen(convex)) {
+        const auto onScreen = cut(convex, maths::corners({0, 0, list_.getWidth(), list_.getHeight()}));
+        if (isNearScreen(onScreen)) emitClipped(onScreen, depth, material);
         return;
     }
     for (size_t i = 1; i + 1 < convex.size(); i += 2) {

@@ -56,6 +56,7 @@ private:
     Quad place(const Rect& box, Color color) const;
     void mapTexture(Quad& quad, const Texture& texture, const Rect& texels, bool rotated) const;
     Color flatColor(Color color) const;
+    bool isNearScreen(std::span<const Vertex> shape) const;
     void emit(const Quad& quad, Texture* texture, bool grey);
     void emitClipped(const std::vector<Vertex>& convex, size_t depth, const Material& material);
 
