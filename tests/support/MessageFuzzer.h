@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace google::protobuf {
+class FieldDescriptor;
+class Message;
+}  // namespace google::protobuf
+
+/// Fills any message by reflection with what no sane server would send. The same seed gives the same values.
+class MessageFuzzer {
+public:
+    enum class Style {
+        Lowest,     ///< the most negative numbers, empty texts, lists of one
+        Highest,    ///< the largest numbers, very long texts and lists
+        Ones,       ///< 1 everywhere, which gets past most checks
+        Mixed,      ///< small numbers, known and unknown ids, extremes and markup, at random
+        BrokenText  ///< as Mixed, with texts that are not UTF-8
+    };
+
+    explicit MessageFuzzer(std::uint64_t seed) : random_(seed) {}
+
+    /// The fields that report success say so, or the handler would look no further.
+    void fill(google::protobuf::Message& message, Style style, int depth = 0);
+
+    /// Makes the reply a refusal with this code. False when it has no way to say so.
+    static bool refuse(google::protobuf::Message& reply, int code);
+
+    std::string cut(const std::string& body);
+    std::string corrupt(std::string body);
+
+private:
+    using Field = google::protobuf::FieldDescriptor;
+
+    void put(google::protobuf::Message& message, const Field& field, Style style, int depth);
+    int listLength(Style style, int depth);
+    std::int64_t number(const Field& field, Style style);
+    std::string text(Style style);
+    std::size_t below(std::size_t limit) { return limit == 0 ? 0 : random_() % limit; }
+
+    std::mt19937_64 random_;
+};
