@@ -25,4 +25,6 @@ struct Prompts : Singleton<Prompts> {
     std::function<Node*(const Alert& alert)> showAlert;
     /// Puts a turning spinner over a dimmed screen on the alert layer. The caller removes the node.
     std::function<Node*(float dimming)> showSpinner;
+    /// Something asked for a panel that nobody opens.
+    std::function<void()> panelMissing;
 };

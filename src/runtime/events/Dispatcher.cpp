@@ -8,6 +8,8 @@
 #include "base/Failure.h"
 #include "base/Lifetime.h"
 #include "base/Singleton.h"
+#include "runtime/Hook.h"
+#include "runtime/Prompts.h"
 #include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/TimerManager.h"
@@ -138,6 +140,7 @@ void stopListening(const Owner* owner, EventType event) {
 
 void openPanel(EventType event, const OpenCloseRequest& request) {
     requirePanelEvent(event);
+    if (request.opens() && !Dispatcher::hasListener(event)) callHook(Prompts::getInstance().panelMissing);
     const std::tuple<const OpenCloseRequest&> packed(request);
     Dispatcher::detail::raise(event, &packed);
 }

@@ -73,6 +73,8 @@ struct GameGlobal : Singleton<GameGlobal> {
     bool isAndroid;
     bool iosPlat;
     bool isDebug;
+    /// The update service has said that this is the build under store review.
+    bool G_isIosAuditPackage = false;
     std::string donmain_url;      ///< host of the web server
     std::string donmain_log_url;  ///< host that takes error reports
 

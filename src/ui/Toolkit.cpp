@@ -1,0 +1,79 @@
+#include "ui/Toolkit.h"
+
+#include "engine/Stage.h"
+#include "runtime/Prompts.h"
+#include "ui/basics/Atlases.h"
+#include "ui/layout/LayoutEditor.h"
+#include "ui/notices/NotifyOnScreen.h"
+#include "ui/windows/AlertView.h"
+#include "ui/windows/PanelOpener.h"
+#include "ui/windows/RuleDescView.h"
+#include "ui/windows/WaitingView.h"
+
+namespace ui {
+namespace {
+
+Node* showPromptAlert(const Prompts::Alert& prompt) {
+    AlertViewOptions options{.desc = prompt.text, .alertTag = prompt.tag, .needCheckBox = false};
+    if (!prompt.cancelLabel.empty()) {
+        options.btns = {{prompt.cancelLabel}, {prompt.confirmLabel, prompt.onConfirm}};
+        return &createAlertView(std::move(options));
+    }
+    auto& alert = createAlertView(std::move(options));
+    std::vector<ButtonPtr> buttons;
+    buttons.push_back(newBlueButton(prompt.confirmLabel, prompt.onConfirm));
+    alert.addCustomButton(std::move(buttons));
+    alert.forbidClosing();
+    return &alert;
+}
+
+void fillPrompts() {
+    auto& prompts = Prompts::getInstance();
+    prompts.showTip = [](const std::string& text) { showTip(text); };
+    prompts.showToast = [](const std::string& text) {
+        NotifyOnScreen::add(text, {.parent = &LayerManager::fullLayer()});
+    };
+    prompts.showAlert = showPromptAlert;
+    prompts.showSpinner = [](float dimming) { return &WaitingView::show(dimming); };
+}
+
+bool handleKey(const KeyEvent& event) {
+    if (event.key != Key::Character || event.repeat) return false;
+    if (event.character == 'c' && !event.control) {
+        dispatchEvent<EventType::WINDOWS_PRESS_KEY_C>();
+    } else if (event.character == 'e' && event.control) {
+        const auto panels = PanelManager::views();
+        LayoutEditor::setEditEnable(panels.empty() ? Stage::getInstance().getRoot() : *panels.back(),
+                                    !LayoutEditor::current());
+    }
+    return false;
+}
+
+class Toolkit : public Singleton<Toolkit>, public Owner {
+public:
+    Toolkit() {
+        usePlist(*this, "common");
+        fillPrompts();
+        rulePopup_.opensOn(EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.whenOpen = WhenOpen::Rebuild});
+        Stage::getInstance().addKeyListener(*this, handleKey);
+    }
+
+private:
+    PanelOpener<RuleDescView> rulePopup_;
+};
+
+}  // namespace
+
+void init() {
+    Toolkit::getInstance();
+}
+
+void dismiss(Node& view) {
+    if (contains(PanelManager::views(), &view)) {
+        PanelManager::popView(&view);
+    } else {
+        view.removeFromParent();
+    }
+}
+
+}  // namespace ui

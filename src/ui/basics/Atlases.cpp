@@ -1,0 +1,47 @@
+#include "ui/basics/Atlases.h"
+
+#include "engine/SpriteFrameCache.h"
+
+namespace ui {
+namespace {
+
+std::string pathOf(std::string_view atlas) {
+    return atlas.ends_with(".plist") ? std::string(atlas) : "allPlist/" + std::string(atlas) + ".plist";
+}
+
+}  // namespace
+
+bool addPlist(std::string_view atlas) {
+    return SpriteFrameCache::getInstance().addSpriteFrames(pathOf(atlas));
+}
+
+void removePlist(std::string_view atlas) {
+    if (auto* cache = SpriteFrameCache::existing()) cache->removeSpriteFramesAndTexture(pathOf(atlas));
+}
+
+bool addPlistArray(const std::vector<std::string>& atlases) {
+    for (auto atlas = atlases.begin(); atlas != atlases.end(); ++atlas) {
+        if (addPlist(*atlas)) continue;
+        removePlistArray({atlases.begin(), atlas});
+        return false;
+    }
+    return true;
+}
+
+void removePlistArray(const std::vector<std::string>& atlases) {
+    for (const auto& atlas : atlases) removePlist(atlas);
+}
+
+Subscription borrowPlists(std::vector<std::string> atlases) {
+    if (!addPlistArray(atlases)) return {};
+    return Subscription([atlases = std::move(atlases)] { removePlistArray(atlases); });
+}
+
+bool usePlist(Owner& owner, std::string atlas) {
+    Subscription loan = borrowPlists({std::move(atlas)});
+    if (!loan) return false;
+    owner.keep(std::move(loan));
+    return true;
+}
+
+}  // namespace ui

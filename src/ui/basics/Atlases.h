@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Lifetime.h"
+
+// An atlas is named by its path, "allPlist/bag.plist", or just "bag". Loads are counted.
+namespace ui {
+
+/// False when the atlas cannot be loaded, as when its package has not been downloaded yet.
+bool addPlist(std::string_view atlas);
+void removePlist(std::string_view atlas);
+/// Loads all of them or none.
+bool addPlistArray(const std::vector<std::string>& atlases);
+void removePlistArray(const std::vector<std::string>& atlases);
+
+/// Loads the atlases for as long as the result is kept; it tests false when they cannot be loaded.
+Subscription borrowPlists(std::vector<std::string> atlases);
+/// Loads the atlas for as long as `owner` lives.
+bool usePlist(Owner& owner, std::string atlas);
+
+}  // namespace ui

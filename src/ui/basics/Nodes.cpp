@@ -1,0 +1,87 @@
+#include "ui/basics/Nodes.h"
+
+#include "engine/BlurredBackdrop.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Stage.h"
+#include "ui/basics/Colors.h"
+
+namespace ui {
+namespace {
+
+constexpr float TAP_SLOP = 25;
+constexpr int BACKDROP_Z = -1000;
+constexpr uint8_t BLUR_SHADE = 90;
+
+void addBackdrop(Node& view, std::unique_ptr<Node> backdrop) {
+    Node& node = view.addChild(std::move(backdrop), BACKDROP_Z);
+    node.setName("backdrop");
+    node.setAnchorPoint(anchor::BOTTOM_LEFT);
+    const auto cover = [&node] {
+        const Rect box = node.getParent()->getWorldTransform().inverse().bounds(Stage::getInstance().getVisibleRect());
+        node.setPosition(box.origin());
+        node.setContentSize(box.size());
+    };
+    node.addEnterListener(cover);
+    node.scheduleUpdate([cover](float) { cover(); });
+}
+
+}  // namespace
+
+std::unique_ptr<Node> newNode(Size size) {
+    return Node::create(size);
+}
+
+std::unique_ptr<ColorLayer> newLayer(Color fill, Size size) {
+    return ColorLayer::create(fill, size);
+}
+
+std::unique_ptr<Sprite> newSpr(std::string_view picture) {
+    return Sprite::create(picture);
+}
+
+std::unique_ptr<NineSlice> new9Spr(std::string_view picture, Size size) {
+    return NineSlice::create(picture, size);
+}
+
+std::unique_ptr<Sprite> newAnimation(const std::vector<std::string>& pictures, float secondsPerFrame, bool loop) {
+    auto sprite = Sprite::create(pictures.at(0));
+    std::vector<Action> steps;
+    for (const auto& picture : pictures) {
+        steps.push_back(act::call([&shown = *sprite, frame = SpriteFrameCache::getInstance().getPicture(picture)] {
+            shown.setSpriteFrame(frame);
+        }));
+        steps.push_back(act::delay(secondsPerFrame));
+    }
+    const Action pass = act::sequence(std::move(steps));
+    sprite->runAction(loop ? act::repeatForever(pass) : act::sequence(pass, act::removeSelf()));
+    return sprite;
+}
+
+void removeSelf(const Handle<Node>& node) {
+    if (node) node->removeFromParent();
+}
+
+void addTouchEvent(Node& node, TouchHandler handler) {
+    node.setTouchHandler(std::move(handler));
+}
+
+bool isTap(const Touch& touch) {
+    return touch.start.distanceTo(touch.location) <= TAP_SLOP;
+}
+
+void onTap(Node& node, std::function<void()> action) {
+    node.setTouchHandler({.ended = [action = std::move(action)](const Touch& touch) {
+        if (isTap(touch)) action();
+    }});
+}
+
+void screenShotCreateBlurredSpr(Node& view) {
+    addBackdrop(view, BlurredBackdrop::create({}));
+    dimScreenBehind(view, BLUR_SHADE);
+}
+
+void dimScreenBehind(Node& view, uint8_t opacity) {
+    addBackdrop(view, newLayer(color::black.withAlpha(opacity), {}));
+}
+
+}  // namespace ui

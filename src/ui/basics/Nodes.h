@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Shapes.h"
+#include "engine/Sprite.h"
+
+namespace ui {
+
+enum class Direction { Vertical, Horizontal };
+
+std::unique_ptr<Node> newNode(Size size = {});
+std::unique_ptr<ColorLayer> newLayer(Color fill, Size size);
+std::unique_ptr<Sprite> newSpr(std::string_view picture);
+std::unique_ptr<NineSlice> new9Spr(std::string_view picture, Size size = {});
+/// A sprite that runs through `pictures`, for ever or once and then removes itself.
+std::unique_ptr<Sprite> newAnimation(const std::vector<std::string>& pictures, float secondsPerFrame, bool loop = true);
+
+/// For a position that is computed. Fixed ones belong in the view's layout file.
+template <class T>
+T& addChild(Node& parent, std::unique_ptr<T> child, Vec2 position) {
+    child->setPosition(position);
+    return parent.addChild(std::move(child));
+}
+
+template <class T>
+T& addChild(Node& parent, std::unique_ptr<T> child, Vec2 position, Vec2 anchorPoint, int zOrder = 0) {
+    child->setAnchorPoint(anchorPoint);
+    child->setPosition(position);
+    return parent.addChild(std::move(child), zOrder);
+}
+
+template <class T>
+T& addCentered(Node& parent, std::unique_ptr<T> child, int zOrder = 0) {
+    return addChild(parent, std::move(child), parent.getCenter(), anchor::CENTER, zOrder);
+}
+
+inline bool isExist(const Handle<Node>& node) {
+    return static_cast<bool>(node);
+}
+/// Does nothing for a node that is gone.
+void removeSelf(const Handle<Node>& node);
+
+void addTouchEvent(Node& node, TouchHandler handler);
+/// Whether a touch has stayed close to where it began.
+bool isTap(const Touch& touch);
+/// Makes any node answer taps.
+void onTap(Node& node, std::function<void()> action);
+
+/// Lays a blurred, darkened copy of the screen behind `view`, wherever that stands and however it is scaled.
+void screenShotCreateBlurredSpr(Node& view);
+/// The same with a plain black veil.
+void dimScreenBehind(Node& view, uint8_t opacity = 150);
+
+}  // namespace ui

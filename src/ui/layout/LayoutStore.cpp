@@ -1,0 +1,111 @@
+#include "ui/layout/LayoutStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Containers.h"
+#include "base/Failure.h"
+#include "base/Text.h"
+#include "platform/Files.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr char FOLDER[] = "layouts";
+constexpr char EXTENSION[] = ".json";
+constexpr char SIZE_KEY[] = "size";
+
+std::string fileNameOf(const std::string& viewName) {
+    return viewName.substr(0, viewName.find('.'));
+}
+
+void readSection(const std::string& viewName, const Json& section, std::map<std::string, ViewLayout>& views) {
+    ViewLayout& view = views[viewName] = {.viewName = viewName, .inFile = true};
+    for (const auto& [name, value] : section.items()) {
+        if (value.is_object()) {
+            readSection(viewName + "." + name, value, views);
+        } else if (name == SIZE_KEY) {
+            view.size = Placement::parse(value.get<std::string>()).sizeWithin({});
+        } else {
+            view.elements.push_back({name, Placement::parse(value.get<std::string>())});
+        }
+    }
+}
+
+/// The line with its position, which is its first word, replaced.
+std::string withPosition(const std::string& line, const Placement& placement) {
+    const size_t rest = std::min(line.find(' '), line.size());
+    return placement.x.toString() + "," + placement.y.toString() + line.substr(rest);
+}
+
+void writeMoved(const ViewLayout& view, Json& file) {
+    for (const auto& element : view.elements) {
+        if (!element.moved) continue;
+        Json* section = &file;
+        const auto path = text::split(view.viewName, ".");
+        for (size_t depth = 1; depth < path.size(); ++depth) section = &(*section)[path[depth]];
+        Json& line = (*section)[element.name];
+        line = withPosition(line.is_string() ? line.get<std::string>() : "", element.placement);
+    }
+}
+
+}  // namespace
+
+ViewLayout::Element* ViewLayout::find(std::string_view name) {
+    return findIf(elements, [&](const Element& element) { return element.name == name; });
+}
+
+LayoutStore::LayoutStore() {
+    for (auto& resource : Files::getInstance().list(FOLDER, EXTENSION)) {
+        const auto [file, added] = files_.emplace(std::filesystem::path(resource).stem().string(), File{resource});
+        if (!added)
+            Failures::report(Failure::Kind::DamagedFile, resource + " has the name of " + file->second.resource);
+    }
+}
+
+ViewLayout& LayoutStore::view(const std::string& viewName) {
+    const std::string fileName = fileNameOf(viewName);
+    if (const File* file = findIn(files_, fileName); file && !file->read) {
+        define(fileName, Files::getInstance().read(file->resource).value_or(""));
+    }
+    return views_.try_emplace(viewName, ViewLayout{.viewName = viewName}).first->second;
+}
+
+void LayoutStore::define(const std::string& fileName, std::string_view json) {
+    files_[fileName].read = true;
+    try {
+        readSection(fileName, Json::parse(json), views_);
+    } catch (const std::exception& error) {
+        Failures::report(Failure::Kind::DamagedFile, "layout " + fileName + ": " + error.what());
+    }
+}
+
+void LayoutStore::save(const std::string& viewName) {
+    const std::string fileName = fileNameOf(viewName);
+    std::string& resource = files_[fileName].resource;
+    if (resource.empty()) resource = std::string(FOLDER) + "/" + fileName + EXTENSION;
+    const auto& resources = Files::getInstance();
+    const auto path = resources.find(resource).value_or(resources.installFolder() / resource);
+
+    Json file = Json::parse(files::read(path).value_or("{}"));
+    for (const auto& [name, view] : views_) {
+        if (fileNameOf(name) == fileName) writeMoved(view, file);
+    }
+    if (!files::write(path, file.dump(2) + "\n")) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::vector<std::string> LayoutStore::fileNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, file] : files_) names.push_back(name);
+    return names;
+}
+
+void LayoutStore::track(Tracked placed) {
+    if (tracked_.size() == tracked_.capacity()) tracked();
+    tracked_.push_back(std::move(placed));
+}
+
+const std::vector<LayoutStore::Tracked>& LayoutStore::tracked() {
+    std::erase_if(tracked_, [](const Tracked& placed) { return !placed.node; });
+    return tracked_;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/Singleton.h"
+#include "ui/layout/Placement.h"
+
+/// The named elements of one view, in the order of its file.
+struct ViewLayout {
+    struct Element {
+        std::string name;
+        Placement placement;
+        bool moved = false;  ///< differs from the file
+    };
+
+    std::string viewName;
+    Size size;
+    std::vector<Element> elements;
+    bool inFile = false;
+
+    Element* find(std::string_view name);
+};
+
+/// The layout files, data/layouts/**/<View>.json, each read when first needed and shared by all its views.
+/// "View.row" is the section "row" of the file of "View".
+class LayoutStore : public Singleton<LayoutStore> {
+public:
+    /// A node that was placed by name, remembered for the editor.
+    struct Tracked {
+        Handle<Node> node;
+        ViewLayout* view;
+        std::string name;
+    };
+
+    LayoutStore();
+
+    /// An empty entry for a view that no file has. Entries are never dropped.
+    ViewLayout& view(const std::string& viewName);
+    /// Reads layouts from a text in place of the file of that name.
+    void define(const std::string& fileName, std::string_view json);
+    /// Writes the moved elements of the view's file back to the source tree; throws when that fails.
+    void save(const std::string& viewName);
+    /// The names of all layout files, without folder and extension.
+    std::vector<std::string> fileNames() const;
+
+    void track(Tracked placed);
+    /// Those that still exist, in the order of placing.
+    const std::vector<Tracked>& tracked();
+
+private:
+    struct File {
+        std::string resource;
+        bool read = false;
+    };
+
+    std::map<std::string, File> files_;
+    std::map<std::string, ViewLayout> views_;
+    std::vector<Tracked> tracked_;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/basics/Stack.h"
+#include "ui/controls/UIButton.h"
+#include "ui/lists/ScrollView.h"
+
+struct FoldingMenuOptions {
+    std::vector<std::string> headers;
+    /// The captions of a line's entries, asked each time it unfolds.
+    std::function<std::vector<std::string>(int line)> entries;
+    /// When a line unfolds, with its first entry (0 if it has none), and when an entry is tapped.
+    std::function<void(int line, int entry)> onSelect;
+    std::function<void(int line)> onCollapse;
+    int defaultLine = 1;  ///< unfolded on entering the screen; 0 for none
+    int defaultEntry = 1;
+    Size headerSize{180, 52};
+    Size entrySize{160, 42};
+};
+
+/// An accordion: a scrolling column of headers, one of which shows its entries. Both count from 1.
+class FoldingMenu : public ScrollView {
+public:
+    explicit FoldingMenu(FoldingMenuOptions options);
+
+    /// Unfolds the line and reports the entry.
+    void selectTab(int line, int entry = 1);
+    void collapse();
+    /// Asks for the open line's entries again, keeping the selection, without a report.
+    void refresh();
+    int getLine() const { return line_; }
+    int getEntry() const { return entry_; }
+
+    /// For badges and colours. Entries exist only for the open line.
+    UIButton& getHeader(int line) const { return *headers_.at(line - 1); }
+    const std::vector<UIButton*>& getItemList() const { return entries_; }
+
+protected:
+    void onEnter() override;
+
+private:
+    void choose(int entry);
+    void showSelection();
+
+    FoldingMenuOptions options_;
+    std::vector<UIButton*> headers_;
+    std::vector<Stack*> folds_;
+    std::vector<UIButton*> entries_;
+    int line_ = 0;
+    int entry_ = 0;
+};
+
+namespace ui {
+std::unique_ptr<FoldingMenu> newFoldingMenu(FoldingMenuOptions options);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/lists/TableView.h"
+
+struct RankingColumn {
+    std::string title;
+    float weight = 1;  ///< its share of the width
+};
+
+struct RankingRow {
+    std::vector<std::string> cells;  ///< plain texts, so a player's name is safe
+    bool mine = false;
+    std::optional<Color> color;
+};
+
+struct RankingOptions {
+    std::vector<RankingColumn> columns;
+    bool colorsTopThree = true;
+    float rowHeight = 44;
+    int fontSize = 20;
+    std::string emptyText = "暂无数据";
+    std::function<void(int row)> onSelect;
+};
+
+/// A table of texts under a header, for rankings, member lists and logs; anchored at its bottom left.
+class RankingList : public Node {
+public:
+    explicit RankingList(RankingOptions options);
+
+    void show(std::vector<RankingRow> rows);
+    /// One row for each entry of a range; `toRow` gets the entry and its place, from 1.
+    template <class Range, class ToRow>
+    void show(const Range& entries, ToRow toRow) {
+        std::vector<RankingRow> rows;
+        for (const auto& entry : entries) rows.push_back(toRow(entry, static_cast<int>(rows.size()) + 1));
+        show(std::move(rows));
+    }
+
+protected:
+    void onResize() override;
+
+private:
+    void writeCells(Node& line, const std::vector<std::string>& texts, Color color) const;
+    void fillRow(TableCell& cell, int index) const;
+
+    RankingOptions options_;
+    std::vector<RankingRow> rows_;
+    Handle<TableView> list_;
+};
+
+namespace ui {
+std::unique_ptr<RankingList> newRankingList(RankingOptions options);
+}

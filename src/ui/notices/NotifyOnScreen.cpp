@@ -1,0 +1,172 @@
+#include "ui/notices/NotifyOnScreen.h"
+
+#include "base/Text.h"
+#include "runtime/Hook.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
+#include "ui/basics/Nodes.h"
+#include "ui/text/HtmlLabel.h"
+
+namespace {
+
+constexpr char TOAST_PICTURE[] = "other/tishitiaoBJ.png";
+constexpr float START_Y = 200;
+constexpr float NEWEST_Y = 260;
+constexpr float OLDER_Y = 320;
+constexpr float RISE_SPEED = 100;
+constexpr float GLIDE_SPEED = 300;
+constexpr float MIN_STANDING = 0.1f;
+constexpr float TEXT_MARGIN = 70;
+constexpr int ABOVE_ALERTS = 2000;
+constexpr int GLIDE_ACTION = 1;
+
+constexpr Vec2 LINE_BASE{15, 80};
+constexpr Vec2 LINE_RISE{0, 30};
+constexpr size_t LINES_KEPT = 4;
+constexpr float LINE_HOLD = 2;
+
+constexpr std::pair<int64_t, EventType> LINK_ACTIONS[] = {
+    {83, EventType::OPEN_CLOSE_RECHARGE_VIEW},
+    {248, EventType::OPEN_CLOSE_CAISHEN_VIEW},
+};
+
+/// The targets of the error texts: "event:83", "event:231,0,21000116".
+void followLink(const std::string& target) {
+    const auto pieces = text::split(target, ":");
+    if (pieces.size() < 2) return;
+    const auto code = text::toInt(pieces[1].substr(0, pieces[1].find(',')));
+    for (const auto& [known, event] : LINK_ACTIONS) {
+        if (code == known) openPanel(event);
+    }
+}
+
+class Toast : public NineSlice {
+public:
+    Toast(const std::string& markup, const ToastOptions& options)
+        : NineSlice(options.bgImage.empty() ? TOAST_PICTURE : options.bgImage, options.bgSize),
+          clearOther(options.clearOthers),
+          delayTime_(options.holdSeconds) {
+        setName("toast");
+        auto label = ui::newHtmlLabel(
+            markup, {.fontSize = 24, .color = Color::rgb(0xffd731), .align = TextAlign::Center, .onLink = followLink});
+        ui::shrinkToFit(*label, VisibleRect::width() - 2 * TEXT_MARGIN);
+        if (options.bgSize.empty()) {
+            const Size text = label->getBoundingBox().size();
+            setContentSize(std::max(getWidth(), text.width + 2 * TEXT_MARGIN), std::max(getHeight(), text.height + 8));
+        }
+        ui::addCentered(*this, std::move(label), 3);
+    }
+
+    void riseTo(float y) {
+        const float travel = std::max(0.f, (y - getPositionY()) / RISE_SPEED);
+        delayTime_ = std::max(delayTime_ - travel, MIN_STANDING);
+        stopAllActions();
+        runAction(act::sequence(act::eased(Ease::BackOut, act::moveTo(travel, {getPositionX(), y})),
+                                act::call([this] { isMoving_ = false; }), holdAndLeave()));
+    }
+
+    /// Makes room for a second toast.
+    void moveUp() {
+        if (isMoving_) return riseTo(OLDER_Y);
+        const float seconds = std::max(0.f, (OLDER_Y - getPositionY()) / GLIDE_SPEED);
+        runAction(act::moveTo(seconds, {getPositionX(), OLDER_Y}), GLIDE_ACTION);
+    }
+
+    /// Makes room for a third.
+    void jumpUp() {
+        stopActionByTag(GLIDE_ACTION);
+        setPositionY(OLDER_Y);
+        if (!std::exchange(isMoving_, false)) return;
+        stopAllActions();
+        runAction(holdAndLeave());
+    }
+
+    const bool clearOther;
+
+private:
+    Action holdAndLeave() const { return act::sequence(act::delay(delayTime_), act::removeSelf()); }
+
+    float delayTime_;
+    bool isMoving_ = true;
+};
+
+/// What is on screen, oldest first. Any of it can go with its parent at any time.
+struct Notices : Singleton<Notices> {
+    static Notices& current() {
+        auto& notices = getInstance();
+        std::erase_if(notices.toasts, [](const auto& toast) { return !toast; });
+        std::erase_if(notices.lines, [](const auto& line) { return !line; });
+        return notices;
+    }
+
+    std::vector<Handle<Toast>> toasts;
+    std::vector<Handle<Node>> lines;
+};
+
+void adjustPos(const std::vector<Handle<Toast>>& toasts, bool clearOthers) {
+    if (clearOthers) {
+        for (const auto& toast : toasts) toast->removeFromParent();
+    } else if (toasts.size() == 2) {
+        toasts[0]->removeFromParent();
+        toasts[1]->jumpUp();
+    } else if (toasts.size() == 1) {
+        toasts[0]->moveUp();
+    }
+}
+
+std::unique_ptr<Node> newInfoStrip(const std::string& text) {
+    std::unique_ptr<Node> label;
+    if (text.starts_with('<')) {
+        label = ui::newHtmlLabel(text, {.width = 200, .fontSize = 16});
+    } else {
+        label = ui::newLabel(text, 16);
+    }
+    auto strip = ui::newLayer(ui::color::black.withAlpha(150), {label->getWidth() + 5, label->getHeight() + 2});
+    ui::addChild(*strip, std::move(label), {2, 1}, anchor::BOTTOM_LEFT);
+    return strip;
+}
+
+}  // namespace
+
+namespace NotifyOnScreen {
+
+void add(const std::string& markup, const ToastOptions& options) {
+    auto& toasts = Notices::current().toasts;
+    adjustPos(toasts, options.clearOthers);
+    Node& parent = options.parent ? *options.parent : LayerManager::alertLayer();
+    const float middle = parent.convertToNodeSpace(VisibleRect::bottom()).x;
+    auto& toast =
+        ui::addChild(parent, Node::make<Toast>(markup, options), {middle, START_Y}, anchor::CENTER, ABOVE_ALERTS);
+    toast.riseTo(NEWEST_Y);
+    toasts.emplace_back(toast);
+}
+
+void clearMapDes() {
+    for (const auto& toast : Notices::current().toasts) {
+        if (toast->clearOther) toast->removeFromParent();
+    }
+}
+
+void showInfo(const std::string& text) {
+    if (text.empty() || text == "undefined") return;
+    auto& lines = Notices::current().lines;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i + LINES_KEPT < lines.size()) {
+            lines[i]->removeFromParent();
+        } else {
+            lines[i]->runAction(act::eased(Ease::BackOut, act::moveBy(2, LINE_RISE)));
+        }
+    }
+    auto& strip =
+        ui::addChild(LayerManager::topLayer(), newInfoStrip(text), VisibleRect::leftBottom() + LINE_BASE, anchor::LEFT);
+    strip.runAction(act::sequence(act::eased(Ease::BackOut, act::moveBy(0.5f, LINE_RISE)), act::delay(LINE_HOLD),
+                                  act::removeSelf()));
+    lines.emplace_back(strip);
+}
+
+void showBroadcast(const std::string& markup) {
+    callHook(BroadcastHook::getInstance().addMsg, markup);
+}
+
+}  // namespace NotifyOnScreen

@@ -1,0 +1,37 @@
+#include "ui/tabs/TabHost.h"
+
+#include "runtime/Hook.h"
+#include "ui/windows/BaseLayer.h"
+
+namespace {
+
+TabBarOptions barOptions(const std::vector<Tab>& tabs, TabHostOptions options) {
+    TabBarOptions bar{.style = options.style,
+                      .tabSize = options.tabSize,
+                      .defaultSelected = options.index.value_or(1),
+                      .onSelect = std::move(options.onSelect),
+                      .gate = [tabs](int index) { return !tabs.at(index - 1).gate || tabs.at(index - 1).gate(); },
+                      .badge = [tabs](int index) { return callHook(tabs.at(index - 1).badge); }};
+    for (const Tab& tab : tabs) bar.labels.push_back(tab.label);
+    return bar;
+}
+
+}  // namespace
+
+TabHost::TabHost(Node& area, std::vector<Tab> tabs, TabHostOptions options)
+    : TabBar(barOptions(tabs, std::move(options))), area_(area), tabs_(std::move(tabs)) {
+    for (int index = 1; const Tab& tab : tabs_) setTabVisible(index++, tab.visible);
+}
+
+void TabHost::onSelected(int index) {
+    ui::removeSelf(page_);
+    auto page = callHook(tabs_.at(index - 1).page);
+    if (!page) return;
+    if (page->getContentSize().empty()) page->setContentSize(area_->getContentSize());
+    page_ = ui::addChild(*area_, std::move(page), {}, anchor::BOTTOM_LEFT);
+}
+
+TabHost& ui::placeTabs(BaseLayer& view, std::vector<Tab> tabs, TabHostOptions options) {
+    Node& area = view.place("page", newNode());
+    return view.place("tabs", Node::make<TabHost>(area, std::move(tabs), std::move(options)));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/windows/BaseLayer.h"
+
+struct AlertButton {
+    std::string label;  ///< empty: "确定", or "取消" for the first of two
+    std::function<void()> action;
+};
+
+struct AlertViewOptions {
+    std::string desc;
+    bool isHtmlDesc = false;
+    /// Up to three. The first is yellow, the others green.
+    std::vector<AlertButton> btns;
+    /// While the player has silenced this tag for the day, the box is skipped and its last button acts at once.
+    std::string alertTag;
+    /// True offers "今日不再提示"; false never skips; absent skips without offering.
+    std::optional<bool> needCheckBox;
+    /// Caption pictures for buttons without a label.
+    std::vector<std::string> btnFontImg;
+    std::string titleImg;
+    Size size;  ///< empty: 501 x 290, or higher if the message needs it
+    float lineOffY = 0;
+    bool isClickOutsideRemove = false;
+    Node* parent = nullptr;  ///< the alert layer unless given
+};
+
+/// The modal confirmation box. A button runs its action and removes the box.
+class AlertView : public BaseLayer {
+public:
+    explicit AlertView(AlertViewOptions options);
+
+    Node& getDesLabel() { return *descLabel_; }
+    /// Shows a ready node as the message.
+    void setDescNode(std::unique_ptr<Node> node);
+    /// Places up to three ready buttons; each closes the box after its own handler.
+    void addCustomButton(std::vector<ui::ButtonPtr> buttons);
+    /// Runs before the close button removes the box.
+    void setCloseBtnCallback(std::function<void()> callback) { closeBtnCallback_ = std::move(callback); }
+    /// Runs when the box leaves the screen in any way, if `owner` still lives.
+    void setCloseCallback(const Owner& owner, std::function<void()> callback);
+    /// Takes away the close button and the C key: only a button ends the box.
+    void forbidClosing();
+    void closeHandler();
+
+    /// The button that closed the box, from 1, or 0.
+    int getClickTag() const { return clickTag_; }
+    bool isSkipped() const { return skipped_; }
+
+protected:
+    void build() override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    std::unique_ptr<Node> makeMessage() const;
+    void addFrame();
+    void addCheckBox();
+    void addStandardButtons();
+    std::string captionOf(size_t button) const;
+
+    AlertViewOptions options_;
+    Handle<Node> descLabel_;
+    std::function<void()> closeBtnCallback_;
+    int clickTag_ = 0;
+    bool skipped_ = false;
+    bool closable_ = true;
+};
+
+namespace ui {
+
+AlertView& createAlertView(AlertViewOptions options);
+/// Cancel and confirm under a rich text. With a tag it offers "今日不再提示".
+AlertView& confirm(std::string markup, std::function<void()> onConfirm, std::string silenceTag = {});
+
+}  // namespace ui

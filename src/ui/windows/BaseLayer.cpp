@@ -1,0 +1,97 @@
+#include "ui/windows/BaseLayer.h"
+
+#include <cxxabi.h>
+
+#include "base/Failure.h"
+#include "runtime/state/GameGlobal.h"
+#include "ui/Toolkit.h"
+
+BaseLayer::BaseLayer(LayerOptions options) : Listening(options.size), layoutName_(std::move(options.layout)) {
+    if (options.touches != Touches::None) setTouches(options.touches, options.swallow);
+}
+
+const LayoutUtil& BaseLayer::layout() {
+    if (!layout_) layout_.emplace(layoutName_.empty() ? ui::classNameOf(typeid(*this)) : layoutName_);
+    return *layout_;
+}
+
+void BaseLayer::beforeBuild() {
+    const LayoutUtil& own = layout();
+    if (!own.exists() && !layoutName_.empty()) {
+        Failures::report(Failure::Kind::MissingPosition, "there is no layout " + layoutName_);
+    }
+    if (!own.getSize().empty()) setContentSize(own.getSize());
+    own.addFixedElements(*this);
+}
+
+Node* BaseLayer::findElement(std::string_view name) {
+    // Its own elements come before those of the same name in its pages and cells.
+    if (Node* child = getChildByName(name)) return child;
+    return findNode([&](Node& node) { return &node != this && node.getName() == name; });
+}
+
+void BaseLayer::throwNoElement(std::string_view name) const {
+    throw std::out_of_range(ui::classNameOf(typeid(*this)) + " has no such element: " + std::string(name));
+}
+
+Label& BaseLayer::setText(std::string_view name, std::string text, std::optional<Color> color) {
+    Label& label = placeOnce(name, [] { return ui::newLabel(); });
+    label.setString(std::move(text));
+    if (color) label.setTextColor(*color);
+    return label;
+}
+
+HtmlLabel& BaseLayer::setHtml(std::string_view name, std::string markup) {
+    HtmlLabel& label = placeOnce(name, [] { return ui::newHtmlLabel(); });
+    label.setString(std::move(markup));
+    return label;
+}
+
+Sprite& BaseLayer::setPicture(std::string_view name, std::string_view picture) {
+    Sprite& sprite =
+        placeOnce(name, [&] { return layout().at(name).width ? ui::new9Spr(picture) : ui::newSpr(picture); });
+    if (sprite.getPicture() != picture) sprite.setPicture(picture);
+    return sprite;
+}
+
+void BaseLayer::setShown(std::initializer_list<std::string_view> names, bool shown) {
+    for (const auto name : names) get(name).setVisible(shown);
+}
+
+void BaseLayer::close() {
+    if (closeEvent_ && Dispatcher::hasListener(*closeEvent_)) {
+        closePanel(*closeEvent_);
+    } else {
+        ui::dismiss(*this);
+    }
+}
+
+void BaseLayer::addCCloseSelfFunc() {
+    if (gameGlobal().isDesktop) listen<EventType::WINDOWS_PRESS_KEY_C>([this] { ui::dismiss(*this); });
+}
+
+void BaseLayer::setTouches(Touches touches, bool swallow) {
+    setTouchHandler({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
+                     .moved = [this](const Touch& touch) { onTouchMoved(touch); },
+                     .ended = [this](const Touch& touch) { onTouchEnded(touch); },
+                     .wheel = [modal = swallow && touches == Touches::Everywhere](float) { return modal; },
+                     .swallow = swallow,
+                     .anywhere = touches == Touches::Everywhere});
+    setTouchEnabled(touches != Touches::None);
+}
+
+namespace ui {
+
+std::unique_ptr<BaseLayer> newView(std::string layout) {
+    return Node::make<BaseLayer>(LayerOptions{.layout = std::move(layout)});
+}
+
+std::string classNameOf(const std::type_info& type) {
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    std::string_view name = readable ? readable.get() : type.name();
+    name = name.substr(0, name.find('<'));
+    return std::string(name.substr(name.rfind(':') + 1));
+}
+
+}  // namespace ui

@@ -1,0 +1,77 @@
+#include "ui/windows/PanelOpener.h"
+
+#include "ui/Toolkit.h"
+#include "ui/basics/Atlases.h"
+#include "ui/windows/BaseLayer.h"
+
+void PanelSlot::enrol(const std::type_info& view, std::optional<EventType> event, PanelRules rules, Factory factory) {
+    if (factory_) return;  // a controller's init may run again
+    name_ = ui::classNameOf(view);
+    event_ = event;
+    rules_ = std::move(rules);
+    factory_ = std::move(factory);
+    if (event) listenPanel(this, *event, [this](const OpenCloseRequest& request) { handle(request); });
+    PanelRegistry::getInstance().slots_.emplace_back(this);
+}
+
+void PanelSlot::handle(const OpenCloseRequest& request) {
+    if (request.closes() || (isOpen() && rules_.whenOpen == WhenOpen::Close)) return close();
+    if (rules_.gate && !rules_.gate(request)) {
+        pending_ = request;
+    } else {
+        open(request);
+    }
+}
+
+void PanelSlot::open(const OpenCloseRequest& request) {
+    pending_.reset();
+    if (isOpen() && rules_.whenOpen == WhenOpen::BringToFront) PanelManager::brintToFront(getNode());
+    if (isOpen() && rules_.whenOpen != WhenOpen::Rebuild) return;
+
+    Subscription atlases = ui::borrowPlists(rules_.atlases);
+    if (!atlases) return;
+    close();
+    auto view = factory_(request);
+    view->keep(std::move(atlases));
+    if (auto* layer = dynamic_cast<BaseLayer*>(view.get()); layer && event_ && !layer->hasCloseEvent()) {
+        layer->setCloseEvent(*event_);
+    }
+    // Held from here on, so that a view may close itself while it is being built.
+    node_ = *view;
+    view->ensureBuilt();
+    if (node_) show(std::move(view));
+}
+
+void PanelSlot::show(std::unique_ptr<Node> view) {
+    if (rules_.onClosed) view->addExitListener(guard(rules_.onClosed));
+    if (!rules_.layer) {
+        PanelManager::pushView(std::move(view));
+        return;
+    }
+    Node& layer = rules_.layer();
+    const Vec2 point{layer.getWidth() * rules_.screenAnchor.x, layer.getHeight() * rules_.screenAnchor.y};
+    ui::addChild(layer, std::move(view), point + rules_.offset, rules_.screenAnchor, rules_.zOrder);
+}
+
+void PanelSlot::openPending() {
+    if (const auto request = std::exchange(pending_, std::nullopt)) open(*request);
+}
+
+void PanelSlot::close() {
+    pending_.reset();
+    if (const auto view = std::exchange(node_, nullptr)) ui::dismiss(*view);
+}
+
+std::vector<PanelSlot*> PanelRegistry::all() {
+    std::vector<PanelSlot*> slots;
+    for (const auto& slot : getInstance().slots_) {
+        if (slot) slots.push_back(slot.get());
+    }
+    return slots;
+}
+
+PanelSlot* PanelRegistry::find(std::string_view name) {
+    const auto* slot =
+        findIf(getInstance().slots_, [name](const auto& held) { return held && held->getName() == name; });
+    return slot ? slot->get() : nullptr;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "base/Singleton.h"
+#include "engine/Node.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
+
+/// What an open request does to a panel that is open already.
+enum class WhenOpen { Keep, BringToFront, Rebuild, Close };
+
+struct PanelRules {
+    /// Loaded for as long as the panel lives; if one cannot be loaded, nothing opens.
+    std::vector<std::string> atlases;
+    WhenOpen whenOpen = WhenOpen::Keep;
+    /// May refuse an open request: to say why, or to ask the server first and call `openPending` on its reply.
+    std::function<bool(const OpenCloseRequest&)> gate;
+    /// A layer of `LayerManager` for a view that stays off the panel stack. The point `screenAnchor` of the view
+    /// lies `offset` from the same point of the layer.
+    Node& (*layer)() = nullptr;
+    int zOrder = 0;
+    Vec2 screenAnchor = anchor::CENTER;
+    Vec2 offset;
+    /// However it left: by its event, a cleared stack or its own doing.
+    std::function<void()> onClosed;
+};
+
+/// The part of `PanelOpener` that needs no knowledge of the view's class.
+class PanelSlot : public Owner {
+public:
+    /// The name of the view's class.
+    const std::string& getName() const { return name_; }
+    std::optional<EventType> getEvent() const { return event_; }
+    Node* getNode() const { return node_.get(); }
+    bool isOpen() const { return static_cast<bool>(node_); }
+
+    /// Opens or closes as the request says, by the rules.
+    void handle(const OpenCloseRequest& request);
+    /// Opens without asking the gate.
+    void open(const OpenCloseRequest& request = {});
+    /// Opens with the request that the gate last refused, if it has not been answered or closed since.
+    void openPending();
+    void close();
+
+protected:
+    using Factory = std::function<std::unique_ptr<Node>(const OpenCloseRequest&)>;
+
+    void enrol(const std::type_info& view, std::optional<EventType> event, PanelRules rules, Factory factory);
+
+private:
+    void show(std::unique_ptr<Node> view);
+
+    std::string name_;
+    std::optional<EventType> event_;
+    PanelRules rules_;
+    Factory factory_;
+    Handle<Node> node_;
+    std::optional<OpenCloseRequest> pending_;
+};
+
+/// A controller's hold on one panel: it loads the atlases, builds, pushes, pops and releases. The view is constructed
+/// from the open request if it takes one. The controller's header need only declare the class.
+template <class View>
+class PanelOpener : public PanelSlot {
+public:
+    void opensOn(EventType event, PanelRules rules = {}) { enrol(typeid(View), event, std::move(rules), create); }
+    template <size_t N>
+    void opensOn(EventType event, const char (&atlas)[N]) {
+        opensOn(event, PanelRules{.atlases = {atlas}});
+    }
+    /// For a panel that no event opens, only `open`.
+    void define(PanelRules rules = {}) { enrol(typeid(View), std::nullopt, std::move(rules), create); }
+
+    /// Null while it is closed.
+    View* get() const { return static_cast<View*>(getNode()); }
+
+private:
+    static std::unique_ptr<Node> create([[maybe_unused]] const OpenCloseRequest& request) {
+        if constexpr (std::is_constructible_v<View, const OpenCloseRequest&>) {
+            return std::make_unique<View>(request);
+        } else {
+            return std::make_unique<View>();
+        }
+    }
+};
+
+/// Every panel that has an opener, for tools and tests that visit them all.
+class PanelRegistry : public Singleton<PanelRegistry> {
+public:
+    /// In the order of registration.
+    static std::vector<PanelSlot*> all();
+    static PanelSlot* find(std::string_view name);
+
+private:
+    friend class PanelSlot;
+    std::vector<Handle<PanelSlot>> slots_;
+};
