@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "base/Singleton.h"
+#include "config/RoleConstants.h"
+#include "game/role/RoleEvents.h"
+#include "proto/role.pb.h"
+#include "ui/model/BaseModel.h"
+
+/// The player's own role as the server reports it. Read it through `myRole()`; watch it whole, or listen to the events
+/// of RoleEvents.h. What it wears is kept with the items.
+class RoleModel : public BaseModel, public Singleton<RoleModel> {
+public:
+    RoleModel();
+
+    /// Takes the role of a login. The first raises no events; that of a relogin raises those of what differs.
+    void setRoleDetail(const moxproto::p_role_detail& detail);
+    /// Edits the role and raises the events of what has changed:
+    ///     setModel([&](auto& role) { role.mutable_base()->set_pk_mode(mode); });
+    void setModel(const std::function<void(moxproto::p_role_detail&)>& edit);
+    void applyChange(const moxproto::m_role_attr_change_toc& change);
+
+    const moxproto::p_role_detail& detail() const { return detail_; }
+    const moxproto::p_role_base& base() const { return detail_.base(); }
+    const moxproto::p_role_attr& attr() const { return detail_.attr(); }
+    const moxproto::p_role_fight& fight() const { return detail_.fight(); }
+
+    // The fields that are read everywhere; the others are in the three records.
+    int64_t role_id() const { return base().role_id(); }
+    const std::string& role_name() const { return base().role_name(); }
+    int sex() const { return base().sex(); }
+    int faction_id() const { return base().faction_id(); }
+    int64_t family_id() const { return base().family_id(); }
+    int64_t team_id() const { return base().team_id(); }
+    int pk_mode() const { return base().pk_mode(); }
+    int64_t pk_points() const { return base().pk_points(); }
+    int category() const { return attr().category(); }
+    int level() const { return attr().level(); }
+    int64_t exp() const { return attr().exp(); }
+    int grade() const { return attr().grade(); }
+    int64_t combat_power() const { return attr().combat_power(); }
+    int64_t gold() const { return attr().gold(); }
+    int64_t gold_bind() const { return attr().gold_bind(); }
+    int64_t silver() const { return attr().silver(); }
+    int64_t silver_bind() const { return attr().silver_bind(); }
+    int64_t mojing() const { return attr().mojing(); }
+    int vip_level() const { return attr().vip_level(); }
+    int free_vip_level() const { return attr().free_vip_level(); }
+    int super_vip_level() const { return attr().super_vip_level(); }
+    const moxproto::p_skin& skin() const { return attr().skin(); }
+    const auto& buffs() const { return detail_.buffs(); }
+    const auto& cur_title() const { return detail_.cur_title(); }
+    const auto& getCannotSeeEquips() const { return detail_.hidden_equips(); }
+
+    /// Where the role stood at the last login.
+    int64_t map_id() const { return detail_.pos().map_id(); }
+    const moxproto::p_pos& pos() const { return detail_.pos().pos(); }
+
+    bool isDead() const { return base().status() == ROLE_STATUS_DEAD; }
+    bool checkTitle(int64_t titleId) const;
+
+    /// What the role holds of one MoneyType; 0 for an unknown type.
+    int64_t money(int64_t type) const;
+    /// Bound and unbound together.
+    int64_t allGold() const { return gold() + gold_bind(); }
+    int64_t allSilver() const { return silver() + silver_bind(); }
+
+    enum Portrait { PORTRAIT_TILE = 2, PORTRAIT_HEAD = 3 };
+    /// The portrait of a class and sex; values out of range count as the nearest.
+    static std::string getRoleImg(int64_t category, Portrait kind, int64_t sex);
+
+    // --- The seven growth lines, by wear position
+
+    static constexpr int ZUOQILOADPOSITION = 124, CHIBANGLOADPOSITION = 123, JUEWEILOADPOSITION = 125,
+                         ZHENFALOADPOSITION = 140, LINGHUOLOADPOSITION = 169, XINHUNLOADPOSITION = 170,
+                         YIJINGLOADPOSITION = 171;
+
+    /// Null when the server has sent none for the position.
+    const moxproto::p_equip_upgrade_info* getEquipUpgradeInfos(int64_t position) const;
+    /// The line's stage; 0 while it is not active.
+    int upgradeOrder(int64_t position) const;
+    /// Empty for a position that is no growth line.
+    static std::string loadJinjieName(int64_t position);
+
+    /// The character panel counts the lines backwards: tab 7 is the mount's, tab 1 the meridians'.
+    bool isPanelTabOpened(int64_t tab) const;
+    static int getPanelTabNum();
+    /// Where the cultivation panel shows the line of that tab.
+    static int getPanelTabRealIndex(int tab);
+
+    // --- Special rings, by item kind, which is also their wear position
+
+    static std::span<const int> getSpecialRingLoadpositions();
+    static bool isSpecialRing(int64_t kind) { return getSpecialRingIndexByKindid(kind) != 0; }
+    static bool isSpecialRingByTypeid(int64_t typeId);
+    /// The ring's tab, from 1; 0 for another kind.
+    static int getSpecialRingIndexByKindid(int64_t kind);
+
+private:
+    void publish() const;
+
+    moxproto::p_role_detail detail_;
+};
+
+inline const RoleModel& myRole() {
+    return RoleModel::getInstance();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "devserver/core/Domain.h"
+#include "proto/login.pb.h"
+
+namespace devserver {
+
+/// Logging in and making a role. Any account name is accepted, and an account has one role.
+class Accounts : public Domain {
+public:
+    /// Whoever logs in under this name gets a ready-made role of high level.
+    static constexpr char VETERAN[] = "veteran";
+
+    struct NewRole {
+        std::string name;
+        int category = 1;
+        int sex = 1;
+    };
+    /// Makes the account's role. Its class, sex, level and place are set before any domain's `onCreate`.
+    Player& create(const std::string& account, const NewRole& role);
+    /// The ready-made role, made when first asked for.
+    Player& veteran();
+
+    /// Lets other domains add their share (the bags) to the message that hands a client its role.
+    Signal<Player&, moxproto::m_role_chose_toc&> handingOver;
+
+private:
+    void init() override;
+    void onLogout(Player& player) override;
+
+    void authenticate(Session& session, const moxproto::m_role_auth_tos& request);
+    void authenticateByCode(Session& session, const moxproto::m_qr_code_auth_tos& request);
+    void suggestName(Session& session, const moxproto::m_role_gen_name_tos&);
+    void addRole(Session& session, const moxproto::m_role_add_tos& request);
+
+    void admit(Session& session, const std::string& account);
+    void handOver(Session& session, Player& player);
+    std::string whyRefused(const Session& session, const moxproto::m_role_add_tos& request) const;
+};
+
+}  // namespace devserver

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "config/RoleConstants.h"
+#include "devserver/core/Domain.h"
+#include "proto/role.pb.h"
+
+namespace moxproto {
+class m_role_score_query_tos;
+}
+
+namespace devserver {
+
+/// A role's own record: level and experience, fighting attributes, money and scores.
+class Roles : public Domain {
+public:
+    static constexpr int VETERAN_LEVEL = 500;
+
+    /// To read. Write to it directly only what the client learns otherwise: the position, the buffs.
+    static moxproto::p_role_detail& of(Player& player) { return player.saved<moxproto::p_role_detail>(); }
+
+    /// Edits the record and tells the client what has changed in `base`, `attr` and `fight`.
+    void change(Player& player, const std::function<void(moxproto::p_role_detail&)>& edit);
+
+    void addExp(Player& player, int64_t exp);
+    void setLevel(Player& player, int level);
+    /// Adds to life and mana, or takes from them, within their bounds.
+    void restore(Player& player, int64_t hp, int64_t mp = 0);
+
+    static int64_t money(Player& player, MoneyType type);
+    void addMoney(Player& player, MoneyType type, int64_t amount);
+    /// 0 when paid, else the error code, and nothing is taken. Unbound money makes up for what bound money lacks.
+    int pay(Player& player, MoneyType type, int64_t amount);
+
+    static int64_t score(Player& player, int type);
+    void addScore(Player& player, int type, int64_t amount);
+    /// As `pay`.
+    int payScore(Player& player, int type, int64_t amount);
+
+    /// Adds what a domain gives the role (worn equipment, buffs) to the attributes of its level.
+    using Bonus = std::function<void(Player&, moxproto::p_role_fight&)>;
+    void addBonus(Bonus bonus) { bonuses_.push_back(std::move(bonus)); }
+    /// Works out the attributes and the combat power anew, after a bonus has changed.
+    void refresh(Player& player);
+
+    /// After every `change` that changed something, with what did.
+    Signal<Player&, const moxproto::m_role_attr_change_toc&> changed;
+    Signal<Player&> levelChanged;
+
+private:
+    void init() override;
+    void onCreate(Player& player) override;
+    void onCreateVeteran(Player& player) override;
+
+    void computeAttributes(Player& player) const;
+    void reachLevel(Player& player, int level, int64_t exp);
+
+    void queryScore(Player& player, const moxproto::m_role_score_query_tos& request);
+    void listTitles(Player& player, const moxproto::m_role_titles_tos&);
+    void dismount(Player& player, const moxproto::m_role_mount_down_tos&);
+    void cure(Player& player, const moxproto::m_role2_npc_recure_tos&);
+    void setSkin(Player& player, const moxproto::m_skin_set_tos& request);
+    void sendUpgrades(Player& player, const moxproto::m_jinjie_skill_info_tos&);
+
+    std::vector<Bonus> bonuses_;
+};
+
+}  // namespace devserver
