@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/animation/AnimationConstants.h"
+
+class AnimationView;
+
+/// The registry of sprite sheets: it loads a skin once, counts the views that use it, and frees unused skins when the
+/// texture cache has grown large. Effects.h, CombatText.h and Appearance.h hold the rest of the namespace.
+namespace AnimationManager {
+
+/// The files of one of a skin's sheets, and the key that all of them are registered under.
+struct SheetFiles {
+    std::string plist;
+    std::string texture;
+    std::string key;
+
+    bool operator==(const SheetFiles&) const = default;
+};
+
+SheetFiles sheetFiles(std::string_view typeName, std::string_view skin, int index);
+/// Whether the skin's package is still to be downloaded.
+bool isSkinMissing(std::string_view typeName, std::string_view skin);
+/// The folder of an element kind's skins.
+std::string getUnitType(int elementKind);
+
+void init();
+
+std::unique_ptr<AnimationView> getAnimation(std::string typeName, std::string skin);
+
+/// True when the view may play at once. Otherwise it gets `loadResourceFinished` or `loadResourceFailed` later.
+bool registerAnimation(AnimationView& view);
+void unRegisterAnimation(AnimationView& view);
+/// Records a sheet that the caller has loaded, so that views find it ready and it can be freed like any other.
+void manulRegister(const std::string& key, const std::string& texture, const std::string& plist);
+bool hasResource(const std::string& key);
+
+/// Starts the timer of `freeResource`.
+void delayToFree();
+/// One step of freeing: at most one skin.
+void freeResource();
+/// Queues every skin that no view uses, whatever the size of the texture cache.
+void freeall();
+
+}  // namespace AnimationManager
