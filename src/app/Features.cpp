@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "runtime/FeatureList.h"
+#include "ui/Toolkit.h"
 
 // Names the function that FEATURE_ENTRY(Controller) defines, so that this file needs no feature's header.
 #define FEATURE(Controller)     \
@@ -13,6 +14,7 @@
 
 void startCore() {
     // The toolkit
+    ui::init();
 
     // Animations and scene elements
 

@@ -164,7 +164,9 @@ void Stage::touchMove(Vec2 point) {
 }
 
 void Stage::touchUp(Vec2 point) {
+    answeringTap_ = true;
     touches_->up(point);
+    answeringTap_ = false;
 }
 
 void Stage::cancelTouch() {

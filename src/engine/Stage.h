@@ -89,6 +89,8 @@ public:
     void typeText(const std::string& text);
     void composeText(const std::string& text);
 
+    /// True while the nodes hear of a touch's end: what happens now is the player's own doing.
+    bool isAnsweringTap() const { return answeringTap_; }
     /// Cancels the current touch for all its claimants but `node`: a list does this when a press becomes a drag.
     void captureTouch(Node& node);
     /// The nodes with a touch handler under a point, front to back.
@@ -131,5 +133,6 @@ private:
     std::string clipboard_;
     long frameCount_ = 0;
     bool quitting_ = false;
+    bool answeringTap_ = false;
     bool inBackground_ = false;
 };

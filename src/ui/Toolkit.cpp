@@ -33,6 +33,9 @@ void fillPrompts() {
     prompts.showToast = [](const std::string& text) {
         NotifyOnScreen::add(text, {.parent = &LayerManager::fullLayer()});
     };
+    prompts.panelMissing = [] {
+        if (Stage::getInstance().isAnsweringTap()) showNotOpenTip();
+    };
     prompts.showAlert = showPromptAlert;
     prompts.showSpinner = [](float dimming) { return &WaitingView::show(dimming); };
 }

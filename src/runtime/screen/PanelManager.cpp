@@ -1,9 +1,8 @@
 #include "runtime/screen/PanelManager.h"
 
-#include <cxxabi.h>
-
 #include <cstdlib>
 
+#include "base/ClassName.h"
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "engine/Stage.h"
@@ -63,14 +62,6 @@ bool takeOff(const Node& view) {
     return found;
 }
 
-std::string className(const Node& view) {
-    const std::unique_ptr<char, void (*)(void*)> readable(
-        abi::__cxa_demangle(typeid(view).name(), nullptr, nullptr, nullptr), std::free);
-    const std::string name = readable ? readable.get() : typeid(view).name();
-    const auto scope = name.rfind("::", name.find('<'));
-    return scope == std::string::npos ? name : name.substr(scope + 2);
-}
-
 void playOpeningVoice(const std::string& code) {
     if (code.empty()) return;
     std::string voice;
@@ -84,7 +75,7 @@ void playOpeningVoice(const std::string& code) {
 
 std::string panelManagerTag(const Node& view) {
     const auto* entry = dynamic_cast<const PanelEntry*>(&view);
-    return entry && !entry->viewName.empty() ? entry->viewName : className(view);
+    return entry && !entry->viewName.empty() ? entry->viewName : classNameOf(typeid(view));
 }
 
 Node& pushNode(std::unique_ptr<Node> owned, Guide guide) {
@@ -115,7 +106,7 @@ void popView(Node* view) {
         dispatchEvent<EventType::POP_VIEW>();
         if (view->isRemoved()) return;
     }
-    if (!takeOff(*view)) gprint("{}界面，没有用pushView添加，但是使用了popview进行移除", className(*view));
+    if (!takeOff(*view)) gprint("{}界面，没有用pushView添加，但是使用了popview进行移除", classNameOf(typeid(*view)));
     view->removeFromParent();
 }
 

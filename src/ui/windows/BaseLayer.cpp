@@ -1,7 +1,6 @@
 #include "ui/windows/BaseLayer.h"
 
-#include <cxxabi.h>
-
+#include "base/ClassName.h"
 #include "base/Failure.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/Toolkit.h"
@@ -11,7 +10,7 @@ BaseLayer::BaseLayer(LayerOptions options) : Listening(options.size), layoutName
 }
 
 const LayoutUtil& BaseLayer::layout() {
-    if (!layout_) layout_.emplace(layoutName_.empty() ? ui::classNameOf(typeid(*this)) : layoutName_);
+    if (!layout_) layout_.emplace(layoutName_.empty() ? classNameOf(typeid(*this)) : layoutName_);
     return *layout_;
 }
 
@@ -31,7 +30,7 @@ Node* BaseLayer::findElement(std::string_view name) {
 }
 
 void BaseLayer::throwNoElement(std::string_view name) const {
-    throw std::out_of_range(ui::classNameOf(typeid(*this)) + " has no such element: " + std::string(name));
+    throw std::out_of_range(classNameOf(typeid(*this)) + " has no such element: " + std::string(name));
 }
 
 Label& BaseLayer::setText(std::string_view name, std::string text, std::optional<Color> color) {
@@ -84,14 +83,6 @@ namespace ui {
 
 std::unique_ptr<BaseLayer> newView(std::string layout) {
     return Node::make<BaseLayer>(LayerOptions{.layout = std::move(layout)});
-}
-
-std::string classNameOf(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    std::string_view name = readable ? readable.get() : type.name();
-    name = name.substr(0, name.find('<'));
-    return std::string(name.substr(name.rfind(':') + 1));
 }
 
 }  // namespace ui

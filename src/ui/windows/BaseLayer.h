@@ -100,6 +100,4 @@ private:
 namespace ui {
 /// A view without a class of its own, such as a card that is shown three times: `newView("ShopView.card")`.
 std::unique_ptr<BaseLayer> newView(std::string layout);
-/// The name of a class without its namespaces.
-std::string classNameOf(const std::type_info& type);
 }  // namespace ui

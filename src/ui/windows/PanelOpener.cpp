@@ -1,12 +1,13 @@
 #include "ui/windows/PanelOpener.h"
 
+#include "base/ClassName.h"
 #include "ui/Toolkit.h"
 #include "ui/basics/Atlases.h"
 #include "ui/windows/BaseLayer.h"
 
 void PanelSlot::enrol(const std::type_info& view, std::optional<EventType> event, PanelRules rules, Factory factory) {
     if (factory_) return;  // a controller's init may run again
-    name_ = ui::classNameOf(view);
+    name_ = classNameOf(view);
     event_ = event;
     rules_ = std::move(rules);
     factory_ = std::move(factory);
