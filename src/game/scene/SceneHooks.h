@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "base/Signal.h"
+#include "base/Singleton.h"
+
+class SceneElement;
+struct SpareTime;
+
+/// Where features take part in what happens on the map. Call the functions through `callHook`.
+struct SceneHooks : Singleton<SceneHooks> {
+    /// The player has tapped an element. By now a player or monster is the locked target, and the role is on its way
+    /// to an NPC or a drop.
+    Signal<SceneElement&> elementPicked;
+    /// The own role has come to stand on a cell, however it got there.
+    Signal<Cell> cellReached;
+    /// The player takes over, with the joystick or by a tap on the ground, an NPC or a drop: automation should end.
+    Signal<> manualControl;
+
+    std::function<bool()> isAutoFight;
+    /// The quest status that decides an NPC's mark: 1 on offer, 2 under way, 3 done; anything else shows none.
+    std::function<int(int64_t npcId)> getNpcMissionStaus;
+    /// Starts gathering a collectable of that type: this one, or any when null.
+    std::function<void(int64_t typeId, SceneElement* element)> send_Collect;
+    /// Hears of the map's end time before UPDATE_SPARE_TIME is raised.
+    std::function<void(const SpareTime&)> setSpareTime;
+};
+
+inline SceneHooks& sceneHooks() {
+    return SceneHooks::getInstance();
+}

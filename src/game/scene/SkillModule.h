@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "game/scene/ElementKinds.h"
+
+/// The role's automatic walks. A new one replaces the one before. `onArrive` is called once, in a later frame, and not
+/// at all when the walk is given up; it may outlive whoever asked, so `guard` it.
+namespace SkillModule {
+
+using Arrival = std::function<void()>;
+
+/// Walks to a cell of any map, through portals. It stops next to an NPC or monster if `kind` says that one is there.
+void mapMove(int64_t mapId, int64_t x, int64_t y, int kind = ElementsManager::TYPE_NONE, Arrival onArrive = {});
+void forceWay();
+
+void findNpc(int64_t npcId, Arrival onArrive = {});
+/// Walks to the nearest monster of the type on this map, locks it and starts the fight.
+void findMonster(int64_t typeId);
+/// Walks to the nearest collectable of the type, or to the map where they grow.
+void findCollect(int64_t typeId, std::function<void(int64_t typeId)> onArrive);
+/// Walks to one that has been chosen already.
+void findCollect_2(int64_t mapId, int64_t x, int64_t y, Arrival onArrive);
+
+/// For SceneModule, which runs the news of a map change through this: a walk that led here goes on afterwards.
+void crossInto(int64_t mapId, const std::function<void()>& announce);
+
+}  // namespace SkillModule

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/Label.h"
+
+class LifeBar;
+struct ElementData;
+
+/// What floats above an element, from the bottom up: life bar, name, guild, title, quest mark.
+class ElementHeadCharacterNode : public Node {
+public:
+    static constexpr Color FAMILY_COLOR{255, 221, 103};
+
+    /// A rule that has the last word whenever a player's tag is drawn; an empty one clears it.
+    using PlayerShowStrategy = std::function<void(ElementHeadCharacterNode&, const ElementData&)>;
+    static void setPlayerShowStrategyHandler(PlayerShowStrategy rule);
+    void applyPlayerShowStrategy(const ElementData& data);
+
+    // An empty text or picture takes its line away.
+    void showName(const std::string& name, Color color);
+    void showFamily(const std::string& name, Color color = FAMILY_COLOR);
+    void showTitle(const std::string& title, Color color);
+    void showMark(const std::string& picture);
+    void showLife(int64_t hp, int64_t maxHp, Color color);
+    void showNeigong(int64_t neigong, int64_t maxNeigong);
+
+    void setTitleHidden(bool hidden);
+    void setLifeVisible(bool visible);
+
+    /// Null while they have no text.
+    Handle<Label> nameLabel, familyName;
+
+private:
+    void showLine(Handle<Label>& line, const std::string& text, Color color, int fontSize);
+    void stack();
+
+    Handle<Label> title_;
+    Handle<Node> mark_;
+    Handle<LifeBar> life_, neigong_;
+    bool titleHidden_ = false;
+    bool lifeVisible_ = true;
+};

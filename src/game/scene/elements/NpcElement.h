@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/scene/elements/SceneElement.h"
+
+struct NpcData {
+    int64_t npcid = 0;
+    Cell pos;
+};
+
+/// An NPC, with the mark of its quests. NPCs come from the tables, not from the server.
+class NpcElement : public SceneElement {
+public:
+    NpcElement() : SceneElement(ElementsManager::TYPE_NPC) {}
+
+    void updateData(const NpcData& data);
+    /// Works out the quest mark anew.
+    void checkNpcSign();
+
+    NpcData ndata;
+
+protected:
+    void dress() override;
+    void updateHead() override;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+
+#include "base/Geometry.h"
+#include "base/Lifetime.h"
+#include "devserver/core/Player.h"
+#include "proto/map.pb.h"
+
+class MapGrid;
+
+namespace devserver {
+
+enum ActorType { ACTOR_ROLE = 1, ACTOR_MONSTER = 2, ACTOR_DROP = 5 };
+
+Cell cellOf(const moxproto::p_pos& pos);
+moxproto::p_pos posOf(Cell cell, int dir = 4);
+
+/// One running copy of a map and what is on it. Everybody on it sees all of it. It closes when the last role has
+/// left, so hold it by Handle; what is connected to it as an owner ends with it.
+class MapCopy : public Owner {
+public:
+    /// Throws for a map without a row.
+    MapCopy(int64_t map, bool privateCopy, int64_t& idCounter);
+
+    void broadcast(const Message& message, const Player* except = nullptr) const;
+    /// A walkable cell at most `radius` from `centre`, if possible one without a monster or drop.
+    Cell freeCellNear(Cell centre, int radius) const;
+
+    /// With the full life of its type, which must have a row. `adjust` may change the record before it is told.
+    moxproto::p_map_monster& addMonster(int64_t typeId, Cell cell,
+                                        const std::function<void(moxproto::p_map_monster&)>& adjust = {});
+    void walkMonster(moxproto::p_map_monster& monster, Cell to, int milliseconds);
+    /// Tells the clients the record anew.
+    void refreshMonster(const moxproto::p_map_monster& monster) const;
+    void removeMonster(int64_t id);
+    /// Gives it its id.
+    moxproto::p_map_dropthing& addDrop(moxproto::p_map_dropthing drop);
+    void removeDrop(int64_t id);
+    /// When the stay ends, in seconds since 1970. It is only told, to those who come later too.
+    void setEndTime(int64_t time);
+    int64_t endTime() const { return endTime_; }
+
+    const int64_t mapId;
+    const bool isPrivate;
+    const MapGrid& grid;
+    /// By id. Collectables are monsters too.
+    std::map<int64_t, Player*> players;
+    std::map<int64_t, moxproto::p_map_monster> monsters;
+    std::map<int64_t, moxproto::p_map_dropthing> drops;
+
+private:
+    friend class Maps;
+    void tellGone(ActorType type, int64_t id) const;
+
+    int64_t& lastId_;
+    int64_t endTime_ = 0;
+};
+
+}  // namespace devserver

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "devserver/core/Domain.h"
+#include "devserver/domains/MapCopy.h"
+#include "proto/move.pb.h"
+
+namespace devserver {
+
+/// Where every role is: entering the world, walking, portals, teleports, private copies, and the collectables.
+class Maps : public Domain {
+public:
+    void init() override;
+    void tick(double seconds) override;
+    void onLogout(Player& player) override;
+
+    /// Null until the client has entered the world.
+    MapCopy* copyOf(const Player& player) const;
+    Cell cellOf(Player& player) const;
+    std::vector<MapCopy*> copies() const;
+
+    /// The copy that everybody shares, opened on demand.
+    MapCopy& shared(int64_t mapId);
+    /// A copy of its own for an instance. Move somebody in before the next tick, or it closes.
+    MapCopy& openPrivate(int64_t mapId);
+
+    /// To the nearest walkable cell; without one, to the map's arrival cell. No condition is checked.
+    void moveTo(Player& player, MapCopy& copy, std::optional<Cell> cell = {});
+    void moveTo(Player& player, int64_t mapId, std::optional<Cell> cell = {});
+    /// To where the role last stood on a field map.
+    void sendBack(Player& player);
+    /// Within its map, at once.
+    void place(Player& player, Cell cell);
+
+    /// The role as others see it.
+    moxproto::p_map_role describe(Player& player) const;
+    /// Tells everybody on its map, itself included, that its look, level or the like has changed.
+    void refresh(Player& player) const;
+
+    /// Takes a collectable away; it grows again after its type's time.
+    void gather(MapCopy& copy, int64_t monsterId);
+
+    /// Before anybody is on it: the moment to put its monsters there.
+    Signal<MapCopy&> opened;
+    /// After the client has been told, so what is sent now finds it on the new map.
+    Signal<Player&, MapCopy&> entered;
+    Signal<Player&, MapCopy&> left;
+    Signal<Player&> walked;
+    /// For the domains that know more of a role, such as its buffs.
+    Signal<Player&, moxproto::p_map_role&> describing;
+
+private:
+    struct Regrowth {
+        Handle<MapCopy> copy;
+        int64_t typeId;
+        Cell cell;
+        double secondsLeft;
+    };
+
+    void enterWorld(Player& player, const moxproto::m_map_enter_tos& request);
+    void changeMap(Player& player, const moxproto::m_map_change_map_tos& request);
+    void transfer(Player& player, const moxproto::m_map_transfer_tos& request);
+    void walk(Player& player, const moxproto::m_move_walk_tos& request);
+
+    std::string refusal(Player& player, int64_t mapId) const;
+    MapCopy& open(int64_t mapId, bool isPrivate);
+    void join(Player& player, MapCopy& copy, std::optional<Cell> cell, bool transferred);
+    void leave(Player& player);
+    void store(Player& player, const MapCopy& copy, const moxproto::p_pos& pos) const;
+
+    std::vector<std::unique_ptr<MapCopy>> copies_;
+    std::map<int64_t, MapCopy*> copyByPlayer_;
+    std::vector<Regrowth> regrowing_;
+    int64_t lastActorId_ = 0;
+};
+
+}  // namespace devserver
