@@ -14,7 +14,7 @@ enum class PlatformKind { Linux, Windows, Mac, Android, IPhone, IPad };
 struct LaunchOptions : Singleton<LaunchOptions> {
     PlatformKind platform = PlatformKind::Linux;
     /// The edition's channel id.
-    std::string channel = "develop";
+    std::string channel = "debug";
     /// Behave as a debug build: logging, developer tools.
     bool debug = false;
     /// Base address of the web and update service.

@@ -14,6 +14,8 @@ class Domain : public Owner {
 public:
     /// Registers handlers and connects to other domains, all of which exist by now.
     virtual void init() {}
+    /// On every poll of the server, whether or not time has passed.
+    virtual void poll() {}
     /// Twenty times a second.
     virtual void tick(double /*seconds*/) {}
 

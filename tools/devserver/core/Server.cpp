@@ -68,6 +68,7 @@ std::vector<std::string> Server::clientOptions() const {
 void Server::poll() {
     listener_->receive();
     for (size_t i = 0; i < sessions_.size(); ++i) serve(*sessions_[i]);
+    for (const auto& domain : domains_) domain->poll();
     advanceTime();
     listener_->send();
     for (auto& session : sessions_) {
