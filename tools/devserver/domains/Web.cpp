@@ -136,7 +136,7 @@ WebReply Web::answer(WebRequest request) {
 }
 
 HttpResponse Web::fetch(const std::string& url) {
-    static const std::regex form("[a-z]+://[^/]*([^?]*)\\??(.*)");
+    static const std::regex form("[a-z]+://[^/]*([^?]*)[?]?(.*)");
     std::smatch parts;
     if (!std::regex_match(url, parts, form)) return {.error = HttpResponse::Error::BadAddress, .status = 0};
     httplib::Params query;
