@@ -18,6 +18,9 @@ void startCore() {
 
     // Animations and scene elements
 
+    // The settings, which the login and the music read
+    FEATURE(SettingController).start();
+
     // The login
 }
 
@@ -26,6 +29,8 @@ void listFeatures() {
     // clang-format off
     const std::vector<Feature> needrequire = {
         // The scene and what features share
+        FEATURE(RoleController),
+        FEATURE(SkillController),
 
         // Inventory
 

@@ -86,11 +86,12 @@ public:
     /// Empty for a position that is no growth line.
     static std::string loadJinjieName(int64_t position);
 
-    /// The character panel counts the lines backwards: tab 7 is the mount's, tab 1 the meridians'.
+    /// Tabs 1 to 7 are the lines in the order above; one is open once its line is active.
     bool isPanelTabOpened(int64_t tab) const;
+    /// A tab for each line, and the role's own.
     static int getPanelTabNum();
     /// Where the cultivation panel shows the line of that tab.
-    static int getPanelTabRealIndex(int tab);
+    static int getPanelTabRealIndex(int tab) { return tab; }
 
     // --- Special rings, by item kind, which is also their wear position
 

@@ -66,6 +66,7 @@ public:
     std::vector<Player*> players();
     /// Those whose client has entered the world.
     std::vector<Player*> playersInGame();
+    bool isInGame(const Player& player) const { return inGame_.contains(player.id); }
     void broadcast(const Message& message);
 
     /// Gives the session its role, and closes any other session that had it.

@@ -32,7 +32,7 @@ private:
 
     void authenticate(Session& session, const moxproto::m_role_auth_tos& request);
     void authenticateByCode(Session& session, const moxproto::m_qr_code_auth_tos& request);
-    void suggestName(Session& session, const moxproto::m_role_gen_name_tos&);
+    void suggestName(Session& session, const moxproto::m_role_gen_name_tos& request);
     void addRole(Session& session, const moxproto::m_role_add_tos& request);
 
     void admit(Session& session, const std::string& account);

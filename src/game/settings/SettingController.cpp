@@ -1,0 +1,61 @@
+#include "game/settings/SettingController.h"
+
+#include "game/settings/SettingModel.h"
+#include "proto/setting.pb.h"
+#include "runtime/sound/GameMusicManager.h"
+
+FEATURE_ENTRY(SettingController)
+
+namespace {
+
+SettingModel& model() {
+    return SettingModel::getInstance();
+}
+
+void store(const std::vector<ConfigExt>& list) {
+    constexpr HideType HIDE_TYPES[] = {HideType::Role,      HideType::Monster,     HideType::RoleTitle,
+                                       HideType::SelfTitle, HideType::SkillEffect, HideType::GodWar};
+    model().setConfigExtInfo(list);
+    for (const HideType type : HIDE_TYPES) {
+        if (!findIf(list, [&](const auto& option) { return option.key == SettingModel::hideKey(type); })) continue;
+        dispatchEvent<EventType::HIDE_SETTING_UPDATE>({.hideType = type, .isHide = model().isHidden(type)});
+    }
+    dispatchEvent<EventType::SYSTEM_CONFIG_CHANGE>();
+}
+
+void m_system_config_ext_toc(const moxproto::m_system_config_ext_toc& reply) {
+    std::vector<ConfigExt> list;
+    for (const auto& option : reply.list()) list.push_back({option.key(), option.val1(), option.val2(), option.val3()});
+    store(list);
+}
+
+}  // namespace
+
+void SettingController::init() {
+    onMessage<moxproto::m_system_config_ext_toc>(m_system_config_ext_toc);
+    listen<EventType::REQUEST_SYSTEM_CONFIG_EXT_CHANGE>(save);
+    SoundSettings::getInstance().back_sound = [] { return model().back_sound(); };
+    SoundSettings::getInstance().isPlayAttackMusic = [] { return model().isPlayAttackMusic(); };
+}
+
+void SettingController::save(const std::vector<ConfigExt>& list) {
+    if (list.empty()) return;
+    moxproto::m_system_config_ext_change_tos request;
+    for (const ConfigExt& option : list) {
+        moxproto::p_config_ext& entry = *request.add_list();
+        entry.set_key(option.key);
+        entry.set_val1(option.val1);
+        entry.set_val2(option.val2);
+        entry.set_val3(option.val3);
+    }
+    send(request);
+    store(list);
+}
+
+void SettingController::saveSwitch(std::string key, bool on) {
+    save({{.key = std::move(key), .val3 = on}});
+}
+
+void SettingController::setHidden(HideType type, bool hidden) {
+    saveSwitch(SettingModel::hideKey(type), hidden);
+}

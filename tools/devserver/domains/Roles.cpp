@@ -1,0 +1,259 @@
+#include "devserver/domains/Roles.h"
+
+#include <google/protobuf/util/message_differencer.h>
+
+#include "base/Containers.h"
+#include "config/derived/Core.h"
+#include "proto/score.pb.h"
+#include "tables/levelVO.h"
+#include "tables/misc_config.h"
+#include "tables/scoreName.h"
+#include "tables/titleVO.h"
+
+namespace devserver {
+namespace {
+
+using google::protobuf::util::MessageDifferencer;
+using moxproto::p_role_attr;
+using moxproto::p_role_detail;
+
+constexpr int ERR_SCORE_NOT_ENOUGH = 12;
+constexpr int64_t BEGINNER_INGOTS = 1000;
+constexpr int GROWTH_POSITIONS[] = {124, 123, 125, 140, 169, 170, 171};
+
+struct Currency {
+    int64_t (p_role_attr::*held)() const;
+    void (p_role_attr::*set)(int64_t);
+    int lackError;
+    /// What is taken once this has run out.
+    std::optional<MoneyType> fallback{};
+};
+
+const Currency& currency(MoneyType type) {
+    static const std::map<MoneyType, Currency> CURRENCIES = {
+        {MONEY_TYPE_GOLD, {&p_role_attr::gold, &p_role_attr::set_gold, 4}},
+        {MONEY_TYPE_BGOLD, {&p_role_attr::gold_bind, &p_role_attr::set_gold_bind, 21, MONEY_TYPE_GOLD}},
+        {MONEY_TYPE_SILVER, {&p_role_attr::silver, &p_role_attr::set_silver, 5}},
+        {MONEY_TYPE_BSILVER, {&p_role_attr::silver_bind, &p_role_attr::set_silver_bind, 6, MONEY_TYPE_SILVER}},
+        {MONEY_TYPE_MOJING, {&p_role_attr::mojing, &p_role_attr::set_mojing, 13}},
+    };
+    return CURRENCIES.at(type);
+}
+
+std::string scoreKey(int type) {
+    return fmt::format("score{}", type);
+}
+
+int maxLevel() {
+    return static_cast<int>(gameconfig::levelVO().allcount());
+}
+
+/// Fills `delta` with the fields of `after` that differ from `before`.
+void keepChanges(const Message& before, const Message& after, Message& delta) {
+    delta.CopyFrom(after);
+    const auto* type = after.GetDescriptor();
+    for (int i = 0; i < type->field_count(); ++i) {
+        const auto* field = type->field(i);
+        if (MessageDifferencer().CompareWithFields(before, after, {field}, {field})) {
+            delta.GetReflection()->ClearField(&delta, field);
+        }
+    }
+}
+
+/// Above the table's last level the attributes grow in proportion.
+void setAttributesOfLevel(moxproto::p_role_fight& fight, int category, int level) {
+    const auto& rows = gameconfig::levelAttrByCategory().at(category);
+    const auto* exact = findIf(rows, [&](const auto& each) { return each.level() == level; });
+    const auto& row = exact ? *exact : rows.back();
+    const auto scaled = [&](int64_t value) { return value * level / row.level(); };
+    fight.set_max_hp(scaled(row.addHp()));
+    fight.set_max_mp(scaled(row.addMp()));
+    fight.set_attack(scaled(row.addAttack() + row.addMagic() + row.addDaoshu()));
+    fight.set_defence(scaled(row.addDefence()));
+    fight.set_magic_defence(scaled(row.addMagicDefence()));
+}
+
+void fillUp(p_role_detail& role) {
+    role.mutable_fight()->set_hp(role.fight().max_hp());
+    role.mutable_fight()->set_mp(role.fight().max_mp());
+}
+
+}  // namespace
+
+void Roles::init() {
+    on(&Roles::queryScore);
+    on(&Roles::listTitles);
+    on(&Roles::dismount);
+    on(&Roles::cure);
+    on(&Roles::setSkin);
+    on(&Roles::sendUpgrades);
+}
+
+void Roles::onCreate(Player& player) {
+    addMoney(player, MONEY_TYPE_BSILVER, BEGINNER_INGOTS);
+    for (const int position : GROWTH_POSITIONS) of(player).add_equip_upgrade_infos()->set_item_type(position);
+    computeAttributes(player);
+    fillUp(of(player));
+}
+
+void Roles::onCreateVeteran(Player& player) {
+    p_role_detail& role = of(player);
+    p_role_attr& attr = *role.mutable_attr();
+    attr.set_gold(288'000);
+    attr.set_gold_bind(66'000);
+    attr.set_silver(38'000'000);
+    attr.set_silver_bind(12'000'000);
+    attr.set_mojing(52'000);
+    attr.set_strong(3'600);
+    attr.set_vip_level(3);
+    attr.set_free_vip_level(5);
+    attr.set_super_vip_level(3);
+    attr.set_month_vip_level(1);
+    for (auto& line : *role.mutable_equip_upgrade_infos()) line.set_order(3);
+    for (const int number : {1, 2, 3}) role.add_titles(gameconfig::titleVO().atRowNumber(number).id());
+    for (const auto row : gameconfig::scoreName()) addScore(player, static_cast<int>(row.scoreId()), 8'800);
+    reachLevel(player, attr.level(), gameconfig::levelVO().at(attr.level()).exp() * 2 / 5);
+}
+
+void Roles::change(Player& player, const std::function<void(p_role_detail&)>& edit) {
+    p_role_detail& role = of(player);
+    const p_role_detail before = role;
+    edit(role);
+
+    moxproto::m_role_attr_change_toc delta;
+    if (!MessageDifferencer::Equals(before.base(), role.base())) {
+        keepChanges(before.base(), role.base(), *delta.mutable_base());
+    }
+    if (!MessageDifferencer::Equals(before.attr(), role.attr())) {
+        keepChanges(before.attr(), role.attr(), *delta.mutable_attr());
+    }
+    if (!MessageDifferencer::Equals(before.fight(), role.fight())) {
+        keepChanges(before.fight(), role.fight(), *delta.mutable_fight());
+    }
+    if (delta.ByteSizeLong() == 0) return;
+    if (server().isInGame(player)) player.send(delta);
+    changed.emit(player, delta);
+}
+
+void Roles::addExp(Player& player, int64_t exp) {
+    int level = of(player).attr().level();
+    exp = std::max<int64_t>(0, of(player).attr().exp() + exp);
+    for (; level < maxLevel() && exp >= gameconfig::levelVO().at(level).exp(); ++level) {
+        exp -= gameconfig::levelVO().at(level).exp();
+    }
+    if (level != of(player).attr().level()) return reachLevel(player, level, exp);
+    change(player, [&](p_role_detail& role) { role.mutable_attr()->set_exp(exp); });
+}
+
+void Roles::setLevel(Player& player, int level) {
+    reachLevel(player, std::clamp(level, 1, maxLevel()), 0);
+}
+
+void Roles::reachLevel(Player& player, int level, int64_t exp) {
+    change(player, [&](p_role_detail& role) {
+        role.mutable_attr()->set_level(level);
+        role.mutable_attr()->set_exp(exp);
+        computeAttributes(player);
+        if (role.base().status() != ROLE_STATUS_DEAD) fillUp(role);
+    });
+    levelChanged.emit(player);
+}
+
+void Roles::restore(Player& player, int64_t hp, int64_t mp) {
+    change(player, [&](p_role_detail& role) {
+        moxproto::p_role_fight& fight = *role.mutable_fight();
+        fight.set_hp(std::clamp<int64_t>(fight.hp() + hp, 0, fight.max_hp()));
+        fight.set_mp(std::clamp<int64_t>(fight.mp() + mp, 0, fight.max_mp()));
+    });
+}
+
+void Roles::refresh(Player& player) {
+    change(player, [&](p_role_detail&) { computeAttributes(player); });
+}
+
+void Roles::computeAttributes(Player& player) const {
+    p_role_detail& role = of(player);
+    moxproto::p_role_fight& fight = *role.mutable_fight();
+    setAttributesOfLevel(fight, role.attr().category(), role.attr().level());
+    for (const Bonus& bonus : bonuses_) bonus(player, fight);
+    fight.set_hp(std::min(fight.hp(), fight.max_hp()));
+    fight.set_mp(std::min(fight.mp(), fight.max_mp()));
+    role.mutable_attr()->set_combat_power(fight.max_hp() / 2 + fight.attack() * 10 +
+                                          (fight.defence() + fight.magic_defence()) * 5);
+}
+
+int64_t Roles::money(Player& player, MoneyType type) {
+    return (of(player).attr().*currency(type).held)();
+}
+
+void Roles::addMoney(Player& player, MoneyType type, int64_t amount) {
+    const int64_t total = std::max<int64_t>(0, money(player, type) + amount);
+    change(player, [&](p_role_detail& role) { (role.mutable_attr()->*currency(type).set)(total); });
+}
+
+int Roles::pay(Player& player, MoneyType type, int64_t amount) {
+    const Currency& kind = currency(type);
+    const int64_t lack = amount - money(player, type);
+    if (amount < 0 || (lack > 0 && (!kind.fallback || pay(player, *kind.fallback, lack) != 0))) return kind.lackError;
+    addMoney(player, type, -amount);
+    return 0;
+}
+
+int64_t Roles::score(Player& player, int type) {
+    return valueOr(player.counters, scoreKey(type));
+}
+
+void Roles::addScore(Player& player, int type, int64_t amount) {
+    player.counters[scoreKey(type)] += amount;
+    moxproto::m_role_score_change_toc news;
+    news.set_type(type);
+    news.set_score(amount);
+    if (amount != 0 && server().isInGame(player)) player.send(news);
+}
+
+int Roles::payScore(Player& player, int type, int64_t amount) {
+    if (amount < 0 || score(player, type) < amount) return ERR_SCORE_NOT_ENOUGH;
+    addScore(player, type, -amount);
+    return 0;
+}
+
+void Roles::queryScore(Player& player, const moxproto::m_role_score_query_tos& request) {
+    moxproto::m_role_score_query_toc reply;
+    reply.set_type(request.type());
+    reply.set_score(score(player, request.type()));
+    player.send(reply);
+}
+
+void Roles::listTitles(Player& player, const moxproto::m_role_titles_tos&) {
+    moxproto::m_role_titles_toc reply;
+    *reply.mutable_titles() = of(player).titles();
+    *reply.mutable_cur_title() = of(player).cur_title();
+    player.send(reply);
+}
+
+void Roles::dismount(Player& player, const moxproto::m_role_mount_down_tos&) {
+    change(player, [](p_role_detail& role) { role.mutable_attr()->mutable_skin()->set_mounts(0); });
+}
+
+void Roles::cure(Player& player, const moxproto::m_role2_npc_recure_tos&) {
+    const int64_t price = gameconfig::misc_config().at("npc_recure_cost").value().asAmount().amount;
+    moxproto::m_role2_npc_recure_toc reply;
+    reply.set_err_code(pay(player, MONEY_TYPE_BSILVER, price));
+    if (reply.err_code() == 0) change(player, fillUp);
+    player.send(reply);
+}
+
+void Roles::setSkin(Player& player, const moxproto::m_skin_set_tos& request) {
+    if (request.kind() != SKIN_KIND_HAT) return;
+    change(player, [&](p_role_detail& role) { role.mutable_attr()->mutable_skin()->set_hat(request.value()); });
+}
+
+void Roles::sendUpgrades(Player& player, const moxproto::m_jinjie_skill_info_tos&) {
+    moxproto::m_role_upgrade_infos_toc reply;
+    *reply.mutable_infos() = of(player).equip_upgrade_infos();
+    player.send(reply);
+}
+
+DEVSERVER_DOMAIN(Roles);
+
+}  // namespace devserver
