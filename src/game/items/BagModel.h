@@ -1,0 +1,148 @@
+#pragma once
+
+#include <functional>
+#include <set>
+
+#include "base/Singleton.h"
+#include "game/items/BagCells.h"
+#include "game/items/GoodsModel.h"
+
+/// The circumstances under which a record reaches the bag.
+struct GoodsChange {
+    bool initial = false;    ///< it comes from a full list
+    bool noCompare = false;  ///< offer equipment without comparing it with what is worn
+    bool rearrange = false;  ///< a move or a tidy
+    bool noGrowth = false;   ///< the stack has not grown
+};
+
+/// The player's main bag: its goods by id, by type and by cell, and a running total of each type.
+class BagModel : public Owner, public BagCells, public Singleton<BagModel> {
+public:
+    using Filter = std::function<bool(const GoodsModel&)>;
+
+    static constexpr int DEF_OPEN_NUM = 30;  ///< cells of a page
+    static constexpr int MAX_PAGE_NUM = 10;
+    static constexpr int PER_LINE_NUM = 10;
+    static constexpr int BAG_MAX_GRID_NUM = DEF_OPEN_NUM * MAX_PAGE_NUM;
+    /// Values of the item table's `type`.
+    enum Classify { EQUIP_CLASSIFY = 1, PROP_CALSSIFY = 2 };
+
+    // --- Changes. A record whose position is none of the cells is logged and skipped.
+
+    void addGoods(const RecordPtr& record, GoodsChange change = {});
+    /// False when the bag does not hold that id.
+    bool updateGoods(const RecordPtr& record, GoodsChange change = {});
+    void removeGoods(int64_t id);
+    /// Removes all but the goods with these ids.
+    void removeInvalidGoodsByComp(const std::set<int64_t>& valid);
+    void resetBagGoodsFromIndex(int position);
+    void removeAllGoods() { resetBagGoodsFromIndex(1); }
+    /// Has the cells of equipment redraw their comparison with what is worn.
+    void refreshEquips();
+    /// The number of opened cells, at login and after an extension.
+    void setBagGrid(int opened);
+    void bagGridChanged(int opened);
+
+    // --- By type
+
+    /// The total of a type.
+    int64_t getAllGoodsBy410(int64_t typeId) const;
+    /// A model whose `num` is that total. It is the same object for the whole run, so it can be followed.
+    GoodsPtr getKindOfGoodsModelByTypeid(int64_t typeId);
+    /// The stacks in order of arrival. For a type never held, one placeholder that will become its first stack.
+    GoodsList getBagGoodsByTypeid(int64_t typeId);
+    /// The oldest stack, or null.
+    GoodsPtr findFirst(int64_t typeId) const;
+    /// The uses left of all stacks together.
+    int64_t getGoodsRemainTimesByTypeid(int64_t typeId) const;
+    /// The record of the first cell with that type, else an empty one.
+    RecordPtr getPgoodsByTypeid(int64_t typeId) const;
+
+    // --- Held goods, in order of id. A model is emptied when its goods leave the bag.
+
+    GoodsPtr getBagGoodsById(int64_t id) const;
+    /// Looks among the worn items too.
+    GoodsPtr getGoodsFromBagAndRoleById(int64_t id) const;
+    GoodsList getAllBagGoods(const Filter& filter = {}) const;
+    int getAllBagGoodsNum(const Filter& filter = {}) const;
+    GoodsList getBagGoodsByKind(const std::vector<int64_t>& kinds) const;
+    bool hasBagGoodsByKind(int64_t kind) const { return !getBagGoodsByKind({kind}).empty(); }
+    GoodsList getAllEquipGoods(const std::set<int64_t>& exceptKinds = {}, const Filter& filter = {}) const;
+    /// Equipment that has lost durability.
+    GoodsList getAllEquipGoodsByEndurance(const std::set<int64_t>& exceptKinds = {}) const;
+    /// Equipment that takes spirit infusion.
+    GoodsList getAllEquipGoodsByZhuling(const std::set<int64_t>& exceptKinds = {}) const;
+    /// Equipment that a role of the class may use; all of it for class 0.
+    GoodsList getEquip(int64_t category) const;
+    GoodsList getGoodsByClassify(Classify type) const;
+    GoodsList getAllBagEquip() const { return getGoodsByClassify(EQUIP_CLASSIFY); }
+    GoodsList getAllBagProp() const { return getGoodsByClassify(PROP_CALSSIFY); }
+
+    // --- Cells, in order of position. A cell's model stays and takes the record of whatever lies there.
+
+    const GoodsList& getAllBagGoodsByBagPosition() const { return cells_; }
+    /// The occupied ones.
+    GoodsList getAllGodds(const Filter& filter = {}) const;
+    GoodsList getEquipInBag() const { return getAllGodds(&GoodsModel::isEquipGoods); }
+    /// Padded with empty models.
+    GoodsList getGemstoneListInBag(size_t atLeast = 0) const;
+    std::optional<int> getEmptyItemPosition() const;
+    /// The shown cells: the opened ones and a locked page beyond them.
+    int getBagGridNum() const { return static_cast<int>(cells_.size()); }
+    int getOpenedBagItemCount() const override { return bagOpenNum_; }
+    int getRemainingSpace() const { return bagOpenNum_ - getAllBagGoodsNum(); }
+    bool isBagFull() const { return bagOpenNum_ > 0 && getRemainingSpace() <= 0; }
+    int getLastPosByExtend() const override { return lastPositionByExtend_; }
+    OpenGridCost getOpenGridCost(int cells) const override;
+    /// How many further cells that many extension items can open.
+    int getMaxGridNumByExtendNum(int64_t items) const;
+
+    /// Whether the item is used as soon as it arrives.
+    static bool isAutoUse(const GoodsModel& goods);
+
+    /// The experience bead's claims left today.
+    int64_t getJingYanZhuTime() const { return jingyanzhu_usetime_; }
+    void setJingYanZhuTime(int64_t claimsLeft);
+
+    /// While either panel is shown, a growing stack is not offered for quick use.
+    void setBagViewOpen(bool open) { bagViewOpened_ = open; }
+    void setEquipRecyleViewIsOpen(bool open) { recycleViewOpened_ = open; }
+    bool isBagViewOpened() const { return bagViewOpened_; }
+    bool getEquipRecyleViewIsOpen() const { return recycleViewOpened_; }
+
+    // --- News
+
+    Signal<> goodsAdded, goodsUpdated, goodsRemoved;
+    /// A whole message has been applied: the one to refresh a panel on.
+    Signal<> listApplied;
+    /// The number of opened cells has changed; the new cells are in place.
+    Signal<> gridChanged;
+    Signal<> beadClaimsChanged;
+    /// A stack that `isAutoUse` has arrived or changed.
+    Signal<const GoodsPtr&> autoUseDue;
+    /// Any other that may be worth offering for quick use.
+    Signal<const RecordPtr&, GoodsChange> offerDue;
+
+private:
+    GoodsModel* cellAt(int position) const;
+    bool hasCellFor(const GoodsRecord& record) const;
+    void vacateCell(const GoodsRecord& record);
+    void removeWhere(const Filter& filter);
+    GoodsPtr& spareModel(int64_t typeId);
+    void trackCount(const GoodsRecord& now, const GoodsRecord& before);
+    void adjustCount(int64_t typeId, int64_t difference);
+    void useOrOffer(const RecordPtr& record, GoodsChange change, bool mayOffer);
+    void setOpenedCells(int opened);
+    void setLastExtendPos();
+
+    std::map<int64_t, GoodsPtr> goodsById_;
+    std::map<int64_t, GoodsList> goodsByTypeid_;
+    GoodsList cells_;
+    std::map<int64_t, GoodsPtr> countModels_;
+    std::map<int64_t, GoodsPtr> spareItemModels_;
+    int bagOpenNum_ = 0;
+    int lastPositionByExtend_ = 0;
+    int64_t jingyanzhu_usetime_ = 0;
+    bool bagViewOpened_ = false;
+    bool recycleViewOpened_ = false;
+};

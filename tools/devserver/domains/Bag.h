@@ -1,0 +1,58 @@
+#pragma once
+
+#include "config/CellValues.h"
+#include "devserver/core/Domain.h"
+#include "devserver/domains/Container.h"
+#include "proto/item.pb.h"
+
+namespace devserver {
+
+/// A role's main bag. Whatever changes it here is pushed to the client.
+class Bag : public Domain {
+public:
+    /// Takes in an item that never lies in the bag, such as money or experience; false leaves it to the next.
+    using Absorber = std::function<bool(Player&, const config::Item&)>;
+
+    void init() override;
+    void onCreate(Player& player) override;
+    void onCreateVeteran(Player& player) override;
+
+    /// The saved contents of any container of the role; a new one has no opened cells.
+    static moxproto::p_bag_content& content(Player& player, int bagId = 1);
+    static Container container(Player& player, int bagId = 1) { return Container(content(player, bagId)); }
+    /// New goods with an id of their own, in no container yet.
+    static Goods make(Player& player, const config::Item& item);
+
+    static int64_t count(Player& player, int64_t typeId) { return container(player).count(typeId); }
+    /// Adds all of them, stacking where it can, or none when they do not fit.
+    bool add(Player& player, const std::vector<config::Item>& items);
+    bool add(Player& player, int64_t typeId, int64_t num = 1, bool bind = false) {
+        return add(player, {config::Item{typeId, num, bind}});
+    }
+    /// Removes that many of a type, or none when the bag holds fewer.
+    bool remove(Player& player, int64_t typeId, int64_t num);
+    /// Removes that many of one stack.
+    bool consume(Player& player, int64_t id, int num);
+    /// Takes one whole stack out, for another container or another role.
+    std::optional<Goods> take(Player& player, int64_t id);
+    /// Lays existing goods into a cell, the first free one for 0. False when there is no room.
+    bool put(Player& player, Goods goods, int position = 0);
+    /// Tells the client of records that were changed in place.
+    void push(Player& player, const std::vector<Goods>& records);
+
+    void addAbsorber(Absorber absorber) { absorbers_.push_back(std::move(absorber)); }
+
+    Signal<Player&> changed;
+
+private:
+    void list(Player& player, const moxproto::m_goods_inbag_list_tos& request);
+    void swap(Player& player, const moxproto::m_goods_swap_tos& request);
+    void tidy(Player& player, const moxproto::m_goods_tidy_tos& request);
+    void divide(Player& player, const moxproto::m_goods_divide_tos& request);
+    void destroy(Player& player, const moxproto::m_goods_destroy_tos& request);
+    void extend(Player& player, const moxproto::m_item_extend_bag_tos& request);
+
+    std::vector<Absorber> absorbers_;
+};
+
+}  // namespace devserver
