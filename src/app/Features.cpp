@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "game/animation/AnimationManager.h"
 #include "runtime/FeatureList.h"
 #include "ui/Toolkit.h"
 
@@ -17,6 +18,7 @@ void startCore() {
     ui::init();
 
     // Animations and scene elements
+    AnimationManager::init();
 
     // The settings, which the login and the music read
     FEATURE(SettingController).start();

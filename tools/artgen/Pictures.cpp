@@ -17,23 +17,30 @@ Painter painterOf(const Recipe& recipe) {
     throw std::runtime_error(recipe.name + ": no such kind: " + recipe.kind);
 }
 
+/// Recipes with one identity share a picture. Most kinds may vary with the picture's name.
+std::string identityOf(const Recipe& recipe) {
+    if (recipe.kind == "icon") return iconIdentity(recipe);
+    return recipe.kind == "emoticon" ? recipe.line : recipe.name;
+}
+
 void saveAtlas(const Cookbook::Section& recipes, const fs::path& plist) {
     Atlas atlas;
-    std::map<std::string, size_t> sameLine;
+    std::map<std::string, size_t> drawn;
     for (const auto& [name, recipe] : recipes) {
-        // Emoticon frames repeat; everything else may vary with its name.
-        const std::string key = recipe.kind == "emoticon" ? recipe.line : name;
-        if (!sameLine.contains(key)) sameLine[key] = atlas.add(drawPicture(recipe));
-        atlas.name(sameLine[key], name);
+        const std::string identity = identityOf(recipe);
+        if (!drawn.contains(identity)) drawn[identity] = atlas.add(drawPicture(recipe));
+        atlas.name(drawn[identity], name);
     }
     atlas.save(plist);
 }
 
-void saveFile(const Recipe& recipe, const fs::path& file) {
-    if (recipe.kind == "particles") {
-        writeFile(file, particleFile(recipe));
-    } else {
-        drawPicture(recipe).save(file);
+void saveFiles(const std::vector<const Recipe*>& alike, const fs::path& folder) {
+    const Recipe& first = *alike.front();
+    if (first.kind == "particles") return writeFile(folder / first.name, particleFile(first));
+    drawPicture(first).save(folder / first.name);
+    for (const Recipe* other : std::span(alike).subspan(1)) {
+        fs::create_directories((folder / other->name).parent_path());
+        fs::create_hard_link(folder / first.name, folder / other->name);
     }
 }
 
@@ -63,32 +70,15 @@ void addPictureJobs(const Cookbook& book, std::vector<Job>& jobs) {
         jobs.push_back(
             {atlas.first, inputs, [&atlas](const fs::path& out) { saveAtlas(atlas.second, out / atlas.first); }});
     }
-    for (const auto& entry : book.files) {
-        const Recipe& recipe = entry.second;
-        jobs.push_back(
-            {recipe.name, recipe.line, [&recipe](const fs::path& out) { saveFile(recipe, out / recipe.name); }});
+    std::map<std::string, std::vector<const Recipe*>> groups;
+    for (const auto& [name, recipe] : book.files)
+        groups[identityOf(recipe) + fs::path(name).extension().string()].push_back(&recipe);
+    for (const auto& group : groups) {
+        const auto& alike = group.second;
+        std::string inputs = alike.front()->line;
+        for (const Recipe* recipe : alike) inputs += '\n' + recipe->name;
+        jobs.push_back({alike.front()->name, inputs, [alike](const fs::path& out) { saveFiles(alike, out); }});
     }
-}
-
-Canvas contactSheet(const Cookbook& book, std::string_view prefix) {
-    constexpr int WIDTH = 1400, MAX_HEIGHT = 4000, GAP = 8;
-    std::vector<const Cookbook::Section*> sections{&book.files};
-    for (const auto& [name, section] : book.atlases) sections.push_back(&section);
-    Canvas sheet(WIDTH, MAX_HEIGHT);
-    sheet.rect(sheet.box()).fill(rgb(0x3a3430));
-    Point at{GAP, GAP};
-    double bottom = GAP;
-    for (const auto* section : sections) {
-        for (const auto& [name, recipe] : *section) {
-            if (!name.starts_with(prefix) || recipe.kind == "particles") continue;
-            const Canvas picture = drawPicture(recipe);
-            if (at.x + picture.width() > WIDTH) at = {GAP, bottom};
-            sheet.draw(picture, at);
-            at.x += picture.width() + GAP;
-            bottom = std::max(bottom, at.y + picture.height() + GAP);
-        }
-    }
-    return sheet.cropped({0, 0, WIDTH, std::min<double>(bottom, MAX_HEIGHT)});
 }
 
 }  // namespace artgen

@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 
+#include "artgen/ContactSheet.h"
 #include "artgen/Pictures.h"
+#include "artgen/Skins.h"
 #include "artgen/canvas/Dice.h"
+#include "artgen/maps/Maps.h"
 
 namespace {
 
@@ -11,7 +14,7 @@ using namespace artgen;
 
 constexpr const char* USAGE = R"(Draws the stand-in art. Run it from the source folder.
   artgen                         bring build/art up to date with data/
-  artgen --sheet FILE PREFIX     put the pictures whose names begin with PREFIX on one sheet
+  artgen --sheet FILE PREFIX     put pictures and skins whose names begin with PREFIX on one sheet
 )";
 
 fs::path cacheFolder() {
@@ -40,7 +43,9 @@ int run(const std::vector<std::string>& arguments) {
         return EXIT_SUCCESS;
     }
     std::vector<Job> jobs;
+    addMapJobs("data/maps", jobs);
     addPictureJobs(book, jobs);
+    addSkinJobs(book, jobs);
     const int drawn = runJobs(jobs, {.output = "build/art", .cache = cacheFolder()}, generatorHash());
     if (drawn > 0) fmt::print("artgen: drew {} of {}\n", drawn, jobs.size());
     return EXIT_SUCCESS;

@@ -246,7 +246,6 @@ void Canvas::glow(Point centre, double rx, double ry, Colour colour) {
 }
 
 void Canvas::draw(const Canvas& other, Point topLeft, double alpha) {
-    cairo_surface_mark_dirty(other.surface_.get());
     Scope scope(*this);
     cairo_set_source_surface(context_.get(), other.surface_.get(), topLeft.x, topLeft.y);
     cairo_paint_with_alpha(context_.get(), alpha);
@@ -275,7 +274,13 @@ Canvas::Scope::Scope(Canvas& canvas, Point origin, double turn, Point scale) : c
     cairo_scale(context_, usable(scale.x), usable(scale.y));
 }
 
-uint32_t* Canvas::row(int y) const {
+uint32_t* Canvas::row(int y) {
+    // Cairo takes short cuts with a surface that it believes to be empty.
+    cairo_surface_mark_dirty(surface_.get());
+    return const_cast<uint32_t*>(std::as_const(*this).row(y));
+}
+
+const uint32_t* Canvas::row(int y) const {
     unsigned char* pixels = cairo_image_surface_get_data(surface_.get());
     return reinterpret_cast<uint32_t*>(pixels +
                                        static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(surface_.get()));

@@ -108,7 +108,8 @@ public:
     };
 
     /// Premultiplied ARGB.
-    uint32_t* row(int y) const;
+    const uint32_t* row(int y) const;
+    uint32_t* row(int y);
     /// The smallest box that holds all that is drawn; one pixel when nothing is.
     Box inked() const;
     Canvas cropped(Box box) const;

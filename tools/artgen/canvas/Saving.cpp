@@ -52,7 +52,7 @@ bool writeJpeg(const Canvas& canvas, FILE* file) {
     jpeg_set_quality(&jpeg, JPEG_QUALITY, TRUE);
     jpeg_start_compress(&jpeg, TRUE);
     for (int y = 0; y < canvas.height(); ++y) {
-        auto* row = reinterpret_cast<JSAMPROW>(canvas.row(y));
+        auto* row = reinterpret_cast<JSAMPROW>(const_cast<uint32_t*>(canvas.row(y)));
         jpeg_write_scanlines(&jpeg, &row, 1);
     }
     jpeg_finish_compress(&jpeg);

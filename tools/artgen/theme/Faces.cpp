@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "artgen/figures/Look.h"
+#include "artgen/figures/Rig.h"
 #include "artgen/theme/Kinds.h"
 #include "artgen/theme/Theme.h"
 
@@ -34,13 +35,22 @@ void bust(Canvas& canvas, const Look& look) {
     drawHead(canvas, look, YAW);
 }
 
+/// A creature, shown whole about the origin in the room of a head and shoulders.
+void creature(Canvas& canvas, const Recipe& recipe) {
+    const FigureKind* kind = findFigureKind(recipe.option("body"));
+    if (!kind) throw std::runtime_error("no such body: " + recipe.option("body"));
+    const Canvas::Scope scope(canvas, {-4, 30});
+    drawFigure(canvas, *kind, recipe, {.yaw = 0.45}, 62);
+}
+
 void portrait(Canvas& canvas, Box box, const Recipe& recipe) {
     const Look look = lookOf(recipe);
     const std::string form = recipe.option("form", box.h > box.w * 1.1 ? "bust" : "round");
+    const auto sitter = [&] { recipe.options.contains("body") ? creature(canvas, recipe) : bust(canvas, look); };
     if (form == "bust") {
         const double scale = std::min(box.w / 88, box.h / 120);
         const Canvas::Scope scope(canvas, box.at(0.5, 1) - Point{0, 76 * scale}, 0, {scale, scale});
-        bust(canvas, look);
+        sitter();
         canvas.fade(Paint::linear({0, 62}, {0, 76}, {{0, BLACK}, {1, BLACK.alpha(0)}}));
         return;
     }
@@ -53,7 +63,7 @@ void portrait(Canvas& canvas, Box box, const Recipe& recipe) {
                 Paint::radial(box.centre(), box.side() * 0.6, {{0, look.cloth.light(0.35)}, {1, look.cloth.dark(0.7)}}))
             .clip();
         const Canvas::Scope placed(canvas, box.at(0.5, 0.48), 0, {scale, scale});
-        bust(canvas, look);
+        sitter();
     }
     canvas.rect(frame, radius).stroke(INK, 3.6).stroke(metal(frame), 2);
 }

@@ -21,6 +21,8 @@ std::span<const Kind> tokenKinds();
 std::span<const Kind> sceneryKinds();
 std::span<const Kind> faceKinds();
 
+/// Equal for icons that come out the same, as those of many items do.
+std::string iconIdentity(const Recipe& recipe);
 std::vector<std::string> digitGlyphs(const Recipe& recipe);
 std::string particleFile(const Recipe& recipe);
 

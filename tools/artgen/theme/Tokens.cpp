@@ -94,6 +94,13 @@ std::span<const Kind> tokenKinds() {
     return KINDS;
 }
 
+std::string iconIdentity(const Recipe& recipe) {
+    std::string identity = recipe.line;
+    if (recipe.caption.empty() || identity.find("auto") != std::string::npos) return recipe.name;
+    return identity.replace(identity.find(recipe.caption), recipe.caption.size(),
+                            initialOf(recipe.caption) + std::string(shapeSuggestedBy(recipe.caption)));
+}
+
 std::vector<std::string> digitGlyphs(const Recipe& recipe) {
     return characters(recipe.caption.empty() ? "0123456789" : recipe.caption);
 }

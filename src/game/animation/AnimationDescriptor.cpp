@@ -1,0 +1,158 @@
+#include "game/animation/AnimationDescriptor.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Containers.h"
+#include "base/Failure.h"
+#include "game/animation/AnimationConstants.h"
+#include "platform/Files.h"
+
+using namespace AnimationManager;
+using nlohmann::json;
+using DescriptorPtr = std::shared_ptr<const AnimationDescriptor>;
+
+namespace {
+
+constexpr double TICK = 1.0 / 60;
+constexpr int MAX_SHEETS = 64;
+
+struct ActionTraits {
+    std::string_view name;
+    double gap;
+    /// What is played by a skin that lacks the action.
+    std::string_view like;
+};
+
+constexpr ActionTraits ACTIONS[] = {
+    {ACTION_STAND, STAND_GAP, ACTION_WALK},   {ACTION_WALK, WALK_GAP, ACTION_RUN},
+    {ACTION_RUN, RUN_GAP, ACTION_WALK},       {ACTION_ATTACK, ATTACK_GAP, ACTION_MAGIC},
+    {ACTION_MAGIC, MAGIC_GAP, ACTION_ATTACK}, {ACTION_SHOOT, ATTACK_GAP, ACTION_ATTACK},
+    {ACTION_HURT, HURT_GAP, ACTION_STAND},    {ACTION_DEAD, DEAD_GAP, ACTION_STAND},
+};
+
+ActionTraits traitsOf(std::string_view action) {
+    const auto* traits = findIf(ACTIONS, [&](const ActionTraits& known) { return known.name == action; });
+    return traits ? *traits : ActionTraits{action, DEAULT_GAP, ACTION_STAND};
+}
+
+std::string_view actionOf(std::string_view key) {
+    return key.substr(0, key.rfind("_d"));
+}
+std::string keyOf(std::string_view action, int dir) {
+    return fmt::format("{}_d{}", action, dir);
+}
+
+}  // namespace
+
+class DescriptorReader {
+public:
+    static DescriptorPtr read(const json& document) {
+        auto descriptor = std::make_shared<AnimationDescriptor>();
+        // The older form has `suffix`, one sheet, and directions throughout.
+        const bool older = document.contains("suffix");
+        descriptor->considerDir = document.value("considerDir", older);
+        descriptor->sheetCount = older ? 1 : std::min<int>(document.value("files", json::array()).size(), MAX_SHEETS);
+        for (const auto& [key, value] : document.items()) {
+            if (value.contains("frames") && !value["frames"].empty()) addEntry(*descriptor, key, value["frames"]);
+        }
+        for (const auto& [key, value] : document.items()) {
+            if (value.is_string()) addReference(*descriptor, key, value.get<std::string>(), false);
+        }
+        for (const auto& [key, value] : document.items()) {
+            if (value.contains("flip")) addReference(*descriptor, key, keyOf(actionOf(key), value["flip"]), true);
+        }
+        return descriptor;
+    }
+
+private:
+    static void addEntry(AnimationDescriptor& descriptor, const std::string& key, const json& frames) {
+        AnimationEntry& entry = descriptor.entries_[key];
+        for (const json& frame : frames) {
+            const int ticks = frame.value("interval", 0);
+            entry.frames.push_back({.name = frame.at("name"),
+                                    .x = frame.at("x"),
+                                    .y = frame.at("y"),
+                                    .width = frame.value("width", 0),
+                                    .height = frame.value("height", 0),
+                                    .seconds = ticks > 0 ? ticks * TICK : traitsOf(actionOf(key)).gap,
+                                    .serial = descriptor.frameCount++});
+            entry.seconds += entry.frames.back().seconds;
+        }
+        descriptor.clips_[key] = {&entry};
+    }
+
+    static void addReference(AnimationDescriptor& descriptor, const std::string& key, const std::string& target,
+                             bool mirrored) {
+        if (const auto* clip = findIn(descriptor.clips_, target)) descriptor.clips_[key] = {clip->entry, mirrored};
+    }
+};
+
+DescriptorPtr AnimationDescriptor::parse(std::string_view text) {
+    return DescriptorReader::read(json::parse(text));
+}
+
+std::map<std::string, DescriptorPtr> AnimationDescriptor::parseTable(std::string_view text) {
+    std::map<std::string, DescriptorPtr> skins;
+    const json table = json::parse(text);
+    for (const auto& [skin, document] : table.items()) skins[skin] = DescriptorReader::read(document);
+    return skins;
+}
+
+std::optional<AnimationClip> AnimationDescriptor::findExactly(std::string_view action, int dir) const {
+    dir = (dir % DIRECTION_COUNT + DIRECTION_COUNT) % DIRECTION_COUNT;
+    if (const auto* clip = findIn(clips_, keyOf(action, dir))) return *clip;
+    const auto* opposite = dir > DIR_DOWN ? findIn(clips_, keyOf(action, DIRECTION_COUNT - dir)) : nullptr;
+    if (!opposite) return std::nullopt;
+    return AnimationClip{opposite->entry, !opposite->mirrored};
+}
+
+AnimationClip AnimationDescriptor::find(std::string_view action, int dir) const {
+    if (considerDir) {
+        for (std::string_view candidate : {action, traitsOf(action).like, std::string_view(ACTION_STAND)}) {
+            for (int turn : {0, 1, -1, 2, -2, 3, -3, 4}) {
+                if (const auto clip = findExactly(candidate, dir % DIRECTION_COUNT + turn)) return *clip;
+            }
+        }
+    }
+    if (const auto* clip = findIn(clips_, action)) return *clip;
+    return clips_.empty() ? AnimationClip{} : clips_.begin()->second;
+}
+
+namespace {
+
+class Descriptors : public Singleton<Descriptors> {
+public:
+    DescriptorPtr get(std::string_view typeName, std::string_view skin) {
+        const std::string besideSheets = fmt::format("{}{}.json", typeName, skin);
+        if (const auto* known = findIn(mcconfig_, besideSheets)) return *known;
+        DescriptorPtr descriptor = read(fmt::format("movieauto/{}.json", skin), AnimationDescriptor::parse);
+        if (!descriptor) descriptor = read(besideSheets, AnimationDescriptor::parse);
+        if (!descriptor) descriptor = valueOr(animConfig_, std::string(skin));
+        // A skin that is absent now may come with a later download.
+        if (descriptor) mcconfig_[besideSheets] = descriptor;
+        return descriptor;
+    }
+
+private:
+    template <class Result>
+    static Result read(const std::string& file, Result (*parse)(std::string_view)) {
+        const auto text = Files::getInstance().read(file);
+        try {
+            return text ? parse(*text) : Result();
+        } catch (const json::exception& error) {
+            Failures::report(Failure::Kind::DamagedFile, fmt::format("{}: {}", file, error.what()));
+            return {};
+        }
+    }
+
+    std::map<std::string, DescriptorPtr> mcconfig_;
+    std::map<std::string, DescriptorPtr> animConfig_ = read("animConfig.json", AnimationDescriptor::parseTable);
+};
+
+}  // namespace
+
+DescriptorPtr AnimationManager::descriptorOf(std::string_view typeName, std::string_view skin) {
+    return Descriptors::getInstance().get(typeName, skin);
+}

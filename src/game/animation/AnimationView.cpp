@@ -1,0 +1,188 @@
+#include "game/animation/AnimationView.h"
+
+#include "base/Log.h"
+#include "engine/SpriteFrameCache.h"
+#include "game/animation/AnimationManager.h"
+#include "game/animation/SheetCacheEntry.h"
+
+using namespace AnimationManager;
+
+namespace {
+
+/// The least width assumed for a frame that gives no size.
+constexpr float UNKNOWN_FRAME_WIDTH = 60;
+/// Frame times are multiples of the display's, so rounding must not cost a whole display frame.
+constexpr double TIME_SLACK = 1e-4;
+
+std::string defaultSkin(std::string_view typeName) {
+    if (typeName == TYPE_EFFECT) return FALLBACK_EFFECT;
+    if (typeName == TYPE_MONSTER) return std::to_string(MONSTER_SKIN_NOBOSS);
+    return typeName == TYPE_PLAYER ? "11021002" : "default";
+}
+
+Rect frameBox(const AnimationFrame& frame, Size size, bool mirrored) {
+    return {mirrored ? -(frame.x + size.width) : frame.x, -frame.y - size.height, size.width, size.height};
+}
+
+}  // namespace
+
+AnimationView::AnimationView(std::string typeName, std::string fileName, std::string fallback)
+    : typeName_(std::move(typeName)),
+      fileName_(std::move(fileName)),
+      fallback_(fallback.empty() ? defaultSkin(typeName_) : std::move(fallback)),
+      config_(descriptorOf(typeName_, fileName_)),
+      picture_(add<Sprite>()) {
+    setName(fileName_);
+    if (!config_ || config_->sheetCount == 0 || isSkinMissing(typeName_, fileName_)) useFallback();
+}
+
+AnimationView::~AnimationView() {
+    unRegisterAnimation(*this);
+}
+
+std::unique_ptr<AnimationView> AnimationView::create(std::string typeName, std::string fileName, std::string fallback) {
+    return make<AnimationView>(std::move(typeName), std::move(fileName), std::move(fallback));
+}
+
+void AnimationView::useFallback() {
+    logWarning("skin {}{} is not there", typeName_, fileName_);
+    config_ = fileName_ == fallback_ ? nullptr : descriptorOf(typeName_, fallback_);
+    if (config_ && config_->sheetCount == 0) config_ = nullptr;
+    fileName_ = fallback_;
+}
+
+void AnimationView::attach() {
+    // With nothing at all to show the view counts as ready, so that a single play still comes to its end.
+    if (!sheets_) ready_ = !config_ || registerAnimation(*this);
+}
+
+void AnimationView::selectClip() {
+    clip_ = config_ ? config_->find(action_, dir_) : AnimationClip{};
+    if (isFixFlipped) clip_.mirrored = false;
+    if (clip_.entry) index_ = std::min(index_, clip_.entry->frames.size() - 1);
+}
+
+void AnimationView::startPlay(std::string_view action, int dir, bool loop, PlayOptions options) {
+    action_ = action;
+    dir_ = dir;
+    loop_ = loop;
+    playing_ = true;
+    playsLeft_ = options.times;
+    index_ = 0;
+    time_ = -options.delay;
+    attach();
+    selectClip();
+    scheduleUpdate();
+    if (time_ >= 0) showFrame();
+}
+
+void AnimationView::setDirection(int dir) {
+    if (std::exchange(dir_, dir) == dir) return;
+    selectClip();
+    if (shown_) showFrame();
+}
+
+void AnimationView::follow(const AnimationView& leader) {
+    if (!clip_.entry || action_ != leader.action_ || dir_ != leader.dir_) {
+        action_ = leader.action_;
+        dir_ = leader.dir_;
+        attach();
+        selectClip();
+        unscheduleUpdate();
+    }
+    if (!clip_.entry || !leader.shown_) return;
+    index_ = leader.index_ * clip_.entry->frames.size() / leader.clip_.entry->frames.size();
+    showFrame();
+}
+
+void AnimationView::remove() {
+    unRegisterAnimation(*this);
+    ready_ = false;
+    removeFromParent();
+}
+
+void AnimationView::loadResourceFinished(double delay) {
+    ready_ = true;
+    time_ -= delay;
+}
+
+void AnimationView::loadResourceFailed() {
+    unRegisterAnimation(*this);
+    shown_ = nullptr;
+    useFallback();
+    attach();
+    selectClip();
+}
+
+void AnimationView::update(float dt) {
+    if (!ready_) return;
+    if (!clip_.entry) return loop_ ? unscheduleUpdate() : finish();
+    const bool starting = time_ < 0 || !shown_;
+    time_ += dt;
+    if (time_ + TIME_SLACK < 0) return;
+    const size_t before = index_;
+    while (time_ + TIME_SLACK >= clip_.entry->frames[index_].seconds) {
+        if (advanceFrame()) continue;
+        showFrame();
+        return finish();
+    }
+    if (starting || index_ != before) showFrame();
+}
+
+/// False when the last play is over.
+bool AnimationView::advanceFrame() {
+    const auto& frames = clip_.entry->frames;
+    if (index_ + 1 == frames.size() && !loop_ && --playsLeft_ <= 0) return false;
+    time_ = std::max(0.0, time_ - frames[index_].seconds);
+    index_ = (index_ + 1) % frames.size();
+    return true;
+}
+
+void AnimationView::finish() {
+    playing_ = false;
+    unscheduleUpdate();
+    // Copies: the first may replace the callbacks, start another play or remove the view.
+    const auto onTimeout = timeoutCallBack, onEnd = endCallBack;
+    if (onTimeout) onTimeout();
+    if (typeName_ == TYPE_EFFECT && !playing_) remove();
+    if (onEnd) onEnd();
+}
+
+void AnimationView::showFrame() {
+    if (!ready_ || !clip_.entry) return;
+    shown_ = &clip_.entry->frames[index_];
+    dress(picture_, *shown_, clip_.mirrored);
+    if (onFrame) onFrame();
+}
+
+void AnimationView::dress(Sprite& sprite, const AnimationFrame& frame, bool mirrored) {
+    sheets_->frames.resize(std::max(sheets_->frames.size(), config_->frameCount));
+    SpriteFrame& picture = sheets_->frames[frame.serial];
+    if (!picture) picture = SpriteFrameCache::getInstance().findFrame(frame.name);
+    sprite.setSpriteFrame(picture);
+    sprite.setFlippedX(mirrored);
+    sprite.setPosition(frameBox(frame, picture.size, mirrored).center());
+}
+
+double AnimationView::durationOf(std::string_view action, int dir) const {
+    const AnimationClip clip = config_ ? config_->find(action, dir) : AnimationClip{};
+    return clip.entry ? clip.entry->seconds : 0;
+}
+
+Rect AnimationView::boxOf(std::string_view action, int dir) const {
+    const AnimationClip clip = config_ ? config_->find(action, dir) : AnimationClip{};
+    if (!clip.entry) return {};
+    const AnimationFrame& frame = clip.entry->frames.front();
+    Size size{frame.width, frame.height};
+    // Without a size of its own, the picture is taken to stand centred on the ground.
+    if (size.empty()) size = {std::max(-2.f * frame.x, UNKNOWN_FRAME_WIDTH), -frame.y};
+    return frameBox(frame, size, clip.mirrored);
+}
+
+std::unique_ptr<Sprite> AnimationView::getCurrentInfo(std::string_view action, int dir) {
+    const AnimationClip clip = config_ && ready_ ? config_->find(action, dir) : AnimationClip{};
+    if (!clip.entry) return nullptr;
+    auto still = Sprite::create();
+    dress(*still, clip.entry->frames.front(), clip.mirrored);
+    return still;
+}

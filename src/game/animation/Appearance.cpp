@@ -1,0 +1,92 @@
+#include "game/animation/Appearance.h"
+
+#include <fmt/format.h>
+
+#include "base/Containers.h"
+#include "game/animation/AnimationDescriptor.h"
+#include "tables/itemVO.h"
+
+namespace AnimationManager {
+namespace {
+
+constexpr int64_t FIRST_MONSTER_SKIN = 10001;
+constexpr char UNDRESSED_PICTURE[] = "1021029", RIDING_PICTURE[] = "1021001";
+constexpr char FALLBACK_CLOTHES[] = "1021002", FALLBACK_WEAPON[] = "1000101", FALLBACK_WING[] = "1230001";
+
+bool isUsable(std::string_view typeName, const std::string& skin) {
+    if (isSkinMissing(typeName, skin)) return false;
+    const auto descriptor = descriptorOf(typeName, skin);
+    return descriptor && descriptor->sheetCount > 0;
+}
+
+PartSkin part(const std::string& prefix, const std::string& picture, const std::string& fallback,
+              const char* typeName = TYPE_PLAYER) {
+    const bool usable = !picture.empty() && isUsable(typeName, prefix + picture);
+    return {prefix + (usable ? picture : fallback), prefix + fallback, typeName};
+}
+
+PartSkin bodyOf(const std::string& sex, const RoleSkin& skin) {
+    if (skin.clothes == 0 && skin.skinid >= FIRST_MONSTER_SKIN) {
+        return part("", std::to_string(skin.skinid), std::to_string(MONSTER_SKIN_NOBOSS), TYPE_MONSTER);
+    }
+    if (skin.mounts != 0) {
+        return part("h" + sex, isCostumeMount(skin.mounts) ? std::to_string(skin.mounts) : "", RIDING_PICTURE);
+    }
+    if (skin.clothes == 0) return {sex + UNDRESSED_PICTURE, sex + FALLBACK_CLOTHES};
+    return part(sex, pictureOfItem(skin.clothes), FALLBACK_CLOTHES);
+}
+
+}  // namespace
+
+Appearance appearanceOf(int sex, const RoleSkin& skin) {
+    const std::string digit = sex == 2 ? "2" : "1";
+    const bool riding = skin.mounts != 0, costume = isCostumeMount(skin.mounts);
+    Appearance parts{.body = bodyOf(digit, skin)};
+    if (!riding && skin.weapon != 0) parts.weapon = part(digit, pictureOfItem(skin.weapon), FALLBACK_WEAPON);
+    if (riding && !costume) {
+        if (const auto both = CheckRoleAndHorseInOne(skin.mounts, sex)) {
+            parts.body = part("", *both, "h" + digit + RIDING_PICTURE);
+        } else {
+            parts.mount = part("", pictureOfItem(skin.mounts), FALLBACK_MOUNT);
+        }
+    }
+    if (skin.fashion_wing != 0 && !costume) {
+        parts.wing = part(riding ? "h" : "", pictureOfItem(skin.fashion_wing), FALLBACK_WING);
+    }
+    if (!skin.light_code.empty() && skin.light_code.front() == 1) {
+        const std::string light = sex == 1 ? "rizavognan" : "rizavognv";
+        if (isUsable(TYPE_PLAYER, light)) parts.light = {light, light};
+    }
+    return parts;
+}
+
+std::vector<SheetFiles> preload_something(int sex, const RoleSkin& skin) {
+    const Appearance parts = appearanceOf(sex, skin);
+    std::vector<SheetFiles> sheets;
+    for (const PartSkin& layer : {parts.weapon, parts.body, parts.mount, parts.wing, parts.light}) {
+        const auto descriptor = layer ? descriptorOf(layer.typeName, layer.name) : nullptr;
+        for (int index = 0; descriptor && index < descriptor->sheetCount; ++index) {
+            sheets.push_back(sheetFiles(layer.typeName, layer.name, index));
+        }
+    }
+    return sheets;
+}
+
+std::string pictureOfItem(int64_t itemId) {
+    const auto row = gameconfig::itemVO().find(itemId);
+    return row ? std::string(row->s5picName()) : "";
+}
+
+bool isCostumeMount(int64_t mountId) {
+    return std::to_string(mountId).starts_with("99");
+}
+
+std::optional<std::string> CheckRoleAndHorseInOne(int64_t mountId, int sex) {
+    const auto row = gameconfig::itemVO().find(mountId);
+    if (!row || !row->isRoleMount()) return std::nullopt;
+    const auto& skins = row->tipsshow2();
+    const auto* skin = nth(skins, sex);
+    return skin ? std::optional(*skin) : std::nullopt;
+}
+
+}  // namespace AnimationManager
