@@ -1,0 +1,68 @@
+#pragma once
+
+#include "devserver/core/Domain.h"
+#include "devserver/domains/MapCopy.h"
+#include "proto/fight.pb.h"
+#include "proto/pk.pb.h"
+
+namespace devserver {
+
+moxproto::p_actor actorOf(const Player& player);
+moxproto::p_actor actorOf(const moxproto::p_map_monster& monster);
+
+struct Killer {
+    std::string name;
+    /// Null for a monster or a poison.
+    Player* player = nullptr;
+};
+
+/// Blows and skills, life and mana, PK modes and the death of roles.
+class Combat : public Domain {
+public:
+    static bool isDead(Player& player);
+    /// Alive, and standing where it can be attacked.
+    bool isExposed(Player& player) const;
+
+    /// Starts a monster's blow.
+    void strike(MapCopy& copy, const moxproto::p_map_monster& monster, Player& target);
+    /// Takes life away at once, which may kill. `source` may be empty.
+    void hurt(MapCopy& copy, const moxproto::p_actor& victim, int64_t amount, const moxproto::p_actor& source = {});
+    /// Back on its feet with full life and mana. The relive reply is the caller's to send.
+    void revive(Player& player);
+
+    /// The role's status says so by now. The messages of death are the listener's to send.
+    Signal<Player&, const Killer&> roleDied;
+
+private:
+    struct Blow {
+        Handle<MapCopy> copy;
+        moxproto::p_actor source, target;
+        int64_t sid = 0;
+        double secondsLeft = 0;
+    };
+
+    void init() override;
+    void tick(double seconds) override;
+
+    void attack(Player& player, const moxproto::m_fight_attack_tos& request);
+    void setPkMode(Player& player, const moxproto::m_role2_pkmodemodify_tos& request);
+    void cleanPkPoints(Player& player, const moxproto::m_role2_pkpoint_clean_tos&);
+
+    /// Empty when the role may attack the other.
+    std::string pkRefusal(Player& attacker, Player& victim) const;
+    void begin(MapCopy& copy, const Blow& blow);
+    void landSkill(MapCopy& copy, Player& caster, const Blow& blow);
+    void landMonsterBlow(MapCopy& copy, const Blow& blow);
+    std::vector<moxproto::p_actor> victimsOf(MapCopy& copy, Player& caster, const Blow& blow, int area) const;
+    void apply(MapCopy& copy, const moxproto::p_actor& source, const moxproto::p_actor& victim,
+               moxproto::p_hurt::Kind kind, int64_t value);
+    void die(MapCopy& copy, Player& player, const moxproto::p_actor& source);
+    void recover();
+
+    std::vector<Blow> blows_;
+    /// By role and skill, in ticks of the clock.
+    std::map<std::pair<int64_t, int64_t>, int64_t> readyAt_;
+    double sinceRecovery_ = 0;
+};
+
+}  // namespace devserver

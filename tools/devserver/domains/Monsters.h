@@ -1,0 +1,61 @@
+#pragma once
+
+#include "devserver/core/Domain.h"
+#include "devserver/domains/MapCopy.h"
+
+namespace devserver {
+
+struct SpawnOptions {
+    /// Comes back after its type's `rebirthTime`, if that is above 0.
+    bool returns = false;
+    /// Attacks whoever comes near; otherwise it only fights back.
+    bool aggressive = true;
+    /// May change the record before the clients are told.
+    std::function<void(moxproto::p_map_monster&)> adjust{};
+};
+
+/// The monsters of every map copy: they stand where the placements say, wander, fight, die and return.
+class Monsters : public Domain {
+public:
+    /// On a free cell near `around`.
+    moxproto::p_map_monster& spawn(MapCopy& copy, int64_t typeId, Cell around, const SpawnOptions& options = {});
+    /// Takes all monsters away for good, also those of the placements; collectables stay.
+    void clear(MapCopy& copy);
+    int countAlive(const MapCopy& copy) const;
+    /// Alive, and no collectable.
+    bool canBeFought(int64_t monsterId) const;
+
+    /// Makes it turn on the role, who is then credited with its death.
+    void provoke(int64_t monsterId, const Player& player);
+    /// For one whose life has run out, or is to.
+    void kill(MapCopy& copy, int64_t monsterId);
+
+    /// With the role that struck it last. The monster no longer counts as alive.
+    Signal<Player&, MapCopy&, const moxproto::p_map_monster&> killed;
+
+private:
+    struct Mind {
+        Handle<MapCopy> copy;
+        int64_t typeId = 0;
+        Cell home;
+        SpawnOptions options;
+        enum { Alive, Corpse, Gone } stage = Alive;
+        int64_t foe = 0;
+        /// Seconds until it does the next thing.
+        double wait = 0;
+    };
+
+    void init() override;
+    void tick(double seconds) override;
+
+    void populate(MapCopy& copy);
+    /// False when the mind is not needed any more.
+    bool act(int64_t id, Mind& mind);
+    void live(moxproto::p_map_monster& monster, Mind& mind);
+    Player* chooseFoe(const moxproto::p_map_monster& monster, const Mind& mind) const;
+    void stepTowards(moxproto::p_map_monster& monster, Mind& mind, Cell goal);
+
+    std::map<int64_t, Mind> minds_;
+};
+
+}  // namespace devserver
