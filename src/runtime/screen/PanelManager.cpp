@@ -1,7 +1,5 @@
 #include "runtime/screen/PanelManager.h"
 
-#include <cstdlib>
-
 #include "base/ClassName.h"
 #include "base/Containers.h"
 #include "base/Log.h"

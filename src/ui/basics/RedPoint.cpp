@@ -6,7 +6,8 @@ namespace {
 
 constexpr char NAME[] = "redPoint";
 constexpr int64_t MAX_COUNT = 99;
-constexpr int FONT_SIZE = 13;
+constexpr int FONT_SIZE = 15;
+constexpr Size SIZE_WITH_TEXT{25, 25};
 constexpr float CORNER_INSET = 10;
 constexpr int ABOVE_CONTENT = 100;
 
@@ -26,6 +27,8 @@ RedPoint::RedPoint(std::string text)
 }
 
 void RedPoint::setString(std::string text) {
+    setContentSize(text.empty() ? getSpriteFrame().size : SIZE_WITH_TEXT);
+    numLabel_.setPosition(getCenter());
     numLabel_.setString(std::move(text));
     numLabel_.setScale(std::min(1.f, (getWidth() - 3) / std::max(1.f, numLabel_.getWidth())));
 }

@@ -16,6 +16,7 @@ ProgressBar::ProgressBar(const ProgressBarOptions& options)
     : NineSlice(options.track, options.size),
       bar_(ui::addChild(*this, ui::new9Spr(options.bar), {GROOVE_EDGE, GROOVE_EDGE}, anchor::BOTTOM_LEFT)),
       label_(addChild(ui::newStrokeLabel({}, TEXT_SIZE, ui::color::white))) {
+    label_.setOutline(ui::color::outline, 2);
     setPercentage(options.percentage);
 }
 

@@ -61,6 +61,7 @@ void LayoutEditor::setEditEnable(Node& view, bool enabled) {
 void LayoutEditor::build() {
     marks_ = &addChild(DrawNode::create());
     coordinates_ = &addChild(ui::newStrokeLabel("(0,0)", 18, ui::color::red), 1);
+    coordinates_->setPosition(30, 30);
     addHandle();
     setTouchHandler({.began = [this](const Touch& touch) { return pick(touch.location); },
                      .moved = [this](const Touch& touch) { drag(touch); },

@@ -125,6 +125,7 @@ void TableView::showCell(int index) {
     spare_.pop_back();
     shown_[index] = &cell;
     cell.index_ = index;
+    cell.setZOrder(index);
     cell.setPosition(cornerOf(index));
     cell.setVisible(true);
     cell.updateCell(index);

@@ -1,0 +1,119 @@
+#include "runtime/state/GameGlobal.h"
+#include "ui/WidgetTest.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/CheckBox.h"
+#include "ui/controls/EditBox.h"
+#include "ui/controls/NumberSelect.h"
+#include "ui/controls/ProgressBar.h"
+#include "ui/text/CountDownLabel.h"
+
+namespace {
+
+using Controls = WidgetTest;
+
+TEST_F(Controls, ButtonIgnoresTapsWhileCoolingGreyOrReleasedOutside) {
+    auto& button = show(ui::newGreen1Button("领取", report("click"))).setCoolingTime(1);
+    drag(button, {200, 0});
+    EXPECT_EQ(reports(), Texts{});
+
+    tap(button);
+    tap(button);
+    EXPECT_EQ(reports(), Texts{"click"});
+
+    advance(1.1);
+    button.setGrey(true);
+    tap(button);
+    EXPECT_EQ(reports(), Texts{});
+    button.setGrey(false);
+    button.setGreyEffect(true);
+    tap(button);
+    EXPECT_EQ(reports(), Texts{"click"});
+}
+
+TEST_F(Controls, BoxesReportOnlyThePlayersChanges) {
+    auto& box = show(ui::newCheckBoxButton({.label = "自动", .onChange = report("box")}));
+    box.setSelected(true);
+    tap("自动");
+    box.removeFromParent();
+
+    auto& group = show(ui::newButtonGroup({.labels = {"甲", "乙"}, .onSelect = report("radio")}));
+    tap("甲");
+    tap("乙");
+    tap("乙");
+    EXPECT_EQ(reports(), (Texts{"box false", "radio 2"}));
+    EXPECT_TRUE(dynamic_cast<CheckBox&>(*group.getChildren()[1]).isSelected());
+}
+
+TEST_F(Controls, EditBoxEditsAtTheCaretWithinItsLimit) {
+    auto& box = show(ui::newEditBox(
+        {.placeholder = "请输入", .maxLength = 5, .onEnded = report("ended"), .onReturn = report("return")}));
+    tap("请输入");
+    stage().typeText("a中c");
+    stage().pressKey(Key::Left);
+    stage().pressKey(Key::Backspace);
+    stage().composeText("wen");
+    EXPECT_EQ(texts(box), Texts{"awenc"});
+    EXPECT_EQ(box.getString(), "ac");
+    stage().typeText("文");
+    stage().setClipboard("1\n234");
+    stage().pressKey({.key = Key::Character, .character = 'v', .control = true});
+    stage().pressKey(Key::Enter);
+    EXPECT_EQ(reports(), (Texts{"ended a文12c", "return a文12c"}));
+
+    tap(box);
+    stage().pressKey({.key = Key::Character, .character = 'a', .control = true});
+    stage().typeText("新");
+    stage().tap({1, 1});
+    EXPECT_EQ(reports(), Texts{"ended 新"});
+    EXPECT_EQ(stage().getTextInputNode(), nullptr);
+}
+
+TEST_F(Controls, PasswordIsNeitherShownNorCopied) {
+    auto& box = show(ui::newEditBox({.text = "abc", .password = true}));
+    tap(box);
+    for (const char letter : {'a', 'c'})
+        stage().pressKey({.key = Key::Character, .character = letter, .control = true});
+    EXPECT_EQ(texts(box), Texts{"***"});
+    EXPECT_EQ(stage().getClipboard(), "");
+}
+
+TEST_F(Controls, NumberSelectKeepsToItsRangeAndItsTest) {
+    auto& select = show(ui::newNumberSelect(
+        {.max = 20, .onChange = report("count"), .isAvailable = [](int64_t count) { return count != 19; }}));
+    tap("minus");
+    tap("plus");
+    tap("number");
+    stage().typeText("9x9");
+    tap("minus");
+    EXPECT_EQ(reports(), (Texts{"count 2", "count 20"}));
+    EXPECT_EQ(texts(select), Texts{"20"});
+}
+
+TEST_F(Controls, BarsStayWithinTheirRange) {
+    auto& bar = show(ui::newProgress());
+    for (const auto& [value, total, percentage] : {std::tuple(-1, 4, 0), {9, 4, 100}, {0, 0, 100}, {1, 4, 25}}) {
+        bar.setValue(value, total);
+        EXPECT_EQ(bar.getPercentage(), percentage);
+    }
+    bar.setPercentage(75, 2);
+    advance(1);
+    EXPECT_NEAR(bar.getPercentage(), 50, 2);
+
+    drag(show(ui::newSlider({.onRelease = report("slider")})), {900, 0});
+    EXPECT_EQ(reports(), Texts{"slider 100"});
+}
+
+TEST_F(Controls, CountDownFollowsTheServersClockAndEndsOnce) {
+    auto& label = show(CountDownLabel::until(gameGlobal().serverTime + 3725,
+                                             {.prefix = "剩余", .endedText = "已结束", .onEnd = report("end")}));
+    EXPECT_EQ(label.getString(), "剩余01:02:05");
+    skip(3600);
+    frame();
+    EXPECT_EQ(label.getString(), "剩余00:02:05");
+    skip(500);
+    advance(2);
+    EXPECT_EQ(label.getString(), "剩余已结束");
+    EXPECT_EQ(reports(), Texts{"end"});
+}
+
+}  // namespace

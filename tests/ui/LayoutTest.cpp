@@ -1,0 +1,100 @@
+#include "base/Text.h"
+#include "platform/Files.h"
+#include "runtime/state/GameGlobal.h"
+#include "ui/WidgetTest.h"
+#include "ui/layout/LayoutEditor.h"
+#include "ui/windows/BaseLayer.h"
+
+namespace {
+
+constexpr char LAYOUT[] = R"({
+  "size": "400x200",
+  "title": "50%,100%-20 font=30 color=red text='提 示'",
+  "note": "10,20 100x0 top-left",
+  "row": {
+    "size": "300x60",
+    "ok": "100%-50,30 80x40"
+  }
+}
+)";
+
+class Layouts : public WidgetTest {
+protected:
+    void SetUp() override {
+        files::write(file(), LAYOUT);
+        Files::getInstance().addSearchFolder(scratchFolder() / "own");
+        boot();
+    }
+    static std::filesystem::path file() { return scratchFolder() / "own/layouts/area/Sample.json"; }
+
+    static BaseLayer& showRow() {
+        auto& row = show(ui::newView("Sample.row"));
+        row.place("ok", ui::newGreen1Button("好"));
+        return row;
+    }
+};
+
+TEST_F(Layouts, GiveSizePositionAndLooks) {
+    auto& view = show(ui::newView("Sample"));
+    const auto& title = view.get<Label>("title");
+    EXPECT_EQ(title.getString(), "提 示");
+    EXPECT_EQ(title.getPosition(), Vec2(200, 180));
+    EXPECT_EQ(title.getStyle().color, ui::color::red);
+    EXPECT_EQ(view.setHtml("note", "一二三四五六").getLineCount(), 2);
+    view.place("note", ui::newLabel("换了"));
+    EXPECT_EQ(texts(view), (Texts{"提 示", "换了"}));
+    EXPECT_EQ(showRow().get("ok").getBoundingBox(), Rect(210, 10, 80, 40));
+}
+
+TEST_F(Layouts, ReportWhatIsMissingOrUnreadable) {
+    ExpectedFailures failures;
+    EXPECT_EQ(show(ui::newView("Sample")).setText("nowhere", "x").getPosition(), Vec2());
+    ui::newView("Sample.absent");
+    LayoutStore::getInstance().define("Bad", R"({"a": "10,20 lefft"})");
+    for (const char* piece : {"nowhere", "Sample.absent", "lefft"}) EXPECT_TRUE(failures.mention(piece)) << piece;
+}
+
+TEST_F(Layouts, ShippedFilesAreAllReadable) {
+    for (const auto& name : LayoutStore::getInstance().fileNames()) EXPECT_TRUE(LayoutUtil(name).exists()) << name;
+}
+
+TEST_F(Layouts, EditorMovesElementsAndRewritesOnlyTheirPositions) {
+    LayoutEditor::setEditEnable(showRow(), true);
+    EXPECT_EQ(LayoutEditor::current(), nullptr) << "not in a release build";
+
+    gameGlobal().isDebug = true;
+    auto& row = showRow();
+    LayoutEditor::setEditEnable(row, true);
+    drag(row.get("ok"), {-104, 0});
+    stage().pressKey(Key::Up);
+    tap("保存退出");
+    EXPECT_EQ(files::read(file()), text::replaceAll(LAYOUT, "100%-50,30", "100%-150,31"));
+    EXPECT_EQ(showRow().get("ok").getPosition(), Vec2(150, 31));
+
+    LayoutEditor::setEditEnable(row, true);
+    row.removeFromParent();
+    advance(0.1);
+    EXPECT_EQ(LayoutEditor::current(), nullptr);
+}
+
+using Models = WidgetTest;
+
+TEST_F(Models, WatchersHearThePresentValueAndEachChangeWhileTheyLive) {
+    Field<int> level(1);
+    TableField<int, std::string> names;
+    auto& view = show(Node::make<BaseLayer>());
+    view.watch(level, [this](int value) { report("level")(value); });
+    view.watch(names.entryChanged,
+               [this](int key, TableChange kind) { report(kind == TABLE_ADD ? "add" : "remove")(key); });
+    level.set(2);
+    level.set(2);
+    level.set(2, true);
+    names.put(7, "a");
+    names.remove(8);
+    names.remove(7);
+    view.removeFromParent();
+    level.set(3);
+    EXPECT_EQ(reports(), (Texts{"level 1", "level 2", "level 2", "add 7", "remove 7"}));
+}
+
+}  // namespace

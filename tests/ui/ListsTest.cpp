@@ -1,0 +1,154 @@
+#include "base/Text.h"
+#include "ui/WidgetTest.h"
+#include "ui/lists/FoldingMenu.h"
+#include "ui/lists/PageView.h"
+#include "ui/tabs/TabBar.h"
+
+namespace {
+
+class Lists : public WidgetTest {
+protected:
+    /// Four rows in view, each with its number on the left and a button on the right.
+    TableViewOptions rows(int count) {
+        return {.size = {300, 200},
+                .cellSize = {300, 50},
+                .count = count,
+                .updateCell =
+                    [this](TableCell& cell, int index) {
+                        cell.removeAllChildren();
+                        ui::addChild(cell, ui::newLabel("row" + text::number(index)), {50, 25});
+                        ui::addChild(cell, ui::newGreen3Button("buy" + text::number(index), report("buy")), {240, 25});
+                    },
+                .onSelect = report("select")};
+    }
+};
+
+TEST_F(Lists, RecyclesCellsAndKeepsWithinItsRows) {
+    auto& list = show(ui::newSimpleTableview(rows(10000)));
+    list.scrollToIndex(5000);
+    EXPECT_EQ(texts(list).front(), "row5000");
+    list.scrollToBottom();
+    EXPECT_TRUE(shows("row10000"));
+    EXPECT_LE(list.getCellByIndex(10000)->getParent()->getChildrenCount(), 5);
+
+    list.setItemSelected(9999);
+    list.flushView(2);
+    EXPECT_THAT(texts(list), testing::UnorderedElementsAre("row1", "buy1", "row2", "buy2"));
+    EXPECT_EQ(list.getSelectedIndex(), 0);
+}
+
+TEST_F(Lists, TapGoesToTheButtonOrTheRowButNeverFollowsADrag) {
+    auto& list = show(ui::newSimpleTableview(rows(100)));
+    tap("buy2");
+    tap("row3");
+    EXPECT_EQ(reports(), (Texts{"buy", "select 3"}));
+
+    drag(*find("buy3"), {0, 20});
+    advance(1);
+    EXPECT_NEAR(list.getOffset(), 20, 10);
+    tap(*find("buy5"));  // its middle is clipped
+    EXPECT_EQ(reports(), Texts{});
+}
+
+TEST_F(Lists, GlidesAfterAFlingSpringsBackAndTurnsWithTheWheel) {
+    auto& list = show(ui::newSimpleTableview(rows(100)));
+    fling(list, {0, 300});
+    advance(0.05);
+    tap(list);
+    const float caught = list.getOffset();
+    advance(1);
+    EXPECT_GT(caught, 300);
+    EXPECT_EQ(list.getOffset(), caught);
+    EXPECT_EQ(reports(), Texts{});
+
+    drag(list, {0, -600});
+    EXPECT_LT(list.getOffset(), 0);
+    advance(2);
+    EXPECT_EQ(list.getOffset(), 0);
+
+    stage().scrollWheel(list.getWorldBox().center(), -2);
+    advance(2);
+    EXPECT_EQ(list.getOffset(), 120);
+}
+
+TEST_F(Lists, NestedViewsEachTakeTheirOwnDirection) {
+    auto column = ui::newColumn(0);
+    auto& strip = column->addItem(ui::newScrollview(ui::newNode({900, 100}), {ui::Direction::Horizontal, {300, 100}}));
+    auto& outer = show(ui::newScrollview(std::move(column), {.size = {300, 200}}));
+    dynamic_cast<Stack&>(*strip.getParent()).addItem(ui::newNode({300, 900}));
+
+    drag(strip, {-150, 20});
+    EXPECT_GT(strip.getOffset(), 100);
+    EXPECT_EQ(outer.getOffset(), 0);
+    const float sideways = strip.getOffset();
+    drag(strip, {-20, 150});
+    EXPECT_EQ(strip.getOffset(), sideways);
+    EXPECT_GT(outer.getOffset(), 100);
+}
+
+TEST_F(Lists, DefaultIsReportedOnceWhenHandlerEntriesAndScreenAreAllThere) {
+    auto options = rows(50);
+    options.defaultIndex = 30;
+    auto made = ui::newSimpleTableview(options);
+    EXPECT_EQ(reports(), Texts{});
+    show(std::move(made)).flushView();
+    EXPECT_EQ(reports(), Texts{"select 30"});
+    EXPECT_TRUE(shows("row30"));
+
+    auto& late =
+        show(ui::newList<std::string>({.size = {300, 200}, .cellSize = {90, 50}, .columns = 3, .defaultIndex = 1},
+                                      [](TableCell&, const std::string&) {}));
+    late.show(Texts{"a", "b", "c", "d", "e"});
+    late.onSelect(report("item"));
+    late.show(late.items());
+    tap(*late.getCellByIndex(5));
+    EXPECT_EQ(reports(), (Texts{"item a", "item e"}));
+}
+
+TEST_F(Lists, PagesComeToRestWhole) {
+    auto& pages = show(ui::newPageTableview(rows(9))).pageChangedHandler(report("page"));
+    drag(pages, {0, 60});
+    advance(2);
+    EXPECT_EQ(pages.getOffset(), 0);
+    fling(pages, {0, 60});
+    advance(2);
+    EXPECT_EQ(pages.getOffset(), 200);
+    pages.jumpToPage(99);
+    EXPECT_EQ(texts(pages), (Texts{"row9", "buy9"}));
+    EXPECT_EQ(reports(), (Texts{"page 1", "page 2", "page 3"}));
+}
+
+TEST_F(Lists, FoldingMenuOpensOneLineAtATime) {
+    auto menu = ui::newFoldingMenu({.headers = {"甲", "乙"},
+                                    .entries =
+                                        [](int line) {
+                                            return line == 1 ? Texts{"a", "b"} : Texts{};
+                                        },
+                                    .onSelect = report("select"),
+                                    .onCollapse = report("collapse")});
+    menu->setContentSize(180, 400);
+    auto& shown = show(std::move(menu));
+    tap("b");
+    tap("乙");
+    EXPECT_EQ(texts(shown), (Texts{"甲", "乙"}));
+    tap("乙");
+    EXPECT_EQ(reports(), (Texts{"select 1 1", "select 1 2", "collapse 1", "select 2 0", "collapse 2"}));
+}
+
+TEST_F(Lists, TabBarPassesOverRefusedAndHiddenTabs) {
+    auto& bar = show(ui::newTabBar({.labels = {"甲", "乙", "丙"},
+                                    .defaultSelected = 2,
+                                    .gate = [](int tab) { return tab != 2; },
+                                    .badge = [](int tab) { return tab == 3; }}));
+    bar.onButtonSelectChanged(report("tab"));
+    tap("乙");
+    tap("丙");
+    tap("丙");
+    EXPECT_EQ(reports(), (Texts{"tab 1", "tab 3"}));
+    EXPECT_TRUE(ui::hasRedPoint(bar.getButtonAtIndex(3)) && !ui::hasRedPoint(bar.getButtonAtIndex(1)));
+
+    bar.setTabVisible(3, false);
+    EXPECT_EQ(reports(), Texts{"tab 1"});
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include "engine/SpriteFrameCache.h"
+#include "gallery/WidgetsView.h"
+#include "runtime/Prompts.h"
+#include "runtime/state/GameGlobal.h"
+#include "tables/gameDesc.h"
+#include "ui/WidgetTest.h"
+#include "ui/notices/NotifyOnScreen.h"
+#include "ui/tabs/TabBar.h"
+#include "ui/windows/AlertView.h"
+#include "ui/windows/NoThroughLayer.h"
+#include "ui/windows/PanelOpener.h"
+#include "ui/windows/WaitingView.h"
+
+namespace {
+
+constexpr EventType EVENT = EventType::OPEN_CLOSE_BAG_VIEW;
+constexpr char ATLAS[] = "allPlist/expression.plist";
+
+class SampleView : public BasePanel {
+public:
+    explicit SampleView(const OpenCloseRequest& request) : index_(request.index.value_or(0)) {}
+
+private:
+    void build() override {
+        setTitleTxt("第" + std::to_string(index_));
+        if (index_ < 0) close();
+    }
+
+    int index_;
+};
+
+/// Has no features, so that their panels and listeners stay out of the way.
+class Windows : public WidgetTest {
+protected:
+    void SetUp() override { boot(); }
+    static bool atlasLoaded() { return SpriteFrameCache::getInstance().isLoaded(ATLAS); }
+    static float toastHeight(int which) { return find("toast", which)->getPositionY(); }
+
+    PanelOpener<SampleView> opener;
+};
+
+TEST_F(Windows, OpenerHoldsOnePanelAndItsAtlasHoweverItLeaves) {
+    opener.opensOn(EVENT, {.atlases = {ATLAS}, .onClosed = report("closed")});
+    const std::function<void()> ways[] = {[] { tap("closeBtn"); }, [] { closePanel(EVENT); }, PanelManager::clearView};
+    for (const auto& leave : ways) {
+        openPanel(EVENT, {.index = 1});
+        openPanel(EVENT, {.index = 2});
+        EXPECT_EQ(panels(), Texts{"SampleView"});
+        EXPECT_TRUE(shows("第1") && atlasLoaded());
+        leave();
+        closePanel(EVENT);
+        EXPECT_FALSE(opener.isOpen() || atlasLoaded());
+        EXPECT_EQ(reports(), Texts{"closed"});
+    }
+    openPanel(EVENT, {.index = -1});
+    EXPECT_FALSE(PanelManager::hasView() || atlasLoaded());
+    EXPECT_EQ(PanelRegistry::find("SampleView"), &opener);
+}
+
+TEST_F(Windows, SecondOpenRequestFollowsTheRule) {
+    const std::pair<WhenOpen, Texts> cases[] = {{WhenOpen::Keep, {"第1", "other"}},
+                                                {WhenOpen::BringToFront, {"other", "第1"}},
+                                                {WhenOpen::Rebuild, {"other", "第2"}},
+                                                {WhenOpen::Close, {"other"}}};
+    for (const auto& [rule, shown] : cases) {
+        PanelOpener<SampleView> own;
+        own.opensOn(EVENT, {.whenOpen = rule});
+        openPanel(EVENT, {.index = 1});
+        PanelManager::pushView(ui::newLabel("other"));
+        openPanel(EVENT, {.index = 2});
+        EXPECT_EQ(texts(), shown);
+        PanelManager::clearView();
+    }
+}
+
+TEST_F(Windows, RefusedRequestWaitsUntilItIsAnsweredOrClosed) {
+    opener.opensOn(EVENT, {.gate = [](const auto&) { return false; },
+                           .layer = LayerManager::uiLayer,
+                           .screenAnchor = anchor::TOP_LEFT,
+                           .offset = {0, -20}});
+    openPanel(EVENT);
+    closePanel(EVENT);
+    opener.openPending();
+    EXPECT_FALSE(opener.isOpen());
+
+    openPanel(EVENT, {.index = 4});
+    opener.openPending();
+    EXPECT_TRUE(shows("第4"));
+    EXPECT_EQ(opener.get()->getWorldBox(), Rect(0, 100, 960, 600));
+    EXPECT_EQ(panels(), Texts{});
+}
+
+TEST_F(Windows, MissingAtlasOpensNothingAndKeepsNoOther) {
+    ExpectedFailures failures;
+    opener.opensOn(EVENT, {.atlases = {ATLAS, "nowhere"}});
+    openPanel(EVENT);
+    EXPECT_FALSE(opener.isOpen() || atlasLoaded());
+}
+
+TEST_F(Windows, OnlyATapIsToldThatAPanelIsMissing) {
+    openPanel(EVENT);
+    EXPECT_EQ(toasts(), Texts{});
+    tap(show(ui::newGreen1Button("去", [] { openPanel(EVENT); })));
+    EXPECT_EQ(toasts(), Texts{"该功能暂未开放"});
+}
+
+TEST_F(Windows, HelpButtonShowsItsRow) {
+    config::substitute(gameconfig::gameDesc, "id,name,desc\n7,规则,<b>每日</b>一次\n");
+    tap(show(ui::newHelpButton(8)));
+    EXPECT_EQ(panels(), Texts{});
+    tap(show(ui::newHelpButton(7)));
+    EXPECT_THAT(texts(), testing::UnorderedElementsAre("规则", "每日一次"));
+}
+
+TEST_F(Windows, AlertIsModalAndEndsWithItsButtons) {
+    auto& behind = show(ui::newGreen1Button("后面", report("behind")));
+    behind.setPosition(100, 100);
+    auto& alert = ui::createAlertView({.desc = "a<b>", .btns = {{"", report("no")}, {"", report("yes")}}});
+    alert.setCloseCallback(*this, report("gone"));
+    EXPECT_TRUE(shows("a<b>"));
+    tap(behind);
+    tap("confirm");
+    ui::confirm("再问", report("yes")).setCloseBtnCallback(report("dismissed"));
+    tap("closeBtn");
+    ui::confirm("三问", report("yes"));
+    stage().pressKey({.key = Key::Character, .character = 'c'});
+    EXPECT_EQ(reports(), (Texts{"yes", "gone", "dismissed"}));
+    EXPECT_EQ(find("alert"), nullptr);
+}
+
+TEST_F(Windows, SilencedAlertActsAtOnceUntilTomorrow) {
+    ui::confirm("卖？", report("sell"), "sellGoods");
+    tap("今日不再提示");
+    tap("cancel");
+    ui::confirm("卖？", report("sell"), "sellGoods");
+    EXPECT_EQ(reports(), Texts{"sell"});
+    EXPECT_FALSE(shows("卖？"));
+
+    ui::createAlertView({.desc = "总是问", .btns = {{}}, .alertTag = "sellGoods", .needCheckBox = false});
+    tap("confirm");
+    skip(24 * 3600);
+    ui::confirm("卖？", report("sell"), "sellGoods");
+    EXPECT_TRUE(shows("卖？"));
+    EXPECT_EQ(reports(), Texts{});
+}
+
+TEST_F(Windows, ReconnectPromptYieldsOnlyToItsButton) {
+    Prompts::getInstance().showAlert({.text = "断开", .confirmLabel = "重连", .onConfirm = report("again")});
+    stage().pressKey({.key = Key::Character, .character = 'c'});
+    EXPECT_EQ(find("closeBtn"), nullptr);
+    tap("重连");
+    EXPECT_EQ(reports(), Texts{"again"});
+}
+
+TEST_F(Windows, AtMostTwoToastsShowAndEachLeavesInTime) {
+    for (const char* text : {"一", "二", "三"}) {
+        ui::showTip(text);
+        advance(0.1);
+    }
+    EXPECT_EQ(toasts(), (Texts{"二", "三"}));
+    EXPECT_EQ(toastHeight(1), 320);
+    advance(0.8);
+    EXPECT_EQ(toasts(), Texts{"三"});
+    EXPECT_NEAR(toastHeight(1), 260, 0.1);
+
+    ui::showTip("四");
+    advance(0.25);
+    EXPECT_NEAR(toastHeight(1), 320, 0.1);
+    advance(0.25);
+    EXPECT_EQ(toasts(), Texts{"四"});
+}
+
+TEST_F(Windows, ToastFollowsItsLinkAndMayLoseItsParent) {
+    listenPanel(this, EventType::OPEN_CLOSE_RECHARGE_VIEW, [this](const auto&) { report("recharge")(); });
+    Node& parent = LayerManager::topLayer().add();
+    NotifyOnScreen::add(HtmlUtil::link("快速充值", "83,0"), {.parent = &parent});
+    tap("快速充值");
+    EXPECT_EQ(reports(), Texts{"recharge"});
+
+    parent.removeFromParent();
+    frame();
+    ui::showTip("后来");
+    NotifyOnScreen::add("独占", {.clearOthers = true});
+    EXPECT_EQ(toasts(), Texts{"独占"});
+}
+
+TEST_F(Windows, FiveInformationLinesStandAtMost) {
+    for (const char* line : {"1", "", "undefined", "2", "3", "4", "5", "<b>6</b>"}) NotifyOnScreen::showInfo(line);
+    EXPECT_EQ(texts(), (Texts{"2", "3", "4", "5", "6"}));
+    advance(3);
+    EXPECT_EQ(texts(), Texts{});
+}
+
+TEST_F(Windows, BlockingLayersKeepTouchesFromWhatLiesBelow) {
+    auto& behind = show(ui::newGreen1Button("后面", report("behind")));
+    auto& waiting = WaitingView::show();
+    tap(behind);
+    waiting.removeFromParent();
+    LayerManager::topLayer().addChild(
+        ui::newNoThroughLayer({.size = {50, 50}, .outclose = true, .closeCallBack = report("closed")}));
+    tap(behind);
+    EXPECT_EQ(reports(), Texts{"closed"});
+    tap(behind);
+    EXPECT_EQ(reports(), Texts{"behind"});
+}
+
+TEST_F(Windows, EveryTabOfTheWidgetPageBuildsAndLeavesNothingRunning) {
+    const int active = stage().getActiveNodeCount();
+    auto& view = PanelManager::pushView(Node::make<WidgetsView>());
+    TabBar& tabs = *TabBar::findAll(view).at(0);
+    for (int tab = 1; tab <= tabs.getTabCount(); ++tab) tap(tabs.getButtonAtIndex(tab));
+    EXPECT_TRUE(shows("新手礼包") && !shows("富文本"));
+    tap("closeBtn");
+    EXPECT_EQ(stage().getActiveNodeCount(), active);
+    EXPECT_FALSE(atlasLoaded());
+}
+
+}  // namespace
