@@ -74,7 +74,7 @@ void words(Canvas& canvas, Box box, const Recipe& recipe) {
 void digits(Canvas& canvas, Box, const Recipe& recipe) {
     // A glyph is drawn in a cell of natural proportions, which is then squeezed to the strip's.
     const double size = recipe.height * 1.02, natural = size * 0.56 + std::clamp(size * 0.13, 2.4, 7.0);
-    const double squeeze = std::min(recipe.width / natural, 1.15);
+    const double squeeze = std::min(recipe.width / natural, 1.35);
     Point centre{recipe.width / 2, recipe.height * 0.49};
     for (const auto& glyph : digitGlyphs(recipe)) {
         const Canvas::Scope scope(canvas, centre, 0, {glyph.size() > 1 ? squeeze * 0.6 : squeeze, 1});

@@ -1,0 +1,136 @@
+#include "game/animation/AnimationManager.h"
+
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "game/animation/AnimationTest.h"
+#include "game/animation/AnimationView.h"
+#include "platform/Files.h"
+#include "runtime/state/DataGlobal.h"
+
+using namespace AnimationManager;
+
+namespace {
+
+class Sheets : public AnimationTest {
+protected:
+    static AnimationView& play(const std::string& skin, std::string_view action = ACTION_STAND, int dir = DIR_DOWN,
+                               bool loop = true) {
+        auto& view = layer().addChild(getAnimation(TYPE_MONSTER, skin));
+        view.startPlay(action, dir, loop);
+        return view;
+    }
+    static bool isLoaded(const std::string& skin) { return hasResource(sheetFiles(TYPE_MONSTER, skin, 0).key); }
+    static void useAndLeave(const std::string& skin) {
+        auto& view = play(skin);
+        load();
+        view.remove();
+        advance(0.1);
+    }
+    static void download(const std::string& name, std::string_view content) {
+        files::write(Files::getInstance().downloadFolder() / name, content);
+    }
+
+    /// Fills the texture cache with a picture that claims to be of 6000 x 6000, which is 137 megabytes.
+    static void crowdTheCache() {
+        std::string png = *Files::getInstance().read("particle/goods.png");
+        png.replace(16, 8, std::string("\0\0\x17\x70\0\0\x17\x70", 8));
+        download("ballast.png", png);
+        TextureCache::getInstance().addImage("ballast.png");
+    }
+};
+
+TEST_F(Sheets, ViewsWaitForOneLoadAndStartOneAfterTheOther) {
+    auto &first = play("1000011"), &second = play("1000011");
+    EXPECT_TRUE(registerAnimation(first)) << "a second registration changes nothing";
+    frame();
+    ASSERT_TRUE(isLoaded("1000011"));
+    advance(0.025);
+    EXPECT_TRUE(first.currentFrame());
+    EXPECT_FALSE(second.currentFrame());
+    advance(0.05);
+    EXPECT_TRUE(second.currentFrame());
+    EXPECT_TRUE(play("1000011").currentFrame()) << "a loaded skin plays at once";
+}
+
+TEST_F(Sheets, FramesFollowTheirIntervalsAndMirrorAboutTheFeet) {
+    useAndLeave("10001");
+    auto &right = play("10001", ACTION_WALK, 2), &left = play("10001", ACTION_WALK, 6);
+    const Rect box = right.getChildren()[0]->getBoundingBox(), mirrored = left.getChildren()[0]->getBoundingBox();
+    EXPECT_EQ(box.x, right.currentFrame()->x);
+    EXPECT_EQ(box.top(), -right.currentFrame()->y);
+    EXPECT_EQ(mirrored, Rect(-box.right(), box.y, box.width, box.height));
+
+    auto& dying = play("10001", ACTION_DEAD, 2, false);
+    int ends = 0;
+    dying.endCallBack = [&] { ++ends; };
+    advance(0.25);
+    EXPECT_EQ(right.currentFrame()->name, "10001/walk_d2_2.png");
+    advance(0.5);
+    EXPECT_EQ(right.currentFrame()->name, "10001/walk_d2_1.png");
+    EXPECT_EQ(dying.currentFrame()->name, "10001/dead_d2_5.png");
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(Sheets, WhatCannotBeShownFallsBackToTheDefaultSkin) {
+    constexpr auto ENTRY = R"("stand_d4": {"frames": [{"name": "x", "x": 0, "y": 0}]})";
+    download("scene/monster/nofiles.json", fmt::format("{{{}}}", ENTRY));
+    download("scene/monster/nosheet.json", fmt::format(R"({{"files": ["nosheet0.plist"], {}}})", ENTRY));
+    download("scene/monster/damaged.json", "{\"files\": [");
+    dataGlobal().segCache.insert("scene/monster/100020.pvr.ccz");
+    const ExpectedFailures failures;
+    for (const char* skin : {"unknown", "nofiles", "nosheet", "damaged", "10002"}) {
+        auto& view = play(skin);
+        load();
+        ASSERT_TRUE(view.currentFrame()) << skin;
+        EXPECT_THAT(view.currentFrame()->name, testing::StartsWith("50001/stand_d4")) << skin;
+    }
+    EXPECT_TRUE(failures.mention("damaged.json"));
+}
+
+TEST_F(Sheets, ACrowdedCacheLosesOneUnusedSkinAStepTheLatestFirst) {
+    for (const char* skin : {"10001", "10002", "10003", "10004"}) useAndLeave(skin);
+    enterGame();
+    advance(2);
+    EXPECT_TRUE(isLoaded("10004")) << "there is room yet";
+
+    crowdTheCache();
+    freeResource();
+    EXPECT_TRUE(isLoaded("10004")) << "the first step only makes the list";
+    play("10003");
+    freeResource();
+    EXPECT_FALSE(isLoaded("10004"));
+    EXPECT_TRUE(isLoaded("10002"));
+
+    TextureCache::getInstance().removeTextureForKey("ballast.png");
+    advance(2);
+    EXPECT_TRUE(isLoaded("10003")) << "it is in use again";
+    EXPECT_FALSE(isLoaded("10002"));
+    EXPECT_TRUE(isLoaded("10001")) << "the round ended with the cache small enough";
+}
+
+TEST_F(Sheets, ASheetThatIsStillShownIsKeptWhole) {
+    useAndLeave("10001");
+    auto& still = layer().add<Sprite>("#10001/stand_d4_0.png");
+    freeall();
+    freeResource();
+    EXPECT_TRUE(play("10001").currentFrame());
+    EXPECT_TRUE(SpriteFrameCache::getInstance().findFrame("10001/walk_d2_0.png"));
+    EXPECT_TRUE(still.getSpriteFrame());
+}
+
+TEST_F(Sheets, EverySheetOfAPreloadedSkinCanBeFreed) {
+    for (int index : {0, 1}) {
+        const SheetFiles sheet = sheetFiles(TYPE_MONSTER, "1000011", index);
+        SpriteFrameCache::getInstance().addSpriteFrames(sheet.plist);
+        manulRegister(sheet.key, sheet.texture, sheet.plist);
+    }
+    ASSERT_TRUE(isLoaded("1000011"));
+    freeall();
+    freeResource();
+    EXPECT_FALSE(isLoaded("1000011"));
+    for (int index : {0, 1}) {
+        EXPECT_FALSE(TextureCache::getInstance().getTextureForKey(sheetFiles(TYPE_MONSTER, "1000011", index).texture));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/SpriteFrameCache.h"
+#include "platform/Files.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// Runs the generator on small source folders that share a cache.
+class Artgen : public testing::Test {
+protected:
+    static std::string run(const std::string& checkout, std::string_view recipes) {
+        const fs::path folder = scratchFolder() / checkout;
+        files::write(folder / "data/art/sample.json", recipes);
+        files::write(folder / "data/tables/gifts.csv", "id,icon,name\nint,text,text\n,,\n1,sword,木剑\n2,,无图\n");
+        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("artgen");
+        const int status = std::system(fmt::format("cd '{}' && XDG_CACHE_HOME='{}' '{}' >said 2>&1", folder.string(),
+                                                   scratchFolder().string(), program.string())
+                                           .c_str());
+        return (status == 0 ? "" : "failed: ") + *files::read(folder / "said");
+    }
+    static bool has(const std::string& checkout, const std::string& file) {
+        return fs::exists(scratchFolder() / checkout / "build/art" / file);
+    }
+};
+
+TEST_F(Artgen, ExpandsPatternsIntoPicturesThatTheClientReads) {
+    run("a",
+        R"({"t.plist": {"t/{1..2}{a,b}.png": "plate [10x30|20x40] 2[red|blue]"}, "files": {"t/{gifts.icon}.png": "icon 48x48 '{name}'"}})");
+    Files::getInstance().addSearchFolder(scratchFolder() / "a/build/art");
+    auto& frames = SpriteFrameCache::getInstance();
+    frames.addSpriteFrames("t.plist");
+    EXPECT_EQ(frames.getPicture("#t/1b.png").size, Size(10, 30));
+    EXPECT_EQ(frames.getPicture("#t/2a.png").size, Size(20, 40));
+    EXPECT_EQ(frames.getPicture("t/sword.png").size, Size(48, 48));
+}
+
+TEST_F(Artgen, DrawsOnlyWhatNoCheckoutHasDrawn) {
+    constexpr auto BOTH = R"({"files": {"a.png": "dot 9x9", "b.png": "dot 9x9"}})";
+    EXPECT_THAT(run("one", BOTH), HasSubstr("drew 2 of 2"));
+    EXPECT_EQ(run("two", BOTH), "");
+    fs::remove(scratchFolder() / "two/build/art/a.png");
+    EXPECT_EQ(run("two", BOTH), "");
+    EXPECT_TRUE(has("two", "a.png") && has("two", "b.png"));
+
+    EXPECT_THAT(run("one", R"({"files": {"a.png": "dot 9x9 blue"}})"), HasSubstr("drew 1 of 1"));
+    EXPECT_TRUE(has("one", "a.png"));
+    EXPECT_FALSE(has("one", "b.png"));
+}
+
+TEST_F(Artgen, ABadRecipeFailsTheBuildAndIsNamed) {
+    for (const char* line :
+         {"blob 9x9", "dot", "dot 9x9 mauve", "symbol 9x9 shape=blob", "dot 9x9 '{name}'", "dot 9x9 'open"}) {
+        const std::string said = run("bad", fmt::format(R"({{"files": {{"oops.png": "{}"}}}})", line));
+        EXPECT_THAT(said, testing::AllOf(HasSubstr("failed"), HasSubstr("oops.png"))) << line;
+    }
+}
+
+}  // namespace
