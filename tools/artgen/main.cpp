@@ -26,7 +26,12 @@ fs::path cacheFolder() {
 /// Of the sources, not of the program, which differs between presets and checkouts that draw the same pictures.
 uint64_t generatorHash() {
     uint64_t hash = 0;
-    for (const auto& file : filesIn("tools/artgen")) hash = hashOf(readFile(file), hash);
+    const auto built = fs::last_write_time("/proc/self/exe");
+    for (const auto& file : filesIn("tools/artgen")) {
+        hash = hashOf(readFile(file), hash);
+        // A program older than its sources must not fill the shared cache in their name.
+        if (fs::last_write_time(file) > built) hash += built.time_since_epoch().count();
+    }
     return hash;
 }
 

@@ -82,6 +82,9 @@ private:
         } else if (cell == ',' && dice.chance(0.035)) {
             place(fmt::format("flowers {}", variant), foot,
                   [&](uint64_t seed) { return flowerProp(climate.grass, seed); });
+        } else if (cell == '.' && climate.molten && dice.chance(0.03)) {
+            place(fmt::format("fissure {}", variant), foot,
+                  [&](uint64_t seed) { return fissureProp(climate.water, seed); });
         } else if ((cell == '.' || cell == ':' || cell == '*') && dice.chance(0.02)) {
             rock(7);
         }

@@ -204,6 +204,20 @@ Prop flowerProp(Colour grass, uint64_t seed) {
     });
 }
 
+Prop fissureProp(Colour lava, uint64_t seed) {
+    return drawProp(180, 40, [&](Canvas& canvas) {
+        Dice dice(seed);
+        canvas.glow({}, 84, 30, lava.alpha(0.3));
+        Point from{-60, dice.between(-12, 12)};
+        for (double width : {1.0, 2.0, 3.2, 2.6, 1.8, 1.0}) {
+            const Point to{from.x + dice.between(14, 24), dice.between(-11, 11)};
+            canvas.line({from, to, to + Point{dice.between(-6, 12), dice.between(-12, 12)}});
+            canvas.stroke(lava.dark(0.4).alpha(0.6), width + 2).stroke(lava.light(0.25), width);
+            from = to;
+        }
+    });
+}
+
 Prop pillarProp() {
     return drawProp(150, 170, [](Canvas& canvas) {
         canvas.glow({8, 0}, 52, 24, SHADOW.alpha(0.55));

@@ -14,6 +14,8 @@ struct Prop {
 Prop treeProp(Tree tree, uint64_t seed);
 Prop rockProp(Colour colour, double size, bool snowy, uint64_t seed);
 Prop flowerProp(Colour grass, uint64_t seed);
+/// A glowing crack in the ground.
+Prop fissureProp(Colour lava, uint64_t seed);
 Prop pillarProp();
 /// On a plot of the given size; the foot is the middle of its front edge.
 Prop houseProp(double width, double depth, uint64_t seed);
