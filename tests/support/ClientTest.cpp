@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "config/messages/MessageCatalog.h"
 #include "engine/Stage.h"
+#include "gallery/Screen.h"
 #include "platform/MessageDispatcher.h"
 #include "platform/net/Http.h"
 #include "runtime/events/Dispatcher.h"
@@ -47,38 +48,6 @@ std::string describe(const WrittenRequest& request) {
     return std::string(text::trim(request.kind->name + " " + fields));
 }
 
-/// Visits the visible nodes in drawing order; `visit` answers whether to go on into the node's children.
-void walkVisible(Node& node, const std::function<bool(Node&)>& visit) {
-    if (!node.isVisible() || !visit(node)) return;
-    for (Node* child : node.getChildren()) walkVisible(*child, visit);
-}
-
-std::vector<Node*> findAll(std::string_view textOrName) {
-    std::vector<Node*> found;
-    walkVisible(Stage::getInstance().getRoot(), [&](Node& node) {
-        const bool matches = node.getName() == textOrName || node.getText() == textOrName;
-        if (matches) found.push_back(&node);
-        return !matches;
-    });
-    return found;
-}
-
-Vec2 centerOf(const Node& node) {
-    return node.getWorldBox().center();
-}
-
-/// The area of whatever takes a touch on the node, or nothing when the node is out of a finger's reach.
-std::optional<float> touchArea(Node& node) {
-    if (node.isClippedAt(centerOf(node))) return std::nullopt;
-    const auto targets = Stage::getInstance().getTouchTargets(centerOf(node));
-    if (targets.empty()) return std::numeric_limits<float>::max();
-    const Node& front = *targets.front();
-    // A caption may lie on a button that is its sibling.
-    const bool related = front.isWithin(node) || node.isWithin(front) || front.getParent() == node.getParent();
-    if (!related) return std::nullopt;
-    return front.getWidth() * front.getHeight();
-}
-
 }  // namespace
 
 void ClientTest::SetUp() {
@@ -93,7 +62,10 @@ void ClientTest::SetUp() {
 }
 
 void ClientTest::boot() {
-    auto socket = std::make_unique<FakeSocket>();
+    boot(std::make_unique<FakeSocket>());
+}
+
+void ClientTest::boot(std::unique_ptr<FakeSocket> socket) {
     socket_ = socket.get();
     MessageDispatcher::getInstance().setSocket(std::move(socket));
 
@@ -168,25 +140,17 @@ void ClientTest::skip(double seconds) {
 }
 
 void ClientTest::tap(std::string_view textOrName, int which) {
-    std::vector<std::pair<float, Node*>> reachable;
-    for (Node* node : findAll(textOrName)) {
-        if (const auto area = touchArea(*node)) reachable.emplace_back(*area, node);
-    }
-    std::ranges::stable_sort(reachable, {}, &std::pair<float, Node*>::first);
-    const auto* chosen = nth(reachable, which);
-    if (chosen) return tap(*chosen->second);
-    ADD_FAILURE() << "cannot tap \"" << textOrName << "\": it is "
-                  << (find(textOrName, which) ? "covered or scrolled away" : "not there") << "; the screen shows "
-                  << text::join(texts(), " | ");
+    if (Node* node = screen::findTappable(textOrName, which)) return tap(*node);
+    ADD_FAILURE() << screen::whyNotTappable(textOrName, which);
 }
 
 void ClientTest::tap(Node& node) {
-    Stage::getInstance().tap(centerOf(node));
+    screen::tap(node);
     frame();
 }
 
 Node* ClientTest::find(std::string_view textOrName, int which) {
-    const auto found = findAll(textOrName);
+    const auto found = screen::findAll(textOrName);
     return nth(found, which) ? *nth(found, which) : nullptr;
 }
 
@@ -195,14 +159,7 @@ Texts ClientTest::texts() {
 }
 
 Texts ClientTest::texts(Node& root) {
-    Texts found;
-    walkVisible(root, [&](Node& node) {
-        // The labels below a text, such as the runs of a rich text, would only repeat it.
-        if (node.getText().empty()) return true;
-        found.push_back(node.getText());
-        return false;
-    });
-    return found;
+    return screen::texts(root);
 }
 
 std::string ClientTest::textOf(std::string_view name) {
@@ -219,7 +176,7 @@ testing::AssertionResult ClientTest::shows(std::string_view piece) {
 
 Texts ClientTest::toasts() {
     Texts found;
-    for (Node* toast : findAll("toast")) found.push_back(text::join(texts(*toast), ""));
+    for (Node* toast : screen::findAll("toast")) found.push_back(text::join(texts(*toast), ""));
     return found;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,7 @@ protected:
     void TearDown() override { endLife(); }
 
     void boot();
+    void boot(std::unique_ptr<FakeSocket> socket);
     void connect();
     /// Raises GAME_ENTER, on which features ask for their state.
     void enterGame();

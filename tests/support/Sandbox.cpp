@@ -32,10 +32,7 @@ struct FailureWatch : Singleton<FailureWatch>, Owner {
 
 class Sandbox : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { restartProcess(); }
-    void OnTestEnd(const testing::TestInfo&) override {
-        Singletons::destroyAll();
-        std::filesystem::remove_all(sandboxRoot());
-    }
+    void OnTestEnd(const testing::TestInfo&) override { removeSandbox(); }
 };
 
 }  // namespace
@@ -58,6 +55,11 @@ void restartProcess() {
     Clock::setManual(TEST_START_TIME);
     Random::seed(1);
     FailureWatch::getInstance();
+}
+
+void removeSandbox() {
+    Singletons::destroyAll();
+    std::filesystem::remove_all(sandboxRoot());
 }
 
 ExpectedFailures::ExpectedFailures() : outer_(std::exchange(collector, this)) {}

@@ -17,6 +17,8 @@ std::filesystem::path scratchFolder();
 
 /// Tears the client down and starts afresh with the same user folder, as a restart of the program would.
 void restartProcess();
+/// Tears the client down and removes its folders, as the end of a test does.
+void removeSandbox();
 
 /// While one of these lives, failures are collected instead of failing the test: for absurd input fed on purpose.
 class ExpectedFailures {

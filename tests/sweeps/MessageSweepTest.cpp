@@ -13,9 +13,9 @@
 #include "runtime/net/NetManager.h"
 #include "runtime/net/ProtoManager.h"
 #include "runtime/state/GameGlobal.h"
-#include "support/ClientTest.h"
 #include "support/FakeSocket.h"
 #include "support/MessageFuzzer.h"
+#include "support/WorldTest.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
@@ -74,11 +74,11 @@ private:
 };
 
 /// Gives every reply kind that has a handler to a client in the world. New kinds and panels join by themselves.
-class MessageSweep : public ClientTest {
+class MessageSweep : public WorldTest {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
+        enterWorld();
+        leaveServer();
     }
 
     /// Whether a panel opens soundly without any data is the panel sweep's business.

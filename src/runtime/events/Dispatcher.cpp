@@ -8,6 +8,7 @@
 #include "base/Failure.h"
 #include "base/Lifetime.h"
 #include "base/Singleton.h"
+#include "runtime/Census.h"
 #include "runtime/Hook.h"
 #include "runtime/Prompts.h"
 #include "runtime/state/Developer.h"
@@ -120,6 +121,14 @@ using namespace Dispatcher::detail;
 bool Dispatcher::hasListener(EventType event) {
     return std::ranges::any_of(Bus::getInstance()[event].entries,
                                [](const auto& entry) { return entry->life.alive(); });
+}
+
+std::size_t Census::listeners() {
+    std::size_t count = 0;
+    for (const Channel& channel : Bus::getInstance().channels) {
+        count += std::ranges::count_if(channel.entries, [](const auto& entry) { return entry->life.alive(); });
+    }
+    return count;
 }
 
 void listenAny(Owner* owner, std::initializer_list<EventType> events, const std::function<void()>& fn) {

@@ -9,6 +9,7 @@
 #include "base/Failure.h"
 #include "base/Singleton.h"
 #include "engine/Stage.h"
+#include "runtime/Census.h"
 #include "runtime/state/Developer.h"
 #include "runtime/time/FrameWatch.h"
 
@@ -87,6 +88,10 @@ void Timer::stop() const {
 bool Timer::running() const {
     const Entry* entry = existingEntry(key_);
     return entry && entry->life.alive();
+}
+
+std::size_t Census::repeatingTimers() {
+    return countRunning(Timers::getInstance().repeating);
 }
 
 std::int64_t getTimer() {

@@ -1,0 +1,158 @@
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Roles.h"
+#include "game/role/RoleController.h"
+#include "game/role/RoleModel.h"
+#include "game/role/SkillController.h"
+#include "game/role/SkillModel.h"
+#include "game/settings/SettingController.h"
+#include "game/settings/SettingModel.h"
+#include "proto/setting.pb.h"
+#include "proto/system.pb.h"
+#include "runtime/state/DataGlobal.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using devserver::Roles;
+using testing::ElementsAre;
+
+template <EventType... Events>
+void recordChanges(Owner* owner, Texts& changes) {
+    const auto record = [&changes](const RoleFieldChange& change) {
+        changes.push_back(fmt::format("{} {}>{}", change.fieldName, change.oldValue, change.newValue));
+    };
+    (listen<Events>(owner, record), ...);
+}
+
+using Role = BeginnerTest;
+
+TEST_F(Role, AChangeRaisesOnlyTheEventsOfWhatDiffers) {
+    deliver<moxproto::m_role_attr_change_toc>("attr { gold: 5 silver: 9 skin { weapon: 1 hat: 2 } }");
+    Texts changes;
+    recordChanges<EventType::ROLE_GOLD_CHANGED, EventType::ROLE_SILVER_CHANGED, EventType::ROLE_LEVEL_CHANGED,
+                  EventType::ROLE_MONTH_VIP_LEVEL_CHANGE>(this, changes);
+
+    deliver<moxproto::m_role_attr_change_toc>("attr { gold: 0 silver: 9 month_vip_level: 2 skin { weapon: 1 } }");
+    EXPECT_THAT(changes, ElementsAre("gold 5>0", "month_vip_level 0>2"));
+    EXPECT_EQ(myRole().level(), 1);
+    EXPECT_EQ(myRole().skin().hat(), 0);
+    EXPECT_TRUE(dataGlobal().month_vip);
+}
+
+TEST_F(Role, ExperienceRaisesLevelsAndBringsSkills) {
+    Texts changes;
+    recordChanges<EventType::ROLE_LEVEL_CHANGED, EventType::ROLE_EXP_CHANGED>(this, changes);
+    int64_t oldExp = 0;
+    listen<EventType::ROLE_LEVEL_CHANGED>(this, [&](const RoleFieldChange& change) { oldExp = change.oldExp; });
+    const int64_t firstLife = myRole().fight().max_hp();
+
+    domain<Roles>().addExp(player(), 40);
+    domain<Roles>().addExp(player(), 2 + 88 + 5);
+    settle();
+    EXPECT_THAT(changes, ElementsAre("exp 0>40", "level 1>3"));
+    EXPECT_EQ(oldExp, 40);
+    EXPECT_EQ(myRole().exp(), 5);
+    EXPECT_GT(myRole().fight().hp(), firstLife);
+    EXPECT_EQ(SettingModel::getInstance().getSystemSkillkeyByIndex(1), 0);
+
+    domain<Roles>().setLevel(player(), 10);
+    settle();
+    EXPECT_EQ(SettingModel::getInstance().getSystemSkillkeyByIndex(1), 102);
+    EXPECT_FALSE(SkillModel::getInstance().hasSkill(103));
+}
+
+TEST_F(Role, BoundMoneyIsSpentFirstAndNothingWhenItIsNotEnough) {
+    const int64_t bound = myRole().silver_bind();
+    domain<Roles>().addMoney(player(), MONEY_TYPE_SILVER, 100);
+    EXPECT_NE(domain<Roles>().pay(player(), MONEY_TYPE_BSILVER, bound + 101), 0);
+    EXPECT_NE(domain<Roles>().pay(player(), MONEY_TYPE_SILVER, -1), 0);
+    EXPECT_EQ(domain<Roles>().pay(player(), MONEY_TYPE_BSILVER, bound + 30), 0);
+    settle();
+    EXPECT_EQ(myRole().money(MONEY_TYPE_BSILVER), 0);
+    EXPECT_EQ(myRole().money(MONEY_TYPE_SILVER), 70);
+}
+
+TEST_F(Role, TheHealerWantsHisFee) {
+    domain<Roles>().restore(player(), -50);
+    RoleController::m_role2_npc_recure_tos();
+    frame();
+    EXPECT_LT(myRole().fight().hp(), myRole().fight().max_hp());
+    EXPECT_THAT(toasts(), testing::Contains(testing::HasSubstr("元宝不足")));
+
+    domain<Roles>().addMoney(player(), MONEY_TYPE_SILVER, 200'000);
+    RoleController::m_role2_npc_recure_tos();
+    frame();
+    EXPECT_EQ(myRole().fight().hp(), myRole().fight().max_hp());
+}
+
+TEST_F(Role, OptionsOverrideTheirDefaultsAndReachTheServer) {
+    const SettingModel& settings = SettingModel::getInstance();
+    EXPECT_TRUE(settings.isOn("auto_pick16"));
+    EXPECT_FALSE(settings.getConfigExt("auto_pick99"));
+
+    dispatchEvent<EventType::REQUEST_SYSTEM_CONFIG_EXT_CHANGE>(
+        {{.key = "auto_pick16"},
+         {.key = SettingModel::shortcutKey(2), .val1 = 101, .val3 = true},
+         {.key = "auto_use_hp", .val2 = "7|50,x|1,9", .val3 = true}});
+    EXPECT_FALSE(settings.isOn("auto_pick16"));
+    EXPECT_EQ(settings.getSystemSkillkeyByIndex(2), 101);
+    EXPECT_THAT(settings.getHpAutoUseGoodsTypeIds(), ElementsAre(AutoUseRule{7, 50}));
+
+    SkillController::clearShortCutList();
+    frame();
+    EXPECT_EQ(settings.getSystemSkillkeyByIndex(2), 0);
+    EXPECT_EQ(player().saved<moxproto::m_system_config_ext_toc>().list_size(), 3);
+}
+
+TEST_F(Role, AStoredHideOptionReachesTheScene) {
+    std::optional<HideSetting> heard;
+    listen<EventType::HIDE_SETTING_UPDATE>(this, [&](const HideSetting& setting) { heard = setting; });
+    deliver<moxproto::m_system_config_ext_toc>("list { key: 'monster' val3: true }");
+    ASSERT_TRUE(heard);
+    EXPECT_TRUE(heard->hideType == HideType::Monster && heard->isHide);
+}
+
+class Accounts : public testing::Test {
+protected:
+    void logIn(devserver::LocalPeer& peer, const std::string& account) {
+        moxproto::m_role_auth_tos request;
+        request.set_account_name(account);
+        peer.send(request);
+    }
+
+    bool create(devserver::LocalPeer& peer, const std::string& name, int category = 2) {
+        moxproto::m_role_add_tos request;
+        request.set_role_name(name);
+        request.set_category(category);
+        request.set_sex(SEX_FEMALE);
+        peer.send(request);
+        return peer.take<moxproto::m_role_add_toc>().at(0).succ();
+    }
+
+    devserver::Server server;
+    devserver::LocalPeer first{server}, second{server};
+};
+
+TEST_F(Accounts, AnAccountMakesOneRoleOfAFreeName) {
+    EXPECT_FALSE(create(first, "听雪"));
+    logIn(first, "one");
+    EXPECT_EQ(first.take<moxproto::m_role_auth_toc>().at(0).role_infos_size(), 0);
+    EXPECT_FALSE(create(first, "听雪", 4));
+    EXPECT_TRUE(create(first, "听雪"));
+    EXPECT_EQ(first.take<moxproto::m_role_chose_toc>().at(0).role_details().attr().category(), 2);
+    EXPECT_FALSE(create(first, "听雨"));
+
+    logIn(second, "two");
+    EXPECT_FALSE(create(second, "听雪"));
+}
+
+TEST_F(Accounts, ASecondLoginTakesTheRoleOver) {
+    logIn(first, devserver::Accounts::VETERAN);
+    logIn(second, devserver::Accounts::VETERAN);
+    EXPECT_EQ(first.take<moxproto::m_system_error_toc>().at(0).error_no(), 10002);
+    EXPECT_FALSE(first.isConnected());
+    EXPECT_EQ(second.take<moxproto::m_role_chose_toc>().at(0).role_details().attr().level(), Roles::VETERAN_LEVEL);
+}
+
+}  // namespace

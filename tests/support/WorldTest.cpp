@@ -1,0 +1,69 @@
+#include "support/WorldTest.h"
+
+#include "devserver/domains/Web.h"
+#include "support/FakeSocket.h"
+
+namespace {
+
+/// The real socket, with a fake one's record of what is written and its means of playing the server.
+class TappedSocket : public FakeSocket {
+public:
+    TappedSocket() {
+        wire_->onConnected = [this] { onConnected(); };
+        wire_->onClosed = [this] { onClosed(); };
+        wire_->onData = [this](std::string_view bytes) { onData(bytes); };
+    }
+
+    void connect(const std::string& address, int port) override {
+        FakeSocket::connect(address, port);
+        if (wire_) wire_->connect(address, port);
+    }
+    void close() override {
+        FakeSocket::close();
+        if (wire_) wire_->close();
+    }
+    void write(std::string_view bytes) override {
+        FakeSocket::write(bytes);
+        if (wire_) wire_->write(bytes);
+    }
+    void poll() override {
+        if (wire_) wire_->poll();
+        FakeSocket::poll();
+    }
+
+    void cutWire() { wire_.reset(); }
+
+private:
+    std::unique_ptr<GameSocket> wire_ = GameSocket::createTcp();
+};
+
+}  // namespace
+
+void WorldTest::TearDown() {
+    ClientTest::TearDown();
+    world_.reset();
+}
+
+void WorldTest::startWorld(const devserver::ServerOptions& options) {
+    boot(std::make_unique<TappedSocket>());
+    world_.emplace(options);
+
+    // The local server's web side answers what `webPages` does not.
+    auto& intercept = Http::getInstance().intercept;
+    intercept = [pages = intercept,
+                 world = Handle(*world_)](const HttpRequest& request) -> std::optional<HttpResponse> {
+        const auto response = pages(request);
+        const bool passOn = response && response->error == HttpResponse::Error::Network && world;
+        return passOn ? world->domain<devserver::Web>().fetch(request.url) : response;
+    };
+}
+
+void WorldTest::enterWorld(const gallery::RoleChoice& role) {
+    if (!world_) startWorld();
+    world().enter(role);
+    socket().writes.clear();
+}
+
+void WorldTest::leaveServer() {
+    static_cast<TappedSocket&>(socket()).cutWire();
+}

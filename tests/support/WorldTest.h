@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "gallery/LocalWorld.h"
+#include "support/ClientTest.h"
+
+/// A ClientTest whose server is the real local one: the veteran has logged in and stands in the main city.
+/// `requests()` still shows what was sent, and `deliver` still slips a reply in beside the server's own.
+class WorldTest : public ClientTest {
+protected:
+    /// For another role or server, override this and call `enterWorld`.
+    void SetUp() override { enterWorld(); }
+    void TearDown() override;
+
+    /// Boots the client and starts the server, without logging in.
+    void startWorld(const devserver::ServerOptions& options = {.openingDay = gallery::LocalWorld::SERVER_DAY});
+    /// Does that unless it is done, and logs in.
+    void enterWorld(const gallery::RoleChoice& role = {});
+    /// From now on the server hears and says nothing, and the test plays its part as in a ClientTest.
+    void leaveServer();
+
+    gallery::LocalWorld& world() { return world_.value(); }
+    devserver::Server& server() { return world().server(); }
+    /// The own role as the server keeps it.
+    devserver::Player& player() { return world().player(); }
+    template <class Domain>
+    Domain& domain() {
+        return world().domain<Domain>();
+    }
+
+    /// Runs a few frames: enough for several requests to follow on each other's replies.
+    static void settle() { gallery::LocalWorld::settle(); }
+    /// Runs frames until `done` holds; false when `seconds` of game time pass first.
+    [[nodiscard]] static bool advanceUntil(const std::function<bool()>& done, double seconds = 30) {
+        return gallery::LocalWorld::advanceUntil(done, seconds);
+    }
+
+private:
+    std::optional<gallery::LocalWorld> world_;
+};
+
+/// The same with a role that has just been created.
+class BeginnerTest : public WorldTest {
+protected:
+    void SetUp() override { enterWorld({.veteran = false}); }
+};

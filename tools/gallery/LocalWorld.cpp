@@ -1,0 +1,134 @@
+#include "gallery/LocalWorld.h"
+
+#include <google/protobuf/text_format.h>
+
+#include "app/Client.h"
+#include "base/Clock.h"
+#include "base/Inbox.h"
+#include "devserver/core/Scripts.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Roles.h"
+#include "devserver/domains/Web.h"
+#include "engine/Stage.h"
+#include "gallery/Screen.h"
+#include "game/role/RoleModel.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/net/NetManager.h"
+#include "runtime/net/ProtoManager.h"
+#include "runtime/state/CommonConfig.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+
+namespace gallery {
+namespace {
+
+constexpr double FRAME_SECONDS = 0.025;
+constexpr int SETTLING_FRAMES = 6;
+
+void require(bool reached, const std::string& what) {
+    if (!reached) throw std::runtime_error("the client did not " + what);
+}
+
+}  // namespace
+
+LocalWorld::LocalWorld(const devserver::ServerOptions& options) : server_(options) {
+    commonConfig().ip = "127.0.0.1";
+    commonConfig().port = server_.port();
+    if (auto& intercept = Http::getInstance().intercept; !intercept) {
+        intercept = [self = Handle(*this)](const HttpRequest& request) {
+            return self ? self->domain<devserver::Web>().fetch(request.url)
+                        : HttpResponse{.error = HttpResponse::Error::Network};
+        };
+    }
+    serveEachFrame();
+}
+
+/// Posted ahead of the socket's own poll, which therefore finds the replies in the same frame.
+void LocalWorld::serveEachFrame() {
+    Inbox::post(guard([this] {
+        serveEachFrame();
+        server_.poll();
+    }));
+}
+
+devserver::Player& LocalWorld::makeRole(const RoleChoice& role) {
+    auto& accounts = domain<devserver::Accounts>();
+    devserver::Player& player =
+        role.veteran ? accounts.veteran() : accounts.create("beginner", {"初来乍到", role.category, role.sex});
+    if (role.level) domain<devserver::Roles>().setLevel(player, *role.level);
+    if (role.prepare) role.prepare(server_, player);
+    return player;
+}
+
+void LocalWorld::enter(const RoleChoice& role) {
+    player_ = &makeRole(role);
+    NetManager::getInstance().currentAccount = player_->account;
+    NetManager::getInstance().loginLinkServerSocket();
+    require(advanceUntil(NetManager::isNetAvailbale), "connect");
+    moxproto::m_role_auth_tos request;
+    request.set_account_name(player_->account);
+    ProtoManager::send(request, ProtoManager::Force::Yes);
+    require(advanceUntil([this] { return player_->session != nullptr; }), "log in");
+
+    Client::getInstance().startFeatures();
+    RoleModel::getInstance().setRoleDetail(devserver::Roles::of(*player_));
+    dataGlobal().role = &RoleModel::getInstance();
+    GameGlobal& game = gameGlobal();
+    game.serverTime = game.alreadyEnterTime = Clock::unixSeconds();
+    game.openedTime = server_.openedTime();
+    game.isLogined = game.loaded = game.alreadyEnterGame = true;
+    server_.enterGame(*player_);
+    dispatchEvent<EventType::GAME_ENTER>();
+    settle();
+}
+
+devserver::Player& LocalWorld::player() const {
+    if (!player_) throw std::logic_error("no role has entered the world");
+    return *player_;
+}
+
+void LocalWorld::parseInto(devserver::Message& message, const std::string& fields) {
+    if (!google::protobuf::TextFormat::ParseFromString(fields, &message)) {
+        throw std::invalid_argument("not a " + message.GetTypeName() + ": " + fields);
+    }
+}
+
+void LocalWorld::push(const devserver::Message& message) {
+    player().send(message);
+    settle();
+}
+
+void LocalWorld::play(const std::string& rule) {
+    server_.scripts().play(player(), rule);
+    settle();
+}
+
+void LocalWorld::goTo(int64_t mapId) {
+    gameGlobal().map.mapId = mapId;
+    settle();
+}
+
+void LocalWorld::tap(std::string_view textOrName, int which) {
+    Node* node = screen::findTappable(textOrName, which);
+    if (!node) throw std::runtime_error(screen::whyNotTappable(textOrName, which));
+    screen::tap(*node);
+    settle();
+}
+
+void LocalWorld::advance(double seconds) {
+    advanceUntil([] { return false; }, seconds);
+}
+
+void LocalWorld::settle() {
+    advance(SETTLING_FRAMES * FRAME_SECONDS);
+}
+
+bool LocalWorld::advanceUntil(const std::function<bool()>& done, double seconds) {
+    for (auto frames = std::lround(seconds / FRAME_SECONDS); !done(); --frames) {
+        if (frames <= 0) return false;
+        Stage::getInstance().tick(FRAME_SECONDS);
+    }
+    return true;
+}
+
+}  // namespace gallery

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "base/Lifetime.h"
+#include "devserver/core/Server.h"
+
+namespace gallery {
+
+/// The role that a LocalWorld plays.
+struct RoleChoice {
+    /// The ready-made role, or else one that has just been created.
+    bool veteran = true;
+    std::optional<int> level{};
+    // Of a new role.
+    int category = 1;
+    int sex = 1;
+    /// Edits the role on the server before the client gets it.
+    std::function<void(devserver::Server&, devserver::Player&)> prepare{};
+};
+
+/// The local server beside the client in one process, joined by the real socket: for the gallery, tests and
+/// benchmarks. The server works at the start of each of the client's frames, so a request is answered in the next one.
+/// The clock must be manual and the client booted.
+class LocalWorld : public Owner {
+public:
+    static constexpr int SERVER_DAY = 10;
+
+    explicit LocalWorld(const devserver::ServerOptions& options = {.openingDay = SERVER_DAY});
+
+    /// Logs in and runs until the role stands in the world. Throws when it does not get there.
+    void enter(const RoleChoice& role = {});
+
+    devserver::Server& server() { return server_; }
+    template <class Domain>
+    Domain& domain() {
+        return server_.domain<Domain>();
+    }
+    /// The own role as the server keeps it. Throws before `enter`.
+    devserver::Player& player() const;
+
+    // Each of these returns once the client has had time to answer.
+
+    /// Has the server send a message.
+    void push(const devserver::Message& message);
+    /// The same from Protocol Buffers text: push<m_bag_toc>("goods { id: 7 }").
+    template <class Reply>
+    void push(const std::string& fields = "") {
+        Reply reply;
+        parseInto(reply, fields);
+        push(reply);
+    }
+    /// Follows the script rules of that name.
+    void play(const std::string& rule);
+    /// Puts the role on the shared copy of a map, whatever the map demands.
+    void goTo(int64_t mapId);
+    /// Touches the node with this text or layout name. Throws when no finger can reach one.
+    static void tap(std::string_view textOrName, int which = 1);
+
+    /// Runs frames of a fortieth of a second.
+    static void advance(double seconds);
+    /// Runs a few frames: enough for several requests to follow on each other's replies.
+    static void settle();
+    /// Runs frames until `done` holds; false when `seconds` of game time pass first.
+    static bool advanceUntil(const std::function<bool()>& done, double seconds = 30);
+
+private:
+    static void parseInto(devserver::Message& message, const std::string& fields);
+    devserver::Player& makeRole(const RoleChoice& role);
+    void serveEachFrame();
+
+    devserver::Server server_;
+    devserver::Player* player_ = nullptr;
+};
+
+}  // namespace gallery

@@ -1,0 +1,34 @@
+#include "gallery/Samples.h"
+
+#include "app/Client.h"
+#include "base/Containers.h"
+#include "ui/windows/PanelOpener.h"
+
+namespace gallery {
+namespace {
+
+std::vector<Sample>& written() {
+    static std::vector<Sample> samples;
+    return samples;
+}
+
+}  // namespace
+
+Samples::Samples(std::initializer_list<Sample> samples) {
+    written().insert(written().end(), samples);
+}
+
+std::vector<Sample> listSamples() {
+    Client::getInstance().boot();
+    Client::getInstance().startFeatures();
+
+    std::vector<Sample> samples = written();
+    for (const PanelSlot* slot : PanelRegistry::all()) {
+        const auto standsForIt = [&](const Sample& sample) { return sample.name == slot->getName(); };
+        if (!findIf(samples, standsForIt)) samples.push_back({.name = slot->getName()});
+    }
+    std::ranges::sort(samples, {}, &Sample::name);
+    return samples;
+}
+
+}  // namespace gallery

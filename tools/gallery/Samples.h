@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gallery/LocalWorld.h"
+#include "runtime/events/Dispatcher.h"
+
+namespace gallery {
+
+/// How to bring one view on the screen, for the gallery and the panel sweep. A registered panel that opens on a bare
+/// request needs none. The steps run in the order of the members.
+struct Sample {
+    /// The view's class, which replaces the bare opening of that panel, or "Class.variant" for a further state of it.
+    std::string name;
+    /// The class or node name of the view to inspect, when it is not the first part of `name`.
+    std::string view{};
+    /// The client has only been booted and knows where the server is.
+    bool beforeLogin = false;
+    RoleChoice role{};
+    /// The map to stand on; 0 stays in the main city.
+    int64_t map = 0;
+    /// Once, before the opening: brings the server and the models into the state wanted.
+    std::function<void(LocalWorld&)> prepare{};
+    /// What the panel is opened with.
+    OpenCloseRequest request{};
+    /// Opens the view in another way: by a call, a pushed message or taps. The sweep runs it more than once.
+    std::function<void(LocalWorld&)> open{};
+    /// Once, after the first opening: taps that lead to the state to be shown.
+    std::function<void(LocalWorld&)> then{};
+    /// A finding whose text holds one of these is intended.
+    std::vector<std::string> tolerated{};
+};
+
+/// Enters samples in the gallery. Each file of samples/ has one: `const Samples samples{{.name = ...}, ...};`.
+struct Samples {
+    Samples(std::initializer_list<Sample> samples);
+};
+
+/// All samples, and a bare one for each registered panel that has none, by name. It boots a client to learn the
+/// panels, so the singletons must be fresh and are to be destroyed afterwards.
+std::vector<Sample> listSamples();
+
+}  // namespace gallery

@@ -1,0 +1,75 @@
+#include "gallery/Screen.h"
+
+#include "base/Containers.h"
+#include "base/Text.h"
+#include "engine/Stage.h"
+
+namespace screen {
+namespace {
+
+Vec2 centerOf(const Node& node) {
+    return node.getWorldBox().center();
+}
+
+/// The area of whatever takes a touch on the node, or nothing when the node is out of a finger's reach.
+std::optional<float> touchArea(Node& node) {
+    if (node.isClippedAt(centerOf(node))) return std::nullopt;
+    const auto targets = Stage::getInstance().getTouchTargets(centerOf(node));
+    if (targets.empty()) return std::numeric_limits<float>::max();
+    const Node& front = *targets.front();
+    // A caption may lie on a button that is its sibling.
+    const bool related = front.isWithin(node) || node.isWithin(front) || front.getParent() == node.getParent();
+    if (!related) return std::nullopt;
+    return front.getWidth() * front.getHeight();
+}
+
+}  // namespace
+
+void walkVisible(Node& node, const std::function<bool(Node&)>& visit) {
+    if (!node.isVisible() || !visit(node)) return;
+    for (Node* child : node.getChildren()) walkVisible(*child, visit);
+}
+
+std::vector<Node*> findAll(std::string_view textOrName) {
+    std::vector<Node*> found;
+    walkVisible(Stage::getInstance().getRoot(), [&](Node& node) {
+        const bool matches = node.getName() == textOrName || node.getText() == textOrName;
+        if (matches) found.push_back(&node);
+        return !matches;
+    });
+    return found;
+}
+
+std::vector<std::string> texts(Node& root) {
+    std::vector<std::string> found;
+    walkVisible(root, [&](Node& node) {
+        // The labels below a text, such as the runs of a rich text, would only repeat it.
+        if (node.getText().empty()) return true;
+        found.push_back(node.getText());
+        return false;
+    });
+    return found;
+}
+
+Node* findTappable(std::string_view textOrName, int which) {
+    std::vector<std::pair<float, Node*>> reachable;
+    for (Node* node : findAll(textOrName)) {
+        if (const auto area = touchArea(*node)) reachable.emplace_back(*area, node);
+    }
+    std::ranges::stable_sort(reachable, {}, &std::pair<float, Node*>::first);
+    const auto* chosen = nth(reachable, which);
+    return chosen ? chosen->second : nullptr;
+}
+
+std::string whyNotTappable(std::string_view textOrName, int which) {
+    const bool shown = std::ssize(findAll(textOrName)) >= which;
+    return fmt::format("cannot tap \"{}\": it is {}; the screen shows {}", textOrName,
+                       shown ? "covered or scrolled away" : "not there",
+                       text::join(texts(Stage::getInstance().getRoot()), " | "));
+}
+
+void tap(Node& node) {
+    Stage::getInstance().tap(centerOf(node));
+}
+
+}  // namespace screen

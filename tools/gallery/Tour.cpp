@@ -1,0 +1,191 @@
+#include "gallery/Tour.h"
+
+#include "base/ClassName.h"
+#include "base/Containers.h"
+#include "base/Text.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Stage.h"
+#include "gallery/Inspection.h"
+#include "gallery/Screen.h"
+#include "runtime/Census.h"
+#include "ui/Toolkit.h"
+#include "ui/tabs/TabBar.h"
+#include "ui/windows/BaseLayer.h"
+#include "ui/windows/PanelOpener.h"
+
+namespace gallery {
+namespace {
+
+/// Long enough for a view to slide in and for its requests to be answered.
+constexpr double OPENING_SECONDS = 0.6;
+/// Long enough for toasts and closing effects to end.
+constexpr double FADING_SECONDS = 6;
+constexpr double FADING_STEP = 0.1;
+
+/// Every layer but the map's, where things come and go by themselves.
+std::vector<Node*> overlayLayers() {
+    using namespace LayerManager;
+    return {&sceneMaskLayer(), &uiLayer(), &windowLayer(), &topLayer(), &fullLayer(), &alertLayer()};
+}
+
+void letThingsFade() {
+    for (double passed = 0; passed < FADING_SECONDS; passed += FADING_STEP) Stage::getInstance().tick(FADING_STEP);
+}
+
+}  // namespace
+
+/// What the client holds at one moment.
+struct Tour::Stock {
+    Stock() {
+        for (Node* layer : overlayLayers()) {
+            for (Node* view : layer->getChildren()) {
+                if (view->getName() == "toast") continue;
+                views.emplace_back(view);
+                view->forEachNode([this](Node&) { ++nodes; });
+            }
+        }
+    }
+
+    bool holds(const Node& view) const {
+        return findIf(views, [&](const auto& each) { return each && view.isWithin(*each); }) != nullptr;
+    }
+
+    std::vector<Handle<Node>> views;
+    size_t nodes = 0;
+    size_t listeners = Census::listeners();
+    size_t timers = Census::repeatingTimers();
+    std::vector<std::string> atlases = SpriteFrameCache::getInstance().getLoadedAtlases();
+};
+
+std::vector<std::string> Tour::run() {
+    if (!sample_.beforeLogin) world_.enter(sample_.role);
+    if (sample_.map != 0) world_.goTo(sample_.map);
+    if (sample_.prepare) sample_.prepare(world_);
+    LocalWorld::settle();
+
+    const Stock before;
+    // Such a view belongs to the screen or the map, and is not ours to open and close.
+    const bool standing = findView() != nullptr;
+    if (!standing || sample_.open) open();
+    if (sample_.then) {
+        sample_.then(world_);
+        LocalWorld::advance(OPENING_SECONDS);
+    }
+    view_ = findView();
+    if (!view_) {
+        throw std::runtime_error(fmt::format("no {} is on the screen, which shows {}", viewName(),
+                                             text::join(screen::texts(Stage::getInstance().getRoot()), " | ")));
+    }
+
+    show(sample_.name);
+    visitTabs(sample_.name, {});
+    if (!standing && view_) checkLeftovers(before);
+    return findings_;
+}
+
+std::string Tour::viewName() const {
+    return sample_.view.empty() ? panelName() : sample_.view;
+}
+
+Node* Tour::findView() const {
+    const std::string name = viewName();
+    Node* foremost = nullptr;
+    screen::walkVisible(Stage::getInstance().getRoot(), [&](Node& node) {
+        if (node.getName() == name || classNameOf(typeid(node)) == name) foremost = &node;
+        return true;
+    });
+    return foremost;
+}
+
+void Tour::open() {
+    PanelSlot* slot = PanelRegistry::find(panelName());
+    if (sample_.open) {
+        sample_.open(world_);
+    } else if (slot && slot->getEvent()) {
+        openPanel(*slot->getEvent(), sample_.request);
+    } else if (slot) {
+        slot->open(sample_.request);
+    }
+    LocalWorld::advance(OPENING_SECONDS);
+}
+
+void Tour::close(Node& view) {
+    const auto slots = PanelRegistry::all();
+    const auto* slot = findIf(slots, [&](const PanelSlot* each) { return each->getNode() == &view; });
+    if (slot && (*slot)->getEvent()) {
+        closePanel(*(*slot)->getEvent());
+    } else {
+        ui::dismiss(view);
+    }
+}
+
+/// Turns to every tab of the bars that are new on this page, and from each to the bars that it brings.
+void Tour::visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed) {
+    if (!view_) return;
+    std::vector<Handle<TabBar>> fresh;
+    for (TabBar* bar : TabBar::findAll(*view_)) {
+        if (!findIf(passed, [&](const auto& each) { return each.get() == bar; })) fresh.emplace_back(bar);
+    }
+    passed.insert(passed.end(), fresh.begin(), fresh.end());
+
+    // Inner bars first: turning an outer one takes them away.
+    for (size_t depth = fresh.size(); depth-- > 0;) {
+        const Handle<TabBar> bar = fresh[depth];
+        const int first = bar ? bar->getSelectedIndex() : 0;
+        for (int index = 1; bar && index <= bar->getTabCount(); ++index) {
+            if (index == first || !bar->isTabVisible(index) || !bar->select(index)) continue;
+            LocalWorld::advance(OPENING_SECONDS);
+            const std::string tabPage = fmt::format("{}-{}{}", page, std::string(depth, '_'), index);
+            show(tabPage);
+            visitTabs(tabPage, passed);
+        }
+    }
+}
+
+void Tour::show(const std::string& page) {
+    if (!view_) return;
+    if (onPage) onPage(page);
+    for (const std::string& finding : inspectLayout(*view_)) note(page, finding);
+}
+
+Tour::Stock Tour::closeAll(const Stock& before) {
+    if (Node* view = findView()) close(*view);
+    if (sample_.open || sample_.then) {
+        // The views that the sample passed through on its way.
+        for (const Handle<Node>& other : Stock().views) {
+            if (dynamic_cast<BaseLayer*>(other.get()) && !before.holds(*other)) close(*other);
+        }
+    }
+    letThingsFade();
+    return {};
+}
+
+void Tour::checkLeftovers(const Stock& before) {
+    const Stock after = closeAll(before);
+    for (const Handle<Node>& view : after.views) {
+        if (before.holds(*view)) continue;
+        note(sample_.name, fmt::format("node {} {} is left", classNameOf(typeid(*view)), view->getName()));
+    }
+    for (const std::string& atlas : after.atlases) {
+        if (atlas.starts_with("allPlist/") && !contains(before.atlases, atlas)) {
+            note(sample_.name, "atlas " + atlas + " is left");
+        }
+    }
+    if (after.timers > before.timers) note(sample_.name, "a timer is left");
+
+    // The first opening may rightly start a model, with its listeners. Only what grows every time is a leak.
+    open();
+    const Stock second = closeAll(before);
+    if (second.listeners <= after.listeners && second.nodes <= after.nodes) return;
+    open();
+    const Stock third = closeAll(before);
+    if (third.listeners > second.listeners) note(sample_.name, "a listener is left by each opening");
+    if (third.nodes > second.nodes) note(sample_.name, "a node is left by each opening");
+}
+
+void Tour::note(const std::string& page, const std::string& finding) {
+    const auto excuses = [&](const std::string& piece) { return text::contains(finding, piece); };
+    if (std::ranges::none_of(sample_.tolerated, excuses)) findings_.push_back(page + ": " + finding);
+}
+
+}  // namespace gallery

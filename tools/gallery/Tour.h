@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gallery/Samples.h"
+
+class Node;
+class TabBar;
+
+namespace gallery {
+
+/// Takes a booted client through one sample: opens its view, turns to each of its tabs and closes it again.
+class Tour {
+public:
+    explicit Tour(Sample sample) : sample_(std::move(sample)) {}
+
+    /// Called while each page is on the screen, with a name for it: "BagView", "BagView-2", "BagView-2-3".
+    std::function<void(const std::string& page)> onPage;
+
+    /// What is wrong with the view: faults of layout, and whatever closing it left behind. Throws when it does not
+    /// open. Caught errors and missing pictures or positions go to `Failures` as ever.
+    std::vector<std::string> run();
+
+private:
+    struct Stock;
+
+    std::string panelName() const { return sample_.name.substr(0, sample_.name.find('.')); }
+    std::string viewName() const;
+    Node* findView() const;
+    void open();
+    void close(Node& view);
+    void visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed);
+    void show(const std::string& page);
+    Stock closeAll(const Stock& before);
+    void checkLeftovers(const Stock& before);
+    void note(const std::string& page, const std::string& finding);
+
+    Sample sample_;
+    LocalWorld world_;
+    Handle<Node> view_;
+    std::vector<std::string> findings_;
+};
+
+}  // namespace gallery
