@@ -1,33 +1,26 @@
 #include "app/Client.h"
 
 #include "app/Features.h"
+#include "app/SystemDialog.h"
 #include "base/Failure.h"
 #include "engine/Stage.h"
-#include "platform/MessageDispatcher.h"
+#include "platform/bridges/Bridges.h"
+#include "platform/bridges/DesktopApp.h"
+#include "platform/bridges/LocalSdk.h"
 #include "runtime/ControllerManager.h"
 #include "runtime/Hook.h"
-#include "runtime/Prompts.h"
+#include "runtime/events/BridgeEvents.h"
 #include "runtime/events/RuntimeEvents.h"
 #include "runtime/net/NetManager.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/sound/GameMusicManager.h"
+#include "runtime/state/DataGlobal.h"
 #include "runtime/state/Developer.h"
+#include "runtime/state/GameGlobal.h"
 #include "runtime/time/ServerClock.h"
 
-namespace {
-
-void showExitDialog(const ExitDialog& dialog) {
-    const Prompts::Alert alert{.tag = "exit",
-                               .text = dialog.message,
-                               .confirmLabel = dialog.confirmText,
-                               .cancelLabel = dialog.cancelText,
-                               .onConfirm = [] { MessageDispatcher::getInstance().exit(); }};
-    callHook(Prompts::getInstance().showAlert, alert);
-}
-
-}  // namespace
-
 void Client::boot() {
+    if (std::exchange(booted_, true)) return;
     initLog();
     LayerManager::createLayers();
     TimerManager::init();
@@ -37,6 +30,7 @@ void Client::boot() {
     ControllerManager::getInstance().init();
     GameMusicManager::init();
     connectToPlatform();
+    connectToBridges();
 
     Failures::getInstance().reported.connect(*this, [](const Failure& failure) {
         if (failure.kind == Failure::Kind::CaughtError) dispatchEvent<EventType::ON_ERROR_MSG>(failure.text);
@@ -51,9 +45,7 @@ void Client::startFeatures() {
 }
 
 void Client::connectToPlatform() {
-    MessageDispatcher& platform = MessageDispatcher::getInstance();
-    platform.handlers.exitDialog = showExitDialog;
-    platform.exitRequested.connect(*this, [] { Stage::getInstance().quit(); });
+    SystemDialog::serveExit();
 
     NetManager::getInstance().login.rebootApp = guard([this] {
         wantsRestart_ = true;
@@ -62,4 +54,28 @@ void Client::connectToPlatform() {
 
     Stage::getInstance().enteredBackground.connect(*this, GameMusicManager::pauseSound);
     Stage::getInstance().enteredForeground.connect(*this, GameMusicManager::resumeSound);
+}
+
+void Client::connectToBridges() {
+    if (auto* desktop = dynamic_cast<DesktopApp*>(&Bridges::phone()); desktop && !desktop->readClipboard) {
+        desktop->readClipboard = [] { return Stage::getInstance().getClipboard(); };
+    }
+
+    NetManager::LoginLink& login = NetManager::getInstance().login;
+    login.loginConnect = MsdkController::loginConnect;
+    // The account is left together with everything that was loaded for it.
+    login.doLoginout = [&login] {
+        SdkSkripInterface::doLoginout();
+        callHook(login.rebootApp);
+    };
+
+    const bool onPhone = !gameGlobal().isDesktop || dataGlobal().isAndroidQQPlatform();
+    if (!Bridges::sdk() && onPhone && !dataGlobal().isNoSdkPlatform() && !dataGlobal().isQRLogin()) LocalSdk::install();
+    PublisherSdk* sdk = Bridges::sdk();
+    if (!sdk) return;
+    sdk->gameLoginReady.connect(*this,
+                                [&login](const std::string& account) { callHook(login.sendReloginRequest, account); });
+    sdk->loggedIn.connect(*this, [] {
+        if (gameGlobal().isAndroid) dispatchEvent<EventType::ANDROID_SDK_LOGIN_RESULT>(SdkLoginResult{.flag = true});
+    });
 }

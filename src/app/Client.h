@@ -8,6 +8,7 @@
 class Client : public Singleton<Client>, public Owner {
 public:
     /// Starts the core: log, layers, managers and the toolkit. The launch options must be set by now.
+    /// A second call does nothing.
     void boot();
 
     /// Starts every feature at once, as the loading screen does step by step.
@@ -18,6 +19,8 @@ public:
 
 private:
     void connectToPlatform();
+    void connectToBridges();
 
+    bool booted_ = false;
     bool wantsRestart_ = false;
 };

@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "features/login/errorConsole/ErrorConsoleController.h"
 #include "game/animation/AnimationManager.h"
 #include "runtime/FeatureList.h"
 #include "ui/Toolkit.h"
@@ -24,6 +25,7 @@ void startCore() {
     FEATURE(SettingController).start();
 
     // The login
+    ErrorConsoleController::getInstance().init();
 }
 
 void listFeatures() {

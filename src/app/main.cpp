@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Client.h"
+#include "app/Launcher.h"
 #include "engine/Stage.h"
 #include "platform/LaunchOptions.h"
 #include "platform/MessageDispatcher.h"
@@ -16,10 +17,9 @@ bool play() {
     stage.openWindow("霜原烬歌", {options.windowWidth, options.windowHeight});
 
     Client& client = Client::getInstance();
-    client.boot();
     MessageDispatcher::getInstance().openRequested.connect(client,
                                                            [](const std::string& url) { SDL_OpenURL(url.c_str()); });
-    client.startFeatures();
+    launch();
 
     stage.run();
     return client.wantsRestart();

@@ -87,8 +87,8 @@ TEST_F(Screen, AShakenNodeComesHome) {
     EXPECT_EQ(node.getPosition(), home);
 }
 
-TEST_F(Screen, TheBackKeyAsksToLeaveOnAndroidOnly) {
-    for (const auto platform : {PlatformKind::Linux, PlatformKind::Android}) {
+TEST_F(Screen, TheBackKeyAsksToLeaveWhereThereIsOne) {
+    for (const auto platform : {PlatformKind::Linux, PlatformKind::Android, PlatformKind::IPhone}) {
         restartProcess();
         LaunchOptions::getInstance().platform = platform;
         boot();
@@ -97,7 +97,7 @@ TEST_F(Screen, TheBackKeyAsksToLeaveOnAndroidOnly) {
             return nullptr;
         };
         Stage::getInstance().pressKey(Key::Back);
-        EXPECT_EQ(Stage::getInstance().isQuitting(), platform == PlatformKind::Android);
+        EXPECT_EQ(Stage::getInstance().isQuitting(), platform != PlatformKind::IPhone);
     }
 }
 

@@ -25,8 +25,6 @@ public:
     std::string UUID;
     /// The launcher of a build that was sent in for review sets this.
     bool iosAudit = false;
-    /// The update service knows this build as one under review: spinners and notices stay hidden.
-    bool G_isIosAuditPackage = false;
 
 private:
     std::unique_ptr<PhoneApp> phone_;

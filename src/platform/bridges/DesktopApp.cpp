@@ -35,6 +35,18 @@ std::string argument(const BridgeRecord& arguments, const std::string& name) {
     return found == arguments.end() ? "" : found->second;
 }
 
+class BlindPlayer : public VideoPlayer {
+    void play(const std::string&) override { resume(); }
+    void stop() override { playback_.restartLife(); }
+    void resume() override {
+        Inbox::post(playback_.guard([this] { reported.emit(Event::Playing); }));
+        Inbox::post(playback_.guard([this] { reported.emit(Event::Completed); }));
+    }
+    void setFullScreenEnabled(bool) override {}
+
+    Owner playback_;
+};
+
 }  // namespace
 
 DesktopApp& DesktopApp::current() {
@@ -61,4 +73,8 @@ std::optional<std::string> DesktopApp::call(std::string_view method, const Bridg
 
 void DesktopApp::startScanQRLogin() {
     Inbox::post(guard([this] { scanned.emit(readClipboard ? std::string(text::trim(readClipboard())) : ""); }));
+}
+
+std::unique_ptr<VideoPlayer> DesktopApp::createVideoPlayer() {
+    return std::make_unique<BlindPlayer>();
 }

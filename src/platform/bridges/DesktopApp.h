@@ -15,6 +15,8 @@ public:
     void setPushMessage(const PushMessage& message) override { pushMessages.push_back(message); }
     void startScanQRLogin() override;
     void startMp4(const std::string& name, const std::string& type) override { movies.push_back(name + "." + type); }
+    /// It shows nothing, and reports the video's end in the next frame.
+    std::unique_ptr<VideoPlayer> createVideoPlayer() override;
 
     /// Results by method name, which go before the desktop's own.
     std::map<std::string, std::string, std::less<>> answers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,19 @@ struct PushMessage {
     int repeatSeconds = 86400;
 };
 
+/// Shows a video above the game. Its reports come from the frame loop.
+class VideoPlayer : public Owner {
+public:
+    enum class Event { Playing, Paused, Stopped, Completed };
+
+    virtual void play(const std::string& file) = 0;
+    virtual void stop() = 0;
+    virtual void resume() = 0;
+    virtual void setFullScreenEnabled(bool enabled) = 0;
+
+    Signal<Event> reported;
+};
+
 /// The application around the game on a phone. A port derives from it; `DesktopApp` stands in elsewhere.
 class PhoneApp : public Owner {
 public:
@@ -25,6 +39,7 @@ public:
     virtual void startScanQRLogin() = 0;
     /// Plays the start movie above the game, which does not wait for it.
     virtual void startMp4(const std::string& name, const std::string& type) = 0;
+    virtual std::unique_ptr<VideoPlayer> createVideoPlayer() = 0;
 
     Signal<const std::string&> scanned;
 };

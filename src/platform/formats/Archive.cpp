@@ -76,9 +76,11 @@ private:
 
 }  // namespace
 
-void archive::unpack(const std::filesystem::path& path, const std::filesystem::path& folder) {
+void archive::unpack(const std::filesystem::path& path, const std::filesystem::path& folder, const std::string& last) {
     const Zip zip(path, ZIP_RDONLY);
-    for (const zip_stat_t& entry : zip.checkedEntries()) {
+    std::vector<zip_stat_t> entries = zip.checkedEntries();
+    std::ranges::stable_partition(entries, [&](const zip_stat_t& entry) { return entry.name != last; });
+    for (const zip_stat_t& entry : entries) {
         if (std::string_view(entry.name).ends_with('/')) continue;
         if (!files::write(folder / entry.name, zip.read(entry))) zip.fail(fmt::format("cannot write {}", entry.name));
     }

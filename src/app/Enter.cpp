@@ -1,0 +1,77 @@
+#include "app/Enter.h"
+
+#include "app/Client.h"
+#include "app/update/ClientVersion.h"
+#include "base/Text.h"
+#include "game/packages/FirstLoadingView.h"
+#include "game/packages/SegLoadModule.h"
+#include "platform/MessageDispatcher.h"
+#include "platform/storage/UserDefault.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/state/Version.h"
+
+namespace {
+
+/// More than any version has had, so that no status of an older one stays behind.
+constexpr int MAX_PACKAGES = 100, MAX_GOOGLE_PACKAGES = 10;
+
+bool packagesAreOutdated(const std::optional<std::string>& versionBefore) {
+    const Version& version = Version::getInstance();
+    if (versionBefore == version.currentVersion || version.minsupportedversion == Version::ALWAYS_SUPPORTED)
+        return false;
+    return !versionBefore || buildOf(*versionBefore) < version.minsupportedversion;
+}
+
+void setStatuses(ResourcePackage::List list, int count, const char* status) {
+    for (int number = 1; number <= count; ++number) ResourcePackage{number, list}.setStatus(status);
+}
+
+void markBuiltinPackages() {
+    const std::string answer = MessageDispatcher::getInstance().callBackForSkrip(NATIVE_QUERY_BUILTIN_PACKAGES);
+    const int count = static_cast<int>(std::clamp<int64_t>(text::toInt(answer).value_or(0), 0, MAX_PACKAGES));
+    setStatuses(ResourcePackage::List::Main, count, SEG_STATUS_LOADED);
+    dataGlobal().packageStartIndex = count;
+}
+
+void buildSegCache() {
+    auto& missing = dataGlobal().segCache;
+    const auto packages = ResourcePackage::all();
+    if (gameGlobal().isWindows) {
+        if (UserDefault::getString("windowsnorespackage") != "true") return;
+        for (int number = 1; number <= std::ssize(packages); ++number) {
+            for (const std::string& file : ResourcePackage{number}.files()) missing.insert(file);
+        }
+        return;
+    }
+    if (std::ranges::all_of(packages, &ResourcePackage::isLoaded)) return;
+    std::set<std::string> present;
+    for (const ResourcePackage& package : packages) {
+        const bool loaded = package.isLoaded();
+        for (const std::string& file : package.files()) {
+            if (loaded) present.insert(file);
+            if (!present.contains(file)) missing.insert(file);
+        }
+    }
+}
+
+}  // namespace
+
+void Enter::enterGame(const std::optional<std::string>& versionBefore) {
+    Client::getInstance().boot();
+    if (packagesAreOutdated(versionBefore)) {
+        setStatuses(ResourcePackage::List::Main, MAX_PACKAGES, SEG_STATUS_RESET);
+        setStatuses(ResourcePackage::List::Google, MAX_GOOGLE_PACKAGES, SEG_STATUS_RESET);
+    }
+    markBuiltinPackages();
+    buildSegCache();
+
+    if (gameGlobal().isDesktop) return enterGame2();
+    SegLoadModule::getInstance().init();
+    if (SegLoadModule::check() != SegLoadModule::FIRST_PACKAGE_MISSING) return enterGame2();
+    FirstLoadingView::getInstance().start(enterGame2);
+}
+
+void Enter::enterGame2() {
+    openPanel(EventType::OPEN_CLOSE_LOGIN_VIEW);
+}

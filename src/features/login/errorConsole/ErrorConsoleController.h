@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/Controller.h"
+#include "ui/windows/PanelOpener.h"
+
+class ErrorView;
+
+/// Brings up the error console on the first error text and feeds it.
+class ErrorConsoleController : public Controller<ErrorConsoleController> {
+public:
+    void init();
+
+private:
+    void onErrorMsg(const std::string& text);
+
+    PanelOpener<ErrorView> console_;
+};

@@ -1,0 +1,62 @@
+#include "game/packages/DownloadScreen.h"
+
+#include "engine/Stage.h"
+#include "engine/TextureCache.h"
+#include "platform/MessageDispatcher.h"
+
+namespace {
+
+constexpr char BACKGROUND[] = "platform/loading.jpg";
+constexpr char TITLE[] = "platform/loadingTitle.png";
+constexpr Color TEXT_COLOR{252, 250, 175};
+// From the centre.
+constexpr Vec2 TITLE_OFFSET{0, 150}, BAR_OFFSET{0, -240}, TEXT_OFFSET{0, -275};
+
+}  // namespace
+
+void askToExit() {
+    MessageDispatcher::getInstance().arpgexit({"提示", "你确定要退出游戏吗？", "确定", "取消"});
+}
+
+DownloadScreen::DownloadScreen() : Node(Stage::DESIGN_SIZE) {}
+
+void DownloadScreen::build() {
+    auto& background = add<Sprite>(BACKGROUND);
+    background.setContentSize(getContentSize());
+    background.setPosition(getCenter());
+    add<Sprite>(TITLE).setPosition(getCenter() + TITLE_OFFSET);
+
+    track_ = add<Sprite>("other/loginProBj.png");
+    track_->setPosition(getCenter() + BAR_OFFSET);
+    track_->setVisible(false);
+    bar_ = track_->add<ProgressTimer>("other/loginProImg.png");
+    bar_->setPosition(track_->getCenter());
+    knob_ = track_->add<Sprite>("other/circle.png");
+    progressLabel_ = newLabel("progressLabel", getCenter() + TEXT_OFFSET);
+}
+
+void DownloadScreen::onEnter() {
+    Stage::getInstance().addKeyListener(*this, [](const KeyEvent& event) {
+        if (event.key == Key::Back) askToExit();
+        return event.key == Key::Back;
+    });
+}
+
+void DownloadScreen::onExit() {
+    auto* textures = TextureCache::existing();
+    if (!textures) return;
+    for (const char* picture : {BACKGROUND, TITLE, "other/waiterqq.png"}) textures->removeTextureForKey(picture);
+}
+
+void DownloadScreen::updatepercent(int percent) {
+    track_->setVisible(true);
+    bar_->setPercentage(static_cast<float>(percent));
+    knob_->setPosition(bar_->getPosition() + Vec2{(bar_->getPercentage() / 100 - 0.5f) * bar_->getWidth(), 0});
+}
+
+Label& DownloadScreen::newLabel(std::string name, Vec2 position, int fontSize) {
+    auto& label = add<Label>("", TextStyle{.fontSize = fontSize, .color = TEXT_COLOR, .shadow = Vec2{2, -2}});
+    label.setName(std::move(name));
+    label.setPosition(position);
+    return label;
+}
