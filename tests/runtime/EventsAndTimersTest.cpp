@@ -1,4 +1,5 @@
 #include "runtime/Controller.h"
+#include "runtime/ControllerManager.h"
 #include "runtime/events/RuntimeEvents.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/CoolingManager.h"
@@ -40,6 +41,7 @@ TEST_F(Events, NamesLeadBackToTheirEvent) {
 }
 
 TEST_F(Events, AFunctionIsRegisteredOncePerObjectOrOnceAtAll) {
+    stopListening(&ControllerManager::getInstance(), KEY);
     KeyCounter first, second;
     first.listen<KEY>(&KeyCounter::onKey);
     first.listen<KEY>(&KeyCounter::onKey);
