@@ -1,0 +1,43 @@
+#include "gallery/Tour.h"
+
+#include <gmock/gmock.h>
+
+#include "app/Client.h"
+#include "runtime/screen/LayerManager.h"
+#include "ui/tabs/TabBar.h"
+#include "ui/windows/BasePanel.h"
+
+namespace {
+
+using testing::ContainsRegex;
+using testing::UnorderedElementsAre;
+
+/// A panel whose first page is sound and whose second is not, and which leaves things behind with `outliver`.
+class FaultyView : public BasePanel {
+public:
+    explicit FaultyView(Owner& outliver) : BasePanel({.style = 2, .size = {600, 400}}) {
+        ::listenAny(&outliver, {EventType::GAME_ENTER}, [] {});
+        ::every(&outliver, 1, [] {});
+        LayerManager::topLayer().add().setName("glitter");
+
+        ui::addChild(*this, ui::newLabel("宽框", {.width = 500}), {30, 200}, anchor::LEFT);
+        ui::addChild(*this, ui::newGreen1Button("领取"), {300, 200});
+        auto& faults = add();
+        ui::addChild(faults, ui::newLabel("压住按钮"), {370, 200});
+        ui::addChild(faults, ui::newLabel("出界的文字"), {590, 100});
+        const auto turn = [&faults](int tab) { faults.setVisible(tab == 2); };
+        ui::addChild(*this, ui::newTabBar({.labels = {"一", "二"}, .onSelect = turn}), {30, 330}, anchor::TOP_LEFT);
+    }
+};
+
+TEST(Tour, FindsFaultsOnEveryTabAndWhatIsLeftBehind) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld& world) { PanelManager::pushView(std::make_unique<FaultyView>(world)); };
+    EXPECT_THAT(gallery::Tour({.name = "FaultyView", .beforeLogin = true, .open = open}).run(),
+                UnorderedElementsAre(ContainsRegex("FaultyView-2: .*压住按钮.* lies over button .*领取"),
+                                     ContainsRegex("FaultyView-2: .*出界的文字.* lies outside"),
+                                     ContainsRegex("glitter is left"), ContainsRegex("a timer is left"),
+                                     ContainsRegex("a listener is left"), ContainsRegex("a node is left")));
+}
+
+}  // namespace
