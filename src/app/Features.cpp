@@ -33,6 +33,7 @@ void listFeatures() {
     // clang-format off
     const std::vector<Feature> needrequire = {
         // The scene and what features share
+        FEATURE(SceneController),
         FEATURE(RoleController),
         FEATURE(SkillController),
 

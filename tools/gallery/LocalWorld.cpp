@@ -7,12 +7,13 @@
 #include "base/Inbox.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/Web.h"
 #include "engine/Stage.h"
 #include "gallery/Screen.h"
 #include "game/role/RoleModel.h"
-#include "runtime/events/Dispatcher.h"
+#include "game/scene/SceneView.h"
 #include "runtime/net/NetManager.h"
 #include "runtime/net/ProtoManager.h"
 #include "runtime/state/CommonConfig.h"
@@ -74,11 +75,11 @@ void LocalWorld::enter(const RoleChoice& role) {
     RoleModel::getInstance().setRoleDetail(devserver::Roles::of(*player_));
     dataGlobal().role = &RoleModel::getInstance();
     GameGlobal& game = gameGlobal();
-    game.serverTime = game.alreadyEnterTime = Clock::unixSeconds();
+    game.serverTime = Clock::unixSeconds();
     game.openedTime = server_.openedTime();
-    game.isLogined = game.loaded = game.alreadyEnterGame = true;
-    server_.enterGame(*player_);
-    dispatchEvent<EventType::GAME_ENTER>();
+    game.isLogined = game.loaded = true;
+    SceneView::getInstance().preEnterMap(myRole().map_id(), myRole().pos().tx(), myRole().pos().ty());
+    require(advanceUntil([&] { return game.alreadyEnterGame; }), "enter the map");
     settle();
 }
 
@@ -104,7 +105,8 @@ void LocalWorld::play(const std::string& rule) {
 }
 
 void LocalWorld::goTo(int64_t mapId) {
-    gameGlobal().map.mapId = mapId;
+    auto& maps = domain<devserver::Maps>();
+    maps.moveTo(player(), maps.shared(mapId));
     settle();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/Geometry.h"
 
 // Cells count from the map's top left corner; map pixels from its bottom left one, as the engine does.
@@ -14,7 +16,11 @@ Cell pixelToGrid_22(Vec2 pixel);
 
 /// The nearest of the eight directions; `fallback` between equal cells.
 int getDiretionByGrid(Cell from, Cell to, int fallback = 4);
+/// The same for an offset whose y grows upwards.
+int directionOf(Vec2 offset);
 /// Negative steps go backwards.
 Cell getPosByDirAndDis(Cell from, int dir, int steps = 1);
 /// Any number as one of the eight directions.
 int wrapDirection(int dir);
+/// A cell from the numbers of a table or message, held within what a map can have.
+Cell toCell(int64_t x, int64_t y);

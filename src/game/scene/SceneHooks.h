@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Geometry.h"
 #include "base/Signal.h"
 #include "base/Singleton.h"
@@ -20,6 +22,8 @@ struct SceneHooks : Singleton<SceneHooks> {
     std::function<bool()> isAutoFight;
     /// The quest status that decides an NPC's mark: 1 on offer, 2 under way, 3 done; anything else shows none.
     std::function<int(int64_t npcId)> getNpcMissionStaus;
+    /// A line above an NPC's name, such as whom a statue shows.
+    std::function<std::string(int64_t npcId)> getNpcCaption;
     /// Starts gathering a collectable of that type: this one, or any when null.
     std::function<void(int64_t typeId, SceneElement* element)> send_Collect;
     /// Hears of the map's end time before UPDATE_SPARE_TIME is raised.

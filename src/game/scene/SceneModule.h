@@ -33,6 +33,9 @@ void startChangeMap(int64_t mapId);
 /// Asks once, however often it is called before the answer.
 void enterPortal(const Portal& portal);
 
+/// While the answer to one of these is awaited, for a few seconds at most, the role takes no step.
+bool isChangingMap();
+
 bool isHideSkillEffect();
 bool isHideMapEffect();
 

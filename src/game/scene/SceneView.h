@@ -29,6 +29,8 @@ public:
     /// Null before the first map.
     const MapGrid* grid() const { return grid_; }
     const std::vector<Portal>& allTruns() const { return portals_; }
+    /// The portal on this cell or next to it.
+    const Portal* portalAt(Cell cell) const;
     /// As MCAstar does, but through other roles when there is no way round them.
     std::optional<std::vector<Cell>> findWay(Cell from, Cell to);
 
@@ -55,6 +57,7 @@ public:
 
 private:
     void update(float dt);
+    void setTerrain(const MapGrid& grid);
     void showPortals(int64_t mapId);
     void arrangeElements(const Rect& seen);
 

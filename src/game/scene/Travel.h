@@ -20,7 +20,7 @@ void carryOrWalkToNpcAndOpen(int64_t npcId, std::function<void()> onArrive = {})
 
 void carryToNpc(int64_t npcId, int kind = 0);
 void carryToNpcAndOpen(int64_t npcId, std::function<void()> afterOpen = {}, int kind = 0, int64_t extra = 0);
-/// Leaves the current walk and the arrival action alone.
+/// Leaves the arrival action alone.
 void carryToNpc2(int64_t npcId, int kind = 0, int64_t extra = 0);
 void carryToMonster(int64_t mapId, int64_t typeId, int kind = 0);
 void carryToMonsterRandom(int64_t mapId);

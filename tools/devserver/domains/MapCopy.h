@@ -52,6 +52,7 @@ public:
 private:
     friend class Maps;
     void tellGone(ActorType type, int64_t id) const;
+    void tellEndTime(const Player& player) const;
 
     int64_t& lastId_;
     int64_t endTime_ = 0;

@@ -64,6 +64,8 @@ private:
 
     std::string refusal(Player& player, int64_t mapId) const;
     MapCopy& open(int64_t mapId, bool isPrivate);
+    /// A new private copy of an instance map, the shared one of any other.
+    MapCopy& copyFor(int64_t mapId);
     void join(Player& player, MapCopy& copy, std::optional<Cell> cell, bool transferred);
     void leave(Player& player);
     void store(Player& player, const MapCopy& copy, const moxproto::p_pos& pos) const;

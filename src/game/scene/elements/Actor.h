@@ -19,7 +19,7 @@ public:
     void placeAt(Cell cell) override;
     /// Plays an action once and then stands again. Gives its length in seconds; the dead do nothing.
     double playAction(std::string_view action, int direction);
-    /// Stops what it is doing, at the end of the step that it is in. It also brings the dead to their feet.
+    /// Stops what it is doing, at the end of the step that it is in. To revive, clear `isDead` first.
     virtual void resumeNormal();
     virtual void toDie();
     void updateCurrentHp(int64_t hp);

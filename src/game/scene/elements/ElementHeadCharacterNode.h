@@ -15,11 +15,11 @@ public:
     static void setPlayerShowStrategyHandler(PlayerShowStrategy rule);
     void applyPlayerShowStrategy(const ElementData& data);
 
-    // An empty text or picture takes its line away.
+    // An empty text or name takes its line away.
     void showName(const std::string& name, Color color);
     void showFamily(const std::string& name, Color color = FAMILY_COLOR);
     void showTitle(const std::string& title, Color color);
-    void showMark(const std::string& picture);
+    void showMark(const std::string& effect);
     void showLife(int64_t hp, int64_t maxHp, Color color);
     void showNeigong(int64_t neigong, int64_t maxNeigong);
 
@@ -36,6 +36,7 @@ private:
     Handle<Label> title_;
     Handle<Node> mark_;
     Handle<LifeBar> life_, neigong_;
+    std::string markEffect_;
     bool titleHidden_ = false;
     bool lifeVisible_ = true;
 };

@@ -46,9 +46,11 @@ protected:
 
 private:
     std::optional<Cell> steeredCell() const;
+    void checkPortal();
     void arrive();
 
     std::vector<Cell> path_;
     std::optional<WalkOptions> walk_;
     std::optional<int> steering_;
+    bool onPortal_ = false;
 };

@@ -38,6 +38,7 @@ public:
 
     // For the scene view, every frame.
     virtual void advance(float /*dt*/) {}
+    /// Also moves the head tag along.
     void setInView(bool inView);
     bool isInView() const { return inView_; }
     bool hasAppeared() const { return appeared_; }
@@ -64,13 +65,16 @@ protected:
     void redraw();
     Animations& figureOf(const std::string& typeName);
     Animations* figure() const { return figure_; }
+    /// Dresses it, unless that has been done.
+    void appear();
     void drawTree(Painter& painter) override;
 
 private:
-    void appear();
+    void placeHead();
 
     Animations* figure_ = nullptr;
     Handle<Node> ring_;
+    float headHeight_ = 0;
     bool hidden_ = false;
     bool inView_ = true;
     bool appeared_ = false;

@@ -1,0 +1,67 @@
+#include "game/scene/MapPicture.h"
+
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+#include "runtime/state/GameGlobal.h"
+
+namespace {
+
+constexpr int SLICE_WIDTH = MapRecord::MAP_SLICE_WIDTH, SLICE_HEIGHT = MapRecord::MAP_SLICE_HEIGHT;
+/// Slices are kept further out than they are loaded, so that walking to and fro loads none twice.
+constexpr float LOAD_MARGIN = 240, KEEP_MARGIN = 720;
+
+}  // namespace
+
+MapPicture::MapPicture(std::string folder, Size size) : Node(size), folder_(std::move(folder)) {
+    const std::string overview = folder_ + "map.jpg";
+    if (!TextureCache::exists(overview)) return;
+    overview_ = &add<Sprite>(overview);
+    smallMapScale_ = overview_->getWidth() / size.width;
+    overview_->setAnchorPoint(anchor::BOTTOM_LEFT);
+    overview_->setContentSize(size);
+}
+
+MapPicture::~MapPicture() {
+    if (auto* cache = TextureCache::existing()) {
+        for (const auto& [slice, sprite] : slices_) cache->removeTextureForKey(pathOf(slice));
+    }
+}
+
+std::string MapPicture::pathOf(Cell slice) const {
+    return fmt::format("{}{}_{}.jpg", folder_, slice.y, slice.x);
+}
+
+Rect MapPicture::boxOf(Cell slice) const {
+    return {slice.x * SLICE_WIDTH, getHeight() - static_cast<float>((slice.y + 1) * SLICE_HEIGHT), SLICE_WIDTH,
+            SLICE_HEIGHT};
+}
+
+void MapPicture::show(const Rect& seen) {
+    std::erase_if(slices_, [&](const auto& entry) {
+        if (boxOf(entry.first).intersects(seen.grown(KEEP_MARGIN))) return false;
+        entry.second->removeFromParent();
+        TextureCache::getInstance().removeTextureForKey(pathOf(entry.first));
+        return true;
+    });
+
+    bool covered = true;
+    for (int row = 0; static_cast<float>(row * SLICE_HEIGHT) < getHeight(); ++row) {
+        for (int column = 0; static_cast<float>(column * SLICE_WIDTH) < getWidth(); ++column) {
+            const Cell slice{column, row};
+            if (!boxOf(slice).intersects(seen.grown(LOAD_MARGIN))) continue;
+            if (!slices_.contains(slice)) load(slice);
+            if (boxOf(slice).intersects(seen) && !slices_[slice]->getSpriteFrame()) covered = false;
+        }
+    }
+    if (overview_) overview_->setVisible(!covered);
+}
+
+void MapPicture::load(Cell slice) {
+    Sprite& sprite = add<Sprite>();
+    sprite.setAnchorPoint(anchor::TOP_LEFT);
+    sprite.setPosition(boxOf(slice).x, boxOf(slice).top());
+    slices_[slice] = &sprite;
+    TextureCache::getInstance().addImageAsync(pathOf(slice), sprite, [&sprite](TexturePtr texture) {
+        if (texture) sprite.setSpriteFrame(SpriteFrame::whole(std::move(texture)));
+    });
+}

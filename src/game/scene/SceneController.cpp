@@ -1,0 +1,167 @@
+#include "game/scene/SceneController.h"
+
+#include "config/MapGrid.h"
+#include "game/role/RoleEvents.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/DisplaySwitches.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/MapContents.h"
+#include "game/scene/SceneEvents.h"
+#include "game/scene/SceneHooks.h"
+#include "game/scene/SceneView.h"
+#include "game/scene/SkillModule.h"
+#include "game/settings/SettingEvents.h"
+#include "game/settings/SettingModel.h"
+#include "proto/map.pb.h"
+#include "runtime/Helper.h"
+#include "runtime/Hook.h"
+#include "runtime/net/NetManager.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+
+using namespace ElementsManager;
+
+FEATURE_ENTRY(SceneController)
+
+namespace {
+
+constexpr double HEARTBEAT_POLL = 0.2;
+constexpr double MOVE_PATIENCE = 3;
+
+constexpr std::pair<HideType, std::string_view> SWITCH_OF_SETTING[] = {
+    {HideType::Role, "role"},           {HideType::Monster, "monster"},         {HideType::RoleTitle, "roletitle"},
+    {HideType::SelfTitle, "selftitle"}, {HideType::SkillEffect, "skilleffect"}, {HideType::GodWar, "godWar"},
+};
+
+/// Taken out before any news goes round, for a listener may start the next teleport and store its own.
+std::function<void()> takeArrivalAction() {
+    return std::exchange(dataGlobal().change_map_callback, nullptr);
+}
+
+}  // namespace
+
+void SceneController::init() {
+    onMessage(&SceneController::m_map_enter_toc);
+    onMessage(&SceneController::m_map_change_map_toc);
+    onMessage(&SceneController::m_map_transfer_toc);
+    onMessage(&SceneController::m_map_option_toc);
+    onMessage<moxproto::m_map_next_wave_toc>(
+        [](const moxproto::m_map_next_wave_toc& wave) { dispatchEvent<EventType::NEXT_WAVE_BOSS>(wave); });
+    MapContents::listenTo(*this);
+
+    sceneHooks().cellReached.connect(*this, [this](Cell) { checkSafeArea(); });
+    listen<EventType::GAME_NET_DISCONNECT>([] { SkillModule::forceWay(); });
+    listen<EventType::ROLE_MP_HP_CHANGED>([] {
+        if (MyPlayer* me = justGetMyPlayer()) {
+            me->mdata.max_hp = myRole().fight().max_hp();
+            me->updateCurrentHp(myRole().fight().hp());
+        }
+    });
+    followSettings();
+    linkConnection();
+}
+
+void SceneController::linkConnection() {
+    NetManager::getInstance().scene = {
+        .alreadyEnterGame = [this] { return hasEntered_; },
+        .resetLastNetPackage =
+            [this] {
+                heartbeat_.stop();
+                heartbeat_ = every(HEARTBEAT_POLL, [] { NetManager::getInstance().requestHeartBeat(); });
+            },
+        .stopHeartBeat = [this] { heartbeat_.stop(); },
+        .updateNetStatusView = [this](int delay) { netStatusChanged.emit(delay); },
+    };
+}
+
+void SceneController::followSettings() {
+    listen<EventType::HIDE_SETTING_UPDATE>([](const HideSetting& change) {
+        for (const auto& [setting, kind] : SWITCH_OF_SETTING) {
+            if (setting == change.hideType) getAndHideRoleTiltleAndSkillEffect(kind, change.isHide);
+        }
+    });
+    // A frame later, so that the player's own choice gets its tip first.
+    listen<EventType::SYSTEM_CONFIG_CHANGE>([this] { after(0, &SceneController::applySettings); });
+    // A slow device does without the other players until the next map.
+    listen<EventType::HIDE_SCENE_ALL>([] {
+        for (const char* kind : {"role", "godWar", "mapEffect"}) getAndHideRoleTiltleAndSkillEffect(kind, true, true);
+    });
+}
+
+void SceneController::applySettings() {
+    getAndHideRoleTiltleAndSkillEffect("mapEffect", false, true);
+    for (const auto& [setting, kind] : SWITCH_OF_SETTING)
+        getAndHideRoleTiltleAndSkillEffect(kind, SettingModel::getInstance().isHidden(setting), true);
+}
+
+void SceneController::requestEntry(int64_t mapId) {
+    loggingIn_ = true;
+    moxproto::m_map_enter_tos request;
+    request.set_map_id(mapId);
+    ProtoManager::send(request, ProtoManager::Force::Yes);
+}
+
+void SceneController::requestMove(const ProtoManager::Message& request) {
+    if (!send(request)) return;
+    awaitingMove_.stop();
+    awaitingMove_ = after(MOVE_PATIENCE, [] {});
+}
+
+void SceneController::m_map_enter_toc(const moxproto::m_map_enter_toc& reply) {
+    awaitingMove_.stop();
+    SceneView& view = SceneView::getInstance();
+    if (!view.loadMap(reply.map_id())) return;
+    applySettings();
+    MyPlayer& me = view.myPlayer();
+    me.updateData(reply.role());
+    me.id = dataGlobal().myId;
+    applyDisplaySwitches(me);
+    MapContents::show(reply.contents());
+    view.lookAtMyPlayer();
+    SkillModule::crossInto(reply.map_id(), [&] { announceEntry(reply.transferred()); });
+}
+
+void SceneController::announceEntry(bool transferred) {
+    const auto onArrival = takeArrivalAction();
+    inSafeArea_.reset();
+    checkSafeArea();
+    if (std::exchange(loggingIn_, false)) {
+        hasEntered_ = gameGlobal().alreadyEnterGame = true;
+        gameGlobal().alreadyEnterTime = gameGlobal().serverTime;
+        closePanel(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
+        dispatchEvent<EventType::GAME_ENTER>();
+    }
+    dispatchEvent<EventType::MAP_ENTER>();
+    dispatchEvent<EventType::CHANGED_MAP>();
+    dispatchEvent<EventType::CHANGED_MAP_A>();
+    if (transferred) dispatchEvent<EventType::MAP_TRANSFER_SUCC>();
+    dispatchEvent<EventType::NOTIFY_CHANGE_CELL>();
+    callHook(onArrival);
+}
+
+void SceneController::m_map_change_map_toc(const moxproto::m_map_change_map_toc& reply) {
+    awaitingMove_.stop();
+    if (!Helper::errorHandler(reply)) SkillModule::forceWay();
+}
+
+void SceneController::m_map_transfer_toc(const moxproto::m_map_transfer_toc& reply) {
+    awaitingMove_.stop();
+    const auto onArrival = takeArrivalAction();
+    if (!Helper::errorHandler(reply)) return;
+    SkillModule::forceWay();
+    MapContents::place(getMyPlayer(), reply.pos());
+    dispatchEvent<EventType::MAP_TRANSFER_SUCC>();
+    callHook(onArrival);
+}
+
+void SceneController::m_map_option_toc(const moxproto::m_map_option_toc& option) {
+    const SpareTime time{option.countdown()};
+    callHook(sceneHooks().setSpareTime, time);
+    dispatchEvent<EventType::UPDATE_SPARE_TIME>(time);
+}
+
+void SceneController::checkSafeArea() {
+    const MapGrid* grid = SceneView::getInstance().grid();
+    const bool safe = grid && grid->isSafe(getMyPlayer().lastCell);
+    if (std::exchange(inSafeArea_, safe) != safe) dispatchEvent<EventType::NOTIFY_SAFE_AREA>(safe);
+}

@@ -1,0 +1,155 @@
+#include "game/scene/SkillModule.h"
+
+#include "base/Containers.h"
+#include "config/derived/Maps.h"
+#include "config/derived/Placements.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/Grid.h"
+#include "game/scene/LockedTarget.h"
+#include "game/scene/MapRules.h"
+#include "game/scene/SceneModule.h"
+#include "game/scene/SceneView.h"
+#include "game/scene/Travel.h"
+#include "runtime/Hook.h"
+#include "runtime/state/GameGlobal.h"
+#include "tables/mapClientVO.h"
+#include "tables/monsterVO.h"
+#include "tables/npcBaseVo.h"
+#include "ui/notices/Tips.h"
+
+using namespace ElementsManager;
+
+namespace SkillModule {
+namespace {
+
+constexpr int TALKING_DISTANCE = 2, FIGHTING_DISTANCE = 1;
+
+struct Journey {
+    int64_t mapId = 0;
+    Cell cell;
+    int kind = TYPE_NONE;
+    Arrival onArrive;
+};
+
+/// A journey that waits for the server to let the role into the next map.
+struct Crossing : Singleton<Crossing> {
+    std::optional<Journey> journey;
+    int64_t nextMapId = 0;
+};
+
+int64_t currentMap() {
+    return gameGlobal().map.mapId;
+}
+
+/// The portal of this map with which the shortest chain of portals to that map begins.
+const Portal* firstPortalTowards(int64_t mapId) {
+    std::set<int64_t> seen{currentMap()};
+    std::deque<std::pair<int64_t, const Portal*>> open;
+    for (const Portal& portal : SceneView::getInstance().allTruns()) open.emplace_back(portal.tar_Map, &portal);
+    for (; !open.empty(); open.pop_front()) {
+        const auto [reached, first] = open.front();
+        if (reached == mapId) return first;
+        if (!seen.insert(reached).second) continue;
+        for (const auto& exit : gameconfig::mapTransferByMap()[reached]) open.emplace_back(exit.childMapId(), first);
+    }
+    return nullptr;
+}
+
+int stoppingDistance(const Journey& journey) {
+    if (journey.kind == TYPE_MONSTER) return FIGHTING_DISTANCE;
+    return gameconfig::elementmapkeynpc()[journey.mapId].contains(journey.cell) ? TALKING_DISTANCE : 0;
+}
+
+void walk(Cell cell, WalkOptions options) {
+    MyPlayer& me = getMyPlayer();
+    if (!me.runToPoint(cell, std::move(options)) && me.canMove() && SceneView::getInstance().grid())
+        ui::showTip("无法到达目标地点");
+}
+
+void awaitMap(int64_t mapId, Journey journey) {
+    Crossing::getInstance().journey = std::move(journey);
+    Crossing::getInstance().nextMapId = mapId;
+}
+
+void setOut(Journey journey) {
+    forceWay();
+    if (journey.mapId == currentMap()) return walk(journey.cell, {journey.onArrive, stoppingDistance(journey)});
+
+    if (const Portal* portal = firstPortalTowards(journey.mapId)) {
+        walk(portal->cell, {[portal = *portal, journey] {
+                 SceneModule::enterPortal(portal);
+                 awaitMap(portal.tar_Map, journey);
+             }});
+    } else if (GameUtil::isCopyFBMap()) {
+        ui::showTip("副本中无法寻路到其他地图");
+    } else if (gameconfig::mapClientVO().find(journey.mapId)) {
+        // No road leads there: the walk goes on from the map's arrival cell.
+        SceneModule::startChangeMap(journey.mapId);
+        awaitMap(journey.mapId, journey);
+    }
+}
+
+/// Where a monster type stands: on this map if it does, else on the map that its row names.
+const gameconfig::elementposRow* placementOf(int64_t typeId) {
+    const auto& placements = gameconfig::elementpos3();
+    if (const auto* here = placements.find({gameconfig::PLACEMENT_MONSTER, currentMap(), typeId})) return here;
+    const auto type = gameconfig::monsterVO().find(typeId);
+    return type ? placements.find({gameconfig::PLACEMENT_MONSTER, type->findMapName(), typeId}) : nullptr;
+}
+
+void engage(int64_t typeId) {
+    if (MonsterElement* monster = getOneTargetMonsterById(typeId)) lockTarget(*monster);
+    GameUtil::ensureAutoFight();
+}
+
+}  // namespace
+
+void mapMove(int64_t mapId, int64_t x, int64_t y, int kind, Arrival onArrive) {
+    setOut({mapId, toCell(x, y), kind, std::move(onArrive)});
+}
+
+void forceWay() {
+    Crossing::getInstance().journey.reset();
+    if (MyPlayer* me = justGetMyPlayer()) me->forceWay();
+}
+
+void crossInto(int64_t mapId, const std::function<void()>& announce) {
+    Crossing& crossing = Crossing::getInstance();
+    auto journey = std::exchange(crossing.journey, std::nullopt);
+    const bool expected = journey && crossing.nextMapId == mapId;
+    announce();
+    const bool replaced = getMyPlayer().isUnderWay() || SceneModule::isChangingMap();
+    if (expected && !replaced) setOut(std::move(*journey));
+}
+
+void findNpc(int64_t npcId, Arrival onArrive) {
+    if (const auto npc = gameconfig::npcBaseVo().find(npcId))
+        mapMove(npc->mapid(), npc->xpos(), npc->ypos(), TYPE_NPC, std::move(onArrive));
+}
+
+void findMonster(int64_t typeId) {
+    const auto onArrive = [typeId] { engage(typeId); };
+    if (MonsterElement* monster = getOneTargetMonsterById(typeId)) {
+        lockTarget(*monster);
+        setOut({currentMap(), monster->mdata.pos, TYPE_MONSTER, onArrive});
+    } else if (const auto* placement = placementOf(typeId); placement && placement->mapid() == currentMap()) {
+        setOut({currentMap(), gameconfig::cellOf(*placement), TYPE_MONSTER, onArrive});
+    }
+}
+
+void findCollect(int64_t typeId, std::function<void(int64_t typeId)> onArrive) {
+    const auto report = [typeId, onArrive = std::move(onArrive)] { callHook(onArrive, typeId); };
+    const MonsterElement* nearest = getNearestMonster(
+        [typeId](const MonsterElement& monster) { return monster.isCollect && monster.mdata.typeid_ == typeId; });
+    if (nearest) {
+        setOut({currentMap(), nearest->mdata.pos, TYPE_MONSTER, report});
+    } else if (const auto* placement = placementOf(typeId)) {
+        setOut({placement->mapid(), gameconfig::cellOf(*placement), TYPE_MONSTER, report});
+    }
+}
+
+void findCollect_2(int64_t mapId, int64_t x, int64_t y, Arrival onArrive) {
+    mapMove(mapId, x, y, TYPE_COLLECT, std::move(onArrive));
+}
+
+}  // namespace SkillModule

@@ -1,0 +1,125 @@
+#include "game/scene/elements/ElementHeadCharacterNode.h"
+
+#include "base/Singleton.h"
+#include "engine/render/Painter.h"
+#include "game/animation/Effects.h"
+#include "runtime/Hook.h"
+#include "ui/basics/Colors.h"
+
+/// Plain rectangles, so that a crowd's bars are one draw call.
+class LifeBar : public Node {
+public:
+    explicit LifeBar(float height) : Node({WIDTH, height}) { setAnchorPoint(anchor::CENTER); }
+
+    void show(int64_t value, int64_t most, Color color) {
+        fraction_ = most > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(most), 0.f, 1.f) : 0;
+        color_ = color;
+    }
+
+protected:
+    void draw(Painter& painter) override {
+        const Rect box({0, 0}, getContentSize());
+        Rect filling = box.grown(-1);
+        filling.width *= fraction_;
+        painter.fillRect(box, ui::color::outline.withAlpha(210));
+        if (!filling.empty()) painter.fillRect(filling, color_);
+    }
+
+private:
+    static constexpr float WIDTH = 56;
+
+    float fraction_ = 1;
+    Color color_;
+};
+
+namespace {
+
+constexpr int NAME_SIZE = 17, SMALL_SIZE = 15;
+constexpr float LIFE_HEIGHT = 7, NEIGONG_HEIGHT = 4, LINE_GAP = 1;
+constexpr Size MARK_SIZE{44, 56};
+
+struct TagRules : Singleton<TagRules> {
+    ElementHeadCharacterNode::PlayerShowStrategy player;
+};
+
+}  // namespace
+
+void ElementHeadCharacterNode::setPlayerShowStrategyHandler(PlayerShowStrategy rule) {
+    TagRules::getInstance().player = std::move(rule);
+}
+
+void ElementHeadCharacterNode::applyPlayerShowStrategy(const ElementData& data) {
+    callHook(TagRules::getInstance().player, *this, data);
+}
+
+void ElementHeadCharacterNode::showName(const std::string& name, Color color) {
+    showLine(nameLabel, name, color, NAME_SIZE);
+}
+
+void ElementHeadCharacterNode::showFamily(const std::string& name, Color color) {
+    showLine(familyName, name, color, SMALL_SIZE);
+}
+
+void ElementHeadCharacterNode::showTitle(const std::string& title, Color color) {
+    showLine(title_, title, color, NAME_SIZE);
+}
+
+void ElementHeadCharacterNode::showMark(const std::string& effect) {
+    if (std::exchange(markEffect_, effect) == effect) return;
+    if (mark_) mark_->removeFromParent();
+    if (!effect.empty()) {
+        mark_ = add<Node>(MARK_SIZE);
+        mark_->setAnchorPoint(anchor::CENTER);
+        AnimationManager::showEffect(effect, *mark_, {.position = MARK_SIZE.center()});
+    }
+    stack();
+}
+
+void ElementHeadCharacterNode::showLife(int64_t hp, int64_t maxHp, Color color) {
+    if (!life_) life_ = add<LifeBar>(LIFE_HEIGHT);
+    life_->show(hp, maxHp, color);
+    stack();
+}
+
+void ElementHeadCharacterNode::showNeigong(int64_t neigong, int64_t maxNeigong) {
+    if (!neigong_ && maxNeigong <= 0) return;
+    if (!neigong_) neigong_ = add<LifeBar>(NEIGONG_HEIGHT);
+    neigong_->show(neigong, maxNeigong, ui::color::yellow);
+    stack();
+}
+
+void ElementHeadCharacterNode::setTitleHidden(bool hidden) {
+    titleHidden_ = hidden;
+    stack();
+}
+
+void ElementHeadCharacterNode::setLifeVisible(bool visible) {
+    lifeVisible_ = visible;
+    stack();
+}
+
+void ElementHeadCharacterNode::showLine(Handle<Label>& line, const std::string& text, Color color, int fontSize) {
+    if (text.empty()) {
+        if (line) line->removeFromParent();
+    } else if (!line) {
+        line = add<Label>(text, TextStyle{.fontSize = fontSize, .color = color, .outline = 1});
+    } else {
+        if (line->getString() != text) line->setString(text);
+        if (line->getStyle().color != color) line->setTextColor(color);
+    }
+    stack();
+}
+
+void ElementHeadCharacterNode::stack() {
+    const std::pair<Node*, bool> lines[] = {{neigong_.get(), lifeVisible_}, {life_.get(), lifeVisible_},
+                                            {nameLabel.get(), true},        {familyName.get(), true},
+                                            {title_.get(), !titleHidden_},  {mark_.get(), true}};
+    float y = 0;
+    for (const auto& [line, visible] : lines) {
+        if (!line) continue;
+        line->setVisible(visible);
+        if (!visible) continue;
+        line->setPosition(0, y + line->getHeight() / 2);
+        y += line->getHeight() + LINE_GAP;
+    }
+}

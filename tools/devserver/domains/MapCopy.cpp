@@ -1,0 +1,123 @@
+#include "devserver/domains/MapCopy.h"
+
+#include "base/Random.h"
+#include "config/MapGrid.h"
+#include "proto/move.pb.h"
+#include "tables/monsterVO.h"
+
+namespace devserver {
+namespace {
+
+const MapGrid& gridOf(int64_t mapId) {
+    const MapGrid* grid = MapGrid::ofMap(mapId);
+    if (!grid) throw std::out_of_range(fmt::format("there is no map {}", mapId));
+    return *grid;
+}
+
+int directionOfStep(Cell from, Cell to) {
+    constexpr int DIRECTIONS[3][3] = {{7, 0, 1}, {6, 4, 2}, {5, 4, 3}};
+    return DIRECTIONS[std::clamp(to.y - from.y, -1, 1) + 1][std::clamp(to.x - from.x, -1, 1) + 1];
+}
+
+}  // namespace
+
+Cell cellOf(const moxproto::p_pos& pos) {
+    return {pos.tx(), pos.ty()};
+}
+
+moxproto::p_pos posOf(Cell cell, int dir) {
+    moxproto::p_pos pos;
+    pos.set_tx(cell.x);
+    pos.set_ty(cell.y);
+    pos.set_dir(dir);
+    return pos;
+}
+
+MapCopy::MapCopy(int64_t map, bool privateCopy, int64_t& idCounter)
+    : mapId(map), isPrivate(privateCopy), grid(gridOf(map)), lastId_(idCounter) {}
+
+void MapCopy::broadcast(const Message& message, const Player* except) const {
+    for (const auto& [id, player] : players) {
+        if (player != except) player->send(message);
+    }
+}
+
+Cell MapCopy::freeCellNear(Cell centre, int radius) const {
+    std::set<Cell> taken;
+    for (const auto& [id, monster] : monsters) taken.insert(cellOf(monster.pos()));
+    for (const auto& [id, drop] : drops) taken.insert(cellOf(drop.pos()));
+    std::vector<Cell> free;
+    for (int y = centre.y - radius; y <= centre.y + radius; ++y) {
+        for (int x = centre.x - radius; x <= centre.x + radius; ++x) {
+            if (grid.isWalkable({x, y}) && !taken.contains({x, y})) free.push_back({x, y});
+        }
+    }
+    return free.empty() ? grid.nearestWalkable(centre).value_or(centre) : Random::pick(free);
+}
+
+moxproto::p_map_monster& MapCopy::addMonster(int64_t typeId, Cell cell,
+                                             const std::function<void(moxproto::p_map_monster&)>& adjust) {
+    const auto type = gameconfig::monsterVO().at(typeId);
+    moxproto::p_map_monster& monster = monsters[++lastId_];
+    monster.set_monsterid(lastId_);
+    monster.set_typeid_(typeId);
+    monster.set_monster_type(static_cast<int>(type.type()));
+    monster.set_max_hp(std::max<int64_t>(type.hp(), 1));
+    monster.set_hp(monster.max_hp());
+    *monster.mutable_pos() = posOf(cell, static_cast<int>(Random::between(2, 6)));
+    if (adjust) adjust(monster);
+    refreshMonster(monster);
+    return monster;
+}
+
+void MapCopy::walkMonster(moxproto::p_map_monster& monster, Cell to, int milliseconds) {
+    *monster.mutable_pos() = posOf(to, directionOfStep(cellOf(monster.pos()), to));
+    moxproto::m_move_walk_toc step;
+    step.set_actor_type(ACTOR_MONSTER);
+    step.set_actor_id(monster.monsterid());
+    *step.mutable_pos() = monster.pos();
+    step.set_duration(milliseconds);
+    broadcast(step);
+}
+
+void MapCopy::refreshMonster(const moxproto::p_map_monster& monster) const {
+    moxproto::m_map_slice_enter_toc news;
+    *news.mutable_contents()->add_monsters() = monster;
+    broadcast(news);
+}
+
+void MapCopy::removeMonster(int64_t id) {
+    if (monsters.erase(id)) tellGone(ACTOR_MONSTER, id);
+}
+
+moxproto::p_map_dropthing& MapCopy::addDrop(moxproto::p_map_dropthing drop) {
+    drop.set_id(++lastId_);
+    moxproto::m_map_slice_enter_toc news;
+    *news.mutable_contents()->add_drops() = drop;
+    broadcast(news);
+    return drops[lastId_] = std::move(drop);
+}
+
+void MapCopy::removeDrop(int64_t id) {
+    if (drops.erase(id)) tellGone(ACTOR_DROP, id);
+}
+
+void MapCopy::setEndTime(int64_t time) {
+    endTime_ = time;
+    for (const auto& [id, player] : players) tellEndTime(*player);
+}
+
+void MapCopy::tellEndTime(const Player& player) const {
+    moxproto::m_map_option_toc option;
+    option.set_countdown(endTime_);
+    player.send(option);
+}
+
+void MapCopy::tellGone(ActorType type, int64_t id) const {
+    moxproto::m_map_quit_toc gone;
+    gone.set_actor_type(type);
+    gone.set_actor_id(id);
+    broadcast(gone);
+}
+
+}  // namespace devserver

@@ -1,0 +1,292 @@
+#include "devserver/domains/Maps.h"
+
+#include "base/Containers.h"
+#include "config/MapGrid.h"
+#include "config/WorldConstants.h"
+#include "config/derived/Placements.h"
+#include "devserver/domains/Roles.h"
+#include "tables/mapClientVO.h"
+#include "tables/mapServerVO.h"
+#include "tables/monsterVO.h"
+
+namespace devserver {
+
+DEVSERVER_DOMAIN(Maps);
+
+namespace {
+
+constexpr int ERROR_REFUSED = 1;
+constexpr int COLLECTABLE_SPREAD = 3;
+
+int64_t kindOfMap(int64_t mapId) {
+    return gameconfig::mapServerVO().at(mapId).is_copy();
+}
+
+Cell arrivalCell(int64_t mapId) {
+    const auto map = gameconfig::mapClientVO().at(mapId);
+    return {static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
+}
+
+/// The walkable cell nearest to the wish, but not the one that an NPC stands on.
+Cell landingCell(const MapCopy& copy, std::optional<Cell> wish) {
+    Cell cell = wish && *wish != Cell() && copy.grid.contains(*wish) ? *wish : arrivalCell(copy.mapId);
+    if (gameconfig::elementmapkeynpc()[copy.mapId].contains(cell)) cell = {cell.x + 1, cell.y + 1};
+    return copy.grid.nearestWalkable(cell).value_or(cell);
+}
+
+moxproto::p_role_pos& lastFieldPlace(Player& player) {
+    return player.saved<moxproto::p_role_pos>("field");
+}
+
+void plantCollectables(MapCopy& copy) {
+    for (const auto& placement : gameconfig::elementmapmonster()[copy.mapId]) {
+        const auto type = gameconfig::monsterVO().at(placement.id());
+        if (type.type() != MONSTER_CLASS_COLLECTABLE) continue;
+        for (int64_t n = 0; n < std::max<int64_t>(type.spawnCount(), 1); ++n)
+            copy.addMonster(placement.id(),
+                            copy.freeCellNear(gameconfig::cellOf(placement), n ? COLLECTABLE_SPREAD : 0));
+    }
+}
+
+/// Whether others would see the change; what a fight does to a role's life, the fight tells.
+bool showsOnMap(const moxproto::m_role_attr_change_toc& change) {
+    const auto& attr = change.attr();
+    return change.has_base() || attr.has_skin() || attr.has_level() || attr.has_grade() || attr.has_category() ||
+           change.fight().has_max_hp();
+}
+
+template <class Reply>
+void refuse(Player& player, const std::string& reason) {
+    Reply reply;
+    reply.set_err_code(ERROR_REFUSED);
+    reply.set_reason(reason);
+    player.send(reply);
+}
+
+template <class Move>
+Move moveOf(const Player& player, const moxproto::p_pos& pos) {
+    Move move;
+    move.set_actor_type(ACTOR_ROLE);
+    move.set_actor_id(player.id);
+    *move.mutable_pos() = pos;
+    return move;
+}
+
+}  // namespace
+
+void Maps::init() {
+    on(&Maps::enterWorld);
+    on(&Maps::changeMap);
+    on(&Maps::transfer);
+    on(&Maps::walk);
+    domain<Roles>().changed.connect(*this, [this](Player& player, const moxproto::m_role_attr_change_toc& change) {
+        if (showsOnMap(change)) refresh(player);
+    });
+}
+
+void Maps::tick(double seconds) {
+    std::erase_if(copies_, [](const auto& copy) { return copy->players.empty(); });
+    for (Regrowth& plant : regrowing_) {
+        plant.secondsLeft -= seconds;
+        if (plant.copy && plant.secondsLeft <= 0) plant.copy->addMonster(plant.typeId, plant.cell);
+    }
+    std::erase_if(regrowing_, [](const Regrowth& plant) { return !plant.copy || plant.secondsLeft <= 0; });
+}
+
+void Maps::onLogout(Player& player) {
+    leave(player);
+}
+
+MapCopy* Maps::copyOf(const Player& player) const {
+    return valueOr(copyByPlayer_, player.id);
+}
+
+Cell Maps::cellOf(Player& player) const {
+    return devserver::cellOf(Roles::of(player).pos().pos());
+}
+
+std::vector<MapCopy*> Maps::copies() const {
+    std::vector<MapCopy*> all;
+    for (const auto& copy : copies_) all.push_back(copy.get());
+    return all;
+}
+
+MapCopy& Maps::shared(int64_t mapId) {
+    const auto* found = findIf(copies_, [mapId](const auto& copy) { return copy->mapId == mapId && !copy->isPrivate; });
+    return found ? **found : open(mapId, false);
+}
+
+MapCopy& Maps::openPrivate(int64_t mapId) {
+    return open(mapId, true);
+}
+
+MapCopy& Maps::open(int64_t mapId, bool isPrivate) {
+    MapCopy& copy = *copies_.emplace_back(std::make_unique<MapCopy>(mapId, isPrivate, lastActorId_));
+    plantCollectables(copy);
+    opened.emit(copy);
+    return copy;
+}
+
+MapCopy& Maps::copyFor(int64_t mapId) {
+    return kindOfMap(mapId) == MAP_KIND_INSTANCE ? openPrivate(mapId) : shared(mapId);
+}
+
+void Maps::moveTo(Player& player, MapCopy& copy, std::optional<Cell> cell) {
+    join(player, copy, cell, false);
+}
+
+void Maps::moveTo(Player& player, int64_t mapId, std::optional<Cell> cell) {
+    moveTo(player, copyFor(mapId), cell);
+}
+
+void Maps::sendBack(Player& player) {
+    const moxproto::p_role_pos last = lastFieldPlace(player);
+    if (!MapGrid::ofMap(last.map_id())) return moveTo(player, MAIN_CITY_MAP_ID);
+    moveTo(player, last.map_id(), devserver::cellOf(last.pos()));
+}
+
+void Maps::place(Player& player, Cell cell) {
+    MapCopy* copy = copyOf(player);
+    if (!copy) return;
+    const auto pos = posOf(landingCell(*copy, cell), Roles::of(player).pos().pos().dir());
+    store(player, *copy, pos);
+    copy->broadcast(moveOf<moxproto::m_move_sync_toc>(player, pos));
+}
+
+void Maps::store(Player& player, const MapCopy& copy, const moxproto::p_pos& pos) const {
+    moxproto::p_role_pos& place = *Roles::of(player).mutable_pos();
+    place.set_map_id(copy.mapId);
+    *place.mutable_pos() = pos;
+    if (!copy.isPrivate && kindOfMap(copy.mapId) == MAP_KIND_FIELD) lastFieldPlace(player) = place;
+}
+
+void Maps::join(Player& player, MapCopy& copy, std::optional<Cell> cell, bool transferred) {
+    leave(player);
+    store(player, copy, posOf(landingCell(copy, cell)));
+
+    moxproto::m_map_enter_toc entry;
+    entry.set_map_id(copy.mapId);
+    entry.set_transferred(transferred);
+    *entry.mutable_role() = describe(player);
+    moxproto::p_map_contents& contents = *entry.mutable_contents();
+    for (const auto& [id, other] : copy.players) *contents.add_roles() = describe(*other);
+    for (const auto& [id, monster] : copy.monsters) *contents.add_monsters() = monster;
+    for (const auto& [id, drop] : copy.drops) *contents.add_drops() = drop;
+    player.send(entry);
+
+    moxproto::m_map_slice_enter_toc news;
+    *news.mutable_contents()->add_roles() = entry.role();
+    copy.broadcast(news);
+    copy.players[player.id] = &player;
+    copyByPlayer_[player.id] = &copy;
+    if (copy.endTime() > 0) copy.tellEndTime(player);
+    if (player.session) server().enterGame(player);
+    entered.emit(player, copy);
+}
+
+void Maps::leave(Player& player) {
+    MapCopy* copy = copyOf(player);
+    if (!copy) return;
+    copyByPlayer_.erase(player.id);
+    copy->players.erase(player.id);
+    copy->tellGone(ACTOR_ROLE, player.id);
+    left.emit(player, *copy);
+}
+
+moxproto::p_map_role Maps::describe(Player& player) const {
+    const moxproto::p_role_detail& detail = Roles::of(player);
+    moxproto::p_map_role role;
+    role.set_role_id(player.id);
+    role.set_role_name(detail.base().role_name());
+    role.set_sex(detail.base().sex());
+    role.set_team_id(detail.base().team_id());
+    role.set_family_id(detail.base().family_id());
+    role.set_family_name(detail.base().family_name());
+    role.set_faction_id(detail.base().faction_id());
+    role.set_battle_team(detail.base().battle_team());
+    role.set_pk_point(detail.base().pk_points());
+    role.set_category(detail.attr().category());
+    role.set_level(detail.attr().level());
+    role.set_grade(detail.attr().grade());
+    role.set_hp(detail.fight().hp());
+    role.set_max_hp(detail.fight().max_hp());
+    if (!detail.cur_title().empty()) role.set_title_id(detail.cur_title(0));
+    *role.mutable_skin() = detail.attr().skin();
+    *role.mutable_pos() = detail.pos().pos();
+    *role.mutable_state_buffs() = detail.buffs();
+    describing.emit(player, role);
+    return role;
+}
+
+void Maps::refresh(Player& player) const {
+    const MapCopy* copy = copyOf(player);
+    if (!copy) return;
+    moxproto::m_map_slice_enter_toc news;
+    *news.mutable_contents()->add_roles() = describe(player);
+    copy->broadcast(news);
+}
+
+void Maps::gather(MapCopy& copy, int64_t monsterId) {
+    const auto* plant = findIn(copy.monsters, monsterId);
+    if (!plant) return;
+    const auto seconds = static_cast<double>(gameconfig::monsterVO().at(plant->typeid_()).rebirthTime());
+    regrowing_.push_back({copy, plant->typeid_(), devserver::cellOf(plant->pos()), seconds});
+    copy.removeMonster(monsterId);
+}
+
+void Maps::enterWorld(Player& player, const moxproto::m_map_enter_tos&) {
+    const moxproto::p_role_pos last = Roles::of(player).pos();
+    // An instance has closed meanwhile. Only a beginner, who has been nowhere else, starts his again.
+    const bool beginner = lastFieldPlace(player).map_id() == 0;
+    if (!MapGrid::ofMap(last.map_id()) || (kindOfMap(last.map_id()) == MAP_KIND_INSTANCE && !beginner))
+        return sendBack(player);
+    moveTo(player, last.map_id(), devserver::cellOf(last.pos()));
+}
+
+std::string Maps::refusal(Player& player, int64_t mapId) const {
+    const auto map = gameconfig::mapServerVO().find(mapId);
+    if (!map || !MapGrid::ofMap(mapId) || !copyOf(player)) return "该地图不存在";
+    const moxproto::p_role_detail& role = Roles::of(player);
+    if (role.fight().hp() <= 0) return "死亡状态下不能传送";
+    if (copyOf(player)->mapId == mapId) return {};
+    if (role.attr().level() < map->enter_level()) return fmt::format("达到{}级才能进入该地图", map->enter_level());
+    if (role.attr().grade() < map->enter_reincarnation())
+        return fmt::format("达到{}转才能进入该地图", map->enter_reincarnation());
+    return {};
+}
+
+void Maps::changeMap(Player& player, const moxproto::m_map_change_map_tos& request) {
+    if (const std::string why = refusal(player, request.map_id()); !why.empty())
+        return refuse<moxproto::m_map_change_map_toc>(player, why);
+    MapCopy* here = copyOf(player);
+    moveTo(player, here->mapId == request.map_id() ? *here : copyFor(request.map_id()),
+           Cell{request.tx(), request.ty()});
+}
+
+void Maps::transfer(Player& player, const moxproto::m_map_transfer_tos& request) {
+    if (const std::string why = refusal(player, request.map_id()); !why.empty())
+        return refuse<moxproto::m_map_transfer_toc>(player, why);
+    const Cell wish{request.tx(), request.ty()};
+    MapCopy& here = *copyOf(player);
+    if (here.mapId != request.map_id()) return join(player, copyFor(request.map_id()), wish, true);
+
+    moxproto::m_map_transfer_toc reply;
+    *reply.mutable_pos() = posOf(landingCell(here, wish));
+    store(player, here, reply.pos());
+    here.broadcast(moveOf<moxproto::m_move_sync_toc>(player, reply.pos()), &player);
+    player.send(reply);
+    walked.emit(player);
+}
+
+void Maps::walk(Player& player, const moxproto::m_move_walk_tos& request) {
+    const MapCopy* copy = copyOf(player);
+    if (!copy) return;
+    const Cell from = cellOf(player), to = devserver::cellOf(request.pos());
+    if (!copy->grid.isWalkable(to) || std::abs(to.x - from.x) > 1 || std::abs(to.y - from.y) > 1)
+        return player.send(moveOf<moxproto::m_move_sync_toc>(player, Roles::of(player).pos().pos()));
+    store(player, *copy, request.pos());
+    copy->broadcast(moveOf<moxproto::m_move_walk_toc>(player, request.pos()), &player);
+    walked.emit(player);
+}
+
+}  // namespace devserver
