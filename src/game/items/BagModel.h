@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -42,6 +43,12 @@ public:
     /// The number of opened cells, at login and after an extension.
     void setBagGrid(int opened);
     void bagGridChanged(int opened);
+    /// From the login answer's list of {bag_id, grid_number}.
+    template <std::ranges::range Bags>
+    void setBagGrid(const Bags& bags) {
+        const auto main = std::ranges::find_if(bags, [](const auto& bag) { return bag.bag_id() == BAG_ID_MAIN; });
+        if (main != bags.end()) setBagGrid(main->grid_number());
+    }
 
     // --- By type
 

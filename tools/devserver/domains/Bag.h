@@ -10,8 +10,7 @@ namespace devserver {
 /// A role's main bag. Whatever changes it here is pushed to the client.
 class Bag : public Domain {
 public:
-    /// Takes in an item that never lies in the bag, such as money or experience; false leaves it to the next.
-    using Absorber = std::function<bool(Player&, const config::Item&)>;
+    using Absorber = std::function<void(Player&, int64_t amount)>;
 
     void init() override;
     void onCreate(Player& player) override;
@@ -40,7 +39,8 @@ public:
     /// Tells the client of records that were changed in place.
     void push(Player& player, const std::vector<Goods>& records);
 
-    void addAbsorber(Absorber absorber) { absorbers_.push_back(std::move(absorber)); }
+    /// For an item that never lies in the bag, such as money or a score: `add` hands it to `absorber`.
+    void absorb(int64_t typeId, Absorber absorber) { absorbers_[typeId] = std::move(absorber); }
 
     Signal<Player&> changed;
 
@@ -52,7 +52,9 @@ private:
     void destroy(Player& player, const moxproto::m_goods_destroy_tos& request);
     void extend(Player& player, const moxproto::m_item_extend_bag_tos& request);
 
-    std::vector<Absorber> absorbers_;
+    static bool stack(Player& player, Container& bag, config::Item item, std::vector<Goods>& changes);
+
+    std::map<int64_t, Absorber> absorbers_;
 };
 
 }  // namespace devserver

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "tables/levelDrug.h"
+
+class GoodsModel;
+
+/// Judgements of items and equipment.
+namespace GameUtil {
+
+/// Whether the player's class can wear it and it beats what is worn in its place.
+bool isHaveBestEquip(const GoodsModel& goods);
+/// Whether a weapon or armour has a magic box inlaid.
+bool isLoadedMoHe(const GoodsModel& goods);
+bool isEquipToken(const GoodsModel& goods);
+
+struct SmeltAttr {
+    std::string key;
+    int64_t value = 0;
+};
+/// Resolves a smelt row's attribute for an item. `keys` may name one for each class, as "attack|magic|daoshu"; the
+/// value of a main attribute is in ten-thousandths of the item's own.
+SmeltAttr getSmeltAttr(const GoodsModel& goods, const std::string& keys, int64_t value);
+
+bool isEquip(int64_t kind);
+/// The kinds that the forge does not take.
+const std::set<int64_t>& exceptEquipTblInForge();
+bool isExceptEquipInForge(int64_t kind);
+
+constexpr bool isBetweenArea(int64_t low, int64_t high, int64_t value) {
+    return low <= value && value <= high;
+}
+constexpr bool isGoodEquip(int64_t kind) {
+    return kind == 101;
+}
+constexpr bool isGoodClothes(int64_t kind) {
+    return kind == 102;
+}
+constexpr bool isGoodFeats(int64_t kind) {
+    return isBetweenArea(111, 120, kind);
+}
+constexpr bool isAlchemyType(int64_t kind) {
+    return isBetweenArea(101, 120, kind);
+}
+constexpr bool isEsotericaType(int64_t kind) {
+    return isBetweenArea(7001, 7003, kind);
+}
+constexpr bool isGoodMedicine(int64_t typeId) {
+    return typeId == 601002 || typeId == 601006 || typeId == 601010;
+}
+constexpr bool isGoodMedicineBag(int64_t typeId) {
+    return typeId == 601003 || typeId == 601007 || typeId == 601011;
+}
+constexpr bool isGoodOneYuan(int64_t typeId) {
+    return typeId == 404001;
+}
+constexpr bool isGoodSpecailYuan(int64_t typeId) {
+    return typeId == 404009;
+}
+bool isPropertyType(std::string_view name);
+
+/// The level potion for the role's level, and how many of it the bag holds.
+std::optional<gameconfig::levelDrugRow> getLevelDrug();
+int64_t getLevelDrugNum();
+
+/// What opens a system. A value of `GameConstants::FucNojudgeLv` is no condition.
+struct OpenSysConditions {
+    int64_t zhuansheng = 13;
+    int64_t days = 19;
+    int64_t level = 1;
+};
+OpenSysConditions getOpenSysConditions(int64_t systemId);
+
+}  // namespace GameUtil

@@ -1,0 +1,40 @@
+#include "game/widgets/goods/AttrLines.h"
+
+#include "base/Text.h"
+#include "config/fixed/ChineseMapConfig.h"
+#include "ui/text/MultiLabel.h"
+
+AttrLines::AttrLines(const AttrLinesOptions& options)
+    : Stack({.gap = options.gap, .columns = options.columns}), options_(options) {}
+
+void AttrLines::show(const std::vector<AttrLine>& lines) {
+    clear();
+    for (const AttrLine& line : lines) {
+        const auto& names = chineseMapConfig::propertyMap(line.key);
+        std::vector<LabelPart> parts{{std::string(options_.longNames ? names.longName : names.shortName) + "："},
+                                     {formatValue(line.key, line.value), ui::color::white}};
+        if (line.next) parts.push_back({" → " + formatValue(line.key, *line.next), ui::color::green});
+        addItem(ui::newMultiLabel(std::move(parts), {.fontSize = options_.fontSize}));
+    }
+}
+
+std::vector<AttrLine> AttrLines::fromRow(const config::Row& row, const std::vector<std::string>& keys,
+                                         const std::optional<config::Row>& nextRow) {
+    std::vector<AttrLine> lines;
+    for (const std::string& key : keys) {
+        AttrLine line{key, row.cell(key).asInt()};
+        if (nextRow) line.next = nextRow->cell(key).asInt();
+        if (line.value != 0 || line.next.value_or(0) != 0) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string AttrLines::formatValue(std::string_view key, int64_t value) {
+    return chineseMapConfig::isPercent(key) ? text::number(value / 100.0) + "%" : text::number(value);
+}
+
+std::unique_ptr<AttrLines> ui::newAttrLines(const std::vector<AttrLine>& lines, const AttrLinesOptions& options) {
+    auto node = Node::make<AttrLines>(options);
+    node->show(lines);
+    return node;
+}

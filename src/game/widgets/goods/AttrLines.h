@@ -1,0 +1,37 @@
+#pragma once
+
+#include "config/Row.h"
+#include "ui/basics/Stack.h"
+#include "ui/text/Labels.h"
+
+struct AttrLine {
+    std::string key;  ///< an attribute's field name, such as "attack"
+    int64_t value = 0;
+    std::optional<int64_t> next;  ///< what the next level brings it to
+};
+
+struct AttrLinesOptions {
+    int fontSize = ui::FONT_SIZE;
+    float gap = 6;
+    int columns = 1;
+    bool longNames = false;
+};
+
+/// Lines such as "攻击：120 → 150", with percentages written as such.
+class AttrLines : public Stack {
+public:
+    explicit AttrLines(const AttrLinesOptions& options = {});
+
+    void show(const std::vector<AttrLine>& lines);
+    /// The columns `keys` of a table's row, and of the next level's, that are not 0.
+    static std::vector<AttrLine> fromRow(const config::Row& row, const std::vector<std::string>& keys,
+                                         const std::optional<config::Row>& nextRow = {});
+    static std::string formatValue(std::string_view key, int64_t value);
+
+private:
+    AttrLinesOptions options_;
+};
+
+namespace ui {
+std::unique_ptr<AttrLines> newAttrLines(const std::vector<AttrLine>& lines = {}, const AttrLinesOptions& options = {});
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "config/CellValues.h"
+#include "config/RoleConstants.h"
+#include "ui/basics/Stack.h"
+#include "ui/text/Labels.h"
+
+struct CostRowOptions {
+    std::string caption = "消耗：";
+    int fontSize = ui::FONT_SIZE;
+    bool showName = true;
+};
+
+/// What something costs, green while the player has enough and red while not. It follows the bag and the purse.
+class CostRow : public Stack {
+public:
+    explicit CostRow(CostRowOptions options = {});
+
+    /// Icon, name and "held/needed".
+    void show(const config::Item& cost);
+    /// The money's picture and the amount. Unbound money counts towards a bound price.
+    void show(MoneyType money, int64_t amount);
+    bool isMet() const { return met_; }
+
+private:
+    void begin();
+    Label& addAmountLabel();
+
+    CostRowOptions options_;
+    Subscription following_;
+    bool met_ = false;
+};
+
+namespace ui {
+std::unique_ptr<CostRow> newCostRow(const config::Item& cost, CostRowOptions options = {});
+std::unique_ptr<CostRow> newCostRow(MoneyType money, int64_t amount, CostRowOptions options = {});
+}  // namespace ui

@@ -1,0 +1,15 @@
+#pragma once
+
+class GoodsModel;
+class Node;
+
+/// The small signs on an item's icon: bind lock, level, class, faction, enhancements and the like.
+namespace GoodsMarks {
+
+inline constexpr char WORN_TAG[] = "wornTag";
+
+/// Adds those that the item earns to a node that has the icon's origin.
+void addAll(Node& marks, const GoodsModel& goods, bool alsoOwnClass);
+bool isExpired(const GoodsModel& goods);
+
+}  // namespace GoodsMarks

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/util/Rewards.h"
+#include "game/widgets/goods/GoodsItem.h"
+#include "ui/basics/Stack.h"
+
+struct RewardStripOptions {
+    float scale = 1;
+    float gap = 8;
+    int columns = 0;   ///< above 0, the icons wrap into a grid
+    size_t limit = 0;  ///< above 0, no more than that many are shown
+    bool showNum = true;
+    bool showNames = false;
+};
+
+/// Item icons side by side, each with its count and its tip. It is as large as they need.
+class RewardStrip : public Stack {
+public:
+    explicit RewardStrip(const RewardStripOptions& options = {});
+
+    /// Replaces the icons. An item that the table does not know is logged and left out.
+    void show(const ItemList& items);
+    const std::vector<GoodsItem*>& icons() const { return icons_; }
+
+private:
+    RewardStripOptions options_;
+    ItemList shown_;
+    std::vector<GoodsItem*> icons_;
+};
+
+namespace ui {
+
+/// An icon with its count and its tip. For a message's record: `ui::newGoodsIcon(GameUtil::toItem(record))`.
+std::unique_ptr<GoodsItem> newGoodsIcon(const config::Item& item, float scale = 1);
+std::unique_ptr<GoodsItem> newGoodsIcon(GoodsPtr goods, float scale = 1);
+std::unique_ptr<RewardStrip> newRewardStrip(const ItemList& items = {}, const RewardStripOptions& options = {});
+/// The item's name in the colour of its grade.
+std::unique_ptr<Label> newGoodsName(const GoodsModel& goods, int fontSize = 20);
+
+}  // namespace ui

@@ -1,0 +1,117 @@
+#include "devserver/domains/Equipment.h"
+
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
+#include "devserver/domains/Roles.h"
+#include "game/items/ItemConstant.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t TYPE_EQUIPMENT = 1;
+
+Goods& wear(Player& player, Goods goods) {
+    goods.set_bagid(BAG_ID_EQUIPPED);
+    goods.set_position(0);
+    goods.set_loadposition(goods.type());
+    goods.set_bind(true);
+    return *Equipment::worn(player).Add() = std::move(goods);
+}
+
+std::optional<Goods> strip(Player& player, const std::function<bool(const Goods&)>& matches) {
+    auto& worn = Equipment::worn(player);
+    const auto found = std::ranges::find_if(worn, matches);
+    if (found == worn.end()) return std::nullopt;
+    Goods goods = *found;
+    worn.erase(found);
+    return goods;
+}
+
+void addAttributes(Player& player, moxproto::p_role_fight& fight) {
+    const int category = Roles::of(player).attr().category();
+    for (const Goods& goods : Equipment::worn(player)) {
+        const auto row = gameconfig::itemVO().at(goods.typeid_());
+        fight.set_attack(fight.attack() + std::max({row.attack(), row.magic(), row.daoshu()}));
+        fight.set_defence(fight.defence() + row.defense());
+        fight.set_magic_defence(fight.magic_defence() + row.mofang());
+        fight.set_max_hp(fight.max_hp() +
+                         (category == 1 ? row.hp() : row.cell("hp" + std::to_string(category)).asInt()));
+        fight.set_max_mp(fight.max_mp() + row.mp());
+    }
+}
+
+}  // namespace
+
+google::protobuf::RepeatedPtrField<Goods>& Equipment::worn(Player& player) {
+    return *Bag::content(player, BAG_ID_EQUIPPED).mutable_goods();
+}
+
+void Equipment::init() {
+    on(&Equipment::list);
+    on(&Equipment::load);
+    on(&Equipment::unload);
+    domain<Roles>().addBonus(addAttributes);
+}
+
+// A middling set, so that the veteran's bag holds both better and worse.
+void Equipment::onCreateVeteran(Player& player) {
+    constexpr int64_t KIND_STEP = 10000, CLASS_STEP = 1000, TIER = 5;
+    for (int kind = EQUIP_POS_WEAPON; kind <= EQUIP_POS_BRACELET_RIGHT; ++kind) {
+        const int64_t typeId = kind * KIND_STEP + Roles::of(player).attr().category() * CLASS_STEP + TIER;
+        if (!gameconfig::itemVO().contains(typeId)) continue;
+        wear(player, Bag::make(player, {typeId, 1}));
+        restyle(player, kind, typeId);
+    }
+}
+
+void Equipment::list(Player& player, const moxproto::m_equip_list_tos&) {
+    moxproto::m_equip_list_toc reply;
+    *reply.mutable_equips() = worn(player);
+    player.send(reply);
+}
+
+void Equipment::load(Player& player, const moxproto::m_equip_load_tos& request) {
+    using Reply = moxproto::m_equip_load_toc;
+    const Goods* held = Bag::container(player).find(request.equipid());
+    if (!held) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+    const auto row = gameconfig::itemVO().at(held->typeid_());
+    if (row.type() != TYPE_EQUIPMENT) return refuse<Reply>(player, ERR_GOODS_CANNOT_USE);
+    if (const int error = ItemUse::whyUnfit(player, row)) return refuse<Reply>(player, error);
+
+    const Goods goods = *domain<Bag>().take(player, request.equipid());
+    const auto replaced = strip(player, [&](const Goods& each) { return each.loadposition() == goods.type(); });
+    Reply reply;
+    *reply.mutable_equip() = wear(player, goods);
+    player.send(reply);
+    if (replaced) domain<Bag>().put(player, *replaced, goods.position());
+    restyle(player, goods.type(), goods.typeid_());
+    loaded.emit(player, reply.equip());
+}
+
+void Equipment::unload(Player& player, const moxproto::m_equip_unload_tos& request) {
+    using Reply = moxproto::m_equip_unload_toc;
+    if (Bag::container(player).freeCells() < 1) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+    const auto goods = strip(player, [&](const Goods& each) { return each.id() == request.equipid(); });
+    if (!goods) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+
+    Reply reply;
+    reply.set_equipid(goods->id());
+    player.send(reply);
+    domain<Bag>().put(player, *goods);
+    restyle(player, goods->loadposition(), 0);
+}
+
+void Equipment::restyle(Player& player, int position, int64_t typeId) {
+    domain<Roles>().change(player, [&](moxproto::p_role_detail& role) {
+        auto& skin = *role.mutable_attr()->mutable_skin();
+        if (position == EQUIP_POS_WEAPON) skin.set_weapon(typeId);
+        if (position == EQUIP_POS_CLOTHES) skin.set_clothes(typeId);
+        if (position == WING_LOADPOSITION) skin.set_fashion_wing(typeId);
+    });
+    domain<Roles>().refresh(player);
+}
+
+DEVSERVER_DOMAIN(Equipment);
+
+}  // namespace devserver

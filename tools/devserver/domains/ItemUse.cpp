@@ -1,0 +1,149 @@
+#include "devserver/domains/ItemUse.h"
+
+#include "base/Clock.h"
+#include "base/Containers.h"
+#include "base/Text.h"
+#include "config/WorldConstants.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
+#include "devserver/domains/Skills.h"
+#include "game/items/ItemConstant.h"
+#include "tables/gift.h"
+#include "tables/jingyanzhu.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t KIND_LEVEL_DRUG = 200, KIND_MEDICINE = 202, KIND_STONE = 205, KIND_LEVEL_PILL = 305;
+constexpr int BEAD_CLAIMS_A_DAY = 3, RANDOM_STONE_REACH = 40;
+
+constexpr std::pair<int64_t, MoneyType> MONEY_ITEMS[] = {{21000101, MONEY_TYPE_GOLD},
+                                                         {21000109, MONEY_TYPE_SILVER},
+                                                         {21000110, MONEY_TYPE_BGOLD},
+                                                         {21000111, MONEY_TYPE_BGOLD}};
+constexpr int64_t EXP_ITEMS[] = {604004, 22800100, 22800103};
+
+int64_t& beadClaimsToday(Player& player) {
+    constexpr int64_t DAY = 86400, UTC_OFFSET = 8 * 3600;
+    const int64_t today = (Clock::unixSeconds() + UTC_OFFSET) / DAY;
+    if (std::exchange(player.counters["bead day"], today) != today) player.counters["bead claims"] = 0;
+    return player.counters["bead claims"];
+}
+
+std::vector<config::Item> contentsFor(const moxproto::p_role_detail& role, const gameconfig::giftRow& gift) {
+    auto items = gift.cell("goods").asItems();
+    for (const int column : {9 + role.attr().category(), 19 + role.base().faction_id()})
+        std::ranges::copy(gift.cell("goods" + text::number(column)).asItems(), std::back_inserter(items));
+    return items;
+}
+
+}  // namespace
+
+void ItemUse::init() {
+    on(&ItemUse::use);
+    on(&ItemUse::sendLimit);
+    addAbsorbers();
+    setEffect(KIND_STONE, [this](const Use& use) { return travel(use); });
+    setEffect(KIND_MEDICINE, [this](const Use& use) {
+        domain<Roles>().restore(use.player, use.item.hp() * use.count, use.item.mp() * use.count);
+        return 0;
+    });
+    setEffect(ItemKind::SKILL_BOOK, [this](const Use& use) {
+        return use.count == 1 && domain<Skills>().learn(use.player, use.item.attack()) ? 0 : ERR_GOODS_CANNOT_USE;
+    });
+    setEffect(ItemKind::SEX_CHANGE, [this](const Use& use) {
+        domain<Roles>().change(
+            use.player, [](auto& role) { role.mutable_base()->set_sex(SEX_MALE + SEX_FEMALE - role.base().sex()); });
+        return 0;
+    });
+    for (const int64_t kind : {KIND_LEVEL_DRUG, KIND_LEVEL_PILL}) {
+        setEffect(kind, [this](const Use& use) {
+            domain<Roles>().setLevel(use.player, Roles::of(use.player).attr().level() + use.count);
+            return 0;
+        });
+    }
+}
+
+void ItemUse::addAbsorbers() {
+    for (const auto& entry : MONEY_ITEMS)
+        domain<Bag>().absorb(entry.first, [this, entry](Player& player, int64_t amount) {
+            domain<Roles>().addMoney(player, entry.second, amount);
+        });
+    for (const int64_t typeId : EXP_ITEMS)
+        domain<Bag>().absorb(typeId, [this](Player& player, int64_t exp) { domain<Roles>().addExp(player, exp); });
+}
+
+int ItemUse::whyUnfit(Player& player, const gameconfig::itemVORow& item) {
+    const auto& attr = Roles::of(player).attr();
+    if (!isOneOf(item.category_limit(), {0, attr.category()})) return ERR_GOODS_WRONG_CATEGORY;
+    if (attr.level() < item.levelNeed()) return ERR_LEVEL_NOT_ENOUGH;
+    return attr.grade() < item.gradeNeed() ? ERR_GRADE_NOT_ENOUGH : 0;
+}
+
+void ItemUse::use(Player& player, const moxproto::m_item_use_tos& request) {
+    using Reply = moxproto::m_item_use_toc;
+    const Goods* held = Bag::container(player).find(request.itemid());
+    if (!held) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+    if (request.usenum() < 1 || request.usenum() > held->num()) return refuse<Reply>(player, ERR_MATERIAL_NOT_ENOUGH);
+
+    const Goods goods = *held;
+    const auto item = gameconfig::itemVO().at(goods.typeid_());
+    const int64_t choice = request.effect_ids().empty() ? 0 : request.effect_ids(0);
+    if (const int error = apply({player, item, goods, request.usenum(), choice})) return refuse<Reply>(player, error);
+    domain<Bag>().consume(player, goods.id(), request.usenum());
+    Reply reply;
+    reply.set_type_id(goods.typeid_());
+    player.send(reply);
+}
+
+int ItemUse::apply(const Use& use) {
+    if (const int error = whyUnfit(use.player, use.item)) return error;
+    if (use.item.typeid_() == ItemId::EXP_BEAD) return emptyBead(use);
+    if (const auto* effect = findIn(effects_, use.item.kind())) return (*effect)(use);
+    return gameconfig::gift().contains(use.item.typeid_()) ? openGift(use) : ERR_GOODS_CANNOT_USE;
+}
+
+int ItemUse::openGift(const Use& use) {
+    auto items = contentsFor(Roles::of(use.player), gameconfig::gift().at(use.item.typeid_()));
+    if (use.item.kind() == ItemKind::CHOICE_BOX)
+        std::erase_if(items, [&](const auto& item) { return item.typeid_ != use.choice; });
+    if (items.empty()) return ERR_GOODS_CANNOT_USE;
+    for (auto& item : items) item.num *= use.count;
+
+    const int64_t price = use.item.kind() == ItemKind::PAID_BOX ? use.item.reserveField() * use.count : 0;
+    if (const int error = domain<Roles>().pay(use.player, MONEY_TYPE_GOLD, price)) return error;
+    if (domain<Bag>().add(use.player, items)) return 0;
+    domain<Roles>().addMoney(use.player, MONEY_TYPE_GOLD, price);
+    return ERR_BAG_POS_NOT_ENOUGH;
+}
+
+int ItemUse::emptyBead(const Use& use) {
+    const auto rule = gameconfig::jingyanzhu().at(ItemId::EXP_BEAD);
+    const bool paid = use.choice == 1;
+    if (use.goods.bead_acc_exp() < use.item.reserveField()) return ERR_CONDITION_NOT_MET;
+    if (beadClaimsToday(use.player) >= BEAD_CLAIMS_A_DAY) return ERR_TIMES_NOT_ENOUGH;
+    if (const int error = domain<Roles>().pay(use.player, MONEY_TYPE_BGOLD, paid ? rule.consume() : 0)) return error;
+
+    ++beadClaimsToday(use.player);
+    domain<Roles>().addExp(use.player, use.goods.bead_acc_exp() * (paid ? rule.Many_times() : 1));
+    sendLimit(use.player, {});
+    return 0;
+}
+
+int ItemUse::travel(const Use&) {
+    return ERR_GOODS_CANNOT_USE;
+}
+
+void ItemUse::sendLimit(Player& player, const moxproto::m_item_use_limit_info_tos&) {
+    moxproto::m_item_use_limit_info_toc reply;
+    reply.set_type_id(ItemId::EXP_BEAD);
+    reply.set_cur_use_count(beadClaimsToday(player));
+    reply.set_max_use_count(BEAD_CLAIMS_A_DAY);
+    player.send(reply);
+}
+
+DEVSERVER_DOMAIN(ItemUse);
+
+}  // namespace devserver

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "devserver/core/Domain.h"
+#include "devserver/domains/Container.h"
+#include "proto/item.pb.h"
+#include "tables/itemVO.h"
+
+namespace devserver {
+
+/// What using an item does: medicine, gifts, skill books, stones, and whatever other domains add.
+class ItemUse : public Domain {
+public:
+    struct Use {
+        Player& player;
+        const gameconfig::itemVORow& item;
+        const Goods& goods;
+        int count;
+        int64_t choice;  ///< the first of the request's effect ids, or 0
+    };
+    /// Gives 0, and the items are then taken from the bag, or an error code.
+    using Effect = std::function<int(const Use&)>;
+
+    /// For every item of a kind.
+    void setEffect(int64_t kind, Effect effect) { effects_[kind] = std::move(effect); }
+    /// 0, or why the role's class, level or rebirth tier forbids the item.
+    static int whyUnfit(Player& player, const gameconfig::itemVORow& item);
+
+private:
+    void init() override;
+    void addAbsorbers();
+    void use(Player& player, const moxproto::m_item_use_tos& request);
+    void sendLimit(Player& player, const moxproto::m_item_use_limit_info_tos& request);
+
+    int apply(const Use& use);
+    int openGift(const Use& use);
+    int emptyBead(const Use& use);
+    int travel(const Use& use);
+
+    std::map<int64_t, Effect> effects_;
+};
+
+}  // namespace devserver
