@@ -2,6 +2,8 @@
 
 #include "app/Client.h"
 #include "app/update/ClientVersion.h"
+#include "base/Inbox.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "game/packages/FirstLoadingView.h"
 #include "game/packages/SegLoadModule.h"
@@ -74,4 +76,6 @@ void Enter::enterGame(const std::optional<std::string>& versionBefore) {
 
 void Enter::enterGame2() {
     openPanel(EventType::OPEN_CLOSE_LOGIN_VIEW);
+    // The start-up benchmark waits for this line.
+    Inbox::post([] { gprint("the login screen is drawn"); });
 }

@@ -10,7 +10,7 @@ constexpr char BACKGROUND[] = "platform/loading.jpg";
 constexpr char TITLE[] = "platform/loadingTitle.png";
 constexpr Color TEXT_COLOR{252, 250, 175};
 // From the centre.
-constexpr Vec2 TITLE_OFFSET{0, 150}, BAR_OFFSET{0, -240}, TEXT_OFFSET{0, -275};
+constexpr Vec2 TITLE_OFFSET{0, 200}, BAR_OFFSET{0, -240}, TEXT_OFFSET{0, -275};
 
 }  // namespace
 

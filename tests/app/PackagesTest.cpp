@@ -1,0 +1,106 @@
+#include "app/Enter.h"
+#include "app/StartupFixture.h"
+#include "game/packages/FirstLoadingView.h"
+#include "game/packages/ResourcePackages.h"
+#include "runtime/state/DataGlobal.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Packages : public StartupTest {
+protected:
+    static void list(const std::string& package, const Texts& names) {
+        std::string xml;
+        for (const std::string& name : names) xml += fmt::format(R"(<file name="res/{} "/>)", name);
+        files::write(downloaded("config/" + package + ".xml"), "<root>" + xml + "</root>");
+    }
+    static bool isLoaded(int number) { return ResourcePackage{number}.isLoaded(); }
+
+    void startWithoutPackages() {
+        options().builtinPackages = 0;
+        Version::getInstance().segPackageInfo.resize(2);
+        listenAny(this, {EventType::OPEN_CLOSE_LOGIN_LODING_VIEW}, [this] { ++loadingsOpened; });
+        Enter::enterGame();
+    }
+
+    int loadingsOpened = 0;
+};
+
+TEST_F(Packages, AreForgottenOnlyAfterAnUpdateFromAnUnsupportedBuild) {
+    struct Case {
+        int64_t minimum;
+        std::optional<std::string> before;
+        bool kept;
+    };
+    for (const Case& each : {Case{Version::ALWAYS_SUPPORTED, "1.0.0.1", true},
+                             {1600, "1.0.0.1599", false},
+                             {1600, "1.0.0.1600", true},
+                             {1600, std::nullopt, false},
+                             {1700, "1.0.0.1648", true}}) {
+        powerOn(PlatformKind::Mac);
+        options().builtinPackages = 3;
+        ResourcePackage{4}.setStatus(SEG_STATUS_LOADED);
+        Version::getInstance().minsupportedversion = each.minimum;
+        Enter::enterGame(each.before);
+        EXPECT_TRUE(isLoaded(3));
+        EXPECT_EQ(isLoaded(4), each.kept) << each.minimum << " " << each.before.value_or("");
+        EXPECT_EQ(loginsOpened, 1);
+    }
+}
+
+TEST_F(Packages, TheFilesOfMissingOnesCountAsAbsent) {
+    list("google1", {"g"});
+    list("exclude1", {"a", "both12"});
+    list("exclude2", {"b", "both12", "both23"});
+    list("exclude3", {"c", "both23"});
+    const auto absentOn = [this](PlatformKind platform, const char* channel = "debug") {
+        powerOn(platform, channel);
+        options().builtinPackages = 1;
+        ResourcePackage{3}.setStatus(SEG_STATUS_LOADED);
+        Enter::enterGame();
+        return dataGlobal().segCache;
+    };
+    EXPECT_THAT(absentOn(PlatformKind::Android), ElementsAre("b", "both23"));
+    EXPECT_THAT(absentOn(PlatformKind::Android, "google"), ElementsAre("b", "both23", "g"));
+    EXPECT_THAT(absentOn(PlatformKind::Windows), IsEmpty());
+    UserDefault::setString("windowsnorespackage", "true");
+    EXPECT_THAT(absentOn(PlatformKind::Windows), ElementsAre("a", "b", "both12", "both23", "c"));
+}
+
+TEST_F(Packages, TheFirstOneIsRetriedAndTheLoadingWaitsForIt) {
+    list("exclude1", {"a"});
+    list("exclude2", {"b"});
+    cutsOff = [](const HttpRequest& request) { return request.url.ends_with(".sig"); };
+    startWithoutPackages();
+    EXPECT_TRUE(shows("正在初始化资源，请稍候"));
+    ASSERT_TRUE(reachesLogin());
+    FirstLoadingView::getInstance().checkNextLoading();
+    ASSERT_TRUE(runUntil([&] { return requestsFor(".sig").size() > 1; }));
+    EXPECT_TRUE(shows("正在开启您的上古之旅"));
+    EXPECT_EQ(loadingsOpened, 0);
+
+    cutsOff = nullptr;
+    ASSERT_TRUE(runUntil([&] { return loadingsOpened == 1; }));
+    EXPECT_FALSE(FirstLoadingView::hasIntance());
+    EXPECT_EQ(loginsOpened, 1);
+    EXPECT_THAT(dataGlobal().segCache, ElementsAre("b"));
+
+    dispatchEvent<EventType::GAME_ENTER>();
+    ASSERT_TRUE(runUntil([] { return isLoaded(2); }));
+    EXPECT_THAT(dataGlobal().segCache, IsEmpty());
+}
+
+TEST_F(Packages, OneThatWasCompleteOnDiskStillOpensTheLogin) {
+    files::write(downloaded("exclude1.zip"), web().fetch(web().origin() + "/k7rm2/exclude1.zip").body);
+    startWithoutPackages();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_TRUE(isLoaded(1));
+    EXPECT_THAT(downloads(), IsEmpty());
+    EXPECT_EQ(loadingsOpened, 0);
+    FirstLoadingView::getInstance().checkNextLoading();
+    EXPECT_EQ(loadingsOpened, 1);
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "app/Launcher.h"
+#include "app/StartupFixture.h"
+#include "platform/MessageDispatcher.h"
+#include "platform/bridges/DesktopApp.h"
+#include "platform/formats/Archive.h"
+#include "platform/formats/Digest.h"
+#include "runtime/state/GameGlobal.h"
+
+namespace {
+
+using devserver::WebReply;
+using testing::EndsWith;
+using testing::IsEmpty;
+namespace fs = std::filesystem;
+
+constexpr char PACKAGE[] = "/hotupdate/1700/1648/update.zip";
+constexpr char PACKAGE_FILE[] = "qudaoceshi1700_1648_2.zip";
+
+class Update : public StartupTest {
+protected:
+    void answer(const std::string& path, WebReply reply) {
+        web().route(path, [reply](const auto&) { return reply; });
+    }
+    std::string package() { return web().fetch(web().origin() + PACKAGE).body; }
+};
+
+TEST_F(Update, DesktopsAndDevelopersDevicesEnterWithoutAsking) {
+    files::write(downloaded("config/device.json"), R"([{"facno": "AB12"}])");
+    struct Case {
+        PlatformKind platform;
+        const char *deviceId, *nodevice;
+        bool asks;
+    };
+    for (const Case& each : {Case{PlatformKind::Linux, "", "", false},
+                             {PlatformKind::Android, "AB\n12\n", "", false},
+                             {PlatformKind::Android, "ab12", "", true},
+                             {PlatformKind::Android, "AB12", "nodevice", true}}) {
+        powerOn(each.platform);
+        DesktopApp::current().answers["getUniID"] = each.deviceId;
+        UserDefault::setString("nodevice", each.nodevice);
+        launch();
+        ASSERT_TRUE(reachesLogin());
+        EXPECT_EQ(requestsFor("version.php").size(), each.asks ? 1 : 0) << each.deviceId;
+    }
+}
+
+TEST_F(Update, FetchesThePlatformPackageAndThenEachBuildInTurn) {
+    publish("1690/a.txt", "first");
+    publish("1700/a.txt", "second");
+    publish("platform/qudaoceshi/b.txt", "ours");
+    DesktopApp::current().answers = {{"getUniID", "a&b"}, {"getChannelID", "store7"}};
+    launch();
+    ASSERT_TRUE(reachesLogin());
+
+    EXPECT_EQ(fetched.front().url, web().origin() +
+                                       "/version.php?platform=qudaoceshi&device=android&uuid=a%26b"
+                                       "&version=1.0.0.1648&updateVer=1.0");
+    EXPECT_EQ(downloads(), (Texts{"/hotupdate/1700/1648/qudaoceshi/update_platform.zip 0",
+                                  "/hotupdate/1690/1648/update.zip 0", "/hotupdate/1700/1690/update.zip 0"}));
+    EXPECT_EQ(resource("a.txt") + resource("b.txt"), "secondours");
+    EXPECT_EQ(Version::getInstance().ChannelNumber, "store7");
+
+    powerOn();
+    launch();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(version(), "1.0.0.1700");
+    EXPECT_THAT(requestsFor(".zip"), IsEmpty());
+}
+
+TEST_F(Update, SaysWhatIsWrongWithTheVersionAnswer) {
+    const auto headers = [](const char* version, const char* name = "other", const char* value = "1") {
+        return WebReply{.headers = {{"k7rm2_version", version}, {name, value}}};
+    };
+    struct Case {
+        WebReply reply;
+        const char *text, *action;
+        bool tapRetries = true;
+    };
+    const char* badFormat = "服务器版本文件格式错误";
+    for (const Case& each : std::vector<Case>{
+             {{.status = 404}, "未发现服务端的版本文件", "点击重试"},
+             {{.status = 500}, "网络异常", "点击重试"},
+             {{"rubbish"}, badFormat, "点击重试"},
+             {{.headers = {{"k7rm2_error", "closed: ask later"}}}, "closed: ask later", "点击重试"},
+             {headers("1.0.0.1700#0#0#0"), badFormat, "点击重试"},
+             {headers("1.0.1700#0#0#0#0"), badFormat, ""},
+             {headers("1.0.0./x#0#0#1#0"), badFormat, ""},
+             {headers("1.0.0.1700#0#0#1#0", "k7rm2_old_version", "1690#../x"), badFormat, "点击重试"},
+             {headers("1.0.0.1700#0#0#1#0", "k7rm2_update_url", "file:///etc/"), badFormat, "点击重试"},
+             {headers("1.0.0.1700#0#0#1#0", "k7rm2_local_ver", "1675"), "获取不到服务器的更新文件1675-1700",
+              "点击重试"},
+             {headers("1.0.0.1700#1#0#0#0"), "服务器维护中", "", false},
+         }) {
+        powerOn();
+        answer("/version.php", each.reply);
+        launch();
+        ASSERT_TRUE(comesToShow(each.text));
+        EXPECT_EQ(textOf("forceLabel"), each.action) << each.text;
+        EXPECT_EQ(requestsFor("version.php").size(), each.reply.status == 500 ? 5 : 1);
+
+        fetched.clear();
+        tapAnywhere();
+        EXPECT_EQ(!fetched.empty(), each.tapRetries) << each.text;
+    }
+}
+
+TEST_F(Update, ContinuesWhateverAnEarlierRunLeft) {
+    publish("1700/a.txt", "new");
+    const std::string whole = package();
+    const auto from = [](size_t start) { return fmt::format("{} {}", PACKAGE, start); };
+    const std::pair<std::string, Texts> cases[] = {
+        {whole.substr(0, 1), {from(1)}},
+        {whole.substr(0, whole.size() - 1), {from(whole.size() - 1)}},
+        {whole, {}},
+        {whole + "more", {from(0)}},
+        {std::string(whole.size(), 'x'), {from(0)}},
+    };
+    for (const auto& [onDisk, expected] : cases) {
+        fs::remove_all(downloaded(""));
+        powerOn();
+        files::write(downloaded(PACKAGE_FILE), onDisk);
+        launch();
+        ASSERT_TRUE(reachesLogin());
+        EXPECT_EQ(downloads(), expected);
+        EXPECT_EQ(resource("a.txt"), "new");
+        EXPECT_FALSE(fs::exists(downloaded(PACKAGE_FILE)));
+    }
+}
+
+TEST_F(Update, AsksFirstOnMobileDataAndResumesOnATap) {
+    publish("1700/a.txt", "new");
+    options().onWifi = false;
+    files::write(downloaded(PACKAGE_FILE), package().substr(0, 40));
+    cutsOff = [](const HttpRequest& request) { return !request.saveTo.empty(); };
+    launch();
+    ASSERT_TRUE(comesToShow("建议在wifi环境下下载"));
+    EXPECT_THAT(requestsFor(".zip"), IsEmpty());
+    tap("更 新");
+    ASSERT_TRUE(comesToShow("网络异常，点击重试"));
+
+    cutsOff = nullptr;
+    tapAnywhere();
+    EXPECT_TRUE(comesToShow(fmt::format("(1648-1700)下载进度 100%  {0}.00B/{0}.00B", package().size())));
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_THAT(downloads().back(), EndsWith(" 40"));
+}
+
+TEST_F(Update, RefusesATamperedPackageAndOneThatReachesOutside) {
+    const auto keys = signature::generateKeys();
+    for (const bool tampered : {true, false}) {
+        powerOn();
+        publish("1700/a.txt");
+        archive::pack(scratchFolder() / "bad.zip", {{"a.txt", "evil"}, {tampered ? "b.txt" : "../b.txt", "evil"}});
+        const std::string bytes = *files::read(scratchFolder() / "bad.zip");
+        answer(PACKAGE, {bytes});
+        answer("update.zip.sig", {signature::sign(bytes, keys.privateKey)});
+        if (!tampered) options().updateKey = keys.publicKey;
+        launch();
+        ASSERT_TRUE(comesToShow("解压缩通用资源错误，点击重试"));
+        EXPECT_TRUE(fs::is_empty(downloaded("")));
+        EXPECT_FALSE(fs::exists(downloaded("../b.txt")));
+    }
+}
+
+TEST_F(Update, AnUnpackingThatBreaksOffLeavesTheOldBuildNumber) {
+    publish("1700/z/a.txt", "new");
+    files::write(downloaded("z"), "in the way");
+    launch();
+    ASSERT_TRUE(comesToShow("解压缩通用资源错误"));
+
+    fs::remove(downloaded("z"));
+    powerOn();
+    launch();
+    EXPECT_TRUE(shows("当前版本:1.0.0.1648"));
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(resource("z/a.txt"), "new");
+}
+
+TEST_F(Update, OpensAnInstallerOnlyWhenItsDigestFits) {
+    publish("installer.apk", "the installer");
+    Texts opened;
+    MessageDispatcher::getInstance().openRequested.connect(*this, [&](const auto& url) { opened.push_back(url); });
+    answer("/apkmd5.php", {std::string(31, '0')});
+    launch();
+    ASSERT_TRUE(comesToShow("点击开始下载"));
+    tapAnywhere();
+    ASSERT_TRUE(comesToShow("校验错误，安装包已损坏"));
+    EXPECT_EQ(requestsFor("apkmd5.php").size(), 3);
+    EXPECT_THAT(requestsFor("error=md5error_").at(0).url, EndsWith("1_0_0_1648"));
+    EXPECT_TRUE(fs::is_empty(MessageDispatcher::getInstance().getDiskCacheDir()));
+
+    answer("/apkmd5.php", {digest::md5("another")});
+    tapAnywhere();
+    ASSERT_TRUE(comesToShow("校验错误，安装包已损坏"));
+    EXPECT_THAT(opened, IsEmpty());
+
+    answer("/apkmd5.php", {digest::md5("the installer")});
+    tapAnywhere();
+    ASSERT_TRUE(runUntil([&] { return !opened.empty(); }));
+    EXPECT_THAT(opened[0], EndsWith("/w9zevi.apk"));
+}
+
+TEST_F(Update, TheBackKeyOffersToLeaveBeforeTheCoreHasBooted) {
+    publish("maintenance");
+    launch();
+    ASSERT_TRUE(comesToShow("服务器维护中"));
+    Stage& stage = Stage::getInstance();
+    stage.pressKey(Key::Back);
+    tap("取消");
+    EXPECT_FALSE(shows("你确定要退出游戏吗？") || stage.isQuitting());
+    stage.pressKey(Key::Back);
+    tap("确定");
+    EXPECT_TRUE(stage.isQuitting());
+}
+
+// --- The start movie and the screen that follows it
+
+TEST_F(Update, AfterTheMovieOnePackageComesAndObsoleteFilesGo) {
+    powerOn(PlatformKind::Android, "debug");
+    for (const char* name : {"old.txt", "a.skrip", "a.skripc", "../outside"}) files::write(downloaded(name), "x");
+    publish("1690/a.txt", "new");
+    publish("1700/del.xml", R"(<root><f name="old.txt"/><f name="a.skrip"/><f name="../outside"/></root>)");
+    launch();
+    ASSERT_TRUE(reachesLogin());
+
+    EXPECT_EQ(downloads(), Texts{"/game/android/update_1648_1700.zip 0"});
+    EXPECT_EQ(version(), "1.0.0.1700");
+    EXPECT_EQ(resource("a.txt") + resource("old.txt") + resource("a.skripc") + resource("a.skrip"), "newabsentabsentx");
+    EXPECT_TRUE(fs::exists(downloaded("../outside")));
+}
+
+TEST_F(Update, TheOlderScreenGivesUpAfterTwentyRetriesUntilItsTextIsTapped) {
+    powerOn(PlatformKind::IPhone);
+    publish("audit");
+    cutsOff = [](const HttpRequest& request) { return text::contains(request.url, "version.php"); };
+    launch();
+    EXPECT_EQ(DesktopApp::current().movies, Texts{"startmovie.mp4"});
+    ASSERT_TRUE(comesToShow("网络好像有问题"));
+    EXPECT_TRUE(gameGlobal().G_isIosAuditPackage);
+    tapAnywhere();
+    advance(3);
+    EXPECT_EQ(requestsFor("/game/ios/version.php?channelnumber=zevi&version=1.0.0.1648").size(), 21);
+
+    cutsOff = nullptr;
+    tap("点击再次连接");
+    EXPECT_TRUE(reachesLogin());
+}
+
+TEST_F(Update, ATouchSkipsTheMovieOnce) {
+    powerOn(PlatformKind::Android, "debug");
+    launch();
+    tapAnywhere();
+    EXPECT_TRUE(shows("当前版本:1.0.0.1648"));
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(requestsFor("version.php").size(), 1);
+}
+
+}  // namespace

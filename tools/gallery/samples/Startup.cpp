@@ -1,0 +1,36 @@
+#include "app/update/UpdateView.h"
+#include "app/update/UpdateView2.h"
+#include "engine/Stage.h"
+#include "gallery/Samples.h"
+#include "game/packages/FirstLoadingView.h"
+#include "platform/LaunchOptions.h"
+#include "runtime/events/RuntimeEvents.h"
+
+namespace gallery {
+namespace {
+
+void bePhoneWithoutService(LocalWorld&) {
+    LaunchOptions::getInstance().platform = PlatformKind::Android;
+    Http::getInstance().intercept = [](const HttpRequest&) { return HttpResponse{.status = 404}; };
+}
+
+const Samples samples{
+    {.name = "UpdateView2",
+     .beforeLogin = true,
+     .prepare = bePhoneWithoutService,
+     .open = [](LocalWorld&) { Stage::getInstance().getRoot().add<UpdateView2>(); }},
+    {.name = "UpdateView",
+     .beforeLogin = true,
+     .prepare = bePhoneWithoutService,
+     .open = [](LocalWorld&) { Stage::getInstance().getRoot().add<UpdateView>().startUpdate(); }},
+    {.name = "FirstLoadingView",
+     .beforeLogin = true,
+     .open = [](LocalWorld&) { FirstLoadingView::getInstance().updatepercent(42); }},
+    {.name = "ErrorView",
+     .beforeLogin = true,
+     .open = [](LocalWorld&) { dispatchEvent<EventType::ON_ERROR_MSG>("m_bag_toc: itemVO has no row 22700999"); },
+     .then = [](LocalWorld&) { LocalWorld::tap("button"); }},
+};
+
+}  // namespace
+}  // namespace gallery
