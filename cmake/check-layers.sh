@@ -8,6 +8,8 @@ BEGIN {
     rank["tables"] = rank["config"]
     rank["devserver"] = rank["gallery"] = rank["support"] = rank["artgen"] = rank["tablegen"] = count + 1
 }
+# A file directly in an area, such as the controller of the login, owns all folders of that area.
+function ownsFolder() { return from[4] == to[3] || from[5] == "" }
 function refuse(why) { print $1 ":" $2 ": " why ": " $3; failed = 1 }
 {
     split($1, from, "/")
@@ -15,7 +17,7 @@ function refuse(why) { print $1 ":" $2 ": " why ": " $3; failed = 1 }
     split(quoted[2], to, "/")
     if (to[1] == "..") refuse("includes start at src/")
     else if (rank[to[1]] > rank[from[2]]) refuse("includes a higher layer")
-    else if (from[2] == "features" && to[1] == "features" && (from[3] != to[2] || from[4] != to[3]) &&
+    else if (from[2] == "features" && to[1] == "features" && (from[3] != to[2] || !ownsFolder()) &&
              quoted[2] ~ /(View|Panel)\.h$/) refuse("includes a view of another feature")
 }
 END { exit failed }' || exit 1

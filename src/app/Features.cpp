@@ -26,6 +26,7 @@ void startCore() {
 
     // The login
     ErrorConsoleController::getInstance().init();
+    FEATURE(LoginController).start();
 }
 
 void listFeatures() {

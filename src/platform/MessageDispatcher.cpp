@@ -71,7 +71,8 @@ void MessageDispatcher::startNetWork(const std::string& address, int port) {
     connection_.restartLife();
     reader_ = {};
     socketInUse_ = true;
-    socket_->connect(address, port);
+    // The server list may give a second name of the host behind "%%".
+    socket_->connect(address.substr(0, address.find("%%")), port);
     Inbox::post(connection_.guard([this] { pollSocket(); }));
 }
 

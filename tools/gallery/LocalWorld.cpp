@@ -2,8 +2,6 @@
 
 #include <google/protobuf/text_format.h>
 
-#include "app/Client.h"
-#include "base/Clock.h"
 #include "base/Inbox.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Accounts.h"
@@ -12,12 +10,8 @@
 #include "devserver/domains/Web.h"
 #include "engine/Stage.h"
 #include "gallery/Screen.h"
-#include "game/role/RoleModel.h"
-#include "game/scene/SceneView.h"
 #include "runtime/net/NetManager.h"
-#include "runtime/net/ProtoManager.h"
 #include "runtime/state/CommonConfig.h"
-#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 
 namespace gallery {
@@ -66,20 +60,7 @@ void LocalWorld::enter(const RoleChoice& role) {
     NetManager::getInstance().currentAccount = player_->account;
     NetManager::getInstance().loginLinkServerSocket();
     require(advanceUntil(NetManager::isNetAvailbale), "connect");
-    moxproto::m_role_auth_tos request;
-    request.set_account_name(player_->account);
-    ProtoManager::send(request, ProtoManager::Force::Yes);
-    require(advanceUntil([this] { return player_->session != nullptr; }), "log in");
-
-    Client::getInstance().startFeatures();
-    RoleModel::getInstance().setRoleDetail(devserver::Roles::of(*player_));
-    dataGlobal().role = &RoleModel::getInstance();
-    GameGlobal& game = gameGlobal();
-    game.serverTime = Clock::unixSeconds();
-    game.openedTime = server_.openedTime();
-    game.isLogined = game.loaded = true;
-    SceneView::getInstance().preEnterMap(myRole().map_id(), myRole().pos().tx(), myRole().pos().ty());
-    require(advanceUntil([&] { return game.alreadyEnterGame; }), "enter the map");
+    require(advanceUntil([] { return gameGlobal().alreadyEnterGame; }), "enter the world");
     settle();
 }
 

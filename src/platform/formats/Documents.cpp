@@ -30,6 +30,13 @@ nlohmann::json documents::loadJson(std::string_view name) {
     return value;
 }
 
+std::string documents::textOf(const nlohmann::json& object, const std::string& key) {
+    const auto member = object.find(key);
+    if (member == object.end()) return "";
+    if (member->is_string()) return *member;
+    return member->is_number() ? member->dump() : "";
+}
+
 bool documents::loadXml(std::string_view name, pugi::xml_document& document) {
     const auto content = Files::getInstance().read(name);
     if (!content) return false;

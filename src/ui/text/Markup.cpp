@@ -76,6 +76,15 @@ std::optional<char32_t> referencedCharacter(std::string_view name) {
     return valid ? code : utf8::REPLACEMENT;
 }
 
+/// Reads the reference whose "&" stands at `at`, and moves `at` past it.
+std::optional<char32_t> takeReference(std::string_view text, size_t& at) {
+    const auto ahead = text.substr(at + 1, LONGEST_REFERENCE);
+    const size_t end = ahead.find(';');
+    const auto character = end == NONE ? std::nullopt : referencedCharacter(ahead.substr(0, end));
+    if (character) at += end + 2;
+    return character;
+}
+
 class Parser {
 public:
     Parser(std::string_view text, const Style& base) : text_(text), open_{{"", base}} {}
@@ -114,13 +123,9 @@ private:
     }
 
     bool readReference() {
-        const auto ahead = text_.substr(at_ + 1, LONGEST_REFERENCE);
-        const size_t end = ahead.find(';');
-        const auto character = end == NONE ? std::nullopt : referencedCharacter(ahead.substr(0, end));
-        if (!character) return false;
-        append(*character);
-        at_ += end + 2;
-        return true;
+        const auto character = takeReference(text_, at_);
+        if (character) append(*character);
+        return character.has_value();
     }
 
     bool readTag() {
@@ -193,6 +198,18 @@ std::string Document::plainText() const {
 
 Document parse(std::string_view text, const Style& base) {
     return Parser(text, base).parse();
+}
+
+std::string restoreReferences(std::string_view text) {
+    std::string restored;
+    for (size_t at = 0; at < text.size();) {
+        if (const auto character = text[at] == '&' ? takeReference(text, at) : std::nullopt) {
+            utf8::append(restored, *character);
+        } else {
+            restored += text[at++];
+        }
+    }
+    return restored;
 }
 
 }  // namespace markup

@@ -44,4 +44,7 @@ struct Document {
 
 Document parse(std::string_view text, const Style& base);
 
+/// Turns character references back into their characters, and leaves all else as it is.
+std::string restoreReferences(std::string_view text);
+
 }  // namespace markup

@@ -1,0 +1,226 @@
+#include "features/login/account/LoginView.h"
+
+#include "base/Clock.h"
+#include "base/Text.h"
+#include "base/Utf8.h"
+#include "engine/Stage.h"
+#include "engine/TextureCache.h"
+#include "features/login/LoginController.h"
+#include "features/login/LoginRequests.h"
+#include "features/login/LoginToast.h"
+#include "features/login/account/AgreementBar.h"
+#include "features/login/account/ChampionView.h"
+#include "features/login/account/LoginRun.h"
+#include "features/login/account/LoginToolView.h"
+#include "features/login/account/QrLogin.h"
+#include "features/login/account/SdkLogin.h"
+#include "features/login/account/ServerBar.h"
+#include "platform/bridges/Bridges.h"
+#include "platform/bridges/Device.h"
+#include "runtime/net/NetManager.h"
+#include "runtime/sound/GameMusicManager.h"
+#include "runtime/state/CommonConfig.h"
+#include "runtime/state/Developer.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/state/Version.h"
+#include "runtime/util/Dates.h"
+#include "runtime/util/UserKeys.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/EditBox.h"
+#include "ui/notices/NotifyOnScreen.h"
+
+namespace {
+
+constexpr size_t MAX_ACCOUNT_CHARACTERS = 50;
+constexpr double FIRST_LIST_DELAY = 0.1;
+constexpr char LAST_NAME_KEY[] = "lastLoginName";
+constexpr std::array OWN_TEXTURES{"platform/loginBj.jpg", "platform/logoBg.png", "platform/loginLogo.png",
+                                  "platform/loginQQ.png", "platform/loginWX.png"};
+
+void checkDevelopDevice() {
+    const std::string device = login::deviceNumber();
+    if (std::string& uuid = Bridges::getInstance().UUID; !uuid.empty()) uuid = device;
+    if (UpdateHelper::isDeveloperDevice(device)) dataGlobal().isDevelopDevice = true;
+}
+
+bool hasAccountBox() {
+    return dataGlobal().isdebugPlatform() || gameGlobal().isWindows || LoginToolView::isWanted() ||
+           isOneOf(dataGlobal().gamePlatForm, {"qudaoceshi", "xinbantiyan"});
+}
+
+/// The account of the publisher's SDK, in an edition that has one.
+std::optional<std::string> publisherAccount() {
+    if (const auto* sdk = Sdk::getCurSdk(); sdk && gameGlobal().isAndroid) return sdk->getUserName();
+    if (gameGlobal().iosPlat && !dataGlobal().isNoSdkPlatform()) return SdkSkripUtil::getUid();
+    return std::nullopt;
+}
+
+void scheduleNoonReminder() {
+    const DateRecord now = DateUtil::getDate(Clock::unixSeconds());
+    const int noon = now.hour < 12 ? 12 : 24 + 12;
+    AndroidInteractive::setPushMessage({.title = "皇上，收装备啦！",
+                                        .text = "皇上，离线挂机收获海量装备，赶紧上线收取！",
+                                        .delaySeconds = (noon - now.hour) * 3600 - now.min * 60});
+}
+
+/// A debug build may name a fixed server in place of the list.
+std::optional<ServerEntry> homeDebugServer() {
+    const CommonConfig& config = commonConfig();
+    const auto* server = gameGlobal().isDebug ? nth(config.servers, config.homeDebugIndex.value_or(0)) : nullptr;
+    if (!server) return std::nullopt;
+    return ServerEntry{.name = server->label, .ip = server->ip, .port = server->port};
+}
+
+}  // namespace
+
+void LoginView::build() {
+    checkDevelopDevice();
+    if (Node* splash = Stage::getInstance().getRoot().findByName("logoBg")) splash->removeFromParent();
+    if (isOneOf(dataGlobal().gamePlatForm, {"lomaxen_quindora_syjnew", "lomaxen_iosappstore_syjnew"})) {
+        setText("ageLine", "本网络游戏适合年满16周岁以上的用户使用：请您确认已如实进行实名注册");
+    }
+    setText("healthLine",
+            "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。");
+    sdkLogin_ = place("sdkLogin", Node::make<SdkLogin>(*this));
+    agreement_ = place("agreement", Node::make<AgreementBar>([this] { doSDKLogin(); }));
+}
+
+void LoginView::onEnter() {
+    GameMusicManager::playLoginMusic();
+    if (LoginRun::getInstance().isAgreed) {
+        doSDKLogin();
+    } else {
+        AgreementBar::openPopups();
+    }
+}
+
+void LoginView::onExit() {
+    GameMusicManager::stopMusic();
+    if (auto* run = LoginRun::existing()) run->hasLeftLoginView = true;
+    if (auto* textures = TextureCache::existing()) {
+        for (const char* texture : OWN_TEXTURES) textures->removeTextureForKey(texture);
+    }
+}
+
+void LoginView::doSDKLogin() {
+    if (std::exchange(roadStarted_, true)) return;
+    agreement_->setEnabled(false);
+    if (sdkLogin_->start()) return;
+    createContent();
+    if (!gameGlobal().iosPlat && !dataGlobal().isQRLogin()) showNoticeView();
+}
+
+void LoginView::showNoticeView() {
+    if (!gameGlobal().isDebug && !LoginRun::getInstance().hasLeftLoginView) openPanel(EventType::OPEN_CLOSE_NOTICE_VIEW);
+}
+
+void LoginView::createContent() {
+    if (serverBar_) return;
+    agreement_->setEnabled(true);
+    place("ageBtn", ui::newCustomButton("#login/cadpa.png", [] { openPanel(EventType::OPEN_CLOSE_LOGIN_AGE_EXPLAIN_VIEW); }));
+    setText("version", "当前版本:" + Version::getInstance().currentVersion);
+    if (gameGlobal().isAndroid) scheduleNoonReminder();
+
+    serverBar_ = place("serverBar", Node::make<ServerBar>());
+    auto& champion = place("championView", Node::make<ChampionView>());
+    serverBar_->selected.connect(champion, [&champion](const ServerEntry& server) { champion.requestChampion(server.ip); });
+
+    if (dataGlobal().isQRLogin()) {
+        qrLogin_ = place("qrLogin", Node::make<QrLogin>(*this));
+        return;
+    }
+    loginName_ = GameUtil::getUserKey(LAST_NAME_KEY);
+    if (hasAccountBox()) createAccountInput();
+    if (LoginToolView::isWanted()) place("tool", Node::make<LoginToolView>(*this));
+    place("loginBtn", ui::newCustomButton("#login/login.png", [this] { logIn(Consent::Required); }));
+    sdkLogin_->addAccountButtons();
+
+    serverBar_->answered.connect(*this, [this] { serverBar_->chooseInitialServer(); });
+    if (const auto fixed = homeDebugServer()) {
+        serverBar_->selectServer(dataGlobal().serverlist[fixed->name] = *fixed);
+    } else {
+        after(FIRST_LIST_DELAY, [this] { serverBar_->requestServerList(); });
+    }
+}
+
+void LoginView::setLoginAllowed(bool allowed) {
+    setShown({"serverBar", "loginBtn"}, allowed);
+}
+
+ServerBar& LoginView::serverBar() const {
+    return *serverBar_;
+}
+
+void LoginView::createAccountInput() {
+    if (LoginToolView::isWanted()) loginName_ = GameUtil::getLastLoginName();
+    if (loginName_.empty()) loginName_ = selfDev().testname;
+    place("account", ui::newEditBox({.text = loginName_,
+                                     .placeholder = "登陆名称",
+                                     .centered = true,
+                                     .fontSize = 24,
+                                     .color = ui::color::white,
+                                     .background = "#login/field.png",
+                                     .onEnded = [this](const std::string& typed) { onAccountEntered(typed); }}));
+}
+
+void LoginView::onAccountEntered(const std::string& typed) {
+    if (utf8::length(typed) > MAX_ACCOUNT_CHARACTERS) {
+        login::toast(fmt::format("账号名字不能超过{}个字符!", MAX_ACCOUNT_CHARACTERS));
+    } else if (std::ranges::any_of(typed, [](unsigned char byte) { return byte > 127; })) {
+        NotifyOnScreen::add("账号名字不能包含中文！");
+    } else {
+        return exeView(typed);
+    }
+    exeView("");
+}
+
+void LoginView::exeView(std::string_view account) {
+    loginName_ = text::trim(account);
+    if (auto* box = find<EditBox>("account")) box->setString(loginName_);
+}
+
+void LoginView::logIn(Consent consent) {
+    if (const auto account = publisherAccount()) loginName_ = *account;
+    if (const auto refusal = loginRefusal(consent)) return login::toast(*refusal);
+
+    const std::string& serverName = serverBar_->getCurrentServerInfo()->name;
+    const auto serverId = login::serverIdOf(serverName);
+    if (!serverId) gprint("服务器名称错误，分离不出服务器id");
+    commonConfig().serverId = serverId.value_or(0);
+    gameGlobal().server_name = serverName;
+    auto& net = NetManager::getInstance();
+    net.currentAccount = loginName_;
+
+    const bool throughQq = dataGlobal().isAndroidQQPlatform();
+    if (loginName_.empty() && !throughQq) return login::toast("登陆名不能为空");
+    saveInfo();
+    if (!NetManager::isNetAvailbale()) return net.loginLinkServerSocket();
+    if (throughQq) return MsdkController::loginConnect(loginName_);
+    LoginController::getInstance().sendAuthRequest(loginName_);
+}
+
+std::optional<std::string> LoginView::loginRefusal(Consent consent) const {
+    const auto& server = serverBar_->getCurrentServerInfo();
+    if (commonConfig().ip.empty() || !server) return "请先选择服务器";
+    const LoginRun& run = LoginRun::getInstance();
+    if (consent == Consent::Required && !run.isAgreed) return run.gateText;
+    return login::refusalOf(server->name);
+}
+
+void LoginView::saveInfo() {
+    if (loginName_ != GameUtil::getLastLoginName()) {
+        GameUtil::clearLastLoginServerList();
+        GameUtil::clearAllServerHeroInfo();
+    }
+    if (gameGlobal().isDebug) LoginToolView::rememberAccount(loginName_);
+    GameUtil::setUserKey(LAST_NAME_KEY, loginName_);
+    LoginController::getInstance().currentSelectServerName = serverBar_->getCurrentServerInfo()->name;
+}
+
+void LoginView::showQRScanView() {
+    if (qrLogin_) qrLogin_->showQRScanView();
+}
+
+void LoginView::onScanResultHandler(const std::string& accountString) {
+    if (qrLogin_) qrLogin_->onScanResultHandler(accountString);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/windows/BaseLayer.h"
+
+class AgreementBar;
+class QrLogin;
+class SdkLogin;
+class ServerBar;
+
+/// The login screen. Once the agreements are accepted it takes the edition's way to an account (typed, from the
+/// publisher's SDK, or scanned) and offers the server bar and the login button.
+class LoginView : public BaseLayer {
+public:
+    LoginView() : BaseLayer({.layout = "log", .touches = Touches::Everywhere}) {}
+
+    /// Takes an account name and shows it in the account box.
+    void exeView(std::string_view account);
+    const std::string& getLoginName() const { return loginName_; }
+    void setLoginName(std::string name) { loginName_ = std::move(name); }
+
+    enum class Consent { Required, Waived };
+    /// The steps of the login button.
+    void logIn(Consent consent);
+
+    // These two do nothing outside the QR edition.
+    void showQRScanView();
+    void onScanResultHandler(const std::string& accountString);
+
+    // For the ways to an account.
+    /// Builds the server bar and the buttons, once.
+    void createContent();
+    static void showNoticeView();
+    /// Shows or hides the server bar and the login button.
+    void setLoginAllowed(bool allowed);
+    ServerBar& serverBar() const;
+
+protected:
+    void build() override;
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void doSDKLogin();
+    void createAccountInput();
+    void onAccountEntered(const std::string& typed);
+    std::optional<std::string> loginRefusal(Consent consent) const;
+    void saveInfo();
+
+    std::string loginName_;
+    bool roadStarted_ = false;
+    Handle<AgreementBar> agreement_;
+    Handle<ServerBar> serverBar_;
+    Handle<SdkLogin> sdkLogin_;
+    Handle<QrLogin> qrLogin_;
+};

@@ -1,0 +1,73 @@
+#include "features/login/createRole/RoleCreationView.h"
+
+#include "base/Random.h"
+#include "base/Text.h"
+#include "features/login/LoginController.h"
+#include "features/login/LoginEvents.h"
+#include "features/login/LoginToast.h"
+#include "runtime/net/NetManager.h"
+#include "runtime/sound/GameMusicManager.h"
+#include "ui/controls/Buttons.h"
+
+namespace {
+
+constexpr int MAX_NAME_CHARACTERS = 6;
+constexpr size_t MAX_NAME_BYTES = 15;
+
+/// Tells the player each thing that is wrong with the name.
+bool acceptsName(std::string_view typed) {
+    const std::string_view name = text::trim(typed);
+    const bool hasMarkup = name.find_first_of("<>\"") != std::string_view::npos;
+    const bool tooLong = name.size() > MAX_NAME_BYTES;
+    if (hasMarkup) login::toast("角色名字包含特殊字符");
+    if (tooLong) login::toast("名字长度超过显示，请重新输入");
+    return !hasMarkup && !tooLong;
+}
+
+}  // namespace
+
+RoleCreationView::RoleCreationView(std::string layout, std::string pictures)
+    : BaseLayer({.layout = std::move(layout), .touches = Touches::Everywhere}),
+      sex_(static_cast<int>(Random::between(MALE, FEMALE))),
+      pictures_(std::move(pictures)) {}
+
+void RoleCreationView::addCommonControls() {
+    place("dice", ui::newButton({.pictures = {pictures_ + "nboult.png", pictures_ + "pboult.png"}})).onClick([this] {
+        LoginController::sendRoleNameRequest(sexOfRandomNames());
+    });
+    place("createBtn", ui::newCustomButton(pictures_ + "pressbtn.png", [this] {
+              LoginController::getInstance().sendCreateRoleRequest(roleName_, sex_, CATEGORY);
+          }));
+    place("backBtn", ui::newCustomButton(pictures_ + "back.png", [this] { backToLogin(); }));
+    listen<EventType::ROLE_NAME_RECEIVED>(&RoleCreationView::setRoleName);
+}
+
+EditBox& RoleCreationView::addNameBox(EditBoxOptions options) {
+    options.maxLength = MAX_NAME_CHARACTERS;
+    options.fontSize = 28;
+    options.centered = true;
+    options.color = ui::color::white;
+    options.onEnded = [this](const std::string& typed) { setRoleName(acceptsName(typed) ? typed : ""); };
+    return place("nameBox", ui::newEditBox(std::move(options)));
+}
+
+void RoleCreationView::onEnter() {
+    LoginController::sendRoleNameRequest(MALE);
+    LoginController::m_step_record_write_tos(STEP_RECORD_CREATE_ROLE);
+}
+
+void RoleCreationView::playVoice(const std::string& key) {
+    GameMusicManager::stopAllEffect();
+    GameMusicManager::playEffect("sounds/create_" + key + ".mp3");
+}
+
+void RoleCreationView::setRoleName(const std::string& name) {
+    roleName_ = name;
+    showName(roleName_);
+}
+
+void RoleCreationView::backToLogin() {
+    NetManager::getInstance().stopAutoReconnect();
+    close();
+    openPanel(EventType::OPEN_CLOSE_LOGIN_VIEW);
+}

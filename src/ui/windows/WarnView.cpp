@@ -1,0 +1,20 @@
+#include "ui/windows/WarnView.h"
+
+#include "ui/windows/AlertView.h"
+
+namespace ui {
+
+void showWarnView(std::string text, std::function<void()> action, int seconds) {
+    const auto caption = [](int left) { return fmt::format("确定({})", left); };
+    auto& alert = createAlertView({.desc = std::move(text)});
+    std::vector<ButtonPtr> buttons;
+    UIButton& button = *buttons.emplace_back(newBlueButton(caption(seconds), std::move(action)));
+    alert.addCustomButton(std::move(buttons));
+    alert.forbidClosing();
+    alert.every(1, [&button, caption, left = seconds]() mutable {
+        button.setString(caption(--left));
+        if (left <= 0) button.simulateClick();
+    });
+}
+
+}  // namespace ui

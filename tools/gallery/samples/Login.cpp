@@ -1,0 +1,86 @@
+#include "features/login/LoginEvents.h"
+#include "gallery/Samples.h"
+#include "platform/LaunchOptions.h"
+#include "platform/bridges/LocalSdk.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/UserKeys.h"
+
+namespace gallery {
+namespace {
+
+using enum EventType;
+
+void openLogin(LocalWorld&) {
+    openPanel(OPEN_CLOSE_LOGIN_VIEW);
+    closePanel(OPEN_CLOSE_NOTICE_VIEW);
+}
+
+void openServerList(LocalWorld& world) {
+    openLogin(world);
+    LocalWorld::advance(0.3);
+    LocalWorld::tap("serverBtn");
+}
+
+void playedBefore(LocalWorld&) {
+    gameGlobal().isDebug = true;
+    GameUtil::setUserKey("name_1", "veteran");
+    GameUtil::setUserKey("name_2", "newcomer");
+    GameUtil::setServerInfo(GameUtil::RECENT_SERVERS_KEY, {{"9服 烬城"}, {"11服 青丘"}, {"2服 烬城"}});
+    GameUtil::setServerInfo(GameUtil::SERVER_HEROES_KEY, {{"9服 烬城", "1", "500"}, {"2服 烬城", "2", "86"}});
+}
+
+void useAndroidEdition(const char* channel) {
+    LaunchOptions::getInstance().platform = PlatformKind::Android;
+    LaunchOptions::getInstance().channel = channel;
+    gameGlobal().isAndroid = true;
+    static_cast<Edition&>(dataGlobal()) = Edition();
+}
+
+void showRandomName(LocalWorld&) {
+    dispatchEvent<ROLE_NAME_RECEIVED>("慕容听雪");
+}
+
+const Samples samples{
+    {.name = "LoginView", .beforeLogin = true, .open = openLogin},
+    {.name = "LoginView.developer",
+     .beforeLogin = true,
+     .prepare = playedBefore,
+     .open = openLogin,
+     .then = [](LocalWorld&) { LocalWorld::tap("选择平台"); }},
+    {.name = "LoginView.qq",
+     .beforeLogin = true,
+     .prepare =
+         [](LocalWorld&) {
+             useAndroidEdition("zevi_qq_syj");
+             LocalSdk::install();
+         },
+     .open = openLogin},
+    {.name = "LoginView.scan",
+     .beforeLogin = true,
+     .prepare = [](LocalWorld&) { useAndroidEdition("saomabangding"); },
+     .open = openLogin},
+    {.name = "SelectServerView", .beforeLogin = true, .prepare = playedBefore, .open = openServerList},
+    {.name = "SelectServerView.roles",
+     .beforeLogin = true,
+     .prepare = playedBefore,
+     .open = openServerList,
+     .then = [](LocalWorld&) { LocalWorld::tap("已有角色"); }},
+    {.name = "CreateRoleView", .beforeLogin = true, .then = showRandomName},
+    {.name = "CreateRoleForShenheView", .beforeLogin = true, .then = showRandomName},
+    {.name = "LoadingView",
+     .beforeLogin = true,
+     .open =
+         [](LocalWorld&) {
+             openPanel(OPEN_CLOSE_LOGIN_LODING_VIEW);
+             LocalWorld::advance(0.075);
+             dispatchEvent<STOP_GAME>();
+         }},
+    {.name = "NoticeInfoview", .beforeLogin = true},
+    {.name = "AgreementView", .beforeLogin = true},
+    {.name = "AgreementView2", .beforeLogin = true, .prepare = [](LocalWorld&) { dataGlobal().gamePlatForm = "other"; }},
+    {.name = "AgreementView3", .beforeLogin = true},
+    {.name = "LoginAgeExplainView", .beforeLogin = true},
+};
+
+}  // namespace
+}  // namespace gallery
