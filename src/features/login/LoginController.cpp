@@ -55,7 +55,8 @@ void readReviewSettings(const std::string& reason) {
 }
 
 EventType createRoleEvent() {
-    return dataGlobal().isShenHeFu() ? EventType::OPEN_CLOSE_CREATE_ROLE_SHENHE_VIEW : EventType::OPEN_CLOSE_CREATE_ROLE_VIEW;
+    return dataGlobal().isShenHeFu() ? EventType::OPEN_CLOSE_CREATE_ROLE_SHENHE_VIEW
+                                     : EventType::OPEN_CLOSE_CREATE_ROLE_VIEW;
 }
 
 bool hasRoleAndBag() {
@@ -115,7 +116,8 @@ void LoginController::init() {
     auto& link = NetManager::getInstance().login;
     link.sendReloginRequest = guard([this](const std::string& account) { sendReloginRequest(account); });
     link.sendQRCodeReloginRequest = guard([this] { sendQRCodeReloginRequest(); });
-    MessageDispatcher::getInstance().handlers.loginInput = guard([this](const std::string& account) { exeView(account); });
+    MessageDispatcher::getInstance().handlers.loginInput =
+        guard([this](const std::string& account) { exeView(account); });
     Bridges::phone().scanned.connect(*this, [this](const std::string& scanned) { onScanResultHandler(scanned); });
 }
 

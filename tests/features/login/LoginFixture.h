@@ -16,9 +16,7 @@ protected:
         std::string name, status = "0", time = "2020-01-01", ip = "10.0.0.1", clientver;
     };
 
-    void SetUp() override {
-        serveList({{"1服"}, {"2服", "0", "2020-02-02", "10.0.0.2"}, {"3服", "1"}, {"4服", "2"}});
-    }
+    void SetUp() override { serveList({{"1服"}, {"2服", "0", "2020-02-02", "10.0.0.2"}, {"3服", "1"}, {"4服", "2"}}); }
 
     /// The first server is the default.
     static std::string binaryList(const std::vector<Listed>& servers, const std::string& maintenance = "") {

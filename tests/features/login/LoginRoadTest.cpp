@@ -17,7 +17,9 @@ protected:
 
     void openLogin() {
         startWorld();
-        Http::getInstance().intercept = [this](const HttpRequest& request) { return domain<devserver::Web>().fetch(request.url); };
+        Http::getInstance().intercept = [this](const HttpRequest& request) {
+            return domain<devserver::Web>().fetch(request.url);
+        };
         openPanel(EventType::OPEN_CLOSE_LOGIN_VIEW);
         advance(0.5);
         EXPECT_TRUE(shows("欢迎来到霜原烬歌"));

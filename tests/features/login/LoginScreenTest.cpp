@@ -84,7 +84,8 @@ TEST_F(LoginScreen, QueryValuesAreEncoded) {
     webPages["champion"] = R"({"is_show":1,"cate":99,"family_name":"霜"})";
     start();
     const auto asked = [this](std::string_view piece) { return text::contains(text::join(webRequests, " "), piece); };
-    EXPECT_TRUE(asked("/game/newnewserverlists.php?platform=developer%26x%3D1&channelnumber=all&device=all&version=1.0.0."));
+    EXPECT_TRUE(
+        asked("/game/newnewserverlists.php?platform=developer%26x%3D1&channelnumber=all&device=all&version=1.0.0."));
     EXPECT_TRUE(asked("18080/notice/B0.0.1.php?platform=developer%26x%3D1&device=all"));
     EXPECT_TRUE(asked("http://10.0.0.1/api/get_familylol_champion.php?platform=debug"));
     EXPECT_TRUE(shows("帮派：霜"));
@@ -92,8 +93,9 @@ TEST_F(LoginScreen, QueryValuesAreEncoded) {
 }
 
 TEST_F(LoginScreen, WaitsForConsent) {
-    config::substitute(gameconfig::platAgreementInfo,
-                       "platform,desc,desc2,isdefault,show_type,default_check,default_popup\ndebug,条款,隐私,0,1,0,1\n");
+    config::substitute(
+        gameconfig::platAgreementInfo,
+        "platform,desc,desc2,isdefault,show_type,default_check,default_popup\ndebug,条款,隐私,0,1,0,1\n");
     start();
     EXPECT_FALSE(find("loginBtn"));
     tap("同  意");
@@ -111,7 +113,8 @@ TEST_F(LoginScreen, WaitsForConsent) {
 
 TEST_F(LoginScreen, TheDeveloperToolPicksChannelAndStoredAccount) {
     LaunchOptions::getInstance().debug = true;
-    for (int number = 1; number <= 10; ++number) GameUtil::setUserKey(fmt::format("name_{}", number), fmt::format("u{}", number));
+    for (int number = 1; number <= 10; ++number)
+        GameUtil::setUserKey(fmt::format("name_{}", number), fmt::format("u{}", number));
     start();
     tap("选择平台");
     tap("腾讯");
@@ -128,7 +131,8 @@ TEST_F(LoginScreen, TheDeveloperToolPicksChannelAndStoredAccount) {
 
 TEST_F(LoginScreen, ServersAreGroupedSearchedAndRefused) {
     std::vector<Listed> servers;
-    for (int n = 1; n <= 20; ++n) servers.push_back({fmt::format("S{}", n), n == 19 ? "2" : "0", fmt::format("2020-01-{:02}", n)});
+    for (int n = 1; n <= 20; ++n)
+        servers.push_back({fmt::format("S{}", n), n == 19 ? "2" : "0", fmt::format("2020-01-{:02}", n)});
     serveList(servers);
     LaunchOptions::getInstance().debug = true;
     GameUtil::setServerInfo(GameUtil::RECENT_SERVERS_KEY, {{"gone"}, {"S5"}});

@@ -41,8 +41,11 @@ class LoginServices : public Domain {
             return WebReply{text::replaceAll(text::replaceAll(notices, "<", "&lt;"), ">", "&gt;")};
         });
         web.route("/api/get_familylol_champion\\.php", [](const WebRequest&) {
-            const nlohmann::json champion{
-                {"is_show", 1}, {"cate", 1}, {"family_name", "踏雪山庄"}, {"server_name", "1服"}, {"role_name", "燕归来"}};
+            const nlohmann::json champion{{"is_show", 1},
+                                          {"cate", 1},
+                                          {"family_name", "踏雪山庄"},
+                                          {"server_name", "1服"},
+                                          {"role_name", "燕归来"}};
             return WebReply{champion.dump()};
         });
     }
@@ -64,8 +67,11 @@ class LoginServices : public Domain {
     std::string jsonList() const {
         nlohmann::json answer{{"default", nameOf(RECOMMENDED)}, {"weight", {{nameOf(RECOMMENDED), 100}}}};
         for (const Listed& entry : servers()) {
-            answer["list"][entry.name] = {
-                {"ip", entry.ip}, {"port", entry.port}, {"status", entry.status}, {"time", entry.time}, {"clientver", ""}};
+            answer["list"][entry.name] = {{"ip", entry.ip},
+                                          {"port", entry.port},
+                                          {"status", entry.status},
+                                          {"time", entry.time},
+                                          {"clientver", ""}};
         }
         return answer.dump();
     }

@@ -77,7 +77,9 @@ const Samples samples{
          }},
     {.name = "NoticeInfoview", .beforeLogin = true},
     {.name = "AgreementView", .beforeLogin = true},
-    {.name = "AgreementView2", .beforeLogin = true, .prepare = [](LocalWorld&) { dataGlobal().gamePlatForm = "other"; }},
+    {.name = "AgreementView2",
+     .beforeLogin = true,
+     .prepare = [](LocalWorld&) { dataGlobal().gamePlatForm = "other"; }},
     {.name = "AgreementView3", .beforeLogin = true},
     {.name = "LoginAgeExplainView", .beforeLogin = true},
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/basics/Stack.h"
 #include "runtime/events/EventType.h"
+#include "ui/basics/Stack.h"
 
 /// The box by which the player accepts the channel's agreements, with links to them. It sets the gate of `LoginRun`,
 /// and stays empty for a channel without agreements.

@@ -21,12 +21,13 @@ void ChampionView::requestChampion(const std::string& address) {
     address_ = address;
     if (const auto* known = findIn(known_, address)) return show(*known);
     setVisible(false);
-    AsynchronousPhp::startasynchronousphp(*this, login::championAddress(address), [this, address](const std::string& answer) {
-        const auto champion = parse(answer);
-        if (!champion) return;
-        known_[address] = *champion;
-        if (address == address_) show(*champion);
-    });
+    AsynchronousPhp::startasynchronousphp(*this, login::championAddress(address),
+                                          [this, address](const std::string& answer) {
+                                              const auto champion = parse(answer);
+                                              if (!champion) return;
+                                              known_[address] = *champion;
+                                              if (address == address_) show(*champion);
+                                          });
 }
 
 std::optional<ChampionView::ChampionInfo> ChampionView::parse(const std::string& answer) {

@@ -27,7 +27,8 @@ std::string historyKey(size_t number) {
 /// Oldest first.
 std::vector<std::string> storedAccounts() {
     std::vector<std::string> accounts;
-    for (size_t number = 1; number <= HISTORY_SIZE; ++number) accounts.push_back(GameUtil::getUserKey(historyKey(number)));
+    for (size_t number = 1; number <= HISTORY_SIZE; ++number)
+        accounts.push_back(GameUtil::getUserKey(historyKey(number)));
     std::erase(accounts, "");
     return accounts;
 }
@@ -67,8 +68,9 @@ std::vector<LoginToolView::Channel> LoginToolView::loadChannels(std::string_view
 void LoginToolView::initChannelInfor() {
     const auto channels = loadChannels("config/platname.xml");
     const std::string stored = GameUtil::getUserKey(CHANNEL_KEY);
-    const auto* chosen =
-        findIf(channels, [&](const Channel& channel) { return stored.empty() ? channel.id == "debug" : channel.label == stored; });
+    const auto* chosen = findIf(channels, [&](const Channel& channel) {
+        return stored.empty() ? channel.id == "debug" : channel.label == stored;
+    });
     if (chosen) dataGlobal().setManulSelectPlatform(chosen->id);
     setText("channel", chosen ? chosen->label : stored);
 
@@ -109,7 +111,9 @@ void LoginToolView::addEditionPicker() {
 void LoginToolView::initOldAccount() {
     auto& column = place("accounts", ui::newColumn(4));
     for (const std::string& account : storedAccounts()) {
-        column.addItem(ui::newButton({.pictures = ui::newGreen3Button.pictures(), .caption = account, .size = ACCOUNT_BUTTON}))
+        column
+            .addItem(
+                ui::newButton({.pictures = ui::newGreen3Button.pictures(), .caption = account, .size = ACCOUNT_BUTTON}))
             .onClick([this, account] {
                 screen_.exeView(account);
                 screen_.logIn(LoginView::Consent::Waived);

@@ -80,7 +80,8 @@ void LoginView::build() {
         setText("ageLine", "本网络游戏适合年满16周岁以上的用户使用：请您确认已如实进行实名注册");
     }
     setText("healthLine",
-            "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。");
+            "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康"
+            "生活。");
     sdkLogin_ = place("sdkLogin", Node::make<SdkLogin>(*this));
     agreement_ = place("agreement", Node::make<AgreementBar>([this] { doSDKLogin(); }));
 }
@@ -111,19 +112,22 @@ void LoginView::doSDKLogin() {
 }
 
 void LoginView::showNoticeView() {
-    if (!gameGlobal().isDebug && !LoginRun::getInstance().hasLeftLoginView) openPanel(EventType::OPEN_CLOSE_NOTICE_VIEW);
+    if (!gameGlobal().isDebug && !LoginRun::getInstance().hasLeftLoginView)
+        openPanel(EventType::OPEN_CLOSE_NOTICE_VIEW);
 }
 
 void LoginView::createContent() {
     if (serverBar_) return;
     agreement_->setEnabled(true);
-    place("ageBtn", ui::newCustomButton("#login/cadpa.png", [] { openPanel(EventType::OPEN_CLOSE_LOGIN_AGE_EXPLAIN_VIEW); }));
+    place("ageBtn",
+          ui::newCustomButton("#login/cadpa.png", [] { openPanel(EventType::OPEN_CLOSE_LOGIN_AGE_EXPLAIN_VIEW); }));
     setText("version", "当前版本:" + Version::getInstance().currentVersion);
     if (gameGlobal().isAndroid) scheduleNoonReminder();
 
     serverBar_ = place("serverBar", Node::make<ServerBar>());
     auto& champion = place("championView", Node::make<ChampionView>());
-    serverBar_->selected.connect(champion, [&champion](const ServerEntry& server) { champion.requestChampion(server.ip); });
+    serverBar_->selected.connect(champion,
+                                 [&champion](const ServerEntry& server) { champion.requestChampion(server.ip); });
 
     if (dataGlobal().isQRLogin()) {
         qrLogin_ = place("qrLogin", Node::make<QrLogin>(*this));

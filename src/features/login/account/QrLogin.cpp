@@ -23,7 +23,18 @@ constexpr char ACCOUNT_KEY[] = "qrlogin_accountinfo";
 constexpr int DEBUG_SERVER_PORT = 6228;
 
 QRAccountInfo parseAccountInfo(std::string_view accountString) {
-    enum Field { GAME_ID, PLATFORM_NAME, ACCOUNT_NAME, AGENT_ID, SERVER_ID, ROLE_ID, EXT, TOKEN, TOKEN_EXPIRE_TIME, COUNT };
+    enum Field {
+        GAME_ID,
+        PLATFORM_NAME,
+        ACCOUNT_NAME,
+        AGENT_ID,
+        SERVER_ID,
+        ROLE_ID,
+        EXT,
+        TOKEN,
+        TOKEN_EXPIRE_TIME,
+        COUNT
+    };
     auto fields = text::split(accountString, "|");
     fields.resize(COUNT);
     return {.platform_name = fields[PLATFORM_NAME],
@@ -102,8 +113,9 @@ void QrLogin::onQRServerListBack() {
 void QrLogin::setQRDefaultServer() {
     const ServerListAnswer* servers = screen_.serverBar().serverList();
     if (!qrParam_ || !servers) return gprint("no account or no server list yet");
-    const auto* listed =
-        findIf(servers->list, [this](const ServerEntry& server) { return login::serverIdOf(server.name) == qrParam_->server_id; });
+    const auto* listed = findIf(servers->list, [this](const ServerEntry& server) {
+        return login::serverIdOf(server.name) == qrParam_->server_id;
+    });
     if (!listed) return login::toast(HtmlUtil::escape(dataGlobal().server_maintain_str));
     if (const auto refusal = login::refusalOf(listed->name)) return login::toast(*refusal);
 

@@ -38,7 +38,8 @@ bool SdkLogin::start() {
         return true;
     }
     auto* sdk = Sdk::getCurSdk();
-    const bool hasOwnButtons = edition.isQRLogin() || edition.isAndroidQQPlatform() || edition.isAndroidFusionQQPlatform();
+    const bool hasOwnButtons =
+        edition.isQRLogin() || edition.isAndroidQQPlatform() || edition.isAndroidFusionQQPlatform();
     if (!sdk || !gameGlobal().isAndroid || hasOwnButtons) return false;
     startAndroid(*sdk);
     return true;

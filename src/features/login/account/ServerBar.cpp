@@ -55,8 +55,8 @@ void ServerBar::onServerButton() {
 
 void ServerBar::requestServerList() {
     const std::string address = login::serverListAddress();
-    AsynchronousPhp::startasynchronousphp(requests_, address,
-                                          guard([this, address](const std::string& body) { onServerListAnswer(address, body); }));
+    AsynchronousPhp::startasynchronousphp(
+        requests_, address, guard([this, address](const std::string& body) { onServerListAnswer(address, body); }));
 }
 
 void ServerBar::onServerListAnswer(const std::string& address, const std::string& body) {

@@ -25,7 +25,9 @@ void CreateRoleForShenheView::build() {
     for (const Hero& hero : HEROES) {
         const std::string normal = fmt::format("#createRoleShenhe/{}.png", hero.head);
         const std::string down = fmt::format("#createRoleShenhe/{}_down.png", hero.head);
-        place(hero.head, ui::newButton({.pictures = {normal, down, down}})).onClick([this, &hero] { onSelectRole(hero.sex); });
+        place(hero.head, ui::newButton({.pictures = {normal, down, down}})).onClick([this, &hero] {
+            onSelectRole(hero.sex);
+        });
     }
     showSelection();
     addNameBox({.background = "#common/noOpacity.png"});

@@ -57,7 +57,8 @@ private:
 
     void loopupdate() {
         appendLine();
-        for (size_t line = 0; line < lines_.size(); ++line) lines_[line]->runAction(act::moveTo(MOVE_SECONDS, slot(line)));
+        for (size_t line = 0; line < lines_.size(); ++line)
+            lines_[line]->runAction(act::moveTo(MOVE_SECONDS, slot(line)));
         lines_.front()->runAction(act::sequence(act::delay(MOVE_SECONDS), act::removeSelf()));
         lines_.pop_front();
     }

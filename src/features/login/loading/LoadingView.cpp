@@ -40,24 +40,15 @@ void load() {
 }
 
 constexpr std::array CORE_TABLES{
-    load<gameconfig::elementpos>,
-    load<gameconfig::guideVO>,
-    load<gameconfig::npcBaseVo>,
-    load<gameconfig::buffVO>,
-    load<gameconfig::levelAttr>,
-    load<gameconfig::mapClientVO>,
-    load<gameconfig::errorCode>,
-    load<gameconfig::titleVO>,
-    load<gameconfig::skillVO>,
-    load<gameconfig::itemVO>,
-    load<gameconfig::mission>,
-    load<gameconfig::icons>,
-    load<gameconfig::map_title>,
-    load<gameconfig::levelVO>,
-    load<gameconfig::monsterVO>,
+    load<gameconfig::elementpos>, load<gameconfig::guideVO>,     load<gameconfig::npcBaseVo>, load<gameconfig::buffVO>,
+    load<gameconfig::levelAttr>,  load<gameconfig::mapClientVO>, load<gameconfig::errorCode>, load<gameconfig::titleVO>,
+    load<gameconfig::skillVO>,    load<gameconfig::itemVO>,      load<gameconfig::mission>,   load<gameconfig::icons>,
+    load<gameconfig::map_title>,  load<gameconfig::levelVO>,     load<gameconfig::monsterVO>,
 };
-constexpr std::array CORE_ATLASES{"expression", "stretch", "common", "mainui", "chat", "hurts", "goodsBackground", "guideAni"};
-constexpr std::array OWN_TEXTURES{"platform/loading.jpg", "other/loginProBj.png", "other/loginProImg.png", "other/circle.png"};
+constexpr std::array CORE_ATLASES{"expression", "stretch", "common",          "mainui",
+                                  "chat",       "hurts",   "goodsBackground", "guideAni"};
+constexpr std::array OWN_TEXTURES{"platform/loading.jpg", "other/loginProBj.png", "other/loginProImg.png",
+                                  "other/circle.png"};
 
 constexpr int LOADS_PER_FRAME = 7;
 /// Room on the bar for the sheets that are not known yet, and for the extra unit of each frame.
@@ -132,8 +123,10 @@ void LoadingView::preloadNext() {
     const auto entry = std::move(preloadList_.front());
     preloadList_.pop_front();
     const bool isSheet = !entry.key.empty();
-    const bool wanted = Files::getInstance().exists(entry.plist) && !(isSheet && AnimationManager::hasResource(entry.key));
-    if (wanted && ui::addPlist(entry.plist) && isSheet) AnimationManager::manulRegister(entry.key, entry.texture, entry.plist);
+    const bool wanted =
+        Files::getInstance().exists(entry.plist) && !(isSheet && AnimationManager::hasResource(entry.key));
+    if (wanted && ui::addPlist(entry.plist) && isSheet)
+        AnimationManager::manulRegister(entry.key, entry.texture, entry.plist);
     advance(1);
 }
 

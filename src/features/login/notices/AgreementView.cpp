@@ -25,8 +25,8 @@ void AgreementPopup::build() {
     setTitleTxt(kind_.text == Agreement::Privacy ? "隐私政策" : "用户协议");
     auto paragraphs = ui::newColumn(PARAGRAPH_GAP);
     for (auto& paragraph : StringUtil::skrip_string_split(agreementText(), "<br/><br/>")) {
-        paragraphs->addItem(ui::newHtmlLabel(std::move(paragraph),
-                                             {.width = LINE_WIDTH, .fontSize = 20, .color = ui::color::yellow1, .lineGap = 6}));
+        paragraphs->addItem(ui::newHtmlLabel(
+            std::move(paragraph), {.width = LINE_WIDTH, .fontSize = 20, .color = ui::color::yellow1, .lineGap = 6}));
     }
     place("text", ui::newScrollview()).setContent(std::move(paragraphs));
 

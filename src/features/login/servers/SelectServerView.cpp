@@ -25,7 +25,8 @@ SelectServerView::SelectServerView(const OpenCloseRequest& request)
 
 void SelectServerView::build() {
     // Undoes the stretch of the full-screen layer.
-    setScale(GameGlobal::designResolutionW / VisibleRect::width(), GameGlobal::designResolutionH / VisibleRect::height());
+    setScale(GameGlobal::designResolutionW / VisibleRect::width(),
+             GameGlobal::designResolutionH / VisibleRect::height());
     setTitleTxt("服务器列表");
     updateView({serversInfo_});
     listen<EventType::UPDATE_SELECT_SERVER_VIEW>(&SelectServerView::updateView);

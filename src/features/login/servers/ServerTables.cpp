@@ -22,7 +22,8 @@ struct ServerHeroRecord {
 ServerHeroRecord getInfoByServerName(const std::string& name) {
     for (const auto& record : GameUtil::getServerInfo(GameUtil::SERVER_HEROES_KEY)) {
         if (record.size() < 3 || record[0] != name) continue;
-        return {std::clamp<int64_t>(text::toInt(record[1]).value_or(1), 1, CLASS_COUNT), text::toInt(record[2]).value_or(1)};
+        return {std::clamp<int64_t>(text::toInt(record[1]).value_or(1), 1, CLASS_COUNT),
+                text::toInt(record[2]).value_or(1)};
     }
     return {};
 }
@@ -39,9 +40,11 @@ namespace login {
 
 ServerLook lookOf(const ServerEntry& server, std::string_view newestName) {
     const std::string status = isNeedConsiderStatus() ? "" : statusOf(server.name);
-    if (status == SERVER_STATUS_MAINTENANCE) return {"#selectServer/maintain.png", "#selectServer/status_grey.png", true};
+    if (status == SERVER_STATUS_MAINTENANCE)
+        return {"#selectServer/maintain.png", "#selectServer/status_grey.png", true};
     const bool notOpen = status == SERVER_STATUS_NOT_OPEN;
-    if (notOpen || server.name == newestName) return {"#selectServer/new.png", "#selectServer/status_yellow.png", notOpen};
+    if (notOpen || server.name == newestName)
+        return {"#selectServer/new.png", "#selectServer/status_yellow.png", notOpen};
     return {"", "#selectServer/status_green.png"};
 }
 
@@ -68,10 +71,10 @@ void ServerTable::build() {
         place.get("grayBg").setVisible(login::lookOf(server, defaultName_).closed);
         fill(place, server);
     };
-    const TableViewOptions options{.cell = "SelectServerView.place",
-                                   .columns = 2,
-                                   .gap = 12,
-                                   .highlightCell = [this](TableCell& place, bool on) { highlight(place, on); }};
+    const TableViewOptions options{
+        .cell = "SelectServerView.place", .columns = 2, .gap = 12, .highlightCell = [this](TableCell& place, bool on) {
+            highlight(place, on);
+        }};
     auto& table = place("list", ui::newList<ServerEntry>(options, fillPlace));
     table.onSelect(itemClickedHandler).show(serversInfo_);
     table.setItemSelected(1);

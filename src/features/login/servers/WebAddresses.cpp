@@ -64,9 +64,11 @@ std::string serverListAddress() {
 
 std::string noticeAddress() {
     const std::string platform = requestPlatform();
-    const std::string base = gameGlobal().isWindows ? commonConfig().WindowUrl + "/" : trimPlatform(commonConfig().gDomainURL);
-    return fmt::format("{}notice/{}.php?platform={}&device={}", base, urlEncode(Version::getInstance().gameVersionInfo[1]),
-                       urlEncode(platform), getPlatFormStr(platform));
+    const std::string base =
+        gameGlobal().isWindows ? commonConfig().WindowUrl + "/" : trimPlatform(commonConfig().gDomainURL);
+    return fmt::format("{}notice/{}.php?platform={}&device={}", base,
+                       urlEncode(Version::getInstance().gameVersionInfo[1]), urlEncode(platform),
+                       getPlatFormStr(platform));
 }
 
 std::string championAddress(const std::string& serverAddress) {
@@ -78,8 +80,9 @@ std::string championAddress(const std::string& serverAddress) {
 
 std::string upgradeCheckAddress() {
     const Version& version = Version::getInstance();
-    return fmt::format("{}/{}/upgrade.php?channelnumber={}&version={}", serviceBase(), gameGlobal().iosPlat ? "ios" : "android",
-                       urlEncode(version.ChannelNumber), urlEncode(version.currentVersion));
+    return fmt::format("{}/{}/upgrade.php?channelnumber={}&version={}", serviceBase(),
+                       gameGlobal().iosPlat ? "ios" : "android", urlEncode(version.ChannelNumber),
+                       urlEncode(version.currentVersion));
 }
 
 std::string installerAddress(const std::string& version) {
