@@ -20,16 +20,11 @@ namespace {
 constexpr double OPENING_SECONDS = 0.6;
 /// Long enough for toasts and closing effects to end.
 constexpr double FADING_SECONDS = 6;
-constexpr double FADING_STEP = 0.1;
 
 /// Every layer but the map's, where things come and go by themselves.
 std::vector<Node*> overlayLayers() {
     using namespace LayerManager;
     return {&sceneMaskLayer(), &uiLayer(), &windowLayer(), &topLayer(), &fullLayer(), &alertLayer()};
-}
-
-void letThingsFade() {
-    for (double passed = 0; passed < FADING_SECONDS; passed += FADING_STEP) Stage::getInstance().tick(FADING_STEP);
 }
 
 }  // namespace
@@ -156,7 +151,7 @@ Tour::Stock Tour::closeAll(const Stock& before) {
             if (dynamic_cast<BaseLayer*>(other.get()) && !before.holds(*other)) close(*other);
         }
     }
-    letThingsFade();
+    LocalWorld::advance(FADING_SECONDS);
     return {};
 }
 

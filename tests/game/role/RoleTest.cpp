@@ -113,6 +113,26 @@ TEST_F(Role, AStoredHideOptionReachesTheScene) {
     EXPECT_TRUE(heard->hideType == HideType::Monster && heard->isHide);
 }
 
+class SavedRole : public WorldTest {
+    void SetUp() override {}
+};
+
+TEST_F(SavedRole, ComesBackAfterTheServerRestarts) {
+    const devserver::ServerOptions options{.dataFolder = scratchFolder()};
+    {
+        devserver::Server earlier(options);
+        devserver::LocalPeer peer(earlier);
+        devserver::Player& veteran = earlier.domain<devserver::Accounts>().veteran();
+        earlier.logIn(peer.session(), veteran);
+        earlier.domain<Roles>().setLevel(veteran, 77);
+        peer.send(parse<moxproto::m_system_config_ext_change_tos>("list { key: 'back_sound' }"));
+    }
+    startWorld(options);
+    enterWorld();
+    EXPECT_EQ(myRole().level(), 77);
+    EXPECT_FALSE(SettingModel::getInstance().back_sound());
+}
+
 class Accounts : public testing::Test {
 protected:
     void logIn(devserver::LocalPeer& peer, const std::string& account) {
