@@ -39,6 +39,11 @@ void listFeatures() {
         FEATURE(SkillController),
 
         // Inventory
+        FEATURE(BagController),
+        FEATURE(WornController),
+        FEATURE(ItemUseController),
+        FEATURE(AutoUseMedicalModule),
+        FEATURE(ShopController),
 
         // Quests
 

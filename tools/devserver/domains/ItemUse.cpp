@@ -132,8 +132,16 @@ int ItemUse::emptyBead(const Use& use) {
     return 0;
 }
 
-int ItemUse::travel(const Use&) {
-    return ERR_GOODS_CANNOT_USE;
+int ItemUse::travel(const Use& use) {
+    Maps& maps = domain<Maps>();
+    const MapCopy* copy = maps.copyOf(use.player);
+    if (!copy || !isOneOf(use.item.typeid_(), {ItemId::HOME_STONE, ItemId::RANDOM_STONE})) return ERR_GOODS_CANNOT_USE;
+    if (use.item.typeid_() == ItemId::HOME_STONE) {
+        maps.moveTo(use.player, MAIN_CITY_MAP_ID);
+    } else {
+        maps.place(use.player, copy->freeCellNear(maps.cellOf(use.player), RANDOM_STONE_REACH));
+    }
+    return 0;
 }
 
 void ItemUse::sendLimit(Player& player, const moxproto::m_item_use_limit_info_tos&) {

@@ -1,0 +1,209 @@
+#include "features/inventory/bag/BagController.h"
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "features/inventory/bag/BagView.h"
+#include "features/inventory/bag/GoodsFlights.h"
+#include "game/util/Names.h"
+#include "game/widgets/goods/BagItem.h"
+#include "proto/item.pb.h"
+#include "proto/shop.pb.h"
+#include "runtime/Helper.h"
+#include "runtime/state/GameGlobal.h"
+#include "ui/notices/NotifyOnScreen.h"
+#include "ui/windows/AlertView.h"
+
+namespace {
+
+constexpr int64_t MAP_WITHOUT_BAG = 12005;
+constexpr double BURST_SECONDS = 0.5;
+
+BagModel& bag() {
+    return BagModel::getInstance();
+}
+
+std::vector<RecordPtr> recordsOf(const google::protobuf::RepeatedPtrField<moxproto::p_goods>& goods) {
+    std::vector<RecordPtr> records;
+    for (const auto& each : goods) records.push_back(makeRecord(each));
+    return records;
+}
+
+template <class Reply>
+std::vector<RecordPtr> pairOf(const Reply& reply) {
+    return {makeRecord(reply.goods1()), makeRecord(reply.goods2())};
+}
+
+/// Gives how many were gained.
+int64_t applyRecord(const RecordPtr& record, GoodsListFlags flags) {
+    const GoodsPtr held = bag().getBagGoodsById(record->id);
+    const int64_t gained = record->num - (held ? held->num() : 0);
+    const GoodsChange change{.initial = flags.initial, .rearrange = flags.rearrange, .noGrowth = gained <= 0};
+    if (!bag().updateGoods(record, change)) bag().addGoods(record, change);
+    return gained;
+}
+
+void confirmLoss(const GoodsModel& goods, const std::string& verb, std::string alertTag,
+                 std::function<void()> onConfirm) {
+    const GoodsRecord& record = goods.p_goods();
+    if (record.name.empty()) return gprint("goods of type {} have no name", record.typeid_);
+    const std::string name =
+        GameUtil::getNameWithRonglian(GameUtil::getNameWithSuit(record.name, record.is_suit), record.ronglian);
+    ui::confirm("您将要" + verb + "(" + HtmlUtil::escape(name) + ")？", std::move(onConfirm), std::move(alertTag));
+}
+
+}  // namespace
+
+FEATURE_ENTRY(BagController)
+
+void BagController::init() {
+    panel_.opensOn(EventType::OPEN_CLOSE_BAG_VIEW,
+                   {.atlases = {"allPlist/bag.plist"},
+                    .whenOpen = WhenOpen::Close,
+                    .gate = [](const OpenCloseRequest&) { return gameGlobal().map.mapId != MAP_WITHOUT_BAG; }});
+    BagExtension::getInstance().requested.connect(*this, sendOpenBagGridHandler);
+
+    listen<EventType::GAME_ENTER>([] { m_goods_inbag_list_tos(); });
+    listen<EventType::REQUEST_SELL_GOODS>(requestSellGoods);
+    listen<EventType::REQUEST_DELETE>(requestDeleteGoodsHandler);
+    listen<EventType::REQUEST_SPLIT_GOODS>(requestSplitGoodsHandler);
+    listen<EventType::ROLE_EQUIP_CHANGED>([] { bag().refreshEquips(); });
+    listen<EventType::BAG_GOODS_CHANGE2>(&BagController::updateBagGoods);
+
+    onMessage(&BagController::m_goods_inbag_list_toc);
+    onMessage(&BagController::m_goods_update_toc);
+    onMessage(&BagController::m_goods_swap_toc);
+    onMessage(&BagController::m_item_extend_bag_toc);
+    onMessage(&BagController::goodsTidyBackHandler);
+    onMessage(&BagController::goodsSellBackHandler);
+    onMessage(&BagController::goodsDeleteBackHandler);
+    onMessage(&BagController::goodsDivideBackHandler);
+}
+
+void BagController::m_goods_inbag_list_tos(int bagId) {
+    moxproto::m_goods_inbag_list_tos request;
+    request.set_bagid(bagId);
+    send(request);
+}
+
+void BagController::sendTidyBag(int bagId) {
+    moxproto::m_goods_tidy_tos request;
+    request.set_bagid(bagId);
+    send(request);
+}
+
+void BagController::sendSwapGoodsHandler(int position, int bagId, int64_t goodsId) {
+    moxproto::m_goods_swap_tos request;
+    request.set_id1(goodsId);
+    request.set_position2(position);
+    request.set_bagid2(bagId);
+    send(request);
+}
+
+void BagController::sendOpenBagGridHandler(int cells) {
+    moxproto::m_item_extend_bag_tos request;
+    request.set_extend_num(cells);
+    send(request);
+}
+
+void BagController::sendDeleteGoodsHandler(int64_t goodsId) {
+    moxproto::m_goods_destroy_tos request;
+    request.set_id(goodsId);
+    send(request);
+}
+
+void BagController::sendMoneyGoodsHandler(const std::vector<int64_t>& goodsIds) {
+    moxproto::m_shop_sale_tos request;
+    request.mutable_goods_ids()->Add(goodsIds.begin(), goodsIds.end());
+    send(request);
+}
+
+void BagController::requestSplitGoodsHandler(const SplitRequest& split) {
+    const auto freeCell = bag().getEmptyItemPosition();
+    if (!freeCell) return ui::showTip("背包已满");
+    moxproto::m_goods_divide_tos request;
+    request.set_id(split.goodsModel->id());
+    request.set_num(split.num);
+    request.set_bagposition(*freeCell);
+    request.set_bagid(BAG_ID_MAIN);
+    send(request);
+}
+
+// The alerts keep the id, because the model may stand for other goods by the time the player confirms.
+void BagController::requestDeleteGoodsHandler(const GoodsPtr& goods) {
+    confirmLoss(*goods, "丢弃", "deleteGoods2", [id = goods->id()] { sendDeleteGoodsHandler(id); });
+}
+
+void BagController::requestSellGoods(const GoodsPtr& goods) {
+    confirmLoss(*goods, "出售", "sellGoods", [id = goods->id()] { sendMoneyGoodsHandler({id}); });
+}
+
+void BagController::updateList(const std::vector<RecordPtr>& records, GoodsListFlags flags) {
+    std::set<int64_t> named;
+    int order = 1;
+    for (const RecordPtr& record : records) {
+        if (record->id == 0) continue;
+        named.insert(record->id);
+        if (record->bagid != BAG_ID_MAIN || record->num <= 0) {
+            bag().removeGoods(record->id);
+            continue;
+        }
+        if (applyRecord(record, flags) > 0 && flags.animate) GoodsFlights::showGoodsAnimation(*record, order);
+        ++order;
+    }
+    if (flags.prune) bag().removeInvalidGoodsByComp(named);
+    bag().listApplied.emit();
+    dispatchEvent<EventType::BAG_GOODS_CHANGE2>();
+}
+
+void BagController::updateBagGoods() {
+    if (burst_.running()) return;
+    burst_ = after(BURST_SECONDS, [this] {
+        burst_ = {};
+        dispatchEvent<EventType::BAG_GOODS_CHANGE>();
+    });
+}
+
+void BagController::m_goods_inbag_list_toc(const moxproto::m_goods_inbag_list_toc& reply) {
+    if (reply.bagid() == BAG_ID_MAIN) updateList(recordsOf(reply.goods()), {.initial = true, .prune = true});
+}
+
+void BagController::m_goods_update_toc(const moxproto::m_goods_update_toc& reply) {
+    updateList(recordsOf(reply.goods()), {.animate = true});
+}
+
+void BagController::m_goods_swap_toc(const moxproto::m_goods_swap_toc& reply) {
+    if (reply.succ()) updateList(pairOf(reply), {.rearrange = true});
+    NotifyOnScreen::add(reply.succ() ? "交换位置成功" : reply.reason());
+}
+
+void BagController::goodsTidyBackHandler(const moxproto::m_goods_tidy_toc& reply) {
+    if (reply.bagid() != BAG_ID_MAIN) return;
+    bag().resetBagGoodsFromIndex(reply.goods_size() + 1);
+    // A stack that was joined with another is named nowhere, whichever cell it lay in.
+    updateList(recordsOf(reply.goods()), {.initial = true, .rearrange = true, .prune = true});
+    NotifyOnScreen::add("位置整理成功");
+    dispatchEvent<EventType::BAG_TIDY_SUCC>();
+}
+
+void BagController::goodsDivideBackHandler(const moxproto::m_goods_divide_toc& reply) {
+    if (Helper::errorHandler(reply)) updateList(pairOf(reply));
+}
+
+void BagController::goodsDeleteBackHandler(const moxproto::m_goods_destroy_toc& reply) {
+    if (!Helper::errorHandler(reply)) return;
+    ui::showTip("删除成功");
+    bag().removeGoods(reply.id());
+    dispatchEvent<EventType::BAG_GOODS_CHANGE2>();
+}
+
+void BagController::goodsSellBackHandler(const moxproto::m_shop_sale_toc& reply) {
+    if (!Helper::errorHandler(reply)) return;
+    dispatchEvent<EventType::SELL_GOODS_SUCC>({reply.sale_goods().begin(), reply.sale_goods().end()});
+    NotifyOnScreen::add("出售物品成功获得元宝" + text::number(reply.get_silver()));
+}
+
+void BagController::m_item_extend_bag_toc(const moxproto::m_item_extend_bag_toc& reply) {
+    if (!Helper::errorHandler(reply)) return;
+    bag().bagGridChanged(reply.grid_number());
+    NotifyOnScreen::add("开背包成功");
+}

@@ -1,0 +1,156 @@
+#include "features/inventory/bag/BagView.h"
+
+#include <fmt/format.h>
+
+#include "base/Text.h"
+#include "features/inventory/bag/BagController.h"
+#include "features/inventory/bag/BagHooks.h"
+#include "features/inventory/bag/GoodsFlights.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/Travel.h"
+#include "game/util/Numbers.h"
+#include "game/widgets/goods/BagItem.h"
+#include "runtime/Hook.h"
+#include "runtime/state/DataGlobal.h"
+#include "tables/gameDesc.h"
+#include "tables/sysVipOpenLevel.h"
+#include "ui/tabs/TabBar.h"
+#include "ui/windows/AlertView.h"
+
+namespace {
+
+enum Tab { TAB_ALL = 1, TAB_EQUIPMENT, TAB_PROPS };
+
+constexpr int64_t DEPOT_KEEPER = 10000217, RECYCLE_NPC = 10000216;
+/// Rows of `sysVipOpenLevel`.
+constexpr int64_t REMOTE_DEPOT = 1, REMOTE_RECYCLE = 3;
+constexpr int64_t DIAMOND_HELP_TEXT = 187;
+constexpr int MONTH_CARD_TAB = 4, FIRST_EXCHANGE_TAB = 1, WAR_MERIT_TAB = 2;
+
+BagModel& bag() {
+    return BagModel::getInstance();
+}
+
+void askToTravel(const std::string& question, const std::string& hint, AlertButton travel, AlertButton upgrade) {
+    ui::createAlertView({.desc = question + "<br>" + HtmlUtil::font(hint, ui::color::green, 18),
+                         .isHtmlDesc = true,
+                         .btns = {std::move(travel), std::move(upgrade)},
+                         .alertTag = "goBtnInBagView"});
+}
+
+void openDepot() {
+    if (dataGlobal().month_vip_lv >= gameconfig::sysVipOpenLevel().at(REMOTE_DEPOT).mvip())
+        return openPanel(EventType::OPEN_CLOSE_DEPOT_VIEW);
+    askToTravel("是否返回主城使用仓库？", "（购买至尊月卡可以远程使用仓库，无需回城）",
+                {"前往仓库", [] { GameUtil::findNpcAndOpen(DEPOT_KEEPER); }},
+                {"购买月卡", [] { openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW, {.index = MONTH_CARD_TAB}); }});
+}
+
+void openRecycle() {
+    const int64_t vipNeeded = gameconfig::sysVipOpenLevel().at(REMOTE_RECYCLE).vip();
+    if (myRole().free_vip_level() >= vipNeeded) return openPanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
+    askToTravel(
+        "是否返回主城回收装备？", fmt::format("（提升到VIP{}可以远程回收装备，无需回城）", vipNeeded),
+        {"返回主城",
+         [] { GameUtil::carryOrWalkToNpcAndOpen(RECYCLE_NPC, [] { closePanel(EventType::OPEN_CLOSE_BAG_VIEW); }); }},
+        {"提升VIP", [] { openPanel(EventType::OPEN_CLOSE_VIP_VIEW); }});
+}
+
+bool isWarMeritRewardWaiting() {
+    return callHook(BagHooks::getInstance().hasZhangongReward);
+}
+
+void openExchange() {
+    openPanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW,
+              {.index = isWarMeritRewardWaiting() ? WAR_MERIT_TAB : FIRST_EXCHANGE_TAB});
+}
+
+}  // namespace
+
+BagView::BagView() {
+    openClassName = "bb";
+}
+
+void BagView::build() {
+    setTitleTxt("背 包");
+    place("topbar",
+          ui::newTabBar({.labels = {"全 部", "装 备", "道 具"}, .tabSize = {140, 41}, .onSelect = [this](int tab) {
+                             updateView(tab);
+                         }}));
+    place("tidyBtn", ui::newGreen1Button("整 理", [] { BagController::sendTidyBag(); }));
+    if (!dataGlobal().isShenHeFu()) addServiceButtons();
+    addMoneyBar();
+
+    watch(bag().gridChanged, &BagView::fillGrid);
+    listen<EventType::BAG_TIDY_SUCC>([this] {
+        if (index_ != TAB_ALL) fillGrid();
+    });
+    listen<EventType::GOODS_ITEM_RELEASE_EVENT>(&BagView::dropGoods);
+    listen<EventType::BAG_USED_GOODS_SUCC>([](const UsedGoods& used) {
+        if (used.position != 0) GoodsFlights::playUseGoodsViewEffect(used.type_id);
+    });
+    BagController::m_goods_inbag_list_tos();
+}
+
+void BagView::onEnter() {
+    bag().setBagViewOpen(true);
+}
+
+void BagView::onExit() {
+    if (auto* model = BagModel::existing()) model->setBagViewOpen(false);
+}
+
+void BagView::addServiceButtons() {
+    place("cangkuBtn", ui::newYellow1Button("仓 库", openDepot));
+    place("recycleBtn", ui::newYellow1Button("回 收", openRecycle));
+    place(place("exchangeBtn", ui::newYellow1Button("兑 换", openExchange)), "newTag", ui::newRedPoint("N"));
+    refreshExchangeButton();
+    listenAny({EventType::UPDATE_EXCHANGE_ACTIVITY_RED_POINT}, &BagView::refreshExchangeButton);
+}
+
+void BagView::refreshExchangeButton() {
+    setShown({"newTag"}, isWarMeritRewardWaiting());
+}
+
+void BagView::addMoneyBar() {
+    auto& bar = place("moneyBar", ui::newView("BagView.purse"));
+    ui::watch(&bar, myRole(), [&bar] {
+        bar.setText("gold", GameUtil::expToOther(myRole().allGold()));
+        bar.setText("mojing", GameUtil::expToOther(myRole().mojing()));
+        bar.setText("silver", GameUtil::expToOther(myRole().allSilver()));
+    });
+}
+
+void BagView::updateView(int tab) {
+    index_ = tab;
+    grid_ = place("tableView", make<BagGridView>(BagCellOptions{.classified = tab != TAB_ALL}, BagModel::PER_LINE_NUM));
+    fillGrid();
+}
+
+void BagView::fillGrid() {
+    if (!grid_) return;
+    GoodsList models = bag().getAllBagGoodsByBagPosition();
+    if (index_ != TAB_ALL) models = index_ == TAB_EQUIPMENT ? bag().getAllBagEquip() : bag().getAllBagProp();
+    grid_->show(std::move(models), bag().getBagGridNum());
+}
+
+void BagView::dropGoods(const GoodsRelease& release) {
+    const GoodsRecord& record = release.model->p_goods();
+    if (!grid_ || record.bagid != BAG_ID_MAIN || record.loadposition != 0) return;
+    const auto position = grid_->getPositionAt(release.location);
+    if (position && bag().isBagItemOpen(*position) && *position != record.position)
+        BagController::sendSwapGoodsHandler(*position, BAG_ID_MAIN, record.id);
+}
+
+void BagView::showGoldtips() {
+    auto& box = place("goldTips", ui::newView("BagView.goldBox"));
+    box.setText("gold", text::number(myRole().gold()));
+    box.setText("boundGold", text::number(myRole().gold_bind()));
+    box.setHtml("desc", gameconfig::gameDesc().at(DIAMOND_HELP_TEXT).desc());
+    box.setTouchHandler({.began =
+                             [&box](const Touch& touch) {
+                                 if (!box.hitTest(touch.location)) box.removeFromParent();
+                                 return true;
+                             },
+                         .anywhere = true});
+}

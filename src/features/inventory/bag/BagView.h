@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/windows/BasePanel.h"
+
+class BagGridView;
+struct GoodsRelease;
+
+/// The bag's window: its cells under three tabs, the ways to the warehouse, exchange and recycling, and the purse.
+class BagView : public BasePanel {
+public:
+    BagView();
+
+private:
+    void build() override;
+    void onEnter() override;
+    void onExit() override;
+
+    void addServiceButtons();
+    void addMoneyBar();
+    void updateView(int tab);
+    void fillGrid();
+    void refreshExchangeButton();
+    void dropGoods(const GoodsRelease& release);
+    void showGoldtips();
+    void clearGoldtips() { removeChildByName("goldTips"); }
+
+    int index_ = 0;
+    Handle<BagGridView> grid_;
+};

@@ -1,0 +1,42 @@
+#include "features/inventory/shop/GoodsBuyView.h"
+
+#include "features/inventory/shop/ShopController.h"
+#include "game/items/ShopPrices.h"
+#include "game/widgets/goods/CostRow.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "ui/controls/NumberSelect.h"
+
+GoodsBuyView::GoodsBuyView(const OpenCloseRequest& request)
+    : BasePanel({.style = 5}), options_(optionsOf<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(request)) {}
+
+void GoodsBuyView::build() {
+    const ShopOffer& offer = options_.data;
+    const MoneyType money = moneyTypeOfCurrency(offer.currency);
+    const int64_t price = discountedPrice(offer.price, offer.discount);
+
+    setTitleTxt("购买物品");
+    const auto& icon = place("icon", ui::newGoodsIcon({offer.typeId, 1, options_.isBind}));
+    auto& name = place("name", ui::newGoodsName(*icon.getModel(), 24));
+    if (!offer.goodName.empty()) name.setString(offer.goodName);
+    place("price", ui::newCostRow(money, price, {.caption = "单价："}));
+    auto& total = place("total", ui::newCostRow(money, price, {.caption = "总价："}));
+    const auto& count = place(
+        "count",
+        ui::newNumberSelect({.max = mostAtOnce(),
+                             .onChange = [&total, money, price](int64_t chosen) { total.show(money, price * chosen); },
+                             .maxButton = true}));
+    place("cancelBtn", ui::newYellow1Button("取 消", [this] { close(); }));
+    place("buyBtn", ui::newGreen1Button("购 买", [this, &count] { buy(count.getValue()); }));
+}
+
+int64_t GoodsBuyView::mostAtOnce() const {
+    constexpr int64_t UNLESS_GIVEN = 999;
+    const int64_t most = options_.maxNum > 0 ? options_.maxNum : UNLESS_GIVEN;
+    return options_.limitNum > 0 ? std::min(most, options_.limitNum) : most;
+}
+
+void GoodsBuyView::buy(int64_t count) {
+    close();
+    if (options_.buyHandler) return options_.buyHandler(count);
+    ShopController::buyGoodsHandler(options_.data.shopId, options_.data.goodsId, count);
+}

@@ -1,0 +1,76 @@
+#include "config/derived/Shops.h"
+#include "gallery/Samples.h"
+#include "game/items/BagModel.h"
+#include "game/items/ItemEvents.h"
+#include "game/items/ShopEvents.h"
+#include "game/widgets/goods/AttrLines.h"
+#include "game/widgets/goods/ClaimList.h"
+#include "game/widgets/goods/CostRow.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "ui/windows/BasePanel.h"
+
+namespace gallery {
+namespace {
+
+constexpr int64_t CHOICE_BOX = 29900001, STONE = 22010001, GEM = 28600001, HOME_STONE_GOODS = 3002004;
+
+template <EventType Event>
+auto openFor(int64_t typeId) {
+    return [typeId](LocalWorld&) { openPanel<Event>(BagModel::getInstance().findFirst(typeId)); };
+}
+
+GoodsList markedGoods() {
+    GoodsList goods;
+    for (GoodsRecord record : std::initializer_list<GoodsRecord>{
+             {.typeid_ = 1011017, .bind = true, .ronglian = 3, .fengling = {.level = 12}},
+             {.typeid_ = 1012005},
+             {.typeid_ = 1880001, .fuling_level = 7},
+             {.typeid_ = 9010001, .children_fengling = {.level = 3}},
+             {.typeid_ = 8010012},
+             {.typeid_ = 9310002},
+             {.typeid_ = 2990103},
+             {.id = 1, .typeid_ = 5010001, .end_time = 1},
+             {.typeid_ = ItemId::EXP_BEAD, .bead_acc_exp = 1'000'000},
+             {.typeid_ = STONE, .num = 1'234'567}})
+        goods.push_back(GoodsModel::createWithPGoods(makeRecord(std::move(record))));
+    return goods;
+}
+
+/// The shapes that features share.
+class GoodsShapesView : public BasePanel {
+    void build() override {
+        setTitleTxt("物品控件");
+        const ItemList rewards{{STONE, 200, true}, {GEM, 3}, {1011017, 1}};
+        auto& icons = ui::addChild(*this, ui::newRow(10), {34, 458});
+        for (const GoodsPtr& goods : markedGoods()) icons.addItem(ui::newGoodsIcon(goods));
+        ui::addChild(*this, ui::newRewardStrip(rewards, {.showNames = true}), {30, 340});
+        ui::addChild(*this, ui::newColumn(8, ui::newCostRow({GEM, 50}), ui::newCostRow(MONEY_TYPE_BGOLD, 500)),
+                     {370, 350});
+        ui::addChild(*this, ui::newAttrLines({{"attack", 120, 150}, {"defense", 80, 95}, {"baqi_rate", 250}}),
+                     {720, 350});
+
+        auto& list = ui::addChild(*this, ClaimList::create({.onClaim = [](int64_t) {}}), {24, 24});
+        list.setContentSize(912, 304);
+        list.show({{1, "角色达到50级", rewards, ClaimState::Claimed},
+                   {2, "角色达到100级", rewards, ClaimState::Claimable, "120/100"},
+                   {3, "角色达到200级", rewards, ClaimState::Unmet, "120/200"}});
+    }
+};
+
+const Samples samples{
+    {.name = "BatchUseOrSplitItemsView",
+     .open = openFor<EventType::OPEN_CLOSE_GOODS_BATCH_USE_VIEW>(ItemId::MEDICINE_PACK)},
+    {.name = "BatchUseOrSplitItemsView.split", .open = openFor<EventType::OPEN_CLOSE_SPLIT_ITEMS_VIEW>(STONE)},
+    {.name = "BoxSelectUseView", .open = openFor<EventType::OPEN_CLOSE_BOXSELECT_VIEW>(CHOICE_BOX)},
+    {.name = "UseGoodsTips", .open = openFor<EventType::USE_GOODS_TIPS_VIEW>(ItemId::EXP_BEAD)},
+    {.name = "GoodsBuyView",
+     .open =
+         [](LocalWorld&) {
+             openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(
+                 GoodsBuyOptions::of(gameconfig::shop3().at(HOME_STONE_GOODS)));
+         }},
+    {.name = "GoodsShapesView", .open = [](LocalWorld&) { PanelManager::pushView(Node::make<GoodsShapesView>()); }},
+};
+
+}  // namespace
+}  // namespace gallery
