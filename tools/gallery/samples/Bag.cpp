@@ -27,7 +27,7 @@ GoodsList markedGoods() {
              {.typeid_ = 1880001, .fuling_level = 7},
              {.typeid_ = 9010001, .children_fengling = {.level = 3}},
              {.typeid_ = 8010012},
-             {.typeid_ = 9310002},
+             {.typeid_ = 9310001},
              {.typeid_ = 2990103},
              {.id = 1, .typeid_ = 5010001, .end_time = 1},
              {.typeid_ = ItemId::EXP_BEAD, .bead_acc_exp = 1'000'000},
@@ -46,7 +46,7 @@ class GoodsShapesView : public BasePanel {
         ui::addChild(*this, ui::newRewardStrip(rewards, {.showNames = true}), {30, 340});
         ui::addChild(*this, ui::newColumn(8, ui::newCostRow({GEM, 50}), ui::newCostRow(MONEY_TYPE_BGOLD, 500)),
                      {370, 350});
-        ui::addChild(*this, ui::newAttrLines({{"attack", 120, 150}, {"defense", 80, 95}, {"baqi_rate", 250}}),
+        ui::addChild(*this, ui::newAttrLines({{"attack", 120, 150}, {"defense", 80, 95}, {"crit_damage", 250}}),
                      {720, 350});
 
         auto& list = ui::addChild(*this, ClaimList::create({.onClaim = [](int64_t) {}}), {24, 24});
