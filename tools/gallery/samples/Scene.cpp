@@ -1,25 +1,44 @@
 #include "config/WorldConstants.h"
 #include "devserver/domains/Maps.h"
 #include "gallery/Samples.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/LockedTarget.h"
+#include "game/scene/SceneHooks.h"
+#include "game/scene/elements/NpcElement.h"
 
 namespace gallery {
 namespace {
 
-constexpr int64_t MEADOW = 100003;
+constexpr int64_t MEADOW = 100003, HERDSWOMAN = 10000206;
 
-Sample standingOn(const std::string& name, int64_t mapId, Cell cell) {
+/// One element of every kind round the meadow's camp.
+void bringCompany(LocalWorld& world) {
+    world.push<moxproto::m_map_slice_enter_toc>(R"(contents {
+        roles { role_id: 9001 role_name: "云中鹤" family_name: "天下会" title_id: 1006 category: 2 sex: 2 hp: 60 max_hp: 90
+                pos { tx: 14 ty: 12 dir: 5 } skin { weapon: 1012003 clothes: 1022003 } }
+        monsters { monsterid: 9002 typeid: 10030001 hp: 4 max_hp: 9 pos { tx: 8 ty: 20 dir: 3 } }
+        monsters { monsterid: 9003 typeid: 10030009 hp: 9 max_hp: 9 owner_name: "云中鹤" pos { tx: 5 ty: 24 dir: 3 } }
+        monsters { monsterid: 9004 typeid: 10030101 pos { tx: 20 ty: 10 } }
+        drops { id: 9005 goodstypeid: 1011005 pos { tx: 11 ty: 21 } }
+        drops { id: 9006 ismoney: true num: 120 pos { tx: 10 ty: 23 } }
+        flags { id: 9007 name: "天下会战旗" pos { tx: 19 ty: 24 } } })");
+    ElementsManager::lockTarget(*ElementsManager::alreadyHaveMonster(9002));
+    ElementsManager::alreadyHaveMonster(9002)->handleEementEffect(false);
+    sceneHooks().getNpcMissionStaus = [](int64_t npcId) { return npcId == HERDSWOMAN ? 1 : 0; };
+    ElementsManager::getNpcByKey(HERDSWOMAN)->checkNpcSign();
+}
+
+Sample standingOn(const std::string& name, int64_t mapId, Cell cell, std::function<void(LocalWorld&)> then = {}) {
     return {.name = "SceneView." + name,
             .view = "sceneView",
-            .open =
-                [=](LocalWorld& world) {
-                    world.domain<devserver::Maps>().moveTo(world.player(), mapId, cell);
-                    LocalWorld::settle();
-                },
+            .open = [=](LocalWorld& world) { world.domain<devserver::Maps>().moveTo(world.player(), mapId, cell); },
+            .then = std::move(then),
             // A map reaches beyond the screen, and names on it may cross.
             .tolerated = {""}};
 }
 
-const Samples samples{standingOn("city", MAIN_CITY_MAP_ID, {83, 63}), standingOn("field", MEADOW, {12, 16})};
+const Samples samples{standingOn("city", MAIN_CITY_MAP_ID, {83, 63}),
+                      standingOn("field", MEADOW, {12, 16}, bringCompany)};
 
 }  // namespace
 }  // namespace gallery

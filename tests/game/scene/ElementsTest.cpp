@@ -1,0 +1,121 @@
+#include "base/Containers.h"
+#include "engine/Stage.h"
+#include "game/scene/DisplaySwitches.h"
+#include "game/scene/LockedTarget.h"
+#include "game/scene/SceneFixture.h"
+#include "game/scene/elements/DropElement.h"
+#include "game/settings/SettingController.h"
+
+using namespace ElementsManager;
+
+namespace {
+
+/// The test plays the server, on a square that has only its NPCs.
+class SceneElements : public SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        leaveServer();
+        while (!getAllMonsterCache().empty()) removeMonster(getAllMonsterCache().begin()->first);
+    }
+
+    void appear(const std::string& contents) {
+        deliver<moxproto::m_map_slice_enter_toc>("contents {" + contents + "}");
+        advance(0.1);
+    }
+    static std::string monster(int id, Cell cell, const std::string& more = "", int64_t type = MEADOW_BEAST) {
+        return fmt::format("monsters {{ monsterid: {} typeid: {} hp: 9 max_hp: 9 pos {{ tx: {} ty: {} }} {} }}", id,
+                           type, cell.x, cell.y, more);
+    }
+    static constexpr char STRANGER[] = "roles { role_id: 77 role_name: '路人甲' title_id: 1 pos { tx: 80 ty: 63 } }";
+};
+
+}  // namespace
+
+TEST_F(SceneElements, ARepeatedAddIsRefusedAndRemovalsTellWhoCares) {
+    record(EventType::NEAR_MONSTER_CHANGE, "near");
+    record(EventType::CLEAR_COLLECT, "collect");
+    record(EventType::MONSTER_IS_REMOVE, "bonfire");
+    appear(monster(1, {85, 63}, "", HERB) + monster(2, {86, 63}, "is_bonfire: true"));
+    EXPECT_EQ(getDistanceRealTime(TYPE_COLLECT, 1, SQUARE), 2);
+    EXPECT_EQ(getDistanceRealTime(TYPE_PLAYER, dataGlobal().myId, SQUARE), DISTANCE_UNKNOWN);
+    EXPECT_EQ(getElement(TYPE_PLAYER, dataGlobal().myId), &me());
+
+    logLines();
+    auto twin = std::make_unique<MonsterElement>();
+    twin->id = 1;
+    EXPECT_FALSE(addMonster(std::move(twin)));
+    EXPECT_TRUE(contains(logLines(), "error repeated add monster"));
+
+    heard.clear();
+    dataGlobal().collect_monster_id = 1;
+    removeAllElements();
+    EXPECT_EQ(heard, (Texts{"collect", "near", "bonfire", "near"}));
+    EXPECT_EQ(getElementsInformation(), "m:0 p:0 o:0 n:0 c:0 d:0");
+}
+
+TEST_F(SceneElements, ATapLocksTheForemostAndItsLeavingReleasesIt) {
+    listen<EventType::SELECT_ELEMENT_CHANGED>(this, [this](const SelectedElement& target) {
+        heard.push_back(fmt::format("{} {}", target.elementId, target.noElementView));
+    });
+    record(EventType::UNSELECT_ELEMENT_CHANGED, "released");
+    appear(monster(1, {80, 64}) + monster(2, {80, 63}) + monster(3, {70, 63}, "monster_type: 10 roleid: 77"));
+    Stage::getInstance().tap(pointOf({80, 63}) + Vec2(0, 5));
+    deliver<moxproto::m_map_quit_toc>("actor_type: 2 actor_id: 1");
+    EXPECT_EQ(heard, (Texts{"1 true", "released"}));
+
+    lockedTarget() = getElement(TYPE_GOD_OF_WAR, 3);
+    ASSERT_TRUE(getLockTarget());
+    removeMonster(3);
+    EXPECT_FALSE(lockedTarget());
+}
+
+TEST_F(SceneElements, TheMonstersRoundACellAreCountedWhereTheyWalk) {
+    appear(monster(1, {84, 63}) + monster(2, {82, 62}) + monster(3, SQUARE) + monster(4, {83, 64}, "roleid: 77"));
+    EXPECT_EQ(getMonsterNumByPos(SQUARE).count, 2);
+    EXPECT_EQ(getMonsterNumByPos(SQUARE).last->id, 1);
+    deliver<moxproto::m_move_walk_toc>("actor_type: 2 actor_id: 1 pos { tx: 85 ty: 63 } duration: 500");
+    advance(0.25);
+    EXPECT_FALSE(isCanAutoUseBanYue(SQUARE));
+    EXPECT_NEAR(alreadyHaveMonster(1)->getPositionX(), gridToPixel_22({84, 63}).x + 30, 1);
+    alreadyHaveMonster(2)->toDie();
+    EXPECT_EQ(getMonsterNumByPos(SQUARE).count, 0);
+}
+
+TEST_F(SceneElements, SwitchesHideTheirKindAlsoWhenItComesLater) {
+    const auto hiddenMonsters = [] {
+        std::string ids;
+        for (const auto& [id, each] : getAllMonsterCache()) ids += each->isHidden() ? std::to_string(id) : "";
+        return ids;
+    };
+    SettingController::setHidden(HideType::Monster, true);
+    SettingController::setHidden(HideType::Monster, true);
+    EXPECT_EQ(toasts(), Texts{"您隐藏了周围的所有怪物"});
+    appear(STRANGER + monster(1, {84, 63}) + monster(2, {85, 63}, "", HERB) +
+           monster(3, {86, 63}, "monster_type: 10 roleid: 77") +
+           monster(4, {87, 63}, fmt::format("monster_type: 10 roleid: {}", dataGlobal().myId)) +
+           "drops { id: 5 ismoney: true num: 30 pos { tx: 82 ty: 66 } }");
+    EXPECT_EQ(hiddenMonsters(), "1");
+    EXPECT_TRUE(shows("初出茅庐"));
+
+    for (const char* kind : {"roletitle", "godWar", "skilleffect"})
+        getAndHideRoleTiltleAndSkillEffect(kind, true, true);
+    frame();
+    EXPECT_EQ(hiddenMonsters(), "13");
+    EXPECT_FALSE(shows("初出茅庐"));
+    EXPECT_FALSE(shows("30元宝"));
+    EXPECT_TRUE(shows("路人甲"));
+
+    dispatchEvent<EventType::HIDE_SCENE_ALL>();
+    frame();
+    EXPECT_FALSE(shows("路人甲"));
+}
+
+TEST_F(SceneElements, AMapCanForceALook) {
+    constexpr int64_t ALTAR = 100004;
+    const RoleSkin own{.weapon = 7, .clothes = 8, .hat = 9};
+    EXPECT_EQ(getMapFixSkin(own, MEADOW, 1, 1).skin, own);
+    EXPECT_EQ(getMapFixSkin(own, ALTAR, 1, 1).skin, (RoleSkin{.skinid = 10000, .weapon = 1011005, .clothes = 1021005}));
+    EXPECT_TRUE(getMapFixSkin(own, ALTAR, 1, 1).changeMySelf);
+    EXPECT_EQ(getMapFixSkin(own, ALTAR, 1, 1, 5).skin, RoleSkin());
+}

@@ -1,0 +1,173 @@
+#include "game/scene/Travel.h"
+
+#include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
+#include "game/scene/MapRules.h"
+#include "game/scene/SceneFixture.h"
+#include "game/scene/SceneHooks.h"
+#include "game/scene/SceneModule.h"
+#include "game/scene/SkillModule.h"
+#include "game/scene/elements/NpcElement.h"
+#include "tables/mapClientVO.h"
+#include "tables/npcBaseVo.h"
+
+using Travel = SceneFixture;
+
+TEST_F(Travel, EntriesAreAnnouncedInOrderAndGameEnterOnlyAfterALogin) {
+    record(EventType::GAME_ENTER, "game");
+    record(EventType::MAP_ENTER, "enter");
+    record(EventType::CHANGED_MAP, "changed");
+    record(EventType::CHANGED_MAP_A, "changed a");
+    record(EventType::MAP_TRANSFER_SUCC, "transferred");
+    listen<EventType::NOTIFY_SAFE_AREA>(this, [this](bool safe) { heard.push_back(safe ? "safe" : "unsafe"); });
+
+    GameUtil::carryTo(MEADOW, {14, 18}, [this] { heard.push_back("action"); });
+    settle();
+    EXPECT_EQ(heard, (Texts{"safe", "enter", "changed", "changed a", "transferred", "action"}));
+    EXPECT_EQ(gameGlobal().map.name, "落霞原");
+    EXPECT_GT(gameGlobal().map.ssscale, 0);
+    EXPECT_FALSE(ElementsManager::getNpcByKey(RECYCLER));
+
+    heard.clear();
+    SceneModule::startTransfer(MEADOW, 9, 14);
+    settle();
+    EXPECT_EQ(heard, (Texts{"unsafe", "transferred"}));
+
+    heard.clear();
+    SceneView::getInstance().preEnterMap(MEADOW, 9, 14);
+    settle();
+    EXPECT_EQ(heard, (Texts{"unsafe", "game", "enter", "changed", "changed a"}));
+}
+
+TEST_F(Travel, AJourneyLeadsThroughPortalsAndCallsBackOnce) {
+    listenAny(this, {EventType::MAP_ENTER}, [this] {
+        heard.push_back(gameGlobal().map.name);
+        SkillModule::forceWay();
+    });
+    SkillModule::mapMove(MINE, 13, 16, ElementsManager::TYPE_NONE, [this] { heard.push_back("arrived"); });
+    ASSERT_TRUE(advanceUntil([this] { return heard.size() == 3; }, 90));
+    advance(1);
+    EXPECT_EQ(heard, (Texts{"落霞原", "寒鸦矿洞", "arrived"}));
+    EXPECT_EQ(maps().cellOf(player()), (Cell{13, 16}));
+    EXPECT_EQ(sent<moxproto::m_map_change_map_tos>().size(), 2u);
+}
+
+TEST_F(Travel, ARefusalEndsTheJourneyAndDropsTheArrivalAction) {
+    domain<devserver::Roles>().setLevel(player(), 50);
+    maps().moveTo(player(), MEADOW, Cell{60, 82});
+    settle();
+    SkillModule::mapMove(MINE, 13, 16, ElementsManager::TYPE_NONE, [this] { heard.push_back("walked"); });
+    ASSERT_TRUE(advanceUntil([] { return static_cast<bool>(shows("达到100级才能进入该地图")); }, 5));
+    GameUtil::carryToMap(MINE, [this] { heard.push_back("carried"); });
+    settle();
+
+    world().goTo(MINE);
+    advance(3);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Travel, AMapWithoutARoadIsEnteredDirectlyButNotFromAnInstance) {
+    constexpr int64_t VILLAGE = 100010, TRAINING_GROUND = 100001;
+    SkillModule::mapMove(VILLAGE, 20, 20, ElementsManager::TYPE_NONE, [this] { heard.push_back("arrived"); });
+    ASSERT_TRUE(advanceUntil([this] { return !heard.empty(); }));
+    EXPECT_EQ(mapId(), VILLAGE);
+
+    maps().moveTo(player(), TRAINING_GROUND);
+    settle();
+    EXPECT_TRUE(maps().copyOf(player())->isPrivate);
+    EXPECT_FALSE(Helper::isMyRoleCanFly());
+    SkillModule::findNpc(RECYCLER);
+    EXPECT_TRUE(shows("副本中无法寻路到其他地图"));
+
+    // A login does not lead back into an instance.
+    SceneView::getInstance().preEnterMap(TRAINING_GROUND, 0, 0);
+    settle();
+    EXPECT_EQ(mapId(), VILLAGE);
+}
+
+TEST_F(Travel, ATappedNpcIsWalkedToAndTalkedTo) {
+    recordTalks();
+    maps().moveTo(player(), MEADOW, Cell{12, 16});
+    settle();
+    Stage::getInstance().tap(pointOf({18, 16}) + Vec2(0, 60));
+    advance(2);
+    EXPECT_EQ(heard, Texts{"talk 10000206"});
+    EXPECT_EQ(getGridDistance(me().lastCell, {18, 16}), 2);
+
+    sceneHooks().getNpcMissionStaus = [](int64_t) { return 3; };
+    ElementsManager::getNpcByKey(HERDSWOMAN)->checkNpcSign();
+    EXPECT_TRUE(find("task_complete"));
+}
+
+TEST_F(Travel, CarryingToAnNpcTeleportsOnlyFromAfar) {
+    recordTalks();
+    for (const size_t transfers : {1, 0}) {
+        heard.clear();
+        GameUtil::carryToNpcAndOpen(HERDSWOMAN, [this] { heard.push_back("after"); });
+        settle();
+        EXPECT_EQ(heard, (Texts{"talk 10000206", "after"}));
+        EXPECT_EQ(sent<moxproto::m_map_transfer_tos>().size(), transfers);
+        EXPECT_TRUE(ElementsManager::checkNPCNearby(HERDSWOMAN));
+    }
+}
+
+TEST_F(Travel, CarryingToAMonsterStartsTheFightUnlessItIsNear) {
+    listen<EventType::TO_AUTO_FIGHT>(this, [this](const AutoFightSwitch& to) {
+        if (to.value) heard.push_back("fight");
+    });
+    GameUtil::carryToMonster(MEADOW, MEADOW_BEAST, SceneModule::TRANSFER_QUEST);
+    ASSERT_TRUE(advanceUntil([this] { return !heard.empty(); }, 1));
+    EXPECT_EQ(sent<moxproto::m_map_transfer_tos>().at(0).change_type(), 3);
+    EXPECT_EQ(dataGlobal().fightMonsterId, MEADOW_BEAST);
+
+    GameUtil::carryToMonster(MEADOW, MEADOW_BEAST);
+    GameUtil::carryToMonster(MEADOW, 1);
+    EXPECT_TRUE(shows("已经在附近不用再传送"));
+    EXPECT_TRUE(sent<moxproto::m_map_transfer_tos>().empty());
+}
+
+TEST_F(Travel, AnArrivalActionLapsesFiveSecondsAfterItsOwnTeleport) {
+    leaveServer();
+    GameUtil::carryToMap(MEADOW, [] {});
+    advance(3);
+    GameUtil::carryToMap(MINE, [] {});
+    advance(3);
+    EXPECT_TRUE(dataGlobal().change_map_callback);
+    advance(2.1);
+    EXPECT_FALSE(dataGlobal().change_map_callback);
+}
+
+TEST_F(Travel, ACollectableIsFoundAndGrowsAgain) {
+    int64_t found = 0;
+    sceneHooks().send_Collect = [&](int64_t typeId, SceneElement*) { found = typeId; };
+    GameUtil::findMonsterAndTouch(HERB);
+    ASSERT_TRUE(advanceUntil([&] { return found == HERB; }));
+    const auto* herb = ElementsManager::getNearestMonster([](const auto& each) { return each.isCollect; });
+    ASSERT_TRUE(ElementsManager::checkPosNearby(herb->gridPosition(), 1));
+
+    const Cell bed = herb->gridPosition();
+    maps().gather(*maps().copyOf(player()), herb->id);
+    settle();
+    const auto grows = [bed](const MonsterElement& each) { return each.isCollect && each.mdata.pos == bed; };
+    EXPECT_FALSE(ElementsManager::getNearestMonster(grows));
+    EXPECT_TRUE(advanceUntil([&] { return ElementsManager::getNearestMonster(grows) != nullptr; }));
+}
+
+using TravelTables = ClientTest;
+
+TEST_F(TravelTables, RandomPointsLieInsideTheirAreasWithoutTheFarEdge) {
+    config::substitute(gameconfig::mapClientVO, "mapId,carryRandom\n1,10_20_12_20|30_40_31_41\n2,0\n");
+    std::set<Cell> drawn;
+    for (int draw = 0; draw < 100; ++draw) drawn.insert(GameUtil::getRandomPtByMapID(1));
+    EXPECT_EQ(drawn, (std::set<Cell>{{10, 20}, {11, 20}, {30, 40}}));
+    EXPECT_EQ(GameUtil::getRandomPtByMapID(2), Cell());
+}
+
+TEST_F(Travel, FromAnotherMapTheSubstituteNpcIsTalkedTo) {
+    config::substitute(gameconfig::npcBaseVo,
+                       "id,mapid,turn_npcid\n10000206,100003,10000216\n10000216,100002,10000206\n");
+    recordTalks();
+    GameUtil::findNpcAndOpen(HERDSWOMAN);
+    ASSERT_TRUE(advanceUntil([this] { return !heard.empty(); }));
+    EXPECT_EQ(heard, Texts{"talk 10000216"});
+}
