@@ -177,7 +177,7 @@ void LoginController::roleAuthInfoHandler(const m_role_auth_toc& reply) {
     gameGlobal().isLogined = true;
     DataGlobal::setAgentName(reply.agent_name());
     readReviewSettings(reply.reason());
-    if (dataGlobal().isShenHeFu()) ui::addPlist("platform/commonShenhe.plist");
+    if (dataGlobal().isShenHeFu()) ui::usePlist(*this, "platform/commonShenhe.plist");
 
     if (reply.role_infos().empty()) {
         openPanel(createRoleEvent());

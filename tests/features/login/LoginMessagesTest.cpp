@@ -56,6 +56,18 @@ TEST_F(LoginMessages, ARoleIsRecordedOnlyOnceTheServerAcceptsIt) {
     EXPECT_TRUE(find("percent"));
 }
 
+TEST_F(LoginMessages, WhileNamingIsLockedOnlyTheDiceNamesARole) {
+    start();
+    logIn("ann");
+    deliver<m_agent_activity_disable_toc>(R"(settings { key: "server_time" val_int: 100000 }
+                                             settings { key: "forbin_input_name" val_str: "100|200" })");
+    deliver<m_role_auth_toc>();
+    EXPECT_FALSE(find("nameBox"));
+    requests();
+    tap("dice");
+    EXPECT_EQ(requests(), Texts{"m_role_gen_name_tos sex: 1"});
+}
+
 TEST_F(LoginMessages, AReviewServerHasItsOwnCreationScreenAndAWayBack) {
     reachRoleCreation("1;0;2;x;3");
     EXPECT_EQ(dataGlobal().shenHeConfig.value().rechargeType, 3);

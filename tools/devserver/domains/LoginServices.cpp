@@ -4,10 +4,12 @@
 #include "base/Text.h"
 #include "devserver/core/Domain.h"
 #include "devserver/domains/Web.h"
+#include "proto/login.pb.h"
 
 namespace devserver {
 namespace {
 
+constexpr int FIRST_CHAMPION_DAY = 10;
 constexpr int SERVER_COUNT = 14;
 constexpr int UNDER_MAINTENANCE = 11, NOT_OPEN = 14, RECOMMENDED = 13;
 constexpr std::array REALM_NAMES{"霜原", "烬城", "龙渊", "青丘", "苍梧", "寒江", "赤霄"};
@@ -31,6 +33,7 @@ class LoginServices : public Domain {
     };
 
     void init() override {
+        on(&LoginServices::ignoreStep);
         Web& web = domain<Web>();
         web.route("/newnewserverlists\\.php", [this](const WebRequest& request) {
             // Both forms are in use: iOS gets JSON here, everyone else the binary one.
@@ -40,8 +43,9 @@ class LoginServices : public Domain {
             const std::string notices = text::join({NOTICES.begin(), NOTICES.end()}, "#####");
             return WebReply{text::replaceAll(text::replaceAll(notices, "<", "&lt;"), ">", "&gt;")};
         });
-        web.route("/api/get_familylol_champion\\.php", [](const WebRequest&) {
-            const nlohmann::json champion{{"is_show", 1},
+        web.route("/api/get_familylol_champion\\.php", [this](const WebRequest&) {
+            const bool crowned = server().options().openingDay >= FIRST_CHAMPION_DAY;
+            const nlohmann::json champion{{"is_show", crowned ? 1 : 0},
                                           {"cate", 1},
                                           {"family_name", "踏雪山庄"},
                                           {"server_name", "1服"},
@@ -49,6 +53,9 @@ class LoginServices : public Domain {
             return WebReply{champion.dump()};
         });
     }
+
+    /// A new player's progress is only of statistical interest.
+    void ignoreStep(Session&, const moxproto::m_step_record_write_tos&) {}
 
     static std::string nameOf(int number) {
         return fmt::format("{}服 {}", number, REALM_NAMES[(number - 1) % REALM_NAMES.size()]);
