@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "runtime/events/EventArgs.h"
+
+// What a player may ask about another role, wherever its name is shown.
+
+struct OtherRole {
+    int64_t role_id = 0;
+    std::string role_name{};
+    /// The player has confirmed already.
+    bool openSure = false;
+};
+struct TeamInvitation {
+    int64_t role_id = 0;
+    int64_t team_id = 0;
+};
+struct TeamApplication {
+    int op_type = 1;
+    int64_t role_id = 0;
+    int64_t apply_id = 0;
+};
+
+DECLARE_EVENT(REQUEST_LOOKUP_PLAYER, OtherRole);
+DECLARE_EVENT(REQUEST_ADD_FRIEND, OtherRole);
+DECLARE_EVENT(REQUEST_ADD_BLACK, OtherRole);
+DECLARE_EVENT(REQUEST_DELETE_FRIEND, OtherRole);
+DECLARE_EVENT(REQUEST_TEAM_INVITE, TeamInvitation);
+DECLARE_EVENT(REQUEST_TEAM_APPLY, TeamApplication);
+DECLARE_PANEL_OPTIONS(OPEN_FLOWER_ACTIVITY_VIEW, OtherRole);
+DECLARE_PANEL_OPTIONS(OPEN_CLOSE_HORCRUX_SHARE_VIEW, OtherRole);
