@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "base/Failure.h"
+#include "engine/TexturePage.h"
 #include "engine/render/Filters.h"
 #include "platform/window/Canvas.h"
 
@@ -21,7 +22,28 @@ Texture::Texture(std::string file, int width, int height)
 Texture::Texture(Image pixels)
     : width_(pixels.width), height_(pixels.height), id_(nextId()), pixels_(std::move(pixels)) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    if (page_) page_->release(*this);
+}
+
+TexturePage* Texture::getPage() {
+    if (!page_ && mayShare_) page_ = TexturePage::admit(*this);
+    return page_.get();
+}
+
+Image Texture::takePixels() {
+    decode();
+    return std::exchange(pixels_, {});
+}
+
+void Texture::decode() {
+    try {
+        if (pixels_.empty() && !damaged_) pixels_ = Image::load(file_);
+    } catch (const std::runtime_error& error) {
+        damaged_ = true;
+        Failures::report(Failure::Kind::DamagedFile, error.what());
+    }
+}
 
 void Texture::supply(Image pixels) {
     if (!plain_) pixels_ = std::move(pixels);
@@ -40,8 +62,9 @@ CanvasTexture* Texture::upload(Canvas& canvas, bool grey) {
     }
     auto& copy = grey ? grey_ : plain_;
     if (copy || damaged_) return copy.get();
+    decode();
+    if (damaged_) return nullptr;
     try {
-        if (pixels_.empty()) pixels_ = Image::load(file_);
         copy = grey ? canvas.createTexture(greyed(pixels_)) : canvas.createTexture(pixels_);
     } catch (const std::runtime_error& error) {
         damaged_ = true;

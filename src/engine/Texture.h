@@ -9,6 +9,7 @@
 
 class Canvas;
 class CanvasTexture;
+class TexturePage;
 
 /// A picture that can be drawn. One from a file knows its size from the file's header and is decoded only when it is
 /// first drawn.
@@ -16,7 +17,7 @@ class Texture {
 public:
     Texture(std::string file, int width, int height);
     explicit Texture(Image pixels);
-    ~Texture();
+    virtual ~Texture();
 
     /// The full path; empty for a texture made from pixels.
     const std::string& getFile() const { return file_; }
@@ -30,15 +31,26 @@ public:
     /// Overwrites a region of a texture made from pixels.
     void paste(const Image& part, int x, int y);
     /// The canvas's copy, made on demand. Null when the file cannot be decoded, which is reported once.
-    CanvasTexture* upload(Canvas& canvas, bool grey);
+    virtual CanvasTexture* upload(Canvas& canvas, bool grey);
+
+    /// Lets a texture from a file be drawn from a page that it shares with others.
+    void allowSharing() { mayShare_ = !file_.empty(); }
+    /// Its page, found on the first call; null when it is drawn by itself.
+    TexturePage* getPage();
+    /// The file's pixels, for the page. Empty when the file cannot be decoded, which is reported once.
+    Image takePixels();
 
 private:
+    void decode();
+
     std::string file_;
     int width_;
     int height_;
     uint64_t id_;
     Image pixels_;
     bool damaged_ = false;
+    bool mayShare_ = false;
+    std::shared_ptr<TexturePage> page_;
     uint64_t canvasId_ = 0;
     std::unique_ptr<CanvasTexture> plain_;
     std::unique_ptr<CanvasTexture> grey_;

@@ -280,3 +280,21 @@ TEST_F(EngineDrawingTest, DamagedFilesAreNamedAndDrawNothing) {
 }
 
 }  // namespace
+
+TEST_F(EngineDrawingTest, TexturesOnOnePageAreOneCallAndAFreedSlotShowsItsNewOwner) {
+    Image(40, 40).savePng(scratchFolder() / "clear.png");
+    const auto shared = [&](const char* file) {
+        auto texture = std::make_shared<Texture>((scratchFolder() / file).string(), 40, 40);
+        texture->allowSharing();
+        return Sprite::create(SpriteFrame::whole(texture));
+    };
+    place(shared("quarters.png"), {0, 680});
+    auto& veil = place(shared("clear.png"), {20, 680});
+    EXPECT_EQ(stage.collect().drawCalls, 1);
+    EXPECT_EQ(stage.screenshot().colorAt(30, 10), GREEN);
+
+    veil.removeFromParent();
+    pass(0.1f);
+    place(shared("quarters.png"), {20, 680});
+    EXPECT_EQ(stage.screenshot().colorAt(30, 10), RED);
+}

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/Node.h"
+#include "engine/TexturePage.h"
 #include "engine/render/Filters.h"
 #include "engine/render/Renderer.h"
 
@@ -133,11 +134,15 @@ void Painter::drawPart(const SpriteFrame& frame, const Rect& part, const Rect& b
                        shown.height * scaleY},
                       multiply(state_.tint, color));
     const float fromLeft = shown.x - stored.x, fromBottom = shown.y - stored.y, fromTop = stored.top() - shown.top();
-    const Rect texels = frame.rotated
-                            ? Rect(frame.rect.x + fromBottom, frame.rect.y + fromLeft, shown.height, shown.width)
-                            : Rect(frame.rect.x + fromLeft, frame.rect.y + fromTop, shown.width, shown.height);
-    mapTexture(quad, *frame.texture, texels, frame.rotated);
-    emit(quad, frame.texture.get(), state_.grey);
+    Rect texels = frame.rotated ? Rect(frame.rect.x + fromBottom, frame.rect.y + fromLeft, shown.height, shown.width)
+                                : Rect(frame.rect.x + fromLeft, frame.rect.y + fromTop, shown.width, shown.height);
+    Texture* source = frame.texture.get();
+    if (TexturePage* page = state_.grey ? nullptr : source->getPage()) {
+        texels = {texels.origin() + page->offsetOf(*source), texels.size()};
+        source = page;
+    }
+    mapTexture(quad, *source, texels, frame.rotated);
+    emit(quad, source, state_.grey);
 }
 
 void Painter::drawGlyph(char32_t character, const GlyphStyle& style, Vec2 pen,

@@ -158,7 +158,10 @@ void AnimationView::showFrame() {
 void AnimationView::dress(Sprite& sprite, const AnimationFrame& frame, bool mirrored) {
     sheets_->frames.resize(std::max(sheets_->frames.size(), config_->frameCount));
     SpriteFrame& picture = sheets_->frames[frame.serial];
-    if (!picture) picture = SpriteFrameCache::getInstance().findFrame(frame.name);
+    if (!picture) {
+        picture = SpriteFrameCache::getInstance().findFrame(frame.name);
+        if (picture && typeName_ != TYPE_EFFECT) picture.texture->allowSharing();
+    }
     sprite.setSpriteFrame(picture);
     sprite.setFlippedX(mirrored);
     sprite.setPosition(frameBox(frame, picture.size, mirrored).center());

@@ -89,12 +89,16 @@ std::unique_ptr<Canvas> Canvas::createOffscreen() {
         std::shared_ptr<SDL_Renderer>(renderer, [surface](SDL_Renderer* done) { SDL_DestroyRenderer(done); }));
 }
 
-std::unique_ptr<CanvasTexture> Canvas::createTexture(const Image& image) {
+std::unique_ptr<CanvasTexture> Canvas::createTexture(int width, int height) {
     auto texture = std::make_unique<CanvasTexture>(
-        renderer_,
-        SDL_CreateTexture(renderer_.get(), TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, image.width, image.height),
-        image.width, image.height);
+        renderer_, SDL_CreateTexture(renderer_.get(), TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height), width,
+        height);
     SDL_SetTextureScaleMode(texture->texture_, SDL_ScaleModeLinear);
+    return texture;
+}
+
+std::unique_ptr<CanvasTexture> Canvas::createTexture(const Image& image) {
+    auto texture = createTexture(image.width, image.height);
     texture->paste(image, 0, 0);
     return texture;
 }

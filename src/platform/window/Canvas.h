@@ -62,6 +62,8 @@ public:
     /// Differs between any two canvases of a run.
     uint64_t getId() const { return id_; }
     std::unique_ptr<CanvasTexture> createTexture(const Image& image);
+    /// What it shows is undefined until it has been pasted over.
+    std::unique_ptr<CanvasTexture> createTexture(int width, int height);
 
     void clear(Color color);
     void setClip(const PixelRect& clip);

@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "base/Random.h"
 #include "engine/Stage.h"
 #include "game/scene/DisplaySwitches.h"
 #include "game/scene/LockedTarget.h"
@@ -118,4 +119,23 @@ TEST_F(SceneElements, AMapCanForceALook) {
     EXPECT_EQ(getMapFixSkin(own, ALTAR, 1, 1).skin, (RoleSkin{.skinid = 10000, .weapon = 1011005, .clothes = 1021005}));
     EXPECT_TRUE(getMapFixSkin(own, ALTAR, 1, 1).changeMySelf);
     EXPECT_EQ(getMapFixSkin(own, ALTAR, 1, 1, 5).skin, RoleSkin());
+}
+
+TEST_F(SceneElements, ACrowdOfManyLooksTakesFewDrawCalls) {
+    std::string crowd;
+    const auto somewhere = [] { return toCell(Random::between(73, 93), Random::between(53, 73)); };
+    for (int i = 0; i < 100; ++i) {
+        const Cell cell = somewhere();
+        crowd += fmt::format(
+            "roles {{ role_id: {0} role_name: '路人{0}' category: {1} sex: {2} hp: 5 max_hp: 9 pos {{ tx: {3} ty: {4} "
+            "}} "
+            "skin {{ weapon: 101{1}001 clothes: 102{1}001 }} }}",
+            9000 + i, i % 3 + 1, i % 2 + 1, cell.x, cell.y);
+        crowd += monster(9000 + i, somewhere(), "", MEADOW_BEAST + i % 3);
+    }
+    appear(crowd);
+    advance(1);
+    const auto drawn = Stage::getInstance().collect();
+    EXPECT_GT(drawn.quads, 1500);
+    EXPECT_LT(drawn.drawCalls, 60);
 }
