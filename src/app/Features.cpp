@@ -37,6 +37,8 @@ void listFeatures() {
         FEATURE(SceneController),
         FEATURE(RoleController),
         FEATURE(SkillController),
+        FEATURE(CombatController),
+        FEATURE(BattleController),
 
         // Inventory
         FEATURE(BagController),

@@ -97,3 +97,7 @@ std::optional<Size> mapinfo(int64_t mapId) {
     const MapGrid* grid = MapGrid::ofMap(mapId);
     return grid ? std::optional(grid->pixelSize()) : std::nullopt;
 }
+
+int getGridDistance(Cell from, Cell to) {
+    return std::max(std::abs(from.x - to.x), std::abs(from.y - to.y));
+}

@@ -63,3 +63,6 @@ private:
 
 /// The size of a map's picture in pixels; none when the map has no row.
 std::optional<Size> mapinfo(int64_t mapId);
+
+/// The number of steps between two cells, a diagonal one counting as one.
+int getGridDistance(Cell from, Cell to);

@@ -22,6 +22,9 @@ enum PkMode {
     PK_MODE_FACTION = 6,
 };
 
+/// Where a name turns red. With more points than this a role is fair game.
+inline constexpr int RED_NAME_PK_POINTS = 200;
+
 inline constexpr int SEX_MALE = 1, SEX_FEMALE = 2;
 inline constexpr int CATEGORY_COUNT = 3;
 

@@ -8,6 +8,13 @@
 /// Skills and buffs.
 namespace gameconfig {
 
+/// `skillVO.effect_type`.
+enum SkillEffectType : int64_t { SKILL_DAMAGES = 1, SKILL_HEALS = 2, SKILL_BUFFS = 3 };
+/// `skillVO.target_type`.
+enum SkillTargetType : int64_t { SKILL_ON_ENEMY = 1, SKILL_ON_CASTER = 2 };
+/// The `buff_type` of buffs whose holder can neither walk nor strike.
+inline constexpr int BUFF_TYPE_STUN = 201;
+
 /// By class, its basic skills in the order of the skill list. The first is the normal attack.
 const config::Groups<int64_t, skillVORow>& skillVO2();
 /// The same by ascending `priority`.

@@ -5,10 +5,6 @@
 #include "platform/MCAstar.h"
 #include "runtime/state/GameGlobal.h"
 
-int getGridDistance(Cell from, Cell to) {
-    return std::max(std::abs(from.x - to.x), std::abs(from.y - to.y));
-}
-
 int getGridDistance(int x1, int y1, int x2, int y2) {
     return getGridDistance({x1, y1}, {x2, y2});
 }

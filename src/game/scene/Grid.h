@@ -2,12 +2,10 @@
 
 #include <cstdint>
 
-#include "base/Geometry.h"
+#include "config/MapGrid.h"
 
 // Cells count from the map's top left corner; map pixels from its bottom left one, as the engine does.
 
-/// The number of steps between two cells, a diagonal one counting as one.
-int getGridDistance(Cell from, Cell to);
 int getGridDistance(int x1, int y1, int x2, int y2);
 
 /// The centre of a cell of the current map.

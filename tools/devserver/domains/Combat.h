@@ -7,6 +7,9 @@
 
 namespace devserver {
 
+/// The table's rates and chances count in these.
+inline constexpr int64_t WHOLE_RATE = 10000;
+
 moxproto::p_actor actorOf(const Player& player);
 moxproto::p_actor actorOf(const moxproto::p_map_monster& monster);
 
@@ -46,8 +49,11 @@ private:
 
     void attack(Player& player, const moxproto::m_fight_attack_tos& request);
     void setPkMode(Player& player, const moxproto::m_role2_pkmodemodify_tos& request);
+    void forcePkMode(Player& player, const MapCopy& copy);
     void cleanPkPoints(Player& player, const moxproto::m_role2_pkpoint_clean_tos&);
 
+    /// False when the request is to be dropped, which is told only if the player can do something about it.
+    bool mayAttack(Player& player, MapCopy& copy, const moxproto::p_actor& target, int64_t range) const;
     /// Empty when the role may attack the other.
     std::string pkRefusal(Player& attacker, Player& victim) const;
     void begin(MapCopy& copy, const Blow& blow);
@@ -57,11 +63,14 @@ private:
     void apply(MapCopy& copy, const moxproto::p_actor& source, const moxproto::p_actor& victim,
                moxproto::p_hurt::Kind kind, int64_t value);
     void die(MapCopy& copy, Player& player, const moxproto::p_actor& source);
-    void recover();
+    void recover(Player& player);
+    void tellLife(Player& player) const;
 
     std::vector<Blow> blows_;
     /// By role and skill, in ticks of the clock.
     std::map<std::pair<int64_t, int64_t>, int64_t> readyAt_;
+    std::map<int64_t, int64_t> lastHurtAt_;
+    int64_t seconds_ = 0;
     double sinceRecovery_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "game/scene/elements/PlayerElement.h"
 
+#include "config/RoleConstants.h"
 #include "game/animation/Animations.h"
 #include "game/animation/Effects.h"
 #include "game/scene/ElementsManager.h"
@@ -13,7 +14,6 @@
 namespace {
 
 /// Above this many points a player is fair game, and has a red name.
-constexpr int64_t OUTLAW_PK_POINTS = 200;
 constexpr int SLOWEST_PERCENT = -80, FASTEST_PERCENT = 200, MOUNT_PERCENT = 20;
 
 }  // namespace
@@ -66,7 +66,7 @@ void PlayerElement::dress() {
 
 void PlayerElement::updateHead() {
     ElementHeadCharacterNode& head = *headCharacterNode;
-    head.showName(mdata.role_name, mdata.pk_point > OUTLAW_PK_POINTS ? ui::color::red : ui::color::white);
+    head.showName(mdata.role_name, mdata.pk_point > RED_NAME_PK_POINTS ? ui::color::red : ui::color::white);
     head.showFamily(mdata.family_name);
     if (const auto title = gameconfig::titleVO().find(mdata.title_id)) {
         head.showTitle("「" + title->name() + "」", Color::parse(title->color()).value_or(ui::color::def));

@@ -1,0 +1,294 @@
+#include "game/battle/BattleController.h"
+
+#include "game/battle/BattleEvents.h"
+#include "game/battle/BattleModule.h"
+#include "game/battle/Targeting.h"
+#include "game/role/RoleModel.h"
+#include "game/role/SkillModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/Grid.h"
+#include "game/scene/MapRules.h"
+#include "game/scene/SceneEvents.h"
+#include "game/scene/SceneHooks.h"
+#include "game/scene/SkillModule.h"
+#include "game/scene/elements/DropElement.h"
+#include "game/settings/SettingModel.h"
+#include "proto/drop.pb.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "ui/notices/Tips.h"
+
+using namespace ElementsManager;
+
+namespace {
+
+constexpr double THINK_SECONDS = 0.05;
+/// The least time between two casts of any skills.
+constexpr int64_t COMMON_COOL_DOWN_MS = 600;
+/// How far auto-fight on a field strays for other monsters while those that it hunts are dead.
+constexpr int STRAY_RANGE = 6;
+constexpr char PICK_FIRST_OPTION[] = "auto_pick21";
+
+SceneElement* lockedEnemy() {
+    SceneElement* locked = getLockTarget();
+    return locked && canAttack(*locked) ? locked : nullptr;
+}
+
+int distanceTo(const SceneElement& element) {
+    return getGridDistance(getMyPlayer().lastCell, element.mdata.pos);
+}
+
+}  // namespace
+
+void BattleController::init() {
+    SceneHooks& hooks = sceneHooks();
+    hooks.isAutoFight = BattleModule::isAutoFight;
+    hooks.elementPicked.connect(*this, [this](SceneElement& element) { onElementPicked(element); });
+    hooks.manualControl.connect(*this, [this] {
+        stopEverything();
+        walksByHand_ = true;
+    });
+    hooks.cellReached.connect(*this, [this](Cell cell) {
+        if (!walksByHand_) return;
+        for (const auto& [id, drop] : getAllDrops()) {
+            if (drop->gridPosition() == cell) pickUp(*drop);
+        }
+    });
+
+    listen<EventType::TO_AUTO_FIGHT>([this](const AutoFightSwitch& request) { switchAutoFight(request.value); });
+    listen<EventType::SKILL_START>(&BattleController::startSkill);
+    listen<EventType::SELECT_ELEMENT_CHANGED>([this] { announced_ = lockedTarget(); });
+    listen<EventType::MAP_ENTER>([this] {
+        mapEnteredAt_ = getTimer();
+        stopEverything();
+    });
+    // A teleport to another map has ended everything already, and that map may have switched auto-fight on again.
+    listen<EventType::MAP_TRANSFER_SUCC>([this] {
+        if (getTimer() - mapEnteredAt_ > COMMON_COOL_DOWN_MS) stopEverything();
+    });
+    every(THINK_SECONDS, &BattleController::think);
+    every(1, &BattleController::reportBareGround);
+}
+
+// --- What the player and the features ask for
+
+void BattleController::switchAutoFight(bool on) {
+    if (on == autoFight_) return;
+    autoFight_ = on;
+    huntedType_ = 0;
+    stopAttack();
+    if (on) {
+        takeOverWalk();
+    } else {
+        dataGlobal().isFightWithMonsterId = false;
+        dataGlobal().firstKillTarget.reset();
+    }
+    refreshTip();
+}
+
+void BattleController::stopAttack() {
+    attacking_ = false;
+    asked_.reset();
+    if (!ownWalk_.expired()) getMyPlayer().forceWay();
+}
+
+void BattleController::stopEverything() {
+    if (autoFight_) BattleModule::setAutoFight(false);
+    stopAttack();
+}
+
+void BattleController::takeOverWalk() {
+    const MyPlayer* me = justGetMyPlayer();
+    if (me && me->isUnderWay() && ownWalk_.expired()) SkillModule::forceWay();
+}
+
+void BattleController::attackByHand(SceneElement& target) {
+    lockTarget(target);
+    dataGlobal().firstKillTarget.reset();
+    if (!canAttack(target)) {
+        if (target.eletype == TYPE_PLAYER && !target.isDead) ui::showTip("当前无法攻击该玩家");
+        return;
+    }
+    takeOverWalk();
+    attacking_ = true;
+}
+
+void BattleController::startSkill(int64_t sid) {
+    const auto skill = gameconfig::skillVO().find(sid);
+    const LearntSkill* learnt = SkillModel::getInstance().skill_list.find(sid);
+    const MyPlayer* me = justGetMyPlayer();
+    if (!skill || !learnt || !me || me->isDead) return;
+    if (dataGlobal().isCouldNotFight) return ui::showTip("当前无法攻击");
+
+    if (Casting::needsTarget(*skill) && !getOneTargetForSkillFight()) {
+        if (!skill->canclose()) return ui::showTip("附近没有可攻击的目标");
+        // With nobody to strike, the press works the skill's switch.
+        const bool opened = !learnt->opened;
+        ui::showTip(fmt::format("{}：自动施放已{}", skill->name(), opened ? "开启" : "关闭"));
+        return dispatchEvent<EventType::SKILL_OPEN>({sid, opened});
+    }
+    if (Casting::lacksMana(*skill)) return ui::showTip("魔法值不足");
+    if (Casting::needsTarget(*skill)) {
+        takeOverWalk();
+        attacking_ = true;
+    }
+    if (!Casting::isCooling(*skill)) asked_ = skill;
+    think();
+}
+
+void BattleController::onElementPicked(SceneElement& element) {
+    if (element.eletype == TYPE_DROP) {
+        // It may have been refused before, for want of room.
+        alreadyPickUpGoodsid().erase(element.id);
+        if (element.gridPosition() == getMyPlayer().lastCell) pickUp(static_cast<DropElement&>(element));
+    } else if (element.eletype != TYPE_PLAYER && canAttack(element)) {
+        attackByHand(element);
+    } else {
+        attacking_ = false;
+    }
+}
+
+// --- The loop
+
+void BattleController::think() {
+    MyPlayer* me = justGetMyPlayer();
+    if (!me || !gameGlobal().alreadyEnterGame) return;
+    watchWalk(*me);
+    if (me->isDead) return stopEverything();
+    if (me->frozen || me->isLockSelf || dataGlobal().isCouldNotFight || getTimer() < restsUntil_) return;
+
+    if (asked_ || attacking_) {
+        fightByHand();
+    } else if (autoFight_) {
+        fightAutomatically();
+    }
+}
+
+void BattleController::watchWalk(MyPlayer& me) {
+    if (!me.isUnderWay() && !me.isWalkOrRun()) walksByHand_ = false;
+    const bool travels = me.isUnderWay() && !walksByHand_ && ownWalk_.expired();
+    if (travels && (autoFight_ || attacking_)) stopEverything();
+    if (travels != std::exchange(travels_, travels)) showWayTip(travels);
+}
+
+void BattleController::fightByHand() {
+    SceneElement* target = lockedEnemy();
+    if (asked_ && (target || !Casting::needsTarget(*asked_))) {
+        if (use(*asked_, target)) asked_.reset();
+    } else if (!target) {
+        stopAttack();
+    } else if (const auto skill = Casting::choose(!autoFight_)) {
+        use(*skill, target);
+    }
+}
+
+void BattleController::fightAutomatically() {
+    const bool picksFirst = SettingModel::getInstance().isOn(PICK_FIRST_OPTION);
+    if (picksFirst && !lockedEnemy() && fetchDrop()) return;
+    SceneElement* target = chooseTarget();
+    if (!target) {
+        if (!picksFirst) fetchDrop();
+        return;
+    }
+    if (announced_.get() != target) lockTarget(*target);
+    if (const auto skill = Casting::choose(false)) use(*skill, target);
+}
+
+SceneElement* BattleController::chooseTarget() {
+    if (const auto wanted = std::exchange(dataGlobal().firstKillTarget, std::nullopt)) {
+        SceneElement* element = getElement(wanted->type, wanted->id);
+        if (element && canAttack(*element)) return element;
+    }
+    SceneElement* target = lockedEnemy();
+    if (!target) target = choosePrey();
+    if (target && huntedType_ == 0 && !GameUtil::isCopyFBMap()) huntedType_ = target->mdata.typeid_;
+    return target;
+}
+
+/// On a field, and when a quest has named a type, the role keeps to one kind of monster instead of drifting over the
+/// map.
+SceneElement* BattleController::choosePrey() {
+    const int64_t typeId = dataGlobal().isFightWithMonsterId ? dataGlobal().fightMonsterId : huntedType_;
+    if (typeId != 0) {
+        MonsterElement* hunted =
+            getNearestMonster([&](auto& each) { return each.mdata.typeid_ == typeId && canAttack(each); });
+        if (hunted) return hunted;
+        if (!GameUtil::isCopyFBMap()) {
+            return getNearestMonster([](auto& each) { return canAttack(each) && distanceTo(each) <= STRAY_RANGE; });
+        }
+    }
+    clearLockedTarget();
+    announced_.reset();
+    if (SceneElement* monster = getOneTargetToAttackByAutoFight().ele) return monster;
+    // Nobody is attacked unasked on a field.
+    return GameUtil::isCopyFBMap() ? getOnePlayerToAttackByAutoFight(getFuncByPkmode(myRole().pk_mode())).ele : nullptr;
+}
+
+bool BattleController::use(Casting::Skill skill, SceneElement* target) {
+    MyPlayer& me = getMyPlayer();
+    if (Casting::needsTarget(skill) && distanceTo(*target) > skill.distance()) {
+        if (!approach(target->mdata.pos, static_cast<int>(skill.distance()))) {
+            stopAttack();
+            clearLockedTarget();
+        }
+        return false;
+    }
+    if (!ownWalk_.expired()) me.forceWay();
+    if (Casting::isCooling(skill)) return false;
+    restsUntil_ = getTimer() + COMMON_COOL_DOWN_MS;
+    hasFought_ = true;
+    Casting::cast(skill, target);
+    return true;
+}
+
+bool BattleController::approach(Cell cell, int within) {
+    if (const auto goal = ownWalk_.lock(); goal && *goal == cell) return true;
+    const auto goal = std::make_shared<Cell>(cell);
+    ownWalk_ = goal;
+    if (getMyPlayer().runToPoint(cell, {.onArrive = [goal] {}, .within = within})) return true;
+    // A search that fails covers the whole map, so it is not repeated at once.
+    restsUntil_ = getTimer() + COMMON_COOL_DOWN_MS;
+    return false;
+}
+
+// --- Drops
+
+bool BattleController::fetchDrop() {
+    DropElement* drop = GameUtil::isCanAutoPick() ? getOneDropByDistance() : nullptr;
+    if (!drop) return false;
+    // From the next cell, so that a drop on a portal does not carry the role off.
+    const Cell cell = drop->gridPosition();
+    if (getGridDistance(getMyPlayer().gridPosition(), cell) <= 1) {
+        pickUp(*drop);
+    } else if (!approach(cell, 1)) {
+        alreadyPickUpGoodsid().insert(drop->id);
+    }
+    return true;
+}
+
+void BattleController::pickUp(const DropElement& drop) {
+    if (!alreadyPickUpGoodsid().insert(drop.id).second) return;
+    moxproto::m_map_dropthing_pick_tos request;
+    request.set_id(drop.id);
+    send(request);
+}
+
+void BattleController::reportBareGround() {
+    if (!(autoFight_ || hasFought_) || !justGetMyPlayer() || lockedEnemy()) return;
+    if (GameUtil::isCanAutoPick() && getOneDropByDistance()) return;
+    hasFought_ = false;
+    dispatchEvent<EventType::NO_DROP_PICKUP>();
+}
+
+// --- The tip
+
+void BattleController::showWayTip(bool shown) {
+    wayTip_ = shown;
+    refreshTip();
+}
+
+void BattleController::refreshTip() {
+    tip_.show(autoFight_ ? "自动战斗中…" : wayTip_ ? "自动寻路中…" : "");
+}
+
+FEATURE_ENTRY(BattleController);

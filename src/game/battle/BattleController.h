@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+
+#include "game/battle/AutomationTip.h"
+#include "game/battle/Casting.h"
+#include "game/scene/elements/SceneElement.h"
+#include "runtime/Controller.h"
+
+class DropElement;
+class MyPlayer;
+
+/// Decides, twenty times a second, what the own role does in a fight: the skill the player asked for, the attack that
+/// he began, or auto-fight. Features reach it through BattleModule.h.
+class BattleController : public Controller<BattleController> {
+public:
+    void init();
+
+    bool isAutoFight() const { return autoFight_; }
+    void attackByHand(SceneElement& target);
+    void stopAttack();
+    void showWayTip(bool shown);
+
+private:
+    void switchAutoFight(bool on);
+    void stopEverything();
+    void startSkill(int64_t sid);
+    void onElementPicked(SceneElement& element);
+    void takeOverWalk();
+
+    void think();
+    void watchWalk(MyPlayer& me);
+    void fightByHand();
+    void fightAutomatically();
+    SceneElement* chooseTarget();
+    SceneElement* choosePrey();
+    /// Walks into range if need be. True once the skill is cast.
+    bool use(Casting::Skill skill, SceneElement* target);
+    bool approach(Cell cell, int within);
+
+    /// False when there is nothing to go for.
+    bool fetchDrop();
+    void pickUp(const DropElement& drop);
+    void reportBareGround();
+    void refreshTip();
+
+    bool autoFight_ = false;
+    bool attacking_ = false;
+    std::optional<Casting::Skill> asked_;
+    /// The monster type that auto-fight began with, on a field.
+    int64_t huntedType_ = 0;
+    /// The last target that the main screen has been told of.
+    Handle<SceneElement> announced_;
+    int64_t restsUntil_ = 0;
+    bool hasFought_ = false;
+
+    /// Lives as long as the walk that a fight began, which tells it from the walks of others.
+    std::weak_ptr<Cell> ownWalk_;
+    bool walksByHand_ = false;
+    bool travels_ = false;
+    bool wayTip_ = false;
+    int64_t mapEnteredAt_ = 0;
+    AutomationTip tip_;
+};

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "config/MapGrid.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Buffs.h"
+#include "devserver/domains/Combat.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "devserver/domains/Roles.h"
+#include "game/battle/BattleEvents.h"
+#include "game/battle/BattleModule.h"
+#include "game/battle/Targeting.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/SceneHooks.h"
+#include "game/scene/SkillModule.h"
+#include "proto/drop.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using namespace ElementsManager;
+using namespace devserver;
+using testing::Contains;
+using testing::Each;
+
+constexpr int64_t MEADOW = 100003, RED_WOLF = 10030001, BANDIT_CHIEF = 10030009;
+constexpr Cell WOLF_DEN{36, 20};
+constexpr int64_t STUN = 2001, SHIELD = 2002, POISON = 2005;
+
+class Fight : public WorldTest {
+protected:
+    void SetUp() override {}
+
+    void enterMeadow(int level, int category = 1) {
+        enterWorld({.veteran = false, .level = level, .category = category});
+        domain<Maps>().moveTo(player(), MEADOW, WOLF_DEN);
+        settle();
+        listen<EventType::MONSTER_DEAD>(this, [this](const DeadMonster& dead) { kills.push_back(dead.typeId); });
+    }
+
+    MapCopy& copy() { return *domain<Maps>().copyOf(player()); }
+
+    /// The only monster of the map, some cells away.
+    MonsterElement& loneMonster(int64_t typeId, const SpawnOptions& options = {.aggressive = false}) {
+        domain<Monsters>().clear(copy());
+        const int64_t id = domain<Monsters>().spawn(copy(), typeId, {WOLF_DEN.x + 3, WOLF_DEN.y}, options).monsterid();
+        settle();
+        return *alreadyHaveMonster(id);
+    }
+
+    std::vector<int64_t> kills;
+};
+
+class FightOfClass : public Fight, public testing::WithParamInterface<int> {};
+
+TEST_P(FightOfClass, AutoFightHuntsOneKindQuicklyAndSafely) {
+    enterMeadow(104, GetParam());
+    const int64_t exp = myRole().exp();
+    BattleModule::toggleAutoFight();
+    EXPECT_TRUE(shows("自动战斗中"));
+
+    // More than stand there, so they must come back.
+    ASSERT_TRUE(advanceUntil([&] { return kills.size() >= 6; }, 40)) << kills.size();
+    EXPECT_THAT(kills, Each(RED_WOLF));
+    EXPECT_GT(myRole().fight().hp(), myRole().fight().max_hp() / 2);
+    EXPECT_TRUE(myRole().level() > 104 || myRole().exp() > exp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fight, FightOfClass, testing::Values(1, 2, 3));
+
+TEST_F(Fight, ABossIsLootedBeforeTheGroundIsReportedBare) {
+    enterMeadow(110);
+    loneMonster(BANDIT_CHIEF);
+    bool bare = false;
+    listen<EventType::NO_DROP_PICKUP>(this, [&] { bare = !kills.empty(); });
+    const int64_t held = Bag::count(player(), 22010001);
+
+    BattleModule::setAutoFight(true);
+    ASSERT_TRUE(advanceUntil([&] { return bare; }, 40));
+    EXPECT_EQ(Bag::count(player(), 22010001), held + 1);
+    EXPECT_TRUE(getAllDrops().empty());
+    EXPECT_FALSE(myRole().isDead());
+}
+
+TEST_F(Fight, ATappedMonsterIsAttackedUntilItDiesAndNoOtherIs) {
+    enterMeadow(104);
+    sceneHooks().elementPicked.emit(*getOneTargetMonsterById(RED_WOLF));
+    ASSERT_TRUE(advanceUntil([&] { return !kills.empty(); }, 15));
+    EXPECT_EQ(lockedTarget().get(), nullptr);
+    sent<moxproto::m_fight_attack_tos>();
+    advance(3);
+    EXPECT_TRUE(sent<moxproto::m_fight_attack_tos>().empty());
+}
+
+TEST_F(Fight, ASkillWaitsForItsRangeCoolDownAndMana) {
+    enterMeadow(110);
+    MonsterElement& boss = loneMonster(BANDIT_CHIEF);
+    const auto casts = [&](int64_t sid) {
+        return std::ranges::count(sent<moxproto::m_fight_attack_tos>(), sid, &moxproto::m_fight_attack_tos::sid);
+    };
+
+    dispatchEvent<EventType::SKILL_START>(104);
+    EXPECT_EQ(casts(104), 0) << "out of range";
+    ASSERT_TRUE(advanceUntil([&] { return !boss.mdata.state_buffs.empty(); }, 3));
+    EXPECT_EQ(boss.mdata.state_buffs[0].buff_id(), STUN);
+    EXPECT_LT(boss.mdata.hp, boss.mdata.max_hp);
+
+    dispatchEvent<EventType::SKILL_START>(104);
+    advance(3);
+    EXPECT_EQ(casts(104), 1);
+    EXPECT_TRUE(boss.mdata.state_buffs.empty());
+
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_fight()->set_mp(0); });
+    dispatchEvent<EventType::SKILL_START>(106);
+    EXPECT_THAT(toasts(), Contains("魔法值不足"));
+}
+
+TEST_F(Fight, AutoFightGivesWayToThePlayerAndToAWalk) {
+    enterMeadow(104);
+    BattleModule::setAutoFight(true);
+    advance(1);
+    sceneHooks().manualControl.emit();
+    EXPECT_FALSE(BattleModule::isAutoFight());
+
+    BattleModule::setAutoFight(true);
+    advance(1);
+    bool arrived = false;
+    SkillModule::mapMove(MEADOW, 18, 46, TYPE_MONSTER, [&] { arrived = true; });
+    advance(0.2);
+    EXPECT_FALSE(BattleModule::isAutoFight());
+    EXPECT_TRUE(shows("自动寻路中"));
+    ASSERT_TRUE(advanceUntil([&] { return arrived; }));
+    advance(0.2);
+    EXPECT_FALSE(shows("自动寻路中"));
+}
+
+TEST_F(Fight, AWeakRoleIsKilledAndLosesItsBuffs) {
+    enterMeadow(1);
+    std::string killer;
+    domain<Combat>().roleDied.connect(*this, [&](Player&, const Killer& by) { killer = by.name; });
+    loneMonster(BANDIT_CHIEF, {.aggressive = true});
+    domain<Buffs>().add(player(), SHIELD);
+    BattleModule::setAutoFight(true);
+
+    ASSERT_TRUE(advanceUntil([] { return getMyPlayer().isDead; }, 19));
+    advance(0.2);
+    EXPECT_EQ(killer, "马贼头领");
+    EXPECT_TRUE(myRole().buffs().empty());
+    EXPECT_FALSE(BattleModule::isAutoFight());
+}
+
+TEST_F(Fight, BuffsHoldHurtAndEnd) {
+    enterMeadow(104);
+    domain<Buffs>().add(player(), STUN);
+    domain<Buffs>().add(player(), POISON);
+    settle();
+    EXPECT_FALSE(getMyPlayer().canMove());
+    EXPECT_TRUE(getMyPlayer().findByName("skill_poison"));
+
+    EXPECT_TRUE(advanceUntil([] { return myRole().fight().hp() < myRole().fight().max_hp(); }, 2));
+    advance(7);
+    EXPECT_TRUE(getMyPlayer().canMove());
+    EXPECT_FALSE(getMyPlayer().findByName("skill_poison"));
+}
+
+TEST_F(Fight, ARefusedDropIsAskedForOnlyOnce) {
+    enterMeadow(104);
+    domain<Monsters>().clear(copy());
+    moxproto::p_map_dropthing drop;
+    *drop.mutable_pos() = posOf(WOLF_DEN);
+    drop.set_goodstypeid(24000101);
+    drop.set_num(1);
+    copy().addDrop(drop);
+    domain<Bag>().remove(player(), 24000101, Bag::count(player(), 24000101));
+    while (domain<Bag>().add(player(), 1041002)) {
+    }
+
+    BattleModule::setAutoFight(true);
+    advance(2);
+    EXPECT_EQ(sent<moxproto::m_map_dropthing_pick_tos>().size(), 1u);
+    EXPECT_EQ(getAllDrops().size(), 1u);
+}
+
+}  // namespace

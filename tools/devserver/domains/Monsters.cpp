@@ -1,0 +1,179 @@
+#include "devserver/domains/Monsters.h"
+
+#include "base/Containers.h"
+#include "base/Random.h"
+#include "config/MapGrid.h"
+#include "config/WorldConstants.h"
+#include "config/derived/Placements.h"
+#include "devserver/domains/Buffs.h"
+#include "devserver/domains/Combat.h"
+#include "devserver/domains/Maps.h"
+#include "tables/monsterVO.h"
+
+namespace devserver {
+namespace {
+
+using moxproto::p_map_monster;
+
+constexpr int SIGHT = 4;
+constexpr int GROUP_RADIUS = 3;
+constexpr double CORPSE_SECONDS = 1.5;
+constexpr double WANDER_CHANCE = 0.25;
+
+bool isTaken(const MapCopy& copy, Cell cell) {
+    return std::ranges::any_of(copy.monsters, [&](const auto& each) { return cellOf(each.second.pos()) == cell; });
+}
+
+}  // namespace
+
+void Monsters::init() {
+    domain<Maps>().opened.connect(*this, [this](MapCopy& copy) { populate(copy); });
+}
+
+void Monsters::populate(MapCopy& copy) {
+    for (const auto& placement : gameconfig::elementmapmonster()[copy.mapId]) {
+        const auto type = gameconfig::monsterVO().at(placement.id());
+        if (type.type() == MONSTER_CLASS_COLLECTABLE) continue;
+        const Cell centre = gameconfig::cellOf(placement);
+        const int64_t count = std::max<int64_t>(1, type.spawnCount());
+        for (int i = 0; i < count; ++i) {
+            spawn(copy, placement.id(), i == 0 ? centre : copy.freeCellNear(centre, GROUP_RADIUS),
+                  {.returns = true, .aggressive = copy.isPrivate});
+        }
+    }
+}
+
+p_map_monster& Monsters::spawn(MapCopy& copy, int64_t typeId, Cell around, const SpawnOptions& options) {
+    const bool free = copy.grid.isWalkable(around) && !isTaken(copy, around);
+    const Cell home = free ? around : copy.freeCellNear(around, 2);
+    p_map_monster& monster = copy.addMonster(typeId, home, options.adjust);
+    minds_[monster.monsterid()] = {
+        .copy = copy, .typeId = typeId, .home = home, .options = options, .wait = Random::real(0.5, 1.5)};
+    return monster;
+}
+
+void Monsters::clear(MapCopy& copy) {
+    for (auto& [id, mind] : minds_) {
+        if (mind.copy.get() != &copy) continue;
+        if (mind.stage != Mind::Gone) copy.removeMonster(id);
+        mind.copy.reset();
+    }
+}
+
+int Monsters::countAlive(const MapCopy& copy) const {
+    return std::ranges::count_if(copy.monsters, [this](const auto& each) { return canBeFought(each.first); });
+}
+
+bool Monsters::canBeFought(int64_t monsterId) const {
+    const Mind* mind = findIn(minds_, monsterId);
+    return mind && mind->copy && mind->stage == Mind::Alive && mind->copy->monsters.contains(monsterId);
+}
+
+void Monsters::provoke(int64_t monsterId, const Player& player) {
+    Mind* mind = findIn(minds_, monsterId);
+    if (!mind) return;
+    if (mind->foe == 0) mind->wait = std::min(mind->wait, 0.3);
+    mind->foe = player.id;
+}
+
+void Monsters::kill(MapCopy& copy, int64_t monsterId) {
+    if (!canBeFought(monsterId)) return;
+    Mind& mind = minds_.at(monsterId);
+    mind.stage = Mind::Corpse;
+    mind.wait = CORPSE_SECONDS;
+    copy.monsters.at(monsterId).set_hp(0);
+    // A copy, because a listener may clear the map.
+    const p_map_monster monster = copy.monsters.at(monsterId);
+
+    moxproto::m_monster_dead_toc news;
+    news.set_monsterid(monsterId);
+    news.set_typeid_(monster.typeid_());
+    copy.broadcast(news);
+    if (Player* killer = valueOr(copy.players, mind.foe)) killed.emit(*killer, copy, monster);
+}
+
+void Monsters::tick(double seconds) {
+    for (auto each = minds_.begin(); each != minds_.end();) {
+        Mind& mind = each->second;
+        mind.wait -= seconds;
+        const bool stays = mind.copy && (mind.wait > 0 || act(each->first, mind));
+        each = stays ? std::next(each) : minds_.erase(each);
+    }
+}
+
+bool Monsters::act(int64_t id, Mind& mind) {
+    MapCopy& copy = *mind.copy;
+    if (mind.stage == Mind::Gone) {
+        spawn(copy, mind.typeId, mind.home, mind.options);
+        return false;
+    }
+    p_map_monster* monster = findIn(copy.monsters, id);
+    if (!monster) return false;
+    if (mind.stage == Mind::Alive) {
+        live(*monster, mind);
+        return true;
+    }
+    copy.removeMonster(id);
+    const int64_t absence = gameconfig::monsterVO().at(mind.typeId).rebirthTime();
+    mind.stage = Mind::Gone;
+    mind.wait = absence - CORPSE_SECONDS;
+    return mind.options.returns && absence > 0;
+}
+
+void Monsters::live(p_map_monster& monster, Mind& mind) {
+    const auto type = gameconfig::monsterVO().at(mind.typeId);
+    const Cell here = cellOf(monster.pos());
+    mind.wait = 0.5;
+    if (Buffs::isStunned(monster.state_buffs())) return;
+
+    Player* foe = chooseFoe(monster, mind);
+    mind.foe = foe ? foe->id : 0;
+    if (foe) {
+        const Cell there = domain<Maps>().cellOf(*foe);
+        if (getGridDistance(here, there) > type.attackRange()) return stepTowards(monster, mind, there);
+        domain<Combat>().strike(*mind.copy, monster, *foe);
+        mind.wait = std::max(0.5, type.attackInterval() / 1000.0);
+    } else if (getGridDistance(here, mind.home) > type.patrolRange()) {
+        stepTowards(monster, mind, mind.home);
+    } else {
+        if (type.patrolRange() > 0 && Random::chance(WANDER_CHANCE)) {
+            stepTowards(monster, mind, mind.copy->freeCellNear(mind.home, static_cast<int>(type.patrolRange())));
+        }
+        mind.wait += Random::real(0, 1);
+    }
+}
+
+Player* Monsters::chooseFoe(const p_map_monster& monster, const Mind& mind) const {
+    const int64_t leash = gameconfig::monsterVO().at(mind.typeId).followDistance();
+    const auto canReach = [&](Player& player) {
+        return domain<Combat>().isExposed(player) && getGridDistance(domain<Maps>().cellOf(player), mind.home) <= leash;
+    };
+    if (Player* foe = valueOr(mind.copy->players, mind.foe); foe && canReach(*foe)) return foe;
+    if (!mind.options.aggressive) return nullptr;
+    for (const auto& [id, player] : mind.copy->players) {
+        const bool seen = getGridDistance(domain<Maps>().cellOf(*player), cellOf(monster.pos())) <= SIGHT;
+        if (seen && canReach(*player)) return player;
+    }
+    return nullptr;
+}
+
+/// No path is searched: it takes the free neighbour nearest to the goal, if that is nearer than where it stands.
+void Monsters::stepTowards(p_map_monster& monster, Mind& mind, Cell goal) {
+    MapCopy& copy = *mind.copy;
+    const auto remaining = [&](Cell cell) { return std::hypot(goal.x - cell.x, goal.y - cell.y); };
+    const Cell here = cellOf(monster.pos());
+    Cell best = here;
+    for (int i = 0; i < 9; ++i) {
+        const Cell next{here.x + i % 3 - 1, here.y + i / 3 - 1};
+        if (remaining(next) < remaining(best) && copy.grid.isWalkable(next) && !isTaken(copy, next)) best = next;
+    }
+    if (best == here) return;
+    const int64_t pace = std::max(WHOLE_RATE / 10, WHOLE_RATE + Buffs::speedRate(monster.state_buffs()));
+    const int64_t milliseconds = gameconfig::monsterVO().at(mind.typeId).moveInterval() * WHOLE_RATE / pace;
+    copy.walkMonster(monster, best, static_cast<int>(milliseconds));
+    mind.wait = milliseconds / 1000.0;
+}
+
+DEVSERVER_DOMAIN(Monsters);
+
+}  // namespace devserver
