@@ -58,6 +58,7 @@ void BattleController::init() {
     listen<EventType::TO_AUTO_FIGHT>([this](const AutoFightSwitch& request) { switchAutoFight(request.value); });
     listen<EventType::SKILL_START>(&BattleController::startSkill);
     listen<EventType::SELECT_ELEMENT_CHANGED>([this] { announced_ = lockedTarget(); });
+    listen<EventType::UNSELECT_ELEMENT_CHANGED>([this] { announced_.reset(); });
     listen<EventType::MAP_ENTER>([this] {
         mapEnteredAt_ = getTimer();
         stopEverything();
@@ -102,8 +103,12 @@ void BattleController::takeOverWalk() {
     if (me && me->isUnderWay() && ownWalk_.expired()) SkillModule::forceWay();
 }
 
+void BattleController::aimAt(SceneElement& target) {
+    if (getLockTarget() != &target || announced_.get() != &target) lockTarget(target);
+}
+
 void BattleController::attackByHand(SceneElement& target) {
-    lockTarget(target);
+    aimAt(target);
     dataGlobal().firstKillTarget.reset();
     if (!canAttack(target)) {
         if (target.eletype == TYPE_PLAYER && !target.isDead) ui::showTip("当前无法攻击该玩家");
@@ -190,7 +195,7 @@ void BattleController::fightAutomatically() {
         if (!picksFirst) fetchDrop();
         return;
     }
-    if (announced_.get() != target) lockTarget(*target);
+    aimAt(*target);
     if (const auto skill = Casting::choose(false)) use(*skill, target);
 }
 
@@ -218,7 +223,6 @@ SceneElement* BattleController::choosePrey() {
         }
     }
     clearLockedTarget();
-    announced_.reset();
     if (SceneElement* monster = getOneTargetToAttackByAutoFight().ele) return monster;
     // Nobody is attacked unasked on a field.
     return GameUtil::isCopyFBMap() ? getOnePlayerToAttackByAutoFight(getFuncByPkmode(myRole().pk_mode())).ele : nullptr;

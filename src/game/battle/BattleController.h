@@ -27,6 +27,7 @@ private:
     void startSkill(int64_t sid);
     void onElementPicked(SceneElement& element);
     void takeOverWalk();
+    void aimAt(SceneElement& target);
 
     void think();
     void watchWalk(MyPlayer& me);

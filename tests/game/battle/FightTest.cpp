@@ -26,8 +26,9 @@ using testing::Contains;
 using testing::Each;
 
 constexpr int64_t MEADOW = 100003, RED_WOLF = 10030001, BANDIT_CHIEF = 10030009;
+constexpr int64_t MEDICINE = 24000101;
 constexpr Cell WOLF_DEN{36, 20};
-constexpr int64_t STUN = 2001, SHIELD = 2002, POISON = 2005;
+constexpr int64_t STUN = 2001, POISON = 2005, BLESSING = 2006;
 
 class Fight : public WorldTest {
 protected:
@@ -138,10 +139,11 @@ TEST_F(Fight, AutoFightGivesWayToThePlayerAndToAWalk) {
 
 TEST_F(Fight, AWeakRoleIsKilledAndLosesItsBuffs) {
     enterMeadow(1);
+    domain<Bag>().remove(player(), MEDICINE, Bag::count(player(), MEDICINE));
     std::string killer;
     domain<Combat>().roleDied.connect(*this, [&](Player&, const Killer& by) { killer = by.name; });
     loneMonster(BANDIT_CHIEF, {.aggressive = true});
-    domain<Buffs>().add(player(), SHIELD);
+    domain<Buffs>().add(player(), BLESSING);
     BattleModule::setAutoFight(true);
 
     ASSERT_TRUE(advanceUntil([] { return getMyPlayer().isDead; }, 19));
@@ -170,10 +172,10 @@ TEST_F(Fight, ARefusedDropIsAskedForOnlyOnce) {
     domain<Monsters>().clear(copy());
     moxproto::p_map_dropthing drop;
     *drop.mutable_pos() = posOf(WOLF_DEN);
-    drop.set_goodstypeid(24000101);
+    drop.set_goodstypeid(MEDICINE);
     drop.set_num(1);
     copy().addDrop(drop);
-    domain<Bag>().remove(player(), 24000101, Bag::count(player(), 24000101));
+    domain<Bag>().remove(player(), MEDICINE, Bag::count(player(), MEDICINE));
     while (domain<Bag>().add(player(), 1041002)) {
     }
 
