@@ -39,6 +39,7 @@ void listFeatures() {
         FEATURE(SkillController),
         FEATURE(CombatController),
         FEATURE(BattleController),
+        FEATURE(ConfigEventController),
 
         // Inventory
         FEATURE(BagController),

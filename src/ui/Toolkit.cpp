@@ -4,8 +4,10 @@
 #include "runtime/Prompts.h"
 #include "ui/basics/Atlases.h"
 #include "ui/layout/LayoutEditor.h"
+#include "ui/notices/BroadcastMessage.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/Dialogs.h"
 #include "ui/windows/PanelOpener.h"
 #include "ui/windows/RuleDescView.h"
 #include "ui/windows/WaitingView.h"
@@ -58,11 +60,17 @@ public:
         usePlist(*this, "common");
         fillPrompts();
         rulePopup_.opensOn(EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.whenOpen = WhenOpen::Rebuild});
+        itemSources_.opensOn(EventType::OPEN_CLOSE_GUIDE_GET_ITEM_VIEW, {.whenOpen = WhenOpen::Rebuild});
+        listenAny(this, {EventType::GAME_ENTER}, [] {
+            BroadcastMessage::notifyOn();
+            BroadcastMessageVer::notifyOn();
+        });
         Stage::getInstance().addKeyListener(*this, handleKey);
     }
 
 private:
     PanelOpener<RuleDescView> rulePopup_;
+    PanelOpener<GuideGetItemView> itemSources_;
 };
 
 }  // namespace

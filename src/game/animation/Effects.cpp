@@ -1,9 +1,8 @@
 #include "game/animation/Effects.h"
 
-#include <numbers>
-
 #include "base/Log.h"
 #include "game/animation/Animations.h"
+#include "game/util/Angles.h"
 
 namespace AnimationManager {
 namespace {
@@ -17,11 +16,6 @@ constexpr int SHAKE_TAG = 0x5ae;
 
 Vec2 pixelsOf(Vec2 cells) {
     return {cells.x * CELL.x, cells.y * CELL.y};
-}
-
-/// Clockwise from straight up.
-float degreesOf(Vec2 way) {
-    return std::atan2(way.x, way.y) * 180 / std::numbers::pi_v<float>;
 }
 
 /// Where the mount is at the far end of its run: ahead of the rider for 1, behind him for -1.
@@ -75,9 +69,9 @@ AnimationView& showBulletEffect(const std::string& name, Node& parent, Flight fl
 }
 
 AnimationView& showBullet2Effect(const std::string& name, Node& parent, Flight flight) {
-    const float degrees = degreesOf(flight.to - flight.from);
+    const float degrees = GameUtil::calculateRotateAngle(flight.from, flight.to);
     auto& view = showBulletEffect(name, parent, std::move(flight));
-    view.setRotation(degrees < 0 ? degrees + 360 : degrees);
+    view.setRotation(degrees);
     return view;
 }
 
@@ -111,7 +105,7 @@ void showCanYiEffect(const Animations& figure, Node& layer, const Dash& dash) {
     AnimationView* costume = figure.fashionAnimate();
     if (!costume) return gprint("===== attacker.mc.fashionAnimate is nil");
     const Vec2 cells{dash.to.x - dash.from.x, dash.from.y - dash.to.y};
-    const int dir = static_cast<int>(std::lround(degreesOf(cells) / 45));
+    const int dir = static_cast<int>(std::lround(GameUtil::calculateRotateAngle({}, cells) / 45)) % DIRECTION_COUNT;
     for (int image = 0; image < dash.images; ++image) {
         auto still = costume->getCurrentInfo(ACTION_STAND, dir);
         if (!still) return;

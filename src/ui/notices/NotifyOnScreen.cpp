@@ -1,11 +1,12 @@
 #include "ui/notices/NotifyOnScreen.h"
 
+#include "base/Singleton.h"
 #include "base/Text.h"
-#include "runtime/Hook.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Nodes.h"
+#include "ui/notices/BroadcastMessage.h"
 #include "ui/text/HtmlLabel.h"
 
 namespace {
@@ -166,7 +167,7 @@ void showInfo(const std::string& text) {
 }
 
 void showBroadcast(const std::string& markup) {
-    callHook(BroadcastHook::getInstance().addMsg, markup);
+    BroadcastMessage::addMsg(markup);
 }
 
 }  // namespace NotifyOnScreen

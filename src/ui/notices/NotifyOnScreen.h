@@ -1,10 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "base/Geometry.h"
-#include "base/Singleton.h"
 
 class Node;
 
@@ -14,11 +12,6 @@ struct ToastOptions {
     Node* parent = nullptr;  ///< the alert layer unless given
     Size bgSize;
     bool clearOthers = false;
-};
-
-/// Filled in by the scrolling banner.
-struct BroadcastHook : Singleton<BroadcastHook> {
-    std::function<void(const std::string& markup)> addMsg;
 };
 
 /// The client's short notices.

@@ -83,9 +83,10 @@ void bubble(Canvas& canvas, Box box, const Recipe& recipe) {
     Box body = box.inset(2);
     std::vector<Point> point;
     if (tail == "down") {
-        body.h -= TAIL;
+        const double reach = recipe.number("reach", TAIL);
+        body.h -= reach;
         const Point root = body.at(0.2, 1);
-        point = {root + Point{-8, -2}, root + Point{8, -2}, root + Point{-4, TAIL}};
+        point = {root + Point{-8, -2}, root + Point{8, -2}, root + Point{-4, reach}};
     } else {
         const double side = tail == "left" ? -1 : 1;
         body.w -= TAIL;

@@ -6,7 +6,7 @@
 #include "features/inventory/itemUse/UseDialogs.h"
 #include "game/animation/Effects.h"
 #include "game/items/BagModel.h"
-#include "game/jump/JumpEvents.h"
+#include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/item.pb.h"
 #include "runtime/Helper.h"
@@ -122,7 +122,8 @@ void ItemUseController::useGoods(GoodsPtr goods, const UseOptions& options) {
         return ui::showTip("目前无法使用");
 
     if (goods->isSaveExp()) return openPanel<EventType::USE_GOODS_TIPS_VIEW>(goods);
-    if (const config::Jump jump = goods->itemConfig().mode()) return dispatchEvent<EventType::DO_CONFIG_EVENT>(jump);
+    if (const config::Jump jump = goods->itemConfig().mode())
+        return dispatchEvent<EventType::DO_CONFIG_EVENT>(ConfigEventArgs::of(jump));
     if (const auto* route = findIf(routes_, [&](const ItemRoute& each) { return each.applies(*goods); }))
         return route->act(goods, options.count);
     sendUseGoodsHandler(*goods, options.wholeStack ? goods->num() : options.count);

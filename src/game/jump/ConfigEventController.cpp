@@ -1,0 +1,172 @@
+#include "game/jump/ConfigEventController.h"
+
+#include "base/Containers.h"
+#include "base/Log.h"
+#include "base/Text.h"
+#include "game/jump/JumpHooks.h"
+#include "game/jump/PanelJumps.h"
+#include "game/role/RoleEvents.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/SceneEvents.h"
+#include "game/scene/SceneHooks.h"
+#include "game/scene/SkillModule.h"
+#include "game/scene/Travel.h"
+#include "game/util/Names.h"
+#include "platform/MessageDispatcher.h"
+#include "platform/storage/UserDefault.h"
+#include "runtime/Hook.h"
+#include "runtime/Prompts.h"
+#include "runtime/screen/PanelManager.h"
+#include "tables/mapClientVO.h"
+#include "ui/notices/Tips.h"
+#include "ui/text/HtmlUtil.h"
+
+FEATURE_ENTRY(ConfigEventController)
+
+namespace {
+
+using namespace ConfigEventConstants;
+
+constexpr int DETAIL_PAGE_XUE_JING = 5, DETAIL_PAGE_MO_YIN = 6;
+constexpr int MOUNT_PAGE = 1;
+constexpr const char* HALL_OF_FAME_SETTING = "hallOfFameUrl";
+
+/// Says "not open yet", if it was the player who asked.
+void reportMissing() {
+    callHook(Prompts::getInstance().panelMissing);
+}
+
+template <EventType E, class... Args>
+void raise(const Args&... args) {
+    if (!Dispatcher::hasListener(E)) reportMissing();
+    dispatchEvent<E>(args...);
+}
+
+/// `fromEnd` counts the character panel's tabs backwards.
+void openRoleTab(int64_t fromEnd) {
+    constexpr int TAB_TEST_BASE = 8;
+    if (!myRole().isPanelTabOpened(TAB_TEST_BASE - fromEnd)) return ui::showTip("系统尚未开放");
+    openPanel(EventType::OPEN_CLOSE_ROLE_VIEW, {.index = static_cast<int>(RoleModel::getPanelTabNum() - fromEnd)});
+}
+
+void openRolePanel(std::optional<int64_t> page) {
+    // The data numbers the pages with a gap after the fourth, and gives the role's own page the last number.
+    constexpr int LAST_BEFORE_GAP = 4, OWN_PAGE = 9;
+    if (!page) return openPanel(EventType::OPEN_CLOSE_ROLE_VIEW);
+    if (*page == OWN_PAGE) return openPanel(EventType::OPEN_CLOSE_ROLE_VIEW, {.index = 1});
+    openRoleTab(*page > LAST_BEFORE_GAP ? *page - 1 : *page);
+}
+
+void openFirstCharge() {
+    if (callHook(JumpHooks::getInstance().rechargeOffers).firstOpen) {
+        return openPanel(EventType::OPEN_CLOSE_FIRST_RECHARGE_VIEW);
+    }
+    dispatchEvent<EventType::DO_CONFIG_EVENT>({ER_CHONG});
+}
+
+void openSecondCharge() {
+    const auto& rechargeOffers = JumpHooks::getInstance().rechargeOffers;
+    if (!rechargeOffers) return reportMissing();
+    const auto offers = rechargeOffers();
+    if (!offers.firstOpen && offers.secondOpen) openPanel(EventType::OPEN_CLOSE_ER_RECHARGE_VIEW);
+}
+
+void openServerActivity(std::optional<int64_t> type) {
+    const auto tab = type ? callHook(JumpHooks::getInstance().getIndexByType, *type) : std::nullopt;
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.index = tab});
+}
+
+void openDirectPurchase(int64_t offerId) {
+    if (offerId > 0) openPanel(EventType::OPEN_CLOSE_ZHIGOU_VIEW, {.id = offerId});
+}
+
+void clearScreenForAutoFight() {
+    PanelManager::clearView();
+    dispatchEvent<EventType::TO_AUTO_FIGHT>({.value = !callHook(sceneHooks().isAutoFight)});
+}
+
+void walkToMap(int64_t mapId) {
+    if (const auto map = gameconfig::mapClientVO().find(mapId)) {
+        SkillModule::mapMove(mapId, map->liveMapX(), map->liveMapY());
+    }
+}
+
+void askToGoToNpc(int64_t npcId) {
+    Helper::findNpc(npcId, true, {.text = "是否前往" + GameUtil::getNpcName(npcId) + "？"});
+}
+
+void openHallOfFamePage() {
+    const std::string address = UserDefault::getString(HALL_OF_FAME_SETTING);
+    if (address.empty()) return reportMissing();
+    MessageDispatcher::getInstance().openUrl(address);
+}
+
+}  // namespace
+
+void ConfigEventController::init() {
+    listen<EventType::DO_CONFIG_EVENT>(&ConfigEventController::onConfigEvent);
+    listen<EventType::DO_LINK>(&ConfigEventController::onLink);
+    listen<EventType::DO_HREF>(&ConfigEventController::onHref);
+}
+
+void ConfigEventController::onConfigEvent(const ConfigEventArgs& command) {
+    if (!command.code || openPanelOfJump(command)) return;
+    const int64_t id = command.param1.value_or(0);
+    switch (*command.code) {
+        case PLATFORM_SPECIAL: return raise<EventType::PLATFORM_SPECIAL>();
+        case TGP_TITLE_SPECIAL: return raise<EventType::TGP_TITLE_SPECIAL>();
+        case OPEN_XUE_JING: return raise<EventType::ROLE_OPEN_MY_DETAIL>(DETAIL_PAGE_XUE_JING);
+        case OPEN_MO_YIN: return raise<EventType::ROLE_OPEN_MY_DETAIL>(DETAIL_PAGE_MO_YIN);
+        case ADD_FRIEND: return raise<EventType::ADD_FRIEND>(command.param1);
+        case DA_BAO_FB: return raise<EventType::GOTO_DABAO_TIPS>(command);
+
+        case GUA_JI: return clearScreenForAutoFight();
+        case MOUNT: return openRoleTab(MOUNT_PAGE);
+        case OPEN_ROLE_PANEL: return openRolePanel(command.param1);
+        case FIRST_CHARGE: return openFirstCharge();
+        case ER_CHONG: return openSecondCharge();
+        case OPEN_OPENSERVERACT_PANEL: return openServerActivity(command.param1);
+        case ZHIGOU: return openDirectPurchase(id);
+
+        case GO_TO_NPC: return GameUtil::findNpcAndOpen(id);
+        case GO_TO_NPC_TIPS: return askToGoToNpc(id);
+        case GO_TO_POINT: return walkToMap(id);
+        case TRANSFER_TO_POINT:
+        case TRANSFERTO_MAPLIVEPOINT: return GameUtil::carryToMap(id);
+        case STALL_PANEL: return openPanel(EventType::OPEN_CLOSE_STALL_VIEW, {.id = command.param1});
+        case QUICK_RRCHARGE: return openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW);
+        case WEB_LINK_5086_PLATFORM: return openHallOfFamePage();
+
+        // Codes that data may still hold, and that mean nothing any more.
+        case MISSION:
+        case SYSTEM_WINDOW:
+        case PET:
+        case OPEN_VIP_PANEL:
+        case FORGE_RONGLU:
+        case NOT_OPEN_FUNCTION:
+        case OPEN_MERGE_SERVER_GIFT:
+        case MARKET_PANEL:
+        case OPEN_CROSS_FVF:
+        case JOIN_AT_ONCE:
+        default: return;
+    }
+}
+
+void ConfigEventController::onHref(const HrefRequest& request) {
+    if (request.href.empty()) {
+        gprint("无效的超链接href");
+        return;
+    }
+    const std::vector<std::string> pieces = text::split(request.href, "|");
+    const std::string& kind = pieces.front();
+    const auto arguments = ConfigEventArgs::parse(std::span(pieces).subspan(1));
+    if (isOneOf(kind, {"event:open", "open"})) {
+        dispatchEvent<EventType::DO_CONFIG_EVENT>(arguments);
+    } else if (const auto npcId = arguments.code; npcId && isOneOf(kind, {"event:npc", "npc"})) {
+        Helper::findNpc(*npcId, true, {.callback = request.callback});
+    }
+}
+
+void ConfigEventController::onLink(const std::string& markup) {
+    onHref({.href = HtmlUtil::getLinkHref(markup)});
+}

@@ -1,0 +1,93 @@
+#include "game/widgets/sidePanel/FbBaseView.h"
+
+#include "base/Text.h"
+#include "runtime/Hook.h"
+#include "ui/basics/Atlases.h"
+#include "ui/windows/PanelOpener.h"
+
+namespace {
+constexpr int SLIDE_TAG = 999;
+constexpr float SLIDE_SECONDS = 0.3f;
+constexpr float ARROW_HEIGHT = 36;
+constexpr int FRAME_Z = -1;
+}  // namespace
+
+FbBaseView::FbBaseView(const SidePanelOptions& options) : BaseLayer({.layout = options.layout, .size = options.size}) {
+    ui::usePlist(*this, "mainui");
+    listen<EventType::MAINUI_FUBEN_INFOR>([this](const FubenInfor& news) {
+        if (isOnScreen() && !news.isLastDaBao && news.state == FubenInfor::State::Close) moveAction(true);
+    });
+    addExitListener([this, isLastDaBao = options.isLastDaBao] {
+        closingTimer_.stop();
+        dispatchEvent<EventType::MAINUI_FUBEN_INFOR>({FubenInfor::State::Close, isLastDaBao});
+    });
+}
+
+PanelRules FbBaseView::rules(float belowTop) {
+    return {.layer = LayerManager::uiLayer, .zOrder = 2, .screenAnchor = anchor::TOP_LEFT, .offset = {0, -belowTop}};
+}
+
+void FbBaseView::beforeBuild() {
+    BaseLayer::beforeBuild();
+    init();
+}
+
+void FbBaseView::init() {
+    const Size infosize{getWidth() - STRIP_WIDTH, getHeight()};
+    ui::addChild(*this, ui::new9Spr("#common/fbBj.png", infosize), {STRIP_WIDTH, 0}, anchor::BOTTOM_LEFT, FRAME_Z);
+
+    auto strip = NineSlice::create("#mainui/mainui_fb_di.png", {STRIP_WIDTH, getHeight() - ARROW_HEIGHT},
+                                   Insets{.left = 5, .top = 30, .right = 5, .bottom = 30});
+    titleSpr_ = ui::addCentered(*strip, ui::newSpr("#common/fbxx.png"));
+    ui::addChild(*this, std::move(strip), {0, 0}, anchor::BOTTOM_LEFT, FRAME_Z);
+
+    auto& backing = ui::addChild(*this, ui::newSpr("#mainui/mainui_jt_bg.png"), {0, getHeight()}, anchor::TOP_LEFT);
+    auto arrow = ui::newButton({.pictures = {"#mainui/mainui_arrowbtn1.png", "#mainui/mainui_arrowbtn2.png"},
+                                .onClick = [this] { foldAway(); }});
+    ui::addCentered(backing, std::move(arrow)).setName("arrowBtn");
+}
+
+void FbBaseView::setTitle(std::string_view picture) {
+    if (titleSpr_ && !picture.empty()) titleSpr_->setPicture(picture);
+}
+
+void FbBaseView::foldAway() {
+    moveAction(false);
+    dispatchEvent<EventType::MAINUI_FUBEN_INFOR>({FubenInfor::State::Open});
+}
+
+void FbBaseView::moveAction(bool show) {
+    stopActionByTag(SLIDE_TAG);
+    if (show) setVisible(true);
+    // Measured from wherever the opener put it.
+    const auto slide = [this, from = slide_, to = show ? 0 : -getWidth()](float fraction) {
+        const float next = std::lerp(from, to, fraction);
+        setPositionX(getPositionX() + next - std::exchange(slide_, next));
+    };
+    runAction(act::sequence(act::tween(SLIDE_SECONDS, slide), show ? act::show() : act::hide()), SLIDE_TAG);
+}
+
+CountDownLabel& FbBaseView::placeTimeLine(CountDownOptions options) {
+    timeLine_ = place("time", CountDownLabel::lasting(0, std::move(options)));
+    timeLine_->stop();
+    return *timeLine_;
+}
+
+void FbBaseView::updateTime(int64_t endTime) {
+    if (timeLine_ && endTime != 0) timeLine_->startUntil(endTime);
+}
+
+void FbBaseView::startClosingCount(ClosingCount count) {
+    closing_ = std::move(count);
+    if (!closingTimer_.running()) closingTimer_ = every(1, &FbBaseView::tickClosingCount);
+}
+
+void FbBaseView::tickClosingCount() {
+    if (closing_.seconds <= 1) {
+        closingTimer_.stop();
+        return callHook(std::exchange(closing_, {}).leave);
+    }
+    --closing_.seconds;
+    if (closing_.announce) return closing_.announce(closing_.seconds);
+    ui::showTip("副本退出倒计时：" + text::number(closing_.seconds) + "秒");
+}

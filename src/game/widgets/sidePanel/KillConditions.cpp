@@ -1,0 +1,34 @@
+#include "game/widgets/sidePanel/KillConditions.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "tables/monsterVO.h"
+#include "ui/text/HtmlUtil.h"
+
+bool countKill(std::span<KillCondition> conditions, int64_t monsterType) {
+    const auto fitting = std::ranges::find_if(conditions, [monsterType](const KillCondition& condition) {
+        return condition.monsterType == monsterType || condition.monsterType == 0;
+    });
+    if (fitting == conditions.end()) return false;
+    ++fitting->dieNum;
+    return true;
+}
+
+bool areAllMet(std::span<const KillCondition> conditions) {
+    return !conditions.empty() && std::ranges::all_of(conditions, &KillCondition::isMet);
+}
+
+std::string killLines(std::span<const KillCondition> conditions, const KillLineStyle& style) {
+    std::vector<std::string> lines;
+    for (const KillCondition& condition : conditions) {
+        const auto monster = gameconfig::monsterVO().find(condition.monsterType);
+        const std::string count = fmt::format("（{}/{}）", condition.dieNum, condition.totalNum);
+        lines.push_back(style.caption +
+                        HtmlUtil::colored(monster ? monster->displayName() : "BOSS名称", style.nameColor) +
+                        HtmlUtil::colored(count, ui::metColor(condition.isMet())));
+    }
+    return text::join(lines, "<br/>");
+}

@@ -1,0 +1,42 @@
+#include "ui/lists/LabelContentUtil.h"
+
+#include "ui/basics/Nodes.h"
+
+void LabelContentUtil::setSize(Size size) {
+    maxHeight_ = std::max(maxHeight_, size.height);
+    setContentSize(size);
+    arrange();
+}
+
+void LabelContentUtil::setMaxHeight(float height) {
+    if (height >= getHeight()) maxHeight_ = height;
+}
+
+float LabelContentUtil::getRealContentHeight() const {
+    float height = 0;
+    for (const Line& line : lines_) height += line.span;
+    return height;
+}
+
+void LabelContentUtil::append(Node& node) {
+    node.setAnchorPoint(anchor::BOTTOM_LEFT);
+    lines_.push_back({node, gap_ + node.getHeight()});
+    if (getHeight() >= maxHeight_) dropOldest(getRealContentHeight() - getHeight(), 1);
+    setHeight(std::max(getHeight(), getRealContentHeight()));
+}
+
+void LabelContentUtil::dropOldest(float distance, size_t keep) {
+    for (; distance > 0 && lines_.size() > keep; lines_.pop_front()) {
+        distance -= lines_.front().span;
+        ui::removeSelf(lines_.front().node);
+    }
+    arrange();
+}
+
+void LabelContentUtil::arrange() {
+    float y = getHeight();
+    for (const Line& line : lines_) {
+        y -= line.span;
+        if (line.node) line.node->setPosition(0, y);
+    }
+}

@@ -1,0 +1,157 @@
+#include "ui/notices/BroadcastMessage.h"
+
+#include <deque>
+
+#include "base/Singleton.h"
+#include "engine/ClippingNode.h"
+#include "platform/bridges/Bridges.h"
+#include "runtime/Hook.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/time/TimerManager.h"
+#include "ui/basics/Nodes.h"
+#include "ui/text/HtmlLabel.h"
+
+namespace {
+
+constexpr float SPEED = 100;
+constexpr double TICK_SECONDS = 0.03;
+constexpr const char* BACKGROUND = "#common/lababg.png";
+
+struct BroadcastEntry {
+    std::string msg;
+    std::optional<float> movetime{};
+    std::function<void()> callback{};
+};
+
+/// A queue of messages, and the ticker that starts each when the one before has had its time.
+class Banner : public Owner {
+public:
+    Banner(const char* name, float belowTop) : name_(name), belowTop_(belowTop) {}
+
+    void notifyOn() {
+        on_ = true;
+        wake();
+    }
+
+    void addMsg(BroadcastEntry entry) {
+        queue_.push_back(std::move(entry));
+        wake();
+    }
+
+protected:
+    /// Gives the seconds until the next message may start.
+    virtual float start(Node& root, const BroadcastEntry& entry) = 0;
+    bool hasMore() const { return !queue_.empty(); }
+
+private:
+    void wake() {
+        if (on_ && hasMore() && !ticker_.running()) ticker_ = every(this, TICK_SECONDS, &Banner::tick);
+    }
+
+    void tick(double passed) {
+        wait_ -= passed;
+        if (wait_ > 0) return;
+        if (!hasMore()) {
+            ticker_.stop();
+            wait_ = 0;
+            return ui::removeSelf(root_);
+        }
+        const BroadcastEntry entry = std::move(queue_.front());
+        queue_.pop_front();
+        wait_ = start(root(), entry);
+        callHook(entry.callback);
+    }
+
+    Node& root() {
+        Node& layer = LayerManager::windowLayer();
+        if (!root_) root_ = layer.add();
+        root_->setName(name_);
+        root_->setPosition(layer.getCenter().x, layer.getHeight() - belowTop_);
+        return *root_;
+    }
+
+    const char* name_;
+    float belowTop_;
+    std::deque<BroadcastEntry> queue_;
+    Handle<Node> root_;
+    Timer ticker_;
+    double wait_ = 0;
+    bool on_ = false;
+};
+
+class ScrollingBanner : public Banner, public Singleton<ScrollingBanner> {
+public:
+    ScrollingBanner() : Banner("broadcastStrip", 125) {}
+
+private:
+    static constexpr float HEIGHT = 40, MARGIN = 24, GAP = 100, OVERLAP_SECONDS = 0.1f;
+
+    float start(Node& root, const BroadcastEntry& entry) override {
+        if (!lane_) buildStrip(root);
+        auto& label = ui::addChild(*lane_, ui::newHtmlLabel(entry.msg), {width_, 21}, anchor::LEFT);
+        // Beside the label rather than in it: a rich text owns its children.
+        auto& horn = ui::addChild(*lane_, ui::newSpr("#common/guangbo2.png"), {width_ - 15, 21});
+
+        const float way = width_ + label.getWidth();
+        const Action crossing =
+            act::sequence(act::moveBy(entry.movetime.value_or(way / SPEED), {-way, 0}), act::removeSelf());
+        label.runAction(crossing);
+        horn.runAction(crossing);
+        return entry.movetime ? *entry.movetime - OVERLAP_SECONDS : (way - GAP) / SPEED;
+    }
+
+    void buildStrip(Node& root) {
+        width_ = VisibleRect::width() / 3;
+        auto& strip = ui::addChild(root, ui::new9Spr(BACKGROUND, {width_ + MARGIN, HEIGHT}), {0, 0}, anchor::BOTTOM);
+        lane_ = ui::addChild(strip, ClippingNode::create({width_ - MARGIN, HEIGHT}), {20, 0}, anchor::BOTTOM_LEFT);
+    }
+
+    float width_ = 0;
+    Handle<Node> lane_;
+};
+
+class RisingBanner : public Banner, public Singleton<RisingBanner> {
+public:
+    RisingBanner() : Banner("broadcastBox", 175) {}
+
+private:
+    static constexpr float HOLD_SECONDS = 1.2f, OVERLAP_SECONDS = 0.2f;
+
+    float start(Node& root, const BroadcastEntry& entry) override {
+        auto label = ui::newHtmlLabel(entry.msg);
+        const Size size{label->getWidth() + 80, label->getHeight() + 16};
+        auto& window = ui::addChild(root, ClippingNode::create(size), {0, 0}, anchor::BOTTOM);
+        auto& bar = ui::addChild(window, ui::new9Spr(BACKGROUND, size), {0, 0}, anchor::TOP_LEFT);
+        ui::addCentered(bar, std::move(label));
+
+        const Action rise = act::moveBy(size.height / SPEED, {0, size.height});
+        const Action passage = act::sequence(rise, act::delay(HOLD_SECONDS), rise);
+        const auto seconds = static_cast<float>(passage.getDuration());
+        bar.runAction(passage);
+        window.runAction(act::sequence(act::delay(seconds), act::removeSelf()));
+        return hasMore() ? seconds - OVERLAP_SECONDS : seconds;
+    }
+};
+
+}  // namespace
+
+void BroadcastMessage::notifyOn() {
+    ScrollingBanner::getInstance().notifyOn();
+    if (gameGlobal().isAndroid) AndroidInteractive::callJavaMethod("uploadLogFile");
+}
+
+void BroadcastMessage::addMsg(std::string markup, std::optional<float> movetime, std::function<void()> callback) {
+    if (dataGlobal().isShenHeFu()) return;
+    ScrollingBanner::getInstance().addMsg({std::move(markup), movetime, std::move(callback)});
+}
+
+void BroadcastMessageVer::notifyOn() {
+    RisingBanner::getInstance().notifyOn();
+}
+
+void BroadcastMessageVer::addMsg(std::string markup) {
+    RisingBanner::getInstance().addMsg({std::move(markup)});
+}

@@ -1,0 +1,144 @@
+#include "ui/notices/GuideTip.h"
+
+#include <fmt/format.h>
+
+#include "base/Text.h"
+#include "runtime/Hook.h"
+#include "ui/basics/Atlases.h"
+
+namespace {
+
+constexpr int FONT_SIZE = 18;
+constexpr float RICH_TEXT_WIDTH = 140;
+constexpr float TEXT_MARGIN = 16;
+
+struct BubblePlacement {
+    const char* picture;
+    bool flippedX, flippedY;
+    Vec2 position, textPosition;
+};
+
+constexpr const char* TAIL_DOWN = "#common/guidetalkdown.png";
+constexpr const char* TAIL_LEFT = "#common/guidetalkleft.png";
+constexpr BubblePlacement BUBBLES[] = {
+    {TAIL_DOWN, false, true, {85, 35}, {20, 30}},     // lower right
+    {TAIL_LEFT, false, false, {125, 100}, {50, 30}},  // right
+    {TAIL_DOWN, false, false, {85, 155}, {20, 63}},   // upper right
+    {TAIL_DOWN, true, true, {-65, 45}, {20, 35}},     // lower left
+    {TAIL_LEFT, true, false, {-145, 100}, {20, 30}},  // left
+    {TAIL_DOWN, true, false, {-75, 150}, {20, 72}},   // upper left
+};
+
+struct Ring {
+    float scale, rotation, lag, shrinkSeconds;
+};
+
+constexpr Ring RINGS[] = {{1, 0, 0, 1}, {0.9f, 0, 0, 1}, {1, 20, 0.4f, 0.6f}, {0.9f, 20, 0.4f, 0.6f}};
+
+Action pulseOf(const Ring& ring) {
+    constexpr float REST = 1.5f, RING_DELAY = 0.45f, FADE_IN = 0.2f;
+    return act::repeatForever(act::sequence(act::delay(ring.lag + REST), act::fadeOut(0), act::delay(RING_DELAY),
+                                            act::scaleTo(0, ring.scale), act::fadeIn(FADE_IN),
+                                            act::scaleTo(ring.shrinkSeconds, 0)));
+}
+
+}  // namespace
+
+GuideTip::GuideTip(GuideTipOptions options)
+    : BaseLayer({.size = {200, 200},
+                 .touches = options.isTouchEnable ? Touches::Everywhere : Touches::None,
+                 .swallow = false}),
+      options_(std::move(options)) {
+    setAnchorPoint(anchor::CENTER);
+    setName("guideTip");
+}
+
+void GuideTip::build() {
+    addGlow();
+    if (!options_.noBigLight) addRings();
+    if (!options_.noGesture) addHand();
+    if (!options_.say.empty()) addSpeech();
+    if (options_.cdInfo) startCountDown();
+}
+
+bool GuideTip::onTouchBegan(const Touch&) {
+    removeFromParent();
+    return false;
+}
+
+void GuideTip::addGlow() {
+    constexpr int FRAMES = 7;
+    ui::usePlist(*this, "guideAni");
+    std::vector<std::string> pictures;
+    for (int frame = 1; frame <= FRAMES; ++frame) pictures.push_back(fmt::format("#guide01/{:05}.png", frame));
+    ui::addCentered(*this, ui::newAnimation(pictures, 0.18f)).setAdditive(true);
+}
+
+void GuideTip::addRings() {
+    for (const Ring& ring : RINGS) {
+        auto& light = ui::addChild(*this, ui::newSpr("#common/guidescale.png"), getCenter() + Vec2{1.3, -4.8});
+        light.setAdditive(true);
+        light.setScale(0);
+        light.setOpacity(0);
+        light.setRotation(ring.rotation);
+        light.runAction(pulseOf(ring));
+    }
+}
+
+void GuideTip::addHand() {
+    constexpr float PRESS_SECONDS = 0.6f;
+    auto& hand = ui::addChild(*this, ui::newSpr("#common/guidegesture.png"), {110, 80});
+    hand.setFlippedX(options_.gestureFlippedX);
+    hand.runAction(act::repeatForever(
+        act::sequence(act::parallel(act::fadeTo(PRESS_SECONDS, 128), act::scaleTo(PRESS_SECONDS, 0.8f)),
+                      act::fadeTo(0, 255), act::scaleTo(0, 1))));
+}
+
+void GuideTip::addBubble(std::unique_ptr<Node> words) {
+    const BubblePlacement& placement = BUBBLES[std::clamp<int>(options_.dir, 1, std::size(BUBBLES)) - 1];
+    auto& bubble = ui::addChild(*this, ui::newSpr(placement.picture), placement.position, anchor::LEFT);
+    bubble.setFlippedX(placement.flippedX);
+    bubble.setFlippedY(placement.flippedY);
+    ui::shrinkToFit(*words, bubble.getWidth() - placement.textPosition.x - TEXT_MARGIN);
+    ui::addChild(bubble, std::move(words), placement.textPosition, anchor::LEFT);
+}
+
+void GuideTip::addSpeech() {
+    if (options_.yueka) {
+        return addBubble(ui::newHtmlLabel(
+            options_.say,
+            {.width = RICH_TEXT_WIDTH, .fontSize = FONT_SIZE, .color = ui::color::white, .outline = true}));
+    }
+    auto label = ui::newLabel(options_.say, FONT_SIZE, ui::color::white);
+    label->setOutline({0, 0, 0, 80});
+    addBubble(std::move(label));
+}
+
+void GuideTip::startCountDown() {
+    if (!options_.cdInfo->noLabel) {
+        auto label = ui::newLabel(countDownText(), FONT_SIZE, ui::color::white);
+        countLabel_ = *label;
+        addBubble(std::move(label));
+    }
+    countDown_ = every(1, &GuideTip::tick);
+}
+
+std::string GuideTip::countDownText() const {
+    return text::number(options_.cdInfo->cdTime) + options_.cdInfo->cdText;
+}
+
+void GuideTip::tick() {
+    if (--options_.cdInfo->cdTime > 0) {
+        if (countLabel_) countLabel_->setString(countDownText());
+        return;
+    }
+    // The action may well destroy a pointer that was never shown, so nothing follows it.
+    const auto action = std::move(options_.cdInfo->cbFunc);
+    countDown_.stop();
+    removeFromParent();
+    callHook(action);
+}
+
+std::unique_ptr<GuideTip> ui::newGuideTip(GuideTipOptions options) {
+    return Node::make<GuideTip>(std::move(options));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/windows/BaseLayer.h"
+
+struct GuideCountDown {
+    int64_t cdTime = 5;
+    std::string cdText;    ///< follows the number
+    bool noLabel = false;  ///< counts unseen
+    std::function<void()> cbFunc;
+};
+
+struct GuideTipOptions {
+    /// Where the bubble stands: 1 lower right, 2 right, 3 upper right, 4 lower left, 5 left, 6 upper left.
+    int dir = 2;
+    std::string say;     ///< empty: no bubble
+    bool yueka = false;  ///< `say` is rich text
+    /// When the count ends, its action runs and the pointer goes.
+    std::optional<GuideCountDown> cdInfo;
+    /// Any touch removes the pointer, and goes on to what it was meant for.
+    bool isTouchEnable = false;
+    bool noBigLight = false;
+    bool noGesture = false;
+    bool gestureFlippedX = false;
+};
+
+/// The tapping hand in rings of light, with a speech bubble. It is anchored at the spot that it points to:
+///     ui::addCentered(button, ui::newGuideTip({.say = "点击领取"}));
+class GuideTip : public BaseLayer {
+public:
+    explicit GuideTip(GuideTipOptions options = {});
+
+protected:
+    void build() override;
+    void onExit() override { countDown_.stop(); }
+    bool onTouchBegan(const Touch&) override;
+
+private:
+    void addGlow();
+    void addRings();
+    void addHand();
+    void addBubble(std::unique_ptr<Node> words);
+    void addSpeech();
+    void startCountDown();
+    std::string countDownText() const;
+    void tick();
+
+    GuideTipOptions options_;
+    Handle<Label> countLabel_;
+    Timer countDown_;
+};
+
+namespace ui {
+std::unique_ptr<GuideTip> newGuideTip(GuideTipOptions options = {});
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/windows/NoThroughLayer.h"
+
+class TableCell;
+
+struct DropDownMenuOptions {
+    enum class Style {
+        Buttons = 1,  ///< a column of yellow buttons; `names` may be pictures
+        List,         ///< up to eight lines at a time, with separators
+        Custom,       ///< sizes and pictures as in `options`
+        Plain,        ///< lines on `options.bgPath`
+    };
+    struct Looks {
+        Size itemsize, visiblesize;
+        std::string bgPath, lightPath, itemBgPath;
+    };
+
+    Style style = Style::List;
+    std::vector<std::string> names;
+    /// What the listener hears for each entry, in place of its number from 1.
+    std::vector<int64_t> tags;
+    std::function<void(int64_t tag)> listener;
+    Looks options;
+    Color lblColor{210, 240, 222};
+};
+
+/// A list to pick one entry from. It closes on a pick and on a touch beside it.
+class DropDownMenu : public NoThroughLayer {
+public:
+    explicit DropDownMenu(DropDownMenuOptions options);
+
+protected:
+    void build() override;
+
+private:
+    void applyStyle();
+    void addButtons();
+    void addList();
+    void updateItem(TableCell& cell, int index);
+    std::unique_ptr<TableCell> createItem() const;
+    void pick(int index);
+    int count() const { return static_cast<int>(menu_.names.size()); }
+
+    DropDownMenuOptions menu_;
+};
+
+namespace ui {
+/// Opens a menu above the panels, its top left corner at a point of the screen or as near as it fits.
+DropDownMenu& showDropDownMenu(Vec2 topLeft, DropDownMenuOptions options);
+}  // namespace ui
