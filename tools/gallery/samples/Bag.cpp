@@ -1,4 +1,6 @@
+#include "devserver/domains/Bag.h"
 #include "config/derived/Shops.h"
+#include "engine/Stage.h"
 #include "gallery/Samples.h"
 #include "game/items/BagModel.h"
 #include "game/items/ItemEvents.h"
@@ -36,6 +38,19 @@ GoodsList markedGoods() {
     return goods;
 }
 
+Node& nodeNamed(std::string_view name) {
+    return *Stage::getInstance().getRoot().findByName(name);
+}
+
+void pressDiamonds(LocalWorld&) {
+    Stage::getInstance().touchDown(nodeNamed("goldLabel").getWorldBox().center());
+}
+
+void scrollToLockedCells(LocalWorld& world) {
+    world.domain<devserver::Bag>().add(world.player(), ItemId::BAG_EXTENSION, 8);
+    dynamic_cast<TableView&>(nodeNamed("tableView")).scrollToBottom();
+}
+
 /// The shapes that features share.
 class GoodsShapesView : public BasePanel {
     void build() override {
@@ -46,7 +61,7 @@ class GoodsShapesView : public BasePanel {
         ui::addChild(*this, ui::newRewardStrip(rewards, {.showNames = true}), {30, 340});
         ui::addChild(*this, ui::newColumn(8, ui::newCostRow({GEM, 50}), ui::newCostRow(MONEY_TYPE_BGOLD, 500)),
                      {370, 350});
-        ui::addChild(*this, ui::newAttrLines({{"attack", 120, 150}, {"defense", 80, 95}, {"crit_damage", 250}}),
+        ui::addChild(*this, ui::newAttrLines({{"attack", 120, 150}, {"defense", 80, 95}, {"amplify", 250}}),
                      {720, 350});
 
         auto& list = ui::addChild(*this, ClaimList::create({.onClaim = [](int64_t) {}}), {24, 24});
@@ -58,6 +73,9 @@ class GoodsShapesView : public BasePanel {
 };
 
 const Samples samples{
+    {.name = "BagView"},
+    {.name = "BagView.diamonds", .then = pressDiamonds, .tolerated = {"lies over text item"}},
+    {.name = "BagView.locked", .role = {.veteran = false}, .then = scrollToLockedCells},
     {.name = "BatchUseOrSplitItemsView",
      .open = openFor<EventType::OPEN_CLOSE_GOODS_BATCH_USE_VIEW>(ItemId::MEDICINE_PACK)},
     {.name = "BatchUseOrSplitItemsView.split", .open = openFor<EventType::OPEN_CLOSE_SPLIT_ITEMS_VIEW>(STONE)},

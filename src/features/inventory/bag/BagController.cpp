@@ -42,13 +42,13 @@ int64_t applyRecord(const RecordPtr& record, GoodsListFlags flags) {
     return gained;
 }
 
-void confirmLoss(const GoodsModel& goods, const std::string& verb, std::string alertTag,
+void confirmLoss(const GoodsModel& goods, const std::string& intent, std::string alertTag,
                  std::function<void()> onConfirm) {
     const GoodsRecord& record = goods.p_goods();
     if (record.name.empty()) return gprint("goods of type {} have no name", record.typeid_);
     const std::string name =
         GameUtil::getNameWithRonglian(GameUtil::getNameWithSuit(record.name, record.is_suit), record.ronglian);
-    ui::confirm("您将要" + verb + "(" + HtmlUtil::escape(name) + ")？", std::move(onConfirm), std::move(alertTag));
+    ui::confirm(intent + "(" + HtmlUtil::escape(name) + ")？", std::move(onConfirm), std::move(alertTag));
 }
 
 }  // namespace
@@ -130,11 +130,11 @@ void BagController::requestSplitGoodsHandler(const SplitRequest& split) {
 
 // The alerts keep the id, because the model may stand for other goods by the time the player confirms.
 void BagController::requestDeleteGoodsHandler(const GoodsPtr& goods) {
-    confirmLoss(*goods, "丢弃", "deleteGoods2", [id = goods->id()] { sendDeleteGoodsHandler(id); });
+    confirmLoss(*goods, "您将要丢弃", "deleteGoods2", [id = goods->id()] { sendDeleteGoodsHandler(id); });
 }
 
 void BagController::requestSellGoods(const GoodsPtr& goods) {
-    confirmLoss(*goods, "出售", "sellGoods", [id = goods->id()] { sendMoneyGoodsHandler({id}); });
+    confirmLoss(*goods, "您将要出售", "sellGoods", [id = goods->id()] { sendMoneyGoodsHandler({id}); });
 }
 
 void BagController::updateList(const std::vector<RecordPtr>& records, GoodsListFlags flags) {

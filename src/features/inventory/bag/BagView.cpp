@@ -8,8 +8,8 @@
 #include "features/inventory/bag/GoodsFlights.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/Travel.h"
-#include "game/util/Numbers.h"
 #include "game/widgets/goods/BagItem.h"
+#include "game/widgets/money/MoneyLabel.h"
 #include "runtime/Hook.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/gameDesc.h"
@@ -113,12 +113,12 @@ void BagView::refreshExchangeButton() {
 }
 
 void BagView::addMoneyBar() {
-    auto& bar = place("moneyBar", ui::newView("BagView.purse"));
-    ui::watch(&bar, myRole(), [&bar] {
-        bar.setText("gold", GameUtil::expToOther(myRole().allGold()));
-        bar.setText("mojing", GameUtil::expToOther(myRole().mojing()));
-        bar.setText("silver", GameUtil::expToOther(myRole().allSilver()));
-    });
+    place("moneyBar", ui::newMoneyBar({.showGold = true,
+                                       .showMojing = true,
+                                       .showSilver = true,
+                                       .gap = 225,
+                                       .style = {.bg = MoneyLabelStyle::DEFAULT_BG, .size = {210, 36}}}))
+        .setGoldCallBack([this] { clearGoldtips(); }, [this] { showGoldtips(); });
 }
 
 void BagView::updateView(int tab) {

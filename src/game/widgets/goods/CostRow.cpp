@@ -8,8 +8,8 @@ namespace {
 
 constexpr float ICON_SCALE = 0.55f;
 /// By MoneyType.
-constexpr std::array MONEY_PICTURES{"#common/gold.png", "#common/bgold.png", "#common/silver.png",
-                                    "#common/bsilver.png", "#common/mojing.png"};
+constexpr std::array MONEY_PICTURES{"#common/gold.png", "#common/bgold.png", "#common/silver.png", "#common/silver.png",
+                                    "#common/mojing.png"};
 
 int64_t spendable(MoneyType money) {
     if (money == MONEY_TYPE_BGOLD) return myRole().allGold();

@@ -1,0 +1,86 @@
+#include "config/derived/Shops.h"
+#include "devserver/domains/Bag.h"
+#include "features/inventory/bag/BagController.h"
+#include "features/inventory/shop/ShopController.h"
+#include "game/items/WornModel.h"
+#include "game/role/RoleModel.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using BagInWorld = WorldTest;
+
+BagModel& bag() {
+    return BagModel::getInstance();
+}
+
+TEST_F(BagInWorld, EquipmentChangesPlacesAndTheRoleFollows) {
+    constexpr int64_t BETTER_WEAPON = 1011011;
+    const auto weapon = [] { return WornModel::getInstance().getEquipsByLoadPosition(EQUIP_POS_WEAPON); };
+    const int64_t oldId = weapon()->id(), oldAttack = myRole().fight().attack();
+
+    dispatchEvent<EventType::REQUEST_USE_GOODS>(bag().findFirst(BETTER_WEAPON));
+    settle();
+    EXPECT_EQ(weapon()->typeId(), BETTER_WEAPON);
+    EXPECT_TRUE(bag().getBagGoodsById(oldId));
+    EXPECT_EQ(myRole().skin().weapon(), BETTER_WEAPON);
+    EXPECT_GT(myRole().fight().attack(), oldAttack);
+
+    dispatchEvent<EventType::REQUEST_UNLOAD_EQUIP>(weapon());
+    settle();
+    EXPECT_FALSE(weapon());
+    EXPECT_TRUE(bag().findFirst(BETTER_WEAPON));
+    EXPECT_LT(myRole().fight().attack(), oldAttack);
+}
+
+TEST_F(BagInWorld, APackOpensAndGoodsAreSold) {
+    const int64_t medicine = bag().getAllGoodsBy410(ItemId::MEDICINE), silver = myRole().allSilver();
+    dispatchEvent<EventType::REQUEST_USE_GOODS>(bag().findFirst(ItemId::MEDICINE_PACK));
+    settle();
+    EXPECT_EQ(bag().getAllGoodsBy410(ItemId::MEDICINE), medicine + 6);
+
+    dispatchEvent<EventType::REQUEST_SELL_GOODS>(bag().findFirst(1011004));
+    tap("confirm");
+    settle();
+    EXPECT_FALSE(bag().findFirst(1011004));
+    EXPECT_GT(myRole().allSilver(), silver);
+}
+
+TEST_F(BagInWorld, WhatDoesNotFitIsNotGivenInPart) {
+    const int64_t silver = myRole().allSilver();
+    EXPECT_FALSE(domain<devserver::Bag>().add(player(), {{21000109, 5}, {1011001, bag().getRemainingSpace() + 1}}));
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), 1011001), 0);
+    EXPECT_EQ(myRole().allSilver(), silver);
+}
+
+TEST_F(BagInWorld, QuickBuyBuysOrHandsOverTheCount) {
+    auto options = GoodsBuyOptions::of(gameconfig::shop3().at(3002004));
+    options.limitNum = 3;
+    const int64_t held = bag().getAllGoodsBy410(options.data.typeId), silver = myRole().allSilver();
+    const auto buyAll = [&] {
+        openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(options);
+        tap("最大");
+        tap("购 买");
+        settle();
+    };
+    buyAll();
+    EXPECT_EQ(myRole().allSilver(), silver - 3 * options.data.price);
+
+    int64_t handed = 0;
+    options.buyHandler = [&](int64_t count) { handed = count; };
+    buyAll();
+    EXPECT_EQ(handed, 3);
+    EXPECT_EQ(bag().getAllGoodsBy410(options.data.typeId), held + 3);
+}
+
+TEST_F(BagInWorld, AShopsListReachesOnlyThoseWhoFollowThatShop) {
+    std::vector<int64_t> heard;
+    for (const int64_t shop : {1002, 1011})
+        ShopController::itemsOf(shop).connect(*this, [&heard, shop](const auto&) { heard.push_back(shop); });
+    ShopController::requestShopItems(1011);
+    settle();
+    EXPECT_EQ(heard, std::vector<int64_t>{1011});
+}
+
+}  // namespace
