@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "features/mainScreen/ActIconConstant.h"
+#include "config/ActIconConstant.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "features/mainScreen/IconFloors.h"
 #include "features/mainScreen/MainUIEvents.h"

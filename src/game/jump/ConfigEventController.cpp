@@ -3,12 +3,11 @@
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "base/Text.h"
+#include "game/battle/BattleModule.h"
 #include "game/jump/JumpHooks.h"
 #include "game/jump/PanelJumps.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
-#include "game/scene/SceneEvents.h"
-#include "game/scene/SceneHooks.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
 #include "game/util/Names.h"
@@ -82,7 +81,7 @@ void openDirectPurchase(int64_t offerId) {
 
 void clearScreenForAutoFight() {
     PanelManager::clearView();
-    dispatchEvent<EventType::TO_AUTO_FIGHT>({.value = !callHook(sceneHooks().isAutoFight)});
+    BattleModule::toggleAutoFight();
 }
 
 void walkToMap(int64_t mapId) {

@@ -1,0 +1,144 @@
+#include "game/jump/ConfigEvents.h"
+#include "game/role/RoleModel.h"
+#include "game/util/Angles.h"
+#include "game/util/Decorations.h"
+#include "game/widgets/FloatingWindow.h"
+#include "game/widgets/money/MoneyLabel.h"
+#include "game/widgets/sidePanel/FbBaseView.h"
+#include "game/widgets/sidePanel/KillConditions.h"
+#include "runtime/state/GameGlobal.h"
+#include "ui/WidgetTest.h"
+
+using testing::IsEmpty;
+using SharedWidgets = WidgetTest;
+
+namespace {
+
+struct SidePanel : FbBaseView {
+    using FbBaseView::FbBaseView;
+    using FbBaseView::startClosingCount;
+};
+
+TEST_F(SharedWidgets, ASidePanelHandsTheEdgeBackAndForth) {
+    using enum FubenInfor::State;
+    auto& panel = show(Node::make<SidePanel>());
+    const float home = panel.getPositionX();
+    listen<EventType::MAINUI_FUBEN_INFOR>(
+        this, [&](const FubenInfor& news) { report(news.state == Open ? "open" : "close")(); });
+    tap("arrowBtn");
+    advance(0.1);
+    tap("arrowBtn");
+    advance(0.4);
+    EXPECT_NEAR(panel.getPositionX(), home - 293, 0.01);
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(reports(), (Texts{"open", "open"}));
+
+    show(Node::make<SidePanel>(SidePanelOptions{.isLastDaBao = true})).removeFromParent();
+    advance(0.4);
+    EXPECT_FALSE(panel.isVisible());
+
+    show(Node::make<SidePanel>()).removeFromParent();
+    advance(0.4);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_NEAR(panel.getPositionX(), home, 0.01);
+    EXPECT_EQ(reports(), (Texts{"close", "close"}));
+}
+
+TEST_F(SharedWidgets, TheClosingCountLeavesOnceAndEndsWithThePanel) {
+    auto& panel = show(Node::make<SidePanel>());
+    const ClosingCount count{.seconds = 3, .announce = report("left"), .leave = report("leave")};
+    panel.startClosingCount(count);
+    advance(1.5);
+    panel.startClosingCount(count);
+    advance(6);
+    EXPECT_EQ(reports(), (Texts{"left 2", "left 2", "left 1", "leave"}));
+
+    panel.startClosingCount({.leave = report("leave")});
+    advance(1.2);
+    EXPECT_EQ(toasts(), Texts{"副本退出倒计时：29秒"});
+    panel.removeFromParent();
+    advance(35);
+    EXPECT_THAT(reports(), IsEmpty());
+}
+
+TEST_F(SharedWidgets, AKillCountsForTheFirstConditionThatFits) {
+    std::vector<KillCondition> conditions{{7, 1}, {0, 2}};
+    countKill(conditions, 7);
+    countKill(conditions, 8);
+    EXPECT_FALSE(areAllMet(conditions));
+    EXPECT_EQ(HtmlUtil::plainText(killLines(conditions)), "击杀：BOSS名称（1/1）\n击杀：BOSS名称（1/2）");
+    countKill(conditions, 9);
+    EXPECT_TRUE(areAllMet(conditions));
+}
+
+TEST_F(SharedWidgets, AFloatingWindowStaysOnTheScreenAndClosesOnAPick) {
+    std::vector<FloatingIcon> icons;
+    for (const char* key : {"a", "b", "c", "d", "e"}) icons.push_back({key, {"#common/addBtn.png"}, report(key)});
+    const Handle window = ui::createFloatingWindow(icons, 50, {.parentPos = {1250, 100}, .tItemSize = {43.75, 44}});
+    advance(0.3);
+    EXPECT_NEAR(window->getPanel().getWorldBox().x, 1080, 0.01);
+    EXPECT_EQ(find("e")->getPositionX(), find("a")->getPositionX());
+    EXPECT_LT(find("e")->getPositionY(), find("a")->getPositionY());
+    tap("e");
+    EXPECT_EQ(reports(), Texts{"e"});
+    EXPECT_FALSE(window);
+}
+
+TEST_F(SharedWidgets, ALockedFunctionIconHasNoDotButStillJumps) {
+    config::substitute(gameconfig::funcIcons,
+                       "autoid,key,icon,openlv,opendays,opera\n"
+                       "1,late,mainui_jt_bg,0,99,65|2|9\n2,high,mainui_jt_bg,999,0,70\n");
+    const auto open = [] {
+        FunctionIcons icons{.hasRedNotice = [](const std::string&) { return true; }};
+        for (const auto& row : gameconfig::funcIcons()) icons.rows.push_back(row);
+        ui::createFloatingWindow3(icons, 50, {.parentPos = {1200, 60}, .tItemSize = {65, 70}});
+        advance(0.3);
+    };
+    std::vector<ConfigEventArgs> jumps;
+    listen<EventType::DO_CONFIG_EVENT>(this, [&](const ConfigEventArgs& command) { jumps.push_back(command); });
+
+    open();
+    EXPECT_TRUE(find("lock", 2));
+    EXPECT_FALSE(find("N"));
+    tap("late");
+    EXPECT_EQ(jumps, (std::vector<ConfigEventArgs>{{65, 2}}));
+
+    gameGlobal().isMerge = true;
+    open();
+    EXPECT_FALSE(find("late")->isGrey());
+    EXPECT_TRUE(find("high")->isGrey());
+    EXPECT_TRUE(find("N"));
+}
+
+TEST_F(SharedWidgets, TheMoneyBarFollowsTheRoleAndEndsEachPressOnce) {
+    RoleModel::getInstance().setRoleDetail(parse<moxproto::p_role_detail>("base { role_id: 1 } attr { gold: 5 }"));
+    auto& bar = show(ui::newMoneyBar({.showGold = true, .showSilver = true, .gap = 230}));
+    RoleModel::getInstance().setModel([](auto& role) {
+        role.mutable_attr()->set_gold_bind(10);
+        role.mutable_attr()->set_silver_bind(7);
+    });
+    EXPECT_EQ(texts(bar), (Texts{"15", "7"}));
+
+    bar.setGoldCallBack(report("up"), report("down"));
+    drag(bar.get("goldLabel"), {0, 200});
+    tap(bar.get("goldLabel"));
+    EXPECT_EQ(reports(), (Texts{"down", "up", "down", "up"}));
+}
+
+TEST_F(SharedWidgets, AButtonCarriesOneGlow) {
+    Node& button = show(ui::newNode({100, 40}));
+    GameUtil::addEffToBtn(button);
+    GameUtil::addEffToBtn(button);
+    EXPECT_EQ(button.getChildrenCount(), 1);
+    GameUtil::removeEffFormBtn(button);
+    EXPECT_EQ(button.getChildrenCount(), 0);
+}
+
+TEST(Angles, RunClockwise) {
+    const std::pair<Vec2, float> cases[] = {{{0, 0}, 0}, {{10, 0}, 90}, {{0, -10}, 180}, {{-10, 10}, 315}};
+    for (const auto& [to, degrees] : cases) EXPECT_NEAR(GameUtil::calculateRotateAngle({}, to), degrees, 0.001);
+    EXPECT_NEAR(GameUtil::getCirclePosTbl(50)[0].x, 90, 0.001);
+    EXPECT_NEAR(GameUtil::getCirclePosTbl(100)[90].y, -100, 0.001);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "runtime/state/DataGlobal.h"
+#include "ui/WidgetTest.h"
+#include "ui/controls/LblBtnLineView.h"
+#include "ui/lists/LabelContentUtil.h"
+#include "ui/notices/BroadcastMessage.h"
+#include "ui/notices/GameEffects.h"
+#include "ui/notices/GuideTip.h"
+#include "ui/notices/NotifyOnScreen.h"
+#include "ui/windows/Dialogs.h"
+#include "ui/windows/DropDownMenu.h"
+
+using testing::IsEmpty;
+using CommonWidgets = WidgetTest;
+
+TEST_F(CommonWidgets, BroadcastsWaitForTheWorldAndThenTakeTurns) {
+    BroadcastMessage::addMsg("第一条", 5, report("first"));
+    BroadcastMessage::addMsg("第二条", 1, report("second"));
+    advance(1);
+    EXPECT_THAT(reports(), IsEmpty());
+
+    BroadcastMessage::notifyOn();
+    advance(4.8);
+    EXPECT_EQ(reports(), Texts{"first"});
+    advance(0.4);
+    EXPECT_EQ(reports(), Texts{"second"});
+    EXPECT_FALSE(find("第一条"));
+    advance(1.2);
+    EXPECT_FALSE(find("broadcastStrip"));
+
+    NotifyOnScreen::showBroadcast("第三条");
+    advance(2);
+    EXPECT_TRUE(shows("第三条"));
+}
+
+TEST_F(CommonWidgets, AReviewServerHasOnlyTheRisingBanner) {
+    enterGame();
+    dataGlobal().createRole_type = 1;
+    BroadcastMessage::addMsg("横幅");
+    BroadcastMessageVer::addMsg("喜报");
+    advance(1);
+    EXPECT_FALSE(find("broadcastStrip"));
+    EXPECT_TRUE(shows("喜报"));
+    advance(1.4);
+    EXPECT_FALSE(find("broadcastBox"));
+}
+
+TEST_F(CommonWidgets, AMenuReportsThePickAndClosesOnAnyOtherTouch) {
+    const auto open = [&](std::vector<int64_t> tags) -> Node& {
+        return ui::showDropDownMenu({1270, 20}, {.names = {"查看", "私聊"}, .tags = tags, .listener = report("pick")});
+    };
+    open({1234, 1235});
+    tap("私聊");
+    open({});
+    tap("私聊");
+    EXPECT_EQ(reports(), (Texts{"pick 1235", "pick 2"}));
+
+    const Vec2 below = show(ui::newBlueButton("下面", report("below"))).getWorldBox().center();
+    const Handle<Node> menu = open({});
+    stage().touchDown(below);
+    stage().touchUp(below);
+    EXPECT_FALSE(menu);
+    EXPECT_THAT(reports(), IsEmpty());
+
+    EXPECT_EQ(Node::make<DropDownMenu>(DropDownMenuOptions{.names = Texts(9, "甲")})->getContentSize(), Size(178, 440));
+}
+
+TEST_F(CommonWidgets, ALogGrowsToItsMaximumThenDropsTheOldest) {
+    auto& log = show(Node::make<LabelContentUtil>());
+    log.setSize({200, 50});
+    log.setMaxHeight(96);
+    std::vector<Handle<Node>> lines;
+    for (int line = 0; line < 5; ++line) lines.emplace_back(log.addNode(ui::newNode({200, 20})));
+    EXPECT_EQ(log.getHeight(), 96);
+    EXPECT_FALSE(lines[0]);
+    EXPECT_EQ(lines[1]->getPositionY(), 72);
+    EXPECT_EQ(lines[4]->getPositionY(), 0);
+
+    const Handle<Node> tall = log.addNode(ui::newNode({200, 300}));
+    ASSERT_TRUE(tall);
+    EXPECT_EQ(tall->getPositionY(), 0);
+    EXPECT_EQ(log.getHeight(), 304);
+    EXPECT_EQ(log.getChildrenCount(), 1);
+}
+
+TEST_F(CommonWidgets, ATimeDialogConfirmsItselfOnceUnlessItIsAnswered) {
+    const auto open = [&](int seconds) {
+        return ui::createTimeDialog(
+            {.time = seconds, .msg = "传送", .cancel = {"", report("no")}, .confirm = {"", report("yes")}});
+    };
+    EXPECT_EQ(open(0), nullptr);
+    EXPECT_EQ(reports(), Texts{"yes"});
+
+    open(5);
+    advance(4.5);
+    EXPECT_EQ(textOf("text2"), "1");
+    advance(3);
+    EXPECT_EQ(reports(), Texts{"yes"});
+
+    open(5);
+    tap("取消");
+    open(5);
+    tap("closeBtn");
+    advance(6);
+    EXPECT_EQ(reports(), Texts{"no"});
+}
+
+TEST_F(CommonWidgets, AWayToAnItemRunsAndClosesThePopup) {
+    openPanel<EventType::OPEN_CLOSE_GUIDE_GET_ITEM_VIEW>({{"商城", "购买"}, {"副本", "前往", report("go")}});
+    tap("前往");
+    EXPECT_EQ(reports(), Texts{"go"});
+    EXPECT_THAT(panels(), IsEmpty());
+}
+
+TEST_F(CommonWidgets, ThePointerCountsDownOnlyWhileItLives) {
+    const GuideTipOptions counting{.cdInfo = {{.cdTime = 3, .cdText = "秒后自动挂机", .cbFunc = report("due")}}};
+    show(ui::newGuideTip(counting));
+    advance(1.2);
+    EXPECT_TRUE(shows("2秒后自动挂机"));
+    advance(4);
+    EXPECT_EQ(reports(), Texts{"due"});
+    EXPECT_FALSE(find("guideTip"));
+
+    show(ui::newGuideTip(counting)).removeFromParent();
+    ui::newGuideTip(counting).reset();
+    advance(4);
+    EXPECT_THAT(reports(), IsEmpty());
+}
+
+TEST_F(CommonWidgets, ATouchRemovesThePointerAndStillPressesTheButton) {
+    auto& button = show(ui::newBlueButton("领取", report("pressed")));
+    ui::addCentered(button, ui::newGuideTip({.say = "点击这里", .isTouchEnable = true}));
+    tap(button);
+    EXPECT_EQ(reports(), Texts{"pressed"});
+    EXPECT_FALSE(find("guideTip"));
+}
+
+TEST_F(CommonWidgets, AnUnderlinedLinkAnswersUntilItIsHidden) {
+    auto& link = show(Node::make<LblBtnLineView>(LblBtnLineOptions{.text = "寻路", .onClick = report("go")}));
+    tap("寻路");
+    link.setVisible2(false);
+    stage().touchDown(link.getWorldBox().center());
+    stage().touchUp(link.getWorldBox().center());
+    EXPECT_EQ(reports(), Texts{"go"});
+}
+
+TEST_F(CommonWidgets, RewardEffectsClearThemselvesAway) {
+    Node& panel = show(ui::newNode({600, 400}));
+    GameEffects::showGoldEffect();
+    GameEffects::showSliverEffect();
+    GameEffects::showDropSilverEffect(panel);
+    GameEffects::showDropSnowEffect(panel);
+    EXPECT_EQ(GameEffects::showDropSnowEffect({}), nullptr);
+    advance(1.275);
+    EXPECT_LT(find("coin", 2)->getPosition().distanceTo({120, 45}), 25);
+    advance(20);
+    EXPECT_FALSE(find("coin"));
+    EXPECT_EQ(panel.getChildrenCount(), 0);
+}

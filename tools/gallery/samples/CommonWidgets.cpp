@@ -1,0 +1,102 @@
+#include "gallery/Samples.h"
+#include "game/util/Decorations.h"
+#include "game/widgets/FloatingWindow.h"
+#include "game/widgets/money/MoneyLabel.h"
+#include "game/widgets/sidePanel/FbBaseView.h"
+#include "game/widgets/sidePanel/KillConditions.h"
+#include "runtime/state/GameGlobal.h"
+#include "tables/gameDesc.h"
+#include "tables/monsterVO.h"
+#include "ui/controls/LblBtnLineView.h"
+#include "ui/notices/BroadcastMessage.h"
+#include "ui/notices/GuideTip.h"
+#include "ui/windows/Dialogs.h"
+#include "ui/windows/DropDownMenu.h"
+#include "ui/windows/PanelOpener.h"
+
+namespace gallery {
+namespace {
+
+class SampleSidePanel : public FbBaseView {
+    void build() override {
+        placeTimeLine();
+        updateTime(gameGlobal().serverTime + 754);
+        const int64_t monster = (*gameconfig::monsterVO().begin()).typeid_();
+        setHtml("kills", killLines(std::array<KillCondition, 2>{{{monster, 5, 5}, {0, 20, 3}}}));
+        place("next", ui::newYellow1Button("下一关"));
+    }
+};
+
+/// The widgets that are too small for a page of their own.
+class SmallWidgetsView : public BasePanel {
+    void build() override {
+        setTitleTxt("通用控件");
+        place("money", ui::newMoneyBar({.showGold = true,
+                                        .showMojing = true,
+                                        .showSilver = true,
+                                        .gap = 235,
+                                        .style = {.bg = MoneyLabelStyle::DEFAULT_BG}}));
+        place("price", ui::newMoneyLabel(MONEY_TYPE_BGOLD, 888, {.size = {100, 36}}));
+        place("link", Node::make<LblBtnLineView>(LblBtnLineOptions{.text = "查看排行"}));
+        place("svip", GameUtil::getSVipNode(3));
+        GameUtil::addEffToBtn(place("glowing", ui::newYellow1Button("领取")));
+        for (int dir = 1; dir <= 6; ++dir) {
+            const bool rich = dir == 5;
+            place("pointer" + std::to_string(dir),
+                  ui::newGuideTip({.dir = dir, .say = rich ? "月卡即将到期,可重新购买！" : "点击这里", .yueka = rich}));
+        }
+    }
+};
+
+void showSidePanel(LocalWorld&) {
+    Node& layer = LayerManager::uiLayer();
+    ui::addChild(layer, Node::make<SampleSidePanel>(), Vec2{0, layer.getHeight()} + FbBaseView::rules().offset,
+                 anchor::TOP_LEFT, FbBaseView::rules().zOrder);
+}
+
+void showSmallWidgets(LocalWorld&) {
+    PanelManager::pushView(std::make_unique<SmallWidgetsView>());
+}
+
+void showBanners(LocalWorld& world) {
+    BroadcastMessage::addMsg("恭喜<font color='#6fe06a'>霜原剑客</font>击败了世界首领", 2.4f);
+    BroadcastMessageVer::addMsg("攻城战将在<font color='#ff5a4a'>5分钟</font>后开始");
+    world.advance(0.6);
+}
+
+void showFloatingWindow(LocalWorld&) {
+    const ButtonPictures pictures{"#common/goodsBj.png"};
+    ui::createFloatingWindow(
+        {{.pictures = pictures, .glows = true}, {.pictures = pictures, .redPoint = true}, {.pictures = pictures}}, 60,
+        {.parentPos = {500, 560}, .tItemSize = {76, 76}, .col = 3, .isNeedRotate = true});
+}
+
+void showRules(LocalWorld&) {
+    const auto help = gameconfig::gameDesc().at(26);
+    ui::createIntroduceView(help.name(), help.desc());
+}
+
+void showTimeDialog(LocalWorld&) {
+    ui::createTimeDialog({.time = 5, .msg = "5秒后自动传送回任务NPC", .confirm = {"立即传送"}});
+}
+
+void showMenu(LocalWorld&) {
+    ui::showDropDownMenu({560, 500}, {.names = {"查看信息", "私聊", "加为好友", "赠送鲜花", "复制名字"}});
+}
+
+const Samples samples{
+    {.name = "SampleSidePanel", .open = showSidePanel},
+    {.name = "SmallWidgetsView", .open = showSmallWidgets},
+    {.name = "BroadcastMessage", .view = "broadcastBox", .then = showBanners},
+    {.name = "FloatingWindow", .open = showFloatingWindow},
+    {.name = "IntroduceView", .open = showRules},
+    {.name = "TimeDialog", .open = showTimeDialog},
+    {.name = "DropDownMenu", .open = showMenu},
+    {.name = "GuideGetItemView",
+     .request = {.options =
+                     std::vector<ItemSource>{
+                         {"在商城中购买", "前往购买"}, {"挑战材料副本", "前往挑战"}, {"击败世界首领", "前往击杀"}}}},
+};
+
+}  // namespace
+}  // namespace gallery
