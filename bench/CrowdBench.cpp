@@ -1,0 +1,141 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "Target.h"
+#include "app/Client.h"
+#include "base/Clock.h"
+#include "base/Random.h"
+#include "engine/Stage.h"
+#include "gallery/LocalWorld.h"
+#include "game/battle/CombatEffects.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/SceneView.h"
+#include "platform/LaunchOptions.h"
+#include "proto/fight.pb.h"
+#include "proto/map.pb.h"
+
+namespace {
+
+constexpr int CROWD = 100;
+constexpr int WARM_UP_FRAMES = 180, FRAMES = 1200;
+constexpr int64_t FIRST_ID = 900'000;
+constexpr int64_t MONSTER_TYPES[] = {10020001, 10020002, 10020003, 10030003, 10070001, 10070002};
+
+struct Figures {
+    double meanMs = 0, slowMs = 0;
+    int drawCalls = 0;
+};
+
+Cell cellInSight() {
+    const Cell centre = ElementsManager::getMyPlayer().lastCell;
+    return {centre.x + static_cast<int>(Random::between(-9, 9)), centre.y + static_cast<int>(Random::between(-10, 10))};
+}
+
+void place(moxproto::p_pos& pos) {
+    const Cell cell = cellInSight();
+    pos.set_tx(cell.x);
+    pos.set_ty(cell.y);
+}
+
+/// That many players and as many monsters, all on the screen.
+std::vector<Actor*> gather(gallery::LocalWorld& world, int count) {
+    moxproto::m_map_slice_enter_toc news;
+    for (int i = 0; i < count; ++i) {
+        auto& role = *news.mutable_contents()->add_roles();
+        role.set_role_id(FIRST_ID + i);
+        role.set_role_name(fmt::format("侠客{}", i));
+        role.set_category(1 + i % 3);
+        role.set_sex(1 + i % 2);
+        role.set_hp(100);
+        role.set_max_hp(100);
+        role.mutable_skin()->set_weapon(1010001 + role.category() * 1000 + i % 5);
+        role.mutable_skin()->set_clothes(1020001 + role.category() * 1000 + i % 5);
+        place(*role.mutable_pos());
+        auto& monster = *news.mutable_contents()->add_monsters();
+        monster.set_monsterid(FIRST_ID + i);
+        monster.set_typeid_(MONSTER_TYPES[i % std::size(MONSTER_TYPES)]);
+        monster.set_hp(50);
+        monster.set_max_hp(100);
+        place(*monster.mutable_pos());
+    }
+    world.push(news);
+    std::vector<Actor*> crowd;
+    for (int i = 0; i < count; ++i) {
+        crowd.push_back(ElementsManager::alreadyHavePlayer(FIRST_ID + i));
+        crowd.push_back(ElementsManager::alreadyHaveMonster(FIRST_ID + i));
+    }
+    return crowd;
+}
+
+/// Whoever is idle steps or strikes; players cast while there is less than one effect for four actors.
+void stir(const std::vector<Actor*>& crowd) {
+    for (Actor* actor : crowd) {
+        if (!actor->isStand()) continue;
+        const bool wantsEffect = SceneView::getInstance().highLayer().getChildrenCount() < std::ssize(crowd) / 4;
+        if (Random::chance(0.5)) {
+            const Cell goal = cellInSight(), here = actor->mdata.pos;
+            actor->walkTo({here.x + std::clamp(goal.x - here.x, -1, 1), here.y + std::clamp(goal.y - here.y, -1, 1)});
+            continue;
+        }
+        Actor& victim = *Random::pick(crowd);
+        CombatEffects::showCast(*actor, wantsEffect ? actor->mdata.category * 100 + Random::between(1, 7) : 0, &victim);
+        moxproto::p_hurt hurt;
+        hurt.set_kind(moxproto::p_hurt::HIT);
+        victim.updateCurrentHp(Random::between(1, 99));
+        CombatEffects::showHurt(hurt, victim, actor);
+    }
+}
+
+Figures measure(int count) {
+    Singletons::destroyAll();
+    const auto userFolder = std::filesystem::temp_directory_path() / "embersong-bench-crowd";
+    LaunchOptions::getInstance().dataFolder = userFolder;
+    Clock::setManual(Clock::unixSeconds());
+    Client::getInstance().boot();
+    Figures figures;
+    std::vector<double> times;
+    {
+        gallery::LocalWorld world;
+        world.enter();
+        const std::vector<Actor*> crowd = gather(world, count);
+        for (int frame = -WARM_UP_FRAMES; frame < FRAMES; ++frame) {
+            // Pictures join their shared pages only when they are decoded.
+            if (frame < 0 && frame % 30 == 0) Stage::getInstance().screenshot();
+            const auto start = std::chrono::steady_clock::now();
+            stir(crowd);
+            Stage::getInstance().tick(1.f / 60);
+            const int drawCalls = Stage::getInstance().collect().drawCalls;
+            if (frame < 0) continue;
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            figures.drawCalls = std::max(figures.drawCalls, drawCalls);
+            figures.meanMs += times.back() / FRAMES;
+        }
+    }
+    std::ranges::sort(times);
+    figures.slowMs = times[FRAMES * 99 / 100];
+    Singletons::destroyAll();
+    std::filesystem::remove_all(userFolder);
+    return figures;
+}
+
+void crowdFrame(benchmark::State& state) {
+    for (auto _ : state)
+        target(state, {"a frame of 200 fighters and 50 effects, 99th percentile", 2}, measure(CROWD).slowMs);
+}
+BENCHMARK(crowdFrame)->Iterations(1);
+
+void crowdDrawCalls(benchmark::State& state) {
+    for (auto _ : state) target(state, {"the draw calls of that crowd", 100, "calls"}, measure(CROWD).drawCalls);
+}
+BENCHMARK(crowdDrawCalls)->Iterations(1);
+
+void crowdDoubled(benchmark::State& state) {
+    for (auto _ : state) {
+        target(state, {"twice that crowd against it", 2.2, "times"}, measure(2 * CROWD).meanMs / measure(CROWD).meanMs);
+    }
+}
+BENCHMARK(crowdDoubled)->Iterations(1);
+
+}  // namespace
