@@ -10,13 +10,13 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
-#include "game/util/Names.h"
 #include "platform/MessageDispatcher.h"
 #include "platform/storage/UserDefault.h"
 #include "runtime/Hook.h"
 #include "runtime/Prompts.h"
 #include "runtime/screen/PanelManager.h"
 #include "tables/mapClientVO.h"
+#include "tables/npcBaseVo.h"
 #include "ui/notices/Tips.h"
 #include "ui/text/HtmlUtil.h"
 
@@ -91,7 +91,9 @@ void walkToMap(int64_t mapId) {
 }
 
 void askToGoToNpc(int64_t npcId) {
-    Helper::findNpc(npcId, true, {.text = "是否前往" + GameUtil::getNpcName(npcId) + "？"});
+    if (const auto npc = gameconfig::npcBaseVo().find(npcId)) {
+        Helper::findNpc(npcId, true, {.text = "是否前往" + npc->name() + "？"});
+    }
 }
 
 void openHallOfFamePage() {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "config/WorldConstants.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/jump/JumpHooks.h"
 #include "game/role/RoleEvents.h"
@@ -111,6 +112,17 @@ TEST_F(JumpRouter, OnlyThePlayersOwnTapIsToldThatAPanelIsMissing) {
         tap(button);
         EXPECT_EQ(toasts(), Texts{"该功能暂未开放"});
     }
+}
+
+TEST_F(JumpRouter, TravelCodesAskForTheMapAndIgnoreUnknownIds) {
+    requests();
+    for (const Code code : {GO_TO_NPC, GO_TO_NPC_TIPS, GO_TO_POINT, TRANSFER_TO_POINT}) jump({code, 1});
+    settle();
+    EXPECT_THAT(requests(), testing::IsEmpty());
+    EXPECT_FALSE(find("alert"));
+
+    jump({TRANSFERTO_MAPLIVEPOINT, MAIN_CITY_MAP_ID});
+    EXPECT_THAT(requests(), testing::ElementsAre(testing::HasSubstr(std::to_string(MAIN_CITY_MAP_ID))));
 }
 
 TEST_F(JumpRouter, AutoFightClearsTheScreen) {

@@ -84,6 +84,21 @@ void showMenu(LocalWorld&) {
     ui::showDropDownMenu({560, 500}, {.names = {"查看信息", "私聊", "加为好友", "赠送鲜花", "复制名字"}});
 }
 
+void showOtherMenus(LocalWorld&) {
+    using enum DropDownMenuOptions::Style;
+    ui::showDropDownMenu({330, 500},
+                         {.style = Buttons, .names = {"#common/fontConfirm.png", "#common/fontCancel.png"}});
+    ui::showDropDownMenu({780, 500},
+                         {.style = Plain, .names = {"取消回收"}, .options = {.bgPath = "#common/btn_yellow1_1.png"}});
+    ui::showDropDownMenu({500, 500}, {.style = Custom,
+                                      .names = {"100钻石", "200钻石", "500钻石", "1000钻石", "2000钻石", "5000钻石"},
+                                      .options = {.itemsize = {230, 50},
+                                                  .visiblesize = {230, 250},
+                                                  .bgPath = "#common/middleBj.png",
+                                                  .lightPath = "#common/goodsBjSelected.png",
+                                                  .itemBgPath = "#common/listBg.png"}});
+}
+
 const Samples samples{
     {.name = "SampleSidePanel", .open = showSidePanel},
     {.name = "SmallWidgetsView", .open = showSmallWidgets},
@@ -92,6 +107,7 @@ const Samples samples{
     {.name = "IntroduceView", .open = showRules},
     {.name = "TimeDialog", .open = showTimeDialog},
     {.name = "DropDownMenu", .open = showMenu},
+    {.name = "DropDownMenu.styles", .open = showOtherMenus},
     {.name = "GuideGetItemView",
      .request = {.options =
                      std::vector<ItemSource>{
