@@ -16,6 +16,8 @@ struct MainUIIconEntry {
     std::function<bool()> openFunc;  ///< empty: open
     std::function<void()> clickEventFunc;
     std::function<bool()> isNotice;
+    std::string noticeText = "N";
+    std::function<bool()> isNeedRedPointFunc;  ///< the dot inside a floating window
     std::function<bool()> lightonFunc;
     std::function<int64_t()> getEndTime;
 
@@ -50,6 +52,7 @@ struct LeftIconEntry {
     std::function<void()> clickEventFunc;
     std::function<bool()> isNotice;
     std::function<bool()> lightonFunc;
+    std::string eff;  ///< the glow; empty for the usual one
 };
 
 /// Every icon that the main screen can show. It is filled while the features start, before the floors are first read.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Signal.h"
+#include "base/Singleton.h"
+#include "runtime/Hook.h"
+
+class Node;
+
+/// What the activity area and the notice button ask of other features, which fill these in their `init`. Call them
+/// through `callHook`.
+struct IconHooks : Singleton<IconHooks> {
+    /// The area has come on the screen: the time to fetch what an icon's rule needs.
+    Signal<> areaShown;
+    /// Each may take a tap on the mini-map, in place of the map panel.
+    std::vector<std::function<bool()>> miniMapRoutes;
+    std::function<bool()> getIsTreasureHunterMap;
+    /// When the monthly card ends, in server seconds.
+    std::function<int64_t()> getYueKaTime;
+
+    // The quest guidance.
+    std::function<void(const std::string& view, Node& node, const std::string& tag)> setGuideObject;
+    /// Lets the tracker's idle nudge show, or not.
+    std::function<void(bool)> setIsGuideShow;
+    std::function<void(int index)> removeGuideAniByIndex;
+
+    // The running activities.
+    std::function<std::optional<int64_t>()> getActNoticeShowId;
+    /// The activity is listed, and its bubble has not yet run its course.
+    std::function<bool(int64_t actId)> isGuideDue;
+    std::function<void(int64_t actId)> markGuided;
+    std::function<void(int64_t actId)> m_activity_check_tos;
+};
+
+inline IconHooks& iconHooks() {
+    return IconHooks::getInstance();
+}
