@@ -11,6 +11,8 @@ struct OtherRole {
     std::string role_name{};
     /// The player has confirmed already.
     bool openSure = false;
+    /// A look-up only fetches the role's details.
+    bool isNotOpenRolePanel = false;
 };
 struct TeamInvitation {
     int64_t role_id = 0;
@@ -21,6 +23,9 @@ struct TeamApplication {
     int64_t role_id = 0;
     int64_t apply_id = 0;
 };
+struct FamilyApplication {
+    std::string family_id;
+};
 
 DECLARE_EVENT(REQUEST_LOOKUP_PLAYER, OtherRole);
 DECLARE_EVENT(REQUEST_ADD_FRIEND, OtherRole);
@@ -28,5 +33,6 @@ DECLARE_EVENT(REQUEST_ADD_BLACK, OtherRole);
 DECLARE_EVENT(REQUEST_DELETE_FRIEND, OtherRole);
 DECLARE_EVENT(REQUEST_TEAM_INVITE, TeamInvitation);
 DECLARE_EVENT(REQUEST_TEAM_APPLY, TeamApplication);
+DECLARE_EVENT(REQUEST_FAMILY_APPLY, FamilyApplication);
 DECLARE_PANEL_OPTIONS(OPEN_FLOWER_ACTIVITY_VIEW, OtherRole);
 DECLARE_PANEL_OPTIONS(OPEN_CLOSE_HORCRUX_SHARE_VIEW, OtherRole);
