@@ -23,6 +23,7 @@ using moxproto::p_hurt;
 constexpr int ATTACK_ACTION_MAGIC = 2;
 constexpr float BULLET_SECONDS = 0.2f;
 constexpr char BUFF_PREFIX[] = "buff";
+constexpr int Z_NUMBERS = 1000;
 constexpr int FLASH_TAG = 7001;
 constexpr Color FLASH_COLOR{255, 130, 110}, PLAIN_COLOR{255, 255, 255};
 
@@ -34,6 +35,11 @@ Vec2 chestOf(const SceneElement& element) {
     return element.getPosition() + Vec2(0, element.bodyBox().top() * 0.55f);
 }
 
+/// Keeps the effects of one picture together, so that they are drawn in one call.
+int zOrderOf(const std::string& effect) {
+    return static_cast<int>(std::hash<std::string>()(effect) % Z_NUMBERS);
+}
+
 void playAt(const gameconfig::mSkillEffectVO2Row& effect, const SceneElement& element, int dir, double delay) {
     SceneView& scene = SceneView::getInstance();
     showEffect(effect.effect(), effect.playLayer() == 0 ? scene.lowLayer() : scene.highLayer(),
@@ -42,6 +48,7 @@ void playAt(const gameconfig::mSkillEffectVO2Row& effect, const SceneElement& el
                 .times = static_cast<int>(std::max<int64_t>(1, effect.times())),
                 .action = effect.effect_action(),
                 .dir = effect.needDir() ? dir : DIR_DOWN,
+                .zOrder = zOrderOf(effect.effect()),
                 .needblend = effect.needAddMode(),
                 .delay = delay});
 }
@@ -56,7 +63,8 @@ void showSkillEffect(const gameconfig::mSkillEffectVO2Row& effect, const Actor& 
                           {.from = chestOf(caster),
                            .to = chestOf(*target),
                            .seconds = BULLET_SECONDS,
-                           .action = effect.effect_action()})
+                           .action = effect.effect_action(),
+                           .zOrder = zOrderOf(effect.effect())})
             .setAdditive(effect.needAddMode());
     }
 }
@@ -100,7 +108,7 @@ void showHurt(const p_hurt& hurt, Actor& victim, const SceneElement* source) {
     text.position = chestOf(victim) + Vec2(Random::real(-12, 12), 0);
     // Upwards, and away from whoever struck.
     text.dir = !source ? 0 : source->getPositionX() > victim.getPositionX() ? 7 : 1;
-    showHurtEffect(SceneView::getInstance().highLayer(), text).setZOrder(1);
+    showHurtEffect(SceneView::getInstance().highLayer(), text).setZOrder(Z_NUMBERS);
 }
 
 void showBuffs(Actor& actor) {

@@ -224,9 +224,11 @@ GoodsPtr BagModel::findFirst(int64_t typeId) const {
     return stacks && !stacks->empty() ? stacks->front() : nullptr;
 }
 
+/// An item that does not count its uses has one.
 int64_t BagModel::getGoodsRemainTimesByTypeid(int64_t typeId) const {
     int64_t uses = 0;
-    for (const auto& stack : valueOr(goodsByTypeid_, typeId)) uses += stack->p_goods().current_endurance.value_or(0);
+    for (const auto& stack : valueOr(goodsByTypeid_, typeId))
+        uses += stack->p_goods().current_endurance.value_or(stack->num());
     return uses;
 }
 

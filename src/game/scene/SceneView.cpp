@@ -83,7 +83,7 @@ SceneView::SceneView() : terrain_(std::make_unique<PathFinder>()) {
     map_ = root_->add<Node>();
     low_ = map_->addChild(Node::create(), 0);
     elements_ = map_->addChild(Node::create(), 2);
-    heads_ = map_->addChild(Node::create(), 3);
+    heads_ = map_->addChild(ElementHeadCharacterNode::createLayer(), 3);
     high_ = map_->addChild(Node::create(), 4);
     me_ = static_cast<MyPlayer&>(addElement(std::make_unique<MyPlayer>()));
     me_->id = dataGlobal().myId;

@@ -16,21 +16,47 @@ public:
         color_ = color;
     }
 
+    /// Ahead of its turn, for which it then has nothing left to draw. `origin` is its parent's.
+    void drawEarly(Painter& painter, Vec2 origin) {
+        fill(painter, {origin + getPosition() - getCenter(), getContentSize()});
+        drawn_ = true;
+    }
+
 protected:
     void draw(Painter& painter) override {
-        const Rect box({0, 0}, getContentSize());
+        if (!std::exchange(drawn_, false)) fill(painter, {{0, 0}, getContentSize()});
+    }
+
+private:
+    void fill(Painter& painter, const Rect& box) const {
         Rect filling = box.grown(-1);
         filling.width *= fraction_;
         painter.fillRect(box, ui::color::outline.withAlpha(210));
         if (!filling.empty()) painter.fillRect(filling, color_);
     }
 
-private:
     static constexpr float WIDTH = 56;
 
     float fraction_ = 1;
     Color color_;
+    bool drawn_ = false;
 };
+
+class ElementHeadCharacterNode::Layer : public Node {
+    void draw(Painter& painter) override {
+        for (Node* child : getChildren()) {
+            const auto* tag = child->isVisible() ? dynamic_cast<ElementHeadCharacterNode*>(child) : nullptr;
+            if (!tag) continue;
+            for (LifeBar* bar : {tag->life_.get(), tag->neigong_.get()}) {
+                if (bar && bar->isVisible()) bar->drawEarly(painter, tag->getPosition());
+            }
+        }
+    }
+};
+
+std::unique_ptr<Node> ElementHeadCharacterNode::createLayer() {
+    return Node::make<Layer>();
+}
 
 namespace {
 

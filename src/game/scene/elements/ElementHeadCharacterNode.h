@@ -29,7 +29,12 @@ public:
     /// Null while they have no text.
     Handle<Label> nameLabel, familyName;
 
+    /// A layer for many tags. It draws all their bars before any name, so that a crowd's tags take few draw calls.
+    static std::unique_ptr<Node> createLayer();
+
 private:
+    class Layer;
+
     void showLine(Handle<Label>& line, const std::string& text, Color color, int fontSize);
     void stack();
 
