@@ -12,22 +12,22 @@ pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET libcurl libcrypto sqlite3 pugi
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
-# What every target that shares the precompiled header is compiled with.
+# What the client's code, and all that links it, is compiled with.
 add_library(common INTERFACE)
-target_include_directories(common INTERFACE src tools cmake ${PROJECT_BINARY_DIR}/generated)
-target_link_libraries(common INTERFACE sanitizers fmt::fmt protobuf::libprotobuf PkgConfig::SDL PkgConfig::SYSTEM
-    ${CSV_LIBRARY} Threads::Threads)
+target_include_directories(common INTERFACE src tools ${PROJECT_BINARY_DIR}/generated)
+target_compile_options(common INTERFACE ${SANITIZER_FLAGS} -DGTEST_HAS_PTHREAD=1)
+target_link_options(common INTERFACE ${SANITIZER_FLAGS})
+target_link_libraries(common INTERFACE fmt::fmt protobuf::libprotobuf PkgConfig::SDL PkgConfig::SYSTEM ${CSV_LIBRARY}
+    Threads::Threads)
 
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/Precompiled.cpp CONTENT "")
-add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/generated/Precompiled.cpp)
-target_link_libraries(precompiled PUBLIC common)
-# Named in angle brackets: a path would put this checkout's folder into the header and defeat the cache.
-target_precompile_headers(precompiled PRIVATE <Precompiled.h>)
+include(cmake/Precompile.cmake)
+precompile(USE_PRECOMPILED cmake/Precompiled.h)
+precompile(USE_PRECOMPILED_TESTS cmake/Precompiled.h cmake/PrecompiledTests.h)
 
 # Gives `target` the common settings and the precompiled header, and builds it after all generated headers.
 add_custom_target(generated_headers)
 function(use_common_settings target)
     target_link_libraries(${target} PUBLIC common)
-    target_precompile_headers(${target} REUSE_FROM precompiled)
+    target_compile_options(${target} PRIVATE ${USE_PRECOMPILED})
     add_dependencies(${target} generated_headers)
 endfunction()

@@ -1,4 +1,3 @@
-#include "Precompiled.h"
-
+// What the tests have precompiled besides Precompiled.h.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -48,7 +48,7 @@ TEST(UserDefault, AKillWhileWritingLosesNoOtherSetting) {
     int started[2];
     ASSERT_EQ(pipe(started), 0);
     const pid_t writer = fork();
-    for (int64_t i = 0; writer == 0; ++i) {
+    for (int64_t i = 0; writer == 0 && i < INT64_MAX; ++i) {
         UserDefault::setString("busy", std::string(5000, 'x') + text::number(i));
         if (i == 50) close(started[1]);
     }

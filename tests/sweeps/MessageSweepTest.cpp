@@ -17,7 +17,7 @@
 #include "support/MessageFuzzer.h"
 #include "support/WorldTest.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#if __has_feature(address_sanitizer)
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -40,7 +40,7 @@ public:
     explicit Watchdog(const std::string& kind) {
         std::snprintf(note_, sizeof note_, "\nThe message sweep died or hung at %s\n", kind.c_str());
         for (const int signal : FATAL_SIGNALS) std::signal(signal, die);
-#ifdef __SANITIZE_ADDRESS__
+#if __has_feature(address_sanitizer)
         __sanitizer_set_death_callback(printNote);
 #endif
         ::alarm(HANG_SECONDS);
@@ -54,7 +54,7 @@ public:
 
 private:
     static constexpr unsigned HANG_SECONDS = 120;
-#ifdef __SANITIZE_ADDRESS__
+#if __has_feature(address_sanitizer)
     static constexpr int FATAL_SIGNALS[] = {SIGALRM, SIGABRT};  // the sanitizer tells more about the others
 #else
     static constexpr int FATAL_SIGNALS[] = {SIGALRM, SIGABRT, SIGSEGV, SIGFPE};

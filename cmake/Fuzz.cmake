@@ -1,0 +1,10 @@
+# The fuzzer of tools/fuzz. Only the parsers report their coverage; the rest is the sanitised build, from its cache.
+
+set_source_files_properties(
+    src/base/Utf8.cpp src/base/Bytes.cpp src/platform/net/Frame.cpp
+    src/ui/text/Markup.cpp src/ui/text/RichLayout.cpp src/ui/text/HtmlLabel.cpp
+    src/config/CellFormats.cpp src/config/Term.cpp src/config/Sheet.cpp src/config/Column.cpp
+    src/features/login/servers/ServerList.cpp src/engine/files/Atlas.cpp src/engine/files/PropertyList.cpp
+    PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+add_program(fuzz tools/fuzz/Targets.cpp core client)
+target_link_options(fuzz PRIVATE -fsanitize=fuzzer)
