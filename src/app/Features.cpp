@@ -54,6 +54,7 @@ void listFeatures() {
 
         // Main screen
         FEATURE(SkillBarController),
+        FEATURE(MainUIController),
 
         // Instances
 

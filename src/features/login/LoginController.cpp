@@ -51,7 +51,8 @@ void readReviewSettings(const std::string& reason) {
         return static_cast<int>(field ? text::toInt(*field).value_or(0) : 0);
     };
     if (!fields.empty()) dataGlobal().createRole_type = number(1);
-    if (fields.size() > 1) dataGlobal().shenHeConfig = ShenHeConfig{number(2), number(3), number(4), number(5)};
+    const std::string chatOffset = nth(fields, 4) ? *nth(fields, 4) : "";
+    if (fields.size() > 1) dataGlobal().shenHeConfig = ShenHeConfig{number(2), number(3), chatOffset, number(5)};
 }
 
 EventType createRoleEvent() {

@@ -34,6 +34,7 @@ private:
     void listenToServer();
     void defineOverlays();
     void enterGame();
+    void followMap();
     void changeState(const MainUIStateChange& change);
     void notifySafeArea(bool inSafeArea);
     void m_role2_pkmodemodify_toc(const moxproto::m_role2_pkmodemodify_toc& reply);

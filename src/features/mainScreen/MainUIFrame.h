@@ -48,6 +48,9 @@ public:
     void showMissionFlyShape(bool shown);
 
 protected:
+    /// Of the action that moves a part, so that its own actions go on.
+    static constexpr int SLIDE_TAG = 7001;
+
     explicit MainUIFrame(MainUIOptions options) : options_(options), ui_state_(options.state) {}
 
     void build() final;
@@ -60,7 +63,8 @@ protected:
     virtual void onFoldChanged() {}
     /// The window has changed its shape, and the layout's elements are at their new places.
     virtual void onRefitted() = 0;
-    virtual void onTargetShown() {}
+    /// Whether the target head has to give way to the activity icons.
+    virtual bool sharesPlaceWithIcons() const = 0;
     virtual Node* findFuncButton(const std::string& key) = 0;
 
     /// Makes and places a feature's part, if there is one.
@@ -81,7 +85,7 @@ protected:
 
 private:
     void fitScreen();
-    void refit();
+    void addBottomLine();
     void listenToTheWorld();
     void showTarget(const SelectedElement& target);
     void guideToMap();

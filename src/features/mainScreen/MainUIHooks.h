@@ -18,6 +18,11 @@ struct SevenDayRecord {
     int openLevel = 79;
 };
 
+struct WelfareHallOptions {
+    bool showSevenDayLogin = false;
+};
+DECLARE_PANEL_OPTIONS(OPEN_CLOSE_ONLINEREWARD_VIEW, WelfareHallOptions);
+
 struct UpgradeDrugTip {
     int64_t openLv = 0;
     std::string openTipStr;

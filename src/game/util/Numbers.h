@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Signal.h"
 #include "base/Singleton.h"
 #include "ui/basics/Colors.h"
 
@@ -18,6 +19,8 @@ struct ServiceContacts {
 /// Filled in by the VIP feature.
 struct ServiceContactHook : Singleton<ServiceContactHook> {
     std::function<std::optional<ServiceContacts>()> getFrechangeInfo;
+    /// Its answer has changed.
+    Signal<> frechangeInfo;
 };
 
 namespace GameUtil {

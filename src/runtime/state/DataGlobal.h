@@ -33,7 +33,7 @@ struct ServerEntry {
 struct ShenHeConfig {
     int downchange = 0;
     int skillLayout = 0;
-    int chatOffset = 0;
+    std::string chatOffset;  ///< "dx|dy"
     int rechargeType = 0;
 };
 

@@ -120,13 +120,20 @@ void glow(Canvas& canvas, Box box, const Recipe& recipe) {
     caption(canvas, box.inset(box.side() * 0.15), recipe, GOLD, box.side() * 0.4);
 }
 
+void vignette(Canvas& canvas, Box box, const Recipe& recipe) {
+    const Colour edge = recipe.colourOr(GOLD).alpha(0.75), clear = edge.alpha(0);
+    const double depth = box.side() * 0.16, x = depth / box.w, y = depth / box.h;
+    canvas.rect(box).fill(Paint::across(box, {{0, edge}, {x, clear}, {1 - x, clear}, {1, edge}}));
+    canvas.rect(box).fill(Paint::down(box, {{0, edge}, {y, clear}, {1 - y, clear}, {1, edge}}));
+}
+
 void rays(Canvas& canvas, Box box, const Recipe& recipe) {
     sunburst(canvas, box.centre(), box.side() / 2, recipe.colourOr(GOLD));
     glow(canvas, box.square().inset(box.side() * 0.15), recipe);
 }
 
 constexpr Kind KINDS[] = {
-    {"scenery", scenery}, {"banner", banner}, {"pedestal", pedestal}, {"glow", glow}, {"rays", rays}};
+    {"scenery", scenery}, {"banner", banner}, {"pedestal", pedestal}, {"glow", glow}, {"rays", rays}, {"vignette", vignette}};
 
 }  // namespace
 

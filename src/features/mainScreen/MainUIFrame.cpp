@@ -1,0 +1,176 @@
+#include "features/mainScreen/MainUIFrame.h"
+
+#include "config/WorldConstants.h"
+#include "engine/Stage.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/frame/ExpBar.h"
+#include "features/mainScreen/head/MainUIHeadLayer.h"
+#include "features/mainScreen/target/MainUIElementHeadView.h"
+#include "game/role/RoleEvents.h"
+#include "game/scene/MapRules.h"
+#include "game/scene/SceneEvents.h"
+#include "game/scene/SceneModule.h"
+#include "platform/bridges/Bridges.h"
+#include "runtime/screen/VisibleRect.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
+#include "ui/basics/Atlases.h"
+
+namespace {
+
+constexpr float TRACKER_CLEARANCE = 50;
+
+/// The server's time as the device's zone reads it.
+std::string clockText() {
+    const DateRecord now = DateUtil::getDate(gameGlobal().serverTime);
+    return fmt::format("{:02}:{:02}", now.hour, now.min);
+}
+
+}  // namespace
+
+ScreenButton::ScreenButton(Node* node)
+    : button(node), position(node ? node->convertToWorldSpace(node->getCenter()) : Vec2()) {}
+
+void MainUIFrame::build() {
+    ui::usePlist(*this, "mainui");
+    fitScreen();
+    const auto& parts = mainUIParts();
+    place("head", Node::make<MainUIHeadLayer>());
+    activityView_ = placePart("activityArea", parts.activityArea);
+    chatView_ = placePart("chatBox", parts.chatBox);
+    missionView_ = placePart("questTracker", parts.questTracker);
+    addOwnParts();
+    addBottomLine();
+    listenToTheWorld();
+
+    MainUIModel::getInstance().setMissonViewVisible(true);
+    updateForNotifySafeArea(options_.isSafe);
+    updateState(ui_state_);
+}
+
+/// The parts need the design's width, so a narrower screen shows the whole frame smaller.
+void MainUIFrame::fitScreen() {
+    const float scale = std::min(1.f, VisibleRect::width() / GameGlobal::designResolutionW);
+    setScale(scale);
+    setContentSize(VisibleRect::width() / scale, VisibleRect::height() / scale);
+    for (Node* child : getChildren()) {
+        if (layout().has(child->getName())) child->setPosition(homeOf(child->getName()));
+    }
+    if (auto* bar = getChildByName("expBar")) layout().autoPos(*bar, "expBar", *this);
+}
+
+void MainUIFrame::addBottomLine() {
+    place("expBar", Node::make<ExpBar>());
+    place("netStatus", SceneModule::createNetStatusView());
+    auto& clock = setText("clock", clockText());
+    every(1, [&clock] {
+        const std::string now = clockText();
+        if (now == clock.getString()) return;
+        clock.setString(now);
+        if (now == "00:00") dispatchEvent<EventType::SYSTEM_OPEN_DAY_CHANGED_CHECK>();
+    });
+}
+
+void MainUIFrame::listenToTheWorld() {
+    Stage::getInstance().visibleRectChanged.connect(*this, [this] {
+        fitScreen();
+        onRefitted();
+    });
+    listen<EventType::MAINUI_ROLEHEAD_CLICKED>(
+        [this] { updateState(ui_state_ == MAINUI_STATE_NORMAL ? MAINUI_STATE_MENU : MAINUI_STATE_NORMAL); });
+    listen<EventType::HIDE_MAINUI_ICON>([this](const IconFold& fold) {
+        if (fold.type == (isHideActivityView_ ? IconFold::UNFOLD : IconFold::FOLD)) toggleActivityView();
+    });
+    listen<EventType::SELECT_ELEMENT_CHANGED>(&MainUIFrame::showTarget);
+    listen<EventType::ROLE_TEAM_ID_CHANGED>([this] {
+        if (activityView_) activityView_->showGuaJiAndMapBtn(isInFuBen_);
+    });
+    listen<EventType::ROLE_LEVEL_CHANGED>([] {
+        if (gameGlobal().iosPlat) SdkSkripUtil::roleLevelChangedHandler();
+    });
+
+    auto& model = MainUIModel::getInstance();
+    watch(model.guideOpenMapPanel, &MainUIFrame::guideToMap);
+    watch(model.misPanelVisibleAsked, &MainUIFrame::setMisViewVisible);
+    model.missonViewVisible.changed.connect(*this, [this, &model] { showMissionFlyShape(*model.missonViewVisible); });
+}
+
+void MainUIFrame::updateState(int state) {
+    isInFuBen_ = MainUIModel::isInFuben();
+    if (MainUIModel::isKuaFuMap()) state = MAINUI_STATE_NORMAL;
+    if (chatView_) chatView_->setVisibleEnable(!GameUtil::isInPlotFBMap(gameGlobal().map.mapId));
+    updateview(state);
+    ui_state_ = state;
+    MainUIModel::getInstance().setMainUIState(state);
+    dispatchEvent<EventType::UPDATE_FUBEN_STATE>({isInFuBen_});
+    onStateChanged();
+}
+
+void MainUIFrame::updateForNotifySafeArea(bool inSafeArea) {
+    isInSafeArea_ = inSafeArea;
+    if (activityView_) activityView_->updateForNotifySafeArea(inSafeArea);
+}
+
+void MainUIFrame::toggleActivityView() {
+    isHideActivityView_ = !isHideActivityView_;
+    onFoldChanged();
+    if (activityView_) activityView_->updateForClickArrow(isHideActivityView_);
+}
+
+void MainUIFrame::guideToMap() {
+    if (gameGlobal().map.mapId != MAIN_CITY_MAP_ID) return;
+    if (isHideActivityView_) toggleActivityView();
+    if (activityView_) activityView_->createMapGuideTip();
+}
+
+void MainUIFrame::showTarget(const SelectedElement& target) {
+    if (target.noElementView) return;
+    if (!elementHead_) elementHead_ = place("elementHead", Node::make<MainUIElementHeadView>());
+    updateElementHeadVisible();
+    elementHead_->updateElementHead(target.elementType, target.elementId);
+}
+
+void MainUIFrame::updateElementHeadVisible() {
+    if (elementHead_ && sharesPlaceWithIcons())
+        elementHead_->setVisible(dataGlobal().isHideActIcon || dataGlobal().isHideActivityView);
+}
+
+bool MainUIFrame::isInSelfFuben() const {
+    return activityView_ && activityView_->isInSelfFuben();
+}
+
+ScreenButton MainUIFrame::getFuncViewBtnByKey(const std::string& key) {
+    if (key == "bag") return chatView_ ? chatView_->getBagBtn() : nullptr;
+    if (key == "godofwar") return chatView_ ? chatView_->getGodWarBtn() : nullptr;
+    return findFuncButton(key);
+}
+
+ScreenButton MainUIFrame::getActivityViewBtnByKey(const std::string& key) {
+    return activityView_ ? activityView_->getBtnByKey(key) : nullptr;
+}
+
+ScreenButton MainUIFrame::getActivityViewBtnByFloorWeight(int floor, int64_t weight) {
+    return activityView_ ? activityView_->getBtnByFloorWeight(floor, weight) : nullptr;
+}
+
+std::optional<Vec2> MainUIFrame::getActivityViewBtnPosByKey(const std::string& key) {
+    const ScreenButton found = getActivityViewBtnByKey(key);
+    return found ? std::optional(found.position) : std::nullopt;
+}
+
+Vec2 MainUIFrame::trackerOutPosition() {
+    return homeOf("questTracker") - Vec2(missionView_->getWidth() + TRACKER_CLEARANCE, 0);
+}
+
+void MainUIFrame::setMisViewVisible(bool shown) {
+    if (!missionView_) return;
+    missionView_->setIsVisable(shown);
+    missionView_->setVisible(shown);
+    missionView_->stopActionByTag(SLIDE_TAG);
+    missionView_->setPosition(shown ? homeOf("questTracker") : trackerOutPosition());
+}
+
+void MainUIFrame::showMissionFlyShape(bool shown) {
+    if (missionView_) missionView_->showMissionFlyShape(shown);
+}

@@ -1,0 +1,154 @@
+#include "features/mainScreen/frame/MainUIView.h"
+
+#include "config/derived/Bosses.h"
+#include "config/derived/Icons.h"
+#include "engine/Action.h"
+#include "features/mainScreen/MainUIHooks.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/frame/MainuiQQInfoView.h"
+#include "features/mainScreen/funcBar/MainUIFuncRightView.h"
+#include "game/role/RoleEvents.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/MapRules.h"
+#include "game/scene/SceneControlPanel.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "ui/controls/Buttons.h"
+
+namespace {
+
+constexpr float SLIDE_SECONDS = 0.2f;
+constexpr Vec2 SKILL_BAR_AWAY{688, 0};
+constexpr int PUSH_STRIP_LEVEL = 100;
+constexpr double COMPOSE_CHECK_DELAY = 3;
+
+// The fold arrow stands left of the icons of one floor.
+constexpr int ARROW_FLOOR = 3, FOLDED_ARROW_FLOOR = 5, MINI_MAP_COLUMNS = 2;
+constexpr float ARROW_COLUMN = 74, ARROW_MARGIN = 25, SAFE_AREA_SHIFT = 148;
+constexpr float ARROW_DEPTH = 165, FOLDED_ARROW_DEPTH = 35;
+
+}  // namespace
+
+void MainUIView::addOwnParts() {
+    funcView_ = place("funcBar", Node::make<MainUIFuncRightView>());
+    place("contact", Node::make<MainuiQQInfoView>());
+    skillView_ = placePart("skillBar", mainUIParts().skillBar);
+    if (skillView_) skillView_->setPosition(homeOf("skillBar") + SKILL_BAR_AWAY);
+    place("joystick", Node::make<SceneControlPanel>());
+    if (!dataGlobal().isShenHeFu()) addArrow();
+    placePart("leftButtons", mainUIParts().leftButtons);
+    addPushStrip();
+    after(COMPOSE_CHECK_DELAY, [] { callHook(mainUIHooks().checkComposeIcon); });
+}
+
+void MainUIView::addArrow() {
+    arrow_ = place("foldArrow", ui::newCustomButton("#mainui/mainui_arrowup.png", [this] { onArrowClicked(); }));
+    arrow_->setPosition(arrowPosition(false));
+    listen<EventType::UPDATE_MAINUI_ARROW>(&MainUIView::onFoldChanged);
+}
+
+void MainUIView::addPushStrip() {
+    Node* strip = placePart("pushStrip", mainUIParts().pushStrip);
+    if (!strip) return;
+    strip->setVisible(myRole().level() >= PUSH_STRIP_LEVEL);
+    listen<EventType::ROLE_LEVEL_CHANGED>([strip] {
+        if (myRole().level() >= PUSH_STRIP_LEVEL) strip->setVisible(true);
+    });
+}
+
+void MainUIView::slide(Node& part, Vec2 to) {
+    part.stopActionByTag(SLIDE_TAG);
+    part.runAction(act::moveTo(SLIDE_SECONDS, to), SLIDE_TAG);
+}
+
+void MainUIView::showSlidingParts(bool shown) {
+    for (const char* name : {"head", "activityArea", "skillBar", "foldArrow", "questTracker"}) {
+        if (Node* part = getChildByName(name)) part->setVisible(shown);
+    }
+}
+
+void MainUIView::updateview(int state) {
+    if (state == MAINUI_STATE_HIDDEN) return showSlidingParts(false);
+    if (getUIState() == MAINUI_STATE_HIDDEN) showSlidingParts(true);
+    if (state != MAINUI_STATE_MENU && state != MAINUI_STATE_NORMAL) return;
+
+    if (skillView_) slide(*skillView_, homeOf("skillBar") + (state == MAINUI_STATE_MENU ? SKILL_BAR_AWAY : Vec2()));
+    if (activityView_) {
+        activityView_->updateFloorlayerPosition(isInFuBen_, getIsHideActivityView());
+        activityView_->showGuaJiAndMapBtn(isInFuBen_);
+    }
+    if (!isInFuBen_) placeArrow(getIsHideActivityView());
+    moveTracker(state);
+}
+
+void MainUIView::onStateChanged() {
+    funcView_->updateArrow(getUIState() == MAINUI_STATE_MENU);
+}
+
+void MainUIView::onRefitted() {
+    // Slides under way aim at places of the old shape.
+    for (Node* part : getChildren()) part->stopActionByTag(SLIDE_TAG);
+    const bool menuOpen = getUIState() == MAINUI_STATE_MENU;
+    if (skillView_ && menuOpen) skillView_->setPosition(homeOf("skillBar") + SKILL_BAR_AWAY);
+    if (missionView_ && !isTrackerWanted()) missionView_->setPosition(trackerOutPosition());
+    if (arrow_) arrow_->setPosition(arrowPosition(dataGlobal().isHideActivityView));
+}
+
+void MainUIView::moveTracker(int state) {
+    auto& model = MainUIModel::getInstance();
+    const bool wanted = isTrackerWanted();
+    if (missionView_) missionView_->setIsVisable(wanted);
+    model.setMissonViewVisible(wanted);
+    if (state == MAINUI_STATE_NORMAL) {
+        model.setMisPanelVisible(wanted);
+    } else if (missionView_) {
+        slide(*missionView_, wanted ? homeOf("questTracker") : trackerOutPosition());
+    }
+}
+
+bool MainUIView::isTrackerWanted() const {
+    const auto& hooks = mainUIHooks();
+    if (callHook(hooks.isEscorting) || callHook(hooks.isInFamilyYunSongTask)) return false;
+    if (GameUtil::isZhanshiFbMap()) return !callHook(hooks.isMissionInZhuShenZhan);
+    if (gameconfig::all_boss_info2().contains(gameGlobal().map.mapId)) return true;
+    return !isInFuBen_ && !callHook(hooks.isOnFamilyTeamTask);
+}
+
+int MainUIView::getArrowOffset(bool folded) {
+    const auto& model = MainUIModel::getInstance();
+    const auto icons = std::ssize(model.getRightTopConfigByFloor2(folded ? FOLDED_ARROW_FLOOR : ARROW_FLOOR));
+    if (folded) return static_cast<int>(icons) + MINI_MAP_COLUMNS;
+    const auto* specialBoss = gameconfig::activityIconsByKey().find("speboss");
+    return static_cast<int>(icons) + (specialBoss && myRole().level() >= specialBoss->openlv().value_or(1));
+}
+
+Vec2 MainUIView::arrowPosition(bool folded) const {
+    return {getWidth() - ARROW_COLUMN * getArrowOffset(folded) - ARROW_MARGIN - (isInSafeArea_ ? SAFE_AREA_SHIFT : 0),
+            getHeight() - (folded ? FOLDED_ARROW_DEPTH : ARROW_DEPTH)};
+}
+
+void MainUIView::placeArrow(bool folded) {
+    if (!arrow_) return;
+    dataGlobal().isHideActivityView = folded;
+    updateElementHeadVisible();
+    arrow_->setRotation(folded ? 180 : 0);
+    slide(*arrow_, arrowPosition(folded));
+}
+
+void MainUIView::updateRocketBtnVisable(bool shown) {
+    if (!arrow_) return;
+    arrow_->setVisibleEnable(shown);
+    if (isInFuBen_) placeArrow(false);
+}
+
+void MainUIView::onArrowClicked() {
+    if (isInFuBen_ && activityView_ && !isInSelfFuben()) {
+        activityView_->updateClickBtn(true);
+    } else {
+        toggleActivityView();
+    }
+}
+
+Node* MainUIView::findFuncButton(const std::string& key) {
+    return funcView_ ? funcView_->getFuncBtnByKey(key) : nullptr;
+}

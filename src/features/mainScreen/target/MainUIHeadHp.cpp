@@ -1,0 +1,76 @@
+#include "features/mainScreen/target/MainUIHeadHp.h"
+
+#include <cmath>
+
+#include "base/Text.h"
+#include "engine/Action.h"
+#include "engine/ProgressTimer.h"
+#include "ui/text/Labels.h"
+
+namespace {
+
+constexpr int LAYER_COUNT = 20, COLOR_COUNT = 5;
+constexpr float STEP_SECONDS = 0.4f;
+
+/// 1 is the bottom layer, and 0 no life at all.
+int layerOf(double life) {
+    return static_cast<int>(std::ceil(life));
+}
+
+float fillOf(double life) {
+    return life > 0 ? static_cast<float>(life - layerOf(life) + 1) * 100 : 0;
+}
+
+std::string pictureOf(int layer) {
+    return fmt::format("#mainui/elementhp{}.png", (layer - 1 + 2 * COLOR_COUNT) % COLOR_COUNT + 1);
+}
+
+}  // namespace
+
+void MainUIHeadHp::build() {
+    setPicture("bgBar", pictureOf(0));
+    place("hpProgress", ProgressTimer::create(pictureOf(1)));
+    place("partNum", ui::newLabelAtlas("", {"number/elementNum.png"}));
+    setShown({"partLabel", "partNum"}, layered_);
+}
+
+std::string MainUIHeadHp::getUnit(int64_t number) {
+    if (number < 10000) return text::number(number);
+    const int64_t tenths = number / 1000;
+    return tenths % 10 ? fmt::format("{}.{}万", tenths / 10, tenths % 10) : fmt::format("{}万", tenths / 10);
+}
+
+void MainUIHeadHp::show(int64_t hp, int64_t maxHp) {
+    setText("hplabel", layered_ ? getUnit(hp) + "/" + getUnit(maxHp) : fmt::format("{}/{}", hp, maxHp));
+    const double layers = layered_ ? LAYER_COUNT : 1;
+    target_ = maxHp > 0 ? std::clamp(static_cast<double>(hp) * layers / static_cast<double>(maxHp), 0.0, layers) : 0;
+    if (!shown_) {
+        shown_ = target_;
+        showLayer();
+    } else if (!stepping_) {
+        step();
+    }
+}
+
+/// Moves to the target or to the bottom of the present layer, whichever comes first. A gain is one step.
+void MainUIHeadHp::step() {
+    stepping_ = *shown_ != target_;
+    if (!stepping_) return;
+    const double bottom = layerOf(*shown_) - 1;
+    shown_ = std::max(target_, bottom);
+    get("hpProgress")
+        .runAction(act::sequence(act::progressTo(STEP_SECONDS, *shown_ == bottom ? 0 : fillOf(*shown_)),
+                                 act::call([this] {
+                                     showLayer();
+                                     step();
+                                 })));
+}
+
+void MainUIHeadHp::showLayer() {
+    const int layer = layerOf(*shown_);
+    auto& bar = get<ProgressTimer>("hpProgress");
+    bar.setPicture(pictureOf(layer));
+    bar.setPercentage(fillOf(*shown_));
+    setPicture("bgBar", pictureOf(layer - 1)).setVisible(layer > 1);
+    get<DigitLabel>("partNum").setString(text::number(layer));
+}

@@ -1,0 +1,91 @@
+#include "features/mainScreen/target/PlayerMenu.h"
+
+#include "base/Text.h"
+#include "features/mainScreen/MainUIHooks.h"
+#include "features/mainScreen/ScreenMaps.h"
+#include "features/mainScreen/chat/ChatEvents.h"
+#include "game/role/RoleModel.h"
+#include "ui/notices/Tips.h"
+#include "ui/text/HtmlUtil.h"
+#include "ui/windows/AlertView.h"
+#include "ui/windows/DropDownMenu.h"
+
+namespace {
+
+constexpr int FAMILY_INVITE_LEVEL = 100;
+
+/// Friends and teams are features of their own, which a build may lack.
+template <EventType E, class Request>
+void ask(const Request& request) {
+    if (!Dispatcher::hasListener(E)) ui::showNotOpenTip();
+    dispatchEvent<E>(request);
+}
+
+template <EventType E>
+void confirmThenAsk(const char* question, OtherRole role) {
+    role.openSure = true;
+    ui::confirm(text::fill(question, HtmlUtil::escape(role.role_name)), [role] { ask<E>(role); });
+}
+
+void talkPrivately(const OtherRole& role) {
+    closePanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
+    openPanel<EventType::OPEN_CLOSE_CHAT_VIEW>({.role_id = role.role_id, .role_name = role.role_name},
+                                               {.index = CHAT_TAB_PRIVATE});
+}
+
+void removeFromBlacklist(const OtherRole& role) {
+    if (!callHook(mainUIHooks().isOnBlacklist, role.role_id))
+        return ui::showTip(text::fill("%s不在您的黑名单列表中", HtmlUtil::escape(role.role_name)));
+    confirmThenAsk<EventType::REQUEST_DELETE_FRIEND>("你真的要把%s从我的黑名单列表中移出？", role);
+}
+
+bool mayInviteToFamily() {
+    return myRole().family_id() > 0 && myRole().level() >= FAMILY_INVITE_LEVEL && callHook(mainUIHooks().isMasterOfFml);
+}
+
+struct Entry {
+    const char* name;
+    void (*run)(const OtherRole& role);
+    bool aboutTeams = false;
+    bool (*isOffered)() = nullptr;
+};
+
+using Role = const OtherRole&;
+const Entry ENTRIES[] = {
+    {"送花", [](Role role) { openPanel<EventType::OPEN_FLOWER_ACTIVITY_VIEW>(role); }},
+    {"分享魂器", [](Role role) { openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(role); }},
+    {"观察", ask<EventType::REQUEST_LOOKUP_PLAYER, OtherRole>},
+    {"私聊", talkPrivately},
+    {"复制人名", [](Role role) { openPanel<EventType::OPEN_CLOSE_CHAT_VIEW>({.copy_name = role.role_name}); }},
+    {"加为好友", ask<EventType::REQUEST_ADD_FRIEND, OtherRole>},
+    {.name = "邀请组队",
+     .run = [](Role role) { ask<EventType::REQUEST_TEAM_INVITE>(TeamInvitation{role.role_id, myRole().team_id()}); },
+     .aboutTeams = true},
+    {.name = "申请入队",
+     .run =
+         [](Role role) {
+             ask<EventType::REQUEST_TEAM_APPLY>(TeamApplication{.role_id = role.role_id, .apply_id = myRole().role_id()});
+         },
+     .aboutTeams = true},
+    {"添加黑名单", [](Role role) { confirmThenAsk<EventType::REQUEST_ADD_BLACK>("你是否确定要将%s加入黑名单?", role); }},
+    {"删除黑名单", removeFromBlacklist},
+    {.name = "邀请加入帮派",
+     .run = [](Role role) { callHook(mainUIHooks().m_family_invite_tos, role.role_name); },
+     .isOffered = mayInviteToFamily},
+};
+
+}  // namespace
+
+void showPlayerMenu(const OtherRole& role, Vec2 topLeft) {
+    const auto allowed = ScreenMaps::playerMenu();
+    if (allowed == ScreenMaps::PlayerMenu::None) return;
+
+    DropDownMenuOptions menu{.listener = [role](int64_t tag) { ENTRIES[tag].run(role); }};
+    for (const Entry& entry : ENTRIES) {
+        if (allowed == ScreenMaps::PlayerMenu::TeamOnly && !entry.aboutTeams) continue;
+        if (entry.isOffered && !entry.isOffered()) continue;
+        menu.names.push_back(entry.name);
+        menu.tags.push_back(&entry - ENTRIES);
+    }
+    ui::showDropDownMenu(topLeft, std::move(menu));
+}

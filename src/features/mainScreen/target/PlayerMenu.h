@@ -1,0 +1,7 @@
+#pragma once
+
+#include "base/Geometry.h"
+#include "game/role/SocialEvents.h"
+
+/// Opens the actions on another player that the current map allows, if there are any.
+void showPlayerMenu(const OtherRole& role, Vec2 topLeft);

@@ -1,0 +1,124 @@
+#include "features/mainScreen/MainScreenFixture.h"
+#include "engine/ProgressTimer.h"
+#include "features/mainScreen/target/MainUIHeadHp.h"
+#include "game/role/SocialEvents.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/LockedTarget.h"
+#include "game/scene/elements/MonsterElement.h"
+#include "game/scene/elements/MyPlayer.h"
+#include "proto/map.pb.h"
+#include "runtime/screen/LayerManager.h"
+
+namespace {
+
+class Target : public MainScreenFixture {
+protected:
+    static constexpr int64_t BOSS = 9001, STRANGER = 9002;
+
+    void SetUp() override {
+        MainScreenFixture::SetUp();
+        const Cell here = ElementsManager::getMyPlayer().gridPosition();
+        deliver<moxproto::m_map_slice_enter_toc>(fmt::format(
+            "contents {{ monsters {{ monsterid: {0} typeid: 10130009 monster_name: '沙王' monster_type: 1 hp: 15000 "
+            "max_hp: 20000 {2} }} roles {{ role_id: {1} role_name: '路人' level: 88 category: 1 sex: 1 hp: 9999 "
+            "max_hp: 9999 {2} }} }}",
+            BOSS, STRANGER, fmt::format("pos {{ tx: {} ty: {} }}", here.x + 1, here.y)));
+    }
+
+    static MonsterElement& boss() { return *ElementsManager::alreadyHaveMonster(BOSS); }
+    static PlayerElement& stranger() { return *ElementsManager::alreadyHavePlayer(STRANGER); }
+    static void foldIcons() { dispatchEvent<EventType::HIDE_MAINUI_ICON>({IconFold::FOLD}); }
+};
+
+TEST_F(Target, TheHeadFollowsTheLockedElementWhileTheIconsAreFolded) {
+    ElementsManager::lockTarget(boss());
+    EXPECT_FALSE(find("elementHead"));
+    foldIcons();
+    EXPECT_EQ(textOf("hplabel"), "1.5万/2万");
+    EXPECT_TRUE(find("bossMark"));
+    EXPECT_TRUE(boss().targeterEffect);
+    deliver<moxproto::m_map_monster_owner_toc>(fmt::format("monsterid: {} owner_name: '张三'", BOSS));
+    EXPECT_EQ(textOf("owner"), "张三");
+
+    EXPECT_FALSE(find("前往"));
+    advance(2.1);
+    tap("前往");
+    advance(4);
+    EXPECT_FALSE(find("前往"));
+
+    ElementsManager::lockTarget(stranger());
+    EXPECT_EQ(textOf("hplabel"), "9999/9999");
+    EXPECT_FALSE(find("bossMark"));
+    EXPECT_FALSE(boss().targeterEffect);
+    ElementsManager::clearLockedTarget();
+    EXPECT_FALSE(find("elementHead"));
+}
+
+TEST_F(Target, APlayersMenuDependsOnTheMap) {
+    foldIcons();
+    ElementsManager::lockTarget(stranger());
+    int64_t invited = 0;
+    listen<EventType::REQUEST_TEAM_INVITE>(this, [&](const TeamInvitation& asked) { invited = asked.role_id; });
+
+    gameGlobal().map.mapId = 21001;
+    advance(1);
+    EXPECT_THAT(texts(part("elementHead")), testing::Contains("蒙面人"));
+    tap("headBg");
+    EXPECT_FALSE(shows("邀请组队"));
+
+    gameGlobal().map.mapId = 400020;
+    dataGlobal().is_cross_server = true;
+    tap("headBg");
+    EXPECT_FALSE(shows("私聊"));
+    tap("邀请组队");
+    EXPECT_EQ(invited, STRANGER);
+}
+
+TEST_F(Target, ALayeredBarDrainsLayerByLayerAndHealsInOneStep) {
+    auto& hp = LayerManager::uiLayer().addChild(Node::make<MainUIHeadHp>(true));
+    const auto state = [&hp] {
+        return fmt::format("{} {:.0f}", textOf("partNum"), hp.get<ProgressTimer>("hpProgress").getPercentage());
+    };
+    hp.show(975000, 1000000);
+    EXPECT_EQ(state(), "20 50");
+    hp.show(770000, 1000000);
+    advance(0.9);
+    EXPECT_EQ(textOf("partNum"), "18");
+    advance(1.5);
+    EXPECT_EQ(state(), "16 40");
+
+    hp.show(770000, 800000);
+    advance(0.5);
+    EXPECT_EQ(state(), "20 25");
+    hp.show(129999, 0);
+    advance(10);
+    EXPECT_EQ(state(), "0 0");
+    EXPECT_EQ(textOf("hplabel"), "12.9万/0");
+}
+
+TEST_F(Target, TheListAttacksOnATapAndTakesTheBlacklistOnEitherTab) {
+    ElementsManager::lockTarget(boss());
+    openPanel(EventType::OPEN_CLOSE_SELECT_TARGET_VIEW);
+    EXPECT_EQ(requests(), Texts{"m_search_around_info_tos"});
+    deliver<moxproto::m_search_around_info_toc>("list { role_id: 77 role_name: '仇人' }");
+    EXPECT_FALSE(dataGlobal().firstKillTarget);
+    tap(*find("list")->findByName("name"));
+    EXPECT_EQ(dataGlobal().firstKillTarget.value().id, BOSS);
+
+    // A row that has outlived its monster does nothing, and goes a second later.
+    ElementsManager::removeMonster(BOSS);
+    tap(*find("list")->findByName("name"));
+    advance(1.1);
+    EXPECT_TRUE(shows("附近无目标"));
+
+    tap("玩家");
+    EXPECT_TRUE(shows("黑名单：仇人"));
+    tap("fly");
+    EXPECT_THAT(requests(), testing::Contains("m_search_around_skip_tos role_id: 77"));
+    deliver<moxproto::m_search_around_skip_toc>("err_code: 25");
+    EXPECT_EQ(lastToast(), "对方不在线");
+    openPanel(EventType::OPEN_CLOSE_SELECT_TARGET_VIEW);
+    EXPECT_FALSE(shows("黑名单"));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "devserver/domains/Buffs.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "features/mainScreen/MainUIController.h"
+#include "features/mainScreen/MainUIHooks.h"
+#include "features/mainScreen/funcBar/MainUIFuncView.h"
+#include "gallery/Samples.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/LockedTarget.h"
+#include "game/scene/elements/MonsterElement.h"
+#include "game/scene/elements/PlayerElement.h"
+#include "game/util/Numbers.h"
+#include "features/mainScreen/MainUIFrame.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/state/DataGlobal.h"
+
+namespace gallery {
+namespace {
+
+constexpr int64_t BOSS_WITH_TIP = 10130009, FIELD_MAP = 100003, STRANGER_ID = 900002;
+
+void addBuffs(LocalWorld& world) {
+    for (const int64_t id : {1001, 1003, 1004}) world.domain<devserver::Buffs>().add(world.player(), id);
+}
+
+/// What the welfare hall and the VIP and recharge features would add to the head.
+void addOffers(LocalWorld&) {
+    mainUIHooks().dueRechargePack = [] { return RechargePack::First; };
+    mainUIHooks().get7DayServerData = [] { return SevenDayRecord{.reward_status = {2, 2, 0}}; };
+    ServiceContactHook::getInstance().getFrechangeInfo = [] { return ServiceContacts{"800820", "52013140"}; };
+    mainUIHooks().rechargeChanged.emit();
+    ServiceContactHook::getInstance().frechangeInfo.emit();
+    dispatchEvent<EventType::FLESH_SYSTEM_NOTICE>();
+    dispatchEvent<EventType::CREATE_UPGRADE_DRUG_ITEM>(true);
+}
+
+void lockBoss(LocalWorld& world) {
+    auto& maps = world.domain<devserver::Maps>();
+    auto& boss = world.domain<devserver::Monsters>().spawn(*maps.copyOf(world.player()), BOSS_WITH_TIP,
+                                                           maps.cellOf(world.player()));
+    const int64_t id = boss.monsterid();
+    LocalWorld::settle();
+    dispatchEvent<EventType::HIDE_MAINUI_ICON>({IconFold::FOLD});
+    MonsterElement& monster = *ElementsManager::alreadyHaveMonster(id);
+    monster.mdata.hp = monster.mdata.max_hp * 77 / 100;
+    monster.updateOwner("霜原剑客");
+    ElementsManager::lockTarget(monster);
+    LocalWorld::advance(2.1);
+}
+
+void lockStranger(LocalWorld& world) {
+    moxproto::m_map_slice_enter_toc arrival;
+    auto& role = *arrival.mutable_contents()->add_roles() = world.domain<devserver::Maps>().describe(world.player());
+    role.set_role_id(STRANGER_ID);
+    role.set_role_name("云游仙子");
+    role.set_sex(2);
+    role.mutable_pos()->set_tx(role.pos().tx() + 2);
+    world.push(arrival);
+    dispatchEvent<EventType::HIDE_MAINUI_ICON>({IconFold::FOLD});
+    ElementsManager::lockTarget(*ElementsManager::alreadyHavePlayer(STRANGER_ID));
+}
+
+void reenterAsReviewer(LocalWorld&) {
+    MainUIController::getMainUIView()->removeFromParent();
+    dataGlobal().createRole_type = 1;
+    dataGlobal().shenHeConfig = ShenHeConfig{.skillLayout = 1};
+    dispatchEvent<EventType::GAME_ENTER>();
+}
+
+void showBottomBar(LocalWorld&) {
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_HIDDEN});
+    LayerManager::uiLayer().addChild(Node::make<MainUIFuncView>(), 20).updateArrowTips(true, "role");
+}
+
+const Samples samples{
+    {.name = "MainUIView", .prepare = addBuffs, .then = addOffers},
+    {.name = "MainUIView.beginner", .role = {.veteran = false}},
+    {.name = "MainUIView.menu", .then = [](LocalWorld& world) { world.tap("menuArrow"); }},
+    {.name = "MainUIView1", .prepare = reenterAsReviewer},
+    {.name = "MainUIFuncView", .prepare = showBottomBar},
+    {.name = "MainUIElementHeadView", .map = FIELD_MAP, .prepare = lockBoss},
+    {.name = "MainUIElementHeadView.player",
+     .prepare = lockStranger,
+     .then = [](LocalWorld& world) { world.tap("headBg"); }},
+    {.name = "SelectTargetLayer", .map = FIELD_MAP, .prepare = lockBoss},
+    {.name = "BuffStateView", .prepare = addBuffs, .open = [](LocalWorld& world) { world.tap("buffBtn"); }},
+    {.name = "PkModeChooser", .open = [](LocalWorld& world) { world.tap("pkModeBtn"); }},
+};
+
+}  // namespace
+}  // namespace gallery
