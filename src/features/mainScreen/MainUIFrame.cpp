@@ -32,8 +32,11 @@ std::string clockText() {
 ScreenButton::ScreenButton(Node* node)
     : button(node), position(node ? node->convertToWorldSpace(node->getCenter()) : Vec2()) {}
 
-void MainUIFrame::build() {
+MainUIFrame::MainUIFrame(MainUIOptions options) : options_(options), ui_state_(options.state) {
     ui::usePlist(*this, "mainui");
+}
+
+void MainUIFrame::build() {
     fitScreen();
     const auto& parts = mainUIParts();
     place("head", Node::make<MainUIHeadLayer>());

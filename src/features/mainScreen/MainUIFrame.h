@@ -51,7 +51,7 @@ protected:
     /// Of the action that moves a part, so that its own actions go on.
     static constexpr int SLIDE_TAG = 7001;
 
-    explicit MainUIFrame(MainUIOptions options) : options_(options), ui_state_(options.state) {}
+    explicit MainUIFrame(MainUIOptions options);
 
     void build() final;
     /// Adds what only this kind of screen has.

@@ -1,5 +1,5 @@
-#include "features/mainScreen/MainScreenFixture.h"
 #include "config/Table.h"
+#include "features/mainScreen/MainScreenFixture.h"
 #include "game/widgets/sidePanel/SidePanelEvents.h"
 #include "proto/pk.pb.h"
 #include "tables/truce.h"
@@ -98,8 +98,7 @@ TEST_F(Head, TheEndOfAProtectionIsAnnouncedAndATruceOffersRenewalOnItsMaps) {
     setBuffs({"buff_id: 142000"});
     setBuffs({});
     tap("confirm");
-    EXPECT_THAT(toasts(), Contains("免战牌不足，请通过商城购买"));
-    EXPECT_EQ(panels().size(), 1u);
+    EXPECT_THAT(requests(), Contains(testing::HasSubstr("m_item_use_tos")));
 }
 
 TEST_F(Head, TheSevenDayButtonFollowsLevelAndRecord) {

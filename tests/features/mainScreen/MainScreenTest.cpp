@@ -1,7 +1,7 @@
-#include "features/mainScreen/MainScreenFixture.h"
 #include "config/Table.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Stage.h"
+#include "features/mainScreen/MainScreenFixture.h"
 #include "features/mainScreen/funcBar/MainUIFuncView.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/settings/SettingModel.h"

@@ -1,5 +1,5 @@
-#include "features/mainScreen/MainScreenFixture.h"
 #include "engine/ProgressTimer.h"
+#include "features/mainScreen/MainScreenFixture.h"
 #include "features/mainScreen/target/MainUIHeadHp.h"
 #include "game/role/SocialEvents.h"
 #include "game/scene/ElementsManager.h"
@@ -101,9 +101,11 @@ TEST_F(Target, TheListAttacksOnATapAndTakesTheBlacklistOnEitherTab) {
     openPanel(EventType::OPEN_CLOSE_SELECT_TARGET_VIEW);
     EXPECT_EQ(requests(), Texts{"m_search_around_info_tos"});
     deliver<moxproto::m_search_around_info_toc>("list { role_id: 77 role_name: '仇人' }");
-    EXPECT_FALSE(dataGlobal().firstKillTarget);
+    advance(0.5);
+    EXPECT_EQ(requests(), Texts{});
     tap(*find("list")->findByName("name"));
-    EXPECT_EQ(dataGlobal().firstKillTarget.value().id, BOSS);
+    advance(0.5);
+    EXPECT_THAT(requests(), testing::Contains(testing::HasSubstr("m_fight_attack_tos")));
 
     // A row that has outlived its monster does nothing, and goes a second later.
     ElementsManager::removeMonster(BOSS);

@@ -6,6 +6,7 @@
 #include "game/scene/SceneFixture.h"
 #include "game/scene/elements/DropElement.h"
 #include "game/settings/SettingController.h"
+#include "runtime/screen/LayerManager.h"
 
 using namespace ElementsManager;
 
@@ -122,6 +123,7 @@ TEST_F(SceneElements, AMapCanForceALook) {
 }
 
 TEST_F(SceneElements, ACrowdOfManyLooksTakesFewDrawCalls) {
+    LayerManager::uiLayer().setVisible(false);
     std::string crowd;
     const auto somewhere = [] { return toCell(Random::between(73, 93), Random::between(53, 73)); };
     for (int i = 0; i < 100; ++i) {

@@ -132,8 +132,8 @@ void rays(Canvas& canvas, Box box, const Recipe& recipe) {
     glow(canvas, box.square().inset(box.side() * 0.15), recipe);
 }
 
-constexpr Kind KINDS[] = {
-    {"scenery", scenery}, {"banner", banner}, {"pedestal", pedestal}, {"glow", glow}, {"rays", rays}, {"vignette", vignette}};
+constexpr Kind KINDS[] = {{"scenery", scenery}, {"banner", banner}, {"pedestal", pedestal},
+                          {"glow", glow},       {"rays", rays},     {"vignette", vignette}};
 
 }  // namespace
 

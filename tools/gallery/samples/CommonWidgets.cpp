@@ -1,3 +1,4 @@
+#include "config/derived/Icons.h"
 #include "gallery/Samples.h"
 #include "game/util/Decorations.h"
 #include "game/widgets/FloatingWindow.h"
@@ -64,6 +65,11 @@ void showBanners(LocalWorld& world) {
     world.advance(0.6);
 }
 
+void showFunctionWindow(LocalWorld&) {
+    ui::createFloatingWindow3({gameconfig::funcBottomIcons(), [](const std::string& key) { return key == "forge"; }},
+                              60, {.parentPos = {800, 300}, .tItemSize = {65, 70}});
+}
+
 void showFloatingWindow(LocalWorld&) {
     const ButtonPictures pictures{"#common/goodsBj.png"};
     ui::createFloatingWindow(
@@ -104,6 +110,7 @@ const Samples samples{
     {.name = "SmallWidgetsView", .open = showSmallWidgets},
     {.name = "BroadcastMessage", .view = "broadcastBox", .then = showBanners},
     {.name = "FloatingWindow", .open = showFloatingWindow},
+    {.name = "FloatingWindow3", .open = showFunctionWindow},
     {.name = "IntroduceView", .open = showRules},
     {.name = "TimeDialog", .open = showTimeDialog},
     {.name = "DropDownMenu", .open = showMenu},

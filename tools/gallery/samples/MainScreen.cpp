@@ -2,6 +2,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "features/mainScreen/MainUIController.h"
+#include "features/mainScreen/MainUIFrame.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/funcBar/MainUIFuncView.h"
 #include "gallery/Samples.h"
@@ -10,7 +11,6 @@
 #include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/PlayerElement.h"
 #include "game/util/Numbers.h"
-#include "features/mainScreen/MainUIFrame.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 

@@ -7,9 +7,12 @@
 namespace {
 
 constexpr std::pair<HideType, const char*> SWITCHES[] = {
-    {HideType::Role, "隐藏玩家"},          {HideType::Monster, "隐藏怪物"},
-    {HideType::RoleTitle, "隐藏玩家称号"}, {HideType::SelfTitle, "隐藏自身称号"},
-    {HideType::SkillEffect, "隐藏场景特效"}, {HideType::GodWar, "隐藏玩家战宠"},
+    {HideType::Role, "隐藏玩家"},
+    {HideType::Monster, "隐藏怪物"},
+    {HideType::RoleTitle, "隐藏玩家称号"},
+    {HideType::SelfTitle, "隐藏自身称号"},
+    {HideType::SkillEffect, "隐藏场景特效"},
+    {HideType::GodWar, "隐藏玩家战宠"},
 };
 
 }  // namespace

@@ -72,7 +72,7 @@ void MainUIView::updateview(int state) {
     if (getUIState() == MAINUI_STATE_HIDDEN) showSlidingParts(true);
     if (state != MAINUI_STATE_MENU && state != MAINUI_STATE_NORMAL) return;
 
-    if (skillView_) slide(*skillView_, homeOf("skillBar") + (state == MAINUI_STATE_MENU ? SKILL_BAR_AWAY : Vec2()));
+    moveSkillBar(state == MAINUI_STATE_NORMAL);
     if (activityView_) {
         activityView_->updateFloorlayerPosition(isInFuBen_, getIsHideActivityView());
         activityView_->showGuaJiAndMapBtn(isInFuBen_);
@@ -92,6 +92,13 @@ void MainUIView::onRefitted() {
     if (skillView_ && menuOpen) skillView_->setPosition(homeOf("skillBar") + SKILL_BAR_AWAY);
     if (missionView_ && !isTrackerWanted()) missionView_->setPosition(trackerOutPosition());
     if (arrow_) arrow_->setPosition(arrowPosition(dataGlobal().isHideActivityView));
+}
+
+void MainUIView::moveSkillBar(bool shown) {
+    if (!skillView_) return;
+    slide(*skillView_, homeOf("skillBar") + (shown ? Vec2() : SKILL_BAR_AWAY));
+    skillView_->setVisible(true);
+    if (!shown) skillView_->runAction(act::sequence(act::delay(SLIDE_SECONDS), act::hide()), SLIDE_TAG);
 }
 
 void MainUIView::moveTracker(int state) {

@@ -29,6 +29,7 @@ private:
     void addArrow();
     void addPushStrip();
     void showSlidingParts(bool shown);
+    void moveSkillBar(bool shown);
     void moveTracker(int state);
     bool isTrackerWanted() const;
     Vec2 arrowPosition(bool folded) const;

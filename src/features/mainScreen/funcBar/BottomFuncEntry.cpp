@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::string_view BOTTOM_KEYS[] = {"role",        "practice", "forge", "skill",    "family",
+constexpr std::string_view BOTTOM_KEYS[] = {"role",        "practice", "forge",    "skill", "family",
                                             "achievement", "guzhou",   "marriage", "suit"};
 
 BottomFuncEntry entryOf(const gameconfig::funcIconsRow& row) {

@@ -75,10 +75,10 @@ void MainUIFuncView::updateArrowTips(bool shown, const std::string& key) {
     const Hint hint = key == "forge" ? Hint::Stronger : hintOf(key);
     if (!shown || hint == Hint::None || dataGlobal().isShenHeFu()) return;
     if (!arrowTip_) {
-        arrowTip_ =
-            ui::addCentered(*arrowBtn_, ui::newGuideTip({.say = hint == Hint::Stronger ? "可提升战力" : "可领取奖励",
-                                                         .cdInfo = GuideCountDown{.cdTime = TIP_SECONDS, .noLabel = true},
-                                                         .noGesture = true}));
+        arrowTip_ = ui::addCentered(*arrowBtn_,
+                                    ui::newGuideTip({.say = hint == Hint::Stronger ? "可提升战力" : "可领取奖励",
+                                                     .cdInfo = GuideCountDown{.cdTime = TIP_SECONDS, .noLabel = true},
+                                                     .noGesture = true}));
     }
     arrowTip_->setVisible(!isExpanded());
     if (hint == Hint::Stronger && !isExpanded()) speakHint();

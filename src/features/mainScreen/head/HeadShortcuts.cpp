@@ -38,7 +38,8 @@ void HeadShortcuts::build() {
     auto& recharge =
         place("rechargeBtn", newOpener("#mainui/mainui_rechargeBtn1.png", EventType::OPEN_CLOSE_RECHARGE_VIEW));
     if (dataGlobal().isShenHeFu()) recharge.setPosition(layout().getPosition("vipBtn"));
-    auto& redbag = place("redbagBtn", ui::newButton({.onClick = [] { openPanel(EventType::OPEN_CLOSE_REDBAG_ACT_VIEW); }}));
+    auto& redbag =
+        place("redbagBtn", ui::newButton({.onClick = [] { openPanel(EventType::OPEN_CLOSE_REDBAG_ACT_VIEW); }}));
     AnimationManager::showEffect("baohongbao", redbag, {.position = redbag.getCenter()});
     if (const auto& makeNotice = mainUIParts().activityNotice) place("activityNotice", makeNotice());
     addFubenInfoButton();
@@ -67,11 +68,14 @@ void HeadShortcuts::addVipButton() {
 }
 
 void HeadShortcuts::addFubenInfoButton() {
-    place("fubenInfoBtn", ui::newCustomButton("#common/fubeninfor.png", [this] {
-              if (Clock::unixSeconds() < canTouchButTime_) return;
-              dispatchEvent<EventType::MAINUI_FUBEN_INFOR>({FubenInfor::State::Close});
-              MainUIModel::getInstance().setMisPanelVisible(false);
-          })).setVisibleEnable(false);
+    place("fubenInfoBtn",
+          ui::newCustomButton("#common/fubeninfor.png",
+                              [this] {
+                                  if (Clock::unixSeconds() < canTouchButTime_) return;
+                                  dispatchEvent<EventType::MAINUI_FUBEN_INFOR>({FubenInfor::State::Close});
+                                  MainUIModel::getInstance().setMisPanelVisible(false);
+                              }))
+        .setVisibleEnable(false);
     listen<EventType::MAINUI_FUBEN_INFOR>(
         [this](const FubenInfor& news) { showFubenInfoButton(news.state == FubenInfor::State::Open); });
 }
@@ -91,8 +95,8 @@ void HeadShortcuts::showFubenInfoButton(bool shown) {
 }
 
 void HeadShortcuts::updateRechargeBtnN() {
-    ui::setRedPoint(get("rechargeBtn"),
-                    std::ranges::any_of(mainUIHooks().rechargeNotices, [](const auto& isNotice) { return isNotice(); }));
+    ui::setRedPoint(get("rechargeBtn"), std::ranges::any_of(mainUIHooks().rechargeNotices,
+                                                            [](const auto& isNotice) { return isNotice(); }));
 }
 
 void HeadShortcuts::updateBtns() {

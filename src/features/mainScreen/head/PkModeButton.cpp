@@ -57,7 +57,8 @@ private:
     Vec2 placeOf(int mode) { return layout().getPosition("firstLine", getContentSize()) - Vec2(0, LINE_STEP * mode); }
 
     void addLine(int mode) {
-        auto line = ui::newButton({.size = {490, 39}, .shrinksWhenPressed = false, .onClick = [this, mode] { choose(mode); }});
+        auto line =
+            ui::newButton({.size = {490, 39}, .shrinksWhenPressed = false, .onClick = [this, mode] { choose(mode); }});
         place(*line, "lineText", ui::newLabel(PK_MODES[mode].line));
         ui::addChild(*this, std::move(line), placeOf(mode));
     }

@@ -52,9 +52,10 @@ int64_t levelOf(const SceneElement& element) {
 }  // namespace
 
 void MainUIElementHeadView::build() {
-    place("headBg", ui::newButton({.pictures = {"#mainui/elementheadbj.png"},
-                                   .shrinksWhenPressed = false,
-                                   .onClick = [this] { onTapped(); }}));
+    place("headBg",
+          ui::newButton({.pictures = {"#mainui/elementheadbj.png"}, .shrinksWhenPressed = false, .onClick = [this] {
+                             onTapped();
+                         }}));
     place(get("headBg"), "buffBtn", Node::make<BuffButton>(false));
     every(1, &MainUIElementHeadView::refresh);
     listen<EventType::UPDATE_MONSTER_OWNER>(&MainUIElementHeadView::onOwnerChanged);

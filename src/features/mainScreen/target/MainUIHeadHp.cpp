@@ -59,11 +59,11 @@ void MainUIHeadHp::step() {
     const double bottom = layerOf(*shown_) - 1;
     shown_ = std::max(target_, bottom);
     get("hpProgress")
-        .runAction(act::sequence(act::progressTo(STEP_SECONDS, *shown_ == bottom ? 0 : fillOf(*shown_)),
-                                 act::call([this] {
-                                     showLayer();
-                                     step();
-                                 })));
+        .runAction(
+            act::sequence(act::progressTo(STEP_SECONDS, *shown_ == bottom ? 0 : fillOf(*shown_)), act::call([this] {
+                              showLayer();
+                              step();
+                          })));
 }
 
 void MainUIHeadHp::showLayer() {

@@ -59,15 +59,20 @@ const Entry ENTRIES[] = {
     {"复制人名", [](Role role) { openPanel<EventType::OPEN_CLOSE_CHAT_VIEW>({.copy_name = role.role_name}); }},
     {"加为好友", ask<EventType::REQUEST_ADD_FRIEND, OtherRole>},
     {.name = "邀请组队",
-     .run = [](Role role) { ask<EventType::REQUEST_TEAM_INVITE>(TeamInvitation{role.role_id, myRole().team_id()}); },
+     .run =
+         [](Role role) {
+             ask<EventType::REQUEST_TEAM_INVITE>(TeamInvitation{role.role_id, myRole().team_id()});
+         },
      .aboutTeams = true},
     {.name = "申请入队",
      .run =
          [](Role role) {
-             ask<EventType::REQUEST_TEAM_APPLY>(TeamApplication{.role_id = role.role_id, .apply_id = myRole().role_id()});
+             ask<EventType::REQUEST_TEAM_APPLY>(
+                 TeamApplication{.role_id = role.role_id, .apply_id = myRole().role_id()});
          },
      .aboutTeams = true},
-    {"添加黑名单", [](Role role) { confirmThenAsk<EventType::REQUEST_ADD_BLACK>("你是否确定要将%s加入黑名单?", role); }},
+    {"添加黑名单",
+     [](Role role) { confirmThenAsk<EventType::REQUEST_ADD_BLACK>("你是否确定要将%s加入黑名单?", role); }},
     {"删除黑名单", removeFromBlacklist},
     {.name = "邀请加入帮派",
      .run = [](Role role) { callHook(mainUIHooks().m_family_invite_tos, role.role_name); },

@@ -42,8 +42,9 @@ void attack(const Row& row) {
 /// From 1; the first when the locked target is not listed.
 int rowOfLockedTarget(const std::vector<Row>& rows) {
     const SceneElement* locked = ElementsManager::getLockTarget();
-    const Row* found = findIf(
-        rows, [locked](const Row& row) { return locked && row.elementType == locked->eletype && row.id == locked->id; });
+    const Row* found = findIf(rows, [locked](const Row& row) {
+        return locked && row.elementType == locked->eletype && row.id == locked->id;
+    });
     return found ? static_cast<int>(found - rows.data()) + 1 : 1;
 }
 
@@ -71,8 +72,10 @@ void SelectTargetLayer::build() {
 std::vector<Row> SelectTargetLayer::readRows() const {
     const bool players = nowindex_ == PLAYERS;
     std::vector<Row> rows;
-    for (const auto& near : players ? ElementsManager::getPlayerTargets(RANGE) : ElementsManager::getMonsterTargets(RANGE))
-        rows.push_back({near.ele->eletype, near.ele->id, players ? near.ele->mdata.role_name : near.ele->mdata.monster_name});
+    for (const auto& near :
+         players ? ElementsManager::getPlayerTargets(RANGE) : ElementsManager::getMonsterTargets(RANGE))
+        rows.push_back(
+            {near.ele->eletype, near.ele->id, players ? near.ele->mdata.role_name : near.ele->mdata.monster_name});
     if (players && hasBlacklist_) {
         for (const auto& role : MainUIModel::getInstance().getKilledRoleName().list())
             rows.push_back({ElementsManager::TYPE_PLAYER, role.role_id(), role.role_name(), true});
