@@ -2,7 +2,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Stage.h"
 #include "features/mainScreen/MainScreenFixture.h"
-#include "features/mainScreen/funcBar/MainUIFuncView.h"
+#include "features/mainScreen/frame/MainUIFuncView.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/settings/SettingModel.h"
 #include "game/util/Numbers.h"

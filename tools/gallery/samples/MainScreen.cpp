@@ -4,7 +4,7 @@
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIFrame.h"
 #include "features/mainScreen/MainUIHooks.h"
-#include "features/mainScreen/funcBar/MainUIFuncView.h"
+#include "features/mainScreen/frame/MainUIFuncView.h"
 #include "gallery/Samples.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/LockedTarget.h"

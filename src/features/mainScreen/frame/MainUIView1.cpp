@@ -1,7 +1,7 @@
 #include "features/mainScreen/frame/MainUIView1.h"
 
 #include "base/Text.h"
-#include "features/mainScreen/funcBar/MainUIFuncView1.h"
+#include "features/mainScreen/frame/MainUIFuncView1.h"
 #include "game/scene/SceneControlPanel.h"
 #include "runtime/state/DataGlobal.h"
 

@@ -1,4 +1,4 @@
-#include "features/mainScreen/funcBar/BottomFuncEntry.h"
+#include "features/mainScreen/frame/BottomFuncEntry.h"
 
 #include "config/derived/Icons.h"
 #include "game/jump/ConfigEvents.h"

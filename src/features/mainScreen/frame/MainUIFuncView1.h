@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/mainScreen/funcBar/BottomFuncEntry.h"
-#include "features/mainScreen/funcBar/FunctionBar.h"
+#include "features/mainScreen/frame/BottomFuncEntry.h"
+#include "features/mainScreen/frame/FunctionBar.h"
 
 /// The function buttons of a review server: always in view, each with a lock until it opens.
 class MainUIFuncView1 : public FunctionBar {

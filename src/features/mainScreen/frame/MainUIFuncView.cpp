@@ -1,4 +1,4 @@
-#include "features/mainScreen/funcBar/MainUIFuncView.h"
+#include "features/mainScreen/frame/MainUIFuncView.h"
 
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/ScreenMaps.h"

@@ -1,4 +1,4 @@
-#include "features/mainScreen/funcBar/MainUIFuncView1.h"
+#include "features/mainScreen/frame/MainUIFuncView1.h"
 
 #include "engine/Action.h"
 #include "features/mainScreen/MainUIModel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/mainScreen/funcBar/BottomFuncEntry.h"
-#include "features/mainScreen/funcBar/FunctionBar.h"
+#include "features/mainScreen/frame/BottomFuncEntry.h"
+#include "features/mainScreen/frame/FunctionBar.h"
 
 /// The function buttons as a row along the bottom, with the menu's arrow and the contact line. It is for a frame that
 /// has no menu at its right edge; neither of the two present frames places it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/mainScreen/funcBar/FunctionBar.h"
+#include "features/mainScreen/frame/FunctionBar.h"
 #include "tables/funcIcons.h"
 
 /// The function menu at the right edge: an arrow, a strip of icons beside it and a grid below, which fold into it.

@@ -1,4 +1,4 @@
-#include "features/mainScreen/funcBar/FunctionBar.h"
+#include "features/mainScreen/frame/FunctionBar.h"
 
 #include "base/Clock.h"
 #include "base/Log.h"

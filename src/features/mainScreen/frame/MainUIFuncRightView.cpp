@@ -1,4 +1,4 @@
-#include "features/mainScreen/funcBar/MainUIFuncRightView.h"
+#include "features/mainScreen/frame/MainUIFuncRightView.h"
 
 #include "base/Clock.h"
 #include "config/derived/Icons.h"
