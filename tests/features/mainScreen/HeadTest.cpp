@@ -98,7 +98,8 @@ TEST_F(Head, TheEndOfAProtectionIsAnnouncedAndATruceOffersRenewalOnItsMaps) {
     setBuffs({"buff_id: 142000"});
     setBuffs({});
     tap("confirm");
-    EXPECT_THAT(requests(), Contains(testing::HasSubstr("m_item_use_tos")));
+    EXPECT_THAT(toasts(), Contains("免战牌不足，请通过商城购买"));
+    EXPECT_EQ(panels().size(), 1u);
 }
 
 TEST_F(Head, TheSevenDayButtonFollowsLevelAndRecord) {

@@ -23,8 +23,8 @@ bool isOnNoFightMap() {
 }
 
 void renewNoFightProtection() {
-    if (const auto tokens = BagModel::getInstance().getBagGoodsByTypeid(NO_FIGHT_TOKEN); !tokens.empty())
-        return dispatchEvent<EventType::REQUEST_USE_GOODS>(tokens.front());
+    if (auto& bag = BagModel::getInstance(); bag.getAllGoodsBy410(NO_FIGHT_TOKEN) > 0)
+        return dispatchEvent<EventType::REQUEST_USE_GOODS>(bag.findFirst(NO_FIGHT_TOKEN));
     NotifyOnScreen::add("免战牌不足，请通过商城购买");
     if (const auto* offer = gameconfig::shop3().find(NO_FIGHT_OFFER))
         openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(GoodsBuyOptions::of(*offer));
