@@ -57,8 +57,11 @@ void listFeatures() {
         FEATURE(MainUIController),
 
         // Instances
+        FEATURE(BossController),
+        FEATURE(DungeonController),
 
         // Bosses
+        FEATURE(BossFBController),
 
         // Equipment
 

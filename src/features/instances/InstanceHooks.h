@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "base/Signal.h"
+#include "base/Singleton.h"
+
+/// Where other features take part in the instance runtime; they fill these in their `init`. Call the functions through
+/// `callHook`.
+struct InstanceHooks : Singleton<InstanceHooks> {
+    /// Further instance maps that are left by the instance quit request.
+    std::vector<std::function<bool(int64_t mapId)>> leftByCopyQuit;
+
+    // The quit requests of the features that have their own.
+    std::function<void()> m_race_quit_tos;
+    std::function<void(int64_t mapId)> m_cross_server_quit_tos;
+    std::function<void()> sendQuitMap;
+    std::function<void()> m_halloffame_fb_quit_tos;
+
+    /// The own role has been killed, which also ends its battle pet.
+    Signal<> roleKilled;
+    /// A defender has been planted in the tower-defence trial.
+    Signal<> update_count;
+};
+
+inline InstanceHooks& instanceHooks() {
+    return InstanceHooks::getInstance();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "base/Lifetime.h"
+#include "base/Singleton.h"
+
+class PanelSlot;
+
+/// When an in-map panel appears.
+enum class MapPanelCue {
+    Arrival,   ///< with the map
+    Progress,  ///< when the server tells the instance's kill conditions or its end time
+    Owner,     ///< when its feature opens it
+};
+
+using MapTest = std::function<bool(int64_t mapId)>;
+
+/// The panels that belong to certain maps. Each is opened at its cue on such a map, stays from one of them to the next
+/// and is closed on any other. It draws what it finds in the models: `DungeonModel::run` and `endTime`, or its own.
+///
+///     panel_.define(FbBaseView::rules());
+///     MapPanels::add(panel_, MapPanels::ofCopyType({CopyType::GOD_STONE}), MapPanelCue::Progress);
+class MapPanels : public Singleton<MapPanels> {
+public:
+    static void add(PanelSlot& panel, MapTest belongsTo, MapPanelCue cue = MapPanelCue::Arrival);
+
+    static MapTest ofMap(int64_t mapId);
+    /// By `copyType` of everyDayFBVO.
+    static MapTest ofCopyType(std::vector<int64_t> copyTypes);
+
+    /// Opens the map's panels that have this cue.
+    static void open(int64_t mapId, MapPanelCue cue);
+    static void closeOthers(int64_t mapId);
+
+private:
+    struct Entry {
+        Handle<PanelSlot> panel;
+        MapTest belongsTo;
+        MapPanelCue cue;
+    };
+
+    std::vector<Entry> entries_;
+};

@@ -1,0 +1,192 @@
+#include "features/instances/dungeon/DungeonController.h"
+
+#include "base/Geometry.h"
+#include "config/WorldConstants.h"
+#include "features/instances/InstanceEvents.h"
+#include "features/instances/InstanceHooks.h"
+#include "features/instances/MapPanels.h"
+#include "features/instances/dungeon/DungeonModel.h"
+#include "features/instances/dungeon/ExpCountUp.h"
+#include "features/instances/runtime/BossController.h"
+#include "features/instances/runtime/BossModel.h"
+#include "features/mainScreen/MainUIEvents.h"
+#include "features/mainScreen/icons/IconEvents.h"
+#include "features/mainScreen/icons/LeaveRules.h"
+#include "game/scene/SceneEvents.h"
+#include "game/scene/SceneModule.h"
+#include "proto/copy.pb.h"
+#include "runtime/Helper.h"
+#include "runtime/Hook.h"
+#include "tables/mapServerVO.h"
+#include "tables/npcBaseVo.h"
+#include "ui/notices/NotifyOnScreen.h"
+
+FEATURE_ENTRY(DungeonController)
+
+namespace {
+
+namespace CopyType = gameconfig::CopyType;
+
+/// The enter reply does not use up an entry of these.
+constexpr int64_t ENTER_COUNT_EXEMPT_MAPS[] = {520001, 52103,  530001, 630003, 640001, 640002, 640003,
+                                               640004, 640007, 640008, 640009, 640010, 640012, 650001};
+constexpr int64_t COPY_QUIT_TYPES[] = {1, 2, 3, 5, 6, 7, 13};
+constexpr Cell MAIN_CITY_RETURN_POINT{63, 89};
+constexpr int64_t IDLE_NPC_ID = 10000213;
+constexpr int64_t TOWER_DEFENCE_NPC_ID = 10000228;
+
+DungeonModel& model() {
+    return DungeonModel::getInstance();
+}
+
+/// The NPC before whom a shared instance is left; 0 for none.
+int64_t exitNpcOf(int64_t mapId) {
+    if (BossModel::isFamilyBossMapId()) return GUILD_BOSS_NPC_ID;
+    return BossModel::isInGuaJiMap(mapId) ? IDLE_NPC_ID : 0;
+}
+
+void returnToCity(int64_t npcId = 0) {
+    if (const auto npc = gameconfig::npcBaseVo().find(npcId)) {
+        SceneModule::startChangeMap(npc->mapid(), npc->xpos(), npc->ypos());
+    } else {
+        SceneModule::startChangeMap(MAIN_CITY_MAP_ID, MAIN_CITY_RETURN_POINT.x, MAIN_CITY_RETURN_POINT.y);
+    }
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
+}
+
+bool isCommonInstance(int64_t mapId) {
+    return (mapId >= 520001 && mapId <= 520212) || (mapId >= 400001 && mapId <= 400005);
+}
+
+bool isHallOfFame(int64_t mapId) {
+    return mapId / 100000 == 5;
+}
+
+bool isLeftByCopyQuit(int64_t mapId) {
+    return isOneOf(mapId, {NEWCOMER_PRACTICE_MAP_ID, 650001, 640010, 640011, 640012}) ||
+           DungeonModel::getIsXingHunFB(mapId) ||
+           std::ranges::any_of(instanceHooks().leftByCopyQuit, [mapId](const auto& test) { return test(mapId); });
+}
+
+}  // namespace
+
+void DungeonController::init() {
+    listen<EventType::GAME_ENTER>([this] { after(1, requestInfoFBEnterNum); });
+    listen<EventType::CHANGED_MAP>(&DungeonController::changeMapHandler);
+    listen<EventType::UPDATE_SPARE_TIME>([](const SpareTime& time) {
+        model().endTime.set(time.countdown);
+        MapPanels::open(gameGlobal().map.mapId, MapPanelCue::Progress);
+    });
+    listen<EventType::EXP_ADD_ANI_EFF>(ExpCountUp::play);
+    LeaveRules::add(LeaveRank::AnyOther, {.leave = requestQuitFB});
+
+    onMessage(&DungeonController::m_copy_progress_toc);
+    onMessage(&DungeonController::m_copy_enter_toc);
+    onMessage(&DungeonController::m_copy_sweep_toc);
+    onMessage(&DungeonController::m_copy_monster_toc);
+    onMessage(&DungeonController::m_copy_quit_toc);
+    onMessage(&DungeonController::m_copy_reward_toc);
+    // The counts change with the next m_copy_progress_toc.
+    onMessage<moxproto::m_copy_buy_toc>([](const moxproto::m_copy_buy_toc& reply) { Helper::errorHandler(reply); });
+    initSharedMessages();
+}
+
+void DungeonController::requestInfoFBEnterNum() {
+    BossController::m_copy_progress_tos();
+}
+
+void DungeonController::requestEnterFB(int64_t mapId) {
+    BossController::m_copy_enter_tos(mapId);
+}
+
+void DungeonController::requestReward(int rewardType) {
+    BossController::m_copy_reward_tos(rewardType);
+}
+
+void DungeonController::requestQuitFB() {
+    const int64_t mapId = gameGlobal().map.mapId;
+    const auto map = gameconfig::mapServerVO().find(mapId);
+    if (!map) return;
+    if (map->is_copy() <= MAP_KIND_FIELD) return returnToCity();
+    if (map->is_copy() == MAP_KIND_SHARED_INSTANCE) return returnToCity(exitNpcOf(mapId));
+    if (isOneOf(mapId, {530001, 400023})) return BossController::m_copy_quit_tos();
+
+    if (map->is_copy() == MAP_KIND_INSTANCE) {
+        if (isCommonInstance(mapId)) return dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
+        if (isHallOfFame(mapId)) return callHook(instanceHooks().m_halloffame_fb_quit_tos);
+        if (isLeftByCopyQuit(mapId)) return BossController::m_copy_quit_tos();
+    }
+    if (contains(COPY_QUIT_TYPES, DungeonModel::copyTypeOf(mapId))) BossController::m_copy_quit_tos();
+}
+
+void DungeonController::changeMapHandler() {
+    const int64_t mapId = gameGlobal().map.mapId;
+    MapPanels::closeOthers(mapId);
+    model().endTime.set(0);
+    if (model().run->mapId != mapId) model().run.set({});
+    MapPanels::open(mapId, MapPanelCue::Arrival);
+    dispatchEvent<EventType::CREAT_FAMILYMAP_TASK_GUIDE>();
+}
+
+void DungeonController::m_copy_progress_toc(const moxproto::m_copy_progress_toc& reply) {
+    model().saveCopyProgress({reply.enter_list().data(), static_cast<size_t>(reply.enter_list_size())});
+    dispatchEvent<EventType::UPDATE_COPY_REMAIN_NUM>();
+}
+
+void DungeonController::m_copy_enter_toc(const moxproto::m_copy_enter_toc& reply) {
+    if (!Helper::errorHandler(reply)) return;
+    const int64_t mapId = reply.map_id();
+    if (!contains(ENTER_COUNT_EXEMPT_MAPS, mapId) && !DungeonModel::isPersonalFB(mapId))
+        model().updateCopyProgress(mapId);
+
+    const std::span triples(reply.monster_list().data(), static_cast<size_t>(reply.monster_list_size()));
+    model().run.set({mapId, DungeonModel::getMonsterArrHandler(triples), reply.is_rewarded(), reply.remain_time()});
+    MapPanels::open(mapId, MapPanelCue::Progress);
+    if (DungeonModel::copyTypeOf(mapId) == CopyType::INGOT)
+        openPanel(EventType::OPEN_CLOSE_SILVERFB_MSG_VIEW, {.data = reply.remain_time()});
+}
+
+void DungeonController::m_copy_sweep_toc(const moxproto::m_copy_sweep_toc& reply) {
+    if (!Helper::errorHandler(reply)) return;
+    const bool isSweep = reply.action_type() == SWEEP_RUN;
+    const bool isValleyDefence = reply.map_id() == VALLEY_DEFENCE_MAP_ID;
+    if (isSweep || isValleyDefence) model().updateCopyProgress(reply.map_id());
+
+    if (isSweep) {
+        model().swept.emit(reply.map_id());
+    } else {
+        closePanel(EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW);
+    }
+    if (isValleyDefence) {
+        NotifyOnScreen::add("扫荡成功！");
+        dispatchEvent<EventType::M_COPY_SWEEP_TOC>(reply);
+    }
+}
+
+void DungeonController::m_copy_monster_toc(const moxproto::m_copy_monster_toc& kill) {
+    model().run.edit([&kill](InstanceRun& run) { countKill(run.monsters, kill.typeid_()); });
+    model().monsterKilled.emit(kill.typeid_());
+}
+
+void DungeonController::m_copy_quit_toc(const moxproto::m_copy_quit_toc& reply) {
+    if (!Helper::errorHandler(reply)) return;
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
+    if (reply.map_id() == TOWER_DEFENCE_MAP_ID) {
+        BossController::getInstance().removeBossViewElement();
+        openPanel(EventType::OPEN_CLOSE_TD_BOSS_ENTRY_VIEW, {.npcid = TOWER_DEFENCE_NPC_ID});
+    }
+    model().left.emit(reply.map_id());
+    closePanel(EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW);
+    closePanel(EventType::OPEN_CLOSE_SILVERFB_MSG_VIEW);
+    dispatchEvent<EventType::RECV_M_COPY_FINISH_TOC_EXT>();
+    model().notifyChanged();
+}
+
+void DungeonController::m_copy_reward_toc(const moxproto::m_copy_reward_toc& reply) {
+    if (!Helper::errorHandler(reply)) return;
+    closePanel(EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW);
+    model().run.edit([](InstanceRun& run) { run.isRewarded = true; });
+    dispatchEvent<EventType::REWARD_GET_ONESELF_VIEW>({reply.copy_type()});
+    if (DungeonModel::isPersonalFB() || reply.copy_type() == CopyType::SOLO_WITH_CLAIM)
+        dispatchEvent<EventType::SHOW_GUIDE_TIP_LEAVE>();
+}

@@ -1,0 +1,172 @@
+#include "features/instances/runtime/BossController.h"
+
+#include "base/Text.h"
+#include "config/WorldConstants.h"
+#include "config/derived/Recharge.h"
+#include "features/instances/InstanceEvents.h"
+#include "features/instances/InstanceHooks.h"
+#include "features/instances/runtime/BossModel.h"
+#include "features/instances/runtime/BossView.h"
+#include "features/mainScreen/MainUIEvents.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "game/battle/BattleEvents.h"
+#include "game/role/RoleController.h"
+#include "game/scene/SceneEvents.h"
+#include "game/scene/SceneHooks.h"
+#include "game/scene/SceneModule.h"
+#include "game/widgets/sidePanel/FbBaseView.h"
+#include "proto/copy.pb.h"
+#include "proto/exam.pb.h"
+#include "proto/td.pb.h"
+#include "proto/world_boss_fb.pb.h"
+#include "runtime/Helper.h"
+#include "runtime/Hook.h"
+#include "runtime/state/GameGlobal.h"
+#include "tables/npcBaseVo.h"
+#include "ui/notices/NotifyOnScreen.h"
+
+FEATURE_ENTRY(BossController)
+
+namespace {
+
+constexpr float INFO_VIEW_TOP = 170;
+constexpr int64_t RED_ENVELOPE_QUIT_SECONDS = 15;
+constexpr int64_t TREASURE_EXIT_MAP_ID = 51003;
+
+bool resetsMainUI(int64_t mapId) {
+    return BossModel::isInFbBossMap(mapId) || !MainUIModel::isInFuben() ||
+           isOneOf(mapId, {10531, TOWER_DEFENCE_MAP_ID, 51007, 51040, 51041});
+}
+
+void leaveTreasureMap() {
+    const auto npcId = BossModel::getInstance().getQuitNpcId();
+    if (const auto npc = gameconfig::npcBaseVo().find(npcId.value_or(0)))
+        return SceneModule::startChangeMap(TREASURE_EXIT_MAP_ID, npc->xpos(), npc->ypos());
+    SceneModule::startChangeMap(TREASURE_EXIT_MAP_ID);
+}
+
+void countDailyKill(const DeadMonster& monster, bool showsInfo) {
+    BossModel& model = BossModel::getInstance();
+    const BossStyle style = model.getCurBossStyle();
+    if (style == BossStyle::personalBoss || (style == BossStyle::dialyBoss && showsInfo))
+        model.delMonster(monster.typeId);
+}
+
+void announceQuit(int64_t seconds) {
+    NotifyOnScreen::add(text::number(seconds) + "秒后退出副本", {.holdSeconds = 1.5f});
+}
+
+}  // namespace
+
+void BossController::init() {
+    infoView_.define(FbBaseView::rules(INFO_VIEW_TOP));
+    progressPanel_.opensOn(EventType::OPEN_CLOSE_BOSS_VIEW, FbBaseView::rules(INFO_VIEW_TOP));
+    sceneHooks().setSpareTime = [](const SpareTime& time) { BossModel::getInstance().setSpareTime(time.countdown); };
+
+    listen<EventType::GAME_ENTER>(RoleController::m_jinjie_skill_info_tos);
+    listen<EventType::CHANGED_MAP>(&BossController::changMapEntryFunc);
+    listen<EventType::MONSTER_DEAD>([this](const DeadMonster& dead) { countDailyKill(dead, infoView_.isOpen()); });
+    onMessage(&BossController::m_copy_finish_toc);
+    onMessage<moxproto::m_td_plant_toc>([] { instanceHooks().update_count.emit(); });
+    initActivities();
+}
+
+void BossController::m_copy_enter_tos(int64_t mapId) {
+    moxproto::m_copy_enter_tos request;
+    request.set_map_id(mapId);
+    send(request);
+}
+
+void BossController::m_copy_quit_tos() {
+    send<moxproto::m_copy_quit_tos>();
+}
+
+void BossController::m_copy_progress_tos() {
+    send<moxproto::m_copy_progress_tos>();
+}
+
+void BossController::m_copy_sweep_tos(int actionType, int64_t mapId, int rewardType) {
+    moxproto::m_copy_sweep_tos request;
+    request.set_action_type(actionType);
+    request.set_map_id(mapId);
+    request.set_reward_type(rewardType);
+    send(request);
+}
+
+void BossController::m_copy_buy_tos(int64_t mapId) {
+    moxproto::m_copy_buy_tos request;
+    request.set_map_id(mapId);
+    send(request);
+}
+
+void BossController::m_copy_reward_tos(int rewardType) {
+    moxproto::m_copy_reward_tos request;
+    request.set_reward_type(rewardType);
+    send(request);
+}
+
+void BossController::requestFb() {
+    const int64_t mapId = gameGlobal().map.mapId;
+    const InstanceHooks& hooks = instanceHooks();
+    if (mapId == CROSS_ESCORT_MAP_ID) return callHook(hooks.m_cross_server_quit_tos, mapId);
+    if (mapId == TOWER_DEFENCE_MAP_ID) return m_copy_quit_tos();
+
+    switch (BossModel::getInstance().getCurBossStyle()) {
+        case BossStyle::MI_JING_SHI_LIAN_BOSS: callHook(hooks.m_race_quit_tos); break;
+        case BossStyle::TD_BOSS_FB:
+        case BossStyle::dialyBoss:
+        case BossStyle::personalBoss: m_copy_quit_tos(); break;
+        case BossStyle::heroBoss: send<moxproto::m_exam_quit_tos>(); break;
+        case BossStyle::daBaoBoss: leaveTreasureMap(); break;
+        case BossStyle::crossServer: callHook(hooks.m_cross_server_quit_tos, mapId); break;
+        case BossStyle::crossServerBossCopy: callHook(hooks.sendQuitMap); break;
+        default: send<moxproto::m_world_boss_fb_quit_tos>();
+    }
+    closePanel(EventType::OPEN_CLOSE_BOSS_VIEW);
+}
+
+bool BossController::showBossView(BossStyle style) {
+    if (infoView_.isOpen()) return false;
+    infoView_.open({.options = BossViewOptions{style}});
+    return true;
+}
+
+void BossController::changMapEntryFunc() {
+    const int64_t mapId = gameGlobal().map.mapId;
+    quitCountdown_.stop();
+    removeBossViewElement();
+    if (resetsMainUI(mapId)) dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
+    if (mapId == MAIN_CITY_MAP_ID) return arriveInMainCity();
+
+    closePanel(EventType::OPEN_CLOSE_ACTIVITY_BOX);
+    if (isOneOf(mapId, {SECRET_REALM_MAP_ID, BATTLE_OF_HONOR_MAP_ID})) {
+        BossModel::getInstance().setCurBossStyle(BossStyle::MI_JING_SHI_LIAN_BOSS);
+        closePanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW);
+    }
+    if (mapId == TOWER_DEFENCE_MAP_ID) BossModel::getInstance().setCurBossStyle(BossStyle::TD_BOSS_FB);
+}
+
+void BossController::arriveInMainCity() {
+    if (BossModel::getInstance().getHaveActivityBox()) openActivityBoxSoon();
+    closePanel(EventType::OPEN_CLOSE_HALL_FAME_INFO_VIEW);
+    closePanel(EventType::OPEN_CLOSE_COUNT_DOWN_TIME);
+}
+
+void BossController::m_copy_finish_toc(const moxproto::m_copy_finish_toc& reply) {
+    if (!Helper::errorHandler(reply)) return;
+    if (gameconfig::hongbao_dabao_map().contains(gameGlobal().map.mapId)) copyFinishAlert(RED_ENVELOPE_QUIT_SECONDS);
+    if (reply.has_secs()) dispatchEvent<EventType::RECV_M_COPY_FINISH_TOC>({reply.secs()});
+}
+
+void BossController::copyFinishAlert(int64_t seconds) {
+    quitTime_ = gameGlobal().serverTime + seconds;
+    if (quitCountdown_.running()) return;
+    announceQuit(seconds);
+    quitCountdown_ = every(1, &BossController::tickQuitCountdown);
+}
+
+void BossController::tickQuitCountdown() {
+    if (const int64_t left = quitTime_ - gameGlobal().serverTime; left > 0) return announceQuit(left);
+    quitCountdown_.stop();
+    m_copy_quit_tos();
+}
