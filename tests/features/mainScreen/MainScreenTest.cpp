@@ -110,6 +110,17 @@ TEST_F(MainScreen, TheMenuTakesTheSkillBarsPlaceAndTheHiddenStateOutlastsARebuil
     EXPECT_EQ(screen().getUIState(), MAINUI_STATE_NORMAL);
 }
 
+TEST_F(MainScreen, ThePartsStickToTheirEdgesWhenTheWindowChanges) {
+    for (const int width : {1600, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        advance(0.3);
+        const Rect head = part("head").getWorldBox(), skills = part("skillBar").getWorldBox();
+        EXPECT_NEAR(head.y + head.height, 720, 0.5) << width;
+        EXPECT_NEAR(skills.x + skills.width, width, 0.5) << width;
+        EXPECT_GT(part("expBar").getWorldBox().width, width * 0.85) << width;
+    }
+}
+
 TEST_F(MainScreen, TheTrackerLeavesForInstancesAndEscortsAndComesBackInTheField) {
     mainUIParts().questTracker = Node::make<FakeTracker>;
     rebuildScreen();

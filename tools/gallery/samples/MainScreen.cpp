@@ -19,12 +19,17 @@ namespace {
 
 constexpr int64_t BOSS_WITH_TIP = 10130009, FIELD_MAP = 100003, STRANGER_ID = 900002;
 
+void letBarsFill(LocalWorld&) {
+    LocalWorld::advance(1);
+}
+
 void addBuffs(LocalWorld& world) {
     for (const int64_t id : {1001, 1003, 1004}) world.domain<devserver::Buffs>().add(world.player(), id);
 }
 
 /// What the welfare hall and the VIP and recharge features would add to the head.
-void addOffers(LocalWorld&) {
+void addOffers(LocalWorld& world) {
+    letBarsFill(world);
     mainUIHooks().dueRechargePack = [] { return RechargePack::First; };
     mainUIHooks().get7DayServerData = [] { return SevenDayRecord{.reward_status = {2, 2, 0}}; };
     ServiceContactHook::getInstance().getFrechangeInfo = [] { return ServiceContacts{"800820", "52013140"}; };
@@ -74,9 +79,9 @@ void showBottomBar(LocalWorld&) {
 
 const Samples samples{
     {.name = "MainUIView", .prepare = addBuffs, .then = addOffers},
-    {.name = "MainUIView.beginner", .role = {.veteran = false}},
+    {.name = "MainUIView.beginner", .role = {.veteran = false}, .then = letBarsFill},
     {.name = "MainUIView.menu", .then = [](LocalWorld& world) { world.tap("menuArrow"); }},
-    {.name = "MainUIView1", .prepare = reenterAsReviewer},
+    {.name = "MainUIView1", .prepare = reenterAsReviewer, .then = letBarsFill},
     {.name = "MainUIFuncView", .prepare = showBottomBar},
     {.name = "MainUIElementHeadView", .map = FIELD_MAP, .prepare = lockBoss},
     {.name = "MainUIElementHeadView.player",
