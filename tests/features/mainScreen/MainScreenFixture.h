@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         enterWorld();
         leaveServer();
-        advance(0.5);
+        advance(3);  // some features ask for their state a little after the entry
         requests();
     }
 
