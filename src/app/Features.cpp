@@ -53,6 +53,7 @@ void listFeatures() {
         // Chat
 
         // Main screen
+        FEATURE(IconController),
         FEATURE(SkillBarController),
         FEATURE(MainUIController),
 

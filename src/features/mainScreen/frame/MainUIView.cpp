@@ -1,12 +1,12 @@
 #include "features/mainScreen/frame/MainUIView.h"
 
 #include "config/derived/Bosses.h"
-#include "config/derived/Icons.h"
 #include "engine/Action.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/frame/MainUIFuncRightView.h"
 #include "features/mainScreen/frame/MainuiQQInfoView.h"
+#include "features/mainScreen/icons/IconFloor.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/MapRules.h"
@@ -122,11 +122,10 @@ bool MainUIView::isTrackerWanted() const {
 }
 
 int MainUIView::getArrowOffset(bool folded) {
-    const auto& model = MainUIModel::getInstance();
-    const auto icons = std::ssize(model.getRightTopConfigByFloor2(folded ? FOLDED_ARROW_FLOOR : ARROW_FLOOR));
-    if (folded) return static_cast<int>(icons) + MINI_MAP_COLUMNS;
-    const auto* specialBoss = gameconfig::activityIconsByKey().find("speboss");
-    return static_cast<int>(icons) + (specialBoss && myRole().level() >= specialBoss->openlv().value_or(1));
+    const int floor = folded ? FOLDED_ARROW_FLOOR : ARROW_FLOOR;
+    const int icons =
+        std::min<int>(MainUIModel::getInstance().getRightTopConfigByFloor2(floor).size(), IconFloor::capacityOf(floor));
+    return icons + (folded ? MINI_MAP_COLUMNS : IconFloor::isHaveSpeBoss());
 }
 
 Vec2 MainUIView::arrowPosition(bool folded) const {

@@ -11,7 +11,7 @@
 
 class Node;
 
-/// What the activity area and the notice button ask of other features, which fill these in their `init`. Call them
+/// What the activity area, the pushes and the notice ask of other features, which fill these in their `init`. Call them
 /// through `callHook`.
 struct IconHooks : Singleton<IconHooks> {
     /// The area has come on the screen: the time to fetch what an icon's rule needs.
@@ -21,6 +21,8 @@ struct IconHooks : Singleton<IconHooks> {
     std::function<bool()> getIsTreasureHunterMap;
     /// When the monthly card ends, in server seconds.
     std::function<int64_t()> getYueKaTime;
+    /// The answers of `SkillBarHooks` about the god of war have changed.
+    Signal<> godOfWarInfo;
 
     // The quest guidance.
     std::function<void(const std::string& view, Node& node, const std::string& tag)> setGuideObject;

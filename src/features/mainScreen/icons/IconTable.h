@@ -1,0 +1,6 @@
+#pragma once
+
+struct MainUIConfig;
+
+/// Enters every activity icon and left button. What only a feature knows, the entries ask of ActivityIcons.
+void fillIconTable(MainUIConfig& config);

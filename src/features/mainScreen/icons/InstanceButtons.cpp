@@ -1,0 +1,113 @@
+#include "features/mainScreen/icons/InstanceButtons.h"
+
+#include "base/Containers.h"
+#include "config/WorldConstants.h"
+#include "features/mainScreen/icons/IconHooks.h"
+#include "features/mainScreen/icons/LeaveRules.h"
+#include "features/mainScreen/skillBar/SkillBarEvents.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/MapRules.h"
+#include "runtime/state/GameGlobal.h"
+#include "tables/mapServerVO.h"
+#include "ui/controls/Buttons.h"
+#include "ui/notices/GuideTip.h"
+#include "ui/windows/AlertView.h"
+
+namespace {
+
+constexpr int64_t NEW_FB_ID = 100001, QUIZ_MAP = 300001, BLOCKADE_MAP = 52103, SAFE_HOUSE = 400020;
+constexpr int64_t NO_RETURN_MAP = 66001;
+constexpr int64_t PK_MODE_NOT_FORCED = -1;
+constexpr float SLOT_WIDTH = 72, BUTTON_HEIGHT = 62;
+constexpr int GUIDE_Z = 100;
+
+int64_t currentMap() {
+    return gameGlobal().map.mapId;
+}
+
+bool wantsTeamButton() {
+    const int64_t map = currentMap();
+    if (isOneOf(map, {QUIZ_MAP, 900001, 400022}) || callHook(iconHooks().getIsTreasureHunterMap)) return false;
+    const auto row = gameconfig::mapServerVO().find(map);
+    if (row && isOneOf(row->force_pk_mode(), {PK_MODE_NOT_FORCED, PK_MODE_TEAM})) return true;
+    if (row && row->is_copy() == MAP_KIND_SHARED_INSTANCE && map != NO_RETURN_MAP) return myRole().team_id() > 0;
+    return isOneOf(map, {SAFE_HOUSE, 400021});
+}
+
+const char* leaveText() {
+    switch (currentMap()) {
+        case BLOCKADE_MAP: return "阻击任务进行中，退出副本将损失大量经验，确定离开？";
+        case NO_RETURN_MAP: return "是否退出当前活动地图？活动开始后将不能再次进入！";
+        case 660001: return "你确定要离开副本么?(中途离开视为挑战失败，无法获得奖励)";
+        case 400021:
+        case 400022:
+        case 400024: return "确定是否回到安全屋？";
+        default: return "你确定要离开副本么?";
+    }
+}
+
+}  // namespace
+
+bool InstanceButtons::isInSelfFuben() {
+    const int64_t map = currentMap();
+    return (map >= 510001 && map <= 510010) || (map >= 850001 && map <= 850008) || map == 400023 ||
+           GameUtil::isInPlotFBMap(map) || GameUtil::isKuaFuMap();
+}
+
+void InstanceButtons::build() {
+    slots_ = add();
+    listen<EventType::CHANGED_MAP>([this] {
+        ui::removeSelf(guideAni_);
+        ui::removeSelf(leaveAlertView_);
+    });
+}
+
+void InstanceButtons::rebuild(bool inInstance) {
+    slots_->removeAllChildren();
+    if (!inInstance) return;
+
+    const bool leaveFirst = currentMap() == BLOCKADE_MAP;
+    if (leaveFirst) addLeaveButton();
+    if (wantsTeamButton()) addTeamButton();
+    if (!leaveFirst) addLeaveButton();
+    if (!isInSelfFuben()) {
+        auto arrow = ui::newCustomButton("#mainui/mainui_arrowup.png", showIcons_);
+        arrow->setRotation(180);
+        addToNextSlot("showIconsBtn", std::move(arrow));
+    }
+    if (guideAni_) guideAni_->setPosition(leaveBtn_->getPosition());
+    dispatchEvent<EventType::SHOW_GUAJI_BUTTON>({.isShow = !GameUtil::isInPlotFBMap(currentMap())});
+}
+
+void InstanceButtons::addToNextSlot(std::string name, std::unique_ptr<Node> button) {
+    button->setName(std::move(name));
+    button->setScale(std::min(1.f, BUTTON_HEIGHT / button->getHeight()));
+    ui::addChild(*slots_, std::move(button), {-SLOT_WIDTH * slots_->getChildrenCount(), 0});
+}
+
+void InstanceButtons::addTeamButton() {
+    addToNextSlot("teamButton",
+                  ui::newCustomButton("#mainui/mainui_team.png", [] { openPanel(EventType::OPEN_CLOSE_TEAM_VIEW); }));
+}
+
+void InstanceButtons::addLeaveButton() {
+    auto button = ui::newCustomButton("#common/leave.png", [this] { askToLeave(); });
+    button->setVisibleEnable(!isOneOf(currentMap(), {SAFE_HOUSE, NEW_FB_ID}));
+    leaveBtn_ = *button;
+    addToNextSlot("leaveBtn", std::move(button));
+}
+
+void InstanceButtons::askToLeave() {
+    if (currentMap() == MAIN_CITY_MAP_ID) return;
+    const auto leave = guard([this] {
+        LeaveRules::leaveCurrentMap();
+        ui::removeSelf(guideAni_);
+    });
+    leaveAlertView_ = ui::createAlertView({.desc = leaveText(), .btns = {{}, {.action = leave}}, .alertTag = "sureBtn"});
+}
+
+void InstanceButtons::showLeaveGuide() {
+    if (guideAni_ || !leaveBtn_ || !leaveBtn_->isVisible()) return;
+    guideAni_ = ui::addChild(*this, ui::newGuideTip({.dir = 1, .say = "点击离开"}), leaveBtn_->getPosition(),
+                             anchor::CENTER, GUIDE_Z);
+}

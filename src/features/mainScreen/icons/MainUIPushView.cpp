@@ -1,0 +1,149 @@
+#include "config/WorldConstants.h"
+#include "engine/Action.h"
+#include "features/mainScreen/MainUIController.h"
+#include "features/mainScreen/MainUIFrame.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/icons/IconHooks.h"
+#include "features/mainScreen/icons/PushViews.h"
+#include "features/mainScreen/skillBar/SkillBarHooks.h"
+#include "game/util/ContestMaps.h"
+#include "runtime/screen/LayerManager.h"
+#include "ui/controls/Buttons.h"
+#include "ui/notices/GuideTip.h"
+#include "ui/notices/NotifyOnScreen.h"
+
+namespace {
+
+constexpr float SLOT = 64, BOB_HEIGHT = 10, BOB_SECONDS = 1.5f;
+constexpr int64_t MAP_WITHOUT_PUSHES = 400023;
+constexpr int FLIGHT_Z = 100, BAG_TIP_Z = 10;
+
+const char* getGodIconPath() {
+    const auto state = callHook(skillBarHooks().getGodOfWarState);
+    const bool canMerge = callHook(skillBarHooks().getIsOpenHeTi);
+    if (canMerge && state == GodOfWarState::Summoned) return "#mainui/push_heti.png";
+    if (state == (canMerge ? GodOfWarState::Merged : GodOfWarState::Resting)) return "#mainui/push_call.png";
+    return "#mainui/push_rest.png";
+}
+
+/// Null for a type that is never shown.
+const char* pictureOf(int type) {
+    switch (type) {
+        case PUSH_TYPE_MAIL: return "#common/push_letter.png";
+        case PUSH_TYPE_GODWAR_FIELD: return "#common/push_zhushenzhanchang.png";
+        case PUSH_TYPE_SKY_REDPACKET: return "#common/push_tianjianghongbao.png";
+        case PUSH_TYPE_BAG_FULL: return "#common/push_beibaobuzu.png";
+        case PUSH_TYPE_EXP_BEAD: return "#common/push_jingyanzhu.png";
+        case PUSH_TYPE_TEAM_SUMMON: return "#common/push_teamZhaoHuan.png";
+        case PUSH_TYPE_FAMILY_SUMMON: return "#common/push_familyZhaoHuan.png";
+        case PUSH_TYPE_COMPOSE: return "#mainui/push_hc.png";
+        case PUSH_TYPE_GOD_OF_WAR: return getGodIconPath();
+        case PUSH_TYPE_REBATE: return "#mainui/push_fanli.png";
+        default: return nullptr;
+    }
+}
+
+std::vector<int> typesToShow() {
+    std::vector<int> types;
+    if (MainUIModel::isKuaFuMap() || gameGlobal().map.mapId == MAP_WITHOUT_PUSHES) return types;
+    for (const auto& push : MainUIModel::getInstance().getPushList()) {
+        if (pictureOf(push.type)) types.push_back(push.type);
+    }
+    return types;
+}
+
+}  // namespace
+
+MainUIPushView::MainUIPushView() : BaseLayer({.size = {4 * SLOT, SLOT}}) {}
+
+void MainUIPushView::build() {
+    iconLayer_ = add();
+    updateView();
+    listenAny({EventType::CHANGED_MAP, EventType::UPDATE_MAINUI_PUSH_VIEW}, &MainUIPushView::updateView);
+    watch(iconHooks().godOfWarInfo, &MainUIPushView::updateGodIcon);
+}
+
+void MainUIPushView::updateView() {
+    const std::vector<int> types = typesToShow();
+    std::erase_if(icons_, [&types](const auto& icon) {
+        if (contains(types, icon.first)) return false;
+        icon.second->getParent()->removeFromParent();
+        return true;
+    });
+    for (int index = 0; const int type : types) {
+        UIButton* icon = iconOf(type);
+        if (!icon) icon = &createIcon(type);
+        icon->getParent()->setPosition(SLOT / 2 + SLOT * index++, SLOT / 2);
+    }
+    onMapChangedHandler();
+    updateGodIcon();
+}
+
+UIButton& MainUIPushView::createIcon(int type) {
+    auto& icon = iconLayer_->add().addChild(ui::newCustomButton(pictureOf(type), [this, type] { click(type); }));
+    icon.setName("push" + std::to_string(type));
+    icon.runAction(act::repeatForever(
+        act::sequence(act::moveBy(BOB_SECONDS, {0, BOB_HEIGHT}), act::moveBy(BOB_SECONDS, {0, -BOB_HEIGHT}))));
+    if (type == PUSH_TYPE_BAG_FULL) {
+        ui::addChild(icon, ui::newGuideTip({.dir = 5, .noBigLight = true}), icon.getCenter() + Vec2(0, 4),
+                     anchor::CENTER, BAG_TIP_Z);
+    }
+    if (type == PUSH_TYPE_GODWAR_FIELD) isShowEff_ = true;
+    icons_[type] = icon;
+    return icon;
+}
+
+UIButton* MainUIPushView::iconOf(int type) const {
+    return valueOr(icons_, type).get();
+}
+
+void MainUIPushView::click(int type) {
+    const auto& pushes = MainUIModel::getInstance().getPushList();
+    const auto* push = findIf(pushes, [type](const MainUIPush& listed) { return listed.type == type; });
+    if (!push || !push->callback) return;
+    if (type == PUSH_TYPE_GOD_OF_WAR) {
+        const int64_t now = gameGlobal().serverTime;
+        if (lastGodClick_ && now - *lastGodClick_ <= 1) return NotifyOnScreen::add("操作太频繁了，请稍候!");
+        lastGodClick_ = now;
+    }
+    // A copy, since the callback may remove its push.
+    const auto callback = push->callback;
+    callback();
+}
+
+void MainUIPushView::onMapChangedHandler() {
+    iconLayer_->setVisible(!GameUtil::inKuaFu1V1Map());
+    if (gameGlobal().map.mapId == MAIN_CITY_MAP_ID && std::exchange(isShowEff_, false))
+        showAnimationDelay(PUSH_TYPE_GODWAR_FIELD);
+}
+
+void MainUIPushView::showAnimationDelay(int type) {
+    UIButton* icon = iconOf(type);
+    if (!icon) return;
+    icon->setVisibleEnable(false);
+    icon->runAfter(1, [this, type] { showAnimation(type); });
+}
+
+/// The push flies in from the icon of the activity that it comes from.
+void MainUIPushView::showAnimation(int type) {
+    const Handle<UIButton> icon = icons_.at(type);
+    auto* screen = MainUIController::getMainUIView();
+    const ScreenButton source = screen ? screen->getActivityViewBtnByKey("domiante") : ScreenButton();
+    if (!source) return icon->setVisibleEnable(true);
+
+    Node& layer = LayerManager::topLayer();
+    const Vec2 start = layer.convertToNodeSpace(source.position) - Vec2(40, 0);
+    const Vec2 end = layer.convertToNodeSpace(ScreenButton(icon.get()).position);
+    auto& flyer = ui::addChild(layer, ui::newSpr(pictureOf(type)), start, anchor::CENTER, FLIGHT_Z);
+    flyer.setOpacity(0);
+    flyer.runAction(act::sequence(
+        act::parallel(act::fadeIn(0.2f), act::bezierTo(1.8f, {end.x - 100, start.y}, {start.x, end.y + 50}, end)),
+        act::call([icon] {
+            if (icon) icon->setVisibleEnable(true);
+        }),
+        act::removeSelf()));
+}
+
+void MainUIPushView::updateGodIcon() {
+    if (UIButton* icon = iconOf(PUSH_TYPE_GOD_OF_WAR)) icon->changeBtnImg({getGodIconPath()});
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/windows/BaseLayer.h"
+
+/// The corner of the screen that names the map, says whether it is safe and opens the map panel.
+class MiniMapButton : public BaseLayer {
+public:
+    void updateForNotifySafeArea(bool inSafeArea);
+    void createGuideTip();
+
+protected:
+    void build() override;
+
+private:
+    void showMap();
+    void click();
+
+    Handle<Node> guideTip_;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+
+#include "ui/windows/BaseLayer.h"
+
+class UIButton;
+struct LeftIconChange;
+struct LeftIconEntry;
+
+/// The strip above the chat box: one bobbing icon for each push of the model.
+class MainUIPushView : public BaseLayer {
+public:
+    MainUIPushView();
+
+protected:
+    void build() override;
+
+private:
+    void updateView();
+    UIButton& createIcon(int type);
+    UIButton* iconOf(int type) const;
+    void click(int type);
+    void onMapChangedHandler();
+    void showAnimationDelay(int type);
+    void showAnimation(int type);
+    void updateGodIcon();
+
+    Handle<Node> iconLayer_;
+    std::map<int, Handle<UIButton>> icons_;  ///< by push type; each bobs inside a slot of its own
+    bool isShowEff_ = false;                 ///< a fly-in is owed for the next arrival in the main city
+    std::optional<int64_t> lastGodClick_;
+};
+
+/// The buttons beside the quest tracker: the left entries of the icon table whose switch is on.
+class MainUIActPushView : public BaseLayer {
+public:
+    MainUIActPushView();
+
+protected:
+    void build() override;
+
+private:
+    void updateView();
+    void addButton(const LeftIconEntry& entry, int index);
+    void updateNotice(const LeftIconEntry& entry);
+
+    std::vector<const LeftIconEntry*> shown_;
+};

@@ -1,0 +1,255 @@
+#include "features/mainScreen/icons/ActivityIcons.h"
+
+#include "config/WorldConstants.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/icons/IconEvents.h"
+#include "features/mainScreen/icons/IconHooks.h"
+#include "features/mainScreen/icons/LeaveRules.h"
+#include "game/role/RoleModel.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/WorldTest.h"
+#include "ui/basics/RedPoint.h"
+
+namespace {
+
+using namespace ActIconConstant;
+
+class Icons : public WorldTest {
+protected:
+    /// The first node of that name that can be seen.
+    static Node* shown(std::string_view name) {
+        return LayerManager::createLayers().findNode([name](Node& node) {
+            return node.getName() == name && node.isShown();
+        });
+    }
+    static Vec2 centreOf(std::string_view name) { return shown(name) ? shown(name)->getWorldBox().center() : Vec2(); }
+    static bool glows(std::string_view key) { return shown(key) && shown(key)->getChildByName("shop_roll"); }
+    static bool hasDot(std::string_view key) { return shown(key) && ui::hasRedPoint(*shown(key)); }
+
+    void switchOn(const std::vector<int64_t>& ids) {
+        moxproto::m_icon_list_toc list;
+        for (const int64_t id : ids) list.add_icon_list(id);
+        deliver(list);
+    }
+    std::vector<OpenCloseRequest>& openings(EventType panel) {
+        auto& heard = openings_[panel];
+        listenPanel(this, panel, [&heard](const OpenCloseRequest& request) { heard.push_back(request); });
+        return heard;
+    }
+
+private:
+    std::map<EventType, std::vector<OpenCloseRequest>> openings_;
+};
+
+TEST_F(Icons, FollowTheServersSwitchesOnEveryFloorAndCloseUp) {
+    switchOn({MEI_RI_CHONG_ZHI, RANKMART, JINJIERI, ICON_ZHANLING, ICON_GIFTFASHION});
+    EXPECT_EQ(centreOf("domiante"), Vec2(1100, 685));
+    EXPECT_EQ(centreOf("speboss"), Vec2(1208, 588));
+    EXPECT_EQ(centreOf("jinjieri"), Vec2(1214, 459));
+    EXPECT_EQ(centreOf("fashion_mission").y - centreOf("zhanling").y, 68);
+    const Vec2 freedPlace = centreOf("dailyrecharge");
+
+    switchOn({RANKMART});
+    for (const char* key : {"dailyrecharge", "jinjieri", "zhanling"}) EXPECT_FALSE(shown(key)) << key;
+    EXPECT_EQ(centreOf("rankmatch"), freedPlace);
+}
+
+TEST_F(Icons, OpenWithTheLevel) {
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_level(90); });
+    EXPECT_EQ(centreOf("shop"), Vec2(1245, 620));
+    EXPECT_FALSE(shown("domiante"));
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_level(100); });
+    EXPECT_EQ(centreOf("shop"), Vec2(1100, 620));
+    EXPECT_TRUE(shown("domiante"));
+}
+
+TEST_F(Icons, ATapOpensThePanelWithItsOptionsAndEndsTheGlowForGood) {
+    const auto& sales = openings(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW);
+    switchOn({ICON_JIERIFASHIONSELL2});
+    EXPECT_TRUE(glows("jierifashionsell2"));
+    tap("jierifashionsell2");
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales[0].type, 2);
+    EXPECT_EQ(sales[0].iconid, ICON_JIERIFASHIONSELL2);
+    switchOn({});
+    switchOn({ICON_JIERIFASHIONSELL2});
+    EXPECT_FALSE(glows("jierifashionsell2"));
+
+    ActivityIcons::add("activity", {.glow = [] { return true; }});
+    ActivityIcons::refresh({"activity"});
+    tap("activity");
+    EXPECT_TRUE(glows("activity"));
+}
+
+TEST_F(Icons, AFeaturesRuleGivesGateDotAndCountDown) {
+    switchOn({MERGE_SERVER_ACTIVITY});
+    EXPECT_FALSE(shown("hefuhuodong"));
+
+    bool dot = true;
+    int64_t end = gameGlobal().serverTime + 3;
+    ActivityIcons::add("hefuhuodong",
+                       {.gate = [] { return true; }, .redDot = [&] { return dot; }, .endTime = [&] { return end; }});
+    ActivityIcons::refresh({"hefuhuodong"});
+    EXPECT_TRUE(hasDot("hefuhuodong"));
+    EXPECT_EQ(textOf("countDown"), "000003");
+
+    end += 101 * 3600;
+    advance(4.5);
+    EXPECT_THAT(textOf("countDown"), testing::StartsWith("10059"));
+
+    dot = false;
+    end = gameGlobal().serverTime + 1;
+    ActivityIcons::refresh({"hefuhuodong"});
+    advance(2.5);
+    EXPECT_FALSE(hasDot("hefuhuodong"));
+    EXPECT_FALSE(shown("countDown"));
+}
+
+TEST_F(Icons, TheFirstRequestIsSentOncePerRun) {
+    int requests = 0;
+    ActivityIcons::add("themeActivity1", {.firstRequest = [&requests] { ++requests; }});
+    for (int round = 0; round < 2; ++round) {
+        switchOn({THEME_ICON_ZHUSHEN});
+        EXPECT_EQ(requests, round);
+        advance(2.1);
+        switchOn({});
+    }
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(Icons, TheRewardHallListsItsOpenChildrenExceptOnAReviewServer) {
+    const auto& hall = openings(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
+    ActivityIcons::add("caishen", {.redDot = [] { return true; }});
+    tap("rewardsquare");
+    advance(0.3);
+    EXPECT_TRUE(hasDot("caishen"));
+    EXPECT_FALSE(shown("24guaji") || shown("scanQRCode"));
+    tap("rewardsquare2");
+    EXPECT_EQ(hall.size(), 1u);
+
+    dataGlobal().createRole_type = 1;
+    switchOn({});
+    EXPECT_FALSE(shown("shop"));
+    tap("rewardsquare");
+    EXPECT_EQ(hall.size(), 2u);
+}
+
+TEST_F(Icons, WithEverySwitchOnAllStayClearOfTheHeadAndCanBeReached) {
+    std::vector<int64_t> all;
+    for (int64_t id = 1; id <= CDKEY; ++id) all.push_back(id);
+    switchOn(all);
+    advance(0.3);
+    for (const char* name : {"more1", "more3", "more4", "foldArrow"}) EXPECT_GT(centreOf(name).x, 400) << name;
+
+    const auto& events = openings(EventType::OPEN_CLOSE_BX_ACT_VIEW);
+    tap("more1");
+    advance(0.3);
+    tap("bxactivity");
+    EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(Icons, FoldingKeepsOnlyTheMarkedOnesAndRefusesAGuide) {
+    tap("foldArrow");
+    advance(0.3);
+    EXPECT_FALSE(shown("domiante"));
+    EXPECT_EQ(centreOf("quanminkuafu"), Vec2(1100, 685));
+    dispatchEvent<EventType::SHOW_MAINUI_ACTIVITY_GUIDE>({.key = "domiante"});
+    EXPECT_FALSE(shows("点击打开界面"));
+
+    tap("foldArrow");
+    advance(0.3);
+    dispatchEvent<EventType::SHOW_MAINUI_ACTIVITY_GUIDE>({.key = "domiante", .isNeedBg = true});
+    EXPECT_TRUE(shows("点击打开界面") && shown("blackBg"));
+    tap("domiante");
+    EXPECT_FALSE(shows("点击打开界面") || shown("blackBg"));
+}
+
+TEST_F(Icons, TheMonthCardReminderComesInItsLastThreeDays) {
+    dataGlobal().month_vip = true;
+    int64_t secondsLeft = 3 * 86400;
+    iconHooks().getYueKaTime = [&] { return gameGlobal().serverTime + secondsLeft; };
+    ActivityIcons::refresh({"yueka"});
+    EXPECT_FALSE(shows("月卡即将到期"));
+    --secondsLeft;
+    ActivityIcons::refresh({"yueka"});
+    EXPECT_TRUE(shows("月卡即将到期"));
+}
+
+TEST_F(Icons, TheMiniMapOpensTheMapExceptInAStory) {
+    const auto& maps = openings(EventType::OPEN_CLOSE_MAP_PANEL);
+    world().goTo(100004);
+    tap("smallMapBtn");
+    EXPECT_TRUE(shows("当前为剧情副本，不可打开地图！"));
+    EXPECT_TRUE(maps.empty());
+
+    world().goTo(MAIN_CITY_MAP_ID);
+    EXPECT_EQ(textOf("mapname"), "霜原城");
+    tap("smallMapBtn");
+    EXPECT_FALSE(maps.empty());
+}
+
+TEST_F(Icons, InstanceButtonsTakeTheIconsPlace) {
+    world().goTo(640001);
+    switchOn({LEI_JI_LIAN_CHONG});
+    EXPECT_FALSE(shown("domiante") || shown("leijilianchong"));
+    tap("showIconsBtn");
+    EXPECT_TRUE(shown("domiante"));
+    EXPECT_FALSE(shown("leaveBtn"));
+    dispatchEvent<EventType::SHOW_GUIDE_TIP_LEAVE>();
+    EXPECT_TRUE(shown("leaveBtn") && shows("点击离开"));
+
+    world().goTo(510005);
+    EXPECT_FALSE(shown("showIconsBtn") || shows("点击离开"));
+    world().goTo(400020);
+    EXPECT_TRUE(shown("teamButton"));
+    EXPECT_FALSE(shown("leaveBtn"));
+}
+
+TEST_F(Icons, LeavingFollowsTheFirstRuleThatApplies) {
+    int fallbacks = 0;
+    LeaveRules::add(LeaveRank::AnyOther, {.leave = [&fallbacks] { ++fallbacks; }});
+    world().goTo(640001);
+    tap("leaveBtn");
+    tap("cancel");
+    tap("leaveBtn");
+    EXPECT_TRUE(shows("你确定要离开副本么?"));
+    tap("confirm");
+    EXPECT_EQ(fallbacks, 1);
+
+    world().goTo(210002);
+    tap("leaveBtn");
+    tap("confirm");
+    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; }));
+    EXPECT_EQ(fallbacks, 1);
+}
+
+TEST_F(Icons, PushesCloseUpAndTheWarPetRefusesHastyTaps) {
+    auto& model = MainUIModel::getInstance();
+    int summons = 0;
+    model.addPush({PUSH_TYPE_MAIL, [&model] { model.removePush(PUSH_TYPE_MAIL); }});
+    model.removePush(PUSH_TYPE_GOD_OF_WAR);
+    model.addPush({PUSH_TYPE_GOD_OF_WAR, [&summons] { ++summons; }});
+    model.addPush({PUSH_TYPE_BAG_FULL, [] {}});
+    const float mailPlace = centreOf("push1").x;
+    tap("push1");
+    EXPECT_EQ(centreOf("push4").x, mailPlace);
+
+    tap("push17");
+    tap("push17");
+    EXPECT_EQ(summons, 1);
+    EXPECT_THAT(toasts(), testing::Contains("操作太频繁了，请稍候!"));
+
+    world().goTo(400023);
+    EXPECT_FALSE(shown("push4"));
+    model.addPush({PUSH_TYPE_GODWAR_FIELD, [] {}});
+    world().goTo(MAIN_CITY_MAP_ID);
+    EXPECT_TRUE(shown("push4"));
+    EXPECT_FALSE(shown("push2"));  // still flying in
+    advance(3);
+    EXPECT_TRUE(shown("push2"));
+}
+
+}  // namespace

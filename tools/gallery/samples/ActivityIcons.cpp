@@ -1,0 +1,56 @@
+#include "features/mainScreen/icons/ActivityIcons.h"
+
+#include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/icons/IconEvents.h"
+#include "features/mainScreen/icons/IconHooks.h"
+#include "gallery/Samples.h"
+#include "runtime/state/GameGlobal.h"
+
+namespace gallery {
+namespace {
+
+constexpr int64_t QUIZ = 37, AN_INSTANCE = 640001;
+
+/// Every switch on, with the dots, count-downs, pushes and notice that the features would bring.
+void switchEverythingOn(LocalWorld& world) {
+    const int64_t end = gameGlobal().serverTime + 30000;
+    for (const char* key : {"activity", "baozang", "yueka", "caishen", "rewardsquare", "fashion_mission", "cloud"})
+        ActivityIcons::add(key, {.redDot = [] { return true; }});
+    for (const char* key : {"kaifuhuodong", "qingdianhuodong", "competition", "xianshiqianggou"})
+        ActivityIcons::add(key, {.endTime = [end] { return end; }});
+    for (const int type : {PUSH_TYPE_MAIL, PUSH_TYPE_EXP_BEAD, PUSH_TYPE_COMPOSE, PUSH_TYPE_BAG_FULL})
+        MainUIModel::getInstance().addPush({type, [] {}});
+    iconHooks().getActNoticeShowId = [] { return QUIZ; };
+    dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
+
+    moxproto::m_icon_list_toc list;
+    for (int64_t id = 1; id <= ActIconConstant::CDKEY; ++id) list.add_icon_list(id);
+    world.push(list);
+    world.settle();
+}
+
+const Samples samples{
+    {.name = "MainUIView.allIcons", .prepare = switchEverythingOn},
+    {.name = "MainUIView.foldedIcons", .then = [](LocalWorld& world) { world.tap("foldArrow"); }},
+    {.name = "MainUIView.iconGuide",
+     .then =
+         [](LocalWorld&) {
+             dispatchEvent<EventType::SHOW_MAINUI_ACTIVITY_GUIDE>({.key = "activity", .isNeedBg = true});
+         }},
+    {.name = "MainUIView.activityNotice",
+     .prepare =
+         [](LocalWorld&) {
+             iconHooks().getActNoticeShowId = [] { return QUIZ; };
+             iconHooks().isGuideDue = [](int64_t) { return true; };
+             dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
+         }},
+    {.name = "MainUIView.leaveGuide",
+     .map = AN_INSTANCE,
+     .then = [](LocalWorld&) { dispatchEvent<EventType::SHOW_GUIDE_TIP_LEAVE>(); }},
+    {.name = "FloatingWindow.moreIcons",
+     .prepare = switchEverythingOn,
+     .open = [](LocalWorld& world) { world.tap("more1"); }},
+};
+
+}  // namespace
+}  // namespace gallery
