@@ -1,6 +1,7 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 
 #include "config/WorldConstants.h"
+#include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/mainScreen/icons/IconHooks.h"
@@ -11,6 +12,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
+#include "tables/activity.h"
 #include "ui/basics/RedPoint.h"
 
 namespace {
@@ -250,6 +252,39 @@ TEST_F(Icons, PushesCloseUpAndTheWarPetRefusesHastyTaps) {
     EXPECT_FALSE(shown("push2"));  // still flying in
     advance(3);
     EXPECT_TRUE(shown("push2"));
+}
+
+TEST_F(Icons, TheNoticeShowsTheMostImportantActivityAndEachBubbleOnce) {
+    config::substitute(gameconfig::activity,
+                       "id,actName,level,icon,priority,guide,dieAway,guideWords\n"
+                       "13,世界BOSS,1,2013,1,1,0,首领现身\n"
+                       "81,勇登神塔,1,9003,2,1,5,神塔已开\n");
+    const auto& hub = openings(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
+    const auto list = [](int64_t id, bool running) {
+        auto& model = BossModel::getInstance();
+        running ? model.addActNoticeShowId(id) : void(model.deleteActNoticeShowId(id));
+        dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
+    };
+    EXPECT_FALSE(shown("actNoticeBtn"));
+    list(13, true);
+    list(81, true);
+    tap("actNoticeBtn");
+    ASSERT_EQ(hub.size(), 1u);
+    EXPECT_EQ(hub[0].index, 6);
+    advance(5.5);
+    EXPECT_TRUE(shows("神塔已开"));
+    advance(1);
+    EXPECT_FALSE(shows("神塔已开"));
+
+    list(81, false);
+    EXPECT_TRUE(shows("首领现身"));
+    tap("actNoticeBtn");
+    EXPECT_THAT(requests(), testing::Contains(testing::StartsWith("m_activity_check_tos")));
+    world().goTo(640001);
+    EXPECT_FALSE(shown("actNoticeBtn"));
+    world().goTo(MAIN_CITY_MAP_ID);
+    EXPECT_TRUE(shown("actNoticeBtn"));
+    EXPECT_FALSE(shows("首领现身"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 
+#include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/IconEvents.h"
-#include "features/mainScreen/icons/IconHooks.h"
 #include "gallery/Samples.h"
 #include "runtime/state/GameGlobal.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 constexpr int64_t QUIZ = 37, AN_INSTANCE = 640001;
 
-/// Every switch on, with the dots, count-downs, pushes and notice that the features would bring.
+/// Every switch on, with the dots, count-downs and pushes that the features would bring.
 void switchEverythingOn(LocalWorld& world) {
     const int64_t end = gameGlobal().serverTime + 30000;
     for (const char* key : {"activity", "baozang", "yueka", "caishen", "rewardsquare", "fashion_mission", "cloud"})
@@ -20,8 +20,6 @@ void switchEverythingOn(LocalWorld& world) {
         ActivityIcons::add(key, {.endTime = [end] { return end; }});
     for (const int type : {PUSH_TYPE_MAIL, PUSH_TYPE_EXP_BEAD, PUSH_TYPE_COMPOSE, PUSH_TYPE_BAG_FULL})
         MainUIModel::getInstance().addPush({type, [] {}});
-    iconHooks().getActNoticeShowId = [] { return QUIZ; };
-    dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
 
     moxproto::m_icon_list_toc list;
     for (int64_t id = 1; id <= ActIconConstant::CDKEY; ++id) list.add_icon_list(id);
@@ -40,8 +38,7 @@ const Samples samples{
     {.name = "MainUIView.activityNotice",
      .prepare =
          [](LocalWorld&) {
-             iconHooks().getActNoticeShowId = [] { return QUIZ; };
-             iconHooks().isGuideDue = [](int64_t) { return true; };
+             BossModel::getInstance().addActNoticeShowId(QUIZ);
              dispatchEvent<EventType::MAINUI_ACTNOTICE_CHANGE>();
          }},
     {.name = "MainUIView.leaveGuide",

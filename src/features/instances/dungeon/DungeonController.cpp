@@ -11,6 +11,7 @@
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/icons/IconEvents.h"
+#include "features/instances/MapExits.h"
 #include "features/mainScreen/icons/LeaveRules.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneModule.h"
@@ -78,6 +79,7 @@ void DungeonController::init() {
         MapPanels::open(gameGlobal().map.mapId, MapPanelCue::Progress);
     });
     listen<EventType::EXP_ADD_ANI_EFF>(ExpCountUp::play);
+    addMapExits();
     LeaveRules::add(LeaveRank::AnyOther, {.leave = requestQuitFB});
 
     onMessage(&DungeonController::m_copy_progress_toc);

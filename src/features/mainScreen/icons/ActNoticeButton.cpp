@@ -1,9 +1,10 @@
 #include "features/mainScreen/icons/ActNoticeButton.h"
 
 #include "config/derived/Activities.h"
+#include "features/instances/runtime/BossController.h"
+#include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/IconEvents.h"
-#include "features/mainScreen/icons/IconHooks.h"
 #include "game/util/ContestMaps.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/controls/Buttons.h"
@@ -52,11 +53,21 @@ const char* pictureOf(int64_t actId) {
     return found ? found->second : nullptr;
 }
 
+/// The activity's guide entry while its bubble has not yet run its course.
+ActNoticeGuide* dueGuideOf(int64_t actId) {
+    return findIf(BossModel::getInstance().getGuideIdList(),
+                  [actId](const ActNoticeGuide& guide) { return guide.actId == actId && !guide.isHavenGuide; });
+}
+
+void markGuided(int64_t actId) {
+    if (auto* guide = dueGuideOf(actId)) guide->isHavenGuide = true;
+}
+
 void openActivity(gameconfig::activityRow activity) {
     if (const auto* panel = findIf(PANELS, [&](const auto& known) { return known.actName == activity.actName(); })) {
         openPanel(panel->event, {.index = panel->index});
     } else if (contains(CHECKED_ACTIVITIES, activity.id())) {
-        callHook(iconHooks().m_activity_check_tos, activity.id());
+        BossController::m_activity_check_tos(activity.id());
     } else {
         dispatchEvent<EventType::MAINUI_CREATE_ACTNOTICE>({.id = activity.id()});
     }
@@ -78,7 +89,7 @@ void ActNoticeButton::build() {
 }
 
 void ActNoticeButton::actNoticeChangeHandler() {
-    const auto actId = callHook(iconHooks().getActNoticeShowId);
+    const auto actId = BossModel::getInstance().getActNoticeShowId();
     if (!actId && countDown_.running()) {
         countDown_.stop();
         ui::removeSelf(actGuideAni_);
@@ -98,7 +109,7 @@ void ActNoticeButton::click() {
     if (valueOr(dataGlobal().actlist_list, activity.id()) == ACTIVITY_STATE_STOPPED) return;
     if (actGuideAni_ && activity.dieAway() == 0) {
         actGuideAni_->removeFromParent();
-        callHook(iconHooks().markGuided, activity.id());
+        markGuided(activity.id());
     }
     openActivity(activity);
 }
@@ -106,7 +117,7 @@ void ActNoticeButton::click() {
 void ActNoticeButton::addActGuide() {
     ui::removeSelf(actGuideAni_);
     const auto activity = gameconfig::activityById().at(*currentActId_);
-    if (activity.guide() != 1 || !callHook(iconHooks().isGuideDue, activity.id())) return;
+    if (activity.guide() != 1 || !dueGuideOf(activity.id())) return;
     showBubble("ActNoticeButton.bubble", activity.guideWords());
     if (activity.dieAway() != 0) setActGuideCutDown(activity.dieAway(), activity.id());
 }
@@ -120,7 +131,7 @@ void ActNoticeButton::showBubble(const std::string& layoutName, const std::strin
 void ActNoticeButton::setActGuideCutDown(int64_t seconds, std::optional<int64_t> actId) {
     countDown_.stop();
     countDown_ = after(static_cast<double>(seconds + 1), [this, actId] {
-        if (actId && actGuideAni_) callHook(iconHooks().markGuided, *actId);
+        if (actId && actGuideAni_) markGuided(*actId);
         ui::removeSelf(actGuideAni_);
     });
 }

@@ -3,7 +3,6 @@
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/mainScreen/icons/IconTable.h"
 #include "features/mainScreen/icons/MainUIActivityView.h"
-#include "features/mainScreen/icons/MapExits.h"
 #include "features/mainScreen/icons/PushViews.h"
 #include "runtime/Controller.h"
 
@@ -22,7 +21,6 @@ FEATURE_ENTRY(IconController)
 
 void IconController::init() {
     fillIconTable(MainUIConfig::getInstance());
-    addMapExits();
 
     auto& parts = mainUIParts();
     parts.activityArea = Node::make<MainUIActivityView>;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@
 
 class Node;
 
-/// What the activity area, the pushes and the notice ask of other features, which fill these in their `init`. Call them
+/// What the activity area and the pushes ask of other features, which fill these in their `init`. Call them
 /// through `callHook`.
 struct IconHooks : Singleton<IconHooks> {
     /// The area has come on the screen: the time to fetch what an icon's rule needs.
@@ -29,13 +28,6 @@ struct IconHooks : Singleton<IconHooks> {
     /// Lets the tracker's idle nudge show, or not.
     std::function<void(bool)> setIsGuideShow;
     std::function<void(int index)> removeGuideAniByIndex;
-
-    // The running activities.
-    std::function<std::optional<int64_t>()> getActNoticeShowId;
-    /// The activity is listed, and its bubble has not yet run its course.
-    std::function<bool(int64_t actId)> isGuideDue;
-    std::function<void(int64_t actId)> markGuided;
-    std::function<void(int64_t actId)> m_activity_check_tos;
 };
 
 inline IconHooks& iconHooks() {

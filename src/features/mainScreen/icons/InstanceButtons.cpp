@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "config/WorldConstants.h"
+#include "features/instances/InstanceMaps.h"
 #include "features/mainScreen/icons/IconHooks.h"
 #include "features/mainScreen/icons/LeaveRules.h"
 #include "features/mainScreen/skillBar/SkillBarEvents.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-constexpr int64_t NEW_FB_ID = 100001, QUIZ_MAP = 300001, BLOCKADE_MAP = 52103, SAFE_HOUSE = 400020;
-constexpr int64_t NO_RETURN_MAP = 66001;
+constexpr int64_t QUIZ_MAP = 300001, SAFE_HOUSE = 400020;
 constexpr int64_t PK_MODE_NOT_FORCED = -1;
 constexpr float SLOT_WIDTH = 72, BUTTON_HEIGHT = 62;
 constexpr int GUIDE_Z = 100;
@@ -27,17 +27,17 @@ int64_t currentMap() {
 
 bool wantsTeamButton() {
     const int64_t map = currentMap();
-    if (isOneOf(map, {QUIZ_MAP, 900001, 400022}) || callHook(iconHooks().getIsTreasureHunterMap)) return false;
+    if (isOneOf(map, {QUIZ_MAP, ANCIENT_BATTLEFIELD_MAP_ID, 400022}) || callHook(iconHooks().getIsTreasureHunterMap)) return false;
     const auto row = gameconfig::mapServerVO().find(map);
     if (row && isOneOf(row->force_pk_mode(), {PK_MODE_NOT_FORCED, PK_MODE_TEAM})) return true;
-    if (row && row->is_copy() == MAP_KIND_SHARED_INSTANCE && map != NO_RETURN_MAP) return myRole().team_id() > 0;
+    if (row && row->is_copy() == MAP_KIND_SHARED_INSTANCE && map != BATTLE_OF_HONOR_MAP_ID) return myRole().team_id() > 0;
     return isOneOf(map, {SAFE_HOUSE, 400021});
 }
 
 const char* leaveText() {
     switch (currentMap()) {
-        case BLOCKADE_MAP: return "阻击任务进行中，退出副本将损失大量经验，确定离开？";
-        case NO_RETURN_MAP: return "是否退出当前活动地图？活动开始后将不能再次进入！";
+        case TOWER_DEFENCE_MAP_ID: return "阻击任务进行中，退出副本将损失大量经验，确定离开？";
+        case BATTLE_OF_HONOR_MAP_ID: return "是否退出当前活动地图？活动开始后将不能再次进入！";
         case 660001: return "你确定要离开副本么?(中途离开视为挑战失败，无法获得奖励)";
         case 400021:
         case 400022:
@@ -66,7 +66,7 @@ void InstanceButtons::rebuild(bool inInstance) {
     slots_->removeAllChildren();
     if (!inInstance) return;
 
-    const bool leaveFirst = currentMap() == BLOCKADE_MAP;
+    const bool leaveFirst = currentMap() == TOWER_DEFENCE_MAP_ID;
     if (leaveFirst) addLeaveButton();
     if (wantsTeamButton()) addTeamButton();
     if (!leaveFirst) addLeaveButton();
@@ -92,7 +92,7 @@ void InstanceButtons::addTeamButton() {
 
 void InstanceButtons::addLeaveButton() {
     auto button = ui::newCustomButton("#common/leave.png", [this] { askToLeave(); });
-    button->setVisibleEnable(!isOneOf(currentMap(), {SAFE_HOUSE, NEW_FB_ID}));
+    button->setVisibleEnable(!isOneOf(currentMap(), {SAFE_HOUSE, NEWCOMER_PRACTICE_MAP_ID}));
     leaveBtn_ = *button;
     addToNextSlot("leaveBtn", std::move(button));
 }

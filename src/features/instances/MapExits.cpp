@@ -1,11 +1,14 @@
-#include "features/mainScreen/icons/MapExits.h"
+#include "features/instances/MapExits.h"
 
 #include "config/WorldConstants.h"
+#include "config/derived/Festivals.h"
+#include "config/derived/Recharge.h"
+#include "features/instances/runtime/BossController.h"
+#include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/mainScreen/icons/LeaveRules.h"
 #include "game/scene/SceneModule.h"
 #include "runtime/events/Dispatcher.h"
-#include "tables/dabaoFbVO.h"
 #include "tables/godswar.h"
 #include "tables/mapClientVO.h"
 #include "tables/npcBaseVo.h"
@@ -14,7 +17,7 @@ namespace {
 
 constexpr int64_t IDLE_MAP_NPC = 10000213, FARMING_NPC = 10000222, ADVANCE_BOSS_NPC = 10000237, CONTEST_NPC = 10000294;
 constexpr Cell CITY_SQUARE{63, 89};
-constexpr int64_t QUIZ_MAP = 300001;
+constexpr int64_t QUIZ_MAP = 300001, CROSS_LADDER_MAP = 300010;
 
 using MapTest = std::function<bool(int64_t)>;
 
@@ -26,12 +29,12 @@ MapTest only(int64_t map) {
     return between(map, map);
 }
 
-/// The farming maps that an NPC function of one of these kinds leads to.
-MapTest farmingMapOf(std::vector<int64_t> npcActions) {
-    return [npcActions](int64_t map) {
-        const auto row = gameconfig::dabaoFbVO().find(map);
-        return row && std::ranges::count(npcActions, row->npcActionType()) > 0;
-    };
+bool isRedPacketFarmingMap(int64_t map) {
+    return gameconfig::hongbao_dabao_map().contains(map);
+}
+
+bool isBeastHuntMap(int64_t map) {
+    return gameconfig::jieri2_shoulienianshouMaps().contains(map);
 }
 
 bool isGodsWarMap(int64_t map) {
@@ -66,11 +69,17 @@ void toCityReviveCell() {
 void addMapExits() {
     using enum LeaveRank;
     LeaveRules::add(Quiz, {only(QUIZ_MAP), [] { dispatchEvent<EventType::QUICT_ANSWER_MAP>(); }});
-    LeaveRules::add(IdleFarming, {farmingMapOf({1002, 226}), toIdleMapNpc});
-    LeaveRules::add(NewcomerFarming, {farmingMapOf({1003}), toFarmingNpcsMap});
-    LeaveRules::add(VipFarming, {between(810005, 810007), toFarmingNpcsMap});
+    LeaveRules::add(IdleFarming, {BossModel::isInGuaJiMap, toIdleMapNpc});
+    LeaveRules::add(NewcomerFarming, {BossModel::isInNewerDaBaoFbMap, toFarmingNpcsMap});
+    LeaveRules::add(VipFarming, {BossModel::isInVipDaBaoMap, toFarmingNpcsMap});
     LeaveRules::add(GodsWar, {isGodsWarMap, [] { toSquareOf(MAIN_CITY_MAP_ID); }});
     LeaveRules::add(Maps850001, {between(850001, 850008), [] { toCityNpc(ADVANCE_BOSS_NPC); }});
     LeaveRules::add(Map890001, {only(890001), [] { toCityNpc(CONTEST_NPC); }});
     LeaveRules::add(Map915001, {only(915001), toCityReviveCell});
+
+    const auto quit = BossController::m_copy_quit_tos;
+    LeaveRules::add(Map660001, {only(660001), quit});
+    LeaveRules::add(CrossLadder, {only(CROSS_LADDER_MAP), quit});
+    LeaveRules::add(RedPacketFarming, {isRedPacketFarmingMap, quit});
+    LeaveRules::add(BeastHunt, {isBeastHuntMap, quit});
 }
