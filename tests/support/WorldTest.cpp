@@ -1,6 +1,8 @@
 #include "support/WorldTest.h"
 
 #include "devserver/domains/Web.h"
+#include "engine/Node.h"
+#include "gallery/Screen.h"
 #include "support/FakeSocket.h"
 
 namespace {
@@ -62,6 +64,8 @@ void WorldTest::enterWorld(const gallery::RoleChoice& role) {
     if (!world_) startWorld();
     world().enter(role);
     socket().writes.clear();
+    // A role that arrives in a safe area is greeted with a toast.
+    for (Node* toast : screen::findAll("toast")) toast->removeFromParent();
 }
 
 void WorldTest::leaveServer() {

@@ -23,9 +23,8 @@ class Icons : public WorldTest {
 protected:
     /// The first node of that name that can be seen.
     static Node* shown(std::string_view name) {
-        return LayerManager::createLayers().findNode([name](Node& node) {
-            return node.getName() == name && node.isShown();
-        });
+        return LayerManager::createLayers().findNode(
+            [name](Node& node) { return node.getName() == name && node.isShown(); });
     }
     static Vec2 centreOf(std::string_view name) { return shown(name) ? shown(name)->getWorldBox().center() : Vec2(); }
     static bool glows(std::string_view key) { return shown(key) && shown(key)->getChildByName("shop_roll"); }

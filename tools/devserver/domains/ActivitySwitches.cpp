@@ -9,9 +9,21 @@ using namespace ActIconConstant;
 
 /// What a young server has running.
 constexpr Id RUNNING[] = {
-    MEI_RI_CHONG_ZHI,     RANKMART,          LEI_JI_LIAN_CHONG, REBATE_ACTIVITY,      XUNBAO,
-    YUE_KA,               TOU_ZI_JI_HUA,     ICON_RUNETOWER,    SERVER_OPEN_ACTIVITY, OPEN_SERVER_PACKAGE,
-    QINGDIAN_ACTIVITY,    SEVENDAY_ACTIVITY, DAILYCONSUME,      ICON_GIFTFASHION,     ICON_ZHANLING,
+    MEI_RI_CHONG_ZHI,
+    RANKMART,
+    LEI_JI_LIAN_CHONG,
+    REBATE_ACTIVITY,
+    XUNBAO,
+    YUE_KA,
+    TOU_ZI_JI_HUA,
+    ICON_RUNETOWER,
+    SERVER_OPEN_ACTIVITY,
+    OPEN_SERVER_PACKAGE,
+    QINGDIAN_ACTIVITY,
+    SEVENDAY_ACTIVITY,
+    DAILYCONSUME,
+    ICON_GIFTFASHION,
+    ICON_ZHANLING,
 };
 
 /// Tells the client which activity icons are on.

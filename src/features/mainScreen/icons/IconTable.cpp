@@ -251,7 +251,8 @@ void fillRightTop(MainUIIconEntry& entry, const Icon& icon) {
         if (!isOn(icon.switchId) || !passesGate(icon)) return false;
         const auto& request = ActivityIcons::ruleOf(icon.key).firstRequest;
         if (request && !std::exchange(requested, true))
-            TimerManager::addTimeOut(nullptr, [request](double) { request(); }, FIRST_REQUEST_DELAY);
+            TimerManager::addTimeOut(
+                nullptr, [request](double) { request(); }, FIRST_REQUEST_DELAY);
         return true;
     };
 }

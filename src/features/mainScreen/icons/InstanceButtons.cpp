@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "config/WorldConstants.h"
 #include "features/instances/InstanceMaps.h"
+#include "features/mainScreen/ScreenMaps.h"
 #include "features/mainScreen/icons/IconHooks.h"
 #include "features/mainScreen/icons/LeaveRules.h"
 #include "features/mainScreen/skillBar/SkillBarEvents.h"
@@ -27,10 +28,12 @@ int64_t currentMap() {
 
 bool wantsTeamButton() {
     const int64_t map = currentMap();
-    if (isOneOf(map, {QUIZ_MAP, ANCIENT_BATTLEFIELD_MAP_ID, 400022}) || callHook(iconHooks().getIsTreasureHunterMap)) return false;
+    if (isOneOf(map, {QUIZ_MAP, ANCIENT_BATTLEFIELD_MAP_ID, 400022}) || callHook(iconHooks().getIsTreasureHunterMap))
+        return false;
     const auto row = gameconfig::mapServerVO().find(map);
     if (row && isOneOf(row->force_pk_mode(), {PK_MODE_NOT_FORCED, PK_MODE_TEAM})) return true;
-    if (row && row->is_copy() == MAP_KIND_SHARED_INSTANCE && map != BATTLE_OF_HONOR_MAP_ID) return myRole().team_id() > 0;
+    if (row && row->is_copy() == MAP_KIND_SHARED_INSTANCE && map != BATTLE_OF_HONOR_MAP_ID)
+        return myRole().team_id() > 0;
     return isOneOf(map, {SAFE_HOUSE, 400021});
 }
 
@@ -50,8 +53,8 @@ const char* leaveText() {
 
 bool InstanceButtons::isInSelfFuben() {
     const int64_t map = currentMap();
-    return (map >= 510001 && map <= 510010) || (map >= 850001 && map <= 850008) || map == 400023 ||
-           GameUtil::isInPlotFBMap(map) || GameUtil::isKuaFuMap();
+    return (map >= 510001 && map <= 510010) || (map >= 850001 && map <= 850008) || GameUtil::isInPlotFBMap(map) ||
+           ScreenMaps::isAwayFromHomeServer();
 }
 
 void InstanceButtons::build() {
@@ -103,7 +106,8 @@ void InstanceButtons::askToLeave() {
         LeaveRules::leaveCurrentMap();
         ui::removeSelf(guideAni_);
     });
-    leaveAlertView_ = ui::createAlertView({.desc = leaveText(), .btns = {{}, {.action = leave}}, .alertTag = "sureBtn"});
+    leaveAlertView_ =
+        ui::createAlertView({.desc = leaveText(), .btns = {{}, {.action = leave}}, .alertTag = "sureBtn"});
 }
 
 void InstanceButtons::showLeaveGuide() {

@@ -264,6 +264,7 @@ void MainUIActivityView::remindOfMonthCard() {
     Node* button = getBtnByKey("yueka");
     if (!button || cardEnd() - gameGlobal().serverTime >= MONTH_CARD_WARNING_SECONDS) return;
     monthCardReminded_ = true;
-    ui::addCentered(*button,
-                    ui::newGuideTip({.dir = 4, .say = "月卡即将到期,可重新购买！", .yueka = true, .isTouchEnable = true}), 3);
+    ui::addCentered(
+        *button, ui::newGuideTip({.dir = 4, .say = "月卡即将到期,可重新购买！", .yueka = true, .isTouchEnable = true}),
+        3);
 }

@@ -3,6 +3,7 @@
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIFrame.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/ScreenMaps.h"
 #include "features/mainScreen/icons/IconHooks.h"
 #include "features/mainScreen/icons/PushViews.h"
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr float SLOT = 64, BOB_HEIGHT = 10, BOB_SECONDS = 1.5f;
-constexpr int64_t MAP_WITHOUT_PUSHES = 400023;
 constexpr int FLIGHT_Z = 100, BAG_TIP_Z = 10;
 
 const char* getGodIconPath() {
@@ -45,7 +45,7 @@ const char* pictureOf(int type) {
 
 std::vector<int> typesToShow() {
     std::vector<int> types;
-    if (MainUIModel::isKuaFuMap() || gameGlobal().map.mapId == MAP_WITHOUT_PUSHES) return types;
+    if (ScreenMaps::isAwayFromHomeServer()) return types;
     for (const auto& push : MainUIModel::getInstance().getPushList()) {
         if (pictureOf(push.type)) types.push_back(push.type);
     }
