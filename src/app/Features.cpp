@@ -49,6 +49,8 @@ void listFeatures() {
         FEATURE(ShopController),
 
         // Quests
+        FEATURE(MissionController),
+        FEATURE(CollectController),
 
         // Chat
 

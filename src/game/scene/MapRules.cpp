@@ -61,7 +61,7 @@ bool isKuaFuMap() {
 }
 
 bool isAutoFightMap() {
-    const auto map = clientRow();
+    const auto map = serverRow();
     return map && map->isAutoFight();
 }
 

@@ -1,0 +1,219 @@
+#include "features/quests/mission/dialogs/MissionDialogs.h"
+
+#include "engine/Action.h"
+#include "features/mainScreen/MainUIEvents.h"
+#include "features/quests/mission/AutoMission.h"
+#include "features/quests/mission/MissionController.h"
+#include "features/quests/mission/MissionHooks.h"
+#include "features/quests/mission/MissionModel.h"
+#include "features/quests/mission/links/QuestTargets.h"
+#include "game/scene/ElementsManager.h"
+#include "game/util/Names.h"
+#include "game/util/Numbers.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "runtime/Hook.h"
+#include "runtime/screen/VisibleRect.h"
+#include "runtime/sound/GameMusicManager.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "tables/mission.h"
+#include "tables/npcBaseVo.h"
+#include "ui/notices/GuideTip.h"
+#include "ui/text/MultiLabel.h"
+
+using namespace MissionConstant;
+
+namespace {
+
+constexpr uint8_t VEIL_OPACITY = 50;
+constexpr double AUTO_CONTINUE_SECONDS = 5, QUEST_ON_SECONDS = 2;
+constexpr int64_t AUTO_ENTER_SECONDS = 3;
+constexpr int STAR_LEVEL = 10;
+
+constexpr size_t SLOTS_IN_FIRST_ROW = 3;
+constexpr float SLOT_SCALE = 0.75f, SLOT_GAP = 8;
+constexpr char EXP_ICON[] = "#common/rewardExp.png";
+
+void setWaitingForPlayer(bool waiting) {
+    missionHooks().STOP_AUTO_DO_MISSION = waiting;
+    if (Node* veil = dataGlobal().blackLayer.get()) veil->setVisible(!waiting);
+    if (!dataGlobal().isSceneViewExit)
+        dispatchEvent<EventType::CHANGE_MAINUI_STATE>({waiting ? MAINUI_STATE_HIDDEN : MAINUI_STATE_NORMAL});
+}
+
+bool isRoleHeld() {
+    const MyPlayer* me = ElementsManager::justGetMyPlayer();
+    return me && (me->frozen || me->isDead || me->isLockSelf);
+}
+
+std::unique_ptr<Node> newAmountSlot(std::string_view picture, int64_t amount) {
+    auto slot = ui::newView("MissionView.slot");
+    slot->setPicture("icon", picture);
+    ui::shrinkToFit(slot->setText("amount", GameUtil::expToOther(amount)), slot->getWidth());
+    return slot;
+}
+
+std::vector<std::unique_ptr<Node>> rewardSlots(const MissionReward& reward) {
+    std::vector<std::unique_ptr<Node>> slots;
+    if (reward.expReward > 0 || reward.levelExpReward > 0) slots.push_back(newAmountSlot(EXP_ICON, reward.expReward));
+    if (reward.moneyReward > 0 || reward.levelMoneyReward > 0)
+        slots.push_back(newAmountSlot("#common/rewardMoney.png", reward.moneyReward));
+    if (reward.xiuweiReward > 0) slots.push_back(newAmountSlot("#common/rewardXiuwei.png", reward.xiuweiReward));
+    for (const config::Item& item : reward.rewardArray)
+        slots.push_back(ui::newGoodsIcon(config::Item{item.typeid_, item.num, true}, SLOT_SCALE));
+    return slots;
+}
+
+std::string targetLine(const MissionVO& mission) {
+    if (mission.status() == STATUS_FINISH) return "任务完成";
+    if (!isOneOf(mission.status(), {STATUS_ACCEPT, STATUS_INDO}) || mission.listenerList.empty()) return "";
+    const MissionListener& goal = mission.listenerList.front();
+    return GameUtil::htmlFMonster(goal.value, questMarkup::fraction(goal.current_num, goal.need_num)).markup;
+}
+
+void pointAt(UIButton& button) {
+    ui::addChild(button, ui::newGuideTip({.dir = 2, .say = button.getString()}),
+                 {button.getWidth() - 10, button.getHeight() / 2});
+}
+
+}  // namespace
+
+void MissionPrompt::onEnter() {
+    setWaitingForPlayer(true);
+}
+
+void MissionPrompt::onExit() {
+    setWaitingForPlayer(false);
+}
+
+// --- MissionView
+
+MissionView::MissionView(const OpenCloseRequest& request)
+    : mission_(optionsOf<EventType::OPEN_CLOSE_MISSION_VIEW>(request)) {}
+
+void MissionView::build() {
+    setContentSize(VisibleRect::size());
+    ui::dimScreenBehind(*this, VEIL_OPACITY);
+    auto& box = place("box", ui::newView("MissionView.dialog"));
+    showSpeech(box);
+    showRewards(box);
+    box.get("pointer").runAction(
+        act::repeatForever(act::sequence(act::moveBy(0.2f, {10, 0}), act::moveBy(0.2f, {-10, 0}))));
+    playVoice();
+    autoContinuingMission();
+}
+
+void MissionView::showSpeech(BaseLayer& box) const {
+    const bool giver = isOneOf(mission_->status(), {STATUS_ACCEPT, STATUS_CANNOT_ACCEPT, STATUS_INDO});
+    if (const auto npc = gameconfig::npcBaseVo().find(giver ? mission_->targetNpcId : mission_->completeNpcId)) {
+        if (!npc->head().empty()) box.setPicture("head", "icon/head/halfhead/" + npc->head() + ".png");
+        box.setHtml("name", npc->name());
+    }
+    box.setHtml("words", giver ? mission_->targetNpcWorlds : mission_->completeNpcWorlds);
+}
+
+void MissionView::showRewards(BaseLayer& box) const {
+    auto& firstRow = box.place("rewards", ui::newRow(SLOT_GAP));
+    auto& secondRow = box.place("moreRewards", ui::newRow(SLOT_GAP));
+    size_t count = 0;
+    for (auto& slot : rewardSlots(mission_->rewardData))
+        (++count <= SLOTS_IN_FIRST_ROW ? firstRow : secondRow).addItem(std::move(slot));
+}
+
+void MissionView::playVoice() const {
+    const auto& voice = gameconfig::mission().at(mission_->id).voice();
+    if (voice.size() < 2 || !mission_->awaitsNpc()) return;
+    if (voice[0] == (mission_->status() == STATUS_ACCEPT ? "1" : "2"))
+        GameMusicManager::playEffect("sounds/voice/" + voice[1] + ".mp3");
+}
+
+void MissionView::autoContinuingMission() {
+    if (AutoMission::isAutoDoMissionLevelLimit() || isRoleHeld()) return;
+    after(AUTO_CONTINUE_SECONDS, [this] {
+        if (!isRoleHeld()) handle_mission();
+    });
+}
+
+void MissionView::handle_mission() {
+    if (mission_->awaitsNpc()) MissionController::sendMissionDo(mission_->id);
+    close();
+}
+
+// --- MissionAcceptView
+
+MissionAcceptView::MissionAcceptView(const OpenCloseRequest& request)
+    : BasePanel({.style = 2}),
+      hasOffer_(optionsOf<EventType::OPEN_CLOSE_MISSION_ACCEPT_VIEW>(request) != nullptr),
+      missionVO_(missionModel().getMainMission()) {}
+
+void MissionAcceptView::build() {
+    setTitleTxt("经 验 任 务");
+    auto& stars = place("stars", ui::newRow(6));
+    for (int star = 1; star <= STAR_LEVEL; ++star) stars.addItem(ui::newSpr("#common/5.png"));
+    if (!missionVO_) return;
+    setHtml("target", targetLine(*missionVO_));
+    showRewards();
+    createButtonFunc(missionVO_->status());
+}
+
+void MissionAcceptView::showRewards() {
+    setPicture("expIcon", EXP_ICON);
+    setText("exp", fmt::format("经验：{}", gameconfig::mission().at(missionVO_->id).expReward()));
+    if (missionVO_->rewardData.rewardArray.empty()) return;
+    const config::Item& item = missionVO_->rewardData.rewardArray.front();
+    place("itemIcon", ui::newGoodsIcon(GoodsModel::create(item.typeid_, item.num), SLOT_SCALE));
+    setText("item", fmt::format("{}*{}", GameUtil::getItemName(item.typeid_), item.num));
+}
+
+void MissionAcceptView::createButtonFunc(int status) {
+    if (status == STATUS_ACCEPT)
+        pointAt(place("acceptBtn", ui::newGreen2Button("接受任务", [this] { accepMission(); })));
+    if (status == STATUS_INDO) place("actionBtn", ui::newYellow2Button("继续任务", [this] { close(); }));
+    if (status == STATUS_FINISH) pointAt(place("actionBtn", ui::newGreen2Button("免费领取", [this] { claim(); })));
+}
+
+void MissionAcceptView::accepMission() {
+    if (!hasOffer_) return;
+    const MissionPtr now = missionModel().getListMission(missionVO_->id);
+    if (!now || now->status() != STATUS_ACCEPT) return ui::showTip("任务不可接");
+    MissionController::sendMissionDo(now->id);
+    close();
+}
+
+void MissionAcceptView::claim() {
+    MissionController::sendMissionDo(missionVO_->id);
+    MissionController::getInstance().after(QUEST_ON_SECONDS, [] { autoFindTarget(); });
+    close();
+}
+
+// --- MissionAutoEnterFbView
+
+void MissionAutoEnterFbView::build() {
+    ui::dimScreenBehind(*this, VEIL_OPACITY);
+    place("enter", ui::newGreen1Button("进入副本", [this] { handle_mission(); }));
+    const auto secondsText = [](int64_t seconds) { return fmt::format("{}秒", seconds); };
+    auto& line =
+        place("countDown",
+              ui::newMultiLabel({{"系统将"}, {secondsText(AUTO_ENTER_SECONDS), ui::color::green}, {"后自动传进副本"}},
+                                {.defaultPart = 2}));
+    every(1, [this, &line, secondsText, end_time = gameGlobal().serverTime + AUTO_ENTER_SECONDS] {
+        const int64_t left = std::max<int64_t>(end_time - gameGlobal().serverTime, 0);
+        line.setString(secondsText(left));
+        if (left == 0) handle_mission();
+    });
+}
+
+void MissionAutoEnterFbView::handle_mission() {
+    close();
+    callHook(missionHooks().requestEnterFB, NEW_FB_ID);
+}
+
+// --- MissionGuideTip
+
+MissionGuideTip::MissionGuideTip(const Options& options)
+    : BaseLayer({.size = options.csize, .touches = Touches::Everywhere}) {
+    const bool tailLeft = options.dir != 2;
+    ui::addCentered(*this, ui::new9Spr(tailLeft ? "#common/xinshou_guide_lbg.png" : "#common/xinshou_guide_rbg.png",
+                                       options.csize));
+    ui::addChild(*this, ui::newStrokeLabel(options.say, 16), {tailLeft ? 30.f : 10.f, 40}, anchor::BOTTOM_LEFT);
+}

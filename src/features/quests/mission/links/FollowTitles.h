@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/quests/mission/MissionVO.h"
+
+/// Gives a quest its `followTitle`, `follow_link_param` and `targetName`, from its status, model and last goal.
+void makeMissionVO(MissionVO& quest);
+
+/// The server has not yet reached the day from which this may be taken.
+bool isOpenDayLimit(const TrackerEntry& entry);
+std::string getOpenDayLimitTips(const TrackerEntry& entry);

@@ -1,0 +1,117 @@
+#include "features/quests/mission/links/MissionLinks.h"
+
+#include "base/Log.h"
+#include "config/derived/Placements.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "features/quests/mission/MissionHooks.h"
+#include "features/quests/mission/links/FlyShoe.h"
+#include "features/quests/mission/links/FollowTitles.h"
+#include "features/quests/mission/links/MissionTips.h"
+#include "game/scene/SkillModule.h"
+#include "game/scene/Travel.h"
+#include "runtime/Hook.h"
+#include "runtime/state/GameGlobal.h"
+#include "tables/npcBaseVo.h"
+#include "ui/notices/Tips.h"
+
+using namespace MissionConstant;
+
+namespace MissionLinks {
+namespace {
+
+/// What happens instead of the link, if anything does.
+std::function<void()> detourOf(const TrackerEntry& entry) {
+    if (isOpenDayLimit(entry)) return [entry] { ui::showTip(getOpenDayLimitTips(entry)); };
+    if (entry.currentStatus == STATUS_INDO) {
+        if (auto callback = callHook(missionHooks().getMissionLinkCallback, entry.id)) return callback;
+    }
+    if (!entry.follow_link_param) {
+        return [entry] {
+            if (!MissionTips::onParseFollowTitleLink(entry)) MissionTips::onParseMissonByID(entry);
+        };
+    }
+    if (entry.id == MAP_GUIDE_MISSION_ID && entry.currentStatus == STATUS_FINISH)
+        return [] { MainUIModel::getInstance().guideOpenMapPanel.emit(); };
+    return nullptr;
+}
+
+const gameconfig::elementposRow* placementOfNpc(int64_t npcId, int64_t mapId) {
+    const auto* place = gameconfig::elementpos3().find({gameconfig::PLACEMENT_NPC, mapId, npcId});
+    if (!place) gprint("地图（{}）中没有NPC（{}", mapId, npcId);
+    return place;
+}
+
+void follow(const TrackerEntry& entry, const NpcLink& link) {
+    auto [npcId, mapId] = link.npcAndMap();
+    const auto* place = placementOfNpc(npcId, mapId);
+    const auto npc = gameconfig::npcBaseVo().find(npcId);
+    if (place && npc && npc->turn_npcid() > 0 && gameGlobal().map.mapId != place->mapid()) {
+        // From another map the way leads through the NPC who lets the role in there.
+        npcId = npc->turn_npcid();
+        const auto relay = gameconfig::npcBaseVo().find(npcId);
+        place = placementOfNpc(npcId, relay ? relay->mapid() : 0);
+    }
+    if (!place) return;
+    FlyShoe::getInstance().transGoTo(NpcLink{npcId, place->mapid()}, entry.id);
+    SkillModule::mapMove(place->mapid(), place->tx(), place->ty(), ElementsManager::TYPE_NPC,
+                         [reached = npcId] { GameUtil::openNpcTalk(reached); });
+}
+
+void follow(const TrackerEntry& entry, const MonsterLink& link) {
+    FlyShoe::getInstance().transGoTo(link, entry.id);
+    GameUtil::findMonsterAndAttack(link.mapId, link.monsterTypeId);
+}
+
+void follow(const TrackerEntry&, const RandomMonsterLink& link) {
+    GameUtil::findMonsterAndAttackByPos(link.mapId, link.point.x, link.point.y);
+}
+
+void follow(const TrackerEntry&, const CollectLink& link) {
+    GameUtil::findMonsterAndTouch(link.typeId);
+}
+
+void follow(const TrackerEntry&, const OpenPanelLink& link) {
+    callHook(link.open);
+    FlyShoe::getInstance().removeTransGoTo();
+}
+
+void follow(const TrackerEntry& entry, const EquipLoadLink&) {
+    MissionTips::onParseFollowTitleLink(entry);
+}
+
+void follow(const TrackerEntry& entry, const CallLink& link) {
+    callHook(link.call);
+    if (link.carry) FlyShoe::getInstance().transGoTo(link, entry.id);
+}
+
+void aimFlyShoe(const TrackerEntry& entry) {
+    FlyShoe& shoe = FlyShoe::getInstance();
+    const FollowLink& link = entry.follow_link_param.value();
+    if (const auto* npc = std::get_if<NpcLink>(&link)) {
+        const auto [npcId, mapId] = npc->npcAndMap();
+        placementOfNpc(npcId, mapId);
+        shoe.transGoTo(NpcLink{npcId, mapId}, entry.id);
+    } else if (const auto* monster = std::get_if<MonsterLink>(&link)) {
+        shoe.transGoTo(*monster, entry.id);
+    } else if (std::holds_alternative<OpenPanelLink>(link)) {
+        shoe.removeTransGoTo();
+    }
+}
+
+}  // namespace
+
+void onMissionLink(const TrackerEntry& entry) {
+    if (const auto detour = detourOf(entry)) return detour();
+    std::visit([&entry](const auto& link) { follow(entry, link); }, *entry.follow_link_param);
+}
+
+void needShowFlyShape(const TrackerEntry& entry) {
+    if (const auto detour = detourOf(entry)) return detour();
+    aimFlyShoe(entry);
+}
+
+void needShowFlyShape2(const TrackerEntry& entry) {
+    if (!detourOf(entry)) aimFlyShoe(entry);
+}
+
+}  // namespace MissionLinks

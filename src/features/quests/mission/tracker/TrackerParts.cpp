@@ -1,0 +1,96 @@
+#include "features/quests/mission/tracker/TrackerParts.h"
+
+#include "features/mainScreen/MainUIEvents.h"
+#include "features/quests/mission/links/QuestTargets.h"
+#include "game/animation/AnimationView.h"
+#include "game/animation/Effects.h"
+#include "game/role/RoleEvents.h"
+#include "game/role/RoleModel.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/util/Dates.h"
+#include "tables/funcIcons.h"
+#include "ui/lists/TableView.h"
+#include "ui/windows/BasePanel.h"
+
+namespace {
+
+constexpr float TITLE_WIDTH = 186, MEMBER_NAME_WIDTH = 116;
+constexpr float LIGHT_DELAY = 0.5f;
+constexpr char LIGHT[] = "missionlight";
+constexpr float WAY_STEP = 50, WAYS_MARGIN = 5;
+
+struct Preview {
+    gameconfig::funcIconsRow function;
+    std::string condition;
+};
+
+/// Functions are listed in the order in which they open.
+std::optional<Preview> nextFunction() {
+    for (const auto row : gameconfig::funcIcons()) {
+        if (myRole().level() < row.openlv()) return Preview{row, fmt::format("{}级开启", row.openlv())};
+        if (myRole().grade() < row.opengrade()) return Preview{row, fmt::format("{}转开启", row.opengrade())};
+        if (GameUtil::getFewDaysAfterOpenSever() < row.opendays())
+            return Preview{row, fmt::format("开服第{}天开启", row.opendays())};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void fillTrackerRow(TableCell& row, const TrackerEntry& entry) {
+    row.setPicture("icon", "#common/" + GameUtil::getFMType(entry.type) + ".png");
+    HtmlLabel& title = row.setHtml("title", entry.followTitle);
+    title.setScale(1);
+    ui::shrinkToFit(title, TITLE_WIDTH);
+
+    row.stopAllActions();
+    row.removeChildByName(LIGHT);
+    if (entry.currentStatus == MissionConstant::STATUS_FINISH)
+        row.runAfter(LIGHT_DELAY, [&row] { AnimationManager::showEffect(LIGHT, row, {.position = row.getCenter()}); });
+}
+
+void fillTeamRow(TableCell& row, const TrackerRegistry::TeamMember& member) {
+    const auto color = HtmlUtil::convertToRgbColorCode(member.is_leader ? questMarkup::GREEN : questMarkup::PALE);
+    row.setText("post", member.is_leader ? "队长" : "队员", color);
+    Label& name = row.setText("name", "名称:" + member.role_name, color);
+    name.setScale(1);
+    ui::shrinkToFit(name, MEMBER_NAME_WIDTH);
+    row.setText("level", fmt::format("LV:{}级", member.level), color);
+}
+
+void MissionWaysView::build() {
+    const auto ways = MissionTips::waysOf(entry_);
+    setContentSize(getWidth(), ways.empty() ? 0 : WAY_STEP * ways.size() + 2 * WAYS_MARGIN);
+    if (!ways.empty()) ui::addCentered(*this, ui::new9Spr("#common/tipsBg.png", getContentSize()));
+    Vec2 point{getWidth() / 2, getHeight() - WAYS_MARGIN - WAY_STEP / 2};
+    for (const MissionTips::Row way : ways) {
+        auto button = ui::newBlue3Button(HtmlUtil::getLinkDesc(way.cmd()), [this, way] { take(way); });
+        button->setContentSize(getWidth() - 4 * WAYS_MARGIN, button->getHeight());
+        ui::addChild(*this, std::move(button), point);
+        point.y -= WAY_STEP;
+    }
+}
+
+bool MissionWaysView::onTouchBegan(const Touch&) {
+    removeFromParent();
+    return false;
+}
+
+void MissionWaysView::take(MissionTips::Row way) {
+    removeFromParent();
+    if (!MissionTips::onParseFollowTitleLink(entry_, way)) MissionTips::openPanelByMissonId(entry_.id, way);
+}
+
+void SystemOpenTipView::build() {
+    listenAny({EventType::ROLE_LEVEL_CHANGED, EventType::ROLE_GRADE_CHANGED, EventType::SYSTEM_OPEN_DAY_CHANGED_CHECK},
+              &SystemOpenTipView::updateView);
+    updateView();
+}
+
+void SystemOpenTipView::updateView() {
+    const auto next = dataGlobal().isShenHeFu() ? std::nullopt : nextFunction();
+    setVisible(next.has_value());
+    if (!next) return;
+    setText("name", next->function.name());
+    setText("condition", next->condition);
+}
