@@ -13,6 +13,7 @@
 #include "runtime/net/NetManager.h"
 #include "runtime/net/ProtoManager.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/Environment.h"
 #include "support/FakeSocket.h"
 #include "support/MessageFuzzer.h"
 #include "support/WorldTest.h"
@@ -26,13 +27,9 @@ namespace {
 using Style = MessageFuzzer::Style;
 
 constexpr int MIXED_ROUNDS = 6;
+constexpr int64_t PASS_SEED_STEP = int64_t{1} << 32;
 constexpr int KNOWN_ERROR = 1;
 constexpr int UNKNOWN_ERROR = 987654;
-
-std::string environment(const char* name, const char* fallback) {
-    const char* value = std::getenv(name);
-    return value ? value : fallback;
-}
 
 /// While one lives, a crash names the message kind that was being handled, and a hang becomes a crash.
 class Watchdog {
@@ -111,6 +108,7 @@ protected:
     }
 
     void deliverBody(const MessageKind& kind, std::string body) {
+        ++delivered_;
         resume();
         deliverBytes(Frame{kind.moid, kind.miid, std::move(body)}.encode());
         frame();
@@ -145,6 +143,8 @@ protected:
         advance(2);
         EXPECT_NEAR(gameGlobal().serverTime, TEST_START_TIME + 2, 2);
     }
+
+    int64_t delivered_ = 0;
 };
 
 TEST_F(MessageSweep, EmptyAndRefusedRepliesCauseNoFailure) {
@@ -154,13 +154,17 @@ TEST_F(MessageSweep, EmptyAndRefusedRepliesCauseNoFailure) {
 }
 
 TEST_F(MessageSweep, AbsurdRepliesLeaveTheClientWorking) {
-    const auto seed = text::toInt(environment("SWEEP_SEED", "1")).value();
+    const auto seed = environment("SWEEP_SEED", 1);
     fmt::print("SWEEP_SEED={}\n", seed);
     std::fflush(stdout);
 
-    const ExpectedFailures tolerated;
-    openAllPanels();
-    forEachKind([&](const MessageKind& kind) { feedAbsurd(kind, seed); });
+    ExpectedFailures tolerated;
+    const int64_t wanted = environment("SWEEP_MESSAGES", 1);
+    for (int64_t pass = 0; delivered_ < wanted; ++pass) {
+        openAllPanels();
+        forEachKind([&](const MessageKind& kind) { feedAbsurd(kind, seed + pass * PASS_SEED_STEP); });
+        tolerated.collected.clear();
+    }
     expectStillWorking();
 }
 

@@ -1,0 +1,127 @@
+#include <random>
+
+#include "engine/Stage.h"
+#include "gallery/Screen.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/Environment.h"
+#include "support/FakeSocket.h"
+#include "support/WorldTest.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+size_t heapMebibytes() {
+#if __has_feature(address_sanitizer)
+    return __sanitizer_get_current_allocated_bytes() >> 20;
+#else
+    return mallinfo2().uordblks >> 20;
+#endif
+}
+
+/// A player who taps, drags and types at random, as the veteran and as a beginner. Any caught error fails the test.
+class RandomPlay : public WorldTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        const int64_t seed = environment("SWEEP_SEED", 1);
+        RecordProperty("seed", std::to_string(seed));
+        chance_.seed(seed);
+        enterWorld({.veteran = GetParam(), .category = static_cast<int>(1 + seed % 3)});
+    }
+
+    void play(double seconds) {
+        constexpr double PAUSE = 0.15;
+        for (double played = 0; played < seconds && !HasFailure(); played += PAUSE) {
+            act();
+            advance(PAUSE);
+            socket().writes.clear();
+        }
+    }
+
+    int upTo(int limit) { return static_cast<int>(chance_() % limit); }
+
+private:
+    Vec2 anyPoint() {
+        const Size size = stage().getVisibleSize();
+        return {upTo(static_cast<int>(size.width)), upTo(static_cast<int>(size.height))};
+    }
+
+    /// The middle of something that a finger can reach; most points of the screen would hit nothing.
+    Vec2 anyControl() {
+        std::vector<Vec2> points;
+        screen::walkVisible(stage().getRoot(), [&](Node& node) {
+            if (node.isTouchEnabled()) points.push_back(node.getWorldBox().center());
+            return true;
+        });
+        std::ranges::shuffle(points, chance_);
+        for (const Vec2 point : points) {
+            const auto targets = stage().getTouchTargets(point);
+            if (!targets.empty() && targets.front()->getWorldBox().center() == point) return point;
+        }
+        return anyPoint();
+    }
+
+    void drag(Vec2 from, Vec2 to) {
+        stage().touchDown(from);
+        advance(upTo(2) * 0.3);
+        for (int step = 1; step <= 4; ++step) {
+            stage().touchMove(from + (to - from) * step / 4);
+            advance(0.025);
+        }
+        stage().touchUp(to);
+    }
+
+    void type() {
+        static const Texts WORDS = {"1", "99999999999", "-3", "霜原", "<a href='event:open|1'>", "%s%n", "$α", " "};
+        stage().typeText(WORDS[upTo(static_cast<int>(WORDS.size()))]);
+        stage().pressKey(static_cast<Key>(upTo(static_cast<int>(Key::Character))));
+    }
+
+    void act() {
+        const int roll = upTo(100);
+        if (roll < 72) return stage().tap(anyControl());
+        if (roll < 82) return stage().tap(anyPoint());
+        if (roll < 90) return drag(anyControl(), anyPoint());
+        if (roll < 93) return stage().scrollWheel(anyControl(), static_cast<float>(upTo(11) - 5));
+        if (roll < 99) return type();
+        stage().setPixelSize(960 + upTo(700), 720);
+    }
+
+    static Stage& stage() { return Stage::getInstance(); }
+
+    std::mt19937_64 chance_;
+};
+
+TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
+    const int64_t minutes = environment("PLAY_MINUTES", 2);
+    for (int64_t minute = 1; minute <= minutes && !HasFailure(); ++minute) {
+        play(60);
+        if (minute % 10 == 0) fmt::print("minute {}: {} MiB on the heap\n", minute, heapMebibytes());
+    }
+}
+
+TEST_P(RandomPlay, TheClientComesBackAfterEveryDisconnect) {
+    for (int64_t left = environment("PLAY_DISCONNECTS", 6); left > 0 && !HasFailure(); --left) {
+        play(upTo(60) / 10.0);
+        server().dropConnections();
+        ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); })) << screen::whyNotTappable("重连");
+        tap("重连");
+        // Now and then the next drop falls into the login that follows.
+        if (upTo(4) == 0) {
+            advance(upTo(6) * 0.025);
+            server().dropConnections();
+            advance(5);
+            if (screen::findTappable("重连")) tap("重连");
+        }
+        ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::Bool(),
+                         [](const auto& veteran) { return veteran.param ? "Veteran" : "Beginner"; });
+
+}  // namespace
