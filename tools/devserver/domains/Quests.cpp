@@ -224,10 +224,7 @@ int Quests::handIn(Player& player, Quest quest, int option, Update& update) {
     if (isBounty && option == MISSION_OPTION_MULTI_REWARD_FESTIVAL)
         std::tie(price, multiple) = std::pair(star.jieri_gold(), FIVEFOLD);
     if (const int refusal = roles.pay(player, MONEY_TYPE_GOLD, price)) return refusal;
-    if (!domain<Bag>().add(player, rewardItems(player, row, starsOf(quest)))) {
-        roles.addMoney(player, MONEY_TYPE_GOLD, price);
-        return ERR_BAG_POS_NOT_ENOUGH;
-    }
+    for (const config::Item& item : rewardItems(player, row, starsOf(quest))) give(player, item);
 
     held(player).erase(std::ranges::find(held(player), quest.id(), &Quest::id));
     update.add_del_mission_list(quest.id());
@@ -240,6 +237,17 @@ int Quests::handIn(Player& player, Quest quest, int option, Update& update) {
     roles.addExp(player, row.expReward() * share);
     offerDue(player, update);
     return 0;
+}
+
+/// A refusal would stop the main line without a word, so what finds no room is laid at the role's feet.
+void Quests::give(Player& player, const config::Item& item) {
+    MapCopy* copy = domain<Maps>().copyOf(player);
+    if (domain<Bag>().add(player, {item}) || !copy) return;
+    moxproto::p_map_dropthing drop;
+    drop.set_goodstypeid(item.typeid_);
+    drop.set_num(item.num);
+    *drop.mutable_pos() = posOf(copy->freeCellNear(domain<Maps>().cellOf(player), 1));
+    copy->addDrop(drop);
 }
 
 void Quests::raiseStar(Player& player, const moxproto::m_mission_star_tos& request) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/CellValues.h"
 #include "devserver/core/Domain.h"
 #include "proto/mission.pb.h"
 
@@ -34,6 +35,7 @@ private:
 
     int accept(Player& player, Quest& quest, int option, Update& update);
     int handIn(Player& player, Quest quest, int option, Update& update);
+    void give(Player& player, const config::Item& item);
     void count(Player& player, const std::function<int64_t(Row, const Quest&)>& gained);
     void onLevelChanged(Player& player);
 };

@@ -5,6 +5,7 @@
 #include "features/mainScreen/skillBar/ShortcutSlot.h"
 #include "features/mainScreen/skillBar/SkillBarEvents.h"
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
+#include "features/quests/mission/AutoMission.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/BattleModule.h"
 #include "game/items/BagModel.h"
@@ -17,7 +18,6 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/CoolingManager.h"
 #include "tables/cdType.h"
-#include "tables/mapClientVO.h"
 #include "tables/skillVO.h"
 #include "ui/basics/Atlases.h"
 #include "ui/notices/GuideTip.h"
@@ -51,8 +51,7 @@ GoodsPtr findUsable(int64_t typeId) {
 }
 
 bool isGuideMap() {
-    const auto map = gameconfig::mapClientVO().find(gameGlobal().map.mapId);
-    return map && map->isAutoFight();
+    return AutoMission::isCurrMapNeedGuide(gameGlobal().map.mapId);
 }
 
 bool isInstanceWithoutCountDown(int64_t mapId) {

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "config/WorldConstants.h"
+#include "features/instances/dungeon/DungeonController.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/quests/mission/AutoMission.h"
 #include "features/quests/mission/MissionEvents.h"
@@ -231,6 +232,6 @@ void MissionController::watchWarGodInstance() {
 void MissionController::levelChangeHandler(const RoleFieldChange& change) {
     if (gameGlobal().map.mapId != NEW_FB_ID) return;
     if (change.oldValue >= NEW_FB_LEAVE_LEVEL || change.newValue < NEW_FB_LEAVE_LEVEL) return;
-    callHook(missionHooks().requestQuitFB);
+    DungeonController::requestQuitFB();
     stopListening(this, EventType::ROLE_LEVEL_CHANGED);
 }

@@ -18,10 +18,6 @@ struct MissionHooks : Singleton<MissionHooks> {
     /// True while a panel waits for the player's answer.
     bool STOP_AUTO_DO_MISSION = false;
 
-    // --- Instances
-    std::function<void(int64_t mapId)> requestEnterFB;
-    std::function<void()> requestQuitFB;
-
     // --- What decides whether a tip row counts
     /// The first or the second recharge has been made.
     std::function<bool()> hasRecharged;

@@ -1,6 +1,7 @@
 #include "features/quests/mission/dialogs/MissionDialogs.h"
 
 #include "engine/Action.h"
+#include "features/instances/dungeon/DungeonController.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/quests/mission/AutoMission.h"
 #include "features/quests/mission/MissionController.h"
@@ -11,7 +12,6 @@
 #include "game/util/Names.h"
 #include "game/util/Numbers.h"
 #include "game/widgets/goods/RewardStrip.h"
-#include "runtime/Hook.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/sound/GameMusicManager.h"
 #include "runtime/state/DataGlobal.h"
@@ -37,8 +37,7 @@ constexpr char EXP_ICON[] = "#common/rewardExp.png";
 void setWaitingForPlayer(bool waiting) {
     missionHooks().STOP_AUTO_DO_MISSION = waiting;
     if (Node* veil = dataGlobal().blackLayer.get()) veil->setVisible(!waiting);
-    if (!dataGlobal().isSceneViewExit)
-        dispatchEvent<EventType::CHANGE_MAINUI_STATE>({waiting ? MAINUI_STATE_HIDDEN : MAINUI_STATE_NORMAL});
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({waiting ? MAINUI_STATE_HIDDEN : MAINUI_STATE_NORMAL});
 }
 
 bool isRoleHeld() {
@@ -205,7 +204,7 @@ void MissionAutoEnterFbView::build() {
 
 void MissionAutoEnterFbView::handle_mission() {
     close();
-    callHook(missionHooks().requestEnterFB, NEW_FB_ID);
+    DungeonController::requestEnterFB(NEW_FB_ID);
 }
 
 // --- MissionGuideTip

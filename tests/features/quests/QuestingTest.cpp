@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "config/WorldConstants.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Quests.h"
+#include "devserver/domains/Roles.h"
+#include "features/instances/dungeon/DungeonController.h"
+#include "features/quests/collect/CollectController.h"
+#include "features/quests/mission/MissionController.h"
+#include "features/quests/mission/MissionModel.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/Travel.h"
+#include "proto/monster.pb.h"
+#include "runtime/screen/PanelManager.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/WorldTest.h"
+
+using namespace MissionConstant;
+using testing::Contains;
+
+namespace {
+
+/// Quests played for real against the local server.
+class Questing : public WorldTest {
+protected:
+    void SetUp() override {}
+
+    /// A role that has not fought yet stands in the city, before a quest of the main line.
+    void startBefore(int64_t missionId, int level, int category = 1) {
+        const auto prepare = [missionId](devserver::Server& server, devserver::Player& role) {
+            server.domain<devserver::Quests>().skipTo(role, missionId);
+            devserver::Roles::of(role).mutable_pos()->set_map_id(MAIN_CITY_MAP_ID);
+            *devserver::Roles::of(role).mutable_pos()->mutable_pos() = devserver::posOf({83, 63});
+        };
+        enterWorld({.veteran = false, .level = level, .category = category, .prepare = prepare});
+    }
+
+    static int64_t mainId() {
+        const MissionPtr main = missionModel().getMainMission();
+        return main ? main->id : 0;
+    }
+};
+
+TEST_F(Questing, ABountyIsRaisedBoughtAndPaidThreefold) {
+    enterWorld();
+    const MissionPtr bounty = missionModel().getCurrStarMission();
+    ASSERT_TRUE(bounty);
+    MissionController::m_mission_star_tos(bounty->id);
+    settle();
+    EXPECT_THAT(toasts(), Contains("刷新成功，当前任务为10星"));
+    EXPECT_EQ(bounty->rewardData.expReward, 200000);
+
+    const int64_t boundDiamonds = myRole().gold_bind();
+    for (const int option : {MISSION_OPTION_ONE_KEY_STAR, MISSION_OPTION_MULTI_REWARD}) {
+        MissionController::sendMissionDo(bounty->id, option);
+        settle();
+    }
+    EXPECT_EQ(myRole().gold_bind(), boundDiamonds + 3000);
+    EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+    const MissionPtr next = missionModel().getCurrStarMission();
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(next->succTimes == 1 && next->status() == STATUS_ACCEPT);
+}
+
+TEST_F(Questing, Level100EndsTheStayInThePracticeInstance) {
+    startBefore(80000102, 99);
+    MissionController::sendMissionDo(80000102);
+    DungeonController::requestEnterFB(NEW_FB_ID);
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == NEW_FB_ID; }));
+    domain<devserver::Roles>().setLevel(player(), 100);
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; }, 1));
+    EXPECT_EQ(missionModel().getMainMission()->status(), STATUS_FINISH);
+}
+
+TEST_F(Questing, ARewardThatFindsNoRoomFallsToTheGround) {
+    startBefore(10000101, 100);
+    constexpr int64_t HELMET = 1061003;
+    while (domain<devserver::Bag>().add(player(), HELMET)) continue;
+    for (int step = 0; step < 2; ++step) MissionController::sendMissionDo(10000101);
+    settle();
+    EXPECT_EQ(mainId(), 10000102);
+    EXPECT_EQ(ElementsManager::getAllDrops().size(), 2u);
+}
+
+class Gathering : public Questing {
+protected:
+    static constexpr int64_t HERB = 10020101;
+
+    void SetUp() override {
+        enterWorld();
+        GameUtil::findMonsterAndTouch(HERB);
+        ASSERT_TRUE(advanceUntil([] { return !panels().empty(); }, 90));
+        requests();
+    }
+};
+
+TEST_F(Gathering, OneAtATimeEvenWhenTheBarIsClearedAway) {
+    CollectController::send_Collect(HERB);
+    advance(0.5);
+    EXPECT_TRUE(sent<moxproto::m_monster_touch_tos>().empty());
+    PanelManager::clearView();
+    ASSERT_TRUE(advanceUntil([] { return !dataGlobal().collect_lock; }, 2));
+    EXPECT_THAT(toasts(), Contains("恭喜你获得止血草x1"));
+
+    CollectController::send_Collect(1);
+    EXPECT_THAT(toasts(), Contains("采集物没有刷新"));
+}
+
+TEST_F(Gathering, AnErrorEndsItWithItsBar) {
+    deliver<moxproto::m_monster_touch_toc>("err_code: 1 reason: '被打断'");
+    EXPECT_THAT(toasts(), Contains("被打断"));
+    EXPECT_EQ(panels(), Texts{});
+    advance(3);
+    EXPECT_TRUE(sent<moxproto::m_monster_touch_tos>().empty());
+
+    // A start that cannot be sent takes no lock.
+    gameGlobal().alreadyEnterGame = false;
+    CollectController::send_Collect(HERB);
+    advance(3);
+    EXPECT_FALSE(dataGlobal().collect_lock);
+}
+
+}  // namespace
