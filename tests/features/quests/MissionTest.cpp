@@ -89,7 +89,7 @@ TEST_F(Missions, TheTrackerOrdersQuestsOffersActivitiesAndWhatMustWait) {
 
     deliver<m_mission_update_toc>("del_mission_list: [1, 3, 4, 5, 6, 88] update_mission_list " +
                                   quest(2, 0, "accept_level: 245"));
-    EXPECT_EQ(textOf("list"), "钻石悬赏 2/4晋升VIP3 1/2追捕宝物 2/5等级提升至245级");
+    EXPECT_EQ(textOf("trackerList"), "钻石悬赏 2/4晋升VIP3 1/2追捕宝物 2/5等级提升至245级");
 
     dataGlobal().createRole_type = 1;
     EXPECT_EQ(lines(), Texts{"等级提升至245级"});
@@ -294,15 +294,15 @@ TEST_F(Missions, TheFlyShoeFollowsTheTappedLine) {
     const std::string hunt = fmt::format("listener_list {{ type: 2 value: {} need_num: 3 }}", WOLF);
     hold({quest(10000103, STATUS_INDO, hunt)});
     setLevel(29);
-    tap("title");
+    tap("trackerTitle");
     EXPECT_TRUE(isWalking());
     EXPECT_FALSE(find("flyShoe"));
 
     setLevel(30);
-    tap("title");
+    tap("trackerTitle");
     tap("foldTracker");
     advance(0.4);
-    EXPECT_FALSE(FlyShoe::getInstance().hasFlyShape() || find("title") || missionHooks().isGuideShow);
+    EXPECT_FALSE(FlyShoe::getInstance().hasFlyShape() || find("trackerTitle") || missionHooks().isGuideShow);
     tap("unfoldTracker");
     advance(0.4);
     tap("flyShoe");
@@ -310,7 +310,7 @@ TEST_F(Missions, TheFlyShoeFollowsTheTappedLine) {
     EXPECT_FALSE(find("flyShoe"));
 
     deliver<m_map_transfer_toc>();
-    tap("title");
+    tap("trackerTitle");
     ElementsManager::getMyPlayer().frozen = true;
     tap("flyShoe");
     EXPECT_THAT(toasts(), Contains(HasSubstr("可以无限免费传送哦！")));
@@ -321,12 +321,12 @@ TEST_F(Missions, AQuestWithOtherWaysOffersThem) {
     hold({quest(10000170, STATUS_INDO, "listener_list { current_num: 50 need_num: 150 }")});
     std::optional<OpenCloseRequest> hall;
     listenPanel(this, EventType::OPEN_CLOSE_BOSSFB_VIEW, [&](const auto& request) { hall = request; });
-    tap("title");
+    tap("trackerTitle");
     EXPECT_FALSE(isWalking());
-    tap("heading");
+    tap("trackerHeading");
     EXPECT_FALSE(find("回收装备"));
 
-    tap("title");
+    tap("trackerTitle");
     tap("挑战BOSS");
     ASSERT_TRUE(hall);
     EXPECT_TRUE(hall->index == 2 && hall->show_guide);
@@ -334,12 +334,12 @@ TEST_F(Missions, AQuestWithOtherWaysOffersThem) {
 }
 
 TEST_F(Missions, TheTeamTabListsTheMembers) {
-    tap(*find("trackerTabs")->findByName("tab2"));
+    tap("trackerTab2");
     EXPECT_TRUE(find("快捷组队"));
     trackerRegistry().getTeamMemberList = [] { return std::vector<TrackerRegistry::TeamMember>{{true, "甲", 7}}; };
     RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_team_id(5); });
     hold({quest(10000101, STATUS_ACCEPT)});
-    EXPECT_EQ(textOf("list"), "队长名称:甲LV:7级");
+    EXPECT_EQ(textOf("trackerList"), "队长名称:甲LV:7级");
     EXPECT_FALSE(find("快捷组队"));
 }
 

@@ -34,9 +34,9 @@ void fitToRows(TableView& list) {
 }  // namespace
 
 void MainUIMissionView::build() {
-    body_ = &place("body", ui::newView("MainUIMissionView.sheet"));
-    body_->place("preview", Node::make<SystemOpenTipView>());
-    arrow_ = body_->place("arrow", AnimationManager::showEffect("renwujiantou"));
+    body_ = &place("trackerBody", ui::newView("MainUIMissionView.sheet"));
+    body_->place("openPreview", Node::make<SystemOpenTipView>());
+    arrow_ = body_->place("trackerArrow", AnimationManager::showEffect("renwujiantou"));
     buildControls();
     listenToNews();
 }
@@ -49,7 +49,10 @@ void MainUIMissionView::buildControls() {
         tabs.labels = {"#mainui/mainui_rw1.png"};
         tabs.tabSize = {TRACKER_TABS.size.width, 2 * TRACKER_TABS.size.height + TRACKER_TABS.gap};
     }
-    body_->place("trackerTabs", ui::newTabBar(std::move(tabs)));
+    auto& bar = body_->place("trackerTabs", ui::newTabBar(std::move(tabs)));
+    // Always on screen, so they must not answer to the names of a panel's tabs.
+    for (int tab = 1; tab <= bar.getTabCount(); ++tab)
+        bar.getButtonAtIndex(tab).setName(fmt::format("trackerTab{}", tab));
     body_->place("foldTracker", ui::newCustomButton("#mainui/mainui_arrowbtn1.png", [this] { moveAction(false); }));
     place("unfoldTracker", ui::newCustomButton("#common/rwxx.png", [this] { moveAction(true); }));
 
@@ -75,7 +78,7 @@ void MainUIMissionView::selectTab(int tab) {
     curSelectedIndex_ = tab;
     ui::removeSelf(team_);
     if (missions_) missions_->removeFromParent();
-    body_->setText("heading", tab == QUESTS ? "任务追踪" : "我的队伍");
+    body_->setText("trackerHeading", tab == QUESTS ? "任务追踪" : "我的队伍");
     updateMissionListContent(true);
     updateTeamContent();
 }
@@ -126,7 +129,8 @@ void MainUIMissionView::updateMissionListContent(bool isInit) {
 }
 
 void MainUIMissionView::createMissionList() {
-    auto& list = body_->place("list", ui::newList<TrackerEntry>({.cell = "MainUIMissionView.row"}, fillTrackerRow));
+    auto& list =
+        body_->place("trackerList", ui::newList<TrackerEntry>({.cell = "MainUIMissionView.row"}, fillTrackerRow));
     list.setSelectItemHandler([this](int index) { actOnLine(index, Cause::Tap); });
     list.scrolled.connect(list, [this, &list] { updateArrowOrEffect(&list); });
     missions_ = list;
@@ -192,7 +196,7 @@ void MainUIMissionView::updateTeamContent() {
     const auto members = callHook(trackerRegistry().getTeamMemberList);
     if (members.empty()) return;
     auto& list = body_->place(
-        "list", ui::newList<TrackerRegistry::TeamMember>({.cell = "MainUIMissionView.member"}, fillTeamRow));
+        "trackerList", ui::newList<TrackerRegistry::TeamMember>({.cell = "MainUIMissionView.member"}, fillTeamRow));
     list.show(members);
     fitToRows(list);
     updateArrowOrEffect(&list);

@@ -38,8 +38,8 @@ std::optional<Preview> nextFunction() {
 }  // namespace
 
 void fillTrackerRow(TableCell& row, const TrackerEntry& entry) {
-    row.setPicture("icon", "#common/" + GameUtil::getFMType(entry.type) + ".png");
-    HtmlLabel& title = row.setHtml("title", entry.followTitle);
+    row.setPicture("trackerIcon", "#common/" + GameUtil::getFMType(entry.type) + ".png");
+    HtmlLabel& title = row.setHtml("trackerTitle", entry.followTitle);
     title.setScale(1);
     ui::shrinkToFit(title, TITLE_WIDTH);
 
@@ -91,6 +91,6 @@ void SystemOpenTipView::updateView() {
     const auto next = dataGlobal().isShenHeFu() ? std::nullopt : nextFunction();
     setVisible(next.has_value());
     if (!next) return;
-    setText("name", next->function.name());
-    setText("condition", next->condition);
+    setText("openName", next->function.name());
+    setText("openCondition", next->condition);
 }
