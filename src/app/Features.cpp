@@ -62,6 +62,11 @@ void listFeatures() {
         // Instances
         FEATURE(BossController),
         FEATURE(DungeonController),
+        FEATURE(ReliveController),
+        FEATURE(WorldBossController),
+        FEATURE(HeroTrialController),
+        FEATURE(GodStoneFBController),
+        FEATURE(FactionBossController),
 
         // Bosses
         FEATURE(BossFBController),

@@ -4,7 +4,6 @@
 
 // The maps that have rules of their own.
 
-inline constexpr int64_t NEWCOMER_PRACTICE_MAP_ID = 100001;
 inline constexpr int64_t VALLEY_DEFENCE_MAP_ID = 52102;
 inline constexpr int64_t TOWER_DEFENCE_MAP_ID = 52103;
 inline constexpr int64_t WAVES_MAP_ID = 64001;

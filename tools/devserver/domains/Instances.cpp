@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Containers.h"
 #include "config/MapGrid.h"
+#include "config/MissionConstant.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Activities.h"
 #include "config/derived/Placements.h"
@@ -24,8 +25,6 @@ DEVSERVER_DOMAIN(Instances);
 namespace {
 
 constexpr int ERR_ROLE_DEAD = 26, ERR_MAP_CANNOT_ENTER = 304;
-/// Here the monsters keep coming, and the client leaves when the role has grown enough.
-constexpr int64_t PRACTICE_MAP_ID = 100001;
 constexpr int WAVE_PAUSE = 3;
 /// How long a role may stay after the time is up.
 constexpr int64_t GRACE_SECONDS = 5;
@@ -38,7 +37,8 @@ std::vector<Wave> placedWaves(int64_t mapId) {
         if (type.type() != MONSTER_CLASS_COLLECTABLE)
             wave.push_back({placement.id(), std::max<int64_t>(type.spawnCount(), 1), gameconfig::cellOf(placement)});
     }
-    if (wave.empty() || mapId == PRACTICE_MAP_ID) return {};
+    // On the practice map the monsters keep coming, and the client leaves when the role has grown enough.
+    if (wave.empty() || mapId == MissionConstant::NEW_FB_ID) return {};
     return {wave};
 }
 

@@ -1,6 +1,7 @@
 #include "features/instances/dungeon/DungeonController.h"
 
 #include "base/Geometry.h"
+#include "config/MissionConstant.h"
 #include "config/WorldConstants.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/InstanceHooks.h"
@@ -13,6 +14,7 @@
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/mainScreen/icons/LeaveRules.h"
+#include "features/quests/mission/MissionEvents.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneModule.h"
 #include "proto/copy.pb.h"
@@ -64,7 +66,7 @@ bool isHallOfFame(int64_t mapId) {
 }
 
 bool isLeftByCopyQuit(int64_t mapId) {
-    return isOneOf(mapId, {NEWCOMER_PRACTICE_MAP_ID, 650001, 640010, 640011, 640012}) ||
+    return isOneOf(mapId, {MissionConstant::NEW_FB_ID, 650001, 640010, 640011, 640012}) ||
            DungeonModel::getIsXingHunFB(mapId) ||
            std::ranges::any_of(instanceHooks().leftByCopyQuit, [mapId](const auto& test) { return test(mapId); });
 }
@@ -138,8 +140,11 @@ void DungeonController::m_copy_progress_toc(const moxproto::m_copy_progress_toc&
 void DungeonController::m_copy_enter_toc(const moxproto::m_copy_enter_toc& reply) {
     if (!Helper::errorHandler(reply)) return;
     const int64_t mapId = reply.map_id();
-    if (!contains(ENTER_COUNT_EXEMPT_MAPS, mapId) && !DungeonModel::isPersonalFB(mapId))
+    if (contains(ENTER_COUNT_EXEMPT_MAPS, mapId) || DungeonModel::isPersonalFB(mapId)) {
+        dispatchEvent<EventType::MISSION_LIST_UPDATE>({});
+    } else {
         model().updateCopyProgress(mapId);
+    }
 
     const std::span triples(reply.monster_list().data(), static_cast<size_t>(reply.monster_list_size()));
     model().run.set({mapId, DungeonModel::getMonsterArrHandler(triples), reply.is_rewarded(), reply.remain_time()});

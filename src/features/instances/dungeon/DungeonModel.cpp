@@ -3,6 +3,7 @@
 #include "config/Builders.h"
 #include "config/derived/Guild.h"
 #include "features/instances/InstanceMaps.h"
+#include "features/quests/mission/MissionEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/xinghun_fb.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -65,8 +66,9 @@ void DungeonModel::updateCopyProgress(int64_t mapId) {
     announceEntries();
 }
 
-void DungeonModel::announceEntries([[maybe_unused]] bool isInit) const {
+void DungeonModel::announceEntries(bool isInit) const {
     notifyChanged();
+    dispatchEvent<EventType::MISSION_LIST_UPDATE>({isInit});
 }
 
 std::optional<int64_t> DungeonModel::countOf(int64_t mapId, int64_t Entries::*count) const {

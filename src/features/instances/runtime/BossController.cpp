@@ -9,6 +9,7 @@
 #include "features/instances/runtime/BossView.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "features/quests/mission/AutoMission.h"
 #include "game/battle/BattleEvents.h"
 #include "game/role/RoleController.h"
 #include "game/scene/SceneEvents.h"
@@ -150,6 +151,7 @@ void BossController::arriveInMainCity() {
     if (BossModel::getInstance().getHaveActivityBox()) openActivityBoxSoon();
     closePanel(EventType::OPEN_CLOSE_HALL_FAME_INFO_VIEW);
     closePanel(EventType::OPEN_CLOSE_COUNT_DOWN_TIME);
+    AutoMission::isHaveFinishMainTaskByMissIdAndFindTaret();
 }
 
 void BossController::m_copy_finish_toc(const moxproto::m_copy_finish_toc& reply) {

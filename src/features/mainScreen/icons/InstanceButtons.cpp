@@ -1,6 +1,7 @@
 #include "features/mainScreen/icons/InstanceButtons.h"
 
 #include "base/Containers.h"
+#include "config/MissionConstant.h"
 #include "config/WorldConstants.h"
 #include "features/instances/InstanceMaps.h"
 #include "features/mainScreen/ScreenMaps.h"
@@ -95,7 +96,7 @@ void InstanceButtons::addTeamButton() {
 
 void InstanceButtons::addLeaveButton() {
     auto button = ui::newCustomButton("#common/leave.png", [this] { askToLeave(); });
-    button->setVisibleEnable(!isOneOf(currentMap(), {SAFE_HOUSE, NEWCOMER_PRACTICE_MAP_ID}));
+    button->setVisibleEnable(!isOneOf(currentMap(), {SAFE_HOUSE, MissionConstant::NEW_FB_ID}));
     leaveBtn_ = *button;
     addToNextSlot("leaveBtn", std::move(button));
 }

@@ -1,7 +1,7 @@
 #include "features/mainScreen/skillBar/SkillBar.h"
 
 #include "config/WorldConstants.h"
-#include "config/derived/Instances.h"
+#include "features/instances/dungeon/DungeonModel.h"
 #include "features/mainScreen/skillBar/ShortcutSlot.h"
 #include "features/mainScreen/skillBar/SkillBarEvents.h"
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
@@ -55,11 +55,7 @@ bool isGuideMap() {
 }
 
 bool isInstanceWithoutCountDown(int64_t mapId) {
-    const auto hasMap = [mapId](const auto& rows) {
-        return findIf(rows, [&](auto row) { return row.mapId() == mapId; });
-    };
-    return hasMap(gameconfig::cailiaoFBVO()) || hasMap(gameconfig::personalFBVO()) ||
-           hasMap(gameconfig::everyDayFBVO2());
+    return DungeonModel::isCailiaoFB(mapId) || DungeonModel::isPersonalFB(mapId) || DungeonModel::isJinjieFB(mapId);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "config/CellValues.h"
+#include "ui/windows/BasePanel.h"
+
+/// The window from which an activity's map is entered: its terms, its main rewards and the button. A derived view
+/// fills it in `build`; the places are those of the layout `ActivityEntryView`.
+class ActivityEntryView : public BasePanel {
+public:
+    ActivityEntryView() : BasePanel({.layout = "ActivityEntryView"}) {}
+
+protected:
+    /// A line of the introduction, below the one before. The value is rich text and may take several lines.
+    void addTerm(const std::string& caption, const std::string& value, Color color);
+    void showRewards(const std::vector<config::Item>& items);
+    void placeEnterButton(std::function<void()> onEnter);
+    void placeHelpButton(int64_t gameDescId);
+};

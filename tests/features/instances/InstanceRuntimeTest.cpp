@@ -1,0 +1,312 @@
+#include "config/WorldConstants.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Combat.h"
+#include "devserver/domains/Instances.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "devserver/domains/Roles.h"
+#include "features/instances/InstanceEvents.h"
+#include "features/instances/dungeon/DungeonController.h"
+#include "features/instances/dungeon/DungeonModel.h"
+#include "features/instances/runtime/BossController.h"
+#include "features/instances/runtime/BossModel.h"
+#include "features/mainScreen/icons/IconEvents.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MyPlayer.h"
+#include "proto/activity.pb.h"
+#include "proto/copy.pb.h"
+#include "proto/dabao_fb.pb.h"
+#include "proto/exam.pb.h"
+#include "proto/faction_boss.pb.h"
+#include "proto/relive.pb.h"
+#include "proto/system.pb.h"
+#include "proto/world_boss_fb.pb.h"
+#include "support/WorldTest.h"
+#include "tables/activity.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+constexpr int64_t GOD_STONE_MINE = 631001, GOD_STONE = 25100301;
+
+/// A client without a server.
+class InstanceRules : public ClientTest {
+protected:
+    void arriveOn(int64_t mapId) {
+        gameGlobal().map.mapId = mapId;
+        dispatchEvent<EventType::CHANGED_MAP>();
+        dispatchEvent<EventType::CHANGED_MAP_A>();
+        requests();
+    }
+
+    static void setLevel(int level) {
+        RoleModel::getInstance().setModel([level](auto& role) { role.mutable_attr()->set_level(level); });
+    }
+
+    static bool isOpen(std::string_view view) {
+        return std::ranges::any_of(PanelRegistry::all(),
+                                   [view](auto* slot) { return slot->getName() == view && slot->isOpen(); });
+    }
+};
+
+TEST_F(InstanceRules, EachKindOfMapIsLeftInItsOwnWay) {
+    const std::pair<int64_t, Texts> ways[] = {
+        {100003, {"m_map_change_map_tos map_id: 100002 tx: 63 ty: 89"}},
+        {831001, {"m_map_change_map_tos map_id: 100002 tx: 63 ty: 89"}},
+        {530001, {"m_copy_quit_tos"}},
+        {520101, {"m_common_fb_quit_tos"}},
+        {640012, {"m_copy_quit_tos"}},
+        {640017, {"m_copy_quit_tos"}},
+        {631001, {"m_copy_quit_tos"}},
+        {100001, {"m_copy_quit_tos"}},
+        {11001, {}},
+        {7, {}},
+    };
+    for (const auto& [mapId, expected] : ways) {
+        gameGlobal().map.mapId = mapId;
+        DungeonController::requestQuitFB();
+        EXPECT_EQ(requests(), expected) << mapId;
+    }
+}
+
+TEST_F(InstanceRules, EntriesFollowTheRepliesButNotARefusal) {
+    const DungeonModel& model = DungeonModel::getInstance();
+    deliver<m_copy_progress_toc>("enter_list: [631001, 0, 1, 631002, 4, 1, 630003, 0, 0, 640017, 0, 0, 5, 0, 0, 9]");
+    EXPECT_EQ(model.getFBRemainNumByMapId(631002), -1);
+    EXPECT_EQ(model.getFBRemainNum(631002), 0);
+    EXPECT_FALSE(model.getFBRemainNumByMapId(640017));
+
+    deliver<m_copy_enter_toc>("map_id: 631001 err_code: 17");
+    deliver<m_copy_sweep_toc>("map_id: 631001 action_type: 2");
+    EXPECT_EQ(model.getFBRemainNum(631001), 3);
+    deliver<m_copy_enter_toc>("map_id: 631001");
+    deliver<m_copy_sweep_toc>("map_id: 631001 action_type: 1");
+    EXPECT_EQ(model.getFBRemainNum(631001), 1);
+    deliver<m_copy_enter_toc>("map_id: 630003");
+    EXPECT_EQ(model.getFBRemainNum(630003), 2);
+}
+
+TEST_F(InstanceRules, AnActivityIsAnnouncedOnceAndOfferedWhileItRuns) {
+    config::substitute(gameconfig::activity,
+                       "id,actName,actType,actType2,level,npcId,npcMapId,priority\n"
+                       "13,世界首领,1,0,1,10000307,100002,1\n34,庆典活动,1,,50,1,100002,2\n");
+    int changes = 0;
+    listen<EventType::MAINUI_ACTNOTICE_CHANGE>(this, [&] { ++changes; });
+    setLevel(59);
+    deliver<m_activity_start_toc>("id: 13");
+    EXPECT_FALSE(shows("传送过去"));
+    advance(0.2);
+    deliver<m_activity_start_toc>("id: 34");
+    advance(0.7);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(BossModel::getInstance().getActNoticeShowId(), 34);
+
+    EXPECT_TRUE(shows("庆典活动已开启，是否马上传送过去?"));
+    tap("确 定");
+    EXPECT_THAT(requests(), Contains("m_activity_deliver_tos id: 34"));
+
+    dispatchEvent<EventType::MAINUI_CREATE_ACTNOTICE>({13});
+    deliver<m_activity_stop_toc>("id: 13");
+    tap("确 定");
+    EXPECT_THAT(toasts(), Contains("世界首领活动已经结束"));
+    EXPECT_THAT(sent<m_activity_deliver_tos>(), IsEmpty());
+
+    dispatchEvent<EventType::GAME_NET_DISCONNECT>();
+    EXPECT_FALSE(BossController::isActivityOpenedById(34));
+}
+
+TEST_F(InstanceRules, TheQuitCountdownEndsWithItsTimeOrWithTheMap) {
+    deliver<m_system_heartbeat_toc>("server_time: 1715745600");
+    BossController::getInstance().copyFinishAlert(3);
+    EXPECT_THAT(toasts(), Contains("3秒后退出副本"));
+    advance(5);
+    EXPECT_THAT(sent<m_copy_quit_tos>(), SizeIs(1));
+
+    BossController::getInstance().copyFinishAlert(3);
+    arriveOn(100003);
+    advance(5);
+    EXPECT_THAT(sent<m_copy_quit_tos>(), IsEmpty());
+}
+
+TEST_F(InstanceRules, TheBossPanelListsTheLivingFirstAndSkipsUnknownMonsters) {
+    arriveOn(831001);
+    deliver<m_world_boss_fb_info_toc>(R"(monster_statistic { typeid: 83100101 monster_name: "甲" max_num: 1 }
+                                         monster_statistic { typeid: 7 monster_name: "无名" cur_num: 1 max_num: 1 }
+                                         monster_statistic { typeid: 83100102 monster_name: "乙" cur_num: 1 max_num: 1 })");
+    frame();
+    EXPECT_FALSE(shows("无名"));
+    EXPECT_TRUE(shows("已击杀"));
+    const auto heightOf = [](const char* name) { return find(name)->convertToWorldSpace({}).y; };
+    EXPECT_GT(heightOf("乙"), heightOf("甲"));
+
+    deliver<m_copy_finish_toc>("secs: 2");
+    advance(2.2);
+    EXPECT_THAT(sent<m_world_boss_fb_quit_tos>(), SizeIs(1));
+    EXPECT_FALSE(isOpen("BossView"));
+}
+
+TEST_F(InstanceRules, APassedHeroTrialIsLeftAfterFiveSeconds) {
+    deliver<m_exam_enter_toc>("");
+    deliver<m_exam_finish_toc>("passed: true");
+    advance(4.5);
+    EXPECT_THAT(sent<m_exam_quit_tos>(), IsEmpty());
+    advance(1);
+    EXPECT_THAT(sent<m_exam_quit_tos>(), SizeIs(1));
+
+    deliver<m_exam_finish_toc>("");
+    EXPECT_TRUE(shows("本次挑战失败"));
+}
+
+TEST_F(InstanceRules, OnlyRealBossesOfTheTreasureMapsArePassedOn) {
+    std::vector<int64_t> listed;
+    listen<EventType::M_DABAO_FB_BOSS_TOC>(this, [&](const m_dabao_fb_boss_toc& reply) {
+        for (const auto& boss : reply.boss_info()) listed.push_back(boss.typeid_());
+    });
+    deliver<m_dabao_fb_boss_toc>(
+        "boss_info { typeid: 10000301 } boss_info { typeid: 7 } boss_info { typeid: 83100101 }");
+    EXPECT_THAT(listed, ElementsAre(83100101));
+}
+
+TEST_F(InstanceRules, GainedExperienceCountsUpAndGoes) {
+    dispatchEvent<EventType::EXP_ADD_ANI_EFF>({.num = 3456});
+    advance(0.35);
+    EXPECT_EQ(textOf("lead"), "1");
+    EXPECT_EQ(textOf("rest"), "333");
+    advance(3);
+    EXPECT_FALSE(find("expCountUp"));
+}
+
+/// The same against the local server.
+class InstanceRuns : public WorldTest {
+protected:
+    devserver::MapCopy& here() { return *domain<devserver::Maps>().copyOf(player()); }
+
+    void enter(int64_t mapId) {
+        DungeonController::requestEnterFB(mapId);
+        settle();
+    }
+
+    void killAll() {
+        for (const auto& [id, monster] : std::map(here().monsters)) {
+            domain<devserver::Monsters>().provoke(id, player());
+            domain<devserver::Monsters>().kill(here(), id);
+        }
+        advance(0.3);
+    }
+
+    void die() {
+        domain<devserver::Combat>().hurt(here(), devserver::actorOf(player()), myRole().fight().max_hp());
+        settle();
+    }
+
+    static bool isDead() { return ElementsManager::getMyPlayer().isDead; }
+};
+
+TEST_F(InstanceRuns, AnInstanceIsClearedRewardedOnceAndLeft) {
+    const int64_t stones = devserver::Bag::count(player(), GOD_STONE);
+    enter(GOD_STONE_MINE);
+    EXPECT_EQ(DungeonModel::getInstance().getFBRemainNum(GOD_STONE_MINE), 1);
+    EXPECT_TRUE(shows("完成条件"));
+    EXPECT_TRUE(shows("0/4"));
+    DungeonController::requestReward(REWARD_SINGLE);
+    settle();
+
+    killAll();
+    EXPECT_TRUE(shows("4/4"));
+    DungeonController::requestReward(REWARD_SINGLE);
+    DungeonController::requestReward(REWARD_SINGLE);
+    settle();
+    EXPECT_EQ(devserver::Bag::count(player(), GOD_STONE), stones + 9);
+
+    tap("leaveBtn");
+    tap("confirm");
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+    EXPECT_FALSE(shows("完成条件"));
+}
+
+TEST_F(InstanceRuns, SweepsUseUpTheEntriesAndOneMoreCanBeBought) {
+    const int64_t stones = devserver::Bag::count(player(), GOD_STONE);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        BossController::m_copy_sweep_tos(SWEEP_RUN, GOD_STONE_MINE);
+        BossController::m_copy_sweep_tos(SWEEP_TAKE_REWARD, GOD_STONE_MINE, REWARD_MULTIPLE);
+    }
+    enter(GOD_STONE_MINE);
+    EXPECT_EQ(devserver::Bag::count(player(), GOD_STONE), stones + 2 * 27);
+    EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+
+    BossController::m_copy_buy_tos(GOD_STONE_MINE);
+    enter(GOD_STONE_MINE);
+    EXPECT_EQ(gameGlobal().map.mapId, GOD_STONE_MINE);
+}
+
+TEST_F(InstanceRuns, WavesFollowEachOtherUntilTheTimeIsUp) {
+    domain<devserver::Instances>().addKind(
+        {.covers = [](int64_t) { return true; }, .plan = [](auto&, auto& run) { run.seconds = 6; }});
+    enter(WAVES_MAP_ID);
+    killAll();
+    EXPECT_TRUE(advanceUntil([this] { return domain<devserver::Monsters>().countAlive(here()) == 5; }, 4));
+    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; }, 10));
+}
+
+TEST_F(InstanceRuns, ARefusedReliveKeepsTheDialogUntilItsTimeRunsOut) {
+    domain<devserver::Roles>().pay(player(), MONEY_TYPE_BGOLD, myRole().allGold());
+    world().goTo(100003);
+    die();
+    EXPECT_THAT(toasts(), Contains(HasSubstr("]击败!")));
+    tap("原地复活");
+    settle();
+    EXPECT_TRUE(isDead());
+    EXPECT_TRUE(shows("s后安全复活"));
+
+    EXPECT_TRUE(advanceUntil([] { return !isDead(); }, 23));
+    EXPECT_FALSE(myRole().isDead());
+    EXPECT_FALSE(shows("安全复活"));
+}
+
+TEST_F(InstanceRuns, TheReliveTypeDecidesWhatIsOffered) {
+    deliver<m_role2_dead_toc>("relive_type: 6");
+    EXPECT_TRUE(isDead());
+    EXPECT_FALSE(shows("安全复活"));
+
+    deliver<m_role2_dead_toc>("relive_type: 2");
+    EXPECT_TRUE(shows("当前地图不可原地复活"));
+    tap("安全复活");
+    EXPECT_THAT(requests(), Contains("m_role2_relive_tos type: 2"));
+}
+
+TEST_F(InstanceRuns, TheWorldBossMapIsEnteredFromItsPanel) {
+    openPanel(EventType::OPEN_CLOSE_WORLD_BOSS_FB_VIEW);
+    tap("进入地图");
+    settle();
+    EXPECT_TRUE(BossModel::isInWorldBossMap());
+    EXPECT_THAT(panels(), IsEmpty());
+    EXPECT_TRUE(shows("副本剩余时间:"));
+    killAll();
+    EXPECT_TRUE(shows("已击杀"));
+
+    BossController::requestFb();
+    settle();
+    EXPECT_FALSE(shows("副本剩余时间:"));
+}
+
+TEST_F(InstanceRuns, AFactionBossCountsDownToItsReturn) {
+    openPanel(EventType::OPEN_CLOSE_FACTION_BOSS_VIEW);
+    tap("进入地图");
+    settle();
+    EXPECT_THAT(textOf("boss1"), HasSubstr("可击杀"));
+
+    m_faction_boss_info_toc info;
+    p_faction_boss& boss = *info.add_faction_boss_list();
+    boss.set_status(2);
+    boss.set_reborn_time(gameGlobal().serverTime + 100);
+    deliver(info);
+    EXPECT_EQ(textOf("boss1"), "击杀：BOSS名称（已击杀）");
+    advance(1.1);
+    EXPECT_THAT(textOf("boss1"), HasSubstr("（00:01:3"));
+}
+
+}  // namespace
