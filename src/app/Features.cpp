@@ -53,6 +53,8 @@ void listFeatures() {
         FEATURE(CollectController),
 
         // Chat
+        FEATURE(ChatController),
+        FEATURE(CmdController),
 
         // Main screen
         FEATURE(IconController),

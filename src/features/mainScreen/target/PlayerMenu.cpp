@@ -5,6 +5,7 @@
 #include "features/mainScreen/ScreenMaps.h"
 #include "features/mainScreen/chat/ChatEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/role/SocialRequests.h"
 #include "ui/notices/Tips.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/windows/AlertView.h"
@@ -13,13 +14,6 @@
 namespace {
 
 constexpr int FAMILY_INVITE_LEVEL = 100;
-
-/// Friends and teams are features of their own, which a build may lack.
-template <EventType E, class Request>
-void ask(const Request& request) {
-    if (!Dispatcher::hasListener(E)) ui::showNotOpenTip();
-    dispatchEvent<E>(request);
-}
 
 template <EventType E>
 void confirmThenAsk(const char* question, OtherRole role) {

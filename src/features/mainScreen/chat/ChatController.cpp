@@ -1,0 +1,159 @@
+#include "features/mainScreen/chat/ChatController.h"
+
+#include "features/mainScreen/chat/ChatLaBaView.h"
+#include "features/mainScreen/chat/ChatMarkup.h"
+#include "features/mainScreen/chat/ChatModel.h"
+#include "features/mainScreen/chat/ChatView.h"
+#include "features/mainScreen/chat/MainUIChatView.h"
+#include "features/mainScreen/chat/ShowOff.h"
+#include "features/mainScreen/chat/VoiceController.h"
+#include "game/items/GoodsModel.h"
+#include "game/items/ShowGoodsEvents.h"
+#include "game/role/SocialEvents.h"
+#include "game/widgets/tip/GoodsTip.h"
+#include "proto/broadcast.pb.h"
+#include "runtime/state/DataGlobal.h"
+#include "ui/notices/BroadcastMessage.h"
+
+FEATURE_ENTRY(ChatController)
+
+namespace {
+
+constexpr char ATLAS[] = "allPlist/chat.plist";
+constexpr int BROADCAST_BANNER = 2909, BROADCAST_CHAT = 2910, BROADCAST_CHAT_WORLD = 2915;
+
+ChatModel& model() {
+    return ChatModel::getInstance();
+}
+
+bool receives(int channel_type) {
+    switch (channel_type) {
+        case CHANNEL_SIGN::WORLD: return ChatModel::getChatSettingVal(ChatSetting::WORLD);
+        case CHANNEL_SIGN::FAMILY: return ChatModel::getChatSettingVal(ChatSetting::FAMILY);
+        case CHANNEL_SIGN::TEAM: return ChatModel::getChatSettingVal(ChatSetting::TEAM);
+        case CHANNEL_SIGN::NEARBY: return ChatModel::getChatSettingVal(ChatSetting::NEARBY);
+        case CHANNEL_SIGN::CROSS: return dataGlobal().is_cross_server;
+        default: return false;
+    }
+}
+
+void noteVoice(const std::string& voice_guid) {
+    VoiceController::current().setUnread(voice_guid, true);
+    if (ChatModel::getChatSettingVal(ChatSetting::AUTO_PLAY_VOICE)) VoiceController::current().startAutoPlayVoice();
+}
+
+}  // namespace
+
+void ChatController::init() {
+    const auto dropRecording = [] { VoiceController::current().closeView(VoiceController::Ending::Cancel); };
+    chatView_.opensOn(EventType::OPEN_CLOSE_CHAT_VIEW, {.atlases = {ATLAS}, .onClosed = dropRecording});
+    labaView_.opensOn(EventType::OPEN_CLOSE_CHAT_LABA_VIEW, ATLAS);
+    mainUIParts().chatBox = Node::make<MainUIChatView>;
+
+    listen<EventType::SEND_CHAT_MESSAGE>(&ChatController::sendChatMessageHandler);
+    listen<EventType::REQUEST_SHOW_EQUIP>(&ChatController::requestGoodShowHandler);
+    listen<EventType::REQUEST_CHAT_GOODS>(&ChatController::requestChatGoodsHandler);
+
+    onMessage(&ChatController::m_broadcast_general_toc);
+    onMessage(&ChatController::m_chat_in_channel_toc);
+    onMessage(&ChatController::m_chat_in_pairs_toc);
+    onMessage(&ChatController::m_bubble_msg_toc);
+    onMessage(&ChatController::m_chat_get_goods_toc);
+    onMessage<moxproto::m_broadcast_show_off_toc>(chat::onBroadCastShowOff);
+    onMessage<moxproto::m_broadcast_laba_toc>(
+        [](const moxproto::m_broadcast_laba_toc& line) { model().onLabaShowOff(line); });
+    ignore<moxproto::m_goods_show_goods_toc, moxproto::m_chat_show_goods_toc, moxproto::m_chat_join_channel_toc,
+           moxproto::m_chat_leave_channel_toc, moxproto::m_bubble_send_toc, moxproto::m_chat_add_black_toc>();
+}
+
+void ChatController::sendChatMessageHandler(const ChatMessage& message) {
+    const std::string words = HtmlUtil::replaceHtmlExpression(message.msg);
+    if (message.channelIndex == CHANNEL::PRIVATE) return m_chat_in_pairs_tos(message.to_role_id, words, message.shield);
+
+    moxproto::m_chat_in_channel_tos request;
+    request.set_channel_type(ChatModel::getChannelSignByChannel(message.channelIndex));
+    request.set_msg(words);
+    request.set_shield(message.shield);
+    if (message.channelIndex != CHANNEL::NEAR) {
+        request.set_voice_guid(message.voice_guid);
+        request.set_voice_len(message.voice_len);
+    }
+    send(request);
+}
+
+void ChatController::m_chat_in_pairs_tos(int64_t to_role_id, const std::string& msg, bool shield) {
+    moxproto::m_chat_in_pairs_tos request;
+    request.set_to_role_id(to_role_id);
+    request.set_msg(msg);
+    request.set_shield(shield);
+    send(request);
+}
+
+void ChatController::m_broadcast_laba_tos(int64_t laba_id, const std::string& content) {
+    moxproto::m_broadcast_laba_tos request;
+    request.set_laba_id(laba_id);
+    request.set_content(content);
+    send(request);
+}
+
+void ChatController::m_chat_add_black_tos(int64_t role_id, const std::string& rolename) {
+    moxproto::m_chat_add_black_tos request;
+    request.set_type(1);
+    request.set_role_id(role_id);
+    request.set_rolename(rolename);
+    send(request);
+}
+
+void ChatController::requestGoodShowHandler(const GoodsToShow& shown) {
+    moxproto::m_chat_show_goods_tos request;
+    request.set_channel_type(CHANNEL_SIGN::WORLD);
+    request.add_goods_list(shown.bagId);
+    request.add_goods_list(shown.goodsModel->id());
+    send(request);
+}
+
+void ChatController::requestChatGoodsHandler(const ChatGoods& goods) {
+    if (goods.roleId != dataGlobal().myId) {
+        dispatchEvent<EventType::REQUEST_LOOKUP_PLAYER>({.role_id = goods.roleId, .isNotOpenRolePanel = true});
+    }
+    moxproto::m_chat_get_goods_tos request;
+    request.set_owns_role_id(goods.roleId);
+    request.set_goods_id(goods.id);
+    send(request);
+}
+
+void ChatController::m_chat_get_goods_toc(const moxproto::m_chat_get_goods_toc& reply) {
+    if (!reply.succ()) return;
+    const GoodsPtr goods = GoodsModel::createWithPGoods(reply.goods_info());
+    if (goods->isHorcrux()) return openPanel<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(goods);
+    goods->is_other_equip = goods->p_goods().roleid != dataGlobal().myId;
+    goods->p_goods().isFormChat = true;
+    GoodsTip::showGoodsTip(goods, {.hideButtons = true, .noCompare = true});
+}
+
+void ChatController::m_broadcast_general_toc(const moxproto::m_broadcast_general_toc& message) {
+    for (const int type : message.type()) {
+        if (type == BROADCAST_CHAT && !ChatModel::getChatSettingVal(ChatSetting::SYSTEM)) return;
+        const bool inChat = type == BROADCAST_CHAT && message.sub_type() == BROADCAST_CHAT_WORLD;
+        if (inChat || type == BROADCAST_BANNER)
+            BroadcastMessage::addMsg(chat::formatGeneralBroadcast(message.content()));
+        if (inChat) model().onGeneralBroadcast(message.content());
+    }
+}
+
+void ChatController::m_chat_in_channel_toc(const moxproto::m_chat_in_channel_toc& line) {
+    if (!line.succ()) return ui::showTip(line.reason());
+    if (!receives(line.channel_type())) return;
+    if (line.role_info().roleid() != dataGlobal().myId && !line.voice_guid().empty()) noteVoice(line.voice_guid());
+    model().onChatInChannel(line);
+}
+
+void ChatController::m_chat_in_pairs_toc(const moxproto::m_chat_in_pairs_toc& line) {
+    if (!ChatModel::getChatSettingVal(ChatSetting::PRIVATE)) return ui::showTip("您已屏蔽私聊频道");
+    if (!line.succ()) return ui::showTip(line.reason());
+    model().onChatInPairs(line);
+}
+
+void ChatController::m_bubble_msg_toc(const moxproto::m_bubble_msg_toc& line) {
+    if (ChatModel::getChatSettingVal(ChatSetting::NEARBY)) model().onBubbleMessage(line);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/role/SocialEvents.h"
+#include "runtime/events/Dispatcher.h"
+#include "ui/notices/Tips.h"
+
+/// Raises a request that the player has made about another role, and says so when no feature is there to answer it.
+template <EventType E, class Request>
+void ask(const Request& request) {
+    if (!Dispatcher::hasListener(E)) ui::showNotOpenTip();
+    dispatchEvent<E>(request);
+}

@@ -1,0 +1,475 @@
+#include <fmt/format.h>
+
+#include "base/Text.h"
+#include "config/WorldConstants.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Chat.h"
+#include "devserver/domains/Maps.h"
+#include "engine/Stage.h"
+#include "features/mainScreen/FuncNotices.h"
+#include "features/mainScreen/chat/ChatLinks.h"
+#include "features/mainScreen/chat/ChatMarkup.h"
+#include "features/mainScreen/chat/ChatModel.h"
+#include "features/mainScreen/chat/ShowOff.h"
+#include "features/mainScreen/chat/VoiceController.h"
+#include "game/items/BagModel.h"
+#include "game/items/ItemEvents.h"
+#include "game/items/ShowGoodsEvents.h"
+#include "game/role/RoleModel.h"
+#include "platform/storage/UserDefault.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/Links.h"
+#include "support/WorldTest.h"
+#include "tables/titleVO.h"
+#include "ui/controls/EditBox.h"
+#include "ui/text/HtmlUtil.h"
+#include "ui/text/Markup.h"
+
+namespace {
+
+using namespace moxproto;
+using namespace testing;
+
+Texts linksOf(const std::string& markup) {
+    return markup::parse(markup, {}).links;
+}
+
+std::string repeated(const std::string& piece, int times) {
+    return text::join(Texts(times, piece), "");
+}
+
+class Chat : public WorldTest {
+protected:
+    void SetUp() override {
+        enterWorld();
+        requests();
+    }
+
+    static ChatModel& model() { return ChatModel::getInstance(); }
+    static const ChatLine& lastLine() { return *model().getAllChatRecord().back().msg; }
+    static void open(int tab, ChatViewOptions options = {}) {
+        openPanel<EventType::OPEN_CLOSE_CHAT_VIEW>(std::move(options), {.index = tab});
+        frame();
+    }
+    static std::string input() { return dynamic_cast<EditBox&>(*find("input")).getString(); }
+    static void type(const std::string& words) {
+        dynamic_cast<EditBox&>(*find("input")).setString("");
+        tap("input");
+        Stage::getInstance().typeText(words);
+        dynamic_cast<EditBox&>(*find("input")).endEditing();
+    }
+    static bool hasDot(const char* button) { return texts(*find(button)) == Texts{"N"}; }
+
+    void hear(const std::string& words, const std::string& fields = "", const std::string& name = "青鸾") {
+        auto line = parse<m_chat_in_channel_toc>(fields);
+        line.set_succ(true);
+        if (line.channel_type() == 0) line.set_channel_type(CHANNEL_SIGN::WORLD);
+        line.set_msg(words);
+        line.mutable_role_info()->set_roleid(72);
+        line.mutable_role_info()->set_rolename(name);
+        deliver(line);
+    }
+
+    static m_broadcast_show_off_toc showOff(int64_t id, const Texts& params) {
+        m_broadcast_show_off_toc message;
+        message.set_template_(id);
+        message.mutable_params()->Add(params.begin(), params.end());
+        return message;
+    }
+};
+
+TEST_F(Chat, LinesAreFiledByChannelAndOnlyTheNewestAreKept) {
+    for (int number = 1; number <= 31; ++number) hear("第" + text::number(number) + "句");
+    hear("有人入帮", "channel_type: 3 system_flag: true");
+    hear("队伍", "channel_type: 4");
+    hear("跨服", "channel_type: 7");
+    deliver<m_chat_in_pairs_toc>("succ: true");
+
+    ASSERT_EQ(model().getRecord(CHANNEL::WORLD).size(), 30u);
+    EXPECT_THAT(model().getRecord(CHANNEL::WORLD).front().msg->panel.contentmsg, HasSubstr("第2句"));
+    EXPECT_EQ(model().getRecord(CHANNEL::FAMILY).size(), 1u);
+    EXPECT_THAT(lastLine().panel.contentmsg, HasSubstr("第31句"));
+    EXPECT_TRUE(model().getprivateChatRead());
+    EXPECT_TRUE(shows("【帮】有人入帮"));
+    EXPECT_FALSE(shows("第20句"));
+}
+
+TEST_F(Chat, TheSenderIsMarkedByVipTitleAndFaction) {
+    config::substitute(gameconfig::titleVO,
+                       "id,name,color,isvisible,weight\n1,轻,00ff00,1,1\n2,重,00ff00,1,5\n3,隐,0,2,9\n");
+    hear("好", "role_info { free_vip_level: 5 faction_id: 2 titles: [1, 3, 2, 99] }");
+    EXPECT_TRUE(shows("【世】VIP5 ★重★[神][青鸾]好"));
+    hear("好", "role_info { free_vip_level: 5 super_vip_level: 3 vip: 1 titles: 3 }");
+    EXPECT_TRUE(shows("【世】" + std::string(17, ' ') + " [青鸾]好"));
+}
+
+TEST_F(Chat, APlayerCannotForgeALink) {
+    const std::string position = chat::positionLink(MAIN_CITY_MAP_ID, {80, 60});
+    for (const std::string& forged : {HtmlUtil::link("点我", "link_x_8_5"), position + HtmlUtil::link("x", "teamid_1"),
+                                      HtmlUtil::link("[免费钻石,80,60]", "mappos_100002_80_60", true)}) {
+        const std::string quoted = '"' + forged + '"';
+        const std::function<void()> roads[] = {
+            [&] { hear(forged); },
+            [&] { hear(forged, "color: 3 system_flag: true"); },
+            [&] { deliver<m_chat_in_pairs_toc>("succ: true msg: " + quoted); },
+            [&] { deliver<m_bubble_msg_toc>("msg: " + quoted); },
+            [&] { deliver<m_broadcast_laba_toc>("content: " + quoted); },
+        };
+        for (const auto& arrive : roads) {
+            arrive();
+            EXPECT_THAT(linksOf(lastLine().panel.contentmsg), IsEmpty());
+            EXPECT_EQ(HtmlUtil::plainText(lastLine().panel.contentmsg), forged);
+        }
+    }
+    hear(position);
+    EXPECT_EQ(linksOf(lastLine().panel.contentmsg), Texts{"event:mappos_100002_80_60"});
+    hear("<a href='event:9=1=5=12'>[剑]</a><A href='event:teamid_1'>&β</A>", "color: 12");
+    EXPECT_EQ(linksOf(lastLine().panel.contentmsg), Texts{"chat_item=9=72=1"});
+    EXPECT_THAT(lastLine().panel.contentmsg, AllOf(HasSubstr("<cs id=\"$β\"/>"), HasSubstr("end_color")));
+}
+
+TEST_F(Chat, AnOddNameLeadsToItsOwnRoleAndNowhereElse) {
+    const std::string name = "link_8_'><a>";
+    OtherRole asked;
+    listen<EventType::REQUEST_ADD_FRIEND>(this, [&](const OtherRole& role) { asked = role; });
+    open(CHANNEL::WORLD);
+    hear("好", "", name);
+    tapLink("link_8_'**a*");
+    tap("加为好友");
+    EXPECT_EQ(asked.role_name, name);
+    EXPECT_EQ(asked.role_id, 72);
+}
+
+TEST_F(Chat, SettingsSilenceTheirChannelAndAreStored) {
+    open(CHANNEL::SETTING);
+    for (const char* box : {"接收世界消息", "接收系统内容信息", "接收私聊消息"}) tap(box);
+    const std::string id = text::number(myRole().role_id());
+    EXPECT_FALSE(UserDefault::getBool(id + id + "isRecvWorldMsg", true));
+
+    const size_t before = model().getAllChatRecord().size();
+    hear("世界");
+    deliver(showOff(1, {"1", "霜狼", ""}));
+    deliver<m_chat_in_pairs_toc>("succ: true msg: '私'");
+    deliver<m_broadcast_general_toc>("type: [2910, 2909] sub_type: 2915 content: '甲告示'");
+    deliver<m_broadcast_general_toc>("type: [2909, 2910] sub_type: 2915 content: '乙告示'");
+    advance(1);
+    EXPECT_EQ(model().getAllChatRecord().size(), before);
+    EXPECT_THAT(toasts(), Contains("您已屏蔽私聊频道"));
+    EXPECT_TRUE(shows("【系】乙告示"));
+
+    tap("closeBtn");
+    openPanel(EventType::OPEN_CLOSE_CHAT_VIEW);
+    EXPECT_TRUE(shows("屏蔽设置"));
+}
+
+TEST_F(Chat, TheInputIsTidiedAndLimited) {
+    tap("openChat");
+    type("a <b> c");
+    tap("expressionBtn");
+    tap("emoticon1");
+    tap("发 送");
+    EXPECT_EQ(sent<m_chat_in_channel_tos>().at(0).msg(), "a*b*c&β");
+    EXPECT_EQ(input(), "");
+
+    type("aa" + repeated("霜", 33));
+    EXPECT_EQ(input(), "aa" + repeated("霜", 29));
+    EXPECT_THAT(toasts(), Contains("聊天消息不能超过90个字符"));
+    tap("expressionBtn");
+    tap("emoticon2");
+    tap("emoticon2");
+    EXPECT_EQ(input().size(), 92u);
+    EXPECT_THAT(toasts(), Contains("表情数量超过的限定数量！"));
+}
+
+TEST_F(Chat, ALineThatCannotGoIsRefusedWithATip) {
+    const struct {
+        int tab;
+        ChatViewOptions partner;
+        const char *words, *tip, *left;
+    } cases[] = {
+        {CHANNEL::WORLD, {}, "  ", "请在此输入您想说的话", "  "},
+        {CHANNEL::FAMILY, {}, "好", "帮派已解散", ""},
+        {CHANNEL::PRIVATE, {.role_name = "青鸾"}, "好", "私聊对象为空", "好"},
+        {CHANNEL::PRIVATE, {myRole().role_id(), myRole().role_name()}, "好", "不能给自己发送私聊信息！", ""},
+    };
+    for (const auto& each : cases) {
+        open(each.tab, each.partner);
+        type(each.words);
+        tap("发 送");
+        EXPECT_THAT(toasts(), Contains(each.tip));
+        EXPECT_EQ(input(), each.left);
+        tap("closeBtn");
+    }
+    EXPECT_THAT(requests(), Not(Contains(StartsWith("m_chat"))));
+
+    open(CHANNEL::WORLD);
+    tap("tab3");
+    tap("tab7");
+    EXPECT_THAT(toasts(), UnorderedElementsAre("您尚未加入帮派", "跨服频道只能在跨服地图中使用"));
+    type("jqx");
+    tap("发 送");
+    EXPECT_THAT(requests(), Contains("m_chat_in_channel_tos channel_type: 1 msg: \"jqx\""));
+}
+
+TEST_F(Chat, OnACrossServerMapTalkIsSlowed) {
+    dataGlobal().is_cross_server = true;
+    open(CHANNEL::WORLD);
+    tap("posBtn");
+    type("好");
+    tap("发 送");
+    EXPECT_THAT(toasts(), Contains("说话太频繁，请稍候！"));
+    advance(11);
+    tap("发 送");
+    const auto lines = sent<m_chat_in_channel_tos>();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].channel_type(), CHANNEL_SIGN::CROSS);
+    EXPECT_THAT(linksOf(model().getRecord(CHANNEL::CROSS).front().msg->panel.contentmsg),
+                ElementsAre(StartsWith("event:mappos_100002_")));
+}
+
+TEST_F(Chat, VoiceIsRecordedWhileThePadIsHeld) {
+    struct Recorder : VoiceController {
+        bool isVoiceExecutable() const override { return true; }
+        void openView() override { calls += "open "; }
+        void closeView(Ending ending) override { calls += ending == Ending::Stop ? "stop " : "cancel "; }
+        void setUnread(const std::string& id, bool) override { calls += id + " "; }
+        void startAutoPlayVoice() override { calls += "play "; }
+        std::string calls;
+    };
+    VoiceController::install(std::make_unique<Recorder>());
+    open(CHANNEL::FAMILY);
+    tap("talkPad");
+    Stage::getInstance().touchDown(find("talkPad")->getWorldBox().center());
+    Stage::getInstance().touchUp({640, 500});
+    hear("集合", "channel_type: 3 voice_guid: 'v1' voice_len: 6");
+    EXPECT_TRUE(shows("6''"));
+    tap("modeBtn");
+    EXPECT_TRUE(find("shortInput"));
+    EXPECT_EQ(dynamic_cast<Recorder&>(VoiceController::current()).calls, "open stop open cancel v1 play cancel ");
+}
+
+TEST_F(Chat, HornsTakeTurnsOnTheTicker) {
+    deliver<m_broadcast_laba_toc>("content: '第一' role_info { roleid: 7 rolename: '甲' }");
+    deliver<m_broadcast_laba_toc>("content: '第二' role_info { roleid: 8 rolename: '乙' }");
+    advance(9);
+    EXPECT_EQ(textOf("lbnode"), " [甲]第一");
+    advance(2);
+    EXPECT_EQ(textOf("lbnode"), " [乙]第二");
+    advance(28);
+    EXPECT_TRUE(find("lbnode"));
+    advance(2);
+    EXPECT_FALSE(find("lbnode"));
+}
+
+TEST_F(Chat, TheHornComposerCountsCharactersAndRemembers) {
+    const GoodsPtr horn = BagModel::getInstance().findFirst(ItemId::HORN);
+    const int64_t held = horn->num();
+    dispatchEvent<EventType::REQUEST_USE_GOODS>(horn);
+    tap("发 送");
+    type(repeated("霜", 27));
+    type(repeated("霜", 31));
+    EXPECT_THAT(toasts(), UnorderedElementsAre("发送内容不能为空！", "聊天消息不能超过30个字符"));
+    tap("expressionBtn");
+    tap("emoticon1");
+    tap("emoticon1");
+    EXPECT_TRUE(shows("还可以输入0个字符"));
+    tap("发 送");
+    settle();
+    EXPECT_EQ(sent<m_broadcast_laba_tos>().at(0).content(), repeated("霜", 27) + "&β");
+    EXPECT_EQ(horn->num(), held - 1);
+    EXPECT_TRUE(find("lbnode"));
+
+    dispatchEvent<EventType::REQUEST_USE_GOODS>(horn);
+    tap("content");
+    tap("发 送");
+    EXPECT_EQ(model().getMsgFromLabaRecord().size(), 2u);
+}
+
+TEST_F(Chat, TheBoxShowsTheDotsOfItsButtons) {
+    EXPECT_FALSE(hasDot("zhaohuanBtn"));
+    FuncNotices::add("godofwar", [] { return 1; });
+    FuncNotices::refresh({"godofwar"});
+    EXPECT_TRUE(hasDot("zhaohuanBtn"));
+
+    deliver<m_chat_in_pairs_toc>("succ: true msg: '在吗' from_role_info { roleid: 72 rolename: '青鸾' }");
+    EXPECT_TRUE(shows("【私】青鸾对你说：在吗"));
+    EXPECT_TRUE(hasDot("chatBtn"));
+    tap("chatBtn");
+    tap("tab5");
+    EXPECT_FALSE(hasDot("chatBtn"));
+}
+
+TEST_F(Chat, TemplatesRenderTheirTokens) {
+    const struct {
+        int64_t id;
+        const char* pattern;
+        Texts params;
+        const char* shown;
+        Texts links;
+    } cases[] = {
+        {9,
+         "恭喜|role|将|item|link_《提品》_4_2|",
+         {"<b>", "7", "1011017"},
+         "恭喜[<b>]将[15转圣空战刀]《提品》",
+         {"event:somebody_&lt;b&gt;_7", "event:item_1011017", "event:link_《提品》_4_2"}},
+        {9, "silver|gold|null|null_1|exp|num", {"0", "5", "x", "9", "2"}, "5钻石9经验x2", {}},
+        {9,
+         "goods|itemlist|str",
+         {"0", "", "", "", "", "2", "0", "1011017", "完"},
+         "[15转圣空战刀]完",
+         {"event:item_1011017"}},
+        {9, "family|link_《申请》_8", {"12", "霜狼", "帮"}, "霜狼帮《申请》", {"event:link_《申请》_8_12"}},
+        {9,
+         "upgradeSkill|slot|mapId|pos",
+         {"1_1", "101", "100002", "3", "4"},
+         "[坐骑技能千钧之力][武器]霜原城（3，4）",
+         {}},
+        {240, "link_去", {"", "", "1_3"}, "去", {"event:link_去_63_1_3"}},
+        {405, "link_去_0", {"", "", "5", "6'", "7"}, "去", {"event:moveToPoint_5_6&apos;_7"}},
+        {9, "在|mapId", {"-5"}, "", {}},
+        {9, "link_看_71", {}, "", {}},
+    };
+    for (const auto& each : cases) {
+        config::substitute(gameconfig::showOff, fmt::format("id,template\n{},{}\n", each.id, each.pattern));
+        const auto rendered = chat::renderShowOffTemplate(showOff(each.id, each.params),
+                                                          gameconfig::showOff().at(each.id), {21, 18, false});
+        EXPECT_EQ(HtmlUtil::plainText(rendered.linked), each.shown) << each.pattern;
+        EXPECT_EQ(linksOf(rendered.linked), each.links) << each.pattern;
+        EXPECT_THAT(linksOf(rendered.banner), IsEmpty());
+    }
+}
+
+TEST_F(Chat, BroadcastsGoWhereTheirRowSays) {
+    std::vector<int64_t> effects;
+    listenPanel(this, EventType::OPEN_CLOSE_FIREWORK_EFFECT_VIEW, [&](const auto&) { effects.push_back(0); });
+    listenPanel(this, EventType::OPEN_CLOSE_FLOWER_EFFECT_VIEW, [&](const OpenCloseRequest& request) {
+        effects.push_back(optionsOf<EventType::OPEN_CLOSE_FLOWER_EFFECT_VIEW>(request)._type);
+    });
+
+    deliver(showOff(150, {"三遍"}));
+    for (int time = 0; time < 4; ++time, advance(8.1)) EXPECT_EQ(toasts(), time < 3 ? Texts{"三遍"} : Texts{});
+    EXPECT_TRUE(shows("【系】三遍"));
+
+    deliver(showOff(8, {"1", "5"}));
+    EXPECT_EQ(toasts(), Texts{"双倍挂机活动将在5分钟后开启"});
+
+    deliver(showOff(408, {"甲", "7", "乙", "8"}));
+    deliver(showOff(409, {"甲", "7", "我", text::number(myRole().role_id())}));
+    deliver(showOff(1013, {}));
+    advance(25);
+    EXPECT_THAT(effects, ElementsAre(0, 409));
+}
+
+TEST_F(Chat, LinkKindsOpenTheirPanels) {
+    RoleModel::getInstance().setModel([](p_role_detail& role) {
+        role.mutable_attr()->set_level(79);
+        role.clear_equip_upgrade_infos();
+    });
+    const auto follow = [](const char* target, Texts params = {}) {
+        chat::followChatLink(target, {.params = std::move(params)}, [](const OtherRole&) { ADD_FAILURE(); });
+    };
+    std::vector<int> tabs;
+    for (const auto event : {EventType::OPEN_CLOSE_FORGE_VIEW, EventType::OPEN_CLOSE_COLLEGE_VIEW}) {
+        listenPanel(this, event, [&](const OpenCloseRequest& request) { tabs.push_back(request.index.value_or(0)); });
+    }
+    follow("event:link_somebody_4_7");
+    follow("event:link_x_267_9", {"", "", "510101"});
+    EXPECT_THAT(tabs, ElementsAre(5, 1));
+
+    const std::pair<const char*, Texts> tips[] = {
+        {"event:link_x_63_4", {}},
+        {"event:link_x_19", {}},
+        {"event:link_x_63_4_1", {"当前暂未开启人物魔环！"}},
+        {"event:link_x_63_8", {"当前暂未开启人物经脉！"}},
+        {"event:link_x_97", {"人物等级达到80级时开放！"}},
+    };
+    for (const auto& [target, tip] : tips) {
+        advance(3);
+        follow(target);
+        EXPECT_EQ(toasts(), tip) << target;
+    }
+
+    follow("event:goods_1011017_0", {"甲", "7", "1011017", "55"});
+    follow("event:targetroleid|7");
+    EXPECT_THAT(requests(), IsSupersetOf({"m_chat_get_goods_tos owns_role_id: 7 goods_id: 55",
+                                          "m_chat_add_black_tos type: 1 role_id: 7"}));
+}
+
+TEST_F(Chat, TheServerCarriesTalkBetweenPlayers) {
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
+    devserver::LocalPeer peer(server());
+    peer.send(parse<m_role_auth_tos>("account_name: 'other'"));
+    domain<devserver::Maps>().moveTo(other, 100003);
+    server().enterGame(other);
+
+    open(CHANNEL::SYSTEM);
+    peer.send(parse<m_chat_in_channel_tos>("channel_type: 21 msg: '远处'"));
+    peer.send(parse<m_chat_in_channel_tos>("channel_type: 1 msg: '大家好'"));
+    settle();
+    EXPECT_TRUE(shows("大家好"));
+    EXPECT_FALSE(shows("远处"));
+
+    tap("portrait");
+    tap("私聊");
+    type("你好");
+    tap("发 送");
+    settle();
+    EXPECT_EQ(peer.take<m_chat_in_pairs_toc>().at(0).msg(), "你好");
+    EXPECT_TRUE(shows("你对路人甲说："));
+
+    constexpr int64_t SOUL_ARTIFACT = 1440001;
+    GoodsPtr shown;
+    listenPanel(this, EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW, [&](const OpenCloseRequest& request) {
+        shown = optionsOf<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(request);
+    });
+    ASSERT_TRUE(domain<devserver::Bag>().add(other, SOUL_ARTIFACT));
+    const int64_t goodsId = devserver::Bag::container(other).goods().rbegin()->id();
+    peer.send(parse<m_chat_show_goods_tos>(fmt::format("goods_list: [1, {}]", goodsId)));
+    tap("tab1");
+    settle();
+    tapLink("妙尔尼尔");
+    settle();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->typeId(), SOUL_ARTIFACT);
+
+    domain<devserver::Chat>().announce("即将维护");
+    settle();
+    EXPECT_TRUE(shows("【系统】即将维护"));
+    EXPECT_EQ(peer.take<m_broadcast_general_toc>().size(), 1u);
+}
+
+TEST_F(Chat, LookAlikeCharactersAreCounted) {
+    const auto walk = model().shieldWords().strDeal("加 ①❷a", true, "*");
+    EXPECT_EQ(walk.text, "***a");
+    EXPECT_EQ(walk.specialCount, 2);
+    EXPECT_THAT(model().shieldWords().getShieldWordSplitList("代充"), Pointee(Texts{"代", "充"}));
+}
+
+using GameMaster = BeginnerTest;
+
+TEST_F(GameMaster, CommandsWorkInDebugBuildsOnly) {
+    openPanel(EventType::OPEN_CLOSE_CMD_VIEW);
+    EXPECT_THAT(panels(), Not(Contains("CmdView")));
+    gameGlobal().isDebug = true;
+    openPanel(EventType::OPEN_CLOSE_CMD_VIEW);
+    const auto run = [](const char* command) {
+        dynamic_cast<EditBox&>(*find("line")).setString(command);
+        tap("runLine");
+        settle();
+    };
+    run("t4_gold=777");
+    run("t4_item=2450004=3");
+    run("t4_lv=abc");
+    EXPECT_THAT(toasts(), Contains("参数无效"));
+    EXPECT_EQ(myRole().gold(), 777);
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(ItemId::HORN), 3);
+    tap("执行");
+    settle();
+    EXPECT_EQ(myRole().level(), 160);
+}
+
+}  // namespace
