@@ -27,6 +27,11 @@ protected:
 
     static MonsterElement& boss() { return *ElementsManager::alreadyHaveMonster(BOSS); }
     static PlayerElement& stranger() { return *ElementsManager::alreadyHavePlayer(STRANGER); }
+    static void tapFirstRow() {
+        Node* name = PanelRegistry::find("SelectTargetLayer")->getNode()->findByName("name");
+        ASSERT_TRUE(name);
+        tap(*name);
+    }
     static void foldIcons() { dispatchEvent<EventType::HIDE_MAINUI_ICON>({IconFold::FOLD}); }
 };
 
@@ -103,13 +108,13 @@ TEST_F(Target, TheListAttacksOnATapAndTakesTheBlacklistOnEitherTab) {
     deliver<moxproto::m_search_around_info_toc>("list { role_id: 77 role_name: '仇人' }");
     advance(0.5);
     EXPECT_EQ(requests(), Texts{});
-    tap(*find("list")->findByName("name"));
+    tapFirstRow();
     advance(0.5);
     EXPECT_THAT(requests(), testing::Contains(testing::HasSubstr("m_fight_attack_tos")));
 
     // A row that has outlived its monster does nothing, and goes a second later.
     ElementsManager::removeMonster(BOSS);
-    tap(*find("list")->findByName("name"));
+    tapFirstRow();
     advance(1.1);
     EXPECT_TRUE(shows("附近无目标"));
 
