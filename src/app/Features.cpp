@@ -47,6 +47,7 @@ void listFeatures() {
         FEATURE(ItemUseController),
         FEATURE(AutoUseMedicalModule),
         FEATURE(ShopController),
+        FEATURE(BagReactions),
 
         // Quests
         FEATURE(MissionController),

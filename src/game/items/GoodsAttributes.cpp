@@ -59,14 +59,6 @@ int64_t lifeOf(const gameconfig::itemVORow& row) {
     return category == 1 ? row.hp() : row.cell("hp" + text::number(category)).asInt();
 }
 
-SlotLevels slotLevelsOf(const GoodsModel& goods) {
-    const GoodsRecord& record = goods.p_goods();
-    if (!goods.isEquiped()) return {};
-    const bool mine = record.roleid == dataGlobal().myId;
-    if (!mine && record.isFormChat) return {record.reinforce, record.shenghua};
-    return callHook(ItemHooks::getInstance().slotLevels, goods.kind(), !mine);
-}
-
 template <class RowsBySlot>
 std::vector<int64_t> slotBonus(const GoodsModel& goods, const RowsBySlot& table, int64_t level) {
     const auto* row = level > 0 ? table[goods.kind()].find(level) : nullptr;
@@ -80,6 +72,14 @@ std::vector<int64_t> slotBonus(const GoodsModel& goods, const RowsBySlot& table,
 }
 
 }  // namespace
+
+SlotLevels slotLevelsOf(const GoodsModel& goods) {
+    const GoodsRecord& record = goods.p_goods();
+    if (!goods.isEquiped()) return {};
+    const bool mine = record.roleid == dataGlobal().myId;
+    if (!mine && record.isFormChat) return {record.reinforce, record.shenghua};
+    return callHook(ItemHooks::getInstance().slotLevels, goods.kind(), !mine);
+}
 
 std::vector<EquipAttrLine> GoodsModel::getEquipBaseAttr(const EquipAttrOptions& options) const {
     if (isShouHunEquip()) return getShouhunEquipBaseAttr(options.level);

@@ -4,13 +4,11 @@
 #include "base/Log.h"
 #include "config/derived/Collections.h"
 #include "config/derived/ServerOpening.h"
-#include "game/items/ItemHooks.h"
+#include "game/items/SuitModel.h"
 #include "game/util/Names.h"
 #include "platform/Files.h"
-#include "runtime/Hook.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/cfg_slot_stone.h"
-#include "tables/equipLevelVo.h"
 #include "tables/equipRecycle.h"
 #include "tables/sheng_equip.h"
 #include "tables/suitVO.h"
@@ -149,6 +147,5 @@ bool GoodsModel::isInSuit() const {
 }
 
 bool GoodsModel::isShowEquipBuffSuitAttr() const {
-    const auto step = gameconfig::equipLevelVo().find(typeId());
-    return step && callHook(ItemHooks::getInstance().hasSuitBuff, kind_, step->level());
+    return SuitModel::getSuitBuffConfig(kind_, SuitModel::getEquipLevel(typeId())).has_value();
 }

@@ -14,13 +14,17 @@ struct SlotLevels {
     int64_t shenghua_lv = 0;
 };
 
+/// Those of the position at which a piece is worn, whoever wears it; 0 for one that is not worn.
+SlotLevels slotLevelsOf(const GoodsModel& goods);
+
 /// What items need to know of the features that improve them. An unfilled one answers "nothing".
 struct ItemHooks : Singleton<ItemHooks> {
     /// The forge's levels at the position of that kind, of the player or of the role being looked at.
     std::function<SlotLevels(int64_t kind, bool ofOtherRole)> slotLevels;
-    /// The deification level of the worn set at the position of that kind.
-    std::function<int64_t(int64_t kind, bool ofOtherRole)> deifyLevel;
-    std::function<bool(int64_t kind, int64_t level)> hasSuitBuff;
+    /// The soul-artifact panel is on its share tab.
+    std::function<bool()> isSharingHorcrux;
+    /// The player has still to be shown how to put a soul artifact on, and could do so now.
+    std::function<bool()> isHorcruxWearGuideDue;
     /// The name of an item's alchemy specialisation.
     std::function<std::string(const GoodsModel&)> specializationDesc;
     /// While it is true, arriving goods are neither used nor offered: that would give the prize away.

@@ -25,6 +25,8 @@ struct BagHooks : Singleton<BagHooks> {
     /// Whether a war-merit reward waits in the exchange.
     std::function<bool()> hasZhangongReward;
     std::function<void()> openRename;
+    /// Has the server recycle these goods.
+    std::function<void(const std::vector<int64_t>& goodsIds)> sendEquipsHandler;
     std::function<bool()> isMagicSealOpen;
     /// The dialog of another player's summons.
     std::function<void(const moxproto::m_role2_call_toc&)> showCallDialog;

@@ -7,6 +7,7 @@
 #include "config/derived/Growth.h"
 #include "game/items/GoodsModel.h"
 #include "game/items/ItemHooks.h"
+#include "game/items/SuitModel.h"
 #include "runtime/Hook.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
@@ -67,7 +68,8 @@ void addEnhancements(Node& marks, const GoodsModel& goods) {
     if (record.fuling_level > 0)
         add(marks, ui::newRow(0, picture("mingke_level"), digits(record.fuling_level, "mingkenum")), TOP_LEFT);
     if (!goods.isShowShenHuaAttr() && !goods.forceShowSuit) return;
-    if (const int64_t level = callHook(ItemHooks::getInstance().deifyLevel, goods.kind(), goods.is_other_equip);
+    if (const int64_t level = SuitModel::getInstance().getEquipsParsTaoZuangLvlByKind(
+            SuitModel::TYPE_SHEN_HUA, goods.kind(), goods.is_other_equip);
         level > 0)
         add(marks, ui::newRow(0, picture("icon_deify"), digits(level, "shenhuaNum")), TOP_LEFT);
 }

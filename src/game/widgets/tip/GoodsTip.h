@@ -5,31 +5,32 @@
 #include <string>
 #include <vector>
 
-#include "base/Singleton.h"
-
 class GoodsModel;
 class Node;
 using GoodsPtr = std::shared_ptr<GoodsModel>;
 
-/// A button that the caller adds to a tip.
-struct GoodsTipButton {
+/// A button that the caller adds to a tip. Like the others, it closes the tip after its action.
+struct GoodsTipExtraButton {
     std::string label;
     std::function<void(const GoodsPtr&)> onClick;
+    /// The face of a button without a label: the name of a picture of the common atlas.
+    std::string picture{};
+    /// When it holds, a guide points at the button.
+    std::function<bool()> isShowGuide{};
 };
 
 struct GoodsTipOptions {
     bool hideButtons = false;  ///< none of the buttons that follow from where the item lies
-    bool noCompare = false;    ///< no worn items beside it
-    std::vector<GoodsTipButton> extraButtons;
+    bool noCompare = false;    ///< no worn item beside it
+    std::vector<GoodsTipExtraButton> extraButtons;
     bool isGuildDepot = false;
-    Node* parent = nullptr;  ///< the top layer unless given
+    Node* parent = nullptr;  ///< the window layer unless given
 };
 
-/// The pop-up that describes an item.
-struct GoodsTip : Singleton<GoodsTip> {
-    static void showGoodsTip(const GoodsPtr& goods, const GoodsTipOptions& options = {}) {
-        if (const auto& show = getInstance().presenter) show(goods, options);
-    }
+namespace GoodsTip {
 
-    std::function<void(const GoodsPtr&, const GoodsTipOptions&)> presenter;
-};
+/// Opens the pop-up that describes an item as it is now. It stays, above all panels, until one of its buttons is
+/// tapped. Null and an unknown item open nothing.
+void showGoodsTip(const GoodsPtr& goods, const GoodsTipOptions& options = {});
+
+}  // namespace GoodsTip

@@ -1,0 +1,125 @@
+#include "game/widgets/tip/GoodsTip.h"
+
+#include "base/Log.h"
+#include "game/items/WornModel.h"
+#include "game/widgets/tip/GoodsTipConfig.h"
+#include "game/widgets/tip/TipPanel.h"
+#include "runtime/Hook.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
+#include "runtime/state/DataGlobal.h"
+#include "ui/basics/Atlases.h"
+#include "ui/notices/GuideTip.h"
+
+namespace {
+
+constexpr int TIP_Z = 9999;
+constexpr uint8_t DIM_OPACITY = 200;
+/// How far the main panel stands right of the centre to make room at its left.
+constexpr float COMPARISON_SHIFT = 140, SHOWCASE_SHIFT = 119;
+constexpr float BUTTON_PITCH = 48, CONTEXT_BUTTON_PITCH = 46, LOWEST_BUTTON_Y = 23, BUTTON_GAP = 4;
+
+GoodsPtr comparedWith(const GoodsModel& goods) {
+    if (!goods.isEquipGoods() || goods.isChildrenEquip() || goods.p_goods().loadposition != 0) return nullptr;
+    return WornModel::getInstance().getEquipModelOnSameLoadposition(goods);
+}
+
+}  // namespace
+
+/// The whole tip, with its origin at the screen's centre: the item's panel with its buttons, the worn piece's panel or
+/// the showcase at its left, and the veil that takes every other touch.
+class GoodsTipView : public BaseLayer {
+public:
+    GoodsTipView(GoodsPtr goods, GoodsTipOptions options)
+        : BaseLayer({.touches = Touches::Everywhere}),
+          original_(std::move(goods)),
+          goods_(GoodsTip::copyOf(*original_)),
+          options_(std::move(options)) {}
+
+private:
+    void build() override {
+        ui::usePlist(*this, "goodsBackground");
+        ui::dimScreenBehind(*this, DIM_OPACITY);
+
+        const GoodsPtr worn = options_.noCompare ? nullptr : comparedWith(*goods_);
+        auto& main = addPanel("mainTip", goods_, {.isGuildDepot = options_.isGuildDepot, .comparedWith = worn});
+        main.setAnchorPoint(anchor::CENTER);
+        if (worn) {
+            main.setPositionX(COMPARISON_SHIFT);
+            auto& compare = addPanel("compareTip1", GoodsTip::copyOf(*worn), {.isCompareTip = true});
+            compare.setAnchorPoint(anchor::RIGHT);
+            compare.setPositionX(COMPARISON_SHIFT - main.getWidth() / 2);
+        } else if (!goods_->itemConfig().tipsshow().empty()) {
+            main.setPositionX(SHOWCASE_SHIFT);
+            main.addShowcase();
+        }
+        addButtons(main);
+    }
+
+    void onEnter() override { showBlackLayer(false); }
+    void onExit() override { showBlackLayer(true); }
+
+    static void showBlackLayer(bool shown) {
+        if (const auto& layer = dataGlobal().blackLayer) layer->setVisible(shown);
+    }
+
+    TipPanel& addPanel(const char* name, GoodsPtr goods, TipPanelOptions options) {
+        options.onClose = [this] { closeTip(); };
+        auto& panel = add<TipPanel>(std::move(goods), std::move(options));
+        panel.setName(name);
+        return panel;
+    }
+
+    void closeTip() { removeFromParent(); }
+
+    void addButtons(Node& panel) {
+        const auto buttons = options_.hideButtons ? GoodsTipButtons{} : GoodsTipConfig::buttonsFor(*goods_);
+        Node& column = ui::addChild(panel, ui::newNode(), {panel.getWidth() + BUTTON_GAP, 0});
+        column.setName("tipButtons");
+        float y = LOWEST_BUTTON_Y + BUTTON_PITCH * (std::ssize(buttons) + std::ssize(options_.extraButtons) - 1);
+        for (const GoodsTipButton& entry : buttons) {
+            auto& button = addButton(column, ui::newTipButton(entry.labelName), y, entry.action);
+            button.setTextColor(ui::color::yellow1);
+            if (callHook(entry.isShowGuideFn))
+                ui::addCentered(button, ui::newGuideTip({.dir = 1, .say = entry.guideText}));
+            y -= CONTEXT_BUTTON_PITCH;
+        }
+        for (const GoodsTipExtraButton& entry : options_.extraButtons) {
+            auto face = entry.label.empty() ? ui::newCustomButton("#common/" + entry.picture + ".png")
+                                            : ui::newTipButton(entry.label);
+            auto& button = addButton(column, std::move(face), y, entry.onClick);
+            if (callHook(entry.isShowGuide)) ui::addCentered(button, ui::newGuideTip({.dir = 2, .say = "显示引导"}));
+            y -= BUTTON_PITCH;
+        }
+    }
+
+    UIButton& addButton(Node& column, ui::ButtonPtr button, float y, GoodsTipButton::Action action) {
+        button->onClick([this, action = std::move(action)] {
+            const Handle<GoodsTipView> self(this);
+            callHook(action, actedOn());
+            if (self) closeTip();
+        });
+        const float x = button->getWidth() / 2;
+        return ui::addChild(column, std::move(button), {x, y});
+    }
+
+    /// A cell's model may have taken other goods since the tip opened; those must not be sold in place of the shown.
+    GoodsPtr actedOn() const {
+        return original_->id() == goods_->id() && original_->typeId() == goods_->typeId() ? original_ : goods_;
+    }
+
+    GoodsPtr original_;
+    GoodsPtr goods_;
+    GoodsTipOptions options_;
+};
+
+void GoodsTip::showGoodsTip(const GoodsPtr& goods, const GoodsTipOptions& options) {
+    if (!goods) return;
+    if (!goods->hasConfig()) {
+        gprint("goodstip传入的参数不对 model.itemConfig 不是table");
+        return;
+    }
+    Node& parent = options.parent ? *options.parent : LayerManager::windowLayer();
+    ui::addChild(parent, Node::make<GoodsTipView>(goods, options), parent.convertToNodeSpace(VisibleRect::center()),
+                 anchor::CENTER, TIP_Z);
+}

@@ -1,0 +1,221 @@
+#include "game/widgets/tip/GoodsTip.h"
+
+#include <gmock/gmock.h>
+
+#include "base/Text.h"
+#include "engine/Label.h"
+#include "game/items/ItemActionEvents.h"
+#include "game/items/ItemHooks.h"
+#include "game/items/SuitModel.h"
+#include "game/items/WardrobeModel.h"
+#include "game/items/WornModel.h"
+#include "game/role/RoleModel.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/BagFixture.h"
+#include "ui/basics/Colors.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int64_t OLD_SWORD = 1011005, GRADE_5_SWORD = 1011012, GRADE_7_ARMOUR = 1021013, MAGE_STAFF = 1012012;
+constexpr int64_t PAID_BOX = 30000001, FASHION = 5020059, HORCRUX = 1440032, CHILD_SWORD = 9010001;
+
+class ItemTip : public BagFixture {
+protected:
+    static void show(GoodsRecord record, const GoodsTipOptions& options = {}) {
+        if (find("mainTip")) tap("closeBtn");
+        GoodsTip::showGoodsTip(GoodsModel::createWithPGoods(makeRecord(std::move(record))), options);
+    }
+
+    static GoodsRecord wear(GoodsRecord record) {
+        record.id = record.loadposition = gameconfig::itemVO().at(record.typeid_).kind();
+        record.roleid = dataGlobal().myId;
+        WornModel::getInstance().putOn(makeRecord(record));
+        return record;
+    }
+
+    static Color colorOf(std::string_view words) {
+        const auto* label = dynamic_cast<Label*>(find(words));
+        return label ? label->getStyle().color : Color{};
+    }
+};
+
+TEST_F(ItemTip, ButtonsFollowFromKindAndPlace) {
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_level(60); });
+    const std::pair<GoodsRecord, const char*> cases[] = {
+        {{.typeid_ = OLD_SWORD, .bagid = 1}, "使用,放入仓库,上架,展示,卖出,丢弃"},
+        {{.typeid_ = 10010001, .bind = true, .bagid = 1}, "使用,放入仓库,展示,丢弃"},
+        {{.typeid_ = 9310001, .bind = true, .bagid = 1}, "使用,放入仓库,回收,展示,卖出,丢弃"},
+        {{.typeid_ = 9310001, .loadposition = 931}, "升级,卸 下,展示"},
+        {{.typeid_ = 1880001, .loadposition = 188}, "卸 下,注灵,展示"},
+        {{.typeid_ = 1340001, .loadposition = 134}, "展示"},
+        {{.typeid_ = 8010001, .loadposition = 801}, "展示"},
+        {{.typeid_ = 601003, .num = 1, .bagid = 1}, "使 用,放入仓库,丢 弃,展示,出 售"},
+        {{.typeid_ = 601003, .num = 2, .bagid = 1}, "使 用,批 量,拆分,放入仓库,丢 弃,展示,出 售"},
+        {{.typeid_ = 601002}, ""},
+        {{.typeid_ = OLD_SWORD, .bagid = 6}, "取出物品"},
+        {{.typeid_ = CHILD_SWORD, .bagid = 6}, "取出物品"},
+        {{.typeid_ = CHILD_SWORD, .bind = true, .bagid = 1}, "使用,升级,放入仓库,展示,卖出,丢弃"},
+        {{.typeid_ = CHILD_SWORD}, "卸下"},
+        {{.typeid_ = FASHION, .bagid = 6}, "使用"},
+        {{.typeid_ = FASHION, .isEquipped = true}, "卸下"},
+        {{.typeid_ = HORCRUX, .bagid = 7}, "提取"},
+        {{.typeid_ = HORCRUX}, "穿 戴"},
+        {{.typeid_ = HORCRUX, .isPutOn = true}, "卸 下"},
+    };
+    for (const auto& [record, expected] : cases) {
+        show(record);
+        EXPECT_EQ(text::join(texts(*find("tipButtons")), ","), expected) << record.typeid_;
+    }
+}
+
+TEST_F(ItemTip, AButtonActsOnTheShownGoodsAndCloses) {
+    hold(1, OLD_SWORD);
+    GoodsTip::showGoodsTip(bag().getAllBagGoodsByBagPosition().front());
+    deliver<moxproto::m_goods_update_toc>(goods(1, OLD_SWORD, 1, 2) + goods(7, GRADE_5_SWORD, 1, 1));
+    tap("使用");
+    EXPECT_EQ(requests(), Texts{"m_equip_load_tos equipid: 1"});
+    EXPECT_FALSE(find("mainTip"));
+
+    int64_t offered = 0;
+    show({.id = 4, .typeid_ = OLD_SWORD, .bagid = 1},
+         {.hideButtons = true, .extraButtons = {{"放入", [&](const GoodsPtr& goods) { offered = goods->id(); }}}});
+    EXPECT_EQ(textOf("tipButtons"), "放入");
+    tap("放入");
+    EXPECT_EQ(offered, 4);
+
+    show({.typeid_ = 42});
+    EXPECT_FALSE(find("mainTip"));
+}
+
+TEST_F(ItemTip, APaidBoxAndTheRemoteWarehouseAskFirst) {
+    const GoodsPtr box = hold(1, PAID_BOX);
+    GoodsTip::showGoodsTip(box);
+    tap("使 用");
+    EXPECT_TRUE(shows("鎏金宝箱需要消耗100钻石才能开启"));
+    tap("cancel");
+    EXPECT_EQ(requests(), Texts{});
+    GoodsTip::showGoodsTip(box);
+    tap("使 用");
+    tap("confirm");
+    EXPECT_THAT(requests(), testing::ElementsAre(HasSubstr("m_item_use_tos")));
+
+    int deposits = 0;
+    listen<EventType::REQUSET_PUT_DEPOT>(this, [&] { ++deposits; });
+    dataGlobal().month_vip_lv = 3;
+    GoodsTip::showGoodsTip(box);
+    tap("放入仓库");
+    dataGlobal().month_vip_lv = 2;
+    GoodsTip::showGoodsTip(box);
+    tap("放入仓库");
+    EXPECT_EQ(deposits, 1);
+    EXPECT_TRUE(shows("前往仓库"));
+}
+
+TEST_F(ItemTip, ComparesWithTheWornPiece) {
+    ItemHooks::getInstance().slotLevels = [](int64_t, bool) { return SlotLevels{9999, 0}; };
+    const GoodsRecord worn = wear({.typeid_ = OLD_SWORD});
+    const auto cap = gameconfig::itemVO().at(OLD_SWORD).maxReinforceLevel();
+
+    show({.typeid_ = GRADE_5_SWORD});
+    EXPECT_THAT(textOf("compareTip1"), HasSubstr(fmt::format("龙吟刀 +{} +0", cap)));
+    EXPECT_THAT(textOf("compareTip1"), HasSubstr("  升+0 )"));
+    EXPECT_THAT(textOf("mainTip"), Not(HasSubstr("强+")));
+    EXPECT_TRUE(find("jiantou1"));
+    tap("closeBtn", 2);
+    EXPECT_FALSE(find("mainTip"));
+
+    show({.typeid_ = MAGE_STAFF});
+    EXPECT_FALSE(find("jiantou1"));
+    show({.typeid_ = GRADE_5_SWORD}, {.noCompare = true});
+    EXPECT_FALSE(find("compareTip1"));
+    show(worn);
+    EXPECT_FALSE(find("compareTip1"));
+}
+
+TEST_F(ItemTip, CountsDownToUseAndToExpiry) {
+    const int64_t now = gameGlobal().serverTime;
+    show({.id = 1, .typeid_ = 31800001, .start_time = now + 90, .end_time = now + 200});
+    EXPECT_EQ(textOf("use_cd_time"), "0天0时01分30秒后可以使用");
+    EXPECT_TRUE(shows("物品过期时间："));
+    skip(201);
+    advance(1);
+    EXPECT_EQ(textOf("use_cd_time"), "");
+    EXPECT_TRUE(shows("物品已经过期"));
+}
+
+TEST_F(ItemTip, SectionsTellWhatTheRecordAndTheTablesSay) {
+    const struct {
+        GoodsRecord record;
+        const char* section;
+        const char* words;
+    } cases[] = {
+        {{.typeid_ = 29400001, .trearure_pos = {{100002, 4, 7}}}, "description", "（4,7）"},
+        {{.typeid_ = HORCRUX, .reinforce_result = 1}, "horcrux", "对战士增加攻击力1555"},
+        {{.typeid_ = 1880001, .fuling_level = 1}, "engraving", "攻击：1679防御：559魔防：559"},
+        {{.typeid_ = 1880001, .fengling = {2}}, "base", "(灵+1008)"},
+        {{.typeid_ = 1880001, .fengling = {INT32_MAX}}, "base", "(灵+0)"},
+        {{.typeid_ = GRADE_5_SWORD}, "holy", "内力：120掉落保护概率：15%"},
+        {{.typeid_ = GRADE_5_SWORD, .ronglian = 1}, "smelt", "攻击：17"},
+        {{.typeid_ = GRADE_5_SWORD}, "recycle", "强化石"},
+        {{.typeid_ = OLD_SWORD, .alchemist_prop_list = {{100, 4, 0}, {1, 70, 1}, {999, 1, 1}}},
+         "alchemy",
+         "制作者：攻击力：70（4段1星）"},
+        {{.typeid_ = 10010001}, "dragonSuit", "(10/10)触发几率: 3%额外伤害: 500000"},
+        {{.typeid_ = 8031001, .moyin_attr_list = {{100102, 447}}}, "seal", "加强攻杀:4.47%"},
+        {{.typeid_ = 20192101, .fursuit_stone_list = {{20041301, 1, 413}}},
+         "elementStone",
+         "（0/10）伤害+50（未激活）"},
+        {{.typeid_ = 9310001}, "camp", "霸气:10煞气:"},
+    };
+    for (const auto& [record, section, words] : cases) {
+        show(record);
+        EXPECT_THAT(textOf(section), HasSubstr(words));
+    }
+}
+
+TEST_F(ItemTip, SlotSuitsNeedAllTenPieces) {
+    GoodsRecord last;
+    for (int64_t kind = 101; kind <= 109; ++kind) last = wear({.typeid_ = kind * 10000 + 1005, .shenhua_level = 2});
+    show(last);
+    EXPECT_THAT(textOf("deifySuit"), HasSubstr("(9/10)尚未激活"));
+    show(wear({.typeid_ = 1101005, .shenhua_level = 1, .baoshi_list = {{28610101, 3}, {42, 1}}}));
+    EXPECT_EQ(textOf("deifySuit"), "(10/10)暴击: 200暴击值: 3000");
+    EXPECT_THAT(textOf("refinementSuit"), HasSubstr("(0/10)尚未激活"));
+    EXPECT_THAT(textOf("gems"), HasSubstr("攻击+20"));
+}
+
+TEST_F(ItemTip, APairCountsFromThePiecesOwnSlot) {
+    wear({.typeid_ = GRADE_7_ARMOUR});
+    show({.typeid_ = GRADE_5_SWORD});
+    EXPECT_THAT(textOf("partSuit"), HasSubstr("武器和衣服(0/2)"));
+    show(wear({.typeid_ = GRADE_5_SWORD}));
+    EXPECT_THAT(textOf("partSuit"), testing::AllOf(HasSubstr("(2/2)"), HasSubstr("攻击：19113")));
+}
+
+TEST_F(ItemTip, ZodiacBonusesAreGreyUntilGathered) {
+    for (int64_t kind = 1101; kind <= 1108; ++kind) wear({.typeid_ = kind * 10000 + 1});
+    SuitModel::getInstance().setShenglingLv(1101, 1);
+    show({.typeid_ = 11010001}, {.noCompare = true});
+    EXPECT_TRUE(shows("生肖6件套(6/6)"));
+    EXPECT_TRUE(shows("生肖12件套(8/12)"));
+    EXPECT_EQ(colorOf("攻击: 1260"), ui::color::white);
+    EXPECT_EQ(colorOf("攻击: 2520"), ui::color::grey);
+    EXPECT_TRUE(shows("升灵提升后："));
+}
+
+TEST_F(ItemTip, FashionShowsItsStageAndTheNext) {
+    WardrobeModel::getInstance().setOneClothesState(FASHION, 1);
+    show({.typeid_ = FASHION});
+    EXPECT_THAT(textOf("base"),
+                testing::ContainsRegex("激活1件时获得属性（已激活）攻击：20280.*激活2件时获得属性攻击：35490"));
+    WardrobeModel::getInstance().setOneClothesState(FASHION, 3);
+    show({.typeid_ = FASHION});
+    EXPECT_FALSE(shows("最多可激活"));
+    EXPECT_FALSE(shows("激活4件"));
+}
+
+}  // namespace
