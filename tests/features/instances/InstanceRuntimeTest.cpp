@@ -160,6 +160,24 @@ TEST_F(InstanceRules, APassedHeroTrialIsLeftAfterFiveSeconds) {
     EXPECT_TRUE(shows("本次挑战失败"));
 }
 
+TEST_F(InstanceRules, TheHeroTrialsButtonFollowsItsQuest) {
+    const auto press = [this](int status, const char* caption) {
+        dispatchEvent<EventType::ENTER_HEROFB_ENTRY_VIEW>(
+            {.id = 10000103, .accept_level = 100, .current_status = status});
+        tap(caption);
+        return requests();
+    };
+    setLevel(99);
+    requests();
+    EXPECT_THAT(press(2, "进入副本"), IsEmpty());
+    EXPECT_THAT(toasts(), Contains("等级不够！"));
+    setLevel(100);
+    EXPECT_THAT(press(2, "进入副本"), Contains("m_exam_enter_tos"));
+    EXPECT_THAT(press(1, "进入副本"), Contains(StartsWith("m_mission_do_tos")));
+    EXPECT_THAT(press(3, "领取奖励"), Contains(StartsWith("m_mission_do_tos")));
+    EXPECT_THAT(panels(), IsEmpty());
+}
+
 TEST_F(InstanceRules, OnlyRealBossesOfTheTreasureMapsArePassedOn) {
     std::vector<int64_t> listed;
     listen<EventType::M_DABAO_FB_BOSS_TOC>(this, [&](const m_dabao_fb_boss_toc& reply) {
@@ -265,6 +283,18 @@ TEST_F(InstanceRuns, ARefusedReliveKeepsTheDialogUntilItsTimeRunsOut) {
     EXPECT_TRUE(advanceUntil([] { return !isDead(); }, 23));
     EXPECT_FALSE(myRole().isDead());
     EXPECT_FALSE(shows("安全复活"));
+}
+
+TEST_F(InstanceRuns, ReliveInPlaceCostsDiamonds) {
+    domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_BGOLD, 50000);
+    enter(GOD_STONE_MINE);
+    die();
+    const int64_t diamonds = myRole().allGold();
+    tap("原地复活");
+    settle();
+    EXPECT_FALSE(isDead());
+    EXPECT_EQ(myRole().allGold(), diamonds - 50000);
+    EXPECT_EQ(gameGlobal().map.mapId, GOD_STONE_MINE);
 }
 
 TEST_F(InstanceRuns, TheReliveTypeDecidesWhatIsOffered) {
