@@ -4,6 +4,8 @@
 #include "features/mainScreen/chat/VoiceController.h"
 #include "gallery/Samples.h"
 #include "runtime/state/GameGlobal.h"
+#include "ui/lists/ScrollView.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace gallery {
 namespace {
@@ -46,6 +48,14 @@ void rememberHorns(LocalWorld&) {
     }
 }
 
+void enableCommands(LocalWorld&) {
+    gameGlobal().isDebug = true;
+}
+
+void scrollCommands(LocalWorld&) {
+    dynamic_cast<ScrollView&>(*PanelRegistry::find("CmdView")->getNode()->findByName("list")).scrollToBottom();
+}
+
 auto tapping(const char* name) {
     return [name](LocalWorld& world) { world.tap(name); };
 }
@@ -55,8 +65,11 @@ const Samples samples{
     {.name = "ChatView.emoticons", .prepare = chatter, .then = tapping("expressionBtn")},
     {.name = "ChatView.voice", .prepare = chatterWithVoice, .request = {.index = CHANNEL::FAMILY}},
     {.name = "MainUIChatView", .view = "MainUIView", .prepare = chatter},
+    {.name = "ChatView.menu", .prepare = chatter, .request = {.index = CHANNEL::WORLD}, .then = tapping("portrait")},
+    {.name = "ChatLaBaView.emoticons", .then = tapping("expressionBtn")},
+    {.name = "CmdView.choices", .prepare = enableCommands, .then = scrollCommands},
     {.name = "ChatLaBaView", .prepare = rememberHorns},
-    {.name = "CmdView", .prepare = [](LocalWorld&) { gameGlobal().isDebug = true; }},
+    {.name = "CmdView", .prepare = enableCommands},
 };
 
 }  // namespace
