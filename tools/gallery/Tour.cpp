@@ -21,6 +21,13 @@ constexpr double OPENING_SECONDS = 0.6;
 /// Long enough for toasts and closing effects to end.
 constexpr double FADING_SECONDS = 6;
 
+/// Arriving in a safe area raises a toast, which would lie over the middle of the picture.
+void waitOutToasts() {
+    constexpr double STEP = 0.25;
+    for (double waited = 0; waited < FADING_SECONDS && !screen::findAll("toast").empty(); waited += STEP)
+        LocalWorld::advance(STEP);
+}
+
 /// Every layer but the map's, where things come and go by themselves.
 std::vector<Node*> overlayLayers() {
     using namespace LayerManager;
@@ -55,6 +62,7 @@ struct Tour::Stock {
 std::vector<std::string> Tour::run() {
     if (!sample_.beforeLogin) world_.enter(sample_.role);
     if (sample_.map != 0) world_.goTo(sample_.map);
+    waitOutToasts();
     if (sample_.prepare) sample_.prepare(world_);
     LocalWorld::settle();
 
