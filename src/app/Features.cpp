@@ -50,6 +50,11 @@ void listFeatures() {
         FEATURE(BagReactions),
 
         // Quests
+        FEATURE(PlayerGuideModule),
+        FEATURE(PlotGuideModule),
+        FEATURE(NpcTalkController),
+        FEATURE(NewerGuideController),
+        FEATURE(RewardViewsController),
         FEATURE(MissionController),
         FEATURE(CollectController),
 

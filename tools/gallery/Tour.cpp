@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
+#include "features/quests/mission/MissionHooks.h"
 #include "gallery/Inspection.h"
 #include "gallery/Screen.h"
 #include "runtime/Census.h"
@@ -60,6 +61,8 @@ struct Tour::Stock {
 };
 
 std::vector<std::string> Tour::run() {
+    // The idle nudge would appear half-way through a tour, and count as left behind.
+    missionHooks().isGuideShow = false;
     if (!sample_.beforeLogin) world_.enter(sample_.role);
     if (sample_.map != 0) world_.goTo(sample_.map);
     waitOutToasts();

@@ -164,7 +164,9 @@ void Accounts::addRole(Session& session, const moxproto::m_role_add_tos& request
     reply.set_succ(reply.reason().empty());
     session.send(reply);
     if (!reply.succ()) return;
-    handOver(session, create(session.account, {request.role_name(), request.category(), request.sex()}));
+    Player& player = create(session.account, {request.role_name(), request.category(), request.sex()});
+    roleAdded.emit(player);
+    handOver(session, player);
 }
 
 DEVSERVER_DOMAIN(Accounts);

@@ -23,6 +23,8 @@ public:
     /// The ready-made role, made when first asked for.
     Player& veteran();
 
+    /// A client has made this role and is about to get it. Not for the roles that `create` alone makes.
+    Signal<Player&> roleAdded;
     /// Lets other domains add their share (the bags) to the message that hands a client its role.
     Signal<Player&, moxproto::m_role_chose_toc&> handingOver;
 

@@ -1,7 +1,5 @@
 #include "features/mainScreen/icons/MainUIActivityView.h"
 
-#include <numbers>
-
 #include "engine/Action.h"
 #include "features/mainScreen/MainUIFrame.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -21,6 +19,7 @@
 #include "tables/godswar.h"
 #include "ui/basics/Nodes.h"
 #include "ui/notices/GuideTip.h"
+#include "ui/notices/SystemGuideModule.h"
 #include "ui/notices/Tips.h"
 
 namespace {
@@ -34,24 +33,6 @@ constexpr int IDLE_NUDGE_INDEX = 1;
 /// Items whose count decides an icon's dot.
 constexpr std::pair<int64_t, const char*> DOT_ITEMS[] = {
     {20000401, "baozang"}, {20000402, "baozang"}, {20503004, "miscActivity"}};
-
-/// Darkens the whole screen but a circle round the node's position.
-std::unique_ptr<Node> newSpotlight() {
-    constexpr int SEGMENTS = 40;
-    constexpr float CLEAR_RADIUS = 46, DARK_RADIUS = 2000;
-    const auto point = [](int segment, float radius) {
-        const float angle = 2 * std::numbers::pi_v<float> * segment / SEGMENTS;
-        return Vec2(radius * std::cos(angle), radius * std::sin(angle));
-    };
-    auto veil = DrawNode::create();
-    veil->setName("blackBg");
-    for (int segment = 0; segment < SEGMENTS; ++segment) {
-        veil->drawPolygon({point(segment, CLEAR_RADIUS), point(segment, DARK_RADIUS), point(segment + 1, DARK_RADIUS),
-                           point(segment + 1, CLEAR_RADIUS)},
-                          {0, 0, 0, 150});
-    }
-    return veil;
-}
 
 bool isGodsWarWon() {
     const auto row = gameconfig::godswar().find(gameGlobal().map.mapId);
@@ -247,7 +228,7 @@ void MainUIActivityView::showGuideByKey(const IconGuide& guide) {
     Node& layer = LayerManager::uiLayer();
     guideAniByKey_ = ui::addChild(layer, ui::newNode(), layer.convertToNodeSpace(icon.position), anchor::CENTER,
                                   PanelManager::getNextOrder());
-    if (guide.isNeedBg) guideAniByKey_->addChild(newSpotlight());
+    if (guide.isNeedBg) guideAniByKey_->addChild(ui::createClippingCircleNode());
     guideAniByKey_->addChild(ui::newGuideTip({.dir = 1, .say = guide.text.empty() ? "点击打开界面" : guide.text}));
     callHook(iconHooks().removeGuideAniByIndex, IDLE_NUDGE_INDEX);
 }

@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/mainScreen/MainUIEvents.h"
+#include "features/quests/guide/GuideRegistry.h"
 #include "features/quests/mission/AutoMission.h"
 #include "features/quests/mission/MissionController.h"
 #include "features/quests/mission/MissionHooks.h"
@@ -165,8 +166,11 @@ void MissionAcceptView::showRewards() {
 }
 
 void MissionAcceptView::createButtonFunc(int status) {
-    if (status == STATUS_ACCEPT)
-        pointAt(place("acceptBtn", ui::newGreen2Button("接受任务", [this] { accepMission(); })));
+    if (status == STATUS_ACCEPT) {
+        auto& accept = place("acceptBtn", ui::newGreen2Button("接受任务", [this] { accepMission(); }));
+        GuideRegistry::getInstance().setGuideObject("MissionAcceptView", accept, "acceptBtn");
+        pointAt(accept);
+    }
     if (status == STATUS_INDO) place("actionBtn", ui::newYellow2Button("继续任务", [this] { close(); }));
     if (status == STATUS_FINISH) pointAt(place("actionBtn", ui::newGreen2Button("免费领取", [this] { claim(); })));
 }

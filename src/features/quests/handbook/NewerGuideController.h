@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/Controller.h"
+#include "ui/windows/PanelOpener.h"
+
+class NewerGuideView;
+
+/// Opens the newcomer's handbook.
+class NewerGuideController : public Controller<NewerGuideController> {
+public:
+    void init();
+
+    static void m_guide_strong_info_tos();
+
+private:
+    PanelOpener<NewerGuideView> panel_;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "base/Singleton.h"
+#include "features/quests/npcTalk/NpcTalkEvents.h"
+
+/// What talking to an NPC does.
+struct NpcFunctionEntry {
+    std::string name;
+    std::function<void(const NpcFunctionArgs&)> callback{};
+    /// False has the NPC just talk. It may choose the `index` that the callback gets.
+    std::function<bool(NpcFunctionArgs&)> checkFunc{};
+};
+
+/// What the NPC functions and entry panels ask of other features, which fill these in their `init`.
+struct NpcHooks : Singleton<NpcHooks> {
+    // The prisoner escort and the endless trial.
+    std::function<void(int64_t npcId)> requestSendNpcType;
+    std::function<void()> openEscortCompleteView;
+    std::function<bool()> hasTrialTask;
+
+    /// The guild's transport task runs.
+    std::function<bool()> isTransporting;
+
+    std::function<void(int64_t mapId, int type)> m_cross_server_enter_tos;
+
+    /// In yuan, over the role's life.
+    std::function<int64_t()> total_pay_money;
+    std::function<int64_t()> getGuanXiLevel;
+};
+
+inline NpcHooks& npcHooks() {
+    return NpcHooks::getInstance();
+}
+
+/// The NPC functions by the key that `npcBaseVo.npcNAIdStr` names.
+class NpcTalkModel : public Singleton<NpcTalkModel> {
+public:
+    using Table = std::map<std::string, NpcFunctionEntry, std::less<>>;
+
+    NpcTalkModel();
+
+    /// For a feature that brings a function of its own; it replaces one with that key.
+    void add(const std::string& id, NpcFunctionEntry entry) { functions_[id] = std::move(entry); }
+
+    const Table& getConfigEvent() const { return functions_; }
+    /// Null for an unknown key.
+    const NpcFunctionEntry* getConfigEvent(std::string_view id) const;
+
+    /// These only ever give and take quests.
+    static bool isSpecailNpc(int64_t npcId);
+
+private:
+    void addPanelFunctions();
+    void addGatedFunctions();
+    void addConditionalFunctions();
+    void addConfirmedFunctions();
+
+    Table functions_;
+};

@@ -1,0 +1,112 @@
+#include "features/quests/story/PlotGuideModule.h"
+
+#include "config/WorldConstants.h"
+#include "config/derived/Quests.h"
+#include "config/fixed/Story.h"
+#include "features/mainScreen/MainUIEvents.h"
+#include "features/quests/story/PlotViews.h"
+#include "game/battle/BattleEvents.h"
+#include "game/battle/BattleModule.h"
+#include "game/role/SkillController.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/LockedTarget.h"
+#include "game/scene/MapRules.h"
+#include "game/scene/SceneEvents.h"
+#include "proto/newbie.pb.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+
+namespace {
+
+constexpr int AUTO_FIGHT_AFTER_SECONDS = 3;
+
+bool isOnStoryMap() {
+    return GameUtil::isInPlotFBMap(gameGlobal().map.mapId);
+}
+
+void holdStill() {
+    if (MyPlayer* me = ElementsManager::justGetMyPlayer()) me->resumeNormal();
+    SkillModule::clearContinueTimer();
+    ElementsManager::clearLockedTarget();
+}
+
+}  // namespace
+
+FEATURE_ENTRY(PlotGuideModule)
+
+void PlotGuideModule::init() {
+    listen<EventType::GAME_ENTER>(&PlotGuideModule::startRun);
+    listen<EventType::MAP_ENTER>([this] {
+        if (running_ && gameGlobal().map.mapId == MAIN_CITY_MAP_ID) endRun();
+    });
+    listen<EventType::OPEN_CLOSE_PLOT_TALK_VIEW>(&PlotGuideModule::openCloseTalk);
+    listen<EventType::MONSTER_INFO_DEAD>(&PlotGuideModule::countKill);
+    onMessage<moxproto::m_newbie_king_appear_toc>([this] { ++phase_; });
+
+    const std::vector<std::string> atlases{"allPlist/plot.plist"};
+    talk_.define({.atlases = atlases, .layer = LayerManager::topLayer, .zOrder = 1000, .screenAnchor = anchor::BOTTOM});
+    skip_.define({.atlases = atlases, .layer = LayerManager::topLayer, .screenAnchor = anchor::TOP_RIGHT});
+    closing_.define({.layer = LayerManager::topLayer, .zOrder = 1});
+}
+
+void PlotGuideModule::m_newbie_king_appear_tos() {
+    send<moxproto::m_newbie_king_appear_tos>();
+}
+
+void PlotGuideModule::startRun() {
+    if (!isOnStoryMap()) return;
+    running_ = true;
+    skip_.open();
+    openedPhases_.clear();
+    minionsLeft_.clear();
+    for (int number = 1; number <= story::MINION_COUNT; ++number) {
+        minionsLeft_.insert(story::minionTypeId(dataGlobal().myCategory, number));
+    }
+    tick_.stop();
+    tick_ = after(1, [this] { tick_ = every(1, &PlotGuideModule::tick); });
+}
+
+void PlotGuideModule::endRun() {
+    dispatchEvent<EventType::CLEAR_SKILL_SHORT_CUT>();
+    SkillController::clearShortCutList();
+    skip_.close();
+    closePanel(EventType::OPEN_CLOSE_PLOT_TALK_VIEW);
+    running_ = false;
+    phase_ = MINIONS;
+    idleSeconds_ = 0;
+}
+
+void PlotGuideModule::tick() {
+    if (!isOnStoryMap()) return tick_.stop();
+    if (openedPhases_.insert(phase_).second) {
+        openPanel<EventType::OPEN_CLOSE_PLOT_TALK_VIEW>({phase_, guard([this, phase = phase_] { endTalk(phase); })});
+    }
+    if (talk_.isOpen()) holdStill();
+
+    const MyPlayer* me = ElementsManager::justGetMyPlayer();
+    idleSeconds_ = !talk_.isOpen() && me && me->isStand() ? idleSeconds_ + 1 : 0;
+    if (idleSeconds_ >= AUTO_FIGHT_AFTER_SECONDS) dispatchEvent<EventType::TO_AUTO_FIGHT>({true});
+}
+
+void PlotGuideModule::endTalk(int phase) {
+    dispatchEvent<EventType::TO_AUTO_FIGHT>({phase == MINIONS || phase == BOSS});
+    if (phase == CHALLENGE) m_newbie_king_appear_tos();
+    if (phase == VICTORY) closing_.open();
+}
+
+void PlotGuideModule::countKill(const DeadMonster& monster) {
+    if (!running_) return;
+    const bool lastMinion = minionsLeft_.erase(monster.typeId) > 0 && minionsLeft_.empty();
+    if (lastMinion || monster.typeId == story::bossTypeId(dataGlobal().myCategory)) ++phase_;
+}
+
+void PlotGuideModule::openCloseTalk(const OpenCloseRequest& request) {
+    if (talk_.isOpen()) {
+        talk_.close();
+        dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
+    }
+    const int phase = optionsOf<EventType::OPEN_CLOSE_PLOT_TALK_VIEW>(request).plot_type;
+    if (request.closes() || gameconfig::newplaysConfig()[phase].empty()) return;
+    talk_.open(request);
+    if (talk_.isOpen()) dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_HIDDEN});
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <set>
+
+#include "runtime/Controller.h"
+#include "ui/windows/PanelOpener.h"
+
+class PlotClosingView;
+class PlotSkipView;
+class PlotTalkView;
+struct DeadMonster;
+
+/// Runs the opening story: four phases, each of which opens with a talk and ends with an event of the fight.
+class PlotGuideModule : public Controller<PlotGuideModule> {
+public:
+    void init();
+
+    static void m_newbie_king_appear_tos();
+
+private:
+    enum Phase { MINIONS = 1, CHALLENGE, BOSS, VICTORY };
+
+    void startRun();
+    void endRun();
+    void tick();
+    void endTalk(int phase);
+    void countKill(const DeadMonster& monster);
+    void openCloseTalk(const OpenCloseRequest& request);
+
+    PanelOpener<PlotTalkView> talk_;
+    PanelOpener<PlotSkipView> skip_;
+    PanelOpener<PlotClosingView> closing_;
+
+    bool running_ = false;
+    /// A reconnect keeps it, and only repeats its talk.
+    int phase_ = MINIONS;
+    std::set<int> openedPhases_;
+    std::set<int64_t> minionsLeft_;
+    int idleSeconds_ = 0;
+    Timer tick_;
+};

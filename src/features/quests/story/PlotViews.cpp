@@ -1,0 +1,113 @@
+#include "features/quests/story/PlotViews.h"
+
+#include "base/Containers.h"
+#include "base/Text.h"
+#include "base/Utf8.h"
+#include "config/derived/Quests.h"
+#include "features/instances/InstanceEvents.h"
+#include "game/util/Names.h"
+#include "runtime/screen/VisibleRect.h"
+#include "runtime/state/DataGlobal.h"
+#include "ui/windows/AlertView.h"
+
+namespace {
+
+constexpr double LETTER_SECONDS = 0.05;
+constexpr int READING_SECONDS = 5;
+constexpr Color NAME_COLOR{0xFF, 0xD7, 0x00};
+
+constexpr std::string_view CLOSING_LINES[] = {"每个人心中都有一个皇城之梦。", "此刻在魔幻大陆，新的梦想即将开始。"};
+constexpr int CLOSING_FONT_SIZE = 30;
+constexpr float CLOSING_LINE_GAP = 50;
+
+/// The entry for the role's class of a cell that has one for each, or else its only one.
+template <class List>
+typename List::value_type forMyClass(const List& list) {
+    const auto* entry = nth(list, list.size() == 1 ? 1 : dataGlobal().myCategory);
+    return entry ? *entry : typename List::value_type{};
+}
+
+void leaveStory() {
+    dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
+}
+
+}  // namespace
+
+PlotTalkView::PlotTalkView(const OpenCloseRequest& request)
+    : BaseLayer({.touches = Touches::Everywhere}), talk_(optionsOf<EventType::OPEN_CLOSE_PLOT_TALK_VIEW>(request)) {
+    setCloseEvent(EventType::OPEN_CLOSE_PLOT_TALK_VIEW);
+}
+
+void PlotTalkView::moveOn() {
+    timer_.stop();
+    const auto& rows = gameconfig::newplaysConfig()[talk_.plot_type];
+    if (nextRow_ >= rows.size()) {
+        if (talk_.plotEndCBFunc) talk_.plotEndCBFunc();
+        return close();
+    }
+    const auto row = rows[nextRow_++];
+    const bool ownRole = row.npcname().empty();
+    showSpeaker(ownRole, forMyClass(row.skin()));
+    write(ownRole ? "天命之人：" : GameUtil::getMonsterName(forMyClass(row.npcname())) + "：", row.content());
+}
+
+void PlotTalkView::showSpeaker(bool ownRole, const std::string& head) {
+    setPicture(ownRole ? "leftHead" : "rightHead", "icon/head/halfhead/" + head + ".png").setVisible(true);
+    if (Node* other = find(ownRole ? "rightHead" : "leftHead")) other->setVisible(false);
+    get("speech").setFlippedX(!ownRole);
+}
+
+void PlotTalkView::write(const std::string& name, const std::string& line) {
+    setText("countDown", "");
+    setHtml("words", "");
+    timer_ = every(LETTER_SECONDS, [this, name, line, step = size_t{0}]() mutable {
+        // The name's last character and the line's first appear together.
+        const size_t nameLength = utf8::length(name);
+        const size_t letters = ++step < nameLength ? 0 : step - nameLength + 1;
+        if (letters > utf8::length(line)) return countDown(READING_SECONDS);
+        setHtml("words", HtmlUtil::colored(utf8::substr(name, 0, step), NAME_COLOR) +
+                             HtmlUtil::escape(utf8::substr(line, 0, letters)));
+    });
+}
+
+void PlotTalkView::countDown(int seconds) {
+    timer_.stop();
+    setText("countDown", seconds > 0 ? text::number(seconds) + "s" : "");
+    if (seconds == 0) return moveOn();
+    timer_ = after(1, [this, seconds] { countDown(seconds - 1); });
+}
+
+void PlotSkipView::build() {
+    place("skipPlot", ui::newCustomButton("#plot/skip.png", [] {
+              ui::createAlertView({.desc = "是否确定退出当前新手剧情？",
+                                   .btns = {{}, {.action = leaveStory}},
+                                   .alertTag = "newPlayerPlotGuide",
+                                   .needCheckBox = false});
+          }));
+}
+
+PlotClosingView::PlotClosingView() : BaseLayer({.size = VisibleRect::size()}) {}
+
+void PlotClosingView::build() {
+    constexpr float FADE_SECONDS = 0.5f;
+    ui::dimScreenBehind(*this, 255);
+    setOpacity(0);
+    runAction(act::fadeIn(FADE_SECONDS));
+    after(FADE_SECONDS, [this] { writeLine(0); });
+}
+
+void PlotClosingView::writeLine(size_t line) {
+    writing_.stop();
+    if (line == std::size(CLOSING_LINES)) {
+        after(1.5, leaveStory);
+        after(2, &BaseLayer::close);
+        return;
+    }
+    const size_t length = utf8::length(CLOSING_LINES[line]);
+    const Vec2 start = getCenter() + Vec2(-0.5f * CLOSING_FONT_SIZE * length, CLOSING_LINE_GAP * (1.f - line));
+    auto& label = ui::addChild(*this, ui::newLabel("", CLOSING_FONT_SIZE, ui::color::white), start, anchor::LEFT);
+    writing_ = every(LETTER_SECONDS, [this, &label, line, length, letters = size_t{0}]() mutable {
+        label.setString(utf8::substr(CLOSING_LINES[line], 0, ++letters));
+        if (letters == length) writeLine(line + 1);
+    });
+}

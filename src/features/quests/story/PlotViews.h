@@ -1,0 +1,41 @@
+#pragma once
+
+#include "features/quests/story/PlotEvents.h"
+#include "ui/windows/BaseLayer.h"
+
+/// The lines of one phase, typed out one after the other. A touch, or five seconds of reading, moves on.
+class PlotTalkView : public BaseLayer {
+public:
+    explicit PlotTalkView(const OpenCloseRequest& request);
+
+private:
+    void build() override { moveOn(); }
+    void onTouchEnded(const Touch&) override { moveOn(); }
+
+    void moveOn();
+    void showSpeaker(bool ownRole, const std::string& head);
+    void write(const std::string& name, const std::string& line);
+    void countDown(int seconds);
+
+    PlotTalk talk_;
+    size_t nextRow_ = 0;
+    /// The writing, and then the count-down.
+    Timer timer_;
+};
+
+/// Offers to leave the story.
+class PlotSkipView : public BaseLayer {
+    void build() override;
+};
+
+/// Blacks the screen out, types the story's last words and leaves its map.
+class PlotClosingView : public BaseLayer {
+public:
+    PlotClosingView();
+
+private:
+    void build() override;
+    void writeLine(size_t line);
+
+    Timer writing_;
+};
