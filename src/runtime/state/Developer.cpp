@@ -30,6 +30,7 @@ SelfDev::SelfDev() {
         printResPath = settings.value("printResPath", printResPath);
         justformox = settings.value("justformox", justformox);
         showSliceForTest = settings.value("showSliceForTest", showSliceForTest);
+        isGoNewFB = settings.value("isGoNewFB", isGoNewFB);
         testname = settings.value("testname", testname);
     } catch (const nlohmann::json::exception& error) {
         Failures::report(Failure::Kind::DamagedFile, fmt::format("{}: {}", SETTINGS_FILE, error.what()));

@@ -18,7 +18,8 @@ struct SelfDev : Singleton<SelfDev> {
     bool printResPath = false;
     bool justformox = false;  ///< time every listener
     bool showSliceForTest = false;
-    std::string testname;  ///< the account name that the login screen starts with
+    bool isGoNewFB = false;  ///< lets a debug build quest by itself
+    std::string testname;    ///< the account name that the login screen starts with
 };
 
 inline SelfDev& selfDev() {

@@ -17,6 +17,7 @@
 #include "proto/mission.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
+#include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 #include "tables/mission.h"
@@ -235,7 +236,7 @@ TEST_F(Missions, AnAutomaticStepKnowsWhenToKeepStill) {
     EXPECT_FALSE(autoFindTarget());
     gameGlobal().isDebug = true;
     EXPECT_FALSE(autoFindTarget(true));
-    AutoMission::getInstance().isGoNewFB = true;
+    selfDev().isGoNewFB = true;
     EXPECT_TRUE(autoFindTarget(true));
     EXPECT_TRUE(isWalking());
     setLevel(AUTO_MISSION_LEVEL + 1);

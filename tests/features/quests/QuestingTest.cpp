@@ -42,7 +42,39 @@ protected:
         const MissionPtr main = missionModel().getMainMission();
         return main ? main->id : 0;
     }
+
+    /// Lets the main line run by itself until it offers that quest.
+    static testing::AssertionResult playsOnTo(int64_t goal) {
+        constexpr double PATIENCE = 180;
+        for (int64_t current = mainId(); current != goal; current = mainId()) {
+            if (advanceUntil([current] { return mainId() != current; }, PATIENCE)) continue;
+            const Cell cell = ElementsManager::getMyPlayer().gridPosition();
+            return testing::AssertionFailure()
+                   << "stuck in quest " << current << " at level " << myRole().level() << " on map "
+                   << gameGlobal().map.mapId << " at " << cell.x << "," << cell.y << (myRole().isDead() ? ", dead" : "")
+                   << ": " << testing::PrintToString(texts());
+        }
+        return testing::AssertionSuccess();
+    }
 };
+
+class MainLine : public Questing, public testing::WithParamInterface<int> {};
+
+TEST_P(MainLine, RunsFromTheCityToItsLastQuestWithAFewTaps) {
+    startBefore(10000101, 100, GetParam());
+    tap("trackerTitle");
+    ASSERT_TRUE(playsOnTo(FIRST_BOUNTY_MISSION_ID));
+
+    ASSERT_TRUE(advanceUntil([] { return find("acceptBtn"); }, 60));
+    tap("acceptBtn");
+    ASSERT_TRUE(advanceUntil([] { return missionModel().getMainMission()->status() == STATUS_FINISH; }, 120));
+    advance(6);  // the count-down to the teleport back
+    if (!find("点击跳过")) tap("trackerTitle");
+    ASSERT_TRUE(playsOnTo(MAP_GUIDE_MISSION_ID));
+    EXPECT_GE(myRole().level(), 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryClass, MainLine, testing::Values(1, 2, 3));
 
 TEST_F(Questing, ABountyIsRaisedBoughtAndPaidThreefold) {
     enterWorld();

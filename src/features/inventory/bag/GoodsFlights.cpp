@@ -63,6 +63,7 @@ void showGoodsAnimation(const GoodsRecord& gained, int order) {
                               Node::make<GoodsItem>(goods, GoodsItemOptions{.isShowNum = true, .scale = 0.7f}),
                               {centre.x, 185}, anchor::CENTER, 100);
     icon.setName("gainedGoods");
+    icon.setTouchEnabled(false);
     icon.setOpacity(0);
     icon.runAction(act::sequence(act::delay((order - 1) * GAIN_STAGGER), act::fadeIn(0.5f),
                                  act::eased(Ease::SineIn, act::bezierTo(1, bend, bend, *target)), act::removeSelf()));

@@ -12,6 +12,7 @@
 #include "runtime/Hook.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
+#include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/mapClientVO.h"
 #include "tables/mission.h"
@@ -81,7 +82,7 @@ void carryToGoal(gameconfig::missionRow row) {
 
 bool AutoMission::autoFindTarget(bool force) {
     if (BattleModule::isAutoFight() && !force) return false;
-    if (isAutoDoMissionLevelLimit() || (gameGlobal().isDebug && !isGoNewFB)) return false;
+    if (isAutoDoMissionLevelLimit() || (gameGlobal().isDebug && !selfDev().isGoNewFB)) return false;
     const MissionPtr main = missionModel().getMainMission();
     if (!main || main->status() == STATUS_CANNOT_ACCEPT) return false;
 

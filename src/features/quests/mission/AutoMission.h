@@ -22,8 +22,6 @@ public:
 
     /// The quest that was last driven or tapped; the tracker highlights it.
     std::optional<int64_t> autoDoMissionId;
-    /// The developer's switch without which a debug build does not quest by itself.
-    bool isGoNewFB = false;
 };
 
 /// Short for the call that other features make.
