@@ -9,6 +9,7 @@
 #include "gallery/Inspection.h"
 #include "gallery/Screen.h"
 #include "runtime/Census.h"
+#include "runtime/Hook.h"
 #include "ui/Toolkit.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/BaseLayer.h"
@@ -61,13 +62,14 @@ struct Tour::Stock {
 };
 
 std::vector<std::string> Tour::run() {
-    // The idle nudge would appear half-way through a tour, and count as left behind.
-    missionHooks().isGuideShow = false;
     if (!sample_.beforeLogin) world_.enter(sample_.role);
     if (sample_.map != 0) world_.goTo(sample_.map);
     waitOutToasts();
     if (sample_.prepare) sample_.prepare(world_);
     LocalWorld::settle();
+    // The idle nudge would appear half-way through a tour, and count as left behind.
+    missionHooks().isGuideShow = false;
+    callHook(missionHooks().removeGuideAni);
 
     const Stock before;
     // Such a view belongs to the screen or the map, and is not ours to open and close.

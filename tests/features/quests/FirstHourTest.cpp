@@ -3,8 +3,8 @@
 #include "base/Text.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/Story.h"
-#include "devserver/domains/Web.h"
 #include "engine/Stage.h"
+#include "features/mainScreen/MainUIModel.h"
 #include "features/quests/mission/MissionModel.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
@@ -22,9 +22,6 @@ protected:
 
     void openLogin() {
         startWorld();
-        Http::getInstance().intercept = [this](const HttpRequest& request) {
-            return domain<devserver::Web>().fetch(request.url);
-        };
         openPanel(EventType::OPEN_CLOSE_LOGIN_VIEW);
     }
 
@@ -73,6 +70,7 @@ TEST_F(FirstHour, LeadsThroughStoryGiftAndPracticeToLevel100) {
 
     ASSERT_TRUE(sees("claim", 1));
     advance(1);
+    EXPECT_EQ(MainUIModel::getInstance().getMainUIState(), MAINUI_STATE_HIDDEN);
     tap("claim");
     ASSERT_TRUE(sees("点击跳过"));
     EXPECT_TRUE(BagModel::getInstance().findFirst(2440022));

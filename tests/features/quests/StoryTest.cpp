@@ -85,6 +85,7 @@ TEST_F(Story, SkippingEndsItInTheCity) {
     EXPECT_EQ(cleared, 1);
     EXPECT_FALSE(find("skipPlot") || find("speech"));
     EXPECT_TRUE(find("claim"));
+    EXPECT_EQ(MainUIModel::getInstance().getMainUIState(), MAINUI_STATE_HIDDEN);
 }
 
 TEST_F(Story, TheServerKeepsTheRoleAlive) {

@@ -119,6 +119,8 @@ void offerCreationGift() {
 void MissionController::init() {
     listen<EventType::GAME_ENTER>(requestMissionList);
     listen<EventType::CHANGED_MAP>(&MissionController::mapChangeHandler);
+    // After CHANGED_MAP, on which the instances bring back the main screen that the gift is to hide.
+    listen<EventType::CHANGED_MAP_A>(offerCreationGift);
     listen<EventType::ROLE_LEVEL_CHANGED>(&MissionController::levelChangeHandler);
     listenAny({EventType::SHOW_GUIDE_TIP_LEAVE}, [this] { instanceCleared_ = true; });
 
@@ -216,7 +218,6 @@ void MissionController::mapChangeHandler() {
         warGodTimer_ = every(1, &MissionController::watchWarGodInstance);
     }
     if (GameUtil::isAutoFightMap()) switchAutoFight(true);
-    offerCreationGift();
     FlyShoe::getInstance().setFeiXieState();
 }
 

@@ -25,6 +25,11 @@ private:
 
 /// Offers to leave the story.
 class PlotSkipView : public BaseLayer {
+public:
+    /// It covers the mini-map, which is not to be tapped through it.
+    PlotSkipView() : BaseLayer({.touches = Touches::Inside}) {}
+
+private:
     void build() override;
 };
 
