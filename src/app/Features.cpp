@@ -57,6 +57,13 @@ void listFeatures() {
         FEATURE(RewardViewsController),
         FEATURE(MissionController),
         FEATURE(CollectController),
+        FEATURE(BountyController),
+        FEATURE(EscortController),
+        FEATURE(TrialController),
+        FEATURE(IdleExpController),
+        FEATURE(BossListController),
+        FEATURE(StatueController),
+        FEATURE(MapController),
 
         // Chat
         FEATURE(ChatController),

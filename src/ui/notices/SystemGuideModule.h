@@ -16,6 +16,9 @@ struct GuidePlacement {
     bool untilTouched = false;
 };
 
+/// Points at the right end of a standard button, where the hand hides no words.
+inline constexpr GuidePlacement AT_BUTTON_END{.offset = {62, 8}};
+
 /// Guide pointers that belong to a view.
 namespace SystemGuideModule {
 

@@ -10,6 +10,7 @@
 #include "features/quests/mission/MissionHooks.h"
 #include "features/quests/mission/MissionModel.h"
 #include "features/quests/npcTalk/NpcTalkModel.h"
+#include "features/quests/trial/TrialModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
@@ -270,7 +271,7 @@ TEST_F(Npcs, AFunctionSaysWhyItRefuses) {
     EXPECT_THAT(answerOf("245"), testing::EndsWith("级开启"));
     EXPECT_EQ(answerOf("289"), "条件不足，开服第1天、转生等级达到15转才可领取任务");
     setRole([](auto& role) { role.set_grade(15); });
-    npcHooks().hasTrialTask = [] { return false; };
+    trialModel().setTrialMission({});
     EXPECT_EQ(answerOf("289"), "暂时没有任务可接");
     npcHooks().isTransporting = [] { return true; };
     EXPECT_EQ(answerOf("311"), "已接押镖任务");

@@ -3,8 +3,10 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "features/instances/InstanceHooks.h"
-#include "features/mainScreen/MainUIHooks.h"
+#include "features/quests/escort/EscortController.h"
+#include "features/quests/escort/EscortModel.h"
 #include "features/quests/guide/GuideConfig.h"
+#include "features/quests/trial/TrialModel.h"
 #include "game/role/RoleController.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
@@ -110,7 +112,7 @@ void openTrial(Args) {
     if (myRole().grade() < first.jingjie() || !dayReached) {
         ui::showTip(
             text::fill("条件不足，开服第%d天、转生等级达到%d转才可领取任务", first.open_day(), first.jingjie()));
-    } else if (!callHook(npcHooks().hasTrialTask)) {
+    } else if (!trialModel().hasTask()) {
         ui::showTip("暂时没有任务可接");
     } else {
         open(OPEN_CLOSE_MISSION_TRIAL_VIEW);
@@ -134,7 +136,7 @@ NpcTalkModel::NpcTalkModel() {
     addGatedFunctions();
     addConditionalFunctions();
     addConfirmedFunctions();
-    add("168", {"NPC护送结束", [](Args args) { ask(npcHooks().requestSendNpcType, args.npcId); }});
+    add("168", {"NPC护送结束", [](Args args) { EscortController::getInstance().requestSendNpcType(args.npcId); }});
     add("WorldBossFB_189", {"庆典BOSS"});
 }
 
@@ -169,8 +171,8 @@ void NpcTalkModel::addGatedFunctions() {
     add("177", {"进阶副本", openAtIndex(OPEN_CLOSE_EVERYDAY_FB_VIEW), chooseTab});
     add("244", {"材料副本", openAtIndex(OPEN_CLOSE_CAILIAO_FB_VIEW),
                 [chooseTab](NpcFunctionArgs& args) { return args.ignoreTask || chooseTab(args); }});
-    add("169", {"NPC护送结束", [](Args) { ask(npcHooks().openEscortCompleteView); },
-                [](Args) { return callHook(mainUIHooks().isEscorting); }});
+    add("169", {"NPC护送结束", [](Args) { open(OPEN_CLOSE_ESCORT_COMPLETE_VIEW); },
+                [](Args) { return escortModel().send_npc_type > 0; }});
     add("312", {"物资输送点", [](Args) { open(OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW); },
                 [](Args) { return isTransporting(); }});
 }

@@ -17,11 +17,6 @@ struct NpcFunctionEntry {
 
 /// What the NPC functions and entry panels ask of other features, which fill these in their `init`.
 struct NpcHooks : Singleton<NpcHooks> {
-    // The prisoner escort and the endless trial.
-    std::function<void(int64_t npcId)> requestSendNpcType;
-    std::function<void()> openEscortCompleteView;
-    std::function<bool()> hasTrialTask;
-
     /// The guild's transport task runs.
     std::function<bool()> isTransporting;
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/Controller.h"
+#include "ui/windows/PanelOpener.h"
+
+class MissionTaskLoopView;
+
+/// Opens the bounty panel, which stands in for the quest dialog. A bounty's messages are those of any quest.
+class BountyController : public Controller<BountyController> {
+public:
+    void init();
+
+    /// Automatic questing goes on a little later.
+    void handIn(int64_t missionId, int option);
+
+private:
+    PanelOpener<MissionTaskLoopView> panel_;
+};

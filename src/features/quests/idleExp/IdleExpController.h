@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/Controller.h"
+#include "ui/windows/PanelOpener.h"
+
+class NpcActivityExpGetView;
+
+/// The experience that the server stores for a role that idles in the main city's safe zone.
+class IdleExpController : public Controller<IdleExpController> {
+public:
+    enum Claim { CLAIM_FREE = 0, CLAIM_DOUBLE = 1, CLAIM_TRIPLE = 2 };
+
+    void init();
+
+    static void m_guaji_info_tos();
+    static void m_guaji_fetch_tos(Claim type);
+
+private:
+    PanelOpener<NpcActivityExpGetView> panel_;
+};

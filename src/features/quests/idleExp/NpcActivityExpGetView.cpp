@@ -1,0 +1,86 @@
+#include "features/quests/idleExp/NpcActivityExpGetView.h"
+
+#include <fmt/format.h>
+#include "base/Text.h"
+
+#include "features/quests/idleExp/IdleExpController.h"
+#include "game/role/RoleModel.h"
+#include "game/widgets/money/MoneyLabel.h"
+#include "runtime/util/Durations.h"
+#include "tables/guaji.h"
+#include "tables/levelVO.h"
+#include "ui/notices/NotifyOnScreen.h"
+
+namespace {
+
+constexpr int64_t SECONDS_PER_GAIN = 6;
+constexpr Size PRICE_SIZE{90, 32};
+
+gameconfig::guajiRow terms() {
+    return gameconfig::guaji().atRowNumber(1);
+}
+
+ui::ButtonPtr newClaimButton(std::string caption, IdleExpController::Claim type) {
+    return ui::newGreen1Button(std::move(caption), [type] { IdleExpController::m_guaji_fetch_tos(type); });
+}
+
+}  // namespace
+
+void NpcActivityExpGetView::build() {
+    setTitleLabel("#npctalk/guaji_title.png");
+    place("free", newClaimButton("#npctalk/guaji_free.png", IdleExpController::CLAIM_FREE));
+    place("double", newClaimButton("#npctalk/guaji_double.png", IdleExpController::CLAIM_DOUBLE));
+    place("triple", newClaimButton("#npctalk/guaji_triple.png", IdleExpController::CLAIM_TRIPLE));
+    for (const char* price : {"doublePrice", "triplePrice"})
+        place(price, ui::newMoneyLabel(MONEY_TYPE_GOLD, 0, {.fontSize = 20, .size = PRICE_SIZE}));
+
+    listen<EventType::GUAJI_INFO_GUAJIPARACTICE_VIE>(&NpcActivityExpGetView::showState);
+    listen<EventType::FETCH_GUA_JI_GET_EXP_SUCCES>([this] {
+        NotifyOnScreen::add("领取经验成功");
+        exp_ = 0;
+        setText("exp", "0");
+        showPrices();
+    });
+    IdleExpController::m_guaji_info_tos();
+}
+
+void NpcActivityExpGetView::showState(const IdleState& state) {
+    const auto time = GameUtil::convertTimeFormTSFM(state.time);
+    exp_ = state.exp;
+    setText("time", fmt::format("{}小时{}分钟{}秒", time.totalHours(), time.minutes, time.seconds));
+    setText("exp", fmt::format("{}经验", exp_));
+    showPrices();
+    startCountDown(state.time);
+}
+
+void NpcActivityExpGetView::showPrices() {
+    const int64_t perExp = std::max<int64_t>(1, terms().perExp());
+    const int64_t units = exp_ / perExp + (exp_ % perExp > 0 ? 1 : 0);
+    get<MoneyLabel>("doublePrice").setMoney(units * terms().fee_rate2());
+    get<MoneyLabel>("triplePrice").setMoney(units * terms().fee_rate3());
+}
+
+void NpcActivityExpGetView::startCountDown(int64_t idleSeconds) {
+    countDown_.stop();
+    const int64_t limit = terms().cell(fmt::format("v{}Time", myRole().vip_level())).asInt();
+    if (limit <= 0) return;
+    secondsLeft_ = limit - std::clamp<int64_t>(idleSeconds, 0, limit);
+    showCount();
+    countDown_ = every(1, &NpcActivityExpGetView::tick);
+}
+
+void NpcActivityExpGetView::tick() {
+    if (secondsLeft_ <= 0) return countDown_.stop();
+    if (secondsLeft_ % SECONDS_PER_GAIN == 0) {
+        if (exp_ >= terms().max_exp()) return countDown_.stop();
+        if (const auto level = gameconfig::levelVO().find(myRole().level())) exp_ += level->onlinePracticeExp();
+        showPrices();
+    }
+    --secondsLeft_;
+    showCount();
+}
+
+void NpcActivityExpGetView::showCount() {
+    setText("time", GameUtil::secondFormatTime(secondsLeft_));
+    setText("exp", text::number(exp_));
+}

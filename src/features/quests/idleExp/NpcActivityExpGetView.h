@@ -1,0 +1,25 @@
+#pragma once
+
+#include "features/quests/idleExp/IdleExpEvents.h"
+#include "ui/windows/BasePanel.h"
+
+/// Shows the stored idle experience and claims it once, or two or three times over for diamonds.
+class NpcActivityExpGetView : public BasePanel {
+public:
+    NpcActivityExpGetView() : BasePanel({.style = 2}) {}
+
+protected:
+    void build() override;
+
+private:
+    void showState(const IdleState& state);
+    void showPrices();
+    /// Where the role's VIP level has a daily limit, the panel counts it down and the experience up.
+    void startCountDown(int64_t idleSeconds);
+    void tick();
+    void showCount();
+
+    int64_t exp_ = 0;
+    int64_t secondsLeft_ = 0;
+    Timer countDown_;
+};

@@ -1,0 +1,231 @@
+#include "features/quests/map/MapMarkers.h"
+
+#include <fmt/format.h>
+
+#include "config/derived/Placements.h"
+#include "engine/Shapes.h"
+#include "game/animation/Effects.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/Grid.h"
+#include "game/scene/SceneView.h"
+#include "game/scene/elements/MonsterElement.h"
+#include "game/scene/elements/MyPlayer.h"
+#include "game/util/Names.h"
+#include "game/util/Numbers.h"
+#include "runtime/Hook.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Durations.h"
+#include "tables/mapClientVO.h"
+#include "tables/mapServerVO.h"
+#include "tables/monsterVO.h"
+#include "ui/basics/Colors.h"
+#include "ui/basics/Nodes.h"
+#include "ui/basics/Stack.h"
+#include "ui/text/Labels.h"
+
+namespace {
+
+constexpr char POINT[] = "#map/point_npc.png", BOSS_POINT[] = "#map/point_boss.png";
+constexpr int FONT_SIZE = 14;
+constexpr float LINE_HEIGHT = 17;
+/// Dims the ground, so that names and the path stand out.
+constexpr Color SHADE{0, 0, 0, 110};
+constexpr float POINT_SCALE = 0.5f, MERGE_BOSS_SCALE = 0.6f, OWN_SCALE = 0.7f, PORTAL_SCALE = 0.25f;
+
+/// The wave defence, where every live monster is marked.
+constexpr int64_t WAVE_DEFENCE_MAP_ID = 52102;
+constexpr int64_t BOSS_COLOR = 6;
+// Values of `monster_type` that overrule the colour.
+constexpr int NEVER_BOSS_KIND = 12, ALWAYS_BOSS_KIND = 14;
+
+int64_t currentMap() {
+    return gameGlobal().map.mapId;
+}
+
+Sprite& addMark(Node& layer, std::string_view picture, Cell cell, float scale = 1) {
+    auto& mark = ui::addChild(layer, ui::newSpr(picture), MapSheet::pointOf(cell), anchor::CENTER);
+    mark.setScale(scale);
+    return mark;
+}
+
+std::unique_ptr<Label> newWords(std::string words, Color color) {
+    return ui::newStrokeLabel(std::move(words), FONT_SIZE, color);
+}
+
+bool coversSibling(const Node& words) {
+    return std::ranges::any_of(words.getParent()->getChildren(), [&words](const Node* other) {
+        return other != &words && other->getBoundingBox().intersects(words.getBoundingBox());
+    });
+}
+
+/// Puts words `line` lines above a cell, or below it, within the picture's width. Where they would cover other words
+/// they take the nearest free line.
+template <class Words>
+Words& addCaption(Node& layer, std::unique_ptr<Words> words, Cell cell, float line = 1) {
+    Vec2 point = MapSheet::pointOf(cell) + Vec2{0, line * LINE_HEIGHT};
+    const float half = words->getWidth() / 2;
+    point.x = std::max(half, std::min(point.x, layer.getWidth() - half));
+    Words& caption = ui::addChild(layer, std::move(words), point, anchor::CENTER);
+    for (const float shift : {0.5f, -0.5f, 1.f, -1.f, 1.5f, -1.5f, 2.f, -2.f, 0.f}) {
+        if (!coversSibling(caption)) break;
+        caption.setPositionY(point.y + shift * LINE_HEIGHT);
+    }
+    return caption;
+}
+
+/// The target's name and, in brackets, what it demands of the role.
+std::unique_ptr<Stack> newPortalCaption(gameconfig::mapClientVORow target) {
+    auto caption = ui::newRow(0, newWords(target.mapName(), ui::color::blue));
+    const auto addDemand = [&caption](const std::string& demand, bool met) {
+        caption->addItem(newWords("(" + demand + ")", met ? ui::color::blue : ui::color::red));
+    };
+    const auto rules = gameconfig::mapServerVO().find(target.mapId());
+    if (rules && rules->enter_reincarnation() > 0) {
+        const int64_t grade = rules->enter_reincarnation();
+        addDemand(GameUtil::getFlyRaiseName(grade), myRole().grade() >= grade);
+    } else if (rules && rules->enter_level() > 0) {
+        addDemand(fmt::format("{}级", rules->enter_level()), myRole().level() >= rules->enter_level());
+    }
+    return caption;
+}
+
+struct FlagLook {
+    const char* picture;
+    Color color;
+    const char* guildWarWords;
+    const char* championshipWords;
+};
+
+FlagLook lookOfFlag(int64_t owner, int64_t own) {
+    if (owner == 0) return {"#map/cross_gvg_white.png", ui::color::white, "暂无所属帮派", "暂无所属阵营"};
+    if (owner == own) return {"#map/cross_gvg_green.png", ui::color::green, "所属帮派", "我方已占领"};
+    return {"#map/cross_gvg_red.png", ui::color::red, "所属帮派", "敌方已占领"};
+}
+
+/// Null for a monster that is not marked.
+const char* markOf(const MonsterElement& monster) {
+    const auto type = gameconfig::monsterVO().find(monster.mdata.typeid_);
+    if (monster.isDead || !type) return nullptr;
+    const bool bossColor = type->displayColor() >= BOSS_COLOR;
+    const int kind = monster.mdata.monster_type;
+    if (kind == ALWAYS_BOSS_KIND || (bossColor && kind != NEVER_BOSS_KIND)) return BOSS_POINT;
+    return bossColor || currentMap() == WAVE_DEFENCE_MAP_ID ? POINT : nullptr;
+}
+
+void addRebirthCount(Node& layer, Cell cell, int64_t bornTime) {
+    const auto timeLeft = [bornTime] { return GameUtil::getFormatTimes2(bornTime - gameGlobal().serverTime); };
+    Label& count = addCaption(layer, newWords(timeLeft(), ui::color::red), cell, -2);
+    count.runEvery(1, [&count, timeLeft, bornTime] {
+        if (gameGlobal().serverTime >= bornTime) return count.removeFromParent();
+        count.setString(timeLeft());
+    });
+}
+
+}  // namespace
+
+void MarkedMap::build() {
+    add<ColorLayer>(SHADE, getContentSize());
+    names_ = &add<Node>(getContentSize());
+    mergeBosses_ = &add<Node>(getContentSize());
+    markers_ = &add<Node>(getContentSize());
+    line_ = &add<DrawNode>();
+    monsters_ = &add<Node>();
+    monsters_->setName("monsters");
+    destination_ = &addMark(*this, "#map/point_dest.png", {}, POINT_SCALE);
+    destination_->setName("destination");
+    destination_->setVisible(false);
+    groundMark_ = &addMark(*this, "#map/dibianxia.png", {}, OWN_SCALE);
+    groundMark_->setVisible(false);
+    me_ = &addMark(*this, "#map/role_me.png", {}, OWN_SCALE);
+    updateEleInf();
+}
+
+void MarkedMap::updateEleInf() {
+    const auto addPlace = [this](Cell cell, std::string name, Color color) {
+        addMark(*markers_, POINT, cell, POINT_SCALE);
+        addCaption(*names_, newWords(std::move(name), color), cell);
+    };
+    for (const auto npc : gameconfig::elementmapnpc()[currentMap()])
+        addPlace(gameconfig::cellOf(npc), GameUtil::getNpcName(npc.id()), ui::color::yellow);
+    for (const auto spot : gameconfig::mapElementPosInfoByMap()[currentMap()])
+        addPlace(toCell(spot.tx(), spot.ty()), spot.name(), ui::color::red);
+    markMonsterPlaces();
+    markPortals();
+    markFlags();
+}
+
+void MarkedMap::markMonsterPlaces() {
+    for (const auto placement : gameconfig::elementmapmonster()[currentMap()]) {
+        const auto type = gameconfig::monsterVO().at(placement.id());
+        if (type.seemonstername() == 1)
+            addCaption(*names_, newWords(fmt::format("{}({})", type.displayName(), type.level()), ui::color::red),
+                       gameconfig::cellOf(placement), 0);
+        if (type.is_gold() != 1) continue;
+        const Cell spot = toCell(type.findXPos(), type.findYPos());
+        addMark(*markers_, POINT, spot, POINT_SCALE);
+        addCaption(*names_, newWords(type.gold_text(), ui::color::red), spot);
+        addCaption(*names_, newWords("黄金刷怪点", ui::color::green), spot, 2);
+    }
+}
+
+void MarkedMap::markPortals() {
+    for (const Portal& portal : SceneView::getInstance().allTruns()) {
+        AnimationManager::showEffect("turn", *markers_, {.position = pointOf(portal.cell), .scale = PORTAL_SCALE});
+        if (const auto target = gameconfig::mapClientVO().find(portal.tar_Map))
+            addCaption(*names_, newPortalCaption(*target), portal.cell, 1.5f);
+    }
+}
+
+void MarkedMap::markFlags() {
+    const auto addFlag = [this](Cell cell, const FlagLook& look, const char* words) {
+        addMark(*markers_, look.picture, cell).setAnchorPoint(anchor::BOTTOM);
+        addCaption(*names_, newWords(words, look.color), cell, -1);
+    };
+    for (const auto& [owner, cell] : callHook(mapHooks().getCrossGVGFlagsData)) {
+        const FlagLook look = lookOfFlag(owner.family_id, myRole().family_id());
+        addFlag(cell, look, look.guildWarWords);
+        if (owner.family_id == 0) continue;
+        const std::string guild = fmt::format("[{}]{}", GameUtil::getServerName(owner.server_name), owner.family_name);
+        addCaption(*names_, newWords(guild, look.color), cell, -2);
+    }
+    for (const auto& [owner, cell] : callHook(mapHooks().getCrossFlagsData)) {
+        const FlagLook look = lookOfFlag(owner.battle_team, ElementsManager::getMyPlayer().mdata.battle_team);
+        addFlag(cell, look, look.championshipWords);
+    }
+}
+
+void MarkedMap::updatePosition(Cell own) {
+    groundMark_->setVisible(!groundMark_->isVisible());
+    groundMark_->setPosition(pointOf(own));
+    me_->setPosition(pointOf(own));
+    monsters_->removeAllChildren();
+    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache()) {
+        if (const char* mark = markOf(*monster)) addMark(*monsters_, mark, monster->gridPosition());
+    }
+}
+
+void MarkedMap::updateLine(Cell from, const std::vector<Cell>& path) {
+    if (path.empty()) return;
+    clearLine();
+    for (auto step = path.rbegin(); step != path.rend(); from = *step++)
+        line_->drawLine(pointOf(from), pointOf(*step), ui::color::green);
+    destination_->setPosition(pointOf(path.front()));
+    destination_->setVisible(true);
+}
+
+void MarkedMap::clearLine() {
+    line_->clear();
+}
+
+void MarkedMap::hefubossinfo(const MergeBossInfo& info) {
+    mergeBosses_->removeAllChildren();
+    if (info.map_id != currentMap()) return;
+    for (const auto& boss : info.list) {
+        const auto type = gameconfig::monsterVO().find(boss.monster_type_id);
+        if (!type) continue;
+        addMark(*mergeBosses_, POINT, boss.cell, MERGE_BOSS_SCALE).setAnchorPoint(anchor::BOTTOM);
+        addCaption(*mergeBosses_, newWords(type->displayName(), ui::color::green), boss.cell, -1);
+        if (boss.born_time > 0) addRebirthCount(*mergeBosses_, boss.cell, boss.born_time);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "features/quests/map/MapHooks.h"
+#include "features/quests/map/MapSheet.h"
+
+class DrawNode;
+
+/// The current map's picture with all that is marked on it.
+class MarkedMap : public MapSheet {
+public:
+    /// Moves the own marker and marks the live monsters anew.
+    void updatePosition(Cell own);
+    /// `path` has the destination first. An empty one changes nothing.
+    void updateLine(Cell from, const std::vector<Cell>& path);
+    void clearLine();
+    void hefubossinfo(const MergeBossInfo& info);
+
+protected:
+    void build() override;
+
+private:
+    void updateEleInf();
+    void markMonsterPlaces();
+    void markPortals();
+    void markFlags();
+
+    // From the bottom up.
+    Node* names_ = nullptr;
+    Node* mergeBosses_ = nullptr;
+    Node* markers_ = nullptr;
+    DrawNode* line_ = nullptr;
+    Node* monsters_ = nullptr;
+    Node* destination_ = nullptr;
+    Node* groundMark_ = nullptr;
+    Node* me_ = nullptr;
+};

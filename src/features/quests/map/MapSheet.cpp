@@ -1,0 +1,51 @@
+#include "features/quests/map/MapSheet.h"
+
+#include "engine/TextureCache.h"
+#include "game/scene/Grid.h"
+#include "game/scene/SceneModule.h"
+#include "platform/MCAstar.h"
+#include "runtime/state/GameGlobal.h"
+#include "tables/mapClientVO.h"
+
+namespace {
+
+constexpr int SNAP_REACH = 5;
+
+std::string pictureOfCurrentMap() {
+    const auto map = gameconfig::mapClientVO().find(gameGlobal().map.mapId);
+    return map ? GameGlobal::mapSlicePath + map->mapUrl() + "/map.jpg" : std::string();
+}
+
+}  // namespace
+
+MapSheet::MapSheet() : Sprite(pictureOfCurrentMap()) {}
+
+Vec2 MapSheet::pointOf(Cell cell) {
+    return gridToPixel_22(cell) * gameGlobal().map.ssscale;
+}
+
+std::optional<Cell> MapSheet::walkableCellAt(Vec2 world) const {
+    const float scale = gameGlobal().map.ssscale;
+    if (scale <= 0) return std::nullopt;
+    const Vec2 point = convertToNodeSpace(world);
+    const Vec2 inside{std::clamp(point.x, 0.f, getWidth()), std::clamp(point.y, 0.f, getHeight())};
+    return MCAstar::getInstance().getValidNodeByPos(pixelToGrid_22(inside / scale), SNAP_REACH);
+}
+
+void MapSheet::onExit() {
+    TextureCache::getInstance().removeTextureForKey(getPicture());
+}
+
+void SmallMapView::onEnter() {
+    if (mapId_ == gameGlobal().map.mapId) return;
+    mapId_ = gameGlobal().map.mapId;
+    removeAllChildren();
+    auto& sheet = add<MapSheet>();
+    sheet.setAnchorPoint(anchor::BOTTOM_LEFT);
+    setContentSize(sheet.getContentSize());
+    sheet.setTouchHandler({.began = [&sheet](const Touch& touch) {
+        if (const auto cell = sheet.walkableCellAt(touch.location))
+            SceneModule::startTransfer(gameGlobal().map.mapId, cell->x, cell->y);
+        return true;
+    }});
+}

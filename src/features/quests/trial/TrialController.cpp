@@ -1,0 +1,104 @@
+#include "features/quests/trial/TrialController.h"
+
+#include "base/Text.h"
+#include "features/quests/mission/MissionEvents.h"
+#include "features/quests/trial/MissionTrialView.h"
+#include "features/quests/trial/TrialModel.h"
+#include "game/battle/BattleModule.h"
+#include "game/scene/Grid.h"
+#include "game/scene/SkillModule.h"
+#include "game/scene/Travel.h"
+#include "tables/monsterVO.h"
+#include "tables/npcBaseVo.h"
+#include "ui/windows/AlertView.h"
+
+using namespace MissionConstant;
+
+FEATURE_ENTRY(TrialController)
+
+namespace {
+
+constexpr int RETURN_SECONDS = 5;
+constexpr float COUNT_HEIGHT = 122;
+
+void returnToNpc() {
+    const auto npc = gameconfig::npcBaseVo().find(TRIAL_NPC_ID);
+    if (!npc) return;
+    const auto openTrial = [] { openPanel(EventType::OPEN_CLOSE_MISSION_TRIAL_VIEW); };
+    if (Helper::isMyRoleCanFly()) return GameUtil::carryTo(npc->mapid(), toCell(npc->xpos(), npc->ypos()), openTrial);
+    SkillModule::mapMove(npc->mapid(), npc->xpos(), npc->ypos(), ElementsManager::TYPE_NPC, openTrial);
+}
+
+void refreshTracker() {
+    dispatchEvent<EventType::MISSION_LIST_UPDATE>({});
+}
+
+}  // namespace
+
+void TrialController::init() {
+    onMessage(&TrialController::m_round_mission_info_toc);
+    onMessage(&TrialController::m_round_mission_update_toc);
+    onMessage(&TrialController::m_round_mission_do_toc);
+    panel_.opensOn(EventType::OPEN_CLOSE_MISSION_TRIAL_VIEW, "allPlist/trial.plist");
+}
+
+void TrialController::m_round_mission_do_tos(int64_t taskId, int op, int num) {
+    moxproto::m_round_mission_do_tos request;
+    request.set_task_id(taskId);
+    request.set_op(op);
+    request.set_num(num);
+    send(request);
+}
+
+void TrialController::m_round_mission_info_toc(const moxproto::m_round_mission_info_toc& message) {
+    trialModel().setTrialMission(message);
+    refreshTracker();
+    dispatchEvent<EventType::UPDATE_MISSION_TRIAL_VIEW>();
+    closePanel(EventType::OPEN_CLOSE_TREASURE_HUNTER_COMPLETE_VIEW);
+}
+
+void TrialController::m_round_mission_update_toc(const moxproto::m_round_mission_update_toc& message) {
+    trialModel().setTrialMissionProgress(message.progress(), message.task_state());
+    refreshTracker();
+    if (message.task_state() != STATUS_FINISH) return;
+    if (BattleModule::isAutoFight()) BattleModule::setAutoFight(false);
+    offerReturn();
+}
+
+void TrialController::m_round_mission_do_toc(const moxproto::m_round_mission_do_toc& reply) {
+    if (reply.error_code() != 0) return;
+    trialModel().setTrialMissionState(reply.task_state());
+    const auto target = gameconfig::monsterVO().find(trialModel().getTrialMission().target_id());
+    if (reply.task_state() == STATUS_INDO && target) GameUtil::carryToMonster(target->findMapName(), target->typeid_());
+    refreshTracker();
+}
+
+void TrialController::offerReturn() {
+    endOffer();
+    const auto stay = guard([this] { returnTimer_.stop(); });
+    const auto leave = guard([this] {
+        returnTimer_.stop();
+        returnToNpc();
+    });
+    AlertView& box = ui::createAlertView({.desc = "5秒后自动传送回任务NPC",
+                                          .btns = {{"", stay}, {"立即传送", leave}},
+                                          .alertTag = "trialNPC",
+                                          .needCheckBox = false});
+    returnBox_ = box;
+    const Handle<Label> count = ui::addChild(box, ui::newLabel(text::number(RETURN_SECONDS), 28, ui::color::green),
+                                             {box.getWidth() / 2, COUNT_HEIGHT}, anchor::CENTER);
+    // The count is not the box's: it runs on when the box is merely closed.
+    returnTimer_ = every(1, [this, count, left = RETURN_SECONDS]() mutable {
+        if (--left > 0) {
+            if (count) count->setString(text::number(left));
+            return;
+        }
+        endOffer();
+        returnToNpc();
+    });
+}
+
+void TrialController::endOffer() {
+    returnTimer_.stop();
+    if (returnBox_) returnBox_->closeHandler();
+}

@@ -1,0 +1,50 @@
+#include "game/role/MultipleReward.h"
+
+#include <fmt/format.h>
+
+#include "game/role/RoleModel.h"
+#include "runtime/Hook.h"
+#include "tables/sysVipOpenLevel.h"
+#include "ui/windows/AlertView.h"
+
+namespace MultipleReward {
+namespace {
+
+constexpr int64_t PRIVILEGE_ROW = 7;
+
+int64_t vipNeeded() {
+    return gameconfig::sysVipOpenLevel().at(PRIVILEGE_ROW).vip();
+}
+
+bool hasPrivilege() {
+    return myRole().free_vip_level() >= vipNeeded();
+}
+
+}  // namespace
+
+bool isCelebration() {
+    return callHook(Hooks::getInstance().isHaveCeleBrationActivity);
+}
+
+int times() {
+    return isCelebration() ? 5 : 3;
+}
+
+std::string caption() {
+    return isCelebration() ? "五倍领取" : "三倍领取";
+}
+
+std::string hint(int64_t price) {
+    return hasPrivilege() ? fmt::format("消耗{}钻石", price) : fmt::format("VIP{}可领取多倍", vipNeeded());
+}
+
+bool checkPrivilege(std::string alertTag) {
+    if (hasPrivilege()) return true;
+    ui::createAlertView({.desc = fmt::format("晋升VIP{}可领取多倍奖励，是否升级VIP？", vipNeeded()),
+                         .btns = {{}, {"提升VIP", [] { openPanel(EventType::OPEN_CLOSE_VIP_VIEW); }}},
+                         .alertTag = std::move(alertTag),
+                         .needCheckBox = false});
+    return false;
+}
+
+}  // namespace MultipleReward

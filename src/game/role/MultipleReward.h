@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/Singleton.h"
+#include "runtime/events/EventArgs.h"
+
+/// The role's VIP standing has come anew.
+DECLARE_EVENT(GET_SUPER_VIP_INFO);
+
+/// The VIP privilege of claiming a reward several times over for diamonds.
+namespace MultipleReward {
+
+struct Hooks : Singleton<Hooks> {
+    std::function<bool()> isHaveCeleBrationActivity;
+};
+
+/// During a celebration event the reward is fivefold, at a price of its own.
+bool isCelebration();
+int times();
+/// The caption of the button that claims it.
+std::string caption();
+/// The line under that button: the VIP level that the role lacks, or else the price.
+std::string hint(int64_t price);
+/// False, with an offer to raise the VIP level, while the role lacks the privilege.
+bool checkPrivilege(std::string alertTag);
+
+}  // namespace MultipleReward

@@ -1,0 +1,173 @@
+#include <fmt/format.h>
+
+#include "config/WorldConstants.h"
+#include "engine/Stage.h"
+#include "features/quests/map/MapHooks.h"
+#include "features/quests/map/MapSheet.h"
+#include "game/items/GoodsRecord.h"
+#include "game/items/ItemConstant.h"
+#include "game/items/WornModel.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MonsterElement.h"
+#include "game/scene/elements/MyPlayer.h"
+#include "game/util/Names.h"
+#include "proto/map.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/WorldTest.h"
+#include "tables/monsterVO.h"
+
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+constexpr int64_t PLAINS = 100003;
+constexpr Cell SQUARE{90, 64};
+
+class TheMapPanel : public WorldTest {
+protected:
+    static void open() {
+        openPanel(EventType::OPEN_CLOSE_MAP_PANEL);
+        frame();
+    }
+    static Cell ownCell() { return ElementsManager::getMyPlayer().gridPosition(); }
+    static void touch(Cell cell) {
+        Stage::getInstance().tap(find("map")->convertToWorldSpace(MapSheet::pointOf(cell)));
+    }
+    static void wearTeleportItem(int64_t coolDown) {
+        WornModel::getInstance().putOn(makeRecord(GoodsRecord{
+            .id = 9999, .loadposition = EQUIP_POS_TELEPORT_ITEM, .end_time = gameGlobal().serverTime + coolDown}));
+    }
+};
+
+TEST_F(TheMapPanel, ASecondOpeningShrinksItMoreSlowlyThanAClose) {
+    open();
+    open();
+    advance(0.7);
+    EXPECT_THAT(panels(), Contains("MapPanel"));
+    advance(0.2);
+    EXPECT_THAT(panels(), Not(Contains("MapPanel")));
+
+    open();
+    tap("closeBtn");
+    advance(0.6);
+    EXPECT_THAT(panels(), Not(Contains("MapPanel")));
+}
+
+TEST_F(TheMapPanel, ATouchWalksTheRoleThereUnlessTheTeleportItemIsReady) {
+    open();
+    EXPECT_TRUE(shows("昆仑镜：未获取"));
+    tap("切换瞬移模式");
+    EXPECT_THAT(panels(), Contains("TipsVipView"));
+    closePanel(EventType::OPEN_CLOSE_TIPS_VIP_VIEW);
+
+    touch(SQUARE);
+    EXPECT_NE(find("destination"), nullptr);
+    ASSERT_TRUE(advanceUntil([] { return ownCell() == SQUARE; }));
+    advance(0.3);
+    EXPECT_TRUE(shows("当前坐标：X90  Y64"));
+    EXPECT_TRUE(sent<moxproto::m_map_transfer_tos>().empty());
+}
+
+TEST_F(TheMapPanel, TeleportModeWaitsForTheCoolDownAndEndsWithTheMap) {
+    wearTeleportItem(3);
+    open();
+    EXPECT_TRUE(shows("昆仑镜：3秒"));
+    tap("切换瞬移模式");
+    touch(SQUARE);
+    advance(1.1);
+    EXPECT_TRUE(sent<moxproto::m_map_transfer_tos>().empty());
+    EXPECT_TRUE(find("mode")->isGrey());
+
+    advance(3);
+    EXPECT_TRUE(shows("昆仑镜：点击小地图任意点可瞬移"));
+    EXPECT_FALSE(find("mode")->isGrey());
+    requests();
+    touch(SQUARE);
+    EXPECT_THAT(requests(), Contains(testing::MatchesRegex("m_map_transfer_tos map_id: 100002 tx: 90 ty: 64 .*: 4")));
+    settle();
+
+    world().goTo(PLAINS);
+    EXPECT_EQ(textOf("mapName"), "落霞原");
+    EXPECT_TRUE(shows("首领巢穴"));
+    EXPECT_TRUE(shows("切换瞬移模式"));
+}
+
+TEST_F(TheMapPanel, GoingHomeIsRefusedOnlyAtHome) {
+    open();
+    tap("回城");
+    EXPECT_THAT(toasts(), Contains("您已在此地图"));
+    world().goTo(PLAINS);
+    tap("回城");
+    advance(1);
+    EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+    EXPECT_THAT(panels(), Not(Contains("MapPanel")));
+}
+
+TEST_F(TheMapPanel, LiveMonstersAreMarkedByColourAndKind) {
+    leaveServer();
+    config::substitute(gameconfig::monsterVO, "typeid,displayColor,npcPicId\n1,1,10001\n2,6,10001\n");
+    open();
+    const struct {
+        int type, kind;
+        Texts marks;
+    } cases[] = {{1, 0, {}},
+                 {1, 14, {"#map/point_boss.png"}},
+                 {2, 0, {"#map/point_boss.png"}},
+                 {2, 12, {"#map/point_npc.png"}},
+                 {3, 14, {}}};
+    for (const auto& [type, kind, expected] : cases) {
+        auto monster = std::make_unique<MonsterElement>();
+        monster->updateData(parse<moxproto::p_map_monster>(
+            fmt::format("monsterid: 77 typeid: {} monster_type: {} hp: 1 pos {{ tx: 20 ty: 20 }}", type, kind)));
+        ElementsManager::addMonster(std::move(monster));
+        advance(0.25);
+        Texts marks;
+        for (Node* mark : find("monsters")->getChildren()) marks.push_back(static_cast<Sprite*>(mark)->getPicture());
+        EXPECT_EQ(marks, expected) << type << ' ' << kind;
+        ElementsManager::removeMonster(77);
+    }
+}
+
+TEST_F(TheMapPanel, FlagsAndMergeBossesAreShown) {
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_family_id(5); });
+    mapHooks().getCrossGVGFlagsData = [] {
+        return std::vector<CaptureFlag>{{{.family_id = 6, .server_name = "S2", .family_name = "铁血盟"}, {20, 20}},
+                                        {{}, {40, 40}}};
+    };
+    open();
+    EXPECT_TRUE(shows("]铁血盟"));
+    EXPECT_TRUE(shows("暂无所属帮派"));
+
+    const std::string boss = GameUtil::getMonsterName(10030001);
+    MergeBossInfo info{MAIN_CITY_MAP_ID, {{1, 10030001, {30, 30}, gameGlobal().serverTime + 2}, {2, 404, {}, 0}}};
+    dispatchEvent<EventType::HEFU_BOSS_INFO_CHNAGE>(info);
+    EXPECT_TRUE(shows("00:00:02"));
+    advance(3.1);
+    EXPECT_FALSE(shows("00:00:0"));
+    EXPECT_TRUE(shows(boss));
+    info.map_id = PLAINS;
+    dispatchEvent<EventType::HEFU_BOSS_INFO_CHNAGE>(info);
+    EXPECT_FALSE(shows(boss));
+}
+
+TEST_F(TheMapPanel, TheTutorialLeadsToItsNpcFromAnyTouchAndRunsOnce) {
+    std::optional<int64_t> talkedTo;
+    listenPanel(this, EventType::OPEN_NPC_TALK_VIEW,
+                [&](const OpenCloseRequest& request) { talkedTo = request.npcid; });
+    dataGlobal().isGuideOpenMapPanel = true;
+    open();
+    EXPECT_TRUE(shows("点击地面,自动前往"));
+    touch({10, 10});
+    EXPECT_FALSE(shows("点击地面,自动前往"));
+    EXPECT_TRUE(shows("点击关闭"));
+    tap("closeBtn");
+    ASSERT_TRUE(advanceUntil([&] { return talkedTo.has_value(); }, 60));
+    EXPECT_EQ(talkedTo, 21000106);
+    EXPECT_FALSE(dataGlobal().isGuideOpenMapPanel);
+}
+
+}  // namespace
