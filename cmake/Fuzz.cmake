@@ -3,7 +3,7 @@
 set_source_files_properties(
     src/base/Utf8.cpp src/base/Bytes.cpp src/platform/net/Frame.cpp
     src/ui/text/Markup.cpp src/ui/text/RichLayout.cpp src/ui/text/HtmlLabel.cpp
-    src/config/CellFormats.cpp src/config/Term.cpp src/config/Sheet.cpp src/config/Column.cpp
+    src/config/CellFormats.cpp src/config/Term.cpp src/config/Sheet.cpp
     src/features/login/servers/ServerList.cpp src/engine/files/Atlas.cpp src/engine/files/PropertyList.cpp
     PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
 add_program(fuzz tools/fuzz/Targets.cpp core client)
