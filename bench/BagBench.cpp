@@ -1,13 +1,9 @@
-#include <unistd.h>
-
+#include "Frames.h"
 #include "Target.h"
-#include "app/Client.h"
-#include "base/Clock.h"
 #include "devserver/domains/Bag.h"
-#include "engine/Stage.h"
+#include "gallery/FreshClient.h"
 #include "gallery/LocalWorld.h"
 #include "game/items/BagModel.h"
-#include "platform/LaunchOptions.h"
 #include "runtime/events/Dispatcher.h"
 
 namespace {
@@ -24,29 +20,17 @@ void fillBag(devserver::Server&, devserver::Player& player) {
 
 /// The frame that builds the window and the one that applies the list which it fetches.
 void openFullBag(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / ("embersong-bag-" + std::to_string(::getpid()));
-    Singletons::destroyAll();
-    LaunchOptions::getInstance().dataFolder = folder;
-    LaunchOptions::getInstance().mute = true;
-    Clock::setManual(Clock::unixSeconds());
-    Client::getInstance().boot();
-    {
-        gallery::LocalWorld world;
-        world.enter({.prepare = fillBag});
-        for (auto _ : state) {
-            openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
-            for (int frame = 0; frame < 2; ++frame) {
-                Stage::getInstance().tick(1.f / 60);
-                benchmark::DoNotOptimize(Stage::getInstance().collect());
-            }
-            state.PauseTiming();
-            closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
-            world.settle();
-            state.ResumeTiming();
-        }
+    const gallery::BootedClient client;
+    gallery::LocalWorld world;
+    world.enter({.prepare = fillBag});
+    for (auto _ : state) {
+        openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+        for (int frame = 0; frame < 2; ++frame) runFrame();
+        state.PauseTiming();
+        closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
+        world.settle();
+        state.ResumeTiming();
     }
-    Singletons::destroyAll();
-    std::filesystem::remove_all(folder);
     target(state, {"Opening a full bag of 300 cells", 8, "ms"});
 }
 BENCHMARK(openFullBag)->Iterations(50)->Unit(benchmark::kMillisecond);

@@ -4,11 +4,9 @@
 #include <chrono>
 
 #include "Target.h"
-#include "app/Client.h"
-#include "base/Clock.h"
 #include "engine/Stage.h"
+#include "gallery/FreshClient.h"
 #include "gallery/LocalWorld.h"
-#include "platform/LaunchOptions.h"
 #include "proto/chat.pb.h"
 #include "runtime/events/Dispatcher.h"
 
@@ -47,25 +45,17 @@ struct Figures {
 /// Ten seconds with the chat panel open, after two that fill every list. The local server's work is included.
 Figures measureFlood(benchmark::State& state) {
     constexpr int SECONDS = 10;
-    Singletons::destroyAll();
-    const auto userFolder = std::filesystem::temp_directory_path() / "embersong-bench-chat";
-    LaunchOptions::getInstance().dataFolder = userFolder;
-    Clock::setManual(Clock::unixSeconds());
-    Client::getInstance().boot();
+    const gallery::BootedClient client;
     Figures figures;
-    {
-        gallery::LocalWorld world;
-        world.enter();
-        openPanel(EventType::OPEN_CLOSE_CHAT_VIEW);
-        floodChat(world, 2);
-        const double heapBefore = mallinfo2().uordblks;
-        const auto start = std::chrono::steady_clock::now();
-        for (auto _ : state) floodChat(world, SECONDS);
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        figures = {took.count() / (SECONDS * FRAMES_A_SECOND), (mallinfo2().uordblks - heapBefore) / 1024};
-    }
-    Singletons::destroyAll();
-    std::filesystem::remove_all(userFolder);
+    gallery::LocalWorld world;
+    world.enter();
+    openPanel(EventType::OPEN_CLOSE_CHAT_VIEW);
+    floodChat(world, 2);
+    const double heapBefore = mallinfo2().uordblks;
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) floodChat(world, SECONDS);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    figures = {took.count() / (SECONDS * FRAMES_A_SECOND), (mallinfo2().uordblks - heapBefore) / 1024};
     return figures;
 }
 

@@ -1,17 +1,14 @@
-#include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <fstream>
 
-#include <chrono>
-
+#include "Frames.h"
 #include "Target.h"
-#include "app/Client.h"
-#include "base/Clock.h"
 #include "base/Random.h"
-#include "engine/Stage.h"
+#include "gallery/FreshClient.h"
 #include "gallery/LocalWorld.h"
 #include "game/battle/CombatEffects.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneView.h"
-#include "platform/LaunchOptions.h"
 #include "proto/fight.pb.h"
 #include "proto/map.pb.h"
 
@@ -88,35 +85,27 @@ void stir(const std::vector<Actor*>& crowd) {
 }
 
 Figures measure(int count) {
-    Singletons::destroyAll();
-    const auto userFolder = std::filesystem::temp_directory_path() / "embersong-bench-crowd";
-    LaunchOptions::getInstance().dataFolder = userFolder;
-    Clock::setManual(Clock::unixSeconds());
-    Client::getInstance().boot();
+    const gallery::BootedClient client;
     Figures figures;
     std::vector<double> times;
-    {
-        gallery::LocalWorld world;
-        world.enter();
-        const std::vector<Actor*> crowd = gather(world, count);
-        for (int frame = -WARM_UP_FRAMES; frame < FRAMES; ++frame) {
-            // Pictures join their shared pages only when they are decoded.
-            if (frame < 0 && frame % 30 == 0) Stage::getInstance().screenshot();
-            const auto start = std::chrono::steady_clock::now();
+    gallery::LocalWorld world;
+    world.enter();
+    const std::vector<Actor*> crowd = gather(world, count);
+    for (int frame = -WARM_UP_FRAMES; frame < FRAMES; ++frame) {
+        // Pictures join their shared pages only when they are decoded.
+        if (frame < 0 && frame % 30 == 0) Stage::getInstance().screenshot();
+        int drawCalls = 0;
+        const double took = millisecondsOf([&] {
             stir(crowd);
-            Stage::getInstance().tick(1.f / 60);
-            const int drawCalls = Stage::getInstance().collect().drawCalls;
-            if (frame < 0) continue;
-            times.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-            figures.drawCalls = std::max(figures.drawCalls, drawCalls);
-            figures.meanMs += times.back() / FRAMES;
-        }
+            drawCalls = runFrame().drawCalls;
+        });
+        if (frame < 0) continue;
+        times.push_back(took);
+        figures.drawCalls = std::max(figures.drawCalls, drawCalls);
+        figures.meanMs += times.back() / FRAMES;
     }
     std::ranges::sort(times);
     figures.slowMs = times[FRAMES * 99 / 100];
-    Singletons::destroyAll();
-    std::filesystem::remove_all(userFolder);
     return figures;
 }
 
@@ -137,5 +126,41 @@ void crowdDoubled(benchmark::State& state) {
     }
 }
 BENCHMARK(crowdDoubled)->Iterations(1);
+
+/// With a window on the software renderer, whose textures lie in the process, and with the local server.
+double residentMebibytesInACrowd() {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const gallery::BootedClient client;
+    Stage::getInstance().openWindow("benchmark");
+    gallery::LocalWorld world;
+    world.enter();
+    const std::vector<Actor*> crowd = gather(world, CROWD);
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
+        stir(crowd);
+        Stage::getInstance().tick(1.f / 20);
+        Stage::getInstance().draw();
+    }
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * ::getpagesize() / (1 << 20);
+}
+
+/// Measured in a second run of this program, which holds nothing of the other benchmarks.
+void crowdMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        if (std::getenv("MEASURE_CROWD_MEMORY")) {
+            fmt::print("{}\n", residentMebibytesInACrowd());
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        const auto command =
+            fmt::format("MEASURE_CROWD_MEMORY=1 /proc/{}/exe --benchmark_filter=crowdMemory", ::getpid());
+        const std::unique_ptr<FILE, int (*)(FILE*)> output(::popen(command.c_str(), "r"), ::pclose);
+        double mebibytes = 0;
+        if (std::fscanf(output.get(), "%lf", &mebibytes) != 1) return state.SkipWithError("the second run failed");
+        target(state, {"resident memory in that crowded city", 250, "MiB"}, mebibytes);
+    }
+}
+BENCHMARK(crowdMemory)->Iterations(1);
 
 }  // namespace

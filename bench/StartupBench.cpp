@@ -8,13 +8,11 @@
 #include <thread>
 
 #include "Target.h"
-#include "app/Client.h"
-#include "base/Clock.h"
 #include "base/Text.h"
 #include "engine/Stage.h"
+#include "gallery/FreshClient.h"
 #include "gallery/LocalWorld.h"
 #include "platform/Files.h"
-#include "platform/LaunchOptions.h"
 #include "runtime/state/GameGlobal.h"
 
 namespace {
@@ -131,11 +129,7 @@ BENCHMARK(stillLoginScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 void chosenRoleToWorld(benchmark::State& state) {
     constexpr double SHORTEST_FRAME = 1. / 60;
     for (auto _ : state) {
-        Singletons::destroyAll();
-        LaunchOptions::getInstance().dataFolder = userFolder();
-        LaunchOptions::getInstance().mute = true;
-        Clock::setManual(Clock::unixSeconds());
-        Client::getInstance().boot();
+        const gallery::BootedClient client;
         gallery::LocalWorld world;
 
         double seconds = 0;
@@ -149,8 +143,6 @@ void chosenRoleToWorld(benchmark::State& state) {
         Stage::getInstance().screenshot();
         state.SetIterationTime(seconds + secondsSince(frameStart.value()));
     }
-    Singletons::destroyAll();
-    fs::remove_all(userFolder());
     target(state, {"From the chosen role to the drawn world", 1.5, "s"});
 }
 BENCHMARK(chosenRoleToWorld)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

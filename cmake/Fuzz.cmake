@@ -5,6 +5,6 @@ set_source_files_properties(
     src/ui/text/Markup.cpp src/ui/text/RichLayout.cpp src/ui/text/HtmlLabel.cpp
     src/config/CellFormats.cpp src/config/Term.cpp src/config/Sheet.cpp
     src/features/login/servers/ServerList.cpp src/engine/files/Atlas.cpp src/engine/files/PropertyList.cpp
-    PROPERTIES COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+    PROPERTIES COMPILE_OPTIONS "-fsanitize=fuzzer-no-link;-Xclang;-fno-validate-pch")
 add_program(fuzz tools/fuzz/Targets.cpp core client)
 target_link_options(fuzz PRIVATE -fsanitize=fuzzer)

@@ -61,7 +61,7 @@ struct Tour::Stock {
     std::vector<std::string> atlases = SpriteFrameCache::getInstance().getLoadedAtlases();
 };
 
-std::vector<std::string> Tour::run() {
+void Tour::arrive() {
     if (!sample_.beforeLogin) world_.enter(sample_.role);
     if (sample_.map != 0) world_.goTo(sample_.map);
     waitOutToasts();
@@ -70,7 +70,10 @@ std::vector<std::string> Tour::run() {
     // The idle nudge would appear half-way through a tour, and count as left behind.
     missionHooks().isGuideShow = false;
     callHook(missionHooks().removeGuideAni);
+}
 
+std::vector<std::string> Tour::run() {
+    arrive();
     const Stock before;
     // Such a view belongs to the screen or the map, and is not ours to open and close.
     const bool standing = findView() != nullptr;
@@ -105,7 +108,7 @@ Node* Tour::findView() const {
     return foremost;
 }
 
-void Tour::open() {
+void Tour::requestOpening() {
     PanelSlot* slot = PanelRegistry::find(panelName());
     if (sample_.open) {
         sample_.open(world_);
@@ -114,6 +117,10 @@ void Tour::open() {
     } else if (slot) {
         slot->open(sample_.request);
     }
+}
+
+void Tour::open() {
+    requestOpening();
     LocalWorld::advance(OPENING_SECONDS);
 }
 

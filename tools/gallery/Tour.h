@@ -23,6 +23,10 @@ public:
     /// open. Caught errors and missing pictures or positions go to `Failures` as ever.
     std::vector<std::string> run();
 
+    /// The first steps of `run` alone: to where the view can be opened, and the call that opens it.
+    void arrive();
+    void requestOpening();
+
 private:
     struct Stock;
 

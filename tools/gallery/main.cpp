@@ -1,22 +1,15 @@
-#include <unistd.h>
-
 #include <CLI/CLI.hpp>
 
 #include "app/Client.h"
-#include "base/Clock.h"
 #include "base/Failure.h"
 #include "base/Log.h"
-#include "base/Random.h"
 #include "engine/Stage.h"
+#include "gallery/FreshClient.h"
 #include "gallery/Tour.h"
-#include "platform/LaunchOptions.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A Wednesday noon in UTC+8, so that every run draws the same pictures.
-constexpr int64_t START_TIME = 1715745600;
 
 struct Options {
     fs::path folder;
@@ -26,32 +19,14 @@ struct Options {
     bool verbose = false;
 };
 
-fs::path userFolder() {
-    return fs::temp_directory_path() / fmt::format("embersong-gallery-{}", ::getpid());
-}
-
-void endClient() {
-    Singletons::destroyAll();
-    fs::remove_all(userFolder());
-}
-
-void resetClient(const Options& options) {
-    endClient();
-    LaunchOptions::getInstance().dataFolder = userFolder();
-    LaunchOptions::getInstance().mute = true;
-    if (options.verbose) {
-        Log::open();
-    } else {
-        Log::redirect([](std::string_view) {});
-    }
-    Clock::setManual(START_TIME);
-    Random::seed(1);
-    Stage::getInstance().setPixelSize(options.size[0], options.size[1]);
-}
-
 /// Writes the sample's pictures and prints what is wrong with it. True when nothing is.
 bool photograph(gallery::Sample sample, const Options& options) {
-    resetClient(options);
+    const gallery::FreshClient client;
+    if (options.verbose) {
+        Log::redirect(nullptr);
+        Log::open();
+    }
+    Stage::getInstance().setPixelSize(options.size[0], options.size[1]);
     if (options.level) sample.role.level = options.level;
 
     std::vector<std::string> findings;
@@ -73,7 +48,7 @@ bool photograph(gallery::Sample sample, const Options& options) {
 }
 
 int run(const Options& options) {
-    resetClient(options);
+    const gallery::FreshClient client;
     std::vector<gallery::Sample> samples = gallery::listSamples();
     std::erase_if(samples, [&](const gallery::Sample& sample) {
         const auto asksForIt = [&](const std::string& name) { return sample.name.starts_with(name); };
@@ -114,6 +89,5 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         fmt::print(stderr, "gallery: {}\n", error.what());
     }
-    endClient();
     return exitCode;
 }
