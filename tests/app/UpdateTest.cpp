@@ -1,5 +1,6 @@
 #include "app/Launcher.h"
 #include "app/StartupFixture.h"
+#include "app/update/UpdateService.h"
 #include "platform/MessageDispatcher.h"
 #include "platform/bridges/DesktopApp.h"
 #include "platform/formats/Archive.h"
@@ -198,6 +199,34 @@ TEST_F(Update, OpensAnInstallerOnlyWhenItsDigestFits) {
     tapAnywhere();
     ASSERT_TRUE(runUntil([&] { return !opened.empty(); }));
     EXPECT_THAT(opened[0], EndsWith("/w9zevi.apk"));
+}
+
+TEST_F(Update, AFailedInstallerDownloadSaysWhyAndIsOfferedAgain) {
+    publish("installer.apk", "the installer");
+    launch();
+    for (const auto& [status, text] : {std::pair{404, "3地址无效!"}, {500, "未知错误!"}, {0, "网络错误!"}}) {
+        ASSERT_TRUE(comesToShow("点击开始下载"));
+        answer("/release_zevi.apk", {.status = status});
+        cutsOff = [cut = status == 0](const HttpRequest&) { return cut; };
+        tapAnywhere();
+        EXPECT_TRUE(comesToShow(text));
+    }
+}
+
+TEST_F(Update, ADevelopersSettingsLeadToAnotherService) {
+    UserDefault::setString("ckdg170tku", " http://other.test/game/ ");
+    for (const auto& [word, host] : {std::pair{"someone", web().origin()}, {"developer", "http://other.test/game"}}) {
+        UserDefault::setString("moxplatformname", word);
+        EXPECT_THAT(updateService::versionFileUrl(), testing::StartsWith(host + "/version.php?"));
+    }
+}
+
+TEST_F(Update, APackageMayReplaceTheVersionSettings) {
+    publish("1700/config/Version.json", R"({"currentVersion": "1.1.0.1", "gameVersionInfo": ["1.1.0.1", "B2"]})");
+    launch();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(version(), "1.1.0.1700");
+    EXPECT_EQ(Version::getInstance().gameVersionInfo[1], "B2");
 }
 
 TEST_F(Update, TheBackKeyOffersToLeaveBeforeTheCoreHasBooted) {

@@ -160,6 +160,9 @@ TEST_F(Connection, BeforeTheWorldItRetriesSilentlyOnlyIfItEverConnected) {
     net().loginLinkServerSocket();
     dropAndWait();
     EXPECT_FALSE(spinner);
+    EXPECT_THAT(news, ElementsAre("无法连接服务器，请稍后再试"));
+    Stage::getInstance().enteredForeground.emit();
+    advance(1);
     EXPECT_EQ(socket().connects.size(), 1u);
 
     logIn();
@@ -173,6 +176,10 @@ TEST_F(Connection, BeforeTheWorldItRetriesSilentlyOnlyIfItEverConnected) {
     advance(1);
     EXPECT_EQ(socket().connects.size(), 3u);
     EXPECT_FALSE(spinner);
+
+    net().loginLinkServerSocket();
+    dropAndWait();
+    EXPECT_FALSE(spinner) << "a dead server that is picked later gives the login screen back, too";
 }
 
 TEST_F(Connection, InTheWorldItAsksOnceAndMaintenanceLeavesNoSpinner) {

@@ -5,6 +5,7 @@
 #include "app/Enter.h"
 #include "app/update/ClientVersion.h"
 #include "app/update/UpdateService.h"
+#include "base/ByteSize.h"
 #include "base/Text.h"
 #include "engine/Stage.h"
 #include "platform/bridges/Device.h"
@@ -22,13 +23,6 @@ constexpr size_t DIGEST_LENGTH = 32;
 
 MessageDispatcher& native() {
     return MessageDispatcher::getInstance();
-}
-
-std::string sizeText(int64_t bytes) {
-    constexpr double K = 1024, M = K * K;
-    const auto size = static_cast<double>(bytes);
-    if (size > M) return fmt::format("{:.2f}M", size / M);
-    return size > K ? fmt::format("{:.2f}K", size / K) : fmt::format("{:.2f}B", size);
 }
 
 const char* failureText(ApkStatus status) {

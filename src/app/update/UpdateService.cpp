@@ -4,6 +4,7 @@
 
 #include "app/update/ClientVersion.h"
 #include "base/Text.h"
+#include "base/WebAddress.h"
 #include "platform/Files.h"
 #include "platform/LaunchOptions.h"
 #include "platform/bridges/Bridges.h"
@@ -18,10 +19,6 @@ constexpr std::string_view DEVELOPER_SWITCH_WORD = "developer";
 
 /// The fields of the version header.
 enum Field { NEW_VERSION, MAINTENANCE, INSTALL_PACKAGE, HOT_UPDATE, HOT_UPDATE_PLATFORM, FIELD_COUNT };
-
-std::string normalUrl(std::string url) {
-    return url.ends_with('/') ? url : url + '/';
-}
 
 std::string trimmedSetting(std::string_view key) {
     return std::string(text::trim(UserDefault::getString(key)));
@@ -83,13 +80,6 @@ std::string serverUrl() {
     const std::string other = trimmedSetting("ckdg170tku");
     if (other.empty() || trimmedSetting("moxplatformname") != DEVELOPER_SWITCH_WORD) return domainUrl();
     return normalUrl(other + LaunchOptions::getInstance().channel);
-}
-
-std::string trimPlatform(std::string url) {
-    if (url.ends_with('/')) url.pop_back();
-    const size_t slash = url.rfind('/');
-    const bool hasPath = slash != std::string::npos && slash != url.find("://") + 2;
-    return normalUrl(hasPath ? url.substr(0, slash) : url);
 }
 
 std::string versionFileUrl() {

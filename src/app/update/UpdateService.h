@@ -13,8 +13,6 @@ namespace updateService {
 std::string domainUrl();
 /// The same, unless a developer's local settings lead to another service.
 std::string serverUrl();
-/// The address without its last path segment, ending in "/".
-std::string trimPlatform(std::string url);
 std::string versionFileUrl();
 
 /// Takes over the sub-channel that the Android install package names.

@@ -1,5 +1,6 @@
 #include "platform/net/GameSocket.h"
 
+#include <netinet/tcp.h>
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -13,6 +14,8 @@ namespace {
 using asio::ip::tcp;
 
 constexpr auto CONNECT_TIMEOUT = std::chrono::seconds(10);
+/// A host that vanishes closes nothing; left alone, the system would resend our heartbeats for a quarter of an hour.
+constexpr unsigned UNACKNOWLEDGED_LIMIT_MS = 15'000;
 constexpr size_t READ_CHUNK_BYTES = 64 * 1024;
 /// A server that floods us must not keep one frame from ending.
 constexpr int MAX_READS_PER_POLL = 8;
@@ -73,6 +76,8 @@ private:
             if (!error) socket_.non_blocking(true, error);
             if (error) return fail(error);
             socket_.set_option(tcp::no_delay(true), error);
+            ::setsockopt(socket_.native_handle(), IPPROTO_TCP, TCP_USER_TIMEOUT, &UNACKNOWLEDGED_LIMIT_MS,
+                         sizeof UNACKNOWLEDGED_LIMIT_MS);
             deadline_.cancel();
             connected_ = true;
             onConnected();

@@ -57,6 +57,9 @@ void NetManager::loginLinkServerSocket() {
     moxprint("{}\t{}", connecting_, isNetAvailbale());
     if (connecting_ || isNetAvailbale()) return;
     connecting_ = true;
+    // Whatever answered earlier, this server may be dead: retrying it for ever would lock the player behind the
+    // spinner.
+    hasConnected_ = false;
     moxprint("{}\t{}", commonConfig().ip, commonConfig().port);
     needautoconnect = true;
     dropHandling_.stop();
@@ -144,7 +147,11 @@ void NetManager::m_system_heartbeat_toc(const moxproto::m_system_heartbeat_toc& 
 }
 
 void NetManager::gameNetDisconnectHandler() {
-    if (!scene || !callHook(scene->alreadyEnterGame)) return hasConnected_ ? startreconnect() : stopWaiterEffect();
+    if (!scene || !callHook(scene->alreadyEnterGame)) {
+        if (hasConnected_) return startreconnect();
+        stopAutoReconnect();
+        return toast("无法连接服务器，请稍后再试");
+    }
 
     stopWaiterEffect();
     toast("网络连接已断开");

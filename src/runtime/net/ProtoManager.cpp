@@ -5,6 +5,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "base/ByteSize.h"
 #include "base/Containers.h"
 #include "base/Failure.h"
 #include "config/messages/MessageCatalog.h"
@@ -98,14 +99,6 @@ void drainQueue() {
         queue.pop_front();
         handle(frame);
     }
-}
-
-std::string sizeText(std::uint64_t bytes) {
-    constexpr double KILO = 1024, MEGA = KILO * KILO;
-    const auto size = static_cast<double>(bytes);
-    if (size > MEGA) return fmt::format("{:.2f}M", size / MEGA);
-    if (size > KILO) return fmt::format("{:.2f}K", size / KILO);
-    return fmt::format("{:.2f}B", size);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/sound/GameMusicManager.h"
 #include "runtime/state/GameGlobal.h"
+#include "runtime/util/Reports.h"
 #include "tables/voicePanel.h"
 
 namespace PanelManager {
@@ -82,6 +83,7 @@ Node& pushNode(std::unique_ptr<Node> owned, Guide guide) {
     auto* entry = dynamic_cast<PanelEntry*>(&view);
     const std::string name = panelManagerTag(view);
     if (entry) playOpeningVoice(entry->openClassName);
+    GameUtil::sendShenHeLog(name);
 
     view.setAnchorPoint(anchor::CENTER);
     view.setPosition(VisibleRect::center() + Vec2(entry ? entry->win_offset_x : 0, 0));

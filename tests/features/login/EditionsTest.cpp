@@ -4,6 +4,8 @@
 #include "platform/bridges/DesktopApp.h"
 #include "platform/bridges/LocalSdk.h"
 #include "platform/storage/Credentials.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/Version.h"
 
 using namespace moxproto;
 
@@ -35,6 +37,55 @@ TEST_F(LoginEditions, AndroidGoesOnWithoutTheSdksInitAndLogsInAgainAfterASwitch)
     EXPECT_EQ(request.account_name(), "pub");
     EXPECT_EQ(request.key(), "secret");
     EXPECT_FALSE(text::contains(text::join(log, " "), "secret"));
+}
+
+TEST_F(LoginEditions, BaidusSplashFadesOnceTheSdkIsReady) {
+    useEdition(PlatformKind::Android, "zevi_baidu_syj");
+    auto& sdk = LocalSdk::install({.logsIn = false});
+    start();
+    EXPECT_TRUE(find("splash"));
+    advance(2);
+    EXPECT_FALSE(find("splash"));
+    EXPECT_TRUE(find("sdkLoginBtn"));
+    advance(2);
+    EXPECT_EQ(sdk.calls, Texts{"login"});
+}
+
+TEST_F(LoginEditions, TheDevelopersPickAnEdition) {
+    struct Case {
+        const char *channel, *button, *row, *platform, *tag;
+    };
+    for (const Case& each : {Case{"debugiosany", "苹果渠道", "官方商店", "iosappstore", "zevi"},
+                             {"debugiosany", "苹果渠道", "示例渠道1", "iosany", "500001"},
+                             {"all", "安卓渠道", "zzib穹阙", "marevo_zzib_qiongque", "zevi"}}) {
+        restartProcess();
+        useEdition(PlatformKind::Linux, each.channel);
+        start();
+        tap(each.button);
+        tap(each.row);
+        EXPECT_EQ(textOf("edition"), each.row);
+        EXPECT_EQ(dataGlobal().gamePlatForm, each.platform);
+        EXPECT_EQ(Version::getInstance().ChannelNumber, each.tag);
+    }
+}
+
+TEST_F(LoginEditions, OnePublisherDatesItsNewestServer) {
+    useEdition(PlatformKind::Android, "58dok_android_syj");
+    start();
+    EXPECT_FALSE(shows("日)"));
+    pickServer("2服");
+    EXPECT_TRUE(shows("(02月02日)"));
+}
+
+TEST_F(LoginEditions, AReviewServerLoadsWithoutWordsAndHearsOfEachPanel) {
+    start();
+    logIn("ann");
+    deliver<m_role_auth_toc>("reason: '1' role_infos {}");
+    advance(0.1);
+    EXPECT_EQ(text::join(texts(), ""), "");
+
+    openPanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW);
+    EXPECT_THAT(webRequests.back(), testing::EndsWith("&panel=+RuleDescView"));
 }
 
 TEST_F(LoginEditions, IosWaitsTenSecondsForItsSdk) {

@@ -36,4 +36,11 @@ TEST_F(ErrorConsole, CollectsTextsUnfoldsAndStartsAfreshOnceClosed) {
     EXPECT_LT(texts().size(), 150);
 }
 
+TEST_F(ErrorConsole, TheLogServiceHearsOfEachErrorOnceAndIsNotFlooded) {
+    for (int i = 0; i < 3; ++i) dispatchEvent<EventType::ON_ERROR_MSG>("again");
+    EXPECT_THAT(webRequests, testing::ElementsAre(testing::HasSubstr("/skriperror.php?error=again+")));
+    for (int i = 0; i < 500; ++i) dispatchEvent<EventType::ON_ERROR_MSG>(std::to_string(i));
+    EXPECT_EQ(webRequests.size(), 20);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/Stage.h"
 #include "game/role/RoleModel.h"
 #include "platform/LaunchOptions.h"
+#include "platform/bridges/DesktopApp.h"
 #include "platform/bridges/LocalSdk.h"
 #include "platform/storage/UserDefault.h"
 #include "runtime/events/Dispatcher.h"
@@ -77,11 +78,39 @@ TEST_F(LoginRoad, AReconnectInTheWorldNeedsNoLoadingScreen) {
     EXPECT_TRUE(entersWorld());
 }
 
-TEST_F(LoginRoad, SurvivesALostConnectionDuringLoading) {
+TEST_F(LoginRoad, ALostConnectionCostsNeitherTheTypedNameNorTheLoading) {
     openLogin();
-    logIn("veteran");
+    logIn("ann");
+    ASSERT_TRUE(reaches("createBtn"));
+    settle();
+    tap("nameBox");
+    Stage::getInstance().typeText("听雪");
+    Stage::getInstance().pressKey(Key::Enter);
+    server().dropConnections();
+    advance(5);
+
+    tap("createBtn");
     ASSERT_TRUE(reaches("percent"));
     server().dropConnections();
+    ASSERT_TRUE(entersWorld());
+    EXPECT_EQ(myRole().role_name(), "听雪");
+}
+
+TEST_F(LoginRoad, AnExpiredCodeIsScannedAgain) {
+    LaunchOptions::getInstance().platform = PlatformKind::Android;
+    LaunchOptions::getInstance().channel = "saomabangding";
+    startWorld();
+    openPanel(EventType::OPEN_CLOSE_LOGIN_VIEW);
+    const auto scanAndLogIn = [](std::string code) {
+        DesktopApp::current().readClipboard = [code] { return code; };
+        ASSERT_TRUE(reaches("扫一扫"));
+        tap("扫一扫");
+        advance(0.5);
+        closePanel(EventType::OPEN_CLOSE_NOTICE_VIEW);
+        tap("loginBtn");
+    };
+    scanAndLogIn("1|web|veteran|0|1|r|e|token|1");
+    scanAndLogIn("1|web|veteran|0|1|r|e|token|0");
     EXPECT_TRUE(entersWorld());
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Text.h"
+#include "config/RoleConstants.h"
 #include "features/login/servers/WebAddresses.h"
 #include "game/animation/Effects.h"
 #include "platform/formats/Documents.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int64_t CLASS_COUNT = 3;
 constexpr float LINE_WIDTH = 240;
 constexpr char VACANT[] = "空缺";
 
@@ -36,7 +36,7 @@ std::optional<ChampionView::ChampionInfo> ChampionView::parse(const std::string&
     const auto field = [&json](const char* name) { return documents::textOf(json, name); };
     return ChampionInfo{
         .is_show = field("is_show") == "1",
-        .cate = std::clamp<int64_t>(text::toInt(field("cate")).value_or(1), 1, CLASS_COUNT),
+        .cate = std::clamp<int64_t>(text::toInt(field("cate")).value_or(1), 1, CATEGORY_COUNT),
         .family = field("family_name").empty() ? VACANT : field("family_name"),
         .leader = field("server_name").empty() ? VACANT : field("server_name") + "-" + field("role_name"),
     };

@@ -12,8 +12,8 @@ struct Hero {
 };
 
 constexpr std::array<Hero, 2> HEROES{{
-    {1, "zshead", "#createRoleShenhe/zshero.png", "zhanshi"},
-    {2, "fshead", "#createRoleShenhe/fshero.png", "fashi"},
+    {SEX_MALE, "zshead", "#createRoleShenhe/zshero.png", "zhanshi"},
+    {SEX_FEMALE, "fshead", "#createRoleShenhe/fshero.png", "fashi"},
 }};
 
 constexpr Vec2 SELECTED_OFFSET{-25, 0};

@@ -70,10 +70,10 @@ private:
 }  // namespace
 
 void CreateRoleView::build() {
-    addSexToggle(MALE);
-    addSexToggle(FEMALE);
+    addSexToggle(SEX_MALE);
+    addSexToggle(SEX_FEMALE);
     selectSex(sex_);
-    LoginController::sendRoleNameRequest(MALE);
+    LoginController::sendRoleNameRequest(SEX_MALE);
 
     auto& nameLabel = setText("name", "");
     if (!isNamingLocked()) {
@@ -101,7 +101,7 @@ void CreateRoleView::addSexToggle(int sex) {
 
 void CreateRoleView::selectSex(int sex) {
     sex_ = sex;
-    for (const int each : {MALE, FEMALE}) {
+    for (const int each : {SEX_MALE, SEX_FEMALE}) {
         auto& toggle = get<CheckBox>(fmt::format("sex{}", each));
         toggle.setSelected(each == sex);
         toggle.setTouchEnabled(each != sex);

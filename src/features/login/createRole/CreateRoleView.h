@@ -11,7 +11,7 @@ protected:
     void build() override;
     void onExit() override;
     void showName(const std::string& name) override;
-    int sexOfRandomNames() const override { return MALE; }
+    int sexOfRandomNames() const override { return SEX_MALE; }
 
 private:
     void addSexToggle(int sex);

@@ -28,7 +28,7 @@ bool acceptsName(std::string_view typed) {
 
 RoleCreationView::RoleCreationView(std::string layout, std::string pictures)
     : BaseLayer({.layout = std::move(layout), .touches = Touches::Everywhere}),
-      sex_(static_cast<int>(Random::between(MALE, FEMALE))),
+      sex_(static_cast<int>(Random::between(SEX_MALE, SEX_FEMALE))),
       pictures_(std::move(pictures)) {}
 
 void RoleCreationView::addCommonControls() {
@@ -52,7 +52,7 @@ EditBox& RoleCreationView::addNameBox(EditBoxOptions options) {
 }
 
 void RoleCreationView::onEnter() {
-    LoginController::sendRoleNameRequest(MALE);
+    LoginController::sendRoleNameRequest(SEX_MALE);
     LoginController::m_step_record_write_tos(STEP_RECORD_CREATE_ROLE);
 }
 

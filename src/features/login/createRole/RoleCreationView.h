@@ -1,12 +1,12 @@
 #pragma once
 
+#include "config/RoleConstants.h"
 #include "ui/controls/EditBox.h"
 #include "ui/windows/BaseLayer.h"
 
 /// What the two role creation screens share: the name with its checks, the dice, and the ways on and back.
 class RoleCreationView : public BaseLayer {
 protected:
-    static constexpr int MALE = 1, FEMALE = 2;
     /// Every role starts as a warrior.
     static constexpr int CATEGORY = 1;
 

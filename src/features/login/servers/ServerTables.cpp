@@ -1,6 +1,7 @@
 #include "features/login/servers/ServerTables.h"
 
 #include "base/Text.h"
+#include "config/RoleConstants.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/servers/ServerList.h"
 #include "runtime/util/UserKeys.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr float NAME_WIDTH = 135;
 constexpr float UNFOLD_SECONDS = 0.3f;
-constexpr int64_t CLASS_COUNT = 3;
 
 struct ServerHeroRecord {
     int64_t category = 1;
@@ -22,7 +22,7 @@ struct ServerHeroRecord {
 ServerHeroRecord getInfoByServerName(const std::string& name) {
     for (const auto& record : GameUtil::getServerInfo(GameUtil::SERVER_HEROES_KEY)) {
         if (record.size() < 3 || record[0] != name) continue;
-        return {std::clamp<int64_t>(text::toInt(record[1]).value_or(1), 1, CLASS_COUNT),
+        return {std::clamp<int64_t>(text::toInt(record[1]).value_or(1), 1, CATEGORY_COUNT),
                 text::toInt(record[2]).value_or(1)};
     }
     return {};

@@ -1,6 +1,7 @@
 #include "features/login/servers/WebAddresses.h"
 
 #include "base/Text.h"
+#include "base/WebAddress.h"
 #include "features/login/servers/ServerList.h"
 #include "platform/MessageDispatcher.h"
 #include "platform/bridges/Bridges.h"
@@ -87,11 +88,6 @@ std::string upgradeCheckAddress() {
 
 std::string installerAddress(const std::string& version) {
     return fmt::format("{0}/android/{1}/apk/release_{1}.apk", serviceBase(), version);
-}
-
-std::string trimPlatform(std::string_view address) {
-    if (address.ends_with('/')) address.remove_suffix(1);
-    return std::string(address.substr(0, address.rfind('/'))) + "/";
 }
 
 }  // namespace login

@@ -14,8 +14,6 @@ std::string upgradeCheckAddress();
 /// `version` must have been checked: it becomes part of the path.
 std::string installerAddress(const std::string& version);
 
-/// The address without its last path element, ending in "/".
-std::string trimPlatform(std::string_view address);
 /// Whether a service's answer stands for a failed request.
 inline bool isFailure(std::string_view answer) {
     return answer.starts_with("error");

@@ -1,0 +1,12 @@
+#include "base/WebAddress.h"
+
+std::string normalUrl(std::string url) {
+    return url.ends_with('/') ? url : url + '/';
+}
+
+std::string trimPlatform(std::string url) {
+    if (url.ends_with('/')) url.pop_back();
+    const size_t slash = url.rfind('/');
+    const bool hasPath = slash != std::string::npos && slash != url.find("://") + 2;
+    return normalUrl(hasPath ? url.substr(0, slash) : url);
+}
