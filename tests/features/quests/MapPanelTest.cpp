@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "config/WorldConstants.h"
+#include "devserver/domains/Bag.h"
 #include "engine/Stage.h"
 #include "features/quests/map/MapHooks.h"
 #include "features/quests/map/MapSheet.h"
@@ -104,6 +105,23 @@ TEST_F(TheMapPanel, GoingHomeIsRefusedOnlyAtHome) {
     tap("回城");
     advance(1);
     EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+    EXPECT_THAT(panels(), Not(Contains("MapPanel")));
+}
+
+TEST_F(TheMapPanel, ARandomStoneIsUsedWhileThereIsOne) {
+    auto& bag = domain<devserver::Bag>();
+    bag.remove(player(), ItemId::RANDOM_STONE, bag.count(player(), ItemId::RANDOM_STONE));
+    world().goTo(PLAINS);
+    open();
+    tap("随机");
+    EXPECT_THAT(toasts(), Contains("随机神石不足"));
+
+    bag.add(player(), ItemId::RANDOM_STONE);
+    settle();
+    const Cell before = ownCell();
+    tap("随机");
+    advance(1);
+    EXPECT_NE(ownCell(), before);
     EXPECT_THAT(panels(), Not(Contains("MapPanel")));
 }
 

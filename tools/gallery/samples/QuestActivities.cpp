@@ -1,15 +1,21 @@
 #include "config/MissionConstant.h"
 #include "features/quests/escort/EscortEvents.h"
+#include "features/quests/map/MapHooks.h"
 #include "features/quests/mission/MissionEvents.h"
 #include "gallery/Samples.h"
 #include "proto/send_npc.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
 
 namespace gallery {
 namespace {
 
-constexpr int64_t PLAINS = 100003;
+constexpr int64_t PLAINS = 100003, BATTLEFIELD = 10531;
+
+std::vector<CaptureFlag> flags() {
+    return {{{.family_id = 6, .server_name = "S2", .family_name = "铁血盟"}, {24, 80}}, {{}, {84, 80}}};
+}
 
 OpenCloseRequest bounty(int status) {
     auto mission = std::make_shared<MissionVO>();
@@ -29,6 +35,15 @@ const Samples samples{
      .tolerated = {"点击地面"}},
     {.name = "MissionTaskLoopView", .request = bounty(MissionConstant::STATUS_ACCEPT)},
     {.name = "MissionTaskLoopView.finished", .request = bounty(MissionConstant::STATUS_FINISH)},
+    {.name = "MapPanel.battle",
+     .map = BATTLEFIELD,
+     .prepare = [](LocalWorld&) { mapHooks().getCrossGVGFlagsData = flags; },
+     .then =
+         [](LocalWorld& world) {
+             dispatchEvent<EventType::HEFU_BOSS_INFO_CHNAGE>(
+                 {BATTLEFIELD, {{1, 10030001, {54, 20}, gameGlobal().serverTime + 600}}});
+             world.settle();
+         }},
     {.name = "NpcLeaderView", .request = {.npcid = 10000322}},
     {.name = "NpcEscortPrisonerCompleteView", .request = {.options = EscortRewardOptions{.isSwep = true}}},
     {.name = "NpcEscortPrisonerInfoView",
