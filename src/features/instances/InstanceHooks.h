@@ -7,6 +7,8 @@
 #include "base/Signal.h"
 #include "base/Singleton.h"
 
+inline constexpr int CROSS_ENTER_TYPE_NORMAL = 0, CROSS_ENTER_TYPE_RANDOM = 1;
+
 /// Where other features take part in the instance runtime; they fill these in their `init`. Call the functions through
 /// `callHook`.
 struct InstanceHooks : Singleton<InstanceHooks> {
@@ -18,6 +20,9 @@ struct InstanceHooks : Singleton<InstanceHooks> {
     std::function<void(int64_t mapId)> m_cross_server_quit_tos;
     std::function<void()> sendQuitMap;
     std::function<void()> m_halloffame_fb_quit_tos;
+
+    /// Moves the role to a cross-server map, also from one to another.
+    std::function<void(int64_t mapId, int type)> m_cross_server_enter_tos;
 
     /// The own role has been killed, which also ends its battle pet.
     Signal<> roleKilled;

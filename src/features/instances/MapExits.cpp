@@ -1,23 +1,33 @@
 #include "features/instances/MapExits.h"
 
+#include "base/Containers.h"
 #include "config/WorldConstants.h"
+#include "config/derived/CrossServer.h"
 #include "config/derived/Festivals.h"
 #include "config/derived/Recharge.h"
+#include "features/instances/InstanceHooks.h"
+#include "features/instances/InstanceMaps.h"
 #include "features/instances/runtime/BossController.h"
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/mainScreen/icons/LeaveRules.h"
 #include "game/scene/SceneModule.h"
+#include "proto/exp_fb.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/net/ProtoManager.h"
+#include "runtime/state/GameGlobal.h"
 #include "tables/godswar.h"
 #include "tables/mapClientVO.h"
 #include "tables/npcBaseVo.h"
+#include "ui/notices/Tips.h"
 
 namespace {
 
 constexpr int64_t IDLE_MAP_NPC = 10000213, FARMING_NPC = 10000222, ADVANCE_BOSS_NPC = 10000237, CONTEST_NPC = 10000294;
 constexpr Cell CITY_SQUARE{63, 89};
 constexpr int64_t QUIZ_MAP = 300001, CROSS_LADDER_MAP = 300010;
+constexpr int64_t CROSS_MELEE_MAP = 300006, FLAG_BATTLE_MAP = 300007, CHAMPIONSHIP_MAP = 300009,
+                  CHAMPIONSHIP_MAP_2 = 310007;
 
 using MapTest = std::function<bool(int64_t)>;
 
@@ -27,6 +37,14 @@ MapTest between(int64_t first, int64_t last) {
 
 MapTest only(int64_t map) {
     return between(map, map);
+}
+
+MapTest oneOf(std::vector<int64_t> maps) {
+    return [maps = std::move(maps)](int64_t map) { return contains(maps, map); };
+}
+
+bool isCrossDragonMap(int64_t map) {
+    return gameconfig::cfg_cross_shenlong_map2().contains(map);
 }
 
 bool isRedPacketFarmingMap(int64_t map) {
@@ -64,6 +82,34 @@ void toCityReviveCell() {
     SceneModule::startChangeMap(MAIN_CITY_MAP_ID, city.liveMapX(), city.liveMapY());
 }
 
+void quitCrossServer() {
+    const auto& quit = instanceHooks().m_cross_server_quit_tos;
+    quit ? quit(gameGlobal().map.mapId) : ui::showNotOpenTip();
+}
+
+void toSafeHouse() {
+    const auto& enter = instanceHooks().m_cross_server_enter_tos;
+    enter ? enter(DEVIL_ISLAND_HOUSE_MAP_ID, CROSS_ENTER_TYPE_NORMAL) : ui::showNotOpenTip();
+}
+
+void addCrossServerExits() {
+    using enum LeaveRank;
+    const std::pair<LeaveRank, MapTest> quitted[] = {
+        {CrossTempleBoss, only(CROSS_TEMPLE_BOSS_MAP_ID)},
+        {Cross1V1, [](int64_t) { return BossModel::inKuaFu1V1Map(); }},
+        {CrossSafeHouse, only(DEVIL_ISLAND_HOUSE_MAP_ID)},
+        {CrossMap300011, only(300011)},
+        {CrossMelee, only(CROSS_MELEE_MAP)},
+        {CrossFlagBattle, only(FLAG_BATTLE_MAP)},
+        {CrossTower, BossModel::isInKuaFuTowerMap},
+        {CrossChampionship, oneOf({CHAMPIONSHIP_MAP, CHAMPIONSHIP_MAP_2})},
+        {CrossDragon, isCrossDragonMap},
+    };
+    for (const auto& [rank, appliesTo] : quitted) LeaveRules::add(rank, {appliesTo, quitCrossServer});
+    LeaveRules::add(CrossSafeHouseField,
+                    {oneOf({DEVIL_ISLAND_FIELD_MAP_ID, DEVIL_ISLAND_MASKED_MAP_ID, THUNDER_LAND_MAP_ID}), toSafeHouse});
+}
+
 }  // namespace
 
 void addMapExits() {
@@ -82,4 +128,8 @@ void addMapExits() {
     LeaveRules::add(CrossLadder, {only(CROSS_LADDER_MAP), quit});
     LeaveRules::add(RedPacketFarming, {isRedPacketFarmingMap, quit});
     LeaveRules::add(BeastHunt, {isBeastHuntMap, quit});
+
+    LeaveRules::add(ExperienceInstance,
+                    {only(TOWER_DEFENCE_MAP_ID), [] { ProtoManager::send(moxproto::m_exp_fb_quit_tos()); }});
+    addCrossServerExits();
 }

@@ -78,7 +78,6 @@ protected:
     void toggleActivityView();
 
     bool isInFuBen_ = false;
-    bool isInSafeArea_ = false;
     Handle<ActivityAreaPart> activityView_;
     Handle<ChatBoxPart> chatView_;
     Handle<QuestTrackerPart> missionView_;

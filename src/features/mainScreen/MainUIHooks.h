@@ -10,6 +10,8 @@
 #include "runtime/Hook.h"
 #include "runtime/events/EventArgs.h"
 
+class Node;
+
 enum class RechargePack { None, First, Second };
 
 struct SevenDayRecord {
@@ -40,6 +42,8 @@ struct MainUIHooks : Singleton<MainUIHooks> {
     std::function<bool()> isInFamilyYunSongTask;
     std::function<bool()> isOnFamilyTeamTask;
 
+    /// Offers a button to the tutorial.
+    std::function<void(const std::string& view, Node& node, const std::string& tag)> setGuideObject;
     /// Runs three seconds after the screen is built.
     std::function<void()> checkComposeIcon;
     /// How many hero achievements have a reward waiting.

@@ -12,7 +12,7 @@ void AutomationTip::show(const std::string& text) {
     ui::removeSelf(line_);
     if (text.empty()) return;
 
-    constexpr float BELOW_CENTRE = 125;
+    constexpr float BELOW_CENTRE = 78;
     auto& band = ui::addChild(LayerManager::uiLayer(), ui::newSpr("#common/toastBg.png"),
                               VisibleRect::center() - Vec2(0, BELOW_CENTRE), anchor::CENTER, -1);
     auto& words = ui::addCentered(band, ui::newStrokeLabel(text, 24, ui::color::def));

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr float SIDE = 180, KNOB_TRAVEL = 56, DEAD_ZONE = 14;
-constexpr int RESTING_OPACITY = 170;
+constexpr float SIDE = 180, KNOB_TRAVEL = 46, DEAD_ZONE = 14;
+constexpr int RESTING_OPACITY = 215;
 
 }  // namespace
 

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr float SPEED = 100;
+/// Of their bottom edges. Higher up they would lie over the main screen's icons and count-downs.
+constexpr float STRIP_BELOW_TOP = 248, BOX_BELOW_TOP = 286;
 constexpr double TICK_SECONDS = 0.03;
 constexpr const char* BACKGROUND = "#common/lababg.png";
 
@@ -84,7 +86,7 @@ private:
 
 class ScrollingBanner : public Banner, public Singleton<ScrollingBanner> {
 public:
-    ScrollingBanner() : Banner("broadcastStrip", 125) {}
+    ScrollingBanner() : Banner("broadcastStrip", STRIP_BELOW_TOP) {}
 
 private:
     static constexpr float HEIGHT = 40, MARGIN = 24, GAP = 100, OVERLAP_SECONDS = 0.1f;
@@ -115,7 +117,7 @@ private:
 
 class RisingBanner : public Banner, public Singleton<RisingBanner> {
 public:
-    RisingBanner() : Banner("broadcastBox", 175) {}
+    RisingBanner() : Banner("broadcastBox", BOX_BELOW_TOP) {}
 
 private:
     static constexpr float HOLD_SECONDS = 1.2f, OVERLAP_SECONDS = 0.2f;

@@ -54,6 +54,7 @@ void DropDownMenu::addList() {
     addChild(ui::newSimpleTableview({.size = getContentSize(),
                                      .cellSize = menu_.options.itemsize,
                                      .count = count(),
+                                     .scrollBar = true,
                                      .createCell = [this] { return createItem(); },
                                      .updateCell = [this](TableCell& cell, int index) { updateItem(cell, index); },
                                      .onSelect = [this](int index) { pick(index); }}));

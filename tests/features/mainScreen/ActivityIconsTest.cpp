@@ -1,8 +1,10 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 
 #include "config/WorldConstants.h"
+#include "features/instances/InstanceHooks.h"
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/icons/IconButton.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/mainScreen/icons/IconHooks.h"
 #include "features/mainScreen/icons/LeaveRules.h"
@@ -14,6 +16,7 @@
 #include "support/WorldTest.h"
 #include "tables/activity.h"
 #include "ui/basics/RedPoint.h"
+#include "ui/notices/BroadcastMessage.h"
 
 namespace {
 
@@ -145,6 +148,14 @@ TEST_F(Icons, WithEverySwitchOnAllStayClearOfTheHeadAndCanBeReached) {
     advance(0.3);
     for (const char* name : {"more1", "more3", "more4", "foldArrow"}) EXPECT_GT(centreOf(name).x, 400) << name;
 
+    BroadcastMessage::addMsg("公告");
+    advance(0.1);
+    const Rect banner = shown("broadcastStrip")->getChildren().front()->getWorldBox();
+    shown("activityArea")->forEachNode([&](Node& node) {
+        if (!dynamic_cast<IconButton*>(&node) || !node.isShown()) return;
+        EXPECT_FALSE(node.getWorldBox().intersects(banner)) << node.getName();
+    });
+
     const auto& events = openings(EventType::OPEN_CLOSE_BX_ACT_VIEW);
     tap("more1");
     advance(0.3);
@@ -225,6 +236,40 @@ TEST_F(Icons, LeavingFollowsTheFirstRuleThatApplies) {
     tap("confirm");
     EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; }));
     EXPECT_EQ(fallbacks, 1);
+}
+
+TEST_F(Icons, EachKindOfMapHasItsOwnWayOut) {
+    leaveServer();
+    Texts crossRequests;
+    instanceHooks().m_cross_server_quit_tos = [&](int64_t map) {
+        crossRequests.push_back(fmt::format("quit {}", map));
+    };
+    instanceHooks().m_cross_server_enter_tos = [&](int64_t map, int) {
+        crossRequests.push_back(fmt::format("enter {}", map));
+    };
+    const std::pair<int64_t, const char*> exits[] = {
+        {300008, "quit 300008"},     {60830, "quit 60830"},        {310007, "quit 310007"},
+        {400020, "quit 400020"},     {400024, "enter 400020"},     {300010, "m_copy_quit_tos"},
+        {660001, "m_copy_quit_tos"}, {52103, "m_exp_fb_quit_tos"},
+    };
+    for (const auto& [map, request] : exits) {
+        requests();
+        gameGlobal().map.mapId = map;
+        LeaveRules::leaveCurrentMap();
+        EXPECT_EQ(crossRequests.empty() ? requests() : std::exchange(crossRequests, {}), Texts{request}) << map;
+    }
+}
+
+TEST_F(Icons, TheLeaveButtonLeadsBackToTheSafeCity) {
+    for (const int64_t map : {52103, 810005, 810013, 850003, 890001}) {
+        world().goTo(map);
+        tap("leaveBtn");
+        tap("confirm");
+        ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; })) << map;
+    }
+    EXPECT_EQ(textOf("mapstate"), "安全");
+    world().goTo(100003);
+    EXPECT_EQ(textOf("mapstate"), "危险");
 }
 
 TEST_F(Icons, PushesCloseUpAndTheWarPetRefusesHastyTaps) {

@@ -18,8 +18,11 @@
 #include "game/items/ItemEvents.h"
 #include "game/items/ShowGoodsEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "platform/storage/UserDefault.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/Links.h"
@@ -328,6 +331,18 @@ TEST_F(Chat, TemplatesRenderTheirTokens) {
          {"1_1", "101", "100002", "3", "4"},
          "[坐骑技能千钧之力][武器]霜原城（3，4）",
          {}},
+        {9,
+         "role2|blood|viplevel|platform|ranking|yuan",
+         {"甲", "7", "1011017", "", "3", "台", "榜", "6"},
+         "甲[15转圣空战刀]3品皇族大礼[台]榜6元",
+         {"event:somebody_甲_7", "event:item_1011017", "event:link_vip_19"}},
+        {9,
+         "stall|bossid|bossid",
+         {"摊", "a_b", "2", "3", "0", "10130009"},
+         "摊，前往查看黄沙暴君",
+         {"event:link_vip_76_a&#95;b_2_3"}},
+        {249, "item|str", {"1011017", "0", "完"}, "[15转圣空战刀]完", {"event:item_1011017_0"}},
+        {404, "role|link_入队_0", {"甲", "7"}, "[甲]入队", {"event:somebody_甲_7", "event:teamid_7"}},
         {240, "link_去", {"", "", "1_3"}, "去", {"event:link_去_63_1_3"}},
         {405, "link_去_0", {"", "", "5", "6'", "7"}, "去", {"event:moveToPoint_5_6&apos;_7"}},
         {9, "在|mapId", {"-5"}, "", {}},
@@ -397,6 +412,39 @@ TEST_F(Chat, LinkKindsOpenTheirPanels) {
     follow("event:targetroleid|7");
     EXPECT_THAT(requests(), IsSupersetOf({"m_chat_get_goods_tos owns_role_id: 7 goods_id: 55",
                                           "m_chat_add_black_tos type: 1 role_id: 7"}));
+}
+
+TEST_F(Chat, LinksShowItemsAndLeadToPlacesAndNpcs) {
+    const auto follow = [](const std::string& target) {
+        PanelManager::clearView();
+        chat::followChatLink(target, {}, [](const OtherRole&) { ADD_FAILURE(); });
+        frame();
+    };
+    follow("event:item_1011017");
+    EXPECT_TRUE(find("mainTip"));
+    tap("closeBtn");
+
+    // None of these is a place.
+    const Cell start = ElementsManager::getMyPlayer().gridPosition();
+    for (const char* target : {"mappos_7_1_1", "mappos_100002_x", "gotoNpc#5", "link_x_69_5", "link_x_86", "item_5"})
+        follow(target);
+    advance(1);
+    EXPECT_EQ(ElementsManager::getMyPlayer().gridPosition(), start);
+    follow("mappos_100002_9999999999_-9999999999");
+    advance(0.5);
+
+    follow(fmt::format("event:mappos_100002_{}_{}", start.x + 3, start.y));
+    EXPECT_TRUE(advanceUntil([&] {
+        return ElementsManager::getMyPlayer().gridPosition() == Cell{start.x + 3, start.y};
+    }));
+
+    int talks = 0;
+    listenPanel(this, EventType::OPEN_NPC_TALK_VIEW, [&](const OpenCloseRequest&) { ++talks; });
+    for (int expected = 1; const char* target : {"link_x_86_10000213", "link_x_69_10000237"}) {
+        follow(target);
+        EXPECT_TRUE(advanceUntil([&] { return talks == expected; }, 60)) << target;
+        ++expected;
+    }
 }
 
 TEST_F(Chat, TheServerCarriesTalkBetweenPlayers) {

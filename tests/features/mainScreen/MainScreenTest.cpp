@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "config/Table.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Stage.h"
@@ -6,9 +7,11 @@
 #include "game/jump/ConfigEvents.h"
 #include "game/settings/SettingModel.h"
 #include "game/util/Numbers.h"
+#include "platform/Audio.h"
 #include "runtime/screen/LayerManager.h"
 #include "tables/activityIcons2.h"
 #include "tables/levelVO.h"
+#include "tables/voicePanel.h"
 #include "ui/basics/RedPoint.h"
 
 using testing::Contains;
@@ -185,6 +188,26 @@ TEST_F(MainScreen, AFeaturesDotShowsOnItsButtonAndOnTheFoldedArrow) {
     EXPECT_TRUE(MainUIModel::getFuncRedNotice("stronger").shown);
     setState(MAINUI_STATE_MENU);
     EXPECT_FALSE(ui::hasRedPoint(part("menuArrow")));
+}
+
+TEST_F(MainScreen, ANewDotIsSpokenOfButNotOnEntryNorTwiceInTenSeconds) {
+    config::substitute(gameconfig::voicePanel, "voice_id,open_voice\n13,stronger\n");
+    int hints = 0;
+    Audio::getInstance().effectPlayed.connect(
+        *this, [&](const std::string& path) { hints += text::contains(path, "stronger"); });
+    int64_t waiting = 0;
+    FuncNotices::add("skill", [&] { return waiting; });
+    const struct {
+        double after;
+        int64_t waiting;
+        int hints;
+    } steps[] = {{0, 1, 0}, {9, 1, 0}, {0, 2, 1}, {5, 3, 1}, {7, 0, 1}, {0, 1, 2}};
+    for (const auto& step : steps) {
+        skip(step.after);
+        waiting = step.waiting;
+        FuncNotices::refresh({"skill"});
+        EXPECT_EQ(hints, step.hints) << "step " << &step - steps;
+    }
 }
 
 TEST_F(MainScreen, ManyLevelsAtOnceRunThroughTheBarAtMostThreeTimes) {

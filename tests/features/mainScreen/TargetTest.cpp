@@ -1,4 +1,5 @@
 #include "engine/ProgressTimer.h"
+#include "engine/Stage.h"
 #include "features/mainScreen/MainScreenFixture.h"
 #include "features/mainScreen/target/MainUIHeadHp.h"
 #include "game/role/SocialEvents.h"
@@ -77,6 +78,35 @@ TEST_F(Target, APlayersMenuDependsOnTheMap) {
     EXPECT_FALSE(shows("私聊"));
     tap("邀请组队");
     EXPECT_EQ(invited, STRANGER);
+}
+
+TEST_F(Target, TheBlacklistEntriesAskFirstAndShowTheNameAsText) {
+    stranger().mdata.role_name = "<b>甲";
+    foldIcons();
+    ElementsManager::lockTarget(stranger());
+    std::vector<int64_t> blacklist;
+    listen<EventType::REQUEST_ADD_BLACK>(this, [&](const OtherRole& role) { blacklist.push_back(role.role_id); });
+    listen<EventType::REQUEST_DELETE_FRIEND>(this, [&](const OtherRole& role) { std::erase(blacklist, role.role_id); });
+    mainUIHooks().isOnBlacklist = [&](int64_t id) { return contains(blacklist, id); };
+    const auto choose = [](const char* entry) {
+        tap("headBg");
+        const Vec2 last = find("申请入队")->getWorldBox().center();
+        Stage::getInstance().touchDown(last);
+        for (const float lift : {50, 200}) Stage::getInstance().touchMove(last + Vec2(0, lift));
+        Stage::getInstance().touchUp(last + Vec2(0, 200));
+        advance(1);
+        tap(entry);
+    };
+
+    choose("删除黑名单");
+    EXPECT_EQ(lastToast(), "<b>甲不在您的黑名单列表中");
+    choose("添加黑名单");
+    EXPECT_TRUE(shows("你是否确定要将<b>甲加入黑名单?"));
+    tap("confirm");
+    EXPECT_THAT(blacklist, testing::ElementsAre(STRANGER));
+    choose("删除黑名单");
+    tap("confirm");
+    EXPECT_TRUE(blacklist.empty());
 }
 
 TEST_F(Target, ALayeredBarDrainsLayerByLayerAndHealsInOneStep) {

@@ -127,10 +127,16 @@ TEST_F(Targeting, AnotherPlayerCanBeKilledOnlyOutsideSafeAreas) {
         advance(0.8);
     };
 
-    maps().moveTo(other, MAIN_CITY_MAP_ID, Cell{SQUARE.x + 1, SQUARE.y});
+    for (devserver::Player* each : {&player(), &other}) maps().moveTo(*each, MEADOW);
+    settle();
     ProtoManager::send(parse<moxproto::m_role2_pkmodemodify_tos>("pk_mode: 1"));
     attack();
     EXPECT_THAT(toasts(), testing::Contains("安全区内不能PK"));
+
+    // The city forces peace, but only for the length of the visit.
+    maps().moveTo(player(), MAIN_CITY_MAP_ID);
+    settle();
+    EXPECT_EQ(myRole().pk_mode(), PK_MODE_PEACE);
 
     for (devserver::Player* each : {&player(), &other}) maps().moveTo(*each, MEADOW, Cell{36, 20});
     attack();

@@ -320,8 +320,14 @@ void Combat::setPkMode(Player& player, const moxproto::m_role2_pkmodemodify_tos&
 }
 
 void Combat::forcePkMode(Player& player, const MapCopy& copy) {
-    const auto mode = forcedPkMode(&copy);
-    if (!mode || *mode == Roles::of(player).base().pk_mode()) return;
+    const int current = Roles::of(player).base().pk_mode();
+    auto mode = forcedPkMode(&copy);
+    if (mode) {
+        chosenPkModes_.try_emplace(player.id, current);
+    } else if (const auto chosen = chosenPkModes_.extract(player.id)) {
+        mode = chosen.mapped();
+    }
+    if (!mode || *mode == current) return;
     moxproto::m_role2_pkmodemodify_tos request;
     request.set_pk_mode(*mode);
     setPkMode(player, request);

@@ -70,6 +70,8 @@ private:
     /// By role and skill, in ticks of the clock.
     std::map<std::pair<int64_t, int64_t>, int64_t> readyAt_;
     std::map<int64_t, int64_t> lastHurtAt_;
+    /// By role: the mode that comes back when it leaves the maps that force one.
+    std::map<int64_t, int> chosenPkModes_;
     int64_t seconds_ = 0;
     double sinceRecovery_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "proto/activity.pb.h"
 #include "proto/common_fb.pb.h"
 #include "proto/copy.pb.h"
+#include "proto/exp_fb.pb.h"
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
 
@@ -54,6 +55,7 @@ void Instances::init() {
     on(&Instances::quitCopy);
     on(&Instances::enterCommon);
     on(&Instances::quitCommon);
+    on(&Instances::quitExperience);
     on(&Instances::joinActivity);
     domain<Maps>().left.connect(*this, [this](Player& player, MapCopy&) { runs_.erase(player.id); });
     domain<Monsters>().killed.connect(*this, [this](Player& player, MapCopy&, const moxproto::p_map_monster& monster) {
@@ -120,6 +122,10 @@ void Instances::quitCopy(Player& player, const moxproto::m_copy_quit_tos&) {
     reply.set_map_id(Roles::of(player).pos().map_id());
     leave(player);
     player.send(reply);
+}
+
+void Instances::quitExperience(Player& player, const moxproto::m_exp_fb_quit_tos&) {
+    leave(player);
 }
 
 void Instances::enterCommon(Player& player, const moxproto::m_common_fb_enter_tos& request) {

@@ -14,6 +14,7 @@ class m_common_fb_enter_tos;
 class m_common_fb_quit_tos;
 class m_copy_enter_tos;
 class m_copy_quit_tos;
+class m_exp_fb_quit_tos;
 }  // namespace moxproto
 
 namespace devserver {
@@ -82,6 +83,7 @@ private:
     void quitCopy(Player& player, const moxproto::m_copy_quit_tos&);
     void enterCommon(Player& player, const moxproto::m_common_fb_enter_tos& request);
     void quitCommon(Player& player, const moxproto::m_common_fb_quit_tos&);
+    void quitExperience(Player& player, const moxproto::m_exp_fb_quit_tos&);
     void joinActivity(Player& player, const moxproto::m_activity_join_tos& request);
 
     int admit(Player& player, int64_t mapId) const;

@@ -4,7 +4,10 @@
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "gallery/Samples.h"
+#include "game/battle/BattleModule.h"
+#include "proto/broadcast.pb.h"
 #include "runtime/state/GameGlobal.h"
+#include "ui/notices/BroadcastMessage.h"
 
 namespace gallery {
 namespace {
@@ -27,8 +30,19 @@ void switchEverythingOn(LocalWorld& world) {
     world.settle();
 }
 
+/// Everything at once that may stand between the parts: both banners, a horn and the auto-fight line.
+void crowdTheScreen(LocalWorld& world) {
+    BroadcastMessage::addMsg("【系】恭喜[听雪楼主]击败了烬火深渊的首领，获得霜华剑！");
+    world.push<moxproto::m_broadcast_laba_toc>(
+        "content: '霜原第一大帮收人，活跃的来！' role_info { rolename: '青鸾' }");
+    LocalWorld::advance(3);
+    BroadcastMessageVer::addMsg("世界首领已在落霞原现身");
+    BattleModule::showAutoWayTip(true);
+}
+
 const Samples samples{
     {.name = "MainUIView.allIcons", .prepare = switchEverythingOn},
+    {.name = "MainUIView.crowded", .prepare = switchEverythingOn, .then = crowdTheScreen},
     {.name = "MainUIView.foldedIcons", .then = [](LocalWorld& world) { world.tap("foldArrow"); }},
     {.name = "MainUIView.iconGuide",
      .then =
@@ -46,7 +60,7 @@ const Samples samples{
      .then = [](LocalWorld&) { dispatchEvent<EventType::SHOW_GUIDE_TIP_LEAVE>(); }},
     {.name = "FloatingWindow.moreIcons",
      .prepare = switchEverythingOn,
-     .open = [](LocalWorld& world) { world.tap("more1"); }},
+     .open = [](LocalWorld& world) { world.tap("more4"); }},
 };
 
 }  // namespace

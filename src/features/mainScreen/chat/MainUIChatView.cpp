@@ -1,6 +1,7 @@
 #include "features/mainScreen/chat/MainUIChatView.h"
 
 #include "features/mainScreen/FuncNotices.h"
+#include "features/mainScreen/NewsDot.h"
 #include "features/mainScreen/chat/ChatLine.h"
 #include "features/mainScreen/chat/ChatModel.h"
 #include "features/mainScreen/chat/ChatWidgets.h"
@@ -19,16 +20,6 @@ constexpr int HORN_PASSES = 3;
 
 void openChat() {
     openPanel(EventType::OPEN_CLOSE_CHAT_VIEW, {.index = CHANNEL::SYSTEM});
-}
-
-void showDot(Node& button, bool shown) {
-    constexpr char NAME[] = "newsDot";
-    Node* dot = button.getChildByName(NAME);
-    if (!dot) {
-        dot = &ui::addChild(button, ui::newRedPoint("N"), {button.getWidth() - 8, button.getHeight() - 8});
-        dot->setName(NAME);
-    }
-    dot->setVisible(shown);
 }
 
 std::unique_ptr<HtmlLabel> newBoxText(std::string markup, float width = 0, Color color = LINE_COLOR) {
@@ -68,7 +59,7 @@ void MainUIChatView::build() {
         if (!hornLine_) showNextHorn();
     });
     listen<EventType::CHAT_PRIVATE_MSG_UPDATE>(
-        [this] { showDot(get("chatBtn"), !ChatModel::getInstance().getprivateChatRead()); });
+        [this] { showNewsDot(get("chatBtn"), !ChatModel::getInstance().getprivateChatRead()); });
     listen<EventType::ROLE_MOJING_CHANGE>(&MainUIChatView::updateNotices);
     watch(BagModel::getInstance().listApplied, &MainUIChatView::updateNotices);
     watch(FuncNotices::getInstance().refreshed, [this](const std::string& key, bool) {
@@ -92,8 +83,8 @@ void MainUIChatView::placeButtons() {
 }
 
 void MainUIChatView::updateNotices() {
-    showDot(*getBagBtn(), FuncNotices::get("bag").shown);
-    showDot(*getGodWarBtn(), FuncNotices::get("godofwar").shown);
+    showNewsDot(*getBagBtn(), FuncNotices::get("bag").shown);
+    showNewsDot(*getGodWarBtn(), FuncNotices::get("godofwar").shown);
 }
 
 void MainUIChatView::addLine(const ChatBoxLine& news) {

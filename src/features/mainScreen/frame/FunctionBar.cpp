@@ -4,11 +4,11 @@
 #include "base/Log.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/NewsDot.h"
 #include "game/role/RoleEvents.h"
 #include "runtime/sound/GameMusicManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/voicePanel.h"
-#include "ui/basics/RedPoint.h"
 #include "ui/controls/Buttons.h"
 
 namespace {
@@ -55,7 +55,7 @@ void FunctionBar::updateNoticeHandler(const std::string& key, bool renewed) {
     if (!button) return;
 
     const FuncNotice notice = MainUIModel::getFuncRedNotice(key);
-    ui::setRedPoint(*button, notice.shown);
+    showNewsDot(*button, notice.shown);
     const bool changed = std::exchange(notices_[key], notice) != notice;
     summarise(key);
     if (notice.shown && (changed || renewed)) onNews(key);
@@ -82,7 +82,7 @@ void FunctionBar::setExpanded(bool expanded) {
 }
 
 void FunctionBar::showArrowDot() {
-    if (arrowBtn_) ui::setRedPoint(*arrowBtn_, arrowHasNotice_ && !isExpanded());
+    if (arrowBtn_) showNewsDot(*arrowBtn_, arrowHasNotice_ && !isExpanded());
 }
 
 void FunctionBar::speakHint() {

@@ -24,7 +24,7 @@ constexpr double COMPOSE_CHECK_DELAY = 3;
 
 // The fold arrow stands left of the icons of one floor.
 constexpr int ARROW_FLOOR = 3, FOLDED_ARROW_FLOOR = 5, MINI_MAP_COLUMNS = 2;
-constexpr float ARROW_COLUMN = 74, ARROW_MARGIN = 25, SAFE_AREA_SHIFT = 148;
+constexpr float ARROW_COLUMN = 74, ARROW_MARGIN = 25;
 constexpr float ARROW_DEPTH = 165, FOLDED_ARROW_DEPTH = 35;
 
 }  // namespace
@@ -129,7 +129,7 @@ int MainUIView::getArrowOffset(bool folded) {
 }
 
 Vec2 MainUIView::arrowPosition(bool folded) const {
-    return {getWidth() - ARROW_COLUMN * getArrowOffset(folded) - ARROW_MARGIN - (isInSafeArea_ ? SAFE_AREA_SHIFT : 0),
+    return {getWidth() - ARROW_COLUMN * getArrowOffset(folded) - ARROW_MARGIN,
             getHeight() - (folded ? FOLDED_ARROW_DEPTH : ARROW_DEPTH)};
 }
 

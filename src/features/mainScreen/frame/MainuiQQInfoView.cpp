@@ -1,12 +1,12 @@
 #include "features/mainScreen/frame/MainuiQQInfoView.h"
 
 #include "game/util/Numbers.h"
+#include "ui/Toolkit.h"
 
 namespace {
 
-std::string lineFor(const char* caption, const std::string& number) {
-    return number.empty() || number == "0" ? "" : caption + number;
-}
+constexpr int FONT_SIZE = 16;
+constexpr float MARGIN = 10, GAP = 14;
 
 }  // namespace
 
@@ -17,6 +17,11 @@ void MainuiQQInfoView::build() {
 
 void MainuiQQInfoView::updateQQInfo() {
     const ServiceContacts contacts = GameUtil::getPlatFormSdkInfo().value_or(ServiceContacts());
-    setText("group", lineFor("交流群", contacts.group_qq));
-    setText("qqLabel", lineFor("客服QQ", contacts.qq));
+    auto& lines = place("lines", ui::newRow(GAP));
+    for (const auto& [caption, number] : {std::pair("交流群", contacts.group_qq), {"客服QQ", contacts.qq}}) {
+        if (!number.empty() && number != "0") lines.addItem(ui::newLabel(caption + number, FONT_SIZE, ui::color::def));
+    }
+    ui::shrinkToFit(lines, getWidth() - 2 * MARGIN);
+    const Size shade{lines.getBoundingBox().right() + MARGIN, getHeight()};
+    place("shade", ui::new9Spr("#mainui/mainui_time_bg.png", shade)).setVisible(lines.getChildrenCount() > 0);
 }

@@ -59,7 +59,7 @@ std::unique_ptr<Node> BuffStateView::newRow(const moxproto::p_actor_buf& buff) c
                                         {.width = DESCRIPTION_WIDTH, .fontSize = DESCRIPTION_SIZE});
     if (timed) {
         description->runEvery(1, [&label = *description, buff] {
-            label.setString(describe(buff, secondsLeft(buff)));
+            label.setString(describe(buff, std::max<int64_t>(0, secondsLeft(buff))));
             if (secondsLeft(buff) <= 0) label.stopAllActions();
         });
     }

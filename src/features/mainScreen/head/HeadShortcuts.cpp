@@ -5,11 +5,11 @@
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/MainUIParts.h"
+#include "features/mainScreen/NewsDot.h"
 #include "features/mainScreen/ScreenMaps.h"
 #include "game/animation/Effects.h"
 #include "game/widgets/sidePanel/SidePanelEvents.h"
 #include "runtime/state/DataGlobal.h"
-#include "ui/basics/RedPoint.h"
 #include "ui/controls/Buttons.h"
 
 namespace {
@@ -61,7 +61,7 @@ void HeadShortcuts::addVipButton() {
                       }));
     vip.setVisibleEnable(!dataGlobal().isShenHeFu());
     addGlow(vip);
-    ui::setRedPoint(vip, true);
+    showNewsDot(vip, true);
     listen<EventType::SHOW_CLOSE_VIP_CION_EFFECT>([&vip](bool remove) {
         if (remove) vip.removeChildByName(GLOW);
     });
@@ -95,8 +95,8 @@ void HeadShortcuts::showFubenInfoButton(bool shown) {
 }
 
 void HeadShortcuts::updateRechargeBtnN() {
-    ui::setRedPoint(get("rechargeBtn"), std::ranges::any_of(mainUIHooks().rechargeNotices,
-                                                            [](const auto& isNotice) { return isNotice(); }));
+    showNewsDot(get("rechargeBtn"),
+                std::ranges::any_of(mainUIHooks().rechargeNotices, [](const auto& isNotice) { return isNotice(); }));
 }
 
 void HeadShortcuts::updateBtns() {
@@ -111,7 +111,7 @@ void HeadShortcuts::updateBtns() {
             openPanel(first ? EventType::OPEN_CLOSE_FIRST_RECHARGE_VIEW : EventType::OPEN_CLOSE_ER_RECHARGE_VIEW);
         });
         if (!MainUIModel::getInstance().getLightonClicked(PACK_KEY)) addGlow(button);
-        ui::setRedPoint(button, first && hasFirstPackNotice());
+        showNewsDot(button, first && hasFirstPackNotice());
         rechargePackBtn_ = button;
     }
     checkBtnState();

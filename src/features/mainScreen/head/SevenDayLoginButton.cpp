@@ -3,13 +3,13 @@
 #include "config/derived/Activities.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/MainUIHooks.h"
+#include "features/mainScreen/NewsDot.h"
 #include "features/mainScreen/ScreenMaps.h"
 #include "game/role/RoleModel.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "runtime/util/Durations.h"
-#include "ui/basics/RedPoint.h"
 #include "ui/controls/Buttons.h"
 
 namespace {
@@ -64,7 +64,7 @@ void SevenDayLoginButton::createSevenDayLoginBtn(int day, bool claimable, int op
         setText("status", fmt::format("{}级可领取", openLevel));
     } else if (claimable) {
         setPicture("claim", "#mainui/mainui_get_enable.png");
-        ui::setRedPoint(button, true);
+        showNewsDot(button, true);
     } else {
         addCountDown();
     }

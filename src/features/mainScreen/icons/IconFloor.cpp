@@ -1,9 +1,9 @@
 #include "features/mainScreen/icons/IconFloor.h"
 
 #include "config/derived/Icons.h"
+#include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/IconButton.h"
-#include "features/mainScreen/icons/IconHooks.h"
 #include "game/role/RoleModel.h"
 
 namespace {
@@ -44,8 +44,10 @@ IconFloor::IconFloor(int number, std::function<void()> onIconTapped)
 }
 
 int IconFloor::capacityOf(int number) {
-    // The fold arrow needs room beside floors 3 and 5; floor 4 has wider cells.
-    return isOneOf(number, {3, 4, 5}) ? 8 : 10;
+    // Floor 4 hangs so low that it must end before the broadcast banner and the player's own figure.
+    if (number == 4) return 4;
+    // The fold arrow needs room beside these.
+    return isOneOf(number, {3, 5}) ? 8 : 10;
 }
 
 bool IconFloor::isHaveSpeBoss() {
@@ -88,7 +90,7 @@ IconList IconFloor::takeShownIcons() {
 
 IconButton& IconFloor::addButton(const MainUIIconEntry& entry) {
     auto& button = add<IconButton>(entry, onIconTapped_);
-    if (!isFoldedSet()) callHook(iconHooks().setGuideObject, "MainUIActivityView", button, entry.key);
+    if (!isFoldedSet()) callHook(mainUIHooks().setGuideObject, "MainUIActivityView", button, entry.key);
     return button;
 }
 

@@ -8,8 +8,6 @@
 #include "base/Singleton.h"
 #include "runtime/Hook.h"
 
-class Node;
-
 /// What the activity area and the pushes ask of other features, which fill these in their `init`. Call them
 /// through `callHook`.
 struct IconHooks : Singleton<IconHooks> {
@@ -24,7 +22,6 @@ struct IconHooks : Singleton<IconHooks> {
     Signal<> godOfWarInfo;
 
     // The quest guidance.
-    std::function<void(const std::string& view, Node& node, const std::string& tag)> setGuideObject;
     /// Lets the tracker's idle nudge show, or not.
     std::function<void(bool)> setIsGuideShow;
     std::function<void(int index)> removeGuideAniByIndex;

@@ -5,33 +5,32 @@
 
 #include "base/Singleton.h"
 
-/// The order in which the ways out of a map are tried. A cross-server quit is `m_cross_server_quit_tos` with the map's
-/// id, an instance quit `m_copy_quit_tos`.
+/// The order in which the ways out of a map are tried. Most of them are in features/instances/MapExits.cpp.
 enum class LeaveRank {
-    CrossTempleBoss,  ///< 300008: cross-server quit
+    CrossTempleBoss,
     GradeBoss,
     Quiz,
     IdleFarming,
     NewcomerFarming,
     VipFarming,
-    Cross1V1,             ///< cross-server quit
-    CrossSafeHouse,       ///< 400020: cross-server quit
-    CrossSafeHouseField,  ///< 400021, 400022, 400024: `m_cross_server_enter_tos` with 400020
-    CrossMap300011,       ///< cross-server quit
+    Cross1V1,
+    CrossSafeHouse,
+    CrossSafeHouseField,
+    CrossMap300011,
     GodsWar,
-    CrossMelee,      ///< 300006: the melee's own cross-server quit
-    DivineArtifact,  ///< instance quit
+    CrossMelee,
+    DivineArtifact,  ///< to be left by `m_copy_quit_tos`
     Maps850001,
     Map660001,
-    CrossFlagBattle,    ///< 300007: cross-server quit
-    CrossTower,         ///< 60811 to 60830: cross-server quit
-    CrossChampionship,  ///< 300009, 310007: cross-server quit
+    CrossFlagBattle,
+    CrossTower,
+    CrossChampionship,
     CrossLadder,
-    CrossDragon,  ///< `cfg_cross_shenlong_map2`: cross-server quit
+    CrossDragon,
     Map890001,
     RedPacketFarming,
     Map915001,
-    ExperienceInstance,  ///< 52103: `m_exp_fb_quit_tos`
+    ExperienceInstance,
     BeastHunt,
     AnyOther,
 };

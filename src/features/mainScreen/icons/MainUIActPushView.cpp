@@ -1,16 +1,16 @@
 #include "config/derived/Icons.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/NewsDot.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/mainScreen/icons/IconButton.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/mainScreen/icons/PushViews.h"
-#include "ui/basics/RedPoint.h"
 #include "ui/controls/Buttons.h"
 
 namespace {
 
 constexpr int COLUMN_LENGTH = 4;
-constexpr Vec2 FIRST_PLACE{60, 180}, STEP{64, -68}, DOT_PLACE{56, 56};
+constexpr Vec2 FIRST_PLACE{60, 180}, STEP{64, -68};
 
 int64_t weightOf(const LeftIconEntry* entry) {
     const auto* row = gameconfig::activityIconsByKey().find(entry->key);
@@ -52,10 +52,9 @@ void MainUIActPushView::addButton(const LeftIconEntry& entry, int index) {
         ui::addChild(*this, ui::newCustomButton(entry.getIconPathFunc(), entry.clickEventFunc), FIRST_PLACE + offset);
     button.setName(entry.key);
     if (entry.lightonFunc()) showIconGlow(button, entry.eff);
-    ui::addChild(button, ui::newRedPoint("N"), DOT_PLACE, anchor::CENTER, 1);
     updateNotice(entry);
 }
 
 void MainUIActPushView::updateNotice(const LeftIconEntry& entry) {
-    if (Node* button = getChildByName(entry.key)) ui::setRedPoint(*button, entry.isNotice());
+    if (Node* button = getChildByName(entry.key)) showNewsDot(*button, entry.isNotice());
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float SLOT = 64, BOB_HEIGHT = 10, BOB_SECONDS = 1.5f;
+constexpr float SLOT = 64, BOB_HEIGHT = 10, BOB_SECONDS = 1.5f, BAG_TIP_SCALE = 0.6f;
 constexpr int FLIGHT_Z = 100, BAG_TIP_Z = 10;
 
 const char* getGodIconPath() {
@@ -86,7 +86,8 @@ UIButton& MainUIPushView::createIcon(int type) {
         act::sequence(act::moveBy(BOB_SECONDS, {0, BOB_HEIGHT}), act::moveBy(BOB_SECONDS, {0, -BOB_HEIGHT}))));
     if (type == PUSH_TYPE_BAG_FULL) {
         ui::addChild(icon, ui::newGuideTip({.dir = 5, .noBigLight = true}), icon.getCenter() + Vec2(0, 4),
-                     anchor::CENTER, BAG_TIP_Z);
+                     anchor::CENTER, BAG_TIP_Z)
+            .setScale(BAG_TIP_SCALE);
     }
     if (type == PUSH_TYPE_GODWAR_FIELD) isShowEff_ = true;
     icons_[type] = icon;

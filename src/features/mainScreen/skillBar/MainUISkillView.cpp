@@ -1,6 +1,7 @@
 #include "features/mainScreen/skillBar/MainUISkillView.h"
 
 #include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/NewsDot.h"
 #include "features/mainScreen/skillBar/BombButton.h"
 #include "features/mainScreen/skillBar/MainUISkillNormalBtn.h"
 #include "features/mainScreen/skillBar/ShortcutSlot.h"
@@ -34,10 +35,6 @@ constexpr int64_t REVIEW_ITEMS[] = {20200101, 20400101};
 
 void addLoopingEffect(Node& button, const std::string& effect) {
     AnimationManager::showEffect(effect, button, {.position = {35, 35}, .zOrder = 1, .needblend = true});
-}
-
-Node& addDot(Node& button) {
-    return ui::addChild(button, ui::newRedPoint("N"), {button.getWidth() - 10, button.getHeight() - 10});
 }
 
 void commandGodOfWar() {
@@ -120,10 +117,8 @@ void MainUISkillView::createSideButtons() {
     if (!newGuideBtn_ && myRole().level() >= SIDE_BUTTON_LEVEL) {
         newGuideBtn_ =
             addSideButton("bagBtn", "#mainui/mainui_xinshouzhinan.png", EventType::OPEN_CLOSE_NEWCOMPOSE_VIEW);
-        composeDot_ = addDot(*newGuideBtn_);
         goldRecycleBtn_ =
             addSideButton("goldRecycleBtn", "#mainui/mainui_goldrecycle.png", EventType::OPEN_CLOSE_OPENRECYCLE_VIEW);
-        recycleDot_ = addDot(*goldRecycleBtn_);
         lvdrugBtn_ = addSideButton("lvdrugBtn", "#mainui/shengji.png", EventType::OPEN_CLOSE_ROLE_VIEW,
                                    {.index = ROLE_TAB_LEVEL_DRUGS});
         ui::addCentered(*lvdrugBtn_, ui::newGuideTip()).setScale(0.6f);
@@ -142,8 +137,8 @@ void MainUISkillView::refreshSideButtons() {
     newGuideBtn_->setVisibleEnable(atHome);
     goldRecycleBtn_->setVisibleEnable(atHome);
     lvdrugBtn_->setVisibleEnable(atHome && GameUtil::getLevelDrugNum() > 0);
-    composeDot_->setVisible(callHook(skillBarHooks().isComposeNotice));
-    recycleDot_->setVisible(callHook(skillBarHooks().isRecycleNotice));
+    showNewsDot(*newGuideBtn_, callHook(skillBarHooks().isComposeNotice));
+    showNewsDot(*goldRecycleBtn_, callHook(skillBarHooks().isRecycleNotice));
 }
 
 void MainUISkillView::updateQuickJumpBtn(bool state) {

@@ -28,7 +28,6 @@ private:
     void changeGodOfWarPush();
 
     Handle<UIButton> newGuideBtn_, goldRecycleBtn_, lvdrugBtn_, kbzqBtn_, qjBtn_;
-    Handle<Node> composeDot_, recycleDot_;
     std::vector<Handle<Node>> bombBtns_;
     bool quickJumpState_ = false;
     bool isgodOfWarOpen_ = false;

@@ -2,9 +2,9 @@
 
 #include "config/WorldConstants.h"
 #include "features/instances/dungeon/DungeonModel.h"
+#include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/skillBar/ShortcutSlot.h"
 #include "features/mainScreen/skillBar/SkillBarEvents.h"
-#include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "features/quests/mission/AutoMission.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/BattleModule.h"
@@ -94,7 +94,7 @@ bool SkillBar::isSwitchSkill(int64_t sid) {
 }
 
 void SkillBar::offerToGuide(Node& node, const std::string& tag) const {
-    callHook(skillBarHooks().setGuideObject, name_, node, tag);
+    callHook(mainUIHooks().setGuideObject, name_, node, tag);
 }
 
 // --- The slots

@@ -9,8 +9,6 @@
 #include "base/Singleton.h"
 #include "runtime/Hook.h"
 
-class Node;
-
 struct BombItem {
     int64_t typeId = 0;
     /// Its `shop3` row; 0 when it is not for sale.
@@ -23,9 +21,6 @@ enum class GodOfWarState { Resting = 0, Summoned = 1, Merged = 2 };
 
 /// What the skill bar asks of other features, which fill these in their `init`. Call them through `callHook`.
 struct SkillBarHooks : Singleton<SkillBarHooks> {
-    /// Offers a node to the tutorial.
-    std::function<void(const std::string& view, Node& node, const std::string& tag)> setGuideObject;
-
     std::function<bool()> isComposeNotice;
     std::function<bool()> isRecycleNotice;
     Signal<> recycleNoticeChanged;

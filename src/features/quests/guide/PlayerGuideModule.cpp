@@ -4,7 +4,6 @@
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/IconHooks.h"
-#include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "features/quests/guide/GuideRegistry.h"
 #include "features/quests/guide/GuideViews.h"
 #include "features/quests/mission/AutoMission.h"
@@ -155,12 +154,10 @@ void PlayerGuideModule::fillScreenHooks() {
         GuideRegistry::getInstance().unregisterView(name);
     });
 
-    const auto setGuideObject = [](const std::string& view, Node& node, const std::string& tag) {
+    mainUIHooks().setGuideObject = [](const std::string& view, Node& node, const std::string& tag) {
         GuideRegistry::getInstance().setGuideObject(view, node, tag);
     };
     mainUIHooks().isMissionInZhuShenZhan = isMissionInZhuShenZhan;
-    skillBarHooks().setGuideObject = setGuideObject;
-    iconHooks().setGuideObject = setGuideObject;
     iconHooks().setIsGuideShow = [](bool shown) { missionHooks().isGuideShow = shown; };
     iconHooks().removeGuideAniByIndex = guard([this](int index) { removeGuideAniByIndex(index); });
 }

@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "features/instances/InstanceHooks.h"
+#include "features/instances/InstanceMaps.h"
 #include "features/quests/escort/EscortController.h"
 #include "features/quests/escort/EscortModel.h"
 #include "features/quests/guide/GuideConfig.h"
@@ -25,8 +26,6 @@ namespace {
 using Args = const NpcFunctionArgs&;
 using enum EventType;
 
-constexpr int64_t DEVIL_ISLAND_FIELD_MAP_ID = 400021, THUNDER_LAND_MAP_ID = 400024;
-constexpr int CROSS_ENTER_TYPE_NORMAL = 0, CROSS_ENTER_TYPE_RANDOM = 1;
 constexpr int64_t CRYSTAL_REALM_NPC_ID = 10000233;
 
 /// A function that opens a panel at once. Every panel is told the NPC, as its request's `npcid`.
@@ -193,7 +192,7 @@ void NpcTalkModel::addConfirmedFunctions() {
         return [question, action](Args) { ui::confirm(question, action); };
     };
     const auto crossTo = [](int64_t mapId, int type) {
-        return [mapId, type] { ask(npcHooks().m_cross_server_enter_tos, mapId, type); };
+        return [mapId, type] { ask(instanceHooks().m_cross_server_enter_tos, mapId, type); };
     };
     add("105", {"药剂师", offerHealing});
     add("321", {"万魔岛回主城", confirmed("是否确定返回主城？", [] {

@@ -20,8 +20,6 @@ struct NpcHooks : Singleton<NpcHooks> {
     /// The guild's transport task runs.
     std::function<bool()> isTransporting;
 
-    std::function<void(int64_t mapId, int type)> m_cross_server_enter_tos;
-
     /// In yuan, over the role's life.
     std::function<int64_t()> total_pay_money;
     std::function<int64_t()> getGuanXiLevel;
