@@ -47,12 +47,16 @@ bool isBeside(const Quad& quad, const PixelRect& area) {
     return right <= area.x || left >= area.x + area.width || bottom <= area.y || top >= area.y + area.height;
 }
 
+constexpr float TOLERANCE = 0.01f;
+
+float wholePixel(float value) {
+    return std::floor(value + 0.5f + TOLERANCE);
+}
+
 /// Moves a picture that is shown at its own size onto whole pixels, which keeps it sharp.
 void snap(Quad& quad, const Rect& texels) {
-    constexpr float TOLERANCE = 0.01f;
     if (std::abs(std::abs(quad[1].x - quad[0].x) - texels.width) > TOLERANCE) return;
-    const auto toWhole = [](float value) { return std::floor(value + 0.5f + TOLERANCE) - value; };
-    const float dx = toWhole(quad[0].x), dy = toWhole(quad[0].y);
+    const float dx = wholePixel(quad[0].x) - quad[0].x, dy = wholePixel(quad[0].y) - quad[0].y;
     for (Vertex& vertex : quad) {
         vertex.x += dx;
         vertex.y += dy;
@@ -133,6 +137,10 @@ void Painter::drawPart(const SpriteFrame& frame, const Rect& part, const Rect& b
     Quad quad = place({box.x + (shown.x - part.x) * scaleX, box.y + (shown.y - part.y) * scaleY, shown.width * scaleX,
                        shown.height * scaleY},
                       multiply(state_.tint, color));
+    // The slices of one picture must meet, and `snap` would move only those that are not stretched.
+    if (part.size() != frame.size && state_.transform.isUpright()) {
+        for (Vertex& vertex : quad) vertex.x = wholePixel(vertex.x), vertex.y = wholePixel(vertex.y);
+    }
     const float fromLeft = shown.x - stored.x, fromBottom = shown.y - stored.y, fromTop = stored.top() - shown.top();
     Rect texels = frame.rotated ? Rect(frame.rect.x + fromBottom, frame.rect.y + fromLeft, shown.height, shown.width)
                                 : Rect(frame.rect.x + fromLeft, frame.rect.y + fromTop, shown.width, shown.height);
