@@ -82,6 +82,13 @@ void listFeatures() {
         FEATURE(HeroTrialController),
         FEATURE(GodStoneFBController),
         FEATURE(FactionBossController),
+        FEATURE(SoloController),
+        FEATURE(TempleController),
+        FEATURE(StarSoulController),
+        FEATURE(TreasureHunterFBController),
+        FEATURE(TreasureMapController),
+        FEATURE(FieldBossController),
+        FEATURE(InfiniteTowerController),
 
         // Bosses
         FEATURE(BossFBController),

@@ -24,6 +24,11 @@ struct InstanceHooks : Singleton<InstanceHooks> {
     /// Moves the role to a cross-server map, also from one to another.
     std::function<void(int64_t mapId, int type)> m_cross_server_enter_tos;
 
+    /// Whether the map is one of the treasure hunter's.
+    std::function<bool(int64_t mapId)> getIsTreasureHunterMap;
+    /// Shows the hall of fame's failure panel, whole, for the `shendian` row of this map.
+    std::function<void(int64_t templeMapId)> onCloseHallFameFailInfoView;
+
     /// The own role has been killed, which also ends its battle pet.
     Signal<> roleKilled;
     /// A defender has been planted in the tower-defence trial.

@@ -16,11 +16,11 @@ int64_t vipNeeded() {
     return gameconfig::sysVipOpenLevel().at(PRIVILEGE_ROW).vip();
 }
 
+}  // namespace
+
 bool hasPrivilege() {
     return myRole().free_vip_level() >= vipNeeded();
 }
-
-}  // namespace
 
 bool isCelebration() {
     return callHook(Hooks::getInstance().isHaveCeleBrationActivity);
@@ -38,12 +38,13 @@ std::string hint(int64_t price) {
     return hasPrivilege() ? fmt::format("消耗{}钻石", price) : fmt::format("VIP{}可领取多倍", vipNeeded());
 }
 
-bool checkPrivilege(std::string alertTag) {
+bool checkPrivilege(std::string alertTag, std::string offer, std::optional<int> vipTab) {
     if (hasPrivilege()) return true;
-    ui::createAlertView({.desc = fmt::format("晋升VIP{}可领取多倍奖励，是否升级VIP？", vipNeeded()),
-                         .btns = {{}, {"提升VIP", [] { openPanel(EventType::OPEN_CLOSE_VIP_VIEW); }}},
-                         .alertTag = std::move(alertTag),
-                         .needCheckBox = false});
+    ui::createAlertView(
+        {.desc = fmt::format("晋升VIP{}可领取多倍奖励，是否升级VIP？", vipNeeded()),
+         .btns = {{}, {std::move(offer), [vipTab] { openPanel(EventType::OPEN_CLOSE_VIP_VIEW, {.index = vipTab}); }}},
+         .alertTag = std::move(alertTag),
+         .needCheckBox = false});
     return false;
 }
 

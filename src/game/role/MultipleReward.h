@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/Singleton.h"
@@ -18,12 +19,13 @@ struct Hooks : Singleton<Hooks> {
 
 /// During a celebration event the reward is fivefold, at a price of its own.
 bool isCelebration();
+bool hasPrivilege();
 int times();
 /// The caption of the button that claims it.
 std::string caption();
 /// The line under that button: the VIP level that the role lacks, or else the price.
 std::string hint(int64_t price);
 /// False, with an offer to raise the VIP level, while the role lacks the privilege.
-bool checkPrivilege(std::string alertTag);
+bool checkPrivilege(std::string alertTag, std::string offer = "提升VIP", std::optional<int> vipTab = {});
 
 }  // namespace MultipleReward

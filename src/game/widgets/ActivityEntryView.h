@@ -11,8 +11,10 @@ public:
 
 protected:
     /// A line of the introduction, below the one before. The value is rich text and may take several lines.
-    void addTerm(const std::string& caption, const std::string& value, Color color);
+    HtmlLabel& addTerm(const std::string& caption, const std::string& value, Color color);
     void showRewards(const std::vector<config::Item>& items);
     void placeEnterButton(std::function<void()> onEnter);
+    /// Left of the enter button, which must be there and makes room.
+    void placeSecondButton(std::string caption, std::function<void()> onClick);
     void placeHelpButton(int64_t gameDescId);
 };

@@ -98,7 +98,7 @@ int Instances::enter(Player& player, int64_t mapId) {
     if (run->seconds > 0) copy.setEndTime(run->startedAt + run->seconds);
     if (!run->waves.empty()) {
         domain<Monsters>().clear(copy);
-        spawnWave(*run);
+        if (run->untilNextWave <= 0) spawnWave(*run);
     }
     domain<Maps>().moveTo(player, copy);
     runs_[player.id] = run;

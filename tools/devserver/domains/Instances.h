@@ -44,6 +44,7 @@ struct InstanceRun {
     size_t wave = 0;
     State state = Fighting;
     bool rewarded = false;
+    /// A plan may set it, to hold back the first wave.
     double untilNextWave = 0;
 };
 

@@ -1,0 +1,72 @@
+#include "features/instances/runeTower/InfiniteFBResultView.h"
+
+#include <fmt/format.h>
+
+#include "features/instances/runeTower/BonusLine.h"
+#include "features/instances/runtime/BossController.h"
+#include "features/mainScreen/SystemOpenEvents.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "ui/basics/Atlases.h"
+#include "ui/windows/BasePanel.h"
+
+namespace {
+
+using Model = InfiniteTowerModel;
+
+constexpr uint8_t VEIL_OPACITY = 153;
+constexpr int ICON_FLOOR = 1, ICON_WEIGHT = 4;
+constexpr std::pair<const char*, int64_t TowerBonus::*> ATTRIBUTES[] = {
+    {"血量", &TowerBonus::hp}, {"免伤", &TowerBonus::immune}, {"坚韧", &TowerBonus::tough}};
+
+void challengeOn() {
+    BossController::m_copy_quit_tos();
+    openPanel(EventType::OPEN_CLOSE_INFINITE_TOWER_VIEW);
+}
+
+}  // namespace
+
+InfiniteFBResultView::InfiniteFBResultView(const OpenCloseRequest& request)
+    : BaseLayer({.touches = Touches::Everywhere}) {
+    if (const auto* result = std::any_cast<TowerResult>(&request.options)) result_ = *result;
+}
+
+void InfiniteFBResultView::build() {
+    ui::usePlist(*this, "mainui");
+    ui::dimScreenBehind(*this, VEIL_OPACITY);
+    addCCloseSelfFunc();
+    auto& page = place("page", ui::newView(result_.is_win ? "InfiniteFBResultView.win" : "InfiniteFBResultView.loss"));
+    addExitButton(page);
+    if (result_.is_win) return showWin(page);
+    page.place("guideBtn", ui::newCustomButton("#mainui/mainui_xinshouzhinan.png",
+                                               [] { openPanel(EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW); }));
+}
+
+void InfiniteFBResultView::addExitButton(BaseLayer& page) {
+    const auto caption = [this] { return fmt::format("退出({})", result_.exit_time); };
+    auto& button = page.place("exitBtn", ui::newYellow2Button(caption(), BossController::m_copy_quit_tos));
+    every(1, [this, &button, caption] {
+        if (result_.exit_time <= 1) return BossController::m_copy_quit_tos();
+        --result_.exit_time;
+        button.setString(caption());
+    });
+}
+
+void InfiniteFBResultView::showWin(BaseLayer& page) const {
+    const TowerBonus before = Model::bonusAt(Model::previousFloor(result_.floor)),
+                     after = Model::bonusAt(result_.floor);
+    auto& lines = page.place("attributes", ui::newColumn(8));
+    for (const auto& [label, value] : ATTRIBUTES)
+        lines.addItem(newBonusLine(label, before.*value, after.*value, ui::color::white));
+    page.place("power", ui::newRow(8, ui::newSpr("#common/zhandouli.png"),
+                                   ui::newLabelAtlas(text::number(after.combatpower - before.combatpower),
+                                                     {"number/powernum.png"}),
+                                   ui::newSpr("#common/dpsup.png")));
+    page.place("continueBtn", ui::newGreen2Button("继续挑战", challengeOn));
+
+    const auto row = Model::getOneTowerConfig(result_.floor);
+    if (!row) return;
+    page.place("rewards", ui::newRewardStrip(row->reward()));
+    if (row->gradeskillid() != 0)
+        openPanel<EventType::OPEN_CLOSE_SYSTEM_OPEN_SHOW_VIEW>(
+            {SystemOpenShow::SKILL, ICON_FLOOR, ICON_WEIGHT, row->gradeskillid()});
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstdint>
+
+/// Opens the quick-buy dialog for an item. False, and nothing opens, for one that the quick-buy shop does not sell.
+bool offerQuickBuy(int64_t typeId);
