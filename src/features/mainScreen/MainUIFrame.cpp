@@ -87,7 +87,8 @@ void MainUIFrame::listenToTheWorld() {
     });
     listen<EventType::SELECT_ELEMENT_CHANGED>(&MainUIFrame::showTarget);
     listen<EventType::ROLE_TEAM_ID_CHANGED>([this] {
-        if (activityView_) activityView_->showGuaJiAndMapBtn(isInFuBen_);
+        // That would bring back the fold arrow of a hidden screen, which is laid out anew when it returns.
+        if (activityView_ && ui_state_ != MAINUI_STATE_HIDDEN) activityView_->showGuaJiAndMapBtn(isInFuBen_);
     });
     listen<EventType::ROLE_LEVEL_CHANGED>([] {
         if (gameGlobal().iosPlat) SdkSkripUtil::roleLevelChangedHandler();

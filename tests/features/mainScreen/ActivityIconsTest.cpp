@@ -164,9 +164,10 @@ TEST_F(Icons, WithEverySwitchOnAllStayClearOfTheHeadAndCanBeReached) {
 }
 
 TEST_F(Icons, FoldingKeepsOnlyTheMarkedOnesAndRefusesAGuide) {
+    dispatchEvent<EventType::SHOW_MAINUI_ACTIVITY_GUIDE>({.key = "domiante", .isNeedBg = true});
     tap("foldArrow");
     advance(0.3);
-    EXPECT_FALSE(shown("domiante"));
+    EXPECT_FALSE(shown("domiante") || shown("blackBg"));
     EXPECT_EQ(centreOf("quanminkuafu"), Vec2(1100, 685));
     dispatchEvent<EventType::SHOW_MAINUI_ACTIVITY_GUIDE>({.key = "domiante"});
     EXPECT_FALSE(shows("点击打开界面"));

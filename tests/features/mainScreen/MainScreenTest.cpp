@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "config/Table.h"
+#include "config/WorldConstants.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Stage.h"
 #include "features/mainScreen/MainScreenFixture.h"
@@ -275,6 +276,24 @@ TEST_F(MainScreen, AReviewServersScreenIsMirroredAndItsLocksBlinkAway) {
     EXPECT_TRUE(part("marriage").isGrey());
     advance(1.1);
     EXPECT_FALSE(part("marriage").isGrey());
+}
+
+TEST_F(MainScreen, AReviewServersScreenCanLeaveAnInstance) {
+    dataGlobal().createRole_type = 1;
+    dataGlobal().shenHeConfig = ShenHeConfig{};
+    rebuildScreen();
+    standOn(640001);
+    EXPECT_TRUE(find("leaveBtn"));
+    EXPECT_FALSE(find("showIconsBtn"));
+    standOn(MAIN_CITY_MAP_ID);
+    EXPECT_FALSE(find("leaveBtn"));
+    EXPECT_TRUE(find("rewardsquare"));
+}
+
+TEST_F(MainScreen, AHiddenScreenStaysHiddenWhenTheTeamChanges) {
+    setState(MAINUI_STATE_HIDDEN);
+    editRole([](auto& role) { role.mutable_base()->set_team_id(3); });
+    EXPECT_FALSE(find("foldArrow"));
 }
 
 TEST_F(MainScreen, TheBottomBarLeavesAGapForAHiddenEntryAndChecksTheLevel) {

@@ -19,7 +19,7 @@ namespace {
 using Row = gameconfig::funcIconsRow;
 
 constexpr float FOLD_SECONDS = 0.2f;
-constexpr float TOP_STEP = 58, STRIP_MARGIN = 60, STRIP_HEIGHT = 62, COLUMN_STEP = 75, ROW_STEP = 68;
+constexpr float TOP_STEP = 58, STRIP_MARGIN = 60, STRIP_HEIGHT = 62, COLUMN_STEP = 75, ROW_STEP = 68, SHADE_MARGIN = 6;
 constexpr int ICONS_A_COLUMN = 5;
 constexpr int HINT_LEVEL = 30;
 /// The dots that are there on entering the world are no news.
@@ -100,6 +100,10 @@ void MainUIFuncRightView::addGrid() {
         addIcon(row, first - Vec2(COLUMN_STEP * (index / ICONS_A_COLUMN), ROW_STEP * (index % ICONS_A_COLUMN)));
         ++index;
     }
+    if (index == 0) return;
+    const int columns = (index + ICONS_A_COLUMN - 1) / ICONS_A_COLUMN, rows = std::min(index, ICONS_A_COLUMN);
+    const Size shade{columns * COLUMN_STEP, rows * ROW_STEP + SHADE_MARGIN};
+    place("gridShade", ui::new9Spr("#mainui/mainui_time_bg.png", shade)).setVisible(false);
 }
 
 /// It starts folded into the arrow.
@@ -128,9 +132,11 @@ void MainUIFuncRightView::updateBtnState() {
 void MainUIFuncRightView::updateArrow(bool expand) {
     if (expand == isExpanded()) return;
     setExpanded(expand);
-    if (Node* strip = getChildByName("strip")) {
-        if (!strip->isVisible()) strip->setScaleX(0.01f);
-        animate(*strip, act::scaleTo(FOLD_SECONDS, expand ? 1 : 0.01f, 1), expand);
+    for (const char* name : {"strip", "gridShade"}) {
+        Node* background = getChildByName(name);
+        if (!background) continue;
+        if (!background->isVisible()) background->setScaleX(0.01f);
+        animate(*background, act::scaleTo(FOLD_SECONDS, expand ? 1 : 0.01f, 1), expand);
     }
     for (const Icon& icon : icons_)
         animate(*icon.button, act::moveTo(FOLD_SECONDS, expand ? icon.home : arrowBtn_->getPosition()), expand);

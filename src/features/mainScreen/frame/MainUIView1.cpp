@@ -42,6 +42,9 @@ void MainUIView1::onRefitted() {
 }
 
 void MainUIView1::onStateChanged() {
+    // No state moves a part here, but an instance still needs its leave button and room for its side panel.
+    if (activityView_) activityView_->showGuaJiAndMapBtn(isInFuBen_);
+    setMisViewVisible(!isInFuBen_);
     dispatchEvent<EventType::UPDATE_MAINUI_BOTTOM_ICON>({getUIState()});
 }
 

@@ -10,6 +10,7 @@
 #include "features/mainScreen/skillBar/SkillBarEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/MapRules.h"
+#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/mapServerVO.h"
 #include "ui/controls/Buttons.h"
@@ -75,7 +76,8 @@ void InstanceButtons::rebuild(bool inInstance) {
     if (leaveFirst) addLeaveButton();
     if (wantsTeamButton()) addTeamButton();
     if (!leaveFirst) addLeaveButton();
-    if (!isInSelfFuben()) {
+    // Only the fold arrow leads back from the icons, and a review server has none.
+    if (!isInSelfFuben() && !dataGlobal().isShenHeFu()) {
         auto arrow = ui::newCustomButton("#mainui/mainui_arrowup.png", showIcons_);
         arrow->setRotation(180);
         addToNextSlot("showIconsBtn", std::move(arrow));

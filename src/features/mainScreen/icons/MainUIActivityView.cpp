@@ -153,6 +153,7 @@ void MainUIActivityView::updateFloorlayerPosition(bool inInstance, bool folded) 
 
 void MainUIActivityView::updateForClickArrow(bool folded) {
     isHide_ = folded;
+    if (folded && guideAniByKey_) removeGuideAniByKey();
     updateFloorlayerPosition(inInstance_, !folded);
     if (inInstance_) return;
     for (IconFloor* floor : floors_) {

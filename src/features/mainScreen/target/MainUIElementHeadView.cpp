@@ -112,7 +112,7 @@ void MainUIElementHeadView::showIdentity(const SceneElement& element) {
 
 void MainUIElementHeadView::showOwner(const std::string& name) {
     setText("owner", name);
-    setShown({"ownerCaption", "owner"}, !name.empty());
+    setShown({"ownerBg", "ownerCaption", "owner"}, !name.empty());
 }
 
 void MainUIElementHeadView::showActTip(int64_t monsterTypeId) {
