@@ -31,8 +31,11 @@ class TreasureMaps : public Domain {
         on(&TreasureMaps::listBosses);
         domain<Maps>().left.connect(*this,
                                     [this](Player& player, MapCopy& copy) { cameFrom_[player.id] = copy.mapId; });
-        domain<Maps>().entered.connect(*this,
-                                       [this](Player& player, MapCopy& copy) { takeScroll(player, copy.mapId); });
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
+            if (!gameconfig::dabaoFbVO2().contains(copy.mapId)) return;
+            takeScroll(player, copy.mapId);
+            listBosses(player, {});
+        });
         domain<Monsters>().killed.connect(
             *this, [this](Player&, MapCopy& copy, const moxproto::p_map_monster& monster) {
                 const int64_t typeId = monster.typeid_();
@@ -53,8 +56,7 @@ class TreasureMaps : public Domain {
 
     /// Coming back after a logout is free.
     void takeScroll(Player& player, int64_t mapId) {
-        if (!gameconfig::dabaoFbVO2().contains(mapId) || isOneOf(valueOr(cameFrom_, player.id), {int64_t{0}, mapId}))
-            return;
+        if (isOneOf(valueOr(cameFrom_, player.id), {int64_t{0}, mapId})) return;
         if (const config::Item scroll = gameconfig::mapServerVO().at(mapId).enter_cost())
             domain<Bag>().remove(player, scroll.typeid_, scroll.num);
     }
