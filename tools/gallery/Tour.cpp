@@ -5,7 +5,7 @@
 #include "base/Text.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
-#include "features/quests/mission/MissionHooks.h"
+#include "features/quests/guide/PlayerGuideModule.h"
 #include "gallery/Inspection.h"
 #include "gallery/Screen.h"
 #include "runtime/Census.h"
@@ -68,8 +68,8 @@ void Tour::arrive() {
     if (sample_.prepare) sample_.prepare(world_);
     LocalWorld::settle();
     // The idle nudge would appear half-way through a tour, and count as left behind.
-    missionHooks().isGuideShow = false;
-    callHook(missionHooks().removeGuideAni);
+    playerGuide().isGuideShow = false;
+    playerGuide().removeGuideAni();
 }
 
 std::vector<std::string> Tour::run() {

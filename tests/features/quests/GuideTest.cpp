@@ -7,7 +7,6 @@
 #include "features/quests/guide/GuideRegistry.h"
 #include "features/quests/guide/PlayerGuideModule.h"
 #include "features/quests/mission/MissionEvents.h"
-#include "features/quests/mission/MissionHooks.h"
 #include "features/quests/mission/MissionModel.h"
 #include "features/quests/npcTalk/NpcTalkModel.h"
 #include "features/quests/trial/TrialModel.h"
@@ -77,13 +76,13 @@ TEST_F(Guidance, AnIdleYoungRoleIsNudgedAtTheThirdSecond) {
     EXPECT_FALSE(shows("点击继续任务"));
     hold({quest(10000122, STATUS_CANNOT_ACCEPT)});
     advance(3.1);
-    PlayerGuideModule::getInstance().removeGuideAniByIndex(1);
+    playerGuide().removeGuideAniByIndex(1);
     EXPECT_TRUE(shows("点击这里提升等级"));
 
-    missionHooks().isGuideShow = false;
+    playerGuide().isGuideShow = false;
     advance(1);
     EXPECT_FALSE(shows("点击这里提升等级"));
-    missionHooks().isGuideShow = true;
+    playerGuide().isGuideShow = true;
     setRole([](auto& role) { role.set_level(125); });
     advance(4);
     EXPECT_FALSE(shows("点击这里提升等级"));
@@ -132,17 +131,17 @@ TEST_F(Guidance, APointerFollowsItsNodeAndGoesWithIt) {
 
 TEST_F(Guidance, WhatFollowsAQuestDependsOnItsKind) {
     hold({quest(10000233, STATUS_ACCEPT), quest(85100001, STATUS_FINISH)});
-    missionHooks().hookMissionFinish(10000180);
+    playerGuide().hookMissionFinish(10000180);
     settle();
     EXPECT_FALSE(isUnderWay());
 
-    missionHooks().hookMissionCanCommit(missionModel().getListMission(85100001));
+    playerGuide().hookMissionCanCommit(*missionModel().getListMission(85100001));
     EXPECT_TRUE(shows("5秒后自动传送回任务NPC"));
     advance(5.1);
     EXPECT_EQ(sent<m_map_transfer_tos>().size(), 1u);
-    EXPECT_EQ(PlayerGuideModule::getInstance().getNpcIdOnChangeMap(), BOUNTY_NPC_ID);
+    EXPECT_EQ(playerGuide().getNpcIdOnChangeMap(), BOUNTY_NPC_ID);
     GameUtil::openNpcTalk(BOUNTY_NPC_ID);
-    EXPECT_EQ(PlayerGuideModule::getInstance().getNpcIdOnChangeMap(), 0);
+    EXPECT_EQ(playerGuide().getNpcIdOnChangeMap(), 0);
 }
 
 TEST_F(Guidance, TheDominateEmblemFliesOnceAndAsksForThePointer) {
@@ -168,9 +167,9 @@ TEST_F(Guidance, ThePkGuideAndTheExpiryNoticeHandBackToQuesting) {
     deliver<m_clothespress_jipinshow_toc>("expire_list: [1011005]");
     deliver<m_clothespress_jipinshow_toc>("expire_list: [1021003, 1061003, 7]");
     EXPECT_EQ(find("items")->getChildrenCount(), 2);
-    EXPECT_TRUE(missionHooks().STOP_AUTO_DO_MISSION && !find("items", 2));
+    EXPECT_TRUE(playerGuide().STOP_AUTO_DO_MISSION && !find("items", 2));
     tap("caption");
-    EXPECT_TRUE(!missionHooks().STOP_AUTO_DO_MISSION && !find("items") && isUnderWay());
+    EXPECT_TRUE(!playerGuide().STOP_AUTO_DO_MISSION && !find("items") && isUnderWay());
 }
 
 // --- NPCs

@@ -2,9 +2,9 @@
 
 #include "base/Text.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "features/quests/guide/PlayerGuideModule.h"
 #include "features/quests/mission/AutoMission.h"
 #include "features/quests/mission/MissionEvents.h"
-#include "features/quests/mission/MissionHooks.h"
 #include "features/quests/mission/MissionModel.h"
 #include "features/quests/mission/dialogs/MissionDialogs.h"
 #include "features/quests/mission/links/FlyShoe.h"
@@ -303,7 +303,7 @@ TEST_F(Missions, TheFlyShoeFollowsTheTappedLine) {
     tap("trackerTitle");
     tap("foldTracker");
     advance(0.4);
-    EXPECT_FALSE(FlyShoe::getInstance().hasFlyShape() || find("trackerTitle") || missionHooks().isGuideShow);
+    EXPECT_FALSE(FlyShoe::getInstance().hasFlyShape() || find("trackerTitle") || playerGuide().isGuideShow);
     tap("unfoldTracker");
     advance(0.4);
     tap("flyShoe");

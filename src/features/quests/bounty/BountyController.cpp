@@ -1,15 +1,11 @@
 #include "features/quests/bounty/BountyController.h"
 
 #include "features/quests/bounty/MissionTaskLoopView.h"
-#include "features/quests/mission/AutoMission.h"
-#include "features/quests/mission/MissionController.h"
 #include "features/quests/mission/MissionEvents.h"
 
 FEATURE_ENTRY(BountyController)
 
 namespace {
-
-constexpr double RESUME_DELAY = 2;
 
 bool namesBounty(const OpenCloseRequest& request) {
     return optionsOf<EventType::OPEN_CLOSE_MISSION_TASK_LOOP_VIEW>(request) != nullptr;
@@ -20,9 +16,4 @@ bool namesBounty(const OpenCloseRequest& request) {
 void BountyController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_MISSION_TASK_LOOP_VIEW,
                    {.atlases = {"allPlist/jingYanRenWu.plist"}, .gate = namesBounty});
-}
-
-void BountyController::handIn(int64_t missionId, int option) {
-    MissionController::sendMissionDo(missionId, option);
-    after(RESUME_DELAY, [] { autoFindTarget(); });
 }

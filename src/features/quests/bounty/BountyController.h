@@ -10,9 +10,6 @@ class BountyController : public Controller<BountyController> {
 public:
     void init();
 
-    /// Automatic questing goes on a little later.
-    void handIn(int64_t missionId, int option);
-
 private:
     PanelOpener<MissionTaskLoopView> panel_;
 };

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include "base/Text.h"
 
-#include "features/quests/bounty/BountyController.h"
 #include "features/quests/mission/MissionController.h"
 #include "features/quests/mission/MissionEvents.h"
 #include "features/quests/mission/MissionModel.h"
@@ -106,13 +105,13 @@ void MissionTaskLoopView::pointAtOffer() {
 
 void MissionTaskLoopView::placeHandInButtons(BaseLayer& bar) {
     bar.place("free", ui::newBlueButton("免费领取", [this] {
-                  BountyController::getInstance().handIn(mission_->id, MISSION_OPTION_NORMAL);
+                  MissionController::getInstance().handInBounty(mission_->id);
                   close();
               }));
     const bool fivefold = MultipleReward::isCelebration();
     const auto claim = [id = mission_->id, fivefold] {
         if (!MultipleReward::checkPrivilege("fbGoToVip")) return;
-        BountyController::getInstance().handIn(
+        MissionController::getInstance().handInBounty(
             id, fivefold ? MISSION_OPTION_MULTI_REWARD_FESTIVAL : MISSION_OPTION_MULTI_REWARD);
     };
     auto& button = bar.place("multiple", ui::newGreen1Button(MultipleReward::caption(), claim));

@@ -3,8 +3,8 @@
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIFrame.h"
 #include "features/mainScreen/icons/IconEvents.h"
+#include "features/quests/guide/PlayerGuideModule.h"
 #include "features/quests/mission/AutoMission.h"
-#include "features/quests/mission/MissionHooks.h"
 #include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Atlases.h"
 #include "ui/notices/GuideTip.h"
@@ -24,7 +24,7 @@ Vec2 dominateIconPosition() {
 void PKModeGuidePanel::build() {
     setTitleTxt("攻击模式");
     place("ok", ui::newRed1Button("我知道了", [this] {
-              missionHooks().STOP_AUTO_DO_MISSION = false;
+              playerGuide().STOP_AUTO_DO_MISSION = false;
               autoFindTarget();
               close();
           }));

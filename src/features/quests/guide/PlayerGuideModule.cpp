@@ -8,10 +8,8 @@
 #include "features/quests/guide/GuideViews.h"
 #include "features/quests/mission/AutoMission.h"
 #include "features/quests/mission/MissionEvents.h"
-#include "features/quests/mission/MissionHooks.h"
 #include "features/quests/mission/MissionModel.h"
 #include "game/battle/BattleEvents.h"
-#include "game/battle/BattleModule.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/LockedTarget.h"
@@ -56,10 +54,6 @@ bool isStanding() {
     return me && me->isStand();
 }
 
-void stopAutoFight() {
-    if (BattleModule::isAutoFight()) dispatchEvent<EventType::TO_AUTO_FIGHT>({false});
-}
-
 bool isMissionInZhuShenZhan() {
     const MissionPtr mission = missionModel().getCurrMainMission();
     const QuestGuideEntry* entry = mission ? GuideConfig::entryOf(mission->id) : nullptr;
@@ -72,7 +66,7 @@ bool isGuidedToAutoFight() {
 }
 
 bool mayNudge() {
-    return !dataGlobal().isShenHeFu() && MainUIModel::getInstance().isMissonViewVisible() && missionHooks().isGuideShow;
+    return !dataGlobal().isShenHeFu() && MainUIModel::getInstance().isMissonViewVisible() && playerGuide().isGuideShow;
 }
 
 void acceptTask(const MissionVO& mission) {
@@ -81,19 +75,9 @@ void acceptTask(const MissionVO& mission) {
     if (const auto row = gameconfig::mission().find(mission.id); row && row->isAutoDo()) autoFindTarget();
 }
 
-void commitTask(int64_t missionId) {
-    if (!gameconfig::mission().find(missionId)) return;
-    if (const auto callback = callbackOf(missionId, &QuestGuideEntry::commit_callback)) {
-        if (MyPlayer* me = ElementsManager::justGetMyPlayer()) me->resumeNormal();
-        callback();
-    } else {
-        autoFindTarget();
-    }
-}
-
 void returnFromBounty(const MissionVO& mission) {
     if (PanelManager::isViewExist("MissionTaskLoopView")) return dispatchEvent<EventType::SUCCESS_SWEP_UPDATA_VIEW>();
-    stopAutoFight();
+    switchAutoFight(false);
     const auto teleport = [npcId = mission.completeNpcId, opensTalk = mission.id != FIRST_BOUNTY_MISSION_ID] {
         if (opensTalk) {
             GameUtil::carryToNpcAndOpen(npcId, {}, SceneModule::TRANSFER_QUEST, true);
@@ -118,7 +102,6 @@ void PlayerGuideModule::init() {
     });
     listen<EventType::CHANGE_MAINUI_STATE>(
         [this](const MainUIStateChange& change) { mainUIHidden_ = change.state == MAINUI_STATE_HIDDEN; });
-    fillQuestHooks();
     fillScreenHooks();
 
     pkModeGuide_.opensOn(EventType::OPEN_CLOSE_PKMODE_GUIDE_PANEL, "allPlist/pkModeGuide.plist");
@@ -131,16 +114,6 @@ void PlayerGuideModule::openCloseDominateTipsView(const OpenCloseRequest& reques
     Node& layer = LayerManager::topLayer();
     dominateTip_ =
         ui::addChild(layer, Node::make<DominateViewGuideTip>(), {layer.getWidth() / 2, 249}, anchor::BOTTOM, 11);
-}
-
-void PlayerGuideModule::fillQuestHooks() {
-    MissionHooks& hooks = missionHooks();
-    hooks.hookMissionAccept =
-        guard([this](const MissionPtr& mission) { after(ACCEPT_DELAY, [mission] { acceptTask(*mission); }); });
-    hooks.hookMissionCanCommit = guard([this](const MissionPtr& mission) { toFinishTask(*mission); });
-    hooks.hookMissionFinish = commitTask;
-    hooks.getMissionLinkCallback = [](int64_t id) { return callbackOf(id, &QuestGuideEntry::link_callback); };
-    hooks.removeGuideAni = guard([this] { removeGuideAni(); });
 }
 
 void PlayerGuideModule::fillScreenHooks() {
@@ -158,7 +131,7 @@ void PlayerGuideModule::fillScreenHooks() {
         GuideRegistry::getInstance().setGuideObject(view, node, tag);
     };
     mainUIHooks().isMissionInZhuShenZhan = isMissionInZhuShenZhan;
-    iconHooks().setIsGuideShow = [](bool shown) { missionHooks().isGuideShow = shown; };
+    iconHooks().setIsGuideShow = [](bool shown) { playerGuide().isGuideShow = shown; };
     iconHooks().removeGuideAniByIndex = guard([this](int index) { removeGuideAniByIndex(index); });
 }
 
@@ -167,7 +140,25 @@ bool PlayerGuideModule::isInGuideMission() {
     return mission && mission->status() == STATUS_INDO && GuideConfig::entryOf(mission->id);
 }
 
-void PlayerGuideModule::toFinishTask(const MissionVO& mission) {
+std::function<void()> PlayerGuideModule::getMissionLinkCallback(int64_t missionId) {
+    return callbackOf(missionId, &QuestGuideEntry::link_callback);
+}
+
+void PlayerGuideModule::hookMissionAccept(const MissionPtr& mission) {
+    after(ACCEPT_DELAY, [mission] { acceptTask(*mission); });
+}
+
+void PlayerGuideModule::hookMissionFinish(int64_t missionId) {
+    if (!gameconfig::mission().find(missionId)) return;
+    if (const auto callback = callbackOf(missionId, &QuestGuideEntry::commit_callback)) {
+        if (MyPlayer* me = ElementsManager::justGetMyPlayer()) me->resumeNormal();
+        callback();
+    } else {
+        autoFindTarget();
+    }
+}
+
+void PlayerGuideModule::hookMissionCanCommit(const MissionVO& mission) {
     ElementsManager::clearLockedTarget();
     if (mission.model == MODEL_60) closePanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
 
@@ -180,7 +171,7 @@ void PlayerGuideModule::toFinishTask(const MissionVO& mission) {
     } else if (mission.model == MODEL_42) {
         leaveOnceLooted(mission.taskTarget);
     } else if (!GameUtil::isCopyFBMap()) {
-        stopAutoFight();
+        switchAutoFight(false);
         questUntilUnderWay();
     }
     handInNpcId_ = mission.completeNpcId;
@@ -207,7 +198,7 @@ void PlayerGuideModule::questUntilUnderWay() {
         if (!me) return;
         if (GameUtil::isCopyFBMap() || me->isWalkOrRun()) {
             isAutoWay_.stop();
-        } else if (me->isStand() && !missionHooks().STOP_AUTO_DO_MISSION) {
+        } else if (me->isStand() && !STOP_AUTO_DO_MISSION) {
             autoFindTarget();
         }
     });

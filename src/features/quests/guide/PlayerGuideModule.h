@@ -7,10 +7,17 @@
 class PKModeGuidePanel;
 
 /// Keeps a questing role moving: it goes on after a quest is accepted, completed or handed in, and nudges a young role
-/// that stands idle. Quests reach it through `MissionHooks`; the tips on panels are `GuideRegistry`'s.
+/// that stands idle. The tips on panels are `GuideRegistry`'s.
 class PlayerGuideModule : public Controller<PlayerGuideModule> {
 public:
     void init();
+
+    // --- The moments of a quest
+    void hookMissionAccept(const MissionPtr& mission);
+    void hookMissionCanCommit(const MissionVO& mission);
+    static void hookMissionFinish(int64_t missionId);
+    /// What to run in place of the link of a quest in progress; empty for none.
+    static std::function<void()> getMissionLinkCallback(int64_t missionId);
 
     /// The guided quest is in progress and has a guide entry.
     static bool isInGuideMission();
@@ -24,12 +31,15 @@ public:
     /// The same, but only while it shows the text with this number.
     void removeGuideAniByIndex(int index);
 
+    /// False while the tracker is folded, or another pointer is shown: there is no idle nudge then.
+    bool isGuideShow = true;
+    /// True while a panel waits for the player's answer.
+    bool STOP_AUTO_DO_MISSION = false;
+
 private:
-    void fillQuestHooks();
     void fillScreenHooks();
     void openCloseDominateTipsView(const OpenCloseRequest& request);
 
-    void toFinishTask(const MissionVO& mission);
     void leaveOnceLooted(int64_t mapId);
     void questUntilUnderWay();
     void mapEnterHandler();
@@ -48,3 +58,7 @@ private:
     bool mainUIHidden_ = false;
     int64_t handInNpcId_ = 0;
 };
+
+inline PlayerGuideModule& playerGuide() {
+    return PlayerGuideModule::getInstance();
+}

@@ -1,7 +1,7 @@
 #include "features/quests/mission/AutoMission.h"
 
+#include "features/quests/guide/PlayerGuideModule.h"
 #include "features/quests/mission/MissionEvents.h"
-#include "features/quests/mission/MissionHooks.h"
 #include "features/quests/mission/MissionModel.h"
 #include "features/quests/mission/links/QuestTargets.h"
 #include "game/battle/BattleModule.h"
@@ -115,7 +115,7 @@ bool AutoMission::isCurrMapNeedGuide(int64_t mapId) {
 void AutoMission::handInIfDue(const MissionPtr& mission) {
     if (!mission || mission->status() != STATUS_FINISH || !gameconfig::mission().at(mission->id).isAutoSubmit()) return;
     if (isMainLine(mission->type) || mission->type == MISSION_TYPE_STAR) {
-        callHook(missionHooks().hookMissionCanCommit, mission);
+        playerGuide().hookMissionCanCommit(*mission);
     } else if (mission->type != MISSION_TYPE_BRANCH && MissionModel::getIsCollectMission(*mission)) {
         goAndHandIn(*mission);
     }
@@ -128,4 +128,8 @@ void AutoMission::setOutAfterAccepting(int64_t missionId) {
     } else if (row.isAutoFindNpc() && row.completeNpcId() > 0) {
         GameUtil::findNpcAndOpen(row.completeNpcId());
     }
+}
+
+void switchAutoFight(bool on) {
+    if (BattleModule::isAutoFight() != on) BattleModule::setAutoFight(on);
 }

@@ -28,3 +28,6 @@ public:
 inline bool autoFindTarget(bool force = false) {
     return AutoMission::getInstance().autoFindTarget(force);
 }
+
+/// Does nothing when it is so already.
+void switchAutoFight(bool on);

@@ -4,9 +4,9 @@
 #include "config/WorldConstants.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "features/quests/guide/PlayerGuideModule.h"
 #include "features/quests/mission/AutoMission.h"
 #include "features/quests/mission/MissionEvents.h"
-#include "features/quests/mission/MissionHooks.h"
 #include "features/quests/mission/MissionModel.h"
 #include "features/quests/mission/dialogs/MissionDialogs.h"
 #include "features/quests/mission/links/FlyShoe.h"
@@ -38,13 +38,10 @@ constexpr int64_t OPEN_LEVEL_ROW_NEW_PLAYER = 9;
 /// From this level on the next bounty is offered as soon as one is handed in.
 constexpr int BOUNTY_LOOP_LEVEL = 80;
 constexpr int64_t KILLS_WITH_HINT = 5;
+constexpr double RESUME_SECONDS = 2;
 
 bool isNewPlayerLevel() {
     return myRole().level() < gameconfig::systemOpenLevel().at(OPEN_LEVEL_ROW_NEW_PLAYER).openLevel();
-}
-
-void switchAutoFight(bool on) {
-    if (BattleModule::isAutoFight() != on) BattleModule::setAutoFight(on);
 }
 
 /// A newcomer fights by itself for as long as a kill goal is open; others are told how to.
@@ -61,7 +58,7 @@ void helpWithKills(const moxproto::p_mission_listener& goal) {
 void onAccepted(const moxproto::m_mission_do_toc& reply) {
     const MissionPtr mission = missionModel().setStatus(reply.id(), reply.current_status(), reply.pre_status());
     if (!mission) return;
-    callHook(missionHooks().hookMissionAccept, mission);
+    playerGuide().hookMissionAccept(mission);
     AutoMission::setOutAfterAccepting(mission->id);
     if (mission->id == MAP_GUIDE_MISSION_ID) MainUIModel::getInstance().guideOpenMapPanel.emit();
 }
@@ -80,7 +77,7 @@ void onHandedIn(gameconfig::missionRow row) {
     } else if (row.type() == MISSION_TYPE_STAR) {
         offerNextBounty();
     } else {
-        callHook(missionHooks().hookMissionFinish, row.id());
+        PlayerGuideModule::hookMissionFinish(row.id());
     }
 }
 
@@ -167,6 +164,11 @@ void MissionController::sendMissionDo(int64_t missionId, int option) {
     request.set_option(option);
     send(request);
     dataGlobal()._doingMissionID = missionId;
+}
+
+void MissionController::handInBounty(int64_t missionId, int option) {
+    sendMissionDo(missionId, option);
+    after(RESUME_SECONDS, [] { autoFindTarget(); });
 }
 
 void MissionController::m_mission_star_tos(int64_t missionId) {

@@ -24,6 +24,8 @@ public:
     static void requestMissionList();
     /// Accepts the quest or hands it in. The caller answers for its status; a refusal is silent.
     static void sendMissionDo(int64_t missionId, int option = MissionConstant::MISSION_OPTION_NORMAL);
+    /// Hands a bounty in. No guidance follows one, so automatic questing is taken up again a little later.
+    void handInBounty(int64_t missionId, int option = MissionConstant::MISSION_OPTION_NORMAL);
     static void m_mission_star_tos(int64_t missionId);
 
     /// Called once after the next change of quests, with the bounty NPC.

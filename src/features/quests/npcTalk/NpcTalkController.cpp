@@ -89,7 +89,7 @@ void NpcTalkController::openCloseNpcTalkView(const OpenCloseRequest& request) {
     if (request.closes()) return closeTalk();
 
     const int64_t npcId = request.npcid.value_or(0);
-    auto& guide = PlayerGuideModule::getInstance();
+    auto& guide = playerGuide();
     if (guide.getNpcIdOnChangeMap() == npcId) guide.resetNpcIdOnChangeMap();
 
     if (offerQuest(npcId) || NpcTalkModel::isSpecailNpc(npcId) || runFunction(npcId, request)) return;

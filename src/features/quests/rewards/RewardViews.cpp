@@ -2,10 +2,10 @@
 
 #include "base/Text.h"
 #include "features/instances/runtime/BossController.h"
+#include "features/quests/guide/PlayerGuideModule.h"
 #include "features/quests/mission/AutoMission.h"
 #include "features/quests/mission/MissionController.h"
 #include "features/quests/mission/MissionEvents.h"
-#include "features/quests/mission/MissionHooks.h"
 #include "features/quests/mission/MissionModel.h"
 #include "game/animation/Effects.h"
 #include "game/role/RoleModel.h"
@@ -37,8 +37,7 @@ void CreateGiftView::build() {
     ui::dimScreenBehind(*this, 200);
     placeRewards();
     place("claim", ui::newCustomButton("#logingift/btn.png", [this] { handle_mission(); }));
-    get("pointer").runAction(
-        act::repeatForever(act::sequence(act::moveBy(0.2f, {10, 0}), act::moveBy(0.2f, {-10, 0}))));
+    beckon(get("pointer"));
 }
 
 void CreateGiftView::placeRewards() {
@@ -105,11 +104,11 @@ void JipinExpireView::build() {
 }
 
 void JipinExpireView::onEnter() {
-    missionHooks().STOP_AUTO_DO_MISSION = true;
+    playerGuide().STOP_AUTO_DO_MISSION = true;
 }
 
 void JipinExpireView::onExit() {
-    if (MissionHooks* hooks = MissionHooks::existing()) hooks->STOP_AUTO_DO_MISSION = false;
+    if (auto* guide = PlayerGuideModule::existing()) guide->STOP_AUTO_DO_MISSION = false;
 }
 
 void JipinExpireView::onTouchEnded(const Touch&) {

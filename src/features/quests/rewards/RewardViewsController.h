@@ -12,8 +12,6 @@ class RewardViewsController : public Controller<RewardViewsController> {
 public:
     void init();
 
-    static bool isActivityRewardOpen() { return getInstance().activityReward_.isOpen(); }
-
 private:
     PanelOpener<CreateGiftView> createGift_;
     PanelOpener<ActivityRewardView> activityReward_;

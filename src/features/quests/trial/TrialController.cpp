@@ -1,10 +1,10 @@
 #include "features/quests/trial/TrialController.h"
 
 #include "base/Text.h"
+#include "features/quests/mission/AutoMission.h"
 #include "features/quests/mission/MissionEvents.h"
 #include "features/quests/trial/MissionTrialView.h"
 #include "features/quests/trial/TrialModel.h"
-#include "game/battle/BattleModule.h"
 #include "game/scene/Grid.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
@@ -61,7 +61,7 @@ void TrialController::m_round_mission_update_toc(const moxproto::m_round_mission
     trialModel().setTrialMissionProgress(message.progress(), message.task_state());
     refreshTracker();
     if (message.task_state() != STATUS_FINISH) return;
-    if (BattleModule::isAutoFight()) BattleModule::setAutoFight(false);
+    switchAutoFight(false);
     offerReturn();
 }
 

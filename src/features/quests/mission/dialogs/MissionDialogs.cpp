@@ -4,9 +4,9 @@
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/quests/guide/GuideRegistry.h"
+#include "features/quests/guide/PlayerGuideModule.h"
 #include "features/quests/mission/AutoMission.h"
 #include "features/quests/mission/MissionController.h"
-#include "features/quests/mission/MissionHooks.h"
 #include "features/quests/mission/MissionModel.h"
 #include "features/quests/mission/links/QuestTargets.h"
 #include "game/scene/ElementsManager.h"
@@ -27,7 +27,7 @@ using namespace MissionConstant;
 namespace {
 
 constexpr uint8_t VEIL_OPACITY = 50;
-constexpr double AUTO_CONTINUE_SECONDS = 5, QUEST_ON_SECONDS = 2;
+constexpr double AUTO_CONTINUE_SECONDS = 5;
 constexpr int64_t AUTO_ENTER_SECONDS = 3;
 constexpr int STAR_LEVEL = 10;
 
@@ -36,7 +36,7 @@ constexpr float SLOT_SCALE = 0.75f, SLOT_GAP = 8;
 constexpr char EXP_ICON[] = "#common/rewardExp.png";
 
 void setWaitingForPlayer(bool waiting) {
-    missionHooks().STOP_AUTO_DO_MISSION = waiting;
+    playerGuide().STOP_AUTO_DO_MISSION = waiting;
     if (Node* veil = dataGlobal().blackLayer.get()) veil->setVisible(!waiting);
     dispatchEvent<EventType::CHANGE_MAINUI_STATE>({waiting ? MAINUI_STATE_HIDDEN : MAINUI_STATE_NORMAL});
 }
@@ -72,7 +72,7 @@ std::string targetLine(const MissionVO& mission) {
 }
 
 void pointAt(UIButton& button) {
-    ui::addChild(button, ui::newGuideTip({.dir = 2, .say = button.getString()}),
+    ui::addChild(button, ui::newGuideTip({.say = button.getString()}),
                  {button.getWidth() - 10, button.getHeight() / 2});
 }
 
@@ -86,6 +86,10 @@ void MissionPrompt::onExit() {
     setWaitingForPlayer(false);
 }
 
+void MissionPrompt::beckon(Node& pointer) {
+    pointer.runAction(act::repeatForever(act::sequence(act::moveBy(0.2f, {10, 0}), act::moveBy(0.2f, {-10, 0}))));
+}
+
 // --- MissionView
 
 MissionView::MissionView(const OpenCloseRequest& request)
@@ -97,8 +101,7 @@ void MissionView::build() {
     auto& box = place("box", ui::newView("MissionView.dialog"));
     showSpeech(box);
     showRewards(box);
-    box.get("pointer").runAction(
-        act::repeatForever(act::sequence(act::moveBy(0.2f, {10, 0}), act::moveBy(0.2f, {-10, 0}))));
+    beckon(box.get("pointer"));
     playVoice();
     autoContinuingMission();
 }
@@ -184,8 +187,7 @@ void MissionAcceptView::accepMission() {
 }
 
 void MissionAcceptView::claim() {
-    MissionController::sendMissionDo(missionVO_->id);
-    MissionController::getInstance().after(QUEST_ON_SECONDS, [] { autoFindTarget(); });
+    MissionController::getInstance().handInBounty(missionVO_->id);
     close();
 }
 

@@ -9,6 +9,8 @@ protected:
     MissionPrompt() : BaseLayer({.touches = Touches::Everywhere}) {}
     void onEnter() override;
     void onExit() override;
+    /// Moves a pointer to and fro for ever.
+    static void beckon(Node& pointer);
 };
 
 /// What an NPC says about a quest, and its rewards. Going on accepts the quest or hands it in.

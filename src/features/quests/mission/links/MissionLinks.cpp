@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "config/derived/Placements.h"
 #include "features/mainScreen/MainUIModel.h"
-#include "features/quests/mission/MissionHooks.h"
+#include "features/quests/guide/PlayerGuideModule.h"
 #include "features/quests/mission/links/FlyShoe.h"
 #include "features/quests/mission/links/FollowTitles.h"
 #include "features/quests/mission/links/MissionTips.h"
@@ -23,7 +23,7 @@ namespace {
 std::function<void()> detourOf(const TrackerEntry& entry) {
     if (isOpenDayLimit(entry)) return [entry] { ui::showTip(getOpenDayLimitTips(entry)); };
     if (entry.currentStatus == STATUS_INDO) {
-        if (auto callback = callHook(missionHooks().getMissionLinkCallback, entry.id)) return callback;
+        if (auto callback = PlayerGuideModule::getMissionLinkCallback(entry.id)) return callback;
     }
     if (!entry.follow_link_param) {
         return [entry] {

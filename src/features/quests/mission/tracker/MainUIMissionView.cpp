@@ -2,8 +2,8 @@
 
 #include "engine/Action.h"
 #include "features/mainScreen/icons/IconEvents.h"
+#include "features/quests/guide/PlayerGuideModule.h"
 #include "features/quests/mission/AutoMission.h"
-#include "features/quests/mission/MissionHooks.h"
 #include "features/quests/mission/links/FlyShoe.h"
 #include "features/quests/mission/links/MissionLinks.h"
 #include "features/quests/mission/tracker/TrackerParts.h"
@@ -84,7 +84,7 @@ void MainUIMissionView::selectTab(int tab) {
 }
 
 void MainUIMissionView::moveAction(bool show) {
-    unfolded_ = missionHooks().isGuideShow = show;
+    unfolded_ = playerGuide().isGuideShow = show;
     showMissionFlyShape(show);
     body_->get<UIButton>("foldTracker").enable(show);
     setShown({"unfoldTracker"}, false);
@@ -160,7 +160,7 @@ void MainUIMissionView::actOnLine(int index, Cause cause) {
     if (!takesTaps_) return;
     // A copy: following the link may refresh the list.
     const TrackerEntry entry = missions_->items().at(index - 1);
-    callHook(missionHooks().removeGuideAni);
+    playerGuide().removeGuideAni();
     FlyShoe::getInstance().removeTransGoTo();
     AutoMission::getInstance().autoDoMissionId = entry.id != 0 ? std::optional(entry.id) : std::nullopt;
     if (MissionTips::hasOtherFinishWay(entry)) {
