@@ -1,5 +1,5 @@
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Instances.h"
-#include "devserver/domains/Maps.h"
 #include "features/instances/InstanceHooks.h"
 #include "features/instances/runeTower/InfiniteTowerEvents.h"
 #include "features/instances/solo/SoloEvents.h"
@@ -13,6 +13,7 @@ namespace gallery {
 namespace {
 
 constexpr int64_t MERIDIAN_DUNGEON = 640004, FIRST_TEMPLE = 520001, STAR_SOUL = 640017, TOWER = 660001;
+constexpr int64_t TEMPLE_TOKEN = 22700100;
 /// Any instance serves as the treasure hunter's.
 constexpr int64_t HUNTER_MAP = 520002;
 /// Its bubble reaches beyond the panel.
@@ -28,6 +29,11 @@ auto enter(int64_t mapId) {
 template <class Reply>
 auto push(std::string fields) {
     return [fields](LocalWorld& world) { world.push<Reply>(fields); };
+}
+
+void enterTemple(LocalWorld& world) {
+    world.domain<devserver::Bag>().add(world.player(), TEMPLE_TOKEN);
+    enter(FIRST_TEMPLE)(world);
 }
 
 void enterHunterMap(LocalWorld& world) {
@@ -55,7 +61,7 @@ const Samples samples{
     {.name = "RewardConfirmView",
      .request = {.options = RewardConfirmOptions{MERIDIAN_DUNGEON, true}},
      .tolerated = {POINTER}},
-    {.name = "ShenDianFBInforView", .prepare = enter(FIRST_TEMPLE)},
+    {.name = "ShenDianFBInforView", .prepare = enterTemple},
     {.name = "TreasureHunterFBMsgView", .prepare = enterHunterMap},
     {.name = "XingHunFBMsgView",
      .role = {.prepare =
