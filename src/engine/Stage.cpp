@@ -156,7 +156,9 @@ void Stage::setPixelSize(int width, int height) {
 
 void Stage::touchDown(Vec2 point) {
     guarded("touch", [&] { touchBegan.emit(point); });
+    answeringTap_ = true;
     touches_->down(*root_, point);
+    answeringTap_ = false;
 }
 
 void Stage::touchMove(Vec2 point) {

@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "runtime/Prompts.h"
+#include "runtime/events/PlayerIntent.h"
 #include "ui/basics/Atlases.h"
 #include "ui/layout/LayoutEditor.h"
 #include "ui/notices/BroadcastMessage.h"
@@ -36,7 +37,7 @@ void fillPrompts() {
         NotifyOnScreen::add(text, {.parent = &LayerManager::fullLayer()});
     };
     prompts.panelMissing = [] {
-        if (Stage::getInstance().isAnsweringTap()) showNotOpenTip();
+        if (PlayerIntent::isActing()) showNotOpenTip();
     };
     prompts.showAlert = showPromptAlert;
     prompts.showSpinner = [](float dimming) { return &WaitingView::show(dimming); };

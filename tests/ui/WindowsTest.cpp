@@ -100,8 +100,13 @@ TEST_F(Windows, MissingAtlasOpensNothingAndKeepsNoOther) {
 TEST_F(Windows, OnlyATapIsToldThatAPanelIsMissing) {
     openPanel(EVENT);
     EXPECT_EQ(toasts(), Texts{});
-    tap(show(ui::newGreen1Button("去", [] { openPanel(EVENT); })));
-    EXPECT_EQ(toasts(), Texts{"该功能暂未开放"});
+    const std::function<void()> ways[] = {[] { openPanel(EVENT); }, [] { dispatchEvent<EVENT>({}); },
+                                          [] { openPanelByName("OPEN_CLOSE_NO_SUCH_VIEW"); }};
+    for (const auto& open : ways) {
+        tap(show(ui::newGreen1Button("去", open)));
+        EXPECT_EQ(toasts(), Texts{"该功能暂未开放"});
+        advance(2);
+    }
 }
 
 TEST_F(Windows, HelpButtonShowsItsRow) {

@@ -51,7 +51,10 @@ void m_map_quit_toc(const moxproto::m_map_quit_toc& gone) {
         case TYPE_COLLECT: return removeCollect(id);
         case TYPE_FLAG: return removeFlags(id);
         case TYPE_OTHERS: return removeOthers(id);
-        case TYPE_MONSTER: return removeMonster(id);
+        case TYPE_MONSTER:
+        case TYPE_GOD_OF_WAR:
+        case TYPE_CHILDREN:
+        case TYPE_HELP_NPC: return removeMonster(id);
         default: return;
     }
 }

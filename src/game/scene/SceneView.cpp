@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "config/MapGrid.h"
+#include "config/WalkCells.h"
 #include "config/derived/Maps.h"
 #include "config/derived/Placements.h"
 #include "engine/Shapes.h"
@@ -131,11 +132,7 @@ bool SceneView::loadMap(int64_t mapId) {
 }
 
 void SceneView::setTerrain(const MapGrid& grid) {
-    // A picture may reach beyond the last cell that can be walked to.
-    DudadodMcm cells(std::min(grid.columns(), DudadodMcm::MAX_SIDE), std::min(grid.rows(), DudadodMcm::MAX_SIDE));
-    for (int y = 0; y < cells.height(); ++y) {
-        for (int x = 0; x < cells.width(); ++x) cells.setOpen({x, y}, grid.isWalkable({x, y}));
-    }
+    DudadodMcm cells = walkCellsOf(grid);
     terrain_->setMap(cells);
     MCAstar::getInstance().setMap(std::move(cells));
     grid_ = &grid;
@@ -173,7 +170,7 @@ SceneElement& SceneView::addElement(std::unique_ptr<SceneElement> element) {
 }
 
 void SceneView::removeElement(SceneElement& element) {
-    if (element.headCharacterNode) element.headCharacterNode->removeFromParent();
+    if (element.headCharacterNode) element.headCharacterNode->remove();
     element.removeFromParent();
 }
 

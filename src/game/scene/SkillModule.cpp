@@ -11,6 +11,7 @@
 #include "game/scene/SceneView.h"
 #include "game/scene/Travel.h"
 #include "runtime/Hook.h"
+#include "runtime/events/PlayerIntent.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/mapClientVO.h"
 #include "tables/monsterVO.h"
@@ -73,6 +74,7 @@ void awaitMap(int64_t mapId, Journey journey) {
 
 void setOut(Journey journey) {
     forceWay();
+    journey.onArrive = PlayerIntent::carry(std::move(journey.onArrive));
     if (journey.mapId == currentMap()) return walk(journey.cell, {journey.onArrive, stoppingDistance(journey)});
 
     if (const Portal* portal = firstPortalTowards(journey.mapId)) {

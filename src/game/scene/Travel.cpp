@@ -10,6 +10,7 @@
 #include "game/scene/SceneModule.h"
 #include "game/scene/SkillModule.h"
 #include "runtime/Hook.h"
+#include "runtime/events/PlayerIntent.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/TimerManager.h"
@@ -79,7 +80,7 @@ void ensureAutoFight() {
 
 void carryTo(int64_t mapId, Cell cell, std::function<void()> onArrive, int kind, int64_t extra) {
     SceneModule::startTransfer(mapId, cell.x, cell.y, kind, extra);
-    dataGlobal().change_map_callback = std::move(onArrive);
+    dataGlobal().change_map_callback = PlayerIntent::carry(std::move(onArrive));
     // The timer of an earlier teleport must not take this one's action away.
     ArrivalSlot& slot = ArrivalSlot::getInstance();
     slot.expiry.stop();

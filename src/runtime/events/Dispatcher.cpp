@@ -71,6 +71,11 @@ void callTimed(EventType event, const ListenerEntry& entry, const void* args) {
     }
 }
 
+bool asksForMissingPanel(EventType event, const void* args) {
+    if (kindOf(event) != EventKind::Panel || hasListener(event)) return false;
+    return std::get<0>(*static_cast<const std::tuple<const OpenCloseRequest&>*>(args)).opens();
+}
+
 void requirePanelEvent(EventType event) {
     if (kindOf(event) != EventKind::Panel) {
         throw std::invalid_argument(std::string(EventName(event)) + " is not a panel event");
@@ -97,6 +102,7 @@ void remove(EventType event, FunctionId id) {
 }
 
 void raise(EventType event, const void* args) {
+    if (asksForMissingPanel(event, args)) callHook(Prompts::getInstance().panelMissing);
     Channel& channel = Bus::getInstance()[event];
     const auto invoke = selfDev().justformox ? callTimed : call;
     bool sawEnded = false;
@@ -149,7 +155,6 @@ void stopListening(const Owner* owner, EventType event) {
 
 void openPanel(EventType event, const OpenCloseRequest& request) {
     requirePanelEvent(event);
-    if (request.opens() && !Dispatcher::hasListener(event)) callHook(Prompts::getInstance().panelMissing);
     const std::tuple<const OpenCloseRequest&> packed(request);
     Dispatcher::detail::raise(event, &packed);
 }
@@ -160,7 +165,11 @@ void closePanel(EventType event) {
 
 bool openPanelByName(std::string_view name, const OpenCloseRequest& request) {
     const auto event = findEvent(name);
-    if (!event || kindOf(*event) != EventKind::Panel || !Dispatcher::hasListener(*event)) return false;
-    openPanel(*event, request);
-    return true;
+    const bool exists = event && kindOf(*event) == EventKind::Panel && Dispatcher::hasListener(*event);
+    if (exists) {
+        openPanel(*event, request);
+    } else if (request.opens()) {
+        callHook(Prompts::getInstance().panelMissing);
+    }
+    return exists;
 }

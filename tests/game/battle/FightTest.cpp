@@ -153,6 +153,27 @@ TEST_F(Fight, AWeakRoleIsKilledAndLosesItsBuffs) {
     EXPECT_FALSE(BattleModule::isAutoFight());
 }
 
+TEST_F(Fight, AMonsterComesRoundWhatStandsInItsWay) {
+    enterMeadow(104);
+    const MapGrid& grid = copy().grid;
+    const auto isOpenAt = [&](Cell west, int steps) { return grid.isWalkable({west.x + steps, west.y}); };
+    // The west side of an obstacle so tall that no neighbouring cell is nearer to the other side.
+    const auto isBehindAWall = [&](Cell cell) {
+        const bool walled =
+            !isOpenAt(cell, 1) && !isOpenAt({cell.x, cell.y - 1}, 1) && !isOpenAt({cell.x, cell.y + 1}, 1);
+        return walled && isOpenAt(cell, 0) && isOpenAt(cell, 4) && !grid.isSafe({cell.x + 4, cell.y});
+    };
+    Cell lair;
+    for (int i = 0; !isBehindAWall(lair); ++i) {
+        lair = {i % grid.columns(), i / grid.columns()};
+        ASSERT_TRUE(grid.contains(lair));
+    }
+    domain<Monsters>().clear(copy());
+    domain<Maps>().place(player(), {lair.x + 4, lair.y});
+    domain<Monsters>().spawn(copy(), RED_WOLF, lair);
+    EXPECT_TRUE(advanceUntil([] { return myRole().fight().hp() < myRole().fight().max_hp(); }, 20));
+}
+
 TEST_F(Fight, BuffsHoldHurtAndEnd) {
     enterMeadow(104);
     domain<Buffs>().add(player(), STUN);

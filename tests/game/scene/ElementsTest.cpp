@@ -1,12 +1,15 @@
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "engine/Stage.h"
+#include "game/animation/Animations.h"
 #include "game/scene/DisplaySwitches.h"
 #include "game/scene/LockedTarget.h"
 #include "game/scene/SceneFixture.h"
 #include "game/scene/elements/DropElement.h"
 #include "game/settings/SettingController.h"
 #include "runtime/screen/LayerManager.h"
+#include "tables/itemVO.h"
+#include "tables/titleVO.h"
 
 using namespace ElementsManager;
 
@@ -28,6 +31,10 @@ protected:
     static std::string monster(int id, Cell cell, const std::string& more = "", int64_t type = MEADOW_BEAST) {
         return fmt::format("monsters {{ monsterid: {} typeid: {} hp: 9 max_hp: 9 pos {{ tx: {} ty: {} }} {} }}", id,
                            type, cell.x, cell.y, more);
+    }
+    static bool showsBanner(const std::string& effect) {
+        const Node* banner = SceneView::getInstance().map().findByName(effect);
+        return banner && banner->isShown();
     }
     static constexpr char STRANGER[] = "roles { role_id: 77 role_name: '路人甲' title_id: 1 pos { tx: 80 ty: 63 } }";
 };
@@ -98,19 +105,61 @@ TEST_F(SceneElements, SwitchesHideTheirKindAlsoWhenItComesLater) {
            monster(4, {87, 63}, fmt::format("monster_type: 10 roleid: {}", dataGlobal().myId)) +
            "drops { id: 5 ismoney: true num: 30 pos { tx: 82 ty: 66 } }");
     EXPECT_EQ(hiddenMonsters(), "1");
-    EXPECT_TRUE(shows("初出茅庐"));
+    EXPECT_TRUE(showsBanner("1"));
 
     for (const char* kind : {"roletitle", "godWar", "skilleffect"})
         getAndHideRoleTiltleAndSkillEffect(kind, true, true);
     frame();
     EXPECT_EQ(hiddenMonsters(), "13");
-    EXPECT_FALSE(shows("初出茅庐"));
+    EXPECT_FALSE(showsBanner("1"));
     EXPECT_FALSE(shows("30元宝"));
     EXPECT_TRUE(shows("路人甲"));
 
     dispatchEvent<EventType::HIDE_SCENE_ALL>();
     frame();
     EXPECT_FALSE(shows("路人甲"));
+}
+
+TEST_F(SceneElements, ATitleFollowsItsWearerAndIsOnlyNamedWhileItsBannerIsMissing) {
+    config::substitute(gameconfig::titleVO, "id,name,url\n1,初出茅庐,1\n2,无名小卒,nowhere\n");
+    appear(STRANGER);
+    const Handle<Node> banner = SceneView::getInstance().map().findByName("1");
+    ASSERT_TRUE(banner);
+    const Vec2 above = banner->getPosition() - alreadyHavePlayer(77)->getPosition();
+    EXPECT_GT(above.y, alreadyHavePlayer(77)->bodyBox().top());
+    deliver<moxproto::m_move_walk_toc>("actor_type: 1 actor_id: 77 pos { tx: 81 ty: 63 }");
+    advance(0.5);
+    EXPECT_LT(banner->getPosition().distanceTo(gridToPixel_22({81, 63}) + above), 1);
+
+    appear("roles { role_id: 77 title_id: 2 }");
+    EXPECT_TRUE(shows("「无名小卒」"));
+    EXPECT_FALSE(banner);
+
+    appear(STRANGER);
+    deliver<moxproto::m_map_quit_toc>("actor_type: 1 actor_id: 77");
+    EXPECT_FALSE(showsBanner("1"));
+}
+
+TEST_F(SceneElements, AMountRunsUpBeforeItIsRiddenAndRunsOffAfterwards) {
+    const auto ride = [this](int64_t mount) {
+        appear(fmt::format("roles {{ role_id: 77 sex: 2 skin {{ mounts: {} }} }}", mount));
+    };
+    const auto sitsOnIt = [] { return alreadyHavePlayer(77)->mc().fashionAnimate()->fileName().starts_with('h'); };
+    const auto runsAlone = [] { return SceneView::getInstance().highLayer().findByName("1240001") != nullptr; };
+    config::substitute(gameconfig::itemVO, "typeid,s5picName\n5,1240001\n");
+    appear(STRANGER);
+    ride(5);
+    EXPECT_TRUE(runsAlone() && !sitsOnIt());
+    advance(1);
+    EXPECT_TRUE(!runsAlone() && sitsOnIt());
+    ride(0);
+    EXPECT_TRUE(runsAlone() && !sitsOnIt());
+
+    // The rider leaves before the next mount has come.
+    ride(5);
+    deliver<moxproto::m_map_quit_toc>("actor_type: 1 actor_id: 77");
+    advance(1);
+    EXPECT_FALSE(runsAlone());
 }
 
 TEST_F(SceneElements, AMapCanForceALook) {
@@ -129,7 +178,8 @@ TEST_F(SceneElements, ACrowdOfManyLooksTakesFewDrawCalls) {
     for (int i = 0; i < 100; ++i) {
         const Cell cell = somewhere();
         crowd += fmt::format(
-            "roles {{ role_id: {0} role_name: '路人{0}' category: {1} sex: {2} hp: 5 max_hp: 9 pos {{ tx: {3} ty: {4} "
+            "roles {{ role_id: {0} role_name: '路人{0}' title_id: 107{1} category: {1} sex: {2} hp: 5 max_hp: 9 pos {{ "
+            "tx: {3} ty: {4} "
             "}} "
             "skin {{ weapon: 101{1}001 clothes: 102{1}001 }} }}",
             9000 + i, i % 3 + 1, i % 2 + 1, cell.x, cell.y);

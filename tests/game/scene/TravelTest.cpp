@@ -1,5 +1,6 @@
 #include "game/scene/Travel.h"
 
+#include "base/Containers.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Stage.h"
 #include "game/scene/MapRules.h"
@@ -8,8 +9,11 @@
 #include "game/scene/SceneModule.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/elements/NpcElement.h"
+#include "runtime/screen/LayerManager.h"
 #include "tables/mapClientVO.h"
 #include "tables/npcBaseVo.h"
+#include "ui/basics/Nodes.h"
+#include "ui/controls/Buttons.h"
 
 using Travel = SceneFixture;
 
@@ -170,4 +174,38 @@ TEST_F(Travel, FromAnotherMapTheSubstituteNpcIsTalkedTo) {
     GameUtil::findNpcAndOpen(HERDSWOMAN);
     ASSERT_TRUE(advanceUntil([this] { return !heard.empty(); }));
     EXPECT_EQ(heard, Texts{"talk 10000216"});
+}
+
+TEST_F(Travel, AMissingPanelIsOwnedUpToOnlyAfterAJourneyThatATapBegan) {
+    int arrivals = 0;
+    const auto arrive = [&] {
+        ++arrivals;
+        openPanel(EventType::OPEN_CLOSE_MOXTEST_VIEW);
+    };
+    const std::function<void()> journeys[] = {
+        [&] {
+            SkillModule::mapMove(mapId(), me().lastCell.x + 2, me().lastCell.y, ElementsManager::TYPE_NONE, arrive);
+        },
+        [&] { GameUtil::carryToMap(MEADOW, arrive); },
+    };
+    for (const auto& setOut : journeys) {
+        for (const bool byTap : {false, true}) {
+            auto& button = ui::addCentered(LayerManager::topLayer(), ui::newGreen1Button("去", setOut));
+            byTap ? tap(button) : setOut();
+            button.removeFromParent();
+            ASSERT_TRUE(advanceUntil([&] { return std::exchange(arrivals, 0) > 0; }));
+            EXPECT_EQ(contains(toasts(), "该功能暂未开放"), byTap);
+            advance(2);
+        }
+    }
+}
+
+TEST_F(Travel, AQuestionComesBeforeTheFlightToAnNpc) {
+    recordTalks();
+    Helper::findNpc(HERDSWOMAN, true, {.text = "前往？", .callback = [this] { heard.push_back("off"); }});
+    advance(0.5);
+    EXPECT_EQ(mapId(), MAIN_CITY_MAP_ID);
+    tap("confirm");
+    advance(0.5);
+    EXPECT_EQ(heard, (Texts{"off", "talk 10000206"}));
 }

@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "config/MapGrid.h"
+#include "config/WalkCells.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/Buffs.h"
@@ -17,6 +18,7 @@ using moxproto::p_map_monster;
 
 constexpr int SIGHT = 4;
 constexpr int GROUP_RADIUS = 3;
+constexpr size_t LOOK_AHEAD = 3;
 constexpr double CORPSE_SECONDS = 1.5;
 constexpr double WANDER_CHANCE = 0.25;
 
@@ -130,11 +132,11 @@ void Monsters::live(p_map_monster& monster, Mind& mind) {
     mind.foe = foe ? foe->id : 0;
     if (foe) {
         const Cell there = domain<Maps>().cellOf(*foe);
-        if (getGridDistance(here, there) > type.attackRange()) return stepTowards(monster, mind, there);
+        if (getGridDistance(here, there) > type.attackRange()) return travelTo(monster, mind, there);
         domain<Combat>().strike(*mind.copy, monster, *foe);
         mind.wait = std::max(0.5, type.attackInterval() / 1000.0);
     } else if (getGridDistance(here, mind.home) > type.patrolRange()) {
-        stepTowards(monster, mind, mind.home);
+        travelTo(monster, mind, mind.home);
     } else {
         if (type.patrolRange() > 0 && Random::chance(WANDER_CHANCE)) {
             stepTowards(monster, mind, mind.copy->freeCellNear(mind.home, static_cast<int>(type.patrolRange())));
@@ -157,7 +159,18 @@ Player* Monsters::chooseFoe(const p_map_monster& monster, const Mind& mind) cons
     return nullptr;
 }
 
-/// No path is searched: it takes the free neighbour nearest to the goal, if that is nearer than where it stands.
+/// Along the shortest way round the terrain. Where another monster stands on it, it heads for a cell further on.
+void Monsters::travelTo(p_map_monster& monster, Mind& mind, Cell goal) {
+    const MapCopy& copy = *mind.copy;
+    const auto [finder, isNew] = pathFinders_.try_emplace(&copy.grid);
+    if (isNew) finder->second.setMap(walkCellsOf(copy.grid));
+    const auto way = finder->second.findPath(cellOf(monster.pos()), goal);
+    if (!way || way->empty()) return stepTowards(monster, mind, goal);
+    const size_t ahead = isTaken(copy, way->back()) ? std::min(LOOK_AHEAD, way->size()) : 1;
+    stepTowards(monster, mind, (*way)[way->size() - ahead]);
+}
+
+/// Takes the free neighbour nearest to the goal, if that is nearer than where it stands.
 void Monsters::stepTowards(p_map_monster& monster, Mind& mind, Cell goal) {
     MapCopy& copy = *mind.copy;
     const auto remaining = [&](Cell cell) { return std::hypot(goal.x - cell.x, goal.y - cell.y); };

@@ -2,6 +2,7 @@
 
 #include "devserver/core/Domain.h"
 #include "devserver/domains/MapCopy.h"
+#include "platform/MCAstar.h"
 
 namespace devserver {
 
@@ -53,9 +54,11 @@ private:
     bool act(int64_t id, Mind& mind);
     void live(moxproto::p_map_monster& monster, Mind& mind);
     Player* chooseFoe(const moxproto::p_map_monster& monster, const Mind& mind) const;
+    void travelTo(moxproto::p_map_monster& monster, Mind& mind, Cell goal);
     void stepTowards(moxproto::p_map_monster& monster, Mind& mind, Cell goal);
 
     std::map<int64_t, Mind> minds_;
+    std::map<const MapGrid*, PathFinder> pathFinders_;
 };
 
 }  // namespace devserver

@@ -111,6 +111,7 @@ void Roles::onCreateVeteran(Player& player) {
     attr.set_month_vip_level(1);
     for (auto& line : *role.mutable_equip_upgrade_infos()) line.set_order(3);
     for (const int number : {1, 2, 3}) role.add_titles(gameconfig::titleVO().atRowNumber(number).id());
+    role.add_cur_title(role.titles(2));
     for (const auto row : gameconfig::scoreName()) addScore(player, static_cast<int>(row.scoreId()), 8'800);
     reachLevel(player, attr.level(), gameconfig::levelVO().at(attr.level()).exp() * 2 / 5);
 }

@@ -3,8 +3,11 @@
 #include "base/Singleton.h"
 #include "engine/render/Painter.h"
 #include "game/animation/Effects.h"
+#include "game/animation/TitleEffect.h"
 #include "runtime/Hook.h"
+#include "tables/titleVO.h"
 #include "ui/basics/Colors.h"
+#include "ui/basics/Nodes.h"
 
 /// Plain rectangles, so that a crowd's bars are one draw call.
 class LifeBar : public Node {
@@ -63,6 +66,9 @@ namespace {
 constexpr int NAME_SIZE = 17, SMALL_SIZE = 15;
 constexpr float LIFE_HEIGHT = 7, NEIGONG_HEIGHT = 4, LINE_GAP = 1;
 constexpr Size MARK_SIZE{44, 56};
+/// Banners are made for panels, and their rim is only glow.
+constexpr float BANNER_SCALE = 0.65f, BANNER_CORE = 0.7f;
+constexpr int64_t BANNER_ORDERS = 0xffff;
 
 struct TagRules : Singleton<TagRules> {
     ElementHeadCharacterNode::PlayerShowStrategy player;
@@ -86,8 +92,40 @@ void ElementHeadCharacterNode::showFamily(const std::string& name, Color color) 
     showLine(familyName, name, color, SMALL_SIZE);
 }
 
-void ElementHeadCharacterNode::showTitle(const std::string& title, Color color) {
-    showLine(title_, title, color, NAME_SIZE);
+void ElementHeadCharacterNode::showTitle(int64_t titleId) {
+    if (std::exchange(titleId_, titleId) == titleId) return;
+    showBanner(AnimationManager::showTitleEffect(titleId));
+    const auto title = banner_ ? std::nullopt : gameconfig::titleVO().find(titleId);
+    if (!title) return showLine(title_, "", {}, NAME_SIZE);
+    showLine(title_, "「" + title->name() + "」", Color::parse(title->color()).value_or(ui::color::def), NAME_SIZE);
+}
+
+void ElementHeadCharacterNode::showBanner(std::unique_ptr<AnimationView> banner) {
+    ui::removeSelf(banner_);
+    ui::removeSelf(bannerRoom_);
+    if (!banner || !getParent()) return;
+    const Rect box = banner->boxOf(banner->fileName(), AnimationManager::DIR_DOWN);
+    banner->setScale(BANNER_SCALE);
+    bannerOffset_ = -box.center() * BANNER_SCALE;
+    bannerRoom_ = add<Node>(box.size() * (BANNER_SCALE * BANNER_CORE));
+    banner_ = getParent()->addChild(std::move(banner), 1 + static_cast<int>(titleId_ & BANNER_ORDERS));
+}
+
+void ElementHeadCharacterNode::placeBanner() {
+    if (!banner_) return;
+    banner_->setVisible(isVisible() && !titleHidden_);
+    banner_->setPosition(getPosition() + bannerRoom_->getPosition() + bannerOffset_);
+}
+
+void ElementHeadCharacterNode::hover(Vec2 position, bool visible) {
+    setPosition(position);
+    setVisible(visible);
+    placeBanner();
+}
+
+void ElementHeadCharacterNode::remove() {
+    ui::removeSelf(banner_);
+    removeFromParent();
 }
 
 void ElementHeadCharacterNode::showMark(const std::string& effect) {
@@ -137,9 +175,13 @@ void ElementHeadCharacterNode::showLine(Handle<Label>& line, const std::string& 
 }
 
 void ElementHeadCharacterNode::stack() {
-    const std::pair<Node*, bool> lines[] = {{neigong_.get(), lifeVisible_}, {life_.get(), lifeVisible_},
-                                            {nameLabel.get(), true},        {familyName.get(), true},
-                                            {title_.get(), !titleHidden_},  {mark_.get(), true}};
+    const std::pair<Node*, bool> lines[] = {{neigong_.get(), lifeVisible_},
+                                            {life_.get(), lifeVisible_},
+                                            {nameLabel.get(), true},
+                                            {familyName.get(), true},
+                                            {title_.get(), !titleHidden_},
+                                            {bannerRoom_.get(), !titleHidden_},
+                                            {mark_.get(), true}};
     float y = 0;
     for (const auto& [line, visible] : lines) {
         if (!line) continue;
@@ -148,4 +190,5 @@ void ElementHeadCharacterNode::stack() {
         line->setPosition(0, y + line->getHeight() / 2);
         y += line->getHeight() + LINE_GAP;
     }
+    placeBanner();
 }

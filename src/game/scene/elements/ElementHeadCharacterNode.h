@@ -2,6 +2,7 @@
 
 #include "engine/Label.h"
 
+class AnimationView;
 class LifeBar;
 struct ElementData;
 
@@ -18,13 +19,18 @@ public:
     // An empty text or name takes its line away.
     void showName(const std::string& name, Color color);
     void showFamily(const std::string& name, Color color = FAMILY_COLOR);
-    void showTitle(const std::string& title, Color color);
     void showMark(const std::string& effect);
+    /// As its banner, or by its name while the banner is not on the device. An unknown title shows nothing.
+    void showTitle(int64_t titleId);
     void showLife(int64_t hp, int64_t maxHp, Color color);
     void showNeigong(int64_t neigong, int64_t maxNeigong);
 
     void setTitleHidden(bool hidden);
     void setLifeVisible(bool visible);
+
+    // A title's banner is the tag's sibling, so that like banners are drawn together. These two take it along.
+    void hover(Vec2 position, bool visible);
+    void remove();
 
     /// Null while they have no text.
     Handle<Label> nameLabel, familyName;
@@ -36,9 +42,15 @@ private:
     class Layer;
 
     void showLine(Handle<Label>& line, const std::string& text, Color color, int fontSize);
+    void showBanner(std::unique_ptr<AnimationView> banner);
+    void placeBanner();
     void stack();
 
     Handle<Label> title_;
+    int64_t titleId_ = 0;
+    /// The room is the banner's place among the tag's lines; the offset leads from its middle to the banner.
+    Handle<Node> banner_, bannerRoom_;
+    Vec2 bannerOffset_;
     Handle<Node> mark_;
     Handle<LifeBar> life_, neigong_;
     std::string markEffect_;

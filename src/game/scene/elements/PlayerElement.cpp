@@ -8,12 +8,11 @@
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "proto/map.pb.h"
 #include "runtime/state/GameGlobal.h"
-#include "tables/titleVO.h"
 #include "ui/basics/Colors.h"
 
 namespace {
 
-/// Above this many points a player is fair game, and has a red name.
+/// Changes of speed.
 constexpr int SLOWEST_PERCENT = -80, FASTEST_PERCENT = 200, MOUNT_PERCENT = 20;
 
 }  // namespace
@@ -68,11 +67,7 @@ void PlayerElement::updateHead() {
     ElementHeadCharacterNode& head = *headCharacterNode;
     head.showName(mdata.role_name, mdata.pk_point > RED_NAME_PK_POINTS ? ui::color::red : ui::color::white);
     head.showFamily(mdata.family_name);
-    if (const auto title = gameconfig::titleVO().find(mdata.title_id)) {
-        head.showTitle("「" + title->name() + "」", Color::parse(title->color()).value_or(ui::color::def));
-    } else {
-        head.showTitle("", {});
-    }
+    head.showTitle(mdata.title_id);
     head.showLife(mdata.hp, mdata.max_hp, isMe() ? ui::color::green : ui::color::blue);
     head.showNeigong(mdata.neigong, mdata.max_neigong);
     head.applyPlayerShowStrategy(mdata);

@@ -83,11 +83,11 @@ void SceneElement::redraw() {
 }
 
 void SceneElement::placeHead() {
-    Node* head = headCharacterNode.get();
+    ElementHeadCharacterNode* head = headCharacterNode.get();
     if (!head) return;
     const Vec2 feet = head->getParent() == this ? Vec2() : getPosition();
-    head->setPosition(feet + Vec2(0, headHeight_));
-    head->setVisible(inView_ && !isHidden() && !(isDead && eletype != ElementsManager::TYPE_PLAYER));
+    head->hover(feet + Vec2(0, headHeight_),
+                inView_ && !isHidden() && !(isDead && eletype != ElementsManager::TYPE_PLAYER));
 }
 
 void SceneElement::drawTree(Painter& painter) {

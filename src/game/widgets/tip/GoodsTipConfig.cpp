@@ -5,6 +5,7 @@
 #include "game/items/ItemHooks.h"
 #include "game/items/ShowGoodsEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/role/SocialRequests.h"
 #include "game/scene/Travel.h"
 #include "game/util/Equipment.h"
 #include "runtime/Hook.h"
@@ -23,12 +24,6 @@ constexpr int STALL_LEVEL = 60;
 constexpr int FACTION_RECYCLE_TAB = 4;
 
 // --- Actions
-
-template <EventType E, class Argument>
-void ask(const Argument& argument) {
-    if (!Dispatcher::hasListener(E)) return ui::showNotOpenTip();
-    dispatchEvent<E>(argument);
-}
 
 template <EventType E>
 void request(const GoodsPtr& goods) {

@@ -3,13 +3,12 @@
 #include "base/Text.h"
 #include "config/derived/Collections.h"
 #include "config/derived/ServerOpening.h"
-#include "config/derived/Titles.h"
 #include "game/animation/AnimationManager.h"
 #include "game/animation/Effects.h"
+#include "game/animation/TitleEffect.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/money/MoneyLabel.h"
 #include "game/widgets/tip/TipSections.h"
-#include "platform/Files.h"
 #include "tables/equipRecycle.h"
 #include "ui/lists/ScrollView.h"
 
@@ -86,16 +85,6 @@ Showcase showcaseOf(const gameconfig::itemVORow& row) {
     return showcase;
 }
 
-void addTitlePicture(Node& effect, int64_t titleId) {
-    const auto* title = gameconfig::allTitleDict().find(titleId);
-    if (!title || isOneOf(title->url2(), {"", "0"})) return;
-    auto fields = text::split(title->url2(), "#");
-    fields.resize(3);
-    const std::string path = "moduleImgs/titlepic/" + fields[0] + ".png";
-    const Vec2 position(text::toReal(fields[1]).value_or(0), text::toReal(fields[2]).value_or(0));
-    if (Files::getInstance().exists(path)) ui::addChild(effect, ui::newSpr(path), position);
-}
-
 }  // namespace
 
 TipSizes setSizeOfTips(const GoodsModel& goods, bool isGuildDepot) {
@@ -164,6 +153,6 @@ void TipPanel::addShowcase() {
     } else if (isOneOf(showcase.kind, {Showcase::EFFECT, Showcase::OTHER_EFFECT})) {
         auto& effect =
             AnimationManager::showEffect(showcase.name, stage, {.position = showcase.position, .dir = showcase.dir});
-        if (row.kind() == TITLE_ITEM_KIND) addTitlePicture(effect, row.attack());
+        if (row.kind() == TITLE_ITEM_KIND) AnimationManager::addTitlePicture(effect, row.attack());
     }
 }
