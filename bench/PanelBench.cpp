@@ -16,6 +16,9 @@ std::optional<double> stallOf(const gallery::Sample& sample) {
     gallery::Tour tour(sample);
     tour.arrive();
     runFrame();
+    // The screen has been shown before anything opens on it: what it holds is decoded and uploaded. A blurred
+    // backdrop rasterises it again, which counts.
+    Stage::getInstance().screenshot();
     const long frameBefore = Stage::getInstance().getFrameCount();
     double longest = millisecondsOf([&] {
         tour.requestOpening();

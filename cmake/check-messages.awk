@@ -15,7 +15,7 @@ function endMessage() {
 FNR == 1 { endMessage(); module = 0; compact = 0 }
 { sub(/\/\/.*/, "") }
 
-/optimize_for *= *CODE_SIZE/ { compact = 1 }
+/optimize_for *= *(CODE_SIZE|SPEED)/ { compact = 1 }
 
 /option *\(moid\)/ {
     module = number($0)
@@ -31,7 +31,7 @@ FNR == 1 { endMessage(); module = 0; compact = 0 }
     sub(/\{.*/, "", name)
     if (name in fileOfName) fail(name " is already in " fileOfName[name])
     fileOfName[name] = FILENAME
-    if (!compact) fail("option optimize_for = CODE_SIZE must come before the messages")
+    if (!compact) fail("option optimize_for = CODE_SIZE (or SPEED, for goods and the like) must come before the messages")
     if (name ~ /^m_.*_to[sc]$/) {
         pending = name
         if (!module) fail("option (moid) must come before " name)

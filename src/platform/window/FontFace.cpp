@@ -3,8 +3,27 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <map>
 
+#include "platform/Files.h"
 #include "platform/window/Sdl.h"
+
+namespace {
+
+/// A font file's bytes, read once for the process. The library reads an outline at every glyph that it has not
+/// drawn yet, and from a file each of those reads is a seek and a system call.
+const std::string& fontBytes(const std::string& file) {
+    static std::map<std::string, std::string, std::less<>> read;
+    auto known = read.find(file);
+    if (known == read.end()) {
+        std::optional<std::string> bytes = files::read(file);
+        if (!bytes) sdl::fail("cannot open the font " + file);
+        known = read.emplace(file, std::move(*bytes)).first;
+    }
+    return known->second;
+}
+
+}  // namespace
 
 struct FontFace::Native {
     TTF_Font* font = nullptr;
@@ -19,7 +38,8 @@ struct FontFace::Native {
 };
 
 FontFace::FontFace(const std::string& file, int size) : native_(std::make_unique<Native>()) {
-    native_->font = TTF_OpenFont(file.c_str(), size);
+    const std::string& bytes = fontBytes(file);
+    native_->font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
     if (!native_->font) sdl::fail("cannot open the font " + file);
     constexpr int LARGEST_HINTED_SIZE = 48;
     TTF_SetFontHinting(native_->font, size <= LARGEST_HINTED_SIZE ? TTF_HINTING_LIGHT : TTF_HINTING_NONE);
