@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -49,6 +50,28 @@ void collectTuples(const Term& term, std::vector<Tuple>& tuples) {
     Tuple tuple;
     collectAtoms(term, &Term::asInt, tuple);
     if (!tuple.empty()) tuples.push_back(std::move(tuple));
+}
+
+/// The common cell of whole numbers joined by `|` and `,` alone, such as "1|2|1,5|3|0", read as `collectTuples` reads
+/// its terms, but without building them: where both separators stand, the first one met joins the fields of a tuple.
+/// False, with nothing read, for anything else (blanks, brackets, words, empty pieces).
+bool readPlainTuples(std::string_view text, std::vector<Tuple>& tuples) {
+    const size_t first = text.find_first_of("|,");
+    const char inner = first == std::string_view::npos ? '|' : text[first], outer = inner == '|' ? ',' : '|';
+    std::vector<Tuple> read(1);
+    for (size_t start = 0; start <= text.size();) {
+        const size_t stop = std::min(text.find_first_of("|,", start), text.size());
+        int64_t number = 0;
+        const char* end = text.data() + stop;
+        const auto [parsed, error] = std::from_chars(text.data() + start, end, number);
+        if (stop == start || parsed != end || error != std::errc()) return false;
+        read.back().push_back(number);
+        if (stop < text.size() && text[stop] == outer) read.emplace_back();
+        start = stop + 1;
+    }
+    // Where the tuples are split by the outer separator, a lone number is a tuple of its own; else all are one.
+    tuples.insert(tuples.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    return true;
 }
 
 template <class Value>
@@ -124,7 +147,7 @@ std::vector<std::string> parseTexts(std::string_view text) {
 
 std::vector<Tuple> parseTuples(std::string_view text) {
     std::vector<Tuple> tuples;
-    if (!meansNone(text)) collectTuples(Term::parse(text), tuples);
+    if (!meansNone(text) && !readPlainTuples(text, tuples)) collectTuples(Term::parse(text), tuples);
     return tuples;
 }
 

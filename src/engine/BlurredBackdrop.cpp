@@ -20,8 +20,8 @@ std::unique_ptr<BlurredBackdrop> BlurredBackdrop::create(Size size) {
 
 void BlurredBackdrop::draw(Painter& painter) {
     if (!screen_) {
-        const Image behind = painter.captureBehind();
-        const Image small = shrunk(behind, std::max(behind.height / COPY_HEIGHT, 1));
+        // Drawn small at once: a blur keeps nothing of the detail that a full copy would cost.
+        const Image small = painter.captureBehind(COPY_HEIGHT);
         screen_ =
             std::make_shared<Texture>(blurred(blurred(small, BLUR_RADIUS), BLUR_RADIUS / 2));  // twice, or it is boxy
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "config/TableError.h"
 #include "config/Term.h"
 
@@ -17,6 +19,20 @@ TEST(CellFormats, ItemListsReadTheSameInEveryNotation) {
     }
     EXPECT_EQ(parseItems("11|2,12"), (std::vector<Item>{{11, 2}, {12, 1}}));
     for (const char* cell : {"11|2", "{11,2}", "[{11,2}]"}) EXPECT_EQ(parseItem(cell), (Item{11, 2})) << cell;
+}
+
+// Plain cells of numbers are read by a quicker road; a trailing blank sends the same cell down the general one.
+TEST(CellFormats, PlainNumberCellsReadAsTheGeneralSyntaxReadsThem) {
+    std::mt19937 random(7);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    for (int cell = 0; cell < 2000; ++cell) {
+        std::string text;
+        for (int piece = pick(1, 9); piece > 0; --piece) {
+            text += std::to_string(pick(-3, 30000000));
+            if (piece > 1) text += "|,"[pick(0, 1)];
+        }
+        EXPECT_EQ(parseTuples(text), parseTuples(text + " ")) << text;
+    }
 }
 
 TEST(CellFormats, ZeroBlankAndEmptyBracketsMeanNone) {

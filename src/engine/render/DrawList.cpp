@@ -66,11 +66,15 @@ void DrawList::submit(Canvas& canvas) const {
     }
 }
 
-Image DrawList::rasterise(Canvas& canvas, Color background) const {
-    return canvas.capture(width_, height_, [&] {
-        canvas.clear(background);
-        submit(canvas);
-    });
+Image DrawList::rasterise(Canvas& canvas, Color background, float scale) const {
+    const auto scaled = [scale](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * scale))); };
+    return canvas.capture(
+        scaled(width_), scaled(height_),
+        [&] {
+            canvas.clear(background);
+            submit(canvas);
+        },
+        scale);
 }
 
 bool DrawList::looksLike(const DrawList& other) const {

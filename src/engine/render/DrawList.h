@@ -31,8 +31,8 @@ public:
     void add(const Quad& quad, const Material& material);
     /// The textures must still exist: submit a list in the frame in which it was collected.
     void submit(Canvas& canvas) const;
-    /// Over `background`, as a picture.
-    Image rasterise(Canvas& canvas, Color background) const;
+    /// Over `background`, as a picture; smaller by `scale`.
+    Image rasterise(Canvas& canvas, Color background, float scale = 1) const;
 
     bool looksLike(const DrawList& other) const;
     int getWidth() const { return width_; }

@@ -38,16 +38,6 @@ Image greyed(Image image) {
     return image;
 }
 
-Image shrunk(const Image& image, int factor) {
-    Image result(std::max(image.width / factor, 1), std::max(image.height / factor, 1));
-    for (int y = 0; y < result.height; ++y) {
-        for (int x = 0; x < result.width; ++x) {
-            average(image, {x * factor, y * factor, factor, factor}, result.at(x, y));
-        }
-    }
-    return result;
-}
-
 Image blurred(const Image& image, int radius) {
     return smeared(smeared(image, radius, 0), 0, radius);
 }

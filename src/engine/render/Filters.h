@@ -7,6 +7,4 @@ inline uint8_t brightness(Color color) {
 }
 
 Image greyed(Image image);
-/// Smaller by a whole factor, each pixel the mean of those it stands for.
-Image shrunk(const Image& image, int factor);
 Image blurred(const Image& image, int radius);

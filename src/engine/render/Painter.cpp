@@ -241,6 +241,8 @@ void Painter::clipTo(const std::vector<maths::Polygon>& pieces, const std::funct
     shapes_.pop_back();
 }
 
-Image Painter::captureBehind() {
-    return list_.rasterise(renderer_.getCanvas(), Renderer::BACKGROUND);
+Image Painter::captureBehind(int mostHeight) {
+    const float scale =
+        std::min(1.f, static_cast<float>(mostHeight) / static_cast<float>(std::max(list_.getHeight(), 1)));
+    return list_.rasterise(renderer_.getCanvas(), Renderer::BACKGROUND, scale);
 }

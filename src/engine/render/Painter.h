@@ -41,8 +41,8 @@ public:
     void clipTo(const std::vector<maths::Polygon>& pieces, const std::function<void()>& body);
     /// What `body` draws goes through `transform` first.
     void transformed(const Transform& transform, const std::function<void()>& body);
-    /// The screen as far as it has been drawn.
-    Image captureBehind();
+    /// The screen as far as it has been drawn, scaled down to be at most `mostHeight` pixels tall.
+    Image captureBehind(int mostHeight);
 
 private:
     struct State {

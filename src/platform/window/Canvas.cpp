@@ -184,13 +184,15 @@ void Canvas::present() {
     SDL_RenderPresent(renderer_.get());
 }
 
-Image Canvas::capture(int width, int height, const std::function<void()>& paint) {
+Image Canvas::capture(int width, int height, const std::function<void()>& paint, float scale) {
     SDL_Renderer* renderer = renderer_.get();
     const CanvasTexture target(
         renderer_, SDL_CreateTexture(renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height), width, height);
     // Destroying the target puts the screen back, also when `paint` throws.
     if (SDL_SetRenderTarget(renderer, target.texture_) != 0) sdl::fail("cannot draw into a texture");
+    SDL_RenderSetScale(renderer, scale, scale);
     paint();
+    SDL_RenderSetScale(renderer, 1, 1);
     Image image(width, height);
     SDL_RenderSetClipRect(renderer, nullptr);
     if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes.data(), width * 4) != 0) {

@@ -70,8 +70,9 @@ public:
     /// Without a texture the quads are filled with their colour.
     void draw(std::span<const Quad> quads, CanvasTexture* texture, bool additive);
     void present();
-    /// What `paint` draws, as a picture instead of on the screen.
-    Image capture(int width, int height, const std::function<void()>& paint);
+    /// What `paint` draws, as a picture instead of on the screen; at `scale`, a picture of width x height shows
+    /// what `paint` draws over width / scale x height / scale.
+    Image capture(int width, int height, const std::function<void()>& paint, float scale = 1);
 
 private:
     void drawTriangles(std::span<const Quad> quads, SDL_Texture* texture, int indexOffset, int indexCount);
