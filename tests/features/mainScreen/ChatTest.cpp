@@ -7,6 +7,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Chat.h"
 #include "devserver/domains/Maps.h"
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "features/mainScreen/chat/ChatLinks.h"
@@ -266,6 +267,29 @@ TEST_F(Chat, HornsTakeTurnsOnTheTicker) {
     EXPECT_TRUE(find("lbnode"));
     advance(2);
     EXPECT_FALSE(find("lbnode"));
+}
+
+TEST_F(Chat, EachHornShowsItsOwnSendersBadges) {
+    const auto badges = [] {
+        Texts pictures;
+        const std::function<void(Node&)> collect = [&](Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (sprite && !text::contains(sprite->getPicture(), "laba")) pictures.push_back(sprite->getPicture());
+            for (Node* child : node.getChildren()) collect(*child);
+        };
+        collect(*find("sender"));
+        return pictures;
+    };
+    deliver<m_broadcast_laba_toc>("content: '一' role_info { roleid: 7 rolename: '甲' vip: 2 super_vip_level: 3 }");
+    deliver<m_broadcast_laba_toc>("content: '二' role_info { roleid: 8 rolename: '乙' }");
+    deliver<m_broadcast_laba_toc>("content: '三' role_info { roleid: 9 rolename: '丙' super_vip_level: 1 }");
+    EXPECT_THAT(badges(), IsSupersetOf({"#common/yuekaicon2.png", "#common/vipicon3.png"}));
+    advance(11);
+    EXPECT_EQ(textOf("lbnode"), " [乙]二");
+    EXPECT_THAT(badges(), IsEmpty());
+    advance(10);
+    EXPECT_THAT(badges(), IsSupersetOf({"#common/vipicon1.png"}));
+    EXPECT_THAT(badges(), Not(Contains(HasSubstr("yuekaicon"))));
 }
 
 TEST_F(Chat, TheHornComposerCountsCharactersAndRemembers) {
