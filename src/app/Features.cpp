@@ -89,6 +89,9 @@ void listFeatures() {
         FEATURE(TreasureMapController),
         FEATURE(FieldBossController),
         FEATURE(InfiniteTowerController),
+        FEATURE(WaveDungeonController),
+        FEATURE(AdvanceBossController),
+        FEATURE(CrossLotteryController),
 
         // Bosses
         FEATURE(BossFBController),

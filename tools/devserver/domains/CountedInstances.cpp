@@ -90,6 +90,10 @@ class CountedInstances : public Domain {
         moxproto::m_copy_enter_toc reply;
         reply.set_map_id(run.mapId);
         reply.set_remain_time(run.seconds);
+        if (find(run.mapId)->copyType() == CopyType::WAVES) {
+            reply.set_cur_wave_num(static_cast<int>(std::max<size_t>(run.wave, 1)));
+            reply.set_total_wave_num(static_cast<int>(run.waves.size()));
+        }
         for (const auto& [typeId, count] : needed) {
             for (const int64_t number : {typeId, count, int64_t{0}}) reply.add_monster_list(number);
         }

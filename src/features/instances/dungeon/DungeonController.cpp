@@ -147,7 +147,8 @@ void DungeonController::m_copy_enter_toc(const moxproto::m_copy_enter_toc& reply
     }
 
     const std::span triples(reply.monster_list().data(), static_cast<size_t>(reply.monster_list_size()));
-    model().run.set({mapId, DungeonModel::getMonsterArrHandler(triples), reply.is_rewarded(), reply.remain_time()});
+    model().run.set({mapId, DungeonModel::getMonsterArrHandler(triples), reply.is_rewarded(), reply.remain_time(),
+                     reply.cur_wave_num(), reply.total_wave_num()});
     MapPanels::open(mapId, MapPanelCue::Progress);
     if (DungeonModel::copyTypeOf(mapId) == CopyType::INGOT)
         openPanel(EventType::OPEN_CLOSE_SILVERFB_MSG_VIEW, {.data = reply.remain_time()});

@@ -21,6 +21,9 @@ struct InstanceRun {
     std::vector<KillCondition> monsters{};
     bool isRewarded = false;
     int64_t remainTime = 0;  ///< in seconds, at the entry
+    /// Of a dungeon that comes in waves; 0 for others.
+    int64_t curWave = 0;
+    int64_t totalWave = 0;
 };
 
 struct SuperVipBoss {

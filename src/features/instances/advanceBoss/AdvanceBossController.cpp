@@ -1,0 +1,53 @@
+#include "features/instances/advanceBoss/AdvanceBossController.h"
+
+#include "features/instances/MapPanels.h"
+#include "features/instances/advanceBoss/AdvanceBossModel.h"
+#include "features/instances/advanceBoss/JinJieBossFbInfoView.h"
+#include "features/instances/advanceBoss/JinJieBossView.h"
+#include "runtime/Helper.h"
+
+FEATURE_ENTRY(AdvanceBossController)
+
+namespace {
+constexpr float SIDE_PANEL_BELOW_TOP = 170;
+}  // namespace
+
+void AdvanceBossController::init() {
+    entryPanel_.opensOn(EventType::OPEN_CLOSE_JINJIE_BOSS_VIEW, "allPlist/dungeon.plist");
+    // The summon window stands over the side panel, and goes with it.
+    PanelRules rules = FbBaseView::rules(SIDE_PANEL_BELOW_TOP);
+    rules.onClosed = [this] { summonWindow_.close(); };
+    sidePanel_.define(std::move(rules));
+    MapPanels::add(sidePanel_, MapPanels::ofMap(AdvanceBossModel::MAP_ID));
+    summonWindow_.define();
+
+    onMessage<moxproto::m_advboss_fb_boss_info_toc>(
+        [](const auto& reply) { AdvanceBossModel::getInstance().updateAdvBossList(reply); });
+    onMessage<moxproto::m_advboss_fb_info_toc>(
+        [](const auto& reply) { AdvanceBossModel::getInstance().summonInfo.set(reply); });
+    onMessage(&AdvanceBossController::m_advboss_fb_summon_toc);
+}
+
+void AdvanceBossController::m_advboss_fb_info_tos() {
+    send<moxproto::m_advboss_fb_info_tos>();
+}
+
+void AdvanceBossController::m_advboss_fb_summon_tos(int64_t level) {
+    moxproto::m_advboss_fb_summon_tos request;
+    request.set_level(static_cast<int32_t>(level));
+    send(request);
+}
+
+void AdvanceBossController::openSummonWindow() {
+    AdvanceBossModel::getInstance().summonInfo.set(std::nullopt);
+    getInstance().summonWindow_.open();
+    m_advboss_fb_info_tos();
+}
+
+void AdvanceBossController::closeSummonWindow() {
+    getInstance().summonWindow_.close();
+}
+
+void AdvanceBossController::m_advboss_fb_summon_toc(const moxproto::m_advboss_fb_summon_toc& reply) {
+    if (Helper::errorHandler(reply)) ui::showTip("召唤成功！");
+}

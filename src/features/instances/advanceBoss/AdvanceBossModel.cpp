@@ -1,0 +1,66 @@
+#include "features/instances/advanceBoss/AdvanceBossModel.h"
+
+#include "base/Containers.h"
+#include "config/derived/Activities.h"
+#include "game/role/RoleModel.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
+
+namespace {
+
+struct Line {
+    int64_t position;
+    const char* name;
+};
+
+constexpr Line LINES[] = {{123, "翅膀"}, {124, "坐骑"}, {125, "符箓"}, {140, "魔环"},
+                          {169, "灵火"}, {170, "灵魂"}, {171, "经脉"}};
+
+/// Today's moment of a time of day, in the device's time zone.
+int64_t todayAt(const config::TimeOfDay& time) {
+    DateRecord date = DateUtil::getDate(gameGlobal().serverTime);
+    date.hour = time.hour;
+    date.min = time.minute;
+    date.sec = time.second;
+    return GameUtil::getSecondsByDate(date);
+}
+
+}  // namespace
+
+void AdvanceBossModel::updateAdvBossList(const moxproto::m_advboss_fb_boss_info_toc& reply) {
+    std::vector<AdvanceBoss> list;
+    for (const auto& boss : reply.boss()) list.push_back({boss.typeid_(), boss.is_dead()});
+    std::ranges::sort(list, {}, [](const AdvanceBoss& boss) { return std::pair(boss.isDead, boss.typeId); });
+    bosses.set(std::move(list));
+}
+
+std::optional<gameconfig::activityRow> AdvanceBossModel::getMiJingShiLianConfig(int64_t npcId) {
+    const auto& activities = gameconfig::activitytable3();
+    const auto found = std::ranges::find_if(activities, [npcId](const auto& row) { return row.npcId() == npcId; });
+    if (found == activities.end()) return std::nullopt;
+    return *found;
+}
+
+bool AdvanceBossModel::isInActTime(const gameconfig::activityRow& activity) {
+    const int64_t now = gameGlobal().serverTime;
+    return todayAt(activity.startTime()) <= now && now <= todayAt(activity.endTime());
+}
+
+std::string AdvanceBossModel::systemName(int64_t position) {
+    const auto* line = findIf(LINES, [position](const Line& entry) { return entry.position == position; });
+    return line ? line->name : "";
+}
+
+int64_t AdvanceBossModel::stageOf(int64_t position) {
+    const auto* info = RoleModel::getInstance().getEquipUpgradeInfos(position);
+    return info ? info->order() : 0;
+}
+
+std::vector<SummonTier> AdvanceBossModel::tiersOf(const gameconfig::jjBossRow& row) {
+    std::vector<SummonTier> tiers;
+    const auto levels = row.level();
+    const auto bosses = row.zhhBossId();
+    for (size_t k = 0; k < levels.size() && k < bosses.size(); ++k)
+        tiers.push_back({levels[k], bosses[k].empty() ? 0 : bosses[k].front()});
+    return tiers;
+}

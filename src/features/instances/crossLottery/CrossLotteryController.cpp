@@ -1,0 +1,70 @@
+#include "features/instances/crossLottery/CrossLotteryController.h"
+
+#include "features/instances/crossLottery/CrossDuBaoView.h"
+#include "features/instances/crossLottery/CrossDuBaoWindows.h"
+#include "features/instances/crossLottery/CrossLotteryModel.h"
+
+FEATURE_ENTRY(CrossLotteryController)
+
+namespace {
+
+CrossLotteryModel& model() {
+    return CrossLotteryModel::getInstance();
+}
+
+}  // namespace
+
+void CrossLotteryController::init() {
+    panel_.opensOn(EventType::OPEN_CLOSE_CROSS_DUBAO_VIEW, "allPlist/crossduobao.plist");
+    // The buyers' window lives inside the history window.
+    history_.define({.atlases = {"allPlist/crossduobao.plist"}, .whenOpen = WhenOpen::Rebuild, .onClosed = [this] {
+                         buyers_.close();
+                     }});
+    buy_.define({.atlases = {"allPlist/crossduobao.plist"}, .whenOpen = WhenOpen::Rebuild});
+    buyers_.define({.atlases = {"allPlist/crossduobao.plist"}, .whenOpen = WhenOpen::Rebuild});
+
+    onMessage<moxproto::m_cross_lottery_info_toc>([](const auto& reply) { model().period.set(reply); });
+    onMessage<moxproto::m_cross_lottery_history_toc>([](const auto& reply) {
+        model().allHistory.set({reply.history().begin(), reply.history().end()});
+    });
+    onMessage<moxproto::m_cross_lottery_my_history_toc>([](const auto& reply) {
+        model().myHistory.set({reply.list().begin(), reply.list().end()});
+    });
+    onMessage<moxproto::m_cross_lottery_history_ext_toc>([this](const auto& reply) {
+        model().buyers = reply;
+        if (history_.isOpen()) buyers_.open();
+    });
+}
+
+void CrossLotteryController::m_cross_lottery_info_tos() {
+    send<moxproto::m_cross_lottery_info_tos>();
+}
+
+void CrossLotteryController::m_cross_lottery_history_tos() {
+    send<moxproto::m_cross_lottery_history_tos>();
+}
+
+void CrossLotteryController::m_cross_lottery_my_history_tos() {
+    send<moxproto::m_cross_lottery_my_history_tos>();
+}
+
+void CrossLotteryController::m_cross_lottery_history_ext_tos(int64_t id) {
+    moxproto::m_cross_lottery_history_ext_tos request;
+    request.set_id(id);
+    send(request);
+}
+
+void CrossLotteryController::askBuyers(int64_t id, int64_t prize) {
+    model().asked = {id, prize};
+    m_cross_lottery_history_ext_tos(id);
+}
+
+void CrossLotteryController::showHistory() {
+    m_cross_lottery_history_tos();
+    m_cross_lottery_my_history_tos();
+    getInstance().history_.open();
+}
+
+void CrossLotteryController::showBuyLayer() {
+    getInstance().buy_.open();
+}
