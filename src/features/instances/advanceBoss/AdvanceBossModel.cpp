@@ -1,20 +1,10 @@
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
 
-#include "base/Containers.h"
 #include "config/derived/Activities.h"
-#include "game/role/RoleModel.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 
 namespace {
-
-struct Line {
-    int64_t position;
-    const char* name;
-};
-
-constexpr Line LINES[] = {{123, "翅膀"}, {124, "坐骑"}, {125, "符箓"}, {140, "魔环"},
-                          {169, "灵火"}, {170, "灵魂"}, {171, "经脉"}};
 
 /// Today's moment of a time of day, in the device's time zone.
 int64_t todayAt(const config::TimeOfDay& time) {
@@ -44,16 +34,6 @@ std::optional<gameconfig::activityRow> AdvanceBossModel::getMiJingShiLianConfig(
 bool AdvanceBossModel::isInActTime(const gameconfig::activityRow& activity) {
     const int64_t now = gameGlobal().serverTime;
     return todayAt(activity.startTime()) <= now && now <= todayAt(activity.endTime());
-}
-
-std::string AdvanceBossModel::systemName(int64_t position) {
-    const auto* line = findIf(LINES, [position](const Line& entry) { return entry.position == position; });
-    return line ? line->name : "";
-}
-
-int64_t AdvanceBossModel::stageOf(int64_t position) {
-    const auto* info = RoleModel::getInstance().getEquipUpgradeInfos(position);
-    return info ? info->order() : 0;
 }
 
 std::vector<SummonTier> AdvanceBossModel::tiersOf(const gameconfig::jjBossRow& row) {

@@ -40,9 +40,5 @@ public:
     static std::optional<gameconfig::activityRow> getMiJingShiLianConfig(int64_t npcId = NPC_ID);
     /// Whether the server's clock is within today's hours of the activity.
     static bool isInActTime(const gameconfig::activityRow& activity);
-    /// The advancement line by its wear position; empty for one that has no name.
-    static std::string systemName(int64_t position);
-    /// The role's tier in the line; 0 while it has not opened it.
-    static int64_t stageOf(int64_t position);
     static std::vector<SummonTier> tiersOf(const gameconfig::jjBossRow& row);
 };

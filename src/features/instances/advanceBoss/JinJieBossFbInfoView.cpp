@@ -6,6 +6,7 @@
 #include "features/instances/advanceBoss/AdvanceBossController.h"
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
 #include "features/instances/runtime/BossModel.h"
+#include "game/role/RoleModel.h"
 #include "tables/monsterVO.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlUtil.h"
@@ -58,13 +59,13 @@ void JinJieBossSummonView::build() {
 void JinJieBossSummonView::updateSummonInfo(const moxproto::m_advboss_fb_info_toc& info) {
     const auto row = gameconfig::jjBoss().find(info.id());
     const int64_t position = row ? row->id() : 0;
-    const std::string systemName = AdvanceBossModel::systemName(position);
+    const std::string systemName = RoleModel::loadJinjieName(position);
     setHtml("rule", ruleLine(systemName));
     setHtml("mine", "我的召唤次数：" + countText(info.my_summon_times()));
     setHtml("total", "本次活动召唤总次数：" + countText(info.max_times() - info.summon_times()) +
                          fmt::format("/{}", info.max_times()));
 
-    const int64_t stage = AdvanceBossModel::stageOf(position);
+    const int64_t stage = myRole().upgradeOrder(position);
     const auto fillTier = [systemName, stage](TableCell& cell, const SummonTier& tier) {
         const auto monster = gameconfig::monsterVO().find(tier.monsterId);
         cell.setText("boss", monster ? monster->displayName() : "");

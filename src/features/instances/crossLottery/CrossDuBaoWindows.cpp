@@ -37,10 +37,6 @@ std::unique_ptr<GoodsItem> newPrizeIcon(int64_t itemId) {
     return ui::newGoodsIcon(config::Item{itemId, 1, model().getCrossDuoBaoItemIsBind(itemId)}, 0.8f);
 }
 
-bool isMine(int64_t roleId) {
-    return roleId == myRole().role_id();
-}
-
 /// Up to four, the fourth followed by "..", the award number in the highlight colour.
 std::string myNumbersText(const Period& period) {
     if (period.my_no_list_size() == 0) return "未参与";
@@ -66,7 +62,7 @@ void fillWinner(TableCell& card, const Period& period, bool showsStamp) {
     } else {
         card.setText("winner",
                      fmt::format("{}({})   {}份", period.server_name(), period.role_name(), period.buy_amount()),
-                     isMine(period.role_id()) ? ui::color::def1 : ui::color::blue);
+                     CrossLotteryModel::isMine(period) ? ui::color::def1 : ui::color::blue);
     }
     card.setShown({"stamp"}, showsStamp);
 }
@@ -101,7 +97,7 @@ void CrossDuBaoHistoryView::addInforOfHistory(TableCell& card, const Period& per
     const std::vector<int64_t> mine{period.my_no_list().begin(), period.my_no_list().end()};
     card.setText("title", fmt::format("第{}期", period.id()), ui::color::def1);
     card.place("prize", newPrizeIcon(period.award_item()));
-    fillWinner(card, period, isMine(period.role_id()) && (isAllPeriods || contains(mine, period.award_no())));
+    fillWinner(card, period, CrossLotteryModel::isMine(period) && (isAllPeriods || contains(mine, period.award_no())));
     card.setText("lucky", luckyNumberText(period));
     card.setText("time",
                  model().isUndecided(period.id()) ? "正在进行中" : CrossLotteryModel::formatMillis(period.time()));

@@ -37,6 +37,10 @@ std::map<int64_t, bool> readBindFlags() {
 
 }  // namespace
 
+bool CrossLotteryModel::isMine(const Period& period) {
+    return period.role_id() != 0 && period.role_id() == myRole().role_id();
+}
+
 std::vector<Period> CrossLotteryModel::rowsOf(int tab) const {
     std::vector<Period> rows;
     if (tab == ALL_PERIODS) {
@@ -46,8 +50,7 @@ std::vector<Period> CrossLotteryModel::rowsOf(int tab) const {
             if (mine) *row.mutable_my_no_list() = mine->my_no_list();
         }
     } else if (tab == WON) {
-        std::ranges::copy_if(*myHistory, std::back_inserter(rows),
-                             [](const Period& entry) { return entry.role_id() == myRole().role_id(); });
+        std::ranges::copy_if(*myHistory, std::back_inserter(rows), [](const Period& entry) { return isMine(entry); });
     } else {
         rows = *myHistory;
     }

@@ -31,6 +31,8 @@ public:
 
     /// The periods of a history tab, the newest first. Those of every period carry the player's numbers.
     std::vector<Period> rowsOf(int tab) const;
+    /// Whether the player won it; a period that nobody won has no winner's id.
+    static bool isMine(const Period& period);
     bool isCurrentPeriod(int64_t id) const;
     /// Whether the period on sale is still to be drawn.
     bool isUndecided(int64_t id) const;
