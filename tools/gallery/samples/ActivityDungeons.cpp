@@ -1,14 +1,18 @@
+#include <fmt/format.h>
+
 #include "devserver/domains/Instances.h"
 #include "gallery/Samples.h"
 #include "proto/advboss_fb.pb.h"
 #include "proto/copy.pb.h"
+#include "proto/dabao_fb.pb.h"
 #include "proto/map.pb.h"
 #include "runtime/Controller.h"
+#include "runtime/state/GameGlobal.h"
 
 namespace gallery {
 namespace {
 
-constexpr int64_t ADVANCE_BOSS_MAP = 890001, WAVE_DUNGEON = 64001;
+constexpr int64_t ADVANCE_BOSS_MAP = 890001, WAVE_DUNGEON = 64001, NEWCOMER_MAP = 810013, DIAMOND_BOSS_MAP = 880001;
 
 auto lotteryThen(std::vector<std::string> taps) {
     return [taps](LocalWorld& world) {
@@ -32,6 +36,14 @@ void openSummonWindow(LocalWorld& world) {
     world.settle();
 }
 
+/// Bosses of three floors: one alive, one coming back in ten minutes, one killed.
+void listFloors(LocalWorld& world) {
+    world.push<moxproto::m_dabao_fb_boss_toc>(
+        fmt::format("boss_info {{ typeid: 88000201 state: 1 time: {} }} boss_info {{ typeid: 88000101 state: 2 }} "
+                    "boss_info {{ typeid: 88000301 state: 3 time: {} }}",
+                    gameGlobal().serverTime + 600, gameGlobal().serverTime + 1200));
+}
+
 void enterWaves(LocalWorld& world) {
     world.domain<devserver::Instances>().enter(world.player(), WAVE_DUNGEON);
     world.settle();
@@ -50,6 +62,8 @@ const Samples samples{
     {.name = "CrossDuBaoBuyView", .open = lotteryThen({"我要抽奖"})},
     {.name = "JinJieBossFbInfoView", .map = ADVANCE_BOSS_MAP, .open = reportAdvanceBosses},
     {.name = "JinJieBossSummonView", .map = ADVANCE_BOSS_MAP, .open = openSummonWindow},
+    {.name = "NewerDaBaoFbInfoView", .map = NEWCOMER_MAP, .then = listFloors},
+    {.name = "NewerDaBaoFbInfoView.diamond", .map = DIAMOND_BOSS_MAP},
     {.name = "KillShiWangDianFBInfoView", .prepare = enterWaves},
     {.name = "KillShiWangDianFBInfoView.nextWave", .prepare = enterWaves, .then = nextWave},
 };
