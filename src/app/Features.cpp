@@ -92,6 +92,7 @@ void listFeatures() {
         FEATURE(WaveDungeonController),
         FEATURE(AdvanceBossController),
         FEATURE(CrossLotteryController),
+        FEATURE(DungeonTipsController),
 
         // Bosses
         FEATURE(BossFBController),

@@ -1,0 +1,18 @@
+#include "features/instances/dungeonTips/JiPingZuoJiTipslView.h"
+
+#include "config/derived/Instances.h"
+#include "ui/lists/ScrollText.h"
+
+namespace {
+constexpr int64_t PREMIUM_MOUNT_MAP_ID = 640010;
+}  // namespace
+
+JiPingZuoJiTipslView::JiPingZuoJiTipslView(const OpenCloseRequest& request)
+    : BasePanel({.style = 2, .size = {480, 320}}), mapId_(request.id.value_or(PREMIUM_MOUNT_MAP_ID)) {}
+
+void JiPingZuoJiTipslView::build() {
+    const auto* instance = gameconfig::allEveryDayFBVO().find(mapId_);
+    setTitleTxt(instance ? instance->name() : "提 示");
+    place("desc", ui::newScrollText()).setString(instance ? instance->desc() : "");
+    place("ok", ui::newGreen1Button("知道了", [this] { close(); }));
+}
