@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/Stage.h"
+#include "features/instances/advanceBoss/AdvanceBossModel.h"
 #include "features/instances/crossLottery/CrossLotteryEvents.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"
@@ -170,6 +171,20 @@ TEST_F(ActivityDungeons, AdvanceBossesAreSummonedAtTheTiersTheRoleHasReached) {
 
     arriveOn(100002);
     EXPECT_FALSE(isOpen("JinJieBossFbInfoView"));
+}
+
+TEST_F(ActivityDungeons, AdvanceBossEntryTellsTheHoursOfTheServerAndTakesTheRoleIn) {
+    openPanel(EventType::OPEN_CLOSE_JINJIE_BOSS_VIEW);
+    EXPECT_TRUE(shows("11:00:00-11:30:00"));
+    // Noon on the server's clock, whatever the device's zone; the activity runs from 11:00 to 11:30.
+    const auto activity = AdvanceBossModel::getMiJingShiLianConfig().value();
+    EXPECT_FALSE(AdvanceBossModel::isInActTime(activity));
+    const int64_t noon = now();
+    gameGlobal().serverTime = noon - 50 * 60;
+    EXPECT_TRUE(AdvanceBossModel::isInActTime(activity));
+    gameGlobal().serverTime = noon;
+    tap("进入地图");
+    EXPECT_THAT(panels(), Not(Contains("JinJieBossView")));
 }
 
 TEST_F(ActivityDungeons, WaveDungeonCountsTheKillsOfEachWave) {

@@ -6,13 +6,11 @@
 
 namespace {
 
-/// Today's moment of a time of day, in the device's time zone.
+/// Today's moment of a time of day of the server's clock, which runs in UTC+8 wherever the device is.
 int64_t todayAt(const config::TimeOfDay& time) {
-    DateRecord date = DateUtil::getDate(gameGlobal().serverTime);
-    date.hour = time.hour;
-    date.min = time.minute;
-    date.sec = time.second;
-    return GameUtil::getSecondsByDate(date);
+    const int64_t now = gameGlobal().serverTime;
+    const int64_t midnight = now - (now + SERVER_UTC_OFFSET) % SECONDS_PER_DAY;
+    return midnight + time.secondsOfDay();
 }
 
 }  // namespace
