@@ -139,6 +139,11 @@ void findMonster(int64_t typeId) {
     }
 }
 
+void huntMonster(int64_t typeId) {
+    forceWay();
+    findMonster(typeId);
+}
+
 void findCollect(int64_t typeId, std::function<void(int64_t typeId)> onArrive) {
     const auto report = [typeId, onArrive = std::move(onArrive)] { callHook(onArrive, typeId); };
     const MonsterElement* nearest = getNearestMonster(

@@ -18,6 +18,8 @@ void forceWay();
 void findNpc(int64_t npcId, Arrival onArrive = {});
 /// Walks to the nearest monster of the type on this map, locks it and starts the fight.
 void findMonster(int64_t typeId);
+/// The same, when the player taps the monster in a list: the walk under way is given up first.
+void huntMonster(int64_t typeId);
 /// Walks to the nearest collectable of the type, or to the map where they grow.
 void findCollect(int64_t typeId, std::function<void(int64_t typeId)> onArrive);
 /// Walks to one that has been chosen already.

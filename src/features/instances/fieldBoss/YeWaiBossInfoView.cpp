@@ -34,11 +34,6 @@ std::unique_ptr<Label> newPart(std::string text, bool isGood = true) {
     return ui::newStrokeLabel(std::move(text), FONT_SIZE, ui::metColor(isGood));
 }
 
-void findMonster(int64_t typeId) {
-    SkillModule::forceWay();
-    SkillModule::findMonster(typeId);
-}
-
 }  // namespace
 
 void YeWaiBossInfoView::build() {
@@ -69,5 +64,5 @@ void YeWaiBossInfoView::createItem() {
     auto& state = line.addItem(
         newPart(mayEnter ? stateText(boss->state) : "不可进入", mayEnter && boss->state == FieldBossModel::ALIVE));
     if (mayEnter && boss->state != FieldBossModel::KILLED)
-        ui::onTap(state, [typeId = boss->typeid_] { findMonster(typeId); });
+        ui::onTap(state, [typeId = boss->typeid_] { SkillModule::huntMonster(typeId); });
 }

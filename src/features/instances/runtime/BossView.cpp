@@ -41,10 +41,7 @@ std::vector<Boss> bossesOf(const moxproto::m_world_boss_fb_info_toc& info, BossS
 
 void fillRow(TableCell& row, const Boss& boss) {
     const Color color = ui::metColor(boss.isAlive());
-    const auto hunt = [typeId = boss.count.typeid_()] {
-        SkillModule::forceWay();
-        SkillModule::findMonster(typeId);
-    };
+    const auto hunt = [typeId = boss.count.typeid_()] { SkillModule::huntMonster(typeId); };
     row.place("name", ui::newTextButton(boss.count.monster_name(), hunt, color));
     row.setText("state", boss.isAlive() ? fmt::format("({}级)", boss.level) : "已击杀", color);
 }

@@ -79,8 +79,7 @@ void findMonster(const TreasureMapBoss& boss) {
         TreasureMapModel::gradeNeeded(boss.mapId) > myRole().grade())
         return ui::showTip("转生等级不足");
     if (monster && monster->is_slave() == 1) return ui::showTip("分身无法寻路，请自行探索");
-    SkillModule::forceWay();
-    SkillModule::findMonster(boss.typeId);
+    SkillModule::huntMonster(boss.typeId);
 }
 
 /// Counts down to the boss's return, then offers it.
