@@ -1,3 +1,4 @@
+#include "config/Table.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Combat.h"
@@ -14,6 +15,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "support/BagFixture.h"
 #include "support/WorldTest.h"
+#include "tables/everyDayFBVO.h"
 
 using namespace moxproto;
 using namespace testing;
@@ -68,19 +70,30 @@ TEST_F(DungeonPanelRules, AMaterialSweepIsRefusedForTheFirstReasonThatHolds) {
 }
 
 TEST_F(DungeonPanelRules, ASweepCostsDiamondsUnlessTheMonthCardIsHighEnough) {
-    MultipleReward::Hooks::getInstance().isHaveCeleBrationActivity = [] { return true; };
+    config::substitute(
+        gameconfig::everyDayFBVO,
+        "mapId,copyType,title_name,freeSweepVipLevel,sweepLevel,weituo_gold,jieri_weituo_gold,muti_gold\n"
+        "640001,7,龙晶秘境,2,1,100,80,3|200\n640002,7,符文秘境,2,1,100,80,0|0\n");
     openMaterial("龙晶秘境");
     tap("扫荡副本");
     EXPECT_TRUE(shows("确定花费100钻石扫荡该副本？"));
+    tap("cancel");
+    MultipleReward::Hooks::getInstance().isHaveCeleBrationActivity = [] { return true; };
+    tap("扫荡副本");
+    EXPECT_TRUE(shows("确定花费80钻石扫荡该副本？"));
     tap("confirm");
     EXPECT_EQ(requests(), Texts{"m_copy_sweep_tos action_type: 1 map_id: 640001 reward_type: 1"});
+    deliver<m_copy_sweep_toc>("action_type: 1 map_id: 640001");
+    EXPECT_THAT(panels(), Contains("RewardConfirmView"));
+    closePanel(EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW);
 
     dataGlobal().month_vip_lv = 2;
     tap("符文秘境");
     tap("扫荡副本");
-    EXPECT_THAT(requests(), ElementsAre(HasSubstr("map_id: 640002")));
+    EXPECT_EQ(requests(), Texts{"m_copy_sweep_tos action_type: 1 map_id: 640002 reward_type: 1"});
     deliver<m_copy_sweep_toc>("action_type: 1 map_id: 640002");
-    EXPECT_THAT(panels(), Contains("RewardConfirmView"));
+    EXPECT_EQ(requests(), Texts{"m_copy_sweep_tos action_type: 2 map_id: 640002 reward_type: 1"});
+    EXPECT_THAT(panels(), Not(Contains("RewardConfirmView")));
 }
 
 TEST_F(DungeonPanelRules, TheEntryItemIsFollowedAndTheFingerMovesOnceItIsHeld) {

@@ -186,7 +186,7 @@ void DungeonPanel::showSweepReward(int64_t mapId) {
 }
 
 void DungeonPanel::buyEntryItem() const {
-    if (entryItem_) offerQuickBuy(entryItem_.typeid_);
+    if (entryItem_) offerQuickBuy(entryItem_.typeid_, true);
 }
 
 void DungeonPanel::enter(const Instance& row) {
