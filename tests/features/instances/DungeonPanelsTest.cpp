@@ -25,6 +25,7 @@ namespace {
 constexpr int64_t DUNGEON_SCROLL = 20000763;
 constexpr int SWEEP_LEVEL = 300;
 constexpr int64_t GATED = 640009, DRAGON_CRYSTAL = 640001, RUNES = 640002, WINGS = 630004;
+constexpr int64_t PREMIUM_MOUNT = 640010;
 
 /// A client whose server the test plays.
 class DungeonPanelRules : public BagFixture {
@@ -170,7 +171,47 @@ TEST_F(DungeonPanelRules, TheIdleMapsOpenByRebirthBand) {
     openPanel(EventType::OPEN_CLOSE_GUA_JI_MAP_VIEW);
     frame();
     tap("【低级地图】");
+    EXPECT_EQ(textOf("condition"), "0-10转");
     EXPECT_TRUE(find("enterBtn")->isGrey());
+    closePanel(EventType::OPEN_CLOSE_GUA_JI_MAP_VIEW);
+
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_grade(51); });
+    openPanel(EventType::OPEN_CLOSE_GUA_JI_MAP_VIEW);
+    frame();
+    EXPECT_EQ(textOf("condition"), "0-10转");
+    EXPECT_TRUE(find("enterBtn")->isGrey());
+}
+
+TEST_F(DungeonPanelRules, TheFortuneMapNamesItsTitlesAndIsEnteredByAMapChange) {
+    RoleModel::getInstance().setModel([](auto& role) { role.add_titles(1); });
+    openPanel(EventType::OPEN_CLOSE_FUNYUNFB_ENTER_VIEW);
+    frame();
+    EXPECT_TRUE(shows("佩戴称号：初出茅庐,小有名气"));
+    tap("进入地图");
+    EXPECT_THAT(requests(), Contains(HasSubstr("m_map_change_map_tos map_id: 930001")));
+    EXPECT_THAT(panels(), Not(Contains("FuyunFBEnterView")));
+}
+
+TEST_F(DungeonPanelRules, ThePremiumMountDungeonIsEnteredWhileItHasEntriesAndShowsItsGuardians) {
+    deliver<m_copy_progress_toc>("enter_list: [640010, 1, 0]");
+    openPanel(EventType::OPEN_CLOSE_JIPINGZUOJIFB_VIEW);
+    frame();
+    EXPECT_FALSE(find("进入地图"));
+    closePanel(EventType::OPEN_CLOSE_JIPINGZUOJIFB_VIEW);
+
+    deliver<m_copy_progress_toc>("enter_list: [640010, 0, 0]");
+    openPanel(EventType::OPEN_CLOSE_JIPINGZUOJIFB_VIEW);
+    frame();
+    tap("进入地图");
+    EXPECT_EQ(requests(), Texts{"m_copy_enter_tos map_id: 640010"});
+
+    gameGlobal().map.mapId = PREMIUM_MOUNT;
+    dispatchEvent<EventType::CHANGED_MAP>();
+    deliver<m_copy_enter_toc>("map_id: 640010 monster_list: [64001001, 1, 0]");
+    EXPECT_TRUE(shows("击败守护兽："));
+    EXPECT_TRUE(shows("0/1"));
+    deliver<m_copy_monster_toc>("typeid: 64001001");
+    EXPECT_TRUE(shows("1/1"));
 }
 
 /// The veteran on the local server.
