@@ -259,4 +259,23 @@ TEST_F(DungeonPanelPlay, AMaterialDungeonIsEnteredFromItsPanelLostOnceClearedAnd
     EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
 }
 
+TEST_F(DungeonPanelPlay, TheStarSoulDungeonCountsItsChallengesOnTheServer) {
+    domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_BGOLD, 50000);
+    player().saved<p_role_detail>().mutable_attr()->set_grade(20);
+    openPanel(EventType::OPEN_CLOSE_CAILIAO_FB_VIEW);
+    settle();
+    tap("星魂副本");
+    EXPECT_EQ(textOf("challenges"), "1");
+    tap("plusBtn");
+    tap("confirm");
+    settle();
+    EXPECT_EQ(textOf("challenges"), "2");
+    EXPECT_EQ(textOf("purchases"), "（今日还可购买5次）");
+
+    tap("进入副本");
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, 640017);
+    EXPECT_EQ(DungeonModel::getInstance().getXingHunFBInfo()->tz_num(), 1);
+}
+
 }  // namespace
