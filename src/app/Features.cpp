@@ -77,6 +77,8 @@ void listFeatures() {
         // Instances
         FEATURE(BossController),
         FEATURE(DungeonController),
+        FEATURE(DungeonPanelsController),
+        FEATURE(SingleMapsController),
         FEATURE(ReliveController),
         FEATURE(WorldBossController),
         FEATURE(HeroTrialController),

@@ -138,7 +138,11 @@ class CountedInstances : public Domain {
         const moxproto::p_role_attr& role = Roles::of(player).attr();
         if (role.level() < instance.sweepLevel()) return ERR_LEVEL_NOT_ENOUGH;
         if (!hasEntry(player, instance)) return ERR_TIMES_NOT_ENOUGH;
-        const int64_t price = role.month_vip_level() >= instance.freeSweepVipLevel() ? 0 : instance.weituo_gold();
+        // Any month card sweeps the daily instances for free; the others ask for a level of it.
+        const bool isFree = instance.copyType() == CopyType::DAILY
+                                ? role.month_vip_level() > 0
+                                : role.month_vip_level() >= instance.freeSweepVipLevel();
+        const int64_t price = isFree ? 0 : instance.weituo_gold();
         if (const int error = domain<Roles>().pay(player, MONEY_TYPE_BGOLD, price)) return error;
         ++counter(player, "swept", instance.mapId());
         return useEntry(player, instance);

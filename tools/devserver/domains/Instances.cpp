@@ -7,6 +7,7 @@
 #include "config/WorldConstants.h"
 #include "config/derived/Activities.h"
 #include "config/derived/Placements.h"
+#include "devserver/domains/Bag.h"
 #include "devserver/domains/Combat.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Maps.h"
@@ -80,6 +81,8 @@ int Instances::admit(Player& player, int64_t mapId) const {
     if (Combat::isDead(player)) return ERR_ROLE_DEAD;
     if (Roles::of(player).attr().level() < map->enter_level()) return ERR_LEVEL_NOT_ENOUGH;
     if (Roles::of(player).attr().grade() < map->enter_reincarnation()) return ERR_GRADE_NOT_ENOUGH;
+    if (const config::Item cost = map->enter_cost(); cost && Bag::count(player, cost.typeid_) < cost.num)
+        return ERR_MATERIAL_NOT_ENOUGH;
     for (const InstanceKind& kind : kinds_) {
         if (const int error = kind.admit && kind.covers(mapId) ? kind.admit(player, mapId) : 0) return error;
     }
@@ -88,6 +91,8 @@ int Instances::admit(Player& player, int64_t mapId) const {
 
 int Instances::enter(Player& player, int64_t mapId) {
     if (const int error = admit(player, mapId)) return error;
+    if (const config::Item cost = gameconfig::mapServerVO().at(mapId).enter_cost())
+        domain<Bag>().remove(player, cost.typeid_, cost.num);
     const auto run = std::make_shared<InstanceRun>(InstanceRun{
         .mapId = mapId, .waves = placedWaves(mapId), .seconds = gameconfig::mapServerVO().at(mapId).countdown()});
     tell(&InstanceKind::plan, player, *run);

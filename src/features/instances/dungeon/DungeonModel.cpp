@@ -179,6 +179,7 @@ bool DungeonModel::getIsXingHunFB(int64_t mapId) {
 void DungeonModel::setXingHunFBInfo(const moxproto::m_xinghun_fb_info_toc& info) {
     xinghunFBInfo_ = std::make_shared<moxproto::m_xinghun_fb_info_toc>(info);
     announceEntries();
+    xinghunFBInfoCame.emit();
 }
 
 std::optional<xinghunFB_monsterRow> DungeonModel::getXingHunFBMonster(int64_t mapId) {

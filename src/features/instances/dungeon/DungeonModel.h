@@ -96,6 +96,8 @@ public:
 
     // --- The star-soul instance
 
+    /// Each time the server has told it.
+    Signal<> xinghunFBInfoCame;
     void setXingHunFBInfo(const moxproto::m_xinghun_fb_info_toc& info);
     /// Null until the server has told it.
     const moxproto::m_xinghun_fb_info_toc* getXingHunFBInfo() const { return xinghunFBInfo_.get(); }

@@ -8,6 +8,7 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneModule.h"
 #include "game/util/Names.h"
+#include "game/widgets/goods/CostRow.h"
 #include "runtime/state/DataGlobal.h"
 
 using namespace TreasureMapModel;
@@ -21,9 +22,8 @@ int64_t held(const config::Item& scroll) {
 }
 
 std::string costLine(const config::Item& scroll) {
-    return HtmlUtil::colored(
-        fmt::format("{}（{}/{}）", GameUtil::getItemName(scroll.typeid_), held(scroll), scroll.num),
-        ui::metColor(held(scroll) >= scroll.num));
+    const ui::HeldLine line = ui::heldLine(scroll);
+    return HtmlUtil::colored(line.text, ui::metColor(line.met));
 }
 
 }  // namespace

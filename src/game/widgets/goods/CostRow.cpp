@@ -1,7 +1,10 @@
 #include "game/widgets/goods/CostRow.h"
 
+#include <fmt/format.h>
+
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
+#include "game/util/Names.h"
 #include "game/widgets/goods/RewardStrip.h"
 
 namespace {
@@ -76,3 +79,8 @@ std::unique_ptr<CostRow> newCostRow(MoneyType money, int64_t amount, CostRowOpti
 }
 
 }  // namespace ui
+
+ui::HeldLine ui::heldLine(const config::Item& cost) {
+    const int64_t held = BagModel::getInstance().getAllGoodsBy410(cost.typeid_);
+    return {fmt::format("{}（{}/{}）", GameUtil::getItemName(cost.typeid_), held, cost.num), held >= cost.num};
+}

@@ -32,6 +32,14 @@ private:
 };
 
 namespace ui {
+
+/// "副本卷轴（3/5）": the item's name and how many of it the bag holds of those needed.
+struct HeldLine {
+    std::string text;
+    bool met = false;
+};
+HeldLine heldLine(const config::Item& cost);
+
 std::unique_ptr<CostRow> newCostRow(const config::Item& cost, CostRowOptions options = {});
 std::unique_ptr<CostRow> newCostRow(MoneyType money, int64_t amount, CostRowOptions options = {});
 }  // namespace ui

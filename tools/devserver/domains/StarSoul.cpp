@@ -1,0 +1,109 @@
+#include "base/Clock.h"
+#include "config/derived/Instances.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Instances.h"
+#include "devserver/domains/Roles.h"
+#include "proto/copy.pb.h"
+#include "proto/xinghun_fb.pb.h"
+#include "tables/xinghunFB.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t SETTINGS = 1;
+
+bool isStarSoulMap(int64_t mapId) {
+    return gameconfig::xinghunFB_monsterByMap().contains(mapId);
+}
+
+/// The map of a stage, 0 for none.
+int64_t mapOfStage(int64_t stage) {
+    for (const auto& row : gameconfig::xinghunFB_monster()) {
+        if (row.mission() == stage) return row.map();
+    }
+    return 0;
+}
+
+/// The star-soul instance: stage after stage, some challenges a day and more to buy for diamonds. Only the first
+/// stage of a challenge uses one up.
+class StarSoul : public Domain {
+    void init() override {
+        on(&StarSoul::sendInfo);
+        on(&StarSoul::enter);
+        on(&StarSoul::next);
+        on(&StarSoul::buy);
+        on(&StarSoul::reset);
+        domain<Instances>().addKind({.covers = isStarSoulMap, .ended = [](Player& player, InstanceRun& run) {
+                                         if (run.state == InstanceRun::Won && mapOfStage(stage(player) + 1))
+                                             ++stage(player);
+                                     }});
+    }
+
+    static int64_t& stage(Player& player) {
+        int64_t& reached = player.counters["starSoul.stage"];
+        reached = std::max<int64_t>(reached, 1);
+        return reached;
+    }
+
+    /// Today's count of `what`; they start again at midnight, UTC+8.
+    static int64_t& today(Player& player, const std::string& what) {
+        const int64_t day = (Clock::unixSeconds() + 8 * 3600) / 86400;
+        if (std::exchange(player.counters["starSoul.day"], day) != day) {
+            player.counters["starSoul.used"] = 0;
+            player.counters["starSoul.bought"] = 0;
+        }
+        return player.counters["starSoul." + what];
+    }
+
+    static int64_t challengesLeft(Player& player) {
+        return gameconfig::xinghunFB().at(SETTINGS).times() + today(player, "bought") - today(player, "used");
+    }
+
+    void sendInfo(Player& player, const moxproto::m_xinghun_fb_info_tos& = {}) {
+        const int64_t bought = today(player, "bought");
+        moxproto::m_xinghun_fb_info_toc info;
+        info.set_tz_num(challengesLeft(player));
+        info.set_gk_num(stage(player));
+        info.set_gm_num(std::max<int64_t>(gameconfig::xinghunFB().at(SETTINGS).buy_times() - bought, 0));
+        info.set_ygm_num(bought);
+        player.send(info);
+    }
+
+    void enter(Player& player, const moxproto::m_xinghun_fb_enter_tos&) {
+        const int error = challengesLeft(player) > 0 ? domain<Instances>().enter(player, mapOfStage(stage(player)))
+                                                     : ERR_TIMES_NOT_ENOUGH;
+        if (error) return refuse<moxproto::m_copy_enter_toc>(player, error);
+        ++today(player, "used");
+        sendInfo(player);
+    }
+
+    void next(Player& player, const moxproto::m_xinghun_fb_next_tos&) {
+        const InstanceRun* run = domain<Instances>().runOf(player);
+        const int64_t mapId = mapOfStage(stage(player));
+        if (!run || run->state != InstanceRun::Won || !mapId || mapId == run->mapId)
+            return refuse<moxproto::m_copy_enter_toc>(player, ERR_CONDITION_NOT_MET);
+        if (const int error = domain<Instances>().enter(player, mapId))
+            refuse<moxproto::m_copy_enter_toc>(player, error);
+    }
+
+    void buy(Player& player, const moxproto::m_xinghun_fb_buy_tos&) {
+        int64_t& bought = today(player, "bought");
+        const auto row = gameconfig::xinghunFB().at(SETTINGS);
+        const std::vector<int64_t> prices = row.consume();
+        if (bought < row.buy_times() && !prices.empty() &&
+            !domain<Roles>().pay(player, MONEY_TYPE_BGOLD, prices.at(std::min<size_t>(bought, prices.size() - 1))))
+            ++bought;
+        sendInfo(player);
+    }
+
+    void reset(Player& player, const moxproto::m_xinghun_fb_reset_tos&) {
+        stage(player) = 1;
+        sendInfo(player);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(StarSoul);
+
+}  // namespace devserver
