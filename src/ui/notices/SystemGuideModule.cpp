@@ -35,8 +35,13 @@ private:
 
 Node& SystemGuideModule::addGuideOnViewChild(Node& view, Node& node, std::string text, int direction,
                                              GuidePlacement placement) {
+    return addGuideOnViewChild(view, node, GuideTipOptions{.dir = direction, .say = std::move(text)}, placement);
+}
+
+Node& SystemGuideModule::addGuideOnViewChild(Node& view, Node& node, GuideTipOptions options,
+                                             GuidePlacement placement) {
     removeGuideOnViewChild(view, node);
-    GuideTipOptions options{.dir = direction, .say = std::move(text), .isTouchEnable = placement.untilTouched};
+    options.isTouchEnable = options.isTouchEnable || placement.untilTouched;
     auto& pointer = view.addChild(std::make_unique<FollowingTip>(node, std::move(options), placement), POINTER_Z);
     pointer.follow();
     return pointer;
