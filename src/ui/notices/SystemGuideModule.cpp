@@ -1,7 +1,6 @@
 #include "ui/notices/SystemGuideModule.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "ui/notices/GuideTip.h"
 
@@ -36,8 +35,13 @@ private:
 
 Node& SystemGuideModule::addGuideOnViewChild(Node& view, Node& node, std::string text, int direction,
                                              GuidePlacement placement) {
+    return addGuideOnViewChild(view, node, GuideTipOptions{.dir = direction, .say = std::move(text)}, placement);
+}
+
+Node& SystemGuideModule::addGuideOnViewChild(Node& view, Node& node, GuideTipOptions options,
+                                             GuidePlacement placement) {
     removeGuideOnViewChild(view, node);
-    GuideTipOptions options{.dir = direction, .say = std::move(text), .isTouchEnable = placement.untilTouched};
+    options.isTouchEnable = options.isTouchEnable || placement.untilTouched;
     auto& pointer = view.addChild(std::make_unique<FollowingTip>(node, std::move(options), placement), POINTER_Z);
     pointer.follow();
     return pointer;
@@ -55,18 +59,21 @@ Node* SystemGuideModule::currGuideObejct(Node& view, const Node& node) {
 }
 
 std::unique_ptr<Node> ui::createClippingCircleNode() {
-    constexpr int SEGMENTS = 48;
     constexpr float HOLE_RADIUS = 50, BEYOND_THE_SCREEN = 3000;
-    const auto spoke = [](int segment, float radius) {
-        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(segment % SEGMENTS) / SEGMENTS;
-        return Vec2{radius * std::cos(angle), radius * std::sin(angle)};
-    };
+    constexpr Color DIM{0, 0, 0, 150};
+    // Only upright rectangles, which every renderer joins without a seam: the bands above and below the hole, and a
+    // strip on either side of each row of it.
     auto cover = DrawNode::create();
     cover->setName("blackBg");
-    for (int segment = 0; segment < SEGMENTS; ++segment) {
-        cover->drawPolygon({spoke(segment, HOLE_RADIUS), spoke(segment, BEYOND_THE_SCREEN),
-                            spoke(segment + 1, BEYOND_THE_SCREEN), spoke(segment + 1, HOLE_RADIUS)},
-                           {0, 0, 0, 150});
+    cover->drawSolidRect({-BEYOND_THE_SCREEN, HOLE_RADIUS, 2 * BEYOND_THE_SCREEN, BEYOND_THE_SCREEN}, DIM);
+    cover->drawSolidRect(
+        {-BEYOND_THE_SCREEN, -BEYOND_THE_SCREEN, 2 * BEYOND_THE_SCREEN, BEYOND_THE_SCREEN - HOLE_RADIUS}, DIM);
+    for (int row = 0; row < 2 * HOLE_RADIUS; ++row) {
+        const float bottom = static_cast<float>(row) - HOLE_RADIUS, middle = bottom + 0.5f;
+        const float halfChord = std::sqrt(HOLE_RADIUS * HOLE_RADIUS - middle * middle);
+        const float side = BEYOND_THE_SCREEN - halfChord;
+        cover->drawSolidRect({-BEYOND_THE_SCREEN, bottom, side, 1}, DIM);
+        cover->drawSolidRect({halfChord, bottom, side, 1}, DIM);
     }
     return cover;
 }

@@ -7,6 +7,7 @@
 #include "base/Geometry.h"
 
 class Node;
+struct GuideTipOptions;
 
 struct GuidePlacement {
     Vec2 offset{};
@@ -25,6 +26,8 @@ namespace SystemGuideModule {
 /// Points at a node from above all else in the view, so that no list cuts the bubble off. The pointer follows the node,
 /// hides with it and goes with it. A node has one at most. `direction` is `GuideTipOptions::dir`.
 Node& addGuideOnViewChild(Node& view, Node& node, std::string text, int direction = 2, GuidePlacement placement = {});
+/// The same with a bubble of any kind, such as one whose words wrap.
+Node& addGuideOnViewChild(Node& view, Node& node, GuideTipOptions options, GuidePlacement placement = {});
 void removeGuideOnViewChild(Node& view, const Node& node);
 /// The node's pointer, or null.
 Node* currGuideObejct(Node& view, const Node& node);

@@ -1,6 +1,7 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 
 #include "config/WorldConstants.h"
+#include "engine/Stage.h"
 #include "features/instances/InstanceHooks.h"
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -189,6 +190,14 @@ TEST_F(Icons, TheMonthCardReminderComesInItsLastThreeDays) {
     --secondsLeft;
     ActivityIcons::refresh({"yueka"});
     EXPECT_TRUE(shows("月卡即将到期"));
+
+    // The next touch both removes it and does what it would have done.
+    const auto& maps = openings(EventType::OPEN_CLOSE_MAP_PANEL);
+    const Vec2 onTheMap = centreOf("smallMapBtn");
+    Stage::getInstance().touchDown(onTheMap);
+    Stage::getInstance().touchUp(onTheMap);
+    EXPECT_FALSE(shows("月卡即将到期"));
+    EXPECT_EQ(maps.size(), 1u);
 }
 
 TEST_F(Icons, TheMiniMapOpensTheMapExceptInAStory) {

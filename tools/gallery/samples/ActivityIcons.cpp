@@ -3,9 +3,11 @@
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/IconEvents.h"
+#include "features/mainScreen/icons/IconHooks.h"
 #include "gallery/Samples.h"
 #include "game/battle/BattleModule.h"
 #include "proto/broadcast.pb.h"
+#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/notices/BroadcastMessage.h"
 
@@ -30,6 +32,13 @@ void switchEverythingOn(LocalWorld& world) {
     world.settle();
 }
 
+/// A monthly card that ends in two days, which the icon reminds of.
+void endMonthCardSoon(LocalWorld& world) {
+    dataGlobal().month_vip = true;
+    iconHooks().getYueKaTime = [] { return gameGlobal().serverTime + 2 * 86400; };
+    switchEverythingOn(world);
+}
+
 /// Everything at once that may stand between the parts: both banners, a horn and the auto-fight line.
 void crowdTheScreen(LocalWorld& world) {
     BroadcastMessage::addMsg("【系】恭喜[听雪楼主]击败了烬火深渊的首领，获得霜华剑！");
@@ -43,6 +52,7 @@ void crowdTheScreen(LocalWorld& world) {
 const Samples samples{
     {.name = "MainUIView.allIcons", .prepare = switchEverythingOn},
     {.name = "MainUIView.crowded", .prepare = switchEverythingOn, .then = crowdTheScreen},
+    {.name = "MainUIView.monthCard", .prepare = endMonthCardSoon, .tolerated = {"text guideTip"}},
     {.name = "MainUIView.foldedIcons", .then = [](LocalWorld& world) { world.tap("foldArrow"); }},
     {.name = "MainUIView.iconGuide",
      .then =

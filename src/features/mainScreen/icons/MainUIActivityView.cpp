@@ -246,7 +246,8 @@ void MainUIActivityView::remindOfMonthCard() {
     Node* button = getBtnByKey("yueka");
     if (!button || cardEnd() - gameGlobal().serverTime >= MONTH_CARD_WARNING_SECONDS) return;
     monthCardReminded_ = true;
-    ui::addCentered(
-        *button, ui::newGuideTip({.dir = 4, .say = "月卡即将到期,可重新购买！", .yueka = true, .isTouchEnable = true}),
-        3);
+    // Above the whole screen, so that neither the fold arrow nor the floors below cover its words.
+    Node& screen = frame() ? static_cast<Node&>(*frame()) : *this;
+    SystemGuideModule::addGuideOnViewChild(
+        screen, *button, {.dir = 4, .say = "月卡即将到期,可重新购买！", .yueka = true}, {.untilTouched = true});
 }
