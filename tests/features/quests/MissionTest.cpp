@@ -134,6 +134,11 @@ TEST_F(Missions, EachKindOfGoalHasItsWordsAndLink) {
         SCOPED_TRACE(goal.model);
         define(",taskTarget", {fmt::format("1,1,{},{}", goal.model, goal.taskTarget)});
         hold({quest(1, 2)});
+        // The camp quest alone needs no goal to name; without one the others have neither words nor link.
+        if (goal.model != MODEL_65) {
+            EXPECT_EQ(lines(), Texts{""});
+            EXPECT_FALSE(missionModel().getListMission(1)->follow_link_param);
+        }
         deliver<m_mission_listener_toc>(
             fmt::format("mission_id: 1 listener {{ value: {} current_num: 1 need_num: {} }}", goal.value, goal.need));
         EXPECT_EQ(lines(), Texts{goal.title});
