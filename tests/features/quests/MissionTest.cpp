@@ -337,6 +337,9 @@ TEST_F(Missions, TheFlyShoeFollowsTheTappedLine) {
 
     deliver<m_map_transfer_toc>();
     tap("trackerTitle");
+    tap("trackerTab2");
+    EXPECT_FALSE(find("flyShoe"));
+    tap("trackerTab1");
     ElementsManager::getMyPlayer().frozen = true;
     tap("flyShoe");
     EXPECT_THAT(toasts(), Contains(HasSubstr("可以无限免费传送哦！")));
