@@ -69,6 +69,18 @@ enum Option : int {
     MISSION_OPTION_MULTI_REWARD_FESTIVAL = 7,
 };
 
+/// The kinds of follow link, what a tap on a tracker line does. They never leave the client; each is the index of its
+/// alternative in `FollowLink`.
+enum FollowLinkType : int {
+    FOLLOW_LINK_TYPE_NPC,
+    FOLLOW_LINK_TYPE_MONSTER,
+    FollOW_LINK_TYPE_RANDOM_MONSTER,
+    FOLLOW_LINK_TYPE_COLLECT,
+    FOLLOW_LINK_TYPE_OPEN_PANEL,
+    FOLLOW_LINK_TYPE_EQUIP_LOAD,
+    FOLLOW_LINK_TYPE_CALLFUNC,
+};
+
 enum TouchStatus : int { TOUCH_START = 1, TOUCH_DONE = 2, TOUCH_FAILED = 3 };
 
 /// The newcomers' levelling instance, and the level at which they leave it.

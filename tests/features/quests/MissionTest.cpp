@@ -104,43 +104,68 @@ TEST_F(Missions, EachKindOfGoalHasItsWordsAndLink) {
         int model;
         int64_t taskTarget, value, need;
         std::string title;
+        std::optional<FollowLinkType> link{};
         std::optional<EventType> opens{};
         std::optional<int> tab{};
     };
     const Case cases[] = {
-        {MODEL_2, 0, 10030001, 4, "击杀 赤鬃狼 1/4"},
-        {MODEL_3, 100003, 0, 1, "落霞原 1/1"},
-        {MODEL_4, 0, 22010004, 2, "获取等级丹 1/2"},
-        {MODEL_7, 0, 0, 120, "任务1 1/120"},
-        {MODEL_8, 1, 0, 9, "强化 总星级到9级 1/9", EventType::OPEN_CLOSE_FORGE_VIEW},
-        {MODEL_8, 0, 0, 9, "到9星级 1/9", EventType::OPEN_CLOSE_FORGE_VIEW},
-        {MODEL_9, 0, 0, 3, "将坐骑升级到3级 1/3", EventType::OPEN_CLOSE_PRACETICE_VIEW, 1},
-        {MODEL_18, 0, 0, 1, "加入一个帮派  0/1", EventType::OPEN_CLOSE_FAMILY_VIEW},
+        {MODEL_2, 0, 10030001, 4, "击杀 赤鬃狼 1/4", FOLLOW_LINK_TYPE_MONSTER},
+        {MODEL_3, 100003, 0, 1, "落霞原 1/1", FOLLOW_LINK_TYPE_NPC},
+        {MODEL_4, 0, 22010004, 2, "获取等级丹 1/2", FOLLOW_LINK_TYPE_COLLECT},
+        {MODEL_7, 0, 0, 120, "任务1 1/120", FOLLOW_LINK_TYPE_NPC},
+        {MODEL_8, 1, 0, 9, "强化 总星级到9级 1/9", FOLLOW_LINK_TYPE_OPEN_PANEL, EventType::OPEN_CLOSE_FORGE_VIEW},
+        {MODEL_8, 0, 0, 9, "到9星级 1/9", FOLLOW_LINK_TYPE_OPEN_PANEL, EventType::OPEN_CLOSE_FORGE_VIEW},
+        {MODEL_9, 0, 0, 3, "将坐骑升级到3级 1/3", FOLLOW_LINK_TYPE_OPEN_PANEL, EventType::OPEN_CLOSE_PRACETICE_VIEW, 1},
+        {MODEL_18, 0, 0, 1, "加入一个帮派  0/1", FOLLOW_LINK_TYPE_CALLFUNC, EventType::OPEN_CLOSE_FAMILY_VIEW},
         {MODEL_32, 0, 0, 2, "任务1 1/2"},
-        {MODEL_42, 100003, 0, 1, "落霞原  1/1", EventType::OPEN_CLOSE_DOMINATE_VIEW, 1},
-        {MODEL_60, 0, 0, 2, "回收 2次装备 1/2"},
-        {MODEL_61, 0, 0, 6, "升华 总等级到6级 1/6", EventType::OPEN_CLOSE_FORGE_VIEW, 7},
-        {MODEL_63, 0, 0, 2, "熔炼 2次装备 1/2", EventType::OPEN_CLOSE_FORGE_VIEW, 5},
-        {MODEL_65, 0, 0, 1, "加入一个阵营 0/1", EventType::OPEN_FACTION_NPC_VIEW},
-        {MODEL_67, 3, 0, 2, "击杀3转BOSS 1/2", EventType::OPEN_CLOSE_BOSSFB_VIEW},
-        {MODEL_69, 0, 0, 23, "将战宠升级到2阶3星", EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW, 1},
+        {MODEL_42, 100003, 0, 1, "落霞原  1/1", FOLLOW_LINK_TYPE_CALLFUNC, EventType::OPEN_CLOSE_DOMINATE_VIEW, 1},
+        {MODEL_43, 3, 0, 1, "穿戴 蓝色装备 1/1", FOLLOW_LINK_TYPE_EQUIP_LOAD},
+        {MODEL_45, 0, 0, 2, "任务1 1/2", FOLLOW_LINK_TYPE_EQUIP_LOAD},
+        {MODEL_60, 0, 0, 2, "回收 2次装备 1/2", FOLLOW_LINK_TYPE_NPC},
+        {MODEL_61, 0, 0, 6, "升华 总等级到6级 1/6", FOLLOW_LINK_TYPE_CALLFUNC, EventType::OPEN_CLOSE_FORGE_VIEW, 7},
+        {MODEL_63, 0, 0, 2, "熔炼 2次装备 1/2", FOLLOW_LINK_TYPE_CALLFUNC, EventType::OPEN_CLOSE_FORGE_VIEW, 5},
+        {MODEL_65, 0, 0, 1, "加入一个阵营 0/1", FOLLOW_LINK_TYPE_CALLFUNC, EventType::OPEN_FACTION_NPC_VIEW},
+        {MODEL_67, 3, 0, 2, "击杀3转BOSS 1/2", FOLLOW_LINK_TYPE_OPEN_PANEL, EventType::OPEN_CLOSE_BOSSFB_VIEW},
+        {MODEL_69, 0, 0, 23, "将战宠升级到2阶3星", FOLLOW_LINK_TYPE_OPEN_PANEL, EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW,
+         1},
         {99, 0, 0, 1, ""},
     };
     for (const Case& goal : cases) {
         SCOPED_TRACE(goal.model);
         define(",taskTarget", {fmt::format("1,1,{},{}", goal.model, goal.taskTarget)});
         hold({quest(1, 2)});
+        // The camp quest alone needs no goal to name; without one the others have neither words nor link.
+        if (goal.model != MODEL_65) {
+            EXPECT_EQ(lines(), Texts{""});
+            EXPECT_FALSE(missionModel().getListMission(1)->follow_link_param);
+        }
         deliver<m_mission_listener_toc>(
             fmt::format("mission_id: 1 listener {{ value: {} current_num: 1 need_num: {} }}", goal.value, goal.need));
         EXPECT_EQ(lines(), Texts{goal.title});
+        const MissionPtr quest = missionModel().getListMission(1);
+        const auto& link = quest->follow_link_param;
+        EXPECT_EQ(link ? std::optional(linkType(*link)) : std::nullopt, goal.link);
         if (!goal.opens) continue;
 
         Owner listener;
         std::optional<OpenCloseRequest> opened;
         listenPanel(&listener, *goal.opens, [&](const OpenCloseRequest& request) { opened = request; });
-        MissionLinks::onMissionLink(*missionModel().getListMission(1));
+        MissionLinks::onMissionLink(*quest);
         ASSERT_TRUE(opened);
         EXPECT_EQ(opened->index, goal.tab);
+    }
+}
+
+TEST_F(Missions, AStarKillQuestHuntsOverItsMapOrAtTheMonster) {
+    for (const int64_t huntingMap : {0, 100003}) {
+        SCOPED_TRACE(huntingMap);
+        define(",mapID", {fmt::format("1,{},{},{}", MISSION_TYPE_STAR, MODEL_2, huntingMap)});
+        hold({quest(1, 2)});
+        deliver<m_mission_listener_toc>("mission_id: 1 listener { value: 10030001 current_num: 1 need_num: 4 }");
+        const auto& link = missionModel().getListMission(1)->follow_link_param;
+        ASSERT_TRUE(link);
+        EXPECT_EQ(linkType(*link), huntingMap == 0 ? FOLLOW_LINK_TYPE_MONSTER : FollOW_LINK_TYPE_RANDOM_MONSTER);
+        if (huntingMap != 0) EXPECT_EQ(std::get<RandomMonsterLink>(*link).mapId, huntingMap);
     }
 }
 
@@ -312,6 +337,9 @@ TEST_F(Missions, TheFlyShoeFollowsTheTappedLine) {
 
     deliver<m_map_transfer_toc>();
     tap("trackerTitle");
+    tap("trackerTab2");
+    EXPECT_FALSE(find("flyShoe"));
+    tap("trackerTab1");
     ElementsManager::getMyPlayer().frozen = true;
     tap("flyShoe");
     EXPECT_THAT(toasts(), Contains(HasSubstr("可以无限免费传送哦！")));

@@ -2,7 +2,6 @@
 
 #include "engine/TextureCache.h"
 #include "game/scene/Grid.h"
-#include "game/scene/SceneModule.h"
 #include "platform/MCAstar.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/mapClientVO.h"
@@ -34,18 +33,4 @@ std::optional<Cell> MapSheet::walkableCellAt(Vec2 world) const {
 
 void MapSheet::onExit() {
     TextureCache::getInstance().removeTextureForKey(getPicture());
-}
-
-void SmallMapView::onEnter() {
-    if (mapId_ == gameGlobal().map.mapId) return;
-    mapId_ = gameGlobal().map.mapId;
-    removeAllChildren();
-    auto& sheet = add<MapSheet>();
-    sheet.setAnchorPoint(anchor::BOTTOM_LEFT);
-    setContentSize(sheet.getContentSize());
-    sheet.setTouchHandler({.began = [&sheet](const Touch& touch) {
-        if (const auto cell = sheet.walkableCellAt(touch.location))
-            SceneModule::startTransfer(gameGlobal().map.mapId, cell->x, cell->y);
-        return true;
-    }});
 }

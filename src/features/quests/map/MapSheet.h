@@ -17,12 +17,3 @@ public:
 protected:
     void onExit() override;
 };
-
-/// The bare picture, on which a touch teleports the role. It shows the map on which it last came on the screen.
-class SmallMapView : public Node {
-protected:
-    void onEnter() override;
-
-private:
-    int64_t mapId_ = 0;
-};

@@ -184,6 +184,11 @@ void MissionController::mission_listHandler(const moxproto::m_mission_list_toc& 
 
 void MissionController::m_mission_update_toc(const moxproto::m_mission_update_toc& message) {
     missionModel().updateMissionList(message);
+    taskCompleteAuto(message);
+}
+
+/// Hands in what has been finished and hands itself in, then runs the callback that waited for it.
+void MissionController::taskCompleteAuto(const moxproto::m_mission_update_toc& message) {
     for (const auto& info : message.update_mission_list())
         AutoMission::handInIfDue(missionModel().getListMission(info.id()));
     callHook(std::exchange(taskCompleteAutoCallBack_, nullptr), BOUNTY_NPC_ID);

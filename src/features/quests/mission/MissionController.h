@@ -37,6 +37,7 @@ private:
     void initPanels();
     void mission_listHandler(const moxproto::m_mission_list_toc& reply);
     void m_mission_update_toc(const moxproto::m_mission_update_toc& message);
+    void taskCompleteAuto(const moxproto::m_mission_update_toc& message);
     void mission_listenerHandler(const moxproto::m_mission_listener_toc& message);
     void m_mission_do_toc(const moxproto::m_mission_do_toc& reply);
     void mission_starHandler(const moxproto::m_mission_star_toc& reply);

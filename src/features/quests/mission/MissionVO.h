@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -44,6 +45,20 @@ struct CallLink {
 };
 using FollowLink =
     std::variant<NpcLink, MonsterLink, RandomMonsterLink, CollectLink, OpenPanelLink, EquipLoadLink, CallLink>;
+
+template <MissionConstant::FollowLinkType Kind>
+using LinkOf = std::variant_alternative_t<Kind, FollowLink>;
+static_assert(std::is_same_v<LinkOf<MissionConstant::FOLLOW_LINK_TYPE_NPC>, NpcLink> &&
+              std::is_same_v<LinkOf<MissionConstant::FOLLOW_LINK_TYPE_MONSTER>, MonsterLink> &&
+              std::is_same_v<LinkOf<MissionConstant::FollOW_LINK_TYPE_RANDOM_MONSTER>, RandomMonsterLink> &&
+              std::is_same_v<LinkOf<MissionConstant::FOLLOW_LINK_TYPE_COLLECT>, CollectLink> &&
+              std::is_same_v<LinkOf<MissionConstant::FOLLOW_LINK_TYPE_OPEN_PANEL>, OpenPanelLink> &&
+              std::is_same_v<LinkOf<MissionConstant::FOLLOW_LINK_TYPE_EQUIP_LOAD>, EquipLoadLink> &&
+              std::is_same_v<LinkOf<MissionConstant::FOLLOW_LINK_TYPE_CALLFUNC>, CallLink>);
+
+inline MissionConstant::FollowLinkType linkType(const FollowLink& link) {
+    return static_cast<MissionConstant::FollowLinkType>(link.index());
+}
 
 /// One line of the quest tracker: a quest, or something else that is to be done.
 struct TrackerEntry {

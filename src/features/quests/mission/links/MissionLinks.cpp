@@ -87,14 +87,15 @@ void follow(const TrackerEntry& entry, const CallLink& link) {
 void aimFlyShoe(const TrackerEntry& entry) {
     FlyShoe& shoe = FlyShoe::getInstance();
     const FollowLink& link = entry.follow_link_param.value();
-    if (const auto* npc = std::get_if<NpcLink>(&link)) {
-        const auto [npcId, mapId] = npc->npcAndMap();
-        placementOfNpc(npcId, mapId);
-        shoe.transGoTo(NpcLink{npcId, mapId}, entry.id);
-    } else if (const auto* monster = std::get_if<MonsterLink>(&link)) {
-        shoe.transGoTo(*monster, entry.id);
-    } else if (std::holds_alternative<OpenPanelLink>(link)) {
-        shoe.removeTransGoTo();
+    switch (linkType(link)) {
+        case FOLLOW_LINK_TYPE_NPC: {
+            const auto [npcId, mapId] = std::get<NpcLink>(link).npcAndMap();
+            placementOfNpc(npcId, mapId);
+            return shoe.transGoTo(NpcLink{npcId, mapId}, entry.id);
+        }
+        case FOLLOW_LINK_TYPE_MONSTER: return shoe.transGoTo(std::get<MonsterLink>(link), entry.id);
+        case FOLLOW_LINK_TYPE_OPEN_PANEL: return shoe.removeTransGoTo();
+        default: return;  // the other kinds leave the shoe as it is
     }
 }
 

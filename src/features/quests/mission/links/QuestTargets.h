@@ -45,6 +45,9 @@ QuestTarget htmlZhanShi(const MissionVO& quest, const std::string& p);
 QuestTarget htmlEquipLoad(const MissionVO& quest, const std::string& p);
 /// For equipment of a level and of a rebirth tier alike.
 QuestTarget htmlLvEquipLoad(const MissionVO& quest, const std::string& p);
+inline QuestTarget htmlZhuanEquipLoad(const MissionVO& quest, const std::string& p) {
+    return htmlLvEquipLoad(quest, p);
+}
 QuestTarget htmlRecycleEquip(int64_t times, int64_t npcId, const std::string& p);
 QuestTarget htmlRonglian(int64_t times, const std::string& p);
 QuestTarget htmlJoinFamily(const std::string& p);

@@ -56,9 +56,14 @@ void MainUIMissionView::buildControls() {
     body_->place("foldTracker", ui::newCustomButton("#mainui/mainui_arrowbtn1.png", [this] { moveAction(false); }));
     place("unfoldTracker", ui::newCustomButton("#common/rwxx.png", [this] { moveAction(true); }));
 
-    auto& shoe = body_->place(
-        "flyShoe", ui::newCustomButton("#mainui/feixie.png", [] { FlyShoe::getInstance().onFlyShapeClicked(); }));
-    watch(FlyShoe::getInstance(), [&shoe] { shoe.setVisible(FlyShoe::getInstance().hasFlyShape()); });
+    body_->place("flyShoe",
+                 ui::newCustomButton("#mainui/feixie.png", [] { FlyShoe::getInstance().onFlyShapeClicked(); }));
+    watch(FlyShoe::getInstance(), &MainUIMissionView::updateFlyShoe);
+}
+
+/// The shoe leads to a quest's target, so it belongs to the quests' tab.
+void MainUIMissionView::updateFlyShoe() {
+    body_->get<UIButton>("flyShoe").setVisible(curSelectedIndex_ == QUESTS && FlyShoe::getInstance().hasFlyShape());
 }
 
 void MainUIMissionView::listenToNews() {
@@ -79,6 +84,7 @@ void MainUIMissionView::selectTab(int tab) {
     ui::removeSelf(team_);
     if (missions_) missions_->removeFromParent();
     body_->setText("trackerHeading", tab == QUESTS ? "任务追踪" : "我的队伍");
+    updateFlyShoe();
     updateMissionListContent(true);
     updateTeamContent();
 }

@@ -21,6 +21,7 @@ private:
 
     void build() override;
     void buildControls();
+    void updateFlyShoe();
     void listenToNews();
     void selectTab(int tab);
     void moveAction(bool show);
