@@ -5,6 +5,7 @@ set_source_files_properties(
     src/ui/text/Markup.cpp src/ui/text/RichLayout.cpp src/ui/text/HtmlLabel.cpp
     src/config/CellFormats.cpp src/config/Term.cpp src/config/Sheet.cpp
     src/features/login/servers/ServerList.cpp src/engine/files/Atlas.cpp src/engine/files/PropertyList.cpp
-    PROPERTIES COMPILE_OPTIONS "-fsanitize=fuzzer-no-link;-Xclang;-fno-validate-pch")
+    # Unchecked, the header meets the definitions of the command line again, after those of the system headers.
+    PROPERTIES COMPILE_OPTIONS "-fsanitize=fuzzer-no-link;-Xclang;-fno-validate-pch;-Wno-macro-redefined")
 add_program(fuzz tools/fuzz/Targets.cpp core client)
 target_link_options(fuzz PRIVATE -fsanitize=fuzzer)
