@@ -120,6 +120,7 @@ TEST_F(Update, ContinuesWhateverAnEarlierRunLeft) {
         fs::remove_all(downloaded(""));
         powerOn();
         files::write(downloaded(PACKAGE_FILE), onDisk);
+        files::write(downloaded("a.txt"), "ne");  // as a run killed while unpacking leaves it
         launch();
         ASSERT_TRUE(reachesLogin());
         EXPECT_EQ(downloads(), expected);
