@@ -88,8 +88,8 @@ TEST_F(GameConnection, ARefusedConnectionIsReported) {
     EXPECT_EQ(states, std::vector{1});
 }
 
-/// Longer in all than a second.
-constexpr int TRICKLED_BYTES = 15;
+/// A byte every tenth of a second, for longer in all than the two seconds that a transfer may stall.
+constexpr int TRICKLED_BYTES = 30;
 
 class Web : public testing::Test {
 protected:
@@ -100,9 +100,8 @@ protected:
         });
         server.Get("/away",
                    [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
-        // Silent for a while, or trickling a byte every tenth of a second.
         server.Get("/silent", [](const auto&, httplib::Response& response) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            std::this_thread::sleep_for(std::chrono::seconds(3));
             response.set_content("late", "text/plain");
         });
         server.Get("/trickle", [](const auto&, httplib::Response& response) {
@@ -160,9 +159,15 @@ TEST_F(Web, FollowsOnlyWebAddresses) {
 }
 
 TEST_F(Web, GivesUpOnASilentServerButNotOnASlowOne) {
-    const HttpResponse silent = fetch({.url = base + "/silent", .timeoutSeconds = 1});
-    EXPECT_EQ(silent.error, HttpResponse::Error::Network);
-    EXPECT_EQ(fetch({.url = base + "/trickle", .timeoutSeconds = 1}).body, std::string(TRICKLED_BYTES, 'x'));
+    std::optional<HttpResponse> silent, slow;
+    Owner owner;
+    Http::get(owner, {.url = base + "/silent", .timeoutSeconds = 2},
+              [&](const HttpResponse& answer) { silent = answer; });
+    Http::get(owner, {.url = base + "/trickle", .timeoutSeconds = 2},
+              [&](const HttpResponse& answer) { slow = answer; });
+    ASSERT_TRUE(drainUntil([&] { return silent && slow; }));
+    EXPECT_EQ(silent->error, HttpResponse::Error::Network);
+    EXPECT_EQ(slow->body, std::string(TRICKLED_BYTES, 'x'));
 }
 
 TEST_F(Web, ARequestEndsWithItsOwner) {
