@@ -1,10 +1,12 @@
 #include "app/Launcher.h"
 #include "app/StartupFixture.h"
 #include "app/update/UpdateService.h"
+#include "engine/TextureCache.h"
 #include "platform/MessageDispatcher.h"
 #include "platform/bridges/DesktopApp.h"
 #include "platform/formats/Archive.h"
 #include "platform/formats/Digest.h"
+#include "platform/window/Image.h"
 #include "runtime/state/GameGlobal.h"
 
 namespace {
@@ -220,6 +222,19 @@ TEST_F(Update, ADevelopersSettingsLeadToAnotherService) {
         UserDefault::setString("moxplatformname", word);
         EXPECT_THAT(updateService::versionFileUrl(), testing::StartsWith(host + "/version.php?"));
     }
+}
+
+TEST_F(Update, BringsDataAndPictures) {
+    publish("1700/tables/core/platAgreementInfo.csv",
+            "platform,desc,desc2,isdefault,show_type,default_check,default_popup\n"
+            "text,text,text,bool,int,bool,bool\n,,,,,,\ndefault,新的协议,,false,0,true,false\n");
+    Image(40, 20).savePng(scratchFolder() / "background.png");
+    publish("1700/platform/loginBj.jpg", files::read(scratchFolder() / "background.png").value());
+    launch();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(TextureCache::getInstance().addImage("platform/loginBj.jpg")->getSize(), (Size{40, 20}));
+    openPanel(EventType::OPEN_CLOSE_AGREEMENT_VIEW2);
+    EXPECT_TRUE(shows("新的协议"));
 }
 
 TEST_F(Update, APackageMayReplaceTheVersionSettings) {
