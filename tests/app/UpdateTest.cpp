@@ -1,7 +1,13 @@
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <random>
+
 #include "app/Launcher.h"
 #include "app/StartupFixture.h"
 #include "app/update/UpdateService.h"
 #include "engine/TextureCache.h"
+#include "game/packages/PackageFetcher.h"
 #include "platform/MessageDispatcher.h"
 #include "platform/bridges/DesktopApp.h"
 #include "platform/formats/Archive.h"
@@ -122,13 +128,39 @@ TEST_F(Update, ContinuesWhateverAnEarlierRunLeft) {
         fs::remove_all(downloaded(""));
         powerOn();
         files::write(downloaded(PACKAGE_FILE), onDisk);
-        files::write(downloaded("a.txt"), "ne");  // as a run killed while unpacking leaves it
         launch();
         ASSERT_TRUE(reachesLogin());
         EXPECT_EQ(downloads(), expected);
         EXPECT_EQ(resource("a.txt"), "new");
         EXPECT_FALSE(fs::exists(downloaded(PACKAGE_FILE)));
     }
+}
+
+TEST_F(Update, AKillWhileUnpackingIsMadeGoodOnTheNextStart) {
+    constexpr int FILES = 40;
+    std::mt19937_64 noise(7);
+    std::string bulk(250'000, '\0');
+    for (char& byte : bulk) byte = static_cast<char>(noise());
+    for (int file = 0; file < FILES; ++file) publish(fmt::format("1700/bulk/{}", file), bulk + text::number(file));
+    files::write(downloaded(PACKAGE_FILE), package());
+
+    const pid_t unpacker = fork();
+    if (unpacker == 0) {
+        archive::unpack(downloaded(PACKAGE_FILE), downloaded(""), VERSION_DIFF);
+        _exit(0);
+    }
+    ASSERT_TRUE(drainUntil([&] { return fs::exists(downloaded("bulk/0")); }));
+    kill(unpacker, SIGKILL);
+    waitpid(unpacker, nullptr, 0);
+    ASSERT_FALSE(fs::exists(downloaded(VERSION_DIFF))) << "the unpacking was over before the kill";
+
+    powerOn();
+    launch();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(version(), "1.0.0.1700");
+    EXPECT_EQ(downloads(), Texts{});
+    for (int file = 0; file < FILES; ++file)
+        EXPECT_EQ(resource(fmt::format("bulk/{}", file)), bulk + text::number(file));
 }
 
 TEST_F(Update, AsksFirstOnMobileDataAndResumesOnATap) {
