@@ -2,6 +2,20 @@
 
 #include <CLI/CLI.hpp>
 
+namespace {
+
+/// The notices are asked of the folder above the service's, so its address needs a folder below the host.
+std::string checkServiceAddress(const std::string& address) {
+    const size_t host = address.find("://");
+    const std::string_view scheme = std::string_view(address).substr(0, host);
+    const size_t path = host == std::string::npos ? host : address.find('/', host + 3);
+    const bool hasFolder = path != std::string::npos && address.find_first_not_of('/', path) != std::string::npos;
+    if ((scheme == "http" || scheme == "https") && hasFolder) return "";
+    return "an http or https address with a folder, such as http://127.0.0.1:18080/game/";
+}
+
+}  // namespace
+
 std::optional<int> LaunchOptions::parse(int argc, const char* const* argv) {
     const std::map<std::string, PlatformKind> platforms = {
         {"linux", PlatformKind::Linux},     {"windows", PlatformKind::Windows}, {"mac", PlatformKind::Mac},
@@ -14,7 +28,7 @@ std::optional<int> LaunchOptions::parse(int argc, const char* const* argv) {
     app.add_option("--platform", platformName, "Kind of device to behave as")->check(CLI::IsMember(platforms));
     app.add_option("--channel", channel, "The edition's channel id");
     app.add_flag("--debug", debug, "Behave as a debug build: logging and developer tools");
-    app.add_option("--service", serviceUrl, "Base address of the web and update service");
+    app.add_option("--service", serviceUrl, "Base address of the web and update service")->check(checkServiceAddress);
     app.add_option("--data", dataFolder, "Folder for settings and downloads (default: $XDG_DATA_HOME/embersong)");
     app.add_option("--update-key", updateKey, "Ed25519 public key (hex) that downloaded packages are signed with");
     app.add_option("--width", windowWidth, "Window width")->check(CLI::Range(320, 16384));

@@ -1,10 +1,18 @@
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <random>
+
 #include "app/Launcher.h"
 #include "app/StartupFixture.h"
 #include "app/update/UpdateService.h"
+#include "engine/TextureCache.h"
+#include "game/packages/PackageFetcher.h"
 #include "platform/MessageDispatcher.h"
 #include "platform/bridges/DesktopApp.h"
 #include "platform/formats/Archive.h"
 #include "platform/formats/Digest.h"
+#include "platform/window/Image.h"
 #include "runtime/state/GameGlobal.h"
 
 namespace {
@@ -128,6 +136,33 @@ TEST_F(Update, ContinuesWhateverAnEarlierRunLeft) {
     }
 }
 
+TEST_F(Update, AKillWhileUnpackingIsMadeGoodOnTheNextStart) {
+    constexpr int FILES = 40;
+    std::mt19937_64 noise(7);
+    std::string bulk(250'000, '\0');
+    for (char& byte : bulk) byte = static_cast<char>(noise());
+    for (int file = 0; file < FILES; ++file) publish(fmt::format("1700/bulk/{}", file), bulk + text::number(file));
+    files::write(downloaded(PACKAGE_FILE), package());
+
+    const pid_t unpacker = fork();
+    if (unpacker == 0) {
+        archive::unpack(downloaded(PACKAGE_FILE), downloaded(""), VERSION_DIFF);
+        _exit(0);
+    }
+    ASSERT_TRUE(drainUntil([&] { return fs::exists(downloaded("bulk/0")); }));
+    kill(unpacker, SIGKILL);
+    waitpid(unpacker, nullptr, 0);
+    ASSERT_FALSE(fs::exists(downloaded(VERSION_DIFF))) << "the unpacking was over before the kill";
+
+    powerOn();
+    launch();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(version(), "1.0.0.1700");
+    EXPECT_EQ(downloads(), Texts{});
+    for (int file = 0; file < FILES; ++file)
+        EXPECT_EQ(resource(fmt::format("bulk/{}", file)), bulk + text::number(file));
+}
+
 TEST_F(Update, AsksFirstOnMobileDataAndResumesOnATap) {
     publish("1700/a.txt", "new");
     options().onWifi = false;
@@ -219,6 +254,19 @@ TEST_F(Update, ADevelopersSettingsLeadToAnotherService) {
         UserDefault::setString("moxplatformname", word);
         EXPECT_THAT(updateService::versionFileUrl(), testing::StartsWith(host + "/version.php?"));
     }
+}
+
+TEST_F(Update, BringsDataAndPictures) {
+    publish("1700/tables/core/platAgreementInfo.csv",
+            "platform,desc,desc2,isdefault,show_type,default_check,default_popup\n"
+            "text,text,text,bool,int,bool,bool\n,,,,,,\ndefault,新的协议,,false,0,true,false\n");
+    Image(40, 20).savePng(scratchFolder() / "background.png");
+    publish("1700/platform/loginBj.jpg", files::read(scratchFolder() / "background.png").value());
+    launch();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_EQ(TextureCache::getInstance().addImage("platform/loginBj.jpg")->getSize(), (Size{40, 20}));
+    openPanel(EventType::OPEN_CLOSE_AGREEMENT_VIEW2);
+    EXPECT_TRUE(shows("新的协议"));
 }
 
 TEST_F(Update, APackageMayReplaceTheVersionSettings) {

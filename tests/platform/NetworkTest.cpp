@@ -88,6 +88,9 @@ TEST_F(GameConnection, ARefusedConnectionIsReported) {
     EXPECT_EQ(states, std::vector{1});
 }
 
+/// A byte every tenth of a second, for longer in all than the two seconds that a transfer may stall.
+constexpr int TRICKLED_BYTES = 30;
+
 class Web : public testing::Test {
 protected:
     void SetUp() override {
@@ -97,6 +100,18 @@ protected:
         });
         server.Get("/away",
                    [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
+        server.Get("/silent", [](const auto&, httplib::Response& response) {
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            response.set_content("late", "text/plain");
+        });
+        server.Get("/trickle", [](const auto&, httplib::Response& response) {
+            response.set_chunked_content_provider("text/plain", [sent = 0](size_t, httplib::DataSink& sink) mutable {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                if (sent++ < TRICKLED_BYTES) return sink.write("x", 1);
+                sink.done();
+                return true;
+            });
+        });
         server.set_keep_alive_max_count(1);
         base = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
         thread = std::thread([this] { server.listen_after_bind(); });
@@ -141,6 +156,18 @@ TEST_F(Web, FollowsOnlyWebAddresses) {
     for (const std::string& url : {std::string("file:///etc/passwd"), base + "/away"}) {
         EXPECT_EQ(fetch({.url = url}).error, HttpResponse::Error::BadAddress) << url;
     }
+}
+
+TEST_F(Web, GivesUpOnASilentServerButNotOnASlowOne) {
+    std::optional<HttpResponse> silent, slow;
+    Owner owner;
+    Http::get(owner, {.url = base + "/silent", .timeoutSeconds = 2},
+              [&](const HttpResponse& answer) { silent = answer; });
+    Http::get(owner, {.url = base + "/trickle", .timeoutSeconds = 2},
+              [&](const HttpResponse& answer) { slow = answer; });
+    ASSERT_TRUE(drainUntil([&] { return silent && slow; }));
+    EXPECT_EQ(silent->error, HttpResponse::Error::Network);
+    EXPECT_EQ(slow->body, std::string(TRICKLED_BYTES, 'x'));
 }
 
 TEST_F(Web, ARequestEndsWithItsOwner) {

@@ -58,6 +58,7 @@ int main(int argc, char** argv) {
     app.add_option("--data", dataFolder, "Folder of the saved roles (default: $XDG_DATA_HOME/embersong/devserver)");
     app.add_option("--opening-day", options.openingDay, "Which day of the server's life today is")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--review", options.review, "Answer logins as a review server");
     app.add_option("--announce", announceTo, "File to write the client's options to, one a line, once listening");
     CLI11_PARSE(app, argc, argv);
 

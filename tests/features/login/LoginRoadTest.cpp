@@ -6,6 +6,7 @@
 #include "platform/bridges/LocalSdk.h"
 #include "platform/storage/UserDefault.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 
@@ -16,8 +17,8 @@ class LoginRoad : public WorldTest {
 protected:
     void SetUp() override {}
 
-    void openLogin() {
-        startWorld();
+    void openLogin(bool review = false) {
+        startWorld({.openingDay = gallery::LocalWorld::SERVER_DAY, .review = review});
         Http::getInstance().intercept = [this](const HttpRequest& request) {
             return domain<devserver::Web>().fetch(request.url);
         };
@@ -94,6 +95,16 @@ TEST_F(LoginRoad, ALostConnectionCostsNeitherTheTypedNameNorTheLoading) {
     server().dropConnections();
     ASSERT_TRUE(entersWorld());
     EXPECT_EQ(myRole().role_name(), "听雪");
+}
+
+TEST_F(LoginRoad, AReviewServerCreatesItsRolesOnItsOwnScreen) {
+    openLogin(true);
+    logIn("ann");
+    ASSERT_TRUE(reaches("zshead"));
+    settle();
+    tap("createBtn");
+    ASSERT_TRUE(entersWorld());
+    EXPECT_TRUE(dataGlobal().isShenHeFu());
 }
 
 TEST_F(LoginRoad, AnExpiredCodeIsScannedAgain) {

@@ -56,7 +56,8 @@ void landscape(Canvas& canvas, Box box, Colour mood, uint64_t seed) {
         canvas.circle(box.at(dice.between(0, 1), dice.between(0, 0.35)), dice.between(0.4, 1.2))
             .fill(WHITE.alpha(dice.between(0.15, 0.7)));
     }
-    const Point moon = box.at(dice.between(0.68, 0.86), 0.24);
+    // Right of the middle, where the titles of full-screen pictures stand.
+    const Point moon = box.at(dice.between(0.78, 0.88), 0.24);
     canvas.glow(moon, box.h * 0.34, box.h * 0.34, haze.alpha(0.5));
     canvas.circle(moon, box.side() * 0.085).fill(CREAM.alpha(0.95));
 

@@ -29,6 +29,8 @@ struct ServerOptions {
     std::filesystem::path dataFolder;
     /// Which day of the server's life today is; the opening day is 1.
     int openingDay = 8;
+    /// Whether logins are answered as on a review server, for which the client simplifies its screens.
+    bool review = false;
 };
 
 /// The local game server: connections, roles, and the routing of requests to domains or, failing that, to scripts.

@@ -21,6 +21,8 @@ constexpr int SOUTH = 4;
 constexpr int ERR_SYSTEM = 1;
 constexpr int ERR_AUTH_QRCODE_EXPIRED = 3003;
 constexpr int ERR_SYSTEM_LOGIN_ELSEWHERE = 10002;
+/// Marks a review server and leaves its other settings at their plainest.
+constexpr char REVIEW_SERVER_SETTINGS[] = "1;0;0;;0";
 
 enum NamePart { FAMILY_NAME = 1, MALE_NAME = 2, FEMALE_NAME = 3 };
 
@@ -107,6 +109,7 @@ void Accounts::admit(Session& session, const std::string& account) {
 
     moxproto::m_role_auth_toc reply;
     reply.set_agent_name(AGENT);
+    if (server().options().review) reply.set_reason(REVIEW_SERVER_SETTINGS);
     if (player) {
         const moxproto::p_role_detail& role = Roles::of(*player);
         moxproto::p_role_info& info = *reply.add_role_infos();

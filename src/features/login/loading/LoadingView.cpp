@@ -120,14 +120,18 @@ int LoadingView::loadStep() {
 }
 
 void LoadingView::preloadNext() {
-    const auto entry = std::move(preloadList_.front());
-    preloadList_.pop_front();
-    const bool isSheet = !entry.key.empty();
-    const bool wanted =
-        Files::getInstance().exists(entry.plist) && !(isSheet && AnimationManager::hasResource(entry.key));
-    if (wanted && ui::addPlist(entry.plist) && isSheet)
-        AnimationManager::manulRegister(entry.key, entry.texture, entry.plist);
-    advance(1);
+    // Entries with nothing to load, such as the sheet of a second NPC of the same look, take no frame of their own.
+    while (!preloadList_.empty()) {
+        const auto entry = std::move(preloadList_.front());
+        preloadList_.pop_front();
+        advance(1);
+        const bool isSheet = !entry.key.empty();
+        if (!Files::getInstance().exists(entry.plist) || (isSheet && AnimationManager::hasResource(entry.key)))
+            continue;
+        if (ui::addPlist(entry.plist) && isSheet)
+            AnimationManager::manulRegister(entry.key, entry.texture, entry.plist);
+        return;
+    }
 }
 
 void LoadingView::additional(const moxproto::p_role_detail& role) {

@@ -27,6 +27,7 @@ private:
     void step();
     /// The units of progress made; 0 when every table and feature is in.
     int loadStep();
+    /// Loads the next entry that has anything to load.
     void preloadNext();
     void countToHundred();
     void advance(int units);
