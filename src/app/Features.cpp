@@ -48,6 +48,8 @@ void listFeatures() {
         FEATURE(AutoUseMedicalModule),
         FEATURE(ShopController),
         FEATURE(BagReactions),
+        FEATURE(ExchangeShopController),
+        FEATURE(DealController),
 
         // Quests
         FEATURE(PlayerGuideModule),

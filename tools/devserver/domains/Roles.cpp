@@ -17,7 +17,6 @@ using google::protobuf::util::MessageDifferencer;
 using moxproto::p_role_attr;
 using moxproto::p_role_detail;
 
-constexpr int ERR_SCORE_NOT_ENOUGH = 12;
 constexpr int64_t BEGINNER_INGOTS = 1000;
 constexpr int GROWTH_POSITIONS[] = {124, 123, 125, 140, 169, 170, 171};
 

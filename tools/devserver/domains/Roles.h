@@ -17,6 +17,8 @@ namespace devserver {
 class Roles : public Domain {
 public:
     static constexpr int VETERAN_LEVEL = 500;
+    /// Of `payScore`.
+    static constexpr int ERR_SCORE_NOT_ENOUGH = 12;
 
     /// To read. Write to it directly only what the client learns otherwise: the position, the buffs.
     static moxproto::p_role_detail& of(Player& player) { return player.saved<moxproto::p_role_detail>(); }

@@ -22,8 +22,6 @@ struct BagHooks : Singleton<BagHooks> {
 
     /// While one of them is true, arriving goods do not fly to the bag button.
     std::vector<std::function<bool()>> gainFlightBlockers;
-    /// Whether a war-merit reward waits in the exchange.
-    std::function<bool()> hasZhangongReward;
     std::function<void()> openRename;
     /// Has the server recycle these goods.
     std::function<void(const std::vector<int64_t>& goodsIds)> sendEquipsHandler;

@@ -6,6 +6,7 @@
 #include "features/inventory/bag/BagController.h"
 #include "features/inventory/bag/BagHooks.h"
 #include "features/inventory/bag/GoodsFlights.h"
+#include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/Travel.h"
 #include "game/widgets/goods/BagItem.h"
@@ -57,7 +58,7 @@ void openRecycle() {
 }
 
 bool isWarMeritRewardWaiting() {
-    return callHook(BagHooks::getInstance().hasZhangongReward);
+    return ExchangeShopModel::getInstance().hasZhangongReward();
 }
 
 void openExchange() {
@@ -106,6 +107,7 @@ void BagView::addServiceButtons() {
     place(place("exchangeBtn", ui::newYellow1Button("兑 换", openExchange)), "newTag", ui::newRedPoint("N"));
     refreshExchangeButton();
     listenAny({EventType::UPDATE_EXCHANGE_ACTIVITY_RED_POINT}, &BagView::refreshExchangeButton);
+    watch(ExchangeShopModel::getInstance().update_zhangong_exchange_log, &BagView::refreshExchangeButton);
 }
 
 void BagView::refreshExchangeButton() {

@@ -1,0 +1,148 @@
+#include "features/inventory/exchange/ExchangeShopController.h"
+
+#include "features/inventory/exchange/ExchangeShopModel.h"
+#include "features/inventory/exchange/ExchangeView.h"
+#include "features/inventory/exchange/GoodsExchangeView.h"
+#include "base/Text.h"
+#include "game/role/RoleModel.h"
+#include "proto/score.pb.h"
+#include "runtime/Helper.h"
+#include "runtime/sound/GameMusicManager.h"
+#include "runtime/state/DataGlobal.h"
+#include "tables/scoreName.h"
+#include "ui/notices/NotifyOnScreen.h"
+#include "ui/notices/Tips.h"
+
+FEATURE_ENTRY(ExchangeShopController)
+
+namespace {
+
+/// The scores asked for on entering the world, in this order; the others by the features that show them.
+constexpr int SCORES_ON_ENTERING[] = {ScoreType::BAOZHANG, ScoreType::CHENGJIU, ScoreType::BOSSSCORE,
+                                      ScoreType::RING_TYPE, ScoreType::ZHANGONG,  ScoreType::ZHENYAO,
+                                      ScoreType::FACTION};
+constexpr double ENTERING_DELAY = 1;
+
+ExchangeShopModel& model() {
+    return ExchangeShopModel::getInstance();
+}
+
+/// "获得120点战士积分", or "获得120宝藏积分" for a score without names by class.
+void showGain(const RoleScore& change) {
+    if (change.score <= 0) return;
+    const auto row = gameconfig::scoreName().find(change.type);
+    if (!row) return;
+    const std::string amount = text::number(change.score);
+    const auto names = row->categoryName();
+    if (names.empty()) return ui::showTip("获得" + amount + row->name());
+    if (const std::string* name = nth(names, dataGlobal().myCategory)) ui::showTip("获得" + amount + "点" + *name);
+}
+
+void playExchageSuccEffect() {
+    GameMusicManager::playEffect2("s_changeEquip");
+}
+
+ExchangeLimit limitOf(const moxproto::p_exchange_limit& limit) {
+    return {limit.key(), limit.val(), limit.three()};
+}
+
+}  // namespace
+
+void ExchangeShopController::init() {
+    exchange_.opensOn(EventType::OPEN_CLOSE_EXCHANGE_VIEW);
+    quantity_.opensOn(EventType::OPEN_CLOSE_GOODS_EXCHANGE_VIEW, {.whenOpen = WhenOpen::Rebuild});
+    listen<EventType::GAME_ENTER>([this] { entering_ = after(ENTERING_DELAY, &ExchangeShopController::askOnEntering); });
+    onMessage(&ExchangeShopController::m_role_score_query_toc);
+    onMessage(&ExchangeShopController::m_role_score_change_toc);
+    onMessage(&ExchangeShopController::m_exchange_npc_deal_toc);
+    onMessage(&ExchangeShopController::m_exchange_npc_log_toc);
+    onMessage(&ExchangeShopController::m_exchange_4v4_log_toc);
+    onMessage(&ExchangeShopController::m_exchange_4v4_log_update_toc);
+    onMessage(&ExchangeShopController::m_jieri_txdq_exchange_toc);
+    onMessage(&ExchangeShopController::m_exchange_npc_limit_toc);
+    onMessage(&ExchangeShopController::m_exchange_limit_update_toc);
+}
+
+void ExchangeShopController::askOnEntering() {
+    for (int type : SCORES_ON_ENTERING) m_role_score_query_tos(type);
+    m_exchange_4v4_log_tos();
+    m_jieri_txdq_exchange_tos();
+    m_exchange_npc_limit_tos();
+}
+
+void ExchangeShopController::m_role_score_query_tos(int type) {
+    moxproto::m_role_score_query_tos request;
+    request.set_type(type);
+    send(request);
+}
+
+void ExchangeShopController::m_exchange_npc_deal_tos(int64_t exchangeId, int64_t amount) {
+    moxproto::m_exchange_npc_deal_tos request;
+    request.set_deal_id(exchangeId);
+    request.set_deal_amount(static_cast<int32_t>(amount));
+    send(request);
+}
+
+void ExchangeShopController::m_exchange_npc_log_tos(int logId) {
+    moxproto::m_exchange_npc_log_tos request;
+    request.set_deal_log_id(logId);
+    send(request);
+}
+
+void ExchangeShopController::m_exchange_4v4_log_tos() {
+    send<moxproto::m_exchange_4v4_log_tos>();
+}
+
+void ExchangeShopController::m_jieri_txdq_exchange_tos() {
+    send<moxproto::m_jieri_txdq_exchange_tos>();
+}
+
+void ExchangeShopController::m_exchange_npc_limit_tos() {
+    send<moxproto::m_exchange_npc_limit_tos>();
+}
+
+void ExchangeShopController::m_role_score_query_toc(const moxproto::m_role_score_query_toc& reply) {
+    model().setScore({reply.type(), reply.score()});
+    dispatchEvent<EventType::M_ROLE_SCORE_QUERY_TOC>(reply);
+}
+
+void ExchangeShopController::m_role_score_change_toc(const moxproto::m_role_score_change_toc& reply) {
+    const RoleScore change{reply.type(), reply.score()};
+    showGain(change);
+    model().changeScore(change);
+    dispatchEvent<EventType::ROLE_SCORE_CHANGED>(change);
+}
+
+void ExchangeShopController::m_exchange_npc_deal_toc(const moxproto::m_exchange_npc_deal_toc& reply) {
+    if (!Helper::errorHandler(reply)) return;
+    playExchageSuccEffect();
+    NotifyOnScreen::add("兑换成功！");
+    dispatchEvent<EventType::EXCHANGE_NPC_DEAL_SUCCESS>(reply);
+    dispatchEvent<EventType::ROLE_SCORE_CHANGED>({});
+}
+
+void ExchangeShopController::m_exchange_npc_log_toc(const moxproto::m_exchange_npc_log_toc& reply) {
+    model().updateExchangeLogs(reply);
+}
+
+void ExchangeShopController::m_exchange_4v4_log_toc(const moxproto::m_exchange_4v4_log_toc& reply) {
+    model().updateZhangongHasGotExchangeId({reply.deal_list().begin(), reply.deal_list().end()});
+}
+
+void ExchangeShopController::m_exchange_4v4_log_update_toc(const moxproto::m_exchange_4v4_log_update_toc& reply) {
+    model().updateZhangongHasGotExchangeId({reply.deal_id()});
+}
+
+void ExchangeShopController::m_jieri_txdq_exchange_toc(const moxproto::m_jieri_txdq_exchange_toc& reply) {
+    model().setActivityExchangeList(reply);
+}
+
+void ExchangeShopController::m_exchange_npc_limit_toc(const moxproto::m_exchange_npc_limit_toc& reply) {
+    std::vector<ExchangeLimit> limits;
+    for (const auto& limit : reply.limit_list()) limits.push_back(limitOf(limit));
+    model().setLimitData(limits);
+}
+
+void ExchangeShopController::m_exchange_limit_update_toc(const moxproto::m_exchange_limit_update_toc& reply) {
+    model().updateLimitData(limitOf(reply.limit()));
+}
