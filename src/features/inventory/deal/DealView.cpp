@@ -140,7 +140,7 @@ void DealView::addBagGrid() {
 }
 
 void DealView::fillBagCell(TableCell& cell, int index) {
-    auto& item = cell.placeOnce("item", [] { return Node::make<GoodsItem>(nullptr, GoodsItemOptions{.isShowNum = true}); });
+    auto& item = cell.placeOnce("goods", [] { return Node::make<GoodsItem>(nullptr, GoodsItemOptions{.isShowNum = true}); });
     const GoodsPtr* goods = nth(tradable_, index);
     if (!goods) {
         item.setModel(GoodsModel::create());
