@@ -1,0 +1,155 @@
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
+#include "features/inventory/deal/DealModel.h"
+#include "features/inventory/exchange/ExchangeShopModel.h"
+#include "game/items/BagModel.h"
+#include "game/role/RoleModel.h"
+#include "game/widgets/goods/GoodsItem.h"
+#include "gallery/Screen.h"
+#include "proto/deal.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "proto/login.pb.h"
+#include "support/SocketPeer.h"
+#include "support/WorldTest.h"
+#include "ui/controls/EditBox.h"
+
+namespace {
+
+using namespace moxproto;
+using testing::Contains;
+
+constexpr int64_t GEM_BAG = 22700102, KEY = 20000401;
+
+/// The veteran in the world, and another player who joins the same server by a socket of his own.
+class TradeInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        other_ = &domain<devserver::Accounts>().create("other", {"路人甲"});
+        domain<devserver::Bag>().add(*other_, GEM_BAG, 3);
+        domain<devserver::Roles>().addMoney(*other_, MONEY_TYPE_GOLD, 500);
+        peer_.emplace(server().port());
+        peer_->send(parse<m_role_auth_tos>("account_name: 'other'"));
+        ASSERT_TRUE(advanceUntil([this] {
+            peer_->poll();
+            return other_->session != nullptr;
+        }));
+        server().enterGame(*other_);
+    }
+
+    /// The next reply of that kind that reaches the other player.
+    template <class Reply>
+    Reply awaitPeer() {
+        std::vector<Reply> replies;
+        EXPECT_TRUE(advanceUntil([&] { return !(replies = peer_->template take<Reply>()).empty(); }, 5))
+            << Reply::descriptor()->name();
+        return replies.empty() ? Reply() : replies.back();
+    }
+    void askForTrade() {
+        m_exchange_request_tos request;
+        request.set_target_roleid(player().id);
+        peer_->send(request);
+        ASSERT_TRUE(advanceUntil([] { return shows("路人甲向你发出交易请求"); }, 5));
+        awaitPeer<m_exchange_request_toc>();
+    }
+    static int64_t sideOfServer(devserver::Player& role, int64_t goodsId) {
+        return devserver::Bag::container(role).find(goodsId) != nullptr;
+    }
+    /// The first goods of the trade window's bag grid.
+    static GoodsPtr firstTradable() {
+        for (Node* node : screen::findAll("goods"))
+            if (auto* item = dynamic_cast<GoodsItem*>(node); item && item->getModel()->typeId() != 0) {
+                tap(*item);
+                return item->getModel();
+            }
+        return nullptr;
+    }
+
+    devserver::Player* other_ = nullptr;
+    std::optional<SocketPeer> peer_;
+};
+
+TEST_F(TradeInWorld, GoodsAndMoneyChangeHands) {
+    askForTrade();
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([] { return shows("对方交易物品栏"); }, 5));
+    EXPECT_EQ(awaitPeer<m_exchange_agree_toc>().target_role_id(), player().id);
+
+    const GoodsPtr given = firstTradable();
+    ASSERT_TRUE(given);
+    const int64_t givenId = given->p_goods().id, gold = myRole().gold();
+    advance(0.5);
+    auto& diamonds = dynamic_cast<EditBox&>(*find("gold", 2));
+    diamonds.beginEditing();
+    diamonds.setString("100");
+    diamonds.endEditing();
+    tap("锁 定");
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "你的交易物品已被锁定!"; }, 5));
+    const auto offer = awaitPeer<m_exchange_lock_toc>();
+    ASSERT_EQ(offer.goods_size(), 1);
+    EXPECT_EQ(offer.goods(0).id(), givenId);
+    EXPECT_EQ(offer.gold(), 100);
+
+    const auto& held = devserver::Bag::content(*other_).goods();
+    const auto gems = std::ranges::find(held, GEM_BAG, &p_goods::typeid_);
+    ASSERT_NE(gems, held.end());
+    const int64_t taken = gems->id();
+    m_exchange_lock_tos lock;
+    lock.add_goods(taken);
+    lock.set_gold(50);
+    peer_->send(lock);
+    EXPECT_EQ(awaitPeer<m_exchange_lock_toc>().reason(), "");
+    ASSERT_TRUE(advanceUntil([] { return DealModel::getInstance().getAllLockFlag(); }, 5));
+    EXPECT_TRUE(shows("50"));
+    tap("确 定");
+    ASSERT_TRUE(awaitPeer<m_exchange_confirm_toc>().succ());
+    peer_->send(m_exchange_confirm_tos());
+    ASSERT_TRUE(advanceUntil([] { return !shows("对方交易物品栏"); }, 5));
+
+    EXPECT_TRUE(sideOfServer(*other_, givenId));
+    EXPECT_TRUE(sideOfServer(player(), taken));
+    EXPECT_FALSE(BagModel::getInstance().getBagGoodsById(givenId));
+    EXPECT_TRUE(BagModel::getInstance().getBagGoodsById(taken));
+    EXPECT_EQ(myRole().gold(), gold - 50);
+    EXPECT_EQ(devserver::Roles::money(*other_, MONEY_TYPE_GOLD), 500 + 50);
+}
+
+TEST_F(TradeInWorld, RefusingAndCancellingTellTheOther) {
+    askForTrade();
+    tap("cancel");
+    EXPECT_FALSE(awaitPeer<m_exchange_refuse_toc>().return_self());
+
+    askForTrade();
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([] { return shows("对方交易物品栏"); }, 5));
+    tap("closeBtn");
+    EXPECT_FALSE(awaitPeer<m_exchange_cancel_toc>().return_self());
+    peer_->send(m_exchange_lock_tos());
+    EXPECT_EQ(awaitPeer<m_exchange_lock_toc>().reason(), "交易已结束");
+}
+
+TEST_F(TradeInWorld, TheExchangeSpendsAndCountsItsLimits) {
+    const int64_t keys = BagModel::getInstance().getAllGoodsBy410(KEY), silver = myRole().silver();
+    constexpr int64_t KEY_EXCHANGE = 300104;
+    ASSERT_TRUE(advanceUntil([] { return ExchangeShopModel::getInstance().getLimitData(KEY_EXCHANGE); }, 5));
+    openPanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW);
+    settle();
+    EXPECT_TRUE(shows("今日还可兑换5次"));
+    tap("兑 换", 4);
+    tap("兑 换");
+    ASSERT_TRUE(advanceUntil([] { return shows("今日还可兑换4次"); }, 5)) << testing::PrintToString(toasts());
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(KEY), keys + 1);
+    EXPECT_EQ(myRole().silver(), silver - 8000);
+
+    domain<devserver::Roles>().addScore(player(), ScoreType::ZHANGONG, 5000);
+    closePanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW);
+    openPanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW, {.index = 2});
+    settle();
+    const int64_t merit = ExchangeShopModel::getInstance().getScoreByType(ScoreType::ZHANGONG);
+    tap("领 取");
+    ASSERT_TRUE(advanceUntil([] { return shows("已领取"); }, 5));
+    EXPECT_EQ(ExchangeShopModel::getInstance().getScoreByType(ScoreType::ZHANGONG), merit);
+}
+
+}  // namespace
