@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/ScreenMaps.h"
+#include "features/inventory/deal/DealEvents.h"
 #include "features/mainScreen/chat/ChatEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/role/SocialRequests.h"
@@ -50,6 +51,7 @@ const Entry ENTRIES[] = {
     {"分享魂器", [](Role role) { openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(role); }},
     {"观察", ask<EventType::REQUEST_LOOKUP_PLAYER, OtherRole>},
     {"私聊", talkPrivately},
+    {"交易", [](Role role) { dispatchEvent<EventType::EXCHANGE_REQUEST_TOS>({role.role_id}); }},
     {"复制人名", [](Role role) { openPanel<EventType::OPEN_CLOSE_CHAT_VIEW>({.copy_name = role.role_name}); }},
     {"加为好友", ask<EventType::REQUEST_ADD_FRIEND, OtherRole>},
     {.name = "邀请组队",
