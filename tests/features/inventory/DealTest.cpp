@@ -138,9 +138,11 @@ TEST_F(Deal, ThePendingLockFreezesTheOffer) {
     tapGoods(1, "item");
     EXPECT_FALSE(shows("取 消"));
     tap("closeBtn");
+    EXPECT_FALSE(ownBox("gold").isTouchEnabled());
 
     deliver<m_exchange_lock_toc>("succ: false reason: '物品已变化'");
     EXPECT_THAT(toasts(), Contains("物品已变化"));
+    EXPECT_TRUE(ownBox("gold").isTouchEnabled());
     tapGoods(2);
     advance(0.5);
     tap("锁 定");

@@ -70,7 +70,10 @@ void DealView::build() {
 
     listen<EventType::LOCK_DEAL_GOODS_DEAL_VIEW>([this] { onOwnLock(); });
     listen<EventType::LOCK_DEAL_OTHERS_DEAL_VIEW>(&DealView::onPartnerLock);
-    listen<EventType::EXCHANGE_LOCK_FAILED>([this] { lockPending_ = false; });
+    listen<EventType::EXCHANGE_LOCK_FAILED>([this] {
+        lockPending_ = false;
+        freezeAmounts(false);
+    });
     listen<EventType::SURE_CONFIRE_DEAL_VIEW>([this](const moxproto::m_exchange_confirm_toc& reply) {
         if (!reply.return_self() || !confirmBtn_) return;
         confirmBtn_->setGrey(true);
@@ -205,15 +208,23 @@ void DealView::takeBack(int slot) {
     if (bagGrid_) bagGrid_->flushView();
 }
 
-int64_t DealView::amountIn(const char* box) const {
-    const auto* side = ownSide_.get();
-    const auto* edit = side ? const_cast<BaseLayer*>(side)->find<EditBox>(box) : nullptr;
-    const auto amount = edit ? text::toInt(edit->getString()) : std::nullopt;
-    return amount.value_or(0);
+int64_t DealView::amountIn(const char* box) {
+    const auto* edit = ownSide_ ? ownSide_->find<EditBox>(box) : nullptr;
+    return (edit ? text::toInt(edit->getString()) : std::nullopt).value_or(0);
+}
+
+void DealView::freezeAmounts(bool frozen) {
+    if (!ownSide_) return;
+    for (const char* name : {"gold", "silver"})
+        if (auto* box = ownSide_->find<EditBox>(name)) {
+            box->endEditing();
+            box->setTouchEnabled(!frozen);
+        }
 }
 
 void DealView::lock() {
     lockPending_ = true;
+    freezeAmounts(true);
     std::vector<int64_t> goods;
     for (const GoodsPtr& item : own_)
         if (item) goods.push_back(item->p_goods().id);

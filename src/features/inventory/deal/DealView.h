@@ -43,7 +43,10 @@ private:
     void onPartnerLock(const moxproto::m_exchange_lock_toc& reply);
     void cover(BaseLayer& side);
     void refreshConfirm();
-    int64_t amountIn(const char* box) const;
+    /// 0 for an empty box, a text that is not a number, or no box.
+    int64_t amountIn(const char* box);
+    /// Once the lock is asked for, the offer stays as it was sent.
+    void freezeAmounts(bool frozen);
     bool isDevilIsland() const;
 
     DealInfo partner_;
