@@ -23,8 +23,10 @@ SocketPeer::~SocketPeer() {
 
 void SocketPeer::send(const google::protobuf::Message& request) {
     const std::string frame = MessageCatalog::frame(request);
-    if (connected_) socket_->write(frame);
-    else unsent_ += frame;
+    if (connected_)
+        socket_->write(frame);
+    else
+        unsent_ += frame;
 }
 
 std::vector<std::string> SocketPeer::takeBodies(uint32_t key) {

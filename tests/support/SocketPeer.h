@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "config/messages/MessageCatalog.h"
 #include "platform/net/Frame.h"
 #include "platform/net/GameSocket.h"
-#include "config/messages/MessageCatalog.h"
 
 namespace google::protobuf {
 class Message;

@@ -1,8 +1,8 @@
 #include "features/inventory/deal/DealController.h"
 #include "features/inventory/deal/DealModel.h"
+#include "gallery/Screen.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
-#include "gallery/Screen.h"
 #include "proto/deal.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
@@ -21,8 +21,7 @@ class Deal : public BagFixture {
 protected:
     static DealModel& model() { return DealModel::getInstance(); }
     void askedBy(int64_t roleId, const std::string& name) {
-        deliver<m_exchange_request_toc>(
-            fmt::format("succ: true src_role_id: {} src_role_name: '{}'", roleId, name));
+        deliver<m_exchange_request_toc>(fmt::format("succ: true src_role_id: {} src_role_name: '{}'", roleId, name));
     }
     /// The partner has agreed to the player's request: the window opens.
     void trade() {
@@ -96,8 +95,10 @@ TEST_F(Deal, OnlyTheCloseButtonCancels) {
     };
     for (const auto& [ending, toast] : endings) {
         trade();
-        if (std::string_view(ending) == "m_exchange_cancel_toc") deliver<m_exchange_cancel_toc>("succ: true");
-        else deliver<m_exchange_confirm_toc>("succ: false");
+        if (std::string_view(ending) == "m_exchange_cancel_toc")
+            deliver<m_exchange_cancel_toc>("succ: true");
+        else
+            deliver<m_exchange_confirm_toc>("succ: false");
         EXPECT_THAT(toasts(), Contains(toast));
         EXPECT_FALSE(shows("对方交易物品栏"));
         EXPECT_FALSE(model().isDealing());

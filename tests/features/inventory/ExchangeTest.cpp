@@ -13,7 +13,8 @@ using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAre;
 
-constexpr const char* ROW_COLUMNS = "exchangeId,name,category,jingjie,level,deduct1,deduct2,deduct3,reward1,bind,moduleId\n";
+constexpr const char* ROW_COLUMNS =
+    "exchangeId,name,category,jingjie,level,deduct1,deduct2,deduct3,reward1,bind,moduleId\n";
 constexpr int64_t CURRENCY = 22700102, REWARD = 20000401;
 
 class Exchange : public BagFixture {
@@ -47,8 +48,10 @@ TEST_F(Exchange, ScoresAreKeptByKindAndAnnounced) {
     EXPECT_EQ(model().getBossScore(), std::nullopt);
 
     Texts heard;
-    listen<EventType::EXCHARGE_SCORE_CHANGE>(this, [&](const RoleScore& s) { heard.push_back(fmt::format("whole {}", s.score)); });
-    listen<EventType::ROLE_SCORE_CHANGED>(this, [&](const RoleScore& s) { heard.push_back(fmt::format("change {}", s.score)); });
+    listen<EventType::EXCHARGE_SCORE_CHANGE>(
+        this, [&](const RoleScore& s) { heard.push_back(fmt::format("whole {}", s.score)); });
+    listen<EventType::ROLE_SCORE_CHANGED>(
+        this, [&](const RoleScore& s) { heard.push_back(fmt::format("change {}", s.score)); });
     ui::watch(this, model().rank_reward, [&] { heard.push_back("rank"); });
     const size_t toastsBefore = toasts().size();
     score(ScoreType::BOSSSCORE, 120);
@@ -81,11 +84,12 @@ TEST_F(Exchange, EnteringTheWorldAsksForScoresAndLists) {
     requests();
     advance(1.1);
     const Texts sent = requests();
-    EXPECT_THAT(Texts(sent.begin(), sent.begin() + std::min<size_t>(sent.size(), 10)),
-              (Texts{"m_role_score_query_tos type: 2", "m_role_score_query_tos type: 1", "m_role_score_query_tos type: 4",
-                     "m_role_score_query_tos type: 7", "m_role_score_query_tos type: 3", "m_role_score_query_tos type: 30",
-                     "m_role_score_query_tos type: 29", "m_exchange_4v4_log_tos", "m_jieri_txdq_exchange_tos",
-                     "m_exchange_npc_limit_tos"}));
+    EXPECT_THAT(
+        Texts(sent.begin(), sent.begin() + std::min<size_t>(sent.size(), 10)),
+        (Texts{"m_role_score_query_tos type: 2", "m_role_score_query_tos type: 1", "m_role_score_query_tos type: 4",
+               "m_role_score_query_tos type: 7", "m_role_score_query_tos type: 3", "m_role_score_query_tos type: 30",
+               "m_role_score_query_tos type: 29", "m_exchange_4v4_log_tos", "m_jieri_txdq_exchange_tos",
+               "m_exchange_npc_limit_tos"}));
 }
 
 TEST_F(Exchange, ADealIsAnsweredByAToastOrTheErrorAlone) {
@@ -101,17 +105,19 @@ TEST_F(Exchange, ADealIsAnsweredByAToastOrTheErrorAlone) {
 
 TEST_F(Exchange, TheMaterialListTakesOtherClassesButWaitsForTheOwnTier) {
     dataGlobal().myCategory = 1;
-    rows("1,他职业,2,9,0,6|10,0,0,20000401|1,false,6_9\n"
-         "2,本职业高阶,1,9,0,6|10,0,0,20000401|1,false,6_9\n"
-         "3,本职业,1,0,0,6|10,0,0,20000401|1,false,6_9\n");
+    rows(
+        "1,他职业,2,9,0,6|10,0,0,20000401|1,false,6_9\n"
+        "2,本职业高阶,1,9,0,6|10,0,0,20000401|1,false,6_9\n"
+        "3,本职业,1,0,0,6|10,0,0,20000401|1,false,6_9\n");
     Texts names;
     for (const auto& row : *model().getCategoryData(ExchangeList::CAILIAO)) names.push_back(row.name());
     EXPECT_THAT(names, testing::UnorderedElementsAre("他职业", "本职业"));
 }
 
 TEST_F(Exchange, TheLowestConditionDoesNotStartAtMinusOne) {
-    rows("1,甲,0,3,80,6|10,0,0,20000401|1,false,6_9\n"
-         "2,乙,0,2,120,6|10,0,0,20000401|1,false,6_9\n");
+    rows(
+        "1,甲,0,3,80,6|10,0,0,20000401|1,false,6_9\n"
+        "2,乙,0,2,120,6|10,0,0,20000401|1,false,6_9\n");
     const auto condition = model().getEquipCondition().at(ExchangeList::CAILIAO);
     EXPECT_EQ(condition.grade, 2);
     EXPECT_EQ(condition.level, 80);
@@ -139,7 +145,8 @@ TEST_F(Exchange, OnlyASingleLimitIsAnnounced) {
 }
 
 TEST_F(Exchange, TheFestivalNeedsItsIconAndItsCurrency) {
-    deliver<m_jieri_txdq_exchange_toc>(fmt::format("item_id: {} exchange_list {{ key: 9 val: 5 three: {} }}", CURRENCY, REWARD));
+    deliver<m_jieri_txdq_exchange_toc>(
+        fmt::format("item_id: {} exchange_list {{ key: 9 val: 5 three: {} }}", CURRENCY, REWARD));
     hold(1, CURRENCY, 3);
     EXPECT_FALSE(model().isHaveActivityExchangeItem());
     const auto& row = model().getActivityExchangeList().at(0);
@@ -148,9 +155,10 @@ TEST_F(Exchange, TheFestivalNeedsItsIconAndItsCurrency) {
 }
 
 TEST_F(Exchange, WarMeritRewardsAreSortedAndClaimedOnce) {
-    rows("1,奖励三百,0,0,0,21|300,0,0,20000401|1,true,21_1\n"
-         "2,奖励八百,0,0,0,21|800,0,0,20000401|1,true,21_1\n"
-         "3,奖励一百,0,0,0,21|100,0,0,20000401|1,true,21_1\n");
+    rows(
+        "1,奖励三百,0,0,0,21|300,0,0,20000401|1,true,21_1\n"
+        "2,奖励八百,0,0,0,21|800,0,0,20000401|1,true,21_1\n"
+        "3,奖励一百,0,0,0,21|100,0,0,20000401|1,true,21_1\n");
     score(ScoreType::ZHANGONG, 500);
     openExchange(2);
     EXPECT_TRUE(shows("我的战功："));
@@ -181,8 +189,9 @@ TEST_F(Exchange, ALimitLineTellsWhatIsLeft) {
 }
 
 TEST_F(Exchange, TheSearchMatchesPlainText) {
-    rows("1,奖励(甲),0,0,0,3|100,0,0,20000401|1,false,30_1\n"
-         "2,奖励%乙,0,0,0,3|100,0,0,20000401|1,false,30_1\n");
+    rows(
+        "1,奖励(甲),0,0,0,3|100,0,0,20000401|1,false,30_1\n"
+        "2,奖励%乙,0,0,0,3|100,0,0,20000401|1,false,30_1\n");
     openExchange(1);
     const std::pair<const char*, Texts> cases[] = {
         {"(", {"奖励(甲)"}},
@@ -210,7 +219,8 @@ TEST_F(Exchange, TheQuantityDialogPricesByTheList) {
     EXPECT_EQ(textOf("total"), "200积分");
     EXPECT_EQ(colorOf("total"), ui::color::red);
 
-    deliver<m_jieri_txdq_exchange_toc>(fmt::format("item_id: {} exchange_list {{ key: 9 val: 5 three: {} }}", CURRENCY, REWARD));
+    deliver<m_jieri_txdq_exchange_toc>(
+        fmt::format("item_id: {} exchange_list {{ key: 9 val: 5 three: {} }}", CURRENCY, REWARD));
     const ExchangeRow festival = model().getActivityExchangeList().at(0);
     openPanel<EventType::OPEN_CLOSE_GOODS_EXCHANGE_VIEW>(festival);
     EXPECT_EQ(textOf("total"), "5个" + festival.val2);

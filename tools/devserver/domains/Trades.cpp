@@ -53,9 +53,8 @@ class Trades : public Domain {
     }
 
     void onLogout(Player& player) override {
-        std::erase_if(requests_, [&](const auto& request) {
-            return request.first == player.id || request.second == player.id;
-        });
+        std::erase_if(requests_,
+                      [&](const auto& request) { return request.first == player.id || request.second == player.id; });
         if (trades_.contains(player.id)) end(player, false);
     }
 
@@ -123,7 +122,9 @@ class Trades : public Domain {
             const Goods* goods = bag.find(id);
             if (!goods || goods->bind()) return "该物品不能交易";
         }
-        const auto fits = [](int64_t amount, int64_t owned) { return amount >= 0 && amount <= MOST_MONEY && amount <= owned; };
+        const auto fits = [](int64_t amount, int64_t owned) {
+            return amount >= 0 && amount <= MOST_MONEY && amount <= owned;
+        };
         if (!fits(request.gold(), Roles::money(player, MONEY_TYPE_GOLD))) return "流通钻石不足";
         if (!fits(request.silver(), Roles::money(player, MONEY_TYPE_SILVER))) return "流通元宝不足";
         return {};

@@ -29,7 +29,10 @@ void partnerLocks(LocalWorld& world) {
 const Samples samples{
     {.name = "ExchangeView.warMerit",
      .view = "ExchangeView",
-     .prepare = [](LocalWorld& world) { world.domain<devserver::Roles>().addScore(world.player(), ScoreType::ZHANGONG, 3000); },
+     .prepare =
+         [](LocalWorld& world) {
+             world.domain<devserver::Roles>().addScore(world.player(), ScoreType::ZHANGONG, 3000);
+         },
      .request = {.index = 2}},
     {.name = "GoodsExchangeView", .request = exchangeOf(KEY_EXCHANGE)},
     {.name = "GoodsExchangeView.gems", .view = "GoodsExchangeView", .request = exchangeOf(GEM_EXCHANGE)},

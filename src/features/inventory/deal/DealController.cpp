@@ -79,12 +79,12 @@ void DealController::askPlayer(const DealInfo& request) {
     const int64_t requester = request.src_role_id;
     model().addDealInfoToList(requester, request);
     if (const auto box = boxes_.find(requester); box != boxes_.end() && box->second) return;
-    AlertView& box = ui::createAlertView(
-        {.desc = text::fill("%s向你发出交易请求", HtmlUtil::escape(request.src_role_name)),
-         .isHtmlDesc = true,
-         .btns = {{"", [this, requester] { refuseExchange(model().getInfoByRoleId(requester)); }},
-                  {"", [this, requester] { accept(requester); }}},
-         .needCheckBox = false});
+    AlertView& box =
+        ui::createAlertView({.desc = text::fill("%s向你发出交易请求", HtmlUtil::escape(request.src_role_name)),
+                             .isHtmlDesc = true,
+                             .btns = {{"", [this, requester] { refuseExchange(model().getInfoByRoleId(requester)); }},
+                                      {"", [this, requester] { accept(requester); }}},
+                             .needCheckBox = false});
     box.setCloseBtnCallback([this, requester] { refuseExchange(model().getInfoByRoleId(requester)); });
     boxes_[requester] = box;
 }

@@ -88,11 +88,11 @@ BaseLayer& DealView::addSide(Side side, const char* caption) {
     auto& view = place(side == OWN_SIDE ? "ownSide" : "partnerSide", ui::newView("DealView.side"));
     view.setText("caption", caption);
     auto& slots = view.place("slots", ui::newSimpleTableview({.cell = "DealView.slot",
-                                                             .direction = ui::Direction::Horizontal,
-                                                             .count = SLOT_COUNT,
-                                                             .updateCell = [this, side](TableCell& cell, int index) {
-                                                                 fillSlot(cell, side, index);
-                                                             }}));
+                                                              .direction = ui::Direction::Horizontal,
+                                                              .count = SLOT_COUNT,
+                                                              .updateCell = [this, side](TableCell& cell, int index) {
+                                                                  fillSlot(cell, side, index);
+                                                              }}));
     (side == OWN_SIDE ? ownSlots_ : partnerSlots_) = slots;
     if (isDevilIsland()) return view;
     if (side == OWN_SIDE) {
@@ -134,16 +134,17 @@ void DealView::addBagGrid() {
         return;
     }
     const int cells = (static_cast<int>(tradable_.size()) + BAG_COLUMNS - 1) / BAG_COLUMNS * BAG_COLUMNS;
-    bagGrid_ = place("bagGrid", ui::newSimpleTableview({.cell = "DealView.bagCell",
-                                                       .columns = BAG_COLUMNS,
-                                                       .count = cells,
-                                                       .updateCell = [this](TableCell& cell, int index) {
-                                                           fillBagCell(cell, index);
-                                                       }}));
+    bagGrid_ =
+        place("bagGrid",
+              ui::newSimpleTableview({.cell = "DealView.bagCell",
+                                      .columns = BAG_COLUMNS,
+                                      .count = cells,
+                                      .updateCell = [this](TableCell& cell, int index) { fillBagCell(cell, index); }}));
 }
 
 void DealView::fillBagCell(TableCell& cell, int index) {
-    auto& item = cell.placeOnce("goods", [] { return Node::make<GoodsItem>(nullptr, GoodsItemOptions{.isShowNum = true}); });
+    auto& item =
+        cell.placeOnce("goods", [] { return Node::make<GoodsItem>(nullptr, GoodsItemOptions{.isShowNum = true}); });
     const GoodsPtr* goods = nth(tradable_, index);
     if (!goods) {
         item.setModel(GoodsModel::create());
@@ -158,11 +159,14 @@ void DealView::fillBagCell(TableCell& cell, int index) {
 
 void DealView::fillSlot(TableCell& cell, Side side, int index) {
     const GoodsPtr& goods = (side == OWN_SIDE ? own_ : others_).at(index - 1);
-    auto& item = cell.placeOnce("item", [] { return Node::make<GoodsItem>(nullptr, GoodsItemOptions{.isShowNum = true}); });
+    auto& item =
+        cell.placeOnce("item", [] { return Node::make<GoodsItem>(nullptr, GoodsItemOptions{.isShowNum = true}); });
     item.setModel(goods ? goods : GoodsModel::create());
     item.setClickEnable(goods != nullptr);
-    if (side == OWN_SIDE) item.setClickCallback([this, index](const GoodsPtr&) { tapOwnSlot(index - 1); });
-    else item.setClickCallback([](const GoodsPtr& shown) { showTip(shown); });
+    if (side == OWN_SIDE)
+        item.setClickCallback([this, index](const GoodsPtr&) { tapOwnSlot(index - 1); });
+    else
+        item.setClickCallback([](const GoodsPtr& shown) { showTip(shown); });
 }
 
 void DealView::choose(const GoodsPtr& goods, const TableCell& cell) {

@@ -1,9 +1,9 @@
 #include "features/inventory/exchange/ExchangeShopController.h"
 
+#include "base/Text.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "features/inventory/exchange/ExchangeView.h"
 #include "features/inventory/exchange/GoodsExchangeView.h"
-#include "base/Text.h"
 #include "game/role/RoleModel.h"
 #include "proto/score.pb.h"
 #include "runtime/Helper.h"
@@ -18,8 +18,8 @@ FEATURE_ENTRY(ExchangeShopController)
 namespace {
 
 /// The scores asked for on entering the world, in this order; the others by the features that show them.
-constexpr int SCORES_ON_ENTERING[] = {ScoreType::BAOZHANG, ScoreType::CHENGJIU, ScoreType::BOSSSCORE,
-                                      ScoreType::RING_TYPE, ScoreType::ZHANGONG,  ScoreType::ZHENYAO,
+constexpr int SCORES_ON_ENTERING[] = {ScoreType::BAOZHANG,  ScoreType::CHENGJIU, ScoreType::BOSSSCORE,
+                                      ScoreType::RING_TYPE, ScoreType::ZHANGONG, ScoreType::ZHENYAO,
                                       ScoreType::FACTION};
 constexpr double ENTERING_DELAY = 1;
 
@@ -51,7 +51,8 @@ ExchangeLimit limitOf(const moxproto::p_exchange_limit& limit) {
 void ExchangeShopController::init() {
     exchange_.opensOn(EventType::OPEN_CLOSE_EXCHANGE_VIEW);
     quantity_.opensOn(EventType::OPEN_CLOSE_GOODS_EXCHANGE_VIEW, {.whenOpen = WhenOpen::Rebuild});
-    listen<EventType::GAME_ENTER>([this] { entering_ = after(ENTERING_DELAY, &ExchangeShopController::askOnEntering); });
+    listen<EventType::GAME_ENTER>(
+        [this] { entering_ = after(ENTERING_DELAY, &ExchangeShopController::askOnEntering); });
     onMessage(&ExchangeShopController::m_role_score_query_toc);
     onMessage(&ExchangeShopController::m_role_score_change_toc);
     onMessage(&ExchangeShopController::m_exchange_npc_deal_toc);

@@ -130,9 +130,8 @@ EquipExchangeTest ExchangeShopModel::isEquipCanExchange(int64_t exchangeId) cons
     const auto row = getNpcExchangeItemByID(exchangeId);
     if (!row) return {};
     const ExchangeCost cost = getItemConsumeInfo(exchangeId, true, !isNone(row->deduct2()), true);
-    EquipExchangeTest test{.scoreOk = getScoreByType(ScoreType::BAOZHANG) >= amountOf(cost.tDeduct1),
-                           .wornOk = true,
-                           .bagOk = true};
+    EquipExchangeTest test{
+        .scoreOk = getScoreByType(ScoreType::BAOZHANG) >= amountOf(cost.tDeduct1), .wornOk = true, .bagOk = true};
     bool isGodItemWorn = false;
     if (const int64_t* required = nth(cost.tDeduct2, 2)) {
         const auto item = getItemInfoByItemId(*required);
@@ -143,7 +142,8 @@ EquipExchangeTest ExchangeShopModel::isEquipCanExchange(int64_t exchangeId) cons
     if (const int64_t* code = nth(cost.tDeduct3, 1); code && *code == COST_BAG_ITEM) {
         const int64_t* typeId = nth(cost.tDeduct3, 2);
         const int64_t* count = nth(cost.tDeduct3, 3);
-        test.bagOk = typeId && count && BagModel::getInstance().getKindOfGoodsModelByTypeid(*typeId)->p_goods().num >= *count;
+        test.bagOk =
+            typeId && count && BagModel::getInstance().getKindOfGoodsModelByTypeid(*typeId)->p_goods().num >= *count;
     }
     test.ok = test.scoreOk && test.wornOk && (!isGodItemWorn || test.bagOk);
     return test;

@@ -80,10 +80,9 @@ void ExchangeView::showList(std::vector<ExchangeRow> rows, bool isSearchResult) 
     isSearchResult_ = isSearchResult;
     if (rows.empty()) return;
     if (tab_ == TAB_ZHANGONG && !isSearchResult) sortWarMerit(rows);
-    auto& list = place("list", ui::newList<ExchangeRow>({.cell = "ExchangeView.entry", .columns = 3, .gap = 5},
-                                                        [this](TableCell& cell, const ExchangeRow& row) {
-                                                            fillEntry(cell, row);
-                                                        }));
+    auto& list = place(
+        "list", ui::newList<ExchangeRow>({.cell = "ExchangeView.entry", .columns = 3, .gap = 5},
+                                         [this](TableCell& cell, const ExchangeRow& row) { fillEntry(cell, row); }));
     list.show(rows);
     list_ = list;
 }
@@ -105,17 +104,18 @@ void ExchangeView::fillEntry(TableCell& cell, const ExchangeRow& row) const {
     const float raise = limit ? LIMIT_RAISE : 0;
     if (tab_ == TAB_MOJING) {
         raiseBy(cell.place("cost", ui::newMoneyLabel(row.moneyType(), row.cost)), raise);
-        cell.place("btn", ui::newYellow1Button("兑 换", [row] {
-            openPanel<EventType::OPEN_CLOSE_GOODS_EXCHANGE_VIEW>(row);
-        }));
+        cell.place("btn",
+                   ui::newYellow1Button("兑 换", [row] { openPanel<EventType::OPEN_CLOSE_GOODS_EXCHANGE_VIEW>(row); }));
         return;
     }
-    raiseBy(cell.place("cost", ui::newLabel("战功：" + text::number(row.cost), ui::FONT_SIZE, ui::color::yellow)), raise);
+    raiseBy(cell.place("cost", ui::newLabel("战功：" + text::number(row.cost), ui::FONT_SIZE, ui::color::yellow)),
+            raise);
     const bool isClaimed = model().getZhangongHasGotExchangeId().contains(row.exchangeId);
     // Greyed only as a warning: the server has the last word.
-    cell.place("btn", ui::newYellow1Button(isClaimed ? "已领取" : "领 取", [id = row.exchangeId] {
-            ExchangeShopController::m_exchange_npc_deal_tos(id, 1);
-        })).setGreyEffect(isClaimed || warMerit_ < row.cost);
+    cell.place("btn",
+               ui::newYellow1Button(isClaimed ? "已领取" : "领 取",
+                                    [id = row.exchangeId] { ExchangeShopController::m_exchange_npc_deal_tos(id, 1); }))
+        .setGreyEffect(isClaimed || warMerit_ < row.cost);
 }
 
 void ExchangeView::search() {

@@ -6,7 +6,8 @@
 #include "ui/lists/TableView.h"
 #include "ui/windows/BasePanel.h"
 
-/// The exchange window: the 魔晶 list, bought through the quantity dialog, and the war-merit rewards, claimed once each.
+/// The exchange window: the 魔晶 list, bought through the quantity dialog, and the war-merit rewards, claimed once
+/// each.
 class ExchangeView : public BasePanel {
 public:
     enum Tab { TAB_MOJING = 1, TAB_ZHANGONG };

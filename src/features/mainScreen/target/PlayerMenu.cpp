@@ -1,9 +1,9 @@
 #include "features/mainScreen/target/PlayerMenu.h"
 
 #include "base/Text.h"
+#include "features/inventory/deal/DealEvents.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/ScreenMaps.h"
-#include "features/inventory/deal/DealEvents.h"
 #include "features/mainScreen/chat/ChatEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/role/SocialRequests.h"
