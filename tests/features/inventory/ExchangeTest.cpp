@@ -1,6 +1,7 @@
 #include "features/inventory/exchange/ExchangeShopController.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "game/items/WornModel.h"
 #include "proto/exchange_npc.pb.h"
 #include "proto/score.pb.h"
 #include "runtime/state/DataGlobal.h"
@@ -121,6 +122,24 @@ TEST_F(Exchange, TheLowestConditionDoesNotStartAtMinusOne) {
     const auto condition = model().getEquipCondition().at(ExchangeList::CAILIAO);
     EXPECT_EQ(condition.grade, 2);
     EXPECT_EQ(condition.level, 80);
+}
+
+TEST_F(Exchange, AGodItemWornAlsoNeedsTheBagItem) {
+    constexpr int64_t WORN_SWORD = 1011002, STONE = 22010001;
+    rows(fmt::format("1,升级,0,0,0,6|100,1|{}|1,23|{}|3,1011003|1,false,6_1\n", WORN_SWORD, STONE));
+    score(ScoreType::BAOZHANG, 100);
+    hold(1, STONE, 2);
+    const auto test = [] { return model().isEquipCanExchange(1); };
+    EXPECT_FALSE(test().wornOk);
+
+    for (const bool isGodItem : {false, true}) {
+        WornModel::getInstance().putOn(
+            makeRecord({.id = 900, .typeid_ = WORN_SWORD, .loadposition = 101, .is_suit = isGodItem}));
+        const EquipExchangeTest result = test();
+        EXPECT_TRUE(result.scoreOk && result.wornOk && !result.bagOk);
+        EXPECT_EQ(result.ok, !isGodItem);
+    }
+    EXPECT_FALSE(model().isEquipCanExchange(404).ok);
 }
 
 TEST_F(Exchange, AClaimedWarMeritRewardRaisesNoDot) {
