@@ -51,7 +51,6 @@ const Entry ENTRIES[] = {
     {"分享魂器", [](Role role) { openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(role); }},
     {"观察", ask<EventType::REQUEST_LOOKUP_PLAYER, OtherRole>},
     {"私聊", talkPrivately},
-    {"交易", [](Role role) { dispatchEvent<EventType::EXCHANGE_REQUEST_TOS>({role.role_id}); }},
     {"复制人名", [](Role role) { openPanel<EventType::OPEN_CLOSE_CHAT_VIEW>({.copy_name = role.role_name}); }},
     {"加为好友", ask<EventType::REQUEST_ADD_FRIEND, OtherRole>},
     {.name = "邀请组队",
@@ -73,6 +72,7 @@ const Entry ENTRIES[] = {
     {.name = "邀请加入帮派",
      .run = [](Role role) { callHook(mainUIHooks().m_family_invite_tos, role.role_name); },
      .isOffered = mayInviteToFamily},
+    {"交易", [](Role role) { dispatchEvent<EventType::EXCHANGE_REQUEST_TOS>({role.role_id}); }},
 };
 
 }  // namespace
