@@ -1,5 +1,7 @@
+#include "engine/Stage.h"
 #include "features/inventory/deal/DealController.h"
 #include "features/inventory/deal/DealModel.h"
+#include "features/mainScreen/target/PlayerMenu.h"
 #include "gallery/Screen.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
@@ -48,6 +50,22 @@ protected:
         ADD_FAILURE() << "no goods " << id << " in " << where;
     }
 };
+
+TEST_F(Deal, AnotherPlayersMenuAsksForATrade) {
+    showPlayerMenu({.role_id = PARTNER, .role_name = "甲"}, {300, 560});
+    // The entry is the last: the menu is dragged up to it.
+    Node* first = find("送花");
+    ASSERT_TRUE(first);
+    const Vec2 at = first->getWorldBox().center();
+    Stage::getInstance().touchDown(at);
+    for (const float lift : {50, 400}) Stage::getInstance().touchMove(at + Vec2(0, lift));
+    Stage::getInstance().touchUp(at + Vec2(0, 400));
+    advance(1);
+    tap("交易");
+    EXPECT_EQ(requests(), Texts{"m_exchange_request_tos target_roleid: 7001"});
+    deliver<m_exchange_request_toc>("succ: true return_self: true");
+    EXPECT_THAT(toasts(), Contains("你的交易请求已发送"));
+}
 
 TEST_F(Deal, ARequestOpensOneBoxAPlayer) {
     askedBy(OTHER, "<b>乙</b>");
