@@ -106,6 +106,14 @@ TEST_F(Deal, AnotherAcceptanceDoesNotReplaceThePartner) {
     EXPECT_FALSE(model().isDealing());
 }
 
+TEST_F(Deal, AReconnectionEndsTheTrade) {
+    trade();
+    enterGame();
+    EXPECT_FALSE(shows("对方交易物品栏"));
+    EXPECT_FALSE(model().isDealing());
+    EXPECT_THAT(requests(), Not(Contains(testing::HasSubstr("m_exchange_cancel_tos"))));
+}
+
 TEST_F(Deal, OnlyTheCloseButtonCancels) {
     const std::pair<const char*, const char*> endings[] = {
         {"m_exchange_cancel_toc", "对方取消了交易!"},

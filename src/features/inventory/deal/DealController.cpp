@@ -32,6 +32,8 @@ void DealController::init() {
     listenPanel(this, EventType::OPEN_CLOSE_DEAL_VIEW,
                 [this](const OpenCloseRequest& request) { openCloseDealView(request); });
     listen<EventType::EXCHANGE_REQUEST_TOS>(&DealController::m_exchange_request_tos);
+    // A trade does not outlive the connection: the server has ended it.
+    listen<EventType::GAME_ENTER>([this] { closeDealView(false); });
     onMessage(&DealController::m_exchange_request_toc);
     onMessage(&DealController::m_exchange_refuse_toc);
     onMessage(&DealController::m_exchange_confirm_toc);
