@@ -31,6 +31,7 @@ struct Trade {
     }
 };
 
+/// A reply that succeeds without a reason and fails with one, which goes out where the reply has room for it.
 template <class Reply>
 Reply outcome(bool self, const std::string& reason = {}) {
     Reply reply;
@@ -163,8 +164,9 @@ class Trades : public Domain {
         offer.confirmed = true;
         const Offer& other = trade->sides.at(partner->id);
         if (other.confirmed && !(hasRoom(player, offer, other) && hasRoom(*partner, other, offer))) {
-            player.send(outcome<Reply>(true, "no room"));
-            partner->send(outcome<Reply>(true, "no room"));
+            // Both hear it as their own: each client tells by its own bag whose was full.
+            player.send(outcome<Reply>(true, "背包已满"));
+            partner->send(outcome<Reply>(true, "背包已满"));
             return forget(player.id, partner->id);
         }
         if (other.confirmed) exchange(player, *partner, offer, other);
