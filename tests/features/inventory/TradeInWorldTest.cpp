@@ -2,6 +2,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "features/inventory/deal/DealModel.h"
+#include "features/inventory/exchange/ExchangeShopController.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "gallery/Screen.h"
 #include "game/items/BagModel.h"
@@ -115,6 +116,26 @@ TEST_F(TradeInWorld, GoodsAndMoneyChangeHands) {
     EXPECT_EQ(devserver::Roles::money(*other_, MONEY_TYPE_GOLD), 500 + 50);
 }
 
+TEST_F(TradeInWorld, TheServerRefusesAnOfferItCannotCarry) {
+    askForTrade();
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([] { return shows("对方交易物品栏"); }, 5));
+    m_exchange_lock_tos tooMany;
+    for (int64_t id = 1; id <= 13; ++id) tooMany.add_goods(id);
+    const std::pair<std::string, std::string> offers[] = {
+        {tooMany.ShortDebugString(), "一次只能交易12个物品"},
+        {"goods: 404", "该物品不能交易"},
+        {"gold: 600", "流通钻石不足"},
+        {"silver: -1", "流通元宝不足"},
+    };
+    for (const auto& [offer, reason] : offers) {
+        peer_->send(parse<m_exchange_lock_tos>(offer));
+        EXPECT_EQ(awaitPeer<m_exchange_lock_toc>().reason(), reason) << offer;
+    }
+    peer_->send(parse<m_exchange_lock_tos>("gold: 500"));
+    EXPECT_TRUE(awaitPeer<m_exchange_lock_toc>().succ());
+}
+
 TEST_F(TradeInWorld, RefusingAndCancellingTellTheOther) {
     askForTrade();
     tap("cancel");
@@ -140,6 +161,9 @@ TEST_F(TradeInWorld, TheExchangeSpendsAndCountsItsLimits) {
     tap("兑 换");
     ASSERT_TRUE(advanceUntil([] { return shows("今日还可兑换4次"); }, 5)) << testing::PrintToString(toasts());
     EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(KEY), keys + 1);
+    EXPECT_EQ(myRole().silver(), silver - 8000);
+    ExchangeShopController::m_exchange_npc_deal_tos(KEY_EXCHANGE, 5);
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "今日次数已用完"; }, 5));
     EXPECT_EQ(myRole().silver(), silver - 8000);
 
     domain<devserver::Roles>().addScore(player(), ScoreType::ZHANGONG, 5000);
