@@ -25,6 +25,7 @@ namespace {
 constexpr int BAG_COLUMNS = 4;
 constexpr int SLOT_COUNT = DealModel::MAX_GOODS;
 constexpr Color LOCKED_COVER{113, 107, 108, 150};
+constexpr int PRESSED_OPACITY = 60;
 constexpr const char* LOCKED_TEXT = "我方交易已锁定,不能再进行选择！";
 
 DealModel& model() {
@@ -154,6 +155,7 @@ void DealView::fillBagCell(TableCell& cell, int index) {
     item.setModel(*goods);
     item.setClickEnable(true);
     item.setClickCallback([this, &cell](const GoodsPtr& tapped) { choose(tapped, cell); });
+    item.setPressCallback([this, &item](bool pressed) { press(item, pressed); });
     item.showSelGoodItemSpr(chosen_.contains((*goods)->p_goods().id));
 }
 
@@ -169,8 +171,14 @@ void DealView::fillSlot(TableCell& cell, Side side, int index) {
         item.setClickCallback([](const GoodsPtr& shown) { showTip(shown); });
 }
 
-void DealView::choose(const GoodsPtr& goods, const TableCell& cell) {
+void DealView::press(GoodsItem& item, bool pressed) {
     if (lockPending_) return NotifyOnScreen::add(LOCKED_TEXT);
+    const bool isFull = std::ssize(chosen_) >= SLOT_COUNT && !chosen_.contains(item.getModel()->p_goods().id);
+    if (pressed && !flying_ && !isFull) item.setPictureOpacity(PRESSED_OPACITY);
+}
+
+void DealView::choose(const GoodsPtr& goods, const TableCell& cell) {
+    if (lockPending_) return;
     const int64_t id = goods->p_goods().id;
     if (flying_ || chosen_.contains(id)) return;
     if (std::ssize(chosen_) >= SLOT_COUNT)

@@ -9,6 +9,7 @@
 #include "ui/windows/BasePanel.h"
 
 class EditBox;
+class GoodsItem;
 class UIButton;
 
 namespace moxproto {
@@ -34,6 +35,8 @@ private:
     void fillSlot(TableCell& cell, Side side, int index);
     void fillBagCell(TableCell& cell, int index);
 
+    /// Dims a bag cell while it is pressed; once the lock is asked for, every touch says so instead.
+    void press(GoodsItem& item, bool pressed);
     void choose(const GoodsPtr& goods, const TableCell& cell);
     void putIn(const GoodsPtr& goods, int slot, Vec2 from);
     void takeBack(int slot);

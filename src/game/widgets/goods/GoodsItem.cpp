@@ -215,6 +215,7 @@ bool GoodsItem::press(const Touch& touch) {
     if (options_.dragEnable)
         runAfter(
             PRESS_SECONDS, [this] { startDrag(); }, TAG_DRAG_START);
+    if (onPress_) onPress_(true);
     return true;
 }
 
@@ -245,6 +246,7 @@ bool GoodsItem::endPress() {
     const bool wasDragging = static_cast<bool>(dragged_);
     ui::removeSelf(dragged_);
     img_.setOpacity(255);
+    if (onPress_) onPress_(false);
     return wasDragging;
 }
 

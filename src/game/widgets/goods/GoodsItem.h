@@ -36,6 +36,10 @@ public:
     void setClickCallback(std::function<void(const GoodsPtr&)> callback) {
         options_.clickCallback = std::move(callback);
     }
+    /// Hears a finger come down on the icon (true) and leave it (false), before any tap is reported.
+    void setPressCallback(std::function<void(bool pressed)> callback) { onPress_ = std::move(callback); }
+    /// Of the item's picture alone, 0 to 255.
+    void setPictureOpacity(int opacity) { img_.setOpacity(opacity); }
     /// Runs first on every change of the record.
     void setGoodsModelHandlerCallBack(std::function<void()> callback) { onRecordChange_ = std::move(callback); }
     void setClickEnable(bool enabled, bool alsoGrey = false);
@@ -92,6 +96,7 @@ private:
     GoodsPtr model_;
     Subscription following_;
     std::function<void()> onRecordChange_;
+    std::function<void(bool pressed)> onPress_;
     Sprite& bg_;
     Sprite& frame_;
     Sprite& img_;
