@@ -50,6 +50,9 @@ void listFeatures() {
         FEATURE(BagReactions),
         FEATURE(ExchangeShopController),
         FEATURE(DealController),
+        FEATURE(DepotController),
+        FEATURE(MaintainController),
+        FEATURE(RecycleController),
 
         // Quests
         FEATURE(PlayerGuideModule),

@@ -1,7 +1,10 @@
 #include "features/inventory/recycle/RecycleModel.h"
 
 #include "base/Containers.h"
+#include "base/Log.h"
+#include "config/derived/Recharge.h"
 #include "game/items/BagModel.h"
+#include "game/role/RoleModel.h"
 #include "game/util/Equipment.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
@@ -51,4 +54,29 @@ bool RecycleModel::isRecycleMaterial(const std::set<int64_t>& typeIds) {
 int64_t RecycleModel::recycleIdOf(const GoodsModel& goods) {
     const auto row = gameconfig::equipRecycle().find(goods.typeId());
     return row ? row->recycle_id() : 0;
+}
+
+int64_t RecycleModel::stoneBonusRate() {
+    const auto* row = gameconfig::superVipVOByLevel().find(myRole().super_vip_level());
+    return row ? std::max<int64_t>(row->add_recycle(), 0) : 0;
+}
+
+int64_t RecycleModel::stoneBonus(int64_t stones) {
+    constexpr int64_t WHOLE = 10000;
+    return stones > 0 ? stones * stoneBonusRate() / WHOLE : 0;
+}
+
+void RecycleYield::add(int64_t typeId) {
+    const auto row = gameconfig::equipRecycle().find(typeId);
+    if (!row) return gprint("item type {} cannot be recycled", typeId);
+    stones += row->strong();
+    diamonds += row->gold();
+    for (const config::Item& item : row->reward()) {
+        auto found = std::ranges::find(items, item.typeid_, &std::pair<int64_t, int64_t>::first);
+        if (found == items.end()) {
+            items.emplace_back(item.typeid_, item.num);
+        } else {
+            found->second += item.num;
+        }
+    }
 }

@@ -5,6 +5,16 @@
 #include "base/Singleton.h"
 #include "game/items/GoodsModel.h"
 
+/// What recycling some pieces yields.
+struct RecycleYield {
+    int64_t stones = 0;  ///< strengthening stones, without the super-VIP bonus
+    int64_t diamonds = 0;
+    /// Further items, by type, in the order in which they first appear.
+    std::vector<std::pair<int64_t, int64_t>> items;
+
+    void add(int64_t typeId);
+};
+
 /// Which of the bag's equipment may be recycled, and how much of each category the server still takes today.
 class RecycleModel : public Singleton<RecycleModel> {
 public:
@@ -26,6 +36,10 @@ public:
     /// The part of it that is on offer: nothing that the player has improved or would rather wear.
     GoodsList getRecycleList() const;
     static bool isRecycleMaterial(const std::set<int64_t>& typeIds);
+    /// The super-VIP bonus, in ten-thousandths, on the stones of a recycle.
+    static int64_t stoneBonusRate();
+    /// The bonus stones on that many stones.
+    static int64_t stoneBonus(int64_t stones);
     /// 0 for what cannot be recycled.
     static int64_t recycleIdOf(const GoodsModel& goods);
 

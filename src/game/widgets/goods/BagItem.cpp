@@ -19,7 +19,9 @@ constexpr int Z_GLOW = 4, Z_WARNING = 6;
 BagItem::BagItem(GoodsPtr model, BagCellOptions options)
     : GoodsItem(std::move(model), {.clickCallback = std::move(options.clickCallback)}),
       cells_(options.model ? *options.model : BagModel::getInstance()),
-      classified_(options.classified) {}
+      classified_(options.classified),
+      draggable_(options.draggable),
+      onLockedTap_(std::move(options.onLockedTap)) {}
 
 void BagItem::build() {
     GoodsItem::build();
@@ -35,7 +37,7 @@ void BagItem::createAndRemove() {
     const bool holdsItem = isOpened() && getModel()->id() != 0;
     options_.clickEnable = holdsItem || !isOpened();
     options_.isShowNum = holdsItem;
-    options_.dragEnable = holdsItem && !classified_;
+    options_.dragEnable = holdsItem && !classified_ && draggable_;
     GoodsItem::createAndRemove();
 
     const bool broken = getModel()->isBroken();
@@ -77,7 +79,11 @@ void BagItem::refreshOpeningGlow() {
 
 void BagItem::clickedHandler() {
     if (!isOpened()) {
-        if (!classified_) offerExtension();
+        if (onLockedTap_) {
+            onLockedTap_(position());
+        } else if (!classified_) {
+            offerExtension();
+        }
     } else if (options_.clickCallback) {
         GoodsItem::clickedHandler();
     } else {

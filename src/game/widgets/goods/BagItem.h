@@ -11,6 +11,10 @@ struct BagCellOptions {
     std::function<void(const GoodsPtr&)> clickCallback;
     /// The cell lies in a filtered list: it is not dragged, and a locked one neither glows nor offers an extension.
     bool classified = false;
+    /// Whether its goods can be dragged to another cell.
+    bool draggable = true;
+    /// Runs on a tap on a locked cell, in place of the bag's offer to open cells; it is given the position.
+    std::function<void(int)> onLockedTap;
 };
 
 /// A cell of the bag or the warehouse: an item with its comparison marks, an empty cell, or a locked one.
@@ -34,6 +38,8 @@ private:
 
     BagCells& cells_;
     bool classified_;
+    bool draggable_;
+    std::function<void(int)> onLockedTap_;
     Handle<Node> openGridAnimation_;
 };
 

@@ -1,0 +1,65 @@
+#include "features/inventory/depot/DepotView.h"
+
+#include <fmt/format.h>
+
+#include "features/inventory/depot/DepotController.h"
+#include "game/items/BagModel.h"
+#include "game/items/ItemActionEvents.h"
+#include "game/widgets/goods/BagItem.h"
+#include "ui/windows/AlertView.h"
+
+namespace {
+
+constexpr int BAG_COLUMNS = 5;
+
+DepotModel& depot() {
+    return DepotModel::getInstance();
+}
+
+}  // namespace
+
+void DepotView::build() {
+    setTitleTxt("仓库");
+    depot().setLastExtendPos(DepotModel::EXTEND_ITEM_TYPE);
+
+    depotGrid_ =
+        place("depotGrid",
+              make<BagGridView>(
+                  BagCellOptions{
+                      .model = &depot(),
+                      .clickCallback = [](const GoodsPtr& goods) { dispatchEvent<EventType::REQUEST_PUT_BAG>(goods); },
+                      .draggable = false,
+                      .onLockedTap = offerExtension},
+                  DepotModel::PER_LINE_NUM));
+    place("tidyBtn", ui::newGreen1Button("整理仓库", DepotController::sendTidyDepot));
+    bagGrid_ =
+        place("bagGrid", make<BagGridView>(BagCellOptions{.clickCallback =
+                                                              [](const GoodsPtr& goods) {
+                                                                  dispatchEvent<EventType::REQUSET_PUT_DEPOT>(goods);
+                                                              },
+                                                          .classified = true},
+                                           BAG_COLUMNS));
+
+    fillDepot();
+    fillBag();
+    watch(depot().gridChanged, &DepotView::fillDepot);
+    watch(BagModel::getInstance().gridChanged, &DepotView::fillBag);
+}
+
+void DepotView::fillDepot() {
+    if (depotGrid_) depotGrid_->show(depot().getAllDepotModels(), DepotModel::DEPOT_MAX_GRID_NUM);
+}
+
+void DepotView::fillBag() {
+    const BagModel& bag = BagModel::getInstance();
+    if (bagGrid_) bagGrid_->show(bag.getAllBagGoodsByBagPosition(), bag.getBagGridNum());
+}
+
+void DepotView::offerExtension(int position) {
+    const int count = position - depot().getOpenedDepotItemCount();
+    const OpenGridCost cost = depot().getOpenGridCost(count);
+    if (cost == OpenGridCost{}) return ui::showTip("该格子暂不能开启");
+    ui::createAlertView(
+        {.desc = fmt::format("立即扩展{}格子,\n将消耗{}仓库拓展格或者花费{}钻石", count, cost.items, cost.gold),
+         .btns = {{}, {.action = [position] { DepotController::sendOpenDepotGridHandler(position); }}}});
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "game/items/GoodsModel.h"
+#include "game/settings/SettingEvents.h"
+#include "tables/equipRecycleShow.h"
+#include "ui/windows/BasePanel.h"
+
+class CheckBox;
+class PageView;
+class TableCell;
+class TableView;
+class ScrollView;
+
+/// The bag's recyclable equipment: the kinds that the player ticks pre-select their pieces; the rewards of the
+/// selection, and the recycle request.
+class EquipRecycleView2 : public BasePanel {
+public:
+    EquipRecycleView2() = default;
+
+    /// Ticks every listed piece of the first kind; for the guidance.
+    void doGuideSomething();
+
+private:
+    using Kind = gameconfig::equipRecycleShowRow;
+
+    void build() override;
+    void onEnter() override;
+    void onExit() override;
+    void setGuideObject() override;
+
+    void addRewardLines();
+    void addAutoRecycle();
+    void createTypes();
+    void fillKindPage(TableCell& page, int index);
+    void tick(const Kind& kind, bool on, CheckBox& box);
+    void showArrows(int page);
+
+    void updateView(bool first);
+    /// Takes the list anew, giving the ids listed before.
+    std::set<int64_t> takeList();
+    void filterEquip(int64_t kind, bool on);
+    void countRewards();
+    void updateBag();
+    void fillItem(TableCell& cell, int index);
+    void toggle(const GoodsPtr& goods);
+    void bagChange();
+    void bagChange2();
+    void confirm() const;
+
+    std::vector<Kind> types_;
+    std::map<int64_t, bool> typeList_;
+    GoodsList goodslist_;
+    /// The ids of the listed pieces when the list was taken: a model may stand for other goods by now.
+    std::set<int64_t> listedIds_;
+    std::set<int64_t> selectids_;
+    int64_t howDay_ = 1;
+    Handle<PageView> pages_;
+    Handle<TableView> items_;
+    Handle<ScrollView> rewards_;
+    Timer refresh_;
+};
