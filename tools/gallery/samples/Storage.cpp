@@ -1,3 +1,4 @@
+#include "devserver/domains/Bag.h"
 #include "engine/Stage.h"
 #include "features/inventory/maintain/MaintainController.h"
 #include "gallery/Samples.h"
@@ -28,6 +29,17 @@ void offerDepotCells(LocalWorld& world) {
 const Samples samples{
     {.name = "DepotView"},
     {.name = "DepotView.extend", .view = "AlertView", .then = offerDepotCells},
+    {.name = "EquipRecycleView2.ticked",
+     .view = "EquipRecycleView2",
+     .prepare =
+         [](LocalWorld& world) {
+             world.domain<devserver::Bag>().add(world.player(), {{1011001, 3}, {1011002, 2}});
+         },
+     .then =
+         [](LocalWorld& world) {
+             world.advance(3);
+             world.tap("100级以下");
+         }},
     {.name = "ChangeNameView", .open = [](LocalWorld&) { use(ItemId::RENAME_CARD); }},
     {.name = "ToFindPlayerView", .open = [](LocalWorld&) { use(MaintainController::TRACE_ITEM); }},
     {.name = "MaintainEquipView.chosen",

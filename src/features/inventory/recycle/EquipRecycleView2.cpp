@@ -12,6 +12,7 @@
 #include "game/settings/SettingController.h"
 #include "game/settings/SettingModel.h"
 #include "game/util/Decorations.h"
+#include "game/util/Equipment.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
@@ -21,6 +22,7 @@
 #include "ui/lists/PageView.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/windows/AlertView.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ void EquipRecycleView2::build() {
 void EquipRecycleView2::onEnter() {
     BasePanel::onEnter();
     BagModel::getInstance().setEquipRecyleViewIsOpen(true);
-    listen<EventType::SELL_RECYCLE_SUCC>([this] { updateView(false); });
+    listen<EventType::SELL_RECYCLE_SUCC>(&EquipRecycleView2::updateSucc);
     listen<EventType::BAG_GOODS_CHANGE>(&EquipRecycleView2::bagChange);
     PlayerGuideModule::getInstance().STOP_AUTO_DO_MISSION = true;
 }
@@ -100,6 +102,25 @@ void EquipRecycleView2::setGuideObject() {
 
 void EquipRecycleView2::doGuideSomething() {
     filterEquip(1, true);
+}
+
+bool EquipRecycleView2::isHaveBestEquipTips(std::function<void()> proceed, const std::optional<GoodsList>& pieces) {
+    const GoodsList candidates = pieces ? *pieces : BagModel::getInstance().getEquip(myRole().category());
+    if (std::ranges::none_of(candidates, [](const GoodsPtr& goods) { return GameUtil::isHaveBestEquip(*goods); }))
+        return false;
+    ui::createAlertView({.desc = "你有更好的装备可以替换！是否继续回收？",
+                         .btns = {{"",
+                                   [] {
+                                       closePanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
+                                       openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+                                   }},
+                                  {"", std::move(proceed)}},
+                         .alertTag = "surbtn"});
+    return true;
+}
+
+bool EquipRecycleView2::isHaveSuitEquip(const GoodsList& pieces) {
+    return std::ranges::any_of(pieces, [](const GoodsPtr& goods) { return goods->p_goods().is_suit; });
 }
 
 void EquipRecycleView2::addRewardLines() {
