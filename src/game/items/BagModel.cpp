@@ -22,12 +22,6 @@ int shownCellsFor(int opened) {
     return std::min(pages + 1, BagModel::MAX_PAGE_NUM) * BagModel::DEF_OPEN_NUM;
 }
 
-std::optional<gameconfig::packLatticeRow> priceOfCell(int position) {
-    constexpr int CELLS_PER_ROW = 6;
-    if (position > BagModel::BAG_MAX_GRID_NUM) return std::nullopt;
-    return gameconfig::packLattice().find((position + CELLS_PER_ROW - 1) / CELLS_PER_ROW);
-}
-
 }  // namespace
 
 void BagModel::addGoods(const RecordPtr& record, GoodsChange change) {
@@ -179,23 +173,12 @@ void BagModel::setLastExtendPos() {
     if (std::exchange(lastPositionByExtend_, reach) != reach) extendReachChanged.emit();
 }
 
-OpenGridCost BagModel::getOpenGridCost(int cells) const {
-    OpenGridCost cost;
-    for (int step = 1; step <= std::min(cells, BAG_MAX_GRID_NUM); ++step) {
-        if (const auto price = priceOfCell(bagOpenNum_ + step)) {
-            cost.gold += price->need_gold();
-            cost.items += price->needItem();
-        }
-    }
-    return cost;
-}
-
-int BagModel::getMaxGridNumByExtendNum(int64_t items) const {
-    for (int cells = 0;; ++cells) {
-        const auto price = priceOfCell(bagOpenNum_ + cells + 1);
-        if (!price || price->needItem() > items) return cells;
-        items -= price->needItem();
-    }
+std::optional<OpenGridCost> BagModel::priceOfCell(int position) const {
+    constexpr int CELLS_PER_ROW = 6;
+    if (position > BAG_MAX_GRID_NUM) return std::nullopt;
+    const auto row = gameconfig::packLattice().find((position + CELLS_PER_ROW - 1) / CELLS_PER_ROW);
+    if (!row) return std::nullopt;
+    return OpenGridCost{row->need_gold(), row->needItem()};
 }
 
 void BagModel::setJingYanZhuTime(int64_t claimsLeft) {

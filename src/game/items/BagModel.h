@@ -100,9 +100,6 @@ public:
     int getRemainingSpace() const { return bagOpenNum_ - getAllBagGoodsNum(); }
     bool isBagFull() const { return bagOpenNum_ > 0 && getRemainingSpace() <= 0; }
     int getLastPosByExtend() const override { return lastPositionByExtend_; }
-    OpenGridCost getOpenGridCost(int cells) const override;
-    /// How many further cells that many extension items can open.
-    int getMaxGridNumByExtendNum(int64_t items) const;
 
     /// Whether the item is used as soon as it arrives.
     static bool isAutoUse(const GoodsModel& goods);
@@ -131,6 +128,7 @@ public:
     Signal<const RecordPtr&, GoodsChange> offerDue;
 
 private:
+    std::optional<OpenGridCost> priceOfCell(int position) const override;
     GoodsModel* cellAt(int position) const;
     bool hasCellFor(const GoodsRecord& record) const;
     void vacateCell(const GoodsRecord& record);

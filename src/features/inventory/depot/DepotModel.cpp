@@ -7,37 +7,16 @@
 #include "game/items/BagModel.h"
 #include "tables/depotExtend.h"
 
-namespace {
-
-std::optional<gameconfig::depotExtendRow> priceOfCell(int position) {
-    if (position < 1 || position > DepotModel::DEPOT_MAX_GRID_NUM) return std::nullopt;
-    return gameconfig::depotExtend().find((position + DepotModel::CELLS_PER_PRICE - 1) / DepotModel::CELLS_PER_PRICE);
-}
-
-}  // namespace
-
 DepotModel::DepotModel() {
     for (int position = 1; position <= DEPOT_MAX_GRID_NUM; ++position)
         cells_.push_back(GoodsModel::createWithPGoods(makeRecord({.position = position})));
 }
 
-OpenGridCost DepotModel::getOpenGridCost(int cells) const {
-    OpenGridCost cost;
-    for (int step = 1; step <= std::min(cells, DEPOT_MAX_GRID_NUM); ++step) {
-        if (const auto price = priceOfCell(openedCount_ + step)) {
-            cost.gold += price->needGold();
-            cost.items += price->needItem();
-        }
-    }
-    return cost;
-}
-
-int DepotModel::getMaxGridNumByExtendNum(int64_t items) const {
-    for (int cells = 0;; ++cells) {
-        const auto price = priceOfCell(openedCount_ + cells + 1);
-        if (!price || price->needItem() > items) return cells;
-        items -= price->needItem();
-    }
+std::optional<OpenGridCost> DepotModel::priceOfCell(int position) const {
+    if (position < 1 || position > DEPOT_MAX_GRID_NUM) return std::nullopt;
+    const auto row = gameconfig::depotExtend().find((position + CELLS_PER_PRICE - 1) / CELLS_PER_PRICE);
+    if (!row) return std::nullopt;
+    return OpenGridCost{row->needGold(), row->needItem()};
 }
 
 void DepotModel::setLastExtendPos(int64_t typeId, bool force) {

@@ -26,9 +26,6 @@ public:
     int getOpenedDepotItemCount() const { return openedCount_; }
     int getOpenedBagItemCount() const override { return openedCount_; }
     int getLastPosByExtend() const override { return lastPositionByExtend_; }
-    OpenGridCost getOpenGridCost(int cells) const override;
-    /// How many further cells that many extension items pay for.
-    int getMaxGridNumByExtendNum(int64_t items) const;
     /// Recomputes the reach of the extension items in the bag, for their type or when forced.
     void setLastExtendPos(int64_t typeId, bool force = false);
 
@@ -50,6 +47,7 @@ public:
     Signal<> gridChanged;
 
 private:
+    std::optional<OpenGridCost> priceOfCell(int position) const override;
     GoodsModel* cellAt(int position) const;
 
     GoodsList cells_;
