@@ -106,17 +106,17 @@ bool DepotController::openCloseDepotView(const OpenCloseRequest& request) {
         requestGetInfo();
         return false;
     }
-    if (const GoodsPtr errand = optionsOf<EventType::OPEN_CLOSE_DEPOT_VIEW>(request).model) {
-        requestPutGoodsInDepot(errand);
-        return false;
-    }
-    return true;
+    return !runErrand(request);
 }
 
 void DepotController::createView(const OpenCloseRequest& request) {
-    if (const GoodsPtr errand = optionsOf<EventType::OPEN_CLOSE_DEPOT_VIEW>(request).model)
-        return requestPutGoodsInDepot(errand);
-    if (!panel_.isOpen()) panel_.open(request);
+    if (!runErrand(request) && !panel_.isOpen()) panel_.open(request);
+}
+
+bool DepotController::runErrand(const OpenCloseRequest& request) {
+    const GoodsPtr errand = optionsOf<EventType::OPEN_CLOSE_DEPOT_VIEW>(request).model;
+    if (errand) requestPutGoodsInDepot(errand);
+    return errand != nullptr;
 }
 
 void DepotController::sendOpenDepotGridHandler(int position) {

@@ -38,6 +38,8 @@ private:
     void notifySuperVipInfo(const RoleFieldChange& change);
     bool openCloseDepotView(const OpenCloseRequest& request);
     void createView(const OpenCloseRequest& request);
+    /// Puts in the item of an errand from the keeper's dialogue; false for a request without one.
+    static bool runErrand(const OpenCloseRequest& request);
     static void applySwapped(const moxproto::p_goods& goods);
 
     void depotInfoHandler(const moxproto::m_depot_info_toc& reply);
