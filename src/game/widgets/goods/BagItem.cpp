@@ -99,11 +99,11 @@ void BagItem::offerExtension() const {
          .btns = {{}, {.action = [count] { BagExtension::getInstance().requested.emit(count); }}}});
 }
 
-BagGridView::BagGridView(const BagCellOptions& cellOptions, int columns)
+BagGridView::BagGridView(const BagCellOptions& cellOptions, int columns, bool scrollBar)
     : TableView(
           {.cellSize = CELL_SIZE,
            .columns = columns,
-           .scrollBar = true,
+           .scrollBar = scrollBar,
            .createCell = [] { return std::make_unique<TableCell>(LayerOptions{.size = CELL_SIZE}); },
            .updateCell = [this, cellOptions](TableCell& cell, int position) { fill(cell, position, cellOptions); }}) {}
 

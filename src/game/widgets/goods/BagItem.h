@@ -46,7 +46,7 @@ private:
 /// A scrolling grid of cells.
 class BagGridView : public TableView {
 public:
-    explicit BagGridView(const BagCellOptions& cellOptions = {}, int columns = 10);
+    explicit BagGridView(const BagCellOptions& cellOptions = {}, int columns = 10, bool scrollBar = true);
 
     /// Shows the models in order, then empty cells up to `cellCount`.
     void show(GoodsList models, int cellCount);
