@@ -16,29 +16,26 @@ DepotModel& depot() {
     return DepotModel::getInstance();
 }
 
+void putIntoBag(const GoodsPtr& goods) {
+    dispatchEvent<EventType::REQUEST_PUT_BAG>(goods);
+}
+
+void putIntoDepot(const GoodsPtr& goods) {
+    dispatchEvent<EventType::REQUSET_PUT_DEPOT>(goods);
+}
+
 }  // namespace
 
 void DepotView::build() {
     setTitleTxt("仓库");
     depot().setLastExtendPos(DepotModel::EXTEND_ITEM_TYPE);
 
-    depotGrid_ =
-        place("depotGrid",
-              make<BagGridView>(
-                  BagCellOptions{
-                      .model = &depot(),
-                      .clickCallback = [](const GoodsPtr& goods) { dispatchEvent<EventType::REQUEST_PUT_BAG>(goods); },
-                      .draggable = false,
-                      .onLockedTap = offerExtension},
-                  DepotModel::PER_LINE_NUM));
+    const BagCellOptions depotCells{
+        .model = &depot(), .clickCallback = putIntoBag, .draggable = false, .onLockedTap = offerExtension};
+    depotGrid_ = place("depotGrid", make<BagGridView>(depotCells, DepotModel::PER_LINE_NUM, false));
     place("tidyBtn", ui::newGreen1Button("整理仓库", DepotController::sendTidyDepot));
-    bagGrid_ =
-        place("bagGrid", make<BagGridView>(BagCellOptions{.clickCallback =
-                                                              [](const GoodsPtr& goods) {
-                                                                  dispatchEvent<EventType::REQUSET_PUT_DEPOT>(goods);
-                                                              },
-                                                          .classified = true},
-                                           BAG_COLUMNS));
+    const BagCellOptions bagCells{.clickCallback = putIntoDepot, .classified = true};
+    bagGrid_ = place("bagGrid", make<BagGridView>(bagCells, BAG_COLUMNS));
 
     fillDepot();
     fillBag();

@@ -29,10 +29,6 @@ std::string mapNameOf(int64_t mapId) {
     return row ? row->mapName() : std::string();
 }
 
-void walkTo(int64_t mapId, int64_t x, int64_t y) {
-    SkillModule::mapMove(mapId, x, y);
-}
-
 /// The line of the system channel, whose link walks to the player.
 std::string traceLine(const moxproto::m_item_trace_toc& reply, const std::string& place) {
     const std::string target =
@@ -137,7 +133,9 @@ void MaintainController::m_item_trace_toc(const moxproto::m_item_trace_toc& repl
     if (!reply.succ()) return;
     const std::string place =
         fmt::format("{},{},{}", mapNameOf(reply.target_mapid()), reply.target_tx(), reply.target_ty());
-    const auto walk = [map = reply.target_mapid(), x = reply.target_tx(), y = reply.target_ty()] { walkTo(map, x, y); };
+    const auto walk = [map = reply.target_mapid(), x = reply.target_tx(), y = reply.target_ty()] {
+        SkillModule::mapMove(map, x, y);
+    };
     ui::createAlertView(
         {.desc = "玩家【" + reply.target_name() + "】当前坐标:【" + place + "】\n点击确定或系统消息的坐标即可寻路前往",
          .btns = {{"确 定", walk}},

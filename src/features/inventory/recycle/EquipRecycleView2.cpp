@@ -55,6 +55,37 @@ std::unique_ptr<Node> rewardLabel(const std::string& picture, const std::string&
         ui::newMultiLabel({{name + "("}, {text::number(count), ui::color::green}, {")"}}, {.fontSize = 20}));
 }
 
+/// The diamonds and the stones go without saying only beside further items.
+std::vector<std::unique_ptr<Node>> rewardLabels(const RecycleYield& yield) {
+    std::vector<std::unique_ptr<Node>> labels;
+    if (yield.diamonds > 0 || yield.items.empty())
+        labels.push_back(rewardLabel("#common/gold.png", "钻石", yield.diamonds));
+    if (yield.stones > 0 || yield.items.empty())
+        labels.push_back(rewardLabel(GoodsModel::getImgPathByTypeid(STONE_ITEM), "强化石", yield.stones));
+    for (const auto& [typeId, count] : yield.items) {
+        const GoodsPtr item = GoodsModel::create(typeId);
+        labels.push_back(rewardLabel(item->getImgPath(), item->itemConfig().name(), count));
+    }
+    return labels;
+}
+
+/// An upper and a lower line, each column as wide as its wider label.
+std::unique_ptr<Node> inColumnsOfTwo(std::vector<std::unique_ptr<Node>> labels, float height) {
+    auto content = ui::newNode({0, height});
+    float x = REWARD_LEFT;
+    for (size_t index = 0; index < labels.size(); index += 2) {
+        float width = labels[index]->getWidth();
+        if (index + 1 < labels.size()) width = std::max(width, labels[index + 1]->getWidth());
+        for (size_t line = 0; line < 2 && index + line < labels.size(); ++line) {
+            const float y = height / 2 + (line == 0 ? 1 : -1) * REWARD_LINE_GAP / 2;
+            ui::addChild(*content, std::move(labels[index + line]), {x, y}, anchor::LEFT);
+        }
+        x += width + REWARD_COLUMN_PAD;
+    }
+    content->setContentSize({x, height});
+    return content;
+}
+
 int64_t kindOf(const GoodsModel& goods) {
     return RecycleModel::recycleIdOf(goods);
 }
@@ -132,19 +163,18 @@ void EquipRecycleView2::addRewardLines() {
 }
 
 void EquipRecycleView2::addAutoRecycle() {
-    place("autoRecycle",
-          ui::newCheckBoxButton({.label = "至尊月卡自动回收",
-                                 .selected = SettingModel::getInstance().getSystemIsAutoRecyle(),
-                                 .onChange = [this](bool on) {
-                                     if (dataGlobal().month_vip_lv <= AUTO_RECYCLE_CARD) {
-                                         openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW,
-                                                   {.index = RECHARGE_MONTH_CARD_TAB});
-                                         return get<CheckBox>("autoRecycle").setSelected(false);
-                                     }
-                                     SettingController::saveSwitch(SettingModel::AUTO_RECYCLE_KEY, on);
-                                     if (on && BagModel::getInstance().getRemainingSpace() <= AUTO_RECYCLE_FREE_CELLS)
-                                         BagReactions::autoRecyleEquip();
-                                 }}));
+    place("autoRecycle", ui::newCheckBoxButton({.label = "至尊月卡自动回收",
+                                                .selected = SettingModel::getInstance().getSystemIsAutoRecyle(),
+                                                .onChange = [this](bool on) { switchAutoRecycle(on); }}));
+}
+
+void EquipRecycleView2::switchAutoRecycle(bool on) {
+    if (dataGlobal().month_vip_lv <= AUTO_RECYCLE_CARD) {
+        openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW, {.index = RECHARGE_MONTH_CARD_TAB});
+        return get<CheckBox>("autoRecycle").setSelected(false);
+    }
+    SettingController::saveSwitch(SettingModel::AUTO_RECYCLE_KEY, on);
+    if (on && BagModel::getInstance().getRemainingSpace() <= AUTO_RECYCLE_FREE_CELLS) BagReactions::autoRecyleEquip();
 }
 
 void EquipRecycleView2::createTypes() {
@@ -244,29 +274,7 @@ void EquipRecycleView2::countRewards() {
         yield.add(goods->typeId());
         ++selected;
     }
-    std::vector<std::unique_ptr<Node>> labels;
-    if (yield.diamonds > 0 || yield.items.empty())
-        labels.push_back(rewardLabel("#common/gold.png", "钻石", yield.diamonds));
-    if (yield.stones > 0 || yield.items.empty())
-        labels.push_back(rewardLabel(GoodsModel::getImgPathByTypeid(STONE_ITEM), "强化石", yield.stones));
-    for (const auto& [typeId, count] : yield.items) {
-        const GoodsPtr item = GoodsModel::create(typeId);
-        labels.push_back(rewardLabel(item->getImgPath(), item->itemConfig().name(), count));
-    }
-
-    auto content = ui::newNode({0, rewards_->getHeight()});
-    float x = REWARD_LEFT;
-    for (size_t index = 0; index < labels.size(); index += 2) {
-        float width = labels[index]->getWidth();
-        if (index + 1 < labels.size()) width = std::max(width, labels[index + 1]->getWidth());
-        for (size_t line = 0; line < 2 && index + line < labels.size(); ++line) {
-            const float y = content->getHeight() / 2 + (line == 0 ? 1 : -1) * REWARD_LINE_GAP / 2;
-            ui::addChild(*content, std::move(labels[index + line]), {x, y}, anchor::LEFT);
-        }
-        x += width + REWARD_COLUMN_PAD;
-    }
-    content->setContentSize({x, content->getHeight()});
-    rewards_->setContent(std::move(content));
+    rewards_->setContent(inColumnsOfTwo(rewardLabels(yield), rewards_->getHeight()));
 
     get<MultiLabel>("count").setString(text::number(selected) + "/" + text::number(goodslist_.size()), 2);
     if (RecycleModel::stoneBonusRate() > 0)

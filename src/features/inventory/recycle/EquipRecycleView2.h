@@ -37,6 +37,7 @@ private:
 
     void addRewardLines();
     void addAutoRecycle();
+    void switchAutoRecycle(bool on);
     void createTypes();
     void fillKindPage(TableCell& page, int index);
     void tick(const Kind& kind, bool on, CheckBox& box);
