@@ -3,6 +3,7 @@
 #include "features/mainScreen/MainUIModel.h"
 #include "game/items/WornModel.h"
 #include "proto/exchange_npc.pb.h"
+#include "proto/main_ui.pb.h"
 #include "proto/score.pb.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/BagFixture.h"
@@ -171,6 +172,17 @@ TEST_F(Exchange, TheFestivalNeedsItsIconAndItsCurrency) {
     const auto& row = model().getActivityExchangeList().at(0);
     EXPECT_EQ(row.exchangeinfo, model().getActExchangeItemInfo().exchangeItemName + "：5");
     EXPECT_EQ(row.reward.typeid_, REWARD);
+}
+
+TEST_F(Exchange, TheHolidayTabOpensOnlyWhileTheHolidayIsOn) {
+    constexpr int HOLIDAY_TAB = 5;
+    openExchange(HOLIDAY_TAB);
+    EXPECT_THAT(toasts(), Contains("兑换活动未开启"));
+    EXPECT_THAT(panels(), testing::Not(Contains("ExchangeView")));
+
+    deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: 1", int64_t{ActIconConstant::MISC_ACTIVITY}));
+    openExchange(HOLIDAY_TAB);
+    EXPECT_THAT(panels(), Contains("ExchangeView"));
 }
 
 TEST_F(Exchange, WarMeritRewardsAreSortedAndClaimedOnce) {

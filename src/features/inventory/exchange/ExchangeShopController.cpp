@@ -42,6 +42,14 @@ void playExchageSuccEffect() {
     GameMusicManager::playEffect2("s_changeEquip");
 }
 
+/// The holiday exchange opens only while the holiday activity's icon is shown.
+bool holidayExchangeIsOn(const OpenCloseRequest& request) {
+    constexpr int HOLIDAY_TAB = 5;
+    if (request.index != HOLIDAY_TAB || ExchangeShopModel::isHolidayExchangeOn()) return true;
+    ui::showTip("兑换活动未开启");
+    return false;
+}
+
 ExchangeLimit limitOf(const moxproto::p_exchange_limit& limit) {
     return {limit.key(), limit.val(), limit.three()};
 }
@@ -49,7 +57,7 @@ ExchangeLimit limitOf(const moxproto::p_exchange_limit& limit) {
 }  // namespace
 
 void ExchangeShopController::init() {
-    exchange_.opensOn(EventType::OPEN_CLOSE_EXCHANGE_VIEW);
+    exchange_.opensOn(EventType::OPEN_CLOSE_EXCHANGE_VIEW, {.gate = holidayExchangeIsOn});
     quantity_.opensOn(EventType::OPEN_CLOSE_GOODS_EXCHANGE_VIEW, {.whenOpen = WhenOpen::Rebuild});
     listen<EventType::GAME_ENTER>(
         [this] { entering_ = after(ENTERING_DELAY, &ExchangeShopController::askOnEntering); });

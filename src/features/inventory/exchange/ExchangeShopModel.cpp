@@ -222,10 +222,14 @@ void ExchangeShopModel::setActivityExchangeList(const moxproto::m_jieri_txdq_exc
     activity_exchange_list.emit();
 }
 
-bool ExchangeShopModel::isHaveActivityExchangeItem() const {
+bool ExchangeShopModel::isHolidayExchangeOn() {
     constexpr int ICON_SHOWN = 1;
-    return MainUIModel::getInstance().getIconStatusById(ActIconConstant::MISC_ACTIVITY) == ICON_SHOWN &&
-           currency_.exchangeItemId != 0 && BagModel::getInstance().getAllGoodsBy410(currency_.exchangeItemId) > 0;
+    return MainUIModel::getInstance().getIconStatusById(ActIconConstant::MISC_ACTIVITY) == ICON_SHOWN;
+}
+
+bool ExchangeShopModel::isHaveActivityExchangeItem() const {
+    return isHolidayExchangeOn() && currency_.exchangeItemId != 0 &&
+           BagModel::getInstance().getAllGoodsBy410(currency_.exchangeItemId) > 0;
 }
 
 void ExchangeShopModel::setLimitData(const std::vector<ExchangeLimit>& limits) {

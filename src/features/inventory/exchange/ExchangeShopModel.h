@@ -133,6 +133,8 @@ public:
     };
     const FestivalCurrency& getActExchangeItemInfo() const { return currency_; }
     bool isHaveActivityExchangeItem() const;
+    /// Whether the holiday activity, whose exchange this is, is on: its main-screen icon is shown.
+    static bool isHolidayExchangeOn();
 
     void setLimitData(const std::vector<ExchangeLimit>& limits);
     void updateLimitData(const ExchangeLimit& limit);
