@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "config/Catalog.h"
 #include "config/TableError.h"
@@ -26,6 +27,12 @@ std::optional<uint32_t> TableBase::findIndex(int64_t key) const {
 
 std::optional<uint32_t> TableBase::findIndex(std::string_view key) const {
     return table_->sheet->findRow(key);
+}
+
+std::optional<uint32_t> TableBase::findSentIndex(int64_t key) const {
+    const auto index = findIndex(key);
+    if (!index && key != 0) logWarning("{} has no row for the id {} that the server sent", table_->sheet->name(), key);
+    return index;
 }
 
 uint32_t TableBase::indexOf(int64_t key) const {

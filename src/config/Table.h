@@ -33,6 +33,8 @@ protected:
     uint32_t indexOf(int64_t key) const;
     uint32_t indexOf(std::string_view key) const;
     uint32_t indexOfRowNumber(int64_t number) const;
+    /// As findIndex, and logs a key that has no row.
+    std::optional<uint32_t> findSentIndex(int64_t key) const;
 
     const LoadedTable* table_;
 };
@@ -75,6 +77,9 @@ public:
     /// The row of a key; of two rows with one key, the later.
     std::optional<RowType> find(int64_t key) const { return rowIf(findIndex(key)); }
     std::optional<RowType> find(std::string_view key) const { return rowIf(findIndex(key)); }
+    /// The row of an id that the server sent. The data may lag behind the server, so a missing row is logged and the
+    /// reader skips what the id stands for.
+    std::optional<RowType> findSent(int64_t key) const { return rowIf(findSentIndex(key)); }
 
     // These throw TableError when there is no such row.
     RowType at(int64_t key) const { return RowType(*table_, indexOf(key)); }

@@ -88,7 +88,7 @@ void flash(Actor& victim) {
 }  // namespace
 
 void showCast(Actor& caster, int64_t sid, SceneElement* target) {
-    const auto skill = gameconfig::skillVO().find(sid);
+    const auto skill = gameconfig::skillVO().findSent(sid);
     const int dir = target ? getDiretionByGrid(caster.gridPosition(), target->gridPosition(), caster.dir) : caster.dir;
     caster.playAction(skill && skill->attack_action() == ATTACK_ACTION_MAGIC ? ACTION_MAGIC : ACTION_ATTACK, dir);
     if (!skill || !caster.isInView() || caster.isHidden()) return;

@@ -140,7 +140,7 @@ TEST_F(DungeonPanelRules, TheStarSoulRowCountsItsOwnChallenges) {
 }
 
 TEST_F(DungeonPanelRules, TheDailyPanelWaitsForItsServerDay) {
-    openPanel(EventType::OPEN_CLOSE_EVERYDAY_FB_VIEW, {.index = 6});
+    openPanel(EventType::OPEN_CLOSE_EVERYDAY_FB_VIEW, {.index = 7});
     frame();
     EXPECT_THAT(requests(), Contains("m_copy_progress_tos"));
     EXPECT_EQ(textOf("openDay"), "开服第7天可挑战");

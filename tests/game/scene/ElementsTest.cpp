@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "engine/Stage.h"
@@ -61,6 +63,15 @@ TEST_F(SceneElements, ARepeatedAddIsRefusedAndRemovalsTellWhoCares) {
     removeAllElements();
     EXPECT_EQ(heard, (Texts{"collect", "near", "bonfire", "near"}));
     EXPECT_EQ(getElementsInformation(), "m:0 p:0 o:0 n:0 c:0 d:0");
+}
+
+TEST_F(SceneElements, AMonsterOfAnUnknownTypeStandsUnderTheServersNameAndIsLogged) {
+    const Texts& log = logLines();
+    appear(monster(3, {85, 63}, "monster_name: '无名怪'", 987654321));
+    const auto* stranger = dynamic_cast<MonsterElement*>(getElement(TYPE_MONSTER, 3));
+    ASSERT_NE(stranger, nullptr);
+    EXPECT_EQ(stranger->mdata.monster_name, "无名怪");
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("has no row for the id 987654321 that the server sent")));
 }
 
 TEST_F(SceneElements, ATapLocksTheForemostAndItsLeavingReleasesIt) {

@@ -14,7 +14,7 @@ DECLARE_PANEL_OPTIONS(OPEN_CLOSE_BUFF_STATE_VIEW, BuffListOptions);
 /// Those that the player is meant to see.
 inline BuffMap listedBuffs(BuffMap buffs) {
     std::erase_if(buffs, [](const auto& entry) {
-        const auto row = gameconfig::buffVO().find(entry.first);
+        const auto row = gameconfig::buffVO().findSent(entry.first);
         return !row || !row->isShow();
     });
     return buffs;

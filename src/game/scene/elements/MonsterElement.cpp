@@ -26,7 +26,7 @@ void MonsterElement::updateData(const moxproto::p_map_monster& monster, bool kee
     id = monster.monsterid();
     mdata = ElementData::of(monster);
     const Cell told = std::exchange(mdata.pos, standing);
-    if (const auto type = gameconfig::monsterVO().find(mdata.typeid_)) {
+    if (const auto type = gameconfig::monsterVO().findSent(mdata.typeid_)) {
         if (mdata.monster_name.empty()) mdata.monster_name = type->displayName();
         if (mdata.monster_type == 0) mdata.monster_type = static_cast<int>(type->type());
         mdata.level = static_cast<int>(type->level());
