@@ -134,6 +134,21 @@ TEST_F(CommonWidgets, ATouchRemovesThePointerAndStillPressesTheButton) {
     EXPECT_FALSE(find("guideTip"));
 }
 
+TEST_F(CommonWidgets, APointerOnAnEmblemLeavesItsCaptionReadable) {
+    auto& emblem = show(ui::newCustomButton("#common/push_beibaobuzu.png"));
+    ui::pointAtEmblem(emblem);
+    const Rect box = emblem.getWorldBox();
+    const Rect caption{box.x + box.width / 4, box.y, box.width / 2, box.height / 3};
+    Rect hand;
+    emblem.forEachNode([&hand](Node& node) {
+        if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->getPicture() == "#common/guidegesture.png")
+            hand = sprite->getWorldBox();
+    });
+    ASSERT_FALSE(hand.empty());
+    EXPECT_TRUE(box.intersects(hand));
+    EXPECT_GT(hand.center().x, caption.right());
+}
+
 TEST_F(CommonWidgets, AnUnderlinedLinkAnswersUntilItIsHidden) {
     auto& link = show(Node::make<LblBtnLineView>(LblBtnLineOptions{.text = "寻路", .onClick = report("go")}));
     tap("寻路");

@@ -142,3 +142,12 @@ void GuideTip::tick() {
 std::unique_ptr<GuideTip> ui::newGuideTip(GuideTipOptions options) {
     return Node::make<GuideTip>(std::move(options));
 }
+
+GuideTip& ui::pointAtEmblem(Node& emblem, GuideTipOptions options) {
+    constexpr float SCALE = 0.6f;
+    constexpr Vec2 RIM{0.85f, 0.55f};  // of the emblem's size
+    const Size size = emblem.getContentSize();
+    auto& tip = ui::addChild(emblem, newGuideTip(std::move(options)), {size.width * RIM.x, size.height * RIM.y});
+    tip.setScale(SCALE);
+    return tip;
+}

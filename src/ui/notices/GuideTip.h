@@ -51,4 +51,8 @@ private:
 
 namespace ui {
 std::unique_ptr<GuideTip> newGuideTip(GuideTipOptions options = {});
-}
+
+/// A small pointer on an emblem, a medal with its caption below. The hand hangs below and to the right of the spot it
+/// points to, so it points at the medal's right rim and leaves the caption readable.
+GuideTip& pointAtEmblem(Node& emblem, GuideTipOptions options = {});
+}  // namespace ui

@@ -5,6 +5,7 @@
 #include "game/role/SocialEvents.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/LockedTarget.h"
+#include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "proto/map.pb.h"
@@ -58,6 +59,18 @@ TEST_F(Target, TheHeadFollowsTheLockedElementWhileTheIconsAreFolded) {
     EXPECT_FALSE(boss().targeterEffect);
     ElementsManager::clearLockedTarget();
     EXPECT_FALSE(find("elementHead"));
+}
+
+TEST_F(Target, TheActTipLeavesTheRoleInTheMiddleInSight) {
+    constexpr float TITLE_ROOM = 80;
+    ElementsManager::lockTarget(boss());
+    foldIcons();
+    advance(2.1);
+    ASSERT_TRUE(find("前往"));
+    const Rect name = ElementsManager::getMyPlayer().headCharacterNode->nameLabel->getWorldBox();
+    const Rect aboveTheRole{name.origin(), {name.width, name.height + TITLE_ROOM}};
+    EXPECT_FALSE(find("tipBox")->getWorldBox().intersects(aboveTheRole));
+    EXPECT_TRUE(Stage::getInstance().getVisibleRect().contains(find("tipBox")->getWorldBox()));
 }
 
 TEST_F(Target, APlayersMenuDependsOnTheMap) {

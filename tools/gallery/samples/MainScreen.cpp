@@ -11,6 +11,7 @@
 #include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/PlayerElement.h"
 #include "game/util/Numbers.h"
+#include "proto/broadcast.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 
@@ -65,11 +66,13 @@ void lockStranger(LocalWorld& world) {
     ElementsManager::lockTarget(*ElementsManager::alreadyHavePlayer(STRANGER_ID));
 }
 
-void reenterAsReviewer(LocalWorld&) {
+/// The review server's switches come with the login, so its screen is the first one and hears the greeting.
+void reenterAsReviewer(LocalWorld& world) {
     MainUIController::getMainUIView()->removeFromParent();
     dataGlobal().createRole_type = 1;
     dataGlobal().shenHeConfig = ShenHeConfig{.skillLayout = 1};
     dispatchEvent<EventType::GAME_ENTER>();
+    world.push<moxproto::m_broadcast_show_off_toc>("template: 20");
 }
 
 void showBottomBar(LocalWorld&) {

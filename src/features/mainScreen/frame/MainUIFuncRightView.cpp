@@ -19,7 +19,7 @@ namespace {
 using Row = gameconfig::funcIconsRow;
 
 constexpr float FOLD_SECONDS = 0.2f;
-constexpr float TOP_STEP = 58, STRIP_MARGIN = 60, STRIP_HEIGHT = 62, COLUMN_STEP = 75, ROW_STEP = 68, SHADE_MARGIN = 6;
+constexpr float TOP_STEP = 58, STRIP_MARGIN = 60, STRIP_HEIGHT = 62, COLUMN_STEP = 75, ROW_STEP = 65, SHADE_MARGIN = 10;
 constexpr int ICONS_A_COLUMN = 5;
 constexpr int HINT_LEVEL = 30;
 /// The dots that are there on entering the world are no news.

@@ -121,7 +121,7 @@ void MainUISkillView::createSideButtons() {
             addSideButton("goldRecycleBtn", "#mainui/mainui_goldrecycle.png", EventType::OPEN_CLOSE_OPENRECYCLE_VIEW);
         lvdrugBtn_ = addSideButton("lvdrugBtn", "#mainui/shengji.png", EventType::OPEN_CLOSE_ROLE_VIEW,
                                    {.index = ROLE_TAB_LEVEL_DRUGS});
-        ui::addCentered(*lvdrugBtn_, ui::newGuideTip()).setScale(0.6f);
+        ui::pointAtEmblem(*lvdrugBtn_);
     }
     const int64_t berserkLevel = gameconfig::misc_config_client().at("kuangbaozhiqi_open_level").value().asInt();
     if (!kbzqBtn_ && myRole().level() >= berserkLevel) {
