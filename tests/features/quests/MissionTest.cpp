@@ -20,6 +20,7 @@
 #include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
+#include "tables/levelNotice3.h"
 #include "tables/mission.h"
 
 using namespace MissionConstant;
@@ -97,6 +98,31 @@ TEST_F(Missions, TheTrackerOrdersQuestsOffersActivitiesAndWhatMustWait) {
     deliver<m_mission_list_toc>("code: 1");
     EXPECT_THAT(toasts(), Contains("系统异常"));
     EXPECT_TRUE(missionModel().isHaveMissionById(2));
+}
+
+TEST_F(Missions, ThePreviewNamesTheNextSystemOnceTheRoleIsNearIt) {
+    config::substitute(gameconfig::levelNotice3,
+                       "id,show_level,open_level,open_days,open_grade,name\n1,90,100,1,0,坐骑\n2,90,100,3,2,翅膀\n");
+    gameGlobal().openedTime = gameGlobal().serverTime;
+    struct Case {
+        int level, grade;
+        bool merged;
+        const char *name, *condition;
+    };
+    for (const Case& c :
+         {Case{1, 0, false, "", ""}, Case{95, 0, false, "坐骑", "100级开启"}, Case{100, 0, false, "翅膀", "2转开启"},
+          Case{100, 2, false, "翅膀", "开服第3天开启"}, Case{101, 2, true, "", ""}}) {
+        gameGlobal().isMerge = c.merged;
+        RoleModel::getInstance().setModel([&c](auto& role) {
+            role.mutable_attr()->set_level(c.level);
+            role.mutable_attr()->set_grade(c.grade);
+        });
+        const Node* preview = find("openPreview");
+        EXPECT_EQ(preview && preview->isShown(), *c.name != 0) << c.level;
+        if (*c.name == 0) continue;
+        EXPECT_EQ(textOf("openName"), c.name) << c.level;
+        EXPECT_EQ(textOf("openCondition"), c.condition) << c.level;
+    }
 }
 
 TEST_F(Missions, EachKindOfGoalHasItsWordsAndLink) {

@@ -1,5 +1,6 @@
 #include "features/quests/mission/tracker/TrackerParts.h"
 
+#include "config/derived/Core.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/quests/mission/links/QuestTargets.h"
 #include "game/animation/AnimationView.h"
@@ -7,8 +8,8 @@
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
 #include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
-#include "tables/funcIcons.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/BasePanel.h"
 
@@ -20,17 +21,18 @@ constexpr char LIGHT[] = "missionlight";
 constexpr float WAY_STEP = 50, WAYS_MARGIN = 5;
 
 struct Preview {
-    gameconfig::funcIconsRow function;
-    std::string condition;
+    std::string name, condition;
 };
 
-/// Functions are listed in the order in which they open.
+/// The first advancement system that is not open yet, once the role has come near enough to it to be told.
 std::optional<Preview> nextFunction() {
-    for (const auto row : gameconfig::funcIcons()) {
-        if (myRole().level() < row.openlv()) return Preview{row, fmt::format("{}级开启", row.openlv())};
-        if (myRole().grade() < row.opengrade()) return Preview{row, fmt::format("{}转开启", row.opengrade())};
-        if (GameUtil::getFewDaysAfterOpenSever() < row.opendays())
-            return Preview{row, fmt::format("开服第{}天开启", row.opendays())};
+    const RoleModel& role = myRole();
+    for (const auto& row : gameconfig::newLevelNotice3()) {
+        if (role.level() < row.show_level()) continue;
+        if (role.level() < row.open_level()) return Preview{row.name(), fmt::format("{}级开启", row.open_level())};
+        if (role.grade() < row.open_grade()) return Preview{row.name(), fmt::format("{}转开启", row.open_grade())};
+        if (!gameGlobal().isMerge && GameUtil::getFewDaysAfterOpenSever() < row.open_days())
+            return Preview{row.name(), fmt::format("开服第{}天开启", row.open_days())};
     }
     return std::nullopt;
 }
@@ -91,6 +93,6 @@ void SystemOpenTipView::updateView() {
     const auto next = dataGlobal().isShenHeFu() ? std::nullopt : nextFunction();
     setVisible(next.has_value());
     if (!next) return;
-    setText("openName", next->function.name());
+    setText("openName", next->name);
     setText("openCondition", next->condition);
 }
