@@ -6,6 +6,7 @@
 #include "ui/controls/NumberSelect.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/text/CountDownLabel.h"
+#include "ui/text/MultiLabel.h"
 
 namespace {
 
@@ -101,6 +102,23 @@ TEST_F(Controls, BarsStayWithinTheirRange) {
 
     drag(show(ui::newSlider({.onRelease = report("slider")})), {900, 0});
     EXPECT_EQ(reports(), Texts{"slider 100"});
+}
+
+TEST_F(Controls, AMultiPartLabelChangesItsDefaultPartAndKeepsItsPartsApart) {
+    auto& cost = show(ui::newMultiLabel({{"消耗"}, {"50"}, {"钻石"}}, {.defaultPart = 2}));
+    cost.setString("5000");
+    cost.setString("银两", 3);
+    EXPECT_EQ(cost.getString(), "消耗5000银两");
+    frame();
+    for (int part = 1; part < 3; ++part)
+        EXPECT_LE(cost.getPart(part).getWorldBox().right(), cost.getPart(part + 1).getWorldBox().x) << part;
+
+    auto& condition = show(ui::newConditionLabel("进入条件："));
+    EXPECT_EQ(condition.getPart().getStyle().color, ui::metColor(false));
+    condition.showCount(3, 3);
+    EXPECT_TRUE(condition.isMet());
+    EXPECT_EQ(condition.getString(), "进入条件：3/3");
+    EXPECT_EQ(condition.getPart().getStyle().color, ui::metColor(true));
 }
 
 TEST_F(Controls, CountDownFollowsTheServersClockAndEndsOnce) {
