@@ -9,6 +9,7 @@
 #include "game/scene/SceneFixture.h"
 #include "game/scene/elements/DropElement.h"
 #include "game/settings/SettingController.h"
+#include "platform/MCAstar.h"
 #include "runtime/screen/LayerManager.h"
 #include "tables/itemVO.h"
 #include "tables/titleVO.h"
@@ -88,6 +89,23 @@ TEST_F(SceneElements, ATapLocksTheForemostAndItsLeavingReleasesIt) {
     ASSERT_TRUE(getLockTarget());
     removeMonster(3);
     EXPECT_FALSE(lockedTarget());
+}
+
+TEST_F(SceneElements, APlayerBlocksTheCellHeStandsOnUntilHeMovesOrLeaves) {
+    const auto blocked = [](Cell cell) { return !MCAstar::getInstance().isWalkable(cell); };
+    const Cell first{80, 63}, next{81, 63};
+    ASSERT_FALSE(blocked(first) || blocked(next));
+    appear(STRANGER);
+    EXPECT_TRUE(blocked(first));
+    EXPECT_EQ(getRoleByPos(first), 77);
+
+    deliver<moxproto::m_move_walk_toc>("actor_type: 1 actor_id: 77 pos { tx: 81 ty: 63 }");
+    advance(0.5);
+    EXPECT_FALSE(blocked(first));
+    EXPECT_TRUE(blocked(next));
+
+    deliver<moxproto::m_map_quit_toc>("actor_type: 1 actor_id: 77");
+    EXPECT_FALSE(blocked(next) || getRoleByPos(next));
 }
 
 TEST_F(SceneElements, TheMonstersRoundACellAreCountedWhereTheyWalk) {
