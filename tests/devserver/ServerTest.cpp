@@ -2,10 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Log.h"
 #include "config/messages/MessageCatalog.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/core/Scripts.h"
 #include "platform/MessageDispatcher.h"
+#include "proto/exam.pb.h"
 #include "proto/system.pb.h"
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
@@ -64,6 +66,21 @@ TEST(Devserver, ScriptRulesFollowTheRequestsFieldsAndTheRolesMarks) {
     EXPECT_THAT(answersTo(4), testing::IsEmpty());
     EXPECT_THAT(answersTo(5), testing::ElementsAre(TEST_START_TIME + 60));
     EXPECT_THAT(answersTo(5), testing::ElementsAre(1, TEST_START_TIME));
+}
+
+TEST(Devserver, ARequestThatNothingAnswersIsLoggedAndReported) {
+    Server server;
+    LocalPeer peer(server);
+    std::vector<std::string> unanswered, logged;
+    const Subscription hearing =
+        server.unanswered.subscribe([&](const std::string& name) { unanswered.push_back(name); });
+    Log::open();
+    Log::redirect([&](std::string_view line) { logged.emplace_back(line); });
+    peer.send(Beat());
+    peer.send(moxproto::m_hero_fb_panel_tos());
+    Log::redirect({});
+    EXPECT_THAT(unanswered, testing::ElementsAre("m_hero_fb_panel_tos"));
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("no answer to m_hero_fb_panel_tos")));
 }
 
 TEST(Devserver, EveryShippedScriptFitsTheSchema) {
