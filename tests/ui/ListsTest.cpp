@@ -2,6 +2,7 @@
 #include "ui/WidgetTest.h"
 #include "ui/lists/FoldingMenu.h"
 #include "ui/lists/PageView.h"
+#include "ui/lists/RankingList.h"
 #include "ui/tabs/TabBar.h"
 
 namespace {
@@ -149,6 +150,26 @@ TEST_F(Lists, TabBarPassesOverRefusedAndHiddenTabs) {
 
     bar.setTabVisible(3, false);
     EXPECT_EQ(reports(), Texts{"tab 1"});
+}
+
+TEST_F(Lists, ARankingShowsItsColumnsPlainlyAndColoursTheFirstThree) {
+    auto ranking = ui::newRankingList({.columns = {{"排名"}, {"名字", 2}}, .onSelect = report("select")});
+    ranking->setContentSize({300, 200});
+    auto& shown = show(std::move(ranking));
+    EXPECT_TRUE(shows("排名") && shows("暂无数据"));
+
+    const std::vector<std::string> names{"甲", "<b>乙</b>", "丙", "丁"};
+    shown.show(names, [](const std::string& name, int place) {
+        return RankingRow{.cells = {text::number(place), name}, .mine = place == 4};
+    });
+    EXPECT_FALSE(shows("暂无数据"));
+    EXPECT_TRUE(shows("<b>乙</b>"));
+    const auto colorOf = [](std::string_view text) { return dynamic_cast<Label&>(*find(text)).getStyle().color; };
+    EXPECT_EQ(colorOf("甲"), ui::color::yellow);
+    EXPECT_EQ(colorOf("丁"), ui::color::def1);
+    EXPECT_LT(find("1")->getWorldBox().right(), find("甲")->getWorldBox().x);
+    tap("丙");
+    EXPECT_EQ(reports(), Texts{"select 3"});
 }
 
 }  // namespace
