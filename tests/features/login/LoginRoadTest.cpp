@@ -70,6 +70,8 @@ TEST_F(LoginRoad, IosReadsTheListAsJson) {
 }
 
 TEST_F(LoginRoad, AReconnectInTheWorldNeedsNoLoadingScreen) {
+    int entries = 0;
+    listen<EventType::GAME_ENTER>(this, [&] { ++entries; });
     openLogin();
     logIn("veteran");
     ASSERT_TRUE(entersWorld());
@@ -77,6 +79,7 @@ TEST_F(LoginRoad, AReconnectInTheWorldNeedsNoLoadingScreen) {
     ASSERT_TRUE(reaches("重连"));
     tap("重连");
     EXPECT_TRUE(entersWorld());
+    EXPECT_TRUE(advanceUntil([&] { return entries == 2; })) << "the world is entered anew";
 }
 
 TEST_F(LoginRoad, ALostConnectionCostsNeitherTheTypedNameNorTheLoading) {
