@@ -71,10 +71,10 @@ void showFunctionWindow(LocalWorld&) {
 }
 
 void showFloatingWindow(LocalWorld&) {
-    const ButtonPictures pictures{"#common/goodsBj.png"};
-    ui::createFloatingWindow(
-        {{.pictures = pictures, .glows = true}, {.pictures = pictures, .redPoint = true}, {.pictures = pictures}}, 60,
-        {.parentPos = {500, 560}, .tItemSize = {76, 76}, .col = 3, .isNeedRotate = true});
+    ui::createFloatingWindow({{.pictures = {"#mainui/mainui_baozang.png"}, .glows = true},
+                              {.pictures = {"#mainui/mainui_yueka.png"}, .redPoint = true},
+                              {.pictures = {"#mainui/mainui_tower.png"}}},
+                             60, {.parentPos = {500, 560}, .tItemSize = {76, 76}, .col = 3, .isNeedRotate = true});
 }
 
 void showRules(LocalWorld&) {
