@@ -72,6 +72,34 @@ TEST_F(Lists, GlidesAfterAFlingSpringsBackAndTurnsWithTheWheel) {
     EXPECT_EQ(list.getOffset(), 120);
 }
 
+TEST_F(Lists, StacksLineUpTheirVisibleItemsInRowsColumnsAndGrids) {
+    const auto corner = [](const Node& node) { return node.getBoundingBox().origin(); };
+    auto row = ui::newRow(10, ui::newNode({50, 20}), ui::newNode({30, 40}));
+    EXPECT_EQ(row->getContentSize(), Size(90, 40));
+    EXPECT_EQ(corner(*row->getChildren()[0]), Vec2(0, 10)) << "centred across the row";
+    EXPECT_EQ(corner(*row->getChildren()[1]), Vec2(60, 0));
+
+    auto column = ui::newColumn(5);
+    Node& top = column->addItem(ui::newNode({40, 20}));
+    Node& bottom = column->addItem(ui::newNode({60, 30}));
+    EXPECT_EQ(column->getContentSize(), Size(60, 55));
+    EXPECT_EQ(corner(top), Vec2(0, 35));
+    top.setVisible(false);
+    column->arrange();
+    EXPECT_EQ(column->getContentSize(), Size(60, 30));
+    top.setVisible(true);
+    column->removeItem(bottom);
+    EXPECT_EQ(column->getContentSize(), Size(40, 20));
+    EXPECT_EQ(corner(top), Vec2(0, 0));
+
+    auto grid = ui::newCustomContainer(3, 4);
+    for (int cell = 0; cell < 4; ++cell) grid->addItem(ui::newNode({20, 20}));
+    EXPECT_EQ(grid->getContentSize(), Size(68, 44));
+    EXPECT_EQ(corner(*grid->getChildren()[0]), Vec2(0, 24));
+    EXPECT_EQ(corner(*grid->getChildren()[2]), Vec2(48, 24));
+    EXPECT_EQ(corner(*grid->getChildren()[3]), Vec2(0, 0)) << "the fourth begins the second row";
+}
+
 TEST_F(Lists, NestedViewsEachTakeTheirOwnDirection) {
     auto column = ui::newColumn(0);
     auto& strip = column->addItem(ui::newScrollview(ui::newNode({900, 100}), {ui::Direction::Horizontal, {300, 100}}));
