@@ -1,5 +1,6 @@
 #include "runtime/state/GameGlobal.h"
 #include "ui/WidgetTest.h"
+#include "ui/basics/RedPoint.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EditBox.h"
@@ -119,6 +120,26 @@ TEST_F(Controls, AMultiPartLabelChangesItsDefaultPartAndKeepsItsPartsApart) {
     EXPECT_TRUE(condition.isMet());
     EXPECT_EQ(condition.getString(), "进入条件：3/3");
     EXPECT_EQ(condition.getPart().getStyle().color, ui::metColor(true));
+}
+
+TEST_F(Controls, ARedPointSitsOnceAtTheCornerAndCountsUpTo99) {
+    auto& icon = show(ui::newNode({80, 60}));
+    ui::setRedPoint(icon, false);
+    EXPECT_EQ(icon.getChildrenCount(), 0) << "hiding makes no dot";
+    ui::setRedPoint(icon, true);
+    ui::setRedPoint(icon, true);
+    EXPECT_EQ(icon.getChildrenCount(), 1);
+    EXPECT_TRUE(ui::hasRedPoint(icon));
+    const Vec2 dot = icon.getChildren()[0]->getPosition();
+    EXPECT_TRUE(dot.x > 40 && dot.x <= 80 && dot.y > 30 && dot.y <= 60) << "at the top right corner";
+
+    for (const auto& [count, shown] : {std::pair<int64_t, const char*>{3, "3"}, {120, "99+"}}) {
+        ui::changeRedPoint(icon, count);
+        EXPECT_TRUE(ui::hasRedPoint(icon) && shows(shown)) << count;
+    }
+    ui::changeRedPoint(icon, 0);
+    EXPECT_FALSE(ui::hasRedPoint(icon));
+    EXPECT_EQ(icon.getChildrenCount(), 1);
 }
 
 TEST_F(Controls, CountDownFollowsTheServersClockAndEndsOnce) {
