@@ -6,8 +6,14 @@
 #include "config/messages/MessageCatalog.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/core/Scripts.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/MapCopy.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
 #include "platform/MessageDispatcher.h"
+#include "proto/chat.pb.h"
 #include "proto/exam.pb.h"
+#include "proto/map.pb.h"
 #include "proto/system.pb.h"
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
@@ -81,6 +87,32 @@ TEST(Devserver, ARequestThatNothingAnswersIsLoggedAndReported) {
     Log::redirect({});
     EXPECT_THAT(unanswered, testing::ElementsAre("m_hero_fb_panel_tos"));
     EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("no answer to m_hero_fb_panel_tos")));
+}
+
+TEST(Devserver, ARoleHearsNothingOfTheWorldUntilItsClientEntersTheMap) {
+    Server server;
+    LocalPeer waiting(server), walker(server);
+    Player& veteran = server.domain<Accounts>().veteran();
+    Player& other = server.domain<Accounts>().create("walker", {"路人甲"});
+    waiting.take<BeatReply>();  // the greeting of every connection
+    server.logIn(waiting.session(), veteran);
+    server.logIn(walker.session(), other);
+    const moxproto::p_role_pos place = Roles::of(veteran).pos();
+    server.enterGame(other);
+    server.domain<Maps>().moveTo(other, place.map_id(), cellOf(place.pos()));
+    moxproto::m_chat_in_channel_tos chat;
+    chat.set_channel_type(1);
+    chat.set_msg("有人吗");
+    walker.send(chat);
+    server.poll();
+    EXPECT_THAT(walker.take<moxproto::m_chat_in_channel_toc>(), testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(waiting.session().outbox, testing::IsEmpty());
+
+    waiting.send(moxproto::m_map_enter_tos());
+    const auto entries = waiting.take<moxproto::m_map_enter_toc>();
+    ASSERT_THAT(entries, testing::SizeIs(1));
+    EXPECT_THAT(entries[0].contents().roles(),
+                testing::Contains(testing::Property(&moxproto::p_map_role::role_id, other.id)));
 }
 
 TEST(Devserver, EveryShippedScriptFitsTheSchema) {
