@@ -134,6 +134,19 @@ TEST_F(SharedWidgets, AButtonCarriesOneGlow) {
     EXPECT_EQ(button.getChildrenCount(), 0);
 }
 
+TEST_F(SharedWidgets, SidePanelsMoveAsFarAsTheScreenIsNarrowerAndASuperVipBadgeKeepsItsRoom) {
+    for (const auto& [width, offset] : {std::pair{1280, 0.f}, {1136, 72.f}}) {
+        stage().setPixelSize(width, 720);
+        EXPECT_NEAR(GameUtil::getOffsetByScale().x, offset, 0.001) << width;
+        EXPECT_EQ(GameUtil::getOffsetByScale().y, 0);
+    }
+    for (const int64_t level : {0, -1, 3, 99}) {
+        const auto badge = GameUtil::getSVipNode(level);
+        EXPECT_EQ(badge->getContentSize(), Size(80, 20));
+        EXPECT_EQ(badge->getChildrenCount() > 0, level > 0) << level;
+    }
+}
+
 TEST(Angles, RunClockwise) {
     const std::pair<Vec2, float> cases[] = {{{0, 0}, 0}, {{10, 0}, 90}, {{0, -10}, 180}, {{-10, 10}, 315}};
     for (const auto& [to, degrees] : cases) EXPECT_NEAR(GameUtil::calculateRotateAngle({}, to), degrees, 0.001);
