@@ -142,6 +142,31 @@ TEST_F(Controls, ARedPointSitsOnceAtTheCornerAndCountsUpTo99) {
     EXPECT_EQ(icon.getChildrenCount(), 1);
 }
 
+TEST_F(Controls, LabelsTakeTheColoursOfTheirGradeAndShrinkButNeverGrow) {
+    const struct {
+        int64_t grade;
+        Color color;
+        std::optional<Color> gradientTo;
+    } cases[] = {
+        {2, ui::goodsColor(2), std::nullopt},
+        {0, ui::goodsColor(1), std::nullopt},
+        {14, ui::findGradeColors(14)->start, ui::findGradeColors(14)->end},
+    };
+    for (const auto& expected : cases) {
+        const TextStyle style = ui::newLabelViaGoodsColor("剑", 20, expected.grade)->getStyle();
+        EXPECT_EQ(style.color, expected.color) << expected.grade;
+        EXPECT_EQ(style.gradientTo, expected.gradientTo) << expected.grade;
+    }
+    EXPECT_EQ(ui::color_names(2), "绿色");
+    EXPECT_EQ(ui::bossColor(99), ui::goodsColor(9));
+
+    auto& name = show(ui::newLabel("一个名字特别长的玩家"));
+    ui::shrinkToFit(name, name.getWidth() / 2);
+    EXPECT_NEAR(name.getBoundingBox().width, name.getWidth() / 2, 0.5);
+    ui::shrinkToFit(name, name.getWidth() * 3);
+    EXPECT_EQ(name.getScale(), 1);
+}
+
 TEST_F(Controls, CountDownFollowsTheServersClockAndEndsOnce) {
     auto& label = show(CountDownLabel::until(gameGlobal().serverTime + 3725,
                                              {.prefix = "剩余", .endedText = "已结束", .onEnd = report("end")}));
