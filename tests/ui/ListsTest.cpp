@@ -3,6 +3,7 @@
 #include "ui/lists/FoldingMenu.h"
 #include "ui/lists/PageView.h"
 #include "ui/lists/RankingList.h"
+#include "ui/lists/WheelList.h"
 #include "ui/tabs/TabBar.h"
 
 namespace {
@@ -132,6 +133,24 @@ TEST_F(Lists, DefaultIsReportedOnceWhenHandlerEntriesAndScreenAreAllThere) {
     late.show(late.items());
     tap(*late.getCellByIndex(5));
     EXPECT_EQ(reports(), (Texts{"item a", "item e"}));
+}
+
+TEST_F(Lists, AWheelComesToRestOnAnEntryAndTellsWhichIsInItsMiddle) {
+    auto options = rows(30);
+    options.size = {300, 250};
+    auto& wheel = show(Node::make<WheelList>(options));
+    int middle = 0;
+    wheel.turned.connect(wheel, [&](int index) { middle = index; });
+    fling(wheel, {0, 230});
+    advance(3);
+    EXPECT_GT(wheel.getOffset(), 0);
+    EXPECT_EQ(std::fmod(wheel.getOffset(), 50.f), 0);
+    EXPECT_EQ(middle, static_cast<int>(wheel.getOffset() / 50) + 3);
+
+    wheel.turnTo(10);
+    advance(1);
+    EXPECT_EQ(middle, 10);
+    EXPECT_TRUE(shows("row10"));
 }
 
 TEST_F(Lists, PagesComeToRestWhole) {
