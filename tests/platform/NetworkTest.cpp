@@ -170,6 +170,18 @@ TEST_F(Web, GivesUpOnASilentServerButNotOnASlowOne) {
     EXPECT_EQ(slow->body, std::string(TRICKLED_BYTES, 'x'));
 }
 
+TEST_F(Web, AReportToASilentServerHoldsUpNoFrame) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    Http::notify(base + "/silent");
+    for (int frames = 0; frames < 20; ++frames) {
+        Inbox::drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(Http::pending(), 1u);
+}
+
 TEST_F(Web, ARequestEndsWithItsOwner) {
     Http::get(Owner(), {.url = base + "/file"}, [](const HttpResponse&) { ADD_FAILURE(); });
     EXPECT_TRUE(drainUntil([] { return Http::pending() == 0; }));

@@ -34,6 +34,12 @@ protected:
     std::string heard;
 };
 
+// An event takes exactly the arguments that its owner declared.
+constexpr auto& RAISE_KEY = dispatchEvent<EventType::KEYBOARD_RELEASE>;
+static_assert(std::is_invocable_v<decltype(RAISE_KEY), int>);
+static_assert(!std::is_invocable_v<decltype(RAISE_KEY)> && !std::is_invocable_v<decltype(RAISE_KEY), std::string>);
+static_assert(!std::is_invocable_v<decltype(dispatchEvent<EventType::ON_ERROR_MSG>), int>);
+
 TEST_F(Events, NamesLeadBackToTheirEvent) {
     EXPECT_EQ(allEvents().size(), 894u);
     for (const EventType event : allEvents()) EXPECT_EQ(findEvent(EventName(event)), event);
