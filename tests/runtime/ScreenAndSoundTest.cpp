@@ -87,7 +87,7 @@ TEST_F(Screen, AShakenNodeComesHome) {
     EXPECT_EQ(node.getPosition(), home);
 }
 
-TEST_F(Screen, TheBackKeyAsksToLeaveWhereThereIsOne) {
+TEST_F(Screen, OnlyAndroidsBackKeyAsksToLeave) {
     for (const auto platform : {PlatformKind::Linux, PlatformKind::Android, PlatformKind::IPhone}) {
         restartProcess();
         LaunchOptions::getInstance().platform = platform;
@@ -97,7 +97,7 @@ TEST_F(Screen, TheBackKeyAsksToLeaveWhereThereIsOne) {
             return nullptr;
         };
         Stage::getInstance().pressKey(Key::Back);
-        EXPECT_EQ(Stage::getInstance().isQuitting(), platform != PlatformKind::IPhone);
+        EXPECT_EQ(Stage::getInstance().isQuitting(), platform == PlatformKind::Android);
     }
 }
 
