@@ -1,6 +1,8 @@
+#include "base/Clock.h"
 #include "runtime/Controller.h"
 #include "runtime/ControllerManager.h"
 #include "runtime/events/RuntimeEvents.h"
+#include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/CoolingManager.h"
 #include "runtime/util/Dates.h"
@@ -97,6 +99,16 @@ TEST_F(Events, AFailingListenerIsReportedAndTheOthersStillRun) {
     listen<KEY>(this, [&] { heard += " and on"; });
     dispatchEvent<KEY>(1);
     EXPECT_EQ(heard, "KEYBOARD_RELEASE: no such row and on");
+}
+
+TEST_F(Events, ASlowListenerIsTimedOnlyForTheDeveloper) {
+    const Texts& log = logLines();
+    listen<KEY>(this, [](int milliseconds) { Clock::advance(milliseconds / 1000.0); });
+    dispatchEvent<KEY>(150);
+    selfDev().justformox = true;
+    dispatchEvent<KEY>(80);
+    dispatchEvent<KEY>(150);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("--\tKEYBOARD_RELEASE\t############\t150")));
 }
 
 TEST_F(Events, APanelGetsItsOptionsOrTheirDefaults) {
