@@ -5,6 +5,7 @@
 #include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/CoolingManager.h"
+#include "runtime/time/FrameWatch.h"
 #include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
 
@@ -20,8 +21,10 @@ DECLARE_PANEL_OPTIONS(OPEN_CLOSE_MOXTEST_VIEW, Destination);
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 struct KeyCounter : Listening<Owner> {
     void onKey(int code) { codes.push_back(code); }
@@ -186,6 +189,21 @@ TEST_F(Timers, ALowFrameRateHidesTheSceneOnlyInTheWorld) {
     EXPECT_EQ(heard, "");
     runWindow(10);
     EXPECT_EQ(heard, "hide");
+}
+
+TEST_F(Timers, ALongFrameInTheWorldLogsTheDownloadsProgress) {
+    const Texts& log = logLines();
+    std::optional<FrameWatch::DownloadProgress> progress;
+    FrameWatch::getInstance().getNowProgress = [&] { return progress; };
+    gameGlobal().alreadyEnterGame = true;
+    skip(1.5);
+    progress = FrameWatch::DownloadProgress{.index = 3, .value = 0.5};
+    skip(0.5);
+    skip(1.5);
+    gameGlobal().alreadyEnterGame = false;
+    skip(1.5);
+    EXPECT_THAT(log, Contains("3_0.5--1.5").Times(1));
+    EXPECT_THAT(log, Not(Contains(HasSubstr("--0.5"))));
 }
 
 TEST_F(Timers, TheServerClockRunsAndAnnouncesMidnight) {
