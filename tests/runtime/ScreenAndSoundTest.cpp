@@ -67,6 +67,21 @@ TEST_F(Screen, PoppingTakesTheVeryViewAndTellsTheTutorialFirst) {
     EXPECT_THAT(told, ElementsAre("+twin", "+twin", "-twin", "2"));
 }
 
+TEST_F(Screen, APanelThatSkipsTheGuideIsStillRegisteredWithIt) {
+    struct GuidedView : PlainView {
+        GuidedView() : PlainView("guided") {}
+        void setGuideObject() override { ++marked; }
+        int marked = 0;
+    };
+    Texts told;
+    PanelGuide::getInstance().registerView = [&](Node&, const std::string& name) { told.push_back(name); };
+    const auto& skipping = PanelManager::pushView(std::make_unique<GuidedView>(), PanelManager::Guide::Skip);
+    const auto& guided = PanelManager::pushView(std::make_unique<GuidedView>());
+    EXPECT_EQ(skipping.marked, 0);
+    EXPECT_EQ(guided.marked, 1);
+    EXPECT_THAT(told, ElementsAre("guided", "guided"));
+}
+
 TEST_F(Screen, LayersAndPanelsFollowANarrowWindow) {
     const Node& view = push();
     Stage::getInstance().setPixelSize(1136, 720);
