@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Allocations.h"
 #include "Target.h"
 #include "config/messages/MessageCatalog.h"
 #include "platform/LaunchOptions.h"
@@ -46,9 +47,13 @@ void eventWithThreeListeners(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
         listen<EventType::SKILL_CD_START>(&owner, [&](const CoolingStart& start) { sum += start.totalTime; });
     }
+    const long allocationsBefore = allocationCount();
     for (auto _ : state) dispatchEvent<EventType::SKILL_CD_START>({.sid = 1, .totalTime = 500});
-    benchmark::DoNotOptimize(sum);
+    const long allocations = allocationCount() - allocationsBefore;
+    if (sum != 3 * 500 * static_cast<std::int64_t>(state.iterations())) state.SkipWithError("a listener was not heard");
     target(state, {"an event with three listeners", 100, "ns"});
+    target(state, {"allocations of an event with three listeners", 0, "per event"},
+           static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(eventWithThreeListeners);
 

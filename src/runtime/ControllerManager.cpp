@@ -13,7 +13,7 @@ void ControllerManager::init() {
         if (event.key == Key::Character) dispatchEvent<EventType::KEYBOARD_RELEASE>(event.character);
         return false;
     });
-    if (!gameGlobal().iosPlat) listen<EventType::KEYBOARD_RELEASE>(&ControllerManager::onHandleBackExit);
+    if (gameGlobal().isAndroid) listen<EventType::KEYBOARD_RELEASE>(&ControllerManager::onHandleBackExit);
 }
 
 void ControllerManager::onHandleBackExit(int keyCode) {

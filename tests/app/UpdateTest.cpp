@@ -53,6 +53,16 @@ TEST_F(Update, DesktopsAndDevelopersDevicesEnterWithoutAsking) {
     }
 }
 
+TEST_F(Update, ADamagedSettingsStoreIsSetAsideAndTheLoginStillOpens) {
+    const fs::path store = Files::getInstance().writableFolder() / "settings.db";
+    restartProcess();
+    files::write(store, std::string(4096, '?'));
+    powerOn(PlatformKind::Linux);
+    launch();
+    ASSERT_TRUE(reachesLogin());
+    EXPECT_TRUE(fs::exists(store.string() + ".damaged"));
+}
+
 TEST_F(Update, FetchesThePlatformPackageAndThenEachBuildInTurn) {
     publish("1690/a.txt", "first");
     publish("1700/a.txt", "second");

@@ -126,6 +126,10 @@ TEST_F(EngineDrawingTest, ProgressShowsItsShare) {
         timer.setPercentage(percentage);
         EXPECT_EQ(lookAtQuarters(), expected);
     }
+    timer.setKind(Kind::LeftToRight);
+    timer.runAction(act::progressFromTo(1, 0, 50));
+    pass(1);
+    EXPECT_EQ(lookAtQuarters(), "R.B.");
 }
 
 TEST_F(EngineDrawingTest, ClipsToNestedBoxesAndShapes) {
@@ -138,6 +142,69 @@ TEST_F(EngineDrawingTest, ClipsToNestedBoxesAndShapes) {
     EXPECT_EQ(look(points), ".RR..");
     inner.setPolygon({{0, 0}, {0, 100}, {30, 100}, {30, 30}, {100, 30}, {100, 0}});
     EXPECT_EQ(look(points), "R.RR.");
+}
+
+TEST_F(EngineDrawingTest, DrawsLinesAndDotsAndAddsLight) {
+    auto& shapes = place(DrawNode::create());
+    shapes.drawLine({0, 10}, {100, 10}, RED, 4);
+    shapes.drawDot({50, 50}, 10, GREEN);
+    EXPECT_EQ(look({{50, 10}, {50, 20}, {50, 50}, {58, 50}, {50, 62}}), "R.GG.");
+
+    for (const Color light : {RED, GREEN, BLUE}) place(ColorLayer::create(light, {40, 40}), {200, 0}).setAdditive(true);
+    place(ColorLayer::create(RED, {40, 40}), {300, 0});
+    place(ColorLayer::create(BLUE, {40, 40}), {300, 0});
+    EXPECT_EQ(look({{220, 20}, {320, 20}}), "WB");
+}
+
+TEST_F(EngineDrawingTest, TextFadesFromHeadToFootAndCastsAShadow) {
+    const auto& label = place(
+        Label::create("■",
+                      {.fontSize = 60, .color = RED, .gradientTo = BLUE, .shadow = Vec2{0, -10}, .shadowColor = GREEN}),
+        {100, 100});
+    const Image screen = stage.screenshot();
+    const int x = 100 + static_cast<int>(label.getWidth() / 2);
+    std::vector<Color> column;  // from the foot up
+    for (int y = 0; y < 300; ++y) column.push_back(screen.colorAt(x, screen.height - 1 - y));
+    const auto isText = [](Color color) { return color.r + color.b > 200 && color.g < 60; };
+    const auto head = std::ranges::find_if(column.rbegin(), column.rend(), isText);
+    const auto foot = std::ranges::find_if(column, isText);
+    ASSERT_NE(foot, column.end());
+    const auto blueness = [](Color color) { return color.b - color.r; };
+    EXPECT_GT(blueness(*(foot + 2)), blueness(*(head + 2)) + 150);
+    EXPECT_GT((foot - 5)->g, 200) << "the shadow shows below the text";
+}
+
+TEST_F(EngineDrawingTest, ADigitStripWritesItsCellsAndLeavesGapsForTheRest) {
+    Image strip(30, 10);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 30; ++x) std::memcpy(strip.at(x, y), x < 10 ? &RED : x < 20 ? &GREEN : &BLUE, sizeof RED);
+    }
+    strip.savePng(scratchFolder() / "digits.png");
+    auto& number = place(DigitLabel::create("312", {.picture = "digits.png", .cell = {10, 10}, .first = '1'}));
+    EXPECT_EQ(look({{5, 5}, {15, 5}, {25, 5}}), "BRG");
+    number.setString("3x1");
+    EXPECT_EQ(look({{5, 5}, {15, 5}, {25, 5}}), "B.R");
+}
+
+TEST_F(EngineDrawingTest, ParticlesFlyOffOrCircleTheEmitter) {
+    using Mode = ParticleConfig::Mode;
+    for (const auto& [mode, lit, dark] : {std::tuple{Mode::Gravity, 345.f, 200.f}, {Mode::Radius, 200.f, 345.f}}) {
+        root.removeAllChildren();
+        place(ParticleSystem::create({.picture = "quarters.png",
+                                      .mode = mode,
+                                      .maxParticles = 1,
+                                      .emissionRate = 1000,
+                                      .life = {10, 0},
+                                      .angle = {0, 0},
+                                      .startSize = {40, 0},
+                                      .speed = {100, 0},
+                                      .startRadius = {100, 0},
+                                      .endRadius = {100, 0}}),
+              {300, 300});
+        pass(0.5f);
+        EXPECT_NE(look({{lit, 300}}), ".") << static_cast<int>(mode);
+        EXPECT_EQ(look({{dark, 300}, {300, 300}}), "..") << static_cast<int>(mode);
+    }
 }
 
 TEST_F(EngineDrawingTest, BatchesAcrossOtherTexturesOnlyWhereTheOrderCannotShow) {

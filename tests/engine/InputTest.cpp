@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "engine/ClippingNode.h"
 #include "engine/EngineFixture.h"
 
@@ -87,6 +89,43 @@ TEST_F(EngineInputTest, KeysGoToTheTypistThenToTheNewestListener) {
     stage.typeText("lost");
     stage.pressKey(Key::Back);
     EXPECT_EQ(log, "你 box dialog ended game");
+}
+
+/// What the window's system would send: a mouse, a wheel, an input method, the Esc key and the close button.
+TEST_F(EngineInputTest, TheWindowsMouseKeysAndInputMethodReachTheNodes) {
+    stage.openWindow("test");
+    const int height = static_cast<int>(stage.getVisibleSize().height);
+    addTarget(root, "button", {.wheel = [&](float notches) { return note(fmt::format("wheel{}", notches))(), true; }});
+    const auto text = [&](std::string kind) { return [=, this](const std::string& typed) { note(kind + typed)(); }; };
+    stage.startTextInput(root.add(),
+                         {.insert = text("typed:"), .compose = text("composing:"), .key = [&](const KeyEvent& event) {
+                              return note(event.key == Key::Back ? "back" : "key")(), true;
+                          }});
+
+    const auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); };
+    const auto button = [&](Uint32 type, Uint8 which, int y) {
+        SDL_Event event{.button = {.type = type, .button = which, .x = 50, .y = y}};
+        push(event);
+    };
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, height - 50);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, height - 50);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, height - 50);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, height - 50);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50);
+    push({.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = -2, .mouseX = 50, .mouseY = height - 50}});
+    SDL_Event composing{.edit = {.type = SDL_TEXTEDITING}};
+    std::strcpy(composing.edit.text, "shuang");
+    push(composing);
+    SDL_Event typed{.text = {.type = SDL_TEXTINPUT}};
+    std::strcpy(typed.text.text, "霜原");
+    push(typed);
+    push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
+    push({.type = SDL_QUIT});
+
+    stage.run();
+    EXPECT_TRUE(stage.isQuitting());
+    EXPECT_EQ(log, "button wheel-2 composing:shuang composing: typed:霜原 back");
 }
 
 }  // namespace

@@ -118,6 +118,22 @@ TEST_F(EngineNodeTest, AnOvershootingEaseDoesNotEndItsActionEarly) {
     EXPECT_EQ(log, "done");
 }
 
+TEST_F(EngineNodeTest, TurnsScalesTintsAndBlinksToItsEnd) {
+    auto& node = root.add();
+    node.runAction(
+        act::parallel(act::rotateBy(1, 90), act::scaleBy(1, 3), act::tintTo(1, {255, 0, 0}), act::blink(1, 2)));
+    pass(0.1f);
+    EXPECT_FALSE(node.isVisible());
+    pass(0.2f);
+    EXPECT_TRUE(node.isVisible());
+    EXPECT_NEAR(node.getRotation(), 27, 0.01);
+    pass(0.7f);
+    EXPECT_TRUE(node.isVisible());
+    EXPECT_EQ(node.getRotation(), 90);
+    EXPECT_EQ(node.getScale(), 3);
+    EXPECT_EQ(node.getColor(), Color(255, 0, 0));
+}
+
 TEST_F(EngineNodeTest, RepeatsKeepTimeAndStopByTag) {
     constexpr int TAG = 7;
     auto& node = root.add();

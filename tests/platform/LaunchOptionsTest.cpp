@@ -21,3 +21,26 @@ TEST(LaunchOptions, TheServiceIsAWebAddressWithAFolder) {
         if (accepted) EXPECT_EQ(options.serviceUrl, address);
     }
 }
+
+TEST(LaunchOptions, AnEditionIsChosenOnTheCommandLineAndHelpListsTheFlags) {
+    LaunchOptions options;
+    const char* edition[] = {"embersong",  "--platform", "android", "--channel",
+                             "qudaoceshi", "--debug",    "--data",  "/d"};
+    EXPECT_FALSE(options.parse(8, edition));
+    EXPECT_TRUE(options.isAndroid() && options.debug);
+    EXPECT_EQ(options.channel, "qudaoceshi");
+    EXPECT_EQ(options.dataFolder, "/d");
+
+    const char* help[] = {"embersong", "--help"};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(options.parse(2, help), 0);
+    const std::string usage = testing::internal::GetCapturedStdout();
+    for (const char* flag : {"--platform", "--channel", "--debug", "--service", "--data"}) {
+        EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+    }
+
+    const char* wrong[] = {"embersong", "--platform", "symbian"};
+    testing::internal::CaptureStderr();
+    EXPECT_NE(options.parse(3, wrong).value_or(0), 0);
+    testing::internal::GetCapturedStderr();
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <asio/ip/tcp.hpp>
 #include <asio/write.hpp>
 
@@ -168,6 +170,53 @@ TEST_F(Web, GivesUpOnASilentServerButNotOnASlowOne) {
     ASSERT_TRUE(drainUntil([&] { return silent && slow; }));
     EXPECT_EQ(silent->error, HttpResponse::Error::Network);
     EXPECT_EQ(slow->body, std::string(TRICKLED_BYTES, 'x'));
+}
+
+TEST(WebCertificates, AServerThatVouchesForItselfIsRefused) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* certificate = X509_new();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key);
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate, name);
+    X509_sign(certificate, key, EVP_sha256());
+
+    httplib::SSLServer server(certificate, key);
+    X509_free(certificate);
+    EVP_PKEY_free(key);
+    ASSERT_TRUE(server.is_valid());
+    server.Get("/notice",
+               [](const auto&, httplib::Response& response) { response.set_content("forged", "text/plain"); });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread thread([&] { server.listen_after_bind(); });
+    drainUntil([&] { return server.is_running(); });
+
+    std::optional<HttpResponse> answer;
+    Owner owner;
+    Http::get(owner, {.url = fmt::format("https://127.0.0.1:{}/notice", port)},
+              [&](const HttpResponse& response) { answer = response; });
+    drainUntil([&] { return answer.has_value(); });
+    server.stop();
+    thread.join();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->error, HttpResponse::Error::Network);
+    EXPECT_EQ(answer->body, "");
+}
+
+TEST_F(Web, AReportToASilentServerHoldsUpNoFrame) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    Http::notify(base + "/silent");
+    for (int frames = 0; frames < 20; ++frames) {
+        Inbox::drain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(Http::pending(), 1u);
 }
 
 TEST_F(Web, ARequestEndsWithItsOwner) {

@@ -10,6 +10,7 @@
 #include "platform/formats/Archive.h"
 #include "platform/formats/Digest.h"
 #include "platform/formats/Documents.h"
+#include "platform/storage/Credentials.h"
 #include "platform/storage/UserDefault.h"
 #include "support/Sandbox.h"
 
@@ -40,6 +41,16 @@ TEST(UserDefault, SettingsSurviveARestartInAFileOnlyTheOwnerReads) {
     for (const auto& file : fs::directory_iterator(Files::getInstance().writableFolder())) {
         EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
     }
+}
+
+TEST(Credentials, SurviveARestartApartFromTheSettingsAndOnlyForTheirOwner) {
+    ASSERT_TRUE(Credentials::store("account", "1|web|ann|token"));
+    restartProcess();
+    EXPECT_EQ(Credentials::find("account"), "1|web|ann|token");
+    EXPECT_FALSE(Credentials::find("other"));
+    EXPECT_EQ(UserDefault::getString("account"), "");
+    const fs::path file = Files::getInstance().writableFolder() / "credentials" / "account";
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(UserDefault, AKillWhileWritingLosesNoOtherSetting) {

@@ -1,4 +1,5 @@
 #include "app/Client.h"
+#include "base/Clock.h"
 #include "config/messages/MessageCatalog.h"
 #include "engine/Stage.h"
 #include "platform/LaunchOptions.h"
@@ -154,6 +155,17 @@ TEST_F(Connection, GreetsLogsInAndKeepsAHeartbeat) {
     EXPECT_NEAR(gameGlobal().netDelay, 100, 1);
     EXPECT_EQ(gameGlobal().serverTime, 5000);
     EXPECT_TRUE(gameGlobal().isMerge);
+}
+
+TEST_F(Connection, AHeartbeatGoesOutAtMostOnceASecond) {
+    logIn();
+    Clock::advance(2);
+    sent<m_system_heartbeat_tos>();
+    for (const double gap : {0.0, 0.5, 0.501}) {
+        Clock::advance(gap);
+        net().requestHeartBeat();
+    }
+    EXPECT_EQ(sent<m_system_heartbeat_tos>().size(), 2u);
 }
 
 TEST_F(Connection, BeforeTheWorldItRetriesSilentlyOnlyIfItEverConnected) {

@@ -1,8 +1,11 @@
+#include "base/Clock.h"
 #include "runtime/Controller.h"
 #include "runtime/ControllerManager.h"
 #include "runtime/events/RuntimeEvents.h"
+#include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/CoolingManager.h"
+#include "runtime/time/FrameWatch.h"
 #include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
 
@@ -18,8 +21,10 @@ DECLARE_PANEL_OPTIONS(OPEN_CLOSE_MOXTEST_VIEW, Destination);
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 struct KeyCounter : Listening<Owner> {
     void onKey(int code) { codes.push_back(code); }
@@ -33,6 +38,12 @@ protected:
     static constexpr auto KEY = EventType::KEYBOARD_RELEASE;
     std::string heard;
 };
+
+// An event takes exactly the arguments that its owner declared.
+constexpr auto& RAISE_KEY = dispatchEvent<EventType::KEYBOARD_RELEASE>;
+static_assert(std::is_invocable_v<decltype(RAISE_KEY), int>);
+static_assert(!std::is_invocable_v<decltype(RAISE_KEY)> && !std::is_invocable_v<decltype(RAISE_KEY), std::string>);
+static_assert(!std::is_invocable_v<decltype(dispatchEvent<EventType::ON_ERROR_MSG>), int>);
 
 TEST_F(Events, NamesLeadBackToTheirEvent) {
     EXPECT_EQ(allEvents().size(), 894u);
@@ -91,6 +102,16 @@ TEST_F(Events, AFailingListenerIsReportedAndTheOthersStillRun) {
     listen<KEY>(this, [&] { heard += " and on"; });
     dispatchEvent<KEY>(1);
     EXPECT_EQ(heard, "KEYBOARD_RELEASE: no such row and on");
+}
+
+TEST_F(Events, ASlowListenerIsTimedOnlyForTheDeveloper) {
+    const Texts& log = logLines();
+    listen<KEY>(this, [](int milliseconds) { Clock::advance(milliseconds / 1000.0); });
+    dispatchEvent<KEY>(150);
+    selfDev().justformox = true;
+    dispatchEvent<KEY>(80);
+    dispatchEvent<KEY>(150);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("--\tKEYBOARD_RELEASE\t############\t150")));
 }
 
 TEST_F(Events, APanelGetsItsOptionsOrTheirDefaults) {
@@ -168,6 +189,21 @@ TEST_F(Timers, ALowFrameRateHidesTheSceneOnlyInTheWorld) {
     EXPECT_EQ(heard, "");
     runWindow(10);
     EXPECT_EQ(heard, "hide");
+}
+
+TEST_F(Timers, ALongFrameInTheWorldLogsTheDownloadsProgress) {
+    const Texts& log = logLines();
+    std::optional<FrameWatch::DownloadProgress> progress;
+    FrameWatch::getInstance().getNowProgress = [&] { return progress; };
+    gameGlobal().alreadyEnterGame = true;
+    skip(1.5);
+    progress = FrameWatch::DownloadProgress{.index = 3, .value = 0.5};
+    skip(0.5);
+    skip(1.5);
+    gameGlobal().alreadyEnterGame = false;
+    skip(1.5);
+    EXPECT_THAT(log, Contains("3_0.5--1.5").Times(1));
+    EXPECT_THAT(log, Not(Contains(HasSubstr("--0.5"))));
 }
 
 TEST_F(Timers, TheServerClockRunsAndAnnouncesMidnight) {

@@ -67,6 +67,21 @@ TEST_F(Screen, PoppingTakesTheVeryViewAndTellsTheTutorialFirst) {
     EXPECT_THAT(told, ElementsAre("+twin", "+twin", "-twin", "2"));
 }
 
+TEST_F(Screen, APanelThatSkipsTheGuideIsStillRegisteredWithIt) {
+    struct GuidedView : PlainView {
+        GuidedView() : PlainView("guided") {}
+        void setGuideObject() override { ++marked; }
+        int marked = 0;
+    };
+    Texts told;
+    PanelGuide::getInstance().registerView = [&](Node&, const std::string& name) { told.push_back(name); };
+    const auto& skipping = PanelManager::pushView(std::make_unique<GuidedView>(), PanelManager::Guide::Skip);
+    const auto& guided = PanelManager::pushView(std::make_unique<GuidedView>());
+    EXPECT_EQ(skipping.marked, 0);
+    EXPECT_EQ(guided.marked, 1);
+    EXPECT_THAT(told, ElementsAre("guided", "guided"));
+}
+
 TEST_F(Screen, LayersAndPanelsFollowANarrowWindow) {
     const Node& view = push();
     Stage::getInstance().setPixelSize(1136, 720);
@@ -87,7 +102,7 @@ TEST_F(Screen, AShakenNodeComesHome) {
     EXPECT_EQ(node.getPosition(), home);
 }
 
-TEST_F(Screen, TheBackKeyAsksToLeaveWhereThereIsOne) {
+TEST_F(Screen, OnlyAndroidsBackKeyAsksToLeave) {
     for (const auto platform : {PlatformKind::Linux, PlatformKind::Android, PlatformKind::IPhone}) {
         restartProcess();
         LaunchOptions::getInstance().platform = platform;
@@ -97,7 +112,7 @@ TEST_F(Screen, TheBackKeyAsksToLeaveWhereThereIsOne) {
             return nullptr;
         };
         Stage::getInstance().pressKey(Key::Back);
-        EXPECT_EQ(Stage::getInstance().isQuitting(), platform != PlatformKind::IPhone);
+        EXPECT_EQ(Stage::getInstance().isQuitting(), platform == PlatformKind::Android);
     }
 }
 

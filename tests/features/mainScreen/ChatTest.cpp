@@ -189,6 +189,15 @@ TEST_F(Chat, TheInputIsTidiedAndLimited) {
     EXPECT_THAT(toasts(), Contains("表情数量超过的限定数量！"));
 }
 
+TEST_F(Chat, ThePickersLastFaceIsTheLastCellOfItsSixthRow) {
+    tap("openChat");
+    type("");
+    tap("expressionBtn");
+    EXPECT_EQ(find("emoticon36")->getPosition() - find("emoticon1")->getPosition(), Vec2(300, -300));
+    tap("emoticon36");
+    EXPECT_EQ(input(), "$Ω");
+}
+
 TEST_F(Chat, ALineThatCannotGoIsRefusedWithATip) {
     const struct {
         int tab;
