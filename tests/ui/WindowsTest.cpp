@@ -133,6 +133,21 @@ TEST_F(Windows, AlertIsModalAndEndsWithItsButtons) {
     EXPECT_EQ(find("alert"), nullptr);
 }
 
+TEST_F(Windows, AShortQuestionStandsMidwayAndALongOneBelowTheTitle) {
+    const auto messageOf = [this](const std::string& text) {
+        const Rect message = ui::confirm(text, report("yes")).getDesLabel().getWorldBox();
+        const float titleBottom = find("提 示")->getWorldBox().y, buttonsTop = find("confirm")->getWorldBox().top();
+        EXPECT_LT(message.top(), titleBottom) << text;
+        EXPECT_GT(message.y, buttonsTop) << text;
+        tap("cancel");
+        return message.y + message.height / 2 - (titleBottom + buttonsTop) / 2;
+    };
+    EXPECT_NEAR(messageOf("你确定要退出游戏吗？"), 0, 10);
+    std::string story;
+    for (int line = 0; line < 12; ++line) story += "北风卷地白草折，胡天八月即飞雪。";
+    EXPECT_NEAR(messageOf(story), 0, 40);
+}
+
 TEST_F(Windows, SilencedAlertActsAtOnceUntilTomorrow) {
     ui::confirm("卖？", report("sell"), "sellGoods");
     tap("今日不再提示");

@@ -14,6 +14,7 @@ constexpr float MAX_HEIGHT = 680;
 constexpr float MESSAGE_WIDTH = 450;
 constexpr int MESSAGE_FONT_SIZE = 24;
 constexpr float MESSAGE_DROP = 70;
+constexpr float MESSAGE_GAP = 10;
 constexpr float DIVIDER_Y = 85;
 constexpr float CHECK_BOX_ROOM = 44;
 constexpr float BUTTON_Y = 45;
@@ -31,8 +32,7 @@ AlertView::AlertView(AlertViewOptions options)
 
 void AlertView::build() {
     auto message = makeMessage();
-    const float needed = MESSAGE_DROP + message->getHeight() + 10 + DIVIDER_Y + options_.lineOffY +
-                         (options_.needCheckBox == true ? CHECK_BOX_ROOM : 0);
+    const float needed = MESSAGE_DROP + message->getHeight() + messageFloor();
     setContentSize(options_.size.empty() ? Size(DEFAULT_SIZE.width, std::clamp(needed, DEFAULT_SIZE.height, MAX_HEIGHT))
                                          : options_.size);
     setDescNode(std::move(message));
@@ -57,9 +57,16 @@ std::unique_ptr<Node> AlertView::makeMessage() const {
         {.width = MESSAGE_WIDTH, .fontSize = MESSAGE_FONT_SIZE, .color = ui::color::white, .align = TextAlign::Center});
 }
 
+float AlertView::messageFloor() const {
+    return MESSAGE_GAP + DIVIDER_Y + options_.lineOffY + (options_.needCheckBox == true ? CHECK_BOX_ROOM : 0);
+}
+
 void AlertView::setDescNode(std::unique_ptr<Node> node) {
     ui::removeSelf(descLabel_);
-    descLabel_ = ui::addChild(*this, std::move(node), {getWidth() / 2, getHeight() - MESSAGE_DROP}, anchor::TOP);
+    // A message that leaves room stands in the middle of it, not under the title with a hole below.
+    const float top = getHeight() - MESSAGE_DROP, room = top - messageFloor();
+    const float slack = std::max(0.f, room - node->getHeight());
+    descLabel_ = ui::addChild(*this, std::move(node), {getWidth() / 2, top - slack / 2}, anchor::TOP);
 }
 
 void AlertView::addFrame() {

@@ -53,6 +53,8 @@ protected:
 
 private:
     std::unique_ptr<Node> makeMessage() const;
+    /// The height below the message: the divider, the buttons and the check box.
+    float messageFloor() const;
     void addFrame();
     void addCheckBox();
     void addStandardButtons();

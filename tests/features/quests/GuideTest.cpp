@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "config/Table.h"
+#include "engine/Stage.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/quests/guide/GuideRegistry.h"
@@ -24,6 +25,8 @@
 #include "tables/mapServerVO.h"
 #include "tables/npcBaseVo.h"
 #include "tables/npcLevelMap.h"
+#include "ui/lists/TableView.h"
+#include "ui/notices/GuideTip.h"
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/windows/BasePanel.h"
 
@@ -86,6 +89,24 @@ TEST_F(Guidance, AnIdleYoungRoleIsNudgedAtTheThirdSecond) {
     setRole([](auto& role) { role.set_level(125); });
     advance(4);
     EXPECT_FALSE(shows("点击这里提升等级"));
+}
+
+TEST_F(Guidance, TheNudgePointsAtTheMainQuestsLineOnAnyScreen) {
+    enterGame();
+    hold({quest(10000101, STATUS_ACCEPT)});
+    const auto pointedAt = [] {
+        Node* tip = find("点击继续任务");
+        while (tip && !dynamic_cast<GuideTip*>(tip)) tip = tip->getParent();
+        return tip ? tip->getParent()->convertToWorldSpace(tip->getPosition()) : Vec2(-1, -1);
+    };
+    for (const int width : {1280, 960}) {
+        Stage::getInstance().setPixelSize(width, 720);
+        advance(3.1);
+        const auto* lines = dynamic_cast<TableView*>(find("trackerList"));
+        ASSERT_TRUE(lines && lines->getCellByIndex(1));
+        EXPECT_TRUE(lines->getCellByIndex(1)->getWorldBox().contains(pointedAt())) << width;
+        playerGuide().removeGuideAni();
+    }
 }
 
 TEST_F(Guidance, ATipNeedsItsQuestItsPanelAndItsAnchor) {

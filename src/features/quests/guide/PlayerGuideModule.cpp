@@ -21,6 +21,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/mission.h"
+#include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/windows/Dialogs.h"
 
@@ -40,9 +41,22 @@ constexpr int64_t LEVEL_UP_MISSION_ID = 10000122;
 struct Nudge {
     int index;
     const char* text;
+    /// On the screen, from its lower left corner: where the nudge points when the tracker has no line in view.
     Vec2 position;
+    /// How far below the middle of the tracker's first line it points.
+    float drop;
 };
-constexpr Nudge GO_ON{1, "点击继续任务", {100, 353}}, LEVEL_UP{2, "点击这里提升等级", {100, 293}};
+constexpr Nudge GO_ON{1, "点击继续任务", {100, 353}, 0}, LEVEL_UP{2, "点击这里提升等级", {100, 293}, 60};
+/// From the left end of the tracker's line to the pointing finger.
+constexpr float NUDGE_INSET = 70;
+
+/// The tracker stands where the main screen's layout puts it, and shrinks with the screen: the nudge follows its first
+/// line, the main quest's.
+Vec2 nudgePosition(const Nudge& nudge, const TableView* tracker, const Node& layer) {
+    const TableCell* line = tracker ? tracker->getCellByIndex(1) : nullptr;
+    if (!line || !line->isShown()) return nudge.position;
+    return layer.convertToNodeSpace(line->convertToWorldSpace({NUDGE_INSET, line->getHeight() / 2 - nudge.drop}));
+}
 
 std::function<void()> callbackOf(int64_t missionId, std::function<void()> QuestGuideEntry::*moment) {
     const QuestGuideEntry* entry = GuideConfig::entryOf(missionId);
@@ -225,8 +239,9 @@ void PlayerGuideModule::showNudge(const MissionVO& mainMission) {
     const bool needsLevel = mainMission.id == LEVEL_UP_MISSION_ID && mainMission.status() == STATUS_CANNOT_ACCEPT;
     const Nudge& nudge = needsLevel ? LEVEL_UP : GO_ON;
     nudgeIndex_ = nudge.index;
-    nudge_ = ui::addChild(LayerManager::uiLayer(), ui::newGuideTip({.say = nudge.text}), nudge.position, anchor::CENTER,
-                          NUDGE_Z);
+    Node& layer = LayerManager::uiLayer();
+    const Vec2 position = nudgePosition(nudge, trackerLines.get(), layer);
+    nudge_ = ui::addChild(layer, ui::newGuideTip({.say = nudge.text}), position, anchor::CENTER, NUDGE_Z);
 }
 
 void PlayerGuideModule::removeGuideAni() {

@@ -5,6 +5,7 @@
 #include "ui/windows/PanelOpener.h"
 
 class PKModeGuidePanel;
+class TableView;
 
 /// Keeps a questing role moving: it goes on after a quest is accepted, completed or handed in, and nudges a young role
 /// that stands idle. The tips on panels are `GuideRegistry`'s.
@@ -33,6 +34,8 @@ public:
 
     /// False while the tracker is folded, or another pointer is shown: there is no idle nudge then.
     bool isGuideShow = true;
+    /// The tracker's list of quests, whose first line, the main quest's, the idle nudge points at.
+    Handle<TableView> trackerLines;
     /// True while a panel waits for the player's answer.
     bool STOP_AUTO_DO_MISSION = false;
 

@@ -140,6 +140,7 @@ void MainUIMissionView::createMissionList() {
     list.setSelectItemHandler([this](int index) { actOnLine(index, Cause::Tap); });
     list.scrolled.connect(list, [this, &list] { updateArrowOrEffect(&list); });
     missions_ = list;
+    playerGuide().trackerLines = list;
 }
 
 void MainUIMissionView::onLevelChanged() {
