@@ -89,8 +89,10 @@ TEST(Markup, NestsStylesWhateverTheQuoting) {
     EXPECT_EQ(document.runs[2].style.fontSize, 22);
 }
 
-TEST(Markup, WrapsAcrossRunsWithoutSplittingWordsOrStrandingPunctuation) {
+TEST(Markup, WrapsAcrossRunsWithoutSplittingWordsOrStrandingPunctuationOrALastCharacter) {
     EXPECT_EQ(linesOf("一二三<b>四</b>。五", 81), (Texts{"一二三", "四。五"}));
+    EXPECT_EQ(linesOf("一二三四五<br/>六", 81), (Texts{"一二三", "四五", "六"}));
+    EXPECT_EQ(linesOf("一二三四五六七八九", 81), (Texts{"一二三四", "五六七", "八九"}));
     EXPECT_EQ(linesOf("一二 wo<b>rds</b>", 81), (Texts{"一二 ", "words"}));
     EXPECT_EQ(linesOf("一<br/><br/>二", 0), (Texts{"一", "", "二"}));
     EXPECT_EQ(linesOf("一二", 1), (Texts{"一", "二"}));

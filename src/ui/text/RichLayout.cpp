@@ -1,6 +1,7 @@
 #include "ui/text/RichLayout.h"
 
 #include <numeric>
+#include <utility>
 
 namespace markup {
 namespace {
@@ -23,16 +24,24 @@ bool canBreakBefore(const std::u32string& text, size_t i) {
     return text[i - 1] == EMOTICON || text[i] == EMOTICON || font::canBreakBetween(text[i - 1], text[i]);
 }
 
-/// Where the line that starts at `begin` ends. It includes its line feed and the blanks at its end.
+/// Whether a wrap at `end` would leave a single character alone on the last line of its paragraph.
+bool leavesOrphan(const std::u32string& text, size_t end) {
+    return end + 1 == text.size() || (end + 1 < text.size() && text[end + 1] == '\n');
+}
+
+/// Where the line that starts at `begin` ends. It includes its line feed and the blanks at its end. A paragraph's last
+/// character does not stand alone on a line: the break before it moves back to take a neighbour along.
 size_t lineEnd(const std::u32string& text, const std::vector<float>& advances, size_t begin, float width) {
     float used = 0;
-    size_t lastBreak = begin;
+    size_t lastBreak = begin, breakBefore = begin;
     for (size_t i = begin; i < text.size(); ++i) {
         if (text[i] == '\n') return i + 1;
         used += advances[i];
         if (width <= 0 || i == begin || text[i] == ' ') continue;
-        if (canBreakBefore(text, i)) lastBreak = i;
-        if (used > width) return lastBreak > begin ? lastBreak : i;
+        if (canBreakBefore(text, i)) breakBefore = std::exchange(lastBreak, i);
+        if (used <= width) continue;
+        if (lastBreak == begin) return i;
+        return leavesOrphan(text, lastBreak) && breakBefore > begin ? breakBefore : lastBreak;
     }
     return text.size();
 }

@@ -142,6 +142,15 @@ TEST_F(StorageInWorld, ARenameCardRenamesOnceAndATraceFindsAnotherPlayer) {
     EXPECT_EQ(bag().getAllGoodsBy410(MaintainController::TRACE_ITEM), traces - 1);
 }
 
+TEST_F(StorageInWorld, TheBagsRecycleButtonOpensTheRecyclePanel) {
+    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    settle();
+    tap("回 收");
+    settle();
+    EXPECT_THAT(panels(), Contains("EquipRecycleView2"));
+    EXPECT_TRUE(shows("确认回收"));
+}
+
 TEST_F(StorageInWorld, RecycledPiecesLeaveTheBagForStonesAndDiamonds) {
     domain<devserver::Bag>().add(player(), {{1011001, 3}});
     settle();
