@@ -15,11 +15,13 @@ PixelRect toPixels(const Rect& rect) {
 }
 
 void DrawList::reset(int width, int height) {
-    constexpr unsigned MOST_ROWS = 32;
+    // Squares of 8 pixels on a screen 720 high: on a coarser grid, figures that stand close seem to overlap and
+    // split their pages' batches; on a finer one, filling the squares costs more than the calls it saves.
+    constexpr unsigned MOST_ROWS = 128;
     width_ = width;
     height_ = height;
     used_ = 0;
-    squareShift_ = std::max(4, static_cast<int>(std::bit_width(static_cast<unsigned>(height) / MOST_ROWS)));
+    squareShift_ = std::max(2, static_cast<int>(std::bit_width(static_cast<unsigned>(height) / MOST_ROWS)));
     columns_ = (width >> squareShift_) + 1;
     topBatch_.assign(static_cast<size_t>(columns_) * ((height >> squareShift_) + 1), 0);
 }

@@ -52,7 +52,7 @@ private:
     uint32_t used_ = 0;
     int width_ = 0;
     int height_ = 0;
-    /// For each square of a coarse grid over the picture, the last batch that draws in it.
+    /// For each square of a fine grid over the picture, the last batch that draws in it.
     std::vector<uint32_t> topBatch_;
     int squareShift_ = 0;
     int columns_ = 0;
