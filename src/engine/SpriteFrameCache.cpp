@@ -6,6 +6,7 @@
 #include "engine/TextureCache.h"
 #include "engine/files/Atlas.h"
 #include "engine/files/PropertyList.h"
+#include "engine/render/DrawList.h"
 #include "platform/Files.h"
 
 bool SpriteFrameCache::addSpriteFrames(std::string_view plist) {
@@ -64,12 +65,37 @@ SpriteFrame SpriteFrameCache::findFrame(std::string_view name) const {
     return {};
 }
 
+namespace {
+
+/// Icons and the like: a panel shows many beside the atlases' pictures, in few calls when they share pages.
+SpriteFrame loosePicture(std::string_view picture) {
+    constexpr float SMALL = 128;
+    TexturePtr texture = TextureCache::getInstance().addImage(picture);
+    if (texture && std::max(texture->getSize().width, texture->getSize().height) <= SMALL)
+        texture->allowSharing(PagePool::Pictures);
+    return SpriteFrame::whole(std::move(texture));
+}
+
+}  // namespace
+
 SpriteFrame SpriteFrameCache::getPicture(std::string_view picture) const {
     if (picture.empty()) return {};
-    if (!picture.starts_with('#')) return SpriteFrame::whole(TextureCache::getInstance().addImage(picture));
+    if (!picture.starts_with('#')) return loosePicture(picture);
     SpriteFrame frame = findFrame(picture.substr(1));
     if (!frame) Failures::report(Failure::Kind::MissingPicture, fmt::format("missing picture {}", picture));
     return frame;
+}
+
+std::vector<PixelRect> SpriteFrameCache::findRegions(const Texture& texture) const {
+    std::vector<PixelRect> regions;
+    for (const auto& [plist, entry] : loaded_) {
+        if (entry.texture.get() != &texture) continue;
+        for (const auto& [name, frame] : entry.atlas->frames) {
+            const Size stored = frame.rotated ? Size(frame.rect.height, frame.rect.width) : frame.rect.size();
+            regions.push_back(toPixels({frame.rect.origin(), stored}));
+        }
+    }
+    return regions;
 }
 
 bool SpriteFrameCache::hasPicture(std::string_view picture) const {

@@ -26,8 +26,14 @@ Texture::~Texture() {
     if (page_) page_->release(*this);
 }
 
+void Texture::allowSharing(PagePool pool, std::vector<PixelRect> regions) {
+    if (file_.empty() || page_ || pool_) return;
+    pool_ = pool;
+    sharedRegions_ = std::move(regions);
+}
+
 TexturePage* Texture::getPage() {
-    if (!page_ && mayShare_) page_ = TexturePage::admit(*this);
+    if (!page_ && pool_) page_ = TexturePage::admit(*this, *std::exchange(pool_, std::nullopt));
     return page_.get();
 }
 

@@ -2,14 +2,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Geometry.h"
+#include "platform/window/Canvas.h"
 #include "platform/window/Image.h"
 
 class Canvas;
 class CanvasTexture;
 class TexturePage;
+
+/// The kinds of picture that share pages: those of one kind are drawn together.
+enum class PagePool { Figures, Pictures };
 
 /// A picture that can be drawn. One from a file knows its size from the file's header and is decoded only when it is
 /// first drawn.
@@ -33,8 +39,10 @@ public:
     /// The canvas's copy, made on demand. Null when the file cannot be decoded, which is reported once.
     virtual CanvasTexture* upload(Canvas& canvas, bool grey);
 
-    /// Lets a texture from a file be drawn from a page that it shares with others.
-    void allowSharing() { mayShare_ = !file_.empty(); }
+    /// Lets a texture from a file be drawn from a page that it shares with others of the pool. Only the `regions`
+    /// that are drawn (an atlas's frames, in pixels from the top left) go on the page; none means all of it.
+    void allowSharing(PagePool pool, std::vector<PixelRect> regions = {});
+    const std::vector<PixelRect>& getSharedRegions() const { return sharedRegions_; }
     /// Its page, found on the first call; null when it is drawn by itself.
     TexturePage* getPage();
     /// The file's pixels, for the page. Empty when the file cannot be decoded, which is reported once.
@@ -49,7 +57,8 @@ private:
     uint64_t id_;
     Image pixels_;
     bool damaged_ = false;
-    bool mayShare_ = false;
+    std::optional<PagePool> pool_;
+    std::vector<PixelRect> sharedRegions_;
     std::shared_ptr<TexturePage> page_;
     uint64_t canvasId_ = 0;
     std::unique_ptr<CanvasTexture> plain_;

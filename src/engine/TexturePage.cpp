@@ -1,61 +1,169 @@
 #include "engine/TexturePage.h"
 
-#include "base/Containers.h"
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <tuple>
+
 #include "base/Singleton.h"
 #include "platform/window/Canvas.h"
 
 namespace {
 
+/// Figures' sheets are large; the pictures of panels, icons mostly, are small.
+int sideOf(PagePool pool) {
+    return pool == PagePool::Figures ? 4096 : 1024;
+}
+
 struct Pages : Singleton<Pages> {
-    std::vector<std::weak_ptr<TexturePage>> all;
+    std::map<PagePool, std::vector<std::weak_ptr<TexturePage>>> pools;
 };
+
+/// The regions of a texture that lie inside it, each once, the tallest first, which packs best. One that
+/// does not is drawn from the texture itself.
+std::vector<PixelRect> regionsOf(const Texture& texture) {
+    const int width = static_cast<int>(texture.getSize().width), height = static_cast<int>(texture.getSize().height);
+    std::vector<PixelRect> regions = texture.getSharedRegions();
+    if (regions.empty()) regions.push_back({0, 0, width, height});
+    std::erase_if(regions, [&](const PixelRect& region) {
+        return region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0 ||
+               region.x + region.width > width || region.y + region.height > height;
+    });
+    std::ranges::sort(regions, [](const PixelRect& a, const PixelRect& b) {
+        return std::tie(b.height, b.width, a.y, a.x) < std::tie(a.height, a.width, b.y, b.x);
+    });
+    const auto [from, to] = std::ranges::unique(regions);
+    regions.erase(from, to);
+    return regions;
+}
 
 }  // namespace
 
-TexturePage::TexturePage() : Texture({}, SIDE, SIDE) {}
+TexturePage::TexturePage(int side) : Texture({}, side, side), side_(side) {}
 
-std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture) {
-    if (std::max(texture.getSize().width, texture.getSize().height) > SLOT_SIDE - 2 * BORDER) return nullptr;
-    auto& pages = Pages::getInstance().all;
+std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool) {
+    auto& pages = Pages::getInstance().pools[pool];
     std::erase_if(pages, [](const auto& page) { return page.expired(); });
     for (const auto& known : pages) {
         if (auto page = known.lock(); page->take(texture)) return page;
     }
-    auto page = std::make_shared<TexturePage>();
-    page->take(texture);
+    auto page = std::make_shared<TexturePage>(sideOf(pool));
+    if (!page->take(texture)) return nullptr;
     pages.push_back(page);
     return page;
 }
 
+/// All of the texture's regions or none.
 bool TexturePage::take(Texture& texture) {
-    Slot* free = findIf(slots_, [](const Slot& slot) { return !slot.texture; });
-    if (free) *free = {&texture};
-    return free != nullptr;
+    Space space = space_;
+    Guest guest;
+    for (const PixelRect& region : regionsOf(texture)) {
+        const auto corner = place(space, region.width + 2 * BORDER, region.height + 2 * BORDER);
+        if (!corner) return false;
+        guest.regions.push_back({region, *corner + Vec2(BORDER, BORDER)});
+    }
+    std::ranges::sort(guest.regions, {}, [](const Region& region) { return std::pair(region.from.y, region.from.x); });
+    space_ = std::move(space);
+    guest.texture = &texture;
+    guests_[&texture] = std::move(guest);
+    return true;
+}
+
+/// In the smallest place that a texture has left and that wastes at most a quarter of its height, else as low on the
+/// skyline as it goes.
+std::optional<Vec2> TexturePage::place(Space& space, int width, int height) const {
+    const auto fits = [&](const PixelRect& room) {
+        return width <= room.width && height <= room.height && height * 4 >= room.height * 3;
+    };
+    const auto freed = std::ranges::min_element(
+        space.freed, {}, [&](const PixelRect& room) { return fits(room) ? room.width * room.height : INT_MAX; });
+    if (freed == space.freed.end() || !fits(*freed)) return placeOnSkyline(space.skyline, width, height);
+    const PixelRect room = *freed;
+    *freed = {room.x + width, room.y, room.width - width, room.height};
+    if (freed->width == 0) space.freed.erase(freed);
+    return Vec2(room.x, room.y);
+}
+
+std::optional<Vec2> TexturePage::placeOnSkyline(std::vector<Step>& skyline, int width, int height) const {
+    if (skyline.empty()) skyline.push_back({0, 0, side_});
+    struct Spot {
+        int top = INT_MAX, x = 0, y = 0;
+    } best;
+    for (size_t first = 0; first < skyline.size() && skyline[first].x + width <= side_; ++first) {
+        int y = 0;
+        for (size_t step = first; step < skyline.size() && skyline[step].x < skyline[first].x + width; ++step)
+            y = std::max(y, skyline[step].y);
+        if (y + height <= side_ && std::pair(y + height, skyline[first].x) < std::pair(best.top, best.x))
+            best = {y + height, skyline[first].x, y};
+    }
+    if (best.top == INT_MAX) return std::nullopt;
+    // It starts where a step does. The steps that it covers give way to one at its top; the last keeps the rest.
+    std::vector<Step> raised;
+    const int right = best.x + width;
+    for (const Step& step : skyline) {
+        if (step.x < best.x || step.x >= right) raised.push_back(step);
+        if (step.x == best.x) raised.push_back({best.x, best.top, width});
+        if (step.x >= best.x && step.x < right && step.x + step.width > right)
+            raised.push_back({right, step.y, step.x + step.width - right});
+    }
+    skyline.clear();
+    for (const Step& step : raised) {
+        if (!skyline.empty() && skyline.back().y == step.y)
+            skyline.back().width += step.width;
+        else
+            skyline.push_back(step);
+    }
+    return Vec2(best.x, best.y);
 }
 
 void TexturePage::release(const Texture& texture) {
-    if (Slot* slot = findIf(slots_, [&](const Slot& each) { return each.texture == &texture; })) *slot = {};
+    const auto guest = guests_.find(&texture);
+    if (guest == guests_.end()) return;
+    for (const Region& region : guest->second.regions) {
+        space_.freed.push_back({static_cast<int>(region.to.x) - BORDER, static_cast<int>(region.to.y) - BORDER,
+                                region.from.width + 2 * BORDER, region.from.height + 2 * BORDER});
+    }
+    guests_.erase(guest);
 }
 
-Vec2 TexturePage::offsetOf(const Texture& texture) const {
-    const auto index = std::ranges::find(slots_, &texture, &Slot::texture) - slots_.begin();
-    return {index % SLOTS_ACROSS * SLOT_SIDE + BORDER, index / SLOTS_ACROSS * SLOT_SIDE + BORDER};
+std::optional<Vec2> TexturePage::offsetOf(const Texture& texture, Vec2 origin) const {
+    const auto guest = guests_.find(&texture);
+    if (guest == guests_.end()) return std::nullopt;
+    const std::vector<Region>& regions = guest->second.regions;
+    const auto corner = std::pair(static_cast<int>(origin.y), static_cast<int>(origin.x));
+    const auto found = std::ranges::lower_bound(
+        regions, corner, {}, [](const Region& region) { return std::pair(region.from.y, region.from.x); });
+    if (found == regions.end() || std::pair(found->from.y, found->from.x) != corner) return std::nullopt;
+    return found->to - Vec2(found->from.x, found->from.y);
 }
 
 CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
     const bool fresh = std::exchange(copyCanvasId_, canvas.getId()) != canvas.getId();
-    if (fresh) copy_ = canvas.createTexture(SIDE, SIDE);
-    for (Slot& slot : slots_) {
-        if (!slot.texture || (std::exchange(slot.uploaded, true) && !fresh)) continue;
-        pasteSheet(slot.texture->takePixels(), offsetOf(*slot.texture));
+    if (fresh) copy_ = canvas.createTexture(side_, side_);
+    for (auto& [key, guest] : guests_) {
+        if (std::exchange(guest.uploaded, true) && !fresh) continue;
+        const Image pixels = guest.texture->takePixels();
+        if (pixels.empty()) continue;
+        for (const Region& region : guest.regions) paste(pixels, region);
     }
     return copy_.get();
 }
 
-void TexturePage::pasteSheet(const Image& pixels, Vec2 offset) {
-    Image framed(SLOT_SIDE, SLOT_SIDE);
-    const int width = std::min(pixels.width, SLOT_SIDE - 2 * BORDER);
-    for (int row = 0; row < std::min(pixels.height, SLOT_SIDE - 2 * BORDER); ++row)
-        std::copy_n(pixels.at(0, row), width * 4, framed.at(BORDER, BORDER + row));
-    copy_->paste(framed, static_cast<int>(offset.x) - BORDER, static_cast<int>(offset.y) - BORDER);
+/// With the ring of pixels round it in the texture, or its own edge where it meets the texture's, so that smoothing
+/// takes from the page just what it would take from the texture.
+void TexturePage::paste(const Image& pixels, const Region& region) {
+    const PixelRect& from = region.from;
+    // The file may have changed since its header was read.
+    if (from.x + from.width > pixels.width || from.y + from.height > pixels.height) return;
+    Image framed(from.width + 2 * BORDER, from.height + 2 * BORDER);
+    const auto column = [&](int x) { return std::clamp(from.x + x - BORDER, 0, pixels.width - 1); };
+    for (int row = 0; row < framed.height; ++row) {
+        const int y = std::clamp(from.y + row - BORDER, 0, pixels.height - 1);
+        for (int x = 0; x < BORDER; ++x) {
+            std::copy_n(pixels.at(column(x), y), 4, framed.at(x, row));
+            std::copy_n(pixels.at(column(framed.width - 1 - x), y), 4, framed.at(framed.width - 1 - x, row));
+        }
+        std::copy_n(pixels.at(from.x, y), from.width * 4, framed.at(BORDER, row));
+    }
+    copy_->paste(framed, static_cast<int>(region.to.x) - BORDER, static_cast<int>(region.to.y) - BORDER);
 }

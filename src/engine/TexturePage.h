@@ -1,38 +1,65 @@
 #pragma once
 
-#include <array>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Texture.h"
 
-/// One large texture with equal slots for smaller ones. Figures overlap each other in every order, so a crowd can be
-/// drawn in few calls only when its sheets are one texture. A page lives as long as any texture on it.
+/// One large texture that holds the pictures of smaller ones. Figures overlap each other in every order, so a crowd
+/// can be drawn in few calls only when its sheets share few textures; the same holds for the small pictures of a
+/// panel. Of an atlas only its frames are copied, each as low as it goes: a crowd of figures then needs two pages
+/// where whole sheets in equal slots needed three. A page lives as long as any texture on it.
 class TexturePage : public Texture {
 public:
-    TexturePage();
+    explicit TexturePage(int side);
 
-    /// Puts the texture on a page that has room, or on a new one. Null when it is too large for a slot.
-    static std::shared_ptr<TexturePage> admit(Texture& texture);
+    /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room, or on a new
+    /// one. Null when they cannot fit on an empty page. Pools never share a page: figures and panels are drawn in
+    /// different layers.
+    static std::shared_ptr<TexturePage> admit(Texture& texture, PagePool pool);
     void release(const Texture& texture);
-    /// Of the texture's top left corner from the page's.
-    Vec2 offsetOf(const Texture& texture) const;
+    /// What to add to a position in the texture, within its region that starts at `origin`, to find it on the page.
+    /// Empty when no such region was admitted.
+    std::optional<Vec2> offsetOf(const Texture& texture, Vec2 origin) const;
 
     /// A page is never drawn grey.
     CanvasTexture* upload(Canvas& canvas, bool grey) override;
 
 private:
-    static constexpr int SIDE = 4096, SLOTS_ACROSS = 5, SLOT_SIDE = SIDE / SLOTS_ACROSS;
-    /// Transparent, so that smoothing takes nothing from a neighbour.
+    /// Round each region, so that smoothing takes nothing from a neighbour.
     static constexpr int BORDER = 1;
 
-    struct Slot {
+    struct Region {
+        PixelRect from;  // in the texture
+        Vec2 to;         // its top left corner on the page
+    };
+    struct Guest {
         Texture* texture = nullptr;
+        std::vector<Region> regions;  // by the corner in the texture
         bool uploaded = false;
+    };
+    /// A stretch of the skyline: the top of what has been placed, from the left edge of the page.
+    struct Step {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+    };
+    /// Where free space lies: above the skyline, and in the places left by textures that have gone.
+    struct Space {
+        std::vector<Step> skyline;
+        std::vector<PixelRect> freed;
     };
 
     bool take(Texture& texture);
-    void pasteSheet(const Image& pixels, Vec2 offset);
+    std::optional<Vec2> place(Space& space, int width, int height) const;
+    std::optional<Vec2> placeOnSkyline(std::vector<Step>& skyline, int width, int height) const;
+    void paste(const Image& pixels, const Region& region);
 
-    std::array<Slot, SLOTS_ACROSS * SLOTS_ACROSS> slots_;
+    int side_;
+    Space space_;
+    std::unordered_map<const Texture*, Guest> guests_;
     std::unique_ptr<CanvasTexture> copy_;
     uint64_t copyCanvasId_ = 0;
 };

@@ -352,7 +352,7 @@ TEST_F(EngineDrawingTest, TexturesOnOnePageAreOneCallAndAFreedSlotShowsItsNewOwn
     Image(40, 40).savePng(scratchFolder() / "clear.png");
     const auto shared = [&](const char* file) {
         auto texture = std::make_shared<Texture>((scratchFolder() / file).string(), 40, 40);
-        texture->allowSharing();
+        texture->allowSharing(PagePool::Figures);
         return Sprite::create(SpriteFrame::whole(texture));
     };
     place(shared("quarters.png"), {0, 680});
@@ -364,4 +364,20 @@ TEST_F(EngineDrawingTest, TexturesOnOnePageAreOneCallAndAFreedSlotShowsItsNewOwn
     pass(0.1f);
     place(shared("quarters.png"), {20, 680});
     EXPECT_EQ(stage.screenshot().colorAt(30, 10), RED);
+}
+
+TEST_F(EngineDrawingTest, OfASheetOnlyItsFramesGoOnAPageAndAnyOtherPartIsDrawnFromTheSheet) {
+    auto sheet = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
+    sheet->allowSharing(PagePool::Figures, {{20, 0, 20, 20}, {0, 20, 20, 20}});
+    const auto part = [&](float x, float y) {
+        return Sprite::create(SpriteFrame{.texture = sheet, .rect = {x, y, 20, 20}, .size = {20, 20}});
+    };
+    place(part(20, 0), {0, 700});
+    place(part(0, 20), {40, 700});
+    place(part(0, 0), {80, 700});
+    EXPECT_EQ(stage.collect().drawCalls, 2);
+    const Image shot = stage.screenshot();
+    EXPECT_EQ(shot.colorAt(10, 10), GREEN);
+    EXPECT_EQ(shot.colorAt(50, 10), BLUE);
+    EXPECT_EQ(shot.colorAt(90, 10), RED);
 }

@@ -146,8 +146,10 @@ void Painter::drawPart(const SpriteFrame& frame, const Rect& part, const Rect& b
                                 : Rect(frame.rect.x + fromLeft, frame.rect.y + fromTop, shown.width, shown.height);
     Texture* source = frame.texture.get();
     if (TexturePage* page = state_.grey ? nullptr : source->getPage()) {
-        texels = {texels.origin() + page->offsetOf(*source), texels.size()};
-        source = page;
+        if (const auto offset = page->offsetOf(*source, frame.rect.origin())) {
+            texels = {texels.origin() + *offset, texels.size()};
+            source = page;
+        }
     }
     mapTexture(quad, *source, texels, frame.rotated);
     emit(quad, source, state_.grey);

@@ -160,7 +160,10 @@ void AnimationView::dress(Sprite& sprite, const AnimationFrame& frame, bool mirr
     SpriteFrame& picture = sheets_->frames[frame.serial];
     if (!picture) {
         picture = SpriteFrameCache::getInstance().findFrame(frame.name);
-        if (picture && typeName_ != TYPE_EFFECT) picture.texture->allowSharing();
+        if (picture) {
+            picture.texture->allowSharing(PagePool::Figures,
+                                          SpriteFrameCache::getInstance().findRegions(*picture.texture));
+        }
     }
     sprite.setSpriteFrame(picture);
     sprite.setFlippedX(mirrored);

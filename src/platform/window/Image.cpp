@@ -10,7 +10,18 @@
 
 #include "platform/window/Sdl.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
+#ifdef __GLIBC__
+/// Pictures are decoded in the background and freed once they are on the canvas. Left to itself, the allocator
+/// raises the size that it maps apart to that of the first picture freed, and from then on keeps freed pictures in its
+/// pools, tens of megabytes in a crowd. Pictures of a quarter megabyte or more are mapped apart and given back.
+const bool PICTURES_GIVEN_BACK = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+#endif
 
 using Dimensions = std::pair<int64_t, int64_t>;
 
