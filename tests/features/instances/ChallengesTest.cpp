@@ -320,6 +320,28 @@ TEST_F(ChallengeRules, OnlyTheTowersNextFloorCanBeChallenged) {
     EXPECT_EQ(panels(), Texts{});
 }
 
+TEST_F(ChallengeRules, EveryTowerFloorAfterTheBareFirstOnesRaisesEveryBonus) {
+    for (const int category : {1, 2, 3}) {
+        changeRole([category](auto& attr) { attr.set_category(category); });
+        for (TowerFloor floor{1, 7}; floor <= InfiniteTowerModel::topFloor();
+             floor = floor.level < 10 ? TowerFloor{floor.type, floor.level + 1} : TowerFloor{floor.type + 1, 1}) {
+            const TowerBonus before = InfiniteTowerModel::bonusAt(InfiniteTowerModel::previousFloor(floor));
+            const TowerBonus after = InfiniteTowerModel::bonusAt(floor);
+            SCOPED_TRACE(fmt::format("class {} tier {} floor {}", category, floor.type, floor.level));
+            EXPECT_LT(before.hp, after.hp);
+            EXPECT_LT(before.immune, after.immune);
+            EXPECT_LT(before.tough, after.tough);
+            EXPECT_LT(before.combatpower, after.combatpower);
+        }
+    }
+
+    changeRole([](auto& attr) { attr.set_category(2); });
+    deliver<m_rune_info_toc>("type: 1 level: 7");
+    openPanel(EventType::OPEN_CLOSE_INFINITE_TOWER_VIEW);
+    EXPECT_EQ(textOf("rewardTitle"), "通关第八层奖励预览");
+    EXPECT_THAT(texts(*find("attributes")), IsSupersetOf({"1000", "2000", "5", "10", "3", "6", "4100", "8200"}));
+}
+
 TEST_F(ChallengeRules, ALostFloorChangesNothingAndAWonOneShowsItsSkill) {
     arriveOn(660001);
     deliver<m_rune_enter_toc>(

@@ -1,6 +1,7 @@
 #include "LoginFixture.h"
 #include "base/Text.h"
 #include "config/Table.h"
+#include "engine/Sprite.h"
 #include "features/login/servers/ServerList.h"
 #include "runtime/state/CommonConfig.h"
 #include "tables/platAgreementInfo.h"
@@ -77,6 +78,21 @@ TEST(ServerList, JsonIsFilteredByVersionAndSortedNewestFirst) {
     for (const auto& server : parsed.answer.value().infoindextable) names.push_back(server.name);
     EXPECT_EQ(names, (Texts{"b", "d", "a", "e"}));
     EXPECT_EQ(parsed.answer->defaultserverinfo.value().port, 2);
+}
+
+TEST_F(LoginScreen, TheBarsBadgeTellsTheChosenServersState) {
+    serveList({{"1服"}, {"2服", "0", "2020-02-02"}, {"3服", "1", "2030-03-03"}});
+    GameUtil::setServerInfo(GameUtil::RECENT_SERVERS_KEY, {{"3服"}});
+    start();
+    const auto badge = [] { return static_cast<Sprite*>(find("statusLight"))->getPicture() + " " + textOf("status"); };
+    EXPECT_EQ(badge(), "#login/status_weihu.png 维护");
+    pickServer("2服");
+    EXPECT_EQ(badge(), "#login/status_baoman.png 爆满");
+    serveList({{"1服"}, {"2服", "0", "2020-02-02"}});
+    tap("serverBtn");
+    advance(0.3);
+    tap("2服");
+    EXPECT_EQ(badge(), "#login/status_xinfu.png 新服");
 }
 
 TEST_F(LoginScreen, QueryValuesAreEncoded) {
