@@ -18,7 +18,7 @@ function refuse(why) { print $1 ":" $2 ": " why ": " $3; failed = 1 }
     if (to[1] == "..") refuse("includes start at src/")
     else if (rank[to[1]] > rank[from[2]]) refuse("includes a higher layer")
     else if (from[2] == "features" && to[1] == "features" && (from[3] != to[2] || !ownsFolder()) &&
-             quoted[2] ~ /(View|Panel)\.h$/) refuse("includes a view of another feature")
+             quoted[2] ~ /(View|Views|Panel|Dialogs)\.h$/) refuse("includes a view of another feature")
 }
 END { exit failed }' || exit 1
 

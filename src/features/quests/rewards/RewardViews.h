@@ -1,6 +1,7 @@
 #pragma once
 
-#include "features/quests/mission/dialogs/MissionDialogs.h"
+#include "features/quests/MissionPrompt.h"
+#include "features/quests/mission/MissionEvents.h"
 #include "ui/windows/BasePanel.h"
 
 /// The types of the items that have expired.

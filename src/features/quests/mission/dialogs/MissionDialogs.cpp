@@ -1,10 +1,7 @@
 #include "features/quests/mission/dialogs/MissionDialogs.h"
 
-#include "engine/Action.h"
 #include "features/instances/dungeon/DungeonController.h"
-#include "features/mainScreen/MainUIEvents.h"
 #include "features/quests/guide/GuideRegistry.h"
-#include "features/quests/guide/PlayerGuideModule.h"
 #include "features/quests/mission/AutoMission.h"
 #include "features/quests/mission/MissionController.h"
 #include "features/quests/mission/MissionModel.h"
@@ -15,7 +12,6 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/sound/GameMusicManager.h"
-#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/mission.h"
 #include "tables/npcBaseVo.h"
@@ -34,12 +30,6 @@ constexpr int STAR_LEVEL = 10;
 constexpr size_t SLOTS_IN_FIRST_ROW = 3;
 constexpr float SLOT_SCALE = 0.75f, SLOT_GAP = 8;
 constexpr char EXP_ICON[] = "#common/rewardExp.png";
-
-void setWaitingForPlayer(bool waiting) {
-    playerGuide().STOP_AUTO_DO_MISSION = waiting;
-    if (Node* veil = dataGlobal().blackLayer.get()) veil->setVisible(!waiting);
-    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({waiting ? MAINUI_STATE_HIDDEN : MAINUI_STATE_NORMAL});
-}
 
 bool isRoleHeld() {
     const MyPlayer* me = ElementsManager::justGetMyPlayer();
@@ -77,18 +67,6 @@ void pointAt(UIButton& button) {
 }
 
 }  // namespace
-
-void MissionPrompt::onEnter() {
-    setWaitingForPlayer(true);
-}
-
-void MissionPrompt::onExit() {
-    setWaitingForPlayer(false);
-}
-
-void MissionPrompt::beckon(Node& pointer) {
-    pointer.runAction(act::repeatForever(act::sequence(act::moveBy(0.2f, {10, 0}), act::moveBy(0.2f, {-10, 0}))));
-}
 
 // --- MissionView
 

@@ -1,17 +1,8 @@
 #pragma once
 
+#include "features/quests/MissionPrompt.h"
 #include "features/quests/mission/MissionEvents.h"
 #include "ui/windows/BasePanel.h"
-
-/// A view that has the player's whole attention: it takes every touch, and the main screen makes way for it.
-class MissionPrompt : public BaseLayer {
-protected:
-    MissionPrompt() : BaseLayer({.touches = Touches::Everywhere}) {}
-    void onEnter() override;
-    void onExit() override;
-    /// Moves a pointer to and fro for ever.
-    static void beckon(Node& pointer);
-};
 
 /// What an NPC says about a quest, and its rewards. Going on accepts the quest or hands it in.
 class MissionView : public MissionPrompt {

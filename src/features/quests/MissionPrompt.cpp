@@ -1,0 +1,28 @@
+#include "features/quests/MissionPrompt.h"
+
+#include "engine/Action.h"
+#include "features/mainScreen/MainUIEvents.h"
+#include "features/quests/guide/PlayerGuideModule.h"
+#include "runtime/state/DataGlobal.h"
+
+namespace {
+
+void setWaitingForPlayer(bool waiting) {
+    playerGuide().STOP_AUTO_DO_MISSION = waiting;
+    if (Node* veil = dataGlobal().blackLayer.get()) veil->setVisible(!waiting);
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({waiting ? MAINUI_STATE_HIDDEN : MAINUI_STATE_NORMAL});
+}
+
+}  // namespace
+
+void MissionPrompt::onEnter() {
+    setWaitingForPlayer(true);
+}
+
+void MissionPrompt::onExit() {
+    setWaitingForPlayer(false);
+}
+
+void MissionPrompt::beckon(Node& pointer) {
+    pointer.runAction(act::repeatForever(act::sequence(act::moveBy(0.2f, {10, 0}), act::moveBy(0.2f, {-10, 0}))));
+}
