@@ -25,7 +25,6 @@ public:
     void assign(const std::vector<Feature>& features, const std::vector<std::string_view>& startOrder);
 
     std::size_t size() const { return needrequire_.size(); }
-    std::size_t loadedCount() const { return loaded_; }
 
     /// Starts the next feature. False when none was left.
     bool loadNext();

@@ -41,7 +41,6 @@ public:
     const AnimationDescriptor* config() const { return config_.get(); }
     /// Null until the first frame is up.
     const AnimationFrame* currentFrame() const { return shown_; }
-    bool isMirrored() const { return clip_.mirrored; }
     /// The seconds of one play of an action.
     double durationOf(std::string_view action, int dir) const;
     /// The box of an action's first frame in this node's space, known before the sheets are in.

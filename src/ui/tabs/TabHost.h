@@ -30,7 +30,6 @@ public:
     Page* getPage() const {
         return dynamic_cast<Page*>(page_.get());
     }
-    void rebuildPage() { onSelected(getSelectedIndex()); }
 
 protected:
     void onSelected(int index) override;

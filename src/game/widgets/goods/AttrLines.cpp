@@ -18,17 +18,6 @@ void AttrLines::show(const std::vector<AttrLine>& lines) {
     }
 }
 
-std::vector<AttrLine> AttrLines::fromRow(const config::Row& row, const std::vector<std::string>& keys,
-                                         const std::optional<config::Row>& nextRow) {
-    std::vector<AttrLine> lines;
-    for (const std::string& key : keys) {
-        AttrLine line{key, row.cell(key).asInt()};
-        if (nextRow) line.next = nextRow->cell(key).asInt();
-        if (line.value != 0 || line.next.value_or(0) != 0) lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
 std::string AttrLines::formatValue(std::string_view key, int64_t value) {
     return chineseMapConfig::isPercent(key) ? text::number(value / 100.0) + "%" : text::number(value);
 }

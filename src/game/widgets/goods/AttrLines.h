@@ -1,6 +1,5 @@
 #pragma once
 
-#include "config/Row.h"
 #include "ui/basics/Stack.h"
 #include "ui/text/Labels.h"
 
@@ -23,9 +22,6 @@ public:
     explicit AttrLines(const AttrLinesOptions& options = {});
 
     void show(const std::vector<AttrLine>& lines);
-    /// The columns `keys` of a table's row, and of the next level's, that are not 0.
-    static std::vector<AttrLine> fromRow(const config::Row& row, const std::vector<std::string>& keys,
-                                         const std::optional<config::Row>& nextRow = {});
     static std::string formatValue(std::string_view key, int64_t value);
 
 private:
