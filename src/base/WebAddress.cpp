@@ -1,7 +1,8 @@
 #include "base/WebAddress.h"
 
 std::string normalUrl(std::string url) {
-    return url.ends_with('/') ? url : url + '/';
+    if (!url.ends_with('/')) url += '/';
+    return url;
 }
 
 std::string trimPlatform(std::string url) {

@@ -17,7 +17,7 @@ constexpr int64_t UNBOUND_REWARD_ID = 22800100;
 constexpr int64_t DAILY_WINDOW = 1;
 
 std::string requirementOf(const gameconfig::mapServerVORow& map) {
-    const std::string level = map.enter_level() > 0 ? text::number(map.enter_level()) + "级" : "";
+    std::string level = map.enter_level() > 0 ? text::number(map.enter_level()) + "级" : "";
     if (map.enter_reincarnation() <= 0) return level;
     return GameUtil::getFlyRaiseName(map.enter_reincarnation()) + "以上" + (level.empty() ? "" : "、" + level);
 }
