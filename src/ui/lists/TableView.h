@@ -109,8 +109,8 @@ public:
     /// Takes any range of items: a vector, a message's repeated field, a table.
     template <class Range>
     void show(const Range& items) {
-        std::vector<Item> copy;
-        for (const auto& item : items) copy.push_back(item);
+        // A copy first, as `items` may be what is shown now.
+        std::vector<Item> copy(std::begin(items), std::end(items));
         items_ = std::move(copy);
         flushView(std::ssize(items_));
     }
