@@ -189,7 +189,7 @@ void NpcTalkModel::addConditionalFunctions() {
 
 void NpcTalkModel::addConfirmedFunctions() {
     const auto confirmed = [](const char* question, std::function<void()> action) {
-        return [question, action](Args) { ui::confirm(question, action); };
+        return [question, action = std::move(action)](Args) { ui::confirm(question, action); };
     };
     const auto crossTo = [](int64_t mapId, int type) {
         return [mapId, type] { ask(instanceHooks().m_cross_server_enter_tos, mapId, type); };
