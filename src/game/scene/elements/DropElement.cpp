@@ -14,7 +14,7 @@ std::string pictureOf(const moxproto::p_map_dropthing& drop) {
     if (drop.ismoney()) return "#common/silver.png";
     if (const auto item = gameconfig::itemVO().find(drop.goodstypeid())) {
         for (const std::string& name : {item->groundPicId(), item->itemPicTempName()}) {
-            const std::string path = "icon/goods/" + name + ".png";
+            std::string path = "icon/goods/" + name + ".png";
             if (!name.empty() && TextureCache::exists(path)) return path;
         }
     }
