@@ -21,7 +21,7 @@ std::string spell(std::uint64_t number) {
         {100'000'000, "亿"}, {10'000, "万"}, {1000, "千"}, {100, "百"}, {10, "十"}};
     for (const auto& [unit, word] : UNITS) {
         if (number < unit) continue;
-        const std::string head = spell(number / unit) + word;
+        std::string head = spell(number / unit) + word;
         const auto rest = number % unit;
         if (rest == 0) return head;
         return head + (rest < unit / 10 ? NUMERALS[0] : "") + spell(rest);

@@ -22,7 +22,8 @@ DropDownMenu::DropDownMenu(DropDownMenuOptions options)
 void DropDownMenu::applyStyle() {
     auto& looks = menu_.options;
     const auto column = [&](Size entry, std::string background) {
-        looks = {.itemsize = entry, .visiblesize = {entry.width, entry.height * count()}, .bgPath = background};
+        looks = {
+            .itemsize = entry, .visiblesize = {entry.width, entry.height * count()}, .bgPath = std::move(background)};
     };
     switch (menu_.style) {
         case Style::Buttons: return column({130, 44}, "#common/selectedBg.png");

@@ -148,7 +148,7 @@ bool Bag::consume(Player& player, int64_t id, int num) {
 }
 
 std::optional<Goods> Bag::take(Player& player, int64_t id) {
-    const auto taken = container(player).take(id);
+    auto taken = container(player).take(id);
     if (taken) push(player, {gone(*taken)});
     return taken;
 }
@@ -180,7 +180,7 @@ void Bag::swap(Player& player, const moxproto::m_goods_swap_tos& request) {
     moxproto::m_goods_swap_toc reply;
     reply.set_succ(!moved.empty());
     if (moved.empty()) reply.set_reason("无法移动到该位置");
-    if (moved.size() >= 1) *reply.mutable_goods1() = moved[0];
+    if (!moved.empty()) *reply.mutable_goods1() = moved[0];
     if (moved.size() >= 2) *reply.mutable_goods2() = moved[1];
     player.send(reply);
 }
