@@ -15,7 +15,7 @@ namespace {
 constexpr int64_t ADVANCE_BOSS_MAP = 890001, WAVE_DUNGEON = 64001, NEWCOMER_MAP = 810013, DIAMOND_BOSS_MAP = 880001;
 
 auto lotteryThen(std::vector<std::string> taps) {
-    return [taps](LocalWorld& world) {
+    return [taps = std::move(taps)](LocalWorld& world) {
         openPanel(EventType::OPEN_CLOSE_CROSS_DUBAO_VIEW);
         world.settle();
         for (const std::string& name : taps) {

@@ -9,7 +9,9 @@ namespace gallery {
 namespace {
 
 auto reportBosses(std::string statistics) {
-    return [statistics](LocalWorld& world) { world.push<moxproto::m_world_boss_fb_info_toc>(statistics); };
+    return [statistics = std::move(statistics)](LocalWorld& world) {
+        world.push<moxproto::m_world_boss_fb_info_toc>(statistics);
+    };
 }
 
 void enterGodStoneMine(LocalWorld& world) {
