@@ -105,7 +105,8 @@ void showHurt(const p_hurt& hurt, Actor& victim, const SceneElement* source) {
 
     HurtText text = textOf(hurt, victim);
     text.value = std::max<int64_t>(0, hurt.value());
-    text.position = chestOf(victim) + Vec2(Random::real(-12, 12), 0);
+    // The number rises from the victim's feet, below its name.
+    text.position = victim.getPosition() + Vec2(Random::real(-12, 12), 0);
     // Upwards, and away from whoever struck.
     text.dir = !source ? 0 : source->getPositionX() > victim.getPositionX() ? 7 : 1;
     showHurtEffect(SceneView::getInstance().highLayer(), text).setZOrder(Z_NUMBERS);

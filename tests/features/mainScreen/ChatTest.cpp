@@ -523,6 +523,26 @@ TEST_F(Chat, TheServerCarriesTalkBetweenPlayers) {
     EXPECT_EQ(peer.take<m_broadcast_general_toc>().size(), 1u);
 }
 
+TEST_F(Chat, TypedWordsArriveTidiedAndOthersMarkupIsShownAsText) {
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
+    devserver::LocalPeer peer(server());
+    peer.send(parse<m_role_auth_tos>("account_name: 'other'"));
+    server().enterGame(other);
+
+    open(CHANNEL::WORLD);
+    type("hello <b>x</b>");
+    tap("发 送");
+    settle();
+    EXPECT_EQ(peer.take<m_chat_in_channel_toc>().at(0).msg(), "hello*b*x*/b*");
+    EXPECT_TRUE(shows("hello*b*x*/b*"));
+
+    const std::string markup = "a <b>x</b> & <a href='event:link_x_8_5'>y</a>";
+    peer.send(parse<m_chat_in_channel_tos>("channel_type: 1 msg: \"" + markup + "\""));
+    settle();
+    EXPECT_TRUE(shows(markup));
+    EXPECT_THAT(linksOf(lastLine().panel.contentmsg), IsEmpty());
+}
+
 TEST_F(Chat, LookAlikeCharactersAreCounted) {
     const auto walk = model().shieldWords().strDeal("加 ①❷a", true, "*");
     EXPECT_EQ(walk.text, "***a");

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "config/MapGrid.h"
@@ -13,6 +14,7 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneHooks.h"
+#include "game/scene/SceneView.h"
 #include "game/scene/SkillModule.h"
 #include "proto/drop.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -93,6 +95,26 @@ TEST_F(Fight, ATappedMonsterIsAttackedUntilItDiesAndNoOtherIs) {
     sent<moxproto::m_fight_attack_tos>();
     advance(3);
     EXPECT_TRUE(sent<moxproto::m_fight_attack_tos>().empty());
+}
+
+TEST_F(Fight, AHitNumberRisesFromBelowTheVictimsName) {
+    enterMeadow(104);
+    MonsterElement& wolf = loneMonster(RED_WOLF);
+    Node& layer = SceneView::getInstance().highLayer();
+    const size_t before = layer.getChildrenCount();
+    deliver<moxproto::m_fight_hurt_toc>(
+        fmt::format("source {{ type: 1 id: {} }} hurts {{ actor {{ type: 2 id: {} }} kind: HIT value: 75 hp: 900 }}",
+                    myRole().role_id(), wolf.id));
+    ASSERT_EQ(layer.getChildrenCount(), before + 1);
+    const Node& row = *layer.getChildren().back();
+    ASSERT_GT(row.getChildrenCount(), 0);
+    Rect number = row.getChildren().front()->getBoundingBox();
+    for (const Node* piece : row.getChildren()) number = number.united(piece->getBoundingBox());
+    number.x += row.getPositionX();
+    number.y += row.getPositionY();
+    EXPECT_EQ(number.center().y, wolf.getPositionY() + 50);
+    EXPECT_NEAR(number.center().x, wolf.getPositionX(), 12.5f);
+    EXPECT_LT(number.top(), wolf.getPositionY() + wolf.bodyBox().top());
 }
 
 TEST_F(Fight, ASkillWaitsForItsRangeCoolDownAndMana) {
