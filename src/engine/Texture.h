@@ -14,8 +14,9 @@ class Canvas;
 class CanvasTexture;
 class TexturePage;
 
-/// The kinds of picture that share pages: those of one kind are drawn together.
-enum class PagePool { Figures, Pictures };
+/// The kinds of picture that share pages: those of one kind are drawn together. Effects come and go in numbers: they
+/// join the figures' pages where there is room, but never open a page of their own.
+enum class PagePool { Figures, Effects, Pictures };
 
 /// A picture that can be drawn. One from a file knows its size from the file's header and is decoded only when it is
 /// first drawn.

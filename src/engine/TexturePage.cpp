@@ -42,11 +42,14 @@ std::vector<PixelRect> regionsOf(const Texture& texture) {
 TexturePage::TexturePage(int side) : Texture({}, side, side), side_(side) {}
 
 std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool) {
+    const bool mayOpen = pool != PagePool::Effects;
+    if (!mayOpen) pool = PagePool::Figures;
     auto& pages = Pages::getInstance().pools[pool];
     std::erase_if(pages, [](const auto& page) { return page.expired(); });
     for (const auto& known : pages) {
         if (auto page = known.lock(); page->take(texture)) return page;
     }
+    if (!mayOpen) return nullptr;
     auto page = std::make_shared<TexturePage>(sideOf(pool));
     if (!page->take(texture)) return nullptr;
     pages.push_back(page);

@@ -16,8 +16,8 @@ public:
     explicit TexturePage(int side);
 
     /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room, or on a new
-    /// one. Null when they cannot fit on an empty page. Pools never share a page: figures and panels are drawn in
-    /// different layers.
+    /// one. Null when they cannot fit on an empty page, or when an effect finds no room on the figures' pages. Pools
+    /// never share a page: figures and panels are drawn in different layers.
     static std::shared_ptr<TexturePage> admit(Texture& texture, PagePool pool);
     void release(const Texture& texture);
     /// What to add to a position in the texture, within its region that starts at `origin`, to find it on the page.

@@ -366,6 +366,18 @@ TEST_F(EngineDrawingTest, TexturesOnOnePageAreOneCallAndAFreedSlotShowsItsNewOwn
     EXPECT_EQ(stage.screenshot().colorAt(30, 10), RED);
 }
 
+TEST_F(EngineDrawingTest, AnEffectJoinsAFiguresPageButOpensNone) {
+    const auto sharing = [&](PagePool pool) {
+        auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
+        texture->allowSharing(pool);
+        return texture;
+    };
+    EXPECT_EQ(sharing(PagePool::Effects)->getPage(), nullptr);
+    const auto figure = sharing(PagePool::Figures), effect = sharing(PagePool::Effects);
+    ASSERT_NE(figure->getPage(), nullptr);
+    EXPECT_EQ(effect->getPage(), figure->getPage());
+}
+
 TEST_F(EngineDrawingTest, OfASheetOnlyItsFramesGoOnAPageAndAnyOtherPartIsDrawnFromTheSheet) {
     auto sheet = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
     sheet->allowSharing(PagePool::Figures, {{20, 0, 20, 20}, {0, 20, 20, 20}});

@@ -161,7 +161,7 @@ void AnimationView::dress(Sprite& sprite, const AnimationFrame& frame, bool mirr
     if (!picture) {
         picture = SpriteFrameCache::getInstance().findFrame(frame.name);
         if (picture) {
-            picture.texture->allowSharing(PagePool::Figures,
+            picture.texture->allowSharing(typeName_ == TYPE_EFFECT ? PagePool::Effects : PagePool::Figures,
                                           SpriteFrameCache::getInstance().findRegions(*picture.texture));
         }
     }
