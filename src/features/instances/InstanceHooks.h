@@ -21,6 +21,12 @@ struct InstanceHooks : Singleton<InstanceHooks> {
     std::function<void()> sendQuitMap;
     std::function<void()> m_halloffame_fb_quit_tos;
 
+    // What other features ask the server for on entering the world, in this order after the merge events.
+    /// The server-merge events, asked only on a merged server.
+    std::function<void(int opType)> m_merge_activity_tos;
+    std::function<void()> m_school_infos_tos;
+    std::function<void()> sendwardrobeInfo;
+
     /// Moves the role to a cross-server map, also from one to another.
     std::function<void(int64_t mapId, int type)> m_cross_server_enter_tos;
 

@@ -6,6 +6,7 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "features/instances/InstanceEvents.h"
+#include "features/instances/InstanceHooks.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/instances/dungeon/DungeonModel.h"
 #include "features/instances/runtime/BossController.h"
@@ -116,6 +117,21 @@ TEST_F(InstanceRules, AnActivityIsAnnouncedOnceAndOfferedWhileItRuns) {
 
     dispatchEvent<EventType::GAME_NET_DISCONNECT>();
     EXPECT_FALSE(BossController::isActivityOpenedById(34));
+}
+
+TEST_F(InstanceRules, EnteringTheWorldAsksForTheStateOfOtherFeatures) {
+    Texts asked;
+    instanceHooks().m_merge_activity_tos = [&](int opType) { asked.push_back(fmt::format("merge {}", opType)); };
+    instanceHooks().m_school_infos_tos = [&] { asked.push_back("college"); };
+    instanceHooks().sendwardrobeInfo = [&] { asked.push_back("wardrobe"); };
+    for (const bool merged : {false, true}) {
+        asked.clear();
+        gameGlobal().isMerge = merged;
+        enterGame();
+        const Texts expected = merged ? Texts{"merge 1", "college", "wardrobe"} : Texts{"college", "wardrobe"};
+        EXPECT_EQ(asked, expected);
+        EXPECT_THAT(requests(), Contains("m_jinjie_skill_info_tos"));
+    }
 }
 
 TEST_F(InstanceRules, TheQuitCountdownEndsWithItsTimeOrWithTheMap) {

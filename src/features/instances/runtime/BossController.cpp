@@ -33,6 +33,8 @@ namespace {
 constexpr float INFO_VIEW_TOP = 170;
 constexpr int64_t RED_ENVELOPE_QUIT_SECONDS = 15;
 constexpr int64_t TREASURE_EXIT_MAP_ID = 51003;
+/// The operation of the merge events' request that asks for their state.
+constexpr int MERGE_ACTIVITY_INFO = 1;
 
 bool resetsMainUI(int64_t mapId) {
     return BossModel::isInFbBossMap(mapId) || !MainUIModel::isInFuben() ||
@@ -64,12 +66,20 @@ void BossController::init() {
     progressPanel_.opensOn(EventType::OPEN_CLOSE_BOSS_VIEW, FbBaseView::rules(INFO_VIEW_TOP));
     sceneHooks().setSpareTime = [](const SpareTime& time) { BossModel::getInstance().setSpareTime(time.countdown); };
 
-    listen<EventType::GAME_ENTER>(RoleController::m_jinjie_skill_info_tos);
+    listen<EventType::GAME_ENTER>(gameEnterHandlerFunc);
     listen<EventType::CHANGED_MAP>(&BossController::changMapEntryFunc);
     listen<EventType::MONSTER_DEAD>([this](const DeadMonster& dead) { countDailyKill(dead, infoView_.isOpen()); });
     onMessage(&BossController::m_copy_finish_toc);
     onMessage<moxproto::m_td_plant_toc>([] { instanceHooks().update_count.emit(); });
     initActivities();
+}
+
+void BossController::gameEnterHandlerFunc() {
+    const InstanceHooks& hooks = instanceHooks();
+    if (gameGlobal().isMerge) callHook(hooks.m_merge_activity_tos, MERGE_ACTIVITY_INFO);
+    callHook(hooks.m_school_infos_tos);
+    RoleController::m_jinjie_skill_info_tos();
+    callHook(hooks.sendwardrobeInfo);
 }
 
 void BossController::m_copy_enter_tos(int64_t mapId) {
