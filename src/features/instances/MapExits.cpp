@@ -89,7 +89,7 @@ void quitCrossServer() {
 
 void toSafeHouse() {
     const auto& enter = instanceHooks().m_cross_server_enter_tos;
-    enter ? enter(DEVIL_ISLAND_HOUSE_MAP_ID, CROSS_ENTER_TYPE_NORMAL) : ui::showNotOpenTip();
+    enter ? enter(DEVIL_ISLAND_MAP_ID, CROSS_ENTER_TYPE_NORMAL) : ui::showNotOpenTip();
 }
 
 void addCrossServerExits() {
@@ -97,7 +97,7 @@ void addCrossServerExits() {
     const std::pair<LeaveRank, MapTest> quitted[] = {
         {CrossTempleBoss, only(CROSS_TEMPLE_BOSS_MAP_ID)},
         {Cross1V1, [](int64_t) { return BossModel::inKuaFu1V1Map(); }},
-        {CrossSafeHouse, only(DEVIL_ISLAND_HOUSE_MAP_ID)},
+        {CrossSafeHouse, only(DEVIL_ISLAND_MAP_ID)},
         {CrossMap300011, only(300011)},
         {CrossMelee, only(CROSS_MELEE_MAP)},
         {CrossFlagBattle, only(FLAG_BATTLE_MAP)},
@@ -107,7 +107,7 @@ void addCrossServerExits() {
     };
     for (const auto& [rank, appliesTo] : quitted) LeaveRules::add(rank, {appliesTo, quitCrossServer});
     LeaveRules::add(CrossSafeHouseField,
-                    {oneOf({DEVIL_ISLAND_FIELD_MAP_ID, DEVIL_ISLAND_MASKED_MAP_ID, THUNDER_LAND_MAP_ID}), toSafeHouse});
+                    {oneOf({DEVIL_ISLAND_FIELD_MAP_ID, DEVIL_ABYSS_MAP_ID, THUNDER_LAND_MAP_ID}), toSafeHouse});
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ void showTip(const GoodsPtr& goods, std::vector<GoodsTipExtraButton> buttons = {
 DealView::DealView(const OpenCloseRequest& request) : partner_(optionsOf<EventType::OPEN_CLOSE_DEAL_VIEW>(request)) {}
 
 bool DealView::isDevilIsland() const {
-    return isOneOf(gameGlobal().map.mapId, {DEVIL_ISLAND_HOUSE_MAP_ID, DEVIL_ISLAND_FIELD_MAP_ID});
+    return isOneOf(gameGlobal().map.mapId, {DEVIL_ISLAND_MAP_ID, DEVIL_ISLAND_FIELD_MAP_ID});
 }
 
 void DealView::build() {

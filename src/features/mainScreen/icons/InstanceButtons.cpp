@@ -30,14 +30,14 @@ int64_t currentMap() {
 
 bool wantsTeamButton() {
     const int64_t map = currentMap();
-    if (isOneOf(map, {QUIZ_MAP, ANCIENT_BATTLEFIELD_MAP_ID, DEVIL_ISLAND_MASKED_MAP_ID}) ||
+    if (isOneOf(map, {QUIZ_MAP, ANCIENT_BATTLEFIELD_MAP_ID, DEVIL_ABYSS_MAP_ID}) ||
         callHook(iconHooks().getIsTreasureHunterMap))
         return false;
     const auto row = gameconfig::mapServerVO().find(map);
     if (row && isOneOf(row->force_pk_mode(), {PK_MODE_NOT_FORCED, PK_MODE_TEAM})) return true;
     if (row && row->is_copy() == MAP_KIND_SHARED_INSTANCE && map != BATTLE_OF_HONOR_MAP_ID)
         return myRole().team_id() > 0;
-    return isOneOf(map, {DEVIL_ISLAND_HOUSE_MAP_ID, DEVIL_ISLAND_FIELD_MAP_ID});
+    return isOneOf(map, {DEVIL_ISLAND_MAP_ID, DEVIL_ISLAND_FIELD_MAP_ID});
 }
 
 const char* leaveText() {
@@ -46,7 +46,7 @@ const char* leaveText() {
         case BATTLE_OF_HONOR_MAP_ID: return "是否退出当前活动地图？活动开始后将不能再次进入！";
         case 660001: return "你确定要离开副本么?(中途离开视为挑战失败，无法获得奖励)";
         case DEVIL_ISLAND_FIELD_MAP_ID:
-        case DEVIL_ISLAND_MASKED_MAP_ID:
+        case DEVIL_ABYSS_MAP_ID:
         case THUNDER_LAND_MAP_ID: return "确定是否回到安全屋？";
         default: return "你确定要离开副本么?";
     }
@@ -99,7 +99,7 @@ void InstanceButtons::addTeamButton() {
 
 void InstanceButtons::addLeaveButton() {
     auto button = ui::newCustomButton("#common/leave.png", [this] { askToLeave(); });
-    button->setVisibleEnable(!isOneOf(currentMap(), {DEVIL_ISLAND_HOUSE_MAP_ID, MissionConstant::NEW_FB_ID}));
+    button->setVisibleEnable(!isOneOf(currentMap(), {DEVIL_ISLAND_MAP_ID, MissionConstant::NEW_FB_ID}));
     leaveBtn_ = *button;
     addToNextSlot("leaveBtn", std::move(button));
 }
