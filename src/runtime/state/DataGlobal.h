@@ -17,8 +17,8 @@ class BagModel;
 class Node;
 class RoleModel;
 
-inline constexpr int ACTIVITY_STATE_RUNNING = 1;
-inline constexpr int ACTIVITY_STATE_STOPPED = 2;
+/// What the server last said of an activity; one that it has not spoken of since login is not running.
+enum ActivityState : int { ACTIVITY_STATE_RUNNING = 1, ACTIVITY_STATE_STOPPED = 2 };
 
 /// A server of the server list.
 struct ServerEntry {
@@ -74,7 +74,7 @@ struct DataGlobal : Singleton<DataGlobal>, Edition {
     int packageStartIndex = 0;
 
     // Activities and privileges.
-    std::map<std::int64_t, int> actlist_list;  ///< activity id to ACTIVITY_STATE_...
+    std::map<std::int64_t, ActivityState> actlist_list;
     bool month_vip = false;
     int month_vip_lv = 0;
     bool zhanlingMax = false;  ///< the battle pass's top tier is owned

@@ -111,7 +111,7 @@ void proceedWith(int64_t activityId) {
 }
 
 /// Gives the activity's row, if it has one.
-const Activity* recordState(int64_t activityId, int state) {
+const Activity* recordState(int64_t activityId, ActivityState state) {
     dataGlobal().actlist_list[activityId] = state;
     dispatchEvent<EventType::ICON_STATUS_CHANGE>();
     return gameconfig::activityById().find(activityId);
