@@ -62,7 +62,7 @@ TEST_F(SharedWidgets, TheClosingCountLeavesOnceAndEndsWithThePanel) {
 }
 
 TEST_F(SharedWidgets, AKillCountsForTheFirstConditionThatFits) {
-    std::vector<KillCondition> conditions{{7, 1}, {0, 2}};
+    std::vector<MonsterProgress> conditions{{7, 1}, {0, 2}};
     countKill(conditions, 7);
     countKill(conditions, 8);
     EXPECT_FALSE(areAllMet(conditions));

@@ -23,7 +23,7 @@ class SampleSidePanel : public FbBaseView {
         placeTimeLine();
         updateTime(gameGlobal().serverTime + 754);
         const int64_t monster = (*gameconfig::monsterVO().begin()).typeid_();
-        setHtml("kills", killLines(std::array<KillCondition, 2>{{{monster, 5, 5}, {0, 20, 3}}}));
+        setHtml("kills", killLines(std::array<MonsterProgress, 2>{{{monster, 5, 5}, {0, 20, 3}}}));
         place("next", ui::newYellow1Button("下一关"));
     }
 };

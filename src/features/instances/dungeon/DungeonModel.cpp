@@ -42,11 +42,11 @@ bool isStrongEnoughFor(const mapServerVORow& map) {
 
 }  // namespace
 
-std::vector<KillCondition> DungeonModel::getMonsterArrHandler(std::span<const int64_t> monsterList) {
-    std::vector<KillCondition> conditions;
+std::vector<MonsterProgress> DungeonModel::getMonsterArrHandler(std::span<const int64_t> monsterList) {
+    std::vector<MonsterProgress> conditions;
     for (size_t i = 0; i + 2 < monsterList.size(); i += 3)
         conditions.push_back({monsterList[i], monsterList[i + 1], monsterList[i + 2]});
-    std::ranges::stable_sort(conditions, {}, &KillCondition::totalNum);
+    std::ranges::stable_sort(conditions, {}, &MonsterProgress::totalNum);
     return conditions;
 }
 

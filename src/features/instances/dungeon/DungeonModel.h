@@ -18,7 +18,7 @@ class m_xinghun_fb_info_toc;
 /// The instance that the role is in, as the enter reply and the kills since then describe it.
 struct InstanceRun {
     int64_t mapId = 0;  ///< 0 outside, and until the reply has come
-    std::vector<KillCondition> monsters{};
+    std::vector<MonsterProgress> monsters{};
     bool isRewarded = false;
     int64_t remainTime = 0;  ///< in seconds, at the entry
     /// Of a dungeon that comes in waves; 0 for others.
@@ -50,7 +50,7 @@ public:
     Signal<int64_t> left;
 
     /// The kill conditions in a reply's triples, the smallest first.
-    static std::vector<KillCondition> getMonsterArrHandler(std::span<const int64_t> monsterList);
+    static std::vector<MonsterProgress> getMonsterArrHandler(std::span<const int64_t> monsterList);
 
     // --- Entries
 

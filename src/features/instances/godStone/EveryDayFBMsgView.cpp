@@ -11,7 +11,7 @@ namespace {
 constexpr size_t LINE_COUNT = 3;
 constexpr int FONT_SIZE = 16;
 
-std::string lineOf(const KillCondition& kills) {
+std::string lineOf(const MonsterProgress& kills) {
     const std::string name = GameUtil::getMonsterName(kills.monsterType);
     return HtmlUtil::font((name.empty() ? "BOSS名称" : name) + "：", "#e5be6b", FONT_SIZE) +
            HtmlUtil::font(fmt::format("{}/{}", kills.dieNum, kills.totalNum), kills.isMet() ? "#12CC12" : "#ff0000",

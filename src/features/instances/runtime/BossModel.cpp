@@ -227,7 +227,7 @@ std::optional<int64_t> BossModel::getActNoticeShowId() const {
 
 void BossModel::delMonster(int64_t typeId) {
     if (dailyBossInfo_.empty()) return;
-    for (KillCondition& condition : dailyBossInfo_) {
+    for (MonsterProgress& condition : dailyBossInfo_) {
         if (isOneOf(condition.monsterType, {0, typeId})) ++condition.dieNum;
     }
     dispatchEvent<EventType::UPDATA_DIALY_BOSS_INFO>();

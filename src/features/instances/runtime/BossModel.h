@@ -113,8 +113,8 @@ public:
     void setCopyFinish(bool finished) { copyFinish_ = finished; }
     bool isCopyFinish() const { return copyFinish_; }
 
-    void setDialyBossInfo(std::vector<KillCondition> monsters) { dailyBossInfo_ = std::move(monsters); }
-    const std::vector<KillCondition>& getDialyBossInfo() const { return dailyBossInfo_; }
+    void setDialyBossInfo(std::vector<MonsterProgress> monsters) { dailyBossInfo_ = std::move(monsters); }
+    const std::vector<MonsterProgress>& getDialyBossInfo() const { return dailyBossInfo_; }
     /// Counts a kill in the daily-boss record.
     void delMonster(int64_t typeId);
 
@@ -129,7 +129,7 @@ private:
     int reliveType_ = 0;
     std::optional<int64_t> spareTime_;
     std::optional<int64_t> quitNpcId_;
-    std::vector<KillCondition> dailyBossInfo_;
+    std::vector<MonsterProgress> dailyBossInfo_;
     bool copyFinish_ = false;
     bool haveActivityBox_ = false;
     std::vector<int64_t> actNoticeIdList_;

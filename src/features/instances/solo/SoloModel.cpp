@@ -38,7 +38,7 @@ bool hasClaimButtons(int64_t mapId) {
 }
 
 bool isComplete(const InstanceRun& run) {
-    return run.mapId != 0 && std::ranges::all_of(run.monsters, &KillCondition::isMet);
+    return run.mapId != 0 && std::ranges::all_of(run.monsters, &MonsterProgress::isMet);
 }
 
 bool isRewardWaiting(const InstanceRun& run) {

@@ -38,7 +38,7 @@ void XingHunFBMsgView::updateLevel() {
 }
 
 void XingHunFBMsgView::updateMonster(const moxproto::p_dabao_boss& boss) {
-    const KillCondition kill[] = {{boss.typeid_(), 1, boss.state() == BOSS_KILLED}};
+    const MonsterProgress kill[] = {{boss.typeid_(), 1, boss.state() == BOSS_KILLED}};
     setHtml("boss", killLines(kill, {HtmlUtil::colored("击杀：", ui::color::green), BOSS_COLOR}));
     auto& next = get<UIButton>("nextBtn");
     next.setGrey(true);

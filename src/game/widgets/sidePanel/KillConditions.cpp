@@ -8,8 +8,8 @@
 #include "tables/monsterVO.h"
 #include "ui/text/HtmlUtil.h"
 
-bool countKill(std::span<KillCondition> conditions, int64_t monsterType) {
-    const auto fitting = std::ranges::find_if(conditions, [monsterType](const KillCondition& condition) {
+bool countKill(std::span<MonsterProgress> conditions, int64_t monsterType) {
+    const auto fitting = std::ranges::find_if(conditions, [monsterType](const MonsterProgress& condition) {
         return condition.monsterType == monsterType || condition.monsterType == 0;
     });
     if (fitting == conditions.end()) return false;
@@ -17,13 +17,13 @@ bool countKill(std::span<KillCondition> conditions, int64_t monsterType) {
     return true;
 }
 
-bool areAllMet(std::span<const KillCondition> conditions) {
-    return !conditions.empty() && std::ranges::all_of(conditions, &KillCondition::isMet);
+bool areAllMet(std::span<const MonsterProgress> conditions) {
+    return !conditions.empty() && std::ranges::all_of(conditions, &MonsterProgress::isMet);
 }
 
-std::string killLines(std::span<const KillCondition> conditions, const KillLineStyle& style) {
+std::string killLines(std::span<const MonsterProgress> conditions, const KillLineStyle& style) {
     std::vector<std::string> lines;
-    for (const KillCondition& condition : conditions) {
+    for (const MonsterProgress& condition : conditions) {
         const auto monster = gameconfig::monsterVO().find(condition.monsterType);
         const std::string count = fmt::format("（{}/{}）", condition.dieNum, condition.totalNum);
         lines.push_back(style.caption +

@@ -6,20 +6,20 @@
 
 #include "ui/basics/Colors.h"
 
-/// So many monsters of one kind are to be killed.
-struct KillCondition {
+/// One kind of monster to kill in an instance, and how many of it have been killed.
+struct MonsterProgress {
     int64_t monsterType = 0;  ///< 0 stands for any
     int64_t totalNum = 0;
     int64_t dieNum = 0;
 
     bool isMet() const { return dieNum >= totalNum; }
-    bool operator==(const KillCondition&) const = default;
+    bool operator==(const MonsterProgress&) const = default;
 };
 
 /// Adds the kill to the first condition that it fits; false when there is none.
-bool countKill(std::span<KillCondition> conditions, int64_t monsterType);
+bool countKill(std::span<MonsterProgress> conditions, int64_t monsterType);
 /// False for no conditions at all.
-bool areAllMet(std::span<const KillCondition> conditions);
+bool areAllMet(std::span<const MonsterProgress> conditions);
 
 struct KillLineStyle {
     std::string caption = "击杀：";
@@ -27,4 +27,4 @@ struct KillLineStyle {
 };
 
 /// Rich text, a line each: "击杀：山贼（3/5）", the count red until it is met. A `ScrollText` shows any number of them.
-std::string killLines(std::span<const KillCondition> conditions, const KillLineStyle& style = {});
+std::string killLines(std::span<const MonsterProgress> conditions, const KillLineStyle& style = {});
