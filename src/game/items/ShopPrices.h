@@ -14,9 +14,13 @@ constexpr MoneyType moneyTypeOfCurrency(int64_t currency) {
     }
 }
 
-/// `discount` is the percentage that is charged; 0 means no discount.
-constexpr int64_t discountedPrice(int64_t price, int64_t discount) {
-    return discount > 0 ? price * discount / 100 : price;
+/// What `count` units cost: `discount` is the percentage that is charged, 0 meaning no discount, and a part of a
+/// coin is charged as a whole one, once for the lot.
+constexpr int64_t discountedPrice(int64_t price, int64_t discount, int64_t count = 1) {
+    constexpr int64_t WHOLE = 100;
+    if (discount <= 0) return price * count;
+    const int64_t cents = price * discount * count;
+    return cents / WHOLE + (cents % WHOLE > 0 ? 1 : 0);
 }
 
 /// The money that the cost code of a 魔晶 exchange row stands for.

@@ -13,6 +13,7 @@ void GoodsBuyView::build() {
     const ShopOffer& offer = options_.data;
     const MoneyType money = moneyTypeOfCurrency(offer.currency);
     const int64_t price = discountedPrice(offer.price, offer.discount);
+    const auto totalOf = [offer](int64_t count) { return discountedPrice(offer.price, offer.discount, count); };
 
     setTitleTxt("购买物品");
     const auto& icon = place("icon", ui::newGoodsIcon({offer.typeId, 1, options_.isBind}));
@@ -21,10 +22,10 @@ void GoodsBuyView::build() {
     place("price", ui::newCostRow(money, price, {.caption = "单价："}));
     auto& total = place("total", ui::newCostRow(money, price, {.caption = "总价："}));
     const auto& count = place(
-        "count",
-        ui::newNumberSelect({.max = mostAtOnce(),
-                             .onChange = [&total, money, price](int64_t chosen) { total.show(money, price * chosen); },
-                             .maxButton = true}));
+        "count", ui::newNumberSelect(
+                     {.max = mostAtOnce(),
+                      .onChange = [&total, money, totalOf](int64_t chosen) { total.show(money, totalOf(chosen)); },
+                      .maxButton = true}));
     place("cancelBtn", ui::newYellow1Button("取 消", [this] { close(); }));
     place("buyBtn", ui::newGreen1Button("购 买", [this, &count] { buy(count.getValue()); }));
 }

@@ -1,0 +1,40 @@
+#include "config/Table.h"
+#include "engine/Node.h"
+#include "game/items/ShopEvents.h"
+#include "proto/shop.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/ClientTest.h"
+#include "tables/shop2.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+using QuickBuy = ClientTest;
+
+/// A discounted price that is not a whole number of coins: 10 at 15 per cent is 1.5.
+constexpr const char* DISCOUNTED_GOODS =
+    "goodsId,typeId,shopId,currency,price,discount,goodName\n2001099,20000401,2001,2,10,15,小礼包\n";
+
+void openQuickBuy() {
+    config::substitute(gameconfig::shop2, DISCOUNTED_GOODS);
+    openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(GoodsBuyOptions::of(gameconfig::shop2().at(2001099)));
+}
+
+TEST_F(QuickBuy, APartOfACoinIsChargedWholeOnceForTheLot) {
+    openQuickBuy();
+    EXPECT_THAT(texts(*find("price")), Contains("2"));
+    EXPECT_THAT(texts(*find("total")), Contains("2"));
+
+    tap("plus");
+    EXPECT_THAT(texts(*find("total")), Contains("3"));  // 2 × 1.5, not 2 × 2
+    tap("plus");
+    EXPECT_THAT(texts(*find("total")), Contains("5"));  // 4.5
+
+    tap("购 买");
+    EXPECT_EQ(requests(), Texts{"m_shop_buy_tos shop_id: 2001 goods_id: 2001099 num: 3"});
+    EXPECT_THAT(panels(), IsEmpty());
+}
+
+}  // namespace
