@@ -1,3 +1,4 @@
+#include "config/Table.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Combat.h"
@@ -25,6 +26,7 @@
 #include "proto/world_boss_fb.pb.h"
 #include "support/WorldTest.h"
 #include "tables/activity.h"
+#include "tables/free_vip.h"
 
 using namespace moxproto;
 using namespace testing;
@@ -304,7 +306,10 @@ TEST_F(InstanceRuns, ARefusedReliveKeepsTheDialogUntilItsTimeRunsOut) {
 TEST_F(InstanceRuns, ReliveInPlaceCostsDiamonds) {
     domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_BGOLD, 50000);
     enter(GOD_STONE_MINE);
+    config::substitute(gameconfig::free_vip, "id,free_vip_level,relive_times\n1,4,3\n2,4,5\n");
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_free_vip_level(4); });
     die();
+    EXPECT_TRUE(shows("VIP4每日赠送5次免费复活次数"));  // a later row of a level stands
     const int64_t diamonds = myRole().allGold();
     tap("原地复活");
     settle();

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "config/derived/Recharge.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/relive/ReliveController.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"
 #include "runtime/state/GameGlobal.h"
-#include "tables/free_vip.h"
 #include "tables/mapClientVO.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/text/MultiLabel.h"
@@ -21,10 +21,8 @@ constexpr int ONLY_SAFE_RELIVE = 2;
 std::string vipHint() {
     const int level = myRole().free_vip_level();
     if (level <= 0) return "VIP每日赠送免费复活次数" + HtmlUtil::link("（提升VIP）", "vip", true);
-    int64_t times = 0;
-    for (const auto row : gameconfig::free_vip()) {
-        if (row.free_vip_level() == level) times = row.relive_times();
-    }
+    const auto* row = gameconfig::free_vipByLevel().find(level);
+    const int64_t times = row ? row->relive_times() : 0;
     return fmt::format("VIP{}每日赠送{}次免费复活次数", level, times) +
            HtmlUtil::link("（提升VIP获取更多次数）", "vip", true);
 }
