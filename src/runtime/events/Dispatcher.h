@@ -15,7 +15,7 @@ class Owner;
 /// The synchronous event bus: listeners run inside the dispatch, in the order in which they were added, and end with
 /// their owner. One that fails is reported and the others still run.
 ///
-///     listen<EventType::SKILL_CD_START>(this, &SkillBar::onCooling);
+///     listen<EventType::SKILL_CD_START>(this, &SkillBar::updateSkillCD);
 ///     dispatchEvent<EventType::SKILL_CD_START>({.sid = 3, .totalTime = 500});
 ///     openPanel(EventType::OPEN_CLOSE_BAG_VIEW, {.index = 2});
 namespace Dispatcher {

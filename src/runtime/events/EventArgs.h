@@ -43,7 +43,7 @@ requires(kindOf(E) == EventKind::Plain) struct EventArgs<E> {
 };
 
 /// States an event's argument types, once, outside any namespace, in a header of the feature that owns it:
-///     DECLARE_EVENT(SKILL_CD_START, SkillCooling);
+///     DECLARE_EVENT(SKILL_CD_START, CoolingStart);
 ///     DECLARE_EVENT(BAG_TIDY_SUCC);
 #define DECLARE_EVENT(name, ...)                                                                          \
     template <>                                                                                           \
