@@ -8,8 +8,9 @@ BEGIN {
     rank["tables"] = rank["config"]
     rank["devserver"] = rank["gallery"] = rank["support"] = rank["artgen"] = rank["tablegen"] = count + 1
 }
-# A file directly in an area, such as the controller of the login, owns all folders of that area.
-function ownsFolder() { return from[4] == to[3] || from[5] == "" }
+# A file directly in an area, such as the controller of the login, owns all folders of that area; what stands directly
+# in an area, such as a base view, is shared by its features.
+function ownsFolder() { return from[4] == to[3] || from[5] == "" || to[4] == "" }
 function refuse(why) { print $1 ":" $2 ": " why ": " $3; failed = 1 }
 {
     split($1, from, "/")
