@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/instances/runtime/BossBaseView.h"
 #include "features/instances/runtime/BossModel.h"
+#include "game/widgets/sidePanel/BossBaseView.h"
 
 namespace moxproto {
 class m_world_boss_fb_info_toc;

@@ -1,4 +1,4 @@
-#include "features/instances/runtime/BossBaseView.h"
+#include "game/widgets/sidePanel/BossBaseView.h"
 
 #include "game/widgets/sidePanel/SidePanelEvents.h"
 #include "ui/basics/Atlases.h"
