@@ -12,7 +12,9 @@ namespace {
 constexpr int FIRST_CHAMPION_DAY = 10;
 constexpr int SERVER_COUNT = 14;
 constexpr int UNDER_MAINTENANCE = 11, NOT_OPEN = 14, RECOMMENDED = 13;
-constexpr std::array REALM_NAMES{"霜原", "烬城", "龙渊", "青丘", "苍梧", "寒江", "赤霄"};
+/// One name a server, so that no two servers in the list read alike.
+constexpr std::array REALM_NAMES{"云梦", "落霞", "鸣沙", "玄冰", "风陵", "天枢", "雪岭",
+                                 "霜原", "烬城", "龙渊", "青丘", "苍梧", "寒江", "赤霄"};
 
 constexpr std::array NOTICES{
     "<font color='#ffe08a' size='26'>欢迎来到霜原烬歌</font><br/><br/>"

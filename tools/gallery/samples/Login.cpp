@@ -25,8 +25,8 @@ void playedBefore(LocalWorld&) {
     gameGlobal().isDebug = true;
     GameUtil::setUserKey("name_1", "veteran");
     GameUtil::setUserKey("name_2", "newcomer");
-    GameUtil::setServerInfo(GameUtil::RECENT_SERVERS_KEY, {{"9服 烬城"}, {"11服 青丘"}, {"2服 烬城"}});
-    GameUtil::setServerInfo(GameUtil::SERVER_HEROES_KEY, {{"9服 烬城", "1", "500"}, {"2服 烬城", "2", "86"}});
+    GameUtil::setServerInfo(GameUtil::RECENT_SERVERS_KEY, {{"9服 烬城"}, {"11服 青丘"}, {"2服 落霞"}});
+    GameUtil::setServerInfo(GameUtil::SERVER_HEROES_KEY, {{"9服 烬城", "1", "500"}, {"2服 落霞", "2", "86"}});
 }
 
 void useAndroidEdition(const char* channel) {
