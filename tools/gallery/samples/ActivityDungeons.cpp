@@ -39,7 +39,7 @@ void openSummonWindow(LocalWorld& world) {
 /// Bosses of three floors: one alive, one coming back in ten minutes, one killed.
 void listFloors(LocalWorld& world) {
     world.push<moxproto::m_dabao_fb_boss_toc>(
-        fmt::format("boss_info {{ typeid: 88000201 state: 1 time: {} }} boss_info {{ typeid: 88000101 state: 2 }} "
+        fmt::format("boss_info {{ typeid: 88000101 state: 2 }} boss_info {{ typeid: 88000201 state: 1 time: {} }} "
                     "boss_info {{ typeid: 88000301 state: 3 time: {} }}",
                     gameGlobal().serverTime + 600, gameGlobal().serverTime + 1200));
 }

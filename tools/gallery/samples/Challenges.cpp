@@ -55,8 +55,7 @@ const Samples samples{
     {.name = "OneSelfFBMsgView", .prepare = enter(MERIDIAN_DUNGEON)},
     {.name = "OneSelfFBMsgView.complete",
      .prepare = enter(MERIDIAN_DUNGEON),
-     .then = push<moxproto::m_copy_enter_toc>(
-         "map_id: 640004 monster_list: [52000101, 1, 1, 52000201, 5, 5, 66000101, 20, 20]"),
+     .then = push<moxproto::m_copy_enter_toc>("map_id: 640004 monster_list: [64000402, 1, 1, 64000401, 4, 4]"),
      .tolerated = {POINTER}},
     {.name = "RewardConfirmView",
      .request = {.options = RewardConfirmOptions{MERIDIAN_DUNGEON, true}},
@@ -68,7 +67,7 @@ const Samples samples{
                   [](devserver::Server&, devserver::Player& player) {
                       player.saved<moxproto::p_role_detail>().mutable_attr()->set_grade(20);
                   }},
-     .map = STAR_SOUL,
+     .prepare = enter(STAR_SOUL),
      .then = push<moxproto::m_dabao_fb_boss_update_toc>("boss_info { typeid: 64001701 state: 1 }"),
      .tolerated = {POINTER}},
     {.name = "YeWaiBossInfoView", .map = 810001},
