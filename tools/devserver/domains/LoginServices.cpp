@@ -22,9 +22,14 @@ constexpr std::array NOTICES{
     "<font color='#6fe06a'>如何开始</font><br/>"
     "一、输入任意英文账号，点击“进入游戏”。<br/>二、选择性别，为角色取名。<br/>三、跟随任务追踪，踏上征程。<br/><br/>"
     "账号 <font color='#ffe08a'>veteran</font> 已有一名高等级角色。",
-    "<font color='#ffe08a' size='26'>钻石返利</font><br/><br/>本机服务器不提供充值，此页为示例。",
+    "<font color='#ffe08a' size='26'>钻石返利</font><br/><br/>本机服务器不提供充值，此页为示例。<br/><br/>"
+    "<font color='#6fe06a'>活动内容</font><br/>一、单日充值满100钻石，次日登录返还10%。<br/>"
+    "二、累计充值满1000钻石，另赠强化石。<br/>三、返利以邮件发放，请在七日内领取。",
     "",
-    "<font color='#ffe08a' size='26'>共建公平的游戏环境</font><br/><br/>使用外挂或利用漏洞牟利的账号将被封禁。",
+    "<font color='#ffe08a' size='26'>共建公平的游戏环境</font><br/><br/>"
+    "使用外挂或利用漏洞牟利的账号将被封禁。<br/><br/>"
+    "<font color='#6fe06a'>处理办法</font><br/>一、首次查实：冻结账号七日，收回不当所得。<br/>"
+    "二、再次查实：永久封禁账号。<br/>三、发现外挂或漏洞，请通过游戏内反馈告知我们。",
 };
 
 /// What the login screen asks of the web: the server list, the notices and the champion. Every listed server is this
