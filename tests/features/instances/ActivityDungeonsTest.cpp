@@ -151,6 +151,8 @@ TEST_F(ActivityDungeons, AdvanceBossesAreSummonedAtTheTiersTheRoleHasReached) {
     arriveOn(ADVANCE_BOSS_MAP);
     EXPECT_TRUE(isOpen("JinJieBossFbInfoView"));
     EXPECT_EQ(textOf("time"), "副本剩余时间: 00:00:00");
+    deliver<m_map_option_toc>(fmt::format("countdown: {}", now() + 600));
+    EXPECT_EQ(textOf("time"), "副本剩余时间: 00:10:00");
     deliver<m_advboss_fb_boss_info_toc>("boss { typeid: 890001013 is_dead: true } boss { typeid: 890001011 }");
     EXPECT_EQ(texts(*find("list")), (Texts{"坐骑守卫(100级)", "可击杀", "坐骑长老(100级)", "已击杀"}));
 

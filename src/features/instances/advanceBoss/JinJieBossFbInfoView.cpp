@@ -7,6 +7,7 @@
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/SceneEvents.h"
 #include "tables/monsterVO.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlUtil.h"
@@ -37,7 +38,10 @@ std::string ruleLine(const std::string& systemName) {
 
 void JinJieBossFbInfoView::build() {
     const int64_t endTime = BossModel::getInstance().getSpareTime().value_or(0);
-    place("time", CountDownLabel::until(endTime, {.prefix = "副本剩余时间: ", .timeColor = ui::color::red}));
+    auto& time =
+        place("time", CountDownLabel::until(endTime, {.prefix = "副本剩余时间: ", .timeColor = ui::color::red}));
+    // The server may tell the end of the stay only after the panel is up.
+    listen<EventType::UPDATE_SPARE_TIME>([&time](const SpareTime& spare) { time.startUntil(spare.countdown); });
     place("summon", ui::newBlueButton("召唤", AdvanceBossController::openSummonWindow));
     auto& list = place("list", ui::newList<AdvanceBoss>({.cell = "JinJieBossFbInfoView.row"}, fillBoss));
     watch(AdvanceBossModel::getInstance().bosses, [&list](const std::vector<AdvanceBoss>& bosses) {
