@@ -344,6 +344,14 @@ TEST_F(InstanceRuns, TheWorldBossMapIsEnteredFromItsPanel) {
     EXPECT_FALSE(shows("副本剩余时间:"));
 }
 
+TEST_F(InstanceRuns, TheAdvanceBossHallCountsDownTheStay) {
+    openPanel(EventType::OPEN_CLOSE_JINJIE_BOSS_VIEW);
+    tap("进入地图");
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, 890001);
+    EXPECT_THAT(textOf("time"), MatchesRegex("副本剩余时间: 00:(30:00|29:5.)"));
+}
+
 TEST_F(InstanceRuns, AFactionBossCountsDownToItsReturn) {
     openPanel(EventType::OPEN_CLOSE_FACTION_BOSS_VIEW);
     tap("进入地图");

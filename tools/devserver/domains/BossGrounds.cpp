@@ -18,6 +18,8 @@ namespace devserver {
 namespace {
 
 constexpr int64_t STAY_SECONDS = 1800;
+/// Its bosses are summoned by the players (a script answers for them), so it opens empty.
+constexpr int64_t ADVANCE_BOSS_HALL = 890001;
 constexpr int BOSS_SPREAD = 12;
 constexpr int FACTION_BOSS_ALIVE = 1, FACTION_BOSS_KILLED = 2;
 
@@ -72,8 +74,8 @@ void report(const MapCopy& copy) {
     if (gameconfig::faction_boss2().contains(copy.mapId)) copy.broadcast(factionBossInfo(copy));
 }
 
-/// The shared maps of the world, guild and faction bosses, which are open at any hour, and the teleport to an
-/// activity's NPC.
+/// The shared maps of the world, guild, faction and advance bosses, which are open at any hour, and the teleport to
+/// an activity's NPC.
 class BossGrounds : public Domain {
     void init() override {
         on(&BossGrounds::enter);
@@ -85,6 +87,7 @@ class BossGrounds : public Domain {
     }
 
     void populate(MapCopy& copy) {
+        if (copy.mapId == ADVANCE_BOSS_HALL) return copy.setEndTime(Clock::unixSeconds() + STAY_SECONDS);
         const std::vector<int64_t> bosses = bossesOf(copy.mapId);
         if (bosses.empty()) return;
         const auto map = gameconfig::mapClientVO().at(copy.mapId);
