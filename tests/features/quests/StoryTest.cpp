@@ -77,6 +77,7 @@ TEST_F(Story, EachMinionCountsOnceAndAReconnectRepeatsOnlyTheCurrentTalk) {
 TEST_F(Story, SkippingEndsItInTheCity) {
     int cleared = 0;
     listen<EventType::CLEAR_SKILL_SHORT_CUT>(this, [&] { ++cleared; });
+    ASSERT_TRUE(talkOpens());
     tap("skipPlot");
     EXPECT_TRUE(shows("是否确定退出当前新手剧情？"));
     tap("confirm");

@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int AUTO_FIGHT_AFTER_SECONDS = 3;
+constexpr int TALK_Z = 1000;
 
 bool isOnStoryMap() {
     return GameUtil::isInPlotFBMap(gameGlobal().map.mapId);
@@ -44,8 +45,11 @@ void PlotGuideModule::init() {
     onMessage<moxproto::m_newbie_king_appear_toc>([this] { ++phase_; });
 
     const std::vector<std::string> atlases{"allPlist/plot.plist"};
-    talk_.define({.atlases = atlases, .layer = LayerManager::topLayer, .zOrder = 1000, .screenAnchor = anchor::BOTTOM});
-    skip_.define({.atlases = atlases, .layer = LayerManager::topLayer, .screenAnchor = anchor::TOP_RIGHT});
+    talk_.define(
+        {.atlases = atlases, .layer = LayerManager::topLayer, .zOrder = TALK_Z, .screenAnchor = anchor::BOTTOM});
+    // Above the talk, which takes every touch, so that the story can be skipped while someone speaks.
+    skip_.define(
+        {.atlases = atlases, .layer = LayerManager::topLayer, .zOrder = TALK_Z + 1, .screenAnchor = anchor::TOP_RIGHT});
     closing_.define({.layer = LayerManager::topLayer, .zOrder = 1});
 }
 
