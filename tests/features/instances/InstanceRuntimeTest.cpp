@@ -64,6 +64,7 @@ TEST_F(InstanceRules, EachKindOfMapIsLeftInItsOwnWay) {
         {640012, {"m_copy_quit_tos"}},
         {640017, {"m_copy_quit_tos"}},
         {631001, {"m_copy_quit_tos"}},
+        {630009, {"m_copy_quit_tos"}},
         {100001, {"m_copy_quit_tos"}},
         {11001, {}},
         {7, {}},

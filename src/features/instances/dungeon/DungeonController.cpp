@@ -33,7 +33,9 @@ namespace CopyType = gameconfig::CopyType;
 /// The enter reply does not use up an entry of these.
 constexpr int64_t ENTER_COUNT_EXEMPT_MAPS[] = {520001, 52103,  530001, 630003, 640001, 640002, 640003,
                                                640004, 640007, 640008, 640009, 640010, 640012, 650001};
-constexpr int64_t COPY_QUIT_TYPES[] = {1, 2, 3, 5, 6, 7, 13};
+/// The kinds of instance that the quit request leaves. The gated material instances (10) are among them, as the other
+/// material instances are: without it their leave button would keep the role inside until the time ran out.
+constexpr int64_t COPY_QUIT_TYPES[] = {1, 2, 3, 5, 6, 7, 10, 13};
 constexpr Cell MAIN_CITY_RETURN_POINT{63, 89};
 constexpr int64_t IDLE_NPC_ID = 10000213;
 constexpr int64_t TOWER_DEFENCE_NPC_ID = 10000228;
