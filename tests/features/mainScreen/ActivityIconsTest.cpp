@@ -89,6 +89,17 @@ TEST_F(Icons, ATapOpensThePanelWithItsOptionsAndEndsTheGlowForGood) {
     EXPECT_TRUE(glows("activity"));
 }
 
+TEST_F(Icons, TheSpecialBossTakesATapOnAllOfItselfThoughItReachesIntoTheRowAbove) {
+    const auto& openings = this->openings(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
+    ASSERT_TRUE(shown("speboss"));
+    const Rect box = shown("speboss")->getWorldBox();
+    for (const float margin : {10.f, box.height - 10}) {
+        Stage::getInstance().tap({box.center().x, box.y + margin});
+        frame();
+    }
+    EXPECT_EQ(openings.size(), 2u);
+}
+
 TEST_F(Icons, AFeaturesRuleGivesGateDotAndCountDown) {
     switchOn({MERGE_SERVER_ACTIVITY});
     EXPECT_FALSE(shown("hefuhuodong"));

@@ -100,6 +100,13 @@ Vec2 IconFloor::getPosXY(int index, const MainUIIconEntry& entry) const {
     return {getWidth() - metrics.firstCentre - index * metrics.cell.width, ICON_HEIGHT};
 }
 
+bool IconFloor::hasButtonAt(Vec2 point) const {
+    return std::ranges::any_of(buttons_, [point](const auto& held) {
+        const IconButton* button = held.second.get();
+        return button && button->isShown() && button->hitTest(point);
+    });
+}
+
 bool IconFloor::isOutdated() const {
     return open_ != openIconsOf(number_);
 }

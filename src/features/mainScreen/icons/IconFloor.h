@@ -29,6 +29,8 @@ public:
     void refreshIcon(const std::string& key);
     /// For an icon that has no room, the button behind which it waits.
     IconButton* buttonOf(const std::string& key) const;
+    /// Whether one of its visible buttons lies under this point of the world.
+    bool hasButtonAt(Vec2 point) const;
 
 private:
     IconList takeShownIcons();

@@ -60,7 +60,13 @@ void MainUIActivityView::addFloor(int number) {
     auto& floor = add<IconFloor>(number, [this] { removeGuideAniByKey(); });
     // A count-down hangs over the row below its icon.
     floor.setZOrder(IconFloors::COUNT - floor.row());
-    floor.setTouchHandler({.began = [this](const Touch&) { return !isHide_ && !MainUIModel::isInFuben(); }});
+    // A floor keeps the taps between its icons from the scene, but not from an icon of another floor that reaches into
+    // its box, as the special boss reaches into the row above its own.
+    floor.setTouchHandler({.began = [this](const Touch& touch) {
+        return !isHide_ && !MainUIModel::isInFuben() && std::ranges::none_of(floors_, [&touch](const IconFloor* other) {
+            return other->isShown() && other->hasButtonAt(touch.location);
+        });
+    }});
     floor.refresh();
     floors_.push_back(&floor);
 }
