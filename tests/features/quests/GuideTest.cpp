@@ -107,6 +107,15 @@ TEST_F(Guidance, TheNudgePointsAtTheMainQuestsLineOnAnyScreen) {
         EXPECT_TRUE(lines->getCellByIndex(1)->getWorldBox().contains(pointedAt())) << width;
         playerGuide().removeGuideAni();
     }
+
+    // Beside the team, where the quests' line is not, it would point at the button that makes one.
+    advance(3.1);
+    tap("trackerTab2");
+    advance(3.1);
+    EXPECT_FALSE(shows("点击继续任务"));
+    tap("trackerTab1");
+    advance(3.1);
+    EXPECT_TRUE(shows("点击继续任务"));
 }
 
 TEST_F(Guidance, ATipNeedsItsQuestItsPanelAndItsAnchor) {

@@ -85,12 +85,19 @@ void MainUIMissionView::selectTab(int tab) {
     if (missions_) missions_->removeFromParent();
     body_->setText("trackerHeading", tab == QUESTS ? "任务追踪" : "我的队伍");
     updateFlyShoe();
+    allowNudge();
     updateMissionListContent(true);
     updateTeamContent();
 }
 
+/// The idle nudge points at the quests' line, so only an unfolded tracker that shows the quests has one beside it.
+void MainUIMissionView::allowNudge() {
+    playerGuide().isGuideShow = unfolded_ && curSelectedIndex_ == QUESTS;
+}
+
 void MainUIMissionView::moveAction(bool show) {
-    unfolded_ = playerGuide().isGuideShow = show;
+    unfolded_ = show;
+    allowNudge();
     showMissionFlyShape(show);
     body_->get<UIButton>("foldTracker").enable(show);
     setShown({"unfoldTracker"}, false);

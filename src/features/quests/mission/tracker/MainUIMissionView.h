@@ -22,6 +22,7 @@ private:
     void build() override;
     void buildControls();
     void updateFlyShoe();
+    void allowNudge();
     void listenToNews();
     void selectTab(int tab);
     void moveAction(bool show);
