@@ -25,7 +25,8 @@ struct Node::Activity {
 
     /// Stopping only marks an action, since its own callback may be what stops it.
     void dropStopped() {
-        if (!advancing) std::erase_if(actions, [](const auto& running) { return running->run.stopped; });
+        if (!advancing && !actions.empty())
+            std::erase_if(actions, [](const auto& running) { return running->run.stopped; });
     }
 
     std::vector<std::unique_ptr<Running>> actions;

@@ -51,16 +51,6 @@ std::vector<std::int64_t> keysOf(const Table& table, Key key) {
     return keys;
 }
 
-/// Ids that the tables know and that a field of this name may mean: they lead deeper into a handler.
-std::vector<std::int64_t> knownIds(const std::string& name) {
-    using namespace gameconfig;
-    if (text::contains(name, "map")) return keysOf(mapClientVO(), &mapClientVORow::mapId);
-    if (text::contains(name, "boss") || text::contains(name, "monster"))
-        return keysOf(monsterVO(), &monsterVORow::typeid_);
-    if (isOneOf(name, {"typeid", "type_id", "item_id"})) return keysOf(itemVO(), &itemVORow::typeid_);
-    return {};
-}
-
 /// Sets a number or flag field, or appends to a list of them.
 void putNumber(pb::Message& message, const Field& field, std::int64_t value) {
     const pb::Reflection& fields = *message.GetReflection();
@@ -87,6 +77,22 @@ bool isNumber(const Field& field) {
 }
 
 }  // namespace
+
+MessageFuzzer::KnownIds MessageFuzzer::KnownIds::fromTables() {
+    using namespace gameconfig;
+    return {.maps = keysOf(mapClientVO(), &mapClientVORow::mapId),
+            .monsters = keysOf(monsterVO(), &monsterVORow::typeid_),
+            .items = keysOf(itemVO(), &itemVORow::typeid_)};
+}
+
+/// The ids that a field of this name may mean: they lead deeper into a handler.
+const std::vector<std::int64_t>& MessageFuzzer::knownIds(const std::string& name) const {
+    static const std::vector<std::int64_t> none;
+    if (text::contains(name, "map")) return known_.maps;
+    if (text::contains(name, "boss") || text::contains(name, "monster")) return known_.monsters;
+    if (isOneOf(name, {"typeid", "type_id", "item_id"})) return known_.items;
+    return none;
+}
 
 void MessageFuzzer::fill(pb::Message& message, Style style, int depth) {
     const pb::Descriptor& type = *message.GetDescriptor();
@@ -150,7 +156,7 @@ std::int64_t MessageFuzzer::number(const Field& field, Style style) {
     if (style == Style::Lowest) return INT64_MIN;
     if (style == Style::Highest) return INT64_MAX;
     if (style == Style::Ones) return 1;
-    const auto known = knownIds(field.name());
+    const auto& known = knownIds(field.name());
     if (!known.empty() && below(3) != 0) return known[below(known.size())];
     return below(3) != 0 ? static_cast<std::int64_t>(below(6)) : ODD_NUMBERS[below(std::size(ODD_NUMBERS))];
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace google::protobuf {
 class FieldDescriptor;
@@ -20,7 +21,13 @@ public:
         BrokenText  ///< as Mixed, with texts that are not UTF-8
     };
 
-    explicit MessageFuzzer(std::uint64_t seed) : random_(seed) {}
+    /// Ids that the tables know, by what a field's name says it holds. Collected once, as the tables are large.
+    struct KnownIds {
+        static KnownIds fromTables();
+        std::vector<std::int64_t> maps, monsters, items;
+    };
+
+    MessageFuzzer(std::uint64_t seed, const KnownIds& known) : random_(seed), known_(known) {}
 
     /// The fields that report success say so, or the handler would look no further.
     void fill(google::protobuf::Message& message, Style style, int depth = 0);
@@ -37,8 +44,10 @@ private:
     void put(google::protobuf::Message& message, const Field& field, Style style, int depth);
     int listLength(Style style, int depth);
     std::int64_t number(const Field& field, Style style);
+    const std::vector<std::int64_t>& knownIds(const std::string& name) const;
     std::string text(Style style);
     std::size_t below(std::size_t limit) { return limit == 0 ? 0 : random_() % limit; }
 
     std::mt19937_64 random_;
+    const KnownIds& known_;
 };

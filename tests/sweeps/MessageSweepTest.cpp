@@ -26,7 +26,10 @@ namespace {
 
 using Style = MessageFuzzer::Style;
 
+constexpr Style SINGLE_STYLES[] = {Style::Ones, Style::Lowest, Style::Highest, Style::BrokenText};
 constexpr int MIXED_ROUNDS = 6;
+/// The absurd bodies of one kind in one pass: each single style, a cut and a corrupted body, and the mixed rounds.
+constexpr int64_t ABSURD_BODIES = std::size(SINGLE_STYLES) + 2 + MIXED_ROUNDS;
 constexpr int64_t PASS_SEED_STEP = int64_t{1} << 32;
 constexpr int KNOWN_ERROR = 1;
 constexpr int UNKNOWN_ERROR = 987654;
@@ -76,6 +79,7 @@ protected:
     void SetUp() override {
         enterWorld();
         leaveServer();
+        known_ = MessageFuzzer::KnownIds::fromTables();
     }
 
     /// Whether a panel opens soundly without any data is the panel sweep's business.
@@ -87,11 +91,19 @@ protected:
         advance(0.1);
     }
 
-    void forEachKind(const std::function<void(const MessageKind&)>& feed) {
+    static std::vector<const MessageKind*> sweptKinds() {
         const std::string wanted = environment("SWEEP_ONLY", "");
+        std::vector<const MessageKind*> kinds;
         for (const MessageKind& kind : MessageCatalog::all()) {
             if (kind.direction != MessageKind::Direction::Reply || !kind.name.starts_with(wanted)) continue;
-            if (!ProtoManager::hasListener(*kind.prototype)) continue;
+            if (ProtoManager::hasListener(*kind.prototype)) kinds.push_back(&kind);
+        }
+        return kinds;
+    }
+
+    void forEachKind(const std::function<void(const MessageKind&)>& feed) {
+        for (const MessageKind* each : sweptKinds()) {
+            const MessageKind& kind = *each;
             SCOPED_TRACE(kind.name);
             const Watchdog watchdog(kind.name);
             feed(kind);
@@ -123,15 +135,13 @@ protected:
     }
 
     void feedAbsurd(const MessageKind& kind, std::uint64_t seed) {
-        MessageFuzzer fuzzer(seed + kind.key());
+        MessageFuzzer fuzzer(seed + kind.key(), known_);
         const auto body = [&](Style style) {
             const std::unique_ptr<Message> reply(kind.prototype->New());
             fuzzer.fill(*reply, style);
             return reply->SerializeAsString();
         };
-        for (const Style style : {Style::Ones, Style::Lowest, Style::Highest, Style::BrokenText}) {
-            deliverBody(kind, body(style));
-        }
+        for (const Style style : SINGLE_STYLES) deliverBody(kind, body(style));
         deliverBody(kind, fuzzer.cut(body(Style::Mixed)));
         deliverBody(kind, fuzzer.corrupt(body(Style::Mixed)));
         for (int round = 0; round < MIXED_ROUNDS; ++round) deliverBody(kind, body(Style::Mixed));
@@ -145,6 +155,7 @@ protected:
     }
 
     int64_t delivered_ = 0;
+    MessageFuzzer::KnownIds known_;
 };
 
 TEST_F(MessageSweep, EmptyAndRefusedRepliesCauseNoFailure) {
@@ -153,19 +164,35 @@ TEST_F(MessageSweep, EmptyAndRefusedRepliesCauseNoFailure) {
     forEachKind([this](const MessageKind& kind) { feedOrdinary(kind); });
 }
 
-TEST_F(MessageSweep, AbsurdRepliesLeaveTheClientWorking) {
+/// A long sweep runs in SWEEP_SHARDS processes side by side. Each takes every so many passes, so that together they
+/// deliver the very messages that one process would.
+class AbsurdMessageSweep : public MessageSweep, public testing::WithParamInterface<int64_t> {
+public:
+    static int64_t shards() { return std::max<int64_t>(environment("SWEEP_SHARDS", 1), 1); }
+
+protected:
+    int64_t passes() const { return std::max<int64_t>(ceilDiv(environment("SWEEP_MESSAGES", 1), perPass()), 1); }
+
+private:
+    static int64_t ceilDiv(int64_t a, int64_t b) { return (a + b - 1) / b; }
+    int64_t perPass() const { return ABSURD_BODIES * static_cast<int64_t>(sweptKinds().size()); }
+};
+
+TEST_P(AbsurdMessageSweep, LeavesTheClientWorking) {
     const auto seed = environment("SWEEP_SEED", 1);
     fmt::print("SWEEP_SEED={}\n", seed);
     std::fflush(stdout);
 
     ExpectedFailures tolerated;
-    const int64_t wanted = environment("SWEEP_MESSAGES", 1);
-    for (int64_t pass = 0; delivered_ < wanted; ++pass) {
+    for (int64_t pass = GetParam(); pass < passes(); pass += shards()) {
         openAllPanels();
         forEachKind([&](const MessageKind& kind) { feedAbsurd(kind, seed + pass * PASS_SEED_STEP); });
         tolerated.collected.clear();
     }
+    fmt::print("{} messages delivered\n", delivered_);
     expectStillWorking();
 }
+
+INSTANTIATE_TEST_SUITE_P(, AbsurdMessageSweep, testing::Range<int64_t>(0, AbsurdMessageSweep::shards()));
 
 }  // namespace
