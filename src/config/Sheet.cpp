@@ -114,10 +114,21 @@ private:
             const auto number = exactInteger(text);
             if (number && *number > -Stored::LIMIT && *number < Stored::LIMIT) return Stored::ofNumber(*number);
         }
+        // Design sheets repeat a cell down long runs of rows, such as a reward over a band of levels: it is checked
+        // and kept once.
+        if (const auto above = textAbove(); above && sheet_.textOf(*above) == text) return *above;
         check(text, column.format);
         const auto stored = Stored::ofOffset(sheet_.pool_.size());
         sheet_.pool_.append(text).push_back('\0');
         return stored;
+    }
+
+    /// The text kept for the cell above the one being read.
+    std::optional<Stored> textAbove() const {
+        const auto& cells = sheet_.cells_;
+        if (cells.size() < sheet_.columns_.size()) return std::nullopt;
+        const Stored above = cells[cells.size() - sheet_.columns_.size()];
+        return above.isAbsent() || above.isNumber() ? std::nullopt : std::optional(above);
     }
 
     Sheet& sheet_;

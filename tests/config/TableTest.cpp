@@ -85,10 +85,27 @@ TEST(Table, ADownloadedFileWinsAndItsColumnsAreMatchedByName) {
     EXPECT_TRUE(errorCode().empty());
 }
 
+TEST(Table, ACellLikeTheOneAboveItReadsAsItsOwn) {
+    const Sheet sheet("a.csv",
+                      "id,gift,note\nint,items,text\nKey,,\n1,5|1,x\n2,5|1,x\n3,5|1,\n4,6|2,x\n5,,x\n6,6|2,\"\"\n");
+    std::vector<std::string> seen;
+    for (uint32_t row = 0; row < sheet.rowCount(); ++row) {
+        const auto shown = [&](uint32_t column) {
+            const Cell cell = sheet.cell(row, column);
+            return cell.isAbsent() ? std::string("-") : "[" + cell.asText() + "]";
+        };
+        seen.push_back(shown(1) + shown(2));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"[5|1][x]", "[5|1][x]", "[5|1]-", "[6|2][x]", "-[x]", "[6|2][]"}));
+    EXPECT_EQ(sheet.cell(1, 1).asItems(), (std::vector<Item>{{5, 1}}));
+}
+
 TEST(Table, AMalformedFileNamesRowAndColumn) {
     const std::string header = "id,gift\nint,items\nKey,Reward\n";
     const std::pair<std::string, const char*> cases[] = {
         {header + "1,5|1\n2,\"{5,1\"\n", "row 5, column gift: brackets"},
+        {header + "1,5|1\n2,5|1\n3,5|x\n", "row 6, column gift"},
+        {"id,note,gift\nint,text,items\n,,\n1,5|x,5|1\n2,5|x,5|x\n", "row 5, column gift"},
         {header + "1.5,5|1\n", "row 4, column id: '1.5' is not a whole number"},
         {header + ",5|1\n", "row 4, column id: the key is missing"},
         {header + "1,5,1\n", "row 4, column 3: the row is longer"},
