@@ -1,6 +1,9 @@
 #include "engine/Texture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <exception>
+#include <thread>
 
 #include "base/Failure.h"
 #include "engine/TexturePage.h"
@@ -8,6 +11,9 @@
 #include "platform/window/Canvas.h"
 
 namespace {
+
+/// Decoding is mostly inflating, which one thread does for one file: a few threads take the files in turn.
+constexpr size_t DECODING_THREADS = 4;
 
 uint64_t nextId() {
     static std::atomic<uint64_t> last{0};
@@ -46,8 +52,46 @@ void Texture::decode() {
     try {
         if (pixels_.empty() && !damaged_) pixels_ = Image::load(file_);
     } catch (const std::runtime_error& error) {
-        damaged_ = true;
-        Failures::report(Failure::Kind::DamagedFile, error.what());
+        damage(error.what());
+    }
+}
+
+void Texture::damage(const std::string& reason) {
+    damaged_ = true;
+    Failures::report(Failure::Kind::DamagedFile, reason);
+}
+
+void Texture::findUndecoded(const Canvas& canvas, bool grey, std::vector<Texture*>& found) {
+    const bool copied = canvasId_ == canvas.getId() && (grey ? grey_ : plain_);
+    if (!copied && awaitsDecoding()) found.push_back(this);
+}
+
+void Texture::decodeTogether(const std::vector<Texture*>& textures) {
+    if (textures.size() < 2) return;  // the upload decodes a single one as well
+    std::vector<Image> decoded(textures.size());
+    std::vector<std::exception_ptr> failures(textures.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < textures.size(); i = next++) {
+            try {
+                decoded[i] = Image::load(textures[i]->file_);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t i = 1; i < std::min(textures.size(), DECODING_THREADS); ++i) helpers.emplace_back(work);
+        work();
+    }
+    for (size_t i = 0; i < textures.size(); ++i) {
+        try {
+            if (failures[i]) std::rethrow_exception(failures[i]);
+            textures[i]->pixels_ = std::move(decoded[i]);
+        } catch (const std::runtime_error& error) {
+            textures[i]->damage(error.what());
+        }
     }
 }
 
@@ -73,8 +117,7 @@ CanvasTexture* Texture::upload(Canvas& canvas, bool grey) {
     try {
         copy = grey ? canvas.createTexture(greyed(pixels_)) : canvas.createTexture(pixels_);
     } catch (const std::runtime_error& error) {
-        damaged_ = true;
-        Failures::report(Failure::Kind::DamagedFile, error.what());
+        damage(error.what());
     }
     if (!file_.empty()) pixels_ = {};
     return copy.get();

@@ -39,6 +39,11 @@ public:
     void paste(const Image& part, int x, int y);
     /// The canvas's copy, made on demand. Null when the file cannot be decoded, which is reported once.
     virtual CanvasTexture* upload(Canvas& canvas, bool grey);
+    /// Adds the textures whose files the next upload to this canvas would decode.
+    virtual void findUndecoded(const Canvas& canvas, bool grey, std::vector<Texture*>& found);
+    /// Decodes the files of these textures side by side, for a frame that shows several new pictures at once. A
+    /// damaged file is reported here, on the calling thread, as it would be by the upload.
+    static void decodeTogether(const std::vector<Texture*>& textures);
 
     /// Lets a texture from a file be drawn from a page that it shares with others of the pool. Only the `regions`
     /// that are drawn (an atlas's frames, in pixels from the top left) go on the page; none means all of it.
@@ -49,8 +54,12 @@ public:
     /// The file's pixels, for the page. Empty when the file cannot be decoded, which is reported once.
     Image takePixels();
 
+    /// A texture from a file whose pixels are neither decoded nor known to be damaged.
+    bool awaitsDecoding() const { return !file_.empty() && pixels_.empty() && !damaged_; }
+
 private:
     void decode();
+    void damage(const std::string& reason);
 
     std::string file_;
     int width_;

@@ -152,6 +152,13 @@ CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
     return copy_.get();
 }
 
+void TexturePage::findUndecoded(const Canvas& canvas, bool, std::vector<Texture*>& found) {
+    const bool fresh = copyCanvasId_ != canvas.getId();
+    for (auto& [key, guest] : guests_) {
+        if ((fresh || !guest.uploaded) && guest.texture->awaitsDecoding()) found.push_back(guest.texture);
+    }
+}
+
 /// With the ring of pixels round it in the texture, or its own edge where it meets the texture's, so that smoothing
 /// takes from the page just what it would take from the texture.
 void TexturePage::paste(const Image& pixels, const Region& region) {

@@ -26,6 +26,7 @@ public:
 
     /// A page is never drawn grey.
     CanvasTexture* upload(Canvas& canvas, bool grey) override;
+    void findUndecoded(const Canvas& canvas, bool grey, std::vector<Texture*>& found) override;
 
 private:
     /// Round each region, so that smoothing takes nothing from a neighbour.

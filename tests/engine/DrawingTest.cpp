@@ -346,6 +346,25 @@ TEST_F(EngineDrawingTest, DamagedFilesAreNamedAndDrawNothing) {
     EXPECT_TRUE(failures.mention("#no/frame.png") && failures.mention("cut.plist"));
 }
 
+TEST_F(EngineDrawingTest, NewPicturesOfOneFrameAreDecodedTogetherAndEachDamagedOneIsNamedOnce) {
+    const std::string png = *files::read(scratchFolder() / "quarters.png");
+    files::write(scratchFolder() / "paged.png", png);
+    files::write(scratchFolder() / "cut.png", png.substr(0, 50));
+    files::write(scratchFolder() / "empty.png", "");
+    auto paged = std::make_shared<Texture>((scratchFolder() / "paged.png").string(), 40, 40);
+    paged->allowSharing(PagePool::Pictures);
+
+    ExpectedFailures failures;
+    place(Sprite::create("quarters.png"));
+    place(Sprite::create(SpriteFrame::whole(paged)), {40, 0});
+    place(Sprite::create("cut.png"), {0, 40});
+    place(Sprite::create("empty.png"), {40, 40});
+    EXPECT_EQ(look({{10, 30}, {30, 10}, {50, 30}, {70, 10}, {10, 70}, {50, 70}}), "RWRW..");
+    EXPECT_EQ(look({{10, 30}, {70, 10}}), "RW");
+    EXPECT_EQ(failures.collected.size(), 2u);
+    EXPECT_TRUE(failures.mention("cut.png") && failures.mention("empty.png"));
+}
+
 }  // namespace
 
 TEST_F(EngineDrawingTest, TexturesOnOnePageAreOneCallAndAFreedSlotShowsItsNewOwner) {

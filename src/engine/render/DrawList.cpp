@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -59,7 +60,24 @@ uint32_t DrawList::batchFor(const Material& material, uint32_t earliest) {
     return used_++;
 }
 
+void DrawList::decodeNewPictures(const Canvas& canvas) const {
+    std::vector<Texture*> undecoded;
+    for (const auto& [material, quads] : std::span(batches_).first(used_)) {
+        if (material.texture) material.texture->findUndecoded(canvas, material.grey, undecoded);
+    }
+    std::ranges::sort(undecoded);
+    undecoded.erase(std::ranges::unique(undecoded).begin(), undecoded.end());
+    // Each is held until the upload: what is decoded ahead stays within a bound, and the rest waits for its upload.
+    size_t bytes = 0;
+    std::erase_if(undecoded, [&bytes](const Texture* texture) {
+        bytes += texture->getByteCount();
+        return bytes > DECODED_AHEAD_BYTES;
+    });
+    Texture::decodeTogether(undecoded);
+}
+
 void DrawList::submit(Canvas& canvas) const {
+    decodeNewPictures(canvas);
     for (const auto& [material, quads] : std::span(batches_).first(used_)) {
         CanvasTexture* texture = material.texture ? material.texture->upload(canvas, material.grey) : nullptr;
         if (material.texture && !texture) continue;

@@ -46,7 +46,12 @@ private:
         std::vector<Quad> quads;
     };
 
+    /// The pictures that a frame shows for the first time are decoded side by side, so that a new screen full of them
+    /// waits for the largest rather than for all in turn.
+    static constexpr size_t DECODED_AHEAD_BYTES = 16 << 20;
+
     uint32_t batchFor(const Material& material, uint32_t earliest);
+    void decodeNewPictures(const Canvas& canvas) const;
 
     std::vector<Batch> batches_;  // those from used_ on are kept for their memory
     uint32_t used_ = 0;

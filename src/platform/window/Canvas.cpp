@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 
 #include "platform/window/Sdl.h"
 
@@ -67,11 +68,12 @@ CanvasTexture::~CanvasTexture() {
 
 void CanvasTexture::paste(const Image& part, int x, int y) {
     const int pitch = part.width * 4;
-    std::vector<uint8_t> converted(part.bytes.size());
+    // Every byte is written by the conversion, so none is cleared first.
+    const auto converted = std::make_unique_for_overwrite<uint8_t[]>(part.bytes.size());
     SDL_ConvertPixels(part.width, part.height, SDL_PIXELFORMAT_RGBA32, part.bytes.data(), pitch, TEXTURE_FORMAT,
-                      converted.data(), pitch);
+                      converted.get(), pitch);
     const SDL_Rect region{x, y, part.width, part.height};
-    SDL_UpdateTexture(texture_, &region, converted.data(), pitch);
+    SDL_UpdateTexture(texture_, &region, converted.get(), pitch);
 }
 
 Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(renderer)), id_(nextId()) {
