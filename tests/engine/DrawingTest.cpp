@@ -346,6 +346,17 @@ TEST_F(EngineDrawingTest, DamagedFilesAreNamedAndDrawNothing) {
     EXPECT_TRUE(failures.mention("#no/frame.png") && failures.mention("cut.plist"));
 }
 
+TEST_F(EngineDrawingTest, APictureLargerThanACopyingStripArrivesWhole) {
+    Image image(600, 300);
+    for (int y = 0; y < image.height; ++y) {
+        const Color color = y < 100 ? RED : y < 200 ? GREEN : BLUE;
+        for (int x = 0; x < image.width; ++x) std::memcpy(image.at(x, y), &color, sizeof color);
+    }
+    image.savePng(scratchFolder() / "bands.png");
+    place(Sprite::create("bands.png"));
+    EXPECT_EQ(look({{5, 295}, {595, 205}, {300, 150}, {5, 95}, {595, 5}}), "RRGBB");
+}
+
 TEST_F(EngineDrawingTest, NewPicturesOfOneFrameAreDecodedTogetherAndEachDamagedOneIsNamedOnce) {
     const std::string png = *files::read(scratchFolder() / "quarters.png");
     files::write(scratchFolder() / "paged.png", png);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <memory>
+#include <vector>
 
 #include "platform/window/Sdl.h"
 
@@ -13,6 +13,7 @@ namespace {
 
 // The format that both the software blitters and the graphics drivers are quickest with.
 constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
+constexpr int PASTE_STRIP_BYTES = 128 * 1024;
 
 uint64_t nextId() {
     static std::atomic<uint64_t> last{0};
@@ -67,13 +68,18 @@ CanvasTexture::~CanvasTexture() {
 }
 
 void CanvasTexture::paste(const Image& part, int x, int y) {
+    if (part.empty()) return;
+    // In strips, through a buffer that stays in the cache rather than through a fresh copy of a large picture.
     const int pitch = part.width * 4;
-    // Every byte is written by the conversion, so none is cleared first.
-    const auto converted = std::make_unique_for_overwrite<uint8_t[]>(part.bytes.size());
-    SDL_ConvertPixels(part.width, part.height, SDL_PIXELFORMAT_RGBA32, part.bytes.data(), pitch, TEXTURE_FORMAT,
-                      converted.get(), pitch);
-    const SDL_Rect region{x, y, part.width, part.height};
-    SDL_UpdateTexture(texture_, &region, converted.get(), pitch);
+    const int stripRows = std::clamp(PASTE_STRIP_BYTES / pitch, 1, part.height);
+    std::vector<uint8_t> strip(static_cast<size_t>(pitch) * stripRows);
+    for (int top = 0; top < part.height; top += stripRows) {
+        const int rows = std::min(stripRows, part.height - top);
+        SDL_ConvertPixels(part.width, rows, SDL_PIXELFORMAT_RGBA32, part.at(0, top), pitch, TEXTURE_FORMAT,
+                          strip.data(), pitch);
+        const SDL_Rect region{x, y + top, part.width, rows};
+        SDL_UpdateTexture(texture_, &region, strip.data(), pitch);
+    }
 }
 
 Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(renderer)), id_(nextId()) {
