@@ -1,9 +1,7 @@
 #include "engine/Texture.h"
 
-#include <algorithm>
 #include <atomic>
 #include <exception>
-#include <thread>
 
 #include "base/Failure.h"
 #include "engine/TexturePage.h"
@@ -68,27 +66,13 @@ void Texture::findUndecoded(const Canvas& canvas, bool grey, std::vector<Texture
 
 void Texture::decodeTogether(const std::vector<Texture*>& textures) {
     if (textures.size() < 2) return;  // the upload decodes a single one as well
-    std::vector<Image> decoded(textures.size());
-    std::vector<std::exception_ptr> failures(textures.size());
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t i = next++; i < textures.size(); i = next++) {
-            try {
-                decoded[i] = Image::load(textures[i]->file_);
-            } catch (...) {
-                failures[i] = std::current_exception();
-            }
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (size_t i = 1; i < std::min(textures.size(), DECODING_THREADS); ++i) helpers.emplace_back(work);
-        work();
-    }
+    std::vector<std::string> files;
+    for (const Texture* texture : textures) files.push_back(texture->file_);
+    std::vector<LoadedImage> loaded = loadImagesTogether(files, DECODING_THREADS);
     for (size_t i = 0; i < textures.size(); ++i) {
         try {
-            if (failures[i]) std::rethrow_exception(failures[i]);
-            textures[i]->pixels_ = std::move(decoded[i]);
+            if (loaded[i].failure) std::rethrow_exception(loaded[i].failure);
+            textures[i]->pixels_ = std::move(loaded[i].image);
         } catch (const std::runtime_error& error) {
             textures[i]->damage(error.what());
         }

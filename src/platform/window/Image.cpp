@@ -3,10 +3,13 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/window/Sdl.h"
 
@@ -83,6 +86,30 @@ Image Image::load(const std::string& file) {
     const sdl::Surface decoded(IMG_Load(file.c_str()));
     if (!decoded) failToRead(file, SDL_GetError());
     return sdl::toImage(*decoded);
+}
+
+std::vector<LoadedImage> loadImagesTogether(const std::vector<std::string>& files, size_t threads) {
+    std::vector<LoadedImage> loaded(files.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < files.size(); i = next++) {
+            try {
+                loaded[i].image = Image::load(files[i]);
+            } catch (...) {
+                loaded[i].failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::jthread> helpers;
+    for (size_t i = 1; i < std::min(files.size(), threads); ++i) {
+        helpers.emplace_back([&work] {
+            work();
+            SDL_TLSCleanup();  // SDL keeps a thread's error text until it is told that the thread ends
+        });
+    }
+    work();
+    helpers.clear();
+    return loaded;
 }
 
 void Image::savePng(const std::string& file) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,3 +30,12 @@ struct Image {
     const uint8_t* at(int x, int y) const { return &bytes[(static_cast<size_t>(y) * width + x) * 4]; }
     Color colorAt(int x, int y) const;
 };
+
+/// A picture decoded on another thread, or what `Image::load` threw there.
+struct LoadedImage {
+    Image image;
+    std::exception_ptr failure;
+};
+
+/// Decodes files side by side on up to `threads` threads, the calling one included.
+std::vector<LoadedImage> loadImagesTogether(const std::vector<std::string>& files, size_t threads);
