@@ -311,6 +311,24 @@ TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
     }
 }
 
+TEST_F(EngineDrawingTest, ADamagedPictureLoadedInTheBackgroundIsNamedOnce) {
+    stage.openWindow("test");
+    files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png")->substr(0, 50));
+    ExpectedFailures failures;
+    bool answered = false;
+    textures.addImageAsync("cut.png", root, [&](const TexturePtr& texture) {
+        EXPECT_FALSE(texture);
+        answered = true;
+    });
+    for (int waited = 0; !answered && waited < 5000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stage.tick(0);
+    }
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(failures.collected.size(), 1u);
+    EXPECT_TRUE(failures.mention("cut.png"));
+}
+
 TEST_F(EngineDrawingTest, DamagedFilesAreNamedAndDrawNothing) {
     const std::string png = *files::read(scratchFolder() / "quarters.png");
     std::string deep;

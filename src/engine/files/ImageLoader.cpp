@@ -31,6 +31,7 @@ void ImageLoader::work(const std::stop_token& stop, const Inbox::Sender& inbox, 
         });
         lock.lock();
     }
+    endDecodingThread();
 }
 
 void ImageLoader::finish(Image image, const std::string& error) {

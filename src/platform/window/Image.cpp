@@ -88,6 +88,10 @@ Image Image::load(const std::string& file) {
     return sdl::toImage(*decoded);
 }
 
+void endDecodingThread() {
+    SDL_TLSCleanup();  // SDL keeps a thread's error text until it is told that the thread ends
+}
+
 std::vector<LoadedImage> loadImagesTogether(const std::vector<std::string>& files, size_t threads) {
     std::vector<LoadedImage> loaded(files.size());
     std::atomic<size_t> next{0};
@@ -104,7 +108,7 @@ std::vector<LoadedImage> loadImagesTogether(const std::vector<std::string>& file
     for (size_t i = 1; i < std::min(files.size(), threads); ++i) {
         helpers.emplace_back([&work] {
             work();
-            SDL_TLSCleanup();  // SDL keeps a thread's error text until it is told that the thread ends
+            endDecodingThread();
         });
     }
     work();

@@ -39,3 +39,7 @@ struct LoadedImage {
 
 /// Decodes files side by side on up to `threads` threads, the calling one included.
 std::vector<LoadedImage> loadImagesTogether(const std::vector<std::string>& files, size_t threads);
+
+/// Gives back what the picture library keeps for a thread of ours that decoded pictures, such as a failure's text. A
+/// thread that decodes calls it as it ends.
+void endDecodingThread();
