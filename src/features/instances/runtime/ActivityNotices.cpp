@@ -6,6 +6,7 @@
 #include "features/instances/runtime/BossController.h"
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/icons/IconEvents.h"
+#include "features/mainScreen/icons/IconHooks.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/SkillModule.h"
 #include "proto/activity.pb.h"
@@ -120,6 +121,11 @@ const Activity* recordState(int64_t activityId, ActivityState state) {
 }  // namespace
 
 void BossController::initActivities() {
+    auto& hooks = iconHooks();
+    hooks.getActNoticeShowId = [] { return BossModel::getInstance().getActNoticeShowId(); };
+    hooks.isActGuideDue = [](int64_t id) { return BossModel::getInstance().isActGuideDue(id); };
+    hooks.markActGuided = [](int64_t id) { BossModel::getInstance().markActGuided(id); };
+    hooks.m_activity_check_tos = m_activity_check_tos;
     listen<EventType::MAINUI_CREATE_ACTNOTICE>(
         [](const ActivityPrompt& notice) { createActivityAlertView(notice.id); });
     listen<EventType::GAME_NET_DISCONNECT>(&BossController::clearActivityList);

@@ -45,6 +45,10 @@ int64_t currentMap() {
     return gameGlobal().map.mapId;
 }
 
+auto isDueGuideOf(int64_t activityId) {
+    return [activityId](const ActNoticeGuide& guide) { return guide.actId == activityId && !guide.isHavenGuide; };
+}
+
 bool isInGroup(int64_t mapId, std::initializer_list<int64_t> groups) {
     const auto* row = dabaoFbVO2().find(mapId);
     return row && contains(groups, row->npcActionType());
@@ -214,6 +218,14 @@ size_t BossModel::deleteActNoticeShowId(int64_t activityId) {
         std::ranges::find(actNoticeGuide_.rbegin(), actNoticeGuide_.rend(), activityId, &ActNoticeGuide::actId);
     if (last != actNoticeGuide_.rend()) actNoticeGuide_.erase(std::prev(last.base()));
     return actNoticeIdList_.size();
+}
+
+bool BossModel::isActGuideDue(int64_t activityId) const {
+    return std::ranges::any_of(actNoticeGuide_, isDueGuideOf(activityId));
+}
+
+void BossModel::markActGuided(int64_t activityId) {
+    if (auto* guide = findIf(actNoticeGuide_, isDueGuideOf(activityId))) guide->isHavenGuide = true;
 }
 
 std::optional<int64_t> BossModel::getActNoticeShowId() const {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
-#include "features/instances/InstanceMaps.h"
+#include "config/InstanceMaps.h"
 #include "game/widgets/sidePanel/KillConditions.h"
 #include "runtime/events/EventArgs.h"
 #include "tables/worldBoss.h"
@@ -94,7 +94,9 @@ public:
     /// The most important notice that the role is old enough for.
     std::optional<int64_t> getActNoticeShowId() const;
     const std::vector<int64_t>& getActNoticeIdList() const { return actNoticeIdList_; }
-    std::vector<ActNoticeGuide>& getGuideIdList() { return actNoticeGuide_; }
+    /// The notice's guide bubble has not yet run its course.
+    bool isActGuideDue(int64_t activityId) const;
+    void markActGuided(int64_t activityId);
 
     void setHaveActivityBox(bool have) { haveActivityBox_ = have; }
     bool getHaveActivityBox() const { return haveActivityBox_; }

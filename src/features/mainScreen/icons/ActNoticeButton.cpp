@@ -1,10 +1,9 @@
 #include "features/mainScreen/icons/ActNoticeButton.h"
 
 #include "config/derived/Activities.h"
-#include "features/instances/runtime/BossController.h"
-#include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/IconEvents.h"
+#include "features/mainScreen/icons/IconHooks.h"
 #include "game/util/ContestMaps.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/controls/Buttons.h"
@@ -53,21 +52,19 @@ const char* pictureOf(int64_t actId) {
     return found ? found->second : nullptr;
 }
 
-/// The activity's guide entry while its bubble has not yet run its course.
-ActNoticeGuide* dueGuideOf(int64_t actId) {
-    return findIf(BossModel::getInstance().getGuideIdList(),
-                  [actId](const ActNoticeGuide& guide) { return guide.actId == actId && !guide.isHavenGuide; });
+bool isGuideDue(int64_t actId) {
+    return callHook(iconHooks().isActGuideDue, actId);
 }
 
 void markGuided(int64_t actId) {
-    if (auto* guide = dueGuideOf(actId)) guide->isHavenGuide = true;
+    callHook(iconHooks().markActGuided, actId);
 }
 
 void openActivity(gameconfig::activityRow activity) {
     if (const auto* panel = findIf(PANELS, [&](const auto& known) { return known.actName == activity.actName(); })) {
         openPanel(panel->event, {.index = panel->index});
     } else if (contains(CHECKED_ACTIVITIES, activity.id())) {
-        BossController::m_activity_check_tos(activity.id());
+        callHook(iconHooks().m_activity_check_tos, activity.id());
     } else {
         dispatchEvent<EventType::MAINUI_CREATE_ACTNOTICE>({.id = activity.id()});
     }
@@ -89,7 +86,7 @@ void ActNoticeButton::build() {
 }
 
 void ActNoticeButton::actNoticeChangeHandler() {
-    const auto actId = BossModel::getInstance().getActNoticeShowId();
+    const auto actId = callHook(iconHooks().getActNoticeShowId);
     if (!actId && countDown_.running()) {
         countDown_.stop();
         ui::removeSelf(actGuideAni_);
@@ -117,7 +114,7 @@ void ActNoticeButton::click() {
 void ActNoticeButton::addActGuide() {
     ui::removeSelf(actGuideAni_);
     const auto activity = gameconfig::activityById().at(*currentActId_);
-    if (activity.guide() != 1 || !dueGuideOf(activity.id())) return;
+    if (activity.guide() != 1 || !isGuideDue(activity.id())) return;
     showBubble("ActNoticeButton.bubble", activity.guideWords());
     if (activity.dieAway() != 0) setActGuideCutDown(activity.dieAway(), activity.id());
 }

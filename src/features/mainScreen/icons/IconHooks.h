@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ struct IconHooks : Singleton<IconHooks> {
     std::function<int64_t()> getYueKaTime;
     /// The answers of `SkillBarHooks` about the god of war have changed.
     Signal<> godOfWarInfo;
+
+    // The activity notice beside the head. Emit MAINUI_ACTNOTICE_CHANGE when its answer changes.
+    /// The running activity to announce.
+    std::function<std::optional<int64_t>()> getActNoticeShowId;
+    /// The activity's guide bubble is yet to run its course.
+    std::function<bool(int64_t actId)> isActGuideDue;
+    std::function<void(int64_t actId)> markActGuided;
+    /// Asks the server whether the role may join the activity.
+    std::function<void(int64_t actId)> m_activity_check_tos;
 
     // The quest guidance.
     /// Lets the tracker's idle nudge show, or not.
