@@ -1,12 +1,12 @@
 #include "features/instances/MapExits.h"
 
 #include "base/Containers.h"
+#include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "config/derived/CrossServer.h"
 #include "config/derived/Festivals.h"
 #include "config/derived/Recharge.h"
 #include "features/instances/InstanceHooks.h"
-#include "features/instances/InstanceMaps.h"
 #include "features/instances/runtime/BossController.h"
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/icons/IconEvents.h"

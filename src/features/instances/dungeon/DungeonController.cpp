@@ -14,6 +14,7 @@
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/mainScreen/icons/LeaveRules.h"
+#include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "features/quests/mission/MissionEvents.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneModule.h"
@@ -85,6 +86,9 @@ void DungeonController::init() {
     listen<EventType::EXP_ADD_ANI_EFF>(ExpCountUp::play);
     addMapExits();
     LeaveRules::add(LeaveRank::AnyOther, {.leave = requestQuitFB});
+    skillBarHooks().isInstanceWithoutCountDown = [](int64_t mapId) {
+        return DungeonModel::isCailiaoFB(mapId) || DungeonModel::isPersonalFB(mapId) || DungeonModel::isJinjieFB(mapId);
+    };
 
     onMessage(&DungeonController::m_copy_progress_toc);
     onMessage(&DungeonController::m_copy_enter_toc);

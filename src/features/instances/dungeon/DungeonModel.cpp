@@ -1,8 +1,8 @@
 #include "features/instances/dungeon/DungeonModel.h"
 
 #include "config/Builders.h"
+#include "config/InstanceMaps.h"
 #include "config/derived/Guild.h"
-#include "features/instances/InstanceMaps.h"
 #include "features/quests/mission/MissionEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/xinghun_fb.pb.h"

@@ -4,8 +4,8 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "config/InstanceMaps.h"
 #include "engine/Action.h"
-#include "features/instances/InstanceMaps.h"
 #include "features/inventory/deal/DealController.h"
 #include "features/inventory/deal/DealModel.h"
 #include "game/items/BagModel.h"

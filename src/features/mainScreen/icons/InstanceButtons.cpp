@@ -1,9 +1,9 @@
 #include "features/mainScreen/icons/InstanceButtons.h"
 
 #include "base/Containers.h"
+#include "config/InstanceMaps.h"
 #include "config/MissionConstant.h"
 #include "config/WorldConstants.h"
-#include "features/instances/InstanceMaps.h"
 #include "features/mainScreen/ScreenMaps.h"
 #include "features/mainScreen/icons/IconHooks.h"
 #include "features/mainScreen/icons/LeaveRules.h"

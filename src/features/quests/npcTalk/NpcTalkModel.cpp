@@ -2,22 +2,17 @@
 
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "config/InstanceMaps.h"
 #include "features/instances/InstanceHooks.h"
-#include "features/instances/InstanceMaps.h"
-#include "features/quests/escort/EscortController.h"
-#include "features/quests/escort/EscortModel.h"
 #include "features/quests/guide/GuideConfig.h"
-#include "features/quests/trial/TrialModel.h"
 #include "game/role/RoleController.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "runtime/Hook.h"
 #include "runtime/state/GameGlobal.h"
-#include "runtime/util/Dates.h"
 #include "tables/mapServerVO.h"
 #include "tables/misc_config.h"
 #include "tables/npcBaseVo.h"
-#include "tables/round_mission_reward.h"
 #include "tables/shendian.h"
 #include "ui/windows/AlertView.h"
 
@@ -105,19 +100,6 @@ int64_t templeLevel() {
     return 0;
 }
 
-void openTrial(Args) {
-    const auto first = gameconfig::round_mission_reward().at(1);
-    const bool dayReached = gameGlobal().isMerge || GameUtil::getFewDaysAfterOpenSever() >= first.open_day();
-    if (myRole().grade() < first.jingjie() || !dayReached) {
-        ui::showTip(
-            text::fill("条件不足，开服第%d天、转生等级达到%d转才可领取任务", first.open_day(), first.jingjie()));
-    } else if (!trialModel().hasTask()) {
-        ui::showTip("暂时没有任务可接");
-    } else {
-        open(OPEN_CLOSE_MISSION_TRIAL_VIEW);
-    }
-}
-
 void offerHealing(Args) {
     const int64_t price = gameconfig::misc_config().at("npc_recure_cost").value().asAmount().amount;
     ui::createAlertView({.desc = "    在我这里，你可以马上恢复全部血蓝\n    消耗：" + text::number(price) + "元宝",
@@ -135,7 +117,6 @@ NpcTalkModel::NpcTalkModel() {
     addGatedFunctions();
     addConditionalFunctions();
     addConfirmedFunctions();
-    add("168", {"NPC护送结束", [](Args args) { EscortController::getInstance().requestSendNpcType(args.npcId); }});
     add("WorldBossFB_189", {"庆典BOSS"});
 }
 
@@ -170,8 +151,6 @@ void NpcTalkModel::addGatedFunctions() {
     add("177", {"进阶副本", openAtIndex(OPEN_CLOSE_EVERYDAY_FB_VIEW), chooseTab});
     add("244", {"材料副本", openAtIndex(OPEN_CLOSE_CAILIAO_FB_VIEW),
                 [chooseTab](NpcFunctionArgs& args) { return args.ignoreTask || chooseTab(args); }});
-    add("169", {"NPC护送结束", [](Args) { open(OPEN_CLOSE_ESCORT_COMPLETE_VIEW); },
-                [](Args) { return escortModel().send_npc_type > 0; }});
     add("312", {"物资输送点", [](Args) { open(OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW); },
                 [](Args) { return isTransporting(); }});
 }
@@ -182,7 +161,6 @@ void NpcTalkModel::addConditionalFunctions() {
                     const int64_t mapId = gameconfig::npcBaseVo().at(CRYSTAL_REALM_NPC_ID).mapid();
                     openFromLevel(gameconfig::mapServerVO().at(mapId).enter_level(), OPEN_CLOSE_SILVERFB_VIEW);
                 }});
-    add("289", {"无尽试炼", openTrial});
     add("311", {"物资运送",
                 [](Args) { isTransporting() ? ui::showTip("已接押镖任务") : open(OPEN_CLOSE_FAMILYMAP_TASK_VIEW); }});
 }
