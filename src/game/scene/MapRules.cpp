@@ -65,6 +65,11 @@ bool isAutoFightMap() {
     return map && map->isAutoFight();
 }
 
+bool isCurrMapNeedGuide(int64_t mapId) {
+    const auto map = gameconfig::mapClientVO().find(mapId);
+    return map && map->isAutoFight();
+}
+
 bool isZhanshiFbMap() {
     const auto map = clientRow();
     return map && map->index() == 1 && map->fbType() == 1;

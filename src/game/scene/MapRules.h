@@ -18,6 +18,8 @@ bool isCanNotSearch();
 bool isCopyFBMap();
 bool isKuaFuMap();
 bool isAutoFightMap();
+/// Whether the map starts the auto-fight guide of the skill bar.
+bool isCurrMapNeedGuide(int64_t mapId);
 bool isZhanshiFbMap();
 bool isInPlotFBMap(int64_t mapId);
 bool isInBossTeamFbMap();

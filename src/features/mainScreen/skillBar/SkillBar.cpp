@@ -1,11 +1,10 @@
 #include "features/mainScreen/skillBar/SkillBar.h"
 
 #include "config/WorldConstants.h"
-#include "features/instances/dungeon/DungeonModel.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/skillBar/ShortcutSlot.h"
 #include "features/mainScreen/skillBar/SkillBarEvents.h"
-#include "features/quests/mission/AutoMission.h"
+#include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "game/battle/BattleEvents.h"
 #include "game/battle/BattleModule.h"
 #include "game/items/BagModel.h"
@@ -51,11 +50,7 @@ GoodsPtr findUsable(int64_t typeId) {
 }
 
 bool isGuideMap() {
-    return AutoMission::isCurrMapNeedGuide(gameGlobal().map.mapId);
-}
-
-bool isInstanceWithoutCountDown(int64_t mapId) {
-    return DungeonModel::isCailiaoFB(mapId) || DungeonModel::isPersonalFB(mapId) || DungeonModel::isJinjieFB(mapId);
+    return GameUtil::isCurrMapNeedGuide(gameGlobal().map.mapId);
 }
 
 }  // namespace
@@ -225,7 +220,7 @@ void SkillBar::showAutoFightGuide() {
     if (!isGuideMap() || BattleModule::isAutoFight()) return ui::removeSelf(guajiGuideAni_);
     if (mapId >= FIRST_WAR_GOD_MAP && mapId <= LAST_WAR_GOD_MAP) return BattleModule::setAutoFight(true);
     if (guajiGuideAni_) return ui::removeSelf(guajiGuideAni_);
-    if (isInstanceWithoutCountDown(mapId)) return BattleModule::setAutoFight(true);
+    if (callHook(skillBarHooks().isInstanceWithoutCountDown, mapId)) return BattleModule::setAutoFight(true);
 
     const GuideCountDown countDown{.cdTime = GUIDE_SECONDS, .cdText = "秒后自动挂机", .cbFunc = [] {
                                        if (!BattleModule::isAutoFight() && isGuideMap())

@@ -31,6 +31,9 @@ struct SkillBarHooks : Singleton<SkillBarHooks> {
     std::function<void()> m_zhanshen_summon_tos, m_zhanshen_reset_tos, m_zhanshen_merge_start_tos,
         m_zhanshen_merge_end_tos;
 
+    /// The role fights by itself as soon as it enters such an instance, without the guide's count-down.
+    std::function<bool(int64_t mapId)> isInstanceWithoutCountDown;
+
     std::function<std::vector<BombItem>()> getBombItems;
     std::function<void(int64_t type_id, int64_t monster_id)> m_jieri_nianshou_bomb_tos;
 };

@@ -14,7 +14,6 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
-#include "tables/mapClientVO.h"
 #include "tables/mission.h"
 #include "tables/monsterVO.h"
 
@@ -105,11 +104,6 @@ bool AutoMission::isHaveFinishMainTaskByMissIdAndFindTaret(int64_t missionId) {
     if (!main || main->id != missionId || main->status() != STATUS_FINISH) return false;
     GameUtil::findNpcAndOpen(main->completeNpcId);
     return true;
-}
-
-bool AutoMission::isCurrMapNeedGuide(int64_t mapId) {
-    const auto map = gameconfig::mapClientVO().find(mapId);
-    return map && map->isAutoFight();
 }
 
 void AutoMission::handInIfDue(const MissionPtr& mission) {

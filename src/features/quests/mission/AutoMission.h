@@ -12,8 +12,6 @@ public:
     static bool isAutoDoMissionLevelLimit();
     /// Sends the role to hand in the main quest if it is this one and finished.
     static bool isHaveFinishMainTaskByMissIdAndFindTaret(int64_t missionId = 10000128);
-    /// Whether the map starts the auto-fight guide.
-    static bool isCurrMapNeedGuide(int64_t mapId);
 
     /// Sees to it that a finished quest which hands itself in does so.
     static void handInIfDue(const MissionPtr& mission);
