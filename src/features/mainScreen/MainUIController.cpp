@@ -1,6 +1,5 @@
 #include "features/mainScreen/MainUIController.h"
 
-#include "features/inventory/bag/BagHooks.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/frame/HideEffectLayer.h"
 #include "features/mainScreen/frame/MainUIView.h"
@@ -40,24 +39,6 @@ void addOwnNotices() {
         FuncNotices::add("stronger", [key] { return FuncNotices::get(key).shown; });
 }
 
-std::optional<Vec2> positionIfShown(const ScreenButton& found) {
-    return found && found.button->isShown() ? std::optional(found.position) : std::nullopt;
-}
-
-void serveTheBag() {
-    auto& hooks = BagHooks::getInstance();
-    hooks.funcButtonPosition = [](const std::string& key) {
-        auto* frame = MainUIController::getMainUIView();
-        return frame ? positionIfShown(frame->getFuncViewBtnByKey(key)) : std::nullopt;
-    };
-    hooks.activityIconPosition = [](int floor, int weight) {
-        auto* frame = MainUIController::getMainUIView();
-        return frame ? positionIfShown(frame->getActivityViewBtnByFloorWeight(floor, weight)) : std::nullopt;
-    };
-    hooks.addCallPush = [](int type, std::function<void()> onClick) { model().addPush({type, std::move(onClick)}); };
-    hooks.removeCallPush = [](int type) { model().removePush(type); };
-}
-
 }  // namespace
 
 void MainUIController::init() {
@@ -65,7 +46,6 @@ void MainUIController::init() {
     listenToServer();
     defineOverlays();
     addOwnNotices();
-    serveTheBag();
 }
 
 void MainUIController::listenToEvents() {

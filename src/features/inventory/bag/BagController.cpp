@@ -2,8 +2,12 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "features/inventory/bag/BagHooks.h"
 #include "features/inventory/bag/BagView.h"
 #include "features/inventory/bag/GoodsFlights.h"
+#include "features/mainScreen/MainUIController.h"
+#include "features/mainScreen/MainUIFrame.h"
+#include "features/mainScreen/MainUIModel.h"
 #include "game/util/Names.h"
 #include "game/widgets/goods/BagItem.h"
 #include "proto/item.pb.h"
@@ -51,6 +55,27 @@ void confirmLoss(const GoodsModel& goods, const std::string& intent, std::string
     ui::confirm(intent + "(" + HtmlUtil::escape(name) + ")？", std::move(onConfirm), std::move(alertTag));
 }
 
+std::optional<Vec2> positionIfShown(const ScreenButton& found) {
+    return found && found.button->isShown() ? std::optional(found.position) : std::nullopt;
+}
+
+/// Where gained and used goods fly, and the pushes of summons.
+void askTheMainScreen() {
+    auto& hooks = BagHooks::getInstance();
+    hooks.funcButtonPosition = [](const std::string& key) {
+        auto* frame = MainUIController::getMainUIView();
+        return frame ? positionIfShown(frame->getFuncViewBtnByKey(key)) : std::nullopt;
+    };
+    hooks.activityIconPosition = [](int floor, int weight) {
+        auto* frame = MainUIController::getMainUIView();
+        return frame ? positionIfShown(frame->getActivityViewBtnByFloorWeight(floor, weight)) : std::nullopt;
+    };
+    hooks.addCallPush = [](int type, std::function<void()> onClick) {
+        MainUIModel::getInstance().addPush({type, std::move(onClick)});
+    };
+    hooks.removeCallPush = [](int type) { MainUIModel::getInstance().removePush(type); };
+}
+
 }  // namespace
 
 FEATURE_ENTRY(BagController)
@@ -61,6 +86,7 @@ void BagController::init() {
                     .whenOpen = WhenOpen::Close,
                     .gate = [](const OpenCloseRequest&) { return gameGlobal().map.mapId != MAP_WITHOUT_BAG; }});
     BagExtension::getInstance().requested.connect(*this, sendOpenBagGridHandler);
+    askTheMainScreen();
 
     listen<EventType::GAME_ENTER>([] { m_goods_inbag_list_tos(); });
     listen<EventType::REQUEST_SELL_GOODS>(requestSellGoods);

@@ -14,7 +14,8 @@ class m_role2_call_toc;
 
 /// What the bag and the use of items need of other features. An unfilled one means "nothing".
 struct BagHooks : Singleton<BagHooks> {
-    // The main screen. Positions are in world space; there is none for a button that is not shown.
+    // The bag fills these from the main screen. Positions are in world space; there is none for a button that is not
+    // shown.
     std::function<std::optional<Vec2>(const std::string& key)> funcButtonPosition;
     std::function<std::optional<Vec2>(int floor, int weight)> activityIconPosition;
     std::function<void(int pushKind, std::function<void()> onClick)> addCallPush;
