@@ -1,4 +1,4 @@
-#include "features/mainScreen/head/BuffButton.h"
+#include "features/mainScreen/BuffButton.h"
 
 #include "base/Text.h"
 #include "runtime/events/Dispatcher.h"

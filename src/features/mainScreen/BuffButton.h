@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/mainScreen/head/BuffList.h"
+#include "features/mainScreen/BuffList.h"
 #include "ui/controls/UIButton.h"
 
 /// Counts the buffs that are meant to be seen, and opens their list.

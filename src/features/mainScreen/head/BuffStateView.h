@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/mainScreen/head/BuffList.h"
+#include "features/mainScreen/BuffList.h"
 #include "ui/windows/BasePanel.h"
 
 /// The buffs of the role or of its target, each with what it does.

@@ -2,8 +2,8 @@
 
 #include "base/Text.h"
 #include "config/WorldConstants.h"
+#include "features/mainScreen/BuffButton.h"
 #include "features/mainScreen/ScreenMaps.h"
-#include "features/mainScreen/head/BuffButton.h"
 #include "features/mainScreen/target/MainUIHeadHp.h"
 #include "features/mainScreen/target/PlayerMenu.h"
 #include "game/animation/Effects.h"
