@@ -9,6 +9,7 @@
 #include "features/quests/escort/EscortModel.h"
 #include "features/quests/escort/EscortViews.h"
 #include "features/quests/mission/MissionModel.h"
+#include "features/quests/npcTalk/NpcTalkModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/Travel.h"
 #include "game/util/Names.h"
@@ -69,6 +70,16 @@ void EscortController::init() {
 
     mainUIHooks().isEscorting = [] { return escortModel().isEscorting(); };
     initPanels();
+    addNpcFunctions();
+}
+
+void EscortController::addNpcFunctions() {
+    auto& functions = NpcTalkModel::getInstance();
+    functions.add("168",
+                  {"NPC护送结束", [](const NpcFunctionArgs& args) { getInstance().requestSendNpcType(args.npcId); }});
+    functions.add("169",
+                  {"NPC护送结束", [](const NpcFunctionArgs&) { openPanel(EventType::OPEN_CLOSE_ESCORT_COMPLETE_VIEW); },
+                   [](const NpcFunctionArgs&) { return escortModel().send_npc_type > 0; }});
 }
 
 void EscortController::initPanels() {

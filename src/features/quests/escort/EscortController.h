@@ -30,6 +30,8 @@ public:
 
 private:
     void initPanels();
+    /// What the NPCs at either end of an escort do.
+    static void addNpcFunctions();
     void send_npc_typeHandler(const moxproto::m_send_npc_type_toc& reply);
     void send_npc_randomHandler(const moxproto::m_send_npc_random_toc& reply);
     void send_npc_infoHandler(const moxproto::m_send_npc_info_toc& message);

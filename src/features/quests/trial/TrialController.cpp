@@ -3,13 +3,19 @@
 #include "base/Text.h"
 #include "features/quests/mission/AutoMission.h"
 #include "features/quests/mission/MissionEvents.h"
+#include "features/quests/npcTalk/NpcTalkModel.h"
 #include "features/quests/trial/MissionTrialView.h"
 #include "features/quests/trial/TrialModel.h"
+#include "game/role/RoleModel.h"
 #include "game/scene/Grid.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
 #include "tables/monsterVO.h"
 #include "tables/npcBaseVo.h"
+#include "tables/round_mission_reward.h"
+#include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/AlertView.h"
 
 using namespace MissionConstant;
@@ -29,6 +35,20 @@ void returnToNpc() {
     SkillModule::mapMove(npc->mapid(), npc->xpos(), npc->ypos(), ElementsManager::TYPE_NPC, openTrial);
 }
 
+/// The NPC's function: the panel, once the server is old enough and the role reborn enough to take tasks.
+void openTrial(const NpcFunctionArgs&) {
+    const auto first = gameconfig::round_mission_reward().at(1);
+    const bool dayReached = gameGlobal().isMerge || GameUtil::getFewDaysAfterOpenSever() >= first.open_day();
+    if (myRole().grade() < first.jingjie() || !dayReached) {
+        ui::showTip(
+            text::fill("条件不足，开服第%d天、转生等级达到%d转才可领取任务", first.open_day(), first.jingjie()));
+    } else if (!trialModel().hasTask()) {
+        ui::showTip("暂时没有任务可接");
+    } else {
+        openPanel(EventType::OPEN_CLOSE_MISSION_TRIAL_VIEW);
+    }
+}
+
 void refreshTracker() {
     dispatchEvent<EventType::MISSION_LIST_UPDATE>({});
 }
@@ -40,6 +60,7 @@ void TrialController::init() {
     onMessage(&TrialController::m_round_mission_update_toc);
     onMessage(&TrialController::m_round_mission_do_toc);
     panel_.opensOn(EventType::OPEN_CLOSE_MISSION_TRIAL_VIEW, "allPlist/trial.plist");
+    NpcTalkModel::getInstance().add("289", {"无尽试炼", openTrial});
 }
 
 void TrialController::m_round_mission_do_tos(int64_t taskId, int op, int num) {
