@@ -7,6 +7,7 @@ BEGIN {
     for (i = 1; i <= count; ++i) rank[names[i]] = i
     rank["tables"] = rank["config"]
     rank["devserver"] = rank["gallery"] = rank["support"] = rank["artgen"] = rank["tablegen"] = count + 1
+    hub["mainScreen"] = 1
 }
 # A file directly in an area, such as the controller of the login, owns all folders of that area; what stands directly
 # in an area, such as a base view, is shared by its features.
@@ -20,6 +21,9 @@ function refuse(why) { print $1 ":" $2 ": " why ": " $3; failed = 1 }
     else if (rank[to[1]] > rank[from[2]]) refuse("includes a higher layer")
     else if (from[2] == "features" && to[1] == "features" && (from[3] != to[2] || !ownsFolder()) &&
              quoted[2] ~ /(View|Views|Panel|Dialogs)\.h$/) refuse("includes a view of another feature")
+    # A hub offers registries and hooks; of the features it knows only the events, by which it opens their panels.
+    else if (from[3] in hub && to[1] == "features" && to[2] != from[3] && quoted[2] !~ /Events\.h$/)
+        refuse("a hub includes a feature")
 }
 END { exit failed }' || exit 1
 
