@@ -32,7 +32,6 @@ public:
     Cell cell(std::string_view columnName) const;
 
     /// The row's place in its file, from 1.
-    int64_t rowNumber() const { return index_ + 1; }
 
     bool operator==(const Row&) const = default;
 

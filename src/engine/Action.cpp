@@ -258,12 +258,6 @@ Action scaleBy(float seconds, float factor) {
                   [=](Node& node) { return scaling(node, Vec2(node.getScaleX(), node.getScaleY()) * factor); });
 }
 
-Action rotateTo(float seconds, float degrees) {
-    // By the shorter way round.
-    return change(seconds,
-                  [=](Node& node) { return turning(node, std::remainder(degrees - node.getRotation(), 360.f)); });
-}
-
 Action rotateBy(float seconds, float degrees) {
     return change(seconds, [=](Node& node) { return turning(node, degrees); });
 }

@@ -70,7 +70,6 @@ Action tintTo(float seconds, Color color);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
 Action scaleBy(float seconds, float factor);
-Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
 Action skewBy(float seconds, float degrees);
 Action blink(float seconds, int times);

@@ -23,13 +23,11 @@ void ClippingNode::setPolygon(const std::vector<Vec2>& corners) {
 
 void ClippingNode::drawTree(Painter& painter) {
     const auto body = [&] { Node::drawTree(painter); };
-    if (!enabled_) return body();
     if (shaped_) return painter.clipTo(pieces_, body);
     painter.clipTo(Rect({}, getContentSize()), body);
 }
 
 bool ClippingNode::clipsAt(Vec2 local) const {
-    if (!enabled_) return false;
     if (!shaped_) return !Rect({}, getContentSize()).contains(local);
     return std::ranges::none_of(pieces_, [local](const auto& piece) { return maths::convexContains(piece, local); });
 }

@@ -13,15 +13,12 @@ public:
     void setCircle(Vec2 center, float radius);
     /// Its sides must not cross.
     void setPolygon(const std::vector<Vec2>& corners);
-    void setClippingEnabled(bool enabled) { enabled_ = enabled; }
-    bool isClippingEnabled() const { return enabled_; }
 
 protected:
     void drawTree(Painter& painter) override;
     bool clipsAt(Vec2 local) const override;
 
 private:
-    bool enabled_ = true;
     bool shaped_ = false;
     std::vector<std::vector<Vec2>> pieces_;  // convex
 };

@@ -46,7 +46,6 @@ public:
     void setFontSize(int fontSize);
     void setOutline(Color color, int width = 1);
     void setDimensions(float width, float height = 0);
-    void setAlignment(TextAlign align) { style_.align = align; }
 
 protected:
     void draw(Painter& painter) override;

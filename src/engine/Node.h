@@ -131,7 +131,6 @@ public:
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
     bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
 
     Transform getTransform() const;  // to the parent's space
     Transform getWorldTransform() const;
@@ -155,7 +154,6 @@ public:
     bool isGrey() const { return grey_; }
     /// Adds its light to what lies behind, as glows do.
     void setAdditive(bool additive) { additive_ = additive; }
-    bool isAdditive() const { return additive_; }
 
     // --- Time; all of it stands still while the node is not on screen
 

@@ -60,7 +60,6 @@ public:
     /// Changes hold for the particles still to come, the picture and `additive` apart.
     ParticleConfig& config() { return config_; }
     /// Those in flight live on.
-    void stopEmitting() { emitting_ = false; }
     void restart();
     int getParticleCount() const { return static_cast<int>(particles_.size()); }
 

@@ -39,10 +39,6 @@ void DrawNode::drawSolidRect(const Rect& rect, Color color) {
     if (!rect.empty()) shapes_.push_back({maths::corners(rect), color});
 }
 
-void DrawNode::drawPolygon(const std::vector<Vec2>& corners, Color color) {
-    for (auto& piece : maths::convexPieces(corners)) shapes_.push_back({std::move(piece), color});
-}
-
 void DrawNode::draw(Painter& painter) {
     for (const Shape& shape : shapes_) painter.fillConvex(shape.corners, shape.color);
 }

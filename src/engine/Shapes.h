@@ -9,7 +9,6 @@ public:
     static std::unique_ptr<ColorLayer> create(Color fill, Size size);
 
     void setFill(Color fill) { fill_ = fill; }
-    Color getFill() const { return fill_; }
 
 protected:
     void draw(Painter& painter) override;
@@ -27,9 +26,7 @@ public:
     void drawDot(Vec2 center, float radius, Color color);
     void drawRect(const Rect& rect, Color color, float width = 1);  // the outline
     void drawSolidRect(const Rect& rect, Color color);
-    void drawPolygon(const std::vector<Vec2>& corners, Color color);  // filled; its sides must not cross
     void clear() { shapes_.clear(); }
-    bool isEmpty() const { return shapes_.empty(); }
 
 protected:
     void draw(Painter& painter) override;
