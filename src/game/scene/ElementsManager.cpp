@@ -217,10 +217,6 @@ const Registry<MonsterElement>& getAllMonsterCache() {
     return all().monsters;
 }
 
-const Registry<NpcElement>& getAllNpcs() {
-    return all().npcs;
-}
-
 const Registry<DropElement>& getAllDrops() {
     return all().drops;
 }

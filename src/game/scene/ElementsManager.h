@@ -54,7 +54,6 @@ Actor* getActor(int kind, int64_t id);
 
 const Registry<PlayerElement>& getAllPlayers();
 const Registry<MonsterElement>& getAllMonsterCache();
-const Registry<NpcElement>& getAllNpcs();
 const Registry<DropElement>& getAllDrops();
 /// The drops that have been asked for already.
 std::set<int64_t>& alreadyPickUpGoodsid();

@@ -42,7 +42,6 @@ public:
 
     void beginEditing();
     void endEditing();
-    bool isEditing() const { return editing_; }
 
 protected:
     void onResize() override { redraw(); }

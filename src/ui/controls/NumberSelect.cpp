@@ -30,11 +30,6 @@ void NumberSelect::setValue(int64_t value) {
     field_->setString(std::to_string(options_.value));
 }
 
-void NumberSelect::setMax(int64_t max) {
-    options_.max = max;
-    setValue(getValue());
-}
-
 int64_t NumberSelect::clamped(int64_t value) const {
     return std::max(options_.min, std::min(value, options_.max));
 }

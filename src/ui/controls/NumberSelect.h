@@ -24,9 +24,8 @@ public:
     explicit NumberSelect(NumberSelectOptions options);
 
     int64_t getValue() const { return options_.value; }
-    /// These two keep the value within its range, without a report.
+    /// Keeps the value within its range, without a report.
     void setValue(int64_t value);
-    void setMax(int64_t max);
 
 private:
     int64_t clamped(int64_t value) const;

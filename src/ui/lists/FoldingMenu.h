@@ -27,12 +27,6 @@ public:
     void collapse();
     /// Asks for the open line's entries again, keeping the selection, without a report.
     void refresh();
-    int getLine() const { return line_; }
-    int getEntry() const { return entry_; }
-
-    /// For badges and colours. Entries exist only for the open line.
-    UIButton& getHeader(int line) const { return *headers_.at(line - 1); }
-    const std::vector<UIButton*>& getItemList() const { return entries_; }
 
 protected:
     void onEnter() override;

@@ -122,8 +122,7 @@ void AlertView::addCustomButton(std::vector<ui::ButtonPtr> buttons) {
         button.setTag(i + 1);
         button.setName(i + 1 == count ? "confirm" : i == 0 ? "cancel" : "middle");
         if (!button.getClickHandler()) continue;
-        button.onClick([this, i, action = button.getClickHandler()] {
-            clickTag_ = i + 1;
+        button.onClick([this, action = button.getClickHandler()] {
             guarded("an alert's button", action);
             removeFromParent();
         });

@@ -44,7 +44,6 @@ public:
     void closeHandler();
 
     /// The button that closed the box, from 1, or 0.
-    int getClickTag() const { return clickTag_; }
     bool isSkipped() const { return skipped_; }
 
 protected:
@@ -63,7 +62,6 @@ private:
     AlertViewOptions options_;
     Handle<Node> descLabel_;
     std::function<void()> closeBtnCallback_;
-    int clickTag_ = 0;
     bool skipped_ = false;
     bool closable_ = true;
 };

@@ -192,10 +192,6 @@ void GoodsItem::showSelectEff(bool shown) {
     showBadge("selectEff", shown, "#common/goodsBjSelected2.png", MIDDLE, Z_GLOW);
 }
 
-void GoodsItem::showSelectEff2(bool shown) {
-    showBadge("selectEff2", shown, "#common/goodsBjSelected.png", MIDDLE, Z_MARKS);
-}
-
 void GoodsItem::showSelGoodItemSpr(bool shown, std::string_view picture) {
     showBadge("selGoodItemSpr", shown, picture, MIDDLE, Z_COVER);
 }

@@ -59,7 +59,6 @@ public:
     void showUpRocket(bool shown);
     /// A frame around the icon, one inside it, and one over all its marks.
     void showSelectEff(bool shown);
-    void showSelectEff2(bool shown);
     void showSelGoodItemSpr(bool shown, std::string_view picture = "#common/goodsBjSelected.png");
     /// Takes away the "已穿戴" tag.
     void removeMoyinSpr();

@@ -18,7 +18,6 @@ public:
     MoneyLabel(int64_t kind, std::string amount, const MoneyLabelStyle& style = {});
 
     Sprite& getMoneySpr() { return img_; }
-    Label& getNumLabel() { return numLabel_; }
     void setMoney(std::string amount) { numLabel_.setString(std::move(amount)); }
     void setMoney(int64_t amount);
     /// `onBegin` hears a press, `onClick` its end: by lifting the finger or by dragging it out.
