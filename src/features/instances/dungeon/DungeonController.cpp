@@ -16,6 +16,7 @@
 #include "features/mainScreen/icons/LeaveRules.h"
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "features/quests/mission/MissionEvents.h"
+#include "features/quests/npcTalk/NpcTalkModel.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneModule.h"
 #include "proto/copy.pb.h"
@@ -86,6 +87,8 @@ void DungeonController::init() {
     listen<EventType::EXP_ADD_ANI_EFF>(ExpCountUp::play);
     addMapExits();
     LeaveRules::add(LeaveRank::AnyOther, {.leave = requestQuitFB});
+    npcHooks().requestEnterFB = requestEnterFB;
+    npcHooks().m_activity_join_tos = m_activity_join_tos;
     skillBarHooks().isInstanceWithoutCountDown = [](int64_t mapId) {
         return DungeonModel::isCailiaoFB(mapId) || DungeonModel::isPersonalFB(mapId) || DungeonModel::isJinjieFB(mapId);
     };

@@ -3,9 +3,9 @@
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "base/Text.h"
-#include "features/instances/dungeon/DungeonController.h"
 #include "features/quests/npcTalk/MapRequirements.h"
 #include "features/quests/npcTalk/NpcTalkController.h"
+#include "features/quests/npcTalk/NpcTalkModel.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Decorations.h"
 #include "game/util/Names.h"
@@ -95,7 +95,7 @@ void ShiWangDianNpcView::onEnterClicked() {
         return valueOr(dataGlobal().actlist_list, activityId) == ACTIVITY_STATE_RUNNING;
     });
     if (!running) return ui::showTip("副本未开启");
-    DungeonController::m_activity_join_tos(*running);
+    callHook(npcHooks().m_activity_join_tos, *running);
     close();
 }
 

@@ -1,7 +1,6 @@
 #include "features/quests/npcTalk/NpcTalkController.h"
 
 #include "config/WorldConstants.h"
-#include "features/instances/dungeon/DungeonController.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/quests/guide/PlayerGuideModule.h"
 #include "features/quests/mission/MissionEvents.h"
@@ -106,7 +105,7 @@ void NpcTalkController::closeTalk() {
 
 void NpcTalkController::enterMap(int64_t mapId) {
     if (gameconfig::mapServerVO().at(mapId).is_copy() == MAP_KIND_INSTANCE) {
-        DungeonController::requestEnterFB(mapId);
+        callHook(npcHooks().requestEnterFB, mapId);
     } else {
         SceneModule::startChangeMap(mapId);
     }

@@ -6,6 +6,7 @@
 
 #include "base/Singleton.h"
 #include "features/quests/npcTalk/NpcTalkEvents.h"
+#include "runtime/Hook.h"
 
 /// What talking to an NPC does.
 struct NpcFunctionEntry {
@@ -23,6 +24,10 @@ struct NpcHooks : Singleton<NpcHooks> {
     /// In yuan, over the role's life.
     std::function<int64_t()> total_pay_money;
     std::function<int64_t()> getGuanXiLevel;
+
+    // The instances.
+    std::function<void(int64_t mapId)> requestEnterFB;
+    std::function<void(int64_t activityId)> m_activity_join_tos;
 };
 
 inline NpcHooks& npcHooks() {
