@@ -50,6 +50,7 @@ void SpriteFrameCache::removeSpriteFramesAndTexture(std::string_view plist) {
 
 std::vector<std::string> SpriteFrameCache::getLoadedAtlases() const {
     std::vector<std::string> names;
+    names.reserve(loaded_.size());
     for (const auto& [name, entry] : loaded_) names.push_back(name);
     return names;
 }

@@ -39,7 +39,7 @@ bool isTencentKind(const std::string& kind) {
 
 /// On Windows the length of a Tencent account tells whether it is QQ's or WeChat's.
 std::string loginPlatform(const std::string& account) {
-    const std::string channel = dataGlobal().manulSelectPlatform().value_or(dataGlobal().gamePlatForm);
+    std::string channel = dataGlobal().manulSelectPlatform().value_or(dataGlobal().gamePlatForm);
     auto parts = text::split(channel, "_");
     if (!gameGlobal().isWindows || parts.size() != 3 || !isTencentKind(parts[1])) return channel;
     if (account.size() == QQ_ACCOUNT_BYTES) parts[1] = "qq";

@@ -83,7 +83,7 @@ void LoginToolView::initChannelInfor() {
 }
 
 void LoginToolView::addEditionPicker() {
-    const auto addButton = [this](const char* caption, std::vector<Channel> channels, Pick pick) {
+    const auto addButton = [this](const char* caption, const std::vector<Channel>& channels, const Pick& pick) {
         place("editionBtn", ui::newBlueButton(caption, [=, this] { openPicker(channels, pick); }));
     };
     if (dataGlobal().gamePlatForm == "debugiosany") {

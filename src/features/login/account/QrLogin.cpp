@@ -46,7 +46,7 @@ QRAccountInfo parseAccountInfo(std::string_view accountString) {
 
 /// Older clients kept the string among the plain settings.
 std::optional<std::string> getAccountInfo() {
-    const auto plain = UserDefault::find(ACCOUNT_KEY);
+    auto plain = UserDefault::find(ACCOUNT_KEY);
     if (!plain || plain->empty()) return Credentials::find(ACCOUNT_KEY);
     if (Credentials::store(ACCOUNT_KEY, *plain)) UserDefault::remove(ACCOUNT_KEY);
     return plain;

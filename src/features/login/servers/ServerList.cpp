@@ -112,7 +112,7 @@ std::string ServerListAnswer::pickRecommendedServer() const {
 namespace login {
 
 ParsedServerList parseServerList(std::string_view body) {
-    const ParsedServerList unreadable{.failure = "获取服务器列表失败2"};
+    ParsedServerList unreadable{.failure = "获取服务器列表失败2"};
     if (text::contains(body, ":{")) {
         const auto root = documents::parseJson(body);
         if (root.is_discarded()) return unreadable;
