@@ -43,7 +43,6 @@ public:
     static std::unique_ptr<NineSlice> create(std::string_view picture, Size size = {},
                                              std::optional<Insets> insets = {});
 
-
 protected:
     void draw(Painter& painter) override;
     Size sizeForNewPicture() const override;
