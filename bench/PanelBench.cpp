@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "Frames.h"
 #include "Target.h"
 #include "gallery/FreshClient.h"
@@ -37,6 +39,7 @@ void openingPanels(benchmark::State& state) {
     std::vector<std::pair<double, std::string>> stalls;
     for (auto _ : state) {
         for (const gallery::Sample& sample : samples) {
+            if (const char* only = std::getenv("BENCH_PANELS"); only && !sample.name.starts_with(only)) continue;
             if (const auto stall = stallOf(sample)) stalls.emplace_back(*stall, sample.name);
         }
     }
