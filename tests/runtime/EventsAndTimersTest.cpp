@@ -5,6 +5,7 @@
 #include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/CoolingManager.h"
+#include "runtime/time/Deadline.h"
 #include "runtime/time/FrameWatch.h"
 #include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
@@ -234,6 +235,60 @@ TEST_F(Timers, ACoolDownEndsOnTheMillisecond) {
     EXPECT_TRUE(CoolingManager::isCoolingByName("skill7", 1));
     EXPECT_FALSE(CoolingManager::isCoolingByName("skill7"));
     EXPECT_FALSE(CoolingManager::getCoolingByName("skill7"));
+}
+
+TEST_F(Timers, ADeadlineKeepsToTheServersClockThroughALongFrame) {
+    gameGlobal().serverTime = TEST_START_TIME;
+    Deadline deadline;
+    const DeadlineOptions options{.onSecond = [&](int64_t left) { heard += fmt::format("{} ", left); },
+                                  .onEnd = [&] { heard += "end"; }};
+    deadline.until(TEST_START_TIME + 30, options);
+    EXPECT_EQ(deadline.secondsLeft(), 30);
+    advance(2);
+    skip(27);
+    EXPECT_EQ(heard, "29 28 1 ");
+    advance(0.9);
+    EXPECT_TRUE(deadline.running());
+    advance(0.2);
+    EXPECT_EQ(heard, "29 28 1 end");
+    EXPECT_EQ(deadline.secondsLeft(), 0);
+    skip(5);
+    EXPECT_EQ(heard, "29 28 1 end");
+
+    // The server's word moves it too; a time that has passed ends in the next frame.
+    heard.clear();
+    deadline.until(TEST_START_TIME + 100, options);
+    gameGlobal().serverTime += 100;
+    frame();
+    EXPECT_EQ(heard, "end");
+}
+
+TEST_F(Timers, ADeadlineMayBeStoppedOrStartedAgainFromItsOwnEnd) {
+    Deadline deadline;
+    int ends = 0;
+    // Before the login it counts on the device's clock, to the millisecond.
+    deadline.lasting(1.5, {.onSecond = [&](int64_t left) { heard += fmt::format("{} ", left); },
+                           .onEnd =
+                               [&] {
+                                   ++ends;
+                                   deadline.lasting(1, {.onEnd = [&] { ++ends; }});
+                               }});
+    skip(0.6);
+    skip(0.85);
+    EXPECT_EQ(heard, "1 ");
+    EXPECT_EQ(ends, 0);
+    skip(0.1);
+    EXPECT_EQ(ends, 1);
+    skip(1);
+    EXPECT_EQ(ends, 2);
+
+    deadline.lasting(10, {.onEnd = [&] { heard += "end"; }});
+    skip(3);
+    deadline.stop();
+    skip(20);
+    EXPECT_EQ(deadline.secondsLeft(), 7);
+    EXPECT_FALSE(deadline.running());
+    EXPECT_EQ(heard, "1 ");
 }
 
 TEST(FeatureList, EachStartsOnceAndTheFixedOrderComesLast) {

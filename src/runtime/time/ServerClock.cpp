@@ -1,5 +1,7 @@
 #include "runtime/time/ServerClock.h"
 
+#include <algorithm>
+
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/TimerManager.h"
@@ -13,6 +15,12 @@ void ServerClock::init() {
 void ServerClock::correct(std::int64_t serverTime) {
     auto& current = gameGlobal().serverTime;
     if (serverTime > 0 && (serverTime > current + 1 || serverTime < current - 1)) current = serverTime;
+}
+
+std::int64_t ServerClock::nowMs() {
+    // The clock moves first in a frame, so what is left over is less than a second.
+    const std::int64_t fraction = std::clamp<std::int64_t>(getTimer() - getInstance().countedUpTo_, 0, 999);
+    return gameGlobal().serverTime * 1000 + fraction;
 }
 
 void ServerClock::tick() {

@@ -15,6 +15,9 @@ public:
     /// Takes the server's word for the time, unless the difference is only rounding.
     void correct(std::int64_t serverTime);
 
+    /// `gameGlobal().serverTime` in milliseconds, with the part of a second that has passed since it last moved.
+    static std::int64_t nowMs();
+
 private:
     void tick();
 

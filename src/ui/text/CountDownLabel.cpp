@@ -1,8 +1,5 @@
 #include "ui/text/CountDownLabel.h"
 
-#include "base/Clock.h"
-#include "runtime/state/GameGlobal.h"
-
 namespace {
 constexpr int TIME_PART = 2;
 constexpr int SUFFIX_PART = 3;
@@ -29,36 +26,32 @@ std::string CountDownLabel::plainSeconds(int64_t seconds) {
 }
 
 void CountDownLabel::startUntil(int64_t serverTime) {
-    run([serverTime] { return serverTime - gameGlobal().serverTime; });
+    deadline_.until(serverTime, hooks());
+    show(deadline_.secondsLeft());
 }
 
 void CountDownLabel::start(int64_t seconds) {
-    run([seconds, began = Clock::ticksMs()] { return seconds - (Clock::ticksMs() - began) / 1000; });
+    deadline_.lasting(static_cast<double>(seconds), hooks());
+    show(deadline_.secondsLeft());
 }
 
 void CountDownLabel::stop() {
-    secondsLeft_ = nullptr;
-    unscheduleUpdate();
+    deadline_.stop();
 }
 
 int64_t CountDownLabel::getSecondsLeft() const {
-    return secondsLeft_ ? std::max<int64_t>(0, secondsLeft_()) : shown_;
+    return deadline_.secondsLeft();
 }
 
-void CountDownLabel::run(std::function<int64_t()> secondsLeft) {
-    secondsLeft_ = std::move(secondsLeft);
-    show(getSecondsLeft());
-    scheduleUpdate();
-}
-
-void CountDownLabel::update(float) {
-    const int64_t left = getSecondsLeft();
-    if (left == 0) stop();
-    if (left != shown_) {
+DeadlineOptions CountDownLabel::hooks() {
+    const auto tell = [this](int64_t left) {
         show(left);
         if (options_.onTick) options_.onTick(left);
-    }
-    if (left == 0 && options_.onEnd) options_.onEnd();
+    };
+    return {.onSecond = tell, .onEnd = [this, tell] {
+                if (shown_ != 0) tell(0);
+                if (options_.onEnd) options_.onEnd();
+            }};
 }
 
 void CountDownLabel::show(int64_t seconds) {

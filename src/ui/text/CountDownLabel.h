@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "runtime/time/Deadline.h"
 #include "runtime/util/Durations.h"
 #include "ui/text/MultiLabel.h"
 
@@ -18,7 +19,7 @@ struct CountDownOptions {
     std::function<void()> onEnd;
 };
 
-/// Shows the time left. It reads a clock rather than counting ticks, so it stays right through slow frames.
+/// Shows the time left. It runs on a `Deadline`, so it stays right through slow frames.
 class CountDownLabel : public MultiLabel {
 public:
     /// Shows no time until it is started.
@@ -34,14 +35,11 @@ public:
     void stop();
     int64_t getSecondsLeft() const;
 
-protected:
-    void update(float dt) override;
-
 private:
-    void run(std::function<int64_t()> secondsLeft);
+    DeadlineOptions hooks();
     void show(int64_t seconds);
 
     CountDownOptions options_;
-    std::function<int64_t()> secondsLeft_;
+    Deadline deadline_;
     int64_t shown_ = 0;
 };

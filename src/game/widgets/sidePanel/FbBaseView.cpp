@@ -18,7 +18,7 @@ FbBaseView::FbBaseView(const SidePanelOptions& options) : BaseLayer({.layout = o
         if (isOnScreen() && !news.isLastDaBao && news.state == FubenInfor::State::Close) moveAction(true);
     });
     addExitListener([this, isLastDaBao = options.isLastDaBao] {
-        closingTimer_.stop();
+        closing_.stop();
         dispatchEvent<EventType::MAINUI_FUBEN_INFOR>({FubenInfor::State::Close, isLastDaBao});
     });
 }
@@ -78,16 +78,9 @@ void FbBaseView::updateTime(int64_t endTime) {
 }
 
 void FbBaseView::startClosingCount(ClosingCount count) {
-    closing_ = std::move(count);
-    if (!closingTimer_.running()) closingTimer_ = every(1, &FbBaseView::tickClosingCount);
-}
-
-void FbBaseView::tickClosingCount() {
-    if (closing_.seconds <= 1) {
-        closingTimer_.stop();
-        return callHook(std::exchange(closing_, {}).leave);
-    }
-    --closing_.seconds;
-    if (closing_.announce) return closing_.announce(closing_.seconds);
-    ui::showTip("副本退出倒计时：" + text::number(closing_.seconds) + "秒");
+    auto announce = count.announce ? std::move(count.announce) : [](int64_t secondsLeft) {
+        ui::showTip("副本退出倒计时：" + text::number(secondsLeft) + "秒");
+    };
+    closing_.lasting(static_cast<double>(count.seconds),
+                     {.onSecond = std::move(announce), .onEnd = std::move(count.leave)});
 }

@@ -49,17 +49,14 @@ protected:
 
     /// The time line, at the layout's "time". It reads zero until `updateTime`.
     CountDownLabel& placeTimeLine(CountDownOptions options = {.prefix = "副本时间："});
-    /// Called again while it runs, it starts from the top and keeps its beat. It ends with the panel.
+    /// Called again while it runs, it starts from the top. It ends with the panel.
     void startClosingCount(ClosingCount count);
 
     void beforeBuild() override;
 
 private:
-    void tickClosingCount();
-
     Handle<Sprite> titleSpr_;
     Handle<CountDownLabel> timeLine_;
     float slide_ = 0;
-    ClosingCount closing_;
-    Timer closingTimer_;
+    Deadline closing_;
 };

@@ -1,0 +1,63 @@
+#include "runtime/time/Deadline.h"
+
+#include <cmath>
+#include <utility>
+
+#include "runtime/Hook.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/time/ServerClock.h"
+#include "runtime/time/TimerManager.h"
+
+namespace {
+std::int64_t secondsUntil(std::int64_t endMs, std::int64_t nowMs) {
+    return endMs <= nowMs ? 0 : (endMs - nowMs + 999) / 1000;
+}
+}  // namespace
+
+void Deadline::until(std::int64_t serverTime, DeadlineOptions options) {
+    onServerClock_ = true;
+    start(serverTime * 1000, std::move(options));
+}
+
+void Deadline::lasting(double seconds, DeadlineOptions options) {
+    onServerClock_ = gameGlobal().serverTime != 0;
+    start(nowMs() + std::llround(seconds * 1000), std::move(options));
+}
+
+void Deadline::stop() {
+    if (running_) stoppedLeft_ = secondsLeft();
+    running_ = false;
+    restartLife();
+}
+
+std::int64_t Deadline::secondsLeft() const {
+    return running_ ? secondsUntil(endMs_, nowMs()) : stoppedLeft_;
+}
+
+std::int64_t Deadline::nowMs() const {
+    return onServerClock_ ? ServerClock::nowMs() : getTimer();
+}
+
+void Deadline::start(std::int64_t endMs, DeadlineOptions options) {
+    restartLife();
+    options_ = std::move(options);
+    endMs_ = endMs;
+    running_ = true;
+    heard_ = secondsLeft();
+    every(this, 0, &Deadline::check);
+}
+
+void Deadline::check() {
+    const std::int64_t left = secondsLeft();
+    if (left == 0) {
+        stoppedLeft_ = 0;
+        running_ = false;
+        restartLife();
+        // A copy, as it may start this deadline again or end its owner.
+        return callHook(std::exchange(options_, {}).onEnd);
+    }
+    if (left < heard_) {
+        heard_ = left;
+        callHook(std::function(options_.onSecond), left);
+    }
+}
