@@ -5,7 +5,6 @@
 #include "game/items/BagModel.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
-#include "tables/functionopenday.h"
 
 namespace GameUtil {
 
@@ -75,13 +74,6 @@ std::optional<gameconfig::levelDrugRow> getLevelDrug() {
 int64_t getLevelDrugNum() {
     const auto drug = getLevelDrug();
     return drug ? BagModel::getInstance().getAllGoodsBy410(drug->typeId()) : 0;
-}
-
-OpenSysConditions getOpenSysConditions(int64_t systemId) {
-    for (const auto row : gameconfig::functionopenday()) {
-        if (row.xitong() == systemId) return {row.zhuansheng(), row.days(), row.level()};
-    }
-    return {};
 }
 
 }  // namespace GameUtil

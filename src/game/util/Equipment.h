@@ -67,12 +67,4 @@ bool isPropertyType(std::string_view name);
 std::optional<gameconfig::levelDrugRow> getLevelDrug();
 int64_t getLevelDrugNum();
 
-/// What opens a system. A value of `GameConstants::FucNojudgeLv` is no condition.
-struct OpenSysConditions {
-    int64_t zhuansheng = 13;
-    int64_t days = 19;
-    int64_t level = 1;
-};
-OpenSysConditions getOpenSysConditions(int64_t systemId);
-
 }  // namespace GameUtil

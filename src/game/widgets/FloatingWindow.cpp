@@ -3,11 +3,10 @@
 #include "game/animation/Effects.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/util/OpenGate.h"
 #include "runtime/Hook.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
-#include "runtime/state/GameGlobal.h"
-#include "runtime/util/Dates.h"
 #include "ui/basics/Atlases.h"
 
 namespace {
@@ -147,8 +146,7 @@ void FloatingWindow2::adjustBaseLayerPos() {
 }
 
 bool FloatingWindow2::isLocked(const gameconfig::funcIconsRow& row) const {
-    return row.opengrade() > myRole().grade() ||
-           (!gameGlobal().isMerge && GameUtil::getFewDaysAfterOpenSever() < row.opendays());
+    return row.opengrade() > myRole().grade() || !GameUtil::isServerDayReached(row.opendays());
 }
 
 void FloatingWindow2::onEnter() {

@@ -5,9 +5,9 @@
 #include "config/derived/Guild.h"
 #include "features/quests/mission/MissionEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/util/OpenGate.h"
 #include "proto/xinghun_fb.pb.h"
 #include "runtime/events/Dispatcher.h"
-#include "runtime/util/Dates.h"
 #include "tables/mapServerVO.h"
 #include "tables/svip_map.h"
 
@@ -123,7 +123,7 @@ int64_t DungeonModel::materialEntries(const Instance& instance) const {
 }
 
 std::optional<int64_t> DungeonModel::checkLimitOpenDay(const Instance& instance) {
-    if (gameGlobal().isMerge || instance.opendays() <= GameUtil::getFewDaysAfterOpenSever()) return {};
+    if (GameUtil::isServerDayReached(instance.opendays())) return {};
     return instance.opendays();
 }
 

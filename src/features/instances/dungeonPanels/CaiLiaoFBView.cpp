@@ -7,9 +7,9 @@
 #include "features/instances/dungeon/DungeonController.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
+#include "game/util/OpenGate.h"
 #include "proto/xinghun_fb.pb.h"
 #include "runtime/state/DataGlobal.h"
-#include "runtime/util/Dates.h"
 #include "tables/mapServerVO.h"
 #include "tables/xinghunFB.h"
 #include "ui/windows/AlertView.h"
@@ -38,7 +38,7 @@ int64_t tierOf(const DungeonPanel::Instance& row) {
 }
 
 bool isGateOpen(const DungeonPanel::Instance& row) {
-    const bool isDayReached = gameGlobal().isMerge || GameUtil::getFewDaysAfterOpenSever() >= row.opendays();
+    const bool isDayReached = GameUtil::isServerDayReached(row.opendays());
     return isDayReached && myRole().grade() >= tierOf(row);
 }
 

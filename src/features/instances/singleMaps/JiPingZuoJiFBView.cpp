@@ -7,7 +7,7 @@
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/instances/dungeon/DungeonModel.h"
 #include "game/role/RoleModel.h"
-#include "runtime/util/Dates.h"
+#include "game/util/OpenGate.h"
 #include "tables/mapServerVO.h"
 
 namespace {
@@ -29,7 +29,7 @@ void JiPingZuoJiFBView::build() {
     setTitleLabel("#dungeon/title11.png");
     const auto map = gameconfig::mapServerVO().at(PREMIUM_MOUNT_MAP_ID);
     const auto& instance = gameconfig::allEveryDayFBVO().at(PREMIUM_MOUNT_MAP_ID);
-    const bool isDayReached = gameGlobal().isMerge || GameUtil::getFewDaysAfterOpenSever() >= instance.opendays();
+    const bool isDayReached = GameUtil::isServerDayReached(instance.opendays());
     addTerm("进入条件：", fmt::format("开服第{}天后，{}级开启", instance.opendays(), map.enter_level()),
             ui::metColor(isDayReached && myRole().level() >= map.enter_level()));
     addTerm("进入消耗：", "无", ui::color::green);

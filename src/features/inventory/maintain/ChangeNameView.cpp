@@ -5,12 +5,11 @@
 #include "features/inventory/maintain/MaintainController.h"
 #include "features/inventory/maintain/MaintainEvents.h"
 #include "features/inventory/maintain/MaintainViews.h"
+#include "game/util/InputChecks.h"
 #include "ui/controls/EditBox.h"
 #include "ui/notices/NotifyOnScreen.h"
 
 namespace {
-
-constexpr size_t MOST_NAME_BYTES = 15;
 
 std::string clockText(int64_t seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
@@ -40,15 +39,12 @@ void ChangeNameView::onCloseClickedHandler() {
 
 void ChangeNameView::checkInput(const std::string& typed) {
     auto& input = get<EditBox>("input");
-    const std::string name(text::trim(typed));
-    if (!name.empty() && name.find_first_of("<>\"") != std::string::npos) {
-        input.setString("");
-        ui::showTip("角色名字包含特殊字符");
-    } else if (name.size() > MOST_NAME_BYTES) {
-        input.setString("");
-        ui::showTip("名字长度超过显示，请重新输入");
+    const auto problems = InputCheck::nameProblems(typed);
+    if (problems.empty()) {
+        input.setString(std::string(text::trim(typed)));
     } else {
-        input.setString(name);
+        input.setString("");
+        ui::showTip(problems.front());
     }
     pendingName_ = input.getString();
 }

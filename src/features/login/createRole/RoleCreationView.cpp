@@ -1,10 +1,10 @@
 #include "features/login/createRole/RoleCreationView.h"
 
 #include "base/Random.h"
-#include "base/Text.h"
 #include "features/login/LoginController.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/LoginToast.h"
+#include "game/util/InputChecks.h"
 #include "runtime/net/NetManager.h"
 #include "runtime/sound/GameMusicManager.h"
 #include "ui/controls/Buttons.h"
@@ -12,16 +12,11 @@
 namespace {
 
 constexpr int MAX_NAME_CHARACTERS = 6;
-constexpr size_t MAX_NAME_BYTES = 15;
-
 /// Tells the player each thing that is wrong with the name.
 bool acceptsName(std::string_view typed) {
-    const std::string_view name = text::trim(typed);
-    const bool hasMarkup = name.find_first_of("<>\"") != std::string_view::npos;
-    const bool tooLong = name.size() > MAX_NAME_BYTES;
-    if (hasMarkup) login::toast("角色名字包含特殊字符");
-    if (tooLong) login::toast("名字长度超过显示，请重新输入");
-    return !hasMarkup && !tooLong;
+    const auto problems = InputCheck::nameProblems(typed);
+    for (const std::string& problem : problems) login::toast(problem);
+    return problems.empty();
 }
 
 }  // namespace

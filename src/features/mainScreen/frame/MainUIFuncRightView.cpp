@@ -8,10 +8,9 @@
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
+#include "game/util/OpenGate.h"
 #include "game/widgets/FloatingWindow.h"
 #include "runtime/state/DataGlobal.h"
-#include "runtime/state/GameGlobal.h"
-#include "runtime/util/Dates.h"
 #include "ui/windows/BasePanel.h"
 
 namespace {
@@ -35,7 +34,7 @@ std::string lockOf(const Row& row) {
     if (row.openlv() > myRole().level()) return fmt::format("{}{}级开放！", row.name(), row.openlv());
     if (row.opengrade() > myRole().grade())
         return fmt::format("{}达到{}开放！", row.name(), GameUtil::getFlyRaiseName(row.opengrade()));
-    if (GameUtil::getFewDaysAfterOpenSever() < row.opendays() && !gameGlobal().isMerge)
+    if (!GameUtil::isServerDayReached(row.opendays()))
         return fmt::format("{}开服后第{}天开放！", row.name(), row.opendays());
     return {};
 }

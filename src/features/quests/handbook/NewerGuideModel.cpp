@@ -4,15 +4,14 @@
 #include "config/derived/Quests.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
-#include "runtime/state/GameGlobal.h"
-#include "runtime/util/Dates.h"
+#include "game/util/OpenGate.h"
 
 const std::vector<gameconfig::guideVORow>& NewerGuideModel::getConfigData(int category) {
     return gameconfig::guideVOByType()[category];
 }
 
 std::string NewerGuideModel::lockText(gameconfig::guide_bianqiangRow line) {
-    if (!gameGlobal().isMerge && GameUtil::getFewDaysAfterOpenSever() < line.open_day()) {
+    if (!GameUtil::isServerDayReached(line.open_day())) {
         return "开服第" + text::number(line.open_day()) + "天开启";
     }
     if (myRole().level() < line.open_lv()) return text::number(line.open_lv()) + "级开启";

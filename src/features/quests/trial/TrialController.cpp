@@ -10,8 +10,7 @@
 #include "game/scene/Grid.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
-#include "runtime/state/GameGlobal.h"
-#include "runtime/util/Dates.h"
+#include "game/util/OpenGate.h"
 #include "tables/monsterVO.h"
 #include "tables/npcBaseVo.h"
 #include "tables/round_mission_reward.h"
@@ -38,7 +37,7 @@ void returnToNpc() {
 /// The NPC's function: the panel, once the server is old enough and the role reborn enough to take tasks.
 void openTrial(const NpcFunctionArgs&) {
     const auto first = gameconfig::round_mission_reward().at(1);
-    const bool dayReached = gameGlobal().isMerge || GameUtil::getFewDaysAfterOpenSever() >= first.open_day();
+    const bool dayReached = GameUtil::isServerDayReached(first.open_day());
     if (myRole().grade() < first.jingjie() || !dayReached) {
         ui::showTip(
             text::fill("条件不足，开服第%d天、转生等级达到%d转才可领取任务", first.open_day(), first.jingjie()));

@@ -6,8 +6,7 @@
 #include "features/quests/mission/links/QuestTargets.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
-#include "runtime/state/GameGlobal.h"
-#include "runtime/util/Dates.h"
+#include "game/util/OpenGate.h"
 #include "tables/mission.h"
 
 using namespace GameUtil;
@@ -202,7 +201,7 @@ void updateFollowTitle(MissionVO& quest, std::string targetMarkup) {
 }
 
 bool isOpenDayLimit(const TrackerEntry& entry) {
-    return entry.opendayLimit != 0 && !gameGlobal().isMerge && getFewDaysAfterOpenSever() < entry.opendayLimit;
+    return !GameUtil::isServerDayReached(entry.opendayLimit);
 }
 
 std::string getOpenDayLimitTips(const TrackerEntry& entry) {

@@ -7,9 +7,8 @@
 #include "game/animation/Effects.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/util/OpenGate.h"
 #include "runtime/state/DataGlobal.h"
-#include "runtime/state/GameGlobal.h"
-#include "runtime/util/Dates.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/BasePanel.h"
 
@@ -31,7 +30,7 @@ std::optional<Preview> nextFunction() {
         if (role.level() < row.show_level()) continue;
         if (role.level() < row.open_level()) return Preview{row.name(), fmt::format("{}级开启", row.open_level())};
         if (role.grade() < row.open_grade()) return Preview{row.name(), fmt::format("{}转开启", row.open_grade())};
-        if (!gameGlobal().isMerge && GameUtil::getFewDaysAfterOpenSever() < row.open_days())
+        if (!GameUtil::isServerDayReached(row.open_days()))
             return Preview{row.name(), fmt::format("开服第{}天开启", row.open_days())};
     }
     return std::nullopt;
