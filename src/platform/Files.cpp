@@ -22,7 +22,7 @@ fs::path chooseUserFolder() {
     return fs::path(home ? home : ".") / ".local/share/embersong";
 }
 
-/// The programs lie in bin/, beside data/ and art/.
+/// The programs lie in bin/, beside data/, art/ and features/ (the layouts of the feature folders).
 fs::path installRoot() {
     std::error_code error;
     return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
@@ -48,7 +48,7 @@ bool writeAll(int descriptor, std::string_view content) {
 Files::Files()
     : userFolder_(chooseUserFolder()),
       installData_(installRoot() / "data"),
-      searchFolders_{userFolder_ / DOWNLOAD_FOLDER, installData_, installRoot() / "art"} {}
+      searchFolders_{userFolder_ / DOWNLOAD_FOLDER, installData_, installRoot() / "features", installRoot() / "art"} {}
 
 std::optional<fs::path> Files::find(std::string_view name) const {
     if (!files::isContained(name)) return std::nullopt;
@@ -69,7 +69,8 @@ std::vector<std::string> Files::list(std::string_view folder, std::string_view s
     std::set<std::string> names;
     std::error_code error;
     for (const fs::path& root : searchFolders_) {
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder, error)) {
+        const auto options = fs::directory_options::follow_directory_symlink;
+        for (const auto& entry : fs::recursive_directory_iterator(root / folder, options, error)) {
             const std::string& path = entry.path().native();
             if (path.ends_with(suffix) && entry.is_regular_file(error))
                 names.insert(path.substr((root / "").native().size()));

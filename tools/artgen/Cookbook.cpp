@@ -22,9 +22,9 @@ void add(Cookbook::Section& section, const Recipe& recipe) {
 
 }  // namespace
 
-Cookbook Cookbook::read(const fs::path& folder, Tables& tables) {
+Cookbook Cookbook::read(const std::vector<fs::path>& recipeFiles, Tables& tables) {
     Cookbook book;
-    for (const auto& file : filesIn(folder, ".json")) {
+    for (const auto& file : recipeFiles) {
         std::string place;
         try {
             const auto document = nlohmann::ordered_json::parse(readFile(file));

@@ -5,7 +5,7 @@
 
 namespace artgen {
 
-/// The recipes of all files in the art folder.
+/// The recipes of the given files.
 struct Cookbook {
     using Section = std::map<std::string, Recipe>;
 
@@ -13,7 +13,7 @@ struct Cookbook {
     Section files;
     Section skins;
 
-    static Cookbook read(const fs::path& folder, Tables& tables);
+    static Cookbook read(const std::vector<fs::path>& recipeFiles, Tables& tables);
 };
 
 }  // namespace artgen

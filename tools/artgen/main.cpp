@@ -13,7 +13,7 @@ namespace {
 using namespace artgen;
 
 constexpr const char* USAGE = R"(Draws the stand-in art. Run it from the source folder.
-  artgen                         bring build/art up to date with data/
+  artgen                         bring build/art up to date with data/ and the features' art.json
   artgen --sheet FILE PREFIX     put pictures and skins whose names begin with PREFIX on one sheet
 )";
 
@@ -35,6 +35,15 @@ uint64_t generatorHash() {
     return hash;
 }
 
+/// The shared recipes of data/art/, and the art.json of each feature folder.
+std::vector<fs::path> recipeFiles() {
+    std::vector<fs::path> recipes = filesIn("data/art", ".json");
+    for (auto& file : filesIn("src/features", ".json")) {
+        if (file.filename() == "art.json") recipes.push_back(std::move(file));
+    }
+    return recipes;
+}
+
 int run(const std::vector<std::string>& arguments) {
     const bool wantsSheet = arguments.size() == 3 && arguments[0] == "--sheet";
     if ((!wantsSheet && !arguments.empty()) || !fs::is_directory("data/art")) {
@@ -42,7 +51,7 @@ int run(const std::vector<std::string>& arguments) {
         return EXIT_FAILURE;
     }
     Tables tables("data/tables");
-    const Cookbook book = Cookbook::read("data/art", tables);
+    const Cookbook book = Cookbook::read(recipeFiles(), tables);
     if (wantsSheet) {
         contactSheet(book, arguments[2]).save(arguments[1]);
         return EXIT_SUCCESS;

@@ -33,7 +33,8 @@ struct Sample {
     std::vector<std::string> tolerated{};
 };
 
-/// Enters samples in the gallery. Each file of samples/ has one: `const Samples samples{{.name = ...}, ...};`.
+/// Enters samples in the gallery. Each file of samples/, and each samples.cpp of a feature folder, has one:
+/// `const Samples samples{{.name = ...}, ...};`.
 struct Samples {
     Samples(std::initializer_list<Sample> samples);
 };

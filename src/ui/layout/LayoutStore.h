@@ -23,7 +23,8 @@ struct ViewLayout {
     Element* find(std::string_view name);
 };
 
-/// The layout files, data/layouts/**/<View>.json, each read when first needed and shared by all its views.
+/// The layout files, layouts/**/<View>.json: the shared ones of data/ and those of the feature folders, linked into
+/// features/ at build time. Each is read when first needed and shared by all its views.
 /// "View.row" is the section "row" of the file of "View".
 class LayoutStore : public Singleton<LayoutStore> {
 public:

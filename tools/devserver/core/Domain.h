@@ -8,8 +8,9 @@
 
 namespace devserver {
 
-/// One subject that the server keeps real state for: roles, maps, the bag. A domain is a file of domains/ that ends
-/// with DEVSERVER_DOMAIN; nothing else lists it. Domains call each other through `domain<T>()` and tell news by signal.
+/// One subject that the server keeps real state for: roles, maps, the bag. A domain is a file of domains/, or of the
+/// server/ folder of a feature, that ends with DEVSERVER_DOMAIN; nothing else lists it. Domains call each other through
+/// `domain<T>()` and tell news by signal.
 class Domain : public Owner {
 public:
     /// Registers handlers and connects to other domains, all of which exist by now.

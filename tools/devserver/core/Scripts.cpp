@@ -61,8 +61,15 @@ const std::map<std::string, std::string>& shippedScripts() {
     static const auto scripts = [] {
         const auto project = std::filesystem::canonical(Files::getInstance().installFolder()).parent_path();
         std::map<std::string, std::string> texts;
+        const auto add = [&](const std::filesystem::path& file) {
+            texts[file.lexically_relative(project)] = files::read(file).value();
+        };
         for (const auto& file : std::filesystem::directory_iterator(project / "tools/devserver/scripts")) {
-            if (file.path().extension() == ".txtpb") texts[file.path().filename()] = files::read(file).value();
+            if (file.path().extension() == ".txtpb") add(file);
+        }
+        // The rules of a feature lie in its folder, as server.txtpb.
+        for (const auto& file : std::filesystem::recursive_directory_iterator(project / "src/features")) {
+            if (file.path().filename() == "server.txtpb") add(file);
         }
         return texts;
     }();

@@ -10,7 +10,8 @@ namespace devserver {
 
 class Server;
 
-/// Answers requests from the files of scripts/, whose form docs/devserver.md describes.
+/// Answers requests from the files of scripts/ and the server.txtpb of each feature folder, whose form
+/// docs/devserver.md describes.
 class Scripts {
 public:
     explicit Scripts(Server& server);

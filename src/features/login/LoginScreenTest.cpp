@@ -1,0 +1,178 @@
+#include "base/Text.h"
+#include "config/Table.h"
+#include "engine/Sprite.h"
+#include "features/login/servers/ServerList.h"
+#include "runtime/state/CommonConfig.h"
+#include "support/LoginFixture.h"
+#include "tables/platAgreementInfo.h"
+
+using namespace moxproto;
+
+namespace {
+
+using LoginScreen = LoginFixture;
+
+TEST_F(LoginScreen, RefusesWhatCannotLogIn) {
+    webPages.clear();
+    start();
+    EXPECT_EQ(lastToast(), "获取服务器列表失败1");
+    tap("loginBtn");
+    EXPECT_EQ(lastToast(), "请先选择服务器");
+
+    webPages["newnewserverlists"] = binaryList({{"3服", "1"}, {"1服"}}, "&lt;维护&gt;");
+    tap("serverBtn");
+    advance(0.3);
+    tap("loginBtn");
+    EXPECT_EQ(lastToast(), "<维护>");
+
+    pickServer("1服");
+    const std::pair<std::string, std::string> accounts[] = {{std::string(51, 'a'), "账号名字不能超过50个字符!"},
+                                                            {"a中", "账号名字不能包含中文！"}};
+    for (const auto& [account, refusal] : accounts) {
+        type("account", account);
+        Stage::getInstance().pressKey(Key::Enter);
+        EXPECT_TRUE(shows(refusal));
+        tap("loginBtn");
+        EXPECT_TRUE(shows("登陆名不能为空"));
+    }
+    EXPECT_TRUE(socket().connects.empty());
+}
+
+TEST_F(LoginScreen, AnotherServerGetsItsOwnConnection) {
+    start();
+    EXPECT_EQ(logIn(" ann ").account_name(), "ann");
+    deliver<m_role_auth_toc>("err_code: 1 reason: '已满'");
+    EXPECT_EQ(lastToast(), "已满");
+
+    pickServer("2服");
+    tap("serverBtn");  // the fresh answer must not undo the pick
+    advance(0.3);
+    tap("closeBtn");
+    EXPECT_EQ(logIn("ann").server_id(), 2);
+    EXPECT_EQ(socket().connects, (Texts{"10.0.0.1:7000", "10.0.0.2:7000"}));
+}
+
+TEST_F(LoginScreen, UnreadableAnswersKeepTheList) {
+    start();
+    const std::string whole = binaryList({{"9服"}});
+    const std::pair<std::string, std::string> answers[] = {{whole.substr(0, whole.size() - 1), "获取服务器列表失败2"},
+                                                           {"<html>busy</html>", "获取服务器列表失败2"},
+                                                           {R"({"list":{)", "获取服务器列表失败2"},
+                                                           {R"(":{")", "获取服务器列表失败3"}};
+    for (const auto& [answer, failure] : answers) {
+        webPages["newnewserverlists"] = answer;
+        tap("serverBtn");
+        advance(0.3);
+        EXPECT_EQ(lastToast(), failure);
+        EXPECT_TRUE(shows("2服"));
+        EXPECT_FALSE(dataGlobal().serverlist.contains("9服"));
+        tap("closeBtn");
+    }
+}
+
+TEST(ServerList, JsonIsFilteredByVersionAndSortedNewestFirst) {
+    const auto parsed = login::parseServerList(R"({"default":"a","weight":{"b":100},"list":{
+        "a":{"ip":"h","port":1,"time":"2020-01","clientver":1667}, "b":{"port":"2","time":"2020-03"},
+        "c":{"time":"2020-04","clientver":"1668"}, "d":{"time":"2020-02","clientver":1629}, "e":7}})");
+    Texts names;
+    for (const auto& server : parsed.answer.value().infoindextable) names.push_back(server.name);
+    EXPECT_EQ(names, (Texts{"b", "d", "a", "e"}));
+    EXPECT_EQ(parsed.answer->defaultserverinfo.value().port, 2);
+}
+
+TEST_F(LoginScreen, TheBarsBadgeTellsTheChosenServersState) {
+    serveList({{"1服"}, {"2服", "0", "2020-02-02"}, {"3服", "1", "2030-03-03"}});
+    GameUtil::setServerInfo(GameUtil::RECENT_SERVERS_KEY, {{"3服"}});
+    start();
+    const auto badge = [] { return static_cast<Sprite*>(find("statusLight"))->getPicture() + " " + textOf("status"); };
+    EXPECT_EQ(badge(), "#login/status_weihu.png 维护");
+    pickServer("2服");
+    EXPECT_EQ(badge(), "#login/status_baoman.png 爆满");
+    serveList({{"1服"}, {"2服", "0", "2020-02-02"}});
+    tap("serverBtn");
+    advance(0.3);
+    tap("2服");
+    EXPECT_EQ(badge(), "#login/status_xinfu.png 新服");
+}
+
+TEST_F(LoginScreen, QueryValuesAreEncoded) {
+    GameUtil::setUserKey("moxplatformname", " developer&x=1 ");
+    webPages["champion"] = R"({"is_show":1,"cate":99,"family_name":"霜"})";
+    start();
+    const auto asked = [this](std::string_view piece) { return text::contains(text::join(webRequests, " "), piece); };
+    EXPECT_TRUE(
+        asked("/game/newnewserverlists.php?platform=developer%26x%3D1&channelnumber=all&device=all&version=1.0.0."));
+    EXPECT_TRUE(asked("18080/notice/B0.0.1.php?platform=developer%26x%3D1&device=all"));
+    EXPECT_TRUE(asked("http://10.0.0.1/api/get_familylol_champion.php?platform=debug"));
+    EXPECT_TRUE(shows("帮派：霜"));
+    EXPECT_TRUE(shows("帮主：空缺"));
+}
+
+TEST_F(LoginScreen, WaitsForConsent) {
+    config::substitute(
+        gameconfig::platAgreementInfo,
+        "platform,desc,desc2,isdefault,show_type,default_check,default_popup\ndebug,条款,隐私,0,1,0,1\n");
+    start();
+    EXPECT_FALSE(find("loginBtn"));
+    tap("同  意");
+    EXPECT_TRUE(shows("条款"));
+    tap("拒  绝");
+
+    tap("我已详细阅读并同意");
+    advance(0.3);
+    EXPECT_EQ(GameUtil::getUserKey("platAgreePermitStatus"), "1");
+    tap("确  定");
+    tap("我已详细阅读并同意");
+    tap("loginBtn");
+    EXPECT_EQ(lastToast(), "请阅读并同意《用户协议》和《隐私政策》");
+}
+
+TEST_F(LoginScreen, TheDeveloperToolPicksChannelAndStoredAccount) {
+    LaunchOptions::getInstance().debug = true;
+    for (int number = 1; number <= 10; ++number)
+        GameUtil::setUserKey(fmt::format("name_{}", number), fmt::format("u{}", number));
+    start();
+    tap("选择平台");
+    tap("腾讯");
+    tap("u3");
+    acceptConnection();
+    const auto request = sent<m_role_auth_tos>().at(0);
+    EXPECT_EQ(request.account_name(), "u3");
+    EXPECT_EQ(request.login_platform(), "zevi_qq_syj");
+    EXPECT_EQ(GameUtil::getUserKey("name_10"), "u3");
+
+    logIn("eleventh");
+    EXPECT_EQ(GameUtil::getUserKey("name_1"), "u2");
+}
+
+TEST_F(LoginScreen, ServersAreGroupedSearchedAndRefused) {
+    std::vector<Listed> servers;
+    for (int n = 1; n <= 20; ++n)
+        servers.push_back({fmt::format("S{}", n), n == 19 ? "2" : "0", fmt::format("2020-01-{:02}", n)});
+    serveList(servers);
+    LaunchOptions::getInstance().debug = true;
+    GameUtil::setServerInfo(GameUtil::RECENT_SERVERS_KEY, {{"gone"}, {"S5"}});
+    GameUtil::saveCurrHeroInfoToRecord("S5", 2, 77);
+    start();
+    tap("serverBtn");
+    advance(0.3);
+    EXPECT_EQ(textOf("groups"), "17—20服9—16服1—8服");
+    EXPECT_EQ(textOf("servers"), "S20S19S18S17");
+    EXPECT_EQ(textOf("lastServer"), "S5");
+    tap("S19");
+    EXPECT_EQ(lastToast(), "服务器尚未开启");
+
+    tap("9—16服");
+    EXPECT_EQ(textOf("servers"), "S16S15S14S13S12S11S10S9");
+    tap("已有角色");
+    EXPECT_EQ(textOf("servers"), "S5Lv.77");
+    type("searchBox", " 12 ");
+    tap("服务器搜索");
+    advance(0.4);
+    EXPECT_EQ(textOf("servers"), "S1201月12日");
+    tap("S12");
+    EXPECT_FALSE(find("servers"));
+    EXPECT_TRUE(shows("S12"));
+}
+
+}  // namespace

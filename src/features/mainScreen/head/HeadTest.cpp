@@ -1,0 +1,142 @@
+#include "config/Table.h"
+#include "game/widgets/sidePanel/SidePanelEvents.h"
+#include "proto/pk.pb.h"
+#include "support/MainScreenFixture.h"
+#include "tables/truce.h"
+#include "ui/basics/RedPoint.h"
+
+using testing::Contains;
+
+namespace {
+
+class Head : public MainScreenFixture {
+protected:
+    /// Each as "buff_id: 1001".
+    static void setBuffs(const Texts& buffs) {
+        editRole([&](auto& role) {
+            role.clear_buffs();
+            for (const auto& buff : buffs) *role.add_buffs() = parse<moxproto::p_actor_buf>(buff);
+        });
+    }
+};
+
+TEST_F(Head, TheWarningShowsFromThirtyPercentUntilDeath) {
+    for (const auto& [hp, warns] : {std::pair{301, false}, {300, true}, {0, false}}) {
+        editRole([hp = hp](auto& role) {
+            role.mutable_fight()->set_max_hp(1000);
+            role.mutable_fight()->set_hp(hp);
+        });
+        EXPECT_EQ(find("HpWarningView") != nullptr, warns) << hp;
+    }
+    editRole([](auto& role) { role.mutable_fight()->set_max_hp(0); });
+    EXPECT_EQ(textOf("hpText"), "0/0");
+}
+
+TEST_F(Head, ThePkModeChangesOnlyWhenTheServerAgrees) {
+    tap("pkModeBtn");
+    advance(0.4);
+    tap("和平：不能攻击其他玩家");
+    EXPECT_EQ(lastToast(), "当前已是和平模式");
+    tap("全体：对所有目标进行攻击会造成伤害");
+    EXPECT_EQ(requests(), Texts{"m_role2_pkmodemodify_tos pk_mode: 1"});
+    advance(0.4);
+    EXPECT_FALSE(find("PkModeChooser"));
+
+    deliver<moxproto::m_role2_pkmodemodify_toc>("reason: '本地图不能切换' pk_mode: 1");
+    EXPECT_EQ(lastToast(), "本地图不能切换");
+    EXPECT_EQ(myRole().pk_mode(), 0);
+    deliver<moxproto::m_role2_pkmodemodify_toc>("succ: true pk_mode: 1");
+    EXPECT_EQ(myRole().pk_mode(), 1);
+}
+
+TEST_F(Head, ClearingThePkValueAsksFirst) {
+    tap("pkModeBtn");
+    advance(0.4);
+    tap("清除PK值");
+    advance(0.4);
+    tap("clear");
+    EXPECT_EQ(lastToast(), "当前PK值为零");
+    editRole([](auto& role) { role.mutable_base()->set_pk_points(150); });
+    tap("clear");
+    EXPECT_TRUE(shows("您是否花费150钻石清空PK值？"));
+    tap("confirm");
+    EXPECT_EQ(requests(), Texts{"m_role2_pkpoint_clean_tos"});
+}
+
+TEST_F(Head, TheBuffListCountsDownAndShowsTheLastChangeOfASecond) {
+    setBuffs({fmt::format("buff_id: 1001 end_time: {}", gameGlobal().serverTime + 3725), "buff_id: 424242"});
+    EXPECT_EQ(textOf("buffBtn"), "1");
+    tap("buffBtn");
+    EXPECT_TRUE(shows("剩余时间：1小时2分5秒"));
+    advance(3.1);
+    EXPECT_FALSE(shows("剩余时间：1小时2分5秒"));
+
+    setBuffs({"buff_id: 1002"});
+    setBuffs({"buff_id: 1004 buff_value: 3"});
+    EXPECT_TRUE(shows("双倍经验"));
+    advance(1.1);
+    EXPECT_TRUE(shows("还可使用3次"));
+    EXPECT_TRUE(shows("剩余使用次数：3 次"));
+    EXPECT_FALSE(shows("剩余时间"));
+}
+
+TEST_F(Head, TheWorldLevelStaysAmongTheBuffsWhileItIsActive) {
+    deliver<moxproto::m_role2_world_lv_info_toc>("is_actived: true exp_add: 50");
+    setBuffs({"buff_id: 1001"});
+    EXPECT_EQ(textOf("buffBtn"), "2");
+    deliver<moxproto::m_role2_world_lv_info_toc>();
+    EXPECT_EQ(textOf("buffBtn"), "1");
+}
+
+TEST_F(Head, TheEndOfAProtectionIsAnnouncedAndATruceOffersRenewalOnItsMaps) {
+    setBuffs({"buff_id: 7 buff_type: 293", "buff_id: 142000"});
+    setBuffs({});
+    EXPECT_EQ(toasts(), Texts{"护体效果结束"});
+    EXPECT_FALSE(shows("免战时间已到期"));
+
+    config::substitute(gameconfig::truce, fmt::format("id,maps\n1,{}\n", gameGlobal().map.mapId));
+    setBuffs({"buff_id: 142000"});
+    setBuffs({});
+    tap("confirm");
+    EXPECT_THAT(toasts(), Contains("免战牌不足，请通过商城购买"));
+    EXPECT_EQ(panels().size(), 1u);
+}
+
+TEST_F(Head, TheSevenDayButtonFollowsLevelAndRecord) {
+    const auto statusFor = [](int level, std::vector<int> days) {
+        setLevel(level);
+        mainUIHooks().get7DayServerData = [days] { return SevenDayRecord{days}; };
+        dispatchEvent<EventType::FLESH_SYSTEM_NOTICE>();
+        return texts(part("sevenDayLoginBtn"));
+    };
+    EXPECT_EQ(statusFor(49, {1}), Texts{});
+    EXPECT_EQ(statusFor(50, {1}), Texts{"79级可领取"});
+    statusFor(79, {2, 1});
+    EXPECT_TRUE(ui::hasRedPoint(*part("sevenDayLoginBtn").findByName("button")));
+    EXPECT_THAT(statusFor(79, {2, 0}), Contains(testing::MatchesRegex("..:..:..")));
+    statusFor(79, {2, 2});
+    EXPECT_EQ(part("sevenDayLoginBtn").getChildrenCount(), 0);
+}
+
+TEST_F(Head, ThePackStopsGlowingOnceTappedAndNothingIsSoldInAStory) {
+    mainUIHooks().dueRechargePack = [] { return RechargePack::First; };
+    mainUIHooks().rechargeChanged.emit();
+    EXPECT_TRUE(part("rechargePackBtn").getChildByName("shop_roll"));
+    tap("rechargePackBtn");
+    mainUIHooks().rechargeChanged.emit();
+    EXPECT_FALSE(part("rechargePackBtn").getChildByName("shop_roll"));
+
+    standOn(100004);
+    for (const char* name : {"vipBtn", "rechargeBtn", "rechargePackBtn", "redbagBtn"}) EXPECT_FALSE(find(name)) << name;
+}
+
+TEST_F(Head, TheInstanceButtonBringsTheSidePanelBackButNotAtOnce) {
+    dispatchEvent<EventType::MAINUI_FUBEN_INFOR>({FubenInfor::State::Open});
+    tap("fubenInfoBtn");
+    ASSERT_TRUE(find("fubenInfoBtn"));
+    advance(1);
+    tap("fubenInfoBtn");
+    EXPECT_FALSE(find("fubenInfoBtn"));
+}
+
+}  // namespace

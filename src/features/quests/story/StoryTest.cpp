@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "config/WorldConstants.h"
+#include "config/fixed/Story.h"
+#include "devserver/domains/Roles.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "features/quests/story/server/Story.h"
+#include "game/battle/BattleEvents.h"
+#include "game/battle/BattleModule.h"
+#include "game/role/RoleModel.h"
+#include "proto/newbie.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+class Story : public WorldTest {
+protected:
+    void SetUp() override { enterWorld({.veteran = false, .prepare = devserver::Story::begin}); }
+
+    static bool talkOpens() {
+        return advanceUntil([] { return find("speech") != nullptr; }, 2.1);
+    }
+    static void finishTalk() {
+        while (find("speech")) tap("speech");
+    }
+    static void kill(int64_t typeId) { dispatchEvent<EventType::MONSTER_INFO_DEAD>({.typeId = typeId}); }
+};
+
+TEST_F(Story, ALineIsTypedCountedDownAndFollowedByTheNext) {
+    ASSERT_TRUE(talkOpens());
+    EXPECT_EQ(MainUIModel::getInstance().getMainUIState(), MAINUI_STATE_HIDDEN);
+    ASSERT_TRUE(advanceUntil([] { return textOf("words") == "焚城魔将"; }, 1));
+    ASSERT_TRUE(advanceUntil([] { return textOf("words") != "焚城魔将"; }, 1));
+    EXPECT_EQ(textOf("words"), "焚城魔将：三");
+    EXPECT_TRUE(find("rightHead") && !find("leftHead"));
+
+    ASSERT_TRUE(advanceUntil([] { return find("5s") != nullptr; }, 3));
+    EXPECT_TRUE(shows("你一个人也敢来？"));
+    advance(4.5);
+    EXPECT_TRUE(shows("1s"));
+    advance(1.2);
+    EXPECT_THAT(textOf("words"), testing::StartsWith("天命之人："));
+    EXPECT_TRUE(find("leftHead") && !find("rightHead"));
+
+    finishTalk();
+    EXPECT_TRUE(BattleModule::isAutoFight());
+    EXPECT_EQ(MainUIModel::getInstance().getMainUIState(), MAINUI_STATE_NORMAL);
+}
+
+TEST_F(Story, EachMinionCountsOnceAndAReconnectRepeatsOnlyTheCurrentTalk) {
+    ASSERT_TRUE(talkOpens());
+    leaveServer();
+    finishTalk();
+    for (const int number : {1, 2, 3, 4, 5, 5}) kill(story::minionTypeId(1, number));
+    kill(story::minionTypeId(2, 6));
+    EXPECT_FALSE(talkOpens());
+
+    kill(story::minionTypeId(1, 6));
+    ASSERT_TRUE(talkOpens());
+    tap("speech");
+    EXPECT_EQ(sent<moxproto::m_newbie_king_appear_tos>().size(), 1u);
+    EXPECT_FALSE(BattleModule::isAutoFight());
+
+    // With a second tick, the three idle seconds would pass in half the time.
+    enterGame();
+    ASSERT_TRUE(talkOpens());
+    advance(2);
+    EXPECT_TRUE(shows("魔头，还不现身！"));
+    tap("speech");
+    advance(1.9);
+    EXPECT_FALSE(BattleModule::isAutoFight());
+    EXPECT_TRUE(advanceUntil(BattleModule::isAutoFight, 2));
+}
+
+TEST_F(Story, SkippingEndsItInTheCity) {
+    int cleared = 0;
+    listen<EventType::CLEAR_SKILL_SHORT_CUT>(this, [&] { ++cleared; });
+    ASSERT_TRUE(talkOpens());
+    tap("skipPlot");
+    EXPECT_TRUE(shows("是否确定退出当前新手剧情？"));
+    tap("confirm");
+    advance(3);
+    EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+    EXPECT_EQ(cleared, 1);
+    EXPECT_FALSE(find("skipPlot") || find("speech"));
+    EXPECT_TRUE(find("claim"));
+    EXPECT_EQ(MainUIModel::getInstance().getMainUIState(), MAINUI_STATE_HIDDEN);
+}
+
+TEST_F(Story, TheServerKeepsTheRoleAlive) {
+    domain<devserver::Roles>().restore(player(), 1 - myRole().fight().hp());
+    settle();
+    EXPECT_GT(myRole().fight().hp(), myRole().fight().max_hp() / 2);
+}
+
+}  // namespace
