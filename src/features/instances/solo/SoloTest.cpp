@@ -1,0 +1,70 @@
+#include "config/WorldConstants.h"
+#include "features/instances/solo/SoloEvents.h"
+#include "game/role/MultipleReward.h"
+#include "proto/copy.pb.h"
+#include "support/ChallengeFixture.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+using SoloRules = ChallengeRules;
+
+TEST_F(SoloRules, SoloRewardWaitsForEveryConditionAndIsClaimedOnce) {
+    arriveOn(640004);
+    deliver<m_copy_enter_toc>("map_id: 640004 monster_list: [1, 1, 1, 2, 1, 1, 3, 1, 1, 52000101, 2, 1]");
+    EXPECT_THAT(textOf("kills"), Not(HasSubstr("白羊守护者")));
+    tap("领取奖励");
+    EXPECT_EQ(lastToast(), "当前任务未完成，奖励不可领取。");
+
+    deliver<m_copy_monster_toc>("typeid: 52000101");
+    EXPECT_TRUE(shows("点击3倍领取"));
+    EXPECT_EQ(textOf("cost"), "VIP15可领取多倍");
+    tap("fetchBtnMul");
+    EXPECT_TRUE(shows("晋升VIP15可领取多倍奖励，是否升级VIP？"));
+    tap("cancel");
+    EXPECT_EQ(requests(), Texts{});
+
+    changeRole([](auto& attr) { attr.set_free_vip_level(15); });
+    dispatchEvent<EventType::GET_SUPER_VIP_INFO>();
+    EXPECT_EQ(textOf("cost"), "200钻石");
+    tap("fetchBtnMul");
+    EXPECT_EQ(requests(), Texts{"m_copy_reward_tos reward_type: 3"});
+    deliver<m_copy_reward_toc>("copy_type: 1");
+    EXPECT_FALSE(shows("点击3倍领取"));
+    tap("领取奖励");
+    EXPECT_EQ(lastToast(), "已领取奖励");
+}
+
+TEST_F(SoloRules, ConfirmationOpensWhereThereIsARewardButNoButtonAndStays) {
+    arriveOn(640012);
+    deliver<m_copy_enter_toc>("map_id: 640012");
+    EXPECT_FALSE(shows("奖励"));
+
+    arriveOn(650001);
+    deliver<m_copy_enter_toc>("map_id: 650001");
+    EXPECT_TRUE(shows("免费领取"));
+    tap("closeBtn");
+    EXPECT_EQ(lastToast(), "您还未领取奖励！");
+    tap("领取奖励");
+    EXPECT_EQ(requests(), Texts{"m_copy_reward_tos reward_type: 1"});
+    arriveOn(MAIN_CITY_MAP_ID);
+    EXPECT_EQ(panels(), Texts{});
+}
+
+TEST_F(SoloRules, ASweepIsClaimedByKindAndNotIntoAFullBag) {
+    MultipleReward::Hooks::getInstance().isHaveCeleBrationActivity = [] { return true; };
+    changeRole([](auto& attr) { attr.set_free_vip_level(15); });
+    openPanel<EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW>({640004, true});
+    tap("5倍领取");
+    EXPECT_EQ(requests(), Texts{"m_copy_sweep_tos action_type: 2 map_id: 640004 reward_type: 2"});
+
+    bag().setBagGrid(1);
+    hold(1, REBIRTH_SCROLL);
+    tap("领取奖励");
+    EXPECT_TRUE(shows("背包已满，是否打开背包界面清理背包？"));
+    EXPECT_THAT(requests(), Not(Contains(StartsWith("m_copy_sweep_tos"))));
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "devserver/domains/Bag.h"
+#include "features/instances/dungeon/DungeonController.h"
+#include "proto/common_fb.pb.h"
+#include "proto/shendian.pb.h"
+#include "support/ChallengeFixture.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+using TempleRules = ChallengeRules;
+using TemplePlay = ChallengePlay;
+
+TEST_F(TempleRules, TempleWindowShowsRanksAndWhatEachDifficultyAllows) {
+    changeRole([](auto& attr) { attr.set_level(85); });
+    openPanel(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW);
+    EXPECT_EQ(requests(), (Texts{"m_shendian_rank_tos", "m_shendian_info_tos"}));
+    deliver<m_shendian_rank_toc>(R"(list { rolename: "<b>甲" used_time: 3725 })");
+    deliver<m_shendian_info_toc>("fighted_list { val: 0 } fighted_list { val: 1 } fighted_list { val: 1 }");
+    for (const char* text : {"第一名:<b>甲", "2分5秒", "第二名:虚位以待", "*分*秒", "已挑战", "90级开启"})
+        EXPECT_TRUE(shows(text)) << text;
+
+    tap("开始挑战");
+    EXPECT_THAT(requests(), Contains("m_common_fb_enter_tos fb_map_id: 520101"));
+    EXPECT_THAT(panels(), Contains("GoodsBuyView"));
+}
+
+TEST_F(TempleRules, TempleTrustGoesOnByItselfAndTheLastLevelLeaves) {
+    arriveOn(520005);
+    deliver<m_common_fb_boss_list_toc>("monster_statistic { max_num: 1 }");
+    tap("trustBtn");
+    EXPECT_TRUE(shows("需要150级或购买王者、至尊月卡才能托管"));
+    tap("cancel");
+    changeRole([](auto& attr) { attr.set_level(150); });
+    tap("trustBtn");
+    advance(9.5);
+    EXPECT_THAT(requests(), Not(Contains(StartsWith("m_common_fb"))));
+    advance(4);
+    EXPECT_THAT(requests(), Contains("m_common_fb_enter_tos fb_map_id: 520006").Times(1));
+
+    arriveOn(520012);
+    deliver<m_common_fb_boss_list_toc>("monster_statistic { max_num: 1 cur_num: 1 }");
+    advance(35);
+    deliver<m_common_fb_boss_list_toc>("monster_statistic { max_num: 1 }");
+    advance(29);
+    EXPECT_THAT(requests(), Not(Contains(StartsWith("m_common_fb"))));
+    advance(5);
+    EXPECT_THAT(requests(), Contains("m_common_fb_quit_tos").Times(1));
+}
+
+TEST_F(TemplePlay, TempleLevelsFollowEachOtherOnceADay) {
+    open(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW);
+    domain<devserver::Bag>().add(player(), 22700100);
+    settle();
+    tap("enterBtn1");
+    settle();
+    EXPECT_EQ(currentMap(), 520001);
+    EXPECT_EQ(panels(), Texts{});
+    EXPECT_THAT(textOf("boss"), EndsWith("(0/1)"));
+
+    killAll();
+    advance(2.1);
+    tap("下一关");
+    settle();
+    EXPECT_EQ(currentMap(), 520002);
+    EXPECT_FALSE(shows("前往下一关"));
+
+    DungeonController::requestQuitFB();
+    settle();
+    EXPECT_FALSE(shows("通关总经验"));
+    open(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW);
+    EXPECT_TRUE(shows("已挑战"));
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "proto/guaji.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/ClientTest.h"
+#include "support/RoleStates.h"
+#include "tables/guaji.h"
+#include "tables/levelVO.h"
+
+using namespace moxproto;
+using testing::Contains;
+
+namespace {
+
+using IdleExp = ClientTest;
+
+TEST_F(IdleExp, PricesRoundUpAndAClaimEmptiesTheStore) {
+    config::substitute(gameconfig::guaji, "onlineId,perExp,fee_rate2,fee_rate3\n1,120000,1,2\n");
+    openPanel(EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW);
+    openPanel(EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW);
+    EXPECT_EQ(requests(), Texts{"m_guaji_info_tos"});
+    deliver<m_guaji_info_toc>("time: 3725 exp: 120001");
+    EXPECT_EQ((Texts{textOf("time"), textOf("exp"), textOf("doublePrice"), textOf("triplePrice")}),
+              (Texts{"1小时2分钟5秒", "120001经验", "2", "4"}));
+
+    tap("triple");
+    EXPECT_EQ(requests(), Texts{"m_guaji_fetch_tos type: 2"});
+    deliver<m_guaji_fetch_toc>("reason_code: 1");
+    EXPECT_EQ(textOf("exp"), "120001经验");
+    deliver<m_guaji_fetch_toc>();
+    EXPECT_THAT(toasts(), Contains("领取经验成功"));
+    EXPECT_EQ(textOf("exp"), "0");
+}
+
+TEST_F(IdleExp, ADailyLimitIsCountedDownWhileExperienceGrows) {
+    setRole(100);
+    openPanel(EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW);
+    deliver<m_guaji_info_toc>("time: 3592 exp: 10");
+    EXPECT_EQ(textOf("time"), "00:00:08");
+    advance(20);
+    EXPECT_EQ(textOf("time"), "00:00:00");
+    EXPECT_EQ(textOf("exp"), std::to_string(10 + gameconfig::levelVO().at(100).onlinePracticeExp()));
+}
+
+}  // namespace

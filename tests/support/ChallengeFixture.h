@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "features/instances/InstanceEvents.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/SceneEvents.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/BagFixture.h"
+#include "support/WorldTest.h"
+
+/// An item that takes the role into the rebirth temple, and fills a cell of the bag.
+constexpr int64_t REBIRTH_SCROLL = 20000761;
+
+/// A client whose server the test plays.
+class ChallengeRules : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        changeRole([](auto& attr) { attr.set_category(1); });
+    }
+
+    void arriveOn(int64_t mapId) {
+        gameGlobal().map.mapId = mapId;
+        dispatchEvent<EventType::CHANGED_MAP>();
+        dispatchEvent<EventType::CHANGED_MAP_A>();
+        SpareTime time;
+        time.countdown = gameGlobal().serverTime + 600;
+        dispatchEvent<EventType::UPDATE_SPARE_TIME>(time);
+        requests();
+    }
+
+    void changeRole(const std::function<void(moxproto::p_role_attr&)>& change) {
+        RoleModel::getInstance().setModel([&change](auto& role) { change(*role.mutable_attr()); });
+        requests();
+    }
+
+    std::string lastToast() {
+        const Texts shown = toasts();
+        return shown.empty() ? "" : shown.back();
+    }
+};
+
+/// The veteran on the local server.
+class ChallengePlay : public WorldTest {
+protected:
+    void killAll() {
+        auto& monsters = domain<devserver::Monsters>();
+        auto& copy = *domain<devserver::Maps>().copyOf(player());
+        for (const auto& [id, monster] : std::map(copy.monsters)) {
+            if (!monsters.canBeFought(id)) continue;
+            monsters.provoke(id, player());
+            monsters.kill(copy, id);
+        }
+        advance(0.3);
+    }
+
+    void open(EventType panel) {
+        openPanel(panel);
+        settle();
+    }
+
+    static int64_t currentMap() { return gameGlobal().map.mapId; }
+};
