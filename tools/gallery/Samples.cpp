@@ -2,6 +2,7 @@
 
 #include "app/Client.h"
 #include "base/Containers.h"
+#include "devserver/domains/Instances.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace gallery {
@@ -16,6 +17,13 @@ std::vector<Sample>& written() {
 
 Samples::Samples(std::initializer_list<Sample> samples) {
     written().insert(written().end(), samples);
+}
+
+std::function<void(LocalWorld&)> enterInstance(int64_t mapId) {
+    return [mapId](LocalWorld& world) {
+        world.domain<devserver::Instances>().enter(world.player(), mapId);
+        world.settle();
+    };
 }
 
 std::vector<Sample> listSamples() {

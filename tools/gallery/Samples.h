@@ -39,6 +39,18 @@ struct Samples {
     Samples(std::initializer_list<Sample> samples);
 };
 
+/// A bubble of the guide, which reaches beyond the panel it points into: a finding that names it is intended.
+constexpr const char* GUIDE_POINTER = "guideTip";
+
+/// A step that takes the role into the instance `mapId` on the local server.
+std::function<void(LocalWorld&)> enterInstance(int64_t mapId);
+
+/// A step that pushes a reply as the server would.
+template <class Reply>
+std::function<void(LocalWorld&)> pushing(std::string fields) {
+    return [fields = std::move(fields)](LocalWorld& world) { world.push<Reply>(fields); };
+}
+
 /// All samples, and a bare one for each registered panel that has none, by name. It boots a client to learn the
 /// panels, so the singletons must be fresh and are to be destroyed afterwards.
 std::vector<Sample> listSamples();

@@ -1,0 +1,36 @@
+#include "gallery/Samples.h"
+#include "features/instances/runeTower/InfiniteTowerEvents.h"
+#include "proto/rune.pb.h"
+
+namespace gallery {
+namespace {
+
+constexpr int64_t TOWER = 660001;
+
+void outwaitAutoFightHint(LocalWorld& world) {
+    world.advance(6);
+}
+
+void climb(LocalWorld& world) {
+    world.advance(1.2);  // the real progress comes first
+    world.push<moxproto::m_rune_info_toc>("type: 2 level: 9");
+}
+
+const Samples samples{
+    {.name = "InfiniteTowerView"},
+    {.name = "InfiniteTowerView.top", .prepare = climb, .then = [](LocalWorld& world) { world.advance(1.2); }},
+    {.name = "InfiniteSkillView", .request = {.options = TowerSkill{95002, false, {2, 10}}}},
+    {.name = "TowerStartCountView", .map = TOWER, .prepare = outwaitAutoFightHint, .request = {.data = 3}},
+    {.name = "TowerEndCountView", .map = TOWER, .prepare = outwaitAutoFightHint, .request = {.data = 150}},
+    {.name = "InfiniteFBResultView",
+     .map = TOWER,
+     .prepare = outwaitAutoFightHint,
+     .request = {.options = TowerResult{true, {2, 3}}}},
+    {.name = "InfiniteFBResultView.loss",
+     .map = TOWER,
+     .prepare = outwaitAutoFightHint,
+     .request = {.options = TowerResult{false, {2, 3}}}},
+};
+
+}  // namespace
+}  // namespace gallery
