@@ -1,6 +1,6 @@
-#include "devserver/domains/Roles.h"
+#include <fmt/format.h>
+
 #include "features/inventory/deal/DealEvents.h"
-#include "features/inventory/exchange/ExchangeShopModel.h"
 #include "gallery/Samples.h"
 #include "proto/deal.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -8,11 +8,7 @@
 namespace gallery {
 namespace {
 
-constexpr int64_t KEY_EXCHANGE = 300104, GEM_EXCHANGE = 28610101, GEM_BAG = 22700102, SWORD = 1011017;
-
-OpenCloseRequest exchangeOf(int64_t exchangeId) {
-    return {.options = ExchangeRow::of(gameconfig::npcExchange().at(exchangeId))};
-}
+constexpr int64_t GEM_BAG = 22700102, SWORD = 1011017;
 
 void openTrade(LocalWorld&) {
     openPanel<EventType::OPEN_CLOSE_DEAL_VIEW>({.src_role_id = 1, .src_role_name = "路人甲"});
@@ -27,15 +23,6 @@ void partnerLocks(LocalWorld& world) {
 }
 
 const Samples samples{
-    {.name = "ExchangeView.warMerit",
-     .view = "ExchangeView",
-     .prepare =
-         [](LocalWorld& world) {
-             world.domain<devserver::Roles>().addScore(world.player(), ScoreType::ZHANGONG, 3000);
-         },
-     .request = {.index = 2}},
-    {.name = "GoodsExchangeView", .request = exchangeOf(KEY_EXCHANGE)},
-    {.name = "GoodsExchangeView.gems", .view = "GoodsExchangeView", .request = exchangeOf(GEM_EXCHANGE)},
     {.name = "DealView", .open = openTrade},
     {.name = "DealView.offers",
      .view = "DealView",

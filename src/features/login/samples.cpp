@@ -1,5 +1,5 @@
-#include "features/login/LoginEvents.h"
 #include "gallery/Samples.h"
+#include "features/login/LoginEvents.h"
 #include "platform/LaunchOptions.h"
 #include "platform/bridges/LocalSdk.h"
 #include "runtime/state/GameGlobal.h"

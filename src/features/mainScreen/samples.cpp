@@ -1,3 +1,4 @@
+#include "gallery/Samples.h"
 #include "devserver/domains/Buffs.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
@@ -5,7 +6,6 @@
 #include "features/mainScreen/MainUIFrame.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/frame/MainUIFuncView.h"
-#include "gallery/Samples.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/LockedTarget.h"
 #include "game/scene/elements/MonsterElement.h"

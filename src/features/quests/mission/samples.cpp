@@ -3,7 +3,7 @@
 #include "features/quests/mission/MissionEvents.h"
 #include "features/quests/mission/MissionModel.h"
 #include "gallery/Samples.h"
-#include "proto/monster.pb.h"
+#include "proto/mission.pb.h"
 #include "runtime/events/Dispatcher.h"
 
 namespace gallery {
@@ -38,12 +38,6 @@ const Samples samples{
     {.name = "MissionAcceptView",
      .role = before(MissionConstant::FIRST_BOUNTY_MISSION_ID),
      .open = openOnMainMission<EventType::OPEN_CLOSE_MISSION_ACCEPT_VIEW>},
-    {.name = "CollectBar",
-     .then =
-         [](LocalWorld& world) {
-             world.push<moxproto::m_monster_touch_toc>("status: 1 countdown: 9000");
-             world.advance(4);
-         }},
 };
 
 }  // namespace

@@ -1,10 +1,4 @@
-#include "devserver/domains/Bag.h"
-#include "config/derived/Shops.h"
-#include "engine/Stage.h"
 #include "gallery/Samples.h"
-#include "game/items/BagModel.h"
-#include "game/items/ItemEvents.h"
-#include "game/items/ShopEvents.h"
 #include "game/widgets/goods/AttrLines.h"
 #include "game/widgets/goods/ClaimList.h"
 #include "game/widgets/goods/CostRow.h"
@@ -14,12 +8,7 @@
 namespace gallery {
 namespace {
 
-constexpr int64_t CHOICE_BOX = 29900001, STONE = 22010001, GEM = 28600001, HOME_STONE_GOODS = 3002004;
-
-template <EventType Event>
-auto openFor(int64_t typeId) {
-    return [typeId](LocalWorld&) { openPanel<Event>(BagModel::getInstance().findFirst(typeId)); };
-}
+constexpr int64_t STONE = 22010001, GEM = 28600001;
 
 GoodsList markedGoods() {
     GoodsList goods;
@@ -36,19 +25,6 @@ GoodsList markedGoods() {
              {.typeid_ = STONE, .num = 1'234'567}})
         goods.push_back(GoodsModel::createWithPGoods(makeRecord(std::move(record))));
     return goods;
-}
-
-Node& nodeNamed(std::string_view name) {
-    return *Stage::getInstance().getRoot().findByName(name);
-}
-
-void pressDiamonds(LocalWorld&) {
-    Stage::getInstance().touchDown(nodeNamed("goldLabel").getWorldBox().center());
-}
-
-void scrollToLockedCells(LocalWorld& world) {
-    world.domain<devserver::Bag>().add(world.player(), ItemId::BAG_EXTENSION, 8);
-    dynamic_cast<TableView&>(nodeNamed("tableView")).scrollToBottom();
 }
 
 /// The shapes that features share.
@@ -73,20 +49,6 @@ class GoodsShapesView : public BasePanel {
 };
 
 const Samples samples{
-    {.name = "BagView"},
-    {.name = "BagView.diamonds", .then = pressDiamonds, .tolerated = {"lies over text item"}},
-    {.name = "BagView.locked", .role = {.veteran = false}, .then = scrollToLockedCells},
-    {.name = "BatchUseOrSplitItemsView",
-     .open = openFor<EventType::OPEN_CLOSE_GOODS_BATCH_USE_VIEW>(ItemId::MEDICINE_PACK)},
-    {.name = "BatchUseOrSplitItemsView.split", .open = openFor<EventType::OPEN_CLOSE_SPLIT_ITEMS_VIEW>(STONE)},
-    {.name = "BoxSelectUseView", .open = openFor<EventType::OPEN_CLOSE_BOXSELECT_VIEW>(CHOICE_BOX)},
-    {.name = "UseGoodsTips", .open = openFor<EventType::USE_GOODS_TIPS_VIEW>(ItemId::EXP_BEAD)},
-    {.name = "GoodsBuyView",
-     .open =
-         [](LocalWorld&) {
-             openPanel<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(
-                 GoodsBuyOptions::of(gameconfig::shop3().at(HOME_STONE_GOODS)));
-         }},
     {.name = "GoodsShapesView", .open = [](LocalWorld&) { PanelManager::pushView(Node::make<GoodsShapesView>()); }},
 };
 

@@ -1,11 +1,8 @@
+#include "gallery/Samples.h"
 #include "devserver/domains/Chat.h"
 #include "devserver/domains/Roles.h"
 #include "features/mainScreen/chat/ChatModel.h"
 #include "features/mainScreen/chat/VoiceController.h"
-#include "gallery/Samples.h"
-#include "runtime/state/GameGlobal.h"
-#include "ui/lists/ScrollView.h"
-#include "ui/windows/PanelOpener.h"
 
 namespace gallery {
 namespace {
@@ -48,14 +45,6 @@ void rememberHorns(LocalWorld&) {
     }
 }
 
-void enableCommands(LocalWorld&) {
-    gameGlobal().isDebug = true;
-}
-
-void scrollCommands(LocalWorld&) {
-    dynamic_cast<ScrollView&>(*PanelRegistry::find("CmdView")->getNode()->findByName("list")).scrollToBottom();
-}
-
 auto tapping(const char* name) {
     return [name](LocalWorld& world) { world.tap(name); };
 }
@@ -67,9 +56,7 @@ const Samples samples{
     {.name = "MainUIChatView", .view = "MainUIView", .prepare = chatter},
     {.name = "ChatView.menu", .prepare = chatter, .request = {.index = CHANNEL::WORLD}, .then = tapping("portrait")},
     {.name = "ChatLaBaView.emoticons", .then = tapping("expressionBtn")},
-    {.name = "CmdView.choices", .prepare = enableCommands, .then = scrollCommands},
     {.name = "ChatLaBaView", .prepare = rememberHorns},
-    {.name = "CmdView", .prepare = enableCommands},
 };
 
 }  // namespace

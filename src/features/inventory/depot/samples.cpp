@@ -1,0 +1,20 @@
+#include "gallery/Samples.h"
+#include "engine/Stage.h"
+#include "ui/lists/TableView.h"
+
+namespace gallery {
+namespace {
+
+void offerDepotCells(LocalWorld& world) {
+    dynamic_cast<TableView&>(*Stage::getInstance().getRoot().findByName("depotGrid")).scrollToBottom();
+    world.settle();
+    world.tap("depotGrid");
+}
+
+const Samples samples{
+    {.name = "DepotView"},
+    {.name = "DepotView.extend", .view = "AlertView", .then = offerDepotCells},
+};
+
+}  // namespace
+}  // namespace gallery

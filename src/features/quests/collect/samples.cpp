@@ -1,0 +1,17 @@
+#include "gallery/Samples.h"
+#include "proto/monster.pb.h"
+
+namespace gallery {
+namespace {
+
+const Samples samples{
+    {.name = "CollectBar",
+     .then =
+         [](LocalWorld& world) {
+             world.push<moxproto::m_monster_touch_toc>("status: 1 countdown: 9000");
+             world.advance(4);
+         }},
+};
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,11 @@
+#include "gallery/Samples.h"
+
+namespace gallery {
+namespace {
+
+const Samples samples{
+    {.name = "NpcLeaderView", .request = {.npcid = 10000322}},
+};
+
+}  // namespace
+}  // namespace gallery
