@@ -2,8 +2,6 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "features/inventory/deal/DealModel.h"
-#include "features/inventory/exchange/ExchangeShopController.h"
-#include "features/inventory/exchange/ExchangeShopModel.h"
 #include "gallery/Screen.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
@@ -20,10 +18,10 @@ namespace {
 using namespace moxproto;
 using testing::Contains;
 
-constexpr int64_t GEM_BAG = 22700102, KEY = 20000401;
+constexpr int64_t GEM_BAG = 22700102;
 
 /// The veteran in the world, and another player who joins the same server by a socket of his own.
-class TradeInWorld : public WorldTest {
+class DealInWorld : public WorldTest {
 protected:
     void SetUp() override {
         WorldTest::SetUp();
@@ -71,7 +69,7 @@ protected:
     std::optional<SocketPeer> peer_;
 };
 
-TEST_F(TradeInWorld, GoodsAndMoneyChangeHands) {
+TEST_F(DealInWorld, GoodsAndMoneyChangeHands) {
     askForTrade();
     tap("confirm");
     ASSERT_TRUE(advanceUntil([] { return shows("对方交易物品栏"); }, 5));
@@ -116,7 +114,7 @@ TEST_F(TradeInWorld, GoodsAndMoneyChangeHands) {
     EXPECT_EQ(devserver::Roles::money(*other_, MONEY_TYPE_GOLD), 500 + 50);
 }
 
-TEST_F(TradeInWorld, TheServerRefusesAnOfferItCannotCarry) {
+TEST_F(DealInWorld, TheServerRefusesAnOfferItCannotCarry) {
     askForTrade();
     tap("confirm");
     ASSERT_TRUE(advanceUntil([] { return shows("对方交易物品栏"); }, 5));
@@ -136,7 +134,7 @@ TEST_F(TradeInWorld, TheServerRefusesAnOfferItCannotCarry) {
     EXPECT_TRUE(awaitPeer<m_exchange_lock_toc>().succ());
 }
 
-TEST_F(TradeInWorld, RefusingAndCancellingTellTheOther) {
+TEST_F(DealInWorld, RefusingAndCancellingTellTheOther) {
     askForTrade();
     tap("cancel");
     EXPECT_FALSE(awaitPeer<m_exchange_refuse_toc>().return_self());
@@ -148,32 +146,6 @@ TEST_F(TradeInWorld, RefusingAndCancellingTellTheOther) {
     EXPECT_FALSE(awaitPeer<m_exchange_cancel_toc>().return_self());
     peer_->send(m_exchange_lock_tos());
     EXPECT_EQ(awaitPeer<m_exchange_lock_toc>().reason(), "交易已结束");
-}
-
-TEST_F(TradeInWorld, TheExchangeSpendsAndCountsItsLimits) {
-    const int64_t keys = BagModel::getInstance().getAllGoodsBy410(KEY), silver = myRole().silver();
-    constexpr int64_t KEY_EXCHANGE = 300104;
-    ASSERT_TRUE(advanceUntil([] { return ExchangeShopModel::getInstance().getLimitData(KEY_EXCHANGE); }, 5));
-    openPanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW);
-    settle();
-    EXPECT_TRUE(shows("今日还可兑换5次"));
-    tap("兑 换", 4);
-    tap("兑 换");
-    ASSERT_TRUE(advanceUntil([] { return shows("今日还可兑换4次"); }, 5)) << testing::PrintToString(toasts());
-    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(KEY), keys + 1);
-    EXPECT_EQ(myRole().silver(), silver - 8000);
-    ExchangeShopController::m_exchange_npc_deal_tos(KEY_EXCHANGE, 5);
-    ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "今日次数已用完"; }, 5));
-    EXPECT_EQ(myRole().silver(), silver - 8000);
-
-    domain<devserver::Roles>().addScore(player(), ScoreType::ZHANGONG, 5000);
-    closePanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW);
-    openPanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW, {.index = 2});
-    settle();
-    const int64_t merit = ExchangeShopModel::getInstance().getScoreByType(ScoreType::ZHANGONG);
-    tap("领 取");
-    ASSERT_TRUE(advanceUntil([] { return shows("已领取"); }, 5));
-    EXPECT_EQ(ExchangeShopModel::getInstance().getScoreByType(ScoreType::ZHANGONG), merit);
 }
 
 }  // namespace

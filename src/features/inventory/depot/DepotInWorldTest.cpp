@@ -3,17 +3,11 @@
 #include <fmt/format.h>
 
 #include "base/Random.h"
-#include "devserver/core/LocalPeer.h"
-#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
-#include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
-#include "engine/Stage.h"
 #include "features/inventory/bag/BagController.h"
 #include "features/inventory/depot/DepotController.h"
-#include "features/inventory/maintain/MaintainController.h"
 #include "game/items/ItemActionEvents.h"
-#include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "support/Environment.h"
 #include "support/WorldTest.h"
@@ -21,9 +15,7 @@
 
 namespace {
 
-using testing::Contains;
-
-class StorageInWorld : public WorldTest {
+class DepotInWorld : public WorldTest {
 protected:
     static BagModel& bag() { return BagModel::getInstance(); }
     static DepotModel& depot() { return DepotModel::getInstance(); }
@@ -57,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(StorageInWorld, GoodsGoIntoTheWarehouseAndComeBack) {
+TEST_F(DepotInWorld, GoodsGoIntoTheWarehouseAndComeBack) {
     openDepot();
     expectSameCells();
     const GoodsPtr stones = bag().findFirst(22010001);
@@ -77,7 +69,7 @@ TEST_F(StorageInWorld, GoodsGoIntoTheWarehouseAndComeBack) {
     expectSameCells();
 }
 
-TEST_F(StorageInWorld, ExtensionItemsOpenCellsBeforeDiamondsDo) {
+TEST_F(DepotInWorld, ExtensionItemsOpenCellsBeforeDiamondsDo) {
     openDepot();
     const int opened = depot().getOpenedDepotItemCount();
     ASSERT_EQ(depot().getLastPosByExtend(), opened + 3);
@@ -95,78 +87,7 @@ TEST_F(StorageInWorld, ExtensionItemsOpenCellsBeforeDiamondsDo) {
     expectSameCells();
 }
 
-TEST_F(StorageInWorld, DamagedEquipmentIsRepairedForIngots) {
-    openPanel(EventType::OPEN_CLOSE_EQUIP_MAINTAIN_VIEW);
-    settle();
-    const GoodsList damaged = bag().getAllEquipGoodsByEndurance();
-    ASSERT_FALSE(damaged.empty());
-    const int64_t ingots = myRole().allSilver();
-    tap("一键修理");
-    settle();
-    EXPECT_TRUE(bag().getAllEquipGoodsByEndurance().empty());
-    for (const GoodsPtr& worn : WornModel::getInstance().getAllLoadEquips())
-        EXPECT_EQ(worn->p_goods().current_endurance, worn->p_goods().endurance);
-    EXPECT_LT(myRole().allSilver(), ingots);
-}
-
-TEST_F(StorageInWorld, ARenameCardRenamesOnceAndATraceFindsAnotherPlayer) {
-    const auto type = [](const std::string& words) {
-        tap("input");
-        Stage::getInstance().typeText(words);
-        Stage::getInstance().pressKey(Key::Enter);
-    };
-    dispatchEvent<EventType::REQUEST_USE_GOODS>(bag().findFirst(ItemId::RENAME_CARD));
-    settle();
-    EXPECT_TRUE(shows("无"));
-    type("雪中客");
-    tap("确 定");
-    settle();
-    EXPECT_TRUE(shows("恭喜您成功更改角色名"));
-    EXPECT_EQ(myRole().role_name(), "雪中客");
-    EXPECT_EQ(player().name, "雪中客");
-    EXPECT_EQ(bag().getAllGoodsBy410(ItemId::RENAME_CARD), 0);
-    tap("确 定");
-
-    devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
-    devserver::LocalPeer peer(server());
-    peer.send(parse<moxproto::m_role_auth_tos>("account_name: 'other'"));
-    domain<devserver::Maps>().moveTo(other, 100003);
-    server().enterGame(other);
-    const int64_t traces = bag().getAllGoodsBy410(MaintainController::TRACE_ITEM);
-    dispatchEvent<EventType::REQUEST_USE_GOODS>(bag().findFirst(MaintainController::TRACE_ITEM));
-    settle();
-    type("路人甲");
-    tap("确 定");
-    settle();
-    EXPECT_TRUE(shows("玩家【路人甲】当前坐标:【"));
-    EXPECT_EQ(bag().getAllGoodsBy410(MaintainController::TRACE_ITEM), traces - 1);
-}
-
-TEST_F(StorageInWorld, TheBagsRecycleButtonOpensTheRecyclePanel) {
-    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
-    settle();
-    tap("回 收");
-    settle();
-    EXPECT_THAT(panels(), Contains("EquipRecycleView2"));
-    EXPECT_TRUE(shows("确认回收"));
-}
-
-TEST_F(StorageInWorld, RecycledPiecesLeaveTheBagForStonesAndDiamonds) {
-    domain<devserver::Bag>().add(player(), {{1011001, 3}});
-    settle();
-    const int64_t stones = bag().getAllGoodsBy410(22010001), diamonds = myRole().gold_bind();
-    openPanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
-    settle();
-    tap("100级以下");
-    tap("确认回收");
-    settle();
-    EXPECT_EQ(bag().getAllGoodsBy410(1011001), 0);
-    EXPECT_GT(bag().getAllGoodsBy410(22010001), stones);
-    EXPECT_GE(myRole().gold_bind(), diamonds);
-    EXPECT_TRUE(shows("强化石×"));
-}
-
-TEST_F(StorageInWorld, ARandomRunLeavesBagAndWarehouseAsTheServerHasThem) {
+TEST_F(DepotInWorld, ARandomRunLeavesBagAndWarehouseAsTheServerHasThem) {
     Random::seed(environment("SWEEP_SEED", 11));
     const int64_t operations = environment("STORAGE_OPERATIONS", 300);
     const std::array<int64_t, 5> KINDS{22010001, 1011004, 20500101, ItemId::MEDICINE, 20700101};

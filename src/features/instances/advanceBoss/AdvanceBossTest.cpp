@@ -1,0 +1,67 @@
+#include <fmt/format.h>
+
+#include "features/instances/advanceBoss/AdvanceBossModel.h"
+#include "features/instances/runtime/BossModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/advboss_fb.pb.h"
+#include "proto/map.pb.h"
+#include "support/ActivityDungeonFixture.h"
+
+using namespace moxproto;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+constexpr int64_t ADVANCE_BOSS_MAP = 890001, MOUNT_LINE = 124;
+
+using AdvanceBoss = ActivityDungeons;
+
+TEST_F(AdvanceBoss, AdvanceBossesAreSummonedAtTheTiersTheRoleHasReached) {
+    RoleModel::getInstance().setModel([](p_role_detail& role) {
+        auto& line = *role.add_equip_upgrade_infos();
+        line.set_item_type(MOUNT_LINE);
+        line.set_order(8);
+    });
+    arriveOn(ADVANCE_BOSS_MAP);
+    EXPECT_TRUE(isOpen("JinJieBossFbInfoView"));
+    EXPECT_EQ(textOf("time"), "副本剩余时间: 00:00:00");
+    deliver<m_map_option_toc>(fmt::format("countdown: {}", now() + 600));
+    EXPECT_EQ(textOf("time"), "副本剩余时间: 00:10:00");
+    deliver<m_advboss_fb_boss_info_toc>("boss { typeid: 890001013 is_dead: true } boss { typeid: 890001011 }");
+    EXPECT_EQ(texts(*find("list")), (Texts{"坐骑守卫(100级)", "可击杀", "坐骑长老(100级)", "已击杀"}));
+
+    tap("召唤");
+    EXPECT_EQ(requests(), Texts{"m_advboss_fb_info_tos"});
+    EXPECT_TRUE(shows("本次活动召唤总次数：10/10"));
+    deliver<m_advboss_fb_info_toc>("id: 1 my_summon_times: 2 summon_times: 10 max_times: 10");
+    EXPECT_TRUE(shows("本次活动召唤总次数：0/10"));
+    EXPECT_TRUE(shows("坐骑10阶"));
+    const std::vector<bool> offered{true, true, true, false};
+    for (int tier = 1; tier <= 4; ++tier) EXPECT_EQ(isEnabled("summonBtn", tier), offered[tier - 1]) << tier;
+
+    tap("summonBtn", 3);
+    EXPECT_EQ(requests(), Texts{"m_advboss_fb_summon_tos level: 8"});
+    EXPECT_FALSE(isOpen("JinJieBossSummonView"));
+    deliver<m_advboss_fb_summon_toc>();
+    EXPECT_THAT(toasts(), Contains("召唤成功！"));
+
+    arriveOn(100002);
+    EXPECT_FALSE(isOpen("JinJieBossFbInfoView"));
+}
+
+TEST_F(AdvanceBoss, AdvanceBossEntryTellsTheHoursOfTheServerAndTakesTheRoleIn) {
+    openPanel(EventType::OPEN_CLOSE_JINJIE_BOSS_VIEW);
+    EXPECT_TRUE(shows("11:00:00-11:30:00"));
+    // Noon on the server's clock, whatever the device's zone; the activity runs from 11:00 to 11:30.
+    const auto activity = AdvanceBossModel::getMiJingShiLianConfig().value();
+    EXPECT_FALSE(AdvanceBossModel::isInActTime(activity));
+    const int64_t noon = now();
+    gameGlobal().serverTime = noon - 50 * 60;
+    EXPECT_TRUE(AdvanceBossModel::isInActTime(activity));
+    gameGlobal().serverTime = noon;
+    tap("进入地图");
+    EXPECT_THAT(panels(), Not(Contains("JinJieBossView")));
+}
+
+}  // namespace

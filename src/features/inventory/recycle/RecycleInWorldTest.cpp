@@ -1,0 +1,41 @@
+#include "devserver/domains/Bag.h"
+#include "game/items/BagModel.h"
+#include "game/role/RoleModel.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using testing::Contains;
+
+using RecycleInWorld = WorldTest;
+
+BagModel& bag() {
+    return BagModel::getInstance();
+}
+
+TEST_F(RecycleInWorld, TheBagsRecycleButtonOpensTheRecyclePanel) {
+    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    settle();
+    tap("回 收");
+    settle();
+    EXPECT_THAT(panels(), Contains("EquipRecycleView2"));
+    EXPECT_TRUE(shows("确认回收"));
+}
+
+TEST_F(RecycleInWorld, RecycledPiecesLeaveTheBagForStonesAndDiamonds) {
+    domain<devserver::Bag>().add(player(), {{1011001, 3}});
+    settle();
+    const int64_t stones = bag().getAllGoodsBy410(22010001), diamonds = myRole().gold_bind();
+    openPanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
+    settle();
+    tap("100级以下");
+    tap("确认回收");
+    settle();
+    EXPECT_EQ(bag().getAllGoodsBy410(1011001), 0);
+    EXPECT_GT(bag().getAllGoodsBy410(22010001), stones);
+    EXPECT_GE(myRole().gold_bind(), diamonds);
+    EXPECT_TRUE(shows("强化石×"));
+}
+
+}  // namespace
