@@ -4,7 +4,7 @@
 #include "gallery/Samples.h"
 #include "game/packages/FirstLoadingView.h"
 #include "platform/LaunchOptions.h"
-#include "runtime/events/RuntimeEvents.h"
+#include "platform/net/Http.h"
 
 namespace gallery {
 namespace {
@@ -26,10 +26,6 @@ const Samples samples{
     {.name = "FirstLoadingView",
      .beforeLogin = true,
      .open = [](LocalWorld&) { FirstLoadingView::getInstance().updatepercent(42); }},
-    {.name = "ErrorView",
-     .beforeLogin = true,
-     .open = [](LocalWorld&) { dispatchEvent<EventType::ON_ERROR_MSG>("m_bag_toc: itemVO has no row 22700999"); },
-     .then = [](LocalWorld&) { LocalWorld::tap("button"); }},
 };
 
 }  // namespace
