@@ -33,8 +33,8 @@ TEST(HtmlUtil, WritesMarkup) {
 }
 
 TEST(HtmlUtil, ReadsLinksAndColours) {
-    EXPECT_EQ(getLinkHref(link("<b>去</b>", "npc|10000228", true)), "event:npc|10000228");
-    EXPECT_EQ(getLinkDesc(link("<b>去</b>", "npc|10000228", true)), "<b>去</b>");
+    EXPECT_EQ(getLinkHref(link("<b>去</b>", "npc|10000228", true).str()), "event:npc|10000228");
+    EXPECT_EQ(getLinkDesc(link("<b>去</b>", "npc|10000228", true).str()), "<b>去</b>");
     for (const char* none : {"", R"(<a href="event:1">)", "<a href='plain'>", "<a</a>"}) {
         EXPECT_EQ(getLinkHref(none) + getLinkDesc(none), "") << none;
     }
@@ -125,7 +125,8 @@ TEST_F(RichText, SurvivesRandomMarkup) {
     for (int round = 0; round < 500; ++round) {
         std::string text;
         for (int i = 0; i < 25; ++i) text += bits[Random::between(0, std::ssize(bits) - 1)];
-        label.setString(createHtmlChatItem(text, 1) + getLinkDesc(text) + getLinkHref(text));
+        // Whatever the bits make, the label lays it out.
+        label.setString(HtmlUtil::fromServer(createHtmlChatItem(text, 1) + getLinkDesc(text) + getLinkHref(text)));
         frame();
     }
 }
