@@ -92,17 +92,18 @@ Markup partnerPart(const p_chat_role& role, int size) {
 
 // --- What was said
 
-bool isPositionLink(const std::string& words) {
+/// Our own link to the position that the words share, if they are exactly what this client writes for it.
+std::optional<Markup> sharedPosition(const std::string& words) {
     const auto pieces = text::split(HtmlUtil::getLinkHref(words), "_");
-    if (pieces.size() != 4) return false;
+    if (pieces.size() != 4) return std::nullopt;
     const auto number = [&](size_t place) { return text::toInt(pieces[place]).value_or(0); };
-    return words == positionLink(number(1), {static_cast<int>(number(2)), static_cast<int>(number(3))}).str();
+    Markup link = positionLink(number(1), {static_cast<int>(number(2)), static_cast<int>(number(3))});
+    return words == link.str() ? std::optional(std::move(link)) : std::nullopt;
 }
 
 /// A player's words, of which only emoticons and a shared position come to life.
 Markup admitWords(const std::string& words) {
-    // The position link is taken only when it is exactly what this client writes for its map, x and y.
-    if (isPositionLink(words)) return HtmlUtil::fromServer(words);
+    if (auto position = sharedPosition(words)) return *std::move(position);
     return HtmlUtil::createHtmlExpression(escape(words));
 }
 
