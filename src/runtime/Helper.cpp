@@ -41,7 +41,7 @@ bool errorHandler(std::int64_t code, const std::string& reason) {
 }
 
 void showRefusal(std::int64_t code, const std::string& reason) {
-    callHook(Prompts::getInstance().showTip, reason.empty() ? errorText(code) : reason);
+    callHook(Prompts::getInstance().showRefusal, code, reason);
 }
 
 std::string errorText(std::int64_t code) {

@@ -46,7 +46,7 @@ bool errorHandler(const Reply& reply) {
     return false;
 }
 
-/// The text of an error code, as rich text.
+/// The text of an error code, as the error table writes it: rich text.
 std::string errorText(std::int64_t code);
 
 /// Asks whether to leave the game, and leaves it on yes.

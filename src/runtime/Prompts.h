@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -7,7 +8,8 @@
 
 class Node;
 
-/// What the runtime needs to say to the player. The toolkit fills these in; an unfilled one shows nothing.
+/// What the runtime needs to say to the player. The toolkit fills these in; an unfilled one shows nothing. Texts are
+/// plain: the toolkit shows them as they are.
 struct Prompts : Singleton<Prompts> {
     struct Alert {
         std::string tag;
@@ -17,8 +19,8 @@ struct Prompts : Singleton<Prompts> {
         std::function<void()> onConfirm;
     };
 
-    /// The toolkit's tip, in rich text.
-    std::function<void(const std::string& text)> showTip;
+    /// Why the server refused: its `reason`, or else the rich text that the error table has for the code.
+    std::function<void(std::int64_t code, const std::string& reason)> showRefusal;
     /// A toast on the full-screen layer.
     std::function<void(const std::string& text)> showToast;
     /// Puts up an alert that removes itself when a button has run. The caller may remove the node earlier.

@@ -1,6 +1,7 @@
 #include "ui/Toolkit.h"
 
 #include "engine/Stage.h"
+#include "runtime/Helper.h"
 #include "runtime/Prompts.h"
 #include "runtime/events/PlayerIntent.h"
 #include "ui/basics/Atlases.h"
@@ -17,7 +18,7 @@ namespace ui {
 namespace {
 
 Node* showPromptAlert(const Prompts::Alert& prompt) {
-    AlertViewOptions options{.desc = prompt.text, .alertTag = prompt.tag, .needCheckBox = false};
+    AlertViewOptions options{.desc = HtmlUtil::escape(prompt.text), .alertTag = prompt.tag, .needCheckBox = false};
     if (!prompt.cancelLabel.empty()) {
         options.btns = {{prompt.cancelLabel}, {prompt.confirmLabel, prompt.onConfirm}};
         return &createAlertView(std::move(options));
@@ -32,9 +33,11 @@ Node* showPromptAlert(const Prompts::Alert& prompt) {
 
 void fillPrompts() {
     auto& prompts = Prompts::getInstance();
-    prompts.showTip = [](const std::string& text) { showTip(text); };
+    prompts.showRefusal = [](int64_t code, const std::string& reason) {
+        showTip(reason.empty() ? HtmlUtil::fromDesign(Helper::errorText(code)) : HtmlUtil::escape(reason));
+    };
     prompts.showToast = [](const std::string& text) {
-        NotifyOnScreen::add(text, {.parent = &LayerManager::fullLayer()});
+        NotifyOnScreen::add(HtmlUtil::escape(text), {.parent = &LayerManager::fullLayer()});
     };
     prompts.panelMissing = [] {
         if (PlayerIntent::isActing()) showNotOpenTip();

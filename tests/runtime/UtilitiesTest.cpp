@@ -213,7 +213,9 @@ TEST_F(Utilities, ARefusalShowsItsReasonOrTheTextOfItsCode) {
     };
     config::substitute(gameconfig::errorCode, "codeId,codeReason\n5,背包已满\n");
     Texts tips;
-    Prompts::getInstance().showTip = [&](const std::string& text) { tips.push_back(text); };
+    Prompts::getInstance().showRefusal = [&](int64_t code, const std::string& reason) {
+        tips.push_back(reason.empty() ? Helper::errorText(code) : reason);
+    };
 
     EXPECT_TRUE(Helper::errorHandler(Coded{0, "unused"}));
     for (const Coded& reply : {Coded{5}, Coded{5, "不行"}, Coded{6}}) EXPECT_FALSE(Helper::errorHandler(reply));

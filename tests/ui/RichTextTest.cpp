@@ -4,6 +4,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "support/ClientTest.h"
 #include "support/Links.h"
+#include "ui/basics/Atlases.h"
 #include "ui/basics/Nodes.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/text/RichLayout.h"
@@ -33,14 +34,40 @@ TEST(HtmlUtil, WritesMarkup) {
 }
 
 TEST(HtmlUtil, ReadsLinksAndColours) {
-    EXPECT_EQ(getLinkHref(link("<b>去</b>", "npc|10000228", true)), "event:npc|10000228");
-    EXPECT_EQ(getLinkDesc(link("<b>去</b>", "npc|10000228", true)), "<b>去</b>");
+    EXPECT_EQ(getLinkHref(link("<b>去</b>", "npc|10000228", true).str()), "event:npc|10000228");
+    EXPECT_EQ(getLinkDesc(link("<b>去</b>", "npc|10000228", true).str()), "<b>去</b>");
     for (const char* none : {"", R"(<a href="event:1">)", "<a href='plain'>", "<a</a>"}) {
         EXPECT_EQ(getLinkHref(none) + getLinkDesc(none), "") << none;
     }
     EXPECT_EQ(convertToRgbColorCode("#1eff"), (Color{30, 255, 0}));
     EXPECT_EQ(convertToRgbColorCode("0x10203f"), (Color{16, 32, 63}));
     EXPECT_EQ(convertToRgbColorCode("#zz0000"), std::nullopt);
+}
+
+TEST(HtmlUtil, EscapesEveryTextThatIsNotMarkup) {
+    const std::string name = "<font color='red'>x</font>";
+    const std::string shown = "&lt;font color=&apos;red&apos;&gt;x&lt;/font&gt;";
+    EXPECT_EQ(HtmlUtil::font(name, "#ffffff", 18).str(), R"(<font face="font18" color="#ffffff">)" + shown + "</font>");
+    EXPECT_EQ(colored(HtmlUtil::font("<b>a</b>"), Color::rgb(0xff0000)),
+              R"(<font color='#ff0000'><font face="font22" color="#ffffff"><b>a</b></font></font>)");
+    EXPECT_EQ(HtmlUtil::format("{}得到{}个{}", escape(name), 3, name).str(), shown + "得到3个" + shown);
+    EXPECT_EQ(fill("<b>%s</b>献祭了%d次", {name, 2}).str(), "<b>" + shown + "</b>献祭了2次");
+    EXPECT_EQ(HtmlUtil::replaceAll("你好，#username#", "#username#", name).str(), "你好，" + shown);
+    EXPECT_EQ(lines({"a", name, bold("b")}).str(), "a<br/>" + shown + "<br/><b>b</b>");
+    // A target cannot end its quotes.
+    EXPECT_EQ(link("去", "x'><b>", true), "<u><a href='event:x&#39;&#62;&#60;b&#62;'>去</a></u>");
+    EXPECT_EQ(plainText(link(name, "x'>")), name);
+}
+
+TEST(Pictures, AnOutsideNameIsUsedOnlyAsAPlainNameOfOurOwnArt) {
+    for (const char* plain : {"flag", "wing_3", "a-b"}) EXPECT_TRUE(ui::isPlainName(plain)) << plain;
+    for (const char* odd : {"", "../x", "a/b", "#common/x", "x.png", "a b", "中"})
+        EXPECT_FALSE(ui::isPlainName(odd)) << odd;
+    ui::addPlist("common");
+    EXPECT_EQ(ui::ownPicture("#common/", "gold"), "#common/gold.png");
+    EXPECT_EQ(ui::ownPicture("#common/", "nothing_like_it"), std::nullopt);
+    EXPECT_EQ(ui::ownPicture("#common/", "../common/gold"), std::nullopt);
+    ui::removePlist("common");
 }
 
 TEST(HtmlUtil, ConvertsEmoticonCodes) {
@@ -125,7 +152,8 @@ TEST_F(RichText, SurvivesRandomMarkup) {
     for (int round = 0; round < 500; ++round) {
         std::string text;
         for (int i = 0; i < 25; ++i) text += bits[Random::between(0, std::ssize(bits) - 1)];
-        label.setString(createHtmlChatItem(text, 1) + getLinkDesc(text) + getLinkHref(text));
+        // Whatever the bits make, the label lays it out.
+        label.setString(HtmlUtil::fromServer(createHtmlChatItem(text, 1) + getLinkDesc(text) + getLinkHref(text)));
         frame();
     }
 }

@@ -120,7 +120,8 @@ TEST_F(Windows, HelpButtonShowsItsRow) {
 TEST_F(Windows, AlertIsModalAndEndsWithItsButtons) {
     auto& behind = show(ui::newGreen1Button("后面", report("behind")));
     behind.setPosition(100, 100);
-    auto& alert = ui::createAlertView({.desc = "a<b>", .btns = {{"", report("no")}, {"", report("yes")}}});
+    auto& alert =
+        ui::createAlertView({.desc = HtmlUtil::escape("a<b>"), .btns = {{"", report("no")}, {"", report("yes")}}});
     alert.setCloseCallback(*this, report("gone"));
     EXPECT_TRUE(shows("a<b>"));
     tap(behind);
@@ -135,7 +136,7 @@ TEST_F(Windows, AlertIsModalAndEndsWithItsButtons) {
 
 TEST_F(Windows, AShortQuestionStandsMidwayAndALongOneBelowTheTitle) {
     const auto messageOf = [this](const std::string& text) {
-        const Rect message = ui::confirm(text, report("yes")).getDesLabel().getWorldBox();
+        const Rect message = ui::confirm(HtmlUtil::escape(text), report("yes")).getDesLabel().getWorldBox();
         const float titleBottom = find("提 示")->getWorldBox().y, buttonsTop = find("confirm")->getWorldBox().top();
         EXPECT_LT(message.top(), titleBottom) << text;
         EXPECT_GT(message.y, buttonsTop) << text;
@@ -174,7 +175,7 @@ TEST_F(Windows, ReconnectPromptYieldsOnlyToItsButton) {
 
 TEST_F(Windows, AtMostTwoToastsShowAndEachLeavesInTime) {
     for (const char* text : {"一", "二", "三"}) {
-        ui::showTip(text);
+        ui::showTip(HtmlUtil::escape(text));
         advance(0.1);
     }
     EXPECT_EQ(toasts(), (Texts{"二", "三"}));
@@ -205,7 +206,8 @@ TEST_F(Windows, ToastFollowsItsLinkAndMayLoseItsParent) {
 }
 
 TEST_F(Windows, FiveInformationLinesStandAtMost) {
-    for (const char* line : {"1", "", "undefined", "2", "3", "4", "5", "<b>6</b>"}) NotifyOnScreen::showInfo(line);
+    for (const char* line : {"1", "", "undefined", "2", "3", "4", "5", "<b>6</b>"})
+        NotifyOnScreen::showInfo(HtmlUtil::fromDesign(line));
     EXPECT_EQ(texts(), (Texts{"2", "3", "4", "5", "6"}));
     advance(3);
     EXPECT_EQ(texts(), Texts{});

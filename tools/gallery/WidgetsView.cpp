@@ -17,7 +17,7 @@ namespace {
 
 constexpr int64_t HELP_TEXT_ID = 45;
 
-std::string sampleMarkup() {
+Markup sampleMarkup() {
     using namespace HtmlUtil;
     return font_b("霜原烬歌", "#ffe08a", 28) + " 的富文本在 Chinese 与 Latin words 之间换行，标点不会落在行首。它有" +
            colored("颜色", ui::color::green) + "、" + HtmlUtil::font("小字", ui::color::blue, 16) + "、" +
@@ -44,11 +44,13 @@ private:
                           ui::newConditionLabel("进入消耗：", "副本卷轴（0/1）", false),
                           CountDownLabel::lasting(3725, {.prefix = "剩余时间："})));
         place("richTitle", ui::newBiaoTiFrame("富文本"));
-        setHtml("rich", sampleMarkup()).onLink([](const std::string& target) { ui::showTip(target); });
+        setHtml("rich", sampleMarkup()).onLink([](const std::string& target) {
+            ui::showTip(HtmlUtil::escape(target));
+        });
         place("scrollTitle", ui::newBiaoTiFrame("滚动文本"));
-        std::string rules;
+        Markup rules;
         for (int rule = 1; rule <= 12; ++rule)
-            rules += fmt::format("{}. 活动期间每日登录即可领取一份奖励。<br/>", rule);
+            rules += HtmlUtil::format("{}. 活动期间每日登录即可领取一份奖励。<br/>", rule);
         place("scroll", ui::newScrollText(rules, {.lineGap = 6}));
     }
 

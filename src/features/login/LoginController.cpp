@@ -199,13 +199,13 @@ void LoginController::onAuthRefused(const m_role_auth_toc& reply) {
     if (reply.reason() == "upgrade") {
         checkForcedReinstall();
     } else {
-        login::toast(reply.reason());
+        login::toast(HtmlUtil::escape(reply.reason()));
     }
     if (reply.err_code() == AUTH_ERROR_SCAN_AGAIN && getLoginView()) getLoginView()->showQRScanView();
 }
 
 void LoginController::createRoleHandler(const m_role_add_toc& reply) {
-    if (!reply.succ()) return login::toast(reply.reason());
+    if (!reply.succ()) return login::toast(HtmlUtil::escape(reply.reason()));
     gameGlobal().isNewRole = true;
     roleCreatedThisRun_ = true;
     GameUtil::saveCurrServerToRecentList(currentSelectServerName);
@@ -215,7 +215,7 @@ void LoginController::createRoleHandler(const m_role_add_toc& reply) {
 }
 
 void LoginController::roleInfoHandler(const m_role_chose_toc& reply) {
-    if (!reply.succ()) return login::toast("账号" + HtmlUtil::escape(lastAuthAccount_) + "数据错误");
+    if (!reply.succ()) return login::toast(HtmlUtil::escape("账号" + lastAuthAccount_ + "数据错误"));
     // Once loading has ended, nothing would switch the handling on again.
     if (!SceneModule::alreadyEnterGame() && !startRequested_) ProtoManager::disableHandler();
     gameGlobal().real_server_id = reply.server_id();

@@ -6,7 +6,7 @@
 namespace login {
 
 /// A toast in rich text, above the screens of the login.
-inline void toast(const std::string& markup) {
+inline void toast(const Markup& markup) {
     NotifyOnScreen::add(markup, {.bgImage = "other/tishitiaoBJ.png", .parent = &LayerManager::fullLayer()});
 }
 

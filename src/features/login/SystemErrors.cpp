@@ -62,11 +62,11 @@ void LoginController::system_error_changeHandler(const moxproto::m_system_error_
 
     if (error == SYSTEM_ERROR_MAINTENANCE) {
         gameGlobal().forbidReconnect = true;
-        ui::showWarnView(reply.error_info(), endApp, MAINTENANCE_WARNING_SECONDS);
+        ui::showWarnView(HtmlUtil::escape(reply.error_info()), endApp, MAINTENANCE_WARNING_SECONDS);
     } else if (error == SYSTEM_ERROR_KICKED) {
         showAlert({.tag = "kickrole", .text = "你已经被踢下线", .confirmLabel = "确 认"});
     } else if (!contains(SILENT_ERRORS, error)) {
-        NotifyOnScreen::add(reply.error_info());
+        NotifyOnScreen::add(HtmlUtil::escape(reply.error_info()));
     }
 }
 

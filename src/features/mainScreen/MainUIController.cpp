@@ -157,12 +157,13 @@ void MainUIController::m_role2_pkpoint_clean_tos() {
 }
 
 void MainUIController::m_role2_pkmodemodify_toc(const moxproto::m_role2_pkmodemodify_toc& reply) {
-    if (!reply.succ()) return ui::showTip(reply.reason());
+    if (!reply.succ()) return ui::showTip(HtmlUtil::escape(reply.reason()));
     RoleModel::getInstance().setModel([&reply](auto& role) { role.mutable_base()->set_pk_mode(reply.pk_mode()); });
     dispatchEvent<EventType::MAINUI_PKMODE_CHANGE>({reply.pk_mode()});
 }
 
 void MainUIController::m_search_around_skip_toc(const moxproto::m_search_around_skip_toc& reply) {
     if (reply.err_code() <= 0) return;
-    if (const auto error = gameconfig::errorCode().find(reply.err_code())) ui::showTip(error->codeReason());
+    if (const auto error = gameconfig::errorCode().find(reply.err_code()))
+        ui::showTip(HtmlUtil::fromDesign(error->codeReason()));
 }

@@ -129,7 +129,7 @@ void BattleController::startSkill(int64_t sid) {
         if (!skill->canclose()) return ui::showTip("附近没有可攻击的目标");
         // With nobody to strike, the press works the skill's switch.
         const bool opened = !learnt->opened;
-        ui::showTip(fmt::format("{}：自动施放已{}", skill->name(), opened ? "开启" : "关闭"));
+        ui::showTip(HtmlUtil::escape(fmt::format("{}：自动施放已{}", skill->name(), opened ? "开启" : "关闭")));
         return dispatchEvent<EventType::SKILL_OPEN>({sid, opened});
     }
     if (Casting::lacksMana(*skill)) return ui::showTip("魔法值不足");

@@ -92,7 +92,7 @@ void walkToMap(int64_t mapId) {
 
 void askToGoToNpc(int64_t npcId) {
     if (const auto npc = gameconfig::npcBaseVo().find(npcId)) {
-        Helper::findNpc(npcId, true, {.text = "是否前往" + npc->name() + "？"});
+        Helper::findNpc(npcId, true, {.text = HtmlUtil::escape("是否前往" + npc->name() + "？")});
     }
 }
 

@@ -41,7 +41,7 @@ std::string hint(int64_t price) {
 bool checkPrivilege(std::string alertTag, std::string offer, std::optional<int> vipTab) {
     if (hasPrivilege()) return true;
     ui::createAlertView(
-        {.desc = fmt::format("晋升VIP{}可领取多倍奖励，是否升级VIP？", vipNeeded()),
+        {.desc = HtmlUtil::format("晋升VIP{}可领取多倍奖励，是否升级VIP？", vipNeeded()),
          .btns = {{}, {std::move(offer), [vipTab] { openPanel(EventType::OPEN_CLOSE_VIP_VIEW, {.index = vipTab}); }}},
          .alertTag = std::move(alertTag),
          .needCheckBox = false});

@@ -79,7 +79,7 @@ DisplaySwitches getAndHideRoleTiltleAndSkillEffect(std::string_view kind, bool h
     Switches::getInstance().*which->flag = hide;
     if (effectOf(*which) != before || which->flag == &DisplaySwitches::sceneEffects) {
         applyToAll();
-        if (!silent) ui::showTip(hide ? which->hiddenTip : which->shownTip);
+        if (!silent) ui::showTip(HtmlUtil::escape(hide ? which->hiddenTip : which->shownTip));
     }
     return displaySwitches();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Geometry.h"
+#include "ui/text/HtmlUtil.h"
 
 /// Sends the role somewhere and acts on arrival: `carry` teleports, `find` walks. Unknown ids do nothing.
 namespace GameUtil {
@@ -52,8 +53,8 @@ namespace Helper {
 bool isMyRoleCanFly();
 
 struct FindNpcOptions {
-    /// A question to put first, as rich text.
-    std::string text;
+    /// A question to put first.
+    Markup text;
     /// Runs when the role sets out.
     std::function<void()> callback;
 };

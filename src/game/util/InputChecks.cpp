@@ -31,7 +31,7 @@ std::vector<std::string> nameProblems(std::string_view typed, const NameRules& r
 
 bool checkName(std::string_view typed, const NameRules& rules) {
     const auto problems = nameProblems(typed, rules);
-    for (const std::string& tip : problems) ui::showTip(tip);
+    for (const std::string& tip : problems) ui::showTip(HtmlUtil::escape(tip));
     return problems.empty();
 }
 

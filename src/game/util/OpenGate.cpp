@@ -32,7 +32,7 @@ std::optional<std::string> OpenSysConditions::refusal() const {
 
 bool OpenSysConditions::isOpenOrTip() const {
     const auto tip = refusal();
-    if (tip) ui::showTip(*tip);
+    if (tip) ui::showTip(HtmlUtil::escape(*tip));
     return !tip;
 }
 

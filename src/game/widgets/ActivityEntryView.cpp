@@ -7,13 +7,13 @@ namespace {
 constexpr float CAPTION_WIDTH = 124, VALUE_WIDTH = 706, TERM_GAP = 12;
 }  // namespace
 
-HtmlLabel& ActivityEntryView::addTerm(const std::string& caption, const std::string& value, Color color) {
+HtmlLabel& ActivityEntryView::addTerm(const std::string& caption, const HtmlUtil::Content& value, Color color) {
     Stack* terms = find<Stack>("terms");
     if (!terms) {
         terms = &place("termsArea", ui::newScrollview()).setContent(ui::newColumn(TERM_GAP));
         terms->setName("terms");
     }
-    auto text = ui::newHtmlLabel(value, {.width = VALUE_WIDTH, .color = color});
+    auto text = ui::newHtmlLabel(value.markup(), {.width = VALUE_WIDTH, .color = color});
     auto label = ui::newLabel(caption, ui::FONT_SIZE, ui::color::def);
     const float height = std::max(text->getHeight(), label->getHeight());
     auto line = ui::newNode({CAPTION_WIDTH + VALUE_WIDTH, height});

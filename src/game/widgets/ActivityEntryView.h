@@ -10,8 +10,9 @@ public:
     ActivityEntryView() : BasePanel({.layout = "ActivityEntryView"}) {}
 
 protected:
-    /// A line of the introduction, below the one before. The value is rich text and may take several lines.
-    HtmlLabel& addTerm(const std::string& caption, const std::string& value, Color color);
+    /// A line of the introduction, below the one before. The value may take several lines; any text that is not markup
+    /// shows as it is.
+    HtmlLabel& addTerm(const std::string& caption, const HtmlUtil::Content& value, Color color);
     void showRewards(const std::vector<config::Item>& items);
     void placeEnterButton(std::function<void()> onEnter);
     /// Left of the enter button, which must be there and makes room.

@@ -1,5 +1,7 @@
 #include "ui/basics/Nodes.h"
 
+#include <fmt/format.h>
+
 #include "engine/BlurredBackdrop.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
@@ -37,6 +39,18 @@ std::unique_ptr<ColorLayer> newLayer(Color fill, Size size) {
 
 std::unique_ptr<Sprite> newSpr(std::string_view picture) {
     return Sprite::create(picture);
+}
+
+bool isPlainName(std::string_view name) {
+    return !name.empty() &&
+           std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
+}
+
+std::optional<std::string> ownPicture(std::string_view folder, std::string_view name, std::string_view extension) {
+    if (!isPlainName(name)) return std::nullopt;
+    std::string picture = fmt::format("{}{}{}", folder, name, extension);
+    if (!SpriteFrameCache::getInstance().hasPicture(picture)) return std::nullopt;
+    return picture;
 }
 
 std::unique_ptr<NineSlice> new9Spr(std::string_view picture, Size size) {

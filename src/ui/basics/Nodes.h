@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,13 @@ std::unique_ptr<Node> newNode(Size size = {});
 std::unique_ptr<ColorLayer> newLayer(Color fill, Size size);
 std::unique_ptr<Sprite> newSpr(std::string_view picture);
 std::unique_ptr<NineSlice> new9Spr(std::string_view picture, Size size = {});
+/// Whether a text from outside (a message's `show`, `res`, `picture` or `desc`) is a plain name: letters, digits, "_"
+/// and "-", nothing that could leave the folder that it is put in.
+bool isPlainName(std::string_view name);
+/// The feature's own picture `folder` + `name` + `extension` that an outside text names, if it is a plain name of a
+/// picture that exists; else nothing, and nothing is drawn.
+std::optional<std::string> ownPicture(std::string_view folder, std::string_view name,
+                                      std::string_view extension = ".png");
 /// A sprite that runs through `pictures`, for ever or once and then removes itself.
 std::unique_ptr<Sprite> newAnimation(const std::vector<std::string>& pictures, float secondsPerFrame, bool loop = true);
 

@@ -4,10 +4,10 @@ namespace {
 constexpr float ROOM_FOR_BAR = 12;
 }
 
-ScrollText::ScrollText(std::string markup, HtmlLabelOptions options)
+ScrollText::ScrollText(Markup markup, HtmlLabelOptions options)
     : ScrollView({.scrollBar = true}), label_(setContent(ui::newHtmlLabel(std::move(markup), std::move(options)))) {}
 
-void ScrollText::setString(std::string markup) {
+void ScrollText::setString(Markup markup) {
     label_.setString(std::move(markup));
     scrollToTop();
 }
@@ -22,6 +22,6 @@ void ScrollText::onResize() {
     ScrollView::onResize();
 }
 
-std::unique_ptr<ScrollText> ui::newScrollText(std::string markup, HtmlLabelOptions options) {
+std::unique_ptr<ScrollText> ui::newScrollText(Markup markup, HtmlLabelOptions options) {
     return Node::make<ScrollText>(std::move(markup), std::move(options));
 }

@@ -6,10 +6,10 @@
 /// A rich text that scrolls when it is longer than its box.
 class ScrollText : public ScrollView, public TextWidget {
 public:
-    explicit ScrollText(std::string markup = {}, HtmlLabelOptions options = {});
+    explicit ScrollText(Markup markup = {}, HtmlLabelOptions options = {});
 
     /// Also scrolls to the top.
-    void setString(std::string markup);
+    void setString(Markup markup);
     void applyPlacement(const Placement& placement, Size size, TextAlign align) override;
 
 protected:
@@ -21,5 +21,5 @@ private:
 };
 
 namespace ui {
-std::unique_ptr<ScrollText> newScrollText(std::string markup = {}, HtmlLabelOptions options = {});
+std::unique_ptr<ScrollText> newScrollText(Markup markup = {}, HtmlLabelOptions options = {});
 }

@@ -23,7 +23,7 @@ constexpr double TICK_SECONDS = 0.03;
 constexpr const char* BACKGROUND = "#common/lababg.png";
 
 struct BroadcastEntry {
-    std::string msg;
+    Markup msg;
     std::optional<float> movetime{};
     std::function<void()> callback{};
 };
@@ -145,7 +145,7 @@ void BroadcastMessage::notifyOn() {
     if (gameGlobal().isAndroid) AndroidInteractive::callJavaMethod("uploadLogFile");
 }
 
-void BroadcastMessage::addMsg(std::string markup, std::optional<float> movetime, std::function<void()> callback) {
+void BroadcastMessage::addMsg(Markup markup, std::optional<float> movetime, std::function<void()> callback) {
     if (dataGlobal().isShenHeFu()) return;
     ScrollingBanner::getInstance().addMsg({std::move(markup), movetime, std::move(callback)});
 }
@@ -154,6 +154,6 @@ void BroadcastMessageVer::notifyOn() {
     RisingBanner::getInstance().notifyOn();
 }
 
-void BroadcastMessageVer::addMsg(std::string markup) {
+void BroadcastMessageVer::addMsg(Markup markup) {
     RisingBanner::getInstance().addMsg({std::move(markup)});
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "ui/text/HtmlUtil.h"
+
 // The two banners near the top of the screen. Each shows rich texts one after another, and only queues them until it is
 // switched on, which happens on entering the world.
 
@@ -12,7 +14,7 @@ namespace BroadcastMessage {
 
 void notifyOn();
 /// `movetime` is the time that the message takes to cross; `callback` runs as it starts.
-void addMsg(std::string markup, std::optional<float> movetime = {}, std::function<void()> callback = {});
+void addMsg(Markup markup, std::optional<float> movetime = {}, std::function<void()> callback = {});
 
 }  // namespace BroadcastMessage
 
@@ -20,6 +22,6 @@ void addMsg(std::string markup, std::optional<float> movetime = {}, std::functio
 namespace BroadcastMessageVer {
 
 void notifyOn();
-void addMsg(std::string markup);
+void addMsg(Markup markup);
 
 }  // namespace BroadcastMessageVer

@@ -106,7 +106,7 @@ void GuideTip::addBubble(std::unique_ptr<Node> words) {
 void GuideTip::addSpeech() {
     if (options_.yueka) {
         return addBubble(ui::newHtmlLabel(
-            options_.say,
+            HtmlUtil::escape(options_.say),
             {.width = RICH_TEXT_WIDTH, .fontSize = FONT_SIZE, .color = ui::color::white, .outline = true}));
     }
     auto label = ui::newLabel(options_.say, FONT_SIZE, ui::color::white);

@@ -13,7 +13,7 @@ struct GuideTipOptions {
     /// Where the bubble stands: 1 lower right, 2 right, 3 upper right, 4 lower left, 5 left, 6 upper left.
     int dir = 2;
     std::string say;     ///< empty: no bubble
-    bool yueka = false;  ///< `say` is rich text
+    bool yueka = false;  ///< the month card's bubble: `say` wraps, with an outline
     /// When the count ends, its action runs and the pointer goes.
     std::optional<GuideCountDown> cdInfo;
     /// Any touch removes the pointer, and goes on to what it was meant for.

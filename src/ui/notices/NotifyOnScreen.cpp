@@ -44,7 +44,7 @@ void followLink(const std::string& target) {
 
 class Toast : public NineSlice {
 public:
-    Toast(const std::string& markup, const ToastOptions& options)
+    Toast(const Markup& markup, const ToastOptions& options)
         : NineSlice(options.bgImage.empty() ? TOAST_PICTURE : options.bgImage, options.bgSize),
           clearOther(options.clearOthers),
           delayTime_(options.holdSeconds) {
@@ -116,13 +116,8 @@ void adjustPos(const std::vector<Handle<Toast>>& toasts, bool clearOthers) {
     }
 }
 
-std::unique_ptr<Node> newInfoStrip(const std::string& text) {
-    std::unique_ptr<Node> label;
-    if (text.starts_with('<')) {
-        label = ui::newHtmlLabel(text, {.width = 200, .fontSize = 16});
-    } else {
-        label = ui::newLabel(text, 16);
-    }
+std::unique_ptr<Node> newInfoStrip(const Markup& markup) {
+    auto label = ui::newHtmlLabel(markup, {.width = 200, .fontSize = 16});
     auto strip = ui::newLayer(ui::color::black.withAlpha(150), {label->getWidth() + 5, label->getHeight() + 2});
     ui::addChild(*strip, std::move(label), {2, 1}, anchor::BOTTOM_LEFT);
     return strip;
@@ -132,7 +127,7 @@ std::unique_ptr<Node> newInfoStrip(const std::string& text) {
 
 namespace NotifyOnScreen {
 
-void add(const std::string& markup, const ToastOptions& options) {
+void add(const Markup& markup, const ToastOptions& options) {
     auto& toasts = Notices::current().toasts;
     adjustPos(toasts, options.clearOthers);
     Node& parent = options.parent ? *options.parent : LayerManager::alertLayer();
@@ -149,8 +144,8 @@ void clearMapDes() {
     }
 }
 
-void showInfo(const std::string& text) {
-    if (text.empty() || text == "undefined") return;
+void showInfo(const Markup& markup) {
+    if (markup.empty() || markup == "undefined") return;
     auto& lines = Notices::current().lines;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i + LINES_KEPT < lines.size()) {
@@ -159,14 +154,14 @@ void showInfo(const std::string& text) {
             lines[i]->runAction(act::eased(Ease::BackOut, act::moveBy(2, LINE_RISE)));
         }
     }
-    auto& strip =
-        ui::addChild(LayerManager::topLayer(), newInfoStrip(text), VisibleRect::leftBottom() + LINE_BASE, anchor::LEFT);
+    auto& strip = ui::addChild(LayerManager::topLayer(), newInfoStrip(markup), VisibleRect::leftBottom() + LINE_BASE,
+                               anchor::LEFT);
     strip.runAction(act::sequence(act::eased(Ease::BackOut, act::moveBy(0.5f, LINE_RISE)), act::delay(LINE_HOLD),
                                   act::removeSelf()));
     lines.emplace_back(strip);
 }
 
-void showBroadcast(const std::string& markup) {
+void showBroadcast(const Markup& markup) {
     BroadcastMessage::addMsg(markup);
 }
 

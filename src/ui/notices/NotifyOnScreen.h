@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/Geometry.h"
+#include "ui/text/HtmlUtil.h"
 
 class Node;
 
@@ -18,11 +19,11 @@ struct ToastOptions {
 namespace NotifyOnScreen {
 
 /// A toast in rich text, which rises below the middle of the screen. At most two show at once.
-void add(const std::string& markup, const ToastOptions& options = {});
+void add(const Markup& markup, const ToastOptions& options = {});
 /// Removes the toasts that were added with `clearOthers`.
 void clearMapDes();
-/// A small line at the lower left; rich text if it begins with "<".
-void showInfo(const std::string& text);
-void showBroadcast(const std::string& markup);
+/// A small line at the lower left.
+void showInfo(const Markup& markup);
+void showBroadcast(const Markup& markup);
 
 }  // namespace NotifyOnScreen

@@ -4,11 +4,11 @@
 
 namespace ui {
 
-void showTip(const std::string& markup) {
+void showTip(const Markup& markup) {
     showTip(markup, ToastOptions().holdSeconds);
 }
 
-void showTip(const std::string& markup, float seconds) {
+void showTip(const Markup& markup, float seconds) {
     if (!markup.empty()) NotifyOnScreen::add(markup, {.holdSeconds = seconds});
 }
 

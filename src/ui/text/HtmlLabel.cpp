@@ -33,14 +33,14 @@ Color mixed(Color from, Color to, float share) {
 
 }  // namespace
 
-HtmlLabel::HtmlLabel(std::string markup, HtmlLabelOptions options)
+HtmlLabel::HtmlLabel(Markup markup, HtmlLabelOptions options)
     : markup_(std::move(markup)), options_(std::move(options)) {
     setAnchorPoint(anchor::CENTER);
     if (options_.onLink) onLink(options_.onLink);
     rebuild();
 }
 
-void HtmlLabel::setString(std::string markup) {
+void HtmlLabel::setString(Markup markup) {
     if (markup == markup_) return;
     markup_ = std::move(markup);
     rebuild();
@@ -65,7 +65,7 @@ void HtmlLabel::applyPlacement(const Placement& placement, Size size, TextAlign 
 }
 
 void HtmlLabel::rebuild() {
-    const auto document = markup::parse(markup_, {.fontSize = options_.fontSize, .color = options_.color});
+    const auto document = markup::parse(markup_.str(), {.fontSize = options_.fontSize, .color = options_.color});
     const auto layout = markup::layOut(document, {options_.width, options_.align, options_.lineGap});
     plainText_ = document.plainText();
     lineCount_ = layout.lineCount;
@@ -122,6 +122,6 @@ const HtmlLabel::LinkArea* HtmlLabel::linkAt(Vec2 world) const {
     return findIf(links_, [point](const LinkArea& link) { return link.box.contains(point); });
 }
 
-std::unique_ptr<HtmlLabel> ui::newHtmlLabel(std::string markup, HtmlLabelOptions options) {
+std::unique_ptr<HtmlLabel> ui::newHtmlLabel(Markup markup, HtmlLabelOptions options) {
     return Node::make<HtmlLabel>(std::move(markup), std::move(options));
 }

@@ -33,10 +33,10 @@ public:
         Rect box;
     };
 
-    explicit HtmlLabel(std::string markup = {}, HtmlLabelOptions options = {});
+    explicit HtmlLabel(Markup markup = {}, HtmlLabelOptions options = {});
 
-    void setString(std::string markup);
-    const std::string& getString() const { return markup_; }
+    void setString(Markup markup);
+    const Markup& getString() const { return markup_; }
     std::string getText() const override { return plainText_; }
     int getLineCount() const { return lineCount_; }
     /// Of the widest line, which may be less than the box.
@@ -56,7 +56,7 @@ private:
     void addEmoticon(const markup::Document& document, const markup::Piece& piece);
     const LinkArea* linkAt(Vec2 world) const;
 
-    std::string markup_;
+    Markup markup_;
     HtmlLabelOptions options_;
     std::string plainText_;
     std::vector<LinkArea> links_;
@@ -67,5 +67,5 @@ private:
 };
 
 namespace ui {
-std::unique_ptr<HtmlLabel> newHtmlLabel(std::string markup = {}, HtmlLabelOptions options = {});
+std::unique_ptr<HtmlLabel> newHtmlLabel(Markup markup = {}, HtmlLabelOptions options = {});
 }

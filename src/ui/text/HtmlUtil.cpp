@@ -47,6 +47,19 @@ std::string replaceTags(std::string_view markup, std::string_view opening, std::
     }
 }
 
+/// A value between quotes, which no quote or bracket may end.
+std::string attribute(std::string_view value) {
+    std::string result;
+    for (const char c : value) {
+        if (c == '\'' || c == '"' || c == '<' || c == '>') {
+            result += fmt::format("&#{};", static_cast<int>(c));
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
 std::string gradientAttributes(Color start, Color end) {
     return fmt::format(R"(color="{0}" start_color="{0}" end_color="{1}")", start.hex(), end.hex());
 }
@@ -63,7 +76,7 @@ std::vector<std::string> itemLinkFields(std::string_view markup) {
 
 }  // namespace
 
-std::string escape(std::string_view text) {
+Markup escape(std::string_view text) {
     std::string result;
     for (size_t i = 0; i < text.size(); ++i) {
         switch (text[i]) {
@@ -75,51 +88,104 @@ std::string escape(std::string_view text) {
             default: result += text[i];
         }
     }
-    return result;
+    return Markup::trusted(result);
 }
+
+Markup fromDesign(std::string_view markup) {
+    return Markup::trusted(markup);
+}
+
+Markup fromServer(std::string_view markup) {
+    return Markup::trusted(markup);
+}
+
+Content::Content(double number) : markup_(escape(text::number(number))) {}
 
 std::string plainText(std::string_view markup) {
     return markup::parse(markup, {}).plainText();
 }
 
-std::string font(std::string_view text, std::string_view color, int size) {
-    return fmt::format(R"(<font face="font{}" color="{}">{}</font>)", size, color, text);
+Markup lineBreak() {
+    return "<br/>";
 }
 
-std::string font(std::string_view text, Color color, int size) {
+Markup lines(std::initializer_list<Content> pieces) {
+    Markup result;
+    for (const auto& piece : pieces) result += (result.empty() ? Markup() : lineBreak()) + piece.markup();
+    return result;
+}
+
+Markup lines(const std::vector<Markup>& pieces) {
+    Markup result;
+    for (size_t i = 0; i < pieces.size(); ++i) result += (i == 0 ? Markup() : lineBreak()) + pieces[i];
+    return result;
+}
+
+Markup join(std::initializer_list<Content> pieces) {
+    Markup result;
+    for (const auto& piece : pieces) result += piece.markup();
+    return result;
+}
+
+Markup fill(const Markup& pattern, std::initializer_list<Content> values) {
+    std::vector<text::Argument> arguments;
+    for (const auto& value : values) arguments.emplace_back(value.str());
+    return fromDesign(text::fillList(pattern.str(), arguments));
+}
+
+Markup replaceAll(const Markup& pattern, std::string_view marker, const Content& value) {
+    return fromDesign(text::replaceAll(pattern.str(), marker, value.str()));
+}
+
+Markup font(const Content& text, std::string_view color, int size) {
+    return fromDesign(fmt::format(R"(<font face="font{}" color="{}">{}</font>)", size, attribute(color), text.str()));
+}
+
+Markup font(const Content& text, Color color, int size) {
     return font(text, color.hex(), size);
 }
 
-std::string fontGradient(std::string_view text, Color start, Color end, int size) {
-    return fmt::format(R"(<font {} face="font{}" >{}</font>)", gradientAttributes(start, end), size, text);
+Markup fontGradient(const Content& text, Color start, Color end, int size) {
+    return fromDesign(
+        fmt::format(R"(<font {} face="font{}" >{}</font>)", gradientAttributes(start, end), size, text.str()));
 }
 
-std::string fontOfGrade(std::string_view text, int64_t grade, int size) {
+Markup fontOfGrade(const Content& text, int64_t grade, int size) {
     const auto colors = ui::findGradeColors(grade);
     if (colors && colors->end) return fontGradient(text, colors->start, *colors->end, size);
     return font(text, ui::goodsColor(grade), size);
 }
 
-std::string font_b(std::string_view text, std::string_view color, int size) {
-    return "<b>" + font(text, color, size) + "</b>";
+Markup font_b(const Content& text, std::string_view color, int size) {
+    return bold(font(text, color, size));
 }
 
-std::string colored(std::string_view text, Color color) {
-    return fmt::format("<font color='{}'>{}</font>", color.hex(), text);
+Markup colored(const Content& text, Color color) {
+    return fromDesign(fmt::format("<font color='{}'>{}</font>", color.hex(), text.str()));
 }
 
-std::string fontTable(const std::vector<Run>& runs, int size) {
-    std::string result;
+Markup bold(const Content& text) {
+    return "<b>" + text.markup() + "</b>";
+}
+
+Markup underline(const Content& text) {
+    return "<u>" + text.markup() + "</u>";
+}
+
+Markup fontTable(const std::vector<Run>& runs, int size) {
+    Markup result;
     for (const auto& run : runs) {
-        const std::string text = run.color ? font(run.text, *run.color, size) : run.text;
-        result += run.color && run.target ? fmt::format(R"(<a href="{}"> {}</a>)", *run.target, text) : text;
+        const Markup text = run.color ? font(run.text, *run.color, size) : run.text.markup();
+        result += run.color && run.target
+                      ? fromDesign(fmt::format(R"(<a href="{}"> {}</a>)", attribute(*run.target), text.str()))
+                      : text;
     }
     return result;
 }
 
-std::string link(std::string_view text, std::string_view body, bool underline) {
-    const std::string element = fmt::format("<a href='event:{}'>{}</a>", body, text);
-    return underline ? "<u>" + element + "</u>" : element;
+Markup link(const Content& text, std::string_view body, bool underline) {
+    const Markup element = fromDesign(fmt::format("<a href='event:{}'>{}</a>", attribute(body), text.str()));
+    return underline ? HtmlUtil::underline(element) : element;
 }
 
 std::string getLinkHref(std::string_view markup) {
@@ -151,10 +217,10 @@ std::optional<Color> convertToRgbColorCode(std::string_view text) {
     return Color::parse(digits);
 }
 
-std::string createHtmlExpression(std::string_view text) {
-    const auto elements = [&](char sign) { return rewriteCodes(text, sign, R"(<cs id="$)", R"("/>)"); };
+Markup createHtmlExpression(const Markup& text) {
+    const auto elements = [&](char sign) { return rewriteCodes(text.str(), sign, R"(<cs id="$)", R"("/>)"); };
     std::string stored = elements('&');
-    return stored != text ? stored : elements('$');
+    return fromDesign(stored != text.str() ? stored : elements('$'));
 }
 
 std::string replaceHtmlExpression(std::string_view text) {
@@ -171,6 +237,10 @@ std::string createHtmlChatItem(std::string_view markup, int64_t senderRoleId) {
     const auto colors = ui::findGradeColors(*grade);
     if (!colors || !colors->end) return linked;
     return replaceTags(linked, "<font", "<font " + gradientAttributes(colors->start, *colors->end) + " >");
+}
+
+Markup chatItemLink(const Content& text, int64_t goodsId, int64_t senderRoleId) {
+    return fromDesign(fmt::format(R"(<a href="chat_item={}={}=1" >{}</a>)", goodsId, senderRoleId, text.str()));
 }
 
 }  // namespace HtmlUtil

@@ -53,7 +53,7 @@ void AlertView::build() {
 
 std::unique_ptr<Node> AlertView::makeMessage() const {
     return ui::newHtmlLabel(
-        options_.isHtmlDesc ? options_.desc : HtmlUtil::escape(options_.desc),
+        options_.desc,
         {.width = MESSAGE_WIDTH, .fontSize = MESSAGE_FONT_SIZE, .color = ui::color::white, .align = TextAlign::Center});
 }
 
@@ -158,10 +158,9 @@ AlertView& createAlertView(AlertViewOptions options) {
     return alert;
 }
 
-AlertView& confirm(std::string markup, std::function<void()> onConfirm, std::string silenceTag) {
+AlertView& confirm(Markup markup, std::function<void()> onConfirm, std::string silenceTag) {
     const bool offersSilence = !silenceTag.empty();
     return createAlertView({.desc = std::move(markup),
-                            .isHtmlDesc = true,
                             .btns = {{}, {.action = std::move(onConfirm)}},
                             .alertTag = std::move(silenceTag),
                             .needCheckBox = offersSilence});

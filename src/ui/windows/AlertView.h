@@ -8,8 +8,7 @@ struct AlertButton {
 };
 
 struct AlertViewOptions {
-    std::string desc;
-    bool isHtmlDesc = false;
+    Markup desc;
     /// Up to three. The first is yellow, the others green.
     std::vector<AlertButton> btns;
     /// While the player has silenced this tag for the day, the box is skipped and its last button acts at once.
@@ -70,6 +69,6 @@ namespace ui {
 
 AlertView& createAlertView(AlertViewOptions options);
 /// Cancel and confirm under a rich text. With a tag it offers "今日不再提示".
-AlertView& confirm(std::string markup, std::function<void()> onConfirm, std::string silenceTag = {});
+AlertView& confirm(Markup markup, std::function<void()> onConfirm, std::string silenceTag = {});
 
 }  // namespace ui

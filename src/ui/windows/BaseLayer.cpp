@@ -40,7 +40,7 @@ Label& BaseLayer::setText(std::string_view name, std::string text, std::optional
     return label;
 }
 
-HtmlLabel& BaseLayer::setHtml(std::string_view name, std::string markup) {
+HtmlLabel& BaseLayer::setHtml(std::string_view name, Markup markup) {
     HtmlLabel& label = placeOnce(name, [] { return ui::newHtmlLabel(); });
     label.setString(std::move(markup));
     return label;

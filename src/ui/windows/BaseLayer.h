@@ -59,7 +59,7 @@ public:
 
     // Each of these makes the element on first use and changes it from then on.
     Label& setText(std::string_view name, std::string text, std::optional<Color> color = {});
-    HtmlLabel& setHtml(std::string_view name, std::string markup);
+    HtmlLabel& setHtml(std::string_view name, Markup markup);
     Sprite& setPicture(std::string_view name, std::string_view picture);
     /// Shows or hides elements that have been placed.
     void setShown(std::initializer_list<std::string_view> names, bool shown);

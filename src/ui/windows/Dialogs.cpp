@@ -6,7 +6,7 @@
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
 
-IntroduceView::IntroduceView(std::string title, std::string markup)
+IntroduceView::IntroduceView(std::string title, Markup markup)
     : BasePanel({.style = 3}), title_(std::move(title)), markup_(std::move(markup)) {}
 
 void IntroduceView::build() {
@@ -54,7 +54,7 @@ void GuideGetItemView::build() {
     place("list", ui::newList<ItemSource>({.cell = "GuideGetItemView.row"}, createItem)).show(items_);
 }
 
-IntroduceView& ui::createIntroduceView(std::string title, std::string markup) {
+IntroduceView& ui::createIntroduceView(std::string title, Markup markup) {
     return addCentered(LayerManager::topLayer(), Node::make<IntroduceView>(std::move(title), std::move(markup)));
 }
 

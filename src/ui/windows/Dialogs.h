@@ -6,13 +6,14 @@
 /// The rules box: a title and a rich text that scrolls. Only its close button closes it.
 class IntroduceView : public BasePanel {
 public:
-    IntroduceView(std::string title, std::string markup);
+    IntroduceView(std::string title, Markup markup);
 
 protected:
     void build() override;
 
 private:
-    std::string title_, markup_;
+    std::string title_;
+    Markup markup_;
 };
 
 struct TimeDialogOptions {
@@ -70,7 +71,7 @@ private:
 namespace ui {
 
 /// Both stand in the middle of the screen, above the panels.
-IntroduceView& createIntroduceView(std::string title, std::string markup);
+IntroduceView& createIntroduceView(std::string title, Markup markup);
 /// With no time to count it confirms at once, shows nothing and gives null.
 TimeDialog* createTimeDialog(TimeDialogOptions options);
 

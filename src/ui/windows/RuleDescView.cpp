@@ -14,5 +14,5 @@ void RuleDescView::build() {
         return close();
     }
     setTitleTxt(row->name());
-    place("text", ui::newScrollText(row->desc(), {.lineGap = 6}));
+    place("text", ui::newScrollText(HtmlUtil::fromDesign(row->desc()), {.lineGap = 6}));
 }

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-void showWarnView(std::string text, std::function<void()> action, int seconds) {
+void showWarnView(Markup text, std::function<void()> action, int seconds) {
     const auto caption = [](int left) { return fmt::format("确定({})", left); };
     auto& alert = createAlertView({.desc = std::move(text)});
     std::vector<ButtonPtr> buttons;

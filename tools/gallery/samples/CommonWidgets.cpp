@@ -79,7 +79,7 @@ void showFloatingWindow(LocalWorld&) {
 
 void showRules(LocalWorld&) {
     const auto help = gameconfig::gameDesc().at(26);
-    ui::createIntroduceView(help.name(), help.desc());
+    ui::createIntroduceView(help.name(), HtmlUtil::fromDesign(help.desc()));
 }
 
 void showTimeDialog(LocalWorld&) {

@@ -26,11 +26,11 @@ void fillBoss(TableCell& row, const AdvanceBoss& boss) {
     row.setText("state", boss.isDead ? "已击杀" : "可击杀", ui::metColor(!boss.isDead));
 }
 
-std::string countText(int64_t count) {
+Markup countText(int64_t count) {
     return colored(text::number(count), ui::metColor(count > 0));
 }
 
-std::string ruleLine(const std::string& systemName) {
+Markup ruleLine(const std::string& systemName) {
     return "今日进阶BOSS按" + colored(systemName, HIGHLIGHT) + "进阶系统最高等级召唤";
 }
 
@@ -67,7 +67,7 @@ void JinJieBossSummonView::updateSummonInfo(const moxproto::m_advboss_fb_info_to
     setHtml("rule", ruleLine(systemName));
     setHtml("mine", "我的召唤次数：" + countText(info.my_summon_times()));
     setHtml("total", "本次活动召唤总次数：" + countText(info.max_times() - info.summon_times()) +
-                         fmt::format("/{}", info.max_times()));
+                         HtmlUtil::format("/{}", info.max_times()));
 
     const int64_t stage = myRole().upgradeOrder(position);
     const auto fillTier = [systemName, stage](TableCell& cell, const SummonTier& tier) {

@@ -41,7 +41,7 @@ void JinJieBossView::build() {
                                       : "全天";
         addTerm("活动时间: ", hours, ui::metColor(AdvanceBossModel::isInActTime(*activity)));
         addTerm("进入消耗: ", "无", ui::color::green);
-        addTerm("活动规则: ", activity->desc(), ui::color::green);
+        addTerm("活动规则: ", HtmlUtil::fromDesign(activity->desc()), ui::color::green);
         showRewards(rewardsOf(*activity));
     } else {
         addTerm("进入消耗: ", "无", ui::color::green);

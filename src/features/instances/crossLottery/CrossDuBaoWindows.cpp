@@ -38,9 +38,9 @@ std::unique_ptr<GoodsItem> newPrizeIcon(int64_t itemId) {
 }
 
 /// Up to four, the fourth followed by "..", the award number in the highlight colour.
-std::string myNumbersText(const Period& period) {
+Markup myNumbersText(const Period& period) {
     if (period.my_no_list_size() == 0) return "未参与";
-    std::string line;
+    Markup line;
     const size_t shown = std::min<size_t>(period.my_no_list_size(), NUMBERS_ON_CARD);
     for (size_t i = 0; i < shown; ++i) {
         const int64_t number = period.my_no_list(static_cast<int>(i));
@@ -101,7 +101,7 @@ void CrossDuBaoHistoryView::addInforOfHistory(TableCell& card, const Period& per
     card.setText("lucky", luckyNumberText(period));
     card.setText("time",
                  model().isUndecided(period.id()) ? "正在进行中" : CrossLotteryModel::formatMillis(period.time()));
-    card.setHtml("mine", isAllPeriods ? "" : myNumbersText(period));
+    card.setHtml("mine", isAllPeriods ? Markup() : myNumbersText(period));
     card.setShown({"mineCaption", "mine"}, !isAllPeriods);
     card.setHtml("sales", isAllPeriods
                               ? colored(fmt::format("(实际总售:{}份)", period.total_sale_num()), ui::color::red) +
@@ -163,8 +163,8 @@ bool isAvailable(const Recharge& recharge, const moxproto::m_cross_lottery_info_
     return !contains(period.has_buy_gold(), recharge.fen) && period.remain_amount() >= recharge.tickets;
 }
 
-std::string noticeText() {
-    const auto emphasis = [](const char* words) { return HtmlUtil::font(words, NOTICE_COLOR, NOTICE_EMPHASIS_SIZE); };
+Markup noticeText() {
+    const auto emphasis = [](const Markup& words) { return HtmlUtil::font(words, NOTICE_COLOR, NOTICE_EMPHASIS_SIZE); };
     return colored("    每充值", NOTICE_COLOR) + emphasis("6元") + colored("可购买", NOTICE_COLOR) + emphasis("1个") +
            colored("抽奖券号", NOTICE_COLOR) + "<br/>" + colored("每个额度可购买", NOTICE_COLOR) + emphasis("1次") +
            colored(",请任意购买。", NOTICE_COLOR);

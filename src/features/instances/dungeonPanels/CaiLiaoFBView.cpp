@@ -86,7 +86,7 @@ void CaiLiaoFBView::showRow(const Instance& row) {
     setShown({"stageTitle", "stage", "challengeTitle", "challenges", "plusBtn", "purchases", "resetBtn"}, starSoul);
     setShown({"remainTitle", "remain", "sweepBtn"}, !starSoul);
     setShown({"buyBtn"}, !starSoul && !isGated(row));
-    setHtml("desc", row.desc());
+    setHtml("desc", HtmlUtil::fromDesign(row.desc()));
     setShown({"descTitle", "desc"}, starSoul || isGated(row));
     setShown({"note"}, !starSoul && dataGlobal().month_vip_lv < row.freeSweepVipLevel());
     if (starSoul) updateXingHunFBMsg();
@@ -163,6 +163,6 @@ void CaiLiaoFBView::buyChallenge() const {
     const std::vector<int64_t> prices = gameconfig::xinghunFB().at(STAR_SOUL_SETTINGS).consume();
     if (prices.empty()) return;
     const int64_t* price = nth(prices, std::clamp<int64_t>(info->ygm_num() + 1, 1, std::ssize(prices)));
-    ui::confirm(fmt::format("是否消耗{}钻石购买1次副本挑战次数？", *price),
+    ui::confirm(HtmlUtil::format("是否消耗{}钻石购买1次副本挑战次数？", *price),
                 [] { DungeonController::m_xinghun_fb_buy_tos(1); });
 }

@@ -86,7 +86,7 @@ void DungeonPanel::placeButtons() {
     place("enterBtn", ui::newGreen1Button("进入副本", [this] {
               const Instance* row = selected();
               if (!row) return;
-              if (const std::string why = dayRefusal(*row); !why.empty()) return ui::showTip(why);
+              if (const std::string why = dayRefusal(*row); !why.empty()) return ui::showTip(HtmlUtil::escape(why));
               enter(*row);
               close();
           }));
@@ -165,13 +165,13 @@ void DungeonPanel::sweep() {
         if (BagModel::getInstance().getRemainingSpace() < MIN_FREE_CELLS) return "背包格子数少于2个不能扫荡副本";
         return {};
     }();
-    if (!why.empty()) return ui::showTip(why);
+    if (!why.empty()) return ui::showTip(HtmlUtil::escape(why));
 
     const int64_t mapId = row->mapId();
     const auto run = [mapId] { BossController::m_copy_sweep_tos(SWEEP_RUN, mapId, REWARD_SINGLE); };
     if (isSweepFree(*row)) return run();
     const int64_t price = MultipleReward::isCelebration() ? row->jieri_weituo_gold() : row->weituo_gold();
-    ui::confirm(fmt::format("确定花费{}钻石扫荡该副本？", price), run);
+    ui::confirm(HtmlUtil::format("确定花费{}钻石扫荡该副本？", price), run);
 }
 
 void DungeonPanel::showSweepReward(int64_t mapId) {

@@ -13,6 +13,6 @@ JiPingZuoJiTipslView::JiPingZuoJiTipslView(const OpenCloseRequest& request)
 void JiPingZuoJiTipslView::build() {
     const auto* instance = gameconfig::allEveryDayFBVO().find(mapId_);
     setTitleTxt(instance ? instance->name() : "提 示");
-    place("desc", ui::newScrollText()).setString(instance ? instance->desc() : "");
+    place("desc", ui::newScrollText()).setString(HtmlUtil::fromDesign(instance ? instance->desc() : ""));
     place("ok", ui::newGreen1Button("知道了", [this] { close(); }));
 }

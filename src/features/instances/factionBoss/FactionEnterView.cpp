@@ -41,7 +41,7 @@ void FactionEnterView::build() {
     addTerm("活动时间: ", activity.actType() == DAILY_WINDOW ? start + "-" + end : "全天",
             ui::metColor(isInActTime(start, end)));
     addTerm("进入消耗: ", "无", ui::color::green);
-    addTerm("活动规则: ", activity.desc(), ui::color::green);
+    addTerm("活动规则: ", HtmlUtil::fromDesign(activity.desc()), ui::color::green);
 
     std::vector<config::Item> rewards;
     for (const int64_t typeId : activity.rewardsId()) rewards.push_back({typeId, 1, typeId != UNBOUND_REWARD_ID});

@@ -48,7 +48,7 @@ void FactionFbMsgView::build() {
 
 void FactionFbMsgView::updateInfo(const moxproto::m_faction_boss_info_toc& info) {
     if (const auto* row = gameconfig::faction_boss2().find(info.map_id()))
-        get<ScrollText>("hints").setString(row->desc());
+        get<ScrollText>("hints").setString(HtmlUtil::fromDesign(row->desc()));
     for (int i = 0; i < std::min(info.faction_boss_list_size(), LINE_COUNT); ++i) {
         auto& line = place("boss" + text::number(i + 1), newBossLine(info.faction_boss_list(i)));
         ui::shrinkToFit(line, getWidth() - line.getPositionX() - 4);

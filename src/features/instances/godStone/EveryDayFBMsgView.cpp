@@ -11,7 +11,7 @@ namespace {
 constexpr size_t LINE_COUNT = 3;
 constexpr int FONT_SIZE = 16;
 
-std::string lineOf(const MonsterProgress& kills) {
+Markup lineOf(const MonsterProgress& kills) {
     const std::string name = GameUtil::getMonsterName(kills.monsterType);
     return HtmlUtil::font((name.empty() ? "BOSS名称" : name) + "：", "#e5be6b", FONT_SIZE) +
            HtmlUtil::font(fmt::format("{}/{}", kills.dieNum, kills.totalNum), kills.isMet() ? "#12CC12" : "#ff0000",
@@ -32,5 +32,5 @@ void EveryDayFBMsgView::build() {
 
 void EveryDayFBMsgView::updateMonsterNum(const InstanceRun& run) {
     for (size_t i = 0; i < LINE_COUNT; ++i)
-        setHtml(fmt::format("condition{}", i + 1), i < run.monsters.size() ? lineOf(run.monsters[i]) : "");
+        setHtml(fmt::format("condition{}", i + 1), i < run.monsters.size() ? lineOf(run.monsters[i]) : Markup());
 }

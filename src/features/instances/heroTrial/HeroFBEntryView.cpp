@@ -31,7 +31,7 @@ void HeroFBEntryView::build() {
     if (!quest) return;
     setText("name", quest->displayName());
     place("level", ui::newValueLabel("进入等级:", text::number(trial_.accept_level)));
-    setHtml("condition", "通关条件:" + quest->depict());
+    setHtml("condition", "通关条件:" + HtmlUtil::fromDesign(quest->depict()));
     if (isOneOf(trial_.current_status, {UNACCEPT, ACCEPT})) {
         place("action", ui::newBlue2Button("进入副本", [this] { enterTrial(); }));
     } else {

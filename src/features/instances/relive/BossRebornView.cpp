@@ -18,12 +18,12 @@ constexpr int64_t COUNTDOWN_SECONDS = 20;
 /// The `relive_type` of a death after which nobody relives in place.
 constexpr int ONLY_SAFE_RELIVE = 2;
 
-std::string vipHint() {
+Markup vipHint() {
     const int level = myRole().free_vip_level();
     if (level <= 0) return "VIP每日赠送免费复活次数" + HtmlUtil::link("（提升VIP）", "vip", true);
     const auto* row = gameconfig::free_vipByLevel().find(level);
     const int64_t times = row ? row->relive_times() : 0;
-    return fmt::format("VIP{}每日赠送{}次免费复活次数", level, times) +
+    return HtmlUtil::format("VIP{}每日赠送{}次免费复活次数", level, times) +
            HtmlUtil::link("（提升VIP获取更多次数）", "vip", true);
 }
 

@@ -17,7 +17,7 @@ void InfiniteSkillView::build() {
     setPicture("icon", fmt::format("icon/goods/{}.png", row->path()));
     place("level",
           ui::newConditionLabel("当前等级：", skill_.open ? fmt::format("{}级", row->level()) : "未激活", skill_.open));
-    setHtml("effect", row->skill_desc());
+    setHtml("effect", HtmlUtil::fromDesign(row->skill_desc()));
 
     const auto floor = InfiniteTowerModel::getOneTowerConfig(skill_.unlockedBy);
     const std::string locked = fmt::format("无尽挑战通关{}激活", floor ? floor->rune_tower_name() : "侍从塔");

@@ -83,17 +83,17 @@ bool offersOtherEvent(const Activity& activity) {
     }
 }
 
-std::string promptOf(const Activity& activity) {
-    const std::string name = activity.actName();
-    if (!activity.tipsText().empty()) return activity.tipsText();
+Markup promptOf(const Activity& activity) {
+    const Markup name = HtmlUtil::escape(activity.actName());
+    if (!activity.tipsText().empty()) return HtmlUtil::fromDesign(activity.tipsText());
     if (activity.npcMapId() == 0) return name + "活动已开启，是否立即前往?";
-    if (name.find("活动") != std::string::npos) return name + "已开启，是否马上传送过去?";
+    if (activity.actName().find("活动") != std::string::npos) return name + "已开启，是否马上传送过去?";
     return name + "活动已开启，是否马上传送过去?";
 }
 
 void travelTo(const Activity& activity) {
     if (valueOr(dataGlobal().actlist_list, activity.id()) == ACTIVITY_STATE_STOPPED)
-        return NotifyOnScreen::add(activity.actName() + "活动已经结束");
+        return NotifyOnScreen::add(HtmlUtil::escape(activity.actName()) + "活动已经结束");
     switch (activity.id()) {
         case CROSS_BOSS_COPY: return openPanel(EventType::OPEN_CLOSE_KUA_FU_VIEW);
         case CROSS_TEMPLE_BOSS: return openPanel(EventType::OPEN_CLOSE_CS_FAMILYBOSS_VIEW);
@@ -155,7 +155,6 @@ void BossController::createActivityAlertView(int64_t activityId) {
     const Activity* activity = gameconfig::activityById().find(activityId);
     if (!activity) return;
     ui::createAlertView({.desc = promptOf(*activity),
-                         .isHtmlDesc = true,
                          .btns = {{"取 消"}, {"确 定", [row = *activity] { travelTo(row); }}},
                          .needCheckBox = false});
 }
@@ -204,8 +203,7 @@ void BossController::m_activity_check_toc(const moxproto::m_activity_check_toc& 
     if (reply.err_code() == 0) return proceedWith(reply.id());
     // A refusal only informs: the player may still go on.
     const auto error = gameconfig::errorCode().find(reply.err_code());
-    ui::createAlertView({.desc = error ? error->codeReason() : "",
-                         .isHtmlDesc = true,
+    ui::createAlertView({.desc = HtmlUtil::fromDesign(error ? error->codeReason() : ""),
                          .btns = {{"取 消"}, {"确 定", [id = reply.id()] { proceedWith(id); }}},
                          .alertTag = "activityTips",
                          .needCheckBox = false});

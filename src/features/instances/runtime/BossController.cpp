@@ -56,7 +56,7 @@ void countDailyKill(const DeadMonster& monster, bool showsInfo) {
 }
 
 void announceQuit(int64_t seconds) {
-    NotifyOnScreen::add(text::number(seconds) + "秒后退出副本", {.holdSeconds = 1.5f});
+    NotifyOnScreen::add(HtmlUtil::format("{}秒后退出副本", seconds), {.holdSeconds = 1.5f});
 }
 
 }  // namespace

@@ -46,18 +46,18 @@ void fillRow(TableCell& row, const Boss& boss) {
     row.setText("state", boss.isAlive() ? fmt::format("({}级)", boss.level) : "已击杀", color);
 }
 
-std::string killLine(const moxproto::p_monster_statistic& count) {
-    return HtmlUtil::colored(HtmlUtil::escape(count.monster_name()) + ":", ui::color::brown) +
+Markup killLine(const moxproto::p_monster_statistic& count) {
+    return HtmlUtil::colored(HtmlUtil::escape(count.monster_name() + ":"), ui::color::brown) +
            HtmlUtil::colored(fmt::format("{}/{}", count.max_num() - count.cur_num(), count.max_num()),
                              ui::color::green);
 }
 
 void announceQuit(int64_t seconds) {
-    NotifyOnScreen::add(fmt::format("{}秒后退出副本", seconds));
+    NotifyOnScreen::add(HtmlUtil::format("{}秒后退出副本", seconds));
 }
 
 void announceClosing(int64_t seconds) {
-    NotifyOnScreen::add(fmt::format("副本将于{}后关闭", seconds));
+    NotifyOnScreen::add(HtmlUtil::format("副本将于{}后关闭", seconds));
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ void BossView::build() {
         leaveIn(finish.secs, announceQuit);
     });
     listen<EventType::M_EXAM_FINISH_TOC_BOSS_VIEW>([this] {
-        NotifyOnScreen::add(fmt::format("通关成功!,副本将于{}后关闭", TRIAL_CLOSING_SECONDS));
+        NotifyOnScreen::add(HtmlUtil::format("通关成功!,副本将于{}后关闭", TRIAL_CLOSING_SECONDS));
         leaveIn(TRIAL_CLOSING_SECONDS, announceClosing);
     });
     listen<EventType::CHANGED_MAP_A>([this] { removeFromParent(); });
@@ -103,7 +103,7 @@ void BossView::showStatistics(const moxproto::m_world_boss_fb_info_toc& info) {
     const bool isList = info.monster_statistic_size() > 1;
     auto& list = placeOnce("list", [] { return ui::newList<Boss>({.cell = "BossView.row"}, fillRow); });
     list.show(isList ? bosses : std::vector<Boss>());
-    setHtml("single", isList || bosses.empty() ? "" : killLine(bosses.front().count));
+    setHtml("single", isList || bosses.empty() ? Markup() : killLine(bosses.front().count));
 }
 
 void BossView::restartTime() {
@@ -116,7 +116,7 @@ void BossView::restartTime() {
 void BossView::announceWave(int64_t seconds) {
     waveTips_.stop();
     waveTips_ = after(1, [this, seconds] {
-        ui::showTip(fmt::format("BOSS将在{}秒后出现", seconds));
+        ui::showTip(HtmlUtil::format("BOSS将在{}秒后出现", seconds));
         if (seconds > 1) announceWave(seconds - 1);
     });
 }

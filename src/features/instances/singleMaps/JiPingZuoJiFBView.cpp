@@ -36,7 +36,7 @@ void JiPingZuoJiFBView::build() {
     const int64_t remaining = DungeonModel::getInstance().getFBRemainNum(PREMIUM_MOUNT_MAP_ID);
     addTerm("剩余次数：", text::number(remaining), ui::metColor(remaining > 0));
     addTerm("时间限制：", fmt::format("{}分钟", map.countdown() / 60), ui::color::green);
-    addTerm("副本说明：", instance.desc(), ui::color::def1);
+    addTerm("副本说明：", HtmlUtil::fromDesign(instance.desc()), ui::color::def1);
     setPicture("emblem", "#dungeon/mount.png");
     showRewards(mountRewards());
     if (remaining <= 0) {

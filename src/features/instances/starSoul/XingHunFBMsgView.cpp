@@ -34,7 +34,7 @@ void XingHunFBMsgView::updateLevel() {
     const auto stage = DungeonModel::getXingHunFBMonster();
     if (!stage) return;
     get<MultiLabel>("level").setString(text::number(stage->mission()));
-    get<ScrollText>("tips").setString(stage->explain());
+    get<ScrollText>("tips").setString(HtmlUtil::fromDesign(stage->explain()));
 }
 
 void XingHunFBMsgView::updateMonster(const moxproto::p_dabao_boss& boss) {

@@ -23,8 +23,8 @@ constexpr int64_t SECONDS_BETWEEN_CLICKS = 2;
 constexpr int MONTH_CARD_TAB = 4;
 constexpr const char *TRUST_PICTURE = "#shendian/autoFight.png", *STOP_PICTURE = "#shendian/stop.png";
 
-void announce(int64_t seconds, std::string_view what) {
-    NotifyOnScreen::add(fmt::format("{}{}", seconds, what), {.holdSeconds = 1.5f});
+void announce(int64_t seconds, const Markup& what) {
+    NotifyOnScreen::add(HtmlUtil::format("{}{}", seconds, what), {.holdSeconds = 1.5f});
 }
 
 void offerMonthCard() {
@@ -73,7 +73,7 @@ void ShenDianFBInforView::setMonsterInfor() {
     const auto& bosses = *TempleModel::getInstance().bosses;
     if (!bosses) return;
     isKillAll_ = bosses->cur_num() <= 0;
-    const std::string count = fmt::format("{}({}/{})", HtmlUtil::escape(bosses->monster_name()),
+    const Markup count = HtmlUtil::format("{}({}/{})", HtmlUtil::escape(bosses->monster_name()),
                                           bosses->max_num() - bosses->cur_num(), bosses->max_num());
     setHtml("boss", "击杀" + HtmlUtil::colored(count, ui::metColor(isKillAll_)));
     if (!isKillAll_) return lockNextButton();

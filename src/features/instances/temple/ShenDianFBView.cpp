@@ -28,7 +28,7 @@ constexpr Difficulty DIFFICULTIES[TempleModel::DIFFICULTIES] = {
 constexpr const char* RANK_NAMES[] = {"第一名:", "第二名:", "第三名:"};
 
 void updataFightTime(BaseLayer& card, UIButton& button, const TempleModel::Level& first, int64_t left) {
-    card.setHtml("count", "(可挑战" + colored(fmt::format("{}次", left), ui::metColor(left > 0)) + ")");
+    card.setHtml("count", "(可挑战" + colored(HtmlUtil::format("{}次", left), ui::metColor(left > 0)) + ")");
     const bool isOpen = myRole().level() >= first.enter_lv();
     card.setText("opensAt", isOpen ? "" : fmt::format("{}级开启", first.enter_lv()));
     button.setVisible(isOpen);
@@ -81,7 +81,7 @@ void ShenDianFBView::addDifficulty(int difficulty) {
 
 void ShenDianFBView::addRankPlace(int rank) {
     auto& row = place(fmt::format("rank{}", rank), ui::newView("ShenDianFBView.rank"));
-    std::string rewards = "奖励:";
+    Markup rewards = "奖励:";
     for (const config::Item& item : gameconfig::shendian_rank_reward().at(rank).reward_item())
         rewards += itemMarkup(item, ui::color::green) + " ";
     row.setHtml("rewards", rewards);

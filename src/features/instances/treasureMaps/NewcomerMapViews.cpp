@@ -137,7 +137,7 @@ void NewPlayerDaBaoFBView::build() {
     showRewards(TreasureMapModel::mainRewardsOf(NEWCOMER_MAP_ID));
     place("helpbtn", ui::newWenHaoButton([] {
               const auto text = gameconfig::gameDesc().find(INTRODUCTION_TEXT_ID);
-              if (text) ui::createIntroduceView(text->name(), text->desc());
+              if (text) ui::createIntroduceView(text->name(), HtmlUtil::fromDesign(text->desc()));
           }));
     placeEnterButton(enterNewcomerMap);
     placeSecondButton("返回", [this] { close(); });

@@ -21,7 +21,7 @@ int64_t held(const config::Item& scroll) {
     return BagModel::getInstance().getAllGoodsBy410(scroll.typeid_);
 }
 
-std::string costLine(const config::Item& scroll) {
+Markup costLine(const config::Item& scroll) {
     const ui::HeldLine line = ui::heldLine(scroll);
     return HtmlUtil::colored(line.text, ui::metColor(line.met));
 }
@@ -34,7 +34,7 @@ void TreasureMapView::describe(const std::string& condition, bool isMet) {
     setPicture("emblem", "#dungeon/treasureChest.png");
     showRewards(mainRewardsOf(mapId_));
     placeEnterButton([this] {
-        if (const std::string why = refusal(); !why.empty()) return ui::showTip(why);
+        if (const std::string why = refusal(); !why.empty()) return ui::showTip(HtmlUtil::escape(why));
         SceneModule::startChangeMap(mapId_);
         close();
     });

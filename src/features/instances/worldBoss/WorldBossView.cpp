@@ -33,7 +33,7 @@ int64_t enterLevelOf(int64_t mapId) {
 void enterMap(int64_t mapId) {
     if (mapId == 0) return ui::showNotOpenTip();
     if (const int64_t level = enterLevelOf(mapId); myRole().level() < level)
-        return NotifyOnScreen::add(fmt::format("等级不足，{}级才可参加", level));
+        return NotifyOnScreen::add(HtmlUtil::format("等级不足，{}级才可参加", level));
     WorldBossController::m_world_boss_fb_enter_tos(mapId);
 }
 

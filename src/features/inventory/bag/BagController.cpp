@@ -52,7 +52,7 @@ void confirmLoss(const GoodsModel& goods, const std::string& intent, std::string
     if (record.name.empty()) return gprint("goods of type {} have no name", record.typeid_);
     const std::string name =
         GameUtil::getNameWithRonglian(GameUtil::getNameWithSuit(record.name, record.is_suit), record.ronglian);
-    ui::confirm(intent + "(" + HtmlUtil::escape(name) + ")？", std::move(onConfirm), std::move(alertTag));
+    ui::confirm(HtmlUtil::escape(intent + "(" + name + ")？"), std::move(onConfirm), std::move(alertTag));
 }
 
 std::optional<Vec2> positionIfShown(const ScreenButton& found) {
@@ -199,7 +199,7 @@ void BagController::m_goods_update_toc(const moxproto::m_goods_update_toc& reply
 
 void BagController::m_goods_swap_toc(const moxproto::m_goods_swap_toc& reply) {
     if (reply.succ()) updateList(pairOf(reply), {.rearrange = true});
-    NotifyOnScreen::add(reply.succ() ? "交换位置成功" : reply.reason());
+    NotifyOnScreen::add(reply.succ() ? "交换位置成功" : HtmlUtil::escape(reply.reason()));
 }
 
 void BagController::goodsTidyBackHandler(const moxproto::m_goods_tidy_toc& reply) {
@@ -225,7 +225,7 @@ void BagController::goodsDeleteBackHandler(const moxproto::m_goods_destroy_toc& 
 void BagController::goodsSellBackHandler(const moxproto::m_shop_sale_toc& reply) {
     if (!Helper::errorHandler(reply)) return;
     dispatchEvent<EventType::SELL_GOODS_SUCC>({reply.sale_goods().begin(), reply.sale_goods().end()});
-    NotifyOnScreen::add("出售物品成功获得元宝" + text::number(reply.get_silver()));
+    NotifyOnScreen::add(HtmlUtil::format("出售物品成功获得元宝{}", reply.get_silver()));
 }
 
 void BagController::m_item_extend_bag_toc(const moxproto::m_item_extend_bag_toc& reply) {

@@ -33,8 +33,7 @@ BagModel& bag() {
 }
 
 void askToTravel(const std::string& question, const std::string& hint, AlertButton travel, AlertButton upgrade) {
-    ui::createAlertView({.desc = question + "<br>" + HtmlUtil::font(hint, ui::color::green, 18),
-                         .isHtmlDesc = true,
+    ui::createAlertView({.desc = HtmlUtil::lines({question, HtmlUtil::font(hint, ui::color::green, 18)}),
                          .btns = {std::move(travel), std::move(upgrade)},
                          .alertTag = "goBtnInBagView"});
 }
@@ -148,7 +147,7 @@ void BagView::showGoldtips() {
     auto& box = place("goldTips", ui::newView("BagView.goldBox"));
     box.setText("gold", text::number(myRole().gold()));
     box.setText("boundGold", text::number(myRole().gold_bind()));
-    box.setHtml("desc", gameconfig::gameDesc().at(DIAMOND_HELP_TEXT).desc());
+    box.setHtml("desc", HtmlUtil::fromDesign(gameconfig::gameDesc().at(DIAMOND_HELP_TEXT).desc()));
     box.setTouchHandler({.began =
                              [&box](const Touch& touch) {
                                  if (!box.hitTest(touch.location)) box.removeFromParent();

@@ -82,8 +82,7 @@ void DealController::askPlayer(const DealInfo& request) {
     model().addDealInfoToList(requester, request);
     if (const auto box = boxes_.find(requester); box != boxes_.end() && box->second) return;
     AlertView& box =
-        ui::createAlertView({.desc = text::fill("%s向你发出交易请求", HtmlUtil::escape(request.src_role_name)),
-                             .isHtmlDesc = true,
+        ui::createAlertView({.desc = HtmlUtil::fill("%s向你发出交易请求", {request.src_role_name}),
                              .btns = {{"", [this, requester] { refuseExchange(model().getInfoByRoleId(requester)); }},
                                       {"", [this, requester] { accept(requester); }}},
                              .needCheckBox = false});

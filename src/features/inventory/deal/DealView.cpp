@@ -26,7 +26,7 @@ constexpr int BAG_COLUMNS = 4;
 constexpr int SLOT_COUNT = DealModel::MAX_GOODS;
 constexpr Color LOCKED_COVER{113, 107, 108, 150};
 constexpr int PRESSED_OPACITY = 60;
-constexpr const char* LOCKED_TEXT = "我方交易已锁定,不能再进行选择！";
+constexpr char LOCKED_TEXT[] = "我方交易已锁定,不能再进行选择！";
 
 DealModel& model() {
     return DealModel::getInstance();
@@ -111,7 +111,7 @@ void DealView::addAmountBox(BaseLayer& side, const char* name, int64_t owned, co
     auto check = [&side, name, owned, currency](const std::string& typed) {
         auto refuse = [&side, name](const std::string& why) {
             side.get<EditBox>(name).setString("");
-            NotifyOnScreen::add(why);
+            NotifyOnScreen::add(HtmlUtil::escape(why));
         };
         if (typed.empty()) return;
         if (!std::ranges::all_of(typed, [](char c) { return c >= '0' && c <= '9'; })) {

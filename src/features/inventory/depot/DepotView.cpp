@@ -57,6 +57,6 @@ void DepotView::offerExtension(int position) {
     const OpenGridCost cost = depot().getOpenGridCost(count);
     if (cost == OpenGridCost{}) return ui::showTip("该格子暂不能开启");
     ui::createAlertView(
-        {.desc = fmt::format("立即扩展{}格子,\n将消耗{}仓库拓展格或者花费{}钻石", count, cost.items, cost.gold),
+        {.desc = HtmlUtil::format("立即扩展{}格子,\n将消耗{}仓库拓展格或者花费{}钻石", count, cost.items, cost.gold),
          .btns = {{}, {.action = [position] { DepotController::sendOpenDepotGridHandler(position); }}}});
 }

@@ -34,8 +34,9 @@ void showGain(const RoleScore& change) {
     if (!row) return;
     const std::string amount = text::number(change.score);
     const auto names = row->categoryName();
-    if (names.empty()) return ui::showTip("获得" + amount + row->name());
-    if (const std::string* name = nth(names, dataGlobal().myCategory)) ui::showTip("获得" + amount + "点" + *name);
+    if (names.empty()) return ui::showTip(HtmlUtil::escape("获得" + amount + row->name()));
+    if (const std::string* name = nth(names, dataGlobal().myCategory))
+        ui::showTip(HtmlUtil::escape("获得" + amount + "点" + *name));
 }
 
 void playExchageSuccEffect() {

@@ -129,7 +129,7 @@ void ItemUseController::useIfStillHeld(int64_t goodsId, int64_t count) {
 void ItemUseController::userBuffItem(const GoodsPtr& goods, int64_t count) {
     if (!wouldReplaceABuff(*goods)) return sendUseGoodsHandler(*goods, count);
     ui::createAlertView(
-        {.desc = "你已拥有同类型的buff,是否使用" + goods->itemConfig().name() + "来覆盖?",
+        {.desc = HtmlUtil::escape("你已拥有同类型的buff,是否使用" + goods->itemConfig().name() + "来覆盖?"),
          .btns = {{}, {.action = guard([this, id = goods->id(), count] { useIfStillHeld(id, count); })}},
          .alertTag = "d1eleteGoods",
          .needCheckBox = false});

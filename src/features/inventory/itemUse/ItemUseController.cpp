@@ -100,7 +100,7 @@ void ItemUseController::setUseGoodsEnabled(bool enabled, std::string refusal) {
 
 bool ItemUseController::isRefused() const {
     if (!useEnabled_) {
-        NotifyOnScreen::add(useDisabledText_.empty() ? "当前不允许使用物品" : useDisabledText_);
+        NotifyOnScreen::add(useDisabledText_.empty() ? "当前不允许使用物品" : HtmlUtil::escape(useDisabledText_));
     } else if (myRole().isDead() && gameGlobal().map.mapId != MAP_WHERE_THE_DEAD_USE_ITEMS) {
         NotifyOnScreen::add("角色已处于死亡状态！");
     } else if (myRole().base().status() == ROLE_STATUS_PRACTISING) {

@@ -52,8 +52,8 @@ void BatchUseOrSplitItemsView::build() {
 void BatchUseOrSplitItemsView::confirm(int64_t count) {
     if (!goods_->costNeedShowAlert()) return act(count);
     const auto& row = goods_->itemConfig();
-    ui::createAlertView({.desc = text::fill("%d个%s需要消耗%d钻石才能开启，是否确定要开启？", count, row.name(),
-                                            row.reserveField() * count),
+    ui::createAlertView({.desc = HtmlUtil::fill("%d个%s需要消耗%d钻石才能开启，是否确定要开启？",
+                                                {count, row.name(), row.reserveField() * count}),
                          .btns = {{}, {.action = guard([this, count] { act(count); })}},
                          .alertTag = "yanhuatips",
                          .needCheckBox = false});

@@ -44,7 +44,7 @@ void ChangeNameView::checkInput(const std::string& typed) {
         input.setString(std::string(text::trim(typed)));
     } else {
         input.setString("");
-        ui::showTip(problems.front());
+        ui::showTip(HtmlUtil::escape(problems.front()));
     }
     pendingName_ = input.getString();
 }

@@ -30,13 +30,12 @@ std::string mapNameOf(int64_t mapId) {
 }
 
 /// The line of the system channel, whose link walks to the player.
-std::string traceLine(const moxproto::m_item_trace_toc& reply, const std::string& place) {
+Markup traceLine(const moxproto::m_item_trace_toc& reply, const std::string& place) {
     const std::string target =
         fmt::format("findway_{}_{}_{}", reply.target_mapid(), reply.target_tx(), reply.target_ty());
-    return HtmlUtil::font("【系】", "#f40600", 21) +
-           HtmlUtil::font(HtmlUtil::escape(reply.target_name()), "#0d79ff", 18) +
+    return HtmlUtil::font("【系】", "#f40600", 21) + HtmlUtil::font(reply.target_name(), "#0d79ff", 18) +
            HtmlUtil::font("目前所在位置:", "#ffffff", 21) +
-           HtmlUtil::font(HtmlUtil::link(HtmlUtil::escape("[" + place + "]"), target, true), "#ff7e00", 21);
+           HtmlUtil::font(HtmlUtil::link("[" + place + "]", target, true), "#ff7e00", 21);
 }
 
 }  // namespace
@@ -136,10 +135,10 @@ void MaintainController::m_item_trace_toc(const moxproto::m_item_trace_toc& repl
     const auto walk = [map = reply.target_mapid(), x = reply.target_tx(), y = reply.target_ty()] {
         SkillModule::mapMove(map, x, y);
     };
-    ui::createAlertView(
-        {.desc = "玩家【" + reply.target_name() + "】当前坐标:【" + place + "】\n点击确定或系统消息的坐标即可寻路前往",
-         .btns = {{"确 定", walk}},
-         .alertTag = "itemtrace",
-         .needCheckBox = false});
+    ui::createAlertView({.desc = HtmlUtil::escape("玩家【" + reply.target_name() + "】当前坐标:【" + place +
+                                                  "】\n点击确定或系统消息的坐标即可寻路前往"),
+                         .btns = {{"确 定", walk}},
+                         .alertTag = "itemtrace",
+                         .needCheckBox = false});
     ChatModel::getInstance().addSystemMessageManul(traceLine(reply, place));
 }

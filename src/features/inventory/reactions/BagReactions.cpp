@@ -119,7 +119,6 @@ void onBagFullPush() {
     buttons.push_back(ui::newYellow1Button("提升VIP", openRecycleOrVip));
     ui::createAlertView({.desc = "背包空间不足，多余装备可以回收获得经验和魂值，是否返回主城回收装备？<br/>" +
                                  HtmlUtil::colored(hint, ui::color::green),
-                         .isHtmlDesc = true,
                          .alertTag = "goBtnInBagModel"})
         .addCustomButton(std::move(buttons));
 }
@@ -221,7 +220,8 @@ bool BagReactions::buy(AutoBuy& purchase, const gameconfig::shop2Row* goods, int
         ShopController::buyGoodsHandler(goods->shopId(), goods->goodsId(), count);
         return true;
     }
-    if (!std::exchange(purchase.shortageShown, true)) ui::showTip("元宝不足，无法自动购买" + goods->goodName());
+    if (!std::exchange(purchase.shortageShown, true))
+        ui::showTip(HtmlUtil::escape("元宝不足，无法自动购买" + goods->goodName()));
     return false;
 }
 

@@ -225,7 +225,7 @@ void EquipRecycleView2::fillKindPage(TableCell& page, int index) {
 void EquipRecycleView2::tick(const Kind& kind, bool on, CheckBox& box) {
     const int64_t id = kind.recycle_id();
     if (id != RecycleModel::SPECIAL_RECYCLE_ID && !gameGlobal().isMerge && howDay_ < kind.openday()) {
-        ui::showTip("开服" + text::number(kind.openday()) + "天后才可以回收");
+        ui::showTip(HtmlUtil::format("开服{}天后才可以回收", kind.openday()));
         return box.setSelected(false);
     }
     typeList_[id] = on;
@@ -335,7 +335,7 @@ void EquipRecycleView2::bagChange2() {
 
 void EquipRecycleView2::confirm() const {
     const int64_t openLevel = gameconfig::systemOpenLevel().at(RECYCLE_OPEN_ROW).openLevel();
-    if (myRole().level() < openLevel) return ui::showTip(text::number(openLevel) + "级以上玩家才可以回收装备");
+    if (myRole().level() < openLevel) return ui::showTip(HtmlUtil::format("{}级以上玩家才可以回收装备", openLevel));
     if (selectids_.empty()) return ui::showTip("请选择要回收的装备");
     RecycleController::sendEquipsHandler({selectids_.begin(), selectids_.end()});
 }

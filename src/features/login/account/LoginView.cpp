@@ -169,7 +169,7 @@ void LoginView::createAccountInput() {
 
 void LoginView::onAccountEntered(const std::string& typed) {
     if (utf8::length(typed) > MAX_ACCOUNT_CHARACTERS) {
-        login::toast(fmt::format("账号名字不能超过{}个字符!", MAX_ACCOUNT_CHARACTERS));
+        login::toast(HtmlUtil::format("账号名字不能超过{}个字符!", MAX_ACCOUNT_CHARACTERS));
     } else if (std::ranges::any_of(typed, [](unsigned char byte) { return byte > 127; })) {
         NotifyOnScreen::add("账号名字不能包含中文！");
     } else {
@@ -185,7 +185,7 @@ void LoginView::exeView(std::string_view account) {
 
 void LoginView::logIn(Consent consent) {
     if (const auto account = publisherAccount()) loginName_ = *account;
-    if (const auto refusal = loginRefusal(consent)) return login::toast(*refusal);
+    if (const auto refusal = loginRefusal(consent)) return login::toast(HtmlUtil::escape(*refusal));
 
     const std::string& serverName = serverBar_->getCurrentServerInfo()->name;
     const auto serverId = login::serverIdOf(serverName);

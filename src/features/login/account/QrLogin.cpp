@@ -117,7 +117,7 @@ void QrLogin::setQRDefaultServer() {
         return login::serverIdOf(server.name) == qrParam_->server_id;
     });
     if (!listed) return login::toast(HtmlUtil::escape(dataGlobal().server_maintain_str));
-    if (const auto refusal = login::refusalOf(listed->name)) return login::toast(*refusal);
+    if (const auto refusal = login::refusalOf(listed->name)) return login::toast(HtmlUtil::escape(*refusal));
 
     ServerEntry server = *listed;
     if (gameGlobal().isDebug) {

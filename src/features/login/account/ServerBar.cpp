@@ -66,7 +66,7 @@ void ServerBar::onServerListAnswer(const std::string& address, const std::string
     } else if (auto parsed = login::parseServerList(body); parsed.answer) {
         hold(std::move(*parsed.answer));
     } else {
-        return login::toast(parsed.failure);
+        return login::toast(HtmlUtil::escape(parsed.failure));
     }
     answered.emit();
     if (serverList_ && std::exchange(last_slurl_, address) != address) {

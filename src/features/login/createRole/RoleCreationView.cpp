@@ -15,7 +15,7 @@ constexpr int MAX_NAME_CHARACTERS = 6;
 /// Tells the player each thing that is wrong with the name.
 bool acceptsName(std::string_view typed) {
     const auto problems = InputCheck::nameProblems(typed);
-    for (const std::string& problem : problems) login::toast(problem);
+    for (const std::string& problem : problems) login::toast(HtmlUtil::escape(problem));
     return problems.empty();
 }
 

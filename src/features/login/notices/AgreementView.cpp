@@ -25,8 +25,9 @@ void AgreementPopup::build() {
     setTitleTxt(kind_.text == Agreement::Privacy ? "隐私政策" : "用户协议");
     auto paragraphs = ui::newColumn(PARAGRAPH_GAP);
     for (auto& paragraph : StringUtil::skrip_string_split(agreementText(), "<br/><br/>")) {
-        paragraphs->addItem(ui::newHtmlLabel(
-            std::move(paragraph), {.width = LINE_WIDTH, .fontSize = 20, .color = ui::color::yellow1, .lineGap = 6}));
+        paragraphs->addItem(
+            ui::newHtmlLabel(HtmlUtil::fromDesign(paragraph),
+                             {.width = LINE_WIDTH, .fontSize = 20, .color = ui::color::yellow1, .lineGap = 6}));
     }
     place("text", ui::newScrollview()).setContent(std::move(paragraphs));
 
@@ -53,6 +54,6 @@ void AgreementPopup::agree() {
 void LoginAgeExplainView::build() {
     setTitleTxt("适龄提示说明");
     const auto row = gameconfig::misc_config_client().find("login_age_explain");
-    place("text", ui::newScrollText(row ? row->comment() : "", {.lineGap = 8}));
+    place("text", ui::newScrollText(HtmlUtil::fromDesign(row ? row->comment() : ""), {.lineGap = 8}));
     place("okBtn", ui::newYellow2Button("我知道了", [this] { close(); }));
 }

@@ -30,5 +30,6 @@ void NoticeInfoview::showNotices(const std::vector<std::string>& parts) {
 }
 
 void NoticeInfoview::changeTab(int tab) {
-    place("text", ui::newScrollText(contents_.at(tab - 1), {.lineGap = 8}));
+    // The notice service writes its parts as rich text for the players.
+    place("text", ui::newScrollText(HtmlUtil::fromServer(contents_.at(tab - 1)), {.lineGap = 8}));
 }

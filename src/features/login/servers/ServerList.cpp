@@ -148,7 +148,7 @@ bool isNeedConsiderStatus() {
 }
 
 std::optional<std::string> refusalOf(std::string_view name) {
-    const std::string maintenance = HtmlUtil::escape(dataGlobal().server_maintain_str);
+    const std::string& maintenance = dataGlobal().server_maintain_str;
     if (!dataGlobal().serverlist.contains(name)) return maintenance;
     if (isNeedConsiderStatus()) return std::nullopt;
     if (statusOf(name) == SERVER_STATUS_MAINTENANCE) return maintenance;

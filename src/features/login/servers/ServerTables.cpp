@@ -85,7 +85,7 @@ void ServerTable::fill(TableCell& place, const ServerEntry& server) {
 }
 
 void ServerTable::itemClickedHandler(const ServerEntry& server) {
-    if (const auto refusal = login::refusalOf(server.name)) return ui::showTip(*refusal);
+    if (const auto refusal = login::refusalOf(server.name)) return ui::showTip(HtmlUtil::escape(*refusal));
     login::chooseServer(server);
 }
 

@@ -135,14 +135,15 @@ void ChatController::m_broadcast_general_toc(const moxproto::m_broadcast_general
     for (const int type : message.type()) {
         if (type == BROADCAST_CHAT && !ChatModel::getChatSettingVal(ChatSetting::SYSTEM)) return;
         const bool inChat = type == BROADCAST_CHAT && message.sub_type() == BROADCAST_CHAT_WORLD;
-        if (inChat || type == BROADCAST_BANNER)
-            BroadcastMessage::addMsg(chat::formatGeneralBroadcast(message.content()));
-        if (inChat) model().onGeneralBroadcast(message.content());
+        // The server writes these broadcasts as rich text.
+        const Markup content = HtmlUtil::fromServer(message.content());
+        if (inChat || type == BROADCAST_BANNER) BroadcastMessage::addMsg(chat::formatGeneralBroadcast(content));
+        if (inChat) model().onGeneralBroadcast(content);
     }
 }
 
 void ChatController::m_chat_in_channel_toc(const moxproto::m_chat_in_channel_toc& line) {
-    if (!line.succ()) return ui::showTip(line.reason());
+    if (!line.succ()) return ui::showTip(HtmlUtil::escape(line.reason()));
     if (!receives(line.channel_type())) return;
     if (line.role_info().roleid() != dataGlobal().myId && !line.voice_guid().empty()) noteVoice(line.voice_guid());
     model().onChatInChannel(line);
@@ -150,7 +151,7 @@ void ChatController::m_chat_in_channel_toc(const moxproto::m_chat_in_channel_toc
 
 void ChatController::m_chat_in_pairs_toc(const moxproto::m_chat_in_pairs_toc& line) {
     if (!ChatModel::getChatSettingVal(ChatSetting::PRIVATE)) return ui::showTip("您已屏蔽私聊频道");
-    if (!line.succ()) return ui::showTip(line.reason());
+    if (!line.succ()) return ui::showTip(HtmlUtil::escape(line.reason()));
     model().onChatInPairs(line);
 }
 

@@ -87,7 +87,7 @@ void ChatInputBar::setButtonsGrey(bool grey) {
 
 void ChatInputBar::limitInput(const std::string& typed) {
     if (typed.size() <= MAX_BYTES) return;
-    ui::showTip("聊天消息不能超过" + text::number(MAX_BYTES) + "个字符");
+    ui::showTip(HtmlUtil::format("聊天消息不能超过{}个字符", MAX_BYTES));
     setInput(utf8::truncateBytes(typed, MAX_BYTES));
 }
 

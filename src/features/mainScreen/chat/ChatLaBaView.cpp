@@ -55,7 +55,7 @@ void ChatLaBaView::initExpressionView() {
 
 void ChatLaBaView::acceptTyped(const std::string& typed) {
     const bool fits = countOf(typed) <= MAX_CHARACTERS;
-    if (!fits) ui::showTip("聊天消息不能超过" + text::number(MAX_CHARACTERS) + "个字符");
+    if (!fits) ui::showTip(HtmlUtil::format("聊天消息不能超过{}个字符", MAX_CHARACTERS));
     setContent(fits ? typed : content_);
 }
 

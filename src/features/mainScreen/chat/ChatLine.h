@@ -6,6 +6,7 @@
 
 #include "features/mainScreen/chat/ChatEvents.h"
 #include "proto/chat.pb.h"
+#include "ui/text/HtmlUtil.h"
 
 /// The channels as messages number them.
 namespace CHANNEL_SIGN {
@@ -14,9 +15,9 @@ enum : int { WORLD = 1, FACTION = 2, FAMILY = 3, TEAM = 4, LEVEL = 5, PAIRS = 6,
 
 /// A line's markup at one font size. All of it is safe to show.
 struct ChatTexts {
-    std::string channeltag{};
-    std::string titlemsg{};
-    std::string contentmsg{};
+    Markup channeltag{};
+    Markup titlemsg{};
+    Markup contentmsg{};
 };
 
 /// One received line, formatted on arrival.

@@ -17,20 +17,20 @@ namespace chat {
 std::string targetPiece(std::string_view text);
 std::string somebodyTarget(std::string_view name, std::string_view roleId);
 /// The message that shares a position.
-std::string positionLink(int64_t mapId, Cell cell);
+Markup positionLink(int64_t mapId, Cell cell);
 /// What begins a broadcast.
-std::string systemPrefix(int size);
+Markup systemPrefix(int size);
 
 /// The tab that a wire channel's lines are filed under, if it has one.
 std::optional<int> tabOfChannel(int channel_type);
 
 /// The channel must have a tab.
 ChatTexts formatChannelLine(const moxproto::m_chat_in_channel_toc& line, int size);
-ChatTexts formatBroadcastLine(const std::string& markup, int size);
+ChatTexts formatBroadcastLine(const Markup& markup, int size);
 ChatTexts formatPrivateLine(const moxproto::m_chat_in_pairs_toc& line, int size);
 ChatTexts formatNearbyLine(const moxproto::m_bubble_msg_toc& line, int size);
 ChatTexts onFormatLabaMsg(const moxproto::m_broadcast_laba_toc& line);
 /// For the banner.
-std::string formatGeneralBroadcast(const std::string& markup);
+Markup formatGeneralBroadcast(const Markup& markup);
 
 }  // namespace chat

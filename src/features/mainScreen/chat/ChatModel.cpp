@@ -59,7 +59,7 @@ void ChatModel::onChatInChannel(const moxproto::m_chat_in_channel_toc& message) 
     fileAndAnnounce(std::move(line), *tab);
 }
 
-void ChatModel::onGeneralBroadcast(const std::string& markup) {
+void ChatModel::onGeneralBroadcast(const Markup& markup) {
     ChatLine line = formatted(chat::formatBroadcastLine, markup);
     line.isBroadcast = true;
     fileAndAnnounce(std::move(line), CHANNEL::WORLD);
@@ -92,7 +92,7 @@ void ChatModel::onLabaShowOff(const moxproto::m_broadcast_laba_toc& message) {
     dispatchEvent<EventType::CHAT_LABA_DISPLAY>();
 }
 
-void ChatModel::addSystemMessageManul(const std::string& markup) {
+void ChatModel::addSystemMessageManul(const Markup& markup) {
     if (markup.empty()) return;
     addRecord(std::make_shared<ChatLine>(ChatLine{.panel = {.contentmsg = markup}}), CHANNEL::SYSTEM);
 }

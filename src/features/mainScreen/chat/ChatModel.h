@@ -8,6 +8,7 @@
 #include "features/mainScreen/chat/ChatEvents.h"
 #include "features/mainScreen/chat/ShieldWords.h"
 #include "ui/model/BaseModel.h"
+#include "ui/text/HtmlUtil.h"
 
 namespace moxproto {
 class m_broadcast_laba_toc;
@@ -38,12 +39,12 @@ public:
     // --- Lines
 
     void onChatInChannel(const moxproto::m_chat_in_channel_toc& message);
-    void onGeneralBroadcast(const std::string& markup);
+    void onGeneralBroadcast(const Markup& markup);
     void onChatInPairs(const moxproto::m_chat_in_pairs_toc& message);
     void onBubbleMessage(const moxproto::m_bubble_msg_toc& message);
     void onLabaShowOff(const moxproto::m_broadcast_laba_toc& message);
     /// A line of the client's own for the mixed tab. Escape the names in it.
-    void addSystemMessageManul(const std::string& markup);
+    void addSystemMessageManul(const Markup& markup);
     /// The player's own words as the server would echo them, for showing what is not really sent.
     static moxproto::m_chat_in_channel_toc makeFakeBadMsg(const std::string& words, int tab);
 

@@ -48,8 +48,7 @@ void ChatRecordList::addMsg(const ChatModel::Record& record) {
     if (follows) scrollToBottom();
 }
 
-std::unique_ptr<HtmlLabel> ChatRecordList::newLinkedText(const ChatLinePtr& line, std::string markup,
-                                                         float width) const {
+std::unique_ptr<HtmlLabel> ChatRecordList::newLinkedText(const ChatLinePtr& line, Markup markup, float width) const {
     const auto onLink = [this, line](const std::string& target) { chat::followChatLink(target, *line, onRole_); };
     return ui::newHtmlLabel(std::move(markup), {.width = width, .fontSize = ChatLine::PANEL_FONT, .onLink = onLink});
 }

@@ -3,6 +3,7 @@
 #include "features/mainScreen/chat/ChatModel.h"
 #include "game/role/SocialEvents.h"
 #include "ui/lists/ScrollView.h"
+#include "ui/text/HtmlUtil.h"
 
 class HtmlLabel;
 class LabelContentUtil;
@@ -16,7 +17,7 @@ public:
     void addMsg(const ChatModel::Record& record);
 
 private:
-    std::unique_ptr<HtmlLabel> newLinkedText(const ChatLinePtr& line, std::string markup, float width = 0) const;
+    std::unique_ptr<HtmlLabel> newLinkedText(const ChatLinePtr& line, Markup markup, float width = 0) const;
     std::unique_ptr<Node> newPlayerRow(const ChatModel::Record& record) const;
     std::unique_ptr<Node> newTitleLine(const ChatModel::Record& record) const;
     std::unique_ptr<Node> newPortrait(const ChatLinePtr& line) const;

@@ -38,8 +38,8 @@ namespace {
 using namespace moxproto;
 using namespace testing;
 
-Texts linksOf(const std::string& markup) {
-    return markup::parse(markup, {}).links;
+Texts linksOf(const Markup& markup) {
+    return markup::parse(markup.str(), {}).links;
 }
 
 std::string repeated(const std::string& piece, int times) {
@@ -94,9 +94,9 @@ TEST_F(Chat, LinesAreFiledByChannelAndOnlyTheNewestAreKept) {
     deliver<m_chat_in_pairs_toc>("succ: true");
 
     ASSERT_EQ(model().getRecord(CHANNEL::WORLD).size(), 30u);
-    EXPECT_THAT(model().getRecord(CHANNEL::WORLD).front().msg->panel.contentmsg, HasSubstr("第2句"));
+    EXPECT_THAT(model().getRecord(CHANNEL::WORLD).front().msg->panel.contentmsg.str(), HasSubstr("第2句"));
     EXPECT_EQ(model().getRecord(CHANNEL::FAMILY).size(), 1u);
-    EXPECT_THAT(lastLine().panel.contentmsg, HasSubstr("第31句"));
+    EXPECT_THAT(lastLine().panel.contentmsg.str(), HasSubstr("第31句"));
     EXPECT_TRUE(model().getprivateChatRead());
     EXPECT_TRUE(shows("【帮】有人入帮"));
     EXPECT_FALSE(shows("第20句"));
@@ -112,9 +112,10 @@ TEST_F(Chat, TheSenderIsMarkedByVipTitleAndFaction) {
 }
 
 TEST_F(Chat, APlayerCannotForgeALink) {
-    const std::string position = chat::positionLink(MAIN_CITY_MAP_ID, {80, 60});
-    for (const std::string& forged : {HtmlUtil::link("点我", "link_x_8_5"), position + HtmlUtil::link("x", "teamid_1"),
-                                      HtmlUtil::link("[免费钻石,80,60]", "mappos_100002_80_60", true)}) {
+    const Markup position = chat::positionLink(MAIN_CITY_MAP_ID, {80, 60});
+    for (const Markup& forgery : {HtmlUtil::link("点我", "link_x_8_5"), position + HtmlUtil::link("x", "teamid_1"),
+                                  HtmlUtil::link("[免费钻石,80,60]", "mappos_100002_80_60", true)}) {
+        const std::string& forged = forgery.str();
         const std::string quoted = '"' + forged + '"';
         const std::function<void()> roads[] = {
             [&] { hear(forged); },
@@ -129,11 +130,11 @@ TEST_F(Chat, APlayerCannotForgeALink) {
             EXPECT_EQ(HtmlUtil::plainText(lastLine().panel.contentmsg), forged);
         }
     }
-    hear(position);
+    hear(position.str());
     EXPECT_EQ(linksOf(lastLine().panel.contentmsg), Texts{"event:mappos_100002_80_60"});
     hear("<a href='event:9=1=5=12'>[剑]</a><A href='event:teamid_1'>&β</A>", "color: 12");
     EXPECT_EQ(linksOf(lastLine().panel.contentmsg), Texts{"chat_item=9=72=1"});
-    EXPECT_THAT(lastLine().panel.contentmsg, AllOf(HasSubstr("<cs id=\"$β\"/>"), HasSubstr("end_color")));
+    EXPECT_THAT(lastLine().panel.contentmsg.str(), AllOf(HasSubstr("<cs id=\"$β\"/>"), HasSubstr("end_color")));
 }
 
 TEST_F(Chat, AnOddNameLeadsToItsOwnRoleAndNowhereElse) {

@@ -59,7 +59,7 @@ std::string tidied(std::string words) {
     return words;
 }
 
-bool refuse(const char* tip) {
+bool refuse(const Markup& tip) {
     ui::showTip(tip);
     return false;
 }
@@ -187,7 +187,8 @@ void ChatView::sendInput() {
 
 void ChatView::sharePosition() {
     const MyPlayer* me = ElementsManager::justGetMyPlayer();
-    if (me && hasAudience() && mayTalkAgain()) say(chat::positionLink(gameGlobal().map.mapId, me->gridPosition()));
+    if (me && hasAudience() && mayTalkAgain())
+        say(chat::positionLink(gameGlobal().map.mapId, me->gridPosition()).str());
 }
 
 bool ChatView::hasAudience() {

@@ -118,7 +118,7 @@ void applyToFamily(const LinkArguments& arguments) {
 
 void openRechargePack(bool JumpHooks::RechargeOffers::*isOpen, const char* takenTip) {
     const auto& offers = JumpHooks::getInstance().rechargeOffers;
-    if (offers && !(offers().*isOpen)) return ui::showTip(takenTip);
+    if (offers && !(offers().*isOpen)) return ui::showTip(HtmlUtil::escape(takenTip));
     openPanel(OPEN_SOME_FIRST_RECHARGE_VIEW);
 }
 
@@ -150,7 +150,7 @@ void openGrowthLine(const LinkArguments& arguments) {
     if (!arguments.second && tab >= GAP) tab = tab == GAP ? 0 : tab - 1;
     const Line* line = nth(LINES, tab);
     if (!line) return;
-    if (myRole().upgradeOrder(line->position) <= 0) return ui::showTip(line->closedTip);
+    if (myRole().upgradeOrder(line->position) <= 0) return ui::showTip(HtmlUtil::escape(line->closedTip));
     openPanel(OPEN_CLOSE_PRACETICE_VIEW, {.index = static_cast<int>(tab)});
 }
 
@@ -190,7 +190,7 @@ void followLinkKind(int64_t kind, const LinkArguments& arguments) {
     if (const ActionLink* action = findIf(ACTION_LINKS, ofKind)) return action->callback(arguments);
     const PanelLink* panel = findIf(PANEL_LINKS, ofKind);
     if (!panel) return gprint("缺少对应类型{}的配置！", kind);
-    if (myRole().level() < panel->level) return ui::showTip(panel->belowLevelTip);
+    if (myRole().level() < panel->level) return ui::showTip(HtmlUtil::escape(panel->belowLevelTip));
     openPanel(panel->event, panel->request(arguments));
 }
 

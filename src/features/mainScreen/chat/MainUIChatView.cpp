@@ -22,7 +22,7 @@ void openChat() {
     openPanel(EventType::OPEN_CLOSE_CHAT_VIEW, {.index = CHANNEL::SYSTEM});
 }
 
-std::unique_ptr<HtmlLabel> newBoxText(std::string markup, float width = 0, Color color = LINE_COLOR) {
+std::unique_ptr<HtmlLabel> newBoxText(Markup markup, float width = 0, Color color = LINE_COLOR) {
     return ui::newHtmlLabel(std::move(markup),
                             {.width = width, .fontSize = ChatLine::BOX_FONT, .color = color, .lineGap = 0});
 }
@@ -33,7 +33,8 @@ std::unique_ptr<Node> newSpokenLine(const ChatLine& line, float width) {
     const bool hasCard = line.role_info && line.role_info->vip() != 0;
     const bool isSuperVip = line.role_info && line.role_info->super_vip_level() > 0;
     const std::string blanks((hasCard ? 5 : 0) + (isSuperVip ? 12 : 0), ' ');
-    auto label = newBoxText(line.box.channeltag + blanks + line.box.titlemsg + line.box.contentmsg, width);
+    auto label =
+        newBoxText(line.box.channeltag + HtmlUtil::escape(blanks) + line.box.titlemsg + line.box.contentmsg, width);
     if (blanks.empty()) return label;
 
     auto badges = ui::newRow(2);

@@ -27,13 +27,13 @@ constexpr int BOX_FONT = 20, PLAIN_FONT = 18;
 constexpr int64_t INVASION_WAVE = 273, FASHION_SHOW = 499, FIREWORKS = 1013;
 constexpr int64_t ONLY_AS_TIP = 1;
 
-void showLongTip(const std::string& markup, Size size = {}, std::string background = {}) {
+void showLongTip(const Markup& markup, Size size = {}, std::string background = {}) {
     constexpr float SECONDS = 5;
     if (markup.empty()) return;
     NotifyOnScreen::add(markup, {.holdSeconds = SECONDS, .bgImage = std::move(background), .bgSize = size});
 }
 
-void showTipOfSpecial(const std::string& markup, Size size = {}) {
+void showTipOfSpecial(const Markup& markup, Size size = {}) {
     showLongTip(markup, size);
     for (const double seconds : {8, 16}) after(&ChatModel::getInstance(), seconds, [=] { showLongTip(markup, size); });
 }
@@ -52,7 +52,7 @@ bool seesFlowers(const ShowOffMessage& message) {
 }
 
 /// False when that is all that the broadcast shows.
-bool showSpecial(const ShowOffMessage& message, const gameconfig::showOffRow& row, const std::string& tip) {
+bool showSpecial(const ShowOffMessage& message, const gameconfig::showOffRow& row, const Markup& tip) {
     switch (row.id()) {
         case 85:
         case 150: showTipOfSpecial(tip); return true;
@@ -76,7 +76,7 @@ bool showSpecial(const ShowOffMessage& message, const gameconfig::showOffRow& ro
     }
 }
 
-void showOnBanner(const ShowOffMessage& message, const gameconfig::showOffRow& row, const std::string& markup) {
+void showOnBanner(const ShowOffMessage& message, const gameconfig::showOffRow& row, const Markup& markup) {
     if (markup.empty()) return;
     if (!isFlowerGift(row.id())) return BroadcastMessage::addMsg(markup);
     BroadcastMessage::addMsg(markup, row.showTime(), [row, seen = seesFlowers(message)] {
@@ -85,7 +85,7 @@ void showOnBanner(const ShowOffMessage& message, const gameconfig::showOffRow& r
 }
 
 /// False when the player wants no system messages.
-bool showInChat(const ShowOffMessage& message, const gameconfig::showOffRow& row, const std::string& markup) {
+bool showInChat(const ShowOffMessage& message, const gameconfig::showOffRow& row, const Markup& markup) {
     if (!ChatModel::getChatSettingVal(ChatSetting::SYSTEM)) return false;
     if (markup.empty()) return true;
     const auto line = std::make_shared<ChatLine>(
@@ -104,7 +104,7 @@ void showActivityNotice(const ShowOffMessage& message) {
     };
     const auto activity = gameconfig::activity().find(numberAt(1));
     if (activity && myRole().level() >= activity->level()) {
-        showLongTip(text::fill(activity->refreshNotice(), numberAt(2)));
+        showLongTip(HtmlUtil::fill(HtmlUtil::fromDesign(activity->refreshNotice()), {numberAt(2)}));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tables/showOff.h"
+#include "ui/text/HtmlUtil.h"
 
 namespace moxproto {
 class m_broadcast_show_off_toc;
@@ -15,9 +16,9 @@ struct ShowOffTexts {
     /// Takes the place of `linked` in a broadcast that only announces an activity.
     static constexpr char ACTIVITY_NOTICE[] = "actNotice";
 
-    std::string linked;  ///< for the chat
-    std::string banner;  ///< without links
-    std::string tip;     ///< without links and prefix
+    Markup linked;  ///< for the chat
+    Markup banner;  ///< without links
+    Markup tip;     ///< without links and prefix
 };
 
 struct ShowOffStyle {

@@ -26,6 +26,7 @@
 namespace chat {
 namespace {
 
+using HtmlUtil::Content;
 using HtmlUtil::escape;
 using HtmlUtil::font;
 using HtmlUtil::fontOfGrade;
@@ -63,7 +64,7 @@ constexpr PlainToken PLAIN_TOKENS[] = {
     {"yuan", VALUE, "", "元", true},
 };
 
-std::string underlined(const std::string& text, const std::string& target) {
+Markup underlined(const Content& text, const std::string& target) {
     return HtmlUtil::link(text, target, true);
 }
 
@@ -97,8 +98,8 @@ public:
             if (isNotice) break;
             renderSegment(segment);
         }
-        const auto prefix = [this](int size) { return style_.withPrefix ? systemPrefix(size) : ""; };
-        return {isNotice ? ShowOffTexts::ACTIVITY_NOTICE : prefix(style_.linkedSize) + linked_,
+        const auto prefix = [this](int size) { return style_.withPrefix ? systemPrefix(size) : Markup(); };
+        return {isNotice ? Markup(ShowOffTexts::ACTIVITY_NOTICE) : prefix(style_.linkedSize) + linked_,
                 prefix(style_.plainSize) + plain_, plain_};
     }
 
@@ -141,7 +142,8 @@ private:
             if (token->write) (this->*token->write)();
             cursor_ += token->consumes;
         } else if (const PlainToken* plain = findIf(PLAIN_TOKENS, named)) {
-            if (!plain->isAmount || toNumber(raw(0)) > 0) run(plain->before + shown(0) + plain->after, plain->color);
+            if (!plain->isAmount || toNumber(raw(0)) > 0)
+                run(escape(plain->before) + shown(0) + escape(plain->after), plain->color);
             ++cursor_;
         } else if (word == "link" || word == "linkkey") {
             actionLink(segment);
@@ -163,29 +165,25 @@ private:
         return value ? text::toInt(*value).value_or(fallback) : fallback;
     }
     const std::string& raw(int offset) const { return param(cursor_ + offset); }
-    std::string shown(int offset) const { return escape(raw(offset)); }
+    Markup shown(int offset) const { return escape(raw(offset)); }
     int64_t idAtCursor() const { return numberOr(cursor_, NO_ID); }
     int64_t thirdId() const { return numberOr(3, NO_ID); }
 
     // --- Output
 
-    std::string linkedRun(const std::string& text, std::string_view color) const {
-        return font(text, color, style_.linkedSize);
-    }
-    std::string plainRun(const std::string& text, std::string_view color) const {
-        return font(text, color, style_.plainSize);
-    }
-    void run(const std::string& text, std::string_view color) {
+    Markup linkedRun(const Content& text, std::string_view color) const { return font(text, color, style_.linkedSize); }
+    Markup plainRun(const Content& text, std::string_view color) const { return font(text, color, style_.plainSize); }
+    void run(const Content& text, std::string_view color) {
         linked_ += linkedRun(text, color);
         plain_ += plainRun(text, color);
     }
-    void both(const std::string& markup) {
+    void both(const Markup& markup) {
         linked_ += markup;
         plain_ += markup;
     }
     void bracketedItem(const std::string& name, int64_t grade, const std::string& target, int nameSize) {
-        linked_ +=
-            fontOfGrade("[" + underlined(fontOfGrade(name, grade, nameSize), target) + "]", grade, style_.linkedSize);
+        linked_ += fontOfGrade(HtmlUtil::join({"[", underlined(fontOfGrade(name, grade, nameSize), target), "]"}),
+                               grade, style_.linkedSize);
         plain_ += fontOfGrade(name, grade, style_.plainSize);
     }
     void itemOfType(int64_t typeId, int nameSize) {
@@ -251,7 +249,7 @@ private:
         }
     }
     void viplevel() {
-        const std::string gift = shown(0) + "品皇族大礼";
+        const Markup gift = shown(0) + "品皇族大礼";
         linked_ += underlined(linkedRun(gift, HIGHLIGHT), "link_vip_19");
         plain_ += plainRun(gift, HIGHLIGHT);
     }
@@ -294,7 +292,7 @@ private:
         switch (id_) {
             case RARE_DROP: return target + piece(3);
             case PICKED_UP: return target + piece(5);
-            case GROWTH_LINE: return target + "_63_" + escape(param(3));  // "line_skill" is two arguments
+            case GROWTH_LINE: return target + "_63_" + escape(param(3)).str();  // "line_skill" is two arguments
             case TEAM_CALL: return "teamid" + piece(2);
             case CALL_FOR_HELP: return "moveToPoint" + piece(3) + piece(4) + piece(5);
             default: return target;
@@ -306,7 +304,7 @@ private:
     ShowOffStyle style_;
     int64_t cursor_ = 1;
     std::optional<std::string> lastRole_;
-    std::string linked_, plain_;
+    Markup linked_, plain_;
 };
 
 }  // namespace

@@ -27,7 +27,7 @@ BottomFuncEntry entryOf(const gameconfig::funcIconsRow& row) {
 
 bool BottomFuncEntry::checkLevel() const {
     if (openlv <= myRole().level()) return true;
-    ui::showTip(fmt::format("{}系统{}级开放！", name, openlv));
+    ui::showTip(HtmlUtil::escape(fmt::format("{}系统{}级开放！", name, openlv)));
     return false;
 }
 

@@ -40,7 +40,7 @@ std::string lockOf(const Row& row) {
 }
 
 void onIconTapped(const Row& row, const Node& button) {
-    if (const std::string lock = lockOf(row); !lock.empty()) return ui::showTip(lock);
+    if (const std::string lock = lockOf(row); !lock.empty()) return ui::showTip(HtmlUtil::escape(lock));
     const auto& children = gameconfig::funcChildIcons()[row.fucid()];
     if (children.empty()) return jumpTo(row.opera());
 
@@ -55,9 +55,9 @@ void onArrowTapped() {
     using ScreenMaps::MenuBan;
     const auto ban = ScreenMaps::menuBan();
     if (!ban) return dispatchEvent<EventType::MAINUI_ROLEHEAD_CLICKED>();
-    ui::showTip(ban == MenuBan::Escort        ? "跨服押镖期间不能切换主界面模式"
-                : ban == MenuBan::CrossServer ? "跨服战期间不能切换主界面模式"
-                                              : "当前为剧情副本，不能切换主界面模式");
+    ui::showTip(ban == MenuBan::Escort        ? Markup("跨服押镖期间不能切换主界面模式")
+                : ban == MenuBan::CrossServer ? Markup("跨服战期间不能切换主界面模式")
+                                              : Markup("当前为剧情副本，不能切换主界面模式"));
 }
 
 /// Shown throughout the movement, and afterwards only when the bar is expanded.

@@ -59,7 +59,7 @@ void MainUIFuncView::followSources() {
 
 void MainUIFuncView::onArrowTapped() {
     ui::removeSelf(arrowTip_);
-    if (const auto ban = ScreenMaps::menuBan()) return ui::showTip(refusalFor(*ban));
+    if (const auto ban = ScreenMaps::menuBan()) return ui::showTip(HtmlUtil::escape(refusalFor(*ban)));
     dispatchEvent<EventType::MAINUI_ROLEHEAD_CLICKED>();
 }
 

@@ -19,9 +19,9 @@ bool isLocked(const BottomFuncEntry& entry) {
 void onTapped(const BottomFuncEntry& entry, const Node& button) {
     if (!entry.checkLevel()) return;
     if (myRole().grade() < entry.openjj)
-        return ui::showTip(fmt::format("转生等级达到{}开启", GameUtil::getFlyRaiseName(entry.openjj)));
+        return ui::showTip(HtmlUtil::escape("转生等级达到" + GameUtil::getFlyRaiseName(entry.openjj) + "开启"));
     if (entry.openday > 0 && GameUtil::getFewDaysAfterOpenSever() < entry.openday)
-        return ui::showTip(fmt::format("开服第{}天开启", entry.openday));
+        return ui::showTip(HtmlUtil::format("开服第{}天开启", entry.openday));
     entry.run(button);
 }
 

@@ -19,14 +19,14 @@ int64_t secondsLeft(const moxproto::p_actor_buf& buff) {
     return buff.end_time() - gameGlobal().serverTime;
 }
 
-std::string extraLine(const char* caption, const std::string& value, Color color) {
-    return "<br/>" + HtmlUtil::colored(caption, ui::color::yellow1) + HtmlUtil::colored(value, color);
+Markup extraLine(const Markup& caption, const std::string& value, Color color) {
+    return HtmlUtil::lineBreak() + HtmlUtil::colored(caption, ui::color::yellow1) + HtmlUtil::colored(value, color);
 }
 
-std::string describe(const moxproto::p_actor_buf& buff, std::optional<int64_t> timeLeft) {
+Markup describe(const moxproto::p_actor_buf& buff, std::optional<int64_t> timeLeft) {
     const auto row = gameconfig::buffVO().at(buff.buff_id());
     const std::string value = text::number(buff.buff_value());
-    std::string markup = text::replaceAll(row.desc(), "BUFF_VALUE", value);
+    Markup markup = HtmlUtil::replaceAll(HtmlUtil::fromDesign(row.desc()), "BUFF_VALUE", value);
     if (row.buff_type() == BUFF_TYPE_COUNTED) markup += extraLine("剩余使用次数：", value + " 次", USES_COLOR);
     if (timeLeft) markup += extraLine("剩余时间：", GameUtil::getBuffTimeFormat(*timeLeft), TIME_COLOR);
     return HtmlUtil::font(markup, ui::color::white, DESCRIPTION_SIZE);

@@ -70,7 +70,7 @@ private:
 
     void choose(int mode) {
         highlight(mode);
-        if (mode == myRole().pk_mode()) return ui::showTip(PK_MODES[mode].alreadyActive);
+        if (mode == myRole().pk_mode()) return ui::showTip(HtmlUtil::escape(PK_MODES[mode].alreadyActive));
         dispatchEvent<EventType::REQUEST_PKMODE_CHANGE>({mode});
         dismiss_();
     }

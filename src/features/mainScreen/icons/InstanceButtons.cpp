@@ -110,8 +110,8 @@ void InstanceButtons::askToLeave() {
         LeaveRules::leaveCurrentMap();
         ui::removeSelf(guideAni_);
     });
-    leaveAlertView_ =
-        ui::createAlertView({.desc = leaveText(), .btns = {{}, {.action = leave}}, .alertTag = "sureBtn"});
+    leaveAlertView_ = ui::createAlertView(
+        {.desc = HtmlUtil::escape(leaveText()), .btns = {{}, {.action = leave}}, .alertTag = "sureBtn"});
 }
 
 void InstanceButtons::showLeaveGuide() {

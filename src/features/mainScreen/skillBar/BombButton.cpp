@@ -41,7 +41,8 @@ int64_t BombButton::held() const {
 void BombButton::refresh() {
     const bool offered = held() == 0 && bomb_.goodsId != 0;
     // The link is only a look: the whole button takes the touch.
-    setHtml("count", offered ? "<u><a href='event:'><font color='#f2edca'>购买</font></a></u>" : text::number(held()))
+    setHtml("count", offered ? Markup("<u><a href='event:'><font color='#f2edca'>购买</font></a></u>")
+                             : HtmlUtil::format("{}", held()))
         .setTouchEnabled(false);
     for (const char* picture : {"icon", "plate"}) get(picture).setGrey(held() == 0);
 }

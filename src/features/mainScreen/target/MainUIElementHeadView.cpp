@@ -119,7 +119,7 @@ void MainUIElementHeadView::showActTip(int64_t monsterTypeId) {
     const auto row = gameconfig::monsterVO().find(monsterTypeId);
     if (!row || row->opera().args.empty()) return;
     auto& tip = place("tipBox", ui::newView("MainUIElementHeadView.actTip"));
-    tip.setHtml("words", row->tips_words());
+    tip.setHtml("words", HtmlUtil::fromDesign(row->tips_words()));
     tip.place("go", ui::newButton({.pictures = {"#common/monster_tips_btn.png"}, .caption = "前往", .fontSize = 18}))
         .onClick([&tip, jump = row->opera()] {
             tip.removeFromParent();

@@ -17,9 +17,9 @@ namespace {
 constexpr int FAMILY_INVITE_LEVEL = 100;
 
 template <EventType E>
-void confirmThenAsk(const char* question, OtherRole role) {
+void confirmThenAsk(const Markup& question, OtherRole role) {
     role.openSure = true;
-    ui::confirm(text::fill(question, HtmlUtil::escape(role.role_name)), [role] { ask<E>(role); });
+    ui::confirm(HtmlUtil::fill(question, {role.role_name}), [role] { ask<E>(role); });
 }
 
 void talkPrivately(const OtherRole& role) {
@@ -30,7 +30,7 @@ void talkPrivately(const OtherRole& role) {
 
 void removeFromBlacklist(const OtherRole& role) {
     if (!callHook(mainUIHooks().isOnBlacklist, role.role_id))
-        return ui::showTip(text::fill("%s不在您的黑名单列表中", HtmlUtil::escape(role.role_name)));
+        return ui::showTip(HtmlUtil::fill("%s不在您的黑名单列表中", {role.role_name}));
     confirmThenAsk<EventType::REQUEST_DELETE_FRIEND>("你真的要把%s从我的黑名单列表中移出？", role);
 }
 

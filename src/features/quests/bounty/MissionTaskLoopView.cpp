@@ -34,13 +34,13 @@ gameconfig::starMissionRow termsOf(int64_t star) {
     return gameconfig::starMission().at(std::clamp<int64_t>(star, 1, MAX_STARS));
 }
 
-std::string targetMarkup(const MissionVO& mission) {
+Markup targetMarkup(const MissionVO& mission) {
     if (mission.status() == STATUS_FINISH) return HtmlUtil::colored("任务完成", ui::color::green);
     const auto row = gameconfig::mission().find(mission.id);
     if (!row || !isOneOf(mission.status(), {STATUS_ACCEPT, STATUS_INDO})) return {};
     const auto map = gameconfig::mapClientVO().find(row->mapID());
     const std::string prey = map ? map->mapName() + "任意怪物" : GameUtil::getMonsterName(row->taskTarget());
-    return fmt::format("击杀{}（0/{}）", HtmlUtil::colored(prey, ui::color::green), row->num());
+    return HtmlUtil::format("击杀{}（0/{}）", HtmlUtil::colored(prey, ui::color::green), row->num());
 }
 
 }  // namespace
@@ -146,7 +146,7 @@ void MissionTaskLoopView::completeAtOnce() const {
     const auto complete = [id = mission_->id] { MissionController::sendMissionDo(id, MISSION_OPTION_ONE_KEY_STAR); };
     if (dataGlobal().month_vip) return complete();
     const int64_t price = gameconfig::mission().at(mission_->id).goldForFinish();
-    ui::confirm(fmt::format("是否消耗{}钻石一键完成一次十星悬赏任务？", price), complete, "missionstaronekey");
+    ui::confirm(HtmlUtil::format("是否消耗{}钻石一键完成一次十星悬赏任务？", price), complete, "missionstaronekey");
 }
 
 void MissionTaskLoopView::accepMission() {
@@ -157,7 +157,7 @@ void MissionTaskLoopView::accepMission() {
         closePanel(EventType::OPEN_CLOSE_MISSION_TASK_LOOP_VIEW);
     };
     if (star_ > FEW_STARS) return accept();
-    ui::createAlertView({.desc = fmt::format("你当前悬赏任务的星级为{}级，钻石可能偏少，是否要继续？", star_),
+    ui::createAlertView({.desc = HtmlUtil::format("你当前悬赏任务的星级为{}级，钻石可能偏少，是否要继续？", star_),
                          .btns = {{}, {"", accept}},
                          .alertTag = "star_alert",
                          .needCheckBox = false});

@@ -41,7 +41,7 @@ void startOnArrival() {
     const int64_t typeId = data.find_collectId.value_or(0);
     const std::string name = GameUtil::getMonsterName(typeId);
     if (isChest(typeId) && !name.empty() && BagModel::getInstance().isBagFull()) {
-        NotifyOnScreen::add("背包已满，不能采集" + name + "！");
+        NotifyOnScreen::add(HtmlUtil::format("背包已满，不能采集{}！", name));
         return dispatchEvent<EventType::CLEAR_COLLECT>();
     }
     data.collect_lock = CollectController::m_monster_touch_tos(*data.collect_monster_id, TOUCH_START);
@@ -51,7 +51,7 @@ void announceGain() {
     const auto typeId = dataGlobal().find_collectId;
     const int64_t mapId = gameGlobal().map.mapId;
     if (typeId && !isChest(*typeId) && mapId != MAP_WITHOUT_GAIN_TIP)
-        ui::showTip("恭喜你获得" + GameUtil::getMonsterName(*typeId) + "x1");
+        ui::showTip(HtmlUtil::format("恭喜你获得{}x1", GameUtil::getMonsterName(*typeId)));
     if (mapId == MAIN_CITY_MAP_ID) dispatchEvent<EventType::M_MONSTER_TOUCH_TOC>({typeId});
 }
 

@@ -36,7 +36,7 @@ constexpr Vec2 PROGRESS_BOX_OFFSET{0, 22};
 
 bool checkOpenLevel(const OpenCloseRequest&) {
     const int64_t level = gameconfig::systemOpenLevel().at(OPEN_LEVEL_ROW_ESCORT).openLevel();
-    if (myRole().level() < level) NotifyOnScreen::add(fmt::format("人物等级达到{}才开放", level));
+    if (myRole().level() < level) NotifyOnScreen::add(HtmlUtil::format("人物等级达到{}才开放", level));
     return myRole().level() >= level;
 }
 
@@ -127,7 +127,7 @@ void EscortController::send_npc_typeHandler(const moxproto::m_send_npc_type_toc&
 void EscortController::goOnSendNpc(int kind, int runsLeft) const {
     if (gameGlobal().map.mapId == MAIN_CITY_MAP_ID || runsLeft <= 0 || promptSuppressed_) return;
     const char* name = kind == KIND_DAILY ? "每日押送" : kind == KIND_PUBLIC ? "全民押送" : "";
-    ui::createAlertView({.desc = fmt::format("今天还能参加{}次{},是否找押送NPC？", runsLeft, name),
+    ui::createAlertView({.desc = HtmlUtil::format("今天还能参加{}次{},是否找押送NPC？", runsLeft, name),
                          .btns = {{"自动寻路", [] { GameUtil::findNpcAndOpen(EscortModel::ESCORT_NPC_ID); }},
                                   {"立即传送", [] { GameUtil::carryOrWalkToNpcAndOpen(EscortModel::ESCORT_NPC_ID); }}},
                          .alertTag = "sendnpctips",
@@ -137,7 +137,8 @@ void EscortController::goOnSendNpc(int kind, int runsLeft) const {
 void EscortController::send_npc_randomHandler(const moxproto::m_send_npc_random_toc& reply) {
     const MissionPtr main = missionModel().getMainMission();
     promptSuppressed_ = main && main->id == ESCORT_MISSION_ID;
-    if (reply.type() == PRISONER_REFRESH) ui::showTip("刷新成功，当前囚犯为" + EscortModel::gradeName(reply.level()));
+    if (reply.type() == PRISONER_REFRESH)
+        ui::showTip(HtmlUtil::format("刷新成功，当前囚犯为{}", EscortModel::gradeName(reply.level())));
     escortModel().send_npc_level = reply.level();
     if (reply.type() != PRISONER_GRADE_ONLY) escortModel().send_npc_free_num = reply.free_num();
     escortModel().prisonerReported.emit(reply.level(), reply.free_num());
@@ -158,7 +159,7 @@ void EscortController::send_npc_endHandler(const moxproto::m_send_npc_end_toc& r
     progressBox_.close();
     if (reply.type() == END_FAILED) ui::showTip("押送失败");
     if (const std::string gift = GameUtil::getItemName(reply.gift()); reply.gift() > 0 && !gift.empty())
-        ui::showTip(fmt::format("押送奖励{}已发送到邮箱，请查收", gift));
+        ui::showTip(HtmlUtil::format("押送奖励{}已发送到邮箱，请查收", gift));
     layOutMainScreen();
     requestSendNpcType();
 }

@@ -41,8 +41,8 @@ std::string itemWords(const config::Item& item) {
     return fmt::format("{}*{} ", GameUtil::getItemName(item.typeid_), item.num);
 }
 
-std::string rewardMarkup(int grade) {
-    std::string markup = "任务奖励：";
+Markup rewardMarkup(int grade) {
+    Markup markup = "任务奖励：";
     for (const auto& item : EscortModel::rewardOf(grade))
         markup += "<br/>" + HtmlUtil::colored(itemWords(item), ui::color::def);
     if (grade != EscortModel::TOP_GRADE) return markup;

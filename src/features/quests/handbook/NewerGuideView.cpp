@@ -21,18 +21,20 @@ void follow(const std::string& href) {
 }
 
 void fillHint(TableCell& cell, gameconfig::guideVORow hint) {
-    cell.setHtml("title", hint.title());
-    cell.setHtml("desc", hint.desc());
+    cell.setHtml("title", HtmlUtil::fromDesign(hint.title()));
+    cell.setHtml("desc", HtmlUtil::fromDesign(hint.desc()));
     const auto go = [hint] { follow(HtmlUtil::getLinkHref(hint.command())); };
     cell.place("go", ui::newGreen1Button(HtmlUtil::getLinkDesc(hint.command()), go))
         .setVisible(hint.id() != HINT_WITHOUT_BUTTON);
 }
 
 void fillStrongerLine(TableCell& cell, gameconfig::guide_bianqiangRow line) {
-    cell.setHtml("title", line.title());
-    cell.setHtml("desc", line.desc());
+    cell.setHtml("title", HtmlUtil::fromDesign(line.title()));
+    cell.setHtml("desc", HtmlUtil::fromDesign(line.desc()));
     const std::string lock = NewerGuideModel::lockText(line);
-    const auto go = [line, lock] { lock.empty() ? follow(line.command_mobile()) : ui::showTip(lock); };
+    const auto go = [line, lock] {
+        lock.empty() ? follow(line.command_mobile()) : ui::showTip(HtmlUtil::escape(lock));
+    };
     cell.place("go", ui::newGreen1Button("前往", go));
     if (lock.empty()) {
         cell.setText("state", "推荐指数：" + text::number(line.rank()), ui::color::green);

@@ -16,7 +16,7 @@ void guaji_infoHandler(const moxproto::m_guaji_info_toc& reply) {
 void guaji_fetchHandler(const moxproto::m_guaji_fetch_toc& reply) {
     if (reply.reason_code() <= 0) return dispatchEvent<EventType::FETCH_GUA_JI_GET_EXP_SUCCES>();
     const auto error = gameconfig::errorCode().find(reply.reason_code());
-    if (error && !error->codeReason().empty()) ui::showTip(error->codeReason());
+    if (error && !error->codeReason().empty()) ui::showTip(HtmlUtil::fromDesign(error->codeReason()));
 }
 
 }  // namespace

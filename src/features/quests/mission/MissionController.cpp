@@ -214,7 +214,7 @@ void MissionController::m_mission_do_toc(const moxproto::m_mission_do_toc& reply
 
 void MissionController::mission_starHandler(const moxproto::m_mission_star_toc& reply) {
     missionModel().updateMissionStar(reply.id(), reply.star());
-    ui::showTip(fmt::format("刷新成功，当前任务为{}星", reply.star()));
+    ui::showTip(HtmlUtil::format("刷新成功，当前任务为{}星", reply.star()));
 }
 
 void MissionController::mapChangeHandler() {

@@ -19,8 +19,8 @@ MissionListener toListener(const moxproto::p_mission_listener& listener) {
     return {listener.type(), listener.value(), listener.current_num(), listener.need_num()};
 }
 
-std::string withRoleName(const std::string& words) {
-    return text::replaceAll(words, "#username#", HtmlUtil::escape(myRole().role_name()));
+Markup withRoleName(const std::string& words) {
+    return HtmlUtil::replaceAll(HtmlUtil::fromDesign(words), "#username#", myRole().role_name());
 }
 
 void copyRow(MissionVO& mission, gameconfig::missionRow row) {

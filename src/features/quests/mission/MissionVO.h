@@ -11,6 +11,7 @@
 #include "base/Geometry.h"
 #include "config/CellValues.h"
 #include "config/MissionConstant.h"
+#include "ui/text/HtmlUtil.h"
 
 // What a tap on a line of the tracker does.
 struct NpcLink {
@@ -69,7 +70,7 @@ struct TrackerEntry {
     int64_t targetNpcId = 0;
     /// The server day from which it may be taken.
     int64_t opendayLimit = 0;
-    std::string followTitle{};
+    Markup followTitle{};
     std::optional<FollowLink> follow_link_param{};
 };
 
@@ -93,8 +94,8 @@ struct MissionVO : TrackerEntry {
     std::string displayName;
     int64_t sort_type = 0;
     int64_t completeNpcId = 0;
-    /// Rich text, with the role's name filled in.
-    std::string targetNpcWorlds, completeNpcWorlds;
+    /// With the role's name filled in.
+    Markup targetNpcWorlds, completeNpcWorlds;
     int64_t maxDotimes = 0;
     int64_t taskTarget = 0;
     int64_t totalNum = 0;

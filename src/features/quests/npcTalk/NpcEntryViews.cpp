@@ -55,7 +55,7 @@ void NpcEntryView::enterOnlyMap() {
 }
 
 void LevelMapEnterView::build() {
-    place("intro", ui::newScrollText(row_.desc()));
+    place("intro", ui::newScrollText(HtmlUtil::fromDesign(row_.desc())));
     std::vector<int64_t> listed = maps();
     if (listed.empty()) return;
     if (row_.rndsort()) {
@@ -72,17 +72,17 @@ void LevelMapEnterView::build() {
 
 void LevelMapEnterView::enterIfOldEnough(int64_t mapId) {
     const int64_t level = gameconfig::mapServerVO().at(mapId).enter_level();
-    if (myRole().level() < level) return ui::showTip("需人物等级达到" + text::number(level) + "才能进入该地图");
+    if (myRole().level() < level) return ui::showTip(HtmlUtil::format("需人物等级达到{}才能进入该地图", level));
     enter(mapId);
 }
 
 void SuperRmbEnterView::build() {
-    place("intro", ui::newScrollText(row_.desc()));
+    place("intro", ui::newScrollText(HtmlUtil::fromDesign(row_.desc())));
     placeEnterButton([this] { enterOnlyMap(); });
 }
 
 void ItemShowEnterView::build() {
-    place("scrollview1", ui::newScrollText(row_.desc()));
+    place("scrollview1", ui::newScrollText(HtmlUtil::fromDesign(row_.desc())));
     ItemList rewards;
     for (const int64_t typeId : row_.rewardshow()) rewards.push_back({typeId, 1});
     place("scrollview", ui::newScrollview({.direction = ui::Direction::Horizontal}))
@@ -100,7 +100,7 @@ void ShiWangDianNpcView::onEnterClicked() {
 }
 
 void ZhuanShengNpcView::build() {
-    place("intro", ui::newScrollText(row_.desc()));
+    place("intro", ui::newScrollText(HtmlUtil::fromDesign(row_.desc())));
     maps_ = maps();
     for (size_t choice = 0; choice < maps_.size(); ++choice) {
         const auto requirement = MapRequirement::of(row_.limit(), maps_[choice]);
@@ -134,7 +134,7 @@ void ZhuanShengNpcView::choose(size_t choice) {
     if (const auto requirement = MapRequirement::of(row_.limit(), maps_[choice]); requirement.met) {
         chosen_ = choice;
     } else {
-        ui::showTip(requirement.refusal);
+        ui::showTip(HtmlUtil::escape(requirement.refusal));
     }
     showChoice();
 }
@@ -153,5 +153,5 @@ bool JiaoZhuNpcView::isKnown(const OpenCloseRequest& request) {
 void JiaoZhuNpcView::build() {
     const auto npc = gameconfig::npcBaseVo().at(npcId_);
     setTitleTxt(npc.name());
-    place("scrollview1", ui::newScrollText(npc.content()));
+    place("scrollview1", ui::newScrollText(HtmlUtil::fromDesign(npc.content())));
 }

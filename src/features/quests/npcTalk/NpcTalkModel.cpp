@@ -90,7 +90,7 @@ void ask(const std::function<void(Params...)>& feature, Values... values) {
 }
 
 void openFromLevel(int64_t level, EventType event) {
-    myRole().level() >= level ? open(event) : ui::showTip(text::number(level) + "级开启");
+    myRole().level() >= level ? open(event) : ui::showTip(HtmlUtil::format("{}级开启", level));
 }
 
 int64_t templeLevel() {
@@ -102,7 +102,7 @@ int64_t templeLevel() {
 
 void offerHealing(Args) {
     const int64_t price = gameconfig::misc_config().at("npc_recure_cost").value().asAmount().amount;
-    ui::createAlertView({.desc = "    在我这里，你可以马上恢复全部血蓝\n    消耗：" + text::number(price) + "元宝",
+    ui::createAlertView({.desc = HtmlUtil::format("    在我这里，你可以马上恢复全部血蓝\n    消耗：{}元宝", price),
                          .btns = {{}, {.action = RoleController::m_role2_npc_recure_tos}}});
 }
 
@@ -166,7 +166,7 @@ void NpcTalkModel::addConditionalFunctions() {
 }
 
 void NpcTalkModel::addConfirmedFunctions() {
-    const auto confirmed = [](const char* question, std::function<void()> action) {
+    const auto confirmed = [](const Markup& question, std::function<void()> action) {
         return [question, action = std::move(action)](Args) { ui::confirm(question, action); };
     };
     const auto crossTo = [](int64_t mapId, int type) {

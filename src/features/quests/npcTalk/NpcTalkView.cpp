@@ -18,6 +18,7 @@ void NpcTalkView::build() {
     if (!npc) return;
     if (!npc->head().empty()) setPicture("head", "icon/head/halfhead/" + npc->head() + ".png");
     if (npc->content().empty()) return;
-    setHtml("name", npc->name());
-    setHtml("talk", text::replaceFirst(npc->content(), "name", HtmlUtil::escape(myRole().role_name())));
+    setHtml("name", HtmlUtil::escape(npc->name()));
+    setHtml("talk", HtmlUtil::fromDesign(
+                        text::replaceFirst(npc->content(), "name", HtmlUtil::escape(myRole().role_name()).str())));
 }

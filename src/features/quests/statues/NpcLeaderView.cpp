@@ -24,7 +24,8 @@ std::string buttonOf(int64_t seat) {
 
 void fillSeatLine(TableCell& cell, const Seat& seat) {
     const auto* leader = leaderOf(seat.lingxiu_id());
-    cell.setHtml("text", leader ? text::fill(seat.text(), HtmlUtil::escape(leader->role_name())) : seat.text2());
+    cell.setHtml("text", leader ? HtmlUtil::fill(HtmlUtil::fromDesign(seat.text()), {leader->role_name()})
+                                : HtmlUtil::fromDesign(seat.text2()));
 }
 
 ui::Outfit outfitOf(const moxproto::p_lingxiu_look& look) {
@@ -55,7 +56,7 @@ void NpcLeaderView::build() {
 void NpcLeaderView::placeTravel() {
     const Seat* seat = gameconfig::city_lingxiu_reward2().find(npcId_);
     if (!seat || seat->to_map_id() <= 0) return;
-    setHtml("desc", seat->desc());
+    setHtml("desc", HtmlUtil::fromDesign(seat->desc()));
     place("enterBtn", ui::newGreen2Button(seat->name(), [this, mapId = seat->to_map_id()] {
               SceneModule::startChangeMap(mapId);
               close();

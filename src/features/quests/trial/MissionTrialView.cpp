@@ -49,7 +49,7 @@ void MissionTrialView::showRing() {
     }
     const auto task = gameconfig::round_mission().find(ring().task_id());
     setText("round", fmt::format("第{}环", ring().current_round()));
-    setHtml("describe", task ? task->describe() : "");
+    setHtml("describe", HtmlUtil::fromDesign(task ? task->describe() : ""));
     get<RewardStrip>("reward").show(GameUtil::toItems(ring().reward()));
     get<RewardStrip>("milestoneReward").show(GameUtil::toItems(ring().reward2()));
     setText("milestone", fmt::format("（{}/{}）", int64_t{ring().current_round()} - 1, ring().next_round()));

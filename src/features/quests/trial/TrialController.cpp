@@ -40,7 +40,7 @@ void openTrial(const NpcFunctionArgs&) {
     const bool dayReached = GameUtil::isServerDayReached(first.open_day());
     if (myRole().grade() < first.jingjie() || !dayReached) {
         ui::showTip(
-            text::fill("条件不足，开服第%d天、转生等级达到%d转才可领取任务", first.open_day(), first.jingjie()));
+            HtmlUtil::fill("条件不足，开服第%d天、转生等级达到%d转才可领取任务", {first.open_day(), first.jingjie()}));
     } else if (!trialModel().hasTask()) {
         ui::showTip("暂时没有任务可接");
     } else {

@@ -4,20 +4,12 @@
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "proto/map.pb.h"
 #include "ui/basics/Colors.h"
-
-namespace {
-
-/// The name becomes part of a path.
-bool isSkinName(std::string_view name) {
-    return std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
-}
-
-}  // namespace
+#include "ui/basics/Nodes.h"
 
 void PropElement::updateData(const moxproto::p_map_prop& prop) {
     id = prop.id();
     label_ = prop.name();
-    skinName_ = isSkinName(prop.skin()) ? prop.skin() : "";
+    skinName_ = ui::isPlainName(prop.skin()) ? prop.skin() : "";
     if (skinName_.empty() && eletype == ElementsManager::TYPE_FLAG) skinName_ = "flag";
     mdata.family_id = prop.family_id();
     mdata.battle_team = prop.battle_team();

@@ -95,7 +95,7 @@ void BagItem::offerExtension() const {
     const int count = position() - cells_.getOpenedBagItemCount();
     const OpenGridCost cost = cells_.getOpenGridCost(count);
     ui::createAlertView(
-        {.desc = fmt::format("立即扩展{}格子,\n将消耗{}背包扩展格或者花费{}钻石", count, cost.items, cost.gold),
+        {.desc = HtmlUtil::format("立即扩展{}格子,\n将消耗{}背包扩展格或者花费{}钻石", count, cost.items, cost.gold),
          .btns = {{}, {.action = [count] { BagExtension::getInstance().requested.emit(count); }}}});
 }
 

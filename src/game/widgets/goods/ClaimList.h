@@ -18,7 +18,7 @@ struct ClaimCodes {
 
 struct ClaimRow {
     int64_t id = 0;
-    std::string title;  ///< rich text
+    Markup title;
     ItemList rewards;
     ClaimState state = ClaimState::Unmet;
     std::string progress;  ///< such as "3/5", above the button

@@ -79,7 +79,7 @@ void FbBaseView::updateTime(int64_t endTime) {
 
 void FbBaseView::startClosingCount(ClosingCount count) {
     auto announce = count.announce ? std::move(count.announce) : [](int64_t secondsLeft) {
-        ui::showTip("副本退出倒计时：" + text::number(secondsLeft) + "秒");
+        ui::showTip(HtmlUtil::format("副本退出倒计时：{}秒", secondsLeft));
     };
     closing_.lasting(static_cast<double>(count.seconds),
                      {.onSecond = std::move(announce), .onEnd = std::move(count.leave)});

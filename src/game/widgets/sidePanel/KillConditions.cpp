@@ -21,8 +21,8 @@ bool areAllMet(std::span<const MonsterProgress> conditions) {
     return !conditions.empty() && std::ranges::all_of(conditions, &MonsterProgress::isMet);
 }
 
-std::string killLines(std::span<const MonsterProgress> conditions, const KillLineStyle& style) {
-    std::vector<std::string> lines;
+Markup killLines(std::span<const MonsterProgress> conditions, const KillLineStyle& style) {
+    std::vector<Markup> lines;
     for (const MonsterProgress& condition : conditions) {
         const auto monster = gameconfig::monsterVO().find(condition.monsterType);
         const std::string count = fmt::format("（{}/{}）", condition.dieNum, condition.totalNum);
@@ -30,5 +30,5 @@ std::string killLines(std::span<const MonsterProgress> conditions, const KillLin
                         HtmlUtil::colored(monster ? monster->displayName() : "BOSS名称", style.nameColor) +
                         HtmlUtil::colored(count, ui::metColor(condition.isMet())));
     }
-    return text::join(lines, "<br/>");
+    return HtmlUtil::lines(lines);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/basics/Colors.h"
+#include "ui/text/HtmlUtil.h"
 
 /// One kind of monster to kill in an instance, and how many of it have been killed.
 struct MonsterProgress {
@@ -22,9 +23,9 @@ bool countKill(std::span<MonsterProgress> conditions, int64_t monsterType);
 bool areAllMet(std::span<const MonsterProgress> conditions);
 
 struct KillLineStyle {
-    std::string caption = "击杀：";
+    Markup caption = "击杀：";
     Color nameColor = ui::color::green;
 };
 
 /// Rich text, a line each: "击杀：山贼（3/5）", the count red until it is met. A `ScrollText` shows any number of them.
-std::string killLines(std::span<const MonsterProgress> conditions, const KillLineStyle& style = {});
+Markup killLines(std::span<const MonsterProgress> conditions, const KillLineStyle& style = {});

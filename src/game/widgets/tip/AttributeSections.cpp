@@ -13,6 +13,7 @@
 #include "tables/children_equip_lv.h"
 #include "tables/fengling.h"
 #include "tables/ronglian.h"
+#include "ui/text/HtmlUtil.h"
 
 namespace GoodsTip {
 namespace {
@@ -52,7 +53,7 @@ void createFashionAttrBlock(Section& section, const GoodsModel& goods, bool isCu
     section.line(fmt::format("攻击：{}", stage->attack(myRole().category())), color);
     section.line(fmt::format("防御：{}", stage->defence()), color);
     section.line(fmt::format("魔防：{}", stage->magic_defence()), color);
-    if (!stage->spedesc().empty()) section.richText(stage->spedesc(), color);
+    if (!stage->spedesc().empty()) section.richText(HtmlUtil::fromDesign(stage->spedesc()), color);
 }
 
 void addFashionBlocks(Section& section, const GoodsModel& goods) {
@@ -174,7 +175,8 @@ void createEliteAttrNode(Section& section, const GoodsModel& goods) {
 }
 
 void createEquipBuffNode(Section& section, const GoodsModel& goods) {
-    if (const auto* row = gameconfig::equipment_buffByItem().find(goods.typeId())) section.richText(row->desc());
+    if (const auto* row = gameconfig::equipment_buffByItem().find(goods.typeId()))
+        section.richText(HtmlUtil::fromDesign(row->desc()));
 }
 
 void createBaoShiXiangQian(Section& section, const GoodsModel& goods) {

@@ -56,7 +56,7 @@ void use(const GoodsPtr& goods) {
     const auto& row = goods->itemConfig();
     const auto open = [box = GoodsTip::copyOf(*goods)] { request<REQUEST_USE_GOODS>(box); };
     ui::createAlertView(
-        {.desc = text::fill("%s需要消耗%d钻石才能开启，是否确定要开启？", row.name(), row.reserveField()),
+        {.desc = HtmlUtil::fill("%s需要消耗%d钻石才能开启，是否确定要开启？", {row.name(), row.reserveField()}),
          .btns = {{}, {"", open}},
          .alertTag = "yanhuatips",
          .needCheckBox = false});

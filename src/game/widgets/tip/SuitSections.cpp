@@ -51,13 +51,13 @@ LabelPart clothesPiece(int64_t typeId) {
 }
 
 /// Turns every colour code of the markup grey.
-std::string greyed(std::string markup) {
+Markup greyed(std::string markup) {
     const std::string code = HtmlUtil::convertToHexColorCode(grey);
     for (size_t at = markup.find('#'); at != std::string::npos; at = markup.find('#', at + 1)) {
         const size_t end = std::min(markup.find_first_not_of("0123456789abcdefABCDEF-", at + 1), markup.size());
         if (end > at + 1) markup.replace(at, end - at, code);
     }
-    return markup;
+    return HtmlUtil::fromDesign(markup);
 }
 
 struct ZodiacBonus {
@@ -77,7 +77,7 @@ void addZodiacBonus(Section& section, const ZodiacBonus& bonus, int64_t grade, i
         if (value > 0) section.line(fmt::format("{}: {}", attrName(key), value), color);
     }
     const std::string desc = row->cell(bonus.descColumn).asText();
-    if (!desc.empty()) section.richText(active ? desc : greyed(desc), color);
+    if (!desc.empty()) section.richText(active ? HtmlUtil::fromDesign(desc) : greyed(desc), color);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void createEquipBuffSuitNode(Section& section, const GoodsModel& goods) {
     if (!suit) return;
     const bool active = std::ranges::all_of(suits().getTabEquipLevel(suit->kind()),
                                             [&](const auto& worn) { return worn.second >= suit->level(); });
-    section.richText(suit->desc(), active ? BUFF_ACTIVE : BUFF_INACTIVE);
+    section.richText(HtmlUtil::fromDesign(suit->desc()), active ? BUFF_ACTIVE : BUFF_INACTIVE);
 }
 
 void createShenHuaSuitNode(Section& section, const GoodsModel& goods) {

@@ -27,8 +27,9 @@ std::unique_ptr<Node> newLine(Parts parts, Color color, float width) {
     return line;
 }
 
-std::string withBreaks(std::string_view words) {
-    return text::replaceAll(words, "\n", "<br/>");
+/// A text of the item table, rich text whose line feeds also break lines.
+Markup withBreaks(std::string_view words) {
+    return HtmlUtil::fromDesign(text::replaceAll(words, "\n", "<br/>"));
 }
 
 void createLimitTimeNode(Section& section, const GoodsModel& goods) {
@@ -54,15 +55,19 @@ void createDescNode(Section& section, const GoodsModel& goods) {
 void createHorcruxNode(Section& section, const GoodsModel& goods) {
     const auto level = gameconfig::hunqi_up().find(goods.typeId() * 100 + goods.p_goods().reinforce_result);
     section.title("title_shengqi");
-    section.richText((level ? level->desc() + "<br/><br/>" : "") + descriptionOf(goods));
+    const Markup upgrade = level ? HtmlUtil::fromDesign(level->desc()) + "<br/><br/>" : Markup();
+    section.richText(upgrade + descriptionOf(goods));
 }
 
 void createItemNode(Section& section, const GoodsModel& goods) {
     const GoodsRecord& record = goods.p_goods();
-    std::string markup = descriptionOf(goods);
-    if (const auto& place = record.trearure_pos; place && goods.kind() == ItemKind::TREASURE_MAP)
-        markup += fmt::format("<br/>宝藏地点：{}（{},{}）", GameUtil::getMapName(place->map_id), place->tx, place->ty);
-    if (goods.kind() == CHILD_EXP_KIND && record.exp > 0) markup += fmt::format("<br/>子女经验：{}", record.exp);
+    Markup markup = descriptionOf(goods);
+    if (const auto& place = record.trearure_pos; place && goods.kind() == ItemKind::TREASURE_MAP) {
+        markup += HtmlUtil::lineBreak() +
+                  HtmlUtil::escape(
+                      fmt::format("宝藏地点：{}（{},{}）", GameUtil::getMapName(place->map_id), place->tx, place->ty));
+    }
+    if (goods.kind() == CHILD_EXP_KIND && record.exp > 0) markup += HtmlUtil::format("<br/>子女经验：{}", record.exp);
     section.title("title_des");
     section.richText(markup);
     createLimitTimeNode(section, goods);
@@ -134,7 +139,7 @@ void Section::cells(const Parts& texts, float cellWidth) {
     addItem(std::move(row));
 }
 
-void Section::richText(std::string markup, Color color) {
+void Section::richText(Markup markup, Color color) {
     addItem(ui::newHtmlLabel(std::move(markup),
                              {.width = SECTION_WIDTH, .fontSize = FONT_SIZE, .color = color, .lineGap = 5}));
 }
@@ -184,7 +189,7 @@ std::vector<std::string> mainAttrKeys() {
     }
 }
 
-std::string descriptionOf(const GoodsModel& goods) {
+Markup descriptionOf(const GoodsModel& goods) {
     return withBreaks(goods.itemConfig().desc());
 }
 

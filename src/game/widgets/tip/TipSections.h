@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/items/GoodsModel.h"
+#include "ui/text/HtmlUtil.h"
 #include "ui/text/MultiLabel.h"
 
 /// What scrolls in a tip: a column of sections, each of which tells of one side of the item.
@@ -26,7 +27,7 @@ public:
     void line(std::string words, Color color = ui::color::white) { line(Parts{{std::move(words)}}, color); }
     /// Texts side by side, each in a cell of that width.
     void cells(const Parts& texts, float cellWidth);
-    void richText(std::string markup, Color color = ui::color::def1);
+    void richText(Markup markup, Color color = ui::color::def1);
     /// A socket with the stone, if there is one, and words beside it.
     void socket(const std::optional<gameconfig::itemVORow>& stone, const LabelPart& words = {});
 };
@@ -39,7 +40,7 @@ std::string attrName(std::string_view key);
 /// Attack, defence, magic defence and life, under the keys of the player's class.
 std::vector<std::string> mainAttrKeys();
 /// The item's description as markup.
-std::string descriptionOf(const GoodsModel& goods);
+Markup descriptionOf(const GoodsModel& goods);
 /// A fashion piece whose attributes grow as it is activated again, as those of a custom-made one do not.
 bool isActivatedFashion(const GoodsModel& goods);
 int64_t beastSoulTier(const GoodsModel& goods);

@@ -54,9 +54,9 @@ std::vector<std::unique_ptr<Node>> rewardSlots(const MissionReward& reward) {
     return slots;
 }
 
-std::string targetLine(const MissionVO& mission) {
+Markup targetLine(const MissionVO& mission) {
     if (mission.status() == STATUS_FINISH) return "任务完成";
-    if (!isOneOf(mission.status(), {STATUS_ACCEPT, STATUS_INDO}) || mission.listenerList.empty()) return "";
+    if (!isOneOf(mission.status(), {STATUS_ACCEPT, STATUS_INDO}) || mission.listenerList.empty()) return {};
     const MissionListener& goal = mission.listenerList.front();
     return GameUtil::htmlFMonster(goal.value, questMarkup::fraction(goal.current_num, goal.need_num)).markup;
 }
@@ -88,7 +88,7 @@ void MissionView::showSpeech(BaseLayer& box) const {
     const bool giver = isOneOf(mission_->status(), {STATUS_ACCEPT, STATUS_CANNOT_ACCEPT, STATUS_INDO});
     if (const auto npc = gameconfig::npcBaseVo().find(giver ? mission_->targetNpcId : mission_->completeNpcId)) {
         if (!npc->head().empty()) box.setPicture("head", "icon/head/halfhead/" + npc->head() + ".png");
-        box.setHtml("name", npc->name());
+        box.setHtml("name", HtmlUtil::escape(npc->name()));
     }
     box.setHtml("words", giver ? mission_->targetNpcWorlds : mission_->completeNpcWorlds);
 }

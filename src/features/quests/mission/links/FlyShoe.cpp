@@ -42,7 +42,7 @@ void walk(const FlyShoe::Destination& destination) {
 
 void offerVip() {
     const int64_t vip = gameconfig::sysVipOpenLevel().at(VIP_ROW_FREE_TELEPORT).vip();
-    ui::showTip(fmt::format("提升到VIP{}可以无限免费传送哦！", vip));
+    ui::showTip(HtmlUtil::format("提升到VIP{}可以无限免费传送哦！", vip));
     openPanel(EventType::OPEN_CLOSE_VIP_VIEW);
 }
 

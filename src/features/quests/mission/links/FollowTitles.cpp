@@ -57,7 +57,7 @@ std::string spaced(const MissionListener& goal) {
     return " " + p(goal);
 }
 /// " 3/10" in green.
-std::string green(const MissionListener& goal) {
+Markup green(const MissionListener& goal) {
     return " " + plain(GREEN, p(goal));
 }
 
@@ -171,11 +171,11 @@ std::string headOf(const MissionVO& quest) {
     return quest.status() == STATUS_FINISH || quest.type == MISSION_TYPE_STAR ? quest.displayName : "";
 }
 
-std::string titleOf(const MissionVO& quest, std::string target) {
+Markup titleOf(const MissionVO& quest, Markup target) {
     const bool heldBack = isOpenDayLimit(quest);
     if (heldBack) target = plain(RED, "（" + getOpenDayLimitTips(quest));
     const bool open = isOneOf(quest.status(), {STATUS_CANNOT_ACCEPT, STATUS_ACCEPT, STATUS_INDO});
-    std::string title = plain(open ? PALE : GREEN, headOf(quest));
+    Markup title = plain(open ? PALE : GREEN, headOf(quest));
     if (quest.status() == STATUS_CANNOT_ACCEPT) {
         if (quest.type == MISSION_TYPE_MAIN) return title;
         if (!heldBack && myRole().level() < quest.acceptLevel)
@@ -187,7 +187,7 @@ std::string titleOf(const MissionVO& quest, std::string target) {
 }  // namespace
 
 void makeMissionVO(MissionVO& quest) {
-    std::string markup;
+    Markup markup;
     if (std::optional<Line> line = lineOf(quest)) {
         if (!line->keepsLink) quest.follow_link_param = std::move(line->target.link);
         if (line->targetName) quest.targetName = *line->targetName;
@@ -196,7 +196,7 @@ void makeMissionVO(MissionVO& quest) {
     updateFollowTitle(quest, std::move(markup));
 }
 
-void updateFollowTitle(MissionVO& quest, std::string targetMarkup) {
+void updateFollowTitle(MissionVO& quest, Markup targetMarkup) {
     quest.followTitle = titleOf(quest, std::move(targetMarkup));
 }
 

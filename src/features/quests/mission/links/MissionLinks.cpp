@@ -21,7 +21,7 @@ namespace {
 
 /// What happens instead of the link, if anything does.
 std::function<void()> detourOf(const TrackerEntry& entry) {
-    if (isOpenDayLimit(entry)) return [entry] { ui::showTip(getOpenDayLimitTips(entry)); };
+    if (isOpenDayLimit(entry)) return [entry] { ui::showTip(HtmlUtil::escape(getOpenDayLimitTips(entry))); };
     if (entry.currentStatus == STATUS_INDO) {
         if (auto callback = PlayerGuideModule::getMissionLinkCallback(entry.id)) return callback;
     }

@@ -15,12 +15,12 @@
 using namespace MissionConstant;
 using namespace questMarkup;
 
-std::string questMarkup::plain(std::string_view color, std::string_view text) {
-    return fmt::format("<font color='{}'>{}</font>", color, text);
+Markup questMarkup::plain(std::string_view color, const HtmlUtil::Content& text) {
+    return HtmlUtil::format("<font color='{}'>{}</font>", color, text.markup());
 }
 
-std::string questMarkup::progress(std::string_view color, std::string_view text) {
-    return fmt::format("<font face='font18' color='{}'>{}</font>", color, text);
+Markup questMarkup::progress(std::string_view color, const HtmlUtil::Content& text) {
+    return HtmlUtil::format("<font face='font18' color='{}'>{}</font>", color, text.markup());
 }
 
 std::string questMarkup::fraction(int64_t done, int64_t needed) {
@@ -41,7 +41,7 @@ std::optional<FollowLink> npcLink(int64_t npcId) {
     return NpcLink{npcId, npc->mapid()};
 }
 
-QuestTarget atNpc(int64_t npcId, std::string markup) {
+QuestTarget atNpc(int64_t npcId, Markup markup) {
     auto link = npcLink(npcId);
     return link ? QuestTarget{std::move(markup), std::move(link)} : QuestTarget{};
 }
@@ -55,11 +55,11 @@ int64_t mapOfMonster(int64_t typeId) {
     return monster ? monster->findMapName() : 0;
 }
 
-std::string killLine(std::string_view victim, std::string_view gap, const std::string& count) {
-    return fmt::format("{}{}{} {}", plain(PALE, "击杀"), gap, plain(PALE, victim), count);
+Markup killLine(std::string_view victim, std::string_view gap, const Markup& count) {
+    return HtmlUtil::format("{}{}{} {}", plain(PALE, "击杀"), gap, plain(PALE, victim), count);
 }
 
-QuestTarget monsterTarget(int64_t typeId, const std::string& count) {
+QuestTarget monsterTarget(int64_t typeId, const Markup& count) {
     return {killLine(getMonsterName(typeId), " ", count), MonsterLink{mapOfMonster(typeId), typeId}};
 }
 
@@ -67,19 +67,19 @@ QuestTarget bossTarget(const std::string& bosses, const std::string& p) {
     return {killLine(bosses, "", progress(KILL_GREEN, p)), OpenPanelLink{opener(EventType::OPEN_CLOSE_BOSSFB_VIEW)}};
 }
 
-std::string mapLine(const std::string& mapName, const std::string& p) {
+Markup mapLine(const std::string& mapName, const std::string& p) {
     return plain(WHITE, mapName) + progress(GREEN, " " + p);
 }
 
-std::string upgradeLine(const std::string& what, const std::string& goal, const std::string& p) {
+Markup upgradeLine(const Markup& what, const std::string& goal, const std::string& p) {
     return what + plain(GREEN, "升级") + "到" + plain(GREEN, goal) + progress(PALE, p);
 }
 
-std::string totalLine(std::string_view deed, const std::string& goal, const std::string& p) {
+Markup totalLine(std::string_view deed, const std::string& goal, const std::string& p) {
     return plain(PALE, deed) + " " + plain(GREEN, goal) + plain(PALE, p);
 }
 
-std::string equipmentTimes(int64_t times, const std::string& p) {
+Markup equipmentTimes(int64_t times, const std::string& p) {
     return plain(GREEN, fmt::format("{}次装备", times)) + progress(PALE, p);
 }
 
@@ -129,7 +129,7 @@ QuestTarget htmlFCollect(const MissionVO& quest, int64_t itemId, const std::stri
     return {plain(WHITE, "采集") + " " + plain(GREEN, source->displayName()) + " " + progress(PALE, p), link};
 }
 
-QuestTarget htmlFUpgrade(const MissionVO& quest, const std::string& p) {
+QuestTarget htmlFUpgrade(const MissionVO& quest, const HtmlUtil::Content& p) {
     return {plain(PALE, quest.displayName) + progress(PALE, p), npcLink(quest.targetNpcId)};
 }
 
@@ -150,7 +150,7 @@ QuestTarget htmlFZhanshen(int64_t value, const std::string& p) {
 }
 
 QuestTarget htmlOnlinePractice(int64_t npcId, const std::string& p) {
-    std::string markup = plain(GREEN, "累计挂机小时数：") + p;
+    Markup markup = plain(GREEN, "累计挂机小时数：") + HtmlUtil::escape(p);
     const auto practice = gameconfig::guaji().find(1);
     const std::string area = practice && !practice->map().empty() ? getMapName(practice->map().front()) : "";
     if (!area.empty()) markup += plain(ORANGE, "有效区域：" + area);
@@ -176,7 +176,7 @@ QuestTarget htmlEquipLoad(const MissionVO& quest, const std::string& p) {
             EquipLoadLink{}};
 }
 
-QuestTarget htmlLvEquipLoad(const MissionVO& quest, const std::string& p) {
+QuestTarget htmlLvEquipLoad(const MissionVO& quest, const HtmlUtil::Content& p) {
     return {plain(PALE, quest.displayName) + progress(PALE, p), EquipLoadLink{}};
 }
 

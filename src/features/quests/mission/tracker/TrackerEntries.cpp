@@ -33,15 +33,15 @@ bool showsCount(int64_t activityId) {
     return !isOneOf(activityId, {27, 33, 53});
 }
 
-std::string count(int64_t done, int64_t total, std::string_view color = GREEN) {
+Markup count(int64_t done, int64_t total, std::string_view color = GREEN) {
     return progress(color, " " + fraction(done, total));
 }
 
-std::string nameOf(activitySortRow row) {
+Markup nameOf(activitySortRow row) {
     return plain(PALE, row.missionName());
 }
 
-TrackerEntry activityEntry(std::string title, FollowLink link) {
+TrackerEntry activityEntry(Markup title, FollowLink link) {
     return {.followTitle = std::move(title), .follow_link_param = std::move(link)};
 }
 
@@ -60,7 +60,7 @@ NpcLink guildNpc(int64_t npcId) {
     }};
 }
 
-std::string trialTitle(std::string_view deed, std::string_view object, int64_t done, int64_t total) {
+Markup trialTitle(std::string_view deed, std::string_view object, int64_t done, int64_t total) {
     return plain(PALE, deed) + plain(PALE, object) + count(done, total);
 }
 
@@ -129,7 +129,7 @@ MaybeEntry getFamilyFightInfo(activitySortRow row, int64_t family_level, int64_t
 
 MaybeEntry getTreasureHunterDesc(const TreasureHunt& hunt) {
     if (hunt.total_num <= hunt.use_num) return {};
-    const std::string title = plain(WHITE, "追捕") + plain(WHITE, "宝物") + count(hunt.use_num, hunt.total_num);
+    const Markup title = plain(WHITE, "追捕") + plain(WHITE, "宝物") + count(hunt.use_num, hunt.total_num);
     if (hunt.mission_state == 1) return activityEntry(title, CallLink{hunt.moveAndTouch, hunt.carryAndTouch});
     return activityEntry(title, NpcLink{TREASURE_HUNT_NPC, MAIN_CITY_MAP_ID});
 }
