@@ -6,7 +6,6 @@
 #include <google/protobuf/text_format.h>
 #include <google/protobuf/util/message_differencer.h>
 
-#include "base/Clock.h"
 #include "base/Text.h"
 #include "config/messages/MessageCatalog.h"
 #include "devserver/core/Server.h"
@@ -98,9 +97,10 @@ struct FirstError : pb::io::ErrorCollector {
     std::string text;
 };
 
-std::unique_ptr<Message> parse(const std::string& fileName, std::string source, const Player& player, int64_t opened) {
-    source = withNumber(std::move(source), "$now", Clock::unixSeconds());
-    source = withNumber(std::move(source), "$opened", opened);
+std::unique_ptr<Message> parse(const std::string& fileName, std::string source, const Player& player,
+                               const Calendar& calendar) {
+    source = withNumber(std::move(source), "$now", calendar.now());
+    source = withNumber(std::move(source), "$opened", calendar.openedTime());
     source = withNumber(std::move(source), "$role_id", player.id);
     std::string quotedName;
     for (const char byte : player.name) quotedName += fmt::format("\\{:03o}", static_cast<unsigned char>(byte));
@@ -185,7 +185,7 @@ bool Scripts::findRule(const Player& player, const std::string& word,
                        const std::function<bool(const Rule&)>& visit) const {
     for (const auto& [fileName, source] : texts_) {
         if (!text::contains(source, word)) continue;
-        const auto script = parse(fileName, source, player, server_.openedTime());
+        const auto script = parse(fileName, source, player, server_.calendar());
         const auto* rules = script->GetDescriptor()->field(0);
         for (int i = 0; i < script->GetReflection()->FieldSize(*script, rules); ++i) {
             const Rule rule(script->GetReflection()->GetRepeatedMessage(*script, rules, i));
@@ -239,7 +239,7 @@ void Scripts::play(Player& player, const std::string& name) {
 }
 
 void Scripts::checkAll() const {
-    for (const auto& [fileName, source] : texts_) parse(fileName, source, Player(), server_.openedTime());
+    for (const auto& [fileName, source] : texts_) parse(fileName, source, Player(), server_.calendar());
 }
 
 }  // namespace devserver

@@ -1,4 +1,5 @@
-#include "base/Containers.h"
+#include "devserver/domains/GameMaster.h"
+
 #include "base/Text.h"
 #include "config/fixed/GameConstants.h"
 #include "devserver/domains/Bag.h"
@@ -13,111 +14,130 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t MAX_AMOUNT = 999'999'999'999, MAX_ITEMS = 9999, MAX_MONSTERS = 50;
+constexpr int64_t MAX_ITEMS = 9999, MAX_MONSTERS = 50;
 
-struct Refusal {
-    const char* reason;
-};
-
-/// The pieces of "word=first=second".
-struct Command {
+/// The game's own form joins its pieces by "=", and may have spaces in one; the developer's by spaces.
+std::vector<std::string> piecesOf(std::string_view line) {
+    line = text::trim(line);
     std::vector<std::string> pieces;
-
-    const std::string& argument(size_t place) const {
-        if (place >= pieces.size()) throw Refusal{"缺少参数"};
-        return pieces[place];
+    for (std::string& piece : text::split(line, text::contains(line, "=") ? "=" : " ")) {
+        if (!piece.empty()) pieces.push_back(std::move(piece));
     }
-    int64_t number(size_t place, int64_t most = MAX_AMOUNT) const {
-        const auto value = text::toInt(argument(place));
-        if (!value || *value < 0 || *value > most) throw Refusal{"参数无效"};
-        return *value;
+    return pieces;
+}
+
+}  // namespace
+
+const std::string& GameMaster::Arguments::word(size_t place) const {
+    if (place >= pieces_.size()) throw Refusal{"缺少参数"};
+    return pieces_[place];
+}
+
+int64_t GameMaster::Arguments::number(size_t place, int64_t most) const {
+    const auto value = text::toInt(word(place));
+    if (!value || *value < 0 || *value > most) throw Refusal{"参数无效"};
+    return *value;
+}
+
+bool GameMaster::Arguments::onOff(size_t place) const {
+    const std::string& value = word(place);
+    if (value == "on" || value == "1") return true;
+    if (value == "off" || value == "0") return false;
+    throw Refusal{"参数应为 on 或 off"};
+}
+
+void GameMaster::init() {
+    on(&GameMaster::answer);
+    addGameCommands();
+    addRoleCommands();
+}
+
+void GameMaster::add(const std::string& word, Action action) {
+    if (!actions_.emplace(word, std::move(action)).second) throw std::logic_error("two commands " + word);
+}
+
+std::string GameMaster::run(Player& player, std::string_view line) {
+    if (!mayCommand(player)) return "没有权限";
+    try {
+        const Arguments arguments(piecesOf(line));
+        const auto action = actions_.find(arguments.word(0));
+        if (action == actions_.end()) return "本地服务器不支持该命令";
+        action->second(player, arguments);
+        return {};
+    } catch (const Refusal& refusal) {
+        return refusal.reason;
     }
-};
+}
 
-/// Carries out the game-master commands whose subject this server keeps, and refuses the others.
-class GameMaster : public Domain {
-    using Action = std::function<void(Player&, const Command&)>;
+void GameMaster::answer(Player& player, const moxproto::m_gm_command_tos& request) {
+    moxproto::m_gm_command_toc reply;
+    reply.set_reason(run(player, request.command()));
+    reply.set_succ(reply.reason().empty());
+    player.send(reply);
+}
 
-    void init() override {
-        on(&GameMaster::run);
-        addRoleCommands();
-        actions_["t4_item"] = [this](Player& player, const Command& c) {
-            give(player, c.number(1), c.number(2, MAX_ITEMS));
-        };
-        actions_["t4_add_hq"] = [this](Player& player, const Command& c) { give(player, c.number(1), 1); };
-        actions_["t4_bag"] = [this](Player& player, const Command&) { emptyBag(player); };
-        actions_["t4_cmonster"] = [this](Player& player, const Command& c) {
-            summon(player, c.number(1), c.number(2, MAX_MONSTERS));
-        };
-        actions_["t4_notice"] = [this](Player&, const Command& c) { domain<Chat>().announce(c.argument(1)); };
-    }
+bool GameMaster::answerChat(Player& player, std::string_view line) {
+    if (!line.starts_with(CHAT_PREFIX)) return false;
+    moxproto::m_gm_command_tos request;
+    request.set_command(std::string(line.substr(CHAT_PREFIX.size())));
+    answer(player, request);
+    return true;
+}
 
-    void addRoleCommands() {
-        Roles& roles = domain<Roles>();
-        actions_["t4_lv"] = [&roles](Player& player, const Command& c) {
-            roles.setLevel(player, std::max<int>(1, c.number(1, INT16_MAX)));
-        };
-        actions_["t4_addexp"] = [&roles](Player& player, const Command& c) { roles.addExp(player, c.number(1)); };
-        actions_["t4_pay"] = [&roles](Player& player, const Command& c) {
-            roles.addMoney(player, MONEY_TYPE_GOLD, c.number(1));
-        };
-        actions_["t4_set_score"] = [&roles](Player& player, const Command& c) {
-            const int type = c.number(1, INT16_MAX);
-            roles.addScore(player, type, c.number(2) - Roles::score(player, type));
-        };
-        actions_["t4_grade"] = [&roles](Player& player, const Command& c) {
-            const int grade = c.number(1, GameConstants::GRADE_MAX);
-            roles.change(player, [grade](auto& role) { role.mutable_attr()->set_grade(grade); });
-        };
-        actions_["t4_strong"] = [&roles](Player& player, const Command& c) {
-            roles.change(player, [stones = c.number(1)](auto& role) { role.mutable_attr()->set_strong(stones); });
-        };
-        const auto setMoney = [&roles](MoneyType type) {
-            return [&roles, type](Player& player, const Command& c) {
-                roles.addMoney(player, type, c.number(1) - Roles::money(player, type));
-            };
-        };
-        actions_["t4_gold"] = setMoney(MONEY_TYPE_GOLD);
-        actions_["t4_bgold"] = setMoney(MONEY_TYPE_BGOLD);
-        actions_["t4_silver"] = setMoney(MONEY_TYPE_SILVER);
-        actions_["t4_bsilver"] = setMoney(MONEY_TYPE_BSILVER);
-        actions_["t4_mojing"] = setMoney(MONEY_TYPE_MOJING);
-    }
-
-    void run(Player& player, const moxproto::m_gm_command_tos& request) {
-        moxproto::m_gm_command_toc reply;
-        try {
-            const Command command{text::split(request.command(), "=")};
-            const Action* action = findIn(actions_, command.argument(0));
-            if (!action) throw Refusal{"本地服务器不支持该命令"};
-            (*action)(player, command);
-            reply.set_succ(true);
-        } catch (const Refusal& refusal) {
-            reply.set_reason(refusal.reason);
-        }
-        player.send(reply);
-    }
-
-    void give(Player& player, int64_t typeId, int64_t num) {
+void GameMaster::addGameCommands() {
+    const auto give = [this](Player& player, int64_t typeId, int64_t num) {
         if (!gameconfig::itemVO().find(typeId)) throw Refusal{"物品不存在"};
         if (!domain<Bag>().add(player, typeId, num)) throw Refusal{"背包空间不足"};
-    }
-
-    void emptyBag(Player& player) {
+    };
+    add("t4_item", [give](Player& player, const Arguments& a) { give(player, a.number(1), a.number(2, MAX_ITEMS)); });
+    add("give", [give](Player& player, const Arguments& a) { give(player, a.number(1), a.number(2, MAX_ITEMS)); });
+    add("t4_add_hq", [give](Player& player, const Arguments& a) { give(player, a.number(1), 1); });
+    add("t4_bag", [this](Player& player, const Arguments&) {
         const auto held = Bag::container(player).goods();
         for (const Goods& goods : held) domain<Bag>().take(player, goods.id());
-    }
-
-    void summon(Player& player, int64_t typeId, int64_t count) {
+    });
+    add("t4_cmonster", [this](Player& player, const Arguments& a) {
         MapCopy* copy = domain<Maps>().copyOf(player);
-        if (!copy || !gameconfig::monsterVO().find(typeId)) throw Refusal{"怪物不存在"};
-        while (count-- > 0) domain<Monsters>().spawn(*copy, typeId, domain<Maps>().cellOf(player));
-    }
+        if (!copy || !gameconfig::monsterVO().find(a.number(1))) throw Refusal{"怪物不存在"};
+        for (int64_t count = a.number(2, MAX_MONSTERS); count > 0; --count)
+            domain<Monsters>().spawn(*copy, a.number(1), domain<Maps>().cellOf(player));
+    });
+    add("t4_notice", [this](Player&, const Arguments& a) { domain<Chat>().announce(a.word(1)); });
+}
 
-    std::map<std::string, Action> actions_;
-};
+void GameMaster::addRoleCommands() {
+    Roles& roles = domain<Roles>();
+    const auto setLevel = [&roles](Player& player, const Arguments& a) {
+        roles.setLevel(player, std::max<int>(1, a.number(1, INT16_MAX)));
+    };
+    add("t4_lv", setLevel);
+    add("level", setLevel);
+    add("t4_addexp", [&roles](Player& player, const Arguments& a) { roles.addExp(player, a.number(1)); });
+    add("t4_pay",
+        [&roles](Player& player, const Arguments& a) { roles.addMoney(player, MONEY_TYPE_GOLD, a.number(1)); });
+    add("t4_set_score", [&roles](Player& player, const Arguments& a) {
+        const int type = a.number(1, INT16_MAX);
+        roles.addScore(player, type, a.number(2) - Roles::score(player, type));
+    });
+    add("t4_grade", [&roles](Player& player, const Arguments& a) {
+        const int grade = a.number(1, GameConstants::GRADE_MAX);
+        roles.change(player, [grade](auto& role) { role.mutable_attr()->set_grade(grade); });
+    });
+    add("t4_strong", [&roles](Player& player, const Arguments& a) {
+        roles.change(player, [stones = a.number(1)](auto& role) { role.mutable_attr()->set_strong(stones); });
+    });
+    const auto setMoney = [&roles](MoneyType type) {
+        return [&roles, type](Player& player, const Arguments& a) {
+            roles.addMoney(player, type, a.number(1) - Roles::money(player, type));
+        };
+    };
+    add("t4_gold", setMoney(MONEY_TYPE_GOLD));
+    add("t4_bgold", setMoney(MONEY_TYPE_BGOLD));
+    add("t4_silver", setMoney(MONEY_TYPE_SILVER));
+    add("t4_bsilver", setMoney(MONEY_TYPE_BSILVER));
+    add("t4_mojing", setMoney(MONEY_TYPE_MOJING));
+}
 
 DEVSERVER_DOMAIN(GameMaster);
 
-}  // namespace
 }  // namespace devserver

@@ -1,0 +1,52 @@
+#include "config/ActIconConstant.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
+#include "support/WorldTest.h"
+#include "ui/controls/EditBox.h"
+
+namespace {
+
+using namespace testing;
+using namespace ActIconConstant;
+
+/// The game against the local server in its first day, with the command panel open.
+class CommandsInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        startWorld({.openingDay = 1});
+        enterWorld();
+        gameGlobal().isDebug = true;
+        openPanel(EventType::OPEN_CLOSE_CMD_VIEW);
+    }
+
+    /// Types the line into the command panel and sends it.
+    static void command(const char* line) {
+        dynamic_cast<EditBox&>(*find("line")).setString(line);
+        tap("runLine");
+        settle();
+    }
+    static bool isOn(Id icon) { return MainUIModel::getInstance().isIconOn(icon); }
+};
+
+TEST_F(CommandsInWorld, MovingTheServerDayFromOneToEightEndsTheFirstWeeksEvents) {
+    EXPECT_EQ(GameUtil::getFewDaysAfterOpenSever(), 1);
+    EXPECT_TRUE(isOn(SEVENDAY_ACTIVITY));
+    EXPECT_TRUE(isOn(SERVER_OPEN_ACTIVITY));
+    EXPECT_FALSE(isOn(MERGE_SERVER_ACTIVITY));
+
+    command("day 8");
+    EXPECT_EQ(GameUtil::getFewDaysAfterOpenSever(), 8);
+    EXPECT_FALSE(isOn(SEVENDAY_ACTIVITY));
+    EXPECT_TRUE(isOn(SERVER_OPEN_ACTIVITY));
+    command("day 9");
+    EXPECT_FALSE(isOn(SERVER_OPEN_ACTIVITY));
+    EXPECT_TRUE(isOn(OPEN_SERVER_PACKAGE));
+
+    command("merge on");
+    EXPECT_TRUE(gameGlobal().isMerge);
+    EXPECT_TRUE(isOn(MERGE_SERVER_ACTIVITY));
+}
+
+}  // namespace
