@@ -1,6 +1,9 @@
 #include "config/ActIconConstant.h"
+#include "devserver/domains/Payments.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "game/role/RoleModel.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/WorldTest.h"
@@ -47,6 +50,24 @@ TEST_F(CommandsInWorld, MovingTheServerDayFromOneToEightEndsTheFirstWeeksEvents)
     command("merge on");
     EXPECT_TRUE(gameGlobal().isMerge);
     EXPECT_TRUE(isOn(MERGE_SERVER_ACTIVITY));
+}
+
+TEST_F(CommandsInWorld, ARechargeOfOneHundredReachesEveryRechargeFeature) {
+    const int64_t gold = myRole().gold();
+    command("recharge 100");
+    EXPECT_EQ(myRole().gold(), gold + 100 * 5000);
+    EXPECT_EQ(myRole().super_vip_level(), 3);
+    EXPECT_EQ(player().daily(devserver::Payments::RECHARGED_MONEY), 100);
+    EXPECT_EQ(player().counters[devserver::Payments::RECHARGED_GOLD], 500000);
+
+    command("spend 200000");
+    EXPECT_EQ(myRole().gold(), gold + 300000);
+    EXPECT_EQ(player().daily(devserver::Payments::SPENT_GOLD), 200000);
+    command("monthcard 2");
+    EXPECT_TRUE(dataGlobal().month_vip);
+    EXPECT_EQ(dataGlobal().month_vip_lv, 2);
+    command("vip 6");
+    EXPECT_EQ(myRole().vip_level(), 6);
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ std::string Player::serialize() const {
     std::map<std::string, std::string> records;
     for (const auto& [key, record] : records_) records[key] = text::toHex(record->SerializeAsString());
     std::map<std::string, std::array<int64_t, 2>> periodic;
-    for (const auto& [key, entry] : periodic_) periodic[key] = {entry.period, entry.count};
+    for (const auto& [key, entry] : periodic_) {
+        if (entry.count != 0) periodic[key] = {entry.period, entry.count};
+    }
     const nlohmann::json json = {
         {"id", id},           {"account", account},  {"name", name}, {"marks", marks}, {"counters", counters},
         {"records", records}, {"periodic", periodic}};

@@ -63,6 +63,7 @@ void Server::poll() {
     for (size_t i = 0; i < sessions_.size(); ++i) serve(*sessions_[i]);
     for (const auto& domain : domains_) domain->poll();
     advanceTime();
+    guarded("script timers", [&] { scripts_->tick(); });
     listener_->send();
     for (auto& session : sessions_) {
         if (!session->isClosing()) continue;
