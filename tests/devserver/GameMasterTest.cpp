@@ -6,6 +6,7 @@
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/Switches.h"
 #include "proto/chat.pb.h"
@@ -117,6 +118,28 @@ TEST_F(Commands, SwitchActivityIconsByNameWhateverTheDay) {
     EXPECT_EQ(run("icon SEVENDAY_ACTIVITY on"), "");
     EXPECT_EQ(run("day 20"), "");
     EXPECT_THAT(iconsHeard(), Contains(SEVENDAY_ACTIVITY));
+}
+
+TEST_F(Commands, GiveTheRoleAGuildAndAPartnerWhomAPeerCanPlay) {
+    EXPECT_EQ(run("guild"), "");
+    EXPECT_EQ(run("partner"), "");
+    Peers& peers = server_.domain<Peers>();
+    const auto guild = peers.guildOf(player_);
+    ASSERT_THAT(guild, SizeIs(Peers::GUILD_MEMBERS + 1));
+    EXPECT_EQ(guild[0], &player_);
+    EXPECT_EQ(peers.guildOf(*guild[2]), guild);
+    Player* partner = peers.partnerOf(player_);
+    ASSERT_TRUE(partner);
+    EXPECT_EQ(peers.partnerOf(*partner), &player_);
+    EXPECT_EQ(partner->account, Peers::accountOf(player_, Peers::Part::Proposer));
+
+    LocalPeer second(server_);
+    server_.logIn(second.session(), *partner);
+    server_.enterGame(*partner);
+    EXPECT_TRUE(server_.isInGame(*partner));
+    EXPECT_EQ(&peers.peer(player_, Peers::Part::Proposer), partner);
+    EXPECT_EQ(run("guild"), "");
+    EXPECT_EQ(peers.guildOf(player_), guild);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ constexpr int64_t TICKET = 22700101, OTHER_TICKET = 22700102;
 class ScriptVerbs : public Test {
 protected:
     void enter(const std::string& script) {
-        server_.scripts().add("0 before the shipped ones", script);
+        server_.scripts().clear();
+        server_.scripts().add("test", script);
         server_.scripts().checkAll();
         server_.logIn(peer_.session(), player_);
         server_.enterGame(player_);

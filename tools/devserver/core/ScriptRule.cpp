@@ -217,6 +217,12 @@ const pb::FieldDescriptor& fieldOf(const Message& message, const char* name) {
 
 }  // namespace
 
+bool ScriptRule::has(const char* name) const {
+    const auto& field = fieldOf(rule_, name);
+    const auto& read = *rule_.GetReflection();
+    return field.is_repeated() ? read.FieldSize(rule_, &field) > 0 : read.HasField(rule_, &field);
+}
+
 bool ScriptRule::flag(const char* name) const {
     return rule_.GetReflection()->GetBool(rule_, &fieldOf(rule_, name));
 }
@@ -281,7 +287,7 @@ bool ScriptRule::isOpenTo(Player& player) const {
 }
 
 bool ScriptRule::isOpenAt(const Calendar& calendar) const {
-    if (!rule_.GetReflection()->HasField(rule_, &fieldOf(rule_, "open"))) return true;
+    if (!has("open")) return true;
     const Message& open = rule_.GetReflection()->GetMessage(rule_, &fieldOf(rule_, "open"));
     const auto& read = *open.GetReflection();
     const int day = calendar.serverDay();

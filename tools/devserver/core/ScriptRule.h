@@ -50,6 +50,8 @@ public:
     /// Its `open`: the server days, days of the week and time of day when it may be followed.
     bool isOpenAt(const Calendar& calendar) const;
 
+    /// Whether the field is given (a list: not empty).
+    bool has(const char* name) const;
     bool flag(const char* name) const;
     int64_t number(const char* name) const;
     std::string text(const char* name) const;

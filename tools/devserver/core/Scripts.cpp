@@ -101,7 +101,7 @@ int Scripts::whyRefused(const ScriptRule& rule, Player& player) const {
             return limit.error ? limit.error : limit.most == 1 ? ERR_ALREADY_FETCHED : ERR_TIMES_NOT_ENOUGH;
     }
     for (const ScriptRule::Goods& cost : rule.goods("cost")) {
-        if (const int lack = purse.lacks ? purse.lacks(player, cost) : ERR_CONDITION_NOT_MET) return lack;
+        if (const int lack = purse.lacks(player, cost)) return lack;
     }
     return 0;
 }
@@ -121,10 +121,9 @@ bool Scripts::change(const ScriptRule& rule, Player& player, int64_t& drawn) {
         drawn = Random::between(1, static_cast<int64_t>(pool.size()));
         gave.emit(player, pool.at(drawn - 1));
     }
-    return std::ranges::any_of(
-               std::initializer_list<const char*>{"set", "clear", "set_today", "add", "add_today", "give", "draw"},
-               [&](const char* field) { return !rule.texts(field).empty(); }) ||
-           !rule.goods("cost").empty() || !rule.goods("gift").empty() || !rule.limits().empty();
+    constexpr const char* CHANGES[] = {"cost", "limit",     "set",  "clear", "set_today",
+                                       "add",  "add_today", "give", "gift",  "draw"};
+    return std::ranges::any_of(CHANGES, [&](const char* field) { return rule.has(field); });
 }
 
 void Scripts::refuse(const ScriptRule& rule, Player& player, int code) const {

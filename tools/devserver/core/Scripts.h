@@ -31,6 +31,8 @@ public:
 
     /// Adds a script, or replaces the one of that file name.
     void add(const std::string& fileName, std::string text) { texts_[fileName] = std::move(text); }
+    /// Forgets every script: for a test that brings its own.
+    void clear() { texts_.clear(); }
     /// Throws, naming file and line, when a script is malformed.
     void checkAll() const;
 
