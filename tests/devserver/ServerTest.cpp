@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/Clock.h"
 #include "base/Log.h"
 #include "config/messages/MessageCatalog.h"
 #include "devserver/core/LocalPeer.h"
@@ -48,6 +49,26 @@ TEST(Devserver, APlayerComesBackAsItWasSaved) {
     EXPECT_EQ(loaded->name, "霜原");
     EXPECT_EQ(loaded->counters["entries"], 3);
     EXPECT_EQ(loaded->saved<BeatReply>("a/b").server_time(), 7);
+}
+
+TEST(Devserver, ADailyCountStartsAgainAtMidnightInUtcPlus8AndAWeeklyOneOnMonday) {
+    Server server;
+    Player& player = server.domain<Accounts>().create("counter", {"数数"});
+    const Calendar& calendar = server.calendar();
+    Clock::advance(calendar.tomorrow() - calendar.now() - 1);  // 23:59:59 on a Wednesday
+    player.daily("claims") = 2;
+    player.weekly("buys") = 3;
+    const auto loaded = Player::parse(player.serialize());
+    loaded->clock = &calendar;
+    EXPECT_EQ(loaded->daily("claims"), 2);
+    Clock::advance(1);
+    EXPECT_EQ(calendar.secondsOfDay(), 0);
+    EXPECT_EQ(loaded->daily("claims"), 0);
+    EXPECT_EQ(player.daily("claims"), 0);
+    EXPECT_EQ(player.weekly("buys"), 3);
+    Clock::advance(4 * Calendar::SECONDS_A_DAY);
+    EXPECT_EQ(calendar.weekday(), 1);
+    EXPECT_EQ(player.weekly("buys"), 0);
 }
 
 TEST(Devserver, ScriptRulesFollowTheRequestsFieldsAndTheRolesMarks) {

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "devserver/core/Server.h"
+#include "devserver/domains/GameMaster.h"
 #include "platform/Files.h"
 
 namespace {
@@ -53,12 +54,14 @@ int main(int argc, char** argv) {
 
     CLI::App app("A local game server for development; it listens on loopback only.");
     app.option_defaults()->always_capture_default();
+    app.footer(devserver::GameMaster::USAGE);
     app.add_option("--port", options.port, "Port of the game socket; 0 takes any")->check(CLI::Range(0, 65535));
     app.add_option("--web-port", options.webPort, "Port of the web side; 0 takes any")->check(CLI::Range(0, 65535));
     app.add_option("--data", dataFolder, "Folder of the saved roles (default: $XDG_DATA_HOME/embersong/devserver)");
     app.add_option("--opening-day", options.openingDay, "Which day of the server's life today is")
         ->check(CLI::PositiveNumber);
     app.add_flag("--review", options.review, "Answer logins as a review server");
+    app.add_option("--agent", options.agent, "The channel whose rows of the per-channel tables the client picks");
     app.add_option("--announce", announceTo, "File to write the client's options to, one a line, once listening");
     CLI11_PARSE(app, argc, argv);
 

@@ -40,6 +40,10 @@ protected:
 
     /// Handles the request kind that is the handler's second parameter. One that takes a `Player` is called only for
     /// a client with a role.
+    /// The server's clock, in seconds since 1970; the number of today (see `Calendar`).
+    int64_t now() const { return server_->calendar().now(); }
+    int64_t today() const { return server_->calendar().today(); }
+
     template <class Self, class Request>
     void on(void (Self::*handler)(Player&, const Request&)) {
         server_->handle(Request::default_instance(), [this, handler](Session& session, const Message& request) {

@@ -3,7 +3,10 @@
 #include <google/protobuf/message.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
+
 #include "base/Text.h"
+#include "devserver/core/Calendar.h"
 #include "devserver/core/Session.h"
 
 namespace devserver {
@@ -17,6 +20,25 @@ Message& Player::saved(const Message& prototype, const std::string& key) {
     return *record;
 }
 
+const Calendar& Player::calendar() const {
+    if (!clock) throw std::logic_error("no server keeps " + name);
+    return *clock;
+}
+
+int64_t& Player::daily(const std::string& key) {
+    return counted(key, calendar().today());
+}
+
+int64_t& Player::weekly(const std::string& key) {
+    return counted(key, calendar().week());
+}
+
+int64_t& Player::counted(const std::string& key, int64_t period) {
+    Periodic& entry = periodic_[key];
+    if (std::exchange(entry.period, period) != period) entry.count = 0;
+    return entry.count;
+}
+
 void Player::send(const Message& message) const {
     if (session) session->send(message);
 }
@@ -24,8 +46,13 @@ void Player::send(const Message& message) const {
 std::string Player::serialize() const {
     std::map<std::string, std::string> records;
     for (const auto& [key, record] : records_) records[key] = text::toHex(record->SerializeAsString());
-    const nlohmann::json json = {{"id", id},       {"account", account},   {"name", name},
-                                 {"marks", marks}, {"counters", counters}, {"records", records}};
+    std::map<std::string, std::array<int64_t, 2>> periodic;
+    for (const auto& [key, entry] : periodic_) {
+        if (entry.count != 0) periodic[key] = {entry.period, entry.count};
+    }
+    const nlohmann::json json = {
+        {"id", id},           {"account", account},  {"name", name}, {"marks", marks}, {"counters", counters},
+        {"records", records}, {"periodic", periodic}};
     return json.dump(1);
 }
 
@@ -37,6 +64,8 @@ std::unique_ptr<Player> Player::parse(const std::string& text) {
     json.at("name").get_to(player->name);
     json.at("marks").get_to(player->marks);
     json.at("counters").get_to(player->counters);
+    for (const auto& [key, entry] : json.value("periodic", std::map<std::string, std::array<int64_t, 2>>()))
+        player->periodic_[key] = {entry[0], entry[1]};
     for (const auto& [key, hex] : json.at("records").get<std::map<std::string, std::string>>()) {
         const size_t slash = key.find('/');
         const auto* type =

@@ -12,6 +12,7 @@ class Message;
 
 namespace devserver {
 
+class Calendar;
 class Session;
 using Message = google::protobuf::Message;
 
@@ -27,6 +28,13 @@ public:
         return static_cast<Record&>(saved(Record::default_instance(), key));
     }
 
+    /// The count of that name for today, or for this week: 0 again from midnight UTC+8, or from Monday's. Claims,
+    /// purchases and entries a day are kept here, by every domain and script.
+    int64_t& daily(const std::string& key);
+    int64_t& weekly(const std::string& key);
+    /// A count that starts again from 0 whenever `period` differs from the one it was last read in.
+    int64_t& counted(const std::string& key, int64_t period);
+
     /// Does nothing while the player is offline.
     void send(const Message& message) const;
 
@@ -41,12 +49,22 @@ public:
     std::map<std::string, int64_t> counters;
     /// What the scripts have marked with `set`.
     std::set<std::string> marks;
+    /// Throws for a role that no server keeps.
+    const Calendar& calendar() const;
+
     /// Null while offline.
     Session* session = nullptr;
+    /// The server's; null for a role that no server keeps.
+    const Calendar* clock = nullptr;
 
 private:
     Message& saved(const Message& prototype, const std::string& key);
 
+    struct Periodic {
+        int64_t period = 0;
+        int64_t count = 0;
+    };
+    std::map<std::string, Periodic> periodic_;
     /// By "type/key".
     std::map<std::string, std::unique_ptr<Message>> records_;
 };

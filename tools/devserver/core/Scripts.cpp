@@ -1,61 +1,16 @@
 #include "devserver/core/Scripts.h"
 
-#include <google/protobuf/descriptor.pb.h>
-#include <google/protobuf/dynamic_message.h>
-#include <google/protobuf/io/tokenizer.h>
+#include <google/protobuf/message.h>
 #include <google/protobuf/text_format.h>
-#include <google/protobuf/util/message_differencer.h>
 
-#include "base/Clock.h"
+#include "base/Random.h"
 #include "base/Text.h"
-#include "config/messages/MessageCatalog.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
 #include "platform/Files.h"
 
 namespace devserver {
 namespace {
-
-namespace pb = google::protobuf;
-
-/// `Messages` gets a field for each message kind, so the text format checks a script against the whole schema.
-constexpr const char* SCRIPT_SCHEMA = R"(
-    name: "script.proto"
-    message_type { name: "Messages" }
-    message_type { name: "Script" field { number: 1 name: "rule" label: LABEL_REPEATED type_name: "Rule" } }
-    message_type {
-        name: "Rule"
-        field { number: 1 name: "when" type_name: "Messages" }
-        field { number: 2 name: "on_enter" type: TYPE_BOOL }
-        field { number: 3 name: "name" type: TYPE_STRING }
-        field { number: 4 name: "if" label: LABEL_REPEATED type: TYPE_STRING }
-        field { number: 5 name: "unless" label: LABEL_REPEATED type: TYPE_STRING }
-        field { number: 6 name: "set" label: LABEL_REPEATED type: TYPE_STRING }
-        field { number: 7 name: "clear" label: LABEL_REPEATED type: TYPE_STRING }
-        field { number: 8 name: "echo" label: LABEL_REPEATED type: TYPE_STRING }
-        field { number: 9 name: "give" label: LABEL_REPEATED type: TYPE_STRING }
-        field { number: 10 name: "send" label: LABEL_REPEATED type_name: "Messages" }
-        field { number: 11 name: "then" label: LABEL_REPEATED type_name: "Messages" }
-    })";
-
-const Message& scriptPrototype() {
-    static pb::DescriptorPool pool(pb::DescriptorPool::generated_pool());
-    static pb::DynamicMessageFactory factory;
-    static const Message& prototype = []() -> const Message& {
-        pb::FileDescriptorProto file;
-        pb::TextFormat::ParseFromString(SCRIPT_SCHEMA, &file);
-        for (const char* schema : MessageCatalog::schemaFiles()) file.add_dependency(schema);
-        pb::DescriptorProto& messages = *file.mutable_message_type(0);
-        for (const MessageKind& kind : MessageCatalog::all()) {
-            pb::FieldDescriptorProto& field = *messages.add_field();
-            field.set_number(messages.field_size());
-            field.set_name(kind.name);
-            field.set_type_name(kind.prototype->GetTypeName());
-        }
-        factory.SetDelegateToGeneratedFactory(true);
-        return *factory.GetPrototype(pool.BuildFile(file)->FindMessageTypeByName("Script"));
-    }();
-    return prototype;
-}
 
 const std::map<std::string, std::string>& shippedScripts() {
     static const auto scripts = [] {
@@ -76,53 +31,6 @@ const std::map<std::string, std::string>& shippedScripts() {
     return scripts;
 }
 
-/// Replaces `word`, with any "+N" or "-N" that follows it, by `value` plus or minus N.
-std::string withNumber(std::string script, std::string_view word, int64_t value) {
-    for (size_t at = 0; (at = script.find(word, at)) != script.npos;) {
-        size_t end = at + word.size();
-        int64_t offset = 0;
-        if (script[end] == '+' || script[end] == '-') {
-            size_t length = 0;
-            offset = std::stoll(script.substr(end, 20), &length);
-            end += length;
-        }
-        script.replace(at, end - at, text::number(value + offset));
-    }
-    return script;
-}
-
-struct FirstError : pb::io::ErrorCollector {
-    void AddError(int line, int, const std::string& message) override {
-        if (text.empty()) text = fmt::format("{}: {}", line + 1, message);
-    }
-    std::string text;
-};
-
-std::unique_ptr<Message> parse(const std::string& fileName, std::string source, const Player& player, int64_t opened) {
-    source = withNumber(std::move(source), "$now", Clock::unixSeconds());
-    source = withNumber(std::move(source), "$opened", opened);
-    source = withNumber(std::move(source), "$role_id", player.id);
-    std::string quotedName;
-    for (const char byte : player.name) quotedName += fmt::format("\\{:03o}", static_cast<unsigned char>(byte));
-    source = text::replaceAll(source, "$role_name", quotedName);
-
-    std::unique_ptr<Message> script(scriptPrototype().New());
-    FirstError error;
-    pb::TextFormat::Parser parser;
-    parser.RecordErrorsTo(&error);
-    if (!parser.ParseFromString(source, script.get())) throw std::runtime_error(fileName + ":" + error.text);
-    return script;
-}
-
-/// The messages that are set in a `Messages`.
-std::vector<const Message*> contents(const Message& holder) {
-    std::vector<const pb::FieldDescriptor*> fields;
-    holder.GetReflection()->ListFields(holder, &fields);
-    std::vector<const Message*> messages;
-    for (const auto* field : fields) messages.push_back(&holder.GetReflection()->GetMessage(holder, field));
-    return messages;
-}
-
 /// Copies the request's field of that name into the reply, if both have one.
 void echo(const std::string& name, const Message& request, Message& reply) {
     const auto* from = request.GetDescriptor()->FindFieldByName(name);
@@ -131,74 +39,119 @@ void echo(const std::string& name, const Message& request, Message& reply) {
     const int count = from->is_repeated() ? request.GetReflection()->FieldSize(request, from) : 1;
     for (int i = 0; i < count; ++i) {
         std::string value;
-        pb::TextFormat::PrintFieldValueToString(request, from, from->is_repeated() ? i : -1, &value);
-        pb::TextFormat::MergeFromString(
+        google::protobuf::TextFormat::PrintFieldValueToString(request, from, from->is_repeated() ? i : -1, &value);
+        google::protobuf::TextFormat::MergeFromString(
             fmt::format(fmt::runtime(from->message_type() ? "{} {{{}}}" : "{}: {}"), name, value), &reply);
     }
 }
 
+/// Marks a reply as a refusal with that code, by its `err_code` or `error_code` and its `succ`.
+void markRefused(Message& reply, int code) {
+    const auto& read = *reply.GetReflection();
+    for (const char* name : {"err_code", "error_code"}) {
+        const auto* field = reply.GetDescriptor()->FindFieldByName(name);
+        if (!field || field->is_repeated()) continue;
+        if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT32) read.SetInt32(&reply, field, code);
+        if (field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_INT64) read.SetInt64(&reply, field, code);
+    }
+    if (const auto* succ = reply.GetDescriptor()->FindFieldByName("succ"); succ && succ->type() == succ->TYPE_BOOL)
+        read.SetBool(&reply, succ, false);
+}
+
+/// Whether a rule of `every`, `at` or `after` falls due between `last` and `now`, for a role that entered at `entered`.
+bool isDue(const ScriptRule& rule, int64_t entered, int64_t last, const Calendar& calendar) {
+    const int64_t now = calendar.now();
+    if (const int64_t every = rule.number("every"); every > 0) {
+        const int64_t since = std::max(last, entered);
+        return (now - entered) / every > (since - entered) / every;
+    }
+    if (const int64_t after = rule.number("after"); after > 0) return last < entered + after && entered + after <= now;
+    const auto at = text::split(rule.text("at"), ":");
+    if (at.size() != 2) return false;
+    int64_t time = calendar.midnight() + text::toInt(at[0]).value_or(0) * 3600 + text::toInt(at[1]).value_or(0) * 60;
+    if (time > now) time -= Calendar::SECONDS_A_DAY;
+    return last < time && time <= now;
+}
+
 }  // namespace
 
-class Scripts::Rule {
-public:
-    explicit Rule(const Message& rule) : rule_(rule), read_(*rule.GetReflection()) {}
+Scripts::Scripts(Server& server) : server_(server), texts_(shippedScripts()) {
+    server_.changed.connect(*this, [this](Player& player, const std::string& subject) { hear(player, subject); });
+}
 
-    bool onEnter() const { return read_.GetBool(rule_, field("on_enter")); }
-    std::string name() const { return read_.GetString(rule_, field("name")); }
-
-    std::vector<std::string> texts(const char* name) const {
-        const auto list = read_.GetRepeatedFieldRef<std::string>(rule_, field(name));
-        return {list.begin(), list.end()};
-    }
-
-    std::vector<const Message*> messages(const char* name) const {
-        std::vector<const Message*> all;
-        for (int i = 0; i < read_.FieldSize(rule_, field(name)); ++i) {
-            std::ranges::copy(contents(read_.GetRepeatedMessage(rule_, field(name), i)), std::back_inserter(all));
-        }
-        return all;
-    }
-
-    bool isOpenTo(const Player& player) const {
-        const auto marked = [&](const std::string& mark) { return player.marks.contains(mark); };
-        return std::ranges::all_of(texts("if"), marked) && std::ranges::none_of(texts("unless"), marked);
-    }
-
-    bool fits(const Message& request) const {
-        pb::util::MessageDifferencer differencer;
-        differencer.set_scope(pb::util::MessageDifferencer::PARTIAL);
-        return std::ranges::any_of(contents(read_.GetMessage(rule_, field("when"))), [&](const Message* pattern) {
-            return pattern->GetDescriptor() == request.GetDescriptor() && differencer.Compare(*pattern, request);
-        });
-    }
-
-private:
-    const pb::FieldDescriptor* field(const char* name) const { return rule_.GetDescriptor()->FindFieldByName(name); }
-
-    const Message& rule_;
-    const pb::Reflection& read_;
-};
-
-Scripts::Scripts(Server& server) : server_(server), texts_(shippedScripts()) {}
-
-bool Scripts::findRule(const Player& player, const std::string& word,
-                       const std::function<bool(const Rule&)>& visit) const {
+bool Scripts::findRule(Player& player, const std::vector<std::string>& words, const Visit& visit) const {
     for (const auto& [fileName, source] : texts_) {
-        if (!text::contains(source, word)) continue;
-        const auto script = parse(fileName, source, player, server_.openedTime());
-        const auto* rules = script->GetDescriptor()->field(0);
-        for (int i = 0; i < script->GetReflection()->FieldSize(*script, rules); ++i) {
-            const Rule rule(script->GetReflection()->GetRepeatedMessage(*script, rules, i));
-            if (rule.isOpenTo(player) && visit(rule)) return true;
+        if (std::ranges::none_of(words, [&](const std::string& word) { return text::contains(source, word); }))
+            continue;
+        const auto script = parseScript(fileName, source, {player, server_.calendar()});
+        const auto rules = entriesOf(*script, "rule");
+        for (size_t i = 0; i < rules.size(); ++i) {
+            const ScriptRule rule(*rules[i]);
+            if (rule.isOpenTo(player) && visit(fileName, i, rule)) return true;
         }
     }
     return false;
 }
 
-void Scripts::follow(const Rule& rule, Player& player, const Message* request) {
+int Scripts::whyRefused(const ScriptRule& rule, Player& player) const {
+    if (!rule.isOpenAt(server_.calendar())) return ERR_ACTIVITY_NOT_OPEN;
+    for (const ScriptRule::Limit& limit : rule.limits()) {
+        const int64_t count = limit.daily ? player.daily(limit.name) : player.counters[limit.name];
+        if (limit.most > 0 && count >= limit.most)
+            return limit.error ? limit.error : limit.most == 1 ? ERR_ALREADY_FETCHED : ERR_TIMES_NOT_ENOUGH;
+    }
+    for (const ScriptRule::Goods& cost : rule.goods("cost")) {
+        if (const int lack = purse.lacks(player, cost)) return lack;
+    }
+    return 0;
+}
+
+bool Scripts::change(const ScriptRule& rule, Player& player, int64_t& drawn) {
+    for (const ScriptRule::Goods& cost : rule.goods("cost")) purse.take(player, cost);
+    for (const ScriptRule::Limit& limit : rule.limits())
+        ++(limit.daily ? player.daily(limit.name) : player.counters[limit.name]);
     for (const std::string& mark : rule.texts("set")) player.marks.insert(mark);
     for (const std::string& mark : rule.texts("clear")) player.marks.erase(mark);
+    for (const std::string& mark : rule.texts("set_today")) player.daily("mark " + mark) = 1;
+    for (const std::string& name : rule.texts("add")) ++player.counters[name];
+    for (const std::string& name : rule.texts("add_today")) ++player.daily(name);
     for (const std::string& items : rule.texts("give")) gave.emit(player, items);
+    for (const ScriptRule::Goods& gift : rule.goods("gift")) purse.give(player, gift);
+    if (const auto pool = rule.texts("draw"); !pool.empty()) {
+        drawn = Random::between(1, static_cast<int64_t>(pool.size()));
+        gave.emit(player, pool.at(drawn - 1));
+    }
+    constexpr const char* CHANGES[] = {"cost", "limit",     "set",  "clear", "set_today",
+                                       "add",  "add_today", "give", "gift",  "draw"};
+    return std::ranges::any_of(CHANGES, [&](const char* field) { return rule.has(field); });
+}
+
+void Scripts::refuse(const ScriptRule& rule, Player& player, int code) const {
+    std::vector<std::unique_ptr<Message>> replies;
+    for (const Message* written : rule.messages("refuse")) replies.emplace_back(written->New())->CopyFrom(*written);
+    // Without a `refuse`, an empty reply of the kind that the rule would have sent first.
+    if (replies.empty() && !rule.messages("send").empty()) replies.emplace_back(rule.messages("send").front()->New());
+    for (const auto& reply : replies) {
+        markRefused(*reply, code);
+        player.send(*reply);
+    }
+}
+
+void Scripts::follow(const std::string& fileName, size_t index, Player& player, const Message* request) {
+    ScriptValues values{player, server_.calendar()};
+    {
+        const auto script = parseScript(fileName, texts_.at(fileName), values);
+        const ScriptRule rule(*entriesOf(*script, "rule").at(index));
+        if (const int error = whyRefused(rule, player)) return refuse(rule, player, error);
+        if (!change(rule, player, values.drawn)) return reply(rule, player, request);
+    }
+    // Read again, so that the replies show the counts as they are now and what was drawn.
+    const auto script = parseScript(fileName, texts_.at(fileName), values);
+    reply(ScriptRule(*entriesOf(*script, "rule").at(index)), player, request);
+    pushStates(player, [&](const std::string& file, const std::vector<std::string>&) { return file == fileName; });
+}
+
+void Scripts::reply(const ScriptRule& rule, Player& player, const Message* request) {
     for (const Message* written : rule.messages("send")) {
         const std::unique_ptr<Message> reply(written->New());
         reply->CopyFrom(*written);
@@ -212,34 +165,75 @@ void Scripts::follow(const Rule& rule, Player& player, const Message* request) {
     }
 }
 
+void Scripts::pushStates(Player& player, const StateFilter& wanted) {
+    if (!player.session) return;
+    std::vector<std::unique_ptr<Message>> requests;
+    for (const auto& [fileName, source] : texts_) {
+        if (!text::contains(source, "state")) continue;
+        const auto script = parseScript(fileName, source, {player, server_.calendar()});
+        for (const Message* state : entriesOf(*script, "state")) {
+            const ScriptRule entry(*state);
+            if (!wanted(fileName, entry.texts("after"))) continue;
+            for (const Message* request : entry.messages("request")) {
+                requests.emplace_back(request->New())->CopyFrom(*request);
+            }
+        }
+    }
+    for (const auto& request : requests) server_.dispatch(*player.session, *request);
+}
+
 bool Scripts::answer(Player& player, const Message& request) {
-    return findRule(player, request.GetDescriptor()->name(), [&](const Rule& rule) {
-        if (!rule.fits(request)) return false;
-        follow(rule, player, &request);
-        return true;
-    });
+    return findRule(player, {request.GetDescriptor()->name()},
+                    [&](const std::string& file, size_t i, const ScriptRule& rule) {
+                        if (!rule.fits(request)) return false;
+                        follow(file, i, player, &request);
+                        return true;
+                    });
 }
 
 void Scripts::greet(Player& player) {
-    findRule(player, "on_enter", [&](const Rule& rule) {
-        if (rule.onEnter()) follow(rule, player, nullptr);
-        return false;
+    enteredAt_[player.id] = server_.calendar().now();
+    forEachRule(player, {"on_enter"}, [](const ScriptRule& rule) { return rule.flag("on_enter"); });
+    pushStates(player, [](const std::string&, const std::vector<std::string>&) { return true; });
+}
+
+void Scripts::hear(Player& player, const std::string& subject) {
+    if (!server_.isInGame(player)) return;
+    forEachRule(player, {subject}, [&](const ScriptRule& rule) { return rule.text("on") == subject; });
+    pushStates(player, [&](const std::string&, const std::vector<std::string>& after) {
+        return std::ranges::find(after, subject) != after.end();
     });
+}
+
+void Scripts::tick() {
+    const int64_t now = server_.calendar().now(), last = std::exchange(lastTick_, now);
+    if (last == 0 || now <= last) return;
+    for (Player* player : server_.playersInGame()) {
+        const int64_t entered = enteredAt_[player->id];
+        forEachRule(*player, {"every", "at:", "after:"},
+                    [&](const ScriptRule& rule) { return isDue(rule, entered, last, server_.calendar()); });
+    }
 }
 
 void Scripts::play(Player& player, const std::string& name) {
-    bool played = false;
-    findRule(player, name, [&](const Rule& rule) {
-        if (rule.name() != name) return false;
-        follow(rule, player, nullptr);
-        played = true;
+    if (!forEachRule(player, {name}, [&](const ScriptRule& rule) { return rule.text("name") == name; }))
+        throw std::invalid_argument("no script rule is named " + name);
+}
+
+bool Scripts::forEachRule(Player& player, const std::vector<std::string>& words,
+                          const std::function<bool(const ScriptRule&)>& chosen) {
+    std::vector<std::pair<std::string, size_t>> due;
+    findRule(player, words, [&](const std::string& file, size_t i, const ScriptRule& rule) {
+        if (chosen(rule)) due.emplace_back(file, i);
         return false;
     });
-    if (!played) throw std::invalid_argument("no script rule is named " + name);
+    for (const auto& [file, i] : due) follow(file, i, player, nullptr);
+    return !due.empty();
 }
 
 void Scripts::checkAll() const {
-    for (const auto& [fileName, source] : texts_) parse(fileName, source, Player(), server_.openedTime());
+    Player nobody;
+    for (const auto& [fileName, source] : texts_) parseScript(fileName, source, {nobody, server_.calendar()});
 }
 
 }  // namespace devserver

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/Signal.h"
 #include "devserver/core/Player.h"
+#include "devserver/core/ScriptRule.h"
 
 namespace devserver {
 
@@ -12,35 +15,64 @@ class Server;
 
 /// Answers requests from the files of scripts/ and the server.txtpb of each feature folder, whose form
 /// docs/devserver.md describes.
-class Scripts {
+class Scripts : public Owner {
 public:
     explicit Scripts(Server& server);
 
     /// Follows the first rule that fits the request; false when none does.
     bool answer(Player& player, const Message& request);
-    /// Follows every rule that says `on_enter`.
+    /// Follows every rule that says `on_enter`, and pushes every state.
     void greet(Player& player);
     /// Follows the rules of that `name`: for a test or the gallery to bring on what a real server would push.
     /// Throws when there is none.
     void play(Player& player, const std::string& name);
+    /// Follows the rules whose time has come: `every`, `at`, `after`.
+    void tick();
 
     /// Adds a script, or replaces the one of that file name.
     void add(const std::string& fileName, std::string text) { texts_[fileName] = std::move(text); }
+    /// Forgets every script: for a test that brings its own.
+    void clear() { texts_.clear(); }
     /// Throws, naming file and line, when a script is malformed.
     void checkAll() const;
 
-    /// A rule's `give`: an item list as the tables write it.
+    /// What the rules' `cost` and `gift` ask of the domains, which fill it in.
+    struct Purse {
+        /// 0 when the role has the goods, else the error code of what it lacks.
+        std::function<int(Player&, const ScriptRule::Goods&)> lacks;
+        std::function<void(Player&, const ScriptRule::Goods&)> take;
+        std::function<void(Player&, const ScriptRule::Goods&)> give;
+    };
+    Purse purse;
+    /// A rule's `give` or `draw`: an item list as the tables write it.
     Signal<Player&, const std::string&> gave;
 
 private:
-    class Rule;
+    using Visit = std::function<bool(const std::string& fileName, size_t index, const ScriptRule&)>;
+    using StateFilter = std::function<bool(const std::string& fileName, const std::vector<std::string>& after)>;
 
-    /// Visits the rules open to `player` in the scripts that mention `word`, until `visit` returns true.
-    bool findRule(const Player& player, const std::string& word, const std::function<bool(const Rule&)>& visit) const;
-    void follow(const Rule& rule, Player& player, const Message* request);
+    /// Visits the rules open to `player` in the scripts that mention one of `words`, until `visit` returns true.
+    bool findRule(Player& player, const std::vector<std::string>& words, const Visit& visit) const;
+    /// Follows every rule so `chosen`; false when there was none.
+    bool forEachRule(Player& player, const std::vector<std::string>& words,
+                     const std::function<bool(const ScriptRule&)>& chosen);
+    void follow(const std::string& fileName, size_t index, Player& player, const Message* request);
+    /// 0 when the rule may be followed, else the error code of the refusal.
+    int whyRefused(const ScriptRule& rule, Player& player) const;
+    /// Takes the costs and gives the gifts, counts and marks; true when anything of the role changed.
+    bool change(const ScriptRule& rule, Player& player, int64_t& drawn);
+    void refuse(const ScriptRule& rule, Player& player, int code) const;
+    void reply(const ScriptRule& rule, Player& player, const Message* request);
+    /// Goes on as if the client had asked for each state so chosen.
+    void pushStates(Player& player, const StateFilter& wanted);
+    /// News of a change: follows the rules `on` it and pushes the states `after` it.
+    void hear(Player& player, const std::string& subject);
 
     Server& server_;
     std::map<std::string, std::string> texts_;
+    /// When each role last entered the world.
+    std::map<int64_t, int64_t> enteredAt_;
+    int64_t lastTick_ = 0;
 };
 
 }  // namespace devserver

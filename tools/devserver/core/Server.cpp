@@ -20,13 +20,6 @@ constexpr int64_t TICK_MS = 50;
 constexpr int64_t MAX_CATCH_UP_MS = 10'000;
 constexpr int64_t SAVE_INTERVAL_MS = 10'000;
 constexpr int64_t FIRST_ROLE_ID = 100001;
-constexpr int64_t SECONDS_A_DAY = 86400;
-constexpr int64_t UTC_OFFSET_SECONDS = 8 * 3600;
-
-int64_t openingMidnight(int openingDay) {
-    const int64_t today = (Clock::unixSeconds() + UTC_OFFSET_SECONDS) / SECONDS_A_DAY;
-    return (today - (openingDay - 1)) * SECONDS_A_DAY - UTC_OFFSET_SECONDS;
-}
 
 }  // namespace
 
@@ -37,7 +30,7 @@ std::map<std::string, DomainFactory>& domainFactories() {
 
 Server::Server(ServerOptions options)
     : options_(std::move(options)),
-      openedTime_(openingMidnight(options_.openingDay)),
+      calendar_(options_.openingDay),
       lastTickMs_(Clock::ticksMs()),
       lastSaveMs_(lastTickMs_),
       scripts_(std::make_unique<Scripts>(*this)),
@@ -70,6 +63,7 @@ void Server::poll() {
     for (size_t i = 0; i < sessions_.size(); ++i) serve(*sessions_[i]);
     for (const auto& domain : domains_) domain->poll();
     advanceTime();
+    guarded("script timers", [&] { scripts_->tick(); });
     listener_->send();
     for (auto& session : sessions_) {
         if (!session->isClosing()) continue;
@@ -162,6 +156,7 @@ Player& Server::createPlayer(std::string account, std::string name, const std::f
     player.id = id;
     player.account = std::move(account);
     player.name = std::move(name);
+    player.clock = &calendar_;
     describe(player);
     tell(&Domain::onCreate, player);
     save(player);
@@ -210,6 +205,7 @@ void Server::loadPlayers() {
         if (file.path().extension() != ".json") continue;
         guarded(file.path().native(), [&] {
             auto player = Player::parse(files::read(file).value());
+            player->clock = &calendar_;
             const int64_t id = player->id;
             players_[id] = std::move(player);
         });

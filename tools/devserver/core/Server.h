@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Signal.h"
+#include "devserver/core/Calendar.h"
 #include "devserver/core/Player.h"
 #include "devserver/core/Session.h"
 
@@ -31,6 +32,8 @@ struct ServerOptions {
     int openingDay = 8;
     /// Whether logins are answered as on a review server, for which the client simplifies its screens.
     bool review = false;
+    /// The channel (agent) whose rows of the per-channel tables the client picks.
+    std::string agent = "default";
 };
 
 /// The local game server: connections, roles, and the routing of requests to domains or, failing that, to scripts.
@@ -48,8 +51,9 @@ public:
 
     const ServerOptions& options() const { return options_; }
     int port() const;
-    /// When the server opened, in seconds since 1970.
-    int64_t openedTime() const { return openedTime_; }
+    /// The server's clock, its days since opening, and the days of the week.
+    Calendar& calendar() { return calendar_; }
+    const Calendar& calendar() const { return calendar_; }
     std::vector<std::string> clientOptions() const;
 
     template <class T>
@@ -86,6 +90,9 @@ public:
 
     /// A request that neither a domain nor a script answered, by name.
     Signal<const std::string&> unanswered;
+    /// News that something a role's state follows has changed: a subject such as "day", "recharge", "spend", "vip"
+    /// or "monthcard". The scripts push the states that follow it; domains may connect as well.
+    Signal<Player&, const std::string&> changed;
 
 private:
     void serve(Session& session);
@@ -96,7 +103,7 @@ private:
     void tell(void (Domain::*news)(Player&), Player& player);
 
     ServerOptions options_;
-    int64_t openedTime_;
+    Calendar calendar_;
     int64_t lastTickMs_;
     int64_t lastSaveMs_;
     std::map<int64_t, std::unique_ptr<Player>> players_;

@@ -1,6 +1,5 @@
 #include "devserver/domains/Accounts.h"
 
-#include "base/Clock.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
@@ -13,7 +12,8 @@ namespace devserver {
 namespace {
 
 constexpr int SERVER_ID = 1;
-constexpr char AGENT[] = "default";
+/// The birthplaces are the same on every channel.
+constexpr char DEFAULT_AGENT[] = "default";
 constexpr size_t MAX_NAME_LENGTH = 7;
 constexpr int VETERAN_GRADE = 6;
 constexpr int SOUTH = 4;
@@ -56,7 +56,7 @@ void describe(Player& player, const Accounts::NewRole& wanted) {
     attr.set_level(1);
     attr.set_month_vip_level(0);
 
-    const config::Tuple birthplace = Random::pick(gameconfig::birth().at(AGENT).birth_pos_list());
+    const config::Tuple birthplace = Random::pick(gameconfig::birth().at(DEFAULT_AGENT).birth_pos_list());
     role.mutable_pos()->set_map_id(birthplace.at(0));
     moxproto::p_pos& cell = *role.mutable_pos()->mutable_pos();
     cell.set_tx(static_cast<int>(birthplace.at(1)));
@@ -74,7 +74,7 @@ void Accounts::init() {
 }
 
 void Accounts::onLogout(Player& player) {
-    Roles::of(player).mutable_ext()->set_last_offline_time(Clock::unixSeconds());
+    Roles::of(player).mutable_ext()->set_last_offline_time(now());
 }
 
 Player& Accounts::create(const std::string& account, const NewRole& role) {
@@ -97,7 +97,7 @@ void Accounts::authenticate(Session& session, const moxproto::m_role_auth_tos& r
 
 void Accounts::authenticateByCode(Session& session, const moxproto::m_qr_code_auth_tos& request) {
     session.send(moxproto::m_qr_code_auth_toc());
-    const bool expired = request.token_expire_time() != 0 && request.token_expire_time() < Clock::unixSeconds();
+    const bool expired = request.token_expire_time() != 0 && request.token_expire_time() < now();
     if (expired || request.token().empty()) return refuse(session, ERR_AUTH_QRCODE_EXPIRED, "二维码已过期，请重新扫码");
     admit(session, request.account_name());
 }
@@ -108,7 +108,7 @@ void Accounts::admit(Session& session, const std::string& account) {
     Player* player = account == VETERAN ? &veteran() : server().findPlayerByAccount(account);
 
     moxproto::m_role_auth_toc reply;
-    reply.set_agent_name(AGENT);
+    reply.set_agent_name(server().options().agent);
     if (server().options().review) reply.set_reason(REVIEW_SERVER_SETTINGS);
     if (player) {
         const moxproto::p_role_detail& role = Roles::of(*player);
@@ -135,8 +135,8 @@ void Accounts::handOver(Session& session, Player& player) {
     moxproto::m_role_chose_toc message;
     message.set_succ(true);
     message.set_server_id(SERVER_ID);
-    message.set_server_time(Clock::unixSeconds());
-    message.set_opened_time(server().openedTime());
+    message.set_server_time(now());
+    message.set_opened_time(server().calendar().openedTime());
     handingOver.emit(player, message);
     *message.mutable_role_details() = Roles::of(player);
     session.send(message);

@@ -1,4 +1,3 @@
-#include "base/Clock.h"
 #include "base/Containers.h"
 #include "config/derived/Activities.h"
 #include "config/derived/Bosses.h"
@@ -87,14 +86,14 @@ class BossGrounds : public Domain {
     }
 
     void populate(MapCopy& copy) {
-        if (copy.mapId == ADVANCE_BOSS_HALL) return copy.setEndTime(Clock::unixSeconds() + STAY_SECONDS);
+        if (copy.mapId == ADVANCE_BOSS_HALL) return copy.setEndTime(now() + STAY_SECONDS);
         const std::vector<int64_t> bosses = bossesOf(copy.mapId);
         if (bosses.empty()) return;
         const auto map = gameconfig::mapClientVO().at(copy.mapId);
         const Cell arrival{static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
         for (const int64_t typeId : bosses)
             domain<Monsters>().spawn(copy, typeId, copy.freeCellNear(arrival, BOSS_SPREAD), {.aggressive = false});
-        copy.setEndTime(Clock::unixSeconds() + STAY_SECONDS);
+        copy.setEndTime(now() + STAY_SECONDS);
     }
 
     void enter(Player& player, const moxproto::m_world_boss_fb_enter_tos& request) {

@@ -1,6 +1,5 @@
 #include "devserver/domains/Buffs.h"
 
-#include "base/Clock.h"
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "config/derived/Combat.h"
@@ -31,15 +30,15 @@ bool eraseIf(Buffs::List& buffs, const std::function<bool(const p_actor_buf&)>& 
     return buffs.size() != before;
 }
 
-bool eraseEnded(Buffs::List& buffs) {
-    return eraseIf(buffs, [](auto& buff) { return buff.end_time() != 0 && buff.end_time() <= Clock::unixSeconds(); });
+bool eraseEnded(Buffs::List& buffs, int64_t now) {
+    return eraseIf(buffs, [now](auto& buff) { return buff.end_time() != 0 && buff.end_time() <= now; });
 }
 
 bool eraseOnDeath(Buffs::List& buffs) {
     return eraseIf(buffs, [](auto& buff) { return gameconfig::buffVO().at(buff.buff_id()).dead_clear() != 0; });
 }
 
-bool put(Buffs::List& buffs, int64_t buffId) {
+bool put(Buffs::List& buffs, int64_t buffId, int64_t now) {
     const auto row = gameconfig::buffVO().find(buffId);
     if (!row) return false;
     eraseIf(buffs, [&](auto& buff) { return buff.buff_type() == row->buff_type(); });
@@ -48,7 +47,7 @@ bool put(Buffs::List& buffs, int64_t buffId) {
     buff.set_buff_lv(1);
     buff.set_buff_type(static_cast<int>(row->buff_type()));
     buff.set_buff_value(text::toInt(row->buff_value()).value_or(0));
-    if (row->duration() > 0) buff.set_end_time(Clock::unixSeconds() + row->duration());
+    if (row->duration() > 0) buff.set_end_time(now + row->duration());
     return true;
 }
 
@@ -79,11 +78,11 @@ void Buffs::init() {
 }
 
 void Buffs::add(Player& player, int64_t buffId) {
-    edit(player, [&](List& buffs) { return put(buffs, buffId); });
+    edit(player, [&](List& buffs) { return put(buffs, buffId, now()); });
 }
 
 void Buffs::add(MapCopy& copy, moxproto::p_map_monster& monster, int64_t buffId) {
-    if (put(*monster.mutable_state_buffs(), buffId)) tell(copy, actorOf(monster), monster.state_buffs());
+    if (put(*monster.mutable_state_buffs(), buffId, now())) tell(copy, actorOf(monster), monster.state_buffs());
 }
 
 void Buffs::remove(Player& player, int64_t buffId) {
@@ -126,12 +125,12 @@ void Buffs::passSecond(MapCopy& copy) {
         const int64_t change = total(Roles::of(*player).buffs(), &buffVORow::hp_per_sec);
         if (change < 0) drains.emplace_back(actorOf(*player), -change);
         if (change > 0 && !Combat::isDead(*player)) domain<Roles>().restore(*player, change);
-        edit(*player, eraseEnded);
+        edit(*player, [this](List& buffs) { return eraseEnded(buffs, now()); });
     }
     for (auto& [id, monster] : copy.monsters) {
         const int64_t change = total(monster.state_buffs(), &buffVORow::hp_per_sec);
         if (change < 0) drains.emplace_back(actorOf(monster), -change);
-        if (eraseEnded(*monster.mutable_state_buffs())) tell(copy, actorOf(monster), monster.state_buffs());
+        if (eraseEnded(*monster.mutable_state_buffs(), now())) tell(copy, actorOf(monster), monster.state_buffs());
     }
     for (const auto& [victim, amount] : drains) domain<Combat>().hurt(copy, victim, amount);
 }

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "tables/itemVO.h"
@@ -94,6 +95,7 @@ void Chat::announce(const std::string& markup) {
 }
 
 void Chat::talk(Player& player, const m_chat_in_channel_tos& request) {
+    if (domain<GameMaster>().answerChat(player, request.msg())) return;
     if (!hears(player, player, request.channel_type())) return refuse(player, "您不在该频道中");
     m_chat_in_channel_toc line;
     line.set_channel_type(request.channel_type());

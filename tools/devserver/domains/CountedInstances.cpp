@@ -1,4 +1,3 @@
-#include "base/Clock.h"
 #include "base/Containers.h"
 #include "config/derived/Instances.h"
 #include "devserver/domains/Bag.h"
@@ -29,7 +28,7 @@ bool isCounted(int64_t mapId) {
 }
 
 int64_t& counter(Player& player, std::string_view what, int64_t mapId) {
-    return player.counters[fmt::format("copy.{}.{}", what, mapId)];
+    return player.daily(fmt::format("copy.{}.{}", what, mapId));
 }
 
 /// The entries of everyDayFBVO's instances: free, bought and swept ones, and the reward of each.
@@ -51,17 +50,7 @@ class CountedInstances : public Domain {
         });
     }
 
-    /// The counts start again at midnight, UTC+8.
-    static void renewCounts(Player& player) {
-        const int64_t today = (Clock::unixSeconds() + 8 * 3600) / 86400;
-        if (std::exchange(player.counters["copy.day"], today) == today) return;
-        std::erase_if(player.counters, [](const auto& entry) {
-            return entry.first.starts_with("copy.used.") || entry.first.starts_with("copy.bought.");
-        });
-    }
-
     static bool hasEntry(Player& player, const Instance& instance) {
-        renewCounts(player);
         return counter(player, "used", instance.mapId()) <
                instance.freeNum() + counter(player, "bought", instance.mapId());
     }
@@ -73,7 +62,6 @@ class CountedInstances : public Domain {
     }
 
     void sendCounts(Player& player, const moxproto::m_copy_progress_tos&) {
-        renewCounts(player);
         moxproto::m_copy_progress_toc reply;
         for (const auto& [mapId, instance] : gameconfig::allEveryDayFBVO()) {
             for (const int64_t number : {mapId, counter(player, "used", mapId), counter(player, "bought", mapId)})
@@ -112,7 +100,6 @@ class CountedInstances : public Domain {
 
     /// Every role may buy one, whatever its VIP level allows.
     int buyEntry(Player& player, const Instance& instance) {
-        renewCounts(player);
         const int vip = std::clamp(Roles::of(player).attr().vip_level(), 0, 3);
         int64_t& bought = counter(player, "bought", instance.mapId());
         if (bought >= std::max<int64_t>(instance.cell(fmt::format("vip{}BuyNum", vip)).asInt(), 1))

@@ -1,4 +1,3 @@
-#include "base/Clock.h"
 #include "devserver/domains/Combat.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Maps.h"
@@ -26,7 +25,7 @@ class Deaths : public Domain {
 
     void tick(double) override {
         for (const auto& [id, diedAt] : std::map(diedAt_)) {
-            if (Clock::unixSeconds() - diedAt < LONGEST_DEATH_SECONDS) continue;
+            if (now() - diedAt < LONGEST_DEATH_SECONDS) continue;
             diedAt_.erase(id);
             Player* player = server().findPlayer(id);
             if (player && Combat::isDead(*player)) relive(*player, {});
@@ -34,7 +33,7 @@ class Deaths : public Domain {
     }
 
     void tell(Player& player, const Killer& killer) {
-        diedAt_[player.id] = Clock::unixSeconds();
+        diedAt_[player.id] = now();
         moxproto::m_role2_dead_toc own;
         own.set_killer(killer.name);
         player.send(own);

@@ -1,6 +1,5 @@
 #include "devserver/domains/Instances.h"
 
-#include "base/Clock.h"
 #include "base/Containers.h"
 #include "config/MapGrid.h"
 #include "config/MissionConstant.h"
@@ -99,7 +98,7 @@ int Instances::enter(Player& player, int64_t mapId) {
 
     MapCopy& copy = domain<Maps>().openPrivate(mapId);
     run->copy = copy;
-    run->startedAt = Clock::unixSeconds();
+    run->startedAt = now();
     if (run->seconds > 0) copy.setEndTime(run->startedAt + run->seconds);
     if (!run->waves.empty()) {
         domain<Monsters>().clear(copy);
@@ -196,7 +195,7 @@ void Instances::tick(double seconds) {
 }
 
 void Instances::advance(Player& player, InstanceRun& run, double seconds) {
-    const int64_t overtime = run.seconds > 0 ? Clock::unixSeconds() - run.startedAt - run.seconds : -1;
+    const int64_t overtime = run.seconds > 0 ? now() - run.startedAt - run.seconds : -1;
     if (overtime >= GRACE_SECONDS && run.state != InstanceRun::Fighting) return quitCopy(player, {});
     if (run.state != InstanceRun::Fighting) return;
     if (overtime >= 0) return end(player, run, InstanceRun::Lost);

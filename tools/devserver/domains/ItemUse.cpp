@@ -1,6 +1,5 @@
 #include "devserver/domains/ItemUse.h"
 
-#include "base/Clock.h"
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "config/WorldConstants.h"
@@ -26,10 +25,7 @@ constexpr std::pair<int64_t, MoneyType> MONEY_ITEMS[] = {{21000101, MONEY_TYPE_G
 constexpr int64_t EXP_ITEMS[] = {604004, 22800100, 22800103};
 
 int64_t& beadClaimsToday(Player& player) {
-    constexpr int64_t DAY = 86400, UTC_OFFSET = 8 * 3600;
-    const int64_t today = (Clock::unixSeconds() + UTC_OFFSET) / DAY;
-    if (std::exchange(player.counters["bead day"], today) != today) player.counters["bead claims"] = 0;
-    return player.counters["bead claims"];
+    return player.daily("bead claims");
 }
 
 std::vector<config::Item> contentsFor(const moxproto::p_role_detail& role, const gameconfig::giftRow& gift) {

@@ -51,7 +51,7 @@ class LoginServices : public Domain {
             return WebReply{text::replaceAll(text::replaceAll(notices, "<", "&lt;"), ">", "&gt;")};
         });
         web.route("/api/get_familylol_champion\\.php", [this](const WebRequest&) {
-            const bool crowned = server().options().openingDay >= FIRST_CHAMPION_DAY;
+            const bool crowned = server().calendar().serverDay() >= FIRST_CHAMPION_DAY;
             const nlohmann::json champion{{"is_show", crowned ? 1 : 0},
                                           {"cate", 1},
                                           {"family_name", "踏雪山庄"},

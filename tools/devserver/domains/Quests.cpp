@@ -1,6 +1,5 @@
 #include "devserver/domains/Quests.h"
 
-#include "base/Clock.h"
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "config/MissionConstant.h"
@@ -42,17 +41,13 @@ bool isRepeatable(missionRow row) {
 
 /// How often it has been handed in today. All bounties count as one.
 int64_t& runsToday(Player& player, missionRow row) {
-    constexpr int64_t UTC_OFFSET = 8 * 3600, DAY = 86400;
-    const std::string key = row.type() == MISSION_TYPE_STAR ? "mission.bounty" : doneMark(row.id());
-    const int64_t today = (Clock::unixSeconds() + UTC_OFFSET) / DAY;
-    if (std::exchange(player.counters[key + ".day"], today) != today) player.counters[key] = 0;
-    return player.counters[key];
+    return player.daily(row.type() == MISSION_TYPE_STAR ? "mission.bounty" : doneMark(row.id()));
 }
 
-void setStatus(p_mission_info& quest, int status) {
+void setStatus(p_mission_info& quest, int status, int64_t now) {
     quest.set_pre_status(quest.current_status());
     quest.set_current_status(status);
-    quest.set_status_change_time(Clock::unixSeconds());
+    quest.set_status_change_time(now);
 }
 
 int listenerType(int64_t model) {
@@ -72,7 +67,7 @@ p_mission_info& offer(Player& player, missionRow row) {
     quest.set_max_times(static_cast<int>(row.cycleNum()));
     if (isRepeatable(row)) quest.set_succ_times(static_cast<int>(runsToday(player, row)));
     if (row.type() == MISSION_TYPE_STAR) quest.add_int_list_1(Random::between(1, MAX_STARS / 2));
-    setStatus(quest, levelOf(player) >= row.level() ? STATUS_ACCEPT : STATUS_CANNOT_ACCEPT);
+    setStatus(quest, levelOf(player) >= row.level() ? STATUS_ACCEPT : STATUS_CANNOT_ACCEPT, player.calendar().now());
 
     auto& goal = *quest.add_listener_list();
     goal.set_type(listenerType(row.model()));
@@ -103,10 +98,10 @@ void offerDue(Player& player, moxproto::m_mission_update_toc& update) {
 }
 
 /// True when that has finished the quest.
-bool setProgress(p_mission_info& quest, int64_t progress) {
+bool setProgress(p_mission_info& quest, int64_t progress, int64_t now) {
     auto& goal = *quest.mutable_listener_list(0);
     goal.set_current_num(std::min(progress, goal.need_num()));
-    if (goal.current_num() >= goal.need_num()) setStatus(quest, STATUS_FINISH);
+    if (goal.current_num() >= goal.need_num()) setStatus(quest, STATUS_FINISH, now);
     return quest.current_status() == STATUS_FINISH;
 }
 
@@ -149,7 +144,7 @@ void Quests::init() {
 
 void Quests::onCreate(Player& player) {
     // The gift only has to be fetched.
-    setStatus(offer(player, gameconfig::mission().at(CREATE_GIFT_MISSION_ID)), STATUS_FINISH);
+    setStatus(offer(player, gameconfig::mission().at(CREATE_GIFT_MISSION_ID)), STATUS_FINISH, now());
 }
 
 void Quests::onCreateVeteran(Player& player) {
@@ -206,9 +201,9 @@ int Quests::accept(Player& player, Quest& quest, int option, Update& update) {
         quest.set_int_list_1(0, MAX_STARS);
         progress = row.num();
     }
-    setStatus(quest, STATUS_INDO);
-    quest.set_accept_time(Clock::unixSeconds());
-    setProgress(quest, progress);
+    setStatus(quest, STATUS_INDO, now());
+    quest.set_accept_time(now());
+    setProgress(quest, progress, now());
     *update.add_update_mission_list() = quest;
     return 0;
 }
@@ -273,7 +268,7 @@ void Quests::count(Player& player, const std::function<int64_t(Row, const Quest&
         const auto row = gameconfig::mission().find(quest.id());
         const int64_t amount = row && quest.current_status() == STATUS_INDO ? gained(*row, quest) : 0;
         if (amount <= 0) continue;
-        if (setProgress(quest, quest.listener_list(0).current_num() + amount))
+        if (setProgress(quest, quest.listener_list(0).current_num() + amount, now()))
             *update.add_update_mission_list() = quest;
         moxproto::m_mission_listener_toc progress;
         progress.set_mission_id(quest.id());
@@ -287,7 +282,7 @@ void Quests::onLevelChanged(Player& player) {
     Update update;
     for (Quest& quest : held(player)) {
         if (quest.current_status() != STATUS_CANNOT_ACCEPT || levelOf(player) < quest.accept_level()) continue;
-        setStatus(quest, STATUS_ACCEPT);
+        setStatus(quest, STATUS_ACCEPT, now());
         *update.add_update_mission_list() = quest;
     }
     if (!update.update_mission_list().empty()) player.send(update);

@@ -191,11 +191,19 @@ void Roles::addMoney(Player& player, MoneyType type, int64_t amount) {
     change(player, [&](p_role_detail& role) { (role.mutable_attr()->*currency(type).set)(total); });
 }
 
-int Roles::pay(Player& player, MoneyType type, int64_t amount) {
+int Roles::lacks(Player& player, MoneyType type, int64_t amount) {
     const Currency& kind = currency(type);
     const int64_t lack = amount - money(player, type);
-    if (amount < 0 || (lack > 0 && (!kind.fallback || pay(player, *kind.fallback, lack) != 0))) return kind.lackError;
-    addMoney(player, type, -amount);
+    if (amount < 0 || (lack > 0 && (!kind.fallback || lacks(player, *kind.fallback, lack) != 0))) return kind.lackError;
+    return 0;
+}
+
+int Roles::pay(Player& player, MoneyType type, int64_t amount) {
+    if (const int error = lacks(player, type, amount)) return error;
+    const int64_t held = money(player, type);
+    if (amount > held) pay(player, *currency(type).fallback, amount - held);
+    addMoney(player, type, -std::min(amount, held));
+    if (amount > 0) paid.emit(player, type, std::min(amount, held));
     return 0;
 }
 

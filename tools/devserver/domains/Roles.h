@@ -35,6 +35,8 @@ public:
     void addMoney(Player& player, MoneyType type, int64_t amount);
     /// 0 when paid, else the error code, and nothing is taken. Unbound money makes up for what bound money lacks.
     int pay(Player& player, MoneyType type, int64_t amount);
+    /// What `pay` would answer, without paying.
+    static int lacks(Player& player, MoneyType type, int64_t amount);
 
     static int64_t score(Player& player, int type);
     void addScore(Player& player, int type, int64_t amount);
@@ -50,6 +52,8 @@ public:
     /// After every `change` that changed something, with what did.
     Signal<Player&, const moxproto::m_role_attr_change_toc&> changed;
     Signal<Player&> levelChanged;
+    /// After `pay` has taken money of that type, with how much.
+    Signal<Player&, MoneyType, int64_t> paid;
 
 private:
     void init() override;

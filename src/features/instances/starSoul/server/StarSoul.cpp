@@ -1,4 +1,3 @@
-#include "base/Clock.h"
 #include "config/derived/Instances.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
@@ -45,15 +44,7 @@ class StarSoul : public Domain {
         return reached;
     }
 
-    /// Today's count of `what`; they start again at midnight, UTC+8.
-    static int64_t& today(Player& player, const std::string& what) {
-        const int64_t day = (Clock::unixSeconds() + 8 * 3600) / 86400;
-        if (std::exchange(player.counters["starSoul.day"], day) != day) {
-            player.counters["starSoul.used"] = 0;
-            player.counters["starSoul.bought"] = 0;
-        }
-        return player.counters["starSoul." + what];
-    }
+    static int64_t& today(Player& player, const std::string& what) { return player.daily("starSoul." + what); }
 
     static int64_t challengesLeft(Player& player) {
         return gameconfig::xinghunFB().at(SETTINGS).times() + today(player, "bought") - today(player, "used");

@@ -1,4 +1,3 @@
-#include "base/Clock.h"
 #include "base/Text.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -17,13 +16,9 @@ using Level = gameconfig::shendianRow;
 constexpr int DIFFICULTIES = 3;
 constexpr int RESULT_CLEARED = 1, RESULT_FAILED = 3;
 
-int64_t today() {
-    return (Clock::unixSeconds() + 8 * 3600) / 86400;
-}
-
-/// The day of the role's last challenge, 0 before the first.
-int64_t& lastChallenge(Player& player, int64_t difficulty) {
-    return player.counters["temple.day." + text::number(difficulty)];
+/// 1 once the role has challenged that difficulty today.
+int64_t& challengedToday(Player& player, int64_t difficulty) {
+    return player.daily("temple." + text::number(difficulty));
 }
 
 /// The twelve temples: each difficulty once a day, level after level. The ranking is a script.
@@ -43,7 +38,7 @@ class Temples : public Domain {
     void sendChallenges(Player& player, const moxproto::m_shendian_info_tos&) {
         moxproto::m_shendian_info_toc reply;
         for (int difficulty = 1; difficulty <= DIFFICULTIES; ++difficulty)
-            reply.add_fighted_list()->set_val(lastChallenge(player, difficulty) != today());
+            reply.add_fighted_list()->set_val(challengedToday(player, difficulty) == 0);
         player.send(reply);
     }
 
@@ -53,11 +48,11 @@ class Temples : public Domain {
             return run && run->state == InstanceRun::Won && run->mapId + 1 == level.map() ? 0 : ERR_CONDITION_NOT_MET;
         }
         if (Roles::of(player).attr().level() < level.enter_lv()) return ERR_LEVEL_NOT_ENOUGH;
-        int64_t& day = lastChallenge(player, level.hard_lv());
-        if (day == today()) return ERR_TIMES_NOT_ENOUGH;
+        int64_t& challenged = challengedToday(player, level.hard_lv());
+        if (challenged) return ERR_TIMES_NOT_ENOUGH;
         const config::Item token = level.enter_item();
         if (!domain<Bag>().remove(player, token.typeid_, token.num)) return ERR_MATERIAL_NOT_ENOUGH;
-        day = today();
+        challenged = 1;
         return 0;
     }
 

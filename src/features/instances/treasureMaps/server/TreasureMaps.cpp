@@ -1,4 +1,3 @@
-#include "base/Clock.h"
 #include "base/Containers.h"
 #include "config/derived/Instances.h"
 #include "config/derived/Placements.h"
@@ -41,14 +40,14 @@ class TreasureMaps : public Domain {
                 const int64_t typeId = monster.typeid_();
                 if (!gameconfig::dabaoFbVO2().contains(copy.mapId) || rebirthTime(typeId) < BOSS_REBIRTH_SECONDS)
                     return;
-                deaths_[typeId] = {copy, Clock::unixSeconds() + rebirthTime(typeId)};
+                deaths_[typeId] = {copy, now() + rebirthTime(typeId)};
                 announce(copy, typeId);
             });
     }
 
     void tick(double) override {
         for (const auto& [typeId, death] : std::map(deaths_)) {
-            if (death.copy && Clock::unixSeconds() < death.returnsAt) continue;
+            if (death.copy && now() < death.returnsAt) continue;
             deaths_.erase(typeId);
             if (death.copy) announce(*death.copy, typeId);
         }

@@ -1,6 +1,5 @@
 #include <map>
 
-#include "base/Clock.h"
 #include "base/Containers.h"
 #include "config/derived/Shops.h"
 #include "devserver/core/Scripts.h"
@@ -28,11 +27,6 @@ const std::map<std::string, int, std::less<>> SCORE_OF_LIST = {
     {"6_6", 2}, {"6_7", 2},  {"6_8", 2}, {"6_9", 2}, {"21_1", 3}, {"29_1", 29}, {"31_1", 31},
 };
 
-int64_t dayNumber() {
-    constexpr int64_t DAY = 86400, UTC_OFFSET = 8 * 3600;
-    return (Clock::unixSeconds() + UTC_OFFSET) / DAY;
-}
-
 /// How often an exchange may be made, and in which period.
 struct Limit {
     int64_t period = 0;  ///< 0 for all time
@@ -58,10 +52,9 @@ class Exchanges : public Domain {
     /// The exchanges made in the limit's current period.
     static int64_t& used(Player& player, int64_t exchangeId, const Limit& limit) {
         const std::string key = "exchange." + std::to_string(exchangeId);
-        const int64_t day = dayNumber();
-        const int64_t period = limit.period == DAILY ? day : limit.period == WEEKLY ? (day + 3) / 7 : 0;
-        if (std::exchange(player.counters[key + ".period"], period) != period) player.counters[key] = 0;
-        return player.counters[key];
+        return limit.period == DAILY    ? player.daily(key)
+               : limit.period == WEEKLY ? player.weekly(key)
+                                        : player.counters[key];
     }
 
     static moxproto::p_exchange_limit limitRecord(Player& player, const gameconfig::npcExchangeRow& row,

@@ -1,4 +1,3 @@
-#include "base/Clock.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
@@ -75,13 +74,13 @@ class Maintenance : public Domain {
             reply.set_reason("名字不合法");
         } else if (server().findPlayerByName(name)) {
             reply.set_reason("该名字已被使用");
-        } else if (player.counters["rename time"] > Clock::unixSeconds()) {
+        } else if (player.counters["rename time"] > now()) {
             reply.set_reason("改名冷却中");
         } else if (!domain<Bag>().remove(player, ItemId::RENAME_CARD, 1)) {
             reply.set_reason("没有改名卡");
         } else {
             player.name = name;
-            player.counters["rename time"] = Clock::unixSeconds() + RENAME_COOL_DOWN;
+            player.counters["rename time"] = now() + RENAME_COOL_DOWN;
             domain<Roles>().change(player, [&name](auto& role) { role.mutable_base()->set_role_name(name); });
             reply.set_succ(true);
             reply.set_new_name(name);

@@ -1,5 +1,6 @@
 #include "config/derived/Shops.h"
 
+#include "base/Text.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -11,7 +12,7 @@
 namespace devserver {
 namespace {
 
-/// Sells what the shop table lists, without limits or time windows, and buys what has a price.
+/// Sells what the shop table lists, within its stock and its limits a day and in all, and buys what has a price.
 class Shops : public Domain {
     void init() override {
         on(&Shops::list);
@@ -19,15 +20,34 @@ class Shops : public Domain {
         on(&Shops::sell);
     }
 
+    /// Bought today, and in all.
+    static int64_t& boughtToday(Player& player, int64_t goodsId) { return player.daily(boughtKey(goodsId)); }
+    static int64_t& bought(Player& player, int64_t goodsId) { return player.counters[boughtKey(goodsId)]; }
+    static std::string boughtKey(int64_t goodsId) { return "shop.bought." + text::number(goodsId); }
+
+    /// The stock left to the role: what the goods has a day, less what it has bought today.
+    static int64_t stockLeft(Player& player, const gameconfig::shop2Row& row) {
+        return std::max<int64_t>(0, row.saleNum() - boughtToday(player, row.goodsId()));
+    }
+
+    /// 0 when the role may buy that many more, else the error code.
+    static int whyNot(Player& player, const gameconfig::shop2Row& row, int64_t num) {
+        const int64_t today = boughtToday(player, row.goodsId()) + num;
+        if (row.saleNum() > 0 && stockLeft(player, row) < num) return ERR_TIMES_NOT_ENOUGH;
+        if (row.totalNum() > 0 && today > row.totalNum()) return ERR_TIMES_NOT_ENOUGH;
+        if (row.restrictNum() > 0 && bought(player, row.goodsId()) + num > row.restrictNum())
+            return ERR_TIMES_NOT_ENOUGH;
+        return 0;
+    }
+
     void list(Player& player, const moxproto::m_shop_items_tos& request) {
-        constexpr int64_t SECONDS_LEFT = 86400;
         if (server().scripts().answer(player, request)) return;
         moxproto::m_shop_items_toc reply;
         reply.set_shop_id(request.shop_id());
         for (const auto& row : gameconfig::shopIds()[request.shop_id()]) {
             reply.add_sale_list(row.goodsId());
-            reply.add_time_list(SECONDS_LEFT);
-            reply.add_amount_list(row.saleNum());
+            reply.add_time_list(server().calendar().tomorrow() - now());
+            reply.add_amount_list(stockLeft(player, row));
         }
         player.send(reply);
     }
@@ -39,9 +59,12 @@ class Shops : public Domain {
         const int64_t stack = Container::maxStack(row->typeId());
         if (Bag::container(player).freeCells() * stack < request.num())
             return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+        if (const int error = whyNot(player, *row, request.num())) return refuse<Reply>(player, error);
         const int64_t price = discountedPrice(row->price(), row->discount()) * request.num();
         if (const int error = domain<Roles>().pay(player, moneyTypeOfCurrency(row->currency()), price))
             return refuse<Reply>(player, error);
+        boughtToday(player, row->goodsId()) += request.num();
+        bought(player, row->goodsId()) += request.num();
 
         domain<Bag>().add(player, row->typeId(), request.num(), row->isBind());
         Reply reply;

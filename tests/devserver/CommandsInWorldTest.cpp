@@ -1,0 +1,73 @@
+#include "config/ActIconConstant.h"
+#include "devserver/domains/Payments.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "game/role/RoleModel.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
+#include "support/WorldTest.h"
+#include "ui/controls/EditBox.h"
+
+namespace {
+
+using namespace testing;
+using namespace ActIconConstant;
+
+/// The game against the local server in its first day, with the command panel open.
+class CommandsInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        startWorld({.openingDay = 1});
+        enterWorld();
+        gameGlobal().isDebug = true;
+        openPanel(EventType::OPEN_CLOSE_CMD_VIEW);
+    }
+
+    /// Types the line into the command panel and sends it.
+    static void command(const char* line) {
+        dynamic_cast<EditBox&>(*find("line")).setString(line);
+        tap("runLine");
+        settle();
+    }
+    static bool isOn(Id icon) { return MainUIModel::getInstance().isIconOn(icon); }
+};
+
+TEST_F(CommandsInWorld, MovingTheServerDayFromOneToEightEndsTheFirstWeeksEvents) {
+    EXPECT_EQ(GameUtil::getFewDaysAfterOpenSever(), 1);
+    EXPECT_TRUE(isOn(SEVENDAY_ACTIVITY));
+    EXPECT_TRUE(isOn(SERVER_OPEN_ACTIVITY));
+    EXPECT_FALSE(isOn(MERGE_SERVER_ACTIVITY));
+
+    command("day 8");
+    EXPECT_EQ(GameUtil::getFewDaysAfterOpenSever(), 8);
+    EXPECT_FALSE(isOn(SEVENDAY_ACTIVITY));
+    EXPECT_TRUE(isOn(SERVER_OPEN_ACTIVITY));
+    command("day 9");
+    EXPECT_FALSE(isOn(SERVER_OPEN_ACTIVITY));
+    EXPECT_TRUE(isOn(OPEN_SERVER_PACKAGE));
+
+    command("merge on");
+    EXPECT_TRUE(gameGlobal().isMerge);
+    EXPECT_TRUE(isOn(MERGE_SERVER_ACTIVITY));
+}
+
+TEST_F(CommandsInWorld, ARechargeOfOneHundredReachesEveryRechargeFeature) {
+    const int64_t gold = myRole().gold();
+    command("recharge 100");
+    EXPECT_EQ(myRole().gold(), gold + 100 * 5000);
+    EXPECT_EQ(myRole().super_vip_level(), 3);
+    EXPECT_EQ(player().daily(devserver::Payments::RECHARGED_MONEY), 100);
+    EXPECT_EQ(player().counters[devserver::Payments::RECHARGED_GOLD], 500000);
+
+    command("spend 200000");
+    EXPECT_EQ(myRole().gold(), gold + 300000);
+    EXPECT_EQ(player().daily(devserver::Payments::SPENT_GOLD), 200000);
+    command("monthcard 2");
+    EXPECT_TRUE(dataGlobal().month_vip);
+    EXPECT_EQ(dataGlobal().month_vip_lv, 2);
+    command("vip 6");
+    EXPECT_EQ(myRole().vip_level(), 6);
+}
+
+}  // namespace

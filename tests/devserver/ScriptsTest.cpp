@@ -1,0 +1,150 @@
+#include "devserver/core/Scripts.h"
+
+#include <gmock/gmock.h>
+
+#include "base/Clock.h"
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Payments.h"
+#include "devserver/domains/Roles.h"
+#include "proto/example.pb.h"
+#include "support/Sandbox.h"
+
+namespace {
+
+using namespace devserver;
+using namespace testing;
+using Info = moxproto::m_example_info_toc;
+using Fetched = moxproto::m_example_fetch_toc;
+
+constexpr int64_t TICKET = 22700101, OTHER_TICKET = 22700102;
+
+/// A new role, played by a peer, enters the world of a server in its first day that has one script.
+class ScriptVerbs : public Test {
+protected:
+    void enter(const std::string& script) {
+        server_.scripts().clear();
+        server_.scripts().add("test", script);
+        server_.scripts().checkAll();
+        server_.logIn(peer_.session(), player_);
+        server_.enterGame(player_);
+    }
+
+    /// The error codes of the replies to a claim.
+    std::vector<int> fetch() {
+        peer_.send(moxproto::m_example_fetch_tos());
+        std::vector<int> codes;
+        for (const Fetched& reply : peer_.take<Fetched>()) codes.push_back(reply.err_code());
+        return codes;
+    }
+    /// The numbers that the state messages carried since last asked.
+    std::vector<int64_t> states() {
+        std::vector<int64_t> numbers;
+        for (const Info& info : peer_.take<Info>()) numbers.push_back(info.end_time());
+        return numbers;
+    }
+    void passSeconds(int64_t seconds) {
+        Clock::advance(static_cast<double>(seconds));
+        server_.poll();
+    }
+
+    Server server_{{.openingDay = 1}};
+    LocalPeer peer_{server_};
+    Player& player_ = server_.domain<Accounts>().create("scripted", {"照本"});
+};
+
+TEST_F(ScriptVerbs, AClaimADayIsKeptAndRefusedUntilMidnightAndItsStateFollows) {
+    enter(R"(
+        state { request { m_example_info_tos {} } }
+        rule { when { m_example_info_tos {} } send { m_example_info_toc { end_time: $daily.claims } } }
+        rule { when { m_example_fetch_tos {} } limit { daily: "claims" most: 1 } give: "22700101|2|1"
+               send { m_example_fetch_toc {} } })");
+    EXPECT_THAT(states(), ElementsAre(0));
+    EXPECT_THAT(fetch(), ElementsAre(0));
+    EXPECT_THAT(states(), ElementsAre(1));
+    EXPECT_THAT(fetch(), ElementsAre(19));
+    EXPECT_THAT(states(), IsEmpty());
+    EXPECT_EQ(Bag::count(player_, TICKET), 2);
+
+    const auto again = Player::parse(player_.serialize());
+    again->clock = &server_.calendar();
+    EXPECT_EQ(again->daily("claims"), 1);
+    passSeconds(server_.calendar().tomorrow() - server_.calendar().now());
+    EXPECT_THAT(fetch(), ElementsAre(0));
+    EXPECT_EQ(Bag::count(player_, TICKET), 4);
+}
+
+TEST_F(ScriptVerbs, ACostIsTakenFromTheMoneyAndTheBagOrRefusedWithTheCodeOfWhatLacks) {
+    enter(R"(
+        rule { when { m_example_fetch_tos {} } cost { money: 1 num: 100 } cost { item: 22700101 num: 1 }
+               gift { money: 3 num: 7 } gift { item: 22700102 num: 1 } send { m_example_fetch_toc {} } })");
+    EXPECT_THAT(fetch(), ElementsAre(4));
+    server_.domain<Roles>().addMoney(player_, MONEY_TYPE_GOLD, 150);
+    EXPECT_THAT(fetch(), ElementsAre(8));
+    server_.domain<Bag>().add(player_, TICKET, 1);
+    EXPECT_EQ(Roles::money(player_, MONEY_TYPE_GOLD), 150);
+    EXPECT_THAT(fetch(), ElementsAre(0));
+    EXPECT_EQ(Roles::money(player_, MONEY_TYPE_GOLD), 50);
+    EXPECT_EQ(Bag::count(player_, TICKET), 0);
+    EXPECT_EQ(Roles::money(player_, MONEY_TYPE_SILVER), 7);
+    EXPECT_EQ(Bag::count(player_, OTHER_TICKET), 1);
+    EXPECT_EQ(player_.daily(Payments::SPENT_GOLD), 100);
+}
+
+TEST_F(ScriptVerbs, ADrawGivesOneOfThePoolAndSaysWhichWhileACountGrows) {
+    enter(R"(
+        rule { when { m_example_fetch_tos {} } draw: "22700101|1|1" draw: "22700102|1|1" add: "draws"
+               send { m_example_info_toc { end_time: $drawn } } send { m_example_info_toc { end_time: $total.draws } } })");
+    std::map<int64_t, int64_t> drawn;
+    for (int64_t draw = 1; draw <= 6; ++draw) {
+        fetch();
+        const auto numbers = states();
+        ASSERT_THAT(numbers, SizeIs(2));
+        ++drawn[numbers[0]];
+        EXPECT_EQ(numbers[1], draw);
+    }
+    EXPECT_THAT(drawn, Each(Key(AnyOf(1, 2))));
+    EXPECT_EQ(Bag::count(player_, TICKET), drawn[1]);
+    EXPECT_EQ(Bag::count(player_, OTHER_TICKET), drawn[2]);
+}
+
+TEST_F(ScriptVerbs, NewsPushesTheStatesThatFollowItAndARuleWaitsForItsDays) {
+    enter(R"(
+        state { request { m_example_info_tos {} } after: "recharge" }
+        rule { when { m_example_info_tos {} } send { m_example_info_toc { end_time: $total.recharge.gold } } }
+        rule { when { m_example_fetch_tos {} } open { first_day: 2 last_day: 3 from: "10:00" }
+               send { m_example_fetch_toc {} } })");
+    EXPECT_THAT(states(), ElementsAre(0));
+    server_.domain<Payments>().recharge(player_, 2);
+    EXPECT_THAT(states(), ElementsAre(10000));
+
+    EXPECT_THAT(fetch(), ElementsAre(23));
+    server_.calendar().setServerDay(2);
+    EXPECT_THAT(fetch(), ElementsAre(0));
+    server_.calendar().setTimeOfDay(9 * 3600);
+    EXPECT_THAT(fetch(), ElementsAre(23));
+    server_.calendar().setServerDay(4);
+    server_.calendar().setTimeOfDay(12 * 3600);
+    EXPECT_THAT(fetch(), ElementsAre(23));
+}
+
+TEST_F(ScriptVerbs, TimedRulesComeEveryFewSecondsAtATimeOfDayAndAfterAStay) {
+    enter(R"(
+        rule { every: 30 send { m_example_info_toc { end_time: 30 } } }
+        rule { at: "13:00" send { m_example_info_toc { end_time: 1300 } } }
+        rule { after: 100 send { m_example_info_toc { end_time: 100 } } })");
+    server_.poll();
+    passSeconds(29);
+    EXPECT_THAT(states(), IsEmpty());
+    passSeconds(1);
+    EXPECT_THAT(states(), ElementsAre(30));
+    passSeconds(75);
+    EXPECT_THAT(states(), UnorderedElementsAre(30, 100));
+    passSeconds(3600 - 105 - 1);  // the clock started at 12:00
+    states();
+    passSeconds(2);
+    EXPECT_THAT(states(), Contains(1300));
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+namespace devserver {
+
+/// The server's clock and its days. Days begin at midnight, UTC+8, and the day the server opened is day 1. A
+/// developer may move the clock on or back (by days, or to a time of day); everything of the server reads it here.
+class Calendar {
+public:
+    static constexpr int64_t SECONDS_A_DAY = 86400;
+
+    /// Today is that day of the server's life.
+    explicit Calendar(int openingDay);
+
+    /// Seconds since 1970.
+    int64_t now() const;
+    /// The number of today, counted from 1 January 1970.
+    int64_t today() const { return dayOf(now()); }
+    /// The number of this week, counted from a Monday, which is when a week begins.
+    int64_t week() const { return (today() + WEEK_OFFSET) / 7; }
+    /// 1 on Monday, 7 on Sunday.
+    int weekday() const { return static_cast<int>((today() + WEEK_OFFSET) % 7) + 1; }
+    /// When today began and when tomorrow begins, in seconds since 1970.
+    int64_t midnight() const { return today() * SECONDS_A_DAY - UTC_OFFSET; }
+    int64_t tomorrow() const { return midnight() + SECONDS_A_DAY; }
+    /// Seconds since midnight.
+    int secondsOfDay() const { return static_cast<int>(now() - midnight()); }
+
+    /// 1 on the opening day.
+    int serverDay() const { return static_cast<int>(today() - dayOf(openedTime_)) + 1; }
+    /// Midnight of the opening day.
+    int64_t openedTime() const { return openedTime_; }
+
+    /// Moves the clock by whole days, so that today is that day of the server's life; the time of day stays.
+    void setServerDay(int day);
+    /// Moves the clock within today to that many seconds after midnight.
+    void setTimeOfDay(int seconds);
+
+private:
+    static constexpr int64_t UTC_OFFSET = 8 * 3600;
+    /// 1 January 1970 was a Thursday.
+    static constexpr int64_t WEEK_OFFSET = 3;
+
+    static int64_t dayOf(int64_t time) { return (time + UTC_OFFSET) / SECONDS_A_DAY; }
+
+    int64_t shift_ = 0;
+    int64_t openedTime_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace devserver {
+
+/// The rows of the table `errorCode` with which the server refuses requests; the client shows their texts.
+enum ErrorCode {
+    ERR_GOLD_NOT_ENOUGH = 4,
+    ERR_BAG_POS_NOT_ENOUGH = 7,
+    ERR_MATERIAL_NOT_ENOUGH = 8,
+    ERR_LEVEL_NOT_ENOUGH = 9,
+    ERR_GRADE_NOT_ENOUGH = 10,
+    ERR_VIP_NOT_ENOUGH = 16,
+    ERR_TIMES_NOT_ENOUGH = 17,
+    ERR_GOODS_NOT_FOUND = 18,
+    ERR_ALREADY_FETCHED = 19,
+    ERR_CONDITION_NOT_MET = 20,
+    ERR_ACTIVITY_NOT_OPEN = 23,
+    ERR_MAX_LEVEL = 28,
+    ERR_GOODS_CANNOT_USE = 402,
+    ERR_GOODS_CANNOT_SELL = 403,
+    ERR_GOODS_WRONG_CATEGORY = 404,
+};
+
+}  // namespace devserver

@@ -1,0 +1,96 @@
+#include "devserver/domains/Payments.h"
+
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
+#include "tables/misc_config.h"
+#include "tables/superVipVO.h"
+#include "tables/vip.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t MOST_YUAN = 1'000'000, MOST_VIP = 15, MONTH_CARDS = 3;
+constexpr char DEFAULT_AGENT[] = "default";
+
+/// Diamonds for one yuan.
+int64_t payRatio() {
+    return gameconfig::misc_config().at("pay_gold_ratio").value().asInt();
+}
+
+/// The term of that month card in days.
+int64_t termOf(int tier) {
+    for (const auto& card : gameconfig::vip()) {
+        if (card.level() == tier) return card.time();
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Payments::init() {
+    addCommands();
+    domain<Roles>().paid.connect(*this, [this](Player& player, MoneyType type, int64_t amount) {
+        if (type != MONEY_TYPE_GOLD) return;
+        player.daily(SPENT_GOLD) += amount;
+        player.counters[SPENT_GOLD] += amount;
+        server().changed.emit(player, "spend");
+    });
+}
+
+void Payments::addCommands() {
+    GameMaster& commands = domain<GameMaster>();
+    commands.add("recharge", [this](Player& player, const GameMaster::Arguments& a) {
+        recharge(player, std::max<int64_t>(1, a.number(1, MOST_YUAN)));
+    });
+    commands.add("spend", [this](Player& player, const GameMaster::Arguments& a) {
+        if (domain<Roles>().pay(player, MONEY_TYPE_GOLD, a.number(1))) throw GameMaster::Refusal{"钻石不足"};
+    });
+    commands.add("monthcard", [this](Player& player, const GameMaster::Arguments& a) {
+        grantMonthCard(player, static_cast<int>(a.number(1, MONTH_CARDS)));
+    });
+    commands.add("vip", [this](Player& player, const GameMaster::Arguments& a) {
+        setVip(player, static_cast<int>(a.number(1, MOST_VIP)));
+    });
+}
+
+void Payments::recharge(Player& player, int64_t yuan) {
+    const int64_t gold = yuan * payRatio();
+    domain<Roles>().addMoney(player, MONEY_TYPE_GOLD, gold);
+    for (const auto& [name, amount] : {std::pair{RECHARGED_GOLD, gold}, std::pair{RECHARGED_MONEY, yuan}}) {
+        player.daily(name) += amount;
+        player.counters[name] += amount;
+    }
+    reachSuperVip(player);
+    server().changed.emit(player, "recharge");
+}
+
+void Payments::reachSuperVip(Player& player) {
+    int64_t reached = 0;
+    for (const auto& level : gameconfig::superVipVO()) {
+        if (level.agent() == DEFAULT_AGENT && level.needCharge() <= player.counters[RECHARGED_GOLD])
+            reached = std::max(reached, level.vipLevel());
+    }
+    if (reached <= Roles::of(player).attr().super_vip_level()) return;
+    domain<Roles>().change(player, [reached](auto& role) { role.mutable_attr()->set_super_vip_level(reached); });
+}
+
+void Payments::grantMonthCard(Player& player, int tier) {
+    player.counters[MONTH_CARD_END] =
+        tier ? server().calendar().midnight() + termOf(tier) * Calendar::SECONDS_A_DAY : 0;
+    if (tier) {
+        player.marks.insert(MONTH_CARD_MARK);
+    } else {
+        player.marks.erase(MONTH_CARD_MARK);
+    }
+    domain<Roles>().change(player, [tier](auto& role) { role.mutable_attr()->set_month_vip_level(tier); });
+    server().changed.emit(player, "monthcard");
+}
+
+void Payments::setVip(Player& player, int level) {
+    domain<Roles>().change(player, [level](auto& role) { role.mutable_attr()->set_vip_level(level); });
+    server().changed.emit(player, "vip");
+}
+
+DEVSERVER_DOMAIN(Payments);
+
+}  // namespace devserver

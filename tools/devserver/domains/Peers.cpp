@@ -1,0 +1,91 @@
+#include "devserver/domains/Peers.h"
+
+#include <fmt/format.h>
+
+#include "base/Containers.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Roles.h"
+
+namespace devserver {
+namespace {
+
+struct Casting {
+    Peers::Part part;
+    const char* account;
+    const char* name;
+    int category;
+    int sex;
+    /// Levels above or below the role's.
+    int levelsAbove;
+};
+
+constexpr Casting CAST[] = {
+    {Peers::Part::GuildMember, "member", "帮众", 2, 1, -5},
+    {Peers::Part::Proposer, "suitor", "知音", 3, 2, 0},
+    {Peers::Part::FlowerGiver, "admirer", "赠花人", 1, 2, -10},
+    {Peers::Part::TeamMate, "teammate", "同袍", 2, 1, 0},
+    {Peers::Part::Rival, "rival", "宿敌", 1, 1, 20},
+};
+
+const Casting& castingOf(Peers::Part part) {
+    return *findIf(CAST, [part](const Casting& each) { return each.part == part; });
+}
+
+}  // namespace
+
+void Peers::init() {
+    GameMaster& commands = domain<GameMaster>();
+    commands.add("guild", [this](Player& player, const GameMaster::Arguments&) { foundGuild(player); });
+    commands.add("partner", [this](Player& player, const GameMaster::Arguments&) { marry(player); });
+}
+
+std::string Peers::accountOf(const Player& player, Part part, int number) {
+    return fmt::format("{}.{}{}", player.account, castingOf(part).account, number);
+}
+
+Player& Peers::peer(Player& player, Part part, int number) {
+    const std::string account = accountOf(player, part, number);
+    if (Player* known = server().findPlayerByAccount(account)) return *known;
+    const Casting& casting = castingOf(part);
+    std::string name = fmt::format("{}{}", casting.name, number);
+    while (server().findPlayerByName(name)) name += "'";
+    Player& made = domain<Accounts>().create(account, {name, casting.category, casting.sex});
+    const int level = Roles::of(player).attr().level() + casting.levelsAbove;
+    domain<Roles>().setLevel(made, std::max(1, level));
+    return made;
+}
+
+std::vector<Player*> Peers::foundGuild(Player& leader) {
+    leader.counters[GUILD] = leader.id;
+    for (int number = 1; number <= GUILD_MEMBERS; ++number)
+        peer(leader, Part::GuildMember, number).counters[GUILD] = leader.id;
+    return guildOf(leader);
+}
+
+std::vector<Player*> Peers::guildOf(Player& player) {
+    const int64_t guild = valueOr(player.counters, GUILD);
+    if (!guild) return {};
+    std::vector<Player*> members;
+    for (Player* each : server().players()) {
+        if (valueOr(each->counters, GUILD) == guild)
+            members.insert(each->id == guild ? members.begin() : members.end(), each);
+    }
+    return members;
+}
+
+Player& Peers::marry(Player& player) {
+    Player& partner = peer(player, Part::Proposer);
+    player.counters[PARTNER] = partner.id;
+    partner.counters[PARTNER] = player.id;
+    return partner;
+}
+
+Player* Peers::partnerOf(Player& player) {
+    const int64_t id = valueOr(player.counters, PARTNER);
+    return id ? server().findPlayer(id) : nullptr;
+}
+
+DEVSERVER_DOMAIN(Peers);
+
+}  // namespace devserver

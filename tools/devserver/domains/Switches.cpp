@@ -1,0 +1,93 @@
+#include "devserver/domains/Switches.h"
+
+#include "base/Containers.h"
+#include "devserver/domains/GameMaster.h"
+#include "proto/main_ui.pb.h"
+#include "tables/openServerActivity.h"
+#include "tables/openServerPackageVO.h"
+#include "tables/seven_day.h"
+
+namespace devserver {
+namespace {
+
+using namespace ActIconConstant;
+
+constexpr Id ALL[] = {
+#define ACT_ICON(name, id) name,
+#include "config/ActIcons.inc"
+#undef ACT_ICON
+};
+
+/// What runs on every day of a young server.
+constexpr Id ALWAYS[] = {
+    MEI_RI_CHONG_ZHI, RANKMART,       LEI_JI_LIAN_CHONG, REBATE_ACTIVITY, XUNBAO,           YUE_KA,
+    TOU_ZI_JI_HUA,    ICON_RUNETOWER, QINGDIAN_ACTIVITY, DAILYCONSUME,    ICON_GIFTFASHION, ICON_ZHANLING,
+};
+constexpr int SATURDAY = 6;
+
+/// The first and the last server day of the rows of an event's table; a row of day 0 is a heading.
+struct Days {
+    int64_t first = 0, last = 0;
+};
+template <class Table>
+Days daysOf(const Table& table) {
+    Days days{INT64_MAX, 0};
+    for (const auto& row : table) {
+        if (row.startDay() < 1) continue;
+        days.first = std::min(days.first, row.startDay());
+        days.last = std::max(days.last, row.endDay());
+    }
+    return days;
+}
+
+/// The opening events, on the days that their tables give.
+const std::map<Id, Days>& openingEvents() {
+    static const std::map<Id, Days> events = {
+        {SEVENDAY_ACTIVITY, daysOf(gameconfig::seven_day())},
+        {SERVER_OPEN_ACTIVITY, daysOf(gameconfig::openServerActivity())},
+        {OPEN_SERVER_PACKAGE, daysOf(gameconfig::openServerPackageVO())},
+    };
+    return events;
+}
+
+}  // namespace
+
+void Switches::init() {
+    GameMaster& commands = domain<GameMaster>();
+    commands.add("icon", [this](Player&, const GameMaster::Arguments& a) {
+        const auto icon = byName(a.word(1));
+        if (!icon) throw GameMaster::Refusal{"没有这个活动图标"};
+        forced_[*icon] = a.onOff(2);
+        for (Player* player : server().playersInGame()) sendIcons(*player);
+    });
+    commands.add("merge", [this](Player&, const GameMaster::Arguments& a) {
+        merged_ = a.onOff(1);
+        mergedChanged.emit();
+        for (Player* player : server().playersInGame()) sendIcons(*player);
+    });
+    server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+        if (subject == "day") sendIcons(player);
+    });
+}
+
+bool Switches::isOn(Id icon) const {
+    if (const bool* forced = findIn(forced_, icon)) return *forced;
+    const Calendar& calendar = server().calendar();
+    if (const Days* days = findIn(openingEvents(), icon))
+        return days->first <= calendar.serverDay() && calendar.serverDay() <= days->last;
+    if (icon == MERGE_SERVER_ACTIVITY) return merged_;
+    if (icon == WEEKEND_KUANGHUAN) return calendar.weekday() >= SATURDAY;
+    return std::ranges::find(ALWAYS, icon) != std::end(ALWAYS);
+}
+
+void Switches::sendIcons(Player& player) const {
+    moxproto::m_icon_list_toc list;
+    for (const Id icon : ALL) {
+        if (isOn(icon)) list.add_icon_list(icon);
+    }
+    player.send(list);
+}
+
+DEVSERVER_DOMAIN(Switches);
+
+}  // namespace devserver
