@@ -80,18 +80,45 @@ TEST_F(GoodsWidgets, ACostRowFollowsTheBag) {
     EXPECT_FALSE(row.isMet());
 }
 
-TEST_F(GoodsWidgets, AClaimListPutsWhatCanBeClaimedFirst) {
-    int64_t claimed = 0;
-    auto& list = show(ClaimList::create({.onClaim = [&](int64_t id) { claimed = id; }}));
-    list.setContentSize(912, 400);
+TEST_F(GoodsWidgets, AClaimListPutsWhatCanBeClaimedFirstAndEachStateByItsThreshold) {
+    std::vector<int64_t> claimed;
+    auto& list = show(ClaimList::create({.onClaim = [&](int64_t id) { claimed.push_back(id); }, .guide = true}));
+    list.setContentSize(912, 700);
     const ClaimCodes stateOf{.claimable = 5, .claimed = 6};
-    list.show(
-        {{1, "甲", {}, stateOf(6)}, {2, "乙", {}, stateOf(0)}, {3, "丙", {{987, 1}, {ItemId::HORN, 4}}, stateOf(5)}});
-    EXPECT_THAT(list.items(), testing::ElementsAre(testing::Field(&ClaimRow::id, 3), testing::Field(&ClaimRow::id, 2),
-                                                   testing::Field(&ClaimRow::id, 1)));
-    EXPECT_EQ(list.getCellByIndex(1)->get<RewardStrip>("rewards").icons().size(), 1u);
+    list.show({{1, "甲", {}, stateOf(6), "", 10},
+               {2, "乙", {}, stateOf(0), "", 30},
+               {3, "丙", {{987, 1}, {ItemId::HORN, 4}}, stateOf(5), "", 20},
+               {4, "丁", {}, stateOf(0), "", 5, true},
+               {5, "戊", {}, stateOf(5), "", 10}});
+    std::vector<int64_t> order;
+    for (const ClaimRow& row : list.items()) order.push_back(row.id);
+    EXPECT_THAT(order, testing::ElementsAre(5, 3, 4, 2, 1));
+    EXPECT_EQ(list.getCellByIndex(2)->get<RewardStrip>("rewards").icons().size(), 1u);
+    EXPECT_THAT(texts(list), Contains("前往充值"));
+    EXPECT_THAT(picturesOf(list), Contains("#common/ylq.png"));
+    // Only the first claimable row is pointed at.
+    EXPECT_EQ(std::ranges::count(texts(list), std::string("点击领取")), 1);
+
     tap("领取");
-    EXPECT_EQ(claimed, 3);
+    tap("领取", 2);
+    EXPECT_EQ(claimed, std::vector<int64_t>{5}) << "a second tap while the claim is on its way is dropped";
+    advance(ui::CLAIM_LOCK_MS / 1000.0);
+    tap("领取", 2);
+    EXPECT_EQ(claimed, (std::vector<int64_t>{5, 3}));
+}
+
+TEST_F(GoodsWidgets, AClaimButtonMayWarnRatherThanRefuse) {
+    std::vector<int64_t> claimed;
+    const ClaimListOptions options{.onClaim = [&](int64_t id) { claimed.push_back(id); },
+                                   .unmetCaption = "领 取",
+                                   .claimedLook = ClaimedLook::GreyButton,
+                                   .unmetClaims = true};
+    auto& claimedButton = show(ui::newClaimButton(ClaimState::Claimed, 1, options));
+    EXPECT_THAT(texts(claimedButton), Contains("已领取"));
+    EXPECT_FALSE(claimedButton.isTouchEnabled());
+    ui::addChild(LayerManager::topLayer(), ui::newClaimButton(ClaimState::Unmet, 2, options), {600, 200});
+    tap("领 取");
+    EXPECT_EQ(claimed, std::vector<int64_t>{2});
 }
 
 }  // namespace

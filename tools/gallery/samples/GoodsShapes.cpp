@@ -40,11 +40,12 @@ class GoodsShapesView : public BasePanel {
         ui::addChild(*this, ui::newAttrLines({{"attack", 120, 150}, {"defense", 80, 95}, {"amplify", 250}}),
                      {720, 350});
 
-        auto& list = ui::addChild(*this, ClaimList::create({.onClaim = [](int64_t) {}}), {24, 24});
+        auto& list = ui::addChild(*this, ClaimList::create({.onClaim = [](int64_t) {}, .guide = true}), {24, 24});
         list.setContentSize(912, 304);
-        list.show({{1, "角色达到50级", rewards, ClaimState::Claimed},
-                   {2, "角色达到100级", rewards, ClaimState::Claimable, "120/100"},
-                   {3, "角色达到200级", rewards, ClaimState::Unmet, "120/200"}});
+        list.show({{1, "角色达到50级", rewards, ClaimState::Claimed, "", 50},
+                   {2, "角色达到100级", rewards, ClaimState::Claimable, "120/100", 100},
+                   {3, "累计充值100元", rewards, ClaimState::Unmet, "30/100", 100, true},
+                   {4, "角色达到200级", rewards, ClaimState::Unmet, "120/200", 200}});
     }
 };
 

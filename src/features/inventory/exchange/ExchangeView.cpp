@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "features/inventory/exchange/ExchangeShopController.h"
+#include "game/widgets/goods/ClaimList.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/money/MoneyLabel.h"
 #include "ui/controls/EditBox.h"
@@ -44,7 +45,12 @@ std::string limitText(const ExchangeLimit& limit) {
 ExchangeView::ExchangeView(const OpenCloseRequest& request)
     // Other features may ask for tabs that this window does not have: it opens on the first then.
     : tab_(request.index == TAB_ZHANGONG ? TAB_ZHANGONG : TAB_MOJING),
-      warMerit_(model().getScoreByType(ScoreType::ZHANGONG)) {}
+      warMerit_(model().getScoreByType(ScoreType::ZHANGONG)),
+      claims_({.onClaim = [](int64_t id) { ExchangeShopController::m_exchange_npc_deal_tos(id, 1); },
+               .claimCaption = "领 取",
+               .unmetCaption = "领 取",
+               .claimedLook = ClaimedLook::GreyButton,
+               .unmetClaims = true}) {}
 
 void ExchangeView::build() {
     setTitleTxt("兑换");
@@ -87,11 +93,14 @@ void ExchangeView::showList(std::vector<ExchangeRow> rows, bool isSearchResult) 
     list_ = list;
 }
 
+ClaimState ExchangeView::claimStateOf(const ExchangeRow& row) const {
+    if (model().getZhangongHasGotExchangeId().contains(row.exchangeId)) return ClaimState::Claimed;
+    return warMerit_ < row.cost ? ClaimState::Unmet : ClaimState::Claimable;
+}
+
 void ExchangeView::sortWarMerit(std::vector<ExchangeRow>& rows) const {
-    const auto& claimed = model().getZhangongHasGotExchangeId();
-    std::ranges::sort(rows, std::less{}, [&](const ExchangeRow& row) {
-        return std::tuple(claimed.contains(row.exchangeId), row.cost > warMerit_, row.cost);
-    });
+    ui::sortClaims(
+        rows, [this](const ExchangeRow& row) { return claimStateOf(row); }, &ExchangeRow::cost);
 }
 
 void ExchangeView::fillEntry(TableCell& cell, const ExchangeRow& row) const {
@@ -110,12 +119,7 @@ void ExchangeView::fillEntry(TableCell& cell, const ExchangeRow& row) const {
     }
     raiseBy(cell.place("cost", ui::newLabel("战功：" + text::number(row.cost), ui::FONT_SIZE, ui::color::yellow)),
             raise);
-    const bool isClaimed = model().getZhangongHasGotExchangeId().contains(row.exchangeId);
-    // Greyed only as a warning: the server has the last word.
-    cell.place("btn",
-               ui::newYellow1Button(isClaimed ? "已领取" : "领 取",
-                                    [id = row.exchangeId] { ExchangeShopController::m_exchange_npc_deal_tos(id, 1); }))
-        .setGreyEffect(isClaimed || warMerit_ < row.cost);
+    cell.place("btn", ui::newClaimButton(claimStateOf(row), row.exchangeId, claims_));
 }
 
 void ExchangeView::search() {

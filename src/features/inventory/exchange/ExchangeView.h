@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "features/inventory/exchange/ExchangeShopModel.h"
+#include "game/widgets/goods/ClaimList.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/BasePanel.h"
 
@@ -20,6 +21,7 @@ private:
     /// The tab's rows, or those found.
     void showList(std::vector<ExchangeRow> rows, bool isSearchResult = false);
     std::vector<ExchangeRow> rowsOf(int tab) const;
+    ClaimState claimStateOf(const ExchangeRow& row) const;
     void sortWarMerit(std::vector<ExchangeRow>& rows) const;
     void fillEntry(TableCell& cell, const ExchangeRow& row) const;
     void search();
@@ -32,4 +34,5 @@ private:
     Handle<ListView<ExchangeRow>> list_;
     bool isSearchResult_ = false;
     bool rewardWaits_ = false;
+    ClaimListOptions claims_;
 };

@@ -1,10 +1,14 @@
 #include "game/widgets/goods/ClaimList.h"
 
 #include "game/widgets/goods/RewardStrip.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/time/TimerManager.h"
+#include "ui/notices/GuideTip.h"
 
 namespace {
 
 constexpr float ROW_HEIGHT = 116, ICON_SCALE = 0.85f, ICON_STEP = 76, BUTTON_ROOM = 200;
+constexpr const char* GUIDE_NAME = "claimGuide";
 
 TableViewOptions tableFor(float rowWidth) {
     const Size size{rowWidth, ROW_HEIGHT};
@@ -13,37 +17,67 @@ TableViewOptions tableFor(float rowWidth) {
             }};
 }
 
-void fillRow(TableCell& cell, const ClaimRow& row, const ClaimListOptions& options) {
+void fillRow(TableCell& cell, const ClaimRow& row, const ClaimListOptions& options, bool guided) {
     const auto iconsThatFit = static_cast<size_t>(std::max(1.f, (options.rowWidth - BUTTON_ROOM) / ICON_STEP));
     cell.setHtml("title", row.title);
     cell.placeOnce("rewards", [&] { return ui::newRewardStrip({}, {.scale = ICON_SCALE, .limit = iconsThatFit}); })
         .show(row.rewards);
     cell.setText("progress", row.state == ClaimState::Claimed ? "" : row.progress,
                  ui::metColor(row.state != ClaimState::Unmet));
-    cell.place("claim", ui::newClaimButton(row.state, row.id, options));
+    auto& button = cell.place("claim", ui::newClaimButton(row.state, row.id, options, row.recharge));
+    if (guided) ui::pointAtClaim(button);
+}
+
+/// Drops the taps that come while the options are locked, and locks them for a moment after each claim.
+std::function<void()> lockedClaim(const ClaimListOptions& options, int64_t id) {
+    return [claim = options.onClaim, lockedUntil = options.lockedUntil, id] {
+        if (getTimer() < *lockedUntil) return;
+        *lockedUntil = getTimer() + ui::CLAIM_LOCK_MS;
+        if (claim) claim(id);
+    };
 }
 
 }  // namespace
 
 ClaimList::ClaimList(const ClaimListOptions& options)
     : ListView(tableFor(options.rowWidth),
-               [options](TableCell& cell, const ClaimRow& row) { fillRow(cell, row, options); }),
+               [this, options](TableCell& cell, const ClaimRow& row) {
+                   const bool guided = options.guide && row.state == ClaimState::Claimable &&
+                                       &row == &*std::ranges::find(items(), ClaimState::Claimable, &ClaimRow::state);
+                   fillRow(cell, row, options, guided);
+               }),
       sorted_(options.sorted) {}
 
 void ClaimList::show(std::vector<ClaimRow> rows) {
-    if (sorted_) std::ranges::stable_sort(rows, {}, &ClaimRow::state);
+    if (sorted_) ui::sortClaims(rows, &ClaimRow::state, &ClaimRow::threshold);
     ListView::show(rows);
 }
 
-std::unique_ptr<Node> ui::newClaimButton(ClaimState state, int64_t id, const ClaimListOptions& options) {
-    if (state == ClaimState::Claimed) return newSpr("#common/ylq.png");
+std::unique_ptr<Node> ui::newClaimButton(ClaimState state, int64_t id, const ClaimListOptions& options, bool recharge) {
+    if (state == ClaimState::Claimed) {
+        if (options.claimedLook == ClaimedLook::Stamp) return newSpr("#common/ylq.png");
+        auto claimed = newGreen1Button("已领取");
+        claimed->setGrey(true);
+        return claimed;
+    }
     if (state == ClaimState::Claimable) {
-        auto button = newGreen1Button("领取", std::bind_front(options.onClaim, id));
+        auto button = newGreen1Button(options.claimCaption, lockedClaim(options, id));
         setRedPoint(*button, true);
         return button;
     }
+    if (recharge) return newYellow1Button("前往充值", [] { openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW); });
     if (options.onGo) return newYellow1Button(options.goCaption, std::bind_front(options.onGo, id));
+    if (options.unmetClaims) {
+        auto button = newYellow1Button(options.unmetCaption, lockedClaim(options, id));
+        button->setGreyEffect(true);
+        return button;
+    }
     auto button = newYellow1Button(options.unmetCaption);
     button->setGrey(true);
     return button;
+}
+
+void ui::pointAtClaim(Node& button) {
+    if (button.getChildByName(GUIDE_NAME)) return;
+    addCentered(button, newGuideTip({.dir = 5, .say = "点击领取", .noBigLight = true})).setName(GUIDE_NAME);
 }
