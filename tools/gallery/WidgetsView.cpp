@@ -1,10 +1,13 @@
 #include "gallery/WidgetsView.h"
 
+#include "base/Random.h"
 #include "base/Text.h"
+#include "game/widgets/GrowthLine.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EditBox.h"
 #include "ui/controls/NumberSelect.h"
 #include "ui/controls/ProgressBar.h"
+#include "ui/controls/SpinSelector.h"
 #include "ui/lists/FoldingMenu.h"
 #include "ui/lists/PageView.h"
 #include "ui/lists/RankingList.h"
@@ -214,6 +217,48 @@ private:
     }};
 };
 
+/// The shared pieces of the growth and lottery panels: a growth line with its cost, and a board that spins.
+class GrowthPage : public BaseLayer {
+public:
+    GrowthPage() : BaseLayer({.layout = "WidgetsView.growth"}) {}
+
+private:
+    static constexpr int SLOTS = 12;
+
+    void build() override {
+        place("growthTitle", ui::newBiaoTiFrame("成长"));
+        auto& line = place("growth", ui::newGrowthLine({.currentTitle = "当前战宠属性",
+                                                        .nextTitle = "下级战宠属性",
+                                                        .cost = {.caption = "消耗魔晶"}}));
+        line.cost().show(MONEY_TYPE_MOJING, 2500);
+        const auto lines = [](int64_t level) {
+            return std::vector<AttrLine>{{.value = 1200 * level, .caption = "生命："},
+                                         {.value = 80 * level, .caption = "全防："},
+                                         {.value = 25 * level, .caption = "麻痹：", .percent = true}};
+        };
+        line.show({lines(3), "每次攻击有几率<font color='#6fe06a'>麻痹</font>目标"}, GrowthLevel{lines(4)}, 6);
+        place("upgrade", ui::newGreen1Button("升 级"));
+
+        place("spinTitle", ui::newBiaoTiFrame("抽奖"));
+        for (int slot = 1; slot <= SLOTS; ++slot)
+            place("slot" + std::to_string(slot), ui::newView("WidgetsView.growth.slot"))
+                .setText("amount", text::number(slot * 50));
+        auto& highlight = place("highlight", ui::newSpr("#common/goodsBjSelected.png"));
+        auto& board = addChild(ui::newSpinSelector(
+            {.slots = SLOTS,
+             .pace = SpinPace::slowing(),
+             .show = [this, &highlight](
+                         int slot) { highlight.setPosition(get("slot" + std::to_string(slot)).getPosition()); },
+             .fromFirst = true}));
+        place("start", ui::newYellow2Button("开始抽奖", [&board] {
+                  board.showAt(1);
+                  board.spinTo(static_cast<int>(Random::between(1, SLOTS)), [] { ui::showTip("恭喜你中奖了！"); });
+              }));
+        place("skip", ui::newCheckBoxButton({.label = "跳过动画"}));
+        board.showAt(7);
+    }
+};
+
 }  // namespace
 
 void WidgetsView::build() {
@@ -222,6 +267,7 @@ void WidgetsView::build() {
                   {{"文字", ui::pageOf<TextPage>()},
                    {"控件", ui::pageOf<ControlsPage>()},
                    {"列表", ui::pageOf<ListsPage>()},
-                   {"礼包示例", ui::pageOf<GiftPage>(), [] { return true; }}},
+                   {"礼包示例", ui::pageOf<GiftPage>(), [] { return true; }},
+                   {"成长抽奖", ui::pageOf<GrowthPage>()}},
                   {.style = ui::SIDE_TABS});
 }

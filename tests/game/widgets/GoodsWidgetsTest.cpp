@@ -1,3 +1,5 @@
+#include "game/role/RoleModel.h"
+#include "game/widgets/GrowthLine.h"
 #include "game/widgets/goods/ClaimList.h"
 #include "game/widgets/goods/CostRow.h"
 #include "game/widgets/goods/RewardStrip.h"
@@ -119,6 +121,32 @@ TEST_F(GoodsWidgets, AClaimButtonMayWarnRatherThanRefuse) {
     ui::addChild(LayerManager::topLayer(), ui::newClaimButton(ClaimState::Unmet, 2, options), {600, 200});
     tap("领 取");
     EXPECT_EQ(claimed, std::vector<int64_t>{2});
+}
+
+TEST_F(GoodsWidgets, AGrowthLineShowsTheNextStepAndItsCostUntilTheTop) {
+    const auto holdMojing = [](int64_t amount) {
+        RoleModel::getInstance().setModel([amount](auto& role) { role.mutable_attr()->set_mojing(amount); });
+    };
+    holdMojing(300);
+    auto& line = show(ui::newGrowthLine({.cost = {.caption = "消耗魔晶"}}));
+    line.cost().show(MONEY_TYPE_MOJING, 500);
+    const GrowthLevel current{
+        {{.value = 100, .caption = "生命："}, {.value = 50, .caption = "麻痹：", .percent = true}}};
+    line.show(current, GrowthLevel{{{.value = 150, .caption = "生命："}}}, 3);
+    EXPECT_EQ(texts(line.get("current")), (Texts{"生命：", "100", "麻痹：", "0.5%"}));
+    EXPECT_EQ(texts(line.get("next")), (Texts{"生命：", "150"}));
+    EXPECT_EQ(std::ranges::count(picturesOf(line), "#common/5.png"), 3);
+    EXPECT_EQ(std::ranges::count(picturesOf(line), "#common/6.png"), 7);
+    EXPECT_FALSE(line.cost().isMet());
+    holdMojing(500);
+    EXPECT_TRUE(line.cost().isMet());
+    EXPECT_FALSE(shows("已达最高等级"));
+
+    line.show(current, std::nullopt, 10);
+    EXPECT_TRUE(line.isAtTop());
+    EXPECT_TRUE(shows("已达最高等级"));
+    EXPECT_EQ(texts(line.get("next")), Texts{});
+    EXPECT_FALSE(line.cost().isShown());
 }
 
 }  // namespace

@@ -11,15 +11,17 @@ void AttrLines::show(const std::vector<AttrLine>& lines) {
     clear();
     for (const AttrLine& line : lines) {
         const auto& names = chineseMapConfig::propertyMap(line.key);
-        std::vector<LabelPart> parts{{std::string(options_.longNames ? names.longName : names.shortName) + "："},
-                                     {formatValue(line.key, line.value), ui::color::white}};
-        if (line.next) parts.push_back({" → " + formatValue(line.key, *line.next), ui::color::green});
+        std::string caption = line.caption;
+        if (caption.empty()) caption = std::string(options_.longNames ? names.longName : names.shortName) + "：";
+        std::vector<LabelPart> parts{{std::move(caption)},
+                                     {formatValue(line.key, line.value, line.percent), ui::color::white}};
+        if (line.next) parts.push_back({" → " + formatValue(line.key, *line.next, line.percent), ui::color::green});
         addItem(ui::newMultiLabel(std::move(parts), {.fontSize = options_.fontSize}));
     }
 }
 
-std::string AttrLines::formatValue(std::string_view key, int64_t value) {
-    return chineseMapConfig::isPercent(key) ? text::number(value / 100.0) + "%" : text::number(value);
+std::string AttrLines::formatValue(std::string_view key, int64_t value, bool percent) {
+    return percent || chineseMapConfig::isPercent(key) ? text::number(value / 100.0) + "%" : text::number(value);
 }
 
 std::unique_ptr<AttrLines> ui::newAttrLines(const std::vector<AttrLine>& lines, const AttrLinesOptions& options) {

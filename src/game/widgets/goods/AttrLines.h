@@ -7,6 +7,8 @@ struct AttrLine {
     std::string key;  ///< an attribute's field name, such as "attack"
     int64_t value = 0;
     std::optional<int64_t> next;  ///< what the next level brings it to
+    std::string caption{};        ///< in place of the attribute's name, as "全防："
+    bool percent = false;         ///< in hundredths of a percent, whatever the key
 };
 
 struct AttrLinesOptions {
@@ -22,7 +24,7 @@ public:
     explicit AttrLines(const AttrLinesOptions& options = {});
 
     void show(const std::vector<AttrLine>& lines);
-    static std::string formatValue(std::string_view key, int64_t value);
+    static std::string formatValue(std::string_view key, int64_t value, bool percent = false);
 
 private:
     AttrLinesOptions options_;
