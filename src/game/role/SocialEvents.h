@@ -23,6 +23,20 @@ struct TeamApplication {
     int64_t role_id = 0;
     int64_t apply_id = 0;
 };
+/// The chat panel's tab for private talk, as the `index` of its open request.
+inline constexpr int CHAT_TAB_PRIVATE = 5;
+struct ChatViewOptions {
+    // The private partner. A name without an id is none.
+    int64_t role_id = 0;
+    std::string role_name{};
+    /// Goes into the input box.
+    std::string copy_name{};
+};
+/// A letter to write.
+struct MailTo {
+    int defaultchannel = 2;
+    std::string name{};
+};
 struct FamilyApplication {
     std::string family_id;
 };
@@ -34,5 +48,7 @@ DECLARE_EVENT(REQUEST_DELETE_FRIEND, OtherRole);
 DECLARE_EVENT(REQUEST_TEAM_INVITE, TeamInvitation);
 DECLARE_EVENT(REQUEST_TEAM_APPLY, TeamApplication);
 DECLARE_EVENT(REQUEST_FAMILY_APPLY, FamilyApplication);
+DECLARE_PANEL_OPTIONS(OPEN_CLOSE_CHAT_VIEW, ChatViewOptions);
+DECLARE_PANEL_OPTIONS(OPEN_CLOSE_MAIL_VIEW, MailTo);
 DECLARE_PANEL_OPTIONS(OPEN_FLOWER_ACTIVITY_VIEW, OtherRole);
 DECLARE_PANEL_OPTIONS(OPEN_CLOSE_HORCRUX_SHARE_VIEW, OtherRole);

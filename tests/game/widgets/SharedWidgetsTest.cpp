@@ -3,10 +3,14 @@
 #include "game/util/Angles.h"
 #include "game/util/Decorations.h"
 #include "game/widgets/FloatingWindow.h"
+#include "game/widgets/PlayerMenu.h"
+#include "game/widgets/ResultPanel.h"
+#include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/money/MoneyLabel.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "game/widgets/sidePanel/KillConditions.h"
 #include "runtime/state/GameGlobal.h"
+#include "tables/itemVO.h"
 #include "ui/WidgetTest.h"
 
 using testing::IsEmpty;
@@ -152,6 +156,62 @@ TEST(Angles, RunClockwise) {
     for (const auto& [to, degrees] : cases) EXPECT_NEAR(GameUtil::calculateRotateAngle({}, to), degrees, 0.001);
     EXPECT_NEAR(GameUtil::getCirclePosTbl(50)[0].x, 90, 0.001);
     EXPECT_NEAR(GameUtil::getCirclePosTbl(100)[90].y, -100, 0.001);
+}
+
+TEST_F(SharedWidgets, APlayerMenuRunsWhatIsPickedOnThatPlayer) {
+    listenPanel(this, EventType::OPEN_CLOSE_CHAT_VIEW, [this](const OpenCloseRequest& request) {
+        const auto partner = optionsOf<EventType::OPEN_CLOSE_CHAT_VIEW>(request);
+        report("chat")(request.index.value_or(0), partner.role_id, partner.role_name);
+    });
+    listenPanel(this, EventType::OPEN_CLOSE_MAIL_VIEW, [this](const OpenCloseRequest& request) {
+        report("mail")(optionsOf<EventType::OPEN_CLOSE_MAIL_VIEW>(request).name);
+    });
+    listen<EventType::REQUEST_LOOKUP_PLAYER>(this, [this](const OtherRole& role) { report("look")(role.role_id); });
+    const auto pick = [](const OtherRole& role, std::string_view caption) {
+        ASSERT_TRUE(ui::showPlayerMenu({300, 500}, role,
+                                       {PlayerActions::talk(),
+                                        PlayerActions::look(),
+                                        PlayerActions::mail("写信"),
+                                        {"移除战队", [](const OtherRole&) {}}}));
+        frame();
+        tap(caption);
+        frame();
+    };
+
+    pick({.role_id = 7, .role_name = "寒江雪"}, "私聊");
+    pick({.role_id = 7, .role_name = "寒江雪"}, "写信");
+    pick({.role_id = 7, .role_name = "寒江雪"}, "查看");
+    EXPECT_EQ(reports(), (Texts{"chat 5 7 寒江雪", "mail 寒江雪", "look 7"}));
+
+    pick({.role_name = "北风行"}, "查看");
+    pick({.role_id = 8}, "私聊");
+    pick({.role_id = 8}, "写信");
+    EXPECT_EQ(reports(), Texts{}) << "a look-up needs the id, the others the name";
+    EXPECT_FALSE(ui::showPlayerMenu({300, 500}, {.role_id = 7}, {}));
+}
+
+TEST_F(SharedWidgets, AResultPanelShowsTheOutcomeAndLeavesOnceItsTimeIsUp) {
+    const int64_t item = (*gameconfig::itemVO().begin()).typeid_();
+    auto& won = show(Node::make<ResultPanel>(
+        ResultPanelOptions{.lines = {{"个人排名：", "3"}, {"个人积分：", "1200"}}, .rewards = {{item, 5}, {item, 1}}}));
+    frame();
+    EXPECT_THAT(texts(won), testing::IsSupersetOf({"个人排名：", "3", "个人积分：", "1200", "确定"}));
+    EXPECT_EQ(won.get<RewardStrip>("rewards").icons().size(), 2u);
+    tap("确定");
+    frame();
+    EXPECT_FALSE(shows("个人积分："));
+
+    int left = 0;
+    show(Node::make<ResultPanel>(
+        ResultPanelOptions{.isWin = false, .leaveCaption = "退出", .leaveIn = 2, .onLeave = [&] { ++left; }}));
+    frame();
+    EXPECT_TRUE(shows("退出(2)"));
+    advance(1.1);
+    EXPECT_TRUE(shows("退出(1)"));
+    advance(1);
+    EXPECT_EQ(left, 1);
+    advance(1);
+    EXPECT_EQ(left, 2) << "it asks again while it stands";
 }
 
 }  // namespace

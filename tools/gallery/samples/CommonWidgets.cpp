@@ -2,11 +2,14 @@
 #include "gallery/Samples.h"
 #include "game/util/Decorations.h"
 #include "game/widgets/FloatingWindow.h"
+#include "game/widgets/PlayerMenu.h"
+#include "game/widgets/ResultPanel.h"
 #include "game/widgets/money/MoneyLabel.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "game/widgets/sidePanel/KillConditions.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/gameDesc.h"
+#include "tables/itemVO.h"
 #include "tables/monsterVO.h"
 #include "ui/controls/LblBtnLineView.h"
 #include "ui/notices/BroadcastMessage.h"
@@ -90,6 +93,25 @@ void showMenu(LocalWorld&) {
     ui::showDropDownMenu({560, 500}, {.names = {"查看信息", "私聊", "加为好友", "赠送鲜花", "复制名字"}});
 }
 
+void showPlayerMenu(LocalWorld&) {
+    using namespace PlayerActions;
+    ui::showPlayerMenu({560, 500}, {.role_id = 7, .role_name = "寒江雪"},
+                       {talk(), look(), befriend(), mail(), flowers(), {"移除战队", [](const OtherRole&) {}}});
+}
+
+void showResult(bool isWin) {
+    const int64_t item = (*gameconfig::itemVO().begin()).typeid_();
+    ui::addCentered(
+        LayerManager::windowLayer(),
+        Node::make<ResultPanel>(ResultPanelOptions{
+            .isWin = isWin,
+            .message = isWin ? "恭喜您所在的帮派在本轮争霸赛中获得胜利！" : "很遗憾，您所在帮派在本轮争霸赛被击败！",
+            .lines = {{"获得帮派威望值：", "120"}, {"个人排名：", "3"}, {"个人积分：", "1200"}},
+            .rewards = {{item, 5}, {item, 2}, {item, 1}},
+            .leaveIn = 30}),
+        1000);
+}
+
 void showOtherMenus(LocalWorld&) {
     using enum DropDownMenuOptions::Style;
     ui::showDropDownMenu({330, 500},
@@ -115,6 +137,9 @@ const Samples samples{
     {.name = "TimeDialog", .open = showTimeDialog},
     {.name = "DropDownMenu", .open = showMenu},
     {.name = "DropDownMenu.styles", .open = showOtherMenus},
+    {.name = "DropDownMenu.player", .open = showPlayerMenu},
+    {.name = "ResultPanel", .open = [](LocalWorld&) { showResult(true); }},
+    {.name = "ResultPanel.loss", .open = [](LocalWorld&) { showResult(false); }},
     {.name = "GuideGetItemView",
      .request = {.options =
                      std::vector<ItemSource>{

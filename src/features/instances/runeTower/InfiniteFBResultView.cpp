@@ -13,7 +13,6 @@ namespace {
 
 using Model = InfiniteTowerModel;
 
-constexpr uint8_t VEIL_OPACITY = 153;
 constexpr int ICON_FLOOR = 1, ICON_WEIGHT = 4;
 constexpr std::pair<const char*, int64_t TowerBonus::*> ATTRIBUTES[] = {
     {"血量", &TowerBonus::hp}, {"免伤", &TowerBonus::immune}, {"坚韧", &TowerBonus::tough}};
@@ -23,32 +22,30 @@ void challengeOn() {
     openPanel(EventType::OPEN_CLOSE_INFINITE_TOWER_VIEW);
 }
 
+TowerResult resultOf(const OpenCloseRequest& request) {
+    const auto* result = std::any_cast<TowerResult>(&request.options);
+    return result ? *result : TowerResult{};
+}
+
 }  // namespace
 
-InfiniteFBResultView::InfiniteFBResultView(const OpenCloseRequest& request)
-    : BaseLayer({.touches = Touches::Everywhere}) {
-    if (const auto* result = std::any_cast<TowerResult>(&request.options)) result_ = *result;
-}
+InfiniteFBResultView::InfiniteFBResultView(const OpenCloseRequest& request) : InfiniteFBResultView(resultOf(request)) {}
+
+InfiniteFBResultView::InfiniteFBResultView(const TowerResult& result)
+    : ResultPanel({.isWin = result.is_win,
+                   .layout = "InfiniteFBResultView",
+                   .leaveCaption = "退出",
+                   .leaveIn = result.exit_time,
+                   .onLeave = BossController::m_copy_quit_tos}),
+      result_(result) {}
 
 void InfiniteFBResultView::build() {
     ui::usePlist(*this, "mainui");
-    ui::dimScreenBehind(*this, VEIL_OPACITY);
     addCCloseSelfFunc();
-    auto& page = place("page", ui::newView(result_.is_win ? "InfiniteFBResultView.win" : "InfiniteFBResultView.loss"));
-    addExitButton(page);
-    if (result_.is_win) return showWin(page);
-    page.place("guideBtn", ui::newCustomButton("#mainui/mainui_xinshouzhinan.png",
-                                               [] { openPanel(EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW); }));
-}
-
-void InfiniteFBResultView::addExitButton(BaseLayer& page) {
-    const auto caption = [this] { return fmt::format("退出({})", result_.exit_time); };
-    auto& button = page.place("exitBtn", ui::newYellow2Button(caption(), BossController::m_copy_quit_tos));
-    every(1, [this, &button, caption] {
-        if (result_.exit_time <= 1) return BossController::m_copy_quit_tos();
-        --result_.exit_time;
-        button.setString(caption());
-    });
+    ResultPanel::build();
+    if (result_.is_win) return showWin(page());
+    page().place("guideBtn", ui::newCustomButton("#mainui/mainui_xinshouzhinan.png",
+                                                 [] { openPanel(EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW); }));
 }
 
 void InfiniteFBResultView::showWin(BaseLayer& page) const {

@@ -1,7 +1,7 @@
 #include "engine/Stage.h"
 #include "features/inventory/deal/DealController.h"
 #include "features/inventory/deal/DealModel.h"
-#include "features/mainScreen/target/PlayerMenu.h"
+#include "features/mainScreen/target/TargetMenu.h"
 #include "gallery/Screen.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(Deal, AnotherPlayersMenuAsksForATrade) {
-    showPlayerMenu({.role_id = PARTNER, .role_name = "甲"}, {300, 560});
+    showTargetMenu({.role_id = PARTNER, .role_name = "甲"}, {300, 560});
     // The entry is the last: the menu is dragged up to it.
     Node* first = find("送花");
     ASSERT_TRUE(first);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/role/SocialEvents.h"
 #include "runtime/events/EventArgs.h"
 
 struct ChatLine;
@@ -24,16 +25,7 @@ enum : int {
 
 /// Horn lines are filed under this; it has no tab.
 inline constexpr int LABA_TYPE = 100;
-/// The chat panel's tab for private talk, as the `index` of its open request.
-inline constexpr int CHAT_TAB_PRIVATE = CHANNEL::PRIVATE;
-
-struct ChatViewOptions {
-    // The private partner. A name without an id is none.
-    int64_t role_id = 0;
-    std::string role_name{};
-    /// Goes into the input box.
-    std::string copy_name{};
-};
+static_assert(CHAT_TAB_PRIVATE == CHANNEL::PRIVATE);
 
 struct ChatMessage {
     int channelIndex = CHANNEL::WORLD;
@@ -61,7 +53,6 @@ struct FlowerEffect {
     int64_t time = 0;   ///< seconds
 };
 
-DECLARE_PANEL_OPTIONS(OPEN_CLOSE_CHAT_VIEW, ChatViewOptions);
 DECLARE_EVENT(SEND_CHAT_MESSAGE, ChatMessage);
 DECLARE_EVENT(REQUEST_CHAT_GOODS, ChatGoods);
 

@@ -8,6 +8,7 @@
 #include "game/role/RoleModel.h"
 #include "game/role/SocialRequests.h"
 #include "game/scene/ElementsManager.h"
+#include "game/widgets/PlayerMenu.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/controls/CheckBox.h"
@@ -215,22 +216,21 @@ void ChatView::say(std::string msg) {
 // --- Other players
 
 void ChatView::openPlayerMenu(const OtherRole& role) {
-    enum Entry { GIVE_FLOWERS = 1, TALK, LOOK, BEFRIEND, COPY_NAME };
     constexpr Vec2 CORNER_FROM_TOUCH{-15, 95};
     if (role.role_name.empty() || role.role_id == dataGlobal().myId) return;
 
-    const auto choose = [this, role](int64_t entry) {
-        switch (entry) {
-            case GIVE_FLOWERS: return openPanel<EventType::OPEN_FLOWER_ACTIVITY_VIEW>(role);
-            case TALK: return talkPrivately(role);
-            case LOOK: ask<EventType::REQUEST_LOOKUP_PLAYER>(role); return close();
-            case BEFRIEND: return ask<EventType::REQUEST_ADD_FRIEND>(role);
-            case COPY_NAME: return inputBar_->setInput(role.role_name);
-        }
+    const auto look = [this](const OtherRole& role) {
+        ask<EventType::REQUEST_LOOKUP_PLAYER>(role);
+        close();
     };
-    menu_ =
-        ui::showDropDownMenu(lastTouch_ + CORNER_FROM_TOUCH,
-                             {.names = {"送花", "私聊", "查看", "加为好友", "复制人名"}, .listener = guard(choose)});
+    const auto copyName = [this](const OtherRole& role) { inputBar_->setInput(role.role_name); };
+    DropDownMenu* menu = ui::showPlayerMenu(lastTouch_ + CORNER_FROM_TOUCH, role,
+                                            {PlayerActions::flowers(),
+                                             {"私聊", guard([this](const OtherRole& role) { talkPrivately(role); })},
+                                             {"查看", guard(look)},
+                                             PlayerActions::befriend(),
+                                             {"复制人名", guard(copyName)}});
+    if (menu) menu_ = *menu;
 }
 
 void ChatView::talkPrivately(const OtherRole& role) {

@@ -5,7 +5,7 @@
 #include "features/mainScreen/BuffButton.h"
 #include "features/mainScreen/ScreenMaps.h"
 #include "features/mainScreen/target/MainUIHeadHp.h"
-#include "features/mainScreen/target/PlayerMenu.h"
+#include "features/mainScreen/target/TargetMenu.h"
 #include "game/animation/Effects.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
@@ -148,6 +148,6 @@ void MainUIElementHeadView::onOwnerChanged(const MonsterOwner& owner) {
 void MainUIElementHeadView::onTapped() {
     const SceneElement* element = target();
     if (!element || !isPlayer(*element)) return;
-    showPlayerMenu({.role_id = element->mdata.role_id, .role_name = element->mdata.role_name},
+    showTargetMenu({.role_id = element->mdata.role_id, .role_name = element->mdata.role_name},
                    get("headBg").convertToWorldSpace({0, 0}));
 }

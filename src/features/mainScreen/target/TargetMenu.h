@@ -4,4 +4,4 @@
 #include "game/role/SocialEvents.h"
 
 /// Opens the actions on another player that the current map allows, if there are any.
-void showPlayerMenu(const OtherRole& role, Vec2 topLeft);
+void showTargetMenu(const OtherRole& role, Vec2 topLeft);
