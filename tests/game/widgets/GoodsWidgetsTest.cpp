@@ -1,11 +1,14 @@
 #include "game/role/RoleModel.h"
 #include "game/widgets/GrowthLine.h"
 #include "game/widgets/goods/ClaimList.h"
+#include "game/widgets/goods/ComposeCard.h"
 #include "game/widgets/goods/CostRow.h"
+#include "game/widgets/goods/RecyclePicker.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "tables/itemVO.h"
 
 namespace {
 
@@ -147,6 +150,71 @@ TEST_F(GoodsWidgets, AGrowthLineShowsTheNextStepAndItsCostUntilTheTop) {
     EXPECT_TRUE(shows("已达最高等级"));
     EXPECT_EQ(texts(line.get("next")), Texts{});
     EXPECT_FALSE(line.cost().isShown());
+}
+
+TEST_F(GoodsWidgets, AComposeCardOffersAsManyAsTheMaterialsAllow) {
+    using ItemId::HORN, ItemId::MEDICINE;
+    std::vector<int64_t> composed;
+    auto& card = show(ui::newComposeCard({.onCompose = [&](int64_t count) { composed.push_back(count); }}));
+    frame();
+    const ComposeRecipe recipe{.product = {MEDICINE, 1}, .materials = {{HORN, 2}, {MEDICINE, 1}}};
+    card.show(recipe);
+    EXPECT_EQ(GameUtil::makeableCount(recipe.materials), 0);
+    tap("最大");
+    EXPECT_EQ(card.count(), 1) << "the least is one, whatever the bag holds";
+
+    hold(1, HORN, 7);
+    hold(2, MEDICINE, 5);
+    EXPECT_EQ(GameUtil::makeableCount(recipe.materials), 3);
+    tap("最大");
+    EXPECT_EQ(card.count(), 3);
+    EXPECT_EQ(texts(card.get("materials")), (Texts{"7/6", "5/3"}));
+    tap("合 成");
+    card.show({.materials = {{HORN, 1}}});
+    EXPECT_EQ(card.count(), 1);
+    tap("合 成");
+    EXPECT_EQ(composed, std::vector<int64_t>{3}) << "nothing is made of a recipe without a product";
+    EXPECT_EQ(GameUtil::makeableCount({}), 0);
+}
+
+TEST_F(GoodsWidgets, ARecyclePickerKeepsItsChoiceByGoodsIdInTheOrderOfChoosing) {
+    using ItemId::HORN, ItemId::MEDICINE;
+    const GoodsList pieces{hold(1, HORN), hold(2, MEDICINE), hold(3, HORN)};
+    int changes = 0;
+    auto& picker = show(ui::newRecyclePicker({.onChange = [&] { ++changes; }}));
+    picker.setContentSize(360, 440);
+    picker.show(pieces);
+    EXPECT_EQ(picker.getItemCount(), 20);
+    const auto tapPiece = [&](int index) { tap(picker.getCellByIndex(index)->get("icon")); };
+
+    tapPiece(3);
+    tapPiece(1);
+    tapPiece(7);
+    EXPECT_EQ(picker.chosenIds(), (std::vector<int64_t>{3, 1})) << "an empty cell chooses nothing";
+    tapPiece(3);
+    EXPECT_EQ(picker.chosenIds(), std::vector<int64_t>{1});
+    EXPECT_EQ(changes, 3);
+
+    picker.chooseWhere([](const GoodsModel& goods) { return goods.typeId() == HORN; });
+    EXPECT_EQ(picker.chosenIds(), (std::vector<int64_t>{1, 3}));
+    picker.show({pieces[1], pieces[2]});
+    EXPECT_EQ(picker.chosenIds(), std::vector<int64_t>{3}) << "a piece that has gone leaves the choice";
+    EXPECT_EQ(picker.chosen(), GoodsList{pieces[2]});
+
+    auto& sticky = show(ui::newRecyclePicker({.tapUnchooses = false}));
+    sticky.setContentSize(360, 440);
+    sticky.show(pieces);
+    tap(sticky.getCellByIndex(2)->get("icon"));
+    tap(sticky.getCellByIndex(2)->get("icon"));
+    EXPECT_EQ(sticky.chosenIds(), std::vector<int64_t>{2});
+}
+
+TEST_F(GoodsWidgets, TheRecycleConfirmationAddsUpTheYields) {
+    config::substitute(gameconfig::itemVO, "typeid,name\n1,魂晶\n2,精铁\n");
+    EXPECT_EQ(GameUtil::recycleConfirmText({{1, 6}, {2, 1}, {1, 6}}, 0).str(),
+              "回收成功可获得魂晶×12、精铁×1，确认回收选中装备？");
+    EXPECT_EQ(GameUtil::recycleConfirmText({}, 30).str(), "回收成功可获得30经验，确认回收选中装备？");
+    EXPECT_EQ(GameUtil::recycleConfirmText({{2, 2}}, 30).str(), "回收成功可获得精铁×2、30经验，确认回收选中装备？");
 }
 
 }  // namespace

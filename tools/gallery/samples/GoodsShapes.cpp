@@ -1,6 +1,7 @@
 #include "gallery/Samples.h"
 #include "game/widgets/goods/AttrLines.h"
 #include "game/widgets/goods/ClaimList.h"
+#include "game/widgets/goods/ComposeCard.h"
 #include "game/widgets/goods/CostRow.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "ui/windows/BasePanel.h"
@@ -49,8 +50,24 @@ class GoodsShapesView : public BasePanel {
     }
 };
 
+/// A compose tab's right side.
+class ComposeCardView : public BasePanel {
+public:
+    ComposeCardView() : BasePanel({.style = 2, .size = {480, 520}}) {}
+
+private:
+    void build() override {
+        setTitleTxt("合成");
+        auto& card = ui::addChild(*this, ui::newComposeCard({.onCompose = [](int64_t) {}}), {20, 16});
+        card.show({.product = {GEM, 1},
+                   .materials = {{STONE, 20}, {ItemId::MEDICINE, 2}},
+                   .money = {{MONEY_TYPE_SILVER, 5000}, {MONEY_TYPE_GOLD, 0}}});
+    }
+};
+
 const Samples samples{
     {.name = "GoodsShapesView", .open = [](LocalWorld&) { PanelManager::pushView(Node::make<GoodsShapesView>()); }},
+    {.name = "ComposeCardView", .open = [](LocalWorld&) { PanelManager::pushView(Node::make<ComposeCardView>()); }},
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "game/settings/SettingModel.h"
 #include "game/util/Decorations.h"
 #include "game/util/Equipment.h"
-#include "game/widgets/goods/GoodsItem.h"
+#include "game/widgets/goods/RecyclePicker.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
@@ -242,35 +242,26 @@ std::set<int64_t> EquipRecycleView2::takeList() {
 void EquipRecycleView2::updateView(bool first) {
     std::set<int64_t> listedBefore = takeList();
     if (first) listedBefore.clear();
-    selectids_.clear();
-    for (const GoodsPtr& goods : goodslist_) {
-        if (typeList_[kindOf(*goods)] && !listedBefore.contains(goods->id())) selectids_.insert(goods->id());
-    }
+    updateBag();
+    items_->chooseWhere(
+        [&](const GoodsModel& goods) { return typeList_[kindOf(goods)] && !listedBefore.contains(goods.id()); });
     auto& button = get<UIButton>("confirmBtn");
     GameUtil::removeEffFormBtn(button);
     if (!goodslist_.empty()) GameUtil::addEffToBtn(button, std::nullopt, 0.77f, 0.88f);
     countRewards();
-    updateBag();
 }
 
 void EquipRecycleView2::filterEquip(int64_t kind, bool on) {
-    for (const GoodsPtr& goods : goodslist_) {
-        if (kindOf(*goods) != kind) continue;
-        if (on) {
-            selectids_.insert(goods->id());
-        } else {
-            selectids_.erase(goods->id());
-        }
-    }
+    items_->chooseWhere(
+        [&](const GoodsModel& goods) { return kindOf(goods) == kind ? on : items_->isChosen(goods.id()); });
     countRewards();
-    updateBag();
 }
 
 void EquipRecycleView2::countRewards() {
     RecycleYield yield;
     int selected = 0;
     for (const GoodsPtr& goods : goodslist_) {
-        if (!selectids_.contains(goods->id())) continue;
+        if (!items_->isChosen(goods->id())) continue;
         yield.add(goods->typeId());
         ++selected;
     }
@@ -282,35 +273,13 @@ void EquipRecycleView2::countRewards() {
 }
 
 void EquipRecycleView2::updateBag() {
-    const int rows = std::max(static_cast<int>((goodslist_.size() + COLUMNS - 1) / COLUMNS), LEAST_ROWS);
     if (!items_) {
-        items_ = place("items", ui::newSimpleTableview(
-                                    {.cell = "EquipRecycleView2.itemRow",
-                                     .columns = COLUMNS,
-                                     .updateCell = [this](TableCell& cell, int index) { fillItem(cell, index); }}));
+        items_ = place("items", ui::newRecyclePicker({.cell = "EquipRecycleView2.itemRow",
+                                                      .columns = COLUMNS,
+                                                      .leastRows = LEAST_ROWS,
+                                                      .onChange = [this] { countRewards(); }}));
     }
-    items_->flushView(rows * COLUMNS);
-}
-
-void EquipRecycleView2::fillItem(TableCell& cell, int index) {
-    const auto* listed = nth(goodslist_, index);
-    const GoodsPtr goods = listed ? *listed : GoodsModel::create();
-    auto* icon = cell.find<GoodsItem>("icon");
-    if (!icon) {
-        icon = &cell.place("icon",
-                           Node::make<GoodsItem>(
-                               goods, GoodsItemOptions{.clickEnable = true, .isShowNum = true, .notRunScale = true}));
-    }
-    icon->setModel(goods);
-    icon->setClickCallback([this](const GoodsPtr& touched) { toggle(touched); });
-    icon->showSelectEff(selectids_.contains(goods->id()) && goods->id() > 0);
-}
-
-void EquipRecycleView2::toggle(const GoodsPtr& goods) {
-    if (goods->id() <= 0) return;
-    if (!selectids_.erase(goods->id())) selectids_.insert(goods->id());
-    countRewards();
-    items_->flushView();
+    items_->show(goodslist_);
 }
 
 void EquipRecycleView2::bagChange() {
@@ -323,19 +292,20 @@ void EquipRecycleView2::bagChange() {
 
 void EquipRecycleView2::bagChange2() {
     const std::set<int64_t> listedBefore = takeList();
-    const std::set<int64_t> selectedBefore = std::exchange(selectids_, {});
-    for (const GoodsPtr& goods : goodslist_) {
-        const bool isNew = !listedBefore.contains(goods->id());
-        if (selectedBefore.contains(goods->id()) || (isNew && typeList_[kindOf(*goods)]))
-            selectids_.insert(goods->id());
-    }
-    countRewards();
+    const std::vector<int64_t> chosenBefore = items_->chosenIds();
     updateBag();
+    items_->chooseWhere([&](const GoodsModel& goods) {
+        const bool isNew = !listedBefore.contains(goods.id());
+        return std::ranges::count(chosenBefore, goods.id()) > 0 || (isNew && typeList_[kindOf(goods)]);
+    });
+    countRewards();
 }
 
 void EquipRecycleView2::confirm() const {
     const int64_t openLevel = gameconfig::systemOpenLevel().at(RECYCLE_OPEN_ROW).openLevel();
     if (myRole().level() < openLevel) return ui::showTip(HtmlUtil::format("{}级以上玩家才可以回收装备", openLevel));
-    if (selectids_.empty()) return ui::showTip("请选择要回收的装备");
-    RecycleController::sendEquipsHandler({selectids_.begin(), selectids_.end()});
+    std::vector<int64_t> chosen = items_->chosenIds();
+    if (chosen.empty()) return ui::showTip("请选择要回收的装备");
+    std::ranges::sort(chosen);
+    RecycleController::sendEquipsHandler(chosen);
 }

@@ -10,8 +10,8 @@
 
 class CheckBox;
 class PageView;
+class RecyclePicker;
 class TableCell;
-class TableView;
 class ScrollView;
 
 /// The bag's recyclable equipment: the kinds that the player ticks pre-select their pieces; the rewards of the
@@ -49,8 +49,6 @@ private:
     void filterEquip(int64_t kind, bool on);
     void countRewards();
     void updateBag();
-    void fillItem(TableCell& cell, int index);
-    void toggle(const GoodsPtr& goods);
     void bagChange();
     void updateSucc() { updateView(false); }
     void bagChange2();
@@ -61,10 +59,9 @@ private:
     GoodsList goodslist_;
     /// The ids of the listed pieces when the list was taken: a model may stand for other goods by now.
     std::set<int64_t> listedIds_;
-    std::set<int64_t> selectids_;
     int64_t howDay_ = 1;
     Handle<PageView> pages_;
-    Handle<TableView> items_;
+    Handle<RecyclePicker> items_;
     Handle<ScrollView> rewards_;
     Timer refresh_;
 };
