@@ -36,11 +36,11 @@ bool OpenSysConditions::isOpenOrTip() const {
     return !tip;
 }
 
-OpenSysConditions getOpenSysConditions(int64_t systemId) {
+OpenSysConditions getOpenSysConditions(int64_t systemId, const OpenSysConditions& fallback) {
     for (const auto row : gameconfig::functionopenday()) {
         if (row.xitong() == systemId) return {row.zhuansheng(), row.days(), row.level()};
     }
-    return {};
+    return fallback;
 }
 
 }  // namespace GameUtil

@@ -26,7 +26,8 @@ struct OpenSysConditions {
     bool isOpenOrTip() const;
 };
 
-/// The conditions of the first `functionopenday` row of the system; 13, 19 and 1 when it has none.
-OpenSysConditions getOpenSysConditions(int64_t systemId);
+/// The conditions of the first `functionopenday` row of the system; without one, the fallback (13, 19 and 1 unless a
+/// system names its own).
+OpenSysConditions getOpenSysConditions(int64_t systemId, const OpenSysConditions& fallback = {});
 
 }  // namespace GameUtil

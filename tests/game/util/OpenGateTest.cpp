@@ -62,6 +62,8 @@ TEST_F(OpenGate, TheFirstMissedConditionSpeaksAndAMergedServerSkipsTheDay) {
 TEST_F(OpenGate, ASystemWithoutARowAsksForTheFixedDefaults) {
     const OpenSysConditions gate = getOpenSysConditions(99);
     EXPECT_EQ(std::tuple(gate.zhuansheng, gate.days, gate.level), std::tuple(13, 19, 1));
+    const OpenSysConditions own = getOpenSysConditions(99, {.zhuansheng = 12, .days = 18});
+    EXPECT_EQ(std::tuple(own.zhuansheng, own.days, own.level), std::tuple(12, 18, 1));
 }
 
 TEST_F(OpenGate, TheOpeningDayIsDayOneInUtcPlusEight) {

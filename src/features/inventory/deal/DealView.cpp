@@ -114,7 +114,7 @@ void DealView::addAmountBox(BaseLayer& side, const char* name, int64_t owned, co
             NotifyOnScreen::add(HtmlUtil::escape(why));
         };
         if (typed.empty()) return;
-        if (!std::ranges::all_of(typed, [](char c) { return c >= '0' && c <= '9'; })) {
+        if (!text::isDigits(typed)) {
             side.get<EditBox>(name).setString("");
             return ui::showTip("请输入数字");
         }
