@@ -98,4 +98,18 @@ TEST_F(Spinning, ATargetOffTheRingShowsTheResultAtOnceAndASecondSpinWaits) {
     EXPECT_EQ(finished, 0) << "a spin ends with its selector, without its result";
 }
 
+TEST_F(Spinning, APointerTurnsAnEqualShareOfTheCircleASlot) {
+    Node& pointer = show(ui::newNode({4, 40}));
+    const struct {
+        int slots;
+        float firstAngle;
+        int slot;
+        float angle;
+    } cases[] = {{8, 22.5f, 1, 22.5f}, {8, 22.5f, 8, 337.5f}, {8, 0, 5, 180}, {10, 0, 3, 72}};
+    for (const auto& [slots, firstAngle, slot, angle] : cases) {
+        turning(pointer, slots, firstAngle)(slot);
+        EXPECT_FLOAT_EQ(pointer.getRotation(), angle) << slots << " " << slot;
+    }
+}
+
 }  // namespace

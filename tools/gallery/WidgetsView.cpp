@@ -245,11 +245,7 @@ private:
                 .setText("amount", text::number(slot * 50));
         auto& highlight = place("highlight", ui::newSpr("#common/goodsBjSelected.png"));
         auto& board = addChild(ui::newSpinSelector(
-            {.slots = SLOTS,
-             .pace = SpinPace::slowing(),
-             .show = [this, &highlight](
-                         int slot) { highlight.setPosition(get("slot" + std::to_string(slot)).getPosition()); },
-             .fromFirst = true}));
+            {.slots = SLOTS, .pace = SpinPace::slowing(), .show = movingOnto(highlight, *this), .fromFirst = true}));
         place("start", ui::newYellow2Button("开始抽奖", [&board] {
                   board.showAt(1);
                   board.spinTo(static_cast<int>(Random::between(1, SLOTS)), [] { ui::showTip("恭喜你中奖了！"); });

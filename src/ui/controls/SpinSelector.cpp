@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ui/windows/BaseLayer.h"
+
 namespace {
 
 /// The festival draws' highlight: quick at first, slower each 400 ms until 200 ms a step.
@@ -180,6 +182,19 @@ void SpinSelector::showAt(int slot) {
 void SpinSelector::stop() {
     ticks_.stop();
     timing_.reset();
+}
+
+std::function<void(int slot)> turning(Node& pointer, int slots, float firstAngle) {
+    const float step = 360.f / static_cast<float>(std::max(slots, 1));
+    return [&pointer, step, firstAngle](int slot) {
+        pointer.setRotation(firstAngle + step * static_cast<float>(slot - 1));
+    };
+}
+
+std::function<void(int slot)> movingOnto(Node& highlight, BaseLayer& view, std::string prefix) {
+    return [&highlight, &view, prefix = std::move(prefix)](int slot) {
+        highlight.setPosition(view.get(prefix + std::to_string(slot)).getPosition());
+    };
 }
 
 std::unique_ptr<SpinSelector> ui::newSpinSelector(SpinSelectorOptions options) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Node.h"
@@ -46,10 +47,12 @@ struct SpinPace {
     static SpinPace phased(std::vector<Phase> phases);
 };
 
+class BaseLayer;
+
 struct SpinSelectorOptions {
     int slots = 8;
     SpinPace pace = SpinPace::steady();
-    /// Puts the highlight or the pointer on a slot, from 1.
+    /// Puts the highlight or the pointer on a slot, from 1; see `turning` and `movingOnto`.
     std::function<void(int slot)> show;
     /// Every spin counts from slot 1, wherever the last one ended; otherwise it goes on from there.
     bool fromFirst = false;
@@ -88,6 +91,14 @@ private:
     int place_ = 1;
     int target_ = 0;
 };
+
+// The two ways of showing a slot. Each keeps a reference: the pointer or highlight and the view are the selector's
+// siblings or parents, and go with it.
+
+/// Turns a pointer clockwise to slot k: `firstAngle` degrees at slot 1, and an equal share of the circle a slot on.
+std::function<void(int slot)> turning(Node& pointer, int slots, float firstAngle = 0);
+/// Moves a highlight onto the element of the view named the prefix and the slot's number, as "slot3".
+std::function<void(int slot)> movingOnto(Node& highlight, BaseLayer& view, std::string prefix = "slot");
 
 namespace ui {
 std::unique_ptr<SpinSelector> newSpinSelector(SpinSelectorOptions options);
