@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "base/Clock.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/dungeon/DungeonModel.h"
 #include "features/instances/temple/ItemMarkup.h"
@@ -19,9 +18,13 @@
 namespace {
 
 constexpr double UNLOCK_DELAY = 1.5;
-constexpr int64_t SECONDS_BETWEEN_CLICKS = 2;
+constexpr float SECONDS_BETWEEN_CLICKS = 2;
 constexpr int MONTH_CARD_TAB = 4;
 constexpr const char *TRUST_PICTURE = "#shendian/autoFight.png", *STOP_PICTURE = "#shendian/stop.png";
+
+const TempleModel& model() {
+    return TempleModel::getInstance();
+}
 
 void announce(int64_t seconds, const Markup& what) {
     NotifyOnScreen::add(HtmlUtil::format("{}{}", seconds, what), {.holdSeconds = 1.5f});
@@ -39,25 +42,22 @@ void offerMonthCard() {
 
 void ShenDianFBInforView::build() {
     ui::usePlist(*this, "shendian");
-    lastTouchTime_ = Clock::unixSeconds();
     place("trustBtn", ui::newCustomButton(TRUST_PICTURE, [this] { toggleTrust(); }));
-    place("nextBtn", ui::newGreen3Button("下一关", [this] { onNextClicked(); })).setGrey(true);
+    place("nextBtn", ui::newGreen3Button("下一关", TempleController::enterNextLevel))
+        .setCoolingTime(SECONDS_BETWEEN_CLICKS)
+        .setGrey(true);
     placeTimeLine({.prefix = "剩余时间：", .format = GameUtil::getFormatTimes2, .onTick = [this](int64_t left) {
-                       if (left > 0) tick(left);
+                       warnOfTimeOut(left);
                    }});
-    watch(DungeonModel::getInstance().endTime, [this](int64_t endTime) {
-        if (endTime > gameGlobal().serverTime) isFinish_ = false;
-        updateTime(endTime);
-    });
+    watch(DungeonModel::getInstance().endTime, &FbBaseView::updateTime);
 
-    setExpAndReward();
-    listen<EventType::CHANGED_MAP_A>([this] {
-        isKillAll_ = isFinish_ = false;
-        lockNextButton();
-        setExpAndReward();
+    watch(model().levelMap, &ShenDianFBInforView::setExpAndReward);
+    watch(model().bosses, &ShenDianFBInforView::setMonsterInfor);
+    watch(model().progress, &ShenDianFBInforView::followProgress);
+    watch(model().trusting, [this](bool trusting) {
+        get<UIButton>("trustBtn").changeBtnImg({trusting ? STOP_PICTURE : TRUST_PICTURE});
+        armAutoNext();
     });
-    watch(TempleModel::getInstance().bosses, [this] { setMonsterInfor(); });
-    watch(TempleModel::getInstance().levelCleared, &ShenDianFBInforView::setButtonEnable);
 }
 
 void ShenDianFBInforView::setExpAndReward() {
@@ -70,67 +70,54 @@ void ShenDianFBInforView::setExpAndReward() {
 }
 
 void ShenDianFBInforView::setMonsterInfor() {
-    const auto& bosses = *TempleModel::getInstance().bosses;
+    const auto& bosses = *model().bosses;
     if (!bosses) return;
-    isKillAll_ = bosses->cur_num() <= 0;
     const Markup count = HtmlUtil::format("{}({}/{})", HtmlUtil::escape(bosses->monster_name()),
                                           bosses->max_num() - bosses->cur_num(), bosses->max_num());
-    setHtml("boss", "击杀" + HtmlUtil::colored(count, ui::metColor(isKillAll_)));
-    if (!isKillAll_) return lockNextButton();
-    autoNext_ = AUTO_NEXT_SECONDS;
-    setButtonEnable();
+    setHtml("boss", "击杀" + HtmlUtil::colored(count, ui::metColor(bosses->cur_num() <= 0)));
 }
 
-void ShenDianFBInforView::lockNextButton() {
+void ShenDianFBInforView::followProgress() {
     unlock_.stop();
     ui::removeSelf(guideTip_);
-    get<UIButton>("nextBtn").setGrey(true);
+    auto& next = get<UIButton>("nextBtn");
+    next.setGrey(true);
+    if (model().mayGoOn()) {
+        unlock_ = after(UNLOCK_DELAY, [this, &next] {
+            next.setGrey(false);
+            guideTip_ = ui::addCentered(next, ui::newGuideTip({.say = "前往下一关"}));
+        });
+    }
+    armAutoNext();
+    if (!model().leaves()) return stopClosingCount();
+    if (isClosing()) return;
+    const auto announceLeave = [this](int64_t left) {
+        dispatchEvent<EventType::SHOW_GUIDE_TIP_LEAVE>();
+        const int64_t instanceLeft = get<CountDownLabel>("time").getSecondsLeft();
+        announce(instanceLeft > 0 ? std::min(left, instanceLeft) : left, "秒后退出副本");
+    };
+    announceLeave(TempleModel::LEAVE_SECONDS);
+    startClosingCount({.seconds = TempleModel::LEAVE_SECONDS, .announce = announceLeave, .leave = [] {
+                           dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
+                       }});
 }
 
-void ShenDianFBInforView::setButtonEnable() {
-    lockNextButton();
-    leftFubenTime_ = LEAVE_SECONDS;
-    isFinish_ = true;
-    if (TempleModel::isOnLastLevel()) return;
-    unlock_ = after(UNLOCK_DELAY, [this] {
-        auto& next = get<UIButton>("nextBtn");
-        next.setGrey(false);
-        guideTip_ = ui::addCentered(next, ui::newGuideTip({.say = "前往下一关"}));
-    });
+void ShenDianFBInforView::armAutoNext() {
+    if (!model().goesOnByItself()) return autoNext_.stop();
+    const auto announceNext = [](int64_t left) { announce(left, "秒后进入下一关"); };
+    announceNext(TempleModel::AUTO_NEXT_SECONDS);
+    autoNext_.lasting(TempleModel::AUTO_NEXT_SECONDS, {.onSecond = announceNext, .onEnd = [announceNext] {
+                                                           announceNext(0);
+                                                           TempleController::enterNextLevel();
+                                                       }});
 }
 
-void ShenDianFBInforView::onNextClicked() {
-    if (Clock::unixSeconds() - lastTouchTime_ < SECONDS_BETWEEN_CLICKS) return;
-    lastTouchTime_ = Clock::unixSeconds();
-    TempleController::enterNextLevel();
+void ShenDianFBInforView::warnOfTimeOut(int64_t secondsLeft) {
+    if (secondsLeft > 0 && secondsLeft <= TempleModel::LEAVE_SECONDS && !model().leaves())
+        announce(secondsLeft, "秒后退出副本");
 }
 
 void ShenDianFBInforView::toggleTrust() {
     if (!TempleModel::mayTrust()) return offerMonthCard();
-    isTrust_ = !isTrust_;
-    autoNext_ = AUTO_NEXT_SECONDS;
-    get<UIButton>("trustBtn").changeBtnImg({isTrust_ ? STOP_PICTURE : TRUST_PICTURE});
-}
-
-void ShenDianFBInforView::tick(int64_t secondsLeft) {
-    if (isFinish_ && TempleModel::isOnLastLevel()) return countDownToLeave(secondsLeft);
-    if (secondsLeft <= LEAVE_SECONDS) announce(secondsLeft, "秒后退出副本");
-    if (isTrust_ && isKillAll_) countDownToNextLevel();
-}
-
-void ShenDianFBInforView::countDownToLeave(int64_t secondsLeft) {
-    dispatchEvent<EventType::SHOW_GUIDE_TIP_LEAVE>();
-    if (leftFubenTime_ > 0) return announce(std::min(leftFubenTime_--, secondsLeft), "秒后退出副本");
-    get<CountDownLabel>("time").stop();
-    dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
-}
-
-void ShenDianFBInforView::countDownToNextLevel() {
-    announce(autoNext_, "秒后进入下一关");
-    if (autoNext_ > 0) {
-        --autoNext_;
-    } else {
-        isKillAll_ = false;
-        TempleController::enterNextLevel();
-    }
+    TempleController::trust(!*model().trusting);
 }

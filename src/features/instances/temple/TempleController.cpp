@@ -35,7 +35,9 @@ void TempleController::init() {
     MapPanels::add(
         sidePanel_, [](int64_t mapId) { return gameconfig::shendian().find(mapId).has_value(); }, MapPanelCue::Owner);
     listen<EventType::CHANGED_MAP_A>([this] {
-        if (const auto level = TempleModel::currentLevel()) shendianMapId_ = level->map();
+        const auto level = TempleModel::currentLevel();
+        if (level) shendianMapId_ = level->map();
+        model().enterLevel(level ? level->map() : 0);
     });
 
     onMessage<moxproto::m_shendian_rank_toc>(
@@ -64,6 +66,10 @@ void TempleController::enterNextLevel() {
     if (const auto next = TempleModel::nextLevel()) dispatchEvent<EventType::REQUEST_COMMON_FB_ENTER>({next->map()});
 }
 
+void TempleController::trust(bool trusting) {
+    model().trusting.set(trusting);
+}
+
 void TempleController::m_shendian_info_toc(const moxproto::m_shendian_info_toc& reply) {
     std::vector<int64_t> left;
     for (const auto& difficulty : reply.fighted_list()) left.push_back(difficulty.val());
@@ -71,7 +77,7 @@ void TempleController::m_shendian_info_toc(const moxproto::m_shendian_info_toc& 
 }
 
 void TempleController::m_shendian_result_toc(const moxproto::m_shendian_result_toc& reply) {
-    if (isOneOf(reply.result(), {CLEARED, CLEARED_UNREWARDED})) model().levelCleared.emit();
+    if (isOneOf(reply.result(), {CLEARED, CLEARED_UNREWARDED})) model().clearLevel();
     if (reply.result() == CLEARED) showExpGain();
     if (reply.result() == FAILED) callHook(instanceHooks().onCloseHallFameFailInfoView, shendianMapId_);
 }
@@ -79,6 +85,6 @@ void TempleController::m_shendian_result_toc(const moxproto::m_shendian_result_t
 void TempleController::m_common_fb_boss_list_toc(const moxproto::m_common_fb_boss_list_toc& reply) {
     panel_.close();
     const auto* first = nth(reply.monster_statistic(), 1);
-    model().bosses.set(first ? std::optional(*first) : std::nullopt);
+    model().countBosses(first ? std::optional(*first) : std::nullopt);
     sidePanel_.open();
 }

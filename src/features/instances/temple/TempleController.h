@@ -21,6 +21,8 @@ public:
     /// Also offers to buy the entry item when the bag lacks it; the server decides.
     static void challenge(int difficulty);
     static void enterNextLevel();
+    /// Lets the next level be entered by itself; `TempleModel::mayTrust` says whether the role may.
+    static void trust(bool trusting);
 
 private:
     void m_shendian_info_toc(const moxproto::m_shendian_info_toc& reply);

@@ -14,6 +14,37 @@ constexpr int TRUST_LEVEL = 150, TRUST_MONTH_CARD = 2;
 constexpr int64_t EXP_CAP_LEVEL = 160, EXP_CAP_FACTOR = 3;
 }  // namespace
 
+void TempleModel::enterLevel(int64_t mapId) {
+    if (mapId == 0) {
+        bosses.set(std::nullopt);
+        trusting.set(false);
+    }
+    levelMap.set(mapId);
+    progress.set(Progress::Fighting);
+}
+
+void TempleModel::countBosses(std::optional<moxproto::p_monster_statistic> count) {
+    const bool dead = count && count->cur_num() <= 0;
+    bosses.set(std::move(count));
+    progress.set(dead ? Progress::BossesDead : Progress::Fighting, dead);
+}
+
+void TempleModel::clearLevel() {
+    if (*progress == Progress::Fighting) progress.set(Progress::Cleared);
+}
+
+bool TempleModel::mayGoOn() const {
+    return *progress != Progress::Fighting && !isOnLastLevel();
+}
+
+bool TempleModel::goesOnByItself() const {
+    return *trusting && *progress == Progress::BossesDead && !isOnLastLevel();
+}
+
+bool TempleModel::leaves() const {
+    return *progress != Progress::Fighting && isOnLastLevel();
+}
+
 std::optional<TempleModel::Level> TempleModel::getShenDianData(int64_t difficulty, int64_t section) {
     for (const Level level : gameconfig::shendian()) {
         if (level.hard_lv() == difficulty && level.section_id() == section) return level;

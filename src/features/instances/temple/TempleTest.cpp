@@ -1,3 +1,5 @@
+#include <set>
+
 #include "devserver/domains/Bag.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "proto/common_fb.pb.h"
@@ -26,26 +28,48 @@ TEST_F(TempleRules, TempleWindowShowsRanksAndWhatEachDifficultyAllows) {
     EXPECT_THAT(panels(), Contains("GoodsBuyView"));
 }
 
-TEST_F(TempleRules, TempleTrustGoesOnByItselfAndTheLastLevelLeaves) {
+TEST_F(TempleRules, TempleGoesOnByHandOrCountsTenSecondsWhileTrusting) {
     arriveOn(520005);
     deliver<m_common_fb_boss_list_toc>("monster_statistic { max_num: 1 }");
+    advance(1.6);
+    tap("下一关");
+    tap("下一关");
+    advance(2);
+    tap("下一关");
+    EXPECT_THAT(requests(), Contains("m_common_fb_enter_tos fb_map_id: 520006").Times(2));
+
     tap("trustBtn");
     EXPECT_TRUE(shows("需要150级或购买王者、至尊月卡才能托管"));
     tap("cancel");
     changeRole([](auto& attr) { attr.set_level(150); });
     tap("trustBtn");
-    advance(9.5);
-    EXPECT_THAT(requests(), Not(Contains(StartsWith("m_common_fb"))));
-    advance(4);
-    EXPECT_THAT(requests(), Contains("m_common_fb_enter_tos fb_map_id: 520006").Times(1));
+    Texts counted = toasts();
+    for (int second = 0; second < 10; ++second) {
+        advance(1);
+        counted.push_back(toasts().back());
+    }
+    EXPECT_EQ(counted.front(), "10秒后进入下一关");
+    EXPECT_EQ(counted.back(), "0秒后进入下一关");
+    EXPECT_EQ(std::set(counted.begin(), counted.end()).size(), 11u);
+    EXPECT_EQ(requests(), Texts{"m_common_fb_enter_tos fb_map_id: 520006"});
 
+    tap("trustBtn");
+    deliver<m_common_fb_boss_list_toc>("monster_statistic { max_num: 1 }");
+    advance(12);
+    EXPECT_EQ(requests(), Texts{});
+}
+
+TEST_F(TempleRules, TempleIsLeftThirtySecondsAfterTheLastLevelThroughALongFrame) {
     arriveOn(520012);
     deliver<m_common_fb_boss_list_toc>("monster_statistic { max_num: 1 cur_num: 1 }");
     advance(35);
     deliver<m_common_fb_boss_list_toc>("monster_statistic { max_num: 1 }");
-    advance(29);
+    EXPECT_EQ(lastToast(), "30秒后退出副本");
+    EXPECT_FALSE(find("前往下一关"));
+    skip(29);
+    advance(0.9);
     EXPECT_THAT(requests(), Not(Contains(StartsWith("m_common_fb"))));
-    advance(5);
+    advance(0.2);
     EXPECT_THAT(requests(), Contains("m_common_fb_quit_tos").Times(1));
 }
 

@@ -51,6 +51,8 @@ protected:
     CountDownLabel& placeTimeLine(CountDownOptions options = {.prefix = "副本时间："});
     /// Called again while it runs, it starts from the top. It ends with the panel.
     void startClosingCount(ClosingCount count);
+    void stopClosingCount() { closing_.stop(); }
+    bool isClosing() const { return closing_.running(); }
 
     void beforeBuild() override;
 
