@@ -1,6 +1,7 @@
 #include "runtime/time/Deadline.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include "runtime/Hook.h"
@@ -13,6 +14,13 @@ std::int64_t secondsUntil(std::int64_t endMs, std::int64_t nowMs) {
     return endMs <= nowMs ? 0 : (endMs - nowMs + 999) / 1000;
 }
 }  // namespace
+
+Deadline& Deadline::of(Owner& owner) {
+    auto deadline = std::make_shared<Deadline>();
+    Deadline& kept = *deadline;
+    owner.keep(Subscription([deadline] {}));
+    return kept;
+}
 
 void Deadline::until(std::int64_t serverTime, DeadlineOptions options) {
     onServerClock_ = true;

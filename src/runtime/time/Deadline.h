@@ -21,6 +21,9 @@ struct DeadlineOptions {
 ///     shown_.until(reply.end_time(), {.onSecond = [this](int64_t left) { setText("time", format(left)); }});
 class Deadline : public Owner {
 public:
+    /// One that belongs to `owner` without being its member, for a count added from outside, as to an alert.
+    static Deadline& of(Owner& owner);
+
     /// Up to a time of the server's clock, in seconds since 1970. One that has passed ends in the next frame.
     void until(std::int64_t serverTime, DeadlineOptions options = {});
     /// So many seconds from now. Before the login has set the server's clock it counts on the device's.

@@ -116,25 +116,25 @@ void GuideTip::addSpeech() {
 
 void GuideTip::startCountDown() {
     if (!options_.cdInfo->noLabel) {
-        auto label = ui::newLabel(countDownText(), FONT_SIZE, ui::color::white);
+        auto label = ui::newLabel(countDownText(options_.cdInfo->cdTime), FONT_SIZE, ui::color::white);
         countLabel_ = *label;
         addBubble(std::move(label));
     }
-    countDown_ = every(1, &GuideTip::tick);
+    countDown_.lasting(static_cast<double>(options_.cdInfo->cdTime),
+                       {.onSecond =
+                            [this](int64_t left) {
+                                if (countLabel_) countLabel_->setString(countDownText(left));
+                            },
+                        .onEnd = [this] { countedDown(); }});
 }
 
-std::string GuideTip::countDownText() const {
-    return text::number(options_.cdInfo->cdTime) + options_.cdInfo->cdText;
+std::string GuideTip::countDownText(int64_t secondsLeft) const {
+    return text::number(secondsLeft) + options_.cdInfo->cdText;
 }
 
-void GuideTip::tick() {
-    if (--options_.cdInfo->cdTime > 0) {
-        if (countLabel_) countLabel_->setString(countDownText());
-        return;
-    }
+void GuideTip::countedDown() {
     // The action may well destroy a pointer that was never shown, so nothing follows it.
     const auto action = std::move(options_.cdInfo->cbFunc);
-    countDown_.stop();
     removeFromParent();
     callHook(action);
 }

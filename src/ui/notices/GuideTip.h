@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/time/Deadline.h"
 #include "ui/windows/BaseLayer.h"
 
 struct GuideCountDown {
@@ -41,12 +42,12 @@ private:
     void addBubble(std::unique_ptr<Node> words);
     void addSpeech();
     void startCountDown();
-    std::string countDownText() const;
-    void tick();
+    std::string countDownText(int64_t secondsLeft) const;
+    void countedDown();
 
     GuideTipOptions options_;
     Handle<Label> countLabel_;
-    Timer countDown_;
+    Deadline countDown_;
 };
 
 namespace ui {

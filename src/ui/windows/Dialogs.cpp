@@ -14,8 +14,7 @@ void IntroduceView::build() {
     place("scrollview", ui::newScrollText(markup_, {.lineGap = 4}));
 }
 
-TimeDialog::TimeDialog(TimeDialogOptions options)
-    : BasePanel({.style = 5}), options_(std::move(options)), nowTime_(options_.time) {
+TimeDialog::TimeDialog(TimeDialogOptions options) : BasePanel({.style = 5}), options_(std::move(options)) {
     if (options_.cancel.label.empty()) options_.cancel.label = "取消";
     if (options_.confirm.label.empty()) options_.confirm.label = "确定";
 }
@@ -23,14 +22,12 @@ TimeDialog::TimeDialog(TimeDialogOptions options)
 void TimeDialog::build() {
     setTitleTxt("提 示", 25);
     setText("text", options_.msg);
-    setText("text2", text::number(nowTime_));
+    setText("text2", text::number(options_.time));
     place("btn1", ui::newBlueButton(options_.cancel.label, [this] { answer(options_.cancel); }));
     place("btn2", ui::newGreen1Button(options_.confirm.label, [this] { answer(options_.confirm); }));
-}
-
-void TimeDialog::tick() {
-    if (--nowTime_ <= 0) return answer(options_.confirm);
-    setText("text2", text::number(nowTime_));
+    countDown_.lasting(static_cast<double>(options_.time),
+                       {.onSecond = [this](int64_t left) { setText("text2", text::number(left)); },
+                        .onEnd = [this] { answer(options_.confirm); }});
 }
 
 void TimeDialog::answer(const TimeDialogOptions::Button& button) {

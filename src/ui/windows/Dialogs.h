@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/events/EventArgs.h"
+#include "runtime/time/Deadline.h"
 #include "ui/windows/BasePanel.h"
 
 /// The rules box: a title and a rich text that scrolls. Only its close button closes it.
@@ -35,16 +36,12 @@ public:
 
 protected:
     void build() override;
-    void onEnter() override { timer_ = every(1, &TimeDialog::tick); }
-    void onExit() override { timer_.stop(); }
 
 private:
-    void tick();
     void answer(const TimeDialogOptions::Button& button);
 
     TimeDialogOptions options_;
-    int64_t nowTime_;
-    Timer timer_;
+    Deadline countDown_;
 };
 
 /// One way to obtain something.

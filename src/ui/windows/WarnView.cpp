@@ -1,5 +1,6 @@
 #include "ui/windows/WarnView.h"
 
+#include "runtime/time/Deadline.h"
 #include "ui/windows/AlertView.h"
 
 namespace ui {
@@ -11,10 +12,13 @@ void showWarnView(Markup text, std::function<void()> action, int seconds) {
     UIButton& button = *buttons.emplace_back(newBlueButton(caption(seconds), std::move(action)));
     alert.addCustomButton(std::move(buttons));
     alert.forbidClosing();
-    alert.every(1, [&button, caption, left = seconds]() mutable {
-        button.setString(caption(--left));
-        if (left <= 0) button.simulateClick();
-    });
+    Deadline::of(alert).lasting(seconds,
+                                {.onSecond = [&button, caption](int64_t left) { button.setString(caption(left)); },
+                                 .onEnd =
+                                     [&button, caption] {
+                                         button.setString(caption(0));
+                                         button.simulateClick();
+                                     }});
 }
 
 }  // namespace ui

@@ -40,10 +40,15 @@ void BossRebornView::build() {
 
     const int64_t mapId = gameGlobal().map.mapId;
     const bool hasChoice = mapId != ANCIENT_BATTLEFIELD_MAP_ID;
-    total_ = left_ = hasChoice ? COUNTDOWN_SECONDS : gameconfig::mapClientVO().at(mapId).relivetime();
+    total_ = hasChoice ? COUNTDOWN_SECONDS : gameconfig::mapClientVO().at(mapId).relivetime();
     place("curjjbg", ui::newProgress({.bar = "#common/bar_red.png"}));
-    showCount();
-    countdown_ = every(1, &BossRebornView::tick);
+    showCount(total_);
+    countdown_.lasting(static_cast<double>(total_), {.onSecond = [this](int64_t left) { showCount(left); },
+                                                     .onEnd =
+                                                         [this] {
+                                                             showCount(0);
+                                                             ReliveController::toReborn(RELIVE_SAFE);
+                                                         }});
     if (hasChoice) placeChoices();
 }
 
@@ -60,16 +65,7 @@ void BossRebornView::placeChoices() {
     place("tipLabel", ui::newHtmlLabel(vipHint(), {.onLink = openVip}));
 }
 
-void BossRebornView::showCount() {
-    setText("sceondeLbl", fmt::format("{}s后安全复活", left_));
-    get<ProgressBar>("curjjbg").setPercentage(100.0 * left_ / std::max<int64_t>(total_, 1));
-}
-
-void BossRebornView::tick() {
-    if (left_ >= 1) {
-        --left_;
-        return showCount();
-    }
-    countdown_.stop();
-    ReliveController::toReborn(RELIVE_SAFE);
+void BossRebornView::showCount(int64_t secondsLeft) {
+    setText("sceondeLbl", fmt::format("{}s后安全复活", secondsLeft));
+    get<ProgressBar>("curjjbg").setPercentage(100.0 * secondsLeft / std::max<int64_t>(total_, 1));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/time/Deadline.h"
 #include "ui/windows/BasePanel.h"
 
 /// Offers the dead role to relive in place or safely, and chooses the safe way when its time runs out.
@@ -12,9 +13,8 @@ protected:
 
 private:
     void placeChoices();
-    void showCount();
-    void tick();
+    void showCount(int64_t secondsLeft);
 
-    int64_t total_ = 0, left_ = 0;
-    Timer countdown_;
+    int64_t total_ = 0;
+    Deadline countdown_;
 };

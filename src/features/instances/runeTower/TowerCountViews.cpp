@@ -7,9 +7,9 @@
 
 void TowerStartCountView::build() {
     auto& number = place("number", ui::newLabelAtlas(text::number(seconds_), {"number/towernum.png"}));
-    every(1, [this, &number] {
-        if (seconds_ > 1) number.setString(text::number(--seconds_));
-    });
+    // It rests on 1 until the tower starts.
+    Deadline::of(*this).lasting(static_cast<double>(seconds_),
+                                {.onSecond = [&number](int64_t left) { number.setString(text::number(left)); }});
 }
 
 void TowerEndCountView::build() {

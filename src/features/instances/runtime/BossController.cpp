@@ -171,14 +171,6 @@ void BossController::m_copy_finish_toc(const moxproto::m_copy_finish_toc& reply)
 }
 
 void BossController::copyFinishAlert(int64_t seconds) {
-    quitTime_ = gameGlobal().serverTime + seconds;
-    if (quitCountdown_.running()) return;
-    announceQuit(seconds);
-    quitCountdown_ = every(1, &BossController::tickQuitCountdown);
-}
-
-void BossController::tickQuitCountdown() {
-    if (const int64_t left = quitTime_ - gameGlobal().serverTime; left > 0) return announceQuit(left);
-    quitCountdown_.stop();
-    m_copy_quit_tos();
+    if (!quitCountdown_.running()) announceQuit(seconds);
+    quitCountdown_.until(gameGlobal().serverTime + seconds, {.onSecond = announceQuit, .onEnd = m_copy_quit_tos});
 }

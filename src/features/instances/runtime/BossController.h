@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Controller.h"
+#include "runtime/time/Deadline.h"
 #include "ui/windows/PanelOpener.h"
 
 class BossView;
@@ -53,7 +54,6 @@ private:
     void changMapEntryFunc();
     void arriveInMainCity();
     void m_copy_finish_toc(const moxproto::m_copy_finish_toc& reply);
-    void tickQuitCountdown();
 
     void initActivities();
     void m_activity_start_toc(const moxproto::m_activity_start_toc& notice);
@@ -66,6 +66,5 @@ private:
     PanelOpener<BossView> infoView_;
     PanelOpener<BossView> progressPanel_;
     Timer noticeChange_;
-    Timer quitCountdown_;
-    int64_t quitTime_ = 0;
+    Deadline quitCountdown_;
 };

@@ -55,27 +55,20 @@ void ChangeNameView::confirm() {
 }
 
 void ChangeNameView::showCoolDown(int64_t renameTime) {
-    coolDown_ = std::max<int64_t>(renameTime - Clock::unixSeconds(), 0);
-    if (coolDown_ == 0) {
-        setText("coolDown", "无", ui::color::white);
-        return;
-    }
-    setText("coolDown", clockText(coolDown_), ui::color::red);
-    if (!countdown_.running()) countdown_ = every(1, [this] { tickCoolDown(); });
-}
-
-void ChangeNameView::tickCoolDown() {
-    if (--coolDown_ > 0) {
-        setText("coolDown", clockText(coolDown_), ui::color::red);
-        return;
-    }
-    countdown_ = {};
-    coolDown_ = 0;
-    setText("coolDown", "无", ui::color::white);
+    const auto show = [this](int64_t left) {
+        if (left > 0) {
+            setText("coolDown", clockText(left), ui::color::red);
+        } else {
+            setText("coolDown", "无", ui::color::white);
+        }
+    };
+    const int64_t left = std::max<int64_t>(renameTime - Clock::unixSeconds(), 0);
+    show(left);
+    coolDown_.lasting(static_cast<double>(left), {.onSecond = show, .onEnd = [show] { show(0); }});
 }
 
 void ChangeNameView::showDone() {
-    countdown_ = {};
+    coolDown_.stop();
     setShown({"coolDownCaption", "coolDown", "confirmBtn", "cancelBtn", "input"}, false);
     setText("done", "恭喜您成功更改角色名，换个新角色名，心情都是美美哒！");
     place("doneBtn", ui::newGreen1Button("确 定", closeView));

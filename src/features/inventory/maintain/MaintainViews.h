@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/items/GoodsModel.h"
+#include "runtime/time/Deadline.h"
 #include "ui/windows/BasePanel.h"
 
 class EditBox;
@@ -20,11 +21,9 @@ private:
     void onCloseClickedHandler() override;
     void checkInput(const std::string& text);
     void confirm();
-    void tickCoolDown();
 
     std::string pendingName_;
-    int64_t coolDown_ = 0;
-    Timer countdown_;
+    Deadline coolDown_;
 };
 
 /// The damaged equipment of the bag and of the role, fixed when the panel opens; the chosen piece's durability and

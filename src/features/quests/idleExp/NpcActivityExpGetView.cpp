@@ -64,23 +64,25 @@ void NpcActivityExpGetView::startCountDown(int64_t idleSeconds) {
     countDown_.stop();
     const int64_t limit = terms().cell(fmt::format("v{}Time", myRole().vip_level())).asInt();
     if (limit <= 0) return;
-    secondsLeft_ = limit - std::clamp<int64_t>(idleSeconds, 0, limit);
+    shown_ = limit - std::clamp<int64_t>(idleSeconds, 0, limit);
     showCount();
-    countDown_ = every(1, &NpcActivityExpGetView::tick);
+    countDown_.lasting(static_cast<double>(shown_),
+                       {.onSecond = [this](int64_t left) { countTo(left); }, .onEnd = [this] { countTo(0); }});
 }
 
-void NpcActivityExpGetView::tick() {
-    if (secondsLeft_ <= 0) return countDown_.stop();
-    if (secondsLeft_ % SECONDS_PER_GAIN == 0) {
+void NpcActivityExpGetView::countTo(int64_t secondsLeft) {
+    // A gain comes as the count leaves a multiple of the period; a long frame may pass several.
+    int64_t gains = shown_ / SECONDS_PER_GAIN - secondsLeft / SECONDS_PER_GAIN;
+    for (; gains > 0; --gains) {
         if (exp_ >= terms().max_exp()) return countDown_.stop();
         if (const auto level = gameconfig::levelVO().find(myRole().level())) exp_ += level->onlinePracticeExp();
         showPrices();
     }
-    --secondsLeft_;
+    shown_ = secondsLeft;
     showCount();
 }
 
 void NpcActivityExpGetView::showCount() {
-    setText("time", GameUtil::secondFormatTime(secondsLeft_));
+    setText("time", GameUtil::secondFormatTime(shown_));
     setText("exp", text::number(exp_));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/quests/idleExp/IdleExpEvents.h"
+#include "runtime/time/Deadline.h"
 #include "ui/windows/BasePanel.h"
 
 /// Shows the stored idle experience and claims it once, or two or three times over for diamonds.
@@ -16,10 +17,11 @@ private:
     void showPrices();
     /// Where the role's VIP level has a daily limit, the panel counts it down and the experience up.
     void startCountDown(int64_t idleSeconds);
-    void tick();
+    /// Adds the experience of each gain passed since `shown_`.
+    void countTo(int64_t secondsLeft);
     void showCount();
 
     int64_t exp_ = 0;
-    int64_t secondsLeft_ = 0;
-    Timer countDown_;
+    int64_t shown_ = 0;  ///< seconds left
+    Deadline countDown_;
 };

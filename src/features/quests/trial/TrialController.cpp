@@ -95,9 +95,9 @@ void TrialController::m_round_mission_do_toc(const moxproto::m_round_mission_do_
 
 void TrialController::offerReturn() {
     endOffer();
-    const auto stay = guard([this] { returnTimer_.stop(); });
+    const auto stay = guard([this] { returnCount_.stop(); });
     const auto leave = guard([this] {
-        returnTimer_.stop();
+        returnCount_.stop();
         returnToNpc();
     });
     AlertView& box = ui::createAlertView({.desc = "5秒后自动传送回任务NPC",
@@ -108,17 +108,18 @@ void TrialController::offerReturn() {
     const Handle<Label> count = ui::addChild(box, ui::newLabel(text::number(RETURN_SECONDS), 28, ui::color::green),
                                              {box.getWidth() / 2, COUNT_HEIGHT}, anchor::CENTER);
     // The count is not the box's: it runs on when the box is merely closed.
-    returnTimer_ = every(1, [this, count, left = RETURN_SECONDS]() mutable {
-        if (--left > 0) {
-            if (count) count->setString(text::number(left));
-            return;
-        }
-        endOffer();
-        returnToNpc();
-    });
+    returnCount_.lasting(RETURN_SECONDS, {.onSecond =
+                                              [count](int64_t left) {
+                                                  if (count) count->setString(text::number(left));
+                                              },
+                                          .onEnd =
+                                              [this] {
+                                                  endOffer();
+                                                  returnToNpc();
+                                              }});
 }
 
 void TrialController::endOffer() {
-    returnTimer_.stop();
+    returnCount_.stop();
     if (returnBox_) returnBox_->closeHandler();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/Controller.h"
+#include "runtime/time/Deadline.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace moxproto {
@@ -38,5 +39,5 @@ private:
 
     PanelOpener<MissionTrialView> panel_;
     Handle<AlertView> returnBox_;
-    Timer returnTimer_;
+    Deadline returnCount_;
 };
