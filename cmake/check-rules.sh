@@ -1,11 +1,36 @@
 #!/usr/bin/env bash
-# Fails on what docs/architecture.md forbids and an include check cannot see.
+# Fails on what docs/architecture.md forbids and an include check cannot see: new shared state and counted time.
 cd "$(dirname "$0")/.." || exit 1
 failed=0
 refuse() {
     echo "$1"
     failed=1
 }
+
+# The global state takes no new fields: what a feature keeps lives in its model. The names below may only go.
+declaredIn() {
+    awk -v name="$2" '$0 ~ "^struct " name " " { inside = 1; next } inside && /^};/ { inside = 0 } inside' "$1" |
+        grep -E ';\s*(///.*)?$' | grep -vE '^\s*(//|using|friend)' |
+        sed -E 's/\s*(\/\/\/.*)?$//; s/\s*(=[^;]*|\{[^;]*\})?;$//; s/\[[^]]*\]$//' | grep -oE '\w+$'
+}
+checkFrozen() {
+    local file=$1 name=$2 allowed=" $(echo $3) "
+    for field in $(declaredIn "$file" "$name"); do
+        [[ $allowed == *" $field "* ]] || refuse "$file: a new field of $name, $field: put it in the model of the feature that keeps it"
+    done
+}
+checkFrozen src/runtime/state/DataGlobal.h DataGlobal "myCategory mySex myId role bag lastGoldNum lastBindGoldNum
+    serverlist server_maintain_str reloginToken createRole_type shenHeConfig beforeLoadingView codeLoaded isDevelopDevice
+    segCache packageStartIndex actlist_list month_vip month_vip_lv zhanlingMax change_map_callback collect_monster_id
+    find_collectId collect_lock bForceRunToPoint isFightWithMonsterId fightMonsterId isGuideOpenMapPanel show_guide
+    isNotRolePick isJinglingPickOpen jinglingSkiltime is_cross_server isCouldNotUseItem isCouldNotUseItem2
+    isCouldNotFight isCouldNotMove isSceneViewExit type id firstKillTarget isSingleMan childrenNum lightEffectTime
+    blackLayer"
+checkFrozen src/runtime/state/GameGlobal.h GameGlobal "designResolutionW mapSlicePath mcmPath DIR_OFFSET1_X
+    DIR_OFFSET1_Y DIR_OFFSET2_X DIR_OFFSET2_Y map serverTime serverTime_misc openedTime last_levelup_time netDelay
+    real_server_id ori_server_id server_name isMerge targetPlatform isWindows isDesktop isAndroid iosPlat isDebug
+    G_isIosAuditPackage donmain_url donmain_log_url netState connectCount systemErrorNo forbidReconnect isLogined loaded
+    isNewRole alreadyEnterGame alreadyEnterTime category sex hero_list printResPath printResPathCash"
 
 # A count-down is a deadline (runtime/time/Deadline.h), never a number lowered by a timer: a long frame would stretch it.
 for file in $(grep -rlE 'every\((this, )?1[,.)]|addTimer\(.*, 1\)' src); do

@@ -12,7 +12,6 @@
 #include "game/scene/SceneModule.h"
 #include "platform/bridges/Bridges.h"
 #include "runtime/screen/VisibleRect.h"
-#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "ui/basics/Atlases.h"
@@ -135,8 +134,9 @@ void MainUIFrame::showTarget(const SelectedElement& target) {
 }
 
 void MainUIFrame::updateElementHeadVisible() {
+    const MainUIModel& model = MainUIModel::getInstance();
     if (elementHead_ && sharesPlaceWithIcons())
-        elementHead_->setVisible(dataGlobal().isHideActIcon || dataGlobal().isHideActivityView);
+        elementHead_->setVisible(model.isHideActIcon || model.isHideActivityView);
 }
 
 bool MainUIFrame::isInSelfFuben() const {

@@ -111,6 +111,10 @@ public:
     void setMissonViewVisible(bool shown) { missonViewVisible.set(shown, true); }
     bool isMissonViewVisible() const { return *missonViewVisible; }
     Field<bool> missonViewVisible;
+    /// The activity icons give way to the instance buttons.
+    bool isHideActIcon = false;
+    /// The activity area is folded away.
+    bool isHideActivityView = false;
     /// Puts the quest tracker at its place, or away.
     void setMisPanelVisible(bool shown) { misPanelVisibleAsked.emit(shown); }
     Signal<bool> misPanelVisibleAsked;

@@ -38,8 +38,8 @@ struct ShenHeConfig {
 };
 
 /// The logged-in player's data and the flags through which features tell each other what is going on, reached as
-/// `dataGlobal().myId`. Nearly every file includes this one: a record that has a type of its own belongs in the model
-/// of the feature that keeps it.
+/// `dataGlobal().myId`. Nearly every file includes this one. A field that one feature writes belongs in that feature's
+/// model, where others read it or ask through a hook: the check in `./test` refuses new fields here.
 struct DataGlobal : Singleton<DataGlobal>, Edition {
     /// A review server, on which many features hide or simplify themselves.
     bool isShenHeFu() const { return createRole_type > 0; }
@@ -67,7 +67,6 @@ struct DataGlobal : Singleton<DataGlobal>, Edition {
     bool beforeLoadingView = true;
     bool codeLoaded = false;
     bool isDevelopDevice = false;
-    bool notShowDebugInfo = false;
 
     // Resource packages.
     std::set<std::string, std::less<>> segCache;
@@ -78,13 +77,8 @@ struct DataGlobal : Singleton<DataGlobal>, Edition {
     bool month_vip = false;
     int month_vip_lv = 0;
     bool zhanlingMax = false;  ///< the battle pass's top tier is owned
-    int zhanlinglv = 0;
-    bool is_show_act_open_server = false;
-    std::int64_t achievementScore = 0;
 
     // Automation.
-    std::int64_t _doingMissionID = 0;
-    std::int64_t mission_version = 0;
     std::function<void()> change_map_callback;  ///< run once after the next map change
     std::optional<std::int64_t> collect_monster_id;
     std::optional<std::int64_t> find_collectId;
@@ -92,7 +86,6 @@ struct DataGlobal : Singleton<DataGlobal>, Edition {
     bool bForceRunToPoint = false;
     bool isFightWithMonsterId = false;  ///< attack `fightMonsterId` on arrival
     std::int64_t fightMonsterId = 0;
-    std::optional<std::int64_t> treasure_lock;  ///< goods id of the treasure map being followed
     bool isGuideOpenMapPanel = false;
     bool show_guide = false;
     bool isNotRolePick = false;
@@ -101,7 +94,6 @@ struct DataGlobal : Singleton<DataGlobal>, Edition {
 
     // The scene.
     bool is_cross_server = false;
-    std::int64_t myCrossServerTeamId = 0;
     bool isCouldNotUseItem = false;   ///< the bag refuses a few items
     bool isCouldNotUseItem2 = false;  ///< the bag refuses every item
     bool isCouldNotFight = false;
@@ -116,19 +108,9 @@ struct DataGlobal : Singleton<DataGlobal>, Edition {
     // Kin and guild.
     bool isSingleMan = false;
     int childrenNum = 0;
-    std::int64_t battleChildrenId = 0;
-    std::optional<std::int64_t> curSelectChildren;  ///< id of the child selected in the children panel
-    bool isFollowYunSong = false;
 
     // What the screen shows.
-    bool isShowZhanShenHeTiTiXiao = false;
-    bool isFlowerEffectExist = false;
-    bool isSnowEffectExist = false;
-    bool isFireworksEffectExist = false;
     std::int64_t lightEffectTime = 0;
-    bool is_not_show_rewardtip = false;
-    bool isHideActIcon = false;
-    bool isHideActivityView = false;
     Handle<Node> blackLayer;
 };
 

@@ -33,7 +33,8 @@ struct MapRecord {
     bool issub = false;
 };
 
-/// The state of the client as a whole, reached as `gameGlobal().serverTime`.
+/// The state of the client as a whole, reached as `gameGlobal().serverTime`. State that a feature keeps belongs in its
+/// model: the check in `./test` refuses new fields here.
 struct GameGlobal : Singleton<GameGlobal> {
     GameGlobal();
 
@@ -88,12 +89,6 @@ struct GameGlobal : Singleton<GameGlobal> {
     bool isNewRole = false;
     bool alreadyEnterGame = false;
     std::int64_t alreadyEnterTime = 0;
-
-    // Quest automation and tutorial.
-    bool isAutoRunTask = true;
-    bool isAutoRunStatTask = false;
-    bool lock_run = false;
-    std::optional<std::int64_t> cur_guide_step;
 
     struct Hero {
         int category = 1;

@@ -91,7 +91,7 @@ void MainUIView::onRefitted() {
     const bool menuOpen = getUIState() == MAINUI_STATE_MENU;
     if (skillView_ && menuOpen) skillView_->setPosition(homeOf("skillBar") + SKILL_BAR_AWAY);
     if (missionView_ && !isTrackerWanted()) missionView_->setPosition(trackerOutPosition());
-    if (arrow_) arrow_->setPosition(arrowPosition(dataGlobal().isHideActivityView));
+    if (arrow_) arrow_->setPosition(arrowPosition(MainUIModel::getInstance().isHideActivityView));
 }
 
 void MainUIView::moveSkillBar(bool shown) {
@@ -135,7 +135,7 @@ Vec2 MainUIView::arrowPosition(bool folded) const {
 
 void MainUIView::placeArrow(bool folded) {
     if (!arrow_) return;
-    dataGlobal().isHideActivityView = folded;
+    MainUIModel::getInstance().isHideActivityView = folded;
     updateElementHeadVisible();
     arrow_->setRotation(folded ? 180 : 0);
     slide(*arrow_, arrowPosition(folded));

@@ -203,7 +203,7 @@ void MainUIActivityView::updateClickBtn(bool showInstanceButtons) {
 
 void MainUIActivityView::setActivityFuncBtnIsVisable(bool visible) {
     iconsShown_ = visible;
-    dataGlobal().isHideActIcon = !visible;
+    MainUIModel::getInstance().isHideActIcon = !visible;
     instanceButtons_->setVisible(!visible);
     showFloors();
     if (auto* screen = frame()) {

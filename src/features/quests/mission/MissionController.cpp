@@ -127,7 +127,7 @@ void MissionController::init() {
     onMessage(&MissionController::m_mission_do_toc);
     onMessage(&MissionController::mission_starHandler);
     onMessage<moxproto::m_mission_vs_toc>(
-        [](const moxproto::m_mission_vs_toc& message) { dataGlobal().mission_version = message.version(); });
+        [](const moxproto::m_mission_vs_toc& message) { missionModel().mission_version = message.version(); });
     onMessage<moxproto::m_mission_delegate_toc>([] { gprint("m_mission_delegate_toc"); });
     onMessage<moxproto::m_guid_step_toc>([] {});
     onMessage<moxproto::m_mission_fb1_enter_toc>([] {});
@@ -163,7 +163,7 @@ void MissionController::sendMissionDo(int64_t missionId, int option) {
     request.set_id(missionId);
     request.set_option(option);
     send(request);
-    dataGlobal()._doingMissionID = missionId;
+    missionModel()._doingMissionID = missionId;
 }
 
 void MissionController::handInBounty(int64_t missionId, int option) {
@@ -205,7 +205,7 @@ void MissionController::m_mission_do_toc(const moxproto::m_mission_do_toc& reply
     if (isOneOf(reply.option(),
                 {MISSION_OPTION_SWEEP, MISSION_OPTION_MULTI_REWARD, MISSION_OPTION_MULTI_REWARD_FESTIVAL}))
         dispatchEvent<EventType::SUCCESS_SWEP_UPDATA_VIEW>();
-    if (reply.current_status() == STATUS_FINISH) dataGlobal()._doingMissionID = 0;
+    if (reply.current_status() == STATUS_FINISH) missionModel()._doingMissionID = 0;
     const auto row = gameconfig::mission().find(reply.id());
     if (!row) return;
     if (reply.pre_status() == STATUS_ACCEPT) onAccepted(reply);

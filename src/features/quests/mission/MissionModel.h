@@ -69,6 +69,11 @@ public:
     Signal<int64_t /*npcId*/> npcMissionsChanged;
     Signal<int64_t /*missionId*/, int64_t /*star*/> starChanged;
 
+    /// The quest whose do-quest request waits for its answer; 0 once it is finished.
+    int64_t _doingMissionID = 0;
+    /// The version of the quest data that the server last reported.
+    int64_t mission_version = 0;
+
 private:
     using Record = std::shared_ptr<MissionVO>;
 
