@@ -129,7 +129,13 @@ void listFeatures() {
         "WardrobeController", "KuafuController", "BossController", "SpecialRingController", "IosScoreController",
         "CollectInfoController",
     };
+    // Those of the order that are not built yet. A feature that comes takes its place in the order: strike it here.
+    const std::vector<std::string_view> expectedLater = {
+        "SystemController", "FindTreasureController", "RealmController", "WarOfCityController", "ForgeController",
+        "GodEquipsController", "ShenDianController", "GodStoneController", "HangupPracticeController",
+        "WardrobeController", "KuafuController", "SpecialRingController", "IosScoreController", "CollectInfoController",
+    };
     // clang-format on
 
-    FeatureList::getInstance().assign(needrequire, startOrder);
+    FeatureList::getInstance().assign(needrequire, startOrder, expectedLater);
 }

@@ -35,37 +35,37 @@ struct UpgradeDrugTip {
 DECLARE_PANEL_OPTIONS(OPEN_CLOSE_UPGRADE_DRUG_TIP, UpgradeDrugTip);
 
 /// What the main screen asks of other features, which fill these in their `init`. Call them through `callHook`.
-struct MainUIHooks : Singleton<MainUIHooks> {
+struct MainUIHooks : HooksOf<MainUIHooks> {
     // Each of these may take the quest tracker away.
-    std::function<bool()> isMissionInZhuShenZhan;
-    std::function<bool()> isEscorting;
-    std::function<bool()> isInFamilyYunSongTask;
-    std::function<bool()> isOnFamilyTeamTask;
+    HOOK(isMissionInZhuShenZhan, bool());
+    HOOK(isEscorting, bool());
+    HOOK(isInFamilyYunSongTask, bool());
+    HOOK(isOnFamilyTeamTask, bool());
 
     /// Offers a button to the tutorial.
-    std::function<void(const std::string& view, Node& node, const std::string& tag)> setGuideObject;
+    HOOK(setGuideObject, void(const std::string& view, Node& node, const std::string& tag));
     /// Runs three seconds after the screen is built.
-    std::function<void()> checkComposeIcon;
+    HOOK(checkComposeIcon, void());
     /// How many hero achievements have a reward waiting.
-    std::function<int64_t()> getHeroTipNum;
+    HOOK(getHeroTipNum, int64_t());
 
     /// The pack that has been earned and not yet fetched. Emit `rechargeChanged` when it or a notice changes.
-    std::function<RechargePack()> dueRechargePack;
+    HOOK(dueRechargePack, RechargePack());
     /// The recharge button has a dot while one of these holds.
     std::vector<std::function<bool()>> rechargeNotices;
     Signal<> rechargeChanged;
     /// Read on FLESH_SYSTEM_NOTICE.
-    std::function<std::optional<SevenDayRecord>()> get7DayServerData;
+    HOOK(get7DayServerData, std::optional<SevenDayRecord>());
 
     /// Asks the server about a kind of upgrade drug, and answers how often it is known to have been used.
-    std::function<int64_t(int64_t kind)> queryUpgradeDrug;
+    HOOK(queryUpgradeDrug, int64_t(int64_t kind));
     /// The opening level, its tip and the name's suffix for a rebirth grade.
-    std::function<UpgradeDrugTip(int64_t grade)> getOpenLvAndTip;
+    HOOK(getOpenLvAndTip, UpgradeDrugTip(int64_t grade));
 
     /// The role is its guild's leader, deputy or elder.
-    std::function<bool()> isMasterOfFml;
-    std::function<void(const std::string& role_name)> m_family_invite_tos;
-    std::function<bool(int64_t roleId)> isOnBlacklist;
+    HOOK(isMasterOfFml, bool());
+    HOOK(m_family_invite_tos, void(const std::string& role_name));
+    HOOK(isOnBlacklist, bool(int64_t roleId));
 };
 
 inline MainUIHooks& mainUIHooks() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Singleton.h"
+#include "runtime/Hook.h"
 
 class GoodsModel;
 
@@ -18,15 +19,15 @@ struct SlotLevels {
 SlotLevels slotLevelsOf(const GoodsModel& goods);
 
 /// What items need to know of the features that improve them. An unfilled one answers "nothing".
-struct ItemHooks : Singleton<ItemHooks> {
+struct ItemHooks : HooksOf<ItemHooks> {
     /// The forge's levels at the position of that kind, of the player or of the role being looked at.
-    std::function<SlotLevels(int64_t kind, bool ofOtherRole)> slotLevels;
+    HOOK(slotLevels, SlotLevels(int64_t kind, bool ofOtherRole));
     /// The soul-artifact panel is on its share tab.
-    std::function<bool()> isSharingHorcrux;
+    HOOK(isSharingHorcrux, bool());
     /// The player has still to be shown how to put a soul artifact on, and could do so now.
-    std::function<bool()> isHorcruxWearGuideDue;
+    HOOK(isHorcruxWearGuideDue, bool());
     /// The name of an item's alchemy specialisation.
-    std::function<std::string(const GoodsModel&)> specializationDesc;
+    HOOK(specializationDesc, std::string(const GoodsModel&));
     /// While it is true, arriving goods are neither used nor offered: that would give the prize away.
-    std::function<bool()> isFortuneDishSpinning;
+    HOOK(isFortuneDishSpinning, bool());
 };

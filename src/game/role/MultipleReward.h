@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Singleton.h"
+#include "runtime/Hook.h"
 #include "runtime/events/EventArgs.h"
 
 /// The role's VIP standing has come anew.
@@ -13,8 +14,8 @@ DECLARE_EVENT(GET_SUPER_VIP_INFO);
 /// The VIP privilege of claiming a reward several times over for diamonds.
 namespace MultipleReward {
 
-struct Hooks : Singleton<Hooks> {
-    std::function<bool()> isHaveCeleBrationActivity;
+struct Hooks : HooksOf<Hooks> {
+    HOOK(isHaveCeleBrationActivity, bool());
 };
 
 /// During a celebration event the reward is fivefold, at a price of its own.

@@ -5,12 +5,13 @@
 #include "base/Geometry.h"
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "runtime/Hook.h"
 
 class SceneElement;
 struct SpareTime;
 
 /// Where features take part in what happens on the map. Call the functions through `callHook`.
-struct SceneHooks : Singleton<SceneHooks> {
+struct SceneHooks : HooksOf<SceneHooks> {
     /// The player has tapped an element. By now a player or monster is the locked target, and the role is on its way
     /// to an NPC or a drop.
     Signal<SceneElement&> elementPicked;
@@ -19,15 +20,15 @@ struct SceneHooks : Singleton<SceneHooks> {
     /// The player takes over, with the joystick or by a tap on the ground, an NPC or a drop: automation should end.
     Signal<> manualControl;
 
-    std::function<bool()> isAutoFight;
+    HOOK(isAutoFight, bool());
     /// The quest status that decides an NPC's mark: 1 on offer, 2 under way, 3 done; anything else shows none.
-    std::function<int(int64_t npcId)> getNpcMissionStaus;
+    HOOK(getNpcMissionStaus, int(int64_t npcId));
     /// A line above an NPC's name, such as whom a statue shows.
-    std::function<std::string(int64_t npcId)> getNpcCaption;
+    HOOK(getNpcCaption, std::string(int64_t npcId));
     /// Starts gathering a collectable of that type: this one, or any when null.
-    std::function<void(int64_t typeId, SceneElement* element)> send_Collect;
+    HOOK(send_Collect, void(int64_t typeId, SceneElement* element));
     /// Hears of the map's end time before UPDATE_SPARE_TIME is raised.
-    std::function<void(const SpareTime&)> setSpareTime;
+    HOOK(setSpareTime, void(const SpareTime&));
 };
 
 inline SceneHooks& sceneHooks() {

@@ -7,26 +7,27 @@
 
 #include "base/Geometry.h"
 #include "base/Singleton.h"
+#include "runtime/Hook.h"
 
 namespace moxproto {
 class m_role2_call_toc;
 }
 
 /// What the bag and the use of items need of other features. An unfilled one means "nothing".
-struct BagHooks : Singleton<BagHooks> {
+struct BagHooks : HooksOf<BagHooks> {
     // The bag fills these from the main screen. Positions are in world space; there is none for a button that is not
     // shown.
-    std::function<std::optional<Vec2>(const std::string& key)> funcButtonPosition;
-    std::function<std::optional<Vec2>(int floor, int weight)> activityIconPosition;
-    std::function<void(int pushKind, std::function<void()> onClick)> addCallPush;
-    std::function<void(int pushKind)> removeCallPush;
+    HOOK(funcButtonPosition, std::optional<Vec2>(const std::string& key));
+    HOOK(activityIconPosition, std::optional<Vec2>(int floor, int weight));
+    HOOK(addCallPush, void(int pushKind, std::function<void()> onClick));
+    HOOK(removeCallPush, void(int pushKind));
 
     /// While one of them is true, arriving goods do not fly to the bag button.
     std::vector<std::function<bool()>> gainFlightBlockers;
-    std::function<void()> openRename;
+    HOOK(openRename, void());
     /// Has the server recycle these goods.
-    std::function<void(const std::vector<int64_t>& goodsIds)> sendEquipsHandler;
-    std::function<bool()> isMagicSealOpen;
+    HOOK(sendEquipsHandler, void(const std::vector<int64_t>& goodsIds));
+    HOOK(isMagicSealOpen, bool());
     /// The dialog of another player's summons.
-    std::function<void(const moxproto::m_role2_call_toc&)> showCallDialog;
+    HOOK(showCallDialog, void(const moxproto::m_role2_call_toc&));
 };

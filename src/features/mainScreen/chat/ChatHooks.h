@@ -8,8 +8,8 @@
 #include "runtime/Hook.h"
 
 /// What broadcasts and their links ask of other features, which fill these in their `init`.
-struct ChatHooks : Singleton<ChatHooks> {
+struct ChatHooks : HooksOf<ChatHooks> {
     /// The highest war-god contract that the role has bought.
-    std::function<int64_t()> getMaxQiYueHavenBuy;
-    std::function<std::string(int64_t rankingId)> getRankingNameById;
+    HOOK(getMaxQiYueHavenBuy, int64_t());
+    HOOK(getRankingNameById, std::string(int64_t rankingId));
 };

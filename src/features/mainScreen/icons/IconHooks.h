@@ -11,30 +11,30 @@
 
 /// What the activity area and the pushes ask of other features, which fill these in their `init`. Call them
 /// through `callHook`.
-struct IconHooks : Singleton<IconHooks> {
+struct IconHooks : HooksOf<IconHooks> {
     /// The area has come on the screen: the time to fetch what an icon's rule needs.
     Signal<> areaShown;
     /// Each may take a tap on the mini-map, in place of the map panel.
     std::vector<std::function<bool()>> miniMapRoutes;
-    std::function<bool()> getIsTreasureHunterMap;
+    HOOK(getIsTreasureHunterMap, bool());
     /// When the monthly card ends, in server seconds.
-    std::function<int64_t()> getYueKaTime;
+    HOOK(getYueKaTime, int64_t());
     /// The answers of `SkillBarHooks` about the god of war have changed.
     Signal<> godOfWarInfo;
 
     // The activity notice beside the head. Emit MAINUI_ACTNOTICE_CHANGE when its answer changes.
     /// The running activity to announce.
-    std::function<std::optional<int64_t>()> getActNoticeShowId;
+    HOOK(getActNoticeShowId, std::optional<int64_t>());
     /// The activity's guide bubble is yet to run its course.
-    std::function<bool(int64_t actId)> isActGuideDue;
-    std::function<void(int64_t actId)> markActGuided;
+    HOOK(isActGuideDue, bool(int64_t actId));
+    HOOK(markActGuided, void(int64_t actId));
     /// Asks the server whether the role may join the activity.
-    std::function<void(int64_t actId)> m_activity_check_tos;
+    HOOK(m_activity_check_tos, void(int64_t actId));
 
     // The quest guidance.
     /// Lets the tracker's idle nudge show, or not.
-    std::function<void(bool)> setIsGuideShow;
-    std::function<void(int index)> removeGuideAniByIndex;
+    HOOK(setIsGuideShow, void(bool));
+    HOOK(removeGuideAniByIndex, void(int index));
 };
 
 inline IconHooks& iconHooks() {

@@ -20,22 +20,24 @@ struct BombItem {
 enum class GodOfWarState { Resting = 0, Summoned = 1, Merged = 2 };
 
 /// What the skill bar asks of other features, which fill these in their `init`. Call them through `callHook`.
-struct SkillBarHooks : Singleton<SkillBarHooks> {
-    std::function<bool()> isComposeNotice;
-    std::function<bool()> isRecycleNotice;
+struct SkillBarHooks : HooksOf<SkillBarHooks> {
+    HOOK(isComposeNotice, bool());
+    HOOK(isRecycleNotice, bool());
     Signal<> recycleNoticeChanged;
 
-    std::function<std::optional<GodOfWarState>()> getGodOfWarState;
-    std::function<bool()> getIsOpenHeTi;
+    HOOK(getGodOfWarState, std::optional<GodOfWarState>());
+    HOOK(getIsOpenHeTi, bool());
     /// The summons is of the highest god of war that is activated, with `op_type` 0.
-    std::function<void()> m_zhanshen_summon_tos, m_zhanshen_reset_tos, m_zhanshen_merge_start_tos,
-        m_zhanshen_merge_end_tos;
+    HOOK(m_zhanshen_summon_tos, void());
+    HOOK(m_zhanshen_reset_tos, void());
+    HOOK(m_zhanshen_merge_start_tos, void());
+    HOOK(m_zhanshen_merge_end_tos, void());
 
     /// The role fights by itself as soon as it enters such an instance, without the guide's count-down.
-    std::function<bool(int64_t mapId)> isInstanceWithoutCountDown;
+    HOOK(isInstanceWithoutCountDown, bool(int64_t mapId));
 
-    std::function<std::vector<BombItem>()> getBombItems;
-    std::function<void(int64_t type_id, int64_t monster_id)> m_jieri_nianshou_bomb_tos;
+    HOOK(getBombItems, std::vector<BombItem>());
+    HOOK(m_jieri_nianshou_bomb_tos, void(int64_t type_id, int64_t monster_id));
 };
 
 inline SkillBarHooks& skillBarHooks() {

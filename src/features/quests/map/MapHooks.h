@@ -6,6 +6,7 @@
 
 #include "base/Geometry.h"
 #include "base/Singleton.h"
+#include "runtime/Hook.h"
 #include "runtime/events/EventArgs.h"
 
 /// The bosses of the server-merge event on one map.
@@ -34,12 +35,12 @@ struct CaptureFlag {
 };
 
 /// What the map panel asks of other features, which fill these in their `init`. Call them through `callHook`.
-struct MapHooks : Singleton<MapHooks> {
+struct MapHooks : HooksOf<MapHooks> {
     /// The flags of the guild war and of the championship final; none unless the role is on that map.
-    std::function<std::vector<CaptureFlag>()> getCrossGVGFlagsData;
-    std::function<std::vector<CaptureFlag>()> getCrossFlagsData;
+    HOOK(getCrossGVGFlagsData, std::vector<CaptureFlag>());
+    HOOK(getCrossFlagsData, std::vector<CaptureFlag>());
     /// Answered by HEFU_BOSS_INFO_CHNAGE.
-    std::function<void(int64_t mapId)> m_hefu_boss_map_info_tos;
+    HOOK(m_hefu_boss_map_info_tos, void(int64_t mapId));
 };
 
 inline MapHooks& mapHooks() {

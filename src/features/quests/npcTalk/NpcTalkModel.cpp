@@ -85,7 +85,7 @@ void open(EventType event, const OpenCloseRequest& request = {}) {
 }
 
 template <class... Params, class... Values>
-void ask(const std::function<void(Params...)>& feature, Values... values) {
+void ask(const Hook<void(Params...)>& feature, Values... values) {
     feature ? feature(values...) : ui::showNotOpenTip();
 }
 

@@ -17,17 +17,17 @@ struct NpcFunctionEntry {
 };
 
 /// What the NPC functions and entry panels ask of other features, which fill these in their `init`.
-struct NpcHooks : Singleton<NpcHooks> {
+struct NpcHooks : HooksOf<NpcHooks> {
     /// The guild's transport task runs.
-    std::function<bool()> isTransporting;
+    HOOK(isTransporting, bool());
 
     /// In yuan, over the role's life.
-    std::function<int64_t()> total_pay_money;
-    std::function<int64_t()> getGuanXiLevel;
+    HOOK(total_pay_money, int64_t());
+    HOOK(getGuanXiLevel, int64_t());
 
     // The instances.
-    std::function<void(int64_t mapId)> requestEnterFB;
-    std::function<void(int64_t activityId)> m_activity_join_tos;
+    HOOK(requestEnterFB, void(int64_t mapId));
+    HOOK(m_activity_join_tos, void(int64_t activityId));
 };
 
 inline NpcHooks& npcHooks() {

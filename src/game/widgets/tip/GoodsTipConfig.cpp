@@ -192,7 +192,7 @@ GoodsTipButton horcruxButton(const GoodsRecord& record) {
     return {.labelName = "穿 戴",
             .action = wearHorcrux<HorcruxWearing::Tag::PutOn>,
             .guideText = "点击穿戴魂器",
-            .isShowGuideFn = hooks.isHorcruxWearGuideDue};
+            .isShowGuideFn = hooks.isHorcruxWearGuideDue.function()};
 }
 
 /// All the buttons of the item's context, shown or not.

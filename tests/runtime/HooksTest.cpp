@@ -1,0 +1,55 @@
+#include "app/Client.h"
+#include "app/Features.h"
+#include "runtime/FeatureList.h"
+#include "runtime/Hook.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+
+using namespace testing;
+
+struct SampleHooks : HooksOf<SampleHooks> {
+    HOOK(answer, int(int question));
+    HOOK(announce, void(const std::string& news));
+};
+
+namespace {
+
+TEST(Hooks, AnUnfilledOneAnswersNothingAndIsNamed) {
+    SampleHooks& hooks = SampleHooks::getInstance();
+    EXPECT_EQ(callHook(hooks.answer, 6), 0);
+    hooks.announce("nobody hears this");
+    EXPECT_THAT(hooks.unfilled(), ElementsAre("SampleHooks.answer", "SampleHooks.announce"));
+
+    hooks.answer = [](int question) { return question * 7; };
+    EXPECT_EQ(hooks.answer(6), 42);
+    EXPECT_THAT(HookHub::allUnfilled(), AllOf(Contains("SampleHooks.announce"), Not(Contains("SampleHooks.answer"))));
+}
+
+class HooksAtStartUp : public ClientTest {
+    void SetUp() override {}
+};
+
+TEST_F(HooksAtStartUp, ADebugBuildLogsThoseThatNoFeatureFills) {
+    const Texts& log = logLines();
+    boot();
+    gameGlobal().isDebug = true;
+    Client::getInstance().startFeatures();
+    // The college is not built yet; the dungeons tell the NPCs how an instance is entered.
+    ASSERT_THAT(log, Contains(HasSubstr("尚无功能填写的钩子")));
+    const std::string& line =
+        *std::ranges::find_if(log, [](const auto& each) { return each.find("钩子") != std::string::npos; });
+    EXPECT_THAT(line, HasSubstr("InstanceHooks.m_school_infos_tos"));
+    EXPECT_THAT(line, Not(HasSubstr("NpcHooks.requestEnterFB")));
+}
+
+TEST(FeatureList, EveryNameOfTheStartOrderIsAFeatureOrExpectedLater) {
+    listFeatures();
+    EXPECT_THAT(FeatureList::getInstance().mismatches(), IsEmpty());
+    Singletons::destroyAll();
+
+    FeatureList::getInstance().assign({{"role", [] {}}, {"bag", [] {}}}, {"system", "role", "typo", "bag"},
+                                      {"system", "bag", "stale"});
+    EXPECT_THAT(FeatureList::getInstance().mismatches(), ElementsAre("typo", "bag", "stale"));
+}
+
+}  // namespace
