@@ -39,4 +39,22 @@ for file in $(grep -rlE 'every\((this, )?1[,.)]|addTimer\(.*, 1\)' src); do
         failed=1
 done
 
+# A map is asked about by kind (game/scene/MapKinds.h) or by a name in config/; no other folder writes a map's number.
+mapIds=$(tail -n +4 data/tables/world/mapServerVO.csv | cut -d, -f1 | grep -E '^[0-9]+$' | tr '\n' ' ')
+grep -rnE --include='*.h' --include='*.cpp' '\b[1-9][0-9]{4,5}\b' src |
+    grep -vE '^src/config/|Test\.cpp:|/samples\.cpp:|/server/|:[0-9]+:\s*//' |
+    grep -E '[Mm]ap|MAP|FB|[Ff]b[A-Z_]|[Cc]opy|[Ff]uben|between\(|only\(' |
+    awk -v ids="$mapIds" '
+BEGIN { count = split(ids, list, " "); for (i = 1; i <= count; ++i) isMap[list[i]] = 1 }
+{
+    line = $0
+    sub(/^[^:]*:[0-9]+:/, "", line)
+    while (match(line, /[0-9]+/)) {
+        number = substr(line, RSTART, RLENGTH)
+        if (number in isMap) { split($0, where, ":"); print where[1] ":" where[2] ": map " number " by its number: name it in config/ or ask by kind"; found = 1 }
+        line = substr(line, RSTART + RLENGTH)
+    }
+}
+END { exit found }' || failed=1
+
 exit $failed

@@ -28,3 +28,60 @@ inline constexpr int64_t THUNDER_LAND_MAP_ID = 400024;
 
 inline constexpr int64_t GUILD_BOSS_NPC_ID = 10000227;
 inline constexpr int64_t WORLD_BOSS_NPC_ID = 10000307;
+
+// The maps that other rules name, by the rule that names them.
+
+/// A run of consecutive map ids.
+struct MapRange {
+    int64_t first = 0, last = 0;
+    constexpr bool contains(int64_t mapId) const { return mapId >= first && mapId <= last; }
+};
+
+inline constexpr int64_t STORY_MAP_IDS[] = {100004, 100005, 100006};
+inline constexpr int64_t SOCIAL_MAP_ID = 100003;
+inline constexpr MapRange TEAM_BOSS_MAPS{640001, 640006};
+inline constexpr int64_t PROTECTED_MAP_IDS[] = {51003, 51007, 51012, 51040, 51041, 51043, 51044};
+inline constexpr int64_t TREASURE_EXIT_MAP_ID = 51003;
+inline constexpr int64_t MAIN_UI_RESETTING_MAP_IDS[] = {10531, TOWER_DEFENCE_MAP_ID, 51007, 51040, 51041};
+inline constexpr int64_t STORY_STAGE_MAP_IDS[] = {51042, 51045};
+inline constexpr int64_t GUILD_MAP_ID = 67001;
+
+inline constexpr int64_t QUIZ_MAP_ID = 300001;
+inline constexpr int64_t CROSS_MELEE_MAP_ID = 300006, FLAG_BATTLE_MAP_ID = 300007, CHAMPIONSHIP_MAP_ID = 300009,
+                         CROSS_LADDER_MAP_ID = 300010, CROSS_MAP_300011 = 300011, CHAMPIONSHIP_MAP_ID_2 = 310007;
+inline constexpr int64_t CROSS_MAPS_WITH_MENU[] = {10533, 11001, 12001, 12002, 12003, 12004};
+inline constexpr int64_t BOMB_MAP_ID = 400009;
+inline constexpr int64_t SECRET_SCROLL_MAP_ID = 400023;
+inline constexpr int64_t CONTEST_MASKED_MAP_ID = 21001, CONTEST_MYSTERY_MAP_ID = 21002;
+
+/// Left by the instance quit request.
+inline constexpr MapRange COMMON_INSTANCE_MAPS{400001, 400005};
+inline constexpr int64_t COPY_QUIT_MAP_IDS[] = {530001, 400023};
+inline constexpr int64_t LEFT_BY_COPY_QUIT_MAP_IDS[] = {650001, 640010, 640011, 640012};
+/// Entered without counting against the day's entries.
+inline constexpr int64_t ENTER_COUNT_EXEMPT_MAP_IDS[] = {520001, 52103,  530001, 630003, 640001, 640002, 640003,
+                                                         640004, 640007, 640008, 640009, 640010, 640012, 650001};
+inline constexpr int64_t GATHERING_MAP_WITHOUT_GAIN_TIP = 530001;
+/// Left by the hall of fame's own quit request.
+inline constexpr MapRange HALL_OF_FAME_MAPS{500000, 599999};
+/// Those of them where the role fights alone.
+inline constexpr MapRange SOLO_HALL_MAPS{510001, 510010};
+inline constexpr MapRange BEAST_BATTLEFIELD_MAPS{850001, 850008};
+/// Where the role stands alone, so that the fly shoe does not take it away.
+inline constexpr MapRange SINGLE_PLAYER_MAPS[] = {
+    {620001, 630009}, SOLO_HALL_MAPS, BEAST_BATTLEFIELD_MAPS, {640001, 640004}};
+inline constexpr int64_t PREMIUM_MOUNT_MAP_ID = 640010;
+inline constexpr int64_t MYSTERY_LAND_MAP_ID = 640012;
+inline constexpr int64_t PREROGATIVE_BOSS_MAP_ID = 650001;
+inline constexpr int64_t RUNE_TOWER_MAP_ID = 660001;
+inline constexpr int64_t CONTEST_MAP_ID = 890001;
+inline constexpr int64_t MERGE_BOSS_MAP_ID = 915001;
+inline constexpr int64_t FORTUNE_MAP_ID = 930001;
+
+inline constexpr int64_t REBIRTH_TEMPLE_MAP_ID = 810001, VIP_MAP_ID = 810005, MONTH_CARD_MAP_ID = 810011,
+                         NEWCOMER_MAP_ID = 810013, DEMON_REALM_MAP_ID = 810017;
+inline constexpr int64_t VIP_TREASURE_MAP_IDS[] = {810005, 810006, 810007};
+inline constexpr int64_t MONTH_CARD_TREASURE_MAP_IDS[] = {810011, 810014};
+inline constexpr int64_t WILD_BOSS_MAP_IDS[] = {700001, 710001, 720001, 730001, 740001, 750001,
+                                                760001, 770001, 780001, 790001, 800001, 800003};
+inline constexpr int64_t MAPS_WITHOUT_AUTO_MEDICINE[] = {CROSS_MELEE_MAP_ID, SECRET_REALM_MAP_ID};

@@ -25,9 +25,6 @@ namespace {
 
 constexpr int64_t IDLE_MAP_NPC = 10000213, FARMING_NPC = 10000222, ADVANCE_BOSS_NPC = 10000237, CONTEST_NPC = 10000294;
 constexpr Cell CITY_SQUARE{63, 89};
-constexpr int64_t QUIZ_MAP = 300001, CROSS_LADDER_MAP = 300010;
-constexpr int64_t CROSS_MELEE_MAP = 300006, FLAG_BATTLE_MAP = 300007, CHAMPIONSHIP_MAP = 300009,
-                  CHAMPIONSHIP_MAP_2 = 310007;
 
 using MapTest = std::function<bool(int64_t)>;
 
@@ -98,11 +95,11 @@ void addCrossServerExits() {
         {CrossTempleBoss, only(CROSS_TEMPLE_BOSS_MAP_ID)},
         {Cross1V1, [](int64_t) { return BossModel::inKuaFu1V1Map(); }},
         {CrossSafeHouse, only(DEVIL_ISLAND_MAP_ID)},
-        {CrossMap300011, only(300011)},
-        {CrossMelee, only(CROSS_MELEE_MAP)},
-        {CrossFlagBattle, only(FLAG_BATTLE_MAP)},
+        {CrossMap300011, only(CROSS_MAP_300011)},
+        {CrossMelee, only(CROSS_MELEE_MAP_ID)},
+        {CrossFlagBattle, only(FLAG_BATTLE_MAP_ID)},
         {CrossTower, BossModel::isInKuaFuTowerMap},
-        {CrossChampionship, oneOf({CHAMPIONSHIP_MAP, CHAMPIONSHIP_MAP_2})},
+        {CrossChampionship, oneOf({CHAMPIONSHIP_MAP_ID, CHAMPIONSHIP_MAP_ID_2})},
         {CrossDragon, isCrossDragonMap},
     };
     for (const auto& [rank, appliesTo] : quitted) LeaveRules::add(rank, {appliesTo, quitCrossServer});
@@ -114,18 +111,19 @@ void addCrossServerExits() {
 
 void addMapExits() {
     using enum LeaveRank;
-    LeaveRules::add(Quiz, {only(QUIZ_MAP), [] { dispatchEvent<EventType::QUICT_ANSWER_MAP>(); }});
+    LeaveRules::add(Quiz, {only(QUIZ_MAP_ID), [] { dispatchEvent<EventType::QUICT_ANSWER_MAP>(); }});
     LeaveRules::add(IdleFarming, {BossModel::isInGuaJiMap, toIdleMapNpc});
     LeaveRules::add(NewcomerFarming, {BossModel::isInNewerDaBaoFbMap, toFarmingNpcsMap});
     LeaveRules::add(VipFarming, {BossModel::isInVipDaBaoMap, toFarmingNpcsMap});
     LeaveRules::add(GodsWar, {isGodsWarMap, [] { toSquareOf(MAIN_CITY_MAP_ID); }});
-    LeaveRules::add(Maps850001, {between(850001, 850008), [] { toCityNpc(ADVANCE_BOSS_NPC); }});
-    LeaveRules::add(Map890001, {only(890001), [] { toCityNpc(CONTEST_NPC); }});
-    LeaveRules::add(Map915001, {only(915001), toCityReviveCell});
+    LeaveRules::add(Maps850001, {between(BEAST_BATTLEFIELD_MAPS.first, BEAST_BATTLEFIELD_MAPS.last),
+                                 [] { toCityNpc(ADVANCE_BOSS_NPC); }});
+    LeaveRules::add(Map890001, {only(CONTEST_MAP_ID), [] { toCityNpc(CONTEST_NPC); }});
+    LeaveRules::add(Map915001, {only(MERGE_BOSS_MAP_ID), toCityReviveCell});
 
     const auto quit = BossController::m_copy_quit_tos;
-    LeaveRules::add(Map660001, {only(660001), quit});
-    LeaveRules::add(CrossLadder, {only(CROSS_LADDER_MAP), quit});
+    LeaveRules::add(Map660001, {only(RUNE_TOWER_MAP_ID), quit});
+    LeaveRules::add(CrossLadder, {only(CROSS_LADDER_MAP_ID), quit});
     LeaveRules::add(RedPacketFarming, {isRedPacketFarmingMap, quit});
     LeaveRules::add(BeastHunt, {isBeastHuntMap, quit});
 

@@ -1,4 +1,5 @@
 #include "features/mainScreen/ScreenMaps.h"
+#include "config/InstanceMaps.h"
 
 #include "base/Containers.h"
 #include "game/scene/MapRules.h"
@@ -9,12 +10,7 @@
 namespace ScreenMaps {
 namespace {
 
-constexpr int64_t SECRET_SCROLL_MAP = 400023, CROSS_ESCORT_MAP = 12006;
-constexpr int64_t STORY_STAGES[] = {51042, 51045};
-constexpr int64_t CROSS_MAPS_WITH_MENU[] = {10533, 11001, 12001, 12002, 12003, 12004};
-constexpr int64_t CROSS_TOWER_FIRST_MAP = 60811, CROSS_TOWER_TOP_MAP = 60830;
-constexpr int64_t CROSS_MAPS_WITH_TEAMS[] = {400020, 400021};
-constexpr int64_t MASKED_MAP = 21001, MYSTERY_MAP = 21002, CROSS_MYSTERY_MAP = 400022;
+constexpr int64_t CROSS_MAPS_WITH_TEAMS[] = {DEVIL_ISLAND_MAP_ID, DEVIL_ISLAND_FIELD_MAP_ID};
 
 int64_t mapId() {
     return gameGlobal().map.mapId;
@@ -23,7 +19,7 @@ int64_t mapId() {
 }  // namespace
 
 bool isAwayFromHomeServer() {
-    return GameUtil::isKuaFuMap() || mapId() == SECRET_SCROLL_MAP;
+    return GameUtil::isKuaFuMap() || mapId() == SECRET_SCROLL_MAP_ID;
 }
 
 bool isNoRechargeMap() {
@@ -32,23 +28,24 @@ bool isNoRechargeMap() {
 
 std::optional<MenuBan> menuBan() {
     if (GameUtil::isInPlotFBMap(mapId())) return MenuBan::Story;
-    if (contains(STORY_STAGES, mapId())) return MenuBan::StoryStage;
-    if (mapId() == CROSS_ESCORT_MAP) return MenuBan::Escort;
-    const bool inTower = mapId() >= CROSS_TOWER_FIRST_MAP && mapId() <= CROSS_TOWER_TOP_MAP;
+    if (contains(STORY_STAGE_MAP_IDS, mapId())) return MenuBan::StoryStage;
+    if (mapId() == CROSS_ESCORT_MAP_ID) return MenuBan::Escort;
+    const bool inTower = mapId() >= CROSS_TOWER_FIRST_MAP_ID && mapId() <= CROSS_TOWER_TOP_MAP_ID;
     if (dataGlobal().is_cross_server && !inTower && !contains(CROSS_MAPS_WITH_MENU, mapId()))
         return MenuBan::CrossServer;
     return std::nullopt;
 }
 
 std::string maskedName(std::string name) {
-    if (mapId() == MASKED_MAP) return "蒙面人";
-    if (isOneOf(mapId(), {MYSTERY_MAP, CROSS_MYSTERY_MAP})) return "神秘人";
+    if (mapId() == CONTEST_MASKED_MAP_ID) return "蒙面人";
+    if (isOneOf(mapId(), {CONTEST_MYSTERY_MAP_ID, DEVIL_ABYSS_MAP_ID})) return "神秘人";
     return name;
 }
 
 PlayerMenu playerMenu() {
     const auto limit = gameconfig::limitMap().find(mapId());
-    if (isOneOf(mapId(), {MASKED_MAP, MYSTERY_MAP}) || (limit && limit->showRoleHead() == 0)) return PlayerMenu::None;
+    if (isOneOf(mapId(), {CONTEST_MASKED_MAP_ID, CONTEST_MYSTERY_MAP_ID}) || (limit && limit->showRoleHead() == 0))
+        return PlayerMenu::None;
     if (contains(CROSS_MAPS_WITH_TEAMS, mapId())) return PlayerMenu::TeamOnly;
     return dataGlobal().is_cross_server ? PlayerMenu::None : PlayerMenu::All;
 }

@@ -1,4 +1,5 @@
 #include "game/battle/Targeting.h"
+#include "config/InstanceMaps.h"
 
 #include "base/Containers.h"
 #include "base/Log.h"
@@ -22,10 +23,9 @@ namespace {
 using Targets = std::vector<Target>;
 
 constexpr int SIGHT = 8;
-constexpr int64_t PROTECTED_MAPS[] = {51003, 51007, 51012, 51040, 51041, 51043, 51044};
 constexpr int PROTECTED_BELOW_LEVEL = 80;
 /// Where players can be selected even in peace mode.
-constexpr int64_t SOCIAL_MAPS[] = {MAIN_CITY_MAP_ID, 100003};
+constexpr int64_t SOCIAL_MAPS[] = {MAIN_CITY_MAP_ID, SOCIAL_MAP_ID};
 /// The `roleid` of a monster that only auto-fight goes for.
 constexpr int64_t OWNED_BY_MAP = -2;
 constexpr int64_t PICK_STYLE_BY_GRADE = 1, PICK_STYLE_MONEY = 16;
@@ -54,7 +54,7 @@ bool isAutoFightPrey(const SceneElement& monster) {
 
 bool isFairGame(const SceneElement& player, PkFilter filter) {
     const bool isProtected =
-        player.mdata.level < PROTECTED_BELOW_LEVEL && contains(PROTECTED_MAPS, gameGlobal().map.mapId);
+        player.mdata.level < PROTECTED_BELOW_LEVEL && contains(PROTECTED_MAP_IDS, gameGlobal().map.mapId);
     return !player.isDead && filter && filter(player.mdata) && !isProtected && !GameUtil::isMianZhanBuff(player);
 }
 

@@ -1,4 +1,5 @@
 #include "game/scene/MapRules.h"
+#include "config/InstanceMaps.h"
 
 #include "base/Containers.h"
 #include "base/Random.h"
@@ -16,8 +17,6 @@
 namespace GameUtil {
 namespace {
 
-constexpr int64_t STORY_MAPS[] = {100004, 100005, 100006};
-constexpr int64_t FIRST_TEAM_BOSS_MAP = 640001, LAST_TEAM_BOSS_MAP = 640006;
 constexpr int64_t NO_FIGHT_BUFF = 142000;
 
 auto clientRow() {
@@ -76,12 +75,12 @@ bool isZhanshiFbMap() {
 }
 
 bool isInPlotFBMap(int64_t mapId) {
-    return contains(STORY_MAPS, mapId);
+    return contains(STORY_MAP_IDS, mapId);
 }
 
 bool isInBossTeamFbMap() {
     const int64_t mapId = gameGlobal().map.mapId;
-    return mapId >= FIRST_TEAM_BOSS_MAP && mapId <= LAST_TEAM_BOSS_MAP;
+    return TEAM_BOSS_MAPS.contains(mapId);
 }
 
 bool isCanAutoPick() {

@@ -1,4 +1,6 @@
 #include "features/instances/advanceBoss/AdvanceBossController.h"
+#include "config/InstanceMaps.h"
+#include "game/scene/MapFamilies.h"
 
 #include "features/instances/MapPanels.h"
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
@@ -13,6 +15,7 @@ constexpr float SIDE_PANEL_BELOW_TOP = 170;
 }  // namespace
 
 void AdvanceBossController::init() {
+    MapFamilies::add(MapFamily::SoloChallenge, [](int64_t mapId) { return BEAST_BATTLEFIELD_MAPS.contains(mapId); });
     entryPanel_.opensOn(EventType::OPEN_CLOSE_JINJIE_BOSS_VIEW, "allPlist/dungeon.plist");
     // The summon window stands over the side panel, and goes with it.
     PanelRules rules = FbBaseView::rules(SIDE_PANEL_BELOW_TOP);

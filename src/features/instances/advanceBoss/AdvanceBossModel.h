@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "config/InstanceMaps.h"
 #include "proto/advboss_fb.pb.h"
 #include "tables/activity.h"
 #include "tables/jjBoss.h"
@@ -26,7 +27,7 @@ struct SummonTier {
 /// The advance boss activity on its map: the bosses there, and how many may still be summoned.
 class AdvanceBossModel : public BaseModel, public Singleton<AdvanceBossModel> {
 public:
-    static constexpr int64_t MAP_ID = 890001;
+    static constexpr int64_t MAP_ID = CONTEST_MAP_ID;
     static constexpr int64_t NPC_ID = 10000294;
 
     /// The living first, then by type.

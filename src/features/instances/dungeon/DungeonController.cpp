@@ -1,6 +1,7 @@
 #include "features/instances/dungeon/DungeonController.h"
 
 #include "base/Geometry.h"
+#include "config/InstanceMaps.h"
 #include "config/MissionConstant.h"
 #include "config/WorldConstants.h"
 #include "features/instances/InstanceEvents.h"
@@ -17,6 +18,7 @@
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "features/quests/mission/MissionEvents.h"
 #include "features/quests/npcTalk/NpcTalkModel.h"
+#include "game/scene/MapFamilies.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneModule.h"
 #include "proto/copy.pb.h"
@@ -33,8 +35,6 @@ namespace {
 namespace CopyType = gameconfig::CopyType;
 
 /// The enter reply does not use up an entry of these.
-constexpr int64_t ENTER_COUNT_EXEMPT_MAPS[] = {520001, 52103,  530001, 630003, 640001, 640002, 640003,
-                                               640004, 640007, 640008, 640009, 640010, 640012, 650001};
 /// The kinds of instance that the quit request leaves. The gated material instances (10) are among them, as the other
 /// material instances are: without it their leave button would keep the role inside until the time ran out.
 constexpr int64_t COPY_QUIT_TYPES[] = {1, 2, 3, 5, 6, 7, 10, 13};
@@ -62,15 +62,15 @@ void returnToCity(int64_t npcId = 0) {
 }
 
 bool isCommonInstance(int64_t mapId) {
-    return (mapId >= 520001 && mapId <= 520212) || (mapId >= 400001 && mapId <= 400005);
+    return MapFamilies::is(MapFamily::Temple, mapId) || COMMON_INSTANCE_MAPS.contains(mapId);
 }
 
 bool isHallOfFame(int64_t mapId) {
-    return mapId / 100000 == 5;
+    return HALL_OF_FAME_MAPS.contains(mapId);
 }
 
 bool isLeftByCopyQuit(int64_t mapId) {
-    return isOneOf(mapId, {MissionConstant::NEW_FB_ID, 650001, 640010, 640011, 640012}) ||
+    return mapId == MissionConstant::NEW_FB_ID || contains(LEFT_BY_COPY_QUIT_MAP_IDS, mapId) ||
            DungeonModel::getIsXingHunFB(mapId) ||
            std::ranges::any_of(instanceHooks().leftByCopyQuit, [mapId](const auto& test) { return test(mapId); });
 }
@@ -78,6 +78,7 @@ bool isLeftByCopyQuit(int64_t mapId) {
 }  // namespace
 
 void DungeonController::init() {
+    MapFamilies::add(MapFamily::SoloChallenge, [](int64_t mapId) { return SOLO_HALL_MAPS.contains(mapId); });
     listen<EventType::GAME_ENTER>([this] { after(1, requestInfoFBEnterNum); });
     listen<EventType::CHANGED_MAP>(&DungeonController::changeMapHandler);
     listen<EventType::UPDATE_SPARE_TIME>([](const SpareTime& time) {
@@ -122,7 +123,7 @@ void DungeonController::requestQuitFB() {
     if (!map) return;
     if (map->is_copy() <= MAP_KIND_FIELD) return returnToCity();
     if (map->is_copy() == MAP_KIND_SHARED_INSTANCE) return returnToCity(exitNpcOf(mapId));
-    if (isOneOf(mapId, {530001, 400023})) return BossController::m_copy_quit_tos();
+    if (contains(COPY_QUIT_MAP_IDS, mapId)) return BossController::m_copy_quit_tos();
 
     if (map->is_copy() == MAP_KIND_INSTANCE) {
         if (isCommonInstance(mapId)) return dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
@@ -149,7 +150,7 @@ void DungeonController::m_copy_progress_toc(const moxproto::m_copy_progress_toc&
 void DungeonController::m_copy_enter_toc(const moxproto::m_copy_enter_toc& reply) {
     if (!Helper::errorHandler(reply)) return;
     const int64_t mapId = reply.map_id();
-    if (contains(ENTER_COUNT_EXEMPT_MAPS, mapId) || DungeonModel::isPersonalFB(mapId)) {
+    if (contains(ENTER_COUNT_EXEMPT_MAP_IDS, mapId) || DungeonModel::isPersonalFB(mapId)) {
         dispatchEvent<EventType::MISSION_LIST_UPDATE>({});
     } else {
         model().updateCopyProgress(mapId);

@@ -1,11 +1,10 @@
 #include "features/instances/dungeonTips/JiPingZuoJiTipslView.h"
+#include "config/InstanceMaps.h"
 
 #include "config/derived/Instances.h"
 #include "ui/lists/ScrollText.h"
 
-namespace {
-constexpr int64_t PREMIUM_MOUNT_MAP_ID = 640010;
-}  // namespace
+namespace {}  // namespace
 
 JiPingZuoJiTipslView::JiPingZuoJiTipslView(const OpenCloseRequest& request)
     : BasePanel({.style = 2, .size = {480, 320}}), mapId_(request.id.value_or(PREMIUM_MOUNT_MAP_ID)) {}

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/Singleton.h"
+#include "config/InstanceMaps.h"
 #include "tables/rune_tower.h"
 #include "ui/model/BaseModel.h"
 
@@ -23,7 +24,7 @@ struct TowerBonus {
 class InfiniteTowerModel : public BaseModel, public Singleton<InfiniteTowerModel> {
 public:
     using Row = gameconfig::rune_towerRow;
-    static constexpr int64_t MAP_ID = 660001;
+    static constexpr int64_t MAP_ID = RUNE_TOWER_MAP_ID;
     static constexpr int64_t FLOORS_PER_TIER = 10, GROUND = 0, ROOF = FLOORS_PER_TIER + 1;
 
     /// The last floor cleared.

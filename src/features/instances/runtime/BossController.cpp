@@ -1,6 +1,7 @@
 #include "features/instances/runtime/BossController.h"
 
 #include "base/Text.h"
+#include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Recharge.h"
 #include "features/instances/InstanceEvents.h"
@@ -32,13 +33,11 @@ namespace {
 
 constexpr float INFO_VIEW_TOP = 170;
 constexpr int64_t RED_ENVELOPE_QUIT_SECONDS = 15;
-constexpr int64_t TREASURE_EXIT_MAP_ID = 51003;
 /// The operation of the merge events' request that asks for their state.
 constexpr int MERGE_ACTIVITY_INFO = 1;
 
 bool resetsMainUI(int64_t mapId) {
-    return BossModel::isInFbBossMap(mapId) || !MainUIModel::isInFuben() ||
-           isOneOf(mapId, {10531, TOWER_DEFENCE_MAP_ID, 51007, 51040, 51041});
+    return BossModel::isInFbBossMap(mapId) || !MainUIModel::isInFuben() || contains(MAIN_UI_RESETTING_MAP_IDS, mapId);
 }
 
 void leaveTreasureMap() {

@@ -1,4 +1,5 @@
 #include "features/instances/runtime/BossModel.h"
+#include "config/InstanceMaps.h"
 
 #include <fmt/format.h>
 
@@ -121,20 +122,19 @@ bool BossModel::isDaoBaoMap(int64_t mapId) {
 }
 
 bool BossModel::isInVipDaBaoMap(int64_t mapId) {
-    return isOneOf(mapId, {810005, 810006, 810007});
+    return contains(VIP_TREASURE_MAP_IDS, mapId);
 }
 
 bool BossModel::isInMonthVIPFbMap(int64_t mapId) {
-    return isOneOf(mapId, {810011, 810014});
+    return contains(MONTH_CARD_TREASURE_MAP_IDS, mapId);
 }
 
 bool BossModel::isInYeWaiFbMap(int64_t mapId) {
-    return isOneOf(mapId,
-                   {700001, 710001, 720001, 730001, 740001, 750001, 760001, 770001, 780001, 790001, 800001, 800003});
+    return contains(WILD_BOSS_MAP_IDS, mapId);
 }
 
 bool BossModel::isInBiWuMap(int64_t mapId) {
-    return isOneOf(mapId, {21001, 21002});
+    return isOneOf(mapId, {CONTEST_MASKED_MAP_ID, CONTEST_MYSTERY_MAP_ID});
 }
 
 bool BossModel::isInKuaFuTowerMap(int64_t mapId) {

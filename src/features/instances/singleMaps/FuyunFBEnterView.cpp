@@ -1,4 +1,5 @@
 #include "features/instances/singleMaps/FuyunFBEnterView.h"
+#include "config/InstanceMaps.h"
 
 #include "base/Text.h"
 #include "game/role/RoleModel.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int64_t FORTUNE_MAP_ID = 930001;
 constexpr char REWARDS_SETTING[] = "hongbao_map";
 
 /// The titles that the map asks for, and whether the role has them all.

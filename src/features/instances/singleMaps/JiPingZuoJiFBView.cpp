@@ -1,4 +1,5 @@
 #include "features/instances/singleMaps/JiPingZuoJiFBView.h"
+#include "config/InstanceMaps.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int64_t PREMIUM_MOUNT_MAP_ID = 640010;
 constexpr int64_t PREMIUM_MOUNT_ACTIVITY = 75;
 
 std::vector<config::Item> mountRewards() {

@@ -1,4 +1,5 @@
 #include "features/instances/solo/OneSelfFBMsgView.h"
+#include "config/InstanceMaps.h"
 
 #include "base/Text.h"
 #include "features/instances/dungeon/DungeonController.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr size_t LINE_COUNT = 3;
-constexpr int64_t PREROGATIVE_BOSS_MAP_ID = 650001;
 
 void fetchReward(int times) {
     const InstanceRun& run = *DungeonModel::getInstance().run;

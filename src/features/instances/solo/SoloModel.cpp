@@ -1,4 +1,5 @@
 #include "features/instances/solo/SoloModel.h"
+#include "config/InstanceMaps.h"
 
 #include <fmt/format.h>
 
@@ -11,8 +12,6 @@ namespace SoloModel {
 namespace {
 
 using namespace gameconfig::CopyType;
-
-constexpr int64_t MYSTERY_LAND_MAP_ID = 640012;
 
 bool isClaimType(int64_t copyType) {
     return isOneOf(copyType, {DAILY, PERSONAL_BOSS, MATERIAL, SOLO_WITH_CLAIM});

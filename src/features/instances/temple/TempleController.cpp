@@ -1,4 +1,5 @@
 #include "features/instances/temple/TempleController.h"
+#include "game/scene/MapFamilies.h"
 
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/InstanceHooks.h"
@@ -32,8 +33,8 @@ void showExpGain() {
 void TempleController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW, "allPlist/shendian.plist");
     sidePanel_.define(FbBaseView::rules());
-    MapPanels::add(
-        sidePanel_, [](int64_t mapId) { return gameconfig::shendian().find(mapId).has_value(); }, MapPanelCue::Owner);
+    MapFamilies::add(MapFamily::Temple, TempleModel::isTempleMap);
+    MapPanels::add(sidePanel_, TempleModel::isTempleMap, MapPanelCue::Owner);
     listen<EventType::CHANGED_MAP_A>([this] {
         const auto level = TempleModel::currentLevel();
         if (level) shendianMapId_ = level->map();

@@ -52,6 +52,7 @@ public:
     /// The last level is cleared: the temple is left.
     bool leaves() const;
 
+    static bool isTempleMap(int64_t mapId) { return gameconfig::shendian().find(mapId).has_value(); }
     static std::optional<Level> getShenDianData(int64_t difficulty, int64_t section);
     /// Nothing outside the temples.
     static std::optional<Level> currentLevel();

@@ -1,4 +1,5 @@
 #include "features/instances/treasureMaps/NewcomerMapViews.h"
+#include "config/InstanceMaps.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int64_t NEWCOMER_MAP_ID = 810013;
 constexpr int64_t INTRODUCTION_TEXT_ID = 26;
 constexpr int FONT_SIZE = 18;
 constexpr float ROW_MARGIN = 12;

@@ -1,3 +1,4 @@
+#include "config/InstanceMaps.h"
 #include "features/instances/MapPanels.h"
 #include "features/instances/treasureMaps/NewcomerMapViews.h"
 #include "features/instances/treasureMaps/TreasureMapViews.h"
@@ -20,8 +21,6 @@ public:
     }
 
 private:
-    static constexpr int64_t NEWCOMER_MAP_ID = 810013;
-
     /// The newcomer map and the diamond boss maps list their bosses at the left edge.
     static bool hasBossList(int64_t mapId) {
         return mapId == NEWCOMER_MAP_ID || std::ranges::any_of(gameconfig::zuanShiBoss(), [mapId](const auto& row) {

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "config/CellValues.h"
+#include "config/InstanceMaps.h"
 
 /// The rules of the treasure maps: open maps whose monsters drop equipment, each behind a condition of its own.
 namespace TreasureMapModel {
-
-inline constexpr int64_t REBIRTH_TEMPLE_MAP_ID = 810001, VIP_MAP_ID = 810005, MONTH_CARD_MAP_ID = 810011,
-                         DEMON_REALM_MAP_ID = 810017;
 
 /// The highest that the role's grade opens, or else the lowest; 0 when the table has none.
 int64_t chooseVoidSeaMap();

@@ -1,4 +1,5 @@
 #include "features/inventory/depot/DepotController.h"
+#include "config/InstanceMaps.h"
 
 #include "features/inventory/bag/BagHooks.h"
 #include "features/inventory/depot/DepotView.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr int64_t REMOTE_DEPOT = 1;
 constexpr int64_t REMOTE_NPC = 0, DEPOT_KEEPER = 10000217;
 /// A map with a keeper of its own.
-constexpr int64_t KEEPER_MAP = 400020, KEEPER_MAP_NPC = 40002004;
+constexpr int64_t KEEPER_MAP = DEVIL_ISLAND_MAP_ID, KEEPER_MAP_NPC = 40002004;
 constexpr double VIP_FETCH_DELAY = 1;
 
 DepotModel& depot() {

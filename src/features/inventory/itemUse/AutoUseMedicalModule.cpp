@@ -1,4 +1,5 @@
 #include "base/Log.h"
+#include "config/InstanceMaps.h"
 #include "game/items/BagModel.h"
 #include "game/items/ItemEvents.h"
 #include "game/role/RoleModel.h"
@@ -8,8 +9,6 @@
 #include "runtime/state/GameGlobal.h"
 
 namespace {
-
-constexpr int64_t MAPS_WITHOUT_AUTO_USE[] = {300006, 65001};
 
 BagModel& bag() {
     return BagModel::getInstance();
@@ -54,7 +53,7 @@ private:
     std::optional<int64_t> neededMedicine() const {
         const auto& fight = myRole().fight();
         const double maximum = static_cast<double>((fight.*maximum_)());
-        if (maximum <= 0 || contains(MAPS_WITHOUT_AUTO_USE, gameGlobal().map.mapId) || GameUtil::inKuaFu1V1Map())
+        if (maximum <= 0 || contains(MAPS_WITHOUT_AUTO_MEDICINE, gameGlobal().map.mapId) || GameUtil::inKuaFu1V1Map())
             return std::nullopt;
         for (const auto& rule : rules_) {
             if (static_cast<double>((fight.*current_)()) * 100 >= static_cast<double>(rule.percent) * maximum) continue;

@@ -9,6 +9,7 @@
 #include "features/mainScreen/icons/LeaveRules.h"
 #include "features/mainScreen/skillBar/SkillBarEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/MapFamilies.h"
 #include "game/scene/MapRules.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int64_t QUIZ_MAP = 300001;
 constexpr int64_t PK_MODE_NOT_FORCED = -1;
 constexpr float SLOT_WIDTH = 72, BUTTON_HEIGHT = 62;
 constexpr int GUIDE_Z = 100;
@@ -30,7 +30,7 @@ int64_t currentMap() {
 
 bool wantsTeamButton() {
     const int64_t map = currentMap();
-    if (isOneOf(map, {QUIZ_MAP, ANCIENT_BATTLEFIELD_MAP_ID, DEVIL_ABYSS_MAP_ID}) ||
+    if (isOneOf(map, {QUIZ_MAP_ID, ANCIENT_BATTLEFIELD_MAP_ID, DEVIL_ABYSS_MAP_ID}) ||
         callHook(iconHooks().getIsTreasureHunterMap))
         return false;
     const auto row = gameconfig::mapServerVO().find(map);
@@ -44,7 +44,7 @@ const char* leaveText() {
     switch (currentMap()) {
         case TOWER_DEFENCE_MAP_ID: return "阻击任务进行中，退出副本将损失大量经验，确定离开？";
         case BATTLE_OF_HONOR_MAP_ID: return "是否退出当前活动地图？活动开始后将不能再次进入！";
-        case 660001: return "你确定要离开副本么?(中途离开视为挑战失败，无法获得奖励)";
+        case RUNE_TOWER_MAP_ID: return "你确定要离开副本么?(中途离开视为挑战失败，无法获得奖励)";
         case DEVIL_ISLAND_FIELD_MAP_ID:
         case DEVIL_ABYSS_MAP_ID:
         case THUNDER_LAND_MAP_ID: return "确定是否回到安全屋？";
@@ -56,7 +56,7 @@ const char* leaveText() {
 
 bool InstanceButtons::isInSelfFuben() {
     const int64_t map = currentMap();
-    return (map >= 510001 && map <= 510010) || (map >= 850001 && map <= 850008) || GameUtil::isInPlotFBMap(map) ||
+    return MapFamilies::is(MapFamily::SoloChallenge, map) || GameUtil::isInPlotFBMap(map) ||
            ScreenMaps::isAwayFromHomeServer();
 }
 

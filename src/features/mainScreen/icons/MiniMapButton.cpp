@@ -1,4 +1,5 @@
 #include "features/mainScreen/icons/MiniMapButton.h"
+#include "config/InstanceMaps.h"
 
 #include "features/mainScreen/icons/IconHooks.h"
 #include "game/scene/MapRules.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int64_t MAP_WITHOUT_PRACTICE = 12006;
+constexpr int64_t MAP_WITHOUT_PRACTICE = CROSS_ESCORT_MAP_ID;
 constexpr int64_t FORCED_PEACE = 0;
 constexpr float NAME_MARGIN = 16;
 

@@ -1,4 +1,5 @@
 #include "features/mainScreen/skillBar/MainUISkillView.h"
+#include "config/InstanceMaps.h"
 
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/NewsDot.h"
@@ -26,9 +27,9 @@ namespace {
 constexpr int SIDE_BUTTON_LEVEL = 100;
 constexpr int ROLE_TAB_LEVEL_DRUGS = 3;
 constexpr int64_t SYSTEM_GOD_OF_WAR_PUSH = 49;
-constexpr int64_t BOMB_MAP = 400009;
+constexpr int64_t BOMB_MAP = BOMB_MAP_ID;
 /// A cross-server map on which the first item slot stays.
-constexpr int64_t MEDICINE_MAP = 400021;
+constexpr int64_t MEDICINE_MAP = DEVIL_ISLAND_FIELD_MAP_ID;
 constexpr int FIRST_ITEM_SLOT = 7;
 constexpr int BOMB_TAG_BASE = 1000;
 constexpr int64_t REVIEW_ITEMS[] = {20200101, 20400101};

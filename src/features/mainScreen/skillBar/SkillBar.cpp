@@ -1,4 +1,6 @@
 #include "features/mainScreen/skillBar/SkillBar.h"
+#include "config/InstanceMaps.h"
+#include "game/scene/MapFamilies.h"
 
 #include "config/WorldConstants.h"
 #include "features/mainScreen/MainUIHooks.h"
@@ -26,7 +28,6 @@ namespace {
 constexpr int SLOT_TAG_BASE = 1213;
 constexpr int64_t SWITCH_SKILL_IDS[] = {102, 103, 107};
 constexpr int64_t MEDICINE = 24000101, MEDICINE_PACK = 20500101;
-constexpr int64_t FIRST_WAR_GOD_MAP = 520001, LAST_WAR_GOD_MAP = 520212;
 constexpr int GUIDE_SECONDS = 3, GUIDE_TO_THE_LEFT = 5;
 
 /// An item with several uses, and the shop's goods that replace it.
@@ -218,7 +219,7 @@ void SkillBar::showAutoFight(bool on) {
 void SkillBar::showAutoFightGuide() {
     const int64_t mapId = gameGlobal().map.mapId;
     if (!isGuideMap() || BattleModule::isAutoFight()) return ui::removeSelf(guajiGuideAni_);
-    if (mapId >= FIRST_WAR_GOD_MAP && mapId <= LAST_WAR_GOD_MAP) return BattleModule::setAutoFight(true);
+    if (MapFamilies::is(MapFamily::Temple, mapId)) return BattleModule::setAutoFight(true);
     if (guajiGuideAni_) return ui::removeSelf(guajiGuideAni_);
     if (callHook(skillBarHooks().isInstanceWithoutCountDown, mapId)) return BattleModule::setAutoFight(true);
 

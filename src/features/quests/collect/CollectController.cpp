@@ -1,4 +1,5 @@
 #include "features/quests/collect/CollectController.h"
+#include "config/InstanceMaps.h"
 
 #include "config/WorldConstants.h"
 #include "features/quests/collect/CollectBar.h"
@@ -25,7 +26,7 @@ FEATURE_ENTRY(CollectController)
 namespace {
 
 constexpr int NEAR_ENOUGH = 2;
-constexpr int64_t MAP_WITHOUT_GAIN_TIP = 530001;
+constexpr int64_t MAP_WITHOUT_GAIN_TIP = GATHERING_MAP_WITHOUT_GAIN_TIP;
 
 /// These yield other goods than themselves, for which the bag needs room.
 bool isChest(int64_t typeId) {

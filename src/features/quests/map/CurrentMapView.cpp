@@ -1,4 +1,5 @@
 #include "features/quests/map/CurrentMapView.h"
+#include "config/InstanceMaps.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +31,6 @@ namespace {
 
 constexpr double REFRESH_INTERVAL = 0.2;
 constexpr int64_t RECYCLE_NPC_ID = 10000216, HEAL_NPC_ID = 10000215;
-constexpr int64_t MERGE_BOSS_MAP_ID = 915001;
 constexpr int64_t FLY_SHOE = 20700101, FLY_SHOE_SHOP = 99901, FLY_SHOES_BOUGHT = 30;
 constexpr int BUBBLE_RIGHT = 2, BUBBLE_LEFT = 5;
 constexpr Vec2 GUIDE_LIFT{0, 8};

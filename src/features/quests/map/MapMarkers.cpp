@@ -1,4 +1,5 @@
 #include "features/quests/map/MapMarkers.h"
+#include "config/InstanceMaps.h"
 
 #include <fmt/format.h>
 
@@ -34,7 +35,7 @@ constexpr Color SHADE{0, 0, 0, 110};
 constexpr float POINT_SCALE = 0.5f, MERGE_BOSS_SCALE = 0.6f, OWN_SCALE = 0.7f, PORTAL_SCALE = 0.25f;
 
 /// The wave defence, where every live monster is marked.
-constexpr int64_t WAVE_DEFENCE_MAP_ID = 52102;
+constexpr int64_t WAVE_DEFENCE_MAP_ID = VALLEY_DEFENCE_MAP_ID;
 constexpr int64_t BOSS_COLOR = 6;
 // Values of `monster_type` that overrule the colour.
 constexpr int NEVER_BOSS_KIND = 12, ALWAYS_BOSS_KIND = 14;

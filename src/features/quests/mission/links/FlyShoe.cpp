@@ -1,4 +1,5 @@
 #include "features/quests/mission/links/FlyShoe.h"
+#include "config/InstanceMaps.h"
 
 #include "features/quests/mission/MissionModel.h"
 #include "game/role/RoleModel.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int FIRST_LEVEL = 30;
 constexpr int64_t VIP_ROW_FREE_TELEPORT = 4;
-constexpr std::pair<int64_t, int64_t> SINGLE_PLAYER_MAPS[] = {
-    {620001, 630009}, {510001, 510010}, {850001, 850008}, {640001, 640004}};
 
 void teleport(const FlyShoe::Destination& destination, bool paidByQuest) {
     if (const auto* npc = std::get_if<NpcLink>(&destination)) {
@@ -82,7 +81,7 @@ void FlyShoe::setFeiXieState() {
 
 bool FlyShoe::isInSelfFuben() {
     const int64_t mapId = gameGlobal().map.mapId;
-    const auto holdsMap = [mapId](const auto& range) { return mapId >= range.first && mapId <= range.second; };
+    const auto holdsMap = [mapId](const MapRange& range) { return range.contains(mapId); };
     return std::ranges::any_of(SINGLE_PLAYER_MAPS, holdsMap) || GameUtil::isInPlotFBMap(mapId) ||
            gameconfig::shendian().find(mapId);
 }

@@ -1,4 +1,5 @@
 #include "features/quests/mission/tracker/TrackerEntries.h"
+#include "config/InstanceMaps.h"
 
 #include "config/WorldConstants.h"
 #include "config/derived/Recharge.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int GIFTS_LEVEL = 60, WORSHIP_LEVEL = 80, GOLD_OFFER_LEVEL = 100;
 constexpr int LOGIN_DAYS = 7, ONLINE_GIFTS = 9, WORSHIPS = 2;
 constexpr int ONLINE_GIFTS_TAB = 2;
-constexpr int64_t GUILD_MAP_ID = 67001;
 constexpr int64_t GUILD_PORTER_NPC = 10000310, GUILD_ESCORT_NPC = 10000311, GUILD_FIGHT_NPC = 6700101;
 constexpr int64_t TREASURE_HUNT_NPC = 10000313;
 /// The monster class that the trial's data also uses for what is gathered.
