@@ -2,6 +2,7 @@
 #include "app/Features.h"
 #include "runtime/FeatureList.h"
 #include "runtime/Hook.h"
+#include "runtime/WorldEntry.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 
@@ -40,6 +41,24 @@ TEST_F(HooksAtStartUp, ADebugBuildLogsThoseThatNoFeatureFills) {
         *std::ranges::find_if(log, [](const auto& each) { return each.find("钩子") != std::string::npos; });
     EXPECT_THAT(line, HasSubstr("InstanceHooks.m_school_infos_tos"));
     EXPECT_THAT(line, Not(HasSubstr("NpcHooks.requestEnterFB")));
+}
+
+using EnteringTheWorld = ClientTest;
+
+TEST_F(EnteringTheWorld, FeaturesAskInTheOrderOfTheListEachTimeAndTheLateOnesLater) {
+    const auto names = WorldEntry::names();
+    const auto place = [&names](std::string_view name) { return std::ranges::find(names, name) - names.begin(); };
+    EXPECT_LT(place("m_goods_inbag_list_tos"), place("m_mission_list_tos"));
+    EXPECT_LT(place("m_school_infos_tos"), place("sendwardrobeInfo"));
+
+    for (int entry = 1; entry <= 2; ++entry) {
+        enterGame();
+        const Texts asked = requests();
+        EXPECT_THAT(asked, IsSupersetOf({"m_goods_inbag_list_tos bagid: 1", "m_equip_list_tos", "m_mission_list_tos"}));
+        EXPECT_THAT(asked, Not(Contains("m_rune_info_tos")));
+        advance(1.1);
+        EXPECT_THAT(requests(), Contains("m_rune_info_tos").Times(1));
+    }
 }
 
 TEST(FeatureList, EveryNameOfTheStartOrderIsAFeatureOrExpectedLater) {

@@ -1,7 +1,7 @@
 #include "features/mainScreen/ScreenMaps.h"
-#include "config/InstanceMaps.h"
 
 #include "base/Containers.h"
+#include "config/InstanceMaps.h"
 #include "game/scene/MapRules.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"

@@ -1,9 +1,9 @@
 #include "game/battle/Targeting.h"
-#include "config/InstanceMaps.h"
 
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
 #include "game/role/RoleModel.h"

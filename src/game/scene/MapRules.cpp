@@ -1,9 +1,9 @@
 #include "game/scene/MapRules.h"
-#include "config/InstanceMaps.h"
 
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Maps.h"
 #include "game/scene/Grid.h"

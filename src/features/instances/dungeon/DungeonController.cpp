@@ -24,6 +24,7 @@
 #include "proto/copy.pb.h"
 #include "runtime/Helper.h"
 #include "runtime/Hook.h"
+#include "runtime/WorldEntry.h"
 #include "tables/mapServerVO.h"
 #include "tables/npcBaseVo.h"
 #include "ui/notices/NotifyOnScreen.h"
@@ -79,7 +80,7 @@ bool isLeftByCopyQuit(int64_t mapId) {
 
 void DungeonController::init() {
     MapFamilies::add(MapFamily::SoloChallenge, [](int64_t mapId) { return SOLO_HALL_MAPS.contains(mapId); });
-    listen<EventType::GAME_ENTER>([this] { after(1, requestInfoFBEnterNum); });
+    WorldEntry::ask(*this, {.name = "m_copy_progress_tos", .send = requestInfoFBEnterNum, .delay = 1});
     listen<EventType::CHANGED_MAP>(&DungeonController::changeMapHandler);
     listen<EventType::UPDATE_SPARE_TIME>([](const SpareTime& time) {
         model().endTime.set(time.countdown);

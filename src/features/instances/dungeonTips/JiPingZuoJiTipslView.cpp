@@ -1,6 +1,6 @@
 #include "features/instances/dungeonTips/JiPingZuoJiTipslView.h"
-#include "config/InstanceMaps.h"
 
+#include "config/InstanceMaps.h"
 #include "config/derived/Instances.h"
 #include "ui/lists/ScrollText.h"
 

@@ -7,6 +7,7 @@
 #include "features/instances/runeTower/TowerCountViews.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "proto/rune.pb.h"
+#include "runtime/WorldEntry.h"
 #include "runtime/screen/LayerManager.h"
 
 FEATURE_ENTRY(InfiniteTowerController)
@@ -24,7 +25,7 @@ InfiniteTowerModel& model() {
 
 void InfiniteTowerController::init() {
     definePanels();
-    listen<EventType::GAME_ENTER>([this] { after(1, m_rune_info_tos); });
+    WorldEntry::ask(*this, {.name = "m_rune_info_tos", .send = m_rune_info_tos, .delay = 1});
     onMessage(&InfiniteTowerController::m_rune_info_toc);
     onMessage(&InfiniteTowerController::m_rune_enter_toc);
     onMessage(&InfiniteTowerController::m_rune_challenge_result_toc);

@@ -23,6 +23,7 @@
 #include "proto/world_boss_fb.pb.h"
 #include "runtime/Helper.h"
 #include "runtime/Hook.h"
+#include "runtime/WorldEntry.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/npcBaseVo.h"
 #include "ui/notices/NotifyOnScreen.h"
@@ -65,7 +66,7 @@ void BossController::init() {
     progressPanel_.opensOn(EventType::OPEN_CLOSE_BOSS_VIEW, FbBaseView::rules(INFO_VIEW_TOP));
     sceneHooks().setSpareTime = [](const SpareTime& time) { BossModel::getInstance().setSpareTime(time.countdown); };
 
-    listen<EventType::GAME_ENTER>(gameEnterHandlerFunc);
+    askOnEntering();
     listen<EventType::CHANGED_MAP>(&BossController::changMapEntryFunc);
     listen<EventType::MONSTER_DEAD>([this](const DeadMonster& dead) { countDailyKill(dead, infoView_.isOpen()); });
     onMessage(&BossController::m_copy_finish_toc);
@@ -73,12 +74,14 @@ void BossController::init() {
     initActivities();
 }
 
-void BossController::gameEnterHandlerFunc() {
-    const InstanceHooks& hooks = instanceHooks();
-    if (gameGlobal().isMerge) callHook(hooks.m_merge_activity_tos, MERGE_ACTIVITY_INFO);
-    callHook(hooks.m_school_infos_tos);
-    RoleController::m_jinjie_skill_info_tos();
-    callHook(hooks.sendwardrobeInfo);
+void BossController::askOnEntering() {
+    WorldEntry::ask(*this, {"m_merge_activity_tos", [] {
+                                if (gameGlobal().isMerge)
+                                    callHook(instanceHooks().m_merge_activity_tos, MERGE_ACTIVITY_INFO);
+                            }});
+    WorldEntry::ask(*this, {"m_school_infos_tos", [] { callHook(instanceHooks().m_school_infos_tos); }});
+    WorldEntry::ask(*this, {"m_jinjie_skill_info_tos", RoleController::m_jinjie_skill_info_tos});
+    WorldEntry::ask(*this, {"sendwardrobeInfo", [] { callHook(instanceHooks().sendwardrobeInfo); }});
 }
 
 void BossController::m_copy_enter_tos(int64_t mapId) {

@@ -49,8 +49,8 @@ public:
     static void createAlertViewActivy(int64_t activityId);
 
 private:
-    /// Asks for the state of the features that the instances rely on.
-    static void gameEnterHandlerFunc();
+    /// Has the state of the features that the instances rely on asked for on entering the world.
+    void askOnEntering();
     void changMapEntryFunc();
     void arriveInMainCity();
     void m_copy_finish_toc(const moxproto::m_copy_finish_toc& reply);

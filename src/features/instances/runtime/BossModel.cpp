@@ -1,8 +1,8 @@
 #include "features/instances/runtime/BossModel.h"
-#include "config/InstanceMaps.h"
 
 #include <fmt/format.h>
 
+#include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Activities.h"
 #include "config/derived/Bosses.h"

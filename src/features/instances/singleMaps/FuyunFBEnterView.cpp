@@ -1,7 +1,7 @@
 #include "features/instances/singleMaps/FuyunFBEnterView.h"
-#include "config/InstanceMaps.h"
 
 #include "base/Text.h"
+#include "config/InstanceMaps.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneModule.h"
 #include "tables/mapClientVO.h"

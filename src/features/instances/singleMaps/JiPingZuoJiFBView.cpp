@@ -1,9 +1,9 @@
 #include "features/instances/singleMaps/JiPingZuoJiFBView.h"
-#include "config/InstanceMaps.h"
 
 #include <fmt/format.h>
 
 #include "base/Text.h"
+#include "config/InstanceMaps.h"
 #include "config/derived/Activities.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/instances/dungeon/DungeonModel.h"

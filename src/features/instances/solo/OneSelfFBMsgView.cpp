@@ -1,7 +1,7 @@
 #include "features/instances/solo/OneSelfFBMsgView.h"
-#include "config/InstanceMaps.h"
 
 #include "base/Text.h"
+#include "config/InstanceMaps.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/instances/runtime/BossController.h"
 #include "game/role/MultipleReward.h"

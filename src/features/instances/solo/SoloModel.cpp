@@ -1,8 +1,8 @@
 #include "features/instances/solo/SoloModel.h"
-#include "config/InstanceMaps.h"
 
 #include <fmt/format.h>
 
+#include "config/InstanceMaps.h"
 #include "config/MissionConstant.h"
 #include "game/role/MultipleReward.h"
 #include "game/util/Names.h"

@@ -1,5 +1,4 @@
 #include "features/instances/temple/TempleController.h"
-#include "game/scene/MapFamilies.h"
 
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/InstanceHooks.h"
@@ -9,6 +8,7 @@
 #include "features/instances/temple/TempleModel.h"
 #include "game/items/BagModel.h"
 #include "game/items/QuickBuy.h"
+#include "game/scene/MapFamilies.h"
 #include "runtime/Hook.h"
 
 FEATURE_ENTRY(TempleController)

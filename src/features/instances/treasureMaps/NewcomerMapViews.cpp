@@ -1,10 +1,10 @@
 #include "features/instances/treasureMaps/NewcomerMapViews.h"
-#include "config/InstanceMaps.h"
 
 #include <fmt/format.h>
 
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "config/InstanceMaps.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/instances/runtime/BossModel.h"

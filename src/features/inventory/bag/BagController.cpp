@@ -13,6 +13,7 @@
 #include "proto/item.pb.h"
 #include "proto/shop.pb.h"
 #include "runtime/Helper.h"
+#include "runtime/WorldEntry.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/AlertView.h"
@@ -88,7 +89,7 @@ void BagController::init() {
     BagExtension::getInstance().requested.connect(*this, sendOpenBagGridHandler);
     askTheMainScreen();
 
-    listen<EventType::GAME_ENTER>([] { m_goods_inbag_list_tos(); });
+    WorldEntry::ask(*this, {"m_goods_inbag_list_tos", [] { m_goods_inbag_list_tos(); }});
     listen<EventType::REQUEST_SELL_GOODS>(requestSellGoods);
     listen<EventType::REQUEST_DELETE>(requestDeleteGoodsHandler);
     listen<EventType::REQUEST_SPLIT_GOODS>(requestSplitGoodsHandler);

@@ -1,6 +1,6 @@
 #include "features/inventory/depot/DepotController.h"
-#include "config/InstanceMaps.h"
 
+#include "config/InstanceMaps.h"
 #include "features/inventory/bag/BagHooks.h"
 #include "features/inventory/depot/DepotView.h"
 #include "game/items/BagModel.h"

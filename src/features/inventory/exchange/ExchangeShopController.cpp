@@ -7,6 +7,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/score.pb.h"
 #include "runtime/Helper.h"
+#include "runtime/WorldEntry.h"
 #include "runtime/sound/GameMusicManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/scoreName.h"
@@ -60,8 +61,8 @@ ExchangeLimit limitOf(const moxproto::p_exchange_limit& limit) {
 void ExchangeShopController::init() {
     exchange_.opensOn(EventType::OPEN_CLOSE_EXCHANGE_VIEW, {.gate = holidayExchangeIsOn});
     quantity_.opensOn(EventType::OPEN_CLOSE_GOODS_EXCHANGE_VIEW, {.whenOpen = WhenOpen::Rebuild});
-    listen<EventType::GAME_ENTER>(
-        [this] { entering_ = after(ENTERING_DELAY, &ExchangeShopController::askOnEntering); });
+    WorldEntry::ask(*this,
+                    {.name = "m_role_score_query_tos", .send = [this] { askOnEntering(); }, .delay = ENTERING_DELAY});
     onMessage(&ExchangeShopController::m_role_score_query_toc);
     onMessage(&ExchangeShopController::m_role_score_change_toc);
     onMessage(&ExchangeShopController::m_exchange_npc_deal_toc);

@@ -45,5 +45,4 @@ private:
 
     PanelOpener<ExchangeView> exchange_;
     PanelOpener<GoodsExchangeView> quantity_;
-    Timer entering_;
 };

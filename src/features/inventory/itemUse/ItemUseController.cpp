@@ -11,6 +11,7 @@
 #include "proto/item.pb.h"
 #include "runtime/Helper.h"
 #include "runtime/Hook.h"
+#include "runtime/WorldEntry.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/sound/GameMusicManager.h"
 #include "runtime/state/DataGlobal.h"
@@ -70,7 +71,7 @@ void ItemUseController::init() {
     addDialogs();
     bag().autoUseDue.connect(*this, [this](const GoodsPtr& goods) { useGoods(goods, {.wholeStack = true}); });
     listen<EventType::REQUEST_USE_GOODS>([this](const GoodsPtr& goods) { useGoods(goods); });
-    listen<EventType::GAME_ENTER>([] { m_item_use_limit_info_tos(ItemId::EXP_BEAD); });
+    WorldEntry::ask(*this, {"m_item_use_limit_info_tos", [] { m_item_use_limit_info_tos(ItemId::EXP_BEAD); }});
     onMessage(&ItemUseController::m_item_use_toc);
     onMessage(&ItemUseController::m_item_use_limit_info_toc);
     onMessage(&ItemUseController::m_role2_call_toc);

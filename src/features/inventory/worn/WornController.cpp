@@ -3,6 +3,7 @@
 #include "proto/equip.pb.h"
 #include "runtime/Controller.h"
 #include "runtime/Helper.h"
+#include "runtime/WorldEntry.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ namespace {
 class WornController : public Controller<WornController> {
 public:
     void init() {
-        listen<EventType::GAME_ENTER>([] { send<moxproto::m_equip_list_tos>(); });
+        WorldEntry::ask(*this, {"m_equip_list_tos", [] { send<moxproto::m_equip_list_tos>(); }});
         listen<EventType::REQUEST_LOAD_EQUIP>(request<moxproto::m_equip_load_tos>);
         listen<EventType::REQUEST_UNLOAD_EQUIP>(request<moxproto::m_equip_unload_tos>);
         onMessage(&WornController::m_equip_list_toc);

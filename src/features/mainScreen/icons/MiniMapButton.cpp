@@ -1,6 +1,6 @@
 #include "features/mainScreen/icons/MiniMapButton.h"
-#include "config/InstanceMaps.h"
 
+#include "config/InstanceMaps.h"
 #include "features/mainScreen/icons/IconHooks.h"
 #include "game/scene/MapRules.h"
 #include "runtime/state/DataGlobal.h"

@@ -1,6 +1,6 @@
 #include "features/mainScreen/skillBar/MainUISkillView.h"
-#include "config/InstanceMaps.h"
 
+#include "config/InstanceMaps.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/NewsDot.h"
 #include "features/mainScreen/skillBar/BombButton.h"

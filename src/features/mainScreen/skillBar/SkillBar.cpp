@@ -1,7 +1,6 @@
 #include "features/mainScreen/skillBar/SkillBar.h"
-#include "config/InstanceMaps.h"
-#include "game/scene/MapFamilies.h"
 
+#include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/skillBar/ShortcutSlot.h"
@@ -12,6 +11,7 @@
 #include "game/items/BagModel.h"
 #include "game/items/ItemEvents.h"
 #include "game/role/SkillModel.h"
+#include "game/scene/MapFamilies.h"
 #include "game/scene/MapRules.h"
 #include "game/scene/SceneEvents.h"
 #include "game/settings/SettingModel.h"

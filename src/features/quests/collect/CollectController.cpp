@@ -1,6 +1,6 @@
 #include "features/quests/collect/CollectController.h"
-#include "config/InstanceMaps.h"
 
+#include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "features/quests/collect/CollectBar.h"
 #include "features/quests/mission/MissionEvents.h"

@@ -1,8 +1,8 @@
 #include "features/quests/map/CurrentMapView.h"
-#include "config/InstanceMaps.h"
 
 #include <fmt/format.h>
 
+#include "config/InstanceMaps.h"
 #include "config/MissionConstant.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"

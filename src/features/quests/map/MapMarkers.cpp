@@ -1,8 +1,8 @@
 #include "features/quests/map/MapMarkers.h"
-#include "config/InstanceMaps.h"
 
 #include <fmt/format.h>
 
+#include "config/InstanceMaps.h"
 #include "config/derived/Placements.h"
 #include "engine/Shapes.h"
 #include "game/animation/Effects.h"

@@ -21,6 +21,7 @@
 #include "game/scene/elements/NpcElement.h"
 #include "proto/mission.pb.h"
 #include "runtime/Hook.h"
+#include "runtime/WorldEntry.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
@@ -114,7 +115,7 @@ void offerCreationGift() {
 }  // namespace
 
 void MissionController::init() {
-    listen<EventType::GAME_ENTER>(requestMissionList);
+    WorldEntry::ask(*this, {"m_mission_list_tos", requestMissionList});
     listen<EventType::CHANGED_MAP>(&MissionController::mapChangeHandler);
     // After CHANGED_MAP, on which the instances bring back the main screen that the gift is to hide.
     listen<EventType::CHANGED_MAP_A>(offerCreationGift);

@@ -1,6 +1,6 @@
 #include "features/quests/mission/links/FlyShoe.h"
-#include "config/InstanceMaps.h"
 
+#include "config/InstanceMaps.h"
 #include "features/quests/mission/MissionModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/MapRules.h"

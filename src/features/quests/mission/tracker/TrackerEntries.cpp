@@ -1,6 +1,6 @@
 #include "features/quests/mission/tracker/TrackerEntries.h"
-#include "config/InstanceMaps.h"
 
+#include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "config/derived/Recharge.h"
 #include "features/mainScreen/MainUIHooks.h"
