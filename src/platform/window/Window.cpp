@@ -46,7 +46,20 @@ std::string takeString(char* owned) {
     return text;
 }
 
+/// The software renderer's picture goes to the window as it is. Otherwise SDL would present it through a texture of
+/// its own, and to see whether that pays it opens a graphics context: the whole graphics stack and, with no graphics
+/// card, a rasteriser thread a core, for a picture that comes out the same.
+void presentSoftwarePlainly() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+bool softwareChosen() {
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return driver && SDL_strcasecmp(driver, "software") == 0;
+}
+
 std::shared_ptr<SDL_Window> openWindow(const std::string& title, int width, int height) {
+    if (softwareChosen()) presentSoftwarePlainly();
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -68,8 +81,13 @@ std::shared_ptr<SDL_Window> openWindow(const std::string& title, int width, int 
 Window::Window(const std::string& title, int width, int height) : window_(openWindow(title, width, height)) {
     SDL_SetWindowMinimumSize(window_.get(), MIN_WIDTH, MIN_HEIGHT);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE);
+    constexpr Uint32 VSYNC = SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | VSYNC);
+    if (!renderer) {
+        // SDL makes the window's picture when a software renderer first asks for it, so this is not too late.
+        presentSoftwarePlainly();
+        renderer = SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE | VSYNC);
+    }
     if (!renderer) sdl::fail("cannot draw in the window");
     renderer_.reset(renderer, [window = window_](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
     canvas_ = std::make_unique<Canvas>(renderer_);
