@@ -25,10 +25,7 @@ constexpr int64_t TICKET = 22700101;
 /// A new role in the world, played by a peer, on a server in its first day.
 class Commands : public Test {
 protected:
-    Commands() {
-        server_.logIn(peer_.session(), player_);
-        server_.enterGame(player_);
-    }
+    Commands() { peer_.play(player_); }
 
     /// What the server answered to the command panel's line: empty when it was done.
     std::string run(const std::string& line) {
@@ -134,8 +131,7 @@ TEST_F(Commands, GiveTheRoleAGuildAndAPartnerWhomAPeerCanPlay) {
     EXPECT_EQ(partner->account, Peers::accountOf(player_, Peers::Part::Proposer));
 
     LocalPeer second(server_);
-    server_.logIn(second.session(), *partner);
-    server_.enterGame(*partner);
+    second.play(*partner);
     EXPECT_TRUE(server_.isInGame(*partner));
     EXPECT_EQ(&peers.peer(player_, Peers::Part::Proposer), partner);
     EXPECT_EQ(run("guild"), "");

@@ -27,8 +27,7 @@ protected:
         server_.scripts().clear();
         server_.scripts().add("test", script);
         server_.scripts().checkAll();
-        server_.logIn(peer_.session(), player_);
-        server_.enterGame(player_);
+        peer_.play(player_);
     }
 
     /// The error codes of the replies to a claim.

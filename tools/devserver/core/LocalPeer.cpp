@@ -10,6 +10,11 @@ LocalPeer::~LocalPeer() {
     if (session_) session_->close();
 }
 
+void LocalPeer::play(Player& player) {
+    server_.logIn(*session_, player);
+    server_.enterGame(player);
+}
+
 Player& LocalPeer::player() const {
     if (!session_->player) throw std::logic_error("the peer has no role");
     return *session_->player;

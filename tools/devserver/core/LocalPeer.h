@@ -13,6 +13,9 @@ public:
     explicit LocalPeer(Server& server);
     ~LocalPeer();
 
+    /// Logs in as that role and enters the world, as its client would; to play another player beside the own.
+    void play(Player& player);
+
     /// The request is answered before this returns.
     void send(const Message& request) { server_.dispatch(*session_, request); }
 

@@ -44,7 +44,7 @@ public:
     /// The developer's commands, for the help of the server and of ./run.
     static constexpr const char* USAGE =
         R"(Developer commands, typed into the game's command panel or into chat after "//":
-  recharge N       pays N diamonds in, as a real player would; counted today and in all
+  recharge N       pays N yuan in, as a real player would, for 5000 diamonds each; counted today and in all
   spend N          spends N diamonds; counted today and in all
   day N            moves the clock by whole days, so that today is day N since the opening
   time HH:MM       moves the clock within today

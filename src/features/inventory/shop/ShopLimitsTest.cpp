@@ -17,8 +17,7 @@ TEST(ShopLimits, TheServerKeepsTheDailyLimitAndTheStockLeftUntilMidnight) {
     Server server;
     LocalPeer peer(server);
     Player& veteran = server.domain<Accounts>().veteran();
-    server.logIn(peer.session(), veteran);
-    server.enterGame(veteran);
+    peer.play(veteran);
     const auto buy = [&](int num) {
         moxproto::m_shop_buy_tos request;
         request.set_goods_id(GOODS);
