@@ -52,6 +52,9 @@ public:
     explicit Server(ServerOptions options = {});
     ~Server();
 
+    /// Of one connection in one poll, so that a flooding client cannot starve the others; the rest waits.
+    static constexpr int MOST_FRAMES_PER_POLL = 64;
+
     /// Takes what has arrived, answers it, lets the time pass that has passed, and sends.
     void poll();
 
