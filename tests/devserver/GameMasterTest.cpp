@@ -64,6 +64,27 @@ TEST_F(Commands, ChangeWhatTheyNameWrittenEitherWay) {
     EXPECT_EQ(Roles::of(player_).attr().level(), 99);
 }
 
+TEST(DeveloperCommands, AreServedOnlyToTheAccountsThatTheServerNames) {
+    Server server({.developers = {"dev"}});
+    const auto levelAfterCommand = [&](const std::string& account) {
+        Player& player = server.domain<Accounts>().create(account, {account == "dev" ? "开发者" : "路人"});
+        LocalPeer peer(server);
+        server.logIn(peer.session(), player);
+        server.enterGame(player);
+        moxproto::m_chat_in_channel_tos chat;
+        chat.set_channel_type(1);
+        chat.set_msg("//level 99");
+        peer.send(chat);
+        const auto replies = peer.take<moxproto::m_gm_command_toc>();
+        EXPECT_THAT(replies, ElementsAre(Property(&moxproto::m_gm_command_toc::succ, account == "dev"))) << account;
+        return Roles::of(player).attr().level();
+    };
+    EXPECT_EQ(levelAfterCommand("dev"), 99);
+    EXPECT_LT(levelAfterCommand("stranger"), 99);
+    // A test or the gallery may still run them directly.
+    EXPECT_EQ(server.domain<GameMaster>().run(*server.findPlayerByAccount("stranger"), "level 98"), "");
+}
+
 TEST_F(Commands, RefuseWhatTheyCannotDoWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"fly 1", "本地服务器不支持该命令"},

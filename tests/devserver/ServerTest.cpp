@@ -40,6 +40,34 @@ TEST(Devserver, SpeaksTheSocketProtocol) {
     }));
 }
 
+TEST(Devserver, ServesAFloodingConnectionOnlyItsShareOfEachPoll) {
+    Server server;
+    MessageDispatcher& client = MessageDispatcher::getInstance();
+    int replies = 0;
+    client.handlers.message = [&](const Frame&) { ++replies; };
+    constexpr int BEATS = 100'000;
+    client.handlers.netState = [&](int) {
+        std::string flood(Session::HELLO_BYTES, '\0');
+        for (int i = 0; i < BEATS; ++i) flood += MessageCatalog::frame(Beat());
+        client.sendMessageToServer(flood);
+    };
+    client.startNetWork("127.0.0.1", server.port());
+    ASSERT_TRUE(drainUntil([&] {
+        server.poll();
+        return replies > 0;
+    }));
+    const int afterFirst = replies;
+    // What has arrived of the flood waits for the next polls; it is neither served at once nor lost.
+    drainUntil([] { return false; }, 0.3);
+    EXPECT_LE(replies - afterFirst, 2 * Server::MOST_FRAMES_PER_POLL);
+    EXPECT_TRUE(drainUntil(
+        [&] {
+            server.poll();
+            return replies == BEATS + 1;
+        },
+        60));
+}
+
 TEST(Devserver, APlayerComesBackAsItWasSaved) {
     Player player;
     player.name = "霜原";

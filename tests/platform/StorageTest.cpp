@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <zip.h>
 #include <nlohmann/json.hpp>
@@ -80,6 +81,30 @@ TEST(UserDefault, ADamagedStoreIsSetAside) {
     restartProcess();
     EXPECT_TRUE(UserDefault::getBool("fresh"));
     EXPECT_TRUE(fs::exists(folder / "settings.db.damaged"));
+
+    files::write(folder / "settings.db", std::string(4096, '!'));
+    restartProcess();
+    UserDefault::setBool("again", true);
+    std::vector<std::string> setAside;
+    for (const auto& file : fs::directory_iterator(folder)) {
+        if (file.path().filename().native().starts_with("settings.db.damaged")) setAside.push_back(*files::read(file));
+    }
+    EXPECT_THAT(setAside, testing::UnorderedElementsAre(std::string(4096, '?'), std::string(4096, '!')));
+}
+
+TEST(UserDefault, AnotherClientsWritesAndANewerStoresColumnsAreKept) {
+    UserDefault::setString("shared", "mine");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((Files::getInstance().writableFolder() / "settings.db").c_str(), &other), SQLITE_OK);
+    const char* newer =
+        "ALTER TABLE settings ADD COLUMN changed INTEGER NOT NULL DEFAULT 0;"
+        "UPDATE settings SET value = 'theirs' WHERE key = 'shared';";
+    ASSERT_EQ(sqlite3_exec(other, newer, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(UserDefault::getString("shared"), "theirs");
+    UserDefault::setString("added", "later");
+    restartProcess();
+    EXPECT_EQ(UserDefault::getString("added"), "later");
 }
 
 TEST(Archive, UnpacksAndNamesADamagedFile) {

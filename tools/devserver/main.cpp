@@ -48,7 +48,7 @@ void serve(const devserver::ServerOptions& options, const std::string& announceT
 }  // namespace
 
 int main(int argc, char** argv) {
-    devserver::ServerOptions options{.port = 18081, .web = true, .webPort = 18080};
+    devserver::ServerOptions options{.port = 18081, .web = true, .webPort = 18080, .developers = {}};
     std::string dataFolder;
     std::string announceTo;
 
@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_flag("--review", options.review, "Answer logins as a review server");
     app.add_option("--agent", options.agent, "The channel whose rows of the per-channel tables the client picks");
+    app.add_option("--developer", options.developers,
+                   "An account whose client may give developer commands; \"*\" for every one (default: none)");
     app.add_option("--announce", announceTo, "File to write the client's options to, one a line, once listening");
     CLI11_PARSE(app, argc, argv);
 

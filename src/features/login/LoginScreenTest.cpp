@@ -103,7 +103,7 @@ TEST_F(LoginScreen, QueryValuesAreEncoded) {
     EXPECT_TRUE(
         asked("/game/newnewserverlists.php?platform=developer%26x%3D1&channelnumber=all&device=all&version=1.0.0."));
     EXPECT_TRUE(asked("18080/notice/B0.0.1.php?platform=developer%26x%3D1&device=all"));
-    EXPECT_TRUE(asked("http://10.0.0.1/api/get_familylol_champion.php?platform=debug"));
+    EXPECT_TRUE(asked("https://10.0.0.1/api/get_familylol_champion.php?platform=debug"));
     EXPECT_TRUE(shows("帮派：霜"));
     EXPECT_TRUE(shows("帮主：空缺"));
 }

@@ -24,6 +24,8 @@ public:
     void feed(std::string_view bytes);
     /// The next whole frame, if one has arrived.
     std::optional<Frame> next();
+    /// Bytes fed that no frame has taken yet.
+    size_t pending() const { return buffer_.size() - consumed_; }
     /// A length was impossible: nothing after it can be trusted, and the connection must be closed.
     bool broken() const { return broken_; }
 

@@ -1,6 +1,7 @@
 #include "platform/storage/UserDefault.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -13,8 +14,11 @@ namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
-/// How long a write waits for another running client that shares the folder.
-constexpr int BUSY_TIMEOUT_MS = 200;
+/// How long a read or write waits for another running client that shares the folder.
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+/// Names its columns, as a newer store may have more.
+constexpr char INSERT[] = "INSERT OR REPLACE INTO settings (key, value) VALUES (?, ?)";
 
 Statement prepare(sqlite3* database, const char* sql) {
     sqlite3_stmt* statement = nullptr;
@@ -32,6 +36,13 @@ void bind(const Statement& statement, int index, std::string_view bytes) {
                         SQLITE_UTF8);
 }
 
+/// The first of "settings.db.damaged", "settings.db.damaged.2" and on that is free, so that no earlier one is lost.
+std::string setAsideName(const std::string& path) {
+    std::string name = path + ".damaged";
+    for (int number = 2; std::filesystem::exists(name); ++number) name = fmt::format("{}.damaged.{}", path, number);
+    return name;
+}
+
 }  // namespace
 
 UserDefault::UserDefault() {
@@ -42,7 +53,7 @@ UserDefault::UserDefault() {
     close();
     if (error != SQLITE_CORRUPT && error != SQLITE_NOTADB && error != SQLITE_ERROR) return;
     std::error_code ignored;
-    std::filesystem::rename(path, path + ".damaged", ignored);
+    std::filesystem::rename(path, setAsideName(path), ignored);
     for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(path + companion, ignored);
     if (!open(path)) close();
 }
@@ -56,9 +67,10 @@ bool UserDefault::open(const std::string& path) {
     if (const int made = ::open(path.c_str(), O_CREAT | O_EXCL | O_CLOEXEC, 0600); made >= 0) ::close(made);
     if (sqlite3_open(path.c_str(), &database_) != SQLITE_OK) return false;
     sqlite3_busy_timeout(database_, BUSY_TIMEOUT_MS);
-    // The write-ahead log makes a write survive a killed process without waiting for the disk in the frame loop.
+    // The write-ahead log makes a write survive a killed process without waiting for the disk in the frame loop, and
+    // in its normal mode a power cut loses at most the last writes, never the store.
     const char* setUp =
-        "PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL;"
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;";
     if (sqlite3_exec(database_, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     const Statement rows = prepare(database_, "SELECT key, value FROM settings");
@@ -76,12 +88,24 @@ void UserDefault::save(const char* sql, std::string_view key, std::optional<std:
     const Statement statement = prepare(database_, sql);
     bind(statement, 1, key);
     if (value) bind(statement, 2, *value);
-    if (sqlite3_step(statement.get()) != SQLITE_DONE)
-        logWarning("setting {} not saved: {}", key, sqlite3_errmsg(database_));
+    if (sqlite3_step(statement.get()) == SQLITE_DONE) return;
+    logWarning("setting {} not saved: {}", key, sqlite3_errmsg(database_));
+    refusedWrite_ = true;
 }
 
 std::optional<std::string> UserDefault::find(std::string_view key) {
-    const std::string* value = findIn(getInstance().values_, key);
+    UserDefault& store = getInstance();
+    // Another client on the same folder may have written since: the store, not the copy, has the last word, unless
+    // it has refused a write of this one's.
+    if (const Statement row = store.database_ && !store.refusedWrite_
+                                  ? prepare(store.database_, "SELECT value FROM settings WHERE key = ?")
+                                  : Statement(nullptr, sqlite3_finalize)) {
+        bind(row, 1, key);
+        const int step = sqlite3_step(row.get());
+        if (step == SQLITE_DONE) store.values_.erase(std::string(key));
+        if (step == SQLITE_ROW) store.values_.insert_or_assign(std::string(key), column(row, 0));
+    }
+    const std::string* value = findIn(store.values_, key);
     return value ? std::optional(*value) : std::nullopt;
 }
 
@@ -100,7 +124,7 @@ bool UserDefault::getBool(std::string_view key, bool fallback) {
 
 void UserDefault::setString(std::string_view key, std::string_view value) {
     if (find(key) == value) return;
-    getInstance().save("INSERT OR REPLACE INTO settings VALUES (?, ?)", key, value);
+    getInstance().save(INSERT, key, value);
     getInstance().values_[std::string(key)] = value;
 }
 

@@ -10,7 +10,8 @@
 
 struct sqlite3;
 
-/// The local settings: texts by key that survive a restart. Each write is saved at once and on its own.
+/// The local settings: texts by key that survive a restart. Each write is saved at once and on its own, and each read
+/// sees what another client on the same folder wrote last.
 /// The file can be read by its owner only, because account names and login tokens are among them.
 class UserDefault : public Singleton<UserDefault> {
 public:
@@ -33,5 +34,6 @@ private:
     void save(const char* statement, std::string_view key, std::optional<std::string_view> value);
 
     sqlite3* database_ = nullptr;
+    bool refusedWrite_ = false;
     std::map<std::string, std::string, std::less<>> values_;
 };

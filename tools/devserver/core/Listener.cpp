@@ -11,6 +11,8 @@ using asio::ip::tcp;
 
 /// A client that lets more than this pile up has stopped reading.
 constexpr size_t MAX_OUTBOX_BYTES = 32 * 1024 * 1024;
+/// Read from one connection in one poll.
+constexpr size_t READ_BUDGET_BYTES = 64 * 1024;
 
 struct Listener::State {
     struct Connection {
@@ -43,11 +45,12 @@ void Listener::receive() {
         state_->connections.push_back({std::move(socket), server_.openSession()});
     }
     for (auto& [socket, session] : state_->connections) {
-        while (session) {
+        for (size_t budget = READ_BUDGET_BYTES; session && session->wantsBytes() && budget > 0;) {
             const size_t size = socket.read_some(asio::buffer(state_->chunk), error);
             if (error && error != asio::error::would_block) session->close();
             if (error) break;
             session->feed({state_->chunk.data(), size});
+            budget -= std::min(budget, size);
         }
     }
 }

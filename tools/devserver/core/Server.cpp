@@ -74,7 +74,9 @@ void Server::poll() {
 }
 
 void Server::serve(Session& session) {
-    while (const auto frame = session.nextFrame()) {
+    for (int served = 0; served < MOST_FRAMES_PER_POLL; ++served) {
+        const auto frame = session.nextFrame();
+        if (!frame) return;
         const auto* kind = MessageCatalog::find(MessageKind::Direction::Request, messageKey(frame->moid, frame->miid));
         const std::unique_ptr<Message> request(kind ? kind->prototype->New() : nullptr);
         if (request && request->ParseFromString(frame->body)) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -20,6 +21,8 @@ class Domain;
 class Listener;
 class Scripts;
 
+inline constexpr char EVERY_ACCOUNT[] = "*";
+
 struct ServerOptions {
     /// Of the game socket, on loopback; 0 takes any free one.
     int port = 0;
@@ -34,6 +37,9 @@ struct ServerOptions {
     bool review = false;
     /// The channel (agent) whose rows of the per-channel tables the client picks.
     std::string agent = "default";
+    /// The accounts whose clients may give developer commands; `EVERY_ACCOUNT` lets every one, as tests and the gallery
+    /// do. The server program names none unless asked.
+    std::set<std::string> developers = {EVERY_ACCOUNT};
 };
 
 /// The local game server: connections, roles, and the routing of requests to domains or, failing that, to scripts.
@@ -45,6 +51,9 @@ public:
     /// Throws when the port is taken.
     explicit Server(ServerOptions options = {});
     ~Server();
+
+    /// Of one connection in one poll, so that a flooding client cannot starve the others; the rest waits.
+    static constexpr int MOST_FRAMES_PER_POLL = 64;
 
     /// Takes what has arrived, answers it, lets the time pass that has passed, and sends.
     void poll();

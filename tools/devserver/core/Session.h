@@ -20,6 +20,8 @@ public:
     /// Takes bytes from the client; the first 25 are its hello.
     void feed(std::string_view bytes);
     std::optional<Frame> nextFrame() { return closing_ ? std::nullopt : reader_.next(); }
+    /// Until what waits to be served would be more than the largest frame and a little: the socket keeps the rest.
+    bool wantsBytes() const { return !closing_ && reader_.pending() < MAX_PENDING_BYTES; }
 
     /// Bytes that wait to go to the client.
     std::string outbox;
@@ -29,6 +31,7 @@ public:
     Player* player = nullptr;
 
     static constexpr size_t HELLO_BYTES = 25;
+    static constexpr size_t MAX_PENDING_BYTES = FrameReader::MAX_FRAME_LENGTH + 64 * 1024;
 
 private:
     FrameReader reader_;

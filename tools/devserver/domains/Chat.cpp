@@ -4,6 +4,7 @@
 
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "config/ChatLimits.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/GameMaster.h"
@@ -22,6 +23,7 @@ constexpr int64_t HORN = 2450004;
 // Rows of showOff.
 constexpr int64_t WELCOME = 20, MILESTONE = 21;
 constexpr int LEVELS_PER_MILESTONE = 100;
+constexpr char TOO_LONG[] = "聊天消息过长";
 
 p_chat_role describe(Player& player) {
     const p_role_detail& role = Roles::of(player);
@@ -46,6 +48,11 @@ const Goods* findGoods(Player& owner, int64_t id) {
 
 std::string blacklistMark(int64_t roleId) {
     return "blacklisted " + text::number(roleId);
+}
+
+/// On the owner: others may look at goods that a chat line links to, and at no other.
+std::string shownMark(int64_t goodsId) {
+    return "shown goods " + text::number(goodsId);
 }
 
 template <class Reply = m_chat_in_channel_toc>
@@ -95,6 +102,7 @@ void Chat::announce(const std::string& markup) {
 }
 
 void Chat::talk(Player& player, const m_chat_in_channel_tos& request) {
+    if (request.msg().size() > MAX_CHAT_LINE_BYTES) return refuse(player, TOO_LONG);
     if (domain<GameMaster>().answerChat(player, request.msg())) return;
     if (!hears(player, player, request.channel_type())) return refuse(player, "您不在该频道中");
     m_chat_in_channel_toc line;
@@ -127,6 +135,7 @@ bool Chat::hears(Player& listener, Player& speaker, int channel) const {
 }
 
 void Chat::whisper(Player& player, const m_chat_in_pairs_tos& request) {
+    if (request.msg().size() > MAX_CHAT_LINE_BYTES) return refuse<m_chat_in_pairs_toc>(player, TOO_LONG);
     Player* partner = server().findPlayer(request.to_role_id());
     if (!partner || !server().isInGame(*partner)) return refuse<m_chat_in_pairs_toc>(player, "对方不在线");
     if (!hears(*partner, player, WORLD)) return refuse<m_chat_in_pairs_toc>(player, "对方已将您加入黑名单");
@@ -150,6 +159,7 @@ void Chat::showGoods(Player& player, const m_chat_show_goods_tos& request) {
     line.set_color(grade);
     line.set_msg(fmt::format("<font><a href='event:{}={}={}={}'>[{}]</a></font>", goods->id(), goods->typeid_(),
                              player.id, grade, item.name()));
+    player.marks.insert(shownMark(goods->id()));
     carry(player, std::move(line));
     player.send(m_chat_show_goods_toc());
 }
@@ -157,7 +167,8 @@ void Chat::showGoods(Player& player, const m_chat_show_goods_tos& request) {
 void Chat::describeGoods(Player& player, const m_chat_get_goods_tos& request) {
     m_chat_get_goods_toc reply;
     Player* owner = server().findPlayer(request.owns_role_id());
-    if (const Goods* goods = owner ? findGoods(*owner, request.goods_id()) : nullptr) {
+    const bool linked = owner && (owner == &player || owner->marks.contains(shownMark(request.goods_id())));
+    if (const Goods* goods = linked ? findGoods(*owner, request.goods_id()) : nullptr) {
         reply.set_succ(true);
         *reply.mutable_goods_info() = *goods;
         reply.mutable_goods_info()->set_roleid(owner->id);
@@ -166,6 +177,7 @@ void Chat::describeGoods(Player& player, const m_chat_get_goods_tos& request) {
 }
 
 void Chat::blowHorn(Player& player, const m_broadcast_laba_tos& request) {
+    if (request.content().size() > MAX_CHAT_LINE_BYTES) return refuse(player, TOO_LONG);
     const Goods* horn = Bag::container(player).find(request.laba_id());
     if (!horn || horn->typeid_() != HORN) return refuse(player, "您没有小喇叭");
     domain<Bag>().consume(player, request.laba_id(), 1);

@@ -56,8 +56,12 @@ void GameMaster::add(const std::string& word, Action action) {
     if (!actions_.emplace(word, std::move(action)).second) throw std::logic_error("two commands " + word);
 }
 
+bool GameMaster::mayCommand(const Player& player) const {
+    const auto& developers = server().options().developers;
+    return developers.contains(EVERY_ACCOUNT) || developers.contains(player.account);
+}
+
 std::string GameMaster::run(Player& player, std::string_view line) {
-    if (!mayCommand(player)) return "没有权限";
     try {
         const Arguments arguments(piecesOf(line));
         const auto action = actions_.find(arguments.word(0));
@@ -71,7 +75,7 @@ std::string GameMaster::run(Player& player, std::string_view line) {
 
 void GameMaster::answer(Player& player, const moxproto::m_gm_command_tos& request) {
     moxproto::m_gm_command_toc reply;
-    reply.set_reason(run(player, request.command()));
+    reply.set_reason(mayCommand(player) ? run(player, request.command()) : "没有权限");
     reply.set_succ(reply.reason().empty());
     player.send(reply);
 }

@@ -62,7 +62,8 @@ The game's own commands (t4_item=ITEM=N, t4_gold=N, ...) work as well.)";
 
     /// Throws when the word is taken.
     void add(const std::string& word, Action action);
-    /// Carries out "word argument…"; empty when done, else why not.
+    /// Carries out "word argument…" for whoever the player is, as a test or the gallery may; empty when done, else why
+    /// not. A client's request is served only to a developer.
     std::string run(Player& player, std::string_view line);
     /// Carries out a chat line that begins with `CHAT_PREFIX` and answers it as the command panel's; false for any
     /// other line.
@@ -71,8 +72,8 @@ The game's own commands (t4_item=ITEM=N, t4_gold=N, ...) work as well.)";
 private:
     void init() override;
     void answer(Player& player, const moxproto::m_gm_command_tos& request);
-    /// The one place that decides who may give commands; on this server, everyone.
-    static bool mayCommand(const Player&) { return true; }
+    /// The one place that decides who may give commands from a client: the accounts that the server's options name.
+    bool mayCommand(const Player& player) const;
 
     void addGameCommands();
     void addRoleCommands();

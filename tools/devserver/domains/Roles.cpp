@@ -1,5 +1,6 @@
 #include "devserver/domains/Roles.h"
 
+#include <fmt/format.h>
 #include <google/protobuf/util/message_differencer.h>
 
 #include "base/Containers.h"
@@ -187,7 +188,8 @@ int64_t Roles::money(Player& player, MoneyType type) {
 }
 
 void Roles::addMoney(Player& player, MoneyType type, int64_t amount) {
-    const int64_t total = std::max<int64_t>(0, money(player, type) + amount);
+    const int64_t total = money(player, type) + amount;
+    if (total < 0) throw std::logic_error(fmt::format("{} would overdraw money of type {}", player.name, int(type)));
     change(player, [&](p_role_detail& role) { (role.mutable_attr()->*currency(type).set)(total); });
 }
 

@@ -32,6 +32,7 @@ public:
     void restore(Player& player, int64_t hp, int64_t mp = 0);
 
     static int64_t money(Player& player, MoneyType type);
+    /// Throws `std::logic_error` rather than overdraw: a caller that takes money checks first, or pays with `pay`.
     void addMoney(Player& player, MoneyType type, int64_t amount);
     /// 0 when paid, else the error code, and nothing is taken. Unbound money makes up for what bound money lacks.
     int pay(Player& player, MoneyType type, int64_t amount);

@@ -54,7 +54,7 @@ std::string serverListAddress() {
     const std::string platform = urlEncode(requestPlatform());
     const bool numbered = channel == "xx_xx_xx" && commonConfig().platform_name.empty();
     const std::string base = gameGlobal().isWindows && channel == "windows"
-                                 ? fmt::format("http://{}/debugserverlists/{}/", gameGlobal().donmain_url, platform)
+                                 ? fmt::format("{}/debugserverlists/{}/", webOrigin(gameGlobal().donmain_url), platform)
                                  : serviceBase();
     const auto library = text::toInt(MessageDispatcher::getInstance().callBackForSkrip(NATIVE_QUERY_LIB_VERSION));
     return fmt::format("{}/newnewserverlists.php?platform={}&channelnumber={}&device={}&version={}&uuid={}&libver={}",
@@ -73,7 +73,7 @@ std::string noticeAddress() {
 }
 
 std::string championAddress(const std::string& serverAddress) {
-    std::string origin = "http://" + serverAddress.substr(0, serverAddress.find("%%"));
+    std::string origin = webOrigin(serverAddress.substr(0, serverAddress.find("%%")));
     // A game server on the machine of the web services shares their port.
     if (commonConfig().WindowUrl.starts_with(origin + ":")) origin = commonConfig().WindowUrl;
     return origin + "/api/get_familylol_champion.php?platform=" + urlEncode(dataGlobal().gamePlatForm);

@@ -1,5 +1,7 @@
 #include "features/mainScreen/chat/ChatController.h"
 
+#include "config/ChatLimits.h"
+
 #include "features/mainScreen/chat/ChatLaBaView.h"
 #include "features/mainScreen/chat/ChatMarkup.h"
 #include "features/mainScreen/chat/ChatModel.h"
@@ -24,6 +26,11 @@ constexpr int BROADCAST_BANNER = 2909, BROADCAST_CHAT = 2910, BROADCAST_CHAT_WOR
 
 ChatModel& model() {
     return ChatModel::getInstance();
+}
+
+/// A longer line would cost every listener a long frame to lay out; only a faulty or hostile server sends one.
+bool fits(const std::string& words) {
+    return words.size() <= MAX_CHAT_LINE_BYTES;
 }
 
 bool receives(int channel_type) {
@@ -60,8 +67,9 @@ void ChatController::init() {
     onMessage(&ChatController::m_bubble_msg_toc);
     onMessage(&ChatController::m_chat_get_goods_toc);
     onMessage<moxproto::m_broadcast_show_off_toc>(chat::onBroadCastShowOff);
-    onMessage<moxproto::m_broadcast_laba_toc>(
-        [](const moxproto::m_broadcast_laba_toc& line) { model().onLabaShowOff(line); });
+    onMessage<moxproto::m_broadcast_laba_toc>([](const moxproto::m_broadcast_laba_toc& line) {
+        if (fits(line.content())) model().onLabaShowOff(line);
+    });
     ignore<moxproto::m_goods_show_goods_toc, moxproto::m_chat_show_goods_toc, moxproto::m_chat_join_channel_toc,
            moxproto::m_chat_leave_channel_toc, moxproto::m_bubble_send_toc, moxproto::m_chat_add_black_toc>();
 }
@@ -132,6 +140,7 @@ void ChatController::m_chat_get_goods_toc(const moxproto::m_chat_get_goods_toc& 
 }
 
 void ChatController::m_broadcast_general_toc(const moxproto::m_broadcast_general_toc& message) {
+    if (!fits(message.content())) return;
     for (const int type : message.type()) {
         if (type == BROADCAST_CHAT && !ChatModel::getChatSettingVal(ChatSetting::SYSTEM)) return;
         const bool inChat = type == BROADCAST_CHAT && message.sub_type() == BROADCAST_CHAT_WORLD;
@@ -144,7 +153,7 @@ void ChatController::m_broadcast_general_toc(const moxproto::m_broadcast_general
 
 void ChatController::m_chat_in_channel_toc(const moxproto::m_chat_in_channel_toc& line) {
     if (!line.succ()) return ui::showTip(HtmlUtil::escape(line.reason()));
-    if (!receives(line.channel_type())) return;
+    if (!receives(line.channel_type()) || !fits(line.msg())) return;
     if (line.role_info().roleid() != dataGlobal().myId && !line.voice_guid().empty()) noteVoice(line.voice_guid());
     model().onChatInChannel(line);
 }
@@ -152,9 +161,9 @@ void ChatController::m_chat_in_channel_toc(const moxproto::m_chat_in_channel_toc
 void ChatController::m_chat_in_pairs_toc(const moxproto::m_chat_in_pairs_toc& line) {
     if (!ChatModel::getChatSettingVal(ChatSetting::PRIVATE)) return ui::showTip("您已屏蔽私聊频道");
     if (!line.succ()) return ui::showTip(HtmlUtil::escape(line.reason()));
-    model().onChatInPairs(line);
+    if (fits(line.msg())) model().onChatInPairs(line);
 }
 
 void ChatController::m_bubble_msg_toc(const moxproto::m_bubble_msg_toc& line) {
-    if (ChatModel::getChatSettingVal(ChatSetting::NEARBY)) model().onBubbleMessage(line);
+    if (ChatModel::getChatSettingVal(ChatSetting::NEARBY) && fits(line.msg())) model().onBubbleMessage(line);
 }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
+#include "config/ChatLimits.h"
 #include "config/WorldConstants.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
@@ -542,6 +543,64 @@ TEST_F(Chat, TypedWordsArriveTidiedAndOthersMarkupIsShownAsText) {
     settle();
     EXPECT_TRUE(shows(markup));
     EXPECT_THAT(linksOf(lastLine().panel.contentmsg), IsEmpty());
+}
+
+TEST_F(Chat, AnOverlongLineIsNeitherCarriedNorShown) {
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
+    devserver::LocalPeer peer(server());
+    peer.send(parse<m_role_auth_tos>("account_name: 'other'"));
+    server().enterGame(other);
+    open(CHANNEL::WORLD);
+    const size_t before = model().getAllChatRecord().size();
+
+    const std::string overlong(MAX_CHAT_LINE_BYTES + 1, 'x');
+    for (const std::string& words : {overlong, std::string(MAX_CHAT_LINE_BYTES, 'y')}) {
+        auto said = parse<m_chat_in_channel_tos>("channel_type: 1");
+        said.set_msg(words);
+        peer.send(said);
+    }
+    auto whispered = parse<m_chat_in_pairs_tos>("");
+    whispered.set_to_role_id(dataGlobal().myId);
+    whispered.set_msg(overlong);
+    peer.send(whispered);
+    settle();
+    const auto answers = peer.take<m_chat_in_channel_toc>();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[0].succ());
+    EXPECT_EQ(answers[1].msg().size(), MAX_CHAT_LINE_BYTES);
+    EXPECT_FALSE(peer.take<m_chat_in_pairs_toc>().at(0).succ());
+    EXPECT_EQ(model().getAllChatRecord().size(), before + 1);
+
+    // A server that does not cap them is not followed either.
+    hear(overlong);
+    auto laba = parse<m_broadcast_laba_toc>("");
+    laba.set_content(overlong);
+    deliver(laba);
+    settle();
+    EXPECT_EQ(model().getAllChatRecord().size(), before + 1);
+}
+
+TEST_F(Chat, OnlyGoodsShownInChatAreDescribedToOthers) {
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
+    devserver::LocalPeer peer(server());
+    peer.send(parse<m_role_auth_tos>("account_name: 'other'"));
+    server().enterGame(other);
+    const auto& bag = devserver::Bag::container(other).goods();
+    ASSERT_GE(bag.size(), 2u);
+    const int64_t shown = bag.begin()->id(), hidden = bag.rbegin()->id();
+    peer.send(parse<m_chat_show_goods_tos>(fmt::format("goods_list: [1, {}]", shown)));
+
+    devserver::Player& stranger = domain<devserver::Accounts>().create("stranger", {"路人乙"});
+    devserver::LocalPeer guesser(server());
+    guesser.send(parse<m_role_auth_tos>("account_name: 'stranger'"));
+    server().enterGame(stranger);
+    for (const int64_t id : {shown, hidden}) {
+        guesser.send(parse<m_chat_get_goods_tos>(fmt::format("owns_role_id: {} goods_id: {}", other.id, id)));
+    }
+    const auto answers = guesser.take<m_chat_get_goods_toc>();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].goods_info().id(), shown);
+    EXPECT_FALSE(answers[1].succ());
 }
 
 TEST_F(Chat, LookAlikeCharactersAreCounted) {

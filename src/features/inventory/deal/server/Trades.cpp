@@ -113,21 +113,22 @@ class Trades : public Domain {
         }
     }
 
-    /// Why the offer cannot stand, or nothing.
-    static std::string checkOffer(Player& player, const moxproto::m_exchange_lock_tos& request) {
-        if (request.goods_size() > MOST_GOODS) return "一次只能交易12个物品";
-        const std::set<int64_t> distinct(request.goods().begin(), request.goods().end());
-        if (std::ssize(distinct) != request.goods_size()) return "物品重复";
+    /// Why the offer cannot stand, or nothing. Asked when it is locked and again when the trade is carried out, as
+    /// the goods or the money may have gone in between.
+    static std::string checkOffer(Player& player, const Offer& offer) {
+        if (std::ssize(offer.goods) > MOST_GOODS) return "一次只能交易12个物品";
+        const std::set<int64_t> distinct(offer.goods.begin(), offer.goods.end());
+        if (distinct.size() != offer.goods.size()) return "物品重复";
         const Container bag = Bag::container(player);
-        for (const int64_t id : request.goods()) {
+        for (const int64_t id : offer.goods) {
             const Goods* goods = bag.find(id);
             if (!goods || goods->bind()) return "该物品不能交易";
         }
         const auto fits = [](int64_t amount, int64_t owned) {
             return amount >= 0 && amount <= MOST_MONEY && amount <= owned;
         };
-        if (!fits(request.gold(), Roles::money(player, MONEY_TYPE_GOLD))) return "流通钻石不足";
-        if (!fits(request.silver(), Roles::money(player, MONEY_TYPE_SILVER))) return "流通元宝不足";
+        if (!fits(offer.gold, Roles::money(player, MONEY_TYPE_GOLD))) return "流通钻石不足";
+        if (!fits(offer.silver, Roles::money(player, MONEY_TYPE_SILVER))) return "流通元宝不足";
         return {};
     }
 
@@ -137,12 +138,13 @@ class Trades : public Domain {
         if (!trade) return player.send(outcome<Reply>(true, "交易已结束"));
         Offer& offer = trade->sides.at(player.id);
         if (offer.locked) return player.send(outcome<Reply>(true, "交易物品已锁定"));
-        if (const std::string why = checkOffer(player, request); !why.empty())
+        const Offer proposed{.goods = {request.goods().begin(), request.goods().end()},
+                             .gold = request.gold(),
+                             .silver = request.silver(),
+                             .locked = true};
+        if (const std::string why = checkOffer(player, proposed); !why.empty())
             return player.send(outcome<Reply>(true, why));
-        offer = {.goods = {request.goods().begin(), request.goods().end()},
-                 .gold = request.gold(),
-                 .silver = request.silver(),
-                 .locked = true};
+        offer = proposed;
         player.send(outcome<Reply>(true));
 
         Reply news = outcome<Reply>(false);
@@ -163,16 +165,23 @@ class Trades : public Domain {
         if (!partner || !bothLocked || offer.confirmed) return;
         offer.confirmed = true;
         const Offer& other = trade->sides.at(partner->id);
-        if (other.confirmed && !(hasRoom(player, offer, other) && hasRoom(*partner, other, offer))) {
+        if (const std::string why = other.confirmed ? whyNot(player, *partner, offer, other) : ""; !why.empty()) {
             // Both hear it as their own: each client tells by its own bag whose was full.
-            player.send(outcome<Reply>(true, "背包已满"));
-            partner->send(outcome<Reply>(true, "背包已满"));
+            player.send(outcome<Reply>(true, why));
+            partner->send(outcome<Reply>(true, why));
             return forget(player.id, partner->id);
         }
         if (other.confirmed) exchange(player, *partner, offer, other);
         player.send(outcome<Reply>(true));
         partner->send(outcome<Reply>(false));
         if (other.confirmed) forget(player.id, partner->id);
+    }
+
+    /// Why the trade cannot be carried out now, or nothing.
+    static std::string whyNot(Player& one, Player& other, const Offer& ofOne, const Offer& ofOther) {
+        for (const std::string& why : {checkOffer(one, ofOne), checkOffer(other, ofOther)})
+            if (!why.empty()) return why;
+        return hasRoom(one, ofOne, ofOther) && hasRoom(other, ofOther, ofOne) ? "" : "背包已满";
     }
 
     /// Whether the goods that come in fit into the cells left, with those that go out.
@@ -182,8 +191,7 @@ class Trades : public Domain {
 
     void exchange(Player& one, Player& other, const Offer& ofOne, const Offer& ofOther) {
         const auto move = [this](Player& from, Player& to, const Offer& offer) {
-            for (const int64_t id : offer.goods)
-                if (auto goods = domain<Bag>().take(from, id)) domain<Bag>().put(to, std::move(*goods));
+            for (const int64_t id : offer.goods) domain<Bag>().put(to, std::move(domain<Bag>().take(from, id).value()));
             domain<Roles>().addMoney(from, MONEY_TYPE_GOLD, -offer.gold);
             domain<Roles>().addMoney(to, MONEY_TYPE_GOLD, offer.gold);
             domain<Roles>().addMoney(from, MONEY_TYPE_SILVER, -offer.silver);
