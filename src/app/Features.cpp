@@ -115,6 +115,9 @@ void listFeatures() {
         // Activities
 
         // Welfare
+        FEATURE(OpenServerGiftController),
+        FEATURE(OnlineRewardController),
+        FEATURE(CheckInController),
 
         // Cross-server play
 

@@ -230,11 +230,8 @@ TEST_F(Windows, EveryTabOfTheWidgetPageBuildsAndLeavesNothingRunning) {
     const int active = stage().getActiveNodeCount();
     auto& view = PanelManager::pushView(Node::make<WidgetsView>());
     TabBar& tabs = *TabBar::findAll(view).at(0);
-    for (int tab = 1; tab <= tabs.getTabCount(); ++tab) {
-        tap(tabs.getButtonAtIndex(tab));
-        if (tab == 4) EXPECT_TRUE(shows("新手礼包") && !shows("富文本"));
-    }
-    EXPECT_TRUE(shows("开始抽奖") && !shows("新手礼包"));
+    for (int tab = 1; tab <= tabs.getTabCount(); ++tab) tap(tabs.getButtonAtIndex(tab));
+    EXPECT_TRUE(shows("开始抽奖") && !shows("富文本"));
     tap("closeBtn");
     EXPECT_EQ(stage().getActiveNodeCount(), active);
     EXPECT_FALSE(atlasLoaded());

@@ -158,65 +158,6 @@ private:
     }
 };
 
-struct Gift {
-    std::string name;
-    int64_t grade;
-    int64_t needed;
-    bool taken = false;
-};
-
-/// One kind of gift: what it counts, how much of it the role has, and its gifts.
-struct GiftKind {
-    std::string caption;
-    int64_t held;
-    std::vector<Gift> gifts;
-};
-
-class GiftPage : public BaseLayer {
-public:
-    GiftPage() : BaseLayer({.layout = "WidgetsView.gifts"}) {}
-
-private:
-    void build() override {
-        place("kinds", ui::newTitleFrame({.labels = {"登录礼包", "等级礼包", "在线礼包"},
-                                          .onSelect = [this](int tab) { shown_.set(tab - 1); },
-                                          .badge = [](int tab) { return tab == 1; }}));
-        place("timeLeft",
-              CountDownLabel::lasting(200'000, {.prefix = "剩余时间：", .format = GameUtil::getFormatTimes}));
-        place("help", ui::newHelpButton(HELP_TEXT_ID));
-        auto& list = place("list", ui::newList<Gift>({.cell = "WidgetsView.gifts.row", .gap = 4},
-                                                     [this](TableCell& row, const Gift& gift) { fillRow(row, gift); }));
-        const auto show = [this, &list](const auto&) { list.show(kinds_->at(*shown_).gifts); };
-        watch(shown_, show);
-        watch(kinds_, show);
-    }
-
-    void fillRow(TableCell& row, const Gift& gift) {
-        const GiftKind& kind = kinds_->at(*shown_);
-        row.setPicture("frame", fmt::format("#common/itemBg{}.png", gift.grade));
-        row.setText("name", gift.name, ui::goodsColor(gift.grade));
-        row.place("days", ui::newConditionLabel(kind.caption)).showCount(kind.held, gift.needed);
-        auto& claim =
-            row.place("claim", ui::newGreen1Button("领取", [this, index = row.getIndex()] {
-                          kinds_.edit([&](auto& kinds) { kinds.at(*shown_).gifts.at(index - 1).taken = true; });
-                      }));
-        claim.setGrey(kind.held < gift.needed);
-        claim.setVisible(!gift.taken);
-        row.setShown({"taken"}, gift.taken);
-    }
-
-    Field<size_t> shown_{0};
-    Field<std::vector<GiftKind>> kinds_{{
-        {"累计登录：",
-         3,
-         {{"新手礼包", 2, 1, true}, {"勇士礼包", 3, 2}, {"豪侠礼包", 4, 3}, {"宗师礼包", 5, 5}, {"传说礼包", 6, 7}}},
-        {"等级达到：", 45, {{"三十级礼包", 3, 30, true}, {"四十级礼包", 4, 40}, {"五十级礼包", 5, 50}}},
-        {"在线分钟：",
-         25,
-         {{"小憩礼包", 2, 5}, {"片刻礼包", 3, 15}, {"半时礼包", 4, 30}, {"一时礼包", 5, 60}, {"长留礼包", 6, 120}}},
-    }};
-};
-
 /// The shared pieces of the growth and lottery panels: a growth line with its cost, and a board that spins.
 class GrowthPage : public BaseLayer {
 public:
@@ -263,7 +204,6 @@ void WidgetsView::build() {
                   {{"文字", ui::pageOf<TextPage>()},
                    {"控件", ui::pageOf<ControlsPage>()},
                    {"列表", ui::pageOf<ListsPage>()},
-                   {"礼包示例", ui::pageOf<GiftPage>(), [] { return true; }},
                    {"成长抽奖", ui::pageOf<GrowthPage>()}},
                   {.style = ui::SIDE_TABS});
 }

@@ -48,6 +48,12 @@ ClassReward readEntry(const std::vector<std::string>& fields) {
 
 }  // namespace
 
+int64_t itemOfClass(const std::vector<int64_t>& idsByClass) {
+    if (idsByClass.size() == 1) return idsByClass.front();
+    const int64_t* id = nth(idsByClass, dataGlobal().myCategory);
+    return id ? *id : 0;
+}
+
 ItemList genItemReward(std::string_view cell, int stride) {
     const auto numbers = numbersIn(cell);
     ItemList items;

@@ -25,6 +25,36 @@ ItemList toItems(const Records& records) {
     return items;
 }
 
+/// Of the item ids that a cell lists by class, that of the role's class; a single id serves every class.
+int64_t itemOfClass(const std::vector<int64_t>& idsByClass);
+inline int64_t itemOfClass(int64_t id) {
+    return id;
+}
+
+/// The items of a row's numbered reward columns, in order, up to the first that is empty ("0") or the last column:
+/// item cells in `reward1`... or `rewardItem1`..., or item ids in `reward1`... beside their counts in `num1`..., where
+/// an id may be a list of one for each class. Every reward table of these shapes is read by this.
+template <class Row>
+ItemList rewardColumns(const Row& row) {
+    ItemList items;
+    const auto add = [&items](config::Item item) {
+        if (item.typeid_ <= 0) return false;
+        items.push_back(item);
+        return true;
+    };
+    if constexpr (requires { Row::rewardItemColumns; }) {
+        for (int n = 1; n <= Row::rewardItemColumns && add(row.rewardItem(n)); ++n) {
+        }
+    } else if constexpr (requires { Row::numColumns; }) {
+        for (int n = 1; n <= Row::rewardColumns && add({itemOfClass(row.reward(n)), row.num(n)}); ++n) {
+        }
+    } else {
+        for (int n = 1; n <= Row::rewardColumns && add(row.reward(n)); ++n) {
+        }
+    }
+    return items;
+}
+
 /// Reads the numbers of any text in groups of `stride`: item, count and, last of three or more, the bind flag.
 /// A column of the type `items` needs none of this.
 ItemList genItemReward(std::string_view cell, int stride = 3);

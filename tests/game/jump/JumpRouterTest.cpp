@@ -115,6 +115,8 @@ TEST_F(JumpRouter, OnlyThePlayersOwnTapIsToldThatAPanelIsMissing) {
 }
 
 TEST_F(JumpRouter, TravelCodesAskForTheMapAndIgnoreUnknownIds) {
+    // The features' own requests on entering the world go first.
+    advance(1);
     requests();
     for (const Code code : {GO_TO_NPC, GO_TO_NPC_TIPS, GO_TO_POINT, TRANSFER_TO_POINT}) jump({code, 1});
     settle();

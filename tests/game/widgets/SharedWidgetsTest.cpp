@@ -2,16 +2,25 @@
 #include "game/role/RoleModel.h"
 #include "game/util/Angles.h"
 #include "game/util/Decorations.h"
+#include "game/util/Rewards.h"
 #include "game/widgets/FloatingWindow.h"
 #include "game/widgets/PlayerMenu.h"
 #include "game/widgets/ResultPanel.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "game/widgets/hall/EventHall.h"
 #include "game/widgets/money/MoneyLabel.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "game/widgets/sidePanel/KillConditions.h"
+#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "tables/checkinVO.h"
 #include "tables/itemVO.h"
+#include "tables/onlineReward.h"
+#include "tables/sign_in.h"
+#include "tables/welfare.h"
 #include "ui/WidgetTest.h"
+#include "ui/basics/RedPoint.h"
+#include "ui/text/Labels.h"
 
 using testing::IsEmpty;
 using SharedWidgets = WidgetTest;
@@ -212,6 +221,74 @@ TEST_F(SharedWidgets, AResultPanelShowsTheOutcomeAndLeavesOnceItsTimeIsUp) {
     EXPECT_EQ(left, 1);
     advance(1);
     EXPECT_EQ(left, 2) << "it asks again while it stands";
+}
+
+TEST_F(SharedWidgets, AnEventHallBuildsEachPageAfreshAndFollowsItsMenuAndIcon) {
+    int built = 0;
+    bool iconOn = true;
+    const auto page = [&built](std::string caption) {
+        return [&built, caption] {
+            ++built;
+            return ui::newLabel(caption);
+        };
+    };
+    auto& hall = PanelManager::pushView(std::make_unique<EventHall>(
+        EventHallOptions{.title = "活动",
+                         .tabs = {{"甲", page("甲页")}, {"乙", page("乙页"), [] { return true; }}},
+                         .hasHeader = true,
+                         .rulesId = 45,
+                         .isOn = [&iconOn] { return iconOn; }}));
+    frame();
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(shows("甲页"));
+    EXPECT_TRUE(ui::hasRedPoint(hall.getTabs().getButtonAtIndex(2)));
+    tap("甲");
+    EXPECT_EQ(built, 1) << "the shown tab does nothing";
+    tap("乙");
+    tap("甲");
+    EXPECT_EQ(built, 3);
+    EXPECT_FALSE(shows("乙页"));
+
+    const int64_t now = gameGlobal().serverTime;
+    hall.setPeriod({now - 100, now + 3725});
+    EXPECT_EQ(textOf("period"), ui::eventPeriodText({now - 100, now + 3725}));
+    EXPECT_TRUE(shows("活动时间："));
+    EXPECT_TRUE(shows("01:02:05"));
+
+    // The same menu again leaves the page; a new one keeps the shown tab where it still is.
+    hall.setMenu({{"甲", page("甲页")}, {"乙", page("乙页")}});
+    EXPECT_EQ(built, 3);
+    hall.setMenu({{"丙", page("丙页")}, {"甲", page("甲页")}});
+    EXPECT_EQ(hall.getSelectedIndex(), 2);
+    EXPECT_TRUE(shows("甲页"));
+
+    const Handle<Node> open(hall);
+    iconOn = false;
+    advance(1.1);
+    EXPECT_FALSE(open) << "closed once its icon went off";
+}
+
+TEST_F(SharedWidgets, EveryNumberedRewardShapeIsReadByOneReader) {
+    config::substitute(gameconfig::sign_in,
+                       "id,show,reward1,reward2,reward3,reward4,reward5,reward6\n"
+                       "1,7,7|2|1,8|3,0,9|1,0,0\n");
+    config::substitute(gameconfig::checkinVO,
+                       "id,check_in_gold,reward1,num1,reward2,num2,reward3,num3,reward4,num4,"
+                       "reward5,num5,reward6,num6\n2,0,7,100,8,2,0,0,9,9,0,0,0,0\n");
+    config::substitute(gameconfig::welfare,
+                       "serial,welfareType,rewardID,rewardCondition,reward1,num1,reward2,num2\n"
+                       "1,3,1,10,11|12|13,5,7,2\n");
+    config::substitute(gameconfig::onlineReward,
+                       "rewardID,onlineType,onlineMinute,rewardGold,rewardExp,rewardSilver,rewardItem1,rewardItem2\n"
+                       "1,2,10,0,0,0,7|2000,0\n");
+    using Items = std::vector<config::Item>;
+    EXPECT_EQ(GameUtil::rewardColumns(gameconfig::sign_in().at(1)), (Items{{7, 2, true}, {8, 3}}))
+        << "up to the first empty cell";
+    EXPECT_EQ(GameUtil::rewardColumns(gameconfig::checkinVO().at(2)), (Items{{7, 100}, {8, 2}}));
+    dataGlobal().myCategory = 2;
+    EXPECT_EQ(GameUtil::rewardColumns(gameconfig::welfare().atRowNumber(1)), (Items{{12, 5}, {7, 2}}))
+        << "an id for each class";
+    EXPECT_EQ(GameUtil::rewardColumns(gameconfig::onlineReward().at(1)), (Items{{7, 2000}}));
 }
 
 }  // namespace

@@ -85,7 +85,12 @@ TEST_F(Exchange, EnteringTheWorldAsksForScoresAndLists) {
     enterGame();
     requests();
     advance(1.1);
-    const Texts sent = requests();
+    Texts sent = requests();
+    // Other features ask for their own state at the same time.
+    std::erase_if(sent, [](const std::string& request) {
+        return !request.starts_with("m_role_score") && !request.starts_with("m_exchange") &&
+               !request.starts_with("m_jieri");
+    });
     EXPECT_THAT(
         Texts(sent.begin(), sent.begin() + std::min<size_t>(sent.size(), 10)),
         (Texts{"m_role_score_query_tos type: 2", "m_role_score_query_tos type: 1", "m_role_score_query_tos type: 4",

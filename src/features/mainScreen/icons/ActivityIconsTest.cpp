@@ -12,6 +12,7 @@
 #include "game/role/RoleModel.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
@@ -145,6 +146,7 @@ TEST_F(Icons, TheRewardHallListsItsOpenChildrenExceptOnAReviewServer) {
     EXPECT_FALSE(shown("24guaji") || shown("scanQRCode"));
     tap("rewardsquare2");
     EXPECT_EQ(hall.size(), 1u);
+    PanelManager::popView(PanelManager::getViewByViewName("OnlineRewardView"));
 
     dataGlobal().createRole_type = 1;
     switchOn({});

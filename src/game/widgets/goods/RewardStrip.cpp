@@ -45,6 +45,15 @@ void RewardStrip::show(const ItemList& items) {
     }
 }
 
+RewardPreview::RewardPreview(Size size, const RewardStripOptions& options)
+    : ScrollView({.direction = ui::Direction::Horizontal, .size = size}),
+      strip_(setContent(ui::newRewardStrip({}, options))) {}
+
+void RewardPreview::show(const ItemList& items) {
+    strip_.show(items);
+    scrollToTop();
+}
+
 namespace ui {
 
 std::unique_ptr<GoodsItem> newGoodsIcon(const config::Item& item, float scale) {
@@ -54,6 +63,10 @@ std::unique_ptr<GoodsItem> newGoodsIcon(const config::Item& item, float scale) {
 std::unique_ptr<GoodsItem> newGoodsIcon(GoodsPtr goods, float scale) {
     return Node::make<GoodsItem>(std::move(goods),
                                  GoodsItemOptions{.clickEnable = true, .isShowNum = true, .scale = scale});
+}
+
+std::unique_ptr<RewardPreview> newRewardPreview(Size size, const RewardStripOptions& options) {
+    return Node::make<RewardPreview>(size, options);
 }
 
 std::unique_ptr<RewardStrip> newRewardStrip(const ItemList& items, const RewardStripOptions& options) {

@@ -3,6 +3,7 @@
 #include "game/util/Rewards.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "ui/basics/Stack.h"
+#include "ui/lists/ScrollView.h"
 
 struct RewardStripOptions {
     float scale = 1;
@@ -28,12 +29,26 @@ private:
     std::vector<GoodsItem*> icons_;
 };
 
+/// A strip that scrolls sideways once it is longer than its view, as a preview of what a choice would give.
+class RewardPreview : public ScrollView {
+public:
+    RewardPreview(Size size, const RewardStripOptions& options);
+
+    /// Replaces the icons and scrolls back to the first.
+    void show(const ItemList& items);
+    const RewardStrip& strip() const { return strip_; }
+
+private:
+    RewardStrip& strip_;
+};
+
 namespace ui {
 
 /// An icon with its count and its tip. For a message's record: `ui::newGoodsIcon(GameUtil::toItem(record))`.
 std::unique_ptr<GoodsItem> newGoodsIcon(const config::Item& item, float scale = 1);
 std::unique_ptr<GoodsItem> newGoodsIcon(GoodsPtr goods, float scale = 1);
 std::unique_ptr<RewardStrip> newRewardStrip(const ItemList& items = {}, const RewardStripOptions& options = {});
+std::unique_ptr<RewardPreview> newRewardPreview(Size size, const RewardStripOptions& options = {});
 /// The item's name in the colour of its grade.
 std::unique_ptr<Label> newGoodsName(const GoodsModel& goods, int fontSize = 20);
 

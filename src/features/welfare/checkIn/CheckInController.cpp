@@ -1,0 +1,46 @@
+#include "features/welfare/checkIn/CheckInController.h"
+
+#include "features/welfare/WelfareEvents.h"
+#include "features/welfare/WelfareHallPages.h"
+#include "features/welfare/checkIn/Check_inView.h"
+#include "features/welfare/openServerGift/OpenServerGiftModel.h"
+#include "proto/sign_in.pb.h"
+#include "runtime/Helper.h"
+
+FEATURE_ENTRY(CheckInController)
+
+namespace {
+
+/// Today waits to be signed, or it does not.
+void setCounter(bool todaySigned) {
+    OpenServerGiftModel::getInstance().setRewardNumByType(OpenServerGiftModel::EVERY_DAY_SIGIN, todaySigned ? 0 : 1);
+}
+
+}  // namespace
+
+void CheckInController::init() {
+    listen<EventType::REQUEST_CHECKIN_QUERY>(&CheckInController::m_sign_in_info_tos);
+    listen<EventType::REQUEST_CHECKIN_REQWRD>(&CheckInController::m_sign_in_op_tos);
+    onMessage(&CheckInController::m_sign_in_info_toc);
+    onMessage(&CheckInController::m_sign_in_op_toc);
+    WelfareHallPages::add(WelfareTab::CheckIn, [] { return std::make_unique<Check_inView>(); });
+}
+
+void CheckInController::m_sign_in_info_tos() {
+    send<moxproto::m_sign_in_info_tos>();
+}
+
+void CheckInController::m_sign_in_op_tos() {
+    send<moxproto::m_sign_in_op_tos>();
+}
+
+void CheckInController::m_sign_in_info_toc(const moxproto::m_sign_in_info_toc& reply) {
+    setCounter(reply.today_flag());
+    dispatchEvent<EventType::UPDATE_CHECKIN_VIEW>({reply.days(), reply.today_flag()});
+}
+
+void CheckInController::m_sign_in_op_toc(const moxproto::m_sign_in_op_toc& reply) {
+    if (!Helper::errorHandler(reply)) return;
+    setCounter(true);
+    dispatchEvent<EventType::UPDATE_CHECKIN_VIEW>({reply.days(), true});
+}

@@ -1,0 +1,109 @@
+#include "devserver/core/Player.h"
+#include "features/welfare/WelfareEvents.h"
+#include "features/welfare/openServerGift/OpenServerGiftModel.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "game/widgets/hall/EventHall.h"
+#include "proto/sign_in.pb.h"
+#include "support/WorldTest.h"
+#include "tables/sign_in.h"
+#include "ui/basics/RedPoint.h"
+#include "ui/controls/UIButton.h"
+#include "ui/lists/TableView.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+int64_t checkInCounter() {
+    return OpenServerGiftModel::getInstance().getRewardNumByType(OpenServerGiftModel::EVERY_DAY_SIGIN);
+}
+
+/// The local server has three days of the cycle signed, and today not yet.
+class CheckIn : public WorldTest {
+protected:
+    void SetUp() override {
+        enterWorld();
+        // The state is asked for a moment after entering the world, while the hall is closed.
+        advance(0.5);
+        openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
+        settle();
+    }
+
+    static UIButton& signButton() { return *dynamic_cast<UIButton*>(find("sign")); }
+    static TableView& grid() { return *dynamic_cast<TableView*>(find("grid")); }
+    static bool tabHasDot() {
+        const auto* hall = dynamic_cast<EventHall*>(PanelRegistry::find("OnlineRewardView")->getNode());
+        return hall && ui::hasRedPoint(hall->getTabs().getButtonAtIndex(1));
+    }
+};
+
+TEST_F(CheckIn, TheSignInGoesFromTheServersStateToTheClaimAndStaysClaimed) {
+    EXPECT_TRUE(shows("奖 励 大 厅"));
+    EXPECT_TRUE(shows("当前累计签到次数："));
+    EXPECT_EQ(textOf("count"), "3");
+    // The day that the sign-in reaches is chosen, with its reward.
+    EXPECT_EQ(grid().getSelectedIndex(), 4);
+    EXPECT_EQ(dynamic_cast<RewardPreview&>(*find("preview")).strip().icons().size(), 1u);
+    EXPECT_TRUE(signButton().isTouchEnabled());
+    EXPECT_EQ(checkInCounter(), 1);
+    EXPECT_TRUE(tabHasDot());
+
+    requests();
+    tap("签到");
+    settle();
+    EXPECT_THAT(requests(), ElementsAre("m_sign_in_op_tos"));
+    EXPECT_EQ(textOf("count"), "4");
+    EXPECT_EQ(grid().getSelectedIndex(), 4);
+    EXPECT_FALSE(signButton().isTouchEnabled());
+    EXPECT_EQ(checkInCounter(), 0);
+    EXPECT_FALSE(tabHasDot());
+    EXPECT_EQ(devserver::Player::parse(player().serialize())->counters["checkIn.days"], 1) << "saved with the role";
+
+    closePanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
+    openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
+    settle();
+    EXPECT_EQ(textOf("count"), "4");
+    EXPECT_FALSE(signButton().isTouchEnabled()) << "today stays signed";
+
+    requests();
+    dispatchEvent<EventType::REQUEST_CHECKIN_REQWRD>();
+    settle();
+    EXPECT_THAT(requests(), Contains("m_sign_in_op_tos"));
+    EXPECT_EQ(textOf("count"), "4") << "the server refuses a second sign-in";
+}
+
+TEST_F(CheckIn, AnotherDayGreysTheSignInAndARefusalLeavesItAsItWas) {
+    const std::pair<int, bool> days[] = {{2, false}, {5, false}, {4, true}};
+    for (const auto& [day, enabled] : days) {
+        grid().select(day);
+        EXPECT_EQ(signButton().isTouchEnabled(), enabled) << "day " << day;
+    }
+
+    deliver<m_sign_in_op_toc>("err_code: 1 reason: '签到失败'");
+    EXPECT_THAT(toasts(), Contains("签到失败"));
+    EXPECT_TRUE(signButton().isTouchEnabled());
+    EXPECT_EQ(textOf("count"), "3");
+    EXPECT_EQ(checkInCounter(), 1);
+}
+
+TEST_F(CheckIn, AFullCycleChoosesNoNewDayAndLeavesTheSignInToTheServer) {
+    closePanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
+    leaveServer();
+    openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
+    const int lastDay = static_cast<int>(gameconfig::sign_in().allcount());
+    deliver<m_sign_in_info_toc>(fmt::format("days: {}", lastDay));
+    EXPECT_EQ(grid().getSelectedIndex(), lastDay) << "the frame stands on the last day";
+    EXPECT_TRUE(dynamic_cast<RewardPreview&>(*find("preview")).strip().icons().empty());
+    EXPECT_TRUE(signButton().isTouchEnabled());
+
+    deliver<m_sign_in_info_toc>("days: 0 today_flag: true");
+    EXPECT_EQ(grid().getSelectedIndex(), 1);
+    EXPECT_FALSE(signButton().isTouchEnabled());
+    EXPECT_EQ(checkInCounter(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "features/welfare/checkIn/Check_inView.h"
+
+#include "base/Text.h"
+#include "game/util/Rewards.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "tables/sign_in.h"
+#include "ui/basics/Atlases.h"
+#include "ui/lists/TableView.h"
+#include "ui/text/Labels.h"
+
+namespace {
+
+constexpr float PREVIEW_ICON_STEP = 92, DAY_ICON_SCALE = 0.8f;
+
+int rowOf(int day) {
+    return (day + Check_inView::DAYS_A_ROW - 1) / Check_inView::DAYS_A_ROW - 1;
+}
+
+}  // namespace
+
+// The atlas comes before the layout's pictures are made.
+Check_inView::Check_inView() : BaseLayer({.layout = "Check_inView"}) {
+    Subscription atlas = ui::borrowPlists({"allPlist/checkIn.plist"});
+    hasAtlas_ = static_cast<bool>(atlas);
+    keep(std::move(atlas));
+}
+
+void Check_inView::build() {
+    if (!hasAtlas_) return;
+    count_ = place("count", ui::newLabelAtlas("0", {"number/checkinnum_times.png", {21, 31}}));
+    const int days = static_cast<int>(gameconfig::sign_in().allcount());
+    if (days > 0) {
+        grid_ = place("grid",
+                      ui::newSimpleTableview({.cell = "Check_inView.day",
+                                              .columns = DAYS_A_ROW,
+                                              .count = days,
+                                              .updateCell = [this](TableCell& cell, int day) { fillDay(cell, day); },
+                                              .onSelect = [this](int day) { selectDay(day); }}));
+    }
+    preview_ = place("preview", ui::newRewardPreview({600, 100}, {.gap = PREVIEW_ICON_STEP - GoodsItem::SIZE}));
+    sign_ = place("sign", ui::newGreen1Button("签到", [] { dispatchEvent<EventType::REQUEST_CHECKIN_REQWRD>(); }));
+    listen<EventType::UPDATE_CHECKIN_VIEW>(&Check_inView::updateView);
+    dispatchEvent<EventType::REQUEST_CHECKIN_QUERY>();
+}
+
+void Check_inView::fillDay(TableCell& cell, int day) const {
+    const auto row = gameconfig::sign_in().find(day);
+    cell.setVisible(row.has_value());
+    if (!row) return;
+    cell.placeOnce("icon", [] { return ui::newGoodsIcon(config::Item{}, DAY_ICON_SCALE); })
+        .setModel(GoodsModel::create(row->show(), 1));
+    cell.get<GoodsItem>("icon").setTouchEnabled(false);
+    cell.setShown({"stamp"}, day <= state_.days);
+    cell.setText("day", text::number(row->id()));
+}
+
+void Check_inView::selectDay(int day) {
+    sign_->setGrey(state_.today_flag || day != state_.days + 1);
+    const auto row = gameconfig::sign_in().find(day);
+    if (!row || day == selected_) return;
+    selected_ = day;
+    grid_->setItemSelected(day);
+    preview_->show(GameUtil::rewardColumns(*row));
+}
+
+void Check_inView::updateView(const SignInState& state) {
+    if (!grid_) return;
+    state_ = state;
+    count_->setString(text::number(state.days));
+    // A count from outside the cycle chooses no day.
+    const int64_t cycle = gameconfig::sign_in().allcount();
+    const auto day = static_cast<int>(
+        std::clamp<int64_t>(!state.today_flag ? state.days + 1 : std::max<int64_t>(state.days, 1), 0, cycle + 1));
+    selectDay(day);
+    grid_->flushView();
+    // Before any day was chosen, the frame stands on the last signed one.
+    grid_->setItemSelected(selected_ > 0 ? selected_ : static_cast<int>(std::clamp<int64_t>(state.days, 0, cycle)));
+    if (const int row = rowOf(std::min<int>(day, static_cast<int>(cycle))); row != shownRow_ && row >= 0) {
+        shownRow_ = row;
+        grid_->scrollToIndex(row * DAYS_A_ROW + 1, true);
+    }
+}

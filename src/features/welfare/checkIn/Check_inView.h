@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/welfare/WelfareEvents.h"
+#include "ui/windows/BaseLayer.h"
+
+class DigitLabel;
+class RewardPreview;
+class TableCell;
+class TableView;
+class UIButton;
+
+/// The check-in tab of the welfare hall: the days of the cycle in a grid, the rewards of the chosen day and the
+/// sign-in of today.
+class Check_inView : public BaseLayer {
+public:
+    static constexpr int DAYS_A_ROW = 7;
+
+    Check_inView();
+
+protected:
+    void build() override;
+
+private:
+    void fillDay(TableCell& cell, int day) const;
+    void selectDay(int day);
+    void updateView(const SignInState& state);
+
+    /// Without its pictures the tab stays blank.
+    bool hasAtlas_ = false;
+    SignInState state_;
+    int selected_ = 0;
+    int shownRow_ = 0;
+    Handle<TableView> grid_;
+    Handle<RewardPreview> preview_;
+    Handle<UIButton> sign_;
+    Handle<DigitLabel> count_;
+};

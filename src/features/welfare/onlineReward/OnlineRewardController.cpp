@@ -1,0 +1,103 @@
+#include "features/welfare/onlineReward/OnlineRewardController.h"
+
+#include <algorithm>
+
+#include "features/mainScreen/MainUIHooks.h"
+#include "features/quests/mission/MissionEvents.h"
+#include "features/welfare/WelfareEvents.h"
+#include "features/welfare/WelfareHallPages.h"
+#include "features/welfare/onlineReward/OnlineLibaoView.h"
+#include "features/welfare/onlineReward/OnlineRewardModel.h"
+#include "features/welfare/onlineReward/OnlineRewardView.h"
+#include "features/welfare/openServerGift/OpenServerGiftModel.h"
+#include "proto/online.pb.h"
+#include "runtime/Helper.h"
+#include "runtime/WorldEntry.h"
+#include "ui/notices/Tips.h"
+
+FEATURE_ENTRY(OnlineRewardController)
+
+namespace {
+
+/// A day online is the most that a reply can mean.
+constexpr int64_t SECONDS_A_DAY = 24 * 3600;
+
+OnlineRewardModel& model() {
+    return OnlineRewardModel::getInstance();
+}
+
+void query() {
+    OnlineRewardController::requestOnlineRewards({OnlineRewardRequest::QUERY, 0});
+}
+
+/// The seven-day form has one page, which its feature adds; without it there is nothing to show.
+bool mayOpen(const OpenCloseRequest& request) {
+    const auto* options = std::any_cast<WelfareHallOptions>(&request.options);
+    if (!options || !options->showSevenDayLogin || WelfareHallPages::sevenDayLogin()) return true;
+    ui::showTip("该功能暂未开放");
+    return false;
+}
+
+/// Seconds until the first reward that is not reached unlocks; a result of 0 lets a later one set it.
+int64_t secondsToNextReward(const std::vector<OnlineRewardEntry>& sorted, int64_t dailyTime) {
+    int64_t left = 0;
+    for (const auto& entry : sorted) {
+        if (entry.status != OnlineRewardEntry::NOT_REACHED || left != 0) continue;
+        if (const auto row = gameconfig::onlineReward().find(entry.reward_id))
+            left = row->onlineMinute() * 60 - dailyTime;
+    }
+    return left;
+}
+
+}  // namespace
+
+void OnlineRewardController::init() {
+    panel_.opensOn(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW,
+                   {.atlases = {"allPlist/rewardSquare.plist"}, .gate = mayOpen});
+    listen<EventType::REQUEST_ONLINEREWARD>(&OnlineRewardController::requestOnlineRewards);
+    WorldEntry::ask(*this, {"m_online_reward_tos", query});
+    onMessage(&OnlineRewardController::m_online_reward_toc);
+    WelfareHallPages::add(WelfareTab::OnlineGifts, [] { return std::make_unique<OnlineLibaoView>(); });
+}
+
+void OnlineRewardController::requestOnlineRewards(const OnlineRewardRequest& request) {
+    moxproto::m_online_reward_tos message;
+    message.set_op_type(request.op_type);
+    message.set_reward_id(request.reward_id);
+    send(message);
+}
+
+void OnlineRewardController::m_online_reward_toc(const moxproto::m_online_reward_toc& reply) {
+    if (!Helper::errorHandler(reply)) return;
+    if (reply.op_type() == OnlineRewardRequest::FETCH) return takeFetchReply();
+    takeQueryReply(reply);
+}
+
+void OnlineRewardController::takeQueryReply(const moxproto::m_online_reward_toc& reply) {
+    std::vector<OnlineRewardEntry> list;
+    for (const auto& entry : reply.list()) list.push_back({entry.reward_id(), entry.status()});
+    std::ranges::stable_sort(list, {}, &OnlineRewardEntry::reward_id);
+    const auto count = [&list](int status) { return std::ranges::count(list, status, &OnlineRewardEntry::status); };
+    model().onlineHadRewardCount = count(OnlineRewardEntry::CLAIMABLE);
+    model().alreadyGetCnt = count(OnlineRewardEntry::FETCHED);
+    const int64_t dailyTime = std::clamp<int64_t>(reply.daily_time(), 0, SECONDS_A_DAY);
+    const int64_t left = secondsToNextReward(list, dailyTime);
+    const int64_t lastId = list.empty() ? 1 : list.back().reward_id;
+    model().updateOnlineRewardData(lastId, left, std::move(list), dailyTime);
+    startCountDown();
+    OpenServerGiftModel::getInstance().setRewardNumByType(OpenServerGiftModel::ON_LINE_REWARD,
+                                                          model().onlineHadRewardCount);
+}
+
+void OnlineRewardController::takeFetchReply() {
+    ui::showTip("成功领取在线奖励");
+    query();
+    // At once, before the next reply counts them again.
+    ++model().alreadyGetCnt;
+    dispatchEvent<EventType::MISSION_LIST_UPDATE>({});
+}
+
+void OnlineRewardController::startCountDown() {
+    countDown_.stop();
+    if (model().cur_remain_cd > 0) countDown_.lasting(static_cast<double>(model().cur_remain_cd), {.onEnd = query});
+}

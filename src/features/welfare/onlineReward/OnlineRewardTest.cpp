@@ -1,0 +1,91 @@
+#include "features/mainScreen/MainUIHooks.h"
+#include "features/welfare/onlineReward/OnlineRewardModel.h"
+#include "features/welfare/openServerGift/OpenServerGiftModel.h"
+#include "game/widgets/hall/EventHall.h"
+#include "proto/online.pb.h"
+#include "support/WorldTest.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class OnlineReward : public WorldTest {
+protected:
+    static int shownTab() {
+        return dynamic_cast<EventHall&>(*PanelRegistry::find("OnlineRewardView")->getNode()).getSelectedIndex();
+    }
+};
+
+TEST_F(OnlineReward, TheHallOpensOnceOnATabThatIsThere) {
+    const std::pair<OpenCloseRequest, int> opened[] = {
+        {{.index = 7}, 1},  // the resource download, which is not built
+        {{.index = 6}, 1},
+        {{.index = 0}, 1},
+        {{.index = 2}, 2},
+    };
+    for (const auto& [request, tab] : opened) {
+        openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, request);
+        openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, {.index = 1});
+        settle();
+        EXPECT_THAT(panels(), Contains("OnlineRewardView").Times(1));
+        EXPECT_EQ(shownTab(), tab) << "asked for " << request.index.value_or(-1);
+        closePanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
+    }
+
+    openPanel<EventType::OPEN_CLOSE_ONLINEREWARD_VIEW>({.showSevenDayLogin = true});
+    EXPECT_THAT(toasts(), Contains("该功能暂未开放")) << "the seven-day page is not built";
+    EXPECT_THAT(panels(), Not(Contains("OnlineRewardView")));
+}
+
+TEST_F(OnlineReward, AGiftIsClaimedFromItsRowAndMovesAmongTheClaimed) {
+    openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, {.index = 2});
+    settle();
+    EXPECT_TRUE(shows("你今天已在线："));
+    EXPECT_TRUE(shows("0时20分0秒"));
+    EXPECT_EQ(OpenServerGiftModel::getInstance().getRewardNumByType(OpenServerGiftModel::ON_LINE_REWARD), 3);
+
+    requests();
+    tap("领取奖励");
+    settle();
+    EXPECT_THAT(requests(), Contains("m_online_reward_tos op_type: 2 reward_id: 1"));
+    EXPECT_THAT(toasts(), Contains("成功领取在线奖励"));
+    EXPECT_EQ(OnlineRewardModel::getInstance().cur_list.back().reward_id, 1);
+    EXPECT_EQ(OnlineRewardModel::getInstance().alreadyGetCnt, 1);
+    EXPECT_EQ(OpenServerGiftModel::getInstance().getRewardNumByType(OpenServerGiftModel::ON_LINE_REWARD), 2);
+    advance(2.5);
+    EXPECT_THAT(textOf("online"), testing::StartsWith("0时20分")) << "the clock counts on";
+    EXPECT_NE(textOf("online"), "0时20分0秒");
+}
+
+TEST_F(OnlineReward, FetchedRewardsGoLastAndTheNextUnlockAsksAgain) {
+    auto& model = OnlineRewardModel::getInstance();
+    std::string list;
+    for (int id : {9, 8, 7, 6, 5, 4, 3, 2, 1})
+        list += fmt::format("list {{ reward_id: {} status: {} }} ", id, id == 3 || id == 5 ? 2 : id == 1 ? 1 : 0);
+    // Reward 2 unlocks at 15 minutes online: twelve seconds from now.
+    deliver<m_online_reward_toc>("op_type: 1 daily_time: 888 " + list);
+    std::vector<int64_t> order;
+    for (const auto& row : model.tab) order.push_back(row.rewardID());
+    EXPECT_THAT(order, ElementsAre(1, 2, 4, 6, 7, 8, 9, 3, 5));
+    EXPECT_EQ(model.cur_list.back().reward_id, 5);
+    EXPECT_EQ(model.alreadyGetCnt, 2);
+    EXPECT_EQ(model.cur_remain_cd, 12);
+    EXPECT_EQ(OpenServerGiftModel::getInstance().getRewardNumByType(OpenServerGiftModel::ON_LINE_REWARD), 1);
+
+    requests();
+    advance(11);
+    EXPECT_THAT(requests(), Not(Contains("m_online_reward_tos op_type: 1")));
+    advance(2);
+    EXPECT_THAT(requests(), Contains("m_online_reward_tos op_type: 1"));
+
+    deliver<m_online_reward_toc>("err_code: 1 reason: '不能领取'");
+    EXPECT_THAT(toasts(), Contains("不能领取"));
+    EXPECT_EQ(model.alreadyGetCnt, 0) << "the server's own list came in between";
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/widgets/hall/EventHall.h"
+
+/// The welfare hall "奖 励 大 厅": check-in, online gifts, all-people welfare, resource download and gift codes, each
+/// tab's page from its own feature; or, opened in its seven-day form, only the seven-day login.
+class OnlineRewardView : public EventHall {
+public:
+    explicit OnlineRewardView(const OpenCloseRequest& request);
+
+protected:
+    void build() override;
+};

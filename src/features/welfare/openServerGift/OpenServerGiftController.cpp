@@ -1,0 +1,80 @@
+#include "features/welfare/openServerGift/OpenServerGiftController.h"
+
+#include "features/mainScreen/MainUIEvents.h"
+#include "features/mainScreen/MainUIHooks.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/welfare/WelfareEvents.h"
+#include "features/welfare/openServerGift/OpenServerGiftModel.h"
+#include "runtime/Helper.h"
+#include "runtime/WorldEntry.h"
+#include "ui/notices/NotifyOnScreen.h"
+
+FEATURE_ENTRY(OpenServerGiftController)
+
+namespace {
+
+/// The welfare hall's icon in either place of the main screen.
+constexpr const char* HALL_ICONS[] = {"rewardsquare", "rewardsquare2"};
+/// After entering the world, so that the features have listened first.
+constexpr double WELFARE_QUERY_DELAY = 0.3;
+
+OpenServerGiftModel& model() {
+    return OpenServerGiftModel::getInstance();
+}
+
+std::optional<SevenDayRecord> sevenDayRecord() {
+    const auto& reply = *model().sevenDay;
+    if (!reply) return std::nullopt;
+    return SevenDayRecord{.reward_status = {reply->reward_status().begin(), reply->reward_status().end()},
+                          .openLevel = static_cast<int>(model().openLevel)};
+}
+
+}  // namespace
+
+void OpenServerGiftController::init() {
+    WorldEntry::ask(*this, {.name = "m_welfare_query_tos",
+                            .send = [] { m_welfare_query_tos(OpenServerGiftModel::SEVEN_DAY_WELFARE); },
+                            .delay = WELFARE_QUERY_DELAY});
+    WorldEntry::ask(*this, {.name = "m_sign_in_info_tos",
+                            .send = [] { dispatchEvent<EventType::REQUEST_CHECKIN_QUERY>(); },
+                            .delay = WELFARE_QUERY_DELAY});
+    onMessage(&OpenServerGiftController::m_welfare_query_toc);
+    onMessage(&OpenServerGiftController::m_welfare_fetch_toc);
+    mainUIHooks().get7DayServerData = sevenDayRecord;
+    for (const char* icon : HALL_ICONS)
+        ActivityIcons::add(icon, {.redDot = [] { return model().isHaveReardNumInRewardHall(); }});
+    model().counterChanged.connect(*this, [](int counter, int64_t num) {
+        if (counter > 0) dispatchEvent<EventType::REWARD_NUM_ATTR_CHANGE>({counter, num});
+        ActivityIcons::refresh({HALL_ICONS[0], HALL_ICONS[1]});
+    });
+}
+
+void OpenServerGiftController::m_welfare_query_tos(int welfareType) {
+    moxproto::m_welfare_query_tos request;
+    request.set_welfare_type(welfareType);
+    send(request);
+}
+
+void OpenServerGiftController::m_welfare_fetch_tos(int welfareType, int64_t rewardId) {
+    moxproto::m_welfare_fetch_tos request;
+    request.set_welfare_type(welfareType);
+    request.set_reward_id(rewardId);
+    send(request);
+}
+
+void OpenServerGiftController::m_welfare_query_toc(const moxproto::m_welfare_query_toc& reply) {
+    if (Helper::errorHandler(reply) && reply.welfare_type() == OpenServerGiftModel::SEVEN_DAY_WELFARE) {
+        model().set7DayServerData(reply);
+        dispatchEvent<EventType::UPDATE_7_DAY_LOGIN_VIEW>(
+            {std::exchange(firstSevenDayReply_, false), reply, fetchFlag_});
+        dispatchEvent<EventType::FLESH_SYSTEM_NOTICE>();
+    }
+    fetchFlag_ = false;
+}
+
+void OpenServerGiftController::m_welfare_fetch_toc(const moxproto::m_welfare_fetch_toc& reply) {
+    fetchFlag_ = true;
+    if (!Helper::errorHandler(reply) || reply.welfare_type() != OpenServerGiftModel::SEVEN_DAY_WELFARE) return;
+    NotifyOnScreen::add("成功领取奖励");
+    dispatchEvent<EventType::UPDATA_GET_BTN_7_DAY_VIEW>();
+}

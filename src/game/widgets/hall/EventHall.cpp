@@ -1,0 +1,63 @@
+#include "game/widgets/hall/EventHall.h"
+
+#include "base/Containers.h"
+#include "runtime/util/Dates.h"
+#include "ui/controls/Buttons.h"
+#include "ui/text/CountDownLabel.h"
+
+EventHall::EventHall(EventHallOptions options) : BasePanel({.layout = "EventHall"}), options_(std::move(options)) {}
+
+void EventHall::build() {
+    setTitleTxt(options_.title);
+    const bool header = options_.hasHeader;
+    setShown({"headerInset"}, header);
+    area_ = place(header ? "headedPage" : "page", ui::newNode());
+    if (header) {
+        setText("period", "");
+        timeLeft_ = place("timeLeft", std::make_unique<CountDownLabel>(CountDownOptions{.prefix = "剩余时间："}));
+        if (options_.rulesId > 0) place("rules", ui::newHelpButton(options_.rulesId));
+    }
+    placeColumn(options_.index);
+    if (options_.isOn) every(1, &EventHall::checkOn);
+}
+
+void EventHall::placeColumn(std::optional<int> index) {
+    ui::removeSelf(tabs_);
+    tabs_ = place(
+        "tabs",
+        Node::make<TabHost>(
+            *area_, options_.tabs,
+            TabHostOptions{.style = ui::MENU_TABS, .tabSize = {}, .index = index, .onSelect = options_.onSelect}));
+}
+
+void EventHall::setMenu(std::vector<Tab> tabs) {
+    const auto labels = [](const std::vector<Tab>& menu) {
+        std::vector<std::string> found;
+        for (const Tab& tab : menu) found.push_back(tab.label);
+        return found;
+    };
+    const std::vector<std::string> before = labels(options_.tabs), after = labels(tabs);
+    options_.tabs = std::move(tabs);
+    // The same menu again is no reason to rebuild the page.
+    if (before == after) return refreshBadges();
+    const std::string* shown = nth(before, getSelectedIndex());
+    const auto kept = shown ? std::ranges::find(after, *shown) : after.end();
+    placeColumn(kept == after.end() ? std::nullopt : std::optional(static_cast<int>(kept - after.begin()) + 1));
+}
+
+void EventHall::setPeriod(EventPeriod period) {
+    setText("period", ui::eventPeriodText(period));
+    if (timeLeft_) timeLeft_->startUntil(period.end);
+}
+
+void EventHall::refreshBadges() {
+    if (tabs_) tabs_->refreshBadges();
+}
+
+void EventHall::checkOn() {
+    if (!options_.isOn()) close();
+}
+
+std::string ui::eventPeriodText(EventPeriod period) {
+    return "活动时间：" + DateUtil::getTimeRange(period.start, period.end);
+}
