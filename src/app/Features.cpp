@@ -40,6 +40,11 @@ void listFeatures() {
         FEATURE(CombatController),
         FEATURE(BattleController),
         FEATURE(ConfigEventController),
+        FEATURE(RechargeController),
+        FEATURE(VipController),
+        FEATURE(RankingController),
+        FEATURE(SocialController),
+        FEATURE(HongBaoController),
 
         // Inventory
         FEATURE(BagController),

@@ -65,7 +65,6 @@ struct MainUIHooks : HooksOf<MainUIHooks> {
     /// The role is its guild's leader, deputy or elder.
     HOOK(isMasterOfFml, bool());
     HOOK(m_family_invite_tos, void(const std::string& role_name));
-    HOOK(isOnBlacklist, bool(int64_t roleId));
 };
 
 inline MainUIHooks& mainUIHooks() {

@@ -5,11 +5,8 @@
 #include <string>
 
 #include "base/Singleton.h"
+#include "game/vip/VipEvents.h"
 #include "runtime/Hook.h"
-#include "runtime/events/EventArgs.h"
-
-/// The role's VIP standing has come anew.
-DECLARE_EVENT(GET_SUPER_VIP_INFO);
 
 /// The VIP privilege of claiming a reward several times over for diamonds.
 namespace MultipleReward {

@@ -34,7 +34,12 @@ public:
     const std::string& role_name() const { return base().role_name(); }
     int sex() const { return base().sex(); }
     int faction_id() const { return base().faction_id(); }
+    /// When the role last joined or changed its faction, in server seconds.
+    int64_t last_faction_time() const { return base().last_faction_time(); }
     int64_t family_id() const { return base().family_id(); }
+    const std::string& family_name() const { return base().family_name(); }
+    int64_t anti_family_id() const { return base().anti_family_id(); }
+    int64_t family_contribute() const { return attr().family_contribute(); }
     int64_t team_id() const { return base().team_id(); }
     int pk_mode() const { return base().pk_mode(); }
     int64_t pk_points() const { return base().pk_points(); }
@@ -48,9 +53,24 @@ public:
     int64_t silver() const { return attr().silver(); }
     int64_t silver_bind() const { return attr().silver_bind(); }
     int64_t mojing() const { return attr().mojing(); }
+    /// Strengthening stones.
+    int64_t strong() const { return attr().strong(); }
+    int64_t red_elite() const { return attr().red_elite(); }
+    int64_t blue_elite() const { return attr().blue_elite(); }
+    int64_t yellow_elite() const { return attr().yellow_elite(); }
+    int64_t agate_elite() const { return attr().agate_elite(); }
+    int64_t mystery_elite() const { return attr().mystery_elite(); }
+    int64_t sun_elite() const { return attr().sun_elite(); }
+    int64_t moon_elite() const { return attr().moon_elite(); }
+    int64_t star_elite() const { return attr().star_elite(); }
+    int64_t jade_elite() const { return attr().jade_elite(); }
     int vip_level() const { return attr().vip_level(); }
     int free_vip_level() const { return attr().free_vip_level(); }
     int super_vip_level() const { return attr().super_vip_level(); }
+    /// The month card held: 0 none, 1 to 3. Also `dataGlobal().month_vip_lv`.
+    int month_vip_level() const { return attr().month_vip_level(); }
+    /// The battle pet's bonus to direct damage.
+    int64_t zhanshen_direct_hurt() const { return attr().zhanshen_direct_hurt(); }
     const moxproto::p_skin& skin() const { return attr().skin(); }
     const auto& buffs() const { return detail_.buffs(); }
     const auto& cur_title() const { return detail_.cur_title(); }
@@ -63,7 +83,7 @@ public:
     bool isDead() const { return base().status() == ROLE_STATUS_DEAD; }
     bool checkTitle(int64_t titleId) const;
 
-    /// What the role holds of one MoneyType; 0 for an unknown type.
+    /// What the role holds of one MoneyType; 0 for an unknown type. (The role field of each money kind.)
     int64_t money(int64_t type) const;
     /// Bound and unbound together.
     int64_t allGold() const { return gold() + gold_bind(); }

@@ -33,6 +33,7 @@ void m_system_config_ext_toc(const moxproto::m_system_config_ext_toc& reply) {
 
 void SettingController::init() {
     onMessage<moxproto::m_system_config_ext_toc>(m_system_config_ext_toc);
+    onMessage<moxproto::m_lxgj_info_toc>([](const auto& reply) { model().lxgj_left_time.set(reply.left_time()); });
     listen<EventType::REQUEST_SYSTEM_CONFIG_EXT_CHANGE>(save);
     SoundSettings::getInstance().back_sound = [] { return model().back_sound(); };
     SoundSettings::getInstance().isPlayAttackMusic = [] { return model().isPlayAttackMusic(); };
@@ -53,7 +54,16 @@ void SettingController::save(const std::vector<ConfigExt>& list) {
 }
 
 void SettingController::saveSwitch(std::string key, bool on) {
-    save({{.key = std::move(key), .val3 = on}});
+    save(formatSystemConfigExt(std::move(key), 0, "", on));
+}
+
+std::vector<ConfigExt> SettingController::formatSystemConfigExt(std::string key, int64_t val1, std::string val2,
+                                                                bool val3) {
+    return {{.key = std::move(key), .val1 = val1, .val2 = std::move(val2), .val3 = val3}};
+}
+
+void SettingController::m_lxgj_info_tos() {
+    send<moxproto::m_lxgj_info_tos>();
 }
 
 void SettingController::setHidden(HideType type, bool hidden) {

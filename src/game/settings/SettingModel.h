@@ -70,6 +70,9 @@ public:
     /// The channel's switch, else the platform's, else null.
     const AgentSetting* getAgentSetting(std::string_view key) const;
 
+    /// Seconds of offline idling that the role has left, as last asked.
+    Field<int64_t> lxgj_left_time;
+
 private:
     template <class Value>
     using ByKey = std::map<std::string, Value, std::less<>>;

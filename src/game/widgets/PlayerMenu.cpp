@@ -1,6 +1,6 @@
 #include "game/widgets/PlayerMenu.h"
 
-#include "game/role/SocialRequests.h"
+#include "game/social/SocialRequests.h"
 #include "ui/windows/DropDownMenu.h"
 
 namespace PlayerActions {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/Geometry.h"
-#include "game/role/SocialEvents.h"
+#include "game/social/SocialEvents.h"
 
 class DropDownMenu;
 

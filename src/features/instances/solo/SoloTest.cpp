@@ -27,7 +27,7 @@ TEST_F(SoloRules, SoloRewardWaitsForEveryConditionAndIsClaimedOnce) {
     EXPECT_EQ(requests(), Texts{});
 
     changeRole([](auto& attr) { attr.set_free_vip_level(15); });
-    dispatchEvent<EventType::GET_SUPER_VIP_INFO>();
+    dispatchEvent<EventType::GET_SUPER_VIP_INFO>({});
     EXPECT_EQ(textOf("cost"), "200钻石");
     tap("fetchBtnMul");
     EXPECT_EQ(requests(), Texts{"m_copy_reward_tos reward_type: 3"});

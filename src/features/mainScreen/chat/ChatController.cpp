@@ -11,7 +11,7 @@
 #include "features/mainScreen/chat/VoiceController.h"
 #include "game/items/GoodsModel.h"
 #include "game/items/ShowGoodsEvents.h"
-#include "game/role/SocialEvents.h"
+#include "game/social/SocialEvents.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "proto/broadcast.pb.h"
 #include "runtime/state/DataGlobal.h"

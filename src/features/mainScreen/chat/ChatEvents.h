@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/role/SocialEvents.h"
+#include "game/social/SocialEvents.h"
 #include "runtime/events/EventArgs.h"
 
 struct ChatLine;

@@ -11,5 +11,4 @@
 struct ChatHooks : HooksOf<ChatHooks> {
     /// The highest war-god contract that the role has bought.
     HOOK(getMaxQiYueHavenBuy, int64_t());
-    HOOK(getRankingNameById, std::string(int64_t rankingId));
 };

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/role/SocialEvents.h"
+#include "game/social/SocialEvents.h"
 
 struct ChatLine;
 

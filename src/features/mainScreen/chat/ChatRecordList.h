@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/mainScreen/chat/ChatModel.h"
-#include "game/role/SocialEvents.h"
+#include "game/social/SocialEvents.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/text/HtmlUtil.h"
 

@@ -4,8 +4,8 @@
 #include "features/mainScreen/chat/ChatLinks.h"
 #include "game/jump/JumpHooks.h"
 #include "game/role/RoleModel.h"
-#include "game/role/SocialRequests.h"
 #include "game/scene/Travel.h"
+#include "game/social/SocialRequests.h"
 #include "runtime/events/Dispatcher.h"
 #include "ui/notices/Tips.h"
 

@@ -6,9 +6,9 @@
 #include "config/derived/Growth.h"
 #include "config/derived/OpenServerLists.h"
 #include "config/derived/Shops.h"
-#include "features/mainScreen/chat/ChatHooks.h"
 #include "features/mainScreen/chat/ChatMarkup.h"
 #include "features/mainScreen/chat/ShowOff.h"
+#include "game/ranking/RankingModel.h"
 #include "game/util/Names.h"
 #include "proto/broadcast.pb.h"
 #include "runtime/util/Dates.h"
@@ -261,7 +261,7 @@ private:
     }
     void pos() { run("（" + shown(0) + "，" + shown(1) + "）", HIGHLIGHT); }
     void actName() { run(openServerEntryName(toNumber(raw(0))), GREEN); }
-    void rank() { run(callHook(ChatHooks::getInstance().getRankingNameById, toNumber(raw(0))), HIGHLIGHT); }
+    void rank() { run(RankingModel::getRankingNameById(toNumber(raw(0))), HIGHLIGHT); }
     void ranking() { both(font(shown(0), GREEN, LARGE_FONT)); }
 
     void upgradeSkill() {

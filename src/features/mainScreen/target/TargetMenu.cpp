@@ -4,7 +4,8 @@
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/mainScreen/ScreenMaps.h"
 #include "game/role/RoleModel.h"
-#include "game/role/SocialRequests.h"
+#include "game/social/SocialModel.h"
+#include "game/social/SocialRequests.h"
 #include "game/widgets/PlayerMenu.h"
 #include "ui/notices/Tips.h"
 #include "ui/text/HtmlUtil.h"
@@ -26,7 +27,7 @@ void talkPrivately(const OtherRole& role) {
 }
 
 void removeFromBlacklist(const OtherRole& role) {
-    if (!callHook(mainUIHooks().isOnBlacklist, role.role_id))
+    if (!SocialModel::getInstance().isOnBlacklist(role.role_id))
         return ui::showTip(HtmlUtil::fill("%s不在您的黑名单列表中", {role.role_name}));
     confirmThenAsk<EventType::REQUEST_DELETE_FRIEND>("你真的要把%s从我的黑名单列表中移出？", role);
 }

@@ -1,12 +1,13 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Stage.h"
 #include "features/mainScreen/target/MainUIHeadHp.h"
-#include "game/role/SocialEvents.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/LockedTarget.h"
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/MyPlayer.h"
+#include "game/social/SocialModel.h"
+#include "proto/friend.pb.h"
 #include "proto/map.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/MainScreenFixture.h"
@@ -100,7 +101,14 @@ TEST_F(Target, TheBlacklistEntriesAskFirstAndShowTheNameAsText) {
     std::vector<int64_t> blacklist;
     listen<EventType::REQUEST_ADD_BLACK>(this, [&](const OtherRole& role) { blacklist.push_back(role.role_id); });
     listen<EventType::REQUEST_DELETE_FRIEND>(this, [&](const OtherRole& role) { std::erase(blacklist, role.role_id); });
-    mainUIHooks().isOnBlacklist = [&](int64_t id) { return contains(blacklist, id); };
+    const auto tellBlacklist = [&] {
+        moxproto::m_friend_list_toc lists;
+        for (const int64_t id : blacklist) {
+            lists.add_friend_list()->set_roleid(id);
+            lists.mutable_friend_list()->rbegin()->set_type(SocialModel::BLACKLIST);
+        }
+        deliver(lists);
+    };
     const auto choose = [](const char* entry) {
         tap("headBg");
         const Vec2 last = find("申请入队")->getWorldBox().center();
@@ -117,6 +125,7 @@ TEST_F(Target, TheBlacklistEntriesAskFirstAndShowTheNameAsText) {
     EXPECT_TRUE(shows("你是否确定要将<b>甲加入黑名单?"));
     tap("confirm");
     EXPECT_THAT(blacklist, testing::ElementsAre(STRANGER));
+    tellBlacklist();
     choose("删除黑名单");
     tap("confirm");
     EXPECT_TRUE(blacklist.empty());

@@ -94,7 +94,7 @@ TEST_F(Escort, AMultipleClaimNeedsDiamondsAndThenTheVipLevel) {
     EXPECT_THAT(sent<m_send_npc_end_tos>(), IsEmpty());
 
     setRole(100, 15, 10000);
-    dispatchEvent<EventType::GET_SUPER_VIP_INFO>();
+    dispatchEvent<EventType::GET_SUPER_VIP_INFO>({});
     EXPECT_EQ(textOf("hint"), fmt::format("消耗{}钻石", EscortModel::terms()->eightTimesReward()));
     tap("五倍领取");
     EXPECT_THAT(requests(), Contains("m_send_npc_end_tos type: 6"));

@@ -15,6 +15,7 @@
 #include "game/scene/ElementsManager.h"
 #include "proto/map.pb.h"
 #include "proto/mission.pb.h"
+#include "proto/team.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/Developer.h"
@@ -391,7 +392,7 @@ TEST_F(Missions, AQuestWithOtherWaysOffersThem) {
 TEST_F(Missions, TheTeamTabListsTheMembers) {
     tap("trackerTab2");
     EXPECT_TRUE(find("快捷组队"));
-    trackerRegistry().getTeamMemberList = [] { return std::vector<TrackerRegistry::TeamMember>{{true, "甲", 7}}; };
+    deliver<moxproto::m_team_info_toc>("team_id: 5 members { role_name: '甲' level: 7 is_leader: true }");
     RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_team_id(5); });
     hold({quest(10000101, STATUS_ACCEPT)});
     EXPECT_EQ(textOf("trackerList"), "队长名称:甲LV:7级");

@@ -11,7 +11,7 @@
 #include "game/animation/Effects.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
-#include "runtime/Hook.h"
+#include "game/systemOpen/SystemOpenTipView.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/lists/TableView.h"
 #include "ui/tabs/TabBar.h"
@@ -76,7 +76,7 @@ void MainUIMissionView::listenToNews() {
     listen<EventType::ROLE_LEVEL_CHANGED>(&MainUIMissionView::onLevelChanged);
     listen<EventType::ROLE_GRADE_CHANGED>(&MainUIMissionView::onGradeChanged);
     listen<EventType::ROLE_TEAM_ID_CHANGED>(&MainUIMissionView::updateTeamContent);
-    watch(trackerRegistry().teamMembersChanged, &MainUIMissionView::updateTeamContent);
+    watch(SocialModel::getInstance().team_member_list, &MainUIMissionView::updateTeamContent);
 }
 
 void MainUIMissionView::selectTab(int tab) {
@@ -207,10 +207,10 @@ void MainUIMissionView::updateTeamContent() {
             body_->place("joinTeam", ui::newBlueButton("快捷组队", [] { openPanel(EventType::OPEN_CLOSE_TEAM_VIEW); }));
         return;
     }
-    const auto members = callHook(trackerRegistry().getTeamMemberList);
+    const auto& members = SocialModel::getInstance().getTeamMemberList();
     if (members.empty()) return;
-    auto& list = body_->place(
-        "trackerList", ui::newList<TrackerRegistry::TeamMember>({.cell = "MainUIMissionView.member"}, fillTeamRow));
+    auto& list = body_->place("trackerList",
+                              ui::newList<SocialModel::TeamMember>({.cell = "MainUIMissionView.member"}, fillTeamRow));
     list.show(members);
     fitToRows(list);
     updateArrowOrEffect(&list);

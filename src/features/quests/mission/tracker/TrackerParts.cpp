@@ -1,13 +1,9 @@
 #include "features/quests/mission/tracker/TrackerParts.h"
 
-#include "config/derived/Core.h"
-#include "features/mainScreen/MainUIEvents.h"
 #include "features/quests/mission/links/QuestTargets.h"
 #include "game/animation/AnimationView.h"
 #include "game/animation/Effects.h"
-#include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
-#include "game/util/OpenGate.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/BasePanel.h"
@@ -18,23 +14,6 @@ constexpr float TITLE_WIDTH = 186, MEMBER_NAME_WIDTH = 116;
 constexpr float LIGHT_DELAY = 0.5f;
 constexpr char LIGHT[] = "missionlight";
 constexpr float WAY_STEP = 50, WAYS_MARGIN = 5;
-
-struct Preview {
-    std::string name, condition;
-};
-
-/// The first advancement system that is not open yet, once the role has come near enough to it to be told.
-std::optional<Preview> nextFunction() {
-    const RoleModel& role = myRole();
-    for (const auto& row : gameconfig::newLevelNotice3()) {
-        if (role.level() < row.show_level()) continue;
-        if (role.level() < row.open_level()) return Preview{row.name(), fmt::format("{}级开启", row.open_level())};
-        if (role.grade() < row.open_grade()) return Preview{row.name(), fmt::format("{}转开启", row.open_grade())};
-        if (!GameUtil::isServerDayReached(row.open_days()))
-            return Preview{row.name(), fmt::format("开服第{}天开启", row.open_days())};
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -50,7 +29,7 @@ void fillTrackerRow(TableCell& row, const TrackerEntry& entry) {
         row.runAfter(LIGHT_DELAY, [&row] { AnimationManager::showEffect(LIGHT, row, {.position = row.getCenter()}); });
 }
 
-void fillTeamRow(TableCell& row, const TrackerRegistry::TeamMember& member) {
+void fillTeamRow(TableCell& row, const SocialModel::TeamMember& member) {
     const auto color = HtmlUtil::convertToRgbColorCode(member.is_leader ? questMarkup::GREEN : questMarkup::PALE);
     row.setText("post", member.is_leader ? "队长" : "队员", color);
     Label& name = row.setText("name", "名称:" + member.role_name, color);
@@ -80,18 +59,4 @@ bool MissionWaysView::onTouchBegan(const Touch&) {
 void MissionWaysView::take(MissionTips::Row way) {
     removeFromParent();
     if (!MissionTips::onParseFollowTitleLink(entry_, way)) MissionTips::openPanelByMissonId(entry_.id, way);
-}
-
-void SystemOpenTipView::build() {
-    listenAny({EventType::ROLE_LEVEL_CHANGED, EventType::ROLE_GRADE_CHANGED, EventType::SYSTEM_OPEN_DAY_CHANGED_CHECK},
-              &SystemOpenTipView::updateView);
-    updateView();
-}
-
-void SystemOpenTipView::updateView() {
-    const auto next = dataGlobal().isShenHeFu() ? std::nullopt : nextFunction();
-    setVisible(next.has_value());
-    if (!next) return;
-    setText("openName", next->name);
-    setText("openCondition", next->condition);
 }

@@ -2,7 +2,6 @@
 
 #include <map>
 
-#include "base/Signal.h"
 #include "base/Singleton.h"
 #include "features/quests/mission/tracker/TrackerEntries.h"
 
@@ -14,12 +13,6 @@ public:
     /// `activitySort.type`. A type that is not named here counts as ACTIVITY.
     enum RowType { ACTIVITY = 0, SEVEN_DAYS, ONLINE_GIFTS, WORSHIP, GUILD_FIGHT, GUILD_ESCORT, TREASURE_HUNT };
 
-    struct TeamMember {
-        bool is_leader = false;
-        std::string role_name;
-        int level = 0;
-    };
-
     /// All lines in their order: open quests with the offers behind the main one, activities, waiting quests.
     std::vector<TrackerEntry> resortAllMission() const;
     std::vector<TrackerEntry> activityEntries() const;
@@ -27,9 +20,6 @@ public:
     /// By ENTRY_TYPE_REDBAG, ENTRY_TYPE_VIP_UP and ENTRY_TYPE_GOLD_OFFER.
     std::map<int, std::function<MaybeEntry()>> offers;
     std::map<RowType, std::function<MaybeEntry(gameconfig::activitySortRow)>> activities;
-
-    std::function<std::vector<TeamMember>()> getTeamMemberList;
-    Signal<> teamMembersChanged;
 
 private:
     std::vector<TrackerEntry> offerEntries(std::initializer_list<int> order) const;

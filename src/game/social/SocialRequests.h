@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/role/SocialEvents.h"
+#include "game/social/SocialEvents.h"
 #include "runtime/events/Dispatcher.h"
 #include "ui/notices/Tips.h"
 

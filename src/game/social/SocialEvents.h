@@ -4,7 +4,11 @@
 
 #include "runtime/events/EventArgs.h"
 
-// What a player may ask about another role, wherever its name is shown.
+namespace moxproto {
+class m_friend_list_toc;
+}
+
+// What a player may ask about another role, wherever its name is shown, and the news of the player's friends and team.
 
 struct OtherRole {
     int64_t role_id = 0;
@@ -22,6 +26,9 @@ struct TeamApplication {
     int op_type = 1;
     int64_t role_id = 0;
     int64_t apply_id = 0;
+};
+struct TeamCreation {
+    int64_t role_id = 0;  ///< the leader: the player's own role
 };
 /// The chat panel's tab for private talk, as the `index` of its open request.
 inline constexpr int CHAT_TAB_PRIVATE = 5;
@@ -47,7 +54,10 @@ DECLARE_EVENT(REQUEST_ADD_BLACK, OtherRole);
 DECLARE_EVENT(REQUEST_DELETE_FRIEND, OtherRole);
 DECLARE_EVENT(REQUEST_TEAM_INVITE, TeamInvitation);
 DECLARE_EVENT(REQUEST_TEAM_APPLY, TeamApplication);
+DECLARE_EVENT(REQUEST_TEAM_CREATE, TeamCreation);
 DECLARE_EVENT(REQUEST_FAMILY_APPLY, FamilyApplication);
+/// The player's lists of roles have come; SocialModel holds them already.
+DECLARE_EVENT(M_FRIEND_LIST_TOC, moxproto::m_friend_list_toc);
 DECLARE_PANEL_OPTIONS(OPEN_CLOSE_CHAT_VIEW, ChatViewOptions);
 DECLARE_PANEL_OPTIONS(OPEN_CLOSE_MAIL_VIEW, MailTo);
 DECLARE_PANEL_OPTIONS(OPEN_FLOWER_ACTIVITY_VIEW, OtherRole);

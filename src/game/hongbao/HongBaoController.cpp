@@ -1,0 +1,15 @@
+#include "game/hongbao/HongBaoController.h"
+
+#include "game/hongbao/HongBaoModel.h"
+
+FEATURE_ENTRY(HongBaoController)
+
+void HongBaoController::init() {
+    onMessage<moxproto::m_hongbao_list_toc>(
+        [](const auto& reply) { HongBaoModel::getInstance().setHongBaoOwnList(reply); });
+    listen<EventType::GAME_ENTER>(m_hongbao_list_tos);
+}
+
+void HongBaoController::m_hongbao_list_tos() {
+    send<moxproto::m_hongbao_list_tos>();
+}

@@ -1,0 +1,85 @@
+#include "game/social/SocialController.h"
+
+#include "game/social/SocialModel.h"
+#include "proto/team.pb.h"
+#include "runtime/Helper.h"
+#include "ui/notices/Tips.h"
+
+FEATURE_ENTRY(SocialController)
+
+namespace {
+
+SocialModel& model() {
+    return SocialModel::getInstance();
+}
+
+/// A request about another role, which the server finds by id or, for 0, by name.
+template <class Request>
+void sendAbout(const OtherRole& role) {
+    Request request;
+    request.set_roleid(role.role_id);
+    request.set_rolename(role.role_name);
+    ProtoManager::send(request);
+}
+
+template <class Reply>
+void tipOnSuccess(Markup text) {
+    ProtoManager::addListenServer<Reply>(&SocialController::getInstance(), [text](const Reply& reply) {
+        if (Helper::errorHandler(reply)) ui::showTip(text);
+    });
+}
+
+}  // namespace
+
+void SocialController::init() {
+    onMessage<moxproto::m_friend_list_toc>([](const moxproto::m_friend_list_toc& reply) {
+        model().setFriendList(reply);
+        dispatchEvent<EventType::M_FRIEND_LIST_TOC>(reply);
+    });
+    onMessage<moxproto::m_team_info_toc>([](const auto& reply) { model().setTeamInfo(reply); });
+    tipOnSuccess<moxproto::m_friend_add_toc>("好友申请已发送");
+    tipOnSuccess<moxproto::m_friend_black_toc>("已加入黑名单");
+    tipOnSuccess<moxproto::m_friend_delete_toc>("已移除");
+    tipOnSuccess<moxproto::m_team_invite_toc>("组队邀请已发送");
+    tipOnSuccess<moxproto::m_team_apply_toc>("入队申请已发送");
+    onMessage<moxproto::m_team_create_toc>([](const auto& reply) { Helper::errorHandler(reply); });
+
+    listen<EventType::REQUEST_ADD_FRIEND>(sendAbout<moxproto::m_friend_add_tos>);
+    listen<EventType::REQUEST_ADD_BLACK>(sendAbout<moxproto::m_friend_black_tos>);
+    listen<EventType::REQUEST_DELETE_FRIEND>(deleteFriend);
+    listen<EventType::REQUEST_TEAM_CREATE>([] { send<moxproto::m_team_create_tos>(); });
+    listen<EventType::REQUEST_TEAM_INVITE>(inviteToTeam);
+    listen<EventType::REQUEST_TEAM_APPLY>(applyToTeam);
+    listen<EventType::GAME_ENTER>([] {
+        m_friend_list_tos();
+        m_team_info_tos();
+    });
+}
+
+void SocialController::m_friend_list_tos() {
+    send<moxproto::m_friend_list_tos>();
+}
+
+void SocialController::m_team_info_tos() {
+    send<moxproto::m_team_info_tos>();
+}
+
+void SocialController::deleteFriend(const OtherRole& role) {
+    moxproto::m_friend_delete_tos request;
+    request.set_roleid(role.role_id);
+    send(request);
+}
+
+void SocialController::inviteToTeam(const TeamInvitation& invitation) {
+    moxproto::m_team_invite_tos request;
+    request.set_role_id(invitation.role_id);
+    send(request);
+}
+
+void SocialController::applyToTeam(const TeamApplication& application) {
+    moxproto::m_team_apply_tos request;
+    request.set_op_type(application.op_type);
+    request.set_role_id(application.role_id);
+    request.set_apply_id(application.apply_id);
+    send(request);
+}

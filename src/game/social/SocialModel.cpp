@@ -1,0 +1,31 @@
+#include "game/social/SocialModel.h"
+
+#include "base/Containers.h"
+#include "proto/team.pb.h"
+
+std::vector<SocialModel::FriendRecord> SocialModel::getFriendListByType(int type) const {
+    std::vector<FriendRecord> list;
+    for (const FriendRecord& role : friends_) {
+        if (role.type() == type) list.push_back(role);
+    }
+    return list;
+}
+
+bool SocialModel::isOnBlacklist(int64_t roleId) const {
+    return findIf(friends_,
+                  [&](const FriendRecord& role) { return role.roleid() == roleId && role.type() == BLACKLIST; });
+}
+
+void SocialModel::setFriendList(const moxproto::m_friend_list_toc& reply) {
+    friends_.assign(reply.friend_list().begin(), reply.friend_list().end());
+    notifyChanged();
+}
+
+void SocialModel::setTeamInfo(const moxproto::m_team_info_toc& reply) {
+    teamMembers_.clear();
+    for (const auto& member : reply.members()) {
+        teamMembers_.push_back(
+            {member.role_id(), member.is_leader(), member.role_name(), member.level(), member.category()});
+    }
+    team_member_list.emit();
+}

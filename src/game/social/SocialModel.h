@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Singleton.h"
+#include "game/social/SocialEvents.h"
+#include "proto/friend.pb.h"
+#include "ui/model/BaseModel.h"
+
+namespace moxproto {
+class m_team_info_toc;
+}
+
+/// The roles that the player knows: the friends and the blacklist, and the members of the role's team. Watch it whole
+/// for the lists of roles; `team_member_list` tells of the team.
+class SocialModel : public BaseModel, public Singleton<SocialModel> {
+public:
+    using FriendRecord = moxproto::p_friend;
+    enum FriendType { FRIEND = 1, BLACKLIST = 2 };
+
+    struct TeamMember {
+        int64_t role_id = 0;
+        bool is_leader = false;
+        std::string role_name;
+        int level = 0;
+        int category = 1;
+    };
+
+    /// In the server's order.
+    std::vector<FriendRecord> getFriendListByType(int type) const;
+    bool isOnBlacklist(int64_t roleId) const;
+    void setFriendList(const moxproto::m_friend_list_toc& reply);
+
+    /// The leader first; empty without a team.
+    const std::vector<TeamMember>& getTeamMemberList() const { return teamMembers_; }
+    void setTeamInfo(const moxproto::m_team_info_toc& reply);
+    Signal<> team_member_list;
+
+private:
+    std::vector<FriendRecord> friends_;
+    std::vector<TeamMember> teamMembers_;
+};

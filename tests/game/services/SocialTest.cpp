@@ -1,0 +1,63 @@
+#include "game/role/RoleModel.h"
+#include "game/social/SocialController.h"
+#include "game/social/SocialModel.h"
+#include "proto/friend.pb.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using Social = WorldTest;
+
+Texts namesOf(const std::vector<SocialModel::FriendRecord>& roles) {
+    Texts names;
+    for (const auto& role : roles) names.push_back(role.rolename());
+    return names;
+}
+
+TEST_F(Social, TheListsComeOnEnteringAndAgainWithTheirEvent) {
+    const SocialModel& model = SocialModel::getInstance();
+    EXPECT_EQ(namesOf(model.getFriendListByType(SocialModel::FRIEND)), (Texts{"云中客", "北风", "月下独行"}));
+    EXPECT_EQ(namesOf(model.getFriendListByType(SocialModel::BLACKLIST)), Texts{"无名氏"});
+    EXPECT_TRUE(model.isOnBlacklist(900004));
+    EXPECT_FALSE(model.isOnBlacklist(900001));
+
+    int online = -1;
+    listen<EventType::M_FRIEND_LIST_TOC>(this, [&](const moxproto::m_friend_list_toc& reply) {
+        online =
+            static_cast<int>(std::ranges::count_if(reply.friend_list(), [](auto& role) { return role.is_online(); }));
+    });
+    SocialController::m_friend_list_tos();
+    settle();
+    EXPECT_EQ(online, 2);
+}
+
+TEST_F(Social, MakingATeamGivesTheRoleItsTeamAndMemberList) {
+    int teamChanges = 0, listChanges = 0;
+    listen<EventType::ROLE_TEAM_ID_CHANGED>(this, [&] { ++teamChanges; });
+    SocialModel::getInstance().team_member_list.connect(*this, [&] { ++listChanges; });
+    EXPECT_TRUE(SocialModel::getInstance().getTeamMemberList().empty());
+
+    dispatchEvent<EventType::REQUEST_TEAM_CREATE>({.role_id = myRole().role_id()});
+    settle();
+    EXPECT_EQ(myRole().team_id(), myRole().role_id());
+    EXPECT_EQ(teamChanges, 1);
+    EXPECT_EQ(listChanges, 1);
+    const auto& members = SocialModel::getInstance().getTeamMemberList();
+    ASSERT_EQ(members.size(), 1);
+    EXPECT_TRUE(members[0].is_leader);
+    EXPECT_EQ(members[0].role_name, myRole().role_name());
+    EXPECT_EQ(members[0].level, myRole().level());
+
+    dispatchEvent<EventType::REQUEST_TEAM_CREATE>({.role_id = myRole().role_id()});
+    settle();
+    EXPECT_TRUE(shows("你已经在队伍中了"));
+}
+
+TEST_F(Social, AFriendIsAskedForByName) {
+    dispatchEvent<EventType::REQUEST_ADD_FRIEND>({.role_name = "<b>云中客"});
+    EXPECT_EQ(sent<moxproto::m_friend_add_tos>().at(0).rolename(), "<b>云中客");
+    settle();
+    EXPECT_TRUE(shows("好友申请已发送"));
+}
+
+}  // namespace
