@@ -1,10 +1,12 @@
 #include <SDL_misc.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "app/Client.h"
 #include "app/Launcher.h"
 #include "engine/Stage.h"
+#include "platform/Files.h"
 #include "platform/LaunchOptions.h"
 #include "platform/MessageDispatcher.h"
 
@@ -25,12 +27,22 @@ bool play() {
     return client.wantsRestart();
 }
 
+/// Says where a client that is not alone keeps its settings.
+void tellFolder(const UserFolderClaim& claim) {
+    if (claim.folder() == claim.wanted()) return;
+    std::fprintf(stderr, "embersong: another running client uses %s; this one keeps its settings in %s\n",
+                 claim.wanted().c_str(), claim.folder().c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     try {
+        std::optional<UserFolderClaim> claim;
         for (bool again = true; again; Singletons::destroyAll()) {
             if (const auto exitCode = LaunchOptions::getInstance().parse(argc, argv)) return *exitCode;
+            if (!claim) tellFolder(claim.emplace());
+            LaunchOptions::getInstance().dataFolder = claim->folder();
             again = play();
         }
         return 0;

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <cstdlib>
 #include <fstream>
@@ -14,6 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view DOWNLOAD_FOLDER = "download";
+constexpr std::string_view LOCK_FILE = ".in-use";
+/// How many clients may run at once, each with its own folder.
+constexpr int MOST_CLIENTS = 64;
 
 fs::path chooseUserFolder() {
     if (const std::string& chosen = LaunchOptions::getInstance().dataFolder; !chosen.empty()) return chosen;
@@ -85,6 +89,25 @@ fs::path Files::writableFolder() const {
 
 fs::path Files::downloadFolder() const {
     return madeFolder(userFolder_ / DOWNLOAD_FOLDER);
+}
+
+UserFolderClaim::UserFolderClaim() : wanted_(chooseUserFolder()), folder_(wanted_) {
+    for (int number = 1; number <= MOST_CLIENTS; ++number) {
+        fs::path folder = number == 1 ? wanted_ : fs::path(wanted_.native() + "-" + std::to_string(number));
+        const int descriptor = ::open((madeFolder(folder) / LOCK_FILE).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        // A folder that cannot be locked is shared as before.
+        if (descriptor < 0) return;
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+            lock_ = descriptor;
+            folder_ = std::move(folder);
+            return;
+        }
+        ::close(descriptor);
+    }
+}
+
+UserFolderClaim::~UserFolderClaim() {
+    if (lock_ >= 0) ::close(lock_);
 }
 
 void Files::addSearchFolder(fs::path folder) {

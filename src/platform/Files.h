@@ -37,6 +37,26 @@ private:
     std::vector<std::filesystem::path> searchFolders_;
 };
 
+/// Holds the user folder for this client alone while it runs: a second client started beside it is given the next
+/// free folder ("embersong-2", then "-3"), so that the two never share settings. Lasts as long as the object.
+class UserFolderClaim {
+public:
+    /// Claims the folder that the launch options name, or the default one.
+    UserFolderClaim();
+    ~UserFolderClaim();
+    UserFolderClaim(const UserFolderClaim&) = delete;
+    UserFolderClaim& operator=(const UserFolderClaim&) = delete;
+
+    /// The folder that was asked for.
+    const std::filesystem::path& wanted() const { return wanted_; }
+    /// The folder that this client keeps: the one asked for unless another running client holds it.
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path wanted_, folder_;
+    int lock_ = -1;
+};
+
 /// Plain files by path. Usable from any thread.
 namespace files {
 

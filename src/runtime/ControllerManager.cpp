@@ -3,7 +3,7 @@
 #include "engine/Stage.h"
 #include "runtime/Helper.h"
 #include "runtime/events/RuntimeEvents.h"
-#include "runtime/state/GameGlobal.h"
+#include "runtime/screen/PanelManager.h"
 
 void ControllerManager::init() {
     // The first key listener is asked last, so a view that uses the key keeps it from us.
@@ -13,9 +13,10 @@ void ControllerManager::init() {
         if (event.key == Key::Character) dispatchEvent<EventType::KEYBOARD_RELEASE>(event.character);
         return false;
     });
-    if (gameGlobal().isAndroid) listen<EventType::KEYBOARD_RELEASE>(&ControllerManager::onHandleBackExit);
+    listen<EventType::KEYBOARD_RELEASE>(&ControllerManager::onHandleBackExit);
 }
 
 void ControllerManager::onHandleBackExit(int keyCode) {
-    if (keyCode == KEY_CODE_BACK) Helper::exitConfirm();
+    // Esc on a desktop is the phone's back key.
+    if (keyCode == KEY_CODE_BACK && !PanelManager::closeTopByBackKey()) Helper::exitConfirm();
 }

@@ -3,6 +3,8 @@
 #include "base/Utf8.h"
 #include "engine/EngineFixture.h"
 #include "engine/Label.h"
+#include "engine/text/GameFont.h"
+#include "platform/window/FontFace.h"
 
 namespace {
 
@@ -34,6 +36,16 @@ TEST(EngineTextTest, ALabelsBoxFollowsItsText) {
     EXPECT_EQ(label->getContentSize(), Size(80, font::lineHeight(20)));
     label->setDimensions(50);
     EXPECT_EQ(label->getContentSize(), Size(50, 2 * font::lineHeight(20)));
+}
+
+TEST(EngineTextTest, WhatTheMainFontLacksIsDrawnByAFallbackElseAsTheBox) {
+    constexpr char32_t SMILE = U'\U0001F600', NOWHERE = U'\U000F0000';
+    const FontFace mainOnly({gameFontFiles().front()}, 40), all(gameFontFiles(), 40);
+    EXPECT_EQ(mainOnly.rasterise(SMILE).image.bytes, mainOnly.rasterise(NOWHERE).image.bytes);
+    EXPECT_NE(all.rasterise(SMILE).image.bytes, all.rasterise(NOWHERE).image.bytes);
+    EXPECT_GT(all.getAdvance(SMILE), 0);
+    EXPECT_TRUE(font::canDraw("剑😀客"));
+    EXPECT_FALSE(font::canDraw("剑\U000F0000客"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "base/Text.h"
 #include "platform/Files.h"
+#include "platform/LaunchOptions.h"
 #include "platform/formats/Archive.h"
 #include "platform/formats/Digest.h"
 #include "platform/formats/Documents.h"
@@ -27,6 +28,19 @@ TEST(Files, DownloadsComeFirstAndNamesCannotLeaveTheirFolder) {
     EXPECT_EQ(resources.read(installed), "newer");
     EXPECT_FALSE(resources.find("../secret"));
     EXPECT_FALSE(resources.find((resources.writableFolder() / "secret").string()));
+}
+
+TEST(Files, EachRunningClientKeepsItsOwnUserFolder) {
+    const std::string wanted = LaunchOptions::getInstance().dataFolder;
+    {
+        const UserFolderClaim first, second, third;
+        EXPECT_EQ(first.folder(), wanted);
+        EXPECT_EQ(second.folder(), wanted + "-2");
+        EXPECT_EQ(third.folder(), wanted + "-3");
+        EXPECT_EQ(third.wanted(), wanted);
+    }
+    const UserFolderClaim afterThemAll;
+    EXPECT_EQ(afterThemAll.folder(), wanted);
 }
 
 TEST(UserDefault, SettingsSurviveARestartInAFileOnlyTheOwnerReads) {

@@ -102,7 +102,7 @@ TEST_F(Screen, AShakenNodeComesHome) {
     EXPECT_EQ(node.getPosition(), home);
 }
 
-TEST_F(Screen, OnlyAndroidsBackKeyAsksToLeave) {
+TEST_F(Screen, TheBackKeyClosesTheTopPanelElseAsksToLeave) {
     for (const auto platform : {PlatformKind::Linux, PlatformKind::Android, PlatformKind::IPhone}) {
         restartProcess();
         LaunchOptions::getInstance().platform = platform;
@@ -111,8 +111,15 @@ TEST_F(Screen, OnlyAndroidsBackKeyAsksToLeave) {
             alert.onConfirm();
             return nullptr;
         };
+        push("below");
+        push("top");
         Stage::getInstance().pressKey(Key::Back);
-        EXPECT_EQ(Stage::getInstance().isQuitting(), platform == PlatformKind::Android);
+        EXPECT_THAT(panels(), ElementsAre("below"));
+        Stage::getInstance().pressKey(Key::Back);
+        EXPECT_THAT(panels(), IsEmpty());
+        EXPECT_FALSE(Stage::getInstance().isQuitting());
+        Stage::getInstance().pressKey(Key::Back);
+        EXPECT_TRUE(Stage::getInstance().isQuitting());
     }
 }
 

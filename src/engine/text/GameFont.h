@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-/// The file of the one font: the resource "fonts/default.ttf" when there is one, else the system's.
-const std::string& gameFontFile();
+/// The files of the game's font: the resource "fonts/default.ttf" when there is one, else the system's; then the
+/// installed fonts that draw what it lacks, such as emoji.
+const std::vector<std::string>& gameFontFiles();

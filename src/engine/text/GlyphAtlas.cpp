@@ -42,7 +42,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::get(char32_t character, const GlyphStyle& s
     const uint64_t key = uint64_t{character} << 32 | size << 16 | outline << 1 | style.bold;
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 
-    const FontFace& face = faces_.try_emplace(size, gameFontFile(), size).first->second;
+    const FontFace& face = faces_.try_emplace(size, gameFontFiles(), size).first->second;
     const FontFace::Glyph plain = character > U' ' ? face.rasterise(character) : FontFace::Glyph();
     const int weight = style.bold ? 1 + size / 40 : 0;
     return glyphs_[key] = plain.image.empty() ? Glyph() : pack(grown(plain, outline, weight));

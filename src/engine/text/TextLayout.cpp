@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Utf8.h"
@@ -17,7 +18,7 @@ constexpr std::u32string_view OPENING = U"（《「『【〔〈“‘([{";
 struct Metrics {
     static constexpr int16_t UNKNOWN = -1;
 
-    FontFace face{gameFontFile(), REFERENCE_SIZE};
+    FontFace face{gameFontFiles(), REFERENCE_SIZE};
     std::vector<int16_t> advances = std::vector<int16_t>(0x10000, UNKNOWN);
 
     int advance(char32_t character) {
@@ -53,6 +54,11 @@ float advance(char32_t character, int fontSize) {
 
 float measure(std::string_view utf8, int fontSize) {
     return measure(utf8::decode(utf8), fontSize);
+}
+
+bool canDraw(std::string_view utf8) {
+    return std::ranges::all_of(
+        utf8::decode(utf8), [](char32_t character) { return character < U' ' || metrics().face.provides(character); });
 }
 
 float measure(std::u32string_view text, int fontSize) {

@@ -18,6 +18,8 @@ float advance(char32_t character, int fontSize);
 float measure(std::string_view utf8, int fontSize);
 float measure(std::u32string_view text, int fontSize);
 float lineHeight(int fontSize);
+/// Whether the game's fonts draw every character of the text, rather than a box for some.
+bool canDraw(std::string_view utf8);
 /// From the foot of a line up to its baseline.
 float baseline(int fontSize);
 

@@ -5,10 +5,12 @@
 #include "engine/Stage.h"
 #include "features/mainScreen/frame/MainUIFuncView.h"
 #include "game/jump/ConfigEvents.h"
+#include "game/scene/SceneHooks.h"
 #include "game/settings/SettingModel.h"
 #include "game/util/Numbers.h"
 #include "platform/Audio.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "support/MainScreenFixture.h"
 #include "tables/activityIcons2.h"
 #include "tables/levelVO.h"
@@ -175,6 +177,32 @@ TEST_F(MainScreen, ALockedFunctionIsGreyAndSaysWhatItNeeds) {
     gameGlobal().isMerge = true;
     tap("marriage");
     EXPECT_THAT(jumps, ElementsAre(292));
+}
+
+TEST_F(MainScreen, TheUnfoldedMenuTakesTheTapsBetweenItsIcons) {
+    int walks = 0;
+    sceneHooks().manualControl.connect(*this, [&walks] { ++walks; });
+    const auto touch = [](Vec2 point) {
+        Stage::getInstance().touchDown(point);
+        Stage::getInstance().touchUp(point);
+    };
+    setState(MAINUI_STATE_MENU);
+    const Node& shade = *find("gridShade");
+    const auto onAnIcon = [&shade](Vec2 point) {
+        return std::ranges::any_of(shade.getParent()->getChildren(), [&](const Node* other) {
+            return other != &shade && other->isVisible() && other->getWorldBox().contains(point);
+        });
+    };
+    const Rect box = shade.getWorldBox();
+    std::optional<Vec2> between;
+    for (float x = box.x + 2; x < box.right() && !between; x += 4)
+        for (float y = box.y + 2; y < box.top() && !between; y += 4)
+            if (!onAnIcon({x, y})) between = Vec2(x, y);
+    ASSERT_TRUE(between);
+    touch(*between);
+    EXPECT_EQ(walks, 0);
+    touch(VisibleRect::center() + Vec2(-200, 150));
+    EXPECT_EQ(walks, 1) << "beside the menu the ground takes the tap";
 }
 
 TEST_F(MainScreen, AFeaturesDotShowsOnItsButtonAndOnTheFoldedArrow) {

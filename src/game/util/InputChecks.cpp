@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Text.h"
+#include "engine/text/TextLayout.h"
 #include "ui/notices/Tips.h"
 
 namespace InputCheck {
@@ -23,7 +24,8 @@ std::vector<std::string> nameProblems(std::string_view typed, const NameRules& r
     const std::string_view name = text::trim(typed);
     std::vector<std::string> problems;
     if (name.empty()) return problems;
-    if (hasSpecialCharacters(name)) problems.push_back(rules.specialTip);
+    // A character that no font draws would stand as a box over the role, in chat and everywhere else, for good.
+    if (hasSpecialCharacters(name) || !font::canDraw(name)) problems.push_back(rules.specialTip);
     if (rules.mostBytes > 0 && name.size() > rules.mostBytes) problems.push_back(rules.longTip);
     if (name.size() < rules.leastBytes) problems.push_back(rules.shortTip);
     return problems;

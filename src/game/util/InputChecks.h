@@ -25,8 +25,9 @@ struct NameRules {
     std::string shortTip{};
 };
 
-/// The tip of each thing wrong with a name once blanks are trimmed from its ends: special characters, then too
-/// long, then too short. A name that is empty after trimming has nothing wrong with it: the caller decides.
+/// The tip of each thing wrong with a name once blanks are trimmed from its ends: special characters (or characters
+/// that no font draws), then too long, then too short. A name that is empty after trimming has nothing wrong with it:
+/// the caller decides.
 std::vector<std::string> nameProblems(std::string_view typed, const NameRules& rules = {});
 /// Shows every problem as a tip; true when there was none.
 bool checkName(std::string_view typed, const NameRules& rules = {});

@@ -23,48 +23,74 @@ const std::string& fontBytes(const std::string& file) {
     return known->second;
 }
 
+TTF_Font* openFont(const std::string& file, int size) {
+    const std::string& bytes = fontBytes(file);
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
+    if (!font) return nullptr;
+    constexpr int LARGEST_HINTED_SIZE = 48;
+    TTF_SetFontHinting(font, size <= LARGEST_HINTED_SIZE ? TTF_HINTING_LIGHT : TTF_HINTING_NONE);
+    return font;
+}
+
 }  // namespace
 
 struct FontFace::Native {
-    TTF_Font* font = nullptr;
+    /// The main font first.
+    std::vector<TTF_Font*> fonts;
 
     Native() {
         if (TTF_Init() != 0) sdl::fail("cannot start the font library");
     }
     ~Native() {
-        TTF_CloseFont(font);
+        for (TTF_Font* font : fonts) TTF_CloseFont(font);
         TTF_Quit();
+    }
+
+    /// The main font where none has the character, so that it shows the main font's box.
+    TTF_Font* fontFor(char32_t character) const {
+        for (TTF_Font* font : fonts)
+            if (TTF_GlyphIsProvided32(font, character)) return font;
+        return fonts.front();
     }
 };
 
-FontFace::FontFace(const std::string& file, int size) : native_(std::make_unique<Native>()) {
-    const std::string& bytes = fontBytes(file);
-    native_->font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
-    if (!native_->font) sdl::fail("cannot open the font " + file);
-    constexpr int LARGEST_HINTED_SIZE = 48;
-    TTF_SetFontHinting(native_->font, size <= LARGEST_HINTED_SIZE ? TTF_HINTING_LIGHT : TTF_HINTING_NONE);
+FontFace::FontFace(const std::vector<std::string>& files, int size) : native_(std::make_unique<Native>()) {
+    if (files.empty()) sdl::fail("no font was named");
+    for (const std::string& file : files) {
+        if (TTF_Font* font = openFont(file, size)) {
+            native_->fonts.push_back(font);
+        } else if (native_->fonts.empty()) {
+            sdl::fail("cannot open the font " + file);
+        }
+    }
 }
 
 FontFace::~FontFace() = default;
 
 int FontFace::getAscent() const {
-    return TTF_FontAscent(native_->font);
+    return TTF_FontAscent(native_->fonts.front());
 }
 
 int FontFace::getHeight() const {
-    return TTF_FontHeight(native_->font);
+    return TTF_FontHeight(native_->fonts.front());
 }
 
 int FontFace::getAdvance(char32_t character) const {
     int advance = 0;
-    TTF_GlyphMetrics32(native_->font, character, nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(native_->fontFor(character), character, nullptr, nullptr, nullptr, nullptr, &advance);
     return advance;
 }
 
+bool FontFace::provides(char32_t character) const {
+    return std::ranges::any_of(native_->fonts,
+                               [character](TTF_Font* font) { return TTF_GlyphIsProvided32(font, character) != 0; });
+}
+
 FontFace::Glyph FontFace::rasterise(char32_t character) const {
+    TTF_Font* font = native_->fontFor(character);
     int minX = 0, maxY = 0;
-    TTF_GlyphMetrics32(native_->font, character, &minX, nullptr, nullptr, &maxY, nullptr);
-    const sdl::Surface drawn(TTF_RenderGlyph32_Blended(native_->font, character, {255, 255, 255, 255}));
+    TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr);
+    const sdl::Surface drawn(TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}));
     if (!drawn) return {};
 
     // The library answers with a whole line's box, grown where the glyph reaches out of it. Keep only the ink.
@@ -80,7 +106,8 @@ FontFace::Glyph FontFace::rasterise(char32_t character) const {
         }
     }
     if (left >= right) return {};
-    Glyph glyph{Image(right - left, bottom - top), left + std::min(minX, 0), std::max(getAscent(), maxY) - top};
+    Glyph glyph{Image(right - left, bottom - top), left + std::min(minX, 0),
+                std::max(TTF_FontAscent(font), maxY) - top};
     for (int y = top; y < bottom; ++y) std::copy_n(line.at(left, y), 4 * glyph.image.width, glyph.image.at(0, y - top));
     return glyph;
 }

@@ -124,6 +124,14 @@ void popViewNormal() {
     gprint("pop后，当前还有{}层界面", stack().size());
 }
 
+bool closeTopByBackKey() {
+    if (!hasView()) return false;
+    Node* top = stack().back().view.get();
+    auto* entry = dynamic_cast<PanelEntry*>(top);
+    if (!entry || !entry->closeByBackKey()) popView(top);
+    return true;
+}
+
 void clearView() {
     for (const Stacked& panel : std::exchange(stack(), {})) {
         if (panel.view) panel.view->removeFromParent();

@@ -23,6 +23,8 @@ public:
     virtual void setGuideObject() {}
     /// Called once the view has its z-order.
     virtual void sortBlackLayerByOrder() {}
+    /// Takes the back key while it is the top panel, as its close button would; false leaves it to the stack.
+    virtual bool closeByBackKey() { return false; }
 };
 
 /// Filled in by the tutorial, which wants to know the open panels by name.
@@ -53,6 +55,8 @@ void brintToFront(Node* view);
 // These two tell neither the tutorial nor the listeners of POP_VIEW.
 void popViewNormal();
 void clearView();
+/// What the back key does: closes the top panel, and says whether there was one.
+bool closeTopByBackKey();
 
 /// The z-order that the next panel would get: above all open ones.
 int getNextOrder();

@@ -73,6 +73,10 @@ public:
 
     /// Asks to be closed: by the close event if there is one, else by leaving the screen.
     void close();
+    bool closeByBackKey() override {
+        close();
+        return true;
+    }
     void setCloseEvent(EventType event) { closeEvent_ = event; }
     bool hasCloseEvent() const { return closeEvent_.has_value(); }
     /// Lets the desktop's C key remove this view.

@@ -25,6 +25,10 @@ public:
     UIButton& getCloseBtn() { return closeBtn_; }
     /// 16 from the edges and 56 from the top.
     Rect getInnerRect() const;
+    bool closeByBackKey() override {
+        onCloseClickedHandler();
+        return true;
+    }
 
 protected:
     /// What the close button does; `close` unless it is overridden.

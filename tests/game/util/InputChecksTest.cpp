@@ -21,6 +21,8 @@ TEST_F(InputChecks, ANameIsToldEachThingWrongWithItOnceTrimmed) {
         {"a<b", {"角色名字包含特殊字符"}},
         {"五个中文字>", {"角色名字包含特殊字符", "名字长度超过显示，请重新输入"}},
         {"say\"hi\"", {"角色名字包含特殊字符"}},
+        {"剑😀客", {}},
+        {"剑\U000F0000客", {"角色名字包含特殊字符"}},
         {"   ", {}},
     };
     for (const auto& [typed, problems] : cases) EXPECT_EQ(nameProblems(typed), problems) << typed;

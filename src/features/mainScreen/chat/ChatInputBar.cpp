@@ -38,7 +38,8 @@ void ChatInputBar::showMode() {
     if (mode == VOICE_BUGLE) placeModeSwitch("#chat/kInput", VOICE_KEY_BOARD);
     input_ = place(mode == NO_VOICE ? "input" : "shortInput",
                    ui::newEditBox({.placeholder = options_.prompt,
-                                   .onEnded = [this](const std::string& typed) { limitInput(typed); }}));
+                                   .onEnded = [this](const std::string& typed) { limitInput(typed); },
+                                   .onReturn = [this](const std::string&) { options_.onSend(); }}));
 }
 
 void ChatInputBar::placeModeSwitch(const std::string& picture, Mode next) {

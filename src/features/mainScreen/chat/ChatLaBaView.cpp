@@ -27,7 +27,8 @@ ChatLaBaView::ChatLaBaView(const OpenCloseRequest& request) : BasePanel({.style 
 void ChatLaBaView::build() {
     setTitleTxt("小喇叭", 25);
     place("input", ui::newEditBox({.placeholder = "请点击此处输入:",
-                                   .onEnded = [this](const std::string& typed) { acceptTyped(typed); }}));
+                                   .onEnded = [this](const std::string& typed) { acceptTyped(typed); },
+                                   .onReturn = [this](const std::string&) { sendHorn(); }}));
     place("expressionBtn", ui::newCustomButton("#chat/biaoqing.png", [this] { initExpressionView(); }));
     place("clearBtn", ui::newGreen3Button("清 空", [this] { setContent(""); }));
     place("sendBtn", ui::newGreen3Button("发 送", [this] { sendHorn(); }));

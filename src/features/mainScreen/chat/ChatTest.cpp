@@ -191,6 +191,23 @@ TEST_F(Chat, TheInputIsTidiedAndLimited) {
     EXPECT_THAT(toasts(), Contains("表情数量超过的限定数量！"));
 }
 
+TEST_F(Chat, EnterSendsTheLineBeingTypedAndEscLeavesIt) {
+    tap("openChat");
+    tap("input");
+    Stage::getInstance().typeText("大家好");
+    Stage::getInstance().pressKey(Key::Enter);
+    EXPECT_EQ(sent<m_chat_in_channel_tos>().at(0).msg(), "大家好");
+    EXPECT_EQ(input(), "");
+
+    tap("input");
+    Stage::getInstance().typeText("半句");
+    Stage::getInstance().pressKey(Key::Back);
+    EXPECT_TRUE(PanelManager::isViewExist("ChatView"));
+    Stage::getInstance().pressKey(Key::Back);
+    EXPECT_FALSE(PanelManager::isViewExist("ChatView"));
+    EXPECT_THAT(sent<m_chat_in_channel_tos>(), IsEmpty());
+}
+
 TEST_F(Chat, ThePickersLastFaceIsTheLastCellOfItsSixthRow) {
     tap("openChat");
     type("");

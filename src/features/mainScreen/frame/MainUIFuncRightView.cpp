@@ -60,6 +60,12 @@ void onArrowTapped() {
                                               : Markup("当前为剧情副本，不能切换主界面模式"));
 }
 
+/// A background of the unfolded bar: a tap between its icons goes no further, to the ground behind. Hidden at first.
+void takeTapsOn(Node& background) {
+    background.setTouchHandler({});
+    background.setVisible(false);
+}
+
 /// Shown throughout the movement, and afterwards only when the bar is expanded.
 void animate(Node& node, const Action& movement, bool expand) {
     node.stopAllActions();
@@ -83,8 +89,8 @@ void MainUIFuncRightView::build() {
 void MainUIFuncRightView::addTopStrip() {
     const auto rows = shownOf(gameconfig::funcTopIcons());
     if (rows.empty()) return;
-    place("strip", ui::new9Spr("#common/funciconbg.png", {rows.size() * TOP_STEP + STRIP_MARGIN, STRIP_HEIGHT}))
-        .setVisible(false);
+    takeTapsOn(
+        place("strip", ui::new9Spr("#common/funciconbg.png", {rows.size() * TOP_STEP + STRIP_MARGIN, STRIP_HEIGHT})));
     Vec2 home = arrowBtn_->getPosition();
     for (const Row& row : rows) {
         home.x -= TOP_STEP;
@@ -102,7 +108,7 @@ void MainUIFuncRightView::addGrid() {
     if (index == 0) return;
     const int columns = (index + ICONS_A_COLUMN - 1) / ICONS_A_COLUMN, rows = std::min(index, ICONS_A_COLUMN);
     const Size shade{columns * COLUMN_STEP, rows * ROW_STEP + SHADE_MARGIN};
-    place("gridShade", ui::new9Spr("#mainui/mainui_time_bg.png", shade)).setVisible(false);
+    takeTapsOn(place("gridShade", ui::new9Spr("#mainui/mainui_time_bg.png", shade)));
 }
 
 /// It starts folded into the arrow.
