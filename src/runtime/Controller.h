@@ -6,27 +6,32 @@
 #include "runtime/Listening.h"
 #include "runtime/net/ProtoManager.h"
 
-/// Base of a feature's controller: the one object that sends the feature's requests, handles its replies and opens
-/// its panels. It has a public `void init()`, which runs once: see FEATURE_ENTRY and app/Features.cpp.
+/// Base of a feature's controller: the one object that handles the feature's replies and opens its panels. It has a
+/// public `void init()`, which runs once: see FEATURE_ENTRY and app/Features.cpp. Requests go out by the generated
+/// senders: `send::m_daily_gift_fetch_tos(day)` from "proto/daily_gift.send.h".
+///
+/// A handler bears the name of its reply, whose kind is the type of its parameter. It may be a member function or a
+/// function of the controller's source file. It is called only for a reply that succeeded: one that says it failed
+/// (`err_code` other than 0, or `succ` false) shows its reason as a tip instead, unless it is registered with
+/// `Refusal::Handled`.
 template <class Self>
 class Controller : public Singleton<Self>, public Listening<Owner> {
 protected:
-    /// Handles the reply kind that is the type of the handler's parameter.
+    using Refusal = ProtoManager::Refusal;
+
     template <class Reply>
-    void onMessage(void (Self::*handler)(const Reply&)) {
-        ProtoManager::addListenServer<Reply>(static_cast<Self*>(this), handler);
+    void onMessage(void (Self::*handler)(const Reply&), Refusal refusal = Refusal::Shown) {
+        ProtoManager::addListenServer<Reply>(static_cast<Self*>(this), handler, refusal);
     }
 
-    /// For a lambda, or a member function that reads nothing of the reply.
+    template <class Reply>
+    void onMessage(void (*handler)(const Reply&), Refusal refusal = Refusal::Shown) {
+        ProtoManager::addListenServer<Reply>(static_cast<Self*>(this), handler, refusal);
+    }
+
+    /// For a lambda, or a function that reads nothing of the reply: `onMessage<Reply>([] {})` only shows a refusal.
     template <class Reply, class Fn>
-    void onMessage(Fn handler) {
-        ProtoManager::addListenServer<Reply>(static_cast<Self*>(this), std::move(handler));
-    }
-
-    static bool send(const ProtoManager::Message& request) { return ProtoManager::send(request); }
-
-    template <class Request>
-    static bool send() {
-        return ProtoManager::send<Request>();
+    void onMessage(Fn handler, Refusal refusal = Refusal::Shown) {
+        ProtoManager::addListenServer<Reply>(static_cast<Self*>(this), std::move(handler), refusal);
     }
 };

@@ -17,8 +17,8 @@ struct WorldEntryRequest {
 /// What the client asks the server for each time the role enters the world, after a reconnect too, in one place. A
 /// feature adds its own requests in its `init`; they go out in the order added, which is that of the feature list.
 ///
-///     WorldEntry::ask(*this, {"m_goods_inbag_list_tos", m_goods_inbag_list_tos});
-///     WorldEntry::ask(*this, {.name = "m_rune_info_tos", .send = m_rune_info_tos, .delay = 1});
+///     WorldEntry::ask(*this, {"m_guaji_info_tos", send::m_guaji_info_tos});
+///     WorldEntry::ask(*this, {.name = "m_rune_info_tos", .send = send::m_rune_info_tos, .delay = 1});
 namespace WorldEntry {
 
 /// It ends with its owner.

@@ -4,7 +4,9 @@
 #include "engine/Stage.h"
 #include "platform/LaunchOptions.h"
 #include "platform/net/Frame.h"
+#include "proto/gm.send.h"
 #include "proto/system.pb.h"
+#include "proto/system.send.h"
 #include "runtime/Prompts.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/net/NetManager.h"
@@ -47,18 +49,19 @@ protected:
     std::vector<std::int64_t> times;
 };
 
-TEST_F(Messages, ARequestNeedsAConnectionAndTheWorldOrForce) {
-    const auto request = parse<m_system_heartbeat_tos>("time: 5");
-    EXPECT_FALSE(ProtoManager::send(request, ProtoManager::Force::Yes));
+// The schema lets the heartbeat go before the world; a command waits for it.
+TEST_F(Messages, ARequestNeedsAConnectionAndTheWorldUnlessTheSchemaLetsItGoBefore) {
+    const auto heartbeat = parse<m_system_heartbeat_tos>("time: 5");
+    EXPECT_FALSE(ProtoManager::send(heartbeat));
     start();
     const Texts& log = logLines();
-    EXPECT_FALSE(ProtoManager::send(request));
-    EXPECT_THAT(log, ElementsAre("注意发送失败:100 , 1"));
+    send::m_gm_command_tos("level 5");
+    EXPECT_THAT(log, ElementsAre("注意发送失败:653 , 1"));
     EXPECT_THAT(socket().writes, IsEmpty());
 
-    EXPECT_TRUE(ProtoManager::send(request, ProtoManager::Force::Yes));
+    send::m_system_heartbeat_tos(5);
     gameGlobal().alreadyEnterGame = true;
-    EXPECT_TRUE(ProtoManager::send(request));
+    EXPECT_TRUE(ProtoManager::send(heartbeat));
     const std::string frame{0, 0, 0, 8, 0, 0, 0, 100, 0, 1, 8, 5};
     EXPECT_THAT(socket().writes, ElementsAre(frame, frame));
     EXPECT_EQ(ProtoManager::getSSize(), 24u);

@@ -16,6 +16,7 @@ namespace pb = google::protobuf;
 namespace {
 
 using Direction = MessageKind::Direction;
+using Type = pb::FieldDescriptor::CppType;
 
 struct Catalog {
     Catalog() {
@@ -35,12 +36,27 @@ struct Catalog {
         for (int i = 0; i < file.message_type_count(); ++i) {
             const pb::Descriptor* type = file.message_type(i);
             if (!type->options().HasExtension(moxproto::miid)) continue;
-            kinds.push_back({.name = type->name(),
-                             .direction = type->name().ends_with("_tos") ? Direction::Request : Direction::Reply,
-                             .moid = static_cast<std::uint16_t>(file.options().GetExtension(moxproto::moid)),
-                             .miid = static_cast<std::uint16_t>(type->options().GetExtension(moxproto::miid)),
-                             .prototype = pb::MessageFactory::generated_factory()->GetPrototype(type)});
+            const bool request = type->name().ends_with("_tos");
+            const pb::FieldDescriptor* code = type->FindFieldByName("err_code");
+            kinds.push_back(
+                {.name = type->name(),
+                 .direction = request ? Direction::Request : Direction::Reply,
+                 .moid = static_cast<std::uint16_t>(file.options().GetExtension(moxproto::moid)),
+                 .miid = static_cast<std::uint16_t>(type->options().GetExtension(moxproto::miid)),
+                 .prototype = pb::MessageFactory::generated_factory()->GetPrototype(type),
+                 .beforeWorld = type->options().GetExtension(moxproto::before_world),
+                 .code = request ? nullptr
+                                 : single(code ? code : type->FindFieldByName("error_code"), Type::CPPTYPE_INT32,
+                                          Type::CPPTYPE_INT64),
+                 .succ = request ? nullptr : single(type->FindFieldByName("succ"), Type::CPPTYPE_BOOL),
+                 .reason = request ? nullptr : single(type->FindFieldByName("reason"), Type::CPPTYPE_STRING)});
         }
+    }
+
+    /// The field, if it is a single value of one of the types.
+    static const pb::FieldDescriptor* single(const pb::FieldDescriptor* field, Type type, Type other = Type{}) {
+        if (!field || field->is_repeated()) return nullptr;
+        return field->cpp_type() == type || field->cpp_type() == other ? field : nullptr;
     }
 
     std::vector<MessageKind> kinds;
@@ -78,6 +94,19 @@ const MessageKind& of(const pb::Message& message) {
     const MessageKind* kind = valueOr(catalog().byType, message.GetDescriptor());
     if (!kind) throw std::invalid_argument(message.GetTypeName() + " is neither a request nor a reply");
     return *kind;
+}
+
+Outcome outcomeOf(const pb::Message& reply) {
+    const MessageKind& kind = of(reply);
+    const pb::Reflection& fields = *reply.GetReflection();
+    Outcome outcome;
+    if (kind.code) {
+        outcome.code = kind.code->cpp_type() == pb::FieldDescriptor::CPPTYPE_INT32 ? fields.GetInt32(reply, kind.code)
+                                                                                   : fields.GetInt64(reply, kind.code);
+    }
+    outcome.succeeded = kind.succ ? fields.GetBool(reply, kind.succ) : outcome.code == 0;
+    if (kind.reason && !outcome.succeeded) outcome.reason = fields.GetString(reply, kind.reason);
+    return outcome;
 }
 
 std::string frame(const pb::Message& message) {

@@ -12,7 +12,9 @@
 #include "features/mainScreen/icons/IconEvents.h"
 #include "features/mainScreen/icons/LeaveRules.h"
 #include "game/scene/SceneModule.h"
+#include "proto/copy.send.h"
 #include "proto/exp_fb.pb.h"
+#include "proto/exp_fb.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/net/ProtoManager.h"
 #include "runtime/state/GameGlobal.h"
@@ -121,13 +123,12 @@ void addMapExits() {
     LeaveRules::add(Map890001, {only(CONTEST_MAP_ID), [] { toCityNpc(CONTEST_NPC); }});
     LeaveRules::add(Map915001, {only(MERGE_BOSS_MAP_ID), toCityReviveCell});
 
-    const auto quit = BossController::m_copy_quit_tos;
+    const auto quit = send::m_copy_quit_tos;
     LeaveRules::add(Map660001, {only(RUNE_TOWER_MAP_ID), quit});
     LeaveRules::add(CrossLadder, {only(CROSS_LADDER_MAP_ID), quit});
     LeaveRules::add(RedPacketFarming, {isRedPacketFarmingMap, quit});
     LeaveRules::add(BeastHunt, {isBeastHuntMap, quit});
 
-    LeaveRules::add(ExperienceInstance,
-                    {only(TOWER_DEFENCE_MAP_ID), [] { ProtoManager::send(moxproto::m_exp_fb_quit_tos()); }});
+    LeaveRules::add(ExperienceInstance, {only(TOWER_DEFENCE_MAP_ID), send::m_exp_fb_quit_tos});
     addCrossServerExits();
 }

@@ -20,6 +20,7 @@
 #include "game/settings/SettingModel.h"
 #include "platform/MessageDispatcher.h"
 #include "platform/bridges/Bridges.h"
+#include "proto/login.send.h"
 #include "proto/setting.pb.h"
 #include "proto/system.pb.h"
 #include "runtime/net/NetManager.h"
@@ -35,10 +36,6 @@ namespace {
 constexpr int POPUP_Z = 1001;
 constexpr int AUTH_ERROR_SCAN_AGAIN = 3003;
 constexpr double READY_POLL_SECONDS = 0.2;
-
-void sendForced(const ProtoManager::Message& request) {
-    ProtoManager::send(request, ProtoManager::Force::Yes);
-}
 
 PanelRules onFullLayer(std::vector<std::string> atlases, int zOrder = 0) {
     return {.atlases = std::move(atlases), .layer = LayerManager::fullLayer, .zOrder = zOrder};
@@ -104,9 +101,9 @@ void LoginController::init() {
 
     onMessage<m_role_gen_name_toc>(
         [](const m_role_gen_name_toc& reply) { dispatchEvent<EventType::ROLE_NAME_RECEIVED>(reply.name()); });
-    onMessage(&LoginController::createRoleHandler);
-    onMessage(&LoginController::roleInfoHandler);
-    onMessage(&LoginController::roleAuthInfoHandler);
+    onMessage(&LoginController::createRoleHandler, Refusal::Handled);
+    onMessage(&LoginController::roleInfoHandler, Refusal::Handled);
+    onMessage(&LoginController::roleAuthInfoHandler, Refusal::Handled);
     onMessage(&LoginController::system_error_changeHandler);
     onMessage<m_qr_code_auth_toc>([] { gprint("the QR-code login was received"); });
     onMessage<m_platform_activity_disable_toc>(
@@ -138,12 +135,12 @@ void LoginController::sendAuthRequest(std::string_view accountName) {
     const std::string account(text::trim(accountName));
     if (account.empty()) return login::toast("用户名不能为空");
     lastAuthAccount_ = account;
-    sendForced(login::authRequest(account));
+    ProtoManager::send(login::authRequest(account));
 }
 
 void LoginController::sendQRCodeAuthRequest() {
     if (!qrCodeParam) return logWarning("no QR code has been scanned");
-    sendForced(login::qrAuthRequest(*qrCodeParam));
+    ProtoManager::send(login::qrAuthRequest(*qrCodeParam));
 }
 
 void LoginController::sendReloginRequest(const std::string& accountName) {
@@ -155,21 +152,13 @@ void LoginController::sendQRCodeReloginRequest() {
 }
 
 void LoginController::sendRoleNameRequest(int sex) {
-    m_role_gen_name_tos request;
-    request.set_sex(sex);
-    sendForced(request);
+    send::m_role_gen_name_tos(sex);
 }
 
 void LoginController::sendCreateRoleRequest(std::string_view name, int sex, int category) {
     if (text::trim(name).empty()) return login::toast("角色名不能为空");
     newRoleCategory_ = category;
-    sendForced(login::createRoleRequest(std::string(text::trim(name)), sex, category));
-}
-
-void LoginController::m_step_record_write_tos(int num) {
-    moxproto::m_step_record_write_tos request;
-    request.set_num(num);
-    sendForced(request);
+    ProtoManager::send(login::createRoleRequest(std::string(text::trim(name)), sex, category));
 }
 
 void LoginController::roleAuthInfoHandler(const m_role_auth_toc& reply) {

@@ -42,7 +42,6 @@ public:
 
     static void sendRoleNameRequest(int sex);
     void sendCreateRoleRequest(std::string_view name, int sex, int category);
-    static void m_step_record_write_tos(int num);
 
     /// Hands the role that the server sent to the models. From now on a role is handed over as it arrives.
     void setGameInfo();

@@ -11,7 +11,9 @@
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneEvents.h"
+#include "proto/main_ui.send.h"
 #include "proto/pk.pb.h"
+#include "proto/pk.send.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/errorCode.h"
@@ -54,16 +56,13 @@ void MainUIController::listenToEvents() {
     listen<EventType::ROLE_ACTOR_BUFFS_CHANGE>([] { model().updateActorBuffs(myRole().buffs()); });
     listen<EventType::CHANGE_MAINUI_STATE>(&MainUIController::changeState);
     listen<EventType::NOTIFY_SAFE_AREA>(&MainUIController::notifySafeArea);
-    listen<EventType::REQUEST_PKMODE_CHANGE>([](const PkModeChange& change) {
-        moxproto::m_role2_pkmodemodify_tos request;
-        request.set_pk_mode(change.pk_mode);
-        send(request);
-    });
+    listen<EventType::REQUEST_PKMODE_CHANGE>(
+        [](const PkModeChange& change) { send::m_role2_pkmodemodify_tos(change.pk_mode); });
 }
 
 void MainUIController::listenToServer() {
     onMessage(&MainUIController::m_role2_pkmodemodify_toc);
-    onMessage(&MainUIController::m_search_around_skip_toc);
+    onMessage(&MainUIController::m_search_around_skip_toc, Refusal::Handled);
     onMessage<moxproto::m_icon_list_toc>([](const moxproto::m_icon_list_toc& list) { model().onSaveIconList(list); });
     onMessage<moxproto::m_icon_switch_toc>(
         [](const moxproto::m_icon_switch_toc& change) { model().onIconSwitch(change); });
@@ -114,7 +113,7 @@ void MainUIController::enterGame() {
         frame_ = *frame;
         LayerManager::uiLayer().addChild(std::move(frame), FRAME_Z);
     }
-    send<moxproto::m_role2_popups_tos>();
+    send::m_role2_popups_tos();
     dispatchEvent<EventType::REQUEST_RECEIVE_MAIL>();
     dispatchEvent<EventType::SYSTEM_OPEN_DAY_CHANGED_CHECK>();
 }
@@ -139,25 +138,10 @@ void MainUIController::notifySafeArea(bool inSafeArea) {
 }
 
 void MainUIController::requestWorldlevel() {
-    send<moxproto::m_role2_world_lv_info_tos>();
-}
-
-void MainUIController::m_search_around_info_tos() {
-    send<moxproto::m_search_around_info_tos>();
-}
-
-void MainUIController::m_search_around_skip_tos(int64_t roleId) {
-    moxproto::m_search_around_skip_tos request;
-    request.set_role_id(roleId);
-    send(request);
-}
-
-void MainUIController::m_role2_pkpoint_clean_tos() {
-    send<moxproto::m_role2_pkpoint_clean_tos>();
+    send::m_role2_world_lv_info_tos();
 }
 
 void MainUIController::m_role2_pkmodemodify_toc(const moxproto::m_role2_pkmodemodify_toc& reply) {
-    if (!reply.succ()) return ui::showTip(HtmlUtil::escape(reply.reason()));
     RoleModel::getInstance().setModel([&reply](auto& role) { role.mutable_base()->set_pk_mode(reply.pk_mode()); });
     dispatchEvent<EventType::MAINUI_PKMODE_CHANGE>({reply.pk_mode()});
 }

@@ -24,9 +24,6 @@ public:
     static MainUIFrame* getMainUIView();
 
     static void requestWorldlevel();
-    static void m_search_around_info_tos();
-    static void m_search_around_skip_tos(int64_t roleId);
-    static void m_role2_pkpoint_clean_tos();
     void openPkValueClearView() { pkValueClear_.open(); }
 
 private:

@@ -12,6 +12,7 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/Travel.h"
+#include "proto/mission.send.h"
 #include "proto/monster.pb.h"
 #include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
@@ -80,7 +81,7 @@ TEST_F(Questing, ABountyIsRaisedBoughtAndPaidThreefold) {
     enterWorld();
     const MissionPtr bounty = missionModel().getCurrStarMission();
     ASSERT_TRUE(bounty);
-    MissionController::m_mission_star_tos(bounty->id);
+    send::m_mission_star_tos(bounty->id);
     settle();
     EXPECT_THAT(toasts(), Contains("刷新成功，当前任务为10星"));
     EXPECT_EQ(bounty->rewardData.expReward, 200000);

@@ -14,6 +14,7 @@
 #include "game/scene/elements/DropElement.h"
 #include "game/settings/SettingModel.h"
 #include "proto/drop.pb.h"
+#include "proto/drop.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/notices/Tips.h"
@@ -272,9 +273,7 @@ bool BattleController::fetchDrop() {
 
 void BattleController::pickUp(const DropElement& drop) {
     if (!alreadyPickUpGoodsid().insert(drop.id).second) return;
-    moxproto::m_map_dropthing_pick_tos request;
-    request.set_id(drop.id);
-    send(request);
+    send::m_map_dropthing_pick_tos(drop.id);
 }
 
 void BattleController::reportBareGround() {

@@ -7,6 +7,7 @@
 #include "game/role/SkillModel.h"
 #include "game/scene/ElementsManager.h"
 #include "proto/fight.pb.h"
+#include "proto/fight.send.h"
 #include "runtime/net/ProtoManager.h"
 #include "runtime/time/CoolingManager.h"
 
@@ -54,14 +55,13 @@ std::optional<Skill> choose(bool byHand) {
 
 void cast(Skill skill, SceneElement* target) {
     if (!needsTarget(skill)) target = nullptr;
-    moxproto::m_fight_attack_tos request;
-    request.set_sid(skill.sid());
+    moxproto::p_actor aim;
     if (target) {
         const bool isPlayer = target->eletype == ElementsManager::TYPE_PLAYER;
-        request.mutable_target()->set_type(isPlayer ? ElementsManager::TYPE_PLAYER : ElementsManager::TYPE_MONSTER);
-        request.mutable_target()->set_id(target->id);
+        aim.set_type(isPlayer ? ElementsManager::TYPE_PLAYER : ElementsManager::TYPE_MONSTER);
+        aim.set_id(target->id);
     }
-    ProtoManager::send(request);
+    send::m_fight_attack_tos(skill.sid(), aim);
     CoolingManager::startSkillCooling(skill.sid(), skill.cd_time());
     CombatEffects::showCast(ElementsManager::getMyPlayer(), skill.sid(), target);
 }

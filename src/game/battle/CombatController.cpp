@@ -37,11 +37,11 @@ void showBuffsOfAll(const ElementsManager::Registry<Element>& actors) {
 class CombatController : public Controller<CombatController> {
 public:
     void init() {
-        onMessage(&CombatController::m_fight_attack_toc);
+        onMessage(&CombatController::m_fight_attack_toc, Refusal::Handled);
         onMessage(&CombatController::m_fight_hurt_toc);
         onMessage(&CombatController::m_fight_buffs_toc);
         onMessage(&CombatController::m_monster_dead_toc);
-        onMessage<moxproto::m_map_dropthing_pick_toc>([](const auto& reply) { Helper::errorHandler(reply); });
+        onMessage<moxproto::m_map_dropthing_pick_toc>([] {});
         listen<EventType::ROLE_LEVEL_CHANGED>([](const RoleFieldChange& level) {
             MyPlayer* me = ElementsManager::justGetMyPlayer();
             if (me && level.newValue > level.oldValue) CombatEffects::showLevelUp(*me);

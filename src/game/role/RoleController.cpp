@@ -1,7 +1,7 @@
 #include "game/role/RoleController.h"
 
 #include "game/role/RoleModel.h"
-#include "runtime/Helper.h"
+#include "proto/role.send.h"
 
 FEATURE_ENTRY(RoleController)
 
@@ -32,28 +32,13 @@ void RoleController::init() {
         [](const auto& change) { RoleModel::getInstance().applyChange(change); });
     onMessage<moxproto::m_role_titles_toc>(m_role_titles_toc);
     onMessage<moxproto::m_role_upgrade_infos_toc>(m_role_upgrade_infos_toc);
-    onMessage<moxproto::m_role2_npc_recure_toc>([](const auto& reply) { Helper::errorHandler(reply); });
+    onMessage<moxproto::m_role2_npc_recure_toc>([] {});
 }
 
 void RoleController::sendMountDown() {
-    send<moxproto::m_role_mount_down_tos>();
+    send::m_role_mount_down_tos();
 }
 
 void RoleController::sendGetRoleAllTitle() {
-    send<moxproto::m_role_titles_tos>();
-}
-
-void RoleController::m_role2_npc_recure_tos() {
-    send<moxproto::m_role2_npc_recure_tos>();
-}
-
-void RoleController::m_skin_set_tos(int kind, int64_t value) {
-    moxproto::m_skin_set_tos request;
-    request.set_kind(kind);
-    request.set_value(value);
-    send(request);
-}
-
-void RoleController::m_jinjie_skill_info_tos() {
-    send<moxproto::m_jinjie_skill_info_tos>();
+    send::m_role_titles_tos();
 }

@@ -13,8 +13,5 @@ public:
     /// TITLE_INFO_BACK follows the answer.
     static void sendGetRoleAllTitle();
     /// Has life and mana restored, for a fee.
-    static void m_role2_npc_recure_tos();
     /// Shows a part of the appearance, or hides it with 0.
-    static void m_skin_set_tos(int kind, int64_t value);
-    static void m_jinjie_skill_info_tos();
 };

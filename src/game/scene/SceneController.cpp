@@ -13,6 +13,7 @@
 #include "game/settings/SettingEvents.h"
 #include "game/settings/SettingModel.h"
 #include "proto/map.pb.h"
+#include "proto/map.send.h"
 #include "runtime/Helper.h"
 #include "runtime/Hook.h"
 #include "runtime/net/NetManager.h"
@@ -42,8 +43,8 @@ std::function<void()> takeArrivalAction() {
 
 void SceneController::init() {
     onMessage(&SceneController::m_map_enter_toc);
-    onMessage(&SceneController::m_map_change_map_toc);
-    onMessage(&SceneController::m_map_transfer_toc);
+    onMessage(&SceneController::m_map_change_map_toc, Refusal::Handled);
+    onMessage(&SceneController::m_map_transfer_toc, Refusal::Handled);
     onMessage(&SceneController::m_map_option_toc);
     onMessage<moxproto::m_map_next_wave_toc>(
         [](const moxproto::m_map_next_wave_toc& wave) { dispatchEvent<EventType::NEXT_WAVE_BOSS>(wave); });
@@ -96,13 +97,11 @@ void SceneController::applySettings() {
 
 void SceneController::requestEntry(int64_t mapId) {
     loggingIn_ = true;
-    moxproto::m_map_enter_tos request;
-    request.set_map_id(mapId);
-    ProtoManager::send(request, ProtoManager::Force::Yes);
+    send::m_map_enter_tos(mapId);
 }
 
 void SceneController::requestMove(const ProtoManager::Message& request) {
-    if (!send(request)) return;
+    if (!ProtoManager::send(request)) return;
     awaitingMove_.stop();
     awaitingMove_ = after(MOVE_PATIENCE, [] {});
 }

@@ -2,6 +2,7 @@
 
 #include "game/settings/SettingModel.h"
 #include "proto/setting.pb.h"
+#include "proto/setting.send.h"
 #include "runtime/sound/GameMusicManager.h"
 
 FEATURE_ENTRY(SettingController)
@@ -41,15 +42,14 @@ void SettingController::init() {
 
 void SettingController::save(const std::vector<ConfigExt>& list) {
     if (list.empty()) return;
-    moxproto::m_system_config_ext_change_tos request;
-    for (const ConfigExt& option : list) {
-        moxproto::p_config_ext& entry = *request.add_list();
-        entry.set_key(option.key);
-        entry.set_val1(option.val1);
-        entry.set_val2(option.val2);
-        entry.set_val3(option.val3);
+    std::vector<moxproto::p_config_ext> entries(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        entries[i].set_key(list[i].key);
+        entries[i].set_val1(list[i].val1);
+        entries[i].set_val2(list[i].val2);
+        entries[i].set_val3(list[i].val3);
     }
-    send(request);
+    send::m_system_config_ext_change_tos(entries);
     store(list);
 }
 

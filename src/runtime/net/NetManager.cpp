@@ -3,6 +3,7 @@
 #include "engine/Stage.h"
 #include "platform/MessageDispatcher.h"
 #include "proto/system.pb.h"
+#include "proto/system.send.h"
 #include "runtime/Hook.h"
 #include "runtime/Prompts.h"
 #include "runtime/events/Dispatcher.h"
@@ -133,9 +134,7 @@ void NetManager::requestHeartBeat() {
     const auto now = getTimer();
     if (lastHeartBeat_ && now - *lastHeartBeat_ <= HEARTBEAT_MIN_INTERVAL_MS) return;
     lastHeartBeat_ = now;
-    moxproto::m_system_heartbeat_tos heartbeat;
-    heartbeat.set_time(1);
-    ProtoManager::send(heartbeat, ProtoManager::Force::Yes);
+    send::m_system_heartbeat_tos(1);
 }
 
 void NetManager::m_system_heartbeat_toc(const moxproto::m_system_heartbeat_toc& reply) {

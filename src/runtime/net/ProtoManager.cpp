@@ -10,6 +10,7 @@
 #include "base/Failure.h"
 #include "config/messages/MessageCatalog.h"
 #include "platform/MessageDispatcher.h"
+#include "runtime/Helper.h"
 #include "runtime/state/Developer.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/TimerManager.h"
@@ -28,6 +29,7 @@ struct Handler {
     LifeToken life;
     const MessageKind* kind;
     std::function<void(const Message&)> call;
+    Refusal refusal;
 };
 
 struct Traffic : Singleton<Traffic>, Owner {
@@ -75,6 +77,13 @@ void printDropped(const Frame& frame) {
     }
 }
 
+/// Shows why a request was refused; true when it was not.
+bool accepted(const Message& reply) {
+    const Outcome outcome = MessageCatalog::outcomeOf(reply);
+    if (!outcome.succeeded) Helper::showRefusal(outcome.code, outcome.reason);
+    return outcome.succeeded;
+}
+
 void handle(const Frame& frame) {
     Traffic& traffic = Traffic::getInstance();
     const auto key = messageKey(frame.moid, frame.miid);
@@ -89,7 +98,10 @@ void handle(const Frame& frame) {
     }
     const std::unique_ptr<Message> reply(handler->kind->prototype->New());
     if (!reply->ParseFromString(frame.body)) return moxprint("fuck:{}{}", frame.moid, frame.miid);
-    guarded(handler->kind->name, [&] { handler->call(*reply); });
+    guarded(handler->kind->name, [&] {
+        if (handler->refusal == Refusal::Shown && !accepted(*reply)) return;
+        handler->call(*reply);
+    });
 }
 
 void drainQueue() {
@@ -115,10 +127,10 @@ void init() {
         &traffic, "protoManager", [](double) { drainQueue(); }, 0);
 }
 
-bool send(const Message& request, Force force) {
+bool send(const Message& request) {
     if (gameGlobal().netState != NET_STATE_CONNECTED) return false;
     const MessageKind& kind = MessageCatalog::of(request);
-    if (force == Force::No && !gameGlobal().alreadyEnterGame) {
+    if (!kind.beforeWorld && !gameGlobal().alreadyEnterGame) {
         gprint("注意发送失败:{} , {}", kind.moid, kind.miid);
         return false;
     }
@@ -127,13 +139,17 @@ bool send(const Message& request, Force force) {
     return true;
 }
 
-void addListenServer(Owner* owner, const Message& example, std::function<void(const Message&)> handler) {
+void addListenServer(Owner* owner, const Message& example, std::function<void(const Message&)> handler,
+                     Refusal refusal) {
     const MessageKind& kind = MessageCatalog::of(example);
     if (kind.direction != MessageKind::Direction::Reply) throw std::invalid_argument(kind.name + " is not a reply");
+    if (refusal == Refusal::Handled && !kind.saysWhetherItSucceeded()) {
+        throw std::invalid_argument(kind.name + " says nothing of a refusal to handle");
+    }
 
     Traffic& traffic = Traffic::getInstance();
     if (!traffic.handlerOf(kind.key())) {
-        traffic.handlers[kind.key()] = std::make_shared<Handler>(owner->life(), &kind, std::move(handler));
+        traffic.handlers[kind.key()] = std::make_shared<Handler>(owner->life(), &kind, std::move(handler), refusal);
     } else if (gameGlobal().isDebug) {
         gprint("重复监听协议名：-----{}-----", kind.name);
     } else {

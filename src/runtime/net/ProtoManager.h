@@ -17,30 +17,33 @@ namespace ProtoManager {
 
 using Message = google::protobuf::Message;
 
-/// Before the player is in the world only forced requests go out.
-enum class Force : bool { No, Yes };
-
 void init();
 
-/// True when the frame was handed to the socket.
-bool send(const Message& request, Force force = Force::No);
+/// True when the frame was handed to the socket. Before the player is in the world only the requests that the schema
+/// marks `before_world` go out. Features send by the generated senders (`proto/<family>.send.h`), which call this.
+bool send(const Message& request);
 
-/// Sends a request that has no field to fill.
-template <class Request>
-bool send() {
-    return send(Request::default_instance());
-}
+/// What becomes of a reply that says its request failed: `err_code` (or `error_code`) other than 0, or `succ` false.
+enum class Refusal : bool {
+    Shown,    ///< its `reason`, or the code's text, is shown as a tip, and the handler is not called
+    Handled,  ///< the handler is called with it, and deals with it
+};
 
-/// Registers the one handler of a reply kind; a second one is refused. It ends with `owner`.
-void addListenServer(Owner* owner, const Message& kind, std::function<void(const Message&)> handler);
+/// Registers the one handler of a reply kind; a second one is refused. It ends with `owner`. `Refusal::Handled` is
+/// for a kind that says whether it succeeded.
+void addListenServer(Owner* owner, const Message& kind, std::function<void(const Message&)> handler,
+                     Refusal refusal = Refusal::Shown);
 void removeListenServer(const Message& kind);
 bool hasListener(const Message& kind);
 
 template <class Reply, class Object, class Fn>
-void addListenServer(Object* owner, Fn fn) {
-    addListenServer(owner, Reply::default_instance(), [owner, fn = std::move(fn)](const Message& reply) mutable {
-        callBack(owner, fn, static_cast<const Reply&>(reply));
-    });
+void addListenServer(Object* owner, Fn fn, Refusal refusal = Refusal::Shown) {
+    addListenServer(
+        owner, Reply::default_instance(),
+        [owner, fn = std::move(fn)](const Message& reply) mutable {
+            callBack(owner, fn, static_cast<const Reply&>(reply));
+        },
+        refusal);
 }
 
 /// While handling is off, inbound messages are counted and dropped.

@@ -7,6 +7,7 @@
 #include "game/role/SkillModel.h"
 #include "game/settings/SettingController.h"
 #include "game/settings/SettingModel.h"
+#include "proto/role.send.h"
 #include "proto/setting.pb.h"
 #include "proto/system.pb.h"
 #include "runtime/state/DataGlobal.h"
@@ -75,13 +76,13 @@ TEST_F(Role, BoundMoneyIsSpentFirstAndNothingWhenItIsNotEnough) {
 
 TEST_F(Role, TheHealerWantsHisFee) {
     domain<Roles>().restore(player(), -50);
-    RoleController::m_role2_npc_recure_tos();
+    send::m_role2_npc_recure_tos();
     frame();
     EXPECT_LT(myRole().fight().hp(), myRole().fight().max_hp());
     EXPECT_THAT(toasts(), testing::Contains(testing::HasSubstr("元宝不足")));
 
     domain<Roles>().addMoney(player(), MONEY_TYPE_SILVER, 200'000);
-    RoleController::m_role2_npc_recure_tos();
+    send::m_role2_npc_recure_tos();
     frame();
     EXPECT_EQ(myRole().fight().hp(), myRole().fight().max_hp());
 }

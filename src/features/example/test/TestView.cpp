@@ -1,7 +1,7 @@
 #include "features/example/test/TestView.h"
 
-#include "features/example/test/TestController.h"
 #include "features/example/test/TestModel.h"
+#include "proto/example.send.h"
 #include "ui/text/CountDownLabel.h"
 
 namespace {
@@ -9,7 +9,7 @@ namespace {
 /// A layer inside the panel: the gift's card.
 class TestLayer : public BaseLayer {
     void build() override {
-        auto& fetch = place("fetch", ui::newGreen1Button("领取", TestController::m_example_fetch_tos));
+        auto& fetch = place("fetch", ui::newGreen1Button("领取", send::m_example_fetch_tos));
         watch(TestModel::getInstance().canFetch, [&fetch](bool canFetch) { fetch.setGrey(!canFetch); });
     }
 };
@@ -21,5 +21,5 @@ void TestView::build() {
     place("gift", std::make_unique<TestLayer>());
     auto& timeLeft = place("timeLeft", std::make_unique<CountDownLabel>(CountDownOptions{.prefix = "剩余时间："}));
     watch(TestModel::getInstance().endTime, [&timeLeft](int64_t endTime) { timeLeft.startUntil(endTime); });
-    TestController::m_example_info_tos();
+    send::m_example_info_tos();
 }

@@ -6,7 +6,7 @@
 #include "features/instances/advanceBoss/JinJieBossFbInfoView.h"
 #include "features/instances/advanceBoss/JinJieBossView.h"
 #include "game/scene/MapFamilies.h"
-#include "runtime/Helper.h"
+#include "proto/advboss_fb.send.h"
 
 FEATURE_ENTRY(AdvanceBossController)
 
@@ -31,26 +31,16 @@ void AdvanceBossController::init() {
     onMessage(&AdvanceBossController::m_advboss_fb_summon_toc);
 }
 
-void AdvanceBossController::m_advboss_fb_info_tos() {
-    send<moxproto::m_advboss_fb_info_tos>();
-}
-
-void AdvanceBossController::m_advboss_fb_summon_tos(int64_t level) {
-    moxproto::m_advboss_fb_summon_tos request;
-    request.set_level(static_cast<int32_t>(level));
-    send(request);
-}
-
 void AdvanceBossController::openSummonWindow() {
     AdvanceBossModel::getInstance().summonInfo.set(std::nullopt);
     getInstance().summonWindow_.open();
-    m_advboss_fb_info_tos();
+    send::m_advboss_fb_info_tos();
 }
 
 void AdvanceBossController::closeSummonWindow() {
     getInstance().summonWindow_.close();
 }
 
-void AdvanceBossController::m_advboss_fb_summon_toc(const moxproto::m_advboss_fb_summon_toc& reply) {
-    if (Helper::errorHandler(reply)) ui::showTip("召唤成功！");
+void AdvanceBossController::m_advboss_fb_summon_toc(const moxproto::m_advboss_fb_summon_toc&) {
+    ui::showTip("召唤成功！");
 }

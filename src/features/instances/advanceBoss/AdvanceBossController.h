@@ -16,9 +16,6 @@ class AdvanceBossController : public Controller<AdvanceBossController> {
 public:
     void init();
 
-    static void m_advboss_fb_info_tos();
-    static void m_advboss_fb_summon_tos(int64_t level = 1);
-
     /// Asks for the summon counts, which it shows when they come.
     static void openSummonWindow();
     static void closeSummonWindow();

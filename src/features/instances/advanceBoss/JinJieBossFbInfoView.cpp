@@ -8,6 +8,7 @@
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneEvents.h"
+#include "proto/advboss_fb.send.h"
 #include "tables/monsterVO.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlUtil.h"
@@ -75,7 +76,7 @@ void JinJieBossSummonView::updateSummonInfo(const moxproto::m_advboss_fb_info_to
         cell.setText("boss", monster ? monster->displayName() : "");
         cell.setText("tier", fmt::format("{}{}阶", systemName, tier.level), HIGHLIGHT);
         auto& button = cell.place("summonBtn", ui::newGreen3Button("召唤", [level = tier.level] {
-                                      AdvanceBossController::m_advboss_fb_summon_tos(level);
+                                      send::m_advboss_fb_summon_tos(level);
                                       AdvanceBossController::closeSummonWindow();
                                   }));
         button.setGrey(stage < tier.level);

@@ -6,6 +6,7 @@
 #include "features/instances/crossLottery/CrossLotteryController.h"
 #include "features/instances/crossLottery/CrossLotteryModel.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "proto/cross_lottery.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Durations.h"
 #include "ui/basics/Stack.h"
@@ -65,7 +66,7 @@ void CrossDuBaoView::build() {
         if (period) fleshView(*period);
     });
     every(1, [this] { showTimes(); });
-    CrossLotteryController::m_cross_lottery_info_tos();
+    send::m_cross_lottery_info_tos();
 }
 
 void CrossDuBaoView::fleshView(const moxproto::m_cross_lottery_info_toc& period) {

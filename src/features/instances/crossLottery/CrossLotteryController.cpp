@@ -3,6 +3,7 @@
 #include "features/instances/crossLottery/CrossDuBaoView.h"
 #include "features/instances/crossLottery/CrossDuBaoWindows.h"
 #include "features/instances/crossLottery/CrossLotteryModel.h"
+#include "proto/cross_lottery.send.h"
 
 FEATURE_ENTRY(CrossLotteryController)
 
@@ -36,32 +37,14 @@ void CrossLotteryController::init() {
     });
 }
 
-void CrossLotteryController::m_cross_lottery_info_tos() {
-    send<moxproto::m_cross_lottery_info_tos>();
-}
-
-void CrossLotteryController::m_cross_lottery_history_tos() {
-    send<moxproto::m_cross_lottery_history_tos>();
-}
-
-void CrossLotteryController::m_cross_lottery_my_history_tos() {
-    send<moxproto::m_cross_lottery_my_history_tos>();
-}
-
-void CrossLotteryController::m_cross_lottery_history_ext_tos(int64_t id) {
-    moxproto::m_cross_lottery_history_ext_tos request;
-    request.set_id(id);
-    send(request);
-}
-
 void CrossLotteryController::askBuyers(int64_t id, int64_t prize) {
     model().asked = {id, prize};
-    m_cross_lottery_history_ext_tos(id);
+    send::m_cross_lottery_history_ext_tos(id);
 }
 
 void CrossLotteryController::showHistory() {
-    m_cross_lottery_history_tos();
-    m_cross_lottery_my_history_tos();
+    send::m_cross_lottery_history_tos();
+    send::m_cross_lottery_my_history_tos();
     getInstance().history_.open();
 }
 

@@ -12,11 +12,6 @@ class CrossDuBaoView;
 class CrossLotteryController : public Controller<CrossLotteryController> {
 public:
     void init();
-
-    static void m_cross_lottery_info_tos();
-    static void m_cross_lottery_history_tos();
-    static void m_cross_lottery_my_history_tos();
-    static void m_cross_lottery_history_ext_tos(int64_t id);
     /// Asks for the buyers of a past period, whose card shows this prize.
     static void askBuyers(int64_t id, int64_t prize);
 

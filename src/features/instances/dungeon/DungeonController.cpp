@@ -21,8 +21,9 @@
 #include "game/scene/MapFamilies.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneModule.h"
+#include "proto/activity.send.h"
 #include "proto/copy.pb.h"
-#include "runtime/Helper.h"
+#include "proto/copy.send.h"
 #include "runtime/Hook.h"
 #include "runtime/WorldEntry.h"
 #include "tables/mapServerVO.h"
@@ -90,7 +91,7 @@ void DungeonController::init() {
     addMapExits();
     LeaveRules::add(LeaveRank::AnyOther, {.leave = requestQuitFB});
     npcHooks().requestEnterFB = requestEnterFB;
-    npcHooks().m_activity_join_tos = m_activity_join_tos;
+    npcHooks().m_activity_join_tos = send::m_activity_join_tos;
     skillBarHooks().isInstanceWithoutCountDown = [](int64_t mapId) {
         return DungeonModel::isCailiaoFB(mapId) || DungeonModel::isPersonalFB(mapId) || DungeonModel::isJinjieFB(mapId);
     };
@@ -102,20 +103,20 @@ void DungeonController::init() {
     onMessage(&DungeonController::m_copy_quit_toc);
     onMessage(&DungeonController::m_copy_reward_toc);
     // The counts change with the next m_copy_progress_toc.
-    onMessage<moxproto::m_copy_buy_toc>([](const moxproto::m_copy_buy_toc& reply) { Helper::errorHandler(reply); });
+    onMessage<moxproto::m_copy_buy_toc>([] {});
     initSharedMessages();
 }
 
 void DungeonController::requestInfoFBEnterNum() {
-    BossController::m_copy_progress_tos();
+    send::m_copy_progress_tos();
 }
 
 void DungeonController::requestEnterFB(int64_t mapId) {
-    BossController::m_copy_enter_tos(mapId);
+    send::m_copy_enter_tos(mapId);
 }
 
 void DungeonController::requestReward(int rewardType) {
-    BossController::m_copy_reward_tos(rewardType);
+    send::m_copy_reward_tos(rewardType);
 }
 
 void DungeonController::requestQuitFB() {
@@ -124,14 +125,14 @@ void DungeonController::requestQuitFB() {
     if (!map) return;
     if (map->is_copy() <= MAP_KIND_FIELD) return returnToCity();
     if (map->is_copy() == MAP_KIND_SHARED_INSTANCE) return returnToCity(exitNpcOf(mapId));
-    if (contains(COPY_QUIT_MAP_IDS, mapId)) return BossController::m_copy_quit_tos();
+    if (contains(COPY_QUIT_MAP_IDS, mapId)) return send::m_copy_quit_tos();
 
     if (map->is_copy() == MAP_KIND_INSTANCE) {
         if (isCommonInstance(mapId)) return dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
         if (isHallOfFame(mapId)) return callHook(instanceHooks().m_halloffame_fb_quit_tos);
-        if (isLeftByCopyQuit(mapId)) return BossController::m_copy_quit_tos();
+        if (isLeftByCopyQuit(mapId)) return send::m_copy_quit_tos();
     }
-    if (contains(COPY_QUIT_TYPES, DungeonModel::copyTypeOf(mapId))) BossController::m_copy_quit_tos();
+    if (contains(COPY_QUIT_TYPES, DungeonModel::copyTypeOf(mapId))) send::m_copy_quit_tos();
 }
 
 void DungeonController::changeMapHandler() {
@@ -149,7 +150,6 @@ void DungeonController::m_copy_progress_toc(const moxproto::m_copy_progress_toc&
 }
 
 void DungeonController::m_copy_enter_toc(const moxproto::m_copy_enter_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     const int64_t mapId = reply.map_id();
     if (contains(ENTER_COUNT_EXEMPT_MAP_IDS, mapId) || DungeonModel::isPersonalFB(mapId)) {
         dispatchEvent<EventType::MISSION_LIST_UPDATE>({});
@@ -166,7 +166,6 @@ void DungeonController::m_copy_enter_toc(const moxproto::m_copy_enter_toc& reply
 }
 
 void DungeonController::m_copy_sweep_toc(const moxproto::m_copy_sweep_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     const bool isSweep = reply.action_type() == SWEEP_RUN;
     const bool isValleyDefence = reply.map_id() == VALLEY_DEFENCE_MAP_ID;
     if (isSweep || isValleyDefence) model().updateCopyProgress(reply.map_id());
@@ -188,7 +187,6 @@ void DungeonController::m_copy_monster_toc(const moxproto::m_copy_monster_toc& k
 }
 
 void DungeonController::m_copy_quit_toc(const moxproto::m_copy_quit_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
     if (reply.map_id() == TOWER_DEFENCE_MAP_ID) {
         BossController::getInstance().removeBossViewElement();
@@ -202,7 +200,6 @@ void DungeonController::m_copy_quit_toc(const moxproto::m_copy_quit_toc& reply) 
 }
 
 void DungeonController::m_copy_reward_toc(const moxproto::m_copy_reward_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     closePanel(EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW);
     model().run.edit([](InstanceRun& run) { run.isRewarded = true; });
     dispatchEvent<EventType::REWARD_GET_ONESELF_VIEW>({reply.copy_type()});

@@ -24,15 +24,6 @@ public:
     static void requestReward(int rewardType);
 
     static void requestGuajiNumInfo();
-    static void m_dabao_fb_boss_tos();
-    static void m_activity_join_tos(int64_t activityId);
-    static void m_svip_map_enter_tos(int64_t mapId);
-
-    static void m_xinghun_fb_info_tos();
-    static void m_xinghun_fb_enter_tos();
-    static void m_xinghun_fb_next_tos();
-    static void m_xinghun_fb_buy_tos(int64_t times = 1);
-    static void m_xinghun_fb_reset_tos();
 
 private:
     void initSharedMessages();

@@ -9,6 +9,7 @@
 #include "game/util/Names.h"
 #include "game/util/OpenGate.h"
 #include "proto/xinghun_fb.pb.h"
+#include "proto/xinghun_fb.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/mapServerVO.h"
 #include "tables/xinghunFB.h"
@@ -61,7 +62,7 @@ void CaiLiaoFBView::build() {
     placeStarSoulControls();
     DungeonPanel::build();
     watch(DungeonModel::getInstance().xinghunFBInfoCame, [this] { updateXingHunFB(); });
-    DungeonController::m_xinghun_fb_info_tos();
+    send::m_xinghun_fb_info_tos();
 }
 
 void CaiLiaoFBView::placeStarSoulControls() {
@@ -73,7 +74,7 @@ void CaiLiaoFBView::placeStarSoulControls() {
     place("plusBtn", ui::newAddButton([this] { buyChallenge(); }));
     place("resetBtn", ui::newRed1Button("重置副本", [] {
               ui::confirm("重置后副本将回到第1关，再次挑战需要消耗挑战次数，确定重置吗？",
-                          DungeonController::m_xinghun_fb_reset_tos);
+                          send::m_xinghun_fb_reset_tos);
           }));
     setText("note", "王者月卡免费扫荡", ui::color::yellow1);
     setText("descTitle", "副本说明：");
@@ -112,7 +113,7 @@ bool CaiLiaoFBView::claimsSweepAtOnce(const Instance& row) const {
 }
 
 void CaiLiaoFBView::enter(const Instance& row) {
-    if (isStarSoul(row)) return DungeonController::m_xinghun_fb_enter_tos();
+    if (isStarSoul(row)) return send::m_xinghun_fb_enter_tos();
     DungeonPanel::enter(row);
 }
 
@@ -163,6 +164,5 @@ void CaiLiaoFBView::buyChallenge() const {
     const std::vector<int64_t> prices = gameconfig::xinghunFB().at(STAR_SOUL_SETTINGS).consume();
     if (prices.empty()) return;
     const int64_t* price = nth(prices, std::clamp<int64_t>(info->ygm_num() + 1, 1, std::ssize(prices)));
-    ui::confirm(HtmlUtil::format("是否消耗{}钻石购买1次副本挑战次数？", *price),
-                [] { DungeonController::m_xinghun_fb_buy_tos(1); });
+    ui::confirm(HtmlUtil::format("是否消耗{}钻石购买1次副本挑战次数？", *price), [] { send::m_xinghun_fb_buy_tos(1); });
 }

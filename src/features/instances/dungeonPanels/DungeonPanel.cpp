@@ -14,6 +14,7 @@
 #include "game/util/Numbers.h"
 #include "game/widgets/goods/CostRow.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "proto/copy.send.h"
 #include "tables/mapServerVO.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"
@@ -168,7 +169,7 @@ void DungeonPanel::sweep() {
     if (!why.empty()) return ui::showTip(HtmlUtil::escape(why));
 
     const int64_t mapId = row->mapId();
-    const auto run = [mapId] { BossController::m_copy_sweep_tos(SWEEP_RUN, mapId, REWARD_SINGLE); };
+    const auto run = [mapId] { send::m_copy_sweep_tos(SWEEP_RUN, mapId, REWARD_SINGLE); };
     if (isSweepFree(*row)) return run();
     const int64_t price = MultipleReward::isCelebration() ? row->jieri_weituo_gold() : row->weituo_gold();
     ui::confirm(HtmlUtil::format("确定花费{}钻石扫荡该副本？", price), run);
@@ -178,7 +179,7 @@ void DungeonPanel::showSweepReward(int64_t mapId) {
     const auto row = std::ranges::find_if(rows_, [mapId](const Instance& r) { return r.mapId() == mapId; });
     if (row == rows_.end()) return;
     if (claimsSweepAtOnce(*row)) {
-        BossController::m_copy_sweep_tos(SWEEP_TAKE_REWARD, mapId, REWARD_SINGLE);
+        send::m_copy_sweep_tos(SWEEP_TAKE_REWARD, mapId, REWARD_SINGLE);
     } else {
         openPanel<EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW>({.mapId = mapId, .isSweep = true});
     }

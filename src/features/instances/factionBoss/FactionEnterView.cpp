@@ -6,6 +6,7 @@
 #include "features/instances/factionBoss/FactionBossModel.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
+#include "proto/activity.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "tables/mapServerVO.h"
@@ -47,7 +48,7 @@ void FactionEnterView::build() {
     for (const int64_t typeId : activity.rewardsId()) rewards.push_back({typeId, 1, typeId != UNBOUND_REWARD_ID});
     showRewards(rewards);
     placeEnterButton([this] {
-        DungeonController::m_activity_join_tos(FACTION_BOSS_ACTIVITY_ID);
+        send::m_activity_join_tos(FACTION_BOSS_ACTIVITY_ID);
         close();
     });
 }

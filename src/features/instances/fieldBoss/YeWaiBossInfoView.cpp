@@ -11,6 +11,7 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/SkillModule.h"
 #include "game/util/Names.h"
+#include "proto/dabao_fb.send.h"
 #include "runtime/Helper.h"
 #include "tables/monsterVO.h"
 #include "ui/windows/BasePanel.h"
@@ -37,7 +38,7 @@ std::unique_ptr<Label> newPart(std::string text, bool isGood = true) {
 }  // namespace
 
 void YeWaiBossInfoView::build() {
-    DungeonController::m_dabao_fb_boss_tos();
+    send::m_dabao_fb_boss_tos();
     watch(FieldBossModel::getInstance(), [this] { createItem(); });
     listen<EventType::ROLE_GRADE_CHANGED>(&YeWaiBossInfoView::createItem);
     listen<EventType::ROLE_LEVEL_CHANGED>(&YeWaiBossInfoView::updateVisibility);

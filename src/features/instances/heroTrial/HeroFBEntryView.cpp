@@ -8,6 +8,7 @@
 #include "game/util/Names.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "proto/exam.send.h"
 #include "tables/mission.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/text/MultiLabel.h"
@@ -44,7 +45,7 @@ void HeroFBEntryView::enterTrial() {
     if (trial_.current_status == UNACCEPT) {
         MissionController::sendMissionDo(trial_.id);
     } else {
-        HeroTrialController::m_exam_enter_tos();
+        send::m_exam_enter_tos();
     }
     close();
 }

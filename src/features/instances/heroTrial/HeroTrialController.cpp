@@ -4,7 +4,6 @@
 #include "features/instances/runtime/BossController.h"
 #include "features/instances/runtime/BossModel.h"
 #include "proto/exam.pb.h"
-#include "runtime/Helper.h"
 #include "ui/windows/AlertView.h"
 
 FEATURE_ENTRY(HeroTrialController)
@@ -18,20 +17,7 @@ void HeroTrialController::init() {
     onMessage(&HeroTrialController::m_exam_finish_toc);
 }
 
-void HeroTrialController::m_exam_enter_tos() {
-    send<moxproto::m_exam_enter_tos>();
-}
-
-void HeroTrialController::m_exam_finish_tos() {
-    send<moxproto::m_exam_finish_tos>();
-}
-
-void HeroTrialController::m_hero_fb_panel_tos() {
-    send<moxproto::m_hero_fb_panel_tos>();
-}
-
 void HeroTrialController::m_exam_finish_toc(const moxproto::m_exam_finish_toc& result) {
-    if (!Helper::errorHandler(result)) return;
     if (result.passed()) return dispatchEvent<EventType::M_EXAM_FINISH_TOC_BOSS_VIEW>();
     ui::createAlertView({.desc = "很遗憾，本次挑战失败，提升自己的实力后再来挑战吧！",
                          .btns = {{}, {}},

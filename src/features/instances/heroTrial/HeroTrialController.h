@@ -14,10 +14,6 @@ class HeroTrialController : public Controller<HeroTrialController> {
 public:
     void init();
 
-    static void m_exam_enter_tos();
-    static void m_exam_finish_tos();
-    static void m_hero_fb_panel_tos();
-
 private:
     void m_exam_finish_toc(const moxproto::m_exam_finish_toc& result);
 

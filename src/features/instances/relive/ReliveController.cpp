@@ -14,6 +14,7 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "proto/relive.pb.h"
+#include "proto/relive.send.h"
 #include "runtime/Helper.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/mapClientVO.h"
@@ -86,19 +87,13 @@ void ReliveController::init() {
     dialog_.opensOn(EventType::OPEN_CLOSE_BOSS_REBORN_VIEW,
                     {.atlases = {"allPlist/reborn.plist"}, .layer = LayerManager::windowLayer, .zOrder = 2});
     onMessage(&ReliveController::m_role2_dead_toc);
-    onMessage(&ReliveController::m_role2_relive_toc);
+    onMessage(&ReliveController::m_role2_relive_toc, Refusal::Handled);
     onMessage<moxproto::m_role2_dead_other_toc>(role2_dead_otherHandler);
     onMessage<moxproto::m_role2_kill_toc>(m_role2_kill_toc);
 }
 
-void ReliveController::m_role2_relive_tos(ReliveType type) {
-    moxproto::m_role2_relive_tos request;
-    request.set_type(type);
-    send(request);
-}
-
 void ReliveController::toReborn(ReliveType type) {
-    if (isMyRoleDead()) return m_role2_relive_tos(type);
+    if (isMyRoleDead()) return send::m_role2_relive_tos(type);
     closePanel(EventType::OPEN_CLOSE_BOSS_REBORN_VIEW);
 }
 

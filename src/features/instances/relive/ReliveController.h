@@ -16,8 +16,6 @@ enum ReliveType : int { RELIVE_IN_PLACE = 1, RELIVE_SAFE = 2 };
 class ReliveController : public Controller<ReliveController> {
 public:
     void init();
-
-    static void m_role2_relive_tos(ReliveType type);
     /// Asks to relive; for a role that is not dead it closes the dialog.
     static void toReborn(ReliveType type);
 

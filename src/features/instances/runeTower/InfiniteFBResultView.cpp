@@ -6,6 +6,7 @@
 #include "features/instances/runtime/BossController.h"
 #include "features/mainScreen/SystemOpenEvents.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "proto/copy.send.h"
 #include "ui/basics/Atlases.h"
 #include "ui/windows/BasePanel.h"
 
@@ -18,7 +19,7 @@ constexpr std::pair<const char*, int64_t TowerBonus::*> ATTRIBUTES[] = {
     {"血量", &TowerBonus::hp}, {"免伤", &TowerBonus::immune}, {"坚韧", &TowerBonus::tough}};
 
 void challengeOn() {
-    BossController::m_copy_quit_tos();
+    send::m_copy_quit_tos();
     openPanel(EventType::OPEN_CLOSE_INFINITE_TOWER_VIEW);
 }
 
@@ -36,7 +37,7 @@ InfiniteFBResultView::InfiniteFBResultView(const TowerResult& result)
                    .layout = "InfiniteFBResultView",
                    .leaveCaption = "退出",
                    .leaveIn = result.exit_time,
-                   .onLeave = BossController::m_copy_quit_tos}),
+                   .onLeave = send::m_copy_quit_tos}),
       result_(result) {}
 
 void InfiniteFBResultView::build() {

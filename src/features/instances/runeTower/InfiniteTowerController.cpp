@@ -7,6 +7,7 @@
 #include "features/instances/runeTower/TowerCountViews.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "proto/rune.pb.h"
+#include "proto/rune.send.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/screen/LayerManager.h"
 
@@ -25,7 +26,7 @@ InfiniteTowerModel& model() {
 
 void InfiniteTowerController::init() {
     definePanels();
-    WorldEntry::ask(*this, {.name = "m_rune_info_tos", .send = m_rune_info_tos, .delay = 1});
+    WorldEntry::ask(*this, {.name = "m_rune_info_tos", .send = send::m_rune_info_tos, .delay = 1});
     onMessage(&InfiniteTowerController::m_rune_info_toc);
     onMessage(&InfiniteTowerController::m_rune_enter_toc);
     onMessage(&InfiniteTowerController::m_rune_challenge_result_toc);
@@ -52,14 +53,6 @@ void InfiniteTowerController::definePanels() {
                       .screenAnchor = anchor::TOP,
                       .offset = {0, -120}});
     resultView_.define({.atlases = {ATLAS}, .layer = LayerManager::windowLayer});
-}
-
-void InfiniteTowerController::m_rune_info_tos() {
-    send<moxproto::m_rune_info_tos>();
-}
-
-void InfiniteTowerController::m_rune_enter_tos() {
-    send<moxproto::m_rune_enter_tos>();
 }
 
 void InfiniteTowerController::m_rune_info_toc(const moxproto::m_rune_info_toc& reply) {

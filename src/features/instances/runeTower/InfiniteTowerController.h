@@ -18,10 +18,7 @@ class m_rune_info_toc;
 class InfiniteTowerController : public Controller<InfiniteTowerController> {
 public:
     void init();
-
-    static void m_rune_info_tos();
     /// Challenges the next floor.
-    static void m_rune_enter_tos();
 
 private:
     void definePanels();

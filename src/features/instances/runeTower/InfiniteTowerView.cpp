@@ -11,6 +11,7 @@
 #include "game/animation/Effects.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/money/MoneyLabel.h"
+#include "proto/rune.send.h"
 #include "runtime/Helper.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/skillVO.h"
@@ -144,7 +145,7 @@ void InfiniteTowerView::challenge() {
     if (gameGlobal().map.mapId == Model::MAP_ID) {
         ui::showTip("您已经在挑战中");
     } else {
-        InfiniteTowerController::m_rune_enter_tos();
+        send::m_rune_enter_tos();
     }
     close();
 }

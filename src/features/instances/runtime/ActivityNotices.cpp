@@ -10,7 +10,7 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/SkillModule.h"
 #include "proto/activity.pb.h"
-#include "runtime/Helper.h"
+#include "proto/activity.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/errorCode.h"
@@ -100,7 +100,7 @@ void travelTo(const Activity& activity) {
         case CROSS_ONE_VS_ONE: return openPanel(EventType::OPEN_CLOSE_CROSS_SERVER_ONE_VS_ONE_VIEW);
         case CROSS_HALL: return openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 6});
     }
-    if (activity.npcMapId() != 0) return BossController::m_activity_deliver_tos(activity.id());
+    if (activity.npcMapId() != 0) return send::m_activity_deliver_tos(activity.id());
     SkillModule::mapMove(activity.actMapId(), activity.enterX(), activity.enterY(), ElementsManager::TYPE_NPC);
 }
 
@@ -125,26 +125,14 @@ void BossController::initActivities() {
     hooks.getActNoticeShowId = [] { return BossModel::getInstance().getActNoticeShowId(); };
     hooks.isActGuideDue = [](int64_t id) { return BossModel::getInstance().isActGuideDue(id); };
     hooks.markActGuided = [](int64_t id) { BossModel::getInstance().markActGuided(id); };
-    hooks.m_activity_check_tos = m_activity_check_tos;
+    hooks.m_activity_check_tos = send::m_activity_check_tos;
     listen<EventType::MAINUI_CREATE_ACTNOTICE>(
         [](const ActivityPrompt& notice) { createActivityAlertView(notice.id); });
     listen<EventType::GAME_NET_DISCONNECT>(&BossController::clearActivityList);
     onMessage(&BossController::m_activity_start_toc);
     onMessage(&BossController::m_activity_stop_toc);
     onMessage(&BossController::m_activity_deliver_toc);
-    onMessage(&BossController::m_activity_check_toc);
-}
-
-void BossController::m_activity_deliver_tos(int64_t activityId) {
-    moxproto::m_activity_deliver_tos request;
-    request.set_id(activityId);
-    send(request);
-}
-
-void BossController::m_activity_check_tos(int64_t activityId) {
-    moxproto::m_activity_check_tos request;
-    request.set_id(activityId);
-    send(request);
+    onMessage(&BossController::m_activity_check_toc, Refusal::Handled);
 }
 
 bool BossController::isActivityOpenedById(int64_t activityId) {
@@ -194,7 +182,6 @@ void BossController::m_activity_stop_toc(const moxproto::m_activity_stop_toc& no
 }
 
 void BossController::m_activity_deliver_toc(const moxproto::m_activity_deliver_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     if (const Activity* activity = gameconfig::activityById().find(reply.id()))
         openPanel(EventType::OPEN_NPC_TALK_VIEW, {.npcid = activity->npcId()});
 }

@@ -18,10 +18,13 @@
 #include "game/scene/SceneModule.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "proto/copy.pb.h"
+#include "proto/copy.send.h"
 #include "proto/exam.pb.h"
+#include "proto/exam.send.h"
+#include "proto/role.send.h"
 #include "proto/td.pb.h"
 #include "proto/world_boss_fb.pb.h"
-#include "runtime/Helper.h"
+#include "proto/world_boss_fb.send.h"
 #include "runtime/Hook.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/state/GameGlobal.h"
@@ -80,60 +83,26 @@ void BossController::askOnEntering() {
                                     callHook(instanceHooks().m_merge_activity_tos, MERGE_ACTIVITY_INFO);
                             }});
     WorldEntry::ask(*this, {"m_school_infos_tos", [] { callHook(instanceHooks().m_school_infos_tos); }});
-    WorldEntry::ask(*this, {"m_jinjie_skill_info_tos", RoleController::m_jinjie_skill_info_tos});
+    WorldEntry::ask(*this, {"m_jinjie_skill_info_tos", send::m_jinjie_skill_info_tos});
     WorldEntry::ask(*this, {"sendwardrobeInfo", [] { callHook(instanceHooks().sendwardrobeInfo); }});
-}
-
-void BossController::m_copy_enter_tos(int64_t mapId) {
-    moxproto::m_copy_enter_tos request;
-    request.set_map_id(mapId);
-    send(request);
-}
-
-void BossController::m_copy_quit_tos() {
-    send<moxproto::m_copy_quit_tos>();
-}
-
-void BossController::m_copy_progress_tos() {
-    send<moxproto::m_copy_progress_tos>();
-}
-
-void BossController::m_copy_sweep_tos(int actionType, int64_t mapId, int rewardType) {
-    moxproto::m_copy_sweep_tos request;
-    request.set_action_type(actionType);
-    request.set_map_id(mapId);
-    request.set_reward_type(rewardType);
-    send(request);
-}
-
-void BossController::m_copy_buy_tos(int64_t mapId) {
-    moxproto::m_copy_buy_tos request;
-    request.set_map_id(mapId);
-    send(request);
-}
-
-void BossController::m_copy_reward_tos(int rewardType) {
-    moxproto::m_copy_reward_tos request;
-    request.set_reward_type(rewardType);
-    send(request);
 }
 
 void BossController::requestFb() {
     const int64_t mapId = gameGlobal().map.mapId;
     const InstanceHooks& hooks = instanceHooks();
     if (mapId == CROSS_ESCORT_MAP_ID) return callHook(hooks.m_cross_server_quit_tos, mapId);
-    if (mapId == TOWER_DEFENCE_MAP_ID) return m_copy_quit_tos();
+    if (mapId == TOWER_DEFENCE_MAP_ID) return send::m_copy_quit_tos();
 
     switch (BossModel::getInstance().getCurBossStyle()) {
         case BossStyle::MI_JING_SHI_LIAN_BOSS: callHook(hooks.m_race_quit_tos); break;
         case BossStyle::TD_BOSS_FB:
         case BossStyle::dialyBoss:
-        case BossStyle::personalBoss: m_copy_quit_tos(); break;
-        case BossStyle::heroBoss: send<moxproto::m_exam_quit_tos>(); break;
+        case BossStyle::personalBoss: send::m_copy_quit_tos(); break;
+        case BossStyle::heroBoss: send::m_exam_quit_tos(); break;
         case BossStyle::daBaoBoss: leaveTreasureMap(); break;
         case BossStyle::crossServer: callHook(hooks.m_cross_server_quit_tos, mapId); break;
         case BossStyle::crossServerBossCopy: callHook(hooks.sendQuitMap); break;
-        default: send<moxproto::m_world_boss_fb_quit_tos>();
+        default: send::m_world_boss_fb_quit_tos();
     }
     closePanel(EventType::OPEN_CLOSE_BOSS_VIEW);
 }
@@ -167,12 +136,11 @@ void BossController::arriveInMainCity() {
 }
 
 void BossController::m_copy_finish_toc(const moxproto::m_copy_finish_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     if (gameconfig::hongbao_dabao_map().contains(gameGlobal().map.mapId)) copyFinishAlert(RED_ENVELOPE_QUIT_SECONDS);
     if (reply.has_secs()) dispatchEvent<EventType::RECV_M_COPY_FINISH_TOC>({reply.secs()});
 }
 
 void BossController::copyFinishAlert(int64_t seconds) {
     if (!quitCountdown_.running()) announceQuit(seconds);
-    quitCountdown_.until(gameGlobal().serverTime + seconds, {.onSecond = announceQuit, .onEnd = m_copy_quit_tos});
+    quitCountdown_.until(gameGlobal().serverTime + seconds, {.onSecond = announceQuit, .onEnd = send::m_copy_quit_tos});
 }

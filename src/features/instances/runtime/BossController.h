@@ -24,13 +24,6 @@ class BossController : public Controller<BossController> {
 public:
     void init();
 
-    static void m_copy_enter_tos(int64_t mapId);
-    static void m_copy_quit_tos();
-    static void m_copy_progress_tos();
-    static void m_copy_sweep_tos(int actionType, int64_t mapId, int rewardType = REWARD_SINGLE);
-    static void m_copy_buy_tos(int64_t mapId);
-    static void m_copy_reward_tos(int rewardType);
-
     /// Leaves the current instance in the way that its boss style asks for.
     static void requestFb();
     /// Counts down in toasts and then leaves. A second call moves the end.
@@ -39,9 +32,6 @@ public:
     /// Shows the progress panel; false when it is there already.
     bool showBossView(BossStyle style);
     void removeBossViewElement() { infoView_.close(); }
-
-    static void m_activity_deliver_tos(int64_t activityId);
-    static void m_activity_check_tos(int64_t activityId);
     static bool isActivityOpenedById(int64_t activityId);
     /// Offers to take the role to the activity.
     static void createActivityAlertView(int64_t activityId);

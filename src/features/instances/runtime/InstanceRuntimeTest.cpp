@@ -18,6 +18,7 @@
 #include "game/scene/elements/MyPlayer.h"
 #include "proto/activity.pb.h"
 #include "proto/copy.pb.h"
+#include "proto/copy.send.h"
 #include "proto/dabao_fb.pb.h"
 #include "proto/exam.pb.h"
 #include "proto/faction_boss.pb.h"
@@ -268,14 +269,14 @@ TEST_F(InstanceRuns, AnInstanceIsClearedRewardedOnceAndLeft) {
 TEST_F(InstanceRuns, SweepsUseUpTheEntriesAndOneMoreCanBeBought) {
     const int64_t stones = devserver::Bag::count(player(), GOD_STONE);
     for (int attempt = 0; attempt < 3; ++attempt) {
-        BossController::m_copy_sweep_tos(SWEEP_RUN, GOD_STONE_MINE);
-        BossController::m_copy_sweep_tos(SWEEP_TAKE_REWARD, GOD_STONE_MINE, REWARD_MULTIPLE);
+        send::m_copy_sweep_tos(SWEEP_RUN, GOD_STONE_MINE, REWARD_SINGLE);
+        send::m_copy_sweep_tos(SWEEP_TAKE_REWARD, GOD_STONE_MINE, REWARD_MULTIPLE);
     }
     enter(GOD_STONE_MINE);
     EXPECT_EQ(devserver::Bag::count(player(), GOD_STONE), stones + 2 * 27);
     EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
 
-    BossController::m_copy_buy_tos(GOD_STONE_MINE);
+    send::m_copy_buy_tos(GOD_STONE_MINE);
     enter(GOD_STONE_MINE);
     EXPECT_EQ(gameGlobal().map.mapId, GOD_STONE_MINE);
 }

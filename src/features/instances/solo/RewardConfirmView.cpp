@@ -8,6 +8,7 @@
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "proto/copy.send.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/windows/AlertView.h"
 
@@ -66,8 +67,7 @@ void RewardConfirmView::addMultipleClaim() {
 void RewardConfirmView::claim(bool multiple) const {
     if (isBagFull()) return;
     if (options_.isSweep)
-        return BossController::m_copy_sweep_tos(SWEEP_TAKE_REWARD, options_.mapId,
-                                                multiple ? REWARD_MULTIPLE : REWARD_SINGLE);
+        return send::m_copy_sweep_tos(SWEEP_TAKE_REWARD, options_.mapId, multiple ? REWARD_MULTIPLE : REWARD_SINGLE);
     DungeonController::requestReward(multiple ? muti_.times : REWARD_SINGLE);
 }
 

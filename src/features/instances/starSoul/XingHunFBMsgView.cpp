@@ -5,6 +5,7 @@
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/instances/dungeon/DungeonModel.h"
 #include "proto/dabao_fb.pb.h"
+#include "proto/xinghun_fb.send.h"
 #include "ui/lists/ScrollText.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/windows/BasePanel.h"
@@ -19,9 +20,7 @@ void XingHunFBMsgView::build() {
     place("level", ui::newValueLabel("当前关数：", "1"));
     setHtml("boss", HtmlUtil::colored("击杀BOSS名称（0/1）", BOSS_COLOR));
     place("tips", ui::newScrollText());
-    place("nextBtn", ui::newGreen3Button("下一关", DungeonController::m_xinghun_fb_next_tos))
-        .setCoolingTime(1)
-        .setGrey(true);
+    place("nextBtn", ui::newGreen3Button("下一关", send::m_xinghun_fb_next_tos)).setCoolingTime(1).setGrey(true);
 
     updateLevel();
     watch(DungeonModel::getInstance().endTime, &XingHunFBMsgView::updateTime);

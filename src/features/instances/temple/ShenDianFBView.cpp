@@ -8,6 +8,7 @@
 #include "features/quests/guide/GuideRegistry.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
+#include "proto/shendian.send.h"
 #include "runtime/util/Durations.h"
 #include "tables/shendian_rank_reward.h"
 
@@ -48,8 +49,8 @@ void ShenDianFBView::build() {
     place("help", ui::newHelpButton(HELP_TEXT_ID));
     for (int difficulty = 1; difficulty <= TempleModel::DIFFICULTIES; ++difficulty) addDifficulty(difficulty);
     for (int rank = 1; rank <= std::ssize(RANK_NAMES); ++rank) addRankPlace(rank);
-    TempleController::m_shendian_rank_tos();
-    TempleController::m_shendian_info_tos();
+    send::m_shendian_rank_tos();
+    send::m_shendian_info_tos();
 }
 
 void ShenDianFBView::setGuideObject() {

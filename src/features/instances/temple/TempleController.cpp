@@ -48,14 +48,6 @@ void TempleController::init() {
     onMessage(&TempleController::m_common_fb_boss_list_toc);
 }
 
-void TempleController::m_shendian_rank_tos() {
-    send<moxproto::m_shendian_rank_tos>();
-}
-
-void TempleController::m_shendian_info_tos() {
-    send<moxproto::m_shendian_info_tos>();
-}
-
 void TempleController::challenge(int difficulty) {
     const auto first = TempleModel::getShenDianData(difficulty, 1).value();
     dispatchEvent<EventType::REQUEST_COMMON_FB_ENTER>({first.map()});

@@ -15,9 +15,6 @@ class m_shendian_result_toc;
 class TempleController : public Controller<TempleController> {
 public:
     void init();
-
-    static void m_shendian_rank_tos();
-    static void m_shendian_info_tos();
     /// Also offers to buy the entry item when the bag lacks it; the server decides.
     static void challenge(int difficulty);
     static void enterNextLevel();

@@ -14,6 +14,7 @@
 #include "game/scene/SceneModule.h"
 #include "game/scene/SkillModule.h"
 #include "game/util/Names.h"
+#include "proto/dabao_fb.send.h"
 #include "runtime/Helper.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Durations.h"
@@ -173,7 +174,7 @@ void NewerDaBaoFbInfoView::build() {
         TreasureMapBosses::update(list, update.boss_info());
         showList(std::move(list));
     });
-    DungeonController::m_dabao_fb_boss_tos();
+    send::m_dabao_fb_boss_tos();
     // It stands where the quest tracker does, until "查看任务" swaps them; the main screen has just placed the tracker.
     after(0, [] { MainUIModel::getInstance().setMisPanelVisible(false); });
 }

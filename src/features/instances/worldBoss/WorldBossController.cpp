@@ -5,21 +5,14 @@
 #include "features/instances/runtime/BossModel.h"
 #include "features/instances/worldBoss/WorldBossView.h"
 #include "proto/world_boss_fb.pb.h"
-#include "runtime/Helper.h"
 
 FEATURE_ENTRY(WorldBossController)
 
 void WorldBossController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_WORLD_BOSS_FB_VIEW);
     onMessage(&WorldBossController::m_world_boss_fb_info_toc);
-    onMessage<moxproto::m_world_boss_fb_enter_toc>([](const auto& reply) { Helper::errorHandler(reply); });
+    onMessage<moxproto::m_world_boss_fb_enter_toc>([] {});
     onMessage<moxproto::m_world_boss_fb_quit_toc>([] { BossController::getInstance().removeBossViewElement(); });
-}
-
-void WorldBossController::m_world_boss_fb_enter_tos(int64_t mapId) {
-    moxproto::m_world_boss_fb_enter_tos request;
-    request.set_map_id(mapId);
-    send(request);
 }
 
 void WorldBossController::m_world_boss_fb_info_toc(const moxproto::m_world_boss_fb_info_toc& info) {

@@ -17,8 +17,6 @@ class WorldBossController : public Controller<WorldBossController> {
 public:
     void init();
 
-    static void m_world_boss_fb_enter_tos(int64_t mapId);
-
 private:
     void m_world_boss_fb_info_toc(const moxproto::m_world_boss_fb_info_toc& info);
 

@@ -5,6 +5,7 @@
 #include "features/instances/runtime/BossModel.h"
 #include "features/instances/worldBoss/WorldBossController.h"
 #include "game/role/RoleModel.h"
+#include "proto/world_boss_fb.send.h"
 #include "tables/mapServerVO.h"
 #include "ui/notices/NotifyOnScreen.h"
 
@@ -34,7 +35,7 @@ void enterMap(int64_t mapId) {
     if (mapId == 0) return ui::showNotOpenTip();
     if (const int64_t level = enterLevelOf(mapId); myRole().level() < level)
         return NotifyOnScreen::add(HtmlUtil::format("等级不足，{}级才可参加", level));
-    WorldBossController::m_world_boss_fb_enter_tos(mapId);
+    send::m_world_boss_fb_enter_tos(mapId);
 }
 
 }  // namespace

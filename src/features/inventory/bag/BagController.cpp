@@ -10,9 +10,11 @@
 #include "features/mainScreen/MainUIModel.h"
 #include "game/util/Names.h"
 #include "game/widgets/goods/BagItem.h"
+#include "proto/goods.send.h"
 #include "proto/item.pb.h"
+#include "proto/item.send.h"
 #include "proto/shop.pb.h"
-#include "runtime/Helper.h"
+#include "proto/shop.send.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/notices/NotifyOnScreen.h"
@@ -89,7 +91,7 @@ void BagController::init() {
     BagExtension::getInstance().requested.connect(*this, sendOpenBagGridHandler);
     askTheMainScreen();
 
-    WorldEntry::ask(*this, {"m_goods_inbag_list_tos", [] { m_goods_inbag_list_tos(); }});
+    WorldEntry::ask(*this, {"m_goods_inbag_list_tos", [] { send::m_goods_inbag_list_tos(BAG_ID_MAIN); }});
     listen<EventType::REQUEST_SELL_GOODS>(requestSellGoods);
     listen<EventType::REQUEST_DELETE>(requestDeleteGoodsHandler);
     listen<EventType::REQUEST_SPLIT_GOODS>(requestSplitGoodsHandler);
@@ -98,7 +100,7 @@ void BagController::init() {
 
     onMessage(&BagController::m_goods_inbag_list_toc);
     onMessage(&BagController::m_goods_update_toc);
-    onMessage(&BagController::m_goods_swap_toc);
+    onMessage(&BagController::m_goods_swap_toc, Refusal::Handled);
     onMessage(&BagController::m_item_extend_bag_toc);
     onMessage(&BagController::goodsTidyBackHandler);
     onMessage(&BagController::goodsSellBackHandler);
@@ -106,53 +108,30 @@ void BagController::init() {
     onMessage(&BagController::goodsDivideBackHandler);
 }
 
-void BagController::m_goods_inbag_list_tos(int bagId) {
-    moxproto::m_goods_inbag_list_tos request;
-    request.set_bagid(bagId);
-    send(request);
-}
-
 void BagController::sendTidyBag(int bagId) {
-    moxproto::m_goods_tidy_tos request;
-    request.set_bagid(bagId);
-    send(request);
+    send::m_goods_tidy_tos(bagId);
 }
 
 void BagController::sendSwapGoodsHandler(int position, int bagId, int64_t goodsId) {
-    moxproto::m_goods_swap_tos request;
-    request.set_id1(goodsId);
-    request.set_position2(position);
-    request.set_bagid2(bagId);
-    send(request);
+    send::m_goods_swap_tos(goodsId, position, bagId);
 }
 
 void BagController::sendOpenBagGridHandler(int cells) {
-    moxproto::m_item_extend_bag_tos request;
-    request.set_extend_num(cells);
-    send(request);
+    send::m_item_extend_bag_tos(cells);
 }
 
 void BagController::sendDeleteGoodsHandler(int64_t goodsId) {
-    moxproto::m_goods_destroy_tos request;
-    request.set_id(goodsId);
-    send(request);
+    send::m_goods_destroy_tos(goodsId);
 }
 
 void BagController::sendMoneyGoodsHandler(const std::vector<int64_t>& goodsIds) {
-    moxproto::m_shop_sale_tos request;
-    request.mutable_goods_ids()->Add(goodsIds.begin(), goodsIds.end());
-    send(request);
+    send::m_shop_sale_tos(goodsIds);
 }
 
 void BagController::requestSplitGoodsHandler(const SplitRequest& split) {
     const auto freeCell = bag().getEmptyItemPosition();
     if (!freeCell) return ui::showTip("背包已满");
-    moxproto::m_goods_divide_tos request;
-    request.set_id(split.goodsModel->id());
-    request.set_num(split.num);
-    request.set_bagposition(*freeCell);
-    request.set_bagid(BAG_ID_MAIN);
-    send(request);
+    send::m_goods_divide_tos(split.goodsModel->id(), split.num, *freeCell, BAG_ID_MAIN);
 }
 
 // The alerts keep the id, because the model may stand for other goods by the time the player confirms.
@@ -213,24 +192,21 @@ void BagController::goodsTidyBackHandler(const moxproto::m_goods_tidy_toc& reply
 }
 
 void BagController::goodsDivideBackHandler(const moxproto::m_goods_divide_toc& reply) {
-    if (Helper::errorHandler(reply)) updateList(pairOf(reply));
+    updateList(pairOf(reply));
 }
 
 void BagController::goodsDeleteBackHandler(const moxproto::m_goods_destroy_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     ui::showTip("删除成功");
     bag().removeGoods(reply.id());
     dispatchEvent<EventType::BAG_GOODS_CHANGE2>();
 }
 
 void BagController::goodsSellBackHandler(const moxproto::m_shop_sale_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     dispatchEvent<EventType::SELL_GOODS_SUCC>({reply.sale_goods().begin(), reply.sale_goods().end()});
     NotifyOnScreen::add(HtmlUtil::format("出售物品成功获得元宝{}", reply.get_silver()));
 }
 
 void BagController::m_item_extend_bag_toc(const moxproto::m_item_extend_bag_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     bag().bagGridChanged(reply.grid_number());
     NotifyOnScreen::add("开背包成功");
 }

@@ -24,8 +24,6 @@ struct GoodsListFlags {
 class BagController : public Controller<BagController> {
 public:
     void init();
-
-    static void m_goods_inbag_list_tos(int bagId = BAG_ID_MAIN);
     static void sendTidyBag(int bagId = BAG_ID_MAIN);
     static void sendSwapGoodsHandler(int position, int bagId, int64_t goodsId);
     static void sendOpenBagGridHandler(int cells);

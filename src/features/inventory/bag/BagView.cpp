@@ -11,6 +11,7 @@
 #include "game/scene/Travel.h"
 #include "game/widgets/goods/BagItem.h"
 #include "game/widgets/money/MoneyLabel.h"
+#include "proto/goods.send.h"
 #include "runtime/Hook.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/gameDesc.h"
@@ -89,7 +90,7 @@ void BagView::build() {
     listen<EventType::BAG_USED_GOODS_SUCC>([](const UsedGoods& used) {
         if (used.position != 0) GoodsFlights::playUseGoodsViewEffect(used.type_id);
     });
-    BagController::m_goods_inbag_list_tos();
+    send::m_goods_inbag_list_tos(BAG_ID_MAIN);
 }
 
 void BagView::onEnter() {

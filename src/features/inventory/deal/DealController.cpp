@@ -6,6 +6,7 @@
 #include "features/inventory/deal/DealView.h"
 #include "game/items/BagModel.h"
 #include "proto/deal.pb.h"
+#include "proto/deal.send.h"
 #include "runtime/screen/PanelManager.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/text/HtmlUtil.h"
@@ -34,30 +35,16 @@ void DealController::init() {
     listen<EventType::EXCHANGE_REQUEST_TOS>(&DealController::m_exchange_request_tos);
     // A trade does not outlive the connection: the server has ended it.
     listen<EventType::GAME_ENTER>([this] { closeDealView(false); });
-    onMessage(&DealController::m_exchange_request_toc);
-    onMessage(&DealController::m_exchange_refuse_toc);
-    onMessage(&DealController::m_exchange_confirm_toc);
-    onMessage(&DealController::m_exchange_agree_toc);
-    onMessage(&DealController::m_exchange_lock_toc);
-    onMessage(&DealController::m_exchange_cancel_toc);
+    onMessage(&DealController::m_exchange_request_toc, Refusal::Handled);
+    onMessage(&DealController::m_exchange_refuse_toc, Refusal::Handled);
+    onMessage(&DealController::m_exchange_confirm_toc, Refusal::Handled);
+    onMessage(&DealController::m_exchange_agree_toc, Refusal::Handled);
+    onMessage(&DealController::m_exchange_lock_toc, Refusal::Handled);
+    onMessage(&DealController::m_exchange_cancel_toc, Refusal::Handled);
 }
 
 void DealController::m_exchange_request_tos(const DealRequest& request) {
-    moxproto::m_exchange_request_tos message;
-    message.set_target_roleid(request.role_id);
-    send(message);
-}
-
-void DealController::m_exchange_lock_tos(const std::vector<int64_t>& goods, int64_t gold, int64_t silver) {
-    moxproto::m_exchange_lock_tos request;
-    for (int64_t id : goods) request.add_goods(id);
-    request.set_gold(gold);
-    request.set_silver(silver);
-    send(request);
-}
-
-void DealController::m_exchange_confirm_tos() {
-    send<moxproto::m_exchange_confirm_tos>();
+    send::m_exchange_request_tos(request.role_id);
 }
 
 void DealController::refuseExchange(const DealInfo* entry) {
@@ -65,9 +52,7 @@ void DealController::refuseExchange(const DealInfo* entry) {
     const int64_t requester = entry->src_role_id;
     model().removeDealInfoFromList(requester);
     closeBox(requester);
-    moxproto::m_exchange_refuse_tos request;
-    request.set_src_roleid(requester);
-    send(request);
+    send::m_exchange_refuse_tos(requester);
 }
 
 void DealController::closeBox(int64_t requester) {
@@ -97,9 +82,7 @@ void DealController::accept(int64_t requester) {
     }
     model().setDealState(true);
     model().setDealRoleId(requester);
-    moxproto::m_exchange_agree_tos request;
-    request.set_src_roleid(requester);
-    send(request);
+    send::m_exchange_agree_tos(requester);
     closeBox(requester);
     refuseAllBut(requester);
 }
@@ -126,10 +109,7 @@ void DealController::closeDealView(bool cancel) {
     if (!panel_.isOpen()) return;
     model().setDealState(false);
     if (cancel) {
-        moxproto::m_exchange_cancel_tos request;
-        request.set_src_roleid(model().getDealRoleId());
-        request.set_cancel_type(CANCEL_BY_PLAYER);
-        send(request);
+        send::m_exchange_cancel_tos(model().getDealRoleId(), CANCEL_BY_PLAYER);
         model().initFlag();
     }
     panel_.close();

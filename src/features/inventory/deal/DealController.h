@@ -25,8 +25,6 @@ public:
     void init();
 
     static void m_exchange_request_tos(const DealRequest& request);
-    static void m_exchange_lock_tos(const std::vector<int64_t>& goods, int64_t gold, int64_t silver);
-    static void m_exchange_confirm_tos();
     /// Refuses the player of a pending entry; nothing for an entry without a requester.
     void refuseExchange(const DealInfo* entry);
     /// Closes the window; `cancel` also tells the partner, as the window's close button does.

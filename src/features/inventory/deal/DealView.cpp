@@ -14,6 +14,7 @@
 #include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "proto/deal.pb.h"
+#include "proto/deal.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/cross_devil_exchange.h"
 #include "ui/basics/Nodes.h"
@@ -62,7 +63,7 @@ void DealView::build() {
     partnerSide_ = addSide(PARTNER_SIDE, "对方交易物品栏");
     ownSide_ = addSide(OWN_SIDE, "我方交易物品栏");
     lockBtn_ = place("lockBtn", ui::newYellow1Button("锁 定", [this] { lock(); }));
-    auto& confirm = place("confirmBtn", ui::newGreen1Button("确 定", [] { DealController::m_exchange_confirm_tos(); }));
+    auto& confirm = place("confirmBtn", ui::newGreen1Button("确 定", [] { send::m_exchange_confirm_tos(); }));
     confirm.setGrey(true);
     confirmBtn_ = confirm;
     addBagGrid();
@@ -240,7 +241,7 @@ void DealView::lock() {
     std::vector<int64_t> goods;
     for (const GoodsPtr& item : own_)
         if (item) goods.push_back(item->p_goods().id);
-    DealController::m_exchange_lock_tos(goods, amountIn("gold"), amountIn("silver"));
+    send::m_exchange_lock_tos(goods, amountIn("silver"), amountIn("gold"));
 }
 
 void DealView::onOwnLock() {

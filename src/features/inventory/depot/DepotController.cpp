@@ -7,7 +7,7 @@
 #include "game/items/ItemActionEvents.h"
 #include "game/role/RoleEvents.h"
 #include "proto/depot.pb.h"
-#include "runtime/Helper.h"
+#include "proto/depot.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/sysVipOpenLevel.h"
@@ -31,18 +31,11 @@ int64_t remoteLevel() {
 }
 
 void sendInfo(int64_t npcId) {
-    moxproto::m_depot_info_tos request;
-    request.set_npc_id(npcId);
-    ProtoManager::send(request);
+    send::m_depot_info_tos(npcId);
 }
 
 void sendSwap(int64_t goodsId, int from, int to, int position) {
-    moxproto::m_depot_swap_tos request;
-    request.set_goodsid(goodsId);
-    request.set_fbagid(from);
-    request.set_tbagid(to);
-    request.set_position(position);
-    ProtoManager::send(request);
+    send::m_depot_swap_tos(goodsId, from, to, position);
 }
 
 std::vector<RecordPtr> recordsOf(const google::protobuf::RepeatedPtrField<moxproto::p_goods>& goods) {
@@ -121,13 +114,11 @@ bool DepotController::runErrand(const OpenCloseRequest& request) {
 }
 
 void DepotController::sendOpenDepotGridHandler(int position) {
-    moxproto::m_depot_extend_tos request;
-    request.set_depot_num(position);
-    send(request);
+    send::m_depot_extend_tos(position);
 }
 
 void DepotController::sendTidyDepot() {
-    send<moxproto::m_depot_tidy_tos>();
+    send::m_depot_tidy_tos();
 }
 
 void DepotController::requestPutGoodsInDepot(const GoodsPtr& goods) {
@@ -143,7 +134,6 @@ void DepotController::requestPutGoodsOutDepot(const GoodsPtr& goods) {
 }
 
 void DepotController::depotInfoHandler(const moxproto::m_depot_info_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     depot().setDepotOpenedCount(reply.depot_num(), recordsOf(reply.goods_lst()));
     depot().setLastExtendPos(DepotModel::EXTEND_ITEM_TYPE, true);
     if (auto request = std::exchange(pending_, std::nullopt)) createView(*request);
@@ -165,13 +155,11 @@ void DepotController::applySwapped(const moxproto::p_goods& goods) {
 }
 
 void DepotController::depotSwapHandler(const moxproto::m_depot_swap_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     if (reply.has_goods1()) applySwapped(reply.goods1());
     if (reply.has_goods2()) applySwapped(reply.goods2());
 }
 
 void DepotController::depotTidyHandler(const moxproto::m_depot_tidy_toc& reply) {
-    if (!Helper::errorHandler(reply.err_code())) return;
     ui::showTip("整理成功");
     if (reply.goods_list().empty()) return;
     depot().resetBagGoodsFromIndex(reply.goods_list_size());
@@ -179,7 +167,6 @@ void DepotController::depotTidyHandler(const moxproto::m_depot_tidy_toc& reply) 
 }
 
 void DepotController::depotGridChangedHandler(const moxproto::m_depot_extend_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     depot().setDepotOpenedCount(reply.depot_num());
     depot().setLastExtendPos(DepotModel::EXTEND_ITEM_TYPE, true);
     ui::showTip("开仓库成功");

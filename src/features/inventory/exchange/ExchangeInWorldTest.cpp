@@ -3,6 +3,7 @@
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
+#include "proto/exchange_npc.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
@@ -24,7 +25,7 @@ TEST_F(ExchangeInWorld, TheExchangeSpendsAndCountsItsLimits) {
     ASSERT_TRUE(advanceUntil([] { return shows("今日还可兑换4次"); }, 5)) << testing::PrintToString(toasts());
     EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(KEY), keys + 1);
     EXPECT_EQ(myRole().silver(), silver - 8000);
-    ExchangeShopController::m_exchange_npc_deal_tos(KEY_EXCHANGE, 5);
+    send::m_exchange_npc_deal_tos(KEY_EXCHANGE, 5);
     ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "今日次数已用完"; }, 5));
     EXPECT_EQ(myRole().silver(), silver - 8000);
 

@@ -5,8 +5,9 @@
 #include "features/inventory/exchange/ExchangeView.h"
 #include "features/inventory/exchange/GoodsExchangeView.h"
 #include "game/role/RoleModel.h"
+#include "proto/exchange_npc.send.h"
 #include "proto/score.pb.h"
-#include "runtime/Helper.h"
+#include "proto/score.send.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/sound/GameMusicManager.h"
 #include "runtime/state/DataGlobal.h"
@@ -75,41 +76,10 @@ void ExchangeShopController::init() {
 }
 
 void ExchangeShopController::askOnEntering() {
-    for (int type : SCORES_ON_ENTERING) m_role_score_query_tos(type);
-    m_exchange_4v4_log_tos();
-    m_jieri_txdq_exchange_tos();
-    m_exchange_npc_limit_tos();
-}
-
-void ExchangeShopController::m_role_score_query_tos(int type) {
-    moxproto::m_role_score_query_tos request;
-    request.set_type(type);
-    send(request);
-}
-
-void ExchangeShopController::m_exchange_npc_deal_tos(int64_t exchangeId, int64_t amount) {
-    moxproto::m_exchange_npc_deal_tos request;
-    request.set_deal_id(exchangeId);
-    request.set_deal_amount(static_cast<int32_t>(amount));
-    send(request);
-}
-
-void ExchangeShopController::m_exchange_npc_log_tos(int logId) {
-    moxproto::m_exchange_npc_log_tos request;
-    request.set_deal_log_id(logId);
-    send(request);
-}
-
-void ExchangeShopController::m_exchange_4v4_log_tos() {
-    send<moxproto::m_exchange_4v4_log_tos>();
-}
-
-void ExchangeShopController::m_jieri_txdq_exchange_tos() {
-    send<moxproto::m_jieri_txdq_exchange_tos>();
-}
-
-void ExchangeShopController::m_exchange_npc_limit_tos() {
-    send<moxproto::m_exchange_npc_limit_tos>();
+    for (int type : SCORES_ON_ENTERING) send::m_role_score_query_tos(type);
+    send::m_exchange_4v4_log_tos();
+    send::m_jieri_txdq_exchange_tos();
+    send::m_exchange_npc_limit_tos();
 }
 
 void ExchangeShopController::m_role_score_query_toc(const moxproto::m_role_score_query_toc& reply) {
@@ -125,7 +95,6 @@ void ExchangeShopController::m_role_score_change_toc(const moxproto::m_role_scor
 }
 
 void ExchangeShopController::m_exchange_npc_deal_toc(const moxproto::m_exchange_npc_deal_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     playExchageSuccEffect();
     NotifyOnScreen::add("兑换成功！");
     dispatchEvent<EventType::EXCHANGE_NPC_DEAL_SUCCESS>(reply);

@@ -23,13 +23,6 @@ class ExchangeShopController : public Controller<ExchangeShopController> {
 public:
     void init();
 
-    static void m_role_score_query_tos(int type);
-    static void m_exchange_npc_deal_tos(int64_t exchangeId, int64_t amount);
-    static void m_exchange_npc_log_tos(int logId);
-    static void m_exchange_4v4_log_tos();
-    static void m_jieri_txdq_exchange_tos();
-    static void m_exchange_npc_limit_tos();
-
 private:
     void askOnEntering();
 

@@ -7,6 +7,7 @@
 #include "game/widgets/goods/ClaimList.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/money/MoneyLabel.h"
+#include "proto/exchange_npc.send.h"
 #include "ui/controls/EditBox.h"
 #include "ui/tabs/TabBar.h"
 
@@ -46,7 +47,7 @@ ExchangeView::ExchangeView(const OpenCloseRequest& request)
     // Other features may ask for tabs that this window does not have: it opens on the first then.
     : tab_(request.index == TAB_ZHANGONG ? TAB_ZHANGONG : TAB_MOJING),
       warMerit_(model().getScoreByType(ScoreType::ZHANGONG)),
-      claims_({.onClaim = [](int64_t id) { ExchangeShopController::m_exchange_npc_deal_tos(id, 1); },
+      claims_({.onClaim = [](int64_t id) { send::m_exchange_npc_deal_tos(id, 1); },
                .claimCaption = "领 取",
                .unmetCaption = "领 取",
                .claimedLook = ClaimedLook::GreyButton,

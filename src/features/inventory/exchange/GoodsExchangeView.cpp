@@ -4,6 +4,7 @@
 #include "features/inventory/exchange/ExchangeShopController.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/money/MoneyLabel.h"
+#include "proto/exchange_npc.send.h"
 #include "ui/controls/NumberSelect.h"
 
 namespace {
@@ -32,7 +33,7 @@ void GoodsExchangeView::build() {
     auto& count = place("count", ui::newNumberSelect({.onChange = [this](int64_t chosen) { showTotal(chosen); }}));
     showTotal(1);
     place("exchangeBtn", ui::newBlueButton("兑 换", [this, &count] {
-              ExchangeShopController::m_exchange_npc_deal_tos(row_.exchangeId, count.getValue());
+              send::m_exchange_npc_deal_tos(row_.exchangeId, count.getValue());
               close();
           }));
 }

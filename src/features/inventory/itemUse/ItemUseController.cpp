@@ -9,7 +9,7 @@
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/item.pb.h"
-#include "runtime/Helper.h"
+#include "proto/item.send.h"
 #include "runtime/Hook.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/screen/VisibleRect.h"
@@ -45,14 +45,6 @@ GoodsPtr getMinRemainTimesModel(int64_t typeId) {
                             [](const GoodsPtr& each) { return each->p_goods().current_endurance; });
 }
 
-moxproto::m_item_use_tos useRequest(int64_t goodsId, int64_t count, const std::vector<int64_t>& effectIds) {
-    moxproto::m_item_use_tos request;
-    request.set_itemid(goodsId);
-    request.set_usenum(count);
-    request.mutable_effect_ids()->Add(effectIds.begin(), effectIds.end());
-    return request;
-}
-
 void playOnTop(const std::string& effect) {
     AnimationManager::showEffect(effect, LayerManager::topLayer(), {.position = VisibleRect::center(), .loop = false});
 }
@@ -71,7 +63,7 @@ void ItemUseController::init() {
     addDialogs();
     bag().autoUseDue.connect(*this, [this](const GoodsPtr& goods) { useGoods(goods, {.wholeStack = true}); });
     listen<EventType::REQUEST_USE_GOODS>([this](const GoodsPtr& goods) { useGoods(goods); });
-    WorldEntry::ask(*this, {"m_item_use_limit_info_tos", [] { m_item_use_limit_info_tos(ItemId::EXP_BEAD); }});
+    WorldEntry::ask(*this, {"m_item_use_limit_info_tos", [] { send::m_item_use_limit_info_tos(ItemId::EXP_BEAD); }});
     onMessage(&ItemUseController::m_item_use_toc);
     onMessage(&ItemUseController::m_item_use_limit_info_toc);
     onMessage(&ItemUseController::m_role2_call_toc);
@@ -138,24 +130,15 @@ void ItemUseController::sendUseGoodsHandler(const GoodsModel& goods, int64_t cou
     lastUsedCell_ = goods.p_goods().position;
     if (gameconfig::box2().contains(goods.typeId()))
         return openPanel(EventType::OPEN_CLOSE_SELECTGIT_VIEW, {.id = goods.id(), .data = goods.typeId()});
-    ProtoManager::send(useRequest(goods.id(), count, effectIds), ProtoManager::Force::Yes);
+    send::m_item_use_tos(goods.id(), static_cast<int32_t>(count), effectIds, {});
 }
 
 void ItemUseController::m_item_use_tos(int64_t goodsId, int64_t count, const std::vector<int64_t>& effectIds,
                                        const std::vector<std::string>& extraParams) {
-    auto request = useRequest(goodsId, count, effectIds);
-    request.mutable_extra_params()->Add(extraParams.begin(), extraParams.end());
-    send(request);
-}
-
-void ItemUseController::m_item_use_limit_info_tos(int64_t typeId) {
-    moxproto::m_item_use_limit_info_tos request;
-    request.set_type_id(typeId);
-    send(request);
+    send::m_item_use_tos(goodsId, static_cast<int32_t>(count), effectIds, extraParams);
 }
 
 void ItemUseController::m_item_use_toc(const moxproto::m_item_use_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     dispatchEvent<EventType::EQUIPADVANCE_SUCC>();
     if (valueOr(playUseEffectByType_, reply.type_id())) {
         GoodsFlights::playUseGoodsViewEffect(reply.type_id());

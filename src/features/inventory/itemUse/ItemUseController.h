@@ -41,7 +41,6 @@ public:
     /// The bare request.
     static void m_item_use_tos(int64_t goodsId, int64_t count, const std::vector<int64_t>& effectIds = {},
                                const std::vector<std::string>& extraParams = {});
-    static void m_item_use_limit_info_tos(int64_t typeId);
 
     void setUseGoodsEnabled(bool enabled, std::string refusal = {});
     /// A feature's own route goes before all that are there already.

@@ -12,9 +12,11 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/SkillModule.h"
 #include "proto/equip_fix.pb.h"
+#include "proto/equip_fix.send.h"
 #include "proto/item_trace.pb.h"
+#include "proto/item_trace.send.h"
 #include "proto/rename.pb.h"
-#include "runtime/Helper.h"
+#include "proto/rename.send.h"
 #include "tables/mapClientVO.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/notices/Tips.h"
@@ -53,15 +55,15 @@ void MaintainController::init() {
 
     listen<EventType::CLOSECHANGENAMEVIEW>(&MaintainController::closechangeNameView);
     onMessage(&MaintainController::role2_rename_timeHandler);
-    onMessage(&MaintainController::role2_renameHandler);
-    onMessage(&MaintainController::equipFixedHandler);
+    onMessage(&MaintainController::role2_renameHandler, Refusal::Handled);
+    onMessage(&MaintainController::equipFixedHandler, Refusal::Handled);
     onMessage(&MaintainController::equipEnduranceChangedHandler);
-    onMessage(&MaintainController::m_item_trace_toc);
+    onMessage(&MaintainController::m_item_trace_toc, Refusal::Handled);
 }
 
 void MaintainController::openRename() {
     if (!rename_.isOpen()) rename_.open();
-    send<moxproto::m_role2_rename_time_tos>();
+    send::m_role2_rename_time_tos();
 }
 
 void MaintainController::closechangeNameView() {
@@ -69,24 +71,15 @@ void MaintainController::closechangeNameView() {
 }
 
 void MaintainController::requestRename(const std::string& newName) {
-    moxproto::m_role2_rename_tos request;
-    request.set_new_name(newName);
-    request.set_system_flag(false);
-    send(request);
+    send::m_role2_rename_tos(newName, false);
 }
 
 void MaintainController::requestMaintainEquip(const GoodsPtr& goods, bool worn) {
-    moxproto::m_equip_fix_tos request;
-    request.set_fix_type(worn);
-    request.set_equip_id(goods ? goods->id() : 0);
-    send(request);
+    send::m_equip_fix_tos(worn, goods ? goods->id() : 0);
 }
 
 void MaintainController::requestTrace(const std::string& targetName, int64_t goodsId) {
-    moxproto::m_item_trace_tos request;
-    request.set_target_name(targetName);
-    request.set_goods_id(goodsId);
-    send(request);
+    send::m_item_trace_tos(targetName, goodsId);
 }
 
 void MaintainController::openToFindPlayerView(int64_t goodsId) {

@@ -6,7 +6,10 @@
 #include "features/inventory/recycle/EquipRecycleView2.h"
 #include "features/inventory/recycle/RecycleModel.h"
 #include "game/items/BagModel.h"
+#include "proto/equip.send.h"
 #include "proto/equip_recycle.pb.h"
+#include "proto/equip_recycle.send.h"
+#include "proto/goods.send.h"
 #include "runtime/Helper.h"
 #include "runtime/screen/LayerManager.h"
 
@@ -20,7 +23,7 @@ void RecycleController::init() {
     BagHooks::getInstance().sendEquipsHandler = [](const std::vector<int64_t>& ids) { sendEquipsHandler(ids); };
 
     onMessage(&RecycleController::m_equip_recycle_info_toc);
-    onMessage(&RecycleController::m_equip_recycle_do_toc);
+    onMessage(&RecycleController::m_equip_recycle_do_toc, Refusal::Handled);  // the panel refreshes either way
 }
 
 // The panel opens on the allowances; the bag is reloaded first, which must raise no quick-use offers.
@@ -28,16 +31,13 @@ bool RecycleController::openCloseEquipRecycleView() {
     if (panel_.isOpen()) return true;
     pending_ = true;
     BagModel::getInstance().setEquipRecyleViewIsOpen(true);
-    BagController::m_goods_inbag_list_tos(BAG_ID_MAIN);
-    send<moxproto::m_equip_recycle_info_tos>();
+    send::m_goods_inbag_list_tos(BAG_ID_MAIN);
+    send::m_equip_recycle_info_tos();
     return false;
 }
 
 void RecycleController::sendEquipsHandler(const std::vector<int64_t>& goodsIds, bool force) {
-    moxproto::m_equip_recycle_do_tos request;
-    request.set_is_force(force);
-    request.mutable_equipids()->Add(goodsIds.begin(), goodsIds.end());
-    send(request);
+    send::m_equip_recycle_do_tos(force, goodsIds);
 }
 
 std::vector<RecycleLine> RecycleController::resultLines(const std::vector<int64_t>& typeIds) {

@@ -1,7 +1,7 @@
 #include "features/inventory/shop/ShopController.h"
 
 #include "features/inventory/shop/GoodsBuyView.h"
-#include "runtime/Helper.h"
+#include "proto/shop.send.h"
 
 FEATURE_ENTRY(ShopController)
 
@@ -15,17 +15,11 @@ void ShopController::init() {
 }
 
 void ShopController::buyGoodsHandler(int64_t shopId, int64_t goodsId, int64_t count) {
-    moxproto::m_shop_buy_tos request;
-    request.set_shop_id(shopId);
-    request.set_goods_id(goodsId);
-    request.set_num(count);
-    send(request);
+    send::m_shop_buy_tos(shopId, goodsId, count);
 }
 
 void ShopController::requestShopItems(int64_t shopId) {
-    moxproto::m_shop_items_tos request;
-    request.set_shop_id(shopId);
-    send(request);
+    send::m_shop_items_tos(shopId);
 }
 
 void ShopController::m_shop_items_toc(const moxproto::m_shop_items_toc& reply) {
@@ -33,7 +27,6 @@ void ShopController::m_shop_items_toc(const moxproto::m_shop_items_toc& reply) {
 }
 
 void ShopController::m_shop_buy_toc(const moxproto::m_shop_buy_toc& reply) {
-    if (!Helper::errorHandler(reply)) return;
     ui::showTip("购买成功");
     dispatchEvent<EventType::RECV_BUY_SHOP_SUCESS_TOC_1>(
         {reply.shop_id(), reply.goods_id(), reply.typeid_(), reply.num()});

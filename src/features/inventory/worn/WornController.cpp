@@ -1,8 +1,8 @@
 #include "game/items/ItemEvents.h"
 #include "game/items/WornModel.h"
 #include "proto/equip.pb.h"
+#include "proto/equip.send.h"
 #include "runtime/Controller.h"
-#include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
 
 namespace {
@@ -11,21 +11,18 @@ namespace {
 class WornController : public Controller<WornController> {
 public:
     void init() {
-        WorldEntry::ask(*this, {"m_equip_list_tos", [] { send<moxproto::m_equip_list_tos>(); }});
-        listen<EventType::REQUEST_LOAD_EQUIP>(request<moxproto::m_equip_load_tos>);
-        listen<EventType::REQUEST_UNLOAD_EQUIP>(request<moxproto::m_equip_unload_tos>);
+        WorldEntry::ask(*this, {"m_equip_list_tos", send::m_equip_list_tos});
+        listen<EventType::REQUEST_LOAD_EQUIP>(request<send::m_equip_load_tos>);
+        listen<EventType::REQUEST_UNLOAD_EQUIP>(request<send::m_equip_unload_tos>);
         onMessage(&WornController::m_equip_list_toc);
         onMessage(&WornController::m_equip_load_toc);
         onMessage(&WornController::m_equip_unload_toc);
     }
 
 private:
-    template <class Request>
+    template <void (*send)(std::int64_t equipid)>
     static void request(const GoodsPtr& goods) {
-        if (!goods || goods->id() == 0) return;
-        Request message;
-        message.set_equipid(goods->id());
-        send(message);
+        if (goods && goods->id() != 0) send(goods->id());
     }
 
     void m_equip_list_toc(const moxproto::m_equip_list_toc& reply) {
@@ -35,11 +32,11 @@ private:
     }
 
     void m_equip_load_toc(const moxproto::m_equip_load_toc& reply) {
-        if (Helper::errorHandler(reply)) WornModel::getInstance().putOn(makeRecord(reply.equip()));
+        WornModel::getInstance().putOn(makeRecord(reply.equip()));
     }
 
     void m_equip_unload_toc(const moxproto::m_equip_unload_toc& reply) {
-        if (Helper::errorHandler(reply)) WornModel::getInstance().takeOff(reply.equipid());
+        WornModel::getInstance().takeOff(reply.equipid());
     }
 };
 

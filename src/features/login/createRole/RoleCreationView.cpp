@@ -5,6 +5,7 @@
 #include "features/login/LoginEvents.h"
 #include "features/login/LoginToast.h"
 #include "game/util/InputChecks.h"
+#include "proto/login.send.h"
 #include "runtime/net/NetManager.h"
 #include "runtime/sound/GameMusicManager.h"
 #include "ui/controls/Buttons.h"
@@ -48,7 +49,7 @@ EditBox& RoleCreationView::addNameBox(EditBoxOptions options) {
 
 void RoleCreationView::onEnter() {
     LoginController::sendRoleNameRequest(SEX_MALE);
-    LoginController::m_step_record_write_tos(STEP_RECORD_CREATE_ROLE);
+    send::m_step_record_write_tos(STEP_RECORD_CREATE_ROLE);
 }
 
 void RoleCreationView::playVoice(const std::string& key) {

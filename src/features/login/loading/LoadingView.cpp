@@ -10,6 +10,7 @@
 #include "game/scene/SceneModule.h"
 #include "game/scene/elements/ElementData.h"
 #include "platform/Files.h"
+#include "proto/login.send.h"
 #include "runtime/FeatureList.h"
 #include "runtime/net/NetManager.h"
 #include "runtime/state/GameGlobal.h"
@@ -77,7 +78,7 @@ void LoadingView::build() {
 }
 
 void LoadingView::onEnter() {
-    LoginController::m_step_record_write_tos(STEP_RECORD_LOADING);
+    send::m_step_record_write_tos(STEP_RECORD_LOADING);
     listen<EventType::STOP_GAME>([this] { timer_.stop(); });
     if (!dataGlobal().isShenHeFu()) {
         showRandomTip();

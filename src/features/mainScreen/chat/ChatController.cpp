@@ -14,6 +14,7 @@
 #include "game/social/SocialEvents.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "proto/broadcast.pb.h"
+#include "proto/chat.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/notices/BroadcastMessage.h"
 
@@ -63,9 +64,9 @@ void ChatController::init() {
 
     onMessage(&ChatController::m_broadcast_general_toc);
     onMessage(&ChatController::m_chat_in_channel_toc);
-    onMessage(&ChatController::m_chat_in_pairs_toc);
+    onMessage(&ChatController::m_chat_in_pairs_toc, Refusal::Handled);
     onMessage(&ChatController::m_bubble_msg_toc);
-    onMessage(&ChatController::m_chat_get_goods_toc);
+    onMessage(&ChatController::m_chat_get_goods_toc, Refusal::Handled);
     onMessage<moxproto::m_broadcast_show_off_toc>(chat::onBroadCastShowOff);
     onMessage<moxproto::m_broadcast_laba_toc>([](const moxproto::m_broadcast_laba_toc& line) {
         if (fits(line.content())) model().onLabaShowOff(line);
@@ -76,58 +77,26 @@ void ChatController::init() {
 
 void ChatController::sendChatMessageHandler(const ChatMessage& message) {
     const std::string words = HtmlUtil::replaceHtmlExpression(message.msg);
-    if (message.channelIndex == CHANNEL::PRIVATE) return m_chat_in_pairs_tos(message.to_role_id, words, message.shield);
-
-    moxproto::m_chat_in_channel_tos request;
-    request.set_channel_type(ChatModel::getChannelSignByChannel(message.channelIndex));
-    request.set_msg(words);
-    request.set_shield(message.shield);
-    if (message.channelIndex != CHANNEL::NEAR) {
-        request.set_voice_guid(message.voice_guid);
-        request.set_voice_len(message.voice_len);
+    if (message.channelIndex == CHANNEL::PRIVATE) {
+        send::m_chat_in_pairs_tos(message.to_role_id, words, message.shield);
+        return;
     }
-    send(request);
-}
-
-void ChatController::m_chat_in_pairs_tos(int64_t to_role_id, const std::string& msg, bool shield) {
-    moxproto::m_chat_in_pairs_tos request;
-    request.set_to_role_id(to_role_id);
-    request.set_msg(msg);
-    request.set_shield(shield);
-    send(request);
-}
-
-void ChatController::m_broadcast_laba_tos(int64_t laba_id, const std::string& content) {
-    moxproto::m_broadcast_laba_tos request;
-    request.set_laba_id(laba_id);
-    request.set_content(content);
-    send(request);
-}
-
-void ChatController::m_chat_add_black_tos(int64_t role_id, const std::string& rolename) {
-    moxproto::m_chat_add_black_tos request;
-    request.set_type(1);
-    request.set_role_id(role_id);
-    request.set_rolename(rolename);
-    send(request);
+    const bool voiced = message.channelIndex != CHANNEL::NEAR;
+    send::m_chat_in_channel_tos(ChatModel::getChannelSignByChannel(message.channelIndex), words,
+                                voiced ? message.voice_guid : std::string(), voiced ? message.voice_len : 0,
+                                message.shield);
 }
 
 void ChatController::requestGoodShowHandler(const GoodsToShow& shown) {
-    moxproto::m_chat_show_goods_tos request;
-    request.set_channel_type(CHANNEL_SIGN::WORLD);
-    request.add_goods_list(shown.bagId);
-    request.add_goods_list(shown.goodsModel->id());
-    send(request);
+    const int64_t goods[] = {shown.bagId, shown.goodsModel->id()};
+    send::m_chat_show_goods_tos(CHANNEL_SIGN::WORLD, {}, false, 0, goods);
 }
 
 void ChatController::requestChatGoodsHandler(const ChatGoods& goods) {
     if (goods.roleId != dataGlobal().myId) {
         dispatchEvent<EventType::REQUEST_LOOKUP_PLAYER>({.role_id = goods.roleId, .isNotOpenRolePanel = true});
     }
-    moxproto::m_chat_get_goods_tos request;
-    request.set_owns_role_id(goods.roleId);
-    request.set_goods_id(goods.id);
-    send(request);
+    send::m_chat_get_goods_tos(goods.roleId, goods.id);
 }
 
 void ChatController::m_chat_get_goods_toc(const moxproto::m_chat_get_goods_toc& reply) {
@@ -152,7 +121,6 @@ void ChatController::m_broadcast_general_toc(const moxproto::m_broadcast_general
 }
 
 void ChatController::m_chat_in_channel_toc(const moxproto::m_chat_in_channel_toc& line) {
-    if (!line.succ()) return ui::showTip(HtmlUtil::escape(line.reason()));
     if (!receives(line.channel_type()) || !fits(line.msg())) return;
     if (line.role_info().roleid() != dataGlobal().myId && !line.voice_guid().empty()) noteVoice(line.voice_guid());
     model().onChatInChannel(line);

@@ -22,10 +22,7 @@ public:
     void init();
 
     /// `content` has its emoticons as "&" codes.
-    static void m_broadcast_laba_tos(int64_t laba_id, const std::string& content);
-    static void m_chat_add_black_tos(int64_t role_id, const std::string& rolename);
     /// Sends the text as it is.
-    static void m_chat_in_pairs_tos(int64_t to_role_id, const std::string& msg, bool shield = false);
 
 private:
     void sendChatMessageHandler(const ChatMessage& message);

@@ -7,6 +7,7 @@
 #include "game/items/GoodsModel.h"
 #include "game/items/ItemEvents.h"
 #include "game/util/Numbers.h"
+#include "proto/broadcast.send.h"
 #include "ui/controls/EditBox.h"
 #include "ui/lists/TableView.h"
 
@@ -69,7 +70,7 @@ void ChatLaBaView::setContent(std::string content) {
 void ChatLaBaView::sendHorn() {
     if (content_.empty()) return ui::showTip("发送内容不能为空！");
     const std::string content = HtmlUtil::replaceHtmlExpression(content_);
-    ChatController::m_broadcast_laba_tos(labaId_, content);
+    send::m_broadcast_laba_tos(labaId_, content);
     ChatModel::getInstance().addMsgToLabaRecord(content);
     close();
 }

@@ -9,12 +9,15 @@
 #include "game/scene/Travel.h"
 #include "game/social/SocialRequests.h"
 #include "game/widgets/tip/GoodsTip.h"
+#include "proto/chat.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/school.h"
 #include "ui/text/Markup.h"
 
 namespace chat {
 namespace {
+
+constexpr int BLACK_LIST_ADD = 1;  // the `type` of a request to put a role on the black list
 
 /// The pieces of a target, or a broadcast's parameters, counted from 1.
 struct Pieces {
@@ -87,7 +90,7 @@ void walkToNpc(const TouchedLink& link) {
 }
 
 void blacklist(const TouchedLink& link) {
-    if (const auto roleId = link.target.number(2)) ChatController::m_chat_add_black_tos(*roleId, "");
+    if (const auto roleId = link.target.number(2)) send::m_chat_add_black_tos(BLACK_LIST_ADD, *roleId, "");
 }
 
 void applyToTeam(const TouchedLink& link) {

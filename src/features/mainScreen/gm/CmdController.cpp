@@ -1,7 +1,6 @@
 #include "features/mainScreen/gm/CmdView.h"
 #include "proto/gm.pb.h"
 #include "runtime/Controller.h"
-#include "runtime/Helper.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -17,9 +16,7 @@ public:
     }
 
 private:
-    void m_gm_command_toc(const moxproto::m_gm_command_toc& reply) {
-        if (Helper::errorHandler(reply)) ui::showTip("命令已执行");
-    }
+    void m_gm_command_toc(const moxproto::m_gm_command_toc&) { ui::showTip("命令已执行"); }
 
     PanelOpener<CmdView> panel_;
 };

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "config/fixed/CmdConfig.h"
 #include "proto/gm.pb.h"
+#include "proto/gm.send.h"
 #include "runtime/net/ProtoManager.h"
 #include "ui/basics/Stack.h"
 #include "ui/controls/EditBox.h"
@@ -14,9 +15,7 @@ namespace {
 constexpr int SMALL_FONT = 18;
 
 void m_gm_command_tos(const std::string& command) {
-    moxproto::m_gm_command_tos request;
-    request.set_command(command);
-    ProtoManager::send(request);
+    send::m_gm_command_tos(command);
 }
 
 /// One command. It sends its word and then its inputs, in the order in which they were added.

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "features/mainScreen/MainUIController.h"
 #include "game/role/RoleModel.h"
+#include "proto/pk.send.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/windows/AlertView.h"
 
@@ -13,7 +14,7 @@ constexpr double FULL_BAR_POINTS = 1000000;
 void askToClear() {
     const int64_t points = myRole().pk_points();
     if (points <= 0) return ui::showTip("当前PK值为零");
-    ui::confirm(HtmlUtil::format("您是否花费{}钻石清空PK值？", points), MainUIController::m_role2_pkpoint_clean_tos,
+    ui::confirm(HtmlUtil::format("您是否花费{}钻石清空PK值？", points), send::m_role2_pkpoint_clean_tos,
                 "clearPKPoint");
 }
 

@@ -8,6 +8,7 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/LockedTarget.h"
 #include "game/scene/SceneEvents.h"
+#include "proto/main_ui.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/controls/Buttons.h"
 #include "ui/tabs/TabBar.h"
@@ -22,8 +23,8 @@ constexpr float NAME_WIDTH = 180, BLACKLISTED_NAME_WIDTH = 148;
 void fillRow(TableCell& cell, const Row& row) {
     if (row.blacklisted) {
         ui::shrinkToFit(cell.setText("enemy", ScreenMaps::maskedName("黑名单：" + row.name)), BLACKLISTED_NAME_WIDTH);
-        cell.place("fly", ui::newCustomButton("#common/ffcs.png",
-                                              [id = row.id] { MainUIController::m_search_around_skip_tos(id); }));
+        cell.place("fly",
+                   ui::newCustomButton("#common/ffcs.png", [id = row.id] { send::m_search_around_skip_tos(id); }));
         cell.removeChildByName("name");
     } else {
         ui::shrinkToFit(cell.setText("name", ScreenMaps::maskedName(row.name)), NAME_WIDTH);
@@ -51,7 +52,7 @@ int rowOfLockedTarget(const std::vector<Row>& rows) {
 }  // namespace
 
 void SelectTargetLayer::build() {
-    MainUIController::m_search_around_info_tos();
+    send::m_search_around_info_tos();
     list_ = place("list", ui::newList<Row>({.cell = "SelectTargetLayer.row"}, fillRow)).onSelect(attack);
 
     const SceneElement* locked = ElementsManager::getLockTarget();

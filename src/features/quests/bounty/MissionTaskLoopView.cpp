@@ -10,6 +10,7 @@
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "proto/mission.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/mapClientVO.h"
 #include "tables/mission.h"
@@ -139,7 +140,7 @@ void MissionTaskLoopView::updataSuccessSwepView() {
 
 void MissionTaskLoopView::refreshStars() const {
     if (star_ >= MAX_STARS) return ui::showTip("已经达到最大星级了");
-    MissionController::m_mission_star_tos(mission_->id);
+    send::m_mission_star_tos(mission_->id);
 }
 
 void MissionTaskLoopView::completeAtOnce() const {

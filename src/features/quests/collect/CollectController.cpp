@@ -25,6 +25,14 @@ FEATURE_ENTRY(CollectController)
 
 namespace {
 
+/// True when the touch went out: the collection waits only for a request that was sent.
+bool touch(int64_t monsterId, int status) {
+    moxproto::m_monster_touch_tos request;
+    request.set_monster_id(monsterId);
+    request.set_status(status);
+    return ProtoManager::send(request);
+}
+
 constexpr int NEAR_ENOUGH = 2;
 constexpr int64_t MAP_WITHOUT_GAIN_TIP = GATHERING_MAP_WITHOUT_GAIN_TIP;
 
@@ -45,7 +53,7 @@ void startOnArrival() {
         NotifyOnScreen::add(HtmlUtil::format("背包已满，不能采集{}！", name));
         return dispatchEvent<EventType::CLEAR_COLLECT>();
     }
-    data.collect_lock = CollectController::m_monster_touch_tos(*data.collect_monster_id, TOUCH_START);
+    data.collect_lock = touch(*data.collect_monster_id, TOUCH_START);
 }
 
 void announceGain() {
@@ -59,7 +67,7 @@ void announceGain() {
 }  // namespace
 
 void CollectController::init() {
-    onMessage(&CollectController::monster_touchHandler);
+    onMessage(&CollectController::monster_touchHandler, Refusal::Handled);
     // A reply that was lost with the map or the connection must not leave the lock taken.
     listenAny({EventType::CLEAR_COLLECT, EventType::MAP_ENTER}, &CollectController::remove_progress);
     sceneHooks().send_Collect = send_Collect;
@@ -79,13 +87,6 @@ void CollectController::send_Collect(int64_t typeId, SceneElement* element) {
                                startOnArrival);
 }
 
-bool CollectController::m_monster_touch_tos(int64_t monsterId, int status) {
-    moxproto::m_monster_touch_tos request;
-    request.set_monster_id(monsterId);
-    request.set_status(status);
-    return send(request);
-}
-
 void CollectController::monster_touchHandler(const moxproto::m_monster_touch_toc& reply) {
     if (!Helper::errorHandler(reply)) return remove_progress();
     if (reply.status() == TOUCH_START) {
@@ -103,7 +104,7 @@ void CollectController::create_progress(float seconds) {
     // Not the bar's own timer: the panel stack may be emptied meanwhile.
     finish_ = after(seconds, [this] {
         const auto monsterId = dataGlobal().collect_monster_id;
-        if (!monsterId || !m_monster_touch_tos(*monsterId, TOUCH_DONE)) remove_progress();
+        if (!monsterId || !touch(*monsterId, TOUCH_DONE)) remove_progress();
     });
 }
 

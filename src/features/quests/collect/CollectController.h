@@ -16,7 +16,6 @@ public:
     /// Gathers this element or, without one, the nearest of the type. Does nothing while another is being gathered.
     static void send_Collect(int64_t typeId, SceneElement* element = nullptr);
     /// False when it could not be sent.
-    static bool m_monster_touch_tos(int64_t monsterId, int status);
 
 private:
     void monster_touchHandler(const moxproto::m_monster_touch_toc& reply);

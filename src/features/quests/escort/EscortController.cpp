@@ -14,6 +14,7 @@
 #include "game/scene/Travel.h"
 #include "game/util/Names.h"
 #include "proto/send_npc.pb.h"
+#include "proto/send_npc.send.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/systemOpenLevel.h"
@@ -95,23 +96,19 @@ void EscortController::initPanels() {
 void EscortController::requestSendNpcType(int64_t npcId) {
     if (escortModel().send_npc_type != 0) return ui::showTip("请先完成当前押送任务");
     askingNpcId_ = npcId;
-    send<moxproto::m_send_npc_type_tos>();
+    send::m_send_npc_type_tos();
 }
 
 void EscortController::requestSendNpcRandom(PrisonerRequest type) {
-    moxproto::m_send_npc_random_tos request;
-    request.set_type(type);
-    send(request);
+    send::m_send_npc_random_tos(type);
 }
 
 void EscortController::requestSendNpcStart() {
-    send<moxproto::m_send_npc_start_tos>();
+    send::m_send_npc_start_tos();
 }
 
 void EscortController::requestSendNpcEnd(Ending type) {
-    moxproto::m_send_npc_end_tos request;
-    request.set_type(type);
-    send(request);
+    send::m_send_npc_end_tos(type);
 }
 
 void EscortController::send_npc_typeHandler(const moxproto::m_send_npc_type_toc& reply) {

@@ -8,7 +8,3 @@ FEATURE_ENTRY(NewerGuideController)
 void NewerGuideController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW, "allPlist/newerGuide.plist");
 }
-
-void NewerGuideController::m_guide_strong_info_tos() {
-    send<moxproto::m_guide_strong_info_tos>();
-}

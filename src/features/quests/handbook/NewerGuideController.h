@@ -10,8 +10,6 @@ class NewerGuideController : public Controller<NewerGuideController> {
 public:
     void init();
 
-    static void m_guide_strong_info_tos();
-
 private:
     PanelOpener<NewerGuideView> panel_;
 };

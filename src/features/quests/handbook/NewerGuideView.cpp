@@ -5,6 +5,7 @@
 #include "features/quests/handbook/NewerGuideModel.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
+#include "proto/guide.send.h"
 #include "ui/lists/TableView.h"
 #include "ui/tabs/TabBar.h"
 
@@ -61,8 +62,8 @@ void NewerGuideView::build() {
                                  .defaultSelected = index_.value_or(1),
                                  .onSelect = [this](int tab) { showTab(tab); }}));
 
-    NewerGuideController::m_guide_strong_info_tos();
-    listen<EventType::POP_VIEW>(NewerGuideController::m_guide_strong_info_tos);
+    send::m_guide_strong_info_tos();
+    listen<EventType::POP_VIEW>(send::m_guide_strong_info_tos);
 }
 
 void NewerGuideView::showTab(int tab) {

@@ -26,13 +26,3 @@ void IdleExpController::init() {
     onMessage<moxproto::m_guaji_fetch_toc>(guaji_fetchHandler);
     panel_.opensOn(EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW, "allPlist/npctalk.plist");
 }
-
-void IdleExpController::m_guaji_info_tos() {
-    send<moxproto::m_guaji_info_tos>();
-}
-
-void IdleExpController::m_guaji_fetch_tos(Claim type) {
-    moxproto::m_guaji_fetch_tos request;
-    request.set_type(type);
-    send(request);
-}

@@ -12,9 +12,6 @@ public:
 
     void init();
 
-    static void m_guaji_info_tos();
-    static void m_guaji_fetch_tos(Claim type);
-
 private:
     PanelOpener<NpcActivityExpGetView> panel_;
 };

@@ -6,6 +6,7 @@
 #include "features/quests/idleExp/IdleExpController.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/money/MoneyLabel.h"
+#include "proto/guaji.send.h"
 #include "runtime/util/Durations.h"
 #include "tables/guaji.h"
 #include "tables/levelVO.h"
@@ -21,7 +22,7 @@ gameconfig::guajiRow terms() {
 }
 
 ui::ButtonPtr newClaimButton(std::string caption, IdleExpController::Claim type) {
-    return ui::newGreen1Button(std::move(caption), [type] { IdleExpController::m_guaji_fetch_tos(type); });
+    return ui::newGreen1Button(std::move(caption), [type] { send::m_guaji_fetch_tos(type); });
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void NpcActivityExpGetView::build() {
         setText("exp", "0");
         showPrices();
     });
-    IdleExpController::m_guaji_info_tos();
+    send::m_guaji_info_tos();
 }
 
 void NpcActivityExpGetView::showState(const IdleState& state) {

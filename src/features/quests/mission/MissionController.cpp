@@ -20,6 +20,7 @@
 #include "game/scene/SceneHooks.h"
 #include "game/scene/elements/NpcElement.h"
 #include "proto/mission.pb.h"
+#include "proto/mission.send.h"
 #include "runtime/Hook.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/screen/LayerManager.h"
@@ -156,26 +157,17 @@ void MissionController::initPanels() {
 }
 
 void MissionController::requestMissionList() {
-    send<moxproto::m_mission_list_tos>();
+    send::m_mission_list_tos();
 }
 
 void MissionController::sendMissionDo(int64_t missionId, int option) {
-    moxproto::m_mission_do_tos request;
-    request.set_id(missionId);
-    request.set_option(option);
-    send(request);
+    send::m_mission_do_tos(missionId, option);
     missionModel()._doingMissionID = missionId;
 }
 
 void MissionController::handInBounty(int64_t missionId, int option) {
     sendMissionDo(missionId, option);
     after(RESUME_SECONDS, [] { autoFindTarget(); });
-}
-
-void MissionController::m_mission_star_tos(int64_t missionId) {
-    moxproto::m_mission_star_tos request;
-    request.set_id(missionId);
-    send(request);
 }
 
 void MissionController::mission_listHandler(const moxproto::m_mission_list_toc& reply) {

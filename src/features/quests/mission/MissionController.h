@@ -26,7 +26,6 @@ public:
     static void sendMissionDo(int64_t missionId, int option = MissionConstant::MISSION_OPTION_NORMAL);
     /// Hands a bounty in. No guidance follows one, so automatic questing is taken up again a little later.
     void handInBounty(int64_t missionId, int option = MissionConstant::MISSION_OPTION_NORMAL);
-    static void m_mission_star_tos(int64_t missionId);
 
     /// Called once after the next change of quests, with the bounty NPC.
     void setTaskCompleteAutoCallBack(std::function<void(int64_t npcId)> callback) {

@@ -8,6 +8,7 @@
 #include "game/role/RoleController.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
+#include "proto/role.send.h"
 #include "runtime/Hook.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/mapServerVO.h"
@@ -103,7 +104,7 @@ int64_t templeLevel() {
 void offerHealing(Args) {
     const int64_t price = gameconfig::misc_config().at("npc_recure_cost").value().asAmount().amount;
     ui::createAlertView({.desc = HtmlUtil::format("    在我这里，你可以马上恢复全部血蓝\n    消耗：{}元宝", price),
-                         .btns = {{}, {.action = RoleController::m_role2_npc_recure_tos}}});
+                         .btns = {{}, {.action = send::m_role2_npc_recure_tos}}});
 }
 
 bool isTransporting() {

@@ -12,6 +12,7 @@
 #include "game/util/Names.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/tip/GoodsTip.h"
+#include "proto/copy.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/everyDayFBVO.h"
 #include "tables/mission.h"
@@ -78,10 +79,10 @@ void ActivityRewardView::build() {
 
     const int64_t price = row.muti_gold().size() < 2 ? 0 : row.muti_gold()[1];
     setText("price", text::number(price) + "钻石");
-    place("free", ui::newBlueButton("免费领取", [] { BossController::m_copy_reward_tos(REWARD_SINGLE); }));
+    place("free", ui::newBlueButton("免费领取", [] { send::m_copy_reward_tos(REWARD_SINGLE); }));
     place("triple", ui::newYellow1Button("#common/3blq.png", [price] {
               if (myRole().allGold() < price) return NotifyOnScreen::add("钻石不足!");
-              BossController::m_copy_reward_tos(REWARD_TRIPLE);
+              send::m_copy_reward_tos(REWARD_TRIPLE);
           }));
 }
 

@@ -8,6 +8,7 @@
 #include "features/quests/statues/StatueModel.h"
 #include "game/animation/Figures.h"
 #include "game/scene/SceneModule.h"
+#include "proto/city_lingxiu.send.h"
 #include "ui/lists/TableView.h"
 
 namespace {
@@ -50,7 +51,7 @@ void NpcLeaderView::build() {
     placeSeatButtons();
     auto& list = place("list", ui::newList<Seat>({.cell = "NpcLeaderView.row"}, fillSeatLine));
     watch(StatueModel::getInstance(), [&list] { list.show(gameconfig::city_lingxiu_reward()); });
-    if (!StatueModel::getInstance().isLeaderInit()) StatueController::m_city_lingxiu_info_tos();
+    if (!StatueModel::getInstance().isLeaderInit()) send::m_city_lingxiu_info_tos();
 }
 
 void NpcLeaderView::placeTravel() {

@@ -6,6 +6,7 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneHooks.h"
 #include "game/scene/elements/NpcElement.h"
+#include "proto/city_lingxiu.send.h"
 #include "runtime/state/GameGlobal.h"
 
 FEATURE_ENTRY(StatueController)
@@ -13,7 +14,7 @@ FEATURE_ENTRY(StatueController)
 namespace {
 
 void changMapEntryFunc() {
-    if (gameconfig::city_lingxiu_map().contains(gameGlobal().map.mapId)) StatueController::m_city_lingxiu_info_tos();
+    if (gameconfig::city_lingxiu_map().contains(gameGlobal().map.mapId)) send::m_city_lingxiu_info_tos();
 }
 
 void m_city_lingxiu_info_toc(const moxproto::m_city_lingxiu_info_toc& reply) {
@@ -38,8 +39,4 @@ void StatueController::init() {
     onMessage<moxproto::m_city_lingxiu_info_toc>(m_city_lingxiu_info_toc);
     sceneHooks().getNpcCaption = leaderShownBy;
     panel_.opensOn(EventType::OPEN_CLOSE_NPCLEADER_VIEW, "allPlist/npcleader.plist");
-}
-
-void StatueController::m_city_lingxiu_info_tos() {
-    send<moxproto::m_city_lingxiu_info_tos>();
 }

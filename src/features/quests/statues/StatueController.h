@@ -10,8 +10,6 @@ class StatueController : public Controller<StatueController> {
 public:
     void init();
 
-    static void m_city_lingxiu_info_tos();
-
 private:
     PanelOpener<NpcLeaderView> panel_;
 };

@@ -13,6 +13,7 @@
 #include "game/scene/MapRules.h"
 #include "game/scene/SceneEvents.h"
 #include "proto/newbie.pb.h"
+#include "proto/newbie.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 
@@ -53,10 +54,6 @@ void PlotGuideModule::init() {
     closing_.define({.layer = LayerManager::topLayer, .zOrder = 1});
 }
 
-void PlotGuideModule::m_newbie_king_appear_tos() {
-    send<moxproto::m_newbie_king_appear_tos>();
-}
-
 void PlotGuideModule::startRun() {
     if (!isOnStoryMap()) return;
     running_ = true;
@@ -94,7 +91,7 @@ void PlotGuideModule::tick() {
 
 void PlotGuideModule::endTalk(int phase) {
     dispatchEvent<EventType::TO_AUTO_FIGHT>({phase == MINIONS || phase == BOSS});
-    if (phase == CHALLENGE) m_newbie_king_appear_tos();
+    if (phase == CHALLENGE) send::m_newbie_king_appear_tos();
     if (phase == VICTORY) closing_.open();
 }
 

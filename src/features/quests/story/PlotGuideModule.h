@@ -15,8 +15,6 @@ class PlotGuideModule : public Controller<PlotGuideModule> {
 public:
     void init();
 
-    static void m_newbie_king_appear_tos();
-
 private:
     enum Phase { MINIONS = 1, CHALLENGE, BOSS, VICTORY };
 

@@ -5,6 +5,7 @@
 #include "features/quests/trial/TrialController.h"
 #include "features/quests/trial/TrialModel.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "proto/round_mission.send.h"
 #include "tables/round_mission.h"
 
 using namespace MissionConstant;
@@ -20,7 +21,7 @@ const TrialModel::Record& ring() {
 
 void claim() {
     if (ring().task_state() != STATUS_FINISH) return ui::showTip("当前无奖励可领取");
-    TrialController::m_round_mission_do_tos(ring().task_id(), TrialController::OP_CLAIM);
+    send::m_round_mission_do_tos(ring().task_id(), TrialController::OP_CLAIM, 0);
 }
 
 void completeAtOnce() {
@@ -59,6 +60,6 @@ void MissionTrialView::showRing() {
 }
 
 void MissionTrialView::accept() {
-    TrialController::m_round_mission_do_tos(ring().task_id(), TrialController::OP_ACCEPT);
+    send::m_round_mission_do_tos(ring().task_id(), TrialController::OP_ACCEPT, 0);
     close();
 }

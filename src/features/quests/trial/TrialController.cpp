@@ -57,17 +57,9 @@ void refreshTracker() {
 void TrialController::init() {
     onMessage(&TrialController::m_round_mission_info_toc);
     onMessage(&TrialController::m_round_mission_update_toc);
-    onMessage(&TrialController::m_round_mission_do_toc);
+    onMessage(&TrialController::m_round_mission_do_toc, Refusal::Handled);
     panel_.opensOn(EventType::OPEN_CLOSE_MISSION_TRIAL_VIEW, "allPlist/trial.plist");
     NpcTalkModel::getInstance().add("289", {"无尽试炼", openTrial});
-}
-
-void TrialController::m_round_mission_do_tos(int64_t taskId, int op, int num) {
-    moxproto::m_round_mission_do_tos request;
-    request.set_task_id(taskId);
-    request.set_op(op);
-    request.set_num(num);
-    send(request);
 }
 
 void TrialController::m_round_mission_info_toc(const moxproto::m_round_mission_info_toc& message) {

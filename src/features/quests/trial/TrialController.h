@@ -27,8 +27,6 @@ public:
 
     void init();
 
-    static void m_round_mission_do_tos(int64_t taskId, int op, int num = 0);
-
 private:
     void m_round_mission_info_toc(const moxproto::m_round_mission_info_toc& message);
     void m_round_mission_update_toc(const moxproto::m_round_mission_update_toc& message);

@@ -9,6 +9,7 @@
 #include "game/scene/SceneModule.h"
 #include "game/scene/SceneView.h"
 #include "proto/move.pb.h"
+#include "proto/move.send.h"
 #include "runtime/net/ProtoManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
@@ -95,11 +96,11 @@ std::optional<Actor::Step> MyPlayer::nextStep() {
     }
     if (!to) return std::nullopt;
 
-    moxproto::m_move_walk_tos step;
-    step.mutable_pos()->set_tx(to->x);
-    step.mutable_pos()->set_ty(to->y);
-    step.mutable_pos()->set_dir(getDiretionByGrid(lastCell, *to, dir));
-    ProtoManager::send(step);
+    moxproto::p_pos step;
+    step.set_tx(to->x);
+    step.set_ty(to->y);
+    step.set_dir(getDiretionByGrid(lastCell, *to, dir));
+    send::m_move_walk_tos(step);
     return Step{*to};
 }
 
