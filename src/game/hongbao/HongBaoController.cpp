@@ -1,6 +1,7 @@
 #include "game/hongbao/HongBaoController.h"
 
 #include "game/hongbao/HongBaoModel.h"
+#include "proto/hongbao.send.h"
 
 FEATURE_ENTRY(HongBaoController)
 
@@ -11,5 +12,5 @@ void HongBaoController::init() {
 }
 
 void HongBaoController::m_hongbao_list_tos() {
-    send<moxproto::m_hongbao_list_tos>();
+    send::m_hongbao_list_tos();
 }

@@ -4,6 +4,7 @@
 #include "game/ranking/RankingModel.h"
 #include "proto/ranking.pb.h"
 #include "runtime/Helper.h"
+#include "runtime/net/ProtoManager.h"
 
 FEATURE_ENTRY(RankingController)
 
@@ -27,7 +28,7 @@ void RankingController::init() {
 void RankingController::requestRankingListHandler(int64_t nowSelectedKey) {
     moxproto::m_ranking_list_tos request;
     request.set_rank_key(static_cast<int32_t>(nowSelectedKey));
-    send(request);
+    ProtoManager::send(request);
 }
 
 void RankingController::m_ranking_list_toc(const moxproto::m_ranking_list_toc& reply) {

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "game/recharge/RechargeModel.h"
 #include "game/util/Numbers.h"
+#include "proto/recharge.send.h"
 
 FEATURE_ENTRY(RechargeController)
 
@@ -13,7 +14,7 @@ void RechargeController::init() {
 }
 
 void RechargeController::m_recharge_info_tos() {
-    send<moxproto::m_recharge_info_tos>();
+    send::m_recharge_info_tos();
 }
 
 std::string RechargeController::getRmbByGold(int64_t gold) {

@@ -63,7 +63,7 @@ std::vector<ConfigExt> SettingController::formatSystemConfigExt(std::string key,
 }
 
 void SettingController::m_lxgj_info_tos() {
-    send<moxproto::m_lxgj_info_tos>();
+    send::m_lxgj_info_tos();
 }
 
 void SettingController::setHidden(HideType type, bool hidden) {

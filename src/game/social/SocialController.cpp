@@ -1,8 +1,11 @@
 #include "game/social/SocialController.h"
 
 #include "game/social/SocialModel.h"
+#include "proto/friend.send.h"
 #include "proto/team.pb.h"
+#include "proto/team.send.h"
 #include "runtime/Helper.h"
+#include "runtime/net/ProtoManager.h"
 #include "ui/notices/Tips.h"
 
 FEATURE_ENTRY(SocialController)
@@ -47,7 +50,7 @@ void SocialController::init() {
     listen<EventType::REQUEST_ADD_FRIEND>(sendAbout<moxproto::m_friend_add_tos>);
     listen<EventType::REQUEST_ADD_BLACK>(sendAbout<moxproto::m_friend_black_tos>);
     listen<EventType::REQUEST_DELETE_FRIEND>(deleteFriend);
-    listen<EventType::REQUEST_TEAM_CREATE>([] { send<moxproto::m_team_create_tos>(); });
+    listen<EventType::REQUEST_TEAM_CREATE>([] { send::m_team_create_tos(); });
     listen<EventType::REQUEST_TEAM_INVITE>(inviteToTeam);
     listen<EventType::REQUEST_TEAM_APPLY>(applyToTeam);
     listen<EventType::GAME_ENTER>([] {
@@ -57,23 +60,23 @@ void SocialController::init() {
 }
 
 void SocialController::m_friend_list_tos() {
-    send<moxproto::m_friend_list_tos>();
+    send::m_friend_list_tos();
 }
 
 void SocialController::m_team_info_tos() {
-    send<moxproto::m_team_info_tos>();
+    send::m_team_info_tos();
 }
 
 void SocialController::deleteFriend(const OtherRole& role) {
     moxproto::m_friend_delete_tos request;
     request.set_roleid(role.role_id);
-    send(request);
+    ProtoManager::send(request);
 }
 
 void SocialController::inviteToTeam(const TeamInvitation& invitation) {
     moxproto::m_team_invite_tos request;
     request.set_role_id(invitation.role_id);
-    send(request);
+    ProtoManager::send(request);
 }
 
 void SocialController::applyToTeam(const TeamApplication& application) {
@@ -81,5 +84,5 @@ void SocialController::applyToTeam(const TeamApplication& application) {
     request.set_op_type(application.op_type);
     request.set_role_id(application.role_id);
     request.set_apply_id(application.apply_id);
-    send(request);
+    ProtoManager::send(request);
 }

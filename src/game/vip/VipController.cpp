@@ -2,6 +2,7 @@
 
 #include "game/vip/VipModel.h"
 #include "proto/vip.pb.h"
+#include "proto/vip.send.h"
 
 FEATURE_ENTRY(VipController)
 
@@ -28,9 +29,9 @@ void VipController::init() {
 }
 
 void VipController::onRequestSuperVipInfo() {
-    send<moxproto::m_super_vip_info_tos>();
+    send::m_super_vip_info_tos();
 }
 
 void VipController::m_vip_frechange_info_tos() {
-    send<moxproto::m_vip_frechange_info_tos>();
+    send::m_vip_frechange_info_tos();
 }

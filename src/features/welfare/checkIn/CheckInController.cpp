@@ -5,6 +5,7 @@
 #include "features/welfare/checkIn/Check_inView.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "proto/sign_in.pb.h"
+#include "proto/sign_in.send.h"
 #include "runtime/Helper.h"
 
 FEATURE_ENTRY(CheckInController)
@@ -27,11 +28,11 @@ void CheckInController::init() {
 }
 
 void CheckInController::m_sign_in_info_tos() {
-    send<moxproto::m_sign_in_info_tos>();
+    send::m_sign_in_info_tos();
 }
 
 void CheckInController::m_sign_in_op_tos() {
-    send<moxproto::m_sign_in_op_tos>();
+    send::m_sign_in_op_tos();
 }
 
 void CheckInController::m_sign_in_info_toc(const moxproto::m_sign_in_info_toc& reply) {

@@ -11,6 +11,7 @@
 #include "features/welfare/onlineReward/OnlineRewardView.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "proto/online.pb.h"
+#include "proto/online.send.h"
 #include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
 #include "ui/notices/Tips.h"
@@ -61,10 +62,7 @@ void OnlineRewardController::init() {
 }
 
 void OnlineRewardController::requestOnlineRewards(const OnlineRewardRequest& request) {
-    moxproto::m_online_reward_tos message;
-    message.set_op_type(request.op_type);
-    message.set_reward_id(request.reward_id);
-    send(message);
+    send::m_online_reward_tos(request.op_type, request.reward_id);
 }
 
 void OnlineRewardController::m_online_reward_toc(const moxproto::m_online_reward_toc& reply) {

@@ -5,6 +5,7 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
+#include "proto/welfare.send.h"
 #include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
 #include "ui/notices/NotifyOnScreen.h"
@@ -38,8 +39,8 @@ void OpenServerGiftController::init() {
     WorldEntry::ask(*this, {.name = "m_sign_in_info_tos",
                             .send = [] { dispatchEvent<EventType::REQUEST_CHECKIN_QUERY>(); },
                             .delay = WELFARE_QUERY_DELAY});
-    onMessage(&OpenServerGiftController::m_welfare_query_toc);
-    onMessage(&OpenServerGiftController::m_welfare_fetch_toc);
+    onMessage(&OpenServerGiftController::m_welfare_query_toc, Refusal::Handled);
+    onMessage(&OpenServerGiftController::m_welfare_fetch_toc, Refusal::Handled);
     mainUIHooks().get7DayServerData = sevenDayRecord;
     for (const char* icon : HALL_ICONS)
         ActivityIcons::add(icon, {.redDot = [] { return model().isHaveReardNumInRewardHall(); }});
@@ -50,16 +51,11 @@ void OpenServerGiftController::init() {
 }
 
 void OpenServerGiftController::m_welfare_query_tos(int welfareType) {
-    moxproto::m_welfare_query_tos request;
-    request.set_welfare_type(welfareType);
-    send(request);
+    send::m_welfare_query_tos(welfareType);
 }
 
 void OpenServerGiftController::m_welfare_fetch_tos(int welfareType, int64_t rewardId) {
-    moxproto::m_welfare_fetch_tos request;
-    request.set_welfare_type(welfareType);
-    request.set_reward_id(rewardId);
-    send(request);
+    send::m_welfare_fetch_tos(welfareType, rewardId);
 }
 
 void OpenServerGiftController::m_welfare_query_toc(const moxproto::m_welfare_query_toc& reply) {
