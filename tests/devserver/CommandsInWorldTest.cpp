@@ -1,6 +1,7 @@
 #include "config/ActIconConstant.h"
 #include "devserver/domains/Payments.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "game/recharge/RechargeModel.h"
 #include "game/role/RoleModel.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
@@ -57,6 +58,9 @@ TEST_F(CommandsInWorld, ARechargeOfOneHundredReachesEveryRechargeFeature) {
     command("recharge 100");
     EXPECT_EQ(myRole().gold(), gold + 100 * 5000);
     EXPECT_EQ(myRole().super_vip_level(), 3);
+    const moxproto::p_recharge_info& recharged = RechargeModel::getInstance().getRechargeData();
+    EXPECT_EQ(recharged.today_pay_money(), 100);
+    EXPECT_EQ(recharged.total_pay_gold(), 500000);
     EXPECT_EQ(player().daily(devserver::Payments::RECHARGED_MONEY), 100);
     EXPECT_EQ(player().counters[devserver::Payments::RECHARGED_GOLD], 500000);
 

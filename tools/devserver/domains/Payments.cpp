@@ -28,6 +28,7 @@ int64_t termOf(int tier) {
 }  // namespace
 
 void Payments::init() {
+    on(&Payments::sendRecharges);
     addCommands();
     domain<Roles>().paid.connect(*this, [this](Player& player, MoneyType type, int64_t amount) {
         if (type != MONEY_TYPE_GOLD) return;
@@ -61,7 +62,18 @@ void Payments::recharge(Player& player, int64_t yuan) {
         player.counters[name] += amount;
     }
     reachSuperVip(player);
+    sendRecharges(player, {});
     server().changed.emit(player, "recharge");
+}
+
+void Payments::sendRecharges(Player& player, const moxproto::m_recharge_info_tos&) {
+    moxproto::m_recharge_info_toc reply;
+    moxproto::p_recharge_info& info = *reply.mutable_info();
+    info.set_total_pay_gold(player.counters[RECHARGED_GOLD]);
+    info.set_total_pay_money(player.counters[RECHARGED_MONEY]);
+    info.set_today_pay_gold(player.daily(RECHARGED_GOLD));
+    info.set_today_pay_money(player.daily(RECHARGED_MONEY));
+    player.send(reply);
 }
 
 void Payments::reachSuperVip(Player& player) {

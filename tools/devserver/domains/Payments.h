@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/core/Domain.h"
+#include "proto/recharge.pb.h"
 
 namespace devserver {
 
@@ -27,6 +28,8 @@ public:
 private:
     void init() override;
     void addCommands();
+    void onEnterGame(Player& player) override { sendRecharges(player, {}); }
+    void sendRecharges(Player& player, const moxproto::m_recharge_info_tos&);
     void reachSuperVip(Player& player);
 };
 
