@@ -39,7 +39,7 @@ BENCHMARK(ScrollLongList);
 
 void LayOutRichText(benchmark::State& state) {
     Singletons::destroyAll();
-    std::string markup;
+    Markup markup;
     for (int part = 0; part < 10; ++part) {
         markup += "击杀 BOSS 可得，" + HtmlUtil::font("稀有装备", ui::color::green) +
                   HtmlUtil::link("立即前往。", "open|70", true);
