@@ -108,6 +108,7 @@ void listFeatures() {
 
         // Bosses
         FEATURE(BossFBController),
+        FEATURE(BossScoreController),
 
         // Equipment
 
