@@ -109,6 +109,7 @@ void listFeatures() {
         // Bosses
         FEATURE(BossFBController),
         FEATURE(BossScoreController),
+        FEATURE(HighExplosiveBossController),
 
         // Equipment
 

@@ -6,6 +6,7 @@ namespace {
 const Samples samples{
     {.name = "BossAllPanel", .request = {.index = 3}},
     {.name = "BossFBView", .request = {.index = 2}},
+    {.name = "BossFBView.highExplosive", .view = "BossFBView", .request = {.index = 1}},
 };
 
 }  // namespace
