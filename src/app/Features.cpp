@@ -110,6 +110,8 @@ void listFeatures() {
         FEATURE(BossFBController),
         FEATURE(BossScoreController),
         FEATURE(HighExplosiveBossController),
+        FEATURE(PersonalBossController),
+        FEATURE(PrerogativeBossController),
 
         // Equipment
 

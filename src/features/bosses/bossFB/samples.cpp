@@ -7,6 +7,8 @@ const Samples samples{
     {.name = "BossAllPanel", .request = {.index = 3}},
     {.name = "BossFBView", .request = {.index = 2}},
     {.name = "BossFBView.highExplosive", .view = "BossFBView", .request = {.index = 1}},
+    {.name = "BossFBView.personal", .view = "BossFBView", .request = {.index = 3}},
+    {.name = "BossFBView.prerogative", .view = "BossFBView", .request = {.index = 4}},
 };
 
 }  // namespace
