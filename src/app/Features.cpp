@@ -112,6 +112,7 @@ void listFeatures() {
         FEATURE(HighExplosiveBossController),
         FEATURE(PersonalBossController),
         FEATURE(PrerogativeBossController),
+        FEATURE(GradeBossController),
 
         // Equipment
 

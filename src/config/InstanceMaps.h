@@ -73,6 +73,9 @@ inline constexpr MapRange SINGLE_PLAYER_MAPS[] = {
 inline constexpr int64_t PREMIUM_MOUNT_MAP_ID = 640010;
 inline constexpr int64_t MYSTERY_LAND_MAP_ID = 640012;
 inline constexpr int64_t PREROGATIVE_BOSS_MAP_ID = 650001;
+/// The rebirth boss's map that the entry asks for before the server has assigned one, and the one whose shortcuts a
+/// defeat shows when no entry was asked for.
+inline constexpr int64_t GRADE_BOSS_FIRST_MAP_ID = 620001, GRADE_BOSS_DEFAULT_MAP_ID = 620007;
 inline constexpr int64_t RUNE_TOWER_MAP_ID = 660001;
 inline constexpr int64_t CONTEST_MAP_ID = 890001;
 inline constexpr int64_t MERGE_BOSS_MAP_ID = 915001;
