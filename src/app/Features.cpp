@@ -113,6 +113,7 @@ void listFeatures() {
         FEATURE(PersonalBossController),
         FEATURE(PrerogativeBossController),
         FEATURE(GradeBossController),
+        FEATURE(FieldBossesController),
 
         // Equipment
 

@@ -85,6 +85,8 @@ inline constexpr int64_t REBIRTH_TEMPLE_MAP_ID = 810001, VIP_MAP_ID = 810005, MO
                          NEWCOMER_MAP_ID = 810013, DEMON_REALM_MAP_ID = 810017;
 inline constexpr int64_t VIP_TREASURE_MAP_IDS[] = {810005, 810006, 810007};
 inline constexpr int64_t MONTH_CARD_TREASURE_MAP_IDS[] = {810011, 810014};
+/// The boss maps that only month-card holders enter.
+inline constexpr int64_t MONTH_CARD_BOSS_MAP_IDS[] = {810011, 810014, 810015, 810016};
 inline constexpr int64_t WILD_BOSS_MAP_IDS[] = {700001, 710001, 720001, 730001, 740001, 750001,
                                                 760001, 770001, 780001, 790001, 800001, 800003};
 inline constexpr int64_t MAPS_WITHOUT_AUTO_MEDICINE[] = {CROSS_MELEE_MAP_ID, SECRET_REALM_MAP_ID};

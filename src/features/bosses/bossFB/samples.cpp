@@ -9,6 +9,9 @@ const Samples samples{
     {.name = "BossFBView.highExplosive", .view = "BossFBView", .request = {.index = 1}},
     {.name = "BossFBView.personal", .view = "BossFBView", .request = {.index = 3}},
     {.name = "BossFBView.prerogative", .view = "BossFBView", .request = {.index = 4}},
+    {.name = "BossFBView.fieldBosses", .view = "BossFBView", .request = {.index = 6}},
+    {.name = "BossFBView.bossLevels", .view = "BossFBView", .request = {.index = 7}},
+    {.name = "BossInfoSubView", .request = {.id = 70000203}},
 };
 
 }  // namespace
