@@ -114,6 +114,7 @@ void listFeatures() {
         FEATURE(PrerogativeBossController),
         FEATURE(GradeBossController),
         FEATURE(FieldBossesController),
+        FEATURE(RareBossController),
 
         // Equipment
 

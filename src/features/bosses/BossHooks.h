@@ -14,11 +14,13 @@ struct CreationBossState {
 };
 
 /// What the boss tabs ask of features that keep state of their own: the creation-god bosses' states, the treasure
-/// hunts, today's recharge events and the official seal. Those features fill the hooks in their `init` and emit the
+/// hunts and today's recharge events. Those features fill the hooks in their `init` and emit the
 /// signals when their state changes.
 struct BossHooks : HooksOf<BossHooks> {
     // The creation-god and rare bosses.
     HOOK(getOneInfo, std::optional<CreationBossState>(int64_t chuangshibossId));
+    /// The red dot of a kind type (1 creation gods, 2 rare bosses) as of the last creation-god message.
+    HOOK(getNoticeKind, bool(int64_t kindType));
     /// Whether some boss of the kind is up.
     HOOK(getNoticeTab, bool(int64_t kind));
     /// Whether the boss is up.
@@ -34,9 +36,6 @@ struct BossHooks : HooksOf<BossHooks> {
     // tells of a change.
     HOOK(requestActivityRechargeInfo, void());
     HOOK(dailyPay, int64_t());
-
-    /// The level of the official seal.
-    HOOK(getGuanXiLevel, int64_t());
 };
 
 inline BossHooks& bossHooks() {

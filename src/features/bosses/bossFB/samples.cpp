@@ -5,6 +5,7 @@ namespace {
 
 const Samples samples{
     {.name = "BossAllPanel", .request = {.index = 3}},
+    {.name = "BossAllPanel.rare", .view = "BossAllPanel", .request = {.index = 2}},
     {.name = "BossFBView", .request = {.index = 2}},
     {.name = "BossFBView.highExplosive", .view = "BossFBView", .request = {.index = 1}},
     {.name = "BossFBView.personal", .view = "BossFBView", .request = {.index = 3}},
