@@ -1,5 +1,6 @@
 #include "features/bosses/bossFB/BossPanels.h"
 
+#include "features/bosses/BossHooks.h"
 #include "features/bosses/bossFB/BossFBModel.h"
 #include "ui/tabs/TabHost.h"
 
@@ -25,6 +26,7 @@ void BossHallPanel::build() {
     }
     tabs_ = &ui::placeTabs(*this, std::move(tabs), {.style = style_, .index = index_});
     watch(BossFBModel::getInstance().rewardNotice, [this] { tabs_->refreshBadges(); });
+    watch(bossHooks().creationBossesChanged, [this] { tabs_->refreshBadges(); });
     BossHallPages::opened(hall_);
 }
 

@@ -71,7 +71,6 @@ TEST_F(BossScore, TheActivateButtonBuysPointsOrNamesWhatIsShort) {
     closePanel(EventType::OPEN_CLOSE_GOODS_BUY_VIEW);
 
     ExchangeShopModel::getInstance().setScore({ScoreType::BOSSSCORE, 100});
-    dispatchEvent<EventType::EXCHARGE_SCORE_CHANGE>({ScoreType::BOSSSCORE, 100});
     EXPECT_EQ(textOf("cost2"), "当前拥有积分:100");
     RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_silver(0); });
     tap("激  活");

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "engine/Action.h"
 #include "features/bosses/BossEvents.h"
+#include "features/bosses/BossLooks.h"
 #include "features/bosses/bossScore/BossScoreModel.h"
 #include "features/inventory/exchange/ExchangeEvents.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
@@ -110,7 +111,7 @@ void BossScorePage::build() {
     watch(model().level, [this](const std::optional<int64_t>& level) {
         if (level) onLevel();
     });
-    listen<EventType::EXCHARGE_SCORE_CHANGE>([this](const RoleScore& score) {
+    watch(ExchangeShopModel::getInstance().update_score, [this](const RoleScore& score) {
         if (score.type == ScoreType::BOSSSCORE && told_) updateCosts();
         createPageView();
     });
@@ -144,8 +145,8 @@ void BossScorePage::updateAttrView() {
         const auto name = fmt::format("attr{}", ++line);
         if (level_ > 0) {
             setText(name, ATTR_LABELS[entry] + ("+" + text::number(*values[entry])), ui::color::def1);
-        } else if (auto* shown = find<Node>(name)) {
-            shown->setVisible(false);
+        } else {
+            BossLooks::hideIfPlaced(*this, name);
         }
     }
     updateCosts();

@@ -6,9 +6,9 @@
 #include "config/InstanceMaps.h"
 #include "config/derived/Bosses.h"
 #include "features/bosses/BossDrops.h"
+#include "features/bosses/BossLooks.h"
 #include "features/bosses/fieldBosses/FieldBossMoves.h"
 #include "features/quests/bossList/BossListModel.h"
-#include "game/animation/Figures.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/Travel.h"
 #include "game/widgets/goods/RewardStrip.h"
@@ -83,7 +83,7 @@ void AliveBossView::refresh() {
                                if (!monster) return;
                                const auto head = ui::ownPicture("#aliveBoss/", monster->npcPicId());
                                if (head) cell.setPicture("head", *head);
-                               if (auto* shown = cell.find<Node>("head")) shown->setVisible(head.has_value());
+                               if (!head) BossLooks::hideIfPlaced(cell, "head");
                                cell.setText("name", monster->displayName());
                                cell.setText("map", mapNameOf(monster->findMapName()));
                                if (showAllBoss_) {
@@ -113,13 +113,12 @@ void AliveBossView::refresh() {
 void AliveBossView::showDetail() {
     const bool has = index_ >= 1 && index_ <= static_cast<int>(shown_.size());
     const auto monster = has ? gameconfig::monsterVO().find(shown_.at(index_ - 1).typeid_) : std::nullopt;
-    auto& figure = place("figure", ui::newNode());
     setText("bossName", monster ? fmt::format("{} Lv.{}", monster->displayName(), monster->level()) : "");
     setText("interval", monster ? fmt::format("刷新间隔：{}分钟", text::number(monster->rebirthTime() / 60.0)) : "");
     setShown({"info"}, monster.has_value());
     auto& drops = place("drops", ui::newRewardPreview(DETAIL_DROPS, {.showNum = false}));
     if (!monster) return;
-    ui::creatMonsterAnimation(monster->typeid_(), figure, {});
+    BossLooks::showFigure(*this, "figure", monster->typeid_());
     drops.show(BossDrops::asItemRows(rewardsOf(monster->typeid_())));
 }
 

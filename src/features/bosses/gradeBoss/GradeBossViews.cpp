@@ -7,13 +7,13 @@
 #include "config/derived/Bosses.h"
 #include "features/bosses/BossDrops.h"
 #include "features/bosses/BossEvents.h"
+#include "features/bosses/BossLooks.h"
 #include "features/bosses/bossFB/BossFBController.h"
 #include "features/bosses/bossFB/BossFBModel.h"
 #include "features/bosses/gradeBoss/GradeBossEvents.h"
 #include "features/bosses/gradeBoss/GradeBossModel.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/dungeon/DungeonModel.h"
-#include "game/animation/Figures.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/MultipleReward.h"
 #include "game/role/RoleModel.h"
@@ -73,8 +73,7 @@ void GradeBossView::gradeBossInfo() {
     const auto row = rowOf(info->map_id);
     if (!row) return;
     GradeBossModel::getInstance().entryMap = row->map();
-    auto& figure = place("figure", ui::newNode());
-    if (const auto boss = ofClass(row->boss_id())) ui::creatMonsterAnimation(*boss, figure, {});
+    if (const auto boss = ofClass(row->boss_id())) BossLooks::showFigure(*this, "figure", *boss);
     const auto enter = [] {
         dispatchEvent<EventType::REQUEST_COMMON_FB_ENTER>({GradeBossModel::getInstance().entryMap});
     };
@@ -94,8 +93,8 @@ void GradeBossView::gradeBossInfo() {
         const auto name = fmt::format("drop{}", i);
         if (i <= static_cast<int>(drops.size())) {
             place(name, ui::newGoodsIcon(drops[i - 1]));
-        } else if (auto* icon = find<Node>(name)) {
-            icon->setVisible(false);
+        } else {
+            BossLooks::hideIfPlaced(*this, name);
         }
     }
 }

@@ -3,7 +3,7 @@
 #include "base/Text.h"
 #include "features/bosses/BossDrops.h"
 #include "features/bosses/BossHooks.h"
-#include "game/animation/Figures.h"
+#include "features/bosses/BossLooks.h"
 #include "game/recharge/RechargeEvents.h"
 #include "game/vip/VipController.h"
 #include "game/vip/VipEvents.h"
@@ -85,8 +85,7 @@ void HighExplosiveBossView::select(int index) {
     const SuperVipBoss& boss = bosses_.at(index - 1);
     row_ = rowOf(boss.map_id);
     if (row_) showCondition(*row_);
-    auto& figure = place("figure", ui::newNode());
-    ui::creatMonsterAnimation(boss.type_id, figure, {});
+    BossLooks::showFigure(*this, "figure", boss.type_id);
     const auto monster = gameconfig::monsterVO().find(boss.type_id);
     setText("name", monster ? monster->displayName() : "");
     auto& drops = place("drops", ui::newRewardPreview(DROPS_SIZE));

@@ -4,10 +4,10 @@
 
 #include "base/Text.h"
 #include "features/bosses/BossDrops.h"
+#include "features/bosses/BossLooks.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/instances/dungeon/DungeonModel.h"
-#include "game/animation/Figures.h"
 #include "game/items/BagModel.h"
 #include "game/items/ShopEvents.h"
 #include "game/role/RoleModel.h"
@@ -112,8 +112,7 @@ void PersonalBossView::showDetails(int index) {
     const auto& row = model().getPersonalFBVO2().at(index - 1);
     setPicture("picture", fmt::format("#personalBoss/{}.png", row.mapId()));
     place("drops", ui::newRewardPreview(DROPS_SIZE)).show(BossDrops::asItemRows(model().getFBRewardDataByIndex(index)));
-    auto& figure = place("figure", ui::newNode());
-    ui::creatMonsterAnimation(row.monster1(), figure, {});
+    BossLooks::showFigure(*this, "figure", row.monster1());
     showConditions(row);
     currMapId_ = row.mapId();
     currData_ = row;
@@ -124,7 +123,7 @@ void PersonalBossView::showConditions(const PersonalBossModel::Row& row) {
     for (int line = 1; line <= CONDITION_LINES; ++line) {
         const auto name = fmt::format("cond{}", line);
         if (line > static_cast<int>(lines.size())) {
-            if (auto* old = find<Node>(name)) old->setVisible(false);
+            BossLooks::hideIfPlaced(*this, name);
             continue;
         }
         const auto& condition = lines.at(line - 1);

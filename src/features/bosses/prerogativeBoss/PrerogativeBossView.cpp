@@ -7,10 +7,10 @@
 #include "config/derived/Bosses.h"
 #include "config/derived/Instances.h"
 #include "features/bosses/BossDrops.h"
+#include "features/bosses/BossLooks.h"
 #include "features/bosses/bossFB/BossFBModel.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/instances/dungeon/DungeonModel.h"
-#include "game/animation/Figures.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/monsterVO.h"
@@ -53,7 +53,7 @@ void PrerogativeBossView::buildCard(int tier, int64_t bossId) {
     const auto monster = gameconfig::monsterVO().find(bossId);
     card.place("level",
                ui::newLabelAtlas(text::number(monster ? monster->level() : 0), {"number/prerogativeBoss.png"}));
-    if (monster) ui::creatMonsterAnimation(bossId, card.place("figure", ui::newNode()), {});
+    if (monster) BossLooks::showFigure(card, "figure", bossId);
     card.setText("board", fmt::format("开\n启\n{}\n可\n挑\n战", CARD_BOARDS[tier - 1]));
     card.setShown({"board"}, monthCard() < tier);
     const auto info = gameconfig::bossInfo2().find(bossId);

@@ -2,7 +2,7 @@
 
 #include "features/bosses/BossDrops.h"
 #include "features/bosses/BossHooks.h"
-#include "game/animation/Figures.h"
+#include "features/bosses/BossLooks.h"
 #include "game/recharge/RechargeEvents.h"
 #include "game/recharge/RechargeModel.h"
 #include "game/scene/SceneModule.h"
@@ -142,7 +142,7 @@ void RareBossView2::updateContentView() {
     setShown({"rateBg"}, badge.has_value());
     if (badge) setPicture("rate", *badge);
     if (auto* rate = find<Node>("rate")) rate->setVisible(badge.has_value());
-    ui::creatMonsterAnimation(boss->monster_type_id(), place("figure", ui::newNode()), {});
+    BossLooks::showFigure(*this, "figure", boss->monster_type_id());
 
     const RareBossCondition condition = getCond(boss->conditions(), standing_);
     auto& line = get<MultiLabel>("condition");
