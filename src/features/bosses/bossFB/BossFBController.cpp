@@ -11,6 +11,7 @@
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/inventory/exchange/ExchangeEvents.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/mainScreen/icons/LeaveRules.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
@@ -135,6 +136,9 @@ void BossFBController::init() {
         if (score.type == ScoreType::BOSSSCORE) updateTipNum();
     });
     listenToTeamBosses();
+    // The creation-boss icon opens the hall whose score tab the dot stands for.
+    ActivityIcons::add("speboss", {.redDot = BossFBModel::isNotice});
+    ui::watch(this, model().rewardNotice, [] { ActivityIcons::refresh({"speboss"}); });
 
     listen<EventType::REQUEST_COMMON_FB_ENTER>(&BossFBController::m_common_fb_enter_tos);
     listen<EventType::REQUEST_COMMON_FB_QUIT>([] { send::m_common_fb_quit_tos(); });

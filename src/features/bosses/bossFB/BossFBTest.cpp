@@ -1,14 +1,19 @@
+#include "engine/Node.h"
 #include "features/bosses/BossEvents.h"
+#include "features/bosses/BossHallPages.h"
 #include "features/bosses/bossFB/BossFBController.h"
 #include "features/bosses/bossFB/BossFBModel.h"
 #include "features/bosses/bossScore/BossScoreModel.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/inventory/exchange/ExchangeEvents.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/SceneEvents.h"
 #include "proto/boss_score.pb.h"
 #include "proto/dabao_fb.pb.h"
 #include "proto/team_boss.pb.h"
+#include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
 #include "support/RoleStates.h"
 #include "tables/bossInfo.h"
@@ -121,6 +126,7 @@ TEST_F(BossFB, TheBossScoreDotShowsWhenTheNextLevelCanBeBought) {
     EXPECT_EQ(BossFBModel::getBossScoreTimes(), 0) << "no boss points";
     exchange.setScore({ScoreType::BOSSSCORE, 100});
     EXPECT_EQ(BossFBModel::getBossScoreTimes(), 1);
+    EXPECT_TRUE(ActivityIcons::ruleOf("speboss").redDot());
     EXPECT_EQ(BossFBModel::getTipNum(2), 1);
     EXPECT_EQ(BossFBModel::getTipNum(1), 0);
 
@@ -242,6 +248,59 @@ TEST_F(BossFB, ThePrerogativeBossesAreThoseOfTheGradeOrTheOneBelow) {
     EXPECT_TRUE(BossFBModel::isMonthBoss(81001101));
     EXPECT_TRUE(BossFBModel::isMonthBoss(81001405));
     EXPECT_FALSE(BossFBModel::isMonthBoss(81001108));
+}
+
+}  // namespace
+
+namespace {
+
+class BossPanels : public ClientTest {
+protected:
+    /// Pages that note what they were built with.
+    void notePages() {
+        for (auto tab : {InstanceBossTab::HighExplosive, InstanceBossTab::Score}) {
+            BossHallPages::add(
+                tab, {.label = "tab" + std::to_string(int(tab)), .page = [this, tab](const BossTabOptions& options) {
+                          built.push_back({int(tab), options.offerbossid, options.needGuide});
+                          return std::make_unique<Node>();
+                      }});
+        }
+    }
+
+    struct Built {
+        int tab;
+        int64_t offerbossid;
+        bool needGuide;
+        bool operator==(const Built&) const = default;
+    };
+    std::vector<Built> built;
+};
+
+TEST_F(BossPanels, TheOfferedBossGoesToEachTabUntilTheFirstHasBeenBuilt) {
+    notePages();
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 2, .id = 77, .show_guide = true});
+    EXPECT_THAT(requests(), Contains("m_copy_progress_tos"));
+    tap("tab1");
+    tap("tab2");
+    EXPECT_EQ(built, (std::vector<Built>{{2, 77, true}, {1, 77, true}, {2, 0, true}}));
+}
+
+TEST_F(BossPanels, ATabBelowOneOpensTheFirstAndTheHallOpensOnce) {
+    notePages();
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 0});
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    EXPECT_THAT(panels(), Contains("BossFBView").Times(1));
+    ASSERT_EQ(built.size(), 1u);
+    EXPECT_EQ(built[0].tab, 1);
+    EXPECT_EQ(built[0].offerbossid, 0);
+}
+
+TEST_F(BossPanels, TheAllBossesPanelOpensOnATabThatHasAPageAndTheMapChangeClosesTheOther) {
+    openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
+    EXPECT_TRUE(shows("[稀有]至尊教主")) << "the creation gods' tab is another feature's";
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    dispatchEvent<EventType::CHANGED_MAP>();
+    EXPECT_THAT(panels(), Not(Contains("BossFBView")));
 }
 
 }  // namespace
