@@ -6,6 +6,7 @@
 #include "proto/boss_score.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
+#include "support/WorldTest.h"
 #include "tables/bossScore.h"
 
 using namespace moxproto;
@@ -100,6 +101,27 @@ TEST_F(BossScore, PagesHoldTenLevelsAndOpenOnTheNextOne) {
     deliver<m_boss_score_info_toc>("level: 11");
     EXPECT_EQ(textOf("cost1"), "BOSS积分已是最高等级");
     EXPECT_FALSE(find("right")) << "the last level's page is the last";
+}
+
+}  // namespace
+
+namespace {
+
+class BossScoreOnTheServer : public WorldTest {};
+
+TEST_F(BossScoreOnTheServer, ALevelTakesItsPointsAndIngots) {
+    ASSERT_TRUE(advanceUntil([] { return ExchangeShopModel::getInstance().getBossScore().has_value(); }));
+    const int64_t points = ExchangeShopModel::getInstance().getBossScore().value_or(0);
+    const int64_t ingots = myRole().money(MONEY_TYPE_SILVER);
+    const auto first = BossScoreModel::getDataByLevel(1).value();
+    ASSERT_GE(points, first.needScore());
+    openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, {.index = 3});
+    settle();
+    tap("激  活");
+    settle();
+    EXPECT_EQ(BossScoreModel::getInstance().getCurrLevel(), 1);
+    EXPECT_EQ(ExchangeShopModel::getInstance().getBossScore(), points - first.needScore());
+    EXPECT_EQ(myRole().money(MONEY_TYPE_SILVER), ingots - first.cost_silver());
 }
 
 }  // namespace
