@@ -17,7 +17,16 @@ enum class BossHall { All, Instance };
 /// The tabs of the all-bosses panel, as open requests number them.
 enum class AllBossTab { CreationGod = 1, Rare, Score };
 /// The tabs of the boss instance panel, as open requests number them.
-enum class InstanceBossTab { HighExplosive = 1, Score, Personal, Prerogative, Rebirth, FieldBosses, BossLevels, TeamBoss };
+enum class InstanceBossTab {
+    HighExplosive = 1,
+    Score,
+    Personal,
+    Prerogative,
+    Rebirth,
+    FieldBosses,
+    BossLevels,
+    TeamBoss
+};
 
 /// One tab of a boss panel: its label, its page and its red dot.
 struct BossHallPage {
