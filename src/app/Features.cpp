@@ -110,6 +110,8 @@ void listFeatures() {
         FEATURE(BossFBController),
 
         // Equipment
+        FEATURE(ForgeController),
+        FEATURE(ComposeController),
 
         // Growth
 
@@ -139,9 +141,9 @@ void listFeatures() {
     };
     // Those of the order that are not built yet. A feature that comes takes its place in the order: strike it here.
     const std::vector<std::string_view> expectedLater = {
-        "SystemController", "FindTreasureController", "RealmController", "WarOfCityController", "ForgeController",
-        "GodEquipsController", "ShenDianController", "GodStoneController", "HangupPracticeController",
-        "WardrobeController", "KuafuController", "SpecialRingController", "IosScoreController", "CollectInfoController",
+        "SystemController", "FindTreasureController", "RealmController", "WarOfCityController", "GodEquipsController",
+        "ShenDianController", "GodStoneController", "HangupPracticeController", "WardrobeController", "KuafuController",
+        "SpecialRingController", "IosScoreController", "CollectInfoController",
     };
     // clang-format on
 

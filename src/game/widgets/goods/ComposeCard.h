@@ -35,6 +35,8 @@ public:
     /// Shows another recipe, the count back at 1.
     void show(ComposeRecipe recipe);
     int64_t count() const;
+    /// What the recipe shown makes; no item before the first.
+    const config::Item& product() const { return recipe_.product; }
     void setCount(int64_t count);
 
 protected:
