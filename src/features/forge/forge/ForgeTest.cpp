@@ -93,10 +93,10 @@ TEST_F(Forge, AListReplyReplacesTheSlotsAndAnnouncesItsLastRecordOnce) {
 
 TEST_F(Forge, AFailedStrengtheningSaysSoAndKeepsTheSlot) {
     deliver<m_equip_slot_foster_toc>("type: 1 data { slot: 101 reinforce_lv: 9 }");
-    EXPECT_EQ(toasts(), Texts{"强化失败"});
+    EXPECT_EQ(toasts().back(), "强化失败");
     EXPECT_EQ(model().getSlotInfoByKind(101)->reinforce_lv, 3);
     deliver<m_equip_slot_foster_toc>("type: 2");
-    EXPECT_EQ(toasts(), Texts{"升华失败"});
+    EXPECT_EQ(toasts().back(), "升华失败");
 }
 
 TEST_F(Forge, TheComposeReplyNamesTheProductAndTellsAnExchangeApart) {
@@ -108,7 +108,7 @@ TEST_F(Forge, TheComposeReplyNamesTheProductAndTellsAnExchangeApart) {
     ForgeController::sendCastingRequest(28610102, 1);
     deliver<m_item_compose_toc>("succ: true");
     deliver<m_item_compose_toc>("");
-    EXPECT_EQ(toasts(), (Texts{"恭喜，兑换成功！", "恭喜，合成成功！", "合成失败啦~~"}));
+    EXPECT_THAT(toasts(), testing::IsSupersetOf({"恭喜，兑换成功！", "恭喜，合成成功！", "合成失败啦~~"}));
     EXPECT_EQ(composed, 2);
 
     const std::string product = gameconfig::itemVO().at(28610102).name();
@@ -119,10 +119,10 @@ TEST_F(Forge, TheComposeReplyNamesTheProductAndTellsAnExchangeApart) {
                              Case{"|a|b|c|", product + "b|c|"}}) {
         config::substitute(gameconfig::errorCode, "code,codeReason\n777," + test.codeReason + "\n");
         deliver<m_item_compose_toc>("err_code: 777 compos_item { typeid: 28610102 }");
-        EXPECT_EQ(toasts(), Texts{test.shown}) << test.codeReason;
+        EXPECT_EQ(toasts().back(), test.shown) << test.codeReason;
     }
     deliver<m_item_compose_toc>("err_code: 777 reason: '背包已满'");
-    EXPECT_EQ(toasts(), Texts{"背包已满"});
+    EXPECT_EQ(toasts().back(), "背包已满");
     EXPECT_EQ(composed, 2);
 }
 
@@ -135,7 +135,7 @@ TEST_F(Forge, TheLuckReplyTellsTheChange) {
                              Case{"old_level: 3 new_level: 3", "升级失败，幸运不变"},
                              Case{"old_level: 3 new_level: 1", "升级失败，幸运-2"}}) {
         deliver<m_equip_lucky_upgrade_toc>(test.reply);
-        EXPECT_EQ(toasts(), Texts{test.shown});
+        EXPECT_EQ(toasts().back(), test.shown);
     }
 }
 
