@@ -9,7 +9,7 @@
 #include "proto/goods.pb.h"
 #include "proto/item_compose.pb.h"
 #include "proto/role.pb.h"
-#include "support/ClientTest.h"
+#include "support/BagFixture.h"
 #include "tables/compose.h"
 #include "tables/errorCode.h"
 #include "tables/itemVO.h"
@@ -26,10 +26,10 @@ bool hasComposePush() {
 }
 
 /// Ten slots at level 3, all below their caps, with money to spare.
-class Forge : public ClientTest {
+class Forge : public BagFixture {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
+        BagFixture::SetUp();
         enterGame();
         RoleModel::getInstance().setModel([](p_role_detail& role) {
             role.mutable_attr()->set_level(200);
@@ -105,10 +105,12 @@ TEST_F(Forge, TheComposeReplyNamesTheProductAndTellsAnExchangeApart) {
     ForgeController::sendCastingRequest(28610102, 3, 2);
     EXPECT_THAT(requests(), ElementsAre("m_item_compose_tos compose_id: 28610102 type: 2 number: 3"));
     deliver<m_item_compose_toc>("succ: true");
+    EXPECT_EQ(toasts().back(), "恭喜，兑换成功！");
     ForgeController::sendCastingRequest(28610102, 1);
     deliver<m_item_compose_toc>("succ: true");
+    EXPECT_EQ(toasts().back(), "恭喜，合成成功！");
     deliver<m_item_compose_toc>("");
-    EXPECT_THAT(toasts(), testing::IsSupersetOf({"恭喜，兑换成功！", "恭喜，合成成功！", "合成失败啦~~"}));
+    EXPECT_EQ(toasts().back(), "合成失败啦~~");
     EXPECT_EQ(composed, 2);
 
     const std::string product = gameconfig::itemVO().at(28610102).name();
@@ -117,7 +119,7 @@ TEST_F(Forge, TheComposeReplyNamesTheProductAndTellsAnExchangeApart) {
     };
     for (const Case& test : {Case{"缺少|材料|无法合成", "缺少" + product + "无法合成"}, Case{"一条|竖线", "一条|竖线"},
                              Case{"|a|b|c|", product + "b|c|"}}) {
-        config::substitute(gameconfig::errorCode, "code,codeReason\n777," + test.codeReason + "\n");
+        config::substitute(gameconfig::errorCode, "codeId,codeReason\n777," + test.codeReason + "\n");
         deliver<m_item_compose_toc>("err_code: 777 compos_item { typeid: 28610102 }");
         EXPECT_EQ(toasts().back(), test.shown) << test.codeReason;
     }
@@ -174,9 +176,8 @@ TEST_F(Forge, TheAutomaticComposeQueuesWhatTheBagAllowsAndPacesIt) {
                        "id,titleType,composeId,material1,num1,material2,num2\n"
                        "1,38,900001,22700101,2,22700102,3\n"
                        "2,38,900002,22700101,1,0,0\n");
-    deliver<moxproto::m_goods_update_toc>(
-        "goods { id: 1 typeid: 22700101 num: 7 bagid: 1 position: 1 } "
-        "goods { id: 2 typeid: 22700102 num: 8 bagid: 1 position: 2 }");
+    hold(1, 22700101, 7);
+    hold(2, 22700102, 8);
     advance(1);
     requests();
     dispatchEvent<EventType::AUTO_COMPOSE_DO>({});
@@ -189,8 +190,9 @@ TEST_F(Forge, TheAutomaticComposeQueuesWhatTheBagAllowsAndPacesIt) {
 TEST_F(Forge, BagChangesCheckTheComposePushOnceInFiveSeconds) {
     config::substitute(gameconfig::compose,
                        "id,titleType,titleName,composeId,material1,num1,show\n1,24,宝石,900001,22700101,2,1\n");
-    for (int change = 0; change < 40; ++change)
-        deliver<moxproto::m_goods_update_toc>("goods { id: 1 typeid: 22700101 num: 2 bagid: 1 position: 1 }");
+    // The check that entering the world asked for is over.
+    advance(6);
+    for (int change = 0; change < 40; ++change) hold(1, 22700101, 2);
     advance(4.5);
     EXPECT_FALSE(hasComposePush());
     advance(1);

@@ -58,11 +58,11 @@ void ShenghuaView::buildButtons() {
 void ShenghuaView::updateCost() {
     const EquipSlotRecord* record = selected();
     const auto* cur = record ? rowAt(record->slot, record->shenghua_lv) : nullptr;
-    setShown({"costLabel", "costIcon"}, cur != nullptr);
-    if (!cur) return;
-    setText("costLabel", "所需消耗:" + text::number(cur->gold()),
-            cur->gold() <= myRole().allGold() ? ui::color::yellow : ui::color::red);
-    setPicture("costIcon", "#common/gold.png");
+    auto& cost = setText("costLabel", "所需消耗:" + text::number(cur ? cur->gold() : 0),
+                         cur && cur->gold() <= myRole().allGold() ? ui::color::yellow : ui::color::red);
+    auto& icon = setPicture("costIcon", "#common/gold.png");
+    cost.setVisible(cur != nullptr);
+    icon.setVisible(cur != nullptr);
 }
 
 void ShenghuaView::afterSlotUpdate() {
