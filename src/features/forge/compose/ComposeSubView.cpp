@@ -44,12 +44,12 @@ void fillRecipe(TableCell& row, const gameconfig::composeRow& recipe) {
     row.place("product", ui::newGoodsIcon(config::Item{recipe.composeId(), 1}));
     bool enough = held >= recipe.num1();
     const auto addCost = [&](const char* name, int64_t typeId, int64_t num) {
-        if (typeId == 0) return row.setShown({name}, false);
+        if (typeId == 0) return;
         auto& cost = row.place(name, ui::newCostRow(config::Item{typeId, num}, {.caption = "", .showName = false}));
         enough = enough && cost.isMet();
     };
     const bool three = recipe.material3() != 0;
-    row.setShown({"cost2", "cost3", "cost2Alone"}, false);
+    for (const char* stale : {"cost2", "cost3", "cost2Alone"}) row.removeChildByName(stale);
     addCost(three ? "cost2" : "cost2Alone", recipe.material2(), recipe.num2());
     addCost("cost3", recipe.material3(), recipe.num3());
     auto& compose = row.place("compose", ui::newGreen3Button("合成", [id = recipe.composeId()] {

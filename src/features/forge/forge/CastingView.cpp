@@ -120,6 +120,10 @@ void CastingView::build() {
           ui::newCheckBoxButton({.label = "自动合成",
                                  .selected = SettingModel::getInstance().isOn(LEVEL_DRUG_SWITCH),
                                  .onChange = [](bool on) { SettingController::saveSwitch(LEVEL_DRUG_SWITCH, on); }}));
+    setText("zhanli", "");
+    setText("materialTitle", "需要材料");
+    setText("costCaption", "所需消耗：");
+    place("cells", ui::newRow(6));
     hideRight();
     listen<EventType::ITEM_COMPOSE_SUCC>(&CastingView::onComposed);
 }
