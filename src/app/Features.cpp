@@ -37,6 +37,7 @@ void listFeatures() {
         FEATURE(SceneController),
         FEATURE(RoleController),
         FEATURE(SkillController),
+        FEATURE(SuitController),
         FEATURE(CombatController),
         FEATURE(BattleController),
         FEATURE(ConfigEventController),

@@ -8,7 +8,9 @@
 #include "features/forge/forge/ForgeModel.h"
 #include "features/forge/forge/ShenghuaView.h"
 #include "features/forge/forge/StrengthView.h"
+#include "features/forge/forge/TiPinView.h"
 #include "game/items/ItemEvents.h"
+#include "game/items/SuitModel.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
 #include "ui/notices/GuideTip.h"
@@ -64,11 +66,9 @@ void ForgeBaseView::build() {
              [] { return callHook(forgeHooks().isSoulBeadNotice); }, isSoulBeadOpenOrTip},
             {"宝\n石", page([](const OpenCloseRequest& request) { return callHook(forgeHooks().gemPage, request); }),
              nullptr, isGemOpenOrTip},
-            {"提\n品", page([](const OpenCloseRequest&) { return std::unique_ptr<Node>(); }), nullptr,
-             [] {
-                 if (GameUtil::getOpenSysConditions(TIPIN_OPEN_SYSTEM).isOpenOrTip()) ui::showNotOpenTip();
-                 return false;
-             }},
+            {"提\n品", page([](const OpenCloseRequest&) { return std::make_unique<TiPinView>(); }),
+             TiPinView::hasCanTiPinEquip,
+             [] { return GameUtil::getOpenSysConditions(TIPIN_OPEN_SYSTEM).isOpenOrTip(); }},
             {"升\n华", page([](const OpenCloseRequest&) { return std::make_unique<ShenghuaView>(); }),
              [] { return model().isNotice2(); }},
         },
@@ -80,6 +80,7 @@ void ForgeBaseView::build() {
               refresh);
     watch(model().slotsChanged, refresh);
     watch(forgeHooks().soulBeadChanged, refresh);
+    watch(SuitModel::getInstance().slotInfoChanged, refresh);
 }
 
 void ForgeBaseView::addGuideCloseCatAni() {

@@ -5,6 +5,7 @@
 #include "game/items/ItemActionEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/equip_lucky_upgrade.pb.h"
+#include "proto/equip_slot_deify.pb.h"
 #include "proto/equip_slot_foster.pb.h"
 #include "proto/goods.pb.h"
 #include "proto/item_compose.pb.h"
@@ -197,6 +198,45 @@ TEST_F(Forge, BagChangesCheckTheComposePushOnceInFiveSeconds) {
     EXPECT_FALSE(hasComposePush());
     advance(1);
     EXPECT_TRUE(hasComposePush());
+}
+
+}  // namespace
+
+namespace {
+
+class ForgeQuality : public Forge {
+protected:
+    void openQuality(int64_t levelOfWeapon) {
+        deliver<moxproto::m_equip_slot_deify_info_toc>(
+            "deify_list { type: 2 list { slot: 101 level: " + std::to_string(levelOfWeapon) + " } }");
+        openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_TIPIN});
+        frame();
+    }
+};
+
+TEST_F(ForgeQuality, TheChosenPositionShowsItsNextLevelAndSendsTheRaise) {
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_category(2); });
+    openQuality(0);
+    EXPECT_TRUE(shows("提品套装属性"));
+    EXPECT_TRUE(shows("未激活"));
+    EXPECT_TRUE(shows("血量: +0"));
+    EXPECT_TRUE(shows("仙力:"));
+    EXPECT_FALSE(shows("攻击:"));
+    EXPECT_EQ(textOf("bigLevel"), "1");
+    tap("提品");
+    EXPECT_THAT(requests(), ElementsAre("m_equip_slot_deify_tos slot: 101 type: 2"));
+
+    deliver<moxproto::m_equip_slot_deify_toc>("type: 2 data { slot: 101 level: 1 }");
+    EXPECT_EQ(textOf("bigLevel"), "2");
+}
+
+TEST_F(ForgeQuality, APositionAtItsTopLevelShowsNoMaterial) {
+    openQuality(9);
+    EXPECT_TRUE(shows("该装备已提品到最高级"));
+    EXPECT_EQ(textOf("bigLevel"), "10");
+    EXPECT_EQ(find("materialCount"), nullptr);
+    tap("提品");
+    EXPECT_THAT(requests(), ElementsAre("m_equip_slot_deify_tos slot: 101 type: 2"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "devserver/domains/Roles.h"
 #include "proto/equip.pb.h"
 #include "proto/equip_lucky_upgrade.pb.h"
+#include "proto/equip_slot_deify.pb.h"
 #include "proto/equip_slot_foster.pb.h"
 #include "proto/item_compose.pb.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int64_t FIRST_SLOT = 101, LAST_SLOT = 110;
 constexpr int TYPE_STRENGTHEN = 1;
+constexpr int DEIFY_LINE = 1, QUALITY_LINE = 2;
 constexpr int SUBLIMATE_BATCH = 10;
 constexpr int MOST_COMPOSES = 9999;
 constexpr int MATERIAL_PAIRS = 8;
@@ -46,6 +48,7 @@ class Forge : public Domain {
         on(&Forge::fosterBatch);
         on(&Forge::compose);
         on(&Forge::upgradeLuck);
+        on(&Forge::deify);
     }
 
     void onCreateVeteran(Player& player) override {
@@ -59,7 +62,45 @@ class Forge : public Domain {
         }
     }
 
-    void onEnterGame(Player& player) override { player.send(slotsOf(player)); }
+    void onEnterGame(Player& player) override {
+        player.send(slotsOf(player));
+        player.send(linesOf(player));
+    }
+
+    /// The deification and quality lines of the ten positions.
+    static moxproto::m_equip_slot_deify_info_toc& linesOf(Player& player) {
+        auto& lines = player.saved<moxproto::m_equip_slot_deify_info_toc>("forge.lines");
+        for (int type = DEIFY_LINE; type <= QUALITY_LINE && lines.deify_list_size() < QUALITY_LINE; ++type) {
+            auto& line = *lines.add_deify_list();
+            line.set_type(type);
+            for (int64_t position = FIRST_SLOT; position <= LAST_SLOT; ++position) line.add_list()->set_slot(position);
+        }
+        return lines;
+    }
+
+    /// One level more of a line at a position, for its material.
+    void deify(Player& player, const moxproto::m_equip_slot_deify_tos& request) {
+        using Reply = moxproto::m_equip_slot_deify_toc;
+        const auto* row = gameconfig::cfg_slot_deify_byId()[request.type()].find(request.slot());
+        moxproto::p_slot_level* slot = nullptr;
+        for (auto& line : *linesOf(player).mutable_deify_list()) {
+            if (line.type() != request.type()) continue;
+            for (auto& each : *line.mutable_list()) {
+                if (each.slot() == request.slot()) slot = &each;
+            }
+        }
+        if (!row || !slot) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        const std::vector<int64_t> needs = row->num();
+        if (slot->level() >= row->max_level() || slot->level() >= std::ssize(needs))
+            return refuse<Reply>(player, ERR_MAX_LEVEL);
+        if (!domain<Bag>().remove(player, row->cost_id(), needs.at(slot->level())))
+            return refuse<Reply>(player, ERR_MATERIAL_NOT_ENOUGH);
+        slot->set_level(slot->level() + 1);
+        Reply reply;
+        reply.set_type(request.type());
+        *reply.mutable_data() = *slot;
+        player.send(reply);
+    }
 
     /// 0 when the slot rose by one level of strengthening, else why not; the price is paid.
     int strengthen(Player& player, moxproto::p_equip_slot& slot) {
