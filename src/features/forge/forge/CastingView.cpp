@@ -112,18 +112,17 @@ void CastingView::build() {
                            },
                        .defaultLine = defaultLine,
                    }));
-    card_ = &place("card", ui::newComposeCard({.onCompose = [this](int64_t count) {
-                       if (!card_->product()) return;
-                       ForgeController::sendCastingRequest(card_->product().typeid_, count);
-                   }}));
+    const auto compose = [this](int64_t count) {
+        if (card_->product()) ForgeController::sendCastingRequest(card_->product().typeid_, count);
+    };
+    card_ = &place("card", ui::newComposeCard({.onCompose = compose, .layout = "CastingView.composeCard"}));
     place("autoCompose",
           ui::newCheckBoxButton({.label = "自动合成",
                                  .selected = SettingModel::getInstance().isOn(LEVEL_DRUG_SWITCH),
                                  .onChange = [](bool on) { SettingController::saveSwitch(LEVEL_DRUG_SWITCH, on); }}));
     setText("zhanli", "");
-    setText("materialTitle", "需要材料");
     setText("costCaption", "所需消耗：");
-    place("cells", ui::newRow(6));
+    cells_ = &place("cells", ui::newScrollview({.direction = ui::Direction::Horizontal})).setContent(ui::newRow(6));
     hideRight();
     listen<EventType::ITEM_COMPOSE_SUCC>(&CastingView::onComposed);
 }
@@ -172,19 +171,21 @@ void CastingView::onSelect(int line, int entry) {
         return showGroup(entry);
     }
     setShown({"cells"}, false);
-    setText("materialTitle", "需要材料");
+    card_->setText("materialsTitle", "需要材料");
     setText("costCaption", "所需消耗：");
     showRecipe(recipes_.at(entry - 1), true);
 }
 
 void CastingView::hideRight() {
     entry_ = 0;
-    setShown({"card", "zhanli", "autoCompose", "cells", "materialTitle", "costCaption"}, false);
+    setShown({"card", "zhanli", "autoCompose", "cells", "costCaption"}, false);
 }
 
 void CastingView::showRecipe(const gameconfig::composeRow& recipe, bool withMaterials) {
-    setShown({"card", "materialTitle", "costCaption"}, true);
+    setShown({"card", "costCaption"}, true);
     card_->show(recipeOf(recipe, withMaterials));
+    // In a grade group the cells say what each recipe takes.
+    card_->setShown({"materials", "money"}, withMaterials);
     const auto product = itemOf(recipe.composeId());
     setText("zhanli", "/" + text::number(product.combatPower())).setVisible(recipe.showpower());
     const int64_t level = myRole().level();
@@ -194,7 +195,7 @@ void CastingView::showRecipe(const gameconfig::composeRow& recipe, bool withMate
 }
 
 void CastingView::showGroup(int gradeOrder) {
-    setText("materialTitle", "装备选择");
+    card_->setText("materialsTitle", "装备选择");
     setText("costCaption", "合成数量：");
     cell_ = 0;
     showCells();
@@ -207,7 +208,9 @@ void CastingView::showGroup(int gradeOrder) {
 }
 
 void CastingView::showCells() {
-    auto& row = place("cells", ui::newRow(6));
+    setShown({"cells"}, true);
+    Stack& row = *cells_;
+    row.clear();
     const auto found = groups_.find(entry_);
     if (found == groups_.end()) return;
     int index = 1;

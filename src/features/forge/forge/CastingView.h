@@ -7,6 +7,7 @@
 
 class ComposeCard;
 class FoldingMenu;
+class Stack;
 
 /// The forge's compose tab: a folding menu of the categories, each unfolding to its products or, for the tiered
 /// equipment, to eleven grade groups of recipes; on the right the chosen recipe with its count and the compose button.
@@ -44,4 +45,5 @@ private:
     int cell_ = 0;
     FoldingMenu* menu_ = nullptr;
     ComposeCard* card_ = nullptr;
+    Stack* cells_ = nullptr;
 };

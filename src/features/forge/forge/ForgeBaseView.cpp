@@ -89,3 +89,7 @@ void ForgeBaseView::addGuideCloseCatAni() {
     ui::addChild(*close, ui::newGuideTip({.dir = 5, .say = "点击关闭"}),
                  {close->getContentSize().width / 2, close->getContentSize().height / 2 + 10}, anchor::CENTER, 1000);
 }
+
+void ForgeBaseView::setGuideObject() {
+    if (auto* page = tabs_ ? tabs_->getPage<BaseLayer>() : nullptr) page->setGuideObject();
+}

@@ -11,6 +11,8 @@ public:
 
     /// Points at the close button, as the last step of the strengthening guide.
     void addGuideCloseCatAni();
+    /// The page shown offers its buttons to the tutorial.
+    void setGuideObject() override;
 
 protected:
     void build() override;

@@ -77,7 +77,7 @@ void fillRow(TableCell& row, const int64_t& position) {
     auto& stars = row.place("stars", ui::newRow(0));
     const auto* config = rowAt(position);
     for (int64_t star = 1; config && star <= config->max_level(); ++star)
-        stars.addItem(ui::newSpr(star <= level ? "#forge/star_on.png" : "#forge/star_off.png"));
+        stars.addItem(ui::newSpr(star <= level ? "#forge/star_s_on.png" : "#forge/star_s_off.png"));
     ui::setRedPoint(row, suit().isCanTiPin(position));
 }
 
@@ -106,6 +106,7 @@ void TiPinView::build() {
               openPanel(EventType::OPEN_CLOSE_XIANSHIQIANGGOU_VIEW,
                         {.iconid = ActIconConstant::ICON_XIANSHIQIANGGOU_TIPIN});
           }));
+    setText("name", "装备名称");
     setText("saleLeft", "", ui::color::red);
     startFlashSale();
     watch(suit().slotInfoChanged, [this] { updateView(); });
