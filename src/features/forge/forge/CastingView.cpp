@@ -115,7 +115,11 @@ void CastingView::build() {
     const auto compose = [this](int64_t count) {
         if (card_->product()) ForgeController::sendCastingRequest(card_->product().typeid_, count);
     };
-    card_ = &place("card", ui::newComposeCard({.onCompose = compose, .layout = "CastingView.composeCard"}));
+    card_ = &place("card", ui::newComposeCard({.onCompose = compose,
+                                               .onCount = [this](int64_t) {
+                                                   if (cell_ > 0) showCells();
+                                               },
+                                               .layout = "CastingView.composeCard"}));
     place("autoCompose",
           ui::newCheckBoxButton({.label = "自动合成",
                                  .selected = SettingModel::getInstance().isOn(LEVEL_DRUG_SWITCH),

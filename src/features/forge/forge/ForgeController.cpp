@@ -6,10 +6,12 @@
 #include "config/derived/Forge.h"
 #include "features/forge/forge/ForgeBaseView.h"
 #include "features/forge/forge/ForgeModel.h"
+#include "features/mainScreen/FuncNotices.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "game/items/BagModel.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/items/ItemHooks.h"
+#include "game/items/SuitModel.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
@@ -174,6 +176,13 @@ void ForgeController::init() {
     for (Signal<>* change : {&bag.goodsAdded, &bag.goodsUpdated, &bag.goodsRemoved, &bag.listApplied})
         change->connect(*this, [] { model().checkComposeIcon(); });
     mainUIHooks().checkComposeIcon = [] { model().checkComposeIcon(); };
+    FuncNotices::add("forge", [] {
+        return model().isNotice1() || model().isNotice2() || model().isNotice3() ||
+               SuitModel::getInstance().hasCanTiPinEquip();
+    });
+    model().slotsChanged.connect(*this, [] { FuncNotices::refresh({"forge"}); });
+    SuitModel::getInstance().slotInfoChanged.connect(*this, [] { FuncNotices::refresh({"forge"}); });
+    listen<EventType::EQUIP_SLOT_UPDATE_SINGLE>([] { FuncNotices::refresh({"forge"}); });
     ItemHooks::getInstance().slotLevels = slotLevels;
 }
 

@@ -189,11 +189,10 @@ TEST_F(Forge, TheAutomaticComposeQueuesWhatTheBagAllowsAndPacesIt) {
 }
 
 TEST_F(Forge, BagChangesCheckTheComposePushOnceInFiveSeconds) {
-    config::substitute(gameconfig::compose,
-                       "id,titleType,titleName,composeId,material1,num1,show\n1,24,宝石,900001,22700101,2,1\n");
     // The check that entering the world asked for is over.
     advance(6);
-    for (int change = 0; change < 40; ++change) hold(1, 22700101, 2);
+    // Two of the first attack gem make the second.
+    for (int change = 0; change < 40; ++change) hold(1, 28610101, 2);
     advance(4.5);
     EXPECT_FALSE(hasComposePush());
     advance(1);
@@ -237,6 +236,64 @@ TEST_F(ForgeQuality, APositionAtItsTopLevelShowsNoMaterial) {
     EXPECT_EQ(find("materialCount"), nullptr);
     tap("提品");
     EXPECT_THAT(requests(), ElementsAre("m_equip_slot_deify_tos slot: 101 type: 2"));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int64_t GEM1 = 28610101, GEM2 = 28610102;
+/// Its line in the compose tab, after the level drugs that a role of level 200 is offered.
+constexpr int GEM_LINE = 2;
+
+std::string nameOf(int64_t typeId) {
+    return gameconfig::itemVO().at(typeId).name();
+}
+
+TEST_F(Forge, TheComposeTabOpensNoCategoryUnlessAskedAndComposesTheCountChosen) {
+    hold(1, GEM1, 5);
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_COMPOSE});
+    frame();
+    EXPECT_FALSE(shows(nameOf(GEM2)));
+    EXPECT_FALSE(shows("合 成"));
+
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.tag = OpenCloseRequest::Tag::Close});
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_COMPOSE, .data = GEM_LINE});
+    frame();
+    EXPECT_TRUE(shows(nameOf(GEM2) + "(2)"));
+    tap("最大");
+    tap("合 成");
+    EXPECT_THAT(requests(), ElementsAre("m_item_compose_tos compose_id: 28610102 number: 2"));
+    hold(1, GEM1, 1);
+    deliver<m_item_compose_toc>("succ: true");
+    EXPECT_TRUE(shows(nameOf(GEM2)));
+    EXPECT_FALSE(shows(nameOf(GEM2) + "(2)"));
+    tap("合 成");
+    EXPECT_THAT(requests(), ElementsAre("m_item_compose_tos compose_id: 28610102 number: 1"));
+}
+
+TEST_F(Forge, TheComposePushOpensTheFirstCategoryWithSomethingToMake) {
+    hold(1, GEM1, 2);
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW,
+              {.index = FORGE_TAB_COMPOSE, .options = ForgeOpenOptions{.isdefault = true}});
+    frame();
+    EXPECT_TRUE(shows(nameOf(GEM2) + "(1)"));
+}
+
+TEST_F(Forge, TheComposePanelListsWhatCanBeMadeFirstAndGreysTheRest) {
+    constexpr int64_t ARMOUR = 10021002, SCALE = 40600001;
+    hold(1, ARMOUR, 2);
+    hold(2, SCALE, 20);
+    openPanel(EventType::OPEN_CLOSE_NEWCOMPOSE_VIEW);
+    frame();
+    EXPECT_TRUE(shows("青龙打造"));
+    EXPECT_TRUE(shows("2阶青龙"));
+    // Without the battle pass's top tier there is no automatic compose.
+    EXPECT_EQ(find("autoCompose"), nullptr);
+    tap("合成");
+    EXPECT_THAT(requests(), ElementsAre("m_item_compose_tos compose_id: 10021102 number: 1"));
+    tap("合成", 2);
+    EXPECT_TRUE(requests().empty());
 }
 
 }  // namespace
