@@ -4,6 +4,7 @@
 #include "features/mainScreen/MainUIModel.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/role/RoleModel.h"
+#include "proto/equip.pb.h"
 #include "proto/equip_lucky_upgrade.pb.h"
 #include "proto/equip_slot_deify.pb.h"
 #include "proto/equip_slot_foster.pb.h"
@@ -293,6 +294,57 @@ TEST_F(Forge, TheComposePanelListsWhatCanBeMadeFirstAndGreysTheRest) {
     tap("合成");
     EXPECT_THAT(requests(), ElementsAre("m_item_compose_tos compose_id: 10021102 number: 1"));
     tap("合成", 2);
+    EXPECT_TRUE(requests().empty());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int64_t BLESSING_OIL = 1222110;
+
+class ForgeLuck : public Forge {
+protected:
+    void wear(int64_t typeId, int luck) {
+        deliver<moxproto::m_equip_list_toc>("equips { id: 50 typeid: " + std::to_string(typeId) +
+                                            " num: 1 loadposition: 101 lucky_level: " + std::to_string(luck) + " }");
+        openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_LUCKY});
+        // An open tab redraws a moment after the change.
+        advance(0.2);
+    }
+};
+
+TEST_F(ForgeLuck, AnEligibleWeaponShowsItsNextStepAndSendsOncePerHalfSecond) {
+    wear(1011027, 0);
+    EXPECT_FALSE(shows("穿戴装备不满足打幸运！"));
+    EXPECT_TRUE(shows("幸运+0（幸运加成：0%）"));
+    EXPECT_TRUE(shows("成功率:  60%"));
+    EXPECT_TRUE(shows("0/1"));
+    tap("升 级");
+    EXPECT_EQ(toasts().back(), nameOf(BLESSING_OIL) + "不足");
+    EXPECT_TRUE(requests().empty());
+
+    hold(1, BLESSING_OIL, 3);
+    advance(0.7);
+    EXPECT_TRUE(shows("3/1"));
+    tap("升 级");
+    advance(0.3);
+    tap("升 级");
+    EXPECT_THAT(requests(), ElementsAre("m_equip_lucky_upgrade_tos kind: 101"));
+    advance(0.3);
+    tap("升 级");
+    EXPECT_THAT(requests(), ElementsAre("m_equip_lucky_upgrade_tos kind: 101"));
+}
+
+TEST_F(ForgeLuck, ATooLowOrFullWeaponCannotBeRaised) {
+    wear(1011026, 0);
+    EXPECT_TRUE(shows("穿戴装备不满足打幸运！"));
+    EXPECT_FALSE(shows("升 级"));
+
+    wear(1011027, 15);
+    EXPECT_TRUE(shows("已满级"));
+    EXPECT_FALSE(shows("成功率:"));
+    tap("已满级");
     EXPECT_TRUE(requests().empty());
 }
 
