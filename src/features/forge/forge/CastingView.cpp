@@ -116,9 +116,10 @@ void CastingView::build() {
         if (card_->product()) ForgeController::sendCastingRequest(card_->product().typeid_, count);
     };
     card_ = &place("card", ui::newComposeCard({.onCompose = compose,
-                                               .onCount = [this](int64_t) {
-                                                   if (cell_ > 0) showCells();
-                                               },
+                                               .onCount =
+                                                   [this](int64_t) {
+                                                       if (cell_ > 0) showCells();
+                                                   },
                                                .layout = "CastingView.composeCard"}));
     place("autoCompose",
           ui::newCheckBoxButton({.label = "自动合成",
