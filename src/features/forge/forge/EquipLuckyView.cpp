@@ -127,6 +127,11 @@ void EquipLuckyView::drawContent() {
     removeChildByName("material");
     isEnough_ = false;
     needName_.clear();
+    // The icons keep showing what is worn.
+    for (const int64_t kind : {WEAPON, CLOTHES}) {
+        if (GoodsPtr each = WornModel::getInstance().getEquipsByLoadPosition(kind))
+            get<GoodsItem>("item" + std::to_string(kind)).setModel(std::move(each));
+    }
     const GoodsPtr worn = WornModel::getInstance().getEquipsByLoadPosition(selectKind_);
     auto& button = get<UIButton>("upgradeBtn");
     const auto hideAll = [&](bool unfit) {

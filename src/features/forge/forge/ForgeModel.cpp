@@ -184,30 +184,29 @@ std::optional<int> ForgeModel::getCanUpgradeMinLvSlotIndex(int kind) const {
 
 // --- Red dots
 
-bool ForgeModel::isNotice1() const {
-    const auto& ladder = gameconfig::equipSlotReinforceBySlot();
+/// Whether a slot, in scan order, has a next level in the ladder whose present level the role can pay for.
+template <class Row, class Affordable>
+bool ForgeModel::anySlotCanRise(const config::NestedIndex<int64_t, int64_t, Row>& ladder,
+                                int64_t EquipSlotRecord::*level, Affordable affordable) const {
     for (const int index : ForgeSlotOrder::SCAN) {
         const EquipSlotRecord* record = getSlotInfoByIndex(index);
         if (!record) continue;
-        const auto* cur = ladder[record->slot].find(record->reinforce_lv);
-        const auto* next = ladder[record->slot].find(record->reinforce_lv + 1);
-        if (cur && next && cur->need_role_lv() <= myRole().level() && cur->silver() <= myRole().allSilver() &&
-            cur->strong() <= myRole().strong())
-            return true;
+        const auto* cur = ladder[record->slot].find(record->*level);
+        const auto* next = ladder[record->slot].find(record->*level + 1);
+        if (cur && next && cur->need_role_lv() <= myRole().level() && affordable(*cur)) return true;
     }
     return false;
 }
 
+bool ForgeModel::isNotice1() const {
+    return anySlotCanRise(gameconfig::equipSlotReinforceBySlot(), &EquipSlotRecord::reinforce_lv, [](const auto& cur) {
+        return cur.silver() <= myRole().allSilver() && cur.strong() <= myRole().strong();
+    });
+}
+
 bool ForgeModel::isNotice2() const {
-    const auto& ladder = gameconfig::equipSlotShenghuaBySlot();
-    for (const int index : ForgeSlotOrder::SCAN) {
-        const EquipSlotRecord* record = getSlotInfoByIndex(index);
-        if (!record) continue;
-        const auto* cur = ladder[record->slot].find(record->shenghua_lv);
-        const auto* next = ladder[record->slot].find(record->shenghua_lv + 1);
-        if (cur && next && cur->need_role_lv() <= myRole().level() && cur->gold() <= myRole().allGold()) return true;
-    }
-    return false;
+    return anySlotCanRise(gameconfig::equipSlotShenghuaBySlot(), &EquipSlotRecord::shenghua_lv,
+                          [](const auto& cur) { return cur.gold() <= myRole().allGold(); });
 }
 
 bool ForgeModel::isNotice3() {

@@ -8,6 +8,7 @@
 #include "base/Signal.h"
 #include "base/Singleton.h"
 #include "config/CellValues.h"
+#include "config/Index.h"
 #include "features/forge/ForgeEvents.h"
 #include "game/items/GoodsModel.h"
 #include "game/util/OpenGate.h"
@@ -129,6 +130,9 @@ public:
     Signal<> gemsRecycled;
 
 private:
+    template <class Row, class Affordable>
+    bool anySlotCanRise(const config::NestedIndex<int64_t, int64_t, Row>& ladder, int64_t EquipSlotRecord::*level,
+                        Affordable affordable) const;
     void buildComposePanelMenus();
     bool isNoticeComposeGroup(const gameconfig::composeRow& entry, bool forgeTab);
     void showComposePush();

@@ -68,8 +68,7 @@ std::string suitHealthColumn() {
 
 void fillRow(TableCell& row, const int64_t& position) {
     const int64_t level = levelAt(position);
-    auto& icon = row.setPicture("icon", slotPicture(position));
-    (void)icon;
+    row.setPicture("icon", slotPicture(position));
     row.setText("level", level > 0 ? text::number(level) : "").setVisible(level > 0);
     row.setText("name", partName(position));
     const bool worn = WornModel::getInstance().getEquipsByLoadPosition(position) != nullptr;
