@@ -109,6 +109,13 @@ void listFeatures() {
 
         // Bosses
         FEATURE(BossFBController),
+        FEATURE(BossScoreController),
+        FEATURE(HighExplosiveBossController),
+        FEATURE(PersonalBossController),
+        FEATURE(PrerogativeBossController),
+        FEATURE(GradeBossController),
+        FEATURE(FieldBossesController),
+        FEATURE(RareBossController),
 
         // Equipment
         FEATURE(ForgeController),
