@@ -118,6 +118,7 @@ void listFeatures() {
         // Marriage
 
         // Activities
+        FEATURE(ActivityPlayController),
 
         // Welfare
         FEATURE(OpenServerGiftController),
