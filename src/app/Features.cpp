@@ -118,6 +118,7 @@ void listFeatures() {
         // Marriage
 
         // Activities
+        FEATURE(ActivityController),
         FEATURE(ActivityPlayController),
 
         // Welfare

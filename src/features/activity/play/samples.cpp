@@ -1,6 +1,6 @@
+#include "gallery/Samples.h"
 #include "features/activity/play/ActivityPlayEvents.h"
 #include "features/activity/play/ActivityPlayModel.h"
-#include "gallery/Samples.h"
 
 namespace gallery {
 namespace {
