@@ -120,6 +120,7 @@ void listFeatures() {
         // Activities
         FEATURE(ActivityController),
         FEATURE(ActivityPlayController),
+        FEATURE(AchievementController),
 
         // Welfare
         FEATURE(OpenServerGiftController),
