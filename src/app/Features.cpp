@@ -121,6 +121,7 @@ void listFeatures() {
         FEATURE(ActivityController),
         FEATURE(ActivityPlayController),
         FEATURE(AchievementController),
+        FEATURE(ActivityBoxController),
 
         // Welfare
         FEATURE(OpenServerGiftController),
