@@ -122,6 +122,7 @@ void listFeatures() {
         FEATURE(ActivityPlayController),
         FEATURE(AchievementController),
         FEATURE(ActivityBoxController),
+        FEATURE(AnswerController),
 
         // Welfare
         FEATURE(OpenServerGiftController),
