@@ -123,6 +123,7 @@ void listFeatures() {
         FEATURE(AchievementController),
         FEATURE(ActivityBoxController),
         FEATURE(AnswerController),
+        FEATURE(ActivityShowController),
 
         // Welfare
         FEATURE(OpenServerGiftController),
