@@ -1,13 +1,17 @@
 #include "config/Table.h"
 #include "config/derived/Activities.h"
 #include "features/activity/play/ActivityPlayModel.h"
+#include "features/activity/play/PlayLayers.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "proto/completion.pb.h"
+#include "proto/faction_mission.pb.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "tables/activeTaskInfo.h"
 #include "tables/activity.h"
+#include "ui/basics/Nodes.h"
 #include "ui/windows/PanelOpener.h"
 
 using namespace moxproto;
@@ -122,6 +126,45 @@ TEST_F(ActivityPlay, EnteringBelowTheLevelIsRefused) {
     tap("进 入");
     EXPECT_THAT(toasts(), Contains("等级不足，不能参加！"));
     EXPECT_THAT(panels(), Not(Contains("ActivityDetailView")));
+}
+
+TEST_F(ActivityPlay, ActivenessTiersAreClaimedFromTheirPopup) {
+    config::substitute(gameconfig::activeTaskInfo,
+                       "id,event,total_num,proceeds,operate,mobile_icon,sort\n"
+                       "1,登录,1,50,22|1,task1,1\n46,特殊,5,10,103|1,task2,2\n");
+    deliver<m_completion_info_toc>("cmpl_score: 650 fetch_history: 1 completions { id: 1 } completions { id: 46 }");
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
+    ui::addCentered(LayerManager::windowLayer(), std::make_unique<ActivenessView>(), 500);
+    frame();
+    EXPECT_EQ(textOf("label1"), "") << "claimed";
+    EXPECT_EQ(textOf("label2"), "点击领取");
+    EXPECT_EQ(textOf("label3"), "1100活跃");
+    EXPECT_TRUE(ActivenessView::isLingQu(2));
+    EXPECT_EQ(find("前  往", 2), nullptr) << "task 46 is never led to";
+
+    tap("tier3");
+    tap("领 取");
+    EXPECT_THAT(requests(), Contains("m_completion_reward_tos tier: 3")) << "the server judges an unreached tier";
+    tap("tier2");
+    tap("点击领取");
+    EXPECT_THAT(requests(), Contains("m_completion_reward_tos tier: 2"));
+
+    tap("前  往");
+    EXPECT_THAT(panels(), Contains("ActivityPlayView")) << "a jump of code 22 keeps the hub open";
+}
+
+TEST_F(ActivityPlay, FactionMissionsToClaimComeFirst) {
+    ui::addCentered(LayerManager::windowLayer(), std::make_unique<FactionMissionView>(), 500);
+    frame();
+    EXPECT_THAT(requests(), Contains("m_faction_mission_info_tos"));
+    deliver<m_faction_mission_info_toc>(
+        "missions { id: 3 status: 2 cur_progress: 5 max_progress: 5 } missions { id: 2 cur_progress: 3 max_progress: "
+        "10 } missions { id: 1 status: 1 cur_progress: 1 max_progress: 1 }");
+    EXPECT_EQ(textOf("desc"), "击杀1次敌方阵营玩家");
+    tap("领 奖");
+    EXPECT_THAT(requests(), Contains("m_faction_mission_fetch_tos id: 1"));
+    deliver<m_faction_mission_fetch_toc>("id: 1");
+    EXPECT_THAT(requests(), Contains("m_faction_mission_info_tos"));
 }
 
 }  // namespace

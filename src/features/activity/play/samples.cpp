@@ -1,12 +1,22 @@
 #include "gallery/Samples.h"
 #include "features/activity/play/ActivityPlayEvents.h"
 #include "features/activity/play/ActivityPlayModel.h"
+#include "features/activity/play/PlayLayers.h"
+#include "gallery/LocalWorld.h"
+#include "runtime/screen/LayerManager.h"
+#include "ui/basics/Nodes.h"
 
 namespace gallery {
 namespace {
 
 constexpr int64_t SKY_BOXES = 42;
 constexpr int64_t TRIAL_GROUND = 52103;
+
+/// No panel hosts these layers: they stand alone in the window layer.
+template <class Layer>
+void showLayer(LocalWorld&) {
+    ui::addCentered(LayerManager::windowLayer(), std::make_unique<Layer>());
+}
 
 const Samples samples{
     {.name = "ActivityDetailView",
@@ -15,6 +25,9 @@ const Samples samples{
      .request = {.options = ActivityDetailOptions{._type = ActivityPlayModel::EVERYDAYFB,
                                                   .mapId = TRIAL_GROUND,
                                                   .state = ActivityDetailOptions::CHECK}}},
+    {.name = "ActivenessView", .open = showLayer<ActivenessView>},
+    {.name = "EveryDayFBActView", .open = showLayer<EveryDayFBActView>},
+    {.name = "FactionMissionView", .open = showLayer<FactionMissionView>},
 };
 
 }  // namespace
