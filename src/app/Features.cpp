@@ -124,6 +124,7 @@ void listFeatures() {
         FEATURE(ActivityBoxController),
         FEATURE(AnswerController),
         FEATURE(ActivityShowController),
+        FEATURE(HangupPracticeController),
 
         // Welfare
         FEATURE(OpenServerGiftController),
@@ -139,15 +140,14 @@ void listFeatures() {
     const std::vector<std::string_view> startOrder = {
         "SystemController", "RoleController", "ShopController", "DepotController", "FindTreasureController",
         "RealmController", "WarOfCityController", "NewerGuideController", "ForgeController", "SkillController",
-        "GodEquipsController", "ShenDianController", "GodStoneController", "HangupPracticeController",
-        "WardrobeController", "KuafuController", "BossController", "SpecialRingController", "IosScoreController",
+        "GodEquipsController", "ShenDianController", "GodStoneController", "WardrobeController", "KuafuController", "BossController", "SpecialRingController", "IosScoreController",
         "CollectInfoController",
     };
     // Those of the order that are not built yet. A feature that comes takes its place in the order: strike it here.
     const std::vector<std::string_view> expectedLater = {
         "SystemController", "FindTreasureController", "RealmController", "WarOfCityController", "ForgeController",
-        "GodEquipsController", "ShenDianController", "GodStoneController", "HangupPracticeController",
-        "WardrobeController", "KuafuController", "SpecialRingController", "IosScoreController", "CollectInfoController",
+        "GodEquipsController", "ShenDianController", "GodStoneController", "WardrobeController", "KuafuController",
+        "SpecialRingController", "IosScoreController", "CollectInfoController",
     };
     // clang-format on
 
