@@ -224,7 +224,7 @@ void ActivityView::tapEntry(int position) {
     if (row.eventType() != 2) return showDetail(*entry);
     const std::string handle = row.handle();
     closeHall();
-    openPanelByName(handle, {.show_guide = showGuide_});
+    if (!openPanelByName(handle, {.show_guide = showGuide_})) ui::showNotOpenTip();
 }
 
 void ActivityView::showDetail(const ActivityModel::CalendarEntry& entry) {
@@ -263,7 +263,7 @@ void ActivityView::go(const PlayRow& row) {
     if (std::ranges::find(PANEL_ICONS, row.icon()) != std::end(PANEL_ICONS)) {
         const std::string handle = row.handle();
         closeHall();
-        openPanelByName(handle);
+        if (!openPanelByName(handle)) ui::showNotOpenTip();
         return;
     }
     const auto npc = gameconfig::npcBaseVo().find(row.npcId());

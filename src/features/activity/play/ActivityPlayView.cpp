@@ -19,6 +19,15 @@ using Row = ActivityPlayModel::ActivityRow;
 
 const std::vector<std::string> TAB_NAMES{"定时活动"};
 
+struct HallLink {
+    const char* name;
+    const char* caption;
+    int kind;
+};
+/// The kinds of the activity hall: its calendar, welfare hall and reward square.
+constexpr HallLink HALL_LINKS[] = {
+    {"calendar", "活动日历", 1}, {"welfareHall", "福利大厅", 2}, {"rewardSquare", "奖励广场", 3}};
+
 std::string timeText(const Row& row) {
     std::string text = row.cell("startTime").asText() + "-" + row.cell("endTime").asText();
     const std::string openDay = row.cell("openDay").asText();
@@ -67,9 +76,17 @@ void ActivityPlayView::build() {
     place("tabs", ui::newTabBar({.labels = TAB_NAMES, .defaultSelected = index_, .onSelect = [this](int tab) {
                                      changeTab(tab);
                                  }}));
+    placeHallLinks();
     updateAllTipNum();
     watch(ActivityPlayModel::getInstance().update_activeness_data, &ActivityPlayView::updateAllTipNum);
     SettingController::m_lxgj_info_tos();
+}
+
+void ActivityPlayView::placeHallLinks() {
+    // The three lists of the activity hall, which no other screen offers.
+    for (const auto& [name, caption, kind] : HALL_LINKS)
+        place(name,
+              ui::newTextButton(caption, [kind] { openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW, {.type = kind}); }));
 }
 
 void ActivityPlayView::updateAllTipNum() {

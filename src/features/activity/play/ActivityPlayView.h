@@ -16,6 +16,7 @@ protected:
     void build() override;
 
 private:
+    void placeHallLinks();
     void changeTab(int tab);
 
     int index_;

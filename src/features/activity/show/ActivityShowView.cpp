@@ -16,7 +16,8 @@
 
 namespace {
 
-constexpr int64_t SHOP_TAB = 1;  ///< `type` of a timed shop; 2 introduces a way of play
+/// The kinds of tab, `type`: a timed shop, or the introduction of a way of play.
+constexpr int64_t XIANSHISHANGDIAN = 1;
 constexpr float ROW_WIDTH = 800;
 
 double priceOf(const gameconfig::shop2Row& row) {
@@ -61,7 +62,7 @@ void ActivityShowView::onTabChange(int tab) {
     shop_.reset();
     const auto* row = nth(rows_, tab);
     if (!row) return;
-    if (row->type() == SHOP_TAB) {
+    if (row->type() == XIANSHISHANGDIAN) {
         shop_ = place("page", std::make_unique<ActivityShowShopViewView>(*row));
     } else {
         place("page", std::make_unique<ActivityShowWanFaView>(*row));
