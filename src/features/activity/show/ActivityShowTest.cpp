@@ -50,7 +50,7 @@ TEST_F(ActivityShow, ItPopsUpOnceADayWhileItsIconIsOnAndLeadsThroughTheForcedTab
 TEST_F(ActivityShow, TheShopSellsAtItsDiscountUntilSoldOut) {
     config::substitute(gameconfig::activityShow,
                        "uuid,agent_name,type,tab_name,force_open,bg_name,title\n"
-                       "1,default,1,限时商店,0,shop,新版本\n");
+                       "1,default,1,限时商店,0,wanfa,新版本\n");
     config::substitute(gameconfig::shop2,
                        "goodsId,typeId,shopId,isBind,price,discount,tabOrder\n"
                        "501,604004,1011,true,299,80,2\n502,604004,1011,false,100,100,1\n");
