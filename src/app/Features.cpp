@@ -128,6 +128,13 @@ void listFeatures() {
         // Marriage
 
         // Activities
+        FEATURE(ActivityController),
+        FEATURE(ActivityPlayController),
+        FEATURE(AchievementController),
+        FEATURE(ActivityBoxController),
+        FEATURE(AnswerController),
+        FEATURE(ActivityShowController),
+        FEATURE(HangupPracticeController),
 
         // Welfare
         FEATURE(OpenServerGiftController),
@@ -143,14 +150,15 @@ void listFeatures() {
     const std::vector<std::string_view> startOrder = {
         "SystemController", "RoleController", "ShopController", "DepotController", "FindTreasureController",
         "RealmController", "WarOfCityController", "NewerGuideController", "ForgeController", "SkillController",
-        "GodEquipsController", "ShenDianController", "GodStoneController", "HangupPracticeController",
-        "WardrobeController", "KuafuController", "BossController", "SpecialRingController", "IosScoreController",
+        "GodEquipsController", "ShenDianController", "GodStoneController", "WardrobeController", "KuafuController", "BossController", "SpecialRingController", "IosScoreController",
         "CollectInfoController",
     };
     // Those of the order that are not built yet. A feature that comes takes its place in the order: strike it here.
     const std::vector<std::string_view> expectedLater = {
         "SystemController", "FindTreasureController", "RealmController", "WarOfCityController", "GodEquipsController",
         "ShenDianController", "GodStoneController", "HangupPracticeController", "WardrobeController", "KuafuController",
+        "SystemController", "FindTreasureController", "RealmController", "WarOfCityController", "ForgeController",
+        "GodEquipsController", "ShenDianController", "GodStoneController", "WardrobeController", "KuafuController",
         "SpecialRingController", "IosScoreController", "CollectInfoController",
     };
     // clang-format on
