@@ -81,11 +81,11 @@ void RewardTips::updateRewardInfo() {
     if (!info) return closePanel(EventType::OPEN_CLOSE_OPENSERVER_REWARD_TIPS);
     const auto entry = std::ranges::find(info->list(), OpenServerActModel::CLAIMABLE, &OpenServerActEntry::status);
     if (entry == info->list().end()) return;
-    // The rows come highest id first, so the entry numbered n stands n from the end.
+    // The entry's own row: the races number their rows on from those of the race before.
     const auto rows = model().getConfigByType(OpenServerActModel::ADVANCE, {}, *kind);
-    const int64_t position = std::ssize(rows) - entry->id();
-    if (position < 0 || position >= std::ssize(rows)) return;
-    const auto& row = rows[static_cast<size_t>(position)];
+    const auto found = std::ranges::find(rows, entry->id(), &OpenServerActRow::id);
+    if (found == rows.end()) return;
+    const auto& row = *found;
     setText("gift", row.name());
     showRewards(*this, strip_, 370, OpenServerActModel::rewardsOf(row));
 }

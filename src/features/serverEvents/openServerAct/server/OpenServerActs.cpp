@@ -158,11 +158,12 @@ class OpenServerActs : public Domain {
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_ALREADY_FETCHED);
         if (entry.status() != CLAIMABLE)
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_CONDITION_NOT_MET);
-        if (type == SALE) {
-            if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, numberIn(*row, 2)))
-                return refuse<moxproto::m_open_server_act_reward_toc>(player, code);
-        }
-        domain<Bag>().add(player, rewardsOf(player, *row));
+        const int64_t price = type == SALE ? numberIn(*row, 2) : 0;
+        if (const int code = Roles::lacks(player, MONEY_TYPE_GOLD, price))
+            return refuse<moxproto::m_open_server_act_reward_toc>(player, code);
+        if (!domain<Bag>().add(player, rewardsOf(player, *row)))
+            return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+        if (price > 0) domain<Roles>().pay(player, MONEY_TYPE_GOLD, price);
         ++claimedOf(player, request.id());
         moxproto::m_open_server_act_reward_toc reply;
         reply.set_id(request.id());
