@@ -129,6 +129,7 @@ void listFeatures() {
         // Events
         FEATURE(OpenServerActController),
         FEATURE(FishingController),
+        FEATURE(OpenRecycleController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
