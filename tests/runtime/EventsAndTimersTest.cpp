@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "base/Inbox.h"
 #include "runtime/Controller.h"
 #include "runtime/ControllerManager.h"
 #include "runtime/events/RuntimeEvents.h"
@@ -189,9 +190,18 @@ TEST_F(Timers, HandlersMayChangeTheTimers) {
         0);
 
     frame();
-    EXPECT_EQ(heard, "tick ");
+    EXPECT_EQ(heard, "");
     skip(0.1);
-    EXPECT_EQ(heard, "tick next tick renewed ");
+    EXPECT_EQ(heard, "next tick renewed ");
+}
+
+// The socket's news is read at the start of a frame, before the timers: a time set from it counts from the next frame.
+TEST_F(Timers, ATimeSetFromTheSocketsNewsCountsFromTheNextFrame) {
+    Inbox::post([&] { after(this, 0, [&] { heard += "login "; }); });
+    frame();
+    EXPECT_EQ(heard, "");
+    frame();
+    EXPECT_EQ(heard, "login ");
 }
 
 TEST_F(Timers, ALowFrameRateHidesTheSceneOnlyInTheWorld) {
