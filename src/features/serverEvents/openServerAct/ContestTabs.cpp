@@ -121,8 +121,8 @@ private:
     Handle<ClaimList> list_;
 };
 
-/// The royal privileges: tiers paired with the server's entries by position.
-class RoyalPrivilegePage : public OpenServerActPage {
+/// Rows paired with the server's entries by position, without a hint: the royal privileges and the login days.
+class PairedPage : public OpenServerActPage {
 public:
     using OpenServerActPage::OpenServerActPage;
 
@@ -135,14 +135,20 @@ private:
         list_ = &body().place("list", ClaimList::create(options));
     }
 
+    Markup titleOf(const OpenServerActRow& row, const OpenServerActEntry& entry) const {
+        if (kind() == OpenServerActModel::LOGIN)
+            return HtmlUtil::colored(fmt::format("登录{}天", row.condition().asText()), ui::color::orange);
+        return HtmlUtil::join(
+            {HtmlUtil::colored(row.name(), ui::color::orange), "    ", copiesLeft(entry.remain_num())});
+    }
+
     void showInfo(const OpenServerActInfo& info) override {
         const auto rows = model().getConfigByType(kind());
         std::vector<ClaimRow> claims;
         for (size_t p = 0; p < rows.size() && p < static_cast<size_t>(info.list_size()); ++p) {
             const auto& entry = info.list(static_cast<int>(p));
             claims.push_back({.id = rows[p].id(),
-                              .title = HtmlUtil::join({HtmlUtil::colored(rows[p].name(), ui::color::orange), "    ",
-                                                       copiesLeft(entry.remain_num())}),
+                              .title = titleOf(rows[p], entry),
                               .rewards = OpenServerActModel::rewardsOf(rows[p]),
                               .state = ClaimCodes{}(entry.status())});
         }
@@ -154,10 +160,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<OpenServerActPage> newContestPage(int64_t type) {
-    return std::make_unique<ContestPage>(type);
-}
-
-std::unique_ptr<OpenServerActPage> newRoyalPrivilegePage(int64_t type) {
-    return std::make_unique<RoyalPrivilegePage>(type);
+std::unique_ptr<OpenServerActPage> newContestTab(int64_t type) {
+    switch (type) {
+        case OpenServerActModel::ROYAL_PRIVILEGE:
+        case OpenServerActModel::LOGIN: return std::make_unique<PairedPage>(type);
+        default: return std::make_unique<ContestPage>(type);
+    }
 }

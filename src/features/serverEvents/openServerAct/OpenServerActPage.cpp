@@ -21,14 +21,11 @@ struct TabKind {
 };
 
 constexpr TabKind TAB_KINDS[] = {
-    {1, "冲级活动", 4, newContestPage},         {24, "累计充值", 1, newRechargePage},
-    {28, "充值返利", 2, newRebatePage},         {2, "角色竞技", 3, newAdvancePage},
-    {38, "限时特卖", 4, newSalePage},           {35, "转生福利", 4, newContestPage},
-    {26, "BOSS抢杀", 5, newBossKillPage},       {23, "皇城称霸", 6, newFirstSiegePage},
-    {29, "登录奖励", 7, newLoginPage},          {30, "随机boss", 8, newRandomBossPage},
-    {31, "皇城特权", 9, newRoyalPrivilegePage}, {33, "钻石boss", 0, newDiamondBossPage},
-    {34, "钻石返利", 12, newPicturePage},       {5, "转生比拼", 4, newContestPage},
-    {39, "Boss狂欢", 12, newPicturePage},
+    {1, "冲级活动", 4, newContestTab},   {24, "累计充值", 1, newProgressTab}, {28, "充值返利", 2, newPageTab},
+    {2, "角色竞技", 3, newProgressTab},  {38, "限时特卖", 4, newPageTab},     {35, "转生福利", 4, newContestTab},
+    {26, "BOSS抢杀", 5, newProgressTab}, {23, "皇城称霸", 6, newProgressTab}, {29, "登录奖励", 7, newContestTab},
+    {30, "随机boss", 8, newPageTab},     {31, "皇城特权", 9, newContestTab},  {33, "钻石boss", 0, newPageTab},
+    {34, "钻石返利", 12, newPageTab},    {5, "转生比拼", 4, newContestTab},   {39, "Boss狂欢", 12, newPageTab},
 };
 
 const TabKind* tabKindOf(int64_t type) {

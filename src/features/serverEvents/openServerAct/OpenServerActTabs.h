@@ -6,19 +6,10 @@
 
 // The pages of the first-week tabs, each made for its act type.
 
-/// The level rush and the rebirth contests: tiers of which only so many copies are handed out.
-std::unique_ptr<OpenServerActPage> newContestPage(int64_t type);
-std::unique_ptr<OpenServerActPage> newRoyalPrivilegePage(int64_t type);
-
-std::unique_ptr<OpenServerActPage> newAdvancePage(int64_t type);
-std::unique_ptr<OpenServerActPage> newBossKillPage(int64_t type);
-std::unique_ptr<OpenServerActPage> newLoginPage(int64_t type);
-std::unique_ptr<OpenServerActPage> newRechargePage(int64_t type);
-std::unique_ptr<OpenServerActPage> newFirstSiegePage(int64_t type);
-
-std::unique_ptr<OpenServerActPage> newRebatePage(int64_t type);
-/// The diamond rebate and the boss carnival: a picture, whose words the rules carry.
-std::unique_ptr<OpenServerActPage> newPicturePage(int64_t type);
-std::unique_ptr<OpenServerActPage> newRandomBossPage(int64_t type);
-std::unique_ptr<OpenServerActPage> newDiamondBossPage(int64_t type);
-std::unique_ptr<OpenServerActPage> newSalePage(int64_t type);
+/// The level rush and the rebirth contests, whose tiers only so many can claim; the royal privileges and the login
+/// days.
+std::unique_ptr<OpenServerActPage> newContestTab(int64_t type);
+/// The advancement race, the boss kills, the cumulative recharge and the first siege.
+std::unique_ptr<OpenServerActPage> newProgressTab(int64_t type);
+/// The recharge rebate, the random and the diamond boss, the limited sale, and the pages that are a picture.
+std::unique_ptr<OpenServerActPage> newPageTab(int64_t type);

@@ -250,22 +250,12 @@ private:
 
 }  // namespace
 
-std::unique_ptr<OpenServerActPage> newRebatePage(int64_t type) {
-    return std::make_unique<RebatePage>(type);
-}
-
-std::unique_ptr<OpenServerActPage> newPicturePage(int64_t type) {
-    return std::make_unique<PicturePage>(type);
-}
-
-std::unique_ptr<OpenServerActPage> newRandomBossPage(int64_t type) {
-    return std::make_unique<RandomBossPage>(type);
-}
-
-std::unique_ptr<OpenServerActPage> newDiamondBossPage(int64_t type) {
-    return std::make_unique<DiamondBossPage>(type);
-}
-
-std::unique_ptr<OpenServerActPage> newSalePage(int64_t type) {
-    return std::make_unique<SalePage>(type);
+std::unique_ptr<OpenServerActPage> newPageTab(int64_t type) {
+    switch (type) {
+        case OpenServerActModel::REBATE: return std::make_unique<RebatePage>(type);
+        case OpenServerActModel::RANDOM_BOSS: return std::make_unique<RandomBossPage>(type);
+        case OpenServerActModel::DIAMOND_BOSS: return std::make_unique<DiamondBossPage>(type);
+        case OpenServerActModel::SALE: return std::make_unique<SalePage>(type);
+        default: return std::make_unique<PicturePage>(type);
+    }
 }

@@ -186,36 +186,6 @@ private:
     Handle<ClaimList> list_;
 };
 
-/// A reward for each day of logging in, paired with the server's entries by position.
-class LoginPage : public OpenServerActPage {
-public:
-    using OpenServerActPage::OpenServerActPage;
-
-private:
-    const char* bodyLayout() const override { return "contest"; }
-    void buildContent() override {
-        auto options = claimOptions(kind());
-        options.guide = false;
-        options.sorted = false;
-        list_ = &body().place("list", ClaimList::create(options));
-    }
-
-    void showInfo(const OpenServerActInfo& info) override {
-        const auto rows = model().getConfigByType(kind());
-        std::vector<ClaimRow> claims;
-        for (size_t p = 0; p < rows.size() && p < static_cast<size_t>(info.list_size()); ++p) {
-            claims.push_back(
-                {.id = rows[p].id(),
-                 .title = HtmlUtil::colored(fmt::format("登录{}天", rows[p].condition().asText()), ui::color::orange),
-                 .rewards = OpenServerActModel::rewardsOf(rows[p]),
-                 .state = ClaimCodes{}(info.list(static_cast<int>(p)).status())});
-        }
-        if (auto* list = list_.get()) list->show(std::move(claims));
-    }
-
-    Handle<ClaimList> list_;
-};
-
 Markup descriptionOf(int64_t id) {
     const auto* byId = gameconfig::openServerActivityDesc2().find(OpenServerActModel::RECHARGE);
     const auto* row = byId ? byId->find(id) : nullptr;
@@ -333,22 +303,11 @@ private:
 
 }  // namespace
 
-std::unique_ptr<OpenServerActPage> newAdvancePage(int64_t type) {
-    return std::make_unique<AdvancePage>(type);
-}
-
-std::unique_ptr<OpenServerActPage> newBossKillPage(int64_t type) {
-    return std::make_unique<BossKillPage>(type);
-}
-
-std::unique_ptr<OpenServerActPage> newLoginPage(int64_t type) {
-    return std::make_unique<LoginPage>(type);
-}
-
-std::unique_ptr<OpenServerActPage> newRechargePage(int64_t type) {
-    return std::make_unique<RechargePage>(type);
-}
-
-std::unique_ptr<OpenServerActPage> newFirstSiegePage(int64_t type) {
-    return std::make_unique<FirstSiegePage>(type);
+std::unique_ptr<OpenServerActPage> newProgressTab(int64_t type) {
+    switch (type) {
+        case OpenServerActModel::ADVANCE: return std::make_unique<AdvancePage>(type);
+        case OpenServerActModel::BOSS_KILL: return std::make_unique<BossKillPage>(type);
+        case OpenServerActModel::RECHARGE: return std::make_unique<RechargePage>(type);
+        default: return std::make_unique<FirstSiegePage>(type);
+    }
 }
