@@ -22,3 +22,6 @@ struct RechargeCountNews {
     int64_t total_gold = 0;
 };
 DECLARE_EVENT(M_UPDATE_RECHARGECOUNT, RechargeCountNews);
+
+/// Goods were fetched from the offline depot.
+DECLARE_EVENT(UP_VIEW_AFTER_GET_EQUIP);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "features/serverEvents/openServerAct/OffLineHang.h"
 #include "game/util/Rewards.h"
 #include "proto/open_server_act.pb.h"
 #include "tables/openServerActivity.h"
@@ -125,6 +126,12 @@ public:
     static bool isActOpened();
     /// Today's every cumulative-recharge target is reached; also when none runs.
     bool isRechargeTargetAllReach() const;
+    /// Within the first week that, else the rebate hall's answer, which that hall gives here; none: not reached.
+    bool isRechargeReachTop() const;
+    std::function<bool()> rebateHallReachesTop;
+
+    /// The offline hang, which the welfare hall keeps here.
+    OffLineHang offLine;
     /// The red dot of the main screen's icon.
     bool isNotice() const { return saleCanBuy_ || getIconNoticeState() || !rewardNotice_.empty(); }
 

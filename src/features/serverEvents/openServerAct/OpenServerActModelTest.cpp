@@ -189,3 +189,33 @@ TEST_F(OpenServerActModelTest, RechargeTargetsAreAllReachedByTheNotifiedTotal) {
 }
 
 }  // namespace
+
+namespace {
+
+moxproto::p_goods goodsOf(int64_t id, int64_t typeId) {
+    moxproto::p_goods goods;
+    goods.set_id(id);
+    goods.set_typeid_(typeId);
+    goods.set_num(1);
+    return goods;
+}
+
+TEST_F(OpenServerActModelTest, FetchedGoodsLeaveTheOfflineDepotItsCellsAndTheCountOfWhatIsLeft) {
+    auto& depot = OpenServerActModel::getInstance().offLine;
+    depot.setOffLineInfor({.get_equip_num = 3});
+    depot.setOffLineGoods(
+        {.depot_num = 4, .goods_lst = {goodsOf(1, 1011014), goodsOf(2, 1021014), goodsOf(3, 1011014)}});
+    ASSERT_EQ(depot.getDepotModel().size(), 4u);
+    EXPECT_EQ(depot.getDepotModel()[3]->typeId(), 0);
+    int updates = 0;
+    listen<EventType::UP_VIEW_AFTER_GET_EQUIP>(this, [&updates] { ++updates; });
+
+    depot.updateOffLineGoodsList({goodsOf(1, 1011014), goodsOf(3, 1011014)});
+    ASSERT_EQ(depot.getDepotModel().size(), 4u);
+    EXPECT_EQ(depot.getDepotModel()[0]->id(), 2);
+    EXPECT_EQ(depot.getDepotModel()[1]->typeId(), 0);
+    EXPECT_EQ(depot.getOffLineInfor().get_equip_num, 1);
+    EXPECT_EQ(updates, 1);
+}
+
+}  // namespace
