@@ -7,6 +7,7 @@
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
 #include "features/serverEvents/openServerAct/OpenServerActView.h"
 #include "features/serverEvents/openServerAct/RechargeTips.h"
+#include "game/jump/JumpHooks.h"
 #include "proto/copy.pb.h"
 #include "proto/copy.send.h"
 #include "proto/open_server_act.send.h"
@@ -85,6 +86,7 @@ void OpenServerActController::init() {
     rewardTips_.opensOn(EventType::OPEN_CLOSE_OPENSERVER_REWARD_TIPS, tipRules(WhenOpen::Keep, mayOpenRewardTip));
 
     missionHooks().isOpenServerActRunning = [] { return OpenServerActModel::isInState(); };
+    JumpHooks::getInstance().getIndexByType = [](int64_t type) { return model().getIndexByType(type); };
     ActivityIcons::add(ICON, {.redDot = [] { return model().isNotice(); },
                               .endTime = [] { return GameUtil::daysConvertToEndSec(model().getActivityOfMinDay()); }});
     model().rewardNoticeChanged.connect(*this, [] { ActivityIcons::refresh({ICON}); });
