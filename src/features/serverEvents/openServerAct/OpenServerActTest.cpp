@@ -1,9 +1,11 @@
+#include "config/Table.h"
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
 #include "proto/open_server_act.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
+#include "tables/openServerActivity.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -168,6 +170,45 @@ TEST_F(OpenServerAct, TheRechargeAndAdvanceTabsLoseTheirDotsAfterTwoVisits) {
     tap("tab2");
     EXPECT_FALSE(model().getIconNoticeState1());
     EXPECT_TRUE(model().getIconNoticeState2());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpenServerAct, ARebirthContestOfOneTierShowsItAloneAndLeadsToRebirthUntilReached) {
+    config::substitute(gameconfig::openServerActivity,
+                       "serial,agent,type,id,startDay,endDay,condition,reward1\n"
+                       "1,default,5,1,1,7,grade|3,20000401|2|0\n");
+    setDay(3);
+    std::vector<bool> realm;
+    listen<EventType::OPEN_CLOSE_REALM_VIEW>(
+        this, [&](const OpenCloseRequest& request) { realm.push_back(request.opens()); });
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 5});
+    // Before the state has come the button leads nowhere.
+    tap("前往转生");
+    EXPECT_TRUE(realm.empty());
+    deliver<m_open_server_act_info_toc>("type: 5 list { id: 1 status: 0 }");
+    tap("前往转生");
+    EXPECT_EQ(realm, std::vector<bool>{true});
+    deliver<m_open_server_act_info_toc>("type: 5 list { id: 1 status: 1 }");
+    tap("领取奖励");
+    EXPECT_THAT(requests(), Contains("m_open_server_act_reward_tos id: 50001"));
+    deliver<m_open_server_act_info_toc>("type: 5 list { id: 1 status: 2 }");
+    EXPECT_FALSE(button("button")->isTouchEnabled());
+}
+
+TEST_F(OpenServerAct, TheRandomBossRewardIsClaimedOnlyOnceItsStateHasCome) {
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 30});
+    requests();
+    tap("领取");
+    EXPECT_EQ(requests(), Texts{});
+    deliver<m_open_server_act_info_toc>("type: 30 list { id: 1 status: 0 }");
+    EXPECT_FALSE(button("claim")->isTouchEnabled());
+    deliver<m_open_server_act_info_toc>("type: 30 list { id: 1 status: 1 }");
+    EXPECT_TRUE(button("claim")->isTouchEnabled());
+    tap("领取");
+    EXPECT_EQ(requests(), Texts{"m_open_server_act_reward_tos id: 300001"});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "features/serverEvents/openServerAct/DiamondBoss.h"
 #include "features/serverEvents/openServerAct/OpenServerActController.h"
 #include "features/serverEvents/openServerAct/OpenServerActTabs.h"
+#include "game/animation/Figures.h"
 #include "game/scene/Travel.h"
 #include "game/util/Names.h"
 #include "game/util/Numbers.h"
@@ -86,7 +87,9 @@ constexpr TravelLink TRAVEL_LINKS[] = {
     {"新手打宝地图", 10000223},
 };
 constexpr int RANDOM_BOSS_ROW = 11;
-constexpr size_t SHOWN_DROPS = 4;
+constexpr size_t SHOWN_DROPS = 4, SHOWN_MONSTERS = 4;
+constexpr float MONSTER_STEP = 120, MONSTER_SCALE = 0.5f;
+constexpr int MONSTER_DIR = 4;
 
 /// Walk or teleport to the NPC, and talk to it there.
 void offerTravel(int64_t npcId) {
@@ -122,10 +125,12 @@ private:
                                                 }}));
         const auto row = gameconfig::random_boss().find(RANDOM_BOSS_ROW);
         if (!row) return;
-        std::vector<std::string> names;
-        for (int64_t monster : row->monsterId())
-            if (const auto found = gameconfig::monsterVO().find(monster)) names.push_back(found->displayName());
-        body().setText("monsters", text::join(names, "  "), ui::color::orange);
+        // The bosses stand side by side, facing the player.
+        auto& monsters = body().place("monsters", ui::newNode());
+        for (size_t n = 0; n < row->monsterId().size() && n < SHOWN_MONSTERS; ++n) {
+            ui::creatMonsterAnimation(row->monsterId()[n], monsters, {MONSTER_STEP * static_cast<float>(n), 0},
+                                      {.dir = MONSTER_DIR, .scale = MONSTER_SCALE});
+        }
         ItemList drops;
         for (int64_t item : row->drop()) {
             if (drops.size() == SHOWN_DROPS) break;
