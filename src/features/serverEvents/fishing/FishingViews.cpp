@@ -28,6 +28,7 @@ constexpr int64_t HELP_TEXT = 141;
 /// The light and the fish rise with the gauge.
 constexpr float RISE_PER_PERCENT = 2.95f;
 constexpr int CATCH_COLUMNS = 4;
+constexpr uint8_t RECORDS_SHADE = 150, CATCH_SHADE = 220;
 
 FishingModel& model() {
     return FishingModel::getInstance();
@@ -59,6 +60,12 @@ std::pair<std::string, Color> daysLeft() {
     return {fmt::format("{}天", (left + SECONDS_PER_DAY - 1) / SECONDS_PER_DAY), ui::color::white};
 }
 
+/// Twice the screen, so that it covers any screen's shape.
+std::unique_ptr<Node> newScreenShade(uint8_t alpha) {
+    return ui::newLayer(Color{0, 0, 0, alpha},
+                        {GameGlobal::designResolutionW * 2.f, GameGlobal::designResolutionH * 2.f});
+}
+
 }  // namespace
 
 void FishingView::build() {
@@ -73,8 +80,8 @@ void FishingView::build() {
     AnimationManager::showEffect("shuibo", place("water", ui::newNode()));
     AnimationManager::showEffect("shougan", place("reelIn", ui::newNode()));
     auto& gauge = place("gauge", ui::newView("FishingView.gaugeView"));
-    greenBar_ = &gauge.place("greenBar", ui::newProgress({.size = {30, 300}, .bar = "#fishing/greenBar.png"}));
-    redBar_ = &gauge.place("redBar", ui::newProgress({.size = {30, 300}, .bar = "#fishing/redBar.png"}));
+    greenBar_ = &gauge.place("greenBar", ui::newProgress({.size = {300, 30}, .bar = "#fishing/greenBar.png"}));
+    redBar_ = &gauge.place("redBar", ui::newProgress({.size = {300, 30}, .bar = "#fishing/redBar.png"}));
     lightFoot_ = gauge.find("greenLight")->getPositionY();
     fishFoot_ = gauge.find("fish")->getPositionY();
     gauge_ = &gauge;
@@ -196,6 +203,7 @@ void FishingView::crateLfetReward() {
 
 void FishingRecordView::build() {
     setTitleTxt("垂 钓 记 录");
+    place("shade", newScreenShade(RECORDS_SHADE));
     place("tabs",
           ui::newTabBar({.labels = {"全部记录", "我的记录"}, .onSelect = [this](int tab) { fleshHistoryView(tab); }}));
 }
@@ -223,9 +231,7 @@ FishingRewardView::FishingRewardView(const OpenCloseRequest& request)
       catch_(optionsOf<EventType::OPEN_CLOSE_FISHING_REWARD_VIEW>(request)) {}
 
 void FishingRewardView::build() {
-    // Twice the screen, so that it covers any screen's shape.
-    place("dim", ui::newLayer(Color{0, 0, 0, 220},
-                              {GameGlobal::designResolutionW * 2.f, GameGlobal::designResolutionH * 2.f}));
+    place("dim", newScreenShade(CATCH_SHADE));
     const char* title = catch_.type ? (*catch_.type == 3 ? "22" : "25") : (catch_.succ ? "24" : "26");
     setPicture("title", fmt::format("#fishing/{}.png", title));
     AnimationManager::showEffect("jipinzhanshi", place("shine", ui::newNode()));

@@ -5,13 +5,7 @@ namespace gallery {
 namespace {
 
 const Samples samples{
-    {.name = "FishingView.reeling",
-     .view = "FishingView",
-     .then =
-         [](LocalWorld& world) {
-             world.tap("钓鱼1次");
-             world.play("fishBites");
-         }},
+    {.name = "FishingView.reeling", .view = "FishingView", .then = [](LocalWorld& world) { world.play("fishBites"); }},
     {.name = "FishingRecordView",
      .open = [](LocalWorld&) { openPanel(EventType::OPEN_CLOSE_FISHING_VIEW); },
      .then = [](LocalWorld& world) { world.tap("钓鱼记录"); }},
