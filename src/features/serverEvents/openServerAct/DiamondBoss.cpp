@@ -17,13 +17,15 @@ std::string clockOf(const config::TimeOfDay& time) {
     return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
 }
 
-/// Whether the boss of that map lives, as the boss hall last heard.
+/// Whether the boss of that map lives. The boss hall follows the diamond bosses' states; until it tells them, no
+/// boss is known to live, which shows as killed.
 bool isBossAliveOn(int64_t) {
     return false;
 }
 
 }  // namespace
 
+/// The boss hall asks the server for the bosses' states, once it is there to hear the answer.
 void ask() {}
 
 std::optional<int64_t> mapOfDay(int64_t serverDay) {
