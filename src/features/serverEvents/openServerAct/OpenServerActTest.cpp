@@ -1,4 +1,5 @@
 #include "config/Table.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
 #include "proto/open_server_act.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -209,6 +210,39 @@ TEST_F(OpenServerAct, TheRandomBossRewardIsClaimedOnlyOnceItsStateHasCome) {
     EXPECT_TRUE(button("claim")->isTouchEnabled());
     tap("领取");
     EXPECT_EQ(requests(), Texts{"m_open_server_act_reward_tos id: 300001"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpenServerAct, TheMainScreenIconWearsADotForNoticesAndCountsDownToTheEarliestEnd) {
+    const IconRule& icon = ActivityIcons::ruleOf("kaifuhuodong");
+    // The two tabs not yet visited light it at first.
+    EXPECT_TRUE(icon.redDot());
+    for (int visit = 0; visit < 2; ++visit) {
+        model().setIconState(OpenServerActModel::RECHARGE_TAB, false);
+        model().setIconState(OpenServerActModel::ADVANCE_TAB, false);
+    }
+    EXPECT_FALSE(icon.redDot());
+    deliver<m_open_server_act_fetch_toc>("list: [29]");
+    EXPECT_TRUE(icon.redDot());
+    // The advancement race of day 3 ends today.
+    EXPECT_EQ(icon.endTime(), GameUtil::daysConvertToEndSec(1));
+}
+
+TEST_F(OpenServerAct, AfterTheFirstWeekTheRechargeTipStaysAndLeadsToTheRebateHall) {
+    deliver<m_open_server_act_notify_toc>("next_fetch_id: 71 next_need_gold: 290000 total_gold: 200000");
+    openPanel(EventType::OPEN_CLOSE_RECHARGE_TIPS);
+    gameGlobal().openedTime -= 7 * SECONDS_PER_DAY;
+    deliver<m_open_server_act_notify_toc>("next_fetch_id: 72 next_need_gold: 1000 total_gold: 980000");
+    EXPECT_TRUE(shows("290000"));
+    std::vector<int> rebateHall;
+    listen<EventType::OPEN_CLOSE_REBATE_ACT_VIEW>(
+        this, [&](const OpenCloseRequest& request) { rebateHall.push_back(request.index.value_or(0)); });
+    tap("查看详情");
+    EXPECT_EQ(rebateHall, std::vector<int>{1});
+    EXPECT_FALSE(shows("290000"));
 }
 
 }  // namespace
