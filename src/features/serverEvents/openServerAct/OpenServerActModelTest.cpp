@@ -1,12 +1,14 @@
 #include <google/protobuf/text_format.h>
 
 #include "config/derived/OpenServerLists.h"
+#include "features/serverEvents/openServerAct/DiamondBoss.h"
 #include "features/serverEvents/openServerAct/OpenServerActEvents.h"
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
+#include "tables/activity.h"
 
 namespace {
 
@@ -216,6 +218,34 @@ TEST_F(OpenServerActModelTest, FetchedGoodsLeaveTheOfflineDepotItsCellsAndTheCou
     EXPECT_EQ(depot.getDepotModel()[1]->typeId(), 0);
     EXPECT_EQ(depot.getOffLineInfor().get_equip_num, 1);
     EXPECT_EQ(updates, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpenServerActModelTest, TheDiamondBossRunsFromItsStartToTheLastSecondOfItsEnd) {
+    using DiamondBoss::State;
+    const int64_t noon = gameGlobal().serverTime;
+    const struct {
+        const char* times;
+        int64_t at;
+        State state;
+    } cases[] = {
+        {"19:00:00,19:30:00", noon, State::NotOpen},
+        {"19:00:00,19:30:00", noon + 7 * 3600 + 1800, State::Killed},
+        {"19:00:00,19:30:00", noon + 7 * 3600 + 1801, State::NotOpen},
+        {"12:00:00,00:00:00", noon + 11 * 3600 + 3599, State::Killed},  // an end at midnight
+    };
+    for (const auto& each : cases) {
+        config::substitute(gameconfig::activity, std::string("id,startTime,endTime\n66,") + each.times + "\n");
+        gameGlobal().serverTime = each.at;
+        EXPECT_EQ(DiamondBoss::stateOf(DiamondBoss::OPEN_SERVER_ACTIVITY, 880003), each.state)
+            << each.times << " at " << each.at - noon;
+    }
+    gameGlobal().serverTime = noon;
+    // The first row whose days hold the day.
+    EXPECT_EQ(DiamondBoss::mapOfDay(3), std::optional<int64_t>(880003));
 }
 
 }  // namespace
