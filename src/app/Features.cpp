@@ -144,6 +144,9 @@ void listFeatures() {
         // Cross-server play
 
         // Events
+        FEATURE(OpenServerActController),
+        FEATURE(FishingController),
+        FEATURE(OpenRecycleController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
