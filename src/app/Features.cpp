@@ -127,6 +127,7 @@ void listFeatures() {
         // Cross-server play
 
         // Events
+        FEATURE(BaiFuController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
