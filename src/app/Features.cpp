@@ -128,6 +128,7 @@ void listFeatures() {
 
         // Events
         FEATURE(BaiFuController),
+        FEATURE(CelebrationController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
