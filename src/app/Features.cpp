@@ -129,6 +129,7 @@ void listFeatures() {
         // Events
         FEATURE(BaiFuController),
         FEATURE(CelebrationController),
+        FEATURE(GameBoxController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
