@@ -130,6 +130,7 @@ void listFeatures() {
         FEATURE(BaiFuController),
         FEATURE(CelebrationController),
         FEATURE(GameBoxController),
+        FEATURE(BlackmarketController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
