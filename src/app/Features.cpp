@@ -131,6 +131,7 @@ void listFeatures() {
         FEATURE(CelebrationController),
         FEATURE(GameBoxController),
         FEATURE(BlackmarketController),
+        FEATURE(BxActController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
