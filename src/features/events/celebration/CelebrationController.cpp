@@ -43,9 +43,10 @@ void CelebrationController::init() {
     onMessage(m_festival_activity_reward_list_toc);
     onMessage<moxproto::m_festival_activity_jinjie_buy_toc>([] {});
 
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return !model().getRewardNotice().empty(); },
-                                  .endTime = [] { return model().getLeftTime(); },
-                                  .firstRequest = [] { m_festival_activity_info_tos(CelebrationType::LOGIN_GIFT); }});
+    ActivityIcons::add(
+        ICON_KEY, {.redDot = [] { return !model().getRewardNotice().empty(); },
+                   .endTime = [] { return model().getLeftTime(); },
+                   .firstRequest = [] { m_festival_activity_info_tos(CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT); }});
     ui::watch(this, model(), [] { ActivityIcons::refresh({ICON_KEY}); });
     MultipleReward::Hooks::getInstance().isHaveCeleBrationActivity = &CelebrationModel::isHaveCeleBrationActivity;
 }

@@ -127,14 +127,18 @@ void CelebrationLoginGiftTab::build() {
     const auto gift = gameconfig::jieri_denglu2().find(1);
     const int64_t id = gift ? gift->id() : 1;
     const int64_t gold = gift ? gift->gold() : 0;
-    claim_ = place(
-        "claim", ui::newRed1Button("领取奖励", [id, gold] {
-            ui::createAlertView(
-                {.desc = HtmlUtil::format("消耗{}钻石可进行3倍领取哦！", gold),
-                 .btns = {
-                     {"免费领取", [id] { CelebrationController::m_festival_activity_fetch_tos(LOGIN_GIFT, id, 0); }},
-                     {"3倍领取", [id] { CelebrationController::m_festival_activity_fetch_tos(LOGIN_GIFT, id, 1); }}}});
-        }));
+    claim_ = place("claim", ui::newRed1Button("领取奖励", [id, gold] {
+                       ui::createAlertView({.desc = HtmlUtil::format("消耗{}钻石可进行3倍领取哦！", gold),
+                                            .btns = {{"免费领取",
+                                                      [id] {
+                                                          CelebrationController::m_festival_activity_fetch_tos(
+                                                              CELEBRATION_TYPE_LOGIN_GIFT, id, 0);
+                                                      }},
+                                                     {"3倍领取", [id] {
+                                                          CelebrationController::m_festival_activity_fetch_tos(
+                                                              CELEBRATION_TYPE_LOGIN_GIFT, id, 1);
+                                                      }}}});
+                   }));
 }
 
 void CelebrationLoginGiftTab::takeRecord(const moxproto::m_festival_activity_info_toc& record) {

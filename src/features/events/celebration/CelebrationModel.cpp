@@ -29,11 +29,11 @@ void CelebrationModel::setCelebrationTabData(const moxproto::m_festival_activity
 }
 
 void CelebrationModel::initActivitydData(const moxproto::m_festival_activity_info_toc& record) {
-    if (record.type() == CelebrationType::ADVANCE_DISCOUNT)
+    if (record.type() == CelebrationType::CELEBRATION_TYPE_ADVANCE_DISCOUNT)
         bought_ = record.jinjie_id() > 0 ? std::optional(JinJieData{record.jinjie_id(), record.jinjie_level()})
                                          : std::nullopt;
     infoArrived.emit(record);
-    if (endTimeKnown_ || record.type() != CelebrationType::LOGIN_GIFT) return;
+    if (endTimeKnown_ || record.type() != CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT) return;
     leftTime_ = record.time() + gameGlobal().serverTime;
     endTimeKnown_ = true;
     notifyChanged();

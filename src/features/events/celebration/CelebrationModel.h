@@ -17,9 +17,12 @@ class m_festival_activity_reward_list_toc;
 
 /// The tab types of the celebration, as the server numbers them.
 namespace CelebrationType {
-inline constexpr int64_t BOSS_HUNT = 4, CUMULATIVE_RECHARGE = 6, TREASURE_HUNT = 15, RANDOM_BOSS = 20,
-                         TREASURE_GIFTS = 21, LOGIN_GIFT = 22, RECHARGE_REBATE = 23, RECHARGE_GIVEAWAY = 24,
-                         CONSUMPTION_RANK = 25, ADVANCE_DISCOUNT = 27, CONSUMPTION_GIFTS = 28;
+inline constexpr int64_t CELEBRATION_TYPE_BOSS_HUNT = 4, CELEBRATION_TYPE_CUMULATIVE_RECHARGE = 6,
+                         CELEBRATION_TYPE_TREASURE_HUNT = 15, CELEBRATION_TYPE_RANDOM_BOSS = 20,
+                         CELEBRATION_TYPE_TREASURE_GIFTS = 21, CELEBRATION_TYPE_LOGIN_GIFT = 22,
+                         CELEBRATION_TYPE_RECHARGE_REBATE = 23, CELEBRATION_TYPE_RECHARGE_GIVEAWAY = 24,
+                         CELEBRATION_TYPE_CONSUMPTION_RANK = 25, CELEBRATION_TYPE_ADVANCE_DISCOUNT = 27,
+                         CELEBRATION_TYPE_CONSUMPTION_GIFTS = 28;
 }
 
 struct CelebrationMenu {

@@ -115,7 +115,8 @@ void CelebrationConsumeRankTab::takeRecord(const moxproto::m_festival_activity_i
     const int64_t state = targetState(record, xf_myDataId_);
     showTarget(state);
     target_->onClick([id = xf_myDataId_, state] {
-        if (state == CLAIMABLE) return CelebrationController::m_festival_activity_fetch_tos(CONSUMPTION_RANK, id);
+        if (state == CLAIMABLE)
+            return CelebrationController::m_festival_activity_fetch_tos(CELEBRATION_TYPE_CONSUMPTION_RANK, id);
         celebration::recharge();
     });
 

@@ -49,7 +49,10 @@ void CelebrationRechargeRowsTab::takeRecord(const Record& record) {
         row.progress.clear();
     });
     show(*this, tableview_,
-         {.onClaim = [](int64_t id) { CelebrationController::m_festival_activity_fetch_tos(CUMULATIVE_RECHARGE, id); },
+         {.onClaim =
+              [](int64_t id) {
+                  CelebrationController::m_festival_activity_fetch_tos(CELEBRATION_TYPE_CUMULATIVE_RECHARGE, id);
+              },
           .onGo = [](int64_t) { celebration::recharge(); },
           .goCaption = "立即充值",
           .claimCaption = "领取奖励",
@@ -65,7 +68,10 @@ void CelebrationTreasureRowsTab::takeRecord(const Record& record) {
         row.title = HtmlUtil::format("寻宝{}次", condition);
     });
     show(*this, tableview_,
-         {.onClaim = [](int64_t hunts) { CelebrationController::m_festival_activity_fetch_tos(TREASURE_GIFTS, hunts); },
+         {.onClaim =
+              [](int64_t hunts) {
+                  CelebrationController::m_festival_activity_fetch_tos(CELEBRATION_TYPE_TREASURE_GIFTS, hunts);
+              },
           .onGo = [](int64_t) { openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW); },
           .goCaption = "前往探宝",
           .claimCaption = "领取奖励",
@@ -87,7 +93,10 @@ void CelebrationConsumeRowsTab::takeRecord(const Record& record) {
         row.progress.clear();
     });
     show(*this, tableview_,
-         {.onClaim = [](int64_t id) { CelebrationController::m_festival_activity_fetch_tos(CONSUMPTION_GIFTS, id); },
+         {.onClaim =
+              [](int64_t id) {
+                  CelebrationController::m_festival_activity_fetch_tos(CELEBRATION_TYPE_CONSUMPTION_GIFTS, id);
+              },
           .claimCaption = "领取奖励",
           .unmetCaption = "领取奖励",
           .claimedLook = ClaimedLook::GreyButton,

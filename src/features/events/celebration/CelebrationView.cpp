@@ -27,17 +27,17 @@ CelebrationModel& model() {
 std::unique_ptr<CelebrationTab> newContent(int64_t type) {
     using Make = std::function<std::unique_ptr<CelebrationTab>()>;
     static const std::map<int64_t, Make> contents{
-        {BOSS_HUNT, [] { return std::make_unique<CelebrationBossHuntTab>(); }},
-        {CUMULATIVE_RECHARGE, [] { return std::make_unique<CelebrationRechargeRowsTab>(); }},
-        {TREASURE_HUNT, [] { return std::make_unique<CelebrationTreasureHuntTab>(); }},
-        {RANDOM_BOSS, [] { return std::make_unique<CelebrationRandomBossTab>(); }},
-        {TREASURE_GIFTS, [] { return std::make_unique<CelebrationTreasureRowsTab>(); }},
-        {LOGIN_GIFT, [] { return std::make_unique<CelebrationLoginGiftTab>(); }},
-        {RECHARGE_REBATE, [] { return std::make_unique<CelebrationRebateTab>(); }},
-        {RECHARGE_GIVEAWAY, [] { return std::make_unique<CelebrationGiveawayTab>(); }},
-        {CONSUMPTION_RANK, [] { return std::make_unique<CelebrationConsumeRankTab>(); }},
-        {ADVANCE_DISCOUNT, [] { return std::make_unique<CelebrationAdvanceTab>(); }},
-        {CONSUMPTION_GIFTS, [] { return std::make_unique<CelebrationConsumeRowsTab>(); }},
+        {CELEBRATION_TYPE_BOSS_HUNT, [] { return std::make_unique<CelebrationBossHuntTab>(); }},
+        {CELEBRATION_TYPE_CUMULATIVE_RECHARGE, [] { return std::make_unique<CelebrationRechargeRowsTab>(); }},
+        {CELEBRATION_TYPE_TREASURE_HUNT, [] { return std::make_unique<CelebrationTreasureHuntTab>(); }},
+        {CELEBRATION_TYPE_RANDOM_BOSS, [] { return std::make_unique<CelebrationRandomBossTab>(); }},
+        {CELEBRATION_TYPE_TREASURE_GIFTS, [] { return std::make_unique<CelebrationTreasureRowsTab>(); }},
+        {CELEBRATION_TYPE_LOGIN_GIFT, [] { return std::make_unique<CelebrationLoginGiftTab>(); }},
+        {CELEBRATION_TYPE_RECHARGE_REBATE, [] { return std::make_unique<CelebrationRebateTab>(); }},
+        {CELEBRATION_TYPE_RECHARGE_GIVEAWAY, [] { return std::make_unique<CelebrationGiveawayTab>(); }},
+        {CELEBRATION_TYPE_CONSUMPTION_RANK, [] { return std::make_unique<CelebrationConsumeRankTab>(); }},
+        {CELEBRATION_TYPE_ADVANCE_DISCOUNT, [] { return std::make_unique<CelebrationAdvanceTab>(); }},
+        {CELEBRATION_TYPE_CONSUMPTION_GIFTS, [] { return std::make_unique<CelebrationConsumeRowsTab>(); }},
     };
     const auto found = contents.find(type);
     return found == contents.end() ? nullptr : found->second();

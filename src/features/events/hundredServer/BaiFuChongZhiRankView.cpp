@@ -39,7 +39,7 @@ void fillPlace(TableCell& row, const BaiFuChongZhiRankView::Place& place) {
 }  // namespace
 
 void BaiFuChongZhiRankView::build() {
-    place("title", baifu::titleStrip());
+    place("title", baifu::getTitleSpr());
     place("mine", ui::newMultiLabel({{"我的消费钻石："}, {"0", ui::color::green}}, {.fontSize = 22}));
     listen<EventType::UPDATE_BAIFU_COSTRANK>(&BaiFuChongZhiRankView::updateRankData);
 }

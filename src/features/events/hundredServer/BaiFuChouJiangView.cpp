@@ -68,7 +68,7 @@ int64_t baifu::prizeOf(int64_t rewardId) {
 }
 
 void BaiFuChouJiangView::build() {
-    place("title", baifu::titleStrip("title_lucky", TITLE_WIDTH));
+    place("title", baifu::getTitleSpr("title_lucky", TITLE_WIDTH));
     auto& selector = get<Node>("selector");
     wheel_ = addChild(ui::newSpinSelector(
         {.slots = CELLS, .pace = SpinPace::slowing(), .show = movingOnto(selector, *this), .fromFirst = true}));

@@ -36,7 +36,7 @@ void BaiFuLoginView::updateData(const moxproto::m_bf_info_toc& reply) {
 }
 
 void BaiFuBossView::build() {
-    place("title", baifu::titleStrip());
+    place("title", baifu::getTitleSpr());
     const auto boss = gameconfig::monsterVO().find(EVENT_BOSS);
     setText("name", boss ? boss->displayName() : "");
     ItemList drops;
@@ -50,7 +50,7 @@ void BaiFuBossView::build() {
           }));
 }
 
-std::unique_ptr<Node> baifu::titleStrip(const std::string& picture, float width) {
+std::unique_ptr<Node> baifu::getTitleSpr(const std::string& picture, float width) {
     auto strip = ui::new9Spr("#baifu/tiao.png", {width, TITLE_HEIGHT});
     if (!picture.empty()) ui::addCentered(*strip, ui::newSpr("#baifu/" + picture + ".png"));
     return strip;

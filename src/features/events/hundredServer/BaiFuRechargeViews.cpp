@@ -51,7 +51,7 @@ void showRows(BaseLayer& view, Handle<ClaimList>& list, const ClaimListOptions& 
 }  // namespace
 
 void BaiFuJiQingChongZhiView::build() {
-    place("title", baifu::titleStrip());
+    place("title", baifu::getTitleSpr());
     setText("total", "累计充值：0");
 }
 
@@ -77,7 +77,7 @@ void BaiFuJiQingChongZhiView::updateData(const moxproto::m_bf_info_toc& reply) {
 }
 
 void BaiFuKeepPaysView::build() {
-    place("title", baifu::titleStrip());
+    place("title", baifu::getTitleSpr());
     setText("days", "连充天数：0");
     today_ =
         place("today",

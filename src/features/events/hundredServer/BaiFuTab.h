@@ -23,6 +23,6 @@ public:
 namespace baifu {
 
 /// The strip over a tab's section, with the picture of its title over it when one is named.
-std::unique_ptr<Node> titleStrip(const std::string& picture = {}, float width = 700);
+std::unique_ptr<Node> getTitleSpr(const std::string& picture = {}, float width = 700);
 
 }  // namespace baifu
