@@ -249,10 +249,13 @@ void BxActLeichongView::updateView() {
                                     GoodsModel::create(GameUtil::toItem(item)),
                                     GoodsItemOptions{.clickEnable = true, .isShowNum = true, .scale = CHOICE_SCALE}));
             icon.setClickCallback([this, tier, n](const GoodsPtr&) { pick(tier, static_cast<size_t>(n - 1)); });
+            icon.showSelectEff(picked_ == std::pair(tier, static_cast<size_t>(n - 1)));
             if (item.key() == entry.fetch_id()) ui::addCentered(icon, ui::newSpr("#common/ylq.png"), 2);
         }
     };
-    place("tiers", ui::newList<size_t>({.cell = "BxActLeichongView.tier", .gap = 4}, fill)).show(tiers);
+    auto& list = place("tiers", ui::newList<size_t>({.cell = "BxActLeichongView.tier", .gap = 4}, fill));
+    list.show(tiers);
+    tiers_ = list;
 }
 
 void BxActLeichongView::pick(size_t tier, size_t item) {
@@ -261,6 +264,8 @@ void BxActLeichongView::pick(size_t tier, size_t item) {
     const auto& entry = info->list(static_cast<int>(tier));
     if (item >= static_cast<size_t>(entry.items_size())) return;
     const auto& choice = entry.items(static_cast<int>(item));
+    picked_ = std::pair(tier, item);
+    if (auto* list = dynamic_cast<TableView*>(tiers_.get())) list->flushView(info->list_size());
     shown_->setItem(GameUtil::toItem(choice));
     place("treasureName", ui::newGoodsName(*shown_->getModel(), 20));
     const bool claimable = entry.state() == 1;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "ui/windows/BaseLayer.h"
 
@@ -82,6 +84,9 @@ private:
     void updateView();
     void pick(size_t tier, size_t item);
 
+    /// The tier and the place of the item picked; one at a time in the whole list.
+    std::optional<std::pair<size_t, size_t>> picked_;
+    Handle<Node> tiers_;
     Handle<UIButton> claim_;
     Handle<GoodsItem> shown_;
 };
