@@ -98,7 +98,9 @@ void CelebrationRandomBossTab::build() {
             links + " " +
             HtmlUtil::font(HtmlUtil::link(std::string(map.name), std::to_string(map.npc), true), LINK_COLOR, LINK_SIZE);
     place("links", ui::newHtmlLabel(links, {.fontSize = LINK_SIZE, .onLink = [](const std::string& target) {
-                                                if (const auto npc = text::toInt(target)) goToNpc(*npc);
+                                                // The target reads "event:" and the NPC.
+                                                const auto npc = text::toInt(target.substr(target.find(':') + 1));
+                                                if (npc) goToNpc(*npc);
                                             }}));
     setHtml("claimHint", HtmlUtil::font("点击领取", LINK_COLOR, LINK_SIZE) + " " +
                              HtmlUtil::font("转生神殿卷轴", LINK_COLOR, LINK_SIZE));

@@ -8,6 +8,7 @@
 #include "proto/main_ui.pb.h"
 #include "proto/role.pb.h"
 #include "support/ClientTest.h"
+#include "support/Links.h"
 #include "tables/jieri_xiaofei_rank.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
@@ -142,6 +143,34 @@ TEST_F(Celebration, TheFestivalGiftIsClaimedFreeOrThreeTimesOver) {
     deliver<m_festival_activity_info_toc>("type: 22 status: 2 rewards { list { key: 22700101 val: 1 } }");
     EXPECT_EQ(find("领取奖励"), nullptr);
     EXPECT_NE(find("stamp"), nullptr);
+}
+
+TEST_F(Celebration, TheFestivalBossIsClaimedOnlyOnceItsRecordSaysSo) {
+    openOn(7);
+    auto& claim = dynamic_cast<UIButton&>(*find("claim"));
+    requests();
+    claim.simulateClick();
+    EXPECT_THAT(requests(), testing::IsEmpty()) << "before the record";
+    deliver<m_festival_activity_info_toc>("type: 20 ids: 9 status: 0");
+    EXPECT_FALSE(claim.isEnabled());
+    deliver<m_festival_activity_info_toc>("type: 20 ids: 9 status: 1");
+    tap("claim");
+    EXPECT_THAT(requests(), ElementsAre("m_festival_activity_fetch_tos type: 20 id: 9"));
+    tapLink("转生神殿一层");
+    EXPECT_TRUE(shows("是否前往？"));
+}
+
+TEST_F(Celebration, CumulativeRechargeRowsKeepTheServersOrder) {
+    openOn(2);
+    deliver<m_festival_activity_info_toc>(
+        "type: 6 ids: 1 ids: 2 status: 2 status: 1 conditions: 600 conditions: 3000 "
+        "rewards {} rewards {}");
+    std::vector<int64_t> ids;
+    for (const ClaimRow& row : shownRows()) ids.push_back(row.id);
+    EXPECT_THAT(ids, ElementsAre(1, 2));
+    requests();
+    tap("领取奖励");
+    EXPECT_THAT(requests(), ElementsAre("m_festival_activity_fetch_tos type: 6 id: 2"));
 }
 
 TEST_F(Celebration, RowsShowTheClaimableFirstAndClaimByTheirOwnKey) {
