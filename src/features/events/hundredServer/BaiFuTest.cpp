@@ -197,6 +197,22 @@ TEST_F(BaiFu, TheRankingPairsHoldersWithPlacesByTheirOrder) {
     EXPECT_TRUE(shows("【云中客】")) << "a refused board changes nothing";
 }
 
+TEST_F(BaiFu, TheHotSaleOffersItsShopRowAndTheBossLeadsToTheMainCity) {
+    openHall({.index = 15});
+    bool buyOpened = false;
+    listen<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(this, [&](const OpenCloseRequest&) { buyOpened = true; });
+    tap("前往购买");
+    EXPECT_TRUE(buyOpened);
+    closePanel(EventType::OPEN_CLOSE_GOODS_BUY_VIEW);
+    frame();
+
+    tap("百服巨兽");
+    EXPECT_TRUE(shows("百服庆典巨兽"));
+    tap("前 往");
+    frame();
+    EXPECT_EQ(hall(), nullptr) << "the hall closes as the role sets out";
+}
+
 TEST_F(BaiFu, TheDrawChecksThePeriodAndTheDrawsLeft) {
     openHall({.index = 10});
     deliver<m_bf_info_toc>("type: 10 ids: 750000 ids: 0 ids: 30000");
