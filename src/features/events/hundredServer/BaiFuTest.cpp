@@ -1,6 +1,7 @@
 #include "features/events/hundredServer/BaiFuEvents.h"
 #include "features/events/hundredServer/BaiFuModel.h"
 #include "features/events/hundredServer/BaiFuView.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
 #include "game/role/RoleEvents.h"
 #include "game/widgets/goods/ClaimList.h"
 #include "game/widgets/hall/EventHall.h"
@@ -57,6 +58,7 @@ TEST_F(BaiFu, TheThemeNamesTheIconAndTheTitle) {
         deliver<m_bf_time_toc>(push);
         EXPECT_EQ(model().getOpenName(), name) << push;
         EXPECT_EQ(model().getOpenIcon(), icon) << push;
+        EXPECT_EQ(ActivityIcons::ruleOf("activityBaifu").picture(), "#mainui/" + icon) << "the main-screen icon";
     }
 }
 

@@ -109,6 +109,43 @@ TEST_F(BxAct, AChoiceIsClaimedOnlyInAClaimableTier) {
     EXPECT_FALSE(claim.isEnabled()) << "a tier not reached";
 }
 
+TEST_F(BxAct, ContinuousRechargeCountsTheDaysDoneOnEveryRow) {
+    open({.index = 1});
+    deliver<m_bingxue_lianchong_info_toc>(
+        "list { id: 2 data_list { day: 1 state: 2 } data_list { day: 2 state: 1 } data_list { day: 3 state: 0 } "
+        "data_list { day: 5 state: 0 } data_list { day: 7 state: 0 } }");
+    std::vector<int64_t> days;
+    std::vector<std::string> progress;
+    for (const ClaimRow& row : shownRows()) {
+        days.push_back(row.id);
+        progress.push_back(row.progress);
+    }
+    EXPECT_THAT(days, ElementsAre(2, 3, 5, 7, 1));
+    EXPECT_THAT(progress,
+                ElementsAre("充值天数：2/2", "充值天数：2/3", "充值天数：2/5", "充值天数：2/7", "充值天数：2/1"));
+}
+
+TEST_F(BxAct, TheDiggingBoardShowsThePlaceAndTheFirstOnlyWhenThereIsOne) {
+    openPanel(EventType::OPEN_CLOSE_BX_ACT_VIEW);
+    frame();
+    deliver<m_bingxue_all_info_toc>("list { id: 4 type: 4 name: '跨服' sort: 1 }");
+    deliver<m_bingxue_kuafuwabao_info_toc>(
+        "list { id: 4 rank: 0 first_role { role_name: '甲' sex: 0 } "
+        "data_list { rank: 1 role_name: '甲' } }");
+    EXPECT_EQ(textOf("myRank"), "我的排名：未上榜");
+    EXPECT_FALSE(shows("甲")) << "nobody to show";
+    deliver<m_bingxue_kuafuwabao_info_toc>(
+        "list { id: 4 rank: 12 first_role { role_name: '甲' sex: 1 category: 1 } "
+        "data_list { rank: 2 server_id: 3 } data_list { rank: 1 role_name: '甲' "
+        "server_id: 7 wabao_times: 9 } rewards_str_list { min: 1 max: 1 } "
+        "rewards_str_list { min: 4 max: 10 } }");
+    EXPECT_EQ(textOf("myRank"), "我的排名：12");
+    EXPECT_TRUE(shows("第4-10名"));
+    tap("rank");
+    EXPECT_TRUE(shows("S7"));
+    EXPECT_FALSE(shows("S3")) << "a place without a player shows no server";
+}
+
 TEST_F(BxAct, ThePanelClosesWhenTheEventEnds) {
     open();
     deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: 2", int64_t{ActIconConstant::ICON_BXACT}));
