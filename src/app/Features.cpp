@@ -147,6 +147,11 @@ void listFeatures() {
         FEATURE(OpenServerActController),
         FEATURE(FishingController),
         FEATURE(OpenRecycleController),
+        FEATURE(BaiFuController),
+        FEATURE(CelebrationController),
+        FEATURE(GameBoxController),
+        FEATURE(BlackmarketController),
+        FEATURE(BxActController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
