@@ -163,11 +163,18 @@ void listFeatures() {
     };
     // Those of the order that are not built yet. A feature that comes takes its place in the order: strike it here.
     const std::vector<std::string_view> expectedLater = {
-        "SystemController", "FindTreasureController", "RealmController", "WarOfCityController", "GodEquipsController",
-        "ShenDianController", "GodStoneController", "HangupPracticeController", "WardrobeController", "KuafuController",
-        "SystemController", "FindTreasureController", "RealmController", "WarOfCityController", "ForgeController",
-        "GodEquipsController", "ShenDianController", "GodStoneController", "WardrobeController", "KuafuController",
-        "SpecialRingController", "IosScoreController", "CollectInfoController",
+        "SystemController",
+        "FindTreasureController",
+        "RealmController",
+        "WarOfCityController",
+        "GodEquipsController",
+        "ShenDianController",
+        "GodStoneController",
+        "WardrobeController",
+        "KuafuController",
+        "SpecialRingController",
+        "IosScoreController",
+        "CollectInfoController",
     };
     // clang-format on
 
