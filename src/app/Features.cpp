@@ -37,6 +37,7 @@ void listFeatures() {
         FEATURE(SceneController),
         FEATURE(RoleController),
         FEATURE(SkillController),
+        FEATURE(SuitController),
         FEATURE(CombatController),
         FEATURE(BattleController),
         FEATURE(ConfigEventController),
@@ -108,8 +109,17 @@ void listFeatures() {
 
         // Bosses
         FEATURE(BossFBController),
+        FEATURE(BossScoreController),
+        FEATURE(HighExplosiveBossController),
+        FEATURE(PersonalBossController),
+        FEATURE(PrerogativeBossController),
+        FEATURE(GradeBossController),
+        FEATURE(FieldBossesController),
+        FEATURE(RareBossController),
 
         // Equipment
+        FEATURE(ForgeController),
+        FEATURE(ComposeController),
 
         // Growth
 
@@ -134,6 +144,14 @@ void listFeatures() {
         // Cross-server play
 
         // Events
+        FEATURE(OpenServerActController),
+        FEATURE(FishingController),
+        FEATURE(OpenRecycleController),
+        FEATURE(BaiFuController),
+        FEATURE(CelebrationController),
+        FEATURE(GameBoxController),
+        FEATURE(BlackmarketController),
+        FEATURE(BxActController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
@@ -145,9 +163,18 @@ void listFeatures() {
     };
     // Those of the order that are not built yet. A feature that comes takes its place in the order: strike it here.
     const std::vector<std::string_view> expectedLater = {
-        "SystemController", "FindTreasureController", "RealmController", "WarOfCityController", "ForgeController",
-        "GodEquipsController", "ShenDianController", "GodStoneController", "WardrobeController", "KuafuController",
-        "SpecialRingController", "IosScoreController", "CollectInfoController",
+        "SystemController",
+        "FindTreasureController",
+        "RealmController",
+        "WarOfCityController",
+        "GodEquipsController",
+        "ShenDianController",
+        "GodStoneController",
+        "WardrobeController",
+        "KuafuController",
+        "SpecialRingController",
+        "IosScoreController",
+        "CollectInfoController",
     };
     // clang-format on
 
