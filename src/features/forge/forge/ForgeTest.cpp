@@ -4,6 +4,7 @@
 #include "features/mainScreen/MainUIModel.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/settings/SettingModel.h"
 #include "proto/equip.pb.h"
 #include "proto/equip_lucky_upgrade.pb.h"
 #include "proto/equip_slot_deify.pb.h"
@@ -11,6 +12,7 @@
 #include "proto/goods.pb.h"
 #include "proto/item_compose.pb.h"
 #include "proto/role.pb.h"
+#include "runtime/state/DataGlobal.h"
 #include "support/BagFixture.h"
 #include "tables/compose.h"
 #include "tables/errorCode.h"
@@ -346,6 +348,29 @@ TEST_F(ForgeLuck, ATooLowOrFullWeaponCannotBeRaised) {
     EXPECT_FALSE(shows("成功率:"));
     tap("已满级");
     EXPECT_TRUE(requests().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Forge, TheAzureDragonSwitchComposesAtOnceOnlyWhenTheBagIsNearlyFull) {
+    constexpr int64_t AZURE_BLADE = 10011001;
+    dataGlobal().zhanlingMax = true;
+    std::vector<int64_t> lines;
+    listen<EventType::AUTO_COMPOSE_DO>(this, [&](const AutoCompose& order) { lines.push_back(order.titleType); });
+    for (int cell = 1; cell <= 10; ++cell) hold(cell, AZURE_BLADE);
+    openPanel(EventType::OPEN_CLOSE_NEWCOMPOSE_VIEW);
+    frame();
+    tap("autoCompose");
+    EXPECT_TRUE(SettingModel::getInstance().isOn("auto_compose_qinglong"));
+    EXPECT_TRUE(lines.empty());
+
+    tap("autoCompose");
+    EXPECT_FALSE(SettingModel::getInstance().isOn("auto_compose_qinglong"));
+    for (int cell = 11; cell <= 30; ++cell) hold(cell, AZURE_BLADE);
+    tap("autoCompose");
+    EXPECT_THAT(lines, ElementsAre(38));
 }
 
 }  // namespace
