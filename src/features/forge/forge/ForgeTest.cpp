@@ -1,8 +1,11 @@
+#include "config/derived/Forge.h"
+#include "engine/Label.h"
 #include "features/forge/ForgeEvents.h"
 #include "features/forge/forge/ForgeController.h"
 #include "features/forge/forge/ForgeModel.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "game/items/ItemActionEvents.h"
+#include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/settings/SettingModel.h"
 #include "proto/equip.pb.h"
@@ -17,6 +20,7 @@
 #include "tables/compose.h"
 #include "tables/errorCode.h"
 #include "tables/itemVO.h"
+#include "ui/basics/Colors.h"
 
 using namespace moxproto;
 
@@ -371,6 +375,37 @@ TEST_F(Forge, TheAzureDragonSwitchComposesAtOnceOnlyWhenTheBagIsNearlyFull) {
     for (int cell = 11; cell <= 30; ++cell) hold(cell, AZURE_BLADE);
     tap("autoCompose");
     EXPECT_THAT(lines, ElementsAre(38));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Forge, ASlotAtTheLastLevelShowsMaxAndTheSublimationPriceFollowsTheDiamonds) {
+    const auto& ladder = gameconfig::equipSlotReinforceBySlot()[106];
+    const int64_t last = std::prev(ladder.end())->first;
+    deliverSlots({{106, static_cast<int>(last)}});
+    // Every other slot is lower: choose the helmet by hand.
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW);
+    frame();
+    tap("头盔");
+    EXPECT_EQ(textOf("nextAttr1"), "攻击：MAX");
+    EXPECT_EQ(textOf("nextLvLabel"), "下级强化:" + std::to_string(last + 1));
+
+    // The helmet's first sublimation costs what the table says, against diamonds and bound diamonds together.
+    const int64_t price = gameconfig::equipSlotShenghuaBySlot()[106].at(0).gold();
+    RoleModel::getInstance().setModel([price](p_role_detail& role) {
+        role.mutable_attr()->set_gold(price - 10);
+        role.mutable_attr()->set_gold_bind(10);
+    });
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.tag = OpenCloseRequest::Tag::Close});
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_SUBLIMATE});
+    frame();
+    EXPECT_EQ(textOf("costLabel"), "所需消耗:" + std::to_string(price));
+    EXPECT_EQ(dynamic_cast<Label*>(find("costLabel"))->getStyle().color, ui::color::yellow);
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_gold_bind(9); });
+    dispatchEvent<EventType::ROLE_BGOLD_CHANGED>({});
+    EXPECT_EQ(dynamic_cast<Label*>(find("costLabel"))->getStyle().color, ui::color::red);
 }
 
 }  // namespace
