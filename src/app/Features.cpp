@@ -114,6 +114,7 @@ void listFeatures() {
         // Growth
 
         // Guild
+        FEATURE(FamilyController),
 
         // Marriage
 
