@@ -12,7 +12,7 @@ void FamilyCreateView::build() {
     const auto limit = gameconfig::misc_config().find("family_create_recharge_limit");
     setText("condition", "创建帮派条件：需要真实充值" + (limit ? limit->value().asText() : "0") + "元");
     setText("nameCaption", "帮派名字：");
-    place("name", ui::newEditBox({.size = {300, 44}}));
+    place("nameBox", ui::newEditBox({.size = {300, 44}}));
     place("invite", ui::newCheckBoxButton({.label = "邀请好友/队友加入帮派", .selected = true}));
     place("ok", ui::newGreen1Button("确 定", [this] { confirm(); }));
     place("cancel", ui::newRed1Button("取 消", [this] { close(); }));
@@ -25,7 +25,7 @@ void FamilyCreateView::confirm() {
         return close();
     }
     if (myRole().family_id() > 0) return ui::showTip("已有帮派");
-    auto& box = get<EditBox>("name");
+    auto& box = get<EditBox>("nameBox");
     const std::string name = box.getString();
     if (const auto refusal = FamilyModel::nameRefusal(name)) {
         if (InputCheck::hasSpecialCharacters(name)) box.setString("");

@@ -64,7 +64,7 @@ void FamilyRenameView::build() {
     setTitleTxt("帮 派");
     setText("why", "因合区后帮派名重名，请更改后方可继续游戏！");
     setText("nameCaption", "帮派名字：");
-    place("name", ui::newEditBox({.size = {300, 44}}));
+    place("nameBox", ui::newEditBox({.size = {300, 44}}));
     place("ok", ui::newGreen1Button("确 定", [this] { confirm(); }));
     place("cancel", ui::newRed1Button("取 消", [this] { onCloseClickedHandler(); }));
 }
@@ -74,7 +74,7 @@ void FamilyRenameView::onCloseClickedHandler() {
 }
 
 void FamilyRenameView::confirm() {
-    auto& box = get<EditBox>("name");
+    auto& box = get<EditBox>("nameBox");
     const std::string name = box.getString();
     if (const auto refusal = FamilyModel::nameRefusal(name)) {
         if (InputCheck::hasSpecialCharacters(name)) box.setString("");

@@ -85,7 +85,7 @@ void Guilds::init() {
         std::vector<Player*> members;
         for (Player* each : domain<Peers>().guildOf(leader))
             if (each != &leader) members.push_back(each);
-        found(leader, "霜原" + Roles::of(leader).base().role_name(), members);
+        found(leader, "踏雪山庄", members);
     });
 }
 
