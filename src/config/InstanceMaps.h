@@ -49,6 +49,8 @@ inline constexpr int64_t GUILD_MAP_ID = 67001;
 inline constexpr int64_t GUILD_INSTANCE_MAP_ID = 52101;
 /// Where the guild's leader and deputy fight for the guardian.
 inline constexpr int64_t GUARDIAN_CHALLENGE_MAP_ID = 59003;
+/// Where the guild-quest NPC stands.
+inline constexpr int64_t GUILD_QUEST_MAP_ID = 51003;
 
 inline constexpr int64_t QUIZ_MAP_ID = 300001;
 inline constexpr int64_t CROSS_MELEE_MAP_ID = 300006, FLAG_BATTLE_MAP_ID = 300007, CHAMPIONSHIP_MAP_ID = 300009,

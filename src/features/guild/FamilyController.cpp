@@ -13,9 +13,11 @@
 #include "features/instances/runtime/BossController.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "features/mainScreen/MainUIHooks.h"
+#include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
 #include "proto/equip_token.pb.h"
+#include "proto/equip_token.send.h"
 #include "proto/family.send.h"
 #include "proto/fmldepot.pb.h"
 #include "proto/fmldepot.send.h"
@@ -480,6 +482,66 @@ void FamilyController::m_family_rename_tos(const std::string& family_name) {
 
 void FamilyController::m_fmldepot_destroy_all_tos(const std::vector<int64_t>& item_id_list) {
     send::m_fmldepot_destroy_all_tos(item_id_list);
+}
+
+void FamilyController::m_family_mission_info_tos() {
+    send::m_family_mission_info_tos();
+}
+
+void FamilyController::m_family_mission_fetch_tos(int64_t id) {
+    send::m_family_mission_fetch_tos(id);
+}
+
+void FamilyController::m_family_job_reward_info_tos() {
+    send::m_family_job_reward_info_tos();
+}
+
+void FamilyController::m_family_job_reward_fetch_tos(int64_t id) {
+    send::m_family_job_reward_fetch_tos(id);
+}
+
+void FamilyController::m_family_skill_list_tos() {
+    send::m_family_skill_list_tos();
+}
+
+void FamilyController::m_family_skill_upgrade_tos(int64_t id) {
+    send::m_family_skill_upgrade_tos(id);
+}
+
+void FamilyController::m_family_consume_info_tos() {
+    send::m_family_consume_info_tos();
+}
+
+void FamilyController::m_family_consume_pay_tos(int64_t kind) {
+    send::m_family_consume_pay_tos(kind);
+}
+
+void FamilyController::m_family_consume_reward_tos(int64_t id) {
+    send::m_family_consume_reward_tos(id);
+}
+
+void FamilyController::m_equip_token_level_up_tos(int32_t type) {
+    send::m_equip_token_level_up_tos(type);
+}
+
+bool FamilyController::mayOpenDecree() {
+    if (myRole().family_id() == 0) {
+        ui::showTip("请先加入帮派");
+        return false;
+    }
+    const auto wears = [](int64_t position) {
+        const GoodsPtr worn = WornModel::getInstance().getEquipsByLoadPosition(position);
+        return worn && worn->id() != 0;
+    };
+    if (!wears(EQUIP_POS_FAMILY_TOKEN)) {
+        ui::showTip("未穿戴帮派令");
+        return false;
+    }
+    if (!wears(EQUIP_POS_GLORY_TOKEN)) {
+        ui::showTip("未穿戴荣耀令");
+        return false;
+    }
+    return true;
 }
 
 // --- Opening

@@ -33,6 +33,19 @@ public:
     static void m_family_advert_tos();
     static void m_family_rename_tos(const std::string& family_name);
     static void m_fmldepot_destroy_all_tos(const std::vector<int64_t>& item_id_list);
+    // For the missions, post rewards, skills, sacrifice and tokens, whose panels call them.
+    static void m_family_mission_info_tos();
+    static void m_family_mission_fetch_tos(int64_t id);
+    static void m_family_job_reward_info_tos();
+    static void m_family_job_reward_fetch_tos(int64_t id);
+    static void m_family_skill_list_tos();
+    static void m_family_skill_upgrade_tos(int64_t id);
+    static void m_family_consume_info_tos();
+    static void m_family_consume_pay_tos(int64_t kind);
+    static void m_family_consume_reward_tos(int64_t id);
+    static void m_equip_token_level_up_tos(int32_t type);
+    /// Whether the decree panel may open: the role is in a guild and wears both tokens. Says why not in a tip.
+    static bool mayOpenDecree();
     /// The depot page, filled by a request for the depot's contents.
     void openDepot();
     /// The trade of contribution for ingots, above the panels.

@@ -1,3 +1,5 @@
+#include "features/guild/FamilyActivities.h"
+#include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "game/role/RoleModel.h"
@@ -345,6 +347,21 @@ TEST_F(Family, AShopEntryBoughtOutLeavesTheList) {
     EXPECT_EQ(model().getFamilyShopGoods()[1].num(), 5);
     deliver<m_fmlshop_buy_toc>("succ: true item_id: 1 item_num: 1");
     EXPECT_EQ(model().getFamilyShopGoods()[0].num(), 1);
+}
+
+TEST_F(Family, TheGuardianAndTheDecreeSayWhatTheyLack) {
+    receiveGuild();
+    const auto activities = getFamilyActConfig();
+    ASSERT_EQ(activities.size(), 6u);
+    EXPECT_EQ(activities[3].name, "帮派守护神");
+    EXPECT_EQ(activities[5].iconnameimg, "moduleImgs/family/100601.png");
+    activities[3].callback(model().getFamilyInfo());
+    EXPECT_EQ(toasts().back(), "帮派等级达到6级开放守护神");
+    EXPECT_FALSE(FamilyController::mayOpenDecree());
+    EXPECT_EQ(toasts().back(), "未穿戴帮派令");
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_family_id(0); });
+    EXPECT_FALSE(FamilyController::mayOpenDecree());
+    EXPECT_EQ(toasts().back(), "请先加入帮派");
 }
 
 }  // namespace
