@@ -42,50 +42,42 @@ void openGuildPanel(LocalWorld&) {
     openFamilyView("my");
 }
 
-/// Taps a button of the guild panel's information page.
-std::function<void(LocalWorld&)> tapping(std::string button) {
-    return [button](LocalWorld& world) {
+/// Opens the guild panel, then does `then` above it.
+std::function<void(LocalWorld&)> overGuildPanel(std::function<void()> then) {
+    return [then](LocalWorld& world) {
         openGuildPanel(world);
         LocalWorld::settle();
-        world.tap(button);
+        then();
     };
+}
+
+/// Taps a button of the guild panel's information page.
+std::function<void(LocalWorld&)> tapping(std::string button) {
+    return overGuildPanel([button] { LocalWorld::tap(button); });
 }
 
 template <class Dialog>
 std::function<void(LocalWorld&)> above() {
-    return [](LocalWorld& world) {
-        openGuildPanel(world);
-        LocalWorld::settle();
-        ui::addCentered(LayerManager::topLayer(), std::make_unique<Dialog>());
-    };
+    return overGuildPanel([] { ui::addCentered(LayerManager::topLayer(), std::make_unique<Dialog>()); });
 }
 
 const Samples samples{
     {.name = "FamilyListView", .open = [](LocalWorld&) { openFamilyView("list"); }, .tolerated = {GUIDE_POINTER}},
     {.name = "FamilyCreateView",
      .open =
-         [](LocalWorld& world) {
+         [](LocalWorld&) {
              openFamilyView("list");
              LocalWorld::settle();
-             world.tap("创建帮派");
-         }},
+             LocalWorld::tap("创建帮派");
+         },
+     .tolerated = {GUIDE_POINTER}},
     {.name = "FamilyView", .prepare = leadAGuild, .open = openGuildPanel},
-    {.name = "FamilyShopView",
-     .prepare = leadAGuild,
-     .open =
-         [](LocalWorld& world) {
-             openGuildPanel(world);
-             LocalWorld::settle();
-             openPanel(EventType::OPEN_CLOSE_FAMILY_SHOP_VIEW);
-         }},
-    {.name = "FamilyDepotView",
-     .prepare = stockTheDepot,
-     .open =
-         [](LocalWorld& world) {
-             openGuildPanel(world);
-             LocalWorld::settle();
-             FamilyController::getInstance().openDepot();
-         }},
+    {.name = "FamilyShopView", .prepare = leadAGuild, .open = overGuildPanel([] {
+                                                          openPanel(EventType::OPEN_CLOSE_FAMILY_SHOP_VIEW);
+                                                      })},
+    {.name = "FamilyDepotView", .prepare = stockTheDepot, .open = overGuildPanel([] {
+                                                              FamilyController::getInstance().openDepot();
+                                                          })},
     {.name = "FamilyRenameView",
      .prepare =
          [](LocalWorld& world) {

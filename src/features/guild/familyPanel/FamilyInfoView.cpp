@@ -155,7 +155,9 @@ void FamilyInfoView::levelUp() {
     const auto& family = model().getFamilyInfo();
     auto dialog = std::make_unique<FamilyLevelUpView>(family.level(), family.money());
     levelUp_ = *dialog;
-    ui::addCentered(LayerManager::topLayer(), std::move(dialog));
+    // A child of the page, which it leaves with.
+    constexpr int ABOVE_THE_PAGE = 10;
+    ui::addChild(*this, std::move(dialog), getCenter(), anchor::CENTER, ABOVE_THE_PAGE);
 }
 
 void FamilyInfoView::goToGuildMap() {

@@ -15,14 +15,6 @@ namespace {
 constexpr int32_t ELDER = 3;
 constexpr const char* DEPOT = "family";
 
-template <class Reply>
-void refuse(Player& player, const std::string& reason) {
-    Reply reply;
-    reply.set_succ(false);
-    reply.set_reason(reason);
-    player.send(reply);
-}
-
 int64_t contributionOf(int64_t typeId) {
     const auto row = gameconfig::itemVO().find(typeId);
     return row ? row->family_cont() : 0;
@@ -81,13 +73,14 @@ class GuildDepot : public Domain {
     void putIn(Player& player, const moxproto::m_fmldepot_putin_tos& request) {
         using Reply = moxproto::m_fmldepot_putin_toc;
         auto* items = depotOf(player);
-        if (!items) return refuse<Reply>(player, "您还没有加入帮派");
-        if (items->size() >= gridsOf(*domain<Guilds>().guildOf(player))) return refuse<Reply>(player, "帮派仓库已满");
+        if (!items) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
+        if (items->size() >= gridsOf(*domain<Guilds>().guildOf(player)))
+            return refuseGuildRequest<Reply>(player, "帮派仓库已满");
         const auto* held = Bag::container(player).find(request.item_id());
         if (!held || held->bind() || contributionOf(held->typeid_()) <= 0)
-            return refuse<Reply>(player, "该物品不能捐献");
+            return refuseGuildRequest<Reply>(player, "该物品不能捐献");
         auto goods = domain<Bag>().take(player, request.item_id());
-        if (!goods) return refuse<Reply>(player, "该物品不能捐献");
+        if (!goods) return refuseGuildRequest<Reply>(player, "该物品不能捐献");
         goods->set_bagid(0);
         goods->set_position(0);
         *items->Add() = *goods;
@@ -101,14 +94,15 @@ class GuildDepot : public Domain {
     void takeOut(Player& player, const moxproto::m_fmldepot_takeout_tos& request) {
         using Reply = moxproto::m_fmldepot_takeout_toc;
         auto* items = depotOf(player);
-        if (!items) return refuse<Reply>(player, "您还没有加入帮派");
+        if (!items) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
         const auto found = std::find_if(items->begin(), items->end(),
                                         [&](const auto& each) { return each.id() == request.item_id(); });
-        if (found == items->end()) return refuse<Reply>(player, "物品已不在仓库中");
+        if (found == items->end()) return refuseGuildRequest<Reply>(player, "物品已不在仓库中");
         const int64_t price = contributionOf(found->typeid_());
-        if (Roles::of(player).attr().family_contribute() < price) return refuse<Reply>(player, "帮派贡献不足");
+        if (Roles::of(player).attr().family_contribute() < price)
+            return refuseGuildRequest<Reply>(player, "帮派贡献不足");
         const moxproto::p_goods goods = *found;
-        if (!domain<Bag>().put(player, goods)) return refuse<Reply>(player, "背包已满");
+        if (!domain<Bag>().put(player, goods)) return refuseGuildRequest<Reply>(player, "背包已满");
         removeFrom(*items, request.item_id());
         Reply reply;
         reply.set_succ(true);
@@ -121,9 +115,9 @@ class GuildDepot : public Domain {
     void destroy(Player& player, const moxproto::m_fmldepot_destroy_tos& request) {
         using Reply = moxproto::m_fmldepot_destroy_toc;
         auto* items = depotOf(player);
-        if (!items || !mayDestroy(player)) return refuse<Reply>(player, "您没有权限销毁物品");
+        if (!items || !mayDestroy(player)) return refuseGuildRequest<Reply>(player, "您没有权限销毁物品");
         const auto goods = removeFrom(*items, request.item_id());
-        if (!goods) return refuse<Reply>(player, "物品已不在仓库中");
+        if (!goods) return refuseGuildRequest<Reply>(player, "物品已不在仓库中");
         Reply reply;
         reply.set_succ(true);
         reply.set_item_id(goods->id());
@@ -135,8 +129,9 @@ class GuildDepot : public Domain {
         using Reply = moxproto::m_fmldepot_destroy_all_toc;
         constexpr int MOST_AT_ONCE = 10;
         auto* items = depotOf(player);
-        if (!items || !mayDestroy(player)) return refuse<Reply>(player, "您没有权限销毁物品");
-        if (request.item_id_list_size() > MOST_AT_ONCE) return refuse<Reply>(player, "一次最多选择10个物品");
+        if (!items || !mayDestroy(player)) return refuseGuildRequest<Reply>(player, "您没有权限销毁物品");
+        if (request.item_id_list_size() > MOST_AT_ONCE)
+            return refuseGuildRequest<Reply>(player, "一次最多选择10个物品");
         Reply reply;
         reply.set_succ(true);
         for (int64_t id : request.item_id_list())
@@ -169,9 +164,10 @@ class GuildDepot : public Domain {
         const auto offer = offerOf(player);
         const auto entry = std::find_if(offer.items().begin(), offer.items().end(),
                                         [&](const auto& each) { return each.id() == request.item_id(); });
-        if (entry == offer.items().end()) return refuse<Reply>(player, "物品已经没有库存了！");
-        if (Roles::of(player).attr().family_contribute() < entry->price()) return refuse<Reply>(player, "贡献度不足！");
-        if (!domain<Bag>().add(player, entry->id())) return refuse<Reply>(player, "背包已满");
+        if (entry == offer.items().end()) return refuseGuildRequest<Reply>(player, "物品已经没有库存了！");
+        if (Roles::of(player).attr().family_contribute() < entry->price())
+            return refuseGuildRequest<Reply>(player, "贡献度不足！");
+        if (!domain<Bag>().add(player, entry->id())) return refuseGuildRequest<Reply>(player, "背包已满");
         const auto* guild = domain<Guilds>().guildOf(player);
         ++server().findPlayer(guild->family_id())->daily("fmlshop." + std::to_string(entry->id()));
         Reply reply;

@@ -18,15 +18,6 @@ constexpr const char* RECORD = "family";
 constexpr const char* LAST_LOGIN = "family.lastLogin";
 constexpr const char* PAID_IN = "recharge.money";
 
-/// A refusal of a reply kind that says so by `succ`.
-template <class Reply>
-void refuse(Player& player, const std::string& reason) {
-    Reply reply;
-    reply.set_succ(false);
-    reply.set_reason(reason);
-    player.send(reply);
-}
-
 int64_t memberLimit(int64_t level) {
     const auto& levels = gameconfig::familyLevels();
     return level >= 1 && level <= static_cast<int64_t>(levels.size()) ? levels[level - 1].member_limit() : 0;
@@ -274,15 +265,15 @@ void Guilds::list(Player& player, const moxproto::m_family_list_tos& request) {
 
 void Guilds::create(Player& player, const moxproto::m_family_create_tos& request) {
     using Reply = moxproto::m_family_create_toc;
-    if (guildOf(player)) return refuse<Reply>(player, "已有帮派");
-    if (Roles::of(player).attr().level() < LEAST_LEVEL) return refuse<Reply>(player, "等级不足45级");
+    if (guildOf(player)) return refuseGuildRequest<Reply>(player, "已有帮派");
+    if (Roles::of(player).attr().level() < LEAST_LEVEL) return refuseGuildRequest<Reply>(player, "等级不足45级");
     const auto limit = gameconfig::misc_config().find("family_create_recharge_limit");
     const int64_t yuan = limit ? limit->value().asInt() : 0;
     if (valueOr(player.counters, PAID_IN) < yuan)
-        return refuse<Reply>(player, "创建帮派需要真实充值" + std::to_string(yuan) + "元");
-    if (request.family_name().empty()) return refuse<Reply>(player, "帮派名称不能为空");
+        return refuseGuildRequest<Reply>(player, "创建帮派需要真实充值" + std::to_string(yuan) + "元");
+    if (request.family_name().empty()) return refuseGuildRequest<Reply>(player, "帮派名称不能为空");
     for (const auto* guild : allGuilds())
-        if (guild->family_name() == request.family_name()) return refuse<Reply>(player, "帮派名已存在");
+        if (guild->family_name() == request.family_name()) return refuseGuildRequest<Reply>(player, "帮派名已存在");
     auto& guild = found(player, request.family_name());
     Reply reply;
     reply.set_succ(true);
@@ -294,12 +285,14 @@ void Guilds::apply(Player& player, const moxproto::m_family_request_tos& request
     using Reply = moxproto::m_family_request_toc;
     Player* holder = server().findPlayer(request.family_id());
     auto* guild = holder ? &holder->saved<moxproto::p_family_info>(RECORD) : nullptr;
-    if (!guild || guild->family_id() == 0) return refuse<Reply>(player, "帮派不存在");
-    if (guildOf(player)) return refuse<Reply>(player, "已有帮派");
+    if (!guild || guild->family_id() == 0) return refuseGuildRequest<Reply>(player, "帮派不存在");
+    if (guildOf(player)) return refuseGuildRequest<Reply>(player, "已有帮派");
     const auto& role = Roles::of(player);
-    if (role.attr().level() < std::max(LEAST_LEVEL, guild->join_level())) return refuse<Reply>(player, "等级不足");
-    if (role.attr().combat_power() < guild->join_combat_power()) return refuse<Reply>(player, "战斗力不足");
-    if (guild->members_size() >= memberLimit(guild->level())) return refuse<Reply>(player, "该帮派人数已满");
+    if (role.attr().level() < std::max(LEAST_LEVEL, guild->join_level()))
+        return refuseGuildRequest<Reply>(player, "等级不足");
+    if (role.attr().combat_power() < guild->join_combat_power()) return refuseGuildRequest<Reply>(player, "战斗力不足");
+    if (guild->members_size() >= memberLimit(guild->level()))
+        return refuseGuildRequest<Reply>(player, "该帮派人数已满");
     if (guild->is_auto_agree() == 1) {
         join(*guild, player);
         moxproto::m_family_agree_toc joined;
@@ -345,10 +338,10 @@ void Guilds::self(Player& player, const moxproto::m_family_self_tos&) {
 void Guilds::rename(Player& player, const moxproto::m_family_rename_tos& request) {
     using Reply = moxproto::m_family_rename_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) != LEADER) return refuse<Reply>(player, "只有帮主才能改名");
+    if (!guild || titleOf(*guild, player) != LEADER) return refuseGuildRequest<Reply>(player, "只有帮主才能改名");
     for (const auto* other : allGuilds())
         if (other != guild && other->family_name() == request.family_name())
-            return refuse<Reply>(player, "帮派名已存在");
+            return refuseGuildRequest<Reply>(player, "帮派名已存在");
     guild->set_family_name(request.family_name());
     for (Player* each : membersOf(*guild))
         domain<Roles>().change(*each, [&](auto& role) { role.mutable_base()->set_family_name(request.family_name()); });
@@ -361,7 +354,7 @@ void Guilds::rename(Player& player, const moxproto::m_family_rename_tos& request
 void Guilds::publicNotice(Player& player, const moxproto::m_family_update_pub_notice_tos& request) {
     using Reply = moxproto::m_family_update_pub_notice_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > ELDER) return refuse<Reply>(player, "没有权限修改公告");
+    if (!guild || titleOf(*guild, player) > ELDER) return refuseGuildRequest<Reply>(player, "没有权限修改公告");
     guild->set_public_notice(request.content());
     Reply reply;
     reply.set_succ(true);
@@ -372,7 +365,7 @@ void Guilds::publicNotice(Player& player, const moxproto::m_family_update_pub_no
 void Guilds::privateNotice(Player& player, const moxproto::m_family_update_pri_notice_tos& request) {
     using Reply = moxproto::m_family_update_pri_notice_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > ELDER) return refuse<Reply>(player, "没有权限修改公告");
+    if (!guild || titleOf(*guild, player) > ELDER) return refuseGuildRequest<Reply>(player, "没有权限修改公告");
     guild->set_private_notice(request.content());
     Reply reply;
     reply.set_succ(true);
@@ -383,11 +376,11 @@ void Guilds::privateNotice(Player& player, const moxproto::m_family_update_pri_n
 void Guilds::levelUp(Player& player, const moxproto::m_family_uplevel_tos&) {
     using Reply = moxproto::m_family_uplevel_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > ELDER) return refuse<Reply>(player, "您没有权限给帮派升级");
+    if (!guild || titleOf(*guild, player) > ELDER) return refuseGuildRequest<Reply>(player, "您没有权限给帮派升级");
     const auto& levels = gameconfig::familyLevels();
-    if (guild->level() >= static_cast<int>(levels.size())) return refuse<Reply>(player, "帮派已达最大等级");
+    if (guild->level() >= static_cast<int>(levels.size())) return refuseGuildRequest<Reply>(player, "帮派已达最大等级");
     const int64_t cost = levels.at(guild->level() - 1).levelup_money();
-    if (guild->money() < cost) return refuse<Reply>(player, "帮派资金不足");
+    if (guild->money() < cost) return refuseGuildRequest<Reply>(player, "帮派资金不足");
     guild->set_money(guild->money() - cost);
     guild->set_level(guild->level() + 1);
     Reply reply;
@@ -400,10 +393,10 @@ void Guilds::levelUp(Player& player, const moxproto::m_family_uplevel_tos&) {
 void Guilds::donate(Player& player, const moxproto::m_family_donate_tos& request) {
     using Reply = moxproto::m_family_donate_toc;
     auto* guild = guildOf(player);
-    if (!guild) return refuse<Reply>(player, "您还没有加入帮派");
-    if (request.donate_value() <= 0) return refuse<Reply>(player, "捐献数额不正确");
+    if (!guild) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
+    if (request.donate_value() <= 0) return refuseGuildRequest<Reply>(player, "捐献数额不正确");
     if (domain<Roles>().pay(player, MONEY_TYPE_GOLD, request.donate_value()) != 0)
-        return refuse<Reply>(player, "钻石不足");
+        return refuseGuildRequest<Reply>(player, "钻石不足");
     const int64_t gained = request.donate_value() * CONTRIBUTION_A_DIAMOND;
     guild->set_money(guild->money() + request.donate_value() * FUNDS_A_DIAMOND);
     Reply reply;
@@ -420,10 +413,10 @@ void Guilds::donate(Player& player, const moxproto::m_family_donate_tos& request
 
 void Guilds::exchange(Player& player, const moxproto::m_family_exchange_tos& request) {
     using Reply = moxproto::m_family_exchange_toc;
-    if (!guildOf(player)) return refuse<Reply>(player, "您还没有加入帮派");
+    if (!guildOf(player)) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
     const int64_t points = request.consume_value();
     if (points <= 0 || points > Roles::of(player).attr().family_contribute())
-        return refuse<Reply>(player, "帮派贡献不足");
+        return refuseGuildRequest<Reply>(player, "帮派贡献不足");
     Reply reply;
     reply.set_succ(true);
     reply.set_gain_value(points * INGOTS_A_POINT);
@@ -435,7 +428,7 @@ void Guilds::exchange(Player& player, const moxproto::m_family_exchange_tos& req
 void Guilds::dismiss(Player& player, const moxproto::m_family_dismiss_tos&) {
     using Reply = moxproto::m_family_dismiss_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) != LEADER) return refuse<Reply>(player, "只有帮主才能解散帮派");
+    if (!guild || titleOf(*guild, player) != LEADER) return refuseGuildRequest<Reply>(player, "只有帮主才能解散帮派");
     const auto members = membersOf(*guild);
     Player& holder = *server().findPlayer(guild->family_id());
     for (Player* each : members) {
@@ -457,10 +450,11 @@ void Guilds::setTitle(Player& player, const moxproto::m_family_set_title_tos& re
     auto* guild = guildOf(player);
     auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
     const int32_t mine = guild ? titleOf(*guild, player) : 0;
-    if (!member || request.title() <= LEADER || request.title() > MEMBER) return refuse<Reply>(player, "任命失败");
+    if (!member || request.title() <= LEADER || request.title() > MEMBER)
+        return refuseGuildRequest<Reply>(player, "任命失败");
     if (mine == 0 || mine >= member->title() || mine >= request.title() ||
         (request.title() == DEPUTY && mine != LEADER) || mine > ELDER)
-        return refuse<Reply>(player, "您没有权限进行此操作");
+        return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
     member->set_title(request.title());
     Reply reply;
     reply.set_succ(true);
@@ -474,7 +468,7 @@ void Guilds::setOwner(Player& player, const moxproto::m_family_set_owner_tos& re
     auto* guild = guildOf(player);
     auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
     if (!member || titleOf(*guild, player) != LEADER || member->role_id() == player.id)
-        return refuse<Reply>(player, "转让帮主失败");
+        return refuseGuildRequest<Reply>(player, "转让帮主失败");
     member->set_title(LEADER);
     memberIn(*guild, player.id)->set_title(MEMBER);
     guild->set_owner_role_id(member->role_id());
@@ -491,7 +485,7 @@ void Guilds::fire(Player& player, const moxproto::m_family_fire_tos& request) {
     auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
     Player* fired = server().findPlayer(request.role_id());
     if (!member || !fired || titleOf(*guild, player) > DEPUTY || member->title() <= DEPUTY)
-        return refuse<Reply>(player, "您没有权限开除该成员");
+        return refuseGuildRequest<Reply>(player, "您没有权限开除该成员");
     Reply reply;
     reply.set_succ(true);
     reply.set_role_id(request.role_id());
@@ -506,8 +500,9 @@ void Guilds::fire(Player& player, const moxproto::m_family_fire_tos& request) {
 void Guilds::leave(Player& player, const moxproto::m_family_leave_tos&) {
     using Reply = moxproto::m_family_leave_toc;
     auto* guild = guildOf(player);
-    if (!guild) return refuse<Reply>(player, "您还没有加入帮派");
-    if (titleOf(*guild, player) == LEADER) return refuse<Reply>(player, "帮主不能退出帮派，请先转让帮主或解散帮派");
+    if (!guild) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
+    if (titleOf(*guild, player) == LEADER)
+        return refuseGuildRequest<Reply>(player, "帮主不能退出帮派，请先转让帮主或解散帮派");
     Reply reply;
     reply.set_succ(true);
     reply.set_role_id(player.id);
@@ -520,16 +515,16 @@ void Guilds::leave(Player& player, const moxproto::m_family_leave_tos&) {
 void Guilds::agreeApplicant(Player& player, const moxproto::m_family_agree_f_tos& request) {
     using Reply = moxproto::m_family_agree_f_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > DEPUTY) return refuse<Reply>(player, "您没有权限审批申请");
+    if (!guild || titleOf(*guild, player) > DEPUTY) return refuseGuildRequest<Reply>(player, "您没有权限审批申请");
     Player* applicant = server().findPlayer(request.role_id());
     const bool applied = std::any_of(guild->request_list().begin(), guild->request_list().end(),
                                      [&](const auto& each) { return each.role_id() == request.role_id(); });
-    if (!applicant || !applied) return refuse<Reply>(player, "该申请已失效");
+    if (!applicant || !applied) return refuseGuildRequest<Reply>(player, "该申请已失效");
     if (guildOf(*applicant)) {
         eraseApplicant(*guild, applicant->id);
-        return refuse<Reply>(player, "对方已加入其他帮派");
+        return refuseGuildRequest<Reply>(player, "对方已加入其他帮派");
     }
-    if (guild->members_size() >= memberLimit(guild->level())) return refuse<Reply>(player, "帮派人数已满");
+    if (guild->members_size() >= memberLimit(guild->level())) return refuseGuildRequest<Reply>(player, "帮派人数已满");
     Reply reply;
     reply.set_succ(true);
     reply.set_role_id(request.role_id());
@@ -545,8 +540,8 @@ void Guilds::agreeApplicant(Player& player, const moxproto::m_family_agree_f_tos
 void Guilds::refuseApplicant(Player& player, const moxproto::m_family_refuse_f_tos& request) {
     using Reply = moxproto::m_family_refuse_f_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > DEPUTY) return refuse<Reply>(player, "您没有权限审批申请");
-    if (!eraseApplicant(*guild, request.role_id())) return refuse<Reply>(player, "该申请已失效");
+    if (!guild || titleOf(*guild, player) > DEPUTY) return refuseGuildRequest<Reply>(player, "您没有权限审批申请");
+    if (!eraseApplicant(*guild, request.role_id())) return refuseGuildRequest<Reply>(player, "该申请已失效");
     Reply reply;
     reply.set_succ(true);
     reply.set_return_self(true);
@@ -564,7 +559,7 @@ void Guilds::refuseApplicant(Player& player, const moxproto::m_family_refuse_f_t
 void Guilds::autoAgree(Player& player, const moxproto::m_family_auto_agree_tos& request) {
     using Reply = moxproto::m_family_auto_agree_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > DEPUTY) return refuse<Reply>(player, "您没有权限进行此操作");
+    if (!guild || titleOf(*guild, player) > DEPUTY) return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
     guild->set_is_auto_agree(request.is_auto_agree() == 1 ? 1 : 0);
     Reply reply;
     reply.set_succ(true);
@@ -575,7 +570,7 @@ void Guilds::autoAgree(Player& player, const moxproto::m_family_auto_agree_tos& 
 void Guilds::joinSetting(Player& player, const moxproto::m_family_change_request_tos& request) {
     using Reply = moxproto::m_family_change_request_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > DEPUTY) return refuse<Reply>(player, "您没有权限进行此操作");
+    if (!guild || titleOf(*guild, player) > DEPUTY) return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
     guild->set_join_level(std::max(1, request.join_level()));
     guild->set_join_combat_power(std::max<int64_t>(0, request.join_combat_power()));
     Reply reply;
@@ -617,10 +612,11 @@ void Guilds::acceptInvitation(Player& player, const moxproto::m_family_agree_tos
     Player* holder = server().findPlayer(request.family_id());
     auto* guild = holder ? &holder->saved<moxproto::p_family_info>(RECORD) : nullptr;
     if (invited == invitations_.end() || invited->second != request.family_id() || !guild || guild->family_id() == 0)
-        return refuse<Reply>(player, "邀请已失效");
+        return refuseGuildRequest<Reply>(player, "邀请已失效");
     invitations_.erase(invited);
-    if (guildOf(player)) return refuse<Reply>(player, "已有帮派");
-    if (guild->members_size() >= memberLimit(guild->level())) return refuse<Reply>(player, "该帮派人数已满");
+    if (guildOf(player)) return refuseGuildRequest<Reply>(player, "已有帮派");
+    if (guild->members_size() >= memberLimit(guild->level()))
+        return refuseGuildRequest<Reply>(player, "该帮派人数已满");
     join(*guild, player);
     Reply reply;
     reply.set_succ(true);
@@ -648,7 +644,7 @@ void Guilds::declineInvitation(Player& player, const moxproto::m_family_refuse_t
 void Guilds::advert(Player& player, const moxproto::m_family_advert_tos&) {
     using Reply = moxproto::m_family_advert_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) != LEADER) return refuse<Reply>(player, "只有帮主才能招贤纳士");
+    if (!guild || titleOf(*guild, player) != LEADER) return refuseGuildRequest<Reply>(player, "只有帮主才能招贤纳士");
     Reply reply;
     reply.set_succ(true);
     player.send(reply);

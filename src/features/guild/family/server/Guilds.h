@@ -1,11 +1,21 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "devserver/core/Domain.h"
 #include "proto/family.pb.h"
 
 namespace devserver {
+
+/// Refuses a guild request, whose reply kind says so by `succ`.
+template <class Reply>
+void refuseGuildRequest(Player& player, const std::string& reason) {
+    Reply reply;
+    reply.set_succ(false);
+    reply.set_reason(reason);
+    player.send(reply);
+}
 
 /// The guilds of the world: their members, posts, applications, notices, funds and level. A guild's record is saved
 /// with the role that founded it, whose id is the guild's; each member's guild is its `Peers::GUILD` count, and its
