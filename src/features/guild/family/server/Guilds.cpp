@@ -18,11 +18,6 @@ constexpr const char* RECORD = "family";
 constexpr const char* LAST_LOGIN = "family.lastLogin";
 constexpr const char* PAID_IN = "recharge.money";
 
-int64_t memberLimit(int64_t level) {
-    const auto& levels = gameconfig::familyLevels();
-    return level >= 1 && level <= static_cast<int64_t>(levels.size()) ? levels[level - 1].member_limit() : 0;
-}
-
 auto* memberIn(moxproto::p_family_info& guild, int64_t roleId) {
     auto& members = *guild.mutable_members();
     const auto found =
@@ -34,15 +29,6 @@ void eraseMember(moxproto::p_family_info& guild, int64_t roleId) {
     auto& members = *guild.mutable_members();
     members.erase(std::remove_if(members.begin(), members.end(), [&](const auto& m) { return m.role_id() == roleId; }),
                   members.end());
-}
-
-bool eraseApplicant(moxproto::p_family_info& guild, int64_t roleId) {
-    auto& applicants = *guild.mutable_request_list();
-    const auto before = applicants.size();
-    applicants.erase(std::remove_if(applicants.begin(), applicants.end(),
-                                    [&](const auto& each) { return each.role_id() == roleId; }),
-                     applicants.end());
-    return applicants.size() != before;
 }
 
 }  // namespace
@@ -81,6 +67,26 @@ void Guilds::init() {
 }
 
 // --- What the guild is
+
+int64_t Guilds::memberLimit(int64_t level) {
+    const auto& levels = gameconfig::familyLevels();
+    return level >= 1 && level <= static_cast<int64_t>(levels.size()) ? levels[level - 1].member_limit() : 0;
+}
+
+bool Guilds::eraseApplicant(moxproto::p_family_info& guild, int64_t roleId) {
+    auto& applicants = *guild.mutable_request_list();
+    const auto before = applicants.size();
+    applicants.erase(std::remove_if(applicants.begin(), applicants.end(),
+                                    [&](const auto& each) { return each.role_id() == roleId; }),
+                     applicants.end());
+    return applicants.size() != before;
+}
+
+moxproto::p_family_info* Guilds::guildById(int64_t familyId) {
+    Player* holder = familyId ? server().findPlayer(familyId) : nullptr;
+    auto* guild = holder ? &holder->saved<moxproto::p_family_info>(RECORD) : nullptr;
+    return guild && guild->family_id() != 0 ? guild : nullptr;
+}
 
 moxproto::p_family_info* Guilds::guildOf(Player& player) {
     const int64_t id = valueOr(player.counters, Peers::GUILD);
@@ -283,9 +289,8 @@ void Guilds::create(Player& player, const moxproto::m_family_create_tos& request
 
 void Guilds::apply(Player& player, const moxproto::m_family_request_tos& request) {
     using Reply = moxproto::m_family_request_toc;
-    Player* holder = server().findPlayer(request.family_id());
-    auto* guild = holder ? &holder->saved<moxproto::p_family_info>(RECORD) : nullptr;
-    if (!guild || guild->family_id() == 0) return refuseGuildRequest<Reply>(player, "帮派不存在");
+    auto* guild = guildById(request.family_id());
+    if (!guild) return refuseGuildRequest<Reply>(player, "帮派不存在");
     if (guildOf(player)) return refuseGuildRequest<Reply>(player, "已有帮派");
     const auto& role = Roles::of(player);
     if (role.attr().level() < std::max(LEAST_LEVEL, guild->join_level()))
@@ -508,146 +513,6 @@ void Guilds::leave(Player& player, const moxproto::m_family_leave_tos&) {
     reply.set_role_id(player.id);
     tellMembers(*guild, reply);
     removeMember(*guild, player);
-}
-
-// --- Applications and invitations
-
-void Guilds::agreeApplicant(Player& player, const moxproto::m_family_agree_f_tos& request) {
-    using Reply = moxproto::m_family_agree_f_toc;
-    auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > DEPUTY) return refuseGuildRequest<Reply>(player, "您没有权限审批申请");
-    Player* applicant = server().findPlayer(request.role_id());
-    const bool applied = std::any_of(guild->request_list().begin(), guild->request_list().end(),
-                                     [&](const auto& each) { return each.role_id() == request.role_id(); });
-    if (!applicant || !applied) return refuseGuildRequest<Reply>(player, "该申请已失效");
-    if (guildOf(*applicant)) {
-        eraseApplicant(*guild, applicant->id);
-        return refuseGuildRequest<Reply>(player, "对方已加入其他帮派");
-    }
-    if (guild->members_size() >= memberLimit(guild->level())) return refuseGuildRequest<Reply>(player, "帮派人数已满");
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_role_id(request.role_id());
-    player.send(reply);
-    join(*guild, *applicant);
-    moxproto::m_family_agree_toc joined;
-    joined.set_succ(true);
-    joined.set_return_self(true);
-    *joined.mutable_family_info() = current(*guild);
-    applicant->send(joined);
-}
-
-void Guilds::refuseApplicant(Player& player, const moxproto::m_family_refuse_f_tos& request) {
-    using Reply = moxproto::m_family_refuse_f_toc;
-    auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > DEPUTY) return refuseGuildRequest<Reply>(player, "您没有权限审批申请");
-    if (!eraseApplicant(*guild, request.role_id())) return refuseGuildRequest<Reply>(player, "该申请已失效");
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_return_self(true);
-    reply.set_role_id(request.role_id());
-    player.send(reply);
-    if (Player* applicant = server().findPlayer(request.role_id())) {
-        Reply news;
-        news.set_succ(true);
-        news.set_family_id(guild->family_id());
-        news.set_family_name(guild->family_name());
-        applicant->send(news);
-    }
-}
-
-void Guilds::autoAgree(Player& player, const moxproto::m_family_auto_agree_tos& request) {
-    using Reply = moxproto::m_family_auto_agree_toc;
-    auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > DEPUTY) return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
-    guild->set_is_auto_agree(request.is_auto_agree() == 1 ? 1 : 0);
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_is_auto_agree(guild->is_auto_agree());
-    player.send(reply);
-}
-
-void Guilds::joinSetting(Player& player, const moxproto::m_family_change_request_tos& request) {
-    using Reply = moxproto::m_family_change_request_toc;
-    auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > DEPUTY) return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
-    guild->set_join_level(std::max(1, request.join_level()));
-    guild->set_join_combat_power(std::max<int64_t>(0, request.join_combat_power()));
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_join_level(guild->join_level());
-    reply.set_join_combat_power(guild->join_combat_power());
-    player.send(reply);
-}
-
-void Guilds::invite(Player& player, const moxproto::m_family_invite_tos& request) {
-    using Reply = moxproto::m_family_invite_toc;
-    const auto refused = [&](const std::string& reason) {
-        Reply reply;
-        reply.set_return_self(true);
-        reply.set_reason(reason);
-        player.send(reply);
-    };
-    auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > ELDER) return refused("您没有权限邀请");
-    Player* invited = server().findPlayerByName(request.role_name());
-    if (!invited || !server().isInGame(*invited)) return refused("对方不在线");
-    if (guildOf(*invited)) return refused("已有帮派");
-    invitations_[invited->id] = guild->family_id();
-    Reply news;
-    news.set_succ(true);
-    news.set_role_name(Roles::of(player).base().role_name());
-    news.set_family_id(guild->family_id());
-    news.set_family_name(guild->family_name());
-    invited->send(news);
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_return_self(true);
-    player.send(reply);
-}
-
-void Guilds::acceptInvitation(Player& player, const moxproto::m_family_agree_tos& request) {
-    using Reply = moxproto::m_family_agree_toc;
-    const auto invited = invitations_.find(player.id);
-    Player* holder = server().findPlayer(request.family_id());
-    auto* guild = holder ? &holder->saved<moxproto::p_family_info>(RECORD) : nullptr;
-    if (invited == invitations_.end() || invited->second != request.family_id() || !guild || guild->family_id() == 0)
-        return refuseGuildRequest<Reply>(player, "邀请已失效");
-    invitations_.erase(invited);
-    if (guildOf(player)) return refuseGuildRequest<Reply>(player, "已有帮派");
-    if (guild->members_size() >= memberLimit(guild->level()))
-        return refuseGuildRequest<Reply>(player, "该帮派人数已满");
-    join(*guild, player);
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_return_self(true);
-    *reply.mutable_family_info() = current(*guild);
-    player.send(reply);
-    Reply news;
-    news.set_succ(true);
-    for (Player* each : membersOf(*guild))
-        if (each != &player && titleOf(*guild, *each) <= ELDER) each->send(news);
-}
-
-void Guilds::declineInvitation(Player& player, const moxproto::m_family_refuse_tos& request) {
-    const auto invited = invitations_.find(player.id);
-    if (invited == invitations_.end() || invited->second != request.family_id()) return;
-    invitations_.erase(invited);
-    Player* holder = server().findPlayer(request.family_id());
-    if (!holder) return;
-    moxproto::m_family_refuse_toc news;
-    news.set_role_name(Roles::of(player).base().role_name());
-    for (Player* each : membersOf(holder->saved<moxproto::p_family_info>(RECORD)))
-        if (titleOf(holder->saved<moxproto::p_family_info>(RECORD), *each) <= ELDER) each->send(news);
-}
-
-void Guilds::advert(Player& player, const moxproto::m_family_advert_tos&) {
-    using Reply = moxproto::m_family_advert_toc;
-    auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) != LEADER) return refuseGuildRequest<Reply>(player, "只有帮主才能招贤纳士");
-    Reply reply;
-    reply.set_succ(true);
-    player.send(reply);
 }
 
 DEVSERVER_DOMAIN(Guilds);

@@ -24,6 +24,8 @@ class Guilds : public Domain {
 public:
     /// Null for a player outside a guild.
     moxproto::p_family_info* guildOf(Player& player);
+    /// The guild of that id; null for none.
+    moxproto::p_family_info* guildById(int64_t familyId);
     /// The members' roles, those that the server keeps.
     std::vector<Player*> membersOf(const moxproto::p_family_info& guild);
     /// The member's post; 0 for one outside the guild.
@@ -40,6 +42,9 @@ private:
     void onEnterGame(Player& player) override;
     void onLogout(Player& player) override;
 
+    static int64_t memberLimit(int64_t level);
+    /// Whether the role had applied.
+    static bool eraseApplicant(moxproto::p_family_info& guild, int64_t roleId);
     moxproto::p_family_member memberRecord(Player& player, int32_t title);
     /// The record with its members' names, levels, contribution and presence as they are now.
     moxproto::p_family_info current(const moxproto::p_family_info& guild);
