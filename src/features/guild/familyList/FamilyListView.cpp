@@ -152,7 +152,8 @@ void FamilyListView::fillRow(TableCell& cell, const FamilyListEntry& entry, int 
     button.setString(caption);
     button.setGrey(atWar);
     button.enable(!atWar);
-    if (!made && guidedTable_ && guideRow_ && *guideRow_ != row) pointAt(nullptr, "");
+    // A refilled row means the table scrolled, which takes the finger away.
+    if (!made && guidedTable_) pointAt(nullptr, "");
     if (guideRow_ == row && !isFull(entry) && !guide_) {
         pointAt(&button, "点击申请加入帮派");
         guidedTable_ = true;

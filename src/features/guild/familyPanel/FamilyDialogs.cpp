@@ -34,7 +34,7 @@ FamilyLevelUpView::FamilyLevelUpView(int64_t level, int64_t money)
 
 void FamilyLevelUpView::build() {
     setTitleTxt("帮派升级");
-    place("levelUp", ui::newYellow1Button("帮派升级", [this] { levelUp(); }));
+    place("raise", ui::newYellow1Button("帮派升级", [this] { levelUp(); }));
     showLines();
     watch(model().selfPage, [this](int kind) {
         if (kind != FAMILY_LEVEL && kind != FAMILY_MONEY) return;

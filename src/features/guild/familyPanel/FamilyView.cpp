@@ -24,12 +24,24 @@ Tab givenTab(std::string label, const Hook<std::unique_ptr<Node>()>& page, std::
             .visible = static_cast<bool>(page)};
 }
 
+/// Whether the tab's page is there: those that other guild features give may not be.
+bool isGiven(int tab) {
+    auto& hooks = familyHooks();
+    switch (tab) {
+        case FamilyView::TAB_MISSIONS: return static_cast<bool>(hooks.missionPage);
+        case FamilyView::TAB_NOTES: return static_cast<bool>(hooks.notePage);
+        case FamilyView::TAB_SKILLS: return static_cast<bool>(hooks.skillsPage);
+        default: return true;
+    }
+}
+
 }  // namespace
 
 FamilyView::FamilyView(const OpenCloseRequest& request) : BasePanel({.style = 1}) {
     hasApplications_ = model().isManager();
     const int tabs = hasApplications_ ? TAB_APPLICATIONS : TAB_SKILLS;
     index_ = request.index && *request.index >= 1 && *request.index <= tabs ? *request.index : TAB_INFO;
+    if (!isGiven(index_)) index_ = TAB_INFO;
 }
 
 void FamilyView::build() {

@@ -210,19 +210,20 @@ void Guilds::onEnterGame(Player& player) {
             });
         }
     }
-    tellPresence(player);
+    tellPresence(player, true);
 }
 
 void Guilds::onLogout(Player& player) {
     player.counters[LAST_LOGIN] = now();
-    tellPresence(player);
+    tellPresence(player, false);
 }
 
-void Guilds::tellPresence(Player& player) {
+void Guilds::tellPresence(Player& player, bool online) {
     auto* guild = guildOf(player);
     if (!guild) return;
     moxproto::m_family_update_member_toc news;
     *news.mutable_member() = memberRecord(player, titleOf(*guild, player));
+    news.mutable_member()->set_online(online);
     for (Player* each : membersOf(*guild))
         if (each != &player) each->send(news);
 }
@@ -278,6 +279,9 @@ void Guilds::create(Player& player, const moxproto::m_family_create_tos& request
     if (valueOr(player.counters, PAID_IN) < yuan)
         return refuseGuildRequest<Reply>(player, "创建帮派需要真实充值" + std::to_string(yuan) + "元");
     if (request.family_name().empty()) return refuseGuildRequest<Reply>(player, "帮派名称不能为空");
+    // The record of a guild that the role founded and handed on stays with the role while that guild lasts.
+    if (player.saved<moxproto::p_family_info>(RECORD).family_id() != 0)
+        return refuseGuildRequest<Reply>(player, "您创建的帮派仍在，不能再创建帮派");
     for (const auto* guild : allGuilds())
         if (guild->family_name() == request.family_name()) return refuseGuildRequest<Reply>(player, "帮派名已存在");
     auto& guild = found(player, request.family_name());

@@ -50,7 +50,7 @@ private:
     moxproto::p_family_info current(const moxproto::p_family_info& guild);
     void join(moxproto::p_family_info& guild, Player& player);
     void removeMember(moxproto::p_family_info& guild, Player& player);
-    void tellPresence(Player& player);
+    void tellPresence(Player& player, bool online);
     void ensureSampleGuilds(Player& asking);
     std::vector<moxproto::p_family_info*> allGuilds();
 
