@@ -473,6 +473,11 @@ void FamilyController::gameEnterHandler() {
     });
 }
 
+void FamilyController::refreshFamily() {
+    quiet_ = true;
+    send::m_family_self_tos();
+}
+
 void FamilyController::requestFamilySelf(std::optional<int> index) {
     tab_ = index;
     send::m_family_self_tos();

@@ -46,6 +46,8 @@ public:
     static void m_equip_token_level_up_tos(int32_t type);
     /// Whether the decree panel may open: the role is in a guild and wears both tokens. Says why not in a tip.
     static bool mayOpenDecree();
+    /// Asks for the own guild's record only to refresh what is shown; its reply opens no panel.
+    void refreshFamily();
     /// The depot page, filled by a request for the depot's contents.
     void openDepot();
     /// The trade of contribution for ingots, above the panels.

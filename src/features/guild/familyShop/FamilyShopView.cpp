@@ -1,6 +1,7 @@
 #include "features/guild/familyShop/FamilyShopView.h"
 
 #include "base/Text.h"
+#include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "game/util/Names.h"
@@ -45,7 +46,8 @@ void FamilyShopView::build() {
     watch(model().familyInfo, &FamilyShopView::showContribution);
     watch(model().selfPage, &FamilyShopView::showContribution);
     watch(model().shopGoods, &FamilyShopView::showGoods);
-    dispatchEvent<EventType::REQUEST_FAMILY_SELF>(std::nullopt);
+    // Only to refresh the contribution: the guild panel, pushed over the shop, would hide it.
+    FamilyController::getInstance().refreshFamily();
     dispatchEvent<EventType::REQUEST_FAMILY_SHOP_ITEM>();
 }
 
