@@ -139,7 +139,7 @@ void FamilyDonateView::build() {
     place("choice", ui::newTextButton(DONATIONS[0].label, [this] { pick(); }));
     place("arrow", ui::newArrow2Button(270, [this] { pick(); }));
     setText("note", "每捐献5000钻石=10000点贡献度=10万帮派资金");
-    place("donate", ui::newYellow1Button("捐  献", [this] { donate(); }));
+    place("give", ui::newYellow1Button("捐  献", [this] { donate(); }));
 }
 
 void FamilyDonateView::pick() {

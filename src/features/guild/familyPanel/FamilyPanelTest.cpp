@@ -1,9 +1,11 @@
+#include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/familyPanel/FamilyMemberView.h"
 #include "game/role/RoleModel.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/ClientTest.h"
+#include "tables/gameDesc.h"
 #include "ui/controls/EditBox.h"
 #include "ui/windows/DropDownMenu.h"
 
@@ -189,6 +191,48 @@ TEST_F(FamilyPanel, ANoticeOfMoreThanNinetyBytesIsRefused) {
     box.setString(notice.substr(3));
     box.endEditing();
     EXPECT_THAT(requests(), ElementsAre("m_family_update_pri_notice_tos content: \"" + notice.substr(3) + "\""));
+}
+
+TEST_F(FamilyPanel, ABlankNoticeShowsTheDesignersTextAndNoEmblemStandsWithoutAFaction) {
+    openAt(FAMILY_TITLE_MEMBER, 1);
+    deliver<m_family_update_pri_notice_toc>("succ: true content: '   '");
+    const auto row = gameconfig::gameDesc().find(128);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(shows(HtmlUtil::plainText(HtmlUtil::fromDesign(row->desc()))));
+    const Node* emblem = find("emblem");
+    EXPECT_TRUE(!emblem || !emblem->isVisible());
+}
+
+TEST_F(FamilyPanel, ADonationIsConfirmedUnlessSilencedForTheDay) {
+    openAt(FAMILY_TITLE_MEMBER, 1);
+    tap("donate");
+    frame();
+    tap("give");
+    EXPECT_TRUE(shows("您是否捐献5000钻石获取帮派贡献度？"));
+    tap("今日不再提示");
+    tap("confirm");
+    EXPECT_THAT(requests(), ElementsAre("m_family_donate_tos donate_type: 1 donate_value: 5000"));
+    tap("give");
+    EXPECT_THAT(requests(), ElementsAre("m_family_donate_tos donate_type: 1 donate_value: 5000"));
+}
+
+TEST_F(FamilyPanel, AnExchangeTakesOnlyDigits) {
+    openAt(FAMILY_TITLE_MEMBER, 1);
+    FamilyController::getInstance().openExchange();
+    frame();
+    tap("兑  换");
+    EXPECT_THAT(toasts(), Contains("请输入需要兑换的捐献度！"));
+    auto& box = dynamic_cast<EditBox&>(*find("amount"));
+    box.beginEditing();
+    box.setString("12a");
+    box.endEditing();
+    EXPECT_THAT(toasts(), Contains("请输入数字"));
+    EXPECT_EQ(box.getString(), "");
+    box.setString("900");
+    tap("兑  换");
+    tap("confirm");
+    EXPECT_THAT(requests(), ElementsAre("m_family_exchange_tos consume_value: 900"));
+    EXPECT_FALSE(find("amount"));
 }
 
 }  // namespace
