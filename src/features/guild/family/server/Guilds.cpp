@@ -165,7 +165,11 @@ moxproto::p_family_info& Guilds::found(Player& leader, const std::string& name, 
     join(guild, leader);
     memberIn(guild, leader.id)->set_title(LEADER);
     constexpr int32_t TITLES[] = {DEPUTY, ELDER, ELITE};
+    constexpr int64_t HOUR = 3600;
     for (size_t i = 0; i < members.size(); ++i) {
+        // A ready-made member that has never played was last seen a while ago.
+        if (valueOr(members[i]->counters, LAST_LOGIN) == 0)
+            members[i]->counters[LAST_LOGIN] = now() - HOUR * static_cast<int64_t>(i + 1);
         join(guild, *members[i]);
         memberIn(guild, members[i]->id)->set_title(i < std::size(TITLES) ? TITLES[i] : MEMBER);
     }
