@@ -1,8 +1,10 @@
+#include "config/ConfigEventConstants.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/family/server/Guilds.h"
+#include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
 #include "support/SocketPeer.h"
 #include "support/WorldTest.h"
@@ -115,6 +117,13 @@ TEST_F(FamilyInWorld, TheServerRefusesAFoundingWithoutTheRecharge) {
     ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5));
     EXPECT_THAT(toasts(), Contains("创建帮派需要真实充值50元"));
     EXPECT_FALSE(model().hasFamily());
+}
+
+TEST_F(FamilyInWorld, TheFunctionMenusGuildEntryOpensTheListWhichFillsFromTheServer) {
+    dispatchEvent<EventType::DO_CONFIG_EVENT>({ConfigEventConstants::FAMILY});
+    ASSERT_TRUE(advanceUntil([] { return shows("霜原烬社"); }, 5));
+    EXPECT_THAT(panels(), Contains("FamilyListView"));
+    EXPECT_TRUE(shows("寒山书院"));
 }
 
 }  // namespace
