@@ -1,9 +1,12 @@
+#include "config/InstanceMaps.h"
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/familyPanel/FamilyMemberView.h"
 #include "game/role/RoleModel.h"
+#include "game/util/Names.h"
 #include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "tables/gameDesc.h"
 #include "ui/controls/EditBox.h"
@@ -233,6 +236,20 @@ TEST_F(FamilyPanel, AnExchangeTakesOnlyDigits) {
     tap("confirm");
     EXPECT_THAT(requests(), ElementsAre("m_family_exchange_tos consume_value: 900"));
     EXPECT_FALSE(find("amount"));
+}
+
+TEST_F(FamilyPanel, TheWayToTheGuildMapChecksWhereTheRoleStandsAndWhatItHas) {
+    openAt(FAMILY_TITLE_MEMBER, 1);
+    tap("wuzi");
+    EXPECT_THAT(toasts(), Contains("转生等级未达到" + GameUtil::getFlyRaiseName(2)));
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_grade(2); });
+    gameGlobal().map.mapId = GUILD_MAP_ID;
+    tap("wuzi");
+    tap("guildMap");
+    EXPECT_THAT(toasts(), ElementsAre("已在帮派地图", "已在帮派地图"));
+    gameGlobal().map.mapId = 0;
+    tap("guildMap");
+    EXPECT_TRUE(shows("传送至帮派地图，确认前往吗？"));
 }
 
 }  // namespace
