@@ -137,7 +137,7 @@ void FamilyMemberView::touchRow(const moxproto::p_family_member& member) {
     const auto* mine = model().getFamilyMyinfo();
     if (!mine) return;
     const OtherRole role{.role_id = member.role_id(), .role_name = member.role_name()};
-    const Vec2 at = table_->convertToWorldSpace(table_->getCenter());
+    const Vec2 at = menuPlace();
     if (member.role_id() == mine->role_id()) {
         if (mine->title() != FAMILY_TITLE_LEADER) return;
         ui::showPlayerMenu(at, role, {{"解散帮派", [](const OtherRole&) {
@@ -147,6 +147,19 @@ void FamilyMemberView::touchRow(const moxproto::p_family_member& member) {
         return;
     }
     ui::showPlayerMenu(at, role, actionsOn(member, mine->title()));
+}
+
+Vec2 FamilyMemberView::menuPlace() const {
+    // Beside the touched row: to its left on the right half of the list, to its right on the left half, and never
+    // below the list's foot.
+    constexpr float MENU_WIDTH = 180, MENU_HEIGHT = 300, GAP = 20;
+    const Rect list = table_->getWorldBox();
+    const TableCell* cell = table_->getCellByIndex(table_->getSelectedIndex());
+    const Rect row = cell ? cell->getWorldBox() : list;
+    const float middle = list.x + list.width / 2;
+    const float x = row.x + row.width / 2 > middle ? middle - MENU_WIDTH - GAP : middle + GAP;
+    const float top = std::max(row.y + row.height, list.y + MENU_HEIGHT);
+    return {x, top};
 }
 
 void FamilyMemberView::recruit() {

@@ -21,6 +21,8 @@ private:
     void redraw();
     void fillRow(TableCell& cell, const moxproto::p_family_member& member);
     void touchRow(const moxproto::p_family_member& member);
+    /// The top left corner of the menu on the selected row.
+    Vec2 menuPlace() const;
     void recruit();
     void expelSelected();
 
