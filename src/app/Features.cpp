@@ -123,6 +123,7 @@ void listFeatures() {
         FEATURE(OpenServerGiftController),
         FEATURE(OnlineRewardController),
         FEATURE(CheckInController),
+        FEATURE(IdleRewardController),
 
         // Cross-server play
 
