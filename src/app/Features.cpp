@@ -124,6 +124,7 @@ void listFeatures() {
         FEATURE(OnlineRewardController),
         FEATURE(CheckInController),
         FEATURE(IdleRewardController),
+        FEATURE(QuanMinFuLiController),
 
         // Cross-server play
 
