@@ -125,6 +125,7 @@ void listFeatures() {
         FEATURE(CheckInController),
         FEATURE(IdleRewardController),
         FEATURE(QuanMinFuLiController),
+        FEATURE(SevenDayLoginController),
 
         // Cross-server play
 

@@ -86,10 +86,9 @@ void OffLineRewardView::fleshViewByGetExp() {
 
 void OffLineRewardView::showLimitBubble() {
     auto& claim = get<UIButton>("claim");
-    if (auto* bubble = claim.getChildByName("limitBubble")) bubble->removeFromParent();
+    if (auto* bubble = claim.getChildByName("guideTip")) bubble->removeFromParent();
     if (model().offLineInfor->offline_time() < IdleRewardModel::IDLE_TIME_LIMIT) return;
     auto bubble = ui::newGuideTip({.dir = 3, .say = "累计时间已达上限，领取后才可继续挂机！", .isTouchEnable = true});
-    bubble->setName("limitBubble");
     ui::addCentered(claim, std::move(bubble));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -52,6 +53,11 @@ public:
     void updateQuanMiFuLi(const moxproto::m_org_activity_info_toc& reply) { quanminfuli.set(reply); }
     /// The last offline-experience reply.
     Field<std::optional<moxproto::m_offline_exp_op_toc>> offlineExp;
+
+    /// The server-opening activity types with a reward to fetch, as the server last listed them.
+    Field<std::vector<int64_t>> canGetRewardList;
+    void setCanGetRewardList(std::vector<int64_t> types) { canGetRewardList.set(std::move(types)); }
+    bool isHaveReardCanFetch(int64_t type) const { return std::ranges::count(*canGetRewardList, type) > 0; }
 
     /// Until a king-city owner's reward has been taken in this run.
     bool canFetchKingReward = true;
