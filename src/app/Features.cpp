@@ -126,6 +126,7 @@ void listFeatures() {
         FEATURE(IdleRewardController),
         FEATURE(QuanMinFuLiController),
         FEATURE(SevenDayLoginController),
+        FEATURE(OpeningOffersController),
 
         // Cross-server play
 
