@@ -127,6 +127,7 @@ void listFeatures() {
         FEATURE(QuanMinFuLiController),
         FEATURE(SevenDayLoginController),
         FEATURE(OpeningOffersController),
+        FEATURE(GiftHallController),
 
         // Cross-server play
 
