@@ -2,9 +2,12 @@
 
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
+#include "features/welfare/sevenDayLogin/DayGiftCellView.h"
 #include "features/welfare/sevenDayLogin/SevenDayLoginView.h"
+#include "game/widgets/goods/GoodsItem.h"
 #include "proto/welfare.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
@@ -107,6 +110,38 @@ TEST_F(SevenDayLogin, TheSevenDayTabIsNotBuiltAgainWhenItIsChosenAgain) {
     tap("七天登录");
     settle();
     EXPECT_THAT(requests(), Not(Contains("m_welfare_query_tos welfare_type: 3")));
+}
+
+}  // namespace
+
+namespace {
+
+class DayGiftCell : public SevenDayLogin {};
+
+TEST_F(DayGiftCell, ARowShowsItsDayItsClassesRewardAndItsClaim) {
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_category(2); });
+    // Day 2's first reward names an id for each class.
+    auto& unmet = ui::addCentered(LayerManager::windowLayer(),
+                                  std::make_unique<DayGiftCellView>(DayGiftCellView::Options{.level = 3}));
+    settle();
+    EXPECT_TRUE(shows("条件未满足"));
+    EXPECT_EQ(unmet.getChildByName("claim"), nullptr);
+
+    int heard = 0;
+    auto& row = ui::addCentered(LayerManager::windowLayer(),
+                                std::make_unique<DayGiftCellView>(DayGiftCellView::Options{.level = 2}));
+    row.setBtnCallBack([&](DayGiftCellView& cell, UIButton&) { heard = cell.day(); });
+    settle();
+    const auto icons = row.getChildByName("rewards")->getChildren();
+    ASSERT_FALSE(icons.empty());
+    EXPECT_EQ(dynamic_cast<GoodsItem&>(*icons.front()).getModel()->typeId(),
+              OpenServerGiftModel::get7DayConfig(2)->reward1().at(1));
+    requests();
+    tap(*row.getChildByName("claim"));
+    EXPECT_EQ(heard, 2);
+    EXPECT_THAT(requests(), Contains("m_welfare_fetch_tos welfare_type: 3 reward_id: 2"));
+    row.setBtnImg(2);
+    EXPECT_TRUE(row.getChildByName("claim")->isGrey());
 }
 
 }  // namespace
