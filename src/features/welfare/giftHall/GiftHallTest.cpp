@@ -1,5 +1,8 @@
 #include "features/welfare/giftHall/OpenServerGiftView.h"
+#include "features/welfare/giftHall/SkillShowView.h"
+#include "game/role/RoleModel.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/openServerGiftVO.h"
@@ -59,6 +62,40 @@ TEST_F(GiftHall, APackIsBoughtOnceAfterItsPriceIsConfirmed) {
 TEST_F(GiftHall, OnlyTheKindsThatHavePacksHaveTabs) {
     config::substitute(gameconfig::openServerGiftVO, "serial,giftType\n1,1\n2,3\n3,5\n");
     EXPECT_THAT(OpenServerGiftView::tabTypes(), ElementsAre(3, 1));
+}
+
+}  // namespace
+
+namespace {
+
+class SkillShow : public GiftHall {};
+
+TEST_F(SkillShow, TheClassesSkillPlaysEveryCycleAndTheLastPlayGoesFirst) {
+    auto& view = ui::addCentered(LayerManager::windowLayer(), std::make_unique<SkillShowView>(1));
+    const std::string skill = SkillShowView::showcaseOf(myRole().category()).skill;
+    const auto plays = [&view, &skill] {
+        int count = 0;
+        for (Node* child : view.getChildren()) count += child->getName() == skill ? 1 : 0;
+        return count;
+    };
+    advance(0.2);
+    EXPECT_EQ(plays(), 0);
+    advance(0.2);
+    EXPECT_EQ(plays(), 1);
+    advance(3.3);
+    EXPECT_EQ(plays(), 1) << "the previous play is removed before the next";
+    view.removeFromParent();
+    advance(4);
+}
+
+TEST_F(SkillShow, TheThirdClassesUltimateShowsItsWordAndItsThreeParts) {
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_category(3); });
+    auto& view = ui::addCentered(LayerManager::windowLayer(), std::make_unique<SkillShowView>(2));
+    advance(0.4);
+    std::vector<std::string> names;
+    for (Node* child : view.getChildren()) names.push_back(child->getName());
+    EXPECT_THAT(names, testing::IsSupersetOf(
+                           {"nongyanjueaoyi_mubiao", "nongyanjueaoyi_ziji_xia", "nongyanjueaoyi_ziji_shang"}));
 }
 
 }  // namespace
