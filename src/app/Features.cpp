@@ -128,6 +128,7 @@ void listFeatures() {
         FEATURE(SevenDayLoginController),
         FEATURE(OpeningOffersController),
         FEATURE(GiftHallController),
+        FEATURE(RankingRaceController),
 
         // Cross-server play
 

@@ -9,6 +9,8 @@
 #include "runtime/util/Dates.h"
 #include "runtime/util/Durations.h"
 #include "tables/itemVO.h"
+#include "tables/openServerActivity.h"
+#include "tables/openServerActivityRank.h"
 
 namespace {
 constexpr int64_t CLAIMABLE = 1;
@@ -131,4 +133,35 @@ std::string OpenServerGiftModel::secondFormatTime(int64_t seconds) {
     if (parts.days > 0) text += fmt::format("{}天", parts.days);
     if (parts.hours > 0) text += fmt::format("{}时", parts.hours);
     return text + fmt::format("{}分{}秒", parts.minutes, parts.seconds);
+}
+
+namespace {
+
+/// A race row shows its rewards up to the first empty one of the fourth to sixth, five at most.
+template <class Row>
+ItemList raceRewards(const Row& row) {
+    constexpr int ALWAYS = 3, MOST = 5;
+    ItemList items;
+    for (int n = 1; n <= MOST; ++n) {
+        const config::Item item = row.reward(n);
+        if (n > ALWAYS && item.typeid_ <= 0) break;
+        if (item.typeid_ > 0) items.push_back(item);
+    }
+    return items;
+}
+
+}  // namespace
+
+std::vector<OpenServerGiftModel::RaceRow> OpenServerGiftModel::getPassionServiceConfig(int64_t type) {
+    std::vector<RaceRow> rows;
+    for (auto row : gameconfig::openServerActivityRank())
+        if (row.type() == type)
+            rows.push_back({.name = row.name(), .limitDesc = row.limitDesc(), .rewards = raceRewards(row)});
+    for (auto row : gameconfig::openServerActivity())
+        if (row.type() == type)
+            rows.push_back({.name = row.name(),
+                            .rewards = raceRewards(row),
+                            .maxFetchNum = std::max<int64_t>(row.maxFetchNum(), 0),
+                            .receiveNum = row.receiveNum()});
+    return rows;
 }

@@ -59,6 +59,17 @@ public:
     void setCanGetRewardList(std::vector<int64_t> types) { canGetRewardList.set(std::move(types)); }
     bool isHaveReardCanFetch(int64_t type) const { return std::ranges::count(*canGetRewardList, type) > 0; }
 
+    /// A row of a ranking race: the three places first, then the targets.
+    struct RaceRow {
+        std::string name;
+        std::string limitDesc;  ///< of the first place: what a place needs
+        ItemList rewards;
+        int64_t maxFetchNum = 0;  ///< of a target: the places offered, 0 for no limit
+        int64_t receiveNum = 0;   ///< of a target: the places counted as given
+    };
+    /// The rows of the race of a type.
+    static std::vector<RaceRow> getPassionServiceConfig(int64_t type);
+
     /// Until a king-city owner's reward has been taken in this run.
     bool canFetchKingReward = true;
     /// The items of the king-city owner's suit for a class (1 to 3): of the player's own class column, those that

@@ -16,12 +16,10 @@ OpenServerGiftModel& model() {
 /// The captions of the tabs, from the first.
 constexpr const char* LABELS[] = {"七天登录", "神器降临", "王城争霸", "逐鹿新服", "冲级达人", "印绶进阶", "境界进阶",
                                   "异火显世", "斗技修为", "坐骑进阶", "强化比拼", "翅膀进阶", "称号争霸"};
-/// The race types of tabs 5 to 13.
-constexpr int RACE_TYPES[] = {1, 3, 5, 6, 10, 2, 7, 4, 9};
 
 std::function<bool()> badgeOf(int tab) {
     if (tab == Pages::SEVEN_DAY_LOGIN) return [] { return model().isHaveSevenDayLoginRward(); };
-    if (const int type = PassionServiceView::raceType(tab)) return [type] { return model().isHaveReardCanFetch(type); };
+    if (const int type = Pages::raceType(tab)) return [type] { return model().isHaveReardCanFetch(type); };
     return {};
 }
 
@@ -47,10 +45,6 @@ void onSelect(int tab) {
 
 PassionServiceView::PassionServiceView(const OpenCloseRequest& request)
     : EventHall({.title = "激 情 开 服", .tabs = tabs(), .index = request.index.value_or(1), .onSelect = onSelect}) {}
-
-int PassionServiceView::raceType(int tab) {
-    return tab >= Pages::FIRST_RACE && tab <= Pages::LAST_RACE ? RACE_TYPES[tab - Pages::FIRST_RACE] : 0;
-}
 
 void PassionServiceView::build() {
     EventHall::build();

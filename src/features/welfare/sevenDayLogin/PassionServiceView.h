@@ -8,9 +8,6 @@ class PassionServiceView : public EventHall {
 public:
     explicit PassionServiceView(const OpenCloseRequest& request);
 
-    /// The race type of a race tab (5 to 13), 0 for another tab.
-    static int raceType(int tab);
-
 protected:
     void build() override;
 };
