@@ -21,7 +21,10 @@ std::vector<GoodsPtr> IdleRewardModel::getDepotModel() const {
     if (!offLineGoods->has_value()) return cells;
     const auto& depot = **offLineGoods;
     for (const auto& goods : depot.goods_lst()) cells.push_back(GoodsModel::createWithPGoods(goods));
-    while (std::ssize(cells) < depot.depot_num()) cells.push_back(GoodsModel::create());
+    // No depot is as large as an absurd record says.
+    constexpr int64_t MOST_CELLS = 1000;
+    const int64_t size = std::min<int64_t>(depot.depot_num(), MOST_CELLS);
+    while (std::ssize(cells) < size) cells.push_back(GoodsModel::create());
     return cells;
 }
 

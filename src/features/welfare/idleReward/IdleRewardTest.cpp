@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "devserver/core/Scripts.h"
 #include "features/welfare/idleReward/IdleRewardController.h"
 #include "features/welfare/idleReward/IdleRewardModel.h"
 #include "proto/offline.pb.h"
@@ -20,8 +21,11 @@ class IdleReward : public WorldTest {
 protected:
     void SetUp() override { enterAt(500); }
 
+    /// After six hours away.
     void enterAt(int level) {
-        enterWorld({.level = level});
+        enterWorld({.level = level, .prepare = [](devserver::Server& server, devserver::Player& player) {
+                        server.scripts().play(player, "idleLongAway");
+                    }});
         advance(0.5);
         settle();
     }
@@ -43,6 +47,13 @@ TEST_F(IdleRewardAway, TheRewardPanelOpensByItselfOnceARunAfterALongAbsence) {
     EXPECT_THAT(panels(), Contains("OffLineRewardView").Times(1));
     closePanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
     deliver<m_offline_hang_info_toc>("offline_time: 99999 offline_exp: 10");
+    EXPECT_THAT(panels(), Not(Contains("OffLineRewardView")));
+}
+
+TEST_F(IdleRewardAway, AShortAbsenceOpensNothing) {
+    enterWorld({.level = 500});
+    advance(0.5);
+    EXPECT_EQ(IdleRewardModel::getInstance().offLineInfor->offline_time(), 30);
     EXPECT_THAT(panels(), Not(Contains("OffLineRewardView")));
 }
 

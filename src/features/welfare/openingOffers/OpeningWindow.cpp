@@ -19,6 +19,10 @@ Period firstThreeDays() {
     return {.start = opened, .end = startOfDay + THREE_DAYS};
 }
 
+Markup highlight(const std::string& text) {
+    return HtmlUtil::colored(text, ui::color::yellow);
+}
+
 std::string datesText(int64_t from, int64_t to) {
     return OpenServerGiftModel::formatYearMonthDay(from) + "-" + OpenServerGiftModel::formatYearMonthDay(to);
 }

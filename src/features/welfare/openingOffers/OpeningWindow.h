@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/text/HtmlUtil.h"
+
 class BaseLayer;
 struct CountDownOptions;
 
@@ -17,6 +19,8 @@ struct Period {
 Period firstThreeDays();
 /// "2019年03月07日-2019年03月09日", of the device's calendar.
 std::string datesText(int64_t from, int64_t to);
+/// A word of an offer that stands out.
+Markup highlight(const std::string& text);
 /// Puts "未开启", "已结束" or the count-down to the end into `timeLeft`.
 void placeTimeLeft(BaseLayer& view, Period period, const CountDownOptions& options);
 

@@ -21,9 +21,8 @@ constexpr int64_t PACK_ROWS = 20;
 constexpr size_t SHOWN_ITEMS = 2;
 
 Markup offerText() {
-    const auto highlight = [](const char* text) { return HtmlUtil::colored(std::string(text), ui::color::yellow); };
-    return HtmlUtil::join(
-        {"开服前三天，只需", highlight("2999"), "钻石，即可获得", highlight("价值15000钻石的"), "神器大礼包"});
+    return HtmlUtil::join({"开服前三天，只需", OpeningWindow::highlight("2999"), "钻石，即可获得",
+                           OpeningWindow::highlight("价值15000钻石的"), "神器大礼包"});
 }
 
 ItemList packContents() {

@@ -36,9 +36,8 @@ int myClass() {
 }
 
 Markup ruleText() {
-    const auto highlight = [](const char* text) { return HtmlUtil::colored(std::string(text), ui::color::yellow); };
-    return HtmlUtil::join(
-        {"活动期间,占领帮派", highlight("帮主"), "每天可以界面中选择", highlight("一件装备"), "作为城主奖励"});
+    return HtmlUtil::join({"活动期间,占领帮派", OpeningWindow::highlight("帮主"), "每天可以界面中选择",
+                           OpeningWindow::highlight("一件装备"), "作为城主奖励"});
 }
 
 bool isKing() {
