@@ -38,8 +38,9 @@ TEST_F(OnlineReward, TheHallOpensOnceOnATabThatIsThere) {
     }
 
     openPanel<EventType::OPEN_CLOSE_ONLINEREWARD_VIEW>({.showSevenDayLogin = true});
-    EXPECT_THAT(toasts(), Contains("该功能暂未开放")) << "the seven-day page is not built";
-    EXPECT_THAT(panels(), Not(Contains("OnlineRewardView")));
+    settle();
+    EXPECT_TRUE(shows("七 天 登 录"));
+    EXPECT_FALSE(shows("在线礼包")) << "the seven-day form has its one tab";
 }
 
 TEST_F(OnlineReward, AGiftIsClaimedFromItsRowAndMovesAmongTheClaimed) {
