@@ -1,11 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
-
-#include "base/Singleton.h"
 
 #include "runtime/events/EventArgs.h"
 
@@ -54,25 +49,5 @@ DECLARE_EVENT(UPDATE_SERVER_GIFT_VIEW);
 DECLARE_EVENT(UPDATA_GET_REWARD_BTN_STATE);
 DECLARE_EVENT(RECV_M_SHOP_HOOK_SHOP);
 
-/// The state of a ranking race as the server-opening activities report it.
-struct RaceEntry {
-    int64_t id = 0;    ///< sent back to claim it
-    std::string name;  ///< "" or " " for a target, else a place
-    int status = 0;    ///< 0 not reached, 1 claimable, 2 claimed, 3 no places left
-    int64_t remain_num = 0;
-};
-struct RaceInfo {
-    int64_t type = 0;
-    int64_t start_time = 0;
-    int64_t end_time = 0;
-    std::vector<RaceEntry> list;
-};
-DECLARE_EVENT(RECIVEE_OPEN_SERVER_ACT_INFO, const RaceInfo&);
-/// A reward of the server-opening activities was claimed.
+/// A reward of a ranking race was claimed.
 DECLARE_EVENT(REC_OPEN_SERVER_ACT_FETCH);
-
-/// What the ranking races ask of the server-opening activities, whose messages these are.
-struct RaceHooks : Singleton<RaceHooks> {
-    std::function<void(int64_t type)> m_open_server_act_info_tos;
-    std::function<void(int64_t id)> m_open_server_act_reward_tos;
-};

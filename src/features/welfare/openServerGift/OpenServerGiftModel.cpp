@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "config/derived/Activities.h"
+#include "features/serverEvents/openServerAct/OpenServerActModel.h"
 #include "game/role/RoleModel.h"
 #include "runtime/util/Dates.h"
 #include "runtime/util/Durations.h"
@@ -164,4 +165,8 @@ std::vector<OpenServerGiftModel::RaceRow> OpenServerGiftModel::getPassionService
                             .maxFetchNum = std::max<int64_t>(row.maxFetchNum(), 0),
                             .receiveNum = row.receiveNum()});
     return rows;
+}
+
+bool OpenServerGiftModel::isHaveReardCanFetch(int64_t type) {
+    return OpenServerActModel::getInstance().isNoticed(type);
 }

@@ -54,10 +54,8 @@ public:
     /// The last offline-experience reply.
     Field<std::optional<moxproto::m_offline_exp_op_toc>> offlineExp;
 
-    /// The server-opening activity types with a reward to fetch, as the server last listed them.
-    Field<std::vector<int64_t>> canGetRewardList;
-    void setCanGetRewardList(std::vector<int64_t> types) { canGetRewardList.set(std::move(types)); }
-    bool isHaveReardCanFetch(int64_t type) const { return std::ranges::count(*canGetRewardList, type) > 0; }
+    /// Whether the server-opening activity of a type has a reward to fetch, as the server last listed them.
+    static bool isHaveReardCanFetch(int64_t type);
 
     /// A row of a ranking race: the three places first, then the targets.
     struct RaceRow {

@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "features/serverEvents/openServerAct/OpenServerActController.h"
+#include "features/serverEvents/openServerAct/OpenServerActEvents.h"
 #include "features/welfare/PassionServicePages.h"
+#include "features/welfare/WelfareEvents.h"
 #include "features/welfare/rankingRace/CurRankView.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "proto/open_server_act.pb.h"
 #include "proto/open_server_rank.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/controls/LblBtnLineView.h"
@@ -16,6 +20,16 @@ namespace {
 constexpr int PLACES = 3, CLAIMABLE = 1, CLAIMED = 2, NO_PLACES_LEFT = 3;
 /// The titles' race: it shows no holders on its place rows.
 constexpr int TITLE_TAB = 13;
+
+using RaceEntry = ChongJiDaRenView::RaceEntry;
+
+/// The reply carries no entry names: every entry counts as a target.
+ChongJiDaRenView::RaceInfo raceInfoOf(const moxproto::m_open_server_act_info_toc& info) {
+    ChongJiDaRenView::RaceInfo race{.start_time = info.start_time(), .end_time = info.end_time()};
+    for (const auto& entry : info.list())
+        race.list.push_back({.id = entry.id(), .status = entry.status(), .remain_num = entry.remain_num()});
+    return race;
+}
 
 bool isTarget(const RaceEntry& entry) {
     return entry.name.empty() || entry.name == " ";
@@ -52,14 +66,14 @@ void ChongJiDaRenView::build() {
                                                                return NotifyOnScreen::add("活动未开启!");
                                                            showRanking();
                                                        }}));
-    listen<EventType::RECIVEE_OPEN_SERVER_ACT_INFO>([this](const RaceInfo& info) {
-        if (info.type == type_) setInfo(info);
+    listen<EventType::UPDATE_SERVER_ACT_REWARD>([this](const OpenServerActNews& news) {
+        if (news.type == type_ && news.info) setInfo(raceInfoOf(*news.info));
     });
     listen<EventType::UPDATE_OPEN_SERVER_RANK_INFO>([this](const moxproto::m_open_server_act_rank_info_toc& ranking) {
         if (ranking.type() == type_) setRanking(ranking);
     });
     listen<EventType::REC_OPEN_SERVER_ACT_FETCH>(&ChongJiDaRenView::claimed);
-    if (const auto& ask = RaceHooks::getInstance().m_open_server_act_info_tos) ask(type_);
+    OpenServerActController::m_open_server_act_info_tos(type_);
     send::m_open_server_act_rank_info_tos(type_);
 }
 
@@ -145,8 +159,7 @@ void ChongJiDaRenView::showPhase(TableCell& cell, int row, const std::optional<R
         cell.place("claim", Node::make<LblBtnLineView>(LblBtnLineOptions{
                                 .text = "可领取", .onClick = [this, row, id = entry->id] {
                                     claimedRow_ = row;
-                                    if (const auto& claim = RaceHooks::getInstance().m_open_server_act_reward_tos)
-                                        claim(id);
+                                    OpenServerActController::getInstance().m_open_server_act_reward_tos(type_, id);
                                 }}));
     };
     const auto ended = [&] { cell.setText("holder", "活动已结束", ui::color::red); };

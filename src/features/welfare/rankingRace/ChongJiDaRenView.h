@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "features/welfare/WelfareEvents.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "proto/open_server_rank.pb.h"
 #include "runtime/time/Deadline.h"
@@ -13,6 +12,19 @@
 /// three places and of the targets, the player's claim of each, the race's time and a link to its ranking.
 class ChongJiDaRenView : public BaseLayer {
 public:
+    /// An entry of the race's state, as the server-opening activities report it.
+    struct RaceEntry {
+        int64_t id = 0;    ///< within the race's type, claimed by it
+        std::string name;  ///< "" or " " for a target, else a place
+        int status = 0;    ///< 0 not reached, 1 claimable, 2 claimed, 3 no places left
+        int64_t remain_num = 0;
+    };
+    struct RaceInfo {
+        int64_t start_time = 0;
+        int64_t end_time = 0;
+        std::vector<RaceEntry> list;
+    };
+
     /// The tab, 5 to 13, fixes the race.
     explicit ChongJiDaRenView(int tab);
 

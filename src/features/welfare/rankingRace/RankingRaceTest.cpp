@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/rankingRace/ChongJiDaRenView.h"
 #include "features/welfare/rankingRace/CurRankView.h"
 #include "game/util/Names.h"
+#include "proto/open_server_act.pb.h"
 #include "proto/open_server_rank.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
@@ -22,25 +25,23 @@ protected:
         enterWorld();
         advance(0.5);
         closePanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
-        RaceHooks::getInstance().m_open_server_act_info_tos = [this](int64_t type) { asked.push_back(type); };
-        RaceHooks::getInstance().m_open_server_act_reward_tos = [this](int64_t id) { claims.push_back(id); };
     }
 
-    /// The level race, running from an hour ago for `left` seconds more.
-    static RaceInfo levelRace(int64_t left, std::vector<RaceEntry> list) {
+    /// The level race's state, running from an hour ago for `left` seconds more.
+    void deliverLevelRace(int64_t left, const std::string& list = "") {
         const int64_t now = gameGlobal().serverTime;
-        return {.type = 1, .start_time = now - 3600, .end_time = now + left, .list = std::move(list)};
+        deliver<m_open_server_act_info_toc>(
+            fmt::format("type: 1 start_time: {} end_time: {} {}", now - 3600, now + left, list));
     }
 
     static void openRace() {
         openPanel(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW, {.index = 5});
         settle();
     }
-
-    std::vector<int64_t> asked, claims;
 };
 
 TEST_F(RankingRace, PlaceEntriesGoByIdAndTargetsFromTheLastRow) {
+    using RaceEntry = ChongJiDaRenView::RaceEntry;
     const std::vector<RaceEntry> list{
         {.id = 7, .name = " "}, {.id = 3, .name = "b"}, {.id = 8, .name = ""}, {.id = 1, .name = "a"}};
     std::vector<int64_t> ids;
@@ -48,29 +49,29 @@ TEST_F(RankingRace, PlaceEntriesGoByIdAndTargetsFromTheLastRow) {
     EXPECT_THAT(ids, ElementsAre(1, 3, 0, 8, 7));
 }
 
-TEST_F(RankingRace, ARunningRaceOffersOnlyThePlaceThePlayerHoldsAndCountsDown) {
+TEST_F(RankingRace, ARunningRaceOffersItsTargetsFromTheLastRowAndCountsDown) {
+    requests();
     openRace();
-    EXPECT_THAT(asked, ElementsAre(1));
+    EXPECT_THAT(requests(), testing::IsSupersetOf(
+                                {"m_open_server_act_info_tos type: 1", "m_open_server_act_rank_info_tos type: 1"}));
     const int rows = static_cast<int>(OpenServerGiftModel::getPassionServiceConfig(1).size());
-    std::vector<RaceEntry> list{
-        {.id = 1, .name = "p1", .status = 1}, {.id = 2, .name = "p2", .status = 1}, {.id = 3, .name = "p3"}};
-    list.push_back({.id = 50, .name = "", .status = 3});  // the last row
-    dispatchEvent<EventType::RECIVEE_OPEN_SERVER_ACT_INFO>(levelRace(3, list));
+    ASSERT_GT(rows, 5);
+    deliverLevelRace(3, "list { id: 50 status: 3 } list { id: 51 status: 1 }");
     EXPECT_TRUE(shows("0分3秒"));
-    EXPECT_THAT(texts(), Contains("可领取").Times(1)) << "the player holds the first place only";
+    EXPECT_TRUE(shows("条件未满足"));
     auto& table = dynamic_cast<TableView&>(*find("list"));
     table.scrollToIndex(rows);
     settle();
     EXPECT_TRUE(shows("无剩余名额"));
-    table.scrollToIndex(1);
-    settle();
 
+    requests();
     tap("可领取");
-    EXPECT_THAT(claims, ElementsAre(1));
+    EXPECT_THAT(requests(), Contains("m_open_server_act_reward_tos id: 10051"));
     dispatchEvent<EventType::REC_OPEN_SERVER_ACT_FETCH>();
+    dynamic_cast<TableView&>(*find("list")).scrollToIndex(rows);
+    settle();
     EXPECT_THAT(texts(), Not(Contains("可领取")));
     EXPECT_TRUE(shows("已领取"));
-    EXPECT_GT(rows, 4);
 
     advance(5);
     EXPECT_FALSE(shows("等级排名第1")) << "the race has left its tab";
@@ -79,8 +80,7 @@ TEST_F(RankingRace, ARunningRaceOffersOnlyThePlaceThePlayerHoldsAndCountsDown) {
 TEST_F(RankingRace, ARaceNotStartedShowsNoHoldersAndNoRanking) {
     openRace();
     const int64_t now = gameGlobal().serverTime;
-    dispatchEvent<EventType::RECIVEE_OPEN_SERVER_ACT_INFO>(
-        RaceInfo{.type = 1, .start_time = now + 60, .end_time = now + 600});
+    deliver<m_open_server_act_info_toc>(fmt::format("type: 1 start_time: {} end_time: {}", now + 60, now + 600));
     EXPECT_TRUE(shows("未开始"));
     EXPECT_TRUE(shows("活动未开启"));
     EXPECT_FALSE(shows("北风烈"));
@@ -91,11 +91,15 @@ TEST_F(RankingRace, ARaceNotStartedShowsNoHoldersAndNoRanking) {
 
 TEST_F(RankingRace, AfterTheRaceThePlayersUnclaimedPlaceAndTheLowerOnesShowTheEnd) {
     openRace();
-    dispatchEvent<EventType::RECIVEE_OPEN_SERVER_ACT_INFO>(
-        levelRace(-10, {{.id = 1, .name = "p1"}, {.id = 2, .name = "p2"}, {.id = 3, .name = "p3"}}));
+    deliverLevelRace(100);
+    EXPECT_TRUE(shows("北风烈")) << "the second place";
+    deliverLevelRace(-10);
     EXPECT_TRUE(shows("已结束"));
     EXPECT_THAT(texts(), Contains("活动已结束").Times(testing::Ge(3)));
     EXPECT_FALSE(shows("北风烈"));
+    tap("查看排行");
+    settle();
+    EXPECT_THAT(panels(), Contains("CurRankView"));
 }
 
 TEST_F(RankingRace, TheRankingPopupNamesRebirthLevelsOnTheRebirthRace) {

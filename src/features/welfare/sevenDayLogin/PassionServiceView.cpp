@@ -1,5 +1,6 @@
 #include "features/welfare/sevenDayLogin/PassionServiceView.h"
 
+#include "features/serverEvents/openServerAct/OpenServerActModel.h"
 #include "features/welfare/PassionServicePages.h"
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/openServerGift/OpenServerGiftController.h"
@@ -50,5 +51,5 @@ void PassionServiceView::build() {
     EventHall::build();
     setTitleLabel("#openServerGift/jiqingkaifu.png");
     listen<EventType::UPDATE_7_DAY_LOGIN_VIEW>([this] { refreshBadges(); });
-    watch(model().canGetRewardList, [this] { refreshBadges(); });
+    watch(OpenServerActModel::getInstance().rewardNoticeChanged, [this] { refreshBadges(); });
 }
