@@ -139,6 +139,7 @@ void listFeatures() {
         // Welfare
         FEATURE(OpenServerGiftController),
         FEATURE(OnlineRewardController),
+        FEATURE(OnlineLibaoController),
         FEATURE(CheckInController),
         FEATURE(IdleRewardController),
         FEATURE(QuanMinFuLiController),

@@ -89,4 +89,14 @@ TEST_F(OnlineReward, FetchedRewardsGoLastAndTheNextUnlockAsksAgain) {
     EXPECT_EQ(model.alreadyGetCnt, 0) << "the server's own list came in between";
 }
 
+TEST_F(OnlineReward, TheOnlineGiftsOpenAlsoAsAPanelOfTheirOwn) {
+    openPanel(EventType::OPEN_CLOSE_ONLINELIBAO_VIEW);
+    openPanel(EventType::OPEN_CLOSE_ONLINELIBAO_VIEW);
+    settle();
+    EXPECT_THAT(panels(), Contains("OnlineLibaoPanel").Times(1));
+    EXPECT_TRUE(shows("每天在线达到要求，即可领取丰富奖励"));
+    closePanel(EventType::OPEN_CLOSE_ONLINELIBAO_VIEW);
+    EXPECT_THAT(panels(), Not(Contains("OnlineLibaoPanel")));
+}
+
 }  // namespace
