@@ -140,7 +140,14 @@ void listFeatures() {
         // Welfare
         FEATURE(OpenServerGiftController),
         FEATURE(OnlineRewardController),
+        FEATURE(OnlineLibaoController),
         FEATURE(CheckInController),
+        FEATURE(IdleRewardController),
+        FEATURE(QuanMinFuLiController),
+        FEATURE(SevenDayLoginController),
+        FEATURE(OpeningOffersController),
+        FEATURE(GiftHallController),
+        FEATURE(RankingRaceController),
 
         // Cross-server play
 
