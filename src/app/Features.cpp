@@ -125,6 +125,8 @@ void listFeatures() {
         FEATURE(CheckInController),
 
         // Cross-server play
+        FEATURE(KuafuController),
+        FEATURE(DominateController),
 
         // Events
     };
@@ -141,7 +143,7 @@ void listFeatures() {
     const std::vector<std::string_view> expectedLater = {
         "SystemController", "FindTreasureController", "RealmController", "WarOfCityController", "ForgeController",
         "GodEquipsController", "ShenDianController", "GodStoneController", "HangupPracticeController",
-        "WardrobeController", "KuafuController", "SpecialRingController", "IosScoreController", "CollectInfoController",
+        "WardrobeController", "SpecialRingController", "IosScoreController", "CollectInfoController",
     };
     // clang-format on
 
