@@ -127,6 +127,7 @@ void listFeatures() {
         // Cross-server play
         FEATURE(KuafuController),
         FEATURE(DominateController),
+        FEATURE(ClimbTowerController),
 
         // Events
     };

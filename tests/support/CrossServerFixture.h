@@ -20,7 +20,6 @@ protected:
         dispatchEvent<EventType::CHANGED_MAP_A>();
         dispatchEvent<EventType::MAP_ENTER>();
         frame();
-        requests();
     }
 
     /// Whether a panel of that class is open, on the panel stack or not.

@@ -54,19 +54,21 @@ std::optional<gameconfig::crossClimbPointRow> CrossServerModel::getCorrectPointC
 CrossServerModel::ExitText CrossServerModel::getMapClimbPoint() const {
     const int64_t here = currentMap();
     if (here >= CROSS_TOWER_TOP_MAP_ID) return {true, "已达最高层"};
-    const auto point = mapClimbPoint_.find(here);
-    const auto row = point == mapClimbPoint_.end() ? std::nullopt : gameconfig::crossClimbPoint().find(point->second);
+    const auto point = mapClimbPoint->find(here);
+    const auto row = point == mapClimbPoint->end() ? std::nullopt : gameconfig::crossClimbPoint().find(point->second);
     if (row) return {true, row->dir()};
     return {false, "??"};
 }
 
 void CrossServerModel::setMapClimbPoint(int64_t mapId, int64_t point) {
-    mapClimbPoint_[mapId] = point;
+    mapClimbPoint.edit([mapId, point](auto& exits) { exits[mapId] = point; });
 }
 
 void CrossServerModel::clearClimbInfo() {
     climbPoint.set({});
     climbRankInfo.set({});
+    luckPigTime.set(0);
+    climbInfo.set({});
     beforeJumpMapId_ = 0;
     guideFlag_ = false;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Signal.h"
 #include "base/Singleton.h"
 #include "proto/cross_climb.pb.h"
 #include "proto/cross_scrolls.pb.h"
@@ -51,8 +52,18 @@ public:
     ExitText getMapClimbPoint() const;
     /// Remembers the exit that the server names for the current floor.
     void setMapClimbPoint(int64_t mapId, int64_t point);
-    void clearMapClimbPoint() { mapClimbPoint_.clear(); }
+    void clearMapClimbPoint() { mapClimbPoint.set({}); }
+    /// Map → the exit the server named for it.
+    Field<std::map<int64_t, int64_t>> mapClimbPoint;
+    /// Also forgets the lucky pet's time and the waves.
     void clearClimbInfo();
+
+    /// The lucky pet's next refresh, in server seconds; each report starts its count again.
+    Field<int64_t> luckPigTime;
+    /// The chest's and boss's waves and states, by the type of the report.
+    Field<std::map<int32_t, std::string>> climbInfo;
+    /// The arrival at a floor.
+    Signal<const moxproto::m_cross_climb_notify_toc&> climbNotify;
 
     // --- The secret-treasure map
 
@@ -72,7 +83,6 @@ public:
     bool isFirstIn() const { return firstIn_; }
 
 private:
-    std::map<int64_t, int64_t> mapClimbPoint_;
     int64_t beforeJumpMapId_ = 0;
     bool guideFlag_ = false;
     bool firstIn_ = false;

@@ -96,6 +96,7 @@ TEST_F(CrossHub, TheDominatePanelClosesOnEveryMapEntryAndTheGodWarCoolDownIsKept
     EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 400020"});
     standOn(100002);
     EXPECT_THAT(panels(), Not(Contains("DominateView")));
+    requests();
 
     deliver<m_godswar_cd_toc>("left_cd: 90 map_id: 300002");
     EXPECT_EQ(ZhuShenZhanModel::getInstance().cdTime.get(), 90);

@@ -10,6 +10,7 @@
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/MapRules.h"
 #include "game/scene/elements/ElementData.h"
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
@@ -17,6 +18,7 @@
 #include "proto/cross_server.send.h"
 #include "proto/map.pb.h"
 #include "runtime/screen/PanelManager.h"
+#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/basics/Colors.h"
 
@@ -52,6 +54,7 @@ void KuafuController::init() {
     onMessage(&KuafuController::m_cross_server_enter_toc);
     onMessage(&KuafuController::cross_server_quitHandler);
     onMessage(&KuafuController::map_monster_statisticHandler);
+    listen<EventType::CHANGED_MAP_A>([] { dataGlobal().is_cross_server = GameUtil::isKuaFuMap(); });
     listen<EventType::CHANGED_MAP>([this] {
         if (watchingMaps_) changMapEntryFunc();
     });

@@ -33,6 +33,7 @@ TEST_F(Kuafu, AnEntryClearsThePanelsAndAFailureChangesNothing) {
 
 TEST_F(Kuafu, TheQuitLeavesTheRememberedMapOnceAndThenTheCurrentOne) {
     standOn(FIELD_MAP);
+    requests();
     KuafuController::sendQuitMap();
     KuafuController::sendEnterMap(CROSS_BOSS_COPY_MAP_ID);
     KuafuController::sendQuitMap();
