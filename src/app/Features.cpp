@@ -128,6 +128,7 @@ void listFeatures() {
         FEATURE(KuafuController),
         FEATURE(DominateController),
         FEATURE(ClimbTowerController),
+        FEATURE(FactionWarController),
 
         // Events
     };

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Containers.h"
 #include "base/Signal.h"
@@ -44,8 +46,20 @@ public:
     /// Tells a hub on screen to ask the tabs' badges again.
     static void refreshBadges() { getInstance().badgesChanged.emit(); }
 
+    /// A page of the dominate panel "称霸天下", after the devil island's, in the order added.
+    static void addDominatePage(std::string label, CrossHubPage page) {
+        getInstance().dominatePages_.emplace_back(std::move(label), std::move(page));
+    }
+    static const std::vector<std::pair<std::string, CrossHubPage>>& dominatePages() {
+        return getInstance().dominatePages_;
+    }
+
+    /// Loads the page's atlas, builds it and ties the atlas to it; null when no atlas can be loaded.
+    static std::unique_ptr<Node> build(const CrossHubPage& page, const OpenCloseRequest& request);
+
     Signal<> badgesChanged;
 
 private:
     std::map<CrossHubTab, CrossHubPage> pages_;
+    std::vector<std::pair<std::string, CrossHubPage>> dominatePages_;
 };

@@ -1,21 +1,30 @@
 #include "features/crossServer/hub/DominateView.h"
 
 #include "config/InstanceMaps.h"
+#include "features/crossServer/CrossHubTabs.h"
 #include "features/crossServer/hub/ZhuShenZhanModel.h"
 #include "features/crossServer/kuafu/KuafuController.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "runtime/util/Durations.h"
 #include "ui/basics/Atlases.h"
+#include "ui/tabs/TabHost.h"
 
 namespace {
 
 constexpr int64_t DEVIL_ISLAND_RULES = 180;
 constexpr Color VALUE_GREEN{8, 233, 40};
 
-/// The god war's cool-down, beside the devil island.
+std::vector<Tab> pages() {
+    std::vector<Tab> tabs{{"万魔岛", ui::pageOf<WanMoDaoView>()}};
+    for (const auto& [label, page] : CrossHubTabs::dominatePages())
+        tabs.push_back({label, [page] { return CrossHubTabs::build(page, {}); }});
+    return tabs;
+}
+
+/// The two cross-server battles that have no tab in the hub, and the god war's cool-down.
 class DominateTheWorldView : public BaseLayer {
     void build() override {
-        place("page", std::make_unique<WanMoDaoView>());
+        ui::placeTabs(*this, pages());
         watch(ZhuShenZhanModel::getInstance().cdTime, [this](int64_t seconds) {
             setText("godsWar", seconds > 0 ? "诸神之战冷却：" + GameUtil::secondFormatTime(seconds) : "");
         });

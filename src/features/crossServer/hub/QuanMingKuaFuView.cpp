@@ -1,28 +1,12 @@
 #include "features/crossServer/hub/QuanMingKuaFuView.h"
 
 #include "features/crossServer/CrossHubTabs.h"
-#include "ui/basics/Atlases.h"
 #include "ui/tabs/TabHost.h"
 
 namespace {
 
 constexpr const char* LABELS[] = {"珈蓝神殿", "英雄会", "大乱斗", "帮派战", "争霸赛", "勇登神塔", "跨服神龙", "名人堂"};
 constexpr TabStyle HUB_TABS{ui::Direction::Horizontal, {108, 44}, 2, "#common/tab1_1.png", "#common/tab1_2.png", 20};
-
-/// Loads the page's atlas first, and ties it to the page.
-std::unique_ptr<Node> buildPage(const CrossHubPage& page, const OpenCloseRequest& request) {
-    std::string atlas = page.atlas;
-    if (!atlas.empty() && !ui::addPlist(atlas)) {
-        atlas = page.fallbackAtlas;
-        if (atlas.empty() || !ui::addPlist(atlas)) return nullptr;
-    }
-    auto built = page.create(request);
-    if (!atlas.empty()) {
-        if (built) ui::usePlist(*built, atlas);
-        ui::removePlist(atlas);
-    }
-    return built;
-}
 
 std::vector<Tab> hubTabs(const OpenCloseRequest& request) {
     std::vector<Tab> tabs;
@@ -33,7 +17,7 @@ std::vector<Tab> hubTabs(const OpenCloseRequest& request) {
                         .page =
                             [tab, request] {
                                 const CrossHubPage* shown = CrossHubTabs::find(tab);
-                                return shown ? buildPage(*shown, request) : nullptr;
+                                return shown ? CrossHubTabs::build(*shown, request) : nullptr;
                             },
                         .badge = page ? page->badge : nullptr,
                         .visible = page != nullptr});
