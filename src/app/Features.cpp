@@ -129,6 +129,7 @@ void listFeatures() {
         FEATURE(DominateController),
         FEATURE(ClimbTowerController),
         FEATURE(FactionWarController),
+        FEATURE(GirlTipsController),
 
         // Events
     };
