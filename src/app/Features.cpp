@@ -130,6 +130,7 @@ void listFeatures() {
         FEATURE(ClimbTowerController),
         FEATURE(FactionWarController),
         FEATURE(GirlTipsController),
+        FEATURE(KFEscortController),
 
         // Events
     };
