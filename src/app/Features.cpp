@@ -131,6 +131,7 @@ void listFeatures() {
         FEATURE(FactionWarController),
         FEATURE(GirlTipsController),
         FEATURE(KFEscortController),
+        FEATURE(DevilIslandController),
 
         // Events
     };
