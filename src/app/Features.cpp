@@ -132,6 +132,7 @@ void listFeatures() {
         FEATURE(GirlTipsController),
         FEATURE(KFEscortController),
         FEATURE(DevilIslandController),
+        FEATURE(SecretScrollController),
 
         // Events
     };

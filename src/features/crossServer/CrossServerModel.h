@@ -72,9 +72,17 @@ public:
     void changeSecretMapInfo(const moxproto::p_secret_box& box);
     void changeSecretMapInfoState(int64_t boxId);
     bool isBoxTaken(int64_t boxId) const;
+    /// By box, the tenths of its worth to pay, as its last report said; 0 free.
+    std::map<int64_t, int32_t> boxDiscounts;
+    /// A box's content and price have come.
+    Signal<int64_t> boxInfoArrived;
+    /// A box has been taken.
+    Signal<int64_t> boxTaken;
 
     /// When the stay on the current map ends, in server seconds; 0 until the server has said.
     Field<int64_t> fbSpareTime;
+    /// The goods id of the secret scroll whose treasure the role is on its way to dig; 0 for none.
+    int64_t treasureLock = 0;
 
     // --- The 3v3 arena
 
