@@ -133,6 +133,7 @@ void listFeatures() {
         FEATURE(KFEscortController),
         FEATURE(DevilIslandController),
         FEATURE(SecretScrollController),
+        FEATURE(InviteController),
 
         // Events
     };
