@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "base/Inbox.h"
 #include "runtime/Controller.h"
 #include "runtime/ControllerManager.h"
 #include "runtime/events/RuntimeEvents.h"
@@ -19,6 +20,10 @@ struct Destination {
 }  // namespace
 
 DECLARE_PANEL_OPTIONS(OPEN_CLOSE_MOXTEST_VIEW, Destination);
+
+// An event that a feature declares in its own folder.
+FEATURE_EVENT(OWNED, MOXTEST_FLOOR_REACHED);
+DECLARE_EVENT(MOXTEST_FLOOR_REACHED, int);
 
 namespace {
 
@@ -47,9 +52,20 @@ static_assert(!std::is_invocable_v<decltype(RAISE_KEY)> && !std::is_invocable_v<
 static_assert(!std::is_invocable_v<decltype(dispatchEvent<EventType::ON_ERROR_MSG>), int>);
 
 TEST_F(Events, NamesLeadBackToTheirEvent) {
-    EXPECT_EQ(allEvents().size(), 894u);
+    EXPECT_GT(allEvents().size(), 894u);
     for (const EventType event : allEvents()) EXPECT_EQ(findEvent(EventName(event)), event);
     EXPECT_FALSE(findEvent("skillLv"));
+    EXPECT_EQ(findEvent("MOXTEST_FLOOR_REACHED"), events::MOXTEST_FLOOR_REACHED);
+    EXPECT_EQ(EventName(events::OPEN_CLOSE_BAG_VIEW), "OPEN_CLOSE_BAG_VIEW");
+}
+
+TEST_F(Events, AFeaturesOwnEventCarriesItsArguments) {
+    int heardFloor = 0;
+    listen<events::MOXTEST_FLOOR_REACHED>(this, [&](int floor) { heardFloor = floor; });
+    dispatchEvent<events::MOXTEST_FLOOR_REACHED>(7);
+    EXPECT_EQ(heardFloor, 7);
+    static_assert(kindOf(events::MOXTEST_FLOOR_REACHED) == EventKind::Owned);
+    static_assert(kindOf(EventType::OPEN_CLOSE_BAG_VIEW) == EventKind::Panel);
 }
 
 TEST_F(Events, AFunctionIsRegisteredOncePerObjectOrOnceAtAll) {
@@ -174,9 +190,18 @@ TEST_F(Timers, HandlersMayChangeTheTimers) {
         0);
 
     frame();
-    EXPECT_EQ(heard, "tick ");
+    EXPECT_EQ(heard, "");
     skip(0.1);
-    EXPECT_EQ(heard, "tick next tick renewed ");
+    EXPECT_EQ(heard, "next tick renewed ");
+}
+
+// The socket's news is read at the start of a frame, before the timers: a time set from it counts from the next frame.
+TEST_F(Timers, ATimeSetFromTheSocketsNewsCountsFromTheNextFrame) {
+    Inbox::post([&] { after(this, 0, [&] { heard += "login "; }); });
+    frame();
+    EXPECT_EQ(heard, "");
+    frame();
+    EXPECT_EQ(heard, "login ");
 }
 
 TEST_F(Timers, ALowFrameRateHidesTheSceneOnlyInTheWorld) {

@@ -83,7 +83,8 @@ void ClientTest::connect() {
     commonConfig().ip = "game.test";
     MessageDispatcher::getInstance().startNetWork(commonConfig().ip, commonConfig().port);
     socket().accept();
-    frame();
+    frame();  // the hello
+    frame();  // the login, which waits for the next frame
 }
 
 void ClientTest::enterGame() {

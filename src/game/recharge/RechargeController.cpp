@@ -4,13 +4,14 @@
 #include "game/recharge/RechargeModel.h"
 #include "game/util/Numbers.h"
 #include "proto/recharge.send.h"
+#include "runtime/WorldEntry.h"
 
 FEATURE_ENTRY(RechargeController)
 
 void RechargeController::init() {
     onMessage<moxproto::m_recharge_info_toc>(
         [](const auto& reply) { RechargeModel::getInstance().setRechargeData(reply.info()); });
-    listen<EventType::GAME_ENTER>(m_recharge_info_tos);
+    WorldEntry::ask(*this, {"m_recharge_info_tos", m_recharge_info_tos});
 }
 
 void RechargeController::m_recharge_info_tos() {

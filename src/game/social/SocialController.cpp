@@ -5,6 +5,7 @@
 #include "proto/team.pb.h"
 #include "proto/team.send.h"
 #include "runtime/Helper.h"
+#include "runtime/WorldEntry.h"
 #include "runtime/net/ProtoManager.h"
 #include "ui/notices/Tips.h"
 
@@ -53,10 +54,8 @@ void SocialController::init() {
     listen<EventType::REQUEST_TEAM_CREATE>([] { send::m_team_create_tos(); });
     listen<EventType::REQUEST_TEAM_INVITE>(inviteToTeam);
     listen<EventType::REQUEST_TEAM_APPLY>(applyToTeam);
-    listen<EventType::GAME_ENTER>([] {
-        m_friend_list_tos();
-        m_team_info_tos();
-    });
+    WorldEntry::ask(*this, {"m_friend_list_tos", m_friend_list_tos});
+    WorldEntry::ask(*this, {"m_team_info_tos", m_team_info_tos});
 }
 
 void SocialController::m_friend_list_tos() {

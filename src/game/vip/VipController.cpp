@@ -3,6 +3,7 @@
 #include "game/vip/VipModel.h"
 #include "proto/vip.pb.h"
 #include "proto/vip.send.h"
+#include "runtime/WorldEntry.h"
 
 FEATURE_ENTRY(VipController)
 
@@ -22,10 +23,8 @@ void VipController::init() {
         model().setFrechangeInfo({.qq = reply.qq(), .group_qq = reply.group_qq(), .vip_qq = reply.vip_qq()});
     });
     ServiceContactHook::getInstance().getFrechangeInfo = [] { return model().getFrechangeInfo(); };
-    listen<EventType::GAME_ENTER>([] {
-        m_vip_frechange_info_tos();
-        onRequestSuperVipInfo();
-    });
+    WorldEntry::ask(*this, {"m_vip_frechange_info_tos", m_vip_frechange_info_tos});
+    WorldEntry::ask(*this, {"m_super_vip_info_tos", onRequestSuperVipInfo});
 }
 
 void VipController::onRequestSuperVipInfo() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Failure.h"
@@ -48,13 +49,14 @@ struct Channel {
 };
 
 struct Bus : Singleton<Bus> {
-    Channel& operator[](EventType event) { return channels[static_cast<std::size_t>(event)]; }
+    /// A map, as a feature's events are known only when the program runs; a channel keeps its address.
+    Channel& operator[](EventType event) { return channels[event]; }
 
-    std::array<Channel, EVENT_COUNT> channels;
+    std::unordered_map<EventType, Channel> channels;
 };
 
 void printRefusal(EventType event) {
-    gprint("事件：{}已经定义过了，本次监听无效", static_cast<int>(event));
+    gprint("事件：{}已经定义过了，本次监听无效", static_cast<std::uint32_t>(event));
     if (gameGlobal().isDebug) gprint("-----重复监听EventType表中的Key字段：{}-----", EventName(event));
 }
 
@@ -67,7 +69,7 @@ void callTimed(EventType event, const ListenerEntry& entry, const void* args) {
     call(event, entry, args);
     const auto took = getTimer() - start;
     if (took > SLOW_LISTENER_MS) {
-        moxprint("{}\t--\t{}\t############\t{}", static_cast<int>(event), EventName(event), took);
+        moxprint("{}\t--\t{}\t############\t{}", static_cast<std::uint32_t>(event), EventName(event), took);
     }
 }
 
@@ -131,7 +133,7 @@ bool Dispatcher::hasListener(EventType event) {
 
 std::size_t Census::listeners() {
     std::size_t count = 0;
-    for (const Channel& channel : Bus::getInstance().channels) {
+    for (const auto& [event, channel] : Bus::getInstance().channels) {
         count += std::ranges::count_if(channel.entries, [](const auto& entry) { return entry->life.alive(); });
     }
     return count;

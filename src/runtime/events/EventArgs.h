@@ -45,11 +45,11 @@ requires(kindOf(E) == EventKind::Plain) struct EventArgs<E> {
 /// States an event's argument types, once, outside any namespace, in a header of the feature that owns it:
 ///     DECLARE_EVENT(SKILL_CD_START, CoolingStart);
 ///     DECLARE_EVENT(BAG_TIDY_SUCC);
-#define DECLARE_EVENT(name, ...)                                                                          \
-    template <>                                                                                           \
-    struct EventArgs<EventType::name> {                                                                   \
-        static_assert(kindOf(EventType::name) == EventKind::Owned, "EventNames.inc fixes its arguments"); \
-        using List = ArgList<__VA_ARGS__>;                                                                \
+#define DECLARE_EVENT(name, ...)                                                                        \
+    template <>                                                                                         \
+    struct EventArgs<events::name> {                                                                    \
+        static_assert(kindOf(events::name) == EventKind::Owned, "its declaration fixes its arguments"); \
+        using List = ArgList<__VA_ARGS__>;                                                              \
     }
 
 template <EventType E>
@@ -58,11 +58,11 @@ struct PanelOptions;
 /// Gives a panel event a record of its own. It travels inside the common request, so those who only want the panel
 /// open (icons, links, data rows) need not know it, and the panel then finds a default-constructed one.
 ///     DECLARE_PANEL_OPTIONS(OPEN_NPC_TALK_VIEW, NpcTalkOptions);
-#define DECLARE_PANEL_OPTIONS(name, ...)                                                 \
-    template <>                                                                          \
-    struct PanelOptions<EventType::name> {                                               \
-        static_assert(kindOf(EventType::name) == EventKind::Panel, "not a panel event"); \
-        using Type = __VA_ARGS__;                                                        \
+#define DECLARE_PANEL_OPTIONS(name, ...)                                              \
+    template <>                                                                       \
+    struct PanelOptions<events::name> {                                               \
+        static_assert(kindOf(events::name) == EventKind::Panel, "not a panel event"); \
+        using Type = __VA_ARGS__;                                                     \
     }
 
 template <EventType E>

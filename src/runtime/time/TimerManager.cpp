@@ -24,6 +24,7 @@ struct Entry {
     double wait = 0;
     double dt = 0;
     std::string name{};
+    long bornInFrame = 0;
 };
 
 using Entries = std::map<std::int64_t, Entry>;
@@ -31,6 +32,7 @@ using Entries = std::map<std::int64_t, Entry>;
 struct Timers : Singleton<Timers>, Owner {
     Timer add(Entries& entries, Owner* owner, Entry entry) {
         entry.life = (owner ? owner : this)->life();
+        entry.bornInFrame = frame();
         entries.emplace(++lastKey, std::move(entry));
         return Timer(lastKey);
     }
@@ -45,12 +47,17 @@ struct Timers : Singleton<Timers>, Owner {
                       [&](const auto& each) { return each.second.life.alive() && each.second.name == name; });
     }
 
-    /// Adds the frame to every entry and hands those that are due to `fire`. What is added meanwhile waits.
+    static long frame() { return Stage::existing() ? Stage::existing()->getFrameCount() : 0; }
+
+    /// Adds the frame to every entry and hands those that are due to `fire`. What is added meanwhile waits, and so
+    /// does what was added earlier in this frame (by the socket's news, say): a time counts from the next frame.
     template <class Fire>
     void pass(Entries& entries, double dt, Fire fire) {
         const std::int64_t newest = lastKey;
+        const long now = frame();
         for (auto& [key, entry] : entries) {
             if (key > newest) break;
+            if (entry.bornInFrame == now) continue;
             entry.dt += dt;
             if (entry.life.alive() && entry.wait <= entry.dt + ROUNDING) fire(entry);
         }
