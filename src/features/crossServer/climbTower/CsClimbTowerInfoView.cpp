@@ -7,6 +7,10 @@
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/climbTower/CsClimbTowerView.h"
 #include "features/instances/runtime/BossModel.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/ElementHeadCharacterNode.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "game/util/Names.h"
 #include "proto/cross_climb.pb.h"
 #include "proto/cross_climb.send.h"
@@ -45,6 +49,13 @@ std::string topRewards(const gameconfig::crossClimbTopRow& row) {
     for (const config::Item& item : row.reward())
         items.push_back(GameUtil::getItemName(item.typeid_) + "×" + std::to_string(item.num));
     return text::join(items, "、");
+}
+
+/// The floors may name the role otherwise; off the tower it bears its own name again.
+void restoreOwnName() {
+    const MyPlayer* me = ElementsManager::justGetMyPlayer();
+    if (me && me->headCharacterNode && me->headCharacterNode->nameLabel)
+        me->headCharacterNode->nameLabel->setString(myRole().role_name());
 }
 
 void notify(const Markup& text, std::string tag, bool withCancel = false) {
@@ -93,7 +104,10 @@ void CsClimbTowerInfoView::build() {
     model().climbNotify.connect(*this, [this](const auto& notice) { showArrival(notice); });
     listen<EventType::CHANGED_MAP>(&CsClimbTowerInfoView::changedMap);
     listen<EventType::OPEN_CLOSE_BOSS_REBORN_VIEW>([this] { revived_ = currentMap() != CROSS_TOWER_TOP_MAP_ID; });
-    addExitListener([] { model().clearClimbInfo(); });
+    addExitListener([] {
+        model().clearClimbInfo();
+        restoreOwnName();
+    });
     send::m_cross_climb_points_tos();
     send::m_cross_climb_pig_tos();
     send::m_cross_climb_info_tos();
