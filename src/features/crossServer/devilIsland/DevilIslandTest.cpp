@@ -1,6 +1,7 @@
 #include "config/InstanceMaps.h"
 #include "proto/cross_devil.pb.h"
 #include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
 
 using namespace moxproto;
 using namespace testing;
@@ -63,6 +64,22 @@ TEST_F(DevilIsland, TheAbyssShowsItsOneBoss) {
     EXPECT_TRUE(shows("00:00:00"));
     deliver<m_cross_devil_abyss_info_toc>("boss_info { typeid: 40000004 state: 1 }");
     EXPECT_TRUE(shows("未刷新"));
+}
+
+}  // namespace
+
+namespace {
+
+using DevilIslandInWorld = WorldTest;
+
+TEST_F(DevilIslandInWorld, ThePageLeadsToTheSafeHouseWhoseBossesAreReported) {
+    openPanel(EventType::OPEN_CLOSE_DOMINATE_VIEW);
+    tap("前往万魔岛");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == DEVIL_ISLAND_MAP_ID; }));
+    settle();
+    EXPECT_TRUE(shows("守宝寒霜巨魔："));
+    EXPECT_TRUE(shows("剩余3个"));
+    EXPECT_TRUE(shows("00:20:00") || shows("00:19:59"));
 }
 
 }  // namespace

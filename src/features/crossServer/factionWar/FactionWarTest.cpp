@@ -4,6 +4,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/cross_faction.pb.h"
 #include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 
 using namespace moxproto;
@@ -104,6 +105,22 @@ TEST_F(FactionWar, AHandInIsSentWithItsNpc) {
     EXPECT_EQ(requests(), Texts{"m_cross_faction_submit_tos npc_id: 7"});
     deliver<m_cross_faction_submit_toc>();
     EXPECT_EQ(lastToast(), "提交成功");
+}
+
+}  // namespace
+
+namespace {
+
+using FactionWarInWorld = WorldTest;
+
+TEST_F(FactionWarInWorld, TheLocalServerReportsTheBattleOnArrival) {
+    openPanel(EventType::OPEN_CLOSE_DOMINATE_VIEW);
+    tap("阵营战");
+    tap("进入战场");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_MAP_300011; }));
+    settle();
+    EXPECT_TRUE(shows("1380 vs 1520"));
+    EXPECT_TRUE(shows("00:30:00") || shows("00:29:59"));
 }
 
 }  // namespace
