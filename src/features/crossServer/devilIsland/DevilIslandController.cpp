@@ -17,9 +17,15 @@ DevilIslandModel& model() {
 }  // namespace
 
 void DevilIslandController::init() {
-    island_.define(FbBaseView::rules(CROSS_HUD_TOP));
-    abyss_.define(FbBaseView::rules(CROSS_HUD_TOP));
-    thunder_.define(FbBaseView::rules(CROSS_HUD_TOP));
+    // A panel shows only what was reported while it stood.
+    const auto forgetting = [](auto forget) {
+        PanelRules rules = FbBaseView::rules(CROSS_HUD_TOP);
+        rules.onClosed = forget;
+        return rules;
+    };
+    island_.define(forgetting([] { model().mission.set({}); }));
+    abyss_.define(forgetting([] { model().abyss.set({}); }));
+    thunder_.define(forgetting([] { model().thunder.set({}); }));
     MapPanels::add(island_,
                    [](int64_t mapId) { return mapId == DEVIL_ISLAND_MAP_ID || mapId == DEVIL_ISLAND_FIELD_MAP_ID; });
     MapPanels::add(abyss_, MapPanels::ofMap(DEVIL_ABYSS_MAP_ID));

@@ -77,7 +77,7 @@ void KFEscortController::init() {
         model().setAllRankInfo({reply.list().begin(), reply.list().end()});
     });
     onMessage<moxproto::m_cross_yabiao_task_count_toc>([](const moxproto::m_cross_yabiao_task_count_toc& reply) {
-        model().taskCount.set({reply.list().begin(), reply.list().end()});
+        model().taskCountCame.emit({reply.list().begin(), reply.list().end()});
     });
 }
 

@@ -40,8 +40,8 @@ void KFEscortGetView::build() {
         ui::onTap(card, [this, cart] { select(cart); });
     }
     setText("left", "剩余次数：");
-    watch(KFEscortModel::getInstance().taskCount,
-          [this](const auto& counts) { setText("left", fmt::format("剩余次数：{}", advancedLeft(counts))); });
+    KFEscortModel::getInstance().taskCountCame.connect(
+        *this, [this](const auto& counts) { setText("left", fmt::format("剩余次数：{}", advancedLeft(counts))); });
     place("start", ui::newCustomButton("#kfEscort/ksybbtn.png", [this] { start(); }));
     select(KFEscortModel::COMMON_CART);
     send::m_cross_yabiao_task_count_tos();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Signal.h"
 #include "base/Singleton.h"
 #include "game/util/Rewards.h"
 #include "proto/cross_yabiao.pb.h"
@@ -34,8 +35,8 @@ public:
     /// By score, the highest first; equal scores by camp.
     Field<std::vector<moxproto::p_yabiao_camp_score>> allRankInfo;
     std::vector<moxproto::p_yabiao_kv> tempRankInfo;
-    /// Cart type → escorts of it used.
-    Field<std::vector<moxproto::p_yabiao_kv>> taskCount;
+    /// The server has told how many escorts of each cart type have been used.
+    Signal<const std::vector<moxproto::p_yabiao_kv>&> taskCountCame;
 
     State getCurrState() const { return monsterInfo->task_type() > 0 ? START : INIT; }
     int64_t getStartNpcId() const;

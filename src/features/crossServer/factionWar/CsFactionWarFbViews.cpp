@@ -98,6 +98,7 @@ void CsFactionWarFbInfoView::build() {
     auto& list =
         place("list", ui::newList<moxproto::p_faction_rank>({.cell = "CsFactionWarFbInfoView.row"}, fillContributor));
     watch(model().rank, [this, &list](const moxproto::m_cross_faction_rank_toc& rank) {
+        if (rank.ByteSizeLong() == 0) return;
         setText("myScore", std::to_string(rank.my_score()), ui::color::green);
         if (rank.rank_list_size() > 0) list.show(rank.rank_list());
     });

@@ -38,9 +38,13 @@ void FactionWarController::init() {
                  .layer = LayerManager::uiLayer,
                  .zOrder = 2,
                  .screenAnchor = anchor::TOP,
-                 .offset = {0, -TOP_BAR_BELOW_TOP}});
+                 .offset = {0, -TOP_BAR_BELOW_TOP},
+                 .onClosed = [] { model().info.set({}); }});
     PanelRules side = FbBaseView::rules(CROSS_HUD_TOP);
-    side.onClosed = [] { closePanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW); };
+    side.onClosed = [] {
+        model().rank.set({});
+        closePanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW);
+    };
     ranking_.define(std::move(side));
     MapPanels::add(top_, MapPanels::ofMap(CROSS_MAP_300011));
     MapPanels::add(ranking_, MapPanels::ofMap(CROSS_MAP_300011));
