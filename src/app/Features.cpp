@@ -37,6 +37,7 @@ void listFeatures() {
         FEATURE(SceneController),
         FEATURE(RoleController),
         FEATURE(SkillController),
+        FEATURE(SuitController),
         FEATURE(CombatController),
         FEATURE(BattleController),
         FEATURE(ConfigEventController),
@@ -108,8 +109,17 @@ void listFeatures() {
 
         // Bosses
         FEATURE(BossFBController),
+        FEATURE(BossScoreController),
+        FEATURE(HighExplosiveBossController),
+        FEATURE(PersonalBossController),
+        FEATURE(PrerogativeBossController),
+        FEATURE(GradeBossController),
+        FEATURE(FieldBossesController),
+        FEATURE(RareBossController),
 
         // Equipment
+        FEATURE(ForgeController),
+        FEATURE(ComposeController),
 
         // Growth
 
@@ -118,6 +128,13 @@ void listFeatures() {
         // Marriage
 
         // Activities
+        FEATURE(ActivityController),
+        FEATURE(ActivityPlayController),
+        FEATURE(AchievementController),
+        FEATURE(ActivityBoxController),
+        FEATURE(AnswerController),
+        FEATURE(ActivityShowController),
+        FEATURE(HangupPracticeController),
 
         // Welfare
         FEATURE(OpenServerGiftController),
@@ -136,21 +153,36 @@ void listFeatures() {
         FEATURE(InviteController),
 
         // Events
+        FEATURE(OpenServerActController),
+        FEATURE(FishingController),
+        FEATURE(OpenRecycleController),
+        FEATURE(BaiFuController),
+        FEATURE(CelebrationController),
+        FEATURE(GameBoxController),
+        FEATURE(BlackmarketController),
+        FEATURE(BxActController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
     const std::vector<std::string_view> startOrder = {
         "SystemController", "RoleController", "ShopController", "DepotController", "FindTreasureController",
         "RealmController", "WarOfCityController", "NewerGuideController", "ForgeController", "SkillController",
-        "GodEquipsController", "ShenDianController", "GodStoneController", "HangupPracticeController",
-        "WardrobeController", "KuafuController", "BossController", "SpecialRingController", "IosScoreController",
+        "GodEquipsController", "ShenDianController", "GodStoneController", "WardrobeController", "KuafuController", "BossController", "SpecialRingController", "IosScoreController",
         "CollectInfoController",
     };
     // Those of the order that are not built yet. A feature that comes takes its place in the order: strike it here.
     const std::vector<std::string_view> expectedLater = {
-        "SystemController", "FindTreasureController", "RealmController", "WarOfCityController", "ForgeController",
-        "GodEquipsController", "ShenDianController", "GodStoneController", "HangupPracticeController",
-        "WardrobeController", "SpecialRingController", "IosScoreController", "CollectInfoController",
+        "SystemController",
+        "FindTreasureController",
+        "RealmController",
+        "WarOfCityController",
+        "GodEquipsController",
+        "ShenDianController",
+        "GodStoneController",
+        "WardrobeController",
+        "SpecialRingController",
+        "IosScoreController",
+        "CollectInfoController",
     };
     // clang-format on
 

@@ -30,7 +30,7 @@ void EventHall::placeColumn(std::optional<int> index) {
             TabHostOptions{.style = ui::MENU_TABS, .tabSize = {}, .index = index, .onSelect = options_.onSelect}));
 }
 
-void EventHall::setMenu(std::vector<Tab> tabs) {
+void EventHall::setMenu(std::vector<Tab> tabs, std::optional<int> index) {
     const auto labels = [](const std::vector<Tab>& menu) {
         std::vector<std::string> found;
         for (const Tab& tab : menu) found.push_back(tab.label);
@@ -42,7 +42,7 @@ void EventHall::setMenu(std::vector<Tab> tabs) {
     if (before == after) return refreshBadges();
     const std::string* shown = nth(before, getSelectedIndex());
     const auto kept = shown ? std::ranges::find(after, *shown) : after.end();
-    placeColumn(kept == after.end() ? std::nullopt : std::optional(static_cast<int>(kept - after.begin()) + 1));
+    placeColumn(kept == after.end() ? index : std::optional(static_cast<int>(kept - after.begin()) + 1));
 }
 
 void EventHall::setPeriod(EventPeriod period) {

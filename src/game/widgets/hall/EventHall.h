@@ -34,8 +34,8 @@ public:
     explicit EventHall(EventHallOptions options);
 
     /// Rebuilds the column, unless its labels are those shown. The shown tab stays chosen if it is still there (its
-    /// page is built afresh); otherwise the first is shown.
-    void setMenu(std::vector<Tab> tabs);
+    /// page is built afresh); otherwise the first is shown, or the one at `index` if it is given.
+    void setMenu(std::vector<Tab> tabs, std::optional<int> index = std::nullopt);
     void setPeriod(EventPeriod period);
     /// Asks every tab's badge again: after a change of the counts behind them.
     void refreshBadges();

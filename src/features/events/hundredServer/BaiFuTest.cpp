@@ -1,0 +1,290 @@
+#include "features/events/hundredServer/BaiFuEvents.h"
+#include "features/events/hundredServer/BaiFuModel.h"
+#include "features/events/hundredServer/BaiFuView.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "game/role/RoleEvents.h"
+#include "game/widgets/goods/ClaimList.h"
+#include "game/widgets/hall/EventHall.h"
+#include "proto/bf.pb.h"
+#include "proto/ranking.pb.h"
+#include "support/ClientTest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr const char* MENUS =
+    "menu_list { typeid: 1 name: '登录有礼' desc: '每日登录' } "
+    "menu_list { typeid: 5 name: '百服巨兽' } menu_list { typeid: 9 name: '累计充值' } "
+    "menu_list { typeid: 10 name: '幸运抽奖' } menu_list { typeid: 11 name: '消费排行' } "
+    "menu_list { typeid: 12 name: '连续充值' } menu_list { typeid: 15 name: '热卖商品' }";
+
+class BaiFu : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        deliver<m_bf_menu_info_toc>(MENUS);
+        deliver<m_bf_time_toc>(
+            "icon_type: 1 bf_info { id: 10 start_time: 1715702400 end_time: 1716307199 is_open: true }");
+        requests();
+    }
+
+    static BaiFuModel& model() { return BaiFuModel::getInstance(); }
+    static BaiFuView* hall() {
+        auto* slot = PanelRegistry::find("BaiFuView");
+        return slot ? static_cast<BaiFuView*>(slot->getNode()) : nullptr;
+    }
+    static const std::vector<ClaimRow>& shownRows() { return dynamic_cast<ClaimList&>(*find("list")).items(); }
+    void openHall(OpenCloseRequest request = {}) {
+        openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, request);
+        frame();
+    }
+};
+
+TEST_F(BaiFu, TheThemeNamesTheIconAndTheTitle) {
+    const std::tuple<std::string, std::string, std::string> themes[] = {
+        {"icon_type: 20", "节日狂欢", "mainui_baifu19.png"},
+        {"icon_type: 21", "百服活动", "mainui_baifu.png"},
+        {"", "百服活动", "mainui_baifu.png"},  // no theme is 0, which has no row
+        {"icon_type: 1", "鸿虎旺福", "mainui_baifu.png"},
+    };
+    for (const auto& [push, name, icon] : themes) {
+        deliver<m_bf_time_toc>(push);
+        EXPECT_EQ(model().getOpenName(), name) << push;
+        EXPECT_EQ(model().getOpenIcon(), icon) << push;
+        EXPECT_EQ(ActivityIcons::ruleOf("activityBaifu").picture(), "#mainui/" + icon) << "the main-screen icon";
+    }
+}
+
+TEST_F(BaiFu, TheEventRunsWhileAnyMenuOfTheLastPushRuns) {
+    EXPECT_TRUE(model().isBaiFuOpen());
+    deliver<m_bf_time_toc>("bf_info { id: 10 is_open: true } bf_info { id: 10 start_time: 5 is_open: false }");
+    EXPECT_TRUE(model().isBaiFuOpen()) << "a record that ran counts, though a later one replaces it";
+    ASSERT_NE(model().getBaiFuTimeInfoById(10), nullptr);
+    EXPECT_EQ(model().getBaiFuTimeInfoById(10)->start_time, 5);
+    EXPECT_EQ(model().getBaiFuTimeInfoById(12), nullptr);
+
+    deliver<m_bf_time_toc>("bf_info { id: 10 } bf_info { id: 1 }");
+    EXPECT_FALSE(model().isBaiFuOpen());
+
+    openHall();
+    EXPECT_THAT(panels(), Not(Contains("BaiFuView")));
+    EXPECT_THAT(toasts(), Not(Contains("该功能暂未开放"))) << "ignored without a word";
+}
+
+TEST_F(BaiFu, AMenuIsFoundByItsFirstPlace) {
+    deliver<m_bf_menu_info_toc>("menu_list { typeid: 5 } menu_list { typeid: 12 } menu_list { typeid: 12 }");
+    EXPECT_EQ(model().getBaiFuAllInfos(12), 2);
+    EXPECT_EQ(model().getBaiFuAllInfos(11), 0);
+}
+
+TEST_F(BaiFu, TheHallOpensOnTheMenuThatItIsAskedFor) {
+    const std::pair<OpenCloseRequest, int64_t> opened[] = {
+        {{}, BaiFuMenuType::KEEP_PAYS},
+        {{.index = 5}, BaiFuMenuType::BOSS},
+    };
+    for (const auto& [request, type] : opened) {
+        openHall(request);
+        ASSERT_NE(hall(), nullptr);
+        EXPECT_EQ(hall()->shownType(), type);
+        EXPECT_THAT(requests(), ElementsAre(fmt::format("m_bf_info_tos type: {}", type)));
+        closePanel(EventType::OPEN_CLOSE_BAIFU_VIEW);
+    }
+    EXPECT_EQ(hall(), nullptr);
+}
+
+TEST_F(BaiFu, ATabAsksForItsMenuOnceAndTheRankingAlsoForItsBoard) {
+    openHall();
+    EXPECT_TRUE(shows("活动时间：")) << "the lottery's period";
+    requests();
+    tap("消费排行");
+    EXPECT_THAT(requests(), ElementsAre("m_bf_info_tos type: 11", "m_ranking_list_tos rank_key: 113"));
+    tap("消费排行");
+    EXPECT_THAT(requests(), testing::IsEmpty()) << "the tab shown again";
+    tap("登录有礼");
+    EXPECT_THAT(requests(), ElementsAre("m_bf_info_tos type: 1"));
+    EXPECT_TRUE(shows("每日登录")) << "the menu's rules";
+}
+
+TEST_F(BaiFu, TheLoginGiftIsClaimedOnlyWhileItIsClaimable) {
+    openHall({.index = 1});
+    auto& claim = dynamic_cast<UIButton&>(*find("claim"));
+    EXPECT_FALSE(claim.isEnabled()) << "until the first reply";
+    const std::tuple<int, const char*, bool> states[] = {
+        {0, "领取奖励", false}, {1, "领取奖励", true}, {2, "已领取", false}};
+    for (const auto& [status, caption, enabled] : states) {
+        deliver<m_bf_info_toc>(
+            fmt::format("type: 1 ids: 0 status: {} bf_client {{ bf_reward {{ key: 22700101 val: 3 "
+                        "val2: 1 }} }}",
+                        status));
+        EXPECT_EQ(claim.getString(), caption) << status;
+        EXPECT_EQ(claim.isEnabled(), enabled) << status;
+    }
+    deliver<m_bf_info_toc>("type: 9 status: 1");
+    EXPECT_EQ(claim.getString(), "已领取") << "another menu's reply";
+    deliver<m_bf_info_toc>(
+        "type: 1 status: 1 bf_client { bf_reward { key: 22700101 val: 3 } bf_reward { key: "
+        "22700102 val: 1 } }");
+    EXPECT_TRUE(shows("高级修为丹") || find("rewards") != nullptr);
+    requests();
+    tap("claim");
+    EXPECT_THAT(requests(), ElementsAre("m_bf_fetch_tos type: 1"));
+}
+
+TEST_F(BaiFu, RechargeTiersShowTheClaimableFirstAndLeadToTheRechargeWhenUnmet) {
+    openHall({.index = 9});
+    deliver<m_bf_info_toc>(
+        "type: 9 pay_total: 700 ids: 1 ids: 2 ids: 3 ids: 4 status: 2 status: 0 status: 1 status: 1 "
+        "bf_client { typeid: 100 } bf_client { typeid: 300 } bf_client { typeid: 500 } bf_client { typeid: 200 }");
+    EXPECT_TRUE(shows("累计充值：700钻石"));
+    std::vector<std::string> amounts;
+    for (const ClaimRow& row : shownRows()) amounts.push_back(HtmlUtil::plainText(row.title));
+    EXPECT_THAT(amounts, ElementsAre("200钻石", "500钻石", "300钻石", "100钻石"));
+    requests();
+    tap("可领取");
+    EXPECT_THAT(requests(), ElementsAre("m_bf_fetch_tos type: 9 id: 4"));
+    deliver<m_bf_info_toc>(
+        "type: 9 ids: 1 ids: 2 ids: 3 ids: 4 status: 2 status: 0 status: 2 status: 1 "
+        "bf_client { typeid: 100 } bf_client { typeid: 300 } bf_client { typeid: 500 } bf_client { typeid: 200 }");
+    bool rechargeAsked = false;
+    listen<EventType::OPEN_CLOSE_RECHARGE_VIEW>(this, [&](const OpenCloseRequest&) { rechargeAsked = true; });
+    tap("充值");
+    EXPECT_TRUE(rechargeAsked);
+}
+
+TEST_F(BaiFu, ContinuousRechargeCapsTodayAtTheTargetAndAsksAgainOnARecharge) {
+    openHall();
+    const auto reply = [](int64_t paid) {
+        return fmt::format(
+            "type: 12 pay_total: {} params: 2 params: 1000 ids: 1 ids: 2 ids: 3 ids: 4 ids: 5 status: 2 "
+            "status: 2 status: 1 status: 0 status: 0",
+            paid);
+    };
+    deliver<m_bf_info_toc>(reply(600));
+    EXPECT_EQ(textOf("today"), "今日充值：600/1000钻石");
+    EXPECT_EQ(textOf("days"), "连充天数：2");
+    std::vector<std::string> days;
+    for (const ClaimRow& row : shownRows()) days.push_back(HtmlUtil::plainText(row.title));
+    EXPECT_THAT(days, ElementsAre("三天", "四天", "五天", "一天", "二天"));
+    deliver<m_bf_info_toc>(reply(1500));
+    EXPECT_EQ(textOf("today"), "今日充值：1000/1000钻石");
+
+    requests();
+    dispatchEvent<EventType::ROLE_GOLD_CHANGED>({"gold", 10, 0});
+    EXPECT_THAT(requests(), ElementsAre("m_bf_info_tos type: 12"));
+    closePanel(EventType::OPEN_CLOSE_BAIFU_VIEW);
+    dispatchEvent<EventType::ROLE_GOLD_CHANGED>({"gold", 20, 10});
+    EXPECT_THAT(requests(), testing::IsEmpty());
+}
+
+TEST_F(BaiFu, TheRankingPairsHoldersWithPlacesByTheirOrder) {
+    openHall({.index = 11});
+    deliver<m_bf_info_toc>(
+        "type: 11 pay_total: 8800 bf_client { typeid: 1 } bf_client { typeid: 2 } "
+        "bf_client { typeid: 3 }");
+    EXPECT_THAT(textOf("mine"), "我的消费钻石：8800");
+    EXPECT_TRUE(shows("第三名"));
+    EXPECT_FALSE(shows("云中客"));
+    deliver<m_ranking_list_toc>("succ: true rank_key: 113 ranking_list: '9|云中客|x' ranking_list: '2|北风'");
+    EXPECT_TRUE(shows("【云中客】")) << "the first entry fills the first row, whatever its place";
+    EXPECT_TRUE(shows("【北风】"));
+    EXPECT_TRUE(shows("【空缺】"));
+    deliver<m_ranking_list_toc>("succ: false rank_key: 113");
+    EXPECT_TRUE(shows("【云中客】")) << "a refused board changes nothing";
+}
+
+TEST_F(BaiFu, TheHotSaleOffersItsShopRowAndTheBossLeadsToTheMainCity) {
+    openHall({.index = 15});
+    bool buyOpened = false;
+    listen<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(this, [&](const OpenCloseRequest&) { buyOpened = true; });
+    tap("前往购买");
+    EXPECT_TRUE(buyOpened);
+    closePanel(EventType::OPEN_CLOSE_GOODS_BUY_VIEW);
+    frame();
+
+    tap("百服巨兽");
+    EXPECT_TRUE(shows("百服庆典巨兽"));
+    tap("前 往");
+    frame();
+    EXPECT_EQ(hall(), nullptr) << "the hall closes as the role sets out";
+}
+
+TEST_F(BaiFu, TheDrawChecksThePeriodAndTheDrawsLeft) {
+    openHall({.index = 10});
+    deliver<m_bf_info_toc>("type: 10 ids: 750000 ids: 0 ids: 30000");
+    EXPECT_TRUE(shows("钻石"));
+    requests();
+    tap("抽1次");
+    EXPECT_THAT(toasts(), Contains("抽奖次数不足！"));
+    deliver<m_bf_lottery_toc>("times: 9");
+    EXPECT_EQ(textOf("times"), "剩余次数：9");
+    tap("抽10次");
+    EXPECT_THAT(requests(), testing::IsEmpty());
+
+    tap("抽1次");
+    EXPECT_THAT(requests(), ElementsAre("m_bf_fetch_tos type: 10 id: 1"));
+    tap("抽1次");
+    EXPECT_THAT(toasts(), Contains("抽奖进行中，请耐心等待结果！"));
+    EXPECT_THAT(requests(), testing::IsEmpty());
+    deliver<m_bf_lottery_toc>("times: 8 reward_id: 3 is_reward: true");
+    EXPECT_THAT(toasts(), Contains("恭喜你中奖了,获得150000钻石！")) << "the table's prize of the cell";
+    tap("抽1次");
+    deliver<m_bf_lottery_toc>("times: 7 reward_id: 2");
+    EXPECT_THAT(toasts(), Contains("多谢抽奖，请再接再厉！"));
+    requests();
+
+    deliver<m_bf_time_toc>("bf_info { id: 10 is_open: false } bf_info { id: 1 is_open: true }");
+    tap("抽1次");
+    EXPECT_THAT(toasts(), Contains("活动未开启"));
+    EXPECT_THAT(requests(), testing::IsEmpty());
+}
+
+TEST_F(BaiFu, ASpinEndsOnTheCellWonAndDropsWhatComesMeanwhile) {
+    openHall({.index = 10});
+    deliver<m_bf_lottery_toc>("times: 20");
+    tap("跳过动画");
+    tap("抽1次");
+    deliver<m_bf_lottery_toc>("times: 19 reward_id: 5 is_reward: true");
+    EXPECT_THAT(toasts(), Not(Contains(testing::HasSubstr("恭喜你中奖了"))));
+    deliver<m_bf_lottery_toc>("times: 3");
+    EXPECT_EQ(textOf("times"), "剩余次数：19") << "dropped during the spin";
+    advance(4);
+    EXPECT_THAT(toasts(), Contains("恭喜你中奖了,获得180000钻石！"));
+}
+
+TEST_F(BaiFu, TenDrawsListWhatEachBrought) {
+    openHall({.index = 10});
+    deliver<m_bf_lottery_toc>("times: 20");
+    tap("抽10次");
+    deliver<m_bf_lottery_toc>("times: 10 reward_id: 1 reward_id: 2 reward_id: 99");
+    EXPECT_THAT(panels(), Contains("BaiFuCJRecordView"));
+    EXPECT_TRUE(shows("第1次"));
+    EXPECT_TRUE(shows("抽到750000钻石"));
+    EXPECT_TRUE(shows("抽到0钻石")) << "a cell without a row";
+    openPanel<EventType::OPEN_CLOSE_BAI_FU_CJ_RECORD_VIEW>({{4}});
+    EXPECT_TRUE(shows("第3次")) << "the open record keeps its rows";
+}
+
+TEST_F(BaiFu, TheDrawLogListsTheNewestLowest) {
+    openHall({.index = 10});
+    requests();
+    tap("抽奖记录");
+    EXPECT_THAT(requests(), ElementsAre("m_bf_log_tos"));
+    deliver<m_bf_log_toc>(
+        "baifu_log { time: 1715745600 rolename: '<b>甲' rewards: 100 } "
+        "baifu_log { time: 1715745660 rolename: '乙' rewards: 99 }");
+    const Texts shown = texts();
+    const auto first = std::ranges::find_if(shown, [](const auto& text) { return text.find("<b>甲") != text.npos; });
+    const auto second = std::ranges::find_if(shown, [](const auto& text) { return text.find("乙") != text.npos; });
+    ASSERT_NE(first, shown.end()) << "a name shows as it was typed";
+    ASSERT_NE(second, shown.end());
+    EXPECT_GT(first, second) << "the first entry stands lowest";
+}
+
+}  // namespace

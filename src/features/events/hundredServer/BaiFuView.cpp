@@ -1,0 +1,104 @@
+#include "features/events/hundredServer/BaiFuView.h"
+
+#include <functional>
+#include <map>
+
+#include "features/events/hundredServer/BaiFuChongZhiRankView.h"
+#include "features/events/hundredServer/BaiFuChouJiangView.h"
+#include "features/events/hundredServer/BaiFuEvents.h"
+#include "features/events/hundredServer/BaiFuLoginViews.h"
+#include "features/events/hundredServer/BaiFuModel.h"
+#include "features/events/hundredServer/BaiFuRechargeViews.h"
+#include "runtime/events/Dispatcher.h"
+
+namespace {
+
+using namespace BaiFuMenuType;
+
+/// Opened without a menu type, the hall shows the continuous recharge.
+constexpr int64_t DEFAULT_TYPE = KEEP_PAYS;
+
+BaiFuModel& model() {
+    return BaiFuModel::getInstance();
+}
+
+/// The menus that have a page of their own; the others show the period and rules alone.
+std::unique_ptr<BaiFuTab> newContent(int64_t type) {
+    static const std::map<int64_t, std::function<std::unique_ptr<BaiFuTab>()>> contents{
+        {LOGIN, [] { return std::make_unique<BaiFuLoginView>(); }},
+        {BOSS, [] { return std::make_unique<BaiFuBossView>(); }},
+        {PER_DAY_RECHARGE, [] { return std::make_unique<BaiFuJiQingChongZhiView>(); }},
+        {LOTTERY, [] { return std::make_unique<BaiFuChouJiangView>(); }},
+        {RECHARGE_RANK, [] { return std::make_unique<BaiFuChongZhiRankView>(); }},
+        {KEEP_PAYS, [] { return std::make_unique<BaiFuKeepPaysView>(); }},
+        {HOT_SELL, [] { return std::make_unique<BaiFuHotSellView>(); }},
+    };
+    const auto found = contents.find(type);
+    return found == contents.end() ? nullptr : found->second();
+}
+
+/// A tab's page: the menu's rules, and below them its content.
+class BaiFuPage : public BaseLayer {
+public:
+    explicit BaiFuPage(BaiFuMenuEntry menu) : menu_(std::move(menu)) {}
+
+    BaiFuTab* content() const { return content_.get(); }
+
+protected:
+    void build() override {
+        // The rules are the server's own rich text.
+        setHtml("rules", HtmlUtil::font(HtmlUtil::fromServer(menu_.desc), "#ffffff", 21));
+        if (auto content = newContent(menu_.typeid_)) content_ = place("content", std::move(content));
+    }
+
+private:
+    BaiFuMenuEntry menu_;
+    Handle<BaiFuTab> content_;
+};
+
+std::vector<Tab> menuTabs() {
+    std::vector<Tab> tabs;
+    for (const BaiFuMenuEntry& menu : model().getMenuList())
+        tabs.push_back({.label = menu.name, .page = [menu] { return std::make_unique<BaiFuPage>(menu); }});
+    return tabs;
+}
+
+std::optional<int> firstTab(const OpenCloseRequest& request) {
+    const int index = model().getBaiFuAllInfos(request.index.value_or(DEFAULT_TYPE));
+    return index > 0 ? std::optional(index) : std::nullopt;
+}
+
+}  // namespace
+
+BaiFuView::BaiFuView(const OpenCloseRequest& request)
+    : EventHall({.title = BaiFuModel::getInstance().getOpenName(),
+                 .tabs = menuTabs(),
+                 .index = firstTab(request),
+                 .onSelect = [this](int index) { updateContentInfo(index); },
+                 .hasHeader = true}) {}
+
+void BaiFuView::updateContentInfo(int index) {
+    const auto& menus = model().getMenuList();
+    if (index < 1 || index > std::ssize(menus)) return;
+    const BaiFuMenuEntry& menu = menus[index - 1];
+    if (menu.typeid_ == acttype_) return;
+    acttype_ = menu.typeid_;
+    if (const auto* time = model().getBaiFuTimeInfoById(acttype_)) {
+        setPeriod({time->start_time, time->end_time});
+    } else {
+        // A menu whose period has not come yet.
+        setText("period", "活动时间：");
+    }
+    dispatchEvent<EventType::REQUEST_BAIFU_INFO>({acttype_});
+    if (acttype_ == RECHARGE_RANK) dispatchEvent<EventType::REQUEST_BAIFU_RECHARGE_RANK>();
+}
+
+void BaiFuView::updateData(const moxproto::m_bf_info_toc& reply) {
+    if (const auto* page = getTabs().getPage<BaiFuPage>(); page && page->content()) page->content()->updateData(reply);
+}
+
+void BaiFuView::updateLotteryLogs(const moxproto::m_bf_log_toc& reply) {
+    if (acttype_ != LOTTERY) return;
+    if (const auto* page = getTabs().getPage<BaiFuPage>(); page && page->content())
+        page->content()->updateLotteryLogs(reply);
+}
