@@ -11,11 +11,11 @@ namespace {
 constexpr int64_t FLOOR_BASE_MAP_ID = CROSS_TOWER_FIRST_MAP_ID - 1;
 constexpr int BOX_TAKEN = 2;
 
-int64_t currentMap() {
+}  // namespace
+
+int64_t CrossServerModel::currentMap() {
     return gameGlobal().map.mapId;
 }
-
-}  // namespace
 
 bool CrossServerModel::isTowerFloor(int64_t mapId) {
     return mapId >= CROSS_TOWER_FIRST_MAP_ID && mapId <= CROSS_TOWER_TOP_MAP_ID;

@@ -20,6 +20,9 @@ inline constexpr float CROSS_HUD_TOP = 156;
 /// the boxes of the secret-treasure map, the current map's end time, and the 3v3 arena's first entry.
 class CrossServerModel : public BaseModel, public Singleton<CrossServerModel> {
 public:
+    /// The map the role stands on.
+    static int64_t currentMap();
+
     // --- The climbing tower
 
     static bool isTowerFloor(int64_t mapId);

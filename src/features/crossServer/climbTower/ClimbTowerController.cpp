@@ -20,10 +20,6 @@ CrossServerModel& model() {
     return CrossServerModel::getInstance();
 }
 
-int64_t currentMap() {
-    return gameGlobal().map.mapId;
-}
-
 }  // namespace
 
 void ClimbTowerController::init() {
@@ -37,7 +33,7 @@ void ClimbTowerController::init() {
     listen<EventType::OPEN_CLOSE_CS_SEVER_INFO_VIEW>([this] { hud_.close(); });
     // Stepping on an exit of a floor asks the server for the jump.
     sceneHooks().cellReached.connect(*this, [](Cell cell) {
-        if (CrossServerModel::isTowerFloor(currentMap())) m_cross_climb_jump_tos_x_y(cell.x, cell.y);
+        if (CrossServerModel::isTowerFloor(CrossServerModel::currentMap())) m_cross_climb_jump_tos_x_y(cell.x, cell.y);
     });
 
     onMessage(&ClimbTowerController::m_cross_climb_points_toc);
@@ -49,8 +45,9 @@ void ClimbTowerController::init() {
     onMessage<moxproto::m_cross_climb_pig_toc>([this](const moxproto::m_cross_climb_pig_toc& reply) {
         if (hud_.isOpen() && reply.has_time()) model().luckPigTime.set(reply.time(), true);
     });
-    onMessage<moxproto::m_cross_climb_way_toc>(
-        [](const moxproto::m_cross_climb_way_toc& reply) { model().setMapClimbPoint(currentMap(), reply.point()); });
+    onMessage<moxproto::m_cross_climb_way_toc>([](const moxproto::m_cross_climb_way_toc& reply) {
+        model().setMapClimbPoint(CrossServerModel::currentMap(), reply.point());
+    });
     onMessage<moxproto::m_cross_climb_info_toc>([](const moxproto::m_cross_climb_info_toc& reply) {
         model().climbInfo.edit([&reply](auto& rows) { rows[reply.type()] = reply.value(); });
     });
@@ -64,14 +61,15 @@ void ClimbTowerController::openCloseCsClimbTowerView(const OpenCloseRequest& req
 
 void ClimbTowerController::m_cross_climb_points_toc(const moxproto::m_cross_climb_points_toc& reply) {
     model().setClimbPoint(reply);
-    const bool due = CrossServerModel::isTowerFloor(currentMap()) && model().isCrossCrossLine() &&
+    const bool due = CrossServerModel::isTowerFloor(CrossServerModel::currentMap()) && model().isCrossCrossLine() &&
                      !model().getIsGuideFlag() && !route_.isOpen();
-    if (due && currentMap() != CROSS_TOWER_TOP_MAP_ID) route_.open({.index = CsClimbTowerView::ROUTE_INDEX});
+    if (due && CrossServerModel::currentMap() != CROSS_TOWER_TOP_MAP_ID)
+        route_.open({.index = CsClimbTowerView::ROUTE_INDEX});
 }
 
 void ClimbTowerController::m_cross_climb_jump_tos(int64_t exitId) {
-    model().setBeforeJumpMapId(currentMap());
-    send::m_cross_climb_jump_tos(currentMap(), static_cast<int32_t>(exitId));
+    model().setBeforeJumpMapId(CrossServerModel::currentMap());
+    send::m_cross_climb_jump_tos(CrossServerModel::currentMap(), static_cast<int32_t>(exitId));
 }
 
 void ClimbTowerController::m_cross_climb_jump_tos_x_y(int64_t x, int64_t y) {

@@ -33,10 +33,6 @@ CrossServerModel& model() {
     return CrossServerModel::getInstance();
 }
 
-int64_t currentMap() {
-    return gameGlobal().map.mapId;
-}
-
 /// The first item of the floor's reward, and its count.
 std::optional<config::Item> floorReward(int64_t floor) {
     const auto row = gameconfig::crossClimbFirst().find(floor);
@@ -103,7 +99,8 @@ void CsClimbTowerInfoView::build() {
     });
     model().climbNotify.connect(*this, [this](const auto& notice) { showArrival(notice); });
     listen<EventType::CHANGED_MAP>(&CsClimbTowerInfoView::changedMap);
-    listen<EventType::OPEN_CLOSE_BOSS_REBORN_VIEW>([this] { revived_ = currentMap() != CROSS_TOWER_TOP_MAP_ID; });
+    listen<EventType::OPEN_CLOSE_BOSS_REBORN_VIEW>(
+        [this] { revived_ = CrossServerModel::currentMap() != CROSS_TOWER_TOP_MAP_ID; });
     addExitListener([] {
         model().clearClimbInfo();
         restoreOwnName();
@@ -121,21 +118,22 @@ void CsClimbTowerInfoView::changedMap() {
     showExit();
     if (!model().getMapClimbPoint().known) send::m_cross_climb_way_tos();
     if (std::exchange(revived_, false))
-        ui::showTip(HtmlUtil::format("安全复活，退回到{}", GameUtil::getMapName(currentMap())));
+        ui::showTip(HtmlUtil::format("安全复活，退回到{}", GameUtil::getMapName(CrossServerModel::currentMap())));
 }
 
 void CsClimbTowerInfoView::showArrival(const moxproto::m_cross_climb_notify_toc& notice) {
     if (!notice.has_nth()) return;
-    if (currentMap() == CROSS_TOWER_FIRST_MAP_ID)
+    if (CrossServerModel::currentMap() == CROSS_TOWER_FIRST_MAP_ID)
         notify("神塔20层宝藏无数，勇士，赶紧去登塔吧！", "climbsurbtn1", true);
-    ui::showTip(HtmlUtil::format("恭喜您成功进入{}，获得神塔参与礼包", GameUtil::getMapName(currentMap())));
+    ui::showTip(
+        HtmlUtil::format("恭喜您成功进入{}，获得神塔参与礼包", GameUtil::getMapName(CrossServerModel::currentMap())));
     if (contains(REWARDED_FLOORS, notice.floor())) {
         if (const auto reward = floorReward(notice.floor()))
             notify(HtmlUtil::format("恭喜您成功进入神塔{}层,获得奖励:{}x{}", notice.floor(),
                                     GameUtil::getItemName(reward->typeid_), reward->num),
                    "climbsurbtn2");
     }
-    if (currentMap() != CROSS_TOWER_TOP_MAP_ID) return;
+    if (CrossServerModel::currentMap() != CROSS_TOWER_TOP_MAP_ID) return;
     const auto top = notice.nth() >= 1 && notice.nth() <= TOP_REWARDS ? gameconfig::crossClimbTop().find(notice.nth())
                                                                       : std::nullopt;
     notify(top ? HtmlUtil::format("恭喜你是第{}个到达顶层，奖励{}！赶快去探寻宝藏吧", notice.nth(), topRewards(*top))

@@ -29,10 +29,6 @@ CrossServerModel& model() {
     return CrossServerModel::getInstance();
 }
 
-int64_t currentMap() {
-    return gameGlobal().map.mapId;
-}
-
 /// The server's short name: the piece between its first and second "_", or all of it.
 std::string shortServerName(const std::string& name) {
     const size_t first = name.find('_');
@@ -108,9 +104,9 @@ void CsClimbTowerView::showRoute() {
 }
 
 void CsClimbTowerView::onClickText(int floor) {
-    if (currentMap() == CROSS_TOWER_TOP_MAP_ID) return ui::showTip("你已经在神塔最顶层！");
+    if (CrossServerModel::currentMap() == CROSS_TOWER_TOP_MAP_ID) return ui::showTip("你已经在神塔最顶层！");
     const int64_t target = CROSS_TOWER_FIRST_MAP_ID - 1 + floor;
-    if (target == currentMap()) return ui::showTip("你已经在本地图内！");
+    if (target == CrossServerModel::currentMap()) return ui::showTip("你已经在本地图内！");
     if (!model().climbPoint->contains(floor)) return ui::showTip("未开启正确路线!");
     walkToward(target);
 }
@@ -118,7 +114,7 @@ void CsClimbTowerView::onClickText(int floor) {
 void CsClimbTowerView::checkGuide() {
     if (!model().isCrossCrossLine() || model().getIsGuideFlag() || guideHandled_) return;
     guideHandled_ = true;
-    if (currentMap() == CROSS_TOWER_TOP_MAP_ID) return model().setIsGuideFlag(true);
+    if (CrossServerModel::currentMap() == CROSS_TOWER_TOP_MAP_ID) return model().setIsGuideFlag(true);
     setGuidePoint();
 }
 

@@ -26,10 +26,6 @@ FEATURE_ENTRY(KuafuController)
 
 namespace {
 
-int64_t currentMap() {
-    return gameGlobal().map.mapId;
-}
-
 /// On the boss copy, players of other servers show their server beside their guild.
 void showGuildWithServer(ElementHeadCharacterNode& tag, const ElementData& player) {
     if (player.server_name.empty()) return tag.showFamily(player.family_name, ElementHeadCharacterNode::FAMILY_COLOR);
@@ -67,7 +63,7 @@ void KuafuController::sendEnterMap(int64_t mapId) {
 
 void KuafuController::sendQuitMap() {
     auto& entered = KuafuModel::getInstance().enteredMap;
-    send::m_cross_server_quit_tos(entered.value_or(currentMap()));
+    send::m_cross_server_quit_tos(entered.value_or(CrossServerModel::currentMap()));
     entered.reset();
 }
 
@@ -81,7 +77,7 @@ void KuafuController::m_cross_server_quit_tos(int64_t mapId) {
 
 void KuafuController::m_cross_server_enter_toc(const moxproto::m_cross_server_enter_toc&) {
     PanelManager::clearView();
-    const int64_t mapId = currentMap();
+    const int64_t mapId = CrossServerModel::currentMap();
     if (BossModel::inKuaFu1V1Map()) return closePanel(EventType::OPEN_CLOSE_CROSS_SERVER_ONE_VS_ONE_VIEW);
     if (BossModel::isInKuaFu3V3Map()) {
         CrossServerModel::getInstance().setSetFirstIn(true);
@@ -103,7 +99,7 @@ void KuafuController::arriveInBossCopy() {
 }
 
 void KuafuController::changMapEntryFunc() {
-    if (currentMap() == CROSS_BOSS_COPY_MAP_ID) return installGuildRule();
+    if (CrossServerModel::currentMap() == CROSS_BOSS_COPY_MAP_ID) return installGuildRule();
     hud_.close();
     ElementHeadCharacterNode::setPlayerShowStrategyHandler({});
     watchingMaps_ = false;
