@@ -1,11 +1,13 @@
 #include "features/crossServer/invite/InviteListView.h"
 
 #include "features/crossServer/invite/InviteController.h"
+#include "features/guild/FamilyController.h"
+#include "features/guild/FamilyEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/social/SocialController.h"
 #include "game/social/SocialEvents.h"
+#include "proto/family.pb.h"
 #include "proto/friend.pb.h"
-#include "runtime/Hook.h"
 #include "ui/lists/TableView.h"
 
 namespace {
@@ -21,16 +23,16 @@ std::string className(int64_t category) {
     }
 }
 
-std::vector<GuildMemberRecord> invitable(std::vector<GuildMemberRecord> players) {
-    std::erase_if(players, [](const GuildMemberRecord& player) {
-        return player.role_level < LEAST_LEVEL || !player.online || player.role_id == myRole().role_id();
+std::vector<InviteCandidate> invitable(std::vector<InviteCandidate> players) {
+    std::erase_if(players, [](const InviteCandidate& player) {
+        return player.level < LEAST_LEVEL || !player.online || player.role_id == myRole().role_id();
     });
     return players;
 }
 
-void fillPlayer(TableCell& row, const GuildMemberRecord& player) {
+void fillPlayer(TableCell& row, const InviteCandidate& player) {
     row.setText("name", player.role_name.empty() ? "名字" : player.role_name);
-    row.setText("level", std::to_string(player.role_level));
+    row.setText("level", std::to_string(player.level));
     row.setText("class", className(player.category));
     row.place("invite", ui::newYellow3Button(
                             "邀请", [id = player.role_id] { InviteController::m_cross_4v4_team_invite_tos(id); }));
@@ -42,12 +44,20 @@ void InviteListView::build() {
     setTitleTxt("邀请好友");
     placeTabs();
     listen<EventType::M_FRIEND_LIST_TOC>([this](const moxproto::m_friend_list_toc& reply) {
-        std::vector<GuildMemberRecord> friends;
+        std::vector<InviteCandidate> friends;
         for (const auto& one : reply.friend_list())
             friends.push_back({one.roleid(), one.rolename(), one.level(), one.category(), one.is_online()});
         show(std::move(friends));
     });
-    crossServerHooks().guildMembersCame.connect(*this, [this] { show(callHook(crossServerHooks().getGuildMembers)); });
+    listen<EventType::M_FAMILY_SELF_TOC>([this](const moxproto::m_family_self_toc& reply) {
+        std::vector<InviteCandidate> members;
+        for (const auto& one : reply.family_info().members())
+            members.push_back({.role_id = one.role_id(),
+                               .role_name = one.role_name(),
+                               .level = one.role_level(),
+                               .online = one.online()});
+        show(std::move(members));
+    });
 }
 
 void InviteListView::placeTabs() {
@@ -65,12 +75,12 @@ void InviteListView::choose(Tab tab) {
     placeTabs();
     if (Node* shown = find<Node>("list")) shown->removeFromParent();
     if (tab == FRIENDS) return SocialController::m_friend_list_tos();
-    callHook(crossServerHooks().m_family_self_tos);
+    FamilyController::getInstance().refreshFamily();
 }
 
-void InviteListView::show(std::vector<GuildMemberRecord> players) {
+void InviteListView::show(std::vector<InviteCandidate> players) {
     if (Node* shown = find<Node>("list")) shown->removeFromParent();
     players = invitable(std::move(players));
     if (players.empty()) return;
-    place("list", ui::newList<GuildMemberRecord>({.cell = "InviteListView.row"}, fillPlayer)).show(players);
+    place("list", ui::newList<InviteCandidate>({.cell = "InviteListView.row"}, fillPlayer)).show(players);
 }

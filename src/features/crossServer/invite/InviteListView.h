@@ -1,9 +1,17 @@
 #pragma once
 
-#include "features/crossServer/CrossServerHooks.h"
 #include "ui/windows/BasePanel.h"
 
 /// The friends or guild members whom the leader of a 3v3 team may invite: online, of level 120 or more.
+/// A player who may be invited, from the friend list or the guild's members.
+struct InviteCandidate {
+    int64_t role_id = 0;
+    std::string role_name;
+    int64_t level = 0;
+    int64_t category = 1;
+    bool online = false;
+};
+
 class InviteListView : public BasePanel {
 public:
     InviteListView() : BasePanel({.style = 2}) {}
@@ -16,7 +24,7 @@ private:
 
     void placeTabs();
     void choose(Tab tab);
-    void show(std::vector<GuildMemberRecord> players);
+    void show(std::vector<InviteCandidate> players);
 
     std::optional<Tab> chosen_;
 };

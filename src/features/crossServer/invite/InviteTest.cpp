@@ -1,7 +1,7 @@
 #include "config/InstanceMaps.h"
-#include "features/crossServer/CrossServerHooks.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_4v4.pb.h"
+#include "proto/family.pb.h"
 #include "proto/friend.pb.h"
 #include "support/CrossServerFixture.h"
 
@@ -18,14 +18,8 @@ protected:
             role.mutable_base()->set_role_id(42);
             role.mutable_base()->set_role_name("本人");
         });
-        crossServerHooks().m_family_self_tos = [this] { ++guildAsked_; };
-        crossServerHooks().getGuildMembers = [] {
-            return std::vector<GuildMemberRecord>{{7, "帮众", 150, 3, true}, {8, "离线", 150, 1, false}};
-        };
         requests();
     }
-
-    int guildAsked_ = 0;
 };
 
 TEST_F(Invite, EachTabListsItsOnlinePlayersOfLevel120AndMore) {
@@ -48,11 +42,14 @@ TEST_F(Invite, EachTabListsItsOnlinePlayersOfLevel120AndMore) {
 
     tap("帮派成员");
     EXPECT_FALSE(shows("<b>甲"));
-    EXPECT_EQ(guildAsked_, 1);
-    crossServerHooks().guildMembersCame.emit();
+    EXPECT_EQ(requests(), Texts{"m_family_self_tos"});
+    deliver<m_family_self_toc>(R"(succ: true family_info {
+        members { role_id: 7 role_name: "帮众" online: true role_level: 150 }
+        members { role_id: 8 role_name: "离线" role_level: 150 } })");
     EXPECT_TRUE(shows("帮众"));
-    EXPECT_TRUE(shows("巫族"));
+    EXPECT_TRUE(shows("战士"));
     EXPECT_FALSE(shows("离线"));
+    EXPECT_THAT(panels(), Not(Contains("FamilyView")));
 }
 
 TEST_F(Invite, AnInvitationAsksWhetherToJoinAndAnswersEitherWay) {
