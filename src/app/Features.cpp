@@ -150,6 +150,15 @@ void listFeatures() {
         FEATURE(RankingRaceController),
 
         // Cross-server play
+        FEATURE(KuafuController),
+        FEATURE(DominateController),
+        FEATURE(ClimbTowerController),
+        FEATURE(FactionWarController),
+        FEATURE(GirlTipsController),
+        FEATURE(KFEscortController),
+        FEATURE(DevilIslandController),
+        FEATURE(SecretScrollController),
+        FEATURE(InviteController),
 
         // Events
         FEATURE(OpenServerActController),
@@ -179,7 +188,6 @@ void listFeatures() {
         "ShenDianController",
         "GodStoneController",
         "WardrobeController",
-        "KuafuController",
         "SpecialRingController",
         "IosScoreController",
         "CollectInfoController",

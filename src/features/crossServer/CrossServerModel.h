@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Signal.h"
+#include "base/Singleton.h"
+#include "proto/cross_climb.pb.h"
+#include "proto/cross_scrolls.pb.h"
+#include "tables/crossClimbPoint.h"
+#include "ui/model/BaseModel.h"
+
+/// The hub panel, and the side panels of cross-server maps, stand this far below the top of the screen.
+inline constexpr float CROSS_HUD_TOP = 156;
+
+/// What the server reports of cross-server play that outlives a panel: the climbing tower's route, climbers and exits,
+/// the boxes of the secret-treasure map, the current map's end time, and the 3v3 arena's first entry.
+class CrossServerModel : public BaseModel, public Singleton<CrossServerModel> {
+public:
+    /// The map the role stands on.
+    static int64_t currentMap();
+
+    // --- The climbing tower
+
+    static bool isTowerFloor(int64_t mapId);
+    /// Floor n is map 60810 + n.
+    static int64_t floorOf(int64_t mapId);
+
+    /// Floor → the `id` of its correct exit in crossClimbPoint; empty until the server publishes the route.
+    Field<std::map<int64_t, int64_t>> climbPoint;
+    void setClimbPoint(const moxproto::m_cross_climb_points_toc& reply);
+    bool isCrossCrossLine() const { return !climbPoint->empty(); }
+
+    /// Sorted by `rank`, lowest first.
+    Field<std::vector<moxproto::p_climb_rank>> climbRankInfo;
+    void setClimbRankInfo(std::vector<moxproto::p_climb_rank> list);
+
+    bool getIsGuideFlag() const { return guideFlag_; }
+    void setIsGuideFlag(bool flag) { guideFlag_ = flag; }
+
+    void setBeforeJumpMapId(int64_t mapId) { beforeJumpMapId_ = mapId; }
+    int64_t getBeforeJumpMapId() const { return beforeJumpMapId_; }
+
+    /// The exit to walk to from the current floor toward `targetMap`: the correct one upward, another one otherwise.
+    std::optional<gameconfig::crossClimbPointRow> getCorrectPointConfig(int64_t targetMap) const;
+
+    struct ExitText {
+        bool known = false;
+        std::string text;
+    };
+    /// The exit of the current floor that the server has told, as the player reads it.
+    ExitText getMapClimbPoint() const;
+    /// Remembers the exit that the server names for the current floor.
+    void setMapClimbPoint(int64_t mapId, int64_t point);
+    void clearMapClimbPoint() { mapClimbPoint.set({}); }
+    /// Map → the exit the server named for it.
+    Field<std::map<int64_t, int64_t>> mapClimbPoint;
+    /// Also forgets the lucky pet's time and the waves.
+    void clearClimbInfo();
+
+    /// The lucky pet's next refresh, in server seconds; each report starts its count again.
+    Field<int64_t> luckPigTime;
+    /// The chest's and boss's waves and states, by the type of the report.
+    Field<std::map<int32_t, std::string>> climbInfo;
+    /// The arrival at a floor.
+    Signal<const moxproto::m_cross_climb_notify_toc&> climbNotify;
+
+    // --- The secret-treasure map
+
+    Field<std::map<int64_t, moxproto::p_secret_box>> secretMapInfo;
+    void setSecretMapInfo(const moxproto::m_cross_scrolls_map_info_toc& reply);
+    void changeSecretMapInfo(const moxproto::p_secret_box& box);
+    void changeSecretMapInfoState(int64_t boxId);
+    bool isBoxTaken(int64_t boxId) const;
+    /// By box, the tenths of its worth to pay, as its last report said; 0 free.
+    std::map<int64_t, int32_t> boxDiscounts;
+    /// A box's content and price have come.
+    Signal<int64_t> boxInfoArrived;
+    /// A box has been taken.
+    Signal<int64_t> boxTaken;
+
+    /// When the stay on the current map ends, in server seconds; 0 until the server has said.
+    Field<int64_t> fbSpareTime;
+    /// The goods id of the secret scroll whose treasure the role is on its way to dig; 0 for none.
+    int64_t treasureLock = 0;
+
+    // --- The 3v3 arena
+
+    /// The next map information of the arena is the first of a new entry.
+    void setSetFirstIn(bool first) { firstIn_ = first; }
+    bool isFirstIn() const { return firstIn_; }
+
+private:
+    int64_t beforeJumpMapId_ = 0;
+    bool guideFlag_ = false;
+    bool firstIn_ = false;
+};

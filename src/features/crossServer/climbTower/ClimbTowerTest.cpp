@@ -1,0 +1,174 @@
+#include <set>
+
+#include "config/InstanceMaps.h"
+#include "features/crossServer/CrossServerModel.h"
+#include "features/crossServer/climbTower/ClimbTowerController.h"
+#include "proto/cross_climb.pb.h"
+#include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+constexpr int64_t FLOOR_7 = 60817, TOP = CROSS_TOWER_TOP_MAP_ID;
+/// Floors 1 to 7 with their correct exits; floor 7's is 3 (东).
+constexpr const char* ROUTE_TO_7 =
+    "point { floor: 1 id: 1 } point { floor: 2 id: 2 } point { floor: 3 id: 4 } point { floor: 4 id: 5 } "
+    "point { floor: 5 id: 6 } point { floor: 6 id: 7 } point { floor: 7 id: 3 }";
+
+class ClimbTower : public CrossServerTest {
+protected:
+    bool routeOpen() { return isOpen("CsClimbTowerView"); }
+};
+
+TEST_F(ClimbTower, ThePageEntersTheFirstFloor) {
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = 6});
+    EXPECT_TRUE(shows("活动介绍"));
+    tap("进入战场");
+    EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 60811"});
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW);
+    EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 60811"});
+}
+
+TEST_F(ClimbTower, APublishedRouteOpensTheRoutePanelOnceBelowTheTop) {
+    standOn(FLOOR_7);
+    EXPECT_THAT(requests(),
+                IsSupersetOf({"m_cross_climb_points_tos", "m_cross_climb_pig_tos", "m_cross_climb_info_tos"}));
+    deliver<m_cross_climb_points_toc>();
+    EXPECT_FALSE(routeOpen());
+
+    deliver<m_cross_climb_points_toc>(ROUTE_TO_7);
+    ASSERT_TRUE(routeOpen());
+    EXPECT_THAT(requests(), IsSupersetOf({"m_cross_climb_rank_tos", "m_cross_climb_points_tos"}));
+    EXPECT_EQ(textOf("dir1_1"), "-北");
+    EXPECT_EQ(textOf("dir2_3"), "-东");
+    EXPECT_EQ(textOf("dir2_4"), "-?");
+    EXPECT_TRUE(shows("点击自动登顶"));
+
+    deliver<m_cross_climb_points_toc>(ROUTE_TO_7);
+    EXPECT_EQ(find("guideTip", 2), nullptr);
+    tap("guideTip");
+    EXPECT_TRUE(CrossServerModel::getInstance().getIsGuideFlag());
+    EXPECT_FALSE(shows("点击自动登顶"));
+}
+
+TEST_F(ClimbTower, OnTheTopTheRouteOpensNothingAndSetsTheGuideFlag) {
+    standOn(TOP);
+    deliver<m_cross_climb_points_toc>(ROUTE_TO_7);
+    EXPECT_FALSE(routeOpen());
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW, {.index = 2});
+    EXPECT_TRUE(CrossServerModel::getInstance().getIsGuideFlag());
+    EXPECT_FALSE(shows("点击自动登顶"));
+    tap("神塔20层");
+    EXPECT_EQ(lastToast(), "你已经在神塔最顶层！");
+}
+
+TEST_F(ClimbTower, TheFloorLinksRefuseWhatCannotBeWalked) {
+    standOn(FLOOR_7);
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW, {.index = 2});
+    tap("神塔3层");
+    EXPECT_EQ(lastToast(), "未开启正确路线!");
+    deliver<m_cross_climb_points_toc>(ROUTE_TO_7);
+    tap("guideTip");
+    tap("神塔7层");
+    EXPECT_EQ(lastToast(), "你已经在本地图内！");
+}
+
+TEST_F(ClimbTower, UpwardTheCorrectExitIsTakenAndDownwardNeverIt) {
+    standOn(FLOOR_7);
+    deliver<m_cross_climb_points_toc>(ROUTE_TO_7);
+    const CrossServerModel& model = CrossServerModel::getInstance();
+    EXPECT_EQ(model.getCorrectPointConfig(TOP)->id(), 3);
+    std::set<int64_t> downward;
+    for (int draw = 0; draw < 60; ++draw) downward.insert(model.getCorrectPointConfig(60813)->id());
+    EXPECT_EQ(downward, (std::set<int64_t>{1, 2, 4, 5, 6, 7, 8}));
+
+    deliver<m_cross_climb_points_toc>("point { floor: 1 id: 1 }");
+    EXPECT_FALSE(model.getCorrectPointConfig(TOP));
+}
+
+TEST_F(ClimbTower, TheClimbersAreRankedAndNamedByTheirServersShortName) {
+    standOn(FLOOR_7);
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW, {.index = 2});
+    deliver<m_cross_climb_rank_toc>(R"(list { rank: 2 server_name: "cn_S2_霜原" role_name: "乙" floor: 9 }
+                                       list { rank: 1 server_name: "S7" role_name: "<b>甲" floor: 12 }
+                                       list { rank: 3 server_name: "cn_S3" floor: 4 })");
+    const auto& climbers = CrossServerModel::getInstance().climbRankInfo.get();
+    ASSERT_EQ(climbers.size(), 3u);
+    EXPECT_EQ(climbers[0].role_name(), "<b>甲");
+    EXPECT_TRUE(shows("S7_<b>甲"));
+    EXPECT_TRUE(shows("S2_乙"));
+    deliver<m_cross_climb_rank_toc>();
+    EXPECT_FALSE(shows("S2_乙"));
+}
+
+TEST_F(ClimbTower, TheSidePanelTellsTheExitAndStaysFromFloorToFloor) {
+    standOn(FLOOR_7);
+    EXPECT_TRUE(shows("本层入口:??"));
+    deliver<m_cross_climb_way_toc>("point: 2");
+    EXPECT_TRUE(shows("本层入口:东北"));
+    deliver<m_cross_climb_info_toc>(R"(type: 1 value: "2")");
+    deliver<m_cross_climb_info_toc>(R"(type: 4 value: "已刷新")");
+    deliver<m_cross_climb_info_toc>(R"(type: 9 value: "x")");
+    EXPECT_THAT(texts(), IsSupersetOf({"波数:2/4", "蟠龙宝箱:已刷新", "神塔BOSS:"}));
+
+    dispatchEvent<EventType::OPEN_CLOSE_BOSS_REBORN_VIEW>({});
+    standOn(60816);
+    EXPECT_EQ(lastToast(), "安全复活，退回到神塔六层");
+    EXPECT_THAT(requests(), Contains("m_cross_climb_way_tos"));
+    EXPECT_TRUE(isOpen("CsClimbTowerInfoView"));
+    EXPECT_TRUE(shows("波数:2/4"));
+
+    deliver<m_cross_climb_points_toc>(ROUTE_TO_7);
+    standOn(100002);
+    EXPECT_FALSE(isOpen("CsClimbTowerInfoView"));
+    EXPECT_FALSE(CrossServerModel::getInstance().isCrossCrossLine());
+}
+
+TEST_F(ClimbTower, EachArrivalIsGreetedWithItsRewards) {
+    standOn(CROSS_TOWER_FIRST_MAP_ID);
+    deliver<m_cross_climb_notify_toc>("floor: 1 nth: 0");
+    EXPECT_TRUE(shows("神塔20层宝藏无数，勇士，赶紧去登塔吧！"));
+    EXPECT_EQ(lastToast(), "恭喜您成功进入神塔一层，获得神塔参与礼包");
+    tap("cancel");
+
+    standOn(TOP);
+    deliver<m_cross_climb_notify_toc>("floor: 20 nth: 3");
+    EXPECT_THAT(texts(), Contains(StartsWith("恭喜您成功进入神塔20层,获得奖励:")));
+    EXPECT_THAT(texts(), Contains(AllOf(StartsWith("恭喜你是第3个到达顶层，奖励"), EndsWith("！赶快去探寻宝藏吧"))));
+    tap("confirm");
+    tap("confirm");
+    deliver<m_cross_climb_notify_toc>("floor: 20 nth: 11");
+    EXPECT_TRUE(shows("恭喜你达到了顶层，赶紧去探寻宝藏吧。"));
+    tap("confirm");
+    tap("confirm");
+    deliver<m_cross_climb_notify_toc>("floor: 20");
+    EXPECT_EQ(find("confirm"), nullptr);
+}
+
+TEST_F(ClimbTower, AStepOntoAnExitAsksForTheJump) {
+    standOn(FLOOR_7);
+    requests();
+    ClimbTowerController::m_cross_climb_jump_tos_x_y(104, 27);
+    ClimbTowerController::m_cross_climb_jump_tos_x_y(66, 17);
+    ClimbTowerController::m_cross_climb_jump_tos_x_y(70, 70);
+    EXPECT_EQ(requests(), (Texts{"m_cross_climb_jump_tos map_id: 60817 point: 2",
+                                 "m_cross_climb_jump_tos map_id: 60817 point: 1"}));
+}
+
+using ClimbTowerInWorld = WorldTest;
+
+TEST_F(ClimbTowerInWorld, TheCorrectExitLeadsUpAndAnotherDown) {
+    openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_TOWER_FIRST_MAP_ID; }));
+    ClimbTowerController::m_cross_climb_jump_tos(4);  // floor 1's correct exit
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == 60812; }));
+    settle();
+    EXPECT_TRUE(shows("本层入口:东南"));
+    ClimbTowerController::m_cross_climb_jump_tos(1);
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_TOWER_FIRST_MAP_ID; }));
+}
+
+}  // namespace

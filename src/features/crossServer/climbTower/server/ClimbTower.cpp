@@ -1,0 +1,118 @@
+#include "config/InstanceMaps.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
+#include "proto/cross_climb.pb.h"
+#include "tables/crossClimbPoint.h"
+
+namespace devserver {
+namespace {
+
+constexpr int FLOORS = 20;
+constexpr int64_t ROUTE_DELAY = 40 * 60;
+constexpr int64_t PIG_PERIOD = 15 * 60;
+constexpr int EXITS = 8;
+
+int floorOf(int64_t mapId) {
+    return static_cast<int>(mapId - CROSS_TOWER_FIRST_MAP_ID + 1);
+}
+
+/// The exit of a floor that leads up; the same every day, which is enough for a stand-in.
+int correctExit(int floor) {
+    return (floor * 3) % EXITS + 1;
+}
+
+/// The twenty floors of the climbing tower: the correct exit leads a floor up, any other one down; the route is
+/// published forty minutes after the first arrival of the day.
+class ClimbTower : public Domain {
+    void init() override {
+        on(&ClimbTower::points);
+        on(&ClimbTower::rank);
+        on(&ClimbTower::pig);
+        on(&ClimbTower::info);
+        on(&ClimbTower::way);
+        on(&ClimbTower::jump);
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) { arrive(player, copy.mapId); });
+    }
+
+    void arrive(Player& player, int64_t mapId) {
+        if (mapId < CROSS_TOWER_FIRST_MAP_ID || mapId > CROSS_TOWER_TOP_MAP_ID) return;
+        int64_t& firstArrival = player.daily("climb.firstArrival");
+        if (firstArrival == 0) firstArrival = now();
+        moxproto::m_cross_climb_notify_toc notice;
+        notice.set_floor(floorOf(mapId));
+        notice.set_nth(mapId == CROSS_TOWER_TOP_MAP_ID ? ++player.daily("climb.topArrivals") : 0);
+        player.send(notice);
+    }
+
+    void points(Player& player, const moxproto::m_cross_climb_points_tos&) {
+        moxproto::m_cross_climb_points_toc reply;
+        const int64_t firstArrival = player.daily("climb.firstArrival");
+        if (firstArrival != 0 && now() >= firstArrival + ROUTE_DELAY) {
+            for (int floor = 1; floor < FLOORS; ++floor) {
+                auto& point = *reply.add_point();
+                point.set_floor(floor);
+                point.set_id(correctExit(floor));
+            }
+        }
+        player.send(reply);
+    }
+
+    void rank(Player& player, const moxproto::m_cross_climb_rank_tos&) {
+        moxproto::m_cross_climb_rank_toc reply;
+        const auto* copy = domain<Maps>().copyOf(player);
+        const int own = copy ? std::max(1, floorOf(copy->mapId)) : 1;
+        const std::pair<const char*, int> others[] = {{"霜刃", 17}, {"烬歌", 12}, {"寒鸦", 9}};
+        int place = 1;
+        for (const auto& [name, floor] : others) {
+            auto& climber = *reply.add_list();
+            climber.set_rank(place++);
+            climber.set_server_name("cn_S2_霜原");
+            climber.set_role_name(name);
+            climber.set_floor(floor);
+        }
+        auto& self = *reply.add_list();
+        self.set_rank(place);
+        self.set_server_name("cn_S1_本服");
+        self.set_role_name(Roles::of(player).base().role_name());
+        self.set_floor(own);
+        player.send(reply);
+    }
+
+    void pig(Player& player, const moxproto::m_cross_climb_pig_tos&) {
+        moxproto::m_cross_climb_pig_toc reply;
+        reply.set_time((now() / PIG_PERIOD + 1) * PIG_PERIOD);
+        player.send(reply);
+    }
+
+    void info(Player& player, const moxproto::m_cross_climb_info_tos&) {
+        const std::pair<int, const char*> rows[] = {{1, "2"}, {2, "未刷新"}, {3, "1"}, {4, "已刷新"}};
+        for (const auto& [type, value] : rows) {
+            moxproto::m_cross_climb_info_toc reply;
+            reply.set_type(type);
+            reply.set_value(value);
+            player.send(reply);
+        }
+    }
+
+    /// The exit through which the role came onto this floor.
+    void way(Player& player, const moxproto::m_cross_climb_way_tos&) {
+        moxproto::m_cross_climb_way_toc reply;
+        reply.set_point(static_cast<int32_t>(player.daily("climb.cameThrough")));
+        player.send(reply);
+    }
+
+    void jump(Player& player, const moxproto::m_cross_climb_jump_tos& request) {
+        const int floor = floorOf(request.map_id());
+        if (floor < 1 || floor > FLOORS || !gameconfig::crossClimbPoint().contains(request.point())) return;
+        const int next = request.point() == correctExit(floor) ? std::min(FLOORS, floor + 1) : std::max(1, floor - 1);
+        player.daily("climb.cameThrough") = request.point();
+        player.send(moxproto::m_cross_climb_jump_toc());
+        if (next != floor) domain<Maps>().moveTo(player, CROSS_TOWER_FIRST_MAP_ID + next - 1);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(ClimbTower);
+
+}  // namespace devserver

@@ -1,0 +1,46 @@
+#include "features/crossServer/devilIsland/DevilIslandController.h"
+
+#include "config/InstanceMaps.h"
+#include "features/crossServer/CrossServerModel.h"
+#include "features/crossServer/devilIsland/DevilIslandModel.h"
+#include "features/crossServer/devilIsland/DevilIslandViews.h"
+#include "features/instances/MapPanels.h"
+
+FEATURE_ENTRY(DevilIslandController)
+
+namespace {
+
+DevilIslandModel& model() {
+    return DevilIslandModel::getInstance();
+}
+
+}  // namespace
+
+void DevilIslandController::init() {
+    // A panel shows only what was reported while it stood.
+    const auto forgetting = [](auto forget) {
+        PanelRules rules = FbBaseView::rules(CROSS_HUD_TOP);
+        rules.onClosed = forget;
+        return rules;
+    };
+    island_.define(forgetting([] { model().mission.set({}); }));
+    abyss_.define(forgetting([] { model().abyss.set({}); }));
+    thunder_.define(forgetting([] { model().thunder.set({}); }));
+    MapPanels::add(island_,
+                   [](int64_t mapId) { return mapId == DEVIL_ISLAND_MAP_ID || mapId == DEVIL_ISLAND_FIELD_MAP_ID; });
+    MapPanels::add(abyss_, MapPanels::ofMap(DEVIL_ABYSS_MAP_ID));
+    MapPanels::add(thunder_, MapPanels::ofMap(THUNDER_LAND_MAP_ID));
+
+    onMessage<moxproto::m_cross_devil_mission_toc>([this](const moxproto::m_cross_devil_mission_toc& reply) {
+        model().mission.set(reply);
+        if (!island_.isOpen()) island_.open();
+    });
+    onMessage<moxproto::m_cross_devil_abyss_info_toc>([this](const moxproto::m_cross_devil_abyss_info_toc& reply) {
+        model().abyss.set(reply);
+        if (!abyss_.isOpen()) abyss_.open();
+    });
+    onMessage<moxproto::m_cross_devil_thunder_info_toc>([this](const moxproto::m_cross_devil_thunder_info_toc& reply) {
+        model().thunder.set(reply);
+        if (!thunder_.isOpen()) thunder_.open();
+    });
+}

@@ -1,0 +1,85 @@
+#include "config/InstanceMaps.h"
+#include "proto/cross_devil.pb.h"
+#include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+using DevilIsland = CrossServerTest;
+
+TEST_F(DevilIsland, TheFieldPanelStartsEmptyAndShowsFourBossesByType) {
+    standOn(DEVIL_ISLAND_FIELD_MAP_ID);
+    EXPECT_TRUE(isOpen("WanMoDaoFbMsgView"));
+    EXPECT_THAT(texts(),
+                IsSupersetOf({"BOSS信息", "篝火信息", "大篝火：", "剩余", "时空旅行者", "目前状态：", "存活"}));
+
+    deliver<m_cross_devil_mission_toc>(
+        fmt::format("boss_list {{ typeid: 40000004 }} boss_list {{ typeid: 40000002 state: 1 time: {} }} "
+                    "boss_list {{ typeid: 40000003 state: 1 time: {} }} boss_list {{ typeid: 40000001 }} boss_list {{ "
+                    "typeid: 40000601 }} "
+                    "big_bonfire_status: 1 big_bonfire_remain: 3 little_bonfire_reborn: {} npc_time: {}",
+                    now() + 97389, now() - 5, now() + 65, now() + 2));
+    EXPECT_THAT(texts(),
+                IsSupersetOf({"守宝寒霜巨魔：", "守宝噬魂鬼将：", "27:03:09", "守宝裂地牛魔：", "守宝幽影狼王："}));
+    EXPECT_FALSE(shows("佳节守卫："));
+    EXPECT_TRUE(shows("剩余3个"));
+    EXPECT_TRUE(shows("00:01:05"));
+    EXPECT_TRUE(shows("下次刷新："));
+    advance(2.1);
+    EXPECT_TRUE(shows("存在"));
+    EXPECT_TRUE(shows("目前状态："));
+
+    deliver<m_cross_devil_mission_toc>("boss_list { typeid: 40000002 } npc_status: 1 big_bonfire_reborn: 1");
+    EXPECT_THAT(texts(), Not(Contains("27:03:09")));
+    EXPECT_TRUE(shows("剩余0个"));
+}
+
+TEST_F(DevilIsland, ThunderBossesShowTheirStateOrTheirTime) {
+    deliver<m_cross_devil_thunder_info_toc>(
+        fmt::format("boss_list {{ typeid: 40000001 state: 2 }} boss_list {{ typeid: 40000002 state: 3 }} "
+                    "boss_list {{ typeid: 40000003 state: 1 time: {} }}",
+                    now() + 3600));
+    EXPECT_TRUE(isOpen("CsWanmoRizAvoBossView"));
+    EXPECT_THAT(texts(), IsSupersetOf({"守宝寒霜巨魔", "(100级)", "可击杀", "已击杀", "01:00:00"}));
+    EXPECT_FALSE(shows("未刷新"));
+    tap("守宝寒霜巨魔");
+    tap("守宝噬魂鬼将");
+
+    deliver<m_cross_devil_thunder_info_toc>();
+    EXPECT_TRUE(shows("可击杀"));
+    standOn(THUNDER_LAND_MAP_ID);
+    standOn(DEVIL_ISLAND_MAP_ID);
+    EXPECT_FALSE(isOpen("CsWanmoRizAvoBossView"));
+    EXPECT_TRUE(isOpen("WanMoDaoFbMsgView"));
+}
+
+TEST_F(DevilIsland, TheAbyssShowsItsOneBoss) {
+    standOn(DEVIL_ABYSS_MAP_ID);
+    EXPECT_TRUE(isOpen("CsWanmoShenyuanFbView"));
+    deliver<m_cross_devil_abyss_info_toc>(fmt::format("boss_info {{ typeid: 40000004 state: 1 time: {} }}", now() - 3));
+    EXPECT_TRUE(shows("守宝幽影狼王"));
+    EXPECT_TRUE(shows("00:00:00"));
+    deliver<m_cross_devil_abyss_info_toc>("boss_info { typeid: 40000004 state: 1 }");
+    EXPECT_TRUE(shows("未刷新"));
+}
+
+}  // namespace
+
+namespace {
+
+using DevilIslandInWorld = WorldTest;
+
+TEST_F(DevilIslandInWorld, ThePageLeadsToTheSafeHouseWhoseBossesAreReported) {
+    openPanel(EventType::OPEN_CLOSE_DOMINATE_VIEW);
+    tap("前往万魔岛");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == DEVIL_ISLAND_MAP_ID; }));
+    settle();
+    EXPECT_TRUE(shows("守宝寒霜巨魔："));
+    EXPECT_TRUE(shows("剩余3个"));
+    EXPECT_TRUE(shows("00:20:00") || shows("00:19:59"));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include "config/InstanceMaps.h"
+#include "features/crossServer/escort/KFEscortModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/cross_yabiao.pb.h"
+#include "support/CrossServerFixture.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+constexpr const char* COMMON_CART = "task_type: 1 camp_id: 1 pos { tx: 40 ty: 30 }";
+constexpr const char* ADVANCED_CART = "task_type: 2 camp_id: 1 pos { tx: 40 ty: 30 }";
+constexpr const char* NO_CART = "camp_id: 1";
+
+class KFEscort : public CrossServerTest {
+protected:
+    void arrive(const std::string& cart, int64_t secondsLeft = 4503) {
+        standOn(CROSS_ESCORT_MAP_ID);
+        deliver<m_cross_yabiao_monster_info_toc>(cart + " end_time: " + std::to_string(now() + secondsLeft));
+    }
+};
+
+TEST_F(KFEscort, ArrivingTakesTheHintTheSidePanelAndTheCountDown) {
+    standOn(CROSS_ESCORT_MAP_ID);
+    EXPECT_TRUE(shows("获得势力积分越多，奖励越丰厚哦！为了钻石元宝，勇士们冲吧！"));
+    EXPECT_EQ(requests(), Texts{"m_cross_yabiao_monster_info_tos"});
+    deliver<m_cross_yabiao_monster_info_toc>(std::string(NO_CART) + " end_time: " + std::to_string(now() + 4503));
+    EXPECT_TRUE(isOpen("KFEscortInfoView"));
+    EXPECT_EQ(requests(), Texts{"m_cross_yabiao_info_tos"});
+    EXPECT_TRUE(shows("倒计时：00:00"));
+    advance(1.1);
+    EXPECT_TRUE(shows("倒计时：75:02"));
+    EXPECT_TRUE(shows("南镖局镖头接取镖车"));
+
+    standOn(CROSS_ESCORT_MAP_ID);
+    deliver<m_cross_yabiao_monster_info_toc>(std::string(COMMON_CART) + " end_time: " + std::to_string(now() + 9));
+    EXPECT_TRUE(shows("西北镖局镖头"));
+    EXPECT_TRUE(shows("积分 500"));
+    advance(1);
+    EXPECT_THAT(texts(), Contains(StartsWith("倒计时：75:0")));
+}
+
+TEST_F(KFEscort, LeavingWithACartGivesItUpOnceAndClearsTheMap) {
+    arrive(COMMON_CART);
+    requests();
+    standOn(100002);
+    const Texts sent = requests();
+    EXPECT_THAT(sent, Contains(StartsWith("m_cross_yabiao_end_tos")).Times(1));
+    EXPECT_THAT(sent, Contains("m_cross_yabiao_end_tos op_type: 2"));
+    EXPECT_FALSE(isOpen("KFEscortInfoView"));
+    EXPECT_FALSE(isOpen("KFEscortCountdown"));
+    standOn(100003);
+    EXPECT_THAT(requests(), Not(Contains(StartsWith("m_cross_yabiao_end_tos"))));
+
+    arrive(NO_CART);
+    requests();
+    standOn(100002);
+    EXPECT_THAT(requests(), Not(Contains(StartsWith("m_cross_yabiao_end_tos"))));
+}
+
+TEST_F(KFEscort, AHandInPaysTheCartsRewardAndARobberyTellsWhoDidIt) {
+    arrive(ADVANCED_CART);
+    deliver<m_cross_yabiao_end_toc>("op_type: 1");
+    EXPECT_TRUE(shows("恭喜你押镖成功。获得奖励积分1000, 钻石400！"));
+    EXPECT_THAT(requests(), Contains("m_cross_yabiao_monster_info_tos"));
+    tap("confirm");
+    deliver<m_cross_yabiao_monster_info_toc>(COMMON_CART);
+    deliver<m_cross_yabiao_end_toc>("op_type: 1");
+    EXPECT_TRUE(shows("恭喜你押镖成功。获得奖励积分500！"));
+    tap("confirm");
+
+    deliver<m_cross_yabiao_rob_notice_toc>(
+        R"(task_type: 2 rob_server_name: "S3" rob_role_name: "<b>劫匪" return_score: 250 return_gold: 100)");
+    EXPECT_TRUE(shows("你押送的高级镖车已被【S3 <b>劫匪】击毁，现返回积分250，钻石100。"));
+    standOn(100002);
+    EXPECT_FALSE(shows("你押送的高级镖车"));
+}
+
+TEST_F(KFEscort, TheCartChoiceWeighsTheDiamondsAndCountsTheAdvancedCarts) {
+    arrive(NO_CART);
+    openPanel(EventType::OPEN_CLOSE_KFESCORT_GET_VIEW, {.npcid = 12006001});
+    EXPECT_THAT(requests(), Contains("m_cross_yabiao_task_count_tos"));
+    EXPECT_TRUE(shows("押送成功奖励：积分1000 钻石400"));
+    EXPECT_TRUE(shows("领取需要扣除：积分250"));
+    deliver<m_cross_yabiao_task_count_toc>("list { key: 1 val: 5 } list { key: 2 val: 1 }");
+    EXPECT_TRUE(shows("剩余次数：2"));
+
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_gold_bind(199); });
+    tap("card2");
+    tap("start");
+    EXPECT_EQ(lastToast(), "钻石不足！");
+    EXPECT_THAT(requests(), Not(Contains(StartsWith("m_cross_yabiao_start_tos"))));
+    tap("card1");
+    tap("start");
+    EXPECT_EQ(requests(), Texts{"m_cross_yabiao_start_tos task_type: 1 npc_id: 12006001"});
+    EXPECT_FALSE(isOpen("KFEscortGetView"));
+}
+
+TEST_F(KFEscort, TheSidePanelAsksOnceForACartOutOfSight) {
+    arrive(COMMON_CART);
+    requests();
+    advance(5.1);
+    EXPECT_EQ(requests(), Texts{"m_cross_yabiao_monster_info_tos"});
+    deliver<m_cross_yabiao_monster_info_toc>(COMMON_CART);
+    EXPECT_TRUE(shows("离镖车过远，前往寻找"));
+    advance(10);
+    EXPECT_THAT(requests(), Not(Contains("m_cross_yabiao_monster_info_tos")));
+    EXPECT_THAT(toasts(), Contains("当前离镖车太远！"));
+    deliver<m_cross_yabiao_monster_info_toc>(NO_CART);
+    EXPECT_FALSE(shows("离镖车过远，前往寻找"));
+}
+
+TEST_F(KFEscort, TheCampsRankByScoreAndTheRewardsByBand) {
+    KFEscortModel& model = KFEscortModel::getInstance();
+    deliver<m_cross_yabiao_rank_score_toc>(R"(list { camp_id: 3 server_name: "丙" score: 5 }
+        list { camp_id: 1 server_name: "甲" score: 9 } list { camp_id: 2 server_name: "乙" score: 5 })");
+    ASSERT_EQ(model.allRankInfo->size(), 3u);
+    EXPECT_EQ(model.allRankInfo.get()[1].camp_id(), 2);
+    openPanel(EventType::OPEN_CLOSE_KFESCORT_RANK_VIEW);
+    EXPECT_THAT(texts(), IsSupersetOf({"第1名", "甲", "9", "第3名", "丙"}));
+
+    std::vector<std::string> bands;
+    for (const auto& band : model.getRewardInfo(1)) bands.push_back(band.rank);
+    EXPECT_EQ(bands, (std::vector<std::string>{"1", "2", "3", "4-10", "11-9999"}));
+    EXPECT_EQ(KFEscortModel::getRewardByPersonal(1, 10), KFEscortModel::getRewardByPersonal(1, 4));
+    EXPECT_NE(KFEscortModel::getRewardByPersonal(1, 11), KFEscortModel::getRewardByPersonal(1, 10));
+    EXPECT_TRUE(KFEscortModel::getRewardByPersonal(1, 10000).empty());
+}
+
+TEST_F(KFEscort, AfterTheEscortTheResultTellsTheRanksAndTheMailedRewards) {
+    deliver<m_cross_yabiao_info_toc>("item { rank_key: 2 rank_val: 4 }");
+    EXPECT_THAT(panels(), Contains("KFEscortFinishView"));
+    EXPECT_TRUE(shows("我的势力积分总排名：2"));
+    EXPECT_TRUE(shows("铜镖宝箱 * 6\n押镖酬金袋 * 9"));
+    tap("确定");
+    deliver<m_cross_yabiao_info_toc>("item { rank_key: 2 rank_val: 0 }");
+    EXPECT_TRUE(shows("无"));
+}
+
+TEST_F(KFEscort, TheActivityPanelAsksBeforeEnteringAndShowsItsRules) {
+    openPanel(EventType::OPEN_CLOSE_KFESCORT_VIEW);
+    EXPECT_TRUE(shows("16:00-17:00"));
+    tap("escort");
+    tap("confirm");
+    EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 12006"});
+    tap("info");
+    tap("返 回");
+    tap("rewards");
+    EXPECT_THAT(panels(), Contains("KFEscortRewardView"));
+    EXPECT_TRUE(shows("第4-10名"));
+    tap("tab3");
+    EXPECT_TRUE(shows("第4-10名"));
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/widgets/sidePanel/FbBaseView.h"
+
+/// The faction war's bar across the top of its map: the totals, the counts of each side and the two count-downs.
+class CsFactionWarFbTopView : public BaseLayer {
+protected:
+    void build() override;
+
+private:
+    void tick();
+
+    Timer timer_;
+    int ticks_ = 1;
+};
+
+/// The side panel of the faction war's map: the players by contribution.
+class CsFactionWarFbInfoView : public FbBaseView {
+protected:
+    void build() override;
+};
+
+/// The faction war's page: the rules, the weekly times, the reward preview and the way in.
+class CsFactionWarView : public BaseLayer {
+protected:
+    void build() override;
+};

@@ -1,0 +1,70 @@
+#include "features/crossServer/factionWar/FactionWarController.h"
+
+#include "config/InstanceMaps.h"
+#include "features/crossServer/CrossHubTabs.h"
+#include "features/crossServer/CrossServerModel.h"
+#include "features/crossServer/factionWar/CsFactionWarFbViews.h"
+#include "features/crossServer/factionWar/CsFactionWarResultView.h"
+#include "features/crossServer/factionWar/FactionWarEvents.h"
+#include "features/crossServer/factionWar/FactionWarModel.h"
+#include "features/instances/MapPanels.h"
+#include "proto/cross_faction.send.h"
+
+FEATURE_ENTRY(FactionWarController)
+
+namespace {
+
+FactionWarModel& model() {
+    return FactionWarModel::getInstance();
+}
+
+constexpr float TOP_BAR_BELOW_TOP = 100;
+
+}  // namespace
+
+std::string FactionWarModel::factionName(int factionId) {
+    return factionId == DEMONS ? "魔族" : factionId == GODS ? "神族" : "";
+}
+
+std::string FactionWarModel::factionName2(int factionId) {
+    return factionId == DEMONS ? "魔" : factionId == GODS ? "神" : "";
+}
+
+void FactionWarController::init() {
+    CrossHubTabs::addDominatePage(
+        "阵营战", {.create = [](const OpenCloseRequest&) { return std::make_unique<CsFactionWarView>(); },
+                   .atlas = "allPlist/csFactionWarEnter.plist"});
+    top_.define({.atlases = {"allPlist/crossFactionFb.plist"},
+                 .layer = LayerManager::uiLayer,
+                 .zOrder = 2,
+                 .screenAnchor = anchor::TOP,
+                 .offset = {0, -TOP_BAR_BELOW_TOP},
+                 .onClosed = [] { model().info.set({}); }});
+    PanelRules side = FbBaseView::rules(CROSS_HUD_TOP);
+    side.onClosed = [] {
+        model().rank.set({});
+        closePanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW);
+    };
+    ranking_.define(std::move(side));
+    MapPanels::add(top_, MapPanels::ofMap(CROSS_MAP_300011));
+    MapPanels::add(ranking_, MapPanels::ofMap(CROSS_MAP_300011));
+    result_.opensOn(
+        EventType::OPEN_CLOSE_FACTIONWAR_RESULT_VIEW,
+        {.atlases = {"allPlist/csFactionFinish.plist"}, .layer = LayerManager::windowLayer, .zOrder = 1000});
+    rewards_.opensOn(EventType::OPEN_CLOSE_FACTIONWAR_REWARDSHOW_VIEW);
+    listen<EventType::FACTION_WAR_SUBMIT>(
+        [](const FactionSubmit& submit) { send::m_cross_faction_submit_tos(submit.npc_id); });
+
+    onMessage<moxproto::m_cross_faction_info_toc>([this](const moxproto::m_cross_faction_info_toc& reply) {
+        model().info.set(reply);
+        if (!top_.isOpen()) top_.open();
+    });
+    onMessage<moxproto::m_cross_faction_rank_toc>([this](const moxproto::m_cross_faction_rank_toc& reply) {
+        model().rank.set(reply);
+        if (!ranking_.isOpen()) ranking_.open();
+    });
+    onMessage<moxproto::m_cross_faction_finish_toc>([](const moxproto::m_cross_faction_finish_toc& reply) {
+        openPanel<EventType::OPEN_CLOSE_FACTIONWAR_RESULT_VIEW>(reply);
+    });
+    onMessage<moxproto::m_cross_faction_submit_toc>([] { ui::showTip("提交成功"); });
+}

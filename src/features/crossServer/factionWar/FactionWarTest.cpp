@@ -1,0 +1,126 @@
+#include "config/InstanceMaps.h"
+#include "engine/Label.h"
+#include "features/crossServer/factionWar/FactionWarEvents.h"
+#include "game/role/RoleModel.h"
+#include "proto/cross_faction.pb.h"
+#include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
+#include "ui/basics/Colors.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+constexpr int64_t WAR_MAP = CROSS_MAP_300011;
+
+using FactionWar = CrossServerTest;
+
+TEST_F(FactionWar, ThePageTellsTheWeeklyTimesAndEntersTheBattle) {
+    openPanel(EventType::OPEN_CLOSE_DOMINATE_VIEW);
+    tap("阵营战");
+    EXPECT_TRUE(shows("活动时间：每周 二、五，20:00:00-20:30:00"));
+    tap("进入战场");
+    EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 300011"});
+    tap("奖励预览");
+    EXPECT_THAT(panels(), Contains("CsFactionWarRewardShowView"));
+}
+
+TEST_F(FactionWar, TheTopBarCountsDownAndAsksForTheRankingEveryNinthSecond) {
+    standOn(WAR_MAP);
+    EXPECT_TRUE(isOpen("CsFactionWarFbTopView"));
+    EXPECT_TRUE(isOpen("CsFactionWarFbInfoView"));
+    EXPECT_TRUE(shows("100 vs 100"));
+    requests();
+    deliver<m_cross_faction_info_toc>(
+        fmt::format("end_time: {} refresh_time: {} info1 {{ total_score: 120 boss_num: 2 }} info2 {{ total_score: 80 "
+                    "role_num: 7 }}",
+                    now() + 20, now() - 5));
+    EXPECT_TRUE(shows("80 vs 120"));
+    EXPECT_TRUE(shows("00:00:20"));
+    EXPECT_THAT(texts(), IsSupersetOf({"BOSS：", "2", "击杀敌人：", "7"}));
+
+    advance(8.5);
+    EXPECT_EQ(requests(), Texts{});
+    advance(1);
+    EXPECT_EQ(requests(), Texts{"m_cross_faction_rank_tos"});
+    advance(12);
+    EXPECT_EQ(requests(), Texts{"m_cross_faction_rank_tos"});
+    EXPECT_TRUE(shows("00:00:00"));
+    advance(20);
+    EXPECT_EQ(requests(), Texts{});
+}
+
+TEST_F(FactionWar, TheRankingShowsTheOwnLineInGreenAndTheBarsGoWithTheMap) {
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_role_id(42); });
+    deliver<m_cross_faction_rank_toc>(R"(my_score: 350
+        rank_list { rank: 1 role_id: 7 faction_id: 2 role_name: "<i>甲" score: 900 }
+        rank_list { rank: 2 role_id: 42 faction_id: 1 role_name: "乙" score: 350 })");
+    EXPECT_TRUE(isOpen("CsFactionWarFbInfoView"));
+    EXPECT_THAT(texts(), IsSupersetOf({"350", "[神]<i>甲", "[魔]乙"}));
+    const auto* own = dynamic_cast<Label*>(find("[魔]乙"));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->getStyle().color, ui::color::green);
+
+    deliver<m_cross_faction_rank_toc>("my_score: 400");
+    EXPECT_TRUE(shows("400"));
+    EXPECT_TRUE(shows("[神]<i>甲"));
+
+    bool ruleClosed = false;
+    listen<EventType::OPEN_CLOSE_RULE_DESC_VIEW>(
+        this, [&](const OpenCloseRequest& request) { ruleClosed = request.closes(); });
+    standOn(WAR_MAP);
+    standOn(100002);
+    EXPECT_FALSE(isOpen("CsFactionWarFbInfoView"));
+    EXPECT_FALSE(isOpen("CsFactionWarFbTopView"));
+    EXPECT_TRUE(ruleClosed);
+}
+
+TEST_F(FactionWar, TheResultShowsTheTotalsAndTheRewardsOnce) {
+    std::string rewards;
+    for (int item = 0; item < 11; ++item) rewards += " rewards { key: 22700101 val: 2 val2: 1 }";
+    deliver<m_cross_faction_finish_toc>("total_score1: 1500 total_score2: 900 my_rank: 4 my_score: 320" + rewards);
+    deliver<m_cross_faction_finish_toc>("is_win: true");
+    EXPECT_TRUE(isOpen("CsFactionWarResultView"));
+    EXPECT_THAT(texts(),
+                IsSupersetOf({"魔族积分：", "1500", "神族积分：", "900", "个人排名：", "4", "个人积分：", "320"}));
+    tap("确定");
+    EXPECT_FALSE(isOpen("CsFactionWarResultView"));
+}
+
+TEST_F(FactionWar, TheRewardPreviewListsTheThreeTables) {
+    openPanel(EventType::OPEN_CLOSE_FACTIONWAR_REWARDSHOW_VIEW);
+    EXPECT_TRUE(shows("积分：100-9999"));
+    tap("排名奖励");
+    EXPECT_TRUE(shows("第1名"));
+    EXPECT_THAT(texts(), Contains(MatchesRegex("第[0-9]+-[0-9]+名")));
+    tap("胜负奖励");
+    EXPECT_TRUE(shows("胜方奖励"));
+    EXPECT_TRUE(shows("败方奖励"));
+    EXPECT_FALSE(shows("第1名"));
+}
+
+TEST_F(FactionWar, AHandInIsSentWithItsNpc) {
+    dispatchEvent<EventType::FACTION_WAR_SUBMIT>({7});
+    EXPECT_EQ(requests(), Texts{"m_cross_faction_submit_tos npc_id: 7"});
+    deliver<m_cross_faction_submit_toc>();
+    EXPECT_EQ(lastToast(), "提交成功");
+}
+
+}  // namespace
+
+namespace {
+
+using FactionWarInWorld = WorldTest;
+
+TEST_F(FactionWarInWorld, TheLocalServerReportsTheBattleOnArrival) {
+    openPanel(EventType::OPEN_CLOSE_DOMINATE_VIEW);
+    tap("阵营战");
+    tap("进入战场");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_MAP_300011; }));
+    settle();
+    EXPECT_TRUE(shows("1380 vs 1520"));
+    EXPECT_TRUE(shows("00:30:00") || shows("00:29:59"));
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#include "features/crossServer/girlTips/GirlTipsController.h"
+
+#include "runtime/screen/LayerManager.h"
+#include "ui/basics/Nodes.h"
+
+FEATURE_ENTRY(GirlTipsController)
+
+void GirlTipsController::init() {
+    listen<EventType::OPEN_CLOSE_GIRL_TIPS_VIEW>([](const OpenCloseRequest& request) {
+        if (!request.opens()) return;
+        ui::addCentered(LayerManager::windowLayer(),
+                        std::make_unique<GirlTipsView>(optionsOf<EventType::OPEN_CLOSE_GIRL_TIPS_VIEW>(request)));
+    });
+}

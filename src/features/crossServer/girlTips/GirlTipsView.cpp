@@ -1,0 +1,20 @@
+#include "features/crossServer/girlTips/GirlTipsView.h"
+
+#include "ui/text/HtmlUtil.h"
+
+namespace {
+constexpr uint8_t DIM = 100;
+constexpr float TEXT_WIDTH = 325;
+constexpr int TEXT_SIZE = 28;
+}  // namespace
+
+void GirlTipsView::build() {
+    ui::dimScreenBehind(*this, DIM);
+    const Markup text =
+        HtmlUtil::font(HtmlUtil::createHtmlExpression(HtmlUtil::escape(tip_.msg)), "#ffffff", TEXT_SIZE);
+    place("text", ui::newHtmlLabel(text, {.width = TEXT_WIDTH, .fontSize = TEXT_SIZE}));
+}
+
+void GirlTipsView::onTouchEnded(const Touch&) {
+    removeFromParent();
+}

@@ -1,0 +1,86 @@
+#include "features/crossServer/invite/InviteListView.h"
+
+#include "features/crossServer/invite/InviteController.h"
+#include "features/guild/FamilyController.h"
+#include "features/guild/FamilyEvents.h"
+#include "game/role/RoleModel.h"
+#include "game/social/SocialController.h"
+#include "game/social/SocialEvents.h"
+#include "proto/family.pb.h"
+#include "proto/friend.pb.h"
+#include "ui/lists/TableView.h"
+
+namespace {
+
+constexpr int64_t LEAST_LEVEL = 120;
+
+std::string className(int64_t category) {
+    switch (category) {
+        case 1: return "战士";
+        case 2: return "仙族";
+        case 3: return "巫族";
+        default: return "100";
+    }
+}
+
+std::vector<InviteCandidate> invitable(std::vector<InviteCandidate> players) {
+    std::erase_if(players, [](const InviteCandidate& player) {
+        return player.level < LEAST_LEVEL || !player.online || player.role_id == myRole().role_id();
+    });
+    return players;
+}
+
+void fillPlayer(TableCell& row, const InviteCandidate& player) {
+    row.setText("name", player.role_name.empty() ? "名字" : player.role_name);
+    row.setText("level", std::to_string(player.level));
+    row.setText("class", className(player.category));
+    row.place("invite", ui::newYellow3Button(
+                            "邀请", [id = player.role_id] { InviteController::m_cross_4v4_team_invite_tos(id); }));
+}
+
+}  // namespace
+
+void InviteListView::build() {
+    setTitleTxt("邀请好友");
+    placeTabs();
+    listen<EventType::M_FRIEND_LIST_TOC>([this](const moxproto::m_friend_list_toc& reply) {
+        std::vector<InviteCandidate> friends;
+        for (const auto& one : reply.friend_list())
+            friends.push_back({one.roleid(), one.rolename(), one.level(), one.category(), one.is_online()});
+        show(std::move(friends));
+    });
+    listen<EventType::M_FAMILY_SELF_TOC>([this](const moxproto::m_family_self_toc& reply) {
+        std::vector<InviteCandidate> members;
+        for (const auto& one : reply.family_info().members())
+            members.push_back({.role_id = one.role_id(),
+                               .role_name = one.role_name(),
+                               .level = one.role_level(),
+                               .online = one.online()});
+        show(std::move(members));
+    });
+}
+
+void InviteListView::placeTabs() {
+    const auto button = [this](Tab tab, const char* label) {
+        return tab == chosen_ ? ui::newRed1Button(label, [] {})
+                              : ui::newGreen1Button(label, [this, tab] { choose(tab); });
+    };
+    place("friends", button(FRIENDS, "好友"));
+    place("guild", button(GUILD, "帮派成员"));
+}
+
+void InviteListView::choose(Tab tab) {
+    if (tab == chosen_) return;
+    chosen_ = tab;
+    placeTabs();
+    if (Node* shown = find<Node>("list")) shown->removeFromParent();
+    if (tab == FRIENDS) return SocialController::m_friend_list_tos();
+    FamilyController::getInstance().refreshFamily();
+}
+
+void InviteListView::show(std::vector<InviteCandidate> players) {
+    if (Node* shown = find<Node>("list")) shown->removeFromParent();
+    players = invitable(std::move(players));
+    if (players.empty()) return;
+    place("list", ui::newList<InviteCandidate>({.cell = "InviteListView.row"}, fillPlayer)).show(players);
+}

@@ -1,0 +1,11 @@
+#include "gallery/Samples.h"
+
+namespace gallery {
+namespace {
+
+const Samples samples{
+    {.name = "InviteListView.friends", .view = "InviteListView", .then = [](LocalWorld& world) { world.tap("好友"); }},
+};
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/widgets/sidePanel/FbBaseView.h"
+
+/// The side panel of the boss copy: the time left, which ends the stay, and the monsters left of each kind.
+class KuafuBossCopyView : public FbBaseView {
+public:
+    KuafuBossCopyView() : FbBaseView({.size = {300, 290}}) {}
+
+protected:
+    void build() override;
+
+private:
+    void tick();
+    void updateCopyInfo();
+
+    std::optional<int64_t> endTime_;
+};

@@ -1,0 +1,141 @@
+#include "config/InstanceMaps.h"
+#include "features/crossServer/CrossServerEvents.h"
+#include "features/crossServer/kuafu/KuafuController.h"
+#include "features/instances/runtime/BossModel.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/elements/ElementData.h"
+#include "game/scene/elements/ElementHeadCharacterNode.h"
+#include "proto/cross_server.pb.h"
+#include "proto/map.pb.h"
+#include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+constexpr int64_t FIELD_MAP = 100002;
+
+using Kuafu = CrossServerTest;
+
+TEST_F(Kuafu, AnEntryClearsThePanelsAndAFailureChangesNothing) {
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
+    deliver<m_cross_server_enter_toc>(R"(error_code: 5 reason: "等级不足")");
+    EXPECT_EQ(lastToast(), "等级不足");
+    EXPECT_THAT(panels(), Contains("QuanMingKuaFuView"));
+
+    standOn(CROSS_TEMPLE_BOSS_MAP_ID);
+    deliver<m_cross_server_enter_toc>();
+    EXPECT_THAT(panels(), Not(Contains("QuanMingKuaFuView")));
+    EXPECT_FALSE(isOpen("KuafuBossCopyView"));
+}
+
+TEST_F(Kuafu, TheQuitLeavesTheRememberedMapOnceAndThenTheCurrentOne) {
+    standOn(FIELD_MAP);
+    requests();
+    KuafuController::sendQuitMap();
+    KuafuController::sendEnterMap(CROSS_BOSS_COPY_MAP_ID);
+    KuafuController::sendQuitMap();
+    KuafuController::sendQuitMap();
+    EXPECT_EQ(requests(), (Texts{"m_cross_server_quit_tos map_id: 100002", "m_cross_server_enter_tos map_id: 10533",
+                                 "m_cross_server_quit_tos map_id: 10533", "m_cross_server_quit_tos map_id: 100002"}));
+}
+
+TEST_F(Kuafu, TheBossCopyGetsItsSidePanelOnceUntilTheRoleLeavesIt) {
+    openPanel(EventType::OPEN_CLOSE_KUA_FU_VIEW);
+    standOn(CROSS_BOSS_COPY_MAP_ID);
+    deliver<m_cross_server_enter_toc>();
+    deliver<m_cross_server_enter_toc>();
+    EXPECT_THAT(panels(), Not(Contains("KuafuBossCopyPanel")));
+    EXPECT_TRUE(isOpen("KuafuBossCopyView"));
+    EXPECT_EQ(BossModel::getInstance().getCurBossStyle(), BossStyle::crossServerBossCopy);
+
+    standOn(FIELD_MAP);
+    EXPECT_FALSE(isOpen("KuafuBossCopyView"));
+}
+
+TEST_F(Kuafu, TheQuitReplyClosesTheSidePanelsOfEveryMode) {
+    int closedTowerPanels = 0;
+    listen<EventType::OPEN_CLOSE_CS_SEVER_INFO_VIEW>(
+        this, [&](const OpenCloseRequest& request) { closedTowerPanels += request.closes(); });
+    bool escortLeft = false;
+    listen<EventType::NOTIFY_EXIT_KFESCORT>(this, [&] { escortLeft = true; });
+    standOn(CROSS_BOSS_COPY_MAP_ID);
+    deliver<m_cross_server_enter_toc>();
+
+    deliver<m_cross_server_quit_toc>();
+    EXPECT_FALSE(isOpen("KuafuBossCopyView"));
+    EXPECT_EQ(closedTowerPanels, 1);
+    EXPECT_TRUE(escortLeft);
+}
+
+TEST_F(Kuafu, OnTheBossCopyGuildsOfOtherServersNameTheirServer) {
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_family_id(8); });
+    standOn(CROSS_BOSS_COPY_MAP_ID);
+    deliver<m_cross_server_enter_toc>();
+
+    const auto guildLine = [](int64_t familyId, const std::string& server) {
+        ElementData player;
+        player.family_id = familyId;
+        player.family_name = "霜狼";
+        player.server_name = server;
+        auto tag = Node::make<ElementHeadCharacterNode>();
+        tag->applyPlayerShowStrategy(player);
+        if (!tag->familyName) return std::pair(std::string(), Color());
+        return std::pair(tag->familyName->getString(), tag->familyName->getStyle().color);
+    };
+    EXPECT_EQ(guildLine(8, "S3"), std::pair(std::string("霜狼(S3)"), ElementHeadCharacterNode::FAMILY_COLOR));
+    EXPECT_EQ(guildLine(9, "S3"), std::pair(std::string("霜狼(S3)"), ui::color::green));
+    EXPECT_EQ(guildLine(9, ""), std::pair(std::string("霜狼"), ElementHeadCharacterNode::FAMILY_COLOR));
+
+    standOn(FIELD_MAP);
+    EXPECT_EQ(guildLine(9, "S3").first, "");
+}
+
+TEST_F(Kuafu, TheBossCopyCountsDownItsLastSecondsAndThenLeaves) {
+    standOn(CROSS_BOSS_COPY_MAP_ID);
+    deliver<m_cross_server_enter_toc>();
+    dispatchEvent<EventType::UPDATE_SPARE_TIME>({now() + 11});
+    int statistics = 0;
+    listen<EventType::MAP_MONSTER_STATISTIC>(this, [&](const m_map_monster_statistic_toc&) { ++statistics; });
+    deliver<m_map_monster_statistic_toc>(R"(monster_statistic { monster_name: "守陵将" cur_num: 1 max_num: 3 }
+                                            monster_statistic { monster_name: "冰帝" cur_num: 0 max_num: 1 }
+                                            monster_statistic { monster_name: "炎魔" cur_num: 1 max_num: 1 })");
+    EXPECT_EQ(statistics, 1);
+    EXPECT_THAT(texts(), IsSupersetOf({"守陵将：", "2/3", "炎魔：", "0/1"}));
+
+    advance(1.05);
+    EXPECT_TRUE(shows("剩余时间：00:00:10"));
+    EXPECT_THAT(toasts(), Not(Contains(HasSubstr("跨服活动倒计时"))));
+    advance(1);
+    EXPECT_THAT(toasts(), Contains("跨服活动倒计时：9秒"));
+    advance(9);
+    EXPECT_THAT(requests(), Contains("m_cross_server_quit_tos map_id: 10533"));
+}
+
+}  // namespace
+
+namespace {
+
+using KuafuInWorld = WorldTest;
+
+TEST_F(KuafuInWorld, TheLocalServerTakesTheRoleIntoTheBossCopyAndBack) {
+    openPanel(EventType::OPEN_CLOSE_KUA_FU_VIEW);
+    tap("enter");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_BOSS_COPY_MAP_ID; }));
+    settle();
+    const PanelSlot* hud = PanelRegistry::find("KuafuBossCopyView");
+    ASSERT_TRUE(hud);
+    EXPECT_TRUE(hud->isOpen());
+    EXPECT_TRUE(hud->getNode()->isVisible());
+    EXPECT_TRUE(shows("剩余时间：")) << texts().size();
+    EXPECT_THAT(panels(), Not(Contains("KuafuBossCopyPanel")));
+
+    KuafuController::sendQuitMap();
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != CROSS_BOSS_COPY_MAP_ID; }));
+    settle();
+    EXPECT_FALSE(hud->isOpen());
+}
+
+}  // namespace

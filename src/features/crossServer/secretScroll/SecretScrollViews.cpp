@@ -1,0 +1,160 @@
+#include "features/crossServer/secretScroll/SecretScrollViews.h"
+
+#include <fmt/format.h>
+
+#include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
+#include "config/RoleConstants.h"
+#include "features/crossServer/CrossServerModel.h"
+#include "game/items/GoodsRecord.h"
+#include "game/items/ItemEvents.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/SkillModule.h"
+#include "game/scene/elements/MyPlayer.h"
+#include "game/util/Names.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "game/widgets/money/MoneyLabel.h"
+#include "proto/cross_scrolls.send.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Durations.h"
+#include "ui/basics/Stack.h"
+#include "ui/controls/LblBtnLineView.h"
+
+namespace {
+
+constexpr int NEAR_CELLS = 3;
+constexpr int64_t DIG_COUNTDOWN = 3000;
+constexpr int64_t TRANSFER_PRICE = 10;
+constexpr int64_t DEFAULT_BOX_ITEM = 607004;
+constexpr int BOX_TAKEN = 2;
+
+CrossServerModel& model() {
+    return CrossServerModel::getInstance();
+}
+
+/// The dig itself belongs to the treasure items: it is told how long it takes and which scroll is dug.
+void openDig(const GoodsPtr& scroll) {
+    openPanel(EventType::OPEN_CLOSE_TREASUREPROGRESS_VIEW, {.id = scroll ? scroll->id() : 0, .data = DIG_COUNTDOWN});
+}
+
+std::optional<GoodsRecord::TreasurePos> spotOf(const GoodsPtr& scroll) {
+    return scroll && scroll->record() ? scroll->record()->trearure_pos : std::nullopt;
+}
+
+}  // namespace
+
+SecretScrollView::SecretScrollView(const OpenCloseRequest& request)
+    : BasePanel({.style = 2}), scroll_(optionsOf<EventType::OPEN_CLOSE_SECRET_SCROLL_VIEW>(request)) {
+    onField_ = gameGlobal().map.mapId == DEVIL_ISLAND_FIELD_MAP_ID;
+    const auto spot = spotOf(scroll_);
+    const MyPlayer* me = ElementsManager::justGetMyPlayer();
+    near_ = spot && me && spot->map_id == gameGlobal().map.mapId &&
+            getGridDistance(me->gridPosition(), {spot->tx, spot->ty}) <= NEAR_CELLS;
+}
+
+void SecretScrollView::build() {
+    setTitleTxt("秘宝卷轴");
+    const auto spot = spotOf(scroll_).value_or(GoodsRecord::TreasurePos{});
+    setText("spot",
+            fmt::format("宝藏地点：{}（{},{}）\n请选择操作", GameUtil::getMapName(spot.map_id), spot.tx, spot.ty));
+    if (near_) {
+        place("dig", ui::newGreen1Button("挖 宝", [this] { dig(); }));
+        return;
+    }
+    place("walk", ui::newGreen1Button("寻 路", [this] { walk(); }));
+    place("transfer", ui::newYellow1Button("传 送", [this] { transfer(); }));
+    place("price", ui::newMoneyLabel(MONEY_TYPE_GOLD, fmt::format("{}元宝", TRANSFER_PRICE)));
+}
+
+bool SecretScrollView::mayUseHere() const {
+    if (onField_) return true;
+    ui::showTip("本地图无法使用秘宝卷轴");
+    return false;
+}
+
+void SecretScrollView::dig() {
+    const GoodsPtr scroll = scroll_;
+    close();
+    closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    openDig(scroll);
+}
+
+void SecretScrollView::walk() {
+    if (!mayUseHere()) return;
+    const GoodsPtr scroll = scroll_;
+    const auto spot = spotOf(scroll).value_or(GoodsRecord::TreasurePos{});
+    close();
+    closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    SkillModule::forceWay();
+    model().treasureLock = scroll ? scroll->id() : 0;
+    SkillModule::mapMove(spot.map_id, spot.tx, spot.ty, ElementsManager::TYPE_NONE, [scroll] { openDig(scroll); });
+}
+
+void SecretScrollView::transfer() {
+    if (!mayUseHere()) return;
+    const GoodsPtr scroll = scroll_;
+    const auto spot = spotOf(scroll).value_or(GoodsRecord::TreasurePos{});
+    close();
+    closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    model().treasureLock = scroll ? scroll->id() : 0;
+    send::m_cross_scrolls_map_change_tos(spot.map_id, spot.tx, spot.ty);
+    openDig(scroll);
+}
+
+void SecretBoxPanelView::build() {
+    setTitleTxt("秘宝宝箱");
+    setText("opened", "你成功打开了宝箱");
+    setText("worth", "发现了价值 000 钻石的");
+    place("take", ui::newGreen1Button("", [this] { send::m_cross_scrolls_fetch_tos(boxId_); }));
+    setText("price", "").setVisible(false);
+    model().boxInfoArrived.connect(*this, [this](int64_t boxId) {
+        if (boxId == boxId_) updateView();
+    });
+    model().boxTaken.connect(*this, [this](int64_t boxId) {
+        if (boxId == boxId_) get<UIButton>("take").setGrey(true);
+    });
+    send::m_cross_scrolls_open_box_tos(boxId_);
+}
+
+void SecretBoxPanelView::updateView() {
+    const auto& box = model().secretMapInfo->at(boxId_);
+    const int64_t itemId = box.item_id() == 0 ? DEFAULT_BOX_ITEM : box.item_id();
+    const int32_t discount = valueOr(model().boxDiscounts, boxId_, 0);
+    const int64_t price = discount == 0 ? 0 : box.price() * discount / 10;
+    const bool taken = box.status() == BOX_TAKEN;
+    setText("worth", fmt::format("发现了价值 {} 钻石的", box.price()));
+    setText("price", fmt::format("需要花费{}钻石", price)).setVisible(price != 0 && !taken);
+    place("icon", ui::newGoodsIcon(config::Item{itemId, box.item_num(), box.bind()}));
+    setText("name", GameUtil::getItemName(itemId));
+    auto& take = get<UIButton>("take");
+    take.setString(price == 0 ? "领取" : taken ? "已领取" : "购买");
+    take.setGrey(taken);
+}
+
+void SecretScrollMsgView::build() {
+    setText("caption", "剩余时间：");
+    watch(model().fbSpareTime, &SecretScrollMsgView::updateSpareTime);
+    watch(model().secretMapInfo, [this](const auto& boxes) {
+        auto links = ui::newColumn(4);
+        for (const auto& [boxId, box] : boxes) {
+            if (box.status() == BOX_TAKEN) continue;
+            links->addItem(Node::make<LblBtnLineView>(LblBtnLineOptions{
+                .text = fmt::format("秘宝宝箱{}", boxId),
+                .onClick = [id = boxId] { openPanel(EventType::OPEN_CLOSE_SECRET_BOX_PANEL_VIEW, {.id = id}); }}));
+        }
+        place("boxes", std::move(links));
+    });
+}
+
+void SecretScrollMsgView::updateSpareTime(int64_t endTime) {
+    const auto ended = [this] { setText("value", "已结束", ui::color::red); };
+    if (endTime - gameGlobal().serverTime <= 0) {
+        left_.stop();
+        return ended();
+    }
+    setText("value", GameUtil::secondFormatTime(endTime - gameGlobal().serverTime), ui::color::red);
+    left_.until(
+        endTime,
+        {.onSecond = [this](int64_t left) { setText("value", GameUtil::secondFormatTime(left), ui::color::red); },
+         .onEnd = ended});
+}

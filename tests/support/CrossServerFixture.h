@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/scene/SceneEvents.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+#include "ui/windows/PanelOpener.h"
+
+/// A client on whose maps the test stands, and whose server it plays.
+class CrossServerTest : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        requests();
+    }
+
+    /// The scene's news of a new map, as after the server moved the role there.
+    void standOn(int64_t mapId) {
+        gameGlobal().map.mapId = mapId;
+        dispatchEvent<EventType::CHANGED_MAP>();
+        dispatchEvent<EventType::CHANGED_MAP_A>();
+        dispatchEvent<EventType::MAP_ENTER>();
+        frame();
+    }
+
+    /// Whether a panel of that class is open, on the panel stack or not.
+    static bool isOpen(std::string_view view) {
+        const PanelSlot* slot = PanelRegistry::find(view);
+        return slot && slot->isOpen();
+    }
+
+    static int64_t now() { return gameGlobal().serverTime; }
+
+    std::string lastToast() {
+        const Texts shown = toasts();
+        return shown.empty() ? "" : shown.back();
+    }
+};
