@@ -90,6 +90,8 @@ private:
 
     void showLeft(int64_t left) {
         constexpr int64_t DAY = 86400, HOUR = 3600, MINUTE = 60;
+        // The count may outlast the label while the page is being taken down.
+        if (!timeLeft_) return;
         timeLeft_->setString(spaced(left / DAY), 2);
         timeLeft_->setString(spaced(left % DAY / HOUR), 4);
         timeLeft_->setString(spaced(left % HOUR / MINUTE), 6);
