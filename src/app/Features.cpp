@@ -116,6 +116,7 @@ void listFeatures() {
         FEATURE(GradeBossController),
         FEATURE(FieldBossesController),
         FEATURE(RareBossController),
+        FEATURE(ChuangshiBossController),
 
         // Equipment
         FEATURE(ForgeController),
