@@ -117,6 +117,7 @@ void listFeatures() {
         FEATURE(FieldBossesController),
         FEATURE(RareBossController),
         FEATURE(ChuangshiBossController),
+        FEATURE(TeamBossController),
 
         // Equipment
         FEATURE(ForgeController),
