@@ -5,7 +5,8 @@
 
 class TeamBossDropView;
 
-/// The team bosses' panels: the dice roll for a fallen boss's drops.
+/// The team bosses: their tab of the boss instance panel, whose rooms and dialogs live inside it, and the dice roll
+/// for a fallen boss's drops.
 class TeamBossController : public Controller<TeamBossController> {
 public:
     void init();
