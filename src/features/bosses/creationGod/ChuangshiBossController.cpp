@@ -3,18 +3,16 @@
 #include "config/InstanceMaps.h"
 #include "features/bosses/BossHallPages.h"
 #include "features/bosses/BossHooks.h"
+#include "features/bosses/BossTravel.h"
 #include "features/bosses/creationGod/ChuangshiBossPanel.h"
 #include "features/bosses/creationGod/ChuangshiBossTipView.h"
 #include "features/bosses/creationGod/ChuangshiBossView.h"
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIFrame.h"
-#include "game/scene/SceneModule.h"
-#include "game/scene/Travel.h"
 #include "proto/chuangshiboss.send.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
-#include "tables/chuangshiboss_npc.h"
 
 FEATURE_ENTRY(ChuangshiBossController)
 
@@ -26,6 +24,11 @@ constexpr double TIP_DELAY = 1;
 
 ChuangshiBossModel& model() {
     return ChuangshiBossModel::getInstance();
+}
+
+CreationBossState stateOf(const ChuangshiBossModel::Record& record) {
+    return {
+        .born_time = record.born_time(), .map_id = record.map_id(), .tx = record.pos().tx(), .ty = record.pos().ty()};
 }
 
 }  // namespace
@@ -56,11 +59,7 @@ void ChuangshiBossController::fillHooks() {
     auto& hooks = bossHooks();
     hooks.getOneInfo = [](int64_t id) -> std::optional<CreationBossState> {
         const auto* record = model().getOneInfo(id);
-        if (!record) return std::nullopt;
-        return CreationBossState{.born_time = record->born_time(),
-                                 .map_id = record->map_id(),
-                                 .tx = record->pos().tx(),
-                                 .ty = record->pos().ty()};
+        return record ? std::optional(stateOf(*record)) : std::nullopt;
     };
     hooks.getNoticeKind = [](int64_t kindType) { return model().getNoticeKind(kindType); };
     hooks.getNoticeTab = [](int64_t kind) { return model().getNoticeTab(kind); };
@@ -74,16 +73,7 @@ void ChuangshiBossController::m_chuangshiboss_info_tos() {
 }
 
 bool ChuangshiBossController::goToBoss(int64_t mapId, const ChuangshiBossModel::Record* record) {
-    if (const auto npc = gameconfig::chuangshiboss_npc().find(mapId)) {
-        if (Helper::isMyRoleCanFly()) {
-            GameUtil::carryToNpcAndOpen(npc->npc_id());
-        } else {
-            GameUtil::findNpcAndOpen(npc->npc_id());
-        }
-        return true;
-    }
-    if (record) SceneModule::startChangeMap(record->map_id(), record->pos().tx(), record->pos().ty());
-    return false;
+    return goToCreationBoss(mapId, record ? std::optional(stateOf(*record)) : std::nullopt) == BossRoute::Npc;
 }
 
 void ChuangshiBossController::checkOpenCSBossTip() {
