@@ -116,6 +116,8 @@ void listFeatures() {
         FEATURE(GradeBossController),
         FEATURE(FieldBossesController),
         FEATURE(RareBossController),
+        FEATURE(ChuangshiBossController),
+        FEATURE(TeamBossController),
 
         // Equipment
         FEATURE(ForgeController),

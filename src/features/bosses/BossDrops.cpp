@@ -20,6 +20,10 @@ ItemList BossDrops::asItemRows(std::span<const int64_t> typeIds) {
     return dropsOf(typeIds, [](const gameconfig::itemVORow& row) { return row.bind(); });
 }
 
+ItemList BossDrops::allBound(std::span<const int64_t> typeIds) {
+    return dropsOf(typeIds, [](const gameconfig::itemVORow&) { return true; });
+}
+
 ItemList BossDrops::boundUnlessEquipment(std::span<const int64_t> typeIds) {
     return dropsOf(typeIds,
                    [](const gameconfig::itemVORow& row) { return !GoodsModel::create(row.typeid_())->isEquipGoods(); });

@@ -9,6 +9,8 @@ namespace BossDrops {
 
 /// Each as bound as its item row says; types that the item table lacks are left out.
 ItemList asItemRows(std::span<const int64_t> typeIds);
+/// Each bound.
+ItemList allBound(std::span<const int64_t> typeIds);
 /// Each bound unless it is equipment.
 ItemList boundUnlessEquipment(std::span<const int64_t> typeIds);
 

@@ -3,16 +3,14 @@
 #include "features/bosses/BossDrops.h"
 #include "features/bosses/BossHooks.h"
 #include "features/bosses/BossLooks.h"
+#include "features/bosses/BossTravel.h"
 #include "game/recharge/RechargeEvents.h"
 #include "game/recharge/RechargeModel.h"
-#include "game/scene/SceneModule.h"
-#include "game/scene/Travel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/recharge.pb.h"
 #include "proto/svip_map.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Durations.h"
-#include "tables/chuangshiboss_npc.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/MultiLabel.h"
 
@@ -176,16 +174,6 @@ void RareBossView2::enter() {
         send::m_svip_map_enter_tos(boss->map_id());
         return closeHall();
     }
-    if (const auto npc = gameconfig::chuangshiboss_npc().find(boss->map_id())) {
-        if (Helper::isMyRoleCanFly()) {
-            GameUtil::carryToNpcAndOpen(npc->npc_id());
-        } else {
-            GameUtil::findNpcAndOpen(npc->npc_id());
-        }
-        return closeHall();
-    }
-    if (const auto state = callHook(bossHooks().getOneInfo, boss->chuangshiboss_id())) {
-        SceneModule::startChangeMap(state->map_id, state->tx, state->ty);
+    if (goToCreationBoss(boss->map_id(), callHook(bossHooks().getOneInfo, boss->chuangshiboss_id())) != BossRoute::None)
         closeHall();
-    }
 }

@@ -1,0 +1,113 @@
+#include "features/bosses/teamBoss/TeamBossDropView.h"
+
+#include "features/bosses/bossFB/BossFBController.h"
+#include "features/bosses/bossFB/BossFBModel.h"
+#include "game/items/GoodsModel.h"
+#include "game/util/Names.h"
+#include "game/widgets/goods/GoodsItem.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/ProgressBar.h"
+#include "ui/windows/AlertView.h"
+
+namespace {
+
+constexpr double TOTAL_TIME = 30, SPEED = 100 / TOTAL_TIME;
+constexpr int ROLL = 1, PASS = 2;
+
+void closeSelf() {
+    closePanel(EventType::OPEN_CLOSE_TEAM_BOSS_DROP_VIEW);
+}
+
+}  // namespace
+
+TeamBossDropView::TeamBossDropView(const OpenCloseRequest& request)
+    : BasePanel({.style = 2, .size = {428, 186}, .bgImg = "#teamBossDrop/bg.png"}) {
+    if (const auto* rolls = std::any_cast<TeamBossRolls>(&request.options)) param_ = *rolls;
+}
+
+void TeamBossDropView::build() {
+    createContent();
+    watch(BossFBModel::getInstance().rollFinished, [this](int64_t id) { onOneRollFinish(id); });
+    if (param_) updateView(*param_);
+}
+
+void TeamBossDropView::createContent() {
+    place("dice", ui::newCustomButton("#teamBossDrop/dice.png", [this] { roll(); }));
+    bar_ = &place("bar", Node::make<ProgressBar>(ProgressBarOptions{.size = {300, 18}, .percentage = 100}));
+    icon_ = &place("icon", Node::make<GoodsItem>(nullptr, GoodsItemOptions{.clickEnable = true}));
+    place("name", ui::newLabel({}, 18));
+}
+
+void TeamBossDropView::onExit() {
+    timer_.stop();
+    BasePanel::onExit();
+}
+
+void TeamBossDropView::updateView(const TeamBossRolls& param) {
+    endTime_ = param.end_time;
+    itemList_.assign(param.rolls.begin(), param.rolls.end());
+    totalNum_ = itemList_.size();
+    progress_ = 100;
+    startNext();
+    if (!itemList_.empty() && !timer_.running()) timer_ = every(1, [this] { tick(); });
+}
+
+void TeamBossDropView::startNext() {
+    if (itemList_.empty()) {
+        timer_.stop();
+        return closeSelf();
+    }
+    progress_ = 100;
+    bar_->setPercentage(progress_);
+    const auto& item = itemList_.front();
+    id_ = item.id;
+    icon_->setModel(GoodsModel::create(item.typeid_));
+    get<Label>("name").setString(GameUtil::getItemName(item.typeid_));
+    waiting_ = false;
+}
+
+void TeamBossDropView::tick() {
+    if (waiting_) return;
+    if (endTime_ <= gameGlobal().serverTime) {
+        timer_.stop();
+        return closeSelf();
+    }
+    if (progress_ >= 0) {
+        progress_ -= SPEED;
+        bar_->setPercentage(progress_, 1);
+    } else {
+        giveUp();
+    }
+}
+
+void TeamBossDropView::roll() {
+    BossFBController::m_team_boss_roll_tos(id_, ROLL);
+}
+
+void TeamBossDropView::onCloseClickedHandler() {
+    if (itemList_.empty()) return closeSelf();
+    giveUp();
+}
+
+void TeamBossDropView::giveUp() {
+    waiting_ = true;
+    ui::createAlertView({.desc = "是否放弃本次摇色子?",
+                         .btns = {{"取消", {}},
+                                  {"确定",
+                                   [this, self = Handle<TeamBossDropView>(this)] {
+                                       if (!self) return;
+                                       const int64_t id = id_;
+                                       BossFBController::m_team_boss_roll_tos(id, PASS);
+                                       onOneRollFinish(id);
+                                   }}},
+                         .needCheckBox = false});
+}
+
+void TeamBossDropView::onOneRollFinish(int64_t id) {
+    const auto found =
+        std::find_if(itemList_.begin(), itemList_.end(), [id](const auto& item) { return item.id == id; });
+    if (found != itemList_.end()) itemList_.erase(found);
+    startNext();
+}

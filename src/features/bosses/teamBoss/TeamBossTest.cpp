@@ -1,0 +1,245 @@
+#include "engine/Stage.h"
+#include "game/role/RoleModel.h"
+#include "proto/team_boss.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+#include "support/WorldTest.h"
+#include "ui/controls/EditBox.h"
+#include "ui/lists/TableView.h"
+
+using namespace moxproto;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+class TeamBoss : public ClientTest {
+protected:
+    /// Offers 1011036 (roll 1) and then 6402004 (roll 2), for `seconds`.
+    void offer(int seconds = 120) {
+        deliver<m_team_boss_roll_info_toc>(
+            fmt::format("end_time: {} roll_info {{ id: 1 typeid: 1011036 }} roll_info {{ id: 2 typeid: 6402004 }}",
+                        gameGlobal().serverTime + seconds));
+    }
+    static bool rolling() { return find("dice") != nullptr; }
+};
+
+constexpr int64_t ME = 7001;
+
+/// The team-boss tab, its cards counted for the day, with the first team boss chosen.
+class TeamBossRooms : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        RoleModel::getInstance().setModel([](moxproto::p_role_detail& role) {
+            role.mutable_base()->set_role_id(ME);
+            role.mutable_attr()->set_level(90);
+            role.mutable_attr()->set_combat_power(1000);
+        });
+        openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 8});
+        requests();
+        deliver<m_team_boss_info_toc>("type: 5 fb_times { key: 1 val: 2 }");
+    }
+    static std::string member(int64_t id, bool leader = false, bool ready = false) {
+        return fmt::format(
+            "roles {{ role_id: {} role_name: \"R{}\" level: 90 power: 800 is_leader: {} ready: {} head: 11 }}", id, id,
+            leader, ready);
+    }
+    /// The own room, led by `leader`.
+    void inRoom(int64_t leader) {
+        deliver<m_team_boss_info_toc>(
+            fmt::format("type: 1 fb_id: 1 team_info {{ team_id: 5 fb_id: 1 leader_id: {} {} {} }}", leader,
+                        member(leader, true), leader == ME ? member(8001) : member(ME)));
+    }
+    static void type(const std::string& box, const std::string& words) {
+        dynamic_cast<EditBox&>(*find(box)).setString("");
+        tap(box);
+        Stage::getInstance().typeText(words);
+        Stage::getInstance().pressKey(Key::Enter);
+    }
+};
+
+TEST_F(TeamBossRooms, CardsCountTheDaysEntriesAndWaitForThem) {
+    EXPECT_THAT(textOf("cards"), testing::HasSubstr("剩余次数：0"));
+    EXPECT_THAT(textOf("cards"), testing::HasSubstr("剩余次数：2")) << "no entry of its own: the full count";
+    deliver<m_team_boss_info_toc>("type: 5");
+    EXPECT_THAT(textOf("cards"), Not(testing::HasSubstr("剩余次数：0"))) << "an empty list resets every card";
+
+    closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 8});
+    EXPECT_THAT(requests(), Contains("m_team_boss_info_tos"));
+    tap("加入队伍");
+    tap("创建队伍");
+    EXPECT_THAT(requests(), IsEmpty()) << "nothing before the day's counts";
+    EXPECT_FALSE(find("确 定"));
+}
+
+TEST_F(TeamBossRooms, TheRoomListFiltersAndJoinsWithAPasswordWhereOneIsSet) {
+    tap("加入队伍");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_info_tos fb_id: 1"));
+    deliver<m_team_boss_info_toc>("type: 2 fb_id: 1");
+    EXPECT_EQ(textOf("need"), "需要等级：80级");
+    EXPECT_TRUE(shows("当前没有队伍"));
+    deliver<m_team_boss_info_toc>(
+        "type: 2 fb_id: 1 team_info { team_id: 1 leader_name: \"开门\" curr_num: 1 need_num: 4 power: 1000 }"
+        " team_info { team_id: 2 leader_name: \"上锁\" curr_num: 1 need_num: 4 password: \"x\" }"
+        " team_info { team_id: 3 leader_name: \"满员\" curr_num: 4 need_num: 4 }"
+        " team_info { team_id: 4 leader_name: \"强者\" curr_num: 1 need_num: 4 power: 1001 }");
+    EXPECT_TRUE(shows("满员"));
+    tap("只显示可加入队伍");
+    EXPECT_TRUE(shows("开门")) << "a power equal to one's own is joinable";
+    EXPECT_FALSE(shows("满员"));
+    EXPECT_FALSE(shows("强者"));
+    deliver<m_team_boss_info_toc>(
+        "type: 2 fb_id: 1 team_info { team_id: 3 leader_name: \"满员\" curr_num: 4 need_num: 4 }");
+    EXPECT_TRUE(shows("当前没有队伍")) << "a refreshed list keeps the filter";
+    deliver<m_team_boss_info_toc>("type: 3 team_info { " + member(8001, false, true) + " }");
+    tap("只显示可加入队伍");
+    deliver<m_team_boss_info_toc>(
+        "type: 2 fb_id: 1 team_info { team_id: 1 leader_name: \"开门\" curr_num: 1 need_num: 4 power: 1000 }"
+        " team_info { team_id: 2 leader_name: \"上锁\" curr_num: 1 need_num: 4 password: \"x\" }");
+
+    tap("加 入", 1);
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_join_tos team_id: 1"));
+    tap("加 入", 2);
+    EXPECT_THAT(requests(), IsEmpty()) << "a locked room asks first";
+    type("password", "4321");
+    tap("确 定");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_join_tos team_id: 2 password: \"4321\""));
+}
+
+TEST_F(TeamBossRooms, AMemberReadiesByTheServersWordAndTheLeaderRunsTheRoom) {
+    tap("加入队伍");
+    requests();
+    inRoom(9001);
+    EXPECT_TRUE(shows("R9001"));
+    EXPECT_FALSE(find("踢出队伍"));
+    EXPECT_EQ(dynamic_cast<TableView&>(*find("members")).getItemCount(), 5);
+    tap("准 备");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_op_tos fb_id: 1 op_type: 1 role_id: 7001"));
+    EXPECT_TRUE(find("准 备")) << "the button waits for the server";
+    deliver<m_team_boss_info_toc>("type: 3 team_info { " + member(ME, false, true) + " }");
+    tap("取消准备");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_op_tos fb_id: 1 op_type: 2 role_id: 7001"));
+    tap("退出队伍");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_op_tos fb_id: 1 op_type: 3 role_id: 7001"));
+
+    inRoom(ME);
+    EXPECT_TRUE(find("开始挑战"));
+    tap("踢出队伍");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_kick_tos role_id: 8001"));
+    deliver<m_team_boss_info_toc>("type: 6 team_info { " + member(8002) + " }");
+    deliver<m_team_boss_info_toc>("type: 6 team_info { " + member(8002) + " }");
+    EXPECT_TRUE(shows("R8002"));
+    deliver<m_team_boss_info_toc>("type: 4 team_info { " + member(8001) + " }");
+    EXPECT_FALSE(shows("R8001"));
+
+    tap("寻求队友");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_op_tos fb_id: 1 op_type: 7 role_id: 7001"));
+    tap("寻求队友");
+    EXPECT_THAT(requests(), IsEmpty()) << "locked for 15 seconds";
+    advance(15.5);
+    tap("寻求队友");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_op_tos fb_id: 1 op_type: 7 role_id: 7001"));
+}
+
+TEST_F(TeamBossRooms, ARoomIsCreatedWithTheConditionsTicked) {
+    tap("创建队伍");
+    EXPECT_TRUE(shows("狼王洞窟"));
+    type("power", "多少");
+    EXPECT_THAT(toasts(), Contains("请输入数字！"));
+    EXPECT_EQ(dynamic_cast<EditBox&>(*find("power")).getString(), "");
+    tap("确 定");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_create_tos fb_id: 1 auto_start: true"));
+
+    type("power", "3000");
+    type("password", "12");
+    tap("队伍密码：");
+    tap("确 定");
+    EXPECT_THAT(requests(),
+                ElementsAre("m_team_boss_create_tos fb_id: 1 auto_start: true password: \"12\" power: 3000"));
+    tap("战力达到：");
+    tap("确 定");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_create_tos fb_id: 1 auto_start: true password: \"12\""));
+
+    inRoom(ME);
+    EXPECT_FALSE(find("确 定")) << "the own room replaces the dialog";
+    EXPECT_TRUE(find("开始挑战"));
+}
+
+TEST_F(TeamBoss, EachDropIsRolledForOrPassedUntilNoneIsLeft) {
+    offer();
+    ASSERT_TRUE(rolling());
+    const std::string first = textOf("name");
+    tap("dice");
+    tap("dice");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_roll_tos id: 1 type: 1", "m_team_boss_roll_tos id: 1 type: 1"));
+    EXPECT_EQ(textOf("name"), first) << "a roll waits for the server";
+
+    deliver<m_team_boss_roll_finish_toc>("id: 1");
+    EXPECT_NE(textOf("name"), first);
+    deliver<m_team_boss_roll_toc>("type: 2 id: 1");
+    EXPECT_THAT(toasts(), Contains("你放弃了摇骰子机会"));
+    EXPECT_TRUE(rolling()) << "a pass of an item gone restarts the current one";
+
+    tap("closeBtn");
+    tap("确定");
+    EXPECT_THAT(requests(), ElementsAre("m_team_boss_roll_tos id: 2 type: 2"));
+    EXPECT_FALSE(rolling()) << "the last item is finished";
+}
+
+TEST_F(TeamBoss, TheBarRunsOutIntoThePromptWhichHoldsTheEnd) {
+    offer(40);
+    advance(31.5);
+    EXPECT_FALSE(shows("是否放弃本次摇色子?"));
+    advance(1);
+    EXPECT_TRUE(shows("是否放弃本次摇色子?"));
+    advance(10);
+    EXPECT_TRUE(rolling()) << "the end waits while the prompt does";
+    tap("取消");
+    advance(10);
+    EXPECT_TRUE(rolling()) << "the count stays stopped until the next item";
+    deliver<m_team_boss_roll_finish_toc>("id: 1");
+    advance(1.1);
+    EXPECT_FALSE(rolling()) << "the next item finds the end passed";
+}
+
+TEST_F(TeamBoss, ANewRollReplacesTheItemsAndAnEmptyOneCloses) {
+    offer();
+    deliver<m_team_boss_roll_info_toc>(
+        fmt::format("end_time: {} roll_info {{ id: 9 typeid: 6402004 }}", gameGlobal().serverTime + 60));
+    deliver<m_team_boss_roll_finish_toc>("id: 9");
+    EXPECT_FALSE(rolling());
+    EXPECT_THAT(requests(), IsEmpty());
+
+    deliver<m_team_boss_roll_info_toc>(fmt::format("end_time: {}", gameGlobal().serverTime + 60));
+    EXPECT_FALSE(rolling());
+}
+
+}  // namespace
+
+namespace {
+
+using TeamBossInWorld = WorldTest;
+
+TEST_F(TeamBossInWorld, TheLocalServerListsRoomsAndSeatsTheRoleInOne) {
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 8});
+    advance(0.5);
+    tap("加入队伍");
+    advance(0.5);
+    EXPECT_TRUE(shows("寒江雪"));
+    tap("加 入");
+    advance(0.5);
+    EXPECT_TRUE(shows("准 备"));
+    tap("准 备");
+    advance(0.5);
+    EXPECT_TRUE(shows("取消准备"));
+    tap("退出队伍");
+    advance(0.5);
+    EXPECT_TRUE(shows("寒江雪"));
+}
+
+}  // namespace
