@@ -132,6 +132,7 @@ void listFeatures() {
         FEATURE(GameBoxController),
         FEATURE(BlackmarketController),
         FEATURE(BxActController),
+        FEATURE(RizAvoJiangShiController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
