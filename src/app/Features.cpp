@@ -133,6 +133,7 @@ void listFeatures() {
         FEATURE(BlackmarketController),
         FEATURE(BxActController),
         FEATURE(RizAvoJiangShiController),
+        FEATURE(JuhuasuanController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
