@@ -134,6 +134,7 @@ void listFeatures() {
         FEATURE(BxActController),
         FEATURE(RizAvoJiangShiController),
         FEATURE(JuhuasuanController),
+        FEATURE(KbZhiliController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
