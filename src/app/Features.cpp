@@ -135,6 +135,7 @@ void listFeatures() {
         FEATURE(RizAvoJiangShiController),
         FEATURE(JuhuasuanController),
         FEATURE(KbZhiliController),
+        FEATURE(CarnivalController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
