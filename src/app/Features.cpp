@@ -136,6 +136,7 @@ void listFeatures() {
         FEATURE(JuhuasuanController),
         FEATURE(KbZhiliController),
         FEATURE(CarnivalController),
+        FEATURE(HonorRegressionController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
