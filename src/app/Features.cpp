@@ -37,6 +37,7 @@ void listFeatures() {
         FEATURE(SceneController),
         FEATURE(RoleController),
         FEATURE(SkillController),
+        FEATURE(SuitController),
         FEATURE(CombatController),
         FEATURE(BattleController),
         FEATURE(ConfigEventController),
@@ -108,25 +109,52 @@ void listFeatures() {
 
         // Bosses
         FEATURE(BossFBController),
+        FEATURE(BossScoreController),
+        FEATURE(HighExplosiveBossController),
+        FEATURE(PersonalBossController),
+        FEATURE(PrerogativeBossController),
+        FEATURE(GradeBossController),
+        FEATURE(FieldBossesController),
+        FEATURE(RareBossController),
 
         // Equipment
+        FEATURE(ForgeController),
+        FEATURE(ComposeController),
 
         // Growth
 
         // Guild
+        FEATURE(FamilyController),
 
         // Marriage
 
         // Activities
+        FEATURE(ActivityController),
+        FEATURE(ActivityPlayController),
+        FEATURE(AchievementController),
+        FEATURE(ActivityBoxController),
+        FEATURE(AnswerController),
+        FEATURE(ActivityShowController),
+        FEATURE(HangupPracticeController),
 
         // Welfare
         FEATURE(OpenServerGiftController),
         FEATURE(OnlineRewardController),
+        FEATURE(OnlineLibaoController),
         FEATURE(CheckInController),
+        FEATURE(IdleRewardController),
+        FEATURE(QuanMinFuLiController),
+        FEATURE(SevenDayLoginController),
+        FEATURE(OpeningOffersController),
+        FEATURE(GiftHallController),
+        FEATURE(RankingRaceController),
 
         // Cross-server play
 
         // Events
+        FEATURE(OpenServerActController),
+        FEATURE(FishingController),
+        FEATURE(OpenRecycleController),
         FEATURE(BaiFuController),
         FEATURE(CelebrationController),
         FEATURE(GameBoxController),
@@ -143,15 +171,23 @@ void listFeatures() {
     const std::vector<std::string_view> startOrder = {
         "SystemController", "RoleController", "ShopController", "DepotController", "FindTreasureController",
         "RealmController", "WarOfCityController", "NewerGuideController", "ForgeController", "SkillController",
-        "GodEquipsController", "ShenDianController", "GodStoneController", "HangupPracticeController",
-        "WardrobeController", "KuafuController", "BossController", "SpecialRingController", "IosScoreController",
+        "GodEquipsController", "ShenDianController", "GodStoneController", "WardrobeController", "KuafuController", "BossController", "SpecialRingController", "IosScoreController",
         "CollectInfoController",
     };
     // Those of the order that are not built yet. A feature that comes takes its place in the order: strike it here.
     const std::vector<std::string_view> expectedLater = {
-        "SystemController", "FindTreasureController", "RealmController", "WarOfCityController", "ForgeController",
-        "GodEquipsController", "ShenDianController", "GodStoneController", "HangupPracticeController",
-        "WardrobeController", "KuafuController", "SpecialRingController", "IosScoreController", "CollectInfoController",
+        "SystemController",
+        "FindTreasureController",
+        "RealmController",
+        "WarOfCityController",
+        "GodEquipsController",
+        "ShenDianController",
+        "GodStoneController",
+        "WardrobeController",
+        "KuafuController",
+        "SpecialRingController",
+        "IosScoreController",
+        "CollectInfoController",
     };
     // clang-format on
 

@@ -45,6 +45,12 @@ inline constexpr int64_t TREASURE_EXIT_MAP_ID = 51003;
 inline constexpr int64_t MAIN_UI_RESETTING_MAP_IDS[] = {10531, TOWER_DEFENCE_MAP_ID, 51007, 51040, 51041};
 inline constexpr int64_t STORY_STAGE_MAP_IDS[] = {51042, 51045};
 inline constexpr int64_t GUILD_MAP_ID = 67001;
+/// One copy for each guild, which only its members enter.
+inline constexpr int64_t GUILD_INSTANCE_MAP_ID = 52101;
+/// Where the guild's leader and deputy fight for the guardian.
+inline constexpr int64_t GUARDIAN_CHALLENGE_MAP_ID = 59003;
+/// Where the guild-quest NPC stands.
+inline constexpr int64_t GUILD_QUEST_MAP_ID = 51003;
 
 inline constexpr int64_t QUIZ_MAP_ID = 300001;
 inline constexpr int64_t CROSS_MELEE_MAP_ID = 300006, FLAG_BATTLE_MAP_ID = 300007, CHAMPIONSHIP_MAP_ID = 300009,
@@ -73,6 +79,9 @@ inline constexpr MapRange SINGLE_PLAYER_MAPS[] = {
 inline constexpr int64_t PREMIUM_MOUNT_MAP_ID = 640010;
 inline constexpr int64_t MYSTERY_LAND_MAP_ID = 640012;
 inline constexpr int64_t PREROGATIVE_BOSS_MAP_ID = 650001;
+/// The rebirth boss's map that the entry asks for before the server has assigned one, and the one whose shortcuts a
+/// defeat shows when no entry was asked for.
+inline constexpr int64_t GRADE_BOSS_FIRST_MAP_ID = 620001, GRADE_BOSS_DEFAULT_MAP_ID = 620007;
 inline constexpr int64_t RUNE_TOWER_MAP_ID = 660001;
 inline constexpr int64_t CONTEST_MAP_ID = 890001;
 inline constexpr int64_t MERGE_BOSS_MAP_ID = 915001;
@@ -82,6 +91,8 @@ inline constexpr int64_t REBIRTH_TEMPLE_MAP_ID = 810001, VIP_MAP_ID = 810005, MO
                          NEWCOMER_MAP_ID = 810013, DEMON_REALM_MAP_ID = 810017;
 inline constexpr int64_t VIP_TREASURE_MAP_IDS[] = {810005, 810006, 810007};
 inline constexpr int64_t MONTH_CARD_TREASURE_MAP_IDS[] = {810011, 810014};
+/// The boss maps that only month-card holders enter.
+inline constexpr int64_t MONTH_CARD_BOSS_MAP_IDS[] = {810011, 810014, 810015, 810016};
 inline constexpr int64_t WILD_BOSS_MAP_IDS[] = {700001, 710001, 720001, 730001, 740001, 750001,
                                                 760001, 770001, 780001, 790001, 800001, 800003};
 inline constexpr int64_t MAPS_WITHOUT_AUTO_MEDICINE[] = {CROSS_MELEE_MAP_ID, SECRET_REALM_MAP_ID};

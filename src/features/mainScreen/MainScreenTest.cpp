@@ -9,6 +9,7 @@
 #include "game/settings/SettingModel.h"
 #include "game/util/Numbers.h"
 #include "platform/Audio.h"
+#include "proto/equip_slot_foster.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "support/MainScreenFixture.h"
@@ -208,7 +209,9 @@ TEST_F(MainScreen, TheUnfoldedMenuTakesTheTapsBetweenItsIcons) {
 TEST_F(MainScreen, AFeaturesDotShowsOnItsButtonAndOnTheFoldedArrow) {
     editRole([](auto& role) { role.mutable_base()->set_family_id(7); });
     FuncNotices::refresh({"family"});
-    EXPECT_FALSE(ui::hasRedPoint(part("menuArrow")));
+    EXPECT_FALSE(ui::hasRedPoint(part("suit")));
+    // The veteran has something to strengthen and compose at the forge, whose button is folded too.
+    EXPECT_EQ(ui::hasRedPoint(part("menuArrow")), FuncNotices::get("forge").shown);
 
     FuncNotices::add("suit", [] { return 2; });
     FuncNotices::refresh({"suit"});

@@ -3,6 +3,8 @@
 #include <numeric>
 
 #include "base/Containers.h"
+#include "config/derived/Forge.h"
+#include "game/items/BagModel.h"
 #include "game/items/WornModel.h"
 #include "tables/equipLevelVo.h"
 #include "tables/part_suit.h"
@@ -122,4 +124,43 @@ SuitModel::ZodiacSuit SuitModel::getZodiacSuit(const Levels& levels) {
 
 int64_t SuitModel::getShenglingLv(int64_t kind) const {
     return valueOr(shenglingLevels_, kind);
+}
+
+int64_t SuitModel::getSlotLevel(Line line, int64_t position) const {
+    const auto levels = slotLevels_.find(line);
+    return levels == slotLevels_.end() ? 0 : valueOr(levels->second, position);
+}
+
+void SuitModel::setSlotLevels(Line line, Levels levels) {
+    slotLevels_[line] = std::move(levels);
+    slotInfoChanged.emit();
+}
+
+void SuitModel::setSlotLevel(Line line, int64_t position, int64_t level) {
+    slotLevels_[line][position] = level;
+    slotInfoChanged.emit();
+}
+
+int64_t SuitModel::getTiPinSuitLevel() const {
+    auto levels = slotsFrom(EQUIP_POS_WEAPON);
+    for (int64_t& each : levels) each = getSlotLevel(TYPE_TI_PIN, each);
+    return std::ranges::min(levels);
+}
+
+int SuitModel::getSlotPartNumByLevel(Line line, int64_t level) const {
+    return std::ranges::count_if(slotsFrom(EQUIP_POS_WEAPON),
+                                 [&](int64_t slot) { return getSlotLevel(line, slot) >= level; });
+}
+
+bool SuitModel::isCanTiPin(int64_t position) const {
+    const auto* row = gameconfig::cfg_slot_deify_byId()[TYPE_TI_PIN].find(position);
+    if (!row) return false;
+    const int64_t level = getSlotLevel(TYPE_TI_PIN, position);
+    const std::vector<int64_t> needs = row->num();
+    if (level >= row->max_level() || level >= std::ssize(needs)) return false;
+    return BagModel::getInstance().getAllGoodsBy410(row->cost_id()) >= needs.at(level);
+}
+
+bool SuitModel::hasCanTiPinEquip() const {
+    return std::ranges::any_of(slotsFrom(EQUIP_POS_WEAPON), [this](int64_t slot) { return isCanTiPin(slot); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "base/Singleton.h"
 #include "game/items/GoodsModel.h"
 #include "tables/equip_zhuzai_suit.h"
@@ -57,10 +58,26 @@ public:
     int64_t getShenglingLv(int64_t kind) const;
     void setShenglingLv(int64_t kind, int64_t level) { shenglingLevels_[kind] = level; }
 
+    // --- The lines that the server keeps for each main wear position itself, whatever is worn there.
+    /// 0 for a position that the server has not named.
+    int64_t getSlotLevel(Line line, int64_t position) const;
+    void setSlotLevels(Line line, Levels levels);
+    void setSlotLevel(Line line, int64_t position, int64_t level);
+    /// The quality suit: the level that all ten main positions have reached.
+    int64_t getTiPinSuitLevel() const;
+    /// How many of the ten main positions have reached the level of the line.
+    int getSlotPartNumByLevel(Line line, int64_t level) const;
+    /// Whether the bag holds the material for the position's next quality level.
+    bool isCanTiPin(int64_t position) const;
+    bool hasCanTiPinEquip() const;
+    /// "slotInfoChange": the server has changed a slot line.
+    Signal<> slotInfoChanged;
+
 private:
     GoodsPtr wornAt(int64_t position, bool isOther) const;
 
     int otherCategory_ = 1;
     GoodsList otherWorn_;
     Levels shenglingLevels_;
+    std::map<Line, Levels> slotLevels_;
 };

@@ -1,5 +1,6 @@
 #include "ui/lists/FoldingMenu.h"
 
+#include "ui/basics/RedPoint.h"
 #include "ui/controls/Buttons.h"
 
 namespace {
@@ -80,6 +81,14 @@ void FoldingMenu::choose(int entry) {
 void FoldingMenu::showSelection() {
     showChosen(headers_, line_, "#common/tab3_1.png", "#common/tab3_2.png");
     showChosen(entries_, entry_, "#common/celbg1_1.png", "#common/celbg1_2.png");
+    refreshBadges();
+}
+
+void FoldingMenu::refreshBadges() {
+    for (int line = 1; options_.headerBadge && line <= std::ssize(headers_); ++line)
+        ui::setRedPoint(*headers_[line - 1], options_.headerBadge(line));
+    for (int entry = 1; options_.entryBadge && entry <= std::ssize(entries_); ++entry)
+        ui::setRedPoint(*entries_[entry - 1], options_.entryBadge(line_, entry));
 }
 
 std::unique_ptr<FoldingMenu> ui::newFoldingMenu(FoldingMenuOptions options) {

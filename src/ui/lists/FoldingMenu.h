@@ -11,6 +11,9 @@ struct FoldingMenuOptions {
     /// When a line unfolds, with its first entry (0 if it has none), and when an entry is tapped.
     std::function<void(int line, int entry)> onSelect;
     std::function<void(int line)> onCollapse;
+    /// Red dots of the headers and of the open line's entries, asked at each change and by `refreshBadges`.
+    std::function<bool(int line)> headerBadge;
+    std::function<bool(int line, int entry)> entryBadge;
     int defaultLine = 1;  ///< unfolded on entering the screen; 0 for none
     int defaultEntry = 1;
     Size headerSize{180, 52};
@@ -27,6 +30,9 @@ public:
     void collapse();
     /// Asks for the open line's entries again, keeping the selection, without a report.
     void refresh();
+    void refreshBadges();
+    /// The unfolded line, 0 for none.
+    int openLine() const { return line_; }
 
 protected:
     void onEnter() override;

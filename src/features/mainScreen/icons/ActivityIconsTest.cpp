@@ -97,8 +97,10 @@ TEST_F(Icons, TheSpecialBossTakesATapOnAllOfItselfThoughItReachesIntoTheRowAbove
     for (const float margin : {10.f, box.height - 10}) {
         Stage::getInstance().tap({box.center().x, box.y + margin});
         frame();
+        // The boss hall now covers the icon.
+        closePanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
     }
-    EXPECT_EQ(openings.size(), 2u);
+    EXPECT_EQ(std::ranges::count_if(openings, &OpenCloseRequest::opens), 2);
 }
 
 TEST_F(Icons, AFeaturesRuleGivesGateDotAndCountDown) {

@@ -84,7 +84,10 @@ TEST_F(Missions, TheTrackerOrdersQuestsOffersActivitiesAndWhatMustWait) {
                                  }},
                                 {ENTRY_TYPE_VIP_UP, [=] { return getVipUpDesc(2, process); }},
                                 {ENTRY_TYPE_REDBAG, [] { return getRedbagActDesc(1, 2); }}};
-    trackerRegistry().activities[TrackerRegistry::TREASURE_HUNT] = [](auto) { return getTreasureHunterDesc({5, 2}); };
+    // Only the treasure hunt among the activities, whose lines the feature of each adds.
+    trackerRegistry().activities = {{TrackerRegistry::TREASURE_HUNT, [](auto) {
+                                         return getTreasureHunterDesc({5, 2});
+                                     }}};
     hold({quest(6, 0, "accept_level: 300"), quest(5, 1), quest(4, 3), quest(3, 1), quest(2, 1), quest(1, 1),
           quest(77, 1)});
     EXPECT_THAT(lines(), ElementsAre("任务1", "任务2", "晋升VIP3 1/2", "钻石悬赏 2/4", "任务4", "任务3", "追捕宝物 2/5",

@@ -12,7 +12,7 @@ ComposeCard::ComposeCard(ComposeCardOptions options)
     // Recipes are shown before it enters the screen, so it takes its size now.
     setContentSize(layout().getSize());
     count_ = &place("count", ui::newNumberSelect({.max = std::max<int64_t>(options_.mostCount, 1),
-                                                  .onChange = [this](int64_t) { showCosts(); }}));
+                                                  .onChange = [this](int64_t) { countChanged(); }}));
 }
 
 void ComposeCard::build() {
@@ -39,7 +39,12 @@ int64_t ComposeCard::count() const {
 
 void ComposeCard::setCount(int64_t count) {
     count_->setValue(count);
+    countChanged();
+}
+
+void ComposeCard::countChanged() {
     showCosts();
+    if (options_.onCount) options_.onCount(count());
 }
 
 void ComposeCard::showCosts() {

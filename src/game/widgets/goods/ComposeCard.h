@@ -21,6 +21,8 @@ struct ComposeRecipe {
 struct ComposeCardOptions {
     /// With the count chosen, when the product is a real item. The server judges materials, money and bag room.
     std::function<void(int64_t count)> onCompose;
+    /// Each time the count changes, by a tap or by the program.
+    std::function<void(int64_t count)> onCount;
     int64_t mostCount = 9999;
     std::string composeCaption = "合 成";
     std::string layout = "ComposeCard";
@@ -35,6 +37,8 @@ public:
     /// Shows another recipe, the count back at 1.
     void show(ComposeRecipe recipe);
     int64_t count() const;
+    /// What the recipe shown makes; no item before the first.
+    const config::Item& product() const { return recipe_.product; }
     void setCount(int64_t count);
 
 protected:
@@ -42,6 +46,7 @@ protected:
 
 private:
     void showCosts();
+    void countChanged();
 
     ComposeCardOptions options_;
     ComposeRecipe recipe_;

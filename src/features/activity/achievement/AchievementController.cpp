@@ -1,0 +1,82 @@
+#include "features/activity/achievement/AchievementController.h"
+
+#include "features/activity/achievement/AchievementModel.h"
+#include "features/activity/achievement/AchievementView.h"
+#include "features/inventory/exchange/ExchangeEvents.h"
+#include "features/inventory/exchange/ExchangeShopModel.h"
+#include "features/mainScreen/FuncNotices.h"
+#include "features/mainScreen/MainUIHooks.h"
+#include "proto/achievement.pb.h"
+#include "proto/achievement.send.h"
+#include "runtime/WorldEntry.h"
+
+FEATURE_ENTRY(AchievementController)
+
+namespace {
+
+/// The key of the main screen's button.
+constexpr const char* BUTTON = "achievement";
+
+AchievementModel& model() {
+    return AchievementModel::getInstance();
+}
+
+template <class Record>
+AchievementStatus statusOf(const Record& record, int status) {
+    return {record.classify_id(), record.achieve_id(), status};
+}
+
+void apply(std::vector<AchievementStatus> records, bool whole) {
+    model().updateAchievementInfo(records);
+    dispatchEvent<EventType::ACHIEVEMENT_INFO_CHANGED>(whole ? std::vector<AchievementStatus>{} : records);
+}
+
+void m_achievement_info_toc(const moxproto::m_achievement_info_toc& reply) {
+    std::vector<AchievementStatus> records;
+    for (const auto& record : reply.achievements()) records.push_back(statusOf(record, record.reward_status()));
+    model().setRank(reply.rank());
+    model().setIsInit(true);
+    apply(std::move(records), true);
+}
+
+void m_achievement_update_toc(const moxproto::m_achievement_update_toc& push) {
+    apply({statusOf(push, push.reward_status())}, false);
+}
+
+void m_achievement_reward_toc(const moxproto::m_achievement_reward_toc& reply) {
+    apply({statusOf(reply, AchievementEntry::CLAIMED)}, false);
+}
+
+void m_achievement_medal_toc(const moxproto::m_achievement_medal_toc& reply) {
+    model().setMedalRewardList({reply.deal_list().begin(), reply.deal_list().end()});
+}
+
+}  // namespace
+
+void AchievementController::init() {
+    panel_.opensOn(EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, "allPlist/achievement.plist");
+    WorldEntry::ask(*this, {.name = "m_achievement_info_tos", .send = send::m_achievement_info_tos, .delay = 1});
+    WorldEntry::ask(*this, {.name = "m_achievement_medal_tos", .send = send::m_achievement_medal_tos, .delay = 1});
+    onMessage(m_achievement_info_toc);
+    onMessage(m_achievement_update_toc);
+    onMessage(m_achievement_reward_toc);
+    onMessage(m_achievement_medal_toc);
+    listen<EventType::EXCHARGE_SCORE_CHANGE>([](const RoleScore& score) {
+        if (score.type == ScoreType::CHENGJIU) model().updateTipNum();
+    });
+    FuncNotices::add(BUTTON, [] { return model().isNotice(); });
+    mainUIHooks().getHeroTipNum = [] { return static_cast<int64_t>(model().getHeroTipNum()); };
+    ui::watch(this, model().rewardNotice, [] { FuncNotices::refresh({BUTTON}); });
+}
+
+void AchievementController::m_achievement_info_tos() {
+    send::m_achievement_info_tos();
+}
+
+void AchievementController::m_achievement_medal_tos() {
+    send::m_achievement_medal_tos();
+}
+
+void AchievementController::m_achievement_reward_tos(int64_t classify_id, int64_t achieve_id) {
+    send::m_achievement_reward_tos(classify_id, achieve_id);
+}

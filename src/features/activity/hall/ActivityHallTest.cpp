@@ -1,0 +1,97 @@
+#include "features/activity/hall/ActivityEvents.h"
+#include "features/activity/hall/ActivityHallHooks.h"
+#include "features/activity/hall/ActivityModel.h"
+#include "proto/activity.pb.h"
+#include "support/ClientTest.h"
+#include "support/RoleStates.h"
+#include "tables/activityplay.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class ActivityHall : public ClientTest {
+protected:
+    static ActivityModel& model() { return ActivityModel::getInstance(); }
+
+    void SetUp() override {
+        ClientTest::SetUp();
+        listen<EventType::ACTIVITY_LIST_UPDATE>(
+            this, [this](const ActivityListChange& change) { updates.push_back(change.isInit); });
+    }
+
+    std::vector<bool> updates;
+};
+
+TEST_F(ActivityHall, TheListIsAskedOnEachEntryAndOnlyTheFirstGoodOneIsInit) {
+    EXPECT_EQ(model().getActivityInfoById(25), nullptr);
+
+    deliver<m_activity_list_toc>("err_code: 1 reason: \"稍后再试\"");
+    EXPECT_THAT(toasts(), Contains("稍后再试"));
+    EXPECT_TRUE(updates.empty());
+
+    deliver<m_activity_list_toc>("actlist { id: 25 join_times: 1 buy_times: 2 }");
+    ASSERT_NE(model().getActivityInfoById(25), nullptr);
+    EXPECT_EQ(model().getActivityInfoById(25)->buy_times, 2);
+
+    deliver<m_activity_addtimes_toc>("id: 33 join_times: 4");
+    EXPECT_EQ(model().getActivityInfoById(33)->join_times, 4) << "a push makes a record the list did not bring";
+
+    enterGame();
+    EXPECT_THAT(requests(), Contains("m_activity_list_tos"));
+    deliver<m_activity_list_toc>("actlist { id: 25 join_times: 3 }");
+    EXPECT_EQ(model().getActivityInfoById(33), nullptr) << "a list replaces all";
+    EXPECT_THAT(updates, ElementsAre(true, false, false));
+}
+
+TEST_F(ActivityHall, TheRewardSquareListsWhatIsOnAndTheRedPacketsWaitForLevel40) {
+    EXPECT_EQ(model().getConfigByType(HALL_KIND_REWARD), 4u) << "the hall, the two daily offers, the red packets";
+    EXPECT_EQ(model().getConfigByTypeAndIndex(HALL_KIND_REWARD, 4)->name, "红包");
+    EXPECT_EQ(model().getConfigByTypeAndIndex(HALL_KIND_REWARD, 5), nullptr);
+
+    activityHallHooks().hasDailyRechargeToClaim = [] { return true; };
+    activityHallHooks().isHaveShareVersion = [] { return true; };
+    EXPECT_EQ(model().getConfigByType(HALL_KIND_REWARD), 6u);
+    EXPECT_EQ(model().getConfigByType(HALL_KIND_WELFARE), 6u);
+
+    setRole(39);
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW, {.type = HALL_KIND_REWARD});
+    frame();
+    tap("icon", 5);
+    EXPECT_THAT(toasts(), Contains("红包系统40级开放！"));
+}
+
+TEST_F(ActivityHall, TheCalendarListsATabAndShowsAnEntrysDetail) {
+    config::substitute(
+        gameconfig::activityplay,
+        "id,actName,actType,specificType,level,startTime,endTime,actMapId,npcId,npcMapId,icon,"
+        "iconname1,iconname2,eventType,desc,rewardsId,sortIndex\n"
+        "1,世界BOSS,1,2,1,0:05:00,0:25:00,100002,10000218,100002,2013,201301,201301,1,打败首领,604004,1\n"
+        "2,世界BOSS,1,2,1,8:05:00,8:25:00,100002,10000218,100002,2013,201301,201301,1,打败首领,604004,1\n"
+        "3,悬赏任务,2,2,1,0:00:00,0:00:00,100002,10000218,100002,107,10701,10701,1,悬赏,604004,2\n"
+        "4,高阶,2,3,999,0:00:00,0:00:00,100002,10000218,100002,108,10801,10801,1,高,604004,3\n");
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW);
+    frame();
+    tap("icon");
+    EXPECT_THAT(toasts(), Contains("高阶系统999级开放！")) << "the calendar opens on the third tab";
+
+    tap("tab2");
+    tap("icon", 1);
+    EXPECT_TRUE(shows("0:05-0:25  8:05-8:25  "));
+    EXPECT_TRUE(shows("活动等级：1级"));
+    tap("返 回");
+    tap("tab2");
+    tap("icon", 2);
+    EXPECT_TRUE(shows("剩余次数：0次"));
+    EXPECT_TRUE(shows("全天"));
+    tap("返 回");
+    tap("icon");
+    EXPECT_THAT(toasts(), Contains("高阶系统999级开放！")) << "back to the tab it opened on";
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+#include "features/activity/play/PlayLayers.h"
+
+#include "base/Text.h"
+#include "config/derived/Guild.h"
+#include "features/activity/play/ActivityPlayController.h"
+#include "features/activity/play/ActivityPlayEvents.h"
+#include "features/instances/dungeon/DungeonModel.h"
+#include "features/inventory/exchange/ExchangeShopModel.h"
+#include "game/jump/ConfigEvents.h"
+#include "game/scene/Travel.h"
+#include "game/widgets/goods/GoodsItem.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "proto/score.send.h"
+#include "proto/xinghun_fb.pb.h"
+#include "runtime/screen/LayerManager.h"
+#include "tables/npcBaseVo.h"
+#include "ui/basics/Atlases.h"
+#include "ui/basics/Nodes.h"
+#include "ui/controls/ProgressBar.h"
+#include "ui/lists/TableView.h"
+#include "ui/notices/GuideTip.h"
+#include "ui/text/Labels.h"
+
+namespace {
+
+constexpr int TIERS = 5;
+/// A task that the player cannot be led to.
+constexpr int64_t UNLED_TASK = 46;
+/// A jump that keeps the hub open.
+constexpr int64_t STAYS_OPEN = 22;
+/// The star-soul trial counts its entries apart and is never greyed.
+constexpr int64_t STAR_SOUL_DUNGEON = 19;
+constexpr int64_t FACTION_RULES = 166;
+constexpr int EXCHANGE_FACTION_TAB = 4;
+constexpr const char* GUIDE = "guide";
+
+ActivityPlayModel& model() {
+    return ActivityPlayModel::getInstance();
+}
+
+int64_t progressOf(int64_t taskId) {
+    return valueOr(model().getCompletionList(), taskId);
+}
+
+void closeHub() {
+    closePanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
+}
+
+/// Leads to the NPC that the jump names, or runs it as a jump command.
+void goToTask(const config::Jump& operate) {
+    const auto command = ConfigEventArgs::of(operate);
+    const int64_t target = command.param1.value_or(0);
+    if (target != 0 && gameconfig::npcBaseVo().contains(target)) {
+        if (Helper::isMyRoleCanFly()) {
+            GameUtil::carryToNpcAndOpen(target);
+        } else {
+            GameUtil::findNpcAndOpen(target);
+        }
+    } else {
+        dispatchEvent<EventType::DO_CONFIG_EVENT>({command.code, command.param1});
+    }
+    if (command.code != STAYS_OPEN) closeHub();
+}
+
+void fillTask(TableCell& cell, const ActivityPlayModel::TaskRow& row) {
+    const int64_t done = progressOf(row.id());
+    const bool finished = done >= row.total_num();
+    cell.setText("event", row.event(), ui::color::yellow);
+    cell.setText("times", "次数：" + text::number(done) + "/" + text::number(row.total_num()),
+                 finished ? ui::color::red : ui::color::green);
+    cell.setText("points",
+                 "活跃：" + text::number(done * row.proceeds()) + "/" + text::number(row.total_num() * row.proceeds()),
+                 ui::color::white);
+    cell.setPicture("icon", "#activityPlay/" + row.mobile_icon() + ".png");
+    const bool led = row.id() != UNLED_TASK && static_cast<bool>(row.operate());
+    cell.place("go", ui::newGreen3Button("前  往", [operate = row.operate()] { goToTask(operate); }))
+        .setVisibleEnable(led && !finished);
+    cell.setShown({"finished"}, finished);
+}
+
+/// The entries of a dungeon: used and all.
+std::pair<int64_t, int64_t> entriesOf(const ActivityPlayModel::DungeonRow& row) {
+    const auto& dungeons = DungeonModel::getInstance();
+    const int64_t total = row.free_num() + dungeons.getFBTotalBuyNum(row.mapid()).value_or(0);
+    int64_t left = dungeons.getFBRemainNum(row.mapid());
+    if (row.id() == STAR_SOUL_DUNGEON) {
+        const auto* info = dungeons.getXingHunFBInfo();
+        left = info ? info->tz_num() : 0;
+    }
+    return {total - left, total};
+}
+
+void fillDungeon(TableCell& cell, const ActivityPlayModel::DungeonRow& row) {
+    const auto [used, total] = entriesOf(row);
+    const bool spent = used >= total && row.id() != STAR_SOUL_DUNGEON;
+    const Color color = spent ? ui::color::grey : ui::color::white;
+    cell.setText("name", row.FBName(), color);
+    cell.setText("level", text::number(row.lv()), color);
+    cell.setText("count", fmt::format("{} / {}", used, total), color);
+    cell.place("enter", ui::newGreen3Button("进 入",
+                                            [mapId = row.mapid()] {
+                                                openPanel<EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW>(
+                                                    {._type = ActivityPlayModel::EVERYDAYFB, .mapId = mapId});
+                                            }))
+        .setGrey(spent);
+}
+
+int statusRank(int status) {
+    return status == FactionMissionEntry::CLAIMABLE ? 0 : status == FactionMissionEntry::IN_PROGRESS ? 1 : 2;
+}
+
+/// A card's command: to an NPC, or a jump.
+void goAction(const config::Jump& command) {
+    if (!command) return;
+    closeHub();
+    if (command.kind == "npc") {
+        if (!command.args.empty()) GameUtil::findNpcAndOpen(command.args[0]);
+        return;
+    }
+    dispatchEvent<EventType::DO_CONFIG_EVENT>(ConfigEventArgs::of(command));
+}
+
+void fillMission(TableCell& cell, const FactionMissionEntry& mission) {
+    const auto row = gameconfig::faction_mission2().find(mission.id);
+    cell.setText("desc", row ? row->desc() : "", ui::color::yellow);
+    cell.setText("reward", "奖励：" + text::number(row ? row->reward_score() : 0) + "积分",
+                 mission.cur_progress < mission.max_progress ? ui::color::green : ui::color::red);
+    cell.setText("progress", "进度：" + text::number(mission.cur_progress) + "/" + text::number(mission.max_progress),
+                 ui::color::white);
+    cell.setPicture("icon", "#activityPlay/" + (row ? row->mobile_icon() : std::string("101")) + ".png");
+    cell.removeChildByName("button");
+    if (mission.status == FactionMissionEntry::CLAIMABLE) {
+        cell.place("button",
+                   ui::newGreen3Button("领 奖",
+                                       [id = mission.id] { ActivityPlayController::m_faction_mission_fetch_tos(id); }))
+            .setScale(0.8f);
+    } else if (mission.status == FactionMissionEntry::CLAIMED) {
+        cell.place("button", ui::newYellow3Button("已领奖")).setGrey(true);
+    } else if (row && row->command_mobile()) {
+        cell.place("button", ui::newYellow3Button("前 往", [command = row->command_mobile()] { goAction(command); }))
+            .setScale(0.8f);
+    }
+}
+
+}  // namespace
+
+PlayAtlas::PlayAtlas() : atlas_(ui::borrowPlists({"allPlist/activityPlay.plist"})) {}
+
+bool ActivenessView::isLingQu(int tier) {
+    const auto& tiers = model().getActiveRewardInfo();
+    for (int n = 1; n <= std::min<int>(TIERS, std::ssize(tiers)); ++n)
+        if (tiers[n - 1].proceeds <= model().getActivenessScore() && !model().getFetchHistoryById(n)) return n == tier;
+    return false;
+}
+
+void ActivenessView::build() {
+    const auto& tiers = model().getActiveRewardInfo();
+    for (int tier = 1; tier <= std::min<int>(TIERS, std::ssize(tiers)); ++tier) {
+        const auto& info = tiers[tier - 1];
+        const std::string n = text::number(tier);
+        auto& icon = place("tier" + n, ui::newGoodsIcon({info.rewardList.empty() ? 0 : info.rewardList.front(), 1}));
+        icon.setNotShowEff(true);
+        icon.setClickCallback([this, tier](const GoodsPtr&) { openClaim(tier); });
+        place("segment" + n, ui::newProgress({.bar = "#common/bar_gold.png"}));
+    }
+    watch(model().update_activeness_data, &ActivenessView::refresh);
+    refresh();
+}
+
+void ActivenessView::refresh() {
+    place("tasks",
+          ui::newList<ActivityPlayModel::TaskRow>({.cell = "PlayLayers.task", .columns = 2, .gap = 4}, fillTask))
+        .show(model().getAllTaskList());
+    updateActDat();
+    updateProgress();
+}
+
+void ActivenessView::updateActDat() {
+    place("score", ui::newLabelAtlas(text::number(model().getActivenessScore()), {"number/activenessnum.png"}));
+    const auto& tiers = model().getActiveRewardInfo();
+    for (int tier = 1; tier <= std::min<int>(TIERS, std::ssize(tiers)); ++tier) {
+        const std::string n = text::number(tier);
+        auto& icon = get<GoodsItem>("tier" + n);
+        icon.removeChildByName(GUIDE);
+        icon.removeChildByName("received");
+        const int64_t threshold = tiers[tier - 1].proceeds;
+        if (model().getActivenessScore() < threshold) {
+            setText("label" + n, text::number(threshold) + "活跃", ui::color::white);
+        } else if (model().getFetchHistoryById(tier)) {
+            setText("label" + n, "", ui::color::white);
+            icon.setClickEnable(false, true);
+            icon.setGrey(true);
+            ui::addCentered(icon, ui::newSpr("#activityPlay/received.png"), 10).setName("received");
+        } else {
+            icon.setNotShowEff(false);
+            setText("label" + n, "点击领取", ui::color::green);
+            if (isLingQu(tier)) {
+                auto tip = ui::newGuideTip({.dir = tier == TIERS ? 6 : 3, .say = "点击领取"});
+                tip->setName(GUIDE);
+                ui::addCentered(icon, std::move(tip));
+            }
+        }
+    }
+}
+
+void ActivenessView::updateProgress() {
+    const auto& tiers = model().getActiveRewardInfo();
+    const int64_t score = model().getActivenessScore();
+    int64_t lower = 0;
+    for (int tier = 1; tier <= std::min<int>(TIERS, std::ssize(tiers)); ++tier) {
+        const int64_t threshold = tiers[tier - 1].proceeds;
+        float percent = 0;
+        if (threshold < score) {
+            percent = 100;
+        } else if (threshold > lower && score > lower) {
+            percent = static_cast<float>(score - lower) * 100 / static_cast<float>(threshold - lower);
+        }
+        get<ProgressBar>("segment" + text::number(tier)).setPercentage(percent);
+        lower = threshold;
+    }
+}
+
+void ActivenessView::openClaim(int tier) {
+    if (isLingQu(tier)) get<Node>("tier" + text::number(tier)).removeChildByName(GUIDE);
+    ui::removeSelf(popup_);
+    const auto& info = model().getActiveRewardInfo().at(tier - 1);
+    auto popup = ui::newView("PlayLayers.claim");
+    const auto [ids, counts] = ActivityPlayModel::getGiftById(info.rewardList.empty() ? 0 : info.rewardList.front());
+    ItemList items;
+    for (size_t k = 0; k < ids.size(); ++k) items.push_back({ids[k], counts[k]});
+    popup->place("rewards", ui::newRewardPreview({360, 90})).show(items);
+    const Handle<Node> self(*popup);
+    popup->place("close", ui::newSmalCloseButton([self] { ui::removeSelf(self); }));
+    popup->place("cancel", ui::newYellow1Button("取 消", [self] { ui::removeSelf(self); }));
+    const bool reached = model().getActivenessScore() >= info.proceeds;
+    const bool claimed = model().getFetchHistoryById(tier);
+    auto& claim = popup->place("claim", ui::newGreen1Button(!reached  ? "领 取"
+                                                            : claimed ? "已领取"
+                                                                      : "点击领取",
+                                                            [self, tier] {
+                                                                ActivityPlayController::m_completion_reward_tos(tier);
+                                                                ui::removeSelf(self);
+                                                            }));
+    claim.setGrey(reached && claimed);
+    popup_ = ui::addCentered(*this, std::move(popup), 10);
+}
+
+void EveryDayFBActView::build() {
+    place("list", ui::newList<ActivityPlayModel::DungeonRow>({.cell = "PlayLayers.dungeon", .gap = 4}, fillDungeon))
+        .show(ActivityPlayModel::getEveryDayFBInfo());
+}
+
+void FactionMissionView::build() {
+    place("help", ui::newHelpButton(FACTION_RULES));
+    place("exchange", ui::newYellow3Button("兑 换", [] {
+              openPanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW, {.index = EXCHANGE_FACTION_TAB});
+          }));
+    setText("score", "0", ui::color::green);
+    watch(model().update_factionmission_data, &FactionMissionView::createList);
+    watch(ExchangeShopModel::getInstance().update_score, [this](const RoleScore& score) {
+        if (score.type != ScoreType::FACTION) return;
+        setText("score", text::number(ExchangeShopModel::getInstance().getScoreByType(ScoreType::FACTION)),
+                ui::color::green);
+    });
+    createList();
+    send::m_role_score_query_tos(ScoreType::FACTION);
+    ActivityPlayController::m_faction_mission_info_tos();
+}
+
+void FactionMissionView::createList() {
+    auto missions = model().getFactionMissionList();
+    std::ranges::stable_sort(missions, {}, [](const FactionMissionEntry& mission) {
+        return std::pair{statusRank(mission.status), mission.id};
+    });
+    removeChildByName("list");
+    if (missions.empty()) return;
+    place("list", ui::newList<FactionMissionEntry>({.cell = "PlayLayers.mission", .columns = 2, .gap = 4}, fillMission))
+        .show(missions);
+}

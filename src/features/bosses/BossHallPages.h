@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Singleton.h"
+#include "features/bosses/BossEvents.h"
+
+class Node;
+
+/// The two boss panels: the all-bosses panel and the boss instance panel.
+enum class BossHall { All, Instance };
+
+/// The tabs of the all-bosses panel, as open requests number them.
+enum class AllBossTab { CreationGod = 1, Rare, Score };
+/// The tabs of the boss instance panel, as open requests number them.
+enum class InstanceBossTab {
+    HighExplosive = 1,
+    Score,
+    Personal,
+    Prerogative,
+    Rebirth,
+    FieldBosses,
+    BossLevels,
+    TeamBoss
+};
+
+/// One tab of a boss panel: its label, its page and its red dot.
+struct BossHallPage {
+    std::string label;
+    std::function<std::unique_ptr<Node>(const BossTabOptions&)> page;
+    std::function<bool()> badge{};
+};
+
+/// The pages of the boss panels' tabs. Each feature that fills a tab adds its page from its `init`; a tab without a
+/// page is not shown.
+class BossHallPages : public Singleton<BossHallPages> {
+public:
+    static void add(AllBossTab tab, BossHallPage page) {
+        getInstance().pages_[BossHall::All][int(tab)] = std::move(page);
+    }
+    static void add(InstanceBossTab tab, BossHallPage page) {
+        getInstance().pages_[BossHall::Instance][int(tab)] = std::move(page);
+    }
+    /// By tab number.
+    static const std::map<int, BossHallPage>& of(BossHall hall) { return getInstance().pages_[hall]; }
+
+    /// What a feature asks the server for each time the panel opens, such as the states that its tab shows.
+    static void whenOpened(BossHall hall, std::function<void()> ask) {
+        getInstance().asks_[hall].push_back(std::move(ask));
+    }
+    static void opened(BossHall hall) {
+        for (const auto& ask : getInstance().asks_[hall]) ask();
+    }
+
+private:
+    std::map<BossHall, std::map<int, BossHallPage>> pages_;
+    std::map<BossHall, std::vector<std::function<void()>>> asks_;
+};

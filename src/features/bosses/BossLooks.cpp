@@ -1,0 +1,12 @@
+#include "features/bosses/BossLooks.h"
+
+#include "game/animation/Figures.h"
+#include "ui/windows/BaseLayer.h"
+
+void BossLooks::showFigure(BaseLayer& view, std::string_view name, int64_t monsterTypeId) {
+    ui::creatMonsterAnimation(monsterTypeId, view.place(std::string(name), ui::newNode()), {});
+}
+
+void BossLooks::hideIfPlaced(BaseLayer& view, std::string_view name) {
+    if (auto* node = view.find<Node>(name)) node->setVisible(false);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+class BaseLayer;
+
+/// What the boss tabs draw alike.
+namespace BossLooks {
+
+/// Replaces the view's element `name` by the monster's figure.
+void showFigure(BaseLayer& view, std::string_view name, int64_t monsterTypeId);
+/// Hides an element that may not have been placed yet.
+void hideIfPlaced(BaseLayer& view, std::string_view name);
+
+}  // namespace BossLooks

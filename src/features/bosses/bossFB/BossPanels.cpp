@@ -1,0 +1,45 @@
+#include "features/bosses/bossFB/BossPanels.h"
+
+#include "features/bosses/BossHooks.h"
+#include "features/bosses/bossFB/BossFBModel.h"
+#include "ui/tabs/TabHost.h"
+
+BossHallPanel::BossHallPanel(BossHall hall, const char* title, TabStyle style, const OpenCloseRequest& request)
+    : hall_(hall),
+      title_(title),
+      style_(style),
+      index_(std::max(request.index.value_or(1), 1)),
+      needGuide_(request.show_guide),
+      offerbossid_(request.id.value_or(0)) {}
+
+void BossHallPanel::build() {
+    setTitleTxt(title_);
+    const auto& pages = BossHallPages::of(hall_);
+    const int count = pages.empty() ? 0 : pages.rbegin()->first;
+    std::vector<Tab> tabs;
+    for (int tab = 1; tab <= count; ++tab) {
+        const auto* page = findIn(pages, tab);
+        tabs.push_back({.label = page ? page->label : "",
+                        .page = [this, tab] { return buildPage(tab); },
+                        .badge = page ? page->badge : nullptr,
+                        .visible = page != nullptr});
+    }
+    tabs_ = &ui::placeTabs(*this, std::move(tabs), {.style = style_, .index = index_});
+    watch(BossFBModel::getInstance().rewardNotice, [this] { tabs_->refreshBadges(); });
+    watch(bossHooks().creationBossesChanged, [this] { tabs_->refreshBadges(); });
+    BossHallPages::opened(hall_);
+}
+
+std::unique_ptr<Node> BossHallPanel::buildPage(int tab) {
+    const auto* page = findIn(BossHallPages::of(hall_), tab);
+    if (!page) return nullptr;
+    auto view = page->page({.needGuide = needGuide_, .offerbossid = offerbossid_});
+    // The boss to show first goes to each tab until the first tab has been shown once.
+    if (tab == 1) offerbossid_ = 0;
+    index_ = tab;
+    return view;
+}
+
+Node* BossHallPanel::getCurrView() const {
+    return tabs_ ? tabs_->getPage() : nullptr;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "features/bosses/BossHallPages.h"
+#include "ui/tabs/TabBar.h"
+#include "ui/windows/BasePanel.h"
+
+class TabHost;
+
+/// A boss panel: it frames the tabs that the features add (BossHallPages), builds the selected one with the options
+/// it was opened with, and shows a red dot on each tab that asks for one.
+class BossHallPanel : public BasePanel {
+public:
+    BossHallPanel(BossHall hall, const char* title, TabStyle style, const OpenCloseRequest& request);
+
+    int getIndex() const { return index_; }
+    /// The page of the selected tab.
+    Node* getCurrView() const;
+
+protected:
+    void build() override;
+
+private:
+    std::unique_ptr<Node> buildPage(int tab);
+
+    BossHall hall_;
+    const char* title_;
+    TabStyle style_;
+    int index_;
+    bool needGuide_;
+    int64_t offerbossid_;
+    TabHost* tabs_ = nullptr;
+};
+
+/// The all-bosses panel, "勇夺BOSS": the creation-god bosses, the rare bosses and the boss score.
+class BossAllPanel : public BossHallPanel {
+public:
+    explicit BossAllPanel(const OpenCloseRequest& request)
+        : BossHallPanel(BossHall::All, "勇夺BOSS", ui::SIDE_TABS, request) {}
+};
+
+/// The boss instance panel, "勇 夺 BOSS": the high-explosive bosses, the boss score, and the personal, prerogative,
+/// rebirth and field bosses.
+class BossFBView : public BossHallPanel {
+public:
+    explicit BossFBView(const OpenCloseRequest& request)
+        : BossHallPanel(BossHall::Instance, "勇 夺 BOSS", ui::TOP_TABS, request) {}
+};

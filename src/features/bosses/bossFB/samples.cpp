@@ -1,0 +1,19 @@
+#include "gallery/Samples.h"
+
+namespace gallery {
+namespace {
+
+const Samples samples{
+    {.name = "BossAllPanel", .request = {.index = 3}},
+    {.name = "BossAllPanel.rare", .view = "BossAllPanel", .request = {.index = 2}},
+    {.name = "BossFBView", .request = {.index = 2}},
+    {.name = "BossFBView.highExplosive", .view = "BossFBView", .request = {.index = 1}},
+    {.name = "BossFBView.personal", .view = "BossFBView", .request = {.index = 3}},
+    {.name = "BossFBView.prerogative", .view = "BossFBView", .request = {.index = 4}},
+    {.name = "BossFBView.fieldBosses", .view = "BossFBView", .request = {.index = 6}},
+    {.name = "BossFBView.bossLevels", .view = "BossFBView", .request = {.index = 7}},
+    {.name = "BossInfoSubView", .request = {.id = 70000203}},
+};
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,127 @@
+#include "engine/Node.h"
+#include "features/bosses/bossScore/BossScoreModel.h"
+#include "features/inventory/exchange/ExchangeShopModel.h"
+#include "game/items/ShopEvents.h"
+#include "game/role/RoleModel.h"
+#include "proto/boss_score.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/ClientTest.h"
+#include "support/WorldTest.h"
+#include "tables/bossScore.h"
+
+using namespace moxproto;
+using testing::Contains;
+
+namespace {
+
+class BossScore : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        // Level 1 is free; level 2 costs points; level 3 wants tier 2; level 11 is the last.
+        std::string rows =
+            "level,needGrade,needScore,cost_silver,attack,defence,mofang,power\n0,0,0,0,0,0,0,0\n"
+            "1,0,0,0,50,17,0,670\n2,0,100,500,50,17,17,670\n3,2,0,0,50,17,17,670\n";
+        for (int level = 4; level <= 11; ++level) rows += fmt::format("{},0,0,0,1,1,1,1\n", level);
+        config::substitute(gameconfig::bossScore, rows);
+        RoleModel::getInstance().setModel([](p_role_detail& role) {
+            role.mutable_attr()->set_silver(1000);
+            role.mutable_attr()->set_category(1);
+        });
+        ExchangeShopModel::getInstance().setScore({ScoreType::BOSSSCORE, 50});
+    }
+
+    void openAt(int64_t level) {
+        openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, {.index = 3});
+        EXPECT_THAT(requests(), Contains("m_boss_score_info_tos"));
+        deliver<m_boss_score_info_toc>(fmt::format("level: {}", level));
+    }
+};
+
+TEST_F(BossScore, AtLevelZeroTheFirstStarIsActivatedAndTheNextPageIsRefused) {
+    openAt(0);
+    EXPECT_EQ(textOf("cost1"), "下级消耗积分:0");
+    EXPECT_EQ(textOf("cost2"), "当前拥有积分:50");
+    EXPECT_FALSE(find("attr1"));
+    tap("right");
+    EXPECT_THAT(toasts(), Contains("当前等级未满，无法查看下一页！"));
+    tap("ballBtn3");
+    EXPECT_THAT(toasts(), Contains("请按顺序激活！"));
+    EXPECT_TRUE(shows("【未激活】"));
+    EXPECT_TRUE(requests().empty());
+    tap("ballBtn1");
+    EXPECT_EQ(requests(), Texts{"m_boss_score_level_up_tos"});
+
+    deliver<m_boss_score_level_up_toc>("level: 1");
+    EXPECT_EQ(textOf("attr1"), "攻击：+50");
+    EXPECT_EQ(textOf("attr2"), "防御：+17");
+    EXPECT_EQ(textOf("attr4"), "战斗力：+670");
+}
+
+TEST_F(BossScore, TheActivateButtonBuysPointsOrNamesWhatIsShort) {
+    openAt(1);
+    std::optional<GoodsBuyOptions> offered;
+    listenPanel(this, EventType::OPEN_CLOSE_GOODS_BUY_VIEW, [&](const OpenCloseRequest& request) {
+        offered = optionsOf<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(request);
+    });
+    tap("激  活");
+    ASSERT_TRUE(offered) << "50 points of 100";
+    EXPECT_EQ(offered->data.goodsId, 2001053);
+    EXPECT_TRUE(offered->isBind);
+    EXPECT_TRUE(requests().empty());
+    closePanel(EventType::OPEN_CLOSE_GOODS_BUY_VIEW);
+
+    ExchangeShopModel::getInstance().setScore({ScoreType::BOSSSCORE, 100});
+    EXPECT_EQ(textOf("cost2"), "当前拥有积分:100");
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_silver(0); });
+    tap("激  活");
+    EXPECT_EQ(requests(), Texts{"m_boss_score_level_up_tos"}) << "silver short goes to the server";
+
+    deliver<m_boss_score_info_toc>("level: 2");
+    tap("激  活");
+    EXPECT_THAT(toasts(), Contains("转生等级不足，请先提升转生等级~"));
+    EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(BossScore, PagesHoldTenLevelsAndOpenOnTheNextOne) {
+    openAt(9);
+    EXPECT_TRUE(find("right"));
+    EXPECT_FALSE(find("left"));
+    deliver<m_boss_score_info_toc>("level: 10");
+    EXPECT_TRUE(find("left"));
+    tap("left");
+    tap("ballBtn2");
+    EXPECT_TRUE(shows("青龙[2]"));
+    EXPECT_TRUE(shows("【已激活】"));
+    tap("right");
+    tap("ballBtn11");
+    EXPECT_TRUE(shows("白虎[11]")) << "page 2 is of the second kind";
+    EXPECT_EQ(requests(), Texts{"m_boss_score_level_up_tos"});
+
+    deliver<m_boss_score_info_toc>("level: 11");
+    EXPECT_EQ(textOf("cost1"), "BOSS积分已是最高等级");
+    EXPECT_FALSE(find("right")) << "the last level's page is the last";
+}
+
+}  // namespace
+
+namespace {
+
+class BossScoreOnTheServer : public WorldTest {};
+
+TEST_F(BossScoreOnTheServer, ALevelTakesItsPointsAndIngots) {
+    ASSERT_TRUE(advanceUntil([] { return ExchangeShopModel::getInstance().getBossScore().has_value(); }));
+    const int64_t points = ExchangeShopModel::getInstance().getBossScore().value_or(0);
+    const int64_t ingots = myRole().money(MONEY_TYPE_SILVER);
+    const auto first = BossScoreModel::getDataByLevel(1).value();
+    ASSERT_GE(points, first.needScore());
+    openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, {.index = 3});
+    settle();
+    tap("激  活");
+    settle();
+    EXPECT_EQ(BossScoreModel::getInstance().getCurrLevel(), 1);
+    EXPECT_EQ(ExchangeShopModel::getInstance().getBossScore(), points - first.needScore());
+    EXPECT_EQ(myRole().money(MONEY_TYPE_SILVER), ingots - first.cost_silver());
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Roles.h"
+#include "proto/boss_score.pb.h"
+#include "tables/bossScore.h"
+
+namespace devserver {
+namespace {
+
+constexpr int BOSS_POINTS = 4;
+constexpr const char* LEVEL = "bossScore.level";
+
+/// The boss score: a level is activated for its boss points and ingots, by a role of its rebirth tier.
+class BossScores : public Domain {
+    void init() override {
+        on(&BossScores::sendInfo);
+        on(&BossScores::levelUp);
+    }
+
+    static int64_t& levelOf(Player& player) { return player.counters[LEVEL]; }
+
+    void sendInfo(Player& player, const moxproto::m_boss_score_info_tos& = {}) {
+        moxproto::m_boss_score_info_toc reply;
+        reply.set_level(static_cast<int32_t>(levelOf(player)));
+        player.send(reply);
+    }
+
+    void levelUp(Player& player, const moxproto::m_boss_score_level_up_tos&) {
+        moxproto::m_boss_score_level_up_toc reply;
+        const int error = activateNext(player);
+        if (error) {
+            reply.set_err_code(error);
+        } else {
+            reply.set_level(static_cast<int32_t>(levelOf(player)));
+        }
+        player.send(reply);
+    }
+
+    int activateNext(Player& player) {
+        const auto next = gameconfig::bossScore().find(levelOf(player) + 1);
+        if (!next) return ERR_MAX_LEVEL;
+        auto& roles = domain<Roles>();
+        if (Roles::of(player).attr().grade() < next->needGrade()) return ERR_GRADE_NOT_ENOUGH;
+        if (Roles::score(player, BOSS_POINTS) < next->needScore()) return Roles::ERR_SCORE_NOT_ENOUGH;
+        if (const int lacking = Roles::lacks(player, MONEY_TYPE_SILVER, next->cost_silver())) return lacking;
+        roles.payScore(player, BOSS_POINTS, next->needScore());
+        roles.pay(player, MONEY_TYPE_SILVER, next->cost_silver());
+        ++levelOf(player);
+        return 0;
+    }
+};
+DEVSERVER_DOMAIN(BossScores);
+
+}  // namespace
+}  // namespace devserver

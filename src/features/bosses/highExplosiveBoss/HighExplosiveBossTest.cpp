@@ -1,0 +1,63 @@
+#include "engine/Label.h"
+#include "features/bosses/BossHooks.h"
+#include "proto/svip_map.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+#include "ui/text/MultiLabel.h"
+
+using namespace moxproto;
+using testing::Contains;
+
+namespace {
+
+class HighExplosiveBoss : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        bossHooks().todayHuntTimes = [this] { return hunts_; };
+        deliver<m_svip_map_info_toc>(fmt::format(
+            "svip_map_boss_info {{ map_id: 71011 type_id: 71011001 born_time: {} }}"
+            "svip_map_boss_info {{ map_id: 71012 type_id: 71012001 born_time: {} }}"
+            "svip_map_boss_info {{ map_id: 71018 type_id: 71018001 born_time: {} }}",
+            gameGlobal().serverTime - 1, gameGlobal().serverTime + 90, gameGlobal().serverTime + 25 * 3600));
+        openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 1});
+    }
+
+    static Color valueColour() { return dynamic_cast<MultiLabel&>(*find("second")).getPart(2).getStyle().color; }
+
+    std::optional<int64_t> hunts_;
+};
+
+TEST_F(HighExplosiveBoss, TheFirstMapShowsItsBossItsVipLevelAndNoCountDown) {
+    EXPECT_THAT(requests(), Contains("m_super_vip_info_tos"));
+    EXPECT_EQ(textOf("vip"), "至尊VIP：2");
+    EXPECT_FALSE(find("second"));
+    EXPECT_FALSE(find("countdown")) << "born already";
+    EXPECT_TRUE(find("spawned"));
+    tap("进 入");
+    EXPECT_THAT(requests(), Contains("m_svip_map_enter_tos map_id: 71011"));
+}
+
+TEST_F(HighExplosiveBoss, ABossBornSoonCountsDownAndThenShowsItsStamp) {
+    tap("name", 2);
+    EXPECT_EQ(textOf("countdown"), "00:01:30后刷新");
+    advance(91);
+    EXPECT_FALSE(find("countdown"));
+    EXPECT_TRUE(find("spawned", 2));
+    tap("name", 3);
+    EXPECT_EQ(textOf("countdown"), "00:58:29后刷新") << "25 hours ahead, 91 seconds on, and the hours within the day";
+}
+
+TEST_F(HighExplosiveBoss, AHuntConditionIsRedUntilTheHuntsSuffice) {
+    tap("name", 3);
+    EXPECT_EQ(textOf("second"), "探宝次数：500");
+    hunts_ = 120;
+    bossHooks().huntInfoCame.emit();
+    EXPECT_EQ(valueColour(), ui::color::red);
+    hunts_ = 500;
+    bossHooks().huntInfoCame.emit();
+    EXPECT_EQ(valueColour(), ui::color::green);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "proto/copy.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/DataGlobal.h"
+#include "support/ClientTest.h"
+
+using namespace moxproto;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+using PrerogativeBoss = ClientTest;
+
+TEST_F(PrerogativeBoss, WithoutAMonthCardTheRoleIsSentToTheCards) {
+    Texts recharge;
+    listenPanel(this, EventType::OPEN_CLOSE_RECHARGE_VIEW, [&](const OpenCloseRequest& request) {
+        recharge.push_back(std::to_string(request.index.value_or(0)));
+    });
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 4});
+    EXPECT_EQ(textOf("count"), "剩余挑战次数: 0 / 1") << "no counts yet";
+    EXPECT_TRUE(find("board", 3));
+    tap("进入副本");
+    EXPECT_THAT(toasts(), Contains("开通月卡即可击杀特权BOSS"));
+    EXPECT_EQ(recharge, Texts{"4"});
+    EXPECT_THAT(panels(), Not(Contains("BossFBView")));
+    EXPECT_THAT(requests(), Not(Contains("m_copy_enter_tos map_id: 650001")));
+}
+
+TEST_F(PrerogativeBoss, ACardHolderSeesTheTiersAboveAndEnters) {
+    dataGlobal().month_vip_lv = 2;
+    deliver<m_copy_progress_toc>("enter_list: [650001, 0, 0]");
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 4});
+    EXPECT_EQ(textOf("count"), "剩余挑战次数: 1 / 1");
+    EXPECT_TRUE(shows("开\n启\n至\n尊\n月\n卡\n可\n挑\n战"));
+    EXPECT_FALSE(shows("开\n启\n王\n者\n月\n卡\n可\n挑\n战"));
+    tap("进入副本");
+    EXPECT_THAT(requests(), Contains("m_copy_enter_tos map_id: 650001"));
+}
+
+}  // namespace

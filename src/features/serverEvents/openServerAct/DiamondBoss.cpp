@@ -1,0 +1,72 @@
+#include "features/serverEvents/openServerAct/DiamondBoss.h"
+
+#include <fmt/format.h>
+
+#include "config/derived/Activities.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
+#include "tables/monsterVO.h"
+#include "tables/zuanShiBoss.h"
+#include "ui/basics/Colors.h"
+
+namespace DiamondBoss {
+
+namespace {
+
+std::string clockOf(const config::TimeOfDay& time) {
+    return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
+}
+
+/// Whether the boss of that map lives. The boss hall follows the diamond bosses' states; until it tells them, no
+/// boss is known to live, which shows as killed.
+bool isBossAliveOn(int64_t) {
+    return false;
+}
+
+}  // namespace
+
+/// The boss hall asks the server for the bosses' states, once it is there to hear the answer.
+void ask() {}
+
+std::optional<int64_t> mapOfDay(int64_t serverDay) {
+    for (const auto& row : gameconfig::zuanShiBoss()) {
+        const auto days = row.opendays();
+        if (days.size() >= 2 && days[0] <= serverDay && serverDay <= days[1]) return row.map_id();
+    }
+    return std::nullopt;
+}
+
+ItemList rewardsOf(int64_t activityId) {
+    ItemList items;
+    if (const auto row = gameconfig::activityById().find(activityId))
+        for (int64_t item : row->rewardsId()) items.push_back({item, 1});
+    return items;
+}
+
+bool isOpen(int64_t activityId) {
+    const auto row = gameconfig::activityById().find(activityId);
+    if (!row) return false;
+    const std::string now = GameUtil::getFormatDate2(gameGlobal().serverTime);
+    const bool ended = row->endTime() && !GameUtil::compareTime(clockOf(row->endTime()), now);
+    return GameUtil::compareTime(now, clockOf(row->startTime())) && !ended;
+}
+
+State stateOf(int64_t activityId, std::optional<int64_t> mapId) {
+    if (!isOpen(activityId)) return State::NotOpen;
+    return mapId && isBossAliveOn(*mapId) ? State::Alive : State::Killed;
+}
+
+const char* textOf(State state) {
+    switch (state) {
+        case State::NotOpen: return "活动未开启";
+        case State::Alive: return "BOSS存活中";
+        case State::Killed: return "BOSS已被击杀";
+    }
+    return "";
+}
+
+Color colorOf(State state) {
+    return state == State::Alive ? ui::color::green : ui::color::red;
+}
+
+}  // namespace DiamondBoss

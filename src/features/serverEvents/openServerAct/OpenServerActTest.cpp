@@ -1,0 +1,248 @@
+#include "config/Table.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/serverEvents/openServerAct/OpenServerActModel.h"
+#include "proto/open_server_act.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
+#include "support/ClientTest.h"
+#include "tables/openServerActivity.h"
+#include "ui/controls/UIButton.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+/// The third day of a new server, the activities' lists built as the server's version reply has them built.
+class OpenServerAct : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        setDay(3);
+        enterGame();
+        requests();
+    }
+
+    void setDay(int64_t day) {
+        gameGlobal().openedTime = gameGlobal().serverTime - (day - 1) * SECONDS_PER_DAY;
+        deliver<m_open_server_act_version_toc>("version: 1");
+        requests();
+    }
+
+    static OpenServerActModel& model() { return OpenServerActModel::getInstance(); }
+    static UIButton* button(std::string_view name, int which = 1) { return dynamic_cast<UIButton*>(find(name, which)); }
+};
+
+TEST_F(OpenServerAct, TheWorldEntryAsksForTheSaleAndTheRechargeOnlyInTheFirstWeekOfAnUnmergedServer) {
+    dispatchEvent<EventType::GAME_ENTER>();
+    frame();
+    const Texts asked = requests();
+    EXPECT_THAT(asked, Contains("m_open_server_act_info_tos type: 38"));
+    EXPECT_THAT(asked, Contains("m_open_server_act_info_tos type: 24"));
+    setDay(8);
+    enterGame();
+    EXPECT_THAT(requests(), Not(Contains(testing::HasSubstr("m_open_server_act_info_tos"))));
+    setDay(3);
+    gameGlobal().isMerge = true;
+    enterGame();
+    EXPECT_THAT(requests(), Not(Contains(testing::HasSubstr("m_open_server_act_info_tos"))));
+}
+
+TEST_F(OpenServerAct, AnAdvancementRaceOpensTheAdvanceTabWhichAnotherOpenRequestKeeps) {
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 18});
+    EXPECT_THAT(panels(), Contains("OpenServerActView"));
+    EXPECT_TRUE(shows("坐骑"));
+    // Day 3 is the talisman's; its state is asked for.
+    EXPECT_THAT(requests(), Contains("m_open_server_act_info_tos type: 3"));
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.index = 1});
+    EXPECT_TRUE(shows("坐骑"));
+
+    tap("经脉");
+    EXPECT_THAT(toasts(), Contains("4天后开启"));
+    tap("坐骑");
+    EXPECT_THAT(toasts(), Contains("活动已结束"));
+
+    deliver<m_open_server_act_info_toc>(
+        "type: 3 list { id: 9 status: 0 } list { id: 10 status: 2 } "
+        "list { id: 11 status: 1 }");
+    EXPECT_TRUE(shows("符箓7阶"));
+    EXPECT_TRUE(shows("已领取"));
+    tap("领取奖励");
+    EXPECT_EQ(requests(), Texts{"m_open_server_act_reward_tos id: 30011"});
+}
+
+TEST_F(OpenServerAct, APanelForAKindWithoutATabTodayOrOutsideTheWeekStaysClosed) {
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 77});
+    EXPECT_THAT(panels(), Not(Contains("OpenServerActView")));
+    setDay(8);
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
+    EXPECT_THAT(panels(), Not(Contains("OpenServerActView")));
+}
+
+TEST_F(OpenServerAct, AClaimIsSentAsItsRewardIdAndItsReplyRedrawsTheTab) {
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.index = 1});
+    EXPECT_EQ(requests(), Texts{"m_open_server_act_info_tos type: 1"});
+    deliver<m_open_server_act_info_toc>(
+        "type: 1 end_time: 1900000000 list { id: 1 status: 1 remain_num: -1 } list { id: 2 status: 0 remain_num: 7 }");
+    EXPECT_TRUE(shows("奖励剩余: 0份"));
+    EXPECT_TRUE(shows("奖励剩余: 7份"));
+    EXPECT_TRUE(shows("80级"));
+    tap("领取奖励");
+    EXPECT_EQ(requests(), Texts{"m_open_server_act_reward_tos id: 10001"});
+    deliver<m_open_server_act_reward_toc>("id: 10001 status: 2");
+    EXPECT_THAT(toasts(), Contains("成功领取奖励"));
+    EXPECT_TRUE(shows("已领取"));
+    EXPECT_EQ(model().getInfoByType(1)->list(0).status(), 2);
+
+    // A claim reply while the panel is closed changes nothing.
+    closePanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
+    deliver<m_open_server_act_reward_toc>("id: 10002 status: 2");
+    EXPECT_EQ(model().getInfoByType(1)->list(1).status(), 0);
+}
+
+TEST_F(OpenServerAct, APurchaseOfTheSaleIsToldApartFromAClaimAndASoldOutSaleLosesItsDot) {
+    deliver<m_open_server_act_info_toc>("type: 38 list { id: 7 progress: 0 max_progress: 1 }");
+    EXPECT_TRUE(model().getSaleCanBuy());
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 38});
+    deliver<m_open_server_act_info_toc>(
+        "type: 38 list { id: 7 progress: 0 max_progress: 1 } "
+        "list { id: 8 progress: 1 max_progress: 1 }");
+    tap("购买");
+    EXPECT_THAT(requests(), Contains("m_open_server_act_reward_tos id: 380007"));
+    deliver<m_open_server_act_reward_toc>("id: 380007 status: 2");
+    EXPECT_THAT(toasts(), Contains("购买成功"));
+    deliver<m_open_server_act_info_toc>(
+        "type: 38 list { id: 7 progress: 1 max_progress: 1 } "
+        "list { id: 8 progress: 1 max_progress: 1 }");
+    EXPECT_FALSE(model().getSaleCanBuy());
+    EXPECT_FALSE(button("buy")->isTouchEnabled());
+    EXPECT_FALSE(button("buy", 2)->isTouchEnabled());
+
+    tap("tab1");
+    deliver<m_open_server_act_info_toc>("type: 1 list { id: 1 status: 1 }");
+    tap("领取奖励");
+    deliver<m_open_server_act_reward_toc>("id: 10001 status: 2");
+    EXPECT_THAT(toasts(), Contains("成功领取奖励"));
+}
+
+TEST_F(OpenServerAct, TheRechargeTipIsReplacedAndTheRewardTipKept) {
+    deliver<m_open_server_act_notify_toc>("next_fetch_id: 71 next_need_gold: 290000 total_gold: 200000");
+    openPanel(EventType::OPEN_CLOSE_RECHARGE_TIPS);
+    EXPECT_TRUE(shows("290000"));
+    // A step beyond today's rows leaves the tip as it was.
+    deliver<m_open_server_act_notify_toc>("next_fetch_id: 99 next_need_gold: 5 total_gold: 200000");
+    EXPECT_TRUE(shows("290000"));
+    tap("查看详情");
+    EXPECT_THAT(panels(), Contains("OpenServerActView"));
+    EXPECT_THAT(panels(), Not(Contains("RechargeTips")));
+
+    deliver<m_open_server_act_fetch_toc>("list: [3]");
+    advance(1);
+    EXPECT_TRUE(shows("前往领取"));
+    EXPECT_THAT(requests(), Contains("m_open_server_act_info_tos type: 3"));
+    deliver<m_open_server_act_info_toc>("type: 3 list { id: 9 status: 1 }");
+    EXPECT_TRUE(shows("符箓达到3阶"));
+    // Without an advancement race among the notices the tip goes.
+    deliver<m_open_server_act_fetch_toc>("list: [1]");
+    EXPECT_FALSE(shows("前往领取"));
+}
+
+TEST_F(OpenServerAct, TheCumulativeRechargeAsksForWhatTheNextStepLacks) {
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 24});
+    deliver<m_open_server_act_info_toc>(
+        "type: 24 end_time: 1700000000 total_gold: 200000 "
+        "list { id: 70 status: 2 } list { id: 71 status: 0 }");
+    EXPECT_TRUE(shows("再充值 58元, 即可获得 修为礼包"));
+    EXPECT_TRUE(shows("200000/490000"));
+    EXPECT_TRUE(shows("活动结束"));
+    // Every step reached: nothing more to recharge, a full bar.
+    deliver<m_open_server_act_info_toc>(
+        "type: 24 total_gold: 200000 list { id: 70 status: 2 } list { id: 71 status: 1 }");
+    EXPECT_FALSE(shows("再充值 58元"));
+}
+
+TEST_F(OpenServerAct, TheRechargeAndAdvanceTabsLoseTheirDotsAfterTwoVisits) {
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 24});
+    EXPECT_TRUE(model().getIconNoticeState1());
+    tap("tab1");
+    tap("tab2");
+    EXPECT_FALSE(model().getIconNoticeState1());
+    EXPECT_TRUE(model().getIconNoticeState2());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpenServerAct, ARebirthContestOfOneTierShowsItAloneAndLeadsToRebirthUntilReached) {
+    config::substitute(gameconfig::openServerActivity,
+                       "serial,agent,type,id,startDay,endDay,condition,reward1\n"
+                       "1,default,5,1,1,7,grade|3,20000401|2|0\n");
+    setDay(3);
+    std::vector<bool> realm;
+    listen<EventType::OPEN_CLOSE_REALM_VIEW>(
+        this, [&](const OpenCloseRequest& request) { realm.push_back(request.opens()); });
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 5});
+    // Before the state has come the button leads nowhere.
+    tap("前往转生");
+    EXPECT_TRUE(realm.empty());
+    deliver<m_open_server_act_info_toc>("type: 5 list { id: 1 status: 0 }");
+    tap("前往转生");
+    EXPECT_EQ(realm, std::vector<bool>{true});
+    deliver<m_open_server_act_info_toc>("type: 5 list { id: 1 status: 1 }");
+    tap("领取奖励");
+    EXPECT_THAT(requests(), Contains("m_open_server_act_reward_tos id: 50001"));
+    deliver<m_open_server_act_info_toc>("type: 5 list { id: 1 status: 2 }");
+    EXPECT_FALSE(button("button")->isTouchEnabled());
+}
+
+TEST_F(OpenServerAct, TheRandomBossRewardIsClaimedOnlyOnceItsStateHasCome) {
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 30});
+    requests();
+    tap("领取");
+    EXPECT_EQ(requests(), Texts{});
+    deliver<m_open_server_act_info_toc>("type: 30 list { id: 1 status: 0 }");
+    EXPECT_FALSE(button("claim")->isTouchEnabled());
+    deliver<m_open_server_act_info_toc>("type: 30 list { id: 1 status: 1 }");
+    EXPECT_TRUE(button("claim")->isTouchEnabled());
+    tap("领取");
+    EXPECT_EQ(requests(), Texts{"m_open_server_act_reward_tos id: 300001"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OpenServerAct, TheMainScreenIconWearsADotForNoticesAndCountsDownToTheEarliestEnd) {
+    const IconRule& icon = ActivityIcons::ruleOf("kaifuhuodong");
+    // The two tabs not yet visited light it at first.
+    EXPECT_TRUE(icon.redDot());
+    for (int visit = 0; visit < 2; ++visit) {
+        model().setIconState(OpenServerActModel::RECHARGE_TAB, false);
+        model().setIconState(OpenServerActModel::ADVANCE_TAB, false);
+    }
+    EXPECT_FALSE(icon.redDot());
+    deliver<m_open_server_act_fetch_toc>("list: [29]");
+    EXPECT_TRUE(icon.redDot());
+    // The advancement race of day 3 ends today.
+    EXPECT_EQ(icon.endTime(), GameUtil::daysConvertToEndSec(1));
+}
+
+TEST_F(OpenServerAct, AfterTheFirstWeekTheRechargeTipStaysAndLeadsToTheRebateHall) {
+    deliver<m_open_server_act_notify_toc>("next_fetch_id: 71 next_need_gold: 290000 total_gold: 200000");
+    openPanel(EventType::OPEN_CLOSE_RECHARGE_TIPS);
+    gameGlobal().openedTime -= 7 * SECONDS_PER_DAY;
+    deliver<m_open_server_act_notify_toc>("next_fetch_id: 72 next_need_gold: 1000 total_gold: 980000");
+    EXPECT_TRUE(shows("290000"));
+    std::vector<int> rebateHall;
+    listen<EventType::OPEN_CLOSE_REBATE_ACT_VIEW>(
+        this, [&](const OpenCloseRequest& request) { rebateHall.push_back(request.index.value_or(0)); });
+    tap("查看详情");
+    EXPECT_EQ(rebateHall, std::vector<int>{1});
+    EXPECT_FALSE(shows("290000"));
+}
+
+}  // namespace

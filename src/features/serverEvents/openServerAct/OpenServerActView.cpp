@@ -1,0 +1,67 @@
+#include "features/serverEvents/openServerAct/OpenServerActView.h"
+
+#include "features/serverEvents/openServerAct/OpenServerActEvents.h"
+#include "features/serverEvents/openServerAct/OpenServerActModel.h"
+#include "features/serverEvents/openServerAct/OpenServerActPage.h"
+#include "ui/notices/GuideTip.h"
+
+namespace {
+
+/// The menu column scrolls within the hall's inset when today has more tabs than it holds.
+constexpr float COLUMN_HEIGHT = 512;
+
+OpenServerActModel& model() {
+    return OpenServerActModel::getInstance();
+}
+
+std::vector<Tab> tabsOfToday() {
+    std::vector<Tab> tabs;
+    for (int64_t type : model().getIndexToType()) {
+        tabs.push_back({.label = openServerTabTitle(type),
+                        .page = [type] { return newOpenServerActPage(type); },
+                        .badge = [type] { return isTabRewardable(type); }});
+    }
+    return tabs;
+}
+
+/// A kind names its tab; else the tab's place, the last one at most.
+int firstTab(const OpenCloseRequest& request, int tabCount) {
+    if (request.type) return model().getIndexByType(*request.type).value_or(1);
+    return std::clamp(request.index.value_or(1), 1, std::max(tabCount, 1));
+}
+
+EventHallOptions hallOptions(const OpenCloseRequest& request) {
+    auto tabs = tabsOfToday();
+    const int index = firstTab(request, static_cast<int>(tabs.size()));
+    return {.title = "开服活动", .tabs = std::move(tabs), .index = index};
+}
+
+}  // namespace
+
+bool isTabRewardable(int64_t type) {
+    switch (type) {
+        case OpenServerActModel::ADVANCE: return model().getIconNoticeState2() || model().firstNoticedAdvance();
+        case OpenServerActModel::RECHARGE:
+            return model().getIconNoticeState1() || model().isNoticed(OpenServerActModel::RECHARGE);
+        case OpenServerActModel::SALE: return model().getSaleCanBuy();
+        default: return model().isNoticed(type);
+    }
+}
+
+OpenServerActView::OpenServerActView(const OpenCloseRequest& request) : EventHall(hallOptions(request)) {}
+
+void OpenServerActView::build() {
+    hadNotices_ = !model().getRewardNotice().empty();
+    EventHall::build();
+    getTabs().setContentSize({getTabs().getWidth(), COLUMN_HEIGHT});
+    watch(model().rewardNoticeChanged, [this] { refreshBadges(); });
+    listen<EventType::UPDATE_SERVER_ACT_REWARD>(&OpenServerActView::pointAtCloseOnceAllClaimed);
+}
+
+void OpenServerActView::pointAtCloseOnceAllClaimed(const OpenServerActNews&) {
+    if (pointedAtClose_ || !hadNotices_ || !model().getRewardNotice().empty()) return;
+    Node* close = find("closeBtn");
+    if (!close) return;
+    pointedAtClose_ = true;
+    ui::addCentered(*close, ui::newGuideTip({.dir = 4, .say = "点击关闭"}));
+}

@@ -1,0 +1,59 @@
+#include "devserver/core/Player.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
+#include "features/serverEvents/openServerAct/OpenServerActModel.h"
+#include "game/role/RoleModel.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/WorldTest.h"
+
+using testing::Contains;
+
+namespace {
+
+/// A role of level 100 with diamonds to spend, on the third day of a new server.
+class OpenServerActWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        startWorld({.openingDay = 3});
+        enterWorld({.veteran = false, .level = 100});
+        domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_GOLD, 100000);
+        settle();
+    }
+
+    static OpenServerActModel& model() { return OpenServerActModel::getInstance(); }
+};
+
+TEST_F(OpenServerActWorld, ALevelRushRewardIsClaimedOnceAndStaysClaimed) {
+    EXPECT_THAT(model().getRewardNotice(), Contains(1));
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 1});
+    settle();
+    const int64_t stones = domain<devserver::Bag>().count(player(), 20505002);
+    tap("领取奖励");
+    settle();
+    EXPECT_THAT(toasts(), Contains("成功领取奖励"));
+    EXPECT_EQ(domain<devserver::Bag>().count(player(), 20505002), stones + 5);
+    EXPECT_EQ(model().getInfoByType(1)->list(0).status(), OpenServerActModel::CLAIMED);
+
+    closePanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 1});
+    settle();
+    EXPECT_EQ(model().getInfoByType(1)->list(0).status(), OpenServerActModel::CLAIMED);
+}
+
+TEST_F(OpenServerActWorld, AnOfferOfTheSaleCostsItsPriceAndSellsOut) {
+    const int64_t diamonds = myRole().gold();
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 38});
+    settle();
+    tap("购买");
+    settle();
+    EXPECT_THAT(toasts(), Contains("购买成功"));
+    EXPECT_EQ(myRole().gold(), diamonds - 10000);
+    const auto& sold = model().getInfoByType(38)->list(0);
+    EXPECT_EQ(sold.progress(), sold.max_progress());
+    // The sold-out offer has gone last; the next costs its own price.
+    tap("购买");
+    settle();
+    EXPECT_EQ(myRole().gold(), diamonds - 30000);
+}
+
+}  // namespace

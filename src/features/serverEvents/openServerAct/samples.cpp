@@ -1,0 +1,50 @@
+#include "gallery/Samples.h"
+#include "devserver/domains/GameMaster.h"
+#include "features/serverEvents/openServerAct/GoodsEffectTip.h"
+#include "runtime/screen/LayerManager.h"
+#include "ui/basics/Nodes.h"
+
+namespace gallery {
+namespace {
+
+/// The third day of a new server, with some recharged.
+void thirdDay(LocalWorld& world) {
+    auto& commands = world.domain<devserver::GameMaster>();
+    commands.run(world.player(), "day 3");
+    commands.run(world.player(), "recharge 40");
+    world.settle();
+}
+
+/// A mount of the second look, and a fashion piece worn by the player.
+void showEffectTip(GoodsEffectRecord record) {
+    ui::addCentered(LayerManager::windowLayer(), std::make_unique<GoodsEffectTip>(std::move(record)))
+        .setName("GoodsEffectTip");
+}
+
+const GoodsEffectRecord MOUNT_PREVIEW{.showname = {"踏云麒麟", "踏云麒麟", "踏云麒麟"},
+                                      .showdesc = {"<font color='#f7dba4'>骑乘后移动速度大幅提升。</font>",
+                                                   "<font color='#f7dba4'>骑乘后移动速度大幅提升。</font>",
+                                                   "<font color='#f7dba4'>骑乘后移动速度大幅提升。</font>"},
+                                      .categoryReward1 = "1240006|1|1",
+                                      .showType = GoodsEffectRecord::MOUNT,
+                                      .mount = "124|6"};
+
+const Samples samples{
+    {.name = "OpenServerActView", .prepare = thirdDay},
+    {.name = "OpenServerActView.advance", .view = "OpenServerActView", .prepare = thirdDay, .request = {.type = 3}},
+    {.name = "RechargeTips", .prepare = thirdDay},
+    {.name = "RewardTips", .prepare = thirdDay, .open = [](LocalWorld& world) { world.play("openServerRewardTip"); }},
+    {.name = "GoodsEffectTip", .open = [](LocalWorld&) { showEffectTip(MOUNT_PREVIEW); }},
+    {.name = "GoodsEffectTip.figure",
+     .view = "GoodsEffectTip",
+     .open =
+         [](LocalWorld&) {
+             GoodsEffectRecord figure = MOUNT_PREVIEW;
+             figure.showType = GoodsEffectRecord::FIGURE;
+             figure.cloths = "3|1230006";
+             showEffectTip(figure);
+         }},
+};
+
+}  // namespace
+}  // namespace gallery

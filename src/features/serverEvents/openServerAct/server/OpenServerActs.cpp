@@ -1,0 +1,243 @@
+#include <map>
+#include <set>
+
+#include "base/Text.h"
+#include "config/MapGrid.h"
+#include "config/RoleConstants.h"
+#include "devserver/core/Server.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Payments.h"
+#include "devserver/domains/Roles.h"
+#include "proto/copy.pb.h"
+#include "proto/open_server_act.pb.h"
+#include "tables/openServerActivity.h"
+
+namespace devserver {
+namespace {
+
+using Row = gameconfig::openServerActivityRow;
+
+constexpr int64_t REWARD_ID_BASE = 10000;
+constexpr int LAST_DAY = 7;
+constexpr int64_t SECONDS_A_DAY = 86400;
+constexpr int UNMET = 0, CLAIMABLE = 1, CLAIMED = 2, NO_SIEGE_WINNER = 3;
+constexpr int64_t ADVANCE_GROUP = 2;
+constexpr int64_t ADVANCE_TYPES[] = {2, 3, 4, 18, 19, 20, 21, 27};
+enum Kind : int64_t {
+    LEVEL_RUSH = 1,
+    REBIRTH_CONTEST = 5,
+    FIRST_SIEGE = 23,
+    RECHARGE = 24,
+    REBATE = 28,
+    LOGIN = 29,
+    REBIRTH_WELFARE = 35,
+    SALE = 38,
+};
+
+bool isAdvance(int64_t type) {
+    return std::ranges::count(ADVANCE_TYPES, type) > 0;
+}
+
+int64_t groupOf(int64_t type) {
+    return isAdvance(type) ? ADVANCE_GROUP : type;
+}
+
+int64_t numberIn(const Row& row, size_t field, std::string_view separator = "|") {
+    const auto parts = text::split(row.condition().asText(), separator);
+    return field < parts.size() ? text::toInt(parts[field]).value_or(0) : 0;
+}
+
+/// The activities of the first week on the local server: each kind's entries follow the role's level, rebirth tier,
+/// recharges and the server day; what is claimed is counted with the role.
+class OpenServerActs : public Domain {
+    void init() override {
+        on(&OpenServerActs::sendInfo);
+        on(&OpenServerActs::claim);
+        on(&OpenServerActs::sendNotices);
+        on(&OpenServerActs::sendRechargeStep);
+        on(&OpenServerActs::sendRebates);
+        on(&OpenServerActs::sendVersion);
+        on(&OpenServerActs::enterBossMap);
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "day") sendVersion(player, {});
+            if (subject == "day" || subject == "recharge") {
+                sendRechargeStep(player, {});
+                sendNotices(player, {});
+            }
+        });
+    }
+
+    void onEnterGame(Player& player) override {
+        sendVersion(player, {});
+        sendRechargeStep(player, {});
+        sendNotices(player, {});
+    }
+
+    int serverDay() const { return server().calendar().serverDay(); }
+
+    /// The channel's rows of that type, or of its group, that run today.
+    std::vector<Row> rowsOf(int64_t type) const {
+        std::vector<Row> rows;
+        for (const auto& row : gameconfig::openServerActivity()) {
+            const bool ofType = isAdvance(type) ? row.type() == type : groupOf(row.type()) == type;
+            if (row.agent() == "default" && ofType && row.startDay() <= serverDay() && serverDay() <= row.endDay())
+                rows.push_back(row);
+        }
+        std::ranges::sort(rows, {}, &Row::id);
+        return rows;
+    }
+
+    static int64_t& claimedOf(Player& player, int64_t rewardId) {
+        return player.counters["openServer.claimed." + text::number(rewardId)];
+    }
+
+    static int64_t recharged(Player& player) { return player.counters[Payments::RECHARGED_GOLD]; }
+
+    bool isMet(Player& player, int64_t type, const Row& row) const {
+        const auto& role = Roles::of(player).attr();
+        switch (type) {
+            case LEVEL_RUSH: return role.level() >= numberIn(row, 1);
+            case REBIRTH_CONTEST:
+            case REBIRTH_WELFARE: return role.grade() >= numberIn(row, 1);
+            case RECHARGE: return recharged(player) >= row.condition().asInt();
+            case LOGIN: return serverDay() >= row.condition().asInt();
+            case SALE: return true;
+            default: return false;
+        }
+    }
+
+    moxproto::p_open_server_act_entry entryOf(Player& player, int64_t type, const Row& row) const {
+        moxproto::p_open_server_act_entry entry;
+        entry.set_id(row.id());
+        entry.set_remain_num(row.maxFetchNum());
+        const int64_t claimed = claimedOf(player, type * REWARD_ID_BASE + row.id());
+        if (type == SALE) {
+            entry.set_progress(claimed);
+            entry.set_max_progress(std::max<int64_t>(row.maxFetchNum(), 1));
+            entry.set_status(claimed < entry.max_progress() ? CLAIMABLE : CLAIMED);
+        } else if (type == FIRST_SIEGE) {
+            entry.set_status(NO_SIEGE_WINNER);
+        } else {
+            entry.set_status(claimed > 0 ? CLAIMED : isMet(player, type, row) ? CLAIMABLE : UNMET);
+        }
+        return entry;
+    }
+
+    moxproto::m_open_server_act_info_toc infoOf(Player& player, int64_t type) const {
+        moxproto::m_open_server_act_info_toc info;
+        info.set_type(static_cast<int32_t>(type));
+        const auto rows = rowsOf(type);
+        const int64_t opening = server().calendar().midnight() - (serverDay() - 1) * SECONDS_A_DAY;
+        int64_t first = LAST_DAY, last = 1;
+        for (const auto& row : rows) {
+            *info.add_list() = entryOf(player, type, row);
+            first = std::min(first, row.startDay());
+            last = std::max(last, row.endDay());
+        }
+        info.set_start_time(opening + (std::min<int64_t>(first, serverDay()) - 1) * SECONDS_A_DAY);
+        info.set_end_time(opening + std::max<int64_t>(last, 1) * SECONDS_A_DAY - 1);
+        if (type == RECHARGE) info.set_total_gold(recharged(player));
+        return info;
+    }
+
+    void sendInfo(Player& player, const moxproto::m_open_server_act_info_tos& request) {
+        player.send(infoOf(player, request.type()));
+    }
+
+    void claim(Player& player, const moxproto::m_open_server_act_reward_tos& request) {
+        const int64_t type = request.id() / REWARD_ID_BASE;
+        const int64_t id = request.id() % REWARD_ID_BASE;
+        const auto rows = rowsOf(type);
+        const auto row = std::ranges::find(rows, id, &Row::id);
+        if (serverDay() > LAST_DAY || row == rows.end())
+            return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        const auto entry = entryOf(player, type, *row);
+        if (entry.status() == CLAIMED)
+            return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_ALREADY_FETCHED);
+        if (entry.status() != CLAIMABLE)
+            return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_CONDITION_NOT_MET);
+        const int64_t price = type == SALE ? numberIn(*row, 2) : 0;
+        if (const int code = Roles::lacks(player, MONEY_TYPE_GOLD, price))
+            return refuse<moxproto::m_open_server_act_reward_toc>(player, code);
+        if (!domain<Bag>().add(player, rewardsOf(player, *row)))
+            return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+        if (price > 0) domain<Roles>().pay(player, MONEY_TYPE_GOLD, price);
+        ++claimedOf(player, request.id());
+        moxproto::m_open_server_act_reward_toc reply;
+        reply.set_id(request.id());
+        reply.set_status(entryOf(player, type, *row).status());
+        player.send(reply);
+        player.send(infoOf(player, type));
+        sendNotices(player, {});
+    }
+
+    static std::vector<config::Item> rewardsOf(Player& player, const Row& row) {
+        std::vector<config::Item> items;
+        const int64_t category = Roles::of(player).attr().category();
+        if (category >= 1 && category <= Row::categoryRewardColumns)
+            for (const auto& item : row.categoryReward(category))
+                if (item) items.push_back(item);
+        for (int n = 1; n <= Row::rewardColumns; ++n)
+            if (const auto item = row.reward(n)) items.push_back(item);
+        return items;
+    }
+
+    /// The kinds, advancement races by their own type, that have something to claim.
+    void sendNotices(Player& player, const moxproto::m_open_server_act_fetch_tos&) {
+        moxproto::m_open_server_act_fetch_toc notices;
+        std::set<int64_t> types;
+        for (const auto& row : gameconfig::openServerActivity()) types.insert(row.type());
+        for (int64_t type : types) {
+            if (type == SALE) continue;
+            const auto info = infoOf(player, type);
+            if (std::ranges::any_of(info.list(), [](const auto& entry) { return entry.status() == CLAIMABLE; }))
+                notices.add_list(static_cast<int32_t>(type));
+        }
+        player.send(notices);
+    }
+
+    void sendRechargeStep(Player& player, const moxproto::m_open_server_act_notify_tos&) {
+        moxproto::m_open_server_act_notify_toc step;
+        step.set_total_gold(recharged(player));
+        const auto rows = rowsOf(RECHARGE);
+        const auto next =
+            std::ranges::find_if(rows, [&](const Row& row) { return row.condition().asInt() > recharged(player); });
+        if (next != rows.end()) {
+            step.set_next_fetch_id(next->id());
+            step.set_next_need_gold(next->condition().asInt() - recharged(player));
+        }
+        player.send(step);
+    }
+
+    void sendRebates(Player& player, const moxproto::m_open_server_act_rebate_tos&) {
+        moxproto::m_open_server_act_rebate_toc reply;
+        for (const auto& row : rowsOf(REBATE)) {
+            auto& entry = *reply.add_list();
+            entry.set_pay_gold(numberIn(row, 0));
+            entry.set_rebate(numberIn(row, 1));
+        }
+        player.send(reply);
+    }
+
+    /// The version of the lists follows the day, so that the client rebuilds them at midnight.
+    void sendVersion(Player& player, const moxproto::m_open_server_act_version_tos&) {
+        moxproto::m_open_server_act_version_toc version;
+        version.set_version(serverDay());
+        player.send(version);
+    }
+
+    void enterBossMap(Player& player, const moxproto::m_copy_open_activity_enter_tos& request) {
+        if (!MapGrid::ofMap(request.map_id()))
+            return refuse<moxproto::m_copy_open_activity_enter_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        player.send(moxproto::m_copy_open_activity_enter_toc());
+        domain<Maps>().moveTo(player, request.map_id());
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(OpenServerActs);
+
+}  // namespace devserver

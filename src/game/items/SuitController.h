@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/items/SuitModel.h"
+#include "runtime/Controller.h"
+
+/// Keeps the slot lines of SuitModel current, and sends the requests that raise them.
+class SuitController : public Controller<SuitController> {
+public:
+    void init();
+
+    /// One level more of the line at the wear position; `useGold` pays diamonds for a missing material.
+    static void m_equip_slot_deify_tos(int64_t slot, SuitModel::Line line, bool useGold);
+};
