@@ -165,6 +165,7 @@ void listFeatures() {
         FEATURE(KbZhiliController),
         FEATURE(CarnivalController),
         FEATURE(HonorRegressionController),
+        FEATURE(JinJieRiController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
