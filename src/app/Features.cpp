@@ -171,6 +171,12 @@ void listFeatures() {
         FEATURE(GameBoxController),
         FEATURE(BlackmarketController),
         FEATURE(BxActController),
+        FEATURE(RizAvoJiangShiController),
+        FEATURE(JuhuasuanController),
+        FEATURE(KbZhiliController),
+        FEATURE(CarnivalController),
+        FEATURE(HonorRegressionController),
+        FEATURE(JinJieRiController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.

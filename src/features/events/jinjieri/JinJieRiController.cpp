@@ -1,0 +1,80 @@
+#include "features/events/jinjieri/JinJieRiController.h"
+
+#include "config/ActIconConstant.h"
+#include "features/events/jinjieri/JinJieRiModel.h"
+#include "features/events/jinjieri/JinJieRiView.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "proto/jinjieri.send.h"
+#include "ui/notices/Tips.h"
+
+FEATURE_ENTRY(JinJieRiController)
+
+namespace {
+
+using namespace moxproto;
+using Model = JinJieRiModel;
+
+constexpr const char* ICON_KEY = "jinjieri";
+/// The states are asked for this long after entering the world.
+constexpr double LOGIN_DELAY = 5;
+
+Model& model() {
+    return Model::getInstance();
+}
+
+template <class Reply>
+void claimed(int64_t type, const Reply& reply) {
+    ui::showTip("领取成功！");
+    model().setState(type, reply.id());
+}
+
+template <class Reply>
+JjrInfo rowsOf(const Reply& reply) {
+    return {.rows = {reply.list().begin(), reply.list().end()}};
+}
+
+}  // namespace
+
+void JinJieRiController::init() {
+    panel_.opensOn(EventType::OPEN_CLOSE_OPEN_JINJIERI_VIEW, "allPlist/openServerAct.plist");
+    listen<EventType::GAME_ENTER>([this] {
+        after(LOGIN_DELAY, [this] {
+            if (!MainUIModel::getInstance().isIconOn(ActIconConstant::JINJIERI)) return;
+            loginFetch_ = true;
+            send::m_jinjieri_info_tos();
+        });
+    });
+    onMessage(&JinJieRiController::m_jinjieri_info_toc);
+    onMessage<m_jinjieri_meiri_info_toc>([](const auto& reply) {
+        JjrInfo info = rowsOf(reply);
+        info.pay_gold = reply.pay_gold();
+        model().setInfo(Model::JJR_TYPE_MEIRI, std::move(info));
+    });
+    onMessage<m_jinjieri_jinjie_info_toc>(
+        [](const auto& reply) { model().setInfo(Model::JJR_TYPE_JINJIE, rowsOf(reply)); });
+    onMessage<m_jinjieri_level_info_toc>(
+        [](const auto& reply) { model().setInfo(Model::JJR_TYPE_LEVEL, rowsOf(reply)); });
+    onMessage<m_jinjieri_meiri_fetch_toc>([](const auto& reply) { claimed(Model::JJR_TYPE_MEIRI, reply); });
+    onMessage<m_jinjieri_jinjie_fetch_toc>([](const auto& reply) { claimed(Model::JJR_TYPE_JINJIE, reply); });
+    onMessage<m_jinjieri_level_fetch_toc>([](const auto& reply) { claimed(Model::JJR_TYPE_LEVEL, reply); });
+    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
+    model().jinjieri.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+}
+
+void JinJieRiController::m_jinjieri_info_toc(const moxproto::m_jinjieri_info_toc& reply) {
+    if (loginFetch_) {
+        loginFetch_ = false;
+        for (const auto& act : reply.list()) requestInfo(act.type());
+    }
+    model().setActs(reply);
+}
+
+void JinJieRiController::requestInfo(int64_t type) {
+    switch (type) {
+        case Model::JJR_TYPE_MEIRI: return send::m_jinjieri_meiri_info_tos();
+        case Model::JJR_TYPE_JINJIE: return send::m_jinjieri_jinjie_info_tos();
+        case Model::JJR_TYPE_LEVEL: return send::m_jinjieri_level_info_tos();
+        default: return;
+    }
+}

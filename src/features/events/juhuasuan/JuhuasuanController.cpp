@@ -1,0 +1,35 @@
+#include "features/events/juhuasuan/JuhuasuanController.h"
+
+#include "config/ActIconConstant.h"
+#include "features/events/juhuasuan/JuHuaSuanModel.h"
+#include "features/events/juhuasuan/JuHuaSuanPanel.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "ui/notices/Tips.h"
+
+FEATURE_ENTRY(JuhuasuanController)
+
+namespace {
+
+constexpr const char* ICON_KEY = "juhuasuansell";
+
+JuHuaSuanModel& model() {
+    return JuHuaSuanModel::getInstance();
+}
+
+bool isOpen(const OpenCloseRequest&) {
+    if (MainUIModel::getInstance().isIconOn(ActIconConstant::ICON_JUHUASUANSELL)) return true;
+    ui::showTip("活动未开启");
+    return false;
+}
+
+}  // namespace
+
+void JuhuasuanController::init() {
+    panel_.opensOn(EventType::OPEN_CLOSE_JUHUASUAN_VIEW, {.atlases = {"allPlist/juhuasuan.plist"}, .gate = isOpen});
+    onMessage<moxproto::m_zhigou_juhuasuan_info_toc>([](const auto& record) { model().setData(record); });
+    // A refused purchase shows its code's text; a purchase that went through changes nothing until the next record.
+    onMessage<moxproto::m_zhigou_juhuasuan_buy_toc>([] {});
+    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
+    model().data_redpoint_change.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+}

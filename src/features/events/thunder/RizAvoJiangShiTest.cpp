@@ -1,0 +1,151 @@
+#include "features/events/thunder/RizAvoJiangShiModel.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "proto/thunder.pb.h"
+#include "support/ClientTest.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Act 1 with two login days, spending of exactly the first row's mark and three pieces worn; nothing claimed.
+constexpr const char* RECORD =
+    "act_id: 1 start_time: 1715616000 end_time: 1716220799 login_days: 2 login_fetch_list {} consume_num: 10000 "
+    "consume_fetch_list {} shop_fetch_list {} collect_num: 3 collect_fetch_list {}";
+
+class RizAvoJiangShi : public ClientTest {
+protected:
+    static RizAvoJiangShiModel& model() { return RizAvoJiangShiModel::getInstance(); }
+    static Node* shown(std::string_view view) {
+        auto* slot = PanelRegistry::find(view);
+        return slot ? slot->getNode() : nullptr;
+    }
+    void open(int index = 1, const std::string& record = RECORD) {
+        openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = index});
+        frame();
+        EXPECT_THAT(requests(), Contains("m_thunder_info_tos"));
+        deliver<m_thunder_info_toc>(record);
+        frame();
+    }
+    static std::vector<ThunderRewardState> statesOf(ThunderListType type) {
+        std::vector<ThunderRewardState> states;
+        for (const auto& [id, state] : model().statesOf(type)) states.push_back(state);
+        return states;
+    }
+};
+
+TEST_F(RizAvoJiangShi, TheRecordIsAskedForOnEnteringTheWorld) {
+    enterGame();
+    EXPECT_THAT(requests(), Contains("m_thunder_info_tos"));
+}
+
+TEST_F(RizAvoJiangShi, RowStatesFollowTheRecordAndClaims) {
+    deliver<m_thunder_info_toc>(RECORD);
+    EXPECT_THAT(statesOf(THUNDER_LIST_LOGIN), ElementsAre(0, 0, 1));
+    // Spending of exactly the first mark reaches it.
+    EXPECT_EQ(model().stateOf(THUNDER_LIST_CONSUME, 1), THUNDER_REWARD_CLAIMABLE);
+    EXPECT_EQ(model().stateOf(THUNDER_LIST_CONSUME, 2), THUNDER_REWARD_NOT_REACHED);
+
+    deliver<m_thunder_fetch_toc>("type: 1 id: 1");
+    EXPECT_THAT(toasts(), Contains("领取奖励成功!"));
+    EXPECT_THAT(statesOf(THUNDER_LIST_LOGIN), ElementsAre(2, 0, 1));
+    EXPECT_TRUE(model().isNoticeByType(THUNDER_LIST_LOGIN));
+    deliver<m_thunder_fetch_toc>("type: 1 id: 2");
+    EXPECT_FALSE(model().isNoticeByType(THUNDER_LIST_LOGIN));
+    // An unknown list changes nothing.
+    deliver<m_thunder_fetch_toc>("type: 9 id: 1");
+    EXPECT_FALSE(model().isNoticeByType(9));
+}
+
+TEST_F(RizAvoJiangShi, AFlashSaleRowOnSaleKeepsTheBadgeOn) {
+    std::string fetched;
+    for (int id = 1; id <= 20; ++id) fetched += fmt::format(" ids: {}", id);
+    deliver<m_thunder_info_toc>(
+        fmt::format("login_days: 0 login_fetch_list {{{0}}} consume_fetch_list {{{0}}} "
+                    "collect_fetch_list {{{0}}} shop_fetch_list {{ ids: 1 }}",
+                    fetched));
+    EXPECT_FALSE(model().isNoticeByType(THUNDER_LIST_LOGIN));
+    EXPECT_TRUE(model().isNoticeByType(THUNDER_LIST_SHOP));
+    EXPECT_TRUE(model().isNotice());
+}
+
+TEST_F(RizAvoJiangShi, ARecordWithoutActOrListsCountsAsActOneWithNoBadge) {
+    EXPECT_EQ(model().getActId(), 1);
+    deliver<m_thunder_fetch_toc>("type: 1 id: 1");  // before any record: nothing
+    EXPECT_THAT(model().statesOf(THUNDER_LIST_LOGIN), IsEmpty());
+    deliver<m_thunder_info_toc>("login_days: 3 consume_num: 999999");
+    EXPECT_EQ(model().getActId(), 1);
+    EXPECT_EQ(model().getOpenIcon(), "mainui_ltjs");
+    EXPECT_FALSE(model().isNotice());
+    EXPECT_EQ(ActivityIcons::ruleOf("rizavojiangshi").picture(), "#mainui/mainui_ltjs.png");
+    deliver<m_thunder_info_toc>("act_id: 2");
+    EXPECT_EQ(ActivityIcons::ruleOf("rizavojiangshi").picture(), "#mainui/mainui_qlxs.png");
+    deliver<m_thunder_info_toc>("act_id: 7");
+    EXPECT_EQ(model().getOpenIcon(), "mainui_ltjs");
+}
+
+TEST_F(RizAvoJiangShi, TheWindowShowsTheActsTabsAndClaimsARow) {
+    open();
+    ASSERT_NE(shown("RizAvoJiangShiView"), nullptr);
+    for (const char* tab : {"登录奖励", "BOSS来袭", "累计消费", "限时抢购", "收集成就", "翻牌寻宝"})
+        EXPECT_TRUE(shows(tab)) << tab;
+    EXPECT_TRUE(shows("2024年5月14日-2024年5月20日"));
+    EXPECT_TRUE(shows("累计登录第3天"));
+    tap("领取奖励");
+    EXPECT_EQ(requests(), Texts{"m_thunder_fetch_tos type: 1 id: 1"});
+    deliver<m_thunder_fetch_toc>("type: 1 id: 1");
+    EXPECT_TRUE(shows("已领取"));
+}
+
+TEST_F(RizAvoJiangShi, SpendingAndCollectionShowTheirProgress) {
+    open(3);
+    EXPECT_TRUE(shows("当日累计消费10000钻石（10000/10000）"));
+    EXPECT_TRUE(shows("当日累计消费20000钻石（10000/20000）"));
+    closePanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW);
+    frame();
+    open(5, "act_id: 2 collect_num: 1 collect_fetch_list {}");
+    EXPECT_TRUE(shows("穿戴1件青龙装备（1/1)"));
+}
+
+TEST_F(RizAvoJiangShi, TheFlashSaleBuysAtOnceAndMovesBoughtGoodsLast) {
+    open(4);
+    EXPECT_TRUE(shows("原价:120000"));
+    tap("购买");
+    EXPECT_EQ(requests(), Texts{"m_thunder_fetch_tos type: 3 id: 1"});
+    deliver<m_thunder_fetch_toc>("type: 3 id: 1");
+    EXPECT_TRUE(shows("已购买"));
+    EXPECT_NE(textOf("price"), "折扣:96000");  // the first card is another now
+}
+
+TEST_F(RizAvoJiangShi, ClosingTheWindowHasTheIconAskAgain) {
+    open();
+    int asked = 0;
+    ActivityIcons::getInstance().iconChanged.connect(*this, [&](const std::string& key) {
+        if (key == "rizavojiangshi") ++asked;
+    });
+    closePanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW);
+    frame();
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(RizAvoJiangShi, EnteringTheBossShowsOneCountAndClosesTheWindow) {
+    open(2);
+    tap("进入副本");
+    EXPECT_EQ(requests(), Texts{"m_thunder_enter_tos"});
+    deliver<m_thunder_enter_toc>("num: 3 max_num: 3");
+    frame();
+    EXPECT_EQ(shown("RizAvoJiangShiView"), nullptr);
+    ASSERT_NE(shown("RizAvoBossInfoView"), nullptr);
+    EXPECT_EQ(textOf("bosses"), "3/3");
+    EXPECT_EQ(textOf("time"), "1000");
+    deliver<m_thunder_enter_toc>("num: 1 max_num: 3");
+    EXPECT_EQ(textOf("bosses"), "1/3");
+    EXPECT_EQ(find("bosses", 2), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,208 @@
+#include <algorithm>
+#include <numeric>
+
+#include "base/Random.h"
+#include "config/derived/Festivals.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
+#include "proto/system.pb.h"
+#include "proto/thunder.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t ACT = 1;
+constexpr int64_t LOGIN_DAYS = 2;
+constexpr int64_t PIECES_WORN = 3;
+constexpr int64_t EVENT_DAYS = 7;
+constexpr int64_t BOSSES = 3;
+constexpr int CARDS = 15;
+enum List { LOGIN = 1, CONSUME = 2, SHOP = 3, COLLECT = 4 };
+
+std::string fetchKey(int64_t type, int64_t id) {
+    return "thunder.fetch." + std::to_string(type) + "." + std::to_string(id);
+}
+
+}  // namespace
+
+/// The thunder event of act 1: claims and purchases marked for good (spending rewards for the day), and a card flop
+/// whose prizes are dealt at random from the act's card rows.
+class Thunder : public Domain {
+    void init() override {
+        on(&Thunder::info);
+        on(&Thunder::fetch);
+        on(&Thunder::enter);
+        on(&Thunder::cardInfo);
+        on(&Thunder::cardStart);
+        on(&Thunder::cardOpen);
+        on(&Thunder::cardReset);
+    }
+
+    int64_t& fetched(Player& player, int64_t type, int64_t id) {
+        return type == CONSUME ? player.daily(fetchKey(type, id)) : player.counters[fetchKey(type, id)];
+    }
+
+    template <class Rows>
+    void addFetched(Player& player, int64_t type, const Rows& rows, moxproto::p_thunder_fetched& list) {
+        for (const auto& row : rows)
+            if (fetched(player, type, row.id()) > 0) list.add_ids(static_cast<int32_t>(row.id()));
+    }
+
+    void info(Player& player, const moxproto::m_thunder_info_tos&) {
+        moxproto::m_thunder_info_toc reply;
+        reply.set_act_id(ACT);
+        reply.set_start_time(server().calendar().midnight() - Calendar::SECONDS_A_DAY);
+        reply.set_end_time(reply.start_time() + EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
+        reply.set_login_days(LOGIN_DAYS);
+        reply.set_consume_num(player.daily("spend.gold"));
+        reply.set_collect_num(PIECES_WORN);
+        addFetched(player, LOGIN, gameconfig::rizavog_login2()[ACT], *reply.mutable_login_fetch_list());
+        addFetched(player, CONSUME, gameconfig::rizavog_consume2()[ACT], *reply.mutable_consume_fetch_list());
+        addFetched(player, SHOP, gameconfig::rizavog_shop2()[ACT], *reply.mutable_shop_fetch_list());
+        addFetched(player, COLLECT, gameconfig::rizavog_collect2()[ACT], *reply.mutable_collect_fetch_list());
+        player.send(reply);
+    }
+
+    void refuse(Player& player, int code) {
+        moxproto::m_system_error_toc notice;
+        notice.set_error_no(code);
+        player.send(notice);
+    }
+
+    /// 0 when the row may be claimed or bought, else the reason.
+    int take(Player& player, const moxproto::m_thunder_fetch_tos& request) {
+        const auto rowOf = [&](const auto& groups) {
+            const auto& rows = groups[ACT];
+            const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row.id() == request.id(); });
+            return found == rows.end() ? std::nullopt : std::optional(*found);
+        };
+        switch (request.type()) {
+            case LOGIN: {
+                const auto row = rowOf(gameconfig::rizavog_login2());
+                if (!row || row->days() > LOGIN_DAYS) return ERR_CONDITION_NOT_MET;
+                return domain<Bag>().add(player, row->rewards()) ? 0 : ERR_BAG_POS_NOT_ENOUGH;
+            }
+            case CONSUME: {
+                const auto row = rowOf(gameconfig::rizavog_consume2());
+                if (!row || row->num() > player.daily("spend.gold")) return ERR_CONDITION_NOT_MET;
+                return domain<Bag>().add(player, row->rewards()) ? 0 : ERR_BAG_POS_NOT_ENOUGH;
+            }
+            case SHOP: {
+                const auto row = rowOf(gameconfig::rizavog_shop2());
+                if (!row) return ERR_GOODS_NOT_FOUND;
+                if (const int lacks = Roles::lacks(player, MONEY_TYPE_GOLD, row->price())) return lacks;
+                if (!domain<Bag>().add(player, row->item(), row->num(), row->bind() == 1))
+                    return ERR_BAG_POS_NOT_ENOUGH;
+                return domain<Roles>().pay(player, MONEY_TYPE_GOLD, row->price());
+            }
+            case COLLECT: {
+                const auto row = rowOf(gameconfig::rizavog_collect2());
+                if (!row || row->num() > PIECES_WORN) return ERR_CONDITION_NOT_MET;
+                return domain<Bag>().add(player, row->rewards()) ? 0 : ERR_BAG_POS_NOT_ENOUGH;
+            }
+            default: return ERR_CONDITION_NOT_MET;
+        }
+    }
+
+    void fetch(Player& player, const moxproto::m_thunder_fetch_tos& request) {
+        int64_t& done = fetched(player, request.type(), request.id());
+        if (done > 0) return refuse(player, ERR_ALREADY_FETCHED);
+        if (const int code = take(player, request)) return refuse(player, code);
+        done = 1;
+        moxproto::m_thunder_fetch_toc reply;
+        reply.set_type(request.type());
+        reply.set_id(request.id());
+        player.send(reply);
+    }
+
+    void enter(Player& player, const moxproto::m_thunder_enter_tos&) {
+        moxproto::m_thunder_enter_toc reply;
+        reply.set_num(BOSSES);
+        reply.set_max_num(BOSSES);
+        player.send(reply);
+    }
+
+    /// The role's board, dealt afresh when it has none.
+    moxproto::m_thunder_card_info_toc& board(Player& player) {
+        auto& card = player.saved<moxproto::m_thunder_card_info_toc>("thunder.card");
+        if (card.list_size() == 0) deal(card);
+        return card;
+    }
+
+    static void deal(moxproto::m_thunder_card_info_toc& card) {
+        const auto prizes = static_cast<int64_t>(gameconfig::rizavog_card2()[ACT].size());
+        card.Clear();
+        for (int n = 0; n < CARDS; ++n)
+            card.add_list(static_cast<int32_t>(Random::between(1, std::max<int64_t>(prizes, 1))));
+    }
+
+    void cardInfo(Player& player, const moxproto::m_thunder_card_info_tos&) { player.send(board(player)); }
+
+    void cardStart(Player& player, const moxproto::m_thunder_card_start_tos&) {
+        board(player).set_is_start(true);
+        player.send(moxproto::m_thunder_card_start_toc());
+    }
+
+    void cardOpen(Player& player, const moxproto::m_thunder_card_open_tos& request) {
+        auto& card = board(player);
+        if (!card.is_start() || request.pos() < 0 || request.pos() > CARDS)
+            return refuse(player, ERR_CONDITION_NOT_MET);
+        std::vector<int> closed;
+        for (int pos = 1; pos <= CARDS; ++pos)
+            if (std::ranges::none_of(card.open_list(), [pos](const auto& open) { return open.key() == pos; }))
+                closed.push_back(pos);
+        if (request.pos() > 0) {
+            if (std::ranges::find(closed, request.pos()) == closed.end()) return refuse(player, ERR_ALREADY_FETCHED);
+            closed = {request.pos()};
+        }
+        const auto& costs = gameconfig::rizavog_card_count2()[ACT];
+        int64_t cost = 0;
+        for (size_t n = 0; n < closed.size(); ++n) {
+            const size_t at = static_cast<size_t>(card.count()) + n;
+            if (at < costs.size()) cost += costs[at].cost();
+        }
+        if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) return refuse(player, code);
+        // The prizes not yet won, in a random order, go under the cards opened now.
+        std::vector<int32_t> left;
+        std::vector<bool> won(CARDS, false);
+        for (const auto& open : card.open_list())
+            for (int n = 0; n < card.list_size(); ++n)
+                if (!won[n] && card.list(n) == open.val()) {
+                    won[n] = true;
+                    break;
+                }
+        for (int n = 0; n < card.list_size(); ++n)
+            if (!won[n]) left.push_back(card.list(n));
+        for (const int pos : closed) {
+            if (left.empty()) break;
+            const auto at = Random::between(0, static_cast<int64_t>(left.size()) - 1);
+            auto& open = *card.add_open_list();
+            open.set_key(pos);
+            open.set_val(left[at]);
+            domain<Bag>().add(player, prizeOf(left[at]));
+            left.erase(left.begin() + at);
+        }
+        card.set_count(card.open_list_size());
+        moxproto::m_thunder_card_open_toc reply;
+        *reply.mutable_open_list() = card.open_list();
+        reply.set_count(card.count());
+        player.send(reply);
+    }
+
+    static std::vector<config::Item> prizeOf(int64_t reward) {
+        const auto& rows = gameconfig::rizavog_card2()[ACT];
+        if (reward < 1 || reward > std::ssize(rows)) return {};
+        const auto& row = rows[reward - 1];
+        return {{row.item_id(), row.num(), row.bind() == 1}};
+    }
+
+    void cardReset(Player& player, const moxproto::m_thunder_card_reset_tos&) {
+        deal(player.saved<moxproto::m_thunder_card_info_toc>("thunder.card"));
+        player.send(moxproto::m_thunder_card_reset_toc());
+    }
+};
+
+DEVSERVER_DOMAIN(Thunder);
+
+}  // namespace devserver
