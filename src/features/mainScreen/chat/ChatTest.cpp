@@ -502,7 +502,7 @@ TEST_F(Chat, LinksShowItemsAndLeadToPlacesAndNpcs) {
 TEST_F(Chat, TheServerCarriesTalkBetweenPlayers) {
     devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
     devserver::LocalPeer peer(server());
-    peer.send(parse<m_role_auth_tos>("account_name: 'other'"));
+    peer.send(domain<devserver::Accounts>().loginRequest("other"));
     domain<devserver::Maps>().moveTo(other, 100003);
     server().enterGame(other);
 
@@ -545,7 +545,7 @@ TEST_F(Chat, TheServerCarriesTalkBetweenPlayers) {
 TEST_F(Chat, TypedWordsArriveTidiedAndOthersMarkupIsShownAsText) {
     devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
     devserver::LocalPeer peer(server());
-    peer.send(parse<m_role_auth_tos>("account_name: 'other'"));
+    peer.send(domain<devserver::Accounts>().loginRequest("other"));
     server().enterGame(other);
 
     open(CHANNEL::WORLD);
@@ -565,7 +565,7 @@ TEST_F(Chat, TypedWordsArriveTidiedAndOthersMarkupIsShownAsText) {
 TEST_F(Chat, AnOverlongLineIsNeitherCarriedNorShown) {
     devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
     devserver::LocalPeer peer(server());
-    peer.send(parse<m_role_auth_tos>("account_name: 'other'"));
+    peer.send(domain<devserver::Accounts>().loginRequest("other"));
     server().enterGame(other);
     open(CHANNEL::WORLD);
     const size_t before = model().getAllChatRecord().size();
@@ -600,7 +600,7 @@ TEST_F(Chat, AnOverlongLineIsNeitherCarriedNorShown) {
 TEST_F(Chat, OnlyGoodsShownInChatAreDescribedToOthers) {
     devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
     devserver::LocalPeer peer(server());
-    peer.send(parse<m_role_auth_tos>("account_name: 'other'"));
+    peer.send(domain<devserver::Accounts>().loginRequest("other"));
     server().enterGame(other);
     const auto& bag = devserver::Bag::container(other).goods();
     ASSERT_GE(bag.size(), 2u);
@@ -609,7 +609,7 @@ TEST_F(Chat, OnlyGoodsShownInChatAreDescribedToOthers) {
 
     devserver::Player& stranger = domain<devserver::Accounts>().create("stranger", {"路人乙"});
     devserver::LocalPeer guesser(server());
-    guesser.send(parse<m_role_auth_tos>("account_name: 'stranger'"));
+    guesser.send(domain<devserver::Accounts>().loginRequest("stranger"));
     server().enterGame(stranger);
     for (const int64_t id : {shown, hidden}) {
         guesser.send(parse<m_chat_get_goods_tos>(fmt::format("owns_role_id: {} goods_id: {}", other.id, id)));
