@@ -84,6 +84,17 @@ TEST_F(Update, ADamagedSettingsStoreIsSetAsideAndTheLoginStillOpens) {
     EXPECT_TRUE(fs::exists(store.string() + ".damaged"));
 }
 
+TEST_F(Update, SettingsThatCannotBeKeptAreToldOfOnce) {
+    fs::create_directories(Files::getInstance().writableFolder() / "settings.db");
+    restartProcess();
+    powerOn(PlatformKind::Linux);
+    launch();
+    ASSERT_TRUE(reachesLogin());
+    UserDefault::setString("lost", "at exit");
+    frame();
+    EXPECT_EQ(std::ranges::count(texts(), std::string("设置无法保存")), 1);
+}
+
 TEST_F(Update, FetchesThePlatformPackageAndThenEachBuildInTurn) {
     publish("1690/a.txt", "first");
     publish("1700/a.txt", "second");
