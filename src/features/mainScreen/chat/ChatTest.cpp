@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "config/ChatLimits.h"
 #include "config/WorldConstants.h"
+#include "config/messages/MessageCatalog.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
@@ -595,6 +596,24 @@ TEST_F(Chat, AnOverlongLineIsNeitherCarriedNorShown) {
     deliver(laba);
     settle();
     EXPECT_EQ(model().getAllChatRecord().size(), before + 1);
+}
+
+TEST_F(Chat, AFloodOfLongLinesEndsWithTheNewestShownInTheBoxAndThePanel) {
+    constexpr int LINES = 200;
+    open(CHANNEL::WORLD);
+    std::string words;
+    while (words.size() < MAX_CHAT_LINE_BYTES - 40) words += "霜原上的烬歌 ";
+    std::string bytes;
+    for (int i = 0; i < LINES; ++i) {
+        auto line = parse<m_chat_in_channel_toc>("succ: true role_info { roleid: 72 rolename: '青鸾' }");
+        line.set_channel_type(CHANNEL_SIGN::WORLD);
+        line.set_msg(words + text::number(i));
+        bytes += MessageCatalog::frame(line);
+    }
+    deliverBytes(bytes);
+    settle();
+    EXPECT_TRUE(shows(words + text::number(LINES - 1)));
+    EXPECT_FALSE(shows(words + text::number(0)));
 }
 
 TEST_F(Chat, OnlyGoodsShownInChatAreDescribedToOthers) {
