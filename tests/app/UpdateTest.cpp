@@ -352,7 +352,7 @@ TEST_F(Update, ADevelopersSettingsLeadToAnotherService) {
 TEST_F(Update, BringsDataAndPictures) {
     publish("1700/tables/core/platAgreementInfo.csv",
             "platform,desc,desc2,isdefault,show_type,default_check,default_popup\n"
-            "text,text,text,bool,int,bool,bool\n,,,,,,\ndefault,新的协议,,false,0,true,false\n");
+            "text,text,text,bool,int,bool,bool\n,,,,,,\ndefault,新的协议,,false,0,true,false\n#end,1\n");
     Image(40, 20).savePng(scratchFolder() / "background.png");
     publish("1700/platform/loginBj.jpg", files::read(scratchFolder() / "background.png").value());
     launch();
