@@ -7,6 +7,7 @@
 #include "platform/bridges/Bridges.h"
 #include "platform/bridges/DesktopApp.h"
 #include "platform/bridges/LocalSdk.h"
+#include "platform/storage/UserDefault.h"
 #include "runtime/ControllerManager.h"
 #include "runtime/Hook.h"
 #include "runtime/events/BridgeEvents.h"
@@ -46,6 +47,10 @@ void Client::startFeatures() {
 
 void Client::connectToPlatform() {
     SystemDialog::serveExit();
+    UserDefault::whenUnkept(*this, [] {
+        SystemDialog::show("设置无法保存", {{"本机的设置无法保存，本次更改的设置在退出游戏后将会丢失。"}},
+                           {{"确  定", [] {}}});
+    });
 
     NetManager::getInstance().login.rebootApp = guard([this] {
         wantsRestart_ = true;

@@ -15,6 +15,7 @@ namespace config {
 namespace {
 
 enum HeaderRow : size_t { NAMES, TYPES, MEANINGS, HEADER_ROWS };
+constexpr std::string_view CLOSING_KEY = "#end";
 
 bool holdsWholeNumbers(const Column& column) {
     return column.format == CellFormat::Int || column.format == CellFormat::NumText;
@@ -71,11 +72,15 @@ class Sheet::Reader : public CsvListener {
 public:
     explicit Reader(Sheet& sheet) : sheet_(sheet) {}
 
-    void read(std::string_view csv) {
+    void read(std::string_view csv, Closing closing) {
         try {
             if (csv.size() >= Stored::LIMIT) throw TableError("the file is too large");
             if (!readCsv(csv, *this)) throw TableError("a quote is stray or not closed");
             if (line_ < HEADER_ROWS) throw TableError("the three header rows are not complete");
+            if (closing == Closing::Required && !closed_) {
+                throw TableError(fmt::format("the table is cut short: the closing row \"{},{}\" is missing",
+                                             CLOSING_KEY, sheet_.rowCount()));
+            }
         } catch (const TableError& error) {
             throw TableError(describePlace(sheet_, line_, column_) + ": " + error.what());
         }
@@ -83,6 +88,9 @@ public:
 
 private:
     void onField(std::optional<std::string_view> field) override {
+        if (closed_) throw TableError("a row follows the closing row");
+        if (line_ >= HEADER_ROWS && column_ == 0 && field == CLOSING_KEY) closing_ = true;
+        if (closing_) return readClosing(field);
         if (line_ == NAMES) {
             addColumn(field.value_or(""));
         } else if (column_ >= sheet_.columns_.size()) {
@@ -96,7 +104,21 @@ private:
         ++column_;
     }
 
+    void readClosing(std::optional<std::string_view> field) {
+        if (column_++ != 1) return;
+        if (field != std::to_string(sheet_.rowCount())) {
+            throw TableError(
+                fmt::format("the closing row counts {} rows, but {} are there", field.value_or(""), sheet_.rowCount()));
+        }
+        counted_ = true;
+    }
+
     void onRowEnd() override {
+        if (closing_) {
+            if (!counted_) throw TableError("the closing row does not count the rows");
+            closed_ = true;
+            return;
+        }
         const size_t missing = sheet_.columns_.size() - column_;
         if (line_ == TYPES && missing > 0) throw TableError("the type is missing");
         if (line_ >= HEADER_ROWS) sheet_.cells_.insert(sheet_.cells_.end(), missing, Stored());
@@ -134,10 +156,11 @@ private:
     Sheet& sheet_;
     size_t line_ = 0;
     size_t column_ = 0;
+    bool closing_ = false, counted_ = false, closed_ = false;
 };
 
-Sheet::Sheet(std::string name, std::string_view csv) : name_(std::move(name)), pool_(1, '\0') {
-    Reader(*this).read(csv);
+Sheet::Sheet(std::string name, std::string_view csv, Closing closing) : name_(std::move(name)), pool_(1, '\0') {
+    Reader(*this).read(csv, closing);
     cells_.shrink_to_fit();
     pool_.shrink_to_fit();
     indexKeys();
@@ -158,7 +181,7 @@ std::shared_ptr<const Sheet> Sheet::load(const std::string& path) {
     if (!parsed.sheet || parsed.version != version) {
         const auto csv = files::read(*file);
         if (!csv) throw TableError(path + " cannot be read");
-        parsed = {version, std::make_shared<const Sheet>(path, *csv)};
+        parsed = {version, std::make_shared<const Sheet>(path, *csv, Closing::Required)};
     }
     return parsed.sheet;
 }

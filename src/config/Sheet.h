@@ -35,13 +35,17 @@ public:
         int32_t bits_ = 0;
     };
 
-    /// `name` is what errors call the file. Throws TableError at a malformed file or cell.
-    Sheet(std::string name, std::string_view csv);
+    /// Whether the text must end in the closing row, "#end,<number of rows>", which shows that no row was cut off.
+    enum class Closing { Optional, Required };
+
+    /// `name` is what errors call the file. Throws TableError at a malformed file or cell, and at a closing row that
+    /// is missing where it is required, is not the last, or counts other rows than there are.
+    Sheet(std::string name, std::string_view csv, Closing closing = Closing::Optional);
     Sheet(const Sheet&) = delete;
     Sheet& operator=(const Sheet&) = delete;
 
-    /// The sheet in a data file such as "tables/core/tips.csv", the download folder first. A file that has not changed
-    /// is parsed only once in a process.
+    /// The sheet in a data file such as "tables/core/tips.csv", the download folder first, which must have its closing
+    /// row. A file that has not changed is parsed only once in a process.
     static std::shared_ptr<const Sheet> load(const std::string& path);
 
     const std::string& name() const { return name_; }

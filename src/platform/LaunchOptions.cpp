@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "base/Text.h"
+#include "platform/Files.h"
+
 namespace {
 
 /// The notices are asked of the folder above the service's, so its address needs a folder below the host.
@@ -31,6 +34,9 @@ std::optional<int> LaunchOptions::parse(int argc, const char* const* argv) {
     app.add_option("--service", serviceUrl, "Base address of the web and update service")->check(checkServiceAddress);
     app.add_option("--data", dataFolder, "Folder for settings and downloads (default: $XDG_DATA_HOME/embersong)");
     app.add_option("--update-key", updateKey, "Ed25519 public key (hex) that downloaded packages are signed with");
+    std::string loginTokenFile;
+    app.add_option("--login-token-file", loginTokenFile, "File holding the key that the local login service issued")
+        ->check(CLI::ExistingFile);
     app.add_option("--width", windowWidth, "Window width")->check(CLI::Range(320, 16384));
     app.add_option("--height", windowHeight, "Window height")->check(CLI::Range(180, 16384));
     app.add_flag("--mute", mute, "Open no sound device");
@@ -44,5 +50,6 @@ std::optional<int> LaunchOptions::parse(int argc, const char* const* argv) {
         return app.exit(error);
     }
     platform = platforms.at(platformName);
+    if (!loginTokenFile.empty()) loginToken = text::trim(files::read(loginTokenFile).value_or(""));
     return std::nullopt;
 }

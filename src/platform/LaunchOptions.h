@@ -23,6 +23,9 @@ struct LaunchOptions : Singleton<LaunchOptions> {
     std::string dataFolder;
     /// Ed25519 public key, in hex, that downloaded packages must be signed with.
     std::string updateKey;
+    /// What the local login service issued, read from `--login-token-file`; sent as the login key where no
+    /// publisher's SDK gives one.
+    std::string loginToken;
 
     int windowWidth = 1280;
     int windowHeight = 720;

@@ -22,6 +22,7 @@ ApkStatus statusOf(const HttpResponse& response) {
         case HttpResponse::Error::CannotWrite: return ApkStatus::CannotCreateFile;
         case HttpResponse::Error::Network: return ApkStatus::NetworkError;
         case HttpResponse::Error::BadAddress: return ApkStatus::BadAddress;
+        case HttpResponse::Error::TooLarge: return ApkStatus::Other;
         case HttpResponse::Error::None: break;
     }
     if (response.ok()) return ApkStatus::Done;

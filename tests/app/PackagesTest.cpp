@@ -72,7 +72,10 @@ TEST_F(Packages, TheFilesOfMissingOnesCountAsAbsent) {
 TEST_F(Packages, TheFirstOneIsRetriedAndTheLoadingWaitsForIt) {
     list("exclude1", {"a"});
     list("exclude2", {"b"});
-    cutsOff = [](const HttpRequest& request) { return request.url.ends_with(".sig"); };
+    const std::string genuine = web().fetch(web().origin() + "/k7rm2/exclude1.zip").body;
+    std::string served = genuine;
+    served.back() ^= 1;
+    web().route("/k7rm2/exclude1\\.zip", [&](const auto&) { return devserver::WebReply{served}; });
     startWithoutPackages();
     EXPECT_TRUE(shows("正在初始化资源，请稍候"));
     ASSERT_TRUE(reachesLogin());
@@ -81,7 +84,7 @@ TEST_F(Packages, TheFirstOneIsRetriedAndTheLoadingWaitsForIt) {
     EXPECT_TRUE(shows("正在开启您的上古之旅"));
     EXPECT_EQ(loadingsOpened, 0);
 
-    cutsOff = nullptr;
+    served = genuine;
     ASSERT_TRUE(runUntil([&] { return loadingsOpened == 1; }));
     EXPECT_FALSE(FirstLoadingView::hasIntance());
     EXPECT_EQ(loginsOpened, 1);

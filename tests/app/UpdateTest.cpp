@@ -12,6 +12,7 @@
 #include "platform/bridges/DesktopApp.h"
 #include "platform/formats/Archive.h"
 #include "platform/formats/Digest.h"
+#include "platform/formats/PackageManifest.h"
 #include "platform/window/Image.h"
 #include "runtime/state/GameGlobal.h"
 
@@ -31,6 +32,26 @@ protected:
         web().route(path, [reply](const auto&) { return reply; });
     }
     std::string package() { return web().fetch(web().origin() + PACKAGE).body; }
+
+    /// The manifest of the package from 1648 to 1700 as the server would sign it, unless the test changes it.
+    static PackageManifest manifestOf(const std::string& bytes) {
+        return {.name = "update.zip",
+                .fromBuild = 1648,
+                .toBuild = 1700,
+                .size = static_cast<int64_t>(bytes.size()),
+                .sha256 = digest::sha256(bytes)};
+    }
+    /// Serves `bytes` as that package, with `manifest` signed by the key (the server's own, when none).
+    void serve(const std::string& bytes, const PackageManifest& manifest, std::string privateKey = "") {
+        if (privateKey.empty()) privateKey = text::split(*files::read(scratchFolder() / "update-keys"), " ").at(0);
+        answer(PACKAGE, {bytes});
+        answer("update.zip.sig", {manifest.sign(privateKey)});
+    }
+    void expectRefused() {
+        ASSERT_TRUE(comesToShow("解压缩通用资源错误，点击重试"));
+        EXPECT_TRUE(fs::is_empty(downloaded("")));
+        EXPECT_EQ(version(), "1.0.0.1648");
+    }
 };
 
 TEST_F(Update, DesktopsAndDevelopersDevicesEnterWithoutAsking) {
@@ -61,6 +82,17 @@ TEST_F(Update, ADamagedSettingsStoreIsSetAsideAndTheLoginStillOpens) {
     launch();
     ASSERT_TRUE(reachesLogin());
     EXPECT_TRUE(fs::exists(store.string() + ".damaged"));
+}
+
+TEST_F(Update, SettingsThatCannotBeKeptAreToldOfOnce) {
+    fs::create_directories(Files::getInstance().writableFolder() / "settings.db");
+    restartProcess();
+    powerOn(PlatformKind::Linux);
+    launch();
+    ASSERT_TRUE(reachesLogin());
+    UserDefault::setString("lost", "at exit");
+    frame();
+    EXPECT_EQ(std::ranges::count(texts(), std::string("设置无法保存")), 1);
 }
 
 TEST_F(Update, FetchesThePlatformPackageAndThenEachBuildInTurn) {
@@ -198,14 +230,65 @@ TEST_F(Update, RefusesATamperedPackageAndOneThatReachesOutside) {
         publish("1700/a.txt");
         archive::pack(scratchFolder() / "bad.zip", {{"a.txt", "evil"}, {tampered ? "b.txt" : "../b.txt", "evil"}});
         const std::string bytes = *files::read(scratchFolder() / "bad.zip");
-        answer(PACKAGE, {bytes});
-        answer("update.zip.sig", {signature::sign(bytes, keys.privateKey)});
+        serve(bytes, manifestOf(bytes), keys.privateKey);
         if (!tampered) options().updateKey = keys.publicKey;
         launch();
         ASSERT_TRUE(comesToShow("解压缩通用资源错误，点击重试"));
         EXPECT_TRUE(fs::is_empty(downloaded("")));
         EXPECT_FALSE(fs::exists(downloaded("../b.txt")));
     }
+}
+
+TEST_F(Update, RefusesAManifestThatDoesNotDescribeTheStepAskedFor) {
+    publish("1700/a.txt", "new");
+    const std::string bytes = package();
+    const auto changed = [&](auto change) {
+        PackageManifest manifest = manifestOf(bytes);
+        change(manifest);
+        return manifest;
+    };
+    for (const PackageManifest& manifest : {
+             changed([](auto& replayed) { replayed.fromBuild = 1600; }),
+             changed([](auto& replayed) { replayed.toBuild = 1648; }),
+             changed([](auto& platforms) { platforms.channel = "qudaoceshi"; }),
+             changed([](auto& ios) { ios.name = "update_ios.zip"; }),
+             changed([](auto& other) { other.sha256 = digest::sha256("other"); }),
+         }) {
+        powerOn();
+        serve(bytes, manifest);
+        launch();
+        expectRefused();
+    }
+}
+
+TEST_F(Update, NeverStepsToTheCurrentBuildOrBelow) {
+    publish("1700/a.txt", "new");
+    answer("/version.php", {.headers = {{"k7rm2_version", "1.0.0.1700#0#0#1#0"}, {"k7rm2_old_version", "1600"}}});
+    launch();
+    expectRefused();
+    EXPECT_THAT(requestsFor(".zip"), IsEmpty());
+}
+
+TEST_F(Update, AnEndlessDownloadStopsAtTheManifestsSizeAndIsNotKept) {
+    publish("1700/a.txt", "new");
+    const std::string bytes = package();
+    serve(bytes + std::string(4 << 20, 'x'), manifestOf(bytes));
+    launch();
+    expectRefused();
+    EXPECT_EQ(downloads().size(), 1);
+}
+
+TEST_F(Update, APackageLargerUnpackedThanTheDiskAllowsIsRefusedBeforeAnythingIsWritten) {
+    archive::pack(scratchFolder() / "big.zip", {{"a.txt", "x"}, {"b.txt", std::string(5000, 'b')}});
+    const fs::path into = scratchFolder() / "into";
+    fs::create_directories(into);
+    for (const archive::Limits& limits :
+         {archive::Limits{.maxTotalBytes = 4096}, {.reserveBytes = uint64_t{1} << 62}}) {
+        EXPECT_THROW(archive::unpack(scratchFolder() / "big.zip", into, "", limits), std::runtime_error);
+        EXPECT_TRUE(fs::is_empty(into));
+    }
+    archive::unpack(scratchFolder() / "big.zip", into, "", {.maxTotalBytes = 5001});
+    EXPECT_EQ(files::read(into / "b.txt"), std::string(5000, 'b'));
 }
 
 TEST_F(Update, AnUnpackingThatBreaksOffLeavesTheOldBuildNumber) {
@@ -269,7 +352,7 @@ TEST_F(Update, ADevelopersSettingsLeadToAnotherService) {
 TEST_F(Update, BringsDataAndPictures) {
     publish("1700/tables/core/platAgreementInfo.csv",
             "platform,desc,desc2,isdefault,show_type,default_check,default_popup\n"
-            "text,text,text,bool,int,bool,bool\n,,,,,,\ndefault,新的协议,,false,0,true,false\n");
+            "text,text,text,bool,int,bool,bool\n,,,,,,\ndefault,新的协议,,false,0,true,false\n#end,1\n");
     Image(40, 20).savePng(scratchFolder() / "background.png");
     publish("1700/platform/loginBj.jpg", files::read(scratchFolder() / "background.png").value());
     launch();

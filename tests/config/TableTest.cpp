@@ -74,15 +74,36 @@ TEST(Table, ADownloadedFileWinsAndItsColumnsAreMatchedByName) {
     };
     download(
         "\xEF\xBB\xBF"
-        "codeId,,codeReason,,added\nint,int,text,int,bool\n,,,,\n4,1,新的,2,true\n");
+        "codeId,,codeReason,,added\nint,int,text,int,bool\n,,,,\n4,1,新的,2,true\n#end,1\n");
     EXPECT_EQ(errorCode().at(4).codeReason(), "新的");
     EXPECT_EQ(errorCode().at(4).macro(), "");
     EXPECT_TRUE(errorCode().at(4).cell("added").asBool());
 
-    download("codeId,codeReason\nint,text\n,\n");
+    download("codeId,codeReason\nint,text\n,\n#end,0\n");
     EXPECT_EQ(errorCode().allcount(), 1) << "a loaded table stays for the run";
     restartProcess();
     EXPECT_TRUE(errorCode().empty());
+}
+
+TEST(Table, AFileCutShortIsRefused) {
+    const std::string header = "id,name\nint,text\nKey,Shown\n", rows = "1,木剑\n2,\"铁\n剑\"\n";
+    const auto loads = [](const std::string& csv) {
+        files::write(Files::getInstance().downloadFolder() / "tables/cut.csv", csv);
+        return Sheet::load("tables/cut.csv")->rowCount();
+    };
+    EXPECT_EQ(loads(header + rows + "#end,2\n\n"), 2);
+    EXPECT_EQ(loads("id\nint\nKey\n#end,0\n"), 0);
+    const std::pair<std::string, const char*> cases[] = {
+        {header + rows, "the table is cut short: the closing row \"#end,2\" is missing"},
+        {header + "1,木剑\n", "the table is cut short"},
+        {header + rows + "#end,3\n", "the closing row counts 3 rows, but 2 are there"},
+        {header + rows + "#end\n", "the closing row does not count the rows"},
+        {header + "1,木剑\n#end,1\n2,铁剑\n", "a row follows the closing row"},
+    };
+    for (const auto& [csv, error] : cases) {
+        EXPECT_THAT([&] { loads(csv); }, ThrowsMessage<TableError>(HasSubstr(error))) << csv;
+    }
+    EXPECT_EQ(Sheet("inline.csv", header + "1,木剑\n").rowCount(), 1) << "a test's own text may leave it out";
 }
 
 TEST(Table, ACellLikeTheOneAboveItReadsAsItsOwn) {

@@ -106,6 +106,43 @@ TEST(UserDefault, ADamagedStoreIsSetAside) {
     EXPECT_THAT(setAside, testing::UnorderedElementsAre(std::string(4096, '?'), std::string(4096, '!')));
 }
 
+TEST(UserDefault, WhatADamagedStoreStillHoldsIsKept) {
+    constexpr int SETTINGS = 300;
+    constexpr size_t PAGE = 4096;
+    for (int i = 0; i < SETTINGS; ++i) UserDefault::setString(fmt::format("key{:03}", i), std::string(200, 'v'));
+    restartProcess();
+    const fs::path store = Files::getInstance().writableFolder() / "settings.db";
+    std::string bytes = *files::read(store);
+    ASSERT_GT(bytes.size(), 10 * PAGE);
+    bytes.replace(bytes.size() / PAGE / 2 * PAGE, PAGE, std::string(PAGE, '\xff'));
+    files::write(store, bytes);
+
+    restartProcess();
+    const auto kept = [] {
+        int count = 0;
+        for (int i = 0; i < SETTINGS; ++i) count += UserDefault::find(fmt::format("key{:03}", i)).has_value();
+        return count;
+    };
+    EXPECT_GT(kept(), SETTINGS * 8 / 10);
+    EXPECT_LT(kept(), SETTINGS);
+    EXPECT_TRUE(fs::exists(store.string() + ".damaged"));
+    const int before = kept();
+    restartProcess();
+    EXPECT_EQ(kept(), before);
+}
+
+TEST(UserDefault, TellsOnceWhenTheSettingsCannotBeKept) {
+    fs::create_directories(Files::getInstance().writableFolder() / "settings.db");
+    restartProcess();
+    int told = 0;
+    const Owner listener;
+    UserDefault::setString("lost", "at exit");
+    UserDefault::whenUnkept(listener, [&] { ++told; });
+    UserDefault::setString("also", "lost");
+    EXPECT_EQ(UserDefault::getString("lost"), "at exit");
+    EXPECT_EQ(told, 1);
+}
+
 TEST(UserDefault, AnotherClientsWritesAndANewerStoresColumnsAreKept) {
     UserDefault::setString("shared", "mine");
     sqlite3* other = nullptr;

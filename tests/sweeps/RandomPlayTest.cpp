@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <random>
 
 #include "engine/Stage.h"
@@ -22,6 +23,15 @@ size_t heapMebibytes() {
     return mallinfo2().uordblks >> 20;
 #endif
 }
+
+size_t openDescriptors() {
+    return static_cast<size_t>(std::ranges::distance(std::filesystem::directory_iterator("/proc/self/fd")));
+}
+
+/// What the first pass has filled (caches, pools, the pages of the panels) stays; beyond that nothing may grow.
+constexpr size_t HEAP_GROWTH_MEBIBYTES = 24;
+/// The directory listing itself holds one.
+constexpr size_t DESCRIPTOR_GROWTH = 1;
 
 /// A player who taps, drags and types at random, as the veteran and as a beginner. Any caught error fails the test.
 class RandomPlay : public WorldTest, public testing::WithParamInterface<bool> {
@@ -98,13 +108,23 @@ private:
 
 TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
     const int64_t minutes = environment("PLAY_MINUTES", 2);
+    size_t heapAfterFirst = 0, descriptorsAfterFirst = 0;
     for (int64_t minute = 1; minute <= minutes && !HasFailure(); ++minute) {
         play(60);
-        if (minute % 10 == 0) fmt::print("minute {}: {} MiB on the heap\n", minute, heapMebibytes());
+        const size_t heap = heapMebibytes(), descriptors = openDescriptors();
+        if (minute == 1 || minute % 10 == 0) fmt::print("minute {}: {} MiB on the heap\n", minute, heap);
+        if (minute == 1) {
+            heapAfterFirst = heap;
+            descriptorsAfterFirst = descriptors;
+            continue;
+        }
+        EXPECT_LE(heap, heapAfterFirst + HEAP_GROWTH_MEBIBYTES) << "minute " << minute;
+        EXPECT_LE(descriptors, descriptorsAfterFirst + DESCRIPTOR_GROWTH) << "minute " << minute;
     }
 }
 
 TEST_P(RandomPlay, TheClientComesBackAfterEveryDisconnect) {
+    const size_t descriptorsBefore = openDescriptors();
     for (int64_t left = environment("PLAY_DISCONNECTS", 6); left > 0 && !HasFailure(); --left) {
         play(upTo(60) / 10.0);
         server().dropConnections();
@@ -118,6 +138,7 @@ TEST_P(RandomPlay, TheClientComesBackAfterEveryDisconnect) {
             if (screen::findTappable("重连")) tap("重连");
         }
         ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }));
+        EXPECT_LE(openDescriptors(), descriptorsBefore + DESCRIPTOR_GROWTH) << "a connection was left open";
     }
 }
 

@@ -82,6 +82,25 @@ TEST_F(CommonWidgets, ALogGrowsToItsMaximumThenDropsTheOldest) {
     EXPECT_EQ(log.getChildrenCount(), 1);
 }
 
+TEST_F(CommonWidgets, ALogMakesOnlyTheLinesOfAFrameThatItKeeps) {
+    auto& log = show(Node::make<LabelContentUtil>());
+    log.setSize({200, 50});
+    log.setMaxHeight(96);
+    int made = 0, added = 0;
+    log.setOnAdded([&] { ++added; });
+    for (int line = 0; line < 1000; ++line) {
+        log.addLater([&made, line] {
+            ++made;
+            return ui::newNode({200, line == 999 ? 30.f : 20.f});
+        });
+    }
+    EXPECT_EQ(made, 0);
+    frame();
+    EXPECT_EQ(made, 4);
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(log.getChildrenCount(), 4);
+}
+
 TEST_F(CommonWidgets, ATimeDialogConfirmsItselfOnceUnlessItIsAnswered) {
     const auto open = [&](int seconds) {
         return ui::createTimeDialog(

@@ -45,6 +45,8 @@ const Tables::Table& Tables::operator[](const std::string& name) {
     if (rows.size() < HEADER_ROWS) return table;
     table.columns = rows[0];
     table.rows.assign(rows.begin() + HEADER_ROWS, rows.end());
+    // The closing row only counts the others.
+    if (!table.rows.empty() && !table.rows.back().empty() && table.rows.back().front() == "#end") table.rows.pop_back();
     for (auto& row : table.rows) row.resize(table.columns.size());
     return table;
 }

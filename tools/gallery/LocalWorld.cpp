@@ -10,6 +10,7 @@
 #include "devserver/domains/Web.h"
 #include "engine/Stage.h"
 #include "gallery/Screen.h"
+#include "platform/LaunchOptions.h"
 #include "runtime/net/NetManager.h"
 #include "runtime/state/CommonConfig.h"
 #include "runtime/state/GameGlobal.h"
@@ -29,6 +30,8 @@ void require(bool reached, const std::string& what) {
 LocalWorld::LocalWorld(const devserver::ServerOptions& options) : server_(options) {
     commonConfig().ip = "127.0.0.1";
     commonConfig().port = server_.port();
+    // The client holds what the local login service would have issued to it.
+    LaunchOptions::getInstance().loginToken = domain<devserver::Accounts>().loginToken();
     if (auto& intercept = Http::getInstance().intercept; !intercept) {
         intercept = [self = Handle(*this)](const HttpRequest& request) {
             return self ? self->domain<devserver::Web>().fetch(request.url)

@@ -36,6 +36,8 @@ void AssetUpdater::onVersion(std::string_view answer) {
     const std::string archive = fmt::format("update_{}_{}.zip", build, *newBuild);
     fetcher_.fetch({.url = setup_.packageUrl + archive,
                     .fileName = archive,
+                    .expected = {.name = archive, .fromBuild = build, .toBuild = *newBuild},
+                    .currentBuild = build,
                     .onProgress = setup_.onProgress,
                     .onDone = [this](PackageFetcher::Outcome outcome) { finish(resultOf(outcome)); }});
 }

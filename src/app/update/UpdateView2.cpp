@@ -106,6 +106,10 @@ void UpdateView2::doHotUpdate1() {
         plan_.platformPath.empty() ? fmt::format("{}/{}", plan_.newBuild, currentBuild()) : plan_.platformPath;
     fetcher_.fetch({.url = fmt::format("{}{}/{}/update_platform.zip", plan_.packageBase, path, channel()),
                     .fileName = fmt::format("{}{}{}_1.zip", channel(), plan_.newBuild, currentBuild()),
+                    .expected = {.name = "update_platform.zip",
+                                 .fromBuild = currentBuild(),
+                                 .toBuild = plan_.newBuild,
+                                 .channel = LaunchOptions::getInstance().channel},
                     .onProgress = guard([this](const LoadProgress& progress) { showProgress("下载进度", progress); }),
                     .onDone = guard([this](Outcome outcome) { onLoadReturn1(outcome); })});
 }
@@ -132,6 +136,8 @@ void UpdateView2::doHotUpdate2() {
     const std::string progressText = fmt::format("({})下载进度", builds);
     fetcher_.fetch({.url = fmt::format("{}{}/{}/{}", plan_.packageBase, to, from, archive),
                     .fileName = fmt::format("{}{}_{}_2.zip", channel(), to, from),
+                    .expected = {.name = archive, .fromBuild = from, .toBuild = to},
+                    .currentBuild = currentBuild(),
                     .onProgress = guard(
                         [this, progressText](const LoadProgress& progress) { showProgress(progressText, progress); }),
                     .onDone = guard([this, builds](Outcome outcome) { onLoadReturn2(outcome, builds); })});

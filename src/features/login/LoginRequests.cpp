@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "features/login/QRAccountInfo.h"
+#include "platform/LaunchOptions.h"
 #include "platform/bridges/Bridges.h"
 #include "platform/bridges/Device.h"
 #include "runtime/state/CommonConfig.h"
@@ -66,7 +67,8 @@ void addCredentials(moxproto::m_role_auth_tos& request) {
         request.set_key(SdkSkripUtil::getToken());
         extras = SdkSkripUtil::getExtraParams();
     } else {
-        request.set_key(PLACEHOLDER_TOKEN);
+        const std::string& issued = LaunchOptions::getInstance().loginToken;
+        request.set_key(issued.empty() ? PLACEHOLDER_TOKEN : issued);
     }
     for (const auto& [name, value] : extras) request.add_extra_params(name + "=" + value);
 }

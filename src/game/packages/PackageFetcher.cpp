@@ -2,7 +2,6 @@
 
 #include "base/Inbox.h"
 #include "base/Log.h"
-#include "base/Text.h"
 #include "platform/Files.h"
 #include "platform/LaunchOptions.h"
 #include "platform/formats/Archive.h"
@@ -12,16 +11,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr char DIGEST_MISMATCH[] = "the digest does not fit the manifest";
+
 int64_t getFileLength(const fs::path& file) {
     std::error_code missing;
     const auto length = fs::file_size(file, missing);
     return missing ? 0 : static_cast<int64_t>(length);
 }
 
-/// What went wrong, or nothing.
-std::string verifyAndUnpack(const fs::path& file, const std::string& signedAs, const std::string& key) {
+/// What went wrong, or nothing. A file from an earlier attempt is checked against the digest first.
+std::string checkAndUnpack(const fs::path& file, const std::string& sha256, bool check) {
     try {
-        if (!signature::verify(files::read(file).value_or(""), signedAs, key)) return "the signature does not fit";
+        if (check) {
+            digest::Sha256 digest;
+            if (!digest.addFile(file) || digest.finish() != sha256) return DIGEST_MISMATCH;
+        }
         archive::unpack(file, file.parent_path(), VERSION_DIFF);
         return "";
     } catch (const std::exception& error) {
@@ -34,47 +38,61 @@ std::string verifyAndUnpack(const fs::path& file, const std::string& signedAs, c
 void PackageFetcher::fetch(Order order) {
     order_ = std::move(order);
     file_ = Files::getInstance().downloadFolder() / order_.fileName;
-    loader_.getLength(order_.url, [this](LoadStatus status, const HttpResponse& response) {
-        if (status == LOAD_STATUS_OK) return obtain(response.contentLength);
-        finish(status == LOAD_STATUS_NOT_FOUND ? Outcome::NotFound : Outcome::NetworkFailure);
+    if (order_.currentBuild > 0 && order_.expected.toBuild <= order_.currentBuild) {
+        return refuse("it would not lead beyond the current build");
+    }
+    loader_.getContent(order_.url + ".sig", [this](LoadStatus status, const HttpResponse& response) {
+        switch (status) {
+            case LOAD_STATUS_OK: return onManifest(response);
+            case LOAD_STATUS_NOT_FOUND: return finish(Outcome::NotFound);
+            case LOAD_STATUS_FAILED: return finish(Outcome::NetworkFailure);
+        }
     });
 }
 
-void PackageFetcher::obtain(int64_t length) {
+void PackageFetcher::onManifest(const HttpResponse& response) {
+    const auto manifest = PackageManifest::readSigned(response.body, LaunchOptions::getInstance().updateKey);
+    if (!manifest) return refuse("its manifest is not signed by the update key");
+    if (!manifest->answers(order_.expected)) return refuse("its manifest describes another package");
+    manifest_ = *manifest;
     const int64_t onDisk = getFileLength(file_);
-    if (onDisk > 0 && onDisk == length) return fetchSignature(Origin::EarlierAttempt);
-    download(onDisk < length ? onDisk : 0);
+    if (onDisk > 0 && onDisk == manifest_.size) return unpack(Origin::EarlierAttempt);
+    download(onDisk < manifest_.size ? onDisk : 0);
 }
 
 void PackageFetcher::download(int64_t startPos) {
-    const auto onEnd = [this](LoadStatus status, const HttpResponse&) {
-        if (status != LOAD_STATUS_OK) return finish(Outcome::NetworkFailure);
-        fetchSignature(Origin::ThisAttempt);
-    };
-    loader_.downLoad(order_.url, order_.onProgress, onEnd, file_, startPos);
+    loader_.downLoad({.url = order_.url, .saveTo = file_, .resumeFrom = startPos, .maxFileBytes = manifest_.size},
+                     order_.onProgress,
+                     [this](LoadStatus status, const HttpResponse& response) { onDownloaded(status, response); });
 }
 
-void PackageFetcher::fetchSignature(Origin origin) {
-    loader_.getContent(order_.url + ".sig", [this, origin](LoadStatus status, const HttpResponse& response) {
-        if (status == LOAD_STATUS_FAILED) return finish(Outcome::NetworkFailure);
-        unpack(std::string(text::trim(response.body)), origin);
-    });
+void PackageFetcher::onDownloaded(LoadStatus status, const HttpResponse& response) {
+    if (response.error == HttpResponse::Error::TooLarge) return refuse("it is larger than its manifest says");
+    if (status != LOAD_STATUS_OK) return finish(Outcome::NetworkFailure);
+    if (response.sha256 != manifest_.sha256) return refuse(DIGEST_MISMATCH);
+    unpack(Origin::ThisAttempt);
 }
 
-void PackageFetcher::unpack(std::string signature, Origin origin) {
+void PackageFetcher::unpack(Origin origin) {
     const std::function<void(std::string)> report =
         guard([this, origin](const std::string& error) { onUnpacked(error, origin); });
-    worker_ = std::jthread([file = file_, signature = std::move(signature),
-                            key = LaunchOptions::getInstance().updateKey, inbox = Inbox::sender(),
-                            report] { inbox.post(std::bind_front(report, verifyAndUnpack(file, signature, key))); });
+    worker_ = std::jthread([file = file_, sha256 = manifest_.sha256, check = origin == Origin::EarlierAttempt,
+                            inbox = Inbox::sender(),
+                            report] { inbox.post(std::bind_front(report, checkAndUnpack(file, sha256, check))); });
 }
 
 void PackageFetcher::onUnpacked(const std::string& error, Origin origin) {
     std::error_code ignored;
     fs::remove(file_, ignored);
     if (error.empty()) return finish(Outcome::Unpacked);
-    logWarning("{} is refused: {}", order_.fileName, error);
-    if (origin == Origin::EarlierAttempt) return download(0);
+    if (origin == Origin::EarlierAttempt && error == DIGEST_MISMATCH) return download(0);
+    refuse(error);
+}
+
+void PackageFetcher::refuse(const std::string& why) {
+    logWarning("{} is refused: {}", order_.fileName, why);
+    std::error_code ignored;
+    fs::remove(file_, ignored);
     finish(Outcome::Refused);
 }
 

@@ -52,6 +52,7 @@ void SegLoadModule::fetch(ResourcePackage package) {
     const std::string archive = package.name() + ".zip";
     fetcher_.fetch({.url = commonConfig().SegLoadUrl + archive,
                     .fileName = archive,
+                    .expected = {.name = archive},
                     .onProgress = [this](const LoadProgress& progress) { setPercent(progress.percent); },
                     .onDone = [this](PackageFetcher::Outcome outcome) { onFetched(outcome); }});
 }

@@ -2,6 +2,7 @@
 
 #include "base/Inbox.h"
 #include "base/Text.h"
+#include "platform/LaunchOptions.h"
 #include "platform/bridges/Bridges.h"
 
 LocalSdk::LocalSdk(LocalSdkScript results) : script(std::move(results)) {
@@ -26,6 +27,11 @@ void LocalSdk::login(const std::string& kind) {
     note("login", kind);
     if (!kind.empty()) kind_ = kind;
     if (script.logsIn) Inbox::post(guard([this] { finishLogin(); }));
+}
+
+std::string LocalSdk::getLoginToken() const {
+    if (!hasAccount_) return "";
+    return script.token.empty() ? LaunchOptions::getInstance().loginToken : script.token;
 }
 
 void LocalSdk::logout() {

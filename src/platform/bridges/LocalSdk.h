@@ -10,7 +10,8 @@ struct LocalSdkScript {
     bool logsIn = true;
     bool needLoginBtn = true;
     std::string userName = "player";
-    std::string token = "local";
+    /// Empty for the one that the local login service issued.
+    std::string token;
     BridgeRecord extraParams;
 };
 
@@ -31,7 +32,7 @@ public:
     void loginConnect(const std::string& account) override;
 
     std::string getUserName() const override { return hasAccount_ ? script.userName : ""; }
-    std::string getLoginToken() const override { return hasAccount_ ? script.token : ""; }
+    std::string getLoginToken() const override;
     BridgeRecord getExtraParams() const override { return script.extraParams; }
     std::string getLoginKind() const override { return kind_; }
 

@@ -27,6 +27,15 @@ std::string hexOutput(Produce produce) {
     return text::toHex({reinterpret_cast<const char*>(buffer), size});
 }
 
+bool addFileTo(EVP_MD_CTX* context, const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string chunk(64 * 1024, '\0');
+    while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0) {
+        EVP_DigestUpdate(context, chunk.data(), file.gcount());
+    }
+    return file.eof();
+}
+
 template <class Make>
 Key readKey(std::string_view hex, Make make) {
     const std::string raw = text::fromHex(text::trim(hex)).value_or("");
@@ -41,15 +50,35 @@ std::string digest::md5(std::string_view bytes) {
 }
 
 std::optional<std::string> digest::md5OfFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
     const Context context = newContext();
     EVP_DigestInit(context.get(), EVP_md5());
-    std::string chunk(64 * 1024, '\0');
-    while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())).gcount() > 0) {
-        EVP_DigestUpdate(context.get(), chunk.data(), file.gcount());
-    }
-    if (!file.eof()) return std::nullopt;
+    if (!addFileTo(context.get(), path)) return std::nullopt;
     return hexOutput<unsigned>([&](auto* out, auto* size) { return EVP_DigestFinal(context.get(), out, size); });
+}
+
+std::string digest::sha256(std::string_view bytes) {
+    Sha256 digest;
+    digest.add(bytes);
+    return digest.finish();
+}
+
+digest::Sha256::Sha256() : context_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
+    EVP_DigestInit(static_cast<EVP_MD_CTX*>(context_.get()), EVP_sha256());
+}
+
+void digest::Sha256::add(std::string_view bytes) {
+    EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(context_.get()), bytes.data(), bytes.size());
+}
+
+bool digest::Sha256::addFile(const std::filesystem::path& path) {
+    return addFileTo(static_cast<EVP_MD_CTX*>(context_.get()), path);
+}
+
+std::string digest::Sha256::finish() {
+    auto* context = static_cast<EVP_MD_CTX*>(context_.get());
+    std::string hex = hexOutput<unsigned>([&](auto* out, auto* size) { return EVP_DigestFinal(context, out, size); });
+    EVP_DigestInit(context, EVP_sha256());
+    return hex;
 }
 
 signature::KeyPair signature::generateKeys() {

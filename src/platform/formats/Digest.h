@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,21 @@ namespace digest {
 
 std::string md5(std::string_view bytes);
 std::optional<std::string> md5OfFile(const std::filesystem::path& path);
+std::string sha256(std::string_view bytes);
+
+/// A SHA-256 of bytes that arrive in pieces.
+class Sha256 {
+public:
+    Sha256();
+    void add(std::string_view bytes);
+    /// Adds the file's bytes, reading a piece at a time; false when it cannot be read to the end.
+    bool addFile(const std::filesystem::path& path);
+    /// Of all that was added; the digest starts afresh.
+    std::string finish();
+
+private:
+    std::shared_ptr<void> context_;
+};
 
 }  // namespace digest
 

@@ -6,6 +6,7 @@
 #include "base/Failure.h"
 #include "base/Inbox.h"
 #include "base/Text.h"
+#include "platform/formats/Digest.h"
 
 namespace {
 
@@ -73,12 +74,18 @@ public:
         finished_ = true;
         if (result == CURLE_OK && savesBody() && !file_.is_open()) openFile();
         if (file_.is_open()) file_.close();
-        if (!file_) {
+        if (tooLarge_) {
+            std::error_code ignored;
+            std::filesystem::remove(request_.saveTo, ignored);
+            response_.error = HttpResponse::Error::TooLarge;
+        } else if (!file_) {
             response_.error = HttpResponse::Error::CannotWrite;
         } else if (result == CURLE_URL_MALFORMAT || result == CURLE_UNSUPPORTED_PROTOCOL) {
             response_.error = HttpResponse::Error::BadAddress;
         } else if (result != CURLE_OK && !(request_.headersOnly && result == CURLE_WRITE_ERROR)) {
             response_.error = HttpResponse::Error::Network;
+        } else if (request_.digestFile && savesBody()) {
+            response_.sha256 = digest_.finish();
         }
     }
 
@@ -110,6 +117,12 @@ private:
         if (response_.ok()) received_ += static_cast<int64_t>(bytes.size());
         if (!savesBody()) return (response_.body += bytes).size() <= MAX_BODY_BYTES;
         if (!file_.is_open()) openFile();
+        fileBytes_ += static_cast<int64_t>(bytes.size());
+        if (request_.maxFileBytes > 0 && fileBytes_ > request_.maxFileBytes) {
+            tooLarge_ = true;
+            return false;
+        }
+        if (request_.digestFile) digest_.add(bytes);
         return file_.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).good();
     }
 
@@ -121,6 +134,8 @@ private:
         std::filesystem::create_directories(request_.saveTo.parent_path(), ignored);
         const bool resumes = request_.resumeFrom > 0 && response_.status == STATUS_PARTIAL_CONTENT;
         if (resumes) std::filesystem::resize_file(request_.saveTo, request_.resumeFrom, ignored);
+        fileBytes_ = resumes ? request_.resumeFrom : 0;
+        if (resumes && request_.digestFile && !digest_.addFile(request_.saveTo)) return;
         file_.open(request_.saveTo, std::ios::binary | (resumes ? std::ios::app : std::ios::trunc));
     }
 
@@ -142,6 +157,10 @@ private:
     CURL* easy_ = nullptr;
     int64_t received_ = 0;
     int64_t reported_ = 0;
+    /// What the file holds, a resumed part included.
+    int64_t fileBytes_ = 0;
+    digest::Sha256 digest_;
+    bool tooLarge_ = false;
     bool finished_ = false;
 };
 

@@ -22,12 +22,17 @@ struct HttpRequest {
     std::filesystem::path saveTo;
     /// Asks for the bytes from here on and appends them to the file. If the server sends all, the file starts anew.
     int64_t resumeFrom = 0;
+    /// With `saveTo`, the most that the file may hold, a resumed part included. A transfer that would go beyond it
+    /// ends in `TooLarge`, and the file is removed. 0 sets no bound.
+    int64_t maxFileBytes = 0;
+    /// With `saveTo`, gives the SHA-256 of the whole file, reckoned as the bytes arrive.
+    bool digestFile = false;
     /// Bytes received and expected (0 when unknown) by this transfer; at most once a frame.
     std::function<void(int64_t done, int64_t total)> onProgress;
 };
 
 struct HttpResponse {
-    enum class Error { None, BadAddress, Network, CannotWrite };
+    enum class Error { None, BadAddress, Network, CannotWrite, TooLarge };
 
     Error error = Error::None;
     int status = 200;
@@ -36,6 +41,8 @@ struct HttpResponse {
     std::string headers;
     /// The announced length of the body, 0 when there was none.
     int64_t contentLength = 0;
+    /// Of the file, when the request asked for it and the transfer was complete.
+    std::string sha256;
 
     bool ok() const { return error == Error::None && status >= 200 && status < 300; }
     /// The value of a header, whatever the case of its name.

@@ -29,13 +29,13 @@ void SkripFileLoader::getLength(std::string url, CompleteCb completeCb) {
     append({.url = std::move(url), .headersOnly = true}, std::move(completeCb));
 }
 
-void SkripFileLoader::downLoad(std::string url, ProgressCb progressCb, CompleteCb completeCb,
-                               std::filesystem::path fileName, int64_t startPos) {
-    const auto onProgress = [startPos, progressCb = std::move(progressCb)](int64_t done, int64_t total) {
+void SkripFileLoader::downLoad(HttpRequest download, ProgressCb progressCb, CompleteCb completeCb) {
+    download.onProgress = [startPos = download.resumeFrom, progressCb = std::move(progressCb)](int64_t done,
+                                                                                               int64_t total) {
         if (progressCb) progressCb(progressOf(startPos + done, startPos + total));
     };
-    append({.url = std::move(url), .saveTo = std::move(fileName), .resumeFrom = startPos, .onProgress = onProgress},
-           std::move(completeCb));
+    download.digestFile = true;
+    append(std::move(download), std::move(completeCb));
 }
 
 void SkripFileLoader::append(HttpRequest request, CompleteCb completeCb) {

@@ -29,9 +29,9 @@ public:
     bool getContent(std::string url, CompleteCb completeCb);
     /// Fetches the headers and the length only.
     void getLength(std::string url, CompleteCb completeCb);
-    /// Continues a file that holds `startPos` bytes, or writes it anew.
-    void downLoad(std::string url, ProgressCb progressCb, CompleteCb completeCb, std::filesystem::path fileName,
-                  int64_t startPos = 0);
+    /// Into `download.saveTo`: continues a file that holds `download.resumeFrom` bytes, or writes it anew. The
+    /// response gives the file's SHA-256.
+    void downLoad(HttpRequest download, ProgressCb progressCb, CompleteCb completeCb);
 
 private:
     struct LoaderTask {

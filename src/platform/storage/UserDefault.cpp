@@ -51,11 +51,22 @@ UserDefault::UserDefault() {
     const int error = sqlite3_errcode(database_);
     logWarning("{}: {}", path, sqlite3_errmsg(database_));
     close();
-    if (error != SQLITE_CORRUPT && error != SQLITE_NOTADB && error != SQLITE_ERROR) return;
+    if (error == SQLITE_CORRUPT || error == SQLITE_NOTADB || error == SQLITE_ERROR) replaceDamaged(path);
+    if (!database_) markUnkept();
+}
+
+/// Moves the store aside and starts a new one with what could be read from it.
+void UserDefault::replaceDamaged(const std::string& path) {
+    const auto salvaged = std::move(values_);
     std::error_code ignored;
     std::filesystem::rename(path, setAsideName(path), ignored);
     for (const char* companion : {"-wal", "-shm"}) std::filesystem::remove(path + companion, ignored);
-    if (!open(path)) close();
+    if (!open(path)) return close();
+    sqlite3_exec(database_, "BEGIN", nullptr, nullptr, nullptr);
+    for (const auto& [key, value] : salvaged) save(INSERT, key, value);
+    sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr);
+    values_.insert(salvaged.begin(), salvaged.end());
+    if (!salvaged.empty()) logWarning("{}: {} settings kept from the damaged store", path, salvaged.size());
 }
 
 UserDefault::~UserDefault() {
@@ -73,10 +84,16 @@ bool UserDefault::open(const std::string& path) {
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;";
     if (sqlite3_exec(database_, setUp, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    const Statement rows = prepare(database_, "SELECT key, value FROM settings");
+    // A damaged page ends a scan: what lies before it is read from the front, what lies after it from the back.
     int step = SQLITE_ERROR;
-    while (rows && (step = sqlite3_step(rows.get())) == SQLITE_ROW) values_[column(rows, 0)] = column(rows, 1);
-    return step == SQLITE_DONE;
+    for (const char* order : {"ASC", "DESC"}) {
+        const Statement rows =
+            prepare(database_, fmt::format("SELECT key, value FROM settings ORDER BY key {}", order).c_str());
+        while (rows && (step = sqlite3_step(rows.get())) == SQLITE_ROW)
+            values_.try_emplace(column(rows, 0), column(rows, 1));
+        if (step == SQLITE_DONE) return true;
+    }
+    return false;
 }
 
 void UserDefault::close() {
@@ -91,6 +108,20 @@ void UserDefault::save(const char* sql, std::string_view key, std::optional<std:
     if (sqlite3_step(statement.get()) == SQLITE_DONE) return;
     logWarning("setting {} not saved: {}", key, sqlite3_errmsg(database_));
     refusedWrite_ = true;
+    markUnkept();
+}
+
+void UserDefault::markUnkept() {
+    if (!std::exchange(unkept_, true)) becameUnkept_.emit();
+}
+
+void UserDefault::whenUnkept(const Owner& owner, std::function<void()> notice) {
+    UserDefault& store = getInstance();
+    if (store.unkept_) return notice();
+    auto told = std::make_shared<bool>(false);
+    store.becameUnkept_.connect(owner, [notice = std::move(notice), told] {
+        if (!std::exchange(*told, true)) notice();
+    });
 }
 
 std::optional<std::string> UserDefault::find(std::string_view key) {

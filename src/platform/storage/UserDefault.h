@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Signal.h"
 #include "base/Singleton.h"
 
 struct sqlite3;
@@ -13,6 +14,7 @@ struct sqlite3;
 /// The local settings: texts by key that survive a restart. Each write is saved at once and on its own, and each read
 /// sees what another client on the same folder wrote last.
 /// The file can be read by its owner only, because account names and login tokens are among them.
+/// A damaged store is set aside, and what could still be read from it goes into a new one.
 class UserDefault : public Singleton<UserDefault> {
 public:
     UserDefault();
@@ -28,12 +30,19 @@ public:
     static void setBool(std::string_view key, bool value);
     static void remove(std::string_view key);
 
+    /// Calls `notice` once, as soon as the settings cannot be kept beyond this run: at once, if that is known already.
+    static void whenUnkept(const Owner& owner, std::function<void()> notice);
+
 private:
     bool open(const std::string& path);
     void close();
     void save(const char* statement, std::string_view key, std::optional<std::string_view> value);
+    void replaceDamaged(const std::string& path);
+    void markUnkept();
 
     sqlite3* database_ = nullptr;
     bool refusedWrite_ = false;
+    bool unkept_ = false;
+    Signal<> becameUnkept_;
     std::map<std::string, std::string, std::less<>> values_;
 };

@@ -25,6 +25,28 @@ void LabelContentUtil::append(Node& node) {
     setHeight(std::max(getHeight(), getRealContentHeight()));
 }
 
+void LabelContentUtil::addLater(Maker make) {
+    if (waiting_.empty()) {
+        scheduleUpdate([this](float) {
+            unscheduleUpdate();
+            addWaiting();
+        });
+    }
+    waiting_.push_back(std::move(make));
+}
+
+void LabelContentUtil::addWaiting() {
+    std::vector<std::unique_ptr<Node>> made;  // newest first
+    float height = 0;
+    const auto waiting = std::exchange(waiting_, {});
+    for (auto make = waiting.rbegin(); make != waiting.rend() && (made.empty() || height < maxHeight_); ++make) {
+        made.push_back((*make)());
+        height += gap_ + made.back()->getHeight();
+    }
+    for (auto node = made.rbegin(); node != made.rend(); ++node) addNode(std::move(*node));
+    if (onAdded_) onAdded_();
+}
+
 void LabelContentUtil::dropOldest(float distance, size_t keep) {
     for (; distance > 0 && lines_.size() > keep; lines_.pop_front()) {
         distance -= lines_.front().span;

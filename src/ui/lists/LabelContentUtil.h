@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <vector>
 
 #include "engine/Node.h"
 
@@ -25,6 +27,14 @@ public:
         append(added);
         return added;
     }
+    using Maker = std::function<std::unique_ptr<Node>()>;
+    /// Adds a node that is made at the end of the frame, so that only what is shown is laid out: of those added in
+    /// one frame, the newest are made first, and those that the maximum height would drop at once are never made.
+    void addLater(Maker make);
+    /// Called after the nodes of a frame have been added.
+    void setOnAdded(std::function<void()> onAdded) { onAdded_ = std::move(onAdded); }
+    bool hasWaiting() const { return !waiting_.empty(); }
+
     /// Drops the oldest nodes until `distance` is covered; the others move up.
     void shitupAndRemove(float distance) { dropOldest(distance, 0); }
     float getRealContentHeight() const;
@@ -38,8 +48,11 @@ private:
     void append(Node& node);
     void dropOldest(float distance, size_t keep);
     void arrange();
+    void addWaiting();
 
     std::deque<Line> lines_;
     float maxHeight_ = 200;
     float gap_ = 4;
+    std::vector<Maker> waiting_;
+    std::function<void()> onAdded_;
 };

@@ -120,7 +120,7 @@ TEST_F(Targeting, DropsAreTakenNearestFirstIfTheyAreOursAndWanted) {
 TEST_F(Targeting, AnotherPlayerCanBeKilledOnlyOutsideSafeAreas) {
     devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
     devserver::LocalPeer peer(server());
-    peer.send(parse<moxproto::m_role_auth_tos>("account_name: 'other'"));
+    peer.send(domain<devserver::Accounts>().loginRequest("other"));
     const auto attack = [&] {
         settle();
         SkillModule::manulAttack(*alreadyHavePlayer(other.id));

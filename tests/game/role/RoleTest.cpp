@@ -7,6 +7,7 @@
 #include "game/role/SkillModel.h"
 #include "game/settings/SettingController.h"
 #include "game/settings/SettingModel.h"
+#include "platform/LaunchOptions.h"
 #include "proto/role.send.h"
 #include "proto/setting.pb.h"
 #include "proto/system.pb.h"
@@ -16,7 +17,10 @@
 namespace {
 
 using devserver::Roles;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 template <EventType... Events>
 void recordChanges(Owner* owner, Texts& changes) {
@@ -137,9 +141,7 @@ TEST_F(SavedRole, ComesBackAfterTheServerRestarts) {
 class Accounts : public testing::Test {
 protected:
     void logIn(devserver::LocalPeer& peer, const std::string& account) {
-        moxproto::m_role_auth_tos request;
-        request.set_account_name(account);
-        peer.send(request);
+        peer.send(server.domain<devserver::Accounts>().loginRequest(account));
     }
 
     bool create(devserver::LocalPeer& peer, const std::string& name, int category = 2) {
@@ -174,6 +176,44 @@ TEST_F(Accounts, ASecondLoginTakesTheRoleOver) {
     EXPECT_EQ(first.take<moxproto::m_system_error_toc>().at(0).error_no(), 10002);
     EXPECT_FALSE(first.isConnected());
     EXPECT_EQ(second.take<moxproto::m_role_chose_toc>().at(0).role_details().attr().level(), Roles::VETERAN_LEVEL);
+}
+
+TEST_F(Accounts, OnlyTheKeyThatTheLoginServiceIssuedLogsIn) {
+    logIn(first, devserver::Accounts::VETERAN);
+    ASSERT_EQ(first.take<moxproto::m_role_chose_toc>().size(), 1);
+    const std::string issued = server.domain<devserver::Accounts>().loginToken();
+    for (const std::string& key : {std::string(), std::string("000"), std::string(issued.size(), '0'), issued + "0"}) {
+        devserver::LocalPeer intruder(server);
+        moxproto::m_role_auth_tos request;
+        request.set_account_name(devserver::Accounts::VETERAN);
+        request.set_key(key);
+        intruder.send(request);
+        EXPECT_EQ(intruder.take<moxproto::m_role_auth_toc>().at(0).reason(), "登录验证失败，请重新登录") << key;
+        EXPECT_THAT(intruder.take<moxproto::m_role_chose_toc>(), IsEmpty());
+    }
+    EXPECT_TRUE(first.isConnected());
+    EXPECT_THAT(first.take<moxproto::m_system_error_toc>(), IsEmpty());
+}
+
+TEST(LoginService, KeepsItsKeyForItsOwnerAndNamesOnlyTheFileToTheClient) {
+    const devserver::ServerOptions options{.dataFolder = scratchFolder()};
+    std::string issued;
+    std::vector<std::string> clientOptions;
+    {
+        devserver::Server server(options);
+        issued = server.domain<devserver::Accounts>().loginToken();
+        clientOptions = server.clientOptions();
+    }
+    const auto file = scratchFolder() / "login-token";
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_THAT(clientOptions, Not(Contains(issued)));
+    EXPECT_EQ(devserver::Server(options).domain<devserver::Accounts>().loginToken(), issued);
+
+    std::vector<const char*> argv{"embersong"};
+    for (const std::string& option : clientOptions) argv.push_back(option.c_str());
+    LaunchOptions::getInstance().parse(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(LaunchOptions::getInstance().loginToken, issued);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(Walking, PlayersSeeEachOtherComeWalkAndGo) {
     const Cell start{SQUARE.x + 2, SQUARE.y}, next{SQUARE.x + 3, SQUARE.y};
     {
         devserver::LocalPeer peer(server());
-        peer.send(parse<moxproto::m_role_auth_tos>("account_name: 'other'"));
+        peer.send(domain<devserver::Accounts>().loginRequest("other"));
         maps().moveTo(other, MAIN_CITY_MAP_ID, start);
         EXPECT_EQ(peer.take<moxproto::m_map_enter_toc>().at(0).contents().roles(0).role_id(), player().id);
         settle();

@@ -1,9 +1,13 @@
 #include "devserver/domains/Accounts.h"
 
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+
 #include "base/Random.h"
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "devserver/domains/Roles.h"
+#include "platform/Files.h"
 #include "proto/system.pb.h"
 #include "tables/birth.h"
 #include "tables/cfg_gen_name.h"
@@ -17,6 +21,8 @@ constexpr char DEFAULT_AGENT[] = "default";
 constexpr size_t MAX_NAME_LENGTH = 7;
 constexpr int VETERAN_GRADE = 6;
 constexpr int SOUTH = 4;
+
+constexpr size_t TOKEN_BYTES = 32;
 
 constexpr int ERR_SYSTEM = 1;
 constexpr int ERR_AUTH_QRCODE_EXPIRED = 3003;
@@ -64,6 +70,18 @@ void describe(Player& player, const Accounts::NewRole& wanted) {
     cell.set_dir(SOUTH);
 }
 
+std::string newToken() {
+    std::string bytes(TOKEN_BYTES, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(bytes.size())) != 1) {
+        throw std::runtime_error("no random bytes for the login token");
+    }
+    return text::toHex(bytes);
+}
+
+bool sameSecret(const std::string& given, const std::string& secret) {
+    return given.size() == secret.size() && CRYPTO_memcmp(given.data(), secret.data(), secret.size()) == 0;
+}
+
 }  // namespace
 
 void Accounts::init() {
@@ -75,6 +93,31 @@ void Accounts::init() {
 
 void Accounts::onLogout(Player& player) {
     Roles::of(player).mutable_ext()->set_last_offline_time(now());
+}
+
+void Accounts::addClientOptions(std::vector<std::string>& options) const {
+    if (loginToken(); !tokenFile().empty()) options.insert(options.end(), {"--login-token-file", tokenFile()});
+}
+
+std::filesystem::path Accounts::tokenFile() const {
+    const auto& folder = server().options().dataFolder;
+    return folder.empty() ? folder : folder / "login-token";
+}
+
+const std::string& Accounts::loginToken() const {
+    if (!loginToken_.empty()) return loginToken_;
+    const std::string stored =
+        tokenFile().empty() ? "" : std::string(text::trim(files::read(tokenFile()).value_or("")));
+    loginToken_ = stored.size() == 2 * TOKEN_BYTES ? stored : newToken();
+    if (stored != loginToken_ && !tokenFile().empty()) files::write(tokenFile(), loginToken_, files::Access::OwnerOnly);
+    return loginToken_;
+}
+
+moxproto::m_role_auth_tos Accounts::loginRequest(const std::string& account) const {
+    moxproto::m_role_auth_tos request;
+    request.set_account_name(account);
+    request.set_key(loginToken());
+    return request;
 }
 
 Player& Accounts::create(const std::string& account, const NewRole& role) {
@@ -92,6 +135,8 @@ Player& Accounts::veteran() {
 }
 
 void Accounts::authenticate(Session& session, const moxproto::m_role_auth_tos& request) {
+    // Anyone on the machine may open a connection; only a client that the login service started holds the key.
+    if (!sameSecret(request.key(), loginToken())) return refuse(session, ERR_SYSTEM, "登录验证失败，请重新登录");
     admit(session, request.account_name());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "devserver/core/Domain.h"
 #include "proto/login.pb.h"
@@ -23,6 +25,12 @@ public:
     /// The ready-made role, made when first asked for.
     Player& veteran();
 
+    /// What the local login service issues to the clients that it starts: the key that every login must give. It is
+    /// kept in the data folder, readable by its owner alone, and reaches a client as the file's name.
+    const std::string& loginToken() const;
+    /// A login request for the account, with that key, as a client that the service started would send it.
+    moxproto::m_role_auth_tos loginRequest(const std::string& account) const;
+
     /// A client has made this role and is about to get it. Not for the roles that `create` alone makes.
     Signal<Player&> roleAdded;
     /// Lets other domains add their share (the bags) to the message that hands a client its role.
@@ -31,6 +39,8 @@ public:
 private:
     void init() override;
     void onLogout(Player& player) override;
+    void addClientOptions(std::vector<std::string>& options) const override;
+    std::filesystem::path tokenFile() const;
 
     void authenticate(Session& session, const moxproto::m_role_auth_tos& request);
     void authenticateByCode(Session& session, const moxproto::m_qr_code_auth_tos& request);
@@ -40,6 +50,8 @@ private:
     void admit(Session& session, const std::string& account);
     void handOver(Session& session, Player& player);
     std::string whyRefused(const Session& session, const moxproto::m_role_add_tos& request) const;
+
+    mutable std::string loginToken_;
 };
 
 }  // namespace devserver

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/formats/Archive.h"
 #include "platform/formats/Digest.h"
+#include "platform/formats/PackageManifest.h"
 
 namespace fs = std::filesystem;
 
@@ -14,6 +15,14 @@ namespace devserver {
 namespace {
 
 using Entries = std::map<std::string, std::string>;
+using Groups = std::vector<std::string>;
+
+/// What a package holds, and the manifest that tells which package it is; the manifest's size and digest are
+/// reckoned when it is served.
+struct Package {
+    Entries entries;
+    PackageManifest manifest;
+};
 
 constexpr int NOT_FOUND = 404;
 
@@ -42,15 +51,21 @@ class Updates : public Domain {
                   [this](const WebRequest& request) { return olderVersion(request); });
         web.route("/ios/apple\\.php", [this](const WebRequest&) { return WebReply{has("audit") ? "1" : "0"}; });
 
-        routePackage("/hotupdate/(\\d+)/(\\d+)/update(?:_ios)?",
-                     [this](const auto& groups) { return changes(groups[1], groups[0]); });
-        routePackage("/update_(\\d+)_(\\d+)", [this](const auto& groups) { return changes(groups[0], groups[1]); });
-        routePackage("/hotupdate/.+/(\\w+)/update_platform", [this](const auto& groups) {
-            Entries entries;
-            addFiles(entries, published() / "platform" / groups[0]);
-            return entries;
+        routePackage("/hotupdate/(\\d+)/(\\d+)/(update(?:_ios)?\\.zip)",
+                     [this](const Groups& groups) { return changes(groups[2], groups[1], groups[0]); });
+        routePackage("/(update_(\\d+)_(\\d+)\\.zip)",
+                     [this](const Groups& groups) { return changes(groups[0], groups[1], groups[2]); });
+        routePackage("/hotupdate/(\\d+)/(\\d+)/(\\w+)/update_platform\\.zip", [this](const Groups& groups) {
+            Package package{.manifest = {.name = "update_platform.zip",
+                                         .fromBuild = buildOf(groups[1]),
+                                         .toBuild = buildOf(groups[0]),
+                                         .channel = groups[2]}};
+            addFiles(package.entries, published() / "platform" / groups[2]);
+            return package;
         });
-        routePackage("/k7rm2/((?:exclude|google)\\d+)", [](const auto& groups) { return resources(groups[0]); });
+        routePackage("/k7rm2/((?:exclude|google)\\d+)\\.zip", [](const Groups& groups) {
+            return Package{.entries = resources(groups[0]), .manifest = {.name = groups[0] + ".zip"}};
+        });
 
         routeInstaller();
         web.route("/skriperror(?:test)?\\.php", [](const WebRequest& request) {
@@ -80,13 +95,13 @@ class Updates : public Domain {
         return {builds.begin(), builds.end()};
     }
 
-    Entries changes(const std::string& from, const std::string& to) const {
-        Entries entries;
+    Package changes(const std::string& name, const std::string& from, const std::string& to) const {
+        Package package{.manifest = {.name = name, .fromBuild = buildOf(from), .toBuild = buildOf(to)}};
         for (const int64_t build : buildsAfter(buildOf(from))) {
-            addFiles(entries, published() / std::to_string(build));
+            addFiles(package.entries, published() / std::to_string(build));
             if (build != buildOf(to)) continue;
-            entries["config/VersionDiff"] = to;
-            return entries;
+            package.entries["config/VersionDiff"] = to;
+            return package;
         }
         return {};
     }
@@ -145,13 +160,16 @@ class Updates : public Domain {
         });
     }
 
-    /// Serves `pattern`.zip and its signature.
-    void routePackage(const std::string& pattern, std::function<Entries(const std::vector<std::string>&)> content) {
-        domain<Web>().route(pattern + "\\.zip(\\.sig)?", [this, content](const WebRequest& request) {
-            const Entries entries = dataFolder().empty() ? Entries() : content(request.groups);
-            if (entries.empty()) return WebReply{.status = NOT_FOUND};
-            const std::string bytes = pack(entries);
-            return WebReply{request.groups.back().empty() ? bytes : signature::sign(bytes, keys().privateKey)};
+    /// Serves the package at `pattern` and its signed manifest beside it.
+    void routePackage(const std::string& pattern, std::function<Package(const Groups&)> content) {
+        domain<Web>().route(pattern + "(\\.sig)?", [this, content](const WebRequest& request) {
+            Package package = dataFolder().empty() ? Package() : content(request.groups);
+            if (package.entries.empty()) return WebReply{.status = NOT_FOUND};
+            const std::string bytes = pack(package.entries);
+            if (request.groups.back().empty()) return WebReply{bytes};
+            package.manifest.size = static_cast<int64_t>(bytes.size());
+            package.manifest.sha256 = digest::sha256(bytes);
+            return WebReply{package.manifest.sign(keys().privateKey)};
         });
     }
 

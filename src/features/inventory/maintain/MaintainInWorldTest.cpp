@@ -51,7 +51,7 @@ TEST_F(MaintainInWorld, ARenameCardRenamesOnceAndATraceFindsAnotherPlayer) {
 
     devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
     devserver::LocalPeer peer(server());
-    peer.send(parse<moxproto::m_role_auth_tos>("account_name: 'other'"));
+    peer.send(domain<devserver::Accounts>().loginRequest("other"));
     domain<devserver::Maps>().moveTo(other, 100003);
     server().enterGame(other);
     const int64_t traces = bag().getAllGoodsBy410(MaintainController::TRACE_ITEM);

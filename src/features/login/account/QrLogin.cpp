@@ -22,28 +22,6 @@ namespace {
 constexpr char ACCOUNT_KEY[] = "qrlogin_accountinfo";
 constexpr int DEBUG_SERVER_PORT = 6228;
 
-QRAccountInfo parseAccountInfo(std::string_view accountString) {
-    enum Field {
-        GAME_ID,
-        PLATFORM_NAME,
-        ACCOUNT_NAME,
-        AGENT_ID,
-        SERVER_ID,
-        ROLE_ID,
-        EXT,
-        TOKEN,
-        TOKEN_EXPIRE_TIME,
-        COUNT
-    };
-    auto fields = text::split(accountString, "|");
-    fields.resize(COUNT);
-    return {.platform_name = fields[PLATFORM_NAME],
-            .account_name = fields[ACCOUNT_NAME],
-            .server_id = text::toInt(fields[SERVER_ID]).value_or(0),
-            .token = fields[TOKEN],
-            .token_expire_time = text::toInt(fields[TOKEN_EXPIRE_TIME]).value_or(0)};
-}
-
 /// Older clients kept the string among the plain settings.
 std::optional<std::string> getAccountInfo() {
     auto plain = UserDefault::find(ACCOUNT_KEY);
@@ -98,7 +76,7 @@ void QrLogin::useAccount(const std::string& accountString) {
     screen_.setLoginName("");
     LoginController::getInstance().qrCodeParam.reset();
 
-    qrParam_ = parseAccountInfo(accountString);
+    qrParam_ = QRAccountInfo::parse(accountString);
     commonConfig().platform_name = qrParam_->platform_name;
     screen_.serverBar().requestServerList();
 }
@@ -142,4 +120,26 @@ void QrLogin::onQRLoginBtnClickedHandler() {
 void QrLogin::showQRBtn(bool shown) {
     setShown({"qrChangeAccountBtn", "loginBtn"}, shown);
     screen_.serverBar().setVisible(shown);  // the prompt stands in its place
+}
+
+QRAccountInfo QRAccountInfo::parse(std::string_view accountString) {
+    enum Field {
+        GAME_ID,
+        PLATFORM_NAME,
+        ACCOUNT_NAME,
+        AGENT_ID,
+        SERVER_ID,
+        ROLE_ID,
+        EXT,
+        TOKEN,
+        TOKEN_EXPIRE_TIME,
+        COUNT
+    };
+    auto fields = text::split(accountString, "|");
+    fields.resize(COUNT);
+    return {.platform_name = fields[PLATFORM_NAME],
+            .account_name = fields[ACCOUNT_NAME],
+            .server_id = text::toInt(fields[SERVER_ID]).value_or(0),
+            .token = fields[TOKEN],
+            .token_expire_time = text::toInt(fields[TOKEN_EXPIRE_TIME]).value_or(0)};
 }

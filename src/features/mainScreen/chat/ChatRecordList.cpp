@@ -34,18 +34,23 @@ ChatRecordList::ChatRecordList(std::function<void(const OtherRole&)> onRole)
       rows_(setContent(Node::make<LabelContentUtil>())) {
     rows_.setSize(LIST_SIZE);
     rows_.setMaxHeight(MAX_HEIGHT);
+    rows_.setOnAdded([this] {
+        if (follows_) scrollToBottom();
+    });
 }
 
 void ChatRecordList::addMsg(const ChatModel::Record& record) {
     // Whoever has scrolled back to read is left there.
-    const bool follows = isAtBottom() && !isDragging();
+    if (!rows_.hasWaiting()) follows_ = isAtBottom() && !isDragging();
     const ChatLine& line = *record.msg;
     if (record.channelIndex == CHANNEL::SYSTEM || line.isBroadcast || line.system_flag) {
-        rows_.addNode(newLinkedText(record.msg, line.panel.channeltag + line.panel.contentmsg, LIST_SIZE.width));
+        rows_.addLater([this, record] {
+            return newLinkedText(record.msg, record.msg->panel.channeltag + record.msg->panel.contentmsg,
+                                 LIST_SIZE.width);
+        });
     } else {
-        rows_.addNode(newPlayerRow(record));
+        rows_.addLater([this, record] { return newPlayerRow(record); });
     }
-    if (follows) scrollToBottom();
 }
 
 std::unique_ptr<HtmlLabel> ChatRecordList::newLinkedText(const ChatLinePtr& line, Markup markup, float width) const {

@@ -24,4 +24,5 @@ private:
 
     std::function<void(const OtherRole&)> onRole_;
     LabelContentUtil& rows_;
+    bool follows_ = true;
 };

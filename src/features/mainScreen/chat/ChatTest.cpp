@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "config/ChatLimits.h"
 #include "config/WorldConstants.h"
+#include "config/messages/MessageCatalog.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
@@ -502,7 +503,7 @@ TEST_F(Chat, LinksShowItemsAndLeadToPlacesAndNpcs) {
 TEST_F(Chat, TheServerCarriesTalkBetweenPlayers) {
     devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
     devserver::LocalPeer peer(server());
-    peer.send(parse<m_role_auth_tos>("account_name: 'other'"));
+    peer.send(domain<devserver::Accounts>().loginRequest("other"));
     domain<devserver::Maps>().moveTo(other, 100003);
     server().enterGame(other);
 
@@ -545,7 +546,7 @@ TEST_F(Chat, TheServerCarriesTalkBetweenPlayers) {
 TEST_F(Chat, TypedWordsArriveTidiedAndOthersMarkupIsShownAsText) {
     devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
     devserver::LocalPeer peer(server());
-    peer.send(parse<m_role_auth_tos>("account_name: 'other'"));
+    peer.send(domain<devserver::Accounts>().loginRequest("other"));
     server().enterGame(other);
 
     open(CHANNEL::WORLD);
@@ -565,7 +566,7 @@ TEST_F(Chat, TypedWordsArriveTidiedAndOthersMarkupIsShownAsText) {
 TEST_F(Chat, AnOverlongLineIsNeitherCarriedNorShown) {
     devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
     devserver::LocalPeer peer(server());
-    peer.send(parse<m_role_auth_tos>("account_name: 'other'"));
+    peer.send(domain<devserver::Accounts>().loginRequest("other"));
     server().enterGame(other);
     open(CHANNEL::WORLD);
     const size_t before = model().getAllChatRecord().size();
@@ -597,10 +598,28 @@ TEST_F(Chat, AnOverlongLineIsNeitherCarriedNorShown) {
     EXPECT_EQ(model().getAllChatRecord().size(), before + 1);
 }
 
+TEST_F(Chat, AFloodOfLongLinesEndsWithTheNewestShownInTheBoxAndThePanel) {
+    constexpr int LINES = 200;
+    open(CHANNEL::WORLD);
+    std::string words;
+    while (words.size() < MAX_CHAT_LINE_BYTES - 40) words += "霜原上的烬歌 ";
+    std::string bytes;
+    for (int i = 0; i < LINES; ++i) {
+        auto line = parse<m_chat_in_channel_toc>("succ: true role_info { roleid: 72 rolename: '青鸾' }");
+        line.set_channel_type(CHANNEL_SIGN::WORLD);
+        line.set_msg(words + text::number(i));
+        bytes += MessageCatalog::frame(line);
+    }
+    deliverBytes(bytes);
+    settle();
+    EXPECT_TRUE(shows(words + text::number(LINES - 1)));
+    EXPECT_FALSE(shows(words + text::number(0)));
+}
+
 TEST_F(Chat, OnlyGoodsShownInChatAreDescribedToOthers) {
     devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
     devserver::LocalPeer peer(server());
-    peer.send(parse<m_role_auth_tos>("account_name: 'other'"));
+    peer.send(domain<devserver::Accounts>().loginRequest("other"));
     server().enterGame(other);
     const auto& bag = devserver::Bag::container(other).goods();
     ASSERT_GE(bag.size(), 2u);
@@ -609,7 +628,7 @@ TEST_F(Chat, OnlyGoodsShownInChatAreDescribedToOthers) {
 
     devserver::Player& stranger = domain<devserver::Accounts>().create("stranger", {"路人乙"});
     devserver::LocalPeer guesser(server());
-    guesser.send(parse<m_role_auth_tos>("account_name: 'stranger'"));
+    guesser.send(domain<devserver::Accounts>().loginRequest("stranger"));
     server().enterGame(stranger);
     for (const int64_t id : {shown, hidden}) {
         guesser.send(parse<m_chat_get_goods_tos>(fmt::format("owns_role_id: {} goods_id: {}", other.id, id)));

@@ -53,6 +53,9 @@ void MainUIChatView::build() {
     lines_->setSize(window_->getContentSize());
     lines_->setMaxHeight(window_->getHeight());
     lines_->setGap(1);
+    // The area grows for a line that is taller than it, and keeps that height.
+    lines_->setOnAdded(
+        [this] { window_->scrollTo(std::max(0.f, lines_->getRealContentHeight() - window_->getHeight())); });
     placeButtons();
 
     listen<EventType::MAINUI_CHATMESSAGE_ADD>(&MainUIChatView::addLine);
@@ -89,24 +92,25 @@ void MainUIChatView::updateNotices() {
 }
 
 void MainUIChatView::addLine(const ChatBoxLine& news) {
-    const ChatLine& line = *news.message;
+    const ChatLinePtr line = news.message;
+    const float width = lines_->getWidth();
     if (news.isBroadCast) {
-        lines_->addNode(newBoxText(line.box.contentmsg, lines_->getWidth(), ui::color::def1));
-    } else if (!line.voice_guid.empty()) {
+        lines_->addLater([line, width] { return newBoxText(line->box.contentmsg, width, ui::color::def1); });
+    } else if (!line->voice_guid.empty()) {
         addVoiceLine(line);
     } else {
-        lines_->addNode(newSpokenLine(line, lines_->getWidth()));
+        lines_->addLater([line, width] { return newSpokenLine(*line, width); });
     }
-    // The area grows for a line that is taller than it, and keeps that height.
-    window_->scrollTo(std::max(0.f, lines_->getRealContentHeight() - window_->getHeight()));
 }
 
-void MainUIChatView::addVoiceLine(const ChatLine& line) {
+void MainUIChatView::addVoiceLine(const ChatLinePtr& line) {
     constexpr float TEXT_WIDTH = 340;
-    auto title = ui::newRow(8, newBoxText(line.box.titlemsg));
-    chat::addVoiceMark(*title, line, ui::newSpr("#common/kuoyin_light.png"));
-    lines_->addNode(std::move(title));
-    lines_->addNode(newBoxText(line.box.contentmsg, TEXT_WIDTH));
+    lines_->addLater([line] {
+        auto title = ui::newRow(8, newBoxText(line->box.titlemsg));
+        chat::addVoiceMark(*title, *line, ui::newSpr("#common/kuoyin_light.png"));
+        return title;
+    });
+    lines_->addLater([line] { return newBoxText(line->box.contentmsg, TEXT_WIDTH); });
 }
 
 void MainUIChatView::showNextHorn() {

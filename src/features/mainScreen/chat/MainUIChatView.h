@@ -20,7 +20,7 @@ private:
     void placeButtons();
     void updateNotices();
     void addLine(const ChatBoxLine& news);
-    void addVoiceLine(const ChatLine& line);
+    void addVoiceLine(const ChatLinePtr& line);
     void showNextHorn();
     void createLabaNode(const ChatLine& horn);
 
