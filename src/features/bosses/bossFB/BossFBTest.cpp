@@ -297,7 +297,7 @@ TEST_F(BossPanels, ATabBelowOneOpensTheFirstAndTheHallOpensOnce) {
 
 TEST_F(BossPanels, TheAllBossesPanelOpensOnATabThatHasAPageAndTheMapChangeClosesTheOther) {
     openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
-    EXPECT_TRUE(shows("[稀有]至尊教主")) << "the creation gods' tab is another feature's";
+    EXPECT_TRUE(shows("[100倍]第一创世神")) << "the first tab is the creation gods'";
     openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
     dispatchEvent<EventType::CHANGED_MAP>();
     EXPECT_THAT(panels(), Not(Contains("BossFBView")));

@@ -340,6 +340,7 @@ TEST_F(Icons, TheNoticeShowsTheMostImportantActivityAndEachBubbleOnce) {
     tap("actNoticeBtn");
     ASSERT_EQ(hub.size(), 1u);
     EXPECT_EQ(hub[0].index, 6);
+    closePanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
     advance(5.5);
     EXPECT_TRUE(shows("神塔已开"));
     advance(1);
