@@ -134,6 +134,7 @@ void listFeatures() {
         FEATURE(ActivityBoxController),
         FEATURE(AnswerController),
         FEATURE(ActivityShowController),
+        FEATURE(FindTreasureController),
         FEATURE(HangupPracticeController),
 
         // Welfare
@@ -164,7 +165,6 @@ void listFeatures() {
     // Those of the order that are not built yet. A feature that comes takes its place in the order: strike it here.
     const std::vector<std::string_view> expectedLater = {
         "SystemController",
-        "FindTreasureController",
         "RealmController",
         "WarOfCityController",
         "GodEquipsController",
