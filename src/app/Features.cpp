@@ -136,6 +136,7 @@ void listFeatures() {
         FEATURE(ActivityShowController),
         FEATURE(FindTreasureController),
         FEATURE(HangupPracticeController),
+        FEATURE(GuaJiParacticeController),
 
         // Welfare
         FEATURE(OpenServerGiftController),
