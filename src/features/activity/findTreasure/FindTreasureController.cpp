@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "features/activity/findTreasure/ExchangeEquipViews.h"
 #include "features/activity/findTreasure/FindTreasureEvents.h"
 #include "features/activity/findTreasure/FindTreasurePanel.h"
 #include "features/activity/findTreasure/TreasureDepotViews.h"
@@ -22,6 +23,7 @@
 #include "tables/itemVO.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/AlertView.h"
 
 FEATURE_ENTRY(FindTreasureController)
 
@@ -84,6 +86,11 @@ void FindTreasureController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW, {.atlases = {ATLAS}});
     depot_.opensOn(EventType::OPEN_CLOSE_TREASURE_DEPOT_VIEW, {.atlases = {ATLAS}});
     record_.opensOn(EventType::OPEN_CLOSE_TREASURE_RECORD_VIEW);
+    exchange_.opensOn(EventType::OPEN_CLOSE_EXCHANGE_EQUIP_VIEW);
+    exchangeRecord_.opensOn(EventType::OPEN_CLOSE_EXCHANGE_RECORD_VIEW);
+    listen<EventType::OPEN_CLOSE_EXCHANGE_EQUIP_VIEW>([](const OpenCloseRequest& request) {
+        if (request.opens()) ExchangeShopModel::getInstance().updateRewardInfos();
+    });
     listen<EventType::OPEN_CLOSE_FIND_TREASURE_VIEW>([](const OpenCloseRequest& request) {
         if (request.opens()) send::m_role_score_query_tos(ScoreType::BAOZHANG);
     });
@@ -162,6 +169,16 @@ void FindTreasureController::m_hunt_depot_update_toc(const moxproto::m_hunt_depo
         NotifyOnScreen::add("取出物品成功!");
     }
     model().updateHuntDepotGoodsList(depotRecords(push.goods()), true);
+}
+
+void FindTreasureController::notifyNewEquipExchangeInfo() {
+    if (exchangeAlert_) return;
+    auto& alert =
+        ui::createAlertView({.desc = "您有新的装备可以兑换！",
+                             .btns = {{"点击查看", [] { openPanel(EventType::OPEN_CLOSE_EXCHANGE_EQUIP_VIEW); }}},
+                             .alertTag = "onClickSeeTag",
+                             .needCheckBox = true});
+    exchangeAlert_ = Handle<Node>(alert);
 }
 
 void FindTreasureController::m_hunt_info_tos() {

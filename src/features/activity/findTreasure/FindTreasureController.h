@@ -11,6 +11,8 @@ class m_hunt_fetch_toc;
 class m_hunt_depot_update_toc;
 }  // namespace moxproto
 
+class ExchangeEquipView;
+class ExchangeRecordView;
 class FindTreasurePanel;
 class TreasureNpcDepotView;
 class TreasureRecordView;
@@ -39,6 +41,10 @@ public:
     static void m_hunt_depot_tidy_tos();
     static void m_hunt_depot_update_tos();
 
+    /// Tells of deals of equipment that can be exchanged now, with a way to them; once while it is up.
+    void notifyNewEquipExchangeInfo();
+    bool isOpenExchangeEquipView() const { return exchange_.isOpen(); }
+
 private:
     void m_hunt_fetch_toc(const moxproto::m_hunt_fetch_toc& reply);
     void m_hunt_depot_update_toc(const moxproto::m_hunt_depot_update_toc& push);
@@ -49,4 +55,7 @@ private:
     PanelOpener<FindTreasurePanel> panel_;
     PanelOpener<TreasureNpcDepotView> depot_;
     PanelOpener<TreasureRecordView> record_;
+    PanelOpener<ExchangeEquipView> exchange_;
+    PanelOpener<ExchangeRecordView> exchangeRecord_;
+    Handle<Node> exchangeAlert_;
 };

@@ -5,8 +5,11 @@
 #include "game/items/ItemActionEvents.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
+#include "proto/exchange_npc.pb.h"
 #include "proto/hunt.pb.h"
+#include "proto/score.pb.h"
 #include "support/BagFixture.h"
+#include "ui/lists/TableView.h"
 #include "ui/windows/PanelOpener.h"
 
 using namespace moxproto;
@@ -28,6 +31,16 @@ protected:
         return goods(id, typeId, num, position, "", "goods_lst");
     }
     static bool isOpen(const char* view) { return PanelRegistry::find(view)->isOpen(); }
+    /// Taps the exchange button of the deal row that shows this name.
+    static void tapExchangeOf(const std::string& name) {
+        for (int which = 1; Node* button = find("兑 换", which); ++which) {
+            Node* row = button->getParent();
+            while (row && !dynamic_cast<TableCell*>(row)) row = row->getParent();
+            const Texts shown = row ? texts(*row) : Texts{};
+            if (std::ranges::find(shown, name) != shown.end()) return tap(*button);
+        }
+        ADD_FAILURE() << "no deal " << name;
+    }
     void openHunt(const std::string& info = "") {
         openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
         deliver<m_hunt_info_toc>(info);
@@ -192,6 +205,33 @@ TEST_F(FindTreasure, TheRecordsShowTheLatestFirst) {
     tap("寻宝记录");
     EXPECT_TRUE(isOpen("TreasureRecordView"));
     EXPECT_TRUE(shows("寻到:"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FindTreasure, TreasurePointsBuyTheMaterialsThatTheyPayFor) {
+    deliver<m_role_score_query_toc>("type: 2 score: 200");
+    openPanel(EventType::OPEN_CLOSE_EXCHANGE_EQUIP_VIEW);
+    EXPECT_TRUE(isOpen("ExchangeEquipView"));
+    EXPECT_EQ(textOf("score"), "现有宝藏积分：200");
+    EXPECT_TRUE(shows("材料"));
+    EXPECT_TRUE(shows("解封石")) << "the list starts at the last deal that can be made";
+    requests();
+    tapExchangeOf("解封石");
+    EXPECT_EQ(requests(), Texts{"m_exchange_npc_deal_tos deal_id: 20000601 deal_amount: 1"}) << "150 points";
+    tapExchangeOf("烈焰锻造石");
+    EXPECT_TRUE(requests().empty()) << "1000 points are too many";
+
+    deliver<m_exchange_npc_deal_toc>("deal_id: 20000601");
+    EXPECT_THAT(requests(), testing::Contains("m_role_score_query_tos type: 2")) << "the points are asked again";
+
+    tap("兑换记录");
+    EXPECT_THAT(requests(), testing::Contains("m_exchange_npc_log_tos deal_log_id: 1"));
+    deliver<m_exchange_npc_log_toc>("deal_logs { role_name: \"<b>云</b>\" item_id: 20000601 is_suit: true }");
+    EXPECT_TRUE(isOpen("ExchangeRecordView"));
+    EXPECT_TRUE(shows("<b>云</b>兑换了:【神】解封石")) << "a name shows as typed";
 }
 
 }  // namespace
