@@ -137,7 +137,9 @@ void listFeatures() {
         FEATURE(ActivityBoxController),
         FEATURE(AnswerController),
         FEATURE(ActivityShowController),
+        FEATURE(FindTreasureController),
         FEATURE(HangupPracticeController),
+        FEATURE(GuaJiParacticeController),
 
         // Welfare
         FEATURE(OpenServerGiftController),
@@ -189,7 +191,6 @@ void listFeatures() {
     // Those of the order that are not built yet. A feature that comes takes its place in the order: strike it here.
     const std::vector<std::string_view> expectedLater = {
         "SystemController",
-        "FindTreasureController",
         "RealmController",
         "WarOfCityController",
         "GodEquipsController",

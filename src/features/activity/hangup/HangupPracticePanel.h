@@ -1,7 +1,6 @@
 #pragma once
 
-#include "features/quests/idleExp/IdleExpEvents.h"
-#include "runtime/time/Deadline.h"
+#include "features/activity/guaJiPractice/PracticeCount.h"
 #include "ui/windows/BasePanel.h"
 
 /// The idle practice: the time of practice left and the stored experience, counted on second by second from the idle
@@ -17,12 +16,7 @@ protected:
     void build() override;
 
 private:
-    void startCount(const IdleState& state);
-    /// Runs the count down to `left` seconds; false once it has stopped.
-    bool countTo(int64_t left);
     void show();
 
-    Deadline count_;
-    int64_t remaining_ = 0;
-    int64_t exp_ = 0;
+    PracticeCount count_{{.onChange = [this] { show(); }}};
 };

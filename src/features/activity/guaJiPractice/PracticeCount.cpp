@@ -1,0 +1,62 @@
+#include "features/activity/guaJiPractice/PracticeCount.h"
+
+#include "base/Text.h"
+#include "game/role/RoleModel.h"
+#include "tables/guaji.h"
+#include "tables/levelVO.h"
+
+namespace {
+
+std::optional<gameconfig::guajiRow> firstRow() {
+    for (const auto row : gameconfig::guaji()) return row;
+    return std::nullopt;
+}
+
+}  // namespace
+
+int64_t PracticeCount::allowance() {
+    const auto row = firstRow();
+    if (!row) return 0;
+    const auto cell = row->cell("v" + text::number(myRole().vip_level()) + "Time");
+    return cell.isAbsent() ? 0 : cell.asInt();
+}
+
+int64_t PracticeCount::maxExp() {
+    const auto row = firstRow();
+    return row ? row->max_exp() : 0;
+}
+
+int64_t PracticeCount::stepExp() {
+    const auto row = gameconfig::levelVO().find(myRole().level());
+    return row ? row->onlinePracticeExp() : 0;
+}
+
+void PracticeCount::start(const IdleState& state) {
+    count_.stop();
+    remaining_ = allowance() - state.time;
+    exp_ = state.exp;
+    if (hooks_.onChange) hooks_.onChange();
+    if (isFull()) {
+        if (hooks_.onFull) hooks_.onFull();
+        return;
+    }
+    if (remaining_ <= 0) return;
+    count_.lasting(static_cast<double>(remaining_),
+                   {.onSecond = [this](int64_t left) { countTo(left); }, .onEnd = [this] { countTo(0); }});
+}
+
+void PracticeCount::countTo(int64_t left) {
+    while (remaining_ > left) {
+        if (remaining_ % STEP_SECONDS == 0 && !isFull()) {
+            exp_ += stepExp();
+            if (hooks_.onStep) hooks_.onStep(stepExp());
+        } else if (isFull()) {
+            count_.stop();
+            if (hooks_.onChange) hooks_.onChange();
+            if (hooks_.onFull) hooks_.onFull();
+            return;
+        }
+        --remaining_;
+    }
+    if (hooks_.onChange) hooks_.onChange();
+}
