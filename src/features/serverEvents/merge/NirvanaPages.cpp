@@ -106,9 +106,11 @@ private:
     static void fillRow(TableCell& cell, const GiftRow& gifts) {
         for (size_t column = 0; column < GIFTS_A_ROW; ++column) {
             const std::string name = "gift" + std::to_string(column + 1);
-            cell.setShown({name}, column < gifts.size());
-            if (column < gifts.size())
+            if (column < gifts.size()) {
                 fillGift(cell.placeOnce(name, [] { return ui::newView("HefuZhigouView.gift"); }), gifts[column]);
+            } else if (Node* spare = cell.find(name)) {
+                spare->setVisible(false);
+            }
         }
     }
 
