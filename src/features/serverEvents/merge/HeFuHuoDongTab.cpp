@@ -13,9 +13,17 @@ struct PageKind {
 };
 
 constexpr PageKind PAGES[] = {
-    {HeFuHuoDongModel::RECHARGE, newLeiChongYLView},      {HeFuHuoDongModel::CONSUME_RANK, newXiaoFeiPHView},
-    {HeFuHuoDongModel::CONSUME_GIFT, newXiaoFeiSLView},   {HeFuHuoDongModel::NIRVANA_BOSS, newHefuNiepanBossView},
-    {HeFuHuoDongModel::NIRVANA_GIFTS, newHefuZhigouView}, {HeFuHuoDongModel::NIRVANA_EXCHANGE, newHefuExchangeView},
+    {HeFuHuoDongModel::RECHARGE, newLeiChongYLView},
+    {HeFuHuoDongModel::TREASURE, newBaoZangYLView},
+    {HeFuHuoDongModel::HALF_PRICE_ADVANCE, newJinJieView},
+    {HeFuHuoDongModel::RECHARGE_REBATE, newChongZhiFanLiView},
+    {HeFuHuoDongModel::DOUBLE_TREASURE, newBaoZangDoubleView},
+    {HeFuHuoDongModel::RECHARGE_RESET, newHeFeRechargeMultiView},
+    {HeFuHuoDongModel::CONSUME_RANK, newXiaoFeiPHView},
+    {HeFuHuoDongModel::CONSUME_GIFT, newXiaoFeiSLView},
+    {HeFuHuoDongModel::NIRVANA_BOSS, newHefuNiepanBossView},
+    {HeFuHuoDongModel::NIRVANA_GIFTS, newHefuZhigouView},
+    {HeFuHuoDongModel::NIRVANA_EXCHANGE, newHefuExchangeView},
 };
 
 }  // namespace

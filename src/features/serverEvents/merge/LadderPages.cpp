@@ -137,6 +137,36 @@ private:
     }
 };
 
+/// "寻宝有礼": the treasure hunts done, and the rewards that they reach. Nothing shows before the first reply.
+class BaoZangYLView : public LadderPage {
+public:
+    BaoZangYLView()
+        : LadderPage(Model::TREASURE,
+                     {.onClaim = [](int64_t id) { HeFuHuoDongController::m_hefu_fetch_tos(Model::TREASURE, id); },
+                      .onGo =
+                          [](int64_t) {
+                              openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
+                              closePanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
+                          },
+                      .goCaption = "前往探宝",
+                      .claimCaption = "领取奖励",
+                      .rowWidth = LIST_WIDTH}) {}
+
+private:
+    void buildHeader() override {}
+    void showProgress(int64_t progress) override { progress_ = progress; }
+    ClaimRow rowOf(const Model::Rung& rung, int64_t state) const override {
+        return {.id = rung.id,
+                .title = HtmlUtil::join({"寻宝", HtmlUtil::font(text::number(rung.target), "#18d757"), "次"}),
+                .rewards = rung.rewards,
+                .state = ClaimCodes{}(state),
+                .progress = "进度：" + text::number(std::min(progress_, rung.target)) + "/" + text::number(rung.target),
+                .threshold = rung.target};
+    }
+
+    int64_t progress_ = 0;
+};
+
 /// "消费排行": a row for each place with its holder and rewards, and below the player's own reward for spending.
 class XiaoFeiPHView : public MergePage {
 public:
@@ -211,6 +241,10 @@ std::unique_ptr<MergePage> newLeiChongYLView() {
 
 std::unique_ptr<MergePage> newXiaoFeiSLView() {
     return Node::make<XiaoFeiSLView>();
+}
+
+std::unique_ptr<MergePage> newBaoZangYLView() {
+    return Node::make<BaoZangYLView>();
 }
 
 std::unique_ptr<MergePage> newXiaoFeiPHView() {

@@ -4,12 +4,14 @@
 namespace gallery {
 namespace {
 
-/// The second day of a merged server, with some recharged and spent, and nirvana crystals for an exchange.
-void mergedSecondDay(LocalWorld& world) {
-    auto& commands = world.domain<devserver::GameMaster>();
-    for (const char* command : {"merge on", "day 2", "recharge 40", "give 20505014 12"})
-        commands.run(world.player(), command);
+void run(LocalWorld& world, std::initializer_list<const char*> commands) {
+    for (const char* command : commands) world.domain<devserver::GameMaster>().run(world.player(), command);
     world.settle();
+}
+
+/// The second day of a merged server, with some recharged.
+void mergedSecondDay(LocalWorld& world) {
+    run(world, {"merge on", "day 2", "recharge 40"});
 }
 
 Sample tabOf(const char* name, int64_t type) {
@@ -19,9 +21,17 @@ Sample tabOf(const char* name, int64_t type) {
 const Samples samples{
     {.name = "HeFuHuoDongView", .prepare = mergedSecondDay},
     tabOf("HeFuHuoDongView.gifts", 16),
-    tabOf("HeFuHuoDongView.exchange", 17),
+    {.name = "HeFuHuoDongView.exchange",
+     .view = "HeFuHuoDongView",
+     .prepare =
+         [](LocalWorld& world) {
+             run(world, {"merge on", "day 2", "give 20505014 12"});
+         },
+     .request = {.type = 17}},
     tabOf("HeFuHuoDongView.recharge", 1),
     tabOf("HeFuHuoDongView.consumption", 12),
+    tabOf("HeFuHuoDongView.advance", 9),
+    tabOf("HeFuHuoDongView.reset", 14),
 };
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include <map>
 
 #include "base/Text.h"
+#include "config/RoleConstants.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
+#include "devserver/domains/Roles.h"
 #include "proto/hefu.pb.h"
 #include "proto/merge.pb.h"
 #include "tables/hefu_all.h"
 #include "tables/hefu_danri.h"
+#include "tables/hefu_jinjie.h"
 #include "tables/hefu_xiaofeisongli.h"
 
 namespace devserver {
@@ -71,6 +74,7 @@ class MergeEvents : public Domain {
         on(&MergeEvents::sendShopStatus);
         on(&MergeEvents::sendRanks);
         on(&MergeEvents::sendAdvanceSale);
+        on(&MergeEvents::buyAdvance);
         on(&MergeEvents::sendActivity);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "recharge") sendInfo(player, ofType(RECHARGE));
@@ -238,7 +242,29 @@ class MergeEvents : public Domain {
     }
 
     void sendAdvanceSale(Player& player, const moxproto::m_merge_jinjie_info_tos&) {
-        player.send(moxproto::m_merge_jinjie_info_toc());
+        moxproto::m_merge_jinjie_info_toc sale;
+        sale.set_jinjie_id(player.counters["merge.jinjie.id"]);
+        sale.set_jinjie_level(player.counters["merge.jinjie.level"]);
+        player.send(sale);
+    }
+
+    /// One advancement at half price during the event, paid in diamonds.
+    void buyAdvance(Player& player, const moxproto::m_merge_jinjie_buy_tos& request) {
+        const auto rows = gameconfig::hefu_jinjie();
+        const auto row = std::ranges::find_if(
+            rows, [&](const auto& r) { return r.id() == request.jinjie_id() && r.level() == request.jinjie_level(); });
+        if (row == rows.end()) return refuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        if (player.counters["merge.jinjie.id"] > 0)
+            return refuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_ALREADY_FETCHED);
+        if (const int code = Roles::lacks(player, MONEY_TYPE_GOLD, (*row).sale()))
+            return refuse<moxproto::m_merge_jinjie_buy_toc>(player, code);
+        if (!domain<Bag>().add(player, (*row).goods(), 1, true))
+            return refuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+        domain<Roles>().pay(player, MONEY_TYPE_GOLD, (*row).sale());
+        player.counters["merge.jinjie.id"] = request.jinjie_id();
+        player.counters["merge.jinjie.level"] = request.jinjie_level();
+        player.send(moxproto::m_merge_jinjie_buy_toc());
+        sendAdvanceSale(player, {});
     }
 
     void sendActivity(Player& player, const moxproto::m_merge_activity_tos&) {
