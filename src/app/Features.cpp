@@ -124,6 +124,7 @@ void listFeatures() {
         // Growth
 
         // Guild
+        FEATURE(FamilyController),
 
         // Marriage
 
@@ -139,7 +140,14 @@ void listFeatures() {
         // Welfare
         FEATURE(OpenServerGiftController),
         FEATURE(OnlineRewardController),
+        FEATURE(OnlineLibaoController),
         FEATURE(CheckInController),
+        FEATURE(IdleRewardController),
+        FEATURE(QuanMinFuLiController),
+        FEATURE(SevenDayLoginController),
+        FEATURE(OpeningOffersController),
+        FEATURE(GiftHallController),
+        FEATURE(RankingRaceController),
 
         // Cross-server play
 
