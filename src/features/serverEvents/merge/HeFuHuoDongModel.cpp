@@ -83,14 +83,14 @@ const std::vector<HeFuHuoDongModel::Rung>& HeFuHuoDongModel::getConfigDataByType
     return found->second;
 }
 
-std::vector<int64_t> HeFuHuoDongModel::diamondBossRows() const {
+std::vector<int64_t> HeFuHuoDongModel::diamondBossMaps() const {
     const int64_t day = GameUtil::getFewDaysAfterOpenSever();
     std::vector<int64_t> today;
     std::vector<int64_t> all;
     for (const auto& row : gameconfig::zuanShiBoss()) {
         if (row.isHefu() != 1) continue;
-        all.push_back(row.serialNo());
-        if (dayWithin(row.opendays(), day)) today.push_back(row.serialNo());
+        all.push_back(row.map_id());
+        if (dayWithin(row.opendays(), day)) today.push_back(row.map_id());
     }
     return today.empty() ? all : today;
 }

@@ -65,8 +65,8 @@ public:
     std::vector<gameconfig::hefu_allRow> getItemConfigs() const;
     /// The reward ladder of an activity, built once for the ladders of the tables and kept.
     const std::vector<Rung>& getConfigDataByType(int64_t type);
-    /// The diamond bosses of a merged server today, or all of them on a day that names none.
-    std::vector<int64_t> diamondBossRows() const;
+    /// The maps of the diamond bosses of a merged server today, or of all of them on a day that names none.
+    std::vector<int64_t> diamondBossMaps() const;
 
     void updateActData(const moxproto::m_hefu_info_toc& reply);
     void setNoticeData(const moxproto::m_hefu_info_toc& reply);

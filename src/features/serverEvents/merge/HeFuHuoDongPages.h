@@ -39,6 +39,8 @@ std::unique_ptr<MergePage> newBaoZangDoubleView();
 std::unique_ptr<MergePage> newChongZhiFanLiView();
 std::unique_ptr<MergePage> newHeFeRechargeMultiView();
 std::unique_ptr<MergePage> newJinJieView();
+std::unique_ptr<MergePage> newZuanShiBOSSView();
+std::unique_ptr<MergePage> newXianShiQGView();
 std::unique_ptr<MergePage> newXiaoFeiSLView();
 std::unique_ptr<MergePage> newXiaoFeiPHView();
 std::unique_ptr<MergePage> newHefuNiepanBossView();

@@ -15,6 +15,8 @@ struct PageKind {
 constexpr PageKind PAGES[] = {
     {HeFuHuoDongModel::RECHARGE, newLeiChongYLView},
     {HeFuHuoDongModel::TREASURE, newBaoZangYLView},
+    {HeFuHuoDongModel::DIAMOND_BOSS, newZuanShiBOSSView},
+    {HeFuHuoDongModel::LIMITED_SALE, newXianShiQGView},
     {HeFuHuoDongModel::HALF_PRICE_ADVANCE, newJinJieView},
     {HeFuHuoDongModel::RECHARGE_REBATE, newChongZhiFanLiView},
     {HeFuHuoDongModel::DOUBLE_TREASURE, newBaoZangDoubleView},

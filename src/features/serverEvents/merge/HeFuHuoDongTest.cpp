@@ -1,9 +1,11 @@
+#include "base/Text.h"
 #include "config/Table.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
 #include "features/serverEvents/merge/HeFuHuoDongView.h"
 #include "game/role/RoleModel.h"
+#include "proto/dabao_fb.pb.h"
 #include "proto/hefu.pb.h"
 #include "proto/merge.pb.h"
 #include "proto/role.pb.h"
@@ -287,6 +289,46 @@ TEST_F(HeFuHuoDong, TheMainScreenIconHasARedDotFromTheFlags) {
     const IconRule& rule = ActivityIcons::ruleOf("hefuhuodong");
     EXPECT_TRUE(rule.redDot());
     EXPECT_TRUE(rule.gate());
+}
+
+TEST_F(HeFuHuoDong, TheDiamondBossLivesOnlyInsideItsWindow) {
+    config::substitute(gameconfig::hefu_all, "numberid,start_end_date,type,actId,rule\n1,1|4,6,钻石BOSS,\n");
+    open(6);
+    EXPECT_THAT(requests(), Contains("m_dabao_fb_info_tos"));
+    EXPECT_TRUE(shows("BOSS已被击杀")) << "until the boss hall tells";
+    deliver<m_dabao_fb_info_toc>("boss_info { typeid: 88000901 state: 2 }");
+    EXPECT_TRUE(shows("活动未开启")) << "at noon, before 19:00";
+    EXPECT_FALSE(button("enter")->isEnabled());
+    gameGlobal().serverTime += 7 * 3600 + 900;
+    deliver<m_dabao_fb_info_toc>("boss_info { typeid: 88000901 state: 2 }");
+    EXPECT_TRUE(shows("BOSS存活中"));
+    tap("立即进入");
+    EXPECT_THAT(requests(), Contains("m_copy_open_activity_enter_tos map_id: 880009"));
+    open(6);
+    deliver<m_dabao_fb_info_toc>("boss_info { typeid: 88000901 state: 3 }");
+    EXPECT_TRUE(shows("BOSS被击杀"));
+}
+
+TEST_F(HeFuHuoDong, TheSaleCellsShowTheOfferedTierAndBuyIt) {
+    config::substitute(gameconfig::hefu_all, "numberid,start_end_date,type,actId,rule\n1,1|4,7,限时抢购,\n");
+    const auto& sale = gameconfig::mergeServerSale();
+    ASSERT_GT(sale.size(), 0U);
+    open(7);
+    EXPECT_THAT(requests(), Contains("m_shop_items_tos shop_id: 4002"));
+    EXPECT_TRUE(shows("道具名")) << "placeholders until the list comes";
+    std::string goods, amounts;
+    for (const auto& row : sale) {
+        if (row.day() != 2) continue;
+        goods += text::number(row.goodsId()) + ",";
+        amounts += std::string(row.group() == 1 ? "0," : "1,");
+    }
+    goods.pop_back();
+    amounts.pop_back();
+    deliver<m_shop_items_toc>("shop_id: 4002 sale_list: [" + goods + "] amount_list: [" + amounts + "]");
+    EXPECT_TRUE(shows("已购完")) << "group 1 has nothing left";
+    EXPECT_FALSE(shows("道具名"));
+    tap("购买");
+    EXPECT_THAT(requests(), Contains(HasSubstr("m_shop_buy_tos")));
 }
 
 }  // namespace
