@@ -138,6 +138,14 @@ void HeFuHuoDongController::m_hefu_consume_rank_tos() {
     send::m_hefu_consume_rank_tos();
 }
 
+void HeFuHuoDongController::m_hefu_pay_return_info_tos() {
+    send::m_hefu_pay_return_info_tos();
+}
+
+void HeFuHuoDongController::m_hefu_boss_info_tos() {
+    send::m_hefu_boss_info_tos();
+}
+
 void HeFuHuoDongController::m_hefu_boss_map_info_tos(int64_t mapId) {
     send::m_hefu_boss_map_info_tos(mapId);
 }

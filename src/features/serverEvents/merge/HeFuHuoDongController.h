@@ -31,6 +31,9 @@ public:
     static void m_hefu_info_tos(int64_t type);
     static void m_hefu_fetch_tos(int64_t type, int64_t id = 1);
     static void m_hefu_consume_rank_tos();
+    /// For the recharge features: the model keeps the multiplied recharges by `key`.
+    static void m_hefu_pay_return_info_tos();
+    static void m_hefu_boss_info_tos();
     static void m_hefu_boss_map_info_tos(int64_t mapId);
     static void m_hefu_exchange_info_tos();
     static void m_hefu_exchange_do_tos(int64_t exchangeId);
