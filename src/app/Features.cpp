@@ -166,6 +166,7 @@ void listFeatures() {
 
         // Events
         FEATURE(OpenServerActController),
+        FEATURE(HeFuHuoDongController),
         FEATURE(FishingController),
         FEATURE(OpenRecycleController),
         FEATURE(BaiFuController),

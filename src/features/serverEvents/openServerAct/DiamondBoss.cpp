@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "config/derived/Activities.h"
+#include "features/bosses/bossFB/BossFBModel.h"
+#include "proto/dabao_fb.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "tables/monsterVO.h"
@@ -17,16 +19,22 @@ std::string clockOf(const config::TimeOfDay& time) {
     return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
 }
 
-/// Whether the boss of that map lives. The boss hall follows the diamond bosses' states; until it tells them, no
-/// boss is known to live, which shows as killed.
-bool isBossAliveOn(int64_t) {
+/// Whether the boss of that map lives, as the boss hall last heard: the first diamond boss whose monster is found on
+/// that map. Until it hears, no boss is known to live, which shows as killed.
+bool isBossAliveOn(int64_t mapId) {
+    for (const auto& boss : BossFBModel::getInstance().getGoldBoss()) {
+        const auto monster = gameconfig::monsterVO().find(boss.typeid_);
+        if (monster && monster->findMapName() == mapId) return boss.isAlive();
+    }
     return false;
 }
 
 }  // namespace
 
-/// The boss hall asks the server for the bosses' states, once it is there to hear the answer.
-void ask() {}
+/// The boss hall hears the answer and keeps the diamond bosses' states.
+void ask() {
+    send::m_dabao_fb_info_tos();
+}
 
 std::optional<int64_t> mapOfDay(int64_t serverDay) {
     for (const auto& row : gameconfig::zuanShiBoss()) {

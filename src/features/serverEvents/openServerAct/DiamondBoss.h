@@ -16,7 +16,7 @@ inline constexpr int64_t MERGE_ACTIVITY = 69;
 
 enum class State { NotOpen, Alive, Killed };
 
-/// Asks the boss hall for the bosses' states; `UPDATE_GOLDBOSS_STATE` follows.
+/// Asks for the bosses' states, which the boss hall keeps; `UPDATE_GOLDBOSS_STATE` follows.
 void ask();
 /// The map of the first diamond-boss row whose days hold the server day.
 std::optional<int64_t> mapOfDay(int64_t serverDay);

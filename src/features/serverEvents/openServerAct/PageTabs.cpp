@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "config/derived/Activities.h"
+#include "features/bosses/BossEvents.h"
 #include "features/serverEvents/openServerAct/DiamondBoss.h"
 #include "features/serverEvents/openServerAct/OpenServerActController.h"
 #include "features/serverEvents/openServerAct/OpenServerActTabs.h"
@@ -171,6 +172,7 @@ private:
         body().place("rewards", ui::newRewardStrip(DiamondBoss::rewardsOf(DiamondBoss::OPEN_SERVER_ACTIVITY)));
         mapId_ = mapId;
         refresh();
+        listen<EventType::UPDATE_GOLDBOSS_STATE>(&DiamondBossPage::refresh);
     }
 
     void showInfo(const OpenServerActInfo&) override { refresh(); }

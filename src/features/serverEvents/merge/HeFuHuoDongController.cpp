@@ -1,0 +1,167 @@
+#include "features/serverEvents/merge/HeFuHuoDongController.h"
+
+#include "features/instances/InstanceHooks.h"
+#include "features/inventory/shop/ShopController.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/quests/map/MapHooks.h"
+#include "features/serverEvents/merge/HeFuHuoDongEvents.h"
+#include "features/serverEvents/merge/HeFuHuoDongModel.h"
+#include "features/serverEvents/merge/HeFuHuoDongView.h"
+#include "proto/hefu.send.h"
+#include "proto/merge.send.h"
+#include "proto/shop.pb.h"
+#include "runtime/Helper.h"
+#include "runtime/WorldEntry.h"
+#include "runtime/state/GameGlobal.h"
+
+FEATURE_ENTRY(HeFuHuoDongController)
+
+namespace {
+
+constexpr const char* ICON = "hefuhuodong";
+constexpr const char* ATLAS = "heFuHuoDong";
+
+HeFuHuoDongModel& model() {
+    return HeFuHuoDongModel::getInstance();
+}
+
+void m_hefu_info_toc(const moxproto::m_hefu_info_toc& reply) {
+    if (reply.error_code() == 0) model().updateActData(reply);
+}
+
+void m_hefu_consume_rank_toc(const moxproto::m_hefu_consume_rank_toc& reply) {
+    if (reply.error_code() == 0) model().updateConsumeRankData(reply);
+}
+
+void m_merge_shop_info_toc(const moxproto::m_merge_shop_info_toc& reply) {
+    MergeShopItems bought;
+    for (const auto& entry : reply.buy_log()) bought.items.push_back(entry.gift_id());
+    dispatchEvent<EventType::HEFU_SHOP_ITEMS>(bought);
+}
+
+void m_hefu_boss_map_info_toc(const moxproto::m_hefu_boss_map_info_toc& reply) {
+    MergeBossInfo info{.map_id = reply.map_id()};
+    for (const auto& boss : reply.list()) {
+        info.list.push_back({.monster_id = boss.monster_id(),
+                             .monster_type_id = boss.monster_type_id(),
+                             .cell = {boss.tx(), boss.ty()},
+                             .born_time = boss.born_time()});
+    }
+    dispatchEvent<EventType::HEFU_BOSS_INFO_CHNAGE>(info);
+}
+
+}  // namespace
+
+void HeFuHuoDongController::init() {
+    WorldEntry::ask(*this, {.name = "m_hefu_info_tos", .send = gameEnterHandler});
+    WorldEntry::ask(*this, {.name = "m_merge_shop_status_tos",
+                            .send =
+                                [] {
+                                    if (gameGlobal().isMerge) m_merge_shop_status_tos();
+                                },
+                            .delay = 1});
+    onMessage<moxproto::m_merge_activity_toc>([](const auto& reply) { model().setMergeActivityInfo(reply); });
+    onMessage(m_merge_shop_info_toc);
+    onMessage(&HeFuHuoDongController::m_merge_shop_status_toc);
+    onMessage<moxproto::m_merge_jinjie_info_toc>(
+        [](const auto& reply) { dispatchEvent<EventType::RECV_HEFU_JINJIE_INFO_TOC>(reply); });
+    onMessage<moxproto::m_merge_jinjie_buy_toc>([] {});
+    onMessage(m_hefu_info_toc, Refusal::Handled);
+    onMessage<moxproto::m_hefu_fetch_toc>([] {});
+    onMessage(m_hefu_consume_rank_toc, Refusal::Handled);
+    onMessage<moxproto::m_hefu_pay_return_info_toc>([](const auto& reply) { model().setRecahrgeMulData(reply); });
+    onMessage<moxproto::m_hefu_boss_info_toc>([] {});
+    onMessage(m_hefu_boss_map_info_toc);
+    onMessage<moxproto::m_hefu_exchange_info_toc>([](const auto& reply) { model().setExchangeInfo(reply); });
+    onMessage<moxproto::m_hefu_exchange_do_toc>([] {});
+    onMessage<moxproto::m_hefu_shop_info_toc>([](const auto& reply) { model().setShopInfo(reply); });
+    onMessage<moxproto::m_hefu_shop_buy_toc>([] {});
+    ShopController::itemsOf(SALE_SHOP).connect(*this, [this](const auto& reply) { m_shop_items_toc(reply); });
+
+    panel_.opensOn(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.atlases = {ATLAS}, .whenOpen = WhenOpen::Keep});
+
+    instanceHooks().m_merge_activity_tos = m_merge_activity_tos;
+    mapHooks().m_hefu_boss_map_info_tos = m_hefu_boss_map_info_tos;
+    ActivityIcons::add(ICON, {.gate = [] { return !model().getItemConfigs().empty(); },
+                              .redDot = [] { return model().getNoticeData() > 0 || model().getExchangeNotice() > 0; },
+                              .endTime = [] { return model().getLeftTime(); }});
+    model().rewardNotice.connect(*this, [] { ActivityIcons::refresh({ICON}); });
+}
+
+void HeFuHuoDongController::gameEnterHandler() {
+    if (!gameGlobal().isMerge) return;
+    m_hefu_info_tos(HeFuHuoDongModel::RECHARGE);
+    m_hefu_info_tos(HeFuHuoDongModel::CONSUME_GIFT);
+    m_hefu_exchange_info_tos();
+    m_hefu_shop_info_tos();
+}
+
+void HeFuHuoDongController::m_merge_shop_status_toc(const moxproto::m_merge_shop_status_toc& reply) {
+    model().setRedData(reply);
+    if (auto* view = panel_.get()) view->flushTabView();
+}
+
+void HeFuHuoDongController::m_shop_items_toc(const moxproto::m_shop_items_toc& reply) {
+    model().setCanBuyShopList(reply);
+    if (auto* view = panel_.get()) view->updateView();
+}
+
+void HeFuHuoDongController::m_merge_activity_tos(int opType) {
+    send::m_merge_activity_tos(opType);
+}
+
+void HeFuHuoDongController::m_merge_shop_info_tos() {
+    send::m_merge_shop_info_tos();
+}
+
+void HeFuHuoDongController::m_merge_shop_status_tos() {
+    send::m_merge_shop_status_tos();
+}
+
+void HeFuHuoDongController::m_merge_jinjie_info_tos() {
+    send::m_merge_jinjie_info_tos();
+}
+
+void HeFuHuoDongController::m_merge_jinjie_buy_tos(int64_t jinjieId, int64_t jinjieLevel) {
+    send::m_merge_jinjie_buy_tos(jinjieId, jinjieLevel);
+}
+
+void HeFuHuoDongController::m_hefu_info_tos(int64_t type) {
+    send::m_hefu_info_tos(static_cast<int32_t>(type));
+}
+
+void HeFuHuoDongController::m_hefu_fetch_tos(int64_t type, int64_t id) {
+    send::m_hefu_fetch_tos(static_cast<int32_t>(type), id);
+}
+
+void HeFuHuoDongController::m_hefu_consume_rank_tos() {
+    send::m_hefu_consume_rank_tos();
+}
+
+void HeFuHuoDongController::m_hefu_pay_return_info_tos() {
+    send::m_hefu_pay_return_info_tos();
+}
+
+void HeFuHuoDongController::m_hefu_boss_info_tos() {
+    send::m_hefu_boss_info_tos();
+}
+
+void HeFuHuoDongController::m_hefu_boss_map_info_tos(int64_t mapId) {
+    send::m_hefu_boss_map_info_tos(mapId);
+}
+
+void HeFuHuoDongController::m_hefu_exchange_info_tos() {
+    send::m_hefu_exchange_info_tos();
+}
+
+void HeFuHuoDongController::m_hefu_exchange_do_tos(int64_t exchangeId) {
+    send::m_hefu_exchange_do_tos(exchangeId);
+}
+
+void HeFuHuoDongController::m_hefu_shop_info_tos() {
+    send::m_hefu_shop_info_tos();
+}
+
+void HeFuHuoDongController::m_hefu_shop_buy_tos(int64_t giftId) {
+    send::m_hefu_shop_buy_tos(giftId);
+}

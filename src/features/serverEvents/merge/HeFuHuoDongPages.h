@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "tables/hefu_all.h"
+#include "ui/windows/BasePanel.h"
+
+/// The content of a merge activity's page, below its banner and rules. `updateView` redraws it from the model.
+class MergePage : public BaseLayer {
+public:
+    using BaseLayer::BaseLayer;
+    virtual void updateView() {}
+};
+
+/// One tab of the merge panel: the banner of the ladders, the rules, the days the activity has left and its page.
+/// It asks for the activity's progress when it is shown.
+class HeFuHuoDongTab : public BaseLayer {
+public:
+    explicit HeFuHuoDongTab(gameconfig::hefu_allRow row);
+
+    void updateView();
+
+protected:
+    void build() override;
+
+private:
+    gameconfig::hefu_allRow row_;
+    Handle<MergePage> page_;
+};
+
+/// The page of a merge activity type, or none for a type that shows its rules only.
+std::unique_ptr<MergePage> newMergePage(int64_t type);
+bool hasMergeBanner(int64_t type);
+
+/// The page of each type, made by the file that builds it.
+std::unique_ptr<MergePage> newLeiChongYLView();
+std::unique_ptr<MergePage> newBaoZangYLView();
+std::unique_ptr<MergePage> newBaoZangDoubleView();
+std::unique_ptr<MergePage> newChongZhiFanLiView();
+std::unique_ptr<MergePage> newHeFeRechargeMultiView();
+std::unique_ptr<MergePage> newJinJieView();
+std::unique_ptr<MergePage> newZuanShiBOSSView();
+std::unique_ptr<MergePage> newXianShiQGView();
+std::unique_ptr<MergePage> newXiaoFeiSLView();
+std::unique_ptr<MergePage> newXiaoFeiPHView();
+std::unique_ptr<MergePage> newHefuNiepanBossView();
+std::unique_ptr<MergePage> newHefuZhigouView();
+std::unique_ptr<MergePage> newHefuExchangeView();
+
+/// The key of the stage after `stage` of an advancement kind, in the advancement and item tables.
+int64_t nextStageId(int64_t kind, int64_t stage);
+/// The meridian's picture of a stage (1 for stages 1 to 8, ...) and which of its eight points are lit.
+struct MeridianFigure {
+    int64_t group = 1;
+    std::vector<bool> lit;
+};
+MeridianFigure meridianFigureOf(int64_t stage, int64_t duan);

@@ -1,0 +1,66 @@
+#include <fmt/format.h>
+
+#include "features/serverEvents/merge/HeFuHuoDongController.h"
+#include "features/serverEvents/merge/HeFuHuoDongModel.h"
+#include "features/serverEvents/merge/HeFuHuoDongPages.h"
+#include "features/serverEvents/merge/HeFuHuoDongView.h"
+
+namespace {
+
+struct PageKind {
+    int64_t type;
+    std::unique_ptr<MergePage> (*make)();
+};
+
+constexpr PageKind PAGES[] = {
+    {HeFuHuoDongModel::RECHARGE, newLeiChongYLView},
+    {HeFuHuoDongModel::TREASURE, newBaoZangYLView},
+    {HeFuHuoDongModel::DIAMOND_BOSS, newZuanShiBOSSView},
+    {HeFuHuoDongModel::LIMITED_SALE, newXianShiQGView},
+    {HeFuHuoDongModel::HALF_PRICE_ADVANCE, newJinJieView},
+    {HeFuHuoDongModel::RECHARGE_REBATE, newChongZhiFanLiView},
+    {HeFuHuoDongModel::DOUBLE_TREASURE, newBaoZangDoubleView},
+    {HeFuHuoDongModel::RECHARGE_RESET, newHeFeRechargeMultiView},
+    {HeFuHuoDongModel::CONSUME_RANK, newXiaoFeiPHView},
+    {HeFuHuoDongModel::CONSUME_GIFT, newXiaoFeiSLView},
+    {HeFuHuoDongModel::NIRVANA_BOSS, newHefuNiepanBossView},
+    {HeFuHuoDongModel::NIRVANA_GIFTS, newHefuZhigouView},
+    {HeFuHuoDongModel::NIRVANA_EXCHANGE, newHefuExchangeView},
+};
+
+}  // namespace
+
+bool hasMergeBanner(int64_t type) {
+    return type == HeFuHuoDongModel::RECHARGE || type == HeFuHuoDongModel::TREASURE ||
+           type == HeFuHuoDongModel::CONSUME_RANK || type == HeFuHuoDongModel::CONSUME_GIFT;
+}
+
+std::unique_ptr<MergePage> newMergePage(int64_t type) {
+    const auto found = std::ranges::find(PAGES, type, &PageKind::type);
+    return found == std::end(PAGES) ? nullptr : found->make();
+}
+
+HeFuHuoDongTab::HeFuHuoDongTab(gameconfig::hefu_allRow row)
+    : BaseLayer({.layout = "HeFuHuoDongTab"}), row_(std::move(row)) {}
+
+void HeFuHuoDongTab::build() {
+    const int64_t type = row_.type();
+    const bool banner = hasMergeBanner(type);
+    if (banner) setPicture("banner", fmt::format("#heFuHuoDong/upBg_{}.png", type));
+    auto& head = place("head", ui::newView(banner ? "HeFuHuoDongTab.underBanner" : "HeFuHuoDongTab.top"));
+    if (!row_.rule().empty()) {
+        head.setText("ruleCaption", "活动规则: ", ui::color::yellow);
+        head.setHtml("rule", HtmlUtil::fromDesign(row_.rule()));
+    }
+    head.setText("days", "无", ui::color::red);
+    if (auto page = newMergePage(type)) page_ = place(banner ? "shortBody" : "body", std::move(page));
+    watch(HeFuHuoDongModel::getInstance().actData, [&head](const moxproto::m_hefu_info_toc& reply) {
+        head.setText("days", mergeDaysLeftText(reply.end_time()),
+                     reply.end_time() > 0 ? ui::color::green : ui::color::red);
+    });
+    HeFuHuoDongController::m_hefu_info_tos(type);
+}
+
+void HeFuHuoDongTab::updateView() {
+    if (page_) page_->updateView();
+}

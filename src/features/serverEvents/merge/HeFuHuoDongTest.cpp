@@ -1,0 +1,334 @@
+#include "base/Text.h"
+#include "config/Table.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/serverEvents/merge/HeFuHuoDongModel.h"
+#include "features/serverEvents/merge/HeFuHuoDongPages.h"
+#include "features/serverEvents/merge/HeFuHuoDongView.h"
+#include "game/role/RoleModel.h"
+#include "proto/dabao_fb.pb.h"
+#include "proto/hefu.pb.h"
+#include "proto/merge.pb.h"
+#include "proto/role.pb.h"
+#include "proto/shop.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
+#include "support/BagFixture.h"
+#include "tables/hefu_all.h"
+#include "tables/mergeServerSale.h"
+#include "ui/controls/UIButton.h"
+
+using namespace moxproto;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+/// The second day of a merged server, the player's mount at stage 3.
+class HeFuHuoDong : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        gameGlobal().isMerge = true;
+        setDay(2);
+        setAdvancement(124, 3);
+        enterGame();
+        frame();
+        frame();
+        requests();
+    }
+
+    static void setDay(int64_t day) { gameGlobal().openedTime = gameGlobal().serverTime - (day - 1) * SECONDS_PER_DAY; }
+    static void setAdvancement(int64_t kind, int64_t order) {
+        RoleModel::getInstance().setModel([&](p_role_detail& role) {
+            role.clear_equip_upgrade_infos();
+            auto& info = *role.add_equip_upgrade_infos();
+            info.set_item_type(static_cast<int32_t>(kind));
+            info.set_order(static_cast<int32_t>(order));
+        });
+    }
+    static std::vector<std::string> tabsOfToday() {
+        std::vector<std::string> names;
+        for (const auto& row : model().getItemConfigs()) names.push_back(row.actId());
+        return names;
+    }
+    static HeFuHuoDongModel& model() { return HeFuHuoDongModel::getInstance(); }
+    static UIButton* button(std::string_view name, int which = 1) { return dynamic_cast<UIButton*>(find(name, which)); }
+    void open(int64_t type) {
+        openPanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.type = type});
+        frame();
+    }
+};
+
+TEST_F(HeFuHuoDong, TheWorldEntryOfAMergedServerAsksForTheLaddersExchangesAndGiftsThenTheShopState) {
+    gameGlobal().isMerge = false;
+    enterGame();
+    frame();
+    frame();
+    EXPECT_THAT(requests(), Not(Contains(HasSubstr("hefu"))));
+    gameGlobal().isMerge = true;
+    enterGame();
+    const Texts first = requests();
+    EXPECT_THAT(first, Contains("m_hefu_info_tos type: 1"));
+    EXPECT_THAT(first, Contains("m_hefu_info_tos type: 12"));
+    EXPECT_THAT(first, Contains("m_hefu_exchange_info_tos"));
+    EXPECT_THAT(first, Contains("m_hefu_shop_info_tos"));
+    EXPECT_THAT(first, Not(Contains("m_merge_shop_status_tos")));
+    advance(1.1);
+    EXPECT_THAT(requests(), Contains("m_merge_shop_status_tos"));
+}
+
+TEST_F(HeFuHuoDong, TodaysActivitiesFollowTheDaysAndTheAdvancement) {
+    const std::vector<std::string> all{"涅槃BOSS", "涅槃抢购", "涅槃兑换", "充值重置",
+                                       "合服累充", "五折进阶", "消费送礼"};
+    EXPECT_EQ(tabsOfToday(), all) << "the fishing row never becomes a tab";
+    for (const auto& [kind, order] : {std::pair{124, 0}, {124, 17}, {123, 20}}) {
+        setAdvancement(kind, order);
+        EXPECT_THAT(tabsOfToday(), Not(Contains("五折进阶"))) << order;
+    }
+    setAdvancement(171, 16);
+    EXPECT_THAT(tabsOfToday(), Contains("五折进阶"));
+    setDay(5);
+    EXPECT_THAT(tabsOfToday(), IsEmpty());
+}
+
+TEST_F(HeFuHuoDong, ProgressRepliesSetTheRedDotsAndTheFirstSetsTheEnd) {
+    EXPECT_EQ(model().getLeftTime(), 0);
+    int notices = 0;
+    model().rewardNotice.connect(*this, [&notices] { ++notices; });
+    deliver<m_hefu_info_toc>("type: 1 end_time: 3600 reward_list { key: 1 val: 1 }");
+    EXPECT_EQ(model().getLeftTime(), gameGlobal().serverTime + 3600);
+    EXPECT_EQ(model().getNoticeData(1), 1);
+    EXPECT_EQ(notices, 1);
+    deliver<m_hefu_info_toc>("type: 12 end_time: 100 reward_list { key: 1 val: 2 }");
+    EXPECT_EQ(model().getLeftTime(), gameGlobal().serverTime + 3600) << "only the first reply sets the end";
+    EXPECT_EQ(model().getMergeActLeftTime(), 100);
+    deliver<m_hefu_info_toc>("type: 16 end_time: 100 reward_list { key: 1 val: 1 }");
+    EXPECT_EQ(model().getNoticeData(16), 0) << "the nirvana types keep their flags";
+    deliver<m_hefu_info_toc>("type: 1 end_time: 100");
+    EXPECT_EQ(model().getNoticeData(1), 0);
+    EXPECT_EQ(notices, 2) << "neither a nirvana reply nor one without a list announces";
+    deliver<m_hefu_info_toc>("error_code: 5 type: 1 reward_list { key: 1 val: 1 }");
+    EXPECT_EQ(model().getNoticeData(1), 0) << "a refusal is dropped";
+    deliver<m_hefu_shop_info_toc>("list { gift_id: 1 buy_num: 0 buy_num_limit: 1 }");
+    EXPECT_EQ(model().getNoticeData(), 1) << "the gifts left count as a red dot";
+    gameGlobal().isMerge = false;
+    EXPECT_EQ(model().getNoticeData(), 0);
+}
+
+TEST_F(HeFuHuoDong, TheExchangeRedDotNeedsAnExchangeLeftAndItsFeeInTheBag) {
+    deliver<m_hefu_exchange_info_toc>(
+        "list { id: 1 fee_items { key: 20505014 val: 5 } exchange_num: 0 exchange_num_limit: 1 }"
+        "list { id: 2 fee_items { key: 20505001 val: 1 } exchange_num: 1 exchange_num_limit: 1 }");
+    EXPECT_EQ(model().getExchangeNotice(), 0);
+    hold(1, 20505001, 3);
+    EXPECT_EQ(model().getExchangeNotice(), 0) << "no exchange of that fee is left";
+    hold(2, 20505014, 5);
+    EXPECT_EQ(model().getExchangeNotice(), 1);
+}
+
+TEST_F(HeFuHuoDong, TheLimitedSaleOffersEachGroupsFirstTierWithStockLeft) {
+    config::substitute(
+        gameconfig::mergeServerSale,
+        "id,group,order,goodsId,info,day\n1,1,1,501,甲,2\n2,1,2,502,甲,2\n3,1,3,503,甲,2\n"
+        "4,2,1,504,乙,2\n5,2,2,505,乙,2\n6,2,3,506,乙,2\n7,1,1,507,丙,7\n8,1,2,508,丙,7\n9,1,3,509,丙,7\n");
+    model().initConfig();
+    const auto deliverSale = [&] {
+        deliver<m_shop_items_toc>(
+            "shop_id: 4002 sale_list: [501, 502, 503, 504, 505, 506, 507, 508, 509] "
+            "amount_list: [0, 2, 1, 0, 0, 0, 1, 1, 1]");
+    };
+    deliverSale();
+    const auto first = model().getCuyNumAndCurList(1);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->soldOut);
+    EXPECT_EQ(first->row.goodsId(), 502);
+    EXPECT_EQ(first->amount, 2);
+    const auto second = model().getCuyNumAndCurList(2);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->soldOut);
+    EXPECT_EQ(second->row.goodsId(), 506);
+    EXPECT_FALSE(model().getCuyNumAndCurList(3));
+    setDay(9);
+    deliverSale();
+    EXPECT_EQ(model().getCuyNumAndCurList(1)->row.goodsId(), 507) << "past day 7 the rows of day 7 sell";
+}
+
+TEST_F(HeFuHuoDong, ThePanelOpensOnTheNamedActivityAndAsksForItsProgressOnce) {
+    open(17);
+    EXPECT_THAT(panels(), Contains("HeFuHuoDongView"));
+    Texts asked = requests();
+    EXPECT_THAT(asked, Contains("m_merge_shop_status_tos"));
+    EXPECT_THAT(asked, Contains("m_hefu_info_tos type: 17"));
+    EXPECT_THAT(asked, Contains("m_hefu_exchange_info_tos"));
+    tap("涅槃兑换");
+    EXPECT_THAT(requests(), IsEmpty()) << "the shown tab stays";
+    openPanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.index = 1});
+    EXPECT_THAT(requests(), IsEmpty()) << "a second request keeps the panel";
+    closePanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
+    open(6);
+    EXPECT_THAT(requests(), Contains("m_hefu_info_tos type: 15")) << "no diamond boss today: the first tab";
+}
+
+TEST_F(HeFuHuoDong, WithoutActivitiesTodayThePanelSaysSo) {
+    setDay(6);
+    open(1);
+    EXPECT_THAT(panels(), Contains("HeFuHuoDongView"));
+    EXPECT_THAT(toasts(), Contains("配置有问题"));
+}
+
+TEST_F(HeFuHuoDong, TheDaysLeftRoundUp) {
+    for (const auto& [seconds, text] : std::vector<std::pair<int64_t, std::string>>{
+             {90000, "2天"}, {86400, "1天"}, {1, "1天"}, {0, "无"}, {-5, "无"}})
+        EXPECT_EQ(mergeDaysLeftText(seconds), text) << seconds;
+    open(15);
+    EXPECT_EQ(textOf("days"), "无");
+    deliver<m_hefu_info_toc>("type: 15 end_time: 90000");
+    EXPECT_EQ(textOf("days"), "2天");
+}
+
+TEST_F(HeFuHuoDong, TheRechargeLadderPutsClaimableTiersFirstAndClaimsOne) {
+    open(1);
+    EXPECT_TRUE(shows("0元"));
+    deliver<m_hefu_info_toc>(
+        "type: 1 end_time: 9000 progress: 150000 "
+        "reward_list { key: 1 val: 2 } reward_list { key: 2 val: 1 }");
+    EXPECT_TRUE(shows("30元"));
+    const Texts shown = texts();
+    const auto at = [&shown](std::string_view piece) {
+        return std::ranges::find_if(shown, [piece](const std::string& text) { return text.find(piece) != text.npos; }) -
+               shown.begin();
+    };
+    EXPECT_LT(at("累计充值30元"), at("累计充值6元")) << "claimable before claimed";
+    tap("领取奖励");
+    EXPECT_THAT(requests(), Contains("m_hefu_fetch_tos type: 1 id: 2"));
+    std::vector<std::string> opened;
+    listen<EventType::OPEN_CLOSE_RECHARGE_VIEW>(this, [&](const OpenCloseRequest&) { opened.push_back("recharge"); });
+    tap("前往充值");
+    EXPECT_THAT(opened, ElementsAre("recharge"));
+    frame();
+    EXPECT_THAT(panels(), Not(Contains("HeFuHuoDongView")));
+}
+
+TEST_F(HeFuHuoDong, TheConsumptionGiftsStayGreyUntilTheServerSaysClaimable) {
+    open(12);
+    ASSERT_TRUE(button("claim"));
+    EXPECT_TRUE(shows("领取奖励"));
+    EXPECT_FALSE(button("claim")->isEnabled());
+    deliver<m_hefu_info_toc>("type: 12 progress: 2500000 reward_list { key: 1 val: 1 } reward_list { key: 2 val: 7 }");
+    ASSERT_TRUE(button("claim"));
+    EXPECT_TRUE(button("claim")->isEnabled());
+    tap("可领取");
+    EXPECT_THAT(requests(), Contains("m_hefu_fetch_tos type: 12 id: 1"));
+    EXPECT_TRUE(shows("200万钻石"));
+}
+
+TEST_F(HeFuHuoDong, GiftsStandThreeToARowWithTheirPurchasesLeft) {
+    open(16);
+    EXPECT_THAT(requests(), Contains("m_hefu_shop_info_tos"));
+    std::string list;
+    for (int id = 1; id <= 7; ++id)
+        list += "list { gift_id: " + std::to_string(id) + " gift_name: '礼" + std::to_string(id) +
+                "' reward_items { key: 20505014 val: 1 } buy_num: " + (id == 7 ? "1" : "0") +
+                " buy_num_limit: 1 fee: " + (id == 2 ? "650" : "600") + " sort: " + std::to_string(8 - id) + " }";
+    deliver<m_hefu_shop_info_toc>(list);
+    EXPECT_TRUE(shows("6.5元抢购"));
+    EXPECT_TRUE(shows("0/1"));
+    ASSERT_TRUE(button("buy"));
+    EXPECT_FALSE(button("buy")->isEnabled()) << "the first gift, in display order, is sold out";
+    tap("6.5元抢购");
+    EXPECT_THAT(requests(), Contains("m_hefu_shop_buy_tos gift_id: 2"));
+    deliver<m_hefu_shop_buy_toc>("error_code: 17");
+    EXPECT_THAT(toasts(), Not(IsEmpty())) << "a refused purchase says why";
+}
+
+TEST_F(HeFuHuoDong, AnExchangeNeedsItsFeeAndAnExchangeLeft) {
+    open(17);
+    deliver<m_hefu_exchange_info_toc>(
+        "list { id: 1 fee_items { key: 20505014 val: 5 } reward_items { key: 23500603 val: 1 } exchange_num_limit: 2 }"
+        "list { id: 2 fee_items { key: 20505014 val: 1 } reward_items { key: 23500603 val: 1 } exchange_num: 1 "
+        "exchange_num_limit: 1 }");
+    EXPECT_TRUE(shows("兑换2/2"));
+    EXPECT_TRUE(shows("数量不足"));
+    hold(1, 20505014, 5);
+    deliver<m_hefu_exchange_info_toc>(
+        "list { id: 1 fee_items { key: 20505014 val: 5 } reward_items { key: 23500603 val: 1 } exchange_num_limit: 2 "
+        "}");
+    EXPECT_FALSE(shows("数量不足"));
+    tap("兑换");
+    EXPECT_THAT(requests(), Contains("m_hefu_exchange_do_tos exchange_id: 1"));
+}
+
+TEST_F(HeFuHuoDong, TheNextStageIdsAndTheMeridianFigure) {
+    EXPECT_EQ(nextStageId(140, 3), 1400401);
+    EXPECT_EQ(nextStageId(124, 5), 1240006);
+    const auto figure = meridianFigureOf(9, 0);
+    EXPECT_EQ(figure.group, 2);
+    EXPECT_THAT(figure.lit, ElementsAre(true, false, false, false, false, false, false, false));
+    EXPECT_EQ(meridianFigureOf(0, 0).group, 1);
+}
+
+TEST_F(HeFuHuoDong, TheHalfPriceAdvancementShowsTheServersSaleState) {
+    open(9);
+    EXPECT_THAT(requests(), Contains("m_merge_jinjie_info_tos"));
+    EXPECT_TRUE(shows("立即购买"));
+    tap("立即购买");
+    EXPECT_THAT(requests(), Contains("m_merge_jinjie_buy_tos jinjie_id: 124 jinjie_level: 3"));
+    deliver<m_merge_jinjie_info_toc>("jinjie_id: 123 jinjie_level: 5");
+    EXPECT_TRUE(shows("已购买"));
+    ASSERT_TRUE(button("buy"));
+    EXPECT_FALSE(button("buy")->isEnabled());
+}
+
+TEST_F(HeFuHuoDong, TheMainScreenIconHasARedDotFromTheFlags) {
+    deliver<m_hefu_info_toc>("type: 12 reward_list { key: 1 val: 1 }");
+    EXPECT_GT(model().getNoticeData(), 0);
+    const IconRule& rule = ActivityIcons::ruleOf("hefuhuodong");
+    EXPECT_TRUE(rule.redDot());
+    EXPECT_TRUE(rule.gate());
+}
+
+TEST_F(HeFuHuoDong, TheDiamondBossLivesOnlyInsideItsWindow) {
+    config::substitute(gameconfig::hefu_all, "numberid,start_end_date,type,actId,rule\n1,1|4,6,钻石BOSS,\n");
+    open(6);
+    EXPECT_THAT(requests(), Contains("m_dabao_fb_info_tos"));
+    EXPECT_TRUE(shows("BOSS已被击杀")) << "until the boss hall tells";
+    deliver<m_dabao_fb_info_toc>("boss_info { typeid: 88000901 state: 2 }");
+    EXPECT_TRUE(shows("活动未开启")) << "at noon, before 19:00";
+    EXPECT_FALSE(button("enter")->isEnabled());
+    gameGlobal().serverTime += 7 * 3600 + 900;
+    deliver<m_dabao_fb_info_toc>("boss_info { typeid: 88000901 state: 2 }");
+    EXPECT_TRUE(shows("BOSS存活中"));
+    tap("立即进入");
+    EXPECT_THAT(requests(), Contains("m_copy_open_activity_enter_tos map_id: 880009"));
+    open(6);
+    deliver<m_dabao_fb_info_toc>("boss_info { typeid: 88000901 state: 3 }");
+    EXPECT_TRUE(shows("BOSS被击杀"));
+}
+
+TEST_F(HeFuHuoDong, TheSaleCellsShowTheOfferedTierAndBuyIt) {
+    config::substitute(gameconfig::hefu_all, "numberid,start_end_date,type,actId,rule\n1,1|4,7,限时抢购,\n");
+    const auto& sale = gameconfig::mergeServerSale();
+    ASSERT_GT(sale.size(), 0U);
+    open(7);
+    EXPECT_THAT(requests(), Contains("m_shop_items_tos shop_id: 4002"));
+    EXPECT_TRUE(shows("道具名")) << "placeholders until the list comes";
+    std::string goods, amounts;
+    for (const auto& row : sale) {
+        if (row.day() != 2) continue;
+        goods += text::number(row.goodsId()) + ",";
+        amounts += std::string(row.group() == 1 ? "0," : "1,");
+    }
+    goods.pop_back();
+    amounts.pop_back();
+    deliver<m_shop_items_toc>("shop_id: 4002 sale_list: [" + goods + "] amount_list: [" + amounts + "]");
+    EXPECT_TRUE(shows("已购完")) << "group 1 has nothing left";
+    EXPECT_FALSE(shows("道具名"));
+    tap("购买");
+    EXPECT_THAT(requests(), Contains(HasSubstr("m_shop_buy_tos")));
+}
+
+}  // namespace

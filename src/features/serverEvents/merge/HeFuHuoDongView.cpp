@@ -1,0 +1,78 @@
+#include "features/serverEvents/merge/HeFuHuoDongView.h"
+
+#include <fmt/format.h>
+
+#include "features/serverEvents/merge/HeFuHuoDongController.h"
+#include "features/serverEvents/merge/HeFuHuoDongModel.h"
+#include "features/serverEvents/merge/HeFuHuoDongPages.h"
+#include "game/items/ItemEvents.h"
+#include "ui/notices/Tips.h"
+
+namespace {
+
+constexpr int64_t DAY = 86400;
+
+HeFuHuoDongModel& model() {
+    return HeFuHuoDongModel::getInstance();
+}
+
+std::vector<Tab> tabsOfToday(const std::vector<gameconfig::hefu_allRow>& rows) {
+    std::vector<Tab> tabs;
+    for (const auto& row : rows) {
+        tabs.push_back({.label = row.actId(),
+                        .page = [row] { return std::make_unique<HeFuHuoDongTab>(row); },
+                        .badge = [type = row.type()] { return isMergeTabNoticed(type); }});
+    }
+    return tabs;
+}
+
+/// The tab of the named activity if it runs today, else the tab at the request's place, within the tabs.
+int firstTab(const OpenCloseRequest& request, const std::vector<gameconfig::hefu_allRow>& rows) {
+    int index = request.index.value_or(1);
+    if (request.type) {
+        const auto found = std::ranges::find(rows, *request.type, &gameconfig::hefu_allRow::type);
+        if (found != rows.end()) index = static_cast<int>(found - rows.begin()) + 1;
+    }
+    return std::clamp(index, 1, std::max(static_cast<int>(rows.size()), 1));
+}
+
+EventHallOptions hallOptions(const OpenCloseRequest& request) {
+    HeFuHuoDongController::m_merge_shop_status_tos();
+    model().initConfig();
+    const auto rows = model().getItemConfigs();
+    return {.title = "合服活动", .tabs = tabsOfToday(rows), .index = firstTab(request, rows)};
+}
+
+}  // namespace
+
+bool isMergeTabNoticed(int64_t type) {
+    switch (type) {
+        case HeFuHuoDongModel::RECHARGE:
+        case HeFuHuoDongModel::TREASURE:
+        case HeFuHuoDongModel::CONSUME_RANK:
+        case HeFuHuoDongModel::CONSUME_GIFT:
+        case HeFuHuoDongModel::NIRVANA_GIFTS: return model().getNoticeData(type) > 0;
+        case HeFuHuoDongModel::NIRVANA_EXCHANGE: return model().getExchangeNotice() > 0;
+        default: return false;
+    }
+}
+
+std::string mergeDaysLeftText(int64_t endTime) {
+    if (endTime <= 0) return "无";
+    return fmt::format("{}天", (endTime + DAY - 1) / DAY);
+}
+
+HeFuHuoDongView::HeFuHuoDongView(const OpenCloseRequest& request) : EventHall(hallOptions(request)) {}
+
+void HeFuHuoDongView::build() {
+    EventHall::build();
+    setTitleLabel("#heFuHuoDong/hfhd.png");
+    if (getTabs().getTabCount() == 0) ui::showTip("配置有问题");
+    watch(model().rewardNotice, [this] { refreshBadges(); });
+    watch(model().actData, [this] { refreshBadges(); });
+    listen<EventType::BAG_GOODS_CHANGE>([this] { refreshBadges(); });
+}
+
+void HeFuHuoDongView::updateView() {
+    if (auto* tab = getTabs().getPage<HeFuHuoDongTab>()) tab->updateView();
+}

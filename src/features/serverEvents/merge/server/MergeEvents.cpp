@@ -1,0 +1,279 @@
+#include <map>
+
+#include "base/Text.h"
+#include "config/RoleConstants.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/core/Server.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Payments.h"
+#include "devserver/domains/Roles.h"
+#include "proto/hefu.pb.h"
+#include "proto/merge.pb.h"
+#include "tables/hefu_all.h"
+#include "tables/hefu_danri.h"
+#include "tables/hefu_jinjie.h"
+#include "tables/hefu_xiaofeisongli.h"
+
+namespace devserver {
+namespace {
+
+constexpr int UNMET = 0, CLAIMABLE = 1, CLAIMED = 2;
+constexpr int64_t SECONDS_A_DAY = 86400;
+enum Type : int64_t { RECHARGE = 1, CONSUME_GIFT = 12 };
+
+/// The merge replies carry their refusal in `error_code`.
+template <class Reply>
+void refuse(Player& player, int code) {
+    Reply reply;
+    reply.set_error_code(code);
+    player.send(reply);
+}
+
+/// The local server's nirvana gifts and exchanges: what each gives, costs and allows.
+struct Gift {
+    int64_t id;
+    const char* name;
+    std::vector<config::Item> items;
+    int limit;
+    int64_t fee;
+    int sort;
+};
+const std::vector<Gift>& gifts() {
+    static const std::vector<Gift> list = {
+        {1, "涅槃礼包", {{20505014, 20, true}}, 1, 600, 1},  {2, "魂珠礼包", {{23500603, 10, true}}, 2, 650, 2},
+        {3, "荣耀礼包", {{22700108, 5, true}}, 3, 3000, 3},  {4, "徽记礼包", {{20505001, 30, true}}, 1, 1200, 4},
+        {5, "精铁礼包", {{20505002, 30, true}}, 2, 1800, 5},
+    };
+    return list;
+}
+struct Exchange {
+    int64_t id;
+    std::vector<config::Item> fee;
+    std::vector<config::Item> reward;
+    int limit;
+};
+const std::vector<Exchange>& exchanges() {
+    static const std::vector<Exchange> list = {
+        {1, {{20505014, 5, true}}, {{23500603, 2, true}}, 5},
+        {2, {{20505014, 10, true}}, {{22700108, 1, true}}, 3},
+        {3, {{20505014, 20, true}, {20505001, 10, true}}, {{20505002, 20, true}}, 1},
+    };
+    return list;
+}
+
+/// The merge activities on the local server: the ladders follow the role's recharges and spending on a merged
+/// server, and the nirvana gifts and exchanges count what the role has taken.
+class MergeEvents : public Domain {
+    void init() override {
+        on(&MergeEvents::sendInfo);
+        on(&MergeEvents::claim);
+        on(&MergeEvents::sendExchanges);
+        on(&MergeEvents::exchange);
+        on(&MergeEvents::sendGifts);
+        on(&MergeEvents::buy);
+        on(&MergeEvents::sendShopStatus);
+        on(&MergeEvents::sendRanks);
+        on(&MergeEvents::sendAdvanceSale);
+        on(&MergeEvents::buyAdvance);
+        on(&MergeEvents::sendActivity);
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "recharge") sendInfo(player, ofType(RECHARGE));
+            if (subject == "spend") sendInfo(player, ofType(CONSUME_GIFT));
+        });
+    }
+
+    static moxproto::m_hefu_info_tos ofType(int64_t type) {
+        moxproto::m_hefu_info_tos request;
+        request.set_type(static_cast<int32_t>(type));
+        return request;
+    }
+
+    struct Rung {
+        int64_t id, target;
+        std::vector<config::Item> rewards;
+    };
+
+    static std::vector<Rung> ladderOf(int64_t type) {
+        std::vector<Rung> rungs;
+        if (type == RECHARGE)
+            for (const auto& row : gameconfig::hefu_danri())
+                if (row.agent() == "default") rungs.push_back({row.activity(), row.gold(), row.reward_id()});
+        if (type == CONSUME_GIFT)
+            for (const auto& row : gameconfig::hefu_xiaofeisongli())
+                if (row.agent() == "default") rungs.push_back({row.id(), row.target(), row.reward()});
+        return rungs;
+    }
+
+    static int64_t progressOf(Player& player, int64_t type) {
+        if (type == RECHARGE) return player.counters[Payments::RECHARGED_GOLD];
+        if (type == CONSUME_GIFT) return player.counters[Payments::SPENT_GOLD];
+        return 0;
+    }
+
+    static int64_t& claimedOf(Player& player, int64_t type, int64_t id) {
+        return player.counters["merge.claimed." + text::number(type) + "." + text::number(id)];
+    }
+
+    /// The seconds until the last day of the activity ends; 0 when it is over or not listed today.
+    int64_t endTimeOf(int64_t type) const {
+        const auto& calendar = server().calendar();
+        for (const auto& row : gameconfig::hefu_all()) {
+            const auto days = row.start_end_date();
+            if (row.type() != type || days.size() < 2) continue;
+            if (calendar.serverDay() < days[0] || calendar.serverDay() > days[1]) continue;
+            return calendar.midnight() + (days[1] - calendar.serverDay() + 1) * SECONDS_A_DAY - calendar.now();
+        }
+        return 0;
+    }
+
+    void sendInfo(Player& player, const moxproto::m_hefu_info_tos& request) {
+        moxproto::m_hefu_info_toc info;
+        info.set_type(request.type());
+        info.set_end_time(endTimeOf(request.type()));
+        const int64_t progress = progressOf(player, request.type());
+        info.set_progress(progress);
+        for (const auto& rung : ladderOf(request.type())) {
+            auto& entry = *info.add_reward_list();
+            entry.set_key(rung.id);
+            entry.set_val(claimedOf(player, request.type(), rung.id) > 0 ? CLAIMED
+                          : progress >= rung.target                      ? CLAIMABLE
+                                                                         : UNMET);
+        }
+        player.send(info);
+    }
+
+    void claim(Player& player, const moxproto::m_hefu_fetch_tos& request) {
+        const auto rungs = ladderOf(request.type());
+        const auto rung = std::ranges::find(rungs, request.id(), &Rung::id);
+        if (rung == rungs.end() || endTimeOf(request.type()) <= 0)
+            return refuse<moxproto::m_hefu_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        int64_t& claimed = claimedOf(player, request.type(), request.id());
+        if (claimed > 0) return refuse<moxproto::m_hefu_fetch_toc>(player, ERR_ALREADY_FETCHED);
+        if (progressOf(player, request.type()) < rung->target)
+            return refuse<moxproto::m_hefu_fetch_toc>(player, ERR_CONDITION_NOT_MET);
+        if (!domain<Bag>().add(player, rung->rewards))
+            return refuse<moxproto::m_hefu_fetch_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+        ++claimed;
+        player.send(moxproto::m_hefu_fetch_toc());
+        sendInfo(player, ofType(request.type()));
+    }
+
+    static void fill(google::protobuf::RepeatedPtrField<moxproto::p_hefu_item>& into,
+                     const std::vector<config::Item>& items) {
+        for (const auto& item : items) {
+            auto& entry = *into.Add();
+            entry.set_key(item.typeid_);
+            entry.set_val(item.num);
+            entry.set_val2(item.bind ? 1 : 0);
+        }
+    }
+
+    static int64_t& exchangedOf(Player& player, int64_t id) {
+        return player.daily("merge.exchanged." + text::number(id));
+    }
+
+    void sendExchanges(Player& player, const moxproto::m_hefu_exchange_info_tos&) {
+        moxproto::m_hefu_exchange_info_toc info;
+        for (const auto& exchange : exchanges()) {
+            auto& entry = *info.add_list();
+            entry.set_id(exchange.id);
+            fill(*entry.mutable_fee_items(), exchange.fee);
+            fill(*entry.mutable_reward_items(), exchange.reward);
+            entry.set_exchange_num(static_cast<int32_t>(exchangedOf(player, exchange.id)));
+            entry.set_exchange_num_limit(exchange.limit);
+        }
+        player.send(info);
+    }
+
+    void exchange(Player& player, const moxproto::m_hefu_exchange_do_tos& request) {
+        const auto found = std::ranges::find(exchanges(), request.exchange_id(), &Exchange::id);
+        if (found == exchanges().end()) return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        int64_t& done = exchangedOf(player, found->id);
+        if (done >= found->limit) return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_TIMES_NOT_ENOUGH);
+        for (const auto& fee : found->fee)
+            if (Bag::count(player, fee.typeid_) < fee.num)
+                return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_MATERIAL_NOT_ENOUGH);
+        for (const auto& fee : found->fee) domain<Bag>().remove(player, fee.typeid_, fee.num);
+        if (!domain<Bag>().add(player, found->reward)) {
+            domain<Bag>().add(player, found->fee);
+            return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+        }
+        ++done;
+        player.send(moxproto::m_hefu_exchange_do_toc());
+        sendExchanges(player, {});
+    }
+
+    static int64_t& boughtOf(Player& player, int64_t id) { return player.daily("merge.bought." + text::number(id)); }
+
+    void sendGifts(Player& player, const moxproto::m_hefu_shop_info_tos&) {
+        moxproto::m_hefu_shop_info_toc info;
+        for (const auto& gift : gifts()) {
+            auto& entry = *info.add_list();
+            entry.set_gift_id(gift.id);
+            entry.set_gift_name(gift.name);
+            fill(*entry.mutable_reward_items(), gift.items);
+            entry.set_buy_num(static_cast<int32_t>(boughtOf(player, gift.id)));
+            entry.set_buy_num_limit(gift.limit);
+            entry.set_fee(gift.fee);
+            entry.set_sort(gift.sort);
+        }
+        player.send(info);
+    }
+
+    /// A purchase for money, which the local server takes as paid.
+    void buy(Player& player, const moxproto::m_hefu_shop_buy_tos& request) {
+        const auto found = std::ranges::find(gifts(), request.gift_id(), &Gift::id);
+        if (found == gifts().end()) return refuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        int64_t& bought = boughtOf(player, found->id);
+        if (bought >= found->limit) return refuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_TIMES_NOT_ENOUGH);
+        if (!domain<Bag>().add(player, found->items))
+            return refuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+        ++bought;
+        player.send(moxproto::m_hefu_shop_buy_toc());
+        sendGifts(player, {});
+    }
+
+    void sendShopStatus(Player& player, const moxproto::m_merge_shop_status_tos&) {
+        player.send(moxproto::m_merge_shop_status_toc());
+    }
+
+    void sendRanks(Player& player, const moxproto::m_hefu_consume_rank_tos&) {
+        player.send(moxproto::m_hefu_consume_rank_toc());
+    }
+
+    void sendAdvanceSale(Player& player, const moxproto::m_merge_jinjie_info_tos&) {
+        moxproto::m_merge_jinjie_info_toc sale;
+        sale.set_jinjie_id(player.counters["merge.jinjie.id"]);
+        sale.set_jinjie_level(player.counters["merge.jinjie.level"]);
+        player.send(sale);
+    }
+
+    /// One advancement at half price during the event, paid in diamonds.
+    void buyAdvance(Player& player, const moxproto::m_merge_jinjie_buy_tos& request) {
+        const auto rows = gameconfig::hefu_jinjie();
+        const auto row = std::ranges::find_if(
+            rows, [&](const auto& r) { return r.id() == request.jinjie_id() && r.level() == request.jinjie_level(); });
+        if (row == rows.end()) return refuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        if (player.counters["merge.jinjie.id"] > 0)
+            return refuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_ALREADY_FETCHED);
+        if (const int code = Roles::lacks(player, MONEY_TYPE_GOLD, (*row).sale()))
+            return refuse<moxproto::m_merge_jinjie_buy_toc>(player, code);
+        if (!domain<Bag>().add(player, (*row).goods(), 1, true))
+            return refuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+        domain<Roles>().pay(player, MONEY_TYPE_GOLD, (*row).sale());
+        player.counters["merge.jinjie.id"] = request.jinjie_id();
+        player.counters["merge.jinjie.level"] = request.jinjie_level();
+        player.send(moxproto::m_merge_jinjie_buy_toc());
+        sendAdvanceSale(player, {});
+    }
+
+    void sendActivity(Player& player, const moxproto::m_merge_activity_tos&) {
+        player.send(moxproto::m_merge_activity_toc());
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(MergeEvents);
+
+}  // namespace devserver
