@@ -120,6 +120,7 @@ void listFeatures() {
         // Equipment
         FEATURE(ForgeController),
         FEATURE(ComposeController),
+        FEATURE(SmeltController),
 
         // Growth
 
