@@ -1,6 +1,6 @@
+#include "gallery/Samples.h"
 #include "features/forge/smelt/SmeltEvents.h"
 #include "features/forge/smelt/SmeltRules.h"
-#include "gallery/Samples.h"
 #include "game/items/BagModel.h"
 #include "proto/goods.pb.h"
 
