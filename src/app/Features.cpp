@@ -121,6 +121,7 @@ void listFeatures() {
         FEATURE(ForgeController),
         FEATURE(ComposeController),
         FEATURE(SmeltController),
+        FEATURE(InheritController),
 
         // Growth
 
