@@ -122,6 +122,7 @@ void listFeatures() {
         FEATURE(ComposeController),
         FEATURE(SmeltController),
         FEATURE(InheritController),
+        FEATURE(JewelerController),
 
         // Growth
 
