@@ -127,6 +127,7 @@ void listFeatures() {
         // Growth
 
         // Guild
+        FEATURE(FamilyController),
 
         // Marriage
 
@@ -142,7 +143,14 @@ void listFeatures() {
         // Welfare
         FEATURE(OpenServerGiftController),
         FEATURE(OnlineRewardController),
+        FEATURE(OnlineLibaoController),
         FEATURE(CheckInController),
+        FEATURE(IdleRewardController),
+        FEATURE(QuanMinFuLiController),
+        FEATURE(SevenDayLoginController),
+        FEATURE(OpeningOffersController),
+        FEATURE(GiftHallController),
+        FEATURE(RankingRaceController),
 
         // Cross-server play
 

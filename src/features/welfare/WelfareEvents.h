@@ -41,3 +41,13 @@ struct SevenDayUpdate {
 };
 DECLARE_EVENT(UPDATE_7_DAY_LOGIN_VIEW, const SevenDayUpdate&);
 DECLARE_EVENT(UPDATA_GET_BTN_7_DAY_VIEW);
+
+/// A gift of the merged server's shop was bought.
+DECLARE_EVENT(HEFU_SUSS_BUY_ITEM);
+/// The gift hall's shop answered: the list of the tab just chosen, a purchase, or either.
+DECLARE_EVENT(UPDATE_SERVER_GIFT_VIEW);
+DECLARE_EVENT(UPDATA_GET_REWARD_BTN_STATE);
+DECLARE_EVENT(RECV_M_SHOP_HOOK_SHOP);
+
+/// A reward of a ranking race was claimed.
+DECLARE_EVENT(REC_OPEN_SERVER_ACT_FETCH);

@@ -72,3 +72,8 @@ void OnlineLibaoView::showOnlineTime() {
     const int64_t seconds = model().daily_time + std::max<int64_t>(0, gameGlobal().serverTime - repliedAt_);
     setText("online", onlineTimeText(seconds), ui::color::green);
 }
+
+void OnlineLibaoPanel::build() {
+    setTitleTxt("在线礼包");
+    place("content", std::make_unique<OnlineLibaoView>());
+}

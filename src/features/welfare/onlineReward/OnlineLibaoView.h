@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/windows/BaseLayer.h"
+#include "ui/windows/BasePanel.h"
 
 class ClaimList;
 
@@ -19,4 +20,13 @@ private:
     Handle<ClaimList> list_;
     /// The server's clock when the last reply came.
     int64_t repliedAt_ = 0;
+};
+
+/// The online gifts in a window of their own.
+class OnlineLibaoPanel : public BasePanel {
+public:
+    OnlineLibaoPanel() : BasePanel({.style = 2, .size = {766, 600}}) {}
+
+protected:
+    void build() override;
 };

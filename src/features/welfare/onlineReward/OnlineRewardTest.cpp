@@ -38,8 +38,9 @@ TEST_F(OnlineReward, TheHallOpensOnceOnATabThatIsThere) {
     }
 
     openPanel<EventType::OPEN_CLOSE_ONLINEREWARD_VIEW>({.showSevenDayLogin = true});
-    EXPECT_THAT(toasts(), Contains("该功能暂未开放")) << "the seven-day page is not built";
-    EXPECT_THAT(panels(), Not(Contains("OnlineRewardView")));
+    settle();
+    EXPECT_TRUE(shows("七 天 登 录"));
+    EXPECT_FALSE(shows("在线礼包")) << "the seven-day form has its one tab";
 }
 
 TEST_F(OnlineReward, AGiftIsClaimedFromItsRowAndMovesAmongTheClaimed) {
@@ -86,6 +87,16 @@ TEST_F(OnlineReward, FetchedRewardsGoLastAndTheNextUnlockAsksAgain) {
     deliver<m_online_reward_toc>("err_code: 1 reason: '不能领取'");
     EXPECT_THAT(toasts(), Contains("不能领取"));
     EXPECT_EQ(model.alreadyGetCnt, 0) << "the server's own list came in between";
+}
+
+TEST_F(OnlineReward, TheOnlineGiftsOpenAlsoAsAPanelOfTheirOwn) {
+    openPanel(EventType::OPEN_CLOSE_ONLINELIBAO_VIEW);
+    openPanel(EventType::OPEN_CLOSE_ONLINELIBAO_VIEW);
+    settle();
+    EXPECT_THAT(panels(), Contains("OnlineLibaoPanel").Times(1));
+    EXPECT_TRUE(shows("每天在线达到要求，即可领取丰富奖励"));
+    closePanel(EventType::OPEN_CLOSE_ONLINELIBAO_VIEW);
+    EXPECT_THAT(panels(), Not(Contains("OnlineLibaoPanel")));
 }
 
 }  // namespace

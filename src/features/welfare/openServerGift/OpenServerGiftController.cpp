@@ -5,9 +5,14 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
+#include "proto/merge_shop.pb.h"
+#include "proto/offline.send.h"
+#include "proto/org_activity.send.h"
+#include "proto/shop_hook.send.h"
 #include "proto/welfare.send.h"
 #include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
+#include "tables/mergeServerGiftVO.h"
 #include "ui/notices/NotifyOnScreen.h"
 
 FEATURE_ENTRY(OpenServerGiftController)
@@ -30,6 +35,30 @@ std::optional<SevenDayRecord> sevenDayRecord() {
                           .openLevel = static_cast<int>(model().openLevel)};
 }
 
+void m_org_activity_info_toc(const moxproto::m_org_activity_info_toc& reply) {
+    model().updateQuanMiFuLi(reply);
+    const auto waiting = std::ranges::count_if(
+        reply.datas(), [](const moxproto::p_org_activity& entry) { return entry.is_opened() && !entry.is_fetched(); });
+    model().setRewardNumByType(OpenServerGiftModel::ALL_PEOPLE_WELFARE, waiting);
+}
+
+void m_merge_shop_buy_toc(const moxproto::m_merge_shop_buy_toc& reply) {
+    constexpr int64_t KING_CITY = 13;
+    NotifyOnScreen::add("领取奖励成功！");
+    const auto gift = gameconfig::mergeServerGiftVO().find(reply.gift_id());
+    if (gift && gift->activityType() == KING_CITY) model().canFetchKingReward = false;
+    dispatchEvent<EventType::HEFU_SUSS_BUY_ITEM>();
+}
+
+void m_shop_hook_shop_toc(const moxproto::m_shop_hook_shop_toc& reply) {
+    const bool buying = std::exchange(model().buyFlag, false);
+    if (!Helper::errorHandler(reply)) return;
+    model().setShopHookData(reply);
+    if (std::exchange(model().checkBoxFlag, false)) dispatchEvent<EventType::UPDATE_SERVER_GIFT_VIEW>();
+    if (buying) dispatchEvent<EventType::UPDATA_GET_REWARD_BTN_STATE>();
+    dispatchEvent<EventType::RECV_M_SHOP_HOOK_SHOP>();
+}
+
 }  // namespace
 
 void OpenServerGiftController::init() {
@@ -39,7 +68,22 @@ void OpenServerGiftController::init() {
     WorldEntry::ask(*this, {.name = "m_sign_in_info_tos",
                             .send = [] { dispatchEvent<EventType::REQUEST_CHECKIN_QUERY>(); },
                             .delay = WELFARE_QUERY_DELAY});
+    WorldEntry::ask(*this, {.name = "m_offline_exp_op_tos",
+                            .send = [] { send::m_offline_exp_op_tos(0, 0); },
+                            .delay = WELFARE_QUERY_DELAY});
+    WorldEntry::ask(
+        *this,
+        {.name = "m_org_activity_info_tos", .send = send::m_org_activity_info_tos, .delay = WELFARE_QUERY_DELAY});
+    WorldEntry::ask(
+        *this,
+        {.name = "m_offline_hang_info_tos", .send = send::m_offline_hang_info_tos, .delay = WELFARE_QUERY_DELAY});
     onMessage(&OpenServerGiftController::m_welfare_query_toc, Refusal::Handled);
+    onMessage(m_org_activity_info_toc);
+    onMessage<moxproto::m_org_activity_fetch_toc>([] { NotifyOnScreen::add("领取奖励成功！"); });
+    onMessage(m_merge_shop_buy_toc);
+    onMessage(m_shop_hook_shop_toc, Refusal::Handled);
+    onMessage<moxproto::m_offline_exp_op_toc>(
+        [](const moxproto::m_offline_exp_op_toc& reply) { model().offlineExp.set(reply); });
     onMessage(&OpenServerGiftController::m_welfare_fetch_toc, Refusal::Handled);
     mainUIHooks().get7DayServerData = sevenDayRecord;
     for (const char* icon : HALL_ICONS)
@@ -56,6 +100,15 @@ void OpenServerGiftController::m_welfare_query_tos(int welfareType) {
 
 void OpenServerGiftController::m_welfare_fetch_tos(int welfareType, int64_t rewardId) {
     send::m_welfare_fetch_tos(welfareType, rewardId);
+}
+
+void OpenServerGiftController::requestShopInfo(int giftType) {
+    send::m_shop_hook_shop_info_tos(GIFT_HALL_SHOP, giftType);
+}
+
+void OpenServerGiftController::m_shop_hook_shop_tos(int64_t id, int giftType) {
+    constexpr int BUY = 1;
+    send::m_shop_hook_shop_tos(BUY, GIFT_HALL_SHOP, id, 1, giftType);
 }
 
 void OpenServerGiftController::m_welfare_query_toc(const moxproto::m_welfare_query_toc& reply) {

@@ -2,9 +2,13 @@
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "game/role/RoleModel.h"
+#include "proto/merge_shop.pb.h"
+#include "proto/shop_hook.pb.h"
 #include "proto/welfare.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
+#include "tables/mergeServerGiftVO.h"
+#include "tables/openServerGiftVO.h"
 
 using namespace moxproto;
 
@@ -70,6 +74,55 @@ TEST_F(OpenServerGift, TheSevenDayRecordReachesTheHeadAndAFetchIsToldToTheNextUp
     EXPECT_THAT(fetchFlags, ElementsAre(true, false));
     EXPECT_EQ(counters().getRewardNumByType(OpenServerGiftModel::SEVENDAY_LOGIN), 0);
     EXPECT_FALSE(counters().isHaveSevenDayLoginRward());
+}
+
+TEST_F(OpenServerGift, OnlyAKingCityGiftSpendsTheOwnersDailyReward) {
+    config::substitute(gameconfig::mergeServerGiftVO, "giftId,activityType\n71,5\n72,13\n");
+    int bought = 0;
+    listen<EventType::HEFU_SUSS_BUY_ITEM>(this, [&] { ++bought; });
+    for (int64_t gift : {71, 99}) deliver<m_merge_shop_buy_toc>(fmt::format("gift_id: {}", gift));
+    EXPECT_TRUE(counters().canFetchKingReward);
+    deliver<m_merge_shop_buy_toc>("gift_id: 72");
+    EXPECT_FALSE(counters().canFetchKingReward);
+    deliver<m_merge_shop_buy_toc>("err_code: 1 reason: '已售罄'");
+    EXPECT_EQ(bought, 3);
+    EXPECT_THAT(toasts(), testing::IsSupersetOf({"领取奖励成功！", "已售罄"}));
+}
+
+TEST_F(OpenServerGift, TheShopAnswerBuildsTheListOnceAChoiceWaitsAndTheRowsAfterAPurchase) {
+    std::vector<std::string> heard;
+    listen<EventType::UPDATE_SERVER_GIFT_VIEW>(this, [&] { heard.push_back("list"); });
+    listen<EventType::UPDATA_GET_REWARD_BTN_STATE>(this, [&] { heard.push_back("rows"); });
+    counters().checkBoxFlag = true;
+    deliver<m_shop_hook_shop_toc>("group: 2 buy_num_array: [1, 0]");
+    counters().buyFlag = true;
+    deliver<m_shop_hook_shop_toc>("err_code: 1 reason: '钻石不足'");
+    deliver<m_shop_hook_shop_toc>("group: 2 buy_num_array: [0, 0]");
+    EXPECT_THAT(heard, ElementsAre("list")) << "a refusal clears the purchase all the same";
+    counters().buyFlag = true;
+    deliver<m_shop_hook_shop_toc>("group: 2 buy_num_array: [0, 0]");
+    EXPECT_THAT(heard, ElementsAre("list", "rows"));
+
+    const std::tuple<int, int, bool> taken[] = {{2, 1, true}, {2, 3, false}, {2, 0, false}, {3, 1, false}};
+    for (const auto& [group, position, flag] : taken)
+        EXPECT_EQ(counters().getIsGetFlag(group, position), flag) << group << " at " << position;
+}
+
+TEST_F(OpenServerGift, DurationsAndGiftTextsReadAsTheGiftPanelsShowThem) {
+    const std::pair<int64_t, const char*> durations[] = {{93784, "1天2时3分4秒"}, {3600, "1时0分0秒"},
+                                                         {65, "1分5秒"},          {0, "0分0秒"},
+                                                         {59, "0分59秒"},         {86400, "1天0分0秒"}};
+    for (const auto& [seconds, text] : durations) EXPECT_EQ(OpenServerGiftModel::secondFormatTime(seconds), text);
+
+    const auto desc = OpenServerGiftModel::parseGiftDesc(
+        "<font color='#ff0000'>限购3件</font><font color='#00ff00'>价值</font><font color='#0000ff'>9折</font>");
+    EXPECT_THAT(desc.texts, ElementsAre("3", "价值", "9折"));
+    EXPECT_THAT(desc.colors, ElementsAre(Color::rgb(0xff0000), Color::rgb(0x00ff00), Color::rgb(0x0000ff)));
+
+    config::substitute(gameconfig::openServerGiftVO, "serial,giftType\n1,1\n2,3\n3,4\n4,5\n5,9\n");
+    EXPECT_EQ(counters().getDefaultIndex(), 3);
+    EXPECT_FALSE(counters().getHaveType(2));
+    EXPECT_TRUE(counters().getGiftByType(9).empty());
 }
 
 }  // namespace

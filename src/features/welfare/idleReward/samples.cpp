@@ -1,0 +1,17 @@
+#include "gallery/Samples.h"
+#include "gallery/LocalWorld.h"
+
+namespace gallery {
+namespace {
+
+void awaySixHours(LocalWorld& world) {
+    world.play("idleLongAway");
+}
+
+const Samples samples{
+    {.name = "OffLineRewardView", .prepare = awaySixHours},
+    {.name = "Guaji24View", .prepare = awaySixHours},
+};
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,121 @@
+#include <fmt/format.h>
+
+#include "features/welfare/WelfareEvents.h"
+#include "features/welfare/rankingRace/ChongJiDaRenView.h"
+#include "features/welfare/rankingRace/CurRankView.h"
+#include "game/util/Names.h"
+#include "proto/open_server_act.pb.h"
+#include "proto/open_server_rank.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/WorldTest.h"
+#include "ui/lists/TableView.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class RankingRace : public WorldTest {
+protected:
+    void SetUp() override {
+        enterWorld();
+        advance(0.5);
+        closePanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
+    }
+
+    /// The level race's state, running from an hour ago for `left` seconds more.
+    void deliverLevelRace(int64_t left, const std::string& list = "") {
+        const int64_t now = gameGlobal().serverTime;
+        deliver<m_open_server_act_info_toc>(
+            fmt::format("type: 1 start_time: {} end_time: {} {}", now - 3600, now + left, list));
+    }
+
+    static void openRace() {
+        openPanel(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW, {.index = 5});
+        settle();
+    }
+};
+
+TEST_F(RankingRace, PlaceEntriesGoByIdAndTargetsFromTheLastRow) {
+    using RaceEntry = ChongJiDaRenView::RaceEntry;
+    const std::vector<RaceEntry> list{
+        {.id = 7, .name = " "}, {.id = 3, .name = "b"}, {.id = 8, .name = ""}, {.id = 1, .name = "a"}};
+    std::vector<int64_t> ids;
+    for (const auto& entry : ChongJiDaRenView::entriesOfRows(list, 5)) ids.push_back(entry ? entry->id : 0);
+    EXPECT_THAT(ids, ElementsAre(1, 3, 0, 8, 7));
+}
+
+TEST_F(RankingRace, ARunningRaceOffersItsTargetsFromTheLastRowAndCountsDown) {
+    requests();
+    openRace();
+    EXPECT_THAT(requests(), testing::IsSupersetOf(
+                                {"m_open_server_act_info_tos type: 1", "m_open_server_act_rank_info_tos type: 1"}));
+    const int rows = static_cast<int>(OpenServerGiftModel::getPassionServiceConfig(1).size());
+    ASSERT_GT(rows, 5);
+    deliverLevelRace(3, "list { id: 50 status: 3 } list { id: 51 status: 1 }");
+    EXPECT_TRUE(shows("0分3秒"));
+    EXPECT_TRUE(shows("条件未满足"));
+    auto& table = dynamic_cast<TableView&>(*find("list"));
+    table.scrollToIndex(rows);
+    settle();
+    EXPECT_TRUE(shows("无剩余名额"));
+
+    requests();
+    tap("可领取");
+    EXPECT_THAT(requests(), Contains("m_open_server_act_reward_tos id: 10051"));
+    deliver<moxproto::m_open_server_act_reward_toc>("id: 10051 status: 2");
+    EXPECT_EQ(toasts().back(), "成功领取奖励");
+    dynamic_cast<TableView&>(*find("list")).scrollToIndex(rows);
+    settle();
+    EXPECT_THAT(texts(), Not(Contains("可领取")));
+    EXPECT_TRUE(shows("已领取"));
+
+    advance(5);
+    EXPECT_FALSE(shows("等级排名第1")) << "the race has left its tab";
+}
+
+TEST_F(RankingRace, ARaceNotStartedShowsNoHoldersAndNoRanking) {
+    openRace();
+    const int64_t now = gameGlobal().serverTime;
+    deliver<m_open_server_act_info_toc>(fmt::format("type: 1 start_time: {} end_time: {}", now + 60, now + 600));
+    EXPECT_TRUE(shows("未开始"));
+    EXPECT_TRUE(shows("活动未开启"));
+    EXPECT_FALSE(shows("北风烈"));
+    tap("查看排行");
+    EXPECT_THAT(toasts(), Contains("活动未开启!"));
+    EXPECT_THAT(panels(), Not(Contains("CurRankView")));
+}
+
+TEST_F(RankingRace, AfterTheRaceThePlayersUnclaimedPlaceAndTheLowerOnesShowTheEnd) {
+    openRace();
+    deliverLevelRace(100);
+    EXPECT_TRUE(shows("北风烈")) << "the second place";
+    deliverLevelRace(-10);
+    EXPECT_TRUE(shows("已结束"));
+    EXPECT_THAT(texts(), Contains("活动已结束").Times(testing::Ge(3)));
+    EXPECT_FALSE(shows("北风烈"));
+    tap("查看排行");
+    settle();
+    EXPECT_THAT(panels(), Contains("CurRankView"));
+}
+
+TEST_F(RankingRace, TheRankingPopupNamesRebirthLevelsOnTheRebirthRace) {
+    m_open_server_act_rank_info_toc ranking;
+    ranking.set_type(5);
+    auto& entry = *ranking.add_list();
+    entry.set_name("北风烈");
+    entry.add_value(2);
+    openPanel<EventType::OPEN_CLOSE_CUR_RANK_VIEW>({.tab = 7, .data = ranking});
+    settle();
+    EXPECT_TRUE(shows("境界"));
+    EXPECT_TRUE(shows(GameUtil::getFlyRaiseName(2)));
+    tap("北风烈");
+    EXPECT_TRUE(shows("写信"));
+    EXPECT_TRUE(shows("加为好友"));
+}
+
+}  // namespace

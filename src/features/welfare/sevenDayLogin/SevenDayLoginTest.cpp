@@ -1,0 +1,147 @@
+#include <fmt/format.h>
+
+#include "features/mainScreen/MainUIHooks.h"
+#include "features/welfare/openServerGift/OpenServerGiftModel.h"
+#include "features/welfare/sevenDayLogin/DayGiftCellView.h"
+#include "features/welfare/sevenDayLogin/SevenDayLoginView.h"
+#include "game/widgets/goods/GoodsItem.h"
+#include "proto/welfare.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
+#include "support/RoleStates.h"
+#include "support/WorldTest.h"
+#include "ui/controls/UIButton.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class SevenDayLogin : public WorldTest {
+protected:
+    void SetUp() override {
+        enterWorld();
+        advance(0.5);
+        closePanel(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW);
+    }
+
+    static void openCelebration(std::optional<int> tab = {}) {
+        openPanel(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW, {.index = tab});
+        settle();
+    }
+
+    static UIButton& claimButton() {
+        for (int which = 1;; ++which)
+            if (auto* button = dynamic_cast<UIButton*>(find("claim", which))) return *button;
+    }
+
+    /// The day whose rewards are shown.
+    static int shownDay() {
+        for (int day = 1; day <= SevenDayLoginView::DAYS; ++day)
+            if (auto* button = find(fmt::format("day{}", day));
+                button && button->getChildByName("selected")->isVisible())
+                return day;
+        return 0;
+    }
+};
+
+TEST_F(SevenDayLogin, TheCurrentDayIsTheFirstClaimableThenTheFirstNotDue) {
+    struct Case {
+        std::vector<int> states;
+        int current;
+        int picked;
+    };
+    const Case cases[] = {
+        {{2, 1, 1, 0, 0, 0, 0}, 1, 2}, {{2, 2, 0, 0, 0, 0, 0}, 1, 3}, {{2, 2, 2, 2, 2, 2, 2}, 5, 5}, {{}, 1, 1}};
+    for (const Case& test : cases) EXPECT_EQ(SevenDayLoginView::pickCurrentDay(test.states, test.current), test.picked);
+}
+
+TEST_F(SevenDayLogin, ADayIsClaimedFromTheCelebrationAndTheNextBecomesCurrent) {
+    openCelebration();
+    EXPECT_THAT(panels(), Contains("PassionServiceView"));
+    EXPECT_EQ(shownDay(), 2);
+    EXPECT_EQ(claimButton().getString(), "领取奖励");
+    EXPECT_FALSE(claimButton().isGrey());
+
+    requests();
+    tap("领取奖励");
+    settle();
+    EXPECT_THAT(requests(), Contains("m_welfare_fetch_tos welfare_type: 3 reward_id: 2"));
+    EXPECT_THAT(toasts(), Contains("成功领取奖励"));
+    // Days 1 and 2 are claimed: day 3 is current and not yet due.
+    EXPECT_EQ(shownDay(), 3);
+    EXPECT_EQ(claimButton().getString(), "领取奖励");
+    EXPECT_TRUE(claimButton().isGrey());
+    EXPECT_FALSE(OpenServerGiftModel::getInstance().isHaveSevenDayLoginRward());
+}
+
+TEST_F(SevenDayLogin, ADayShownIsNotTheDayClaimedAndALowRoleIsTold) {
+    openCelebration();
+    deliver<m_welfare_query_toc>("welfare_type: 3 reward_status: [2, 2, 2, 2, 2, 2, 2]");
+    EXPECT_EQ(claimButton().getString(), "已领取");
+    EXPECT_TRUE(claimButton().isGrey());
+    deliver<m_welfare_query_toc>("welfare_type: 3 reward_status: [2, 1, 0, 0, 0, 0, 0]");
+    tap("day5");
+    EXPECT_EQ(shownDay(), 5);
+    EXPECT_FALSE(claimButton().isGrey()) << "the button stays on day 2";
+
+    setRole(78);
+    requests();
+    tap("领取奖励");
+    EXPECT_THAT(toasts(), Contains("79级可领取"));
+    EXPECT_THAT(requests(), Not(Contains(testing::StartsWith("m_welfare_fetch_tos"))));
+}
+
+TEST_F(SevenDayLogin, TheWelfareHallsSevenDayFormLeadsToTheCelebration) {
+    openPanel<EventType::OPEN_CLOSE_ONLINEREWARD_VIEW>({.showSevenDayLogin = true});
+    settle();
+    EXPECT_EQ(shownDay(), 2);
+    tap("激情开服");
+    settle();
+    EXPECT_THAT(panels(), Contains("PassionServiceView"));
+    EXPECT_EQ(find("celebration", 2), nullptr) << "the celebration offers no way to itself";
+}
+
+TEST_F(SevenDayLogin, TheSevenDayTabIsNotBuiltAgainWhenItIsChosenAgain) {
+    openCelebration();
+    requests();
+    tap("七天登录");
+    settle();
+    EXPECT_THAT(requests(), Not(Contains("m_welfare_query_tos welfare_type: 3")));
+}
+
+}  // namespace
+
+namespace {
+
+class DayGiftCell : public SevenDayLogin {};
+
+TEST_F(DayGiftCell, ARowShowsItsDayItsClassesRewardAndItsClaim) {
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_category(2); });
+    // Day 2's first reward names an id for each class.
+    auto& unmet = ui::addCentered(LayerManager::windowLayer(),
+                                  std::make_unique<DayGiftCellView>(DayGiftCellView::Options{.level = 3}));
+    settle();
+    EXPECT_TRUE(shows("条件未满足"));
+    EXPECT_EQ(unmet.getChildByName("claim"), nullptr);
+
+    int heard = 0;
+    auto& row = ui::addCentered(LayerManager::windowLayer(),
+                                std::make_unique<DayGiftCellView>(DayGiftCellView::Options{.level = 2}));
+    row.setBtnCallBack([&](DayGiftCellView& cell, UIButton&) { heard = cell.day(); });
+    settle();
+    const auto icons = row.getChildByName("rewards")->getChildren();
+    ASSERT_FALSE(icons.empty());
+    EXPECT_EQ(dynamic_cast<GoodsItem&>(*icons.front()).getModel()->typeId(),
+              OpenServerGiftModel::get7DayConfig(2)->reward1().at(1));
+    requests();
+    tap(*row.getChildByName("claim"));
+    EXPECT_EQ(heard, 2);
+    EXPECT_THAT(requests(), Contains("m_welfare_fetch_tos welfare_type: 3 reward_id: 2"));
+    row.setBtnImg(2);
+    EXPECT_TRUE(row.getChildByName("claim")->isGrey());
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#include "gallery/Samples.h"
+#include "features/mainScreen/MainUIHooks.h"
+
+namespace gallery {
+namespace {
+
+const Samples samples{
+    {.name = "OnlineRewardView.sevenDayLogin", .request = {.options = WelfareHallOptions{.showSevenDayLogin = true}}},
+};
+
+}  // namespace
+}  // namespace gallery
