@@ -1,6 +1,7 @@
 #include "features/forge/inherit/InheritView.h"
 
 #include "base/Text.h"
+#include "features/forge/ItemNames.h"
 #include "features/forge/forge/ForgeController.h"
 #include "game/items/BagModel.h"
 #include "game/items/GoodsRecord.h"
@@ -30,10 +31,6 @@ GoodsList listOf(int tab) {
     for (const GoodsPtr& goods : WornModel::getInstance().getAllLoadEquips())
         if (goods && !GameUtil::isExceptEquipInForge(goods->p_goods().loadposition)) worn.push_back(goods);
     return worn;
-}
-
-std::string nameOf(const GoodsModel& goods) {
-    return goods.p_goods().name.empty() ? goods.itemConfig().name() : goods.p_goods().name;
 }
 
 bool isReal(const GoodsPtr& goods) {
@@ -158,8 +155,8 @@ void InheritView::redraw() {
     source_->setModel(source);
     target_->setModel(target);
     preview_->setModel(target);
-    setText("sourceName", nameOf(*source));
-    setText("targetName", nameOf(*target));
+    setText("sourceName", shownName(*source));
+    setText("targetName", shownName(*target));
     const auto price = selection_.price();
     auto& cost = get<MultiLabel>("cost");
     cost.setVisible(price.has_value());

@@ -1,6 +1,7 @@
 #include "features/forge/jeweler/JewelerView.h"
 
 #include "base/Text.h"
+#include "features/forge/ItemNames.h"
 #include "features/forge/forge/ForgeController.h"
 #include "features/forge/forge/ForgeModel.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
@@ -23,10 +24,6 @@ constexpr int GEM_COLUMNS = 3, SALE_COLUMNS = 2;
 constexpr int EXCHANGE_GEM_TAB = 3;
 constexpr const char* CHOSEN = "#common/itemselect.png";
 constexpr const char* CANCEL = "取消回收";
-
-std::string nameOf(const GoodsModel& goods) {
-    return goods.p_goods().name.empty() ? goods.itemConfig().name() : goods.p_goods().name;
-}
 
 }  // namespace
 
@@ -95,7 +92,7 @@ void JewelerView::fillSaleEntry(TableCell& entry, const GoodsPtr& gem) {
                                                                                   takeOff(*tipped);
                                                                               }}}});
     });
-    entry.setText("name", nameOf(*gem), ui::goodsColor(GameUtil::getIndexByItemColor(gem->itemConfig().color())));
+    entry.setText("name", shownName(*gem), ui::goodsColor(GameUtil::getIndexByItemColor(gem->itemConfig().color())));
     entry.setText("score", "积分：" + text::number(gem->itemConfig().reserveField()));
     auto& more = entry.place("more", ui::newNode({140, 60}));
     ui::onTap(more, [this, gem, &more] {

@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "config/fixed/ChineseMapConfig.h"
+#include "features/forge/ItemNames.h"
 #include "features/forge/forge/ForgeModel.h"
 #include "features/forge/smelt/SmeltEvents.h"
 #include "features/forge/smelt/SmeltRules.h"
@@ -202,9 +203,7 @@ void SmeltView::showTarget(const GoodsModel& target) {
     resetLines();
     if (item.category_limit() >= 1 && item.category_limit() <= 3)
         get<MultiLabel>(attrLine(1)).setString(shortName(attackKey(item.category_limit())), 1);
-    // The server may leave the record's name out; the item table's stands in.
-    const std::string name = target.p_goods().name.empty() ? item.name() : target.p_goods().name;
-    setText("name", GameUtil::getNameWithRonglian(name, preview),
+    setText("name", GameUtil::getNameWithRonglian(shownName(target), preview),
             ui::goodsColor(GameUtil::getIndexByItemColor(item.color())));
     const auto next = gameconfig::ronglian().find(level + 1);
     const auto row = next ? next : gameconfig::ronglian().find(level);
