@@ -122,6 +122,9 @@ void listFeatures() {
         // Equipment
         FEATURE(ForgeController),
         FEATURE(ComposeController),
+        FEATURE(SmeltController),
+        FEATURE(InheritController),
+        FEATURE(JewelerController),
 
         // Growth
 

@@ -4,6 +4,8 @@
 #include "config/derived/Forge.h"
 #include "features/forge/forge/ForgeBaseView.h"
 #include "features/forge/forge/ForgeController.h"
+#include "features/forge/inherit/InheritEvents.h"
+#include "features/forge/smelt/SmeltEvents.h"
 #include "features/quests/mission/MissionModel.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
@@ -58,6 +60,8 @@ void StrengthView::buildButtons() {
     place("yjqhBtn", ui::newRed1Button("一键强化", ForgeController::m_equip_slot_foster_all_tos));
     setText("costAllLbl", "(消耗所有元宝和强化石)");
     place("ibtn", ui::newHelpButton(HELP_TEXT));
+    place("smeltBtn", ui::newTextButton("装备熔炼", [] { openPanel(events::OPEN_CLOSE_SMELT_VIEW); }));
+    place("inheritBtn", ui::newTextButton("装备传承", [] { openPanel(events::OPEN_CLOSE_INHERIT_VIEW); }));
 }
 
 void StrengthView::updateCost() {
