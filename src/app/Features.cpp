@@ -124,6 +124,7 @@ void listFeatures() {
         // Growth
 
         // Guild
+        FEATURE(FamilyController),
 
         // Marriage
 

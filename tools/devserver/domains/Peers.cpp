@@ -60,6 +60,7 @@ std::vector<Player*> Peers::foundGuild(Player& leader) {
     leader.counters[GUILD] = leader.id;
     for (int number = 1; number <= GUILD_MEMBERS; ++number)
         peer(leader, Part::GuildMember, number).counters[GUILD] = leader.id;
+    guildFounded.emit(leader);
     return guildOf(leader);
 }
 

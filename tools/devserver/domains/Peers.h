@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/Signal.h"
 #include "devserver/core/Domain.h"
 
 namespace devserver {
@@ -26,6 +27,8 @@ public:
     std::vector<Player*> foundGuild(Player& leader);
     /// The roles of the guild that `player` is in, the leader first; empty outside a guild.
     std::vector<Player*> guildOf(Player& player);
+    /// After `foundGuild`, with the leader, so that the guild's own state can follow.
+    Signal<Player&> guildFounded;
     /// Gives `player` a partner who has proposed and been accepted.
     Player& marry(Player& player);
     Player* partnerOf(Player& player);

@@ -1,3 +1,4 @@
+#include "features/activity/achievement/AchievementController.h"
 #include "features/activity/achievement/AchievementModel.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
@@ -16,6 +17,10 @@ TEST_F(AchievementInWorld, AClaimOnTheLocalServerMarksTheAchievementClaimed) {
     tap("领取奖励");
     ASSERT_TRUE(advanceUntil([&model, waiting] { return model.getHeroTipNum() == waiting - 1; }));
     EXPECT_EQ(model.getMedalRewardList().size(), 2u);
+
+    AchievementController::m_achievement_info_tos();
+    settle();
+    EXPECT_EQ(model.getHeroTipNum(), waiting - 1) << "it stays claimed";
 }
 
 }  // namespace

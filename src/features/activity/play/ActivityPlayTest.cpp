@@ -4,6 +4,7 @@
 #include "features/activity/play/PlayLayers.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "proto/completion.pb.h"
+#include "proto/copy.pb.h"
 #include "proto/faction_mission.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
@@ -11,7 +12,10 @@
 #include "support/ClientTest.h"
 #include "tables/activeTaskInfo.h"
 #include "tables/activity.h"
+#include "tables/everyDayFBInfo.h"
+#include "tables/everyDayFBVO.h"
 #include "ui/basics/Nodes.h"
+#include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
 using namespace moxproto;
@@ -151,6 +155,34 @@ TEST_F(ActivityPlay, ActivenessTiersAreClaimedFromTheirPopup) {
 
     tap("前  往");
     EXPECT_THAT(panels(), Contains("ActivityPlayView")) << "a jump of code 22 keeps the hub open";
+}
+
+TEST_F(ActivityPlay, DungeonsWithEntriesLeftComeFirstAndTheStarSoulTrialIsNeverGreyed) {
+    config::substitute(gameconfig::everyDayFBInfo,
+                       "mapid,id,FBName,lv,opendays,free_num\n"
+                       "52103,1,试炼之地,100,1,3\n52104,2,图腾秘境,100,1,2\n"
+                       "52105,19,星魂试炼,100,1,2\n52106,4,未开秘境,100,99,2\n");
+    config::substitute(gameconfig::everyDayFBVO,
+                       "mapId,copyType,freeNum\n52103,1,3\n52104,1,2\n52105,1,2\n52106,1,2\n");
+    deliver<moxproto::m_copy_progress_toc>("enter_list: [52103, 3, 0, 52104, 1, 1]");
+    std::vector<int64_t> ids;
+    for (const auto& row : ActivityPlayModel::getEveryDayFBInfo()) ids.push_back(row.id());
+    EXPECT_THAT(ids, ElementsAre(2, 1, 19)) << "the one that opens on day 99 is not listed";
+
+    ui::addCentered(LayerManager::windowLayer(), std::make_unique<EveryDayFBActView>(), 500);
+    frame();
+    EXPECT_TRUE(shows("1 / 3"));
+    EXPECT_TRUE(shows("3 / 3"));
+    const auto enabled = [](int which) {
+        for (Node* node = find("进 入", which); node; node = node->getParent())
+            if (auto* button = dynamic_cast<UIButton*>(node)) return button->isEnabled();
+        return false;
+    };
+    EXPECT_FALSE(enabled(2)) << "no entries left";
+    EXPECT_TRUE(enabled(3)) << "the star-soul trial counts apart";
+    tap("进 入");
+    EXPECT_THAT(panels(), Contains("ActivityDetailView"));
+    EXPECT_TRUE(shows("全天"));
 }
 
 TEST_F(ActivityPlay, FactionMissionsToClaimComeFirst) {

@@ -63,6 +63,15 @@ TEST_F(GradeBoss, AKillIsClaimedThroughABoxThatStaysUntilTheClaimIsAnswered) {
     EXPECT_FALSE(find("领取奖励"));
 }
 
+TEST_F(GradeBoss, AKillBeforeAnyTimeOpensTheSidePanelWithTheKill) {
+    arriveOn(FIRST_REBIRTH_MAP);
+    EXPECT_FALSE(isOpen("GradeBossMsgView"));
+    deliver<m_grade_boss_result_toc>("result: 1");
+    ASSERT_TRUE(isOpen("GradeBossMsgView"));
+    EXPECT_EQ(textOf("kill"), "击杀灵魔真神（1/1）");
+    EXPECT_TRUE(isOpen("GradeBossFetchView"));
+}
+
 TEST_F(GradeBoss, LeavingTheMapTakesTheSidePanelAndTheBoxAway) {
     standInTheBossMap();
     deliver<m_grade_boss_result_toc>("result: 1");

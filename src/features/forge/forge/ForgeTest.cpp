@@ -1,9 +1,13 @@
+#include "config/derived/Forge.h"
+#include "engine/Label.h"
 #include "features/forge/ForgeEvents.h"
 #include "features/forge/forge/ForgeController.h"
 #include "features/forge/forge/ForgeModel.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "game/items/ItemActionEvents.h"
+#include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/settings/SettingModel.h"
 #include "proto/equip.pb.h"
 #include "proto/equip_lucky_upgrade.pb.h"
 #include "proto/equip_slot_deify.pb.h"
@@ -11,10 +15,12 @@
 #include "proto/goods.pb.h"
 #include "proto/item_compose.pb.h"
 #include "proto/role.pb.h"
+#include "runtime/state/DataGlobal.h"
 #include "support/BagFixture.h"
 #include "tables/compose.h"
 #include "tables/errorCode.h"
 #include "tables/itemVO.h"
+#include "ui/basics/Colors.h"
 
 using namespace moxproto;
 
@@ -346,6 +352,60 @@ TEST_F(ForgeLuck, ATooLowOrFullWeaponCannotBeRaised) {
     EXPECT_FALSE(shows("成功率:"));
     tap("已满级");
     EXPECT_TRUE(requests().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Forge, TheAzureDragonSwitchComposesAtOnceOnlyWhenTheBagIsNearlyFull) {
+    constexpr int64_t AZURE_BLADE = 10011001;
+    dataGlobal().zhanlingMax = true;
+    std::vector<int64_t> lines;
+    listen<EventType::AUTO_COMPOSE_DO>(this, [&](const AutoCompose& order) { lines.push_back(order.titleType); });
+    for (int cell = 1; cell <= 10; ++cell) hold(cell, AZURE_BLADE);
+    openPanel(EventType::OPEN_CLOSE_NEWCOMPOSE_VIEW);
+    frame();
+    tap("autoCompose");
+    EXPECT_TRUE(SettingModel::getInstance().isOn("auto_compose_qinglong"));
+    EXPECT_TRUE(lines.empty());
+
+    tap("autoCompose");
+    EXPECT_FALSE(SettingModel::getInstance().isOn("auto_compose_qinglong"));
+    for (int cell = 11; cell <= 30; ++cell) hold(cell, AZURE_BLADE);
+    tap("autoCompose");
+    EXPECT_THAT(lines, ElementsAre(38));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Forge, ASlotAtTheLastLevelShowsMaxAndTheSublimationPriceFollowsTheDiamonds) {
+    const auto& ladder = gameconfig::equipSlotReinforceBySlot()[106];
+    const int64_t last = std::prev(ladder.end())->first;
+    deliverSlots({{106, static_cast<int>(last)}});
+    // Every other slot is lower: choose the helmet by hand.
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW);
+    frame();
+    tap("头盔");
+    EXPECT_EQ(textOf("nextAttr1"), "攻击：MAX");
+    EXPECT_EQ(textOf("nextLvLabel"), "下级强化:" + std::to_string(last + 1));
+
+    // The helmet's first sublimation costs what the table says, against diamonds and bound diamonds together.
+    const int64_t price = gameconfig::equipSlotShenghuaBySlot()[106].at(0).gold();
+    RoleModel::getInstance().setModel([price](p_role_detail& role) {
+        role.mutable_attr()->set_gold(price - 10);
+        role.mutable_attr()->set_gold_bind(10);
+    });
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.tag = OpenCloseRequest::Tag::Close});
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_SUBLIMATE});
+    frame();
+    EXPECT_EQ(textOf("costLabel"), "所需消耗:" + std::to_string(price));
+    EXPECT_EQ(dynamic_cast<Label*>(find("costLabel"))->getStyle().color, ui::color::yellow);
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_gold_bind(9); });
+    dispatchEvent<EventType::ROLE_BGOLD_CHANGED>({});
+    EXPECT_EQ(dynamic_cast<Label*>(find("costLabel"))->getStyle().color, ui::color::red);
 }
 
 }  // namespace

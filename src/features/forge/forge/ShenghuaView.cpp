@@ -58,11 +58,11 @@ void ShenghuaView::buildButtons() {
 void ShenghuaView::updateCost() {
     const EquipSlotRecord* record = selected();
     const auto* cur = record ? rowAt(record->slot, record->shenghua_lv) : nullptr;
-    auto& cost = setText("costLabel", "所需消耗:" + text::number(cur ? cur->gold() : 0),
-                         cur && cur->gold() <= myRole().allGold() ? ui::color::yellow : ui::color::red);
-    auto& icon = setPicture("costIcon", "#common/gold.png");
-    cost.setVisible(cur != nullptr);
-    icon.setVisible(cur != nullptr);
+    showPrice({.caption = "所需消耗:",
+               .amount = cur ? cur->gold() : 0,
+               .met = cur && cur->gold() <= myRole().allGold(),
+               .picture = "#common/gold.png",
+               .shown = cur != nullptr});
 }
 
 void ShenghuaView::afterSlotUpdate() {

@@ -51,7 +51,8 @@ int64_t SlotLineView::levelOf(const EquipSlotRecord& record) const {
 }
 
 void SlotLineView::buildLeft() {
-    setText("powernum", text::number(ForgeModel::getInstance().getPower(line_.kind)));
+    place("powernum", ui::newLabelAtlas("", {"number/powernum.png"}));
+    showPower();
     for (int index = 1; index <= ForgeSlotOrder::SLOTS; ++index) {
         const int64_t position = *ForgeSlotOrder::positionOf(index);
         setPicture(numbered("line", index), numbered("#forge/line", index) + ".png");
@@ -60,6 +61,10 @@ void SlotLineView::buildLeft() {
         place(numbered("rect", index), ui::newSpr("#forge/rect_light.png"));
     }
     updateLeft();
+}
+
+void SlotLineView::showPower() {
+    get<DigitLabel>("powernum").setString(text::number(ForgeModel::getInstance().getPower(line_.kind)));
 }
 
 void SlotLineView::updateLeft() {
@@ -120,11 +125,21 @@ void SlotLineView::showBonus(const std::string& side, const std::optional<SlotBo
     }
 }
 
+void SlotLineView::showPrice(const Price& price) {
+    constexpr float ICON_GAP = 18;
+    auto& label = setText("costLabel", price.caption + text::number(price.amount),
+                          price.met ? ui::color::yellow : ui::color::red);
+    auto& icon = setPicture("costIcon", price.picture);
+    icon.setPosition({label.getPosition().x + label.getContentSize().width + ICON_GAP, label.getPosition().y});
+    label.setVisible(price.shown);
+    icon.setVisible(price.shown);
+}
+
 void SlotLineView::onSlotUpdate() {
     playEffect();
     updateLeft();
     updateRight();
-    setText("powernum", text::number(ForgeModel::getInstance().getPower(line_.kind)));
+    showPower();
     autoSelect();
     afterSlotUpdate();
 }

@@ -43,6 +43,16 @@ protected:
     virtual void updateCost() = 0;
     virtual void afterSlotUpdate() {}
 
+    struct Price {
+        std::string caption;
+        int64_t amount = 0;
+        bool met = false;
+        std::string picture;
+        bool shown = true;
+    };
+    /// The price at "costLabel", yellow when the role has enough, with the money's picture right behind it.
+    void showPrice(const Price& price);
+
     const EquipSlotRecord* selected() const;
     int64_t levelOf(const EquipSlotRecord& record) const;
     /// Listens to these events for the price.
@@ -51,6 +61,7 @@ protected:
 private:
     void buildLeft();
     void updateLeft();
+    void showPower();
     void updateRight();
     void autoSelect();
     void onSlotUpdate();

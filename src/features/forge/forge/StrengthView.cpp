@@ -63,16 +63,17 @@ void StrengthView::buildButtons() {
 void StrengthView::updateCost() {
     const EquipSlotRecord* record = selected();
     const auto* cur = record ? rowAt(record->slot, record->reinforce_lv) : nullptr;
-    auto& cost = setText("costLabel", "消耗:" + text::number(cur ? cur->silver() : 0),
-                         cur && cur->silver() <= myRole().allSilver() ? ui::color::yellow : ui::color::red);
-    auto& icon = setPicture("costIcon", "#common/silver.png");
+    showPrice({.caption = "消耗:",
+               .amount = cur ? cur->silver() : 0,
+               .met = cur && cur->silver() <= myRole().allSilver(),
+               .picture = "#common/silver.png",
+               .shown = cur != nullptr});
     const bool stonesMet = cur && myRole().strong() >= cur->strong();
     auto& stones = setText(
         "strongLbl",
         text::number(cur ? cur->strong() : 0) + "强化石（当前拥有：" + text::number(myRole().strong()) + "强化石)",
         stonesMet ? ui::color::yellow : ui::color::red);
-    for (Node* node : {static_cast<Node*>(&cost), static_cast<Node*>(&icon), static_cast<Node*>(&stones)})
-        node->setVisible(cur != nullptr);
+    stones.setVisible(cur != nullptr);
 }
 
 void StrengthView::afterSlotUpdate() {

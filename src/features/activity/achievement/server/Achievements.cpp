@@ -1,0 +1,66 @@
+#include "base/Text.h"
+#include "config/RoleConstants.h"
+#include "devserver/domains/Roles.h"
+#include "proto/achievement.pb.h"
+#include "tables/achievement.h"
+
+namespace devserver {
+namespace {
+
+/// The category whose condition is a role level.
+constexpr int64_t LEVELS = 1;
+constexpr int64_t CHENGJIU = 1;
+constexpr int NOT_YET = 0, CLAIMABLE = 1, CLAIMED = 2;
+
+std::string claimKey(int64_t category, int64_t event) {
+    return "achievement." + text::number(category) + "." + text::number(event);
+}
+
+/// The role's achievements: those of levels are reached by the role's level, and each reward is claimed once, for its
+/// points and ingots. The medals bought with them are a script.
+class Achievements : public Domain {
+    void init() override {
+        on(&Achievements::sendInfo);
+        on(&Achievements::claim);
+    }
+
+    static int statusOf(Player& player, const gameconfig::achievementRow& row) {
+        if (player.counters[claimKey(row.classifyID(), row.eventID())] != 0) return CLAIMED;
+        const auto condition = row.condition();
+        const bool reached =
+            row.classifyID() == LEVELS && !condition.empty() && Roles::of(player).attr().level() >= condition.front();
+        return reached ? CLAIMABLE : NOT_YET;
+    }
+
+    void sendInfo(Player& player, const moxproto::m_achievement_info_tos&) {
+        moxproto::m_achievement_info_toc reply;
+        for (const auto row : gameconfig::achievement()) {
+            auto& record = *reply.add_achievements();
+            record.set_classify_id(row.classifyID());
+            record.set_achieve_id(row.eventID());
+            record.set_reward_status(statusOf(player, row));
+        }
+        player.send(reply);
+    }
+
+    void claim(Player& player, const moxproto::m_achievement_reward_tos& request) {
+        for (const auto row : gameconfig::achievement()) {
+            if (row.classifyID() != request.classify_id() || row.eventID() != request.achieve_id()) continue;
+            if (statusOf(player, row) != CLAIMABLE) return;
+            player.counters[claimKey(row.classifyID(), row.eventID())] = 1;
+            domain<Roles>().addMoney(player, MONEY_TYPE_SILVER, row.rewardSilver());
+            domain<Roles>().addScore(player, CHENGJIU, row.rewardGoal());
+            moxproto::m_achievement_reward_toc reply;
+            reply.set_classify_id(row.classifyID());
+            reply.set_achieve_id(row.eventID());
+            player.send(reply);
+            return;
+        }
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(Achievements);
+
+}  // namespace devserver

@@ -1,0 +1,129 @@
+#include "config/ConfigEventConstants.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Roles.h"
+#include "features/guild/FamilyEvents.h"
+#include "features/guild/family/FamilyModel.h"
+#include "features/guild/family/server/Guilds.h"
+#include "game/jump/ConfigEvents.h"
+#include "game/role/RoleModel.h"
+#include "support/SocketPeer.h"
+#include "support/WorldTest.h"
+#include "ui/controls/EditBox.h"
+
+namespace {
+
+using namespace moxproto;
+using testing::Contains;
+
+FamilyModel& model() {
+    return FamilyModel::getInstance();
+}
+
+/// The veteran, who may found a guild, and another player of the same faction who joins the server by a socket.
+class FamilyInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_base()->set_faction_id(1); });
+        player().counters["recharge.money"] = 50;
+        other_ = &domain<devserver::Accounts>().create("other", {"路人甲"});
+        domain<devserver::Roles>().setLevel(*other_, 60);
+        peer_.emplace(server().port());
+        peer_->send(parse<m_role_auth_tos>("account_name: 'other'"));
+        ASSERT_TRUE(advanceUntil([this] {
+            peer_->poll();
+            return other_->session != nullptr;
+        }));
+        server().enterGame(*other_);
+        settle();
+    }
+
+    void foundGuild(const std::string& name) {
+        openFamilyView("list");
+        settle();
+        tap("创建帮派");
+        dynamic_cast<EditBox&>(*find("nameBox")).setString(name);
+        tap("确 定");
+        ASSERT_TRUE(advanceUntil([] { return model().hasFamily(); }, 5));
+    }
+
+    template <class Reply>
+    Reply awaitPeer() {
+        std::vector<Reply> replies;
+        EXPECT_TRUE(advanceUntil([&] { return !(replies = peer_->template take<Reply>()).empty(); }, 5))
+            << Reply::descriptor()->name();
+        return replies.empty() ? Reply() : replies.back();
+    }
+
+    devserver::Player* other_ = nullptr;
+    std::optional<SocketPeer> peer_;
+};
+
+TEST_F(FamilyInWorld, AFoundedGuildTakesAnApplicantWhomTheLeaderApproves) {
+    foundGuild("寒江雪");
+    EXPECT_EQ(myRole().family_name(), "寒江雪");
+    ASSERT_TRUE(advanceUntil([] { return panels() == Texts{"FamilyView"}; }, 5));
+    EXPECT_TRUE(model().isMasterHead());
+
+    m_family_request_tos apply;
+    apply.set_family_id(player().id);
+    peer_->send(apply);
+    EXPECT_TRUE(awaitPeer<m_family_request_toc>().return_self());
+    ASSERT_TRUE(advanceUntil([] { return model().getFamilyApplyList().size() == 1; }, 5));
+
+    tap("申请列表");
+    settle();
+    EXPECT_TRUE(shows("路人甲"));
+    tap("批准");
+    EXPECT_TRUE(awaitPeer<m_family_agree_toc>().family_info().members_size() == 2);
+    ASSERT_TRUE(advanceUntil([] { return model().getFamilyMembers().size() == 2; }, 5));
+    EXPECT_TRUE(model().getFamilyApplyList().empty());
+    EXPECT_EQ(devserver::Roles::of(*other_).base().family_id(), player().id);
+
+    // The leader makes the new member an elder, which both sides hear.
+    dispatchEvent<EventType::REQUEST_FAMILY_SETTITLE>({other_->id, FAMILY_TITLE_ELDER});
+    EXPECT_EQ(awaitPeer<m_family_set_title_toc>().title(), FAMILY_TITLE_ELDER);
+    ASSERT_TRUE(advanceUntil(
+        [this] {
+            for (const auto& member : model().getFamilyMembers())
+                if (member.role_id() == other_->id) return member.title() == FAMILY_TITLE_ELDER;
+            return false;
+        },
+        5));
+
+    // The member leaves again, and the guild hears it.
+    peer_->send(m_family_leave_tos());
+    ASSERT_TRUE(advanceUntil([] { return model().getFamilyMembers().size() == 1; }, 5));
+    EXPECT_EQ(devserver::Roles::of(*other_).base().family_id(), 0);
+}
+
+TEST_F(FamilyInWorld, DonationsFillTheFundsAndPayContribution) {
+    foundGuild("寒江雪");
+    const int64_t funds = model().getFamilyInfo().money();
+    dispatchEvent<EventType::REQUEST_FAMILY_DONATE>({1, 5000});
+    ASSERT_TRUE(advanceUntil([&] { return model().getFamilyInfo().money() == funds + 100000; }, 5));
+    EXPECT_THAT(toasts(), Contains("您成功捐献5000钻石,获得10000帮派贡献"));
+    EXPECT_EQ(model().getFamilyMyinfo()->family_contribution(), 10000);
+    EXPECT_EQ(myRole().family_contribute(), 10000);
+}
+
+TEST_F(FamilyInWorld, TheServerRefusesAFoundingWithoutTheRecharge) {
+    player().counters["recharge.money"] = 0;
+    openFamilyView("list");
+    settle();
+    tap("创建帮派");
+    dynamic_cast<EditBox&>(*find("nameBox")).setString("寒江雪");
+    tap("确 定");
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5));
+    EXPECT_THAT(toasts(), Contains("创建帮派需要真实充值50元"));
+    EXPECT_FALSE(model().hasFamily());
+}
+
+TEST_F(FamilyInWorld, TheFunctionMenusGuildEntryOpensTheListWhichFillsFromTheServer) {
+    dispatchEvent<EventType::DO_CONFIG_EVENT>({ConfigEventConstants::FAMILY});
+    ASSERT_TRUE(advanceUntil([] { return shows("霜原烬社"); }, 5));
+    EXPECT_THAT(panels(), Contains("FamilyListView"));
+    EXPECT_TRUE(shows("寒山书院"));
+}
+
+}  // namespace

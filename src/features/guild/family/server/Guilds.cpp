@@ -1,0 +1,528 @@
+#include "features/guild/family/server/Guilds.h"
+
+#include <algorithm>
+
+#include "base/Containers.h"
+#include "config/derived/Guild.h"
+#include "devserver/domains/Peers.h"
+#include "devserver/domains/Roles.h"
+#include "tables/misc_config.h"
+
+namespace devserver {
+namespace {
+
+constexpr int32_t LEADER = 1, DEPUTY = 2, ELDER = 3, ELITE = 4, MEMBER = 5;
+constexpr int LEAST_LEVEL = 45;
+constexpr int64_t CONTRIBUTION_A_DIAMOND = 2, FUNDS_A_DIAMOND = 20, INGOTS_A_POINT = 900;
+constexpr const char* RECORD = "family";
+constexpr const char* LAST_LOGIN = "family.lastLogin";
+constexpr const char* PAID_IN = "recharge.money";
+
+auto* memberIn(moxproto::p_family_info& guild, int64_t roleId) {
+    auto& members = *guild.mutable_members();
+    const auto found =
+        std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.role_id() == roleId; });
+    return found == members.end() ? nullptr : &*found;
+}
+
+void eraseMember(moxproto::p_family_info& guild, int64_t roleId) {
+    auto& members = *guild.mutable_members();
+    members.erase(std::remove_if(members.begin(), members.end(), [&](const auto& m) { return m.role_id() == roleId; }),
+                  members.end());
+}
+
+}  // namespace
+
+void Guilds::init() {
+    on(&Guilds::list);
+    on(&Guilds::create);
+    on(&Guilds::apply);
+    on(&Guilds::self);
+    on(&Guilds::rename);
+    on(&Guilds::publicNotice);
+    on(&Guilds::privateNotice);
+    on(&Guilds::levelUp);
+    on(&Guilds::donate);
+    on(&Guilds::exchange);
+    on(&Guilds::dismiss);
+    on(&Guilds::setTitle);
+    on(&Guilds::setOwner);
+    on(&Guilds::fire);
+    on(&Guilds::leave);
+    on(&Guilds::agreeApplicant);
+    on(&Guilds::refuseApplicant);
+    on(&Guilds::autoAgree);
+    on(&Guilds::joinSetting);
+    on(&Guilds::invite);
+    on(&Guilds::acceptInvitation);
+    on(&Guilds::declineInvitation);
+    on(&Guilds::advert);
+    domain<Peers>().guildFounded.connect(*this, [this](Player& leader) {
+        if (guildOf(leader)) return;
+        std::vector<Player*> members;
+        for (Player* each : domain<Peers>().guildOf(leader))
+            if (each != &leader) members.push_back(each);
+        found(leader, "踏雪山庄", members);
+    });
+}
+
+// --- What the guild is
+
+int64_t Guilds::memberLimit(int64_t level) {
+    const auto& levels = gameconfig::familyLevels();
+    return level >= 1 && level <= static_cast<int64_t>(levels.size()) ? levels[level - 1].member_limit() : 0;
+}
+
+bool Guilds::eraseApplicant(moxproto::p_family_info& guild, int64_t roleId) {
+    auto& applicants = *guild.mutable_request_list();
+    const auto before = applicants.size();
+    applicants.erase(std::remove_if(applicants.begin(), applicants.end(),
+                                    [&](const auto& each) { return each.role_id() == roleId; }),
+                     applicants.end());
+    return applicants.size() != before;
+}
+
+moxproto::p_family_info* Guilds::guildById(int64_t familyId) {
+    Player* holder = familyId ? server().findPlayer(familyId) : nullptr;
+    auto* guild = holder ? &holder->saved<moxproto::p_family_info>(RECORD) : nullptr;
+    return guild && guild->family_id() != 0 ? guild : nullptr;
+}
+
+moxproto::p_family_info* Guilds::guildOf(Player& player) {
+    const int64_t id = valueOr(player.counters, Peers::GUILD);
+    Player* holder = id ? server().findPlayer(id) : nullptr;
+    if (!holder) return nullptr;
+    auto& guild = holder->saved<moxproto::p_family_info>(RECORD);
+    if (guild.family_id() == 0 || !memberIn(guild, player.id)) return nullptr;
+    return &guild;
+}
+
+std::vector<Player*> Guilds::membersOf(const moxproto::p_family_info& guild) {
+    std::vector<Player*> members;
+    for (const auto& member : guild.members())
+        if (Player* each = server().findPlayer(member.role_id())) members.push_back(each);
+    return members;
+}
+
+int32_t Guilds::titleOf(const moxproto::p_family_info& guild, const Player& player) {
+    for (const auto& member : guild.members())
+        if (member.role_id() == player.id) return member.title();
+    return 0;
+}
+
+std::vector<moxproto::p_family_info*> Guilds::allGuilds() {
+    std::vector<moxproto::p_family_info*> guilds;
+    for (Player* each : server().players()) {
+        auto& guild = each->saved<moxproto::p_family_info>(RECORD);
+        if (guild.family_id() != 0) guilds.push_back(&guild);
+    }
+    return guilds;
+}
+
+moxproto::p_family_member Guilds::memberRecord(Player& player, int32_t title) {
+    const auto& role = Roles::of(player);
+    moxproto::p_family_member member;
+    member.set_role_id(player.id);
+    member.set_role_name(role.base().role_name());
+    member.set_title(title);
+    member.set_online(server().isInGame(player));
+    member.set_role_level(role.attr().level());
+    member.set_family_contribution(role.attr().family_contribute());
+    member.set_last_login_time(valueOr(player.counters, LAST_LOGIN));
+    return member;
+}
+
+moxproto::p_family_info Guilds::current(const moxproto::p_family_info& guild) {
+    moxproto::p_family_info shown = guild;
+    for (auto& member : *shown.mutable_members())
+        if (Player* each = server().findPlayer(member.role_id())) member = memberRecord(*each, member.title());
+    shown.set_cur_members(shown.members_size());
+    return shown;
+}
+
+void Guilds::tellMembers(const moxproto::p_family_info& guild, const google::protobuf::Message& message) {
+    for (Player* each : membersOf(guild)) each->send(message);
+}
+
+void Guilds::addContribution(Player& player, int64_t amount) {
+    domain<Roles>().change(player, [amount](moxproto::p_role_detail& role) {
+        role.mutable_attr()->set_family_contribute(std::max<int64_t>(0, role.attr().family_contribute() + amount));
+    });
+}
+
+// --- Joining and leaving
+
+moxproto::p_family_info& Guilds::found(Player& leader, const std::string& name, const std::vector<Player*>& members) {
+    auto& guild = leader.saved<moxproto::p_family_info>(RECORD);
+    guild.Clear();
+    guild.set_family_id(leader.id);
+    guild.set_family_name(name);
+    guild.set_level(1);
+    guild.set_faction_id(Roles::of(leader).base().faction_id());
+    guild.set_owner_role_id(leader.id);
+    guild.set_owner_role_name(Roles::of(leader).base().role_name());
+    guild.set_join_level(1);
+    join(guild, leader);
+    memberIn(guild, leader.id)->set_title(LEADER);
+    constexpr int32_t TITLES[] = {DEPUTY, ELDER, ELITE};
+    constexpr int64_t HOUR = 3600;
+    for (size_t i = 0; i < members.size(); ++i) {
+        // A ready-made member that has never played was last seen a while ago.
+        if (valueOr(members[i]->counters, LAST_LOGIN) == 0)
+            members[i]->counters[LAST_LOGIN] = now() - HOUR * static_cast<int64_t>(i + 1);
+        join(guild, *members[i]);
+        memberIn(guild, members[i]->id)->set_title(i < std::size(TITLES) ? TITLES[i] : MEMBER);
+    }
+    return guild;
+}
+
+void Guilds::join(moxproto::p_family_info& guild, Player& player) {
+    player.counters[Peers::GUILD] = guild.family_id();
+    eraseApplicant(guild, player.id);
+    *guild.add_members() = memberRecord(player, MEMBER);
+    guild.set_cur_members(guild.members_size());
+    const std::string name = guild.family_name();
+    const int64_t id = guild.family_id();
+    domain<Roles>().change(player, [&](moxproto::p_role_detail& role) {
+        role.mutable_base()->set_family_id(id);
+        role.mutable_base()->set_family_name(name);
+    });
+    moxproto::m_family_member_join_toc news;
+    *news.mutable_member() = memberRecord(player, MEMBER);
+    for (Player* each : membersOf(guild))
+        if (each != &player) each->send(news);
+}
+
+void Guilds::removeMember(moxproto::p_family_info& guild, Player& player) {
+    eraseMember(guild, player.id);
+    guild.set_cur_members(guild.members_size());
+    player.counters[Peers::GUILD] = 0;
+    domain<Roles>().change(player, [](moxproto::p_role_detail& role) {
+        role.mutable_base()->set_family_id(0);
+        role.mutable_base()->set_family_name("");
+    });
+}
+
+void Guilds::onEnterGame(Player& player) {
+    if (const auto* guild = guildOf(player)) {
+        const int64_t id = guild->family_id();
+        const std::string name = guild->family_name();
+        if (Roles::of(player).base().family_id() != id) {
+            domain<Roles>().change(player, [&](moxproto::p_role_detail& role) {
+                role.mutable_base()->set_family_id(id);
+                role.mutable_base()->set_family_name(name);
+            });
+        }
+    }
+    tellPresence(player, true);
+}
+
+void Guilds::onLogout(Player& player) {
+    player.counters[LAST_LOGIN] = now();
+    tellPresence(player, false);
+}
+
+void Guilds::tellPresence(Player& player, bool online) {
+    auto* guild = guildOf(player);
+    if (!guild) return;
+    moxproto::m_family_update_member_toc news;
+    *news.mutable_member() = memberRecord(player, titleOf(*guild, player));
+    news.mutable_member()->set_online(online);
+    for (Player* each : membersOf(*guild))
+        if (each != &player) each->send(news);
+}
+
+// --- The list and founding
+
+void Guilds::ensureSampleGuilds(Player& asking) {
+    if (!allGuilds().empty()) return;
+    Peers& peers = domain<Peers>();
+    const int faction = std::max(1, Roles::of(asking).base().faction_id());
+    auto& open =
+        found(peers.peer(asking, Peers::Part::Rival), "霜原烬社", {&peers.peer(asking, Peers::Part::TeamMate)});
+    open.set_is_auto_agree(1);
+    open.set_faction_id(faction);
+    open.set_level(3);
+    auto& reviewed = found(peers.peer(asking, Peers::Part::FlowerGiver), "寒山书院");
+    reviewed.set_faction_id(faction);
+    reviewed.set_private_notice("每晚八点帮派运镖，准时集合。");
+}
+
+void Guilds::list(Player& player, const moxproto::m_family_list_tos& request) {
+    ensureSampleGuilds(player);
+    const auto guilds = allGuilds();
+    const int perPage = std::clamp(request.num_per_page(), 1, 100);
+    const int pages = std::max<int>(1, (static_cast<int>(guilds.size()) + perPage - 1) / perPage);
+    const int page = std::clamp(request.page_id(), 1, pages);
+    moxproto::m_family_list_toc reply;
+    reply.set_page_id(page);
+    reply.set_total_page(pages);
+    for (size_t i = static_cast<size_t>(page - 1) * perPage;
+         i < guilds.size() && i < static_cast<size_t>(page) * perPage; ++i) {
+        const auto& guild = *guilds[i];
+        auto& entry = *reply.add_family_list();
+        entry.set_id(guild.family_id());
+        entry.set_name(guild.family_name());
+        entry.set_level(guild.level());
+        entry.set_cur_members(guild.members_size());
+        entry.set_owner_role_name(guild.owner_role_name());
+        entry.set_faction_id(guild.faction_id());
+        const bool applied = std::any_of(guild.request_list().begin(), guild.request_list().end(),
+                                         [&](const auto& each) { return each.role_id() == player.id; });
+        reply.add_has_request(applied);
+    }
+    player.send(reply);
+}
+
+void Guilds::create(Player& player, const moxproto::m_family_create_tos& request) {
+    using Reply = moxproto::m_family_create_toc;
+    if (guildOf(player)) return refuseGuildRequest<Reply>(player, "已有帮派");
+    if (Roles::of(player).attr().level() < LEAST_LEVEL) return refuseGuildRequest<Reply>(player, "等级不足45级");
+    const auto limit = gameconfig::misc_config().find("family_create_recharge_limit");
+    const int64_t yuan = limit ? limit->value().asInt() : 0;
+    if (valueOr(player.counters, PAID_IN) < yuan)
+        return refuseGuildRequest<Reply>(player, "创建帮派需要真实充值" + std::to_string(yuan) + "元");
+    if (request.family_name().empty()) return refuseGuildRequest<Reply>(player, "帮派名称不能为空");
+    // The record of a guild that the role founded and handed on stays with the role while that guild lasts.
+    if (player.saved<moxproto::p_family_info>(RECORD).family_id() != 0)
+        return refuseGuildRequest<Reply>(player, "您创建的帮派仍在，不能再创建帮派");
+    for (const auto* guild : allGuilds())
+        if (guild->family_name() == request.family_name()) return refuseGuildRequest<Reply>(player, "帮派名已存在");
+    auto& guild = found(player, request.family_name());
+    Reply reply;
+    reply.set_succ(true);
+    *reply.mutable_family_info() = current(guild);
+    player.send(reply);
+}
+
+void Guilds::apply(Player& player, const moxproto::m_family_request_tos& request) {
+    using Reply = moxproto::m_family_request_toc;
+    auto* guild = guildById(request.family_id());
+    if (!guild) return refuseGuildRequest<Reply>(player, "帮派不存在");
+    if (guildOf(player)) return refuseGuildRequest<Reply>(player, "已有帮派");
+    const auto& role = Roles::of(player);
+    if (role.attr().level() < std::max(LEAST_LEVEL, guild->join_level()))
+        return refuseGuildRequest<Reply>(player, "等级不足");
+    if (role.attr().combat_power() < guild->join_combat_power()) return refuseGuildRequest<Reply>(player, "战斗力不足");
+    if (guild->members_size() >= memberLimit(guild->level()))
+        return refuseGuildRequest<Reply>(player, "该帮派人数已满");
+    if (guild->is_auto_agree() == 1) {
+        join(*guild, player);
+        moxproto::m_family_agree_toc joined;
+        joined.set_succ(true);
+        joined.set_return_self(true);
+        *joined.mutable_family_info() = current(*guild);
+        return player.send(joined);
+    }
+    moxproto::p_family_request applicant;
+    applicant.set_role_id(player.id);
+    applicant.set_role_name(role.base().role_name());
+    applicant.set_level(role.attr().level());
+    applicant.set_combat_power(role.attr().combat_power());
+    eraseApplicant(*guild, player.id);
+    *guild->add_request_list() = applicant;
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_return_self(true);
+    reply.set_family_id(guild->family_id());
+    player.send(reply);
+    Reply news;
+    news.set_succ(true);
+    *news.mutable_request() = applicant;
+    news.set_family_id(guild->family_id());
+    tellMembers(*guild, news);
+}
+
+void Guilds::self(Player& player, const moxproto::m_family_self_tos&) {
+    moxproto::m_family_self_toc reply;
+    auto* guild = guildOf(player);
+    if (!guild) {
+        reply.set_succ(false);
+        reply.set_reason("您还没有加入帮派");
+        return player.send(reply);
+    }
+    reply.set_succ(true);
+    *reply.mutable_family_info() = current(*guild);
+    player.send(reply);
+}
+
+// --- The leader's and officers' acts
+
+void Guilds::rename(Player& player, const moxproto::m_family_rename_tos& request) {
+    using Reply = moxproto::m_family_rename_toc;
+    auto* guild = guildOf(player);
+    if (!guild || titleOf(*guild, player) != LEADER) return refuseGuildRequest<Reply>(player, "只有帮主才能改名");
+    for (const auto* other : allGuilds())
+        if (other != guild && other->family_name() == request.family_name())
+            return refuseGuildRequest<Reply>(player, "帮派名已存在");
+    guild->set_family_name(request.family_name());
+    for (Player* each : membersOf(*guild))
+        domain<Roles>().change(*each, [&](auto& role) { role.mutable_base()->set_family_name(request.family_name()); });
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_family_name(request.family_name());
+    player.send(reply);
+}
+
+void Guilds::publicNotice(Player& player, const moxproto::m_family_update_pub_notice_tos& request) {
+    using Reply = moxproto::m_family_update_pub_notice_toc;
+    auto* guild = guildOf(player);
+    if (!guild || titleOf(*guild, player) > ELDER) return refuseGuildRequest<Reply>(player, "没有权限修改公告");
+    guild->set_public_notice(request.content());
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_content(request.content());
+    tellMembers(*guild, reply);
+}
+
+void Guilds::privateNotice(Player& player, const moxproto::m_family_update_pri_notice_tos& request) {
+    using Reply = moxproto::m_family_update_pri_notice_toc;
+    auto* guild = guildOf(player);
+    if (!guild || titleOf(*guild, player) > ELDER) return refuseGuildRequest<Reply>(player, "没有权限修改公告");
+    guild->set_private_notice(request.content());
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_content(request.content());
+    tellMembers(*guild, reply);
+}
+
+void Guilds::levelUp(Player& player, const moxproto::m_family_uplevel_tos&) {
+    using Reply = moxproto::m_family_uplevel_toc;
+    auto* guild = guildOf(player);
+    if (!guild || titleOf(*guild, player) > ELDER) return refuseGuildRequest<Reply>(player, "您没有权限给帮派升级");
+    const auto& levels = gameconfig::familyLevels();
+    if (guild->level() >= static_cast<int>(levels.size())) return refuseGuildRequest<Reply>(player, "帮派已达最大等级");
+    const int64_t cost = levels.at(guild->level() - 1).levelup_money();
+    if (guild->money() < cost) return refuseGuildRequest<Reply>(player, "帮派资金不足");
+    guild->set_money(guild->money() - cost);
+    guild->set_level(guild->level() + 1);
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_new_level(guild->level());
+    reply.set_money(guild->money());
+    tellMembers(*guild, reply);
+}
+
+void Guilds::donate(Player& player, const moxproto::m_family_donate_tos& request) {
+    using Reply = moxproto::m_family_donate_toc;
+    auto* guild = guildOf(player);
+    if (!guild) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
+    if (request.donate_value() <= 0) return refuseGuildRequest<Reply>(player, "捐献数额不正确");
+    if (domain<Roles>().pay(player, MONEY_TYPE_GOLD, request.donate_value()) != 0)
+        return refuseGuildRequest<Reply>(player, "钻石不足");
+    const int64_t gained = request.donate_value() * CONTRIBUTION_A_DIAMOND;
+    guild->set_money(guild->money() + request.donate_value() * FUNDS_A_DIAMOND);
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_donate_value(request.donate_value());
+    reply.set_add_contribute(gained);
+    player.send(reply);
+    // The reply counts the gain; the role's new total follows it.
+    addContribution(player, gained);
+    moxproto::m_family_money_toc funds;
+    funds.set_new_money(guild->money());
+    tellMembers(*guild, funds);
+}
+
+void Guilds::exchange(Player& player, const moxproto::m_family_exchange_tos& request) {
+    using Reply = moxproto::m_family_exchange_toc;
+    if (!guildOf(player)) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
+    const int64_t points = request.consume_value();
+    if (points <= 0 || points > Roles::of(player).attr().family_contribute())
+        return refuseGuildRequest<Reply>(player, "帮派贡献不足");
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_gain_value(points * INGOTS_A_POINT);
+    player.send(reply);
+    addContribution(player, -points);
+    domain<Roles>().addMoney(player, MONEY_TYPE_SILVER, points * INGOTS_A_POINT);
+}
+
+void Guilds::dismiss(Player& player, const moxproto::m_family_dismiss_tos&) {
+    using Reply = moxproto::m_family_dismiss_toc;
+    auto* guild = guildOf(player);
+    if (!guild || titleOf(*guild, player) != LEADER) return refuseGuildRequest<Reply>(player, "只有帮主才能解散帮派");
+    const auto members = membersOf(*guild);
+    Player& holder = *server().findPlayer(guild->family_id());
+    for (Player* each : members) {
+        removeMember(*guild, *each);
+        if (each == &player) continue;
+        moxproto::m_family_leave_toc left;
+        left.set_succ(true);
+        left.set_role_id(each->id);
+        each->send(left);
+    }
+    holder.saved<moxproto::p_family_info>(RECORD).Clear();
+    Reply reply;
+    reply.set_succ(true);
+    player.send(reply);
+}
+
+void Guilds::setTitle(Player& player, const moxproto::m_family_set_title_tos& request) {
+    using Reply = moxproto::m_family_set_title_toc;
+    auto* guild = guildOf(player);
+    auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
+    const int32_t mine = guild ? titleOf(*guild, player) : 0;
+    if (!member || request.title() <= LEADER || request.title() > MEMBER)
+        return refuseGuildRequest<Reply>(player, "任命失败");
+    if (mine == 0 || mine >= member->title() || mine >= request.title() ||
+        (request.title() == DEPUTY && mine != LEADER) || mine > ELDER)
+        return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
+    member->set_title(request.title());
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_role_id(request.role_id());
+    reply.set_title(request.title());
+    tellMembers(*guild, reply);
+}
+
+void Guilds::setOwner(Player& player, const moxproto::m_family_set_owner_tos& request) {
+    using Reply = moxproto::m_family_set_owner_toc;
+    auto* guild = guildOf(player);
+    auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
+    if (!member || titleOf(*guild, player) != LEADER || member->role_id() == player.id)
+        return refuseGuildRequest<Reply>(player, "转让帮主失败");
+    member->set_title(LEADER);
+    memberIn(*guild, player.id)->set_title(MEMBER);
+    guild->set_owner_role_id(member->role_id());
+    guild->set_owner_role_name(member->role_name());
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_role_id(request.role_id());
+    tellMembers(*guild, reply);
+}
+
+void Guilds::fire(Player& player, const moxproto::m_family_fire_tos& request) {
+    using Reply = moxproto::m_family_fire_toc;
+    auto* guild = guildOf(player);
+    auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
+    Player* fired = server().findPlayer(request.role_id());
+    if (!member || !fired || titleOf(*guild, player) > DEPUTY || member->title() <= DEPUTY)
+        return refuseGuildRequest<Reply>(player, "您没有权限开除该成员");
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_role_id(request.role_id());
+    tellMembers(*guild, reply);
+    removeMember(*guild, *fired);
+    moxproto::m_family_leave_toc left;
+    left.set_succ(true);
+    left.set_role_id(fired->id);
+    fired->send(left);
+}
+
+void Guilds::leave(Player& player, const moxproto::m_family_leave_tos&) {
+    using Reply = moxproto::m_family_leave_toc;
+    auto* guild = guildOf(player);
+    if (!guild) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
+    if (titleOf(*guild, player) == LEADER)
+        return refuseGuildRequest<Reply>(player, "帮主不能退出帮派，请先转让帮主或解散帮派");
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_role_id(player.id);
+    tellMembers(*guild, reply);
+    removeMember(*guild, player);
+}
+
+DEVSERVER_DOMAIN(Guilds);
+
+}  // namespace devserver

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "devserver/core/Domain.h"
+#include "proto/family.pb.h"
+
+namespace devserver {
+
+/// Refuses a guild request, whose reply kind says so by `succ`.
+template <class Reply>
+void refuseGuildRequest(Player& player, const std::string& reason) {
+    Reply reply;
+    reply.set_succ(false);
+    reply.set_reason(reason);
+    player.send(reply);
+}
+
+/// The guilds of the world: their members, posts, applications, notices, funds and level. A guild's record is saved
+/// with the role that founded it, whose id is the guild's; each member's guild is its `Peers::GUILD` count, and its
+/// contribution the role's `family_contribute`.
+class Guilds : public Domain {
+public:
+    /// Null for a player outside a guild.
+    moxproto::p_family_info* guildOf(Player& player);
+    /// The guild of that id; null for none.
+    moxproto::p_family_info* guildById(int64_t familyId);
+    /// The members' roles, those that the server keeps.
+    std::vector<Player*> membersOf(const moxproto::p_family_info& guild);
+    /// The member's post; 0 for one outside the guild.
+    static int32_t titleOf(const moxproto::p_family_info& guild, const Player& player);
+    /// The roles of the guild's own contribution.
+    void addContribution(Player& player, int64_t amount);
+    /// Sends to every member in the world.
+    void tellMembers(const moxproto::p_family_info& guild, const google::protobuf::Message& message);
+    /// Makes `leader` the leader of a new guild of that name, with whoever else `members` names.
+    moxproto::p_family_info& found(Player& leader, const std::string& name, const std::vector<Player*>& members = {});
+
+private:
+    void init() override;
+    void onEnterGame(Player& player) override;
+    void onLogout(Player& player) override;
+
+    static int64_t memberLimit(int64_t level);
+    /// Whether the role had applied.
+    static bool eraseApplicant(moxproto::p_family_info& guild, int64_t roleId);
+    moxproto::p_family_member memberRecord(Player& player, int32_t title);
+    /// The record with its members' names, levels, contribution and presence as they are now.
+    moxproto::p_family_info current(const moxproto::p_family_info& guild);
+    void join(moxproto::p_family_info& guild, Player& player);
+    void removeMember(moxproto::p_family_info& guild, Player& player);
+    void tellPresence(Player& player, bool online);
+    void ensureSampleGuilds(Player& asking);
+    std::vector<moxproto::p_family_info*> allGuilds();
+
+    void list(Player& player, const moxproto::m_family_list_tos& request);
+    void create(Player& player, const moxproto::m_family_create_tos& request);
+    void apply(Player& player, const moxproto::m_family_request_tos& request);
+    void self(Player& player, const moxproto::m_family_self_tos& request);
+    void rename(Player& player, const moxproto::m_family_rename_tos& request);
+    void publicNotice(Player& player, const moxproto::m_family_update_pub_notice_tos& request);
+    void privateNotice(Player& player, const moxproto::m_family_update_pri_notice_tos& request);
+    void levelUp(Player& player, const moxproto::m_family_uplevel_tos& request);
+    void donate(Player& player, const moxproto::m_family_donate_tos& request);
+    void exchange(Player& player, const moxproto::m_family_exchange_tos& request);
+    void dismiss(Player& player, const moxproto::m_family_dismiss_tos& request);
+    void setTitle(Player& player, const moxproto::m_family_set_title_tos& request);
+    void setOwner(Player& player, const moxproto::m_family_set_owner_tos& request);
+    void fire(Player& player, const moxproto::m_family_fire_tos& request);
+    void leave(Player& player, const moxproto::m_family_leave_tos& request);
+    void agreeApplicant(Player& player, const moxproto::m_family_agree_f_tos& request);
+    void refuseApplicant(Player& player, const moxproto::m_family_refuse_f_tos& request);
+    void autoAgree(Player& player, const moxproto::m_family_auto_agree_tos& request);
+    void joinSetting(Player& player, const moxproto::m_family_change_request_tos& request);
+    void invite(Player& player, const moxproto::m_family_invite_tos& request);
+    void acceptInvitation(Player& player, const moxproto::m_family_agree_tos& request);
+    void declineInvitation(Player& player, const moxproto::m_family_refuse_tos& request);
+    void advert(Player& player, const moxproto::m_family_advert_tos& request);
+
+    /// The guild that invited each role, by the role's id.
+    std::map<int64_t, int64_t> invitations_;
+};
+
+}  // namespace devserver

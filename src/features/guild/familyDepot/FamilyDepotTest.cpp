@@ -1,0 +1,82 @@
+#include "features/guild/FamilyController.h"
+#include "features/guild/family/FamilyModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/fmldepot.pb.h"
+#include "runtime/state/DataGlobal.h"
+#include "support/ClientTest.h"
+#include "tables/itemVO.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The depot page of a guild of level 1 (20 cells), holding three pieces of equipment.
+class FamilyDepot : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        dataGlobal().myId = 1;
+        RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_family_id(900); });
+        config::substitute(gameconfig::itemVO,
+                           "typeid,name,family_cont,gradeNeed\n51,旧剑,100,3\n52,新剑,500,20\n53,神剑,800,40\n");
+    }
+
+    void openAs(int title) {
+        deliver<m_family_self_toc>(
+            fmt::format("succ: true family_info {{ family_id: 900 level: 1 members {{ role_id: 1 title: {} "
+                        "family_contribution: 300 }} }}",
+                        title));
+        FamilyController::getInstance().openDepot();
+        EXPECT_THAT(requests(), Contains("m_fmldepot_info_tos"));
+        deliver<m_fmldepot_info_toc>(
+            "items { id: 1 typeid: 51 } items { id: 2 typeid: 52 } items { id: 3 typeid: 53 }");
+        frame();
+        requests();
+    }
+};
+
+TEST_F(FamilyDepot, AnEliteTakesOutButDestroysNothing) {
+    openAs(FAMILY_TITLE_ELITE);
+    EXPECT_TRUE(shows("数量:3/20"));
+    EXPECT_FALSE(find("destroyAll"));
+}
+
+TEST_F(FamilyDepot, AnElderDestroysWhatTheGradeFilterChooses) {
+    auto& model = FamilyModel::getInstance();
+    openAs(FAMILY_TITLE_ELDER);
+    tap("一键销毁");
+    tap("销 毁");
+    EXPECT_THAT(toasts(), Contains("请选择需要销毁的装备"));
+    tap("filter");
+    frame();
+    tap("25转及以下");
+    EXPECT_EQ(model.getAllXiaoHuiData(), (std::vector<int64_t>{1, 2}));
+    tap("销 毁");
+    EXPECT_TRUE(shows("您确定要销毁以上2件装备吗？"));
+    tap("confirm");
+    EXPECT_THAT(requests(), ElementsAre("m_fmldepot_destroy_all_tos item_id_list: [1, 2]"));
+    deliver<m_fmldepot_destroy_all_toc>("succ: true item_id_list: 1 item_id_list: 2");
+    EXPECT_THAT(toasts(), Contains("您已成功销毁2件物品"));
+    EXPECT_TRUE(shows("数量:1/20"));
+    EXPECT_TRUE(model.getAllXiaoHuiData().empty());
+    EXPECT_FALSE(model.getAllSelect());
+    EXPECT_TRUE(shows("一键销毁"));
+}
+
+TEST_F(FamilyDepot, TheExchangeFilterAsksForTheDepotAgain) {
+    openAs(FAMILY_TITLE_MEMBER);
+    tap("可兑换");
+    EXPECT_THAT(requests(), ElementsAre("m_fmldepot_info_tos"));
+    deliver<m_fmldepot_info_toc>("items { id: 1 typeid: 51 } items { id: 2 typeid: 52 } items { id: 3 typeid: 53 }");
+    const auto& cells = FamilyModel::getInstance().getFamilyDepot();
+    EXPECT_EQ(cells[0]->id(), 1);
+    EXPECT_EQ(cells[1]->id(), 0);
+    EXPECT_TRUE(shows("数量:3/20"));
+    FamilyModel::getInstance().set_depot_select_duihuan(false);
+}
+
+}  // namespace

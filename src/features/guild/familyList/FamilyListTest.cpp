@@ -1,0 +1,122 @@
+#include "features/guild/FamilyEvents.h"
+#include "game/role/RoleModel.h"
+#include "proto/family.pb.h"
+#include "support/ClientTest.h"
+#include "ui/controls/EditBox.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The guild list of a role without a guild, with one guild of each faction on page 1 of 2.
+class FamilyList : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        become(60, 1);
+    }
+
+    static void become(int level, int faction, int64_t family = 0) {
+        RoleModel::getInstance().setModel([&](auto& role) {
+            role.mutable_attr()->set_level(level);
+            role.mutable_base()->set_faction_id(faction);
+            role.mutable_base()->set_family_id(family);
+        });
+    }
+
+    void openList() {
+        openFamilyView("list");
+        deliver<m_family_list_toc>(R"(page_id: 1 total_page: 2
+            family_list { id: 7 name: "魔宗" level: 2 cur_members: 3 faction_id: 1 }
+            family_list { id: 8 name: "神殿" level: 1 cur_members: 1 faction_id: 2 })");
+        frame();
+        requests();
+    }
+};
+
+TEST_F(FamilyList, AnApplicationGoesOutOnlyWhenTheRoleMayJoin) {
+    struct Case {
+        int level;
+        int faction;
+        const char* guild;
+        const char* tip;
+    };
+    const Case refused[] = {
+        {44, 1, "魔宗", "等级不到45级，不能申请加入帮派！"},
+        {45, 1, "神殿", "只能加入同阵营帮派"},
+    };
+    for (const auto& each : refused) {
+        become(each.level, each.faction);
+        openList();
+        tap("op", std::string(each.guild) == "魔宗" ? 1 : 2);
+        EXPECT_THAT(toasts(), Contains(each.tip)) << each.level;
+        EXPECT_THAT(requests(), IsEmpty());
+        closeFamilyView("list");
+    }
+    become(45, 1);
+    openList();
+    tap("op");
+    EXPECT_THAT(requests(), ElementsAre("m_family_request_tos family_id: 7"));
+    EXPECT_TRUE(shows("已申请"));
+}
+
+TEST_F(FamilyList, ARoleWithoutAFactionIsSentToChooseOne) {
+    become(60, 0);
+    openList();
+    int asked = 0;
+    listenPanel(this, EventType::OPEN_FACTION_NPC_VIEW, [&](const OpenCloseRequest&) { ++asked; });
+    tap("op");
+    EXPECT_EQ(asked, 1);
+    EXPECT_THAT(panels(), Not(Contains("FamilyListView")));
+}
+
+TEST_F(FamilyList, AMemberWhoIsNoOfficerCannotDeclareWar) {
+    become(60, 1, 900);
+    openList();
+    EXPECT_TRUE(shows("宣   战"));
+    tap("op");
+    EXPECT_THAT(toasts(), Contains("只有帮主、副帮主才能进行宣战"));
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(FamilyList, TheNextPageIsAskedForOnceAndThePageLabelFollows) {
+    openList();
+    EXPECT_EQ(textOf("pages"), "( 1 / 2 )");
+    tap("next");
+    EXPECT_THAT(requests(), ElementsAre("m_family_list_tos page_id: 2 num_per_page: 30"));
+    deliver<m_family_list_toc>(R"(page_id: 2 total_page: 2 family_list { id: 9 name: "远山" faction_id: 1 })");
+    // On the last page the next one stays, drawn from what the list holds.
+    tap("next");
+    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_EQ(textOf("pages"), "( 2 / 2 )");
+    EXPECT_TRUE(shows("远山"));
+    EXPECT_TRUE(shows("31"));
+}
+
+TEST_F(FamilyList, TheFoundingDialogChecksTheNameBeforeItAsks) {
+    become(44, 1);
+    openList();
+    tap("创建帮派");
+    EXPECT_THAT(toasts(), Contains("等級到45级才可以创建帮派！"));
+    become(45, 1);
+    tap("创建帮派");
+    frame();
+    auto& name = dynamic_cast<EditBox&>(*find("nameBox"));
+    name.setString("a");
+    tap("确 定");
+    EXPECT_THAT(toasts(), Contains("帮派名称至少为2个字符"));
+    name.setString("<雪>");
+    tap("确 定");
+    EXPECT_EQ(name.getString(), "");
+    name.setString("雪");
+    tap("确 定");
+    EXPECT_THAT(requests(), ElementsAre("m_family_create_tos family_name: \"雪\" is_invite: true"));
+    EXPECT_FALSE(shows("创建帮派条件：需要真实充值50元"));
+}
+
+}  // namespace

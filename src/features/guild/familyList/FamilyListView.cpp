@@ -1,0 +1,177 @@
+#include "features/guild/familyList/FamilyListView.h"
+
+#include "base/Text.h"
+#include "config/fixed/GameConstants.h"
+#include "features/guild/FamilyController.h"
+#include "features/guild/FamilyEvents.h"
+#include "game/role/RoleModel.h"
+#include "ui/notices/GuideTip.h"
+
+namespace {
+
+constexpr int FACTION_GOD = 2;
+
+FamilyModel& model() {
+    return FamilyModel::getInstance();
+}
+
+Color factionColor(int64_t faction) {
+    return faction == FACTION_GOD ? ui::color::blue : ui::color::red;
+}
+
+void closeList() {
+    closeFamilyView("list");
+}
+
+int64_t memberLimit(int64_t level) {
+    const auto row = FamilyModel::configOfLevel(level);
+    return row ? row->member_limit() : 0;
+}
+
+bool isFull(const FamilyListEntry& entry) {
+    return entry.summary.cur_members() >= memberLimit(entry.summary.level());
+}
+
+}  // namespace
+
+FamilyListView::FamilyListView(const OpenCloseRequest&) : BasePanel({.style = 1}) {
+    isManager_ = model().isManager();
+}
+
+void FamilyListView::build() {
+    setTitleTxt("帮 派");
+    place("prev", ui::newArrow2Button(180, [this] { turnPage(-1); }));
+    place("next", ui::newArrow2Button(0, [this] { turnPage(1); }));
+    place("create", ui::newGreen1Button("创建帮派", [this] { createFamily(); }));
+    if (myRole().faction_id() == 0) {
+        place("faction", ui::newBlueButton("加入阵营", [this] { joinFaction(); }));
+    } else {
+        setText("factionCaption", "我的阵营：");
+        setText("factionName", GameConstants::factionName2(myRole().faction_id()), factionColor(myRole().faction_id()));
+    }
+    setText("pages", "( 1 / 1 )");
+    watch(model().familyList, &FamilyListView::onListReply);
+}
+
+void FamilyListView::joinFaction() {
+    closeList();
+    openPanel(EventType::OPEN_FACTION_NPC_VIEW);
+}
+
+void FamilyListView::createFamily() {
+    if (myRole().level() < FamilyModel::LIMIT_LEVEL)
+        return ui::showTip(HtmlUtil::format("等級到{}级才可以创建帮派！", FamilyModel::LIMIT_LEVEL));
+    ui::addCentered(LayerManager::topLayer(), std::make_unique<FamilyCreateView>());
+}
+
+void FamilyListView::turnPage(int step) {
+    if (step < 0) {
+        if (page_ > 1) --page_;
+    } else {
+        page_ = std::min(page_ + 1, totalPages_);
+        if (!model().page(page_)) {
+            FamilyController::m_family_list_tos(page_);
+            return;
+        }
+    }
+    if (guidedTable_) pointAt(nullptr, "");
+    redraw();
+}
+
+void FamilyListView::onListReply() {
+    totalPages_ = model().totalPages();
+    placeGuide();
+    redraw();
+}
+
+void FamilyListView::placeGuide() {
+    guideRow_.reset();
+    const bool mayJoin = myRole().family_id() == 0 && myRole().level() >= FamilyModel::LIMIT_LEVEL;
+    if (!mayJoin || guidedTable_) return pointAt(nullptr, "");
+    if (const auto* first = model().page(1)) {
+        for (size_t i = 0; i < first->size(); ++i) {
+            if (isFull((*first)[i]) || (*first)[i].isRequest) continue;
+            guideRow_ = static_cast<int>(i) + 1;
+            return;
+        }
+    }
+    if (page_ >= totalPages_) return pointAt(find("create"), "点击创建帮派");
+    pointAt(find("next"), "点击跳入下一页");
+}
+
+void FamilyListView::pointAt(Node* target, const std::string& say) {
+    ui::removeSelf(guide_);
+    if (!target) return;
+    auto guide = ui::newGuideTip({.dir = 5, .say = say});
+    guide_ = *guide;
+    ui::addCentered(*target, std::move(guide));
+}
+
+void FamilyListView::redraw() {
+    setText("pages", fmt::format("( {} / {} )", page_, totalPages_));
+    const auto* entries = model().page(page_);
+    if (!entries) return;
+    removeChildByName("list");
+    table_ = nullptr;
+    if (entries->empty()) return;
+    auto& list = place("list", ui::newList<FamilyListEntry>({.cell = "FamilyListView.row"},
+                                                            [this](TableCell& cell, const FamilyListEntry& entry) {
+                                                                fillRow(cell, entry, cell.getIndex());
+                                                            }));
+    table_ = list;
+    list.show(*entries);
+    if (guideRow_) list.scrollToIndex(*guideRow_);
+}
+
+void FamilyListView::fillRow(TableCell& cell, const FamilyListEntry& entry, int row) {
+    const auto& guild = entry.summary;
+    cell.setText("rank", text::number((page_ - 1) * FamilyModel::PAGE_SIZE + row));
+    if (guild.faction_id() > 0) {
+        cell.setText("faction", "[" + GameConstants::factionName2(guild.faction_id()) + "]",
+                     factionColor(guild.faction_id()));
+    } else {
+        cell.setText("faction", "");
+    }
+    cell.setText("name", guild.name());
+    cell.setText("owner", guild.owner_role_name());
+    cell.setText("level", text::number(guild.level()));
+    cell.setText("members", fmt::format("{}/{}", guild.cur_members(), memberLimit(guild.level())));
+    bool made = false;
+    auto& button = cell.placeOnce("op", [&] {
+        made = true;
+        return ui::newYellow3Button("", [] {});
+    });
+    button.onClick([this, row] { pressRow(row); });
+    const bool atWar = myRole().family_id() > 0 && guild.id() == myRole().anti_family_id();
+    std::string caption;
+    if (myRole().family_id() <= 0) {
+        caption = entry.isRequest ? "已申请" : made ? "申   请" : "申  请";
+    } else {
+        caption = atWar ? "宣战中" : made ? "宣   战" : "宣  战";
+    }
+    button.setString(caption);
+    button.setGrey(atWar);
+    button.enable(!atWar);
+    // A refilled row means the table scrolled, which takes the finger away.
+    if (!made && guidedTable_) pointAt(nullptr, "");
+    if (guideRow_ == row && !isFull(entry) && !guide_) {
+        pointAt(&button, "点击申请加入帮派");
+        guidedTable_ = true;
+    }
+}
+
+void FamilyListView::pressRow(int row) {
+    const auto* entries = model().page(page_);
+    if (!entries || row < 1 || row > static_cast<int>(entries->size())) return;
+    const auto& guild = (*entries)[row - 1].summary;
+    if (isManager_) return dispatchEvent<EventType::REQUEST_FAMILY_BATTLE>({guild.id()});
+    if (myRole().family_id() > 0) return ui::showTip("只有帮主、副帮主才能进行宣战");
+    if (myRole().level() < FamilyModel::LIMIT_LEVEL)
+        return ui::showTip(HtmlUtil::format("等级不到{}级，不能申请加入帮派！", FamilyModel::LIMIT_LEVEL));
+    if (myRole().faction_id() == 0) return joinFaction();
+    if (guild.faction_id() != myRole().faction_id()) return ui::showTip("只能加入同阵营帮派");
+    dispatchEvent<EventType::REQUEST_FAMILY_APPLY>({text::number(guild.id())});
+    model().updateFamilyListItem(page_, row);
+    if (TableCell* cell = table_ ? table_->getCellByIndex(row) : nullptr) cell->get<UIButton>("op").setString("已申请");
+    pointAt(nullptr, "");
+}

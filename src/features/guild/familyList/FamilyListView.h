@@ -1,0 +1,45 @@
+#pragma once
+
+#include "features/guild/family/FamilyModel.h"
+#include "ui/lists/TableView.h"
+#include "ui/windows/BasePanel.h"
+
+/// The guilds of the server, page by page: a role without a guild applies to one or founds its own, and a guild's
+/// leader or deputy declares war on another.
+class FamilyListView : public BasePanel {
+public:
+    explicit FamilyListView(const OpenCloseRequest& request = {});
+
+private:
+    void build() override;
+    void onListReply();
+    void redraw();
+    void fillRow(TableCell& cell, const FamilyListEntry& entry, int row);
+    void pressRow(int row);
+    void turnPage(int step);
+    void createFamily();
+    void joinFaction();
+    /// At most one guide finger stands; none with an empty text.
+    void pointAt(Node* target, const std::string& say);
+    void placeGuide();
+
+    int page_ = 1;
+    int totalPages_ = 1;
+    /// The own role leads its guild or is its deputy, as when the list opened.
+    bool isManager_ = false;
+    /// The row that the guide points at, and whether the finger has ever stood over the table.
+    std::optional<int> guideRow_;
+    bool guidedTable_ = false;
+    Handle<Node> guide_;
+    Handle<ListView<FamilyListEntry>> table_;
+};
+
+/// The dialog that founds a guild.
+class FamilyCreateView : public BasePanel {
+public:
+    FamilyCreateView() : BasePanel({.style = 2}) {}
+
+private:
+    void build() override;
+    void confirm();
+};

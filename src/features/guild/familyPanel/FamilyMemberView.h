@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "proto/family.pb.h"
+#include "ui/lists/TableView.h"
+#include "ui/windows/BaseLayer.h"
+
+/// The second tab of the guild panel: the members with their posts and whether they are online, a menu of what the
+/// own post may do to a touched member, and at the foot the guild list, leaving, recruiting and expelling.
+class FamilyMemberView : public BaseLayer {
+public:
+    FamilyMemberView() : BaseLayer({.layout = "FamilyMemberView"}) {}
+
+    /// How long ago a member was last seen: "在线", or a count of minutes, hours, days or months.
+    static std::string stateText(const moxproto::p_family_member& member, int64_t now);
+
+private:
+    void build() override;
+    std::vector<moxproto::p_family_member> shown() const;
+    void redraw();
+    void fillRow(TableCell& cell, const moxproto::p_family_member& member);
+    void touchRow(const moxproto::p_family_member& member);
+    /// The top left corner of the menu on the selected row.
+    Vec2 menuPlace() const;
+    void recruit();
+    void expelSelected();
+
+    bool onlineOnly_ = false;
+    std::optional<int64_t> coolingUntil_;
+    Handle<ListView<moxproto::p_family_member>> table_;
+};
+
+/// The expulsion of a member: refused for oneself and for the leader and deputy, else confirmed.
+void expelFamilyMember(const moxproto::p_family_member& member);

@@ -1,0 +1,255 @@
+#include "config/InstanceMaps.h"
+#include "features/guild/FamilyController.h"
+#include "features/guild/FamilyEvents.h"
+#include "features/guild/family/FamilyModel.h"
+#include "features/guild/familyPanel/FamilyMemberView.h"
+#include "game/role/RoleModel.h"
+#include "game/util/Names.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+#include "tables/gameDesc.h"
+#include "ui/controls/EditBox.h"
+#include "ui/windows/DropDownMenu.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int64_t ME = 1;
+
+/// The guild panel of a role in guild 900 at some post, with members of every post below the leader.
+class FamilyPanel : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        dataGlobal().myId = ME;
+        RoleModel::getInstance().setModel([](auto& role) {
+            role.mutable_base()->set_role_id(ME);
+            role.mutable_base()->set_family_id(900);
+        });
+    }
+
+    void openAt(int title, int tab) {
+        openPanel(EventType::OPEN_CLOSE_FAMILY_VIEW, {.index = tab});
+        std::string members = fmt::format("members {{ role_id: 1 role_name: '我' title: {} online: true }}", title);
+        const char* names[] = {"", "", "甲", "乙", "丙", "丁"};
+        for (int post = 1; post <= FAMILY_TITLE_MEMBER; ++post)
+            if (post != title)
+                members += fmt::format(" members {{ role_id: {} role_name: '{}' title: {} online: true }}", 10 + post,
+                                       names[post], post);
+        deliver<m_family_self_toc>("succ: true family_info { family_id: 900 level: 1 " + members +
+                                   " request_list { role_id: 30 role_name: '申一' } request_list { role_id: 31 } }");
+        frame();
+        requests();
+    }
+
+    static DropDownMenu* menuOf(Node* node) {
+        for (; node; node = node->getParent())
+            if (auto* menu = dynamic_cast<DropDownMenu*>(node)) return menu;
+        return nullptr;
+    }
+
+    /// The entry of the open menu that bears the caption.
+    static Node* entry(std::string_view caption) {
+        for (int which = 1; Node* node = find(caption, which); ++which)
+            if (menuOf(node)) return node;
+        return nullptr;
+    }
+
+    /// The captions of the menu that a tap on the member opens, as far as it shows them; it closes again.
+    static Texts menuOn(const std::string& name) {
+        tap(name);
+        frame();
+        DropDownMenu* menu = menuOf(entry("送花"));
+        if (!menu) menu = menuOf(entry("解散帮派"));
+        if (!menu) return {};
+        const Texts captions = texts(*menu);
+        menu->removeFromParent();
+        frame();
+        return captions;
+    }
+};
+
+TEST_F(FamilyPanel, TheMenuOnAMemberFollowsBothPosts) {
+    struct Case {
+        int mine;
+        const char* member;
+        Texts entries;
+    };
+    const Case cases[] = {
+        {FAMILY_TITLE_DEPUTY, "乙", {"送花", "任命精英", "解除职务", "开除成员", "观察", "私聊", "加为好友"}},
+        {FAMILY_TITLE_ELDER, "丙", {"送花", "解除职务", "观察", "私聊", "加为好友"}},
+        {FAMILY_TITLE_ELDER, "丁", {"送花", "观察", "私聊", "加为好友"}},
+        // The list shows eight entries at a time.
+        {FAMILY_TITLE_LEADER,
+         "甲",
+         {"送花", "转让帮主", "任命长老", "任命精英", "解除职务", "开除成员", "观察", "私聊"}},
+    };
+    for (const auto& each : cases) {
+        openAt(each.mine, 2);
+        EXPECT_EQ(menuOn(each.member), each.entries) << each.mine << " on " << each.member;
+        closeFamilyView("my");
+    }
+}
+
+TEST_F(FamilyPanel, TheLeaderMayNotExpelTheDeputyNorAMemberItself) {
+    openAt(FAMILY_TITLE_LEADER, 2);
+    tap("甲");
+    frame();
+    ASSERT_TRUE(entry("开除成员"));
+    tap(*entry("开除成员"));
+    EXPECT_THAT(toasts(), Contains("帮主或者副帮主不能直接被开除!!!"));
+    EXPECT_THAT(requests(), IsEmpty());
+    // The own row offers the leader only the dismissal.
+    EXPECT_THAT(menuOn("我"), ElementsAre("解散帮派"));
+}
+
+TEST_F(FamilyPanel, AbsenceReadsInWholeUnitsRoundedUp) {
+    struct Case {
+        int64_t away;
+        const char* shown;
+    };
+    const Case cases[] = {{0, "0分钟前"},   {59, "1分钟前"},    {3600, "1小时前"},   {3601, "2小时前"},
+                          {86400, "1天前"}, {2592000, "1月前"}, {31104000, "一年前"}};
+    constexpr int64_t NOW = 100'000'000;
+    for (const auto& each : cases) {
+        p_family_member member;
+        member.set_last_login_time(NOW - each.away);
+        EXPECT_EQ(FamilyMemberView::stateText(member, NOW), each.shown) << each.away;
+    }
+    p_family_member online;
+    online.set_online(true);
+    EXPECT_EQ(FamilyMemberView::stateText(online, NOW), "在线");
+}
+
+TEST_F(FamilyPanel, RecruitingWaitsFiveSeconds) {
+    openAt(FAMILY_TITLE_LEADER, 2);
+    tap("招贤纳士");
+    tap("招贤纳士");
+    EXPECT_THAT(requests(), ElementsAre("m_family_advert_tos"));
+    EXPECT_THAT(toasts(), Contains("不可频繁发送，稍后再试"));
+    advance(5.5);
+    tap("招贤纳士");
+    EXPECT_THAT(requests(), ElementsAre("m_family_advert_tos"));
+}
+
+TEST_F(FamilyPanel, OnlyTheLeaderAndDeputySeeTheApplicationsWhichTheyRefuseTogether) {
+    openAt(FAMILY_TITLE_ELDER, 6);
+    EXPECT_FALSE(shows("申请列表"));
+    EXPECT_TRUE(shows("帮派信息"));
+    closeFamilyView("my");
+    openAt(FAMILY_TITLE_DEPUTY, 6);
+    EXPECT_TRUE(shows("申一"));
+    tap("清空列表");
+    EXPECT_THAT(requests(), IsEmpty());
+    advance(0.3);
+    EXPECT_THAT(requests(), ElementsAre("m_family_refuse_f_tos role_id: 30", "m_family_refuse_f_tos role_id: 31"));
+    deliver<m_family_refuse_f_toc>("succ: true return_self: true role_id: 30");
+    advance(0.3);
+    EXPECT_FALSE(shows("申一"));
+    tap("自动加入");
+    EXPECT_THAT(requests(), ElementsAre("m_family_auto_agree_tos is_auto_agree: 1"));
+}
+
+TEST_F(FamilyPanel, OnlyOfficersRaiseTheGuildAndOnlyWithTheFunds) {
+    openAt(FAMILY_TITLE_ELITE, 1);
+    tap("帮派升级");
+    EXPECT_THAT(toasts(), Contains("您没有权限给帮派升级"));
+    closeFamilyView("my");
+    openAt(FAMILY_TITLE_ELDER, 1);
+    tap("帮派升级");
+    frame();
+    EXPECT_TRUE(shows("升级资金：50000000"));
+    tap("raise");
+    EXPECT_THAT(toasts(), Contains("帮派资金不足"));
+    EXPECT_THAT(requests(), IsEmpty());
+    deliver<m_family_money_toc>("new_money: 50000000");
+    EXPECT_TRUE(shows("帮派资金：50000000"));
+    tap("raise");
+    EXPECT_THAT(requests(), ElementsAre("m_family_uplevel_tos"));
+    deliver<m_family_uplevel_toc>("succ: true new_level: 2 money: 0");
+    EXPECT_TRUE(shows("当前等级：2"));
+    EXPECT_TRUE(shows("升级资金：100000000"));
+}
+
+TEST_F(FamilyPanel, ANoticeOfMoreThanNinetyBytesIsRefused) {
+    openAt(FAMILY_TITLE_LEADER, 1);
+    tap("修改公告");
+    frame();
+    auto& box = dynamic_cast<EditBox&>(*find("privateBox"));
+    std::string notice;
+    for (int i = 0; i < 31; ++i) notice += "雪";
+    box.beginEditing();
+    box.setString(notice);
+    box.endEditing();
+    EXPECT_THAT(toasts(), Contains("输入超过最大字符限制"));
+    EXPECT_THAT(requests(), IsEmpty());
+    box.beginEditing();
+    box.setString(notice.substr(3));
+    box.endEditing();
+    EXPECT_THAT(requests(), ElementsAre("m_family_update_pri_notice_tos content: \"" + notice.substr(3) + "\""));
+}
+
+TEST_F(FamilyPanel, ABlankNoticeShowsTheDesignersTextAndNoEmblemStandsWithoutAFaction) {
+    openAt(FAMILY_TITLE_MEMBER, 1);
+    deliver<m_family_update_pri_notice_toc>("succ: true content: '   '");
+    const auto row = gameconfig::gameDesc().find(128);
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(shows(HtmlUtil::plainText(HtmlUtil::fromDesign(row->desc()))));
+    const Node* emblem = find("emblem");
+    EXPECT_TRUE(!emblem || !emblem->isVisible());
+}
+
+TEST_F(FamilyPanel, ADonationIsConfirmedUnlessSilencedForTheDay) {
+    openAt(FAMILY_TITLE_MEMBER, 1);
+    tap("donate");
+    frame();
+    tap("give");
+    EXPECT_TRUE(shows("您是否捐献5000钻石获取帮派贡献度？"));
+    tap("今日不再提示");
+    tap("confirm");
+    EXPECT_THAT(requests(), ElementsAre("m_family_donate_tos donate_type: 1 donate_value: 5000"));
+    tap("give");
+    EXPECT_THAT(requests(), ElementsAre("m_family_donate_tos donate_type: 1 donate_value: 5000"));
+}
+
+TEST_F(FamilyPanel, AnExchangeTakesOnlyDigits) {
+    openAt(FAMILY_TITLE_MEMBER, 1);
+    FamilyController::getInstance().openExchange();
+    frame();
+    tap("兑  换");
+    EXPECT_THAT(toasts(), Contains("请输入需要兑换的捐献度！"));
+    auto& box = dynamic_cast<EditBox&>(*find("amount"));
+    box.beginEditing();
+    box.setString("12a");
+    box.endEditing();
+    EXPECT_THAT(toasts(), Contains("请输入数字"));
+    EXPECT_EQ(box.getString(), "");
+    box.setString("900");
+    tap("兑  换");
+    tap("confirm");
+    EXPECT_THAT(requests(), ElementsAre("m_family_exchange_tos consume_value: 900"));
+    EXPECT_FALSE(find("amount"));
+}
+
+TEST_F(FamilyPanel, TheWayToTheGuildMapChecksWhereTheRoleStandsAndWhatItHas) {
+    openAt(FAMILY_TITLE_MEMBER, 1);
+    tap("wuzi");
+    EXPECT_THAT(toasts(), Contains("转生等级未达到" + GameUtil::getFlyRaiseName(2)));
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_grade(2); });
+    gameGlobal().map.mapId = GUILD_MAP_ID;
+    tap("wuzi");
+    tap("guildMap");
+    EXPECT_THAT(toasts(), ElementsAre("已在帮派地图", "已在帮派地图"));
+    gameGlobal().map.mapId = 0;
+    tap("guildMap");
+    EXPECT_TRUE(shows("传送至帮派地图，确认前往吗？"));
+}
+
+}  // namespace

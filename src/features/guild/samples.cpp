@@ -1,0 +1,97 @@
+#include "gallery/Samples.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Peers.h"
+#include "features/guild/FamilyController.h"
+#include "features/guild/FamilyEvents.h"
+#include "features/guild/family/server/Guilds.h"
+#include "features/guild/familyPanel/FamilyApplyViews.h"
+#include "features/guild/familyPanel/FamilyDialogs.h"
+#include "proto/fmldepot.pb.h"
+#include "runtime/screen/LayerManager.h"
+
+namespace gallery {
+namespace {
+
+/// An unbound item that the depot takes, and another for the depot to hold.
+constexpr int64_t DONATABLE = 1011003, DONATED = 1011005;
+
+/// The role leads a guild of three members, with an application waiting, some funds and an item in the depot.
+void leadAGuild(LocalWorld& world) {
+    auto& peers = world.domain<devserver::Peers>();
+    peers.foundGuild(world.player());
+    auto& guilds = world.domain<devserver::Guilds>();
+    auto* guild = guilds.guildOf(world.player());
+    guild->set_money(80'000'000);
+    guild->set_private_notice("每晚八点帮派运镖，准时集合。");
+    auto& applicant = *guild->add_request_list();
+    applicant.set_role_id(peers.peer(world.player(), devserver::Peers::Part::Rival).id);
+    applicant.set_role_name("宿敌1");
+    applicant.set_level(520);
+    applicant.set_combat_power(1'200'000);
+}
+
+/// As `leadAGuild`, with an item in the bag to donate and one in the depot.
+void stockTheDepot(LocalWorld& world) {
+    leadAGuild(world);
+    world.domain<devserver::Bag>().add(world.player(), DONATABLE);
+    auto& depot = world.player().saved<moxproto::m_fmldepot_info_toc>("family");
+    *depot.add_items() = devserver::Bag::make(world.player(), {DONATED, 1});
+}
+
+void openGuildPanel(LocalWorld&) {
+    openFamilyView("my");
+}
+
+/// Opens the guild panel, then does `then` above it.
+std::function<void(LocalWorld&)> overGuildPanel(std::function<void()> then) {
+    return [then](LocalWorld& world) {
+        openGuildPanel(world);
+        LocalWorld::settle();
+        then();
+    };
+}
+
+/// Taps a button of the guild panel's information page.
+std::function<void(LocalWorld&)> tapping(std::string button) {
+    return overGuildPanel([button] { LocalWorld::tap(button); });
+}
+
+template <class Dialog>
+std::function<void(LocalWorld&)> above() {
+    return overGuildPanel([] { ui::addCentered(LayerManager::topLayer(), std::make_unique<Dialog>()); });
+}
+
+const Samples samples{
+    {.name = "FamilyListView", .open = [](LocalWorld&) { openFamilyView("list"); }, .tolerated = {GUIDE_POINTER}},
+    {.name = "FamilyCreateView",
+     .open =
+         [](LocalWorld&) {
+             openFamilyView("list");
+             LocalWorld::settle();
+             LocalWorld::tap("创建帮派");
+         },
+     .tolerated = {GUIDE_POINTER}},
+    {.name = "FamilyView", .prepare = leadAGuild, .open = openGuildPanel},
+    {.name = "FamilyShopView", .prepare = leadAGuild, .open = overGuildPanel([] {
+                                                          openPanel(EventType::OPEN_CLOSE_FAMILY_SHOP_VIEW);
+                                                      })},
+    {.name = "FamilyDepotView", .prepare = stockTheDepot, .open = overGuildPanel([] {
+                                                              FamilyController::getInstance().openDepot();
+                                                          })},
+    {.name = "FamilyRenameView",
+     .prepare =
+         [](LocalWorld& world) {
+             leadAGuild(world);
+             world.domain<devserver::Guilds>().guildOf(world.player())->set_family_name("霜原※2");
+         },
+     .open = openGuildPanel},
+    {.name = "FamilyLevelUpView", .prepare = leadAGuild, .open = tapping("帮派升级")},
+    {.name = "FamilyDonateView", .prepare = leadAGuild, .open = tapping("捐  献")},
+    {.name = "FamilyExchangeView", .prepare = leadAGuild, .open = above<FamilyExchangeView>()},
+    {.name = "FamilyNoticeView", .prepare = leadAGuild, .open = above<FamilyNoticeView>()},
+    {.name = "FamilyApplyView", .prepare = leadAGuild, .open = above<FamilyApplyView>()},
+    {.name = "FamilyApplySettingView", .prepare = leadAGuild, .open = above<FamilyApplySettingView>()},
+};
+
+}  // namespace
+}  // namespace gallery
