@@ -148,6 +148,7 @@ void listFeatures() {
         FEATURE(OpeningOffersController),
         FEATURE(GiftHallController),
         FEATURE(RankingRaceController),
+        FEATURE(LoginWelfareController),
 
         // Cross-server play
 
