@@ -149,6 +149,7 @@ void listFeatures() {
         FEATURE(GiftHallController),
         FEATURE(RankingRaceController),
         FEATURE(LoginWelfareController),
+        FEATURE(ActCodeController),
 
         // Cross-server play
 
