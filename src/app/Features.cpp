@@ -150,6 +150,7 @@ void listFeatures() {
         FEATURE(RankingRaceController),
         FEATURE(LoginWelfareController),
         FEATURE(ActCodeController),
+        FEATURE(LoginGiftController),
 
         // Cross-server play
 
