@@ -151,6 +151,7 @@ void listFeatures() {
         FEATURE(LoginWelfareController),
         FEATURE(ActCodeController),
         FEATURE(LoginGiftController),
+        FEATURE(LevelRewardController),
 
         // Cross-server play
 

@@ -1,3 +1,4 @@
+#include "devserver/core/Scripts.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/quests/guide/PlayerGuideModule.h"
 #include "features/welfare/loginGift/LoginGiftPanel.h"
@@ -21,7 +22,9 @@ using testing::Not;
 class LoginGift : public WorldTest {
 protected:
     void SetUp() override {
-        enterWorld();
+        enterWorld({.prepare = [](devserver::Server& server, devserver::Player& player) {
+            server.scripts().play(player, "loginGiftOffered");
+        }});
         settle();
     }
 
