@@ -7,6 +7,7 @@
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
 #include "features/serverEvents/openServerAct/OpenServerActView.h"
 #include "features/serverEvents/openServerAct/RechargeTips.h"
+#include "features/welfare/WelfareEvents.h"
 #include "game/jump/JumpHooks.h"
 #include "proto/copy.pb.h"
 #include "proto/copy.send.h"
@@ -122,7 +123,10 @@ void OpenServerActController::m_open_server_act_fetch_toc(const moxproto::m_open
 
 void OpenServerActController::m_open_server_act_reward_toc(const moxproto::m_open_server_act_reward_toc& reply) {
     const bool bought = std::exchange(isSale_, false);
-    if (Helper::errorHandler(reply)) NotifyOnScreen::add(bought ? Markup("购买成功") : Markup("成功领取奖励"));
+    if (Helper::errorHandler(reply)) {
+        NotifyOnScreen::add(bought ? Markup("购买成功") : Markup("成功领取奖励"));
+        dispatchEvent<EventType::REC_OPEN_SERVER_ACT_FETCH>();
+    }
     // A refusal still carries the entry's state.
     if (panel_.isOpen()) model().updateRewardData(reply.id(), reply.status());
 }

@@ -67,7 +67,8 @@ TEST_F(RankingRace, ARunningRaceOffersItsTargetsFromTheLastRowAndCountsDown) {
     requests();
     tap("可领取");
     EXPECT_THAT(requests(), Contains("m_open_server_act_reward_tos id: 10051"));
-    dispatchEvent<EventType::REC_OPEN_SERVER_ACT_FETCH>();
+    deliver<moxproto::m_open_server_act_reward_toc>("id: 10051 status: 2");
+    EXPECT_EQ(toasts().back(), "成功领取奖励");
     dynamic_cast<TableView&>(*find("list")).scrollToIndex(rows);
     settle();
     EXPECT_THAT(texts(), Not(Contains("可领取")));
