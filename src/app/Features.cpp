@@ -155,6 +155,10 @@ void listFeatures() {
         FEATURE(OpeningOffersController),
         FEATURE(GiftHallController),
         FEATURE(RankingRaceController),
+        FEATURE(LoginWelfareController),
+        FEATURE(ActCodeController),
+        FEATURE(LoginGiftController),
+        FEATURE(LevelRewardController),
 
         // Cross-server play
         FEATURE(KuafuController),

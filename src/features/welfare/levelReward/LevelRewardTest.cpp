@@ -1,0 +1,115 @@
+#include "config/Table.h"
+#include "devserver/core/Scripts.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "proto/gift_level.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/screen/PanelManager.h"
+#include "runtime/state/DataGlobal.h"
+#include "support/RoleStates.h"
+#include "support/WorldTest.h"
+#include "tables/levelGifBag.h"
+#include "tables/levelNotice.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The local server has the reward of level 1 waiting on entering the world.
+class LevelReward : public WorldTest {
+protected:
+    void SetUp() override {
+        enterWorld({.prepare = [](devserver::Server& server, devserver::Player& player) {
+            server.scripts().play(player, "levelRewardWaits");
+        }});
+        settle();
+    }
+
+    std::vector<int> claimsSent() {
+        std::vector<int> types;
+        for (const auto& request : sent<m_gift_level_tos>()) types.push_back(request.type());
+        return types;
+    }
+    static bool isOpen(std::string_view panel) { return PanelRegistry::find(panel)->isOpen(); }
+    static std::string levelShown() {
+        const auto shown = texts(*PanelRegistry::find("LevelRewardView")->getNode());
+        return shown.empty() ? "" : shown.front();
+    }
+    static size_t itemsShown() { return dynamic_cast<RewardPreview&>(*find("items")).strip().icons().size(); }
+    /// A type-1 reply and its delay.
+    void nameNotice(int level) {
+        deliver<m_gift_level_toc>(fmt::format("type: 1 level: {}", level));
+        advance(2.1);
+    }
+};
+
+TEST_F(LevelReward, TheWaitingRewardFloatsOverThePanelsAndItsClaimClosesIt) {
+    ASSERT_TRUE(isOpen("LevelRewardView"));
+    EXPECT_EQ(levelShown(), "500") << "a level without a row shows the role's own";
+    EXPECT_EQ(itemsShown(), 0u);
+    PanelManager::clearView();
+    EXPECT_TRUE(isOpen("LevelRewardView")) << "it is not on the panel stack";
+    const Node* shown = PanelRegistry::find("LevelRewardView")->getNode();
+
+    config::substitute(gameconfig::levelGifBag,
+                       "level,zs_reward,fs_reward,ds_reward\n"
+                       "30,\"{21000101,2,true}|{32700001,1,false}\",\"{32700001,1,false}\",\n");
+    dataGlobal().myCategory = 1;
+    deliver<m_gift_level_toc>("type: 2 sub_type: 1 level: 30");
+    EXPECT_EQ(PanelRegistry::find("LevelRewardView")->getNode(), shown) << "the same panel is updated";
+    EXPECT_EQ(levelShown(), "30");
+    EXPECT_EQ(itemsShown(), 2u);
+    dataGlobal().myCategory = 4;
+    deliver<m_gift_level_toc>("type: 2 sub_type: 1 level: 30");
+    EXPECT_EQ(itemsShown(), 0u) << "another class has no reward";
+
+    requests();
+    tap("claim");
+    EXPECT_THAT(claimsSent(), ElementsAre(2));
+    EXPECT_FALSE(isOpen("LevelRewardView"));
+    deliver<m_gift_level_toc>("type: 2 sub_type: 1 level: 30");
+    deliver<m_gift_level_toc>("type: 2 sub_type: 2");
+    EXPECT_FALSE(isOpen("LevelRewardView"));
+}
+
+TEST_F(LevelReward, TheNoticeClaimsAtOnceShowsOrWaitsAsTheRoleLevelAsks) {
+    config::substitute(gameconfig::levelNotice,
+                       "id,level,show_level,check_type,autoPop,desc2,name,s5action,s5actionx,s5actiony\n"
+                       "1,600,400,1,false,,,0,0,0\n"
+                       "2,600,400,0,true,坐骑礼包,1240001.png,,0,0\n");
+    setRole(500);
+    requests();
+    nameNotice(1);
+    EXPECT_THAT(claimsSent(), IsEmpty()) << "below the gift's level";
+    setRole(600);
+    EXPECT_THAT(claimsSent(), ElementsAre(1));
+    setRole(601);
+    EXPECT_THAT(claimsSent(), ElementsAre(1)) << "every level-up claims again until the server names another";
+    EXPECT_FALSE(isOpen("LevelNoticePanel"));
+
+    nameNotice(2);
+    EXPECT_TRUE(isOpen("LevelNoticePanel"));
+    EXPECT_TRUE(shows("坐骑礼包"));
+    setRole(300);
+    EXPECT_FALSE(isOpen("LevelNoticePanel")) << "below the level from which it is presented";
+
+    setRole(600);
+    EXPECT_TRUE(isOpen("LevelNoticePanel"));
+    setRole(550);
+    EXPECT_TRUE(isOpen("LevelNoticePanel")) << "an open notice stays below the gift's level";
+    requests();
+    tap("领   取");
+    EXPECT_THAT(claimsSent(), IsEmpty());
+    EXPECT_FALSE(isOpen("LevelNoticePanel"));
+
+    openPanel(EventType::OPEN_CLOSE_LEVEL_NOTICE_PANEL);
+    nameNotice(99);
+    EXPECT_FALSE(isOpen("LevelNoticePanel")) << "a gift without a row closes the notice";
+}
+
+}  // namespace
