@@ -89,7 +89,10 @@ TEST_F(GradeBoss, ADefeatOffersTheShortcutsOfTheMapLastAskedFor) {
     deliver<m_grade_boss_result_toc>("result: 2");
     ASSERT_TRUE(isOpen("GradeBossFinishView"));
     EXPECT_TRUE(shows("胜败乃兵家常事，少侠可从头来过"));
-    for (int shortcut = 1; shortcut <= 4; ++shortcut) tap(fmt::format("shortcut{}", shortcut));
+    for (int shortcut = 1; shortcut <= 4; ++shortcut) {
+        tap(fmt::format("shortcut{}", shortcut));
+        closePanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);  // the one of the four that is built, above the view
+    }
     EXPECT_THAT(jumps, ElementsAre(ConfigEventConstants::OPEN_TH_PANEL, ConfigEventConstants::FORGE,
                                    ConfigEventConstants::MOUNT, ConfigEventConstants::OPEN_GODSTONE_PENEL));
     tap("closeLoss");
