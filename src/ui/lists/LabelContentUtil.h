@@ -5,7 +5,8 @@
 #include "engine/Node.h"
 
 /// The content of a scroll view for a log: filled from the top, it grows to a maximum height and then drops its oldest
-/// lines. The newest line always stays, however tall it is.
+/// lines. At the maximum, a line taller than the whole stack is dropped too, with all before it; below the maximum
+/// the stack grows to hold what it is given, so that a single long text shows whole.
 class LabelContentUtil : public Node {
 public:
     LabelContentUtil() : Node({200, 200}) {}
@@ -26,7 +27,7 @@ public:
         return added;
     }
     /// Drops the oldest nodes until `distance` is covered; the others move up.
-    void shitupAndRemove(float distance) { dropOldest(distance, 0); }
+    void shitupAndRemove(float distance) { dropOldest(distance); }
     float getRealContentHeight() const;
 
 private:
@@ -36,7 +37,7 @@ private:
     };
 
     void append(Node& node);
-    void dropOldest(float distance, size_t keep);
+    void dropOldest(float distance);
     void arrange();
 
     std::deque<Line> lines_;
