@@ -290,6 +290,20 @@ TEST_F(MainScreen, TheHideSwitchesReplaceTheTargetListAndGoOnATapBeside) {
     EXPECT_FALSE(shows("隐藏怪物"));
 }
 
+TEST_F(MainScreen, TheHideMenuTakesTheTapsOnItselfFromTheButtonsBelow) {
+    const Rect menu({390, 26}, {190, 285});  // at the bottom left of the screen
+    for (const char* below : {"hideButton", "chatBtn", "zhaohuanBtn", "bagBtn"}) {
+        openPanel(EventType::OPEN_CLOSE_HIDE_EFFECT_VIEW);
+        ASSERT_TRUE(find(below)) << below;
+        const Rect box = find(below)->getWorldBox();
+        const Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
+        const Texts before = panels();
+        Stage::getInstance().tap(middle);
+        if (menu.contains(middle)) EXPECT_EQ(panels(), before) << below;
+        closePanel(EventType::OPEN_CLOSE_HIDE_EFFECT_VIEW);
+    }
+}
+
 TEST_F(MainScreen, AReviewServersScreenIsMirroredAndItsLocksBlinkAway) {
     mainUIParts().reviewSkillBar = [](int) { return Node::create({338, 276}); };
     dataGlobal().createRole_type = 1;
