@@ -75,11 +75,20 @@ TEST_F(CommonWidgets, ALogGrowsToItsMaximumThenDropsTheOldest) {
     EXPECT_EQ(lines[1]->getPositionY(), 72);
     EXPECT_EQ(lines[4]->getPositionY(), 0);
 
+    // At its maximum, a line taller than the stack does not fit and goes with the rest.
     const Handle<Node> tall = log.addNode(ui::newNode({200, 300}));
-    ASSERT_TRUE(tall);
-    EXPECT_EQ(tall->getPositionY(), 0);
-    EXPECT_EQ(log.getHeight(), 304);
-    EXPECT_EQ(log.getChildrenCount(), 1);
+    EXPECT_FALSE(tall);
+    EXPECT_EQ(log.getHeight(), 96);
+    EXPECT_EQ(log.getChildrenCount(), 0);
+
+    // Below its maximum, the stack grows to show a long text whole.
+    auto& rules = show(Node::make<LabelContentUtil>());
+    rules.setSize({425, 260});
+    rules.setMaxHeight(780);
+    const Handle<Node> text = rules.addNode(ui::newNode({389, 900}));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(rules.getHeight(), 904);
+    EXPECT_EQ(text->getPositionY(), 0);
 }
 
 TEST_F(CommonWidgets, ALogMakesOnlyTheLinesOfAFrameThatItKeeps) {

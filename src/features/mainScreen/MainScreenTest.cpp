@@ -290,6 +290,20 @@ TEST_F(MainScreen, TheHideSwitchesReplaceTheTargetListAndGoOnATapBeside) {
     EXPECT_FALSE(shows("隐藏怪物"));
 }
 
+TEST_F(MainScreen, TheHideMenuTakesTheTapsOnItselfFromTheButtonsBelow) {
+    const Rect menu({390, 26}, {190, 285});  // at the bottom left of the screen
+    for (const char* below : {"hideButton", "chatBtn", "zhaohuanBtn", "bagBtn"}) {
+        openPanel(EventType::OPEN_CLOSE_HIDE_EFFECT_VIEW);
+        ASSERT_TRUE(find(below)) << below;
+        const Rect box = find(below)->getWorldBox();
+        const Vec2 middle{box.x + box.width / 2, box.y + box.height / 2};
+        const Texts before = panels();
+        Stage::getInstance().tap(middle);
+        if (menu.contains(middle)) EXPECT_EQ(panels(), before) << below;
+        closePanel(EventType::OPEN_CLOSE_HIDE_EFFECT_VIEW);
+    }
+}
+
 TEST_F(MainScreen, AReviewServersScreenIsMirroredAndItsLocksBlinkAway) {
     mainUIParts().reviewSkillBar = [](int) { return Node::create({338, 276}); };
     dataGlobal().createRole_type = 1;
@@ -335,6 +349,28 @@ TEST_F(MainScreen, TheBottomBarLeavesAGapForAHiddenEntryAndChecksTheLevel) {
     setLevel(5);
     tap(*bar.buttonOf("role"));
     EXPECT_EQ(lastToast(), "角色系统100级开放！");
+}
+
+TEST_F(MainScreen, TheBottomBarsContactLineStandsApartFromTheArrowsTip) {
+    ServiceContactHook::getInstance().getFrechangeInfo = [] { return ServiceContacts{"800820", "52013140"}; };
+    setState(MAINUI_STATE_HIDDEN);
+    LayerManager::uiLayer().addChild(Node::make<MainUIFuncView>(), 20).updateArrowTips(true, "forge");
+    const auto onScreen = [](std::string_view text) {
+        const Node* node = find(text);
+        EXPECT_TRUE(node) << text;
+        if (!node) return Rect();
+        const Vec2 low = node->convertToWorldSpace({0, 0});
+        const Vec2 high = node->convertToWorldSpace(Vec2{node->getWidth(), node->getHeight()});
+        return Rect(low, Size{high.x - low.x, high.y - low.y});
+    };
+    // The tip's words stand in its bubble, the label's parent.
+    const Node* words = find("可提升战力");
+    ASSERT_TRUE(words && words->getParent());
+    const Vec2 low = words->getParent()->convertToWorldSpace({0, 0});
+    const Vec2 high =
+        words->getParent()->convertToWorldSpace(Vec2{words->getParent()->getWidth(), words->getParent()->getHeight()});
+    const Rect bubble(low, Size{high.x - low.x, high.y - low.y});
+    for (const char* line : {"交流群52013140", "客服QQ800820"}) EXPECT_FALSE(onScreen(line).intersects(bubble)) << line;
 }
 
 }  // namespace

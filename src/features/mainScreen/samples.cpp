@@ -76,6 +76,7 @@ void reenterAsReviewer(LocalWorld& world) {
 }
 
 void showBottomBar(LocalWorld&) {
+    ServiceContactHook::getInstance().getFrechangeInfo = [] { return ServiceContacts{"800820", "52013140"}; };
     dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_HIDDEN});
     LayerManager::uiLayer().addChild(Node::make<MainUIFuncView>(), 20).updateArrowTips(true, "role");
 }

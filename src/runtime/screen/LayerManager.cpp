@@ -42,6 +42,15 @@ struct Layers : Singleton<Layers>, Owner {
 
 }  // namespace
 
+Node& layerAbove(const Node& opener) {
+    const Layers& layers = Layers::getInstance();
+    for (const Node* node = &opener; node; node = node->getParent()) {
+        for (const auto& layer : {layers.top, layers.full, layers.alert})
+            if (node == layer.get()) return *layer;
+    }
+    return *layers.window;
+}
+
 Node& createLayers() {
     return *Layers::getInstance().zeviScene;
 }

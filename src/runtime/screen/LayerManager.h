@@ -18,6 +18,10 @@ Node& topLayer();        ///< tips and effects above every panel
 Node& fullLayer();       ///< 1280 x 720, stretched over the whole screen: toasts and login-time views
 Node& alertLayer();      ///< the spinner and alerts
 
+/// The window layer, or the layer that holds `opener` where that one is drawn above it: what a node opens then shows
+/// over the node, and not beneath the dialog that holds it.
+Node& layerAbove(const Node& opener);
+
 /// The scale of the window layer. What lies on it and must cover the screen scales itself by the inverse.
 float windowScale();
 /// 1 divided by the smaller scale factor of the full layer.

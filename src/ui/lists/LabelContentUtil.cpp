@@ -21,7 +21,7 @@ float LabelContentUtil::getRealContentHeight() const {
 void LabelContentUtil::append(Node& node) {
     node.setAnchorPoint(anchor::BOTTOM_LEFT);
     lines_.push_back({node, gap_ + node.getHeight()});
-    if (getHeight() >= maxHeight_) dropOldest(getRealContentHeight() - getHeight(), 1);
+    if (getHeight() >= maxHeight_) dropOldest(getRealContentHeight() - getHeight());
     setHeight(std::max(getHeight(), getRealContentHeight()));
 }
 
@@ -47,8 +47,8 @@ void LabelContentUtil::addWaiting() {
     if (onAdded_) onAdded_();
 }
 
-void LabelContentUtil::dropOldest(float distance, size_t keep) {
-    for (; distance > 0 && lines_.size() > keep; lines_.pop_front()) {
+void LabelContentUtil::dropOldest(float distance) {
+    for (; distance > 0 && !lines_.empty(); lines_.pop_front()) {
         distance -= lines_.front().span;
         ui::removeSelf(lines_.front().node);
     }

@@ -7,7 +7,8 @@
 #include "engine/Node.h"
 
 /// The content of a scroll view for a log: filled from the top, it grows to a maximum height and then drops its oldest
-/// lines. The newest line always stays, however tall it is.
+/// lines. At the maximum, a line taller than the whole stack is dropped too, with all before it; below the maximum
+/// the stack grows to hold what it is given, so that a single long text shows whole.
 class LabelContentUtil : public Node {
 public:
     LabelContentUtil() : Node({200, 200}) {}
@@ -36,7 +37,7 @@ public:
     bool hasWaiting() const { return !waiting_.empty(); }
 
     /// Drops the oldest nodes until `distance` is covered; the others move up.
-    void shitupAndRemove(float distance) { dropOldest(distance, 0); }
+    void shitupAndRemove(float distance) { dropOldest(distance); }
     float getRealContentHeight() const;
 
 private:
@@ -46,7 +47,7 @@ private:
     };
 
     void append(Node& node);
-    void dropOldest(float distance, size_t keep);
+    void dropOldest(float distance);
     void arrange();
     void addWaiting();
 

@@ -14,6 +14,7 @@
 #include "game/scene/MapRules.h"
 #include "game/util/Equipment.h"
 #include "game/util/Numbers.h"
+#include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/mapServerVO.h"
@@ -122,7 +123,8 @@ void MainUISkillView::createSideButtons() {
             addSideButton("goldRecycleBtn", "#mainui/mainui_goldrecycle.png", EventType::OPEN_CLOSE_OPENRECYCLE_VIEW);
         lvdrugBtn_ = addSideButton("lvdrugBtn", "#mainui/shengji.png", EventType::OPEN_CLOSE_ROLE_VIEW,
                                    {.index = ROLE_TAB_LEVEL_DRUGS});
-        ui::pointAtEmblem(*lvdrugBtn_);
+        // The hand leads only to a role panel that is there to open.
+        if (Dispatcher::hasListener(EventType::OPEN_CLOSE_ROLE_VIEW)) ui::pointAtEmblem(*lvdrugBtn_);
     }
     const int64_t berserkLevel = gameconfig::misc_config_client().at("kuangbaozhiqi_open_level").value().asInt();
     if (!kbzqBtn_ && myRole().level() >= berserkLevel) {

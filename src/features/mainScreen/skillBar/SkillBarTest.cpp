@@ -15,6 +15,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/time/CoolingManager.h"
 #include "support/WorldTest.h"
+#include "ui/notices/GuideTip.h"
 
 namespace {
 
@@ -158,6 +159,24 @@ TEST_F(SkillBars, CrossServerMapsHideItemsAndSideButtons) {
     EXPECT_FALSE(find("bagBtn") || find("shortcutbtn7") || find("shortcutbtn8"));
     goTo(400021);
     EXPECT_TRUE(find("shortcutbtn7") && !find("shortcutbtn8"));
+}
+
+TEST_F(SkillBars, TheLevelDrugHandPointsOnlyAtARolePanelThatIsThere) {
+    // The button shows only while the bag holds level drugs; the hand is on it from its making.
+    const auto pointed = [this] {
+        const Node* button = bar->getChildByName("lvdrugBtn");
+        return button && std::ranges::any_of(button->getChildren(),
+                                             [](const Node* child) { return dynamic_cast<const GuideTip*>(child); });
+    };
+    domain<devserver::Roles>().setLevel(player(), 100);
+    settle();
+    ASSERT_TRUE(bar->getChildByName("lvdrugBtn"));
+    EXPECT_FALSE(pointed());
+
+    listen<EventType::OPEN_CLOSE_ROLE_VIEW>(this, [](const OpenCloseRequest&) {});
+    showAlone(Node::make<MainUISkillView>());
+    settle();
+    EXPECT_TRUE(pointed());
 }
 
 TEST_F(SkillBars, TheGodOfWarPushCommandsByState) {

@@ -30,14 +30,19 @@ TEST_F(IdleExp, PricesRoundUpAndAClaimEmptiesTheStore) {
     EXPECT_EQ(textOf("exp"), "0");
 }
 
-TEST_F(IdleExp, ADailyLimitIsCountedDownWhileExperienceGrows) {
+TEST_F(IdleExp, TheTimeShownIsCountedDownWhileExperienceGrows) {
     setRole(100);
     openPanel(EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW);
-    deliver<m_guaji_info_toc>("time: 3592 exp: 10");
-    EXPECT_EQ(textOf("time"), "00:00:08");
+    deliver<m_guaji_info_toc>("time: 1500 exp: 10");
+    EXPECT_EQ(textOf("time"), "0小时25分钟0秒");
+    advance(1);
+    EXPECT_EQ(textOf("time"), "0小时24分钟59秒");
+
+    deliver<m_guaji_info_toc>("time: 8 exp: 10");
+    EXPECT_EQ(textOf("time"), "0小时0分钟8秒");
     advance(20);
-    EXPECT_EQ(textOf("time"), "00:00:00");
-    EXPECT_EQ(textOf("exp"), std::to_string(10 + gameconfig::levelVO().at(100).onlinePracticeExp()));
+    EXPECT_EQ(textOf("time"), "0小时0分钟0秒");
+    EXPECT_EQ(textOf("exp"), std::to_string(10 + gameconfig::levelVO().at(100).onlinePracticeExp()) + "经验");
 }
 
 }  // namespace

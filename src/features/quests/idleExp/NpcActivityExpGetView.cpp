@@ -46,12 +46,11 @@ void NpcActivityExpGetView::build() {
 }
 
 void NpcActivityExpGetView::showState(const IdleState& state) {
-    const auto time = GameUtil::convertTimeFormTSFM(state.time);
     exp_ = state.exp;
-    setText("time", fmt::format("{}小时{}分钟{}秒", time.totalHours(), time.minutes, time.seconds));
-    setText("exp", fmt::format("{}经验", exp_));
+    shown_ = std::max<int64_t>(state.time, 0);
+    showCount();
     showPrices();
-    startCountDown(state.time);
+    startCountDown();
 }
 
 void NpcActivityExpGetView::showPrices() {
@@ -61,11 +60,13 @@ void NpcActivityExpGetView::showPrices() {
     get<MoneyLabel>("triplePrice").setMoney(units * terms().fee_rate3());
 }
 
-void NpcActivityExpGetView::startCountDown(int64_t idleSeconds) {
+void NpcActivityExpGetView::startCountDown() {
     countDown_.stop();
+    // The time that the reply gives is what is left of the day's practice: the count runs it down from there, never
+    // above the role's daily limit where the table gives one.
     const int64_t limit = terms().cell(fmt::format("v{}Time", myRole().vip_level())).asInt();
-    if (limit <= 0) return;
-    shown_ = limit - std::clamp<int64_t>(idleSeconds, 0, limit);
+    if (limit > 0) shown_ = std::min(shown_, limit);
+    if (shown_ <= 0) return;
     showCount();
     countDown_.lasting(static_cast<double>(shown_),
                        {.onSecond = [this](int64_t left) { countTo(left); }, .onEnd = [this] { countTo(0); }});
@@ -84,6 +85,7 @@ void NpcActivityExpGetView::countTo(int64_t secondsLeft) {
 }
 
 void NpcActivityExpGetView::showCount() {
-    setText("time", GameUtil::secondFormatTime(shown_));
-    setText("exp", text::number(exp_));
+    const auto time = GameUtil::convertTimeFormTSFM(shown_);
+    setText("time", fmt::format("{}小时{}分钟{}秒", time.totalHours(), time.minutes, time.seconds));
+    setText("exp", fmt::format("{}经验", exp_));
 }

@@ -15,8 +15,8 @@ protected:
 private:
     void showState(const IdleState& state);
     void showPrices();
-    /// Where the role's VIP level has a daily limit, the panel counts it down and the experience up.
-    void startCountDown(int64_t idleSeconds);
+    /// Counts the idle time left down and the stored experience up, a gain every few seconds.
+    void startCountDown();
     /// Adds the experience of each gain passed since `shown_`.
     void countTo(int64_t secondsLeft);
     void showCount();

@@ -25,8 +25,9 @@ constexpr float GIFT_CELL = 160;
 constexpr float EXPIRED_CELL = 100;
 constexpr int64_t EXP_ICON_TYPE_ID = 604004;
 
-void showPlainTip(const GoodsPtr& goods) {
-    if (goods->p_goods().typeid_ != 0) GoodsTip::showGoodsTip(goods, {.hideButtons = true, .noCompare = true});
+void showPlainTip(const GoodsPtr& goods, const Node& icon) {
+    if (goods->p_goods().typeid_ != 0)
+        GoodsTip::showGoodsTip(goods, {.hideButtons = true, .noCompare = true, .opener = &icon});
 }
 
 }  // namespace
@@ -50,7 +51,9 @@ void CreateGiftView::placeRewards() {
     for (const config::Item& gift : gifts) {
         auto& cell = cells.addItem(ui::newNode({GIFT_CELL, GIFT_CELL}));
         ui::addCentered(cell, ui::newSpr("#logingift/itembg.png"));
-        ui::addCentered(cell, ui::newGoodsIcon(gift)).setClickCallback(showPlainTip);
+        auto& icon = ui::addCentered(cell, ui::newGoodsIcon(gift));
+        // The icon owns its callback, so the callback never outlives it.
+        icon.setClickCallback([&icon](const GoodsPtr& goods) { showPlainTip(goods, icon); });
     }
 }
 

@@ -50,6 +50,17 @@ TEST_F(Rewards, TheGiftShowsThreeItemsAndSendsNothingForAQuestInProgress) {
     EXPECT_FALSE(find("claim") || isMainScreenHidden());
 }
 
+TEST_F(Rewards, AnItemsTipOpensAboveTheGift) {
+    hold({quest(CREATE_GIFT_MISSION_ID, STATUS_INDO)});
+    openPanel<OPEN_CLOSE_CREATEGIFT_MISSION_VIEW>(missionModel().getMainMission());
+    tap(*find("rewards")->getChildren().front());
+    ASSERT_TRUE(find("mainTip"));
+    // The tip takes the touch on the gift's button below it; the gift stays.
+    const Rect claim = find("claim")->getWorldBox();
+    Stage::getInstance().tap({claim.x + claim.width / 2, claim.y + claim.height / 2});
+    EXPECT_TRUE(find("claim"));
+}
+
 TEST_F(Rewards, TheTripleRewardNeedsItsPriceInEitherKindOfDiamond) {
     gameGlobal().map.mapId = 630003;
     openPanel(OPEN_CLOSE_ACTIVITY_REWARD_VIEW);

@@ -258,5 +258,5 @@ void GoodsItem::clickedHandler() {
     // Copies, as the callback may give the icon another model or callback.
     const GoodsPtr model = model_;
     if (const auto callback = options_.clickCallback) return callback(model);
-    if (model->typeId() != 0) GoodsTip::showGoodsTip(model, {.hideButtons = true, .noCompare = true});
+    if (model->typeId() != 0) GoodsTip::showGoodsTip(model, {.hideButtons = true, .noCompare = true, .opener = this});
 }

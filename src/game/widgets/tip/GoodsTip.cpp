@@ -119,7 +119,9 @@ void GoodsTip::showGoodsTip(const GoodsPtr& goods, const GoodsTipOptions& option
         gprint("goodstip传入的参数不对 model.itemConfig 不是table");
         return;
     }
-    Node& parent = options.parent ? *options.parent : LayerManager::windowLayer();
+    Node& parent = options.parent   ? *options.parent
+                   : options.opener ? LayerManager::layerAbove(*options.opener)
+                                    : LayerManager::windowLayer();
     ui::addChild(parent, Node::make<GoodsTipView>(goods, options), parent.convertToNodeSpace(VisibleRect::center()),
                  anchor::CENTER, TIP_Z);
 }

@@ -25,6 +25,8 @@ struct GoodsTipOptions {
     std::vector<GoodsTipExtraButton> extraButtons;
     bool isGuildDepot = false;
     Node* parent = nullptr;  ///< the window layer unless given
+    /// What was tapped: a tip of an item in a dialog above the panels opens above that dialog.
+    const Node* opener = nullptr;
 };
 
 namespace GoodsTip {
