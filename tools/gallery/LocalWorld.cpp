@@ -27,6 +27,12 @@ void require(bool reached, const std::string& what) {
 
 }  // namespace
 
+std::function<void(devserver::Server&, devserver::Player&)> playing(std::string rule) {
+    return [rule = std::move(rule)](devserver::Server& server, devserver::Player& player) {
+        server.scripts().play(player, rule);
+    };
+}
+
 LocalWorld::LocalWorld(const devserver::ServerOptions& options) : server_(options) {
     commonConfig().ip = "127.0.0.1";
     commonConfig().port = server_.port();

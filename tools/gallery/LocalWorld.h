@@ -21,6 +21,10 @@ struct RoleChoice {
     std::function<void(devserver::Server&, devserver::Player&)> prepare{};
 };
 
+/// A preparation that plays a named rule of the local server's scripts for the role before it enters, as when the
+/// server has something waiting for it: `enterWorld({.prepare = playing("loginGiftOffered")})`.
+std::function<void(devserver::Server&, devserver::Player&)> playing(std::string rule);
+
 /// The local server beside the client in one process, joined by the real socket: for the gallery, tests and
 /// benchmarks. The server works at the start of each of the client's frames, so a request is answered in the next one.
 /// The clock must be manual and the client booted.

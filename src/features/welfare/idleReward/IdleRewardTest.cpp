@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "devserver/core/Scripts.h"
 #include "features/welfare/idleReward/IdleRewardController.h"
 #include "features/welfare/idleReward/IdleRewardModel.h"
 #include "proto/offline.pb.h"
@@ -23,9 +22,7 @@ protected:
 
     /// After six hours away.
     void enterAt(int level) {
-        enterWorld({.level = level, .prepare = [](devserver::Server& server, devserver::Player& player) {
-                        server.scripts().play(player, "idleLongAway");
-                    }});
+        enterWorld({.level = level, .prepare = gallery::playing("idleLongAway")});
         advance(0.5);
         settle();
     }

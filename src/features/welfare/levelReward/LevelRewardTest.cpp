@@ -1,5 +1,4 @@
 #include "config/Table.h"
-#include "devserver/core/Scripts.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/gift_level.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -24,9 +23,7 @@ using testing::Not;
 class LevelReward : public WorldTest {
 protected:
     void SetUp() override {
-        enterWorld({.prepare = [](devserver::Server& server, devserver::Player& player) {
-            server.scripts().play(player, "levelRewardWaits");
-        }});
+        enterWorld({.prepare = gallery::playing("levelRewardWaits")});
         settle();
     }
 

@@ -1,4 +1,3 @@
-#include "devserver/core/Scripts.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/quests/guide/PlayerGuideModule.h"
 #include "features/welfare/loginGift/LoginGiftPanel.h"
@@ -22,9 +21,7 @@ using testing::Not;
 class LoginGift : public WorldTest {
 protected:
     void SetUp() override {
-        enterWorld({.prepare = [](devserver::Server& server, devserver::Player& player) {
-            server.scripts().play(player, "loginGiftOffered");
-        }});
+        enterWorld({.prepare = gallery::playing("loginGiftOffered")});
         settle();
     }
 
