@@ -125,6 +125,8 @@ void listFeatures() {
         FEATURE(SmeltController),
         FEATURE(InheritController),
         FEATURE(JewelerController),
+        FEATURE(EquipAdvanceController),
+        FEATURE(RizAvoEquipController),
 
         // Growth
 
