@@ -127,6 +127,8 @@ void listFeatures() {
         FEATURE(JewelerController),
         FEATURE(EquipAdvanceController),
         FEATURE(RizAvoEquipController),
+        FEATURE(FactionController),
+        FEATURE(FactionEquipController),
 
         // Growth
 

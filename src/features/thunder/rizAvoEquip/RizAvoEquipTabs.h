@@ -1,9 +1,7 @@
 #pragma once
 
-#include "game/items/GoodsModel.h"
 #include "ui/windows/BaseLayer.h"
 
-class AdvancePane;
 class RecyclePage;
 class TableView;
 
@@ -35,16 +33,6 @@ public:
 
 protected:
     void build() override;
-
-private:
-    void choose(int index);
-
-    AdvancePane* pane_ = nullptr;
-    TableView* grid_ = nullptr;
-    /// As the tab was built.
-    GoodsList pieces_;
-    int chosen_ = 0;
-    int64_t chosenPosition_ = 0;
 };
 
 /// The bag's thunder pieces to recycle.
