@@ -130,6 +130,7 @@ void listFeatures() {
 
         // Guild
         FEATURE(FamilyController),
+        FEATURE(FamilyNoteController),
 
         // Marriage
 

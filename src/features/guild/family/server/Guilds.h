@@ -36,6 +36,9 @@ public:
     void tellMembers(const moxproto::p_family_info& guild, const google::protobuf::Message& message);
     /// Makes `leader` the leader of a new guild of that name, with whoever else `members` names.
     moxproto::p_family_info& found(Player& leader, const std::string& name, const std::vector<Player*>& members = {});
+    /// Writes an entry of the guild's event log, of a kind and with the numbers that the client reads.
+    void note(const moxproto::p_family_info& guild, int32_t type, const std::string& roleName,
+              std::vector<int64_t> args = {});
 
 private:
     void init() override;
@@ -77,9 +80,13 @@ private:
     void acceptInvitation(Player& player, const moxproto::m_family_agree_tos& request);
     void declineInvitation(Player& player, const moxproto::m_family_refuse_tos& request);
     void advert(Player& player, const moxproto::m_family_advert_tos& request);
+    void notes(Player& player, const moxproto::m_family_note_tos& request);
+    void horn(Player& player, const moxproto::m_family_marquee_tos& request);
 
     /// The guild that invited each role, by the role's id.
     std::map<int64_t, int64_t> invitations_;
+    /// Each guild's event log, the newest first, by the guild's id.
+    std::map<int64_t, std::vector<moxproto::p_family_log>> logs_;
 };
 
 }  // namespace devserver
