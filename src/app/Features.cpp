@@ -131,6 +131,7 @@ void listFeatures() {
         // Guild
         FEATURE(FamilyController),
         FEATURE(FamilyNoteController),
+        FEATURE(FamilySkillsController),
 
         // Marriage
 

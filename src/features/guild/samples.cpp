@@ -39,6 +39,9 @@ void stockTheDepot(LocalWorld& world) {
 }
 
 void openGuildPanel(LocalWorld&) {
+    // What the guild asks for a second after entering the world has come, the skills among it.
+    LocalWorld::advance(1.5);
+    LocalWorld::settle();
     openFamilyView("my");
 }
 

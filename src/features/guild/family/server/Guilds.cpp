@@ -62,6 +62,8 @@ void Guilds::init() {
     on(&Guilds::advert);
     on(&Guilds::notes);
     on(&Guilds::horn);
+    on(&Guilds::skills);
+    on(&Guilds::raiseSkill);
     domain<Peers>().guildFounded.connect(*this, [this](Player& leader) {
         if (guildOf(leader)) return;
         std::vector<Player*> members;

@@ -82,6 +82,9 @@ private:
     void advert(Player& player, const moxproto::m_family_advert_tos& request);
     void notes(Player& player, const moxproto::m_family_note_tos& request);
     void horn(Player& player, const moxproto::m_family_marquee_tos& request);
+    moxproto::p_family_skill skillOf(Player& player, int64_t skillType);
+    void skills(Player& player, const moxproto::m_family_skill_list_tos& request);
+    void raiseSkill(Player& player, const moxproto::m_family_skill_upgrade_tos& request);
 
     /// The guild that invited each role, by the role's id.
     std::map<int64_t, int64_t> invitations_;
