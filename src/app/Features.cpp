@@ -132,6 +132,7 @@ void listFeatures() {
         FEATURE(FamilyController),
         FEATURE(FamilyNoteController),
         FEATURE(FamilySkillsController),
+        FEATURE(FamilyMissionController),
 
         // Marriage
 

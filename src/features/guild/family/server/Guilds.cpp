@@ -64,6 +64,13 @@ void Guilds::init() {
     on(&Guilds::horn);
     on(&Guilds::skills);
     on(&Guilds::raiseSkill);
+    on(&Guilds::missions);
+    on(&Guilds::claimMission);
+    on(&Guilds::jobRewards);
+    on(&Guilds::claimJobReward);
+    server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+        if (subject == "day") tellMissions(player);
+    });
     domain<Peers>().guildFounded.connect(*this, [this](Player& leader) {
         if (guildOf(leader)) return;
         std::vector<Player*> members;
@@ -199,6 +206,7 @@ void Guilds::join(moxproto::p_family_info& guild, Player& player) {
     *news.mutable_member() = memberRecord(player, MEMBER);
     for (Player* each : membersOf(guild))
         if (each != &player) each->send(news);
+    tellMissions(player);
 }
 
 void Guilds::removeMember(moxproto::p_family_info& guild, Player& player) {

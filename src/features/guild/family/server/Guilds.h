@@ -82,6 +82,13 @@ private:
     void advert(Player& player, const moxproto::m_family_advert_tos& request);
     void notes(Player& player, const moxproto::m_family_note_tos& request);
     void horn(Player& player, const moxproto::m_family_marquee_tos& request);
+    /// Pushes the day's missions to a member.
+    void tellMissions(Player& player);
+    int64_t missionProgress(Player& player, int64_t missionId);
+    void missions(Player& player, const moxproto::m_family_mission_info_tos& request);
+    void claimMission(Player& player, const moxproto::m_family_mission_fetch_tos& request);
+    void jobRewards(Player& player, const moxproto::m_family_job_reward_info_tos& request);
+    void claimJobReward(Player& player, const moxproto::m_family_job_reward_fetch_tos& request);
     moxproto::p_family_skill skillOf(Player& player, int64_t skillType);
     void skills(Player& player, const moxproto::m_family_skill_list_tos& request);
     void raiseSkill(Player& player, const moxproto::m_family_skill_upgrade_tos& request);
