@@ -133,6 +133,7 @@ void listFeatures() {
         FEATURE(FamilyNoteController),
         FEATURE(FamilySkillsController),
         FEATURE(FamilyMissionController),
+        FEATURE(FamilySacrificeController),
 
         // Marriage
 

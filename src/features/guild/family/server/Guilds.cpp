@@ -68,6 +68,9 @@ void Guilds::init() {
     on(&Guilds::claimMission);
     on(&Guilds::jobRewards);
     on(&Guilds::claimJobReward);
+    on(&Guilds::statue);
+    on(&Guilds::sacrifice);
+    on(&Guilds::claimStatueReward);
     server().changed.connect(*this, [this](Player& player, const std::string& subject) {
         if (subject == "day") tellMissions(player);
     });
@@ -229,6 +232,7 @@ void Guilds::onEnterGame(Player& player) {
                 role.mutable_base()->set_family_name(name);
             });
         }
+        tellMissions(player);
     }
     tellPresence(player, true);
 }

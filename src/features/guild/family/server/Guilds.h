@@ -82,6 +82,12 @@ private:
     void advert(Player& player, const moxproto::m_family_advert_tos& request);
     void notes(Player& player, const moxproto::m_family_note_tos& request);
     void horn(Player& player, const moxproto::m_family_marquee_tos& request);
+    /// The role that keeps the guild's record, and its counts of the day.
+    Player* holderOf(const moxproto::p_family_info& guild);
+    void tellStatue(Player& player);
+    void statue(Player& player, const moxproto::m_family_consume_info_tos& request);
+    void sacrifice(Player& player, const moxproto::m_family_consume_pay_tos& request);
+    void claimStatueReward(Player& player, const moxproto::m_family_consume_reward_tos& request);
     /// Pushes the day's missions to a member.
     void tellMissions(Player& player);
     int64_t missionProgress(Player& player, int64_t missionId);
@@ -97,6 +103,8 @@ private:
     std::map<int64_t, int64_t> invitations_;
     /// Each guild's event log, the newest first, by the guild's id.
     std::map<int64_t, std::vector<moxproto::p_family_log>> logs_;
+    /// Each guild's latest sacrifices, the oldest first.
+    std::map<int64_t, std::vector<moxproto::p_family_consume_log>> statueLogs_;
 };
 
 }  // namespace devserver
