@@ -134,6 +134,10 @@ void listFeatures() {
 
         // Guild
         FEATURE(FamilyController),
+        FEATURE(FamilyNoteController),
+        FEATURE(FamilySkillsController),
+        FEATURE(FamilyMissionController),
+        FEATURE(FamilySacrificeController),
 
         // Marriage
 

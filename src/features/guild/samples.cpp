@@ -1,6 +1,7 @@
 #include "gallery/Samples.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Peers.h"
+#include "devserver/domains/Roles.h"
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/server/Guilds.h"
@@ -39,6 +40,9 @@ void stockTheDepot(LocalWorld& world) {
 }
 
 void openGuildPanel(LocalWorld&) {
+    // What the guild asks for a second after entering the world has come, the skills among it.
+    LocalWorld::advance(1.5);
+    LocalWorld::settle();
     openFamilyView("my");
 }
 
@@ -54,6 +58,19 @@ std::function<void(LocalWorld&)> overGuildPanel(std::function<void()> then) {
 /// Taps a button of the guild panel's information page.
 std::function<void(LocalWorld&)> tapping(std::string button) {
     return overGuildPanel([button] { LocalWorld::tap(button); });
+}
+
+/// The statue after three sacrifices of the highest kind: a log, a total past the second threshold.
+void sacrificeThrice(LocalWorld& world) {
+    leadAGuild(world);
+    world.domain<devserver::Roles>().addMoney(world.player(), MONEY_TYPE_BGOLD, 570000);
+}
+
+void openStatue(LocalWorld&) {
+    LocalWorld::advance(1.5);
+    for (int i = 0; i < 3; ++i) FamilyController::m_family_consume_pay_tos(3);
+    LocalWorld::settle();
+    openPanel(EventType::OPEN_CLOSE_FAMILY_SACRIFICE_VIEW);
 }
 
 template <class Dialog>
@@ -91,6 +108,16 @@ const Samples samples{
     {.name = "FamilyNoticeView", .prepare = leadAGuild, .open = above<FamilyNoticeView>()},
     {.name = "FamilyApplyView", .prepare = leadAGuild, .open = above<FamilyApplyView>()},
     {.name = "FamilyApplySettingView", .prepare = leadAGuild, .open = above<FamilyApplySettingView>()},
+    {.name = "FamilySacrificeView", .prepare = sacrificeThrice, .open = openStatue, .tolerated = {GUIDE_POINTER}},
+    {.name = "FamilySacrificeRewardView",
+     .prepare = sacrificeThrice,
+     .open =
+         [](LocalWorld& world) {
+             openStatue(world);
+             LocalWorld::settle();
+             LocalWorld::tap("reward2");
+         },
+     .tolerated = {GUIDE_POINTER}},
 };
 
 }  // namespace
