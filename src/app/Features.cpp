@@ -170,6 +170,7 @@ void listFeatures() {
         FEATURE(DevilIslandController),
         FEATURE(SecretScrollController),
         FEATURE(InviteController),
+        FEATURE(BonfireController),
 
         // Events
         FEATURE(OpenServerActController),

@@ -87,6 +87,15 @@ public:
     /// The goods id of the secret scroll whose treasure the role is on its way to dig; 0 for none.
     int64_t treasureLock = 0;
 
+    // --- The devil island's bonfires
+
+    /// The times that the last news of spent fires gave.
+    struct BonFireTime {
+        int64_t big_bonfire = 0;
+        int64_t littile_bonfire = 0;
+    };
+    Field<BonFireTime> bonFireTime;
+
     // --- The 3v3 arena
 
     /// The next map information of the arena is the first of a new entry.
