@@ -171,6 +171,7 @@ void listFeatures() {
         FEATURE(SecretScrollController),
         FEATURE(InviteController),
         FEATURE(BonfireController),
+        FEATURE(OneVsOneController),
 
         // Events
         FEATURE(OpenServerActController),
