@@ -172,6 +172,7 @@ void listFeatures() {
         FEATURE(InviteController),
         FEATURE(BonfireController),
         FEATURE(OneVsOneController),
+        FEATURE(BlessingController),
 
         // Events
         FEATURE(OpenServerActController),
