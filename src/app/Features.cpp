@@ -173,6 +173,7 @@ void listFeatures() {
         FEATURE(BonfireController),
         FEATURE(OneVsOneController),
         FEATURE(BlessingController),
+        FEATURE(BattleChestController),
 
         // Events
         FEATURE(OpenServerActController),

@@ -10,6 +10,7 @@
 #include "base/Singleton.h"
 #include "proto/cross_1v1.pb.h"
 #include "proto/cross_climb.pb.h"
+#include "proto/cross_collect.pb.h"
 #include "proto/cross_scrolls.pb.h"
 #include "tables/crossClimbPoint.h"
 #include "ui/model/BaseModel.h"
@@ -108,6 +109,15 @@ public:
     Field<moxproto::m_cross_1v1_promote_lose_toc> loseInfo;
     /// The reward of the contest has been claimed.
     Signal<> rewardClaimed;
+
+    // --- The battle chest
+
+    /// The instance's end and the next boss and iron chests.
+    Field<moxproto::m_cross_collect_info_toc> collectInfo;
+    /// The role's camp, 1 or 2; 0 until the server has said.
+    Field<int32_t> csBattleChestCamp;
+    /// What the role has collected, as it is reported; not kept.
+    Signal<const moxproto::m_cross_collect_num_toc&> collectNum;
 
     // --- The devil island's bonfires
 
