@@ -178,6 +178,10 @@ void listFeatures() {
         FEATURE(DevilIslandController),
         FEATURE(SecretScrollController),
         FEATURE(InviteController),
+        FEATURE(BonfireController),
+        FEATURE(OneVsOneController),
+        FEATURE(BlessingController),
+        FEATURE(BattleChestController),
 
         // Events
         FEATURE(OpenServerActController),

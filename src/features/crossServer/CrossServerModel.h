@@ -8,7 +8,9 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "proto/cross_1v1.pb.h"
 #include "proto/cross_climb.pb.h"
+#include "proto/cross_collect.pb.h"
 #include "proto/cross_scrolls.pb.h"
 #include "tables/crossClimbPoint.h"
 #include "ui/model/BaseModel.h"
@@ -17,7 +19,8 @@
 inline constexpr float CROSS_HUD_TOP = 156;
 
 /// What the server reports of cross-server play that outlives a panel: the climbing tower's route, climbers and exits,
-/// the boxes of the secret-treasure map, the current map's end time, and the 3v3 arena's first entry.
+/// the boxes of the secret-treasure map, the current map's end time, the 1v1 arena's last reports, and the 3v3 arena's
+/// first entry.
 class CrossServerModel : public BaseModel, public Singleton<CrossServerModel> {
 public:
     /// The map the role stands on.
@@ -86,6 +89,44 @@ public:
     Field<int64_t> fbSpareTime;
     /// The goods id of the secret scroll whose treasure the role is on its way to dig; 0 for none.
     int64_t treasureLock = 0;
+
+    // --- The 1v1 arena: the last report of each kind, each replaced whole by the next
+
+    /// Ranking type → its entries: 1 the whole ranking, 2 the role's own standing first.
+    Field<std::map<int32_t, std::vector<moxproto::p_cross_1v1_rank>>> rankInfo;
+    void setRankInfo(const moxproto::m_cross_1v1_rank_toc& reply);
+    /// The role's own entry of the last standing, or an empty one.
+    moxproto::p_cross_1v1_rank ownStanding() const;
+    /// Reordered so that in every pairing the one who went through stands first.
+    Field<moxproto::m_cross_1v1_rank_promote_toc> rankPromoteInfo;
+    void setRankPromoteInfo(moxproto::m_cross_1v1_rank_promote_toc bracket);
+    /// The last waiting count-down.
+    Field<moxproto::m_cross_1v1_notify_toc> noticeMsg;
+    Field<moxproto::m_cross_1v1_state_toc> csState;
+    Field<moxproto::m_cross_1v1_pk_info_toc> pkInfo;
+    Field<moxproto::m_cross_1v1_result_toc> resultInfo;
+    Field<moxproto::m_cross_1v1_reward_info_toc> rewardInfo;
+    Field<moxproto::m_cross_1v1_promote_lose_toc> loseInfo;
+    /// The reward of the contest has been claimed.
+    Signal<> rewardClaimed;
+
+    // --- The battle chest
+
+    /// The instance's end and the next boss and iron chests.
+    Field<moxproto::m_cross_collect_info_toc> collectInfo;
+    /// The role's camp, 1 or 2; 0 until the server has said.
+    Field<int32_t> csBattleChestCamp;
+    /// What the role has collected, as it is reported; not kept.
+    Signal<const moxproto::m_cross_collect_num_toc&> collectNum;
+
+    // --- The devil island's bonfires
+
+    /// The times that the last news of spent fires gave.
+    struct BonFireTime {
+        int64_t big_bonfire = 0;
+        int64_t littile_bonfire = 0;
+    };
+    Field<BonFireTime> bonFireTime;
 
     // --- The 3v3 arena
 
