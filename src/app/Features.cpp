@@ -187,6 +187,7 @@ void listFeatures() {
         FEATURE(CarnivalController),
         FEATURE(HonorRegressionController),
         FEATURE(JinJieRiController),
+        FEATURE(ChongZhiHuiKuiController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
