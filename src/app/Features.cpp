@@ -188,6 +188,7 @@ void listFeatures() {
         FEATURE(HonorRegressionController),
         FEATURE(JinJieRiController),
         FEATURE(ChongZhiHuiKuiController),
+        FEATURE(DailyRechargeController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
