@@ -199,6 +199,8 @@ void listFeatures() {
         FEATURE(CarnivalController),
         FEATURE(HonorRegressionController),
         FEATURE(JinJieRiController),
+        FEATURE(ChongZhiHuiKuiController),
+        FEATURE(DailyRechargeController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
