@@ -127,6 +127,7 @@ void listFeatures() {
         FEATURE(JewelerController),
 
         // Growth
+        FEATURE(AlchemistController),
 
         // Guild
         FEATURE(FamilyController),
