@@ -128,6 +128,7 @@ void listFeatures() {
 
         // Growth
         FEATURE(AlchemistController),
+        FEATURE(ArsenalController),
 
         // Guild
         FEATURE(FamilyController),
