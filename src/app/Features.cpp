@@ -131,6 +131,8 @@ void listFeatures() {
         FEATURE(FactionEquipController),
 
         // Growth
+        FEATURE(AlchemistController),
+        FEATURE(ArsenalController),
 
         // Guild
         FEATURE(FamilyController),
