@@ -125,6 +125,7 @@ void listFeatures() {
         FEATURE(SmeltController),
         FEATURE(InheritController),
         FEATURE(JewelerController),
+        FEATURE(HorcruxController),
 
         // Growth
 
