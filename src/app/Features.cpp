@@ -129,6 +129,7 @@ void listFeatures() {
         FEATURE(RizAvoEquipController),
         FEATURE(FactionController),
         FEATURE(FactionEquipController),
+        FEATURE(HorcruxController),
 
         // Growth
         FEATURE(AlchemistController),

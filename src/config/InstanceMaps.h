@@ -56,6 +56,8 @@ inline constexpr int64_t QUIZ_MAP_ID = 300001;
 inline constexpr int64_t CROSS_MELEE_MAP_ID = 300006, FLAG_BATTLE_MAP_ID = 300007, CHAMPIONSHIP_MAP_ID = 300009,
                          CROSS_LADDER_MAP_ID = 300010, CROSS_MAP_300011 = 300011, CHAMPIONSHIP_MAP_ID_2 = 310007;
 inline constexpr int64_t CROSS_MAPS_WITH_MENU[] = {10533, 11001, 12001, 12002, 12003, 12004};
+/// The cross-server hero meeting's maps, where the soul artifacts cannot be handled.
+inline constexpr int64_t HERO_MEETING_MAPS[] = {12001, 12002, 12003};
 inline constexpr int64_t BOMB_MAP_ID = 400009;
 inline constexpr int64_t SECRET_SCROLL_MAP_ID = 400023;
 inline constexpr int64_t CONTEST_MASKED_MAP_ID = 21001, CONTEST_MYSTERY_MAP_ID = 21002;
