@@ -160,6 +160,9 @@ void listFeatures() {
         FEATURE(LoginGiftController),
         FEATURE(LevelRewardController),
 
+        // Cross-server events
+        FEATURE(CrossConflictController),
+
         // Cross-server play
         FEATURE(KuafuController),
         FEATURE(DominateController),
