@@ -162,6 +162,8 @@ void listFeatures() {
 
         // Cross-server events
         FEATURE(CrossConflictController),
+        FEATURE(CrossFightController),
+        FEATURE(CrossGVGController),
 
         // Cross-server play
         FEATURE(KuafuController),

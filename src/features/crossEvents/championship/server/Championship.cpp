@@ -4,6 +4,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
+#include "features/crossEvents/server/CopyStates.h"
 #include "proto/cross_familylol.pb.h"
 #include "tables/cross_familylol_rankreward.h"
 
@@ -38,29 +39,6 @@ struct Final {
     double sinceReport = 0;
 };
 
-/// The state of a map copy, which ends with it.
-template <class State>
-struct OfCopy {
-    Handle<MapCopy> copy;
-    State state;
-};
-
-template <class State>
-using ByCopy = std::map<const MapCopy*, OfCopy<State>>;
-
-template <class State>
-State& stateOf(ByCopy<State>& states, MapCopy& copy) {
-    auto& entry = states[&copy];
-    if (!entry.copy) entry = {copy, State{}};
-    return entry.state;
-}
-
-template <class State>
-State* findState(ByCopy<State>& states, const MapCopy& copy) {
-    const auto found = states.find(&copy);
-    return found != states.end() && found->second.copy ? &found->second.state : nullptr;
-}
-
 /// The championship as the server runs it: the weekly bracket, the grade rankings with the own guild in them, the
 /// two rewards a week, and the battles on its two maps, which the local server plays out by itself.
 class Championship : public Domain {
@@ -80,8 +58,8 @@ class Championship : public Domain {
     }
 
     void tick(double seconds) override {
-        std::erase_if(battles_, [](const auto& entry) { return !entry.second.copy; });
-        std::erase_if(finals_, [](const auto& entry) { return !entry.second.copy; });
+        battles_.prune();
+        finals_.prune();
         for (int64_t id : std::exchange(choosing_, {})) {
             if (Player* player = server().findPlayer(id)) offerTroops(*player);
         }
@@ -192,7 +170,7 @@ class Championship : public Domain {
 
     void arrive(Player& player, MapCopy& copy) {
         if (copy.mapId == CHAMPIONSHIP_MAP_ID) {
-            Battle& battle = stateOf(battles_, copy);
+            Battle& battle = battles_.of(copy);
             if (battle.endTime == 0) {
                 battle.endTime = now() + BATTLE_SECONDS;
                 battle.bossBack = now() + BOSS_RETURNS_AFTER;
@@ -201,7 +179,7 @@ class Championship : public Domain {
             choosing_.push_back(player.id);
             reportBattle(copy, battle);
         } else if (copy.mapId == CHAMPIONSHIP_MAP_ID_2) {
-            Final& final = stateOf(finals_, copy);
+            Final& final = finals_.of(copy);
             if (final.endTime == 0) final.endTime = now() + FINAL_SECONDS;
             reportFinal(copy, final);
         }
@@ -215,7 +193,7 @@ class Championship : public Domain {
     }
 
     void playBattle(MapCopy& copy, double seconds) {
-        Battle* found = findState(battles_, copy);
+        Battle* found = battles_.find(copy);
         if (!found || found->over) return;
         Battle& battle = *found;
         battle.sinceReport += seconds;
@@ -259,7 +237,7 @@ class Championship : public Domain {
     }
 
     void playFinal(MapCopy& copy, double seconds) {
-        Final* found = findState(finals_, copy);
+        Final* found = finals_.find(copy);
         if (!found) return;
         Final& final = *found;
         final.sinceReport += seconds;
@@ -279,8 +257,8 @@ class Championship : public Domain {
     }
 
     std::vector<int64_t> choosing_;
-    ByCopy<Battle> battles_;
-    ByCopy<Final> finals_;
+    CopyStates<Battle> battles_;
+    CopyStates<Final> finals_;
 };
 
 }  // namespace
