@@ -171,6 +171,11 @@ void listFeatures() {
         FEATURE(LoginGiftController),
         FEATURE(LevelRewardController),
 
+        // Cross-server events
+        FEATURE(CrossConflictController),
+        FEATURE(CrossFightController),
+        FEATURE(CrossGVGController),
+
         // Cross-server play
         FEATURE(KuafuController),
         FEATURE(DominateController),
