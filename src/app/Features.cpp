@@ -132,6 +132,8 @@ void listFeatures() {
         FEATURE(FamilyController),
 
         // Marriage
+        FEATURE(MarriageController),
+        FEATURE(ChildrenController),
 
         // Activities
         FEATURE(ActivityController),
