@@ -143,6 +143,8 @@ void listFeatures() {
         FEATURE(FamilySacrificeController),
 
         // Marriage
+        FEATURE(MarriageController),
+        FEATURE(ChildrenController),
 
         // Activities
         FEATURE(ActivityController),
