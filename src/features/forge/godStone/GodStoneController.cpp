@@ -1,0 +1,42 @@
+#include "features/forge/godStone/GodStoneController.h"
+
+#include "features/forge/godStone/GodStoneModel.h"
+#include "features/forge/godStone/GodStonePanel.h"
+#include "features/mainScreen/FuncNotices.h"
+#include "game/role/RoleModel.h"
+#include "proto/equip_upgrade_request.pb.h"
+#include "proto/equip_upgrade_request.send.h"
+#include "runtime/Helper.h"
+
+namespace {
+
+constexpr int JADE_OPEN_LEVEL = 20;
+
+bool isOldEnough(const OpenCloseRequest&) {
+    if (myRole().level() >= JADE_OPEN_LEVEL) return true;
+    ui::showTip(HtmlUtil::format("玉石系统{}级开启！", JADE_OPEN_LEVEL));
+    return false;
+}
+
+void m_equip_upgrade_request_toc(const moxproto::m_equip_upgrade_request_toc& reply) {
+    GodStoneModel::getInstance().pending = false;
+    Helper::errorHandler(reply);
+}
+
+}  // namespace
+
+FEATURE_ENTRY(GodStoneController)
+
+void GodStoneController::init() {
+    GodStoneModel::getInstance();
+    // Only a refusal answers: it is shown, and the request may go out again.
+    onMessage(m_equip_upgrade_request_toc, Refusal::Handled);
+    // The forge's soul bead rises on the same rules.
+    FuncNotices::add("forge", [] { return GodStoneModel::getInstance().isNotice2(EQUIP_POS_SOUL_BEAD); });
+    panel_.opensOn(EventType::OPEN_CLOSE_GOD_STONE_VIEW, {.atlases = {"allPlist/godStone.plist"}, .gate = isOldEnough});
+}
+
+void GodStoneController::m_equip_upgrade_request_tos(int64_t kind, int op) {
+    GodStoneModel::getInstance().pending = true;
+    send::m_equip_upgrade_request_tos(static_cast<int32_t>(kind), op);
+}
