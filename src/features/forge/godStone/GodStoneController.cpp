@@ -1,8 +1,11 @@
 #include "features/forge/godStone/GodStoneController.h"
 
+#include "features/forge/ForgeHooks.h"
 #include "features/forge/godStone/GodStoneModel.h"
 #include "features/forge/godStone/GodStonePanel.h"
+#include "features/forge/godStone/SealBeadView.h"
 #include "features/mainScreen/FuncNotices.h"
+#include "game/items/ItemEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/equip_upgrade_request.pb.h"
 #include "proto/equip_upgrade_request.send.h"
@@ -32,7 +35,15 @@ void GodStoneController::init() {
     // Only a refusal answers: it is shown, and the request may go out again.
     onMessage(m_equip_upgrade_request_toc, Refusal::Handled);
     // The forge's soul bead rises on the same rules.
-    FuncNotices::add("forge", [] { return GodStoneModel::getInstance().isNotice2(EQUIP_POS_SOUL_BEAD); });
+    const auto beadNotice = [] { return GodStoneModel::getInstance().isNotice2(EQUIP_POS_SOUL_BEAD); };
+    FuncNotices::add("forge", beadNotice);
+    forgeHooks().soulBeadPage = [](const OpenCloseRequest&) -> std::unique_ptr<Node> {
+        return std::make_unique<SealBeadView>();
+    };
+    forgeHooks().isSoulBeadNotice = beadNotice;
+    const auto beadChanged = [] { forgeHooks().soulBeadChanged.emit(); };
+    ui::watch(this, RoleModel::getInstance(), beadChanged);
+    listen<EventType::ROLE_EQUIP_CHANGED>(beadChanged);
     panel_.opensOn(EventType::OPEN_CLOSE_GOD_STONE_VIEW, {.atlases = {"allPlist/godStone.plist"}, .gate = isOldEnough});
 }
 

@@ -2,9 +2,9 @@
 
 #include "base/Text.h"
 #include "config/derived/Shops.h"
-#include "config/fixed/ChineseMapConfig.h"
 #include "features/forge/godStone/GodStoneController.h"
 #include "features/forge/godStone/GodStoneModel.h"
+#include "features/forge/godStone/LevelCard.h"
 #include "game/items/ItemEvents.h"
 #include "game/items/ShopEvents.h"
 #include "game/role/RoleModel.h"
@@ -33,11 +33,6 @@ std::optional<gameconfig::mount2Row> levelRow(int64_t level) {
     const auto row = rows.find(level);
     if (row == rows.end()) return std::nullopt;
     return row->second;
-}
-
-std::unique_ptr<Node> attrLine(std::string_view key, std::string value) {
-    return ui::newMultiLabel(
-        {{std::string(chineseMapConfig::propertyMap(key).shortName) + "："}, {std::move(value), ui::color::green}});
 }
 
 }  // namespace
@@ -88,21 +83,15 @@ void GodStonePanel::updateData() {
 }
 
 void GodStonePanel::updateAttrNodeData(const char* column, int64_t level, int64_t typeId, bool greyed) {
-    auto& view = get<BaseLayer>(column);
-    auto piece = GoodsModel::create(typeId);
-    auto& icon = view.place("slot", ui::newGoodsIcon(piece));
-    icon.setGrey(greyed);
-    view.setText("level", text::number(level) + "级", ui::color::yellow);
-    auto& lines = view.place("attrs", ui::newColumn(8));
-    if (std::string_view(column) == "next" && level == maxLevel_) {
-        lines.addItem(ui::newLabel("已达到最高等级", ui::FONT_SIZE, ui::color::red));
-        return;
-    }
-    const auto item = gameconfig::itemVO().find(typeId);
-    for (const char* key : ATTRS) {
-        const int64_t value = level == 0 || !item ? 0 : item->cell(key).asInt();
-        lines.addItem(attrLine(key, "+" + text::number(value)));
-    }
+    // The next column reads "已达到最高等级" at the top and one level below it.
+    const bool atTop = std::string_view(column) == "next" && level == maxLevel_;
+    showLevelCard(get<BaseLayer>(column),
+                  {.level = level,
+                   .typeId = typeId,
+                   .greyed = greyed,
+                   .atTop = atTop,
+                   .attrs = {std::begin(ATTRS), std::end(ATTRS)}},
+                  text::number(level) + "级");
 }
 
 void GodStonePanel::updateProgressData(int64_t essence, int64_t need) {

@@ -69,3 +69,23 @@ TEST_F(GodStoneRules, TheDiscountPaysForTheMissingEssenceRoundedUpAndNeverBelowN
 }
 
 }  // namespace
+
+namespace {
+
+using SoulBead = WorldTest;
+
+TEST_F(SoulBead, TheForgeTabShowsTheBeadsAndOffersSoulValueWhenItFallsShort) {
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = 4});
+    settle();
+    EXPECT_TRUE(shows("2级魂珠"));
+    EXPECT_TRUE(shows("3级魂珠"));
+    EXPECT_TRUE(shows("通过每日累充获得"));
+    EXPECT_TRUE(shows("1500/2400"));
+    tap("升 级");
+    settle();
+    EXPECT_THAT(panels(), Contains("GoodsBuyView"));
+    EXPECT_TRUE(shows("魂值不足，是否购买"));
+    EXPECT_THAT(requests(), testing::Not(Contains(testing::StartsWith("m_equip_upgrade_request_tos"))));
+}
+
+}  // namespace

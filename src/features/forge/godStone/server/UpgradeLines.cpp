@@ -12,7 +12,7 @@ namespace {
 constexpr int64_t JADE_STONE = 133, SOUL_BEAD = 283;
 constexpr int OP_DISCOUNTED = 2;
 constexpr int64_t ESSENCE_PER_PRICE = 100;
-constexpr int64_t VETERAN_JADE = 1330003, VETERAN_ESSENCE = 5000;
+constexpr int64_t VETERAN_JADE = 1330003, VETERAN_ESSENCE = 5000, VETERAN_BEAD = 2830002, VETERAN_SOUL = 1500;
 
 const gameconfig::mount2Row* rowAt(int64_t kind, int64_t level) {
     for (const auto& row : gameconfig::mount222())
@@ -40,6 +40,8 @@ class UpgradeLines : public Domain {
     void onCreateVeteran(Player& player) override {
         Equipment::wearNew(player, VETERAN_JADE);
         recordOf(player, JADE_STONE).set_exp(VETERAN_ESSENCE);
+        Equipment::wearNew(player, VETERAN_BEAD);
+        recordOf(player, SOUL_BEAD).set_exp(VETERAN_SOUL);
     }
 
     Goods* wornAt(Player& player, int64_t kind) {
