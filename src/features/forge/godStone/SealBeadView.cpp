@@ -89,7 +89,9 @@ void SealBeadView::upgrade() {
     const auto* offer = gameconfig::shop3().find(SOUL_ITEM_OFFER);
     if (!offer) return;
     const auto item = gameconfig::itemVO().find(offer->typeId()).value_or(gameconfig::itemVORow());
-    const int64_t perItem = std::max<int64_t>(item.attack(), 1);
+    // The soul value that one item adds; an item that adds none is not offered.
+    const int64_t perItem = item.attack();
+    if (perItem <= 0) return;
     const int64_t count = std::min((need_ - gathered_ + perItem - 1) / perItem, MOST_SOUL_ITEMS);
     GoodsBuyOptions options = GoodsBuyOptions::of(*offer, true);
     options.maxNum = MOST_SOUL_ITEMS;
