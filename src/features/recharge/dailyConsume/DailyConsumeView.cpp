@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "features/recharge/RewardRows.h"
 #include "features/recharge/dailyConsume/DailyConsumeEvents.h"
 #include "features/recharge/dailyConsume/DailyConsumeModel.h"
 #include "game/widgets/goods/ClaimList.h"
@@ -52,12 +53,8 @@ void DailyConsumeView::build() {
     bar_->setString("1/1000");
     gifts_ = Model::getCurrentConfig();
     if (gifts_.empty()) return gprint("配置出错，当天无数据");
-    auto& list = place("list", ClaimList::create({.onClaim = [](int64_t id) { send::m_consume_activity_fetch_tos(id); },
-                                                  .claimCaption = "领取奖励",
-                                                  .unmetCaption = "领取奖励",
-                                                  .claimedLook = ClaimedLook::GreyButton,
-                                                  .rowWidth = 860,
-                                                  .sorted = false}));
+    auto& list = place(
+        "list", ClaimList::create(recharge::rewardRows([](int64_t id) { send::m_consume_activity_fetch_tos(id); })));
     std::vector<ClaimRow> rows;
     for (const auto& gift : gifts_) rows.push_back(rowOf(gift, false));
     list.show(std::move(rows));

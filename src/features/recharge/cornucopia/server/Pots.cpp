@@ -8,6 +8,7 @@
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
+#include "features/recharge/server/RewardItems.h"
 #include "proto/pot.pb.h"
 #include "tables/cfg_pot.h"
 
@@ -75,12 +76,7 @@ class Pots : public Domain {
                 auto& entry = *pot.add_day_list();
                 entry.set_day(day);
                 entry.set_fetch_status(dayState(player, row, day));
-                for (const auto& item : row.rewards(day)) {
-                    auto& reward = *entry.add_rewards();
-                    reward.set_key(item.typeid_);
-                    reward.set_val(item.num);
-                    reward.set_val2(item.bind ? 1 : 0);
-                }
+                addRewardItems(*entry.mutable_rewards(), row.rewards(day));
             }
         }
         player.send(info);

@@ -5,6 +5,7 @@
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
+#include "features/recharge/server/RewardItems.h"
 #include "proto/consume_activity.pb.h"
 #include "tables/consume_activity.h"
 
@@ -64,12 +65,7 @@ class DailyConsumes : public Domain {
             auto& reward = *info.add_rewards_list();
             reward.set_id(row.id());
             reward.set_need_gold(row.need_consume_gold());
-            for (const auto& item : itemsOf(row.id())) {
-                auto& entry = *reward.add_items();
-                entry.set_key(item.typeid_);
-                entry.set_val(item.num);
-                entry.set_val2(1);
-            }
+            addRewardItems(*reward.mutable_items(), itemsOf(row.id()));
         }
         player.send(info);
     }
