@@ -212,6 +212,9 @@ void listFeatures() {
         FEATURE(JinJieRiController),
         FEATURE(ChongZhiHuiKuiController),
         FEATURE(DailyRechargeController),
+        FEATURE(DailyConsumeController),
+        FEATURE(DiamondGetController),
+        FEATURE(CornucopiaController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.

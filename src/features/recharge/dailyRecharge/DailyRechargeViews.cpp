@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "features/recharge/RewardRows.h"
 #include "features/recharge/dailyRecharge/DailyRechargeModel.h"
 #include "game/recharge/RechargeController.h"
 #include "game/widgets/goods/ClaimList.h"
@@ -83,12 +84,7 @@ void RechargeFangSongView::build() {
     setText("tip", "再充值1元，即可获得累计充值礼包1");
     bar_ = place("bar", ui::newProgress({.size = {520, 24}}));
     bar_->setString("0/999");
-    place("list", ClaimList::create({.onClaim = [](int64_t id) { send::m_recharge_fangsong_fetch_tos(id); },
-                                     .claimCaption = "领取奖励",
-                                     .unmetCaption = "领取奖励",
-                                     .claimedLook = ClaimedLook::GreyButton,
-                                     .rowWidth = 860,
-                                     .sorted = false}));
+    place("list", ClaimList::create(recharge::rewardRows([](int64_t id) { send::m_recharge_fangsong_fetch_tos(id); })));
     watch(model().recharge_fangsong_update, [this] { updateData(); });
     send::m_recharge_fangsong_info_tos();
 }
@@ -130,12 +126,7 @@ void RechargeSingleView::build() {
     setTitleTxt("单笔充值");
     setText("period", "");
     place("recharge", ui::newGreen1Button("前往充值", [] { openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW); }));
-    place("list", ClaimList::create({.onClaim = [](int64_t id) { send::m_single_pay_fetch_tos(id); },
-                                     .claimCaption = "领取奖励",
-                                     .unmetCaption = "领取奖励",
-                                     .claimedLook = ClaimedLook::GreyButton,
-                                     .rowWidth = 860,
-                                     .sorted = false}));
+    place("list", ClaimList::create(recharge::rewardRows([](int64_t id) { send::m_single_pay_fetch_tos(id); })));
     watch(model().single_payinfo_change, [this] { redraw(); });
     send::m_single_pay_info_tos();
 }

@@ -6,6 +6,7 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Payments.h"
+#include "features/recharge/server/RewardItems.h"
 #include "proto/activity_recharge.pb.h"
 #include "proto/recharge_fangsong.pb.h"
 #include "proto/single_pay.pb.h"
@@ -36,15 +37,6 @@ const std::vector<Gift> SINGLE_PAYS{
     {2, 30, "", {{22700101, 5, true}, {22700102, 2, true}}},
     {3, 98, "", {{22700108, 1, true}, {22700102, 5, true}}},
 };
-
-void addItems(auto& list, const std::vector<config::Item>& items) {
-    for (const auto& item : items) {
-        auto& reward = *list.Add();
-        reward.set_key(item.typeid_);
-        reward.set_val(item.num);
-        reward.set_val2(item.bind ? 1 : 0);
-    }
-}
 
 /// Today's recharge gifts, the give-away, the single payments and the record of today's recharge on the local server.
 /// Today's gifts are those of the weekday; the give-away counts the diamonds recharged in all; a single payment is one
@@ -116,7 +108,7 @@ class DailyRecharges : public Domain {
             gift.set_state(todayClaimed(player, row.recharge()) > 0 ? CLAIMED
                            : paid >= row.recharge()                 ? CLAIMABLE
                                                                     : NOT_REACHED);
-            addItems(*gift.mutable_item_list(), itemsOf(row));
+            addRewardItems(*gift.mutable_item_list(), itemsOf(row));
         }
         return info;
     }
@@ -154,7 +146,7 @@ class DailyRecharges : public Domain {
             entry.set_state(fangSongClaimed(player, gift.id) > 0 ? CLAIMED
                             : recharged >= gift.amount           ? CLAIMABLE
                                                                  : NOT_REACHED);
-            addItems(*entry.mutable_items(), gift.items);
+            addRewardItems(*entry.mutable_items(), gift.items);
         }
     }
 
@@ -203,7 +195,7 @@ class DailyRecharges : public Domain {
             entry.set_status(singleClaimed(player, gift.id) > 0 ? CLAIMED
                              : reached(player, gift.id) > 0     ? CLAIMABLE
                                                                 : NOT_REACHED);
-            addItems(*entry.mutable_items(), gift.items);
+            addRewardItems(*entry.mutable_items(), gift.items);
         }
         player.send(info);
     }
