@@ -129,6 +129,7 @@ void listFeatures() {
         // Growth
         FEATURE(AlchemistController),
         FEATURE(ArsenalController),
+        FEATURE(BloodSystemController),
 
         // Guild
         FEATURE(FamilyController),
