@@ -130,6 +130,7 @@ void listFeatures() {
         FEATURE(AlchemistController),
         FEATURE(ArsenalController),
         FEATURE(BloodSystemController),
+        FEATURE(CollegeController),
 
         // Guild
         FEATURE(FamilyController),
