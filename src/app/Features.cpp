@@ -135,6 +135,8 @@ void listFeatures() {
         // Growth
         FEATURE(AlchemistController),
         FEATURE(ArsenalController),
+        FEATURE(BloodSystemController),
+        FEATURE(CollegeController),
 
         // Guild
         FEATURE(FamilyController),
