@@ -25,7 +25,7 @@ HorcruxModel& model() {
 }  // namespace
 
 HorcruxShareView::HorcruxShareView(const OpenCloseRequest& request)
-    : BasePanel({.style = 2, .size = {480, 560}}),
+    : BasePanel({.style = 2, .size = {800, 560}}),
       roleId_(optionsOf<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(request).role_id) {}
 
 void HorcruxShareView::build() {
@@ -38,8 +38,14 @@ void HorcruxShareView::build() {
     listen<EventType::M_HORCRUX_SHARE>([this](const GoodsPtr& goods) {
         if (goods) share(goods->typeId());
     });
+    place("notice", Node::make<ShareHorcruxView>());
     grid_->refresh();
     send::m_hunqi_share_list_tos(roleId_);
+}
+
+void ShareHorcruxView::build() {
+    place("line", ui::newMultiLabel(
+                      {{"月卡会员", ui::color::green}, {"可增加每日分享和被分享"}, {"次数", ui::color::green}, {"!"}}));
 }
 
 void HorcruxShareView::updateShareView(const moxproto::m_hunqi_share_list_toc& reply) {

@@ -25,6 +25,15 @@ private:
     HorcruxGrid* grid_ = nullptr;
 };
 
+/// Tells of the month card's share bonus, beside the share grid.
+class ShareHorcruxView : public BaseLayer {
+public:
+    ShareHorcruxView() : BaseLayer({.layout = "HorcruxShareView.noticePage"}) {}
+
+protected:
+    void build() override;
+};
+
 /// Tells the receiver which artifact another player shared.
 class HorcruxShareTip : public BasePanel {
 public:
