@@ -126,6 +126,7 @@ void listFeatures() {
         FEATURE(InheritController),
         FEATURE(JewelerController),
         FEATURE(HorcruxController),
+        FEATURE(MagicSealController),
 
         // Growth
 
