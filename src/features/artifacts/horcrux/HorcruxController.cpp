@@ -12,6 +12,7 @@
 #include "features/artifacts/horcrux/LieHunView.h"
 #include "features/artifacts/horcrux/WuHangZHView.h"
 #include "features/mainScreen/FuncNotices.h"
+#include "game/items/ItemActionEvents.h"
 #include "game/items/ItemHooks.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
@@ -39,9 +40,9 @@ HorcruxModel& model() {
     return HorcruxModel::getInstance();
 }
 
-/// The dots of the main screen's soul-artifact and stronger buttons follow the model.
+/// The dots of the main screen's soul-artifact, role and stronger buttons follow the model.
 void refreshNotices() {
-    FuncNotices::refresh({"hunqi", "stronger"});
+    FuncNotices::refresh({"hunqi", "role", "stronger"});
 }
 
 std::string itemName(int64_t typeId) {
@@ -176,6 +177,7 @@ void HorcruxController::init() {
     onMessage(&HorcruxController::m_hunqi_copy_share_toc);
 
     FuncNotices::add("hunqi", [] { return model().isNotice(); });
+    FuncNotices::add("role", [] { return model().isNotice(); });
     model().strongerNotice.connect(*this, refreshNotices);
     ItemHooks& items = ItemHooks::getInstance();
     items.isSharingHorcrux = [] { return model().getTabIdx() == HorcruxModel::TAB_SHARE; };
@@ -251,6 +253,12 @@ void HorcruxController::m_hunqi_refine_tos(int kind, int64_t typeId) {
 
 void HorcruxController::m_hunqi_equip_tos(int action, int64_t typeId) {
     send::m_hunqi_equip_tos(action, typeId);
+}
+
+void HorcruxController::putOnOrOff(const HorcruxWearing& wearing) {
+    if (!wearing.goodsModel) return;
+    const bool on = wearing.tag == HorcruxWearing::Tag::PutOn;
+    m_hunqi_equip_tos(on ? EQUIP_PUT_ON : EQUIP_TAKE_OFF, wearing.goodsModel->typeId());
 }
 
 void HorcruxController::m_hunqi_hole_info_tos(int kind, int position) {

@@ -12,6 +12,7 @@ class m_hunqi_share_list_toc;
 class m_hunqi_copy_share_toc;
 }  // namespace moxproto
 
+struct HorcruxWearing;
 class HorcruxView;
 class LieHunPanel;
 class LianHunPanel;
@@ -41,6 +42,8 @@ public:
 
     static void m_hunqi_refine_tos(int kind, int64_t typeId);
     static void m_hunqi_equip_tos(int action, int64_t typeId);
+    /// The item tip's "穿 戴" or "卸 下"; an event without an item asks nothing.
+    static void putOnOrOff(const HorcruxWearing& wearing);
     static void m_hunqi_hole_info_tos(int kind, int position = 0);
 
     HorcruxView* horcruxView() const;

@@ -19,14 +19,18 @@ constexpr int64_t VETERAN_BAG_SEALS[] = {8031001, 8041002, 8051003, 8061001, 803
 constexpr int64_t VETERAN_WORN_SEAL = 8041001;
 constexpr config::Item VETERAN_STONES[] = {{20000616, 300, true}, {20000617, 60, true}};
 
-/// Draws the type's count of random attributes, each once.
-void drawAttributes(Goods& seal) {
+enum class Draw { AtRandom, First };
+
+/// Draws the type's count of random attributes, each once; the ready-made role's are the first ones, so that it
+/// is the same every time and takes nothing from the shared chance.
+void drawAttributes(Goods& seal, Draw draw = Draw::AtRandom) {
     seal.clear_moyin_attr_list();
     const auto row = gameconfig::moyin_attr().find(seal.typeid_());
     if (!row) return;
     std::vector<config::Tuple> pool = row->random_attr();
     for (int64_t n = 0; n < row->random_num() && !pool.empty(); ++n) {
-        const auto drawn = static_cast<size_t>(Random::between(0, static_cast<int64_t>(pool.size()) - 1));
+        const auto last = static_cast<int64_t>(pool.size()) - 1;
+        const auto drawn = static_cast<size_t>(draw == Draw::First ? 0 : Random::between(0, last));
         if (pool[drawn].size() >= 2) {
             auto& attr = *seal.add_moyin_attr_list();
             attr.set_skill_id(pool[drawn][0]);
@@ -49,11 +53,11 @@ class MagicSeals : public Domain {
     void onCreateVeteran(Player& player) override {
         for (const int64_t typeId : VETERAN_BAG_SEALS) {
             Goods seal = Bag::make(player, {typeId, 1});
-            drawAttributes(seal);
+            drawAttributes(seal, Draw::First);
             domain<Bag>().put(player, seal);
         }
         Goods worn = Bag::make(player, {VETERAN_WORN_SEAL, 1, true});
-        drawAttributes(worn);
+        drawAttributes(worn, Draw::First);
         worn.set_loadposition(static_cast<int32_t>(worn.type()));
         *Equipment::worn(player).Add() = worn;
         for (const config::Item& stones : VETERAN_STONES) domain<Bag>().add(player, {stones});
