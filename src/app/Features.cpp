@@ -131,6 +131,7 @@ void listFeatures() {
         FEATURE(FactionController),
         FEATURE(FactionEquipController),
         FEATURE(HorcruxController),
+        FEATURE(MagicSealController),
 
         // Growth
         FEATURE(AlchemistController),

@@ -35,13 +35,6 @@ void showTipWithoutButtons(const GoodsPtr& goods) {
     GoodsTip::showGoodsTip(goods, {.hideButtons = true});
 }
 
-void putOnOrOff(const HorcruxWearing& wearing) {
-    if (!wearing.goodsModel) return;
-    HorcruxController::m_hunqi_equip_tos(
-        wearing.tag == HorcruxWearing::Tag::PutOn ? HorcruxController::EQUIP_PUT_ON : HorcruxController::EQUIP_TAKE_OFF,
-        wearing.goodsModel->typeId());
-}
-
 }  // namespace
 
 int64_t horcruxDigitsOf(const std::string& text) {
@@ -77,7 +70,7 @@ void AllHorcruxView::build() {
     listen<events::M_HORCRUX_TRAIN_ITEM_CLICK>([this](const HorcruxItemClick& click) {
         if (click.goodsModel) updateHorcruxInfo(click.goodsModel->typeId());
     });
-    listen<events::M_HORCRUX_PUTON_PUTOUT>(putOnOrOff);
+    listen<events::M_HORCRUX_PUTON_PUTOUT>(HorcruxController::putOnOrOff);
     HorcruxController::m_hunqi_hole_info_tos(HorcruxController::HOLE_QUERY);
 }
 

@@ -4,11 +4,15 @@
 #include "config/InstanceMaps.h"
 #include "features/artifacts/horcrux/HorcruxEvents.h"
 #include "features/artifacts/horcrux/HorcruxModel.h"
+#include "features/artifacts/horcrux/HorcruxShare.h"
 #include "features/artifacts/horcrux/HorcruxTip.h"
 #include "features/artifacts/horcrux/HorcruxView.h"
+#include "features/artifacts/horcrux/HunCeView.h"
 #include "features/artifacts/horcrux/LianHunView.h"
 #include "features/artifacts/horcrux/LieHunView.h"
+#include "features/artifacts/horcrux/WuHangZHView.h"
 #include "features/mainScreen/FuncNotices.h"
+#include "game/items/ItemActionEvents.h"
 #include "game/items/ItemHooks.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
@@ -19,6 +23,7 @@
 #include "runtime/WorldEntry.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "tables/systemOpenLevel.h"
 #include "ui/basics/Colors.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/notices/Tips.h"
@@ -35,9 +40,9 @@ HorcruxModel& model() {
     return HorcruxModel::getInstance();
 }
 
-/// The dots of the main screen's soul-artifact and stronger buttons follow the model.
+/// The dots of the main screen's soul-artifact, role and stronger buttons follow the model.
 void refreshNotices() {
-    FuncNotices::refresh({"hunqi", "stronger"});
+    FuncNotices::refresh({"hunqi", "role", "stronger"});
 }
 
 std::string itemName(int64_t typeId) {
@@ -74,12 +79,12 @@ void m_hunqi_depot_info_toc(const moxproto::m_hunqi_depot_info_toc& reply) {
     refreshNotices();
 }
 
-void m_hunqi_equip_toc(const moxproto::m_hunqi_equip_toc& reply) {
-    if (reply.equip().empty()) return;
-    SoulArtifactRecord record = SoulArtifactRecord::from(reply.equip(0));
-    if (reply.type() == HorcruxController::EQUIP_TAKE_OFF) record.loadposition = 0;
-    model().changHunQiInfo(reply.type(), record);
-    dispatchEvent<events::M_HUNQI_EQUIP_TOC>();
+void m_hunqi_equip_toc(const moxproto::m_hunqi_equip_toc& received) {
+    if (received.equip().empty()) return;
+    moxproto::m_hunqi_equip_toc reply = received;
+    if (reply.type() == HorcruxController::EQUIP_TAKE_OFF) reply.mutable_equip(0)->set_loadposition(0);
+    model().changHunQiInfo(reply.type(), SoulArtifactRecord::from(reply.equip(0)));
+    dispatchEvent<events::M_HUNQI_EQUIP_TOC>(reply);
     dispatchEvent<events::M_UPDATE_HUNQI_BAG>();
 }
 
@@ -123,6 +128,14 @@ void m_hunqi_degrade_toc(const moxproto::m_hunqi_degrade_toc& reply) {
     }
 }
 
+bool mayShare() {
+    const auto row = gameconfig::systemOpenLevel().find(HorcruxController::SHARE_OPEN_ROW);
+    const int64_t level = row ? row->openLevel() : 0;
+    if (myRole().level() >= level) return true;
+    NotifyOnScreen::add(HtmlUtil::format("人物等级达到{}才开放", level));
+    return false;
+}
+
 bool isOnHeroMeetingMap() {
     const int64_t map = gameGlobal().map.mapId;
     return std::ranges::find(HERO_MEETING_MAPS, map) != std::end(HERO_MEETING_MAPS);
@@ -137,6 +150,12 @@ void HorcruxController::init() {
     hunt_.opensOn(EventType::OPEN_CLOSE_LIE_HUN_VIEW, {.atlases = {ATLAS}});
     cultivation_.opensOn(EventType::OPEN_CLOSE_LIAN_HUN_VIEW, {.atlases = {ATLAS}});
     tip_.opensOn(EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW);
+    share_.opensOn(EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW,
+                   {.atlases = {ATLAS}, .gate = [](const OpenCloseRequest&) { return mayShare(); }});
+    shareTip_.opensOn(EventType::OPEN_CLOSE_HORCRUX_SHARE_TIP);
+    buy_.opensOn(EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW);
+    book_.opensOn(EventType::OPEN_CLOSE_HUN_CE_VIEW, {.atlases = {ATLAS}});
+    conversion_.opensOn(EventType::OPEN_CLOSE_WUHANGZH_view, {.atlases = {ATLAS}});
 
     WorldEntry::ask(*this, {.name = "m_hunqi_depot_info_tos", .send = send::m_hunqi_depot_info_tos, .delay = 1.5});
     WorldEntry::ask(*this, {.name = "m_hunqi_info_tos", .send = send::m_hunqi_info_tos, .delay = 1.5});
@@ -154,8 +173,11 @@ void HorcruxController::init() {
     onMessage(m_hunqi_wuxing_toc);
     onMessage(m_hunqi_hole_info_toc);
     onMessage(m_hunqi_degrade_toc, Refusal::Handled);
+    onMessage(&HorcruxController::m_hunqi_share_list_toc);
+    onMessage(&HorcruxController::m_hunqi_copy_share_toc);
 
     FuncNotices::add("hunqi", [] { return model().isNotice(); });
+    FuncNotices::add("role", [] { return model().isNotice(); });
     model().strongerNotice.connect(*this, refreshNotices);
     ItemHooks& items = ItemHooks::getInstance();
     items.isSharingHorcrux = [] { return model().getTabIdx() == HorcruxModel::TAB_SHARE; };
@@ -209,6 +231,21 @@ void HorcruxController::m_hunqi_refine_toc(const moxproto::m_hunqi_refine_toc& r
     dispatchEvent<events::M_HUNQI_REFINE_TOC>();
 }
 
+void HorcruxController::m_hunqi_share_list_toc(const moxproto::m_hunqi_share_list_toc& reply) {
+    if (HorcruxShareView* view = share_.get()) view->updateShareView(reply);
+}
+
+void HorcruxController::m_hunqi_copy_share_toc(const moxproto::m_hunqi_copy_share_toc& reply) {
+    if (reply.role_id() == myRole().role_id()) {
+        openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_TIP>(reply);
+        return;
+    }
+    // A share to someone else is the role's own only while it is sharing.
+    if (!share_.isOpen()) return;
+    ui::showTip("分享成功");
+    share_.close();
+}
+
 void HorcruxController::m_hunqi_refine_tos(int kind, int64_t typeId) {
     getInstance().lastRefineKind_ = kind;
     send::m_hunqi_refine_tos(kind, typeId);
@@ -216,6 +253,12 @@ void HorcruxController::m_hunqi_refine_tos(int kind, int64_t typeId) {
 
 void HorcruxController::m_hunqi_equip_tos(int action, int64_t typeId) {
     send::m_hunqi_equip_tos(action, typeId);
+}
+
+void HorcruxController::putOnOrOff(const HorcruxWearing& wearing) {
+    if (!wearing.goodsModel) return;
+    const bool on = wearing.tag == HorcruxWearing::Tag::PutOn;
+    m_hunqi_equip_tos(on ? EQUIP_PUT_ON : EQUIP_TAKE_OFF, wearing.goodsModel->typeId());
 }
 
 void HorcruxController::m_hunqi_hole_info_tos(int kind, int position) {

@@ -12,8 +12,8 @@ struct HorcruxItemClick {
 
 /// The depot or the worn list changed, or the search asks the grid to draw again.
 DECLARE_EVENT(M_UPDATE_HUNQI_BAG);
-/// An artifact was put on or taken off.
-DECLARE_EVENT(M_HUNQI_EQUIP_TOC);
+/// An artifact was put on or taken off; a record taken off has position 0.
+DECLARE_EVENT(M_HUNQI_EQUIP_TOC, moxproto::m_hunqi_equip_toc);
 /// A cultivation succeeded; the model holds the new level and experience.
 DECLARE_EVENT(M_HUNQI_REFINE_TOC);
 /// An element change succeeded.

@@ -86,20 +86,27 @@ int64_t HorcruxModel::getCurHunQiPower(const SoulArtifactRecord& record) {
     return row ? row->combat_power() : 0;
 }
 
-std::string HorcruxModel::getCurHunQiEvaluat(int64_t typeId, int64_t element) {
+HorcruxModel::Rating HorcruxModel::ratingOf(int64_t typeId, int64_t element) {
     const auto row = gameconfig::hunqiVO().find(typeId);
-    if (row && element == row->optimal_wx()) return "(最优)";
-    if (row && element == row->worst_wx()) return "(最差)";
-    return "(一般)";
+    if (row && row->optimal_wx() != 0 && element == row->optimal_wx()) return Rating::Optimal;
+    if (row && row->worst_wx() != 0 && element == row->worst_wx()) return Rating::Worst;
+    return Rating::Neither;
+}
+
+std::string HorcruxModel::getCurHunQiEvaluat(int64_t typeId, int64_t element) {
+    switch (ratingOf(typeId, element)) {
+        case Rating::Optimal: return "(最优)";
+        case Rating::Worst: return "(最差)";
+        case Rating::Neither: return "(一般)";
+    }
+    return {};
 }
 
 ElementBonus HorcruxModel::getHunQiJiaCheng(const SoulArtifactRecord& record) {
-    const auto row = gameconfig::hunqiVO().find(record.typeid_);
     const auto basic = settings();
-    if (row && record.wuxing == row->optimal_wx())
-        return {"+" + text::number(basic.optimal_add() - 100) + "%", ui::color::green};
-    if (row && record.wuxing == row->worst_wx())
-        return {"-" + text::number(100 - basic.worst_add()) + "%", ui::color::red};
+    const Rating rating = ratingOf(record.typeid_, record.wuxing);
+    if (rating == Rating::Optimal) return {"+" + text::number(basic.optimal_add() - 100) + "%", ui::color::green};
+    if (rating == Rating::Worst) return {"-" + text::number(100 - basic.worst_add()) + "%", ui::color::red};
     // The neither-element bonus keeps its sign: a setting below 100 weakens.
     const int64_t general = basic.general_add() - 100;
     return {(general < 0 ? "" : "+") + text::number(general) + "%", general < 0 ? ui::color::red : ui::color::green};

@@ -84,6 +84,9 @@ public:
     static std::optional<gameconfig::hunqi_upRow> getHunqiUpInfo(int64_t typeId, int64_t level = 0);
     static bool isHunQiType(int64_t kind);
     static int64_t getCurHunQiPower(const SoulArtifactRecord& record);
+    enum class Rating { Optimal, Worst, Neither };
+    /// How the type takes the element; a type whose best or worst element is 0 has none.
+    static Rating ratingOf(int64_t typeId, int64_t element);
     static std::string getCurHunQiEvaluat(int64_t typeId, int64_t element);
     static ElementBonus getHunQiJiaCheng(const SoulArtifactRecord& record);
     /// The settings row; every setting of the feature is read there.

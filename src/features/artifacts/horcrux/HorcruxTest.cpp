@@ -1,12 +1,18 @@
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Maps.h"
 #include "features/artifacts/horcrux/AllHorcruxView.h"
 #include "features/artifacts/horcrux/HorcruxController.h"
 #include "features/artifacts/horcrux/HorcruxEvents.h"
 #include "features/artifacts/horcrux/HorcruxModel.h"
+#include "features/artifacts/horcrux/HorcruxShare.h"
 #include "features/artifacts/horcrux/HorcruxTip.h"
+#include "features/artifacts/horcrux/HunCeView.h"
 #include "features/artifacts/horcrux/LianHunView.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/items/ItemHooks.h"
 #include "game/role/RoleModel.h"
+#include "game/social/SocialEvents.h"
 #include "proto/hunqi.pb.h"
 #include "proto/hunqi.send.h"
 #include "proto/role.pb.h"
@@ -272,7 +278,84 @@ TEST_F(Horcrux, TheShareButtonOfTheItemTipFollowsTheShareTab) {
     EXPECT_TRUE(ItemHooks::getInstance().isSharingHorcrux());
 }
 
+TEST_F(Horcrux, AShareNeedsAListAPlayerAndAChoice) {
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_level(100); });
+    openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(OtherRole{.role_id = 0});
+    EXPECT_EQ(requests(), Texts{"m_hunqi_share_list_tos"});
+    dispatchEvent<EventType::M_HORCRUX_SHARE>(GoodsModel::create(FREE_A));
+    EXPECT_THAT(toasts(), Contains("当前没有可分享的魂器"));
+    deliver<m_hunqi_share_list_toc>("list " + artifact(FREE_A) + " list " + artifact(FREE_B));
+    dispatchEvent<EventType::M_HORCRUX_SHARE>(GoodsModel::create(FREE_A));
+    EXPECT_THAT(toasts(), Contains("分享角色不存在"));
+    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(ItemHooks::getInstance().isSharingHorcrux()) << "the item tips offer the share button";
+
+    deliver<m_hunqi_copy_share_toc>("role_id: 99 role_name: \"me\"");
+    EXPECT_THAT(toasts(), Contains("分享成功"));
+    EXPECT_FALSE(isOpen("HorcruxShareView"));
+    deliver<m_hunqi_copy_share_toc>("role_id: 99 role_name: \"me\"");
+    EXPECT_EQ(std::ranges::count(toasts(), "分享成功"), 1) << "not sharing any more";
+}
+
+TEST_F(Horcrux, TheShareViewWaitsForTheLevel) {
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_level(99); });
+    openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(OtherRole{.role_id = 7});
+    EXPECT_FALSE(isOpen("HorcruxShareView"));
+    EXPECT_THAT(toasts(), Contains("人物等级达到100才开放"));
+}
+
+TEST_F(Horcrux, TheBookPutsTheChosenCardOnAndOffAndSendsTheUnownedToHunting) {
+    own({}, {artifact(FREE_A, 3)});
+    openPanel(EventType::OPEN_CLOSE_HUN_CE_VIEW);
+    tap("tab3");  // kind 144
+    EXPECT_TRUE(shows("杜兰德尔"));
+    tap("穿 戴");
+    EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_equip_tos type: 1 goods_id: {}", FREE_A)});
+    deliver<m_hunqi_equip_toc>("type: 1 equip " + artifact(FREE_B, 1, 2));
+    EXPECT_TRUE(shows("穿 戴")) << "a reply of another type changes nothing";
+    deliver<m_hunqi_equip_toc>("type: 1 equip " + artifact(FREE_A, 3, 2));
+    EXPECT_TRUE(shows("卸 下"));
+    EXPECT_TRUE(shows("已装备"));
+
+    tap("妙尔尼尔");
+    EXPECT_TRUE(shows("前往猎魂"));
+    tap("前往猎魂");
+    EXPECT_TRUE(isOpen("LieHunPanel"));
+    EXPECT_FALSE(isOpen("HunCeView"));
+    EXPECT_EQ(hunCeStars(6), 7);
+}
+
+TEST_F(Horcrux, AConversionChoosesAWornArtifactAndSpinsToTheNewElement) {
+    // Hole 1 is open but empty, hole 4 holds the artifact: hole n shows what is worn at position n.
+    own({artifact(FREE_A, 1, 4)}, {}, 5);
+    openPanel(EventType::OPEN_CLOSE_WUHANGZH_view);
+    EXPECT_EQ(textOf("name"), "魂器:甲") << "the default hole is the first open one that holds an artifact";
+    const size_t before = toasts().size();
+    tap("hole1");
+    EXPECT_THAT(toasts(), Contains("请装备魂器！"));
+    tap("hole8");  // locked
+    EXPECT_EQ(toasts().size(), before + 1);
+
+    RoleModel::getInstance().setModel([](p_role_detail& role) {
+        role.mutable_attr()->set_exp(199999999);
+        role.mutable_attr()->set_gold(20);
+    });
+    tap("普通转换");
+    EXPECT_THAT(toasts(), Contains("经验不足！"));
+    tap("高级转换");
+    EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_wuxing_tos type: 2 goods_id: {}", FREE_A)});
+
+    deliver<m_hunqi_wuxing_toc>(fmt::format("goods_id: {} wuxing: 4", FREE_A));
+    EXPECT_TRUE(find("advanced")->isGrey()) << "no conversion while it spins";
+    advance(6);
+    EXPECT_FALSE(find("advanced")->isGrey());
+    EXPECT_EQ(textOf("element"), "当前五行:火(一般)");
+    EXPECT_EQ(model().getHunQiInfo().front().wuxing, 4);
+}
+
 class HorcruxInWorld : public WorldTest {
+protected:
+    static bool isOpen() { return PanelRegistry::find("HorcruxShareView")->isOpen(); }
     void SetUp() override {
         enterWorld({.prepare = [](devserver::Server&, devserver::Player& player) {
             player.saved<p_role_detail>().mutable_attr()->set_grade(20);
@@ -310,6 +393,27 @@ TEST_F(HorcruxInWorld, AHuntedArtifactIsWornInHoleTwoAndCultivated) {
     tap("一键培养");
     ASSERT_TRUE(advanceUntil([&] { return model.getHorcruxInfo(hunted).reinforce_result == 2; }));
     EXPECT_THAT(toasts(), Contains(HasSubstr("至2级")));
+}
+
+TEST_F(HorcruxInWorld, ASharedArtifactReachesTheOtherPlayer) {
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
+    devserver::LocalPeer peer(server());
+    peer.send(domain<devserver::Accounts>().loginRequest("other"));
+    server().enterGame(other);
+    ASSERT_TRUE(advanceUntil([] { return HorcruxModel::getInstance().getHunQiDepotInfo().has_value(); }));
+    openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(OtherRole{.role_id = other.id, .role_name = "路人甲"});
+    ASSERT_TRUE(advanceUntil([] { return !HorcruxModel::getInstance().getHorcruxShareData().empty(); }));
+    const int64_t shared = HorcruxModel::getInstance().getHorcruxShareData().front().typeid_;
+    dispatchEvent<EventType::M_HORCRUX_SHARE>(GoodsModel::create(shared));
+    ASSERT_TRUE(advanceUntil([] { return !isOpen(); }));
+    EXPECT_THAT(toasts(), Contains("分享成功"));
+    const auto notices = peer.take<m_hunqi_copy_share_toc>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].hunqi().typeid_(), shared);
+    EXPECT_EQ(notices[0].role_id(), other.id);
+    const auto depot = peer.take<m_hunqi_depot_info_toc>();
+    ASSERT_FALSE(depot.empty());
+    EXPECT_EQ(depot.back().goods_lst(0).typeid_(), shared) << "the receiver owns a copy";
 }
 
 }  // namespace

@@ -12,13 +12,10 @@
 
 namespace {
 
-enum class Element { Optimal, Worst, Neither };
+using Element = HorcruxModel::Rating;
 
 Element elementOf(const SoulArtifactRecord& record) {
-    const auto row = gameconfig::hunqiVO().find(record.typeid_);
-    if (row && record.wuxing == row->optimal_wx()) return Element::Optimal;
-    if (row && record.wuxing == row->worst_wx()) return Element::Worst;
-    return Element::Neither;
+    return HorcruxModel::ratingOf(record.typeid_, record.wuxing);
 }
 
 std::string signedNumber(int64_t value) {

@@ -43,6 +43,7 @@ void HorcruxView::build() {
     model().initTypeHunQiInfo();
     setTitleTxt("魂 器");
     setText("gridTitle", "魂器背包");
+    place("book", ui::newTextButton("魂册", [] { openPanel(EventType::OPEN_CLOSE_HUN_CE_VIEW); }));
     grid_ = &place("grid", Node::make<HorcruxGrid>(Size{400, 430}, [this](const auto& entry, const GoodsPtr& goods) {
                        onGridClick(entry, goods);
                    }));

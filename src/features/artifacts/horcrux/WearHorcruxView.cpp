@@ -52,13 +52,6 @@ bool isOpen(int hole) {
     return entry && entry->is_open;
 }
 
-void putOnOrOff(const HorcruxWearing& wearing) {
-    if (!wearing.goodsModel) return;
-    const int action =
-        wearing.tag == HorcruxWearing::Tag::PutOn ? HorcruxController::EQUIP_PUT_ON : HorcruxController::EQUIP_TAKE_OFF;
-    HorcruxController::m_hunqi_equip_tos(action, wearing.goodsModel->typeId());
-}
-
 }  // namespace
 
 void WearHorcruxView::build() {
@@ -74,6 +67,7 @@ void WearHorcruxView::build() {
     place("guide", ui::newNode({40, 40}));
     place("open", ui::newGreen1Button("开 启", [this] { clickOpen(); }));
     place("reset", ui::newYellow1Button("重 置", [this] { clickReset(); }));
+    place("convert", ui::newBlue3Button("五行转换", [] { openPanel(EventType::OPEN_CLOSE_WUHANGZH_view); }));
     place("times", ui::newMultiLabel({{"还可开启:"}, {"0", ui::color::green}, {"次"}}));
     setText("warning", "开孔有几率失败", ui::color::red);
     place("cost", ui::newMultiLabel({{"开启消耗:"}, {"", ui::color::yellow}, {"或"}, {"", ui::color::yellow}}));
@@ -82,7 +76,7 @@ void WearHorcruxView::build() {
 
     listen<events::M_HUNQI_HOLE_INFO_TOC>([this] { refresh(); });
     listen<events::M_HUNQI_EQUIP_TOC>([this] { refresh(); });
-    listen<events::M_HORCRUX_PUTON_PUTOUT>(putOnOrOff);
+    listen<events::M_HORCRUX_PUTON_PUTOUT>(HorcruxController::putOnOrOff);
     listen<events::M_HORCRUX_RESET_SUCC>([this] { get<UIButton>("reset").setString("重 置"); });
     HorcruxController::m_hunqi_hole_info_tos(HorcruxController::HOLE_QUERY);
     refresh();

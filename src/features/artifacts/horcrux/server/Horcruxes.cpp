@@ -2,10 +2,13 @@
 
 #include "base/Random.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "proto/hunqi.pb.h"
+#include "proto/role.pb.h"
+#include "proto/system.pb.h"
 #include "tables/hunqiBasic.h"
 #include "tables/hunqiHole.h"
 #include "tables/hunqiVO.h"
@@ -28,12 +31,13 @@ constexpr double DOUBLE_CHANCE = 0.1;
 constexpr int ELEMENTS = 5;
 constexpr int32_t RESET_DONE = 234031;
 constexpr int64_t UNSEAL_STONE_OFFER = 1002013;
-constexpr int REFINE_ONCE = 1, PUT_ON = 1, HOLE_OPEN = 2;
+constexpr int REFINE_ONCE = 1, PUT_ON = 1, HOLE_OPEN = 2, ADVANCED_CONVERSION = 2;
 /// What the ready-made role owns: types worn in holes 1 and 3, types in the depot, open holes and items.
 constexpr int64_t VETERAN_WORN[] = {1440032, 1440035};
 constexpr int64_t VETERAN_DEPOT[] = {1430006, 1460005, 1450006};
 constexpr int VETERAN_OPEN_HOLES = 3;
 constexpr int64_t CULTIVATION_ITEMS = 40, UNSEAL_STONES = 60;
+constexpr int64_t SHARES_A_DAY = 3;
 
 gameconfig::hunqiBasicRow settings() {
     return gameconfig::hunqiBasic().find(SETTINGS_ROW).value_or(gameconfig::hunqiBasicRow());
@@ -125,6 +129,9 @@ class Horcruxes : public Domain {
         on(&Horcruxes::refine);
         on(&Horcruxes::degrade);
         on(&Horcruxes::depotUpdate);
+        on(&Horcruxes::shareList);
+        on(&Horcruxes::copyShare);
+        on(&Horcruxes::convert);
     }
 
     void onCreateVeteran(Player& player) override {
@@ -275,6 +282,62 @@ class Horcruxes : public Domain {
         reply.set_double_times(doubled);
         player.send(reply);
         refineTimes(player, {});
+    }
+
+    void shareList(Player& player, const moxproto::m_hunqi_share_list_tos&) {
+        moxproto::m_hunqi_share_list_toc reply;
+        for (const auto& record : worn(player)) *reply.add_list() = record;
+        for (const auto& record : depot(player)) *reply.add_list() = record;
+        for (auto& record : *reply.mutable_list()) record.set_loadposition(0);
+        player.send(reply);
+    }
+
+    static void refuseShare(Player& player, int code) {
+        moxproto::m_system_error_toc notice;
+        notice.set_error_no(code);
+        player.send(notice);
+    }
+
+    /// The receiver gets a copy in the depot, named after the sharer; both are told.
+    void copyShare(Player& player, const moxproto::m_hunqi_copy_share_tos& request) {
+        Player* receiver = server().findPlayer(request.role_id());
+        const p_hunqi* shared = owned(player, request.goods_id());
+        if (!receiver || receiver == &player || !shared) return refuseShare(player, ERR_CONDITION_NOT_MET);
+        if (owned(*receiver, request.goods_id())) return refuseShare(player, ERR_ALREADY_FETCHED);
+        int64_t& shares = player.daily("hunqi.shares");
+        if (shares >= SHARES_A_DAY) return refuseShare(player, ERR_TIMES_NOT_ENOUGH);
+        ++shares;
+        moxproto::m_hunqi_copy_share_toc notice;
+        notice.set_role_id(receiver->id);
+        notice.set_role_name(Roles::of(player).base().role_name());
+        p_hunqi& copy = *notice.mutable_hunqi();
+        copy = *shared;
+        copy.set_loadposition(0);
+        copy.set_name(notice.role_name());
+        *depot(*receiver).Add() = copy;
+        player.send(notice);
+        receiver->send(notice);
+        sendDepot(*receiver, {});
+    }
+
+    /// A new element for a worn artifact, paid in experience or in diamonds.
+    void convert(Player& player, const moxproto::m_hunqi_wuxing_tos& request) {
+        p_hunqi* record = findIn(worn(player), request.goods_id());
+        if (!record) return refuse<moxproto::m_hunqi_wuxing_toc>(player, ERR_GOODS_NOT_FOUND);
+        const auto basic = settings();
+        if (request.type() == ADVANCED_CONVERSION) {
+            if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, basic.consume_gold()))
+                return refuse<moxproto::m_hunqi_wuxing_toc>(player, code);
+        } else {
+            if (Roles::of(player).attr().exp() < basic.consume_exp())
+                return refuse<moxproto::m_hunqi_wuxing_toc>(player, ERR_CONDITION_NOT_MET);
+            domain<Roles>().addExp(player, -basic.consume_exp());
+        }
+        record->set_wuxing(static_cast<int32_t>(Random::between(1, ELEMENTS)));
+        moxproto::m_hunqi_wuxing_toc reply;
+        reply.set_goods_id(record->typeid_());
+        reply.set_wuxing(record->wuxing());
+        player.send(reply);
     }
 
     void degrade(Player& player, const moxproto::m_hunqi_degrade_tos& request) {
