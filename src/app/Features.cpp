@@ -134,6 +134,8 @@ void listFeatures() {
         FEATURE(FamilySkillsController),
         FEATURE(FamilyMissionController),
         FEATURE(FamilySacrificeController),
+        FEATURE(FamilyDecreeController),
+        FEATURE(FamilyMapEnterController),
 
         // Marriage
 
