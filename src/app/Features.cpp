@@ -136,6 +136,7 @@ void listFeatures() {
         FEATURE(FamilySacrificeController),
         FEATURE(FamilyDecreeController),
         FEATURE(FamilyMapEnterController),
+        FEATURE(FamilyMapController),
 
         // Marriage
 

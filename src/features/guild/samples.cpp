@@ -5,6 +5,7 @@
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/guild/familyMap/FamilyMapController.h"
 #include "features/guild/familyPanel/FamilyApplyViews.h"
 #include "features/guild/familyPanel/FamilyDialogs.h"
 #include "game/items/WornModel.h"
@@ -88,6 +89,14 @@ void openDecree(LocalWorld&) {
     openPanel(EventType::OPEN_CLOSE_FAMILY_DECREE_VIEW);
 }
 
+/// A member who may start a guild escort.
+void readyToEscort(LocalWorld& world) {
+    leadAGuild(world);
+    world.domain<devserver::Roles>().change(world.player(), [](auto& role) { role.mutable_attr()->set_grade(2); });
+    world.domain<devserver::Roles>().addMoney(world.player(), MONEY_TYPE_GOLD, 50000);
+    world.domain<devserver::Guilds>().addContribution(world.player(), 20000);
+}
+
 template <class Dialog>
 std::function<void(LocalWorld&)> above() {
     return overGuildPanel([] { ui::addCentered(LayerManager::topLayer(), std::make_unique<Dialog>()); });
@@ -124,6 +133,15 @@ const Samples samples{
     {.name = "FamilyApplyView", .prepare = leadAGuild, .open = above<FamilyApplyView>()},
     {.name = "FamilyApplySettingView", .prepare = leadAGuild, .open = above<FamilyApplySettingView>()},
     {.name = "FamilyDecree", .prepare = wearTokens, .open = openDecree},
+    {.name = "FamilyMapYunSongTaskInfoView",
+     .prepare = readyToEscort,
+     .open =
+         [](LocalWorld&) {
+             LocalWorld::settle();
+             FamilyMapController::m_family_yabiao_do_tos(1);
+             LocalWorld::advance(3);
+             LocalWorld::settle();
+         }},
     {.name = "FamilySacrificeView", .prepare = sacrificeThrice, .open = openStatue, .tolerated = {GUIDE_POINTER}},
     {.name = "FamilySacrificeRewardView",
      .prepare = sacrificeThrice,
