@@ -145,6 +145,9 @@ void listFeatures() {
         FEATURE(FamilySkillsController),
         FEATURE(FamilyMissionController),
         FEATURE(FamilySacrificeController),
+        FEATURE(FamilyDecreeController),
+        FEATURE(FamilyMapEnterController),
+        FEATURE(FamilyMapController),
 
         // Marriage
         FEATURE(MarriageController),

@@ -45,6 +45,8 @@ inline constexpr int64_t TREASURE_EXIT_MAP_ID = 51003;
 inline constexpr int64_t MAIN_UI_RESETTING_MAP_IDS[] = {10531, TOWER_DEFENCE_MAP_ID, 51007, 51040, 51041};
 inline constexpr int64_t STORY_STAGE_MAP_IDS[] = {51042, 51045};
 inline constexpr int64_t GUILD_MAP_ID = 67001;
+/// Where the guild escort hands its cart in.
+inline constexpr int64_t ESCORT_DELIVERY_MAP_ID = 760001;
 /// One copy for each guild, which only its members enter.
 inline constexpr int64_t GUILD_INSTANCE_MAP_ID = 52101;
 /// Where the guild's leader and deputy fight for the guardian.

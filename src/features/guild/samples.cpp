@@ -5,8 +5,10 @@
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/guild/familyMap/FamilyMapController.h"
 #include "features/guild/familyPanel/FamilyApplyViews.h"
 #include "features/guild/familyPanel/FamilyDialogs.h"
+#include "game/items/WornModel.h"
 #include "proto/fmldepot.pb.h"
 #include "runtime/screen/LayerManager.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 /// An unbound item that the depot takes, and another for the depot to hold.
 constexpr int64_t DONATABLE = 1011003, DONATED = 1011005;
+constexpr int64_t TOKEN_MATERIAL = 23501301;
 
 /// The role leads a guild of three members, with an application waiting, some funds and an item in the depot.
 void leadAGuild(LocalWorld& world) {
@@ -73,6 +76,27 @@ void openStatue(LocalWorld&) {
     openPanel(EventType::OPEN_CLOSE_FAMILY_SACRIFICE_VIEW);
 }
 
+/// A member who wears the 24th guild token and the first glory token, with material for the next guild token.
+void wearTokens(LocalWorld& world) {
+    leadAGuild(world);
+    world.domain<devserver::Bag>().add(world.player(), TOKEN_MATERIAL, 700);
+}
+
+void openDecree(LocalWorld&) {
+    LocalWorld::settle();
+    WornModel::getInstance().putOn(makeRecord({.id = 80, .typeid_ = 8011024, .loadposition = EQUIP_POS_FAMILY_TOKEN}));
+    WornModel::getInstance().putOn(makeRecord({.id = 81, .typeid_ = 8021001, .loadposition = EQUIP_POS_GLORY_TOKEN}));
+    openPanel(EventType::OPEN_CLOSE_FAMILY_DECREE_VIEW);
+}
+
+/// A member who may start a guild escort.
+void readyToEscort(LocalWorld& world) {
+    leadAGuild(world);
+    world.domain<devserver::Roles>().change(world.player(), [](auto& role) { role.mutable_attr()->set_grade(2); });
+    world.domain<devserver::Roles>().addMoney(world.player(), MONEY_TYPE_GOLD, 50000);
+    world.domain<devserver::Guilds>().addContribution(world.player(), 20000);
+}
+
 template <class Dialog>
 std::function<void(LocalWorld&)> above() {
     return overGuildPanel([] { ui::addCentered(LayerManager::topLayer(), std::make_unique<Dialog>()); });
@@ -108,6 +132,16 @@ const Samples samples{
     {.name = "FamilyNoticeView", .prepare = leadAGuild, .open = above<FamilyNoticeView>()},
     {.name = "FamilyApplyView", .prepare = leadAGuild, .open = above<FamilyApplyView>()},
     {.name = "FamilyApplySettingView", .prepare = leadAGuild, .open = above<FamilyApplySettingView>()},
+    {.name = "FamilyDecree", .prepare = wearTokens, .open = openDecree},
+    {.name = "FamilyMapYunSongTaskInfoView",
+     .prepare = readyToEscort,
+     .open =
+         [](LocalWorld&) {
+             LocalWorld::settle();
+             FamilyMapController::m_family_yabiao_do_tos(1);
+             LocalWorld::advance(3);
+             LocalWorld::settle();
+         }},
     {.name = "FamilySacrificeView", .prepare = sacrificeThrice, .open = openStatue, .tolerated = {GUIDE_POINTER}},
     {.name = "FamilySacrificeRewardView",
      .prepare = sacrificeThrice,

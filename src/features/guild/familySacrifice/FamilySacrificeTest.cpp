@@ -9,6 +9,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
+#include "tables/family_point.h"
 #include "ui/controls/UIButton.h"
 
 using namespace moxproto;
@@ -55,6 +56,12 @@ TEST_F(FamilySacrifice, NumbersAndBarsFollowTheThresholds) {
     EXPECT_EQ(FamilySacrificeView::barPercentage(3, 300000), 50);
     EXPECT_EQ(FamilySacrificeView::barPercentage(4, 300000), 0);
     EXPECT_EQ(FamilySacrificeView::barPercentage(5, 9'000'000), 100);
+
+    // Two thresholds alike leave the bar between them empty, or full once reached, without a division by 0.
+    config::substitute(gameconfig::family_point, "id,needPoint,sum,reward\n1,100,1,\n2,100,1,\n3,300,1,\n");
+    EXPECT_EQ(FamilySacrificeView::barPercentage(2, 99), 0);
+    EXPECT_EQ(FamilySacrificeView::barPercentage(2, 100), 100);
+    EXPECT_EQ(FamilySacrificeView::barPercentage(3, 200), 50);
 }
 
 TEST_F(FamilySacrifice, CardsRewardsAndTheLogShowTheState) {

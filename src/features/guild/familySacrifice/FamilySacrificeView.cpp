@@ -37,17 +37,6 @@ std::vector<gameconfig::family_pointRow> thresholds() {
     return rows;
 }
 
-/// The currency picture of a sacrifice kind's `id`.
-int64_t moneyTypeOf(int64_t id) {
-    switch (id) {
-        case 1: return MONEY_TYPE_BGOLD;
-        case 2: return MONEY_TYPE_GOLD;
-        case 3: return MONEY_TYPE_SILVER;
-        case 4: return MONEY_TYPE_BSILVER;
-        default: return MONEY_TYPE_MOJING;
-    }
-}
-
 template <class Map>
 auto valueOr(const Map& map, int64_t key, typename Map::mapped_type fallback) {
     const auto found = map.find(key);
@@ -146,7 +135,7 @@ void FamilySacrificeView::drawCard(int kind) {
     card.setText("gain", "+" + shortNumber(row->gongxian()) + "帮派贡献", ui::color::green);
     card.setText("points", "+" + text::number(row->point()) + "神魂", ui::color::yellow);
     card.setText("costCaption", "消耗");
-    card.place("cost", ui::newMoneyLabel(moneyTypeOf(row->id()), row->pay()));
+    card.place("cost", ui::newMoneyLabel(gameconfig::familyPayCurrency(row->id()), row->pay()));
     const int64_t left = valueOr(model().getSacrificeLeftTime(), kind, int64_t{0});
     card.setText("leftCaption", "剩余次数：");
     card.setText("left", text::number(left), left > 0 ? ui::color::green : ui::color::red);

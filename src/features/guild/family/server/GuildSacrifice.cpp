@@ -12,17 +12,6 @@ namespace {
 
 constexpr size_t LOG_LENGTH = 30;
 
-/// The currency that a sacrifice kind's `id` names.
-MoneyType currencyOf(int64_t id) {
-    switch (id) {
-        case 1: return MONEY_TYPE_BGOLD;
-        case 2: return MONEY_TYPE_GOLD;
-        case 3: return MONEY_TYPE_SILVER;
-        case 4: return MONEY_TYPE_BSILVER;
-        default: return MONEY_TYPE_MOJING;
-    }
-}
-
 std::string spentKey(int64_t kind) {
     return "family.sacrifice" + std::to_string(kind);
 }
@@ -82,7 +71,7 @@ void Guilds::sacrifice(Player& player, const moxproto::m_family_consume_pay_tos&
     if (!holder || !kind) return refuseSacrifice<Reply>(player, "您还没有加入帮派");
     int64_t& spent = player.daily(spentKey(kind->number()));
     if (spent >= kind->times()) return refuseSacrifice<Reply>(player, "今日献祭次数已用完");
-    if (domain<Roles>().pay(player, currencyOf(kind->id()), kind->pay()) != 0)
+    if (domain<Roles>().pay(player, gameconfig::familyPayCurrency(kind->id()), kind->pay()) != 0)
         return refuseSacrifice<Reply>(player, "货币不足");
     ++spent;
     holder->daily("family.statue.total") += kind->point();

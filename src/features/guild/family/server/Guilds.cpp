@@ -71,6 +71,8 @@ void Guilds::init() {
     on(&Guilds::statue);
     on(&Guilds::sacrifice);
     on(&Guilds::claimStatueReward);
+    on(&Guilds::escortInfo);
+    on(&Guilds::escort);
     server().changed.connect(*this, [this](Player& player, const std::string& subject) {
         if (subject == "day") tellMissions(player);
     });
@@ -234,6 +236,7 @@ void Guilds::onEnterGame(Player& player) {
         }
         tellMissions(player);
     }
+    tellEscort(player);
     tellPresence(player, true);
 }
 

@@ -82,6 +82,10 @@ private:
     void advert(Player& player, const moxproto::m_family_advert_tos& request);
     void notes(Player& player, const moxproto::m_family_note_tos& request);
     void horn(Player& player, const moxproto::m_family_marquee_tos& request);
+    void tick(double seconds) override;
+    void tellEscort(Player& player);
+    void escortInfo(Player& player, const moxproto::m_family_yabiao_info_tos& request);
+    void escort(Player& player, const moxproto::m_family_yabiao_do_tos& request);
     /// The role that keeps the guild's record, and its counts of the day.
     Player* holderOf(const moxproto::p_family_info& guild);
     void tellStatue(Player& player);
@@ -105,6 +109,7 @@ private:
     std::map<int64_t, std::vector<moxproto::p_family_log>> logs_;
     /// Each guild's latest sacrifices, the oldest first.
     std::map<int64_t, std::vector<moxproto::p_family_consume_log>> statueLogs_;
+    double cartClock_ = 0;
 };
 
 }  // namespace devserver
