@@ -161,6 +161,7 @@ void listFeatures() {
         FEATURE(ActCodeController),
         FEATURE(LoginGiftController),
         FEATURE(LevelRewardController),
+        FEATURE(ContactGMController),
 
         // Cross-server play
         FEATURE(KuafuController),
