@@ -162,6 +162,7 @@ void listFeatures() {
         FEATURE(LoginGiftController),
         FEATURE(LevelRewardController),
         FEATURE(ContactGMController),
+        FEATURE(AddGroupGiftsController),
 
         // Cross-server play
         FEATURE(KuafuController),
