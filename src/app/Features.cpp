@@ -163,6 +163,7 @@ void listFeatures() {
         FEATURE(LevelRewardController),
         FEATURE(ContactGMController),
         FEATURE(AddGroupGiftsController),
+        FEATURE(IosScoreController),
 
         // Cross-server play
         FEATURE(KuafuController),
@@ -210,7 +211,6 @@ void listFeatures() {
         "GodStoneController",
         "WardrobeController",
         "SpecialRingController",
-        "IosScoreController",
         "CollectInfoController",
     };
     // clang-format on
