@@ -179,6 +179,9 @@ void listFeatures() {
         FEATURE(ActCodeController),
         FEATURE(LoginGiftController),
         FEATURE(LevelRewardController),
+        FEATURE(ContactGMController),
+        FEATURE(AddGroupGiftsController),
+        FEATURE(IosScoreController),
 
         // Cross-server events
         FEATURE(CrossConflictController),
@@ -239,7 +242,6 @@ void listFeatures() {
         "ShenDianController",
         "WardrobeController",
         "SpecialRingController",
-        "IosScoreController",
         "CollectInfoController",
     };
     // clang-format on

@@ -102,6 +102,7 @@ void MarriageChildrenView::showChildren(BaseLayer& content) {
                       if (selected_ && model().checkChildrenCanDiscard(selected_->children_id()))
                           openPanel<EventType::OPEN_CLOSE_CHILDREN_DISCARD_VIEW>(*selected_);
                   }));
+    content.place("nameBg", ui::new9Spr("#marriage/name_bg.png", {200, 40}));
     content.setText("name", "名字五个字", ui::color::white);
     content.place("rename", ui::newCustomButton("#marriage/change_name.png", [this] {
                       if (!selected_) return ui::showTip("请选择需要改名的子女");
@@ -115,6 +116,7 @@ void MarriageChildrenView::showLove(BaseLayer& content, int children) {
     const int next = std::min(children + 1, ChildrenModel::getMaxChildrenNum());
     const int64_t need = ChildrenModel::getNeedAiyizhi(next).value_or(0);
     const int64_t intimacy = model().getMarriageInfo().intimacy();
+    content.setPicture("loveTitle", "#marriage/aiyizhi.png");
     content.place("love", ui::newProgress()).setPercentage(need > 0 ? static_cast<float>(intimacy) / need * 100 : 100);
     content.setText("loveValue", fmt::format("{}/{}", intimacy, need), ui::color::white);
     content.place("birth",

@@ -29,14 +29,6 @@ constexpr const char* DRAWS = "children.draws";
 constexpr const char* NEXT_CHILD = "children.next";
 
 template <class Reply>
-void refuse(Player& player, const char* reason) {
-    Reply reply;
-    reply.set_err_code(ERR_CONDITION_NOT_MET);
-    reply.set_reason(reason);
-    player.send(reply);
-}
-
-template <class Reply>
 void refuseSoftly(Player& player, const char* reason) {
     Reply reply;
     reply.set_is_succ(false);
@@ -176,16 +168,16 @@ class Children : public Domain {
 
     void birth(Player& player, const m_children_birth_tos& request) {
         const auto& info = Marriages::of(player);
-        if (info.status() != MARRIED) return refuse<m_children_birth_toc>(player, "已婚玩家才可生育子女");
+        if (info.status() != MARRIED) return refuseWith<m_children_birth_toc>(player, "已婚玩家才可生育子女");
         const int born = info.children_list_size();
-        if (born >= rules().number()) return refuse<m_children_birth_toc>(player, "子女数量已达上限");
+        if (born >= rules().number()) return refuseWith<m_children_birth_toc>(player, "子女数量已达上限");
         const auto love = rules().love();
         if (born >= std::ssize(love) || info.intimacy() < love[born])
-            return refuse<m_children_birth_toc>(player, "爱意值不足，相亲相爱才能生育宝宝");
+            return refuseWith<m_children_birth_toc>(player, "爱意值不足，相亲相爱才能生育宝宝");
         auto* candidate = findIf(*candidates(player).mutable_refresh_list(),
                                  [&](const p_children_birth& each) { return each.id() == request.id(); });
-        if (!candidate || candidate->status()) return refuse<m_children_birth_toc>(player, "该子女已不可选择");
-        if (request.sex() != 1 && request.sex() != 2) return refuse<m_children_birth_toc>(player, "性别不存在");
+        if (!candidate || candidate->status()) return refuseWith<m_children_birth_toc>(player, "该子女已不可选择");
+        if (request.sex() != 1 && request.sex() != 2) return refuseWith<m_children_birth_toc>(player, "性别不存在");
         candidate->set_status(true);
         bear(player, candidate->quality(), candidate->talent(), request.sex(), request.sex() == 1 ? "小宝" : "小贝");
         player.send(m_children_birth_toc());
@@ -214,7 +206,7 @@ class Children : public Domain {
     }
 
     void battle(Player& player, const m_children_battle_tos& request) {
-        if (!childOf(player, request.children_id())) return refuse<m_children_battle_toc>(player, "子女不存在");
+        if (!childOf(player, request.children_id())) return refuseWith<m_children_battle_toc>(player, "子女不存在");
         Marriages::of(player).set_cur_battle_id(request.children_id());
         m_children_battle_toc reply;
         reply.set_cur_battle_id(request.children_id());
@@ -228,13 +220,13 @@ class Children : public Domain {
 
     void hualing(Player& player, const m_children_hualing_tos& request) {
         const p_children* child = childOf(player, request.children_id());
-        if (!child) return refuse<m_children_hualing_toc>(player, "子女不存在");
+        if (!child) return refuseWith<m_children_hualing_toc>(player, "子女不存在");
         if (Marriages::of(player).cur_battle_id() == child->children_id())
-            return refuse<m_children_hualing_toc>(player, "出战的子女无法化灵");
-        if (child->children_equips_size() > 0) return refuse<m_children_hualing_toc>(player, "子女有装备未脱下");
+            return refuseWith<m_children_hualing_toc>(player, "出战的子女无法化灵");
+        if (child->children_equips_size() > 0) return refuseWith<m_children_hualing_toc>(player, "子女有装备未脱下");
         const int64_t items = child->children_level();
         if (!domain<Bag>().add(player, rules().desert_item(), items))
-            return refuse<m_children_hualing_toc>(player, "背包空间不足");
+            return refuseWith<m_children_hualing_toc>(player, "背包空间不足");
         for (Player* each : {&player, domain<Marriages>().partnerOf(player)}) {
             if (!each) continue;
             auto& children = list(*each);
@@ -250,12 +242,12 @@ class Children : public Domain {
         p_children* child = childOf(player, request.children_id());
         Container bag = Bag::container(player);
         const Goods* goods = bag.find(request.equip_id());
-        if (!child || !goods) return refuse<m_children_equip_load_toc>(player, "装备不存在");
+        if (!child || !goods) return refuseWith<m_children_equip_load_toc>(player, "装备不存在");
         const auto piece = gameconfig::itemVO().find(goods->typeid_());
         const int position = piece ? static_cast<int>(piece->kind()) : 0;
         if (!gameconfig::children_equip_lv().find(goods->typeid_()) || position < FIRST_WEAR_POSITION ||
             position > LAST_WEAR_POSITION)
-            return refuse<m_children_equip_load_toc>(player, "该物品不是子女装备");
+            return refuseWith<m_children_equip_load_toc>(player, "该物品不是子女装备");
         const int cell = goods->position();
         Goods worn = *bag.take(request.equip_id());
         worn.set_bind(true);
@@ -282,13 +274,13 @@ class Children : public Domain {
 
     void unload(Player& player, const m_children_equip_unload_tos& request) {
         p_children* child = childOf(player, request.children_id());
-        if (!child) return refuse<m_children_equip_unload_toc>(player, "子女不存在");
+        if (!child) return refuseWith<m_children_equip_unload_toc>(player, "子女不存在");
         auto& equips = *child->mutable_children_equips();
         const auto worn =
             std::ranges::find_if(equips, [&](const Goods& each) { return each.id() == request.equip_id(); });
-        if (worn == equips.end()) return refuse<m_children_equip_unload_toc>(player, "装备不存在");
+        if (worn == equips.end()) return refuseWith<m_children_equip_unload_toc>(player, "装备不存在");
         Container bag = Bag::container(player);
-        if (bag.freeCells() <= 0) return refuse<m_children_equip_unload_toc>(player, "背包空间不足");
+        if (bag.freeCells() <= 0) return refuseWith<m_children_equip_unload_toc>(player, "背包空间不足");
         Goods back = *worn;
         back.set_loadposition(0);
         back.set_bagid(1);

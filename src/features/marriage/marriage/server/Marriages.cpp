@@ -30,14 +30,6 @@ constexpr std::pair<int64_t, int64_t> ROSE_LOVE[] = {{20051701, 99}, {20051702, 
 /// 1 while the role has asked its fiancé for the wedding and waits for the answer.
 constexpr const char* WEDDING_ASKED = "marriage.weddingAsked";
 
-template <class Reply>
-void refuse(Player& player, const char* reason) {
-    Reply reply;
-    reply.set_err_code(ERR_CONDITION_NOT_MET);
-    reply.set_reason(reason);
-    player.send(reply);
-}
-
 gameconfig::marriageRow rules() {
     return gameconfig::marriage().atRowNumber(1);
 }
@@ -104,13 +96,13 @@ void Marriages::sendInfo(Player& player, const m_marriage_info_tos&) {
 }
 
 void Marriages::propose(Player& player, const m_marriage_propose_tos& request) {
-    if (of(player).status() != SINGLE) return refuse<m_marriage_propose_toc>(player, "你已有伴侣，不能再求婚");
+    if (of(player).status() != SINGLE) return refuseWith<m_marriage_propose_toc>(player, "你已有伴侣，不能再求婚");
     if (request.text().empty() || request.text().size() > MOST_OATH_BYTES)
-        return refuse<m_marriage_propose_toc>(player, "求婚誓言不符合要求");
+        return refuseWith<m_marriage_propose_toc>(player, "求婚誓言不符合要求");
     if (request.op() != LOW_KEY && request.op() != PUBLIC)
-        return refuse<m_marriage_propose_toc>(player, "求婚方式不存在");
+        return refuseWith<m_marriage_propose_toc>(player, "求婚方式不存在");
     Player& receiver = suitorOf(player);
-    if (of(receiver).status() != SINGLE) return refuse<m_marriage_propose_toc>(player, "对方已有伴侣");
+    if (of(receiver).status() != SINGLE) return refuseWith<m_marriage_propose_toc>(player, "对方已有伴侣");
     const bool isPublic = request.op() == PUBLIC;
     const int64_t cost = isPublic ? rules().high_pay() : rules().lower_pay();
     if (const int refused = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) {
@@ -138,12 +130,12 @@ void Marriages::answer(Player& player, const m_marriage_deal_propose_tos& reques
     const auto found = std::ranges::find_if(waiting, [&](const p_marriage_propose& each) {
         return each.role_id() == request.role_id() && each.timestamp() == request.timestamp();
     });
-    if (found == waiting.end()) return refuse<m_marriage_deal_propose_toc>(player, "该求婚已失效");
+    if (found == waiting.end()) return refuseWith<m_marriage_deal_propose_toc>(player, "该求婚已失效");
     waiting.erase(found);
     Player* proposer = server().findPlayer(request.role_id());
     if (request.op() == ACCEPT) {
         if (!proposer || of(*proposer).status() != SINGLE || of(player).status() != SINGLE)
-            return refuse<m_marriage_deal_propose_toc>(player, "对方已有伴侣");
+            return refuseWith<m_marriage_deal_propose_toc>(player, "对方已有伴侣");
         waiting.Clear();
         engage(player, *proposer);
     }
@@ -177,11 +169,11 @@ void Marriages::wed(Player& player, Player& partner) {
 
 void Marriages::wedding(Player& player, const m_marriage_wedding_req_tos& request) {
     Player* partner = partnerOf(player);
-    if (of(player).status() != ENGAGED || !partner) return refuse<m_marriage_wedding_req_toc>(player, "尚未订婚");
+    if (of(player).status() != ENGAGED || !partner) return refuseWith<m_marriage_wedding_req_toc>(player, "尚未订婚");
     m_marriage_wedding_req_toc news;
     switch (request.op()) {
         case ASK:
-            if (!server().isInGame(*partner)) return refuse<m_marriage_wedding_req_toc>(player, "对方不在线");
+            if (!server().isInGame(*partner)) return refuseWith<m_marriage_wedding_req_toc>(player, "对方不在线");
             player.counters[WEDDING_ASKED] = 1;
             news.set_op(ASK);
             partner->send(news);
@@ -190,20 +182,20 @@ void Marriages::wedding(Player& player, const m_marriage_wedding_req_tos& reques
             break;
         case AGREE:
             if (!valueOr(partner->counters, WEDDING_ASKED))
-                return refuse<m_marriage_wedding_req_toc>(player, "对方未请求完婚");
+                return refuseWith<m_marriage_wedding_req_toc>(player, "对方未请求完婚");
             wed(player, *partner);
             news.set_op(AGREE);
             partner->send(news);
             break;
         case DECLINE:
             if (!valueOr(partner->counters, WEDDING_ASKED))
-                return refuse<m_marriage_wedding_req_toc>(player, "对方未请求完婚");
+                return refuseWith<m_marriage_wedding_req_toc>(player, "对方未请求完婚");
             partner->counters.erase(WEDDING_ASKED);
             news.set_op(DECLINE);
             partner->send(news);
             news.set_op(0);
             break;
-        default: return refuse<m_marriage_wedding_req_toc>(player, "操作不存在");
+        default: return refuseWith<m_marriage_wedding_req_toc>(player, "操作不存在");
     }
     if (request.op() != AGREE) news.set_op(0);
     player.send(news);
@@ -211,7 +203,7 @@ void Marriages::wedding(Player& player, const m_marriage_wedding_req_tos& reques
 
 void Marriages::divorce(Player& player, const m_marriage_divorce_tos&) {
     Player* partner = partnerOf(player);
-    if (!partner) return refuse<m_marriage_divorce_toc>(player, "你还没有伴侣");
+    if (!partner) return refuseWith<m_marriage_divorce_toc>(player, "你还没有伴侣");
     for (Player* each : {&player, partner}) {
         auto& info = of(*each);
         info.set_status(SINGLE);
