@@ -174,6 +174,7 @@ void listFeatures() {
         FEATURE(OneVsOneController),
         FEATURE(BlessingController),
         FEATURE(BattleChestController),
+        FEATURE(ThreeVsThreeController),
 
         // Events
         FEATURE(OpenServerActController),
