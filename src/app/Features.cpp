@@ -202,6 +202,7 @@ void listFeatures() {
         FEATURE(OneVsOneController),
         FEATURE(BlessingController),
         FEATURE(BattleChestController),
+        FEATURE(ThreeVsThreeController),
 
         // Events
         FEATURE(OpenServerActController),

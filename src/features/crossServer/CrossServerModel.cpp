@@ -42,6 +42,8 @@ std::optional<gameconfig::crossClimbPointRow> CrossServerModel::getCorrectPointC
     const auto correct = climbPoint->find(floorOf(here));
     if (correct == climbPoint->end()) return std::nullopt;
     const auto exits = gameconfig::crossClimbPoint();
+    // A published exit that the table lacks leads nowhere, up or down.
+    if (!exits.find(correct->second)) return std::nullopt;
     if (targetMap > here) return exits.find(correct->second);
 
     std::vector<gameconfig::crossClimbPointRow> others;

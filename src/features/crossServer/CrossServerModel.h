@@ -9,6 +9,7 @@
 #include "base/Signal.h"
 #include "base/Singleton.h"
 #include "proto/cross_1v1.pb.h"
+#include "proto/cross_4v4.pb.h"
 #include "proto/cross_climb.pb.h"
 #include "proto/cross_collect.pb.h"
 #include "proto/cross_scrolls.pb.h"
@@ -128,7 +129,31 @@ public:
     };
     Field<BonFireTime> bonFireTime;
 
-    // --- The 3v3 arena
+    // --- The 3v3 arena (its messages keep the name "4v4")
+
+    /// The last team information; its `self_team` follows each team change.
+    Field<moxproto::m_cross_4v4_team_info_toc> teamInfo;
+    void changeMySelfTeam(const moxproto::p_cross_4v4_team& team);
+    const moxproto::p_cross_4v4_team& selfTeam() const { return teamInfo->self_team(); }
+    /// News for the lobby, after `teamInfo` holds the change.
+    Signal<> teamCreated, teamJoined, teamLeft, teamKicked, readyCancelled, gameMissed;
+    /// The team is signed up; the matched teams are taken in at this server time.
+    Signal<int64_t> signedUp;
+
+    /// The fighters of the current entry into the arena, and when the fight ends.
+    const moxproto::m_cross_4v4_map_info_toc& getCrossServerMapInfo() const { return crossMapInfo_; }
+    /// The first roster of an entry counts both sides afresh; a later one names who has fallen.
+    void setCrossSeverMapInfo(const moxproto::m_cross_4v4_map_info_toc& roster);
+    /// Mates' names green, enemies' red, for those in view.
+    void changePersonNameColor() const;
+    /// A fighter has left the map.
+    void setTeamNum(int64_t roleId);
+    /// Whether a listed fighter is a mate; nothing for one not listed.
+    std::optional<bool> isInMyTeam(int64_t roleId) const;
+    /// The fighters of each side still in the arena.
+    Field<int> myNum, otherNum;
+    /// A roster has been taken in.
+    Signal<> rosterArrived;
 
     /// The next map information of the arena is the first of a new entry.
     void setSetFirstIn(bool first) { firstIn_ = first; }
@@ -137,5 +162,7 @@ public:
 private:
     int64_t beforeJumpMapId_ = 0;
     bool guideFlag_ = false;
-    bool firstIn_ = false;
+    bool firstIn_ = true;
+    moxproto::m_cross_4v4_map_info_toc crossMapInfo_;
+    int64_t myTeamId_ = 0;
 };
