@@ -164,6 +164,7 @@ void listFeatures() {
         FEATURE(CrossConflictController),
         FEATURE(CrossFightController),
         FEATURE(CrossGVGController),
+        FEATURE(CrossQualifyingController),
 
         // Cross-server play
         FEATURE(KuafuController),
