@@ -165,6 +165,7 @@ void listFeatures() {
         FEATURE(CrossFightController),
         FEATURE(CrossGVGController),
         FEATURE(CrossQualifyingController),
+        FEATURE(Cs_FamilyBossController),
 
         // Cross-server play
         FEATURE(KuafuController),
