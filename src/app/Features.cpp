@@ -187,6 +187,8 @@ void listFeatures() {
         FEATURE(CrossConflictController),
         FEATURE(CrossFightController),
         FEATURE(CrossGVGController),
+        FEATURE(CrossQualifyingController),
+        FEATURE(Cs_FamilyBossController),
 
         // Cross-server play
         FEATURE(KuafuController),

@@ -7,10 +7,14 @@
 #include "features/crossServer/kuafu/KuafuController.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/Helper.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/state/GameGlobal.h"
 #include "tables/activity.h"
 #include "tables/gameDesc.h"
+#include "ui/basics/Atlases.h"
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
+#include "ui/text/Labels.h"
 
 namespace {
 
@@ -54,6 +58,23 @@ void ContestInfoView::showRemainTime(int64_t seconds) {
 
 void ContestInfoView::showTime(int64_t seconds) {
     setText("time", Helper::int2minsec(seconds), ui::color::green);
+}
+
+void ContestCountView::build() {
+    auto& digits = place("count", ui::newLabelAtlas(std::to_string(options_.count), options_.digits));
+    countdown_.lasting(static_cast<double>(std::max<int64_t>(options_.count, 0)),
+                       {.onSecond = [&digits](int64_t left) { digits.setString(std::to_string(left)); },
+                        .onEnd = [this] { removeFromParent(); }});
+    listen<EventType::CHANGED_MAP>([this] {
+        if (gameGlobal().map.mapId != options_.mapId) removeFromParent();
+    });
+}
+
+void showContestCount(std::unique_ptr<ContestCountView> view, const std::string& atlas) {
+    if (!ui::addPlist(atlas)) return;
+    auto& shown = ui::addCentered(LayerManager::uiLayer(), std::move(view));
+    ui::usePlist(shown, atlas);
+    ui::removePlist(atlas);
 }
 
 void ContestEntryPage::build() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Label.h"
 #include "game/util/Rewards.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "runtime/time/Deadline.h"
@@ -29,6 +30,28 @@ private:
 
     Deadline countdown_;
 };
+
+struct ContestCountOptions {
+    int64_t count = 5;
+    DigitStrip digits;
+    int64_t mapId = 0;  ///< the count goes when the role leaves it
+};
+
+/// A count of seconds over the map, from `count` down to 1; it removes itself at 0. Several may stand at once.
+class ContestCountView : public BaseLayer {
+public:
+    explicit ContestCountView(ContestCountOptions options) : options_(std::move(options)) {}
+
+protected:
+    void build() override;
+
+private:
+    ContestCountOptions options_;
+    Deadline countdown_;
+};
+
+/// Shows a count over the middle of the map's screen, with the atlas that its pictures are in; nothing without it.
+void showContestCount(std::unique_ptr<ContestCountView> view, const std::string& atlas);
 
 struct ContestPageOptions {
     int64_t descId = 0;  ///< `gameDesc` row of the contest's description

@@ -18,10 +18,7 @@ constexpr const char* REGROUPING_ATLAS = "allPlist/dwgx.plist";
 
 /// A count of five for each regrouping, several at once if they come close together.
 void showRegrouping() {
-    if (!ui::addPlist(REGROUPING_ATLAS)) return;
-    auto& count = ui::addCentered(LayerManager::uiLayer(), std::make_unique<CrossFightCoutTimeView>());
-    ui::usePlist(count, REGROUPING_ATLAS);
-    ui::removePlist(REGROUPING_ATLAS);
+    showContestCount(std::make_unique<CrossFightCoutTimeView>(), REGROUPING_ATLAS);
 }
 
 }  // namespace

@@ -73,15 +73,13 @@ void CrossFightInforView::setCrossFightInfor(const moxproto::m_cross_fighting_in
     showRemainTime(info.remain_time());
 }
 
+CrossFightCoutTimeView::CrossFightCoutTimeView(int count)
+    : ContestCountView({.count = count, .digits = {"number/dwgxnum.png", {27, 38}, '0'}, .mapId = CROSS_MELEE_MAP_ID}) {
+}
+
 void CrossFightCoutTimeView::build() {
     setName("CrossFightCoutTimeView");
-    auto& digits = place("count", ui::newLabelAtlas(std::to_string(count_), {"number/dwgxnum.png", {27, 38}, '0'}));
-    countdown_.lasting(static_cast<double>(count_),
-                       {.onSecond = [&digits](int64_t left) { digits.setString(std::to_string(left)); },
-                        .onEnd = [this] { removeFromParent(); }});
-    listen<EventType::CHANGED_MAP>([this] {
-        if (!CrossFightModel::isInMap()) removeFromParent();
-    });
+    ContestCountView::build();
 }
 
 CrossFightView::CrossFightView()

@@ -18,16 +18,12 @@ protected:
 };
 
 /// The five seconds before the camps are regrouped; it goes by itself, or with the map.
-class CrossFightCoutTimeView : public BaseLayer {
+class CrossFightCoutTimeView : public ContestCountView {
 public:
-    explicit CrossFightCoutTimeView(int count = 5) : count_(count) {}
+    explicit CrossFightCoutTimeView(int count = 5);
 
 protected:
     void build() override;
-
-private:
-    int count_;
-    Deadline countdown_;
 };
 
 /// The melee's page in the hub.
