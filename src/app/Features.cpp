@@ -166,6 +166,7 @@ void listFeatures() {
         FEATURE(CrossGVGController),
         FEATURE(CrossQualifyingController),
         FEATURE(Cs_FamilyBossController),
+        FEATURE(CsShenlongController),
 
         // Cross-server play
         FEATURE(KuafuController),
