@@ -189,6 +189,7 @@ void listFeatures() {
         FEATURE(CrossGVGController),
         FEATURE(CrossQualifyingController),
         FEATURE(Cs_FamilyBossController),
+        FEATURE(CsShenlongController),
 
         // Cross-server play
         FEATURE(KuafuController),
