@@ -9,6 +9,7 @@
 #include "engine/Shapes.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -226,6 +227,48 @@ TEST_F(EngineDrawingTest, AFrameThatLooksLikeTheLastIsNotDrawn) {
     EXPECT_FALSE(stage.draw());
     label.setString("13");
     EXPECT_TRUE(stage.draw());
+}
+
+TEST_F(EngineDrawingTest, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
+    // A still backdrop of tiles and a stretched frame under a figure that walks, one that fades, one that turns, a
+    // list that scrolls in its box, a count that changes and a panel that slides in.
+    for (int x = 0; x < 1280; x += 40) {
+        for (int y = 0; y < 720; y += 40) place(Sprite::create("quarters.png"), {x, y});
+    }
+    place(NineSlice::create("quarters.png", {300, 200}), {40, 40});
+    auto& walker = place(Sprite::create("quarters.png"), {100, 100});
+    walker.runAction(
+        act::repeatForever(act::sequence(act::moveBy(1, {333.3f, 17.7f}), act::moveBy(1, {-333.3f, -17.7f}))));
+    place(Sprite::create("quarters.png"), {700, 300})
+        .runAction(act::repeatForever(act::sequence(act::fadeTo(0.7f, 40), act::fadeIn(0.7f))));
+    place(Sprite::create("quarters.png"), {900, 500}).runAction(act::repeatForever(act::rotateBy(1, 90)));
+    auto& box = place(ClippingNode::create({120, 90}), {400, 500});
+    auto& list = box.add<Node>();
+    for (int row = 0; row < 6; ++row) list.add<Sprite>("quarters.png").setPosition({60, 20.5f + row * 41});
+    list.runAction(act::repeatForever(act::sequence(act::moveBy(1.3f, {0, 130}), act::moveBy(1.3f, {0, -130}))));
+    auto& count = place(Label::create("0", {.fontSize = 30, .outline = 2}), {1100, 60});
+    auto& panel = place(ColorLayer::create(BLUE.withAlpha(160), {300, 200}), {1280, 200});
+    panel.runAction(act::sequence(act::delay(1), act::eased(Ease::BackOut, act::moveBy(0.8f, {-500, 0}))));
+
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}}) {
+        Renderer renderer;
+        const auto screen = Canvas::createOffscreen(width, height);
+        renderer.setScreen(*screen);
+        renderer.resize(width, height);
+        double drawnShare = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            stage.tick(0.07f);
+            count.setString(std::to_string(frame % 10));
+            renderer.draw(root);
+            drawnShare += renderer.getDrawnShare();
+            const Image inParts = screen->readPixels();
+            renderer.invalidate();
+            renderer.draw(root);
+            ASSERT_EQ(inParts.bytes, screen->readPixels().bytes) << width << " frame " << frame;
+        }
+        // Scaled pictures are drawn whole, which a window of the world's own size seldom needs.
+        if (width == 1280) EXPECT_LT(drawnShare / 40, 0.5);
+    }
 }
 
 TEST_F(EngineDrawingTest, TextHasItsColourInsideItsOutline) {

@@ -2,9 +2,67 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <span>
 
 #include "engine/Texture.h"
+
+namespace {
+
+uint64_t mix(uint64_t digest, uint64_t value) {
+    digest ^= value + 0x9e3779b97f4a7c15ULL + (digest << 6) + (digest >> 2);
+    return digest * 0xff51afd7ed558ccdULL;
+}
+
+uint64_t digestOf(const Quad& quad, const Material& material) {
+    uint64_t digest = mix(material.textureId, (uint64_t{material.grey} << 1) | uint64_t{material.additive});
+    const PixelRect& clip = material.clip;
+    digest = mix(digest, (uint64_t(uint32_t(clip.x)) << 32) | uint32_t(clip.y));
+    digest = mix(digest, (uint64_t(uint32_t(clip.width)) << 32) | uint32_t(clip.height));
+    std::array<uint64_t, sizeof(Quad) / sizeof(uint64_t)> words{};
+    std::memcpy(words.data(), quad.data(), sizeof words);
+    for (const uint64_t word : words) digest = mix(digest, word);
+    return digest;
+}
+
+PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+/// The whole pixels that a quad may touch within a clip.
+PixelRect boundsOf(const Quad& quad, const PixelRect& clip) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    constexpr float LIMIT = 1e6f;
+    const int x0 = static_cast<int>(std::floor(std::clamp(left, -LIMIT, LIMIT)));
+    const int y0 = static_cast<int>(std::floor(std::clamp(top, -LIMIT, LIMIT)));
+    const int x1 = static_cast<int>(std::ceil(std::clamp(right, -LIMIT, LIMIT)));
+    const int y1 = static_cast<int>(std::ceil(std::clamp(bottom, -LIMIT, LIMIT)));
+    return intersection({x0, y0, x1 - x0, y1 - y0}, clip);
+}
+
+bool holds(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+PixelRect united(const PixelRect& a, const PixelRect& b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+bool crosses(const Quad& quad, const PixelRect& region) {
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    return right >= static_cast<float>(region.x) && left <= static_cast<float>(region.x + region.width) &&
+           bottom >= static_cast<float>(region.y) && top <= static_cast<float>(region.y + region.height);
+}
+
+}  // namespace
 
 PixelRect toPixels(const Rect& rect) {
     const auto nearest = [](float value) {
@@ -25,6 +83,8 @@ void DrawList::reset(int width, int height) {
     squareShift_ = std::max(2, static_cast<int>(std::bit_width(static_cast<unsigned>(height) / MOST_ROWS)));
     columns_ = (width >> squareShift_) + 1;
     topBatch_.assign(static_cast<size_t>(columns_) * ((height >> squareShift_) + 1), 0);
+    markColumns_ = (width >> MARK_SHIFT) + 1;
+    marks_.assign(static_cast<size_t>(markColumns_) * ((height >> MARK_SHIFT) + 1), 0);
 }
 
 void DrawList::add(const Quad& quad, const Material& material) {
@@ -46,8 +106,23 @@ void DrawList::add(const Quad& quad, const Material& material) {
     }
     const uint32_t index = batchFor(material, earliest);
     batches_[index].quads.push_back(quad);
+    mark(quad, material, left, top, right, bottom);
     if (index == 0) return;
     for (int row = first; row <= last; row += columns_) std::fill_n(grid + row, columns, index);
+}
+
+void DrawList::mark(const Quad& quad, const Material& material, float left, float top, float right, float bottom) {
+    // The squares of every pixel that the quad may touch: those of its bounds' edges too.
+    const auto square = [](float pixel, int last) {
+        return std::clamp(static_cast<int>(pixel) >> MARK_SHIFT, 0, last);
+    };
+    const int lastColumn = markColumns_ - 1, lastRow = static_cast<int>(marks_.size()) / markColumns_ - 1;
+    const uint64_t digest = digestOf(quad, material);
+    for (int row = square(top, lastRow); row <= square(bottom, lastRow); ++row) {
+        uint64_t* const line = marks_.data() + static_cast<size_t>(row) * markColumns_;
+        for (int column = square(left, lastColumn); column <= square(right, lastColumn); ++column)
+            line[column] = mix(line[column], digest);
+    }
 }
 
 uint32_t DrawList::batchFor(const Material& material, uint32_t earliest) {
@@ -76,13 +151,109 @@ void DrawList::decodeNewPictures(const Canvas& canvas) const {
     Texture::decodeTogether(undecoded);
 }
 
+CanvasTexture* DrawList::textureOf(Canvas& canvas, const Material& material) const {
+    return material.texture ? material.texture->upload(canvas, material.grey) : nullptr;
+}
+
+void DrawList::upload(Canvas& canvas) const {
+    decodeNewPictures(canvas);
+    for (const Batch& batch : std::span(batches_).first(used_)) textureOf(canvas, batch.material);
+}
+
 void DrawList::submit(Canvas& canvas) const {
     decodeNewPictures(canvas);
     for (const auto& [material, quads] : std::span(batches_).first(used_)) {
-        CanvasTexture* texture = material.texture ? material.texture->upload(canvas, material.grey) : nullptr;
+        CanvasTexture* texture = textureOf(canvas, material);
         if (material.texture && !texture) continue;
         canvas.setClip(material.clip);
         canvas.draw(quads, texture, material.additive);
+    }
+}
+
+void DrawList::submit(Canvas& canvas, const PixelRect& region) const {
+    std::vector<Quad> inside;
+    for (const auto& [material, quads] : std::span(batches_).first(used_)) {
+        const PixelRect clip = intersection(material.clip, region);
+        if (clip.width == 0 || clip.height == 0) continue;
+        inside.clear();
+        std::ranges::copy_if(quads, std::back_inserter(inside), [&](const Quad& quad) { return crosses(quad, clip); });
+        CanvasTexture* texture = textureOf(canvas, material);
+        if (inside.empty() || (material.texture && !texture)) continue;
+        canvas.setClip(clip);
+        canvas.draw(inside, texture, material.additive);
+    }
+}
+
+std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& before) const {
+    if (width_ != before.width_ || height_ != before.height_ || marks_.size() != before.marks_.size()) return {};
+    constexpr int SIDE = 1 << MARK_SHIFT;
+    // Runs of changed squares along each row, then runs of rows with the same span.
+    std::vector<PixelRect> regions;
+    std::vector<PixelRect> open;
+    const int rows = static_cast<int>(marks_.size()) / markColumns_;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<PixelRect> spans;
+        for (int column = 0; column < markColumns_; ++column) {
+            const size_t at = static_cast<size_t>(row) * markColumns_ + column;
+            if (marks_[at] == before.marks_[at]) continue;
+            if (!spans.empty() && spans.back().x + spans.back().width == column * SIDE) {
+                spans.back().width += SIDE;
+            } else {
+                spans.push_back({column * SIDE, row * SIDE, SIDE, SIDE});
+            }
+        }
+        std::vector<PixelRect> stillOpen;
+        for (PixelRect& span : spans) {
+            const auto above = std::ranges::find_if(
+                open, [&](const PixelRect& rect) { return rect.x == span.x && rect.width == span.width; });
+            if (above != open.end()) {
+                span.y = above->y;
+                span.height = above->height + SIDE;
+                above->width = 0;
+            }
+            stillOpen.push_back(span);
+        }
+        for (const PixelRect& rect : open)
+            if (rect.width > 0) regions.push_back(rect);
+        open = std::move(stillOpen);
+    }
+    regions.insert(regions.end(), open.begin(), open.end());
+    for (PixelRect& region : regions) region = intersection(region, {0, 0, width_, height_});
+    if (regions.size() <= MOST_REGIONS) return regions;
+    PixelRect bounds = regions.front();
+    for (const PixelRect& region : regions) bounds = united(bounds, region);
+    return std::vector{bounds};
+}
+
+void DrawList::widen(Canvas& canvas, std::vector<PixelRect>& regions) const {
+    for (PixelRect& region : regions) {
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const auto& [material, quads] : std::span(batches_).first(used_)) {
+                const CanvasTexture* texture = textureOf(canvas, material);
+                for (const Quad& quad : quads) {
+                    const PixelRect bounds = boundsOf(quad, material.clip);
+                    const PixelRect cut = intersection(bounds, region);
+                    if (cut.width == 0 || cut.height == 0 || holds(region, bounds)) continue;
+                    if (Canvas::clipsExactly(quad, texture)) continue;
+                    region = united(region, bounds);
+                    grown = true;
+                }
+            }
+        }
+    }
+    // Grown regions may overlap: each part of the screen is drawn once.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < regions.size() && !merged; ++i) {
+            for (size_t j = i + 1; j < regions.size() && !merged; ++j) {
+                const PixelRect cut = intersection(regions[i], regions[j]);
+                if (cut.width == 0 || cut.height == 0) continue;
+                regions[i] = united(regions[i], regions[j]);
+                regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+            }
+        }
     }
 }
 

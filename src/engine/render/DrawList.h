@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -31,6 +32,16 @@ public:
     void add(const Quad& quad, const Material& material);
     /// The textures must still exist: submit a list in the frame in which it was collected.
     void submit(Canvas& canvas) const;
+    /// Only what lies in `region`, over what the canvas shows there.
+    void submit(Canvas& canvas, const PixelRect& region) const;
+    /// Decodes and uploads the pictures of the list, as submit() would.
+    void upload(Canvas& canvas) const;
+    /// The few rectangles that hold every square of the picture where this list may draw other pixels than
+    /// `before`; none when the two look alike. Nothing when the lists are of other sizes.
+    std::optional<std::vector<PixelRect>> changedRegions(const DrawList& before) const;
+    /// Grows each region until it holds whole every quad that the canvas cannot draw cut by it; the textures must be
+    /// uploaded.
+    void widen(Canvas& canvas, std::vector<PixelRect>& regions) const;
     /// Over `background`, as a picture; smaller by `scale`.
     Image rasterise(Canvas& canvas, Color background, float scale = 1) const;
 
@@ -46,11 +57,19 @@ private:
         std::vector<Quad> quads;
     };
 
+    /// The side of the squares that tell where two frames differ, in pixels: small enough that a figure's step
+    /// redraws little more than the figure, large enough that a frame's marks cost little.
+    static constexpr int MARK_SHIFT = 5;
+    /// Beyond so many rectangles, their bounds are drawn instead.
+    static constexpr size_t MOST_REGIONS = 12;
+
     /// The pictures that a frame shows for the first time are decoded side by side, so that a new screen full of them
     /// waits for the largest rather than for all in turn.
     static constexpr size_t DECODED_AHEAD_BYTES = 16 << 20;
 
     uint32_t batchFor(const Material& material, uint32_t earliest);
+    void mark(const Quad& quad, const Material& material, float left, float top, float right, float bottom);
+    CanvasTexture* textureOf(Canvas& canvas, const Material& material) const;
     void decodeNewPictures(const Canvas& canvas) const;
 
     std::vector<Batch> batches_;  // those from used_ on are kept for their memory
@@ -61,4 +80,7 @@ private:
     std::vector<uint32_t> topBatch_;
     int squareShift_ = 0;
     int columns_ = 0;
+    /// For each square of MARK_SHIFT, a digest of the quads that draw in it, in their order.
+    std::vector<uint64_t> marks_;
+    int markColumns_ = 0;
 };

@@ -8,6 +8,8 @@ namespace {
 // From 4:3 to 21:9; a window of another shape gets black bars.
 constexpr float NARROWEST = 960;
 constexpr float WIDEST = 1680;
+/// Regions that cover more of the screen than this are drawn as one screen, which costs less than many cuts.
+constexpr double MOST_REDRAWN_SHARE = 0.6;
 
 }  // namespace
 
@@ -46,14 +48,38 @@ const DrawList& Renderer::collect(Node& root) {
 bool Renderer::draw(Node& root) {
     if (collect(root).looksLike(shown_)) return false;
     std::swap(collected_, shown_);
+    drawnShare_ = 1;
     if (!screen_) {
         shown_.rasterise(getCanvas(), BACKGROUND);
         return true;
     }
-    screen_->clear(BACKGROUND);
-    shown_.submit(*screen_);
-    screen_->present();
+    shown_.upload(*screen_);
+    if (const auto regions = regionsToRedraw()) {
+        for (const PixelRect& region : *regions) {
+            screen_->fill(region, BACKGROUND);
+            shown_.submit(*screen_, region);
+        }
+        screen_->present(*regions);
+    } else {
+        screen_->clear(BACKGROUND);
+        shown_.submit(*screen_);
+        screen_->present();
+    }
+    pastesShown_ = screen_->getPasteCount();
     return true;
+}
+
+std::optional<std::vector<PixelRect>> Renderer::regionsToRedraw() {
+    if (!screen_->keepsPicture() || screen_->getPasteCount() != pastesShown_) return {};
+    auto regions = shown_.changedRegions(collected_);
+    if (!regions) return {};
+    shown_.widen(*screen_, *regions);
+    double area = 0;
+    for (const PixelRect& region : *regions) area += static_cast<double>(region.width) * region.height;
+    const double share = area / (static_cast<double>(width_) * height_);
+    if (share > MOST_REDRAWN_SHARE) return {};
+    drawnShare_ = share;
+    return regions;
 }
 
 Image Renderer::screenshot(Node& root) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/Transform.h"
 #include "engine/render/DrawList.h"
@@ -15,7 +17,10 @@ public:
 
     Renderer();
 
-    void setScreen(Canvas& screen) { screen_ = &screen; }
+    void setScreen(Canvas& screen) {
+        screen_ = &screen;
+        invalidate();
+    }
     /// Fits the world into that many pixels and answers with the visible size.
     Size resize(int width, int height);
     /// From world space to pixels.
@@ -25,6 +30,8 @@ public:
 
     const DrawList& collect(Node& root);
     bool draw(Node& root);
+    /// The share of the screen that the last drawn frame drew again: 1 for all of it.
+    double getDrawnShare() const { return drawnShare_; }
     Image screenshot(Node& root);
     Image renderNode(Node& node);
 
@@ -32,6 +39,9 @@ public:
     GlyphAtlas& getGlyphs() { return glyphs_; }
 
 private:
+    /// The parts of the screen that must be drawn again for the frame in `shown_`; nothing when all of it must.
+    std::optional<std::vector<PixelRect>> regionsToRedraw();
+
     Canvas* screen_ = nullptr;
     std::unique_ptr<Canvas> offscreen_;
     GlyphAtlas glyphs_;
@@ -40,4 +50,7 @@ private:
     Transform view_;
     int width_ = 0;
     int height_ = 0;
+    /// The canvases' paste count when the screen was last drawn: a picture that changed since may show anywhere.
+    uint64_t pastesShown_ = 0;
+    double drawnShare_ = 0;
 };

@@ -15,6 +15,7 @@
 #include "game/settings/SettingModel.h"
 #include "proto/drop.pb.h"
 #include "proto/drop.send.h"
+#include "runtime/Helper.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/notices/Tips.h"
@@ -29,6 +30,10 @@ constexpr int64_t COMMON_COOL_DOWN_MS = 600;
 /// How far auto-fight on a field strays for other monsters while those that it hunts are dead.
 constexpr int STRAY_RANGE = 6;
 constexpr char PICK_FIRST_OPTION[] = "auto_pick21";
+/// The refusal of a pick from a cell that the server has not seen the role reach yet; the others (a protected drop,
+/// a full bag) would refuse again, so their drops are left where they lie.
+constexpr int32_t ERR_MAP_TOO_FAR = 303;
+constexpr int PICK_RETRIES = 3;
 
 SceneElement* lockedEnemy() {
     SceneElement* locked = getLockTarget();
@@ -62,8 +67,15 @@ void BattleController::init() {
     listen<EventType::UNSELECT_ELEMENT_CHANGED>([this] { announced_.reset(); });
     listen<EventType::MAP_ENTER>([this] {
         mapEnteredAt_ = getTimer();
+        refusedPicks_.clear();
         stopEverything();
     });
+    onMessage<moxproto::m_map_dropthing_pick_toc>(
+        [this](const moxproto::m_map_dropthing_pick_toc& reply) {
+            onPickAnswered(reply.err_code());
+            Helper::errorHandler(reply);
+        },
+        Refusal::Handled);
     // A teleport to another map has ended everything already, and that map may have switched auto-fight on again.
     listen<EventType::MAP_TRANSFER_SUCC>([this] {
         if (getTimer() - mapEnteredAt_ > COMMON_COOL_DOWN_MS) stopEverything();
@@ -273,7 +285,16 @@ bool BattleController::fetchDrop() {
 
 void BattleController::pickUp(const DropElement& drop) {
     if (!alreadyPickUpGoodsid().insert(drop.id).second) return;
+    pendingPicks_.push_back(drop.id);
     send::m_map_dropthing_pick_tos(drop.id);
+}
+
+void BattleController::onPickAnswered(int64_t errCode) {
+    if (pendingPicks_.empty()) return;
+    const int64_t id = pendingPicks_.front();
+    pendingPicks_.pop_front();
+    if (errCode != ERR_MAP_TOO_FAR || !getAllDrops().contains(id)) return;
+    if (++refusedPicks_[id] <= PICK_RETRIES) alreadyPickUpGoodsid().erase(id);
 }
 
 void BattleController::reportBareGround() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <map>
 #include <memory>
 
 #include "game/battle/AutomationTip.h"
@@ -42,6 +44,7 @@ private:
     /// False when there is nothing to go for.
     bool fetchDrop();
     void pickUp(const DropElement& drop);
+    void onPickAnswered(int64_t errCode);
     void reportBareGround();
     void refreshTip();
 
@@ -61,5 +64,10 @@ private:
     bool travels_ = false;
     bool wayTip_ = false;
     int64_t mapEnteredAt_ = 0;
+    /// The drops asked for, in the order of their answers, which do not name them.
+    std::deque<int64_t> pendingPicks_;
+    /// How often each drop of the map was refused as too far: the role stood further than it saw itself, so the drop
+    /// is asked for again, a few times.
+    std::map<int64_t, int> refusedPicks_;
     AutomationTip tip_;
 };

@@ -7,7 +7,6 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/LockedTarget.h"
 #include "game/scene/SceneEvents.h"
-#include "proto/drop.pb.h"
 #include "proto/fight.pb.h"
 #include "runtime/Controller.h"
 #include "runtime/Helper.h"
@@ -41,7 +40,6 @@ public:
         onMessage(&CombatController::m_fight_hurt_toc);
         onMessage(&CombatController::m_fight_buffs_toc);
         onMessage(&CombatController::m_monster_dead_toc);
-        onMessage<moxproto::m_map_dropthing_pick_toc>([] {});
         listen<EventType::ROLE_LEVEL_CHANGED>([](const RoleFieldChange& level) {
             MyPlayer* me = ElementsManager::justGetMyPlayer();
             if (me && level.newValue > level.oldValue) CombatEffects::showLevelUp(*me);

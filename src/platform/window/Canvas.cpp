@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/window/Sdl.h"
@@ -58,8 +59,9 @@ Color mixColors(Color from, Color to, float fraction) {
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 
-CanvasTexture::CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture* texture, int width, int height)
-    : renderer_(std::move(renderer)), texture_(texture), width_(width), height_(height) {
+CanvasTexture::CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture* texture, int width, int height,
+                             std::shared_ptr<uint64_t> pastes)
+    : renderer_(std::move(renderer)), texture_(texture), width_(width), height_(height), pastes_(std::move(pastes)) {
     if (!texture) sdl::fail("cannot create a texture");
 }
 
@@ -69,6 +71,7 @@ CanvasTexture::~CanvasTexture() {
 
 void CanvasTexture::paste(const Image& part, int x, int y) {
     if (part.empty()) return;
+    if (pastes_) ++*pastes_;
     // In strips, through a buffer that stays in the cache rather than through a fresh copy of a large picture.
     const int pitch = part.width * 4;
     const int stripRows = std::clamp(PASTE_STRIP_BYTES / pitch, 1, part.height);
@@ -97,10 +100,21 @@ std::unique_ptr<Canvas> Canvas::createOffscreen() {
         std::shared_ptr<SDL_Renderer>(renderer, [surface](SDL_Renderer* done) { SDL_DestroyRenderer(done); }));
 }
 
+std::unique_ptr<Canvas> Canvas::createOffscreen(int width, int height) {
+    const std::shared_ptr<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, TEXTURE_FORMAT),
+        SDL_FreeSurface);
+    if (!surface) sdl::fail("cannot make a picture in memory");
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
+    if (!renderer) sdl::fail("cannot draw into memory");
+    return std::make_unique<Canvas>(
+        std::shared_ptr<SDL_Renderer>(renderer, [surface](SDL_Renderer* done) { SDL_DestroyRenderer(done); }));
+}
+
 std::unique_ptr<CanvasTexture> Canvas::createTexture(int width, int height) {
     auto texture = std::make_unique<CanvasTexture>(
         renderer_, SDL_CreateTexture(renderer_.get(), TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height), width,
-        height);
+        height, pastes_);
     SDL_SetTextureScaleMode(texture->texture_, SDL_ScaleModeLinear);
     return texture;
 }
@@ -115,6 +129,14 @@ void Canvas::clear(Color color) {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_.get());
+}
+
+void Canvas::fill(const PixelRect& region, Color color) {
+    const SDL_Rect rect{region.x, region.y, region.width, region.height};
+    SDL_RenderSetClipRect(renderer_.get(), &rect);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_.get(), &rect);
 }
 
 void Canvas::setClip(const PixelRect& clip) {
@@ -158,11 +180,40 @@ void Canvas::drawTriangles(std::span<const Quad> quads, SDL_Texture* texture, in
                           static_cast<int>(quads.size()) * 4, indices_.data() + indexOffset, indexCount, sizeof(int));
 }
 
+namespace {
+
+/// Where a quad that is an upright rectangle is copied from and to, in whole pixels; nothing for any other quad.
+struct Copy {
+    SDL_Rect from, to;
+};
+
+std::optional<Copy> copyOf(const Quad& quad, int textureWidth, int textureHeight) {
+    const auto& [a, b, c, d] = quad;
+    if (a.y != b.y || b.x != c.x || c.y != d.y || d.x != a.x) return {};
+    if (a.v != b.v || b.u != c.u || c.v != d.v || d.u != a.u) return {};
+    const auto width = static_cast<float>(textureWidth), height = static_cast<float>(textureHeight);
+    SDL_Rect from = between(a.u * width, a.v * height, c.u * width, c.v * height);
+    from.w = std::max(from.w, 1);
+    from.h = std::max(from.h, 1);
+    return Copy{from, between(a.x, a.y, c.x, c.y)};
+}
+
+}  // namespace
+
+bool Canvas::clipsExactly(const Quad& quad, const CanvasTexture* texture) {
+    if (!texture) return true;
+    const auto rectangle = copyOf(quad, texture->width_, texture->height_);
+    // A scaled copy that is cut starts its sampling elsewhere; triangles are sampled from their corners.
+    if (!rectangle) return true;
+    const auto& [from, to] = *rectangle;
+    return (from.w == to.w && from.h == to.h) || to.w == 0 || to.h == 0;
+}
+
 bool Canvas::drawAsRectangle(const Quad& quad, CanvasTexture* texture) {
     const auto& [a, b, c, d] = quad;
-    if (a.y != b.y || b.x != c.x || c.y != d.y || d.x != a.x) return false;
-    if (a.v != b.v || b.u != c.u || c.v != d.v || d.u != a.u) return false;
-    const SDL_Rect to = between(a.x, a.y, c.x, c.y);
+    const auto rectangle = copyOf(quad, texture ? texture->width_ : 1, texture ? texture->height_ : 1);
+    if (!rectangle) return false;
+    const auto& [from, to] = *rectangle;
     if (to.w == 0 || to.h == 0) return true;
     if (!texture) {
         SDL_SetRenderDrawColor(renderer_.get(), a.color.r, a.color.g, a.color.b, a.color.a);
@@ -170,10 +221,6 @@ bool Canvas::drawAsRectangle(const Quad& quad, CanvasTexture* texture) {
         return true;
     }
 
-    const auto width = static_cast<float>(texture->width_), height = static_cast<float>(texture->height_);
-    SDL_Rect from = between(a.u * width, a.v * height, c.u * width, c.v * height);
-    from.w = std::max(from.w, 1);
-    from.h = std::max(from.h, 1);
     const int flip = ((c.x - a.x) * (c.u - a.u) < 0 ? SDL_FLIP_HORIZONTAL : 0) |
                      ((c.y - a.y) * (c.v - a.v) < 0 ? SDL_FLIP_VERTICAL : 0);
     if (a.color == d.color) {
@@ -190,6 +237,26 @@ bool Canvas::drawAsRectangle(const Quad& quad, CanvasTexture* texture) {
 
 void Canvas::present() {
     SDL_RenderPresent(renderer_.get());
+}
+
+void Canvas::present(std::span<const PixelRect> regions) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer_.get());
+    if (!software_ || !window) return present();
+    SDL_RenderFlush(renderer_.get());
+    std::vector<SDL_Rect> rects;
+    for (const PixelRect& region : regions) rects.push_back({region.x, region.y, region.width, region.height});
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+}
+
+Image Canvas::readPixels() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    Image image(width, height);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes.data(), width * 4) != 0) {
+        sdl::fail("cannot read what was drawn");
+    }
+    return image;
 }
 
 Image Canvas::capture(int width, int height, const std::function<void()>& paint, float scale) {

@@ -36,7 +36,9 @@ Color mixColors(Color from, Color to, float fraction);
 /// A picture in the memory of a canvas.
 class CanvasTexture {
 public:
-    CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture* texture, int width, int height);
+    /// `pastes` counts the pastes into it, if given.
+    CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture* texture, int width, int height,
+                  std::shared_ptr<uint64_t> pastes = {});
     CanvasTexture(const CanvasTexture&) = delete;
     CanvasTexture& operator=(const CanvasTexture&) = delete;
     ~CanvasTexture();
@@ -50,6 +52,7 @@ private:
     SDL_Texture* texture_;
     int width_;
     int height_;
+    std::shared_ptr<uint64_t> pastes_;
 };
 
 /// Where quads become pixels: a window's surface, or memory.
@@ -58,6 +61,12 @@ public:
     explicit Canvas(std::shared_ptr<SDL_Renderer> renderer);
     /// For capture() alone; it needs no display.
     static std::unique_ptr<Canvas> createOffscreen();
+    /// A picture in memory that keeps what is drawn on it from frame to frame, as a window's does.
+    static std::unique_ptr<Canvas> createOffscreen(int width, int height);
+
+    /// Counts the pictures written into the canvas's textures: a picture that a quad shows may have changed since
+    /// the count was last read.
+    uint64_t getPasteCount() const { return *pastes_; }
 
     /// Differs between any two canvases of a run.
     uint64_t getId() const { return id_; }
@@ -66,10 +75,22 @@ public:
     std::unique_ptr<CanvasTexture> createTexture(int width, int height);
 
     void clear(Color color);
+    /// Sets the pixels of a region to `color`, without blending.
+    void fill(const PixelRect& region, Color color);
     void setClip(const PixelRect& clip);
+    /// Whether what is drawn stays from one frame to the next, so that a frame can draw only what changed: in
+    /// software, which draws into the window's own picture. A graphics driver's buffers hold nothing certain.
+    bool keepsPicture() const { return software_; }
+    /// Whether drawing the quad cut by a clip gives, inside the clip, the very pixels of drawing it whole: a scaled
+    /// copy in software does not.
+    static bool clipsExactly(const Quad& quad, const CanvasTexture* texture);
     /// Without a texture the quads are filled with their colour.
     void draw(std::span<const Quad> quads, CanvasTexture* texture, bool additive);
     void present();
+    /// Shows only these regions of what was drawn; the rest of the window keeps its picture.
+    void present(std::span<const PixelRect> regions);
+    /// What has been drawn on the canvas itself.
+    Image readPixels();
     /// What `paint` draws, as a picture instead of on the screen; at `scale`, a picture of width x height shows
     /// what `paint` draws over width / scale x height / scale.
     Image capture(int width, int height, const std::function<void()>& paint, float scale = 1);
@@ -81,5 +102,6 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;
     uint64_t id_;
     bool software_;
+    std::shared_ptr<uint64_t> pastes_ = std::make_shared<uint64_t>(0);
     std::vector<int> indices_;
 };

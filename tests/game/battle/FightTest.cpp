@@ -228,4 +228,26 @@ TEST_F(Fight, ARefusedDropIsAskedForOnlyOnce) {
     EXPECT_EQ(getAllDrops().size(), 1u);
 }
 
+TEST_F(Fight, APickRefusedAsTooFarIsAskedForAgain) {
+    enterMeadow(104);
+    domain<Monsters>().clear(copy());
+    moxproto::p_map_dropthing drop;
+    *drop.mutable_pos() = posOf(WOLF_DEN);
+    drop.set_goodstypeid(MEDICINE);
+    drop.set_num(1);
+    copy().addDrop(drop);
+    const int64_t held = Bag::count(player(), MEDICINE);
+    // The server sees the role a few cells further than the role sees itself.
+    domain<Maps>().place(player(), {WOLF_DEN.x + 5, WOLF_DEN.y});
+    settle();
+    getMyPlayer().placeAt(WOLF_DEN);
+
+    BattleModule::setAutoFight(true);
+    ASSERT_TRUE(advanceUntil([&] { return !sent<moxproto::m_map_dropthing_pick_tos>().empty(); }, 2));
+    settle();
+    domain<Maps>().place(player(), WOLF_DEN);
+    ASSERT_TRUE(advanceUntil([&] { return Bag::count(player(), MEDICINE) == held + 1; }, 3));
+    EXPECT_TRUE(getAllDrops().empty());
+}
+
 }  // namespace

@@ -9,7 +9,7 @@
 #include "tables/answer.h"
 #include "ui/basics/Nodes.h"
 #include "ui/controls/CheckBox.h"
-#include "ui/lists/TableView.h"
+#include "ui/lists/RankingList.h"
 #include "ui/text/MultiLabel.h"
 
 namespace {
@@ -26,10 +26,8 @@ std::unique_ptr<MultiLabel> ruleLine(std::vector<LabelPart> parts) {
     return ui::newMultiLabel(std::move(parts), {.fontSize = 20});
 }
 
-void fillRank(TableCell& cell, const AnswerRank& rank) {
-    cell.setText("rank", text::number(rank.rank), ui::color::white);
-    cell.setText("name", rank.role_name, ui::color::white);
-    cell.setText("score", text::number(rank.score), ui::color::white);
+RankingRow rankRow(const AnswerRank& rank, int) {
+    return {.cells = {text::number(rank.rank), rank.role_name, text::number(rank.score)}, .color = ui::color::white};
 }
 
 }  // namespace
@@ -105,7 +103,13 @@ void AnswerInfoView::showRanking() {
     ui::removeSelf(ranking_);
     auto popup = ui::newView("AnswerInfoView.popup");
     popup->place("close", ui::newSmalCloseButton([popup = Handle<Node>(*popup)] { ui::removeSelf(popup); }));
-    popup->place("list", ui::newList<AnswerRank>({.cell = "AnswerInfoView.rankRow", .scrollBar = true}, fillRank))
-        .show(param_.ranks.value_or(std::vector<AnswerRank>{}));
+    // With nothing ranked yet, only the heads show.
+    popup
+        ->place("list", ui::newRankingList({.columns = {{"排名"}, {"玩家名", 1.8f}, {"积分"}},
+                                            .colorsTopThree = false,
+                                            .rowHeight = 32,
+                                            .fontSize = 18,
+                                            .emptyText = ""}))
+        .show(param_.ranks.value_or(std::vector<AnswerRank>{}), rankRow);
     ranking_ = ui::addCentered(LayerManager::topLayer(), std::move(popup));
 }
