@@ -58,7 +58,7 @@ TEST_F(CrossHub, OpensOnTheAskedTabAndKeepsItWhenAskedAgain) {
     CrossHubTabs::remove(CrossHubTab::CROSS_FIGHTING);
     openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
     EXPECT_TRUE(shows("page1"));
-    EXPECT_FALSE(shows("名人堂"));  // no page: no tab
+    EXPECT_FALSE(shows("大乱斗"));  // no page: no tab
     tap("争霸赛");
     EXPECT_TRUE(shows("page5"));
     EXPECT_FALSE(shows("page1"));
