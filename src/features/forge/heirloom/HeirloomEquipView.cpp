@@ -25,7 +25,8 @@ bool isSetNotice(int type) {
 void HeirloomEquipView::build() {
     for (const int type : TYPES) {
         const std::string name = "type" + std::to_string(type);
-        place(name, ui::newCustomButton("#heirloom/set_" + std::to_string(type) + ".png", [this, type] { updateView(type); }));
+        place(name, ui::newCustomButton("#heirloom/set_" + std::to_string(type) + ".png",
+                                        [this, type] { updateView(type); }));
     }
     updateView(HEIRLOOM_ZHANSHEN);
     listenAny({EventType::BAG_GOODS_CHANGE, EventType::ROLE_EQUIP_CHANGED}, [this] { requestUpdate(); });

@@ -91,7 +91,8 @@ void HeirloomRecycleSubview::fillEntry(TableCell& cell, const Row& row) const {
     cell.place("icon", ui::newGoodsIcon(config::Item{row.type_id(), 1})).setGrey(!has);
     const auto item = gameconfig::itemVO().find(row.type_id());
     const std::string name = item ? std::string(item->name()) : "";
-    const Color nameColor = has && item ? ui::goodsColor(GameUtil::getIndexByItemColor(item->color())) : ui::color::grey;
+    const Color nameColor =
+        has && item ? ui::goodsColor(GameUtil::getIndexByItemColor(item->color())) : ui::color::grey;
     cell.setText("name", name, nameColor);
     cell.setText("yieldCaption", "分解获得: ", has ? ui::color::white : ui::color::grey);
     cell.place("yieldIcon", ui::newGoodsIcon(config::Item{yield.typeid_, 1}, YIELD_ICON_SCALE));

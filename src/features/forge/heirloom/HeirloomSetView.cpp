@@ -69,7 +69,7 @@ void HeirloomSetView::build() {
     updateEquips();
     place("advance", ui::newGreen1Button("进 阶", [this] { onAdvance(); }));
     place("help", ui::newHelpButton(look_.helpId));
-    place("suit", ui::newCustomButton("#heirloom/suit_" + type + ".png", [this] { showSuitDesc(); }));
+    place("suitBtn", ui::newCustomButton("#heirloom/suit_" + type + ".png", [this] { showSuitDesc(); }));
     updateContent();
     updateRedPoint();
     const auto succeeded =
@@ -179,9 +179,9 @@ std::unique_ptr<Node> HeirloomSetView::createNode(int64_t level, const gameconfi
         {"#heirloom/immune_", look_.immuneCaption, item->immune()}};
     for (const auto& [icon, caption, value] : damages) {
         if (value <= 0) continue;
-        damage->addItem(ui::newRow(4, ui::newSpr(std::string(icon) + type + ".png"),
-                                   ui::newLabel(caption + percentOfHundredths(value), ui::FONT_SIZE,
-                                                ui::color::orange)));
+        damage->addItem(
+            ui::newRow(4, ui::newSpr(std::string(icon) + type + ".png"),
+                       ui::newLabel(caption + percentOfHundredths(value), ui::FONT_SIZE, ui::color::orange)));
     }
     lines->addItem(std::move(damage));
     return lines;
@@ -211,7 +211,8 @@ void HeirloomSetView::onAdvance() {
 void HeirloomSetView::updateRedPoint() {
     for (const auto& [position, icon] : icons_) {
         const GoodsPtr& goods = icon->getModel();
-        heirloom::showBadge(*icon, goods && goods->hasConfig() && set_.holds(goods->kind()) && checkKindSelect(goods->kind()));
+        heirloom::showBadge(*icon,
+                            goods && goods->hasConfig() && set_.holds(goods->kind()) && checkKindSelect(goods->kind()));
     }
 }
 
@@ -241,8 +242,7 @@ void HeirloomSetView::showSuitDesc() {
             const bool reached = set_.wornLevel(position) >= tier;
             const bool first = index++ % 2 == 0;
             names += HtmlUtil::escape(first ? " " : "    ");
-            names += HtmlUtil::font(item ? std::string(item->name()) : "",
-                                    Color::rgb(reached ? 0x6ccb5c : 0xf5d8a9));
+            names += HtmlUtil::font(item ? std::string(item->name()) : "", Color::rgb(reached ? 0x6ccb5c : 0xf5d8a9));
             if (!first) names += HtmlUtil::lineBreak();
         }
         lines->addItem(ui::newHtmlLabel(names, {.width = SUIT_TEXT_WIDTH, .fontSize = SUIT_FONT}));

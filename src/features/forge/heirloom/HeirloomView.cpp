@@ -32,8 +32,7 @@ void HeirloomView::build() {
              .page = [this] { return firstPageOnce(std::make_unique<HeirloomEquipView>()); },
              .badge = [] { return model().isNoticeZhanshenEquip() || model().isNoticeShengmoEquip(); }},
             {.label = "分\n解",
-             .page =
-[this] { return firstPageOnce(std::make_unique<HeirloomRecycleview>(param_)); },
+             .page = [this] { return firstPageOnce(std::make_unique<HeirloomRecycleview>(param_)); },
              .badge = [] { return model().isNoticeRecycle(); }},
         },
         {.style = ui::SIDE_TABS, .tabSize = {57, 78}, .index = param_.index.value_or(HEIRLOOM_TAB_EQUIP)});

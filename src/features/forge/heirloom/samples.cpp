@@ -14,9 +14,7 @@ const RoleChoice REBORN{.prepare = [](devserver::Server&, devserver::Player& pla
 const Samples samples{
     {.name = "HeirloomView", .role = REBORN},
     {.name = "HeirloomView.shengmo", .role = REBORN, .then = [](LocalWorld& world) { world.tap("type2"); }},
-    {.name = "HeirloomView.suit",
-     .role = REBORN,
-     .then = [](LocalWorld& world) { world.tap("suit"); }},
+    {.name = "HeirloomView.suit", .role = REBORN, .then = [](LocalWorld& world) { world.tap("suitBtn"); }},
     {.name = "HeirloomView.recycle", .role = REBORN, .request = {.index = HEIRLOOM_TAB_RECYCLE}},
 };
 
