@@ -126,6 +126,7 @@ void listFeatures() {
         FEATURE(InheritController),
         FEATURE(JewelerController),
         FEATURE(GodStoneController),
+        FEATURE(HeirloomController),
         FEATURE(EquipAdvanceController),
         FEATURE(RizAvoEquipController),
         FEATURE(FactionController),

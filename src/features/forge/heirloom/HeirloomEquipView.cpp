@@ -1,0 +1,58 @@
+#include "features/forge/heirloom/HeirloomEquipView.h"
+
+#include "features/forge/heirloom/HeirloomBadge.h"
+#include "features/forge/heirloom/HeirloomSetView.h"
+#include "game/items/ItemEvents.h"
+#include "ui/basics/Nodes.h"
+#include "ui/controls/Buttons.h"
+
+namespace {
+
+constexpr double REFRESH_DELAY = 0.1;
+constexpr int TYPES[] = {HEIRLOOM_ZHANSHEN, HEIRLOOM_SHENGMO};
+
+std::unique_ptr<HeirloomSetView> setViewOf(int type) {
+    if (type == HEIRLOOM_SHENGMO) return std::make_unique<HeirloomShengmoEquipView>();
+    return std::make_unique<ZhanshenEquipView>();
+}
+
+bool isSetNotice(int type) {
+    return HeirloomModel::isSetNotice(heirloomSet(type));
+}
+
+}  // namespace
+
+void HeirloomEquipView::build() {
+    for (const int type : TYPES) {
+        const std::string name = "type" + std::to_string(type);
+        place(name, ui::newCustomButton("#heirloom/set_" + std::to_string(type) + ".png",
+                                        [this, type] { updateView(type); }));
+    }
+    updateView(HEIRLOOM_ZHANSHEN);
+    listenAny({EventType::BAG_GOODS_CHANGE, EventType::ROLE_EQUIP_CHANGED}, [this] { requestUpdate(); });
+}
+
+void HeirloomEquipView::updateView(int type) {
+    if (type == selectIndex_) return;
+    selectIndex_ = type;
+    place("content", setViewOf(type));
+    updateItems();
+}
+
+void HeirloomEquipView::updateItems() {
+    for (const int type : TYPES) {
+        auto& cell = get<Node>("type" + std::to_string(type));
+        auto* frame = cell.getChildByName("frame");
+        if (!frame) {
+            frame = &ui::addCentered(cell, ui::newSpr("#common/goodsBjSelected2.png"), 5);
+            frame->setName("frame");
+        }
+        frame->setVisible(type == selectIndex_);
+        heirloom::showBadge(cell, isSetNotice(type));
+    }
+}
+
+void HeirloomEquipView::requestUpdate() {
+    if (refresh_.running()) return;
+    refresh_ = after(REFRESH_DELAY, &HeirloomEquipView::updateItems);
+}

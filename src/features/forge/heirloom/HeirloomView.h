@@ -1,0 +1,21 @@
+#pragma once
+
+#include "runtime/events/EventArgs.h"
+#include "ui/windows/BasePanel.h"
+
+class TabHost;
+
+/// The divine-artifact window: the sets, and the recycle of spare pieces.
+class HeirloomView : public BasePanel {
+public:
+    explicit HeirloomView(const OpenCloseRequest& request);
+
+protected:
+    void build() override;
+
+private:
+    std::unique_ptr<Node> firstPageOnce(std::unique_ptr<Node> page);
+
+    OpenCloseRequest param_;
+    TabHost* tabs_ = nullptr;
+};
