@@ -1,7 +1,9 @@
 #include "features/growth/godOfWar/GodOfWarController.h"
 
+#include "base/Text.h"
 #include "features/growth/godOfWar/GodOfWarEvents.h"
 #include "features/growth/godOfWar/GodOfWarModel.h"
+#include "features/growth/godOfWar/GodPetView.h"
 #include "features/inventory/itemUse/ItemUseController.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -11,6 +13,7 @@
 #include "features/recharge/competition/ChongZhiHuiKuiModel.h"
 #include "features/recharge/competition/CompetitionHooks.h"
 #include "game/items/ItemConstant.h"
+#include "game/role/RoleModel.h"
 #include "proto/jingling.pb.h"
 #include "proto/jingling.send.h"
 #include "proto/zhanshen.pb.h"
@@ -81,6 +84,14 @@ void m_jingling_pick_toc(const moxproto::m_jingling_pick_toc& reply) {
     model().setAutoPick(reply.is_auto());
 }
 
+/// The panel opens from the pet's opening level.
+bool reachesOpenLevel(const OpenCloseRequest&) {
+    const int64_t openLevel = GodOfWarModel::openLevel();
+    if (myRole().level() >= openLevel) return true;
+    ui::showTip(HtmlUtil::escape("人物等级达到" + text::number(openLevel) + "级才开启"));
+    return false;
+}
+
 std::optional<GodOfWarState> petState() {
     if (!model().hasGodOfWarInfo()) return std::nullopt;
     const int state = model().getGodOfWarInfo().state();
@@ -127,6 +138,8 @@ void GodOfWarController::init() {
     onMessage(m_jingling_info_toc);
     onMessage(m_jingling_upgrade_toc);
     onMessage(m_jingling_pick_toc);
+    panel_.opensOn(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW,
+                   {.atlases = {"allPlist/godOfWar.plist"}, .gate = reachesOpenLevel});
     listen<EventType::DO_SUMMON_ZHANSHEN>([] { doCallGodOfWar(); });
     ItemUseController::getInstance().addRoute(
         {.applies = [](const GoodsModel& goods) { return goods.kind() == ItemKind::BATTLE_PET; },

@@ -2,6 +2,7 @@
 #include "features/growth/godOfWar/GodOfWarController.h"
 #include "features/growth/godOfWar/GodOfWarEvents.h"
 #include "features/growth/godOfWar/GodOfWarModel.h"
+#include "features/growth/godOfWar/GodPetView.h"
 #include "features/inventory/itemUse/ItemUseController.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
@@ -18,6 +19,7 @@
 #include "support/BagFixture.h"
 #include "support/WorldTest.h"
 #include "tables/mapServerVO.h"
+#include "ui/controls/CheckBox.h"
 
 using namespace moxproto;
 
@@ -38,6 +40,7 @@ protected:
     void SetUp() override {
         BagFixture::SetUp();
         enterGame();
+        atLevel(100);
         skip(10);  // the greetings' toasts go, the delayed questions are asked
         requests();
         model().godOfWarInfo.connect(*this, [this] { heard.push_back("godOfWarInfo"); });
@@ -50,6 +53,10 @@ protected:
     void pet(const std::string& fields) {
         deliver<m_zhanshen_info_toc>(fields);
         frame();
+    }
+
+    static void atLevel(int level) {
+        RoleModel::getInstance().setModel([level](p_role_detail& role) { role.mutable_attr()->set_level(level); });
     }
 
     static void hasMojing(int64_t mojing) {
@@ -136,6 +143,8 @@ TEST_F(GodOfWar, ActivationToastsEachFormAndAPetItemOpensThePanelEvenWhenRefused
     deliver<m_zhanshen_active_toc>("err_code: 20 op_type: 2 zhanshen_id: 3");
     EXPECT_THAT(toasts(), ElementsAre(testing::Not(testing::HasSubstr("激活"))));
     EXPECT_EQ(opened, 1);
+    frame();
+    EXPECT_THAT(panels(), testing::Contains("GodPetView"));
 }
 
 TEST_F(GodOfWar, UsingAPetItemActivatesTheFormItNames) {
@@ -187,6 +196,89 @@ TEST_F(GodOfWar, OnlyAMapThatSummonsByItselfSummonsThePet) {
     pet("zhanshen_id: 3 state: 1 level: 3");
     dispatchEvent<EventType::DO_SUMMON_ZHANSHEN>();
     EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(GodOfWar, BelowTheOpeningLevelThePanelStaysShut) {
+    atLevel(87);
+    openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
+    frame();
+    EXPECT_THAT(toasts(), ElementsAre("人物等级达到88级才开启"));
+    EXPECT_THAT(panels(), testing::Not(testing::Contains("GodPetView")));
+}
+
+/// The pet panel open on a pet record.
+class GodOfWarPanel : public GodOfWar {
+protected:
+    void open(const std::string& record, OpenCloseRequest request = {}) {
+        pet(record);
+        openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW, request);
+        frame();
+    }
+};
+
+TEST_F(GodOfWarPanel, ThePagerShowsTheReachedFormsAndTheNextAndOpensOnTheFormInUse) {
+    open("zhanshen_id: 2 state: 0 level: 3 star: 4");
+    EXPECT_EQ(textOf("name"), "麒麟圣兽(2阶)");
+    tap("right");
+    EXPECT_TRUE(shows("太极熊猫"));
+    tap("right");
+    EXPECT_TRUE(shows("霸天虎"));
+    EXPECT_FALSE(find("right"));
+    EXPECT_TRUE(find("mergeBtn"));
+    for (int back = 0; back < 3; ++back) tap("left");
+    EXPECT_TRUE(shows("绿毒白虎"));
+    EXPECT_FALSE(find("mergeBtn"));
+    EXPECT_FALSE(find("left"));
+}
+
+TEST_F(GodOfWarPanel, TheCallButtonFollowsTheStateAndSummonsTheShownForm) {
+    open("zhanshen_id: 1 state: 0 level: 2 star: 1");
+    EXPECT_EQ(textOf("callBtn"), "召唤");
+    tap("right");
+    tap("callBtn");
+    EXPECT_THAT(requests(), ElementsAre("m_zhanshen_summon_tos zhanshen_id: 2"));
+    tap("幻化");
+    EXPECT_THAT(requests(), ElementsAre("m_zhanshen_morph_tos zhanshen_id: 2"));
+    tap("left");
+    tap("幻化");
+    EXPECT_THAT(toasts(), testing::Contains("请选择新的幻形"));
+    EXPECT_THAT(requests(), IsEmpty());
+    pet("zhanshen_id: 3 state: 0 level: 3 star: 1");
+    EXPECT_EQ(textOf("callBtn"), "出战");
+    tap("callBtn");
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+TEST_F(GodOfWarPanel, AnUpgradeToANewLevelAddsAPageAndTheTopHasNoNextStep) {
+    hasMojing(0);
+    open("zhanshen_id: 1 state: 0 level: 1 star: 10");
+    EXPECT_TRUE(shows("消耗魔晶"));
+    tap("升 级");
+    EXPECT_THAT(requests(), ElementsAre("m_zhanshen_upgrade_tos"));
+    deliver<m_zhanshen_upgrade_toc>("level: 2 star: 1");
+    frame();
+    EXPECT_EQ(textOf("name"), "麒麟圣兽(2阶)");
+    pet("zhanshen_id: 20 state: 0 level: 20 star: 10");
+    closePanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
+    frame();
+    open("zhanshen_id: 20 state: 0 level: 20 star: 10");
+    EXPECT_TRUE(shows("已达最高等级"));
+}
+
+TEST_F(GodOfWarPanel, TheDogTabShowsItsStepsAndSwitchesThePickUp) {
+    deliver<m_jingling_info_toc>("is_open: true level: 100");
+    open("zhanshen_id: 1 level: 1 star: 1", {.index = GodPetView::DOG});
+    EXPECT_TRUE(shows("已达最高等级"));
+    EXPECT_TRUE(shows("50%"));
+    tap("人物不拾取");
+    EXPECT_THAT(requests(), ElementsAre("m_jingling_pick_tos"));
+    deliver<m_jingling_pick_toc>("is_auto: false");
+    EXPECT_FALSE(dynamic_cast<CheckBox&>(*find("pick")).isSelected());
+    tap("skinBtn");
+    EXPECT_TRUE(shows("外观幻化"));
+    tap("购买");
+    frame();
+    EXPECT_THAT(panels(), testing::Not(testing::Contains("GodPetView")));
 }
 
 /// On the local server, with the veteran above the pet's opening level.
