@@ -190,6 +190,7 @@ void listFeatures() {
         FEATURE(CrossGVGController),
         FEATURE(CrossQualifyingController),
         FEATURE(Cs_FamilyBossController),
+        FEATURE(CsShenlongController),
 
         // Cross-server play
         FEATURE(KuafuController),

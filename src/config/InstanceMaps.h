@@ -19,6 +19,8 @@ inline constexpr int64_t CROSS_ESCORT_MAP_ID = 12006;
 inline constexpr int64_t CROSS_TOWER_FIRST_MAP_ID = 60811;
 inline constexpr int64_t CROSS_TOWER_TOP_MAP_ID = 60830;
 inline constexpr int64_t CROSS_TEMPLE_BOSS_MAP_ID = 300008;
+/// The first of the divine dragon's maps.
+inline constexpr int64_t CROSS_DRAGON_MAP_ID = 913001;
 inline constexpr int64_t DEVIL_ISLAND_MAP_ID = 400020;
 inline constexpr int64_t DEVIL_ISLAND_FIELD_MAP_ID = 400021;
 inline constexpr int64_t DEVIL_ABYSS_MAP_ID = 400022;

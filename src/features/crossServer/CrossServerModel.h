@@ -135,8 +135,8 @@ public:
     Field<moxproto::m_cross_4v4_team_info_toc> teamInfo;
     void changeMySelfTeam(const moxproto::p_cross_4v4_team& team);
     const moxproto::p_cross_4v4_team& selfTeam() const { return teamInfo->self_team(); }
-    /// News for the lobby, after `teamInfo` holds the change.
-    Signal<> teamCreated, teamJoined, teamLeft, teamKicked, readyCancelled, gameMissed;
+    /// News for the lobby, after `teamInfo` holds the change; `teamInfoArrived` is that of a whole new report.
+    Signal<> teamInfoArrived, teamCreated, teamJoined, teamLeft, teamKicked, readyCancelled, gameMissed;
     /// The team is signed up; the matched teams are taken in at this server time.
     Signal<int64_t> signedUp;
 

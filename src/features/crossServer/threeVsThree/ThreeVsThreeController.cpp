@@ -40,8 +40,10 @@ void ThreeVsThreeController::init() {
     });
     listen<EventType::M_MAP_QUIT_TOC>([](int64_t roleId) { model().setTeamNum(roleId); });
 
-    onMessage<moxproto::m_cross_4v4_team_info_toc>(
-        [](const moxproto::m_cross_4v4_team_info_toc& reply) { model().teamInfo.set(reply); });
+    onMessage<moxproto::m_cross_4v4_team_info_toc>([](const moxproto::m_cross_4v4_team_info_toc& reply) {
+        model().teamInfo.set(reply);
+        model().teamInfoArrived.emit();
+    });
     onMessage<moxproto::m_cross_4v4_team_create_toc>([](const moxproto::m_cross_4v4_team_create_toc& reply) {
         model().changeMySelfTeam(reply.team_info());
         model().teamCreated.emit();

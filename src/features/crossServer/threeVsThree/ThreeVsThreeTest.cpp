@@ -75,6 +75,9 @@ TEST_F(ThreeVsThree, TheSoloEntrySignsUpCountsDownAndIsGivenUpOnAFailedSignUp) {
     EXPECT_EQ(requests(), Texts{"m_cross_4v4_team_ready_tos"});
     deliver<m_cross_4v4_team_ready_toc>("err_code: 20");
     EXPECT_EQ(requests(), Texts{"m_cross_4v4_team_leave_tos"});
+    deliver<m_cross_4v4_team_leave_toc>();
+    EXPECT_FALSE(shows("创建战队"));  // still alone
+    EXPECT_TRUE(shows("开始匹配"));
 
     deliver<m_cross_4v4_team_ready_toc>(fmt::format("enter_time: {}", now() + 3));
     EXPECT_THAT(toasts(), Contains("跨服3V3报名成功"));

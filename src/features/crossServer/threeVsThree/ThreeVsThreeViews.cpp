@@ -112,7 +112,7 @@ void CSThreeVsThreeView::build() {
     place("teamList", ui::newYellow1Button("战队列表", [] { openPanel(EventType::OPEN_CLOSE_BATTLE_TEAM_LIST_VIEW); }));
     setButtons({{"cancel", false}});
 
-    model().teamInfo.changed.connect(*this, [this] { showTeamInfo(); });
+    model().teamInfoArrived.connect(*this, [this] { showTeamInfo(); });
     model().teamCreated.connect(*this, [this] { onCreated(); });
     model().teamJoined.connect(*this, [this] { onJoined(); });
     model().teamLeft.connect(*this, [this] { onLeft(); });

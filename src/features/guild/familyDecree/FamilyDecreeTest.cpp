@@ -1,8 +1,13 @@
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Equipment.h"
+#include "devserver/domains/Peers.h"
+#include "devserver/domains/Roles.h"
 #include "features/guild/FamilyEvents.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/BagFixture.h"
+#include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
 using namespace moxproto;
@@ -83,6 +88,40 @@ TEST_F(FamilyDecreePanel, OpensOnTheGloryTokenWithIndexTwo) {
     EXPECT_TRUE(shows("跨服帮派争霸赛胜方奖励"));
     tap("upgrade");
     EXPECT_THAT(requests(), IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+/// The player leads a guild of the local server and wears the 24th guild token, with 700 pieces of material.
+class FamilyDecreeInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        domain<devserver::Peers>().foundGuild(player());
+        domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_category(1); });
+        for (const auto& [id, typeId, position] : {std::tuple{80, 8011024, 801}, std::tuple{81, 8021001, 802}}) {
+            auto goods = devserver::Bag::make(player(), {typeId, 1, true});
+            goods.set_id(id);
+            goods.set_loadposition(position);
+            *devserver::Equipment::worn(player()).Add() = goods;
+            WornModel::getInstance().putOn(makeRecord(goods));
+        }
+        domain<devserver::Bag>().add(player(), MATERIAL, 700);
+        settle();
+    }
+};
+
+TEST_F(FamilyDecreeInWorld, TheWornTokenIsExchangedForTheNextForItsMaterial) {
+    openPanel(EventType::OPEN_CLOSE_FAMILY_DECREE_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return shows("700 / 700"); }, 5));
+    tap("升 级");
+    ASSERT_TRUE(advanceUntil([] { return shows("26级帮派令"); }, 5));
+    EXPECT_TRUE(shows("25级帮派令"));
+    EXPECT_THAT(toasts(), Contains("兑换成功"));
+    EXPECT_EQ(WornModel::getInstance().getEquipsByLoadPosition(801)->typeId(), 8011025);
+    EXPECT_EQ(devserver::Bag::count(player(), MATERIAL), 0);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ void Guilds::init() {
     on(&Guilds::claimStatueReward);
     on(&Guilds::escortInfo);
     on(&Guilds::escort);
+    on(&Guilds::raiseToken);
     server().changed.connect(*this, [this](Player& player, const std::string& subject) {
         if (subject == "day") tellMissions(player);
     });

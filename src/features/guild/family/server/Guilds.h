@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devserver/core/Domain.h"
+#include "proto/equip_token.pb.h"
 #include "proto/family.pb.h"
 
 namespace devserver {
@@ -83,6 +84,7 @@ private:
     void notes(Player& player, const moxproto::m_family_note_tos& request);
     void horn(Player& player, const moxproto::m_family_marquee_tos& request);
     void tick(double seconds) override;
+    void raiseToken(Player& player, const moxproto::m_equip_token_level_up_tos& request);
     void tellEscort(Player& player);
     void escortInfo(Player& player, const moxproto::m_family_yabiao_info_tos& request);
     void escort(Player& player, const moxproto::m_family_yabiao_do_tos& request);

@@ -12,10 +12,13 @@ namespace {
 
 constexpr int SECONDS_AN_HOUR = 3600;
 constexpr int64_t LEVEL = 80, DIAMONDS = 88;
-/// The collection windows in seconds after midnight; a packet of each waits for the role of level 80.
+/// The collection windows in seconds after midnight; a packet of each waits for the role of level 80 from half an
+/// hour into it, so that a role that enters at a window's start (as the sandbox's clock stands at noon) is not
+/// greeted by the packet's panel.
+constexpr int HANDED_OUT_AFTER = SECONDS_AN_HOUR / 2;
 constexpr std::array<std::pair<int, int>, 2> WINDOWS{{
-    {12 * SECONDS_AN_HOUR, 14 * SECONDS_AN_HOUR},
-    {18 * SECONDS_AN_HOUR, 20 * SECONDS_AN_HOUR},
+    {12 * SECONDS_AN_HOUR + HANDED_OUT_AFTER, 14 * SECONDS_AN_HOUR},
+    {18 * SECONDS_AN_HOUR + HANDED_OUT_AFTER, 20 * SECONDS_AN_HOUR},
 }};
 
 /// The online diamond red packets on the local server: one in each collection window, claimed once.

@@ -1,6 +1,5 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
-#include "devserver/domains/Roles.h"
 #include "proto/role2_thunder_equip_divide.pb.h"
 #include "tables/thunder_equip_divide.h"
 
@@ -17,10 +16,6 @@ class ThunderEquip : public Domain {
     // A full set of one star, a second star of the first piece to recycle, and the materials of making and advance.
     void onCreateVeteran(Player& player) override {
         for (int64_t piece = 0; piece < PIECES; ++piece) Equipment::wearNew(player, FIRST_PIECE + piece * PIECE_STEP);
-        // The set counts in the veteran's strength from the start, as it would after any later change.
-        auto& roles = domain<Roles>();
-        roles.refresh(player);
-        roles.restore(player, Roles::of(player).fight().max_hp(), Roles::of(player).fight().max_mp());
         domain<Bag>().add(
             player, {{FIRST_PIECE + 1, 1}, {FIRST_PIECE + PIECE_STEP, 1}, {THUNDER_ESSENCE, 200}, {BLADE_SHARD, 400}});
     }
