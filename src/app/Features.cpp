@@ -139,6 +139,7 @@ void listFeatures() {
         FEATURE(ArsenalController),
         FEATURE(BloodSystemController),
         FEATURE(CollegeController),
+        FEATURE(GodOfWarController),
 
         // Guild
         FEATURE(FamilyController),

@@ -1,0 +1,42 @@
+#include "features/growth/godOfWar/GodPetView.h"
+
+#include "features/growth/godOfWar/GodOfWarModel.h"
+#include "features/growth/godOfWar/GodOfWarView.h"
+#include "features/growth/godOfWar/JinglingView.h"
+#include "features/quests/guide/PlayerGuideModule.h"
+#include "game/role/RoleEvents.h"
+#include "ui/tabs/TabHost.h"
+
+namespace {
+
+constexpr const char* TITLES[] = {"战宠", "灵犬"};
+
+}  // namespace
+
+GodPetView::GodPetView(const OpenCloseRequest& request) : BasePanel({.style = 1}), request_(request) {}
+
+void GodPetView::build() {
+    const int first = request_.index == DOG ? DOG : PET;
+    setTitleTxt(TITLES[first - 1]);
+    auto& model = GodOfWarModel::getInstance();
+    auto& tabs = ui::placeTabs(
+        *this,
+        {
+            {.label = "战\n宠", .page = ui::pageOf<GodOfWarView>(), .badge = [&model] { return model.isNotice(); }},
+            {.label = "灵\n犬", .page = ui::pageOf<JinglingView>(), .badge = [&model] { return model.isNotice2(); }},
+        },
+        {.style = ui::SIDE_TABS, .tabSize = {57, 78}, .index = first, .onSelect = [this](int index) {
+             setTitleTxt(TITLES[index - 1]);
+         }});
+    listen<EventType::ROLE_MOJING_CHANGE>([&tabs](const RoleFieldChange&) { tabs.refreshBadges(); });
+}
+
+void GodPetView::onEnter() {
+    BasePanel::onEnter();
+    PlayerGuideModule::getInstance().STOP_AUTO_DO_MISSION = true;
+}
+
+void GodPetView::onExit() {
+    PlayerGuideModule::getInstance().STOP_AUTO_DO_MISSION = false;
+    BasePanel::onExit();
+}

@@ -1,0 +1,177 @@
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Roles.h"
+#include "proto/jingling.pb.h"
+#include "proto/zhanshen.pb.h"
+#include "tables/jingling.h"
+#include "tables/zhanshen.h"
+#include "tables/zhanshen_level.h"
+#include "tables/zhanshen_shuxing.h"
+
+namespace devserver {
+namespace {
+
+constexpr int RESTING = 0, SUMMONED = 1, MERGED = 2, STARS = 10;
+
+std::optional<gameconfig::zhanshen_levelRow> stepRow(int64_t level, int64_t star) {
+    for (const auto& row : gameconfig::zhanshen_level())
+        if (row.level() == level && row.star() == star) return row;
+    return std::nullopt;
+}
+
+bool merges(int64_t zhanshenId) {
+    const auto form = gameconfig::zhanshen_shuxing().find(zhanshenId);
+    return form && form->fuse() == 1;
+}
+
+/// The battle pet and the spirit dog of a role. The role has both from the pet's opening level, the pet at its first
+/// form; every change is followed by the record, which the client never asks for.
+class BattlePet : public Domain {
+    void init() override {
+        on(&BattlePet::activate);
+        on(&BattlePet::summon);
+        on(&BattlePet::rest);
+        on(&BattlePet::mergeStart);
+        on(&BattlePet::mergeEnd);
+        on(&BattlePet::morph);
+        on(&BattlePet::upgrade);
+        on(&BattlePet::upgradeDog);
+        on(&BattlePet::switchPick);
+    }
+
+    void onEnterGame(Player& player) override {
+        if (!isOpen(player)) return;
+        auto& record = pet(player);
+        if (record.zhanshen_id() == 0) {
+            record.set_zhanshen_id(1);
+            record.set_level(1);
+            record.set_star(1);
+        }
+        dog(player).set_is_open(true);
+        player.send(record);
+        player.send(dog(player));
+    }
+
+    static bool isOpen(Player& player) {
+        const auto row = gameconfig::zhanshen().find(1);
+        return Roles::of(player).attr().level() >= (row ? row->open_lv() : 0);
+    }
+
+    static moxproto::m_zhanshen_info_toc& pet(Player& player) {
+        return player.saved<moxproto::m_zhanshen_info_toc>("zhanshen");
+    }
+
+    static moxproto::m_jingling_info_toc& dog(Player& player) {
+        return player.saved<moxproto::m_jingling_info_toc>("jingling");
+    }
+
+    /// A pet item gives its form when the pet has not reached it yet.
+    void activate(Player& player, const moxproto::m_zhanshen_active_tos& request) {
+        using Reply = moxproto::m_zhanshen_active_toc;
+        auto& record = pet(player);
+        if (!gameconfig::zhanshen_shuxing().find(request.zhanshen_id()) || record.level() >= request.zhanshen_id()) {
+            Reply reply;
+            reply.set_err_code(ERR_CONDITION_NOT_MET);
+            reply.set_op_type(request.op_type());
+            return player.send(reply);
+        }
+        record.set_zhanshen_id(request.zhanshen_id());
+        record.set_level(request.zhanshen_id());
+        record.set_star(1);
+        Reply reply;
+        reply.add_zhanshen_id(request.zhanshen_id());
+        reply.set_op_type(request.op_type());
+        player.send(reply);
+        player.send(record);
+    }
+
+    void summon(Player& player, const moxproto::m_zhanshen_summon_tos&) {
+        using Reply = moxproto::m_zhanshen_summon_toc;
+        auto& record = pet(player);
+        if (record.zhanshen_id() == 0 || record.state() != RESTING) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        record.set_state(SUMMONED);
+        Reply reply;
+        reply.set_zhanshen_id(record.zhanshen_id());
+        player.send(reply);
+        player.send(record);
+    }
+
+    void rest(Player& player, const moxproto::m_zhanshen_reset_tos&) {
+        moveFrom<moxproto::m_zhanshen_reset_toc>(player, SUMMONED, RESTING, false);
+    }
+
+    void mergeStart(Player& player, const moxproto::m_zhanshen_merge_start_tos&) {
+        moveFrom<moxproto::m_zhanshen_merge_start_toc>(player, SUMMONED, MERGED, true);
+    }
+
+    void mergeEnd(Player& player, const moxproto::m_zhanshen_merge_end_tos&) {
+        moveFrom<moxproto::m_zhanshen_merge_end_toc>(player, MERGED, SUMMONED, true);
+    }
+
+    template <class Reply>
+    void moveFrom(Player& player, int from, int to, bool needsMerging) {
+        auto& record = pet(player);
+        if (record.zhanshen_id() == 0 || record.state() != from || merges(record.zhanshen_id()) != needsMerging)
+            return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        record.set_state(to);
+        player.send(Reply{});
+        player.send(record);
+    }
+
+    /// Any form up to the pet's level may be shown.
+    void morph(Player& player, const moxproto::m_zhanshen_morph_tos& request) {
+        using Reply = moxproto::m_zhanshen_morph_toc;
+        auto& record = pet(player);
+        if (request.zhanshen_id() < 1 || request.zhanshen_id() > record.level() ||
+            !gameconfig::zhanshen_shuxing().find(request.zhanshen_id()))
+            return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        record.set_zhanshen_id(request.zhanshen_id());
+        if (!merges(record.zhanshen_id()) && record.state() == MERGED) record.set_state(SUMMONED);
+        player.send(Reply{});
+        player.send(record);
+    }
+
+    void upgrade(Player& player, const moxproto::m_zhanshen_upgrade_tos&) {
+        using Reply = moxproto::m_zhanshen_upgrade_toc;
+        auto& record = pet(player);
+        const auto row = stepRow(record.level(), record.star());
+        const int nextLevel = record.star() < STARS ? record.level() : record.level() + 1;
+        const int nextStar = record.star() < STARS ? record.star() + 1 : 1;
+        if (!row || !stepRow(nextLevel, nextStar)) return refuse<Reply>(player, ERR_MAX_LEVEL);
+        if (const int lack = domain<Roles>().pay(player, MONEY_TYPE_MOJING, row->cost_gold()))
+            return refuse<Reply>(player, lack);
+        record.set_level(nextLevel);
+        record.set_star(nextStar);
+        Reply reply;
+        reply.set_level(nextLevel);
+        reply.set_star(nextStar);
+        player.send(reply);
+        player.send(record);
+    }
+
+    /// The dog's replies carry no code: a refused step answers the level that stays.
+    void upgradeDog(Player& player, const moxproto::m_jingling_upgrade_tos&) {
+        auto& record = dog(player);
+        const auto row = gameconfig::jingling().find(record.level());
+        if (record.is_open() && row && gameconfig::jingling().find(record.level() + 1) &&
+            domain<Roles>().pay(player, MONEY_TYPE_MOJING, row->cost()) == 0) {
+            record.set_level(record.level() + 1);
+        }
+        moxproto::m_jingling_upgrade_toc reply;
+        reply.set_level(record.level());
+        player.send(reply);
+    }
+
+    void switchPick(Player& player, const moxproto::m_jingling_pick_tos&) {
+        auto& record = dog(player);
+        record.set_is_auto(!record.is_auto());
+        moxproto::m_jingling_pick_toc reply;
+        reply.set_is_auto(record.is_auto());
+        player.send(reply);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(BattlePet);
+
+}  // namespace devserver
