@@ -1,5 +1,7 @@
 #include "features/marriage/children/ChildrenMainView.h"
 
+#include "features/marriage/children/ChildrenGrowthViews.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -102,8 +104,8 @@ void ChildrenMainView::build() {
         if (auto* tab = shownTab()) tab->updateView(selectData_ ? &*selectData_ : nullptr);
     };
     tabs_ = &ui::placeTabs(*this,
-                           {{"属性", ui::pageOf<ChildrenFigureTab>()},
-                            {"资质", ui::pageOf<ChildrenTab>()},
+                           {{"属性", ui::pageOf<ChildrenPropertyView>()},
+                            {"资质", ui::pageOf<ChildrenZiZhiView>()},
                             {"技能", ui::pageOf<ChildrenTab>()},
                             {"装备", ui::pageOf<ChildrenFigureTab>()}},
                            {.index = index_, .onSelect = selected});

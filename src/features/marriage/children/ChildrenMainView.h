@@ -44,7 +44,7 @@ private:
 /// A page that shows the selected child's figure, and keeps it on that child as the list changes.
 class ChildrenFigureTab : public ChildrenTab {
 public:
-    ChildrenFigureTab() : ChildrenTab({.layout = "ChildrenFigureTab"}) {}
+    explicit ChildrenFigureTab(std::string layout = "ChildrenFigureTab") : ChildrenTab({.layout = std::move(layout)}) {}
 
     void updateView(const ChildRecord* child) override;
     void updateChildrenInfo(const ChildRecord* changed) override;

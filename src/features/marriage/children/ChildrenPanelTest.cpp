@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include "features/marriage/children/ChildrenMainView.h"
 #include "features/marriage/marriage/MarriageModel.h"
+#include "game/items/BagModel.h"
 #include "proto/children.pb.h"
 #include "proto/marriage.pb.h"
 #include "runtime/events/Dispatcher.h"
-#include "support/ClientTest.h"
+#include "support/BagFixture.h"
+#include "ui/controls/ProgressBar.h"
 #include "ui/tabs/TabBar.h"
 
 namespace {
@@ -19,10 +23,10 @@ constexpr const char* TWO_CHILDREN = R"(children_list { children_id: 8 children_
                                           children_equips { id: 55 typeid: 20051101 loadposition: 901 } })";
 
 /// The children panel of a role whose children the test gives.
-class ChildrenPanel : public ClientTest {
+class ChildrenPanel : public BagFixture {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
+        BagFixture::SetUp();
         enterGame();
         requests();
     }
@@ -99,6 +103,95 @@ TEST_F(ChildrenPanel, TheFigureTurnsAroundAndAWornItemComesOffFromItsTip) {
     tap("slot901");
     tap("卸下");
     EXPECT_THAT(requests(), Contains("m_children_equip_unload_tos children_id: 7 equip_id: 55"));
+}
+
+/// The growth tabs of one child whose record the test gives.
+class ChildrenGrowth : public ChildrenPanel {
+protected:
+    void show(int tab, const std::string& child) {
+        openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW, {.index = tab});
+        deliver<m_children_info_toc>("children_list { children_id: 7 children_name: \"霜儿\" " + child + " }");
+        requests();
+    }
+    void holdMaterial(int count) { hold(1, 20000803, count); }
+    void listenForQuickBuy() {
+        listen<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(this, [this](const OpenCloseRequest&) { ++quickBuys_; });
+    }
+    int quickBuys_ = 0;
+};
+
+TEST_F(ChildrenGrowth, TheLevelUpNeedsTheExperienceOfTheNextLevelAndOffersToBuyIt) {
+    listenForQuickBuy();
+    show(ChildrenMainView::PROPERTY_TAB,
+         "children_level: 1 children_exp: 120000 children_quality: 4 score: 88 combat_power: 321 children_hp: 900");
+    EXPECT_EQ(textOf("expValue"), "120000/130000");
+    EXPECT_EQ(textOf("quality"), "资质：卓越");
+    EXPECT_EQ(textOf("initHp"), "气血初始值：900");
+    EXPECT_EQ(textOf("childPower"), "战力：321");
+    tap("升级");
+    EXPECT_THAT(toasts(), Contains("当前升级经验不足"));
+    EXPECT_EQ(quickBuys_, 1);
+    EXPECT_THAT(requests(), IsEmpty());
+    closePanel(EventType::OPEN_CLOSE_GOODS_BUY_VIEW);
+
+    deliver<m_children_add_exp_toc>(
+        R"(children { children_id: 7 children_name: "霜儿" children_level: 1 children_exp: 130000 })");
+    EXPECT_EQ(textOf("expValue"), "130000/130000");
+    tap("升级");
+    EXPECT_EQ(requests(), Texts{"m_children_up_level_tos children_id: 7"});
+}
+
+TEST_F(ChildrenGrowth, TheTalentLineBarsAndColumnsFollowTalentAndAptitude) {
+    struct Case {
+        int quality;
+        int64_t talent;
+        std::string line, rate, count;
+        bool top;
+        std::vector<float> bars;
+    };
+    const std::vector<Case> cases{
+        {1, 1150, "当前悟性：1150→1151（达到下级资质需要1151）", "成功率：100%", "0/5", false, {100, 0, 0, 0, 0, 0}},
+        {2, 1151, "当前悟性：1151→1152（达到下级资质需要1301）", "成功率：80%", "0/10", false, {100, 0, 0, 0, 0, 0}},
+        {6, 2500, "当前悟性：2500（当前已是最高悟性）", "成功率：15%", "0/140", true, {100, 100, 100, 100, 100, 100}},
+        {6,
+         2100,
+         "当前悟性：2100→2101（最高可提升至2500）",
+         "成功率：15%",
+         "0/140",
+         true,
+         {100, 100, 100, 100, 100, 20}},
+        {9, 500, "当前悟性：500→500（最高可提升至2500）", "成功率：0%", "0/0", true, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.talent);
+        show(ChildrenMainView::ZIZHI_TAB,
+             fmt::format("children_quality: {} children_talent: {}", each.quality, each.talent));
+        EXPECT_EQ(textOf("talentLine"), each.line);
+        EXPECT_EQ(textOf("rate"), each.rate);
+        EXPECT_EQ(textOf("count"), each.count);
+        EXPECT_EQ(shows("当前已是最高资质"), each.top);
+        for (int bar = 1; bar <= 6; ++bar)
+            EXPECT_NEAR(dynamic_cast<ProgressBar&>(*find(fmt::format("bar{}", bar))).getPercentage(),
+                        each.bars[bar - 1], 0.5);
+        EXPECT_TRUE(shows("平凡1001"));
+        closePanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW);
+    }
+}
+
+TEST_F(ChildrenGrowth, TheRaiseSpendsMaterialThatTheBagHoldsOrOffersToBuyIt) {
+    listenForQuickBuy();
+    show(ChildrenMainView::ZIZHI_TAB, "children_quality: 1 children_talent: 1100");
+    EXPECT_EQ(textOf("cur"), "资质：平凡初始气血：5000初始内力：834初始耐力：417");
+    tap("提升");
+    EXPECT_THAT(toasts(), Contains("材料不足"));
+    EXPECT_EQ(quickBuys_, 1);
+    EXPECT_THAT(requests(), IsEmpty());
+    closePanel(EventType::OPEN_CLOSE_GOODS_BUY_VIEW);
+
+    holdMaterial(5);
+    EXPECT_EQ(textOf("count"), "5/5");
+    tap("提升");
+    EXPECT_EQ(requests(), Texts{"m_children_add_talent_tos children_id: 7"});
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "proto/marriage.pb.h"
 #include "tables/children_create.h"
 #include "tables/children_equip_lv.h"
+#include "tables/children_level.h"
 #include "tables/children_quality.h"
+#include "tables/children_upgrade_talent.h"
 #include "tables/itemVO.h"
 
 namespace devserver {
@@ -27,6 +29,9 @@ constexpr int FIRST_SKILL_HOLES = 1;
 constexpr const char* CANDIDATE_KEY = "children.candidates";
 constexpr const char* DRAWS = "children.draws";
 constexpr const char* NEXT_CHILD = "children.next";
+constexpr const char* TALENT_TRIES = "children.talentTries";
+/// Of the talent rates, in hundredths of a percent: the tries succeed in a fixed spread over them.
+constexpr int64_t RATE_SCALE = 10000, RATE_STEP = 3719;
 
 template <class Reply>
 void refuseSoftly(Player& player, const char* reason) {
@@ -61,6 +66,8 @@ class Children : public Domain {
         on(&Children::hualing);
         on(&Children::load);
         on(&Children::unload);
+        on(&Children::levelUp);
+        on(&Children::raiseTalent);
     }
 
     void onCreate(Player& player) override {
@@ -288,6 +295,49 @@ class Children : public Domain {
         m_children_equip_unload_toc reply;
         *reply.mutable_unload_equip() = *bag.put(std::move(back));
         *reply.mutable_new_children() = *child;
+        player.send(reply);
+    }
+
+    /// The experience of the next level is spent on it.
+    void levelUp(Player& player, const m_children_up_level_tos& request) {
+        const p_children* child = childOf(player, request.children_id());
+        if (!child) return refuseWith<m_children_up_level_toc>(player, "子女不存在");
+        const auto next = gameconfig::children_level().find(child->children_level() + 1);
+        if (!next) return refuseWith<m_children_up_level_toc>(player, "子女已达最高等级");
+        if (child->children_exp() < next->exp()) return refuseWith<m_children_up_level_toc>(player, "当前升级经验不足");
+        edit(player, request.children_id(), [&](p_children& each) {
+            each.set_children_level(each.children_level() + 1);
+            each.set_children_exp(each.children_exp() - next->exp());
+        });
+        m_children_up_level_toc reply;
+        *reply.mutable_children() = *childOf(player, request.children_id());
+        player.send(reply);
+    }
+
+    /// One try spends the material of the talent's band; a success adds to the talent, and the aptitude follows it.
+    void raiseTalent(Player& player, const m_children_add_talent_tos& request) {
+        const p_children* child = childOf(player, request.children_id());
+        if (!child) return refuseSoftly<m_children_add_talent_toc>(player, "子女不存在");
+        const int64_t talent = child->children_talent();
+        std::optional<gameconfig::children_upgrade_talentRow> band;
+        for (const auto row : gameconfig::children_upgrade_talent())
+            if (row.talent_min() <= talent && talent <= row.talent_max()) band = row;
+        if (!band) return refuseSoftly<m_children_add_talent_toc>(player, "已是最高悟性");
+        if (!domain<Bag>().remove(player, band->item(), band->num()))
+            return refuseSoftly<m_children_add_talent_toc>(player, "材料不足");
+        const int64_t tries = player.counters[TALENT_TRIES]++;
+        if (tries * RATE_STEP % RATE_SCALE >= band->pro())
+            return refuseSoftly<m_children_add_talent_toc>(player, "提升失败");
+        const int64_t raised = talent + band->add();
+        edit(player, request.children_id(), [&](p_children& each) {
+            each.set_children_talent(raised);
+            for (const auto grade : gameconfig::children_quality())
+                if (grade.talent_min() <= raised && raised <= grade.talent_max())
+                    each.set_children_quality(static_cast<int>(grade.quality_lv()));
+        });
+        m_children_add_talent_toc reply;
+        reply.set_is_succ(true);
+        *reply.mutable_children() = *childOf(player, request.children_id());
         player.send(reply);
     }
 };
