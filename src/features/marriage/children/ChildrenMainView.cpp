@@ -1,6 +1,7 @@
 #include "features/marriage/children/ChildrenMainView.h"
 
 #include "features/marriage/children/ChildrenGrowthViews.h"
+#include "features/marriage/children/ChildrenSkillView.h"
 
 #include <algorithm>
 
@@ -106,7 +107,7 @@ void ChildrenMainView::build() {
     tabs_ = &ui::placeTabs(*this,
                            {{"属性", ui::pageOf<ChildrenPropertyView>()},
                             {"资质", ui::pageOf<ChildrenZiZhiView>()},
-                            {"技能", ui::pageOf<ChildrenTab>()},
+                            {"技能", ui::pageOf<ChildrenSkillView>()},
                             {"装备", ui::pageOf<ChildrenFigureTab>()}},
                            {.index = index_, .onSelect = selected});
     // The list waits for the answer to this panel's own request.

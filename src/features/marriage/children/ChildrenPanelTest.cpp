@@ -109,6 +109,7 @@ TEST_F(ChildrenPanel, TheFigureTurnsAroundAndAWornItemComesOffFromItsTip) {
 class ChildrenGrowth : public ChildrenPanel {
 protected:
     void show(int tab, const std::string& child) {
+        closePanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW);
         openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW, {.index = tab});
         deliver<m_children_info_toc>("children_list { children_id: 7 children_name: \"霜儿\" " + child + " }");
         requests();
@@ -192,6 +193,74 @@ TEST_F(ChildrenGrowth, TheRaiseSpendsMaterialThatTheBagHoldsOrOffersToBuyIt) {
     EXPECT_EQ(textOf("count"), "5/5");
     tap("提升");
     EXPECT_EQ(requests(), Texts{"m_children_add_talent_tos children_id: 7"});
+}
+
+TEST_F(ChildrenGrowth, SlotsOpenInTurnFromTheirLevelForTheirDiamonds) {
+    show(ChildrenMainView::SKILL_TAB, "children_level: 15 skill_hole_num: 1");
+    EXPECT_FALSE(shows("可开锁"));
+    tap("slot2");
+    EXPECT_THAT(toasts(), Contains("技能孔位20级开放"));
+
+    show(ChildrenMainView::SKILL_TAB, "children_level: 45 skill_hole_num: 1");
+    EXPECT_TRUE(shows("可开锁"));
+    tap("slot3");
+    EXPECT_THAT(toasts(), Contains("请按顺序开启孔位"));
+    tap("slot2");
+    EXPECT_TRUE(shows("是否确定花费10000钻石开启技能孔位？"));
+    tap("confirm");
+    EXPECT_EQ(requests(), Texts{"m_children_skill_num_add_tos children_id: 7 skill_hole_num: 2"});
+}
+
+TEST_F(ChildrenGrowth, LearningChecksSlotBookQualityAndLevelAndAsksBeforeSkippingLevels) {
+    hold(1, 2990101, 1);
+    hold(2, 2990103, 1);
+    hold(3, 2990110, 1);
+    show(ChildrenMainView::SKILL_TAB,
+         "children_quality: 3 skill_hole_num: 2 children_skill { skill_hole_id: 1 skill_id: 21001 cur_level: 1 }");
+    tap("学习");
+    EXPECT_THAT(toasts(), Contains("请选择技能孔位"));
+    tap("slot1");
+    EXPECT_TRUE(shows("技能名称：初阶猛击I"));
+    tap("学习");
+    EXPECT_THAT(toasts(), Contains("请选择需要学习的技能书"));
+
+    const auto choose = [](int cell) { tap("book", cell); };
+    choose(1);
+    tap("学习");
+    EXPECT_THAT(toasts(), Contains("当前选择的技能书等级过低，请选择更高等级的技能书"));
+    choose(3);
+    tap("学习");
+    EXPECT_THAT(toasts(), Contains("需要子女品质等级达到卓越才可学习"));
+
+    tap("slot2");
+    choose(1);
+    tap("学习");
+    EXPECT_EQ(requests(), Texts{"m_children_skill_learn_tos children_id: 7 skill_hole_id: 2 goods_id: 1"});
+    choose(2);
+    tap("学习");
+    EXPECT_TRUE(shows("您选择学习的【初阶猛击III】，属于越级学习，成功率只有10%是否确定继续学习？"));
+    tap("confirm");
+    EXPECT_EQ(requests(), Texts{"m_children_skill_learn_tos children_id: 7 skill_hole_id: 2 goods_id: 2"});
+}
+
+TEST_F(ChildrenGrowth, TheFirstSkillStaysAndOthersAreForgottenForIngots) {
+    hold(1, 2990102, 1);
+    show(ChildrenMainView::SKILL_TAB, R"(skill_hole_num: 1 children_skill { skill_hole_id: 1 skill_id: 21001 })");
+    tap("遗忘");
+    EXPECT_THAT(toasts(), Contains("请选择需要遗忘的技能"));
+    tap("slot1");
+    tap("遗忘");
+    EXPECT_THAT(toasts(), Contains("初始技能无法遗忘"));
+    tap("book", 1);
+    tap("学习");
+    EXPECT_THAT(toasts(), Contains("请先开启技能孔位")) << "one open slot keeps its first skill";
+
+    show(ChildrenMainView::SKILL_TAB, R"(skill_hole_num: 2 children_skill { skill_hole_id: 2 skill_id: 21002 })");
+    tap("slot2");
+    tap("遗忘");
+    EXPECT_TRUE(shows("是否确定花费100000元宝遗忘技能【初阶猛击II】？"));
+    tap("confirm");
+    EXPECT_EQ(requests(), Texts{"m_children_skill_del_tos children_id: 7 skill_hole_id: 2"});
 }
 
 }  // namespace
