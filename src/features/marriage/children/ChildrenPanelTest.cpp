@@ -209,6 +209,10 @@ TEST_F(ChildrenGrowth, SlotsOpenInTurnFromTheirLevelForTheirDiamonds) {
     EXPECT_TRUE(shows("是否确定花费10000钻石开启技能孔位？"));
     tap("confirm");
     EXPECT_EQ(requests(), Texts{"m_children_skill_num_add_tos children_id: 7 skill_hole_num: 2"});
+    deliver<m_children_add_exp_toc>(R"(children { children_id: 7 children_level: 45 skill_hole_num: 1 } add_exp: 5)");
+    EXPECT_FALSE(shows("是否确定花费10000钻石开启技能孔位？")) << "a change asks nothing again";
+    deliver<m_children_skill_num_add_toc>("children_id: 7 skill_hole_num: 2");
+    EXPECT_THAT(toasts(), Contains("恭喜技能孔位开启成功"));
 }
 
 TEST_F(ChildrenGrowth, LearningChecksSlotBookQualityAndLevelAndAsksBeforeSkippingLevels) {

@@ -91,8 +91,7 @@ void ChildrenSkillView::updateChildrenInfo(const ChildRecord*) {
     if (!now) return;
     child_ = *now;
     if (selectedHole_ == 0) return;
-    drawSlot(selectedHole_);
-    tapSlot(selectedHole_);
+    selectSlot(selectedHole_);
 }
 
 void ChildrenSkillView::drawSlot(int hole) {
@@ -116,13 +115,17 @@ void ChildrenSkillView::drawSlot(int hole) {
 
 void ChildrenSkillView::tapSlot(int hole) {
     if (!child_) return;
+    selectSlot(hole);
+    if (child_->skill_hole_num() < hole) openSlot(hole);
+}
+
+void ChildrenSkillView::selectSlot(int hole) {
     const int before = std::exchange(selectedHole_, hole);
     if (before != 0 && before != hole) drawSlot(before);
     drawSlot(hole);
     const ChildSkillRecord* skill = model().getSkillInfoByHole(child_->children_id(), hole);
     const auto* level = skill ? gameconfig::childrenSkillBySkillID().find(skill->skill_id()) : nullptr;
     describe(level ? skillOfBook(level->item()) : 0);
-    if (child_->skill_hole_num() < hole) openSlot(hole);
 }
 
 void ChildrenSkillView::openSlot(int hole) const {

@@ -17,6 +17,8 @@ protected:
 private:
     void drawSlot(int hole);
     void tapSlot(int hole);
+    /// Frames the slot and describes its skill.
+    void selectSlot(int hole);
     void openSlot(int hole) const;
     void chooseBook(const GoodsPtr& book);
     void describe(int64_t skillId);
