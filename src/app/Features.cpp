@@ -125,11 +125,29 @@ void listFeatures() {
         FEATURE(SmeltController),
         FEATURE(InheritController),
         FEATURE(JewelerController),
+        FEATURE(GodStoneController),
+        FEATURE(EquipAdvanceController),
+        FEATURE(RizAvoEquipController),
+        FEATURE(FactionController),
+        FEATURE(FactionEquipController),
+        FEATURE(HorcruxController),
+        FEATURE(MagicSealController),
 
         // Growth
+        FEATURE(AlchemistController),
+        FEATURE(ArsenalController),
+        FEATURE(BloodSystemController),
+        FEATURE(CollegeController),
 
         // Guild
         FEATURE(FamilyController),
+        FEATURE(FamilyNoteController),
+        FEATURE(FamilySkillsController),
+        FEATURE(FamilyMissionController),
+        FEATURE(FamilySacrificeController),
+        FEATURE(FamilyDecreeController),
+        FEATURE(FamilyMapEnterController),
+        FEATURE(FamilyMapController),
 
         // Marriage
         FEATURE(MarriageController),
@@ -165,6 +183,14 @@ void listFeatures() {
         FEATURE(AddGroupGiftsController),
         FEATURE(IosScoreController),
 
+        // Cross-server events
+        FEATURE(CrossConflictController),
+        FEATURE(CrossFightController),
+        FEATURE(CrossGVGController),
+        FEATURE(CrossQualifyingController),
+        FEATURE(Cs_FamilyBossController),
+        FEATURE(CsShenlongController),
+
         // Cross-server play
         FEATURE(KuafuController),
         FEATURE(DominateController),
@@ -175,6 +201,11 @@ void listFeatures() {
         FEATURE(DevilIslandController),
         FEATURE(SecretScrollController),
         FEATURE(InviteController),
+        FEATURE(BonfireController),
+        FEATURE(OneVsOneController),
+        FEATURE(BlessingController),
+        FEATURE(BattleChestController),
+        FEATURE(ThreeVsThreeController),
 
         // Events
         FEATURE(OpenServerActController),
@@ -192,6 +223,11 @@ void listFeatures() {
         FEATURE(CarnivalController),
         FEATURE(HonorRegressionController),
         FEATURE(JinJieRiController),
+        FEATURE(ChongZhiHuiKuiController),
+        FEATURE(DailyRechargeController),
+        FEATURE(DailyConsumeController),
+        FEATURE(DiamondGetController),
+        FEATURE(CornucopiaController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
@@ -208,7 +244,6 @@ void listFeatures() {
         "WarOfCityController",
         "GodEquipsController",
         "ShenDianController",
-        "GodStoneController",
         "WardrobeController",
         "SpecialRingController",
         "CollectInfoController",

@@ -50,4 +50,14 @@ DERIVED_TABLE(faction_mission2) {
     return indexBy(faction_mission(), &faction_missionRow::id);
 }
 
+MoneyType familyPayCurrency(int64_t id) {
+    switch (id) {
+        case 1: return MONEY_TYPE_BGOLD;
+        case 2: return MONEY_TYPE_GOLD;
+        case 3: return MONEY_TYPE_SILVER;
+        case 4: return MONEY_TYPE_BSILVER;
+        default: return MONEY_TYPE_MOJING;
+    }
+}
+
 }  // namespace gameconfig

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/Index.h"
+#include "config/RoleConstants.h"
 #include "tables/city_lingxiu_reward.h"
 #include "tables/equipToken.h"
 #include "tables/faction_boss.h"
@@ -20,6 +21,9 @@ const std::vector<familyRow>& familyLevels();
 const config::NestedIndex<int64_t, int64_t, familySkillRow>& familySkillByLevel();
 /// The current guild skills by `type`, each list from level 0 up.
 const config::Groups<int64_t, familySkill2Row>& familyNewSkill2();
+/// The currency that a sacrifice kind's `id` (a column of `family_pay`) names: 1 bound diamonds, 2 diamonds, 3 and 4
+/// ingots, 5 magic crystals.
+MoneyType familyPayCurrency(int64_t id);
 /// The milestones of the statue, first to last.
 const std::vector<family_pointRow>& family_pointList();
 /// By class, then token kind, then tier.

@@ -1,11 +1,14 @@
 #include "gallery/Samples.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Peers.h"
+#include "devserver/domains/Roles.h"
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/guild/familyMap/FamilyMapController.h"
 #include "features/guild/familyPanel/FamilyApplyViews.h"
 #include "features/guild/familyPanel/FamilyDialogs.h"
+#include "game/items/WornModel.h"
 #include "proto/fmldepot.pb.h"
 #include "runtime/screen/LayerManager.h"
 
@@ -14,6 +17,7 @@ namespace {
 
 /// An unbound item that the depot takes, and another for the depot to hold.
 constexpr int64_t DONATABLE = 1011003, DONATED = 1011005;
+constexpr int64_t TOKEN_MATERIAL = 23501301;
 
 /// The role leads a guild of three members, with an application waiting, some funds and an item in the depot.
 void leadAGuild(LocalWorld& world) {
@@ -39,6 +43,9 @@ void stockTheDepot(LocalWorld& world) {
 }
 
 void openGuildPanel(LocalWorld&) {
+    // What the guild asks for a second after entering the world has come, the skills among it.
+    LocalWorld::advance(1.5);
+    LocalWorld::settle();
     openFamilyView("my");
 }
 
@@ -54,6 +61,40 @@ std::function<void(LocalWorld&)> overGuildPanel(std::function<void()> then) {
 /// Taps a button of the guild panel's information page.
 std::function<void(LocalWorld&)> tapping(std::string button) {
     return overGuildPanel([button] { LocalWorld::tap(button); });
+}
+
+/// The statue after three sacrifices of the highest kind: a log, a total past the second threshold.
+void sacrificeThrice(LocalWorld& world) {
+    leadAGuild(world);
+    world.domain<devserver::Roles>().addMoney(world.player(), MONEY_TYPE_BGOLD, 570000);
+}
+
+void openStatue(LocalWorld&) {
+    LocalWorld::advance(1.5);
+    for (int i = 0; i < 3; ++i) FamilyController::m_family_consume_pay_tos(3);
+    LocalWorld::settle();
+    openPanel(EventType::OPEN_CLOSE_FAMILY_SACRIFICE_VIEW);
+}
+
+/// A member who wears the 24th guild token and the first glory token, with material for the next guild token.
+void wearTokens(LocalWorld& world) {
+    leadAGuild(world);
+    world.domain<devserver::Bag>().add(world.player(), TOKEN_MATERIAL, 700);
+}
+
+void openDecree(LocalWorld&) {
+    LocalWorld::settle();
+    WornModel::getInstance().putOn(makeRecord({.id = 80, .typeid_ = 8011024, .loadposition = EQUIP_POS_FAMILY_TOKEN}));
+    WornModel::getInstance().putOn(makeRecord({.id = 81, .typeid_ = 8021001, .loadposition = EQUIP_POS_GLORY_TOKEN}));
+    openPanel(EventType::OPEN_CLOSE_FAMILY_DECREE_VIEW);
+}
+
+/// A member who may start a guild escort.
+void readyToEscort(LocalWorld& world) {
+    leadAGuild(world);
+    world.domain<devserver::Roles>().change(world.player(), [](auto& role) { role.mutable_attr()->set_grade(2); });
+    world.domain<devserver::Roles>().addMoney(world.player(), MONEY_TYPE_GOLD, 50000);
+    world.domain<devserver::Guilds>().addContribution(world.player(), 20000);
 }
 
 template <class Dialog>
@@ -91,6 +132,26 @@ const Samples samples{
     {.name = "FamilyNoticeView", .prepare = leadAGuild, .open = above<FamilyNoticeView>()},
     {.name = "FamilyApplyView", .prepare = leadAGuild, .open = above<FamilyApplyView>()},
     {.name = "FamilyApplySettingView", .prepare = leadAGuild, .open = above<FamilyApplySettingView>()},
+    {.name = "FamilyDecree", .prepare = wearTokens, .open = openDecree},
+    {.name = "FamilyMapYunSongTaskInfoView",
+     .prepare = readyToEscort,
+     .open =
+         [](LocalWorld&) {
+             LocalWorld::settle();
+             FamilyMapController::m_family_yabiao_do_tos(1);
+             LocalWorld::advance(3);
+             LocalWorld::settle();
+         }},
+    {.name = "FamilySacrificeView", .prepare = sacrificeThrice, .open = openStatue, .tolerated = {GUIDE_POINTER}},
+    {.name = "FamilySacrificeRewardView",
+     .prepare = sacrificeThrice,
+     .open =
+         [](LocalWorld& world) {
+             openStatue(world);
+             LocalWorld::settle();
+             LocalWorld::tap("reward2");
+         },
+     .tolerated = {GUIDE_POINTER}},
 };
 
 }  // namespace

@@ -113,6 +113,13 @@ void Chat::talk(Player& player, const m_chat_in_channel_tos& request) {
     carry(player, std::move(line));
 }
 
+void Chat::say(Player& speaker, int channel, const std::string& msg) {
+    m_chat_in_channel_toc line;
+    line.set_channel_type(channel);
+    line.set_msg(msg);
+    carry(speaker, std::move(line));
+}
+
 void Chat::carry(Player& speaker, m_chat_in_channel_toc line) {
     line.set_succ(true);
     *line.mutable_role_info() = describe(speaker);

@@ -12,6 +12,8 @@ public:
     void showOff(int64_t templateId, const std::vector<std::string>& params);
     /// Tells everybody on the banner and in the world channel.
     void announce(const std::string& markup);
+    /// Says a line in a channel for the speaker, as if typed there; `channel` 3 is the guild's.
+    void say(Player& speaker, int channel, const std::string& msg);
 
 private:
     void init() override;

@@ -56,6 +56,7 @@ void FamilyInfoView::build() {
     place("guildMap", ui::newBlueButton("帮派地图", [this] { goToGuildMap(); }));
     place("depot", ui::newBlueButton("帮派仓库", [] { FamilyController::getInstance().openDepot(); }));
     place("shop", ui::newBlueButton("帮派商店", [] { openPanel(EventType::OPEN_CLOSE_FAMILY_SHOP_VIEW); }));
+    place("mapEnter", ui::newBlueButton("帮派副本", [] { openPanel(EventType::OPEN_CLOSE_FAMILY_MAP_ENTER_VIEW); }));
     if (model().isMasterOfFml())
         place("editNotice", ui::newTextButton("修改公告", [] {
                   ui::addCentered(LayerManager::topLayer(), std::make_unique<FamilyNoticeView>());

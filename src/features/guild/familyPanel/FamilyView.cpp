@@ -60,7 +60,7 @@ void FamilyView::build() {
                         }});
     auto& host =
         ui::placeTabs(*this, std::move(tabs),
-                      {.style = ui::SIDE_TABS, .tabSize = {57, 120}, .index = index_, .onSelect = [this](int tab) {
+                      {.style = ui::SIDE_TABS, .tabSize = {57, 96}, .index = index_, .onSelect = [this](int tab) {
                            index_ = tab;
                            if (tab == TAB_NOTES) dispatchEvent<EventType::REQUEST_FAMILY_NOTE>({1});
                        }});

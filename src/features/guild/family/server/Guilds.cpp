@@ -15,6 +15,9 @@ constexpr int32_t LEADER = 1, DEPUTY = 2, ELDER = 3, ELITE = 4, MEMBER = 5;
 constexpr int LEAST_LEVEL = 45;
 constexpr int64_t CONTRIBUTION_A_DIAMOND = 2, FUNDS_A_DIAMOND = 20, INGOTS_A_POINT = 900;
 constexpr const char* RECORD = "family";
+/// The kinds of the event log that the server writes.
+constexpr int32_t NOTE_JOINED = 1, NOTE_LEFT = 2, NOTE_EXPELLED = 3, NOTE_APPOINTED = 4, NOTE_DONATED = 5,
+                  NOTE_EXCHANGED = 10;
 constexpr const char* LAST_LOGIN = "family.lastLogin";
 constexpr const char* PAID_IN = "recharge.money";
 
@@ -57,6 +60,23 @@ void Guilds::init() {
     on(&Guilds::acceptInvitation);
     on(&Guilds::declineInvitation);
     on(&Guilds::advert);
+    on(&Guilds::notes);
+    on(&Guilds::horn);
+    on(&Guilds::skills);
+    on(&Guilds::raiseSkill);
+    on(&Guilds::missions);
+    on(&Guilds::claimMission);
+    on(&Guilds::jobRewards);
+    on(&Guilds::claimJobReward);
+    on(&Guilds::statue);
+    on(&Guilds::sacrifice);
+    on(&Guilds::claimStatueReward);
+    on(&Guilds::escortInfo);
+    on(&Guilds::escort);
+    on(&Guilds::raiseToken);
+    server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+        if (subject == "day") tellMissions(player);
+    });
     domain<Peers>().guildFounded.connect(*this, [this](Player& leader) {
         if (guildOf(leader)) return;
         std::vector<Player*> members;
@@ -180,6 +200,7 @@ void Guilds::join(moxproto::p_family_info& guild, Player& player) {
     player.counters[Peers::GUILD] = guild.family_id();
     eraseApplicant(guild, player.id);
     *guild.add_members() = memberRecord(player, MEMBER);
+    note(guild, NOTE_JOINED, player.name);
     guild.set_cur_members(guild.members_size());
     const std::string name = guild.family_name();
     const int64_t id = guild.family_id();
@@ -191,6 +212,7 @@ void Guilds::join(moxproto::p_family_info& guild, Player& player) {
     *news.mutable_member() = memberRecord(player, MEMBER);
     for (Player* each : membersOf(guild))
         if (each != &player) each->send(news);
+    tellMissions(player);
 }
 
 void Guilds::removeMember(moxproto::p_family_info& guild, Player& player) {
@@ -213,7 +235,9 @@ void Guilds::onEnterGame(Player& player) {
                 role.mutable_base()->set_family_name(name);
             });
         }
+        tellMissions(player);
     }
+    tellEscort(player);
     tellPresence(player, true);
 }
 
@@ -412,6 +436,8 @@ void Guilds::donate(Player& player, const moxproto::m_family_donate_tos& request
         return refuseGuildRequest<Reply>(player, "钻石不足");
     const int64_t gained = request.donate_value() * CONTRIBUTION_A_DIAMOND;
     guild->set_money(guild->money() + request.donate_value() * FUNDS_A_DIAMOND);
+    note(*guild, NOTE_DONATED, player.name,
+         {request.donate_type(), request.donate_value(), gained, request.donate_value() * FUNDS_A_DIAMOND});
     Reply reply;
     reply.set_succ(true);
     reply.set_donate_value(request.donate_value());
@@ -426,10 +452,12 @@ void Guilds::donate(Player& player, const moxproto::m_family_donate_tos& request
 
 void Guilds::exchange(Player& player, const moxproto::m_family_exchange_tos& request) {
     using Reply = moxproto::m_family_exchange_toc;
-    if (!guildOf(player)) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
+    auto* guild = guildOf(player);
+    if (!guild) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
     const int64_t points = request.consume_value();
     if (points <= 0 || points > Roles::of(player).attr().family_contribute())
         return refuseGuildRequest<Reply>(player, "帮派贡献不足");
+    note(*guild, NOTE_EXCHANGED, player.name, {points, points * INGOTS_A_POINT});
     Reply reply;
     reply.set_succ(true);
     reply.set_gain_value(points * INGOTS_A_POINT);
@@ -469,6 +497,7 @@ void Guilds::setTitle(Player& player, const moxproto::m_family_set_title_tos& re
         (request.title() == DEPUTY && mine != LEADER) || mine > ELDER)
         return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
     member->set_title(request.title());
+    note(*guild, NOTE_APPOINTED, member->role_name(), {0, request.title(), mine});
     Reply reply;
     reply.set_succ(true);
     reply.set_role_id(request.role_id());
@@ -499,6 +528,7 @@ void Guilds::fire(Player& player, const moxproto::m_family_fire_tos& request) {
     Player* fired = server().findPlayer(request.role_id());
     if (!member || !fired || titleOf(*guild, player) > DEPUTY || member->title() <= DEPUTY)
         return refuseGuildRequest<Reply>(player, "您没有权限开除该成员");
+    note(*guild, NOTE_EXPELLED, member->role_name(), {titleOf(*guild, player)});
     Reply reply;
     reply.set_succ(true);
     reply.set_role_id(request.role_id());
@@ -520,6 +550,7 @@ void Guilds::leave(Player& player, const moxproto::m_family_leave_tos&) {
     reply.set_succ(true);
     reply.set_role_id(player.id);
     tellMembers(*guild, reply);
+    note(*guild, NOTE_LEFT, player.name);
     removeMember(*guild, player);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devserver/core/Domain.h"
+#include "proto/equip_token.pb.h"
 #include "proto/family.pb.h"
 
 namespace devserver {
@@ -36,6 +37,9 @@ public:
     void tellMembers(const moxproto::p_family_info& guild, const google::protobuf::Message& message);
     /// Makes `leader` the leader of a new guild of that name, with whoever else `members` names.
     moxproto::p_family_info& found(Player& leader, const std::string& name, const std::vector<Player*>& members = {});
+    /// Writes an entry of the guild's event log, of a kind and with the numbers that the client reads.
+    void note(const moxproto::p_family_info& guild, int32_t type, const std::string& roleName,
+              std::vector<int64_t> args = {});
 
 private:
     void init() override;
@@ -77,9 +81,37 @@ private:
     void acceptInvitation(Player& player, const moxproto::m_family_agree_tos& request);
     void declineInvitation(Player& player, const moxproto::m_family_refuse_tos& request);
     void advert(Player& player, const moxproto::m_family_advert_tos& request);
+    void notes(Player& player, const moxproto::m_family_note_tos& request);
+    void horn(Player& player, const moxproto::m_family_marquee_tos& request);
+    void tick(double seconds) override;
+    void raiseToken(Player& player, const moxproto::m_equip_token_level_up_tos& request);
+    void tellEscort(Player& player);
+    void escortInfo(Player& player, const moxproto::m_family_yabiao_info_tos& request);
+    void escort(Player& player, const moxproto::m_family_yabiao_do_tos& request);
+    /// The role that keeps the guild's record, and its counts of the day.
+    Player* holderOf(const moxproto::p_family_info& guild);
+    void tellStatue(Player& player);
+    void statue(Player& player, const moxproto::m_family_consume_info_tos& request);
+    void sacrifice(Player& player, const moxproto::m_family_consume_pay_tos& request);
+    void claimStatueReward(Player& player, const moxproto::m_family_consume_reward_tos& request);
+    /// Pushes the day's missions to a member.
+    void tellMissions(Player& player);
+    int64_t missionProgress(Player& player, int64_t missionId);
+    void missions(Player& player, const moxproto::m_family_mission_info_tos& request);
+    void claimMission(Player& player, const moxproto::m_family_mission_fetch_tos& request);
+    void jobRewards(Player& player, const moxproto::m_family_job_reward_info_tos& request);
+    void claimJobReward(Player& player, const moxproto::m_family_job_reward_fetch_tos& request);
+    moxproto::p_family_skill skillOf(Player& player, int64_t skillType);
+    void skills(Player& player, const moxproto::m_family_skill_list_tos& request);
+    void raiseSkill(Player& player, const moxproto::m_family_skill_upgrade_tos& request);
 
     /// The guild that invited each role, by the role's id.
     std::map<int64_t, int64_t> invitations_;
+    /// Each guild's event log, the newest first, by the guild's id.
+    std::map<int64_t, std::vector<moxproto::p_family_log>> logs_;
+    /// Each guild's latest sacrifices, the oldest first.
+    std::map<int64_t, std::vector<moxproto::p_family_consume_log>> statueLogs_;
+    double cartClock_ = 0;
 };
 
 }  // namespace devserver

@@ -1,0 +1,123 @@
+// The guild escort: a member pays to put a supply cart on the road, which follows him across the maps, and hands it
+// in at the delivery point before its time is up.
+
+#include "config/InstanceMaps.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Chat.h"
+#include "devserver/domains/MapCopy.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
+#include "features/guild/family/server/Guilds.h"
+#include "tables/family_yunsong.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t ESCORT_MISSION = 10;
+constexpr double CART_REPORTS_EVERY = 2;
+constexpr const char* END = "family.escort.end";
+constexpr const char* RUNS = "family.escort.runs";
+
+gameconfig::family_yunsongRow rules() {
+    return gameconfig::family_yunsong().atRowNumber(1);
+}
+
+/// Whether the clock of today lies within the escort event, whose rewards are the larger.
+bool inEventWindow(int64_t now, int64_t midnight) {
+    const config::Term window = rules().act_time();
+    std::vector<std::string> clocks;
+    for (const auto& item : window.items) clocks.push_back(item.text);
+    if (clocks.size() < 2) return false;
+    const auto secondsOf = [](const std::string& clock) {
+        int hours = 0, minutes = 0, seconds = 0;
+        std::sscanf(clock.c_str(), "%d:%d:%d", &hours, &minutes, &seconds);
+        return int64_t{hours} * 3600 + minutes * 60 + seconds;
+    };
+    return midnight + secondsOf(clocks[0]) <= now && now <= midnight + secondsOf(clocks[1]);
+}
+
+std::vector<config::Item> rewardsOf(const std::vector<int64_t>& cell) {
+    std::vector<config::Item> items;
+    for (size_t i = 0; i + 1 < cell.size(); i += 2) items.push_back({cell[i], cell[i + 1], false});
+    return items;
+}
+
+}  // namespace
+
+void Guilds::tellEscort(Player& player) {
+    moxproto::m_family_yabiao_info_toc record;
+    record.set_end_time(player.counters[END]);
+    record.set_remain_times(static_cast<int32_t>(std::max<int64_t>(0, rules().time() - player.daily(RUNS))));
+    player.send(record);
+}
+
+void Guilds::escortInfo(Player& player, const moxproto::m_family_yabiao_info_tos&) {
+    tellEscort(player);
+}
+
+void Guilds::escort(Player& player, const moxproto::m_family_yabiao_do_tos& request) {
+    const auto* guild = guildOf(player);
+    const auto row = rules();
+    int64_t& end = player.counters[END];
+    const auto refuse = [&](const char* reason) {
+        moxproto::m_chat_in_channel_toc tip;
+        tip.set_reason(reason);
+        player.send(tip);
+        tellEscort(player);
+    };
+    if (!guild) return refuse("您还没有加入帮派");
+    if (request.op_type() == 1) {
+        if (end > now()) return refuse("已接押镖任务");
+        if (player.daily(RUNS) >= row.time()) return refuse("今日运送次数已用完");
+        if (guild->level() < row.family_level()) return refuse("帮派等级不足");
+        if (Roles::of(player).attr().grade() < row.level()) return refuse("转生等级不足");
+        if (Roles::of(player).attr().family_contribute() < row.gongxian()) return refuse("帮派贡献不足");
+        if (domain<Roles>().pay(player, MONEY_TYPE_GOLD, row.pay()) != 0) return refuse("钻石不足");
+        addContribution(player, -row.gongxian());
+        ++player.daily(RUNS);
+        end = now() + row.mission_time();
+        tellEscort(player);
+        moxproto::m_family_yabiao_pos_toc cart;
+        cart.set_map_id(GUILD_MAP_ID);
+        cart.set_tx(static_cast<int32_t>(row.summon_pos().x));
+        cart.set_ty(static_cast<int32_t>(row.summon_pos().y));
+        player.send(cart);
+        return;
+    }
+    if (request.op_type() != 2) return;
+    const MapCopy* copy = domain<Maps>().copyOf(player);
+    if (end <= now()) return refuse("没有进行中的运送");
+    if (!copy || copy->mapId != ESCORT_DELIVERY_MAP_ID) return refuse("请护送物资车到达指定地点");
+    const bool doubled = inEventWindow(now(), server().calendar().midnight());
+    domain<Bag>().add(player, rewardsOf(doubled ? row.act_reward() : row.reward()));
+    end = 0;
+    ++player.daily("family.mission.progress." + std::to_string(ESCORT_MISSION));
+    tellEscort(player);
+    tellMissions(player);
+}
+
+void Guilds::tick(double seconds) {
+    cartClock_ += seconds;
+    if (cartClock_ < CART_REPORTS_EVERY) return;
+    cartClock_ = 0;
+    for (Player* player : server().playersInGame()) {
+        int64_t& end = player->counters[END];
+        if (end <= 0) continue;
+        if (end <= now()) {
+            end = 0;
+            tellEscort(*player);
+            continue;
+        }
+        // The cart keeps up with the member who escorts it.
+        const MapCopy* copy = domain<Maps>().copyOf(*player);
+        if (!copy) continue;
+        const Cell cell = domain<Maps>().cellOf(*player);
+        moxproto::m_family_yabiao_pos_toc cart;
+        cart.set_map_id(copy->mapId);
+        cart.set_tx(cell.x);
+        cart.set_ty(cell.y);
+        player->send(cart);
+    }
+}
+
+}  // namespace devserver

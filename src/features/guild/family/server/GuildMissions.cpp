@@ -1,0 +1,104 @@
+// The guild missions of the day and the post rewards, each paid in the member's own contribution.
+
+#include "devserver/domains/Roles.h"
+#include "features/guild/family/server/Guilds.h"
+#include "tables/family_mission.h"
+#include "tables/family_mission_job.h"
+
+namespace devserver {
+namespace {
+
+enum MissionStatus { UNDER_WAY = 0, READY = 1, TAKEN = 2 };
+constexpr int64_t LOGIN_MISSION = 1, SACRIFICE_MISSION = 2;
+constexpr int SACRIFICE_KINDS = 3;
+
+std::string claimKey(const char* what, int64_t id) {
+    return std::string("family.") + what + ".claimed." + std::to_string(id);
+}
+
+/// Listed every day: the other rows name days that never come.
+bool isDaily(const gameconfig::family_missionRow& row) {
+    const auto days = row.open_day();
+    return days.empty() || (days.size() == 1 && days.front() == 0);
+}
+
+}  // namespace
+
+int64_t Guilds::missionProgress(Player& player, int64_t missionId) {
+    if (missionId == LOGIN_MISSION) return 1;
+    if (missionId == SACRIFICE_MISSION) {
+        int64_t sacrifices = 0;
+        for (int kind = 1; kind <= SACRIFICE_KINDS; ++kind)
+            sacrifices += player.daily("family.sacrifice" + std::to_string(kind));
+        return sacrifices;
+    }
+    return player.daily("family.mission.progress." + std::to_string(missionId));
+}
+
+void Guilds::tellMissions(Player& player) {
+    if (!guildOf(player)) return;
+    moxproto::m_family_mission_info_toc reply;
+    for (const auto& row : gameconfig::family_mission()) {
+        if (!isDaily(row)) continue;
+        const int64_t done = std::min(missionProgress(player, row.index()), row.num());
+        auto& mission = *reply.add_list();
+        mission.set_id(row.index());
+        const bool taken = player.daily(claimKey("mission", row.index())) > 0;
+        mission.set_status(taken ? TAKEN : done >= row.num() ? READY : UNDER_WAY);
+        auto& progress = *mission.add_progress();
+        progress.set_curr_num(static_cast<int32_t>(done));
+        progress.set_target_num(static_cast<int32_t>(row.num()));
+    }
+    player.send(reply);
+}
+
+void Guilds::missions(Player& player, const moxproto::m_family_mission_info_tos&) {
+    tellMissions(player);
+}
+
+void Guilds::claimMission(Player& player, const moxproto::m_family_mission_fetch_tos& request) {
+    moxproto::m_family_mission_fetch_toc reply;
+    const auto row = gameconfig::family_mission().find(request.id());
+    int64_t& taken = player.daily(claimKey("mission", request.id()));
+    if (!guildOf(player) || !row || !isDaily(*row) || taken > 0 || missionProgress(player, row->index()) < row->num()) {
+        reply.set_err_code(1);
+        reply.set_reason("任务未完成或奖励已领取");
+        return player.send(reply);
+    }
+    ++taken;
+    player.send(reply);
+    addContribution(player, row->reward());
+    tellMissions(player);
+}
+
+void Guilds::jobRewards(Player& player, const moxproto::m_family_job_reward_info_tos&) {
+    const auto* guild = guildOf(player);
+    moxproto::m_family_job_reward_info_toc reply;
+    const int32_t title = guild ? titleOf(*guild, player) : 0;
+    for (const auto& row : gameconfig::family_mission_job()) {
+        const int64_t claimed = player.daily(claimKey("jobReward", row.index()));
+        auto& reward = *reply.add_list();
+        reward.set_id(row.index());
+        reward.set_remain_num(static_cast<int32_t>(std::max<int64_t>(0, row.num() - claimed)));
+        reward.set_status(title != row.type() ? 0 : claimed >= row.num() ? TAKEN : READY);
+    }
+    player.send(reply);
+}
+
+void Guilds::claimJobReward(Player& player, const moxproto::m_family_job_reward_fetch_tos& request) {
+    moxproto::m_family_job_reward_fetch_toc reply;
+    const auto* guild = guildOf(player);
+    const auto row = gameconfig::family_mission_job().find(request.id());
+    int64_t& claimed = player.daily(claimKey("jobReward", request.id()));
+    if (!guild || !row || titleOf(*guild, player) != row->type() || claimed >= row->num()) {
+        reply.set_err_code(1);
+        reply.set_reason("职位不符或无奖励可领取");
+        return player.send(reply);
+    }
+    ++claimed;
+    player.send(reply);
+    addContribution(player, row->reward());
+    jobRewards(player, {});
+}
+
+}  // namespace devserver

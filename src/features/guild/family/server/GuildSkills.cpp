@@ -1,0 +1,73 @@
+// The guild skills, which each member raises with his own contribution and keeps when he leaves.
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "config/derived/Guild.h"
+#include "devserver/domains/Roles.h"
+#include "features/guild/family/server/Guilds.h"
+
+namespace devserver {
+namespace {
+
+/// The rows of a skill type from level 0 up.
+std::vector<gameconfig::familySkill2Row> levelsOf(int64_t skillType) {
+    std::vector<gameconfig::familySkill2Row> rows = gameconfig::familyNewSkill2()[skillType];
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.level() < b.level(); });
+    return rows;
+}
+
+std::string levelKey(int64_t skillType) {
+    return "family.skill." + text::number(skillType);
+}
+
+std::string refreshKey(int64_t skillType) {
+    return "family.skill.refresh." + text::number(skillType);
+}
+
+}  // namespace
+
+moxproto::p_family_skill Guilds::skillOf(Player& player, int64_t skillType) {
+    const auto rows = levelsOf(skillType);
+    const auto* guild = guildOf(player);
+    moxproto::p_family_skill skill;
+    skill.set_id(skillType);
+    skill.set_level(static_cast<int32_t>(player.counters[levelKey(skillType)]));
+    skill.set_active(guild && !rows.empty() && guild->level() >= rows.front().familylevel());
+    skill.set_next_reflesh_time(player.counters[refreshKey(skillType)]);
+    return skill;
+}
+
+void Guilds::skills(Player& player, const moxproto::m_family_skill_list_tos&) {
+    moxproto::m_family_skill_list_toc reply;
+    for (const auto& [skillType, rows] : gameconfig::familyNewSkill2())
+        *reply.add_role_list() = skillOf(player, skillType);
+    player.send(reply);
+}
+
+void Guilds::raiseSkill(Player& player, const moxproto::m_family_skill_upgrade_tos& request) {
+    moxproto::m_family_skill_upgrade_toc reply;
+    const auto refuse = [&](const char* reason) {
+        reply.set_err_code(1);
+        reply.set_reason(reason);
+        player.send(reply);
+    };
+    const auto rows = levelsOf(request.id());
+    if (rows.empty()) return refuse("技能不存在");
+    if (!guildOf(player)) return refuse("您还没有加入帮派");
+    const moxproto::p_family_skill skill = skillOf(player, request.id());
+    if (!skill.active()) return refuse("帮派等级不足");
+    if (skill.level() + 1 >= std::ssize(rows)) return refuse("技能已满级");
+    const auto& next = rows[skill.level() + 1];
+    if (Roles::of(player).attr().grade() < next.needGrade()) return refuse("转生等级不足");
+    if (Roles::of(player).attr().family_contribute() < next.payvalua()) return refuse("帮派贡献不足");
+    addContribution(player, -next.payvalua());
+    player.counters[levelKey(request.id())] = skill.level() + 1;
+    if (rows.back().CD() > 0) player.counters[refreshKey(request.id())] = now() + rows.back().CD();
+    reply.set_id(request.id());
+    reply.set_level(skill.level() + 1);
+    reply.set_next_reflesh_time(player.counters[refreshKey(request.id())]);
+    player.send(reply);
+}
+
+}  // namespace devserver

@@ -1,0 +1,147 @@
+#include "features/guild/familyMap/FamilyMapController.h"
+
+#include <cmath>
+
+#include "config/InstanceMaps.h"
+#include "config/WorldConstants.h"
+#include "features/guild/familyMap/FamilyMapModel.h"
+#include "features/guild/familyMap/FamilyMapViews.h"
+#include "features/instances/InstanceEvents.h"
+#include "features/mainScreen/MainUIEvents.h"
+#include "features/mainScreen/MainUIHooks.h"
+#include "features/quests/mission/MissionEvents.h"
+#include "features/quests/npcTalk/NpcTalkModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/Grid.h"
+#include "game/scene/SceneModule.h"
+#include "game/scene/SceneView.h"
+#include "game/scene/SkillModule.h"
+#include "game/scene/Travel.h"
+#include "game/scene/elements/MyPlayer.h"
+#include "proto/family.send.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "tables/npcBaseVo.h"
+#include "ui/windows/AlertView.h"
+
+namespace {
+
+constexpr const char* ATLAS = "allPlist/familyMap.plist";
+constexpr int SAMPLE_STEP = 3;
+constexpr double CALLBACK_LASTS = 5;
+
+/// The cell that the arrows of each map of the route lead to.
+const std::map<int64_t, Cell> ESCORT_GUIDE_TARGETS{
+    {GUILD_MAP_ID, {33, 84}}, {MAIN_CITY_MAP_ID, {251, 82}}, {ESCORT_DELIVERY_MAP_ID, {43, 52}}};
+
+FamilyMapModel& model() {
+    return FamilyMapModel::getInstance();
+}
+
+void openEnvoyTalk() {
+    GameUtil::openNpcTalk(FamilyMapController::GUILD_MAP_ENVOY_NPC_ID);
+}
+
+void walkToEnvoy() {
+    const auto npc = gameconfig::npcBaseVo().find(FamilyMapController::GUILD_MAP_ENVOY_NPC_ID);
+    if (!npc) return;
+    SkillModule::mapMove(npc->mapid(), npc->xpos(), npc->ypos(), ElementsManager::TYPE_NPC, openEnvoyTalk);
+}
+
+}  // namespace
+
+FEATURE_ENTRY(FamilyMapController)
+
+void FamilyMapController::init() {
+    mapView_.opensOn(EventType::OPEN_CLOSE_FAMILYMAP_VIEW, {.atlases = {ATLAS}});
+    taskView_.opensOn(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW, {.atlases = {ATLAS}});
+    finishView_.opensOn(EventType::OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW, {.atlases = {ATLAS}});
+    infoView_.define(
+        {.atlases = {ATLAS}, .layer = LayerManager::uiLayer, .screenAnchor = anchor::LEFT, .offset = {0, -100}});
+    listen<EventType::CREAT_FAMILYMAP_TASK_GUIDE>([this] { crateYunSongTaskGuide(); });
+    onMessage(&FamilyMapController::m_family_yabiao_info_toc);
+    onMessage(&FamilyMapController::m_family_yabiao_pos_toc);
+    npcHooks().isTransporting = [] { return model().isInFamilyYunSongTask(); };
+    mainUIHooks().isInFamilyYunSongTask = [] { return model().isInFamilyYunSongTask(); };
+}
+
+void FamilyMapController::m_family_yabiao_do_tos(int op_type) {
+    send::m_family_yabiao_do_tos(op_type);
+}
+
+void FamilyMapController::m_family_yabiao_info_toc(const moxproto::m_family_yabiao_info_toc& record) {
+    model().setYunSongData(record);
+    if (FamilyYunSongTaskView* task = taskView_.get()) task->fleshView();
+    if (record.end_time() > 0) {
+        openFamilyYunSongTaskInforView();
+    } else if (infoView_.isOpen()) {
+        infoView_.close();
+        dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
+    }
+    if (model().getYunSongSucc() && record.remain_times() > 0) {
+        model().setYunSongSucc(false);
+        showContinuePrompt(record.remain_times());
+    }
+    crateYunSongTaskGuide();
+    dispatchEvent<EventType::MISSION_LIST_UPDATE>({});
+}
+
+void FamilyMapController::m_family_yabiao_pos_toc(const moxproto::m_family_yabiao_pos_toc& record) {
+    model().setMyCarPos(record);
+    if (FamilyMapYunSongTaskInfoView* info = infoView_.get()) info->fleshMyCarPos();
+}
+
+void FamilyMapController::openFamilyYunSongTaskInforView() {
+    infoView_.close();
+    infoView_.open();
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
+}
+
+void FamilyMapController::showContinuePrompt(int64_t remainTimes) {
+    const auto teleport = [] {
+        if (!Helper::isMyRoleCanFly()) return walkToEnvoy();
+        const auto npc = gameconfig::npcBaseVo().find(GUILD_MAP_ENVOY_NPC_ID);
+        if (!npc) return;
+        SceneModule::startTransfer(npc->mapid(), npc->xpos(), npc->ypos(), 0);
+        dataGlobal().change_map_callback = openEnvoyTalk;
+        getInstance().after(CALLBACK_LASTS, [] { dataGlobal().change_map_callback = nullptr; });
+    };
+    ui::createAlertView({.desc = HtmlUtil::format("今天还能运送{}次物资，是否前往帮派地图？", remainTimes),
+                         .btns = {{"自动寻路", walkToEnvoy}, {"立即传送", teleport}},
+                         .alertTag = "familyYunSongContinu",
+                         .needCheckBox = true});
+}
+
+int FamilyMapController::arrowRotation(Vec2 from, Vec2 to) {
+    const double dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y), d = std::hypot(dx, dy);
+    if (d == 0) return 0;
+    constexpr double DEGREES = 180 / 3.14159265358979323846;
+    if (to.x >= from.x) {
+        const int a = static_cast<int>(std::ceil(std::asin(dy / d) * DEGREES));
+        return to.y >= from.y ? 360 - a : a;
+    }
+    const int a = static_cast<int>(std::ceil(std::asin(dx / d) * DEGREES));
+    return to.y >= from.y ? 270 - a : 90 + a;
+}
+
+void FamilyMapController::crateYunSongTaskGuide() {
+    for (auto it = arrows_.rbegin(); it != arrows_.rend(); ++it) ui::removeSelf(*it);
+    arrows_.clear();
+    if (!model().isInFamilyYunSongTask()) return;
+    const auto target = ESCORT_GUIDE_TARGETS.find(gameGlobal().map.mapId);
+    if (target == ESCORT_GUIDE_TARGETS.end() || !SceneView::getInstance().grid()) return;
+    const Cell from = ElementsManager::getMyPlayer().gridPosition();
+    const auto path = SceneView::getInstance().findWay(from, target->second);
+    if (!path) return;
+    std::vector<Cell> samples;
+    for (size_t i = 0; i < path->size(); i += SAMPLE_STEP) samples.push_back((*path)[i]);
+    for (size_t i = 0; i + 1 < samples.size(); ++i) {
+        const Vec2 here = gridToPixel_22(samples[i]), next = gridToPixel_22(samples[i + 1]);
+        auto& arrow =
+            ui::addChild(SceneView::getInstance().map(), ui::newSpr("#common/arrowGuide.png"), here, anchor::CENTER, 1);
+        arrow.setRotation(static_cast<float>(arrowRotation(here, next)));
+        arrow.setName("escortArrow");
+        arrows_.push_back(arrow);
+    }
+}

@@ -1,0 +1,135 @@
+#include "config/InstanceMaps.h"
+#include "config/WorldConstants.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Peers.h"
+#include "devserver/domains/Roles.h"
+#include "features/guild/family/server/Guilds.h"
+#include "features/guild/familyMap/FamilyMapController.h"
+#include "features/guild/familyMap/FamilyMapModel.h"
+#include "features/guild/familyMap/FamilyMapViews.h"
+#include "features/mainScreen/MainUIHooks.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/SceneView.h"
+#include "game/scene/Travel.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+#include "support/WorldTest.h"
+#include "ui/controls/UIButton.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+FamilyMapModel& model() {
+    return FamilyMapModel::getInstance();
+}
+
+class FamilyMap : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        dataGlobal().myId = 1;
+        gameGlobal().serverTime = 1'000'000;
+    }
+};
+
+TEST_F(FamilyMap, ArrowsTurnTowardsTheNextPoint) {
+    const struct {
+        Vec2 to;
+        int degrees;
+    } cases[] = {{{10, 0}, 360}, {{10, 10}, 315}, {{10, -10}, 45}, {{0, -10}, 90}, {{-10, 0}, 180}, {{-10, 10}, 225}};
+    for (const auto& c : cases) EXPECT_EQ(FamilyMapController::arrowRotation({0, 0}, c.to), c.degrees) << c.to.x;
+}
+
+TEST_F(FamilyMap, TheCountDownFirstPadsWithBlanksThenWithZeros) {
+    EXPECT_EQ(FamilyMapYunSongTaskInfoView::firstTimeText(125), "剩余时间： 2： 5");
+    EXPECT_EQ(FamilyMapYunSongTaskInfoView::tickTimeText(125), "剩余时间：02:05");
+    EXPECT_EQ(FamilyMapYunSongTaskInfoView::tickTimeText(-1), "剩余时间：00:00");
+}
+
+TEST_F(FamilyMap, ARunningEscortShowsItsSidePanelAndAfterAHandInOffersTheNext) {
+    EXPECT_FALSE(model().isInFamilyYunSongTask());
+    deliver<m_family_yabiao_info_toc>(fmt::format("end_time: {} remain_times: 2", gameGlobal().serverTime + 125));
+    frame();
+    EXPECT_TRUE(callHook(mainUIHooks().isInFamilyYunSongTask));
+    EXPECT_TRUE(shows("剩余时间： 2： 5"));
+    EXPECT_TRUE(shows("请护送物资车到达指定地点"));
+    deliver<m_family_yabiao_pos_toc>("tx: 12 ty: 30");
+    frame();
+    EXPECT_EQ(model().getMyCarPos().x, 12);
+
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW);
+    frame();
+    tap("领取奖励");
+    EXPECT_THAT(requests(), Contains("m_family_yabiao_do_tos op_type: 2"));
+    deliver<m_family_yabiao_info_toc>("end_time: 0 remain_times: 0");
+    frame();
+    EXPECT_FALSE(shows("请护送物资车到达指定地点"));
+    EXPECT_FALSE(shows("次物资，是否前往帮派地图？"));
+    EXPECT_TRUE(model().getYunSongSucc());
+    deliver<m_family_yabiao_info_toc>("end_time: 0 remain_times: 1");
+    frame();
+    EXPECT_TRUE(shows("今天还能运送1次物资，是否前往帮派地图？"));
+    EXPECT_FALSE(model().getYunSongSucc());
+}
+
+TEST_F(FamilyMap, TheStartIsGreyedOnlyByARecordThatComesWhileTheTaskPanelIsOpen) {
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW);
+    frame();
+    EXPECT_TRUE(shows("50000钻石、20000帮派贡献"));
+    EXPECT_FALSE(dynamic_cast<UIButton&>(*find("start")).isGrey());
+    deliver<m_family_yabiao_info_toc>("end_time: 0 remain_times: 0");
+    EXPECT_TRUE(dynamic_cast<UIButton&>(*find("start")).isGrey());
+}
+
+/// The player leads a guild of level 1 at rebirth tier 2, with the diamonds and the contribution for an escort.
+class FamilyMapInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        domain<devserver::Peers>().foundGuild(player());
+        domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_grade(2); });
+        domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_GOLD, 50000);
+        domain<devserver::Guilds>().addContribution(player(), 20000);
+        settle();
+    }
+};
+
+TEST_F(FamilyMapInWorld, AnEscortRunsFromItsNpcToTheHandIn) {
+    ASSERT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 3; }, 5));
+    GameUtil::openNpcTalk(FamilyMapController::ESCORT_NPC_ID);
+    settle();
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return shows("运  送"); }, 5));
+    tap("运  送");
+    ASSERT_TRUE(advanceUntil([] { return model().isInFamilyYunSongTask(); }, 5));
+    EXPECT_EQ(model().getYunSongData().remain_times(), 2);
+    EXPECT_EQ(myRole().family_contribute(), 0);
+    ASSERT_TRUE(advanceUntil([] { return model().getMyCarPos().mapId != 0; }, 5));
+    // In the main city the arrows lead along the route.
+    ASSERT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+    const auto arrows = [] {
+        int count = 0;
+        for (Node* child : SceneView::getInstance().map().getChildren()) count += child->getName() == "escortArrow";
+        return count;
+    };
+    EXPECT_GT(arrows(), 1);
+
+    // At the delivery point the cart is handed in, and the next escort is offered.
+    domain<devserver::Maps>().moveTo(player(), ESCORT_DELIVERY_MAP_ID);
+    settle();
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return shows("领取奖励"); }, 5));
+    tap("claim");
+    ASSERT_TRUE(advanceUntil([] { return !model().isInFamilyYunSongTask(); }, 5));
+    EXPECT_EQ(arrows(), 0);
+    EXPECT_TRUE(advanceUntil([] { return shows("今天还能运送2次物资，是否前往帮派地图？"); }, 5));
+}
+
+}  // namespace
