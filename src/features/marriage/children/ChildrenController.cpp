@@ -2,6 +2,7 @@
 
 #include "features/marriage/children/ChildrenDialogs.h"
 #include "features/marriage/children/ChildrenEvents.h"
+#include "features/marriage/children/ChildrenMainView.h"
 #include "features/marriage/children/ChildrenModel.h"
 #include "features/marriage/marriage/MarriageModel.h"
 #include "game/items/BagModel.h"
@@ -19,7 +20,6 @@ FEATURE_ENTRY(ChildrenController)
 namespace {
 
 constexpr const char* ATLAS = "allPlist/children.plist";
-constexpr int EQUIPMENT_TAB = 4;
 
 ChildrenModel& model() {
     return ChildrenModel::getInstance();
@@ -70,6 +70,7 @@ void ChildrenController::init() {
     changeName_.opensOn(EventType::OPEN_CLOSE_CHILDREN_CHANGE_NAME_VIEW);
     discard_.opensOn(EventType::OPEN_CLOSE_CHILDREN_DISCARD_VIEW);
     getItem_.opensOn(EventType::OPEN_CLOSE_GOTO_GET_ITEM_VIEW);
+    main_.opensOn(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW, withAtlas);
     listen<EventType::CHILDREN_EQUIP_LOAD>(&ChildrenController::loadChildrenEquip);
     listen<EventType::CHILDREN_EQUIP_UNLOAD>(&ChildrenController::unloadChildrenEquip);
     WorldEntry::ask(*this, {.name = "m_children_info_tos", .send = send::m_children_info_tos, .delay = 6});
@@ -122,7 +123,7 @@ void ChildrenController::rename(int64_t childId, const std::string& name) {
 void ChildrenController::loadChildrenEquip(const GoodsPtr& goods) {
     if (!goods->isInChildrenBag) {
         if (dataGlobal().childrenNum <= 0) return ui::showTip("请先生育子女");
-        return openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW, {.index = EQUIPMENT_TAB});
+        return openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW, {.index = ChildrenMainView::EQUIP_TAB});
     }
     const int64_t childId = *model().curSelectChildren;
     if (childId == 0) return;

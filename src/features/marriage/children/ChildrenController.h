@@ -9,6 +9,7 @@ class ChildrenBornView;
 class ChildrenChangeNameView;
 class ChildrenDiscardView;
 class ChildrenGetItemView;
+class ChildrenMainView;
 class ChildrenSexSelectView;
 
 namespace moxproto {
@@ -43,5 +44,6 @@ private:
     PanelOpener<ChildrenChangeNameView> changeName_;
     PanelOpener<ChildrenDiscardView> discard_;
     PanelOpener<ChildrenGetItemView> getItem_;
+    PanelOpener<ChildrenMainView> main_;
     std::string pendingName_;
 };

@@ -39,6 +39,8 @@ public:
     Signal<std::optional<ChildRecord>> childChanged;
     Field<std::vector<GoodsPtr>> equipGridList, fenjieGridList, skillGridList;
     Field<GoodsPtr> selectFenJieData;
+    /// The skill book chosen in the skills page, or none.
+    Field<GoodsPtr> curSkillBookItem;
     /// The child that the children panel shows, 0 while it is closed.
     Field<int64_t> curSelectChildren;
 

@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "config/RoleConstants.h"
+#include "config/derived/Growth.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
@@ -10,7 +11,11 @@
 #include "proto/marriage.pb.h"
 #include "tables/children_create.h"
 #include "tables/children_equip_lv.h"
+#include "tables/children_level.h"
 #include "tables/children_quality.h"
+#include "tables/children_skill_hole.h"
+#include "tables/children_skill_learn.h"
+#include "tables/children_upgrade_talent.h"
 #include "tables/itemVO.h"
 
 namespace devserver {
@@ -27,6 +32,10 @@ constexpr int FIRST_SKILL_HOLES = 1;
 constexpr const char* CANDIDATE_KEY = "children.candidates";
 constexpr const char* DRAWS = "children.draws";
 constexpr const char* NEXT_CHILD = "children.next";
+constexpr const char* TALENT_TRIES = "children.talentTries";
+constexpr const char* LEARN_TRIES = "children.learnTries";
+/// Of the talent rates, in hundredths of a percent: the tries succeed in a fixed spread over them.
+constexpr int64_t RATE_SCALE = 10000, RATE_STEP = 3719;
 
 template <class Reply>
 void refuseSoftly(Player& player, const char* reason) {
@@ -61,6 +70,11 @@ class Children : public Domain {
         on(&Children::hualing);
         on(&Children::load);
         on(&Children::unload);
+        on(&Children::levelUp);
+        on(&Children::raiseTalent);
+        on(&Children::openHole);
+        on(&Children::learnSkill);
+        on(&Children::forgetSkill);
     }
 
     void onCreate(Player& player) override {
@@ -288,6 +302,125 @@ class Children : public Domain {
         m_children_equip_unload_toc reply;
         *reply.mutable_unload_equip() = *bag.put(std::move(back));
         *reply.mutable_new_children() = *child;
+        player.send(reply);
+    }
+
+    /// The experience of the next level is spent on it.
+    void levelUp(Player& player, const m_children_up_level_tos& request) {
+        const p_children* child = childOf(player, request.children_id());
+        if (!child) return refuseWith<m_children_up_level_toc>(player, "子女不存在");
+        const auto next = gameconfig::children_level().find(child->children_level() + 1);
+        if (!next) return refuseWith<m_children_up_level_toc>(player, "子女已达最高等级");
+        if (child->children_exp() < next->exp()) return refuseWith<m_children_up_level_toc>(player, "当前升级经验不足");
+        edit(player, request.children_id(), [&](p_children& each) {
+            each.set_children_level(each.children_level() + 1);
+            each.set_children_exp(each.children_exp() - next->exp());
+        });
+        m_children_up_level_toc reply;
+        *reply.mutable_children() = *childOf(player, request.children_id());
+        player.send(reply);
+    }
+
+    /// One try spends the material of the talent's band; a success adds to the talent, and the aptitude follows it.
+    void raiseTalent(Player& player, const m_children_add_talent_tos& request) {
+        const p_children* child = childOf(player, request.children_id());
+        if (!child) return refuseSoftly<m_children_add_talent_toc>(player, "子女不存在");
+        const int64_t talent = child->children_talent();
+        std::optional<gameconfig::children_upgrade_talentRow> band;
+        for (const auto row : gameconfig::children_upgrade_talent())
+            if (row.talent_min() <= talent && talent <= row.talent_max()) band = row;
+        if (!band) return refuseSoftly<m_children_add_talent_toc>(player, "已是最高悟性");
+        if (!domain<Bag>().remove(player, band->item(), band->num()))
+            return refuseSoftly<m_children_add_talent_toc>(player, "材料不足");
+        const int64_t tries = player.counters[TALENT_TRIES]++;
+        if (tries * RATE_STEP % RATE_SCALE >= band->pro())
+            return refuseSoftly<m_children_add_talent_toc>(player, "提升失败");
+        const int64_t raised = talent + band->add();
+        edit(player, request.children_id(), [&](p_children& each) {
+            each.set_children_talent(raised);
+            for (const auto grade : gameconfig::children_quality())
+                if (grade.talent_min() <= raised && raised <= grade.talent_max())
+                    each.set_children_quality(static_cast<int>(grade.quality_lv()));
+        });
+        m_children_add_talent_toc reply;
+        reply.set_is_succ(true);
+        *reply.mutable_children() = *childOf(player, request.children_id());
+        player.send(reply);
+    }
+
+    /// The next slot, from its level and for its diamonds. Its reply cannot refuse: a refused slot stays shut.
+    void openHole(Player& player, const m_children_skill_num_add_tos& request) {
+        const p_children* child = childOf(player, request.children_id());
+        const auto hole = gameconfig::children_skill_hole().find(request.skill_hole_num());
+        if (!child || !hole || request.skill_hole_num() != child->skill_hole_num() + 1 ||
+            child->children_level() < hole->level() || domain<Roles>().pay(player, MONEY_TYPE_GOLD, hole->cost_gold()))
+            return;
+        edit(player, request.children_id(),
+             [&](p_children& each) { each.set_skill_hole_num(request.skill_hole_num()); });
+        m_children_skill_num_add_toc reply;
+        reply.set_children_id(request.children_id());
+        reply.set_skill_hole_num(request.skill_hole_num());
+        player.send(reply);
+    }
+
+    /// The book is spent; a book that skips levels may fail.
+    void learnSkill(Player& player, const m_children_skill_learn_tos& request) {
+        const p_children* child = childOf(player, request.children_id());
+        const Goods* book = Bag::container(player).find(request.goods_id());
+        const auto* row = book ? gameconfig::childrenSkillByItemID().find(book->typeid_()) : nullptr;
+        if (!child || !row) return refuseSoftly<m_children_skill_learn_toc>(player, "技能书不存在");
+        if (request.skill_hole_id() < 1 || request.skill_hole_id() > child->skill_hole_num())
+            return refuseSoftly<m_children_skill_learn_toc>(player, "请先开启技能孔位");
+        const auto* held = findIf(child->children_skill(), [&](const p_children_skill& each) {
+            return each.skill_hole_id() == request.skill_hole_id();
+        });
+        const int64_t current = held ? held->cur_level() : 0;
+        if (row->level() <= current)
+            return refuseSoftly<m_children_skill_learn_toc>(player, "当前选择的技能书等级过低，请选择更高等级的技能书");
+        const auto rate = gameconfig::children_skill_learn().find(row->level() - current - 1);
+        if (!rate) return refuseSoftly<m_children_skill_learn_toc>(player, "无法学习");
+        domain<Bag>().consume(player, request.goods_id(), 1);
+        if (player.counters[LEARN_TRIES]++ * RATE_STEP % RATE_SCALE >= rate->pro())
+            return refuseSoftly<m_children_skill_learn_toc>(player, "学习失败，技能书已消耗");
+        p_children_skill skill;
+        skill.set_skill_type(static_cast<int>(row->team()));
+        skill.set_skill_hole_id(request.skill_hole_id());
+        skill.set_skill_id(row->skill());
+        skill.set_cur_level(static_cast<int>(row->level()));
+        edit(player, request.children_id(), [&](p_children& each) {
+            auto& skills = *each.mutable_children_skill();
+            for (int index = skills.size() - 1; index >= 0; --index)
+                if (skills[index].skill_type() == skill.skill_type() ||
+                    skills[index].skill_hole_id() == skill.skill_hole_id())
+                    skills.DeleteSubrange(index, 1);
+            *skills.Add() = skill;
+        });
+        m_children_skill_learn_toc reply;
+        reply.set_is_succ(true);
+        reply.set_children_id(request.children_id());
+        *reply.mutable_update_skill() = skill;
+        player.send(reply);
+    }
+
+    /// For the ingots of its row; the first slot's skill stays.
+    void forgetSkill(Player& player, const m_children_skill_del_tos& request) {
+        const p_children* child = childOf(player, request.children_id());
+        const auto* held =
+            child
+                ? findIf(child->children_skill(),
+                         [&](const p_children_skill& each) { return each.skill_hole_id() == request.skill_hole_id(); })
+                : nullptr;
+        if (!held || request.skill_hole_id() == 1) return;
+        const auto* row = gameconfig::childrenSkillBySkillID().find(held->skill_id());
+        if (domain<Roles>().pay(player, MONEY_TYPE_SILVER, row ? row->forget_silver() : 0)) return;
+        m_children_skill_del_toc reply;
+        reply.set_children_id(request.children_id());
+        *reply.mutable_del_skill() = *held;
+        edit(player, request.children_id(), [&](p_children& each) {
+            auto& skills = *each.mutable_children_skill();
+            for (int index = skills.size() - 1; index >= 0; --index)
+                if (skills[index].skill_hole_id() == request.skill_hole_id()) skills.DeleteSubrange(index, 1);
+        });
         player.send(reply);
     }
 };
