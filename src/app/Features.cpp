@@ -227,6 +227,7 @@ void listFeatures() {
         FEATURE(DailyConsumeController),
         FEATURE(DiamondGetController),
         FEATURE(CornucopiaController),
+        FEATURE(CsGroupBuyController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
