@@ -228,6 +228,7 @@ void listFeatures() {
         FEATURE(DiamondGetController),
         FEATURE(CornucopiaController),
         FEATURE(CsGroupBuyController),
+        FEATURE(CrossConsumeController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
