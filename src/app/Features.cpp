@@ -230,6 +230,8 @@ void listFeatures() {
         FEATURE(DailyConsumeController),
         FEATURE(DiamondGetController),
         FEATURE(CornucopiaController),
+        FEATURE(CsGroupBuyController),
+        FEATURE(CrossConsumeController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.

@@ -64,6 +64,13 @@ void RankingList::fillRow(TableCell& cell, int index) const {
     ui::addCentered(cell, ui::new9Spr(row.mine ? "#common/celbg1_2.png" : plain, cell.getContentSize()));
     writeCells(cell, row.cells, row.color.value_or(medal ? *medal : ui::color::def1),
                row.place > 0 ? row.place : index);
+    if (!options_.lastCell || options_.columns.empty()) return;
+    auto last = options_.lastCell(index);
+    if (!last) return;
+    float totalWeight = 0;
+    for (const auto& column : options_.columns) totalWeight += column.weight;
+    const float width = getWidth() * options_.columns.back().weight / totalWeight;
+    ui::addChild(cell, std::move(last), {getWidth() - width / 2, cell.getHeight() / 2}, anchor::CENTER);
 }
 
 std::unique_ptr<RankingList> ui::newRankingList(RankingOptions options) {

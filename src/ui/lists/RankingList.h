@@ -24,6 +24,9 @@ struct RankingOptions {
     /// A picture name with "{}" for the place: the first three rows show it in their first column, over the text.
     std::string medalPicture{};
     std::function<void(int row)> onSelect;
+    /// With it, the last column of each row shows what it builds for the row (from 1), such as the rewards of a
+    /// place, in place of a text.
+    std::function<std::unique_ptr<Node>(int row)> lastCell;
 };
 
 /// A table of texts under a header, for rankings, member lists and logs; anchored at its bottom left.

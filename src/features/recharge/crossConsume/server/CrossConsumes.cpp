@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <vector>
+
+#include "base/Text.h"
+#include "devserver/core/Server.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Payments.h"
+#include "features/recharge/server/RewardItems.h"
+#include "proto/cross_mingrentang.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int ERR_NOT_OPEN = 23, ERR_ALREADY_FETCHED = 19;
+constexpr int64_t SECONDS_A_DAY = 86400, WEEK = 7;
+constexpr int64_t RANKED = 10;
+/// The players of other servers in the ranking.
+constexpr int64_t OTHERS = 4;
+/// The periods before this one, in the hall of fame.
+constexpr int64_t PAST_PERIODS = 3;
+
+struct RewardRow {
+    int64_t id, limit;
+    config::Item item;
+};
+const std::vector<RewardRow> REWARDS{
+    {1, 500, {22700101, 2, true}}, {2, 2000, {22700102, 2, true}}, {3, 10000, {22700107, 1, true}}};
+
+/// What the players of other servers have spent, by place.
+int64_t othersSpent(int64_t place) {
+    return 40000 / place;
+}
+
+/// The cross-server consumption event on the local server: a week from Monday, the diamonds spent in all counted
+/// for the rewards and the ranking, in which the role stands among a few players of other servers, and a hall of
+/// fame of made-up past periods.
+class CrossConsumes : public Domain {
+    void init() override {
+        on(&CrossConsumes::sendRewards);
+        on(&CrossConsumes::claim);
+        on(&CrossConsumes::sendRanking);
+        on(&CrossConsumes::sendHistory);
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "spend") sendRewards(player, {});
+        });
+    }
+
+    void onEnterGame(Player& player) override { sendRewards(player, {}); }
+
+    int64_t end() const {
+        const auto& calendar = server().calendar();
+        return calendar.midnight() + (WEEK - calendar.weekday() + 1) * SECONDS_A_DAY - 1;
+    }
+    static int64_t spent(Player& player) { return player.counters[Payments::SPENT_GOLD]; }
+    static int64_t& fetched(Player& player, int64_t id) {
+        return player.counters["crossConsume.fetched." + text::number(id)];
+    }
+
+    void sendRewards(Player& player, const moxproto::m_cross_mingrentang_consume_info_tos&) {
+        moxproto::m_cross_mingrentang_consume_info_toc reply;
+        reply.set_end_time(end());
+        reply.set_desc("活动期间累计消费钻石，即可领取对应奖励。");
+        for (const auto& row : REWARDS) {
+            auto& record = *reply.add_list();
+            record.set_id(row.id);
+            record.set_consume_limit(row.limit);
+            record.set_total_consume(spent(player));
+            record.set_state(fetched(player, row.id) > 0 ? 2 : spent(player) >= row.limit ? 1 : 0);
+            addRewardItems(*record.mutable_items(), {row.item});
+        }
+        player.send(reply);
+    }
+
+    void claim(Player& player, const moxproto::m_cross_mingrentang_consume_fetch_tos& request) {
+        moxproto::m_cross_mingrentang_consume_fetch_toc reply;
+        const auto row = std::ranges::find(REWARDS, request.id(), &RewardRow::id);
+        if (row == REWARDS.end() || spent(player) < row->limit) {
+            reply.set_err_code(ERR_NOT_OPEN);
+        } else if (fetched(player, row->id) > 0) {
+            reply.set_err_code(ERR_ALREADY_FETCHED);
+        } else if (domain<Bag>().add(player, {row->item})) {
+            ++fetched(player, row->id);
+        }
+        player.send(reply);
+        sendRewards(player, {});
+    }
+
+    void sendRanking(Player& player, const moxproto::m_cross_mingrentang_rank_info_tos&) {
+        moxproto::m_cross_mingrentang_rank_info_toc reply;
+        reply.set_end_time(end());
+        reply.set_desc("活动结束时按累计消费排名发放奖励，上榜需达到该名次的最低消费。");
+        reply.set_total_consume(spent(player));
+        const int64_t mine = spent(player);
+        bool placed = false;
+        for (int64_t place = 1, other = 1; place <= RANKED; ++place) {
+            auto& row = *reply.add_list();
+            row.set_rank_index(place);
+            row.set_rank_consume_limit(place <= 3 ? 20000 / place : 1000);
+            addRewardItems(*row.mutable_items(), {{22700101, 11 - place, true}, {22700102, place <= 3 ? 2 : 1, true}});
+            if (!placed && mine >= row.rank_consume_limit() && (other > OTHERS || mine >= othersSpent(other))) {
+                placed = true;
+                row.set_role_id(player.id);
+                row.set_server_name("S1");
+                row.set_role_name(player.name);
+                row.set_total_consume(mine);
+            } else if (other <= OTHERS) {
+                row.set_role_id(100 + other);
+                row.set_server_name(fmt::format("S{}", 10 + other));
+                row.set_role_name(fmt::format("豪客{}", other));
+                row.set_total_consume(othersSpent(other));
+                ++other;
+            }
+        }
+        player.send(reply);
+    }
+
+    void sendHistory(Player& player, const moxproto::m_cross_mingrentang_rank_history_tos&) {
+        moxproto::m_cross_mingrentang_rank_history_toc reply;
+        reply.set_start_cycle(1);
+        reply.set_end_cycle(PAST_PERIODS);
+        for (int64_t period = 1; period <= PAST_PERIODS; ++period)
+            for (int64_t rank = 1; rank <= std::min<int64_t>(period, 3); ++rank) {
+                auto& entry = *reply.add_list();
+                entry.set_cycle_num(period);
+                entry.set_rank_index(rank);
+                entry.set_category(static_cast<int32_t>(rank));
+                entry.set_sex(static_cast<int32_t>(rank % 2 + 1));
+                entry.set_server_name(fmt::format("S{}", 10 + rank));
+                entry.set_role_name(fmt::format("名人{}", rank));
+                entry.set_first_num(rank == 1 ? period - 1 : 0);
+            }
+        player.send(reply);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(CrossConsumes);
+
+}  // namespace devserver

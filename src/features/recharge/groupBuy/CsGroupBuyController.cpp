@@ -1,0 +1,38 @@
+#include "features/recharge/groupBuy/CsGroupBuyController.h"
+
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/recharge/groupBuy/CsGroupBuyModel.h"
+#include "features/recharge/groupBuy/CsGroupBuyPanel.h"
+#include "ui/notices/Tips.h"
+
+FEATURE_ENTRY(CsGroupBuyController)
+
+namespace {
+
+constexpr const char* ICON = "cross_tuanggou_act";
+
+CsGroupBuyModel& model() {
+    return CsGroupBuyModel::getInstance();
+}
+
+// A refused purchase shows its code's text before it comes here.
+void m_cross_tuangou_gift_buy_toc(const moxproto::m_cross_tuangou_gift_buy_toc&) {
+    ui::showTip("购买成功");
+}
+
+}  // namespace
+
+void CsGroupBuyController::init() {
+    panel_.opensOn(EventType::OPEN_CROSS_GROUP_BUY_VIEW, "allPlist/crossgroupbuy.plist");
+    onMessage<moxproto::m_cross_tuangou_activity_info_toc>([](const auto& m) { model().setActivityList(m); });
+    onMessage<moxproto::m_cross_tuangou_gift_info_toc>([](const auto& m) { model().setGiftInfo(m); });
+    onMessage<moxproto::m_cross_tuangou_gift_item_info_toc>([](const auto& m) { model().updateGiftInfo(m); });
+    onMessage<moxproto::m_cross_tuangou_xiaofei_info_toc>([](const auto& m) { model().setXiaoFeiInfo(m); });
+    onMessage<moxproto::m_cross_tuangou_recharge_fangsong_info_toc>([](const auto& m) { model().setRechargeInfo(m); });
+    onMessage(m_cross_tuangou_gift_buy_toc);
+    // A claim changes nothing here: the server sends the rows again.
+    onMessage<moxproto::m_cross_tuangou_xiaofei_fetch_toc>([](const auto&) {});
+    onMessage<moxproto::m_cross_tuangou_recharge_fangsong_fetch_toc>([](const auto&) {});
+    ActivityIcons::add(ICON, {.redDot = [] { return model().isNotice(); }});
+    model().updata_notice_info.connect(*this, [] { ActivityIcons::refresh({ICON}); });
+}

@@ -1,0 +1,47 @@
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
+#include "features/recharge/groupBuy/CsGroupBuyModel.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+/// The group buy against the local server.
+class CsGroupBuyWorld : public WorldTest {
+protected:
+    void command(const std::string& line) {
+        domain<devserver::GameMaster>().run(player(), line);
+        settle();
+    }
+    int64_t held(int64_t item) { return domain<devserver::Bag>().count(player(), item); }
+};
+
+TEST_F(CsGroupBuyWorld, JoiningAGroupCostsVouchersAndRechargesEarnGiveAways) {
+    command("give 1222102 10");
+    const int64_t vouchers = held(CsGroupBuyModel::VOUCHER);
+    openPanel(EventType::OPEN_CROSS_GROUP_BUY_VIEW);
+    settle();
+    EXPECT_TRUE(shows("团购人数：2/10"));
+    tap("参与团购");
+    settle();
+    EXPECT_EQ(held(CsGroupBuyModel::VOUCHER), vouchers - 6);
+    EXPECT_TRUE(shows("团购人数：3/10"));
+    EXPECT_FALSE(find("参与团购"));
+
+    tap("充值放送");
+    settle();
+    EXPECT_FALSE(CsGroupBuyModel::getInstance().isNoticeRecharge());
+    command("recharge 30");
+    // The day's first recharge gift opens its own panel over this one.
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    settle();
+    EXPECT_TRUE(CsGroupBuyModel::getInstance().isNoticeRecharge());
+    const int64_t before = held(22700101);
+    tap("领取奖励");
+    settle();
+    EXPECT_GT(held(22700101), before);
+    EXPECT_FALSE(CsGroupBuyModel::getInstance().isNoticeRecharge());
+    EXPECT_TRUE(shows("剩余可领取：2/3"));
+}
+
+}  // namespace
