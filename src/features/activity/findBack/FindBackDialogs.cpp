@@ -112,11 +112,11 @@ void FindBackBuyView::build() {
               ui::newNumberSelect({.max = options_.maxNum > 0 ? options_.maxNum : MOST_UNLESS_GIVEN,
                                    .onChange = [this, &total](int64_t chosen) { total.setMoney(totalOf(chosen)); }}));
     place("cancelBtn", ui::newYellow1Button("取 消", [this] { close(); }));
-    place("buyBtn", ui::newButton({.pictures = {"#common/btngoumai.png"}, .onClick = [this, &count] {
-                                       const ShopOffer& offer = options_.data;
-                                       ShopController::buyGoodsHandler(offer.shopId, offer.goodsId, count.getValue());
-                                       close();
-                                   }}));
+    place("buyBtn", ui::newGreen1Button("#common/btngoumai.png", [this, &count] {
+              const ShopOffer& offer = options_.data;
+              ShopController::buyGoodsHandler(offer.shopId, offer.goodsId, count.getValue());
+              close();
+          }));
 }
 
 void FindBackCellView::build() {
