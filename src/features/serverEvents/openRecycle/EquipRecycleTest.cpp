@@ -1,15 +1,19 @@
 #include "devserver/domains/Bag.h"
+#include "features/serverEvents/openRecycle/EquipRecycleLongTimeView.h"
 #include "features/serverEvents/openRecycle/EquipRecycleViews.h"
 #include "features/serverEvents/openRecycle/OpenRecycleController.h"
 #include "features/serverEvents/openRecycle/OpenRecyclePages.h"
 #include "game/items/BagModel.h"
+#include "game/items/ItemEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/open_recycle.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/WorldTest.h"
+#include "tables/open_recycle_forever.h"
 #include "tables/open_recycle_single.h"
 #include "tables/open_recycle_suit.h"
 #include "ui/basics/Atlases.h"
+#include "ui/tabs/TabBar.h"
 
 using namespace moxproto;
 using testing::Contains;
@@ -118,6 +122,72 @@ TEST_F(EquipRecycle, ASetGoesWholeInPieceOrderAndAMissingPieceIsNamed) {
     settle();
     EXPECT_THAT(toasts(), Contains("你未集齐" + suit.desc() + "，请前往击杀BOSS集齐套装！"));
     EXPECT_TRUE(sent<m_open_recycle_fetch_tos>().empty());
+}
+
+/// The first permanent row of a one-key group: the veteran holds its item.
+gameconfig::open_recycle_foreverRow heldForever() {
+    for (const auto& row : OpenRecycleModel::getForeverConfig())
+        if (row.recycle_type() > 0) return row;
+    throw std::logic_error("no one-key row");
+}
+
+TEST_F(EquipRecycle, ThePermanentRecycleMarksTheTabsOfWhatTheBagHoldsAndWarnsOfLuck) {
+    const auto row = heldForever();
+    ASSERT_GT(held(row.item_id()), 0);
+    auto& goods = *devserver::Bag::container(player()).find(BagModel::getInstance().findFirst(row.item_id())->id());
+    goods.set_lucky_level(3);
+    const int64_t goodsId = goods.id();
+    domain<devserver::Bag>().push(player(), {goods});
+    openPanel(EventType::OPEN_CLOSE_OPENRECYCLE_VIEW);
+    settle();
+    EXPECT_THAT(requests(), Contains("m_open_recycle_limit_tos"));
+    EXPECT_TRUE(shows("今日剩余回收数量：")) << "the first tab has a daily limit";
+    EXPECT_TRUE(EquipRecycleLongTimeView::getNoticeDict().contains(row.title()));
+    EXPECT_EQ(EquipRecycleLongTimeView::rowsOf(static_cast<int>(row.title())).front().id(), row.id())
+        << "what the bag holds comes first";
+
+    tap(std::array{"职业装备", "荣耀装备", "生肖装备", "青龙装备"}.at(row.title() - 1));
+    settle();
+    EXPECT_FALSE(shows("今日剩余回收数量：")) << "only the first tab has a limit";
+    tap("recycle");
+    settle();
+    EXPECT_TRUE(shows("[该装备已幸运+3，谨慎回收]"));
+    tap("今日不再提示");
+    tap("确 定");
+    settle();
+    EXPECT_THAT(requests(), Contains(fmt::format("m_open_recycle_fetch_tos type: 6 id: {} goods_ids: [{}]",
+                                                 row.item_id(), goodsId)));
+}
+
+TEST_F(EquipRecycle, TheOneKeyRecycleIsOfferedFromLevel500AndSendsTheGroup) {
+    ASSERT_TRUE(ui::usePlist(*this, "allPlist/openRecycle.plist"));
+    for (const int level : {499, 500}) {
+        RoleModel::getInstance().setModel([level](auto& role) { role.mutable_attr()->set_level(level); });
+        auto view = Node::make<EquipRecycleLongTimeView>();
+        EXPECT_EQ(view->find("oneKey") != nullptr, level >= 500) << level;
+    }
+    openPanel(EventType::OPEN_CLOSE_OPENRECYCLE_VIEW);
+    settle();
+    tap("oneKey");
+    EXPECT_TRUE(shows("一键回收"));
+    requests();
+    tap("一键回收背包所有35-40转职业装");
+    EXPECT_THAT(requests(), Contains("m_open_recycle_fetch_tos type: 7 goods_ids: [3]"));
+    EXPECT_FALSE(shows("一键回收背包所有"));
+}
+
+TEST_F(EquipRecycle, ABurstOfBagChangesRebuildsThePermanentListOnce) {
+    openPanel(EventType::OPEN_CLOSE_OPENRECYCLE_VIEW);
+    settle();
+    const Node* list = find("list");
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        dispatchEvent<EventType::BAG_GOODS_CHANGE2>();
+        advance(0.1);
+    }
+    EXPECT_EQ(find("list"), list) << "not yet";
+    advance(0.3);
+    EXPECT_NE(find("list"), list);
 }
 
 }  // namespace

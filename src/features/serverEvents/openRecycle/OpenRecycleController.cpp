@@ -1,6 +1,7 @@
 #include "features/serverEvents/openRecycle/OpenRecycleController.h"
 
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
+#include "features/serverEvents/openRecycle/EquipRecycleLongTimeView.h"
 #include "features/serverEvents/openRecycle/EquipRecycleViews.h"
 #include "features/serverEvents/openRecycle/OpenRecycleModel.h"
 #include "features/serverEvents/openRecycle/OpenRecyclePages.h"
@@ -37,6 +38,7 @@ void OpenRecycleController::init() {
     OpenRecyclePages::add(OpenRecycleModel::BOSS_FIRST_KILL, [] { return std::make_unique<BossFirstKillView>(); });
     OpenRecyclePages::add(OpenRecycleModel::SINGLE, [] { return std::make_unique<EquipSingleRecycleView>(); });
     OpenRecyclePages::add(OpenRecycleModel::SUIT, [] { return std::make_unique<EquipSuitRecycleView>(); });
+    OpenRecyclePages::add(OpenRecycleModel::PERMANENT, [] { return std::make_unique<EquipRecycleLongTimeView>(); });
     onMessage(m_open_recycle_info_toc);
     onMessage(m_open_recycle_limit_toc);
     onMessage(&OpenRecycleController::m_open_recycle_fetch_toc);
