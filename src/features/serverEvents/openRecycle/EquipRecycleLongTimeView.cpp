@@ -41,11 +41,6 @@ Markup luckyWarning(const GoodsModel& goods) {
     return HtmlUtil::join({"<font color='#FF0000'>[该装备已幸运+", lucky, "，谨慎回收]</font>"});
 }
 
-struct CardPair {
-    Row left;
-    std::optional<Row> right;
-};
-
 void fillCard(BaseLayer& card, const Row& row) {
     const auto goods = GoodsModel::create(row.item_id());
     const auto item = gameconfig::itemVO().find(row.item_id());
@@ -129,21 +124,7 @@ void EquipRecycleLongTimeView::updateTimes() {
 }
 
 void EquipRecycleLongTimeView::updateTable(int tab) {
-    if (Node* list = find("list")) list->removeFromParent();
-    const auto rows = rowsOf(tab);
-    if (rows.empty()) return;
-    std::vector<CardPair> pairs;
-    for (size_t i = 0; i < rows.size(); i += 2)
-        pairs.push_back({rows[i], i + 1 < rows.size() ? std::optional(rows[i + 1]) : std::nullopt});
-    auto& list = place(
-        "list",
-        ui::newList<CardPair>({.cell = "EquipRecycleLongTimeView.row"}, [](TableCell& cell, const CardPair& pair) {
-            fillCard(cell.place("left", ui::newView("EquipRecycleLongTimeView.card")), pair.left);
-            auto& right = cell.place("right", ui::newView("EquipRecycleLongTimeView.card"));
-            right.setVisible(pair.right.has_value());
-            if (pair.right) fillCard(right, *pair.right);
-        }));
-    list.show(pairs);
+    RecycleCards::show<Row>(*this, "EquipRecycleLongTimeView", rowsOf(tab), fillCard);
 }
 
 void EquipRecycleLongTimeView::bagChange() {

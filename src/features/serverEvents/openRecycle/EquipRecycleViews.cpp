@@ -22,15 +22,6 @@ constexpr int64_t SINGLE_HELP = 171;
 constexpr int64_t SUIT_HELP = 172;
 constexpr int SUIT_PIECES = 8;
 
-OpenRecycleModel& model() {
-    return OpenRecycleModel::getInstance();
-}
-
-std::vector<RecycleEntry> entriesOf(int kind) {
-    const auto* infos = model().getInfos(kind);
-    return infos ? infos->info : std::vector<RecycleEntry>{};
-}
-
 bool isOpen(const RecycleEntry& entry) {
     return entry.status() == OpenRecycleModel::UNMET && entry.remain_num() > 0;
 }
@@ -50,11 +41,6 @@ Color qualityColorOf(int64_t typeId) {
     return ui::goodsColor(GameUtil::getIndexByItemColor(row ? row->color() : 0));
 }
 
-/// Status 1 ranks highest, then 0, then 2.
-int rankOf(int status) {
-    return status == OpenRecycleModel::CLAIMABLE ? 2 : status == OpenRecycleModel::UNMET ? 1 : 0;
-}
-
 std::array<int64_t, SUIT_PIECES> piecesOf(const gameconfig::open_recycle_suitRow& row) {
     return {row.item_id1(), row.item_id2(), row.item_id3(), row.item_id4(),
             row.item_id5(), row.item_id6(), row.item_id7(), row.item_id8()};
@@ -71,11 +57,6 @@ void askFor(Markup text, const RecycleConfirm::Options& options, std::function<v
                          .alertTag = options.alertTag,
                          .needCheckBox = options.offerSilence});
 }
-
-struct CardPair {
-    RecycleEntry left;
-    std::optional<RecycleEntry> right;
-};
 
 void fillSingleCard(BaseLayer& card, const RecycleEntry& entry) {
     const auto row = OpenRecycleModel::getSingleConfig(entry.id());
@@ -141,20 +122,7 @@ void EquipSingleRecycleView::build() {
 }
 
 void EquipSingleRecycleView::updateTable() {
-    if (Node* list = find("list")) list->removeFromParent();
-    const auto entries = sorted(entriesOf(kind()));
-    if (entries.empty()) return;
-    std::vector<CardPair> rows;
-    for (size_t i = 0; i < entries.size(); i += 2)
-        rows.push_back({entries[i], i + 1 < entries.size() ? std::optional(entries[i + 1]) : std::nullopt});
-    auto& list = place(
-        "list", ui::newList<CardPair>({.cell = "EquipSingleRecycleView.row"}, [](TableCell& cell, const CardPair& row) {
-            fillSingleCard(cell.place("left", ui::newView("EquipSingleRecycleView.card")), row.left);
-            auto& right = cell.place("right", ui::newView("EquipSingleRecycleView.card"));
-            right.setVisible(row.right.has_value());
-            if (row.right) fillSingleCard(right, *row.right);
-        }));
-    list.show(rows);
+    RecycleCards::show<RecycleEntry>(*this, "EquipSingleRecycleView", sorted(entriesOf(kind())), fillSingleCard);
 }
 
 std::vector<RecycleEntry> EquipSuitRecycleView::sorted(std::vector<RecycleEntry> entries) {
