@@ -165,6 +165,7 @@ void listFeatures() {
         FEATURE(FindTreasureController),
         FEATURE(HangupPracticeController),
         FEATURE(GuaJiParacticeController),
+        FEATURE(FindBackController),
 
         // Welfare
         FEATURE(OpenServerGiftController),

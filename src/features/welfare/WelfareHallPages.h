@@ -10,7 +10,7 @@
 class Node;
 
 /// The tabs of the welfare hall, as open requests number them.
-enum class WelfareTab { CheckIn = 1, OnlineGifts, AllPeopleWelfare, ResourceDownload, GiftCode };
+enum class WelfareTab { CheckIn = 1, OnlineGifts, AllPeopleWelfare, ResourceDownload, GiftCode, FindBack };
 
 /// The pages of the welfare hall's tabs. Each feature that fills a tab adds its page from its `init`; a tab without a
 /// page is not shown.

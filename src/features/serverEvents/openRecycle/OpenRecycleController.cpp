@@ -1,6 +1,8 @@
 #include "features/serverEvents/openRecycle/OpenRecycleController.h"
 
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
+#include "features/serverEvents/openRecycle/EquipRecycleLongTimeView.h"
+#include "features/serverEvents/openRecycle/EquipRecycleViews.h"
 #include "features/serverEvents/openRecycle/OpenRecycleModel.h"
 #include "features/serverEvents/openRecycle/OpenRecyclePages.h"
 #include "features/serverEvents/openRecycle/OpenRecycleView.h"
@@ -34,6 +36,9 @@ void OpenRecycleController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_OPENRECYCLE_VIEW, {.atlases = {"openRecycle"}});
     OpenRecyclePages::add(OpenRecycleModel::FIRST_DROP, [] { return std::make_unique<EquipFirstDropView>(); });
     OpenRecyclePages::add(OpenRecycleModel::BOSS_FIRST_KILL, [] { return std::make_unique<BossFirstKillView>(); });
+    OpenRecyclePages::add(OpenRecycleModel::SINGLE, [] { return std::make_unique<EquipSingleRecycleView>(); });
+    OpenRecyclePages::add(OpenRecycleModel::SUIT, [] { return std::make_unique<EquipSuitRecycleView>(); });
+    OpenRecyclePages::add(OpenRecycleModel::PERMANENT, [] { return std::make_unique<EquipRecycleLongTimeView>(); });
     onMessage(m_open_recycle_info_toc);
     onMessage(m_open_recycle_limit_toc);
     onMessage(&OpenRecycleController::m_open_recycle_fetch_toc);

@@ -44,7 +44,7 @@ TEST_F(OpenRecycle, BossesComeClaimableThenUnkilledThenKilled) {
 }
 
 TEST_F(OpenRecycle, SevenFirstDropsFillFourRowsAndOnlyTheirKindRebuildsTheList) {
-    openPanel(EventType::OPEN_CLOSE_OPENRECYCLE_VIEW);
+    openPanel(EventType::OPEN_CLOSE_OPENRECYCLE_VIEW, {.index = 3});
     EXPECT_THAT(requests(), Contains("m_open_recycle_info_tos type: 1"));
     EXPECT_TRUE(shows(GameUtil::getDateByOpenday(1) + "-" + GameUtil::getDateByOpenday(15)));
     deliver<m_open_recycle_info_toc>("type: 4 info { id: 1 status: 1 }");
@@ -61,7 +61,7 @@ TEST_F(OpenRecycle, SevenFirstDropsFillFourRowsAndOnlyTheirKindRebuildsTheList) 
 TEST_F(OpenRecycle, AFirstKillIsClaimedOnceTheBossFallsToThePlayer) {
     bool dot = false;
     skillBarHooks().recycleNoticeChanged.connect(*this, [&dot] { dot = callHook(skillBarHooks().isRecycleNotice); });
-    openPanel(EventType::OPEN_CLOSE_OPENRECYCLE_VIEW, {.index = 2});
+    openPanel(EventType::OPEN_CLOSE_OPENRECYCLE_VIEW, {.index = 4});
     EXPECT_THAT(requests(), Contains("m_open_recycle_info_tos type: 4"));
     deliver<m_open_recycle_info_toc>(
         "type: 4 info { id: 1 status: 2 role_name: \"北境狂刀\" } info { id: 2 status: 1 role_name: \"我\" } "

@@ -21,25 +21,9 @@ OpenRecycleModel& model() {
     return OpenRecycleModel::getInstance();
 }
 
-std::vector<RecycleEntry> entriesOf(int kind) {
-    const auto* infos = model().getInfos(kind);
-    return infos ? infos->info : std::vector<RecycleEntry>{};
-}
-
 std::string diamondsOf(const config::Item& gold) {
     return text::number(gold.num) + "钻石";
 }
-
-/// Status 1 ranks highest, then 0, then 2.
-int rankOf(int status) {
-    return status == OpenRecycleModel::CLAIMABLE ? 2 : status == OpenRecycleModel::UNMET ? 1 : 0;
-}
-
-/// Two cards a row; the last row of an odd count holds one.
-struct CardPair {
-    RecycleEntry left;
-    std::optional<RecycleEntry> right;
-};
 
 void fillDropCard(BaseLayer& card, const RecycleEntry& entry) {
     const auto row = OpenRecycleModel::getFirstDropConfig(entry.id());
@@ -54,6 +38,15 @@ void fillDropCard(BaseLayer& card, const RecycleEntry& entry) {
 }
 
 }  // namespace
+
+std::vector<RecycleEntry> RecycleKindView::entriesOf(int kind) {
+    const auto* infos = model().getInfos(kind);
+    return infos ? infos->info : std::vector<RecycleEntry>{};
+}
+
+int RecycleKindView::rankOf(int status) {
+    return status == OpenRecycleModel::CLAIMABLE ? 2 : status == OpenRecycleModel::UNMET ? 1 : 0;
+}
 
 void RecycleKindView::build() {
     if (const auto row = gameconfig::open_recycle_all().find(kind_)) {
@@ -73,20 +66,7 @@ std::vector<RecycleEntry> EquipFirstDropView::sorted(std::vector<RecycleEntry> e
 }
 
 void EquipFirstDropView::updateTable() {
-    if (Node* list = find("list")) list->removeFromParent();
-    const auto entries = sorted(entriesOf(kind()));
-    if (entries.empty()) return;
-    std::vector<CardPair> rows;
-    for (size_t i = 0; i < entries.size(); i += 2)
-        rows.push_back({entries[i], i + 1 < entries.size() ? std::optional(entries[i + 1]) : std::nullopt});
-    auto& list = place(
-        "list", ui::newList<CardPair>({.cell = "EquipFirstDropView.row"}, [](TableCell& cell, const CardPair& row) {
-            fillDropCard(cell.place("left", ui::newView("EquipFirstDropView.card")), row.left);
-            auto& right = cell.place("right", ui::newView("EquipFirstDropView.card"));
-            right.setVisible(row.right.has_value());
-            if (row.right) fillDropCard(right, *row.right);
-        }));
-    list.show(rows);
+    RecycleCards::show<RecycleEntry>(*this, "EquipFirstDropView", sorted(entriesOf(kind())), fillDropCard);
 }
 
 std::vector<RecycleEntry> BossFirstKillView::sorted(std::vector<RecycleEntry> entries) {

@@ -1,9 +1,42 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "features/serverEvents/openRecycle/OpenRecycleModel.h"
+#include "ui/lists/TableView.h"
 #include "ui/windows/BaseLayer.h"
 
-class TableView;
+namespace RecycleCards {
+
+/// Two cards a row; the last row of an odd count holds one.
+template <class Item>
+struct Pair {
+    Item left;
+    std::optional<Item> right;
+};
+
+/// Replaces the view's "list" by the items two cards a row, in the cells "LAYOUT.row" with cards "LAYOUT.card".
+template <class Item>
+void show(BaseLayer& view, const std::string& layout, const std::vector<Item>& items,
+          std::function<void(BaseLayer& card, const Item& item)> fill) {
+    if (Node* list = view.find("list")) list->removeFromParent();
+    if (items.empty()) return;
+    std::vector<Pair<Item>> rows;
+    for (size_t i = 0; i < items.size(); i += 2)
+        rows.push_back({items[i], i + 1 < items.size() ? std::optional(items[i + 1]) : std::nullopt});
+    auto& list = view.place(
+        "list",
+        ui::newList<Pair<Item>>({.cell = layout + ".row"}, [layout, fill](TableCell& cell, const Pair<Item>& row) {
+            fill(cell.place("left", ui::newView(layout + ".card")), row.left);
+            auto& right = cell.place("right", ui::newView(layout + ".card"));
+            right.setVisible(row.right.has_value());
+            if (row.right) fill(right, *row.right);
+        }));
+    list.show(rows);
+}
+
+}  // namespace RecycleCards
 
 /// What the views of the recycle kinds share: the activity's dates, and the list that is rebuilt whenever the server
 /// tells of the view's kind.
@@ -13,6 +46,11 @@ public:
 
     /// Rebuilds the list from the kind's entries.
     virtual void updateTable() = 0;
+
+    /// The entries of a kind as the server last told of them.
+    static std::vector<RecycleEntry> entriesOf(int kind);
+    /// Status 1 ranks highest, then 0, then 2.
+    static int rankOf(int status);
 
 protected:
     void build() override;

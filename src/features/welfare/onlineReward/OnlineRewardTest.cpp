@@ -24,7 +24,7 @@ protected:
 TEST_F(OnlineReward, TheHallOpensOnceOnATabThatIsThere) {
     const std::pair<OpenCloseRequest, int> opened[] = {
         {{.index = 7}, 1},  // the resource download, which is not built
-        {{.index = 6}, 1},
+        {{.index = 8}, 1},
         {{.index = 0}, 1},
         {{.index = 2}, 2},
     };

@@ -48,6 +48,7 @@ const std::vector<HallTab>& hallTabs() {
          "激活码",
          [] { return !isReviewServer() && MainUIModel::getInstance().isIconOn(ActIconConstant::CDKEY); },
          {}},
+        {WelfareTab::FindBack, "资源找回", {}, [] { return counterAbove0(Counters::FIND_BACK_RES); }},
     };
     return tabs;
 }

@@ -2,8 +2,8 @@
 
 #include "game/widgets/hall/EventHall.h"
 
-/// The welfare hall "奖 励 大 厅": check-in, online gifts, all-people welfare, resource download and gift codes, each
-/// tab's page from its own feature; or, opened in its seven-day form, only the seven-day login.
+/// The welfare hall "奖 励 大 厅": check-in, online gifts, all-people welfare, resource download, gift codes and
+/// retrieval, each tab's page from its own feature; or, opened in its seven-day form, only the seven-day login.
 class OnlineRewardView : public EventHall {
 public:
     explicit OnlineRewardView(const OpenCloseRequest& request);

@@ -1,0 +1,161 @@
+#include "features/activity/findBack/FindBackView.h"
+
+#include <algorithm>
+
+#include "features/activity/findBack/FindBackController.h"
+#include "features/activity/findBack/FindBackEvents.h"
+#include "features/activity/findBack/FindBackRow.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Dates.h"
+#include "tables/retrieve.h"
+#include "ui/basics/Atlases.h"
+#include "ui/controls/Buttons.h"
+#include "ui/lists/TableView.h"
+#include "ui/notices/Tips.h"
+#include "ui/windows/AlertView.h"
+
+namespace {
+
+constexpr const char* ATLAS = "allPlist/findBack.plist";
+constexpr const char* TAB_ON = "#findBack/tab1_2.png";
+constexpr const char* TAB_OFF = "#findBack/tab1_1.png";
+constexpr Color TAB_ON_COLOR = ui::color::def;
+constexpr Color TAB_OFF_COLOR = ui::color::dim;
+constexpr Size CONFIRM_SIZE{451, 290};
+
+FindBackModel& model() {
+    return FindBackModel::getInstance();
+}
+
+bool hasEntries(int day) {
+    const auto* record = model().getCurData(day);
+    return record && !record->entries.empty();
+}
+
+int64_t numberIdOf(const RetrieveEntry& entry) {
+    const auto row = gameconfig::retrieve().find(entry.type);
+    return row ? row->numberid() : 0;
+}
+
+/// What one-click retrieval of these entries costs.
+int64_t costOf(const std::vector<RetrieveEntry>& entries, RetrieveBuy buy) {
+    int64_t cost = 0;
+    for (const auto& entry : entries)
+        if (const auto row = gameconfig::retrieve().find(entry.type))
+            cost += FindBackModel::priceOf(*row, buy) * entry.remain_times;
+    return cost;
+}
+
+struct OneClick {
+    const char* name;
+    const char* caption;
+    RetrieveBuy buy;
+};
+constexpr OneClick ONE_CLICKS[] = {
+    {"allIngots", "一键元宝", RetrieveBuy::Ingots},
+    {"allSingle", "一键1倍", RetrieveBuy::Single},
+    {"allTriple", "一键3倍", RetrieveBuy::Triple},
+};
+
+}  // namespace
+
+std::string FindBackView::getTodayWeek(int day) {
+    static const char* const NAMES[] = {"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
+    return day >= 1 && day <= FindBackModel::DAYS ? NAMES[day - 1] : "";
+}
+
+int FindBackView::today() {
+    // The server's calendar counts Sunday 1 to Saturday 7.
+    const int wday = GameUtil::getServerDate(gameGlobal().serverTime).wday;
+    return (wday + 5) % FindBackModel::DAYS + 1;
+}
+
+int FindBackView::chooseDay() {
+    const int now = today();
+    for (int back = 1; back <= FindBackModel::DAYS; ++back) {
+        const int day = (now - 1 - back + 2 * FindBackModel::DAYS) % FindBackModel::DAYS + 1;
+        if (model().rewardNum(day) > 0) return day;
+    }
+    return now;
+}
+
+void FindBackView::build() {
+    // Without its pictures the page stays empty.
+    if (!ui::usePlist(*this, ATLAS)) return;
+    for (int day = 1; day <= FindBackModel::DAYS; ++day) {
+        auto& tab = place(fmt::format("tab{}", day), ui::newButton({.pictures = {TAB_ON},
+                                                                    .caption = getTodayWeek(day),
+                                                                    .fontSize = 24,
+                                                                    .color = TAB_OFF_COLOR,
+                                                                    .shrinksWhenPressed = false,
+                                                                    .onClick = [this, day] { onClickCallBack(day); }}));
+        tabs_.push_back(&tab);
+    }
+    for (const OneClick& click : ONE_CLICKS) {
+        place(click.name, ui::newYellow1Button(click.caption, [this, buy = click.buy] {
+                  if (curData_.empty()) return ui::showTip("当前无资源可找回！");
+                  yiJianZhaoHui(buy);
+              }));
+    }
+    listen<EventType::UPDATE_FINDBACK_VIEW>([this] { refresh(); });
+}
+
+void FindBackView::onEnter() {
+    BaseLayer::onEnter();
+    if (tabs_.empty()) return;
+    FindBackController::m_retrieve_info_tos();
+}
+
+void FindBackView::refresh() {
+    if (tabs_.empty()) return;
+    dataArrived_ = true;
+    if (!selected_ || model().rewardNum(*selected_) <= 0) selected_ = chooseDay();
+    createContent(*selected_);
+    updateSelTopSpr();
+}
+
+void FindBackView::styleTab(int day) {
+    UIButton& tab = *tabs_.at(day - 1);
+    const bool on = selected_ == day;
+    tab.changeBtnImg({on ? TAB_ON : TAB_OFF});
+    tab.setTextColor(on ? TAB_ON_COLOR : TAB_OFF_COLOR);
+    tab.setGrey(!hasEntries(day));
+}
+
+void FindBackView::updateSelTopSpr() {
+    for (int day = 1; day <= FindBackModel::DAYS; ++day) styleTab(day);
+}
+
+void FindBackView::onClickCallBack(int day) {
+    if (selected_ == day) return;
+    const auto previous = selected_;
+    selected_ = day;
+    styleTab(day);
+    if (previous) styleTab(*previous);
+    if (dataArrived_) createContent(day);
+}
+
+void FindBackView::createContent(int day) {
+    if (auto* empty = find("empty")) empty->setVisible(false);
+    if (auto* list = find("list")) list->removeFromParent();
+    const auto* record = model().getCurData(day);
+    curData_ = record ? record->entries : std::vector<RetrieveEntry>{};
+    std::ranges::stable_sort(curData_, {}, numberIdOf);
+    if (curData_.empty()) {
+        setText("empty", "资源找回只能找回上一星期的资源").setVisible(true);
+        return;
+    }
+    auto& list = place("list", ui::newList<RetrieveEntry>({.cell = "FindBackView.row"}, fillFindBackRow));
+    list.show(curData_);
+}
+
+void FindBackView::yiJianZhaoHui(RetrieveBuy buy) {
+    if (auto* box = confirmBox_.get()) box->removeFromParent();
+    const int week = curData_.front().week;
+    const std::string_view money = buy == RetrieveBuy::Ingots ? "元宝" : "钻石";
+    auto& box = ui::createAlertView(
+        {.desc = HtmlUtil::lines({HtmlUtil::join({"是否花费", costOf(curData_, buy), money}), "一键找回当天资源?"}),
+         .btns = {{"取 消"}, {"确 定", [week, buy] { FindBackController::m_retrieve_all_tos(week, buy); }}},
+         .size = CONFIRM_SIZE});
+    confirmBox_ = box;
+}
