@@ -66,7 +66,7 @@ void BossOfferedView::updateContent(const GoldOffer& offer) {
     for (int boss = 1; boss <= GoldOffer::BOSSES; ++boss) {
         auto& cell = cells.addItem(ui::newView("BossOfferedView.boss"));
         cell.setName(fmt::format("boss{}", boss));
-        showBoss(cell, offer, boss);
+        showBoss(cell, *bounty, offer, boss);
     }
     get<RewardPreview>("rewards").show(bounty->rewards());
     setText("giftname", bounty->giftname());
@@ -78,18 +78,18 @@ void BossOfferedView::updateContent(const GoldOffer& offer) {
     button.setGrey(offer.status != GoldOffer::TO_CLAIM);
 }
 
-void BossOfferedView::showBoss(BaseLayer& cell, const GoldOffer& offer, int boss) {
-    const auto bounty = gameconfig::gold_offer().find(offer.id);
-    const auto ids = bounty->boss_id(boss);
+void BossOfferedView::showBoss(BaseLayer& cell, const gameconfig::gold_offerRow& bounty, const GoldOffer& offer,
+                               int boss) {
+    const auto ids = bounty.boss_id(boss);
     if (!ids.empty()) BossLooks::showFigure(cell, "figure", ids.front());
     // The figure's offset in its cell and its scale, "0#0#1" for none.
-    const auto pos = bounty->pos(boss);
+    const auto pos = bounty.pos(boss);
     if (auto* figure = cell.find<Node>("figure"); figure && pos.size() >= 3) {
         figure->setPosition(figure->getPosition() + Vec2{static_cast<float>(pos[0]), static_cast<float>(pos[1])});
         figure->setScale(static_cast<float>(pos[2]));
     }
     cell.setShown({"killed"}, offer.bosses[boss - 1] == 1);
-    cell.setText("bossName", bounty->boss_name(boss));
+    cell.setText("bossName", bounty.boss_name(boss));
 }
 
 void BossOfferedView::fetch() {

@@ -6,6 +6,9 @@ struct GoldOffer;
 class TableCell;
 template <class Item>
 class ListView;
+namespace gameconfig {
+struct gold_offerRow;
+}  // namespace gameconfig
 
 /// The bounties down the left; the selected one's four bosses, its reward pack and its claim on the right.
 class BossOfferedView : public BasePanel {
@@ -19,7 +22,7 @@ private:
     void updateTable();
     static void updateItem(TableCell& row, const GoldOffer& offer);
     void updateContent(const GoldOffer& offer);
-    void showBoss(BaseLayer& cell, const GoldOffer& offer, int boss);
+    void showBoss(BaseLayer& cell, const gameconfig::gold_offerRow& bounty, const GoldOffer& offer, int boss);
     void fetch();
 
     ListView<GoldOffer>* list_ = nullptr;
