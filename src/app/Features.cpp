@@ -118,6 +118,7 @@ void listFeatures() {
         FEATURE(RareBossController),
         FEATURE(ChuangshiBossController),
         FEATURE(TeamBossController),
+        FEATURE(BossOfferedController),
 
         // Equipment
         FEATURE(ForgeController),

@@ -1,0 +1,172 @@
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "features/bosses/bossOffered/BossOfferedModel.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/quests/mission/tracker/TrackerRegistry.h"
+#include "game/role/RoleModel.h"
+#include "proto/gold_offer.pb.h"
+#include "proto/gold_offer.send.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/WorldTest.h"
+
+using namespace moxproto;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+constexpr auto PANEL = EventType::OPEN_CLOSE_BOSSOFFERED_VIEW;
+/// The first of the first bounty's rewards.
+constexpr int64_t BOUNTY_REWARD = 1061013;
+
+void setLevel(int64_t level) {
+    RoleModel::getInstance().setModel([level](p_role_detail& role) { role.mutable_attr()->set_level(level); });
+}
+
+BossOfferedModel& model() {
+    return BossOfferedModel::getInstance();
+}
+
+/// Reads the panel's list.
+template <class Base>
+class BountyScreen : public Base {
+protected:
+    /// The list's lines, top first.
+    Texts rows() {
+        Texts names;
+        for (int row = 1; Base::find("desc", row); ++row)
+            names.push_back(Base::texts(*Base::find("desc", row)).front());
+        return names;
+    }
+};
+
+/// The client alone, with the server played by the test.
+class BossOffered : public BountyScreen<ClientTest> {
+protected:
+    void showBounties() {
+        deliver<m_gold_offer_info_toc>(
+            "gold_offer_info { id: 1 status: 0 boss1: 1 boss2: 1 boss3: 1 boss4: 1 }"
+            "gold_offer_info { id: 3 status: 2 boss1: 1 boss2: 1 boss3: 1 boss4: 1 }"
+            "gold_offer_info { id: 2 status: 1 boss1: 1 boss2: 1 boss3: 1 boss4: 1 }"
+            "gold_offer_info { id: 4 status: 0 boss1: 1 }");
+    }
+};
+
+TEST_F(BossOffered, OnlyRolesOfLevel100AskOnEachEntryAndALevelChangeAsksOncePerRun) {
+    const auto asks = [this] { return std::ranges::count(requests(), "m_gold_offer_info_tos"); };
+    setLevel(99);
+    enterGame();
+    advance(1.1);
+    EXPECT_EQ(asks(), 0);
+    setLevel(100);
+    EXPECT_EQ(asks(), 1) << "the level change that reaches 100";
+    setLevel(101);
+    EXPECT_EQ(asks(), 0) << "once a run";
+    enterGame();
+    EXPECT_EQ(asks(), 0) << "a second later";
+    advance(1.1);
+    EXPECT_EQ(asks(), 1);
+}
+
+TEST_F(BossOffered, ThePanelListsUnclaimedFirstAndClaimsOnlyACompletedBounty) {
+    openPanel(PANEL);
+    EXPECT_THAT(panels(), Contains("BossOfferedView"));
+    EXPECT_FALSE(find("desc")) << "no list before the first message";
+    showBounties();
+    EXPECT_EQ(rows(), (Texts{"50-80级BOSS(4/4)", "90-2转BOSS(4/4)", "7-10转BOSS(1/4)", "3-6转BOSS(4/4)"}));
+    EXPECT_EQ(textOf("bountyClaim"), "未达成") << "all four killed, but the status says not completed";
+    tap("bountyClaim");
+    EXPECT_THAT(requests(), IsEmpty());
+
+    tap("90-2转BOSS(4/4)");
+    EXPECT_EQ(textOf("giftname"), "90-2转BOSS礼包");
+    EXPECT_EQ(textOf("boss1"), "刑天");
+    EXPECT_TRUE(find("killed", 4));
+    tap("bountyClaim");
+    EXPECT_EQ(requests(), Texts{"m_gold_offer_fetch_tos id: 2"});
+
+    deliver<m_gold_offer_fetch_toc>("err_code: 19 id: 2");
+    EXPECT_TRUE(model().isNotice()) << "a refused claim keeps the bounty to claim";
+    deliver<m_gold_offer_fetch_toc>("id: 2");
+    EXPECT_FALSE(model().isNotice());
+    EXPECT_EQ(rows()[2], "90-2转BOSS(4/4)") << "claimed ones go behind";
+    EXPECT_FALSE(find("bountyClaim"));
+    EXPECT_TRUE(find("claimed"));
+
+    closePanel(PANEL);
+    EXPECT_THAT(panels(), Not(Contains("BossOfferedView")));
+}
+
+TEST_F(BossOffered, UpdatesReplaceTheirRecordAndUnknownBountiesAreSkipped) {
+    const Texts& log = logLines();
+    showBounties();
+    deliver<m_gold_offer_update_toc>("gold_offer_info { id: 4 status: 1 boss1: 1 boss2: 1 boss3: 1 boss4: 1 }");
+    EXPECT_EQ(model().find(4)->status, GoldOffer::TO_CLAIM);
+    deliver<m_gold_offer_update_toc>("gold_offer_info { id: 999 status: 1 }");
+    deliver<m_gold_offer_info_toc>("gold_offer_info { id: 999 status: 1 } gold_offer_info { id: 1 status: 0 }");
+    EXPECT_EQ(model().getData().size(), 1u);
+    EXPECT_FALSE(model().isNotice());
+    EXPECT_THAT(log, Contains(testing::HasSubstr("bounty 999 has no gold_offer row")));
+}
+
+TEST_F(BossOffered, TheTrackerFollowsTheFirstBountyToClaimAndTheIconItsDot) {
+    struct Case {
+        const char* records;
+        std::optional<int64_t> tracked;
+    };
+    const Case cases[] = {
+        {"gold_offer_info { id: 2 status: 0 } gold_offer_info { id: 3 status: 1 }", 2},
+        {"gold_offer_info { id: 3 status: 1 } gold_offer_info { id: 2 status: 0 }", 3},
+        {"gold_offer_info { id: 3 status: 0 } gold_offer_info { id: 2 status: 1 }", 2},
+        {"gold_offer_info { id: 3 status: 2 } gold_offer_info { id: 2 status: 2 }", std::nullopt},
+    };
+    for (const auto& test : cases) {
+        deliver<m_gold_offer_info_toc>(test.records);
+        const auto tracked = model().getMissionData();
+        EXPECT_EQ(tracked ? std::optional(tracked->id) : std::nullopt, test.tracked) << test.records;
+        EXPECT_EQ(ActivityIcons::ruleOf("bossoffer").redDot(), test.tracked == 2 || test.tracked == 3);
+    }
+    setLevel(120);
+    deliver<m_gold_offer_info_toc>("gold_offer_info { id: 1 status: 0 boss1: 1 boss3: 1 }");
+    const auto line = trackerRegistry().offers.at(MissionConstant::ENTRY_TYPE_GOLD_OFFER)();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(HtmlUtil::plainText(line->followTitle), "钻石悬赏 2/4");
+}
+
+/// The veteran on the local server.
+class BossOfferedPlay : public BountyScreen<WorldTest> {
+protected:
+    void kill(int64_t typeId) {
+        auto& copy = *domain<devserver::Maps>().copyOf(player());
+        auto& monsters = domain<devserver::Monsters>();
+        const int64_t id = monsters.spawn(copy, typeId, domain<devserver::Maps>().cellOf(player())).monsterid();
+        monsters.provoke(id, player());
+        monsters.kill(copy, id);
+        settle();
+    }
+};
+
+TEST_F(BossOfferedPlay, KillsCountTowardsTheBountyWhoseRewardIsClaimedOnce) {
+    ASSERT_TRUE(advanceUntil([] { return !model().getData().empty(); }, 3));
+    openPanel(PANEL);
+    settle();
+    for (const int64_t boss : {80000050, 80000060, 80000070}) kill(boss);
+    EXPECT_EQ(rows().front(), "50-80级BOSS(3/4)");
+    EXPECT_EQ(textOf("bountyClaim"), "未达成");
+    kill(80000080);
+    EXPECT_TRUE(model().isNotice());
+    EXPECT_EQ(textOf("bountyClaim"), "领取奖励");
+    const int64_t held = devserver::Bag::count(player(), BOUNTY_REWARD);
+    tap("bountyClaim");
+    settle();
+    EXPECT_EQ(model().find(1)->status, GoldOffer::CLAIMED);
+    EXPECT_EQ(devserver::Bag::count(player(), BOUNTY_REWARD), held + 1);
+    send::m_gold_offer_fetch_tos(1);
+    settle();
+    EXPECT_THAT(toasts(), Contains("奖励已经领取过了"));
+    EXPECT_EQ(model().find(1)->status, GoldOffer::CLAIMED);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "features/bosses/bossOffered/BossOfferedView.h"
+
+#include <fmt/format.h>
+
+#include "features/bosses/BossLooks.h"
+#include "features/bosses/bossOffered/BossOfferedModel.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "proto/gold_offer.send.h"
+#include "tables/gold_offer.h"
+#include "ui/lists/ScrollView.h"
+#include "ui/lists/TableView.h"
+
+namespace {
+
+/// Four icons side by side, 92 pixels apart.
+constexpr Size REWARDS_SIZE{368, 96};
+constexpr float REWARD_GAP = 4;
+constexpr float BOSS_GAP = 6;
+
+BossOfferedModel& model() {
+    return BossOfferedModel::getInstance();
+}
+
+}  // namespace
+
+void BossOfferedView::build() {
+    setTitleTxt("钻石悬赏");
+    setHtml("rule1", "规则说明：成功击杀BOSS获得丰厚奖励");
+    setHtml("rule2", "BOSS信息可查看全部BOSS，随机携带<font color='#00ff00'>极品装备</font>");
+    place("bosses", ui::newScrollview({.direction = ui::Direction::Horizontal}));
+    place("rewards", ui::newRewardPreview(REWARDS_SIZE, {.gap = REWARD_GAP}));
+    place("bountyClaim", ui::newGreen1Button("领取奖励", [this] { fetch(); }));
+    setText("giftname", "");
+    setShown({"claimed", "bountyClaim"}, false);
+    list_ = &place("list", ui::newList<GoldOffer>({.cell = "BossOfferedView.row"}, updateItem));
+    list_->onSelect([this](const GoldOffer& offer) { updateContent(offer); });
+    updateTable();
+    watch(model().bossofferchange, [this] { updateTable(); });
+}
+
+void BossOfferedView::updateTable() {
+    auto& offers = model().getData();
+    if (offers.empty()) return;
+    BossOfferedModel::sortForList(offers);
+    list_->show(offers);
+    // The bounty on the right stays there, wherever the sorting has moved it; at first it is the top one.
+    const auto shown = std::ranges::find(offers, shownId_, &GoldOffer::id);
+    const auto row = shown == offers.end() ? offers.begin() : shown;
+    list_->setItemSelected(static_cast<int>(row - offers.begin()) + 1);
+    updateContent(*row);
+}
+
+void BossOfferedView::updateItem(TableCell& row, const GoldOffer& offer) {
+    const auto bounty = gameconfig::gold_offer().find(offer.id);
+    row.setText("desc", fmt::format("{}({}/4)", bounty ? bounty->desc() : "", offer.kills()));
+    row.placeOnce("dot", [] { return ui::newRedPoint("N"); }).setVisible(offer.status == GoldOffer::TO_CLAIM);
+    row.setShown({"stamp"}, offer.status == GoldOffer::CLAIMED);
+}
+
+void BossOfferedView::updateContent(const GoldOffer& offer) {
+    shownId_ = offer.id;
+    const auto bounty = gameconfig::gold_offer().find(offer.id);
+    if (!bounty) return;
+    auto& bosses = get<ScrollView>("bosses");
+    auto& cells = bosses.setContent(ui::newRow(BOSS_GAP));
+    for (int boss = 1; boss <= GoldOffer::BOSSES; ++boss) {
+        auto& cell = cells.addItem(ui::newView("BossOfferedView.boss"));
+        cell.setName(fmt::format("boss{}", boss));
+        showBoss(cell, *bounty, offer, boss);
+    }
+    get<RewardPreview>("rewards").show(bounty->rewards());
+    setText("giftname", bounty->giftname());
+    const bool claimed = offer.status == GoldOffer::CLAIMED;
+    setShown({"claimed"}, claimed);
+    setShown({"bountyClaim"}, !claimed);
+    auto& button = get<UIButton>("bountyClaim");
+    button.setString(offer.status == GoldOffer::NOT_DONE ? "未达成" : "领取奖励");
+    button.setGrey(offer.status != GoldOffer::TO_CLAIM);
+}
+
+void BossOfferedView::showBoss(BaseLayer& cell, const gameconfig::gold_offerRow& bounty, const GoldOffer& offer,
+                               int boss) {
+    const auto ids = bounty.boss_id(boss);
+    if (!ids.empty()) BossLooks::showFigure(cell, "figure", ids.front());
+    // The figure's offset in its cell and its scale, "0#0#1" for none.
+    const auto pos = bounty.pos(boss);
+    if (auto* figure = cell.find<Node>("figure"); figure && pos.size() >= 3) {
+        figure->setPosition(figure->getPosition() + Vec2{static_cast<float>(pos[0]), static_cast<float>(pos[1])});
+        figure->setScale(static_cast<float>(pos[2]));
+    }
+    cell.setShown({"killed"}, offer.bosses[boss - 1] == 1);
+    cell.setText("bossName", bounty.boss_name(boss));
+}
+
+void BossOfferedView::fetch() {
+    const GoldOffer* offer = model().find(shownId_);
+    if (offer && offer->status == GoldOffer::TO_CLAIM) send::m_gold_offer_fetch_tos(static_cast<int32_t>(offer->id));
+}
