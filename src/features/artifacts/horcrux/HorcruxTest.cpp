@@ -280,6 +280,7 @@ TEST_F(Horcrux, TheShareButtonOfTheItemTipFollowsTheShareTab) {
 
 TEST_F(Horcrux, AShareNeedsAListAPlayerAndAChoice) {
     RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_level(100); });
+    requests();  // the bounty asks for its list on the first level change of a run
     openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(OtherRole{.role_id = 0});
     EXPECT_EQ(requests(), Texts{"m_hunqi_share_list_tos"});
     dispatchEvent<EventType::M_HORCRUX_SHARE>(GoodsModel::create(FREE_A));

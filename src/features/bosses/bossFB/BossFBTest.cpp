@@ -188,6 +188,7 @@ TEST_F(BossFB, TeamBossCountsRequestsAndNews) {
     EXPECT_THAT(news, ElementsAre(1, 2, 3, 4, 6));
     EXPECT_EQ(roomOpened, 2);
 
+    requests();  // the bounty asks for its list on the first level change of a run
     dispatchEvent<EventType::REQUEST_TEAM_BOSS_CREATE>({.fb_id = 2, .auto_start = true, .password = "12", .power = 9});
     dispatchEvent<EventType::REQUEST_TEAM_BOSS_OP>({.fb_id = 2, .op_type = TeamBossOperation::START, .role_id = 7});
     EXPECT_EQ(requests(), (Texts{"m_team_boss_create_tos fb_id: 2 auto_start: true password: \"12\" power: 9",

@@ -140,7 +140,10 @@ void FamilyDepotView::showBag() {
                      [this](const GoodsPtr& goods) { tapBagCell(goods); }, [](int) { return true; }));
     if (guide && model().getGuideKey() == 0 && !guided_) {
         guided_ = true;
-        ui::addCentered(get<Node>("bag"), ui::newGuideTip({.dir = 5, .say = "选择捐献装备", .isTouchEnable = true}));
+        // Over the grid's first row, where the guide item stands, pointing into it.
+        Node& bag = get<Node>("bag");
+        ui::addChild(bag, ui::newGuideTip({.dir = 5, .say = "选择捐献装备", .isTouchEnable = true}),
+                     {bag.getWidth() / 2, bag.getHeight()}, anchor::BOTTOM);
     }
 }
 

@@ -115,6 +115,7 @@ TEST_F(DungeonPanelRules, TheEntryItemIsFollowedAndTheFingerMovesOnceItIsHeld) {
 }
 
 TEST_F(DungeonPanelRules, TheStarSoulRowCountsItsOwnChallenges) {
+    requests();  // the bounty asks for its list on the first level change of a run
     openPanel(EventType::OPEN_CLOSE_CAILIAO_FB_VIEW);
     frame();
     EXPECT_EQ(requests(), Texts{"m_xinghun_fb_info_tos"});
@@ -202,6 +203,7 @@ TEST_F(DungeonPanelRules, ThePremiumMountDungeonIsEnteredWhileItHasEntriesAndSho
     deliver<m_copy_progress_toc>("enter_list: [640010, 0, 0]");
     openPanel(EventType::OPEN_CLOSE_JIPINGZUOJIFB_VIEW);
     frame();
+    requests();  // the bounty asks for its list on the first level change of a run
     tap("进入地图");
     EXPECT_EQ(requests(), Texts{"m_copy_enter_tos map_id: 640010"});
 

@@ -47,6 +47,7 @@ protected:
 };
 
 TEST_F(Recycle, TheFirstOpeningReloadsTheBagAndWaitsForTheAllowances) {
+    requests();  // the bounty asks for its list on the first level change of a run
     openPanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
     EXPECT_EQ(requests(), (Texts{"m_goods_inbag_list_tos bagid: 1", "m_equip_recycle_info_tos"}));
     EXPECT_TRUE(bag().getEquipRecyleViewIsOpen());
