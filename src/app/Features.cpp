@@ -137,6 +137,7 @@ void listFeatures() {
         FEATURE(FamilyDecreeController),
         FEATURE(FamilyMapEnterController),
         FEATURE(FamilyMapController),
+        FEATURE(FamilyTeamFightController),
 
         // Marriage
 
