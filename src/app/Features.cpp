@@ -125,8 +125,19 @@ void listFeatures() {
         FEATURE(SmeltController),
         FEATURE(InheritController),
         FEATURE(JewelerController),
+        FEATURE(GodStoneController),
+        FEATURE(EquipAdvanceController),
+        FEATURE(RizAvoEquipController),
+        FEATURE(FactionController),
+        FEATURE(FactionEquipController),
+        FEATURE(HorcruxController),
+        FEATURE(MagicSealController),
 
         // Growth
+        FEATURE(AlchemistController),
+        FEATURE(ArsenalController),
+        FEATURE(BloodSystemController),
+        FEATURE(CollegeController),
 
         // Guild
         FEATURE(FamilyController),
@@ -140,6 +151,8 @@ void listFeatures() {
         FEATURE(FamilyTeamFightController),
 
         // Marriage
+        FEATURE(MarriageController),
+        FEATURE(ChildrenController),
 
         // Activities
         FEATURE(ActivityController),
@@ -167,6 +180,17 @@ void listFeatures() {
         FEATURE(ActCodeController),
         FEATURE(LoginGiftController),
         FEATURE(LevelRewardController),
+        FEATURE(ContactGMController),
+        FEATURE(AddGroupGiftsController),
+        FEATURE(IosScoreController),
+
+        // Cross-server events
+        FEATURE(CrossConflictController),
+        FEATURE(CrossFightController),
+        FEATURE(CrossGVGController),
+        FEATURE(CrossQualifyingController),
+        FEATURE(Cs_FamilyBossController),
+        FEATURE(CsShenlongController),
 
         // Cross-server play
         FEATURE(KuafuController),
@@ -178,6 +202,11 @@ void listFeatures() {
         FEATURE(DevilIslandController),
         FEATURE(SecretScrollController),
         FEATURE(InviteController),
+        FEATURE(BonfireController),
+        FEATURE(OneVsOneController),
+        FEATURE(BlessingController),
+        FEATURE(BattleChestController),
+        FEATURE(ThreeVsThreeController),
 
         // Events
         FEATURE(OpenServerActController),
@@ -195,6 +224,11 @@ void listFeatures() {
         FEATURE(CarnivalController),
         FEATURE(HonorRegressionController),
         FEATURE(JinJieRiController),
+        FEATURE(ChongZhiHuiKuiController),
+        FEATURE(DailyRechargeController),
+        FEATURE(DailyConsumeController),
+        FEATURE(DiamondGetController),
+        FEATURE(CornucopiaController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
@@ -211,10 +245,8 @@ void listFeatures() {
         "WarOfCityController",
         "GodEquipsController",
         "ShenDianController",
-        "GodStoneController",
         "WardrobeController",
         "SpecialRingController",
-        "IosScoreController",
         "CollectInfoController",
     };
     // clang-format on

@@ -172,6 +172,7 @@ enum Code : int {
     MARKET_PANEL = 525,
     OPEN_CROSS_FVF = 526,
     JOIN_AT_ONCE = 527,
+    BLOOD_SYSTEM = 528,  ///< the function bar's blood-line button
 };
 
 }  // namespace ConfigEventConstants

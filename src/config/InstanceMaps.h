@@ -19,6 +19,8 @@ inline constexpr int64_t CROSS_ESCORT_MAP_ID = 12006;
 inline constexpr int64_t CROSS_TOWER_FIRST_MAP_ID = 60811;
 inline constexpr int64_t CROSS_TOWER_TOP_MAP_ID = 60830;
 inline constexpr int64_t CROSS_TEMPLE_BOSS_MAP_ID = 300008;
+/// The first of the divine dragon's maps.
+inline constexpr int64_t CROSS_DRAGON_MAP_ID = 913001;
 inline constexpr int64_t DEVIL_ISLAND_MAP_ID = 400020;
 inline constexpr int64_t DEVIL_ISLAND_FIELD_MAP_ID = 400021;
 inline constexpr int64_t DEVIL_ABYSS_MAP_ID = 400022;
@@ -60,6 +62,8 @@ inline constexpr int64_t QUIZ_MAP_ID = 300001;
 inline constexpr int64_t CROSS_MELEE_MAP_ID = 300006, FLAG_BATTLE_MAP_ID = 300007, CHAMPIONSHIP_MAP_ID = 300009,
                          CROSS_LADDER_MAP_ID = 300010, CROSS_MAP_300011 = 300011, CHAMPIONSHIP_MAP_ID_2 = 310007;
 inline constexpr int64_t CROSS_MAPS_WITH_MENU[] = {10533, 11001, 12001, 12002, 12003, 12004};
+/// The cross-server hero meeting's maps, where the soul artifacts cannot be handled.
+inline constexpr int64_t HERO_MEETING_MAPS[] = {12001, 12002, 12003};
 inline constexpr int64_t BOMB_MAP_ID = 400009;
 inline constexpr int64_t SECRET_SCROLL_MAP_ID = 400023;
 inline constexpr int64_t CONTEST_MASKED_MAP_ID = 21001, CONTEST_MYSTERY_MAP_ID = 21002;

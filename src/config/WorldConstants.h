@@ -5,6 +5,8 @@
 // The values of the world tables' coded columns.
 
 inline constexpr int64_t MAIN_CITY_MAP_ID = 100002;
+/// The wedding palace, where engaged couples marry.
+inline constexpr int64_t WEDDING_MAP_ID = 68001;
 
 /// `mapServerVO.is_copy`. Anything above MAP_KIND_FIELD is like an instance.
 enum MapKind : int64_t {

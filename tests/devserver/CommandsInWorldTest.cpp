@@ -30,6 +30,8 @@ protected:
         dynamic_cast<EditBox&>(*find("line")).setString(line);
         tap("runLine");
         settle();
+        // The server tells of today's recharge gifts after a recharge or a new day, which opens them over the panel.
+        closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
     }
     static bool isOn(Id icon) { return MainUIModel::getInstance().isIconOn(icon); }
 };

@@ -1,9 +1,11 @@
 #include "support/WorldTest.h"
 
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Web.h"
 #include "engine/Node.h"
 #include "gallery/Screen.h"
 #include "support/FakeSocket.h"
+#include "support/SocketPeer.h"
 
 namespace {
 
@@ -66,6 +68,15 @@ void WorldTest::enterWorld(const gallery::RoleChoice& role) {
     socket().writes.clear();
     // A role that arrives in a safe area is greeted with a toast.
     for (Node* toast : screen::findAll("toast")) toast->removeFromParent();
+}
+
+void WorldTest::joinWorld(SocketPeer& peer, devserver::Player& other) {
+    peer.send(domain<devserver::Accounts>().loginRequest(other.account));
+    ASSERT_TRUE(advanceUntil([&] {
+        peer.poll();
+        return other.session != nullptr;
+    }));
+    server().enterGame(other);
 }
 
 void WorldTest::leaveServer() {

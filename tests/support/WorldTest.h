@@ -5,6 +5,8 @@
 #include "gallery/LocalWorld.h"
 #include "support/ClientTest.h"
 
+class SocketPeer;
+
 /// A ClientTest whose server is the real local one: the veteran has logged in and stands in the main city.
 /// `requests()` still shows what was sent, and `deliver` still slips a reply in beside the server's own.
 class WorldTest : public ClientTest {
@@ -19,6 +21,8 @@ protected:
     void enterWorld(const gallery::RoleChoice& role = {});
     /// From now on the server hears and says nothing, and the test plays its part as in a ClientTest.
     void leaveServer();
+    /// Logs another player in by the peer's own socket and brings that role into the world.
+    void joinWorld(SocketPeer& peer, devserver::Player& other);
 
     gallery::LocalWorld& world() { return world_.value(); }
     devserver::Server& server() { return world().server(); }

@@ -42,6 +42,7 @@ struct CrossHubPage {
 class CrossHubTabs : public Singleton<CrossHubTabs> {
 public:
     static void add(CrossHubTab tab, CrossHubPage page) { getInstance().pages_[tab] = std::move(page); }
+    static void remove(CrossHubTab tab) { getInstance().pages_.erase(tab); }
     static const CrossHubPage* find(CrossHubTab tab) { return findIn(getInstance().pages_, tab); }
     /// Tells a hub on screen to ask the tabs' badges again.
     static void refreshBadges() { getInstance().badgesChanged.emit(); }

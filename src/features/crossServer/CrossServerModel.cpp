@@ -10,6 +10,7 @@ namespace {
 
 constexpr int64_t FLOOR_BASE_MAP_ID = CROSS_TOWER_FIRST_MAP_ID - 1;
 constexpr int BOX_TAKEN = 2;
+constexpr int32_t OWN_STANDING = 2;
 
 }  // namespace
 
@@ -41,6 +42,8 @@ std::optional<gameconfig::crossClimbPointRow> CrossServerModel::getCorrectPointC
     const auto correct = climbPoint->find(floorOf(here));
     if (correct == climbPoint->end()) return std::nullopt;
     const auto exits = gameconfig::crossClimbPoint();
+    // A published exit that the table lacks leads nowhere, up or down.
+    if (!exits.find(correct->second)) return std::nullopt;
     if (targetMap > here) return exits.find(correct->second);
 
     std::vector<gameconfig::crossClimbPointRow> others;
@@ -71,6 +74,34 @@ void CrossServerModel::clearClimbInfo() {
     climbInfo.set({});
     beforeJumpMapId_ = 0;
     guideFlag_ = false;
+}
+
+void CrossServerModel::setRankInfo(const moxproto::m_cross_1v1_rank_toc& reply) {
+    rankInfo.edit([&reply](auto& byType) { byType[reply.type()] = {reply.rank().begin(), reply.rank().end()}; });
+}
+
+moxproto::p_cross_1v1_rank CrossServerModel::ownStanding() const {
+    const auto own = rankInfo->find(OWN_STANDING);
+    return own == rankInfo->end() || own->second.empty() ? moxproto::p_cross_1v1_rank() : own->second.front();
+}
+
+void CrossServerModel::setRankPromoteInfo(moxproto::m_cross_1v1_rank_promote_toc bracket) {
+    using Round = google::protobuf::RepeatedPtrField<moxproto::p_cross_1v1_rank>;
+    Round* rounds[] = {bracket.mutable_promote_sixteen(), bracket.mutable_promote_eight(),
+                       bracket.mutable_promote_four(), bracket.mutable_promote_twe(), bracket.mutable_promote_one()};
+    for (size_t round = 0; round + 1 < std::size(rounds); ++round) {
+        Round& players = *rounds[round];
+        const Round& next = *rounds[round + 1];
+        std::stable_sort(players.begin(), players.end(),
+                         [](const auto& a, const auto& b) { return a.rank_id() < b.rank_id(); });
+        for (int first = 0; first + 1 < players.size(); first += 2) {
+            const int64_t roleId = players[first].role_id();
+            const bool wentThrough =
+                std::ranges::any_of(next, [roleId](const auto& player) { return player.role_id() == roleId; });
+            if (!wentThrough) players.SwapElements(first, first + 1);
+        }
+    }
+    rankPromoteInfo.set(std::move(bracket));
 }
 
 void CrossServerModel::setSecretMapInfo(const moxproto::m_cross_scrolls_map_info_toc& reply) {

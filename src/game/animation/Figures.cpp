@@ -48,6 +48,14 @@ std::unique_ptr<Animations> ui::createPlayer(int category, int sex, const RoleSk
     return figure;
 }
 
+std::unique_ptr<Animations> ui::createSkinFigure(const RoleSkin& skin, int dir) {
+    auto figure = Animations::create(TYPE_MONSTER);
+    figure->setName("monsterFigure");
+    figure->setActionInfo(ACTION_STAND, dir);
+    figure->updateSkin(skin);
+    return figure;
+}
+
 RoleSkin ui::monsterSkin(int64_t monsterTypeId) {
     const auto row = gameconfig::monsterVO().find(monsterTypeId);
     const auto skinid = row ? text::toInt(row->npcPicId()) : std::nullopt;

@@ -27,6 +27,9 @@ std::unique_ptr<Node> createPlayerManager(const Outfit& outfit);
 std::unique_ptr<Animations> createPlayer(int category, int sex, const RoleSkin& skin,
                                          int dir = AnimationManager::DIR_DOWN);
 
+/// A figure in a monster's look, for a role that has taken one on: the skin's `skinid` is the monster skin.
+std::unique_ptr<Animations> createSkinFigure(const RoleSkin& skin, int dir = AnimationManager::DIR_DOWN);
+
 struct MonsterPose {
     int dir = AnimationManager::DIR_DOWN;
     float scale = 1;

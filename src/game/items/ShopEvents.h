@@ -29,6 +29,10 @@ struct GoodsBuyOptions {
     /// Each, when above 0, caps the count: the most of one purchase, and the purchases left.
     int64_t maxNum = 0;
     int64_t limitNum = 0;
+    /// The count offered first, within those caps; 1 unless given.
+    int64_t num = 0;
+    /// A line above the item, such as why it is offered.
+    std::string tips;
     /// Gets the chosen count, in place of a purchase from the shop.
     std::function<void(int64_t count)> buyHandler;
 };

@@ -110,6 +110,7 @@ bool SceneView::loadMap(int64_t mapId) {
         logWarning("map {} has no row", mapId);
         return false;
     }
+    hook_map(gameGlobal().map.mapId, true);
     me_->resumeNormal();
     clearLockedTarget();
     removeAllElements();

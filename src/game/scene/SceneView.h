@@ -52,6 +52,10 @@ public:
     /// Moves the camera to the role without waiting for the next frame.
     void lookAtMyPlayer();
 
+    /// Closes the enemy camp's gate on a battle map whose gates the tables give, so that no walk leads through it, or
+    /// opens it once it has fallen. A new map opens every gate.
+    void hook_map(int64_t mapId, bool opened);
+
     /// A developer's mark on a cell that is taken.
     void updateTitleForTest(Cell cell, bool taken);
 
@@ -67,4 +71,5 @@ private:
     const MapGrid* grid_ = nullptr;
     std::unique_ptr<PathFinder> terrain_;
     std::vector<Portal> portals_;
+    std::vector<Cell> closedGates_;
 };

@@ -1,10 +1,13 @@
 #include "ui/lists/RankingList.h"
 
+#include <fmt/format.h>
+
 namespace {
 constexpr float HEADER_HEIGHT = 40;
 constexpr float ROW_GAP = 2;
 constexpr float CELL_MARGIN = 8;
 constexpr Color MEDAL_COLORS[] = {ui::color::yellow, ui::color::purple, ui::color::blue};
+constexpr int MEDALS = 3;
 }  // namespace
 
 RankingList::RankingList(RankingOptions options) : options_(std::move(options)) {}
@@ -33,16 +36,23 @@ void RankingList::onResize() {
                                              .onSelect = options_.onSelect}));
 }
 
-void RankingList::writeCells(Node& line, const std::vector<std::string>& texts, Color color) const {
+void RankingList::writeCells(Node& line, const std::vector<std::string>& texts, std::optional<Color> color,
+                             int place) const {
     float totalWeight = 0;
     for (const auto& column : options_.columns) totalWeight += column.weight;
     float x = 0;
     for (size_t i = 0; i < std::min(texts.size(), options_.columns.size()); ++i) {
-        const float width = getWidth() * options_.columns[i].weight / totalWeight;
-        auto& label =
-            ui::addChild(line, ui::newLabel(texts[i], options_.fontSize, color), {x + width / 2, line.getHeight() / 2});
-        ui::shrinkToFit(label, width - CELL_MARGIN);
+        const RankingColumn& column = options_.columns[i];
+        const float width = getWidth() * column.weight / totalWeight;
+        const Vec2 middle{x + width / 2, line.getHeight() / 2};
         x += width;
+        if (i == 0 && !options_.medalPicture.empty() && place >= 1 && place <= MEDALS) {
+            ui::addChild(line, ui::newSpr(fmt::format(fmt::runtime(options_.medalPicture), place)), middle);
+            continue;
+        }
+        const Color shown = place > 0 && column.color ? *column.color : color.value_or(ui::color::def1);
+        auto& label = ui::addChild(line, ui::newLabel(texts[i], options_.fontSize, shown), middle);
+        ui::shrinkToFit(label, width - CELL_MARGIN);
     }
 }
 
@@ -52,7 +62,8 @@ void RankingList::fillRow(TableCell& cell, int index) const {
     const char* plain = index % 2 == 1 ? "#common/listBg.png" : "#common/listBg2.png";
     cell.removeAllChildren();
     ui::addCentered(cell, ui::new9Spr(row.mine ? "#common/celbg1_2.png" : plain, cell.getContentSize()));
-    writeCells(cell, row.cells, row.color.value_or(medal ? *medal : ui::color::def1));
+    writeCells(cell, row.cells, row.color.value_or(medal ? *medal : ui::color::def1),
+               row.place > 0 ? row.place : index);
 }
 
 std::unique_ptr<RankingList> ui::newRankingList(RankingOptions options) {

@@ -4,12 +4,14 @@
 
 struct RankingColumn {
     std::string title;
-    float weight = 1;  ///< its share of the width
+    float weight = 1;              ///< its share of the width
+    std::optional<Color> color{};  ///< of its texts, over the row's
 };
 
 struct RankingRow {
     std::vector<std::string> cells;  ///< plain texts, so a player's name is safe
     bool mine = false;
+    int place = 0;  ///< for the medal of `medalPicture`; 0 takes its position
     std::optional<Color> color;
 };
 
@@ -19,6 +21,8 @@ struct RankingOptions {
     float rowHeight = 44;
     int fontSize = 20;
     std::string emptyText = "暂无数据";
+    /// A picture name with "{}" for the place: the first three rows show it in their first column, over the text.
+    std::string medalPicture{};
     std::function<void(int row)> onSelect;
 };
 
@@ -40,7 +44,7 @@ protected:
     void onResize() override;
 
 private:
-    void writeCells(Node& line, const std::vector<std::string>& texts, Color color) const;
+    void writeCells(Node& line, const std::vector<std::string>& texts, std::optional<Color> color, int place = 0) const;
     void fillRow(TableCell& cell, int index) const;
 
     RankingOptions options_;

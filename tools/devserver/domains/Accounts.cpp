@@ -131,6 +131,10 @@ Player& Accounts::veteran() {
     Roles::of(player).mutable_attr()->set_grade(VETERAN_GRADE);
     domain<Roles>().setLevel(player, Roles::VETERAN_LEVEL);
     server().makeVeteran(player);
+    // What the domains dressed it in counts in its strength from the start, as after any later change.
+    auto& roles = domain<Roles>();
+    roles.refresh(player);
+    roles.restore(player, Roles::of(player).fight().max_hp(), Roles::of(player).fight().max_mp());
     return player;
 }
 

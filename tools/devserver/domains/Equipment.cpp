@@ -47,6 +47,10 @@ google::protobuf::RepeatedPtrField<Goods>& Equipment::worn(Player& player) {
     return *Bag::content(player, BAG_ID_EQUIPPED).mutable_goods();
 }
 
+void Equipment::wearNew(Player& player, int64_t typeId) {
+    wear(player, Bag::make(player, {typeId, 1}));
+}
+
 void Equipment::init() {
     on(&Equipment::list);
     on(&Equipment::load);

@@ -10,6 +10,8 @@ namespace devserver {
 class Equipment : public Domain {
 public:
     static google::protobuf::RepeatedPtrField<Goods>& worn(Player& player);
+    /// Dresses a role, before it enters the world, in a new piece at the wear position of its kind.
+    static void wearNew(Player& player, int64_t typeId);
 
     /// A role has put something on by its own request.
     Signal<Player&, const Goods&> loaded;

@@ -79,6 +79,7 @@ Player& Peers::marry(Player& player) {
     Player& partner = peer(player, Part::Proposer);
     player.counters[PARTNER] = partner.id;
     partner.counters[PARTNER] = player.id;
+    married.emit(player, partner);
     return partner;
 }
 

@@ -31,6 +31,8 @@ public:
     Signal<Player&> guildFounded;
     /// Gives `player` a partner who has proposed and been accepted.
     Player& marry(Player& player);
+    /// After `marry`, with the role and its partner, so that the marriage's own state can follow.
+    Signal<Player&, Player&> married;
     Player* partnerOf(Player& player);
 
 private:

@@ -39,6 +39,7 @@ protected:
             role.mutable_attr()->set_level(90);
             role.mutable_attr()->set_combat_power(1000);
         });
+        advance(0.5);  // what other features ask for at the new level goes out
         openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 8});
         requests();
         deliver<m_team_boss_info_toc>("type: 5 fb_times { key: 1 val: 2 }");

@@ -87,6 +87,10 @@ TEST_F(ClimbTower, UpwardTheCorrectExitIsTakenAndDownwardNeverIt) {
 
     deliver<m_cross_climb_points_toc>("point { floor: 1 id: 1 }");
     EXPECT_FALSE(model.getCorrectPointConfig(TOP));
+    // An exit that the table lacks is no exit, up or down.
+    deliver<m_cross_climb_points_toc>("point { floor: 7 id: 99 }");
+    EXPECT_FALSE(model.getCorrectPointConfig(TOP));
+    EXPECT_FALSE(model.getCorrectPointConfig(60813));
 }
 
 TEST_F(ClimbTower, TheClimbersAreRankedAndNamedByTheirServersShortName) {

@@ -14,6 +14,11 @@ DevilIslandModel& model() {
     return DevilIslandModel::getInstance();
 }
 
+/// The safe house and the field share one side panel.
+bool onIsland(int64_t mapId) {
+    return mapId == DEVIL_ISLAND_MAP_ID || mapId == DEVIL_ISLAND_FIELD_MAP_ID;
+}
+
 }  // namespace
 
 void DevilIslandController::init() {
@@ -26,21 +31,20 @@ void DevilIslandController::init() {
     island_.define(forgetting([] { model().mission.set({}); }));
     abyss_.define(forgetting([] { model().abyss.set({}); }));
     thunder_.define(forgetting([] { model().thunder.set({}); }));
-    MapPanels::add(island_,
-                   [](int64_t mapId) { return mapId == DEVIL_ISLAND_MAP_ID || mapId == DEVIL_ISLAND_FIELD_MAP_ID; });
+    MapPanels::add(island_, onIsland);
     MapPanels::add(abyss_, MapPanels::ofMap(DEVIL_ABYSS_MAP_ID));
     MapPanels::add(thunder_, MapPanels::ofMap(THUNDER_LAND_MAP_ID));
 
     onMessage<moxproto::m_cross_devil_mission_toc>([this](const moxproto::m_cross_devil_mission_toc& reply) {
         model().mission.set(reply);
-        if (!island_.isOpen()) island_.open();
+        if (onIsland(CrossServerModel::currentMap()) && !island_.isOpen()) island_.open();
     });
     onMessage<moxproto::m_cross_devil_abyss_info_toc>([this](const moxproto::m_cross_devil_abyss_info_toc& reply) {
         model().abyss.set(reply);
-        if (!abyss_.isOpen()) abyss_.open();
+        if (CrossServerModel::currentMap() == DEVIL_ABYSS_MAP_ID && !abyss_.isOpen()) abyss_.open();
     });
     onMessage<moxproto::m_cross_devil_thunder_info_toc>([this](const moxproto::m_cross_devil_thunder_info_toc& reply) {
         model().thunder.set(reply);
-        if (!thunder_.isOpen()) thunder_.open();
+        if (CrossServerModel::currentMap() == THUNDER_LAND_MAP_ID && !thunder_.isOpen()) thunder_.open();
     });
 }

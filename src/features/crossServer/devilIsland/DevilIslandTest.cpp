@@ -38,6 +38,12 @@ TEST_F(DevilIsland, TheFieldPanelStartsEmptyAndShowsFourBossesByType) {
 }
 
 TEST_F(DevilIsland, ThunderBossesShowTheirStateOrTheirTime) {
+    deliver<m_cross_devil_thunder_info_toc>();
+    deliver<m_cross_devil_abyss_info_toc>();
+    deliver<m_cross_devil_mission_toc>();
+    EXPECT_THAT(panels(), Not(Contains(AnyOf("CsWanmoRizAvoBossView", "CsWanmoShenyuanFbView", "WanMoDaoFbMsgView"))));
+
+    standOn(THUNDER_LAND_MAP_ID);
     deliver<m_cross_devil_thunder_info_toc>(
         fmt::format("boss_list {{ typeid: 40000001 state: 2 }} boss_list {{ typeid: 40000002 state: 3 }} "
                     "boss_list {{ typeid: 40000003 state: 1 time: {} }}",
@@ -50,7 +56,6 @@ TEST_F(DevilIsland, ThunderBossesShowTheirStateOrTheirTime) {
 
     deliver<m_cross_devil_thunder_info_toc>();
     EXPECT_TRUE(shows("可击杀"));
-    standOn(THUNDER_LAND_MAP_ID);
     standOn(DEVIL_ISLAND_MAP_ID);
     EXPECT_FALSE(isOpen("CsWanmoRizAvoBossView"));
     EXPECT_TRUE(isOpen("WanMoDaoFbMsgView"));

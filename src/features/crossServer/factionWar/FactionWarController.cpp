@@ -20,6 +20,11 @@ FactionWarModel& model() {
 
 constexpr float TOP_BAR_BELOW_TOP = 100;
 
+/// A report that arrives after the role has left the war builds no bar elsewhere.
+bool onWarMap() {
+    return CrossServerModel::currentMap() == CROSS_MAP_300011;
+}
+
 }  // namespace
 
 std::string FactionWarModel::factionName(int factionId) {
@@ -57,11 +62,11 @@ void FactionWarController::init() {
 
     onMessage<moxproto::m_cross_faction_info_toc>([this](const moxproto::m_cross_faction_info_toc& reply) {
         model().info.set(reply);
-        if (!top_.isOpen()) top_.open();
+        if (onWarMap() && !top_.isOpen()) top_.open();
     });
     onMessage<moxproto::m_cross_faction_rank_toc>([this](const moxproto::m_cross_faction_rank_toc& reply) {
         model().rank.set(reply);
-        if (!ranking_.isOpen()) ranking_.open();
+        if (onWarMap() && !ranking_.isOpen()) ranking_.open();
     });
     onMessage<moxproto::m_cross_faction_finish_toc>([](const moxproto::m_cross_faction_finish_toc& reply) {
         openPanel<EventType::OPEN_CLOSE_FACTIONWAR_RESULT_VIEW>(reply);

@@ -53,6 +53,12 @@ TEST_F(FactionWar, TheTopBarCountsDownAndAsksForTheRankingEveryNinthSecond) {
 
 TEST_F(FactionWar, TheRankingShowsTheOwnLineInGreenAndTheBarsGoWithTheMap) {
     RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_role_id(42); });
+    deliver<m_cross_faction_rank_toc>("my_score: 10");
+    deliver<m_cross_faction_info_toc>("end_time: 1");
+    EXPECT_FALSE(isOpen("CsFactionWarFbInfoView"));
+    EXPECT_FALSE(isOpen("CsFactionWarFbTopView"));
+
+    standOn(WAR_MAP);
     deliver<m_cross_faction_rank_toc>(R"(my_score: 350
         rank_list { rank: 1 role_id: 7 faction_id: 2 role_name: "<i>甲" score: 900 }
         rank_list { rank: 2 role_id: 42 faction_id: 1 role_name: "乙" score: 350 })");
@@ -69,7 +75,6 @@ TEST_F(FactionWar, TheRankingShowsTheOwnLineInGreenAndTheBarsGoWithTheMap) {
     bool ruleClosed = false;
     listen<EventType::OPEN_CLOSE_RULE_DESC_VIEW>(
         this, [&](const OpenCloseRequest& request) { ruleClosed = request.closes(); });
-    standOn(WAR_MAP);
     standOn(100002);
     EXPECT_FALSE(isOpen("CsFactionWarFbInfoView"));
     EXPECT_FALSE(isOpen("CsFactionWarFbTopView"));

@@ -55,6 +55,7 @@ TEST_F(CrossHub, OpensOnTheAskedTabAndKeepsItWhenAskedAgain) {
     EXPECT_FALSE(shows("page5"));
 
     closePanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
+    CrossHubTabs::remove(CrossHubTab::CROSS_FIGHTING);
     openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
     EXPECT_TRUE(shows("page1"));
     EXPECT_FALSE(shows("大乱斗"));  // no page: no tab

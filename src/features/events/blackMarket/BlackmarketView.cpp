@@ -42,8 +42,9 @@ void BlackmarketView::updateView(const moxproto::m_black_market_info_toc& info) 
     const int64_t left = info.end_time() - gameGlobal().serverTime;
     showLeft(left);
     if (left > 0)
-        leftTime_.until(info.end_time(),
-                        {.onSecond = [this](int64_t seconds) { showLeft(seconds); }, .onEnd = [this] { showLeft(0); }});
+        // Guarded: the count can tick in the frame that closes the panel, before its memory goes.
+        leftTime_.until(info.end_time(), {.onSecond = guard([this](int64_t seconds) { showLeft(seconds); }),
+                                          .onEnd = guard([this] { showLeft(0); })});
     setHtml("period", HtmlUtil::font(DateUtil::getTimeRange(info.start_time(), info.end_time()), PERIOD_COLOR));
     // The rules are the server's own rich text.
     setHtml("rules", HtmlUtil::fromServer(info.depict()));

@@ -15,6 +15,7 @@
 #include "proto/goods.pb.h"
 #include "proto/item_compose.pb.h"
 #include "proto/role.pb.h"
+#include "runtime/WorldEntry.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/BagFixture.h"
 #include "tables/compose.h"
@@ -49,6 +50,16 @@ protected:
         advance(1.1);
         requests();
         toasts();
+    }
+
+    /// What was sent but the requests of entering the world, some of which go out seconds after it.
+    Texts requests() {
+        Texts sent = BagFixture::requests();
+        const auto onEntry = WorldEntry::names();
+        std::erase_if(sent, [&](const std::string& request) {
+            return std::ranges::find(onEntry, std::string_view(request).substr(0, request.find(' '))) != onEntry.end();
+        });
+        return sent;
     }
 
     /// Every slot at level 3 but those given.

@@ -29,12 +29,7 @@ protected:
         other_ = &domain<devserver::Accounts>().create("other", {"路人甲"});
         domain<devserver::Roles>().setLevel(*other_, 60);
         peer_.emplace(server().port());
-        peer_->send(domain<devserver::Accounts>().loginRequest("other"));
-        ASSERT_TRUE(advanceUntil([this] {
-            peer_->poll();
-            return other_->session != nullptr;
-        }));
-        server().enterGame(*other_);
+        joinWorld(*peer_, *other_);
         settle();
     }
 

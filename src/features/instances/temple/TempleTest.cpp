@@ -16,6 +16,8 @@ using TemplePlay = ChallengePlay;
 
 TEST_F(TempleRules, TempleWindowShowsRanksAndWhatEachDifficultyAllows) {
     changeRole([](auto& attr) { attr.set_level(85); });
+    advance(0.5);  // what other features ask for at the new level goes out
+    requests();
     openPanel(EventType::OPEN_CLOSE_SHENDIAN_FB_VIEW);
     EXPECT_EQ(requests(), (Texts{"m_shendian_rank_tos", "m_shendian_info_tos"}));
     deliver<m_shendian_rank_toc>(R"(list { rolename: "<b>甲" used_time: 3725 })");
@@ -42,6 +44,8 @@ TEST_F(TempleRules, TempleGoesOnByHandOrCountsTenSecondsWhileTrusting) {
     EXPECT_TRUE(shows("需要150级或购买王者、至尊月卡才能托管"));
     tap("cancel");
     changeRole([](auto& attr) { attr.set_level(150); });
+    advance(0.5);  // what other features ask for at the new level goes out
+    requests();
     tap("trustBtn");
     Texts counted = toasts();
     for (int second = 0; second < 10; ++second) {

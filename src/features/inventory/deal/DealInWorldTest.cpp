@@ -29,12 +29,7 @@ protected:
         domain<devserver::Bag>().add(*other_, GEM_BAG, 3);
         domain<devserver::Roles>().addMoney(*other_, MONEY_TYPE_GOLD, 500);
         peer_.emplace(server().port());
-        peer_->send(domain<devserver::Accounts>().loginRequest("other"));
-        ASSERT_TRUE(advanceUntil([this] {
-            peer_->poll();
-            return other_->session != nullptr;
-        }));
-        server().enterGame(*other_);
+        joinWorld(*peer_, *other_);
     }
 
     /// The next reply of that kind that reaches the other player.

@@ -21,11 +21,13 @@ void GoodsBuyView::build() {
     if (!offer.goodName.empty()) name.setString(offer.goodName);
     place("price", ui::newCostRow(money, price, {.caption = "单价："}));
     auto& total = place("total", ui::newCostRow(money, price, {.caption = "总价："}));
-    const auto& count = place(
+    auto& count = place(
         "count", ui::newNumberSelect(
                      {.max = mostAtOnce(),
                       .onChange = [&total, money, totalOf](int64_t chosen) { total.show(money, totalOf(chosen)); },
                       .maxButton = true}));
+    if (options_.num > 1) count.setValue(std::min(options_.num, mostAtOnce()));
+    if (!options_.tips.empty()) setText("tips", options_.tips, ui::color::yellow);
     place("cancelBtn", ui::newYellow1Button("取 消", [this] { close(); }));
     place("buyBtn", ui::newGreen1Button("购 买", [this, &count] { buy(count.getValue()); }));
 }

@@ -22,6 +22,7 @@ constexpr int64_t REMOTE_DEPOT_PRIVILEGE = 1;
 constexpr int64_t DEPOT_KEEPER_NPC = 10000217;
 constexpr int STALL_LEVEL = 60;
 constexpr int FACTION_RECYCLE_TAB = 4;
+constexpr int THUNDER_ADVANCE_TAB = 3, THUNDER_RECYCLE_TAB = 4;
 
 // --- Actions
 
@@ -75,6 +76,14 @@ void putInDepot(const GoodsPtr& goods) {
 
 void openFactionRecycle(const GoodsPtr&) {
     openPanel(OPEN_CLOSE_FACTION_EQUIP_VIEW, {.index = FACTION_RECYCLE_TAB});
+}
+
+void openThunderAdvance(const GoodsPtr&) {
+    openPanel(OPEN_CLOSE_LEI_TIN_EQUIP_VIEW, {.index = THUNDER_ADVANCE_TAB});
+}
+
+void openThunderRecycle(const GoodsPtr&) {
+    openPanel(OPEN_CLOSE_LEI_TIN_EQUIP_VIEW, {.index = THUNDER_RECYCLE_TAB});
 }
 
 void openAdvance(const GoodsPtr& goods) {
@@ -141,6 +150,7 @@ GoodsTipButtons equipInBag() {
         depotButton(),
         stallButton(),
         {"回收", openFactionRecycle, &GoodsModel::isZhenYingEqiup},
+        {"回收", openThunderRecycle, &GoodsModel::isRizAvoEquip},
         showButton(SHOW_GOODS_FROM_BAG),
         {"卖出", request<REQUEST_SELL_GOODS>, canSell},
         discardButton("丢弃"),
@@ -150,6 +160,7 @@ GoodsTipButtons equipInBag() {
 GoodsTipButtons equipInRole() {
     return {
         {"升级", openAdvance, canAdvance},
+        {"进阶", openThunderAdvance, &GoodsModel::isRizAvoEquip},
         {"卸 下", request<REQUEST_UNLOAD_EQUIP>, canTakeOff},
         infusionButton(),
         showButton(SHOW_GOODS_FROM_ROLE),

@@ -1,7 +1,10 @@
+#include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Maps.h"
 #include "proto/cross_server.pb.h"
+#include "proto/map.pb.h"
+#include "tables/cross1V1.h"
 #include "tables/mapServerVO.h"
 
 namespace devserver {
@@ -10,6 +13,20 @@ namespace {
 bool isCrossServerMap(int64_t mapId) {
     const auto map = gameconfig::mapServerVO().find(mapId);
     return map && map->is_copy() == MAP_KIND_CROSS_SERVER;
+}
+
+constexpr int64_t TOWER_STAY = 3600, BOSS_COPY_STAY = 1800, SECRET_TREASURE_STAY = 600;
+
+/// How long a stay on a map lasts whose side panel counts it down; 0 for a map without one.
+int64_t stayOn(int64_t mapId) {
+    if (mapId >= CROSS_TOWER_FIRST_MAP_ID && mapId <= CROSS_TOWER_TOP_MAP_ID) return TOWER_STAY;
+    if (mapId == CROSS_BOSS_COPY_MAP_ID) return BOSS_COPY_STAY;
+    if (mapId == SECRET_SCROLL_MAP_ID) return SECRET_TREASURE_STAY;
+    for (const auto& arena : gameconfig::cross1V1()) {
+        if (mapId == arena.primaryPkMapID()) return arena.primaryPkTime();
+        if (mapId == arena.promotePkMapID()) return arena.promotePkTime();
+    }
+    return 0;
 }
 
 /// Takes the role onto any cross-server map and back to the field map it came from. The modes' rules are scripts.
@@ -27,6 +44,11 @@ class CrossServers : public Domain {
             return player.send(reply);
         }
         domain<Maps>().moveTo(player, request.map_id());
+        if (const int64_t stay = stayOn(request.map_id())) {
+            moxproto::m_map_option_toc option;
+            option.set_countdown(now() + stay);
+            player.send(option);
+        }
         player.send(reply);
     }
 

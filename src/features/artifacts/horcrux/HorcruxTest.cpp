@@ -1,0 +1,419 @@
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Maps.h"
+#include "features/artifacts/horcrux/AllHorcruxView.h"
+#include "features/artifacts/horcrux/HorcruxController.h"
+#include "features/artifacts/horcrux/HorcruxEvents.h"
+#include "features/artifacts/horcrux/HorcruxModel.h"
+#include "features/artifacts/horcrux/HorcruxShare.h"
+#include "features/artifacts/horcrux/HorcruxTip.h"
+#include "features/artifacts/horcrux/HunCeView.h"
+#include "features/artifacts/horcrux/LianHunView.h"
+#include "game/items/ItemActionEvents.h"
+#include "game/items/ItemHooks.h"
+#include "game/role/RoleModel.h"
+#include "game/social/SocialEvents.h"
+#include "proto/hunqi.pb.h"
+#include "proto/hunqi.send.h"
+#include "proto/role.pb.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/WorldTest.h"
+#include "tables/itemVO.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+// Artifacts of the shipped tables: class-free, or for one class.
+constexpr int64_t FREE_A = 1440032, FREE_B = 1440035;
+
+std::string artifact(int64_t typeId, int level = 1, int hole = 0, int64_t exp = 0) {
+    return fmt::format("{{ typeid: {} type: {} reinforce_result: {} loadposition: {} exp: {} name: \"甲\" }} ", typeId,
+                       typeId / 10000, level, hole, exp);
+}
+
+std::string holesOpen(int open, int unlockTimes = 3, std::string_view reply = "is_succ: true type: 1") {
+    std::string holes = fmt::format("{} unlock_times: {} ", reply, unlockTimes);
+    for (int n = 1; n <= HorcruxModel::HOLES; ++n)
+        holes += fmt::format("hole_info {{ position: {} is_open: {} }} ", n, n <= open ? "true" : "false");
+    return holes;
+}
+
+class Horcrux : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_grade(20); });
+        gameGlobal().openedTime = gameGlobal().serverTime - 9 * 24 * 3600;
+    }
+    static HorcruxModel& model() { return HorcruxModel::getInstance(); }
+    static bool isOpen(const char* view) { return PanelRegistry::find(view)->isOpen(); }
+    static std::string listOf(const std::string& field, const std::vector<std::string>& records) {
+        std::string list;
+        for (const auto& record : records) list += field + " " + record;
+        return list;
+    }
+    void own(const std::vector<std::string>& worn, const std::vector<std::string>& depot, int openHoles = 3) {
+        deliver<m_hunqi_info_toc>(listOf("equip_list", worn));
+        deliver<m_hunqi_depot_info_toc>(listOf("goods_lst", depot));
+        deliver<m_hunqi_hole_info_toc>(holesOpen(openHoles));
+    }
+    void openTab(int tab) {
+        openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW, {.index = tab});
+        frame();
+        requests();
+    }
+};
+
+TEST_F(Horcrux, TheWorldEntryAsksForTheListsAfterASecondAndAHalf) {
+    enterGame();
+    requests();
+    advance(1.4);
+    EXPECT_THAT(requests(), testing::Not(Contains("m_hunqi_info_tos")));
+    advance(0.2);
+    EXPECT_EQ(requests(), (Texts{"m_hunqi_depot_info_tos", "m_hunqi_info_tos", "m_hunqi_hole_info_tos type: 1",
+                                 "m_hunqi_refine_times_tos"}));
+}
+
+TEST_F(Horcrux, ThePanelOpensFromTheTierAndTheServerDayButNotOnTheHeroMeetingMaps) {
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_grade(15); });
+    openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW);
+    EXPECT_FALSE(isOpen("HorcruxView"));
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_grade(16); });
+    gameGlobal().openedTime = gameGlobal().serverTime - 4 * 24 * 3600;
+    openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW);
+    EXPECT_FALSE(isOpen("HorcruxView"));
+    gameGlobal().isMerge = true;
+    gameGlobal().map.mapId = 12002;
+    openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW);
+    EXPECT_FALSE(isOpen("HorcruxView"));
+    EXPECT_THAT(toasts(), Contains("跨服英雄会地图中无法使用此功能！"));
+    gameGlobal().map.mapId = 12004;
+    openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW);
+    EXPECT_TRUE(isOpen("HorcruxView"));
+    EXPECT_THAT(requests(), Contains("m_hunqi_depot_info_tos"));
+}
+
+TEST_F(Horcrux, AnOpenPanelTurnsToTheAskedTabAndStartsOnTheWearTabWhenAHoleWaits) {
+    own({artifact(FREE_A, 3, 1)}, {artifact(FREE_B)}, 2);
+    openTab(3);
+    EXPECT_EQ(model().getTabIdx(), 2) << "an unworn artifact and a free open hole";
+    openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW, {.index = 3});
+    EXPECT_EQ(model().getTabIdx(), 3);
+    openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW);
+    EXPECT_EQ(model().getTabIdx(), 3);
+}
+
+TEST_F(Horcrux, TheWearAndCultivationTabsNeedAnArtifact) {
+    own({}, {});
+    openTab(1);
+    tap("tab2");
+    EXPECT_THAT(toasts(), Contains("请前往猎魂界面获取魂器"));
+    EXPECT_EQ(model().getTabIdx(), 1);
+}
+
+TEST_F(Horcrux, AHuntAddsOnlyArtifactsAndToastsEveryGain) {
+    own({}, {artifact(FREE_A)});
+    int updates = 0;
+    listen<events::M_UPDATE_HUNQI_BAG>(this, [&updates] { ++updates; });
+    deliver<m_hunqi_fetch_toc>("goods " + artifact(FREE_B) + " goods { typeid: 20000501 name: \"<b>精华</b>\" }");
+    EXPECT_EQ(model().getHunQiDepotInfo()->size(), 2u);
+    EXPECT_EQ(updates, 1);
+    EXPECT_THAT(toasts(), Contains("恭喜获得【<b>精华</b>】x1")) << "a name is shown as it is";
+}
+
+TEST_F(Horcrux, ACultivationTipsTheGainAndTheLevel) {
+    own({artifact(FREE_A, 2, 1, 3500)}, {});
+    config::substitute(gameconfig::hunqi_up, "id,exp,combat_power\n144003202,4000,10\n144003203,9000,20\n");
+    HorcruxController::m_hunqi_refine_tos(HorcruxController::REFINE_ONCE, FREE_A);
+    deliver<m_hunqi_refine_toc>(fmt::format("goods_id: {} cur_level: 3 cur_exp: 100", FREE_A));
+    EXPECT_THAT(toasts(), Contains("魂器【杜兰德尔】获得500培养经验"));
+    EXPECT_THAT(toasts(), Contains("恭喜您成功提升魂器【杜兰德尔】至3级！ "));
+    EXPECT_EQ(model().getHorcruxInfo(FREE_A).reinforce_result, 3);
+
+    dataGlobal().month_vip = true;
+    HorcruxController::m_hunqi_refine_tos(HorcruxController::REFINE_ONE_KEY, FREE_A);
+    deliver<m_hunqi_refine_toc>(fmt::format("goods_id: {} cur_level: 3 cur_exp: 12445 double_times: 2", FREE_A));
+    EXPECT_THAT(toasts(), Contains("暴击2次！魂器【杜兰德尔】获得1.2345W培养经验！ "));
+}
+
+TEST_F(Horcrux, TakingOffMovesTheArtifactToTheDepotInClassOrder) {
+    own({artifact(FREE_A, 1, 1), artifact(FREE_B, 1, 3)}, {});
+    int equipped = 0;
+    listen<events::M_HUNQI_EQUIP_TOC>(this, [&] {
+        ++equipped;
+        EXPECT_EQ(model().getHunQiDepotInfo()->front().loadposition, 0);
+    });
+    deliver<m_hunqi_equip_toc>("type: 2 equip " + artifact(FREE_B, 1, 3));
+    EXPECT_EQ(equipped, 1);
+    EXPECT_EQ(model().getHunQiInfo().size(), 1u);
+    EXPECT_FALSE(model().hasLoadedHunQi(FREE_B));
+    EXPECT_TRUE(model().hasHunQi(FREE_B));
+}
+
+TEST_F(Horcrux, OnlyTheResetCodeEndsTheResetMode) {
+    model().setResetState(true);
+    model().updateResetTbl(FREE_A);
+    deliver<m_hunqi_degrade_toc>("error_code: 0");
+    EXPECT_TRUE(model().getResetState());
+    deliver<m_hunqi_degrade_toc>("error_code: 234031");
+    EXPECT_FALSE(model().getResetState());
+    EXPECT_TRUE(model().getResetList().empty());
+}
+
+TEST_F(Horcrux, TheModelOrdersByClassAndPrefersWhatCanStillGrow) {
+    config::substitute(gameconfig::itemVO,
+                       "typeid,name,kind,category_limit\n1,甲,144,0\n2,乙,144,0\n3,丙,144,1\n4,丁,144,2\n5,戊,144,3\n");
+    config::substitute(gameconfig::hunqiVO, "type_id,name,max_level\n1,甲,15\n2,乙,15\n3,丙,15\n4,丁,15\n5,戊,15\n");
+    dataGlobal().myCategory = 2;
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_category(2); });
+    EXPECT_TRUE(HorcruxModel::compareByClass(1, 2));
+    EXPECT_TRUE(HorcruxModel::compareByClass(2, 4)) << "class-free before the own class";
+    EXPECT_TRUE(HorcruxModel::compareByClass(4, 3)) << "the own class before the others";
+    EXPECT_TRUE(HorcruxModel::compareByClass(3, 5));
+    std::vector<int64_t> album;
+    for (const auto& row : model().getAllHunqiInfo()) album.push_back(row.type_id());
+    EXPECT_EQ(album.size(), 5u);
+    EXPECT_EQ(album[2], 4);
+
+    own({artifact(1, 15, 1), artifact(2, 15, 2)}, {artifact(5, 2)});
+    EXPECT_EQ(model().getSelectIndex(), 3) << "the unworn one below its top";
+    deliver<m_hunqi_depot_info_tos>();
+    own({artifact(1, 15, 1)}, {});
+    EXPECT_EQ(model().getSelectIndex(), 1);
+}
+
+TEST_F(Horcrux, TheWearDotNeedsAnUnwornArtifactAndAFreeOpenHole) {
+    own({artifact(FREE_A, 1, 1)}, {artifact(FREE_B)}, 1);
+    EXPECT_FALSE(model().isWearNotice()) << "the only open hole is filled";
+    own({artifact(FREE_A, 1, 1)}, {}, 2);
+    EXPECT_FALSE(model().isWearNotice()) << "nothing to put on";
+    own({artifact(FREE_A, 1, 1)}, {artifact(FREE_B)}, 2);
+    EXPECT_TRUE(model().isNotice());
+    gameGlobal().openedTime = gameGlobal().serverTime - 5 * 24 * 3600;
+    EXPECT_FALSE(model().isNotice()) << "server day 6";
+    gameGlobal().isMerge = true;
+    EXPECT_TRUE(model().isNotice());
+}
+
+TEST_F(Horcrux, TheElementBonusKeepsTheSignOfTheNeitherSetting) {
+    const SoulArtifactRecord record{.typeid_ = FREE_A, .reinforce_result = 1, .wuxing = 3};
+    EXPECT_EQ(HorcruxModel::getCurHunQiEvaluat(FREE_A, 3), "(一般)");
+    EXPECT_EQ(HorcruxModel::getHunQiJiaCheng(record).text, "+0%");
+    EXPECT_EQ(horcruxBonusText(record), "(+0%)");
+    EXPECT_EQ(horcruxPowerBonus(record).text, "+0");
+    config::substitute(gameconfig::hunqiVO, "type_id,name,max_level,optimal_wx,worst_wx\n1440032,杜兰德尔,15,3,4\n");
+    EXPECT_EQ(horcruxPowerBonus(record).text, "+1556") << "15550 × 0.1 lies a hair above 1555";
+    EXPECT_EQ(horcruxPowerBonus({.typeid_ = FREE_A, .reinforce_result = 1, .wuxing = 4}).text, "-1555");
+    config::substitute(gameconfig::hunqiBasic, "general_num,optimal_add,worst_add,general_add\n3,110,90,95\n");
+    EXPECT_EQ(HorcruxModel::getHunQiJiaCheng({.typeid_ = FREE_A, .wuxing = 1}).text, "-5%");
+}
+
+TEST_F(Horcrux, TheExperienceReadsInTenThousands) {
+    EXPECT_EQ(horcruxExpText(5000, 84000000), "5000/8400W");
+    EXPECT_EQ(horcruxExpText(12345, 84000000), "1.2345W/8400W");
+    EXPECT_EQ(horcruxExpText(15550, 0), "1.555W/0");
+    EXPECT_EQ(horcruxExpText(10, 0), "10/0");
+    EXPECT_EQ(horcruxDigitsOf("魂器共鸣4级"), 4);
+    EXPECT_EQ(horcruxDigitsOf("无"), 0);
+}
+
+TEST_F(Horcrux, TheCultivationPageShowsTheTopLevelAndSendsTheChosenType) {
+    own({artifact(FREE_A, 15, 1)}, {artifact(FREE_B, 2)}, 1);
+    openTab(3);
+    EXPECT_TRUE(shows("佛拉格拉克")) << "the one that can still grow";
+    EXPECT_TRUE(shows("魂器精华(0/1)"));
+    dispatchEvent<events::M_HORCRUX_TRAIN_ITEM_CLICK>({.goodsModel = GoodsModel::create(FREE_A)});
+    EXPECT_TRUE(shows("已是最高等级"));
+    EXPECT_TRUE(find("once")->isGrey());
+    dispatchEvent<events::M_HORCRUX_TRAIN_ITEM_CLICK>({.goodsModel = GoodsModel::create(FREE_B)});
+    tap("培 养");
+    EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_refine_tos type: 1 goods_id: {}", FREE_B)});
+    deliver<m_hunqi_refine_times_toc>("left_refine_times: -3");
+    EXPECT_EQ(textOf("timesLeft"), "剩余次数:0次");
+}
+
+TEST_F(Horcrux, AHoleIsOpenedAfterAConfirmationAndRefusedBelowItsTier) {
+    own({artifact(FREE_A, 1, 1)}, {}, 2);
+    openTab(2);
+    tap("hole2");
+    EXPECT_THAT(toasts(), Contains("请穿戴魂器!")) << "one is worn already";
+    tap("hole3");
+    tap("confirm");
+    EXPECT_EQ(requests(), Texts{"m_hunqi_hole_info_tos type: 2 position: 3"});
+    deliver<m_hunqi_hole_info_toc>(holesOpen(2, 0, "is_succ: false type: 2"));
+    EXPECT_THAT(toasts(), Contains("很遗憾，本次开启魂器孔位失败！"));
+    tap("开 启");
+    EXPECT_THAT(toasts(), Contains("今日开孔次数已用完"));
+
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_grade(2); });
+    deliver<m_hunqi_hole_info_toc>(holesOpen(2, 1));
+    tap("开 启");
+    EXPECT_THAT(toasts(), Contains(HasSubstr("转生等级需要达到")));
+    EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(Horcrux, AResetSendsTheChosenArtifactsOnly) {
+    own({artifact(FREE_A, 3, 1)}, {artifact(FREE_B, 1), artifact(1430006, 4)});
+    openTab(2);
+    tap("重 置");
+    tap("confirm");
+    EXPECT_THAT(toasts(), Contains("请选择需要重置的魂器"));
+    tap("确认重置");
+    EXPECT_TRUE(requests().empty());
+    model().updateResetTbl(1430006);
+    tap("确认重置");
+    EXPECT_EQ(requests(), Texts{"m_hunqi_degrade_tos goods_id: [1430006]"});
+    deliver<m_hunqi_degrade_toc>("error_code: 234031");
+    EXPECT_TRUE(shows("重 置"));
+}
+
+TEST_F(Horcrux, TheShareButtonOfTheItemTipFollowsTheShareTab) {
+    EXPECT_FALSE(ItemHooks::getInstance().isSharingHorcrux());
+    model().setTabIdx(HorcruxModel::TAB_SHARE);
+    EXPECT_TRUE(ItemHooks::getInstance().isSharingHorcrux());
+}
+
+TEST_F(Horcrux, AShareNeedsAListAPlayerAndAChoice) {
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_level(100); });
+    openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(OtherRole{.role_id = 0});
+    EXPECT_EQ(requests(), Texts{"m_hunqi_share_list_tos"});
+    dispatchEvent<EventType::M_HORCRUX_SHARE>(GoodsModel::create(FREE_A));
+    EXPECT_THAT(toasts(), Contains("当前没有可分享的魂器"));
+    deliver<m_hunqi_share_list_toc>("list " + artifact(FREE_A) + " list " + artifact(FREE_B));
+    dispatchEvent<EventType::M_HORCRUX_SHARE>(GoodsModel::create(FREE_A));
+    EXPECT_THAT(toasts(), Contains("分享角色不存在"));
+    EXPECT_TRUE(requests().empty());
+    EXPECT_TRUE(ItemHooks::getInstance().isSharingHorcrux()) << "the item tips offer the share button";
+
+    deliver<m_hunqi_copy_share_toc>("role_id: 99 role_name: \"me\"");
+    EXPECT_THAT(toasts(), Contains("分享成功"));
+    EXPECT_FALSE(isOpen("HorcruxShareView"));
+    deliver<m_hunqi_copy_share_toc>("role_id: 99 role_name: \"me\"");
+    EXPECT_EQ(std::ranges::count(toasts(), "分享成功"), 1) << "not sharing any more";
+}
+
+TEST_F(Horcrux, TheShareViewWaitsForTheLevel) {
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_level(99); });
+    openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(OtherRole{.role_id = 7});
+    EXPECT_FALSE(isOpen("HorcruxShareView"));
+    EXPECT_THAT(toasts(), Contains("人物等级达到100才开放"));
+}
+
+TEST_F(Horcrux, TheBookPutsTheChosenCardOnAndOffAndSendsTheUnownedToHunting) {
+    own({}, {artifact(FREE_A, 3)});
+    openPanel(EventType::OPEN_CLOSE_HUN_CE_VIEW);
+    tap("tab3");  // kind 144
+    EXPECT_TRUE(shows("杜兰德尔"));
+    tap("穿 戴");
+    EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_equip_tos type: 1 goods_id: {}", FREE_A)});
+    deliver<m_hunqi_equip_toc>("type: 1 equip " + artifact(FREE_B, 1, 2));
+    EXPECT_TRUE(shows("穿 戴")) << "a reply of another type changes nothing";
+    deliver<m_hunqi_equip_toc>("type: 1 equip " + artifact(FREE_A, 3, 2));
+    EXPECT_TRUE(shows("卸 下"));
+    EXPECT_TRUE(shows("已装备"));
+
+    tap("妙尔尼尔");
+    EXPECT_TRUE(shows("前往猎魂"));
+    tap("前往猎魂");
+    EXPECT_TRUE(isOpen("LieHunPanel"));
+    EXPECT_FALSE(isOpen("HunCeView"));
+    EXPECT_EQ(hunCeStars(6), 7);
+}
+
+TEST_F(Horcrux, AConversionChoosesAWornArtifactAndSpinsToTheNewElement) {
+    // Hole 1 is open but empty, hole 4 holds the artifact: hole n shows what is worn at position n.
+    own({artifact(FREE_A, 1, 4)}, {}, 5);
+    openPanel(EventType::OPEN_CLOSE_WUHANGZH_view);
+    EXPECT_EQ(textOf("name"), "魂器:甲") << "the default hole is the first open one that holds an artifact";
+    const size_t before = toasts().size();
+    tap("hole1");
+    EXPECT_THAT(toasts(), Contains("请装备魂器！"));
+    tap("hole8");  // locked
+    EXPECT_EQ(toasts().size(), before + 1);
+
+    RoleModel::getInstance().setModel([](p_role_detail& role) {
+        role.mutable_attr()->set_exp(199999999);
+        role.mutable_attr()->set_gold(20);
+    });
+    tap("普通转换");
+    EXPECT_THAT(toasts(), Contains("经验不足！"));
+    tap("高级转换");
+    EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_wuxing_tos type: 2 goods_id: {}", FREE_A)});
+
+    deliver<m_hunqi_wuxing_toc>(fmt::format("goods_id: {} wuxing: 4", FREE_A));
+    EXPECT_TRUE(find("advanced")->isGrey()) << "no conversion while it spins";
+    advance(6);
+    EXPECT_FALSE(find("advanced")->isGrey());
+    EXPECT_EQ(textOf("element"), "当前五行:火(一般)");
+    EXPECT_EQ(model().getHunQiInfo().front().wuxing, 4);
+}
+
+class HorcruxInWorld : public WorldTest {
+protected:
+    static bool isOpen() { return PanelRegistry::find("HorcruxShareView")->isOpen(); }
+    void SetUp() override {
+        enterWorld({.prepare = [](devserver::Server&, devserver::Player& player) {
+            player.saved<p_role_detail>().mutable_attr()->set_grade(20);
+        }});
+    }
+};
+
+TEST_F(HorcruxInWorld, AHuntedArtifactIsWornInHoleTwoAndCultivated) {
+    ASSERT_TRUE(advanceUntil([] { return HorcruxModel::getInstance().getHunQiHoleInfo().has_value(); }));
+    HorcruxModel& model = HorcruxModel::getInstance();
+    const size_t depot = model.getHunQiDepotInfo()->size();
+    // The veteran wears in holes 1 and 3; hole 2 is open and free.
+    for (const auto& record : *model.getHunQiDepotInfo()) HorcruxController::m_hunqi_equip_tos(1, record.typeid_);
+    settle();
+    ASSERT_EQ(model.getHunQiDepotInfo()->size(), depot - 1) << "only hole 2 was free";
+    send::m_hunqi_equip_tos(2, model.getEquipByPositionIndex().at(2).typeid_);
+    settle();
+
+    openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW, {.index = 1});
+    settle();
+    tap("tab1");
+    tap("picture");
+    ASSERT_TRUE(advanceUntil([&] { return model.getHunQiDepotInfo()->size() == depot + 1; }));
+    EXPECT_THAT(toasts(), Contains(HasSubstr("恭喜获得【")));
+    const int64_t hunted = model.getHunQiDepotInfo()->back().typeid_;
+    tap("tab2");
+    settle();
+    dispatchEvent<EventType::M_HORCRUX_PUTON_PUTOUT>({HorcruxWearing::Tag::PutOn, GoodsModel::create(hunted)});
+    ASSERT_TRUE(advanceUntil([&] { return model.hasLoadedHunQi(hunted); }));
+    EXPECT_EQ(model.getEquipByPositionIndex().at(2).typeid_, hunted);
+
+    tap("tab3");
+    settle();
+    dispatchEvent<events::M_HORCRUX_TRAIN_ITEM_CLICK>({.goodsModel = GoodsModel::create(hunted)});
+    tap("一键培养");
+    ASSERT_TRUE(advanceUntil([&] { return model.getHorcruxInfo(hunted).reinforce_result == 2; }));
+    EXPECT_THAT(toasts(), Contains(HasSubstr("至2级")));
+}
+
+TEST_F(HorcruxInWorld, ASharedArtifactReachesTheOtherPlayer) {
+    devserver::Player& other = domain<devserver::Accounts>().create("other", {"路人甲"});
+    devserver::LocalPeer peer(server());
+    peer.send(domain<devserver::Accounts>().loginRequest("other"));
+    server().enterGame(other);
+    ASSERT_TRUE(advanceUntil([] { return HorcruxModel::getInstance().getHunQiDepotInfo().has_value(); }));
+    openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(OtherRole{.role_id = other.id, .role_name = "路人甲"});
+    ASSERT_TRUE(advanceUntil([] { return !HorcruxModel::getInstance().getHorcruxShareData().empty(); }));
+    const int64_t shared = HorcruxModel::getInstance().getHorcruxShareData().front().typeid_;
+    dispatchEvent<EventType::M_HORCRUX_SHARE>(GoodsModel::create(shared));
+    ASSERT_TRUE(advanceUntil([] { return !isOpen(); }));
+    EXPECT_THAT(toasts(), Contains("分享成功"));
+    const auto notices = peer.take<m_hunqi_copy_share_toc>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].hunqi().typeid_(), shared);
+    EXPECT_EQ(notices[0].role_id(), other.id);
+    const auto depot = peer.take<m_hunqi_depot_info_toc>();
+    ASSERT_FALSE(depot.empty());
+    EXPECT_EQ(depot.back().goods_lst(0).typeid_(), shared) << "the receiver owns a copy";
+}
+
+}  // namespace

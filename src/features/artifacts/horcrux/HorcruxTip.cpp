@@ -1,0 +1,94 @@
+#include "features/artifacts/horcrux/HorcruxTip.h"
+
+#include <cmath>
+
+#include "base/Text.h"
+#include "features/artifacts/horcrux/HorcruxGrid.h"
+#include "features/artifacts/horcrux/HorcruxModel.h"
+#include "game/items/ShowGoodsEvents.h"
+#include "game/widgets/goods/GoodsItem.h"
+#include "ui/text/HtmlLabel.h"
+#include "ui/text/HtmlUtil.h"
+
+namespace {
+
+using Element = HorcruxModel::Rating;
+
+Element elementOf(const SoulArtifactRecord& record) {
+    return HorcruxModel::ratingOf(record.typeid_, record.wuxing);
+}
+
+std::string signedNumber(int64_t value) {
+    return (value < 0 ? "-" : "+") + text::number(value < 0 ? -value : value);
+}
+
+SoulArtifactRecord recordOf(const OpenCloseRequest& request) {
+    const GoodsPtr goods = optionsOf<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(request);
+    if (!goods) return {};
+    const GoodsRecord& record = goods->p_goods();
+    return {.typeid_ = goods->typeId(),
+            .type = static_cast<int>(goods->kind()),
+            .reinforce_result = record.reinforce_result,
+            .wuxing = static_cast<int>(request.data.value_or(0)),
+            .bind = record.bind,
+            .loadposition = record.loadposition};
+}
+
+}  // namespace
+
+std::string horcruxBonusText(const SoulArtifactRecord& record) {
+    const auto basic = HorcruxModel::settings();
+    switch (elementOf(record)) {
+        case Element::Optimal: return "(+" + text::number(basic.optimal_add() - 100) + "%)";
+        case Element::Worst: return "(-" + text::number(100 - basic.worst_add()) + "%)";
+        case Element::Neither: return "(" + signedNumber(basic.general_add() - 100) + "%)";
+    }
+    return {};
+}
+
+PowerBonus horcruxPowerBonus(const SoulArtifactRecord& record) {
+    const auto basic = HorcruxModel::settings();
+    const double power = static_cast<double>(HorcruxModel::getCurHunQiPower(record));
+    switch (elementOf(record)) {
+        case Element::Optimal:
+            return {"+" + text::number(static_cast<int64_t>(std::ceil(power * (basic.optimal_add() / 100.0 - 1)))),
+                    ui::color::green};
+        case Element::Worst:
+            return {"-" + text::number(static_cast<int64_t>(std::ceil(power * (1 - basic.worst_add() / 100.0)))),
+                    ui::color::red};
+        case Element::Neither: {
+            const int64_t bonus = static_cast<int64_t>(std::ceil(power * (basic.general_add() / 100.0 - 1)));
+            return {signedNumber(bonus), bonus < 0 ? ui::color::red : ui::color::green};
+        }
+    }
+    return {};
+}
+
+void HunQiGoodsTipView::build() {
+    const SoulArtifactRecord record = recordOf(request_);
+    const auto type = gameconfig::hunqiVO().find(record.typeid_);
+    setTitleTxt(type ? type->name() : "", 28);
+    place("icon", std::make_unique<GoodsItem>(horcruxGoodsOf(record), GoodsItemOptions{.isShowNum = true}));
+    const auto value = [this](const char* name, const std::string& caption, const std::string& text) {
+        place(name, ui::newMultiLabel({{caption}, {text, ui::color::orange}}));
+    };
+    value("kind", "类型:", "魂器");
+    value("level", "炼魂等级:", text::number(record.reinforce_result));
+    value("element", "当前五行:", HorcruxModel::elementName(record.wuxing));
+    value("best", "最优五行:", HorcruxModel::elementName(type ? type->optimal_wx() : 0));
+    setText("bind", record.bind ? "【已绑定】" : "【未绑定】", ui::color::yellow);
+    const auto level = HorcruxModel::getHunqiUpInfo(record.typeid_, record.reinforce_result);
+    const Markup effect = level ? HtmlUtil::fromDesign(level->desc()) : Markup();
+    place("effect",
+          ui::newHtmlLabel(HtmlUtil::colored(effect + "<br/>" + HtmlUtil::join({"五行加成", horcruxBonusText(record)}),
+                                             ui::color::orange),
+                           {.width = 360}));
+    const auto basic = HorcruxModel::settings();
+    place("optimal", ui::newMultiLabel({{"最优五行魂器效果"},
+                                        {"(+" + text::number(basic.optimal_add() - 100) + "%)", ui::color::orange}}));
+    place("worst", ui::newMultiLabel(
+                       {{"最差五行魂器效果"}, {"(-" + text::number(100 - basic.worst_add()) + "%)", ui::color::red}}));
+    value("power", "基础战斗力:", text::number(HorcruxModel::getCurHunQiPower(record)));
+    const PowerBonus bonus = horcruxPowerBonus(record);
+    place("powerBonus", ui::newMultiLabel({{"五行加成战斗力:"}, {bonus.text, bonus.color}}));
+}

@@ -1,0 +1,202 @@
+#include "features/artifacts/horcrux/WearHorcruxView.h"
+
+#include "base/Text.h"
+#include "config/derived/Shops.h"
+#include "features/artifacts/horcrux/HorcruxController.h"
+#include "features/artifacts/horcrux/HorcruxEvents.h"
+#include "features/artifacts/horcrux/HorcruxGrid.h"
+#include "game/items/ItemActionEvents.h"
+#include "game/role/RoleModel.h"
+#include "game/util/Names.h"
+#include "game/widgets/goods/GoodsItem.h"
+#include "game/widgets/tip/GoodsTip.h"
+#include "proto/hunqi.send.h"
+#include "tables/hunqiHole.h"
+#include "ui/controls/Buttons.h"
+#include "ui/notices/NotifyOnScreen.h"
+#include "ui/notices/SystemGuideModule.h"
+#include "ui/notices/Tips.h"
+#include "ui/text/HtmlUtil.h"
+#include "ui/windows/AlertView.h"
+
+namespace {
+
+HorcruxModel& model() {
+    return HorcruxModel::getInstance();
+}
+
+std::string holeName(int hole) {
+    return "hole" + std::to_string(hole);
+}
+
+gameconfig::hunqiHoleRow holeRow(int hole) {
+    return gameconfig::hunqiHole().find(hole).value_or(gameconfig::hunqiHoleRow());
+}
+
+int64_t holePrice(int hole) {
+    const auto offer = gameconfig::shop2().find(WearHorcruxView::UNSEAL_STONE_OFFER);
+    return (offer ? offer->price() : 0) * holeRow(hole).num1();
+}
+
+bool tierReached(int hole) {
+    return myRole().grade() >= holeRow(hole).jingjie();
+}
+
+const SoulArtifactHole* holeAt(int hole) {
+    const auto& info = model().getHunQiHoleInfo();
+    return info ? nth(info->hole_info, hole) : nullptr;
+}
+
+bool isOpen(int hole) {
+    const SoulArtifactHole* entry = holeAt(hole);
+    return entry && entry->is_open;
+}
+
+}  // namespace
+
+void WearHorcruxView::build() {
+    model().clearResetTbl();
+    for (int hole = 1; hole <= HorcruxModel::HOLES; ++hole) {
+        auto& frame = place(holeName(hole), ui::newView("HorcruxView.hole"));
+        frame.place("icon", std::make_unique<GoodsItem>());
+        frame.setText("lockText", "可开锁", ui::color::green);
+        frame.setText("name", "");
+        ui::onTap(frame, [this, hole] { clickHole(hole); });
+    }
+    place("help", ui::newHelpButton(HELP_TEXT));
+    place("guide", ui::newNode({40, 40}));
+    place("open", ui::newGreen1Button("开 启", [this] { clickOpen(); }));
+    place("reset", ui::newYellow1Button("重 置", [this] { clickReset(); }));
+    place("convert", ui::newBlue3Button("五行转换", [] { openPanel(EventType::OPEN_CLOSE_WUHANGZH_view); }));
+    place("times", ui::newMultiLabel({{"还可开启:"}, {"0", ui::color::green}, {"次"}}));
+    setText("warning", "开孔有几率失败", ui::color::red);
+    place("cost", ui::newMultiLabel({{"开启消耗:"}, {"", ui::color::yellow}, {"或"}, {"", ui::color::yellow}}));
+    place("condition", ui::newMultiLabel({{"开启条件:"}, {"", ui::color::yellow}}));
+    setShown({"open", "times", "warning", "cost", "condition"}, false);
+
+    listen<events::M_HUNQI_HOLE_INFO_TOC>([this] { refresh(); });
+    listen<events::M_HUNQI_EQUIP_TOC>([this] { refresh(); });
+    listen<events::M_HORCRUX_PUTON_PUTOUT>(HorcruxController::putOnOrOff);
+    listen<events::M_HORCRUX_RESET_SUCC>([this] { get<UIButton>("reset").setString("重 置"); });
+    HorcruxController::m_hunqi_hole_info_tos(HorcruxController::HOLE_QUERY);
+    refresh();
+}
+
+void WearHorcruxView::onExit() {
+    model().setResetState(false);
+    if (shownWearGuide_) HorcruxModel::setGuideTagByKey(HorcruxModel::GUIDE_WEAR);
+    BaseLayer::onExit();
+}
+
+void WearHorcruxView::refresh() {
+    if (!model().getHunQiHoleInfo()) return;
+    worn_ = model().getEquipByPositionIndex();
+    lowestClosed_.reset();
+    for (int hole = 1; hole <= HorcruxModel::HOLES; ++hole) {
+        showHole(hole, worn_);
+        if (!isOpen(hole) && !lowestClosed_) lowestClosed_ = hole;
+    }
+    setShown({"open", "times", "warning", "cost", "condition"}, lowestClosed_.has_value());
+    get<MultiLabel>("times").setString(text::number(model().getHunQiHoleInfo()->unlock_times), 2);
+    if (lowestClosed_) {
+        const auto row = holeRow(*lowestClosed_);
+        auto& cost = get<MultiLabel>("cost");
+        cost.setString(text::number(holePrice(*lowestClosed_)) + "钻石", 2);
+        cost.setString(text::number(row.num1()) + GameUtil::getItemName(row.needItem1()), 4);
+        get<MultiLabel>("condition").setString(GameUtil::getFlyRaiseName(row.jingjie()), 2);
+    }
+    showGuide();
+}
+
+void WearHorcruxView::showHole(int hole, const std::map<int, SoulArtifactRecord>& worn) {
+    auto& frame = get<BaseLayer>(holeName(hole));
+    frame.setShown({"lock", "lockText"}, true);
+    frame.setShown({"icon", "name"}, false);
+    if (!isOpen(hole)) {
+        if (tierReached(hole)) {
+            frame.setText("lockText", "可开锁", ui::color::green);
+        } else {
+            frame.setText("lockText", GameUtil::getFlyRaiseName(holeRow(hole).jingjie()) + "\n开启", ui::color::red);
+        }
+        return;
+    }
+    frame.setShown({"lock", "lockText"}, false);
+    const SoulArtifactRecord* record = findIn(worn, hole);
+    if (!record) {
+        frame.place("icon", std::make_unique<GoodsItem>());
+        return;
+    }
+    GoodsPtr goods = horcruxGoodsOf(*record);
+    auto& icon = frame.place("icon", std::make_unique<GoodsItem>(goods, GoodsItemOptions{.clickEnable = true}));
+    icon.setClickCallback([](const GoodsPtr& tapped) {
+        tapped->p_goods().isPutOn = true;
+        GoodsTip::showGoodsTip(tapped);
+    });
+    frame.place("name", ui::newMultiLabel({{GameUtil::getItemName(record->typeid_)},
+                                           {"Lv." + text::number(record->reinforce_result), ui::color::green}}));
+}
+
+void WearHorcruxView::clickHole(int hole) {
+    if (worn_.contains(hole)) return;
+    const auto& depot = model().getHunQiDepotInfo();
+    const bool open = isOpen(hole);
+    if (depot && !depot->empty() && open) return NotifyOnScreen::add("请穿戴魂器!");
+    if (depot && worn_.empty() && open) return NotifyOnScreen::add("请前往猎魂界面获得魂器!");
+    if (open) return NotifyOnScreen::add("请穿戴魂器!");
+    if (!tierReached(hole)) {
+        return NotifyOnScreen::add(
+            HtmlUtil::join({"转生等级需要达到", GameUtil::getFlyRaiseName(holeRow(hole).jingjie()), "!"}));
+    }
+    confirmOpening(hole);
+}
+
+void WearHorcruxView::confirmOpening(int hole) {
+    const auto row = holeRow(hole);
+    const Markup question = HtmlUtil::format("解锁需要消耗{}个{}或{}{}，是否解锁？", row.num1(),
+                                             GameUtil::getItemName(row.needItem1()), holePrice(hole), "钻石");
+    const Markup hint = HtmlUtil::join({"温馨提示：", HtmlUtil::colored("成为至尊月卡", ui::color::green), "可提高开孔",
+                                        HtmlUtil::colored("次数", ui::color::green), "和",
+                                        HtmlUtil::colored("几率！", ui::color::green)});
+    const int position = holeAt(hole) ? holeAt(hole)->position : hole;
+    ui::createAlertView(
+        {.desc = question + "<br/>" + hint,
+         .btns = {{"取消"},
+                  {"确定",
+                   [position] { HorcruxController::m_hunqi_hole_info_tos(HorcruxController::HOLE_OPEN, position); }}},
+         .needCheckBox = false});
+}
+
+void WearHorcruxView::clickOpen() {
+    const auto& info = model().getHunQiHoleInfo();
+    if (!info || info->unlock_times <= 0) return ui::showTip("今日开孔次数已用完");
+    if (!lowestClosed_) return;
+    if (!tierReached(*lowestClosed_)) {
+        return NotifyOnScreen::add(
+            HtmlUtil::join({"转生等级需要达到", GameUtil::getFlyRaiseName(holeRow(*lowestClosed_).jingjie()), "!"}));
+    }
+    confirmOpening(*lowestClosed_);
+}
+
+void WearHorcruxView::clickReset() {
+    if (!model().getResetState()) {
+        ui::confirm("请选中需要重置的魂器，并确认!重置后该魂器则变为1级魂器，返还100%魂器培养丹", guard([this] {
+                        model().setResetState(true);
+                        get<UIButton>("reset").setString("确认重置");
+                        ui::showTip("请选择需要重置的魂器");
+                    }),
+                    "resetHorcrux");
+        return;
+    }
+    const std::vector<int64_t> chosen = model().getResetList();
+    if (chosen.empty()) return ui::showTip("请选择需要重置的魂器");
+    send::m_hunqi_degrade_tos(chosen);
+}
+
+void WearHorcruxView::showGuide() {
+    if (HorcruxModel::getGuideTagByKey(HorcruxModel::GUIDE_WEAR) != 0) return;
+    Node& point = get<Node>("guide");
+    SystemGuideModule::removeGuideOnViewChild(*this, point);
+    const bool wear = model().isNoticeByIndex(2);
+    SystemGuideModule::addGuideOnViewChild(*this, point, wear ? "点击穿戴魂器" : "点击培养魂器");
+    shownWearGuide_ = shownWearGuide_ || wear;
+}

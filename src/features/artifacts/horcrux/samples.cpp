@@ -1,0 +1,46 @@
+#include "gallery/Samples.h"
+#include "devserver/core/Player.h"
+#include "features/artifacts/horcrux/HorcruxEvents.h"
+#include "game/items/GoodsModel.h"
+#include "game/items/ShowGoodsEvents.h"
+#include "game/social/SocialEvents.h"
+#include "proto/role.pb.h"
+
+namespace gallery {
+namespace {
+
+/// The panel opens from the sixteenth rebirth tier.
+const RoleChoice REBORN{.prepare = [](devserver::Server&, devserver::Player& player) {
+    player.saved<moxproto::p_role_detail>().mutable_attr()->set_grade(20);
+}};
+
+const Samples samples{
+    {.name = "HorcruxView", .role = REBORN, .tolerated = {GUIDE_POINTER}},
+    {.name = "LieHunPanel", .role = REBORN},
+    {.name = "LianHunPanel", .role = REBORN, .tolerated = {GUIDE_POINTER}},
+    {.name = "HunCeView", .role = REBORN},
+    {.name = "HorcruxShareView",
+     .role = REBORN,
+     .request = {.options = OtherRole{.role_id = 7, .role_name = "路人甲"}}},
+    {.name = "HorcruxShareTip",
+     .open =
+         [](LocalWorld&) {
+             moxproto::m_hunqi_copy_share_toc notice;
+             notice.set_role_name("<b>路人甲</b>");
+             notice.mutable_hunqi()->set_typeid_(1440035);
+             notice.mutable_hunqi()->set_reinforce_result(4);
+             openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_TIP>(notice);
+         }},
+    {.name = "WuHangZHView", .role = REBORN},
+    {.name = "BuyLieHunView", .role = REBORN},
+    {.name = "HunQiGoodsTipView",
+     .open =
+         [](LocalWorld&) {
+             GoodsPtr goods = GoodsModel::create(1440032);
+             goods->p_goods().reinforce_result = 5;
+             openPanel<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(goods, {.data = 2});
+         }},
+};
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,365 @@
+#include <algorithm>
+
+#include "base/Random.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/core/Server.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Roles.h"
+#include "proto/hunqi.pb.h"
+#include "proto/role.pb.h"
+#include "proto/system.pb.h"
+#include "tables/hunqiBasic.h"
+#include "tables/hunqiHole.h"
+#include "tables/hunqiVO.h"
+#include "tables/hunqi_up.h"
+#include "tables/itemVO.h"
+#include "tables/shop2.h"
+
+namespace devserver {
+namespace {
+
+using moxproto::p_hunqi;
+using Artifacts = google::protobuf::RepeatedPtrField<p_hunqi>;
+
+constexpr int64_t SETTINGS_ROW = 3;
+constexpr int HOLES = 8;
+constexpr int64_t UNLOCKS_A_DAY = 3;
+/// The tables give no daily limit of cultivations; this is the local server's.
+constexpr int64_t REFINES_A_DAY = 50;
+constexpr double DOUBLE_CHANCE = 0.1;
+constexpr int ELEMENTS = 5;
+constexpr int32_t RESET_DONE = 234031;
+constexpr int64_t UNSEAL_STONE_OFFER = 1002013;
+constexpr int REFINE_ONCE = 1, PUT_ON = 1, HOLE_OPEN = 2, ADVANCED_CONVERSION = 2;
+/// What the ready-made role owns: types worn in holes 1 and 3, types in the depot, open holes and items.
+constexpr int64_t VETERAN_WORN[] = {1440032, 1440035};
+constexpr int64_t VETERAN_DEPOT[] = {1430006, 1460005, 1450006};
+constexpr int VETERAN_OPEN_HOLES = 3;
+constexpr int64_t CULTIVATION_ITEMS = 40, UNSEAL_STONES = 60;
+constexpr int64_t SHARES_A_DAY = 3;
+
+gameconfig::hunqiBasicRow settings() {
+    return gameconfig::hunqiBasic().find(SETTINGS_ROW).value_or(gameconfig::hunqiBasicRow());
+}
+
+Artifacts& worn(Player& player) {
+    return *player.saved<moxproto::m_hunqi_info_toc>("hunqi.worn").mutable_equip_list();
+}
+
+Artifacts& depot(Player& player) {
+    return *player.saved<moxproto::m_hunqi_depot_info_toc>("hunqi.depot").mutable_goods_lst();
+}
+
+moxproto::m_hunqi_hole_info_toc& holes(Player& player) {
+    auto& saved = player.saved<moxproto::m_hunqi_hole_info_toc>("hunqi.holes");
+    for (int position = saved.hole_info_size() + 1; position <= HOLES; ++position) {
+        auto& hole = *saved.add_hole_info();
+        hole.set_position(position);
+        hole.set_is_open(position == 1);
+    }
+    return saved;
+}
+
+p_hunqi* findIn(Artifacts& list, int64_t typeId) {
+    for (auto& record : list) {
+        if (record.typeid_() == typeId) return &record;
+    }
+    return nullptr;
+}
+
+p_hunqi* owned(Player& player, int64_t typeId) {
+    p_hunqi* record = findIn(worn(player), typeId);
+    return record ? record : findIn(depot(player), typeId);
+}
+
+p_hunqi artifactOf(int64_t typeId, int loadposition = 0) {
+    p_hunqi record;
+    const auto item = gameconfig::itemVO().find(typeId);
+    record.set_typeid_(typeId);
+    record.set_type(item ? static_cast<int32_t>(item->kind()) : 0);
+    record.set_name(item ? item->name() : "");
+    record.set_reinforce_result(1);
+    record.set_wuxing(static_cast<int32_t>(Random::between(1, ELEMENTS)));
+    record.set_bind(true);
+    record.set_loadposition(loadposition);
+    return record;
+}
+
+void removeFrom(Artifacts& list, int64_t typeId) {
+    for (int i = 0; i < list.size(); ++i) {
+        if (list[i].typeid_() == typeId) {
+            list.DeleteSubrange(i, 1);
+            return;
+        }
+    }
+}
+
+int64_t expNeeded(int64_t typeId, int64_t level) {
+    const auto row = gameconfig::hunqi_up().find(typeId * 100 + level);
+    return row ? row->exp() : 0;
+}
+
+/// Adds experience and raises the level while it suffices; false at the top level.
+bool addExp(p_hunqi& record, int64_t exp) {
+    int64_t needed = expNeeded(record.typeid_(), record.reinforce_result());
+    if (needed <= 0) return false;
+    record.set_exp(record.exp() + exp);
+    while (needed > 0 && record.exp() >= needed) {
+        record.set_exp(record.exp() - needed);
+        record.set_reinforce_result(record.reinforce_result() + 1);
+        needed = expNeeded(record.typeid_(), record.reinforce_result());
+    }
+    if (needed <= 0) record.set_exp(0);
+    return true;
+}
+
+}  // namespace
+
+/// Soul artifacts: the worn list in eight holes, the depot, holes opened for items or diamonds with a chance,
+/// hunts paid in diamonds, cultivations counted by the day, and resets that give the cultivation items back.
+class Horcruxes : public Domain {
+    void init() override {
+        on(&Horcruxes::sendWorn);
+        on(&Horcruxes::sendDepot);
+        on(&Horcruxes::holeInfo);
+        on(&Horcruxes::refineTimes);
+        on(&Horcruxes::hunt);
+        on(&Horcruxes::equip);
+        on(&Horcruxes::refine);
+        on(&Horcruxes::degrade);
+        on(&Horcruxes::depotUpdate);
+        on(&Horcruxes::shareList);
+        on(&Horcruxes::copyShare);
+        on(&Horcruxes::convert);
+    }
+
+    void onCreateVeteran(Player& player) override {
+        for (int i = 0; const int64_t typeId : VETERAN_WORN) *worn(player).Add() = artifactOf(typeId, 1 + 2 * i++);
+        for (const int64_t typeId : VETERAN_DEPOT) *depot(player).Add() = artifactOf(typeId);
+        worn(player)[0].set_reinforce_result(3);
+        worn(player)[0].set_exp(5000);
+        auto& open = holes(player);
+        for (int i = 0; i < VETERAN_OPEN_HOLES; ++i) open.mutable_hole_info(i)->set_is_open(true);
+        domain<Bag>().add(player, settings().refine_consume_item(), CULTIVATION_ITEMS, true);
+        const auto hole = gameconfig::hunqiHole().find(2);
+        if (hole) domain<Bag>().add(player, hole->needItem1(), UNSEAL_STONES, true);
+    }
+
+    void sendWorn(Player& player, const moxproto::m_hunqi_info_tos&) {
+        player.send(player.saved<moxproto::m_hunqi_info_toc>("hunqi.worn"));
+    }
+
+    void sendDepot(Player& player, const moxproto::m_hunqi_depot_info_tos&) {
+        player.send(player.saved<moxproto::m_hunqi_depot_info_toc>("hunqi.depot"));
+    }
+
+    void depotUpdate(Player& player, const moxproto::m_hunqi_depot_update_tos&) {
+        player.send(moxproto::m_hunqi_depot_update_toc());
+    }
+
+    void refineTimes(Player& player, const moxproto::m_hunqi_refine_times_tos&) {
+        moxproto::m_hunqi_refine_times_toc reply;
+        reply.set_left_refine_times(static_cast<int32_t>(REFINES_A_DAY - player.daily("hunqi.refines")));
+        player.send(reply);
+    }
+
+    void hunt(Player& player, const moxproto::m_hunqi_fetch_tos&) {
+        std::vector<int64_t> unowned;
+        for (const auto row : gameconfig::hunqiVO()) {
+            for (int64_t weight = 0; weight < row.prob() && !owned(player, row.type_id()); ++weight)
+                unowned.push_back(row.type_id());
+        }
+        if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, settings().advanced_gold()))
+            return refuse<moxproto::m_hunqi_fetch_toc>(player, code);
+        moxproto::m_hunqi_fetch_toc reply;
+        if (unowned.empty()) {
+            // Every type is owned: the consolation item goes into the bag.
+            const int64_t award = settings().fail_award();
+            domain<Bag>().add(player, award, 1, true);
+            auto& gained = *reply.add_goods();
+            gained.set_typeid_(award);
+            gained.set_name(gameconfig::itemVO().find(award) ? gameconfig::itemVO().find(award)->name() : "");
+        } else {
+            const p_hunqi record = artifactOf(Random::pick(unowned));
+            *depot(player).Add() = record;
+            *reply.add_goods() = record;
+        }
+        player.send(reply);
+    }
+
+    int freeHole(Player& player) {
+        for (const auto& hole : holes(player).hole_info()) {
+            const bool used = std::ranges::any_of(
+                worn(player), [&](const p_hunqi& r) { return r.loadposition() == hole.position(); });
+            if (hole.is_open() && !used) return hole.position();
+        }
+        return 0;
+    }
+
+    void equip(Player& player, const moxproto::m_hunqi_equip_tos& request) {
+        moxproto::m_hunqi_equip_toc reply;
+        reply.set_type(request.type());
+        if (request.type() == PUT_ON) {
+            p_hunqi* record = findIn(depot(player), request.goods_id());
+            if (!record) return refuse<moxproto::m_hunqi_equip_toc>(player, ERR_GOODS_NOT_FOUND);
+            const auto item = gameconfig::itemVO().find(record->typeid_());
+            const int64_t category = item ? item->category_limit() : 0;
+            if (category != 0 && category != Roles::of(player).attr().category())
+                return refuse<moxproto::m_hunqi_equip_toc>(player, ERR_GOODS_WRONG_CATEGORY);
+            const int hole = freeHole(player);
+            if (hole == 0) return refuse<moxproto::m_hunqi_equip_toc>(player, ERR_CONDITION_NOT_MET);
+            p_hunqi moved = *record;
+            moved.set_loadposition(hole);
+            removeFrom(depot(player), moved.typeid_());
+            *worn(player).Add() = moved;
+            *reply.add_equip() = moved;
+        } else {
+            p_hunqi* record = findIn(worn(player), request.goods_id());
+            if (!record) return refuse<moxproto::m_hunqi_equip_toc>(player, ERR_GOODS_NOT_FOUND);
+            p_hunqi moved = *record;
+            moved.set_loadposition(0);
+            removeFrom(worn(player), moved.typeid_());
+            *depot(player).Add() = moved;
+            *reply.add_equip() = moved;
+        }
+        player.send(reply);
+    }
+
+    void holeInfo(Player& player, const moxproto::m_hunqi_hole_info_tos& request) {
+        auto& saved = holes(player);
+        int64_t& unlocked = player.daily("hunqi.unlocks");
+        saved.set_type(request.type());
+        saved.set_is_succ(true);
+        if (request.type() == HOLE_OPEN) saved.set_is_succ(open(player, request.position(), unlocked));
+        saved.set_unlock_times(static_cast<int32_t>(std::max<int64_t>(UNLOCKS_A_DAY - unlocked, 0)));
+        player.send(saved);
+    }
+
+    /// Pays for the opening and tries it; false when it is refused or fails.
+    bool open(Player& player, int position, int64_t& unlocked) {
+        auto& saved = holes(player);
+        if (position < 1 || position > saved.hole_info_size() || saved.hole_info(position - 1).is_open()) return false;
+        const auto row = gameconfig::hunqiHole().find(position);
+        if (!row || unlocked >= UNLOCKS_A_DAY || Roles::of(player).attr().grade() < row->jingjie()) return false;
+        const auto offer = gameconfig::shop2().find(UNSEAL_STONE_OFFER);
+        const int64_t price = (offer ? offer->price() : 0) * row->num1();
+        const bool paidInStones = row->num1() == 0 || domain<Bag>().remove(player, row->needItem1(), row->num1());
+        if (!paidInStones && domain<Roles>().pay(player, MONEY_TYPE_GOLD, price) != 0) return false;
+        ++unlocked;
+        if (!Random::chance(static_cast<double>(row->rate()) / 100)) return false;
+        saved.mutable_hole_info(position - 1)->set_is_open(true);
+        return true;
+    }
+
+    void refine(Player& player, const moxproto::m_hunqi_refine_tos& request) {
+        p_hunqi* record = owned(player, request.goods_id());
+        if (!record) return refuse<moxproto::m_hunqi_refine_toc>(player, ERR_GOODS_NOT_FOUND);
+        if (expNeeded(record->typeid_(), record->reinforce_result()) <= 0)
+            return refuse<moxproto::m_hunqi_refine_toc>(player, ERR_MAX_LEVEL);
+        const auto basic = settings();
+        int64_t& refined = player.daily("hunqi.refines");
+        const int startLevel = record->reinforce_result();
+        int doubled = 0;
+        int done = 0;
+        do {
+            if (refined >= REFINES_A_DAY) break;
+            if (!domain<Bag>().remove(player, basic.refine_consume_item(), basic.refine_consume_num())) break;
+            ++refined;
+            ++done;
+            const bool twice = Random::chance(DOUBLE_CHANCE);
+            doubled += twice ? 1 : 0;
+            addExp(*record, basic.refine_need_exp() * (twice ? 2 : 1));
+        } while (request.type() != REFINE_ONCE && record->reinforce_result() == startLevel);
+        if (done == 0) {
+            const int code = refined >= REFINES_A_DAY ? ERR_TIMES_NOT_ENOUGH : ERR_MATERIAL_NOT_ENOUGH;
+            return refuse<moxproto::m_hunqi_refine_toc>(player, code);
+        }
+        moxproto::m_hunqi_refine_toc reply;
+        reply.set_goods_id(record->typeid_());
+        reply.set_cur_level(record->reinforce_result());
+        reply.set_cur_exp(record->exp());
+        reply.set_double_times(doubled);
+        player.send(reply);
+        refineTimes(player, {});
+    }
+
+    void shareList(Player& player, const moxproto::m_hunqi_share_list_tos&) {
+        moxproto::m_hunqi_share_list_toc reply;
+        for (const auto& record : worn(player)) *reply.add_list() = record;
+        for (const auto& record : depot(player)) *reply.add_list() = record;
+        for (auto& record : *reply.mutable_list()) record.set_loadposition(0);
+        player.send(reply);
+    }
+
+    static void refuseShare(Player& player, int code) {
+        moxproto::m_system_error_toc notice;
+        notice.set_error_no(code);
+        player.send(notice);
+    }
+
+    /// The receiver gets a copy in the depot, named after the sharer; both are told.
+    void copyShare(Player& player, const moxproto::m_hunqi_copy_share_tos& request) {
+        Player* receiver = server().findPlayer(request.role_id());
+        const p_hunqi* shared = owned(player, request.goods_id());
+        if (!receiver || receiver == &player || !shared) return refuseShare(player, ERR_CONDITION_NOT_MET);
+        if (owned(*receiver, request.goods_id())) return refuseShare(player, ERR_ALREADY_FETCHED);
+        int64_t& shares = player.daily("hunqi.shares");
+        if (shares >= SHARES_A_DAY) return refuseShare(player, ERR_TIMES_NOT_ENOUGH);
+        ++shares;
+        moxproto::m_hunqi_copy_share_toc notice;
+        notice.set_role_id(receiver->id);
+        notice.set_role_name(Roles::of(player).base().role_name());
+        p_hunqi& copy = *notice.mutable_hunqi();
+        copy = *shared;
+        copy.set_loadposition(0);
+        copy.set_name(notice.role_name());
+        *depot(*receiver).Add() = copy;
+        player.send(notice);
+        receiver->send(notice);
+        sendDepot(*receiver, {});
+    }
+
+    /// A new element for a worn artifact, paid in experience or in diamonds.
+    void convert(Player& player, const moxproto::m_hunqi_wuxing_tos& request) {
+        p_hunqi* record = findIn(worn(player), request.goods_id());
+        if (!record) return refuse<moxproto::m_hunqi_wuxing_toc>(player, ERR_GOODS_NOT_FOUND);
+        const auto basic = settings();
+        if (request.type() == ADVANCED_CONVERSION) {
+            if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, basic.consume_gold()))
+                return refuse<moxproto::m_hunqi_wuxing_toc>(player, code);
+        } else {
+            if (Roles::of(player).attr().exp() < basic.consume_exp())
+                return refuse<moxproto::m_hunqi_wuxing_toc>(player, ERR_CONDITION_NOT_MET);
+            domain<Roles>().addExp(player, -basic.consume_exp());
+        }
+        record->set_wuxing(static_cast<int32_t>(Random::between(1, ELEMENTS)));
+        moxproto::m_hunqi_wuxing_toc reply;
+        reply.set_goods_id(record->typeid_());
+        reply.set_wuxing(record->wuxing());
+        player.send(reply);
+    }
+
+    void degrade(Player& player, const moxproto::m_hunqi_degrade_tos& request) {
+        const auto basic = settings();
+        int64_t spent = 0;
+        for (const int64_t typeId : request.goods_id()) {
+            p_hunqi* record = owned(player, typeId);
+            if (!record || record->reinforce_result() <= 1) continue;
+            spent += record->exp();
+            for (int level = 1; level < record->reinforce_result(); ++level) spent += expNeeded(typeId, level);
+            record->set_reinforce_result(1);
+            record->set_exp(0);
+        }
+        const int64_t perItem = std::max<int64_t>(basic.refine_need_exp(), 1);
+        if (spent / perItem > 0) domain<Bag>().add(player, basic.refine_consume_item(), spent / perItem, true);
+        moxproto::m_hunqi_degrade_toc reply;
+        reply.set_error_code(RESET_DONE);
+        player.send(reply);
+        sendWorn(player, {});
+        sendDepot(player, {});
+    }
+};
+DEVSERVER_DOMAIN(Horcruxes);
+
+}  // namespace devserver

@@ -1,0 +1,132 @@
+#include "features/artifacts/magicSeal/MagicSealController.h"
+#include "features/artifacts/magicSeal/MagicSealModel.h"
+#include "features/artifacts/magicSeal/MagicSealView.h"
+#include "features/artifacts/magicSeal/SealList.h"
+#include "features/inventory/bag/BagHooks.h"
+#include "game/role/RoleModel.h"
+#include "proto/moyin.pb.h"
+#include "proto/role.pb.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/BagFixture.h"
+#include "support/WorldTest.h"
+#include "tables/functionopenday.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+using testing::Contains;
+
+namespace {
+
+constexpr int64_t GRADE1 = 8031001, GRADE2 = 8031002, GRADE3 = 8031003, GRADE5 = 8031005, TOP = 8031006;
+
+class MagicSeal : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        setGrade(40);
+        gameGlobal().openedTime = gameGlobal().serverTime - 9 * 24 * 3600;
+    }
+    static void setGrade(int grade) {
+        RoleModel::getInstance().setModel([grade](p_role_detail& role) { role.mutable_attr()->set_grade(grade); });
+    }
+    static bool isOpen() { return PanelRegistry::find("MagicSealView")->isOpen(); }
+    void holdSeals(const std::vector<int64_t>& typeIds) {
+        for (size_t i = 0; i < typeIds.size(); ++i) hold(static_cast<int>(FIRST_ID + i), typeIds[i]);
+    }
+    static constexpr int FIRST_ID = 10;
+};
+
+TEST_F(MagicSeal, TheSystemOpensByTierThenServerDay) {
+    setGrade(34);
+    gameGlobal().openedTime = gameGlobal().serverTime;
+    openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW);
+    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(BagHooks::getInstance().isMagicSealOpen());
+    setGrade(35);
+    gameGlobal().openedTime = gameGlobal().serverTime - 7 * 24 * 3600;
+    openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW);
+    EXPECT_FALSE(isOpen()) << "server day 8";
+    gameGlobal().isMerge = true;
+    openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW);
+    EXPECT_TRUE(isOpen());
+    config::substitute(gameconfig::functionopenday, "xuhao,zhuansheng,level,days,xitong\n1,1,1,1,99\n");
+    EXPECT_EQ(MagicSealModel::getOpenSysConditions().zhuansheng, 12) << "no row: the fallback";
+}
+
+TEST_F(MagicSeal, TheModelReadsTheGradesAndTheRandomAttributes) {
+    const MagicSealModel& model = MagicSealModel::getInstance();
+    EXPECT_EQ(model.getMaxUpgradeLv(), 6);
+    EXPECT_EQ(model.getRandomAttrValue(GRADE1).size(), 17u);
+    EXPECT_EQ(model.getUpgradeInfo(803, 2)->type_id(), GRADE2);
+    EXPECT_EQ(MagicSealModel::getCurrInfoById(GRADE1)->upgrade_cost(), (config::Item{20000616, 16}));
+}
+
+TEST_F(MagicSeal, AGradeOneUpgradeIsConfirmedAndTheTopGradeIsLeftOut) {
+    holdSeals({GRADE1, GRADE2, TOP});
+    openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW, {.index = 2});
+    tap("升 阶");
+    EXPECT_THAT(toasts(), Contains("请选择需要升阶的魔印！"));
+    auto* list = dynamic_cast<SealList*>(find("list"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->seals().size(), 2u) << "the top grade cannot go up";
+    tap("icon");
+    tap("升 阶");
+    EXPECT_TRUE(requests().empty()) << "grade 1 asks first";
+    tap("confirm");
+    EXPECT_EQ(requests(), Texts{"m_moyin_upgrade_tos equip_id: 10"});
+    deliver<m_moyin_upgrade_toc>();
+    EXPECT_THAT(toasts(), Contains("升阶成功！"));
+    EXPECT_TRUE(shows("当前魔印")) << "back to no choice";
+}
+
+TEST_F(MagicSeal, RecyclingSumsTheYieldsByStone) {
+    holdSeals({GRADE2, GRADE3, GRADE5});
+    EXPECT_EQ(sealRecycleText({GoodsModel::create(GRADE2), GoodsModel::create(GRADE3)}),
+              "回收成功可获得1阶魔印精华×145，确认回收选中装备？");
+    openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW, {.index = 4});
+    tap("确 定");
+    EXPECT_THAT(toasts(), Contains("请先选择要回收的魔印！"));
+    tap("icon");
+    tap("icon");
+    tap("确 定");
+    tap("confirm");
+    EXPECT_EQ(requests(), Texts{"m_moyin_recycle_tos goods_id_list: [10]"});
+    deliver<m_moyin_recycle_toc>();
+    EXPECT_THAT(toasts(), Contains("回收物品成功！"));
+}
+
+TEST_F(MagicSeal, ARecastAsksFirstAndAFailureShowsOnlyTheError) {
+    holdSeals({GRADE1});
+    openPanel(EventType::OPEN_CLOSE_MAGIC_SEAL_VIEW, {.index = 3});
+    tap("重 铸");
+    EXPECT_THAT(toasts(), Contains("请选择需要重铸的魔印！"));
+    tap("icon");
+    tap("重 铸");
+    tap("confirm");
+    EXPECT_EQ(requests(), Texts{"m_moyin_recast_tos equip_id: 10"});
+    deliver<m_moyin_recast_toc>("err_code: 8");
+    EXPECT_THAT(toasts(), testing::Not(Contains("重铸成功！")));
+}
+
+class MagicSealInWorld : public WorldTest {
+    void SetUp() override {
+        enterWorld({.prepare = [](devserver::Server&, devserver::Player& player) {
+            auto& attr = *player.saved<p_role_detail>().mutable_attr();
+            attr.set_grade(40);
+            attr.set_gold(2'000'000);  // a first upgrade costs 1,750,000 diamonds
+        }});
+    }
+};
+
+TEST_F(MagicSealInWorld, AnUpgradeRaisesTheSealAGradeAndBindsIt) {
+    const auto seals = MagicSealModel::bagSeals();
+    ASSERT_FALSE(seals.empty());
+    const GoodsPtr seal = seals.front();
+    const int64_t before = seal->typeId();
+    MagicSealController::m_moyin_upgrade_tos(seal->id(), false);
+    ASSERT_TRUE(advanceUntil([&] { return BagModel::getInstance().getBagGoodsById(seal->id())->typeId() != before; }));
+    EXPECT_EQ(BagModel::getInstance().getBagGoodsById(seal->id())->typeId(), before + 1);
+    EXPECT_THAT(toasts(), Contains("升阶成功！"));
+}
+
+}  // namespace

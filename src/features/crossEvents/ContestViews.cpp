@@ -1,0 +1,122 @@
+#include "features/crossEvents/ContestViews.h"
+
+#include <fmt/format.h>
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "features/crossServer/kuafu/KuafuController.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "runtime/Helper.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/state/GameGlobal.h"
+#include "tables/activity.h"
+#include "tables/gameDesc.h"
+#include "ui/basics/Atlases.h"
+#include "ui/lists/ScrollText.h"
+#include "ui/lists/TableView.h"
+#include "ui/text/Labels.h"
+
+namespace {
+
+constexpr const char* WEEKDAY_NAMES[] = {"一", "二", "三", "四", "五", "六", "日"};
+constexpr float ICON_STEP = 85;
+constexpr int ICONS_SEEN = 3;
+constexpr float STRIP_MARGIN = 40, STRIP_HEIGHT = 100;
+constexpr float ICON_SCALE = 0.8f;
+
+std::string timeOfDay(const config::TimeOfDay& time) {
+    return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
+}
+
+Markup descOf(int64_t descId) {
+    const auto row = gameconfig::gameDesc().find(descId);
+    return row ? HtmlUtil::fromDesign(row->desc()) : Markup();
+}
+
+}  // namespace
+
+std::string weeklyTimeLine(int64_t activityId) {
+    const auto row = gameconfig::activity().find(activityId);
+    if (!row) {
+        logWarning("no activity {}", activityId);
+        return "";
+    }
+    std::vector<std::string> days;
+    for (int64_t day : row->openDay()) days.push_back(day >= 1 && day <= 7 ? WEEKDAY_NAMES[day - 1] : "");
+    return fmt::format("活动时间：每周 {}，{}-{}", text::join(days, "、"), timeOfDay(row->startTime()),
+                       timeOfDay(row->endTime()));
+}
+
+void ContestInfoView::showRemainTime(int64_t seconds) {
+    const int64_t left = std::max<int64_t>(0, seconds);
+    showTime(left);
+    if (left == 0) return countdown_.stop();
+    // One count at a time: a count that runs goes on from the new time.
+    countdown_.lasting(static_cast<double>(left), {.onSecond = [this](int64_t remaining) { showTime(remaining); },
+                                                   .onEnd = [this] { showTime(0); }});
+}
+
+void ContestInfoView::showTime(int64_t seconds) {
+    setText("time", Helper::int2minsec(seconds), ui::color::green);
+}
+
+void ContestCountView::build() {
+    auto& digits = place("count", ui::newLabelAtlas(std::to_string(options_.count), options_.digits));
+    countdown_.lasting(static_cast<double>(std::max<int64_t>(options_.count, 0)),
+                       {.onSecond = [&digits](int64_t left) { digits.setString(std::to_string(left)); },
+                        .onEnd = [this] { removeFromParent(); }});
+    listen<EventType::CHANGED_MAP>([this] {
+        if (gameGlobal().map.mapId != options_.mapId) removeFromParent();
+    });
+}
+
+void showContestCount(std::unique_ptr<ContestCountView> view, const std::string& atlas) {
+    if (!ui::addPlist(atlas)) return;
+    auto& shown = ui::addCentered(LayerManager::uiLayer(), std::move(view));
+    ui::usePlist(shown, atlas);
+    ui::removePlist(atlas);
+}
+
+void ContestEntryPage::build() {
+    place("desc", ui::newScrollText(descOf(options_.descId), {.width = 340}));
+    setText("time", weeklyTimeLine(options_.activityId), ui::color::green);
+    place("enter", ui::newGreen1Button("进入战场",
+                                       [mapId = options_.mapId] { KuafuController::m_cross_server_enter_tos(mapId); }));
+    const auto showRewards = [event = options_.rewards] { openPanel(event); };
+    if (options_.rewardsPicture.empty()) {
+        place("rewards", ui::newYellow1Button("奖励预览", showRewards));
+    } else {
+        place("rewards", ui::newCustomButton(options_.rewardsPicture, showRewards));
+    }
+}
+
+ContestRankingView::ContestRankingView(ContestRankingOptions options)
+    : BasePanel(options.window), options_(std::move(options)) {}
+
+void ContestRankingView::build() {
+    setTitleTxt(options_.title);
+    place("list", ui::newRankingList({.columns = options_.columns, .colorsTopThree = false, .emptyText = ""}))
+        .show(options_.rows);
+}
+
+ContestRewardView::ContestRewardView(ContestRewardOptions options)
+    : BasePanel({.style = 2, .layout = options.layout}), options_(std::move(options)) {}
+
+void ContestRewardView::build() {
+    setTitleTxt("奖励预览");
+    setHtml("desc", descOf(options_.descId));
+    const bool scrolls = options_.scrolls;
+    auto& list = place(
+        "list",
+        ui::newList<ContestRewardRow>({.cell = options_.layout + ".row"}, [scrolls](TableCell& cell,
+                                                                                    const ContestRewardRow& row) {
+            cell.setPicture("title", row.picture);
+            if (!scrolls) {
+                cell.place("rewards", ui::newRewardStrip(row.rewards, {.scale = ICON_SCALE}));
+                return;
+            }
+            const float width = ICON_STEP * std::min<float>(ICONS_SEEN, row.rewards.size()) + STRIP_MARGIN;
+            cell.place("rewards", ui::newRewardPreview({width, STRIP_HEIGHT}, {.scale = ICON_SCALE})).show(row.rewards);
+        }));
+    list.show(options_.rows);
+}

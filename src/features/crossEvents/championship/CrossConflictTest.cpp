@@ -1,0 +1,227 @@
+#include "config/InstanceMaps.h"
+#include "features/crossEvents/championship/CrossConflictModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MyPlayer.h"
+#include "proto/cross_familylol.pb.h"
+#include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
+#include "ui/basics/RedPoint.h"
+#include "ui/controls/UIButton.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+constexpr int CHAMPIONSHIP_TAB = 5;
+
+class CrossConflict : public CrossServerTest {
+protected:
+    void openPage() {
+        openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = CHAMPIONSHIP_TAB});
+        frame();
+    }
+
+    static UIButton& button(std::string_view caption) {
+        for (Node* node = find(caption); node; node = node->getParent())
+            if (auto* found = dynamic_cast<UIButton*>(node)) return *found;
+        throw std::runtime_error("no button " + std::string(caption));
+    }
+    static bool badged(std::string_view caption) { return ui::hasRedPoint(button(caption)); }
+    static bool greyed(std::string_view caption) { return !button(caption).isEnabled(); }
+
+    static void setOwnCamp(int64_t camp) { ElementsManager::getMyPlayer().mdata.battle_team = camp; }
+};
+
+TEST_F(CrossConflict, TheRewardStateIsAskedAfterEachEntryAndClaimsClearTheirOwnFlag) {
+    dispatchEvent<EventType::GAME_ENTER>();
+    advance(2.5);
+    EXPECT_THAT(requests(), Not(Contains("m_cross_familylol_reward_info_tos")));
+    advance(1);
+    EXPECT_THAT(requests(), Contains("m_cross_familylol_reward_info_tos"));
+    deliver<m_cross_familylol_reward_info_toc>("has_reward_fu: true");
+
+    openPage();
+    tap("排名奖励");
+    EXPECT_FALSE(badged("战区奖励"));
+    EXPECT_TRUE(badged("段位奖励"));
+    tap("战区奖励");
+    EXPECT_TRUE(shows("我的帮派排名：未入榜"));
+    EXPECT_TRUE(greyed("领取奖励"));
+    tap("段位奖励");
+    EXPECT_FALSE(greyed("领取奖励"));
+    requests();
+    tap("领取奖励");
+    EXPECT_EQ(requests(), Texts{"m_cross_familylol_reward_tos type: 2"});
+
+    deliver<m_cross_familylol_reward_toc>("succ: true");
+    EXPECT_EQ(lastToast(), "领取成功");
+    EXPECT_FALSE(CrossConflictModel::getInstance().hasReward());
+    EXPECT_FALSE(badged("段位奖励"));
+    EXPECT_TRUE(greyed("领取奖励"));
+
+    // A reply without a claim waiting, and a refusal, change no flag.
+    CrossConflictModel::getInstance().setReward_Qu(true);
+    deliver<m_cross_familylol_reward_toc>("succ: true");
+    EXPECT_TRUE(CrossConflictModel::getInstance().hasReward_Qu());
+    deliver<m_cross_familylol_reward_toc>("error_code: 19");
+    EXPECT_TRUE(CrossConflictModel::getInstance().hasReward_Qu());
+}
+
+TEST_F(CrossConflict, AGradesRankingIsAskedOnceAWhileTheRankingsAreShown) {
+    openPage();
+    tap("排名奖励");
+    requests();
+    tap("王者帮派");
+    EXPECT_EQ(requests(), Texts{"m_cross_familylol_rank_tos key: 2"});
+    deliver<m_cross_familylol_rank_toc>(R"(key: 2 rank1: 3 rank2: 4 exp: 800
+        rank_list { rank: 1 family_name: "<b>霜原" server_name: "S1" owner_name: "寒鸦" power: 900 exp: 1200 }
+        rank_list { rank: 4 family_name: "烬歌" owner_name: "老石" power: 700 exp: 800 })");
+    EXPECT_THAT(texts(),
+                IsSupersetOf({"[S1]<b>霜原", "寒鸦", "4", "[]烬歌", "我的帮派排名：4", "我的帮派威望值：800"}));
+
+    tap("战区奖励");
+    EXPECT_TRUE(shows("我的帮派排名：3"));
+    tap("王者帮派");
+    EXPECT_EQ(requests(), Texts{});
+    EXPECT_TRUE(shows("[S1]<b>霜原"));
+
+    tap("大师帮派");
+    deliver<m_cross_familylol_rank_toc>("key: 3");
+    EXPECT_TRUE(shows("没有排名数据"));
+    EXPECT_FALSE(shows("我的帮派排名："));
+
+    // Leaving the rankings forgets them.
+    tap("返回");
+    tap("排名奖励");
+    requests();
+    tap("王者帮派");
+    EXPECT_EQ(requests(), Texts{"m_cross_familylol_rank_tos key: 2"});
+}
+
+TEST_F(CrossConflict, TheBracketFillsByPositionAndTheFinalChangesTheWayIn) {
+    openPage();
+    EXPECT_THAT(requests(), Contains("m_cross_familylol_fight_tos"));
+    std::string column1;
+    for (int entry = 1; entry <= 40; ++entry) column1 += fmt::format(" round_1: \"帮{}\"", entry);
+    deliver<m_cross_familylol_fight_toc>(column1 + R"( round_2: "" round_2: "" round_2: "乙帮")");
+    EXPECT_TRUE(shows("帮32"));
+    EXPECT_FALSE(shows("帮33"));
+    EXPECT_THAT(texts(), Contains("乙帮"));
+    EXPECT_THAT(texts(), Contains("1/8决赛"));
+    tap("进入战场");
+    EXPECT_THAT(requests(), Contains("m_cross_server_enter_tos map_id: 300009"));
+
+    deliver<m_cross_familylol_fight_toc>(R"(round_5: "冠军帮")");
+    EXPECT_TRUE(shows("冠军帮"));
+    tap("进入战场");
+    EXPECT_THAT(requests(), Contains("m_cross_server_enter_tos map_id: 310007"));
+}
+
+TEST_F(CrossConflict, TheBattlePanelCountsDownAndWalksOnlyToABossThatLives) {
+    standOn(CHAMPIONSHIP_MAP_ID);
+    EXPECT_FALSE(isOpen("CrossConflictInfoView"));
+    deliver<m_cross_familylol_info_toc>("enmy_door_hp: 0 enmy_base_hp: 60 my_door_hp: 90 my_base_hp: 100 left_time: 3");
+    ASSERT_TRUE(isOpen("CrossConflictInfoView"));
+    EXPECT_THAT(texts(), IsSupersetOf({"0%", "60%", "90%", "00:00:03", "00:08:23"}));
+    advance(5);
+    EXPECT_TRUE(shows("00:00:00"));
+    deliver<m_cross_familylol_info_toc>("enmy_door_hp: 10");
+    EXPECT_TRUE(shows("00:00:00"));
+
+    deliver<m_cross_familylol_boss_toc>("state: 2 left_time: 65");
+    advance(1.2);
+    EXPECT_TRUE(shows("00:01:04"));
+    tap("战场魔龙：");
+    EXPECT_EQ(lastToast(), "BOSS还未复活");
+    deliver<m_cross_familylol_boss_toc>("state: 1");
+    EXPECT_TRUE(shows("可击杀"));
+
+    standOn(CHAMPIONSHIP_MAP_ID_2);
+    EXPECT_FALSE(isOpen("CrossConflictInfoView"));
+    EXPECT_FALSE(isOpen("CrossConflictInfoView2"));
+}
+
+TEST_F(CrossConflict, TheFinalPanelShowsTheOwnCampsScoreAndAsksForTheFlags) {
+    setOwnCamp(2);
+    standOn(CHAMPIONSHIP_MAP_ID_2);
+    deliver<m_cross_familylol_final_info_toc>("team_score1: 300 team_score2: 500");
+    ASSERT_TRUE(isOpen("CrossConflictInfoView2"));
+    EXPECT_EQ(textOf("ownScore"), "500");
+    EXPECT_EQ(textOf("enemyScore"), "300");
+    EXPECT_EQ(textOf("time"), "00:00");
+    advance(2);
+    EXPECT_EQ(textOf("time"), "00:00");
+    deliver<m_cross_familylol_final_info_toc>("remain_time: 120");
+    advance(1.2);
+    EXPECT_EQ(textOf("time"), "01:59");
+
+    requests();
+    tap("旗帜信息");
+    EXPECT_EQ(requests(), Texts{"m_cross_familylol_flag_list_tos"});
+    bool mapOpened = false;
+    listen<EventType::OPEN_CLOSE_MAP_PANEL>(this, [&](const OpenCloseRequest&) { mapOpened = true; });
+    deliver<m_cross_familylol_flag_list_toc>("flag_list { pos { tx: 30 ty: 40 } owner { battle_team: 2 } }");
+    EXPECT_TRUE(mapOpened);
+    ASSERT_EQ(CrossConflictModel::getInstance().getCrossFlagsData().size(), 1u);
+}
+
+TEST_F(CrossConflict, TheTroopChoiceClosesOnlyByAChoice) {
+    deliver<m_cross_familylol_notify_skin_toc>("battle_team: 2 choose: 2");
+    ASSERT_TRUE(isOpen("CrossConflictChooseView"));
+    deliver<m_cross_familylol_notify_skin_toc>("battle_team: 1");
+    tap("closeBtn");
+    EXPECT_EQ(lastToast(), "请选择兵种！");
+    EXPECT_TRUE(isOpen("CrossConflictChooseView"));
+    tap("变身对战");
+    EXPECT_EQ(requests(), Texts{"m_cross_familylol_change_skin_tos type: 2"});
+    EXPECT_FALSE(isOpen("CrossConflictChooseView"));
+
+    // The NPC names only the camp; one without troops shows no cards.
+    const Texts& log = logLines();
+    openPanel(EventType::OPEN_CLOSE_CROSSCONFLICTCHOOSE_VIEW, {.data = 0});
+    EXPECT_TRUE(isOpen("CrossConflictChooseView"));
+    EXPECT_THAT(log, Contains(HasSubstr("no troops for camp 0")));
+    EXPECT_EQ(find("card1"), nullptr);
+    tap("变身对战");
+    EXPECT_EQ(requests(), Texts{"m_cross_familylol_change_skin_tos type: 1"});
+}
+
+TEST_F(CrossConflict, TheResultShowsThePrestigeAndTheFallbackItems) {
+    deliver<m_cross_familylol_round_result_toc>("exp: 260");
+    ASSERT_TRUE(isOpen("CrossConflictResultView"));
+    EXPECT_TRUE(shows("很遗憾，您所在帮派在本轮跨服帮派争霸赛被击败！"));
+    EXPECT_THAT(texts(), IsSupersetOf({"获得帮派威望值：", "260"}));
+    EXPECT_EQ(std::ranges::count(texts(), "5"), 3);
+    tap("确定");
+    EXPECT_FALSE(isOpen("CrossConflictResultView"));
+}
+
+TEST_F(CrossConflict, OnlyTheCampsBuildingsAreItsMonsters) {
+    EXPECT_FALSE(CrossConflictModel::isConfilctMonster(30000904));
+    EXPECT_TRUE(CrossConflictModel::isConfilctMonster(30000905));
+}
+
+bool isOpenInWorld(std::string_view view) {
+    const PanelSlot* slot = PanelRegistry::find(view);
+    return slot && slot->isOpen();
+}
+
+using CrossConflictInWorld = WorldTest;
+
+TEST_F(CrossConflictInWorld, TheLocalServerPlaysABattleToItsResult) {
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = CHAMPIONSHIP_TAB});
+    settle();
+    tap("进入战场");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CHAMPIONSHIP_MAP_ID; }));
+    settle();
+    EXPECT_TRUE(isOpenInWorld("CrossConflictInfoView"));
+    EXPECT_TRUE(isOpenInWorld("CrossConflictChooseView"));
+    tap("变身对战");
+    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossConflictResultView"); }, 120));
+    EXPECT_TRUE(shows("恭喜您所在的帮派在本轮跨服帮派争霸赛中获得胜利！"));
+    tap("确定");
+    EXPECT_FALSE(isOpenInWorld("CrossConflictResultView"));
+}
+
+}  // namespace

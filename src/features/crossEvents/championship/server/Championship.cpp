@@ -1,0 +1,268 @@
+#include <fmt/format.h>
+
+#include "config/InstanceMaps.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Maps.h"
+#include "features/crossEvents/server/CopyStates.h"
+#include "proto/cross_familylol.pb.h"
+#include "tables/cross_familylol_rankreward.h"
+
+namespace devserver {
+namespace {
+
+constexpr int OWN_CAMP = 1;
+constexpr int BATTLE_SECONDS = 30 * 60, FINAL_SECONDS = 20 * 60, BOSS_RETURNS_AFTER = 60;
+/// How often the battle's state is told, and how much of the enemy's gate and base a report takes away.
+constexpr double REPORT_EVERY = 10;
+constexpr int DAMAGE_A_REPORT = 20;
+constexpr int GUILDS_A_GRADE = 16;
+/// The own guild's places, in its war zone and on the ladder.
+constexpr int OWN_ZONE_PLACE = 2, OWN_GRADE_PLACE = 5, OWN_GRADE = 1;
+constexpr int FRIDAY = 5, SATURDAY = 6;
+constexpr int FINAL_FROM_SECOND = 21 * 3600;
+constexpr const char* GUILDS[] = {"霜原帮", "烬歌盟", "寒铁堂", "长风阁", "落雪门", "赤焰殿", "青锋会", "北辰宫"};
+
+/// A battle on one copy of the championship's map, which ends with it.
+struct Battle {
+    int enemyDoor = 100, enemyBase = 100, ownDoor = 100, ownBase = 100;
+    int64_t endTime = 0;
+    int64_t bossBack = 0;
+    double sinceReport = 0;
+    bool over = false;
+};
+
+/// The final: the camps' scores, which grow as the flags are held.
+struct Final {
+    int64_t score1 = 0, score2 = 0;
+    int64_t endTime = 0;
+    double sinceReport = 0;
+};
+
+/// The championship as the server runs it: the weekly bracket, the grade rankings with the own guild in them, the
+/// two rewards a week, and the battles on its two maps, which the local server plays out by itself.
+class Championship : public Domain {
+    void init() override {
+        on(&Championship::apply);
+        on(&Championship::fight);
+        on(&Championship::rank);
+        on(&Championship::reward);
+        on(&Championship::rewardInfo);
+        on(&Championship::flagList);
+        on(&Championship::changeSkin);
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) { arrive(player, copy); });
+        domain<Maps>().describing.connect(*this, [this](Player& player, moxproto::p_map_role& role) {
+            const MapCopy* copy = domain<Maps>().copyOf(player);
+            if (copy && isChampionshipMap(copy->mapId)) role.set_battle_team(OWN_CAMP);
+        });
+    }
+
+    void tick(double seconds) override {
+        battles_.prune();
+        finals_.prune();
+        for (int64_t id : std::exchange(choosing_, {})) {
+            if (Player* player = server().findPlayer(id)) offerTroops(*player);
+        }
+        for (MapCopy* copy : domain<Maps>().copies()) {
+            if (copy->mapId == CHAMPIONSHIP_MAP_ID) playBattle(*copy, seconds);
+            if (copy->mapId == CHAMPIONSHIP_MAP_ID_2) playFinal(*copy, seconds);
+        }
+    }
+
+    static bool isChampionshipMap(int64_t mapId) {
+        return mapId == CHAMPIONSHIP_MAP_ID || mapId == CHAMPIONSHIP_MAP_ID_2;
+    }
+
+    void apply(Player& player, const moxproto::m_cross_familylol_apply_tos&) {
+        moxproto::m_cross_familylol_apply_toc reply;
+        int64_t& applied = player.weekly("familylol.applied");
+        reply.set_succ(applied == 0);
+        if (applied != 0) reply.set_error_code(ERR_ALREADY_FETCHED);
+        applied = 1;
+        player.send(reply);
+    }
+
+    /// The knock-out rounds run on Friday and Saturday; the final from Saturday at nine until the week ends.
+    bool finalUnderWay() const {
+        const auto& calendar = server().calendar();
+        const int weekday = calendar.weekday();
+        return weekday > SATURDAY || (weekday == SATURDAY && calendar.secondsOfDay() >= FINAL_FROM_SECOND);
+    }
+
+    void fight(Player& player, const moxproto::m_cross_familylol_fight_tos&) {
+        moxproto::m_cross_familylol_fight_toc reply;
+        const auto& calendar = server().calendar();
+        const int roundsPlayed = finalUnderWay() ? 5 : calendar.weekday() >= FRIDAY ? 3 : 1;
+        google::protobuf::RepeatedPtrField<std::string>* const lists[] = {
+            reply.mutable_round_1(), reply.mutable_round_2(), reply.mutable_round_3(), reply.mutable_round_4(),
+            reply.mutable_round_5()};
+        for (int column = 0, boxes = GUILDS_A_GRADE; column < roundsPlayed; ++column, boxes /= 2) {
+            for (int box = 0; box < boxes; ++box) {
+                const int guild = (box * (column + 1)) % std::size(GUILDS);
+                lists[column]->Add(fmt::format("S{}区", box + 1));
+                lists[column]->Add(GUILDS[guild]);
+            }
+        }
+        player.send(reply);
+    }
+
+    void rank(Player& player, const moxproto::m_cross_familylol_rank_tos& request) {
+        moxproto::m_cross_familylol_rank_toc reply;
+        reply.set_key(request.key());
+        for (int place = 1; place <= GUILDS_A_GRADE; ++place) {
+            auto& entry = *reply.add_rank_list();
+            const bool own = request.key() == OWN_GRADE && place == OWN_GRADE_PLACE;
+            entry.set_rank(place);
+            entry.set_family_name(own ? "我的帮派"
+                                      : fmt::format("{}{}", GUILDS[place % std::size(GUILDS)], request.key()));
+            entry.set_server_name(fmt::format("S{}", place));
+            entry.set_owner_name(own ? player.name : fmt::format("帮主{}", place));
+            entry.set_power(5'000'000 - place * 120'000 - request.key() * 300'000);
+            entry.set_exp(9'000 - place * 400);
+        }
+        reply.set_rank1(OWN_ZONE_PLACE);
+        reply.set_rank2(OWN_GRADE_PLACE);
+        reply.set_exp(9'000 - OWN_GRADE_PLACE * 400);
+        player.send(reply);
+    }
+
+    static std::string claimKey(int kind) { return fmt::format("familylol.reward{}", kind); }
+
+    void reward(Player& player, const moxproto::m_cross_familylol_reward_tos& request) {
+        moxproto::m_cross_familylol_reward_toc reply;
+        const int kind = request.type() == 2 ? 2 : 1;
+        int64_t& claimed = player.weekly(claimKey(kind));
+        if (claimed != 0) {
+            reply.set_error_code(ERR_ALREADY_FETCHED);
+            return player.send(reply);
+        }
+        const int place = kind == 1 ? OWN_ZONE_PLACE : OWN_GRADE_PLACE;
+        for (const auto& row : gameconfig::cross_familylol_rankreward()) {
+            if (row.rank_type() == kind && row.rank_start() <= place && place <= row.rank_end())
+                domain<Bag>().add(player, row.reward());
+        }
+        claimed = 1;
+        reply.set_succ(true);
+        player.send(reply);
+        rewardInfo(player, {});
+    }
+
+    void rewardInfo(Player& player, const moxproto::m_cross_familylol_reward_info_tos&) {
+        moxproto::m_cross_familylol_reward_info_toc reply;
+        reply.set_has_reward_qu(player.weekly(claimKey(1)) == 0);
+        reply.set_has_reward_fu(player.weekly(claimKey(2)) == 0);
+        player.send(reply);
+    }
+
+    void flagList(Player& player, const moxproto::m_cross_familylol_flag_list_tos&) {
+        static constexpr int FLAGS[][3] = {{30, 40, 1}, {54, 56, 0}, {70, 66, 2}, {44, 80, 1}, {64, 34, 0}};
+        moxproto::m_cross_familylol_flag_list_toc reply;
+        for (const auto& [x, y, camp] : FLAGS) {
+            auto& flag = *reply.add_flag_list();
+            flag.mutable_pos()->set_tx(x);
+            flag.mutable_pos()->set_ty(y);
+            flag.mutable_owner()->set_battle_team(camp);
+        }
+        player.send(reply);
+    }
+
+    void changeSkin(Player&, const moxproto::m_cross_familylol_change_skin_tos&) {}
+
+    void arrive(Player& player, MapCopy& copy) {
+        if (copy.mapId == CHAMPIONSHIP_MAP_ID) {
+            Battle& battle = battles_.of(copy);
+            if (battle.endTime == 0) {
+                battle.endTime = now() + BATTLE_SECONDS;
+                battle.bossBack = now() + BOSS_RETURNS_AFTER;
+            }
+            // After the reply to the entry, which clears the client's panels.
+            choosing_.push_back(player.id);
+            reportBattle(copy, battle);
+        } else if (copy.mapId == CHAMPIONSHIP_MAP_ID_2) {
+            Final& final = finals_.of(copy);
+            if (final.endTime == 0) final.endTime = now() + FINAL_SECONDS;
+            reportFinal(copy, final);
+        }
+    }
+
+    static void offerTroops(Player& player) {
+        moxproto::m_cross_familylol_notify_skin_toc troops;
+        troops.set_battle_team(OWN_CAMP);
+        troops.set_choose(1);
+        player.send(troops);
+    }
+
+    void playBattle(MapCopy& copy, double seconds) {
+        Battle* found = battles_.find(copy);
+        if (!found || found->over) return;
+        Battle& battle = *found;
+        battle.sinceReport += seconds;
+        if (battle.sinceReport < REPORT_EVERY) return;
+        battle.sinceReport = 0;
+        if (battle.enemyDoor > 0)
+            battle.enemyDoor = std::max(0, battle.enemyDoor - DAMAGE_A_REPORT);
+        else
+            battle.enemyBase = std::max(0, battle.enemyBase - DAMAGE_A_REPORT);
+        battle.ownDoor = std::max(0, battle.ownDoor - DAMAGE_A_REPORT / 4);
+        reportBattle(copy, battle);
+        if (battle.enemyBase == 0) finishBattle(copy, battle);
+    }
+
+    void reportBattle(const MapCopy& copy, const Battle& battle) {
+        moxproto::m_cross_familylol_info_toc info;
+        info.set_enmy_door_hp(battle.enemyDoor);
+        info.set_enmy_base_hp(battle.enemyBase);
+        info.set_my_door_hp(battle.ownDoor);
+        info.set_my_base_hp(battle.ownBase);
+        info.set_left_time(std::max<int64_t>(0, battle.endTime - now()));
+        copy.broadcast(info);
+        moxproto::m_cross_familylol_boss_toc boss;
+        const int64_t back = battle.bossBack - now();
+        boss.set_state(back <= 0 ? 1 : 2);
+        boss.set_left_time(std::max<int64_t>(0, back));
+        copy.broadcast(boss);
+    }
+
+    void finishBattle(const MapCopy& copy, Battle& battle) {
+        battle.over = true;
+        moxproto::m_cross_familylol_round_result_toc result;
+        result.set_is_win(true);
+        result.set_exp(500);
+        for (const auto& [typeId, count] : {std::pair{23501301, 250}, {23501401, 250}}) {
+            auto& item = *result.add_item_list();
+            item.set_key(typeId);
+            item.set_val(count);
+        }
+        copy.broadcast(result);
+    }
+
+    void playFinal(MapCopy& copy, double seconds) {
+        Final* found = finals_.find(copy);
+        if (!found) return;
+        Final& final = *found;
+        final.sinceReport += seconds;
+        if (final.sinceReport < REPORT_EVERY) return;
+        final.sinceReport = 0;
+        final.score1 += 30;
+        final.score2 += 20;
+        reportFinal(copy, final);
+    }
+
+    void reportFinal(const MapCopy& copy, const Final& final) {
+        moxproto::m_cross_familylol_final_info_toc info;
+        info.set_team_score1(final.score1);
+        info.set_team_score2(final.score2);
+        info.set_remain_time(std::max<int64_t>(0, final.endTime - now()));
+        copy.broadcast(info);
+    }
+
+    std::vector<int64_t> choosing_;
+    CopyStates<Battle> battles_;
+    CopyStates<Final> finals_;
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(Championship);
+
+}  // namespace devserver

@@ -1,0 +1,59 @@
+#include "config/InstanceMaps.h"
+#include "engine/Label.h"
+#include "proto/cross_shenlong.pb.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/CrossServerFixture.h"
+#include "tables/monsterVO.h"
+#include "ui/basics/Colors.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+constexpr int DRAGON_TAB = 7;
+
+using CsShenlong = CrossServerTest;
+
+TEST_F(CsShenlong, TheSidePanelShowsTheDragonAndItsClockStopsAtZero) {
+    deliver<m_cross_shenlong_map_info_toc>(fmt::format("act_end_time: {} cur_monster: 91300101", now() + 2));
+    standOn(CROSS_DRAGON_MAP_ID);
+    ASSERT_TRUE(isOpen("CsShenlongFbView"));
+    const auto name = gameconfig::monsterVO().at(91300101).displayName();
+    EXPECT_TRUE(shows(name));
+    EXPECT_EQ(textOf("time"), "00:00:02");
+    advance(4);
+    EXPECT_EQ(textOf("time"), "00:00:00");
+
+    deliver<m_cross_shenlong_map_info_toc>("cur_monster: 91300101");
+    EXPECT_TRUE(shows(name));
+    deliver<m_cross_shenlong_map_info_toc>(fmt::format("act_end_time: {}", now() + 60));
+    EXPECT_EQ(dynamic_cast<Label*>(find("所有神龙已被击杀"))->getStyle().color, ui::color::red);
+    standOn(100002);
+    EXPECT_FALSE(isOpen("CsShenlongFbView"));
+}
+
+TEST_F(CsShenlong, TheBirthCountGoesWhenASecondIsLeftAndFollowsANewTime) {
+    standOn(CROSS_DRAGON_MAP_ID);
+    deliver<m_cross_shenlong_map_info_toc>(fmt::format("next_monster: 91300101 next_call_time: {}", now() + 5));
+    ASSERT_TRUE(isOpen("CsShenlongCountDownView"));
+    EXPECT_EQ(textOf("digits"), "5");
+    deliver<m_cross_shenlong_map_info_toc>(fmt::format("next_monster: 91300101 next_call_time: {}", now() + 8));
+    EXPECT_EQ(textOf("digits"), "8");
+    deliver<m_cross_shenlong_map_info_toc>("next_monster: 0");
+    advance(6.5);
+    EXPECT_TRUE(isOpen("CsShenlongCountDownView"));
+    advance(1);
+    EXPECT_FALSE(isOpen("CsShenlongCountDownView"));
+}
+
+TEST_F(CsShenlong, ThePageRefusesARoleBelowTheTierAndSendsNothing) {
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = DRAGON_TAB});
+    EXPECT_TRUE(shows("活动时间：每周 三、日，20:00:00-20:30:00"));
+    EXPECT_THAT(texts(), Contains(HasSubstr("挑战")));
+    tap("enter");
+    EXPECT_EQ(lastToast(), "转生等级不足");
+    EXPECT_EQ(requests(), Texts{});
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "features/crossEvents/gvg/CrossGVGController.h"
+
+#include "features/crossEvents/gvg/CrossGVGModel.h"
+#include "features/crossEvents/gvg/CrossGVGViews.h"
+#include "features/crossServer/CrossHubTabs.h"
+#include "features/crossServer/CrossServerModel.h"
+#include "features/instances/MapPanels.h"
+#include "features/mainScreen/icons/IconHooks.h"
+#include "features/quests/map/MapHooks.h"
+#include "proto/cross_gvg.send.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/time/TimerManager.h"
+
+FEATURE_ENTRY(CrossGVGController)
+
+namespace {
+
+CrossGVGModel& model() {
+    return CrossGVGModel::getInstance();
+}
+
+constexpr int RANK_ON_DEMAND = 1, FINAL_RANK = 2;
+constexpr double FINAL_RANK_DELAY = 1;
+
+std::vector<CaptureFlag> flagsOnTheMap() {
+    std::vector<CaptureFlag> flags;
+    if (!CrossGVGModel::isInMap()) return flags;
+    for (const auto& flag : model().getCrossGVGFlagsData()) {
+        const auto& owner = flag.owner();
+        flags.push_back({.owner = {.family_id = owner.family_id(),
+                                   .server_name = owner.server_name(),
+                                   .family_name = owner.family_name()},
+                         .pos = {flag.pos().tx(), flag.pos().ty()}});
+    }
+    return flags;
+}
+
+}  // namespace
+
+void CrossGVGModel::setCrossGVGRankData(const moxproto::m_cross_gvg_rank_toc& reply) {
+    scoreData_ = {reply.rank_list().begin(), reply.rank_list().end()};
+    if (reply.kind() == RANK_ON_DEMAND) scoreDatal_change.emit();
+}
+
+void CrossGVGModel::setCrossGVGFlagsData(const moxproto::m_cross_gvg_flag_list_toc& reply) {
+    limitFlagsData_ = {reply.flag_list().begin(), reply.flag_list().end()};
+    openPanel(EventType::OPEN_CLOSE_MAP_PANEL);
+}
+
+void CrossGVGController::init() {
+    CrossHubTabs::add(CrossHubTab::CROSS_GVG,
+                      {.create = [](const OpenCloseRequest&) { return std::make_unique<CrossGVGView>(); },
+                       .atlas = "allPlist/crossGVG.plist"});
+    hud_.define(FbBaseView::rules(CROSS_HUD_TOP));
+    MapPanels::add(hud_, MapPanels::ofMap(FLAG_BATTLE_MAP_ID), MapPanelCue::Owner);
+    checkRank_.opensOn(EventType::OPEN_CLOSE_CROSS_GVG_CHECKOUT_RANG_VIEW, "allPlist/crossGvGCheckRank.plist");
+    endRank_.opensOn(EventType::OPEN_CLOSE_CROSS_GVG_END_RANK_VIEW);
+    reward_.opensOn(EventType::OPEN_CLOSE_CROSS_GVG_LOOKREWARD_VIEW, "allPlist/crossGVGReward.plist");
+
+    onMessage(&CrossGVGController::m_cross_gvg_info_toc);
+    onMessage(&CrossGVGController::m_cross_gvg_rank_toc);
+    onMessage<moxproto::m_cross_gvg_flag_list_toc>(
+        [](const moxproto::m_cross_gvg_flag_list_toc& reply) { model().setCrossGVGFlagsData(reply); });
+    fillHooks();
+}
+
+void CrossGVGController::fillHooks() {
+    mapHooks().getCrossGVGFlagsData = flagsOnTheMap;
+    iconHooks().miniMapRoutes.push_back([] {
+        if (!CrossGVGModel::isInMap()) return false;
+        send::m_cross_gvg_flag_list_tos();
+        return true;
+    });
+}
+
+void CrossGVGController::m_cross_gvg_info_toc(const moxproto::m_cross_gvg_info_toc& reply) {
+    if (!hud_.isOpen()) hud_.open();
+    if (auto* panel = hud_.get()) panel->setCrossFightInfor(reply);
+}
+
+void CrossGVGController::m_cross_gvg_rank_toc(const moxproto::m_cross_gvg_rank_toc& reply) {
+    model().setCrossGVGRankData(reply);
+    if (reply.kind() == FINAL_RANK)
+        ::after(this, FINAL_RANK_DELAY, [] { openPanel(EventType::OPEN_CLOSE_CROSS_GVG_END_RANK_VIEW); });
+}

@@ -1,0 +1,119 @@
+#include "config/InstanceMaps.h"
+#include "devserver/domains/GameMaster.h"
+#include "engine/Label.h"
+#include "features/crossEvents/gvg/CrossGVGModel.h"
+#include "features/quests/map/MapHooks.h"
+#include "game/role/RoleModel.h"
+#include "proto/cross_gvg.pb.h"
+#include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
+#include "ui/basics/Colors.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+constexpr int FLAG_BATTLE_TAB = 4;
+
+std::string guilds(int count) {
+    std::string ranking;
+    for (int place = 1; place <= count; ++place)
+        ranking +=
+            fmt::format(R"( rank_list {{ rank: {0} family_id: {0} server_name: "S" family_name: "帮{0}" }})", place);
+    return ranking;
+}
+
+using CrossGVG = CrossServerTest;
+
+TEST_F(CrossGVG, ARankingAskedForOpensOnlyWhileTheSidePanelStands) {
+    deliver<m_cross_gvg_rank_toc>("kind: 1" + guilds(3));
+    EXPECT_FALSE(isOpen("CheckOutCrossGVGRankView"));
+
+    standOn(FLAG_BATTLE_MAP_ID);
+    deliver<m_cross_gvg_info_toc>("score: 30 rank: 2");
+    ASSERT_TRUE(isOpen("CrossGVGInforView"));
+    EXPECT_EQ(textOf("time"), "00:00");
+    tap("排行");
+    EXPECT_EQ(requests(), Texts{"m_cross_gvg_rank_tos kind: 1"});
+    deliver<m_cross_gvg_rank_toc>("kind: 1" + guilds(15));
+    ASSERT_TRUE(isOpen("CheckOutCrossGVGRankView"));
+    EXPECT_TRUE(shows("[S]帮10"));
+    EXPECT_EQ(CrossGVGModel::getInstance().getCrossGVGRankData().size(), 15u);
+    tap("closeBtn");
+
+    deliver<m_cross_gvg_rank_toc>("kind: 2" + guilds(15));
+    advance(1.2);
+    ASSERT_TRUE(isOpen("CrossGVGRankView"));
+    EXPECT_TRUE(shows("[S]帮10"));
+    EXPECT_FALSE(shows("[S]帮11"));
+}
+
+TEST_F(CrossGVG, TheOwnGuildIsGreenAndNoGuildFindsNone) {
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_family_id(2); });
+    deliver<m_cross_gvg_rank_toc>("kind: 3" + guilds(3));
+    openPanel(EventType::OPEN_CLOSE_CROSS_GVG_END_RANK_VIEW);
+    const auto* own = dynamic_cast<Label*>(find("[S]帮2"));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->getStyle().color, ui::color::green);
+    closePanel(EventType::OPEN_CLOSE_CROSS_GVG_END_RANK_VIEW);
+
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_family_id(0); });
+    openPanel(EventType::OPEN_CLOSE_CROSS_GVG_END_RANK_VIEW);
+    for (const char* guild : {"[S]帮1", "[S]帮2", "[S]帮3"})
+        EXPECT_NE(dynamic_cast<Label*>(find(guild))->getStyle().color, ui::color::green) << guild;
+}
+
+TEST_F(CrossGVG, TheFlagsGoToTheMapPanelOnlyOnTheirMap) {
+    standOn(FLAG_BATTLE_MAP_ID);
+    deliver<m_cross_gvg_info_toc>("remain_time: 60");
+    tap("旗帜信息");
+    EXPECT_EQ(requests(), Texts{"m_cross_gvg_flag_list_tos"});
+    deliver<m_cross_gvg_flag_list_toc>(
+        R"(flag_list { pos { tx: 30 ty: 40 } owner { family_id: 5 server_name: "S2" family_name: "霜原帮" } }
+           flag_list { pos { tx: 54 ty: 56 } })");
+    EXPECT_TRUE(isOpen("MapPanel"));
+    const auto flags = callHook(mapHooks().getCrossGVGFlagsData);
+    ASSERT_EQ(flags.size(), 2u);
+    EXPECT_EQ(flags[0].owner.family_name, "霜原帮");
+    EXPECT_EQ(flags[1].owner.family_id, 0);
+
+    standOn(100002);
+    EXPECT_FALSE(isOpen("CrossGVGInforView"));
+    EXPECT_TRUE(callHook(mapHooks().getCrossGVGFlagsData).empty());
+    EXPECT_EQ(CrossGVGModel::getInstance().getCrossGVGFlagsData().size(), 2u);
+}
+
+bool isOpenInWorld(std::string_view view) {
+    const PanelSlot* slot = PanelRegistry::find(view);
+    return slot && slot->isOpen();
+}
+
+using CrossGVGInWorld = WorldTest;
+
+TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRanking) {
+    domain<devserver::GameMaster>().run(player(), "guild");
+    settle();
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = FLAG_BATTLE_TAB});
+    settle();
+    tap("进入战场");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == FLAG_BATTLE_MAP_ID; }));
+    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossGVGInforView"); }));
+
+    // The own guild takes flags and scores for them.
+    ASSERT_TRUE(advanceUntil([] { return textOf("score") != "0"; }, 40));
+    tap("旗帜信息");
+    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("MapPanel"); }));
+    EXPECT_TRUE(shows("所属帮派"));
+    tap("closeBtn");
+    ASSERT_TRUE(advanceUntil([] { return !isOpenInWorld("MapPanel"); }));
+    tap("排行");
+    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CheckOutCrossGVGRankView"); }));
+    closePanel(EventType::OPEN_CLOSE_CROSS_GVG_CHECKOUT_RANG_VIEW);
+
+    domain<devserver::GameMaster>().run(player(), "gvg");
+    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossGVGRankView"); }));
+    EXPECT_TRUE(shows(myRole().family_name()));
+}
+
+}  // namespace

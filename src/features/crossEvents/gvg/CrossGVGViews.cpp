@@ -1,0 +1,106 @@
+#include "features/crossEvents/gvg/CrossGVGViews.h"
+
+#include <fmt/format.h>
+
+#include "features/crossEvents/gvg/CrossGVGModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/cross_gvg.send.h"
+#include "tables/cross_gvg_reward.h"
+#include "tables/itemVO.h"
+
+namespace {
+
+constexpr int64_t PAGE_DESC = 121, REWARD_DESC = 127, FLAG_BATTLE_ACTIVITY = 70;
+constexpr int RANK_ON_DEMAND = 1;
+constexpr size_t FINAL_RANK_SHOWN = 10;
+
+const std::vector<moxproto::p_cross_gvg_rank>& ranking() {
+    return CrossGVGModel::getInstance().getCrossGVGRankData();
+}
+
+Color colourOf(const moxproto::p_cross_gvg_rank& entry) {
+    return entry.family_id() == myRole().family_id() ? ui::color::green : ui::color::white;
+}
+
+std::string guildOf(const moxproto::p_cross_gvg_rank& entry) {
+    return "[" + entry.server_name() + "]" + entry.family_name();
+}
+
+std::vector<RankingRow> scoreRows() {
+    std::vector<RankingRow> rows;
+    for (const auto& entry : ranking())
+        rows.push_back({.cells = {std::to_string(rows.size() + 1), guildOf(entry), std::to_string(entry.score())},
+                        .color = colourOf(entry)});
+    return rows;
+}
+
+std::vector<RankingRow> finalRows() {
+    std::vector<RankingRow> rows;
+    for (const auto& entry : ranking()) {
+        if (rows.size() == FINAL_RANK_SHOWN) break;
+        rows.push_back({.cells = {std::to_string(entry.rank()), guildOf(entry), entry.owner_name(),
+                                  std::to_string(entry.owner_power()), std::to_string(entry.score())},
+                        .color = colourOf(entry)});
+    }
+    return rows;
+}
+
+std::vector<ContestRewardRow> rewardRows() {
+    std::vector<gameconfig::cross_gvg_rewardRow> table(gameconfig::cross_gvg_reward().begin(),
+                                                       gameconfig::cross_gvg_reward().end());
+    std::ranges::stable_sort(table, {}, &gameconfig::cross_gvg_rewardRow::order);
+    std::vector<ContestRewardRow> rows;
+    for (const auto& row : table) {
+        ItemList items = row.rewards();
+        for (auto& item : items) {
+            const auto goods = gameconfig::itemVO().find(item.typeid_);
+            item.bind = goods && goods->bind();
+        }
+        rows.push_back({fmt::format("#crossGVGReward/{}.png", row.id()), std::move(items)});
+    }
+    return rows;
+}
+
+}  // namespace
+
+void CrossGVGInforView::build() {
+    setText("timeCaption", "活动倒计时:");
+    setText("hint", "占领旗帜获取积分", ui::color::yellow);
+    setText("scoreCaption", "我的帮派积分:");
+    setText("rankCaption", "我的帮派排名:");
+    showRemainTime(0);
+    setText("score", "0", ui::color::green);
+    setText("rank", "0", ui::color::green);
+    place("flags", ui::newGreen3Button("旗帜信息", send::m_cross_gvg_flag_list_tos));
+    place("ranking", ui::newGreen3Button("排行", [] { send::m_cross_gvg_rank_tos(RANK_ON_DEMAND); }));
+    place("rewards", ui::newYellow3Button("奖励", [] { openPanel(EventType::OPEN_CLOSE_CROSS_GVG_LOOKREWARD_VIEW); }));
+    CrossGVGModel::getInstance().scoreDatal_change.connect(
+        *this, [] { openPanel(EventType::OPEN_CLOSE_CROSS_GVG_CHECKOUT_RANG_VIEW); });
+}
+
+void CrossGVGInforView::setCrossFightInfor(const moxproto::m_cross_gvg_info_toc& info) {
+    setText("score", std::to_string(info.score()));
+    setText("rank", std::to_string(info.rank()));
+    showRemainTime(info.remain_time());
+}
+
+CrossGVGView::CrossGVGView()
+    : ContestEntryPage({.descId = PAGE_DESC,
+                        .activityId = FLAG_BATTLE_ACTIVITY,
+                        .mapId = FLAG_BATTLE_MAP_ID,
+                        .rewards = EventType::OPEN_CLOSE_CROSS_GVG_LOOKREWARD_VIEW}) {}
+
+CheckOutCrossGVGRankView::CheckOutCrossGVGRankView()
+    : ContestRankingView({.title = "积分排名",
+                          .columns = {{"排名"}, {"帮派", 2.4f}, {"积分"}},
+                          .rows = scoreRows(),
+                          .window = {.style = 2}}) {}
+
+CrossGVGRankView::CrossGVGRankView()
+    : ContestRankingView({.title = "跨 服 帮 派 排 行",
+                          .columns = {{"排行"}, {"帮派", 2}, {"帮主", 1.4f}, {"帮主战力", 1.4f}, {"积分"}},
+                          .rows = finalRows(),
+                          .window = {}}) {}
+
+CrossGVGLookRewardView::CrossGVGLookRewardView()
+    : ContestRewardView({.layout = "CrossGVGLookRewardView", .descId = REWARD_DESC, .rows = rewardRows()}) {}

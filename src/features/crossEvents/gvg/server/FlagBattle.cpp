@@ -1,0 +1,184 @@
+#include <fmt/format.h>
+
+#include "config/InstanceMaps.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
+#include "features/crossEvents/server/CopyStates.h"
+#include "proto/cross_gvg.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int BATTLE_SECONDS = 20 * 60;
+constexpr double REPORT_EVERY = 10;
+constexpr int64_t SCORE_A_FLAG = 10;
+constexpr int ON_DEMAND = 1, FINAL = 2;
+/// The flags' cells, and the guilds of other servers that fight for them.
+constexpr Cell FLAG_CELLS[] = {{30, 40}, {54, 56}, {70, 66}, {44, 80}, {64, 34}};
+constexpr const char* OTHER_GUILDS[] = {"霜原帮", "烬歌盟", "寒铁堂", "长风阁", "落雪门", "赤焰殿",
+                                        "青锋会", "北辰宫", "天问阁", "云梦泽", "玄武堂", "朱雀楼"};
+constexpr int64_t OTHER_GUILD_ID = 90000;
+
+struct Guild {
+    int64_t id = 0;
+    std::string server, name, owner;
+    int64_t score = 0;
+};
+
+/// One flag battle on one copy of its map: the guilds, who holds each flag, and the clock.
+struct Battle {
+    int64_t endTime = 0;
+    double sinceReport = 0;
+    std::vector<Guild> guilds;
+    std::vector<int64_t> holders;  ///< by flag, 0 for none
+    int reports = 0;
+    bool over = false;
+};
+
+/// The guild flag battle as the local server plays it: the role's guild takes a flag a report from the others,
+/// every guild scores for the flags it holds, and the final ranking goes out at the end or at "gvg end".
+class FlagBattle : public Domain {
+    void init() override {
+        on(&FlagBattle::rank);
+        on(&FlagBattle::flags);
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
+            if (copy.mapId != FLAG_BATTLE_MAP_ID) return;
+            Battle& battle = battles_.of(copy);
+            if (battle.endTime == 0) open(battle);
+            join(battle, player);
+            report(player, battle);
+        });
+        domain<GameMaster>().add("gvg", [this](Player& player, const GameMaster::Arguments&) {
+            MapCopy* copy = domain<Maps>().copyOf(player);
+            Battle* battle = copy ? battles_.find(*copy) : nullptr;
+            if (!battle) throw GameMaster::Refusal{"不在跨服帮派战中"};
+            finish(*copy, *battle);
+        });
+    }
+
+    void open(Battle& battle) {
+        battle.endTime = now() + BATTLE_SECONDS;
+        for (int64_t place = 0; const char* name : OTHER_GUILDS) {
+            battle.guilds.push_back(
+                {OTHER_GUILD_ID + place, fmt::format("S{}", place + 2), name, fmt::format("帮主{}", place + 1), 0});
+            ++place;
+        }
+        battle.holders.assign(std::size(FLAG_CELLS), 0);
+        for (size_t flag = 0; flag + 1 < battle.holders.size(); ++flag) battle.holders[flag] = battle.guilds[flag].id;
+    }
+
+    void join(Battle& battle, Player& player) {
+        const auto& base = Roles::of(player).base();
+        const int64_t guildId = base.family_id();
+        if (guildId == 0 || findGuild(battle, guildId)) return;
+        battle.guilds.push_back({guildId, "本服", base.family_name(), player.name, 0});
+    }
+
+    static Guild* findGuild(Battle& battle, int64_t id) {
+        const auto found = std::ranges::find(battle.guilds, id, &Guild::id);
+        return found == battle.guilds.end() ? nullptr : &*found;
+    }
+
+    void tick(double seconds) override {
+        battles_.prune();
+        for (MapCopy* copy : domain<Maps>().copies()) {
+            Battle* battle = copy->mapId == FLAG_BATTLE_MAP_ID ? battles_.find(*copy) : nullptr;
+            if (battle && !battle->over) play(*copy, *battle, seconds);
+        }
+    }
+
+    void play(MapCopy& copy, Battle& battle, double seconds) {
+        if (now() >= battle.endTime) return finish(copy, battle);
+        battle.sinceReport += seconds;
+        if (battle.sinceReport < REPORT_EVERY) return;
+        battle.sinceReport = 0;
+        // The roles' guilds take one flag after another.
+        for (const auto& [id, player] : copy.players) {
+            const int64_t guildId = Roles::of(*player).base().family_id();
+            const size_t flag = static_cast<size_t>(battle.reports) % battle.holders.size();
+            if (guildId != 0) battle.holders[flag] = guildId;
+        }
+        ++battle.reports;
+        for (int64_t holder : battle.holders)
+            if (Guild* guild = findGuild(battle, holder)) guild->score += SCORE_A_FLAG;
+        for (const auto& [id, player] : copy.players) report(*player, battle);
+    }
+
+    static std::vector<Guild> ranked(const Battle& battle) {
+        std::vector<Guild> guilds = battle.guilds;
+        std::ranges::stable_sort(guilds, std::greater{}, &Guild::score);
+        return guilds;
+    }
+
+    static moxproto::m_cross_gvg_rank_toc rankingOf(const Battle& battle, int kind) {
+        moxproto::m_cross_gvg_rank_toc reply;
+        reply.set_kind(kind);
+        for (int place = 1; const Guild& guild : ranked(battle)) {
+            auto& entry = *reply.add_rank_list();
+            entry.set_rank(place++);
+            entry.set_family_id(guild.id);
+            entry.set_server_name(guild.server);
+            entry.set_family_name(guild.name);
+            entry.set_owner_name(guild.owner);
+            entry.set_owner_power(3'000'000 + guild.score * 1000);
+            entry.set_score(guild.score);
+        }
+        return reply;
+    }
+
+    void report(Player& player, const Battle& battle) {
+        moxproto::m_cross_gvg_info_toc info;
+        const int64_t guildId = Roles::of(player).base().family_id();
+        for (int place = 1; const Guild& guild : ranked(battle)) {
+            if (guild.id == guildId) {
+                info.set_score(guild.score);
+                info.set_rank(place);
+            }
+            ++place;
+        }
+        info.set_remain_time(std::max<int64_t>(0, battle.endTime - now()));
+        player.send(info);
+    }
+
+    Battle* battleOf(Player& player) {
+        MapCopy* copy = domain<Maps>().copyOf(player);
+        return copy ? battles_.find(*copy) : nullptr;
+    }
+
+    void rank(Player& player, const moxproto::m_cross_gvg_rank_tos&) {
+        const Battle* battle = battleOf(player);
+        player.send(battle ? rankingOf(*battle, ON_DEMAND) : moxproto::m_cross_gvg_rank_toc());
+    }
+
+    void flags(Player& player, const moxproto::m_cross_gvg_flag_list_tos&) {
+        moxproto::m_cross_gvg_flag_list_toc reply;
+        Battle* battle = battleOf(player);
+        for (size_t flag = 0; flag < std::size(FLAG_CELLS); ++flag) {
+            auto& entry = *reply.add_flag_list();
+            entry.mutable_pos()->set_tx(FLAG_CELLS[flag].x);
+            entry.mutable_pos()->set_ty(FLAG_CELLS[flag].y);
+            const Guild* holder = battle ? findGuild(*battle, battle->holders[flag]) : nullptr;
+            if (!holder) continue;
+            entry.mutable_owner()->set_family_id(holder->id);
+            entry.mutable_owner()->set_server_name(holder->server);
+            entry.mutable_owner()->set_family_name(holder->name);
+        }
+        player.send(reply);
+    }
+
+    void finish(MapCopy& copy, Battle& battle) {
+        battle.over = true;
+        battle.endTime = now();
+        for (const auto& [id, player] : copy.players) report(*player, battle);
+        copy.broadcast(rankingOf(battle, FINAL));
+    }
+
+    CopyStates<Battle> battles_;
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(FlagBattle);
+
+}  // namespace devserver

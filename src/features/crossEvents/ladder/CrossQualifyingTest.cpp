@@ -1,0 +1,186 @@
+#include "config/InstanceMaps.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
+#include "features/crossEvents/ladder/CrossQualifyingEvents.h"
+#include "features/crossEvents/ladder/CrossQualifyingFight.h"
+#include "game/role/RoleModel.h"
+#include "proto/cross_rankmatch.pb.h"
+#include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
+#include "ui/Toolkit.h"
+#include "ui/controls/UIButton.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+CrossQualifyingModel& model() {
+    return CrossQualifyingModel::getInstance();
+}
+
+using CrossQualifying = CrossServerTest;
+
+TEST_F(CrossQualifying, TheRankingsAreAskedAtMostOnceAnHour) {
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    EXPECT_EQ(requests(), (Texts{"m_cross_rankmatch_info_tos", "m_cross_rankmatch_cycle_info_tos",
+                                 "m_cross_rankmatch_cross_rank_tos", "m_cross_rankmatch_local_rank_tos"}));
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    EXPECT_EQ(requests(), Texts{});
+    closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    EXPECT_EQ(requests(), (Texts{"m_cross_rankmatch_info_tos", "m_cross_rankmatch_cycle_info_tos"}));
+}
+
+TEST_F(CrossQualifying, TheMainPanelDrawsTheDanAndTheTopDanCountsItsStars) {
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    deliver<m_cross_rankmatch_info_toc>("dan: 3 dan_level: 2 star_num: 1");
+    EXPECT_TRUE(shows("荣耀黄金"));
+    deliver<m_cross_rankmatch_info_toc>("dan: 6 dan_level: 7 star_num: 42");
+    EXPECT_TRUE(shows("x42"));
+    EXPECT_TRUE(shows("最强王者"));
+}
+
+TEST_F(CrossQualifying, ModelLookupsFollowTheLadder) {
+    ASSERT_TRUE(CrossQualifyingModel::getDanVOBy_dan_level(6, 0));
+    EXPECT_EQ(CrossQualifyingModel::getDanVOBy_dan_level(6, 7)->dan_level(), 1);
+    model().setMyRankMatchInfo({.dan = 4, .danLevel = 2, .starNum = 1});
+    EXPECT_EQ(model().getRankMatch_rewardVO(CrossQualifyingModel::WIN_REWARD)->exp(), 3000000);
+    EXPECT_EQ(model().getRankMatch_rewardVO(CrossQualifyingModel::SEASON_REWARD)->dan(), 4);
+
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_role_id(42); });
+    deliver<m_cross_rankmatch_cross_rank_toc>("mirror_list { role_id: 42 rank_index: 3 }");
+    deliver<m_cross_rankmatch_local_rank_toc>("mirror_list { role_id: 42 rank_index: 9 }");
+    EXPECT_EQ(model().isInRank(1), 3);
+    EXPECT_EQ(model().isInRank(2), 9);
+    EXPECT_EQ(model().isInRank(3), 9);
+}
+
+TEST_F(CrossQualifying, TheChallengeShowsRefreshesAndRefusesWithoutChallengesLeft) {
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGCHALLENGE_VIEW);
+    EXPECT_EQ(requests(), Texts{"m_cross_rankmatch_mirror_info_tos"});
+    EXPECT_TRUE(shows("今日挑战次数：15"));
+    EXPECT_EQ(find("buy"), nullptr);
+    deliver<m_cross_rankmatch_mirror_info_toc>(fmt::format(
+        R"(free_challenge_num: 0 auto_refresh_now: {}
+        mirror_list {{ role_id: 5 role_name: "<b>甲" server_name: "S2" dan: 2 dan_level: 1 power: 900 }}
+        mirror_list {{ role_id: 6 role_name: "乙" server_name: "S3" dan: 1 dan_level: 1 is_challenge: true }})",
+        now() + 65));
+    EXPECT_THAT(texts(), IsSupersetOf({"免费次数：0", "今日挑战次数：0", "[S2]<b>甲", "00:01:05后自动刷新对手"}));
+    EXPECT_NE(find("buy"), nullptr);
+    tap("挑战");
+    EXPECT_EQ(lastToast(), "今日挑战次数已用完，请明日再来！");
+    EXPECT_EQ(requests(), Texts{});
+
+    tap("buy");
+    tap("confirm");
+    EXPECT_EQ(requests(), Texts{"m_cross_rankmatch_buy_refresh_num_tos buy_num: 1"});
+    deliver<m_cross_rankmatch_buy_refresh_num_toc>("buy_num: 1");
+    EXPECT_TRUE(shows("免费次数：1"));
+    EXPECT_EQ(find("buy"), nullptr);
+
+    advance(66);
+    EXPECT_EQ(requests(), Texts{"m_cross_rankmatch_mirror_info_tos"});
+    // A list already due asks once more, and no further.
+    deliver<m_cross_rankmatch_mirror_info_toc>("free_mirror_num: 2");
+    EXPECT_EQ(requests(), Texts{"m_cross_rankmatch_mirror_info_tos"});
+    deliver<m_cross_rankmatch_mirror_info_toc>("free_mirror_num: 2");
+    EXPECT_EQ(requests(), Texts{});
+}
+
+TEST_F(CrossQualifying, TheFightCountShowsItsPicturesThenTheSecondsAndCloses) {
+    deliver<m_cross_rankmatch_map_enter_toc>(fmt::format("end_attack_time: {}", now() + 10));
+    ASSERT_TRUE(isOpen("CrossQualifyingFbView"));
+    const auto picture = [] { return dynamic_cast<Sprite*>(find("picture")); };
+    ASSERT_TRUE(picture());
+    EXPECT_EQ(picture()->getPicture(), "#crossQualifyingCountTime/3.png");
+    advance(3.1);
+    EXPECT_EQ(picture()->getPicture(), "#crossQualifyingCountTime/4.png");
+    advance(1);
+    EXPECT_EQ(picture(), nullptr);
+    advance(8);
+    EXPECT_FALSE(isOpen("CrossQualifyingFbView"));
+}
+
+TEST_F(CrossQualifying, TheOutcomeNamesTheChange) {
+    const struct {
+        LadderResult result;
+        const char* sentence;
+    } cases[] = {
+        {{.is_win = true, .newStanding = {2, 1, 1}, .oldStanding = {1, 3, 3}},
+         "本局比赛结果：倔强青铜I提升到秩序白银III"},
+        {{.is_win = false, .newStanding = {1, 2, 2}, .oldStanding = {1, 2, 2}}, "本局比赛结果：倔强青铜II保持不变"},
+        {{.is_win = false, .newStanding = {1, 2, 1}, .oldStanding = {1, 2, 3}}, "本局比赛结果：倔强青铜II减少1颗星"},
+        {{.is_win = false, .newStanding = {1, 3, 3}, .oldStanding = {2, 1, 0}},
+         "本局比赛结果：秩序白银III下降到倔强青铜I"},
+    };
+    for (const auto& [result, sentence] : cases) EXPECT_EQ(outcomeSentence(result), sentence);
+}
+
+TEST_F(CrossQualifying, AResultIsBuiltFromTheOldStandingBeforeTheModelTakesTheNew) {
+    model().setMyRankMatchInfo({.dan = 1, .danLevel = 3, .starNum = 3});
+    deliver<m_cross_rankmatch_challenge_result_toc>("is_win: true new_dan: 2 new_dan_level: 1 new_star_num: 1");
+    ASSERT_TRUE(isOpen("crossQualifyingResultView"));
+    EXPECT_TRUE(shows("本局比赛结果：倔强青铜I提升到秩序白银III"));
+    EXPECT_EQ(model().getMyRankMatchInfo(), (LadderStanding{2, 1, 1}));
+    // One that comes while the panel stands still stores the standing.
+    deliver<m_cross_rankmatch_challenge_result_toc>("is_win: true new_dan: 2 new_dan_level: 1 new_star_num: 2");
+    EXPECT_EQ(model().getMyRankMatchInfo().starNum, 2);
+    tap("继续");
+    EXPECT_TRUE(isOpen("CrossQualifyingView"));
+    EXPECT_TRUE(isOpen("crossQualifyingChallengeView"));
+
+    dispatchEvent<EventType::WINDOWS_PRESS_KEY_C>();
+    EXPECT_FALSE(isOpen("CrossQualifyingView"));
+    EXPECT_TRUE(isOpen("crossQualifyingChallengeView"));
+}
+
+TEST_F(CrossQualifying, TheShopSortsTheGoodsLeftBeforeThoseSoldOut) {
+    model().setMyRankMatchInfo({.dan = 3, .danLevel = 1, .starNum = 1});
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_SHOP_VIEW);
+    EXPECT_EQ(requests(), Texts{"m_shop_items_tos shop_id: 8103"});
+    EXPECT_TRUE(shows("荣耀黄金"));
+    deliver<m_shop_items_toc>(
+        "shop_id: 8103 sale_list: 8103003 sale_list: 8103001 sale_list: 8103002 amount_list: 1 amount_list: 0 "
+        "amount_list: 3");
+    EXPECT_THAT(texts(), IsSupersetOf({"可购买0次", "可购买3次", "可购买1次", "22.5"}));
+    const Texts shown = texts();
+    const auto at = [&](const char* text) { return std::ranges::find(shown, text) - shown.begin(); };
+    EXPECT_LT(at("争霸勋章"), at("1000钻石"));
+    EXPECT_LT(at("1000钻石"), at("高级修为丹"));
+    tap("购买");
+    EXPECT_EQ(requests(),
+              (Texts{"m_shop_buy_tos shop_id: 8103 goods_id: 8103002 num: 1", "m_shop_items_tos shop_id: 8103"}));
+}
+
+bool isOpenInWorld(std::string_view view) {
+    const PanelSlot* slot = PanelRegistry::find(view);
+    return slot && slot->isOpen();
+}
+
+using CrossQualifyingInWorld = WorldTest;
+
+TEST_F(CrossQualifyingInWorld, AWonChallengeRaisesTheDanAndTheSeasonPaysItsReward) {
+    domain<devserver::GameMaster>().run(player(), "ladder 1 3 3");
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    settle();
+    EXPECT_TRUE(shows("倔强青铜I"));
+    tap("发起挑战");
+    ASSERT_TRUE(advanceUntil([] { return shows("挑战"); }));
+    tap("挑战");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_LADDER_MAP_ID; }));
+    EXPECT_TRUE(isOpenInWorld("CrossQualifyingFbView"));
+    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }, 20));
+    EXPECT_TRUE(shows("本局比赛结果：倔强青铜I提升到秩序白银III"));
+    tap("继续");
+    settle();
+    EXPECT_TRUE(shows("秩序白银III"));
+
+    const int64_t held = domain<devserver::Bag>().count(player(), 21000117);
+    domain<devserver::GameMaster>().run(player(), "ladder season");
+    ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }));
+    EXPECT_TRUE(shows("新赛季段位继承"));
+    EXPECT_GT(domain<devserver::Bag>().count(player(), 21000117), held);
+}
+
+}  // namespace

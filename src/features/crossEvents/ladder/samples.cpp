@@ -1,0 +1,42 @@
+#include "gallery/Samples.h"
+#include "config/InstanceMaps.h"
+#include "devserver/domains/GameMaster.h"
+#include "features/crossEvents/ladder/CrossQualifyingEvents.h"
+#include "proto/cross_rankmatch.pb.h"
+
+namespace gallery {
+namespace {
+
+void setStanding(LocalWorld& world) {
+    world.domain<devserver::GameMaster>().run(world.player(), "ladder 3 2 2");
+}
+
+const Samples samples{
+    {.name = "CrossQualifyingView", .prepare = setStanding},
+    {.name = "CrossQualifyingView.rank",
+     .view = "CrossQualifyingView",
+     .prepare = setStanding,
+     .then = [](LocalWorld& world) { world.tap("rankBtn"); }},
+    {.name = "CrossQualifyingView.info",
+     .view = "CrossQualifyingView",
+     .prepare = setStanding,
+     .then = [](LocalWorld& world) { world.tap("infoBtn"); }},
+    {.name = "crossQualifyingResultView",
+     .open =
+         [](LocalWorld&) {
+             openPanel<EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW>(
+                 {.is_win = true, .newStanding = {2, 1, 1}, .oldStanding = {1, 3, 3}});
+         }},
+    {.name = "crossQualifyingResultView.season",
+     .view = "crossQualifyingResultView",
+     .open =
+         [](LocalWorld&) {
+             openPanel<EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW>(
+                 {.stytle = LadderResult::SEASON, .newStanding = {6, 1, 12}});
+         }},
+    {.name = "CrossQualifyingFbView",
+     .open = pushing<moxproto::m_cross_rankmatch_map_enter_toc>("end_attack_time: 1715745660")},
+};
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,280 @@
+#include <fmt/format.h>
+
+#include "config/InstanceMaps.h"
+#include "config/RoleConstants.h"
+#include "config/derived/CrossServer.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
+#include "proto/cross_rankmatch.pb.h"
+#include "tables/cross_rankmatch.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t CHALLENGES_A_DAY = 15, FREE_REFRESHES = 2, REFRESH_GOLD = 200, MIRRORS = 4;
+constexpr int64_t REFRESH_SECONDS = 1800, SEASON_DAYS = 28, SECONDS_A_DAY = 86400;
+/// Seconds before the fight starts, and its length on the local server, where the role always wins.
+constexpr int64_t SETOUT_SECONDS = 4, FIGHT_SECONDS = 6;
+constexpr int64_t TOP_DAN = 6, SEASON_REWARD = 1;
+constexpr int OTHERS_RANKED = 20;
+constexpr const char* SERVERS[] = {"S2", "S3", "S5", "S8"};
+constexpr const char* NAMES[] = {"霜刃", "烬歌", "寒鸦", "北风", "孤狼", "落雪", "长歌", "夜枭"};
+
+struct Fight {
+    int64_t playerId = 0;
+    int64_t mirrorId = 0;
+    int64_t endTime = 0;
+};
+
+/// The ranked ladder as the local server keeps it: each role's dan, season and mirrors, the challenges a day and the
+/// refreshes, a fight on the ladder's map that the role wins, and the season's end at the developer's
+/// "ladder season", which pays the season reward of the dan. "ladder DAN LEVEL STARS" sets the standing.
+class Ladder : public Domain {
+    void init() override {
+        on(&Ladder::info);
+        on(&Ladder::cycleInfo);
+        on(&Ladder::crossRank);
+        on(&Ladder::localRank);
+        on(&Ladder::mirrorInfo);
+        on(&Ladder::refresh);
+        on(&Ladder::buy);
+        on(&Ladder::challenge);
+        on(&Ladder::log);
+        domain<GameMaster>().add("ladder", [this](Player& player, const GameMaster::Arguments& a) {
+            if (a.word(1) == "season") return endSeason(player);
+            auto& standing = standingOf(player);
+            standing.set_dan(static_cast<int32_t>(a.number(1, TOP_DAN)));
+            standing.set_dan_level(static_cast<int32_t>(a.number(2, 5)));
+            standing.set_star_num(a.number(3, 99999));
+            player.send(standing);
+        });
+    }
+
+    moxproto::m_cross_rankmatch_info_toc& standingOf(Player& player) {
+        auto& standing = player.saved<moxproto::m_cross_rankmatch_info_toc>();
+        if (standing.dan() == 0) {
+            standing.set_dan(1);
+            standing.set_dan_level(1);
+        }
+        return standing;
+    }
+
+    int64_t& cycleOf(Player& player) {
+        int64_t& cycle = player.counters["ladder.cycle"];
+        if (cycle == 0) cycle = 1;
+        return cycle;
+    }
+
+    void info(Player& player, const moxproto::m_cross_rankmatch_info_tos&) { player.send(standingOf(player)); }
+
+    void cycleInfo(Player& player, const moxproto::m_cross_rankmatch_cycle_info_tos&) {
+        moxproto::m_cross_rankmatch_cycle_info_toc reply;
+        const int64_t cycle = cycleOf(player);
+        const int64_t start = server().calendar().openedTime() + (cycle - 1) * SEASON_DAYS * SECONDS_A_DAY;
+        reply.set_cycle_no(static_cast<int32_t>(cycle));
+        reply.set_win_num(static_cast<int32_t>(player.counters["ladder.wins"]));
+        reply.set_total_num(static_cast<int32_t>(player.counters["ladder.fights"]));
+        reply.set_start_time(start);
+        reply.set_end_time(start + SEASON_DAYS * SECONDS_A_DAY);
+        player.send(reply);
+    }
+
+    /// Others above and below, and the role at the place its stars earn.
+    template <class Reply>
+    void ranking(Player& player, bool crossServer) {
+        Reply reply;
+        const auto& own = standingOf(player);
+        const auto& base = Roles::of(player);
+        for (int place = 1; place <= OTHERS_RANKED; ++place) {
+            auto& entry = *reply.add_mirror_list();
+            entry.set_role_id(-place);
+            entry.set_rank_index(place < 11 ? place : place + 1);
+            entry.set_role_name(NAMES[place % std::size(NAMES)]);
+            entry.set_server_name(crossServer ? SERVERS[place % std::size(SERVERS)] : "本服");
+            entry.set_category(place % 3 + 1);
+            entry.set_sex(place % 2 + 1);
+            entry.set_dan(static_cast<int32_t>(std::max<int64_t>(1, TOP_DAN - place / 4)));
+            entry.set_dan_level(1);
+            entry.set_star_num(30 - place);
+            entry.set_role_level(400 - place);
+        }
+        auto& mine = *reply.add_mirror_list();
+        mine.set_role_id(player.id);
+        mine.set_rank_index(11);
+        mine.set_role_name(player.name);
+        mine.set_server_name("本服");
+        mine.set_category(base.attr().category());
+        mine.set_sex(base.base().sex());
+        mine.set_dan(own.dan());
+        mine.set_dan_level(own.dan_level());
+        mine.set_star_num(own.star_num());
+        mine.set_role_level(base.attr().level());
+        player.send(reply);
+    }
+
+    void crossRank(Player& player, const moxproto::m_cross_rankmatch_cross_rank_tos&) {
+        ranking<moxproto::m_cross_rankmatch_cross_rank_toc>(player, true);
+    }
+    void localRank(Player& player, const moxproto::m_cross_rankmatch_local_rank_tos&) {
+        ranking<moxproto::m_cross_rankmatch_local_rank_toc>(player, false);
+    }
+
+    moxproto::m_cross_rankmatch_mirror_info_toc& mirrorsOf(Player& player) {
+        auto& mirrors = player.saved<moxproto::m_cross_rankmatch_mirror_info_toc>();
+        if (mirrors.mirror_list_size() == 0) offerMirrors(player, mirrors);
+        return mirrors;
+    }
+
+    void offerMirrors(Player& player, moxproto::m_cross_rankmatch_mirror_info_toc& mirrors) {
+        const auto& own = standingOf(player);
+        const int64_t round = ++player.counters["ladder.offers"];
+        mirrors.clear_mirror_list();
+        for (int64_t slot = 0; slot < MIRRORS; ++slot) {
+            auto& mirror = *mirrors.add_mirror_list();
+            mirror.set_role_id(round * 100 + slot + 1);
+            mirror.set_role_name(NAMES[(round + slot) % std::size(NAMES)]);
+            mirror.set_server_name(SERVERS[slot]);
+            mirror.set_category(static_cast<int32_t>(slot % 3 + 1));
+            mirror.set_dan(own.dan());
+            mirror.set_dan_level(own.dan_level());
+            mirror.set_power(1'500'000 + slot * 200'000);
+        }
+        mirrors.set_auto_refresh_now(now() + REFRESH_SECONDS);
+    }
+
+    void sendMirrors(Player& player) {
+        auto& mirrors = mirrorsOf(player);
+        if (now() >= mirrors.auto_refresh_now()) offerMirrors(player, mirrors);
+        mirrors.set_free_mirror_num(
+            static_cast<int32_t>(FREE_REFRESHES + player.daily("ladder.bought") - player.daily("ladder.refreshes")));
+        mirrors.set_free_challenge_num(static_cast<int32_t>(CHALLENGES_A_DAY - player.daily("ladder.challenges")));
+        player.send(mirrors);
+    }
+
+    void mirrorInfo(Player& player, const moxproto::m_cross_rankmatch_mirror_info_tos&) { sendMirrors(player); }
+
+    void refresh(Player& player, const moxproto::m_cross_rankmatch_refresh_mirror_tos&) {
+        moxproto::m_cross_rankmatch_refresh_mirror_toc reply;
+        if (player.daily("ladder.refreshes") >= FREE_REFRESHES + player.daily("ladder.bought")) {
+            reply.set_err_code(ERR_TIMES_NOT_ENOUGH);
+            return player.send(reply);
+        }
+        ++player.daily("ladder.refreshes");
+        offerMirrors(player, mirrorsOf(player));
+        player.send(reply);
+        sendMirrors(player);
+    }
+
+    void buy(Player& player, const moxproto::m_cross_rankmatch_buy_refresh_num_tos& request) {
+        moxproto::m_cross_rankmatch_buy_refresh_num_toc reply;
+        const auto row = gameconfig::cross_rankmatch().find(1);
+        const int64_t count = std::max(1, request.buy_num());
+        if (const int error =
+                domain<Roles>().pay(player, MONEY_TYPE_GOLD, count * (row ? row->refresh_gold() : REFRESH_GOLD))) {
+            reply.set_err_code(error);
+            return player.send(reply);
+        }
+        player.daily("ladder.bought") += count;
+        reply.set_buy_num(static_cast<int32_t>(count));
+        player.send(reply);
+    }
+
+    void challenge(Player& player, const moxproto::m_cross_rankmatch_challenge_tos& request) {
+        moxproto::m_cross_rankmatch_challenge_toc reply;
+        auto& mirrors = mirrorsOf(player);
+        moxproto::p_rankmatch_mirror* mirror = nullptr;
+        for (auto& each : *mirrors.mutable_mirror_list())
+            if (each.role_id() == request.mirror_role_id()) mirror = &each;
+        if (!mirror || mirror->is_challenge() || player.daily("ladder.challenges") >= CHALLENGES_A_DAY) {
+            reply.set_err_code(mirror ? ERR_TIMES_NOT_ENOUGH : ERR_CONDITION_NOT_MET);
+            return player.send(reply);
+        }
+        mirror->set_is_challenge(true);
+        ++player.daily("ladder.challenges");
+        player.send(reply);
+        domain<Maps>().moveTo(player, CROSS_LADDER_MAP_ID);
+        moxproto::m_cross_rankmatch_map_enter_toc enter;
+        enter.set_start_attack_time(now() + SETOUT_SECONDS);
+        enter.set_end_attack_time(now() + SETOUT_SECONDS + FIGHT_SECONDS);
+        player.send(enter);
+        fights_.push_back({player.id, mirror->role_id(), enter.end_attack_time()});
+        auto& entry = *player.saved<moxproto::m_cross_rankmatch_challenge_log_toc>().add_log_list();
+        entry.set_server_name(mirror->server_name());
+        entry.set_role_name(mirror->role_name());
+        entry.set_is_win(true);
+    }
+
+    void tick(double) override {
+        std::erase_if(fights_, [this](const Fight& fight) {
+            if (now() < fight.endTime) return false;
+            if (Player* player = server().findPlayer(fight.playerId)) win(*player);
+            return true;
+        });
+    }
+
+    /// A star more, and the next level or dan when the level's stars are full.
+    void win(Player& player) {
+        auto& standing = standingOf(player);
+        const auto* levels = gameconfig::cross_rankmatch_danByLevel().find(standing.dan());
+        const auto* row = levels ? levels->find(standing.dan_level()) : nullptr;
+        standing.set_star_num(standing.star_num() + 1);
+        if (row && standing.dan() < TOP_DAN && standing.star_num() > row->need_star()) {
+            standing.set_star_num(1);
+            if (levels->find(standing.dan_level() + 1)) {
+                standing.set_dan_level(standing.dan_level() + 1);
+            } else {
+                standing.set_dan(standing.dan() + 1);
+                standing.set_dan_level(1);
+            }
+        }
+        ++player.counters["ladder.wins"];
+        ++player.counters["ladder.fights"];
+        domain<Maps>().sendBack(player);
+        moxproto::m_cross_rankmatch_challenge_result_toc result;
+        result.set_is_win(true);
+        result.set_new_dan(standing.dan());
+        result.set_new_dan_level(standing.dan_level());
+        result.set_new_star_num(standing.star_num());
+        player.send(result);
+    }
+
+    /// Pays the season reward of the dan, for the role's class, and carries the dan into the next season.
+    void endSeason(Player& player) {
+        auto& standing = standingOf(player);
+        const auto* dans = gameconfig::cross_rankmatch_rewardByType().find(SEASON_REWARD);
+        if (const auto* reward = dans ? dans->find(standing.dan()) : nullptr) {
+            const int category = Roles::of(player).attr().category();
+            domain<Bag>().add(player, category == 2   ? reward->reward2()
+                                      : category == 3 ? reward->reward3()
+                                                      : reward->reward1());
+        }
+        const auto* levels = gameconfig::cross_rankmatch_danByLevel().find(standing.dan());
+        if (const auto* row = levels ? levels->find(standing.dan_level()) : nullptr) {
+            standing.set_dan(static_cast<int32_t>(row->new_dan()));
+            standing.set_dan_level(static_cast<int32_t>(row->new_dan_level()));
+            standing.set_star_num(0);
+        }
+        ++cycleOf(player);
+        player.counters["ladder.wins"] = player.counters["ladder.fights"] = 0;
+        moxproto::m_cross_rankmatch_cycle_update_toc update;
+        update.set_new_dan(standing.dan());
+        update.set_new_dan_level(standing.dan_level());
+        update.set_new_star_num(standing.star_num());
+        player.send(update);
+    }
+
+    void log(Player& player, const moxproto::m_cross_rankmatch_challenge_log_tos&) {
+        player.send(player.saved<moxproto::m_cross_rankmatch_challenge_log_toc>());
+    }
+
+    std::vector<Fight> fights_;
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(Ladder);
+
+}  // namespace devserver

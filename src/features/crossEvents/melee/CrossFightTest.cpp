@@ -1,0 +1,112 @@
+#include "config/InstanceMaps.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "features/crossEvents/melee/CrossFightModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/cross_fighting.pb.h"
+#include "runtime/screen/LayerManager.h"
+#include "support/CrossServerFixture.h"
+#include "ui/basics/Colors.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+constexpr int MELEE_TAB = 3;
+
+class CrossFight : public CrossServerTest {
+protected:
+    static int regroupings() {
+        int shown = 0;
+        for (Node* child : LayerManager::uiLayer().getChildren())
+            if (child->getName() == "CrossFightCoutTimeView" && !child->isRemoved()) ++shown;
+        return shown;
+    }
+};
+
+TEST_F(CrossFight, ThePageTellsTheWeeklyTimesAndEntersTheMelee) {
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = MELEE_TAB});
+    EXPECT_TRUE(shows("活动时间：每周 三、六，21:00:00-21:30:00"));
+    tap("进入战场");
+    EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 300006"});
+    tap("rewards");
+    EXPECT_TRUE(isOpen("CrossFightRewardView"));
+}
+
+TEST_F(CrossFight, TheSidePanelComesWithTheFirstReportAndCountsOnce) {
+    standOn(CROSS_MELEE_MAP_ID);
+    EXPECT_FALSE(isOpen("CrossFightInforView"));
+    deliver<m_cross_fighting_info_toc>("score: 40 rank: 7");
+    ASSERT_TRUE(isOpen("CrossFightInforView"));
+    EXPECT_EQ(textOf("time"), "00:00");
+    advance(2);
+    EXPECT_EQ(textOf("time"), "00:00");
+
+    deliver<m_cross_fighting_info_toc>("score: 55 rank: 3 remain_time: 90");
+    EXPECT_EQ(textOf("time"), "01:30");
+    advance(1.1);
+    EXPECT_EQ(textOf("time"), "01:29");
+    deliver<m_cross_fighting_info_toc>("score: 60 rank: 2 remain_time: 10");
+    EXPECT_THAT(texts(), IsSupersetOf({"60", "2", "00:10"}));
+    advance(12);
+    EXPECT_EQ(textOf("time"), "00:00");
+
+    tap("查看排名");
+    EXPECT_EQ(requests(), Texts{"m_cross_fighting_rank_tos kind: 1"});
+    standOn(100002);
+    EXPECT_FALSE(isOpen("CrossFightInforView"));
+}
+
+TEST_F(CrossFight, RankingsOpenByTheirKindAndNumberTheirRowsAsTheySay) {
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_role_id(42); });
+    const std::string ranking = R"(
+        rank_list { rank: 1 role_id: 7 server_name: "S1" role_name: "<i>甲" score: 90 }
+        rank_list { rank: 1 role_id: 42 server_name: "S2" role_name: "乙" score: 90 }
+        rank_list { rank: 3 role_id: 8 server_name: "S3" role_name: "丙" score: 50 })";
+    deliver<m_cross_fighting_rank_toc>("kind: 3" + ranking);
+    EXPECT_THAT(panels(), Not(Contains(HasSubstr("CrossFight"))));
+    EXPECT_EQ(CrossFightModel::getInstance().getScoreRankData().size(), 3u);
+
+    deliver<m_cross_fighting_rank_toc>("kind: 1" + ranking);
+    ASSERT_TRUE(isOpen("SeeCrossFightRankView"));
+    EXPECT_THAT(texts(), IsSupersetOf({"1", "2", "3", "[S1]<i>甲", "[S2]乙"}));
+    const auto* own = dynamic_cast<Label*>(find("[S2]乙"));
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->getStyle().color, ui::color::green);
+    tap("closeBtn");
+    EXPECT_FALSE(isOpen("SeeCrossFightRankView"));
+
+    deliver<m_cross_fighting_rank_toc>("kind: 2" + ranking);
+    advance(0.8);
+    EXPECT_FALSE(isOpen("CrossFightRankView"));
+    advance(0.4);
+    ASSERT_TRUE(isOpen("CrossFightRankView"));
+    EXPECT_EQ(std::ranges::count(texts(), "1"), 2);
+    EXPECT_EQ(std::ranges::count(texts(), "2"), 0);
+}
+
+TEST_F(CrossFight, EachRegroupingCountsFiveSecondsOfItsOwn) {
+    standOn(CROSS_MELEE_MAP_ID);
+    deliver<m_cross_fighting_battle_change_toc>();
+    EXPECT_EQ(regroupings(), 1);
+    advance(2);
+    deliver<m_cross_fighting_battle_change_toc>();
+    EXPECT_EQ(regroupings(), 2);
+    advance(3.2);
+    EXPECT_EQ(regroupings(), 1);
+    deliver<m_cross_fighting_battle_change_toc>();
+    standOn(100002);
+    EXPECT_EQ(regroupings(), 0);
+}
+
+TEST_F(CrossFight, TheRewardPreviewPutsThePlacesBeforeTheDeeds) {
+    openPanel(EventType::OPEN_CLOSE_CROSSFIGHTREWARD_VIEW);
+    ASSERT_TRUE(isOpen("CrossFightRewardView"));
+    // The ten places come before the three deeds, whose ids are 1 to 3.
+    auto* first = dynamic_cast<Sprite*>(find("title"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->getPicture(), "#crossFight/4.png");
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "features/crossEvents/melee/CrossFightViews.h"
+
+#include <fmt/format.h>
+
+#include "features/crossEvents/melee/CrossFightModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/cross_fighting.send.h"
+#include "tables/cross_fighting_reward.h"
+
+namespace {
+
+constexpr int64_t PAGE_DESC = 113, REWARD_DESC = 126, MELEE_ACTIVITY = 57;
+constexpr int RANK_ON_DEMAND = 1;
+
+const std::vector<moxproto::p_cross_fighting_rank>& ranking() {
+    return CrossFightModel::getInstance().getScoreRankData();
+}
+
+Color colourOf(const moxproto::p_cross_fighting_rank& entry) {
+    return entry.role_id() == myRole().role_id() ? ui::color::green : ui::color::white;
+}
+
+std::string playerOf(const moxproto::p_cross_fighting_rank& entry) {
+    return "[" + entry.server_name() + "]" + entry.role_name();
+}
+
+std::vector<RankingRow> scoreRows() {
+    std::vector<RankingRow> rows;
+    for (const auto& entry : ranking())
+        rows.push_back({.cells = {std::to_string(rows.size() + 1), playerOf(entry), std::to_string(entry.score())},
+                        .color = colourOf(entry)});
+    return rows;
+}
+
+std::vector<RankingRow> finalRows() {
+    std::vector<RankingRow> rows;
+    for (const auto& entry : ranking())
+        rows.push_back({.cells = {std::to_string(entry.rank()), playerOf(entry), std::to_string(entry.role_level()),
+                                  std::to_string(entry.power()), std::to_string(entry.score())},
+                        .color = colourOf(entry)});
+    return rows;
+}
+
+std::vector<ContestRewardRow> rewardRows() {
+    std::vector<gameconfig::cross_fighting_rewardRow> table(gameconfig::cross_fighting_reward().begin(),
+                                                            gameconfig::cross_fighting_reward().end());
+    std::ranges::stable_sort(table, {}, &gameconfig::cross_fighting_rewardRow::order);
+    std::vector<ContestRewardRow> rows;
+    for (const auto& row : table) {
+        ItemList items = row.rewards();
+        for (auto& item : items) item.bind = true;
+        rows.push_back({fmt::format("#crossFight/{}.png", row.id()), std::move(items)});
+    }
+    return rows;
+}
+
+}  // namespace
+
+void CrossFightInforView::build() {
+    setText("timeCaption", "活动倒计时:");
+    setText("scoreCaption", "我的积分:");
+    setText("rankCaption", "我的排名:");
+    showRemainTime(0);
+    setText("score", "0", ui::color::green);
+    setText("rank", "0", ui::color::green);
+    place("ranking", ui::newGreen3Button("查看排名", [] { send::m_cross_fighting_rank_tos(RANK_ON_DEMAND); }));
+    place("rewards", ui::newYellow3Button("奖励预览", [] { openPanel(EventType::OPEN_CLOSE_CROSSFIGHTREWARD_VIEW); }));
+}
+
+void CrossFightInforView::setCrossFightInfor(const moxproto::m_cross_fighting_info_toc& info) {
+    setText("score", std::to_string(info.score()));
+    setText("rank", std::to_string(info.rank()));
+    showRemainTime(info.remain_time());
+}
+
+CrossFightCoutTimeView::CrossFightCoutTimeView(int count)
+    : ContestCountView({.count = count, .digits = {"number/dwgxnum.png", {27, 38}, '0'}, .mapId = CROSS_MELEE_MAP_ID}) {
+}
+
+void CrossFightCoutTimeView::build() {
+    setName("CrossFightCoutTimeView");
+    ContestCountView::build();
+}
+
+CrossFightView::CrossFightView()
+    : ContestEntryPage({.descId = PAGE_DESC,
+                        .activityId = MELEE_ACTIVITY,
+                        .mapId = CROSS_MELEE_MAP_ID,
+                        .rewards = EventType::OPEN_CLOSE_CROSSFIGHTREWARD_VIEW,
+                        .rewardsPicture = "#crossFight/rewardbg.png"}) {}
+
+SeeCrossFightRankView::SeeCrossFightRankView()
+    : ContestRankingView({.title = "积分排名",
+                          .columns = {{"排名"}, {"玩家", 2.4f}, {"积分"}},
+                          .rows = scoreRows(),
+                          .window = {.style = 2}}) {}
+
+CrossFightRankView::CrossFightRankView()
+    : ContestRankingView({.title = "大 乱斗 排 行榜",
+                          .columns = {{"排名"}, {"角色名", 2}, {"等级"}, {"战斗力", 1.4f}, {"积分"}},
+                          .rows = finalRows(),
+                          .window = {}}) {}
+
+CrossFightRewardView::CrossFightRewardView()
+    : ContestRewardView(
+          {.layout = "CrossFightRewardView", .descId = REWARD_DESC, .rows = rewardRows(), .scrolls = true}) {}

@@ -1,0 +1,128 @@
+#include <fmt/format.h>
+
+#include "config/InstanceMaps.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
+#include "features/crossEvents/server/CopyStates.h"
+#include "proto/cross_fighting.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int BATTLE_SECONDS = 20 * 60;
+constexpr double REPORT_EVERY = 10, REGROUP_EVERY = 60;
+constexpr int64_t SCORE_A_REPORT = 15;
+constexpr int OTHERS = 11;
+constexpr int ON_DEMAND = 1, FINAL = 2;
+
+/// One melee on one copy of its map: the roles' scores and the clock.
+struct Melee {
+    int64_t endTime = 0;
+    double sinceReport = 0, sinceRegroup = 0;
+    std::map<int64_t, int64_t> scores;  ///< by role
+    bool over = false;
+};
+
+/// The melee battlefield as the local server plays it: each role on the map scores as time goes, the camps are
+/// regrouped each minute, and the final ranking goes out at the end, or at the developer's "melee end".
+class MeleeBattlefield : public Domain {
+    void init() override {
+        on(&MeleeBattlefield::rank);
+        domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
+            if (copy.mapId != CROSS_MELEE_MAP_ID) return;
+            Melee& melee = melees_.of(copy);
+            if (melee.endTime == 0) melee.endTime = now() + BATTLE_SECONDS;
+            melee.scores.try_emplace(player.id, 0);
+            report(player, melee);
+        });
+        domain<GameMaster>().add("melee", [this](Player& player, const GameMaster::Arguments&) {
+            MapCopy* copy = domain<Maps>().copyOf(player);
+            Melee* melee = copy ? melees_.find(*copy) : nullptr;
+            if (!melee) throw GameMaster::Refusal{"不在跨服大乱斗中"};
+            finish(*copy, *melee);
+        });
+    }
+
+    void tick(double seconds) override {
+        melees_.prune();
+        for (MapCopy* copy : domain<Maps>().copies()) {
+            Melee* melee = copy->mapId == CROSS_MELEE_MAP_ID ? melees_.find(*copy) : nullptr;
+            if (melee && !melee->over) play(*copy, *melee, seconds);
+        }
+    }
+
+    void play(MapCopy& copy, Melee& melee, double seconds) {
+        if (now() >= melee.endTime) return finish(copy, melee);
+        melee.sinceRegroup += seconds;
+        if (melee.sinceRegroup >= REGROUP_EVERY) {
+            melee.sinceRegroup = 0;
+            copy.broadcast(moxproto::m_cross_fighting_battle_change_toc());
+        }
+        melee.sinceReport += seconds;
+        if (melee.sinceReport < REPORT_EVERY) return;
+        melee.sinceReport = 0;
+        for (auto& [id, player] : copy.players) {
+            melee.scores[id] += SCORE_A_REPORT;
+            report(*player, melee);
+        }
+    }
+
+    /// The roles on the map and the others of the battle, best first.
+    moxproto::m_cross_fighting_rank_toc rankingOf(const MapCopy& copy, const Melee& melee, int kind) const {
+        struct Line {
+            int64_t score, roleId;
+            std::string server, name;
+        };
+        std::vector<Line> lines;
+        for (int other = 1; other <= OTHERS; ++other)
+            lines.push_back({other * 40, -other, fmt::format("S{}", other), fmt::format("斗士{}", other)});
+        for (const auto& [id, player] : copy.players) lines.push_back({melee.scores.at(id), id, "本服", player->name});
+        std::ranges::stable_sort(lines, std::greater{}, &Line::score);
+        moxproto::m_cross_fighting_rank_toc reply;
+        reply.set_kind(kind);
+        for (int place = 1; const Line& line : lines) {
+            auto& entry = *reply.add_rank_list();
+            entry.set_rank(place++);
+            entry.set_role_id(line.roleId);
+            entry.set_server_name(line.server);
+            entry.set_role_name(line.name);
+            entry.set_role_level(300);
+            entry.set_power(2'000'000 + line.score * 1000);
+            entry.set_score(line.score);
+        }
+        return reply;
+    }
+
+    void report(Player& player, const Melee& melee) {
+        const MapCopy* copy = domain<Maps>().copyOf(player);
+        if (!copy) return;
+        const auto ranking = rankingOf(*copy, melee, ON_DEMAND);
+        moxproto::m_cross_fighting_info_toc info;
+        info.set_score(melee.scores.at(player.id));
+        for (const auto& entry : ranking.rank_list())
+            if (entry.role_id() == player.id) info.set_rank(entry.rank());
+        info.set_remain_time(std::max<int64_t>(0, melee.endTime - now()));
+        player.send(info);
+    }
+
+    void rank(Player& player, const moxproto::m_cross_fighting_rank_tos&) {
+        MapCopy* copy = domain<Maps>().copyOf(player);
+        Melee* melee = copy ? melees_.find(*copy) : nullptr;
+        player.send(melee ? rankingOf(*copy, *melee, ON_DEMAND) : moxproto::m_cross_fighting_rank_toc());
+    }
+
+    void finish(MapCopy& copy, Melee& melee) {
+        melee.over = true;
+        melee.endTime = now();
+        for (auto& [id, player] : copy.players) report(*player, melee);
+        copy.broadcast(rankingOf(copy, melee, FINAL));
+    }
+
+    CopyStates<Melee> melees_;
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(MeleeBattlefield);
+
+}  // namespace devserver

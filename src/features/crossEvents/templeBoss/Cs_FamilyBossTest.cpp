@@ -1,0 +1,65 @@
+#include "config/InstanceMaps.h"
+#include "proto/cross_magic.pb.h"
+#include "runtime/screen/LayerManager.h"
+#include "support/CrossServerFixture.h"
+#include "tables/monsterVO.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+class Cs_FamilyBoss : public CrossServerTest {
+protected:
+    static int counts() {
+        int shown = 0;
+        for (Node* child : LayerManager::uiLayer().getChildren())
+            if (child->getName() == "Cs_FamilyBossCoutTimeView" && !child->isRemoved()) ++shown;
+        return shown;
+    }
+};
+
+TEST_F(Cs_FamilyBoss, ItsEventOpensTheHubOnItsTabAndThePageEntersTheTemple) {
+    openPanel(EventType::OPEN_CLOSE_CS_FAMILYBOSS_VIEW);
+    ASSERT_TRUE(isOpen("QuanMingKuaFuView"));
+    EXPECT_TRUE(shows("每天：11:00:00-11:30:00"));
+    EXPECT_TRUE(shows("每天：15:00:00-15:30:00"));
+    tap("进入战场");
+    EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 300008"});
+}
+
+TEST_F(Cs_FamilyBoss, TheSidePanelShowsTheBossesAndWalksToThemEvenWhenAllAreKilled) {
+    standOn(CROSS_TEMPLE_BOSS_MAP_ID);
+    ASSERT_TRUE(isOpen("Cs_FamilyBossFbView"));
+    EXPECT_EQ(textOf("time"), "00:00:00");
+    const auto boss = gameconfig::monsterVO().at(30000801);
+    deliver<m_cross_magic_info_toc>("left_time: 11 cur_boss { key: 30000801 val: 2 } next_boss { key: 0 }");
+    EXPECT_TRUE(shows(fmt::format("{}({}级)", boss.displayName(), boss.level())));
+    EXPECT_TRUE(shows("全部BOSS已刷新"));
+    advance(1.2);
+    EXPECT_THAT(toasts(), Not(Contains(HasSubstr("跨服活动倒计时"))));
+    advance(1);
+    EXPECT_EQ(lastToast(), "跨服活动倒计时：9秒");
+
+    deliver<m_cross_magic_info_toc>("cur_boss { key: 0 }");
+    EXPECT_TRUE(shows("全部BOSS已击杀"));
+    tap("全部BOSS已击杀");
+
+    standOn(100002);
+    EXPECT_FALSE(isOpen("Cs_FamilyBossFbView"));
+}
+
+TEST_F(Cs_FamilyBoss, EachFlushCountsItsOwnSecondsUntilTheMapChanges) {
+    standOn(CROSS_TEMPLE_BOSS_MAP_ID);
+    deliver<m_cross_magic_flush_toc>("left_time: 3");
+    EXPECT_TRUE(shows("3"));
+    advance(1);
+    deliver<m_cross_magic_flush_toc>();
+    EXPECT_EQ(counts(), 2);
+    advance(2.2);
+    EXPECT_EQ(counts(), 1);
+    standOn(100002);
+    EXPECT_EQ(counts(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "features/crossServer/CrossServerModel.h"
+#include "game/scene/SceneEvents.h"
+#include "game/scene/SceneHooks.h"
+#include "game/scene/elements/MonsterElement.h"
+#include "proto/cross_bonfire.pb.h"
+#include "support/CrossServerFixture.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+constexpr int64_t FIRE = 9001;
+constexpr int64_t OTHER_FIRE = 9002;
+
+class Bonfire : public CrossServerTest {
+protected:
+    /// The player picks the bonfire on the map.
+    void pick(int64_t id) {
+        MonsterElement fire;
+        fire.id = id;
+        fire.m_bIsBonFire = true;
+        sceneHooks().elementPicked.emit(fire);
+        frame();
+    }
+
+    void report(int64_t id, int64_t lifeTime, int64_t remainExp = 4800) {
+        deliver<m_cross_bonfire_info_toc>(fmt::format(
+            "monster_id: {} interval: 5 exp: 1200 grade: 30 remain_times: 7 remain_exp: {} remain_grade: 90 "
+            "life_time: {}",
+            id, remainExp, lifeTime));
+    }
+};
+
+TEST_F(Bonfire, APickedFireShowsItsYieldAndBurnsDownToSpent) {
+    pick(FIRE);
+    EXPECT_EQ(requests(), Texts{"m_cross_bonfire_info_tos monster_id: 9001"});
+    EXPECT_TRUE(shows("1次"));
+    EXPECT_TRUE(shows("·每天都有篝火获取次数上限，请尽量寻找大篝火获取收益"));
+
+    report(FIRE, now() + 100);
+    EXPECT_THAT(texts(), IsSupersetOf({"篝火在", "1分40秒", "后消失", "每", "5", "秒获得", "1200", "经验+", "30",
+                                       "修为", "4800", "经验，", "90", "7次"}));
+    advance(1.05);
+    EXPECT_TRUE(shows("1分39秒"));
+
+    report(OTHER_FIRE, now() + 9, 1);
+    EXPECT_TRUE(shows("4800"));
+
+    advance(100);
+    EXPECT_TRUE(shows("篝火已消失"));
+    EXPECT_FALSE(shows("后消失"));
+    EXPECT_FALSE(shows("4800"));
+    EXPECT_THAT(texts(), Contains("0").Times(2));
+    EXPECT_TRUE(isOpen("BonFireView"));
+}
+
+TEST_F(Bonfire, AFireWithNothingLeftIsSpentAtOnce) {
+    pick(FIRE);
+    report(FIRE, now() + 100, 0);
+    EXPECT_TRUE(shows("篝火已消失"));
+    EXPECT_FALSE(shows("1分40秒"));
+}
+
+TEST_F(Bonfire, TheFireLeavingTheMapClosesItsPanelButAnotherDoesNot) {
+    pick(FIRE);
+    pick(OTHER_FIRE);
+    EXPECT_EQ(requests(), Texts{"m_cross_bonfire_info_tos monster_id: 9001"});
+    dispatchEvent<EventType::MONSTER_IS_REMOVE>(OTHER_FIRE);
+    EXPECT_TRUE(isOpen("BonFireView"));
+    dispatchEvent<EventType::MONSTER_IS_REMOVE>(FIRE);
+    frame();
+    EXPECT_EQ(lastToast(), "篝火已消失!");
+    EXPECT_FALSE(isOpen("BonFireView"));
+
+    report(FIRE, now() + 100);  // with no panel, dropped
+    deliver<m_cross_bonfire_disappear_toc>("big_bonfire: 5 littile_bonfire: 6");
+    EXPECT_EQ(CrossServerModel::getInstance().bonFireTime->littile_bonfire, 6);
+}
+
+}  // namespace

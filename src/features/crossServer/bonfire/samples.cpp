@@ -1,0 +1,13 @@
+#include "gallery/Samples.h"
+
+namespace gallery {
+namespace {
+
+constexpr int64_t BONFIRE_ELEMENT = 9001;
+
+const Samples samples{
+    {.name = "BonFireView", .request = {.id = BONFIRE_ELEMENT}},
+};
+
+}  // namespace
+}  // namespace gallery

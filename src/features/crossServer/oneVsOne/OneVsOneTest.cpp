@@ -1,0 +1,202 @@
+#include "features/crossServer/CrossServerModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/cross_1v1.pb.h"
+#include "runtime/screen/LayerManager.h"
+#include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
+#include "ui/controls/UIButton.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+constexpr int64_t WAIT_MAP = 300003, DUEL_MAP = 300004;
+
+class OneVsOne : public CrossServerTest {
+protected:
+    static bool claimEnabled() {
+        const auto* claim = dynamic_cast<const UIButton*>(find("claim"));
+        return claim && claim->isEnabled();
+    }
+};
+
+/// The names of a bracket list, in order.
+Texts namesOf(const google::protobuf::RepeatedPtrField<p_cross_1v1_rank>& list) {
+    Texts names;
+    for (const auto& player : list) names.push_back(player.role_name());
+    return names;
+}
+
+TEST_F(OneVsOne, TheBracketPutsWhoWentThroughFirstInEachPairing) {
+    struct Case {
+        const char* bracket;
+        Texts sixteen;
+        Texts eight;
+    };
+    const Case cases[] = {
+        // The round of sixteen not played yet: every pair shows its higher place first.
+        {"promote_sixteen { rank_id: 2 role_id: 2 role_name: '乙' } promote_sixteen { rank_id: 1 role_id: 1 role_name: "
+         "'甲' } promote_sixteen { rank_id: 3 role_id: 3 role_name: '丙' } promote_sixteen { rank_id: 4 role_id: 4 "
+         "role_name: '丁' } promote_sixteen { rank_id: 5 role_id: 5 role_name: '戊' }",
+         {"乙", "甲", "丁", "丙", "戊"},
+         {}},
+        // 甲 lost to 乙, 丙 beat 丁.
+        {"promote_sixteen { rank_id: 1 role_id: 1 role_name: '甲' } promote_sixteen { rank_id: 2 role_id: 2 role_name: "
+         "'乙' } promote_sixteen { rank_id: 3 role_id: 3 role_name: '丙' } promote_sixteen { rank_id: 4 role_id: 4 "
+         "role_name: '丁' } promote_eight { rank_id: 2 role_id: 3 role_name: '丙' } promote_eight { rank_id: 1 "
+         "role_id: "
+         "2 role_name: '乙' } promote_four { rank_id: 1 role_id: 3 role_name: '丙' }",
+         {"乙", "甲", "丙", "丁"},
+         {"丙", "乙"}},
+    };
+    for (const Case& c : cases) {
+        deliver<m_cross_1v1_rank_promote_toc>(c.bracket);
+        const auto& bracket = CrossServerModel::getInstance().rankPromoteInfo.get();
+        EXPECT_EQ(namesOf(bracket.promote_sixteen()), c.sixteen) << c.bracket;
+        EXPECT_EQ(namesOf(bracket.promote_eight()), c.eight) << c.bracket;
+    }
+}
+
+TEST_F(OneVsOne, TheHubTabShowsTheTopThreeEntersAndShowsTheBracket) {
+    openPanel(EventType::OPEN_CLOSE_CROSS_SERVER_ONE_VS_ONE_VIEW);
+    EXPECT_TRUE(isOpen("QuanMingKuaFuView"));
+    EXPECT_EQ(requests(), Texts{"m_cross_1v1_reward_info_tos"});
+    EXPECT_THAT(texts(), Contains("虚位以待").Times(3));
+    deliver<m_cross_1v1_reward_info_toc>(
+        "rank: 5 rank_four { server_name: 'S2' role_name: '<b>霜刃' } rank_four { server_name: 'S3' role_name: '烬歌' "
+        "}");
+    EXPECT_THAT(texts(), IsSupersetOf({"[S2]\n<b>霜刃", "[S3]\n烬歌", "虚位以待"}));
+
+    tap("进入战场");
+    EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 300003"});
+
+    tap("排名奖励");
+    EXPECT_EQ(requests(), Texts{"m_cross_1v1_rank_promote_tos"});
+    EXPECT_FALSE(shows("冠军之战"));
+    deliver<m_cross_1v1_rank_promote_toc>(
+        "promote_twe { rank_id: 1 role_id: 1 server_name: 'S2' role_name: '霜刃' } promote_twe { rank_id: 2 role_id: 2 "
+        "server_name: 'S3' role_name: '烬歌' } promote_one { role_id: 1 } promote_four { rank_id: 1 role_id: 1 "
+        "role_name: '甲' } promote_four { rank_id: 2 role_id: 2 role_name: '乙' } promote_four { rank_id: 3 role_id: 3 "
+        "role_name: '丙' }");
+    frame();
+    EXPECT_THAT(texts(), IsSupersetOf({"冠军之战", "十六强之战", "[S2]", "霜刃", "[S3]", "烬歌"}));
+    tap("四强之战");
+    EXPECT_THAT(texts(), IsSupersetOf({"甲", "乙", "丙"}));
+    EXPECT_FALSE(shows("霜刃"));
+    tap("十六强之战");
+    EXPECT_TRUE(shows("没有排名数据"));
+
+    tap("十六强奖励");
+    EXPECT_THAT(texts(), IsSupersetOf({"[S2]<b>霜刃", "[S3]烬歌", "第4名", "暂无", "我的排名：", "5"}));
+    EXPECT_FALSE(shows("没有排名数据"));
+    tap("领取奖励");
+    EXPECT_EQ(requests(), Texts{"m_cross_1v1_reward_tos"});
+    deliver<m_cross_1v1_reward_toc>("err_code: 19");
+    EXPECT_TRUE(claimEnabled());
+    deliver<m_cross_1v1_reward_toc>();
+    EXPECT_THAT(toasts(), Contains("领取奖励成功！"));
+    EXPECT_FALSE(claimEnabled());
+
+    tap("返回");
+    EXPECT_TRUE(shows("进入战场"));
+}
+
+TEST_F(OneVsOne, TheEndOfTheContestOpensTheRewardListFiveSecondsLaterAnywhere) {
+    deliver<m_cross_1v1_reward_info_toc>("rank: 0");
+    deliver<m_cross_1v1_state_toc>("type: 100");
+    standOn(100002);
+    advance(4.9);
+    EXPECT_FALSE(isOpen("QuanMingKuaFuView"));
+    advance(0.2);
+    EXPECT_TRUE(isOpen("QuanMingKuaFuView"));
+    EXPECT_THAT(texts(), IsSupersetOf({"我的排名：", "未入榜", "第4名"}));
+    EXPECT_FALSE(claimEnabled());
+    deliver<m_cross_1v1_rank_promote_toc>("promote_twe { rank_id: 1 role_name: '霜刃' }");
+    frame();
+    EXPECT_TRUE(shows("冠军之战"));
+    EXPECT_FALSE(shows("霜刃"));
+}
+
+TEST_F(OneVsOne, TheWaitMapsPanelShowsStandingStageAndWait) {
+    standOn(WAIT_MAP);
+    ASSERT_TRUE(isOpen("CSOneVsOneInfoView"));
+    EXPECT_THAT(texts(), IsSupersetOf({"我的排名：", "我的战功：0", "赛事进度：", "等待倒计时：", "00:00"}));
+
+    deliver<m_cross_1v1_rank_toc>("type: 2 rank { rank_id: 7 score: 300 }");
+    deliver<m_cross_1v1_state_toc>("type: 1 parm: 3");
+    deliver<m_cross_1v1_notify_toc>(fmt::format("type: 3 time: {}", now() + 90));
+    EXPECT_THAT(texts(), IsSupersetOf({"我的排名：7", "我的战功：300", "赛事进度：3/45", "01:30"}));
+    advance(1.05);
+    EXPECT_TRUE(shows("01:29"));
+    deliver<m_cross_1v1_state_toc>("type: 13");
+    EXPECT_TRUE(shows("赛事进度：4强决赛"));
+    deliver<m_cross_1v1_state_toc>("type: 7");
+    EXPECT_TRUE(shows("赛事进度："));
+
+    deliver<m_cross_1v1_promote_lose_toc>("type: 12");
+    EXPECT_TRUE(shows("你已止步八强"));
+    deliver<m_cross_1v1_rank_toc>("type: 2 rank { rank_id: 0 score: 310 }");
+    EXPECT_TRUE(shows("你已止步八强"));
+    EXPECT_TRUE(shows("我的战功：310"));
+
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_role_id(42); });
+    deliver<m_cross_1v1_rank_toc>(
+        "type: 1 rank { rank_id: 2 role_id: 42 server_name: 'S1' role_name: '我' score: 5 } rank { rank_id: 1 role_id: "
+        "9 server_name: 'S2' role_name: '<i>他' score: 8 }");
+    tap("查看排名");
+    ASSERT_TRUE(isOpen("CSOneVsOneRankView"));
+    EXPECT_THAT(texts(), IsSupersetOf({"跨服排名", "排名", "玩家名", "积分", "[S2]<i>他", "[S1]我"}));
+
+    standOn(100002);
+    EXPECT_FALSE(isOpen("CSOneVsOneInfoView"));
+}
+
+TEST_F(OneVsOne, ADuelMapsPanelNamesTheFightersAndCountsTheMapsTime) {
+    deliver<m_cross_1v1_pk_info_toc>(
+        "role_list { server_name: 'S1' name: '我' } role_list { server_name: 'S2' name: '他' }");
+    standOn(DUEL_MAP);
+    EXPECT_THAT(texts(), IsSupersetOf({"战斗倒计时：", "[S1]我", "VS", "[S2]他"}));
+    deliver<m_cross_1v1_pk_info_toc>();
+    EXPECT_TRUE(shows("[S2]他"));
+    dispatchEvent<EventType::UPDATE_SPARE_TIME>({now() + 75});
+    EXPECT_TRUE(shows("01:15"));
+}
+
+TEST_F(OneVsOne, TheFightCountDownShowsItsSecondsAndGoesWithTheMap) {
+    standOn(WAIT_MAP);
+    deliver<m_cross_1v1_notify_toc>(fmt::format("type: 2 time: {}", now()));
+    EXPECT_THAT(texts(), Not(Contains("0")));
+
+    deliver<m_cross_1v1_notify_toc>(fmt::format("type: 2 time: {}", now() + 3));
+    EXPECT_THAT(texts(), Contains("3"));
+    advance(1.05);
+    EXPECT_THAT(texts(), Contains("2"));
+    advance(2);
+    EXPECT_THAT(texts(), Not(Contains(AnyOf("1", "2", "3"))));
+
+    deliver<m_cross_1v1_notify_toc>(fmt::format("type: 2 time: {}", now() + 30));
+    EXPECT_THAT(texts(), Contains("30"));
+    standOn(100002);
+    EXPECT_THAT(texts(), Not(Contains("30")));
+}
+
+TEST_F(OneVsOne, ADuelsResultShowsWhatItGaveAndANewOneReplacesIt) {
+    deliver<m_cross_1v1_result_toc>("type: 1 server_name: 'S2' role_name: '<u>他'");
+    EXPECT_THAT(texts(), IsSupersetOf({"恭喜您成功击败(S2)", "<u>他", "获得荣誉:", "60", "获得经验:", "1300000"}));
+    advance(5);
+    deliver<m_cross_1v1_result_toc>("type: 2 server_name: 'S3' role_name: '她'");
+    EXPECT_THAT(texts(), IsSupersetOf({"很遗憾，您被(S3)", "她", "击败！", "20", "1000000"}));
+    EXPECT_FALSE(shows("恭喜您成功击败(S2)"));
+    advance(9.5);
+    EXPECT_TRUE(isOpen("CSFinishView"));
+    advance(0.6);
+    EXPECT_FALSE(isOpen("CSFinishView"));
+
+    deliver<m_cross_1v1_result_toc>("type: 3");
+    EXPECT_TRUE(shows("恭喜你,本轮对手轮空,获得胜利"));
+    tap("确 定");
+    EXPECT_FALSE(isOpen("CSFinishView"));
+}
+
+}  // namespace

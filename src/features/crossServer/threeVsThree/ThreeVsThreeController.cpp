@@ -1,0 +1,88 @@
+#include "features/crossServer/threeVsThree/ThreeVsThreeController.h"
+
+#include "config/InstanceMaps.h"
+#include "features/crossServer/CrossServerModel.h"
+#include "features/crossServer/threeVsThree/ThreeVsThreeEvents.h"
+#include "features/crossServer/threeVsThree/ThreeVsThreeViews.h"
+#include "features/instances/MapPanels.h"
+#include "game/scene/SceneEvents.h"
+#include "proto/cross_4v4.pb.h"
+#include "proto/cross_4v4.send.h"
+#include "proto/score.send.h"
+#include "runtime/Helper.h"
+#include "ui/notices/NotifyOnScreen.h"
+
+FEATURE_ENTRY(ThreeVsThreeController)
+
+namespace {
+
+CrossServerModel& model() {
+    return CrossServerModel::getInstance();
+}
+
+}  // namespace
+
+void ThreeVsThreeController::init() {
+    // "open" while the lobby is shown closes it.
+    lobby_.opensOn(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW,
+                   {.atlases = {"allPlist/csThreeeVsThree.plist"}, .whenOpen = WhenOpen::Close});
+    teamList_.opensOn(EventType::OPEN_CLOSE_BATTLE_TEAM_LIST_VIEW,
+                      {.atlases = {"allPlist/csThreeeVsThree.plist"}, .whenOpen = WhenOpen::Rebuild});
+    result_.opensOn(EventType::OPEN_CLOSE_CS_CSTVTFINISH_VIEW, "allPlist/hallOfFameFinish.plist");
+    hud_.define(FbBaseView::rules(CROSS_HUD_TOP));
+    MapPanels::add(hud_, MapPanels::ofMap(CROSS_3V3_MAP_ID));
+    listen<EventType::CHANGED_MAP>([] {
+        if (CrossServerModel::currentMap() != CROSS_3V3_MAP_ID) return;
+        // Each arrival is a new match, whose first roster counts both sides afresh.
+        model().setSetFirstIn(true);
+        closePanel(EventType::OPEN_CLOSE_BOSS_REBORN_VIEW);
+        closePanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+    });
+    listen<EventType::M_MAP_QUIT_TOC>([](int64_t roleId) { model().setTeamNum(roleId); });
+
+    onMessage<moxproto::m_cross_4v4_team_info_toc>([](const moxproto::m_cross_4v4_team_info_toc& reply) {
+        model().teamInfo.set(reply);
+        model().teamInfoArrived.emit();
+    });
+    onMessage<moxproto::m_cross_4v4_team_create_toc>([](const moxproto::m_cross_4v4_team_create_toc& reply) {
+        model().changeMySelfTeam(reply.team_info());
+        model().teamCreated.emit();
+    });
+    onMessage<moxproto::m_cross_4v4_team_join_toc>([this](const moxproto::m_cross_4v4_team_join_toc& reply) {
+        // A lobby that opens asks for the team by itself.
+        if (!lobby_.isOpen()) return openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+        teamList_.close();
+        model().changeMySelfTeam(reply.team_info());
+        model().teamJoined.emit();
+    });
+    onMessage<moxproto::m_cross_4v4_team_leave_toc>([](const moxproto::m_cross_4v4_team_leave_toc& reply) {
+        model().changeMySelfTeam(reply.team_info());
+        model().teamLeft.emit();
+    });
+    onMessage<moxproto::m_cross_4v4_team_kick_toc>([](const moxproto::m_cross_4v4_team_kick_toc& reply) {
+        model().changeMySelfTeam(reply.team_info());
+        model().teamKicked.emit();
+    });
+    onMessage<moxproto::m_cross_4v4_map_info_toc>(
+        [](const moxproto::m_cross_4v4_map_info_toc& reply) { model().setCrossSeverMapInfo(reply); });
+    onMessage<moxproto::m_cross_4v4_team_ready_toc>(
+        [this](const moxproto::m_cross_4v4_team_ready_toc& reply) {
+            if (!Helper::errorHandler(reply)) {
+                // The solo entry made for this attempt is given up.
+                if (lobby_.isOpen() && lobby_.get()->isSolo()) send::m_cross_4v4_team_leave_tos();
+                return;
+            }
+            NotifyOnScreen::add("跨服3V3报名成功");
+            model().signedUp.emit(reply.enter_time());
+        },
+        Refusal::Handled);
+    onMessage<moxproto::m_cross_4v4_game_end_toc>([](const moxproto::m_cross_4v4_game_end_toc& reply) {
+        send::m_role_score_query_tos(HONOUR);
+        openPanel<EventType::OPEN_CLOSE_CS_CSTVTFINISH_VIEW>(reply);
+    });
+    onMessage<moxproto::m_cross_4v4_team_cancel_toc>([] {
+        NotifyOnScreen::add("已取消跨服3V3报名!");
+        model().readyCancelled.emit();
+    });
+    onMessage<moxproto::m_cross_4v4_game_miss_toc>([] { model().gameMissed.emit(); });
+}

@@ -1,0 +1,157 @@
+#include <google/protobuf/text_format.h>
+#include "config/InstanceMaps.h"
+#include "devserver/domains/Accounts.h"
+#include "features/crossServer/CrossServerModel.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/SceneEvents.h"
+#include "proto/cross_4v4.pb.h"
+
+#include "proto/login.pb.h"
+#include "support/CrossServerFixture.h"
+#include "support/SocketPeer.h"
+#include "support/WorldTest.h"
+
+using namespace moxproto;
+using namespace testing;
+
+namespace {
+
+constexpr int64_t ME = 42;
+
+class ThreeVsThree : public CrossServerTest {
+protected:
+    void SetUp() override {
+        CrossServerTest::SetUp();
+        RoleModel::getInstance().setModel([](auto& role) {
+            role.mutable_base()->set_role_id(ME);
+            role.mutable_base()->set_role_name("本人");
+        });
+    }
+    static CrossServerModel& model() { return CrossServerModel::getInstance(); }
+    static std::pair<int, int> counts() { return {model().myNum.get(), model().otherNum.get()}; }
+};
+
+TEST_F(ThreeVsThree, TheFirstRosterCountsBothSidesAndLaterOnesNameTheFallen) {
+    standOn(CROSS_3V3_MAP_ID);
+    ASSERT_TRUE(isOpen("CSThreeVsThreeInfoView"));
+    EXPECT_TRUE(shows("5"));
+    deliver<m_cross_4v4_map_info_toc>(fmt::format(
+        "left_seconds: {} role_list {{ role_id: 42 team_id: 7 }} role_list {{ role_id: 2 team_id: 7 }} role_list {{ "
+        "role_id: 3 team_id: 7 }} role_list {{ role_id: 4 team_id: 8 }} role_list {{ role_id: 5 team_id: 8 }} "
+        "role_list {{ role_id: 6 team_id: 8 }} role_list {{ role_id: 9 }}",
+        now() + 120));
+    EXPECT_EQ(counts(), std::make_pair(3, 3));
+    EXPECT_THAT(texts(), IsSupersetOf({"PK时间:", "00:02:00", "我方", "3", "敌方"}));
+    EXPECT_EQ(model().isInMyTeam(2), true);
+    EXPECT_EQ(model().isInMyTeam(4), false);
+    EXPECT_EQ(model().isInMyTeam(77), std::nullopt);
+
+    advance(6.1);  // the opening count-down is over
+    EXPECT_THAT(texts(), Not(Contains("0")));
+    deliver<m_cross_4v4_map_info_toc>("role_list { role_id: 2 team_id: 7 }");
+    EXPECT_EQ(counts(), std::make_pair(3, 2));
+    dispatchEvent<EventType::M_MAP_QUIT_TOC>(5);
+    dispatchEvent<EventType::M_MAP_QUIT_TOC>(77);
+    EXPECT_EQ(counts(), std::make_pair(3, 1));
+    for (int i = 0; i < 3; ++i) dispatchEvent<EventType::M_MAP_QUIT_TOC>(6);
+    EXPECT_EQ(counts(), std::make_pair(3, 0));
+    EXPECT_TRUE(shows("00:01:54"));
+
+    standOn(100002);
+    EXPECT_FALSE(isOpen("CSThreeVsThreeInfoView"));
+}
+
+TEST_F(ThreeVsThree, TheSoloEntrySignsUpCountsDownAndIsGivenUpOnAFailedSignUp) {
+    openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+    EXPECT_EQ(requests(), (Texts{"m_cross_4v4_team_info_tos", "m_role_score_query_tos type: 6"}));
+    deliver<m_cross_4v4_team_info_toc>("lianshen: 4 today_times: 2");
+    EXPECT_THAT(texts(), IsSupersetOf({"今天已挑战:", "2", "次", "连胜:", "4", "创建战队", "战队列表"}));
+    tap("单人模式");
+    EXPECT_FALSE(shows("创建战队"));
+    tap("开始匹配");
+    EXPECT_EQ(requests(), Texts{"m_cross_4v4_team_create_tos type: 1"});
+    deliver<m_cross_4v4_team_create_toc>(
+        "team_info { team_id: 3 team_type: 1 owner_id: 42 member_list { role_id: 42 role_name: '本人' } }");
+    EXPECT_EQ(requests(), Texts{"m_cross_4v4_team_ready_tos"});
+    deliver<m_cross_4v4_team_ready_toc>("err_code: 20");
+    EXPECT_EQ(requests(), Texts{"m_cross_4v4_team_leave_tos"});
+    deliver<m_cross_4v4_team_leave_toc>();
+    EXPECT_FALSE(shows("创建战队"));  // still alone
+    EXPECT_TRUE(shows("开始匹配"));
+
+    deliver<m_cross_4v4_team_ready_toc>(fmt::format("enter_time: {}", now() + 3));
+    EXPECT_THAT(toasts(), Contains("跨服3V3报名成功"));
+    EXPECT_TRUE(shows("3秒"));
+    EXPECT_TRUE(shows("取消匹配"));
+    tap("组队模式");
+    EXPECT_EQ(lastToast(), "匹配中，无法进行模式切换！");
+    tap("closeBtn");
+    EXPECT_TRUE(shows("当前正在匹配中,不能退出，请取消匹配后再退出？"));
+    tap("cancel");
+    advance(3.1);
+    EXPECT_TRUE(shows("0秒"));
+    EXPECT_TRUE(shows("开始匹配"));
+}
+
+TEST_F(ThreeVsThree, AResultShowsWhatTheMatchGaveAndLeadsBackToTheLobby) {
+    deliver<m_cross_4v4_game_end_toc>("result: 0 reward_score: 10 reward_exp: 500 prop_list { prop_id: 22700101 }");
+    EXPECT_EQ(requests(), Texts{"m_role_score_query_tos type: 6"});
+    EXPECT_THAT(texts(), IsSupersetOf({"尊敬的", "本人", "你在本次比赛中", "棋差一招,不幸落败", "荣誉:", "10", "500"}));
+    tap("确 定");
+    EXPECT_FALSE(isOpen("CSTVTFinishView"));
+    EXPECT_TRUE(isOpen("CSThreeVsThreeView"));
+}
+
+/// The veteran in the world, and a captain of this server who invites him by a socket of his own.
+class ThreeVsThreeInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        other_ = &domain<devserver::Accounts>().create("other", {"路人甲"});
+        peer_.emplace(server().port());
+        joinWorld(*peer_, *other_);
+        settle();
+    }
+    template <class Request>
+    void peerSends(const std::string& fields = "") {
+        Request request;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(fields, &request));
+        peer_->send(request);
+    }
+    template <class Reply>
+    bool peerHears() {
+        return advanceUntil([this] { return !peer_->template take<Reply>().empty(); }, 5);
+    }
+
+    devserver::Player* other_ = nullptr;
+    std::optional<SocketPeer> peer_;
+};
+
+TEST_F(ThreeVsThreeInWorld, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheResult) {
+    peerSends<m_cross_4v4_team_create_tos>("type: 4 join_limit: 120");
+    ASSERT_TRUE(peerHears<m_cross_4v4_team_create_toc>());
+    const std::string invitation = fmt::format("invit_roleid: {}", player().id);
+    peerSends<m_cross_4v4_team_invite_tos>(invitation);
+    ASSERT_TRUE(advanceUntil([] { return shows("路人甲想邀请你参加跨服3v3,请问你是否同意？"); }, 5));
+    tap("cancel");
+    ASSERT_TRUE(peerHears<m_cross_4v4_team_refuse_toc>());
+
+    peerSends<m_cross_4v4_team_invite_tos>(invitation);
+    ASSERT_TRUE(advanceUntil([] { return shows("路人甲想邀请你参加跨服3v3,请问你是否同意？"); }, 5));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([] { return shows("路人甲"); }, 5));
+    EXPECT_TRUE(shows("退出战队"));
+    EXPECT_FALSE(shows("创建战队"));
+
+    peerSends<m_cross_4v4_team_ready_tos>();
+    ASSERT_TRUE(advanceUntil([] { return shows("取消匹配"); }, 5));
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_3V3_MAP_ID; }, 10));
+    settle();
+    EXPECT_TRUE(shows("PK时间:"));
+    EXPECT_EQ(CrossServerModel::getInstance().myNum.get(), 2);
+    EXPECT_EQ(CrossServerModel::getInstance().otherNum.get(), 3);
+    ASSERT_TRUE(advanceUntil([] { return shows("实力卓越,战绩辉煌"); }, 30));
+    EXPECT_TRUE(shows("30"));
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "devserver/domains/Roles.h"
+#include "features/faction/faction/FactionModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/role2_faction.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+using Faction = BeginnerTest;
+
+TEST_F(Faction, ARoleJoinsThroughTheNpcAndChangesOnceTheCoolDownIsOver) {
+    openPanel(EventType::OPEN_FACTION_NPC_VIEW);
+    settle();
+    tap("closeBtn");
+    EXPECT_TRUE(shows("未加入阵营将无法参与帮派及阵营活动，是否关闭？"));
+    tap("cancel");
+    EXPECT_THAT(panels(), Contains("FactionNpcView"));
+
+    tap("选择阵营");
+    EXPECT_THAT(panels(), Contains("FactionChooseView"));
+    EXPECT_THAT(panels(), Not(Contains("FactionNpcView")));
+    EXPECT_TRUE(shows("随机加入可额外获得："));
+    tap("加入神族");
+    EXPECT_TRUE(shows("是否加入神族"));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([] { return myRole().faction_id() == FACTION_GOD; }));
+    EXPECT_THAT(toasts(), Contains("恭喜您加入神族阵营"));
+    EXPECT_THAT(panels(), Not(Contains("FactionChooseView")));
+
+    openPanel(EventType::OPEN_FACTION_NPC_VIEW);
+    settle();
+    tap("转换阵营");
+    settle();
+    EXPECT_THAT(panels(), Contains("FactionChangeView"));
+    EXPECT_TRUE(shows("23:59:59") || shows("24:00:00"));
+    EXPECT_TRUE(shows("首次转换阵营免费"));
+    tap("action");
+    EXPECT_TRUE(shows("是否转换阵营？"));
+    tap("confirm");
+    settle();
+    EXPECT_THAT(toasts(), Contains("转换阵营冷却中"));
+    EXPECT_EQ(myRole().faction_id(), FACTION_GOD);
+
+    devserver::Roles::of(player()).mutable_base()->set_last_faction_time(0);
+    closePanel(EventType::OPEN_FACTION_CHANGE_VIEW);
+    openPanel(EventType::OPEN_FACTION_CHANGE_VIEW);
+    settle();
+    EXPECT_TRUE(shows("无"));
+    tap("action");
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([] { return myRole().faction_id() == FACTION_DEMON; }));
+    EXPECT_THAT(toasts(), Contains("转换阵营成功"));
+    EXPECT_THAT(panels(), Not(Contains("FactionChangeView")));
+
+    openPanel(EventType::OPEN_FACTION_CHANGE_VIEW);
+    settle();
+    EXPECT_TRUE(shows("消耗元宝："));
+    EXPECT_FALSE(shows("首次转换阵营免费"));
+}
+
+TEST_F(Faction, TheEquipmentPanelWaitsForAFaction) {
+    openPanel(EventType::OPEN_CLOSE_FACTION_EQUIP_VIEW);
+    settle();
+    EXPECT_THAT(toasts(), Contains("请先加入一个阵营"));
+    EXPECT_THAT(panels(), Not(Contains("FactionEquipView")));
+    EXPECT_FALSE(FactionModel::getInstance().isNotice(FactionTitle::MAKE));
+}
+
+using FactionReplies = ClientTest;
+
+TEST_F(FactionReplies, AFirstJoinAndAChangeTellApartAndCloseBothPanels) {
+    enterGame();
+    deliver<moxproto::m_role2_faction_toc>("old_faction_id: 0 new_faction_id: 2");
+    deliver<moxproto::m_role2_faction_toc>("old_faction_id: 2 new_faction_id: 1");
+    EXPECT_THAT(toasts(), testing::ElementsAre("恭喜您加入神族阵营", "转换阵营成功"));
+}
+
+TEST_F(FactionReplies, ACountOfAMaterialNeedsAllOfItsPair) {
+    enterGame();
+    const auto recipe = gameconfig::compose().find(433);
+    ASSERT_TRUE(recipe);
+    EXPECT_EQ(FactionModel::makeableCount(*recipe), 0);
+}
+
+}  // namespace

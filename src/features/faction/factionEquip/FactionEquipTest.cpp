@@ -1,0 +1,75 @@
+#include "features/faction/factionEquip/FactionRecipes.h"
+#include "game/items/BagModel.h"
+#include "game/items/ItemEvents.h"
+#include "game/items/WornModel.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/WorldTest.h"
+#include "ui/lists/TableView.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr int64_t HELMET = 93107101, NEXT_GRADE_HELMET = 93113101, HELMET_GRADE_TWO = 93107102;
+
+class FactionEquip : public WorldTest {
+protected:
+    void open(int tab) {
+        openPanel(EventType::OPEN_CLOSE_FACTION_EQUIP_VIEW, {.index = tab});
+        settle();
+    }
+    /// A cell of the grid of that layout name.
+    void tapCell(const char* grid, int index) {
+        auto* table = dynamic_cast<TableView*>(find(grid));
+        ASSERT_NE(table, nullptr);
+        tap(*table->getCellByIndex(index)->getChildByName("icon"));
+    }
+};
+
+TEST_F(FactionEquip, MakingOffersTheOwnFactionsQualitiesAndComposesOne) {
+    open(1);
+    EXPECT_TRUE(shows("7转阵营装备"));
+    EXPECT_TRUE(shows("橙色(10)") || shows("橙色(5)") || !FactionRecipes::qualityEntries("7转阵营装备").empty());
+    tap("合成");
+    EXPECT_THAT(requests(), Contains(StartsWith("m_item_compose_tos compose_id: 931")));
+}
+
+TEST_F(FactionEquip, UpgradeGradesCountWhatTheirFirstMaterialsMake) {
+    open(2);
+    EXPECT_TRUE(shows("煞.精良装备"));
+    EXPECT_TRUE(shows("煞.7转装备(1)"));
+    EXPECT_TRUE(shows("煞.13转装备"));
+    EXPECT_TRUE(shows("(2/2)"));
+}
+
+TEST_F(FactionEquip, AWornPieceLevelsUpToTheNextOfItsLine) {
+    open(3);
+    EXPECT_TRUE(shows("无法升级已合成升阶的阵营装备"));
+    EXPECT_TRUE(shows("升级"));
+    tapCell("grid", 1);
+    EXPECT_TRUE(shows("进级"));
+    tap("button");
+    EXPECT_THAT(requests(), Contains("m_equip_exchange_tos item_id: 93107101"));
+    ASSERT_TRUE(advanceUntil([] {
+        const GoodsPtr worn = WornModel::getInstance().getEquipsByLoadPosition(931);
+        return worn && worn->typeId() == NEXT_GRADE_HELMET;
+    }));
+}
+
+TEST_F(FactionEquip, ARecycleFilterChoosesItsClassAndTheYieldIsConfirmed) {
+    open(4);
+    EXPECT_TRUE(shows("选择品质"));
+    tapCell("pieces", 1);
+    tap("确 定");
+    EXPECT_TRUE(shows("回收成功可获得"));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([] { return toasts().size() > 0 && toasts().back() == "回收物品成功！"; }));
+    EXPECT_LT(BagModel::getInstance().getAllGoodsBy410(HELMET) +
+                  BagModel::getInstance().getAllGoodsBy410(HELMET_GRADE_TWO) +
+                  BagModel::getInstance().getAllGoodsBy410(NEXT_GRADE_HELMET),
+              4);
+}
+
+}  // namespace

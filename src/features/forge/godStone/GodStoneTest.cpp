@@ -1,0 +1,91 @@
+#include "features/forge/godStone/GodStoneModel.h"
+#include "game/items/WornModel.h"
+#include "game/role/RoleModel.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using testing::Contains;
+
+constexpr int64_t NEXT_JADE = 1330004;
+
+using GodStone = WorldTest;
+
+TEST_F(GodStone, TheJadeRisesALevelForItsEssenceAndIngots) {
+    openPanel(EventType::OPEN_CLOSE_GOD_STONE_VIEW);
+    settle();
+    EXPECT_TRUE(shows("3级"));
+    EXPECT_TRUE(shows("4级"));
+    EXPECT_TRUE(shows("5000/4000"));
+    EXPECT_TRUE(GodStoneModel::getInstance().isNotice());
+    tap("升级");
+    EXPECT_THAT(requests(), Contains("m_equip_upgrade_request_tos item_type: 133 op_type: 1"));
+    ASSERT_TRUE(advanceUntil([] {
+        const GoodsPtr worn = WornModel::getInstance().getEquipsByLoadPosition(EQUIP_POS_JADE_STONE);
+        return worn && worn->typeId() == NEXT_JADE;
+    }));
+    settle();
+    EXPECT_FALSE(GodStoneModel::getInstance().pending);
+    EXPECT_TRUE(shows("1000/6000"));
+    EXPECT_FALSE(GodStoneModel::getInstance().isNotice());
+
+    // Short of essence, the server refuses, which is shown, and the button works again.
+    tap("升级");
+    settle();
+    EXPECT_FALSE(GodStoneModel::getInstance().pending);
+    EXPECT_FALSE(toasts().empty());
+}
+
+using GodStoneBeginner = BeginnerTest;
+
+TEST_F(GodStoneBeginner, TheJadePanelOpensFromLevelTwenty) {
+    openPanel(EventType::OPEN_CLOSE_GOD_STONE_VIEW);
+    settle();
+    EXPECT_THAT(toasts(), Contains("玉石系统20级开启！"));
+    EXPECT_THAT(panels(), testing::Not(Contains("GodStonePanel")));
+}
+
+using GodStoneRules = ClientTest;
+
+TEST_F(GodStoneRules, NothingWornIsLevelZeroShowingTheFirstPiece) {
+    enterGame();
+    const UpgradeLevels levels = GodStoneModel::getInstance().getCurLevelAndNextConfig(EQUIP_POS_JADE_STONE);
+    EXPECT_EQ(levels.curLevel, 0);
+    EXPECT_EQ(levels.curId, 1330001);
+    EXPECT_EQ(levels.nextLevel, 1);
+    EXPECT_EQ(levels.nextId, 1330001);
+    EXPECT_EQ(GodStoneModel::getInstance().getMaxLevelByType(EQUIP_POS_JADE_STONE), 20);
+    EXPECT_FALSE(GodStoneModel::getInstance().isNotice());
+}
+
+TEST_F(GodStoneRules, TheDiscountPaysForTheMissingEssenceRoundedUpAndNeverBelowNothing) {
+    enterGame();
+    const auto& rows = GodStoneModel::getInstance().getMountLevelConfigByKind(EQUIP_POS_JADE_STONE);
+    const auto& row = rows.at(1);  // 1200 essence, 2400 diamonds per 100
+    EXPECT_EQ(GodStoneModel::discountPrice(row, 1150), 2400);
+    EXPECT_EQ(GodStoneModel::discountPrice(row, 1099), 4800);
+    EXPECT_EQ(GodStoneModel::discountPrice(row, 5000), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using SoulBead = WorldTest;
+
+TEST_F(SoulBead, TheForgeTabShowsTheBeadsAndOffersSoulValueWhenItFallsShort) {
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = 4});
+    settle();
+    EXPECT_TRUE(shows("2级魂珠"));
+    EXPECT_TRUE(shows("3级魂珠"));
+    EXPECT_TRUE(shows("通过每日累充获得"));
+    EXPECT_TRUE(shows("1500/2400"));
+    tap("升 级");
+    settle();
+    EXPECT_THAT(panels(), Contains("GoodsBuyView"));
+    EXPECT_TRUE(shows("魂值不足，是否购买"));
+    EXPECT_THAT(requests(), testing::Not(Contains(testing::StartsWith("m_equip_upgrade_request_tos"))));
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "features/forge/godStone/LevelCard.h"
+
+#include "base/Text.h"
+#include "config/fixed/ChineseMapConfig.h"
+#include "game/widgets/goods/GoodsItem.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "tables/itemVO.h"
+#include "ui/text/MultiLabel.h"
+#include "ui/windows/BaseLayer.h"
+
+void showLevelCard(BaseLayer& card, const LevelCard& shown, const std::string& levelText) {
+    card.place("slot", ui::newGoodsIcon(GoodsModel::create(shown.typeId))).setGrey(shown.greyed);
+    card.setText("level", levelText, ui::color::yellow);
+    auto& lines = card.place("attrs", ui::newColumn(8));
+    if (shown.atTop) {
+        lines.addItem(ui::newLabel("已达到最高等级", ui::FONT_SIZE, ui::color::red));
+        return;
+    }
+    const auto item = gameconfig::itemVO().find(shown.typeId);
+    for (const std::string& key : shown.attrs) {
+        const int64_t value = shown.level == 0 || !item ? 0 : item->cell(key).asInt();
+        lines.addItem(ui::newMultiLabel({{std::string(chineseMapConfig::propertyMap(key).shortName) + "："},
+                                         {"+" + text::number(value), ui::color::green}}));
+    }
+}

@@ -1,0 +1,272 @@
+#include "features/growth/alchemist/server/Alchemy.h"
+
+#include <algorithm>
+
+#include "base/Random.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Equipment.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Roles.h"
+#include "game/items/ItemConstant.h"
+#include "tables/alchemist_attr.h"
+#include "tables/alchemist_div.h"
+#include "tables/alchemist_focus.h"
+#include "tables/alchemist_level.h"
+#include "tables/itemVO.h"
+
+namespace devserver {
+namespace {
+
+using State = moxproto::m_alchemist_info_toc;
+
+constexpr int64_t POTION = 20000632, ENHANCER_1 = 20000633, ENHANCER_2 = 20000634, CONTRACT = 20000635;
+constexpr int64_t SEGMENT_KEY = 100;
+constexpr int ROLLED_ATTRIBUTES = 3;
+/// A one-key re-roll stops after so many rolls, if the stars never come.
+constexpr int MOST_ONE_KEY_ROLLS = 50;
+constexpr int ADEPT_GRADE = 22;
+constexpr int64_t ADEPT_TYPE_STEP = 10000, ADEPT_CLASS_STEP = 1000, ADEPT_TIER = 21;
+
+State& state(Player& player) {
+    return player.saved<State>("alchemist");
+}
+
+MoneyType moneyOf(const config::Amount& amount) {
+    if (amount.kind.starts_with("silver")) return MONEY_TYPE_BSILVER;
+    return amount.kind == "gold_unbind" ? MONEY_TYPE_GOLD : MONEY_TYPE_BGOLD;
+}
+
+/// The worn or bag goods of that id.
+Goods* findEquip(Player& player, int64_t id, bool inBag) {
+    if (inBag) return Bag::container(player).find(id);
+    auto& worn = Equipment::worn(player);
+    const auto found = std::ranges::find_if(worn, [id](const Goods& each) { return each.id() == id; });
+    return found == worn.end() ? nullptr : &*found;
+}
+
+/// The specialisation whose wear positions hold the goods, 0 for none.
+int64_t specializationOf(const Goods& goods) {
+    for (const auto row : gameconfig::alchemist_focus())
+        if (std::ranges::count(row.equip_type(), goods.loadposition() != 0 ? goods.loadposition() : goods.type()) > 0)
+            return row.id();
+    return 0;
+}
+
+int64_t rollDiv(int64_t enhancer) {
+    int64_t total = 0;
+    const auto weight = [enhancer](const gameconfig::alchemist_divRow& row) {
+        return row.weight() + (enhancer == row.add2() ? row.weight2() : row.weight1());
+    };
+    for (const auto row : gameconfig::alchemist_div()) total += weight(row);
+    int64_t ticket = Random::between(0, std::max<int64_t>(total - 1, 0));
+    for (const auto row : gameconfig::alchemist_div()) {
+        ticket -= weight(row);
+        if (ticket < 0) return row.div_id();
+    }
+    return 1;
+}
+
+/// The limit of an attribute at a segment for a specialisation.
+int64_t limitOf(const gameconfig::alchemist_attrRow& attr, int64_t segment, int64_t major) {
+    const auto cell = attr.cell("limit" + std::to_string(segment));
+    if (cell.isAbsent()) return 0;
+    for (const auto& tuple : cell.asTuples())
+        if (tuple.size() >= 2 && tuple.at(0) == major) return tuple.at(1);
+    return 0;
+}
+
+struct Roll {
+    std::vector<moxproto::p_goods::AlchemyProp> props;
+    int64_t bestStar = 0;
+    int64_t score = 0;
+};
+
+Roll roll(int64_t segment, int64_t major, int64_t enhancer) {
+    Roll result;
+    const auto focus = gameconfig::alchemist_focus().find(major);
+    if (!focus || focus->arr_type().empty()) return result;
+    moxproto::p_goods::AlchemyProp mark;
+    mark.set_key(SEGMENT_KEY);
+    mark.set_value(segment);
+    result.props.push_back(mark);
+    const int64_t divs = gameconfig::alchemist_div().allcount();
+    for (int n = 0; n < ROLLED_ATTRIBUTES; ++n) {
+        const auto attr = gameconfig::alchemist_attr().find(Random::pick(focus->arr_type()));
+        const auto div = gameconfig::alchemist_div().find(rollDiv(enhancer));
+        if (!attr || !div || attr->id() == 0) continue;
+        moxproto::p_goods::AlchemyProp prop;
+        prop.set_key(attr->id());
+        prop.set_value(
+            std::max<int64_t>(1, limitOf(*attr, segment, major) * div->div_id() / std::max<int64_t>(divs, 1)));
+        prop.set_value2(div->div_id());
+        result.props.push_back(prop);
+        result.bestStar = std::max(result.bestStar, div->star());
+        result.score += div->score();
+    }
+    return result;
+}
+
+}  // namespace
+
+void Alchemy::prepareAdept(Server& server, Player& player, int major) {
+    auto& attr = *Roles::of(player).mutable_attr();
+    attr.set_grade(std::max<int>(attr.grade(), ADEPT_GRADE));
+    state(player).set_major(major);
+    for (auto& worn : Equipment::worn(player)) {
+        if (worn.loadposition() != EQUIP_POS_WEAPON && worn.loadposition() != EQUIP_POS_CLOTHES) continue;
+        const int64_t typeId = worn.loadposition() * ADEPT_TYPE_STEP + attr.category() * ADEPT_CLASS_STEP + ADEPT_TIER;
+        if (gameconfig::itemVO().contains(typeId)) worn.set_typeid_(typeId);
+    }
+    auto& bag = server.domain<Bag>();
+    bag.add(player, {{POTION, 60}, {ENHANCER_1, 6}, {ENHANCER_2, 3}});
+    Goods contract = Bag::make(player, {CONTRACT, 1});
+    contract.set_engrave(3);
+    contract.set_reinforce_result(5);
+    bag.put(player, contract);
+    for (const int64_t tier : {ADEPT_TIER, ADEPT_TIER + 2}) {
+        const int64_t typeId = EQUIP_POS_WEAPON * ADEPT_TYPE_STEP + attr.category() * ADEPT_CLASS_STEP + tier;
+        if (!gameconfig::itemVO().contains(typeId)) continue;
+        Goods rolled = Bag::make(player, {typeId, 1});
+        for (const auto& prop : roll(state(player).level(), major, 0).props) *rolled.add_alchemist_prop_list() = prop;
+        bag.put(player, rolled);
+    }
+}
+
+void Alchemy::init() {
+    on(&Alchemy::info);
+    on(&Alchemy::chooseMajor);
+    on(&Alchemy::shuffle);
+    on(&Alchemy::reset);
+    on(&Alchemy::makeContract);
+    on(&Alchemy::fastExp);
+}
+
+void Alchemy::onCreateVeteran(Player& player) {
+    State& alchemist = state(player);
+    alchemist.set_level(3);
+    alchemist.set_exp(52'000);
+    alchemist.set_score(900);
+}
+
+void Alchemy::info(Player& player, const moxproto::m_alchemist_info_tos&) {
+    player.send(state(player));
+}
+
+void Alchemy::chooseMajor(Player& player, const moxproto::m_alchemist_choose_major_tos& request) {
+    using Reply = moxproto::m_alchemist_choose_major_toc;
+    const auto row = gameconfig::alchemist_focus().find(request.major());
+    State& alchemist = state(player);
+    if (!row || request.major() == alchemist.major()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+    if (alchemist.major() != 0) {
+        if (const int error = domain<Roles>().pay(player, moneyOf(row->gold()), row->gold().amount))
+            return refuse<Reply>(player, error);
+    }
+    alchemist.set_major(request.major());
+    Reply reply;
+    reply.set_major(request.major());
+    player.send(reply);
+}
+
+void Alchemy::shuffle(Player& player, const moxproto::m_alchemist_shuffle_tos& request) {
+    using Reply = moxproto::m_alchemist_shuffle_toc;
+    State& alchemist = state(player);
+    Goods* equip = findEquip(player, request.equip_id(), request.in_bag());
+    const Goods* contract = request.contract() != 0 ? Bag::container(player).find(request.contract()) : nullptr;
+    if (!equip || (request.contract() != 0 && (!contract || contract->typeid_() != CONTRACT)))
+        return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+    const int64_t major = contract && contract->engrave() != 0 ? contract->engrave() : alchemist.major();
+    const int64_t segment =
+        contract && contract->reinforce_result() != 0 ? contract->reinforce_result() : alchemist.level();
+    if (major == 0 || specializationOf(*equip) != major) return refuse<Reply>(player, ERR_GOODS_WRONG_CATEGORY);
+    const auto level = gameconfig::alchemist_level().find(alchemist.level());
+    if (!level) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+    const int64_t potions = std::max<int64_t>(level->cost_num().num, 1);
+    const int times = request.a_key() ? MOST_ONE_KEY_ROLLS : 1;
+    Roll best;
+    int rolled = 0;
+    for (; rolled < times; ++rolled) {
+        if (Bag::count(player, POTION) < potions || Bag::count(player, request.up_item_id()) < 1) break;
+        if (Roles::lacks(player, moneyOf(level->coin()), level->coin().amount) != 0) break;
+        domain<Bag>().remove(player, POTION, potions);
+        domain<Bag>().remove(player, request.up_item_id(), 1);
+        domain<Roles>().pay(player, moneyOf(level->coin()), level->coin().amount);
+        best = roll(segment, major, request.up_item_id());
+        alchemist.set_score(alchemist.score() + best.score);
+        gainExp(player, level->once_exp());
+        if (!request.a_key() || best.bestStar >= request.a_key_to_star()) {
+            ++rolled;
+            break;
+        }
+    }
+    if (rolled == 0) return refuse<Reply>(player, ERR_MATERIAL_NOT_ENOUGH);
+    if (contract) domain<Bag>().consume(player, request.contract(), 1);
+    equip = findEquip(player, request.equip_id(), request.in_bag());
+    if (!equip) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+    equip->clear_alchemist_prop_list();
+    for (const auto& prop : best.props) *equip->add_alchemist_prop_list() = prop;
+    equip->set_alchemist_signature(Roles::of(player).base().role_name());
+    Reply reply;
+    *reply.mutable_new_equip() = *equip;
+    if (request.in_bag()) domain<Bag>().push(player, {*equip});
+    player.send(reply);
+    player.send(alchemist);
+}
+
+void Alchemy::reset(Player& player, const moxproto::m_alchemist_reset_tos& request) {
+    using Reply = moxproto::m_alchemist_reset_toc;
+    Goods* equip = findEquip(player, request.equip_id(), request.in_bag());
+    if (!equip || equip->alchemist_prop_list().empty()) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+    equip->clear_alchemist_prop_list();
+    equip->clear_alchemist_signature();
+    Reply reply;
+    *reply.mutable_new_equip() = *equip;
+    if (request.in_bag()) domain<Bag>().push(player, {*equip});
+    player.send(reply);
+}
+
+void Alchemy::makeContract(Player& player, const moxproto::m_alchemist_make_contract_tos&) {
+    using Reply = moxproto::m_alchemist_make_contract_toc;
+    const State& alchemist = state(player);
+    const auto level = gameconfig::alchemist_level().find(alchemist.level());
+    if (!level || alchemist.major() == 0) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+    if (Bag::container(player).freeCells() < 1) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+    if (const int error = domain<Roles>().pay(player, moneyOf(level->copy_cost()), level->copy_cost().amount))
+        return refuse<Reply>(player, error);
+    Goods contract = Bag::make(player, {CONTRACT, 1});
+    contract.set_engrave(static_cast<int32_t>(alchemist.major()));
+    contract.set_reinforce_result(static_cast<int32_t>(alchemist.level()));
+    domain<Bag>().put(player, contract);
+    player.send(Reply{});
+}
+
+void Alchemy::fastExp(Player& player, const moxproto::m_alchemist_fast_exp_tos& request) {
+    using Reply = moxproto::m_alchemist_fast_exp_toc;
+    const State& alchemist = state(player);
+    const auto level = gameconfig::alchemist_level().find(alchemist.level());
+    if (!level || level->exp() == 0) return refuse<Reply>(player, ERR_MAX_LEVEL);
+    const int64_t missing = level->exp() - alchemist.exp();
+    const int64_t most = level->exp_fast() > 0 ? (missing + level->exp_fast() - 1) / level->exp_fast() : 0;
+    if (request.times() < 1 || request.times() > most) return refuse<Reply>(player, ERR_MAX_LEVEL);
+    if (const int error = domain<Roles>().pay(player, moneyOf(level->gold()), level->gold().amount * request.times()))
+        return refuse<Reply>(player, error);
+    gainExp(player, level->exp_fast() * request.times());
+    Reply reply;
+    reply.set_level(alchemist.level());
+    reply.set_exp(alchemist.exp());
+    player.send(reply);
+}
+
+void Alchemy::gainExp(Player& player, int64_t exp) {
+    State& alchemist = state(player);
+    alchemist.set_exp(alchemist.exp() + exp);
+    for (auto level = gameconfig::alchemist_level().find(alchemist.level());
+         level && level->exp() > 0 && alchemist.exp() >= level->exp();
+         level = gameconfig::alchemist_level().find(alchemist.level())) {
+        alchemist.set_exp(alchemist.exp() - level->exp());
+        alchemist.set_level(alchemist.level() + 1);
+    }
+}
+
+DEVSERVER_DOMAIN(Alchemy);
+
+}  // namespace devserver

@@ -1,0 +1,188 @@
+#include "features/growth/arsenal/ArsenalComposeView.h"
+#include "features/growth/arsenal/ArsenalModel.h"
+#include "features/growth/arsenal/server/Armoury.h"
+#include "game/items/WornModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/equip.pb.h"
+#include "proto/equip_fursuit.pb.h"
+#include "proto/item.pb.h"
+#include "proto/role.pb.h"
+#include "support/BagFixture.h"
+#include "support/WorldTest.h"
+#include "ui/lists/TableView.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// Either client, with a touch on the icon of a grid's place, counted from 1.
+template <class Client>
+class WithGrids : public Client {
+protected:
+    static void tapCell(std::string_view grid, int index) {
+        TableCell* cell = dynamic_cast<TableView&>(*Client::find(grid)).getCellByIndex(index);
+        ASSERT_NE(cell, nullptr);
+        Client::tap(*cell->getChildByName("icon"));
+    }
+};
+
+constexpr int64_t CAP = 20192101, ARMOUR = 20192201, STONE = 20041301;
+
+/// A client whose server the test plays, with a role of rebirth tier 15 on server day 10.
+class Arsenal : public WithGrids<BagFixture> {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        enterGame();
+        setGrade(15);
+        frame();
+        requests();
+    }
+
+    static void setGrade(int grade) {
+        RoleModel::getInstance().setModel([grade](p_role_detail& role) { role.mutable_attr()->set_grade(grade); });
+    }
+
+    void openTab(int tab) {
+        openPanel(EventType::OPEN_CLOSE_ARSENAL_VIEW);
+        frame();
+        tap("tab" + std::to_string(tab));
+        frame();
+    }
+};
+
+TEST_F(Arsenal, TheGateNamesTheRebirthTierAndAnOpenPanelStaysAsItIs) {
+    setGrade(14);
+    openPanel(EventType::OPEN_CLOSE_ARSENAL_VIEW);
+    EXPECT_THAT(panels(), Not(Contains("ArsenalView")));
+    EXPECT_FALSE(toasts().empty());
+    closePanel(EventType::OPEN_CLOSE_ARSENAL_VIEW);
+
+    setGrade(15);
+    openTab(2);
+    openPanel(EventType::OPEN_CLOSE_ARSENAL_VIEW);
+    EXPECT_THAT(panels(), Contains("ArsenalView").Times(1));
+    EXPECT_TRUE(shows("升10阶")) << "the tab shown stays";
+}
+
+TEST_F(Arsenal, AnUpgradeSucceedsOnlyWithCodeZeroAndARefusalShowsTheTablesText) {
+    int upgrades = 0;
+    ArsenalModel::getInstance().update_upgrade_info.connect(*this, [&upgrades] { ++upgrades; });
+    const size_t shown = toasts().size();
+    deliver<m_equip_fursuit_upgrade_toc>("err_code: -1");
+    deliver<m_equip_fursuit_upgrade_toc>("err_code: 987654");
+    EXPECT_EQ(toasts().size(), shown) << "a code without text shows nothing";
+    EXPECT_EQ(upgrades, 0);
+    deliver<m_equip_fursuit_upgrade_toc>("err_code: 8");
+    EXPECT_EQ(toasts().size(), shown + 1);
+    deliver<m_equip_fursuit_upgrade_toc>("");
+    EXPECT_THAT(toasts(), Contains("升阶成功！"));
+    EXPECT_EQ(upgrades, 1);
+}
+
+TEST_F(Arsenal, ThePiecesAreTheWornInPositionOrderThenTheBagsThenEmptyPlacesUpToTwenty) {
+    deliver<m_equip_list_toc>(
+        "equips { id: 90 typeid: 20192201 num: 1 loadposition: 922 } "
+        "equips { id: 91 typeid: 20192101 num: 1 loadposition: 921 }");
+    GoodsList pieces = ArsenalModel::pieceList();
+    ASSERT_EQ(pieces.size(), 20u);
+    EXPECT_EQ(pieces.at(0)->id(), 91);
+    EXPECT_EQ(pieces.at(1)->id(), 90);
+    EXPECT_EQ(pieces.at(2)->id(), 0);
+    for (int id = 1; id <= 25; ++id) hold(id, CAP);
+    pieces = ArsenalModel::pieceList();
+    EXPECT_EQ(pieces.size(), 27u);
+    EXPECT_EQ(pieces.back()->typeId(), CAP);
+}
+
+TEST_F(Arsenal, TheUpgradeTabShowsTheNextLevelItsCostAndAtTheTopOnlyAFullMark) {
+    hold(1, CAP, 1, "fursuit_level: 0");
+    hold(2, ARMOUR, 1, "fursuit_level: 900");
+    openTab(2);
+    tap("升10阶");
+    EXPECT_THAT(toasts(), Contains("请选择需要升阶的物品"));
+    tapCell("grid", 1);
+    EXPECT_TRUE(shows("1级人鱼帽"));
+    EXPECT_TRUE(shows("2级人鱼帽"));
+    EXPECT_TRUE(shows("消耗材料："));
+    tapCell("grid", 2);
+    EXPECT_TRUE(shows("900级翼狮甲"));
+    EXPECT_TRUE(shows("已满级"));
+    EXPECT_FALSE(shows("消耗材料："));
+    EXPECT_FALSE(shows("需要转生等级："));
+    tap("升10阶");
+    EXPECT_EQ(requests(), Texts{"m_equip_fursuit_upgrade_tos equip_id: 2 op_num: 10"});
+}
+
+TEST_F(Arsenal, AStoneGoesInFromItsTipAndASuitWithoutStateCountsNone) {
+    hold(1, CAP, 1, "fursuit_stone_list { type_id: 20041301 grade: 1 kind: 413 }");
+    hold(2, STONE, 3);
+    openTab(3);
+    tapCell("stones", 1);
+    EXPECT_THAT(toasts(), Contains("请先从兽魂装备中选择想要镶嵌的装备！"));
+    tapCell("pieces", 1);
+    EXPECT_TRUE(shows("1阶风元晶套装（0/10） 伤害+50 未激活"));
+    tap("拆 卸");
+    EXPECT_EQ(requests(), Texts{"m_equip_fursuit_stone_down_tos equip_id: 1"}) << "a free removal asks nothing";
+    tapCell("stones", 1);
+    tap("镶嵌");
+    EXPECT_EQ(requests(), Texts{"m_equip_fursuit_stone_up_tos equip_id: 1 stone_id: 2"});
+    deliver<m_equip_fursuit_stone_up_toc>("new_equip { id: 1 typeid: 20192101 }");
+    EXPECT_THAT(toasts(), Contains("镶嵌成功！"));
+    EXPECT_TRUE(shows("（0/10）")) << "the piece stays chosen";
+}
+
+TEST_F(Arsenal, TheComposeTabListsTheClassesRecipesAndAWornPieceAsksBeforeComposing) {
+    config::substitute(gameconfig::compose,
+                       "id,roleType,titleName,composeId,sortid,material1,num1,material3,num3\n"
+                       "1,2,兽魂装备,20192101,22,20000711,20,20000710,5\n"
+                       "2,1,战士专属,20192201,23,20000711,20,0,0\n"
+                       "3,0,风元晶,20041302,24,20041301,3,0,0\n");
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_category(2); });
+    EXPECT_EQ(ArsenalComposeView::tabTitles(), (std::vector<std::string>{"兽魂装备", "风元晶"}));
+    deliver<m_equip_list_toc>("equips { id: 91 typeid: 20192101 num: 1 loadposition: 921 }");
+    openTab(1);
+    EXPECT_TRUE(shows("1阶人鱼帽 已穿戴"));
+    EXPECT_EQ(find("materials")->getChildren().size(), 8u) << "a cost or a gap in each of the eight places";
+    tap("合 成");
+    EXPECT_TRUE(shows("当前已穿戴该装备，是否继续合成？"));
+    tap("cancel");
+    EXPECT_EQ(requests(), Texts{});
+    deliver<m_equip_list_toc>("");
+    frame();
+    EXPECT_TRUE(shows("1阶人鱼帽 未穿戴"));
+    tap("合 成");
+    EXPECT_EQ(requests(), Texts{"m_item_compose_tos compose_id: 20192101 number: 1"});
+}
+
+/// On the local server, with worn and bagged pieces, stones and material.
+class ArsenalInWorld : public WithGrids<WorldTest> {
+    void SetUp() override { enterWorld({.prepare = devserver::Armoury::prepareArmourer}); }
+};
+
+TEST_F(ArsenalInWorld, APieceRisesTenLevelsAndAWornStoneCountsTowardsTheSuit) {
+    openPanel(EventType::OPEN_CLOSE_ARSENAL_VIEW);
+    settle();
+    tap("tab2");
+    settle();
+    tapCell("grid", 1);
+    tap("升10阶");
+    settle();
+    EXPECT_THAT(toasts(), Contains("升阶成功！"));
+    EXPECT_EQ(WornModel::getInstance().getEquipsByLoadPosition(921)->p_goods().fursuit_level, 11);
+    EXPECT_TRUE(shows("11级人鱼帽"));
+
+    tap("tab3");
+    settle();
+    tapCell("pieces", 2);  // the armour, worn without a stone
+    tapCell("stones", 1);
+    tap("镶嵌");
+    settle();
+    EXPECT_THAT(toasts(), Contains("镶嵌成功！"));
+    EXPECT_TRUE(shows("1阶风元晶套装（2/10）"));
+}
+
+}  // namespace

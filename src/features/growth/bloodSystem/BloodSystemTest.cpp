@@ -1,0 +1,113 @@
+#include "devserver/domains/Bag.h"
+#include "features/growth/bloodSystem/BloodSystemModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/blood2.pb.h"
+#include "proto/role.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/BagFixture.h"
+#include "support/WorldTest.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+
+BloodSystemModel& model() {
+    return BloodSystemModel::getInstance();
+}
+
+/// A client whose server the test plays, with the blood-line panel open.
+class BloodSystem : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        enterGame();
+        openPanel(EventType::OPEN_CLOSE_BLOOD_SYSTEM_VIEW);
+        frame();
+    }
+
+    void report(int level) {
+        deliver<m_blood2_info_toc>("level: " + std::to_string(level));
+        frame();
+    }
+
+    static bool hasEffect() { return find("tierEffect") != nullptr; }
+};
+
+TEST_F(BloodSystem, ThePanelAsksForTheLevelAndShowsPlaceholdersUntilItComes) {
+    EXPECT_THAT(requests(), Contains("m_blood2_info_tos"));
+    EXPECT_EQ(textOf("life"), "生命值：+100");
+    EXPECT_EQ(textOf("cost"), "强化消耗：+28级血脉丹 * 1");
+    tap("upBtn");
+    EXPECT_THAT(requests(), Contains("m_blood2_up_tos"));
+}
+
+TEST_F(BloodSystem, LevelZeroShowsOneGreyAndTheFirstRaisesCost) {
+    report(0);
+    EXPECT_EQ(textOf("number"), "1");
+    EXPECT_TRUE(find("greyAnimation"));
+    EXPECT_FALSE(hasEffect());
+    EXPECT_EQ(textOf("life"), "生命值：+0");
+    EXPECT_EQ(textOf("next"), "下级属性：+10000生命值");
+    EXPECT_THAT(textOf("cost"), testing::HasSubstr("*1"));
+}
+
+TEST_F(BloodSystem, TheEffectChangesWithTheTierAndTheTopHasNoNextLevel) {
+    const struct {
+        int level;
+        bool effectRenewed;
+    } steps[] = {{5, true}, {6, true}, {7, false}, {7, false}};
+    const Node* effect = nullptr;
+    for (const auto& step : steps) {
+        report(step.level);
+        ASSERT_TRUE(hasEffect()) << step.level;
+        EXPECT_EQ(find("tierEffect") != effect, step.effectRenewed) << step.level;
+        effect = find("tierEffect");
+    }
+    report(31);
+    EXPECT_EQ(textOf("next"), "下级属性：暂无");
+    EXPECT_THAT(textOf("cost"), testing::HasSubstr("*1"));
+    EXPECT_EQ(model().level.get(), 31);
+}
+
+TEST_F(BloodSystem, ARoleOfTheSecondClassSeesItsOwnLifeAndAbsurdLevelsShowNoRow) {
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_category(2); });
+    report(0);
+    report(1);
+    EXPECT_EQ(textOf("life"), "生命值：+5000");
+    EXPECT_EQ(textOf("next"), "下级属性：+7916生命值");
+    for (const int absurd : {-4, 99, 2'000'000'000}) {
+        report(absurd);
+        EXPECT_EQ(textOf("life"), "生命值：+0") << absurd;
+        EXPECT_EQ(textOf("next"), "下级属性：暂无") << absurd;
+    }
+}
+
+/// On the local server, with raising material enough for every level.
+class BloodSystemInWorld : public WorldTest {};
+
+TEST_F(BloodSystemInWorld, TheLineRisesToItsCapAndNoFurther) {
+    for (int level = 0; level <= BloodSystemModel::TOP_LEVEL; ++level) {
+        const auto row = gameconfig::blood().find(level);
+        if (row && row->need_item()) ASSERT_TRUE(domain<devserver::Bag>().add(player(), row->need_item().typeid_, 1));
+    }
+    tap("menuArrow");
+    settle();
+    tap("blood");  // the button of the main screen's function menu
+    settle();
+    ASSERT_THAT(panels(), testing::Contains("BloodSystemView"));
+    EXPECT_EQ(model().level.get(), 0);
+    for (int raise = 0; raise < BloodSystemModel::TOP_LEVEL; ++raise) {
+        tap("upBtn");
+        settle();
+    }
+    EXPECT_EQ(model().level.get(), 31);
+    EXPECT_EQ(textOf("next"), "下级属性：暂无");
+    tap("upBtn");
+    settle();
+    EXPECT_EQ(model().level.get(), 31);
+    EXPECT_FALSE(toasts().empty());
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "features/growth/bloodSystem/BloodSystemModel.h"
+#include "ui/windows/BasePanel.h"
+
+/// The blood line: its level in large digits, the tier's name and effect, the life it gives and the next level's,
+/// what a raise costs, and the raise button.
+class BloodSystemView : public BasePanel {
+public:
+    BloodSystemView() : BasePanel({.style = 2}) {}
+
+protected:
+    void build() override;
+
+private:
+    void refresh(const BloodSystemModel::BloodInfo& info);
+    void showNumber(int64_t level);
+    void showTier(const BloodSystemModel::BloodInfo& info);
+    void showGreyAnimation();
+};

@@ -1,0 +1,135 @@
+#include "engine/Node.h"
+#include "features/growth/college/CollegeModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/role.pb.h"
+#include "proto/school.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/ClientTest.h"
+#include "support/WorldTest.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+CollegeModel& model() {
+    return CollegeModel::getInstance();
+}
+
+/// A client whose server the test plays, with a role of level 100 and ingots to spare.
+class College : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        enterGame();
+        setRole(100, 10'000'000);
+        frame();
+        requests();
+    }
+
+    static void setRole(int level, int64_t ingots) {
+        RoleModel::getInstance().setModel([level, ingots](p_role_detail& role) {
+            role.mutable_attr()->set_level(level);
+            role.mutable_attr()->set_silver(ingots);
+            role.mutable_attr()->set_silver_bind(0);
+            role.mutable_attr()->set_category(1);
+        });
+    }
+
+    void lines(std::string_view infos) { deliver<m_school_infos_toc>(std::string(infos)); }
+};
+
+TEST_F(College, TheNextStepFollowsStageAndStarsAndTheTopStopsIt) {
+    const auto& ladder = model().getSchollVoByType(601);
+    ASSERT_GT(ladder.size(), 11u);
+    const struct {
+        int level, star;
+        size_t current, next;
+        bool atTop;
+    } cases[] = {
+        {1, 0, 1, 1, false},
+        {1, 1, 1, 2, false},
+        {1, 10, 10, 11, false},
+        {2, 0, 10, 11, false},
+        {99, 9, ladder.size(), ladder.size(), true},
+        {-5, -5, 1, 1, false},
+    };
+    for (const auto& each : cases) {
+        lines(fmt::format("info_list {{ type: 601 level: {} star: {} }}", each.level, each.star));
+        const auto steps = model().stepsOf(601);
+        EXPECT_EQ(steps.current, each.current) << each.level << "/" << each.star;
+        EXPECT_EQ(steps.next, each.next) << each.level << "/" << each.star;
+        EXPECT_EQ(steps.atTop, each.atTop) << each.level << "/" << each.star;
+    }
+    EXPECT_EQ(ladder.at(0).need_level(), 5);
+    EXPECT_EQ(ladder.at(10).level(), 2);
+}
+
+TEST_F(College, ARedDotNeedsLevelAndEssenceButNotIngots) {
+    EXPECT_FALSE(model().isNotice(601)) << "no record yet";
+    EXPECT_EQ(model().getCollegeInfoListByType(601).level, 1);
+    lines(
+        "info_list { type: 601 level: 1 exp: 280 } info_list { type: 603 level: 1 exp: 280 } "
+        "info_list { type: 602 level: 1 exp: 10 }");
+    EXPECT_TRUE(model().isNotice2());
+    EXPECT_EQ(model().getViewTabIndex(), 1);
+    setRole(100, 100);
+    EXPECT_TRUE(model().isNotice(601));
+    EXPECT_FALSE(model().isNoticeGuide());
+    EXPECT_EQ(model().getCanUpgreadeExceptType(602), std::nullopt);
+    EXPECT_FALSE(model().isNotice(601, true));
+    EXPECT_THAT(toasts(), Contains("元宝不足！"));
+    setRole(1, 100);
+    EXPECT_FALSE(model().isNotice(601));
+}
+
+TEST_F(College, AnInactiveLineShowsTheFirstStepAndATopLineNoNext) {
+    lines("info_list { type: 601 level: 1 exp: 280 } info_list { type: 602 level: 99 star: 9 exp: 5 }");
+    openPanel(EventType::OPEN_CLOSE_COLLEGE_VIEW, {.index = 1});
+    frame();
+    EXPECT_TRUE(shows("尚未激活"));
+    EXPECT_EQ(textOf("needLevel"), "人物等级：5级");
+    EXPECT_EQ(textOf("cost"), "修炼消耗：560元宝");
+    EXPECT_EQ(textOf("bar"), "280/280");
+    EXPECT_TRUE(find("cultivateBtn")->isTouchEnabled());
+    tap("修炼");
+    EXPECT_EQ(requests(), Texts{"m_school_upgrade_tos item_type: 601 op_type: 1"});
+
+    tap("龙 晶");
+    EXPECT_TRUE(shows("已达最高等级"));
+    EXPECT_EQ(textOf("needLevel"), "人物等级：0级");
+    EXPECT_EQ(textOf("bar"), "5/0");
+    EXPECT_FALSE(find("cultivateBtn")->isTouchEnabled());
+    EXPECT_FALSE(find("buyBtn")->isTouchEnabled());
+}
+
+TEST_F(College, ARaiseThatLeavesTheLineShortMovesOnToTheNextRaisableLine) {
+    lines(
+        "info_list { type: 601 level: 1 exp: 280 } info_list { type: 602 level: 1 } "
+        "info_list { type: 604 level: 1 exp: 900 }");
+    openPanel(EventType::OPEN_CLOSE_COLLEGE_VIEW);
+    frame();
+    deliver<m_school_upgrade_toc>("info { type: 601 level: 1 star: 1 exp: 0 }");
+    frame();
+    EXPECT_EQ(textOf("bar"), "900/280") << "the fourth line is shown";
+    deliver<m_school_upgrade_toc>("err_code: 8");
+    EXPECT_FALSE(model().getUpgradeFlag());
+}
+
+/// On the local server, whose veteran holds essence for every line.
+class CollegeInWorld : public WorldTest {};
+
+TEST_F(CollegeInWorld, TheStateComesOnEnteringAndACultivationRaisesAStar) {
+    settle();
+    EXPECT_TRUE(model().isNotice2());
+    openPanel(EventType::OPEN_CLOSE_COLLEGE_VIEW);
+    settle();
+    tap("修炼");
+    settle();
+    EXPECT_EQ(model().getCollegeInfoListByType(601).star, 1);
+    EXPECT_TRUE(shows("1阶："));
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+#include <fmt/format.h>
+
+#include "engine/Stage.h"
+#include "features/marriage/children/ChildrenEvents.h"
+#include "features/marriage/children/ChildrenModel.h"
+#include "features/marriage/marriage/MarriageModel.h"
+#include "game/items/ItemActionEvents.h"
+#include "game/role/RoleModel.h"
+#include "proto/children.pb.h"
+#include "proto/marriage.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+#include "ui/controls/EditBox.h"
+
+namespace {
+
+using namespace moxproto;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* TWO_CHILDREN = R"(children_list { children_id: 7 children_name: "霜儿" children_level: 3 }
+                                        children_list { children_id: 8 children_name: "雪儿" children_sex: 2 })";
+
+/// A married role of the marriage's tier, whose replies the test gives.
+class Children : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        enterGame();
+        RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_grade(8); });
+        gameGlobal().isMerge = true;
+        requests();
+    }
+
+    static ChildrenModel& model() { return ChildrenModel::getInstance(); }
+    void marry(int64_t intimacy, const std::string& children = "") {
+        deliver<m_marriage_info_toc>(fmt::format("status: 2 role_name: \"乙\" intimacy: {} {}", intimacy, children));
+    }
+    static void typeInto(std::string_view box, const std::string& typed) {
+        auto& edit = dynamic_cast<EditBox&>(*find(box));
+        tap(box);
+        edit.setString(typed);
+        Stage::getInstance().pressKey(Key::Enter);
+    }
+};
+
+TEST_F(Children, TheBirthWaitsForEnoughLoveAndRoomForAnotherChild) {
+    marry(5199);
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    EXPECT_EQ(textOf("loveValue"), "5199/5200");
+    tap("生育");
+    EXPECT_THAT(toasts(), Contains("爱意值不足，相亲相爱才能生育宝宝"));
+    EXPECT_THAT(panels(), Not(Contains("ChildrenBornView")));
+
+    marry(5200);
+    tap("生育");
+    EXPECT_THAT(panels(), Contains("ChildrenBornView"));
+    closePanel(EventType::OPEN_CLOSE_CHILDREN_BORN_VIEW);
+
+    marry(200'000, TWO_CHILDREN);
+    EXPECT_EQ(textOf("loveValue"), "200000/131400");
+    tap("生育");
+    EXPECT_THAT(toasts(), Contains("您已拥有了二胎，少生优生，幸福一生！"));
+}
+
+TEST_F(Children, ADivorcedRoleStillSeesItsChildrenAndTheFightButtonFollowsTheReplies) {
+    deliver<m_marriage_info_toc>(std::string("status: 0 cur_battle_id: 7 ") + TWO_CHILDREN);
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    EXPECT_TRUE(shows("霜儿")) << "the first child is chosen";
+    EXPECT_TRUE(shows("休息"));
+    EXPECT_NE(find("fightMark"), nullptr);
+
+    tap("休息");
+    EXPECT_THAT(requests(), Contains("m_children_rest_tos children_id: 7"));
+    deliver<m_children_rest_toc>();
+    EXPECT_EQ(*MarriageModel::getInstance().battleChildrenId, 0);
+    EXPECT_TRUE(shows("出战"));
+    EXPECT_EQ(find("fightMark"), nullptr);
+
+    tap("化灵");
+    EXPECT_THAT(panels(), Contains("ChildrenDiscardView"));
+}
+
+TEST_F(Children, ANameIsCheckedAsItIsTypedAndOnlyTheFirstRenameIsFree) {
+    marry(0, TWO_CHILDREN);
+    openPanel<EventType::OPEN_CLOSE_CHILDREN_CHANGE_NAME_VIEW>(MarriageModel::getInstance().getChildrenList()[0]);
+    EXPECT_EQ(requests(), Texts{"m_children_rename_open_tos id: 7"});
+    deliver<m_children_rename_open_toc>("val: 50000 times: 0");
+    EXPECT_TRUE(shows("请输入子女的新名字，首次修改免费，后续改名50000钻石/次"));
+
+    tap("确 定");
+    EXPECT_THAT(toasts(), Contains("请输入子女的新名字！"));
+    typeInto("name", "<霜>");
+    EXPECT_THAT(toasts(), Contains("角色名字包含特殊字符"));
+    typeInto("name", "一二三四五>");
+    EXPECT_THAT(toasts(), Contains("名字长度超过显示，请重新输入"));
+    EXPECT_EQ(dynamic_cast<EditBox&>(*find("name")).getString(), "");
+    typeInto("name", "一二三四五");
+    tap("确 定");
+    EXPECT_EQ(requests(), Texts{"m_children_rename_tos id: 7 name: \"一二三四五\""});
+
+    deliver<m_children_rename_open_toc>("val: 50000 times: 1");
+    tap("确 定");
+    EXPECT_TRUE(shows("是否确定花费50000钻石为子女改名？"));
+    EXPECT_THAT(requests(), IsEmpty());
+    tap("confirm");
+    EXPECT_EQ(sent<m_children_rename_tos>().size(), 1u);
+
+    deliver<m_children_rename_toc>("is_succ: true");
+    EXPECT_THAT(panels(), Not(Contains("ChildrenChangeNameView")));
+    EXPECT_THAT(requests(), Contains("m_marriage_info_tos"));
+}
+
+TEST_F(Children, AChildIsGivenUpOnlyForTheExactWord) {
+    marry(0, TWO_CHILDREN);
+    openPanel<EventType::OPEN_CLOSE_CHILDREN_DISCARD_VIEW>(MarriageModel::getInstance().getChildrenList()[1]);
+    EXPECT_TRUE(shows("确定将您的子女【雪儿】（0级）化灵，请在下方输入确定"));
+    tap("确 定");
+    EXPECT_THAT(toasts(), Contains("输入“确定”后点击确定按钮"));
+    typeInto("input", "好的");
+    EXPECT_THAT(toasts(), Contains("您的心意未决，还是再仔细考虑一下吧！"));
+    typeInto("input", " 确定 ");
+    tap("确 定");
+    EXPECT_THAT(requests(), IsEmpty()) << "the text is not exactly the word";
+    typeInto("input", "确定");
+    tap("确 定");
+    EXPECT_EQ(requests(), Texts{"m_children_hualing_tos children_id: 8"});
+    deliver<m_children_hualing_toc>();
+    EXPECT_THAT(panels(), Not(Contains("ChildrenDiscardView")));
+}
+
+TEST_F(Children, SingleChildRepliesReplaceTheirChildAndSayWhatChanged) {
+    deliver<m_children_info_toc>(TWO_CHILDREN);
+    std::vector<bool> heard;
+    ui::watch(this, model().childChanged,
+              [&](const std::optional<ChildRecord>& child) { heard.push_back(child.has_value()); });
+
+    deliver<m_children_add_exp_toc>(R"(children { children_id: 7 children_name: "霜儿" children_exp: 50 } add_exp: 0)");
+    EXPECT_EQ(model().getChildrenDataByID(7)->children_exp(), 50);
+    EXPECT_THAT(toasts(), Not(Contains(testing::HasSubstr("恭喜"))));
+    deliver<m_children_up_level_toc>(R"(children { children_id: 9 children_level: 5 })");
+    EXPECT_THAT(toasts(), Not(Contains(testing::HasSubstr("恭喜")))) << "no such child";
+    deliver<m_children_up_level_toc>(R"(children { children_id: 8 children_name: "雪儿" children_level: 5 })");
+    EXPECT_THAT(toasts(), Contains("恭喜您的子女【雪儿】升到5级"));
+
+    deliver<m_children_skill_learn_toc>(
+        R"(is_succ: true children_id: 7 update_skill { skill_type: 1 skill_hole_id: 1 })");
+    deliver<m_children_skill_learn_toc>(
+        R"(is_succ: true children_id: 7 update_skill { skill_type: 1 skill_hole_id: 2 })");
+    ASSERT_EQ(model().getChildrenDataByID(7)->children_skill_size(), 1);
+    EXPECT_EQ(model().getSkillInfoByHole(7, 2)->skill_type(), 1);
+    deliver<m_children_skill_del_toc>(R"(children_id: 7 del_skill { skill_hole_id: 3 })");
+    EXPECT_EQ(model().getChildrenDataByID(7)->children_skill_size(), 1);
+    EXPECT_THAT(heard, ElementsAre(true, false, true, true, true, true));
+
+    deliver<m_children_battle_toc>("cur_battle_id: 8");
+    EXPECT_EQ(*MarriageModel::getInstance().battleChildrenId, 8);
+}
+
+TEST_F(Children, TheTablesAnswerPastTheirEnds) {
+    EXPECT_EQ(ChildrenModel::getMaxChildrenNum(), 2);
+    EXPECT_EQ(ChildrenModel::getNeedAiyizhi(2), 131400);
+    EXPECT_EQ(ChildrenModel::getNeedAiyizhi(3), std::nullopt);
+    EXPECT_EQ(ChildrenModel::getMaxExpByLevel(300), 0);
+    EXPECT_EQ(ChildrenModel::getMinWuxingByZizhi(7), -1);
+    EXPECT_THAT(ChildrenModel::getWuxingProgress(1000), IsEmpty());
+    const auto progress = ChildrenModel::getWuxingProgress(1151);
+    ASSERT_EQ(progress.size(), 6u);
+    EXPECT_EQ(progress[0], 100);
+    EXPECT_EQ(progress[2], 0);
+    EXPECT_EQ(ChildrenModel::getZizhiNameList().front(), "平凡1001");
+    EXPECT_EQ(ChildrenModel::getFefreshGold(), 50000);
+}
+
+TEST_F(Children, ChildEquipmentUsedFromTheBagNeedsAChild) {
+    dispatchEvent<EventType::CHILDREN_EQUIP_LOAD>(GoodsModel::create(20051101, 1));
+    EXPECT_THAT(toasts(), Contains("请先生育子女"));
+    auto piece = GoodsModel::create(20051101, 1);
+    piece->isInChildrenBag = true;
+    dispatchEvent<EventType::CHILDREN_EQUIP_LOAD>(piece);
+    EXPECT_THAT(requests(), IsEmpty()) << "no child is chosen";
+}
+
+}  // namespace

@@ -1,0 +1,297 @@
+#include <fmt/format.h>
+
+#include "base/Containers.h"
+#include "config/RoleConstants.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
+#include "features/marriage/marriage/server/Marriages.h"
+#include "proto/children.pb.h"
+#include "proto/marriage.pb.h"
+#include "tables/children_create.h"
+#include "tables/children_equip_lv.h"
+#include "tables/children_quality.h"
+#include "tables/itemVO.h"
+
+namespace devserver {
+namespace {
+
+using namespace moxproto;
+
+constexpr int CANDIDATES = 4;
+constexpr size_t MOST_NAME_BYTES = 15;
+constexpr int MARRIED = 2;
+constexpr int FIRST_WEAR_POSITION = 901, LAST_WEAR_POSITION = 906;
+constexpr int FIRST_SKILL_HOLES = 1;
+/// The candidates of the next birth, and how often they have been drawn.
+constexpr const char* CANDIDATE_KEY = "children.candidates";
+constexpr const char* DRAWS = "children.draws";
+constexpr const char* NEXT_CHILD = "children.next";
+
+template <class Reply>
+void refuseSoftly(Player& player, const char* reason) {
+    Reply reply;
+    reply.set_is_succ(false);
+    reply.set_reason(reason);
+    player.send(reply);
+}
+
+gameconfig::children_createRow rules() {
+    return gameconfig::children_create().atRowNumber(1);
+}
+
+bool hasBadName(const std::string& name) {
+    return name.empty() || name.size() > MOST_NAME_BYTES || name.find_first_of("<>\"") != std::string::npos;
+}
+
+}  // namespace
+
+/// The children of the roles, kept in their marriage's record so that both messages carry them: births from four
+/// candidates, names, the fighting child, giving up, and equipment between the bag and a child.
+class Children : public Domain {
+    void init() override {
+        on(&Children::sendInfo);
+        on(&Children::openBirth);
+        on(&Children::refresh);
+        on(&Children::birth);
+        on(&Children::openRename);
+        on(&Children::rename);
+        on(&Children::battle);
+        on(&Children::rest);
+        on(&Children::hualing);
+        on(&Children::load);
+        on(&Children::unload);
+    }
+
+    void onCreate(Player& player) override {
+        if (player.account == Marriages::MARRIED_ACCOUNT) bear(player, 3, 1400, 1, "小霜");
+    }
+
+    void onCreateVeteran(Player& player) override {
+        bear(player, 4, 1700, 1, "霜儿");
+        bear(player, 2, 1200, 2, "雪儿");
+        list(player).Mutable(0)->set_children_level(36);
+        Marriages::of(player).set_cur_battle_id(list(player).Get(0).children_id());
+    }
+
+    static google::protobuf::RepeatedPtrField<p_children>& list(Player& player) {
+        return *Marriages::of(player).mutable_children_list();
+    }
+
+    static p_children* childOf(Player& player, int64_t childId) {
+        return findIf(list(player), [childId](const p_children& child) { return child.children_id() == childId; });
+    }
+
+    /// Both the role and its partner have the child, under one id.
+    p_children& bear(Player& player, int quality, int talent, int sex, const std::string& name) {
+        p_children child;
+        child.set_children_id(player.id * 100 + ++player.counters[NEXT_CHILD]);
+        child.set_children_name(name);
+        child.set_children_sex(sex);
+        child.set_children_level(1);
+        child.set_children_quality(quality);
+        child.set_children_talent(talent);
+        child.set_skill_hole_num(FIRST_SKILL_HOLES);
+        const auto grade = gameconfig::children_quality().find(quality);
+        const std::vector<int64_t> values = grade ? grade->value() : std::vector<int64_t>{};
+        const auto value = [&](int index) { return index < std::ssize(values) ? values[index] : 0; };
+        child.set_children_hp(value(0));
+        child.set_children_attack(value(1));
+        child.set_children_defence(value(2));
+        child.set_children_base_hp(value(0));
+        child.set_children_base_attack(value(1));
+        child.set_children_base_defence(value(2));
+        child.set_combat_power(value(0) / 10 + value(1) + value(2));
+        if (Player* partner = domain<Marriages>().partnerOf(player)) *list(*partner).Add() = child;
+        return *list(player).Add() = child;
+    }
+
+    /// Changes the child of the role and the same child of its partner.
+    void edit(Player& player, int64_t childId, const std::function<void(p_children&)>& change) {
+        for (Player* each : {&player, domain<Marriages>().partnerOf(player)}) {
+            if (!each) continue;
+            if (p_children* child = childOf(*each, childId)) change(*child);
+        }
+    }
+
+    void tellBoth(Player& player) {
+        for (Player* each : {&player, domain<Marriages>().partnerOf(player)}) {
+            if (!each) continue;
+            domain<Marriages>().tell(*each);
+            sendInfo(*each, {});
+        }
+    }
+
+    void sendInfo(Player& player, const m_children_info_tos&) {
+        m_children_info_toc reply;
+        *reply.mutable_children_list() = list(player);
+        player.send(reply);
+    }
+
+    static m_children_open_birth_toc& candidates(Player& player) {
+        return player.saved<m_children_open_birth_toc>(CANDIDATE_KEY);
+    }
+
+    /// Four candidates of rising grades, each draw starting one grade on.
+    static void draw(Player& player) {
+        auto& drawn = *candidates(player).mutable_refresh_list();
+        drawn.Clear();
+        const int64_t draws = player.counters[DRAWS]++;
+        const int grades = static_cast<int>(gameconfig::children_quality().size());
+        for (int index = 0; index < CANDIDATES; ++index) {
+            const int quality = static_cast<int>((draws + index) % grades) + 1;
+            const auto grade = gameconfig::children_quality().atRowNumber(quality);
+            p_children_birth& candidate = *drawn.Add();
+            candidate.set_id(index + 1);
+            candidate.set_quality(quality);
+            candidate.set_talent(grade.talent_min() + (grade.talent_max() - grade.talent_min()) * index / CANDIDATES);
+            candidate.set_type("gold_unbind");
+        }
+    }
+
+    void openBirth(Player& player, const m_children_open_birth_tos&) {
+        if (candidates(player).refresh_list_size() == 0) draw(player);
+        player.send(candidates(player));
+    }
+
+    void refresh(Player& player, const m_children_refresh_tos&) {
+        if (const int refused = domain<Roles>().pay(player, MONEY_TYPE_BGOLD, rules().expend().amount)) {
+            m_children_refresh_toc reply;
+            reply.set_err_code(refused);
+            return player.send(reply);
+        }
+        draw(player);
+        m_children_refresh_toc reply;
+        *reply.mutable_refresh_list() = candidates(player).refresh_list();
+        player.send(reply);
+    }
+
+    void birth(Player& player, const m_children_birth_tos& request) {
+        const auto& info = Marriages::of(player);
+        if (info.status() != MARRIED) return refuseWith<m_children_birth_toc>(player, "已婚玩家才可生育子女");
+        const int born = info.children_list_size();
+        if (born >= rules().number()) return refuseWith<m_children_birth_toc>(player, "子女数量已达上限");
+        const auto love = rules().love();
+        if (born >= std::ssize(love) || info.intimacy() < love[born])
+            return refuseWith<m_children_birth_toc>(player, "爱意值不足，相亲相爱才能生育宝宝");
+        auto* candidate = findIf(*candidates(player).mutable_refresh_list(),
+                                 [&](const p_children_birth& each) { return each.id() == request.id(); });
+        if (!candidate || candidate->status()) return refuseWith<m_children_birth_toc>(player, "该子女已不可选择");
+        if (request.sex() != 1 && request.sex() != 2) return refuseWith<m_children_birth_toc>(player, "性别不存在");
+        candidate->set_status(true);
+        bear(player, candidate->quality(), candidate->talent(), request.sex(), request.sex() == 1 ? "小宝" : "小贝");
+        player.send(m_children_birth_toc());
+        tellBoth(player);
+    }
+
+    void openRename(Player& player, const m_children_rename_open_tos& request) {
+        m_children_rename_open_toc reply;
+        reply.set_val(rules().rename_cost().amount);
+        reply.set_times(static_cast<int32_t>(player.counters[fmt::format("children.renamed.{}", request.id())]));
+        player.send(reply);
+    }
+
+    void rename(Player& player, const m_children_rename_tos& request) {
+        if (!childOf(player, request.id())) return refuseSoftly<m_children_rename_toc>(player, "子女不存在");
+        if (hasBadName(request.name())) return refuseSoftly<m_children_rename_toc>(player, "名字不符合要求");
+        int64_t& renamed = player.counters[fmt::format("children.renamed.{}", request.id())];
+        if (renamed > 0 && domain<Roles>().pay(player, MONEY_TYPE_BGOLD, rules().rename_cost().amount))
+            return refuseSoftly<m_children_rename_toc>(player, "钻石不足");
+        ++renamed;
+        edit(player, request.id(), [&](p_children& child) { child.set_children_name(request.name()); });
+        m_children_rename_toc reply;
+        reply.set_is_succ(true);
+        player.send(reply);
+        tellBoth(player);
+    }
+
+    void battle(Player& player, const m_children_battle_tos& request) {
+        if (!childOf(player, request.children_id())) return refuseWith<m_children_battle_toc>(player, "子女不存在");
+        Marriages::of(player).set_cur_battle_id(request.children_id());
+        m_children_battle_toc reply;
+        reply.set_cur_battle_id(request.children_id());
+        player.send(reply);
+    }
+
+    void rest(Player& player, const m_children_rest_tos&) {
+        Marriages::of(player).set_cur_battle_id(0);
+        player.send(m_children_rest_toc());
+    }
+
+    void hualing(Player& player, const m_children_hualing_tos& request) {
+        const p_children* child = childOf(player, request.children_id());
+        if (!child) return refuseWith<m_children_hualing_toc>(player, "子女不存在");
+        if (Marriages::of(player).cur_battle_id() == child->children_id())
+            return refuseWith<m_children_hualing_toc>(player, "出战的子女无法化灵");
+        if (child->children_equips_size() > 0) return refuseWith<m_children_hualing_toc>(player, "子女有装备未脱下");
+        const int64_t items = child->children_level();
+        if (!domain<Bag>().add(player, rules().desert_item(), items))
+            return refuseWith<m_children_hualing_toc>(player, "背包空间不足");
+        for (Player* each : {&player, domain<Marriages>().partnerOf(player)}) {
+            if (!each) continue;
+            auto& children = list(*each);
+            const auto gone = std::ranges::find_if(
+                children, [&](const p_children& one) { return one.children_id() == request.children_id(); });
+            if (gone != children.end()) children.erase(gone);
+        }
+        player.send(m_children_hualing_toc());
+        tellBoth(player);
+    }
+
+    void load(Player& player, const m_children_equip_load_tos& request) {
+        p_children* child = childOf(player, request.children_id());
+        Container bag = Bag::container(player);
+        const Goods* goods = bag.find(request.equip_id());
+        if (!child || !goods) return refuseWith<m_children_equip_load_toc>(player, "装备不存在");
+        const auto piece = gameconfig::itemVO().find(goods->typeid_());
+        const int position = piece ? static_cast<int>(piece->kind()) : 0;
+        if (!gameconfig::children_equip_lv().find(goods->typeid_()) || position < FIRST_WEAR_POSITION ||
+            position > LAST_WEAR_POSITION)
+            return refuseWith<m_children_equip_load_toc>(player, "该物品不是子女装备");
+        const int cell = goods->position();
+        Goods worn = *bag.take(request.equip_id());
+        worn.set_bind(true);
+        worn.set_bagid(0);
+        worn.set_loadposition(position);
+
+        m_children_equip_load_toc reply;
+        auto& equips = *child->mutable_children_equips();
+        auto* old = findIf(equips, [position](const Goods& each) { return each.loadposition() == position; });
+        if (old) {
+            Goods back = *old;
+            back.set_loadposition(0);
+            back.set_bagid(1);
+            *reply.mutable_unload_equip() = *bag.put(std::move(back), cell);
+            *old = worn;
+        } else {
+            *equips.Add() = worn;
+            reply.mutable_unload_equip()->set_id(request.equip_id());
+            reply.mutable_unload_equip()->set_bagid(1);
+        }
+        *reply.mutable_new_children() = *child;
+        player.send(reply);
+    }
+
+    void unload(Player& player, const m_children_equip_unload_tos& request) {
+        p_children* child = childOf(player, request.children_id());
+        if (!child) return refuseWith<m_children_equip_unload_toc>(player, "子女不存在");
+        auto& equips = *child->mutable_children_equips();
+        const auto worn =
+            std::ranges::find_if(equips, [&](const Goods& each) { return each.id() == request.equip_id(); });
+        if (worn == equips.end()) return refuseWith<m_children_equip_unload_toc>(player, "装备不存在");
+        Container bag = Bag::container(player);
+        if (bag.freeCells() <= 0) return refuseWith<m_children_equip_unload_toc>(player, "背包空间不足");
+        Goods back = *worn;
+        back.set_loadposition(0);
+        back.set_bagid(1);
+        equips.erase(worn);
+        m_children_equip_unload_toc reply;
+        *reply.mutable_unload_equip() = *bag.put(std::move(back));
+        *reply.mutable_new_children() = *child;
+        player.send(reply);
+    }
+};
+
+DEVSERVER_DOMAIN(Children);
+
+}  // namespace devserver

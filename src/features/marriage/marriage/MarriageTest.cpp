@@ -1,0 +1,262 @@
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Peers.h"
+#include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
+#include "features/mainScreen/chat/ChatEvents.h"
+#include "features/marriage/children/ChildrenModel.h"
+#include "features/marriage/marriage/MarriageModel.h"
+#include "features/marriage/marriage/server/Marriages.h"
+#include "game/items/BagModel.h"
+#include "game/items/ItemActionEvents.h"
+#include "game/role/RoleModel.h"
+#include "proto/marriage.pb.h"
+#include "proto/marriage.send.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/DataGlobal.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using namespace moxproto;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int MARRIAGE_GRADE = 8;
+
+void reachMarriageGrade(devserver::Server&, devserver::Player& player) {
+    devserver::Roles::of(player).mutable_attr()->set_grade(MARRIAGE_GRADE);
+}
+
+MarriageModel& model() {
+    return MarriageModel::getInstance();
+}
+
+/// A single role of the marriage's tier beside its intended, who plays from inside the server.
+class Marriage : public WorldTest {
+protected:
+    void SetUp() override {
+        enterWorld({.veteran = false, .level = 200, .prepare = reachMarriageGrade});
+        domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_GOLD, 1'000'000);
+        suitor_.emplace(server());
+        suitor_->play(marriages().suitorOf(player()));
+        advance(1.5);  // the marriage is asked for a second after entering
+        requests();
+    }
+
+    static void typeOath(const std::string& oath) {
+        tap("input");
+        Stage::getInstance().pressKey({.key = Key::Character, .character = 'a', .control = true});
+        Stage::getInstance().pressKey(Key::Backspace);
+        Stage::getInstance().typeText(oath);
+        Stage::getInstance().pressKey(Key::Enter);
+    }
+
+    static void typeInto(std::string_view box, const std::string& text) {
+        tap(box);
+        Stage::getInstance().typeText(text);
+        Stage::getInstance().pressKey(Key::Enter);
+    }
+
+    devserver::Marriages& marriages() { return domain<devserver::Marriages>(); }
+    int statusOf(devserver::Player& role) { return devserver::Marriages::of(role).status(); }
+
+    void proposeFromPanel(const std::string& oath, const char* kind) {
+        openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+        settle();
+        tap("propose");
+        typeOath(oath);
+        tap(kind);
+        tap("确 定");
+        settle();
+    }
+
+    devserver::LocalPeer& suitor() { return *suitor_; }
+
+    std::optional<devserver::LocalPeer> suitor_;
+};
+
+TEST_F(Marriage, AnOathIsAcceptedAndTheWeddingAgreedSoBothAreMarried) {
+    proposeFromPanel("<b>与君</b>共白首", "低调表白");
+    EXPECT_THAT(toasts(), Contains("求婚已发送"));
+    EXPECT_EQ(devserver::Roles::of(player()).attr().gold(), 900'000);
+
+    const auto proposals = suitor().take<m_marriage_propose_toc>();
+    ASSERT_EQ(proposals.size(), 1u);
+    const p_marriage_propose& proposal = proposals[0].info(0);
+    EXPECT_EQ(proposal.text(), "<b>与君</b>共白首");
+    m_marriage_deal_propose_tos accept;
+    accept.set_op(PROPOSAL_ANSWER_ACCEPT);
+    accept.set_role_id(proposal.role_id());
+    accept.set_timestamp(proposal.timestamp());
+    suitor().send(accept);
+    settle();
+    EXPECT_EQ(model().status(), MARRIAGE_STATUS_ENGAGED);
+    EXPECT_EQ(model().getLoverName(), suitor().player().name);
+    EXPECT_FALSE(dataGlobal().isSingleMan);
+
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_NPC_VIEW);
+    settle();
+    tap("完婚");
+    tap("确 定");
+    settle();
+    EXPECT_THAT(panels(), Not(Contains("MarriageNPCView")));
+    const auto asked = suitor().take<m_marriage_wedding_req_toc>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].op(), WEDDING_OP_ASK);
+    EXPECT_EQ(suitor().take<m_marriage_gather_toc>().size(), 1u);
+
+    m_marriage_wedding_req_tos agree;
+    agree.set_op(WEDDING_OP_AGREE);
+    suitor().send(agree);
+    settle();
+    EXPECT_THAT(toasts(), Contains("完婚成功"));
+    EXPECT_THAT(panels(), Contains("MarriageView"));
+    EXPECT_EQ(model().status(), MARRIAGE_STATUS_MARRIED);
+    EXPECT_EQ(statusOf(suitor().player()), MARRIAGE_STATUS_MARRIED);
+    EXPECT_TRUE(shows("完婚时间："));
+}
+
+TEST_F(Marriage, ARefusedProposalLeavesBothSingle) {
+    m_marriage_propose_tos proposal;
+    proposal.set_op(PROPOSE_KIND_PUBLIC);
+    proposal.set_role_id(suitor().player().id);
+    proposal.set_text("执子之手");
+    domain<devserver::Roles>().addMoney(suitor().player(), MONEY_TYPE_GOLD, 800'000);
+    suitor().send(proposal);
+    settle();
+    ASSERT_THAT(panels(), Contains("MarriageReceiveProposeView"));
+    EXPECT_TRUE(shows("执子之手"));
+    EXPECT_TRUE(shows("求婚者：" + suitor().player().name));
+
+    tap("拒绝T_T");
+    settle();
+    EXPECT_THAT(panels(), Not(Contains("MarriageReceiveProposeView")));
+    EXPECT_THAT(panels(), Not(Contains("MarriageProposeSuccView")));
+    EXPECT_EQ(statusOf(player()), MARRIAGE_STATUS_SINGLE);
+    EXPECT_EQ(statusOf(suitor().player()), MARRIAGE_STATUS_SINGLE);
+    EXPECT_TRUE(dataGlobal().isSingleMan);
+}
+
+TEST_F(Marriage, AnAcceptedProposalEngagesBothAndLeadsToTheFlowers) {
+    m_marriage_propose_tos proposal;
+    proposal.set_op(PROPOSE_KIND_LOW_KEY);
+    proposal.set_text("等你归来");
+    domain<devserver::Roles>().addMoney(suitor().player(), MONEY_TYPE_GOLD, 100'000);
+    suitor().send(proposal);
+    settle();
+    ASSERT_TRUE(shows("等你归来"));
+
+    tap("接受^o^");
+    settle();
+    EXPECT_THAT(panels(), Contains("MarriageProposeSuccView"));
+    EXPECT_EQ(statusOf(player()), MARRIAGE_STATUS_ENGAGED);
+    EXPECT_EQ(statusOf(suitor().player()), MARRIAGE_STATUS_ENGAGED);
+    tap("献花");
+    EXPECT_THAT(panels(), Contains("MarriageFlowerView"));
+    EXPECT_TRUE(shows(suitor().player().name));
+}
+
+TEST_F(Marriage, AProposalWaitsForTheReceiversNextLogin) {
+    devserver::Player& intended = suitor().player();
+    suitor_.reset();
+    proposeFromPanel("等你归来", "低调表白");
+    EXPECT_THAT(toasts(), Contains("求婚已发送"));
+
+    devserver::LocalPeer later(server());
+    later.play(intended);
+    const auto proposals = later.take<m_marriage_propose_toc>();
+    ASSERT_EQ(proposals.size(), 1u);
+    EXPECT_TRUE(proposals[0].is_show());
+    EXPECT_EQ(proposals[0].info(0).text(), "等你归来");
+    EXPECT_EQ(proposals[0].info(0).role_name(), player().name);
+}
+
+TEST_F(Marriage, RosesRaiseTheLoveOfBothAndTellThePartner) {
+    marriages().engage(player(), suitor().player());
+    settle();
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_FLOWER_VIEW, {.data = 20051702});
+    tap("立即送出");
+    EXPECT_THAT(toasts(), Contains("该类型的玫瑰不足"));
+    EXPECT_THAT(requests(), Not(Contains(testing::HasSubstr("m_item_use_tos"))));
+    tap("取 消");
+
+    domain<devserver::GameMaster>().run(player(), "give 20051702 1");
+    settle();
+    tap("立即送出");
+    settle();
+    EXPECT_EQ(model().getMarriageInfo().intimacy(), 999);
+    EXPECT_EQ(devserver::Marriages::of(suitor().player()).intimacy(), 999);
+    const auto notices = suitor().take<m_marriage_flower_toc>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].role_name(), player().name);
+    EXPECT_THAT(panels(), Contains("MarriageFlowerView"));
+}
+
+TEST_F(Marriage, ADivorceClearsTheLoveOfBoth) {
+    marriages().engage(player(), suitor().player());
+    devserver::Marriages::of(suitor().player()).set_intimacy(520);
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_NPC_VIEW);
+    settle();
+    tap("取消订婚");
+    tap("确 定");
+    settle();
+    EXPECT_EQ(model().status(), MARRIAGE_STATUS_SINGLE);
+    EXPECT_EQ(devserver::Marriages::of(suitor().player()).intimacy(), 0);
+    EXPECT_THAT(panels(), Not(Contains("MarriageNPCView")));
+}
+
+TEST_F(Marriage, AMarriedCoupleHasAChildWhoIsNamedEquippedAndSentToFight) {
+    domain<devserver::Peers>().marry(player());
+    devserver::Marriages::of(player()).set_intimacy(5200);
+    marriages().tell(player());
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    settle();
+    EXPECT_EQ(textOf("loveValue"), "5200/5200");
+    tap("生育");
+    settle();
+    tap("born");
+    tap("小女孩");
+    tap("确定");
+    settle();
+    ASSERT_EQ(model().getChildrenNum(), 1);
+    EXPECT_EQ(suitor().player().saved<m_marriage_info_toc>().children_list_size(), 1);
+    EXPECT_THAT(panels(), Contains("MarriageView"));
+    EXPECT_EQ(model().getChildrenList()[0].children_sex(), 2);
+
+    tap("rename");
+    settle();
+    typeInto("name", "霜月");
+    tap("确 定");
+    settle();
+    EXPECT_THAT(toasts(), Contains("恭喜您的子女改名成功！"));
+    EXPECT_EQ(textOf("name"), "霜月");
+    EXPECT_EQ(model().getChildrenList()[0].children_name(), "霜月");
+
+    domain<devserver::GameMaster>().run(player(), "give 20051101 1");
+    settle();
+    const int64_t childId = model().getChildrenList()[0].children_id();
+    ChildrenModel::getInstance().curSelectChildren.set(childId);
+    auto piece = GoodsModel::createWithPGoods(
+        std::make_shared<GoodsRecord>(*BagModel::getInstance().getBagGoodsByTypeid(20051101).at(0)->record()));
+    piece->isInChildrenBag = true;
+    dispatchEvent<EventType::CHILDREN_EQUIP_LOAD>(piece);
+    tap("confirm");
+    settle();
+    EXPECT_THAT(toasts(), Contains("穿戴成功"));
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(20051101), 0);
+    send::m_marriage_info_tos();
+    settle();
+    EXPECT_EQ(ChildrenModel::getInstance().getPgoodsByLoadposition(childId, 901, true).typeid_(), 20051101);
+
+    tap("出战");
+    settle();
+    EXPECT_EQ(*model().battleChildrenId, childId);
+    EXPECT_EQ(textOf("fight"), "休息");
+    tap("化灵");
+    EXPECT_THAT(toasts(), Contains("出战的子女无法化灵"));
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "features/marriage/marriage/MarriageView.h"
+
+#include "features/marriage/marriage/MarriageChildrenView.h"
+#include "features/marriage/marriage/MarriageEvents.h"
+#include "features/marriage/marriage/MarriageModel.h"
+#include "game/role/RoleModel.h"
+#include "game/widgets/goods/GoodsItem.h"
+#include "proto/marriage.send.h"
+#include "runtime/util/Dates.h"
+#include "tables/itemVO.h"
+#include "ui/text/MultiLabel.h"
+
+namespace {
+
+constexpr Color PARTNER_PINK = Color::rgb(0xef317d);
+
+MarriageModel& model() {
+    return MarriageModel::getInstance();
+}
+
+int otherSex(int sex) {
+    return sex == 1 ? 2 : 1;
+}
+
+std::unique_ptr<Node> rewardIcon() {
+    const int64_t typeId = MarriageModel::getMarriageReward();
+    const auto row = gameconfig::itemVO().find(typeId);
+    auto icon = std::make_unique<GoodsItem>(GoodsModel::create(config::Item{typeId, 1, row && row->bind()}),
+                                            GoodsItemOptions{.clickEnable = true, .isShowNum = true});
+    return icon;
+}
+
+std::unique_ptr<Node> dateLine(const char* caption, int64_t time) {
+    return ui::newMultiLabel({{caption, ui::color::white}, {GameUtil::getFormatDate(time), ui::color::green}},
+                             {.fontSize = 18});
+}
+
+}  // namespace
+
+void MarriageView::build() {
+    setTitleTxt("姻 缘");
+    place("info", std::make_unique<MarriageInfoView>());
+    place("children", std::make_unique<MarriageChildrenView>());
+}
+
+void MarriageInfoView::build() {
+    const auto& role = myRole();
+    setPicture("myPortrait", RoleModel::getRoleImg(role.category(), RoleModel::PORTRAIT_TILE, role.sex()))
+        .setFlippedX(true);
+    setPicture("partnerPortrait",
+               RoleModel::getRoleImg(role.category(), RoleModel::PORTRAIT_TILE, otherSex(role.sex())));
+    setText("myName", role.role_name(), ui::color::white);
+    setText("partnerName", role.role_name() + "[伴侣]", PARTNER_PINK);
+    watch(model().marriage_info, &MarriageInfoView::showState);
+    send::m_marriage_info_tos();
+}
+
+void MarriageInfoView::showState() {
+    auto& state = place("state", ui::newView("MarriageInfoView.stateView"));
+    switch (model().status()) {
+        case MARRIAGE_STATUS_SINGLE:
+            state.setText("call", "赶紧向你心仪的对象求婚吧！");
+            state.setText("hint", "‘公众天下’求婚方式更有惊喜礼包赠送！");
+            state.place("reward", rewardIcon());
+            state.place("propose", ui::newCustomButton("#marriage/proposebtn.png", [] {
+                            openPanel(EventType::OPEN_CLOSE_MARRIAGE_PROPOSE_VIEW);
+                            closePanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+                        }));
+            break;
+        case MARRIAGE_STATUS_MARRIED:
+            state.place("engaged", dateLine("订婚时间：", model().getMarriageInfo().propose_stamp()));
+            state.place("married", dateLine("完婚时间：", model().getMarriageInfo().marriage_stamp()));
+            state.place(
+                "flowers", ui::newGreen1Button("献花", [] {
+                    openPanel<EventType::OPEN_CLOSE_MARRIAGE_FLOWER_VIEW>({.to_role_name = model().getLoverName()});
+                }));
+            break;
+        default: break;
+    }
+}

@@ -1,0 +1,240 @@
+#include "features/marriage/marriage/server/Marriages.h"
+#include "base/Containers.h"
+#include "config/RoleConstants.h"
+#include "config/WorldConstants.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/ItemUse.h"
+#include "devserver/domains/MapCopy.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Peers.h"
+#include "devserver/domains/Roles.h"
+#include "proto/marriage.pb.h"
+#include "tables/marriage.h"
+
+namespace devserver {
+namespace {
+
+using namespace moxproto;
+
+enum Status { SINGLE = 0, ENGAGED = 1, MARRIED = 2 };
+enum Answer { ACCEPT = 1, REFUSE = 2 };
+enum WeddingOp { ASK = 1, AGREE = 2, DECLINE = 3 };
+enum ProposeKind { LOW_KEY = 1, PUBLIC = 2 };
+
+constexpr int64_t MARRIAGE_FLOWER_KIND = 297;
+constexpr size_t MOST_OATH_BYTES = 33 * 4;
+/// The love that each bouquet brings.
+constexpr std::pair<int64_t, int64_t> ROSE_LOVE[] = {{20051701, 99}, {20051702, 999}};
+/// 1 while the role has asked its fiancé for the wedding and waits for the answer.
+constexpr const char* WEDDING_ASKED = "marriage.weddingAsked";
+
+gameconfig::marriageRow rules() {
+    return gameconfig::marriage().atRowNumber(1);
+}
+
+}  // namespace
+
+void Marriages::init() {
+    on(&Marriages::sendInfo);
+    on(&Marriages::propose);
+    on(&Marriages::answer);
+    on(&Marriages::wedding);
+    on(&Marriages::divorce);
+    domain<ItemUse>().setEffect(MARRIAGE_FLOWER_KIND, [this](const ItemUse::Use& use) { return giveRoses(use); });
+    domain<Peers>().married.connect(*this, [this](Player& player, Player& partner) { wed(player, partner); });
+}
+
+void Marriages::onCreate(Player& player) {
+    if (player.account == ENGAGED_ACCOUNT) engage(player, domain<Peers>().peer(player, Peers::Part::Proposer));
+    if (player.account == MARRIED_ACCOUNT) domain<Peers>().marry(player);
+}
+
+void Marriages::onCreateVeteran(Player& player) {
+    domain<Peers>().marry(player);
+    of(player).set_intimacy(8'800);
+}
+
+void Marriages::onEnterGame(Player& player) {
+    const auto& waiting = pendingOf(player);
+    if (waiting.info_size() == 0) return;
+    m_marriage_propose_toc news = waiting;
+    news.set_is_show(true);
+    player.send(news);
+}
+
+m_marriage_info_toc& Marriages::of(Player& player) {
+    return player.saved<m_marriage_info_toc>();
+}
+
+m_marriage_propose_toc& Marriages::pendingOf(Player& player) {
+    return player.saved<m_marriage_propose_toc>("pending");
+}
+
+Player* Marriages::partnerOf(Player& player) {
+    return of(player).status() == SINGLE ? nullptr : domain<Peers>().partnerOf(player);
+}
+
+Player& Marriages::suitorOf(Player& player) {
+    if (Player* known = domain<Peers>().partnerOf(player)) return *known;
+    Player& suitor = domain<Peers>().peer(player, Peers::Part::Proposer);
+    player.counters[Peers::PARTNER] = suitor.id;
+    suitor.counters[Peers::PARTNER] = player.id;
+    return suitor;
+}
+
+void Marriages::tell(Player& player) {
+    m_marriage_info_toc info = of(player);
+    const Player* partner = partnerOf(player);
+    info.set_role_name(partner ? partner->name : "");
+    player.send(info);
+}
+
+void Marriages::sendInfo(Player& player, const m_marriage_info_tos&) {
+    tell(player);
+}
+
+void Marriages::propose(Player& player, const m_marriage_propose_tos& request) {
+    if (of(player).status() != SINGLE) return refuseWith<m_marriage_propose_toc>(player, "你已有伴侣，不能再求婚");
+    if (request.text().empty() || request.text().size() > MOST_OATH_BYTES)
+        return refuseWith<m_marriage_propose_toc>(player, "求婚誓言不符合要求");
+    if (request.op() != LOW_KEY && request.op() != PUBLIC)
+        return refuseWith<m_marriage_propose_toc>(player, "求婚方式不存在");
+    Player& receiver = suitorOf(player);
+    if (of(receiver).status() != SINGLE) return refuseWith<m_marriage_propose_toc>(player, "对方已有伴侣");
+    const bool isPublic = request.op() == PUBLIC;
+    const int64_t cost = isPublic ? rules().high_pay() : rules().lower_pay();
+    if (const int refused = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) {
+        m_marriage_propose_toc reply;
+        reply.set_err_code(refused);
+        return player.send(reply);
+    }
+    if (isPublic) domain<Bag>().add(player, rules().myself_reward());
+
+    p_marriage_propose& record = *pendingOf(receiver).add_info();
+    record.set_op(request.op());
+    record.set_role_id(player.id);
+    record.set_role_name(player.name);
+    record.set_text(request.text());
+    record.set_timestamp(now());
+    m_marriage_propose_toc news;
+    news.set_is_show(true);
+    *news.add_info() = record;
+    if (server().isInGame(receiver)) receiver.send(news);
+    player.send(m_marriage_propose_toc());
+}
+
+void Marriages::answer(Player& player, const m_marriage_deal_propose_tos& request) {
+    auto& waiting = *pendingOf(player).mutable_info();
+    const auto found = std::ranges::find_if(waiting, [&](const p_marriage_propose& each) {
+        return each.role_id() == request.role_id() && each.timestamp() == request.timestamp();
+    });
+    if (found == waiting.end()) return refuseWith<m_marriage_deal_propose_toc>(player, "该求婚已失效");
+    waiting.erase(found);
+    Player* proposer = server().findPlayer(request.role_id());
+    if (request.op() == ACCEPT) {
+        if (!proposer || of(*proposer).status() != SINGLE || of(player).status() != SINGLE)
+            return refuseWith<m_marriage_deal_propose_toc>(player, "对方已有伴侣");
+        waiting.Clear();
+        engage(player, *proposer);
+    }
+    m_marriage_deal_propose_toc reply;
+    reply.set_op(request.op());
+    player.send(reply);
+}
+
+void Marriages::engage(Player& player, Player& partner) {
+    player.counters[Peers::PARTNER] = partner.id;
+    partner.counters[Peers::PARTNER] = player.id;
+    for (Player* each : {&player, &partner}) {
+        auto& info = of(*each);
+        info.set_status(ENGAGED);
+        info.set_intimacy(0);
+        info.set_propose_stamp(now());
+        info.set_marriage_stamp(0);
+        tell(*each);
+    }
+}
+
+void Marriages::wed(Player& player, Player& partner) {
+    if (of(player).status() == SINGLE) engage(player, partner);
+    for (Player* each : {&player, &partner}) {
+        of(*each).set_status(MARRIED);
+        of(*each).set_marriage_stamp(now());
+        each->counters.erase(WEDDING_ASKED);
+        tell(*each);
+    }
+}
+
+void Marriages::wedding(Player& player, const m_marriage_wedding_req_tos& request) {
+    Player* partner = partnerOf(player);
+    if (of(player).status() != ENGAGED || !partner) return refuseWith<m_marriage_wedding_req_toc>(player, "尚未订婚");
+    m_marriage_wedding_req_toc news;
+    switch (request.op()) {
+        case ASK:
+            if (!server().isInGame(*partner)) return refuseWith<m_marriage_wedding_req_toc>(player, "对方不在线");
+            player.counters[WEDDING_ASKED] = 1;
+            news.set_op(ASK);
+            partner->send(news);
+            if (const MapCopy* copy = domain<Maps>().copyOf(*partner); !copy || copy->mapId != WEDDING_MAP_ID)
+                partner->send(m_marriage_gather_toc());
+            break;
+        case AGREE:
+            if (!valueOr(partner->counters, WEDDING_ASKED))
+                return refuseWith<m_marriage_wedding_req_toc>(player, "对方未请求完婚");
+            wed(player, *partner);
+            news.set_op(AGREE);
+            partner->send(news);
+            break;
+        case DECLINE:
+            if (!valueOr(partner->counters, WEDDING_ASKED))
+                return refuseWith<m_marriage_wedding_req_toc>(player, "对方未请求完婚");
+            partner->counters.erase(WEDDING_ASKED);
+            news.set_op(DECLINE);
+            partner->send(news);
+            news.set_op(0);
+            break;
+        default: return refuseWith<m_marriage_wedding_req_toc>(player, "操作不存在");
+    }
+    if (request.op() != AGREE) news.set_op(0);
+    player.send(news);
+}
+
+void Marriages::divorce(Player& player, const m_marriage_divorce_tos&) {
+    Player* partner = partnerOf(player);
+    if (!partner) return refuseWith<m_marriage_divorce_toc>(player, "你还没有伴侣");
+    for (Player* each : {&player, partner}) {
+        auto& info = of(*each);
+        info.set_status(SINGLE);
+        info.set_intimacy(0);
+        info.set_propose_stamp(0);
+        info.set_marriage_stamp(0);
+        each->counters.erase(WEDDING_ASKED);
+        tell(*each);
+    }
+    player.send(m_marriage_divorce_toc());
+}
+
+int Marriages::giveRoses(const ItemUse::Use& use) {
+    Player* partner = partnerOf(use.player);
+    if (!partner) return ERR_CONDITION_NOT_MET;
+    const auto* love = findIf(ROSE_LOVE, [&](const auto& rose) { return rose.first == use.item.typeid_(); });
+    const int64_t gain = (love ? love->second : 0) * use.count;
+    for (Player* each : {&use.player, partner}) {
+        auto& info = of(*each);
+        info.set_intimacy(std::min(info.intimacy() + gain, static_cast<int64_t>(rules().up_limit())));
+        tell(*each);
+        each->send(m_marriage_effects_toc());
+    }
+    m_marriage_flower_toc notice;
+    notice.set_role_name(use.player.name);
+    notice.set_typeid_(use.item.typeid_());
+    notice.set_intimacy(gain);
+    partner->send(notice);
+    return 0;
+}
+
+DEVSERVER_DOMAIN(Marriages);
+
+}  // namespace devserver

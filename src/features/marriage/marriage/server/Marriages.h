@@ -1,0 +1,64 @@
+#pragma once
+
+#include "devserver/core/Domain.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/core/Player.h"
+#include "devserver/domains/ItemUse.h"
+
+namespace moxproto {
+class m_marriage_info_toc;
+class m_marriage_info_tos;
+class m_marriage_propose_toc;
+class m_marriage_propose_tos;
+class m_marriage_deal_propose_tos;
+class m_marriage_wedding_req_tos;
+class m_marriage_divorce_tos;
+}  // namespace moxproto
+
+namespace devserver {
+
+/// Refuses a marriage or children request with a reason of its own.
+template <class Reply>
+void refuseWith(Player& player, const char* reason) {
+    Reply reply;
+    reply.set_err_code(ERR_CONDITION_NOT_MET);
+    reply.set_reason(reason);
+    player.send(reply);
+}
+
+/// The marriages of the roles: a proposal goes to the role's intended (its partner of the peers), waits for an
+/// answer (also across logins), engages both, a wedding asked and agreed marries them, and a divorce ends it. Roses
+/// raise the couple's love. The children of the record are the children's domain's.
+class Marriages : public Domain {
+public:
+    /// Accounts that start engaged, and married; the veteran is married with children.
+    static constexpr const char* ENGAGED_ACCOUNT = "engaged";
+    static constexpr const char* MARRIED_ACCOUNT = "married";
+
+    static moxproto::m_marriage_info_toc& of(Player& player);
+    /// The partner of an engaged or married role.
+    Player* partnerOf(Player& player);
+    /// Whom the role's proposal reaches, and whose proposal the role receives: its partner of the peers.
+    Player& suitorOf(Player& player);
+    /// Sends the role its record.
+    void tell(Player& player);
+    /// Both become engaged, with no love yet.
+    void engage(Player& player, Player& partner);
+
+private:
+    void init() override;
+    void onCreate(Player& player) override;
+    void onCreateVeteran(Player& player) override;
+    void onEnterGame(Player& player) override;
+
+    static moxproto::m_marriage_propose_toc& pendingOf(Player& player);
+    void sendInfo(Player& player, const moxproto::m_marriage_info_tos& request);
+    void propose(Player& player, const moxproto::m_marriage_propose_tos& request);
+    void answer(Player& player, const moxproto::m_marriage_deal_propose_tos& request);
+    void wedding(Player& player, const moxproto::m_marriage_wedding_req_tos& request);
+    void divorce(Player& player, const moxproto::m_marriage_divorce_tos& request);
+    void wed(Player& player, Player& partner);
+    int giveRoses(const ItemUse::Use& use);
+};
+
+}  // namespace devserver

@@ -1,0 +1,167 @@
+#include <algorithm>
+#include <vector>
+
+#include "base/Text.h"
+#include "devserver/core/Server.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Payments.h"
+#include "devserver/domains/Roles.h"
+#include "proto/competition.pb.h"
+#include "tables/competition.h"
+
+namespace devserver {
+namespace {
+
+using Row = gameconfig::competitionRow;
+
+constexpr int CLAIMABLE = 1, NOT_REACHED = 2, CLAIMED = 3;
+constexpr int SUIT_UNMET = 0, SUIT_CLAIMED = 2;
+constexpr int64_t PAY_TYPES[] = {1, 4, 8, 10};
+constexpr int64_t LEVEL_TYPES[] = {3, 9, 11};
+constexpr int64_t SUIT_LEVEL_TYPE = 7;
+constexpr int64_t SECONDS_A_DAY = 86400;
+/// The events run until the end of tomorrow on the local server.
+constexpr int64_t DAYS_LEFT = 2;
+
+bool isOneOf(int64_t type, const auto& types) {
+    return std::ranges::count(types, type) > 0;
+}
+
+/// The channel's rows of a type in display order.
+std::vector<Row> rowsOf(int64_t type) {
+    std::vector<Row> rows;
+    for (const auto& row : gameconfig::competition())
+        if (row.type() == type && row.agent() == "default") rows.push_back(row);
+    std::ranges::sort(rows, {}, &Row::serialno);
+    return rows;
+}
+
+/// The recharge competitions on the local server: their amounts are met by the diamonds recharged in all, their
+/// comparison tiers by nothing that the local server keeps, and what is claimed is counted with the role.
+class Competitions : public Domain {
+    void init() override {
+        on(&Competitions::sendPay);
+        on(&Competitions::sendLevel);
+        on(&Competitions::sendSuit);
+        on(&Competitions::claimPay);
+        on(&Competitions::claimLevel);
+        on(&Competitions::claimSuit);
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject != "recharge" && subject != "day") return;
+            for (int64_t type : PAY_TYPES) player.send(payInfo(player, type));
+        });
+    }
+
+    int64_t endTime() const { return server().calendar().midnight() + DAYS_LEFT * SECONDS_A_DAY - 1; }
+
+    static int64_t& claimedOf(Player& player, int64_t type, int64_t id) {
+        return player.counters["competition.claimed." + text::number(type) + "." + text::number(id)];
+    }
+
+    static int stateOf(Player& player, int64_t type, const Row& row, bool met) {
+        return claimedOf(player, type, row.id()) > 0 ? CLAIMED : met ? CLAIMABLE : NOT_REACHED;
+    }
+
+    static bool isMet(Player& player, const Row& row) {
+        return player.counters[Payments::RECHARGED_GOLD] >= row.condition();
+    }
+
+    moxproto::m_competition_pay_info_toc payInfo(Player& player, int64_t type) const {
+        moxproto::m_competition_pay_info_toc info;
+        info.set_type(static_cast<int32_t>(type));
+        info.set_gold(player.daily(Payments::RECHARGED_GOLD));
+        info.set_end_time(endTime());
+        for (const auto& row : rowsOf(type)) {
+            auto& entry = *info.add_list();
+            entry.set_key(row.id());
+            entry.set_val(stateOf(player, type, row, isMet(player, row)));
+        }
+        return info;
+    }
+
+    moxproto::m_competition_level_info_toc levelInfo(Player& player, int64_t type) const {
+        moxproto::m_competition_level_info_toc info;
+        info.set_type(static_cast<int32_t>(type));
+        info.set_end_time(endTime());
+        const auto rows = rowsOf(type);
+        for (int64_t key = 1; key <= std::ssize(rows); ++key) {
+            auto& entry = *info.add_list();
+            entry.set_key(key);
+            entry.set_val(claimedOf(player, type, key) > 0 ? CLAIMED : NOT_REACHED);
+        }
+        return info;
+    }
+
+    moxproto::m_shenhua_competition_info_toc suitInfo(Player& player) const {
+        moxproto::m_shenhua_competition_info_toc info;
+        for (const auto& row : rowsOf(SUIT_LEVEL_TYPE)) {
+            auto& condition = *info.add_list();
+            condition.set_condition(row.condition());
+            condition.set_desc_cond(row.name());
+            condition.set_desc_tuijia("神化装备");
+            condition.set_state(claimedOf(player, SUIT_LEVEL_TYPE, row.condition()) > 0 ? SUIT_CLAIMED : SUIT_UNMET);
+            for (const auto& item : row.reward()) {
+                auto& goods = *condition.add_goods_list();
+                goods.set_type_id(item.typeid_);
+                goods.set_num(item.num);
+                goods.set_is_bind(item.bind);
+            }
+        }
+        return info;
+    }
+
+    void sendPay(Player& player, const moxproto::m_competition_pay_info_tos& request) {
+        if (isOneOf(request.type(), PAY_TYPES)) player.send(payInfo(player, request.type()));
+    }
+
+    void sendLevel(Player& player, const moxproto::m_competition_level_info_tos& request) {
+        if (isOneOf(request.type(), LEVEL_TYPES)) player.send(levelInfo(player, request.type()));
+    }
+
+    void sendSuit(Player& player, const moxproto::m_shenhua_competition_info_tos&) { player.send(suitInfo(player)); }
+
+    static std::vector<config::Item> rewardsOf(Player& player, const Row& row) {
+        std::vector<config::Item> items;
+        const int64_t category = Roles::of(player).attr().category();
+        if (category >= 1 && category <= Row::categoryrewardColumns) items = row.categoryreward(category);
+        for (const auto& item : row.reward()) items.push_back(item);
+        std::erase_if(items, [](const config::Item& item) { return item.typeid_ <= 0; });
+        return items;
+    }
+
+    void claimPay(Player& player, const moxproto::m_competition_pay_get_reward_tos& request) {
+        using Reply = moxproto::m_competition_pay_get_reward_toc;
+        const auto rows = isOneOf(request.type(), PAY_TYPES) ? rowsOf(request.type()) : std::vector<Row>{};
+        const auto row = std::ranges::find(rows, request.id(), &Row::id);
+        if (row == rows.end()) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
+        const int state = stateOf(player, request.type(), *row, isMet(player, *row));
+        if (state == CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
+        if (state != CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (!domain<Bag>().add(player, rewardsOf(player, *row))) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+        ++claimedOf(player, request.type(), row->id());
+        player.send(Reply());
+        player.send(payInfo(player, request.type()));
+    }
+
+    void claimLevel(Player& player, const moxproto::m_competition_level_get_reward_tos& request) {
+        using Reply = moxproto::m_competition_level_get_reward_toc;
+        const auto rows = isOneOf(request.type(), LEVEL_TYPES) ? rowsOf(request.type()) : std::vector<Row>{};
+        if (request.key() < 1 || request.key() > std::ssize(rows)) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
+        if (claimedOf(player, request.type(), request.key()) > 0) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
+        refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+    }
+
+    void claimSuit(Player& player, const moxproto::m_shenhua_competition_fetch_tos& request) {
+        using Reply = moxproto::m_shenhua_competition_fetch_toc;
+        if (claimedOf(player, SUIT_LEVEL_TYPE, request.cond_id()) > 0)
+            return refuse<Reply>(player, ERR_ALREADY_FETCHED);
+        refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(Competitions);
+
+}  // namespace devserver
