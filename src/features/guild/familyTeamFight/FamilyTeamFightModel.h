@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/Singleton.h"
 #include "config/InstanceMaps.h"
 #include "proto/family_zhumo.pb.h"
 #include "runtime/events/EventArgs.h"
+#include "tables/family_killevil.h"
 #include "ui/model/BaseModel.h"
 
 /// The entry panel is opened with the checks of the team that the server pushed.
@@ -18,6 +20,13 @@ public:
     bool isOnTask() const { return family_zhumo_mission_.succ(); }
     const moxproto::m_family_zhumo_mission_toc& getTeamFightInfo() const { return family_zhumo_mission_; }
     void setTeamFightInfo(const moxproto::m_family_zhumo_mission_toc& record) { family_zhumo_mission_ = record; }
+
+    /// The band of rebirth tiers that holds `grade`; none for a grade beyond the table.
+    static std::optional<gameconfig::family_killevilRow> bandOf(int64_t grade) {
+        for (const auto row : gameconfig::family_killevil())
+            if (row.grade_min() <= grade && grade < row.grade_max()) return row;
+        return std::nullopt;
+    }
 
 private:
     moxproto::m_family_zhumo_mission_toc family_zhumo_mission_;

@@ -11,7 +11,6 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Durations.h"
-#include "tables/family_killevil.h"
 #include "tables/gameDesc.h"
 #include "tables/monsterVO.h"
 #include "ui/basics/Atlases.h"
@@ -82,9 +81,8 @@ void FamilyTeamEntryView::onCloseClickedHandler() {
 }
 
 std::vector<int64_t> FamilyTeamEntryView::rewardsForGrade(int64_t grade) {
-    for (const auto row : gameconfig::family_killevil())
-        if (row.grade_min() <= grade && grade < row.grade_max()) return row.itemshow();
-    return {};
+    const auto band = FamilyTeamFightModel::bandOf(grade);
+    return band ? band->itemshow() : std::vector<int64_t>{};
 }
 
 void FamilyTeamEntryView::build() {
