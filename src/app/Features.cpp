@@ -151,6 +151,7 @@ void listFeatures() {
         FEATURE(FamilyDecreeController),
         FEATURE(FamilyMapEnterController),
         FEATURE(FamilyMapController),
+        FEATURE(FamilyTeamFightController),
 
         // Marriage
         FEATURE(MarriageController),

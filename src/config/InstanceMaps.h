@@ -55,6 +55,8 @@ inline constexpr int64_t GUILD_INSTANCE_MAP_ID = 52101;
 inline constexpr int64_t GUARDIAN_CHALLENGE_MAP_ID = 59003;
 /// Where the guild-quest NPC stands.
 inline constexpr int64_t GUILD_QUEST_MAP_ID = 51003;
+/// Where a guild team kills the demon's boss.
+inline constexpr int64_t DEMON_SLAYING_MAP_ID = 640011;
 
 inline constexpr int64_t QUIZ_MAP_ID = 300001;
 inline constexpr int64_t CROSS_MELEE_MAP_ID = 300006, FLAG_BATTLE_MAP_ID = 300007, CHAMPIONSHIP_MAP_ID = 300009,
@@ -69,7 +71,7 @@ inline constexpr int64_t CONTEST_MASKED_MAP_ID = 21001, CONTEST_MYSTERY_MAP_ID =
 /// Left by the instance quit request.
 inline constexpr MapRange COMMON_INSTANCE_MAPS{400001, 400005};
 inline constexpr int64_t COPY_QUIT_MAP_IDS[] = {530001, 400023};
-inline constexpr int64_t LEFT_BY_COPY_QUIT_MAP_IDS[] = {650001, 640010, 640011, 640012};
+inline constexpr int64_t LEFT_BY_COPY_QUIT_MAP_IDS[] = {650001, 640010, DEMON_SLAYING_MAP_ID, 640012};
 /// Entered without counting against the day's entries.
 inline constexpr int64_t ENTER_COUNT_EXEMPT_MAP_IDS[] = {520001, 52103,  530001, 630003, 640001, 640002, 640003,
                                                          640004, 640007, 640008, 640009, 640010, 640012, 650001};

@@ -1,0 +1,278 @@
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "devserver/domains/Peers.h"
+#include "devserver/domains/Roles.h"
+#include "features/guild/familyTeamFight/FamilyTeamFightController.h"
+#include "features/guild/familyTeamFight/FamilyTeamFightEvents.h"
+#include "features/guild/familyTeamFight/FamilyTeamFightModel.h"
+#include "features/guild/familyTeamFight/FamilyTeamFightViews.h"
+#include "features/guild/familyTeamFight/FamilyTeamInfoView.h"
+#include "features/mainScreen/MainUIEvents.h"
+#include "features/mainScreen/MainUIHooks.h"
+#include "game/role/RoleModel.h"
+#include "proto/team.pb.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+#include "support/WorldTest.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* LEADER_MISSION =
+    "succ: true map_id: 10001 tx: 22 ty: 38 monster_id: 77 times: 1 max_times: 3 is_leader: true";
+
+FamilyTeamFightModel& model() {
+    return FamilyTeamFightModel::getInstance();
+}
+
+FamilyTeamInfoView* infoView() {
+    return FamilyTeamFightController::getInstance().infoView();
+}
+
+FamilyTeamFBInfoView* fbInfoView() {
+    return FamilyTeamFightController::getInstance().fbInfoView();
+}
+
+class FamilyTeamFight : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        gameGlobal().serverTime = 1'000'000;
+        requests();
+    }
+
+    void joinTeam(int members) {
+        std::string team = "team_id: 5";
+        for (int i = 1; i <= members; ++i)
+            team += fmt::format(" members {{ role_id: {} role_name: '队友{}' level: 60 category: {} is_leader: {} }}",
+                                i, i, i, i == 1 ? "true" : "false");
+        deliver<m_team_info_toc>(team);
+        RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_team_id(5); });
+        frame();
+    }
+};
+
+TEST_F(FamilyTeamFight, AMissionShowsItsSidePanelUntilARecordWithoutOne) {
+    EXPECT_FALSE(callHook(mainUIHooks().isOnFamilyTeamTask));
+    EXPECT_EQ(model().getTeamFightInfo().map_id(), 0);
+    int refreshes = 0, normalStates = 0;
+    listen<EventType::UPDATE_FAMILY_TEAM_IFNO_VIEW>(this, [&] { ++refreshes; });
+    listen<EventType::CHANGE_MAINUI_STATE>(
+        this, [&](const MainUIStateChange& change) { normalStates += change.state == MAINUI_STATE_NORMAL; });
+    openPanel(EventType::OPEN_CLOSE_FAMILY_TEAM_MANAGER_VIEW);
+    frame();
+    ASSERT_TRUE(shows("开始诛魔"));
+
+    deliver<m_family_zhumo_mission_toc>(LEADER_MISSION);
+    frame();
+    EXPECT_TRUE(callHook(mainUIHooks().isOnFamilyTeamTask));
+    EXPECT_FALSE(shows("开始诛魔"));
+    EXPECT_TRUE(shows("点击前往：（22,38）"));
+    EXPECT_TRUE(shows("1/3"));
+    EXPECT_TRUE(shows("招募队员"));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(normalStates, 1);
+
+    deliver<m_family_zhumo_mission_toc>("succ: false error_code: 3 reason: '队伍人数不足'");
+    frame();
+    EXPECT_FALSE(model().isOnTask());
+    EXPECT_EQ(infoView(), nullptr);
+    EXPECT_THAT(toasts(), Contains("队伍人数不足"));
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(normalStates, 2);
+}
+
+TEST_F(FamilyTeamFight, TheStartAsksARoleWithoutATeamToMakeOrJoinOne) {
+    openPanel(EventType::OPEN_CLOSE_FAMILY_TEAM_MANAGER_VIEW);
+    frame();
+    tap("开始诛魔");
+    ASSERT_TRUE(shows("您当前没有队伍，是否创建队伍或者加入队伍？"));
+    tap("创建队伍");
+    EXPECT_THAT(requests(), Contains("m_team_create_tos"));
+    EXPECT_FALSE(shows("您当前没有队伍，是否创建队伍或者加入队伍？"));
+
+    joinTeam(2);
+    tap("开始诛魔");
+    EXPECT_THAT(requests(), Contains("m_family_zhumo_mission_tos"));
+}
+
+TEST_F(FamilyTeamFight, TheEntryPanelListsTheChecksOfTheTeam) {
+    deliver<m_family_zhumo_panel_toc>("reason: '队长不在附近'");
+    frame();
+    EXPECT_FALSE(shows("进入副本"));
+    EXPECT_THAT(toasts(), Contains("队长不在附近"));
+
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_grade(2); });
+    deliver<m_family_zhumo_panel_toc>(
+        "grade_min: 1 member_info { name: '甲' is_distance: true is_grade: true is_num: false }");
+    frame();
+    ASSERT_TRUE(shows("进入副本"));
+    EXPECT_TRUE(shows("(高转可进入低转队伍，低转不能进入高转队伍)"));
+    EXPECT_EQ(textOf("members"), "甲满足满足不满足");
+    EXPECT_EQ(FamilyTeamEntryView::rewardsForGrade(2).size(), 4u);
+    EXPECT_THAT(FamilyTeamEntryView::rewardsForGrade(0), IsEmpty());
+    tap("进入副本");
+    tap("集合队友");
+    EXPECT_EQ(requests(), (Texts{"m_family_zhumo_enter_tos", "m_family_zhumo_gather_tos"}));
+
+    deliver<m_family_zhumo_enter_toc>("monster_type_id: 1 end_time: 1000100");
+    frame();
+    EXPECT_FALSE(shows("进入副本"));
+}
+
+TEST_F(FamilyTeamFight, RecruitAndGatherCoolDownApart) {
+    deliver<m_family_zhumo_mission_toc>(LEADER_MISSION);
+    frame();
+    tap("招募队员");
+    tap("招募队员");
+    tap("集合队友");
+    EXPECT_EQ(requests(), (Texts{"m_family_zhumo_zhaomu_tos", "m_family_zhumo_gather_tos"}));
+    EXPECT_THAT(toasts(), Contains("操作太频繁了，请稍候！"));
+    gameGlobal().serverTime += FamilyTeamInfoView::REQUEST_COOLDOWN;
+    tap("招募队员");
+    EXPECT_EQ(requests(), Texts{"m_family_zhumo_zhaomu_tos"});
+
+    // Inside instances the panel hides, and its buttons do nothing.
+    dispatchEvent<EventType::UPDATE_FUBEN_STATE>({true});
+    EXPECT_FALSE(infoView()->isPanelVisible());
+    dispatchEvent<EventType::UPDATE_FUBEN_STATE>({false});
+    EXPECT_TRUE(infoView()->isPanelVisible());
+}
+
+TEST_F(FamilyTeamFight, TheTeamTabFollowsTheTeam) {
+    deliver<m_family_zhumo_mission_toc>(LEADER_MISSION);
+    frame();
+    const auto arrowShown = [] { return find("arrow") != nullptr; };
+    const struct {
+        int members;
+        bool arrow;
+    } cases[] = {{3, false}, {4, true}};
+    for (const auto& c : cases) {
+        joinTeam(c.members);
+        tap("组队");
+        EXPECT_TRUE(shows("查看队伍")) << c.members;
+        EXPECT_TRUE(shows("名称：队友1")) << c.members;
+        EXPECT_EQ(arrowShown(), c.arrow) << c.members;
+    }
+    EXPECT_TRUE(shows("职业：仙族"));
+
+    deliver<m_team_info_toc>("");
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_team_id(0); });
+    dispatchEvent<EventType::ROLE_TEAM_ID_CHANGED>({});
+    frame();
+    EXPECT_TRUE(shows("快捷组队"));
+    EXPECT_FALSE(arrowShown());
+}
+
+TEST_F(FamilyTeamFight, TouchingTheDemonSendsItsTouch) {
+    deliver<m_family_zhumo_mission_toc>(LEADER_MISSION);
+    frame();
+    gameGlobal().map.mapId = 10001;
+    int touched = 0;
+    listen<EventType::SEND_TOUCH_FAMILIY_RAMDON_MONSTER>(this, [&](const DemonTouch& touch) { touched = touch.id; });
+    dispatchEvent<EventType::SEND_TOUCH_FAMILIY_RAMDON_MONSTER>({77});
+    EXPECT_EQ(touched, 77);
+    EXPECT_THAT(requests(), Contains("m_monster_touch_tos monster_id: 77 status: 13"));
+}
+
+TEST_F(FamilyTeamFight, TheInstancePanelCountsDownAndTakesTheRoleOut) {
+    gameGlobal().map.mapId = DEMON_SLAYING_MAP_ID;
+    deliver<m_family_zhumo_enter_toc>("monster_type_id: 1 end_time: 1003725");
+    advance(1.1);
+    ASSERT_NE(fbInfoView(), nullptr);
+    EXPECT_TRUE(shows("剩余时间："));
+    EXPECT_TRUE(fbInfoView()->isCountingDown());
+    EXPECT_TRUE(shows("（0/1）"));
+
+    deliver<m_family_zhumo_enter_toc>("monster_type_id: 1 end_time: 999000");
+    EXPECT_FALSE(fbInfoView()->isCountingDown());
+    deliver<m_family_zhumo_enter_toc>("monster_type_id: 1 end_time: 1003725");
+    EXPECT_TRUE(fbInfoView()->isCountingDown());
+
+    deliver<m_family_zhumo_challenge_result_toc>(
+        fmt::format("is_win: true exit_time: {}", gameGlobal().serverTime + 3));
+    deliver<m_family_zhumo_challenge_result_toc>(
+        fmt::format("is_win: true exit_time: {}", gameGlobal().serverTime + 3));
+    frame();
+    EXPECT_TRUE(shows("（1/1）"));
+    EXPECT_TRUE(fbInfoView()->isCountingExit());
+    advance(1.2);
+    EXPECT_THAT(toasts(), Contains(testing::HasSubstr("秒后退出副本")));
+    advance(3);
+    EXPECT_FALSE(fbInfoView()->isCountingExit());
+    EXPECT_THAT(requests(), Contains("m_copy_quit_tos"));
+
+    gameGlobal().map.mapId = 10001;
+    dispatchEvent<EventType::CHANGED_MAP_A>();
+    frame();
+    EXPECT_EQ(fbInfoView(), nullptr);
+    // A late result without the panel starts nothing.
+    deliver<m_family_zhumo_challenge_result_toc>("is_win: true exit_time: 1000010");
+    EXPECT_EQ(fbInfoView(), nullptr);
+}
+
+TEST_F(FamilyTeamFight, AGatherAlertReplacesTheLastAndTeleports) {
+    deliver<m_family_zhumo_gather_toc>("map_id: 10001 tx: 5 ty: 6");
+    deliver<m_family_zhumo_gather_toc>("map_id: 10001 tx: 7 ty: 8");
+    frame();
+    ASSERT_TRUE(shows("队长正在集合队伍前往诛魔，是否立即传送？"));
+    tap("传 送");
+    EXPECT_FALSE(shows("队长正在集合队伍前往诛魔，是否立即传送？"));
+    EXPECT_THAT(requests(), Contains(testing::HasSubstr("tx: 7 ty: 8")));
+
+    deliver<m_family_zhumo_leave_toc>("");
+    frame();
+    ASSERT_TRUE(shows("今日诛魔任务已完成，自动退出诛魔队伍"));
+    tap("确 定");
+    EXPECT_FALSE(shows("今日诛魔任务已完成，自动退出诛魔队伍"));
+}
+
+/// The player leads a guild at rebirth tier 2.
+class FamilyTeamFightInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        domain<devserver::Peers>().foundGuild(player());
+        domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_attr()->set_grade(2); });
+        settle();
+    }
+};
+
+TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemon) {
+    openPanel(EventType::OPEN_CLOSE_FAMILY_TEAM_MANAGER_VIEW);
+    settle();
+    tap("开始诛魔");
+    tap("创建队伍");
+    ASSERT_TRUE(advanceUntil([] { return myRole().team_id() > 0; }, 5));
+    tap("开始诛魔");
+    ASSERT_TRUE(advanceUntil([] { return model().isOnTask(); }, 5));
+    EXPECT_TRUE(model().getTeamFightInfo().is_leader());
+    EXPECT_TRUE(shows("0/3"));
+
+    dispatchEvent<EventType::SEND_TOUCH_FAMILIY_RAMDON_MONSTER>({model().getTeamFightInfo().monster_id()});
+    ASSERT_TRUE(advanceUntil([] { return shows("进入副本"); }, 5));
+    tap("进入副本");
+    ASSERT_TRUE(advanceUntil([] { return fbInfoView() != nullptr; }, 5));
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == DEMON_SLAYING_MAP_ID; }, 5));
+    EXPECT_TRUE(shows("锻造守卫"));
+    EXPECT_FALSE(infoView()->isPanelVisible());
+
+    devserver::MapCopy& copy = *domain<devserver::Maps>().copyOf(player());
+    ASSERT_FALSE(copy.monsters.empty());
+    const int64_t boss = copy.monsters.begin()->first;
+    domain<devserver::Monsters>().provoke(boss, player());
+    domain<devserver::Monsters>().kill(copy, boss);
+    ASSERT_TRUE(advanceUntil([] { return shows("（1/1）"); }, 5));
+    EXPECT_TRUE(advanceUntil([] { return !model().isOnTask(); }, 5));
+    EXPECT_EQ(model().getTeamFightInfo().times(), 1);
+    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != DEMON_SLAYING_MAP_ID; }, 15));
+    settle();
+    EXPECT_EQ(fbInfoView(), nullptr);
+}
+
+}  // namespace

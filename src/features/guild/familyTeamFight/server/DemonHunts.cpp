@@ -1,0 +1,129 @@
+// The guild demon hunt: a guild member in a team takes the day's mission, touches the demon on the field map of his
+// rebirth band and, in the hunt's instance, kills its boss before the time is up.
+
+#include "config/InstanceMaps.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "devserver/domains/Roles.h"
+#include "features/guild/family/server/Guilds.h"
+#include "proto/family_zhumo.pb.h"
+#include "tables/family_killevil.h"
+
+namespace devserver {
+namespace {
+
+constexpr int32_t MAX_RUNS = 3;
+constexpr int64_t RUN_SECONDS = 600;
+constexpr int64_t EXIT_AFTER = 10;
+constexpr int32_t ERR_REFUSED = 1;
+constexpr const char* RUNS = "family.zhumo.runs";
+constexpr const char* MISSION = "family.zhumo.mission";
+constexpr const char* END = "family.zhumo.end";
+
+/// The band of the role's rebirth tier; none for a tier beyond the table.
+std::optional<gameconfig::family_killevilRow> bandOf(int64_t grade) {
+    for (const auto row : gameconfig::family_killevil())
+        if (row.grade_min() <= grade && grade < row.grade_max()) return row;
+    return std::nullopt;
+}
+
+class DemonHunts : public Domain {
+    void init() override {
+        on(&DemonHunts::mission);
+        on(&DemonHunts::enter);
+        on(&DemonHunts::gather);
+        on(&DemonHunts::recruit);
+        domain<Monsters>().killed.connect(*this, [this](Player& player, MapCopy& copy, const auto&) {
+            if (copy.mapId == DEMON_SLAYING_MAP_ID && player.counters[END] > 0) finish(player, true);
+        });
+    }
+
+    void onEnterGame(Player& player) override {
+        if (player.counters[MISSION] > 0) tellMission(player);
+    }
+
+    void tick(double) override {
+        for (Player* player : server().players())
+            if (player->counters[END] > 0 && player->counters[END] <= now()) finish(*player, false);
+    }
+
+    moxproto::m_family_zhumo_mission_toc missionOf(Player& player) {
+        moxproto::m_family_zhumo_mission_toc record;
+        const auto band = bandOf(Roles::of(player).attr().grade());
+        record.set_times(static_cast<int32_t>(player.daily(RUNS)));
+        record.set_max_times(MAX_RUNS);
+        if (!band || player.counters[MISSION] <= 0) return record;
+        record.set_succ(true);
+        record.set_map_id(band->map_id1());
+        record.set_tx(band->monster_pos().x);
+        record.set_ty(band->monster_pos().y);
+        record.set_monster_id(band->id());
+        record.set_is_leader(Roles::of(player).base().team_id() == Roles::of(player).base().role_id());
+        return record;
+    }
+
+    void tellMission(Player& player) { player.send(missionOf(player)); }
+
+    void refuse(Player& player, const char* reason) {
+        auto record = missionOf(player);
+        record.set_succ(false);
+        record.set_error_code(ERR_REFUSED);
+        record.set_reason(reason);
+        player.send(record);
+    }
+
+    void mission(Player& player, const moxproto::m_family_zhumo_mission_tos&) {
+        if (!domain<Guilds>().guildOf(player)) return refuse(player, "您还没有加入帮派");
+        if (Roles::of(player).base().team_id() <= 0) return refuse(player, "请先组建队伍");
+        if (player.daily(RUNS) >= MAX_RUNS) return refuse(player, "今日诛魔次数已用完");
+        if (!bandOf(Roles::of(player).attr().grade())) return refuse(player, "转生等级不足");
+        player.counters[MISSION] = 1;
+        tellMission(player);
+    }
+
+    void enter(Player& player, const moxproto::m_family_zhumo_enter_tos&) {
+        const auto band = bandOf(Roles::of(player).attr().grade());
+        if (player.counters[MISSION] <= 0 || !band) return refuse(player, "您还没有诛魔任务");
+        Maps& maps = domain<Maps>();
+        maps.moveTo(player, maps.openPrivate(DEMON_SLAYING_MAP_ID));
+        player.counters[END] = now() + RUN_SECONDS;
+        moxproto::m_family_zhumo_enter_toc record;
+        record.set_monster_type_id(band->id());
+        record.set_end_time(player.counters[END]);
+        player.send(record);
+    }
+
+    void finish(Player& player, bool won) {
+        player.counters[END] = 0;
+        moxproto::m_family_zhumo_challenge_result_toc result;
+        result.set_is_win(won);
+        result.set_exit_time(now() + EXIT_AFTER);
+        player.send(result);
+        if (!won) return;
+        player.counters[MISSION] = 0;
+        ++player.daily(RUNS);
+        tellMission(player);
+        if (player.daily(RUNS) >= MAX_RUNS) player.send(moxproto::m_family_zhumo_leave_toc());
+    }
+
+    void gather(Player& player, const moxproto::m_family_zhumo_gather_tos&) {
+        const auto* copy = domain<Maps>().copyOf(player);
+        if (!copy) return;
+        const Cell cell = domain<Maps>().cellOf(player);
+        moxproto::m_family_zhumo_gather_toc record;
+        record.set_map_id(copy->mapId);
+        record.set_tx(cell.x);
+        record.set_ty(cell.y);
+        for (Player* member : server().players())
+            if (member != &player && Roles::of(*member).base().team_id() == Roles::of(player).base().team_id())
+                member->send(record);
+    }
+
+    void recruit(Player&, const moxproto::m_family_zhumo_zhaomu_tos&) {}
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(DemonHunts);
+
+}  // namespace devserver
