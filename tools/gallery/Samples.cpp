@@ -2,6 +2,7 @@
 
 #include "app/Client.h"
 #include "base/Containers.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Instances.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -22,6 +23,13 @@ Samples::Samples(std::initializer_list<Sample> samples) {
 std::function<void(LocalWorld&)> enterInstance(int64_t mapId) {
     return [mapId](LocalWorld& world) {
         world.domain<devserver::Instances>().enter(world.player(), mapId);
+        world.settle();
+    };
+}
+
+std::function<void(LocalWorld&)> commanding(std::vector<std::string> lines) {
+    return [lines = std::move(lines)](LocalWorld& world) {
+        for (const std::string& line : lines) world.domain<devserver::GameMaster>().run(world.player(), line);
         world.settle();
     };
 }

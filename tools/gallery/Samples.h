@@ -45,6 +45,10 @@ constexpr const char* GUIDE_POINTER = "guideTip";
 /// A step that takes the role into the instance `mapId` on the local server.
 std::function<void(LocalWorld&)> enterInstance(int64_t mapId);
 
+/// A step that runs developer commands for the role on the local server, as typed in the command panel, and lets
+/// their news arrive: `.prepare = commanding({"spend 1000"})`.
+std::function<void(LocalWorld&)> commanding(std::vector<std::string> lines);
+
 /// A step that pushes a reply as the server would.
 template <class Reply>
 std::function<void(LocalWorld&)> pushing(std::string fields) {

@@ -1,16 +1,10 @@
 #include "gallery/Samples.h"
-#include "devserver/domains/GameMaster.h"
 
 namespace gallery {
 namespace {
 
 const Samples samples{
-    {.name = "DailyConsumeView",
-     .prepare =
-         [](LocalWorld& world) {
-             world.domain<devserver::GameMaster>().run(world.player(), "spend 1000");
-             world.settle();
-         }},
+    {.name = "DailyConsumeView", .prepare = commanding({"spend 1000"})},
 };
 
 }  // namespace

@@ -1,16 +1,10 @@
 #include "gallery/Samples.h"
-#include "devserver/domains/GameMaster.h"
 
 namespace gallery {
 namespace {
 
 const Samples samples{
-    {.name = "CsGroupBuyPanel",
-     .prepare =
-         [](LocalWorld& world) {
-             world.domain<devserver::GameMaster>().run(world.player(), "spend 1000");
-             world.settle();
-         }},
+    {.name = "CsGroupBuyPanel", .prepare = commanding({"spend 1000"})},
 };
 
 }  // namespace
