@@ -1,13 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Label.h"
 #include "game/util/Rewards.h"
 #include "game/widgets/sidePanel/FbBaseView.h"
 #include "runtime/time/Deadline.h"
+#include "ui/basics/Colors.h"
 #include "ui/lists/RankingList.h"
 #include "ui/windows/BasePanel.h"
 
@@ -99,6 +102,31 @@ struct ContestRewardRow {
     std::string picture;
     ItemList rewards;
 };
+
+/// The rows of a contest's score ranking: the place by position, the entry's name and its score, the own entry green.
+template <class Entry, class Name, class IsOwn>
+std::vector<RankingRow> contestScoreRows(const std::vector<Entry>& ranking, Name name, IsOwn isOwn) {
+    std::vector<RankingRow> rows;
+    for (const Entry& entry : ranking)
+        rows.push_back({.cells = {std::to_string(rows.size() + 1), name(entry), std::to_string(entry.score())},
+                        .color = isOwn(entry) ? ui::color::green : ui::color::white});
+    return rows;
+}
+
+/// The reward preview's rows from a contest's reward table, in the table's `order`: the row's picture in `atlas`,
+/// named by its id, and its rewards, bound as `bound` says.
+template <class Table, class Bound>
+std::vector<ContestRewardRow> contestRewardRows(const Table& table, const std::string& atlas, Bound bound) {
+    std::vector<std::decay_t<decltype(*table.begin())>> sorted(table.begin(), table.end());
+    std::ranges::stable_sort(sorted, {}, [](const auto& row) { return row.order(); });
+    std::vector<ContestRewardRow> rows;
+    for (const auto& row : sorted) {
+        ItemList items = row.rewards();
+        for (auto& item : items) item.bind = bound(item);
+        rows.push_back({"#" + atlas + "/" + std::to_string(row.id()) + ".png", std::move(items)});
+    }
+    return rows;
+}
 
 struct ContestRewardOptions {
     std::string layout;  ///< the view's, whose "row" lays out a row

@@ -1,7 +1,5 @@
 #include "features/crossEvents/gvg/CrossGVGViews.h"
 
-#include <fmt/format.h>
-
 #include "features/crossEvents/gvg/CrossGVGModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_gvg.send.h"
@@ -18,20 +16,12 @@ const std::vector<moxproto::p_cross_gvg_rank>& ranking() {
     return CrossGVGModel::getInstance().getCrossGVGRankData();
 }
 
-Color colourOf(const moxproto::p_cross_gvg_rank& entry) {
-    return entry.family_id() == myRole().family_id() ? ui::color::green : ui::color::white;
+bool isOwn(const moxproto::p_cross_gvg_rank& entry) {
+    return entry.family_id() == myRole().family_id();
 }
 
 std::string guildOf(const moxproto::p_cross_gvg_rank& entry) {
     return "[" + entry.server_name() + "]" + entry.family_name();
-}
-
-std::vector<RankingRow> scoreRows() {
-    std::vector<RankingRow> rows;
-    for (const auto& entry : ranking())
-        rows.push_back({.cells = {std::to_string(rows.size() + 1), guildOf(entry), std::to_string(entry.score())},
-                        .color = colourOf(entry)});
-    return rows;
 }
 
 std::vector<RankingRow> finalRows() {
@@ -40,23 +30,7 @@ std::vector<RankingRow> finalRows() {
         if (rows.size() == FINAL_RANK_SHOWN) break;
         rows.push_back({.cells = {std::to_string(entry.rank()), guildOf(entry), entry.owner_name(),
                                   std::to_string(entry.owner_power()), std::to_string(entry.score())},
-                        .color = colourOf(entry)});
-    }
-    return rows;
-}
-
-std::vector<ContestRewardRow> rewardRows() {
-    std::vector<gameconfig::cross_gvg_rewardRow> table(gameconfig::cross_gvg_reward().begin(),
-                                                       gameconfig::cross_gvg_reward().end());
-    std::ranges::stable_sort(table, {}, &gameconfig::cross_gvg_rewardRow::order);
-    std::vector<ContestRewardRow> rows;
-    for (const auto& row : table) {
-        ItemList items = row.rewards();
-        for (auto& item : items) {
-            const auto goods = gameconfig::itemVO().find(item.typeid_);
-            item.bind = goods && goods->bind();
-        }
-        rows.push_back({fmt::format("#crossGVGReward/{}.png", row.id()), std::move(items)});
+                        .color = isOwn(entry) ? ui::color::green : ui::color::white});
     }
     return rows;
 }
@@ -93,7 +67,7 @@ CrossGVGView::CrossGVGView()
 CheckOutCrossGVGRankView::CheckOutCrossGVGRankView()
     : ContestRankingView({.title = "积分排名",
                           .columns = {{"排名"}, {"帮派", 2.4f}, {"积分"}},
-                          .rows = scoreRows(),
+                          .rows = contestScoreRows(ranking(), guildOf, isOwn),
                           .window = {.style = 2}}) {}
 
 CrossGVGRankView::CrossGVGRankView()
@@ -103,4 +77,10 @@ CrossGVGRankView::CrossGVGRankView()
                           .window = {}}) {}
 
 CrossGVGLookRewardView::CrossGVGLookRewardView()
-    : ContestRewardView({.layout = "CrossGVGLookRewardView", .descId = REWARD_DESC, .rows = rewardRows()}) {}
+    : ContestRewardView(
+          {.layout = "CrossGVGLookRewardView",
+           .descId = REWARD_DESC,
+           .rows = contestRewardRows(gameconfig::cross_gvg_reward(), "crossGVGReward", [](const config::Item& item) {
+               const auto goods = gameconfig::itemVO().find(item.typeid_);
+               return goods && goods->bind();
+           })}) {}

@@ -1,7 +1,5 @@
 #include "features/crossEvents/melee/CrossFightViews.h"
 
-#include <fmt/format.h>
-
 #include "features/crossEvents/melee/CrossFightModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_fighting.send.h"
@@ -16,20 +14,12 @@ const std::vector<moxproto::p_cross_fighting_rank>& ranking() {
     return CrossFightModel::getInstance().getScoreRankData();
 }
 
-Color colourOf(const moxproto::p_cross_fighting_rank& entry) {
-    return entry.role_id() == myRole().role_id() ? ui::color::green : ui::color::white;
+bool isOwn(const moxproto::p_cross_fighting_rank& entry) {
+    return entry.role_id() == myRole().role_id();
 }
 
 std::string playerOf(const moxproto::p_cross_fighting_rank& entry) {
     return "[" + entry.server_name() + "]" + entry.role_name();
-}
-
-std::vector<RankingRow> scoreRows() {
-    std::vector<RankingRow> rows;
-    for (const auto& entry : ranking())
-        rows.push_back({.cells = {std::to_string(rows.size() + 1), playerOf(entry), std::to_string(entry.score())},
-                        .color = colourOf(entry)});
-    return rows;
 }
 
 std::vector<RankingRow> finalRows() {
@@ -37,20 +27,7 @@ std::vector<RankingRow> finalRows() {
     for (const auto& entry : ranking())
         rows.push_back({.cells = {std::to_string(entry.rank()), playerOf(entry), std::to_string(entry.role_level()),
                                   std::to_string(entry.power()), std::to_string(entry.score())},
-                        .color = colourOf(entry)});
-    return rows;
-}
-
-std::vector<ContestRewardRow> rewardRows() {
-    std::vector<gameconfig::cross_fighting_rewardRow> table(gameconfig::cross_fighting_reward().begin(),
-                                                            gameconfig::cross_fighting_reward().end());
-    std::ranges::stable_sort(table, {}, &gameconfig::cross_fighting_rewardRow::order);
-    std::vector<ContestRewardRow> rows;
-    for (const auto& row : table) {
-        ItemList items = row.rewards();
-        for (auto& item : items) item.bind = true;
-        rows.push_back({fmt::format("#crossFight/{}.png", row.id()), std::move(items)});
-    }
+                        .color = isOwn(entry) ? ui::color::green : ui::color::white});
     return rows;
 }
 
@@ -92,7 +69,7 @@ CrossFightView::CrossFightView()
 SeeCrossFightRankView::SeeCrossFightRankView()
     : ContestRankingView({.title = "积分排名",
                           .columns = {{"排名"}, {"玩家", 2.4f}, {"积分"}},
-                          .rows = scoreRows(),
+                          .rows = contestScoreRows(ranking(), playerOf, isOwn),
                           .window = {.style = 2}}) {}
 
 CrossFightRankView::CrossFightRankView()
@@ -102,5 +79,8 @@ CrossFightRankView::CrossFightRankView()
                           .window = {}}) {}
 
 CrossFightRewardView::CrossFightRewardView()
-    : ContestRewardView(
-          {.layout = "CrossFightRewardView", .descId = REWARD_DESC, .rows = rewardRows(), .scrolls = true}) {}
+    : ContestRewardView({.layout = "CrossFightRewardView",
+                         .descId = REWARD_DESC,
+                         .rows = contestRewardRows(gameconfig::cross_fighting_reward(), "crossFight",
+                                                   [](const config::Item&) { return true; }),
+                         .scrolls = true}) {}
