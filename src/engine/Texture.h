@@ -56,6 +56,13 @@ public:
     /// A texture from a file whose pixels are neither decoded nor known to be damaged.
     bool awaitsDecoding() const { return !file_.empty() && pixels_.empty() && !damaged_; }
 
+protected:
+    /// For a texture that makes its own copies: what is drawn from it is placed by its size.
+    void setSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+
 private:
     void decode();
     void damage(const std::string& reason);

@@ -17,6 +17,7 @@ int sideOf(PagePool pool) {
 
 struct Pages : Singleton<Pages> {
     std::map<PagePool, std::vector<std::weak_ptr<TexturePage>>> pools;
+    uint64_t growths = 0;
 };
 
 /// The regions of a texture that lie inside it, each once, the tallest first, which packs best. One that
@@ -39,7 +40,11 @@ std::vector<PixelRect> regionsOf(const Texture& texture) {
 
 }  // namespace
 
-TexturePage::TexturePage(int side) : Texture({}, side, side), side_(side) {}
+TexturePage::TexturePage(int side) : Texture({}, side, std::min(side, LEAST_HEIGHT)), side_(side) {}
+
+uint64_t TexturePage::getGrowthCount() {
+    return Pages::getInstance().growths;
+}
 
 std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool) {
     const bool mayOpen = pool != PagePool::Effects;
@@ -60,16 +65,27 @@ std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool)
 bool TexturePage::take(Texture& texture) {
     Space space = space_;
     Guest guest;
+    int bottom = 0;
     for (const PixelRect& region : regionsOf(texture)) {
         const auto corner = place(space, region.width + 2 * BORDER, region.height + 2 * BORDER);
         if (!corner) return false;
         guest.regions.push_back({region, *corner + Vec2(BORDER, BORDER)});
+        bottom = std::max(bottom, static_cast<int>(corner->y) + region.height + 2 * BORDER);
     }
     std::ranges::sort(guest.regions, {}, [](const Region& region) { return std::pair(region.from.y, region.from.x); });
     space_ = std::move(space);
+    growToHold(bottom);
     guest.texture = &texture;
     guests_[&texture] = std::move(guest);
     return true;
+}
+
+void TexturePage::growToHold(int bottom) {
+    int height = static_cast<int>(getSize().height);
+    if (bottom <= height) return;
+    while (height < bottom) height *= 2;
+    setSize(side_, std::min(height, side_));
+    ++Pages::getInstance().growths;
 }
 
 /// In the smallest place that a texture has left and that wastes at most a quarter of its height, else as low on the
@@ -141,8 +157,15 @@ std::optional<Vec2> TexturePage::offsetOf(const Texture& texture, Vec2 origin) c
 }
 
 CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
-    const bool fresh = std::exchange(copyCanvasId_, canvas.getId()) != canvas.getId();
-    if (fresh) copy_ = canvas.createTexture(side_, side_);
+    bool fresh = std::exchange(copyCanvasId_, canvas.getId()) != canvas.getId();
+    const int height = static_cast<int>(getSize().height);
+    if (!fresh && copyHeight_ != height) copy_ = canvas.createTexture(*copy_, side_, height);
+    // Without a copy of what it held, a page is filled again from its textures' files.
+    if (fresh || !copy_) {
+        copy_ = canvas.createTexture(side_, height);
+        fresh = true;
+    }
+    copyHeight_ = height;
     for (auto& [key, guest] : guests_) {
         if (std::exchange(guest.uploaded, true) && !fresh) continue;
         const Image pixels = guest.texture->takePixels();

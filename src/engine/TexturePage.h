@@ -11,9 +11,16 @@
 /// can be drawn in few calls only when its sheets share few textures; the same holds for the small pictures of a
 /// panel. Of an atlas only its frames are copied, each as low as it goes: a crowd of figures then needs two pages
 /// where whole sheets in equal slots needed three. A page lives as long as any texture on it.
+///
+/// A page is as wide as its side from the start but only as tall as what it holds, doubling as it fills up to its
+/// side: a page that holds a few icons costs a few rows, not the whole square.
 class TexturePage : public Texture {
 public:
     explicit TexturePage(int side);
+
+    /// Counts the times any page has grown. A page that grows moves the place where what is drawn from it is
+    /// sampled, so a frame painted while it grew is painted again.
+    static uint64_t getGrowthCount();
 
     /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room, or on a new
     /// one. Null when they cannot fit on an empty page, or when an effect finds no room on the figures' pages. Pools
@@ -53,7 +60,11 @@ private:
         std::vector<PixelRect> freed;
     };
 
+    /// The least height that holds everything placed so far.
+    static constexpr int LEAST_HEIGHT = 256;
+
     bool take(Texture& texture);
+    void growToHold(int bottom);
     std::optional<Vec2> place(Space& space, int width, int height) const;
     std::optional<Vec2> placeOnSkyline(std::vector<Step>& skyline, int width, int height) const;
     void paste(const Image& pixels, const Region& region);
@@ -63,4 +74,5 @@ private:
     std::unordered_map<const Texture*, Guest> guests_;
     std::unique_ptr<CanvasTexture> copy_;
     uint64_t copyCanvasId_ = 0;
+    int copyHeight_ = 0;
 };

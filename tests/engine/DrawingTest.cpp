@@ -9,6 +9,7 @@
 #include "engine/Shapes.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/TexturePage.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -483,4 +484,30 @@ TEST_F(EngineDrawingTest, OfASheetOnlyItsFramesGoOnAPageAndAnyOtherPartIsDrawnFr
     EXPECT_EQ(shot.colorAt(10, 10), GREEN);
     EXPECT_EQ(shot.colorAt(50, 10), BLUE);
     EXPECT_EQ(shot.colorAt(90, 10), RED);
+}
+
+TEST_F(EngineDrawingTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
+    Image bands(600, 300);
+    for (int y = 0; y < bands.height; ++y) {
+        const Color color = y < 100 ? RED : y < 200 ? GREEN : BLUE;
+        for (int x = 0; x < bands.width; ++x) std::memcpy(bands.at(x, y), &color, sizeof color);
+    }
+    bands.savePng(scratchFolder() / "bands.png");
+    const auto shared = [&] {
+        auto texture = std::make_shared<Texture>((scratchFolder() / "bands.png").string(), 600, 300);
+        texture->allowSharing(PagePool::Pictures);
+        return texture;
+    };
+    const auto first = shared(), second = shared();
+    place(Sprite::create(SpriteFrame::whole(first)));
+    EXPECT_EQ(look({{5, 295}, {300, 150}, {595, 5}}), "RGB");
+    const float before = first->getPage()->getSize().height;
+    EXPECT_LT(before, 1024);
+
+    // The second does not fit beside the first, so the page grows above it in the frame that shows it.
+    place(Sprite::create(SpriteFrame::whole(second)), {640, 0});
+    EXPECT_EQ(look({{5, 295}, {300, 150}, {595, 5}, {645, 295}, {940, 150}, {1235, 5}}), "RGBRGB");
+    ASSERT_EQ(second->getPage(), first->getPage());
+    EXPECT_GT(first->getPage()->getSize().height, before);
+    EXPECT_EQ(stage.collect().drawCalls, 1);
 }

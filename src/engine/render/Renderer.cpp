@@ -1,6 +1,10 @@
 #include "engine/render/Renderer.h"
 
+#include <functional>
+#include <utility>
+
 #include "engine/Stage.h"
+#include "engine/TexturePage.h"
 #include "engine/render/Painter.h"
 
 namespace {
@@ -39,10 +43,20 @@ Canvas& Renderer::getCanvas() {
 
 const DrawList& Renderer::collect(Node& root) {
     glyphs_.trim();
-    collected_.reset(width_, height_);
-    Painter painter(*this, collected_, view_);
-    painter.clipTo(Rect({}, root.getContentSize()), [&] { painter.paint(root); });
+    paintUntilPagesHold([&] {
+        collected_.reset(width_, height_);
+        Painter painter(*this, collected_, view_);
+        painter.clipTo(Rect({}, root.getContentSize()), [&] { painter.paint(root); });
+    });
     return collected_;
+}
+
+void Renderer::paintUntilPagesHold(const std::function<void()>& paint) {
+    // Painted again, the pictures are already on their pages, which therefore do not grow.
+    for (uint64_t growths = TexturePage::getGrowthCount();;) {
+        paint();
+        if (std::exchange(growths, TexturePage::getGrowthCount()) == growths) return;
+    }
 }
 
 bool Renderer::draw(Node& root) {
@@ -89,7 +103,9 @@ Image Renderer::screenshot(Node& root) {
 Image Renderer::renderNode(Node& node) {
     const PixelRect box = toPixels({{}, node.getContentSize()});
     DrawList list;
-    list.reset(std::clamp(box.width, 1, Image::MAX_SIDE), std::clamp(box.height, 1, Image::MAX_SIDE));
-    Painter(*this, list, {.d = -1, .ty = static_cast<float>(list.getHeight())}).paintInPlace(node);
+    paintUntilPagesHold([&] {
+        list.reset(std::clamp(box.width, 1, Image::MAX_SIDE), std::clamp(box.height, 1, Image::MAX_SIDE));
+        Painter(*this, list, {.d = -1, .ty = static_cast<float>(list.getHeight())}).paintInPlace(node);
+    });
     return list.rasterise(getCanvas(), {0, 0, 0, 0});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +40,9 @@ public:
     GlyphAtlas& getGlyphs() { return glyphs_; }
 
 private:
+    /// A picture that joins a page while a frame is painted may make the page grow, which moves where the pictures
+    /// painted before it are sampled: then the frame is painted again.
+    static void paintUntilPagesHold(const std::function<void()>& paint);
     /// The parts of the screen that must be drawn again for the frame in `shown_`; nothing when all of it must.
     std::optional<std::vector<PixelRect>> regionsToRedraw();
 

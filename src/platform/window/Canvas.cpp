@@ -119,6 +119,41 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(int width, int height) {
     return texture;
 }
 
+std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, int width, int height) {
+    SDL_Renderer* renderer = renderer_.get();
+    if (!SDL_RenderTargetSupported(renderer)) return nullptr;
+    SDL_Texture* native = SDL_CreateTexture(renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!native) return nullptr;
+    auto texture = std::make_unique<CanvasTexture>(renderer_, native, width, height, pastes_);
+    SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
+    // The canvas may be drawing into a capture: it goes back to drawing where it was, as it was.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{}, viewport{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer);
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_RenderGetViewport(renderer, &viewport);
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+
+    bool copied = SDL_SetRenderTarget(renderer, native) == 0;
+    if (copied) {
+        SDL_RenderSetScale(renderer, 1, 1);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureBlendMode(from.texture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(from.texture_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(from.texture_, 255);
+        const SDL_Rect whole{0, 0, std::min(from.width_, width), std::min(from.height_, height)};
+        copied = SDL_RenderCopy(renderer, from.texture_, &whole, &whole) == 0;
+    }
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetViewport(renderer, &viewport);
+    SDL_RenderSetScale(renderer, scaleX, scaleY);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    ++*pastes_;
+    if (!copied) return nullptr;
+    return texture;
+}
+
 std::unique_ptr<CanvasTexture> Canvas::createTexture(const Image& image) {
     auto texture = createTexture(image.width, image.height);
     texture->paste(image, 0, 0);

@@ -73,6 +73,9 @@ public:
     std::unique_ptr<CanvasTexture> createTexture(const Image& image);
     /// What it shows is undefined until it has been pasted over.
     std::unique_ptr<CanvasTexture> createTexture(int width, int height);
+    /// A larger texture that begins with the picture of `from` in its top left corner, the rest undefined; null
+    /// where the canvas cannot draw into a texture.
+    std::unique_ptr<CanvasTexture> createTexture(const CanvasTexture& from, int width, int height);
 
     void clear(Color color);
     /// Sets the pixels of a region to `color`, without blending.
