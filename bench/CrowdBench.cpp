@@ -128,13 +128,13 @@ void crowdDoubled(benchmark::State& state) {
 BENCHMARK(crowdDoubled)->Iterations(1);
 
 /// With a window on the software renderer, whose textures lie in the process, and with the local server.
-double residentMebibytesInACrowd() {
+double residentMebibytesInTheCity(int count) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     const gallery::BootedClient client;
     Stage::getInstance().openWindow("benchmark");
     gallery::LocalWorld world;
     world.enter();
-    const std::vector<Actor*> crowd = gather(world, CROWD);
+    const std::vector<Actor*> crowd = gather(world, count);
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
         stir(crowd);
         Stage::getInstance().tick(1.f / 20);
@@ -146,21 +146,30 @@ double residentMebibytesInACrowd() {
 }
 
 /// Measured in a second run of this program, which holds nothing of the other benchmarks.
-void crowdMemory(benchmark::State& state) {
+void memoryInTheCity(benchmark::State& state, const char* name, int count, const Target& goal) {
     for (auto _ : state) {
-        if (std::getenv("MEASURE_CROWD_MEMORY")) {
-            fmt::print("{}\n", residentMebibytesInACrowd());
+        if (const char* measured = std::getenv("MEASURE_CITY_MEMORY")) {
+            fmt::print("{}\n", residentMebibytesInTheCity(std::atoi(measured)));
             std::fflush(stdout);
             std::_Exit(0);
         }
         const auto command =
-            fmt::format("MEASURE_CROWD_MEMORY=1 /proc/{}/exe --benchmark_filter=crowdMemory", ::getpid());
+            fmt::format("MEASURE_CITY_MEMORY={} /proc/{}/exe --benchmark_filter='^{}/'", count, ::getpid(), name);
         const std::unique_ptr<FILE, int (*)(FILE*)> output(::popen(command.c_str(), "r"), ::pclose);
         double mebibytes = 0;
         if (std::fscanf(output.get(), "%lf", &mebibytes) != 1) return state.SkipWithError("the second run failed");
-        target(state, {"resident memory in that crowded city", 250, "MiB"}, mebibytes);
+        target(state, goal, mebibytes);
     }
 }
+
+void crowdMemory(benchmark::State& state) {
+    memoryInTheCity(state, "crowdMemory", CROWD, {"resident memory in that crowded city", 250, "MiB"});
+}
 BENCHMARK(crowdMemory)->Iterations(1);
+
+void stillCityMemory(benchmark::State& state) {
+    memoryInTheCity(state, "stillCityMemory", 0, {"resident memory with the role alone in the city", 160, "MiB"});
+}
+BENCHMARK(stillCityMemory)->Iterations(1);
 
 }  // namespace
