@@ -188,6 +188,10 @@ void listFeatures() {
         FEATURE(AddGroupGiftsController),
         FEATURE(IosScoreController),
 
+        // Festival events
+        FEATURE(MiscActivityController),
+        FEATURE(HolidayRewardsController),
+
         // Cross-server events
         FEATURE(CrossConflictController),
         FEATURE(CrossFightController),
