@@ -191,6 +191,8 @@ void listFeatures() {
         // Festival events
         FEATURE(MiscActivityController),
         FEATURE(HolidayRewardsController),
+        FEATURE(HolidayLinksController),
+        FEATURE(FlowersController),
 
         // Cross-server events
         FEATURE(CrossConflictController),

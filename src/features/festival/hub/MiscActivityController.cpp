@@ -42,6 +42,7 @@ void m_jieri_txdq_toc(const moxproto::m_jieri_txdq_toc& reply) {
 }
 
 void m_jieri_qifu_usebox_toc(const moxproto::m_jieri_qifu_usebox_toc& reply) {
+    if (model().isRewardTipSilenced()) return;
     openPanel<EventType::OPEN_CLOSE_REWARD_FULLSCREEN_TIP>(
         HolidayRewardTip{.type = 1, .itemList = itemsOf(reply.items())});
 }

@@ -79,6 +79,10 @@ public:
     const moxproto::m_jieri_xunbao_info_toc& getXunBaoInfo() const { return xunBaoInfo_; }
     const std::vector<moxproto::p_jieri_bomb>& getBombItems() const { return bomb_item_list_; }
 
+    /// "本次登录不再提醒" of the full-screen reward tip: for as long as the client runs.
+    bool isRewardTipSilenced() const { return rewardTipSilenced_; }
+    void setRewardTipSilenced(bool silenced) { rewardTipSilenced_ = silenced; }
+
     /// The end of the stay on the current map, in server seconds.
     void setKillBossLeftTime(int64_t time) { lefttime_ = time; }
     int64_t getKillBossLeftTime() const { return lefttime_; }
@@ -117,6 +121,7 @@ private:
     std::map<int64_t, bool> act_status_list_;
     std::map<int64_t, bool> red_point_tbl_;
     int64_t lefttime_ = 0;
+    bool rewardTipSilenced_ = false;
     moxproto::m_jieri_qifu_info_toc queqiaohuiInfo_;
     std::vector<moxproto::p_jieri_chengjiu> chengjiuInfo_;
     std::vector<moxproto::p_jieri_bomb> bomb_item_list_;
