@@ -193,6 +193,8 @@ void listFeatures() {
         FEATURE(HolidayRewardsController),
         FEATURE(HolidayLinksController),
         FEATURE(FlowersController),
+        FEATURE(PrayerController),
+        FEATURE(FireworksController),
 
         // Cross-server events
         FEATURE(CrossConflictController),

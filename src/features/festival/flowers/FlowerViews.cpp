@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "base/Text.h"
+#include "config/derived/Shops.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/items/BagModel.h"
@@ -14,7 +15,6 @@
 #include "proto/item.send.h"
 #include "proto/jieri_txdq.send.h"
 #include "tables/itemVO.h"
-#include "config/derived/Shops.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EditBox.h"
 #include "ui/windows/DropDownMenu.h"
@@ -47,7 +47,6 @@ void FlowerActivity::buildPage() {
     auto& buy = place("buy", ui::newGreen1Button("购买鲜花", [] { openPanel(EventType::OPEN_CLOSE_BUY_FLOWER_VIEW); }));
     const bool open = MiscActivityModel::getInstance().isActOpened(holiday::FLOWERS).value_or(false);
     buy.setGrey(!open);
-    buy.setTouchEnabled(open);
     place("rank", ui::newGreen1Button("查看排名", [] { openPanel(EventType::OPEN_CLOSE_MISC_RANK_VIEW); }));
 }
 
@@ -67,7 +66,6 @@ void BuyFlowerView::build() {
                            }
                        }));
         buy.setGrey(!offer);
-        buy.setTouchEnabled(offer != nullptr);
     }
 }
 

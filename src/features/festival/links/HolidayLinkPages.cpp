@@ -57,7 +57,6 @@ void fillOffer(BaseLayer& card, const ExchangeRow& offer, int64_t held) {
                                   openPanel<EventType::OPEN_CLOSE_GOODS_EXCHANGE_VIEW>(row);
                               }));
     button.setGrey(!enough);
-    button.setTouchEnabled(enough);
 }
 
 }  // namespace
@@ -76,7 +75,6 @@ void LinkPanel::buildPage() {
                            }));
         const bool open = model().isActOpened(holiday::PRAYER).value_or(false);
         link.setGrey(!open);
-        link.setTouchEnabled(open);
     });
 }
 

@@ -91,8 +91,7 @@ void HolidayEvenChargeView::buildPage() {
                                   send::m_jieri_lianchonghaoli_fetch_tos(day, pay);
                               }));
                           claim.setVisible(state != ClaimState::Claimed);
-                          claim.setGrey(state == ClaimState::Unmet);
-                          claim.setTouchEnabled(state == ClaimState::Claimable);
+                          claim.setGrey(state != ClaimState::Claimable);
                       }));
     watch(model().lianchong_info, &HolidayEvenChargeView::refresh);
     refresh();
