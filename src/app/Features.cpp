@@ -195,6 +195,8 @@ void listFeatures() {
         FEATURE(FlowersController),
         FEATURE(PrayerController),
         FEATURE(FireworksController),
+        FEATURE(HuntsController),
+        FEATURE(HolidayHudsController),
 
         // Cross-server events
         FEATURE(CrossConflictController),

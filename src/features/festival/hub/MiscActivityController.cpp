@@ -19,9 +19,6 @@
 
 namespace {
 
-/// The map of the fireworks instance, whose show stops on leaving it.
-constexpr int64_t FIREWORKS_MAP_ID = 400008;
-
 MiscActivityModel& model() {
     return MiscActivityModel::getInstance();
 }
@@ -88,7 +85,7 @@ void MiscActivityController::init() {
     listen<EventType::ALERT_ENTER_RANDOM_FB_VIEW>(
         [this](const RandomInstanceOffer& offer) { offerRandomInstance(offer.id); });
     listen<EventType::CHANGED_MAP>([] {
-        if (gameGlobal().map.mapId != FIREWORKS_MAP_ID) closePanel(EventType::OPEN_CLOSE_FIREWORK_EFFECT_VIEW);
+        if (gameGlobal().map.mapId != HOLIDAY_FIREWORKS_MAP_ID) closePanel(EventType::OPEN_CLOSE_FIREWORK_EFFECT_VIEW);
     });
     WorldEntry::ask(*this, {.name = "m_jieri_desc_tos", .send = send::m_jieri_desc_tos, .delay = 1});
 
