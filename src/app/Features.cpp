@@ -197,6 +197,7 @@ void listFeatures() {
         FEATURE(FireworksController),
         FEATURE(HuntsController),
         FEATURE(HolidayHudsController),
+        FEATURE(SnowController),
 
         // Cross-server events
         FEATURE(CrossConflictController),

@@ -113,6 +113,7 @@ void MiscActivityController::init() {
     onMessage<moxproto::m_jieri_duixueren_info_toc>([](const auto& reply) { model().setMakeSnowmanData(reply); });
     onMessage(m_jieri_duixueren_submit_toc);
     onMessage<moxproto::m_jieri_duixueren_fetch_toc>([] {});
+    onMessage<moxproto::m_jieri_duixueren_client_toc>([](const auto& reply) { model().snowman_config.emit(reply); });
     onMessage<moxproto::m_jieri_duixueren_xuehua_toc>([](const auto& reply) { model().setCollectSnowInfo(reply); });
     onMessage<moxproto::m_jieri_nianshou_info_toc>([](const auto& reply) { model().setBombItems(reply); });
     onMessage(m_jieri_lianchonghaoli_fetch_toc, Refusal::Handled);

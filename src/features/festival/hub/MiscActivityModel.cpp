@@ -127,6 +127,7 @@ void MiscActivityModel::setChengJiu(int64_t achievementId) {
 void MiscActivityModel::setMakeSnowmanData(const moxproto::m_jieri_duixueren_info_toc& reply) {
     const bool claimable = anyOf(reply.status_list(), [](const auto& stage) { return stage.val() == 1; });
     updateRedPointData(holiday::SNOWMAN, claimable, true);
+    make_snowman_list.emit(reply);
 }
 
 void MiscActivityModel::setLianChongInfo(const moxproto::m_jieri_lianchonghaoli_info_toc& reply) {

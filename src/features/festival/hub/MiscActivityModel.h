@@ -104,6 +104,9 @@ public:
     Signal<const moxproto::m_jieri_bhxq_info_toc&> random_monster_info;
     Signal<const moxproto::m_jieri_duixueren_xuehua_toc&> collect_snow_info;
     Signal<> xunbao_data_update;
+    Signal<const moxproto::m_jieri_duixueren_info_toc&> make_snowman_list;
+    /// The snowman's configuration, for an open snowman panel.
+    Signal<const moxproto::m_jieri_duixueren_client_toc&> snowman_config;
 
     // These only pass the reply on.
     void setFireWorkInfo(const moxproto::m_jieri_xqyh_info_toc& reply) { firework_info.emit(reply); }
