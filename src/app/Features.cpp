@@ -188,6 +188,17 @@ void listFeatures() {
         FEATURE(AddGroupGiftsController),
         FEATURE(IosScoreController),
 
+        // Festival events
+        FEATURE(MiscActivityController),
+        FEATURE(HolidayRewardsController),
+        FEATURE(HolidayLinksController),
+        FEATURE(FlowersController),
+        FEATURE(PrayerController),
+        FEATURE(FireworksController),
+        FEATURE(HuntsController),
+        FEATURE(HolidayHudsController),
+        FEATURE(SnowController),
+
         // Cross-server events
         FEATURE(CrossConflictController),
         FEATURE(CrossFightController),

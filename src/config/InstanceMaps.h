@@ -64,6 +64,9 @@ inline constexpr int64_t CROSS_MELEE_MAP_ID = 300006, FLAG_BATTLE_MAP_ID = 30000
 inline constexpr int64_t CROSS_MAPS_WITH_MENU[] = {10533, 11001, 12001, 12002, 12003, 12004};
 /// The cross-server hero meeting's maps, where the soul artifacts cannot be handled.
 inline constexpr int64_t HERO_MEETING_MAPS[] = {12001, 12002, 12003};
+/// The holiday instances: the big boss, the rabbit god, the fireworks and the Nian beast (whose bombs name the map).
+inline constexpr int64_t HOLIDAY_BIG_BOSS_MAP_ID = 400006, HOLIDAY_RABBIT_MAP_ID = 400007,
+                         HOLIDAY_FIREWORKS_MAP_ID = 400008;
 inline constexpr int64_t BOMB_MAP_ID = 400009;
 inline constexpr int64_t SECRET_SCROLL_MAP_ID = 400023;
 inline constexpr int64_t CONTEST_MASKED_MAP_ID = 21001, CONTEST_MYSTERY_MAP_ID = 21002;

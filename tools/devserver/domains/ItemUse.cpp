@@ -87,7 +87,8 @@ void ItemUse::use(Player& player, const moxproto::m_item_use_tos& request) {
     const Goods goods = *held;
     const auto item = gameconfig::itemVO().at(goods.typeid_());
     const int64_t choice = request.effect_ids().empty() ? 0 : request.effect_ids(0);
-    if (const int error = apply({player, item, goods, request.usenum(), choice})) return refuse<Reply>(player, error);
+    if (const int error = apply({player, item, goods, request.usenum(), choice, &request}))
+        return refuse<Reply>(player, error);
     domain<Bag>().consume(player, goods.id(), request.usenum());
     Reply reply;
     reply.set_type_id(goods.typeid_());

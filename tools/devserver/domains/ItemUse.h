@@ -15,7 +15,8 @@ public:
         const gameconfig::itemVORow& item;
         const Goods& goods;
         int count;
-        int64_t choice;  ///< the first of the request's effect ids, or 0
+        int64_t choice;                                     ///< the first of the request's effect ids, or 0
+        const moxproto::m_item_use_tos* request = nullptr;  ///< for effects that read its other ids and texts
     };
     /// Gives 0, and the items are then taken from the bag, or an error code.
     using Effect = std::function<int(const Use&)>;

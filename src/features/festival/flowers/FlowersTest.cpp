@@ -1,0 +1,132 @@
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Maps.h"
+#include "engine/Stage.h"
+#include "features/festival/FestivalEvents.h"
+#include "features/festival/flowers/FlowerViews.h"
+#include "game/role/RoleModel.h"
+#include "proto/chat.pb.h"
+#include "proto/item.pb.h"
+#include "proto/jieri_txdq.pb.h"
+#include "support/WorldTest.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+/// The veteran, and a friend of the holiday in the main city who plays from inside the server.
+class Flowers : public WorldTest {
+protected:
+    void SetUp() override {
+        enterWorld();
+        friend_ = &domain<devserver::Accounts>().create("rosefriend", {"采薇"});
+        peer_.emplace(server());
+        peer_->send(domain<devserver::Accounts>().loginRequest("rosefriend"));
+        domain<devserver::Maps>().moveTo(*friend_, 100003);
+        server().enterGame(*friend_);
+        settle();
+    }
+
+    /// The friend gives the veteran a bunch from its bag.
+    void friendGives(int64_t typeId, int mode) {
+        ASSERT_TRUE(domain<devserver::Bag>().add(*friend_, typeId));
+        const int64_t goodsId = devserver::Bag::container(*friend_).goods().rbegin()->id();
+        m_item_use_tos use;
+        use.set_itemid(goodsId);
+        use.set_usenum(1);
+        use.add_effect_ids(player().id);
+        use.add_effect_ids(mode);
+        use.add_extra_params(player().name);
+        peer_->send(use);
+        settle();
+    }
+
+    static void typeName(const std::string& name) {
+        tap("name");
+        Stage::getInstance().typeText(name);
+        Stage::getInstance().pressKey(Key::Enter);
+    }
+
+    devserver::Player* friend_ = nullptr;
+    std::optional<devserver::LocalPeer> peer_;
+};
+
+TEST_F(Flowers, AFriendsNineHundredNinetyNineRosesAreThankedAndTheThanksReachHer) {
+    friendGives(roses::ROSE_999, roses::NAMED);
+    EXPECT_THAT(panels(), Contains("ReceiveFlowerView"));
+    EXPECT_TRUE(shows("采薇被你的魅力倾倒，送上了999朵玫瑰, 无比幸福的你要怎么感谢ta呢"));
+
+    tap("谢 谢");
+    settle();
+    EXPECT_THAT(panels(), Not(Contains("ReceiveFlowerView")));
+    const auto lines = peer_->take<m_chat_in_pairs_toc>();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().msg(), "谢谢你送我的花哦~");
+}
+
+TEST_F(Flowers, GiftsComeOneBoxAtATimeAndAnAnonymousOneHidesItsGiverButStillReachesHer) {
+    friendGives(roses::ROSE_9, roses::ANONYMOUS);
+    friendGives(roses::ROSE_99, roses::NAMED);
+    EXPECT_TRUE(shows("一位爱慕者被你的魅力倾倒，送上了9朵玫瑰"));
+    EXPECT_FALSE(find("联 系"));
+    tap("回 吻");
+    settle();
+    EXPECT_TRUE(shows("采薇被你的魅力倾倒，送上了99朵玫瑰"));
+    EXPECT_TRUE(find("联 系"));
+    tap("谢 谢");
+    settle();
+    EXPECT_THAT(panels(), Not(Contains("ReceiveFlowerView")));
+    EXPECT_EQ(peer_->take<m_chat_in_pairs_toc>().back().msg(), "谢谢你送我的花哦~");
+}
+
+TEST_F(Flowers, TheVeteranSendsABunchByNameAndHerNameStaysPlain) {
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), roses::ROSE_99));
+    settle();
+    openPanel(EventType::OPEN_SELECT_FLOWER_TARGET_VIEW, {.type = roses::ROSE_99});
+    settle();
+    tap("送 花");
+    EXPECT_THAT(toasts(), Contains("名字不能为空"));
+    typeName(myRole().role_name());
+    tap("送 花");
+    EXPECT_THAT(toasts(), Contains("不能给自己送花"));
+    tap("name");
+    Stage::getInstance().pressKey({.key = Key::Character, .character = 'a', .control = true});
+    Stage::getInstance().pressKey(Key::Backspace);
+    typeName("采薇");
+    tap("送 花");
+    settle();
+    EXPECT_THAT(panels(), Contains("FlowerView"));
+    EXPECT_TRUE(shows("采薇"));
+
+    // Of the kinds, only the chosen one counts: there are no 999 roses.
+    tap("kind3");
+    tap("立即送出");
+    EXPECT_THAT(toasts(), Contains("该类型的玫瑰不足"));
+    tap("kind2");
+    tap("匿名");
+    tap("立即送出");
+    settle();
+    const auto gifts = peer_->take<m_jieri_txdq_toc>();
+    ASSERT_EQ(gifts.size(), 1u);
+    EXPECT_EQ(gifts[0].num(), 99);
+    EXPECT_EQ(gifts[0].model(), roses::ANONYMOUS);
+    EXPECT_EQ(gifts[0].role_id(), player().id);
+}
+
+TEST_F(Flowers, ATooLongOrMarkedNameIsEmptiedWithItsTips) {
+    openPanel(EventType::OPEN_SELECT_FLOWER_TARGET_VIEW, {.type = roses::ROSE_9});
+    settle();
+    typeName("<b>六个汉字名字</b>");
+    EXPECT_THAT(toasts(), Contains("角色名字包含特殊字符"));
+    EXPECT_THAT(toasts(), Contains("名字长度超过显示，请重新输入"));
+    tap("送 花");
+    EXPECT_THAT(toasts(), Contains("名字不能为空"));
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "config/InstanceMaps.h"
+#include "features/festival/hub/MiscActivityModel.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/WorldTest.h"
+#include "ui/windows/PanelOpener.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+/// The hub is open; its later tabs lie below the fold of its list, so the tests turn to them as a link does.
+class HolidayHuds : public WorldTest {
+protected:
+    void SetUp() override {
+        enterWorld();
+        advance(1.5);
+        openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
+        settle();
+    }
+};
+
+TEST_F(HolidayHuds, TheNianBeastsPageEntersItsInstanceWhosePanelFollowsTheWavesAndItsBombsReachTheBar) {
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 111});
+    settle();
+    requests();
+    tap("进入副本");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == BOMB_MAP_ID; }));
+    settle();
+    EXPECT_THAT(panels(), Not(Contains("MiscActivityView")));
+    EXPECT_TRUE(shows("剩余时间："));
+    EXPECT_TRUE(shows("怪物波数："));
+    EXPECT_TRUE(shows("1/3"));
+    EXPECT_TRUE(shows("4/4"));
+    EXPECT_EQ(MiscActivityModel::getInstance().getBombItems().size(), 1u);
+}
+
+TEST_F(HolidayHuds, TheHuntPagesShowTheirRulesKillsAndEntries) {
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 104});
+    settle();
+    EXPECT_TRUE(shows("今日已击杀怪物数量："));
+    EXPECT_TRUE(shows("3 / 20"));
+    EXPECT_TRUE(shows("落霞原"));
+
+    // The rabbit god comes in the evening: its entry waits.
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 110});
+    settle();
+    requests();
+    tap("进入副本");
+    EXPECT_THAT(requests(), Not(Contains("m_copy_enter_tos map_id: 400007")));
+
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 105});
+    settle();
+    requests();
+    tap("进入副本");
+    EXPECT_THAT(requests(), Contains("m_copy_enter_tos map_id: 400006"));
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == HOLIDAY_BIG_BOSS_MAP_ID; }));
+    settle();
+    EXPECT_TRUE(shows("剩余时间："));
+    EXPECT_TRUE(shows("击杀"));
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+#include "features/festival/FestivalEvents.h"
+#include "features/festival/hub/MiscActivityModel.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/mainScreen/skillBar/SkillBarHooks.h"
+#include "proto/jieri_lianchonghaoli.pb.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+#include "support/WorldTest.h"
+#include "tables/errorCode.h"
+#include "ui/basics/RedPoint.h"
+#include "ui/tabs/TabBar.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+MiscActivityModel& model() {
+    return MiscActivityModel::getInstance();
+}
+
+MiscActivityModel::Activity activity(int id, int64_t endTime, bool reward, int sort = 0) {
+    MiscActivityModel::Activity record;
+    record.set_id(id);
+    record.set_name("活动" + std::to_string(id));
+    record.set_sort(sort);
+    record.set_end_time(endTime);
+    record.set_is_reward(reward);
+    return record;
+}
+
+using MiscActivity = ClientTest;
+
+TEST_F(MiscActivity, AnActivityStaysOpenForADayAfterItsEndAndThenLosesItsClaim) {
+    enterGame();
+    const int64_t now = gameGlobal().serverTime;
+    struct Case {
+        int64_t endTime;
+        bool open;
+    };
+    const Case cases[] = {{now - MiscActivityModel::GRACE_SECONDS, false},
+                          {now - MiscActivityModel::GRACE_SECONDS + 1, true},
+                          {now - 3600, true},
+                          {now + 86400, true}};
+    for (const Case& c : cases) {
+        model().setOpenActList({activity(101, c.endTime, true)});
+        EXPECT_EQ(model().isActOpened(101), c.open) << c.endTime - now;
+        EXPECT_EQ(model().getOpenActInfo().front().is_reward(), c.open) << c.endTime - now;
+    }
+    EXPECT_EQ(model().isActOpened(999), std::nullopt);
+}
+
+TEST_F(MiscActivity, TheListIsSortedAndTheFlowerDotsFollowTheExchangeItemNotTheServer) {
+    enterGame();
+    const int64_t later = gameGlobal().serverTime + 86400;
+    model().setOpenActList(
+        {activity(116, later, true, 3), activity(103, later, true, 2), activity(107, later, false, 1)});
+    const auto& list = model().getOpenActInfo();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0].id(), 107);
+    EXPECT_EQ(list[1].id(), 103);
+    // Nobody holds the exchange ticket: the server's claim flags of 103 and 116 give way.
+    EXPECT_FALSE(list[1].is_reward());
+    EXPECT_FALSE(list[2].is_reward());
+    EXPECT_FALSE(model().isNotice());
+}
+
+TEST_F(MiscActivity, RedPointsChangeOnlyWhenTheyDifferAndOnlyOpenActivitiesShowThem) {
+    enterGame();
+    int lists = 0;
+    model().miscActivity.connect(*this, [&lists] { ++lists; });
+
+    // Before any list, the dot is kept but no tab changes.
+    deliver<m_jieri_denglu_info_toc>("days: 2 list { days: 1 state: 1 }");
+    EXPECT_EQ(model().isRedPoint(107), true);
+    EXPECT_EQ(lists, 0);
+    EXPECT_TRUE(model().isNotice());
+
+    const int64_t later = gameGlobal().serverTime + 86400;
+    model().setOpenActList({activity(107, later, false), activity(109, later, false)});
+    EXPECT_EQ(lists, 1);
+    model().updateRedPointData(109, false, true);
+    EXPECT_EQ(lists, 1);
+
+    deliver<m_jieri_jidc_info_toc>("chengjiu_state_list { id: 4 state: 1 } chengjiu_state_list { id: 5 state: 2 }");
+    EXPECT_EQ(lists, 2);
+    EXPECT_TRUE(model().getOpenActInfo()[1].is_reward());
+    EXPECT_TRUE(model().isNotice());
+
+    // The claimed achievement was the only one: the dot goes off.
+    deliver<m_jieri_jidc_chengjiu_fetch_toc>("id: 4");
+    EXPECT_EQ(model().isRedPoint(109), false);
+    EXPECT_FALSE(model().isNotice());
+    // A failed claim changes nothing.
+    deliver<m_jieri_jidc_info_toc>("chengjiu_state_list { id: 4 state: 1 }");
+    deliver<m_jieri_jidc_chengjiu_fetch_toc>("err_code: 19 id: 4");
+    EXPECT_EQ(model().isRedPoint(109), true);
+}
+
+TEST_F(MiscActivity, APrayerKeepsItsRewardsAndTheLevelsOfTheConsecutiveRechargeAreSorted) {
+    enterGame();
+    deliver<m_jieri_qifu_info_toc>("time: 3 target: 10 reward_list: [7, 8] gold1: 20 gold2: 180");
+    deliver<m_jieri_qifu_toc>("time: 10 target: 10");
+    EXPECT_EQ(model().getQueQiaoHuiInfo().reward_list_size(), 2);
+    EXPECT_EQ(model().getQueQiaoHuiInfo().gold2(), 180);
+    EXPECT_EQ(model().isRedPoint(102), true);
+
+    deliver<m_jieri_lianchonghaoli_info_toc>(
+        "list { pay: 2000 day: 1 tag: 'B' } list { pay: 500 day: 2 } list { pay: 500 day: 1 tag: 'A' state: 1 }"
+        " list { pay: 500 day: 1 tag: 'A2' }");
+    EXPECT_THAT(model().getLianChongTabBarInfo(), ElementsAre(500, 2000));
+    EXPECT_EQ(model().getLianChongInfo().at(500).at(1).tag(), "A2");
+    EXPECT_EQ(model().isRedPoint(114), true);
+}
+
+TEST_F(MiscActivity, AConsecutiveRechargeRefusalSpeaksOnlyWithATextOfItsTable) {
+    enterGame();
+    const Texts before = toasts();
+    deliver<m_jieri_lianchonghaoli_fetch_toc>("err_code: 99999");
+    deliver<m_jieri_lianchonghaoli_fetch_toc>("err_code: -3");
+    EXPECT_EQ(toasts(), before);
+    deliver<m_jieri_lianchonghaoli_fetch_toc>("err_code: 19");
+    EXPECT_THAT(toasts(), Contains("奖励已经领取过了"));
+}
+
+TEST_F(MiscActivity, TheNianBeastsBombsReachTheSkillBar) {
+    enterGame();
+    deliver<m_jieri_nianshou_info_toc>("item_list { key: 20503007 val: 31 three: 'bomb' }");
+    const auto bombs = callHook(skillBarHooks().getBombItems);
+    ASSERT_EQ(bombs.size(), 1u);
+    EXPECT_EQ(bombs[0].typeId, 20503007);
+    EXPECT_EQ(bombs[0].goodsId, 31);
+    requests();
+    callHook(skillBarHooks().m_jieri_nianshou_bomb_tos, 20503007, 66);
+    EXPECT_THAT(requests(), ElementsAre("m_jieri_nianshou_bomb_tos type_id: 20503007 monster_id: 66"));
+}
+
+TEST_F(MiscActivity, TheRandomMonsterBoxEntersByTheNpcAndReplacesAnEarlierOne) {
+    enterGame();
+    dispatchEvent<EventType::ALERT_ENTER_RANDOM_FB_VIEW>({.id = 5});
+    dispatchEvent<EventType::ALERT_ENTER_RANDOM_FB_VIEW>({.id = 6});
+    frame();
+    requests();
+    tap("确 定");
+    EXPECT_THAT(requests(), ElementsAre("m_jieri_bhxq_enter_tos npc_id: 6"));
+    EXPECT_FALSE(find("是否立即进入副本？"));
+}
+
+/// The hub in the world, with the local server's holiday.
+class MiscActivityHub : public WorldTest {
+protected:
+    void SetUp() override {
+        enterWorld();
+        advance(1.5);
+        openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
+        settle();
+    }
+    static TabBar& tabs() { return *dynamic_cast<TabBar*>(find("tabs")); }
+    /// The holiday's requests, without those of other features that ask by themselves.
+    Texts holidayRequests() {
+        Texts found;
+        for (const std::string& request : requests()) {
+            if (request.starts_with("m_jieri")) found.push_back(request);
+        }
+        return found;
+    }
+};
+
+TEST_F(MiscActivityHub, OpensOnTheFirstActivityWithItsTimeAndRulesAndClaimsARebate) {
+    EXPECT_TRUE(shows("节日活动"));
+    EXPECT_TRUE(shows("充值返利"));
+    EXPECT_TRUE(shows("活动时间："));
+    EXPECT_TRUE(shows("活动规则："));
+    EXPECT_TRUE(shows("累计充值"));
+    EXPECT_TRUE(shows(" ( 1500 / 100 ) "));
+    EXPECT_TRUE(ui::hasRedPoint(tabs().getButtonAtIndex(1)));
+
+    // 100 and 1000 of the 1500 diamonds are reached.
+    EXPECT_TRUE(find("领取奖励", 2));
+    requests();
+    tap("领取奖励");
+    settle();
+    EXPECT_THAT(requests(), Contains("m_jieri_recharge_fetch_tos type: 1"));
+    EXPECT_TRUE(find("领取奖励"));
+    EXPECT_FALSE(find("领取奖励", 2));
+}
+
+TEST_F(MiscActivityHub, AnotherTabIsBuiltAfreshEachTimeAndTheShownOneSendsNothing) {
+    requests();
+    tap("节日登录");
+    settle();
+    EXPECT_THAT(holidayRequests(), ElementsAre("m_jieri_denglu_info_tos"));
+    EXPECT_TRUE(shows("当前已经累计登录3天"));
+    EXPECT_TRUE(shows("登录1天"));
+    tap("节日登录");
+    settle();
+    EXPECT_THAT(holidayRequests(), IsEmpty());
+    tap("充值返利");
+    tap("节日登录");
+    settle();
+    EXPECT_THAT(holidayRequests(), ElementsAre("m_jieri_recharge_tos", "m_jieri_denglu_info_tos"));
+
+    // Opened again with an activity, the hub turns to it; an activity without a tab changes nothing.
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 114});
+    settle();
+    EXPECT_EQ(tabs().getSelectedIndex(), 3);
+    EXPECT_TRUE(shows("每日充值500"));
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 113});
+    EXPECT_EQ(tabs().getSelectedIndex(), 3);
+}
+
+TEST_F(MiscActivityHub, TheConsecutiveRechargeShowsEachLevelsDaysAndClaimsOne) {
+    tap("连充豪礼");
+    settle();
+    EXPECT_TRUE(shows("每日充值2000"));
+    requests();
+    tap("领取奖励");
+    settle();
+    EXPECT_THAT(requests(), Contains("m_jieri_lianchonghaoli_fetch_tos day: 1 pay: 500"));
+    tap("每日充值2000");
+    settle();
+    EXPECT_TRUE(find("领取奖励"));
+}
+
+}  // namespace

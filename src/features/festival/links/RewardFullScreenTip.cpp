@@ -1,0 +1,43 @@
+#include "features/festival/links/RewardFullScreenTip.h"
+
+#include "features/festival/FestivalEvents.h"
+#include "features/festival/hub/MiscActivityModel.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "ui/controls/CheckBox.h"
+
+namespace {
+
+constexpr int ICONS_A_ROW = 5;
+constexpr float ICON_PITCH = 90;
+constexpr uint8_t VEIL_ALPHA = 220;
+
+/// The title of each kind of reward.
+const std::map<int, std::string> TITLES = {{1, "#rewardTitle/qixi_reward_title.png"},
+                                           {2, "#rewardTitle/guoqing_reward_title.png"}};
+
+}  // namespace
+
+RewardFullScreenTip::RewardFullScreenTip(const OpenCloseRequest& request)
+    : BaseLayer({.touches = Touches::Everywhere}) {
+    const auto tip = optionsOf<EventType::OPEN_CLOSE_REWARD_FULLSCREEN_TIP>(request);
+    type_ = tip.type;
+    for (const HolidayItem& item : tip.itemList) items_.push_back({item.typeId, item.num, item.bind});
+}
+
+void RewardFullScreenTip::build() {
+    const Size screen = getContentSize();
+    ui::addChild(*this, ui::newLayer(ui::color::black.withAlpha(VEIL_ALPHA), screen), {0, 0}, anchor::BOTTOM_LEFT, -1);
+    if (const std::string* title = findIn(TITLES, type_)) place("title", ui::newSpr(*title));
+    // Rows of five, centred; each further row stands above the one before.
+    auto& icons = place("items", ui::newNode());
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const size_t row = i / ICONS_A_ROW, inRow = std::min<size_t>(ICONS_A_ROW, items_.size() - row * ICONS_A_ROW);
+        const float x = (static_cast<float>(i % ICONS_A_ROW) - static_cast<float>(inRow - 1) / 2) * ICON_PITCH;
+        ui::addChild(icons, ui::newGoodsIcon(items_[i]), {x, static_cast<float>(row) * ICON_PITCH}, anchor::CENTER);
+    }
+    place("confirm", ui::newYellow1Button("确 认", [] { closePanel(EventType::OPEN_CLOSE_REWARD_FULLSCREEN_TIP); }));
+    place("silence",
+          ui::newCheckBoxButton({.label = "本次登录不再提醒", .selected = false, .onChange = [](bool silenced) {
+                                     MiscActivityModel::getInstance().setRewardTipSilenced(silenced);
+                                 }}));
+}

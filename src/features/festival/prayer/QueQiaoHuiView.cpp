@@ -1,0 +1,105 @@
+#include "features/festival/prayer/QueQiaoHuiView.h"
+
+#include "engine/Action.h"
+#include "engine/ClippingNode.h"
+#include "features/festival/hub/MiscActivityModel.h"
+#include "game/widgets/goods/RewardStrip.h"
+#include "proto/jieri_qifu.send.h"
+#include "runtime/state/GameGlobal.h"
+#include "tables/itemVO.h"
+
+namespace {
+
+constexpr int PRAY_ONCE = 1, PRAY_TEN = 2, CLAIM = 3;
+constexpr int64_t PRESS_INTERVAL = 1;
+constexpr float LEFT_START = 58.5f, RIGHT_START = 897.5f, FIGURE_Y = 285, HEART_Y = 390, MIDDLE_X = 478;
+constexpr float BAR_HEIGHT = 40, HEART_RISE = 60, HEART_SECONDS = 1.2f;
+
+MiscActivityModel& model() {
+    return MiscActivityModel::getInstance();
+}
+
+/// A figure on the bridge, facing the way that `direction` gives (2 and 6 walk, 3 and 5 face the other).
+std::string figurePicture(bool left, bool reached) {
+    return fmt::format("#queqiaohui/{}_{}.png", left ? "niulang" : "zhinv", reached ? "meet" : "walk");
+}
+
+/// A heart that rises once above a figure and goes.
+std::unique_ptr<Node> risingHeart() {
+    auto heart = ui::newSpr("#queqiaohui/heart.png");
+    heart->runAction(act::sequence(
+        act::parallel(act::moveBy(HEART_SECONDS, {0, HEART_RISE}), act::fadeOut(HEART_SECONDS)), act::removeSelf()));
+    return heart;
+}
+
+}  // namespace
+
+void QueQiaoHuiView::build() {
+    setTitleTxt("鹊 桥 会");
+    place("claim", ui::newGreen1Button("领 取", [] { send::m_jieri_qifu_tos(CLAIM); }));
+    place("prayOnce", ui::newYellow1Button("祈福1次", [this] { pray(PRAY_ONCE, lastOne_); }));
+    place("prayTen", ui::newYellow1Button("祈福10次", [this] { pray(PRAY_TEN, lastTen_); }));
+    leftFill_ = place("leftFill", ClippingNode::create({0, BAR_HEIGHT}));
+    ui::addChild(*leftFill_, ui::newSpr("#queqiaohui/bar.png"), {0, 0}, anchor::BOTTOM_LEFT);
+    rightFill_ = place("rightFill", ClippingNode::create({0, BAR_HEIGHT}));
+    auto& mirrored = ui::addChild(*rightFill_, ui::newSpr("#queqiaohui/bar.png"), {0, 0}, anchor::BOTTOM_RIGHT);
+    mirrored.setScaleX(-1);
+    watch(model().que_qiao_hui_info, &QueQiaoHuiView::refresh);
+    refresh();
+}
+
+void QueQiaoHuiView::pray(int type, int64_t& lastPress) {
+    const int64_t now = gameGlobal().serverTime;
+    if (now - lastPress < PRESS_INTERVAL) return ui::showTip("操作太频繁了，请稍候！");
+    lastPress = now;
+    send::m_jieri_qifu_tos(type);
+}
+
+void QueQiaoHuiView::refresh() {
+    const auto& record = model().getQueQiaoHuiInfo();
+    const bool reached = record.time() >= record.target();
+    const double ratio = reached ? 1.0 : static_cast<double>(record.time()) / static_cast<double>(record.target());
+    const float width = BRIDGE_WIDTH * static_cast<float>(std::clamp(ratio, 0.0, 1.0));
+
+    // The left half fills from its outer end towards the middle; the right half is its mirror.
+    leftFill_->setContentSize({width, BAR_HEIGHT});
+    rightFill_->setContentSize({width, BAR_HEIGHT});
+    rightFill_->setPositionX(RIGHT_START - width);
+    if (auto* bar = rightFill_->getChildren().empty() ? nullptr : rightFill_->getChildren().front()) {
+        bar->setPositionX(width);
+    }
+    const Vec2 left{LEFT_START + width, FIGURE_Y}, right{RIGHT_START - width, FIGURE_Y};
+    leftFigure_ = place("leftFigure", ui::newSpr(figurePicture(true, reached)));
+    leftFigure_->setPosition(left);
+    rightFigure_ = place("rightFigure", ui::newSpr(figurePicture(false, reached)));
+    rightFigure_->setPosition(right);
+
+    if (!reached && drawn_) {
+        ui::removeSelf(leftHeart_);
+        ui::removeSelf(rightHeart_);
+        leftHeart_ = ui::addChild(*this, risingHeart(), {left.x, HEART_Y}, anchor::CENTER, 3);
+        rightHeart_ = ui::addChild(*this, risingHeart(), {right.x, HEART_Y}, anchor::CENTER, 3);
+    }
+    if (reached) {
+        ui::removeSelf(leftHeart_);
+        ui::removeSelf(rightHeart_);
+        if (!middleHeart_) {
+            auto heart = ui::newSpr("#queqiaohui/heart.png");
+            heart->runAction(act::repeatForever(act::sequence(act::scaleTo(0.6f, 1.2f), act::scaleTo(0.6f, 1))));
+            middleHeart_ = ui::addChild(*this, std::move(heart), {MIDDLE_X, HEART_Y}, anchor::CENTER, 3);
+        }
+    }
+    drawn_ = true;
+    setText("progress", fmt::format("祈福进度：{} / {}", record.time(), record.target()));
+    setText("target", std::to_string(record.target()), ui::color::yellow);
+    setText("gold1", std::to_string(record.gold1()));
+    setText("gold2", std::to_string(record.gold2()));
+    if (record.item_id() != shownItem_) {
+        shownItem_ = record.item_id();
+        const auto item = gameconfig::itemVO().find(shownItem_);
+        place("reward", ui::newGoodsIcon({shownItem_, 1, item && item->bind()}));
+    }
+    auto& claim = get<UIButton>("claim");
+    const bool claimable = reached && !record.is_reward();
+    claim.setGrey(!claimable);
+}

@@ -1,0 +1,91 @@
+#include "base/Random.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
+#include "proto/jieri_qifu.pb.h"
+#include "proto/jieri_qxjf.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int PRAY_ONCE = 1, PRAY_TEN = 2, CLAIM = 3;
+constexpr int64_t TARGET = 30, ONE_PRICE = 20, TEN_PRICE = 180;
+/// The progress reward, and what a prayer may give.
+constexpr int64_t PROGRESS_REWARD = 21000202;
+const std::vector<int64_t> PRAYER_ITEMS = {22700101, 22700102, 20503004, 20503001, 20503005, 20503006};
+
+/// The magpie-bridge prayer: prayers paid in diamonds count towards a target whose reward is claimed once; each
+/// prayer gives one of the prayer items at random. The blessing in the main city only names what it can give.
+class Prayers : public Domain {
+    void init() override {
+        on(&Prayers::sendInfo);
+        on(&Prayers::pray);
+        on(&Prayers::sendBlessing);
+    }
+
+    void onCreateVeteran(Player& player) override { player.counters["jieri.qifu.time"] = 27; }
+
+    void sendInfo(Player& player, const moxproto::m_jieri_qifu_info_tos&) {
+        moxproto::m_jieri_qifu_info_toc info;
+        info.set_is_reward(player.counters["jieri.qifu.claimed"] != 0);
+        info.set_time(player.counters["jieri.qifu.time"]);
+        info.set_target(TARGET);
+        for (int64_t item : PRAYER_ITEMS) info.add_reward_list(item);
+        info.set_item_id(PROGRESS_REWARD);
+        info.set_gold1(ONE_PRICE);
+        info.set_gold2(TEN_PRICE);
+        player.send(info);
+    }
+
+    void pray(Player& player, const moxproto::m_jieri_qifu_tos& request) {
+        moxproto::m_jieri_qifu_toc reply;
+        int64_t& times = player.counters["jieri.qifu.time"];
+        int64_t& claimed = player.counters["jieri.qifu.claimed"];
+        moxproto::m_jieri_qifu_usebox_toc won;
+        if (request.type() == CLAIM) {
+            if (claimed) {
+                reply.set_err_code(ERR_ALREADY_FETCHED);
+            } else if (times < TARGET) {
+                reply.set_err_code(ERR_CONDITION_NOT_MET);
+            } else {
+                claimed = 1;
+                domain<Bag>().add(player, PROGRESS_REWARD, 1, true);
+            }
+        } else if (request.type() == PRAY_ONCE || request.type() == PRAY_TEN) {
+            const int count = request.type() == PRAY_ONCE ? 1 : 10;
+            if (const int error = domain<Roles>().pay(player, MONEY_TYPE_GOLD, count == 1 ? ONE_PRICE : TEN_PRICE)) {
+                reply.set_err_code(error);
+            } else {
+                times += count;
+                for (int i = 0; i < count; ++i) {
+                    const int64_t item = PRAYER_ITEMS.at(
+                        static_cast<size_t>(Random::between(0, static_cast<int64_t>(PRAYER_ITEMS.size()) - 1)));
+                    domain<Bag>().add(player, item, 1, true);
+                    auto& entry = *won.add_items();
+                    entry.set_key(item);
+                    entry.set_val(1);
+                    entry.set_val2(1);
+                }
+            }
+        } else {
+            reply.set_err_code(ERR_CONDITION_NOT_MET);
+        }
+        reply.set_is_reward(claimed != 0);
+        reply.set_target(TARGET);
+        reply.set_time(times);
+        player.send(reply);
+        if (won.items_size() > 0) player.send(won);
+    }
+
+    void sendBlessing(Player& player, const moxproto::m_jieri_qxjf_info_tos&) {
+        moxproto::m_jieri_qxjf_info_toc info;
+        for (int64_t item : PRAYER_ITEMS) info.add_item_list(item);
+        player.send(info);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(Prayers);
+
+}  // namespace devserver

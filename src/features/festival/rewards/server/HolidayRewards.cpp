@@ -1,0 +1,229 @@
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Payments.h"
+#include "proto/jieri_denglu.pb.h"
+#include "proto/jieri_lianchonghaoli.pb.h"
+#include "proto/jieri_recharge.pb.h"
+
+namespace devserver {
+namespace {
+
+struct Reward {
+    int64_t typeId = 0;
+    int64_t num = 0;
+};
+
+/// A row reached at `need` (diamonds, days logged in, or days recharged) with its rewards.
+struct Row {
+    int64_t id = 0;
+    int64_t need = 0;
+    std::vector<Reward> rewards;
+};
+
+const std::vector<Row> REBATES = {
+    {1, 100, {{22700101, 2}, {20503004, 5}}},
+    {2, 1000, {{22700102, 2}, {20503001, 3}}},
+    {3, 5000, {{22700101, 10}, {20503002, 1}, {21000202, 2}}},
+    {4, 20000, {{22700102, 10}, {20503003, 1}, {21000202, 5}}},
+};
+const std::vector<Row> LOGINS = {
+    {1, 1, {{20503004, 3}, {22700101, 1}}},
+    {2, 2, {{20503001, 2}, {22700102, 1}}},
+    {3, 3, {{20503004, 5}, {21000202, 1}}},
+    {5, 5, {{20503002, 1}, {22700101, 5}}},
+};
+/// The pay levels of the consecutive recharge: diamonds a day, its label, and each day's rewards.
+struct Tier {
+    int64_t pay = 0;
+    std::string tag;
+    std::vector<std::vector<Reward>> days;
+};
+const std::vector<Tier> TIERS = {
+    {500, "每日充值500", {{{22700101, 2}, {20503004, 2}}, {{22700102, 2}}, {{21000202, 1}, {20503001, 1}}}},
+    {2000, "每日充值2000", {{{22700101, 5}, {20503004, 5}}, {{22700102, 5}}, {{21000202, 3}, {20503002, 1}}}},
+};
+
+/// Diamonds that the veteran recharged in the holiday before this server kept count.
+constexpr int64_t VETERAN_RECHARGED = 1500;
+constexpr int STATE_UNMET = 0, STATE_CLAIMABLE = 1, STATE_CLAIMED = 2;
+
+int64_t& claimed(Player& player, const std::string& what) {
+    return player.counters["jieri." + what];
+}
+
+template <class Record>
+void addItems(Record& record, const std::vector<Reward>& rewards) {
+    for (const Reward& reward : rewards) {
+        auto& item = *record.add_items();
+        item.set_key(reward.typeId);
+        item.set_val(reward.num);
+        item.set_val2(1);
+    }
+}
+
+int stateOf(bool reached, bool taken) {
+    return taken ? STATE_CLAIMED : reached ? STATE_CLAIMABLE : STATE_UNMET;
+}
+
+/// The holiday's recharge rebate, login and consecutive recharge, counted for each role: the rebate follows the
+/// diamonds recharged in all, the login the days on which the role entered the world, and the consecutive recharge
+/// the days on which it recharged at least a level's diamonds. A claim gives the rows' items and sends the state again.
+class HolidayRewards : public Domain {
+    void init() override {
+        on(&HolidayRewards::sendRebate);
+        on(&HolidayRewards::fetchRebate);
+        on(&HolidayRewards::sendLogin);
+        on(&HolidayRewards::fetchLogin);
+        on(&HolidayRewards::sendLianChong);
+        on(&HolidayRewards::fetchLianChong);
+        server().changed.connect(*this, [this](Player& player, const std::string& news) {
+            if (news != "recharge") return;
+            countRechargeDay(player);
+            sendRebate(player, {});
+            sendLianChong(player, {});
+        });
+    }
+
+    void onCreateVeteran(Player& player) override {
+        // The veteran has played the first days of the holiday already.
+        claimed(player, "login.days") = 2;
+        claimed(player, "recharged.before") = VETERAN_RECHARGED;
+        claimed(player, "lianchong.days.500") = 2;
+        claimed(player, "lianchong.days.2000") = 1;
+    }
+
+    void onEnterGame(Player& player) override {
+        int64_t& today = player.daily("jieri.login.today");
+        if (today) return;
+        today = 1;
+        ++claimed(player, "login.days");
+    }
+
+    void countRechargeDay(Player& player) {
+        const int64_t recharged = player.daily(Payments::RECHARGED_GOLD);
+        for (const Tier& tier : TIERS) {
+            int64_t& counted = player.daily("jieri.lianchong.counted." + std::to_string(tier.pay));
+            if (counted || recharged < tier.pay) continue;
+            counted = 1;
+            ++claimed(player, "lianchong.days." + std::to_string(tier.pay));
+        }
+    }
+
+    void sendRebate(Player& player, const moxproto::m_jieri_recharge_tos&) {
+        const int64_t total = recharged(player);
+        moxproto::m_jieri_recharge_toc reply;
+        reply.set_pay_total(total);
+        for (const Row& row : REBATES) {
+            auto& entry = *reply.add_list();
+            entry.set_id(row.id);
+            entry.set_need_gold(row.need);
+            entry.set_state(stateOf(total >= row.need, claimed(player, "rebate." + std::to_string(row.id)) != 0));
+            addItems(entry, row.rewards);
+        }
+        player.send(reply);
+    }
+
+    void fetchRebate(Player& player, const moxproto::m_jieri_recharge_fetch_tos& request) {
+        const auto row = std::ranges::find(REBATES, request.type(), &Row::id);
+        moxproto::m_jieri_recharge_fetch_toc reply;
+        if (row == REBATES.end() || recharged(player) < row->need) {
+            reply.set_err_code(ERR_CONDITION_NOT_MET);
+        } else if (int64_t& taken = claimed(player, "rebate." + std::to_string(row->id)); taken) {
+            reply.set_err_code(ERR_ALREADY_FETCHED);
+        } else {
+            taken = 1;
+            give(player, row->rewards);
+        }
+        player.send(reply);
+        sendRebate(player, {});
+    }
+
+    void sendLogin(Player& player, const moxproto::m_jieri_denglu_info_tos&) {
+        const int64_t days = claimed(player, "login.days");
+        moxproto::m_jieri_denglu_info_toc reply;
+        reply.set_days(days);
+        for (const Row& row : LOGINS) {
+            auto& entry = *reply.add_list();
+            entry.set_days(row.need);
+            entry.set_state(stateOf(days >= row.need, claimed(player, "login." + std::to_string(row.id)) != 0));
+            for (const Reward& reward : row.rewards) {
+                auto& item = *entry.add_items();
+                item.set_key(reward.typeId);
+                item.set_val(reward.num);
+            }
+        }
+        player.send(reply);
+    }
+
+    void fetchLogin(Player& player, const moxproto::m_jieri_denglu_fetch_tos& request) {
+        const auto row = std::ranges::find(LOGINS, request.days(), &Row::need);
+        moxproto::m_jieri_denglu_fetch_toc reply;
+        if (row == LOGINS.end() || claimed(player, "login.days") < row->need) {
+            reply.set_err_code(ERR_CONDITION_NOT_MET);
+        } else if (int64_t& taken = claimed(player, "login." + std::to_string(row->id)); taken) {
+            reply.set_err_code(ERR_ALREADY_FETCHED);
+        } else {
+            taken = 1;
+            give(player, row->rewards);
+        }
+        player.send(reply);
+        sendLogin(player, {});
+    }
+
+    void sendLianChong(Player& player, const moxproto::m_jieri_lianchonghaoli_info_tos&) {
+        moxproto::m_jieri_lianchonghaoli_info_toc reply;
+        for (const Tier& tier : TIERS) {
+            const int64_t days = claimed(player, "lianchong.days." + std::to_string(tier.pay));
+            for (size_t day = 1; day <= tier.days.size(); ++day) {
+                auto& entry = *reply.add_list();
+                entry.set_pay(tier.pay);
+                entry.set_day(static_cast<int64_t>(day));
+                entry.set_tag(tier.tag);
+                entry.set_state(
+                    stateOf(days >= static_cast<int64_t>(day), claimed(player, dayKey(tier.pay, day)) != 0));
+                for (const Reward& reward : tier.days[day - 1]) {
+                    auto& item = *entry.add_item_list();
+                    item.set_key(reward.typeId);
+                    item.set_val(reward.num);
+                    item.set_val2(1);
+                }
+            }
+        }
+        player.send(reply);
+    }
+
+    void fetchLianChong(Player& player, const moxproto::m_jieri_lianchonghaoli_fetch_tos& request) {
+        const auto tier = std::ranges::find(TIERS, request.pay(), &Tier::pay);
+        moxproto::m_jieri_lianchonghaoli_fetch_toc reply;
+        const auto day = static_cast<size_t>(request.day());
+        if (tier == TIERS.end() || day < 1 || day > tier->days.size() ||
+            claimed(player, "lianchong.days." + std::to_string(tier->pay)) < request.day()) {
+            reply.set_err_code(ERR_CONDITION_NOT_MET);
+        } else if (int64_t& taken = claimed(player, dayKey(tier->pay, day)); taken) {
+            reply.set_err_code(ERR_ALREADY_FETCHED);
+        } else {
+            taken = 1;
+            give(player, tier->days[day - 1]);
+        }
+        player.send(reply);
+        sendLianChong(player, {});
+    }
+
+    static int64_t recharged(Player& player) {
+        return player.counters[Payments::RECHARGED_GOLD] + claimed(player, "recharged.before");
+    }
+
+    static std::string dayKey(int64_t pay, size_t day) {
+        return "lianchong." + std::to_string(pay) + "." + std::to_string(day);
+    }
+
+    void give(Player& player, const std::vector<Reward>& rewards) {
+        for (const Reward& reward : rewards) domain<Bag>().add(player, reward.typeId, reward.num, true);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(HolidayRewards);
+
+}  // namespace devserver
