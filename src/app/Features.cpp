@@ -228,6 +228,8 @@ void listFeatures() {
         FEATURE(CarnivalController),
         FEATURE(HonorRegressionController),
         FEATURE(JinJieRiController),
+        FEATURE(HolidayCheerController),
+        FEATURE(JieRiSellController),
         FEATURE(ChongZhiHuiKuiController),
         FEATURE(DailyRechargeController),
         FEATURE(DailyConsumeController),
