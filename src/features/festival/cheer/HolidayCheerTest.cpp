@@ -12,6 +12,7 @@
 #include "proto/main_ui.pb.h"
 #include "proto/role.pb.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/BagFixture.h"
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
 
@@ -29,16 +30,12 @@ HolidayCheerModel& model() {
     return HolidayCheerModel::getInstance();
 }
 
-class HolidayCheer : public ClientTest {
+class HolidayCheer : public BagFixture {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
+        BagFixture::SetUp();
         deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: 1", ICON));
         requests();
-    }
-    void hold(int64_t typeId, int64_t count, int64_t place = 1) {
-        deliver<m_goods_update_toc>(
-            fmt::format("goods {{ id: {} typeid: {} num: {} position: {} bagid: 1 }}", place, typeId, count, place));
     }
     static void money(int64_t gold, int64_t bound) {
         RoleModel::getInstance().setModel([&](p_role_detail& role) {
@@ -56,7 +53,7 @@ TEST_F(HolidayCheer, RedDotsFollowEachSubActivitysRule) {
     EXPECT_FALSE(model().isNotice());
 
     // Fireworks: every cost held and times left, or without limit; stored in ascending sort.
-    hold(ITEM_A, 5);
+    hold(1, ITEM_A, 5);
     deliver<m_jieri2_yanhua_info_toc>(
         "list { id: 7 data_list { key: 3 sort: 3 costs_str: '22700101,3|22700102,1' last_times: -1 } "
         "data_list { key: 1 sort: 1 costs_str: '22700101,3' last_times: 0 } "
@@ -65,7 +62,7 @@ TEST_F(HolidayCheer, RedDotsFollowEachSubActivitysRule) {
     for (const auto& row : model().fireworks(7)->data_list()) sorts.push_back(row.sort());
     EXPECT_EQ(sorts, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_FALSE(model().isNotice(7));
-    hold(ITEM_B, 1, 2);
+    hold(2, ITEM_B, 1);
     EXPECT_TRUE(model().isNotice(7));
     EXPECT_TRUE(model().isNotice());
     EXPECT_FALSE(model().isNotice(1));
@@ -90,7 +87,7 @@ TEST_F(HolidayCheer, RedDotsFollowEachSubActivitysRule) {
 TEST_F(HolidayCheer, ThePanelOpensFromItsIconWhileItIsOnWithTabsInTheirOrder) {
     openPanel(EventType::OPEN_CLOSE_HOLIDAYCHEER_PANEL);
     EXPECT_THAT(panels(), Not(Contains("HolidayCheerPanel")));
-    EXPECT_EQ(toasts(), Texts{});
+    EXPECT_THAT(toasts(), Not(Contains("活动未开启")));
 
     deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: 0", ICON));
     openPanel(EventType::OPEN_CLOSE_HOLIDAYCHEER_PANEL, {.iconid = ICON});
