@@ -118,7 +118,9 @@ void fillReplacement(TableCell& row, const p_jieri2_zhihuan_row& exchange, int64
 }  // namespace
 
 void FireworksCelebrationView::build() {
+    // What the model holds shows at once; later infos rebuild the page.
     watch(model().HolidayCheerInfo_update, [this] { updateView(); });
+    updateView();
 }
 
 void FireworksCelebrationView::updateView() {
@@ -133,7 +135,9 @@ void FireworksCelebrationView::updateView() {
 }
 
 void ValueReplacementView::build() {
+    // What the model holds shows at once; later infos rebuild the page.
     watch(model().HolidayCheerInfo_update, [this] { updateView(); });
+    updateView();
 }
 
 void ValueReplacementView::updateView() {

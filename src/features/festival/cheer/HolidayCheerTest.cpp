@@ -199,3 +199,19 @@ TEST_F(HolidayCheerHunt, TheNianBeastIsHuntedInItsInstanceUntilItIsKilled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HolidayCheerHunt, TheInfosThatTheClientNeverAsksForComeOnEnteringTheWorldAndAfterAClaim) {
+    settle();
+    ASSERT_NE(model().doubleGold(1), nullptr);
+    EXPECT_EQ(model().doubleGold(1)->wait_gain(), 200);
+    ASSERT_NE(model().fireworks(7), nullptr);
+    EXPECT_TRUE(model().isNotice(1));
+    send::m_jieri2_receive_tos(1);
+    settle();
+    EXPECT_EQ(model().doubleGold(1)->wait_gain(), 0);
+    EXPECT_FALSE(model().isNotice(1));
+}
+
+}  // namespace

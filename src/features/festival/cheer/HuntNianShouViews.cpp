@@ -58,6 +58,7 @@ void HuntNianShouFbView::build() {
     monsters.setContent(ui::newColumn(0));
     // The enter reply may come before the map: what the model holds is shown at once.
     watch(model().HuntNianShouFbInfo_update, [this] { refresh(); });
+    refresh();
 }
 
 void HuntNianShouFbView::refresh() {

@@ -64,7 +64,9 @@ void DailyPurchaseView::build() {
                                            cell.setText("name", fmt::format("第{}天", day.day()));
                                    }));
     days_->onSelect([this](const Day& day) { selectDay(day.day()); });
+    // What the model holds shows at once; later infos rebuild the page.
     watch(model().HolidayCheerInfo_update, [this] { updateView(); });
+    updateView();
 }
 
 void DailyPurchaseView::updateView() {
@@ -142,7 +144,9 @@ void DailyPurchaseView::showTimeLeft(int64_t left, int state) {
 }
 
 void SingleRefillView::build() {
+    // What the model holds shows at once; later infos rebuild the page.
     watch(model().HolidayCheerInfo_update, [this] { updateView(); });
+    updateView();
 }
 
 void SingleRefillView::updateView() {
@@ -169,8 +173,11 @@ void SingleRefillView::updateView() {
                               })
                     .show(GameUtil::genItemReward(tier.rewards_str()));
                 row.setShown({"claimed"}, tier.last_times() == 0);
-                row.setShown({"claim", "times"}, tier.last_times() != 0);
-                if (tier.last_times() == 0) return;
+                if (tier.last_times() == 0) {
+                    for (const char* name : {"claim", "times"})
+                        if (auto* node = row.find<Node>(name)) node->setVisible(false);
+                    return;
+                }
                 if (tier.state())
                     row.place("claim", ui::newYellow3Button("可领取", [id, gift = tier.gift_id()] {
                                   send::m_jieri2_danbi_receive_tos(static_cast<int32_t>(id), gift);
@@ -178,6 +185,7 @@ void SingleRefillView::updateView() {
                 else
                     row.place("claim", ui::newYellow3Button("去充值", openRecharge));
                 row.setText("times", fmt::format("剩余领取：{}/{}次", tier.last_times(), tier.max_times()));
+                row.setShown({"claim", "times"}, true);
             });
     });
     list.show(tiers);

@@ -72,7 +72,10 @@ std::unique_ptr<Node> preview(const std::string& desc) {
 JieRiSkinSellView::JieRiSkinSellView(const OpenCloseRequest& request)
     : BasePanel({.style = 2, .size = {800, 520}, .closeButton = false}),
       type_(request.type.value_or(1)),
-      iconId_(request.iconid.value_or(0)) {}
+      iconId_(request.iconid.value_or(0)) {
+    // The layout's pictures are of the sale's own atlas, which must be there before they are made.
+    ui::usePlist(*this, fmt::format("jieriskinsell{}", std::clamp<int64_t>(type_, 1, 2)));
+}
 
 std::string JieRiSkinSellView::field(const std::string& desc, int place) {
     const auto fields = text::split(desc, "|");
@@ -81,7 +84,6 @@ std::string JieRiSkinSellView::field(const std::string& desc, int place) {
 }
 
 void JieRiSkinSellView::build() {
-    ui::usePlist(*this, fmt::format("jieriskinsell{}", std::clamp<int64_t>(type_, 1, 2)));
     place("close", ui::newCustomButton("#jieriskinsell/close.png", [this] { onCloseClickedHandler(); }));
     auto& buy = place(
         "buy", ui::newButton(
