@@ -99,12 +99,14 @@ void DailyPurchaseView::selectDay(int number) {
     if (const auto title = ui::ownPicture("#dailypurchase/", day->bg_words())) setPicture("title", *title);
     if (const auto bonus = ui::ownPicture("#dailypurchase/", day->gold_show())) setPicture("bonus", *bonus);
     const ItemList items = GameUtil::genItemReward(day->show_rewards());
-    place("rewards", ui::newRewardStrip(items, {.gap = 64, .columns = static_cast<int>((items.size() + 1) / 2)}));
+    place("rewards", ui::newRewardStrip(items, {.gap = 40, .columns = static_cast<int>((items.size() + 1) / 2)}));
     auto& effect = place("effect", ui::newNode());
     if (isOwnEffect(day->item_show())) AnimationManager::showEffect(day->item_show(), effect);
 
     const int state = day->state();
-    setShown({"buy", "claimed", "mark", "oldPrice", "newPrice", "yuan1", "yuan2", "strike"}, false);
+    // What the day before showed; the button and the prices are made below.
+    for (const char* name : {"buy", "claimed", "mark", "oldPrice", "newPrice", "yuan1", "yuan2", "strike"})
+        if (auto* node = find<Node>(name)) node->setVisible(false);
     if (state == RECEIVED) {
         setShown({"claimed", "mark"}, true);
         setPicture("mark", "#dailypurchase/missedPurchase.png");

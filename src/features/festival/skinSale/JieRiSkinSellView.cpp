@@ -19,7 +19,9 @@ namespace {
 
 using namespace moxproto;
 
-constexpr float CELL_STEP = 140;
+constexpr float CELL_STEP = 140, CELL_WIDTH = 120;
+/// Three goods fill the row; fewer stand in its middle.
+constexpr float CELLS_WIDTH = 2 * CELL_STEP + CELL_WIDTH;
 constexpr float GIFT_STEP = 85;
 constexpr size_t GIFTS_IN_VIEW = 6;
 enum Preview { OUTFIT = 1, FIGURE = 2, EFFECT = 3, SHEET = 4 };
@@ -70,7 +72,7 @@ std::unique_ptr<Node> preview(const std::string& desc) {
 }  // namespace
 
 JieRiSkinSellView::JieRiSkinSellView(const OpenCloseRequest& request)
-    : BasePanel({.style = 2, .size = {800, 520}, .closeButton = false}),
+    : BasePanel({.style = 2, .size = {928, 520}, .closeButton = false}),
       type_(request.type.value_or(1)),
       iconId_(request.iconid.value_or(0)) {
     // The layout's pictures are of the sale's own atlas, which must be there before they are made.
@@ -118,7 +120,9 @@ void JieRiSkinSellView::updateView() {
 
 void JieRiSkinSellView::buildCells() {
     cellsBuilt_ = true;
-    auto& row = place("cells", ui::newNode({CELL_STEP * static_cast<float>(goods_.size()), 200}));
+    auto& row = place("cells", ui::newNode({CELLS_WIDTH, 200}));
+    const float used = CELL_STEP * static_cast<float>(goods_.size()) - (CELL_STEP - CELL_WIDTH);
+    const float start = std::max(0.0f, (CELLS_WIDTH - used) / 2);
     for (size_t place = 0; place < goods_.size(); ++place) {
         const auto& goods = goods_[place];
         auto cell = ui::newView("JieRiSkinSellView.cell");
@@ -130,7 +134,7 @@ void JieRiSkinSellView::buildCells() {
                            45 + static_cast<float>(numberOf(field(goods.desc(), SMALL_Y)))});
         cell->addChild(std::move(look));
         ui::onTap(*cell, [this, at = static_cast<int>(place) + 1] { select(at); });
-        ui::addChild(row, std::move(cell), {CELL_STEP * static_cast<float>(place) + CELL_STEP / 2, 100});
+        ui::addChild(row, std::move(cell), {start + CELL_STEP * static_cast<float>(place), 0});
     }
 }
 
