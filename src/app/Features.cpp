@@ -230,6 +230,7 @@ void listFeatures() {
         FEATURE(JinJieRiController),
         FEATURE(HolidayCheerController),
         FEATURE(JieRiSellController),
+        FEATURE(NewYearActivityController),
         FEATURE(ChongZhiHuiKuiController),
         FEATURE(DailyRechargeController),
         FEATURE(DailyConsumeController),
