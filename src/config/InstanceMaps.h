@@ -9,6 +9,8 @@ inline constexpr int64_t TOWER_DEFENCE_MAP_ID = 52103;
 inline constexpr int64_t WAVES_MAP_ID = 64001;
 inline constexpr int64_t SECRET_REALM_MAP_ID = 65001;
 inline constexpr int64_t BATTLE_OF_HONOR_MAP_ID = 66001;
+/// Where the New Year beast is fought.
+inline constexpr int64_t NEW_YEAR_BEAST_MAP_ID = 10001;
 inline constexpr int64_t ANCIENT_BATTLEFIELD_MAP_ID = 900001;
 
 inline constexpr int64_t CROSS_BOSS_COPY_MAP_ID = 10533;

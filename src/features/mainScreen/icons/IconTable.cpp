@@ -165,6 +165,7 @@ constexpr Icon RIGHT_TOP[] = {
     {"sq", "mainui_sq", NO_SWITCH, {OPEN_CLOSE_SPECIAL_RING_VIEW}, Glow::Always},
     {"zslq", "mainui_zslq_normal", NO_SWITCH, {OPEN_CLOSE_DIAMOND_GET_VIEW}, Glow::Feature},
     {"activityBaifu", "mainui_baifu", NO_SWITCH, {OPEN_CLOSE_BAIFU_VIEW}, Glow::Always, Gate::Feature},
+    {"yuandanhuodong", "mainui_yuandan", NO_SWITCH, {OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW}, Glow::Always, Gate::Feature},
     {"shoujiyanzheng", "icon/mainui/mainui_shoujiyanzheng.png", NO_SWITCH,
      {OPEN_CLOSE_COLLECTION_INFO_VIEW}, Glow::Always, Gate::Feature},
     {"user_center", "moduleImgs/other/shequ.png", NO_SWITCH, {}, Glow::Never, Gate::PortalEdition},

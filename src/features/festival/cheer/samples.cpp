@@ -1,0 +1,22 @@
+#include "gallery/Samples.h"
+#include "config/ActIconConstant.h"
+
+namespace gallery {
+namespace {
+
+constexpr int64_t ICON = ActIconConstant::ICON_HOLIDAYCHEER;
+
+// The tabs come with the server's answer, after the panel is on the screen; each is shown by its place.
+const Samples samples{
+    {.name = "HolidayCheerPanel", .request = {.index = 1, .iconid = ICON}},
+    {.name = "HolidayCheerPanel.login", .request = {.index = 2, .iconid = ICON}},
+    {.name = "HolidayCheerPanel.daily", .request = {.index = 3, .iconid = ICON}},
+    {.name = "HolidayCheerPanel.refill", .request = {.index = 4, .iconid = ICON}},
+    {.name = "HolidayCheerPanel.treasures", .request = {.index = 5, .iconid = ICON}},
+    {.name = "HolidayCheerPanel.fireworks", .request = {.index = 6, .iconid = ICON}},
+    {.name = "HolidayCheerPanel.replacement", .request = {.index = 7, .iconid = ICON}},
+    {.name = "HolidayCheerPanel.hunt", .request = {.index = 8, .iconid = ICON}},
+};
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,168 @@
+#include <algorithm>
+#include <set>
+
+#include "base/Text.h"
+#include "config/derived/Festivals.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Instances.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "proto/jieri2.pb.h"
+#include "tables/mapServerVO.h"
+
+namespace devserver {
+namespace {
+
+using Wave = gameconfig::jieri2_shoulienianshouRow;
+
+constexpr int KILL_LIMIT = 5;
+constexpr int HUNT_ID = 8;
+/// The way out of a hunt that has been won.
+constexpr int FINISH_SECONDS = 10;
+constexpr const char* KILLS = "nianshou.kills";
+const Cell BEAST_CELL{24, 30}, FIELD_CELL{80, 60};
+/// The local server keeps the city walkable.
+constexpr int64_t MOST_ON_FIELD = 5;
+const std::string HUNT_REWARDS = "22700101|22700102|32700001";
+
+int64_t& killsToday(Player& player) {
+    return player.daily(KILLS);
+}
+
+/// The waves of the channel that lead into a hunt.
+std::vector<Wave> huntingWaves() {
+    std::vector<Wave> waves;
+    for (const Wave& wave : gameconfig::jieri2_shoulienianshou()) {
+        if (wave.copy_map_id() > 0 && wave.monster_type_id() > 0 &&
+            gameconfig::jieri2_shoulienianshouMaps().contains(wave.copy_map_id()))
+            waves.push_back(wave);
+    }
+    return waves;
+}
+
+/// The holiday cheer's Nian-beast hunt: beasts come to a field map in waves at the table's times and go after their
+/// dead line; a role that picks one hunts a Nian beast in a private instance, so many times a day.
+class CheerNianHunts : public Domain {
+    void init() override {
+        on(&CheerNianHunts::sendInfo);
+        on(&CheerNianHunts::enter);
+        domain<Instances>().addKind({
+            .covers = [](int64_t mapId) { return gameconfig::jieri2_shoulienianshouMaps().contains(mapId); },
+            .plan = [](Player&, InstanceRun& run) { plan(run); },
+            .ended = [this](Player& player, InstanceRun& run) { finish(player, run); },
+        });
+        domain<Monsters>().killed.connect(
+            *this, [this](Player& player, MapCopy&, const moxproto::p_map_monster& beast) {
+                if (inHunt(player) && beast.typeid_() == beastOf(domain<Instances>().runOf(player)->mapId))
+                    ++killsToday(player);
+            });
+        domain<GameMaster>().add("nianshou", [this](Player&, const GameMaster::Arguments&) {
+            const auto waves = huntingWaves();
+            if (waves.empty()) throw GameMaster::Refusal{"没有年兽"};
+            spawn(waves.front());
+        });
+    }
+
+    void tick(double) override {
+        const int second = server().calendar().secondsOfDay();
+        for (const Wave& wave : huntingWaves()) {
+            const int at = wave.refresh_time().secondsOfDay();
+            if (lastSecond_ >= 0 && lastSecond_ < at && second >= at) spawn(wave);
+        }
+        lastSecond_ = second;
+        // Beasts past their dead line leave the field.
+        for (auto it = field_.begin(); it != field_.end();) {
+            if (now() < it->second.until) {
+                ++it;
+                continue;
+            }
+            MapCopy& copy = domain<Maps>().shared(it->second.mapId);
+            if (domain<Monsters>().canBeFought(it->first)) domain<Monsters>().kill(copy, it->first);
+            it = field_.erase(it);
+        }
+    }
+
+    void spawn(const Wave& wave) {
+        MapCopy& copy = domain<Maps>().shared(wave.map_id());
+        for (int64_t n = 0; n < std::clamp<int64_t>(wave.refresh_number(), 1, MOST_ON_FIELD); ++n) {
+            const auto& beast =
+                domain<Monsters>().spawn(copy, wave.monster_type_id(), FIELD_CELL, {.aggressive = false});
+            field_[beast.monsterid()] = {wave.map_id(), wave.copy_map_id(),
+                                         now() + std::max<int64_t>(wave.dead_line(), 60)};
+        }
+    }
+
+    bool inHunt(const Player& player) {
+        const InstanceRun* run = domain<Instances>().runOf(player);
+        return run && gameconfig::jieri2_shoulienianshouMaps().contains(run->mapId);
+    }
+
+    static int64_t beastOf(int64_t huntMap) {
+        for (const Wave& wave : huntingWaves())
+            if (wave.copy_map_id() == huntMap) return wave.monster_type_id();
+        return 0;
+    }
+
+    static void plan(InstanceRun& run) { run.waves = {{{beastOf(run.mapId), 1, BEAST_CELL}}}; }
+
+    void sendInfo(Player& player, const moxproto::m_jieri2_nianshou_info_tos& = {}) {
+        moxproto::m_jieri2_nianshou_info_toc reply;
+        auto& info = *reply.add_list();
+        info.set_id(HUNT_ID);
+        info.set_start_date(server().calendar().midnight());
+        info.set_end_date(server().calendar().midnight() + 7 * 86400 - 1);
+        info.set_depict("每晚20:00起霜原城会出现年兽，点击年兽即可进入副本狩猎，每日最多狩猎5只。");
+        info.set_picture("nianshou1");
+        info.set_copy_montser_show(text::number(huntingWaves().empty() ? 0 : huntingWaves().front().monster_type_id()));
+        info.set_rewards_str(HUNT_REWARDS);
+        info.set_today_kill_times(static_cast<int32_t>(killsToday(player)));
+        info.set_kill_times_limit(KILL_LIMIT);
+        player.send(reply);
+    }
+
+    /// Only a beast that roams the field now leads into a hunt.
+    void enter(Player& player, const moxproto::m_jieri2_nianshou_fb_enter_tos& request) {
+        moxproto::m_jieri2_nianshou_fb_enter_toc reply;
+        const auto beast = field_.find(request.monster_id());
+        int error = 0;
+        if (beast == field_.end() || !domain<Monsters>().canBeFought(beast->first))
+            error = ERR_CONDITION_NOT_MET;
+        else if (killsToday(player) >= KILL_LIMIT)
+            error = ERR_TIMES_NOT_ENOUGH;
+        else
+            error = domain<Instances>().enter(player, beast->second.huntMap);
+        if (error) {
+            reply.set_err_code(error);
+            return player.send(reply);
+        }
+        const int64_t huntMap = beast->second.huntMap;
+        reply.set_act_end_time(now() + gameconfig::mapServerVO().at(huntMap).countdown());
+        reply.set_cur_monster(text::number(beastOf(huntMap)));
+        player.send(reply);
+    }
+
+    void finish(Player& player, const InstanceRun& run) {
+        if (run.state != InstanceRun::Won) return;
+        moxproto::m_jieri2_nianshou_fb_finish_toc news;
+        news.set_secs(FINISH_SECONDS);
+        player.send(news);
+        domain<Bag>().add(player, 22700101, 2, true);
+        sendInfo(player);
+    }
+
+    struct Beast {
+        int64_t mapId = 0;
+        int64_t huntMap = 0;
+        int64_t until = 0;
+    };
+    std::map<int64_t, Beast> field_;
+    int lastSecond_ = -1;
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(CheerNianHunts);
+
+}  // namespace devserver

@@ -1,0 +1,52 @@
+#include "features/festival/skinSale/JieRiSellController.h"
+#include "features/festival/cheer/ServerCells.h"
+
+#include "config/ActIconConstant.h"
+#include "features/festival/skinSale/JieRiSellModel.h"
+#include "features/festival/skinSale/JieRiSkinSellView.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "proto/jieri_skin_sale.pb.h"
+#include "ui/notices/Tips.h"
+
+FEATURE_ENTRY(JieRiSellController)
+
+namespace {
+
+JieRiSellModel& model() {
+    return JieRiSellModel::getInstance();
+}
+
+}  // namespace
+
+void JieRiSellController::init() {
+    panel_.define();
+    listen<EventType::OPEN_CLOSE_JIERISKINSELL_VIEW>(&JieRiSellController::openCloseView);
+    onMessage<moxproto::m_jieri_skin_sale_info_toc>([](const auto& reply) { model().saveData(reply); });
+    onMessage<moxproto::m_jieri_skin_sale_buy_toc>(
+        [](const auto& reply) { festival::showCodeReason(reply.err_code()); }, Refusal::Handled);
+    ActivityIcons::add("jierifashionsell",
+                       {.endTime = [] { return model().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL); }});
+    ActivityIcons::add("jierifashionsell2",
+                       {.endTime = [] { return model().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL2); }});
+    model().jieriskinsell_data_change.connect(*this, [] {
+        ActivityIcons::refresh({"jierifashionsell", "jierifashionsell2"});
+    });
+}
+
+void JieRiSellController::openCloseView(const OpenCloseRequest& request) {
+    if (request.closes()) {
+        panel_.close();
+        return;
+    }
+    const int64_t type = request.type.value_or(0), icon = request.iconid.value_or(0);
+    if (type <= 0 || icon <= 0) return;
+    if (!MainUIModel::getInstance().isIconOn(icon)) {
+        ui::showTip("活动未开启");
+        return;
+    }
+    if (panel_.isOpen() && openType_ != type) panel_.close();
+    if (panel_.isOpen()) return;
+    openType_ = type;
+    panel_.open(request);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/Controller.h"
+#include "ui/windows/PanelOpener.h"
+
+class JieRiSkinSellView;
+
+/// The festival skin sales "节日时装售卖": two independent sales, each behind its own icon; one panel at a time.
+class JieRiSellController : public Controller<JieRiSellController> {
+public:
+    void init();
+
+private:
+    void openCloseView(const OpenCloseRequest& request);
+
+    PanelOpener<JieRiSkinSellView> panel_;
+    int64_t openType_ = 0;
+};

@@ -1,0 +1,93 @@
+#include "config/ActIconConstant.h"
+#include "features/festival/skinSale/JieRiSellModel.h"
+#include "proto/jieri_skin_sale.pb.h"
+#include "proto/main_ui.pb.h"
+#include "support/ClientTest.h"
+#include "support/WorldTest.h"
+#include "ui/controls/UIButton.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int64_t FIRST = ActIconConstant::ICON_JIERIFASHIONSELL, SECOND = ActIconConstant::ICON_JIERIFASHIONSELL2;
+
+class JieRiSell : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        for (const int64_t icon : {FIRST, SECOND})
+            deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: 1", icon));
+        requests();
+    }
+    static std::string goods(int id, int order, int64_t bought) {
+        return fmt::format(
+            "item_list {{ goods_id: {} desc: '{}|btn1|title1||3|0.5|0|0|0|0|none' buy_time: {} "
+            "item_list {{ key: 22700101 val: 2 }} }} ",
+            id, order, bought);
+    }
+};
+
+TEST_F(JieRiSell, OnlyASaleWhoseIconIsOnOpensAndTheOtherTypeReplacesIt) {
+    openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, {.iconid = FIRST});
+    openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, {.type = 1, .iconid = 0});
+    EXPECT_THAT(panels(), Not(Contains("JieRiSkinSellView")));
+    EXPECT_THAT(toasts(), Not(Contains("活动未开启")));
+
+    deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: 0", SECOND));
+    openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, {.type = 2, .iconid = SECOND});
+    EXPECT_THAT(toasts(), Contains("活动未开启"));
+
+    openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, {.type = 1, .iconid = FIRST});
+    frame();
+    EXPECT_THAT(panels(), Contains("JieRiSkinSellView"));
+    EXPECT_THAT(requests(), Contains("m_jieri_skin_sale_info_tos"));
+    deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: 1", SECOND));
+    openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, {.type = 2, .iconid = SECOND});
+    frame();
+    EXPECT_THAT(panels(), Contains("JieRiSkinSellView").Times(1));
+
+    deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: 0", SECOND));
+    frame();
+    EXPECT_THAT(panels(), Not(Contains("JieRiSkinSellView")));
+}
+
+TEST_F(JieRiSell, TheFirstUnboughtGoodsIsShownAndBought) {
+    EXPECT_EQ(JieRiSellModel::getInstance().getTimeEnd(FIRST), 0);
+    openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, {.type = 1, .iconid = FIRST});
+    frame();
+    requests();
+    deliver<m_jieri_skin_sale_info_toc>("list { icon_id: " + std::to_string(FIRST) + " act_id: 4 end_time: 99 " +
+                                        goods(12, 2, 0) + goods(11, 1, 5) + goods(13, 3, 0) + "}");
+    EXPECT_EQ(JieRiSellModel::getInstance().getTimeEnd(FIRST), 99);
+    EXPECT_EQ(JieRiSellModel::getInstance().getTimeEnd(SECOND), 0);
+    tap("buy");
+    EXPECT_THAT(requests(), Contains("m_jieri_skin_sale_buy_tos act_id: 4 goods_id: 12"));
+
+    deliver<m_jieri_skin_sale_buy_toc>("err_code: 4");
+    EXPECT_FALSE(toasts().empty());
+    // Everything bought: the last shown stays, with its stamp instead of the button.
+    deliver<m_jieri_skin_sale_info_toc>("list { icon_id: " + std::to_string(FIRST) + " act_id: 4 " + goods(12, 2, 7) +
+                                        goods(11, 1, 5) + goods(13, 3, 6) + "}");
+    EXPECT_EQ(find("buy"), nullptr);  // hidden
+    ASSERT_NE(find("bought"), nullptr);
+}
+
+class JieRiSellWorld : public WorldTest {};
+
+TEST_F(JieRiSellWorld, APurchaseMovesTheSelectionToTheNextGoods) {
+    openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, {.type = 1, .iconid = FIRST});
+    settle();
+    tap("buy");
+    settle();
+    EXPECT_THAT(requests(), Contains("m_jieri_skin_sale_buy_tos act_id: 1 goods_id: 11"));
+    tap("buy");
+    settle();
+    EXPECT_THAT(requests(), Contains("m_jieri_skin_sale_buy_tos act_id: 1 goods_id: 12"));
+}
+
+}  // namespace
