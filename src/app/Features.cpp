@@ -219,6 +219,8 @@ void listFeatures() {
         FEATURE(OpenRecycleController),
         FEATURE(BaiFuController),
         FEATURE(CelebrationController),
+        FEATURE(JieRiController),
+        FEATURE(NationalSigninController),
         FEATURE(GameBoxController),
         FEATURE(BlackmarketController),
         FEATURE(BxActController),
