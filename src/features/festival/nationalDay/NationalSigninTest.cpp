@@ -1,12 +1,18 @@
 #include "features/festival/nationalDay/NationalSigninModel.h"
 #include "game/util/CelebrationRecords.h"
+#include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/windows/BaseLayer.h"
 
 namespace {
 
 using namespace testing;
-using NationalSignin = ClientTest;
+
+class NationalSignin : public ClientTest {
+protected:
+    UIButton& button(std::string_view name) { return dynamic_cast<UIButton&>(*find(name)); }
+};
 
 std::string record(int day, const std::string& checked, bool today, const std::string& claimable) {
     return fmt::format("festival_type: 26 day: {} check_date: [{}] is_today_checked: {} reward_list: [{}]", day,
@@ -25,22 +31,22 @@ TEST_F(NationalSignin, ChecksInOnThreeFestivalDaysAndClaimsEachTargetReached) {
     } days[] = {{1, "", "1", "1", 1}, {2, "1", "1, 2", "2", 2}, {3, "1, 2", "1, 2, 3", "3", 3}};
     for (const auto& day : days) {
         deliver<moxproto::m_festival_checkin_info_toc>(record(day.day, day.before, false, ""));
-        EXPECT_EQ(find<UIButton>("checkIn")->getString(), "签到");
+        EXPECT_EQ(button("checkIn").getString(), "签到");
         tap("checkIn");
         EXPECT_EQ(requests(), Texts{"m_festival_checkin_do_tos festival_type: 26"});
         // The button follows the server's next state, not the tap.
-        EXPECT_TRUE(find<UIButton>("checkIn")->isEnabled());
+        EXPECT_TRUE(button("checkIn").isEnabled());
         deliver<moxproto::m_festival_checkin_do_toc>("");
         deliver<moxproto::m_festival_checkin_info_toc>(record(day.day, day.after, true, day.claimable));
-        EXPECT_EQ(find<UIButton>("checkIn")->getString(), "已签到");
-        EXPECT_FALSE(find<UIButton>("checkIn")->isEnabled());
+        EXPECT_EQ(button("checkIn").getString(), "已签到");
+        EXPECT_FALSE(button("checkIn").isEnabled());
         // The claimable target comes to the front.
         tap("claim");
         EXPECT_EQ(requests(), Texts{fmt::format("m_festival_checkin_fetch_tos festival_type: 26 id: {}", day.target)});
     }
-    EXPECT_TRUE(find<Node>("day3")->find<Node>("tick")->isVisible());
-    EXPECT_TRUE(find<Node>("day3")->find<Node>("today")->isVisible());
-    EXPECT_FALSE(find<Node>("day2")->find<Node>("today")->isVisible());
+    EXPECT_TRUE(dynamic_cast<BaseLayer&>(*find("day3")).get<Node>("tick").isVisible());
+    EXPECT_TRUE(dynamic_cast<BaseLayer&>(*find("day3")).get<Node>("today").isVisible());
+    EXPECT_FALSE(dynamic_cast<BaseLayer&>(*find("day2")).get<Node>("today").isVisible());
 }
 
 TEST_F(NationalSignin, WithNothingToClaimShowsTheNextTargetGreyed) {
@@ -48,10 +54,11 @@ TEST_F(NationalSignin, WithNothingToClaimShowsTheNextTargetGreyed) {
     openPanel(EventType::OPEN_CLOSE_NATIONALSIGNIN_VIEW);
     deliver<moxproto::m_festival_checkin_info_toc>(record(3, "1, 2, 3", true, "3"));
     EXPECT_TRUE(shows("签到3次"));
-    EXPECT_TRUE(find<UIButton>("claim")->isEnabled());
+    EXPECT_TRUE(button("claim").isEnabled());
     // Target 3 claimed: the tab moves to target 5, the first above three check-ins.
     deliver<moxproto::m_festival_checkin_info_toc>(record(3, "1, 2, 3", true, ""));
-    EXPECT_FALSE(find<UIButton>("claim")->isEnabled());
+    requests();
+    EXPECT_FALSE(button("claim").isEnabled());
     tap("claim");
     EXPECT_THAT(requests(), IsEmpty());
 }

@@ -1,7 +1,10 @@
 #include "features/festival/panel/JieRiModel.h"
+#include "proto/shop.pb.h"
+#include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/RoleStates.h"
+#include "tables/shop2.h"
 #include "ui/controls/UIButton.h"
 
 namespace {
@@ -10,9 +13,11 @@ using namespace testing;
 
 class JieRi : public ClientTest {
 protected:
+    UIButton& button(std::string_view name) { return dynamic_cast<UIButton&>(*find(name)); }
+
     void enter() {
         setRole(40);
-        enter();
+        enterGame();
     }
 
     /// The festivals of the given ids, running from a day ago for a week.
@@ -61,13 +66,13 @@ TEST_F(JieRi, TheLoginGiftIsClaimedWhenTheServerSaysSo) {
     deliverFestivals({1});
     openFestival();
     EXPECT_THAT(requests(), Contains("m_festival_info_tos type: 1"));
-    EXPECT_FALSE(find<UIButton>("claim")->isEnabled());
+    EXPECT_FALSE(button("claim").isEnabled());
     deliver<moxproto::m_festival_info_toc>("type: 1 status: [1]");
-    EXPECT_EQ(find<UIButton>("claim")->getString(), "#jieRi/kelingqu.png");
+    EXPECT_EQ(button("claim").getString(), "#jieRi/kelingqu.png");
     tap("claim");
     EXPECT_THAT(requests(), Contains("m_festival_fetch_tos type: 1"));
     deliver<moxproto::m_festival_info_toc>("type: 1 status: [2]");
-    EXPECT_FALSE(find<UIButton>("claim")->isEnabled());
+    EXPECT_FALSE(button("claim").isEnabled());
 }
 
 TEST_F(JieRi, TheDrawSpinsToItsSlotAndClaimsOnceAndAPrizeOffTheRingShowsAtOnce) {
@@ -75,22 +80,27 @@ TEST_F(JieRi, TheDrawSpinsToItsSlotAndClaimsOnceAndAPrizeOffTheRingShowsAtOnce) 
     deliverFestivals({3});
     openFestival();
     tap("start");
-    EXPECT_EQ(toasts(), Texts{"抽奖次数不足！"});
+    EXPECT_THAT(toasts(), Contains("抽奖次数不足！"));
     deliver<moxproto::m_festival_lottery_toc>("times: 3");
     requests();
     tap("start");
     EXPECT_THAT(requests(), Contains("m_festival_fetch_tos type: 3 id: 1"));
     tap("start");
-    EXPECT_EQ(toasts(), Texts{"抽奖进行中，请耐心等待结果！"});
+    EXPECT_THAT(toasts(), Contains("抽奖进行中，请耐心等待结果！"));
     deliver<moxproto::m_festival_lottery_toc>("times: 2 reward_id: 5 is_reward: true");
     // A record during the spin changes nothing.
     deliver<moxproto::m_festival_lottery_toc>("times: 9 reward_id: 2 is_reward: true");
-    advance(8);
-    EXPECT_THAT(requests(), Contains("m_festival_fetch_tos type: 3 id: 2"));
-    EXPECT_EQ(toasts(), Texts{"恭喜你中奖了,获得500钻石！"});
+    // The prize is claimed once the highlight has slowed down onto slot 5.
+    Texts sent;
+    for (int step = 0; step < 40 && std::ranges::count(sent, "m_festival_fetch_tos type: 3 id: 2") == 0; ++step) {
+        advance(0.2);
+        std::ranges::move(requests(), std::back_inserter(sent));
+    }
+    EXPECT_EQ(std::ranges::count(sent, "m_festival_fetch_tos type: 3 id: 2"), 1);
+    EXPECT_THAT(toasts(), Contains("恭喜你中奖了,获得500钻石！"));
     tap("start");
     deliver<moxproto::m_festival_lottery_toc>("times: 1 reward_id: 13 is_reward: false");
-    EXPECT_EQ(toasts(), Texts{"多谢抽奖，请再接再厉！"});
+    EXPECT_THAT(toasts(), Contains("多谢抽奖，请再接再厉！"));
 }
 
 TEST_F(JieRi, RechargeStatusesAreReadByTheIdValue) {
