@@ -221,6 +221,7 @@ void listFeatures() {
         FEATURE(CelebrationController),
         FEATURE(JieRiController),
         FEATURE(NationalSigninController),
+        FEATURE(FlowerEffectController),
         FEATURE(GameBoxController),
         FEATURE(BlackmarketController),
         FEATURE(BxActController),

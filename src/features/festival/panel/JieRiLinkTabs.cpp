@@ -68,7 +68,7 @@ protected:
             return;
         }
         const auto row = *match_vo_;
-        if (const auto head = ui::ownPicture("#jieRi/", row.imgpath() + ".png")) setPicture("head", *head);
+        if (const auto head = ui::ownPicture("#jieRi/", row.imgpath())) setPicture("head", *head);
         refreshed_ = setPicture("refreshed", "#jieRi/yishuaxin.png");
         refreshed_->setVisible(false);
         const auto monster = gameconfig::monsterVO().find(row.boss_id());
@@ -119,7 +119,7 @@ protected:
             ui::newList<gameconfig::jieri_sellRow>(
                 {.cell = "JieRiShangChengContent.row", .emptyText = "暂无特卖"},
                 [](TableCell& cell, const gameconfig::jieri_sellRow& row) {
-                    cell.setHtml("content", HtmlUtil::fromDesign(row.content()));
+                    cell.setHtml("content", HtmlUtil::font(HtmlUtil::fromDesign(row.content()), "#f0e2c0", 16));
                     jieri::showItems(cell, packOf(row), false);
                     cell.placeOnce("buy", [] { return ui::newBlueButton("#common/btngoumai.png"); }).onClick([row] {
                         buy(row);

@@ -47,7 +47,7 @@ void HuiZhiQiangGouView::build() {
               ui::newList<gameconfig::jieri_sellRow>(
                   {.cell = "HuiZhiQiangGouView.line", .emptyText = "暂无抢购"},
                   [](TableCell& line, const gameconfig::jieri_sellRow& row) {
-                      line.setHtml("title", HtmlUtil::fromDesign(row.content()));
+                      line.setHtml("title", HtmlUtil::font(HtmlUtil::fromDesign(row.content()), "#f0e2c0", 16));
                       jieri::showItems(line, packOf(row), false);
                       line.placeOnce("buy", [] { return ui::newBlue3Button("#common/btngoumai.png"); }).onClick([row] {
                           buy(row);
