@@ -1,0 +1,142 @@
+#include "features/festival/panel/JieRiModel.h"
+#include "proto/shop.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+#include "support/RoleStates.h"
+#include "tables/shop2.h"
+#include "ui/controls/UIButton.h"
+
+namespace {
+
+using namespace testing;
+
+class JieRi : public ClientTest {
+protected:
+    UIButton& button(std::string_view name) { return dynamic_cast<UIButton&>(*find(name)); }
+
+    void enter() {
+        setRole(40);
+        enterGame();
+    }
+
+    /// The festivals of the given ids, running from a day ago for a week.
+    void deliverFestivals(const std::vector<int>& ids) {
+        std::string details;
+        const int64_t now = gameGlobal().serverTime;
+        for (const int id : ids)
+            details += fmt::format("details {{ id: {} start_date: {} end_date: {} }} ", id, now - 86400, now + 604800);
+        deliver<moxproto::m_festival_list_toc>(details);
+    }
+
+    void openFestival(int tab = 1) {
+        openPanel(EventType::OPEN_CLOSE_JIERI_VIEW, {.index = tab});
+        advance(0.6);
+    }
+};
+
+TEST_F(JieRi, AListGivesTabsOfRunningFestivalsAndAsksForTheFlagsASecondLater) {
+    enter();
+    requests();
+    deliverFestivals({1, 3, 9999});
+    EXPECT_TRUE(JieRiModel::getInstance().isFestivalIng());
+    EXPECT_EQ(JieRiModel::getInstance().getJieRiAllInfo().size(), 2u);
+    EXPECT_FALSE(JieRiModel::getInstance().getFestivalDataByType(9999));
+    advance(1.1);
+    EXPECT_THAT(requests(), Contains("m_festival_request_isreward_tos type: 1"));
+    // Something to claim opens the panel by itself.
+    deliver<moxproto::m_festival_request_isreward_toc>("type: 1 reward1367: [0, 0, 1, 0, 0, 0]");
+    advance(0.6);
+    EXPECT_TRUE(shows("节日登录"));
+    EXPECT_TRUE(shows("节日抽奖"));
+}
+
+TEST_F(JieRi, TheClaimFlagsFollowTheirPositionsNotTheTypeNumbers) {
+    enter();
+    deliver<moxproto::m_festival_request_isreward_toc>("type: 2 reward1367: [0, 1, 1, 0, 0, 0]");
+    const auto& model = JieRiModel::getInstance();
+    EXPECT_TRUE(model.getRewardFlagByType(FestivalType::PER_DAY_RECHARGE));
+    EXPECT_TRUE(model.getRewardFlagByType(FestivalType::LOTTERY));
+    EXPECT_FALSE(model.getRewardFlagByType(FestivalType::LOGIN));
+    EXPECT_FALSE(model.getRewardFlagByType(FestivalType::BOSS));
+}
+
+TEST_F(JieRi, TheLoginGiftIsClaimedWhenTheServerSaysSo) {
+    enter();
+    deliverFestivals({1});
+    openFestival();
+    EXPECT_THAT(requests(), Contains("m_festival_info_tos type: 1"));
+    EXPECT_FALSE(button("claim").isEnabled());
+    deliver<moxproto::m_festival_info_toc>("type: 1 status: [1]");
+    EXPECT_EQ(button("claim").getString(), "#jieRi/kelingqu.png");
+    tap("claim");
+    EXPECT_THAT(requests(), Contains("m_festival_fetch_tos type: 1"));
+    deliver<moxproto::m_festival_info_toc>("type: 1 status: [2]");
+    EXPECT_FALSE(button("claim").isEnabled());
+}
+
+TEST_F(JieRi, TheDrawSpinsToItsSlotAndClaimsOnceAndAPrizeOffTheRingShowsAtOnce) {
+    enter();
+    deliverFestivals({3});
+    openFestival();
+    tap("start");
+    EXPECT_THAT(toasts(), Contains("抽奖次数不足！"));
+    deliver<moxproto::m_festival_lottery_toc>("times: 3");
+    requests();
+    tap("start");
+    EXPECT_THAT(requests(), Contains("m_festival_fetch_tos type: 3 id: 1"));
+    tap("start");
+    EXPECT_THAT(toasts(), Contains("抽奖进行中，请耐心等待结果！"));
+    deliver<moxproto::m_festival_lottery_toc>("times: 2 reward_id: 5 is_reward: true");
+    // A record during the spin changes nothing.
+    deliver<moxproto::m_festival_lottery_toc>("times: 9 reward_id: 2 is_reward: true");
+    // The prize is claimed once the highlight has slowed down onto slot 5.
+    Texts sent;
+    for (int step = 0; step < 40 && std::ranges::count(sent, "m_festival_fetch_tos type: 3 id: 2") == 0; ++step) {
+        advance(0.2);
+        std::ranges::move(requests(), std::back_inserter(sent));
+    }
+    EXPECT_EQ(std::ranges::count(sent, "m_festival_fetch_tos type: 3 id: 2"), 1);
+    EXPECT_THAT(toasts(), Contains("恭喜你中奖了,获得500钻石！"));
+    tap("start");
+    deliver<moxproto::m_festival_lottery_toc>("times: 1 reward_id: 13 is_reward: false");
+    EXPECT_THAT(toasts(), Contains("多谢抽奖，请再接再厉！"));
+}
+
+TEST_F(JieRi, RechargeStatusesAreReadByTheIdValue) {
+    enter();
+    deliverFestivals({6});
+    openFestival();
+    deliver<moxproto::m_festival_info_toc>("type: 6 pay_total: 500 ids: [2, 1, 9] status: [1, 2]");
+    auto& statuses = JieRiModel::getInstance().rechargeStatusList;
+    EXPECT_EQ(statuses[1], 2);
+    EXPECT_EQ(statuses[2], 1);
+    EXPECT_FALSE(statuses.contains(3));
+    EXPECT_TRUE(shows("单日充值：500钻石"));
+}
+
+TEST_F(JieRi, TheMysteryShopListsWhatCanBeBoughtFirstEachByDescendingPrice) {
+    enter();
+    config::substitute(gameconfig::shop2,
+                       "goodsId,typeId,shopId,currency,price,discount,totalNum,restrictNum,saleNum,goodName\n"
+                       "1,22700101,4001,2,100,100,0,0,0,a\n"
+                       "2,22700101,4001,2,300,100,0,1,0,b\n"
+                       "3,22700101,4001,2,200,100,0,0,0,c\n"
+                       "4,22700101,4001,2,999,85,0,0,10,d\n");
+    deliver<moxproto::m_shop_items_toc>(
+        "shop_id: 4001 sale_list: [1, 2, 3, 4] amount_list: [0, 0, 0, 0] total_bought_list: [0, 1, 0, 0]");
+    std::vector<int64_t> order;
+    for (const auto& entry : JieRiModel::getInstance().getShenmiShopData()) order.push_back(entry.goodsId);
+    EXPECT_THAT(order, ElementsAre(3, 1, 4, 2));
+}
+
+TEST_F(JieRi, AWaitingTurntablePrizeIsClaimedOncePerReply) {
+    enter();
+    requests();
+    deliver<moxproto::m_festival_turn_info_toc>("status: 2 gold: 100");
+    EXPECT_EQ(requests(), Texts{"m_festival_turn_reward_tos"});
+    deliver<moxproto::m_festival_turn_info_toc>("status: 1 gold: 100");
+    EXPECT_THAT(requests(), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "features/festival/panel/JieRiView.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "features/festival/panel/JieRiEvents.h"
+#include "features/festival/panel/JieRiModel.h"
+#include "features/festival/panel/JieRiOfferViews.h"
+#include "features/festival/panel/JieRiTabs.h"
+#include "features/festival/panel/ShenMiShopView.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/util/Dates.h"
+#include "runtime/util/Durations.h"
+#include "ui/basics/Atlases.h"
+#include "ui/controls/Buttons.h"
+#include "ui/text/CountDownLabel.h"
+
+namespace {
+
+using namespace FestivalType;
+
+JieRiModel& model() {
+    return JieRiModel::getInstance();
+}
+
+/// What the menu calls each festival type; a type it does not know is a festival event as such.
+std::string tabName(int64_t type) {
+    static const std::map<int64_t, std::string> names{
+        {LOGIN, "节日登录"},        {TOTAL_RECHARGE, "累计充值"}, {LOTTERY, "节日抽奖"},
+        {BOSS, "节日BOSS"},         {SELL, "节日特卖"},           {PER_DAY_RECHARGE, "单日充值"},
+        {HONG_BAO, "节日红包"},     {GUA_JI, "节日挂机"},         {HUIZHI_QIANGGOU, "惠值抢购"},
+        {XUNBAO_YOULI, "寻宝有礼"}, {TURNTABLE, "节日转盘"},      {PINGZHI, "品质道具"},
+        {LEIJIXIAOFEI, "单日消费"}, {SHENMI_SHOP, "神秘商店"},    {CHONGZHI_FANLI, "充值返利"},
+    };
+    const auto found = names.find(type);
+    return found == names.end() ? "节日活动" : found->second;
+}
+
+/// The background of a type's content.
+std::string backgroundOf(int64_t type) {
+    if (type == TURNTABLE) return "#jieRi/lotteryBg.png";
+    if (type == PINGZHI) return "#jieRi/mnbg.png";
+    if (type == CHONGZHI_FANLI) return "#jieRi/czflbg.png";
+    return "#common/smallBj.png";
+}
+
+/// The types whose tab sends no state request when shown: they show the tables alone, or ask in their own way.
+bool asksNothing(int64_t type) {
+    return type == SELL || type == GUA_JI || type == HUIZHI_QIANGGOU || type == TURNTABLE;
+}
+
+/// A festival tab: the header of its time, dates and rules over its content.
+class JieRiPage : public BaseLayer {
+public:
+    explicit JieRiPage(gameconfig::jieri_all2Row row) : BaseLayer({.layout = "JieRiPage"}), row_(row) {}
+
+protected:
+    void build() override {
+        const int64_t type = row_.type();
+        setPicture("background", backgroundOf(type));
+        const auto festival = model().getFestivalDataByType(type);
+        const int64_t end = festival ? festival->end_date : 0;
+        place("remainTime",
+              CountDownLabel::until(
+                  end, {.format = GameUtil::getFormatTimes5, .endedText = "已结束", .timeColor = ui::color::green}));
+        setText("dates", festival ? jieri::festivalDates(festival->start_date, festival->end_date) : "",
+                ui::color::green);
+        // The rules are rich text of the design data.
+        setHtml("rule", HtmlUtil::font(HtmlUtil::fromDesign(row_.rule()), "#ffffff", 21));
+        if (auto content = newJieRiContent(row_)) place("content", std::move(content));
+        if (!asksNothing(type)) dispatchEvent<EventType::REQUEST_FESTIVAL_INFO>(type);
+    }
+
+private:
+    gameconfig::jieri_all2Row row_;
+};
+
+std::vector<Tab> menuTabs() {
+    std::vector<Tab> tabs;
+    for (const auto& row : model().getJieRiAllInfo()) {
+        tabs.push_back({.label = tabName(row.type()),
+                        .page = [row]() -> std::unique_ptr<Node> {
+                            if (row.type() == SHENMI_SHOP) return std::make_unique<ShenMiShopView>();
+                            return std::make_unique<JieRiPage>(row);
+                        },
+                        .badge = [type = row.type()] { return model().getRewardFlagByType(type); }});
+    }
+    return tabs;
+}
+
+}  // namespace
+
+JieRiView::JieRiView(const OpenCloseRequest& request)
+    : EventHall({.title = "节日活动", .tabs = menuTabs(), .index = std::max(1, request.index.value_or(1))}) {}
+
+void JieRiView::build() {
+    EventHall::build();
+    watch(model().rewardListChanged, [this] { refreshBadges(); });
+}
+
+std::unique_ptr<BaseLayer> newJieRiContent(const gameconfig::jieri_all2Row& row) {
+    using Make = std::unique_ptr<BaseLayer> (*)(int64_t);
+    static const std::map<int64_t, Make> contents{
+        {LOGIN, newDengLuContent},
+        {LOTTERY, newChouJiangContent},
+        {BOSS, newBossContent},
+        {SELL, newShangChengContent},
+        {PER_DAY_RECHARGE, newRechargeContent},
+        {HONG_BAO, newHongBaoContent},
+        {GUA_JI, newGuaJiContent},
+        {HUIZHI_QIANGGOU, [](int64_t) -> std::unique_ptr<BaseLayer> { return std::make_unique<HuiZhiQiangGouView>(); }},
+        {XUNBAO_YOULI, [](int64_t) -> std::unique_ptr<BaseLayer> { return std::make_unique<XunBaoYouLiView>(); }},
+        {TURNTABLE, newLotteryContent},
+        {PINGZHI, newPingzhiContent},
+        {LEIJIXIAOFEI, newConsumeContent},
+        {CHONGZHI_FANLI, newChongZhiFanliContent},
+    };
+    const auto found = contents.find(row.type());
+    return found == contents.end() ? nullptr : found->second(row.type());
+}
+
+void jieri::closePanel() {
+    ::closePanel(EventType::OPEN_CLOSE_JIERI_VIEW);
+}
+
+std::string jieri::festivalDates(int64_t start, int64_t end) {
+    const auto day = [](int64_t time) {
+        const DateRecord date = DateUtil::getDate(time);
+        return fmt::format("{}年{}月{}日", date.year, date.month, date.day);
+    };
+    return day(start) + "-" + day(end);
+}
+
+void jieri::requestMarks() {
+    constexpr int MENU_MARKS = 2;
+    dispatchEvent<EventType::REQUEST_FESTIVAL_ISREWARD>(MENU_MARKS);
+}
+
+std::unique_ptr<UIButton> jieri::newClaimButton(std::string caption, std::function<void()> onClick) {
+    return ui::newButton({.pictures = {"#jieRi/lq_btn1.png", "#jieRi/lq_btn2.png"},
+                          .caption = std::move(caption),
+                          .onClick = std::move(onClick)});
+}
+
+std::unique_ptr<RewardPreview> jieri::newItemStrip(bool showNum) {
+    constexpr Size STRIP{320, 80};
+    constexpr float ICON_GAP = 80 - 64;
+    return ui::newRewardPreview(STRIP, {.scale = 1, .gap = ICON_GAP, .showNum = showNum});
+}
+
+void jieri::showItems(TableCell& line, const ItemList& items, bool showNum) {
+    constexpr size_t FULL = 4;
+    constexpr float HALF_STEP = 40;
+    // A line shown for another row is built afresh; fewer than four items stand in the middle of the strip.
+    auto& strip = line.place("items", newItemStrip(showNum));
+    strip.show(items);
+    const float shift = items.size() < FULL ? static_cast<float>(FULL - items.size()) * HALF_STEP : 0;
+    strip.setPositionX(strip.getPositionX() + shift);
+}

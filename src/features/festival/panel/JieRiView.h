@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/widgets/hall/EventHall.h"
+
+/// The festival panel: a menu of the festivals that run, and the content of the chosen one under a header of its
+/// time left, its dates and its rules. The tabs are those of the list known when it opens.
+class JieRiView : public EventHall {
+public:
+    explicit JieRiView(const OpenCloseRequest& request);
+
+protected:
+    void build() override;
+};

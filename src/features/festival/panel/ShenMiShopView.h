@@ -1,0 +1,28 @@
+#pragma once
+
+#include "runtime/time/Deadline.h"
+#include "ui/windows/BaseLayer.h"
+
+class TableView;
+
+/// The festival's mystery shop: goods at a discount with their stock and limits, a count-down to the next free change
+/// of the assortment, a paid change, and the festival's time left.
+class ShenMiShopView : public BaseLayer {
+public:
+    /// What a paid change of the assortment costs, in diamonds.
+    static constexpr int64_t CHANGE_PRICE = 50;
+
+    ShenMiShopView() : BaseLayer({.layout = "ShenMiShopView"}) {}
+
+protected:
+    void build() override;
+
+private:
+    void refreshActTime();
+    void updateShopDataHandler(const std::vector<struct ShenmiShopEntry>& entries);
+    void updateShopTimeHandler(int64_t seconds);
+
+    Deadline actTime_;
+    Deadline refreshTime_;
+    Handle<TableView> grid_;
+};
