@@ -235,6 +235,7 @@ void listFeatures() {
         FEATURE(CornucopiaController),
         FEATURE(CsGroupBuyController),
         FEATURE(CrossConsumeController),
+        FEATURE(CrossWheelController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
