@@ -236,6 +236,7 @@ void listFeatures() {
         FEATURE(CsGroupBuyController),
         FEATURE(CrossConsumeController),
         FEATURE(CrossWheelController),
+        FEATURE(FaShenContractController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
