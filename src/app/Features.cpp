@@ -237,6 +237,7 @@ void listFeatures() {
         FEATURE(CrossConsumeController),
         FEATURE(CrossWheelController),
         FEATURE(FaShenContractController),
+        FEATURE(DaySpecialController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
