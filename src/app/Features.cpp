@@ -238,6 +238,7 @@ void listFeatures() {
         FEATURE(CrossWheelController),
         FEATURE(FaShenContractController),
         FEATURE(DaySpecialController),
+        FEATURE(FashionSellController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
