@@ -239,6 +239,7 @@ void listFeatures() {
         FEATURE(FaShenContractController),
         FEATURE(DaySpecialController),
         FEATURE(FashionSellController),
+        FEATURE(GiftGoldenFashionController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.

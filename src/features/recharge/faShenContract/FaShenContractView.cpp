@@ -56,6 +56,7 @@ void FaShenContractView::build() {
                       .onEnd = guard([this] { setShown({"time"}, false); }),
                   }));
     watch(model().contractChanged, [this] { flushView(); });
+    flushView();
 }
 
 void FaShenContractView::flushView() {

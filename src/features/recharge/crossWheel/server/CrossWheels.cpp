@@ -40,15 +40,31 @@ class CrossWheels : public Domain {
         on(&CrossWheels::open);
         on(&CrossWheels::close);
         on(&CrossWheels::lottery);
+        seedLog();
     }
 
     void onLogout(Player& player) override { watching_.erase(player.id); }
 
+    /// The wins of players of other servers that the log starts with.
+    void seedLog() {
+        const std::pair<const char*, const char*> winners[] = {
+            {"霜原2服", "雪落无声"}, {"烬歌5服", "铁骑"}, {"霜原8服", "青衫客"}};
+        int64_t slot = 0;
+        for (const auto& [serverName, roleName] : winners) {
+            moxproto::p_cross_wheel_log entry;
+            entry.set_server_name(serverName);
+            entry.set_role_name(roleName);
+            const Slot& won = SLOTS.at(static_cast<size_t>(slot++ * 3 % SLOTS.size()));
+            entry.set_item_id(won.item);
+            entry.set_item_num(won.num);
+            if (won.item == 0) entry.set_gold(POOL_START * won.num / 100);
+            allLog_.push_back(entry);
+        }
+    }
+
     void info(Player& player, const moxproto::m_cross_wheel_info_tos&) {
         moxproto::m_cross_wheel_info_toc reply;
-        const auto& calendar = server().calendar();
-        const int64_t opened = calendar.midnight() - (calendar.serverDay() - 1) * SECONDS_A_DAY;
-        reply.set_end_time(opened + WEEK * SECONDS_A_DAY - 1);
+        reply.set_end_time(server().calendar().midnight() + WEEK * SECONDS_A_DAY);
         for (const Slot& slot : SLOTS) {
             auto& reward = *reply.add_rewards();
             reward.set_key(slot.item);
