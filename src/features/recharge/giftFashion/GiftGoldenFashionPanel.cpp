@@ -55,7 +55,7 @@ void GiftGoldenFashionPanel::build() {
     if (tabs.empty()) return;
     tabs_ = &ui::placeTabs(
         *this, std::move(tabs),
-        {.style = ui::SIDE_TABS, .tabSize = {182, 56}, .index = request_.index.value_or(model().updateLabel(iconId))});
+        {.style = ui::MENU_TABS, .tabSize = {182, 56}, .index = request_.index.value_or(model().updateLabel(iconId))});
     watch(model().data_change, [this] { updateNotice(); });
     updateNotice();
 }
