@@ -240,6 +240,7 @@ void listFeatures() {
         FEATURE(DaySpecialController),
         FEATURE(FashionSellController),
         FEATURE(GiftGoldenFashionController),
+        FEATURE(GrandTotalRechargeController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
