@@ -241,6 +241,7 @@ void listFeatures() {
         FEATURE(FashionSellController),
         FEATURE(GiftGoldenFashionController),
         FEATURE(GrandTotalRechargeController),
+        FEATURE(GodEquipsController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
