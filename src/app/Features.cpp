@@ -242,6 +242,7 @@ void listFeatures() {
         FEATURE(GiftGoldenFashionController),
         FEATURE(GrandTotalRechargeController),
         FEATURE(GodEquipsController),
+        FEATURE(HongbaoTequanController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
