@@ -1,0 +1,42 @@
+#include "features/recharge/daySpecial/DaySpecialController.h"
+
+#include "features/inventory/shop/ShopController.h"
+#include "features/recharge/daySpecial/DaySpecialEvents.h"
+#include "features/recharge/daySpecial/DaySpecialModel.h"
+#include "features/recharge/daySpecial/DaySpecialView.h"
+#include "proto/shop.send.h"
+
+FEATURE_ENTRY(DaySpecialController)
+
+namespace {
+
+/// The lists of the shop's answer are parallel: an entry is made of the elements of one place in each.
+void daySpecialShopItemsReturn(const moxproto::m_shop_items_toc& reply) {
+    std::vector<DaySpecialGoods> list;
+    for (int i = 0; i < reply.sale_list_size(); ++i) {
+        list.push_back({.id = reply.sale_list(i),
+                        .sale_num = i < reply.amount_list_size() ? reply.amount_list(i) : 0,
+                        .time = i < reply.time_list_size() ? reply.time_list(i) : 0});
+    }
+    DaySpecialModel::getInstance().updateDaySpecialShopItemList(reply.shop_id(), std::move(list));
+}
+
+}  // namespace
+
+void DaySpecialController::init() {
+    panel_.opensOn(EventType::OPEN_CLOSE_DAYSPECIAL_VIEW, "allPlist/daySpecial.plist");
+    for (const auto& tier : DAY_SPECIAL_TIERS)
+        ShopController::itemsOf(tier.shopId).connect(*this, daySpecialShopItemsReturn);
+    // The new stock comes as a new list.
+    onMessage<moxproto::m_shop_auto_buy_toc>([] {});
+    listen<EventType::REQUEST_SHOP_ENTER>([](const ShopVisit& visit) { send::m_shop_enter_tos(visit.shopid); });
+    listen<EventType::REQUEST_SHOP_QUIT>([](const ShopVisit& visit) { send::m_shop_quit_tos(visit.shopid); });
+}
+
+void DaySpecialController::requestDaySpecialItem(int64_t shopId) {
+    ShopController::requestShopItems(shopId);
+}
+
+void DaySpecialController::requestOneKeyBuy(int64_t shopId) {
+    send::m_shop_auto_buy_tos(shopId);
+}
