@@ -141,6 +141,8 @@ void listFeatures() {
         FEATURE(BloodSystemController),
         FEATURE(CollegeController),
         FEATURE(GodOfWarController),
+        FEATURE(GuZhouController),
+        FEATURE(GuanWeiController),
 
         // Guild
         FEATURE(FamilyController),
