@@ -140,6 +140,7 @@ void listFeatures() {
         FEATURE(ArsenalController),
         FEATURE(BloodSystemController),
         FEATURE(CollegeController),
+        FEATURE(FairyController),
         FEATURE(GodOfWarController),
         FEATURE(GuZhouController),
         FEATURE(GuanWeiController),
