@@ -143,6 +143,7 @@ void listFeatures() {
         FEATURE(FairyController),
         FEATURE(GodOfWarController),
         FEATURE(GuZhouController),
+        FEATURE(HatController),
         FEATURE(GuanWeiController),
 
         // Guild

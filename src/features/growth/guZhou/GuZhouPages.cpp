@@ -67,7 +67,9 @@ GuZhouLinePage::GuZhouLinePage(std::string layout, Line line)
     : BaseLayer({.layout = std::move(layout)}), line_(std::move(line)) {}
 
 void GuZhouLinePage::build() {
-    place("growth", ui::newGrowthLine({.currentTitle = line_.currentTitle, .nextTitle = line_.nextTitle}));
+    place("growth",
+          ui::newGrowthLine(
+              {.currentTitle = line_.currentTitle, .nextTitle = line_.nextTitle, .cost = {.caption = "消耗魔晶："}}));
     place("upBtn", ui::newRed1Button("进阶", line_.upgradeRequest));
     line_.infoRequest();
 }
