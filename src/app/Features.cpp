@@ -140,6 +140,7 @@ void listFeatures() {
         FEATURE(ArsenalController),
         FEATURE(BloodSystemController),
         FEATURE(CollegeController),
+        FEATURE(DisillusionController),
         FEATURE(FairyController),
         FEATURE(GodOfWarController),
         FEATURE(GuZhouController),
