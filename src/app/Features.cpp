@@ -140,7 +140,12 @@ void listFeatures() {
         FEATURE(ArsenalController),
         FEATURE(BloodSystemController),
         FEATURE(CollegeController),
+        FEATURE(DisillusionController),
+        FEATURE(FairyController),
         FEATURE(GodOfWarController),
+        FEATURE(GuZhouController),
+        FEATURE(HatController),
+        FEATURE(GuanWeiController),
 
         // Guild
         FEATURE(FamilyController),

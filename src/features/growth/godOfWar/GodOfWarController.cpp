@@ -3,7 +3,9 @@
 #include "base/Text.h"
 #include "features/growth/godOfWar/GodOfWarEvents.h"
 #include "features/growth/godOfWar/GodOfWarModel.h"
+#include "features/growth/godOfWar/GodOfWarSkillTipView.h"
 #include "features/growth/godOfWar/GodPetView.h"
+#include "features/growth/godOfWar/SummonZhanshenView.h"
 #include "features/inventory/itemUse/ItemUseController.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -44,8 +46,11 @@ void m_zhanshen_info_toc(const moxproto::m_zhanshen_info_toc& record) {
 }
 
 void m_zhanshen_active_toc(const moxproto::m_zhanshen_active_toc& reply) {
+    const bool first = !model().hasGodOfWarInfo() || model().getGodOfWarInfo().level() == 0;
     if (Helper::errorHandler(reply)) {
         for (const int64_t id : reply.zhanshen_id()) toastForm(id, "激活", "成功");
+        // The first pet is called out at once, after the strip of the first summons.
+        if (first && reply.op_type() == ACTIVATE_BY_ITEM) SummonZhanshenView::show();
     }
     // A pet item opens the panel, activated or not.
     if (reply.op_type() == ACTIVATE_BY_ITEM) openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
@@ -140,6 +145,7 @@ void GodOfWarController::init() {
     onMessage(m_jingling_pick_toc);
     panel_.opensOn(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW,
                    {.atlases = {"allPlist/godOfWar.plist"}, .gate = reachesOpenLevel});
+    skillTip_.opensOn(EventType::OPEN_CLOSE_GOD_OF_WAR_SKILL_TIP_VIEW, {.whenOpen = WhenOpen::Rebuild});
     listen<EventType::DO_SUMMON_ZHANSHEN>([] { doCallGodOfWar(); });
     ItemUseController::getInstance().addRoute(
         {.applies = [](const GoodsModel& goods) { return goods.kind() == ItemKind::BATTLE_PET; },

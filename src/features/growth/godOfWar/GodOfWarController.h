@@ -4,6 +4,7 @@
 #include "ui/windows/PanelOpener.h"
 
 class GodPetView;
+class GodOfWarSkillTipView;
 
 /// The battle pet's window behind its opening level, the battle pet's and the spirit dog's pushes and replies, their
 /// requests for the main screen's pet buttons, the activation by a pet item and the automatic summons of the maps that
@@ -19,4 +20,5 @@ public:
 
 private:
     PanelOpener<GodPetView> panel_;
+    PanelOpener<GodOfWarSkillTipView> skillTip_;
 };

@@ -5,6 +5,7 @@
 #include "features/growth/godOfWar/GodPetView.h"
 #include "features/inventory/itemUse/ItemUseController.h"
 #include "features/mainScreen/FuncNotices.h"
+#include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "features/recharge/competition/CompetitionHooks.h"
 #include "game/role/RoleModel.h"
@@ -323,6 +324,50 @@ TEST_F(GodOfWarInWorld, ThePetIsSummonedRestedRaisedMorphedAndMerged) {
     settle();
     EXPECT_EQ(model().getJinglingData().level(), dogLevel + 1);
     EXPECT_TRUE(dataGlobal().isNotRolePick);
+}
+
+}  // namespace
+
+namespace {
+
+/// The pet's own skill box, the first-summon strip and the upgrade guide.
+class GodOfWarExtras : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        enterGame();
+        RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_level(100); });
+        skip(10);
+        requests();
+    }
+};
+
+TEST_F(GodOfWarExtras, TheSkillBoxSaysWhetherTheSkillIsHeld) {
+    openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_SKILL_TIP_VIEW);
+    frame();
+    EXPECT_TRUE(shows("野性冲撞"));
+    EXPECT_EQ(textOf("skillLevel"), "当前等级：未激活");
+    EXPECT_EQ(textOf("distance"), "使用距离：3步");
+    EXPECT_TRUE(shows("尚未学会此技能"));
+    openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_SKILL_TIP_VIEW, {.id = 705, .data = 1});
+    frame();
+    EXPECT_EQ(textOf("skillLevel"), "当前等级：已激活");
+    EXPECT_FALSE(shows("尚未学会此技能"));
+    openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_SKILL_TIP_VIEW, {.id = 987654321});
+    frame();
+    EXPECT_FALSE(shows("使用距离"));
+}
+
+TEST_F(GodOfWarExtras, TheFirstPetIsCalledOutAfterTheStrip) {
+    deliver<m_zhanshen_active_toc>("op_type: 2 zhanshen_id: 1");
+    EXPECT_NE(find("summonZhanshen"), nullptr);
+    int opened = 0;
+    MainUIModel::getInstance().godOfWarIconOpened.connect(*this, [&opened] { ++opened; });
+    advance(2.2);
+    EXPECT_EQ(find("summonZhanshen"), nullptr);
+    advance(2);
+    EXPECT_EQ(opened, 1);
+    EXPECT_THAT(requests(), testing::Contains("m_zhanshen_summon_tos zhanshen_id: 1"));
 }
 
 }  // namespace

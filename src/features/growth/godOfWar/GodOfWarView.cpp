@@ -4,16 +4,21 @@
 #include "features/growth/godOfWar/GodOfWarController.h"
 #include "features/growth/godOfWar/GodOfWarModel.h"
 #include "features/growth/godOfWar/GodOfWarPopups.h"
+#include "features/growth/godOfWar/GodOfWarSkillTipView.h"
+#include "features/growth/godOfWar/GodPetView.h"
+#include "features/quests/mission/MissionModel.h"
 #include "game/animation/Figures.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/GrowthLine.h"
 #include "proto/zhanshen.send.h"
+#include "runtime/events/Dispatcher.h"
 #include "tables/jingling.h"
 #include "tables/zhanshen_shuxing.h"
 #include "ui/basics/Colors.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/lists/PageView.h"
+#include "ui/notices/GuideTip.h"
 #include "ui/notices/Tips.h"
 #include "ui/text/MultiLabel.h"
 #include "ui/windows/AlertView.h"
@@ -23,6 +28,7 @@ namespace {
 constexpr int64_t HELP_TEXT = 101;
 constexpr Size PAGE_SIZE{300, 260};
 constexpr int STUN_SKILL = 1, SPEED_SKILL = 2;
+constexpr const char* UPGRADE_GUIDE = "upgradeGuide";
 enum NamePart { NAME = 1, GRADE = 2 };
 enum StunPart { BASE = 2, BONUS = 3 };
 
@@ -64,6 +70,15 @@ int64_t stunBonus() {
     return (dog ? dog->value() : 0) + model().getGodOfWarInfo().master_dizzy();
 }
 
+/// A touch on a form shows its own skill, held once the pet has reached the form.
+void showFormSkill(int form) {
+    const auto row = gameconfig::zhanshen_shuxing().find(form);
+    const int64_t skill =
+        row && !row->skill_show().empty() ? row->skill_show().front() : GodOfWarSkillTipView::DEFAULT_SKILL;
+    const bool held = model().hasGodOfWarInfo() && form <= model().getGodOfWarInfo().level();
+    openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_SKILL_TIP_VIEW, {.id = skill, .data = held ? 1 : 0});
+}
+
 }  // namespace
 
 void GodOfWarView::build() {
@@ -99,6 +114,11 @@ void GodOfWarView::build() {
     buildPager();
     showSkillLooks();
     showSteps();
+    if (MissionModel::getInstance().isZhanshenTaskIsProcessing()) {
+        auto tip = ui::newGuideTip({.dir = 5, .say = "点击升级战宠"});
+        tip->setName(UPGRADE_GUIDE);
+        ui::addCentered(get<UIButton>("upBtn"), std::move(tip));
+    }
     model().godOfWarInfo.connect(*this, [this] {
         showSkillLooks();
         if (page_) showPage(*page_, true);
@@ -122,6 +142,7 @@ void GodOfWarView::buildPager() {
                                            if (!form) return;
                                            const Size size = cell.getContentSize();
                                            ui::creatMonsterAnimation(form->monsterId(), cell, {size.width / 2, 40});
+                                           ui::onTap(cell, [page] { showFormSkill(page); });
                                        }}));
     pager_ = &pager;
     pager.pageChangedHandler([this](int page) { showPage(page); });
@@ -191,8 +212,19 @@ void GodOfWarView::onMerge() {
     if (state == GodOfWarModel::state_yi_he_ti) send::m_zhanshen_merge_end_tos();
 }
 
+// Once the upgrade quest is done, the pointer moves from the button to the window's close button.
+void GodOfWarView::guideAfterUpgrade() {
+    auto& button = get<UIButton>("upBtn");
+    if (MissionModel::getInstance().isZhanshenTaskIsProcessing() || !button.getChildByName(UPGRADE_GUIDE)) return;
+    button.removeChildByName(UPGRADE_GUIDE);
+    for (Node* node = getParent(); node; node = node->getParent()) {
+        if (auto* panel = dynamic_cast<GodPetView*>(node)) return panel->addGuideCloseCatAni();
+    }
+}
+
 void GodOfWarView::onUpgraded() {
     showSteps();
+    guideAfterUpgrade();
     const auto& pet = model().getGodOfWarInfo();
     if (pet.star() != 1) return;
     buildPager();

@@ -25,6 +25,7 @@ private:
     void onMorph();
     void onMerge();
     void onUpgraded();
+    void guideAfterUpgrade();
 
     std::optional<int> page_;
     int pageCount_ = 0;

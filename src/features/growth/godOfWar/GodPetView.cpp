@@ -5,11 +5,13 @@
 #include "features/growth/godOfWar/JinglingView.h"
 #include "features/quests/guide/PlayerGuideModule.h"
 #include "game/role/RoleEvents.h"
+#include "ui/notices/GuideTip.h"
 #include "ui/tabs/TabHost.h"
 
 namespace {
 
 constexpr const char* TITLES[] = {"战宠", "灵犬"};
+constexpr const char* GUIDE = "closeGuide";
 
 }  // namespace
 
@@ -29,6 +31,14 @@ void GodPetView::build() {
              setTitleTxt(TITLES[index - 1]);
          }});
     listen<EventType::ROLE_MOJING_CHANGE>([&tabs](const RoleFieldChange&) { tabs.refreshBadges(); });
+}
+
+void GodPetView::addGuideCloseCatAni() {
+    auto& close = getCloseBtn();
+    if (close.getChildByName(GUIDE)) return;
+    auto tip = ui::newGuideTip({.dir = 4, .say = "点击关闭"});
+    tip->setName(GUIDE);
+    ui::addCentered(close, std::move(tip));
 }
 
 void GodPetView::onEnter() {

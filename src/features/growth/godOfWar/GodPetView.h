@@ -10,6 +10,9 @@ public:
 
     explicit GodPetView(const OpenCloseRequest& request);
 
+    /// Points at the close button, "点击关闭", once a guided step is done.
+    void addGuideCloseCatAni();
+
 protected:
     void build() override;
     void onEnter() override;

@@ -1,0 +1,112 @@
+#include "engine/Label.h"
+#include "features/growth/disillusion/DisillusionModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/disillusion.pb.h"
+#include "proto/role.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/BagFixture.h"
+#include "support/WorldTest.h"
+#include "ui/basics/Colors.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+DisillusionModel& model() {
+    return DisillusionModel::getInstance();
+}
+
+constexpr int JUDGEMENT = 100001;  // the first rebirth awakening: 8832000 ingots
+
+/// A client whose server the test plays, with the awakening window open.
+class Disillusion : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        enterGame();
+        skip(10);
+        requests();
+        openPanel(EventType::OPEN_CLOSE_DISILLUSION_VIEW);
+        frame();
+    }
+
+    void states(const std::string& list) {
+        deliver<m_disillusion_info_toc>("is_open: true " + list);
+        frame();
+    }
+
+    static void hasIngots(int64_t silver, int64_t bound) {
+        RoleModel::getInstance().setModel([=](p_role_detail& role) {
+            role.mutable_attr()->set_silver(silver);
+            role.mutable_attr()->set_silver_bind(bound);
+        });
+    }
+};
+
+TEST_F(Disillusion, ARowShowsItsConditionEffectCostAndChance) {
+    EXPECT_THAT(requests(), Contains("m_disillusion_info_tos"));
+    states("list { key: 100001 val: 1 }");
+    EXPECT_TRUE(shows("正义审判·奔雷"));
+    EXPECT_TRUE(shows("转生1转"));
+    EXPECT_TRUE(shows("觉醒效果: 攻击+552"));
+    EXPECT_TRUE(shows("觉醒概率: 10%"));
+    EXPECT_TRUE(shows("必成次数: 10"));
+    EXPECT_TRUE(model().isNotice());
+    EXPECT_TRUE(model().groupHasReady(DisillusionModel::ITEM_ZHUANSHEN));
+    tap("觉醒");
+    EXPECT_EQ(requests(), Texts{"m_disillusion_active_tos skill_id: 100001"});
+}
+
+TEST_F(Disillusion, AnUnmetConditionOffersTheWayAndSendsNothing) {
+    states("");
+    requests();
+    tap("觉醒");
+    EXPECT_TRUE(shows("您的转生等级不足1级,无法觉醒,是否前往转生？"));
+    EXPECT_TRUE(requests().empty());
+    tap("取消");
+}
+
+TEST_F(Disillusion, IngotsBoundAndUnboundPayTogether) {
+    states("list { key: 100001 val: 1 }");
+    hasIngots(8'000'000, 832'000);
+    frame();
+    EXPECT_EQ(static_cast<Label*>(find("8832000"))->getStyle().color, ui::color::green);
+    hasIngots(8'000'000, 831'999);
+    frame();
+    EXPECT_EQ(static_cast<Label*>(find("8832000"))->getStyle().color, ui::color::red);
+}
+
+TEST_F(Disillusion, AnAwakeningIsKeptAndSummed) {
+    tap("属性汇总");
+    EXPECT_EQ(toasts(), Texts{"当前没有觉醒的技能"});
+    states("list { key: 100001 val: 1 }");
+    deliver<m_disillusion_active_toc>("is_active_succ: false skill_id: 100001 error_code: 4");
+    EXPECT_EQ(model().stateOf(JUDGEMENT), DisillusionModel::READY);
+    skip(5);
+    deliver<m_disillusion_active_toc>("is_active_succ: true skill_id: 100001");
+    EXPECT_THAT(toasts(), Contains("觉醒成功"));
+    EXPECT_EQ(model().stateOf(JUDGEMENT), DisillusionModel::AWAKENED);
+    states("list { key: 100002 val: 1 }");
+    EXPECT_EQ(model().stateOf(JUDGEMENT), DisillusionModel::AWAKENED);
+    skip(5);
+    tap("属性汇总");
+    EXPECT_TRUE(shows("当前觉醒总属性汇总"));
+    EXPECT_TRUE(shows("◆攻击+552"));
+}
+
+/// On the local server, the veteran awakens its first rebirth skill.
+class DisillusionInWorld : public WorldTest {};
+
+TEST_F(DisillusionInWorld, TheFirstRebirthSkillIsAwakened) {
+    openPanel(EventType::OPEN_CLOSE_DISILLUSION_VIEW);
+    settle();
+    ASSERT_EQ(model().stateOf(JUDGEMENT), DisillusionModel::READY);
+    tap("觉醒");
+    settle();
+    EXPECT_EQ(model().stateOf(JUDGEMENT), DisillusionModel::AWAKENED);
+}
+
+}  // namespace

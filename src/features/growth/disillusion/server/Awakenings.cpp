@@ -1,0 +1,78 @@
+#include "config/RoleConstants.h"
+#include "devserver/core/Domain.h"
+#include "devserver/domains/Roles.h"
+#include "proto/disillusion.pb.h"
+#include "tables/disillusion.h"
+
+namespace devserver {
+namespace {
+
+constexpr int UNMET = 0, READY = 1, AWAKENED = 2;
+constexpr int KIND_REBIRTH = 1;
+constexpr int ERR_NOT_READY = 20;
+
+/// The awakenings of a role. Only the rebirth tier is weighed here: the other lines' conditions count as unmet.
+/// An awakening paid for always succeeds.
+class Awakenings : public Domain {
+    void init() override {
+        on(&Awakenings::info);
+        on(&Awakenings::awaken);
+    }
+
+    static moxproto::m_disillusion_info_toc& awakened(Player& player) {
+        return player.saved<moxproto::m_disillusion_info_toc>("disillusion");
+    }
+
+    static bool isAwakened(Player& player, int64_t skill) {
+        for (const auto& entry : awakened(player).list()) {
+            if (entry.key() == skill) return true;
+        }
+        return false;
+    }
+
+    static int stateOf(Player& player, const gameconfig::disillusionRow& row) {
+        if (isAwakened(player, row.skillid())) return AWAKENED;
+        const bool met = row.arousal_type() == KIND_REBIRTH && Roles::of(player).attr().grade() >= row.neednumber();
+        return met ? READY : UNMET;
+    }
+
+    void info(Player& player, const moxproto::m_disillusion_info_tos&) {
+        moxproto::m_disillusion_info_toc reply;
+        reply.set_is_open(true);
+        for (const auto row : gameconfig::disillusion()) {
+            auto& entry = *reply.add_list();
+            entry.set_key(static_cast<int32_t>(row.skillid()));
+            entry.set_val(stateOf(player, row));
+        }
+        player.send(reply);
+    }
+
+    static MoneyType moneyOf(int64_t kind) {
+        return kind == 1 ? MONEY_TYPE_SILVER : kind == 2 ? MONEY_TYPE_BGOLD : MONEY_TYPE_GOLD;
+    }
+
+    void awaken(Player& player, const moxproto::m_disillusion_active_tos& request) {
+        moxproto::m_disillusion_active_toc reply;
+        reply.set_skill_id(request.skill_id());
+        for (const auto row : gameconfig::disillusion()) {
+            if (row.skillid() != request.skill_id()) continue;
+            if (stateOf(player, row) != READY) break;
+            const int refused = domain<Roles>().pay(player, moneyOf(row.consume_type()), row.consume_number());
+            reply.set_error_code(refused);
+            if (refused != 0) break;
+            auto& entry = *awakened(player).add_list();
+            entry.set_key(request.skill_id());
+            entry.set_val(AWAKENED);
+            reply.set_is_active_succ(true);
+            break;
+        }
+        if (!reply.is_active_succ() && reply.error_code() == 0) reply.set_error_code(ERR_NOT_READY);
+        player.send(reply);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(Awakenings);
+
+}  // namespace devserver

@@ -1,0 +1,117 @@
+#include "features/growth/fairy/FairyModel.h"
+#include "features/mainScreen/FuncNotices.h"
+#include "game/items/ShopEvents.h"
+#include "game/role/RoleModel.h"
+#include "proto/fairy.pb.h"
+#include "proto/role.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/BagFixture.h"
+#include "support/WorldTest.h"
+#include "ui/controls/UIButton.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+FairyModel& model() {
+    return FairyModel::getInstance();
+}
+
+/// A client whose server the test plays, with the fairy's window open.
+class Fairy : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        enterGame();
+        skip(10);
+        openPanel(EventType::OPEN_CLOSE_FAIRY_VIEW);
+        frame();
+    }
+
+    void record(const std::string& fields) {
+        deliver<m_fairy_info_toc>(fields);
+        frame();
+    }
+
+    static void hasDiamonds(int64_t gold, int64_t bound) {
+        RoleModel::getInstance().setModel([=](p_role_detail& role) {
+            role.mutable_attr()->set_gold(gold);
+            role.mutable_attr()->set_gold_bind(bound);
+        });
+    }
+};
+
+TEST_F(Fairy, TheFirstLevelShowsItsSummonsAndChances) {
+    EXPECT_THAT(requests(), Contains("m_fairy_info_tos"));
+    record("level: 0 add_list: [0, 0, 0] call_count: 2");
+    EXPECT_EQ(textOf("calls"), "5");
+    EXPECT_EQ(textOf("left"), "今日剩余召唤次数：3");
+    EXPECT_TRUE(shows("召唤仙女概率：4%"));
+    EXPECT_TRUE(shows("红包掉落概率：40%"));
+    tap("升级");
+    EXPECT_EQ(requests(), Texts{"m_fairy_upgrade_tos"});
+    deliver<m_fairy_upgrade_toc>("level: 1");
+    EXPECT_EQ(model().getFairyInfo().level(), 1);
+}
+
+TEST_F(Fairy, ActiveSkillsAddTheirValues) {
+    record("level: 0 add_list: [1, 1, 1] call_count: 0");
+    EXPECT_EQ(textOf("calls"), "5:2");
+    EXPECT_EQ(textOf("left"), "今日剩余召唤次数：7");
+    EXPECT_TRUE(shows("召唤仙女概率：4%+2%"));
+    EXPECT_FALSE(shows("红包掉落概率：40%"));
+    EXPECT_TRUE(shows("红包掉落概率：100%"));
+    tap("skill3");
+    EXPECT_TRUE(shows("仙女必爆"));
+    EXPECT_FALSE(shows("购买"));
+}
+
+TEST_F(Fairy, AnInactiveSkillWithoutItsItemOffersItsPurchase) {
+    record("level: 0 add_list: [0, 0, 0]");
+    int buys = 0;
+    listen<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(this, [&buys](const OpenCloseRequest&) { ++buys; });
+    tap("skill1");
+    EXPECT_TRUE(shows("仙女祝福"));
+    tap("购买");
+    EXPECT_EQ(buys, 1);
+    EXPECT_FALSE(shows("技能名称：仙女祝福"));
+}
+
+TEST_F(Fairy, TheTopLevelHasNoStepAndTheDotWeighsBoundDiamonds) {
+    hasDiamonds(0, 9999);
+    record("level: 0");
+    EXPECT_FALSE(model().isNotice());
+    hasDiamonds(0, 10000);
+    EXPECT_TRUE(model().isNotice());
+    EXPECT_TRUE(FuncNotices::get("fairy").shown);
+    record("level: 100");
+    EXPECT_FALSE(model().isNotice());
+    EXPECT_TRUE(shows("已达最高等级"));
+    EXPECT_FALSE(static_cast<UIButton*>(find("upBtn"))->isEnabled());
+    for (const char* absurd : {"level: -3 add_list: [9, 1]", "level: 2000000000 call_count: -5"}) {
+        record(absurd);
+        EXPECT_FALSE(model().isNotice()) << absurd;
+    }
+}
+
+/// On the local server, the veteran's fairy raised a level from its main-screen button.
+class FairyInWorld : public WorldTest {};
+
+TEST_F(FairyInWorld, ALevelIsPaidForAndShown) {
+    tap("menuArrow");
+    settle();
+    tap("fairy");
+    settle();
+    ASSERT_THAT(panels(), Contains("FairyPanel"));
+    const int level = model().getFairyInfo().level();
+    const int64_t diamonds = myRole().allGold();
+    tap("升级");
+    settle();
+    EXPECT_EQ(model().getFairyInfo().level(), level + 1);
+    EXPECT_LT(myRole().allGold(), diamonds);
+}
+
+}  // namespace

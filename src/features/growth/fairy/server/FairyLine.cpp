@@ -1,0 +1,54 @@
+#include "config/RoleConstants.h"
+#include "devserver/core/Domain.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Roles.h"
+#include "proto/fairy.pb.h"
+#include "tables/fairy.h"
+
+namespace devserver {
+namespace {
+
+constexpr int SKILLS = 3;
+constexpr int VETERAN_LEVEL = 3, VETERAN_CALLS = 2;
+
+/// The fairy line of a role: each level is paid in diamonds, bound ones first.
+class FairyLine : public Domain {
+    void init() override {
+        on(&FairyLine::info);
+        on(&FairyLine::upgrade);
+    }
+
+    void onCreateVeteran(Player& player) override {
+        auto& fairy = state(player);
+        fairy.set_level(VETERAN_LEVEL);
+        fairy.set_call_count(VETERAN_CALLS);
+        fairy.set_add_list(0, 1);
+    }
+
+    static moxproto::m_fairy_info_toc& state(Player& player) {
+        auto& fairy = player.saved<moxproto::m_fairy_info_toc>("fairy");
+        while (fairy.add_list_size() < SKILLS) fairy.add_add_list(0);
+        return fairy;
+    }
+
+    void info(Player& player, const moxproto::m_fairy_info_tos&) { player.send(state(player)); }
+
+    void upgrade(Player& player, const moxproto::m_fairy_upgrade_tos&) {
+        using Reply = moxproto::m_fairy_upgrade_toc;
+        auto& fairy = state(player);
+        const auto row = gameconfig::fairy().find(fairy.level());
+        if (!row || !gameconfig::fairy().find(fairy.level() + 1)) return refuse<Reply>(player, ERR_MAX_LEVEL);
+        if (const int refused = domain<Roles>().pay(player, MONEY_TYPE_BGOLD, row->cost_gold()))
+            return refuse<Reply>(player, refused);
+        fairy.set_level(fairy.level() + 1);
+        Reply reply;
+        reply.set_level(fairy.level());
+        player.send(reply);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(FairyLine);
+
+}  // namespace devserver

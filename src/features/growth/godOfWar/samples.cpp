@@ -1,0 +1,12 @@
+#include "gallery/Samples.h"
+#include "features/growth/godOfWar/SummonZhanshenView.h"
+
+namespace gallery {
+namespace {
+
+const Samples samples{
+    {.name = "SummonZhanshenView", .open = [](LocalWorld&) { SummonZhanshenView::show(); }},
+};
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,66 @@
+#include "devserver/core/Domain.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "proto/guanwei.pb.h"
+#include "proto/guanxi.pb.h"
+#include "tables/cfg_guanwei.h"
+#include "tables/cfg_guanxi.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t VETERAN_RANK = 6, VETERAN_RENOWN = 60'000, VETERAN_MERIT = 300'000;
+
+/// The official rank, reached with renown that it keeps, and the seal, exchanged for merit behind a rank. A step
+/// is answered by its result and then by the new record.
+class OfficialRanks : public Domain {
+    void init() override {
+        on(&OfficialRanks::rankInfo);
+        on(&OfficialRanks::rankUp);
+        on(&OfficialRanks::sealInfo);
+        on(&OfficialRanks::sealUp);
+    }
+
+    void onCreateVeteran(Player& player) override {
+        rank(player).set_level(VETERAN_RANK);
+        rank(player).set_mingwang(VETERAN_RENOWN);
+        seal(player).set_gongxun(VETERAN_MERIT);
+    }
+
+    static moxproto::m_guanwei_info_toc& rank(Player& player) {
+        return player.saved<moxproto::m_guanwei_info_toc>("guanwei");
+    }
+    static moxproto::m_guanxi_info_toc& seal(Player& player) {
+        return player.saved<moxproto::m_guanxi_info_toc>("guanxi");
+    }
+
+    void rankInfo(Player& player, const moxproto::m_guanwei_info_tos&) { player.send(rank(player)); }
+    void sealInfo(Player& player, const moxproto::m_guanxi_info_tos&) { player.send(seal(player)); }
+
+    void rankUp(Player& player, const moxproto::m_guanwei_upgrade_tos&) {
+        using Reply = moxproto::m_guanwei_upgrade_toc;
+        auto& record = rank(player);
+        const auto next = gameconfig::cfg_guanwei().find(record.level() + 1);
+        if (!next) return refuse<Reply>(player, ERR_MAX_LEVEL);
+        if (record.mingwang() < next->mingwang()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        record.set_level(record.level() + 1);
+        player.send(Reply{});
+    }
+
+    void sealUp(Player& player, const moxproto::m_guanxi_upgrade_tos&) {
+        using Reply = moxproto::m_guanxi_upgrade_toc;
+        auto& record = seal(player);
+        const auto next = gameconfig::cfg_guanxi().find(record.level() + 1);
+        if (!next) return refuse<Reply>(player, ERR_MAX_LEVEL);
+        if (rank(player).level() < next->guanwei_lv()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (record.gongxun() < next->gongxun()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        record.set_gongxun(record.gongxun() - next->gongxun());
+        record.set_level(record.level() + 1);
+        player.send(Reply{});
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(OfficialRanks);
+
+}  // namespace devserver

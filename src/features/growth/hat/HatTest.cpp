@@ -1,0 +1,143 @@
+#include "features/growth/hat/HatModel.h"
+#include "features/growth/hat/HatPanel.h"
+#include "proto/hat.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/BagFixture.h"
+#include "support/WorldTest.h"
+#include "ui/controls/UIButton.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+HatModel& model() {
+    return HatModel::getInstance();
+}
+
+/// A client whose server the test plays, with the hat's window open.
+class Hat : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        enterGame();
+        skip(10);
+        requests();
+        openPanel(EventType::OPEN_CLOSE_HAT_VIEW);
+        frame();
+        opening = requests();
+    }
+
+    void record(const std::string& fields) {
+        deliver<m_hat_info_toc>(fields);
+        skip(0.5);
+    }
+
+    Texts opening;
+
+    static bool enabled(std::string_view name) { return static_cast<UIButton*>(find(name))->isEnabled(); }
+};
+
+TEST_F(Hat, ALockedHatOffersItsUnlockWhateverTheBagHolds) {
+    EXPECT_EQ(opening, Texts{"m_hat_info_tos"});
+    record("jie: 0 star: 0");
+    EXPECT_THAT(textOf("unlockCost"), testing::HasSubstr("解锁消耗："));
+    EXPECT_EQ(find("skinBox"), nullptr);
+    tap("unlock");
+    EXPECT_EQ(requests(), Texts{"m_hat_upgrade_jie_tos"});
+}
+
+TEST_F(Hat, TheTenthStarWeighsTheNextTierAndAdvancesOnceFull) {
+    record("jie: 1 star: 10 process: 10");
+    EXPECT_EQ(textOf("redBtn"), "一键升星");
+    EXPECT_EQ(textOf("bar"), "10/72");
+    EXPECT_THAT(textOf("cost"), testing::HasSubstr("培养消耗："));
+    tap("自动培养");
+    EXPECT_EQ(textOf("autoBtn"), "停止培养");
+    skip(0.25);
+    EXPECT_EQ(requests(), Texts{"m_hat_upgrade_tos use_gold: true"});
+    skip(1);
+    EXPECT_TRUE(requests().empty()) << "a request waits for its reply";
+
+    record("jie: 1 star: 10 process: 72");
+    EXPECT_EQ(textOf("redBtn"), "进阶");
+    EXPECT_THAT(textOf("cost"), testing::HasSubstr("升阶消耗："));
+    EXPECT_EQ(textOf("autoBtn"), "自动培养");
+    EXPECT_EQ(find("autoBuy"), nullptr);
+    EXPECT_FALSE(enabled("autoBtn"));
+    tap("进阶");
+    EXPECT_EQ(requests(), Texts{"m_hat_upgrade_jie_tos"});
+}
+
+TEST_F(Hat, CultivationFollowsItsRepliesAndStopsOnARefusal) {
+    record("jie: 1 star: 3 process: 0");
+    tap("自动培养");
+    skip(0.25);
+    EXPECT_EQ(requests().size(), 1u);
+    deliver<m_hat_upgrade_toc>("process: 6");
+    EXPECT_EQ(toasts(), Texts{"培养进度+6"});
+    skip(0.25);
+    EXPECT_EQ(requests().size(), 1u);
+    for (const char* refusal : {"err_code: 8", "err_code: -1"}) {
+        deliver<m_hat_upgrade_toc>(refusal);
+        EXPECT_EQ(textOf("autoBtn"), "自动培养") << refusal;
+        skip(1);
+        EXPECT_TRUE(requests().empty()) << refusal;
+        tap("自动培养");
+        skip(0.25);
+        requests();
+    }
+    tap("停止培养");
+    EXPECT_EQ(textOf("autoBtn"), "自动培养");
+}
+
+TEST_F(Hat, TheOneStepRaiseAsksFirstAndTheTopHidesTheSteps) {
+    record("jie: 1 star: 3 process: 0");
+    tap("一键升星");
+    EXPECT_TRUE(shows("充值钻石一键升星？（优先扣除材料）"));
+    tap("confirm");
+    EXPECT_EQ(requests(), Texts{"m_hat_upgrade_quick_tos use_gold: true"});
+
+    record("jie: 10 star: 10 process: 0");
+    EXPECT_TRUE(shows("已达最高等级"));
+    EXPECT_EQ(find("redBtn"), nullptr);
+    EXPECT_EQ(find("autoBtn"), nullptr);
+    for (const char* absurd : {"jie: 77 star: 4", "jie: -1 star: 2000000000 process: -9"}) record(absurd);
+}
+
+TEST_F(Hat, SeveralChangesWithinAMomentRefreshOnce) {
+    record("jie: 1 star: 3");
+    for (int change = 0; change < 3; ++change) deliver<m_hat_info_toc>(fmt::format("jie: 1 star: {}", 4 + change));
+    EXPECT_EQ(textOf("bar"), "0/30");
+    advance(0.2);
+    EXPECT_EQ(textOf("bar"), "0/30");
+    advance(0.2);
+    EXPECT_EQ(textOf("bar"), "0/48");
+}
+
+TEST_F(Hat, ClosingStopsTheCultivation) {
+    record("jie: 1 star: 3");
+    tap("自动培养");
+    tap("closeBtn");
+    EXPECT_THAT(panels(), Not(Contains("HatPanel")));
+    requests();
+    skip(1);
+    EXPECT_TRUE(requests().empty());
+}
+
+/// On the local server, the veteran's hat cultivated up a star.
+class HatInWorld : public WorldTest {};
+
+TEST_F(HatInWorld, CultivationRaisesTheStar) {
+    openPanel(EventType::OPEN_CLOSE_HAT_VIEW);
+    settle();
+    advance(0.5);
+    ASSERT_EQ(model().getHatData().star(), 3);
+    tap("自动培养");
+    ASSERT_TRUE(advanceUntil([] { return model().getHatData().star() == 4; }));
+    tap("停止培养");
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "config/derived/Growth.h"
+#include "devserver/core/Domain.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Roles.h"
+#include "proto/hat.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t STARS_A_TIER = 10;
+
+/// The hat of a role. Cultivation spends the next star's item and adds its progress; the star is reached once the
+/// progress meets its threshold. After every change the new state follows.
+class HatLine : public Domain {
+    void init() override {
+        on(&HatLine::info);
+        on(&HatLine::cultivate);
+        on(&HatLine::quick);
+        on(&HatLine::advance);
+    }
+
+    void onCreateVeteran(Player& player) override {
+        state(player).set_jie(1);
+        state(player).set_star(3);
+    }
+
+    static moxproto::m_hat_info_toc& state(Player& player) { return player.saved<moxproto::m_hat_info_toc>("hat"); }
+
+    static std::optional<gameconfig::cfg_hatRow> rowOf(int64_t jie, int64_t star) {
+        const auto* stars = gameconfig::cfg_hatByJie().find(jie);
+        if (!stars || star < 1 || star > static_cast<int64_t>(stars->size())) return std::nullopt;
+        return (*stars)[static_cast<size_t>(star - 1)];
+    }
+
+    static std::optional<gameconfig::cfg_hatRow> nextOf(const moxproto::m_hat_info_toc& hat) {
+        return hat.star() >= STARS_A_TIER ? rowOf(hat.jie() + 1, 1) : rowOf(hat.jie(), hat.star() + 1);
+    }
+
+    void info(Player& player, const moxproto::m_hat_info_tos&) { player.send(state(player)); }
+
+    /// One cultivation; 0 or the error code.
+    int castOnce(Player& player, bool useGold) {
+        auto& hat = state(player);
+        const auto next = nextOf(hat);
+        if (hat.star() == 0 || !next) return ERR_MAX_LEVEL;
+        if (hat.star() >= STARS_A_TIER && hat.process() >= next->sum()) return ERR_CONDITION_NOT_MET;
+        const auto& cells = next->cost_item();
+        if (cells.empty() || cells.front().size() < 3) return ERR_CONDITION_NOT_MET;
+        const auto& cell = cells.front();
+        if (!domain<Bag>().remove(player, cell[0], cell[1])) {
+            if (!useGold) return ERR_MATERIAL_NOT_ENOUGH;
+            if (const int refused = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cell[1] * next->diamond_good()))
+                return refused;
+        }
+        hat.set_process(hat.process() + cell[2]);
+        if (hat.star() < STARS_A_TIER && hat.process() >= next->sum()) {
+            hat.set_process(hat.process() - next->sum());
+            hat.set_star(hat.star() + 1);
+        }
+        return 0;
+    }
+
+    void cultivate(Player& player, const moxproto::m_hat_upgrade_tos& request) {
+        const auto next = nextOf(state(player));
+        moxproto::m_hat_upgrade_toc reply;
+        if (const int refused = castOnce(player, request.use_gold())) {
+            reply.set_err_code(refused);
+        } else if (next && !next->cost_item().empty() && next->cost_item().front().size() >= 3) {
+            reply.set_process(next->cost_item().front()[2]);
+        }
+        player.send(reply);
+        player.send(state(player));
+    }
+
+    void quick(Player& player, const moxproto::m_hat_upgrade_quick_tos& request) {
+        const int64_t star = state(player).star(), jie = state(player).jie();
+        int refused = 0;
+        while (state(player).star() == star && state(player).jie() == jie && refused == 0) {
+            refused = castOnce(player, request.use_gold());
+            if (state(player).star() >= STARS_A_TIER) break;
+        }
+        moxproto::m_hat_upgrade_quick_toc reply;
+        if (refused != 0 && state(player).star() == star) reply.set_err_code(refused);
+        player.send(reply);
+        player.send(state(player));
+    }
+
+    // Unlocks the first tier, or enters the next one once the tenth star's progress is full.
+    void advance(Player& player, const moxproto::m_hat_upgrade_jie_tos&) {
+        auto& hat = state(player);
+        const bool locked = hat.star() == 0;
+        const auto next = locked ? rowOf(1, 1) : nextOf(hat);
+        if (!next || (!locked && (hat.star() < STARS_A_TIER || hat.process() < next->sum()))) return;
+        const config::Item cost = next->cost_item2();
+        if (cost && !domain<Bag>().remove(player, cost.typeid_, cost.num)) return;
+        hat.set_jie(locked ? 1 : hat.jie() + 1);
+        hat.set_star(1);
+        hat.set_process(0);
+        player.send(hat);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(HatLine);
+
+}  // namespace devserver
