@@ -8,6 +8,7 @@
 #include "features/events/lotteryTower/LotteryTowerModel.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "game/items/BagModel.h"
+#include "game/items/ItemEvents.h"
 #include "game/util/Decorations.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "proto/linglongtower.send.h"
@@ -90,6 +91,8 @@ void LotteryTowerView::build() {
     moveLight(APEX, 1);
     watch(model().infoChanged, [this] { updateView(); });
     watch(model().doChanged, [this] { updateDo(); });
+    // The keys held follow the bag, so that keys just claimed count at once.
+    listen<EventType::BAG_GOODS_CHANGE>([this] { updateView(); });
     listen<EventType::UPDATE_ICON_LIST>([this] {
         if (!isOn()) close();
     });
@@ -149,7 +152,7 @@ void LotteryTowerView::updateView() {
                 isFull_ || ceng < currCeng_ || (ceng == currCeng_ && drawn.contains(drawnKey(currLun_, ceng, index)));
             if (done && !slot->is_done) {
                 slot->is_done = true;
-                ui::addCentered(*slot->icon, ui::newSpr("#common/yilingqu2.png"), BADGE_Z + 1);
+                ui::addCentered(*slot->icon, ui::newSpr("#common/yilingqu2.png"), BADGE_Z + 1).setName("drawn");
             }
         }
     if (isFirst_ && !emptyList_.empty()) {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int SLOTS = 8;
 /// Spins that every role gets each day, besides those that its recharges earn.
-constexpr int64_t FREE_SPINS = 10;
+constexpr int64_t FREE_SPINS = 16;
 constexpr size_t LOG_LINES = 20;
 constexpr const char* USED = "luckywheel.used";
 
