@@ -1,0 +1,28 @@
+#include "gallery/Samples.h"
+
+namespace gallery {
+namespace {
+
+// The panel always opens on its first sub-event; the others are shown by their tabs.
+const Samples samples{
+    {.name = "LongdunActPanel.login",
+     .view = "LongdunActPanel",
+     .then = [](LocalWorld& world) { world.tap("登录有礼"); }},
+    {.name = "LongdunActPanel.lianPay",
+     .view = "LongdunActPanel",
+     .prepare = commanding({"recharge 100"}),
+     .then = [](LocalWorld& world) { world.tap("连续充值"); }},
+    {.name = "LongdunActPanel.dial",
+     .view = "LongdunActPanel",
+     .then = [](LocalWorld& world) { world.tap("幸运罗盘"); }},
+    {.name = "LongdunActPanel.shop",
+     .view = "LongdunActPanel",
+     .then = [](LocalWorld& world) { world.tap("特惠礼包"); }},
+    {.name = "LongdunActPanel.accPay",
+     .view = "LongdunActPanel",
+     .prepare = commanding({"recharge 10"}),
+     .then = [](LocalWorld& world) { world.tap("累计充值"); }},
+};
+
+}  // namespace
+}  // namespace gallery
