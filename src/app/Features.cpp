@@ -195,6 +195,7 @@ void listFeatures() {
         FEATURE(CrossQualifyingController),
         FEATURE(Cs_FamilyBossController),
         FEATURE(CsShenlongController),
+        FEATURE(MiJingShiLianController),
 
         // Cross-server play
         FEATURE(KuafuController),

@@ -3,14 +3,15 @@
 namespace gallery {
 namespace {
 
-// The panel always opens on its first sub-event; the others are shown by their tabs.
+// The panel always opens on its first sub-event; the others are shown by their tabs. It closes while the event's
+// icon is off, which the local server switches on by command.
 const Samples samples{
     {.name = "LongdunActPanel.login",
      .view = "LongdunActPanel",
      .then = [](LocalWorld& world) { world.tap("登录有礼"); }},
     {.name = "LongdunActPanel.lianPay",
      .view = "LongdunActPanel",
-     .prepare = commanding({"recharge 100"}),
+     .prepare = commanding({"icon ICON_SHENDUNACT on", "recharge 100"}),
      .then = [](LocalWorld& world) { world.tap("连续充值"); }},
     {.name = "LongdunActPanel.dial",
      .view = "LongdunActPanel",
@@ -20,7 +21,7 @@ const Samples samples{
      .then = [](LocalWorld& world) { world.tap("特惠礼包"); }},
     {.name = "LongdunActPanel.accPay",
      .view = "LongdunActPanel",
-     .prepare = commanding({"recharge 10"}),
+     .prepare = commanding({"icon ICON_SHENDUNACT on", "recharge 10"}),
      .then = [](LocalWorld& world) { world.tap("累计充值"); }},
 };
 
