@@ -8,21 +8,21 @@ namespace {
 const Samples samples{
     {.name = "LongdunActPanel.login",
      .view = "LongdunActPanel",
-     .then = [](LocalWorld& world) { world.tap("登录有礼"); }},
+     .then = [](LocalWorld& world) { world.tap("tab2"); }},
     {.name = "LongdunActPanel.lianPay",
      .view = "LongdunActPanel",
      .prepare = commanding({"icon ICON_SHENDUNACT on", "recharge 100"}),
-     .then = [](LocalWorld& world) { world.tap("连续充值"); }},
+     .then = [](LocalWorld& world) { world.tap("tab3"); }},
     {.name = "LongdunActPanel.dial",
      .view = "LongdunActPanel",
-     .then = [](LocalWorld& world) { world.tap("幸运罗盘"); }},
+     .then = [](LocalWorld& world) { world.tap("tab4"); }},
     {.name = "LongdunActPanel.shop",
      .view = "LongdunActPanel",
-     .then = [](LocalWorld& world) { world.tap("特惠礼包"); }},
+     .then = [](LocalWorld& world) { world.tap("tab5"); }},
     {.name = "LongdunActPanel.accPay",
      .view = "LongdunActPanel",
      .prepare = commanding({"icon ICON_SHENDUNACT on", "recharge 10"}),
-     .then = [](LocalWorld& world) { world.tap("累计充值"); }},
+     .then = [](LocalWorld& world) { world.tap("tab6"); }},
 };
 
 }  // namespace
