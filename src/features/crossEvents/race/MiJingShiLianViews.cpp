@@ -194,3 +194,8 @@ void CountDownTimeView::setEndTime(int64_t endTime) {
 EmenyRelationshipView::EmenyRelationshipView(int64_t seconds)
     : ContestCountView(
           {.count = seconds, .digits = {"number/dwgxnum.png", {27, 38}, '0'}, .mapId = SECRET_REALM_MAP_ID}) {}
+
+void EmenyRelationshipView::build() {
+    setName("EmenyRelationshipView");
+    ContestCountView::build();
+}

@@ -66,4 +66,7 @@ private:
 class EmenyRelationshipView : public ContestCountView {
 public:
     explicit EmenyRelationshipView(int64_t seconds = 5);
+
+protected:
+    void build() override;
 };

@@ -1,7 +1,10 @@
-#include "gallery/Samples.h"
+#include <fmt/format.h>
+
 #include "config/InstanceMaps.h"
+#include "gallery/Samples.h"
 #include "proto/race.pb.h"
 #include "proto/war_terminator.pb.h"
+#include "runtime/state/GameGlobal.h"
 
 namespace gallery {
 namespace {
@@ -22,6 +25,16 @@ const Samples samples{
     {.name = "BattleOfHonorInfoView",
      .map = BATTLE_OF_HONOR_MAP_ID,
      .open = pushing<moxproto::m_war_terminator_info_toc>("role_num: 27")},
+    {.name = "EmenyRelationshipView",
+     .map = SECRET_REALM_MAP_ID,
+     .open = pushing<moxproto::m_race_notify_toc>("type: 10")},
+    {.name = "CountDownTimeView",
+     .map = BATTLE_OF_HONOR_MAP_ID,
+     .open =
+         [](LocalWorld& world) {
+             world.push<moxproto::m_race_start_toc>(
+                 fmt::format("activity_id: 8 countdown: {}", gameGlobal().serverTime + 60));
+         }},
     {.name = "SeeMjslRankView", .prepare = pushing<moxproto::m_race_rank_toc>(LIVE_RANKING)},
     {.name = "MjslRankView", .prepare = pushing<moxproto::m_race_rank2_toc>(FINAL_RANKING)},
 };
