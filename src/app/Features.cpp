@@ -211,6 +211,7 @@ void listFeatures() {
         FEATURE(CrossQualifyingController),
         FEATURE(Cs_FamilyBossController),
         FEATURE(CsShenlongController),
+        FEATURE(MiJingShiLianController),
 
         // Cross-server play
         FEATURE(KuafuController),
@@ -250,6 +251,9 @@ void listFeatures() {
         FEATURE(HolidayCheerController),
         FEATURE(JieRiSellController),
         FEATURE(NewYearActivityController),
+        FEATURE(LongdunActController),
+        FEATURE(LotteryTowerController),
+        FEATURE(LuckwheelController),
         FEATURE(ChongZhiHuiKuiController),
         FEATURE(DailyRechargeController),
         FEATURE(DailyConsumeController),
