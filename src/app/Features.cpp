@@ -119,6 +119,9 @@ void listFeatures() {
         FEATURE(ChuangshiBossController),
         FEATURE(TeamBossController),
         FEATURE(BossOfferedController),
+        FEATURE(HallOfFameController),
+        FEATURE(DaBaoNpcController),
+        FEATURE(DaBaoOutlineController),
 
         // Equipment
         FEATURE(ForgeController),
