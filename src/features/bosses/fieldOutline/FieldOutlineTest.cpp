@@ -1,3 +1,4 @@
+#include "config/derived/Bosses.h"
 #include "engine/Node.h"
 #include "features/bosses/fieldOutline/DaBaoOutlineEvents.h"
 #include "features/bosses/fieldOutline/DaBaoOutlineModel.h"
@@ -81,11 +82,11 @@ TEST_F(FieldOutline, ABossShowsItsConditionAndLeadsToItsNpc) {
                       {74000303, "进入条件：黄金VIP"},
                       {75000303, ""}};
     for (const auto& c : conditions)
-        EXPECT_EQ(DaBaoOutlineModel::conditionText(*gameconfig::bossInfo().find(c.boss)), c.condition) << c.boss;
+        EXPECT_EQ(DaBaoOutlineModel::conditionText(*gameconfig::bossInfo2().find(c.boss)), c.condition) << c.boss;
 
     setRole(4, 100, 1);
     openPanel(EventType::OPEN_CLOSE_DABAOOUTLINE_VIEW);
-    EXPECT_EQ(requests(), Texts{"m_dabao_fb_info_tos"});
+    EXPECT_THAT(requests(), Contains("m_dabao_fb_info_tos"));
     EXPECT_FALSE(find("place1")) << "no records yet";
     report();
     ASSERT_TRUE(find("place1"));
@@ -100,7 +101,7 @@ TEST_F(FieldOutline, ABossShowsItsConditionAndLeadsToItsNpc) {
 
 TEST_F(FieldOutline, AnyFeatureMayAskForTheRecords) {
     dispatchEvent<EventType::REQUEST_DABAO_FB_INFO>();
-    EXPECT_EQ(requests(), Texts{"m_dabao_fb_info_tos"});
+    EXPECT_THAT(requests(), Contains("m_dabao_fb_info_tos"));
 }
 
 }  // namespace

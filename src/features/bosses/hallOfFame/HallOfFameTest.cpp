@@ -4,6 +4,7 @@
 #include "features/instances/InstanceHooks.h"
 #include "game/role/RoleModel.h"
 #include "proto/halloffame_fb.pb.h"
+#include "runtime/WorldEntry.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
 #include "tables/hallOfFameTestVO.h"
@@ -36,14 +37,22 @@ protected:
     static bool isOpen(std::string_view panel) { return PanelRegistry::find(panel)->isOpen(); }
     void openStages(int64_t missionId, const std::string& more = "") {
         openPanel(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
-        requests();
+        trial();
         deliver<m_halloffame_fb_info_toc>(fmt::format("mission_id: {} {}", missionId, more));
         advance(0.5);
+    }
+    /// The trial's requests and the blood line's, of those sent; the client asks for much else on a timer.
+    Texts trial() {
+        Texts ours;
+        for (auto& request : requests())
+            if (request.starts_with("m_halloffame_fb") || request.starts_with("m_blood2")) ours.push_back(request);
+        return ours;
     }
     static int cells() { return dynamic_cast<TableView*>(find("list"))->getItemCount(); }
 };
 
 TEST_F(HallOfFame, TheChallengesLeftAreANoticeFromLevelEighty) {
+    EXPECT_THAT(WorldEntry::names(), Contains("m_halloffame_fb_info_tos"));
     int notices = 0;
     ui::watch(this, HallOfFameModel::getInstance().rewardNotice, [&notices] { ++notices; });
     deliver<m_halloffame_fb_info_toc>("mission_id: 1 remain_times: 2");
@@ -61,14 +70,14 @@ TEST_F(HallOfFame, TheLadderShowsTheStageAfterTheCurrentOneButNeverPastTheLast) 
     for (const auto& c : cases) {
         openStages(c.current);
         EXPECT_EQ(cells(), c.cells) << c.current;
-        EXPECT_THAT(requests(), Not(Contains("m_halloffame_fb_info_tos"))) << "the redraw asks nothing";
+        EXPECT_THAT(trial(), Not(Contains("m_halloffame_fb_info_tos"))) << "the redraw asks nothing";
         closePanel(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
     }
 }
 
 TEST_F(HallOfFame, TheStageListDescribesTheStageAndItsRecordHolder) {
     openPanel(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
-    EXPECT_EQ(requests(), (Texts{"m_halloffame_fb_info_tos", "m_blood2_info_tos"}));
+    EXPECT_EQ(trial(), (Texts{"m_halloffame_fb_info_tos", "m_blood2_info_tos"}));
     EXPECT_TRUE(shows("天下第一"));
     deliver<m_halloffame_fb_info_toc>("mission_id: 101 has_challenge: false");
     EXPECT_EQ(textOf("bossName"), "黑战士·战士");
@@ -78,7 +87,7 @@ TEST_F(HallOfFame, TheStageListDescribesTheStageAndItsRecordHolder) {
     EXPECT_EQ(textOf("fastest"), "最快通关时间:暂无");
     EXPECT_FALSE(find("passed"));
     tap("challenge");
-    EXPECT_EQ(requests(), Texts{}) << "a stage that cannot be challenged now";
+    EXPECT_EQ(trial(), Texts{}) << "a stage that cannot be challenged now";
 
     deliver<m_halloffame_fb_info_toc>(
         "mission_id: 101 status: 2 has_challenge: true fame_role_id: 7 fame_role_name: '<b>剑</b>' fame_use_time: 95");
@@ -86,22 +95,24 @@ TEST_F(HallOfFame, TheStageListDescribesTheStageAndItsRecordHolder) {
     EXPECT_EQ(textOf("fastest"), "最快通关时间:95秒");
     EXPECT_TRUE(find("passed"));
     tap("challenge");
-    EXPECT_EQ(requests(), Texts{"m_halloffame_fb_enter_tos mission_id: 101"});
+    EXPECT_EQ(trial(), Texts{"m_halloffame_fb_enter_tos mission_id: 101"});
 }
 
 TEST_F(HallOfFame, PickingAStageAsksForItOnce) {
     openStages(SECOND, "has_challenge: true");
-    tap("slot1");  // the first place, below the current stage
-    EXPECT_EQ(requests(), Texts{"m_halloffame_fb_info_tos mission_id: 1"});
-    tap("slot1");
-    EXPECT_EQ(requests(), Texts{});
     tap("slot2");
-    EXPECT_EQ(requests(), Texts{"m_halloffame_fb_info_tos mission_id: 101"});
+    EXPECT_EQ(trial(), Texts{}) << "the current stage is shown already";
+    tap("slot1");  // the first place, below the current stage
+    EXPECT_EQ(trial(), Texts{"m_halloffame_fb_info_tos mission_id: 1"});
+    tap("slot1");
+    EXPECT_EQ(trial(), Texts{});
+    tap("slot2");
+    EXPECT_EQ(trial(), Texts{"m_halloffame_fb_info_tos mission_id: 101"});
 }
 
 TEST_F(HallOfFame, AWonStageIsRewardedAndLeadsOnToTheNext) {
     deliver<m_halloffame_fb_status_toc>("status: 1 mission_id: 1 time: 42");
-    EXPECT_EQ(requests(), Texts{"m_halloffame_fb_reward_tos mission_id: 1"});
+    EXPECT_EQ(trial(), Texts{"m_halloffame_fb_reward_tos mission_id: 1"});
     EXPECT_THAT(toasts(), Contains("恭喜你成功击杀黑战士·守卫"));
     ASSERT_TRUE(isOpen("HallOfFameFinishView"));
     EXPECT_TRUE(shows("首胜奖励:"));
@@ -110,7 +121,7 @@ TEST_F(HallOfFame, AWonStageIsRewardedAndLeadsOnToTheNext) {
     EXPECT_EQ(textOf("countDown"), "倒计时：29s");
     openPanel(EventType::OPEN_CLOSE_HALL_FAME_INFO_VIEW);
     tap("next");
-    EXPECT_EQ(requests(), Texts{"m_halloffame_fb_enter_tos mission_id: 101"});
+    EXPECT_EQ(trial(), Texts{"m_halloffame_fb_enter_tos mission_id: 101"});
     EXPECT_FALSE(isOpen("HallOfFameFinishView"));
 
     const struct {
@@ -121,26 +132,26 @@ TEST_F(HallOfFame, AWonStageIsRewardedAndLeadsOnToTheNext) {
     for (const auto& r : refusals) {
         setLevel(r.level);
         deliver<m_halloffame_fb_status_toc>(fmt::format("status: 2 mission_id: {}", r.mission));
-        requests();
+        trial();
         EXPECT_TRUE(shows("顺利通关"));
         tap("next");
         EXPECT_THAT(toasts(), Contains(r.refusal));
-        EXPECT_EQ(requests(), Texts{});
+        EXPECT_EQ(trial(), Texts{});
         EXPECT_FALSE(isOpen("HallOfFameFinishView"));
     }
 }
 
 TEST_F(HallOfFame, AResultPanelLeftAloneQuitsTheStageOnce) {
     deliver<m_halloffame_fb_status_toc>("status: 1 mission_id: 1");
-    requests();
+    trial();
     EXPECT_TRUE(shows("17")) << "a push without its time";
     advance(31);
-    EXPECT_EQ(requests(), Texts{"m_halloffame_fb_quit_tos"});
+    EXPECT_EQ(trial(), Texts{"m_halloffame_fb_quit_tos"});
     EXPECT_FALSE(isOpen("HallOfFameFinishView"));
 
     deliver<m_halloffame_fb_status_toc>("status: 5 mission_id: 1");
     deliver<m_halloffame_fb_status_toc>("status: 0 mission_id: 1");
-    EXPECT_EQ(requests(), Texts{});
+    EXPECT_EQ(trial(), Texts{});
     EXPECT_TRUE(panels().empty());
 }
 
@@ -154,11 +165,11 @@ TEST_F(HallOfFame, ALostStageOffersTheWaysToGrowStronger) {
     tap("shortcut1");  // the shipped codes 3, 4 and 1, smallest first
     EXPECT_EQ(practice, 1);
     EXPECT_FALSE(isOpen("HallOfFameFailView"));
-    EXPECT_EQ(requests(), Texts{}) << "a shortcut does not leave the stage";
+    EXPECT_EQ(trial(), Texts{}) << "a shortcut does not leave the stage";
 
     deliver<m_halloffame_fb_status_toc>("status: 4 mission_id: 101");
     tap("我会回来的");
-    EXPECT_EQ(requests(), Texts{"m_halloffame_fb_quit_tos"});
+    EXPECT_EQ(trial(), Texts{"m_halloffame_fb_quit_tos"});
     EXPECT_FALSE(isOpen("HallOfFameFailView"));
 }
 
@@ -183,12 +194,12 @@ TEST_F(HallOfFame, TheStrengthChecksShowTheVerdictAndLeadToGrowth) {
     config::substitute(gameconfig::hallOfFameTestVO, "id,test1,test2,test3\n101,攻击达到#一万|两万|三万,坐骑五阶,0\n");
     RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_category(2); });
     openPanel<EventType::OPEN_CLOSE_HALL_OF_FAME_TEST_VIEW>({.mission_id = SECOND, .failure = true});
-    EXPECT_EQ(requests(), Texts{"m_halloffame_fb_check_tos mission_id: 101"});
+    EXPECT_EQ(trial(), Texts{"m_halloffame_fb_check_tos mission_id: 101"});
     EXPECT_TRUE(find("failure"));
     EXPECT_TRUE(shows("攻击达到两万"));
     EXPECT_TRUE(shows("坐骑五阶"));
     tap("go");
-    EXPECT_EQ(requests(), Texts{}) << "before the verdict";
+    EXPECT_EQ(trial(), Texts{}) << "before the verdict";
 
     int stronger = 0;
     listen<EventType::OPEN_CLOSE_STRONGER_VIEW>(
@@ -205,7 +216,7 @@ TEST_F(HallOfFame, TheStrengthChecksShowTheVerdictAndLeadToGrowth) {
     deliver<m_halloffame_fb_check_toc>("");
     EXPECT_EQ(textOf("tips"), "提示:恭喜您达成了全部条件，拥有了挑战关卡的实力。");
     tap("start");
-    EXPECT_EQ(requests(), Texts{"m_halloffame_fb_enter_tos mission_id: 101"});
+    EXPECT_EQ(trial(), Texts{"m_halloffame_fb_enter_tos mission_id: 101"});
     EXPECT_FALSE(isOpen("HallOfFameTestView"));
 }
 

@@ -103,7 +103,8 @@ void HallOfFameView::makeList(int64_t currentPlace) {
 }
 
 void HallOfFameView::updateItem(TableCell& cell, int index) {
-    cell.setZOrder(-index);
+    // A lower cell lies over the one above it, where the path climbs out of it; above 0, so that it takes touches.
+    cell.setZOrder(m_nMaxNum - index + 1);
     const int64_t first = getCurConfigFontIndex(index);
     drawSlot(cell, 1, first + 1);
     drawSlot(cell, 2, first + 2);
