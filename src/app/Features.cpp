@@ -155,6 +155,7 @@ void listFeatures() {
         FEATURE(FamilyMapEnterController),
         FEATURE(FamilyMapController),
         FEATURE(FamilyTeamFightController),
+        FEATURE(ChengZhanController),
 
         // Marriage
         FEATURE(MarriageController),
