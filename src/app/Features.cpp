@@ -119,6 +119,9 @@ void listFeatures() {
         FEATURE(ChuangshiBossController),
         FEATURE(TeamBossController),
         FEATURE(BossOfferedController),
+        FEATURE(HallOfFameController),
+        FEATURE(DaBaoNpcController),
+        FEATURE(DaBaoOutlineController),
 
         // Equipment
         FEATURE(ForgeController),
@@ -157,6 +160,7 @@ void listFeatures() {
         FEATURE(FamilyMapEnterController),
         FEATURE(FamilyMapController),
         FEATURE(FamilyTeamFightController),
+        FEATURE(ChengZhanController),
 
         // Marriage
         FEATURE(MarriageController),

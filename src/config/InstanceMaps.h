@@ -8,6 +8,8 @@ inline constexpr int64_t VALLEY_DEFENCE_MAP_ID = 52102;
 inline constexpr int64_t TOWER_DEFENCE_MAP_ID = 52103;
 inline constexpr int64_t WAVES_MAP_ID = 64001;
 inline constexpr int64_t SECRET_REALM_MAP_ID = 65001;
+/// The treasure map that only a supreme VIP enters.
+inline constexpr int64_t SUPREME_VIP_TREASURE_MAP_ID = 60707;
 inline constexpr int64_t BATTLE_OF_HONOR_MAP_ID = 66001;
 /// Where the New Year beast is fought.
 inline constexpr int64_t NEW_YEAR_BEAST_MAP_ID = 10001;

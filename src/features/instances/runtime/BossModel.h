@@ -24,6 +24,7 @@ enum class BossStyle {
     crossServer,
     crossServerBossCopy,
     other,
+    hallOfFame,
 };
 
 struct BossViewOptions {

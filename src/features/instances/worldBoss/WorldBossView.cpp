@@ -60,7 +60,7 @@ void WorldBossView::build() {
     addTerm("进入消耗：", "无", ui::color::red);
 
     std::vector<config::Item> rewards;
-    for (const int64_t typeId : boss ? boss->desc() : std::vector<int64_t>()) rewards.push_back({typeId, 1});
+    for (const int64_t typeId : boss ? boss->rewardsId() : std::vector<int64_t>()) rewards.push_back({typeId, 1});
     showRewards(rewards);
     placeEnterButton([mapId] { enterMap(mapId); });
 }

@@ -1,0 +1,22 @@
+#include "gallery/Samples.h"
+#include "features/bosses/hallOfFame/HallOfFameEvents.h"
+#include "proto/halloffame_fb.pb.h"
+
+namespace gallery {
+namespace {
+
+const Samples samples{
+    {.name = "HallOfFameView", .tolerated = {GUIDE_POINTER}},
+    {.name = "HallOfFameTestView", .request = {.options = HallOfFameTrial{.mission_id = 101, .failure = true}}},
+    {.name = "HallOfFameFinishView",
+     .request = {.options = HallOfFameResult{.mission_id = 1, .status = 1, .time = 42}}},
+    {.name = "HallOfFameFinishView.cleared",
+     .view = "HallOfFameFinishView",
+     .request = {.options = HallOfFameResult{.mission_id = 102, .status = 2, .time = 108}}},
+    {.name = "HallOfFameFailView"},
+    {.name = "HallOfFameInfoView", .open = pushing<moxproto::m_halloffame_fb_enter_toc>("mission_id: 101")},
+    {.name = "DominateView.hallOfFame", .view = "DominateView", .then = [](LocalWorld& world) { world.tap("名人堂"); }},
+};
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "proto/siege.pb.h"
+#include "ui/windows/BasePanel.h"
+
+/// The city siege panel: the application page with the royal city's office holders as figures, and the rules page.
+class ChengZhanView : public BasePanel {
+public:
+    ChengZhanView() : BasePanel({.style = 1}) {}
+
+    void updateSiegeRoles(const moxproto::m_siege_office_roles_toc& reply);
+    void updateJoinerInfo(const google::protobuf::RepeatedPtrField<moxproto::p_siege_family>& families);
+
+    /// The applied guilds, the own one first: the first applicant, then the rest from the last, the own guild moved
+    /// to the front.
+    static std::vector<moxproto::p_siege_family> joinOrder(
+        const google::protobuf::RepeatedPtrField<moxproto::p_siege_family>& families, int64_t ownFamilyId);
+
+protected:
+    void build() override;
+    void onCloseClickedHandler() override;
+
+private:
+    void createChengZhanBaoMingPage();
+    void createChengZhanRulePage();
+    void showJoinButton();
+    void showJoinList();
+
+    std::vector<moxproto::p_siege_family> joinList_;
+    bool is_join_ = false;
+    Handle<Node> joinListView_;
+};
+
+/// The guilds that have applied for the siege, the own one in green.
+class JoinListView : public BaseLayer {
+public:
+    JoinListView() : BaseLayer({.touches = Touches::Inside}) {}
+
+    void updateJoinList(std::vector<moxproto::p_siege_family> list);
+
+protected:
+    void build() override;
+
+private:
+    std::vector<moxproto::p_siege_family> list_;
+};

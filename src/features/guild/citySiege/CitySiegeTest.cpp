@@ -1,0 +1,93 @@
+#include "engine/Node.h"
+#include "features/guild/citySiege/ChengZhanView.h"
+#include "game/role/RoleModel.h"
+#include "proto/siege.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/ClientTest.h"
+
+using namespace moxproto;
+using testing::Contains;
+using testing::ElementsAreArray;
+
+namespace {
+
+class CitySiege : public ClientTest {
+protected:
+    void SetUp() override {
+        ClientTest::SetUp();
+        enterGame();
+        advance(5);  // past the requests that follow the entry
+        requests();
+    }
+    static void joinGuild(int64_t familyId) {
+        RoleModel::getInstance().setModel(
+            [familyId](p_role_detail& role) { role.mutable_base()->set_family_id(familyId); });
+    }
+    Texts siege() {
+        Texts ours;
+        for (auto& request : requests())
+            if (request.starts_with("m_siege")) ours.push_back(request);
+        return ours;
+    }
+};
+
+TEST_F(CitySiege, TheOwnGuildLeadsTheApplicantsAndTheRestComeFromTheLast) {
+    const auto families = parse<m_siege_query_toc>(
+        "families { family_id: 1 family_name: 'A' } families { family_id: 2 family_name: 'B' } "
+        "families { family_id: 3 family_name: 'C' } families { family_id: 4 family_name: 'D' }");
+    const struct {
+        int64_t own;
+        std::vector<std::string> order;
+    } cases[] = {{3, {"C", "A", "D", "B"}}, {1, {"A", "D", "C", "B"}}, {0, {"A", "D", "C", "B"}}};
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        for (const auto& family : ChengZhanView::joinOrder(families.families(), c.own))
+            names.push_back(family.family_name());
+        EXPECT_THAT(names, ElementsAreArray(c.order)) << c.own;
+    }
+    EXPECT_TRUE(ChengZhanView::joinOrder({}, 3).empty());
+}
+
+TEST_F(CitySiege, ThePanelShowsTheOfficeHoldersAndApplies) {
+    joinGuild(7);
+    openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
+    EXPECT_EQ(siege(), (Texts{"m_siege_office_roles_tos", "m_siege_query_tos"}));
+    EXPECT_TRUE(shows("皇城公会：虚位以待"));
+    deliver<m_siege_office_roles_toc>(
+        "family_name: '<b>凌霄殿</b>' list { title: 2 rolename: '甲' } "
+        "list { title: 2 rolename: '乙' } list { title: 1 rolename: '丙' } "
+        "list { title: 9 rolename: '丁' }");
+    EXPECT_TRUE(shows("皇城公会：<b>凌霄殿</b>"));
+    EXPECT_TRUE(shows("甲"));
+    EXPECT_FALSE(shows("乙")) << "the first holder of an office";
+    EXPECT_TRUE(shows("丙"));
+    EXPECT_FALSE(shows("丁"));
+    EXPECT_TRUE(shows("虚位以待")) << "the third office keeps its placeholder";
+
+    deliver<m_siege_query_toc>("families { family_id: 1 family_name: 'A' }");
+    tap("join");
+    EXPECT_EQ(siege(), Texts{"m_siege_operate_tos op_type: 1"});
+    deliver<m_siege_query_toc>(
+        "families { family_id: 1 family_name: 'A' } families { family_id: 7 family_name: '我的帮' }");
+    tap("join");
+    EXPECT_EQ(siege(), Texts{}) << "an applied guild sees the applicants instead";
+    EXPECT_TRUE(shows("我的帮"));
+    EXPECT_TRUE(shows("报名成功"));
+    tap("close");
+    EXPECT_FALSE(shows("我的帮"));
+
+    tap("reward");
+    EXPECT_EQ(siege(), Texts{"m_siege_operate_tos op_type: 2"});
+}
+
+TEST_F(CitySiege, TheRulesLeadBackToTheHoldersAskedAnew) {
+    openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
+    siege();
+    tap("rules");
+    EXPECT_TRUE(shows("攻城战介绍"));
+    tap("返 回");
+    EXPECT_TRUE(shows("皇城公会：虚位以待"));
+    EXPECT_EQ(siege(), Texts{"m_siege_office_roles_tos"});
+}
+
+}  // namespace
