@@ -127,6 +127,8 @@ void listFeatures() {
         FEATURE(InheritController),
         FEATURE(JewelerController),
         FEATURE(GodStoneController),
+        FEATURE(SlotGemsController),
+        FEATURE(GemstoneController),
         FEATURE(HeirloomController),
         FEATURE(EquipAdvanceController),
         FEATURE(RizAvoEquipController),
