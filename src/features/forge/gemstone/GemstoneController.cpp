@@ -3,8 +3,10 @@
 #include "features/forge/gemstone/GemstoneEvents.h"
 #include "features/forge/gemstone/GemstonePanel.h"
 #include "features/forge/gemstone/GemstoneRules.h"
+#include "features/forge/gemstone/RealmCopyPanel.h"
 #include "features/inventory/itemUse/ItemUseController.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/SceneEvents.h"
 #include "proto/equip_inlay.pb.h"
 #include "proto/equip_inlay.send.h"
 #include "runtime/events/Dispatcher.h"
@@ -18,6 +20,12 @@ void m_equip_inlay_toc(const moxproto::m_equip_inlay_toc& reply) {
         [&](moxproto::p_role_detail& detail) { *detail.mutable_hidden_equips() = reply.hidden_equips(); });
     ui::showTip("宝石镶嵌成功");
     dispatchEvent<EventType::GEMSTONE_INLAY_SUCC>();
+}
+
+bool mayChallenge(const OpenCloseRequest&) {
+    if (!RealmCopyPanel::isTopToken()) return true;
+    ui::showTip("您的境界令牌已经是最高级，无需再挑战。");
+    return false;
 }
 
 bool isGem(const GoodsModel& goods) {
@@ -35,6 +43,18 @@ void GemstoneController::init() {
         request.tag = OpenCloseRequest::Tag::Open;
         request.index = 1;
         openPanel(EventType::OPEN_CLOSE_GEMSTONE_VIEW, request);
+    });
+    realmPanel_.opensOn(EventType::OPEN_CLOSE_REALM_COPY_PANEL,
+                        {.atlases = {"allPlist/activitycommon.plist"}, .gate = mayChallenge});
+    realmView_.opensOn(EventType::OPEN_CLOSE_REALM_COPY_VIEW, FbBaseView::rules());
+    // The side panel stands while the role is inside a realm-token instance, and the entry panel gives way to it.
+    listen<EventType::CHANGED_MAP_A>([this] {
+        if (RealmCopyPanel::isRealmMap(myRole().map_id())) {
+            closePanel(EventType::OPEN_CLOSE_REALM_COPY_PANEL);
+            openPanel(EventType::OPEN_CLOSE_REALM_COPY_VIEW);
+        } else if (realmView_.isOpen()) {
+            closePanel(EventType::OPEN_CLOSE_REALM_COPY_VIEW);
+        }
     });
     // Using a gem from the bag opens its inlay.
     ItemUseController::getInstance().addRoute({.applies = isGem, .act = [](const GoodsPtr& gem, int64_t) {

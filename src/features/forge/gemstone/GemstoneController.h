@@ -6,8 +6,11 @@
 #include "ui/windows/PanelOpener.h"
 
 class GemstonePanel;
+class RealmCopyPanel;
+class RealmCopyView;
 
-/// The gems of the realm token: the synthesis and inlay panel, and the inlay request.
+/// The gems of the realm token (the synthesis and inlay panel, and the inlay request), and the realm-token instance:
+/// its entry panel and its side panel inside.
 class GemstoneController : public Controller<GemstoneController> {
 public:
     void init();
@@ -17,4 +20,6 @@ public:
 
 private:
     PanelOpener<GemstonePanel> panel_;
+    PanelOpener<RealmCopyPanel> realmPanel_;
+    PanelOpener<RealmCopyView> realmView_;
 };

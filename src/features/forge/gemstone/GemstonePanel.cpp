@@ -63,6 +63,7 @@ void GemstoneInlayView::build() {
     place("gem", Node::make<GoodsItem>());
     place("inlay", ui::newGreen1Button("镶嵌", [this] { inlay(); }));
     place("inlaid", ui::newScrollview());
+    place("realm", ui::newTextButton("境界副本", [] { openPanel(EventType::OPEN_CLOSE_REALM_COPY_PANEL); }));
     place("grid", ui::newSimpleTableview({
                       .cell = "GemstoneInlayView.cell",
                       .columns = 2,

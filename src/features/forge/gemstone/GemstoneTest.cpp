@@ -1,10 +1,12 @@
 #include "features/forge/gemstone/GemstoneEvents.h"
 #include "game/items/ItemEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/SceneEvents.h"
 #include "proto/equip.pb.h"
 #include "proto/equip_inlay.pb.h"
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 #include "ui/lists/TableView.h"
 
@@ -100,6 +102,23 @@ TEST_F(Gemstone, SynthesisCountsAreBoundByTheMaterials) {
     requests();
     tap("compose");
     EXPECT_EQ(requests(), Texts{"m_item_compose_tos compose_id: 28610102 number: 2"});
+}
+
+TEST_F(Gemstone, TheRealmPanelOffersTheNextInstanceAndItsSidePanelWarnsInTheLastSeconds) {
+    deliver<m_equip_list_toc>("");
+    openPanel(EventType::OPEN_CLOSE_REALM_COPY_PANEL);
+    EXPECT_TRUE(shows("进入副本后须在30秒内击杀BOSS"));
+    requests();
+    tap("go");
+    EXPECT_EQ(requests(), Texts{"m_copy_enter_tos map_id: 56011"});
+
+    openPanel(EventType::OPEN_CLOSE_REALM_COPY_VIEW);
+    EXPECT_EQ(textOf("time"), "剩余时间：00:00:30");
+    dispatchEvent<EventType::UPDATE_SPARE_TIME>({.countdown = gameGlobal().serverTime + 12});
+    advance(2.5);
+    EXPECT_TRUE(toasts().empty());
+    advance(1);
+    EXPECT_EQ(lastToast(), "境界令副本倒计时：9秒");
 }
 
 }  // namespace
