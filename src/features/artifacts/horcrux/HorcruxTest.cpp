@@ -237,6 +237,17 @@ TEST_F(Horcrux, TheCultivationPageShowsTheTopLevelAndSendsTheChosenType) {
     EXPECT_EQ(textOf("timesLeft"), "剩余次数:0次");
 }
 
+TEST_F(Horcrux, RefinesAreBoughtByTheCountForItsIngots) {
+    openPanel(EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW);
+    requests();
+    for (int more = 1; more < 7; ++more) tap("plus");
+    EXPECT_EQ(textOf("price"), "需要元宝:700000");
+    tap("购 买");
+    EXPECT_EQ(requests(), Texts{"m_hunqi_buy_refine_times_tos type: 2 num: 7"});
+    deliver<m_hunqi_buy_refine_times_toc>("left_refine_times: 57");
+    EXPECT_THAT(toasts(), Contains("购买成功"));
+}
+
 TEST_F(Horcrux, AHoleIsOpenedAfterAConfirmationAndRefusedBelowItsTier) {
     own({artifact(FREE_A, 1, 1)}, {}, 2);
     openTab(2);

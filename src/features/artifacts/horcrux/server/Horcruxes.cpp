@@ -27,6 +27,7 @@ constexpr int HOLES = 8;
 constexpr int64_t UNLOCKS_A_DAY = 3;
 /// The tables give no daily limit of cultivations; this is the local server's.
 constexpr int64_t REFINES_A_DAY = 50;
+constexpr int BUY_REFINES = 2, MOST_BOUGHT = 100;
 constexpr double DOUBLE_CHANCE = 0.1;
 constexpr int ELEMENTS = 5;
 constexpr int32_t RESET_DONE = 234031;
@@ -124,6 +125,7 @@ class Horcruxes : public Domain {
         on(&Horcruxes::sendDepot);
         on(&Horcruxes::holeInfo);
         on(&Horcruxes::refineTimes);
+        on(&Horcruxes::buyRefineTimes);
         on(&Horcruxes::hunt);
         on(&Horcruxes::equip);
         on(&Horcruxes::refine);
@@ -160,6 +162,20 @@ class Horcruxes : public Domain {
 
     void refineTimes(Player& player, const moxproto::m_hunqi_refine_times_tos&) {
         moxproto::m_hunqi_refine_times_toc reply;
+        reply.set_left_refine_times(static_cast<int32_t>(REFINES_A_DAY - player.daily("hunqi.refines")));
+        player.send(reply);
+    }
+
+    /// More refines of today, each for the ingots of the settings.
+    void buyRefineTimes(Player& player, const moxproto::m_hunqi_buy_refine_times_tos& request) {
+        using Reply = moxproto::m_hunqi_buy_refine_times_toc;
+        if (request.type() != BUY_REFINES || request.num() < 1 || request.num() > MOST_BOUGHT)
+            return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (const int code =
+                domain<Roles>().pay(player, MONEY_TYPE_BSILVER, settings().consume_silver() * request.num()))
+            return refuse<Reply>(player, code);
+        player.daily("hunqi.refines") -= request.num();
+        Reply reply;
         reply.set_left_refine_times(static_cast<int32_t>(REFINES_A_DAY - player.daily("hunqi.refines")));
         player.send(reply);
     }
