@@ -337,6 +337,13 @@ TEST_F(Horcrux, TheBookPutsTheChosenCardOnAndOffAndSendsTheUnownedToHunting) {
     EXPECT_EQ(hunCeStars(6), 7);
 }
 
+TEST_F(Horcrux, TheBooksLastPageNamesTheCollectionBonusOfTheClass) {
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_category(2); });
+    openPanel(EventType::OPEN_CLOSE_HUN_CE_VIEW);
+    tap("tab6");
+    EXPECT_EQ(textOf("bonus"), "攻击:+5000生命上限:+72000防御:+3000魔防:+3000");
+}
+
 TEST_F(Horcrux, AConversionChoosesAWornArtifactAndSpinsToTheNewElement) {
     // Hole 1 is open but empty, hole 4 holds the artifact: hole n shows what is worn at position n.
     own({artifact(FREE_A, 1, 4)}, {}, 5);
