@@ -11,6 +11,7 @@
 #include "features/artifacts/horcrux/LianHunView.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/items/ItemHooks.h"
+#include "game/items/ShowGoodsEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/social/SocialEvents.h"
 #include "proto/hunqi.pb.h"
@@ -335,6 +336,25 @@ TEST_F(Horcrux, TheBookPutsTheChosenCardOnAndOffAndSendsTheUnownedToHunting) {
     EXPECT_TRUE(isOpen("LieHunPanel"));
     EXPECT_FALSE(isOpen("HunCeView"));
     EXPECT_EQ(hunCeStars(6), 7);
+}
+
+TEST_F(Horcrux, AWornArtifactsTipTakesItOffOrShowsItToTheWorld) {
+    own({artifact(FREE_A, 3, 2)}, {});
+    openTab(2);
+    tap("hole2");
+    frame();
+    EXPECT_TRUE(isOpen("HunQiGoodsTipView"));
+    tap("展 示");
+    EXPECT_EQ(requests(), Texts{"m_goods_show_goods_tos loadposition: 2"});
+    EXPECT_FALSE(isOpen("HunQiGoodsTipView"));
+    tap("hole2");
+    frame();
+    tap("卸 下");
+    EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_equip_tos type: 2 goods_id: {}", FREE_A)});
+
+    openPanel<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(GoodsModel::create(FREE_A));
+    frame();
+    EXPECT_FALSE(shows("展 示")) << "a linked artifact's tip has no buttons";
 }
 
 TEST_F(Horcrux, TheBooksLastPageNamesTheCollectionBonusOfTheClass) {
