@@ -237,6 +237,7 @@ void listFeatures() {
         FEATURE(CornucopiaController),
         FEATURE(CsGroupBuyController),
         FEATURE(CrossConsumeController),
+        FEATURE(QuickUseController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
