@@ -130,6 +130,8 @@ void listFeatures() {
         FEATURE(InheritController),
         FEATURE(JewelerController),
         FEATURE(GodStoneController),
+        FEATURE(SlotGemsController),
+        FEATURE(GemstoneController),
         FEATURE(HeirloomController),
         FEATURE(EquipAdvanceController),
         FEATURE(RizAvoEquipController),
@@ -273,6 +275,7 @@ void listFeatures() {
         FEATURE(GrandTotalRechargeController),
         FEATURE(GodEquipsController),
         FEATURE(HongbaoTequanController),
+        FEATURE(QuickUseController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.

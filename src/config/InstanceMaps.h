@@ -7,6 +7,7 @@
 inline constexpr int64_t VALLEY_DEFENCE_MAP_ID = 52102;
 inline constexpr int64_t TOWER_DEFENCE_MAP_ID = 52103;
 inline constexpr int64_t WAVES_MAP_ID = 64001;
+inline constexpr int64_t GOD_STONE_MAP_ID = 56003;  ///< its entry tier also opens the god-stone exchange
 inline constexpr int64_t SECRET_REALM_MAP_ID = 65001;
 /// The treasure map that only a supreme VIP enters.
 inline constexpr int64_t SUPREME_VIP_TREASURE_MAP_ID = 60707;

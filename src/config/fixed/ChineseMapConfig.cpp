@@ -59,6 +59,16 @@ constexpr Property PROPERTIES[] = {
     {"attack_rate", "攻击加成", "攻击加成"},
     {"defence_rate", "防御加成", "防御加成"},
     {"exp_rate", "经验加成", "经验加成"},
+    // The elite currencies that buy god stones.
+    {"red_elite", "赤焰精华", "赤焰精华"},
+    {"blue_elite", "碧海精华", "碧海精华"},
+    {"yellow_elite", "金辉精华", "金辉精华"},
+    {"agate_elite", "玛瑙精华", "玛瑙精华"},
+    {"mystery_elite", "玄秘精华", "玄秘精华"},
+    {"sun_elite", "烈阳精华", "烈阳精华"},
+    {"moon_elite", "皓月精华", "皓月精华"},
+    {"star_elite", "星辰精华", "星辰精华"},
+    {"jade_elite", "翠玉精华", "翠玉精华"},
 };
 
 constexpr Property UNKNOWN{};

@@ -2,6 +2,8 @@
 
 #include "proto/equip_slot_deify.pb.h"
 #include "proto/equip_slot_deify.send.h"
+#include "proto/equip_slot_stone.pb.h"
+#include "proto/equip_slot_stone.send.h"
 
 namespace {
 
@@ -24,6 +26,29 @@ void m_equip_slot_deify_toc(const moxproto::m_equip_slot_deify_toc& reply) {
                                           reply.data().level());
 }
 
+/// Holes outside 1 to 4 are not the position's.
+SuitModel::Stones stonesOf(const moxproto::p_slot_stones& record) {
+    SuitModel::Stones stones;
+    for (const auto& hole : record.list()) {
+        if (hole.key() >= 1 && hole.key() <= SuitModel::STONE_HOLES && hole.val() > 0) stones[hole.key()] = hole.val();
+    }
+    return stones;
+}
+
+void m_equip_slot_stone_info_toc(const moxproto::m_equip_slot_stone_info_toc& reply) {
+    std::map<int64_t, SuitModel::Stones> all;
+    for (const auto& slot : reply.stone_list()) all[slot.slot()] = stonesOf(slot);
+    SuitModel::getInstance().setAllSlotStones(std::move(all));
+}
+
+void m_equip_slot_stone_load_toc(const moxproto::m_equip_slot_stone_load_toc& reply) {
+    SuitModel::getInstance().setSlotStones(reply.data().slot(), stonesOf(reply.data()));
+}
+
+void m_equip_slot_stone_unload_toc(const moxproto::m_equip_slot_stone_unload_toc& reply) {
+    SuitModel::getInstance().setSlotStones(reply.data().slot(), stonesOf(reply.data()));
+}
+
 }  // namespace
 
 FEATURE_ENTRY(SuitController)
@@ -31,8 +56,19 @@ FEATURE_ENTRY(SuitController)
 void SuitController::init() {
     onMessage(m_equip_slot_deify_info_toc);
     onMessage(m_equip_slot_deify_toc);
+    onMessage(m_equip_slot_stone_info_toc);
+    onMessage(m_equip_slot_stone_load_toc);
+    onMessage(m_equip_slot_stone_unload_toc);
 }
 
 void SuitController::m_equip_slot_deify_tos(int64_t slot, SuitModel::Line line, bool useGold) {
     send::m_equip_slot_deify_tos(slot, line, useGold);
+}
+
+void SuitController::m_equip_slot_stone_load_tos(int64_t slot, int64_t goodsId, int hole) {
+    send::m_equip_slot_stone_load_tos(slot, goodsId, hole);
+}
+
+void SuitController::m_equip_slot_stone_unload_tos(int64_t slot, int hole) {
+    send::m_equip_slot_stone_unload_tos(slot, hole);
 }

@@ -12,4 +12,7 @@ public:
 
     /// One level more of the line at the wear position; `useGold` pays diamonds for a missing material.
     static void m_equip_slot_deify_tos(int64_t slot, SuitModel::Line line, bool useGold);
+    /// Puts the bag's gem `goodsId` into hole `hole` (1 to 4) of the position.
+    static void m_equip_slot_stone_load_tos(int64_t slot, int64_t goodsId, int hole);
+    static void m_equip_slot_stone_unload_tos(int64_t slot, int hole);
 };

@@ -1,5 +1,6 @@
 #include "game/items/SuitModel.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "base/Containers.h"
@@ -163,4 +164,26 @@ bool SuitModel::isCanTiPin(int64_t position) const {
 
 bool SuitModel::hasCanTiPinEquip() const {
     return std::ranges::any_of(slotsFrom(EQUIP_POS_WEAPON), [this](int64_t slot) { return isCanTiPin(slot); });
+}
+
+SuitModel::Stones SuitModel::getSlotStones(int64_t slot) const {
+    const auto found = stones_.find(slot);
+    return found == stones_.end() ? Stones{} : found->second;
+}
+
+void SuitModel::setAllSlotStones(std::map<int64_t, Stones> all) {
+    stones_ = std::move(all);
+    stonesChanged.emit();
+}
+
+void SuitModel::setSlotStones(int64_t slot, Stones stones) {
+    stones_[slot] = std::move(stones);
+    stonesChanged.emit();
+}
+
+std::vector<gameconfig::cfg_slot_stoneRow> SuitModel::getSeqStoneConfig() {
+    std::vector<gameconfig::cfg_slot_stoneRow> rows(gameconfig::cfg_slot_stone().begin(),
+                                                    gameconfig::cfg_slot_stone().end());
+    std::ranges::stable_sort(rows, {}, &gameconfig::cfg_slot_stoneRow::seq);
+    return rows;
 }

@@ -3,6 +3,7 @@
 #include "base/Signal.h"
 #include "base/Singleton.h"
 #include "game/items/GoodsModel.h"
+#include "tables/cfg_slot_stone.h"
 #include "tables/equip_zhuzai_suit.h"
 
 /// What a role's worn pieces add up to: the levels and gems of each slot, and how much of each suit is gathered.
@@ -73,6 +74,19 @@ public:
     /// "slotInfoChange": the server has changed a slot line.
     Signal<> slotInfoChanged;
 
+    // --- The gems in the holes of the gem-bearing positions, which also belong to the position.
+    static constexpr int STONE_HOLES = 4;
+    /// Hole number (1 to 4) to the type of the gem in it; a hole without an entry is empty.
+    using Stones = std::map<int, int64_t>;
+    /// Empty for a position without gems.
+    Stones getSlotStones(int64_t slot) const;
+    void setAllSlotStones(std::map<int64_t, Stones> all);
+    void setSlotStones(int64_t slot, Stones stones);
+    /// The gem-bearing positions in the order of their list.
+    static std::vector<gameconfig::cfg_slot_stoneRow> getSeqStoneConfig();
+    /// A load or unload reply, or the push at entry, has changed the positions' gems.
+    Signal<> stonesChanged;
+
 private:
     GoodsPtr wornAt(int64_t position, bool isOther) const;
 
@@ -80,4 +94,5 @@ private:
     GoodsList otherWorn_;
     Levels shenglingLevels_;
     std::map<Line, Levels> slotLevels_;
+    std::map<int64_t, Stones> stones_;
 };

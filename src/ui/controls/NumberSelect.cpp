@@ -13,12 +13,19 @@ NumberSelect::NumberSelect(NumberSelectOptions options)
     : Stack({.direction = ui::Direction::Horizontal, .gap = 6, .align = 0.5f}), options_(std::move(options)) {
     setAnchorPoint(anchor::CENTER);
     addItem(ui::newSubButton([this] { choose(getValue() - 1); })).setName("minus");
-    field_ = &addItem(
-        ui::newEditBox({.size = {options_.fieldWidth, FIELD_HEIGHT},
-                        .maxLength = MAX_DIGITS,
-                        .digitsOnly = true,
-                        .centered = true,
-                        .onEnded = [this](const std::string& typed) { choose(text::toInt(typed).value_or(0)); }}));
+    field_ = &addItem(ui::newEditBox({.size = {options_.fieldWidth, FIELD_HEIGHT},
+                                      .maxLength = MAX_DIGITS,
+                                      .digitsOnly = true,
+                                      .centered = true,
+                                      .onBegan =
+                                          [this] {
+                                              if (options_.onEditBegan) options_.onEditBegan();
+                                          },
+                                      .onEnded =
+                                          [this](const std::string& typed) {
+                                              choose(text::toInt(typed).value_or(0));
+                                              if (options_.onEditEnded) options_.onEditEnded();
+                                          }}));
     field_->setName("number");
     addItem(ui::newAddButton([this] { choose(getValue() + 1); })).setName("plus");
     if (options_.maxButton) addItem(ui::newYellow3Button("最大", [this] { choose(options_.max); }));

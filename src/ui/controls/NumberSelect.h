@@ -15,6 +15,9 @@ struct NumberSelectOptions {
     /// May refuse a value that the player asks for, and say why.
     std::function<bool(int64_t value)> isAvailable;
     bool maxButton = false;
+    /// The player begins to type a count, and ends it (after the new value is taken).
+    std::function<void()> onEditBegan;
+    std::function<void()> onEditEnded;
     float fieldWidth = 110;
 };
 

@@ -88,6 +88,11 @@ void m_hunqi_equip_toc(const moxproto::m_hunqi_equip_toc& received) {
     dispatchEvent<events::M_UPDATE_HUNQI_BAG>();
 }
 
+void m_hunqi_buy_refine_times_toc(const moxproto::m_hunqi_buy_refine_times_toc& reply) {
+    model().setLeftRefineTimes(reply.left_refine_times());
+    ui::showTip("购买成功");
+}
+
 void m_hunqi_refine_times_toc(const moxproto::m_hunqi_refine_times_toc& reply) {
     model().setLeftRefineTimes(reply.left_refine_times());
 }
@@ -170,6 +175,7 @@ void HorcruxController::init() {
     onMessage(m_hunqi_equip_toc);
     onMessage(&HorcruxController::m_hunqi_refine_toc);
     onMessage(m_hunqi_refine_times_toc);
+    onMessage(m_hunqi_buy_refine_times_toc);
     onMessage(m_hunqi_wuxing_toc);
     onMessage(m_hunqi_hole_info_toc);
     onMessage(m_hunqi_degrade_toc, Refusal::Handled);

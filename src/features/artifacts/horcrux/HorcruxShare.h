@@ -50,6 +50,8 @@ private:
 class BuyLieHunView : public BasePanel {
 public:
     static constexpr int64_t MOST = 100;
+    /// The `type` of the purchase request that buys refines.
+    static constexpr int32_t BUY_REFINES = 2;
 
     BuyLieHunView() : BasePanel({.style = 2, .size = {460, 340}}) {}
 

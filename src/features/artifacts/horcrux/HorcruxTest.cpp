@@ -11,6 +11,7 @@
 #include "features/artifacts/horcrux/LianHunView.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/items/ItemHooks.h"
+#include "game/items/ShowGoodsEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/social/SocialEvents.h"
 #include "proto/hunqi.pb.h"
@@ -237,6 +238,17 @@ TEST_F(Horcrux, TheCultivationPageShowsTheTopLevelAndSendsTheChosenType) {
     EXPECT_EQ(textOf("timesLeft"), "剩余次数:0次");
 }
 
+TEST_F(Horcrux, RefinesAreBoughtByTheCountForItsIngots) {
+    openPanel(EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW);
+    requests();
+    for (int more = 1; more < 7; ++more) tap("plus");
+    EXPECT_EQ(textOf("price"), "需要元宝:700000");
+    tap("购 买");
+    EXPECT_EQ(requests(), Texts{"m_hunqi_buy_refine_times_tos type: 2 num: 7"});
+    deliver<m_hunqi_buy_refine_times_toc>("left_refine_times: 57");
+    EXPECT_THAT(toasts(), Contains("购买成功"));
+}
+
 TEST_F(Horcrux, AHoleIsOpenedAfterAConfirmationAndRefusedBelowItsTier) {
     own({artifact(FREE_A, 1, 1)}, {}, 2);
     openTab(2);
@@ -324,6 +336,32 @@ TEST_F(Horcrux, TheBookPutsTheChosenCardOnAndOffAndSendsTheUnownedToHunting) {
     EXPECT_TRUE(isOpen("LieHunPanel"));
     EXPECT_FALSE(isOpen("HunCeView"));
     EXPECT_EQ(hunCeStars(6), 7);
+}
+
+TEST_F(Horcrux, AWornArtifactsTipTakesItOffOrShowsItToTheWorld) {
+    own({artifact(FREE_A, 3, 2)}, {});
+    openTab(2);
+    tap("hole2");
+    frame();
+    EXPECT_TRUE(isOpen("HunQiGoodsTipView"));
+    tap("展 示");
+    EXPECT_EQ(requests(), Texts{"m_goods_show_goods_tos loadposition: 2"});
+    EXPECT_FALSE(isOpen("HunQiGoodsTipView"));
+    tap("hole2");
+    frame();
+    tap("卸 下");
+    EXPECT_EQ(requests(), Texts{fmt::format("m_hunqi_equip_tos type: 2 goods_id: {}", FREE_A)});
+
+    openPanel<EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW>(GoodsModel::create(FREE_A));
+    frame();
+    EXPECT_FALSE(shows("展 示")) << "a linked artifact's tip has no buttons";
+}
+
+TEST_F(Horcrux, TheBooksLastPageNamesTheCollectionBonusOfTheClass) {
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_category(2); });
+    openPanel(EventType::OPEN_CLOSE_HUN_CE_VIEW);
+    tap("tab6");
+    EXPECT_EQ(textOf("bonus"), "攻击:+5000生命上限:+72000防御:+3000魔防:+3000");
 }
 
 TEST_F(Horcrux, AConversionChoosesAWornArtifactAndSpinsToTheNewElement) {

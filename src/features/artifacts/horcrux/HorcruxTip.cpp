@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "base/Text.h"
+#include "features/artifacts/horcrux/HorcruxController.h"
 #include "features/artifacts/horcrux/HorcruxGrid.h"
 #include "features/artifacts/horcrux/HorcruxModel.h"
 #include "game/items/ShowGoodsEvents.h"
 #include "game/widgets/goods/GoodsItem.h"
+#include "proto/chat.send.h"
+#include "runtime/events/Dispatcher.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/text/HtmlUtil.h"
 
@@ -91,4 +94,14 @@ void HunQiGoodsTipView::build() {
     value("power", "基础战斗力:", text::number(HorcruxModel::getCurHunQiPower(record)));
     const PowerBonus bonus = horcruxPowerBonus(record);
     place("powerBonus", ui::newMultiLabel({{"五行加成战斗力:"}, {bonus.text, bonus.color}}));
+
+    if (request_.type != WITH_BUTTONS || record.loadposition == 0) return;
+    place("takeOff", ui::newYellow1Button("卸 下", [typeId = record.typeid_] {
+              HorcruxController::m_hunqi_equip_tos(HorcruxController::EQUIP_TAKE_OFF, typeId);
+              closePanel(EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW);
+          }));
+    place("show", ui::newGreen1Button("展 示", [position = record.loadposition] {
+              send::m_goods_show_goods_tos(static_cast<int32_t>(position));
+              closePanel(EventType::OPEN_CLOSE_HUNQI_GOODS_TIPS_VIEW);
+          }));
 }

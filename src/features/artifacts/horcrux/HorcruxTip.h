@@ -15,9 +15,12 @@ PowerBonus horcruxPowerBonus(const SoulArtifactRecord& record);
 std::string horcruxBonusText(const SoulArtifactRecord& record);
 
 /// The soul artifact tip: level, elements, bind state, effect, element bonuses and combat power of one artifact. Its
-/// request carries the goods and, in `data`, the artifact's element when the opener knows it.
+/// request carries the goods and, in `data`, the artifact's element when the opener knows it; a `type` of
+/// `WITH_BUTTONS` offers a worn artifact's take-off and show.
 class HunQiGoodsTipView : public BasePanel {
 public:
+    static constexpr int64_t WITH_BUTTONS = 1;
+
     explicit HunQiGoodsTipView(const OpenCloseRequest& request)
         : BasePanel({.style = 2, .size = {440, 560}, .closesOnOutsideTap = true}), request_(request) {}
 

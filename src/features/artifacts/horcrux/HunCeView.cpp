@@ -4,8 +4,10 @@
 #include "features/artifacts/horcrux/HorcruxController.h"
 #include "features/artifacts/horcrux/HorcruxEvents.h"
 #include "features/artifacts/horcrux/HorcruxGrid.h"
+#include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "tables/itemVO.h"
+#include "ui/basics/Stack.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/ProgressBar.h"
 #include "ui/lists/TableView.h"
@@ -144,6 +146,17 @@ void HunCeKindPage::followEquip(const moxproto::m_hunqi_equip_toc& reply) {
 
 void HunCeCollectionPage::build() {
     setText("title", "集齐所有魂器，可激活以下属性:", ui::color::red);
+    const auto settings = HorcruxModel::settings();
+    // The maximum HP of class 1 is "hp", of the others "hp" and the class's number.
+    const int category = myRole().category();
+    const int64_t hp = category == 2 ? settings.hp2() : category == 3 ? settings.hp3() : settings.hp();
+    auto& bonus = place("bonus", ui::newColumn(8));
+    for (const auto& [caption, value] :
+         std::initializer_list<std::pair<const char*, int64_t>>{{"攻击:", settings.attack()},
+                                                                {"生命上限:", hp},
+                                                                {"防御:", settings.defence()},
+                                                                {"魔防:", settings.magic_defence()}})
+        bonus.addItem(ui::newMultiLabel({{caption}, {"+" + text::number(value), ui::color::green}}, {.fontSize = 22}));
     const int64_t owned = model().getHaveHunQiNum();
     const auto types = static_cast<int64_t>(gameconfig::hunqiVO().size());
     place("count",

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "features/faction/factionEquip/FactionRecipes.h"
 #include "ui/windows/BaseLayer.h"
 
 class FoldingMenu;
+class NumberSelect;
 class RecyclePage;
 template <class Item>
 class ListView;
@@ -46,6 +49,51 @@ private:
     ListView<FactionRecipes::GradeRecipe>* grid_ = nullptr;
     int line_ = 0;
     int grade_ = 0;
+};
+
+/// Making in a second layout, which nothing opens yet: a menu a piece line, its entries the recipes, and the recipe
+/// chosen with a count, its money and its materials for that count.
+class FactionEquipMakeView : public BaseLayer {
+public:
+    FactionEquipMakeView() : BaseLayer({.layout = "FactionEquipMakeView"}) {}
+
+protected:
+    void build() override;
+
+private:
+    std::vector<std::string> recipeLabels(int line);
+    void showRecipe();
+    void showCosts();
+
+    std::vector<gameconfig::composeRow> menus_;
+    std::vector<gameconfig::composeRow> recipes_;
+    std::optional<gameconfig::composeRow> chosen_;
+    NumberSelect* count_ = nullptr;
+};
+
+/// Upgrading in a second layout, which nothing opens yet: a grade's recipes as a strip of material cards, and the
+/// product of the card chosen, made by a count.
+class FactionEquipUpgradeView : public BaseLayer {
+public:
+    FactionEquipUpgradeView() : BaseLayer({.layout = "FactionEquipUpgradeView"}) {}
+
+protected:
+    void build() override;
+
+private:
+    std::vector<std::string> gradeLabels(int line);
+    void showStrip();
+    void selectCard(int card);
+    void showNeeds();
+    void hideProduct();
+
+    std::vector<gameconfig::composeRow> lines_;
+    std::array<FactionRecipes::GradeList, FactionRecipes::GRADES> lists_;
+    int line_ = 0;
+    int grade_ = 0;
+    int card_ = 0;
+    NumberSelect* count_ = nullptr;
+    FoldingMenu* menu_ = nullptr;
 };
 
 /// Levelling up: the worn faction pieces and the exchange of the one chosen for the next of its line.

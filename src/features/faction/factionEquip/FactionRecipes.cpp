@@ -23,7 +23,18 @@ struct LinePrefix {
     const char* demon;
     const char* other;
 };
-constexpr LinePrefix LINE_PREFIXES[] = {{100, "煞.", "炼."}, {101, "戮.", "粹."}, {102, "冥.", "御."}};
+constexpr LinePrefix LINE_PREFIXES[] = {{100, "煞", "炼"}, {101, "戮", "粹"}, {102, "冥", "御"}};
+
+/// The places of the kinds in the count-selector layout's order; a kind outside it goes last.
+constexpr std::pair<int64_t, int> KIND_RANKS[] = {{101, 1},  {102, 2},  {106, 3},  {103, 4},  {104, 5},  {105, 6},
+                                                  {109, 7},  {110, 8},  {107, 9},  {108, 10}, {931, 11}, {932, 12},
+                                                  {933, 13}, {934, 14}, {938, 15}, {939, 16}};
+constexpr int UNRANKED = 17;
+
+int rankOf(int64_t kind) {
+    const auto* found = std::ranges::find(KIND_RANKS, kind, &std::pair<int64_t, int>::first);
+    return found == std::end(KIND_RANKS) ? UNRANKED : found->second;
+}
 
 int64_t colorOf(int64_t typeId) {
     const auto row = gameconfig::itemVO().find(typeId);
@@ -39,12 +50,12 @@ bool isOwnRow(const gameconfig::composeRow& row) {
     return FactionModel::isOwnClassRow(row) && FactionModel::isOwnFactionRow(row);
 }
 
-/// More held first; then, of one kind, the lower colour; else the kinds in the order of their wear positions.
-bool comesFirst(const GradeRecipe& a, const GradeRecipe& b) {
+/// More held first; then, of one kind, the lower colour; else the kinds in the order asked for.
+bool comesFirst(const GradeRecipe& a, const GradeRecipe& b, KindOrder order) {
     if (a.bagNum != b.bagNum) return a.bagNum > b.bagNum;
     const int64_t kindA = kindOf(a.row.material1()), kindB = kindOf(b.row.material1());
     if (kindA == kindB) return colorOf(a.row.material1()) < colorOf(b.row.material1());
-    return kindA < kindB;
+    return order == KindOrder::Ranked ? rankOf(kindA) < rankOf(kindB) : kindA < kindB;
 }
 
 }  // namespace
@@ -67,7 +78,7 @@ std::string qualityLabel(const QualityEntry& entry) {
     return entry.total > 0 ? word + "(" + text::number(entry.total) + ")" : word;
 }
 
-std::array<GradeList, GRADES> gradeLists(int64_t sortid) {
+std::array<GradeList, GRADES> gradeLists(int64_t sortid, KindOrder order) {
     std::array<GradeList, GRADES> lists;
     for (const auto& row : gameconfig::compose5()[FactionTitle::ADVANCE]) {
         if (row.titleType() != FactionTitle::ADVANCE || !isOwnRow(row) || row.sortid() != sortid) continue;
@@ -77,14 +88,17 @@ std::array<GradeList, GRADES> gradeLists(int64_t sortid) {
         list.recipes.push_back({row, bagNum});
         if (row.num1() > 0) list.count += bagNum / row.num1();
     }
-    for (GradeList& list : lists) std::ranges::stable_sort(list.recipes, comesFirst);
+    for (GradeList& list : lists) {
+        std::ranges::stable_sort(
+            list.recipes, [order](const GradeRecipe& a, const GradeRecipe& b) { return comesFirst(a, b, order); });
+    }
     return lists;
 }
 
-std::string linePrefix(int64_t sortid) {
+std::string linePrefix(int64_t sortid, std::string_view separator) {
     const auto* prefix = std::ranges::find(LINE_PREFIXES, sortid, &LinePrefix::sortid);
     if (prefix == std::end(LINE_PREFIXES)) return "";
-    return myRole().faction_id() == FACTION_DEMON ? prefix->demon : prefix->other;
+    return std::string(myRole().faction_id() == FACTION_DEMON ? prefix->demon : prefix->other) + std::string(separator);
 }
 
 std::string gradeName(int grade) {

@@ -29,10 +29,13 @@ struct GradeList {
     std::vector<GradeRecipe> recipes;
     int64_t count = 0;  ///< of what the first materials make
 };
+/// How recipes that hold as much of their first material are ordered: of different kinds, by the kind's wear
+/// position, or by the rank table of the count-selector layout.
+enum class KindOrder { WearPosition, Ranked };
 /// The upgrade recipes of one line (`sortid`) by grade, grade 1 at index 0.
-std::array<GradeList, GRADES> gradeLists(int64_t sortid);
-/// "煞.", "炼.", ... by the role's faction; empty for a line without one.
-std::string linePrefix(int64_t sortid);
+std::array<GradeList, GRADES> gradeLists(int64_t sortid, KindOrder order = KindOrder::WearPosition);
+/// "煞.", "炼.", ... by the role's faction; empty for a line without one. `separator` is the dot after the word.
+std::string linePrefix(int64_t sortid, std::string_view separator = ".");
 /// "7转装备" for grade 1, up to "49转装备".
 std::string gradeName(int grade);
 

@@ -1,6 +1,7 @@
 #include "features/forge/godStone/GodStoneController.h"
 
 #include "features/forge/ForgeHooks.h"
+#include "features/forge/godStone/GodStoneExchangePanel.h"
 #include "features/forge/godStone/GodStoneModel.h"
 #include "features/forge/godStone/GodStonePanel.h"
 #include "features/forge/godStone/SealBeadView.h"
@@ -44,6 +45,8 @@ void GodStoneController::init() {
     const auto beadChanged = [] { forgeHooks().soulBeadChanged.emit(); };
     ui::watch(this, RoleModel::getInstance(), beadChanged);
     listen<EventType::ROLE_EQUIP_CHANGED>(beadChanged);
+    exchange_.opensOn(EventType::OPEN_CLOSE_GOODS_EXCHANGE_STONE_VIEW,
+                      {.gate = [](const OpenCloseRequest&) { return GodStoneExchangePanel::isOpenOrToast(); }});
     panel_.opensOn(EventType::OPEN_CLOSE_GOD_STONE_VIEW, {.atlases = {"allPlist/godStone.plist"}, .gate = isOldEnough});
 }
 

@@ -3,9 +3,11 @@
 #include "runtime/Controller.h"
 #include "ui/windows/PanelOpener.h"
 
+class GodStoneExchangePanel;
 class GodStonePanel;
 
-/// The jade stone panel, and the upgrade request of every upgradable wear position (the jade stone, the soul bead).
+/// The jade stone panel, the god-stone exchange, and the upgrade request of every upgradable wear position (the jade
+/// stone, the soul bead).
 class GodStoneController : public Controller<GodStoneController> {
 public:
     void init();
@@ -15,4 +17,5 @@ public:
 
 private:
     PanelOpener<GodStonePanel> panel_;
+    PanelOpener<GodStoneExchangePanel> exchange_;
 };

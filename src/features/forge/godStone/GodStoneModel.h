@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/Singleton.h"
+#include "game/items/GoodsModel.h"
 #include "tables/mount2.h"
 #include "ui/model/BaseModel.h"
 
@@ -15,6 +16,21 @@ struct UpgradeLevels {
     int64_t gold = 0;  ///< ingots of the step
     int64_t nextLevel = 0;
     int64_t nextId = 0;
+};
+
+/// Where a god-stone series stands: the stone to exchange for next, or the top stone once it is owned.
+struct GodStoneSeriesEntry {
+    bool isMax = false;
+    GoodsPtr goodsModel;
+    /// The series' best stone is the worn one.
+    bool isEquiped = false;
+};
+
+/// What the exchange for a stone costs in its elite currency, and how much of it the role holds.
+struct GodStoneCost {
+    int64_t need = 0;
+    int64_t held = 0;
+    std::string currency;
 };
 
 /// The levels of the upgradable wear positions (the jade stone, the soul bead) by the upgrade table, and what the
@@ -45,6 +61,15 @@ public:
     /// Recomputes whether a god-stone instance can still be entered; true when that did not change.
     bool checkGodStoneFbTimes();
     bool isRemainGodStoneFbNum() const { return remainsGodStoneFb_; }
+
+    // --- The god stones: nine series of nine levels, the next of each bought at the NPC exchange.
+    static constexpr int GOD_STONE_SERIES = 9, GOD_STONE_LEVELS = 9;
+    /// The type of the stone of series `series` (1 to 9) and level `level` (1 to 9).
+    static int64_t godStoneId(int series, int level) { return (80 + series) * 10000 + level; }
+    /// One entry a series, the first series first.
+    std::vector<GodStoneSeriesEntry> getStoneMax() const;
+    /// Of the exchange for the stone; nothing needed at the top.
+    static GodStoneCost getCost(int64_t typeId, bool atTop);
 
     /// Set while an upgrade request waits for its answer.
     bool pending = false;

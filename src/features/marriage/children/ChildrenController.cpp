@@ -1,6 +1,7 @@
 #include "features/marriage/children/ChildrenController.h"
 
 #include "features/marriage/children/ChildrenDialogs.h"
+#include "features/marriage/children/ChildrenEquipViews.h"
 #include "features/marriage/children/ChildrenEvents.h"
 #include "features/marriage/children/ChildrenMainView.h"
 #include "features/marriage/children/ChildrenModel.h"
@@ -71,6 +72,8 @@ void ChildrenController::init() {
     discard_.opensOn(EventType::OPEN_CLOSE_CHILDREN_DISCARD_VIEW);
     getItem_.opensOn(EventType::OPEN_CLOSE_GOTO_GET_ITEM_VIEW);
     main_.opensOn(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW, withAtlas);
+    equipUpgrade_.opensOn(EventType::OPEN_CLOSE_CHILDREN_EQUIP_UPGRADE_VIEW, withAtlas);
+    equipFenJie_.opensOn(EventType::OPEN_CLOSE_CHILDREN_EQUIP_FENJIE_VIEW, withAtlas);
     listen<EventType::CHILDREN_EQUIP_LOAD>(&ChildrenController::loadChildrenEquip);
     listen<EventType::CHILDREN_EQUIP_UNLOAD>(&ChildrenController::unloadChildrenEquip);
     WorldEntry::ask(*this, {.name = "m_children_info_tos", .send = send::m_children_info_tos, .delay = 6});
@@ -110,9 +113,9 @@ void ChildrenController::init() {
         model().zhulinzhi.set({reply.exp_list().begin(), reply.exp_list().end()});
         dispatchEvent<EventType::UPDATE_CHILDREN_EQUIP_ZHULING>();
     });
-    onMessage<moxproto::m_children_equip_up_level_toc>([] {});
-    onMessage<moxproto::m_children_equip_up_grade_toc>([] {});
-    onMessage<moxproto::m_children_equip_urecycle_toc>([] {});
+    onMessage(&ChildrenController::m_children_equip_up_level_toc);
+    onMessage(&ChildrenController::m_children_equip_up_grade_toc);
+    onMessage(&ChildrenController::m_children_equip_urecycle_toc);
 }
 
 void ChildrenController::rename(int64_t childId, const std::string& name) {
@@ -162,4 +165,19 @@ void ChildrenController::m_children_equip_load_toc(const moxproto::m_children_eq
     ui::showTip("穿戴成功");
     takeIntoBag(reply.unload_equip());
     model().loadEquip(reply.new_children());
+}
+
+void ChildrenController::m_children_equip_up_level_toc(const moxproto::m_children_equip_up_level_toc& reply) {
+    takeIntoBag(reply.new_equip());
+    if (auto* view = equipUpgrade_.get()) view->fleshUiAfterZhuLin(reply.new_equip().id(), reply.new_equip().bagid());
+}
+
+void ChildrenController::m_children_equip_up_grade_toc(const moxproto::m_children_equip_up_grade_toc& reply) {
+    takeIntoBag(reply.new_equip());
+    if (auto* view = equipUpgrade_.get()) view->fleshUiAfterFengLin(reply.new_equip().id(), reply.new_equip().bagid());
+}
+
+void ChildrenController::m_children_equip_urecycle_toc(const moxproto::m_children_equip_urecycle_toc&) {
+    if (auto* view = equipFenJie_.get()) view->fleshUiAfterFenJie();
+    if (auto* view = equipUpgrade_.get()) view->fleshViewAfterDestory();
 }

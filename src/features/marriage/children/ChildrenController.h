@@ -8,12 +8,17 @@ class ChildrenBornDescView;
 class ChildrenBornView;
 class ChildrenChangeNameView;
 class ChildrenDiscardView;
+class ChildrenEquipFenJieView;
+class ChildrenEquipUpgradeView;
 class ChildrenGetItemView;
 class ChildrenMainView;
 class ChildrenSexSelectView;
 
 namespace moxproto {
 class m_children_equip_load_toc;
+class m_children_equip_up_grade_toc;
+class m_children_equip_up_level_toc;
+class m_children_equip_urecycle_toc;
 class m_children_rename_open_toc;
 class m_children_rename_toc;
 class m_children_refresh_toc;
@@ -37,6 +42,9 @@ private:
     void m_children_rename_open_toc(const moxproto::m_children_rename_open_toc& reply);
     void m_children_rename_toc(const moxproto::m_children_rename_toc& reply);
     void m_children_equip_load_toc(const moxproto::m_children_equip_load_toc& reply);
+    void m_children_equip_up_level_toc(const moxproto::m_children_equip_up_level_toc& reply);
+    void m_children_equip_up_grade_toc(const moxproto::m_children_equip_up_grade_toc& reply);
+    void m_children_equip_urecycle_toc(const moxproto::m_children_equip_urecycle_toc& reply);
 
     PanelOpener<ChildrenBornView> born_;
     PanelOpener<ChildrenBornDescView> bornDesc_;
@@ -45,5 +53,7 @@ private:
     PanelOpener<ChildrenDiscardView> discard_;
     PanelOpener<ChildrenGetItemView> getItem_;
     PanelOpener<ChildrenMainView> main_;
+    PanelOpener<ChildrenEquipUpgradeView> equipUpgrade_;
+    PanelOpener<ChildrenEquipFenJieView> equipFenJie_;
     std::string pendingName_;
 };

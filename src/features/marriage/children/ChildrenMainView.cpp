@@ -1,5 +1,7 @@
 #include "features/marriage/children/ChildrenMainView.h"
 
+#include "features/marriage/children/ChildrenEquipViews.h"
+
 #include "features/marriage/children/ChildrenGrowthViews.h"
 #include "features/marriage/children/ChildrenSkillView.h"
 
@@ -108,7 +110,7 @@ void ChildrenMainView::build() {
                            {{"属性", ui::pageOf<ChildrenPropertyView>()},
                             {"资质", ui::pageOf<ChildrenZiZhiView>()},
                             {"技能", ui::pageOf<ChildrenSkillView>()},
-                            {"装备", ui::pageOf<ChildrenFigureTab>()}},
+                            {"装备", ui::pageOf<ChildrenEquipView>()}},
                            {.index = index_, .onSelect = selected});
     // The list waits for the answer to this panel's own request.
     watch(model().children_info, [this] {

@@ -14,7 +14,7 @@ void AttrLines::show(const std::vector<AttrLine>& lines) {
         std::string caption = line.caption;
         if (caption.empty()) caption = std::string(options_.longNames ? names.longName : names.shortName) + "：";
         std::vector<LabelPart> parts{{std::move(caption)},
-                                     {formatValue(line.key, line.value, line.percent), ui::color::white}};
+                                     {formatValue(line.key, line.value, line.percent), options_.valueColor}};
         if (line.next) parts.push_back({" → " + formatValue(line.key, *line.next, line.percent), ui::color::green});
         addItem(ui::newMultiLabel(std::move(parts), {.fontSize = options_.fontSize}));
     }

@@ -16,6 +16,7 @@ struct AttrLinesOptions {
     float gap = 6;
     int columns = 1;
     bool longNames = false;
+    Color valueColor = ui::color::white;
 };
 
 /// Lines such as "攻击：120 → 150", with percentages written as such.

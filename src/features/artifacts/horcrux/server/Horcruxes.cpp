@@ -1,11 +1,15 @@
 #include <algorithm>
 
+#include "base/Containers.h"
 #include "base/Random.h"
+#include "base/Text.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Chat.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
+#include "proto/chat.pb.h"
 #include "proto/hunqi.pb.h"
 #include "proto/role.pb.h"
 #include "proto/system.pb.h"
@@ -27,6 +31,8 @@ constexpr int HOLES = 8;
 constexpr int64_t UNLOCKS_A_DAY = 3;
 /// The tables give no daily limit of cultivations; this is the local server's.
 constexpr int64_t REFINES_A_DAY = 50;
+constexpr int BUY_REFINES = 2, MOST_BOUGHT = 100;
+constexpr int WORLD_CHANNEL = 1;
 constexpr double DOUBLE_CHANCE = 0.1;
 constexpr int ELEMENTS = 5;
 constexpr int32_t RESET_DONE = 234031;
@@ -124,6 +130,8 @@ class Horcruxes : public Domain {
         on(&Horcruxes::sendDepot);
         on(&Horcruxes::holeInfo);
         on(&Horcruxes::refineTimes);
+        on(&Horcruxes::buyRefineTimes);
+        on(&Horcruxes::showWorn);
         on(&Horcruxes::hunt);
         on(&Horcruxes::equip);
         on(&Horcruxes::refine);
@@ -160,6 +168,33 @@ class Horcruxes : public Domain {
 
     void refineTimes(Player& player, const moxproto::m_hunqi_refine_times_tos&) {
         moxproto::m_hunqi_refine_times_toc reply;
+        reply.set_left_refine_times(static_cast<int32_t>(REFINES_A_DAY - player.daily("hunqi.refines")));
+        player.send(reply);
+    }
+
+    /// Names a worn artifact in the world channel.
+    void showWorn(Player& player, const moxproto::m_goods_show_goods_tos& request) {
+        const auto& list = worn(player);
+        const auto* shown =
+            findIf(list, [&](const p_hunqi& each) { return each.loadposition() == request.loadposition(); });
+        if (!shown) return;
+        const auto item = gameconfig::itemVO().find(shown->typeid_());
+        domain<Chat>().say(
+            player, WORLD_CHANNEL,
+            "[" + (item ? item->name() : std::string()) + "] Lv." + text::number(shown->reinforce_result()));
+        player.send(moxproto::m_goods_show_goods_toc());
+    }
+
+    /// More refines of today, each for the ingots of the settings.
+    void buyRefineTimes(Player& player, const moxproto::m_hunqi_buy_refine_times_tos& request) {
+        using Reply = moxproto::m_hunqi_buy_refine_times_toc;
+        if (request.type() != BUY_REFINES || request.num() < 1 || request.num() > MOST_BOUGHT)
+            return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (const int code =
+                domain<Roles>().pay(player, MONEY_TYPE_BSILVER, settings().consume_silver() * request.num()))
+            return refuse<Reply>(player, code);
+        player.daily("hunqi.refines") -= request.num();
+        Reply reply;
         reply.set_left_refine_times(static_cast<int32_t>(REFINES_A_DAY - player.daily("hunqi.refines")));
         player.send(reply);
     }

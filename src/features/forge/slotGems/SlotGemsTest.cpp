@@ -1,0 +1,144 @@
+#include "features/forge/ForgeEvents.h"
+#include "features/forge/slotGems/SlotGemRules.h"
+#include "game/items/SuitModel.h"
+#include "game/role/RoleModel.h"
+#include "proto/equip_slot_stone.pb.h"
+#include "proto/role.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/BagFixture.h"
+#include "ui/lists/TableView.h"
+
+using namespace moxproto;
+
+namespace {
+
+constexpr int64_t ATTACK_1 = 28610100, ATTACK_2 = 28610200, DEFENSE = 28610400;
+
+/// A role of level 300 at the forge's gem tab, rebirth tier 0 and super VIP 3: hole 2 of every position is open.
+class SlotGems : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        enterGame();
+        standAs({.grade = 0, .superVip = 3, .category = 1});
+        deliver<m_equip_slot_stone_info_toc>("stone_list { slot: 101 list { key: 2 val: 28610403 } }");
+    }
+
+    void standAs(const SlotGemRules::RoleStanding& role) {
+        RoleModel::getInstance().setModel([&](p_role_detail& detail) {
+            detail.mutable_attr()->set_level(300);
+            detail.mutable_attr()->set_grade(static_cast<int32_t>(role.grade));
+            detail.mutable_attr()->set_super_vip_level(static_cast<int32_t>(role.superVip));
+            detail.mutable_attr()->set_category(role.category);
+        });
+    }
+
+    void openGemTab() {
+        openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_GEM});
+        requests();
+    }
+
+    static std::string lastToast() {
+        const Texts shown = toasts();
+        return shown.empty() ? "" : shown.back();
+    }
+
+    /// Taps entry `index` of the list named so.
+    static void tapCell(std::string_view list, int index) {
+        auto* table = dynamic_cast<TableView*>(find(list));
+        ASSERT_TRUE(table);
+        TableCell* cell = table->getCellByIndex(index);
+        ASSERT_TRUE(cell);
+        tap(*cell);
+    }
+
+    static gameconfig::cfg_slot_stoneRow weapon() { return *gameconfig::cfg_slot_stone().find(101); }
+};
+
+TEST_F(SlotGems, ClosedHolesNameWhatOpensThem) {
+    openGemTab();
+    tapCell("slots", 1);
+    EXPECT_EQ(textOf("hole1"), "转生5转开启");
+    EXPECT_EQ(textOf("hole2"), "3级防御宝石");
+    EXPECT_EQ(textOf("hole3"), "至尊4开启");
+    EXPECT_EQ(textOf("hole4"), "至尊5开启");
+    EXPECT_TRUE(shows("防御："));
+}
+
+TEST_F(SlotGems, OneKeyInlayFollowsTheClassOrderAndReplacesWeakerGems) {
+    const SlotGemRules::RoleStanding open{.grade = 5, .superVip = 5, .category = 2};
+    struct Case {
+        const char* name;
+        SuitModel::Stones stones;
+        std::vector<int64_t> bag;
+        std::map<int, int64_t> expected;  ///< hole to the type put there
+    };
+    const Case cases[] = {
+        {"class attack first, one hole a kind",
+         {},
+         {ATTACK_1 + 5, ATTACK_2 + 1, DEFENSE + 1},
+         {{1, ATTACK_2 + 1}, {2, DEFENSE + 1}}},
+        {"the strongest of a kind replaces a weaker one in place",
+         {{2, DEFENSE + 3}},
+         {DEFENSE + 5, DEFENSE + 7},
+         {{2, DEFENSE + 7}}},
+        {"of equal levels the first stays", {}, {DEFENSE + 4, DEFENSE + 4}, {{1, DEFENSE + 4}}},
+        {"a weaker gem leaves the hole alone", {{1, DEFENSE + 5}}, {DEFENSE + 2}, {}},
+    };
+    for (const Case& each : cases) {
+        GoodsList bag;
+        int64_t id = 1;
+        for (int64_t typeId : each.bag) {
+            auto goods = GoodsModel::create(typeId, 1);
+            goods->setGoodsId(id++);
+            bag.push_back(goods);
+        }
+        std::map<int, int64_t> got;
+        for (const auto& [hole, gem] : SlotGemRules::oneKeyPlan(weapon(), each.stones, bag, open))
+            got[hole] = gem->typeId();
+        EXPECT_EQ(got, each.expected) << each.name;
+    }
+}
+
+TEST_F(SlotGems, InlaysOneGemIntoTheFirstOpenEmptyHoleOrSaysWhy) {
+    deliver<m_equip_slot_stone_info_toc>("");
+    hold(1, DEFENSE + 2);
+    openGemTab();
+    tapCell("gems", 1);
+    EXPECT_EQ(lastToast(), "请先从装备中选择想要镶嵌的装备部位！");
+    tapCell("slots", 1);
+    tapCell("gems", 1);
+    tap("镶嵌");
+    EXPECT_EQ(requests(), Texts{"m_equip_slot_stone_load_tos slot: 101 goods_id: 1 hole: 2"});
+
+    deliver<m_equip_slot_stone_load_toc>("data { slot: 101 list { key: 2 val: 28610402 } }");
+    EXPECT_EQ(textOf("hole2"), "2级防御宝石");
+    hold(2, DEFENSE + 3);
+    tapCell("gems", 1);
+    tap("镶嵌");
+    EXPECT_EQ(lastToast(), "孔位不足，不可以镶嵌！");
+    EXPECT_TRUE(requests().empty());
+
+    tap("hole2");
+    tap("卸下");
+    EXPECT_EQ(requests(), Texts{"m_equip_slot_stone_unload_tos slot: 101 hole: 2"});
+}
+
+TEST_F(SlotGems, OneKeyInlayRefusals) {
+    openGemTab();
+    tap("一键镶嵌");
+    EXPECT_EQ(lastToast(), "请先从装备中选择想要镶嵌的装备部位！");
+    tapCell("slots", 1);
+    standAs({.grade = 0, .superVip = 0});
+    tap("一键镶嵌");
+    EXPECT_EQ(lastToast(), "孔位未开启");
+    standAs({.grade = 0, .superVip = 3});
+    tap("一键镶嵌");
+    EXPECT_EQ(lastToast(), "当前没有可镶嵌的宝石");
+    bag().setBagGrid(1);
+    tap("一键镶嵌");
+    EXPECT_EQ(lastToast(), "背包空间不足");
+    EXPECT_TRUE(requests().empty());
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Roles.h"
+#include "proto/equip_slot_stone.pb.h"
+#include "tables/cfg_slot_stone.h"
+#include "tables/itemVO.h"
+
+namespace devserver {
+namespace {
+
+constexpr int HOLES = 4;
+constexpr int64_t GEM_KIND = 286;
+constexpr int64_t VETERAN_WEAPON = 101, VETERAN_ATTACK_GEM = 28610103, VETERAN_DEFENSE_GEM = 28610402;
+
+using Stones = moxproto::m_equip_slot_stone_info_toc;
+
+/// Whether the role's rebirth tier and super VIP level open the hole of the position.
+bool isOpen(Player& player, int64_t slot, int hole) {
+    const auto row = gameconfig::cfg_slot_stone().find(slot);
+    if (!row || hole < 1 || hole > HOLES) return false;
+    const std::vector<int64_t> need = row->pos(hole);
+    if (need.empty()) return false;
+    const auto& attr = Roles::of(player).attr();
+    return attr.grade() >= need.at(0) && attr.super_vip_level() >= (need.size() > 1 ? need.at(1) : 0);
+}
+
+/// The gems in the holes of the wear positions, which the bag gives and takes back.
+class SlotGems : public Domain {
+    void init() override {
+        on(&SlotGems::load);
+        on(&SlotGems::unload);
+    }
+
+    void onCreateVeteran(Player& player) override {
+        auto& weapon = slotOf(player, VETERAN_WEAPON);
+        auto& attack = *weapon.add_list();
+        attack.set_key(2);
+        attack.set_val(VETERAN_ATTACK_GEM);
+        auto& defense = *weapon.add_list();
+        defense.set_key(3);
+        defense.set_val(VETERAN_DEFENSE_GEM);
+    }
+
+    void onEnterGame(Player& player) override { player.send(player.saved<Stones>("forge.slotStones")); }
+
+    static moxproto::p_slot_stones& slotOf(Player& player, int64_t slot) {
+        auto& all = player.saved<Stones>("forge.slotStones");
+        for (auto& each : *all.mutable_stone_list())
+            if (each.slot() == slot) return each;
+        auto& added = *all.add_stone_list();
+        added.set_slot(slot);
+        return added;
+    }
+
+    static moxproto::p_slot_stone* holeOf(moxproto::p_slot_stones& slot, int hole) {
+        for (auto& each : *slot.mutable_list())
+            if (each.key() == hole) return &each;
+        return nullptr;
+    }
+
+    void load(Player& player, const moxproto::m_equip_slot_stone_load_tos& request) {
+        using Reply = moxproto::m_equip_slot_stone_load_toc;
+        if (!gameconfig::cfg_slot_stone().find(request.slot()) || !isOpen(player, request.slot(), request.hole()))
+            return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        const Goods* gem = Bag::container(player).find(request.goods_id());
+        const auto item = gem ? gameconfig::itemVO().find(gem->typeid_()) : std::nullopt;
+        if (!item || item->kind() != GEM_KIND) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+        const int64_t typeId = gem->typeid_();
+        auto& slot = slotOf(player, request.slot());
+        auto* hole = holeOf(slot, request.hole());
+        // A gem in the hole goes back to the bag, so there must be room for it.
+        if (hole && Bag::container(player).freeCells() < 1) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+        domain<Bag>().consume(player, request.goods_id(), 1);
+        if (hole) {
+            domain<Bag>().add(player, hole->val());
+        } else {
+            hole = slot.add_list();
+            hole->set_key(request.hole());
+        }
+        hole->set_val(typeId);
+        Reply reply;
+        *reply.mutable_data() = slot;
+        player.send(reply);
+    }
+
+    void unload(Player& player, const moxproto::m_equip_slot_stone_unload_tos& request) {
+        using Reply = moxproto::m_equip_slot_stone_unload_toc;
+        auto& slot = slotOf(player, request.slot());
+        const auto* hole = holeOf(slot, request.hole());
+        if (!hole) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+        if (!domain<Bag>().add(player, hole->val())) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+        for (int at = 0; at < slot.list_size(); ++at) {
+            if (slot.list(at).key() == request.hole()) slot.mutable_list()->DeleteSubrange(at--, 1);
+        }
+        Reply reply;
+        *reply.mutable_data() = slot;
+        player.send(reply);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(SlotGems);
+
+}  // namespace devserver

@@ -1,0 +1,84 @@
+#include "features/welfare/quickUse/QuickUseController.h"
+
+#include "features/inventory/bag/BagHooks.h"
+#include "features/inventory/reactions/BagReactions.h"
+#include "features/welfare/quickUse/QuickUseViews.h"
+#include "game/items/ItemActionEvents.h"
+#include "game/items/ItemEvents.h"
+#include "game/role/RoleEvents.h"
+#include "game/role/RoleModel.h"
+#include "game/settings/SettingModel.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
+#include "runtime/screen/VisibleRect.h"
+
+namespace {
+
+constexpr int64_t LEVEL_DRUG_LAST_LEVEL = 3000;
+constexpr float CORNER_RIGHT = 220, CORNER_BOTTOM = 110;
+
+template <class View>
+Handle<View> showInCorner(std::unique_ptr<View> view) {
+    const Vec2 corner = QuickUseController::cornerPoint();
+    view->setAnchorPoint(anchor::BOTTOM_RIGHT);
+    view->setPosition(corner);
+    auto& shown = LayerManager::windowLayer().addChild(std::move(view), PanelManager::getNextOrder());
+    return Handle<View>(shown);
+}
+
+}  // namespace
+
+FEATURE_ENTRY(QuickUseController)
+
+void QuickUseController::init() {
+    listenPanel(this, EventType::OPEN_CLOSE_QUICK_USE_PANEL, [this](const OpenCloseRequest& request) {
+        if (const GoodsPtr goods = optionsOf<EventType::OPEN_CLOSE_QUICK_USE_PANEL>(request))
+            openCloseQuickUsePanel(goods);
+    });
+    listenPanel(this, EventType::OPEN_CLOSE_LEVELDRUG_AUTO_COMPOSE_PANEL,
+                [this](const OpenCloseRequest&) { openCloseAutoComposeLvdrugPanel(); });
+    listen<EventType::ROLE_LEVEL_CHANGED>([this] { openCloseAutoComposeLvdrugPanel(); });
+    listen<EventType::BAG_TIDY_SUCC>([this] { clearQuickUsePanel(); });
+    BagHooks::getInstance().showCallDialog = [](const moxproto::m_role2_call_toc& call) {
+        auto view = Node::make<ZhaoHuanCollView>(call);
+        ui::addCentered(LayerManager::windowLayer(), std::move(view), PanelManager::getNextOrder());
+    };
+}
+
+Vec2 QuickUseController::cornerPoint() {
+    const Rect visible = VisibleRect::getVisibleRect();
+    return {visible.x + visible.width - CORNER_RIGHT, visible.y + CORNER_BOTTOM};
+}
+
+void QuickUseController::openCloseQuickUsePanel(const GoodsPtr& goods) {
+    const int64_t id = goods->id();
+    auto found = prompts_.find(id);
+    if (found != prompts_.end() && !found->second) {
+        prompts_.erase(found);
+        found = prompts_.end();
+    }
+    if (found != prompts_.end() && !found->second->isEditing()) {
+        found->second->justClose();
+        prompts_.erase(found);
+        found = prompts_.end();
+    }
+    if (found == prompts_.end()) {
+        prompts_[id] = showInCorner(Node::make<QuickUsePanel>(goods));
+    } else {
+        BagReactions::getInstance().addnewNeedShowGoods(goods);
+    }
+}
+
+void QuickUseController::clearQuickUsePanel() {
+    for (auto& [id, prompt] : prompts_)
+        if (prompt) prompt->justClose();
+    prompts_.clear();
+}
+
+void QuickUseController::openCloseAutoComposeLvdrugPanel() {
+    if (myRole().level() >= LEVEL_DRUG_LAST_LEVEL || !SettingModel::getInstance().isOn("auto_compose_leveldrug"))
+        return;
+    if (!LvDrugAutoComposePanel::offer()) return;
+    if (compose_) return compose_->refreshOffer();
+    compose_ = showInCorner(Node::make<LvDrugAutoComposePanel>());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+
+#include "game/items/GoodsModel.h"
+#include "runtime/Controller.h"
+#include "ui/basics/Nodes.h"
+
+class LvDrugAutoComposePanel;
+class QuickUsePanel;
+
+/// The prompts of the bottom-right corner: the quick use of a newly arrived item, one a goods id, and the level
+/// potions' auto-compose; and the summons box of a call for support.
+class QuickUseController : public Controller<QuickUseController> {
+public:
+    void init();
+
+    void openCloseQuickUsePanel(const GoodsPtr& goods);
+    /// Closes every prompt, without the queue: after the bag was tidied.
+    void clearQuickUsePanel();
+    void openCloseAutoComposeLvdrugPanel();
+
+    /// Where the prompts stand: their bottom-right corner.
+    static Vec2 cornerPoint();
+
+private:
+    std::map<int64_t, Handle<QuickUsePanel>> prompts_;
+    Handle<LvDrugAutoComposePanel> compose_;
+};

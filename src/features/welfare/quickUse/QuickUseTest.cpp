@@ -1,0 +1,71 @@
+#include "features/welfare/quickUse/QuickUseViews.h"
+#include "game/items/ItemActionEvents.h"
+#include "game/role/RoleModel.h"
+#include "game/settings/SettingModel.h"
+#include "proto/item.pb.h"
+#include "proto/role.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/BagFixture.h"
+
+namespace {
+
+using namespace moxproto;
+
+constexpr int64_t BLADE = 1011001, OTHER_BLADE = 1011002, POTION_MATERIAL = 22010004;
+
+class QuickUse : public BagFixture {
+protected:
+    void SetUp() override {
+        BagFixture::SetUp();
+        enterGame();
+        requests();
+    }
+    void offer(const GoodsPtr& goods) { openPanel<EventType::OPEN_CLOSE_QUICK_USE_PANEL>(goods); }
+    static int prompts() { return static_cast<int>(texts().size()) - static_cast<int>(baseline_); }
+    static inline size_t baseline_ = 0;
+};
+
+TEST_F(QuickUse, ANewPieceIsOfferedOnceAndUsedByItselfAtTheEndOfItsCount) {
+    const GoodsPtr blade = hold(1, BLADE);
+    const GoodsPtr other = hold(2, OTHER_BLADE);
+    offer(blade);
+    offer(other);
+    EXPECT_EQ(std::ranges::count(texts(), "立即装备"), 2) << "two items, two prompts";
+    offer(blade);
+    EXPECT_EQ(std::ranges::count(texts(), "立即装备"), 2) << "a second request replaces the prompt of its item";
+    EXPECT_TRUE(shows("战斗力："));
+    EXPECT_TRUE(shows("(5)"));
+    advance(2.2);
+    EXPECT_TRUE(shows("(3)"));
+    requests();
+    advance(3.5);
+    EXPECT_THAT(requests(), testing::Contains(testing::StartsWith("m_equip_load_tos")));
+}
+
+TEST_F(QuickUse, ASummonsAsksWhileTheCallLasts) {
+    deliver<m_role2_call_toc>(
+        fmt::format(R"(type: 1 timeout: {} map_id: 100003 tx: 10 ty: 12 src_role_name: "<b>阿青</b>")",
+                    gameGlobal().serverTime + 60));
+    advance(1.1);
+    EXPECT_TRUE(shows("00:59内有效"));
+    EXPECT_TRUE(shows("<b>阿青</b>")) << "the caller's name is plain text";
+    EXPECT_TRUE(shows("队伍"));
+    tap("否");
+    EXPECT_FALSE(shows("内有效"));
+}
+
+TEST_F(QuickUse, LevelPotionsAreComposedAsFarAsTheRoleCanUseThem) {
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_level(198); });
+    SettingModel::getInstance().setConfigExtInfo({{.key = "auto_compose_leveldrug", .val3 = true}});
+    hold(1, POTION_MATERIAL, 75);
+    const auto offer = LvDrugAutoComposePanel::offer();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->count, 2) << "two levels left of the band, though five could be made";
+    openPanel<EventType::OPEN_CLOSE_LEVELDRUG_AUTO_COMPOSE_PANEL>(GoodsModel::create(POTION_MATERIAL));
+    requests();
+    tap("compose");
+    EXPECT_EQ(requests(), Texts{"m_item_compose_tos compose_id: 30500001 number: 2"});
+}
+
+}  // namespace
