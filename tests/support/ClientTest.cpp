@@ -115,6 +115,12 @@ Texts ClientTest::requests() {
     return described;
 }
 
+Texts ClientTest::requests(std::string_view kindPrefix) {
+    Texts found = requests();
+    std::erase_if(found, [&](const std::string& request) { return !request.starts_with(kindPrefix); });
+    return found;
+}
+
 std::vector<std::string> ClientTest::takeBodies(const Message& kind) {
     std::vector<std::string> bodies;
     for (std::string& bytes : std::exchange(socket().writes, {})) {

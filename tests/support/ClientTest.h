@@ -58,6 +58,9 @@ protected:
 
     /// The requests sent since the last call, heartbeats aside, each as "m_bag_use_tos id: 7 num: 1".
     Texts requests();
+    /// Only those whose kind begins so ("m_team_boss_"); the others are taken out too. For a test that waits long
+    /// enough for other features' timed requests.
+    Texts requests(std::string_view kindPrefix);
     /// Takes out the requests of one kind.
     template <class Request>
     std::vector<Request> sent() {

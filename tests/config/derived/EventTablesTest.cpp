@@ -37,7 +37,7 @@ TEST(ActivityTables, HallEntryGathersTheWindowsOfOneActivity) {
 
 TEST(ActivityTables, RowsThatShareTheirFirstCellCanAllBeWalked) {
     EXPECT_EQ(columnOf(openServerActivityRank(), &openServerActivityRankRow::rank).size(), 30u);
-    EXPECT_EQ(columnOf(jieri_sell(), &jieri_sellRow::item_id1), (Numbers{2000269, 2000270}));
+    EXPECT_EQ(columnOf(jieri_sell(), &jieri_sellRow::item_id1), (Numbers{2000269, 2000270, 2000324, 2000327}));
     EXPECT_EQ(jieri_danri().atRowNumber(1).gold(), 30000);
 }
 

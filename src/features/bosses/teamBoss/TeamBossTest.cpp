@@ -144,7 +144,7 @@ TEST_F(TeamBossRooms, AMemberReadiesByTheServersWordAndTheLeaderRunsTheRoom) {
     EXPECT_THAT(requests(), IsEmpty()) << "locked for 15 seconds";
     advance(15.5);
     tap("寻求队友");
-    EXPECT_THAT(requests(), ElementsAre("m_team_boss_op_tos fb_id: 1 op_type: 7 role_id: 7001"));
+    EXPECT_THAT(requests("m_team_boss_"), ElementsAre("m_team_boss_op_tos fb_id: 1 op_type: 7 role_id: 7001"));
 }
 
 TEST_F(TeamBossRooms, ARoomIsCreatedWithTheConditionsTicked) {

@@ -55,7 +55,7 @@ TEST_F(TempleRules, TempleGoesOnByHandOrCountsTenSecondsWhileTrusting) {
     EXPECT_EQ(counted.front(), "10秒后进入下一关");
     EXPECT_EQ(counted.back(), "0秒后进入下一关");
     EXPECT_EQ(std::set(counted.begin(), counted.end()).size(), 11u);
-    EXPECT_EQ(requests(), Texts{"m_common_fb_enter_tos fb_map_id: 520006"});
+    EXPECT_EQ(requests("m_common_fb_"), Texts{"m_common_fb_enter_tos fb_map_id: 520006"});
 
     tap("trustBtn");
     deliver<m_common_fb_boss_list_toc>("monster_statistic { max_num: 1 }");
