@@ -414,7 +414,10 @@ TEST_F(Chat, TemplatesRenderTheirTokens) {
 
 TEST_F(Chat, BroadcastsGoWhereTheirRowSays) {
     std::vector<int64_t> effects;
-    listenPanel(this, EventType::OPEN_CLOSE_FIREWORK_EFFECT_VIEW, [&](const auto&) { effects.push_back(0); });
+    // The shows close themselves when they end: only their openings count.
+    listenPanel(this, EventType::OPEN_CLOSE_FIREWORK_EFFECT_VIEW, [&](const OpenCloseRequest& request) {
+        if (request.tag == OpenCloseRequest::Tag::Open) effects.push_back(0);
+    });
     listenPanel(this, EventType::OPEN_CLOSE_FLOWER_EFFECT_VIEW, [&](const OpenCloseRequest& request) {
         effects.push_back(optionsOf<EventType::OPEN_CLOSE_FLOWER_EFFECT_VIEW>(request)._type);
     });
