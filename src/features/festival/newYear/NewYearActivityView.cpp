@@ -156,7 +156,7 @@ std::unique_ptr<Node> NewYearActivityView::contentOf(int type) {
             if (const auto beast = gameconfig::monsterVO().find(BEAST)) {
                 view->setText("name", beast->displayName());
                 ItemList drops;
-                for (const int64_t id : beast->cell("dropShowId").asInts()) drops.push_back({id, 0});
+                for (const int64_t id : beast->DropShowId()) drops.push_back({id, 0});
                 view->place("drops",
                             std::make_unique<RewardPreview>(Size{300, 84}, RewardStripOptions{.showNum = false}))
                     .show(drops);
