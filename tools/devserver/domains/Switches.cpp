@@ -20,28 +20,13 @@ constexpr Id ALL[] = {
 
 /// What runs on every day of a young server.
 constexpr Id ALWAYS[] = {
-    MEI_RI_CHONG_ZHI,
-    RANKMART,
-    LEI_JI_LIAN_CHONG,
-    REBATE_ACTIVITY,
-    XUNBAO,
-    YUE_KA,
-    TOU_ZI_JI_HUA,
-    ICON_RUNETOWER,
-    QINGDIAN_ACTIVITY,
-    DAILYCONSUME,
-    ICON_GIFTFASHION,
-    ICON_ZHANLING,
-    ICON_RIZAVOGJIANGSHI,
-    ICON_JUHUASUANSELL,
-    CDKEY,
-    ICON_HOLIDAYCHEER,
-    ICON_JIERIFASHIONSELL,
-    ICON_JIERIFASHIONSELL2,
-    ICON_CROSS_WHEEL,
-    ICON_XIANLVQIYUE,
-    ICON_FASHIONSELL,
+    MEI_RI_CHONG_ZHI, RANKMART,         LEI_JI_LIAN_CHONG,    REBATE_ACTIVITY,    XUNBAO,
+    YUE_KA,           TOU_ZI_JI_HUA,    ICON_RUNETOWER,       QINGDIAN_ACTIVITY,  DAILYCONSUME,
+    ICON_GIFTFASHION, ICON_ZHANLING,    ICON_RIZAVOGJIANGSHI, ICON_JUHUASUANSELL, CDKEY,
+    ICON_CROSS_WHEEL, ICON_XIANLVQIYUE, ICON_FASHIONSELL,
 };
+/// The festival events, which run all year here.
+constexpr Id FESTIVALS[] = {ICON_HOLIDAYCHEER, ICON_JIERIFASHIONSELL, ICON_JIERIFASHIONSELL2};
 constexpr int SATURDAY = 6;
 
 /// The first and the last server day of the rows of an event's table; a row of day 0 is a heading.
@@ -96,7 +81,8 @@ bool Switches::isOn(Id icon) const {
         return days->first <= calendar.serverDay() && calendar.serverDay() <= days->last;
     if (icon == MERGE_SERVER_ACTIVITY) return merged_;
     if (icon == WEEKEND_KUANGHUAN) return calendar.weekday() >= SATURDAY;
-    return std::ranges::find(ALWAYS, icon) != std::end(ALWAYS);
+    return std::ranges::find(ALWAYS, icon) != std::end(ALWAYS) ||
+           std::ranges::find(FESTIVALS, icon) != std::end(FESTIVALS);
 }
 
 void Switches::sendIcons(Player& player) const {

@@ -41,7 +41,14 @@ void NewYearActivityController::init() {
     listen<EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW>(&NewYearActivityController::openCloseNewYearActivityView);
     wishDialog_.opensOn(EventType::OPEN_CLOSE_USE_XUYUAN_ITEM_VIEW);
     damageView_.opensOn(EventType::OPEN_CLOSE_USE_MONSTER_DAMAGE_VIEW,
-                        {.layer = LayerManager::topLayer, .screenAnchor = anchor::LEFT});
+                        {.atlases = {"allPlist/newyear.plist"},
+                         .layer = LayerManager::topLayer,
+                         .screenAnchor = anchor::LEFT,
+                         // The badge and the side button belong to the fight's view and go with it.
+                         .onClosed = [this] {
+                             ui::removeSelf(sideButton_);
+                             removeBadge();
+                         }});
     listen<EventType::NEWYEAR_MONSTER_INFO_VISIBLE>(&NewYearActivityController::damageViewVisiableHandler);
 
     onMessage<moxproto::m_yuan_dan_open_time_toc>([](const auto& reply) {

@@ -124,7 +124,7 @@ std::unique_ptr<Node> NewYearActivityView::contentOf(int type) {
         case Type::WISH: {
             auto view = ui::newView("NewYearActivityView.wish");
             auto& bar = view->place("bar", ui::newProgress());
-            bar.setValue(0, WISH_FULL);
+            bar.setPercentage(0);
             for (int goal = 1; goal <= 4; ++goal) {
                 view->place(fmt::format("goal{}", goal), ui::newGoodsIcon({WISH_GOALS[goal - 1], 0}, 0.8f));
                 view->setText(fmt::format("goalCount{}", goal), text::number(goal * 100), ui::color::green);
@@ -156,7 +156,7 @@ std::unique_ptr<Node> NewYearActivityView::contentOf(int type) {
             if (const auto beast = gameconfig::monsterVO().find(BEAST)) {
                 view->setText("name", beast->displayName());
                 ItemList drops;
-                for (const int64_t id : beast->cell("dropShowId").asInts()) drops.push_back({id, 0});
+                for (const int64_t id : beast->DropShowId()) drops.push_back({id, 0});
                 view->place("drops",
                             std::make_unique<RewardPreview>(Size{300, 84}, RewardStripOptions{.showNum = false}))
                     .show(drops);

@@ -13,7 +13,7 @@ const Samples samples{
     {.name = "NewYearActivityView.welfare", .request = {.index = 7}},
     {.name = "NewYearActivityView.celebration", .request = {.index = 8}},
     {.name = "UseXuYuanItemView", .request = {.data = 5}},
-    {.name = "MonsterDamageRankingView"},
+    {.name = "MonsterDamageRankingView", .open = [](LocalWorld& world) { world.play("newYearBeast"); }},
 };
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "features/festival/newYear/MonsterDamageRankingView.h"
+#include "features/festival/newYear/NewYearActivityModel.h"
+#include "features/festival/newYear/NewYearEvents.h"
+#include "proto/yuan_dan.pb.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class NewYearActivity : public ClientTest {
+protected:
+    static NewYearActivityModel& model() { return NewYearActivityModel::getInstance(); }
+    static std::string window(int type, int64_t from, int64_t to) {
+        const int64_t now = gameGlobal().serverTime;
+        return fmt::format("list {{ type: {} start_time: {} end_time: {} }} ", type, now + from, now + to);
+    }
+};
+
+TEST_F(NewYearActivity, TheOpenFlagFollowsTheLastListAndRecordsAreKeptByType) {
+    EXPECT_FALSE(model().isNewYearActivityOpened());
+    deliver<m_yuan_dan_open_time_toc>(window(5, -10, 100) + window(1, 10, 100));
+    EXPECT_TRUE(model().isNewYearActivityOpened());
+    EXPECT_TRUE(model().isNewYearRecharWelfareOpened());
+    deliver<m_yuan_dan_open_time_toc>(window(1, -100, -10));
+    EXPECT_FALSE(model().isNewYearActivityOpened());
+    ASSERT_NE(model().getNewYearActivityTimeByType(5), nullptr);  // left as it was
+    advance(101);
+    EXPECT_FALSE(model().isNewYearRecharWelfareOpened());
+}
+
+TEST_F(NewYearActivity, ThePanelComesHalfASecondAfterItsRequestAndClosesTheFestivalPanels) {
+    int closes = 0;
+    listen<EventType::OPEN_CLOSE_JIERI_VIEW>(this,
+                                             [&](const OpenCloseRequest& request) { closes += request.closes(); });
+    listen<EventType::OPEN_CLOSE_BAIFU_VIEW>(this,
+                                             [&](const OpenCloseRequest& request) { closes += request.closes(); });
+    deliver<m_yuan_dan_open_time_toc>(window(1, -10, 3725));
+    openPanel(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW, {.index = 2});
+    openPanel(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW, {.index = 2});
+    EXPECT_EQ(closes, 4);
+    EXPECT_THAT(panels(), Not(Contains("NewYearActivityView")));
+    advance(0.6);
+    EXPECT_THAT(panels(), Contains("NewYearActivityView").Times(1));
+    EXPECT_THAT(requests(), Contains("m_yuan_dan_xu_yuan_info_tos"));
+    EXPECT_TRUE(shows("今日许愿：0/20"));
+
+    // Before the wish information the allowance is nothing, whatever the bag holds.
+    tap("许 愿");
+    EXPECT_THAT(toasts(), Contains("您没有许愿币，无法进行许愿！"));
+    deliver<m_yuan_dan_xu_yuan_info_toc>("num: 20 total_num: 200");
+    EXPECT_TRUE(shows("今日许愿：20/20"));
+    deliver<m_yuan_dan_xu_yuan_toc>("err_code: 0");
+    EXPECT_THAT(requests(), Contains("m_yuan_dan_xu_yuan_info_tos"));
+}
+
+TEST_F(NewYearActivity, TheBeastBadgeCountsMinutesBeyondAnHour) {
+    EXPECT_EQ(MonsterDamageRankingView::minutes(425), "07:05");
+    EXPECT_EQ(MonsterDamageRankingView::minutes(4500), "75:00");
+    EXPECT_EQ(MonsterDamageRankingView::minutes(-3), "00:00");
+}
+
+TEST_F(NewYearActivity, TheDamageViewSlidesAwayAndLeavesWithTheBeastMap) {
+    const int64_t now = gameGlobal().serverTime;
+    deliver<m_yuan_dan_fb_info_toc>(
+        fmt::format("start_time: {} end_time: {} shop_list {{ key: 100001 val: 50 }}", now - 10, now + 425));
+    frame();
+    EXPECT_TRUE(shows("凶兽副本"));
+    EXPECT_TRUE(shows("07:05"));
+    deliver<m_yuan_dan_fb_rank_toc>(
+        "list { index: 2 role_name: 'b' damage: 5 } list { index: 1 role_name: '<i>a</i>' damage: 9 }");
+    EXPECT_TRUE(shows("<i>a</i>"));
+    dispatchEvent<EventType::NEWYEAR_MONSTER_INFO_VISIBLE>(false);
+    advance(0.6);
+    EXPECT_TRUE(find("sideButton"));
+    tap("sideButton");
+    advance(0.6);
+    EXPECT_FALSE(find("sideButton"));
+
+    dispatchEvent<EventType::CHANGED_MAP>();
+    frame();
+    EXPECT_FALSE(shows("凶兽副本"));
+    EXPECT_FALSE(shows("07:0"));
+}
+
+}  // namespace
