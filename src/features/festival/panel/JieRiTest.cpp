@@ -139,4 +139,41 @@ TEST_F(JieRi, AWaitingTurntablePrizeIsClaimedOncePerReply) {
     EXPECT_THAT(requests(), IsEmpty());
 }
 
+TEST_F(JieRi, ALinksTabBeyondTheMenuShowsTheFirstTab) {
+    enter();
+    deliverFestivals({1, 3, 4});
+    const struct {
+        int tab;
+        std::string asked;
+    } cases[] = {{1, "m_festival_info_tos type: 1"}, {3, "m_dabao_fb_info_tos"}, {99, "m_festival_info_tos type: 1"}};
+    for (const auto& each : cases) {
+        requests();
+        openFestival(each.tab);
+        EXPECT_THAT(requests(), Contains(each.asked)) << each.tab;
+        closePanel(EventType::OPEN_CLOSE_JIERI_VIEW);
+    }
+}
+
+TEST_F(JieRi, NoListIsAskedForOrKeptBelowLevelThirty) {
+    setRole(29);
+    enterGame();
+    advance(6);
+    EXPECT_THAT(requests(), Not(Contains("m_festival_list_tos")));
+    deliverFestivals({1});
+    EXPECT_TRUE(JieRiModel::getInstance().getJieRiAllInfo().empty());
+}
+
+TEST_F(JieRi, AConsumptionRowNotYetReachedSaysSoAndAClaimableOneClaimsItsActivity) {
+    enter();
+    deliverFestivals({96});
+    openFestival();
+    deliver<moxproto::m_festival_info_toc>("type: 96 pay_total: 1200 ids: [1, 2] status: [1, 0]");
+    requests();
+    tap("claim", 2);
+    EXPECT_THAT(toasts(), Contains("未达到领取条件！"));
+    EXPECT_THAT(requests(), IsEmpty());
+    tap("claim", 1);
+    EXPECT_THAT(requests(), Contains("m_festival_fetch_tos type: 96 id: 1"));
+}
+
 }  // namespace

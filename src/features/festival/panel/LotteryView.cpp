@@ -99,7 +99,6 @@ void LotteryView::updateGold(int64_t gold) {
 
 void LotteryView::updateLogLayer() {
     logBatches_.stop();
-    if (auto* old = find<Node>("logs")) ui::removeSelf(Handle<Node>(*old));
     auto& area = place("logs", ui::newScrollview());
     auto& lines = area.setContent(Node::make<LabelContentUtil>());
     lines.setSize({LOG_AREA.width, 0});
@@ -119,4 +118,10 @@ void LotteryView::addLogBatch() {
         logs_->addNode(ui::newHtmlLabel(logLine(info->logs(static_cast<int>(logsAdded_))),
                                         {.width = LOG_LINE_WIDTH, .fontSize = LOG_FONT_SIZE}));
     if (logsAdded_ >= total) logBatches_.stop();
+}
+
+std::string LotteryView::shownPool() const {
+    std::string shown;
+    for (const auto& digit : digits_) shown += digit ? digit->getString() : "";
+    return shown;
 }
