@@ -176,4 +176,18 @@ TEST_F(JieRi, AConsumptionRowNotYetReachedSaysSoAndAClaimableOneClaimsItsActivit
     EXPECT_THAT(requests(), Contains("m_festival_fetch_tos type: 96 id: 1"));
 }
 
+TEST_F(JieRi, TheHeaderCountsDownToTheFestivalsEndAndThenSaysItEnded) {
+    enter();
+    const int64_t now = gameGlobal().serverTime;
+    constexpr int64_t LEFT = 86400 + 2 * 3600 + 3 * 60 + 4;
+    deliver<moxproto::m_festival_list_toc>(
+        fmt::format("details {{ id: 1 start_date: {} end_date: {} }}", now - 100, now + LEFT));
+    openFestival();
+    EXPECT_TRUE(shows("01天02小时03分钟0"));
+    EXPECT_TRUE(shows("活动时间："));
+    skip(LEFT);
+    frame();
+    EXPECT_TRUE(shows("已结束"));
+}
+
 }  // namespace

@@ -46,8 +46,12 @@ void LotteryView::build() {
     for (int slot = 1; slot <= SLOTS; ++slot) {
         const auto row = gameconfig::jieri_turn().find(slot);
         if (!row) continue;
-        auto icon = ui::newGoodsIcon({row->item(), row->num()});
-        place(fmt::format("item{}", slot), std::move(icon));
+        // A slot marked so shows its prize without the glow of its quality.
+        constexpr int64_t PLAIN = 1;
+        place(fmt::format("item{}", slot),
+              Node::make<GoodsItem>(
+                  GoodsModel::create({row->item(), row->num()}),
+                  GoodsItemOptions{.clickEnable = true, .isShowNum = true, .notShowEff = row->showoff() == PLAIN}));
     }
     const auto show = [this](int slot) {
         for (int each = 1; each <= SLOTS; ++each) get<Node>(fmt::format("select{}", each)).setVisible(each == slot);
