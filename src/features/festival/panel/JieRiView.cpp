@@ -168,3 +168,11 @@ void jieri::showItems(TableCell& line, const ItemList& items, bool showNum) {
     const float shift = items.size() < FULL ? static_cast<float>(FULL - items.size()) * HALF_STEP : 0;
     strip.setPositionX(strip.getPositionX() + shift);
 }
+
+ItemList jieri::packOf(const gameconfig::jieri_sellRow& row) {
+    constexpr int PAIRS = 5;
+    ItemList items;
+    for (int n = 1; n <= PAIRS; ++n)
+        if (row.item_id(n) > 0 && row.num(n) > 0) items.push_back({row.item_id(n), row.num(n)});
+    return items;
+}
