@@ -10,6 +10,7 @@
 #include "features/festival/panel/LotteryView.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/inventory/shop/ShopController.h"
+#include "features/mainScreen/MainUIEvents.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/dabao_fb.send.h"
@@ -131,12 +132,16 @@ void JieRiController::init() {
     listen<EventType::REQUEST_FESTIVAL_LOG>([] { send::m_festival_log_tos(); });
     listen<EventType::REQUEST_FESTIVAL_SHOP_REFRESH>(&JieRiController::m_shop_jieri_shenmi_tos);
     listen<EventType::JIERI_SHOP_ITEMS_RETURN>(shopItemsReturnHandler);
+    // The free change of the assortment is due: the shop is asked for anew.
+    listen<EventType::REQUEST_REFRESH_MYSTERIOUS_SHOP>([](int type) { send::m_shop_jieri_shenmi_tos(type); });
     listen<EventType::CHANGED_MAP>(mapChangeHandler);
     ShopController::itemsOf(SHENMI_SHOP_ID).connect(*this, m_shop_items_toc);
 
     onMessage<moxproto::m_festival_list_toc>([this](const moxproto::m_festival_list_toc& reply) {
         if (myRole().level() < FESTIVAL_LEVEL) return;
-        if (!model().updateFestivalList(reply.details()) || onInstanceMap()) return;
+        const bool running = model().updateFestivalList(reply.details());
+        dispatchEvent<EventType::REQUEST_MODIFY_MAINUI_ICON>({.floor = 1});
+        if (!running || onInstanceMap()) return;
         after(FLAGS_AFTER, [] { send::m_festival_request_isreward_tos(FLAGS_AFTER_LIST); });
     });
     onMessage(m_festival_request_isreward_toc);

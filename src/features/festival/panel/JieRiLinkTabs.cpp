@@ -98,15 +98,6 @@ private:
     Handle<Node> refreshed_;
 };
 
-/// The pack of a sale row: its pairs of item and count, those with both above 0.
-template <class Row>
-ItemList packOf(const Row& row) {
-    ItemList items;
-    for (int n = 1; n <= 5; ++n)
-        if (row.item_id(n) > 0 && row.num(n) > 0) items.push_back({row.item_id(n), row.num(n)});
-    return items;
-}
-
 /// The festival sale: packs bought through the quick-buy dialog.
 class ShangChengContent : public BaseLayer {
 public:
@@ -120,7 +111,7 @@ protected:
                 {.cell = "JieRiShangChengContent.row", .emptyText = "暂无特卖"},
                 [](TableCell& cell, const gameconfig::jieri_sellRow& row) {
                     cell.setHtml("content", HtmlUtil::font(HtmlUtil::fromDesign(row.content()), "#f0e2c0", 16));
-                    jieri::showItems(cell, packOf(row), false);
+                    jieri::showItems(cell, jieri::packOf(row), false);
                     cell.placeOnce("buy", [] { return ui::newBlueButton("#common/btngoumai.png"); }).onClick([row] {
                         buy(row);
                     });

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "config/derived/Shops.h"
-#include "features/mainScreen/MainUIEvents.h"
-#include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/jieri_denglu.h"
 
@@ -38,7 +36,6 @@ bool JieRiModel::updateFestivalList(const google::protobuf::RepeatedPtrField<mox
         if (row->tab_id() < LAST_TAB_ID) jieRiAllInfo_.push_back(*row);
         festivalRunning_ = true;
     }
-    dispatchEvent<EventType::REQUEST_MODIFY_MAINUI_ICON>({.floor = 1});
     notifyChanged();
     return festivalRunning_;
 }

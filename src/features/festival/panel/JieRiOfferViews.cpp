@@ -18,15 +18,6 @@ namespace {
 constexpr int64_t PURCHASE_ROWS = 2;
 constexpr int NOT_REACHED = 0, CLAIMABLE = 1, CLAIMED = 2;
 
-template <class Row>
-ItemList packOf(const Row& row) {
-    constexpr int PAIRS = 5;
-    ItemList items;
-    for (int n = 1; n <= PAIRS; ++n)
-        if (row.item_id(n) > 0 && row.num(n) > 0) items.push_back({row.item_id(n), row.num(n)});
-    return items;
-}
-
 void buy(const gameconfig::jieri_sellRow& row) {
     const auto& pieces = row.cmd().args;
     const auto* goods = pieces.empty() ? nullptr : gameconfig::quickbuyshop2().find(pieces.front());
@@ -48,7 +39,7 @@ void HuiZhiQiangGouView::build() {
                   {.cell = "HuiZhiQiangGouView.line", .emptyText = "暂无抢购"},
                   [](TableCell& line, const gameconfig::jieri_sellRow& row) {
                       line.setHtml("title", HtmlUtil::font(HtmlUtil::fromDesign(row.content()), "#f0e2c0", 16));
-                      jieri::showItems(line, packOf(row), false);
+                      jieri::showItems(line, jieri::packOf(row), false);
                       line.placeOnce("buy", [] { return ui::newBlue3Button("#common/btngoumai.png"); }).onClick([row] {
                           buy(row);
                       });

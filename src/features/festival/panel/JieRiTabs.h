@@ -4,6 +4,7 @@
 
 #include "game/widgets/goods/RewardStrip.h"
 #include "tables/jieri_all2.h"
+#include "tables/jieri_sell.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/BaseLayer.h"
@@ -23,6 +24,8 @@ void requestMarks();
 std::unique_ptr<UIButton> newClaimButton(std::string caption, std::function<void()> onClick = {});
 /// Items in a strip that scrolls sideways, as the rows of the festival lists show them.
 std::unique_ptr<RewardPreview> newItemStrip(bool showNum = true);
+/// The pack of a sale row: its pairs of item and count, those with both above 0, in order.
+ItemList packOf(const gameconfig::jieri_sellRow& row);
 /// Puts the items into a line's strip, moved right to centre a strip of fewer than four.
 void showItems(TableCell& line, const ItemList& items, bool showNum = true);
 

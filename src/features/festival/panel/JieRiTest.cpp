@@ -139,4 +139,55 @@ TEST_F(JieRi, AWaitingTurntablePrizeIsClaimedOncePerReply) {
     EXPECT_THAT(requests(), IsEmpty());
 }
 
+TEST_F(JieRi, ALinksTabBeyondTheMenuShowsTheFirstTab) {
+    enter();
+    deliverFestivals({1, 3, 4});
+    const struct {
+        int tab;
+        std::string asked;
+    } cases[] = {{1, "m_festival_info_tos type: 1"}, {3, "m_dabao_fb_info_tos"}, {99, "m_festival_info_tos type: 1"}};
+    for (const auto& each : cases) {
+        requests();
+        openFestival(each.tab);
+        EXPECT_THAT(requests(), Contains(each.asked)) << each.tab;
+        closePanel(EventType::OPEN_CLOSE_JIERI_VIEW);
+    }
+}
+
+TEST_F(JieRi, NoListIsAskedForOrKeptBelowLevelThirty) {
+    setRole(29);
+    enterGame();
+    advance(6);
+    EXPECT_THAT(requests(), Not(Contains("m_festival_list_tos")));
+    deliverFestivals({1});
+    EXPECT_TRUE(JieRiModel::getInstance().getJieRiAllInfo().empty());
+}
+
+TEST_F(JieRi, AConsumptionRowNotYetReachedSaysSoAndAClaimableOneClaimsItsActivity) {
+    enter();
+    deliverFestivals({96});
+    openFestival();
+    deliver<moxproto::m_festival_info_toc>("type: 96 pay_total: 1200 ids: [1, 2] status: [1, 0]");
+    requests();
+    tap("claim", 2);
+    EXPECT_THAT(toasts(), Contains("未达到领取条件！"));
+    EXPECT_THAT(requests(), IsEmpty());
+    tap("claim", 1);
+    EXPECT_THAT(requests(), Contains("m_festival_fetch_tos type: 96 id: 1"));
+}
+
+TEST_F(JieRi, TheHeaderCountsDownToTheFestivalsEndAndThenSaysItEnded) {
+    enter();
+    const int64_t now = gameGlobal().serverTime;
+    constexpr int64_t LEFT = 86400 + 2 * 3600 + 3 * 60 + 4;
+    deliver<moxproto::m_festival_list_toc>(
+        fmt::format("details {{ id: 1 start_date: {} end_date: {} }}", now - 100, now + LEFT));
+    openFestival();
+    EXPECT_TRUE(shows("01天02小时03分钟0"));
+    EXPECT_TRUE(shows("活动时间："));
+    skip(LEFT);
+    frame();
+    EXPECT_TRUE(shows("已结束"));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "features/festival/panel/JieRiTabs.h"
 #include "features/festival/panel/ShenMiShopView.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "runtime/util/Durations.h"
 #include "ui/basics/Atlases.h"
@@ -61,9 +62,17 @@ protected:
         setPicture("background", backgroundOf(type));
         const auto festival = model().getFestivalDataByType(type);
         const int64_t end = festival ? festival->end_date : 0;
-        place("remainTime",
-              CountDownLabel::until(
-                  end, {.format = GameUtil::getFormatTimes5, .endedText = "已结束", .timeColor = ui::color::green}));
+        // "已结束" is red, at once or when the count reaches the end.
+        const bool ended = end <= gameGlobal().serverTime;
+        remainTime_ = place("remainTime",
+                            CountDownLabel::until(end, {.format = GameUtil::getFormatTimes5,
+                                                        .endedText = "已结束",
+                                                        .timeColor = ended ? ui::color::red : ui::color::green,
+                                                        .onEnd = [this] {
+                                                            constexpr int TIME_PART = 2;
+                                                            if (remainTime_)
+                                                                remainTime_->setTextColor(ui::color::red, TIME_PART);
+                                                        }}));
         setText("dates", festival ? jieri::festivalDates(festival->start_date, festival->end_date) : "",
                 ui::color::green);
         // The rules are rich text of the design data.
@@ -74,6 +83,7 @@ protected:
 
 private:
     gameconfig::jieri_all2Row row_;
+    Handle<CountDownLabel> remainTime_;
 };
 
 std::vector<Tab> menuTabs() {
@@ -157,4 +167,12 @@ void jieri::showItems(TableCell& line, const ItemList& items, bool showNum) {
     strip.show(items);
     const float shift = items.size() < FULL ? static_cast<float>(FULL - items.size()) * HALF_STEP : 0;
     strip.setPositionX(strip.getPositionX() + shift);
+}
+
+ItemList jieri::packOf(const gameconfig::jieri_sellRow& row) {
+    constexpr int PAIRS = 5;
+    ItemList items;
+    for (int n = 1; n <= PAIRS; ++n)
+        if (row.item_id(n) > 0 && row.num(n) > 0) items.push_back({row.item_id(n), row.num(n)});
+    return items;
 }

@@ -46,8 +46,12 @@ void LotteryView::build() {
     for (int slot = 1; slot <= SLOTS; ++slot) {
         const auto row = gameconfig::jieri_turn().find(slot);
         if (!row) continue;
-        auto icon = ui::newGoodsIcon({row->item(), row->num()});
-        place(fmt::format("item{}", slot), std::move(icon));
+        // A slot marked so shows its prize without the glow of its quality.
+        constexpr int64_t PLAIN = 1;
+        place(fmt::format("item{}", slot),
+              Node::make<GoodsItem>(
+                  GoodsModel::create({row->item(), row->num()}),
+                  GoodsItemOptions{.clickEnable = true, .isShowNum = true, .notShowEff = row->showoff() == PLAIN}));
     }
     const auto show = [this](int slot) {
         for (int each = 1; each <= SLOTS; ++each) get<Node>(fmt::format("select{}", each)).setVisible(each == slot);
@@ -99,7 +103,6 @@ void LotteryView::updateGold(int64_t gold) {
 
 void LotteryView::updateLogLayer() {
     logBatches_.stop();
-    if (auto* old = find<Node>("logs")) ui::removeSelf(Handle<Node>(*old));
     auto& area = place("logs", ui::newScrollview());
     auto& lines = area.setContent(Node::make<LabelContentUtil>());
     lines.setSize({LOG_AREA.width, 0});
@@ -119,4 +122,10 @@ void LotteryView::addLogBatch() {
         logs_->addNode(ui::newHtmlLabel(logLine(info->logs(static_cast<int>(logsAdded_))),
                                         {.width = LOG_LINE_WIDTH, .fontSize = LOG_FONT_SIZE}));
     if (logsAdded_ >= total) logBatches_.stop();
+}
+
+std::string LotteryView::shownPool() const {
+    std::string shown;
+    for (const auto& digit : digits_) shown += digit ? digit->getString() : "";
+    return shown;
 }

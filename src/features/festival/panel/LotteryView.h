@@ -19,6 +19,11 @@ public:
 
     LotteryView() : BasePanel({.style = 1, .bgImg = "#lottery/bg.png"}) {}
 
+    /// The lines of the prize log made so far.
+    size_t shownLogs() const { return logsAdded_; }
+    /// The pool as it stands on the digits.
+    std::string shownPool() const;
+
 protected:
     void build() override;
 

@@ -19,3 +19,9 @@ bool FlowerEffectController::openCloseFlowerEffectView(const OpenCloseRequest&) 
     exists_ = true;
     return true;
 }
+
+void FlowerEffectController::effectEnded() {
+    exists_ = false;
+    // Closed here rather than by the opening event, whose listeners hear only the rains asked for.
+    effect_.close();
+}

@@ -12,8 +12,8 @@ public:
 
     /// From the moment a rain is made until it ends; requests meanwhile are dropped, not queued.
     bool isFlowerEffectExist() const { return exists_; }
-    /// The rain says that its time is up, just before it asks to be closed.
-    void effectEnded() { exists_ = false; }
+    /// The rain's time is up: it goes, and the next request plays again.
+    void effectEnded();
 
 private:
     bool openCloseFlowerEffectView(const OpenCloseRequest& request);

@@ -11,7 +11,6 @@
 #include "engine/TextureCache.h"
 #include "features/festival/petals/FlowerEffectController.h"
 #include "features/mainScreen/chat/ChatEvents.h"
-#include "runtime/events/Dispatcher.h"
 #include "ui/basics/Nodes.h"
 
 namespace {
@@ -78,8 +77,7 @@ void FlowerEffectView::tick(double elapsed) {
     clock_ += elapsed;
     if (clock_ >= earlyFinishTime_) {
         ended_ = true;
-        FlowerEffectController::getInstance().effectEnded();
-        return closePanel(EventType::OPEN_CLOSE_FLOWER_EFFECT_VIEW);
+        return FlowerEffectController::getInstance().effectEnded();
     }
     if (clock_ <= genTime_) return startPetal();
     // No more petals start: the finished ones are let go.
