@@ -152,3 +152,18 @@ TEST_F(MiJingShiLianInWorld, TheTrialScoresOnItsMapAndEndsWithItsRanking) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOutcome) {
+    openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW, {.type = HONOR_OF_BATTLE});
+    settle();
+    tap("进入地图");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == BATTLE_OF_HONOR_MAP_ID; }, 5));
+    ASSERT_TRUE(advanceUntil([] { return MiJingShiLianController::getInstance().countDown() != nullptr; }, 5));
+    EXPECT_TRUE(shows("1、在倒计时前进入活动地图，即可参与活动"));
+    domain<devserver::GameMaster>().run(player(), "race");
+    ASSERT_TRUE(advanceUntil([] { return shows("恭喜你在本次天下第一活动中获胜，请点击邮件领取获胜奖励！"); }, 5));
+}
+
+}  // namespace

@@ -42,9 +42,9 @@ std::optional<std::string> numberedPicture(std::string_view stem, int64_t number
 }
 
 /// A claim at most once in the lock's time, counted from the last one that was sent.
-bool mayClaim(int64_t& requesttime) {
+bool mayClaim(std::optional<int64_t>& requesttime) {
     const int64_t now = getTimer();
-    if (requesttime != 0 && now - requesttime <= CLAIM_LOCK_MS) return false;
+    if (requesttime && now - *requesttime <= CLAIM_LOCK_MS) return false;
     requesttime = now;
     return true;
 }

@@ -40,7 +40,7 @@ protected:
     int64_t kind_;
 
 private:
-    int64_t requesttime_ = 0;
+    std::optional<int64_t> requesttime_;  ///< when the last claim went out, in ms
 };
 
 /// Rewards for the days logged in.
@@ -100,7 +100,7 @@ private:
     size_t chosen_ = 0;
     Handle<TableView> strip_;
     Handle<UIButton> button_;
-    int64_t requesttime_ = 0;
+    std::optional<int64_t> requesttime_;  ///< when the last claim went out, in ms
 };
 
 /// The discounted pack, bought whole.
