@@ -243,6 +243,7 @@ void listFeatures() {
         FEATURE(GrandTotalRechargeController),
         FEATURE(GodEquipsController),
         FEATURE(HongbaoTequanController),
+        FEATURE(HegemonController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
