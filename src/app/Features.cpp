@@ -276,6 +276,7 @@ void listFeatures() {
         FEATURE(GodEquipsController),
         FEATURE(HongbaoTequanController),
         FEATURE(QuickUseController),
+        FEATURE(HegemonController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
@@ -290,7 +291,6 @@ void listFeatures() {
         "SystemController",
         "RealmController",
         "WarOfCityController",
-        "GodEquipsController",
         "ShenDianController",
         "WardrobeController",
         "SpecialRingController",

@@ -41,6 +41,7 @@ constexpr Id ALWAYS[] = {
     ICON_SHENDUNACT,
     LOTTERY_TOWER,
     ICON_LUCKYWHEEL_ACT,
+    ICON_HEGEMON_ACT,
 };
 /// The festival events, which run all year here.
 constexpr Id FESTIVALS[] = {ICON_HOLIDAYCHEER, ICON_JIERIFASHIONSELL, ICON_JIERIFASHIONSELL2};

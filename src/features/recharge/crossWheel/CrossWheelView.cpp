@@ -42,6 +42,8 @@ constexpr float FLIGHT_START_HEIGHT = 185, FLIGHT_BEND = 15;
 constexpr float LOG_WIDTH = 430;
 constexpr int LOG_FONT = 18, PRICE_AMOUNT = 2, SCORE_AMOUNT = 2;
 constexpr const char* PLACEHOLDER_COUNT = "10";
+/// The newest lines that a log shows; the server keeps logs of about fifty.
+constexpr size_t LOG_SHOWN_MOST = 100;
 
 CrossWheelController& controller() {
     return CrossWheelController::getInstance();
@@ -183,8 +185,10 @@ void CrossWheelView::showLog() {
     if (!scroll) return;
     const bool own = shownLog_ == SELF_LOG_TAB;
     auto column = ui::newColumn(4);
-    for (const Entry& entry : own ? selfLog_ : allLog_)
-        column->addItem(ui::newHtmlLabel(logLine(entry, own), {.width = LOG_WIDTH, .fontSize = LOG_FONT}));
+    const auto& log = own ? selfLog_ : allLog_;
+    const size_t first = log.size() > LOG_SHOWN_MOST ? log.size() - LOG_SHOWN_MOST : 0;
+    for (size_t i = first; i < log.size(); ++i)
+        column->addItem(ui::newHtmlLabel(logLine(log[i], own), {.width = LOG_WIDTH, .fontSize = LOG_FONT}));
     scroll->setContent(std::move(column));
     scroll->scrollToBottom();
 }

@@ -1,9 +1,12 @@
 #include "features/recharge/daySpecial/DaySpecialController.h"
 
+#include <algorithm>
+
 #include "features/inventory/shop/ShopController.h"
 #include "features/recharge/daySpecial/DaySpecialEvents.h"
 #include "features/recharge/daySpecial/DaySpecialModel.h"
 #include "features/recharge/daySpecial/DaySpecialView.h"
+#include "game/items/ShopEvents.h"
 #include "proto/shop.send.h"
 
 FEATURE_ENTRY(DaySpecialController)
@@ -29,6 +32,11 @@ void DaySpecialController::init() {
         ShopController::itemsOf(tier.shopId).connect(*this, daySpecialShopItemsReturn);
     // The new stock comes as a new list.
     onMessage<moxproto::m_shop_auto_buy_toc>([] {});
+    // A piece bought changes the stock, which the list tells.
+    listen<EventType::RECV_BUY_SHOP_SUCESS_TOC_1>([](const BoughtGoods& bought) {
+        if (std::ranges::find(DAY_SPECIAL_TIERS, bought.shopId, &DaySpecialTier::shopId) != DAY_SPECIAL_TIERS.end())
+            requestDaySpecialItem(bought.shopId);
+    });
     listen<EventType::REQUEST_SHOP_ENTER>([](const ShopVisit& visit) { send::m_shop_enter_tos(visit.shopid); });
     listen<EventType::REQUEST_SHOP_QUIT>([](const ShopVisit& visit) { send::m_shop_quit_tos(visit.shopid); });
 }

@@ -1,5 +1,7 @@
 #include "features/recharge/fashionSell/FashionSellView.h"
 
+#include <ranges>
+
 #include "base/Text.h"
 #include "features/recharge/fashionSell/FashionSellController.h"
 #include "features/recharge/fashionSell/FashionSellModel.h"
@@ -22,6 +24,8 @@ using moxproto::p_skin_sale;
 constexpr float SMALL_FIGURE = 0.5f, LARGE_FIGURE = 1.6f;
 constexpr float GIFT_WIDTH = 85, GIFT_HEIGHT = 90;
 constexpr int GIFTS_SHOWN = 6;
+/// More than a sale ever offers: what lies beyond is not drawn.
+constexpr size_t MOST_SKINS = 30, MOST_GIFTS = 30;
 constexpr float GIFT_MARK_GAP = 36;
 constexpr Size CARD{110, 120};
 constexpr const char* DEFAULT_PRICE = "88元购买";
@@ -69,7 +73,7 @@ void FashionSellView::buildSkinButtons() {
     if (list.empty()) return;
     buttonsBuilt_ = true;
     auto row = ui::newRow(8);
-    for (int place = 1; place <= static_cast<int>(list.size()); ++place) {
+    for (int place = 1; place <= static_cast<int>(std::min(list.size(), MOST_SKINS)); ++place) {
         auto card = ui::newNode(CARD);
         card->setName(cardName(place));
         ui::addChild(*card, ui::new9Spr("#fashionSell/card.png", CARD), {0, 0}, anchor::BOTTOM_LEFT, -2);
@@ -104,7 +108,7 @@ void FashionSellView::updateContent(int shown) {
 
     const auto items = FashionSellModel::rewardsOf(skin);
     auto strip = ui::newRow(0);
-    for (const auto& item : items) {
+    for (const auto& item : items | std::views::take(MOST_GIFTS)) {
         auto cell = ui::newNode({GIFT_WIDTH, GIFT_HEIGHT});
         ui::addCentered(*cell, Node::make<GoodsItem>(GoodsModel::create(item),
                                                      GoodsItemOptions{.clickEnable = true, .isShowNum = true}));

@@ -25,7 +25,7 @@ void GodEquipsView::build() {
     place("oldPrice", ui::newLabel("原价：0钻石", 20, ui::color::grey));
     place("price", ui::newLabel("0钻石", 22, ui::color::yellow));
     place("power", ui::newLabelAtlas("0", {"number/godEquipPower.png"}));
-    place("buy", ui::newCustomButton("#common/btnmashanglingqu.png", [this] {
+    place("buy", ui::newYellow1Button("#common/btnmashanglingqu.png", [this] {
               // Only a chosen offer is bought, and none is on sale.
               if (selected_ == 0) return;
           }));

@@ -1,5 +1,7 @@
 #include "features/recharge/grandRecharge/GrandTotalRechargeView.h"
 
+#include <ranges>
+
 #include "base/Log.h"
 #include "base/Text.h"
 #include "features/recharge/grandRecharge/GrandTotalRechargeController.h"
@@ -29,6 +31,9 @@ constexpr const char* BTN_NAME[] = {"未达成", "领取奖励", "已领取"};
 constexpr int32_t CLAIMABLE = 1, CLAIMED = 2;
 constexpr int DAY_ROWS = 4, PAID_AMOUNT = 2;
 constexpr float RULES_WIDTH = 760;
+/// More than the event ever has: what lies beyond is not drawn.
+constexpr int MOST_TIERS = 12;
+constexpr size_t MOST_REWARDS = 12;
 
 Model& model() {
     return Model::getInstance();
@@ -83,7 +88,8 @@ void GrandTotalRechargeView::refresh() {
     if (!hasTabs_ && info.accpay_list_size() > 0) {
         hasTabs_ = true;
         std::vector<std::string> labels;
-        for (const auto& tier : info.accpay_list()) labels.push_back(fmt::format("充值{}元", yuanOf(tier.accpay())));
+        for (const auto& tier : info.accpay_list() | std::views::take(MOST_TIERS))
+            labels.push_back(fmt::format("充值{}元", yuanOf(tier.accpay())));
         place("tabs", ui::newTabBar({.labels = labels,
                                      .onSelect = [this](int tab) { showTier(tab); },
                                      .badge = [](int tab) { return model().isNoticeByIndex(tab); }}));
@@ -115,7 +121,8 @@ void GrandTotalRechargeView::showTier(int tier) {
     if (!rows.empty()) place("list", ClaimList::create(rowOptions(shown.accpay()))).show(std::move(rows));
 
     const int32_t status = allDays ? allDays->status() : 0;
-    place("fourRewards", ui::newRewardStrip(allDays ? GameUtil::toItems(allDays->rewards()) : ItemList{}, {}));
+    place("fourRewards",
+          ui::newRewardStrip(allDays ? GameUtil::toItems(allDays->rewards()) : ItemList{}, {.limit = MOST_REWARDS}));
     auto& claim = place("fourClaim", ui::newRed1Button(captionOf(status), [accpay = shown.accpay(), status] {
                             if (status == CLAIMABLE)
                                 GrandTotalRechargeController::m_accpay_fetch_tos(accpay, Model::ALL_DAYS);

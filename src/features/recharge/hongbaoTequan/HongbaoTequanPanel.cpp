@@ -25,6 +25,8 @@ constexpr int PRIVILEGES = 2;
 /// Where a claimed second privilege leads.
 constexpr int64_t FUYUN_NPC = 10005003;
 constexpr float CARD_WIDTH = 400, DESC_WIDTH = 360;
+/// More than a privilege ever gives: what lies beyond is not drawn.
+constexpr size_t MOST_REWARDS = 20;
 
 Model& model() {
     return Model::getInstance();
@@ -73,7 +75,7 @@ void HongbaoTequanView::build() {
         if (!row) continue;
         // A privilege's description is rich text that the server writes for it.
         card.place("desc", ui::newHtmlLabel(HtmlUtil::fromServer(row->desc()), {.width = DESC_WIDTH, .fontSize = 18}));
-        auto strip = ui::newRewardStrip(GameUtil::toItems(row->items()));
+        auto strip = ui::newRewardStrip(GameUtil::toItems(row->items()), {.limit = MOST_REWARDS});
         const float width = std::min(CARD_WIDTH, strip->getContentSize().width);
         auto& items = card.place("items", ui::newScrollview({.direction = ui::Direction::Horizontal,
                                                              .size = {width, strip->getContentSize().height}}));
