@@ -195,6 +195,7 @@ void listFeatures() {
         FEATURE(CrossQualifyingController),
         FEATURE(Cs_FamilyBossController),
         FEATURE(CsShenlongController),
+        FEATURE(MiJingShiLianController),
 
         // Cross-server play
         FEATURE(KuafuController),
@@ -228,6 +229,9 @@ void listFeatures() {
         FEATURE(CarnivalController),
         FEATURE(HonorRegressionController),
         FEATURE(JinJieRiController),
+        FEATURE(LongdunActController),
+        FEATURE(LotteryTowerController),
+        FEATURE(LuckwheelController),
         FEATURE(ChongZhiHuiKuiController),
         FEATURE(DailyRechargeController),
         FEATURE(DailyConsumeController),

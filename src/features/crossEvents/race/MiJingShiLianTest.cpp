@@ -1,0 +1,169 @@
+#include "config/InstanceMaps.h"
+#include "devserver/domains/GameMaster.h"
+#include "engine/Label.h"
+#include "features/crossEvents/race/MiJingShiLianController.h"
+#include "features/crossEvents/race/MiJingShiLianModel.h"
+#include "features/crossEvents/race/RaceEvents.h"
+#include "features/instances/InstanceHooks.h"
+#include "game/role/RoleModel.h"
+#include "proto/race.pb.h"
+#include "proto/war_terminator.pb.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+#include "support/WorldTest.h"
+#include "ui/basics/Colors.h"
+#include "ui/windows/PanelOpener.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class MiJingShiLian : public ClientTest {
+protected:
+    static MiJingShiLianModel& model() { return MiJingShiLianModel::getInstance(); }
+    static bool isOpen(const char* view) {
+        const auto* slot = PanelRegistry::find(view);
+        return slot && slot->isOpen();
+    }
+    static void setLevel(int level) {
+        RoleModel::getInstance().setModel([level](auto& role) { role.mutable_attr()->set_level(level); });
+    }
+};
+
+TEST_F(MiJingShiLian, TheEntryPageTakesItsStyleAndLetsInOnlyFromItsLevel) {
+    openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW);
+    frame();
+    EXPECT_TRUE(shows("秘境试练"));
+    EXPECT_TRUE(shows("进入消耗："));
+    tap("closeBtn");
+    frame();
+    openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW, {.type = HONOR_OF_BATTLE});
+    frame();
+    EXPECT_TRUE(shows("天下第一"));
+    requests();
+    setLevel(0);
+    tap("进入地图");
+    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_TRUE(shows("等级不足，1级才可参加"));
+    setLevel(1);
+    tap("进入地图");
+    EXPECT_THAT(requests(), ElementsAre("m_race_join_tos activity_id: 8")) << "the level exactly";
+}
+
+TEST_F(MiJingShiLian, TheHonourBattlesCountBeforeTheFightHoldsBackThePlayersLeft) {
+    auto& controller = MiJingShiLianController::getInstance();
+    int shown = 0;
+    listen<EventType::M_WAR_TERMINATOR_INFO_TOC>(this, [&shown] { ++shown; });
+    deliver<m_race_start_toc>(fmt::format("activity_id: 8 countdown: {}", gameGlobal().serverTime + 3));
+    ASSERT_NE(controller.countDown(), nullptr);
+    deliver<m_race_start_toc>(fmt::format("activity_id: 8 countdown: {}", gameGlobal().serverTime + 2));
+    deliver<m_war_terminator_info_toc>("role_num: 12");
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(model().getTerminatorInfo().role_num(), 12);
+    advance(3.5);
+    EXPECT_EQ(controller.countDown(), nullptr) << "the replacing count of two seconds has gone";
+    deliver<m_war_terminator_info_toc>("role_num: 11");
+    EXPECT_EQ(shown, 1);
+
+    deliver<m_race_start_toc>("activity_id: 9");
+    EXPECT_EQ(controller.countDown(), nullptr) << "the trial has no count";
+    closePanel(EventType::OPEN_CLOSE_COUNT_DOWN_TIME);
+}
+
+TEST_F(MiJingShiLian, TheTrialsEndOpensItsFinalRankingWithTheOwnRowInGreen) {
+    deliver<m_race_end_toc>("activity_id: 8");
+    EXPECT_FALSE(isOpen("MjslRankView"));
+    requests();
+    deliver<m_race_end_toc>("activity_id: 9");
+    frame();
+    ASSERT_TRUE(isOpen("MjslRankView"));
+    EXPECT_THAT(requests(), ElementsAre("m_race_rank2_tos activity_id: 9"));
+    const int64_t me = myRole().role_id();
+    deliver<m_race_rank2_toc>(
+        fmt::format("list {{ rank: 2 role_id: {} role_name: '我' score: 30 }} "
+                    "list {{ rank: 1 role_id: 77 role_name: '<i>他</i>' score: 50 }}",
+                    me));
+    EXPECT_EQ(model().getRank2Info().list(0).rank(), 1);
+    EXPECT_TRUE(shows("<i>他</i>"));
+    EXPECT_EQ(dynamic_cast<Label*>(find("我"))->getStyle().color, ui::color::green);
+    EXPECT_EQ(dynamic_cast<Label*>(find("<i>他</i>"))->getStyle().color, ui::color::white);
+    deliver<m_race_rank2_toc>();
+    EXPECT_TRUE(shows("我")) << "an empty answer leaves the rows";
+}
+
+TEST_F(MiJingShiLian, ResultsAskToWalkToTheEnvoy) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"type: 3 score: 40 rank: 2", "你在本次决赛中获得了40积分,排名2,是否寻路到比武使者处领取丰厚奖励？"},
+        {"type: 1 score: 7 rank: 9", "你在本次预赛中获得了7积分,排名9,是否自动寻路到比武使者处领取丰厚奖励?"},
+        {"type: 2", "恭喜你获得进入决赛资格,自动进入决赛场景"},
+    };
+    for (const auto& [notice, text] : cases) {
+        deliver<m_race_notify_toc>(notice);
+        EXPECT_TRUE(shows(text)) << notice;
+        tap("confirm");
+    }
+    deliver<m_race_notify_toc>("type: 10");
+    EXPECT_FALSE(shows("阵营重组")) << "only on the trial's map";
+    deliver<m_race_notify_toc>("");
+    EXPECT_THAT(panels(), Not(Contains("AlertView")));
+}
+
+TEST_F(MiJingShiLian, TheHonourBattlesOutcomePointsToTheMail) {
+    int mail = 0;
+    listen<EventType::OPEN_CLOSE_MAIL_VIEW>(this, [&mail](const OpenCloseRequest&) { ++mail; });
+    deliver<m_war_terminator_result_toc>("win_result: true");
+    EXPECT_TRUE(shows("恭喜你在本次天下第一活动中获胜，请点击邮件领取获胜奖励！"));
+    tap("前往领取");
+    EXPECT_EQ(mail, 1);
+    deliver<m_war_terminator_result_toc>("win_result: false");
+    EXPECT_TRUE(shows("你当前已退出荣耀之战活动地图，请点击邮件领取参与奖励！"));
+}
+
+TEST_F(MiJingShiLian, LeavingTheRaceMapAsksTheServer) {
+    requests();
+    callHook(instanceHooks().m_race_quit_tos);
+    EXPECT_THAT(requests(), ElementsAre("m_race_quit_tos"));
+}
+
+using MiJingShiLianInWorld = WorldTest;
+
+TEST_F(MiJingShiLianInWorld, TheTrialScoresOnItsMapAndEndsWithItsRanking) {
+    openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW);
+    settle();
+    tap("进入地图");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == SECRET_REALM_MAP_ID; }, 5));
+    settle();
+    EXPECT_FALSE(PanelRegistry::find("MiJingShiLianView")->isOpen()) << "the page closes on arrival";
+    ASSERT_TRUE(advanceUntil([] { return MiJingShiLianModel::getInstance().getRankInfo().has_rank(); }, 5));
+    EXPECT_TRUE(shows("我的排名："));
+    tap("查看排名");
+    EXPECT_TRUE(shows("试炼者9"));
+    tap("closeBtn");
+    domain<devserver::GameMaster>().run(player(), "race");
+    ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("MjslRankView")->isOpen(); }, 5));
+    ASSERT_TRUE(advanceUntil([] { return !MiJingShiLianModel::getInstance().getRank2Info().list().empty(); }, 5));
+    EXPECT_TRUE(shows("试炼者1"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOutcome) {
+    openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW, {.type = HONOR_OF_BATTLE});
+    settle();
+    tap("进入地图");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == BATTLE_OF_HONOR_MAP_ID; }, 5));
+    ASSERT_TRUE(advanceUntil([] { return MiJingShiLianController::getInstance().countDown() != nullptr; }, 5));
+    EXPECT_TRUE(shows("1、在倒计时前进入活动地图，即可参与活动"));
+    domain<devserver::GameMaster>().run(player(), "race");
+    ASSERT_TRUE(advanceUntil([] { return shows("恭喜你在本次天下第一活动中获胜，请点击邮件领取获胜奖励！"); }, 5));
+}
+
+}  // namespace

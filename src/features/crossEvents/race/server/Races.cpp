@@ -1,0 +1,189 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "config/InstanceMaps.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
+#include "proto/map.pb.h"
+#include "proto/race.pb.h"
+#include "proto/war_terminator.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t HONOUR = 8, TRIAL = 9;
+constexpr int64_t RACE_SECONDS = 10 * 60;
+/// The honour battle counts this long before the fight.
+constexpr int64_t FIGHT_COUNT = 30;
+constexpr double REPORT_EVERY = 10, REGROUP_EVERY = 30;
+constexpr int64_t SCORE_A_REPORT = 12;
+constexpr int OTHERS = 9;
+constexpr int32_t HONOUR_FIELD = 40;
+constexpr int NOTICE_ENEMY = 10;
+
+/// One role's race: which, when it ends, its score and its clocks.
+struct Run {
+    int64_t activity = 0;
+    int64_t endTime = 0;
+    int64_t score = 0;
+    double sinceReport = 0, sinceRegroup = 0;
+};
+
+}  // namespace
+
+/// The two races as the local server plays them: the trial scores each role on its map as time goes, against
+/// contestants of its own, tells of regroupings and sends the final ranking at the end; the honour battle counts
+/// before the fight and then its field thins. The developer's "race" ends the role's race now.
+class Races : public Domain {
+    void init() override {
+        on(&Races::join);
+        on(&Races::quit);
+        on(&Races::rank2);
+        domain<GameMaster>().add("race", [this](Player& player, const GameMaster::Arguments&) {
+            const auto found = runs_.find(player.id);
+            if (found == runs_.end()) throw GameMaster::Refusal{"不在竞赛之中"};
+            finish(player, found->second);
+        });
+    }
+
+    void onLogout(Player& player) override { runs_.erase(player.id); }
+
+    void join(Player& player, const moxproto::m_race_join_tos& request) {
+        moxproto::m_race_join_toc reply;
+        const int64_t activity = request.activity_id();
+        if (activity != HONOUR && activity != TRIAL) {
+            reply.set_err_code(ERR_ACTIVITY_NOT_OPEN);
+            return player.send(reply);
+        }
+        player.send(reply);
+        domain<Maps>().moveTo(player, activity == TRIAL ? SECRET_REALM_MAP_ID : BATTLE_OF_HONOR_MAP_ID);
+        Run& run = runs_[player.id] = {.activity = activity, .endTime = now() + RACE_SECONDS};
+        moxproto::m_map_option_toc option;
+        option.set_countdown(run.endTime);
+        player.send(option);
+        moxproto::m_race_start_toc start;
+        start.set_activity_id(static_cast<int32_t>(activity));
+        if (activity == HONOUR) start.set_countdown(now() + FIGHT_COUNT);
+        player.send(start);
+        if (activity == TRIAL) report(player, run);
+    }
+
+    void quit(Player& player, const moxproto::m_race_quit_tos&) {
+        const auto found = runs_.find(player.id);
+        if (found != runs_.end() && found->second.activity == HONOUR) {
+            moxproto::m_war_terminator_result_toc result;
+            result.set_win_result(false);
+            player.send(result);
+        }
+        runs_.erase(player.id);
+        player.send(moxproto::m_race_quit_toc());
+        domain<Maps>().sendBack(player);
+    }
+
+    void tick(double seconds) override {
+        std::vector<int64_t> over;
+        for (auto& [id, run] : runs_) {
+            Player* player = server().findPlayer(id);
+            if (!player) continue;
+            if (now() >= run.endTime) {
+                over.push_back(id);
+                continue;
+            }
+            play(*player, run, seconds);
+        }
+        for (const int64_t id : over)
+            if (Player* player = server().findPlayer(id)) finish(*player, runs_.at(id));
+    }
+
+    void play(Player& player, Run& run, double seconds) {
+        run.sinceReport += seconds;
+        run.sinceRegroup += seconds;
+        if (run.activity == HONOUR) {
+            if (run.sinceReport < REPORT_EVERY) return;
+            run.sinceReport = 0;
+            moxproto::m_war_terminator_info_toc info;
+            const int64_t gone = (now() - (run.endTime - RACE_SECONDS)) / 15;
+            info.set_role_num(static_cast<int32_t>(std::max<int64_t>(1, HONOUR_FIELD - gone)));
+            return player.send(info);
+        }
+        if (run.sinceRegroup >= REGROUP_EVERY) {
+            run.sinceRegroup = 0;
+            moxproto::m_race_notify_toc notice;
+            notice.set_type(NOTICE_ENEMY);
+            player.send(notice);
+        }
+        if (run.sinceReport < REPORT_EVERY) return;
+        run.sinceReport = 0;
+        run.score += SCORE_A_REPORT;
+        report(player, run);
+    }
+
+    /// The role and the others, best first.
+    moxproto::m_race_rank2_toc ranking(Player& player, const Run& run) const {
+        moxproto::m_race_rank2_toc table;
+        for (int other = 1; other <= OTHERS; ++other) {
+            auto& entry = *table.add_list();
+            entry.set_role_id(-other);
+            entry.set_role_name(fmt::format("试炼者{}", other));
+            entry.set_lv(100 + other);
+            entry.set_fight_power(200000 + other * 1000);
+            entry.set_score(other * 20);
+        }
+        auto& own = *table.add_list();
+        own.set_role_id(player.id);
+        own.set_role_name(Roles::of(player).base().role_name());
+        own.set_lv(static_cast<int32_t>(Roles::of(player).attr().level()));
+        own.set_fight_power(Roles::of(player).attr().combat_power());
+        own.set_score(run.score);
+        std::stable_sort(table.mutable_list()->begin(), table.mutable_list()->end(),
+                         [](const auto& a, const auto& b) { return a.score() > b.score(); });
+        for (int place = 0; place < table.list_size(); ++place) table.mutable_list(place)->set_rank(place + 1);
+        return table;
+    }
+
+    void report(Player& player, const Run& run) {
+        const auto table = ranking(player, run);
+        moxproto::m_race_rank_toc live;
+        moxproto::m_race_score_toc score;
+        for (const auto& entry : table.list()) {
+            auto& line = *live.add_list();
+            line.set_role_id(entry.role_id());
+            line.set_role_name(entry.role_name());
+            line.set_score(entry.score());
+            if (entry.role_id() == player.id) {
+                score.set_rank(entry.rank());
+                score.set_score(entry.score());
+            }
+        }
+        player.send(live);
+        player.send(score);
+    }
+
+    void finish(Player& player, Run& run) {
+        last_[player.id] = ranking(player, run);
+        moxproto::m_race_end_toc end;
+        end.set_activity_id(static_cast<int32_t>(run.activity));
+        player.send(end);
+        if (run.activity == HONOUR) {
+            moxproto::m_war_terminator_result_toc result;
+            result.set_win_result(true);
+            player.send(result);
+        }
+        runs_.erase(player.id);
+    }
+
+    void rank2(Player& player, const moxproto::m_race_rank2_tos&) {
+        const auto found = last_.find(player.id);
+        player.send(found == last_.end() ? moxproto::m_race_rank2_toc() : found->second);
+    }
+
+    std::map<int64_t, Run> runs_;
+    std::map<int64_t, moxproto::m_race_rank2_toc> last_;
+};
+
+DEVSERVER_DOMAIN(Races);
+
+}  // namespace devserver

@@ -1,0 +1,32 @@
+#include "features/events/lotteryTower/LotteryTowerController.h"
+
+#include "features/events/lotteryTower/LotteryTowerModel.h"
+#include "features/events/lotteryTower/LotteryTowerView.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "proto/linglongtower.pb.h"
+#include "proto/linglongtower.send.h"
+#include "runtime/WorldEntry.h"
+#include "ui/notices/Tips.h"
+
+FEATURE_ENTRY(LotteryTowerController)
+
+namespace {
+
+constexpr const char* ICON_KEY = "linglongta";
+
+LotteryTowerModel& model() {
+    return LotteryTowerModel::getInstance();
+}
+
+}  // namespace
+
+void LotteryTowerController::init() {
+    panel_.opensOn(EventType::OPEN_CLOSE_LOTTERY_TOWER_VIEW, "allPlist/linglongtower.plist");
+    onMessage<moxproto::m_linglongtower_info_toc>([](const auto& reply) { model().setInfo(reply); });
+    onMessage<moxproto::m_linglongtower_fetch_toc>([] { ui::showTip("领取成功"); });
+    onMessage<moxproto::m_linglongtower_do_toc>([](const auto& reply) { model().setDo(reply); });
+    WorldEntry::ask(*this, {.name = "m_linglongtower_info_tos", .send = send::m_linglongtower_info_tos, .delay = 1});
+    // The dot is asked again on every change of the bag by the main screen, and on each state here.
+    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
+    ui::watch(this, model().infoChanged, [] { ActivityIcons::refresh({ICON_KEY}); });
+}

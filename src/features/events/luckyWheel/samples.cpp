@@ -1,0 +1,20 @@
+#include "gallery/Samples.h"
+
+namespace gallery {
+namespace {
+
+// The log fills with the spins made: eight at once, without the animation.
+const Samples samples{
+    {.name = "LuckwheelView.log",
+     .view = "LuckwheelView",
+     .then =
+         [](LocalWorld& world) {
+             world.tap("checkButton");
+             world.tap("offEff");
+             world.tap("startBtn");
+             LocalWorld::settle();
+         }},
+};
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,105 @@
+#include <algorithm>
+#include <deque>
+
+#include "base/Random.h"
+#include "config/derived/Festivals.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
+#include "proto/lucky_corona.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int SLOTS = 8;
+/// Spins that every role gets each day, besides those that its recharges earn.
+constexpr int64_t FREE_SPINS = 16;
+constexpr size_t LOG_LINES = 20;
+constexpr const char* USED = "luckywheel.used";
+
+}  // namespace
+
+/// The lucky wheel: spins earned each day by the diamonds recharged today (one for each `pay` of the weekday's row)
+/// and a few free ones; a spin draws a slot by the row's weights and gives its prize; the log is the whole server's.
+class LuckyWheels : public Domain {
+    void init() override {
+        on(&LuckyWheels::info);
+        on(&LuckyWheels::spin);
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject == "recharge" || subject == "day") sendInfo(player);
+        });
+    }
+
+    const gameconfig::cfg_lucky_coronaRow* row() const {
+        return gameconfig::cfg_lucky_coronaByDay().find(server().calendar().weekday());
+    }
+
+    int64_t earned(Player& player) const {
+        const auto* today = row();
+        const int64_t pay = today ? today->pay() : 0;
+        return FREE_SPINS + (pay > 0 ? player.daily("recharge.gold") / pay : 0);
+    }
+
+    void info(Player& player, const moxproto::m_lucky_corona_info_tos&) { sendInfo(player); }
+
+    void sendInfo(Player& player) {
+        moxproto::m_lucky_corona_info_toc reply;
+        reply.set_total_num(static_cast<int32_t>(earned(player)));
+        reply.set_use_num(static_cast<int32_t>(player.daily(USED)));
+        for (const auto& entry : log_) *reply.add_log_list() = entry;
+        player.send(reply);
+    }
+
+    int draw(const gameconfig::cfg_lucky_coronaRow& today) const {
+        int64_t total = 0;
+        for (int slot = 1; slot <= SLOTS; ++slot) total += weightOf(today, slot);
+        int64_t roll = Random::between(1, std::max<int64_t>(total, 1));
+        for (int slot = 1; slot <= SLOTS; ++slot) {
+            roll -= weightOf(today, slot);
+            if (roll <= 0) return slot;
+        }
+        return SLOTS;
+    }
+
+    static int64_t weightOf(const gameconfig::cfg_lucky_coronaRow& today, int slot) {
+        const auto weights = today.weight(slot);
+        return weights.empty() ? 1 : std::max<int64_t>(weights.front(), 0);
+    }
+
+    void spin(Player& player, const moxproto::m_lucky_corona_fetch_tos& request) {
+        moxproto::m_lucky_corona_fetch_toc reply;
+        const auto* today = row();
+        int64_t& used = player.daily(USED);
+        const int spins = request.num();
+        if (!today || (spins != 1 && spins != SLOTS)) {
+            reply.set_err_code(ERR_CONDITION_NOT_MET);
+            return player.send(reply);
+        }
+        if (earned(player) - used < spins) {
+            reply.set_err_code(ERR_TIMES_NOT_ENOUGH);
+            return player.send(reply);
+        }
+        for (int n = 0; n < spins; ++n) {
+            const int slot = draw(*today);
+            const config::Item prize = today->reward(slot);
+            domain<Bag>().add(player, {prize});
+            reply.add_lucky_index_list(slot);
+            moxproto::p_lucky_corona_log entry;
+            entry.set_time(now());
+            entry.set_role_name(Roles::of(player).base().role_name());
+            entry.mutable_item()->set_key(std::to_string(prize.typeid_));
+            entry.mutable_item()->set_val(prize.num);
+            log_.push_front(entry);
+            if (log_.size() > LOG_LINES) log_.pop_back();
+        }
+        used += spins;
+        player.send(reply);
+        sendInfo(player);
+    }
+
+    std::deque<moxproto::p_lucky_corona_log> log_;
+};
+
+DEVSERVER_DOMAIN(LuckyWheels);
+
+}  // namespace devserver
