@@ -239,6 +239,15 @@ void listFeatures() {
         FEATURE(CornucopiaController),
         FEATURE(CsGroupBuyController),
         FEATURE(CrossConsumeController),
+        FEATURE(CrossWheelController),
+        FEATURE(FaShenContractController),
+        FEATURE(DaySpecialController),
+        FEATURE(FashionSellController),
+        FEATURE(GiftGoldenFashionController),
+        FEATURE(GrandTotalRechargeController),
+        FEATURE(GodEquipsController),
+        FEATURE(HongbaoTequanController),
+        FEATURE(HegemonController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.

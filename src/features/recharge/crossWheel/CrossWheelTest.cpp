@@ -1,0 +1,172 @@
+#include <google/protobuf/text_format.h>
+
+#include "features/recharge/crossWheel/CrossWheelController.h"
+#include "features/recharge/crossWheel/CrossWheelRules.h"
+#include "proto/cross_wheel.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "support/ClientTest.h"
+
+using namespace moxproto;
+
+namespace {
+
+using testing::Contains;
+
+/// Slot 2 is a pool share of 10 %, slot 5 one of 50 %; the rest are items.
+constexpr const char* INFO =
+    "end_time: 1716350399 cost1: 100 cost10: 900 score: 10 "
+    "rewards { key: 22700101 val: 2 val2: 1 } rewards { key: 0 val: 10 } rewards { key: 310010 val: 5 } "
+    "rewards { key: 22700102 val: 1 } rewards { key: 0 val: 50 } rewards { key: 22700107 val: 1 } "
+    "rewards { key: 22700108 val: 3 } rewards { key: 0 val: 5 }";
+
+crossWheel::Entry entry(int64_t item, int64_t num, int64_t gold = 0) {
+    crossWheel::Entry made;
+    made.set_item_id(item);
+    made.set_item_num(num);
+    made.set_gold(gold);
+    return made;
+}
+
+class CrossWheel : public ClientTest {
+protected:
+    static CrossWheelController& controller() { return CrossWheelController::getInstance(); }
+    void SetUp() override {
+        ClientTest::SetUp();
+        enterGame();
+        requests();
+    }
+    void open() {
+        openPanel(EventType::OPEN_CLOSE_CROSS_WHEEL_VIEW);
+        frame();
+        deliver<m_cross_wheel_info_toc>(INFO);
+        requests();
+    }
+    static int wonIcons() {
+        int count = 0;
+        while (find("wonGoods", count + 1)) ++count;
+        return count;
+    }
+    void drawn(const std::string& entries) { deliver<m_cross_wheel_lottery_toc>("is_success: true " + entries); }
+};
+
+TEST_F(CrossWheel, OpeningAsksForTheWheelAndShowsItsPricesAndSlots) {
+    openPanel(EventType::OPEN_CLOSE_CROSS_WHEEL_VIEW);
+    frame();
+    EXPECT_TRUE(shows("10"));
+    EXPECT_EQ(requests(), (Texts{"m_cross_wheel_info_tos", "m_cross_wheel_log_tos", "m_cross_wheel_open_tos",
+                                 "m_role_score_query_tos type: 31"}));
+    deliver<m_cross_wheel_info_toc>(INFO);
+    deliver<m_cross_wheel_pool_toc>("money: 123456");
+    EXPECT_EQ(textOf("price0"), "100");
+    EXPECT_EQ(textOf("price1"), "900");
+    EXPECT_EQ(textOf("price2"), "9000");
+    EXPECT_EQ(textOf("score"), "每次抽奖可获得10积分");
+    EXPECT_EQ(textOf("slot2"), "10%");
+    EXPECT_EQ(textOf("pool"), "123456");
+    EXPECT_TRUE(shows("活动剩余时间："));
+    EXPECT_TRUE(controller().isExistView());
+    tap("closeBtn");
+    EXPECT_FALSE(controller().isExistView());
+    EXPECT_THAT(requests(), Contains("m_cross_wheel_close_tos"));
+}
+
+TEST_F(CrossWheel, ADrawIsSentOnceUntilItsResultOrFailureComes) {
+    open();
+    tap("抽十次");
+    tap("抽 奖");
+    tap("抽一百次");
+    EXPECT_EQ(requests(), Texts{"m_cross_wheel_lottery_tos type: 1"});
+    EXPECT_TRUE(controller().isrunning);
+    deliver<m_cross_wheel_lottery_toc>("is_success: false");
+    EXPECT_FALSE(controller().isrunning);
+    tap("抽一百次");
+    EXPECT_EQ(requests(), Texts{"m_cross_wheel_lottery_tos type: 2"});
+    // A success that names no win of the player's is no win either.
+    deliver<m_cross_wheel_lottery_toc>("is_success: true");
+    EXPECT_FALSE(controller().isrunning);
+}
+
+TEST_F(CrossWheel, TheShowcaseAndItsSlotFollowTheRules) {
+    moxproto::m_cross_wheel_info_toc info;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(INFO, &info));
+    struct Case {
+        crossWheel::Entries drawn;
+        int slot;
+    };
+    const Case cases[] = {
+        {{entry(22700101, 2)}, 1},
+        {{entry(22700101, 2), entry(0, 10, 30)}, 2},  // a pool win beats an item
+        {{entry(0, 5, 30), entry(22700108, 9)}, 7},   // a larger count beats a pool win
+        {{entry(0, 50, 500), entry(0, 10, 20)}, 5},   // the first of pool wins whose count is larger
+        {{entry(99999999, 1)}, 1},                    // no slot holds it
+        {{entry(0, 7, 10)}, 1},                       // no pool slot of that share
+    };
+    for (const auto& [drawn, slot] : cases)
+        EXPECT_EQ(crossWheel::targetSlot(info, crossWheel::showcase(drawn)), slot) << drawn.size();
+}
+
+TEST_F(CrossWheel, ThePersonalLogKeepsTheNewest51OnceItPasses50) {
+    crossWheel::Entries log(48, entry(22700101, 1));
+    crossWheel::appendSelfLog(log, crossWheel::Entries(10, entry(310010, 1)));
+    ASSERT_EQ(log.size(), 51U);
+    EXPECT_EQ(log.front().item_id(), 22700101);
+    EXPECT_EQ(log[log.size() - 11].item_id(), 22700101);
+    EXPECT_EQ(log[log.size() - 10].item_id(), 310010);
+    crossWheel::Entries small(3, entry(1, 1));
+    crossWheel::appendSelfLog(small, {entry(2, 1)});
+    EXPECT_EQ(small.size(), 4U);
+}
+
+TEST_F(CrossWheel, TheWinningsFlyOneIconAnItemAndSumThePoolInOneTip) {
+    open();
+    tap("抽十次");
+    drawn(
+        "self_log { item_id: 22700101 item_num: 2 } self_log { item_id: 22700101 item_num: 2 } "
+        "self_log { item_id: 22700101 item_num: 2 } self_log { item_id: 310010 item_num: 5 } "
+        "self_log { item_id: 0 item_num: 10 gold: 50 } self_log { item_id: 0 item_num: 5 gold: 30 }");
+    EXPECT_FALSE(controller().isrunning);
+    EXPECT_EQ(wonIcons(), 2);
+    EXPECT_THAT(toasts(), Contains("恭喜你获得80钻石"));
+    tap("个人记录");
+    EXPECT_TRUE(shows("你抽中了50钻石"));
+    advance(3);
+    EXPECT_EQ(wonIcons(), 0);
+}
+
+TEST_F(CrossWheel, WithTheAnimationTheSpinMakesWholeTurnsToTheSlotWhereItStood) {
+    open();
+    tap("跳过动画");
+    tap("抽 奖");
+    drawn("self_log { item_id: 22700101 item_num: 2 }");
+    EXPECT_TRUE(controller().isrunning);
+    advance(2.3);  // 24 steps of a tenth of a second, after the first tick that shows the pointer where it stands
+    EXPECT_TRUE(controller().isrunning);
+    advance(0.3);
+    EXPECT_FALSE(controller().isrunning);
+    EXPECT_EQ(wonIcons(), 1);
+}
+
+TEST_F(CrossWheel, ClosingDuringASpinStillHandsOverTheWinnings) {
+    open();
+    tap("跳过动画");
+    tap("抽 奖");
+    drawn("self_log { item_id: 22700101 item_num: 2 } self_log { item_id: 0 item_num: 10 gold: 40 }");
+    advance(0.5);
+    tap("closeBtn");
+    EXPECT_FALSE(controller().isrunning);
+    EXPECT_EQ(wonIcons(), 1);
+    EXPECT_THAT(toasts(), Contains("恭喜你获得40钻石"));
+    EXPECT_THAT(requests(), Contains("m_cross_wheel_close_tos"));
+    deliver<m_cross_wheel_lottery_toc>("is_success: true self_log { item_id: 22700101 item_num: 2 }");
+    EXPECT_EQ(wonIcons(), 1);
+}
+
+TEST_F(CrossWheel, OtherPlayersNamesInTheLogShowAsTyped) {
+    open();
+    deliver<m_cross_wheel_log_toc>(
+        "all_log { server_name: 'S1' role_name: '<b>Bob</b>' item_id: 0 item_num: 10 gold: 7 }");
+    tap("全服记录");
+    EXPECT_TRUE(shows("[S1]<b>Bob</b>抽中了7钻石"));
+}
+
+}  // namespace

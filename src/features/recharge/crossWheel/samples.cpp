@@ -1,0 +1,17 @@
+#include "gallery/Samples.h"
+
+namespace gallery {
+namespace {
+
+const Samples samples{
+    {.name = "CrossWheelView",
+     .then =
+         [](LocalWorld& world) {
+             world.tap("抽十次");
+             world.settle();
+             world.advance(3);
+         }},
+};
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,17 @@
+#include "gallery/Samples.h"
+
+namespace gallery {
+namespace {
+
+const Samples samples{
+    {.name = "FaShenContractView",
+     .then =
+         [](LocalWorld& world) {
+             world.tap("招领申请");
+             world.tap("confirm");
+             world.settle();
+         }},
+};
+
+}  // namespace
+}  // namespace gallery

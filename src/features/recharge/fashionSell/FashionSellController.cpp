@@ -1,0 +1,57 @@
+#include "features/recharge/fashionSell/FashionSellController.h"
+
+#include "config/ActIconConstant.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/recharge/fashionSell/FashionSellModel.h"
+#include "features/recharge/fashionSell/FashionSellView.h"
+#include "proto/skin_sale.send.h"
+#include "tables/errorCode.h"
+#include "ui/notices/Tips.h"
+#include "ui/text/HtmlUtil.h"
+
+FEATURE_ENTRY(FashionSellController)
+
+namespace {
+
+constexpr const char* ICON_KEY = "fashionsell";
+
+bool isSaleOn() {
+    return MainUIModel::getInstance().isIconOn(ActIconConstant::ICON_FASHIONSELL);
+}
+
+FashionSellModel& model() {
+    return FashionSellModel::getInstance();
+}
+
+/// A refused payment shows the error table's text for its code, and nothing for a code without one.
+void m_skin_sale_pay_toc(const moxproto::m_skin_sale_pay_toc& reply) {
+    if (reply.err_code() <= 0) return;
+    const auto row = gameconfig::errorCode().find(reply.err_code());
+    if (row && !row->codeReason().empty()) ui::showTip(HtmlUtil::fromDesign(row->codeReason()));
+}
+
+}  // namespace
+
+void FashionSellController::init() {
+    panel_.opensOn(EventType::OPEN_CLOSE_FASHIONSELL_VIEW,
+                   {.atlases = {"allPlist/fashionSell.plist"}, .gate = [](const OpenCloseRequest&) {
+                        if (isSaleOn()) return true;
+                        ui::showTip("活动未开启");
+                        return false;
+                    }});
+    onMessage<moxproto::m_skin_sale_info_toc>([](const auto& info) { model().saveData(info); });
+    onMessage(m_skin_sale_pay_toc, Refusal::Handled);
+    listen<EventType::UPDATE_ICON_LIST>(&FashionSellController::updateIconList);
+    ActivityIcons::add(ICON_KEY, {.endTime = [] { return model().getTimeEnd(); },
+                                  .firstRequest = [] { send::m_skin_sale_info_tos(); }});
+    model().fashionsell_data_change.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+}
+
+void FashionSellController::updateIconList() {
+    if (!isSaleOn()) panel_.close();
+}
+
+void FashionSellController::m_skin_sale_pay_tos(int64_t rmbBuy) {
+    send::m_skin_sale_pay_tos(rmbBuy);
+}

@@ -1,0 +1,46 @@
+#include "features/recharge/giftFashion/GiftGoldenFashionController.h"
+
+#include "config/ActIconConstant.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/recharge/giftFashion/GiftGoldenFashionModel.h"
+#include "features/recharge/giftFashion/GiftGoldenFashionPanel.h"
+#include "proto/fashion_mission.send.h"
+#include "ui/notices/Tips.h"
+
+FEATURE_ENTRY(GiftGoldenFashionController)
+
+namespace {
+
+constexpr const char* BUTTON_KEY = "fashion_mission";
+
+GiftGoldenFashionModel& model() {
+    return GiftGoldenFashionModel::getInstance();
+}
+
+/// A request names the art set and the icon that asked; without both it opens nothing, and while the icon is off it
+/// says so.
+bool mayOpen(const OpenCloseRequest& request) {
+    if (request.type.value_or(0) <= 0 || request.iconid.value_or(0) <= 0) return false;
+    if (MainUIModel::getInstance().isIconOn(*request.iconid)) return true;
+    ui::showTip("活动未开启");
+    return false;
+}
+
+}  // namespace
+
+void GiftGoldenFashionController::init() {
+    panel_.opensOn(EventType::OPEN_CLOSE_GIFTGOLDENFASHION_PANEL,
+                   {.atlases = {"allPlist/giftFashion.plist"}, .gate = mayOpen});
+    onMessage<moxproto::m_fashion_mission_info_toc>([](const auto& info) { model().saveData(info); });
+    listen<EventType::UPDATE_ICON_LIST>(&GiftGoldenFashionController::updateIconList);
+    ActivityIcons::add(BUTTON_KEY, {.redDot = [] { return model().isNotice(); }});
+}
+
+void GiftGoldenFashionController::updateIconList() {
+    if (!MainUIModel::getInstance().isIconOn(ActIconConstant::ICON_GIFTFASHION)) panel_.close();
+}
+
+void GiftGoldenFashionController::m_fashion_mission_receive_tos(int64_t actId) {
+    send::m_fashion_mission_receive_tos(actId);
+}

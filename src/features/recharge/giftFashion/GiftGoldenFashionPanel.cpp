@@ -1,0 +1,172 @@
+#include "features/recharge/giftFashion/GiftGoldenFashionPanel.h"
+
+#include "base/Text.h"
+#include "features/recharge/giftFashion/GiftGoldenFashionController.h"
+#include "game/animation/Effects.h"
+#include "game/animation/Figures.h"
+#include "game/items/GoodsModel.h"
+#include "game/jump/ConfigEvents.h"
+#include "game/role/RoleModel.h"
+#include "game/widgets/goods/GoodsItem.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "runtime/util/Durations.h"
+#include "tables/itemVO.h"
+#include "ui/basics/Nodes.h"
+#include "ui/basics/RedPoint.h"
+#include "ui/controls/Buttons.h"
+#include "ui/controls/UIButton.h"
+#include "ui/tabs/TabHost.h"
+
+namespace {
+
+using Model = GiftGoldenFashionModel;
+
+constexpr int32_t IN_PROGRESS = 0, CLAIMED = 2;
+constexpr int64_t MISSION_DONE = 1;
+constexpr int MISSIONS = 2;
+/// The kinds of showcase that an act's `show_ani` names.
+enum Showcase : int64_t { FIGURE = 1, DRESSED = 2, EFFECT = 3, SHEET = 4 };
+
+Model& model() {
+    return Model::getInstance();
+}
+
+int64_t partOf(const std::vector<std::string>& parts, size_t place) {
+    return place < parts.size() ? text::toInt(parts[place]).value_or(0) : 0;
+}
+
+std::string missionCard(int place) {
+    return "mission" + std::to_string(place);
+}
+
+}  // namespace
+
+GiftGoldenFashionPanel::GiftGoldenFashionPanel(const OpenCloseRequest& request)
+    : BasePanel({.style = 1}), request_(request) {}
+
+void GiftGoldenFashionPanel::build() {
+    setTitleLabel("#giftFashion/title.png");
+    const int64_t iconId = request_.iconid.value_or(0);
+    const auto& config = model().getActConfig(iconId);
+    std::vector<Tab> tabs;
+    for (const auto& act : config.acts)
+        tabs.push_back({.label = act.title_name(), .page = ui::pageOf<GiftFashionActView>(act)});
+    if (tabs.empty()) return;
+    tabs_ = &ui::placeTabs(
+        *this, std::move(tabs),
+        {.style = ui::MENU_TABS, .tabSize = {182, 56}, .index = request_.index.value_or(model().updateLabel(iconId))});
+    watch(model().data_change, [this] { updateNotice(); });
+    updateNotice();
+}
+
+void GiftGoldenFashionPanel::updateNotice() {
+    if (!tabs_) return;
+    const auto& acts = model().getActConfig(request_.iconid.value_or(0)).acts;
+    for (int tab = 1; tab <= static_cast<int>(acts.size()); ++tab) {
+        const auto* act = model().findAct(acts.at(tab - 1).act_id());
+        if (Node* button = tabs_->findByName("tab" + std::to_string(tab)))
+            ui::setRedPoint(*button, act && act->state() == 1);
+    }
+}
+
+GiftFashionActView::GiftFashionActView(GiftGoldenFashionModel::ActRow act)
+    : BaseLayer({.layout = "GiftGoldenFashionPanel.act"}), act_(std::move(act)) {}
+
+void GiftFashionActView::build() {
+    if (const auto title = ui::ownPicture("#giftFashion/", act_.ad2())) setPicture("titlePicture", *title);
+    placeShowcase();
+    const auto missions = act_.mission_id();
+    for (int place = 1; place <= MISSIONS; ++place) {
+        auto& card = this->place(missionCard(place), ui::newView("GiftGoldenFashionPanel.mission"));
+        const auto row = place <= static_cast<int>(missions.size())
+                             ? gameconfig::cfg_fashion_mission().find(missions.at(place - 1))
+                             : std::nullopt;
+        if (!row) continue;
+        card.setText("name", row->name());
+        card.setText("desc", row->desc(), ui::color::green);
+        if (const auto icon = ui::ownPicture("#giftFashion/", row->show_icon())) card.setPicture("icon", *icon);
+    }
+    auto& reward = place("reward", ui::newView("GiftGoldenFashionPanel.reward"));
+    const config::Item prize = act_.rewards();
+    reward.place("item", Node::make<GoodsItem>(GoodsModel::create(prize),
+                                               GoodsItemOptions{.clickEnable = true, .isShowNum = true}));
+    const auto item = gameconfig::itemVO().find(prize.typeid_);
+    reward.setText("name", item ? item->name() : "", ui::goodsColor(item ? item->color() : 1));
+    watch(model().data_change, [this] { updateView(); });
+    updateView();
+}
+
+void GiftFashionActView::placeShowcase() {
+    const auto fields = act_.show_ani();
+    if (fields.size() < 5) return;
+    const int64_t kind = partOf(fields, 0);
+    const float scale = text::toReal(fields[1]).value_or(1);
+    const Vec2 at{static_cast<float>(partOf(fields, 2)), static_cast<float>(partOf(fields, 3))};
+    const auto figure = text::split(fields[4], "#");
+    auto& stage = place("showcase", ui::newNode());
+    std::unique_ptr<Node> shown;
+    const auto& role = myRole();
+    switch (kind) {
+        case FIGURE:
+        case SHEET:
+            shown = ui::createPlayer(role.category(), role.sex(),
+                                     {.weapon = partOf(figure, 1), .clothes = partOf(figure, 0)});
+            break;
+        case DRESSED: {
+            const int64_t clothes = partOf(figure, 0) > 0 ? partOf(figure, 0) : role.skin().clothes();
+            shown = ui::createPlayerManager(
+                {.category = role.category(), .sex = role.sex(), .weapon = partOf(figure, 1), .clothes = clothes});
+            break;
+        }
+        case EFFECT:
+            if (!figure.empty()) AnimationManager::showEffect(figure[0], stage, {.position = at, .loop = true});
+            break;
+        default: break;
+    }
+    if (!shown) return;
+    shown->setScale(scale);
+    ui::addChild(stage, std::move(shown), at);
+}
+
+void GiftFashionActView::updateView() {
+    const auto* act = model().findAct(act_.act_id());
+    const auto missions = act_.mission_id();
+    for (int place = 1; place <= MISSIONS; ++place) {
+        auto& card = get<BaseLayer>(missionCard(place));
+        const bool done =
+            act && place <= act->mission_list_size() && act->mission_list(place - 1).val() == MISSION_DONE;
+        card.setShown({"done"}, done);
+        if (done) {
+            if (auto* go = card.find<UIButton>("go")) go->setVisible(false);
+            continue;
+        }
+        const auto row = place <= static_cast<int>(missions.size())
+                             ? gameconfig::cfg_fashion_mission().find(missions.at(place - 1))
+                             : std::nullopt;
+        card.place("go", ui::newYellow3Button("前往", [operate = row ? row->operate() : config::Jump{}] {
+                       dispatchEvent<EventType::DO_CONFIG_EVENT>(ConfigEventArgs::of(operate));
+                       closePanel(EventType::OPEN_CLOSE_GIFTGOLDENFASHION_PANEL);
+                   }));
+    }
+    auto& reward = get<BaseLayer>("reward");
+    const int32_t state = act ? act->state() : IN_PROGRESS;
+    reward.setShown({"claimed"}, state == CLAIMED);
+    if (state == CLAIMED) {
+        if (auto* claim = reward.find<UIButton>("claim")) claim->setVisible(false);
+    } else {
+        auto& claim = reward.place("claim", ui::newGreen3Button("立刻领取", [id = act_.act_id()] {
+                                       GiftGoldenFashionController::m_fashion_mission_receive_tos(id);
+                                   }));
+        claim.setGrey(state == IN_PROGRESS);
+        claim.enable(state != IN_PROGRESS);
+    }
+    const int64_t end = act ? act->end_time() : 0;
+    const auto show = [this](int64_t left) {
+        setText("time", left > 0 ? GameUtil::getFormatTimes3(left) : "已结束", ui::color::red);
+    };
+    countDown_.stop();
+    const int64_t left = end - gameGlobal().serverTime;
+    show(left);
+    if (left > 0) countDown_.until(end, {.onSecond = show, .onEnd = [show] { show(0); }});
+}

@@ -1,0 +1,108 @@
+#include "config/ActIconConstant.h"
+#include "features/recharge/giftFashion/GiftGoldenFashionModel.h"
+#include "game/jump/ConfigEvents.h"
+#include "proto/fashion_mission.pb.h"
+#include "proto/main_ui.pb.h"
+#include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/ClientTest.h"
+
+using namespace moxproto;
+
+namespace {
+
+using Model = GiftGoldenFashionModel;
+using testing::Contains;
+
+/// The three shipped acts, 1000 to 1002, each given a state and the done marks of its two missions.
+std::string acts(std::initializer_list<std::tuple<int, int, int>> states, int64_t endAfter = 3600) {
+    std::string list;
+    int64_t id = 1000;
+    for (const auto& [state, first, second] : states) {
+        list += fmt::format(
+            "act_list {{ act_id: {} state: {} end_time: {} mission_list {{ val: {} }} "
+            "mission_list {{ val: {} }} }} ",
+            id++, state, gameGlobal().serverTime + endAfter, first, second);
+    }
+    return list;
+}
+
+class GiftGoldenFashion : public ClientTest {
+protected:
+    static Model& model() { return Model::getInstance(); }
+    void SetUp() override {
+        ClientTest::SetUp();
+        enterGame();
+        m_icon_list_toc icons;
+        icons.add_icon_list(ActIconConstant::ICON_GIFTFASHION);
+        deliver(icons);
+        requests();
+    }
+    void open() {
+        openPanel(EventType::OPEN_CLOSE_GIFTGOLDENFASHION_PANEL,
+                  {.type = 1, .iconid = ActIconConstant::ICON_GIFTFASHION});
+        frame();
+    }
+};
+
+TEST_F(GiftGoldenFashion, ThePanelOpensOnTheFirstActStillInProgress) {
+    deliver<m_fashion_mission_info_toc>(acts({{1, 1, 1}, {0, 1, 0}, {2, 1, 1}}));
+    open();
+    EXPECT_TRUE(shows("购买二次赞助")) << "the first act is claimable, so the second shows";
+    EXPECT_FALSE(shows("购买首次赞助"));
+    closePanel(EventType::OPEN_CLOSE_GIFTGOLDENFASHION_PANEL);
+    deliver<m_fashion_mission_info_toc>(acts({{1, 1, 1}, {2, 1, 1}, {2, 1, 1}}));
+    open();
+    EXPECT_TRUE(shows("购买首次赞助"));
+}
+
+TEST_F(GiftGoldenFashion, AMissionNotDoneSendsThePlayerToItsPlaceAndClosesThePanel) {
+    deliver<m_fashion_mission_info_toc>(acts({{0, 0, 0}, {0, 0, 0}, {0, 0, 1}}));
+    open();
+    tap("tab3");
+    std::vector<ConfigEventArgs> jumps;
+    listen<EventType::DO_CONFIG_EVENT>(this, [&jumps](const ConfigEventArgs& args) { jumps.push_back(args); });
+    ASSERT_EQ(find("前往", 2), nullptr) << "the second mission is done and shows its stamp";
+    tap("立刻领取");
+    EXPECT_TRUE(requests().empty()) << "the claim is grey while the act is in progress";
+    tap("前往");
+    ASSERT_EQ(jumps.size(), 1U);
+    EXPECT_EQ(jumps[0], (ConfigEventArgs{.code = 15, .param1 = 4}));
+    EXPECT_THAT(panels(), testing::Not(Contains("GiftGoldenFashionPanel")));
+}
+
+TEST_F(GiftGoldenFashion, AClaimableActHasItsDotsAndItsClaimWaitsForTheServer) {
+    deliver<m_fashion_mission_info_toc>(acts({{1, 1, 1}, {0, 0, 0}, {0, 0, 0}}));
+    EXPECT_TRUE(model().isNotice());
+    open();
+    tap("tab1");
+    tap("立刻领取");
+    EXPECT_EQ(requests(), Texts{"m_fashion_mission_receive_tos act_id: 1000"});
+    EXPECT_TRUE(find("立刻领取"));
+    deliver<m_fashion_mission_info_toc>(acts({{2, 1, 1}, {0, 0, 0}, {0, 0, 0}}));
+    EXPECT_FALSE(model().isNotice());
+    EXPECT_EQ(find("立刻领取"), nullptr);
+}
+
+TEST_F(GiftGoldenFashion, AnEndedActSaysSoAndACountDownEndsTheSame) {
+    deliver<m_fashion_mission_info_toc>(acts({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, -5));
+    open();
+    EXPECT_EQ(textOf("time"), "已结束");
+    deliver<m_fashion_mission_info_toc>(acts({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, 90));
+    EXPECT_EQ(textOf("time"), "0天0时01分");
+    advance(91);
+    EXPECT_EQ(textOf("time"), "已结束");
+}
+
+TEST_F(GiftGoldenFashion, ItOpensOnlyWhileTheIconIsOnAndOnlyForARequestThatNamesIt) {
+    openPanel(EventType::OPEN_CLOSE_GIFTGOLDENFASHION_PANEL);
+    EXPECT_THAT(panels(), testing::Not(Contains("GiftGoldenFashionPanel")));
+    open();
+    EXPECT_THAT(panels(), Contains("GiftGoldenFashionPanel"));
+    deliver(m_icon_list_toc());
+    EXPECT_THAT(panels(), testing::Not(Contains("GiftGoldenFashionPanel")));
+    open();
+    EXPECT_THAT(toasts(), Contains("活动未开启"));
+}
+
+}  // namespace

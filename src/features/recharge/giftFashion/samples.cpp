@@ -1,0 +1,12 @@
+#include "gallery/Samples.h"
+#include "config/ActIconConstant.h"
+
+namespace gallery {
+namespace {
+
+const Samples samples{
+    {.name = "GiftGoldenFashionPanel", .request = {.type = 1, .iconid = ActIconConstant::ICON_GIFTFASHION}},
+};
+
+}  // namespace
+}  // namespace gallery

@@ -1,0 +1,5 @@
+#include "features/recharge/godEquips/GodEquipsModel.h"
+
+std::vector<GodEquipOffer> GodEquipsModel::getCurShowData(int /*kind*/) const {
+    return {};
+}

@@ -1,0 +1,44 @@
+#include "features/recharge/grandRecharge/GrandTotalRechargeModel.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t CLAIMABLE = 1, CLAIMED = 2;
+
+/// Where a row stands: the row of all four days after every other, and the rest by status, then day.
+std::tuple<bool, int, int64_t> orderOf(const moxproto::p_accpay_day& row) {
+    const int rank = row.status() == CLAIMABLE ? 0 : row.status() == CLAIMED ? 2 : 1;
+    return {row.day() == GrandTotalRechargeModel::ALL_DAYS, rank, row.day()};
+}
+
+}  // namespace
+
+const moxproto::m_accpay_info_toc& GrandTotalRechargeModel::getAccpayInfo() {
+    for (auto& tier : *info_.mutable_accpay_list()) {
+        auto& rows = *tier.mutable_day_list();
+        std::ranges::stable_sort(rows, {}, orderOf);
+    }
+    return info_;
+}
+
+void GrandTotalRechargeModel::changeAccpayInfo(const moxproto::m_accpay_fetch_toc& reply) {
+    auto& tiers = *info_.mutable_accpay_list();
+    const auto tier = std::ranges::find(tiers, reply.accpay(), &moxproto::p_accpay::accpay);
+    if (tier == tiers.end()) return;
+    auto& rows = *tier->mutable_day_list();
+    const auto row = std::ranges::find(rows, reply.day(), &moxproto::p_accpay_day::day);
+    if (row != rows.end()) row->set_status(CLAIMED);
+}
+
+bool GrandTotalRechargeModel::isNoticeByIndex(int tier) const {
+    if (tier < 1 || tier > info_.accpay_list_size()) return false;
+    const auto& rows = info_.accpay_list(tier - 1).day_list();
+    return std::ranges::any_of(rows, [](const auto& row) { return row.status() == CLAIMABLE; });
+}
+
+bool GrandTotalRechargeModel::isNotice() const {
+    for (int tier = 1; tier <= info_.accpay_list_size(); ++tier)
+        if (isNoticeByIndex(tier)) return true;
+    return false;
+}

@@ -1,0 +1,11 @@
+#include "gallery/Samples.h"
+
+namespace gallery {
+namespace {
+
+const Samples samples{
+    {.name = "GrandTotalRechargeView", .prepare = commanding({"recharge 30"})},
+};
+
+}  // namespace
+}  // namespace gallery

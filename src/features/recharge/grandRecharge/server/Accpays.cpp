@@ -1,0 +1,116 @@
+#include <string>
+#include <vector>
+
+#include "base/Text.h"
+#include "devserver/core/Server.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Payments.h"
+#include "features/recharge/server/RewardItems.h"
+#include "proto/accpay.pb.h"
+
+namespace devserver {
+namespace {
+
+struct Tier {
+    int64_t accpay;  ///< diamonds to recharge on a day
+    std::vector<config::Item> daily;
+    std::vector<config::Item> allDays;
+};
+
+constexpr int DAYS = 4;
+constexpr int64_t ALL_DAYS = 0, NOT_REACHED = 0, CLAIMABLE = 1, CLAIMED = 2;
+constexpr int64_t SECONDS_A_DAY = 86400, EVENT_DAYS = 7;
+
+/// The tiers of the local server: 6, 30 and 98 yuan a day.
+const std::vector<Tier>& tiers() {
+    static const std::vector<Tier> all{
+        {30000, {{22700101, 1, true}, {310010, 2, true}}, {{22700107, 1, true}}},
+        {150000, {{22700102, 1, true}, {310010, 5, true}}, {{22700108, 2, true}}},
+        {490000, {{22700109, 1, true}, {22700107, 1, true}}, {{21000107, 2, true}}},
+    };
+    return all;
+}
+
+/// The cumulative recharge on the local server: a day counts for a tier once that day's recharge reaches it; each
+/// of the first four days counted may be claimed, and the row of all four once four are.
+class Accpays : public Domain {
+    void init() override {
+        on(&Accpays::info);
+        on(&Accpays::fetch);
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject != "recharge" && subject != "day") return;
+            count(player);
+            info(player, {});
+        });
+    }
+
+    static std::string key(int64_t accpay) { return "accpay." + text::number(accpay); }
+    static int64_t& days(Player& player, int64_t accpay) { return player.counters[key(accpay) + ".days"]; }
+    static int64_t& claimed(Player& player, int64_t accpay, int64_t day) {
+        return player.counters[key(accpay) + ".claimed." + text::number(day)];
+    }
+
+    void count(Player& player) {
+        const int64_t today = player.daily(Payments::RECHARGED_GOLD);
+        for (const Tier& tier : tiers()) {
+            int64_t& counted = player.daily(key(tier.accpay) + ".counted");
+            if (counted > 0 || today < tier.accpay) continue;
+            counted = 1;
+            ++days(player, tier.accpay);
+        }
+    }
+
+    int64_t statusOf(Player& player, const Tier& tier, int64_t day) {
+        if (claimed(player, tier.accpay, day) > 0) return CLAIMED;
+        const int64_t needed = day == ALL_DAYS ? DAYS : day;
+        return days(player, tier.accpay) >= needed ? CLAIMABLE : NOT_REACHED;
+    }
+
+    void info(Player& player, const moxproto::m_accpay_info_tos&) {
+        moxproto::m_accpay_info_toc reply;
+        const int64_t start = server().calendar().midnight();
+        reply.set_start_time(start);
+        reply.set_end_time(start + EVENT_DAYS * SECONDS_A_DAY - 1);
+        reply.set_pay_gold(player.daily(Payments::RECHARGED_GOLD));
+        reply.set_desc("活动期间每日充值达到档位即计一天，累计四天可领取额外大奖。");
+        for (const Tier& tier : tiers()) {
+            auto& entry = *reply.add_accpay_list();
+            entry.set_accpay(tier.accpay);
+            for (int64_t day = 1; day <= DAYS; ++day) {
+                auto& row = *entry.add_day_list();
+                row.set_day(day);
+                row.set_status(static_cast<int32_t>(statusOf(player, tier, day)));
+                addRewardItems(*row.mutable_rewards(), tier.daily);
+            }
+            auto& all = *entry.add_day_list();
+            all.set_day(ALL_DAYS);
+            all.set_status(static_cast<int32_t>(statusOf(player, tier, ALL_DAYS)));
+            addRewardItems(*all.mutable_rewards(), tier.allDays);
+        }
+        player.send(reply);
+    }
+
+    void fetch(Player& player, const moxproto::m_accpay_fetch_tos& request) {
+        using Reply = moxproto::m_accpay_fetch_toc;
+        const auto tier = std::ranges::find(tiers(), request.accpay(), &Tier::accpay);
+        if (tier == tiers().end() || request.day() < 0 || request.day() > DAYS)
+            return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
+        const int64_t status = statusOf(player, *tier, request.day());
+        if (status == CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
+        if (status != CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (!domain<Bag>().add(player, request.day() == ALL_DAYS ? tier->allDays : tier->daily))
+            return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+        claimed(player, tier->accpay, request.day()) = 1;
+        Reply reply;
+        reply.set_accpay(tier->accpay);
+        reply.set_day(request.day());
+        player.send(reply);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(Accpays);
+
+}  // namespace devserver

@@ -1,0 +1,36 @@
+#include "features/recharge/hegemon/HegemonController.h"
+
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/recharge/hegemon/HegemonModel.h"
+#include "features/recharge/hegemon/HegemonPanel.h"
+#include "proto/bazhu.send.h"
+#include "runtime/WorldEntry.h"
+
+FEATURE_ENTRY(HegemonController)
+
+namespace {
+
+constexpr const char* ICON_KEY = "bazhujingzhu";
+
+HegemonModel& model() {
+    return HegemonModel::getInstance();
+}
+
+}  // namespace
+
+void HegemonController::init() {
+    panel_.opensOn(EventType::OPEN_CLOSE_HEGEMON_VIEW, "allPlist/hegemon.plist");
+    onMessage<moxproto::m_bazhu_act_info_toc>([](const auto& reply) { model().saveMenus(reply); });
+    onMessage<moxproto::m_bazhu_guanming_info_toc>([](const auto& reply) { model().setGuanmingInfo(reply); });
+    onMessage<moxproto::m_bazhu_chongzhibipin_info_toc>([](const auto& reply) { model().setBipingInfo(reply); });
+    onMessage<moxproto::m_bazhu_lianchonghaoli_info_toc>([](const auto& reply) { model().setLianchongInfo(reply); });
+    // The rows change only with the next consecutive-recharge reply.
+    onMessage<moxproto::m_bazhu_lianchonghaoli_fetch_toc>([] {});
+    onMessage<moxproto::m_bazhu_zhuansheng_info_toc>([](const auto& reply) { model().setZsInfo(reply); });
+    onMessage<moxproto::m_bazhu_jinjiebipin_info_toc>([](const auto& reply) { model().setJinjieInfo(reply); });
+    onMessage<moxproto::m_bazhu_baoshibipin_info_toc>([](const auto& reply) { model().setBaoshiInfo(reply); });
+    WorldEntry::ask(
+        *this, {.name = "m_bazhu_lianchonghaoli_info_tos", .send = send::m_bazhu_lianchonghaoli_info_tos, .delay = 1});
+    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
+    model().updata_notice_info.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+}

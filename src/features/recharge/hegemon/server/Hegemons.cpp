@@ -1,0 +1,180 @@
+#include <string>
+#include <vector>
+
+#include "base/Text.h"
+#include "devserver/core/Server.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Payments.h"
+#include "features/recharge/server/RewardItems.h"
+#include "proto/bazhu.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t SECONDS_A_DAY = 86400, CONTEST_DAYS = 3;
+constexpr int64_t LIANCHONG_ACT = 1002, GEM_ACT = 1012, WINGS = 123;
+constexpr int LIANCHONG_DAYS = 3, PLACES = 5, NOT_MET = 0, CLAIMABLE = 1, CLAIMED = 2;
+constexpr int64_t TIERS[] = {30000, 150000};
+
+struct Contest {
+    int64_t actId;
+    const char* desc;
+};
+constexpr Contest CONTESTS[] = {
+    {1001, "服务器冠名|充值最多的三位玩家争夺本服命名权。|bazhuCrown#0#40"},
+    {LIANCHONG_ACT, "连充豪礼|每日充值达到档位即可领取当天豪礼。"},
+    {1003, "充值比拼|活动期间累计充值排名前五可获得丰厚奖励。"},
+    {1004, "转生竞技|转生等级排名前五可获得奖励。"},
+    {1005, "翅膀进阶|翅膀阶数排名前五可获得奖励。"},
+    {GEM_ACT, "宝石比拼|宝石积分排名前五可获得奖励。"},
+};
+const std::vector<config::Item> PLACE_REWARDS{{22700107, 2, true}, {310010, 10, true}};
+const std::vector<config::Item> DAY_REWARDS{{22700101, 2, true}, {22700102, 1, true}};
+constexpr const char* RIVALS[] = {"雪落无声", "铁骑", "青衫客"};
+
+/// The hegemon contest on the local server: six contests for three days, rankings of three rivals and empty places
+/// below the role, and the consecutive recharge counted a day for each tier that the day's recharge reaches.
+class Hegemons : public Domain {
+    void init() override {
+        on(&Hegemons::menus);
+        on(&Hegemons::naming);
+        on(&Hegemons::recharge);
+        on(&Hegemons::lianchong);
+        on(&Hegemons::fetch);
+        on(&Hegemons::rebirth);
+        on(&Hegemons::advancement);
+        on(&Hegemons::gems);
+        server().changed.connect(*this, [this](Player& player, const std::string& subject) {
+            if (subject != "recharge" && subject != "day") return;
+            count(player);
+            lianchong(player, {});
+        });
+    }
+
+    static std::string key(int64_t tier) { return "bazhu.lianchong." + text::number(tier); }
+    static int64_t& days(Player& player, int64_t tier) { return player.counters[key(tier) + ".days"]; }
+    static int64_t& claimed(Player& player, int64_t tier, int64_t day) {
+        return player.counters[key(tier) + ".claimed." + text::number(day)];
+    }
+
+    void count(Player& player) {
+        for (const int64_t tier : TIERS) {
+            int64_t& counted = player.daily(key(tier) + ".counted");
+            if (counted > 0 || player.daily(Payments::RECHARGED_GOLD) < tier) continue;
+            counted = 1;
+            ++days(player, tier);
+        }
+    }
+
+    int stateOf(Player& player, int64_t tier, int64_t day) {
+        if (claimed(player, tier, day) > 0) return CLAIMED;
+        return days(player, tier) >= day ? CLAIMABLE : NOT_MET;
+    }
+
+    template <class Rows>
+    void fillRanking(Player& player, Rows& rows, int64_t ownValue, void (moxproto::p_bazhu_rank::*setValue)(int64_t)) {
+        for (int place = 1; place <= PLACES; ++place) {
+            auto& row = *rows.Add();
+            row.set_rank_index(place);
+            if (place == 1) {
+                row.set_role_id(player.id);
+                row.set_role_name(player.name);
+                if (setValue) (row.*setValue)(ownValue);
+            } else if (place - 2 < static_cast<int>(std::size(RIVALS))) {
+                row.set_role_id(place);
+                row.set_role_name(RIVALS[place - 2]);
+                if (setValue) (row.*setValue)(std::max<int64_t>(0, ownValue - place));
+            }
+            addRewardItems(*row.mutable_item_list(), PLACE_REWARDS);
+        }
+    }
+
+    void menus(Player& player, const moxproto::m_bazhu_act_info_tos&) {
+        moxproto::m_bazhu_act_info_toc reply;
+        for (const Contest& contest : CONTESTS) {
+            auto& menu = *reply.add_list();
+            menu.set_act_id(contest.actId);
+            menu.set_desc(contest.desc);
+            menu.set_end_time(server().calendar().midnight() + CONTEST_DAYS * SECONDS_A_DAY);
+        }
+        player.send(reply);
+    }
+
+    void naming(Player& player, const moxproto::m_bazhu_guanming_info_tos&) {
+        moxproto::m_bazhu_guanming_info_toc reply;
+        reply.add_list()->set_role_name(player.name);
+        reply.add_list()->set_role_name(RIVALS[0]);
+        player.send(reply);
+    }
+
+    void recharge(Player& player, const moxproto::m_bazhu_chongzhibipin_info_tos&) {
+        moxproto::m_bazhu_chongzhibipin_info_toc reply;
+        reply.set_rank_index(1);
+        reply.set_pay_gold(player.counters[Payments::RECHARGED_GOLD]);
+        fillRanking(player, *reply.mutable_list(), 0, nullptr);
+        player.send(reply);
+    }
+
+    void rebirth(Player& player, const moxproto::m_bazhu_zhuansheng_info_tos&) {
+        moxproto::m_bazhu_zhuansheng_info_toc reply;
+        fillRanking(player, *reply.mutable_list(), 8, &moxproto::p_bazhu_rank::set_zhuansheng);
+        player.send(reply);
+    }
+
+    void advancement(Player& player, const moxproto::m_bazhu_jinjiebipin_info_tos& request) {
+        moxproto::m_bazhu_jinjiebipin_info_toc reply;
+        reply.set_act_id(request.act_id());
+        reply.set_jinjie_type(WINGS);
+        reply.set_jinjie_value(23);
+        reply.set_cond_limit(5);
+        reply.set_my_rank_index(1);
+        fillRanking(player, *reply.mutable_list(), 23, &moxproto::p_bazhu_rank::set_jinjie_value);
+        player.send(reply);
+    }
+
+    void gems(Player& player, const moxproto::m_bazhu_baoshibipin_info_tos& request) {
+        moxproto::m_bazhu_baoshibipin_info_toc reply;
+        reply.set_act_id(request.act_id());
+        reply.set_score(1200);
+        reply.set_cond_limit(500);
+        reply.set_my_rank_index(1);
+        fillRanking(player, *reply.mutable_list(), 1200, &moxproto::p_bazhu_rank::set_score);
+        player.send(reply);
+    }
+
+    void lianchong(Player& player, const moxproto::m_bazhu_lianchonghaoli_info_tos&) {
+        moxproto::m_bazhu_lianchonghaoli_info_toc reply;
+        reply.set_act_id(LIANCHONG_ACT);
+        for (const int64_t tier : TIERS) {
+            for (int64_t day = 1; day <= LIANCHONG_DAYS; ++day) {
+                auto& row = *reply.add_list();
+                row.set_pay(tier);
+                row.set_day(day);
+                row.set_state(stateOf(player, tier, day));
+                addRewardItems(*row.mutable_item_list(), DAY_REWARDS);
+            }
+        }
+        player.send(reply);
+    }
+
+    void fetch(Player& player, const moxproto::m_bazhu_lianchonghaoli_fetch_tos& request) {
+        using Reply = moxproto::m_bazhu_lianchonghaoli_fetch_toc;
+        const bool known = std::ranges::find(TIERS, request.pay()) != std::end(TIERS) && request.day() >= 1 &&
+                           request.day() <= LIANCHONG_DAYS;
+        if (!known) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
+        const int state = stateOf(player, request.pay(), request.day());
+        if (state == CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
+        if (state != CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (!domain<Bag>().add(player, DAY_REWARDS)) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
+        claimed(player, request.pay(), request.day()) = 1;
+        player.send(Reply());
+        lianchong(player, {});
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(Hegemons);
+
+}  // namespace devserver
