@@ -262,7 +262,6 @@ void listFeatures() {
         "SystemController",
         "RealmController",
         "WarOfCityController",
-        "GodEquipsController",
         "ShenDianController",
         "WardrobeController",
         "SpecialRingController",
