@@ -65,7 +65,7 @@ TEST_F(GrandTotalRechargeWorld, RechargesAreRewardedAndTheWheelAndShopTakeDiamon
     tap("抽 奖");
     settle();
     EXPECT_FALSE(CrossWheelController::getInstance().isrunning);
-    EXPECT_LT(myRole().gold(), gold + 1) << "a draw costs 100 diamonds, unless the pool paid more back";
+    EXPECT_NE(myRole().gold(), gold) << "a draw costs 100 diamonds, or wins a share of the pool, which holds far more";
     EXPECT_TRUE(shows("你抽中了"));
     closeAll();
 
