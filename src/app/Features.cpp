@@ -238,6 +238,7 @@ void listFeatures() {
         FEATURE(CsGroupBuyController),
         FEATURE(CrossConsumeController),
         FEATURE(QuickUseController),
+        FEATURE(CaishenController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.
