@@ -111,6 +111,19 @@ TEST_F(SlotGems, InlaysOneGemIntoTheFirstOpenEmptyHoleOrSaysWhy) {
     EXPECT_EQ(requests(), Texts{"m_equip_slot_stone_unload_tos slot: 101 hole: 2"});
 }
 
+TEST_F(SlotGems, OneKeyInlayFillsTheOpenHolesAndReplacesWeakerGems) {
+    standAs({.grade = 5, .superVip = 5, .category = 1});
+    hold(1, ATTACK_1 + 4);
+    hold(2, DEFENSE + 7);
+    hold(3, ATTACK_2 + 1);
+    openGemTab();
+    tapCell("slots", 1);
+    tap("一键镶嵌");
+    EXPECT_EQ(requests(), (Texts{"m_equip_slot_stone_load_tos slot: 101 goods_id: 1 hole: 1",
+                                 "m_equip_slot_stone_load_tos slot: 101 goods_id: 2 hole: 2"}))
+        << "the class's attack gem first; the defence gem replaces the weaker one in hole 2";
+}
+
 TEST_F(SlotGems, OneKeyInlayRefusals) {
     openGemTab();
     tap("一键镶嵌");
