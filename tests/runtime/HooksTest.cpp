@@ -35,11 +35,11 @@ TEST_F(HooksAtStartUp, ADebugBuildLogsThoseThatNoFeatureFills) {
     boot();
     gameGlobal().isDebug = true;
     Client::getInstance().startFeatures();
-    // The forge's gem page is not built yet; the dungeons tell the NPCs how an instance is entered.
+    // The skill bar's compose dot waits for its feature; the dungeons tell the NPCs how an instance is entered.
     ASSERT_THAT(log, Contains(HasSubstr("尚无功能填写的钩子")));
     const std::string& line =
         *std::ranges::find_if(log, [](const auto& each) { return each.find("钩子") != std::string::npos; });
-    EXPECT_THAT(line, HasSubstr("ForgeHooks.gemPage"));
+    EXPECT_THAT(line, HasSubstr("SkillBarHooks.isComposeNotice"));
     EXPECT_THAT(line, Not(HasSubstr("InstanceHooks.m_school_infos_tos")));
     EXPECT_THAT(line, Not(HasSubstr("NpcHooks.requestEnterFB")));
 }
