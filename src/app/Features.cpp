@@ -277,6 +277,7 @@ void listFeatures() {
         FEATURE(HongbaoTequanController),
         FEATURE(QuickUseController),
         FEATURE(HegemonController),
+        FEATURE(CaishenController),
     };
 
     // These wait until all others have started, wherever they stand above, and then start in this order.

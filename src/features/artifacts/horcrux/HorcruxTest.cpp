@@ -76,8 +76,10 @@ TEST_F(Horcrux, TheWorldEntryAsksForTheListsAfterASecondAndAHalf) {
     advance(1.4);
     EXPECT_THAT(requests(), testing::Not(Contains("m_hunqi_info_tos")));
     advance(0.2);
-    EXPECT_EQ(requests(), (Texts{"m_hunqi_depot_info_tos", "m_hunqi_info_tos", "m_hunqi_hole_info_tos type: 1",
-                                 "m_hunqi_refine_times_tos"}));
+    Texts asked = requests();
+    std::erase_if(asked, [](const std::string& request) { return !request.starts_with("m_hunqi"); });
+    EXPECT_EQ(asked, (Texts{"m_hunqi_depot_info_tos", "m_hunqi_info_tos", "m_hunqi_hole_info_tos type: 1",
+                            "m_hunqi_refine_times_tos"}));
 }
 
 TEST_F(Horcrux, ThePanelOpensFromTheTierAndTheServerDayButNotOnTheHeroMeetingMaps) {

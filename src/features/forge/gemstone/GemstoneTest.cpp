@@ -8,6 +8,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "support/ListTaps.h"
 #include "ui/lists/TableView.h"
 
 using namespace moxproto;
@@ -17,10 +18,10 @@ namespace {
 constexpr int64_t ATTACK_GEM_2 = 6015002, DEFENSE_GEM_3 = 6025003, CHARM = 811000;
 
 /// A role of class 2 wearing a realm token that holds three gems of a kind, with two attack gems inlaid.
-class Gemstone : public BagFixture {
+class Gemstone : public WithListTaps<BagFixture> {
 protected:
     void SetUp() override {
-        BagFixture::SetUp();
+        WithListTaps::SetUp();
         enterGame();
         RoleModel::getInstance().setModel([](p_role_detail& detail) {
             detail.mutable_attr()->set_category(2);
@@ -33,18 +34,6 @@ protected:
             }
         });
         deliver<m_equip_list_toc>("equips { id: 50 typeid: 1700001 num: 1 loadposition: 170 }");
-    }
-
-    static std::string lastToast() {
-        const Texts shown = toasts();
-        return shown.empty() ? "" : shown.back();
-    }
-    static void tapCell(std::string_view list, int index) {
-        auto* table = dynamic_cast<TableView*>(find(list));
-        ASSERT_TRUE(table);
-        TableCell* cell = table->getCellByIndex(index);
-        ASSERT_TRUE(cell);
-        tap(*cell);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "features/forge/gemstone/RealmCopyPanel.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "features/forge/gemstone/GemstoneRules.h"
 #include "features/instances/runtime/BossModel.h"
@@ -33,8 +35,9 @@ std::string tierName(int64_t tier) {
 }  // namespace
 
 int64_t RealmCopyPanel::nextRealmLevel() {
+    // A token below the first instance's realm heads for that instance.
     const int64_t worn = wornRealmLevel();
-    return worn < 0 ? FIRST_REALM_LEVEL : worn + 1;
+    return worn < 0 ? FIRST_REALM_LEVEL : std::max(worn + 1, FIRST_REALM_LEVEL);
 }
 
 bool RealmCopyPanel::isTopToken() {
@@ -57,6 +60,7 @@ void RealmCopyPanel::build() {
     const auto row = nextInstance();
     if (!row) {
         setText("desc", "暂无可挑战的境界副本");
+        setShown({"conditionCaption", "rewardHeading"}, false);
         return;
     }
     setHtml("desc", HtmlUtil::fromDesign(row->desc()));

@@ -4,16 +4,17 @@
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
+#include "support/ListTaps.h"
 
 using namespace moxproto;
 
 namespace {
 
 /// Red stone 4 worn and 6 in the bag, blue stones none, yellow at the top, with 200 of each elite.
-class GodStoneExchange : public BagFixture {
+class GodStoneExchange : public WithListTaps<BagFixture> {
 protected:
     void SetUp() override {
-        BagFixture::SetUp();
+        WithListTaps::SetUp();
         enterGame();
         RoleModel::getInstance().setModel([](p_role_detail& detail) {
             detail.mutable_attr()->set_red_elite(5000);
@@ -25,11 +26,6 @@ protected:
         hold(1, 810006);
         hold(2, 830009);
         hold(3, 840002);
-    }
-
-    static std::string lastToast() {
-        const Texts shown = toasts();
-        return shown.empty() ? "" : shown.back();
     }
 };
 

@@ -6,6 +6,7 @@
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
+#include "support/ListTaps.h"
 #include "ui/lists/TableView.h"
 
 using namespace moxproto;
@@ -15,10 +16,10 @@ namespace {
 constexpr int64_t ATTACK_1 = 28610100, ATTACK_2 = 28610200, DEFENSE = 28610400;
 
 /// A role of level 300 at the forge's gem tab, rebirth tier 0 and super VIP 3: hole 2 of every position is open.
-class SlotGems : public BagFixture {
+class SlotGems : public WithListTaps<BagFixture> {
 protected:
     void SetUp() override {
-        BagFixture::SetUp();
+        WithListTaps::SetUp();
         enterGame();
         standAs({.grade = 0, .superVip = 3, .category = 1});
         deliver<m_equip_slot_stone_info_toc>("stone_list { slot: 101 list { key: 2 val: 28610403 } }");
@@ -36,20 +37,6 @@ protected:
     void openGemTab() {
         openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_GEM});
         requests();
-    }
-
-    static std::string lastToast() {
-        const Texts shown = toasts();
-        return shown.empty() ? "" : shown.back();
-    }
-
-    /// Taps entry `index` of the list named so.
-    static void tapCell(std::string_view list, int index) {
-        auto* table = dynamic_cast<TableView*>(find(list));
-        ASSERT_TRUE(table);
-        TableCell* cell = table->getCellByIndex(index);
-        ASSERT_TRUE(cell);
-        tap(*cell);
     }
 
     static gameconfig::cfg_slot_stoneRow weapon() { return *gameconfig::cfg_slot_stone().find(101); }
@@ -122,6 +109,19 @@ TEST_F(SlotGems, InlaysOneGemIntoTheFirstOpenEmptyHoleOrSaysWhy) {
     tap("hole2");
     tap("卸下");
     EXPECT_EQ(requests(), Texts{"m_equip_slot_stone_unload_tos slot: 101 hole: 2"});
+}
+
+TEST_F(SlotGems, OneKeyInlayFillsTheOpenHolesAndReplacesWeakerGems) {
+    standAs({.grade = 5, .superVip = 5, .category = 1});
+    hold(1, ATTACK_1 + 4);
+    hold(2, DEFENSE + 7);
+    hold(3, ATTACK_2 + 1);
+    openGemTab();
+    tapCell("slots", 1);
+    tap("一键镶嵌");
+    EXPECT_EQ(requests(), (Texts{"m_equip_slot_stone_load_tos slot: 101 goods_id: 1 hole: 1",
+                                 "m_equip_slot_stone_load_tos slot: 101 goods_id: 2 hole: 2"}))
+        << "the class's attack gem first; the defence gem replaces the weaker one in hole 2";
 }
 
 TEST_F(SlotGems, OneKeyInlayRefusals) {

@@ -3,6 +3,7 @@
 #include "proto/children.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
+#include "support/ListTaps.h"
 #include "ui/lists/TableView.h"
 
 namespace {
@@ -12,10 +13,10 @@ using namespace moxproto;
 constexpr int64_t WEAPON = 20051101;
 
 /// A role with one child, chosen in the children panel, and a level-2 weapon of a child in the bag.
-class ChildrenEquip : public BagFixture {
+class ChildrenEquip : public WithListTaps<BagFixture> {
 protected:
     void SetUp() override {
-        BagFixture::SetUp();
+        WithListTaps::SetUp();
         enterGame();
         deliver<m_children_info_toc>(R"(children_list { children_id: 7 children_name: "霜儿" })");
         openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW, {.index = ChildrenMainView::EQUIP_TAB});
@@ -24,10 +25,6 @@ protected:
         requests();
     }
 
-    static std::string lastToast() {
-        const Texts shown = toasts();
-        return shown.empty() ? "" : shown.back();
-    }
     void energy(int64_t weapon) {
         deliver<m_children_equip_exp_info_toc>("exp_list { key: 1 val: " + std::to_string(weapon) + " }");
     }

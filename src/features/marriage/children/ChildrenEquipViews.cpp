@@ -49,6 +49,16 @@ std::unique_ptr<GoodsItem> newPlainIcon(GoodsPtr goods) {
                                  GoodsItemOptions{.clickEnable = true, .clickCallback = showPlainTip});
 }
 
+/// The icon of entry `index` of a grid of the model, with its count; an empty cell past the grid's end.
+GoodsItem& showGridCell(TableCell& cell, const std::vector<GoodsPtr>& grid, int index) {
+    const GoodsPtr goods = index <= std::ssize(grid) ? grid.at(index - 1) : nullptr;
+    auto& item = cell.placeOnce("item", [] {
+        return Node::make<GoodsItem>(nullptr, GoodsItemOptions{.clickEnable = true, .isShowNum = true});
+    });
+    item.setModel(goods ? goods : GoodsModel::create());
+    return item;
+}
+
 /// The request's `is_load`: the piece is worn.
 bool isWorn(const GoodsModel& goods) {
     return goods.record()->bagid == BAG_ID_EQUIPPED;
@@ -69,13 +79,9 @@ void ChildrenEquipView::build() {
                       .updateCell =
                           [](TableCell& cell, int index) {
                               const auto& grid = *model().equipGridList;
-                              const GoodsPtr goods = index <= std::ssize(grid) ? grid.at(index - 1) : nullptr;
-                              if (goods) goods->isInChildrenBag = true;
-                              auto& item = cell.placeOnce("item", [] {
-                                  return Node::make<GoodsItem>(
-                                      nullptr, GoodsItemOptions{.clickEnable = true, .isShowNum = true});
-                              });
-                              item.setModel(goods ? goods : GoodsModel::create());
+                              if (index <= std::ssize(grid) && grid.at(index - 1))
+                                  grid.at(index - 1)->isInChildrenBag = true;
+                              auto& item = showGridCell(cell, grid, index);
                               item.setClickCallback([](const GoodsPtr& tapped) {
                                   if (!tapped || tapped->id() <= 0) return;
                                   GoodsTip::showGoodsTip(
@@ -299,13 +305,7 @@ void ChildrenEquipFenJieView::build() {
                             .columns = FENJIE_COLUMNS,
                             .updateCell =
                                 [](TableCell& cell, int index) {
-                                    const auto& grid = *model().fenjieGridList;
-                                    const GoodsPtr goods = index <= std::ssize(grid) ? grid.at(index - 1) : nullptr;
-                                    auto& item = cell.placeOnce("item", [] {
-                                        return Node::make<GoodsItem>(
-                                            nullptr, GoodsItemOptions{.clickEnable = true, .isShowNum = true});
-                                    });
-                                    item.setModel(goods ? goods : GoodsModel::create());
+                                    auto& item = showGridCell(cell, *model().fenjieGridList, index);
                                     item.setClickCallback([](const GoodsPtr& tapped) {
                                         if (!tapped || tapped->id() <= 0) return;
                                         model().selectFenJieData.set(tapped);

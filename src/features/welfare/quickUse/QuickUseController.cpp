@@ -39,9 +39,11 @@ void QuickUseController::init() {
                 [this](const OpenCloseRequest&) { openCloseAutoComposeLvdrugPanel(); });
     listen<EventType::ROLE_LEVEL_CHANGED>([this] { openCloseAutoComposeLvdrugPanel(); });
     listen<EventType::BAG_TIDY_SUCC>([this] { clearQuickUsePanel(); });
-    BagHooks::getInstance().showCallDialog = [](const moxproto::m_role2_call_toc& call) {
-        auto view = Node::make<ZhaoHuanCollView>(call);
-        ui::addCentered(LayerManager::windowLayer(), std::move(view), PanelManager::getNextOrder());
+    BagHooks::getInstance().showCallDialog = [this](const moxproto::m_role2_call_toc& call) {
+        // The box of an older call of the kind goes without touching the push, which is the newer call's now.
+        if (ZhaoHuanCollView* older = calls_[call.type()].get()) older->removeFromParent();
+        calls_[call.type()] = Handle<ZhaoHuanCollView>(ui::addCentered(
+            LayerManager::windowLayer(), Node::make<ZhaoHuanCollView>(call), PanelManager::getNextOrder()));
     };
 }
 

@@ -8,6 +8,7 @@
 
 class LvDrugAutoComposePanel;
 class QuickUsePanel;
+class ZhaoHuanCollView;
 
 /// The prompts of the bottom-right corner: the quick use of a newly arrived item, one a goods id, and the level
 /// potions' auto-compose; and the summons box of a call for support.
@@ -26,4 +27,6 @@ public:
 private:
     std::map<int64_t, Handle<QuickUsePanel>> prompts_;
     Handle<LvDrugAutoComposePanel> compose_;
+    /// The box of the latest call of each kind: a newer call takes the older one's place.
+    std::map<int, Handle<ZhaoHuanCollView>> calls_;
 };

@@ -34,10 +34,10 @@ class SlotGems : public Domain {
     void onCreateVeteran(Player& player) override {
         auto& weapon = slotOf(player, VETERAN_WEAPON);
         auto& attack = *weapon.add_list();
-        attack.set_key(2);
+        attack.set_key(1);
         attack.set_val(VETERAN_ATTACK_GEM);
         auto& defense = *weapon.add_list();
-        defense.set_key(3);
+        defense.set_key(2);
         defense.set_val(VETERAN_DEFENSE_GEM);
     }
 

@@ -1,0 +1,22 @@
+#include "gallery/Samples.h"
+#include "gallery/Screen.h"
+#include "ui/lists/TableView.h"
+
+namespace gallery {
+namespace {
+
+/// The attack gems' first recipe chosen on the synthesis tab.
+const Samples samples{
+    {.name = "GemstonePanel.synthesis",
+     .view = "GemstonePanel",
+     .request = {.index = 1},
+     .then =
+         [](LocalWorld& world) {
+             world.tap("kind1");
+             for (Node* node : screen::findAll("list"))
+                 if (auto* list = dynamic_cast<TableView*>(node)) list->select(1);
+         }},
+};
+
+}  // namespace
+}  // namespace gallery
