@@ -156,6 +156,7 @@ void listFeatures() {
         FEATURE(FamilyMapController),
         FEATURE(FamilyTeamFightController),
         FEATURE(ChengZhanController),
+        FEATURE(GuidePsController),
 
         // Marriage
         FEATURE(MarriageController),

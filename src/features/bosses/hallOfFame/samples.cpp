@@ -14,7 +14,9 @@ const Samples samples{
      .view = "HallOfFameFinishView",
      .request = {.options = HallOfFameResult{.mission_id = 102, .status = 2, .time = 108}}},
     {.name = "HallOfFameFailView"},
-    {.name = "HallOfFameInfoView", .open = pushing<moxproto::m_halloffame_fb_enter_toc>("mission_id: 101")},
+    {.name = "HallOfFameInfoView",
+     .map = 510002,
+     .open = pushing<moxproto::m_halloffame_fb_enter_toc>("mission_id: 101")},
     {.name = "DominateView.hallOfFame", .view = "DominateView", .then = [](LocalWorld& world) { world.tap("名人堂"); }},
 };
 
