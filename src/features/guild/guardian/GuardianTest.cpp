@@ -5,7 +5,7 @@
 #include "proto/family_defensor.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
-#include "support/ClientTest.h"
+#include "support/SettledClientTest.h"
 #include "ui/controls/EditBox.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -14,27 +14,15 @@ using testing::Contains;
 
 namespace {
 
-class Guardian : public ClientTest {
+class Guardian : public SettledClientTest {
 protected:
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        advance(5);  // past the requests that follow the entry
-        requests();
-    }
     void joinGuild(int level, int post) {
         deliver<m_family_self_toc>(fmt::format(
             "succ: true family_info {{ family_id: 900 level: {} members {{ role_id: {} role_name: '我' title: {} }} }}",
             level, dataGlobal().myId, post));
         frame();
     }
-    Texts guardian() {
-        Texts ours;
-        for (auto& request : requests())
-            if (request.starts_with("m_family_defensor")) ours.push_back(request);
-        return ours;
-    }
-    static bool isOpen(std::string_view panel) { return PanelRegistry::find(panel)->isOpen(); }
+    Texts guardian() { return requestsOf({"m_family_defensor"}); }
 };
 
 TEST_F(Guardian, OpensForAGuildOfTheLevelThatTheSettingsName) {
