@@ -163,6 +163,7 @@ void listFeatures() {
         FEATURE(FamilyMapController),
         FEATURE(FamilyTeamFightController),
         FEATURE(ChengZhanController),
+        FEATURE(GuidePsController),
 
         // Marriage
         FEATURE(MarriageController),

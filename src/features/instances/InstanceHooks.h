@@ -21,6 +21,7 @@ struct InstanceHooks : HooksOf<InstanceHooks> {
     HOOK(m_cross_server_quit_tos, void(int64_t mapId));
     HOOK(sendQuitMap, void());
     HOOK(m_halloffame_fb_quit_tos, void());
+    HOOK(m_family_defensor_quit_tos, void());
 
     // What other features ask the server for on entering the world, in this order after the merge events.
     /// The server-merge events, asked only on a merged server.

@@ -5,7 +5,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/dabao_fb.pb.h"
 #include "runtime/events/Dispatcher.h"
-#include "support/ClientTest.h"
+#include "support/SettledClientTest.h"
 #include "tables/bossInfo.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -15,13 +15,10 @@ using testing::ElementsAreArray;
 
 namespace {
 
-class FieldOutline : public ClientTest {
+class FieldOutline : public SettledClientTest {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        advance(5);  // past the requests that follow the entry
-        requests();
+        SettledClientTest::SetUp();
         config::substitute(gameconfig::bossInfo,
                            "id,bossId,min_jingjie,max_jingjie,level_limit,vip_limit,desc,rewardsId,npcId\n"
                            "1,70000203,3,0,0,0,深渊之主,1011010,10000222\n"
@@ -38,7 +35,6 @@ protected:
             role.mutable_attr()->set_vip_level(vip);
         });
     }
-    static bool isOpen(std::string_view panel) { return PanelRegistry::find(panel)->isOpen(); }
     static std::vector<int64_t> kept() {
         std::vector<int64_t> ids;
         for (const auto& record : DaBaoOutlineModel::getInstance().getDaBaoBossInfo()) ids.push_back(record.typeid_);

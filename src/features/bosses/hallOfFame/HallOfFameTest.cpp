@@ -6,7 +6,7 @@
 #include "proto/halloffame_fb.pb.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/events/Dispatcher.h"
-#include "support/ClientTest.h"
+#include "support/SettledClientTest.h"
 #include "tables/hallOfFameTestVO.h"
 #include "tables/shendian.h"
 #include "ui/lists/TableView.h"
@@ -22,32 +22,22 @@ constexpr int64_t FIRST = 1, SECOND = 101, LAST = 511;
 /// The stage at the 29th place of the ladder.
 constexpr int64_t PLACE_29 = 509;
 
-class HallOfFame : public ClientTest {
+class HallOfFame : public SettledClientTest {
 protected:
     void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        advance(5);  // past the requests that follow the entry
-        requests();
+        SettledClientTest::SetUp();
         setLevel(150);
     }
     static void setLevel(int level) {
         RoleModel::getInstance().setModel([level](p_role_detail& role) { role.mutable_attr()->set_level(level); });
     }
-    static bool isOpen(std::string_view panel) { return PanelRegistry::find(panel)->isOpen(); }
     void openStages(int64_t missionId, const std::string& more = "") {
         openPanel(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
         trial();
         deliver<m_halloffame_fb_info_toc>(fmt::format("mission_id: {} {}", missionId, more));
         advance(0.5);
     }
-    /// The trial's requests and the blood line's, of those sent; the client asks for much else on a timer.
-    Texts trial() {
-        Texts ours;
-        for (auto& request : requests())
-            if (request.starts_with("m_halloffame_fb") || request.starts_with("m_blood2")) ours.push_back(request);
-        return ours;
-    }
+    Texts trial() { return requestsOf({"m_halloffame_fb", "m_blood2"}); }
     static int cells() { return dynamic_cast<TableView*>(find("list"))->getItemCount(); }
 };
 

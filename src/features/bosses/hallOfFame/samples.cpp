@@ -5,6 +5,9 @@
 namespace gallery {
 namespace {
 
+/// The role fights the stage's boss on arrival, and the numbers of its blows are still flying when the panel closes.
+const std::vector<std::string> COMBAT_TEXT{"allPlist/hwn.plist is left", "node Sprite  is left"};
+
 const Samples samples{
     {.name = "HallOfFameView", .tolerated = {GUIDE_POINTER}},
     {.name = "HallOfFameTestView", .request = {.options = HallOfFameTrial{.mission_id = 101, .failure = true}}},
@@ -14,7 +17,10 @@ const Samples samples{
      .view = "HallOfFameFinishView",
      .request = {.options = HallOfFameResult{.mission_id = 102, .status = 2, .time = 108}}},
     {.name = "HallOfFameFailView"},
-    {.name = "HallOfFameInfoView", .open = pushing<moxproto::m_halloffame_fb_enter_toc>("mission_id: 101")},
+    {.name = "HallOfFameInfoView",
+     .map = 510002,
+     .open = pushing<moxproto::m_halloffame_fb_enter_toc>("mission_id: 101"),
+     .tolerated = COMBAT_TEXT},
     {.name = "DominateView.hallOfFame", .view = "DominateView", .then = [](LocalWorld& world) { world.tap("名人堂"); }},
 };
 

@@ -3,7 +3,7 @@
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"
 #include "runtime/events/Dispatcher.h"
-#include "support/ClientTest.h"
+#include "support/SettledClientTest.h"
 #include "tables/worldBoss.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -14,21 +14,14 @@ using testing::ElementsAreArray;
 
 namespace {
 
-class TreasureMap : public ClientTest {
+class TreasureMap : public SettledClientTest {
 protected:
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        advance(5);  // past the requests that follow the entry
-        requests();
-    }
     static void setRole(int grade, int vip = 0) {
         RoleModel::getInstance().setModel([grade, vip](p_role_detail& role) {
             role.mutable_attr()->set_grade(grade);
             role.mutable_attr()->set_vip_level(vip);
         });
     }
-    static bool isOpen(std::string_view panel) { return PanelRegistry::find(panel)->isOpen(); }
     static std::vector<int64_t> listedMaps() {
         DaBaoNpcModel::getInstance().initDaDaoConfig();
         std::vector<int64_t> maps;

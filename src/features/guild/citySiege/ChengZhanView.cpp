@@ -20,7 +20,11 @@ namespace {
 constexpr int APPLY = 1, FETCH_REWARD = 2;
 constexpr int64_t RULES_DESC = 1;
 constexpr const char* VACANT = "虚位以待";
-constexpr float NAME_ABOVE_FOOT = 225, TITLE_ABOVE_FOOT = 235;
+constexpr float NAME_ABOVE_FOOT = 225;
+/// The title banner stands clear above the name.
+constexpr float TITLE_ABOVE_FOOT = 275;
+/// Three figures side by side in the window.
+constexpr float FIGURE_SCALE = 0.75f;
 
 /// The royal city's offices by `title`, from 1: the centre, raised, then the left and the right.
 struct OfficeSlot {
@@ -32,7 +36,9 @@ constexpr int64_t PLACEHOLDER_WEAPON = 710000, PLACEHOLDER_CLOTHES = 710001;
 /// One office's figure, its name above it and the office's title effect above that.
 void showOffice(BaseLayer& page, int office, const ui::Outfit& outfit, const std::string& name) {
     auto& slot = page.place(fmt::format("office{}", office), ui::newNode());
-    ui::addChild(slot, ui::createPlayerManager(outfit), {0, 0});
+    auto figure = ui::createPlayerManager(outfit);
+    figure->setScale(FIGURE_SCALE);
+    ui::addChild(slot, std::move(figure), {0, 0});
     ui::addChild(slot, ui::newLabel(name, 24, ui::color::green), {0, NAME_ABOVE_FOOT});
     if (auto effect = AnimationManager::showTitleEffect(SIEGE_OFFICE_SLOTS[office - 1].titleEffect))
         ui::addChild(slot, std::move(effect), {0, TITLE_ABOVE_FOOT});
@@ -49,14 +55,19 @@ void ChengZhanView::onCloseClickedHandler() {
     closePanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
 }
 
+void ChengZhanView::onExit() {
+    if (joinListView_) ui::removeSelf(joinListView_);
+    BasePanel::onExit();
+}
+
 void ChengZhanView::createChengZhanBaoMingPage() {
     removeChildByName("page");
     auto& page = place("page", ui::newView("ChengZhanView.apply"));
     page.place("time", ui::newValueLabel("攻城报名时间：", "开服合服第三天，每周二、四 00:00--16:00"));
     page.place("rules", ui::newCustomButton("#common/helpBtn.png", [this] { createChengZhanRulePage(); }));
     page.setText("holder", "皇城公会：虚位以待", ui::color::yellow);
-    page.place("reward", ui::newCustomButton("#common/fetchreward.png",
-                                             [] { ChengZhanController::m_siege_operate_tos(FETCH_REWARD); }));
+    page.place("reward", ui::newYellow2Button("#common/fetchreward.png",
+                                              [] { ChengZhanController::m_siege_operate_tos(FETCH_REWARD); }));
     for (int office = 1; office <= std::ssize(SIEGE_OFFICE_SLOTS); ++office) {
         showOffice(page, office,
                    {.category = 1,

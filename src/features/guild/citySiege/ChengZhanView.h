@@ -21,6 +21,8 @@ public:
 protected:
     void build() override;
     void onCloseClickedHandler() override;
+    /// The applicants' popup goes with the panel.
+    void onExit() override;
 
 private:
     void createChengZhanBaoMingPage();

@@ -3,7 +3,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/siege.pb.h"
 #include "runtime/events/Dispatcher.h"
-#include "support/ClientTest.h"
+#include "support/SettledClientTest.h"
 
 using namespace moxproto;
 using testing::Contains;
@@ -11,24 +11,13 @@ using testing::ElementsAreArray;
 
 namespace {
 
-class CitySiege : public ClientTest {
+class CitySiege : public SettledClientTest {
 protected:
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        advance(5);  // past the requests that follow the entry
-        requests();
-    }
     static void joinGuild(int64_t familyId) {
         RoleModel::getInstance().setModel(
             [familyId](p_role_detail& role) { role.mutable_base()->set_family_id(familyId); });
     }
-    Texts siege() {
-        Texts ours;
-        for (auto& request : requests())
-            if (request.starts_with("m_siege")) ours.push_back(request);
-        return ours;
-    }
+    Texts siege() { return requestsOf({"m_siege"}); }
 };
 
 TEST_F(CitySiege, TheOwnGuildLeadsTheApplicantsAndTheRestComeFromTheLast) {

@@ -5,6 +5,22 @@ namespace {
 
 const Samples samples{
     {.name = "ChengZhanView.rules", .view = "ChengZhanView", .then = [](LocalWorld& world) { world.tap("rules"); }},
+    // The role's guild applies, and the applicants are shown.
+    {.name = "ChengZhanView.joinList",
+     .view = "JoinListView",
+     .prepare = commanding({"guild"}),
+     .request = {},
+     .open =
+         [](LocalWorld& world) {
+             openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
+             world.settle();
+         },
+     .then =
+         [](LocalWorld& world) {
+             world.tap("join");
+             world.settle();
+             world.tap("join");
+         }},
 };
 
 }  // namespace

@@ -58,6 +58,7 @@ void FamilyInfoView::build() {
     place("shop", ui::newBlueButton("帮派商店", [] { openPanel(EventType::OPEN_CLOSE_FAMILY_SHOP_VIEW); }));
     place("mapEnter", ui::newBlueButton("帮派副本", [] { openPanel(EventType::OPEN_CLOSE_FAMILY_MAP_ENTER_VIEW); }));
     place("siege", ui::newTextButton("攻城战", [] { openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW); }));
+    place("guardian", ui::newTextButton("守护神", [] { openPanel(EventType::OPEN_CLOSE_GUIDE_PS_VIEW); }));
     if (model().isMasterOfFml())
         place("editNotice", ui::newTextButton("修改公告", [] {
                   ui::addCentered(LayerManager::topLayer(), std::make_unique<FamilyNoticeView>());

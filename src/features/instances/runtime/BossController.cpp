@@ -102,6 +102,7 @@ void BossController::requestFb() {
         case BossStyle::daBaoBoss: leaveTreasureMap(); break;
         case BossStyle::crossServer: callHook(hooks.m_cross_server_quit_tos, mapId); break;
         case BossStyle::crossServerBossCopy: callHook(hooks.sendQuitMap); break;
+        case BossStyle::guildGuardian: callHook(hooks.m_family_defensor_quit_tos); break;
         default: send::m_world_boss_fb_quit_tos();
     }
     closePanel(EventType::OPEN_CLOSE_BOSS_VIEW);

@@ -25,6 +25,7 @@ enum class BossStyle {
     crossServerBossCopy,
     other,
     hallOfFame,
+    guildGuardian,
 };
 
 struct BossViewOptions {

@@ -1,0 +1,127 @@
+#include <map>
+
+#include "base/Containers.h"
+#include "config/InstanceMaps.h"
+#include "config/RoleConstants.h"
+#include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Instances.h"
+#include "devserver/domains/Roles.h"
+#include "features/guild/family/server/Guilds.h"
+#include "proto/family.pb.h"
+#include "proto/family_defensor.pb.h"
+#include "tables/family_defensor_attr.h"
+#include "tables/family_defensor_kv.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t SETTINGS_ROW = 1;
+constexpr int32_t DEPUTY = 2;
+
+struct Guardian {
+    bool active = false;
+    int64_t value = 0;
+};
+
+gameconfig::family_defensor_kvRow settings() {
+    return gameconfig::family_defensor_kv().at(SETTINGS_ROW);
+}
+
+/// The highest level whose protection value the guild has reached.
+int32_t levelOf(int64_t value) {
+    int32_t level = 0;
+    for (const auto row : gameconfig::family_defensor_attr())
+        if (row.need_value() <= value && row.level() > level) level = static_cast<int32_t>(row.level());
+    return level;
+}
+
+/// The guild guardian of each guild: activated by a won challenge of its leader or deputy against the guardian in
+/// the guild's instance map, raised by the ingots that members give.
+class Guardians : public Domain {
+    void init() override {
+        on(&Guardians::info);
+        on(&Guardians::activate);
+        on(&Guardians::donate);
+        on(&Guardians::quit);
+        domain<Instances>().addKind({
+            .covers = [](int64_t mapId) { return mapId == GUILD_INSTANCE_MAP_ID; },
+            .plan = [this](Player& player, InstanceRun& run) { plan(player, run); },
+        });
+    }
+
+    void info(Player& player, const moxproto::m_family_defensor_info_tos&) {
+        const auto* guild = domain<Guilds>().guildOf(player);
+        if (!guild) return refuse<moxproto::m_family_defensor_info_toc>(player, ERR_CONDITION_NOT_MET);
+        const Guardian& guardian = guardians_[guild->family_id()];
+        moxproto::m_family_defensor_info_toc reply;
+        reply.set_level(levelOf(guardian.value));
+        reply.set_is_active(guardian.active);
+        reply.set_current_value(guardian.value);
+        player.send(reply);
+    }
+
+    void activate(Player& player, const moxproto::m_family_defensor_active_tos&) {
+        const auto* guild = domain<Guilds>().guildOf(player);
+        if (!guild) return refuse<moxproto::m_family_defensor_active_toc>(player, ERR_CONDITION_NOT_MET);
+        if (guild->level() < settings().family_level_limit())
+            return refuse<moxproto::m_family_defensor_active_toc>(player, ERR_LEVEL_NOT_ENOUGH);
+        const int32_t post = Guilds::titleOf(*guild, player);
+        if (post < 1 || post > DEPUTY || guardians_[guild->family_id()].active)
+            return refuse<moxproto::m_family_defensor_active_toc>(player, ERR_CONDITION_NOT_MET);
+        challengers_[player.id] = guild->family_id();
+        if (const int refusal = domain<Instances>().enter(player, GUILD_INSTANCE_MAP_ID)) {
+            challengers_.erase(player.id);
+            return refuse<moxproto::m_family_defensor_active_toc>(player, refusal);
+        }
+        player.send(moxproto::m_family_defensor_active_toc());
+    }
+
+    void donate(Player& player, const moxproto::m_family_defensor_donate_tos& request) {
+        const auto* guild = domain<Guilds>().guildOf(player);
+        if (!guild || !guardians_[guild->family_id()].active || request.value() < 1)
+            return refuse<moxproto::m_family_defensor_donate_toc>(player, ERR_CONDITION_NOT_MET);
+        const int64_t ingots = request.value() * settings().donate_unit();
+        // One kind of ingots pays the whole gift, unbound first.
+        if (Roles::money(player, MONEY_TYPE_SILVER) >= ingots) {
+            domain<Roles>().pay(player, MONEY_TYPE_SILVER, ingots);
+        } else if (Roles::money(player, MONEY_TYPE_BSILVER) >= ingots) {
+            domain<Roles>().pay(player, MONEY_TYPE_BSILVER, ingots);
+        } else {
+            return refuse<moxproto::m_family_defensor_donate_toc>(player, ERR_GOLD_NOT_ENOUGH);
+        }
+        guardians_[guild->family_id()].value += request.value();
+        moxproto::m_family_defensor_donate_toc reply;
+        reply.set_value(request.value());
+        player.send(reply);
+    }
+
+    void quit(Player& player, const moxproto::m_family_defensor_quit_tos&) {
+        const InstanceRun* run = domain<Instances>().runOf(player);
+        const bool won = run && run->state == InstanceRun::Won;
+        if (const auto* familyId = findIn(challengers_, player.id); familyId && won)
+            guardians_[*familyId].active = true;
+        challengers_.erase(player.id);
+        domain<Instances>().leave(player);
+        moxproto::m_family_defensor_quit_toc reply;
+        reply.set_is_active(won);
+        player.send(reply);
+    }
+
+    /// The guardian alone, where the settings place it.
+    void plan(Player& player, InstanceRun& run) {
+        if (!findIn(challengers_, player.id)) return;
+        const auto kv = settings();
+        run.waves = {{{kv.boss_id(), 1, Cell{static_cast<int>(kv.boss_pos_x()), static_cast<int>(kv.boss_pos_y())}}}};
+    }
+
+    /// By guild.
+    std::map<int64_t, Guardian> guardians_;
+    /// The guild of each role in a challenge.
+    std::map<int64_t, int64_t> challengers_;
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(Guardians);
+
+}  // namespace devserver
