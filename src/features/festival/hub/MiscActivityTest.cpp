@@ -210,7 +210,7 @@ TEST_F(MiscActivityHub, AnotherTabIsBuiltAfreshEachTimeAndTheShownOneSendsNothin
     settle();
     EXPECT_EQ(tabs().getSelectedIndex(), 3);
     EXPECT_TRUE(shows("每日充值500"));
-    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 113});
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 999});
     EXPECT_EQ(tabs().getSelectedIndex(), 3);
 }
 

@@ -53,7 +53,7 @@ void fillOffer(BaseLayer& card, const ExchangeRow& offer, int64_t held) {
     const int64_t currency = ExchangeShopModel::getInstance().getActExchangeItemInfo().exchangeItemId;
     card.place("costIcon", ui::newGoodsIcon({currency, 0}, COST_ICON_SCALE));
     card.setText("cost", std::to_string(offer.cost), ui::metColor(enough));
-    auto& button = card.place("exchange", ui::newGreen1Button("兑换", [row = offer] {
+    auto& button = card.place("exchange", ui::newGreen3Button("兑换", [row = offer] {
                                   openPanel<EventType::OPEN_CLOSE_GOODS_EXCHANGE_VIEW>(row);
                               }));
     button.setGrey(!enough);
