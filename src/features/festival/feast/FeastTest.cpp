@@ -1,6 +1,6 @@
 #include "devserver/domains/Bag.h"
+#include "features/festival/HolidayHubTest.h"
 #include "features/festival/hub/MiscActivityModel.h"
-#include "support/WorldTest.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace {
@@ -12,29 +12,19 @@ using testing::Not;
 constexpr int64_t MEAL_TICKET = 20503004;
 
 /// The veteran at the feast with three meal tickets.
-class Feast : public WorldTest {
+class Feast : public HolidayHubTest {
 protected:
     void SetUp() override {
         enterWorld();
         auto& bag = domain<devserver::Bag>();
         bag.remove(player(), MEAL_TICKET, devserver::Bag::count(player(), MEAL_TICKET));
         bag.add(player(), MEAL_TICKET, 3);
-        advance(1.5);
-        openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
-        settle();
-        openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = holiday::FEAST});
-        settle();
+        openHub(holiday::FEAST);
         tap("开始用餐");
         settle();
     }
 
-    Texts tastes() {
-        Texts found;
-        for (const std::string& request : requests()) {
-            if (request.starts_with("m_jieri_jidc_pinchang")) found.push_back(request);
-        }
-        return found;
-    }
+    Texts tastes() { return requestsOf("m_jieri_jidc_pinchang"); }
 };
 
 TEST_F(Feast, TicketsShortOfTheTastesAreMadeUpInDiamondsOnlyAfterAskingAndTheSpoonLandsBeforeTheGifts) {

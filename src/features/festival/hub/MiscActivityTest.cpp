@@ -1,11 +1,11 @@
 #include "features/festival/FestivalEvents.h"
+#include "features/festival/HolidayHubTest.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "proto/jieri_lianchonghaoli.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
-#include "support/WorldTest.h"
 #include "tables/errorCode.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/tabs/TabBar.h"
@@ -152,23 +152,14 @@ TEST_F(MiscActivity, TheRandomMonsterBoxEntersByTheNpcAndReplacesAnEarlierOne) {
 }
 
 /// The hub in the world, with the local server's holiday.
-class MiscActivityHub : public WorldTest {
+class MiscActivityHub : public HolidayHubTest {
 protected:
     void SetUp() override {
         enterWorld();
-        advance(1.5);
-        openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
-        settle();
+        openHub();
     }
     static TabBar& tabs() { return *dynamic_cast<TabBar*>(find("tabs")); }
-    /// The holiday's requests, without those of other features that ask by themselves.
-    Texts holidayRequests() {
-        Texts found;
-        for (const std::string& request : requests()) {
-            if (request.starts_with("m_jieri")) found.push_back(request);
-        }
-        return found;
-    }
+    Texts holidayRequests() { return requestsOf("m_jieri"); }
 };
 
 TEST_F(MiscActivityHub, OpensOnTheFirstActivityWithItsTimeAndRulesAndClaimsARebate) {
