@@ -1,6 +1,6 @@
 #include "devserver/domains/Bag.h"
-#include "features/festival/HolidayHubTest.h"
 #include "features/festival/hub/MiscActivityModel.h"
+#include "support/HolidayHubTest.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace {

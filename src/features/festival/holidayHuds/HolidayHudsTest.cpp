@@ -1,7 +1,7 @@
 #include "config/InstanceMaps.h"
-#include "features/festival/HolidayHubTest.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/HolidayHubTest.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "features/festival/HolidayHubTest.h"
 #include "features/festival/hub/MiscActivityModel.h"
+#include "support/HolidayHubTest.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace {
