@@ -95,7 +95,7 @@ void QueQiaoHuiView::refresh() {
             middleHeart_ = ui::addChild(*this, std::move(heart), {MIDDLE_X, HEART_Y}, anchor::CENTER, 3);
         }
     }
-    drawn_ = true;
+    drawn_ = drawn_ || record.target() > 0;
     setText("progress", fmt::format("祈福进度：{} / {}", record.time(), record.target()));
     setText("target", std::to_string(record.target()), ui::color::yellow);
     setText("gold1", std::to_string(record.gold1()));
