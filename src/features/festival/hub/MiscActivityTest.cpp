@@ -203,6 +203,12 @@ TEST_F(MiscActivityHub, AnotherTabIsBuiltAfreshEachTimeAndTheShownOneSendsNothin
     EXPECT_TRUE(shows("每日充值500"));
     openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 999});
     EXPECT_EQ(tabs().getSelectedIndex(), 3);
+
+    // An activity names only the tab of an open hub: a closed one opens on its first.
+    closePanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 114});
+    settle();
+    EXPECT_EQ(tabs().getSelectedIndex(), 1);
 }
 
 TEST_F(MiscActivityHub, TheConsecutiveRechargeShowsEachLevelsDaysAndClaimsOne) {
