@@ -211,6 +211,14 @@ TEST_F(MiscActivityHub, AnotherTabIsBuiltAfreshEachTimeAndTheShownOneSendsNothin
     EXPECT_EQ(tabs().getSelectedIndex(), 1);
 }
 
+TEST_F(MiscActivityHub, TheMainScreenIconOpensTheHub) {
+    closePanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
+    settle();
+    tap("miscActivity");
+    settle();
+    EXPECT_THAT(panels(), Contains("MiscActivityView"));
+}
+
 TEST_F(MiscActivityHub, TheConsecutiveRechargeShowsEachLevelsDaysAndClaimsOne) {
     tap("连充豪礼");
     settle();
