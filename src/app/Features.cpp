@@ -210,6 +210,7 @@ void listFeatures() {
         FEATURE(HuntsController),
         FEATURE(HolidayHudsController),
         FEATURE(SnowController),
+        FEATURE(FeastController),
 
         // Cross-server events
         FEATURE(CrossConflictController),

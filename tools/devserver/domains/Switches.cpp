@@ -42,6 +42,7 @@ constexpr Id ALWAYS[] = {
     LOTTERY_TOWER,
     ICON_LUCKYWHEEL_ACT,
     ICON_HEGEMON_ACT,
+    MISC_ACTIVITY,
 };
 /// The festival events, which run all year here.
 constexpr Id FESTIVALS[] = {ICON_HOLIDAYCHEER, ICON_JIERIFASHIONSELL, ICON_JIERIFASHIONSELL2};

@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "engine/Action.h"
+#include "features/festival/HolidayItems.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/jieri_xqyh.send.h"
@@ -22,12 +23,7 @@ void FireWork::buildPage() {
                         }));
     enter.setGrey(true);
     watch(MiscActivityModel::getInstance().firework_info, [this, &enter](const moxproto::m_jieri_xqyh_info_toc& info) {
-        ItemList items;
-        for (int64_t typeId : info.item_list()) {
-            const auto row = gameconfig::itemVO().find(typeId);
-            items.push_back({typeId, 1, row && row->bind()});
-        }
-        place("rewards", ui::newRewardPreview({650, 100}, {.gap = 12})).show(items);
+        place("rewards", ui::newRewardPreview({650, 100}, {.gap = 12})).show(holiday::boundItems(info.item_list()));
         const int64_t now = gameGlobal().serverTime;
         const bool running = info.start_time() <= now && now < info.end_time();
         enter.setGrey(!running);

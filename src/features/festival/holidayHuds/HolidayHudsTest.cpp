@@ -1,7 +1,7 @@
 #include "config/InstanceMaps.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "runtime/state/GameGlobal.h"
-#include "support/WorldTest.h"
+#include "support/HolidayHubTest.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace {
@@ -10,13 +10,11 @@ using testing::Contains;
 using testing::Not;
 
 /// The hub is open; its later tabs lie below the fold of its list, so the tests turn to them as a link does.
-class HolidayHuds : public WorldTest {
+class HolidayHuds : public HolidayHubTest {
 protected:
     void SetUp() override {
         enterWorld();
-        advance(1.5);
-        openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
-        settle();
+        openHub();
     }
 };
 

@@ -5,7 +5,7 @@
 #include "proto/jieri_lianchonghaoli.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
-#include "support/WorldTest.h"
+#include "support/HolidayHubTest.h"
 #include "tables/errorCode.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/tabs/TabBar.h"
@@ -152,23 +152,14 @@ TEST_F(MiscActivity, TheRandomMonsterBoxEntersByTheNpcAndReplacesAnEarlierOne) {
 }
 
 /// The hub in the world, with the local server's holiday.
-class MiscActivityHub : public WorldTest {
+class MiscActivityHub : public HolidayHubTest {
 protected:
     void SetUp() override {
         enterWorld();
-        advance(1.5);
-        openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
-        settle();
+        openHub();
     }
     static TabBar& tabs() { return *dynamic_cast<TabBar*>(find("tabs")); }
-    /// The holiday's requests, without those of other features that ask by themselves.
-    Texts holidayRequests() {
-        Texts found;
-        for (const std::string& request : requests()) {
-            if (request.starts_with("m_jieri")) found.push_back(request);
-        }
-        return found;
-    }
+    Texts holidayRequests() { return requestsOf("m_jieri"); }
 };
 
 TEST_F(MiscActivityHub, OpensOnTheFirstActivityWithItsTimeAndRulesAndClaimsARebate) {
@@ -210,8 +201,22 @@ TEST_F(MiscActivityHub, AnotherTabIsBuiltAfreshEachTimeAndTheShownOneSendsNothin
     settle();
     EXPECT_EQ(tabs().getSelectedIndex(), 3);
     EXPECT_TRUE(shows("每日充值500"));
-    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 113});
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 999});
     EXPECT_EQ(tabs().getSelectedIndex(), 3);
+
+    // An activity names only the tab of an open hub: a closed one opens on its first.
+    closePanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 114});
+    settle();
+    EXPECT_EQ(tabs().getSelectedIndex(), 1);
+}
+
+TEST_F(MiscActivityHub, TheMainScreenIconOpensTheHub) {
+    closePanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
+    settle();
+    tap("miscActivity");
+    settle();
+    EXPECT_THAT(panels(), Contains("MiscActivityView"));
 }
 
 TEST_F(MiscActivityHub, TheConsecutiveRechargeShowsEachLevelsDaysAndClaimsOne) {

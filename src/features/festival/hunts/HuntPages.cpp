@@ -1,6 +1,7 @@
 #include "features/festival/hunts/HuntPages.h"
 
 #include "config/InstanceMaps.h"
+#include "features/festival/HolidayItems.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
@@ -18,17 +19,8 @@ MiscActivityModel& model() {
     return MiscActivityModel::getInstance();
 }
 
-ItemList boundAsTheTableSays(const google::protobuf::RepeatedField<int64_t>& typeIds) {
-    ItemList items;
-    for (int64_t typeId : typeIds) {
-        const auto row = gameconfig::itemVO().find(typeId);
-        items.push_back({typeId, 1, row && row->bind()});
-    }
-    return items;
-}
-
 std::unique_ptr<Node> rewardGrid(const google::protobuf::RepeatedField<int64_t>& typeIds) {
-    return ui::newRewardStrip(boundAsTheTableSays(typeIds), {.gap = 12, .columns = REWARD_COLUMNS, .showNum = false});
+    return ui::newRewardStrip(holiday::boundItems(typeIds), {.gap = 12, .columns = REWARD_COLUMNS, .showNum = false});
 }
 
 }  // namespace

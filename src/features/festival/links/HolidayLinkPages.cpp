@@ -1,5 +1,6 @@
 #include "features/festival/links/HolidayLinkPages.h"
 
+#include "features/festival/HolidayItems.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/items/BagModel.h"
@@ -27,12 +28,6 @@ MiscActivityModel& model() {
     return MiscActivityModel::getInstance();
 }
 
-ItemList itemsOfTypes(const google::protobuf::RepeatedField<int64_t>& typeIds) {
-    ItemList items;
-    for (int64_t typeId : typeIds) items.push_back({typeId, 1});
-    return items;
-}
-
 /// A prize announcement: when, who and what, the item a link to its tip. The player's name stays plain text.
 Markup announcement(const moxproto::p_jieri_xunbao_log& log) {
     const auto item = gameconfig::itemVO().find(log.type_id());
@@ -53,7 +48,7 @@ void fillOffer(BaseLayer& card, const ExchangeRow& offer, int64_t held) {
     const int64_t currency = ExchangeShopModel::getInstance().getActExchangeItemInfo().exchangeItemId;
     card.place("costIcon", ui::newGoodsIcon({currency, 0}, COST_ICON_SCALE));
     card.setText("cost", std::to_string(offer.cost), ui::metColor(enough));
-    auto& button = card.place("exchange", ui::newGreen1Button("兑换", [row = offer] {
+    auto& button = card.place("exchange", ui::newGreen3Button("兑换", [row = offer] {
                                   openPanel<EventType::OPEN_CLOSE_GOODS_EXCHANGE_VIEW>(row);
                               }));
     button.setGrey(!enough);
@@ -66,7 +61,7 @@ void LinkPanel::buildPage() {
     watch(model().que_qiao_hui_info, [this, &grid](const google::protobuf::RepeatedField<int64_t>& rewards) {
         grid.setContent(ui::newNode());
         if (rewards.empty()) return;
-        grid.setContent(ui::newRewardStrip(itemsOfTypes(rewards), {.gap = 8, .columns = LINK_COLUMNS}));
+        grid.setContent(ui::newRewardStrip(holiday::boundItems(rewards), {.gap = 8, .columns = LINK_COLUMNS}));
         if (find("link")) return;
         const HubPageArt art = options().ext_param.value_or(HubPageArt{});
         auto& link = place("link", ui::newGreen1Button(art.btnName, [event = art.linkEvent] {
@@ -87,7 +82,7 @@ void PrayForReward::buildPage() {
     watch(model().pray_for_reward, [this](const moxproto::m_jieri_qxjf_info_toc& reply) {
         auto& strip = place("rewards", ui::newRewardPreview({ICON_PITCH * PRAYER_ICONS_IN_VIEW, ICON_PITCH},
                                                             {.gap = ICON_PITCH - 80, .showNum = false}));
-        strip.show(itemsOfTypes(reply.item_list()));
+        strip.show(holiday::boundItems(reply.item_list()));
         // Fewer than a view's worth are centred on the page.
         const float width = std::min(strip.strip().getContentSize().width, ICON_PITCH * PRAYER_ICONS_IN_VIEW);
         strip.setContentSize({width, ICON_PITCH});

@@ -1,5 +1,5 @@
 #include "features/festival/hub/MiscActivityModel.h"
-#include "support/WorldTest.h"
+#include "support/HolidayHubTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/BaseLayer.h"
 #include "ui/windows/PanelOpener.h"
@@ -11,24 +11,14 @@ using testing::ElementsAre;
 using testing::Not;
 
 /// The veteran has prayed 27 times of the 30 that the progress reward needs.
-class Prayer : public WorldTest {
+class Prayer : public HolidayHubTest {
 protected:
     void SetUp() override {
         enterWorld();
-        advance(1.5);
-        openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
-        settle();
-        tap("鹊桥祈福");
-        settle();
+        openHub(holiday::PRAYER);
     }
 
-    Texts prayers() {
-        Texts found;
-        for (const std::string& request : requests()) {
-            if (request.starts_with("m_jieri_qifu")) found.push_back(request);
-        }
-        return found;
-    }
+    Texts prayers() { return requestsOf("m_jieri_qifu"); }
     static bool claimable() {
         const auto* slot = PanelRegistry::find("QueQiaoHuiView");
         auto* panel = slot ? dynamic_cast<BaseLayer*>(slot->getNode()) : nullptr;

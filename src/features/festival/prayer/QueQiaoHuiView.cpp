@@ -42,10 +42,12 @@ void QueQiaoHuiView::build() {
     leftFill_ = place("leftFill", ClippingNode::create({0, BAR_HEIGHT}));
     ui::addChild(*leftFill_, ui::newSpr("#queqiaohui/bar.png"), {0, 0}, anchor::BOTTOM_LEFT);
     rightFill_ = place("rightFill", ClippingNode::create({0, BAR_HEIGHT}));
-    auto& mirrored = ui::addChild(*rightFill_, ui::newSpr("#queqiaohui/bar.png"), {0, 0}, anchor::BOTTOM_RIGHT);
-    mirrored.setScaleX(-1);
+    // The right half is the bar seen from its other end: it fills from the right, towards the middle.
+    ui::addChild(*rightFill_, ui::newSpr("#queqiaohui/bar.png"), {0, 0}, anchor::BOTTOM_RIGHT);
     watch(model().que_qiao_hui_info, &QueQiaoHuiView::refresh);
     refresh();
+    // Opened before the prayer has been told, it asks.
+    if (model().getQueQiaoHuiInfo().target() == 0) send::m_jieri_qifu_info_tos();
 }
 
 void QueQiaoHuiView::pray(int type, int64_t& lastPress) {
@@ -57,8 +59,12 @@ void QueQiaoHuiView::pray(int type, int64_t& lastPress) {
 
 void QueQiaoHuiView::refresh() {
     const auto& record = model().getQueQiaoHuiInfo();
-    const bool reached = record.time() >= record.target();
-    const double ratio = reached ? 1.0 : static_cast<double>(record.time()) / static_cast<double>(record.target());
+    // A target of 0 is none yet: nothing is reached.
+    const bool reached = record.target() > 0 && record.time() >= record.target();
+    const double ratio = reached ? 1.0
+                         : record.target() > 0
+                             ? static_cast<double>(record.time()) / static_cast<double>(record.target())
+                             : 0.0;
     const float width = BRIDGE_WIDTH * static_cast<float>(std::clamp(ratio, 0.0, 1.0));
 
     // The left half fills from its outer end towards the middle; the right half is its mirror.
@@ -89,7 +95,7 @@ void QueQiaoHuiView::refresh() {
             middleHeart_ = ui::addChild(*this, std::move(heart), {MIDDLE_X, HEART_Y}, anchor::CENTER, 3);
         }
     }
-    drawn_ = true;
+    drawn_ = drawn_ || record.target() > 0;
     setText("progress", fmt::format("祈福进度：{} / {}", record.time(), record.target()));
     setText("target", std::to_string(record.target()), ui::color::yellow);
     setText("gold1", std::to_string(record.gold1()));

@@ -1,5 +1,5 @@
 #include "features/festival/hub/MiscActivityModel.h"
-#include "support/WorldTest.h"
+#include "support/HolidayHubTest.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace {
@@ -8,15 +8,11 @@ using testing::Contains;
 using testing::Not;
 
 /// The veteran holds 30 snowflakes and has handed in none today.
-class Snow : public WorldTest {
+class Snow : public HolidayHubTest {
 protected:
     void SetUp() override {
         enterWorld();
-        advance(1.5);
-        openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {});
-        settle();
-        openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = holiday::SNOWMAN});
-        settle();
+        openHub(holiday::SNOWMAN);
     }
     static bool snowing() {
         const auto* slot = PanelRegistry::find("SnowEffect");

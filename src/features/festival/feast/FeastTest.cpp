@@ -1,0 +1,54 @@
+#include "devserver/domains/Bag.h"
+#include "features/festival/hub/MiscActivityModel.h"
+#include "support/HolidayHubTest.h"
+#include "ui/windows/PanelOpener.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+constexpr int64_t MEAL_TICKET = 20503004;
+
+/// The veteran at the feast with three meal tickets.
+class Feast : public HolidayHubTest {
+protected:
+    void SetUp() override {
+        enterWorld();
+        auto& bag = domain<devserver::Bag>();
+        bag.remove(player(), MEAL_TICKET, devserver::Bag::count(player(), MEAL_TICKET));
+        bag.add(player(), MEAL_TICKET, 3);
+        openHub(holiday::FEAST);
+        tap("开始用餐");
+        settle();
+    }
+
+    Texts tastes() { return requestsOf("m_jieri_jidc_pinchang"); }
+};
+
+TEST_F(Feast, TicketsShortOfTheTastesAreMadeUpInDiamondsOnlyAfterAskingAndTheSpoonLandsBeforeTheGifts) {
+    EXPECT_THAT(panels(), Contains("JieRiDacan"));
+    EXPECT_TRUE(shows("今日已品尝菜品种类（0/8）"));
+    requests();
+    tap("品尝10次");
+    EXPECT_TRUE(shows("您当前只有3张餐券，还需要消耗700钻石才可品尝10次菜品，是否确定要品尝10次？"));
+    EXPECT_THAT(tastes(), testing::IsEmpty());
+    tap("confirm");
+    settle();
+    EXPECT_THAT(tastes(), ElementsAre("m_jieri_jidc_pinchang_tos num: 10"));
+    // While the spoon turns, another taste waits.
+    tap("品尝1次");
+    EXPECT_THAT(toasts(), Contains("正在品尝"));
+    EXPECT_FALSE(find("确 认"));
+    advance(4.2);
+    EXPECT_TRUE(find("确 认"));
+    tap("确 认");
+
+    // Without tickets the diamonds are asked for too.
+    requests();
+    tap("品尝1次");
+    EXPECT_TRUE(shows("您当前只有0张餐券，还需要消耗100钻石才可品尝1次菜品"));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "gallery/Samples.h"
+#include "features/festival/FestivalEvents.h"
+#include "features/festival/flowers/FlowerViews.h"
+#include "game/social/SocialEvents.h"
+
+namespace gallery {
+namespace {
+
+OpenCloseRequest giftOf999() {
+    OpenCloseRequest request;
+    request.options = ReceivedFlowers{.num = 999, .model = roses::NAMED, .role_name = "云中客", .role_id = 900001};
+    return request;
+}
+
+OpenCloseRequest cardFor() {
+    OpenCloseRequest request{.type = roses::ROSE_99};
+    request.options = OtherRole{.role_id = 900001, .role_name = "云中客"};
+    return request;
+}
+
+const Samples samples{
+    {.name = "ReceiveFlowerView", .request = giftOf999()},
+    {.name = "FlowerView", .request = cardFor()},
+    {.name = "SelectFlowerTarget", .request = {.type = roses::ROSE_999}},
+};
+
+}  // namespace
+}  // namespace gallery
