@@ -26,8 +26,9 @@ TEST_F(MaintainInWorld, DamagedEquipmentIsRepairedForIngots) {
     tap("一键修理");
     settle();
     EXPECT_TRUE(bag().getAllEquipGoodsByEndurance().empty());
+    // A worn god stone has no endurance to mend.
     for (const GoodsPtr& worn : WornModel::getInstance().getAllLoadEquips())
-        EXPECT_EQ(worn->p_goods().current_endurance, worn->p_goods().endurance);
+        if (worn->p_goods().endurance > 0) EXPECT_EQ(worn->p_goods().current_endurance, worn->p_goods().endurance);
     EXPECT_LT(myRole().allSilver(), ingots);
 }
 

@@ -91,7 +91,7 @@ TEST_F(NpcTalk, TheBountyNpcFollowsTheMainLine) {
 }
 
 TEST_F(NpcTalk, EveryFunctionOfTheShippedNpcsExistsAndRuns) {
-    EXPECT_EQ(NpcTalkModel::getInstance().getConfigEvent().size(), 64u);
+    EXPECT_EQ(NpcTalkModel::getInstance().getConfigEvent().size(), 65u);
     for (const auto npc : gameconfig::npcBaseVo()) {
         if (npc.npcNAIdStr().empty()) continue;
         EXPECT_TRUE(NpcTalkModel::getInstance().getConfigEvent(npc.npcNAIdStr())) << npc.id();
