@@ -42,7 +42,7 @@ public:
         NIRVANA_GIFTS = 16,
         NIRVANA_EXCHANGE = 17,
     };
-    enum RewardState { BELOW_TARGET = 0, CLAIMABLE = 1, CLAIMED = 2 };
+    enum MergeRewardState { BELOW_TARGET = 0, CLAIMABLE = 1, CLAIMED = 2 };
     /// The advancement kinds whose low stages open the half-price advancement.
     static constexpr int64_t ADVANCE_ITEM_TYPES[] = {124, 123, 125, 140, 169, 170, 171};
     /// The stages below this are low.
