@@ -240,6 +240,7 @@ void listFeatures() {
         // Events
         FEATURE(OpenServerActController),
         FEATURE(HeFuHuoDongController),
+        FEATURE(RechargePacksController),
         FEATURE(FishingController),
         FEATURE(OpenRecycleController),
         FEATURE(BaiFuController),

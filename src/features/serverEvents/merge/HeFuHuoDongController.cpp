@@ -10,6 +10,8 @@
 #include "proto/hefu.send.h"
 #include "proto/merge.send.h"
 #include "proto/shop.pb.h"
+#include "proto/siege.pb.h"
+#include "proto/siege.send.h"
 #include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/state/GameGlobal.h"
@@ -50,6 +52,13 @@ void m_hefu_boss_map_info_toc(const moxproto::m_hefu_boss_map_info_toc& reply) {
     dispatchEvent<EventType::HEFU_BOSS_INFO_CHNAGE>(info);
 }
 
+void m_siege_operate_toc(const moxproto::m_siege_operate_toc& reply) {
+    if (reply.op_type() == HeFuHuoDongController::FIRST_CASTELLAN_REWARD) {
+        model().changeMergeActivityInfoStates(HeFuHuoDongModel::CLAIMED);
+    }
+    dispatchEvent<EventType::M_SIEGE_OPERATE_TOC>();
+}
+
 }  // namespace
 
 void HeFuHuoDongController::init() {
@@ -76,6 +85,7 @@ void HeFuHuoDongController::init() {
     onMessage<moxproto::m_hefu_exchange_do_toc>([] {});
     onMessage<moxproto::m_hefu_shop_info_toc>([](const auto& reply) { model().setShopInfo(reply); });
     onMessage<moxproto::m_hefu_shop_buy_toc>([] {});
+    onMessage(m_siege_operate_toc);
     ShopController::itemsOf(SALE_SHOP).connect(*this, [this](const auto& reply) { m_shop_items_toc(reply); });
 
     panel_.opensOn(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.atlases = {ATLAS}, .whenOpen = WhenOpen::Keep});
@@ -164,4 +174,8 @@ void HeFuHuoDongController::m_hefu_shop_info_tos() {
 
 void HeFuHuoDongController::m_hefu_shop_buy_tos(int64_t giftId) {
     send::m_hefu_shop_buy_tos(giftId);
+}
+
+void HeFuHuoDongController::m_siege_operate_tos(int32_t operation) {
+    send::m_siege_operate_tos(operation);
 }

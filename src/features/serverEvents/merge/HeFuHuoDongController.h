@@ -16,6 +16,8 @@ class HeFuHuoDongController : public Controller<HeFuHuoDongController> {
 public:
     /// The merge shop whose goods the limited sale sells.
     static constexpr int64_t SALE_SHOP = 4002;
+    /// The siege operation that claims the first castellan's reward after a merge.
+    static constexpr int32_t FIRST_CASTELLAN_REWARD = 10;
 
     void init();
 
@@ -39,6 +41,8 @@ public:
     static void m_hefu_exchange_do_tos(int64_t exchangeId);
     static void m_hefu_shop_info_tos();
     static void m_hefu_shop_buy_tos(int64_t giftId);
+    /// A siege operation; the reply to the castellan's claim marks the reward claimed.
+    static void m_siege_operate_tos(int32_t operation);
 
     bool isPanelOpen() const { return panel_.isOpen(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/Builders.h"
+#include "config/derived/Recharge.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/shop.pb.h"
@@ -226,4 +227,35 @@ void HeFuHuoDongModel::setRecahrgeMulData(const moxproto::m_hefu_pay_return_info
     mulRechargeData_.clear();
     for (const auto& entry : reply.list()) mulRechargeData_.insert_or_assign(entry.key(), entry);
     multipleReturnList.emit();
+}
+
+void HeFuHuoDongModel::setPayInfo(const moxproto::m_pay_rebate_info_toc& info) {
+    payInfo_ = PayInfo{.pay_money = info.pay_money(), .fetch_lst = {info.fetch_lst().begin(), info.fetch_lst().end()}};
+}
+
+void HeFuHuoDongModel::changePayInfo(const moxproto::m_pay_rebate_fetch_toc& reply) {
+    if (payInfo_) payInfo_->fetch_lst.insert(reply.pay_id());
+}
+
+ItemList HeFuHuoDongModel::getRechargeGiftRewards() const {
+    constexpr size_t MOST_ITEMS = 9;
+    const int64_t day = std::min(GameUtil::getFewDaysAfterOpenSever(), LAST_SALE_DAY);
+    const auto* kind = gameconfig::payRebate2().find(RECHARGE_GIFT_PAY_TYPE);
+    const auto* row = kind ? kind->find(day) : nullptr;
+    if (!row) return {};
+    ItemList items;
+    const auto add = [&items](const ItemList& cell) {
+        for (const auto& item : cell) {
+            if (items.size() == MOST_ITEMS) return;
+            items.push_back({item.typeid_, item.num});
+        }
+    };
+    add(row->reward());
+    switch (myRole().category()) {
+        case 1: add(row->warriorReward()); break;
+        case 2: add(row->magicianReward()); break;
+        case 3: add(row->taoismReward()); break;
+        default: break;
+    }
+    return items;
 }

@@ -11,6 +11,7 @@
 #include "game/util/Rewards.h"
 #include "proto/hefu.pb.h"
 #include "proto/merge.pb.h"
+#include "proto/pay_rebate.pb.h"
 #include "tables/hefu_all.h"
 #include "tables/mergeServerSale.h"
 #include "ui/model/BaseModel.h"
@@ -41,19 +42,26 @@ public:
         NIRVANA_GIFTS = 16,
         NIRVANA_EXCHANGE = 17,
     };
-    enum RewardState { BELOW_TARGET = 0, CLAIMABLE = 1, CLAIMED = 2 };
+    enum MergeRewardState { BELOW_TARGET = 0, CLAIMABLE = 1, CLAIMED = 2 };
     /// The advancement kinds whose low stages open the half-price advancement.
     static constexpr int64_t ADVANCE_ITEM_TYPES[] = {124, 123, 125, 140, 169, 170, 171};
     /// The stages below this are low.
     static constexpr int64_t HIGH_ADVANCE_ORDER = 17;
-    /// The limited sale of days past this sells the rows of this day.
+    /// The limited sale of days past this sells the rows of this day; so does the daily recharge gift.
     static constexpr int64_t LAST_SALE_DAY = 7;
+    /// The kind of recharge rebate that is the merge's daily recharge gift; its tiers are the server days.
+    static constexpr int32_t RECHARGE_GIFT_PAY_TYPE = 7;
 
     /// A rung of a reward ladder: its id, the amount that reaches it and its items.
     struct Rung {
         int64_t id = 0;
         int64_t target = 0;
         ItemList rewards;
+    };
+    /// The state of the daily recharge gift: the diamonds recharged and the days whose gift is claimed.
+    struct PayInfo {
+        int64_t pay_money = 0;
+        std::set<int64_t> fetch_lst;
     };
     struct SaleOffer {
         bool soldOut = false;
@@ -101,6 +109,13 @@ public:
     void changeMergeActivityInfoStates(int32_t state);
     ItemList getFirstCastellanRewards() const;
 
+    void setPayInfo(const moxproto::m_pay_rebate_info_toc& info);
+    /// Marks the claimed day, once the state is known.
+    void changePayInfo(const moxproto::m_pay_rebate_fetch_toc& reply);
+    const std::optional<PayInfo>& getPayInfo() const { return payInfo_; }
+    /// The items of today's recharge gift, the role's class included; from day 7 on, those of day 7.
+    ItemList getRechargeGiftRewards() const;
+
     void setRecahrgeMulData(const moxproto::m_hefu_pay_return_info_toc& reply);
     const std::map<int64_t, moxproto::p_hefu_kv>& getRecahrgeMulData() const { return mulRechargeData_; }
 
@@ -129,4 +144,5 @@ private:
     std::map<int64_t, int64_t> buyNumArry_;
     moxproto::m_merge_activity_toc mergeActivityInfo_;
     std::map<int64_t, moxproto::p_hefu_kv> mulRechargeData_;
+    std::optional<PayInfo> payInfo_;
 };

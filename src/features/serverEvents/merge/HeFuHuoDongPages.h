@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "tables/hefu_all.h"
 #include "ui/windows/BasePanel.h"
@@ -17,6 +19,8 @@ public:
 class HeFuHuoDongTab : public BaseLayer {
 public:
     explicit HeFuHuoDongTab(gameconfig::hefu_allRow row);
+    /// A tab of a page that belongs to no activity of the table: no rules, no days and no progress to ask for.
+    explicit HeFuHuoDongTab(std::unique_ptr<MergePage> (*makePage)());
 
     void updateView();
 
@@ -24,9 +28,17 @@ protected:
     void build() override;
 
 private:
-    gameconfig::hefu_allRow row_;
+    std::optional<gameconfig::hefu_allRow> row_;
+    std::unique_ptr<MergePage> (*makePage_)() = nullptr;
     Handle<MergePage> page_;
 };
+
+/// The pages that the merge panel offers after today's activities, while these run, with their tab titles.
+struct MergeExtraPage {
+    const char* label;
+    std::unique_ptr<MergePage> (*make)();
+};
+std::vector<MergeExtraPage> mergeExtraPages();
 
 /// The page of a merge activity type, or none for a type that shows its rules only.
 std::unique_ptr<MergePage> newMergePage(int64_t type);
@@ -46,6 +58,19 @@ std::unique_ptr<MergePage> newXiaoFeiPHView();
 std::unique_ptr<MergePage> newHefuNiepanBossView();
 std::unique_ptr<MergePage> newHefuZhigouView();
 std::unique_ptr<MergePage> newHefuExchangeView();
+std::unique_ptr<MergePage> newHuangChengZbView();
+
+/// The pages that no activity type opens: the daily recharge gift, the way to the merge bosses, the server-wide
+/// hang-up and the random boss.
+std::unique_ptr<MergePage> newChongZhiYouLiView();
+std::unique_ptr<MergePage> newHeFuBossView();
+std::unique_ptr<MergePage> newQuanFuSbView();
+std::unique_ptr<MergePage> newRandbossView();
+/// Whether the tables list the random bosses of a merged server.
+bool isRandomBossListed();
+
+/// What the royal city's button does: show the siege, or claim the castellan's reward.
+enum class MergeCastellanMode { seeDesc = 1, fetchReward = 2 };
 
 /// The key of the stage after `stage` of an advancement kind, in the advancement and item tables.
 int64_t nextStageId(int64_t kind, int64_t stage);

@@ -17,6 +17,7 @@ constexpr PageKind PAGES[] = {
     {HeFuHuoDongModel::TREASURE, newBaoZangYLView},
     {HeFuHuoDongModel::DIAMOND_BOSS, newZuanShiBOSSView},
     {HeFuHuoDongModel::LIMITED_SALE, newXianShiQGView},
+    {HeFuHuoDongModel::FIRST_CASTELLAN, newHuangChengZbView},
     {HeFuHuoDongModel::HALF_PRICE_ADVANCE, newJinJieView},
     {HeFuHuoDongModel::RECHARGE_REBATE, newChongZhiFanLiView},
     {HeFuHuoDongModel::DOUBLE_TREASURE, newBaoZangDoubleView},
@@ -40,17 +41,35 @@ std::unique_ptr<MergePage> newMergePage(int64_t type) {
     return found == std::end(PAGES) ? nullptr : found->make();
 }
 
+std::vector<MergeExtraPage> mergeExtraPages() {
+    std::vector<MergeExtraPage> pages;
+    if (!HeFuHuoDongModel::getInstance().getRechargeGiftRewards().empty())
+        pages.push_back({"每日充值", newChongZhiYouLiView});
+    pages.push_back({"合服BOSS", newHeFuBossView});
+    pages.push_back({"全服挂机", newQuanFuSbView});
+    if (isRandomBossListed()) pages.push_back({"随机BOSS", newRandbossView});
+    return pages;
+}
+
 HeFuHuoDongTab::HeFuHuoDongTab(gameconfig::hefu_allRow row)
     : BaseLayer({.layout = "HeFuHuoDongTab"}), row_(std::move(row)) {}
 
+HeFuHuoDongTab::HeFuHuoDongTab(std::unique_ptr<MergePage> (*makePage)())
+    : BaseLayer({.layout = "HeFuHuoDongTab"}), makePage_(makePage) {}
+
 void HeFuHuoDongTab::build() {
-    const int64_t type = row_.type();
+    if (!row_) {
+        page_ = place("body", makePage_());
+        return;
+    }
+    const gameconfig::hefu_allRow& row = *row_;
+    const int64_t type = row.type();
     const bool banner = hasMergeBanner(type);
     if (banner) setPicture("banner", fmt::format("#heFuHuoDong/upBg_{}.png", type));
     auto& head = place("head", ui::newView(banner ? "HeFuHuoDongTab.underBanner" : "HeFuHuoDongTab.top"));
-    if (!row_.rule().empty()) {
+    if (!row.rule().empty()) {
         head.setText("ruleCaption", "活动规则: ", ui::color::yellow);
-        head.setHtml("rule", HtmlUtil::fromDesign(row_.rule()));
+        head.setHtml("rule", HtmlUtil::fromDesign(row.rule()));
     }
     head.setText("days", "无", ui::color::red);
     if (auto page = newMergePage(type)) page_ = place(banner ? "shortBody" : "body", std::move(page));

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "config/Table.h"
+#include "config/derived/Recharge.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
@@ -8,12 +9,17 @@
 #include "proto/dabao_fb.pb.h"
 #include "proto/hefu.pb.h"
 #include "proto/merge.pb.h"
+#include "proto/merge_shop.pb.h"
+#include "proto/pay_rebate.pb.h"
 #include "proto/role.pb.h"
 #include "proto/shop.pb.h"
+#include "proto/siege.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/BagFixture.h"
+#include "support/Links.h"
 #include "tables/hefu_all.h"
 #include "tables/mergeServerSale.h"
 #include "ui/controls/UIButton.h"
@@ -59,6 +65,16 @@ protected:
     static UIButton* button(std::string_view name, int which = 1) { return dynamic_cast<UIButton*>(find(name, which)); }
     void open(int64_t type) {
         openPanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.type = type});
+        frame();
+    }
+    /// Opens the panel on the tab of a page that no activity type names, after today's activities.
+    void openExtra(std::string_view label) {
+        const auto extras = mergeExtraPages();
+        const auto found =
+            std::ranges::find(extras, label, [](const MergeExtraPage& page) { return std::string_view(page.label); });
+        ASSERT_NE(found, extras.end()) << label;
+        const auto index = model().getItemConfigs().size() + static_cast<size_t>(found - extras.begin()) + 1;
+        openPanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.index = static_cast<int>(index)});
         frame();
     }
 };
@@ -329,6 +345,114 @@ TEST_F(HeFuHuoDong, TheSaleCellsShowTheOfferedTierAndBuyIt) {
     EXPECT_FALSE(shows("道具名"));
     tap("购买");
     EXPECT_THAT(requests(), Contains(HasSubstr("m_shop_buy_tos")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HeFuHuoDong, TheRoyalCityLetsOnlyTheCastellanClaimAndOthersSeeTheSiege) {
+    config::substitute(gameconfig::hefu_all, "numberid,start_end_date,type,actId,rule\n1,1|4,8,皇城争霸,\n");
+    std::vector<int> dominate;
+    listen<EventType::OPEN_CLOSE_DOMINATE_VIEW>(
+        this, [&](const OpenCloseRequest& request) { dominate.push_back(request.index.value_or(0)); });
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_base()->set_role_id(777); });
+    const std::string me = "777";
+    for (const auto& [info, caption] :
+         std::vector<std::pair<std::string, std::string>>{{"can_fetch_role: 12345 siege_fetch: 1", "查看详情"},
+                                                          {"can_fetch_role: " + me, "查看详情"},
+                                                          {"can_fetch_role: " + me + " siege_fetch: 2", "已领取"},
+                                                          {"can_fetch_role: " + me + " siege_fetch: 1", "领取奖励"}}) {
+        deliver<m_merge_activity_toc>(info);
+        open(8);
+        EXPECT_TRUE(shows(caption)) << info;
+        EXPECT_EQ(button("go")->isEnabled(), caption != "已领取") << info;
+        closePanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
+        frame();
+        deliver<m_merge_activity_toc>("");
+    }
+    open(8);
+    EXPECT_TRUE(shows("合服第3天可报名首次攻城战，攻城结束后21:00-23:59城主可领取奖励"));
+    tap("查看详情");
+    EXPECT_THAT(dominate, ElementsAre(1));
+    closePanel(EventType::OPEN_CLOSE_DOMINATE_VIEW);
+    frame();
+    EXPECT_THAT(requests(), Not(Contains(HasSubstr("m_siege_operate_tos"))));
+    deliver<m_merge_activity_toc>("can_fetch_role: " + me + " siege_fetch: 1");
+    deliver<m_siege_operate_toc>("op_type: 1");
+    tap("领取奖励");
+    EXPECT_THAT(requests(), Contains("m_siege_operate_tos op_type: 10"));
+    deliver<m_siege_operate_toc>("op_type: 10");
+    EXPECT_TRUE(shows("已领取"));
+    EXPECT_EQ(model().getMergeActivityInfo().siege_fetch(), HeFuHuoDongModel::CLAIMED);
+    deliver<m_siege_operate_toc>("op_type: 10 err_code: 3");
+    EXPECT_EQ(model().getMergeActivityInfo().siege_fetch(), HeFuHuoDongModel::CLAIMED) << "a refusal changes nothing";
+}
+
+TEST_F(HeFuHuoDong, TheDailyRechargeGiftLeadsToRechargeUntilTodaysTierIsReached) {
+    std::vector<std::string> recharge;
+    listen<EventType::OPEN_CLOSE_RECHARGE_VIEW>(this, [&](const OpenCloseRequest&) { recharge.push_back("open"); });
+    openExtra("每日充值");
+    EXPECT_THAT(requests(), Not(Contains(HasSubstr("m_hefu_info_tos")))) << "the page has no progress to ask for";
+    EXPECT_EQ(model().getRechargeGiftRewards().size(), 5U) << "day 2's four items and the class's one";
+    tap("领取奖励");
+    EXPECT_THAT(recharge, ElementsAre("open")) << "no state received yet";
+    deliver<m_pay_rebate_info_toc>("pay_type: 7 pay_money: 59999");
+    tap("领取奖励");
+    EXPECT_EQ(recharge.size(), 2U) << "below the 60000 of day 2";
+    deliver<m_pay_rebate_info_toc>("pay_type: 7 pay_money: 60000 fetch_lst: [1]");
+    tap("领取奖励");
+    EXPECT_THAT(requests(), Contains("m_pay_rebate_fetch_tos pay_type: 7 pay_id: 2"));
+    EXPECT_EQ(recharge.size(), 2U);
+    deliver<m_pay_rebate_fetch_toc>("pay_type: 7 pay_id: 2");
+    EXPECT_TRUE(shows("已领取"));
+    EXPECT_FALSE(button("claim")->isEnabled());
+}
+
+TEST_F(HeFuHuoDong, PastTheSeventhDayTheGiftShowsDaySevenButClaimsByTodaysTier) {
+    setDay(9);
+    const auto* tiers = gameconfig::payRebate2().find(HeFuHuoDongModel::RECHARGE_GIFT_PAY_TYPE);
+    ASSERT_TRUE(tiers && tiers->find(7));
+    EXPECT_EQ(model().getRechargeGiftRewards().front().typeid_, tiers->find(7)->reward().front().typeid_);
+    EXPECT_FALSE(tiers->find(9)) << "the design has no tier for day 9";
+    deliver<m_pay_rebate_info_toc>("pay_type: 7 pay_money: 999999");
+    std::vector<std::string> recharge;
+    listen<EventType::OPEN_CLOSE_RECHARGE_VIEW>(this, [&](const OpenCloseRequest&) { recharge.push_back("open"); });
+    config::substitute(gameconfig::hefu_all, "numberid,start_end_date,type,actId,rule\n1,1|10,1,合服累充,\n");
+    openExtra("每日充值");
+    tap("领取奖励");
+    EXPECT_THAT(requests(), Not(Contains(HasSubstr("m_pay_rebate_fetch_tos"))));
+    EXPECT_THAT(recharge, ElementsAre("open"));
+}
+
+TEST_F(HeFuHuoDong, TheRandomBossPageClaimsItsGiftOnceAndOffersTheWayToTheBosses) {
+    openExtra("随机BOSS");
+    EXPECT_THAT(requests(), Contains("m_merge_shop_info_tos"));
+    EXPECT_TRUE(shows("活动期间，BOSS将随机出现在各野外地图，击杀即可获得丰厚奖励！"));
+    tap("claim");
+    EXPECT_THAT(requests(), Contains("m_merge_shop_buy_tos gift_id: 71 num: 1"));
+    deliver<m_merge_shop_info_toc>("buy_log { gift_id: 71 }");
+    EXPECT_FALSE(button("claim")->isEnabled());
+    deliver<m_merge_shop_buy_toc>("gift_id: 71");
+    EXPECT_THAT(requests(), Contains("m_merge_shop_info_tos")) << "a purchase asks for the log again";
+    tapLink("转生神殿一层");
+    frame();
+    EXPECT_TRUE(shows("是否前往？"));
+    tap("自动寻路");
+    frame();
+    EXPECT_THAT(panels(), Not(Contains("HeFuHuoDongView")));
+}
+
+TEST_F(HeFuHuoDong, TheGuidesToTheBossesAndTheHangUpTeleportAndClose) {
+    for (const auto& [tab, caption] : {std::pair{"合服BOSS", "立即前往"}, {"全服挂机", "我要挂机"}}) {
+        openExtra(tab);
+        requests();
+        tap(caption);
+        EXPECT_THAT(requests(), Not(IsEmpty())) << tab << " sets out";
+        if (auto arrived = dataGlobal().change_map_callback) arrived();
+        frame();
+        EXPECT_THAT(panels(), Not(Contains("HeFuHuoDongView"))) << tab;
+    }
 }
 
 }  // namespace

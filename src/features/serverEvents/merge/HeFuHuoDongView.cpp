@@ -23,24 +23,31 @@ std::vector<Tab> tabsOfToday(const std::vector<gameconfig::hefu_allRow>& rows) {
                         .page = [row] { return std::make_unique<HeFuHuoDongTab>(row); },
                         .badge = [type = row.type()] { return isMergeTabNoticed(type); }});
     }
+    if (tabs.empty()) return tabs;
+    for (const auto& extra : mergeExtraPages()) {
+        tabs.push_back(
+            {.label = extra.label, .page = [make = extra.make] { return std::make_unique<HeFuHuoDongTab>(make); }});
+    }
     return tabs;
 }
 
 /// The tab of the named activity if it runs today, else the tab at the request's place, within the tabs.
-int firstTab(const OpenCloseRequest& request, const std::vector<gameconfig::hefu_allRow>& rows) {
+int firstTab(const OpenCloseRequest& request, const std::vector<gameconfig::hefu_allRow>& rows, size_t tabs) {
     int index = request.index.value_or(1);
     if (request.type) {
         const auto found = std::ranges::find(rows, *request.type, &gameconfig::hefu_allRow::type);
         if (found != rows.end()) index = static_cast<int>(found - rows.begin()) + 1;
     }
-    return std::clamp(index, 1, std::max(static_cast<int>(rows.size()), 1));
+    return std::clamp(index, 1, std::max(static_cast<int>(tabs), 1));
 }
 
 EventHallOptions hallOptions(const OpenCloseRequest& request) {
     HeFuHuoDongController::m_merge_shop_status_tos();
     model().initConfig();
     const auto rows = model().getItemConfigs();
-    return {.title = "合服活动", .tabs = tabsOfToday(rows), .index = firstTab(request, rows)};
+    auto tabs = tabsOfToday(rows);
+    const int index = firstTab(request, rows, tabs.size());
+    return {.title = "合服活动", .tabs = std::move(tabs), .index = index};
 }
 
 }  // namespace

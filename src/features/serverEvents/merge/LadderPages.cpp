@@ -182,12 +182,12 @@ protected:
             row.setPicture("place", "#heFuHuoDong/xf_" + std::to_string(index + 1) + ".png");
             row.setText("holder", "虚位以待", ui::color::red);
             row.place("rewards", ui::newRewardStrip(rungs[index].rewards));
-            holders_.push_back(&row);
+            rankNameLabs_.push_back(&row);
         }
-        const auto personal = gameconfig::hefu_xiaofei_geren().find(1);
-        personalTarget_ = personal ? personal->target() : 0;
-        if (personal)
-            place("personalRewards", ui::newRewardStrip(GameUtil::getGiftByCategory({personal->reward_id().typeid_})));
+        personalConfig_ = gameconfig::hefu_xiaofei_geren().find(1);
+        if (personalConfig_)
+            place("personalRewards",
+                  ui::newRewardStrip(GameUtil::getGiftByCategory({personalConfig_->reward_id().typeid_})));
         setText("rankCaption", "我的排行：", ui::color::yellow);
         setText("rank", "未上榜", ui::color::red);
         setText("spentCaption", "累计消费：", ui::color::yellow);
@@ -203,7 +203,9 @@ protected:
 
 private:
     void showProgress(int64_t progress, int64_t state) {
-        setText("toSpend", text::number(std::max<int64_t>(personalTarget_ - progress, 0)), ui::color::yellow1);
+        setText("toSpend",
+                text::number(std::max<int64_t>((personalConfig_ ? personalConfig_->target() : 0) - progress, 0)),
+                ui::color::yellow1);
         setText("spent", text::number(progress) + "钻石", ui::color::green);
         setShown({"claim", "claimed"}, false);
         if (state == Model::CLAIMED) {
@@ -219,8 +221,9 @@ private:
     void showRanks(const moxproto::m_hefu_consume_rank_toc& reply) {
         std::optional<int> mine;
         for (const auto& entry : reply.rank_list()) {
-            if (entry.rank() >= 1 && entry.rank() <= static_cast<int>(holders_.size()) && holders_[entry.rank() - 1])
-                holders_[entry.rank() - 1]->setText("holder", entry.role_name(), ui::color::yellow1);
+            if (entry.rank() >= 1 && entry.rank() <= static_cast<int>(rankNameLabs_.size()) &&
+                rankNameLabs_[entry.rank() - 1])
+                rankNameLabs_[entry.rank() - 1]->setText("holder", entry.role_name(), ui::color::yellow1);
             if (entry.role_id() == myRole().role_id()) mine = entry.rank();
         }
         if (mine)
@@ -229,8 +232,10 @@ private:
             setText("rank", "未上榜", ui::color::red);
     }
 
-    int64_t personalTarget_ = 0;
-    std::vector<Handle<BaseLayer>> holders_;
+    /// The personal reward's row, when the tables have one.
+    std::optional<gameconfig::hefu_xiaofei_gerenRow> personalConfig_;
+    /// The row of each place, whose holder label names the player there.
+    std::vector<Handle<BaseLayer>> rankNameLabs_;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "features/guild/citySiege/server/SiegeNews.h"
 #include "features/guild/family/server/Guilds.h"
 #include "proto/family.pb.h"
 #include "proto/siege.pb.h"
@@ -49,6 +50,8 @@ class Sieges : public Domain {
 
     void operate(Player& player, const moxproto::m_siege_operate_tos& request) {
         if (request.op_type() == APPLY) return apply(player);
+        if (request.op_type() == siege::FIRST_CASTELLAN_OPERATION)
+            return server().changed.emit(player, siege::FIRST_CASTELLAN_CLAIM);
         if (request.op_type() != FETCH_REWARD)
             return refuse<moxproto::m_siege_operate_toc>(player, ERR_CONDITION_NOT_MET);
         int64_t& fetched = player.daily("siege.reward");

@@ -1,18 +1,26 @@
 #include <map>
 
+#include <array>
+
 #include "base/Text.h"
 #include "config/RoleConstants.h"
+#include "config/derived/Recharge.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/Switches.h"
+#include "features/guild/citySiege/server/SiegeNews.h"
 #include "proto/hefu.pb.h"
 #include "proto/merge.pb.h"
+#include "proto/pay_rebate.pb.h"
+#include "proto/siege.pb.h"
 #include "tables/hefu_all.h"
 #include "tables/hefu_danri.h"
 #include "tables/hefu_jinjie.h"
 #include "tables/hefu_xiaofeisongli.h"
+#include "tables/siege.h"
 
 namespace devserver {
 namespace {
@@ -20,6 +28,10 @@ namespace {
 constexpr int UNMET = 0, CLAIMABLE = 1, CLAIMED = 2;
 constexpr int64_t SECONDS_A_DAY = 86400;
 enum Type : int64_t { RECHARGE = 1, CONSUME_GIFT = 12 };
+constexpr int64_t FIRST_SIEGE_DAY = 3;
+constexpr int32_t FIRST_CASTELLAN_REWARD = siege::FIRST_CASTELLAN_OPERATION;
+/// The kind of recharge rebate that is the merge's daily recharge gift, a tier a server day.
+constexpr int32_t RECHARGE_GIFT = 7;
 
 /// The merge replies carry their refusal in `error_code`.
 template <class Reply>
@@ -76,10 +88,20 @@ class MergeEvents : public Domain {
         on(&MergeEvents::sendAdvanceSale);
         on(&MergeEvents::buyAdvance);
         on(&MergeEvents::sendActivity);
+        on(&MergeEvents::sendRechargeGift);
+        on(&MergeEvents::claimRechargeGift);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
             if (subject == "recharge") sendInfo(player, ofType(RECHARGE));
+            if (subject == "recharge" && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
             if (subject == "spend") sendInfo(player, ofType(CONSUME_GIFT));
+            if (subject == siege::FIRST_CASTELLAN_CLAIM) claimFirstCastellan(player);
         });
+    }
+
+    static moxproto::m_pay_rebate_info_tos giftKind() {
+        moxproto::m_pay_rebate_info_tos request;
+        request.set_pay_type(RECHARGE_GIFT);
+        return request;
     }
 
     static moxproto::m_hefu_info_tos ofType(int64_t type) {
@@ -267,8 +289,80 @@ class MergeEvents : public Domain {
         sendAdvanceSale(player, {});
     }
 
+    /// The local server has one player, whose guild takes the royal city in the first siege of the merge, held on its
+    /// third day: from the day after, the player is the first castellan.
+    bool isFirstCastellan(const Player&) const {
+        return domain<Switches>().isMerged() && server().calendar().serverDay() > FIRST_SIEGE_DAY;
+    }
+
+    static int64_t& castellanClaimedOf(Player& player) { return player.counters["merge.castellan.claimed"]; }
+
+    static int64_t& giftClaimedOf(Player& player, int64_t day) {
+        return player.counters["merge.rechargeGift." + text::number(day)];
+    }
+
+    /// The daily recharge gift of a merged server: today's recharge against the tier of today's server day.
+    void sendRechargeGift(Player& player, const moxproto::m_pay_rebate_info_tos& request) {
+        if (request.pay_type() != RECHARGE_GIFT)
+            return refuse<moxproto::m_pay_rebate_info_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        moxproto::m_pay_rebate_info_toc info;
+        info.set_pay_type(RECHARGE_GIFT);
+        info.set_pay_money(player.daily(Payments::RECHARGED_GOLD));
+        for (int64_t day = 1; day <= server().calendar().serverDay(); ++day)
+            if (giftClaimedOf(player, day) > 0) info.add_fetch_lst(day);
+        player.send(info);
+    }
+
+    void claimRechargeGift(Player& player, const moxproto::m_pay_rebate_fetch_tos& request) {
+        const auto* kind = gameconfig::payRebate2().find(RECHARGE_GIFT);
+        const auto* row = kind ? kind->find(request.pay_id()) : nullptr;
+        if (request.pay_type() != RECHARGE_GIFT || !row || !domain<Switches>().isMerged() ||
+            request.pay_id() != server().calendar().serverDay())
+            return refuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        int64_t& claimed = giftClaimedOf(player, request.pay_id());
+        if (claimed > 0) return refuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_ALREADY_FETCHED);
+        if (row->needPay().empty() || player.daily(Payments::RECHARGED_GOLD) < row->needPay().front())
+            return refuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_CONDITION_NOT_MET);
+        std::vector<config::Item> items = row->reward();
+        const auto& byClass = std::array{row->warriorReward(), row->magicianReward(), row->taoismReward()};
+        const int category = Roles::of(player).attr().category();
+        if (category >= 1 && category <= static_cast<int>(byClass.size()))
+            items.insert(items.end(), byClass[category - 1].begin(), byClass[category - 1].end());
+        for (auto& item : items) item.bind = row->bind();
+        if (!domain<Bag>().add(player, items))
+            return refuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+        ++claimed;
+        moxproto::m_pay_rebate_fetch_toc reply;
+        reply.set_pay_type(RECHARGE_GIFT);
+        reply.set_pay_id(request.pay_id());
+        player.send(reply);
+        sendRechargeGift(player, giftKind());
+    }
+
     void sendActivity(Player& player, const moxproto::m_merge_activity_tos&) {
-        player.send(moxproto::m_merge_activity_toc());
+        moxproto::m_merge_activity_toc info;
+        if (isFirstCastellan(player)) {
+            info.set_can_fetch_role(player.id);
+            info.set_siege_fetch(castellanClaimedOf(player) > 0 ? CLAIMED : CLAIMABLE);
+        }
+        player.send(info);
+    }
+
+    /// The siege's operation 10, which the siege hands on: the first castellan's reward is the merge's.
+    void claimFirstCastellan(Player& player) {
+        moxproto::m_siege_operate_toc reply;
+        reply.set_op_type(FIRST_CASTELLAN_REWARD);
+        const auto refuse = [&](int code) {
+            reply.set_err_code(code);
+            player.send(reply);
+        };
+        const auto siege = gameconfig::siege().find(1);
+        if (!isFirstCastellan(player) || !siege) return refuse(ERR_CONDITION_NOT_MET);
+        if (castellanClaimedOf(player) > 0) return refuse(ERR_ALREADY_FETCHED);
+        if (!domain<Bag>().add(player, siege->mergeReward().typeid_, 1, true)) return refuse(ERR_BAG_POS_NOT_ENOUGH);
+        ++castellanClaimedOf(player);
+        player.send(reply);
+        sendActivity(player, {});
     }
 };
 
