@@ -2,6 +2,7 @@
 
 #include "features/guild/citySiege/ChengZhanEvents.h"
 #include "features/guild/citySiege/ChengZhanView.h"
+#include "game/util/SiegeEvents.h"
 #include "proto/siege.pb.h"
 #include "proto/siege.send.h"
 
@@ -24,6 +25,7 @@ void ChengZhanController::init() {
     });
     onMessage<moxproto::m_siege_operate_toc>([](const moxproto::m_siege_operate_toc& reply) {
         ui::showTip(reply.op_type() == 1 ? "报名成功" : "领取成功");
+        dispatchEvent<EventType::M_SIEGE_OPERATE_TOC>(reply.op_type());
     });
 }
 

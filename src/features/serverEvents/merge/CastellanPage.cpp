@@ -5,6 +5,7 @@
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
 #include "game/role/RoleModel.h"
+#include "game/util/SiegeEvents.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/events/Dispatcher.h"
 
@@ -27,7 +28,7 @@ protected:
         setText("hintCaption", "温馨提示：", ui::color::yellow);
         setText("hint", "合服第3天可报名首次攻城战，攻城结束后21:00-23:59城主可领取奖励", ui::color::def1);
         go_ = &place("go", ui::newYellow1Button("查看详情", [this] { onGo(); }));
-        listen<EventType::M_SIEGE_OPERATE_TOC>(&HuangChengZbView::updateStates);
+        listen<EventType::M_SIEGE_OPERATE_TOC>([this](int32_t) { updateStates(); });
         updateStates();
     }
 

@@ -7,10 +7,10 @@
 #include "features/serverEvents/merge/HeFuHuoDongEvents.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
 #include "features/serverEvents/merge/HeFuHuoDongView.h"
+#include "game/util/SiegeEvents.h"
 #include "proto/hefu.send.h"
 #include "proto/merge.send.h"
 #include "proto/shop.pb.h"
-#include "proto/siege.pb.h"
 #include "proto/siege.send.h"
 #include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
@@ -52,13 +52,6 @@ void m_hefu_boss_map_info_toc(const moxproto::m_hefu_boss_map_info_toc& reply) {
     dispatchEvent<EventType::HEFU_BOSS_INFO_CHNAGE>(info);
 }
 
-void m_siege_operate_toc(const moxproto::m_siege_operate_toc& reply) {
-    if (reply.op_type() == HeFuHuoDongController::FIRST_CASTELLAN_REWARD) {
-        model().changeMergeActivityInfoStates(HeFuHuoDongModel::CLAIMED);
-    }
-    dispatchEvent<EventType::M_SIEGE_OPERATE_TOC>();
-}
-
 }  // namespace
 
 void HeFuHuoDongController::init() {
@@ -85,7 +78,10 @@ void HeFuHuoDongController::init() {
     onMessage<moxproto::m_hefu_exchange_do_toc>([] {});
     onMessage<moxproto::m_hefu_shop_info_toc>([](const auto& reply) { model().setShopInfo(reply); });
     onMessage<moxproto::m_hefu_shop_buy_toc>([] {});
-    onMessage(m_siege_operate_toc);
+    // The siege's controller handles the reply; the castellan's claim marks the merge activity.
+    listen<EventType::M_SIEGE_OPERATE_TOC>([](int32_t operation) {
+        if (operation == FIRST_CASTELLAN_REWARD) model().changeMergeActivityInfoStates(HeFuHuoDongModel::CLAIMED);
+    });
     ShopController::itemsOf(SALE_SHOP).connect(*this, [this](const auto& reply) { m_shop_items_toc(reply); });
 
     panel_.opensOn(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.atlases = {ATLAS}, .whenOpen = WhenOpen::Keep});

@@ -15,8 +15,5 @@ DECLARE_EVENT(HEFU_SHOP_ITEMS, MergeShopItems);
 /// The half-price advancement that the role has bought, if any.
 DECLARE_EVENT(RECV_HEFU_JINJIE_INFO_TOC, moxproto::m_merge_jinjie_info_toc);
 
-/// A siege operation was answered; after the castellan's claim the merge activity information says so.
-DECLARE_EVENT(M_SIEGE_OPERATE_TOC);
-
 /// A recharge rebate was claimed.
 DECLARE_EVENT(M_PAY_REBATE_FETCH_TOC);
