@@ -187,6 +187,7 @@ void listFeatures() {
         FEATURE(ContactGMController),
         FEATURE(AddGroupGiftsController),
         FEATURE(IosScoreController),
+        FEATURE(CollectInfoController),
 
         // Cross-server events
         FEATURE(CrossConflictController),
@@ -265,7 +266,6 @@ void listFeatures() {
         "ShenDianController",
         "WardrobeController",
         "SpecialRingController",
-        "CollectInfoController",
     };
     // clang-format on
 
