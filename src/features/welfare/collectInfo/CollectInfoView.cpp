@@ -29,6 +29,7 @@ constexpr int64_t LONGEST_COOL_DOWN = 60;
 /// The get-code click takes any number above this: eleven digits and more.
 constexpr int64_t LEAST_PHONE = 10'000'000'000;
 constexpr float REWARD_GAP = 10;
+constexpr float MOST_REWARD_WIDTH = 600;
 constexpr Size BOX_SIZE{300, 44};
 
 CollectInfoModel& model() {
@@ -49,7 +50,12 @@ CollectInfoView::~CollectInfoView() {
 
 void CollectInfoView::build() {
     setPicture("desc", "#collectInfo/desc.png");
-    place("reward", ui::newRewardPreview({500, 100}, {.gap = REWARD_GAP})).show(CollectInfoModel::reward());
+    // As wide as the reward, up to the width past which it scrolls, so that a short reward stands in the middle.
+    const ItemList reward = CollectInfoModel::reward();
+    const float width = reward.size() * (GoodsItem::SIZE + REWARD_GAP) - REWARD_GAP;
+    place("reward",
+          ui::newRewardPreview({std::clamp(width, 0.0F, MOST_REWARD_WIDTH), GoodsItem::SIZE + 20}, {.gap = REWARD_GAP}))
+        .show(reward);
     place("getCode", ui::newBlueButton(GET_CODE, [this] { getCode(); }));
     place("submit", ui::newYellow1Button("验证", [this] { submit(); }));
     place("close", std::make_unique<UIButton>(
