@@ -188,6 +188,7 @@ void listFeatures() {
         FEATURE(AddGroupGiftsController),
         FEATURE(IosScoreController),
         FEATURE(CollectInfoController),
+        FEATURE(BindAccountController),
 
         // Cross-server events
         FEATURE(CrossConflictController),
