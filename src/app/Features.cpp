@@ -199,6 +199,8 @@ void listFeatures() {
         FEATURE(ContactGMController),
         FEATURE(AddGroupGiftsController),
         FEATURE(IosScoreController),
+        FEATURE(CollectInfoController),
+        FEATURE(BindAccountController),
 
         // Festival events
         FEATURE(MiscActivityController),
@@ -298,7 +300,6 @@ void listFeatures() {
         "ShenDianController",
         "WardrobeController",
         "SpecialRingController",
-        "CollectInfoController",
     };
     // clang-format on
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "features/welfare/bindAccount/BindAccountEvents.h"
+#include "ui/windows/BasePanel.h"
+
+/// The streaming partnership's panel: the draw-code page or the account-binding page, as the open request says.
+class BindAccountView : public BasePanel {
+public:
+    explicit BindAccountView(const OpenCloseRequest& request);
+
+    /// Writes the draw code into its label; it shows once the player has asked to see it.
+    void showDrawCode(const std::string& code);
+
+protected:
+    void build() override;
+    void onCloseClickedHandler() override;
+
+private:
+    void buildDrawCodePage();
+    void buildBindPage();
+    void bind();
+
+    int64_t showtype_;
+};
