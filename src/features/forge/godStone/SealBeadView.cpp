@@ -10,6 +10,7 @@
 #include "features/forge/heirloom/HeirloomEvents.h"
 #include "features/forge/heirloom/ShenQiModel.h"
 #include "features/inventory/shop/ShopController.h"
+#include "game/animation/Effects.h"
 #include "game/items/ItemEvents.h"
 #include "game/items/ShopEvents.h"
 #include "game/role/RoleModel.h"
@@ -43,6 +44,8 @@ void SealBeadView::build() {
     place("next", ui::newView("SealBeadView.card"));
     place("bar", ui::newProgress());
     place("upgrade", ui::newRed1Button("升 级", [this] { upgrade(); }));
+    // The packs glow beneath their touch area.
+    AnimationManager::showEffect("shenlibao", place("discountGlow", ui::newNode()));
     place("discount", ui::newCustomButton("#godStone/discount.png", [] {
               openPanel(EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW, {.type = DISCOUNT_GIFT_TYPE});
           }));
