@@ -1,6 +1,9 @@
 #include "features/forge/godStone/GodStoneModel.h"
+#include "features/forge/heirloom/ShenQiModel.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
+#include "game/widgets/goods/GoodsItem.h"
+#include "proto/shop.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
@@ -86,6 +89,65 @@ TEST_F(SoulBead, TheForgeTabShowsTheBeadsAndOffersSoulValueWhenItFallsShort) {
     EXPECT_THAT(panels(), Contains("GoodsBuyView"));
     EXPECT_TRUE(shows("魂值不足，是否购买"));
     EXPECT_THAT(requests(), testing::Not(Contains(testing::StartsWith("m_equip_upgrade_request_tos"))));
+}
+
+TEST_F(SoulBead, EachBeadCarriesItsLevel) {
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = 4});
+    settle();
+    const auto levelOf = [](int which) {
+        auto* icon = dynamic_cast<GoodsItem*>(find("slot", which));
+        return icon && icon->getModel() ? icon->getModel()->p_goods().level : -1;
+    };
+    EXPECT_EQ(levelOf(1), 2);
+    EXPECT_EQ(levelOf(2), 3);
+}
+
+TEST_F(SoulBead, TheDiscountGuideFollowsTheListingOfTheDiscountShop) {
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = 4});
+    settle();
+    EXPECT_THAT(requests(), Contains("m_shop_items_tos shop_id: 8014"));
+    // The local server has the packs in stock and the bead falls short of soul value.
+    EXPECT_TRUE(shows("购买折扣礼包"));
+
+    deliver<moxproto::m_shop_items_toc>("shop_id: 8014 sale_list: [8014001, 8014002] amount_list: [0, 0]");
+    settle();
+    EXPECT_FALSE(shows("购买折扣礼包"));
+    EXPECT_FALSE(ShenQiModel::getInstance().hasDiscountOnOffer(ShenQiModel::SOUL_BEAD_DISCOUNT_SHOP));
+
+    // Another shop's listing leaves the packs as they were.
+    deliver<moxproto::m_shop_items_toc>("shop_id: 8018 sale_list: [8018001] amount_list: [5]");
+    settle();
+    EXPECT_FALSE(shows("购买折扣礼包"));
+
+    deliver<moxproto::m_shop_items_toc>("shop_id: 8014 sale_list: [8014001, 8014002] amount_list: [0, 1]");
+    settle();
+    EXPECT_TRUE(shows("购买折扣礼包"));
+}
+
+using DiscountShop = ClientTest;
+
+TEST_F(DiscountShop, KeepsTheGoodsPairedWithTheirStock) {
+    struct Case {
+        std::string listing;
+        size_t entries;
+        bool onOffer;
+    };
+    const Case cases[] = {
+        {"shop_id: 8014", 0, false},
+        {"shop_id: 8014 sale_list: [1, 2] amount_list: [0, 0]", 2, false},
+        {"shop_id: 8014 sale_list: [1, 2] amount_list: [0, 3]", 2, true},
+        // Stock without goods, or goods without stock, is no pack.
+        {"shop_id: 8014 sale_list: [1, 2, 3] amount_list: [4]", 1, true},
+        {"shop_id: 8014 amount_list: [4, 4]", 0, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.listing);
+        ShenQiModel model;
+        model.setDiscountData(parse<moxproto::m_shop_items_toc>(each.listing));
+        EXPECT_EQ(model.getDiscountDataByShopId(8014).size(), each.entries);
+        EXPECT_EQ(model.hasDiscountOnOffer(8014), each.onOffer);
+        EXPECT_TRUE(model.getDiscountDataByShopId(8018).empty());
+    }
 }
 
 }  // namespace

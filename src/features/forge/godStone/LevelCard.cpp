@@ -9,7 +9,10 @@
 #include "ui/windows/BaseLayer.h"
 
 void showLevelCard(BaseLayer& card, const LevelCard& shown, const std::string& levelText) {
-    card.place("slot", ui::newGoodsIcon(GoodsModel::create(shown.typeId))).setGrey(shown.greyed);
+    // The piece carries the card's level, which its tip reads; a tap shows the tip without buttons.
+    const GoodsPtr piece = GoodsModel::create(shown.typeId);
+    piece->p_goods().level = static_cast<int>(shown.level);
+    card.place("slot", ui::newGoodsIcon(piece)).setGrey(shown.greyed);
     card.setText("level", levelText, ui::color::yellow);
     auto& lines = card.place("attrs", ui::newColumn(8));
     if (shown.atTop) {

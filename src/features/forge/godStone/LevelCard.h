@@ -15,5 +15,5 @@ struct LevelCard {
     std::vector<std::string> attrs;
 };
 
-/// Fills a card's "slot", "level" and "attrs": every value "+0" at level 0.
+/// Fills a card's "slot" (the piece, with the level on its record), "level" and "attrs": every value "+0" at level 0.
 void showLevelCard(BaseLayer& card, const LevelCard& shown, const std::string& levelText);

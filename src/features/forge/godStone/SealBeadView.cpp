@@ -7,11 +7,13 @@
 #include "features/forge/godStone/GodStoneController.h"
 #include "features/forge/godStone/GodStoneModel.h"
 #include "features/forge/godStone/LevelCard.h"
+#include "features/forge/heirloom/HeirloomEvents.h"
+#include "features/forge/heirloom/ShenQiModel.h"
 #include "features/inventory/shop/ShopController.h"
+#include "game/animation/Effects.h"
 #include "game/items/ItemEvents.h"
 #include "game/items/ShopEvents.h"
 #include "game/role/RoleModel.h"
-#include "proto/shop.pb.h"
 #include "tables/itemVO.h"
 #include "ui/basics/Atlases.h"
 #include "ui/controls/Buttons.h"
@@ -21,7 +23,7 @@
 namespace {
 
 constexpr int64_t KIND = EQUIP_POS_SOUL_BEAD;
-constexpr int64_t SOUL_ITEM_OFFER = 20010075, DISCOUNT_SHOP = 8014;
+constexpr int64_t SOUL_ITEM_OFFER = 20010075, DISCOUNT_SHOP = ShenQiModel::SOUL_BEAD_DISCOUNT_SHOP;
 constexpr int64_t DISCOUNT_GIFT_TYPE = 14, GUIDE_LEVEL_LIMIT = 200, MOST_SOUL_ITEMS = 1000;
 
 std::vector<std::string> attrs() {
@@ -42,18 +44,19 @@ void SealBeadView::build() {
     place("next", ui::newView("SealBeadView.card"));
     place("bar", ui::newProgress());
     place("upgrade", ui::newRed1Button("升 级", [this] { upgrade(); }));
+    // The packs glow beneath their touch area.
+    AnimationManager::showEffect("shenlibao", place("discountGlow", ui::newNode()));
     place("discount", ui::newCustomButton("#godStone/discount.png", [] {
               openPanel(EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW, {.type = DISCOUNT_GIFT_TYPE});
           }));
-    ShopController::itemsOf(DISCOUNT_SHOP).connect(*this, [this](const moxproto::m_shop_items_toc& reply) {
-        discountKnown_ = reply.amount_list_size() > 0;
-        discountOnOffer_ = std::ranges::any_of(reply.amount_list(), [](int64_t count) { return count != 0; });
-        showGuide();
-    });
     ShopController::requestShopItems(DISCOUNT_SHOP);
     redraw();
     watch(RoleModel::getInstance(), &SealBeadView::redraw);
     listen<EventType::ROLE_EQUIP_CHANGED>(&SealBeadView::redraw);
+    listen<EventType::XIANGOU_FLESHUI_HUNZHU>([this] {
+        removeChildByName("guide");
+        addGuide();
+    });
 }
 
 void SealBeadView::redraw() {
@@ -74,13 +77,14 @@ void SealBeadView::redraw() {
     get<ProgressBar>("bar").setValue(gathered_, need_);
     setText("cost", text::number(levels.gold),
             myRole().allSilver() >= levels.gold ? ui::color::yellow : ui::color::red);
-    showGuide();
+    if (!ShenQiModel::getInstance().getDiscountDataByShopId(DISCOUNT_SHOP).empty()) {
+        removeChildByName("guide");
+        addGuide();
+    }
 }
 
-void SealBeadView::showGuide() {
-    if (!discountKnown_) return;
-    removeChildByName("guide");
-    if (gathered_ < need_ && discountOnOffer_ && level_ < GUIDE_LEVEL_LIMIT)
+void SealBeadView::addGuide() {
+    if (gathered_ < need_ && ShenQiModel::getInstance().hasDiscountOnOffer(DISCOUNT_SHOP) && level_ < GUIDE_LEVEL_LIMIT)
         place("guide", ui::newGuideTip({.dir = 6, .say = "购买折扣礼包"}));
 }
 

@@ -4,7 +4,7 @@
 #include "ui/windows/BaseLayer.h"
 
 /// The forge's soul bead tab: the present and the next bead, the soul value gathered against the need, the ingots of
-/// the step, and the discount packs while the shop offers them.
+/// the step, and the discount packs while the divine artifacts' discount shop offers them.
 class SealBeadView : public BaseLayer {
 public:
     SealBeadView() : BaseLayer({.layout = "SealBeadView"}) {}
@@ -14,12 +14,10 @@ protected:
 
 private:
     void redraw();
-    void showGuide();
+    /// Points at the discount packs while the soul value falls short, a pack is in stock and the bead is below 200.
+    void addGuide();
     void upgrade();
 
-    /// Of shop 8014: whether one of its packs is still in stock.
-    bool discountOnOffer_ = false;
-    bool discountKnown_ = false;
     int64_t gathered_ = 0;
     int64_t need_ = 0;
     int64_t level_ = 0;
