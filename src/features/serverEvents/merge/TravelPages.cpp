@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "config/WorldConstants.h"
 #include "config/derived/ServerOpening.h"
+#include "features/serverEvents/BossMapLinks.h"
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongEvents.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
@@ -61,15 +62,6 @@ protected:
     }
 };
 
-struct TravelLink {
-    const char* text;
-    int64_t npcId;
-};
-constexpr TravelLink TRAVEL_LINKS[] = {
-    {"至尊VIP打宝地图", 10000222},
-    {"转生神殿一层", 10000224},
-    {"新手打宝地图", 10000223},
-};
 /// The random bosses of a merged server, and the merge shop's gift that rewards killing one.
 constexpr int64_t RANDOM_BOSS_ROW = 21;
 constexpr int64_t RANDOM_BOSS_GIFT = 71;
@@ -77,19 +69,6 @@ constexpr int64_t RANDOM_BOSS_ACTIVITY = 15;
 constexpr size_t SHOWN_DROPS = 4;
 constexpr float MONSTER_STEP = 130, MONSTER_SCALE = 0.5f;
 constexpr int MONSTER_DIR = 4;
-constexpr std::string_view LINK_SCHEME = "event:";
-
-/// Walk to the NPC, or teleport there, and talk to it on arrival.
-void offerTravel(int64_t npcId) {
-    ui::createAlertView({.desc = "是否前往？",
-                         .btns = {{"自动寻路",
-                                   [npcId] {
-                                       closeMergePanel();
-                                       GameUtil::findNpcAndOpen(npcId);
-                                   }},
-                                  {"立刻传送", [npcId] { GameUtil::carryToNpcAndOpen(npcId, closeMergePanel); }}},
-                         .needCheckBox = false});
-}
 
 /// "随机BOSS": the rules, the bosses and what they drop, the links to where they roam, and a reward for a kill.
 class RandbossView : public MergePage {
@@ -106,16 +85,7 @@ protected:
         setText("claimCaption", "点击领取", ui::color::yellow1);
         setText("scroll", "转生神殿卷轴", ui::color::def1);
         setText("travelCaption", "快捷传送：", ui::color::yellow);
-        std::vector<Markup> links;
-        for (const auto& link : TRAVEL_LINKS)
-            links.push_back(HtmlUtil::link(HtmlUtil::colored(std::string(link.text), ui::color::green),
-                                           text::number(link.npcId), true));
-        place("links", ui::newHtmlLabel(HtmlUtil::join({links[0], "  ", links[1], "  ", links[2]}),
-                                        {.width = 560, .fontSize = 20, .onLink = [](const std::string& target) {
-                                             std::string_view body = target;
-                                             if (body.starts_with(LINK_SCHEME)) body.remove_prefix(LINK_SCHEME.size());
-                                             if (const auto npcId = text::toInt(body)) offerTravel(*npcId);
-                                         }}));
+        place("links", serverEvents::newBossMapLinks(closeMergePanel));
         setText("rewardsCaption", "奖励预览:", ui::color::yellow);
         showBosses();
         listen<EventType::HEFU_SHOP_ITEMS>(&RandbossView::showBought);

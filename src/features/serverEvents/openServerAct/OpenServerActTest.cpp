@@ -6,6 +6,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
+#include "support/Links.h"
 #include "tables/openServerActivity.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
@@ -210,6 +211,16 @@ TEST_F(OpenServerAct, TheRandomBossRewardIsClaimedOnlyOnceItsStateHasCome) {
     EXPECT_TRUE(button("claim")->isTouchEnabled());
     tap("领取");
     EXPECT_EQ(requests(), Texts{"m_open_server_act_reward_tos id: 300001"});
+}
+
+TEST_F(OpenServerAct, TheRandomBossPagesLinksAskTheWayToTheirMap) {
+    openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 30});
+    tapLink("新手打宝地图");
+    frame();
+    EXPECT_TRUE(shows("是否前往？"));
+    tap("自动寻路");
+    frame();
+    EXPECT_THAT(panels(), Not(Contains("OpenServerActView")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "config/derived/Activities.h"
 #include "features/bosses/BossEvents.h"
+#include "features/serverEvents/BossMapLinks.h"
 #include "features/serverEvents/openServerAct/DiamondBoss.h"
 #include "features/serverEvents/openServerAct/OpenServerActController.h"
 #include "features/serverEvents/openServerAct/OpenServerActTabs.h"
@@ -78,32 +79,10 @@ private:
     }
 };
 
-struct TravelLink {
-    const char* text;
-    int64_t npcId;
-};
-constexpr TravelLink TRAVEL_LINKS[] = {
-    {"至尊VIP打宝地图", 10000222},
-    {"转生神殿一层", 10000224},
-    {"新手打宝地图", 10000223},
-};
 constexpr int RANDOM_BOSS_ROW = 11;
 constexpr size_t SHOWN_DROPS = 4, SHOWN_MONSTERS = 4;
 constexpr float MONSTER_STEP = 120, MONSTER_SCALE = 0.5f;
 constexpr int MONSTER_DIR = 4;
-
-/// Walk or teleport to the NPC, and talk to it there.
-void offerTravel(int64_t npcId) {
-    ui::createAlertView({.desc = "是否前往？",
-                         .btns = {{"自动寻路",
-                                   [npcId] {
-                                       closeActivities();
-                                       GameUtil::findNpcAndOpen(npcId);
-                                   }},
-                                  {"立刻传送", [npcId] { GameUtil::carryToNpcAndOpen(npcId, closeActivities); }}},
-                         .alertTag = "goBtnInBagView",
-                         .needCheckBox = false});
-}
 
 /// The random bosses: where they roam, what they drop, and a reward for killing one.
 class RandomBossPage : public OpenServerActPage {
@@ -116,14 +95,7 @@ private:
         button_ = &body().place("claim", ui::newGreen1Button("领取", [this] {
                                     if (firstId_) claim(kind(), *firstId_);
                                 }));
-        std::vector<Markup> links;
-        for (const auto& link : TRAVEL_LINKS)
-            links.push_back(HtmlUtil::link(HtmlUtil::colored(std::string(link.text), ui::color::green),
-                                           text::number(link.npcId), true));
-        body().place("links", ui::newHtmlLabel(HtmlUtil::join({links[0], "  ", links[1], "  ", links[2]}),
-                                               {.width = 560, .fontSize = 20, .onLink = [](const std::string& target) {
-                                                    if (const auto npcId = text::toInt(target)) offerTravel(*npcId);
-                                                }}));
+        body().place("links", serverEvents::newBossMapLinks(closeActivities, "goBtnInBagView"));
         const auto row = gameconfig::random_boss().find(RANDOM_BOSS_ROW);
         if (!row) return;
         // The bosses stand side by side, facing the player.

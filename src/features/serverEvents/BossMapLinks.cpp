@@ -1,0 +1,55 @@
+#include "features/serverEvents/BossMapLinks.h"
+
+#include <string_view>
+
+#include "base/Text.h"
+#include "game/scene/Travel.h"
+#include "ui/text/HtmlLabel.h"
+#include "ui/windows/AlertView.h"
+
+namespace serverEvents {
+namespace {
+
+struct BossMap {
+    const char* text;
+    int64_t npcId;
+};
+constexpr BossMap BOSS_MAPS[] = {
+    {"至尊VIP打宝地图", 10000222},
+    {"转生神殿一层", 10000224},
+    {"新手打宝地图", 10000223},
+};
+/// What a link's target begins with, before its body.
+constexpr std::string_view LINK_SCHEME = "event:";
+
+void offerTravel(int64_t npcId, const std::function<void()>& closePanel, const std::string& alertTag) {
+    ui::createAlertView(
+        {.desc = "是否前往？",
+         .btns = {{"自动寻路",
+                   [npcId, closePanel] {
+                       closePanel();
+                       GameUtil::findNpcAndOpen(npcId);
+                   }},
+                  {"立刻传送", [npcId, closePanel] { GameUtil::carryToNpcAndOpen(npcId, closePanel); }}},
+         .alertTag = alertTag,
+         .needCheckBox = false});
+}
+
+}  // namespace
+
+std::unique_ptr<HtmlLabel> newBossMapLinks(std::function<void()> closePanel, std::string alertTag) {
+    Markup links;
+    for (const auto& map : BOSS_MAPS) {
+        if (!links.str().empty()) links += Markup("  ");
+        links +=
+            HtmlUtil::link(HtmlUtil::colored(std::string(map.text), ui::color::green), text::number(map.npcId), true);
+    }
+    return ui::newHtmlLabel(links, {.width = 560, .fontSize = 20, .onLink = [=](const std::string& target) {
+                                        std::string_view body = target;
+                                        if (body.starts_with(LINK_SCHEME)) body.remove_prefix(LINK_SCHEME.size());
+                                        if (const auto npcId = text::toInt(body))
+                                            offerTravel(*npcId, closePanel, alertTag);
+                                    }});
+}
+
+}  // namespace serverEvents
