@@ -2,6 +2,7 @@
 
 #include <google/protobuf/util/message_differencer.h>
 
+#include "game/role/SkinEvents.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/itemVO.h"
@@ -73,6 +74,8 @@ void announce(const p_role_detail& before, const p_role_detail& after) {
     if (!std::ranges::equal(before.buffs(), after.buffs(), google::protobuf::util::MessageDifferencer::Equals)) {
         dispatchEvent<EventType::ROLE_ACTOR_BUFFS_CHANGE>();
     }
+    if (!google::protobuf::util::MessageDifferencer::Equals(was.skin(), now.skin()))
+        dispatchEvent<EventType::MAY_UPDATE_MY_SKIN>();
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ TEST_F(Disillusion, ARowShowsItsConditionEffectCostAndChance) {
     EXPECT_TRUE(shows("觉醒效果: 攻击+552"));
     EXPECT_TRUE(shows("觉醒概率: 10%"));
     EXPECT_TRUE(shows("必成次数: 10"));
+    EXPECT_NE(find("lock"), nullptr);
     EXPECT_TRUE(model().isNotice());
     EXPECT_TRUE(model().groupHasReady(DisillusionModel::ITEM_ZHUANSHEN));
     tap("觉醒");

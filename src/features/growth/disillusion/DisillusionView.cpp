@@ -103,7 +103,7 @@ void fillRow(TableCell& cell, const Row& row) {
     auto& icon = cell.setPicture("icon", fmt::format("#disillusion/disillution_skill_icon_{}.png", row.skillid()));
     icon.removeAllChildren();
     if (state != DisillusionModel::AWAKENED) {
-        ui::addCentered(icon, ui::newSpr("#common/lock.png"));
+        ui::addCentered(icon, ui::newSpr("#common/lock.png"), 1).setName("lock");
         if (state == DisillusionModel::READY)
             AnimationManager::showEffect(READY_GLOW, icon, {.position = icon.getCenter()});
     }

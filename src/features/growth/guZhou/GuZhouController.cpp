@@ -1,5 +1,6 @@
 #include "features/growth/guZhou/GuZhouController.h"
 
+#include "features/growth/RefusalText.h"
 #include "features/growth/guZhou/GuZhouModel.h"
 #include "features/growth/guZhou/GuZhouView.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
@@ -16,8 +17,6 @@
 #include "proto/zhenyao.pb.h"
 #include "proto/zhenyao.send.h"
 #include "runtime/WorldEntry.h"
-#include "tables/errorCode.h"
-#include "ui/notices/Tips.h"
 
 namespace {
 
@@ -56,9 +55,7 @@ void m_qiege_info_toc(const moxproto::m_qiege_info_toc& reply) {
 
 // The new cut state comes as its own record; a refusal shows the code's text, and nothing when it has none.
 void m_qiege_upgrade_toc(const moxproto::m_qiege_upgrade_toc& reply) {
-    if (reply.err_code() == 0) return;
-    const auto row = gameconfig::errorCode().find(reply.err_code());
-    if (row && !row->codeReason().empty()) ui::showTip(HtmlUtil::fromDesign(row->codeReason()));
+    if (reply.err_code() != 0) growth::showRefusalText(reply.err_code());
 }
 
 void askIfOpen(int64_t openRow, void (*request)()) {

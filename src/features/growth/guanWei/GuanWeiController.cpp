@@ -1,5 +1,6 @@
 #include "features/growth/guanWei/GuanWeiController.h"
 
+#include "features/growth/RefusalText.h"
 #include "features/growth/guanWei/GuanWeiModel.h"
 #include "features/growth/guanWei/GuanWeiPanel.h"
 #include "features/mainScreen/FuncNotices.h"
@@ -7,8 +8,6 @@
 #include "proto/guanwei.send.h"
 #include "proto/guanxi.send.h"
 #include "runtime/WorldEntry.h"
-#include "tables/errorCode.h"
-#include "ui/notices/Tips.h"
 
 namespace {
 
@@ -35,8 +34,7 @@ void upgraded(const Reply& reply) {
         send::m_guanxi_info_tos();
         return;
     }
-    const auto row = gameconfig::errorCode().find(reply.err_code());
-    if (row && !row->codeReason().empty()) ui::showTip(HtmlUtil::fromDesign(row->codeReason()));
+    growth::showRefusalText(reply.err_code());
 }
 
 void m_guanwei_upgrade_toc(const moxproto::m_guanwei_upgrade_toc& reply) {

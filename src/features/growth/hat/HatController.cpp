@@ -1,27 +1,19 @@
 #include "features/growth/hat/HatController.h"
 
+#include "features/growth/RefusalText.h"
 #include "features/growth/hat/HatModel.h"
 #include "features/growth/hat/HatPanel.h"
 #include "proto/hat.pb.h"
-#include "tables/errorCode.h"
 #include "ui/notices/Tips.h"
 
 namespace {
-
-/// The reason of a refusal, or the text of its code; nothing when neither says anything.
-template <class Reply>
-void showRefusal(const Reply& reply) {
-    if (!reply.reason().empty()) return ui::showTip(HtmlUtil::escape(reply.reason()));
-    const auto row = gameconfig::errorCode().find(reply.err_code());
-    if (row && !row->codeReason().empty()) ui::showTip(HtmlUtil::fromDesign(row->codeReason()));
-}
 
 void m_hat_info_toc(const moxproto::m_hat_info_toc& record) {
     HatModel::getInstance().setHatData(record);
 }
 
 void m_hat_upgrade_quick_toc(const moxproto::m_hat_upgrade_quick_toc& reply) {
-    if (reply.err_code() != 0) showRefusal(reply);
+    if (reply.err_code() != 0) growth::showRefusalText(reply.err_code(), reply.reason());
 }
 
 }  // namespace
@@ -39,7 +31,7 @@ void HatController::init() {
 void HatController::m_hat_upgrade_toc(const moxproto::m_hat_upgrade_toc& reply) {
     HatPanel* panel = panel_.get();
     if (reply.err_code() != 0) {
-        showRefusal(reply);
+        growth::showRefusalText(reply.err_code(), reply.reason());
         if (panel) panel->stopAuto();
         return;
     }

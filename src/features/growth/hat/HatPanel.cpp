@@ -10,6 +10,7 @@
 #include "game/items/ItemEvents.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
+#include "game/role/SkinEvents.h"
 #include "game/util/Names.h"
 #include "proto/hat.send.h"
 #include "proto/role.send.h"

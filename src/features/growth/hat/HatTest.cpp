@@ -1,9 +1,12 @@
 #include "features/growth/hat/HatModel.h"
 #include "features/growth/hat/HatPanel.h"
+#include "game/role/RoleModel.h"
 #include "proto/hat.pb.h"
+#include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
 #include "support/WorldTest.h"
+#include "ui/controls/CheckBox.h"
 #include "ui/controls/UIButton.h"
 
 using namespace moxproto;
@@ -115,6 +118,16 @@ TEST_F(Hat, SeveralChangesWithinAMomentRefreshOnce) {
     EXPECT_EQ(textOf("bar"), "0/30");
     advance(0.2);
     EXPECT_EQ(textOf("bar"), "0/48");
+}
+
+TEST_F(Hat, TheSkinBoxFollowsTheRole) {
+    record("jie: 2 star: 3");
+    tap("显示皮肤");
+    EXPECT_EQ(requests(), Texts{"m_skin_set_tos kind: 20 value: 2"});
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->mutable_skin()->set_hat(2); });
+    EXPECT_TRUE(static_cast<CheckBox*>(find("skinBox"))->isSelected());
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->mutable_skin()->set_hat(0); });
+    EXPECT_FALSE(static_cast<CheckBox*>(find("skinBox"))->isSelected());
 }
 
 TEST_F(Hat, ClosingStopsTheCultivation) {

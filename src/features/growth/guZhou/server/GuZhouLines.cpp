@@ -45,6 +45,15 @@ class GuZhouLines : public Domain {
         return player.saved<moxproto::m_qiege_info_toc>("qiege");
     }
 
+    /// An upgrade's answer: the line as it stands, raised or not.
+    template <class Reply, class Line>
+    static void sendLine(Player& player, const Line& line) {
+        Reply reply;
+        reply.set_level(line.level());
+        reply.set_add_rate(line.add_rate());
+        player.send(reply);
+    }
+
     void guzhouInfo(Player& player, const moxproto::m_guzhou_info_tos&) { player.send(guzhou(player)); }
 
     void guzhouUpgrade(Player& player, const moxproto::m_guzhou_upgrade_tos&) {
@@ -53,10 +62,7 @@ class GuZhouLines : public Domain {
         if (row && gameconfig::guzhou().find(line.level() + 1) &&
             domain<Roles>().pay(player, MONEY_TYPE_MOJING, row->cost_gold()) == 0)
             line.set_level(line.level() + 1);
-        moxproto::m_guzhou_upgrade_toc reply;
-        reply.set_level(line.level());
-        reply.set_add_rate(line.add_rate());
-        player.send(reply);
+        sendLine<moxproto::m_guzhou_upgrade_toc>(player, line);
     }
 
     void zhenyaoInfo(Player& player, const moxproto::m_zhenyao_info_tos&) { player.send(zhenyao(player)); }
@@ -67,10 +73,7 @@ class GuZhouLines : public Domain {
         if (row && gameconfig::zhenyao().find(line.level() + 1) &&
             domain<Roles>().payScore(player, ZHENYAO_SCORE, row->cost_score()) == 0)
             line.set_level(line.level() + 1);
-        moxproto::m_zhenyao_upgrade_toc reply;
-        reply.set_level(line.level());
-        reply.set_add_rate(line.add_rate());
-        player.send(reply);
+        sendLine<moxproto::m_zhenyao_upgrade_toc>(player, line);
     }
 
     void qiegeInfo(Player& player, const moxproto::m_qiege_info_tos&) { player.send(qiege(player)); }
