@@ -151,6 +151,7 @@ void listFeatures() {
         FEATURE(GuZhouController),
         FEATURE(HatController),
         FEATURE(GuanWeiController),
+        FEATURE(ShenQiController),
 
         // Guild
         FEATURE(FamilyController),

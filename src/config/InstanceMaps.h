@@ -47,6 +47,8 @@ struct MapRange {
 inline constexpr int64_t STORY_MAP_IDS[] = {100004, 100005, 100006};
 inline constexpr int64_t SOCIAL_MAP_ID = 100003;
 inline constexpr MapRange TEAM_BOSS_MAPS{640001, 640006};
+/// The divine artifact's instances.
+inline constexpr MapRange DIVINE_ARTIFACT_MAPS{640007, 640009};
 inline constexpr int64_t PROTECTED_MAP_IDS[] = {51003, 51007, 51012, 51040, 51041, 51043, 51044};
 inline constexpr int64_t TREASURE_EXIT_MAP_ID = 51003;
 inline constexpr int64_t MAIN_UI_RESETTING_MAP_IDS[] = {10531, TOWER_DEFENCE_MAP_ID, 51007, 51040, 51041};

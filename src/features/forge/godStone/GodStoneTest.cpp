@@ -1,5 +1,5 @@
 #include "features/forge/godStone/GodStoneModel.h"
-#include "features/forge/heirloom/ShenQiModel.h"
+#include "features/growth/shenqi/ShenQiModel.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"

@@ -3,12 +3,9 @@
 #include "features/forge/heirloom/HeirloomEvents.h"
 #include "features/forge/heirloom/HeirloomModel.h"
 #include "features/forge/heirloom/HeirloomView.h"
-#include "features/forge/heirloom/ShenQiModel.h"
-#include "features/inventory/shop/ShopController.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "proto/equip_heirloom.pb.h"
 #include "proto/equip_heirloom.send.h"
-#include "proto/shop.pb.h"
 #include "runtime/Helper.h"
 #include "ui/notices/Tips.h"
 
@@ -48,11 +45,6 @@ void HeirloomController::init() {
     onMessage(m_equip_shengmo_upgrade_toc, Refusal::Handled);
     onMessage(m_equip_heirloom_recycle_toc);
     FuncNotices::add("heirloom", [] { return HeirloomModel::getInstance().isNotice(); });
-    ShopController::itemsOf(ShenQiModel::SOUL_BEAD_DISCOUNT_SHOP)
-        .connect(*this, [](const moxproto::m_shop_items_toc& reply) {
-            ShenQiModel::getInstance().setDiscountData(reply);
-            dispatchEvent<EventType::XIANGOU_FLESHUI_HUNZHU>();
-        });
     panel_.opensOn(EventType::OPEN_CLOSE_HEIRLOOM_VIEW,
                    {.atlases = {"allPlist/heirloom.plist", "allPlist/equipicon.plist"}, .gate = isOpenOrTip});
 }

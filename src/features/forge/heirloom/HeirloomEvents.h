@@ -8,8 +8,6 @@ DECLARE_EVENT(HEIRLOOM_UPGRADE_SUCC);
 DECLARE_EVENT(HEIRLOOM_SHENGMO_UPGRADE_SUCC);
 /// After spare pieces were broken down.
 DECLARE_EVENT(HEIRLOOM_RECYCLE_SUCC);
-/// After the server listed the soul bead's discount packs anew (`ShenQiModel`).
-DECLARE_EVENT(XIANGOU_FLESHUI_HUNZHU);
 
 /// The divine-artifact panel's tabs, as the `index` of its open request names them; `tindex` is the recycle kind.
 enum HeirloomTab { HEIRLOOM_TAB_EQUIP = 1, HEIRLOOM_TAB_RECYCLE = 2 };

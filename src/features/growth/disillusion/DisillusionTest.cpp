@@ -1,5 +1,6 @@
 #include "engine/Label.h"
 #include "features/growth/disillusion/DisillusionModel.h"
+#include "features/growth/shenqi/ShenQiEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/disillusion.pb.h"
 #include "proto/role.pb.h"
@@ -14,6 +15,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 DisillusionModel& model() {
     return DisillusionModel::getInstance();
@@ -96,6 +98,32 @@ TEST_F(Disillusion, AnAwakeningIsKeptAndSummed) {
     tap("属性汇总");
     EXPECT_TRUE(shows("当前觉醒总属性汇总"));
     EXPECT_TRUE(shows("◆攻击+552"));
+}
+
+TEST_F(Disillusion, TheRowShowsItsAwakeningOnlyOnceTheSkillHasFlownToIt) {
+    states("list { key: 100001 val: 1 }");
+    std::optional<Vec2> flight;
+    listen<EventType::OPEN_CLOSE_SHENQISYSTEMOPEN_VIEW>(this, [&flight](const OpenCloseRequest& request) {
+        if (request.type == SHOW_SKILL_UNLOCK)
+            flight = optionsOf<EventType::OPEN_CLOSE_SHENQISYSTEMOPEN_VIEW>(request).endPoint;
+    });
+    // The first row is the rebirth skill's.
+    const auto locked = [] { return find("icon")->getChildByName("lock") != nullptr; };
+    const Vec2 icon = find("icon")->convertToWorldSpace(find("icon")->getCenter());
+    deliver<m_disillusion_active_toc>("is_active_succ: true skill_id: 100001");
+    frame();
+    ASSERT_TRUE(flight);
+    EXPECT_FLOAT_EQ(flight->x, icon.x);
+    EXPECT_FLOAT_EQ(flight->y, icon.y);
+    EXPECT_TRUE(locked());
+    tap("觉醒");  // grey while the skill flies
+    EXPECT_THAT(requests(), Not(Contains("m_disillusion_active_tos skill_id: 100001")));
+    advance(1);
+    EXPECT_TRUE(locked());
+    EXPECT_EQ(find("done"), nullptr);
+    advance(2);
+    EXPECT_FALSE(locked());
+    EXPECT_NE(find("done"), nullptr);
 }
 
 /// On the local server, the veteran awakens its first rebirth skill.

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "config/RoleConstants.h"
 #include "features/growth/disillusion/DisillusionModel.h"
+#include "features/growth/shenqi/ShenQiEvents.h"
 #include "game/animation/Effects.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleEvents.h"
@@ -98,11 +99,12 @@ void goToCondition(const Row& row) {
                          .btns = {{"取消"}, {"前 往", [jump] { jumpTo(jump); }}}});
 }
 
-void fillRow(TableCell& cell, const Row& row) {
+/// A row whose awakening is still being shown keeps its lock, and its button stays grey.
+void fillRow(TableCell& cell, const Row& row, bool showing) {
     const int state = model().stateOf(row.skillid());
     auto& icon = cell.setPicture("icon", fmt::format("#disillusion/disillution_skill_icon_{}.png", row.skillid()));
     icon.removeAllChildren();
-    if (state != DisillusionModel::AWAKENED) {
+    if (state != DisillusionModel::AWAKENED || showing) {
         ui::addCentered(icon, ui::newSpr("#common/lock.png"), 1).setName("lock");
         if (state == DisillusionModel::READY)
             AnimationManager::showEffect(READY_GLOW, icon, {.position = icon.getCenter()});
@@ -133,7 +135,7 @@ void fillRow(TableCell& cell, const Row& row) {
     button.setGrey(state == DisillusionModel::AWAKENED);
     if (state == DisillusionModel::READY)
         AnimationManager::showEffect(BUTTON_EFFECT, button, {.position = button.getCenter()});
-    cell.setShown({"done"}, state == DisillusionModel::AWAKENED);
+    cell.setShown({"done"}, state == DisillusionModel::AWAKENED && !showing);
 }
 
 }  // namespace
@@ -151,7 +153,9 @@ void DisillusionView::build() {
                                                       return tab >= 1 && tab <= static_cast<int>(groups.size()) &&
                                                              model().groupHasReady(groups[tab - 1].tag);
                                                   }}));
-    place("list", ui::newList<Row>({.cell = "DisillusionView.row", .gap = 4}, fillRow));
+    place("list", ui::newList<Row>({.cell = "DisillusionView.row", .gap = 4}, [this](TableCell& cell, const Row& row) {
+              fillRow(cell, row, showing_.contains(row.skillid()));
+          }));
     place("summary", ui::newYellow1Button("属性汇总", [this] { showSummary(); }));
     watch(model().disillusion_data_update, [this, &tabs] {
         tabs.refreshBadges();
@@ -176,11 +180,36 @@ void DisillusionView::refillRows() {
     get<ListView<Row>>("list").show(DisillusionModel::rowsOfGroup(groups[tab_ - 1].tag));
 }
 
-// The flight to the icon belongs to the system-opening show; the row shows its awakening at once.
-void DisillusionView::awakened(int64_t) {
+// The awakened skill flies to its row's icon, and only then does the row show it awakened. A row that is not shown,
+// as the tab was changed meanwhile, shows it when it next is.
+void DisillusionView::awakened(int64_t skillId) {
     ui::showTip("觉醒成功");
+    if (Node* icon = shownIconOf(skillId)) {
+        showing_.insert(skillId);
+        openPanel(EventType::OPEN_CLOSE_SHENQISYSTEMOPEN_VIEW,
+                  {.type = SHOW_SKILL_UNLOCK,
+                   .options = ShenQiShowOptions{.endPoint = icon->convertToWorldSpace(icon->getCenter()),
+                                                .endCallback =
+                                                    [view = Handle<DisillusionView>(*this), skillId] {
+                                                        if (!view) return;
+                                                        view->showing_.erase(skillId);
+                                                        view->refillRows();
+                                                    },
+                                                .skillId = skillId}});
+    }
     refillRows();
     get<TabBar>("tabs").refreshBadges();
+}
+
+Node* DisillusionView::shownIconOf(int64_t skillId) {
+    auto& list = get<ListView<Row>>("list");
+    const auto& rows = list.items();
+    for (size_t index = 0; index < rows.size(); ++index) {
+        if (rows[index].skillid() != skillId) continue;
+        TableCell* cell = list.getCellByIndex(static_cast<int>(index) + 1);
+        return cell ? cell->find("icon") : nullptr;
+    }
+    return nullptr;
 }
 
 // Each attribute summed over the awakened skills, in ascending id, under the caption that first names it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "runtime/events/EventArgs.h"
 #include "ui/windows/BasePanel.h"
 
@@ -24,7 +26,11 @@ private:
     void showGroup(int tab);
     void refillRows();
     void showSummary();
+    /// The icon of the skill's row while the row is on the list; null otherwise.
+    Node* shownIconOf(int64_t skillId);
 
     OpenCloseRequest request_;
     int tab_ = 0;
+    /// Skills whose awakening show is still playing.
+    std::set<int64_t> showing_;
 };

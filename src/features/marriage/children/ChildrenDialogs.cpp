@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
+#include "features/growth/shenqi/ShenQiEvents.h"
 #include "features/marriage/children/ChildrenController.h"
 #include "features/marriage/children/ChildrenModel.h"
 #include "game/animation/AnimationManager.h"
@@ -24,7 +25,6 @@ constexpr int CANDIDATES = 4;
 constexpr int MOST_NAME_CHARACTERS = 6;
 /// From this grade on a refresh that offers it is celebrated.
 constexpr int CELEBRATED_GRADE = 3;
-constexpr int64_t CELEBRATION_TYPE = 23;
 constexpr int FIGURE_DIR = 4;
 
 ChildrenModel& model() {
@@ -82,10 +82,11 @@ void ChildrenBornView::updateView(bool refreshed) {
     for (int index = 1; index <= CANDIDATES; ++index) {
         const auto* candidate = nth(candidates, index);
         if (!candidate || candidate->status() || candidate->quality() != best) continue;
-        // The celebration flies toward the cell: its point goes as the options, the grade as the data.
+        // The celebration flies toward the cell.
         const Vec2 origin = get(fmt::format("cell{}", index)).convertToWorldSpace({});
         openPanel(EventType::OPEN_CLOSE_SHENQISYSTEMOPEN_VIEW,
-                  {.type = CELEBRATION_TYPE, .data = best, .options = Vec2{origin.x + 150, origin.y + 150}});
+                  {.type = SHOW_HIGH_GRADE,
+                   .options = ShenQiShowOptions{.endPoint = {origin.x + 150, origin.y + 150}, .zizhi = best}});
     }
 }
 

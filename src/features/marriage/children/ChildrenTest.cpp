@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/Stage.h"
+#include "features/growth/shenqi/ShenQiEvents.h"
 #include "features/marriage/children/ChildrenEvents.h"
 #include "features/marriage/children/ChildrenModel.h"
 #include "features/marriage/marriage/MarriageModel.h"
@@ -64,6 +65,34 @@ TEST_F(Children, TheBirthWaitsForEnoughLoveAndRoomForAnotherChild) {
     EXPECT_EQ(textOf("loveValue"), "200000/131400");
     tap("生育");
     EXPECT_THAT(toasts(), Contains("您已拥有了二胎，少生优生，幸福一生！"));
+}
+
+TEST_F(Children, APaidRefreshCelebratesEachFreeCandidateOfTheBestHighGrade) {
+    struct Celebration {
+        int64_t grade;
+        Vec2 endPoint;
+    };
+    std::vector<Celebration> heard;
+    listen<EventType::OPEN_CLOSE_SHENQISYSTEMOPEN_VIEW>(this, [&heard](const OpenCloseRequest& request) {
+        if (request.type != SHOW_HIGH_GRADE) return;
+        const auto options = optionsOf<EventType::OPEN_CLOSE_SHENQISYSTEMOPEN_VIEW>(request);
+        heard.push_back({options.zizhi, options.endPoint});
+    });
+    openPanel(EventType::OPEN_CLOSE_CHILDREN_BORN_VIEW);
+    const std::string candidates =
+        "refresh_list { id: 1 quality: 4 } refresh_list { id: 2 quality: 2 } "
+        "refresh_list { id: 3 quality: 4 } refresh_list { id: 4 quality: 5 status: true }";
+    deliver<m_children_open_birth_toc>(candidates);
+    EXPECT_THAT(heard, IsEmpty());  // not a paid refresh
+    deliver<m_children_refresh_toc>(candidates);
+    ASSERT_EQ(heard.size(), 2U);
+    const Vec2 cell1 = find("cell1")->convertToWorldSpace({});
+    EXPECT_EQ(heard[0].grade, 4);
+    EXPECT_FLOAT_EQ(heard[0].endPoint.x, cell1.x + 150);
+    EXPECT_FLOAT_EQ(heard[0].endPoint.y, cell1.y + 150);
+    heard.clear();
+    deliver<m_children_refresh_toc>("refresh_list { id: 1 quality: 2 } refresh_list { id: 2 quality: 1 }");
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(Children, ADivorcedRoleStillSeesItsChildrenAndTheFightButtonFollowsTheReplies) {
