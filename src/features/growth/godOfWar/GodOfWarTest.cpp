@@ -324,6 +324,12 @@ TEST_F(GodOfWarInWorld, ThePetIsSummonedRestedRaisedMorphedAndMerged) {
     settle();
     EXPECT_EQ(model().getJinglingData().level(), dogLevel + 1);
     EXPECT_TRUE(dataGlobal().isNotRolePick);
+
+    // Asked for, the record comes as it stands.
+    model().setGodOfWarInfo({});
+    send::m_zhanshen_info_tos();
+    settle();
+    EXPECT_EQ(model().getGodOfWarInfo().level(), 3);
 }
 
 }  // namespace

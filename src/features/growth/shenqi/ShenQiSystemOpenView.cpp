@@ -1,6 +1,7 @@
 #include "features/growth/shenqi/ShenQiSystemOpenView.h"
 
 #include "engine/Action.h"
+#include "engine/Stage.h"
 #include "runtime/events/Dispatcher.h"
 #include "tables/children_quality.h"
 #include "tables/skillVO.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr float APPEAR_SECONDS = 0.45f, HOLD_SECONDS = 0.85f, FLY_SECONDS = 0.6f, END_SCALE = 0.4f;
 constexpr float RAYS_TURN_SECONDS = 6;
+constexpr uint8_t VEIL_ALPHA = 110;
 constexpr int64_t LOWEST_CELEBRATED_GRADE = 3;  ///< "优秀" and above
 
 ShenQiSystemOpenView::Show showOf(const OpenCloseRequest& request) {
@@ -48,6 +50,9 @@ void ShenQiSystemOpenView::enqueue(const OpenCloseRequest& request) {
 }
 
 void ShenQiSystemOpenView::build() {
+    // A veil over the whole screen, however wide, so that the show reads over a busy map.
+    ui::addCentered(*this, ui::newLayer(ui::color::black.withAlpha(VEIL_ALPHA), Stage::getInstance().getVisibleSize()))
+        .setName("veil");
     playNext();
 }
 

@@ -8,12 +8,15 @@
 #include "game/widgets/goods/CostRow.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/events/EventArgs.h"
+#include "tables/itemVO.h"
+#include "ui/basics/Nodes.h"
 #include "ui/controls/Buttons.h"
 #include "ui/lists/TableView.h"
 
 namespace {
 
 constexpr int64_t WHOLE = 100;  ///< a discount is the percentage charged
+constexpr float STRIKE_WIDTH = 2;
 
 /// One listed goods with its row of the shop table.
 struct Offer {
@@ -25,9 +28,12 @@ void fillOffer(TableCell& cell, const Offer& offer) {
     const auto& row = offer.row;
     const MoneyType money = moneyTypeOfCurrency(row.currency());
     cell.place("icon", ui::newGoodsIcon({row.typeId(), 1, row.isBind()}));
-    cell.setText("name", row.goodName());
+    const auto item = gameconfig::itemVO().find(row.typeId());
+    cell.setText("name", row.goodName(), ui::goodsColor(item ? item->color() : 0));
     cell.place("price", ui::newCostRow(money, discountedPrice(row.price(), row.discount()), {.caption = "现价："}));
-    cell.setText("oldPrice", "原价：" + text::number(row.price()), ui::color::grey);
+    auto& oldPrice = cell.setText("oldPrice", "原价：" + text::number(row.price()), ui::color::grey);
+    // The full price is struck through.
+    cell.place("strike", ui::newLayer(ui::color::grey, {oldPrice.getWidth(), STRIKE_WIDTH}));
     const bool discounted = row.discount() > 0 && row.discount() < WHOLE;
     cell.setText("off", text::number(static_cast<double>(row.discount()) / 10) + "折");
     cell.setShown({"badge", "off"}, discounted);

@@ -27,6 +27,7 @@ bool merges(int64_t zhanshenId) {
 /// form; every change is followed by the record, which the client never asks for.
 class BattlePet : public Domain {
     void init() override {
+        on(&BattlePet::info);
         on(&BattlePet::activate);
         on(&BattlePet::summon);
         on(&BattlePet::rest);
@@ -62,6 +63,11 @@ class BattlePet : public Domain {
 
     static moxproto::m_jingling_info_toc& dog(Player& player) {
         return player.saved<moxproto::m_jingling_info_toc>("jingling");
+    }
+
+    /// The record as it stands, for a client that asks after all.
+    void info(Player& player, const moxproto::m_zhanshen_info_tos&) {
+        if (isOpen(player)) player.send(pet(player));
     }
 
     /// A pet item gives its form when the pet has not reached it yet.
