@@ -52,8 +52,8 @@ void ShenQiController::init() {
     LeaveRules::add(LeaveRank::DivineArtifact, {.appliesTo = [](int64_t mapId) { return ShenQiModel::isInMap(mapId); },
                                                 .leave = send::m_copy_quit_tos});
 
-    for (const DiscountShop& shop : ShenQiModel::discountShops()) {
-        ShopController::itemsOf(shop.shopId).connect(*this, [](const moxproto::m_shop_items_toc& reply) {
+    for (const int64_t shopId : ShenQiModel::keptShops()) {
+        ShopController::itemsOf(shopId).connect(*this, [](const moxproto::m_shop_items_toc& reply) {
             model().setDiscountData(reply);
             if (reply.shop_id() == ShenQiModel::SOUL_BEAD_DISCOUNT_SHOP)
                 dispatchEvent<EventType::XIANGOU_FLESHUI_HUNZHU>();

@@ -14,7 +14,7 @@
 namespace {
 
 /// Soul bead packs, quality-raise stones, the children's talent pills and skill books.
-constexpr DiscountShop DISCOUNT_SHOPS[] = {
+constexpr DiscountPopUp DISCOUNT_SHOPS[] = {
     {.type = 14, .shopId = ShenQiModel::SOUL_BEAD_DISCOUNT_SHOP, .title = "魂珠折扣礼包"},
     {.type = 16, .shopId = 8015, .title = "提品折扣礼包"},
     {.type = 200, .shopId = 8016, .title = "悟性丹特惠"},
@@ -23,12 +23,18 @@ constexpr DiscountShop DISCOUNT_SHOPS[] = {
 
 }  // namespace
 
-std::span<const DiscountShop> ShenQiModel::discountShops() {
+std::span<const DiscountPopUp> ShenQiModel::discountShops() {
     return DISCOUNT_SHOPS;
 }
 
-std::optional<DiscountShop> ShenQiModel::discountShopOf(int64_t type) {
-    for (const DiscountShop& shop : DISCOUNT_SHOPS) {
+std::vector<int64_t> ShenQiModel::keptShops() {
+    std::vector<int64_t> shops{SNOWMAN_QUICK_SHOP};
+    for (const DiscountPopUp& popUp : DISCOUNT_SHOPS) shops.push_back(popUp.shopId);
+    return shops;
+}
+
+std::optional<DiscountPopUp> ShenQiModel::discountShopOf(int64_t type) {
+    for (const DiscountPopUp& shop : DISCOUNT_SHOPS) {
         if (shop.type == type) return shop;
     }
     return std::nullopt;

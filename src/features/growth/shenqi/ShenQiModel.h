@@ -23,7 +23,7 @@ struct DiscountEntry {
 };
 
 /// A shop whose discounted goods a pop-up sells, with the `type` that opens that pop-up.
-struct DiscountShop {
+struct DiscountPopUp {
     int64_t type = 0;
     int64_t shopId = 0;
     const char* title = "";
@@ -38,9 +38,14 @@ public:
     /// The highest stage and reinforcement level.
     static constexpr int64_t MAX_STAGE = 5, MAX_REINFORCE = 20;
 
+    /// The snowman's shop, sold from its panel's own pop-up.
+    static constexpr int64_t SNOWMAN_QUICK_SHOP = 8018;
+    /// The shops whose listings are kept: those of the discount pop-ups and the snowman's.
+    static std::vector<int64_t> keptShops();
+
     /// Every discount pop-up, by its type.
-    static std::span<const DiscountShop> discountShops();
-    static std::optional<DiscountShop> discountShopOf(int64_t type);
+    static std::span<const DiscountPopUp> discountShops();
+    static std::optional<DiscountPopUp> discountShopOf(int64_t type);
 
     /// In the server's order; empty before the shop was listed and for a shop that sells nothing.
     const std::vector<DiscountEntry>& getDiscountDataByShopId(int64_t shopId) const;

@@ -90,6 +90,21 @@ TEST_F(ShenQi, APurchaseAsksForWhatIsLeftAndARefusalShowsItsReason) {
     EXPECT_EQ(requests(), Texts{"m_shop_items_tos shop_id: 8017"});
 }
 
+TEST_F(ShenQi, TheSnowmansShopIsKeptForItsPopUp) {
+    enterGame();
+    std::vector<int64_t> updates;
+    model().quickShopDataUpdate.connect(*this, [&updates](int64_t shopId) { updates.push_back(shopId); });
+    deliver<m_shop_items_toc>("shop_id: 8018 sale_list: [8018002, 8018001] amount_list: [0, 5]");
+    deliver<m_shop_items_toc>("shop_id: 9001 sale_list: [9001001] amount_list: [1]");
+    EXPECT_EQ(updates, std::vector<int64_t>{8018});
+    const auto& entries = model().getQuickShopData(ShenQiModel::SNOWMAN_QUICK_SHOP);
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].goodsId, 8018002);
+    EXPECT_EQ(entries[0].count, 0);
+    EXPECT_EQ(entries[1].count, 5);
+    EXPECT_TRUE(model().getQuickShopData(9001).empty());
+}
+
 TEST_F(ShenQi, AnUnknownTypeOpensNothing) {
     enterGame();
     openPanel(EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW, {.type = 15});

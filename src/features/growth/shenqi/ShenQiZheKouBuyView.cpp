@@ -49,7 +49,7 @@ void fillOffer(TableCell& cell, const Offer& offer) {
 }  // namespace
 
 ShenQiZheKouBuyView::ShenQiZheKouBuyView(const OpenCloseRequest& request)
-    : BasePanel({.style = 2}), shop_(ShenQiModel::discountShopOf(request.type.value_or(0)).value_or(DiscountShop{})) {}
+    : BasePanel({.style = 2}), shop_(ShenQiModel::discountShopOf(request.type.value_or(0)).value_or(DiscountPopUp{})) {}
 
 void ShenQiZheKouBuyView::build() {
     setTitleTxt(shop_.title);

@@ -17,5 +17,5 @@ protected:
 private:
     void showGoods();
 
-    DiscountShop shop_;
+    DiscountPopUp shop_;
 };
