@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "engine/Action.h"
+#include "features/festival/Swaying.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/inventory/shop/ShopController.h"
 #include "game/items/BagModel.h"
@@ -217,5 +218,6 @@ void SnowEffect::addFlake() {
     flake.runAction(act::sequence(std::move(fall)));
     flake.runAction(
         act::repeatForever(act::sequence(act::scaleTo(seconds, PULSE_LOW), act::scaleTo(seconds, PULSE_HIGH))));
+    flake.runAction(holiday::swaying());
     pool_.emplace_back(flake);
 }
