@@ -1,3 +1,4 @@
+#include "engine/Label.h"
 #include "features/festival/FestivalEvents.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
@@ -192,6 +193,14 @@ TEST_F(MiscActivityHub, TheHolidayMonsterOfTheOpenMapOffersItsInstanceAndCountsF
     tap("确 定");
     settle();
     EXPECT_TRUE(shows("1 / 20")) << "the page follows the count";
+}
+
+TEST_F(MiscActivityHub, TheTreasureHuntShowsTheServersGoalInLargeDigitsAndItsNewsAsPlainNames) {
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 115});
+    settle();
+    EXPECT_EQ(dynamic_cast<DigitLabel&>(*find("total")).getString(), "5000");
+    EXPECT_TRUE(shows("3260/5000"));
+    EXPECT_TRUE(shows("[<b>北风</b>]抽中极品"));
 }
 
 TEST_F(MiscActivityHub, AnotherTabIsBuiltAfreshEachTimeAndTheShownOneSendsNothing) {
