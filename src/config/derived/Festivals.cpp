@@ -5,8 +5,11 @@
 namespace gameconfig {
 
 DERIVED_TABLE(jieri2_shoulienianshouMaps) {
-    return setOf(filterRowsByAgent(jieri2_shoulienianshou(), &jieri2_shoulienianshouRow::agent_name),
-                 &jieri2_shoulienianshouRow::copy_map_id);
+    auto maps = setOf(filterRowsByAgent(jieri2_shoulienianshou(), &jieri2_shoulienianshouRow::agent_name),
+                      &jieri2_shoulienianshouRow::copy_map_id);
+    // The rows of the beasts that roam the open map name no instance.
+    maps.erase(0);
+    return maps;
 }
 
 DERIVED_TABLE(yuan_dan_listByType) {

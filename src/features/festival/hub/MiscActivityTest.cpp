@@ -1,7 +1,9 @@
+#include "engine/Label.h"
 #include "features/festival/FestivalEvents.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
+#include "game/scene/SceneEvents.h"
 #include "proto/jieri_lianchonghaoli.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
@@ -179,6 +181,26 @@ TEST_F(MiscActivityHub, OpensOnTheFirstActivityWithItsTimeAndRulesAndClaimsAReba
     EXPECT_THAT(requests(), Contains("m_jieri_recharge_fetch_tos type: 1"));
     EXPECT_TRUE(find("领取奖励"));
     EXPECT_FALSE(find("领取奖励", 2));
+}
+
+TEST_F(MiscActivityHub, TheHolidayMonsterOfTheOpenMapOffersItsInstanceAndCountsForToday) {
+    constexpr int64_t HOLIDAY_MONSTER = 10000260;
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = holiday::RANDOM_MONSTERS});
+    settle();
+    EXPECT_TRUE(shows("0 / 20"));
+    openPanel<EventType::OPEN_NPC_TALK_VIEW>({}, {.npcid = HOLIDAY_MONSTER});
+    EXPECT_TRUE(shows("是否立即进入副本？"));
+    tap("确 定");
+    settle();
+    EXPECT_TRUE(shows("1 / 20")) << "the page follows the count";
+}
+
+TEST_F(MiscActivityHub, TheTreasureHuntShowsTheServersGoalInLargeDigitsAndItsNewsAsPlainNames) {
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 115});
+    settle();
+    EXPECT_EQ(dynamic_cast<DigitLabel&>(*find("total")).getString(), "5000");
+    EXPECT_TRUE(shows("3260/5000"));
+    EXPECT_TRUE(shows("[<b>北风</b>]抽中极品"));
 }
 
 TEST_F(MiscActivityHub, AnotherTabIsBuiltAfreshEachTimeAndTheShownOneSendsNothing) {

@@ -103,7 +103,7 @@ void TreasureHuntView::buildPage() {
 void TreasureHuntView::refresh() {
     const auto& info = model().getXunBaoInfo();
     if (info.ByteSizeLong() == 0) return;
-    setText("total", std::to_string(info.total_num()), ui::color::yellow);
+    place("total", ui::newLabelAtlas(std::to_string(info.total_num()), {"number/xunbaoTotal.png"}));
     place("rewards", ui::newRewardStrip(GameUtil::toItems(info.reward_list()),
                                         {.scale = TREASURE_ICON_SCALE, .columns = TREASURE_COLUMNS}));
     setText("progress", fmt::format("{}/{}", info.cur_num(), info.total_num()));

@@ -1,6 +1,7 @@
 #include "features/festival/panel/JieRiEvents.h"
 #include "game/items/BagModel.h"
 #include "runtime/events/Dispatcher.h"
+#include "support/Links.h"
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
@@ -61,6 +62,21 @@ TEST_F(JieRiInWorld, TheMysteryShopShowsItsGoodsAndItsNextFreeChange) {
     EXPECT_TRUE(shows("成长礼包（小）"));
     EXPECT_TRUE(shows("新手装备礼包"));
     EXPECT_TRUE(shows("下次刷新倒计时："));
+}
+
+using JieRiFromChat = WorldTest;
+
+TEST_F(JieRiFromChat, TheChatSaysTheFestivalsRunAndItsLinkOpensTheirPanel) {
+    const PanelSlot& panel = *PanelRegistry::find("JieRiView");
+    ASSERT_TRUE(advanceUntil([] { return shows("节日活动火热进行中"); }, 10));
+    advance(2);
+    EXPECT_FALSE(panel.isOpen()) << "nothing waits, so the panel does not open by itself";
+    tapLink("《前往参与》");  // the main screen's box opens the chat, whose line has the link
+    settle();
+    tapLink("《前往参与》");
+    advance(0.6);
+    EXPECT_TRUE(panel.isOpen());
+    EXPECT_TRUE(shows("剩余时间："));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/Sprite.h"
 #include "features/festival/panel/JieRiModel.h"
 #include "proto/shop.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -47,8 +48,10 @@ TEST_F(JieRi, AListGivesTabsOfRunningFestivalsAndAsksForTheFlagsASecondLater) {
     // Something to claim opens the panel by itself.
     deliver<moxproto::m_festival_request_isreward_toc>("type: 1 reward1367: [0, 0, 1, 0, 0, 0]");
     advance(0.6);
-    EXPECT_TRUE(shows("节日登录"));
-    EXPECT_TRUE(shows("节日抽奖"));
+    // The menu's cells show the festivals' own pictures.
+    const auto pictureOf = [](int tab) { return dynamic_cast<Sprite&>(*find("ad", tab)).getPicture(); };
+    EXPECT_EQ(pictureOf(1), "#jieRi/tab_1.png");
+    EXPECT_EQ(pictureOf(2), "#jieRi/tab_3.png");
 }
 
 TEST_F(JieRi, TheClaimFlagsFollowTheirPositionsNotTheTypeNumbers) {

@@ -102,11 +102,24 @@ std::vector<Tab> menuTabs() {
 }  // namespace
 
 JieRiView::JieRiView(const OpenCloseRequest& request)
-    : EventHall({.title = "节日活动", .tabs = menuTabs(), .index = std::max(1, request.index.value_or(1))}) {}
+    : EventHall({.title = "节日活动", .tabs = menuTabs(), .index = std::max(1, request.index.value_or(1))}),
+      rows_(model().getJieRiAllInfo()) {}
 
 void JieRiView::build() {
     EventHall::build();
+    showMenuPictures();
     watch(model().rewardListChanged, [this] { refreshBadges(); });
+}
+
+void JieRiView::showMenuPictures() {
+    constexpr std::string_view OWN_ATLAS = "#jieRi/";
+    for (int index = 1; const auto& row : rows_) {
+        UIButton& cell = getTabs().getButtonAtIndex(index++);
+        // A picture of another atlas, or none, leaves the menu's words in place.
+        if (!row.ad().starts_with(OWN_ATLAS)) continue;
+        cell.setString("");
+        ui::addCentered(cell, ui::newSpr(row.ad())).setName("ad");
+    }
 }
 
 std::unique_ptr<BaseLayer> newJieRiContent(const gameconfig::jieri_all2Row& row) {

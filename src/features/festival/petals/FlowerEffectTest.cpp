@@ -1,7 +1,9 @@
+#include "features/festival/Swaying.h"
 #include "features/festival/petals/FlowerEffectController.h"
 #include "features/festival/petals/FlowerEffectView.h"
 #include "features/mainScreen/chat/ChatEvents.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "support/ClientTest.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -55,6 +57,24 @@ TEST_F(Petals, EachKindDrawsFromItsOwnPictures) {
     EXPECT_THAT(FlowerEffectView::petalKinds(409), ElementsAre(5, 6, 7, 6, 6));
     EXPECT_THAT(FlowerEffectView::petalKinds(431), ElementsAre(8, 9, 10, 11));
     EXPECT_THAT(FlowerEffectView::petalKinds(999), IsEmpty());
+}
+
+TEST_F(Petals, ASwayingPetalTurnsItsTwoAxesApartAndBack) {
+    enterGame();
+    Node& petal = LayerManager::sceneLayer().addChild(Node::make<Node>());
+    petal.runAction(holiday::swaying());
+    // The x axis turns by rotation and skew together, the y axis by rotation alone.
+    const struct {
+        double at;
+        float x, y;
+    } turns[] = {{0.8, 0, 0}, {1.6, -5, -20}, {2.4, 0, 0}, {3.2, 5, 20}, {4.0, 0, 0}, {4.8, -5, -20}};
+    double now = 0;
+    for (const auto& turn : turns) {
+        advance(turn.at - now);
+        now = turn.at;
+        EXPECT_NEAR(petal.getRotation() + petal.getSkew(), turn.x, 1.5) << turn.at;
+        EXPECT_NEAR(petal.getRotation(), turn.y, 1.5) << turn.at;
+    }
 }
 
 }  // namespace

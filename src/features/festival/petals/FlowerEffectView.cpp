@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
+#include "features/festival/Swaying.h"
 #include "features/festival/petals/FlowerEffectController.h"
 #include "features/mainScreen/chat/ChatEvents.h"
 #include "ui/basics/Nodes.h"
@@ -25,17 +26,9 @@ constexpr int64_t LEFTMOST = 10;
 constexpr int MOST_STEPS = 4;
 constexpr int64_t STRAIGHT_DRIFT = 120, SWAY_DRIFT = 60;
 constexpr float SMALL = 0.5f, LARGE = 0.8f;
-constexpr float ROCK_SECONDS = 0.8f, ROCK_DEGREES = 20;
 
 bool sways(int image) {
     return std::ranges::count(SWAYING, image) > 0;
-}
-
-/// Rocks a petal from side to side, for ever.
-Action rocking() {
-    return act::repeatForever(
-        act::sequence(act::rotateBy(ROCK_SECONDS, -ROCK_DEGREES), act::rotateBy(ROCK_SECONDS, ROCK_DEGREES),
-                      act::rotateBy(ROCK_SECONDS, ROCK_DEGREES), act::rotateBy(ROCK_SECONDS, -ROCK_DEGREES)));
 }
 
 }  // namespace
@@ -103,7 +96,7 @@ void FlowerEffectView::startPetal() {
         pool_.pop_back();
         sprite->stopAllActions();
         sprite->setOpacity(255);
-        sprite->setRotation(0);
+        holiday::standUpright(*sprite);
         sprite->setVisible(true);
         sprite->setPicture(petalPicture(image));
         sprite->setPosition(start);
@@ -125,7 +118,7 @@ void FlowerEffectView::startPetal() {
     fall.push_back(act::call([this, serial] { finish(serial); }));
     sprite->runAction(act::sequence(std::move(fall)));
     sprite->runAction(act::repeatForever(act::sequence(act::scaleTo(stepTime, SMALL), act::scaleTo(stepTime, LARGE))));
-    if (swaying) sprite->runAction(rocking());
+    if (swaying) sprite->runAction(holiday::swaying());
 }
 
 void FlowerEffectView::finish(int serial) {

@@ -1,4 +1,5 @@
 #include "features/festival/hub/MiscActivityModel.h"
+#include "game/animation/Animations.h"
 #include "support/HolidayHubTest.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/BaseLayer.h"
@@ -34,6 +35,11 @@ TEST_F(Prayer, ThePageLeadsToTheBridgeWherePrayersAreThrottledAndTheRewardIsClai
     EXPECT_THAT(panels(), Not(Contains("MiscActivityView")));
     EXPECT_TRUE(shows("祈福进度：27 / 30"));
     EXPECT_FALSE(claimable());
+    const auto facing = [] {
+        const auto dir = [](const char* name) { return dynamic_cast<Animations&>(*find(name)).direction(); };
+        return std::pair{dir("cowherd"), dir("weaver")};
+    };
+    EXPECT_EQ(facing(), std::pair(2, 6)) << "they walk towards each other";
 
     // A prayer's gifts are shown over the whole screen, until the player silences them.
     tap("祈福1次");
@@ -55,6 +61,7 @@ TEST_F(Prayer, ThePageLeadsToTheBridgeWherePrayersAreThrottledAndTheRewardIsClai
     EXPECT_FALSE(find("确 认"));
     EXPECT_TRUE(shows("祈福进度：39 / 30"));
     EXPECT_TRUE(claimable());
+    EXPECT_EQ(facing(), std::pair(3, 5)) << "met, they face each other";
 
     tap("领 取");
     settle();

@@ -3,6 +3,8 @@
 #include "engine/Action.h"
 #include "engine/ClippingNode.h"
 #include "features/festival/hub/MiscActivityModel.h"
+#include "game/animation/AnimationConstants.h"
+#include "game/animation/Figures.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/jieri_qifu.send.h"
 #include "runtime/state/GameGlobal.h"
@@ -19,9 +21,29 @@ MiscActivityModel& model() {
     return MiscActivityModel::getInstance();
 }
 
-/// A figure on the bridge, facing the way that `direction` gives (2 and 6 walk, 3 and 5 face the other).
-std::string figurePicture(bool left, bool reached) {
-    return fmt::format("#queqiaohui/{}_{}.png", left ? "niulang" : "zhinv", reached ? "meet" : "walk");
+/// The two who walk the bridge: the cowherd from the left, the weaver from the right, both in festive dress.
+struct Walker {
+    const char* name;
+    int category, sex;
+    /// Facing along the bridge, and facing each other once they have met.
+    int walking, meeting;
+};
+constexpr Walker COWHERD{.name = "cowherd", .category = 1, .sex = 1, .walking = 2, .meeting = 3};
+constexpr Walker WEAVER{.name = "weaver", .category = 2, .sex = 2, .walking = 6, .meeting = 5};
+constexpr int64_t FESTIVE_CLOTHES = 5020044;
+constexpr int FIGURE_Z = 2;
+
+/// Stands the walker at `at` in the panel, made at its first drawing and turned on later ones.
+void standWalker(Node& panel, Handle<Animations>& figure, const Walker& walker, Vec2 at, bool reached) {
+    const int dir = reached ? walker.meeting : walker.walking;
+    if (!figure) {
+        auto made = ui::createPlayer(walker.category, walker.sex, {.clothes = FESTIVE_CLOTHES}, dir);
+        made->setTouchEnabled(false);
+        made->setName(walker.name);
+        figure = ui::addChild(panel, std::move(made), at, anchor::BOTTOM, FIGURE_Z);
+    }
+    figure->setPosition(at);
+    if (reached) figure->startPlay(AnimationManager::ACTION_STAND, dir);
 }
 
 /// A heart that rises once above a figure and goes.
@@ -75,10 +97,8 @@ void QueQiaoHuiView::refresh() {
         bar->setPositionX(width);
     }
     const Vec2 left{LEFT_START + width, FIGURE_Y}, right{RIGHT_START - width, FIGURE_Y};
-    leftFigure_ = place("leftFigure", ui::newSpr(figurePicture(true, reached)));
-    leftFigure_->setPosition(left);
-    rightFigure_ = place("rightFigure", ui::newSpr(figurePicture(false, reached)));
-    rightFigure_->setPosition(right);
+    standWalker(*this, leftFigure_, COWHERD, left, reached);
+    standWalker(*this, rightFigure_, WEAVER, right, reached);
 
     if (!reached && drawn_) {
         ui::removeSelf(leftHeart_);

@@ -2,6 +2,7 @@
 
 #include "ui/windows/BasePanel.h"
 
+class Animations;
 class ClippingNode;
 
 /// The magpie-bridge prayer, "鹊 桥 会": one prayer or ten for diamonds, and two figures that walk the bridge towards
@@ -24,5 +25,6 @@ private:
     bool drawn_ = false;
     int64_t shownItem_ = 0;
     Handle<ClippingNode> leftFill_, rightFill_;
-    Handle<Node> leftFigure_, rightFigure_, leftHeart_, rightHeart_, middleHeart_;
+    Handle<Animations> leftFigure_, rightFigure_;
+    Handle<Node> leftHeart_, rightHeart_, middleHeart_;
 };

@@ -1,5 +1,6 @@
 #include "config/ActIconConstant.h"
 #include "features/festival/skinSale/JieRiSellModel.h"
+#include "game/animation/AnimationView.h"
 #include "proto/jieri_skin_sale.pb.h"
 #include "proto/main_ui.pb.h"
 #include "support/ClientTest.h"
@@ -75,6 +76,28 @@ TEST_F(JieRiSell, TheFirstUnboughtGoodsIsShownAndBought) {
                                         goods(11, 1, 5) + goods(13, 3, 6) + "}");
     EXPECT_EQ(find("buy"), nullptr);  // hidden
     ASSERT_NE(find("bought"), nullptr);
+}
+
+TEST_F(JieRiSell, APlayersPartStandsInTheGivenDirectionAndAnUnsafeNameShowsNothing) {
+    openPanel(EventType::OPEN_CLOSE_JIERISKINSELL_VIEW, {.type = 1, .iconid = FIRST});
+    frame();
+    const auto sale = [](std::string_view parameters) {
+        return fmt::format(
+            "list {{ icon_id: {} act_id: 4 item_list {{ goods_id: 11 desc: '1|btn1|title1||4|0.5|0|0|0|0|{}' "
+            "item_list {{ key: 22700101 val: 2 }} }} }}",
+            FIRST, parameters);
+    };
+    const auto sheets = [] {
+        Texts names;
+        for (int which = 1; Node* node = find("preview", which); ++which)
+            for (Node* child : node->getChildren())
+                if (const auto* sheet = dynamic_cast<AnimationView*>(child)) names.push_back(sheet->fileName());
+        return names;
+    };
+    deliver<m_jieri_skin_sale_info_toc>(sale("11021001#4"));
+    EXPECT_EQ(sheets(), Texts{"11021001"});
+    deliver<m_jieri_skin_sale_info_toc>(sale("../11021001#4"));
+    EXPECT_TRUE(sheets().empty());
 }
 
 class JieRiSellWorld : public WorldTest {};

@@ -6,6 +6,9 @@
 #include "base/Text.h"
 #include "features/festival/skinSale/JieRiSellModel.h"
 #include "features/mainScreen/MainUIModel.h"
+#include "game/animation/AnimationConstants.h"
+#include "game/animation/AnimationManager.h"
+#include "game/animation/AnimationView.h"
 #include "game/animation/Effects.h"
 #include "game/animation/Figures.h"
 #include "game/role/RoleModel.h"
@@ -25,6 +28,7 @@ constexpr float CELLS_WIDTH = 2 * CELL_STEP + CELL_WIDTH;
 constexpr float GIFT_STEP = 85;
 constexpr size_t GIFTS_IN_VIEW = 6;
 enum Preview { OUTFIT = 1, FIGURE = 2, EFFECT = 3, SHEET = 4 };
+constexpr int64_t LAST_DIRECTION = 7;
 enum Field { ORDER = 1, CAPTION, TITLE, BADGE, KIND, SMALL_SCALE, BIG_X, BIG_Y, SMALL_X, SMALL_Y, PARAMETERS };
 
 JieRiSellModel& model() {
@@ -64,6 +68,14 @@ std::unique_ptr<Node> preview(const std::string& desc) {
             if (name && ui::isPlainName(*name) && name->starts_with("jieriskin_"))
                 return AnimationManager::showEffect(*name);
             return ui::newNode();
+        }
+        case SHEET: {
+            // One part of a player's look, standing for ever in the direction that the sale gives.
+            const std::string* name = nth(parameters, 1);
+            if (!name || !ui::isPlainName(*name)) return ui::newNode();
+            auto sheet = AnimationManager::getAnimation(AnimationManager::TYPE_PLAYER, *name);
+            sheet->startPlay("stand", static_cast<int>(std::clamp<int64_t>(parameter(2), 0, LAST_DIRECTION)));
+            return sheet;
         }
         default: return ui::newNode();
     }

@@ -42,4 +42,23 @@ TEST_F(Snow, SnowHandedInGrowsTheSnowmanOpensABoxAndSnowsForAWhile) {
     EXPECT_THAT(requests(), Contains("m_jieri_duixueren_fetch_tos id: 1"));
 }
 
+TEST_F(Snow, TheGiftBagListsTheEventsGoodsAndATouchOutsideClosesIt) {
+    tap("前 往");
+    settle();
+    tap("shop");
+    settle();
+    ASSERT_TRUE(find("list"));
+    EXPECT_TRUE(shows("雪人商店"));
+    EXPECT_TRUE(find("购买", 3)) << "the three goods that the event names";
+    requests();
+    tap("购买");
+    settle();
+    EXPECT_THAT(requests(), Contains(testing::StartsWith("m_shop_buy_tos")));
+    // Outside the popup a touch only closes it.
+    requests();
+    tap(*find("提交"));
+    EXPECT_FALSE(find("list"));
+    EXPECT_THAT(requests(), Not(Contains(testing::StartsWith("m_jieri_duixueren_submit_tos"))));
+}
+
 }  // namespace

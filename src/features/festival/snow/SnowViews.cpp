@@ -2,21 +2,31 @@
 
 #include "base/Random.h"
 #include "engine/Action.h"
+#include "features/festival/Swaying.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/inventory/shop/ShopController.h"
 #include "game/items/BagModel.h"
+#include "game/items/GoodsModel.h"
 #include "game/items/ItemEvents.h"
+#include "game/util/Names.h"
+#include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "game/widgets/tip/GoodsTip.h"
 #include "proto/jieri_duixueren.send.h"
+#include "tables/itemVO.h"
 #include "tables/shop2.h"
+#include "ui/basics/Colors.h"
 #include "ui/controls/NumberSelect.h"
 #include "ui/controls/ProgressBar.h"
+#include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/NoThroughLayer.h"
 
 namespace {
 
 constexpr int64_t SNOW_SHOP = 8018;
+constexpr float SHOP_ICON_SCALE = 0.8f;
 constexpr float BAR_FLOOR = 0.115f, BAR_SPAN = 0.885f, BAR_HEIGHT = 380;
 constexpr float FADE_SECONDS = 0.8f;
 constexpr float FLAKE_SPREAD = 60;
@@ -30,6 +40,26 @@ MiscActivityModel& model() {
 /// The share of the bar that an amount fills: boxes sit where the fill reaches them.
 float barShare(int64_t amount, int64_t maxNeed) {
     return std::min(1.0f, BAR_FLOOR + BAR_SPAN * static_cast<float>(amount) / static_cast<float>(maxNeed));
+}
+
+/// A goods of the snowman's shop: its icon and name, its price, and how often it may still be bought.
+void fillShopCell(TableCell& cell, const SnowShopEntry& entry) {
+    const auto row = gameconfig::shop2().find(entry.goodsId);
+    if (!row) return;
+    const auto item = gameconfig::itemVO().find(row->typeId());
+    auto goods = GoodsModel::create({row->typeId(), 1, item && item->bind()});
+    cell.place("icon", ui::newGoodsIcon(goods, SHOP_ICON_SCALE)).setClickCallback([](const GoodsPtr& shown) {
+        GoodsTip::showGoodsTip(shown, {.hideButtons = true, .noCompare = true});
+    });
+    cell.setText("name", goods->getNamePrefixed(),
+                 ui::goodsColor(GameUtil::getIndexByItemColor(item ? item->color() : 0)));
+    // A price is always the discounted one, in whole diamonds.
+    cell.setText("price", std::to_string((row->price() * row->discount() + 99) / 100), ui::color::yellow);
+    cell.setText("left", fmt::format("可购买{}次", entry.count));
+    cell.place("buy",
+               ui::newGreen3Button(
+                   "购买", [goodsId = entry.goodsId] { ShopController::buyGoodsHandler(SNOW_SHOP, goodsId, 1); }))
+        .setGrey(entry.count <= 0);
 }
 
 }  // namespace
@@ -163,31 +193,26 @@ void MakeSnowmanView::tapBox(const moxproto::p_jieri_snow_reward& box) {
 
 void MakeSnowmanView::openShop() {
     if (!config_) return;
+    ui::removeSelf(shop_);
+    shop_ = place("shopPopupAt", ui::newNoThroughLayer({.outclose = true, .layout = "MakeSnowmanView.shopPopup"}));
     if (!config_->shop_id_list().empty()) ShopController::requestShopItems(SNOW_SHOP);
 }
 
 void MakeSnowmanView::showShop(const moxproto::m_shop_items_toc& items) {
-    if (!config_) return;
-    auto column = ui::newColumn(6);
+    if (!config_ || !shop_) return;
+    std::vector<SnowShopEntry> entries;
     for (int index = 0; index < items.sale_list_size(); ++index) {
         const int64_t goodsId = items.sale_list(index);
         if (std::ranges::find(config_->shop_id_list(), goodsId) == config_->shop_id_list().end()) continue;
-        const auto row = gameconfig::shop2().find(goodsId);
-        if (!row) continue;
-        const int64_t left = index < items.amount_list_size() ? items.amount_list(index) : 0;
-        // A price is always the discounted one, in whole diamonds.
-        const int64_t price = (row->price() * row->discount() + 99) / 100;
-        auto line = ui::newView("MakeSnowmanView.goods");
-        line->place("icon", ui::newGoodsIcon({row->typeId(), 1}, 0.8f));
-        line->setText("name", row->goodName());
-        line->setText("price", std::to_string(price), ui::color::yellow);
-        line->setText("left", fmt::format("可购买{}次", left));
-        line->place("buy",
-                    ui::newGreen3Button("购买", [goodsId] { ShopController::buyGoodsHandler(SNOW_SHOP, goodsId, 1); }))
-            .setGrey(left <= 0);
-        column->addItem(std::move(line));
+        entries.push_back({goodsId, index < items.amount_list_size() ? items.amount_list(index) : 0});
     }
-    ui::createAlertView({.desc = "雪人商店", .btns = {{"关闭"}}}).setDescNode(std::move(column));
+    if (entries.empty()) {
+        if (Node* list = shop_->find("list")) list->removeFromParent();
+        return;
+    }
+    auto& list = shop_->placeOnce(
+        "list", [] { return ui::newList<SnowShopEntry>({.cell = "MakeSnowmanView.goods"}, fillShopCell); });
+    list.show(entries);
 }
 
 void SnowEffect::build() {
@@ -217,5 +242,6 @@ void SnowEffect::addFlake() {
     flake.runAction(act::sequence(std::move(fall)));
     flake.runAction(
         act::repeatForever(act::sequence(act::scaleTo(seconds, PULSE_LOW), act::scaleTo(seconds, PULSE_HIGH))));
+    flake.runAction(holiday::swaying());
     pool_.emplace_back(flake);
 }

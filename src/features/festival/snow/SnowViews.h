@@ -8,6 +8,8 @@
 #include "runtime/time/Deadline.h"
 #include "ui/windows/BasePanel.h"
 
+class NoThroughLayer;
+
 /// Where snow is collected in the holiday, and the rules, as the server words them.
 class CollectSnowView : public HubPage {
 public:
@@ -24,6 +26,12 @@ public:
 
 protected:
     void buildPage() override;
+};
+
+/// A goods that the snowman's shop lists, and how often it may still be bought today.
+struct SnowShopEntry {
+    int64_t goodsId = 0;
+    int64_t count = 0;
 };
 
 /// "堆雪人": snow handed in towards a daily amount, reward boxes along the bar, and a snowman that grows with them.
@@ -52,6 +60,8 @@ private:
     int64_t held_ = 0;
     int64_t count_ = 1;
     std::optional<int> levelShown_;
+    /// The shop's popup while it is open.
+    Handle<NoThroughLayer> shop_;
 };
 
 /// Snow falling over the whole screen for fifteen seconds after a hand-in; it takes no touch.

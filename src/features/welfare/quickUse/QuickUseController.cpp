@@ -2,20 +2,30 @@
 
 #include "features/inventory/bag/BagHooks.h"
 #include "features/inventory/reactions/BagReactions.h"
+#include "features/mainScreen/FuncNotices.h"
+#include "features/recharge/crossWheel/CrossWheelController.h"
 #include "features/welfare/quickUse/QuickUseViews.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/items/ItemEvents.h"
+#include "game/items/ItemHooks.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/settings/SettingModel.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
 #include "runtime/screen/VisibleRect.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace {
 
 constexpr int64_t LEVEL_DRUG_LAST_LEVEL = 3000;
 constexpr float CORNER_RIGHT = 220, CORNER_BOTTOM = 110;
+constexpr int64_t SKILL_BOOK_KIND = 211;
+
+bool isPanelOpenOn(EventType event) {
+    return std::ranges::any_of(PanelRegistry::all(),
+                               [event](const PanelSlot* slot) { return slot->getEvent() == event && slot->isOpen(); });
+}
 
 template <class View>
 Handle<View> showInCorner(std::unique_ptr<View> view) {
@@ -52,7 +62,13 @@ Vec2 QuickUseController::cornerPoint() {
     return {visible.x + visible.width - CORNER_RIGHT, visible.y + CORNER_BOTTOM};
 }
 
+bool QuickUseController::isHeldBack() {
+    return isPanelOpenOn(EventType::OPEN_CLOSE_ZHULIN_VIEW) ||
+           callHook(ItemHooks::getInstance().isFortuneDishSpinning) || CrossWheelController::getInstance().isrunning;
+}
+
 void QuickUseController::openCloseQuickUsePanel(const GoodsPtr& goods) {
+    if (isHeldBack()) return;
     const int64_t id = goods->id();
     auto found = prompts_.find(id);
     if (found != prompts_.end() && !found->second) {
@@ -69,6 +85,11 @@ void QuickUseController::openCloseQuickUsePanel(const GoodsPtr& goods) {
     } else {
         BagReactions::getInstance().addnewNeedShowGoods(goods);
     }
+    isSkillBook(*goods);
+}
+
+void QuickUseController::isSkillBook(const GoodsModel& goods) {
+    if (goods.hasConfig() && goods.itemConfig().kind() == SKILL_BOOK_KIND) FuncNotices::refresh({"skill"});
 }
 
 void QuickUseController::clearQuickUsePanel() {
@@ -78,6 +99,7 @@ void QuickUseController::clearQuickUsePanel() {
 }
 
 void QuickUseController::openCloseAutoComposeLvdrugPanel() {
+    if (isHeldBack()) return;
     if (myRole().level() >= LEVEL_DRUG_LAST_LEVEL || !SettingModel::getInstance().isOn("auto_compose_leveldrug"))
         return;
     if (!LvDrugAutoComposePanel::offer()) return;

@@ -21,6 +21,12 @@ public:
     void clearQuickUsePanel();
     void openCloseAutoComposeLvdrugPanel();
 
+    /// The skill bar's red dot is asked again when a skill book arrives.
+    static void isSkillBook(const GoodsModel& goods);
+    /// No prompt comes while the player infuses a piece or watches a draw turn: it would cover the draw, or use
+    /// the prize or the piece being worked on.
+    static bool isHeldBack();
+
     /// Where the prompts stand: their bottom-right corner.
     static Vec2 cornerPoint();
 

@@ -1,5 +1,10 @@
+#include "features/inventory/reactions/BagReactions.h"
+#include "features/mainScreen/FuncNotices.h"
+#include "features/recharge/crossWheel/CrossWheelController.h"
+#include "features/welfare/quickUse/QuickUseController.h"
 #include "features/welfare/quickUse/QuickUseViews.h"
 #include "game/items/ItemActionEvents.h"
+#include "game/items/ItemHooks.h"
 #include "game/role/RoleModel.h"
 #include "game/settings/SettingModel.h"
 #include "proto/item.pb.h"
@@ -7,12 +12,14 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "ui/Toolkit.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace {
 
 using namespace moxproto;
 
-constexpr int64_t BLADE = 1011001, OTHER_BLADE = 1011002, POTION_MATERIAL = 22010004;
+constexpr int64_t BLADE = 1011001, OTHER_BLADE = 1011002, POTION_MATERIAL = 22010004, SKILL_BOOK = 2110101;
 
 class QuickUse : public BagFixture {
 protected:
@@ -41,6 +48,58 @@ TEST_F(QuickUse, ANewPieceIsOfferedOnceAndUsedByItselfAtTheEndOfItsCount) {
     requests();
     advance(3.5);
     EXPECT_THAT(requests(), testing::Contains(testing::StartsWith("m_equip_load_tos")));
+}
+
+TEST_F(QuickUse, NothingIsOfferedWhileADrawTurnsOrAPieceIsInfused) {
+    struct InfusionView : BaseLayer {};
+    PanelOpener<InfusionView> infusion;
+    infusion.opensOn(EventType::OPEN_CLOSE_ZHULIN_VIEW);
+    const GoodsPtr blade = hold(1, BLADE);
+    QuickUseController::getInstance().clearQuickUsePanel();  // the bag offered it as it arrived
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_level(198); });
+    hold(3, POTION_MATERIAL, 75);
+    SettingModel::getInstance().setConfigExtInfo({{.key = "auto_compose_leveldrug", .val3 = true}});
+    const struct {
+        const char* what;
+        std::function<void(bool)> hold;
+    } cases[] = {
+        {"the cross-server wheel turns", [](bool on) { CrossWheelController::getInstance().isrunning = on; }},
+        {"the fortune dish spins",
+         [](bool on) { ItemHooks::getInstance().isFortuneDishSpinning = [on] { return on; }; }},
+        {"the infusion panel is open", [&](bool on) { on ? infusion.open() : infusion.close(); }},
+    };
+    for (const auto& each : cases) {
+        each.hold(true);
+        offer(blade);
+        openPanel<EventType::OPEN_CLOSE_LEVELDRUG_AUTO_COMPOSE_PANEL>(GoodsModel::create(POTION_MATERIAL));
+        EXPECT_FALSE(shows("立即装备")) << each.what;
+        EXPECT_FALSE(shows("合 成")) << each.what;
+        each.hold(false);
+        offer(blade);
+        EXPECT_TRUE(shows("立即装备")) << "once " << each.what << " no longer";
+        tap("close");
+    }
+}
+
+TEST_F(QuickUse, TheCKeyPutsAPromptAwayWithoutBringingUpTheNextOne) {
+    const GoodsPtr blade = hold(1, BLADE);
+    const GoodsPtr other = hold(2, OTHER_BLADE);
+    offer(blade);
+    BagReactions::getInstance().addnewNeedShowGoods(other);
+    dispatchEvent<EventType::WINDOWS_PRESS_KEY_C>();
+    frame();
+    EXPECT_FALSE(shows("立即装备"));
+    EXPECT_EQ(BagReactions::getInstance().getnewNeedShowGoods().size(), 1U) << "the waiting request stays queued";
+}
+
+TEST_F(QuickUse, ASkillBookAsksTheSkillButtonsDotAgain) {
+    Texts refreshed;
+    FuncNotices::getInstance().refreshed.connect(*this,
+                                                 [&](const std::string& key, bool) { refreshed.push_back(key); });
+    offer(hold(1, BLADE));
+    EXPECT_THAT(refreshed, testing::Not(testing::Contains("skill")));
+    offer(hold(2, SKILL_BOOK));
+    EXPECT_THAT(refreshed, testing::Contains("skill"));
 }
 
 TEST_F(QuickUse, ASummonsAsksWhileTheCallLasts) {

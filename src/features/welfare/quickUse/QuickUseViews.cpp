@@ -25,6 +25,7 @@
 #include "tables/itemVO.h"
 #include "tables/mapClientVO.h"
 #include "tables/systemOpenLevel.h"
+#include "ui/Toolkit.h"
 #include "ui/basics/Colors.h"
 #include "ui/controls/NumberSelect.h"
 #include "ui/text/HtmlUtil.h"
@@ -94,6 +95,7 @@ void QuickUsePanel::build() {
                                   }));
         select_->setScale(SELECT_SCALE);
     }
+    if (gameGlobal().isDesktop) listen<EventType::WINDOWS_PRESS_KEY_C>([this] { justClose(); });
     listen<EventType::BAG_GOODS_CHANGE>([this] {
         GoodsPtr held = BagModel::getInstance().getBagGoodsById(goodsId_);
         if (!held) return closeStep();

@@ -1,0 +1,12 @@
+#include "gallery/Samples.h"
+
+namespace gallery {
+namespace {
+
+const Samples samples{
+    // The gift bag's little shop over the panel.
+    {.name = "MakeSnowmanView.shop", .then = [](LocalWorld& world) { world.tap("shop"); }},
+};
+
+}  // namespace
+}  // namespace gallery
