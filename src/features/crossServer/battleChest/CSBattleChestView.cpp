@@ -94,5 +94,5 @@ void CSBattleChestView::build() {
 
 void CSBattleChestView::onExit() {
     restoreOwnHeadLabel();
-    FbBaseView::onExit();
+    KuafuCopyBaseView::onExit();
 }

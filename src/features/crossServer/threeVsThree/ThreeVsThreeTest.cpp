@@ -35,6 +35,9 @@ TEST_F(ThreeVsThree, TheFirstRosterCountsBothSidesAndLaterOnesNameTheFallen) {
     standOn(CROSS_3V3_MAP_ID);
     ASSERT_TRUE(isOpen("CSThreeVsThreeInfoView"));
     EXPECT_TRUE(shows("5"));
+    // Only the side tab shows until it is tapped.
+    EXPECT_FALSE(shows("PK时间:"));
+    tap("taskTab");
     deliver<m_cross_4v4_map_info_toc>(fmt::format(
         "left_seconds: {} role_list {{ role_id: 42 team_id: 7 }} role_list {{ role_id: 2 team_id: 7 }} role_list {{ "
         "role_id: 3 team_id: 7 }} role_list {{ role_id: 4 team_id: 8 }} role_list {{ role_id: 5 team_id: 8 }} "
@@ -147,6 +150,7 @@ TEST_F(ThreeVsThreeInWorld, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheR
     ASSERT_TRUE(advanceUntil([] { return shows("取消匹配"); }, 5));
     ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_3V3_MAP_ID; }, 10));
     settle();
+    tap("taskTab");
     EXPECT_TRUE(shows("PK时间:"));
     EXPECT_EQ(CrossServerModel::getInstance().myNum.get(), 2);
     EXPECT_EQ(CrossServerModel::getInstance().otherNum.get(), 3);

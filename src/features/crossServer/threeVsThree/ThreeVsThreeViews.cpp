@@ -346,7 +346,7 @@ void CSThreeVsThreeInfoView::onExit() {
     const MyPlayer* me = ElementsManager::justGetMyPlayer();
     if (me && me->headCharacterNode && me->headCharacterNode->familyName)
         me->headCharacterNode->familyName->setTextColor(ElementHeadCharacterNode::FAMILY_COLOR);
-    FbBaseView::onExit();
+    KuafuCopyBaseView::onExit();
 }
 
 // --- The result
