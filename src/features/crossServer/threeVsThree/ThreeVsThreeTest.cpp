@@ -158,4 +158,26 @@ TEST_F(ThreeVsThreeInWorld, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheR
     EXPECT_TRUE(shows("30"));
 }
 
+TEST_F(ThreeVsThree, TheSidePanelAsksForTheRosterAndForAResultThatHasNotCome) {
+    struct Case {
+        bool resultCame;
+        Texts asked;
+    };
+    for (const Case& c : {Case{false, {"m_cross_4v4_game_end_tos"}}, Case{true, {}}}) {
+        standOn(CROSS_3V3_MAP_ID);
+        EXPECT_THAT(requests(), Contains("m_cross_4v4_map_info_tos"));
+        deliver<m_cross_4v4_map_info_toc>(
+            fmt::format("left_seconds: {} role_list {{ role_id: 42 team_id: 7 }} role_list {{ role_id: 4 team_id: 8 }}",
+                        now() + 10));
+        if (c.resultCame) deliver<m_cross_4v4_game_end_toc>("result: 2");
+        requests();
+        advance(12);
+        EXPECT_THAT(requests(), IsEmpty()) << "before the grace";
+        advance(1.1);
+        EXPECT_EQ(requests(), c.asked) << c.resultCame;
+        standOn(100002);
+        closePanel(EventType::OPEN_CLOSE_CS_CSTVTFINISH_VIEW);
+    }
+}
+
 }  // namespace
