@@ -27,7 +27,7 @@ protected:
 
 TEST_F(CrossFight, ThePageTellsTheWeeklyTimesAndEntersTheMelee) {
     openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = MELEE_TAB});
-    EXPECT_TRUE(shows("活动时间：每周 三、六，21:00:00-21:30:00"));
+    EXPECT_TRUE(shows("活动时间：每周 二、四，19:30:00-20:00:00"));
     tap("进入战场");
     EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 300006"});
     tap("rewards");

@@ -1,4 +1,5 @@
 #include "features/crossServer/battleChest/BattleChestController.h"
+#include "features/crossServer/KuafuCopyBaseView.h"
 
 #include "config/InstanceMaps.h"
 #include "features/crossServer/CrossServerModel.h"
@@ -18,7 +19,7 @@ CrossServerModel& model() {
 }  // namespace
 
 void BattleChestController::init() {
-    hud_.define(FbBaseView::rules(CROSS_HUD_TOP));
+    hud_.define(KuafuCopyBaseView::rules(CROSS_HUD_TOP));
     MapPanels::add(hud_, MapPanels::ofMap(CROSS_CHEST_MAP_ID));
     // Nothing opens a panel with it: "open" takes the role onto the map, whose side panel comes with it.
     listen<EventType::OPEN_CLOSE_CS_BATTLE_CHEST_VIEW>([this](const OpenCloseRequest& request) {

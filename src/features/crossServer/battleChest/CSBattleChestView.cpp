@@ -15,6 +15,7 @@
 #include "proto/cross_collect.send.h"
 #include "runtime/Hook.h"
 #include "tables/crossCollect.h"
+#include "ui/controls/Buttons.h"
 #include "ui/controls/LblBtnLineView.h"
 
 namespace {
@@ -89,10 +90,13 @@ void CSBattleChestView::build() {
         setText("ironCount", fmt::format("已采集:{}/{}", counts.num2(), row.box_limit_num()));
         setText("copperCount", fmt::format("已采集:{}/{}", counts.num1(), row.copper_box_limit_num()));
     });
+    place("home", ui::newYellow3Button("返回营地", [] { send::m_cross_collect_go_home_tos(); }));
     send::m_cross_collect_info_tos();
+    // Pushed as they change; asked for here, they are right after a reconnect too.
+    send::m_cross_collect_num_tos();
 }
 
 void CSBattleChestView::onExit() {
     restoreOwnHeadLabel();
-    FbBaseView::onExit();
+    KuafuCopyBaseView::onExit();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "game/widgets/sidePanel/FbBaseView.h"
+#include "features/crossServer/KuafuCopyBaseView.h"
 
 /// The side panel of the battle chest's map: the instance's time, the next boss and iron chests, and the chests the
-/// role has collected, whose links walk to the nearest chests of the role's camp.
-class CSBattleChestView : public FbBaseView {
+/// role has collected, whose links walk to the nearest chests of the role's camp; a button takes the role home to its
+/// camp.
+class CSBattleChestView : public KuafuCopyBaseView {
 public:
+    CSBattleChestView() : KuafuCopyBaseView({.size = {300, 260}, .fold = CrossHudOptions::Fold::Arrow}) {}
+
     /// The collect types of the chests.
     static constexpr int64_t IRON_CHEST = 20000031, COPPER_CHEST = 20000032;
 

@@ -1,8 +1,11 @@
 #include "config/InstanceMaps.h"
+#include "features/crossServer/escort/KFEscortController.h"
 #include "features/crossServer/escort/KFEscortModel.h"
+#include "features/crossServer/kuafu/KuafuController.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_yabiao.pb.h"
 #include "support/CrossServerFixture.h"
+#include "support/WorldTest.h"
 
 using namespace moxproto;
 using namespace testing;
@@ -151,6 +154,27 @@ TEST_F(KFEscort, TheActivityPanelAsksBeforeEnteringAndShowsItsRules) {
     EXPECT_TRUE(shows("第4-10名"));
     tap("tab3");
     EXPECT_TRUE(shows("第4-10名"));
+}
+
+}  // namespace
+
+namespace {
+
+using KFEscortInWorld = WorldTest;
+
+TEST_F(KFEscortInWorld, AHandedInCartMovesTheCampsWhoseScoresAreAskedFor) {
+    KuafuController::m_cross_server_enter_tos(CROSS_ESCORT_MAP_ID);
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_ESCORT_MAP_ID; }));
+    settle();
+    KFEscortController::m_cross_yabiao_start_tos(KFEscortModel::COMMON_CART,
+                                                 KFEscortModel::getInstance().getStartNpcId());
+    settle();
+    EXPECT_EQ(KFEscortModel::getInstance().monsterInfo->task_type(), KFEscortModel::COMMON_CART);
+    requests();
+    KFEscortController::m_cross_yabiao_end_tos(1, KFEscortModel::getInstance().getEndNpcId().front());
+    ASSERT_TRUE(advanceUntil([] { return KFEscortModel::getInstance().allRankInfo->size() == 4; }, 5));
+    EXPECT_THAT(requests(), Contains("m_cross_yabiao_rank_score_tos"));
+    EXPECT_EQ(KFEscortModel::getInstance().allRankInfo.get().front().server_name(), "霜原一区");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/widgets/sidePanel/FbBaseView.h"
+#include "features/crossServer/KuafuCopyBaseView.h"
 
 /// The side panel of the boss copy: the time left, which ends the stay, and the monsters left of each kind.
-class KuafuBossCopyView : public FbBaseView {
+class KuafuBossCopyView : public KuafuCopyBaseView {
 public:
-    KuafuBossCopyView() : FbBaseView({.size = {300, 290}}) {}
+    KuafuBossCopyView() : KuafuCopyBaseView({.size = {300, 290}}) {}
 
 protected:
     void build() override;

@@ -1,4 +1,5 @@
 #include "features/crossServer/kuafu/KuafuController.h"
+#include "features/crossServer/KuafuCopyBaseView.h"
 
 #include "config/InstanceMaps.h"
 #include "features/crossServer/CrossServerEvents.h"
@@ -43,7 +44,7 @@ void installGuildRule() {
 
 void KuafuController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_KUA_FU_VIEW, "allPlist/kuafu.plist");
-    hud_.define(FbBaseView::rules(CROSS_HUD_TOP));
+    hud_.define(KuafuCopyBaseView::rules(CROSS_HUD_TOP));
     instanceHooks().m_cross_server_enter_tos = [](int64_t mapId, int type) { m_cross_server_enter_tos(mapId, type); };
     instanceHooks().m_cross_server_quit_tos = m_cross_server_quit_tos;
     instanceHooks().sendQuitMap = sendQuitMap;

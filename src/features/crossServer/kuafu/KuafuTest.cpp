@@ -1,5 +1,6 @@
 #include "config/InstanceMaps.h"
 #include "features/crossServer/CrossServerEvents.h"
+#include "features/crossServer/KuafuCopyBaseView.h"
 #include "features/crossServer/kuafu/KuafuController.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"
@@ -9,6 +10,7 @@
 #include "proto/map.pb.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
+#include "ui/controls/UIButton.h"
 
 using namespace moxproto;
 using namespace testing;
@@ -112,6 +114,35 @@ TEST_F(Kuafu, TheBossCopyCountsDownItsLastSecondsAndThenLeaves) {
     EXPECT_THAT(toasts(), Contains("跨服活动倒计时：9秒"));
     advance(9);
     EXPECT_THAT(requests(), Contains("m_cross_server_quit_tos map_id: 10533"));
+}
+
+TEST_F(Kuafu, TheSidePanelSlidesAwayToItsTabAndBack) {
+    standOn(CROSS_BOSS_COPY_MAP_ID);
+    deliver<m_cross_server_enter_toc>();
+    ASSERT_TRUE(find("foldBtn"));
+    const Node* hud = find("foldBtn")->getParent();
+    const float inView = hud->getPositionX();
+    const auto shown = [hud](std::string_view name) { return hud->getChildByName(name)->isVisible(); };
+    EXPECT_FALSE(shown("taskTab"));
+
+    tap("foldBtn");
+    advance(0.5);
+    EXPECT_FALSE(shown("taskTab"));
+    advance(0.55);
+    EXPECT_FALSE(shows("剩余时间："));
+    EXPECT_FALSE(shown("foldBtn"));
+    EXPECT_TRUE(shown("taskTab"));
+    EXPECT_NEAR(hud->getPositionX(), inView - hud->getWidth() + KuafuCopyBaseView::TAB_WIDTH, 0.01);
+
+    // A second tap while it slides back changes nothing.
+    tap("taskTab");
+    EXPECT_TRUE(shows("剩余时间："));
+    advance(0.5);
+    dynamic_cast<const UIButton*>(hud->getChildByName("foldBtn"))->getClickHandler()();
+    advance(0.55);
+    EXPECT_NEAR(hud->getPositionX(), inView, 0.01);
+    EXPECT_FALSE(shown("taskTab"));
+    EXPECT_TRUE(shows("剩余时间："));
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "features/instances/MapPanels.h"
 #include "game/util/ContestMaps.h"
 #include "proto/cross_1v1.pb.h"
+#include "proto/cross_1v1.send.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
+#include "tables/cross1V1.h"
 #include "ui/basics/Nodes.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/text/Labels.h"
@@ -20,6 +22,7 @@ namespace {
 
 constexpr int NOTIFY_FIGHT = 2, NOTIFY_WAIT = 3;
 constexpr int STAGE_OVER = 100;
+constexpr int RANK_OWN = 2;
 constexpr double REWARDS_AFTER_THE_END = 5;
 /// The side panel stands lower than those of other cross-server maps.
 constexpr float HUD_BELOW_TOP = 195;
@@ -47,9 +50,7 @@ void OneVsOneController::init() {
     hud_.define(FbBaseView::rules(HUD_BELOW_TOP));
     MapPanels::add(hud_, [](int64_t) { return GameUtil::inKuaFu1V1Map(); });
     listen<EventType::OPEN_CLOSE_CS_ONE_VS_ONE_INFO_VIEW>([this] { hud_.close(); });
-    listen<EventType::CHANGED_MAP>([this] {
-        if (!GameUtil::inKuaFu1V1Map()) removeFightCountDown();
-    });
+    listen<EventType::CHANGED_MAP>(&OneVsOneController::changedMap);
     rank_.opensOn(EventType::OPEN_CLOSE_CSONEVSONE_RANK_VIEW, "allPlist/cs1v1Rank.plist");
     finish_.opensOn(EventType::OPEN_CLOSE_CROSS_SERVER_FINISH_VIEW,
                     {.atlases = {"allPlist/csFinish.plist"}, .whenOpen = WhenOpen::Rebuild});
@@ -74,6 +75,28 @@ void OneVsOneController::init() {
     onMessage(&OneVsOneController::m_cross_1v1_state_toc);
     onMessage<moxproto::m_cross_1v1_promote_lose_toc>(
         [](const moxproto::m_cross_1v1_promote_lose_toc& reply) { model().loseInfo.set(reply); });
+}
+
+void OneVsOneController::changedMap() {
+    if (!GameUtil::inKuaFu1V1Map()) {
+        removeFightCountDown();
+        hudOnWaitMap_.reset();
+        return;
+    }
+    const bool onWaitMap = CrossServerModel::currentMap() == gameconfig::cross1V1().at(1).waitMapID();
+    // The side panel shows the wait or the duel: from one to the other it is built anew.
+    if (hud_.isOpen() && hudOnWaitMap_ && *hudOnWaitMap_ != onWaitMap) {
+        hud_.close();
+        hud_.open();
+    }
+    hudOnWaitMap_ = onWaitMap;
+    if (onWaitMap) askWhereTheContestStands();
+}
+
+void OneVsOneController::askWhereTheContestStands() {
+    send::m_cross_1v1_state_tos();
+    send::m_cross_1v1_rank_tos(RANK_OWN);
+    send::m_cross_1v1_notify_tos(NOTIFY_WAIT);
 }
 
 void OneVsOneController::m_cross_1v1_notify_toc(const moxproto::m_cross_1v1_notify_toc& reply) {

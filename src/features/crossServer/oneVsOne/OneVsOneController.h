@@ -28,6 +28,10 @@ public:
     void removeFightCountDown();
 
 private:
+    /// On the wait map the stage, the role's standing and the wait are asked for, so that the side panel fills
+    /// after a reconnect as well as on a first arrival.
+    static void askWhereTheContestStands();
+    void changedMap();
     void m_cross_1v1_notify_toc(const moxproto::m_cross_1v1_notify_toc& reply);
     void m_cross_1v1_state_toc(const moxproto::m_cross_1v1_state_toc& reply);
     void showFightCountDown(int64_t startTime);
@@ -37,4 +41,6 @@ private:
     PanelOpener<CSFinishView> finish_;
     Handle<Node> countDown_;
     Deadline fight_;
+    /// Whether the side panel was last built on the wait map; empty off the arena's maps.
+    std::optional<bool> hudOnWaitMap_;
 };

@@ -1,9 +1,13 @@
+#include "base/Text.h"
 #include "features/crossServer/CrossServerModel.h"
+#include "features/crossServer/kuafu/KuafuController.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_1v1.pb.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
+#include "tables/cross1V1.h"
 #include "ui/controls/UIButton.h"
 
 using namespace moxproto;
@@ -197,6 +201,73 @@ TEST_F(OneVsOne, ADuelsResultShowsWhatItGaveAndANewOneReplacesIt) {
     EXPECT_TRUE(shows("恭喜你,本轮对手轮空,获得胜利"));
     tap("确 定");
     EXPECT_FALSE(isOpen("CSFinishView"));
+}
+
+/// The arena on the local server, with two preliminaries and short waits.
+class OneVsOneInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        config::substitute(
+            gameconfig::cross1V1,
+            "seqNo,primaryWaitTime,primaryPkTime,primaryRestTime,primaryNum,promoteWaitTime,promotePkTime,"
+            "promoteRestTime,winScore,winExp,loseScore,loseExp,waitMapID,primaryPkMapID,promotePkMapID,"
+            "born1,born2\n"
+            "1,20,10,5,2,15,10,5,60,1300000,20,1000000,300003,300004,300005,\"42,75\",\"59,92\"\n");
+        WorldTest::SetUp();
+    }
+
+    static int64_t mapId() { return gameGlobal().map.mapId; }
+    static bool isOpen(std::string_view view) {
+        const PanelSlot* slot = PanelRegistry::find(view);
+        return slot && slot->isOpen();
+    }
+
+    /// Waits out a stay on the wait map and the duel that follows it, to its result.
+    void fightADuel(int64_t duelMap) {
+        ASSERT_TRUE(advanceUntil([duelMap] { return mapId() == duelMap; }, 40)) << "no duel on " << duelMap;
+        ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }, 20)) << "no result on " << duelMap;
+        settle();
+        EXPECT_TRUE(isOpen("CSFinishView"));
+    }
+};
+
+TEST_F(OneVsOneInWorld, TheContestRunsFromTheWaitThroughItsRoundsToTheRewardList) {
+    KuafuController::m_cross_server_enter_tos(WAIT_MAP);
+    ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }));
+    settle();
+    EXPECT_THAT(requests(), IsSupersetOf({"m_cross_1v1_state_tos", "m_cross_1v1_rank_tos type: 2",
+                                          "m_cross_1v1_notify_tos type: 3"}));
+    EXPECT_THAT(texts(), IsSupersetOf({"赛事进度：0/2", "我的战功：0", "00:20"}));
+
+    // The first preliminary: the count before it, the pairing and a win.
+    ASSERT_TRUE(advanceUntil([] { return mapId() == DUEL_MAP; }, 25));
+    settle();
+    EXPECT_THAT(texts(), IsSupersetOf<Texts>({"[S1本服]" + myRole().role_name(), "[S4雪岭]孤鸿", "3"}))
+        << text::join(texts(), "|");
+    ASSERT_TRUE(advanceUntil([] { return isOpen("CSFinishView"); }, 20));
+    EXPECT_THAT(texts(), Contains("恭喜您成功击败(S4雪岭)"));
+    ASSERT_TRUE(advanceUntil([] { return mapId() == WAIT_MAP; }, 5));
+    settle();
+    EXPECT_THAT(texts(), IsSupersetOf({"赛事进度：1/2", "我的战功：60", "00:05"}));
+
+    // The second is lost; then the knock-out rounds on their own map.
+    fightADuel(DUEL_MAP);
+    EXPECT_THAT(texts(), IsSupersetOf({"赛事进度：16强决赛", "我的战功：80"})) << text::join(texts(), "|");
+    fightADuel(300005);
+    EXPECT_TRUE(shows("8强决赛"));
+    fightADuel(300005);
+    EXPECT_TRUE(shows("4强决赛"));
+    fightADuel(300005);
+    EXPECT_TRUE(shows("你已止步四强"));
+    EXPECT_TRUE(shows("4强决赛"));
+
+    // The last two rounds go on without the role, and the end brings the reward list.
+    ASSERT_TRUE(advanceUntil([] { return shows("双王之争"); }, 20));
+    ASSERT_TRUE(advanceUntil([] { return shows("真龙之战"); }, 20));
+    ASSERT_TRUE(advanceUntil([] { return shows("赛事落幕"); }, 20));
+    EXPECT_FALSE(isOpen("QuanMingKuaFuView"));
+    ASSERT_TRUE(advanceUntil([] { return isOpen("QuanMingKuaFuView"); }, 6));
+    EXPECT_EQ(mapId(), WAIT_MAP);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "features/crossServer/threeVsThree/ThreeVsThreeController.h"
+#include "features/crossServer/KuafuCopyBaseView.h"
 
 #include "config/InstanceMaps.h"
 #include "features/crossServer/CrossServerModel.h"
@@ -29,7 +30,7 @@ void ThreeVsThreeController::init() {
     teamList_.opensOn(EventType::OPEN_CLOSE_BATTLE_TEAM_LIST_VIEW,
                       {.atlases = {"allPlist/csThreeeVsThree.plist"}, .whenOpen = WhenOpen::Rebuild});
     result_.opensOn(EventType::OPEN_CLOSE_CS_CSTVTFINISH_VIEW, "allPlist/hallOfFameFinish.plist");
-    hud_.define(FbBaseView::rules(CROSS_HUD_TOP));
+    hud_.define(KuafuCopyBaseView::rules(CROSS_HUD_TOP));
     MapPanels::add(hud_, MapPanels::ofMap(CROSS_3V3_MAP_ID));
     listen<EventType::CHANGED_MAP>([] {
         if (CrossServerModel::currentMap() != CROSS_3V3_MAP_ID) return;

@@ -35,6 +35,9 @@ TEST_F(ThreeVsThree, TheFirstRosterCountsBothSidesAndLaterOnesNameTheFallen) {
     standOn(CROSS_3V3_MAP_ID);
     ASSERT_TRUE(isOpen("CSThreeVsThreeInfoView"));
     EXPECT_TRUE(shows("5"));
+    // Only the side tab shows until it is tapped.
+    EXPECT_FALSE(shows("PK时间:"));
+    tap("taskTab");
     deliver<m_cross_4v4_map_info_toc>(fmt::format(
         "left_seconds: {} role_list {{ role_id: 42 team_id: 7 }} role_list {{ role_id: 2 team_id: 7 }} role_list {{ "
         "role_id: 3 team_id: 7 }} role_list {{ role_id: 4 team_id: 8 }} role_list {{ role_id: 5 team_id: 8 }} "
@@ -147,11 +150,34 @@ TEST_F(ThreeVsThreeInWorld, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheR
     ASSERT_TRUE(advanceUntil([] { return shows("取消匹配"); }, 5));
     ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_3V3_MAP_ID; }, 10));
     settle();
+    tap("taskTab");
     EXPECT_TRUE(shows("PK时间:"));
     EXPECT_EQ(CrossServerModel::getInstance().myNum.get(), 2);
     EXPECT_EQ(CrossServerModel::getInstance().otherNum.get(), 3);
     ASSERT_TRUE(advanceUntil([] { return shows("实力卓越,战绩辉煌"); }, 30));
     EXPECT_TRUE(shows("30"));
+}
+
+TEST_F(ThreeVsThree, TheSidePanelAsksForTheRosterAndForAResultThatHasNotCome) {
+    struct Case {
+        bool resultCame;
+        Texts asked;
+    };
+    for (const Case& c : {Case{false, {"m_cross_4v4_game_end_tos"}}, Case{true, {}}}) {
+        standOn(CROSS_3V3_MAP_ID);
+        EXPECT_THAT(requests(), Contains("m_cross_4v4_map_info_tos"));
+        deliver<m_cross_4v4_map_info_toc>(
+            fmt::format("left_seconds: {} role_list {{ role_id: 42 team_id: 7 }} role_list {{ role_id: 4 team_id: 8 }}",
+                        now() + 10));
+        if (c.resultCame) deliver<m_cross_4v4_game_end_toc>("result: 2");
+        requests();
+        advance(12);
+        EXPECT_THAT(requests(), IsEmpty()) << "before the grace";
+        advance(1.1);
+        EXPECT_EQ(requests(), c.asked) << c.resultCame;
+        standOn(100002);
+        closePanel(EventType::OPEN_CLOSE_CS_CSTVTFINISH_VIEW);
+    }
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ namespace {
 constexpr int SOLO = 1, SEVERAL = 4;
 constexpr int SEVERAL_JOIN_LIMIT = 120;
 constexpr int SLOTS = 3;
+/// Seconds past the end of a fight before its result is asked for.
+constexpr int64_t RESULT_GRACE = 3;
 constexpr int EXCHANGE_HONOUR_TAB = 2;
 constexpr int RESULT_WON = 2, RESULT_DRAW = 1, RESULT_LOST = 0;
 constexpr int64_t OPENING_COUNT = 5;
@@ -317,9 +319,15 @@ void CSThreeVsThreeInfoView::build() {
         if (end == 0 || clockStarted_) return;
         clockStarted_ = true;
         updateTime(end);
+        resultDue_.until(end + RESULT_GRACE, {.onEnd = [this] {
+                             if (!resultSeen_) send::m_cross_4v4_game_end_tos();
+                         }});
     };
     startClock();
     model().rosterArrived.connect(*this, startClock);
+    listen<EventType::OPEN_CLOSE_CS_CSTVTFINISH_VIEW>([this] { resultSeen_ = true; });
+    // The roster is pushed on arrival; asked for as well, it is there after a reconnect too.
+    send::m_cross_4v4_map_info_tos();
     auto digits = ui::newLabelAtlas(std::to_string(OPENING_COUNT), BIG_DIGITS);
     digits_ = &ui::addCentered(LayerManager::windowLayer(), std::move(digits));
     opening_.lasting(OPENING_COUNT + 1, {.onSecond =
@@ -346,7 +354,7 @@ void CSThreeVsThreeInfoView::onExit() {
     const MyPlayer* me = ElementsManager::justGetMyPlayer();
     if (me && me->headCharacterNode && me->headCharacterNode->familyName)
         me->headCharacterNode->familyName->setTextColor(ElementHeadCharacterNode::FAMILY_COLOR);
-    FbBaseView::onExit();
+    KuafuCopyBaseView::onExit();
 }
 
 // --- The result

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "features/crossServer/KuafuCopyBaseView.h"
 #include "features/crossServer/threeVsThree/ThreeVsThreeEvents.h"
-#include "game/widgets/sidePanel/FbBaseView.h"
 #include "runtime/time/Deadline.h"
 #include "ui/windows/BasePanel.h"
 
@@ -52,7 +52,11 @@ protected:
 };
 
 /// The arena's side panel: the fight's time left and how many of each side still stand; it counts five down first.
-class CSThreeVsThreeInfoView : public FbBaseView {
+class CSThreeVsThreeInfoView : public KuafuCopyBaseView {
+public:
+    CSThreeVsThreeInfoView()
+        : KuafuCopyBaseView({.size = {360, 220}, .fold = CrossHudOptions::Fold::Never, .startsFolded = true}) {}
+
 protected:
     void build() override;
     void onExit() override;
@@ -61,8 +65,11 @@ private:
     void showCounts();
 
     Deadline opening_;
+    /// A little after the fight's end, the result is asked for unless it has come.
+    Deadline resultDue_;
     Handle<Node> digits_;
     bool clockStarted_ = false;
+    bool resultSeen_ = false;
 };
 
 /// The result of a match: won, drawn or lost, with the honour, experience and item it gave.

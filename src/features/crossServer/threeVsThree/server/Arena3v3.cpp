@@ -33,6 +33,7 @@ struct Fight {
     int64_t teamId = 0;
     std::vector<int64_t> members;
     int64_t decidedAt = 0;
+    moxproto::m_cross_4v4_map_info_toc roster;
 };
 
 /// The teams of the 3v3 arena between the roles of this server, their sign-up and a match against a team of
@@ -48,6 +49,8 @@ class Arena3v3 : public Domain {
         on(&Arena3v3::refuse);
         on(&Arena3v3::ready);
         on(&Arena3v3::cancel);
+        on(&Arena3v3::mapInfo);
+        on(&Arena3v3::gameEnd);
     }
 
     void tick(double) override {
@@ -236,7 +239,8 @@ class Arena3v3 : public Domain {
             domain<Maps>().moveTo(*member, CROSS_3V3_MAP_ID);
             member->send(roster);
         }
-        fights_.push_back({.teamId = team.id, .members = team.members, .decidedAt = now() + DECIDED_AFTER});
+        fights_.push_back(
+            {.teamId = team.id, .members = team.members, .decidedAt = now() + DECIDED_AFTER, .roster = roster});
     }
 
     void endFight(const Fight& fight) {
@@ -253,12 +257,26 @@ class Arena3v3 : public Domain {
             domain<Roles>().addScore(*member, HONOUR_SCORE, WIN_HONOUR);
             domain<Roles>().addExp(*member, WIN_EXP);
             member->send(result);
+            results_[id] = result;
         }
+    }
+
+    /// The roster of the fight under way, to a fighter who asks again.
+    void mapInfo(Player& player, const moxproto::m_cross_4v4_map_info_tos&) {
+        for (const Fight& fight : fights_) {
+            if (std::ranges::find(fight.members, player.id) != fight.members.end()) return player.send(fight.roster);
+        }
+    }
+
+    /// The role's last result, once more; nothing before its first fight has ended.
+    void gameEnd(Player& player, const moxproto::m_cross_4v4_game_end_tos&) {
+        if (const auto found = results_.find(player.id); found != results_.end()) player.send(found->second);
     }
 
     std::map<int64_t, Team> teams_;
     std::map<int64_t, int64_t> teamOf_;
     std::vector<Fight> fights_;
+    std::map<int64_t, moxproto::m_cross_4v4_game_end_toc> results_;
     int64_t lastTeam_ = 0;
 };
 

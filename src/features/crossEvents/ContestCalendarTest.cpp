@@ -1,0 +1,72 @@
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/GameMaster.h"
+#include "features/crossServer/CrossHubTabs.h"
+#include "features/instances/runtime/BossController.h"
+#include "proto/activity.pb.h"
+#include "runtime/state/DataGlobal.h"
+#include "support/SocketPeer.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+constexpr int64_t MELEE = 57, FLAG_BATTLE = 70;
+
+class ContestCalendar : public WorldTest {
+protected:
+    std::string command(const std::string& line) { return domain<devserver::GameMaster>().run(player(), line); }
+    static bool running(int64_t contest) { return BossController::isActivityOpenedById(contest); }
+    static bool stopped(int64_t contest) {
+        const auto found = dataGlobal().actlist_list.find(contest);
+        return found != dataGlobal().actlist_list.end() && found->second == ACTIVITY_STATE_STOPPED;
+    }
+};
+
+TEST_F(ContestCalendar, AContestStartsAndStopsOnItsWeekAndAsTheDeveloperSays) {
+    // Wednesday noon: nothing of the table's week runs.
+    settle();
+    for (int64_t contest : {MELEE, FLAG_BATTLE}) EXPECT_FALSE(running(contest)) << contest;
+
+    EXPECT_EQ(command("contest 57 3 12:00 12:30"), "");
+    ASSERT_TRUE(advanceUntil([] { return running(MELEE); }, 2));
+    EXPECT_EQ(command("time 12:30"), "");
+    ASSERT_TRUE(advanceUntil([] { return stopped(MELEE); }, 2));
+    // On another weekday the same hours do not count.
+    EXPECT_EQ(command("contest 57 1|2|4 12:00 13:00"), "");
+    advance(1);
+    EXPECT_TRUE(stopped(MELEE));
+
+    EXPECT_EQ(command("contest 70 on"), "");
+    ASSERT_TRUE(advanceUntil([] { return running(FLAG_BATTLE); }, 2));
+    EXPECT_EQ(command("contest 70 off"), "");
+    ASSERT_TRUE(advanceUntil([] { return stopped(FLAG_BATTLE); }, 2));
+
+    struct Refused {
+        const char* line;
+        const char* reason;
+    };
+    for (const Refused& refused :
+         {Refused{"contest 99 on", "没有这个跨服赛事"}, Refused{"contest 57 3 12:30 12:00", "结束时间须晚于开始时间"},
+          Refused{"contest 57 8 12:00 12:30", "星期无效"}, Refused{"contest 57 0 25:00 26:00", "时间无效"}}) {
+        EXPECT_EQ(command(refused.line), refused.reason) << refused.line;
+    }
+}
+
+TEST_F(ContestCalendar, AClientEnteringTheWorldHearsWhatRuns) {
+    EXPECT_EQ(command("contest 70 on"), "");
+    ASSERT_TRUE(advanceUntil([] { return running(FLAG_BATTLE); }, 2));
+    SocketPeer peer(server().port());
+    joinWorld(peer, domain<devserver::Accounts>().create("other", {"路人甲"}));
+    settle();
+    peer.poll();
+    const auto heard = peer.take<moxproto::m_activity_start_toc>();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.front().id(), FLAG_BATTLE);
+}
+
+TEST_F(ContestCalendar, TheFlagBattlesPageTellsItsWeek) {
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = static_cast<int>(CrossHubTab::CROSS_GVG)});
+    settle();
+    EXPECT_TRUE(shows("活动时间：每周 三、六，21:00:00-21:30:00"));
+}
+
+}  // namespace
