@@ -49,6 +49,8 @@ protected:
             act();
             advance(PAUSE);
             socket().writes.clear();
+            // Only a fresh start leads back to the login; its screens never open over the world.
+            EXPECT_FALSE(find("loginBtn") || find("createBtn")) << "a login screen over the world";
         }
     }
 

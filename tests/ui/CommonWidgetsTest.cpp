@@ -1,8 +1,10 @@
 #include "runtime/state/DataGlobal.h"
+#include "tables/errorCode.h"
 #include "ui/WidgetTest.h"
 #include "ui/controls/LblBtnLineView.h"
 #include "ui/lists/LabelContentUtil.h"
 #include "ui/notices/BroadcastMessage.h"
+#include "ui/notices/CodeReason.h"
 #include "ui/notices/GameEffects.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/NotifyOnScreen.h"
@@ -198,4 +200,21 @@ TEST_F(CommonWidgets, RewardEffectsClearThemselvesAway) {
     advance(20);
     EXPECT_FALSE(find("coin"));
     EXPECT_EQ(panel.getChildrenCount(), 0);
+}
+
+TEST_F(CommonWidgets, ACodesTextIsShownAsTheDesignWritesItAndAnUnknownOneNotAtAll) {
+    config::substitute(gameconfig::errorCode,
+                       "codeId,codeReason\n4,钻石不足。<font color='#00ea11'><u>快速充值</u></font>\n5,背包已满\n6,\n");
+    struct Case {
+        int64_t code;
+        bool shown;
+        Texts toasts;
+    };
+    skip(10);  // the tips of the start
+    for (const Case& test : {Case{5, true, {"背包已满"}}, Case{4, true, {"钻石不足。快速充值"}}, Case{6, false, {}},
+                             Case{987654, false, {}}, Case{0, false, {}}}) {
+        EXPECT_EQ(ui::showCodeReason(test.code), test.shown) << test.code;
+        EXPECT_EQ(toasts(), test.toasts) << test.code;
+        skip(10);
+    }
 }

@@ -35,6 +35,7 @@ namespace {
 
 constexpr int POPUP_Z = 1001;
 constexpr int AUTH_ERROR_SCAN_AGAIN = 3003;
+constexpr char NO_ROLE_ANY_MORE[] = "该帐号在本服已无角色,是否返回登录页?";
 constexpr double READY_POLL_SECONDS = 0.2;
 
 PanelRules onFullLayer(std::vector<std::string> atlases, int zOrder = 0) {
@@ -169,6 +170,12 @@ void LoginController::roleAuthInfoHandler(const m_role_auth_toc& reply) {
     readReviewSettings(reply.reason());
     if (dataGlobal().isShenHeFu()) ui::usePlist(*this, "platform/commonShenhe.plist");
 
+    // A login after a reconnect, into a world that is loaded already: an account without a role here (the server
+    // lost it, or the login went to another account) cannot go back into this world, and the role creation, and
+    // the login screen behind its back button, would open over it while the world still answers underneath.
+    if (gameGlobal().loaded && reply.role_infos().empty()) {
+        return NetManager::getInstance().offerReturnToLogin(NO_ROLE_ANY_MORE);
+    }
     if (reply.role_infos().empty()) {
         openPanel(createRoleEvent());
     } else {

@@ -5,7 +5,9 @@
 #include "platform/bridges/DesktopApp.h"
 #include "platform/bridges/LocalSdk.h"
 #include "platform/storage/UserDefault.h"
+#include "proto/login.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/net/NetManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
@@ -126,6 +128,24 @@ TEST_F(LoginRoad, AnExpiredCodeIsScannedAgain) {
     scanAndLogIn("1|web|veteran|0|1|r|e|token|1");
     scanAndLogIn("1|web|veteran|0|1|r|e|token|0");
     EXPECT_TRUE(entersWorld());
+}
+
+TEST_F(LoginRoad, ALoginAfterAReconnectThatFindsNoRoleOffersTheWayBackRatherThanOpeningTheLoginOverTheWorld) {
+    openLogin();
+    logIn("veteran");
+    ASSERT_TRUE(entersWorld());
+    settle();
+    bool restarted = false;
+    NetManager::getInstance().login.rebootApp = [&restarted] { restarted = true; };
+
+    deliver<moxproto::m_role_auth_toc>("");  // as the server answers a relogin of an account without a role
+    settle();
+    EXPECT_FALSE(find("createBtn")) << "no role creation over the world";
+    EXPECT_FALSE(find("loginBtn"));
+    ASSERT_TRUE(shows("该帐号在本服已无角色,是否返回登录页?"));
+    EXPECT_FALSE(NetManager::getInstance().needautoconnect) << "the connection is given up";
+    tap("确定");
+    EXPECT_TRUE(restarted);
 }
 
 }  // namespace

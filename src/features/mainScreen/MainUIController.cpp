@@ -16,7 +16,7 @@
 #include "proto/pk.send.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
-#include "tables/errorCode.h"
+#include "ui/notices/CodeReason.h"
 
 FEATURE_ENTRY(MainUIController);
 
@@ -147,7 +147,5 @@ void MainUIController::m_role2_pkmodemodify_toc(const moxproto::m_role2_pkmodemo
 }
 
 void MainUIController::m_search_around_skip_toc(const moxproto::m_search_around_skip_toc& reply) {
-    if (reply.err_code() <= 0) return;
-    if (const auto error = gameconfig::errorCode().find(reply.err_code()))
-        ui::showTip(HtmlUtil::fromDesign(error->codeReason()));
+    if (reply.err_code() > 0) ui::showCodeReason(reply.err_code());
 }

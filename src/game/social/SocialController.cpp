@@ -1,13 +1,17 @@
 #include "game/social/SocialController.h"
 
+#include "game/social/OtherRoleView.h"
 #include "game/social/SocialModel.h"
 #include "proto/friend.send.h"
+#include "proto/role_lookup.pb.h"
+#include "proto/role_lookup.send.h"
 #include "proto/team.pb.h"
 #include "proto/team.send.h"
 #include "runtime/Helper.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/net/ProtoManager.h"
 #include "ui/notices/Tips.h"
+#include "ui/windows/PanelOpener.h"
 
 FEATURE_ENTRY(SocialController)
 
@@ -35,7 +39,22 @@ void tipOnSuccess(Markup text) {
 
 }  // namespace
 
+struct SocialController::Panels {
+    PanelOpener<OtherRoleView> otherRole;
+};
+
+SocialController::SocialController() = default;
+SocialController::~SocialController() = default;
+
 void SocialController::init() {
+    if (!panels_) panels_ = std::make_unique<Panels>();
+    panels_->otherRole.opensOn(events::OPEN_CLOSE_OTHER_ROLE_VIEW, {.whenOpen = WhenOpen::Rebuild});
+    listen<EventType::REQUEST_LOOKUP_PLAYER>([this](const OtherRole& role) { lookUp(role); });
+    onMessage<moxproto::m_role_lookup_toc>([this](const moxproto::m_role_lookup_toc& reply) {
+        model().setLookedUp(reply);
+        if (std::exchange(opensOnAnswer_, 0) == reply.role_id() && reply.role_id() != 0)
+            openPanel(events::OPEN_CLOSE_OTHER_ROLE_VIEW);
+    });
     onMessage<moxproto::m_friend_list_toc>([](const moxproto::m_friend_list_toc& reply) {
         model().setFriendList(reply);
         dispatchEvent<EventType::M_FRIEND_LIST_TOC>(reply);
@@ -84,4 +103,10 @@ void SocialController::applyToTeam(const TeamApplication& application) {
     request.set_role_id(application.role_id);
     request.set_apply_id(application.apply_id);
     ProtoManager::send(request);
+}
+
+void SocialController::lookUp(const OtherRole& role) {
+    if (role.role_id == 0) return;
+    opensOnAnswer_ = role.isNotOpenRolePanel ? 0 : role.role_id;
+    send::m_role_lookup_tos(role.role_id);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "runtime/Controller.h"
 
 struct OtherRole;
@@ -7,10 +10,13 @@ struct TeamApplication;
 struct TeamInvitation;
 
 /// Keeps SocialModel current and sends what the player asks of other roles wherever their names are shown: to
-/// befriend or block one, to make a team, to invite one or ask to join. The look at another role's details and the
-/// mail have no panel in this client, so REQUEST_LOOKUP_PLAYER and OPEN_CLOSE_MAIL_VIEW find nobody and say so.
+/// look one up, befriend or block one, to make a team, to invite one or ask to join. A look-up opens the other
+/// role's panel with its answer, unless the asker wanted the details only. The mail has no panel in this client, so
+/// OPEN_CLOSE_MAIL_VIEW finds nobody and says so.
 class SocialController : public Controller<SocialController> {
 public:
+    SocialController();
+    ~SocialController();
     void init();
 
     static void m_friend_list_tos();
@@ -20,4 +26,10 @@ private:
     static void deleteFriend(const OtherRole& role);
     static void inviteToTeam(const TeamInvitation& invitation);
     static void applyToTeam(const TeamApplication& application);
+    void lookUp(const OtherRole& role);
+
+    struct Panels;
+    std::unique_ptr<Panels> panels_;
+    /// The role whose answer opens its panel; 0 for none.
+    int64_t opensOnAnswer_ = 0;
 };

@@ -49,6 +49,8 @@ struct FamilyApplication {
 };
 
 DECLARE_EVENT(REQUEST_LOOKUP_PLAYER, OtherRole);
+/// The details of the role last looked up, in SocialModel.
+FEATURE_EVENT(PANEL, OPEN_CLOSE_OTHER_ROLE_VIEW);
 DECLARE_EVENT(REQUEST_ADD_FRIEND, OtherRole);
 DECLARE_EVENT(REQUEST_ADD_BLACK, OtherRole);
 DECLARE_EVENT(REQUEST_DELETE_FRIEND, OtherRole);

@@ -1,6 +1,7 @@
 #include "game/social/SocialModel.h"
 
 #include "base/Containers.h"
+#include "proto/role_lookup.pb.h"
 #include "proto/team.pb.h"
 
 std::vector<SocialModel::FriendRecord> SocialModel::getFriendListByType(int type) const {
@@ -28,4 +29,9 @@ void SocialModel::setTeamInfo(const moxproto::m_team_info_toc& reply) {
             {member.role_id(), member.is_leader(), member.role_name(), member.level(), member.category()});
     }
     team_member_list.emit();
+}
+
+void SocialModel::setLookedUp(const moxproto::m_role_lookup_toc& reply) {
+    lookedUp_ = std::make_shared<const moxproto::m_role_lookup_toc>(reply);
+    looked_up.emit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,9 @@
 #include "ui/model/BaseModel.h"
 
 namespace moxproto {
+class m_role_lookup_toc;
 class m_team_info_toc;
-}
+}  // namespace moxproto
 
 /// The roles that the player knows: the friends and the blacklist, and the members of the role's team. Watch it whole
 /// for the lists of roles; `team_member_list` tells of the team.
@@ -33,6 +35,11 @@ public:
     bool isOnBlacklist(int64_t roleId) const;
     void setFriendList(const moxproto::m_friend_list_toc& reply);
 
+    /// The role that the player looked up last, as the server described it; none before the first answer.
+    const moxproto::m_role_lookup_toc* lookedUp() const { return lookedUp_.get(); }
+    void setLookedUp(const moxproto::m_role_lookup_toc& reply);
+    Signal<> looked_up;
+
     /// The leader first; empty without a team.
     const std::vector<TeamMember>& getTeamMemberList() const { return teamMembers_; }
     void setTeamInfo(const moxproto::m_team_info_toc& reply);
@@ -41,4 +48,5 @@ public:
 private:
     std::vector<FriendRecord> friends_;
     std::vector<TeamMember> teamMembers_;
+    std::shared_ptr<const moxproto::m_role_lookup_toc> lookedUp_;
 };

@@ -186,6 +186,11 @@ void NetManager::showReconnectPanel(const std::string& text, Offer offer) {
     reconnectPanel_ = callHook(Prompts::getInstance().showAlert, alert);
 }
 
+void NetManager::offerReturnToLogin(const std::string& text) {
+    stopAutoReconnect();
+    showReconnectPanel(text, Offer::Restart);
+}
+
 void NetManager::restart() const {
     callHook(gameGlobal().iosPlat ? login.doLoginout : login.rebootApp);
 }

@@ -63,6 +63,10 @@ public:
     void startWaiterEffect();
     void stopWaiterEffect();
 
+    /// The world cannot be entered again on this connection: closes it and offers the way back to the login screen,
+    /// which starts afresh. Nothing of the login opens over a world that is loaded.
+    void offerReturnToLogin(const std::string& text);
+
 private:
     enum class Offer { Reconnect, Restart };
 

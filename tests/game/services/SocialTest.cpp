@@ -2,9 +2,13 @@
 #include "game/social/SocialController.h"
 #include "game/social/SocialModel.h"
 #include "proto/friend.pb.h"
+#include "proto/role_lookup.pb.h"
 #include "support/WorldTest.h"
 
 namespace {
+
+using testing::Contains;
+using testing::Not;
 
 using Social = WorldTest;
 
@@ -58,6 +62,46 @@ TEST_F(Social, AFriendIsAskedForByName) {
     EXPECT_EQ(sent<moxproto::m_friend_add_tos>().at(0).rolename(), "<b>云中客");
     settle();
     EXPECT_TRUE(shows("好友申请已发送"));
+}
+
+TEST_F(Social, ALookUpShowsTheRoleAndItsWaysToBeReached) {
+    dispatchEvent<EventType::REQUEST_LOOKUP_PLAYER>({.role_id = 900001});
+    EXPECT_EQ(requests(), Texts{"m_role_lookup_tos role_id: 900001"});
+    settle();
+    ASSERT_THAT(panels(), Contains("OtherRoleView"));
+    for (const char* shown :
+         {"云中客", "等级：2转 180级", "职业：", "帮派：霜原听雪", "VIP：6", "战力：58000", "86000"})
+        EXPECT_TRUE(shows(shown)) << shown;
+    EXPECT_FALSE(shows("未穿戴装备"));
+    tap("加为好友");
+    EXPECT_EQ(sent<moxproto::m_friend_add_tos>().at(0).rolename(), "云中客");
+}
+
+TEST_F(Social, ALookUpForTheDetailsOnlyOpensNothingAndARefusalIsTold) {
+    dispatchEvent<EventType::REQUEST_LOOKUP_PLAYER>({.role_id = 900002, .isNotOpenRolePanel = true});
+    settle();
+    EXPECT_THAT(panels(), Not(Contains("OtherRoleView")));
+    ASSERT_TRUE(SocialModel::getInstance().lookedUp());
+    EXPECT_EQ(SocialModel::getInstance().lookedUp()->role_name(), "北风");
+
+    dispatchEvent<EventType::REQUEST_LOOKUP_PLAYER>({.role_id = 123456789});
+    settle();
+    EXPECT_TRUE(shows("该玩家不存在"));
+    EXPECT_THAT(panels(), Not(Contains("OtherRoleView")));
+}
+
+TEST_F(Social, ARoleOfTheServerIsDescribedAsItStandsAndItsNameShowsAsTyped) {
+    dispatchEvent<EventType::REQUEST_LOOKUP_PLAYER>({.role_id = myRole().role_id()});
+    settle();
+    ASSERT_THAT(panels(), Contains("OtherRoleView"));
+    EXPECT_TRUE(shows(myRole().role_name()));
+    EXPECT_TRUE(shows(fmt::format("战力：{}", myRole().combat_power())));
+    EXPECT_FALSE(shows("未穿戴装备")) << "the veteran wears a full set";
+
+    const std::string name = "<font color='red'>x</font>";
+    deliver<moxproto::m_role_lookup_toc>(fmt::format("role_id: 7 role_name: \"{}\"", name));
+    EXPECT_TRUE(shows(name));
+    EXPECT_TRUE(shows("未穿戴装备"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "features/festival/cheer/ServerCells.h"
 
 #include "base/Text.h"
-#include "tables/errorCode.h"
+#include "ui/notices/CodeReason.h"
 #include "ui/notices/Tips.h"
 
 namespace festival {
@@ -24,8 +24,7 @@ int64_t firstNumber(std::string_view text) {
 
 bool showCodeReason(int64_t code) {
     if (code <= 0) return false;
-    const auto row = gameconfig::errorCode().find(code);
-    if (row && !row->codeReason().empty()) ui::showTip(HtmlUtil::escape(row->codeReason()));
+    ui::showCodeReason(code);
     return true;
 }
 

@@ -14,7 +14,7 @@
 #include "proto/jieri_txdq.pb.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/state/GameGlobal.h"
-#include "tables/errorCode.h"
+#include "ui/notices/CodeReason.h"
 #include "ui/windows/AlertView.h"
 
 namespace {
@@ -55,9 +55,7 @@ void m_jieri_duixueren_submit_toc(const moxproto::m_jieri_duixueren_submit_toc&)
 
 /// Only a code above 0 with a text of its own is told; any other failure passes in silence.
 void m_jieri_lianchonghaoli_fetch_toc(const moxproto::m_jieri_lianchonghaoli_fetch_toc& reply) {
-    if (reply.err_code() <= 0) return;
-    const auto row = gameconfig::errorCode().find(reply.err_code());
-    if (row && !row->codeReason().empty()) ui::showTip(HtmlUtil::escape(row->codeReason()));
+    if (reply.err_code() > 0) ui::showCodeReason(reply.err_code());
 }
 
 std::vector<BombItem> bombItems() {

@@ -109,7 +109,7 @@ void m_item_compose_toc(const moxproto::m_item_compose_toc& reply) {
     if (reply.err_code() == 0) return ui::showTip("合成失败啦~~");
     if (!reply.reason().empty()) return ui::showTip(HtmlUtil::escape(reply.reason()));
     const auto row = gameconfig::errorCode().find(reply.err_code());
-    if (row) ui::showTip(HtmlUtil::escape(composeRefusal(row->codeReason(), reply.compos_item().typeid_())));
+    if (row) ui::showTip(HtmlUtil::fromDesign(composeRefusal(row->codeReason(), reply.compos_item().typeid_())));
 }
 
 void m_equip_ronglian_toc(const moxproto::m_equip_ronglian_toc& reply) {

@@ -5,7 +5,7 @@
 #include "game/items/GoodsRecord.h"
 #include "proto/equip_fursuit.pb.h"
 #include "runtime/Helper.h"
-#include "tables/errorCode.h"
+#include "ui/notices/CodeReason.h"
 #include "ui/notices/Tips.h"
 
 namespace {
@@ -16,11 +16,7 @@ ArsenalModel& model() {
 
 // Any code but 0 is a refusal, a negative one too; its text is that of the error table, or nothing.
 void m_equip_fursuit_upgrade_toc(const moxproto::m_equip_fursuit_upgrade_toc& reply) {
-    if (reply.err_code() != 0) {
-        const auto row = gameconfig::errorCode().find(reply.err_code());
-        if (row && !row->codeReason().empty()) ui::showTip(HtmlUtil::escape(row->codeReason()));
-        return;
-    }
+    if (reply.err_code() != 0) return (void)ui::showCodeReason(reply.err_code());
     ui::showTip("升阶成功！");
     model().updateUpgradeInfo();
 }

@@ -3,7 +3,7 @@
 #include "features/quests/idleExp/IdleExpEvents.h"
 #include "features/quests/idleExp/NpcActivityExpGetView.h"
 #include "proto/guaji.pb.h"
-#include "tables/errorCode.h"
+#include "ui/notices/CodeReason.h"
 
 FEATURE_ENTRY(IdleExpController)
 
@@ -15,8 +15,7 @@ void guaji_infoHandler(const moxproto::m_guaji_info_toc& reply) {
 
 void guaji_fetchHandler(const moxproto::m_guaji_fetch_toc& reply) {
     if (reply.reason_code() <= 0) return dispatchEvent<EventType::FETCH_GUA_JI_GET_EXP_SUCCES>();
-    const auto error = gameconfig::errorCode().find(reply.reason_code());
-    if (error && !error->codeReason().empty()) ui::showTip(HtmlUtil::fromDesign(error->codeReason()));
+    ui::showCodeReason(reply.reason_code());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "features/recharge/fashionSell/FashionSellModel.h"
 #include "features/recharge/fashionSell/FashionSellView.h"
 #include "proto/skin_sale.send.h"
-#include "tables/errorCode.h"
+#include "ui/notices/CodeReason.h"
 #include "ui/notices/Tips.h"
 #include "ui/text/HtmlUtil.h"
 
@@ -26,9 +26,7 @@ FashionSellModel& model() {
 
 /// A refused payment shows the error table's text for its code, and nothing for a code without one.
 void m_skin_sale_pay_toc(const moxproto::m_skin_sale_pay_toc& reply) {
-    if (reply.err_code() <= 0) return;
-    const auto row = gameconfig::errorCode().find(reply.err_code());
-    if (row && !row->codeReason().empty()) ui::showTip(HtmlUtil::fromDesign(row->codeReason()));
+    if (reply.err_code() > 0) ui::showCodeReason(reply.err_code());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "features/welfare/loginGift/LoginGiftPanel.h"
 #include "proto/level_reward.pb.h"
 #include "runtime/screen/PanelManager.h"
-#include "tables/errorCode.h"
+#include "ui/notices/CodeReason.h"
 
 FEATURE_ENTRY(LoginGiftController)
 
@@ -13,11 +13,7 @@ namespace {
 /// A refusal shows the design's text of its code, if it has one; the server's reason is not shown. A success clears
 /// the panel stack, with whatever opened while the gift was shown.
 void m_level_reward_fetch_toc(const moxproto::m_level_reward_fetch_toc& reply) {
-    if (reply.err_code() > 0) {
-        const auto row = gameconfig::errorCode().find(reply.err_code());
-        if (row && !row->codeReason().empty()) ui::showTip(HtmlUtil::escape(row->codeReason()));
-        return;
-    }
+    if (reply.err_code() > 0) return (void)ui::showCodeReason(reply.err_code());
     PanelManager::clearView();
 }
 
