@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Texture.h"
+#include "engine/text/GlyphPage.h"
 #include "platform/window/FontFace.h"
 
 struct GlyphStyle {
@@ -29,11 +30,13 @@ public:
     void trim();
 
 private:
-    Glyph pack(const FontFace::Glyph& glyph);
+    /// The glyph of a key, grown by its outline and weight, inside a clear ring.
+    FontFace::Glyph draw(uint64_t key);
+    Glyph pack(uint64_t key, FontFace::Glyph glyph);
 
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::map<int, FontFace> faces_;
-    std::vector<std::unique_ptr<Texture>> pages_;
+    std::vector<std::unique_ptr<GlyphPage>> pages_;
     int rowTop_ = 0;
     int rowHeight_ = 0;
     int rowUsed_ = 0;
