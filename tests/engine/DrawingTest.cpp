@@ -272,6 +272,26 @@ TEST_F(EngineDrawingTest, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
     }
 }
 
+TEST_F(EngineDrawingTest, GlyphsKeptOnlyOnOneCanvasAreDrawnAgainOnAnother) {
+    auto& line = place(Label::create("霜原烬歌 Ag", {.fontSize = 28, .outline = 2}), {100, 300});
+    place(Label::create("霜原", {.fontSize = 40, .bold = true}), {100, 400});
+    Renderer renderer;
+    const auto first = Canvas::createOffscreen(640, 480), second = Canvas::createOffscreen(640, 480);
+    const auto drawOn = [&](Canvas& canvas) {
+        renderer.setScreen(canvas);
+        renderer.resize(640, 480);
+        renderer.draw(root);
+        return canvas.readPixels();
+    };
+    const Image before = drawOn(*first);
+    EXPECT_EQ(drawOn(*second).bytes, before.bytes);
+    // New glyphs on a page whose older ones were drawn again, and back on the first canvas.
+    line.setString("霜原烬歌 Ag 新字");
+    const Image added = drawOn(*second);
+    EXPECT_NE(added.bytes, before.bytes);
+    EXPECT_EQ(drawOn(*first).bytes, added.bytes);
+}
+
 TEST_F(EngineDrawingTest, TextHasItsColourInsideItsOutline) {
     const auto& label = place(Label::create("■", {.fontSize = 60, .color = RED, .outline = 3, .outlineColor = BLUE}));
     std::vector<Vec2> column;
