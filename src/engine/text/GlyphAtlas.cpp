@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include "engine/IdleWork.h"
+#include "engine/text/CommonGlyphs.h"
 #include "engine/text/GameFont.h"
 
 namespace {
@@ -9,6 +11,8 @@ constexpr size_t MOST_PAGES = 8;
 constexpr size_t MOST_FACES = 64;
 constexpr int LARGEST_SIZE = 400;
 constexpr int WIDEST_OUTLINE = 16;
+/// Glyphs rasterised in spare time between two uploads of their pages.
+constexpr size_t IDLE_UPLOAD_EVERY = 16;
 /// Clear pixels round a glyph's texels, inside its picture: what lies between the glyphs on a page is never written,
 /// and smoothing at a glyph's edge reaches only its own ring.
 constexpr int RING = 1;
@@ -82,4 +86,19 @@ void GlyphAtlas::trim() {
     if (pages_.size() <= MOST_PAGES) return;
     glyphs_.clear();
     pages_.clear();
+}
+
+void GlyphAtlas::prepareWhenIdle(std::function<float()> pixelScale, std::function<Canvas&()> canvas) {
+    idle_.restartLife();
+    IdleWork::add(idle_,
+                  [this, pixelScale = std::move(pixelScale), canvas = std::move(canvas), next = size_t{0}]() mutable {
+                      const std::u32string& characters = commonCharacters();
+                      const std::vector<GlyphStyle>& styles = commonGlyphStyles();
+                      const size_t count = characters.size() * styles.size();
+                      const float scale = pixelScale();
+                      for (const size_t end = std::min(next + IDLE_UPLOAD_EVERY, count); next < end; ++next)
+                          get(characters[next % characters.size()], styles[next / characters.size()], scale);
+                      for (const auto& page : pages_) page->upload(canvas(), false);
+                      return next < count;
+                  });
 }
