@@ -354,6 +354,26 @@ TEST_F(EngineDrawingTest, CountsTheHoldersOfAtlasesAndTextures) {
     EXPECT_EQ(textures.getTextureCount(), 0);
 }
 
+TEST_F(EngineDrawingTest, AnAtlasLoadedAgainSoonAfterItsReleaseKeepsItsTexture) {
+    files::write(scratchFolder() / "a.plist", atlasText(frameText("a/one.png", "{{0,0},{20,20}}")));
+    frames.addSpriteFrames("a.plist");
+    place(Sprite::create("#a/one.png"));
+    EXPECT_EQ(lookAtQuarters(), "..R.");
+    const uint64_t drawn = frames.getPicture("#a/one.png").texture->getId();
+    root.removeAllChildren();
+    stage.tick(0);
+    frames.removeSpriteFramesAndTexture("a.plist");
+    EXPECT_EQ(textures.getTextureForKey("quarters.png"), nullptr);
+
+    frames.addSpriteFrames("a.plist");
+    EXPECT_EQ(frames.getPicture("#a/one.png").texture->getId(), drawn) << "neither decoded nor uploaded again";
+    frames.removeSpriteFramesAndTexture("a.plist");
+    // What is kept goes with the other unused textures, as when memory runs short.
+    textures.removeUnusedTextures();
+    frames.addSpriteFrames("a.plist");
+    EXPECT_NE(frames.getPicture("#a/one.png").texture->getId(), drawn);
+}
+
 TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
     for (const bool windowed : {false, true}) {
         if (windowed) stage.openWindow("test");
