@@ -12,6 +12,18 @@ pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET libcurl libcrypto sqlite3 pugi
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
+# Sound and the web are bound when first needed (platform/LateLibrary.h), not at start: the programs are compiled
+# with their headers but not linked with them. LATE_LIBRARIES is for a program that calls them directly.
+set(LATE_LIBRARIES)
+foreach(target PkgConfig::SDL PkgConfig::SYSTEM)
+    get_target_property(links ${target} INTERFACE_LINK_LIBRARIES)
+    set(late ${links})
+    list(FILTER links EXCLUDE REGEX "SDL2_mixer|curl")
+    list(FILTER late INCLUDE REGEX "SDL2_mixer|curl")
+    list(APPEND LATE_LIBRARIES ${late})
+    set_target_properties(${target} PROPERTIES INTERFACE_LINK_LIBRARIES "${links}")
+endforeach()
+
 # What the client's code, and all that links it, is compiled with.
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE src tools ${PROJECT_BINARY_DIR}/generated)

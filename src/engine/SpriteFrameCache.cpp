@@ -43,7 +43,7 @@ void SpriteFrameCache::removeSpriteFrames(std::string_view plist) {
 void SpriteFrameCache::removeSpriteFramesAndTexture(std::string_view plist) {
     const auto found = loaded_.find(plist);
     if (found != loaded_.end() && found->second.count == 1) {
-        if (auto* textures = TextureCache::existing()) textures->removeTextureForKey(found->second.texturePath);
+        if (auto* textures = TextureCache::existing()) textures->release(found->second.texturePath);
     }
     removeSpriteFrames(plist);
 }

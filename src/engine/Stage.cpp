@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/Failure.h"
 #include "base/Inbox.h"
+#include "engine/IdleWork.h"
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr std::chrono::microseconds SHORTEST_FRAME{16000};
 /// After a stall the game goes on from where it was instead of leaping ahead.
 constexpr float LONGEST_STEP = 0.5f;
+/// Idle work ends this long before the next frame is due, so that a step that runs over does not delay it.
+constexpr std::chrono::microseconds SPARE_TIME_MARGIN{4000};
 
 }  // namespace
 
@@ -83,6 +86,8 @@ void Stage::openWindow(const std::string& title, Size size) {
     window_ = std::make_unique<Window>(title, static_cast<int>(size.width), static_cast<int>(size.height));
     renderer_->setScreen(window_->getCanvas());
     handle({.kind = WindowEvent::Kind::Resized});
+    renderer_->getGlyphs().prepareWhenIdle([this] { return renderer_->getView().a; },
+                                           [this]() -> Canvas& { return renderer_->getCanvas(); });
 }
 
 void Stage::run() {
@@ -92,6 +97,7 @@ void Stage::run() {
         while (const auto event = window_ ? window_->poll() : std::nullopt) guarded("input", [&] { handle(*event); });
         tick(std::min(std::chrono::duration<float>(start - previous).count(), LONGEST_STEP));
         if (window_ && !inBackground_) guarded("drawing", [this] { draw(); });
+        IdleWork::getInstance().useSpareTime(start + SHORTEST_FRAME - SPARE_TIME_MARGIN);
         std::this_thread::sleep_until(start + SHORTEST_FRAME);
         previous = start;
     }

@@ -7,6 +7,9 @@
 
 namespace {
 
+/// Released textures kept for a reopening, in decoded pixels: a few panels' atlases.
+constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
+
 std::string keyOf(std::string_view path) {
     constexpr std::string_view PACKED = ".pvr.ccz";
     if (!path.ends_with(PACKED)) return std::string(path);
@@ -24,6 +27,13 @@ bool TextureCache::exists(std::string_view path) {
 
 TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
     if (auto cached = getTextureForKey(key)) return cached;
+    const auto kept = std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first);
+    if (kept != released_.end()) {
+        releasedBytes_ -= kept->second->getByteCount();
+        TexturePtr texture = std::move(kept->second);
+        released_.erase(kept);
+        return textures_[key] = std::move(texture);
+    }
     try {
         const auto [width, height] = Image::readSize(file);
         return textures_[key] = std::make_shared<Texture>(file, width, height);
@@ -73,11 +83,25 @@ void TextureCache::removeTextureForKey(std::string_view path) {
     textures_.erase(keyOf(path));
 }
 
+void TextureCache::release(std::string_view path) {
+    const auto found = textures_.find(keyOf(path));
+    if (found == textures_.end()) return;
+    releasedBytes_ += found->second->getByteCount();
+    released_.emplace_back(found->first, std::move(found->second));
+    textures_.erase(found);
+    while (releasedBytes_ > MOST_RELEASED_BYTES) {
+        releasedBytes_ -= released_.front().second->getByteCount();
+        released_.pop_front();
+    }
+}
+
 void TextureCache::removeIfUnused(std::string_view path) {
     if (getReferenceCount(path) == 1) removeTextureForKey(path);
 }
 
 void TextureCache::removeUnusedTextures() {
+    released_.clear();
+    releasedBytes_ = 0;
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
     int getReferenceCount(std::string_view path) const;
     /// Whoever still shows the texture keeps it alive.
     void removeTextureForKey(std::string_view path);
+    /// Removes it as `removeTextureForKey` does, but keeps it, decoded and uploaded, for a load of the same picture
+    /// soon after: the atlas of a panel that is opened again. The most recently released are kept, within a bound.
+    void release(std::string_view path);
     void removeIfUnused(std::string_view path);
     void removeUnusedTextures();
     /// In megabytes of decoded pixels.
@@ -41,5 +45,8 @@ private:
     TexturePtr open(const std::string& key, const std::string& file);
 
     std::map<std::string, TexturePtr, std::less<>> textures_;
+    /// By key, the most recently released last.
+    std::list<std::pair<std::string, TexturePtr>> released_;
+    size_t releasedBytes_ = 0;
     std::unique_ptr<ImageLoader> loader_;
 };

@@ -272,6 +272,26 @@ TEST_F(EngineDrawingTest, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
     }
 }
 
+TEST_F(EngineDrawingTest, GlyphsKeptOnlyOnOneCanvasAreDrawnAgainOnAnother) {
+    auto& line = place(Label::create("霜原烬歌 Ag", {.fontSize = 28, .outline = 2}), {100, 300});
+    place(Label::create("霜原", {.fontSize = 40, .bold = true}), {100, 400});
+    Renderer renderer;
+    const auto first = Canvas::createOffscreen(640, 480), second = Canvas::createOffscreen(640, 480);
+    const auto drawOn = [&](Canvas& canvas) {
+        renderer.setScreen(canvas);
+        renderer.resize(640, 480);
+        renderer.draw(root);
+        return canvas.readPixels();
+    };
+    const Image before = drawOn(*first);
+    EXPECT_EQ(drawOn(*second).bytes, before.bytes);
+    // New glyphs on a page whose older ones were drawn again, and back on the first canvas.
+    line.setString("霜原烬歌 Ag 新字");
+    const Image added = drawOn(*second);
+    EXPECT_NE(added.bytes, before.bytes);
+    EXPECT_EQ(drawOn(*first).bytes, added.bytes);
+}
+
 TEST_F(EngineDrawingTest, TextHasItsColourInsideItsOutline) {
     const auto& label = place(Label::create("■", {.fontSize = 60, .color = RED, .outline = 3, .outlineColor = BLUE}));
     std::vector<Vec2> column;
@@ -332,6 +352,26 @@ TEST_F(EngineDrawingTest, CountsTheHoldersOfAtlasesAndTextures) {
     sprite.reset();
     textures.removeUnusedTextures();
     EXPECT_EQ(textures.getTextureCount(), 0);
+}
+
+TEST_F(EngineDrawingTest, AnAtlasLoadedAgainSoonAfterItsReleaseKeepsItsTexture) {
+    files::write(scratchFolder() / "a.plist", atlasText(frameText("a/one.png", "{{0,0},{20,20}}")));
+    frames.addSpriteFrames("a.plist");
+    place(Sprite::create("#a/one.png"));
+    EXPECT_EQ(lookAtQuarters(), "..R.");
+    const uint64_t drawn = frames.getPicture("#a/one.png").texture->getId();
+    root.removeAllChildren();
+    stage.tick(0);
+    frames.removeSpriteFramesAndTexture("a.plist");
+    EXPECT_EQ(textures.getTextureForKey("quarters.png"), nullptr);
+
+    frames.addSpriteFrames("a.plist");
+    EXPECT_EQ(frames.getPicture("#a/one.png").texture->getId(), drawn) << "neither decoded nor uploaded again";
+    frames.removeSpriteFramesAndTexture("a.plist");
+    // What is kept goes with the other unused textures, as when memory runs short.
+    textures.removeUnusedTextures();
+    frames.addSpriteFrames("a.plist");
+    EXPECT_NE(frames.getPicture("#a/one.png").texture->getId(), drawn);
 }
 
 TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {

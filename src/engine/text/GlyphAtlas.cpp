@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include "engine/IdleWork.h"
+#include "engine/text/CommonGlyphs.h"
 #include "engine/text/GameFont.h"
 
 namespace {
@@ -9,12 +11,17 @@ constexpr size_t MOST_PAGES = 8;
 constexpr size_t MOST_FACES = 64;
 constexpr int LARGEST_SIZE = 400;
 constexpr int WIDEST_OUTLINE = 16;
+/// Glyphs rasterised in spare time between two uploads of their pages.
+constexpr size_t IDLE_UPLOAD_EVERY = 16;
+/// Clear pixels round a glyph's texels, inside its picture: what lies between the glyphs on a page is never written,
+/// and smoothing at a glyph's edge reaches only its own ring.
+constexpr int RING = 1;
 
 /// The glyph spread by `radius` pixels all round and `weight` more to the right, inside a clear border that keeps
-/// smoothing from reaching its neighbours on the page.
+/// smoothing from reaching its neighbours on the page, and the ring round that.
 FontFace::Glyph grown(const FontFace::Glyph& glyph, int radius, int weight) {
     const Image& ink = glyph.image;
-    const int margin = radius + 1;
+    const int margin = radius + 1 + RING;
     Image result(ink.width + 2 * margin + weight, ink.height + 2 * margin);
     for (size_t i = 0; i < result.bytes.size(); i += 4) std::fill_n(&result.bytes[i], 3, 255);
     for (int dy = -radius; dy <= radius; ++dy) {
@@ -41,29 +48,37 @@ const GlyphAtlas::Glyph& GlyphAtlas::get(char32_t character, const GlyphStyle& s
     const int outline = style.outline > 0 ? pixels(style.outline, WIDEST_OUTLINE) : 0;
     const uint64_t key = uint64_t{character} << 32 | size << 16 | outline << 1 | style.bold;
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-
-    const FontFace& face = faces_.try_emplace(size, gameFontFiles(), size).first->second;
-    const FontFace::Glyph plain = character > U' ' ? face.rasterise(character) : FontFace::Glyph();
-    const int weight = style.bold ? 1 + size / 40 : 0;
-    return glyphs_[key] = plain.image.empty() ? Glyph() : pack(grown(plain, outline, weight));
+    FontFace::Glyph glyph = draw(key);
+    return glyphs_[key] = glyph.image.empty() ? Glyph() : pack(key, std::move(glyph));
 }
 
-GlyphAtlas::Glyph GlyphAtlas::pack(const FontFace::Glyph& glyph) {
-    const Image& image = glyph.image;
+FontFace::Glyph GlyphAtlas::draw(uint64_t key) {
+    const auto character = static_cast<char32_t>(key >> 32);
+    const auto size = static_cast<int>(key >> 16 & 0xffff), outline = static_cast<int>(key >> 1 & 0x7fff);
+    const FontFace& face = faces_.try_emplace(size, gameFontFiles(), size).first->second;
+    const FontFace::Glyph plain = character > U' ' ? face.rasterise(character) : FontFace::Glyph();
+    const int weight = (key & 1) != 0 ? 1 + size / 40 : 0;
+    return plain.image.empty() ? FontFace::Glyph() : grown(plain, outline, weight);
+}
+
+GlyphAtlas::Glyph GlyphAtlas::pack(uint64_t key, FontFace::Glyph glyph) {
+    Image& image = glyph.image;
     if (image.width > PAGE_SIDE || image.height > PAGE_SIDE) return {};
     if (rowUsed_ + image.width > PAGE_SIDE) {
         rowTop_ += rowHeight_;
         rowUsed_ = rowHeight_ = 0;
     }
     if (pages_.empty() || rowTop_ + image.height > PAGE_SIDE) {
-        pages_.push_back(std::make_unique<Texture>(Image(PAGE_SIDE, PAGE_SIDE)));
+        pages_.push_back(std::make_unique<GlyphPage>(PAGE_SIDE, [this](uint64_t key) { return draw(key).image; }));
         rowTop_ = rowUsed_ = rowHeight_ = 0;
     }
-    pages_.back()->paste(image, rowUsed_, rowTop_);
-    const Rect texels(rowUsed_, rowTop_, image.width, image.height);
-    rowUsed_ += image.width;
-    rowHeight_ = std::max(rowHeight_, image.height);
-    return {pages_.back().get(), texels, {glyph.left, glyph.top - image.height}};
+    const Rect texels(rowUsed_ + RING, rowTop_ + RING, image.width - 2 * RING, image.height - 2 * RING);
+    const Vec2 offset(glyph.left + RING, glyph.top - image.height + RING);
+    const int width = image.width, height = image.height;
+    pages_.back()->add(key, std::move(image), rowUsed_, rowTop_);
+    rowUsed_ += width;
+    rowHeight_ = std::max(rowHeight_, height);
+    return {pages_.back().get(), texels, offset};
 }
 
 void GlyphAtlas::trim() {
@@ -71,4 +86,19 @@ void GlyphAtlas::trim() {
     if (pages_.size() <= MOST_PAGES) return;
     glyphs_.clear();
     pages_.clear();
+}
+
+void GlyphAtlas::prepareWhenIdle(std::function<float()> pixelScale, std::function<Canvas&()> canvas) {
+    idle_.restartLife();
+    IdleWork::add(idle_,
+                  [this, pixelScale = std::move(pixelScale), canvas = std::move(canvas), next = size_t{0}]() mutable {
+                      const std::u32string& characters = commonCharacters();
+                      const std::vector<GlyphStyle>& styles = commonGlyphStyles();
+                      const size_t count = characters.size() * styles.size();
+                      const float scale = pixelScale();
+                      for (const size_t end = std::min(next + IDLE_UPLOAD_EVERY, count); next < end; ++next)
+                          get(characters[next % characters.size()], styles[next / characters.size()], scale);
+                      for (const auto& page : pages_) page->upload(canvas(), false);
+                      return next < count;
+                  });
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "base/Lifetime.h"
 #include "engine/Texture.h"
+#include "engine/text/GlyphPage.h"
 #include "platform/window/FontFace.h"
 
 struct GlyphStyle {
@@ -27,14 +30,20 @@ public:
     const Glyph& get(char32_t character, const GlyphStyle& style, float pixelScale);
     /// Starts afresh once it has grown large. Only between frames.
     void trim();
+    /// Rasterises the common characters in the spare time of frames, at the scale of the display of the moment, and
+    /// puts them on the canvas's pages, so that a panel's first opening finds most of its text there.
+    void prepareWhenIdle(std::function<float()> pixelScale, std::function<Canvas&()> canvas);
 
 private:
-    Glyph pack(const FontFace::Glyph& glyph);
+    /// The glyph of a key, grown by its outline and weight, inside a clear ring.
+    FontFace::Glyph draw(uint64_t key);
+    Glyph pack(uint64_t key, FontFace::Glyph glyph);
 
     std::unordered_map<uint64_t, Glyph> glyphs_;
     std::map<int, FontFace> faces_;
-    std::vector<std::unique_ptr<Texture>> pages_;
+    std::vector<std::unique_ptr<GlyphPage>> pages_;
     int rowTop_ = 0;
     int rowHeight_ = 0;
     int rowUsed_ = 0;
+    Owner idle_;
 };

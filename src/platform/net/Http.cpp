@@ -6,9 +6,23 @@
 #include "base/Failure.h"
 #include "base/Inbox.h"
 #include "base/Text.h"
+#include "platform/LateLibrary.h"
 #include "platform/formats/Digest.h"
 
 namespace {
+
+// clang-format off
+#define CURL_FUNCTIONS(X) \
+    X(curl_easy_init) X(curl_easy_setopt) X(curl_easy_getinfo) X(curl_easy_cleanup) X(curl_multi_init) \
+    X(curl_multi_cleanup) X(curl_multi_add_handle) X(curl_multi_remove_handle) X(curl_multi_perform) \
+    X(curl_multi_info_read)
+// clang-format on
+LATE_FUNCTIONS(Curl, CURL_FUNCTIONS)
+
+/// Null when the web library is not installed.
+const Curl* curl() {
+    return lateLibrary<Curl>("libcurl.so.4");
+}
 
 constexpr long MAX_REDIRECTIONS = 5;
 constexpr long RECEIVE_BUFFER_BYTES = 512 * 1024;
@@ -33,40 +47,46 @@ public:
 
     ~Transfer() {
         if (!easy_) return;
-        curl_multi_remove_handle(multi_, easy_);
-        curl_easy_cleanup(easy_);
+        curl()->curl_multi_remove_handle(multi_, easy_);
+        curl()->curl_easy_cleanup(easy_);
     }
 
     void answer(HttpResponse response) {
         response_ = std::move(response);
-        finished_ = true;
+        started_ = finished_ = true;
     }
 
-    void start(CURLM* multi) {
+    bool started() const { return started_; }
+
+    /// Makes `multi` on the first transfer that goes to the network.
+    void start(CURLM*& multi) {
+        started_ = true;
         const std::string url = text::toLower(request_.url);
         if (!url.starts_with("http://") && !url.starts_with("https://")) {
             return answer({.error = HttpResponse::Error::BadAddress, .status = 0});
         }
+        if (!curl()) return answer({.error = HttpResponse::Error::Network, .status = 0});
+        if (!multi) multi = curl()->curl_multi_init();
         multi_ = multi;
-        easy_ = curl_easy_init();
+        easy_ = curl()->curl_easy_init();
         const long timeout = request_.timeoutSeconds;
-        curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
-        curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, MAX_REDIRECTIONS);
-        curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
-        curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, timeout);
-        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, timeout);
-        curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, receive<&Transfer::takeHeader>);
-        curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, receive<&Transfer::takeBody>);
-        curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
+        curl()->curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
+        curl()->curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl()->curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+        curl()->curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, MAX_REDIRECTIONS);
+        curl()->curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+        curl()->curl_easy_setopt(easy_, CURLOPT_BUFFERSIZE, RECEIVE_BUFFER_BYTES);
+        curl()->curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT, timeout);
+        curl()->curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl()->curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME, timeout);
+        curl()->curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, receive<&Transfer::takeHeader>);
+        curl()->curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+        curl()->curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, receive<&Transfer::takeBody>);
+        curl()->curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+        curl()->curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
         if (request_.resumeFrom > 0)
-            curl_easy_setopt(easy_, CURLOPT_RANGE, fmt::format("{}-", request_.resumeFrom).c_str());
-        curl_multi_add_handle(multi, easy_);
+            curl()->curl_easy_setopt(easy_, CURLOPT_RANGE, fmt::format("{}-", request_.resumeFrom).c_str());
+        curl()->curl_multi_add_handle(multi, easy_);
     }
 
     void end(CURLcode result) {
@@ -142,8 +162,8 @@ private:
     void readStatus() {
         long status = 0;
         curl_off_t length = 0;
-        curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        curl()->curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+        curl()->curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         response_.status = static_cast<int>(status);
         response_.contentLength = std::max<int64_t>(length, 0);
     }
@@ -161,14 +181,15 @@ private:
     int64_t fileBytes_ = 0;
     digest::Sha256 digest_;
     bool tooLarge_ = false;
+    bool started_ = false;
     bool finished_ = false;
 };
 
-Http::Http() : multi_(curl_multi_init()) {}
+Http::Http() = default;
 
 Http::~Http() {
     transfers_.clear();
-    curl_multi_cleanup(multi_);
+    if (multi_) curl()->curl_multi_cleanup(multi_);
 }
 
 void Http::get(const Owner& owner, HttpRequest request, Callback done) {
@@ -178,7 +199,7 @@ void Http::get(const Owner& owner, HttpRequest request, Callback done) {
         self.transfers_.emplace_back(std::make_unique<Transfer>(owner, std::move(request), std::move(done)));
     if (intercepted) {
         transfer->answer(std::move(*intercepted));
-    } else {
+    } else if (self.bound()) {
         transfer->start(self.multi_);
     }
     self.pollNextFrame();
@@ -196,13 +217,23 @@ void Http::pollNextFrame() {
     if (!std::exchange(pollPosted_, true)) Inbox::post(guard([this] { poll(); }));
 }
 
+bool Http::bound() {
+    if (!binding_.valid()) binding_ = std::async(std::launch::async, [] { return curl() != nullptr; });
+    return binding_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void Http::poll() {
     pollPosted_ = false;
+    if (bound()) {
+        for (const auto& transfer : transfers_) {
+            if (!transfer->started()) transfer->start(multi_);
+        }
+    }
     int count = 0;
-    curl_multi_perform(multi_, &count);
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+    if (multi_) curl()->curl_multi_perform(multi_, &count);
+    while (const CURLMsg* message = multi_ ? curl()->curl_multi_info_read(multi_, &count) : nullptr) {
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl()->curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->end(message->data.result);
     }
     // By index: a callback may start further requests, which wait for the next frame.

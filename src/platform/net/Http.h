@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -70,10 +71,15 @@ public:
 private:
     class Transfer;
 
+    /// Whether the web library has been bound. The first request that goes to the network binds it on a thread of its
+    /// own, so that the frame which asks goes on meanwhile: the login screen asks before its first frame is drawn.
+    bool bound();
     void poll();
     void pollNextFrame();
 
-    void* multi_;
+    /// Made by the first request that goes to the network.
+    void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
     bool pollPosted_ = false;
+    std::future<bool> binding_;
 };

@@ -1,6 +1,10 @@
 #include "platform/window/FontFace.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -10,21 +14,28 @@
 
 namespace {
 
-/// A font file's bytes, read once for the process. The library reads an outline at every glyph that it has not
-/// drawn yet, and from a file each of those reads is a seek and a system call.
-const std::string& fontBytes(const std::string& file) {
-    static std::map<std::string, std::string, std::less<>> read;
-    auto known = read.find(file);
-    if (known == read.end()) {
-        std::optional<std::string> bytes = files::read(file);
-        if (!bytes) sdl::fail("cannot open the font " + file);
-        known = read.emplace(file, std::move(*bytes)).first;
+/// A font file mapped into memory once for the process. The library reads an outline at every glyph that it has not
+/// drawn yet, and from a file each of those reads is a seek and a system call; mapped, only the pages of the glyphs
+/// drawn are read, and they belong to the system's file cache rather than to the game. An update puts a new file in
+/// place of an old one by renaming it, so a mapped file stays whole.
+std::string_view fontBytes(const std::string& file) {
+    static std::map<std::string, std::string_view, std::less<>> mapped;
+    auto known = mapped.find(file);
+    if (known == mapped.end()) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        void* bytes = MAP_FAILED;
+        if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && status.st_size > 0)
+            bytes = ::mmap(nullptr, static_cast<size_t>(status.st_size), PROT_READ, MAP_PRIVATE, descriptor, 0);
+        if (descriptor >= 0) ::close(descriptor);
+        if (bytes == MAP_FAILED) sdl::fail("cannot open the font " + file);
+        known = mapped.emplace(file, std::string_view(static_cast<const char*>(bytes), status.st_size)).first;
     }
     return known->second;
 }
 
 TTF_Font* openFont(const std::string& file, int size) {
-    const std::string& bytes = fontBytes(file);
+    const std::string_view bytes = fontBytes(file);
     TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
     if (!font) return nullptr;
     constexpr int LARGEST_HINTED_SIZE = 48;

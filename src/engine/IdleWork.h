@@ -1,0 +1,33 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <list>
+
+#include "base/Lifetime.h"
+#include "base/Singleton.h"
+
+/// Work done a step at a time in the spare time at the end of frames: pictures decoded ahead, glyphs rasterised
+/// before a panel needs them. The window's frame loop gives it what is left of each frame; tests run it themselves.
+class IdleWork : public Singleton<IdleWork> {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// While `owner` lives, `step` does a little each time it is called and returns false once nothing is left.
+    static void add(const Owner& owner, std::function<bool()> step);
+    /// Runs the steps in turn until `deadline`; false once none is left.
+    bool useSpareTime(Clock::time_point deadline);
+    /// Until none is left.
+    void finish() {
+        while (useSpareTime(Clock::time_point::max())) {
+        }
+    }
+
+private:
+    struct Step {
+        LifeToken owner;
+        std::function<bool()> step;
+    };
+    /// A list, so that a step may add others while it runs.
+    std::list<Step> steps_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Texture.h"
+
+/// A page of glyphs that keeps no picture of its own in memory: a new glyph waits only until the page is next
+/// uploaded, and a page that meets another canvas has its glyphs drawn again.
+class GlyphPage : public Texture {
+public:
+    /// The pixels of the glyph of `key`, as they were when it was added.
+    using Redraw = std::function<Image(uint64_t key)>;
+
+    GlyphPage(int side, Redraw redraw);
+
+    /// The glyph goes onto the canvas's copy at its next upload. Only what `pixels` covers is ever written.
+    void add(uint64_t key, Image pixels, int x, int y);
+    /// A page is never drawn grey: it is white.
+    CanvasTexture* upload(Canvas& canvas, bool grey) override;
+
+private:
+    struct Placed {
+        uint64_t key;
+        int x, y;
+    };
+
+    Redraw redraw_;
+    std::vector<Placed> placed_;
+    /// The pixels of the last glyphs placed, which the copy lacks.
+    std::vector<Image> waiting_;
+    std::unique_ptr<CanvasTexture> copy_;
+    uint64_t canvasId_ = 0;
+};

@@ -1,0 +1,52 @@
+#include "engine/IdleWork.h"
+
+#include "EngineFixture.h"
+#include "engine/Label.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+using EngineIdleWorkTest = EngineFixture;
+
+TEST_F(EngineIdleWorkTest, StepsTakeTurnsUntilEachIsDoneOrItsOwnerEnds) {
+    IdleWork& idle = IdleWork::getInstance();
+    auto gone = std::make_unique<Owner>();
+    const Owner stays;
+    int first = 0, second = 0, third = 0;
+    IdleWork::add(stays, [&] { return ++first < 3; });
+    IdleWork::add(*gone, [&] { return ++second < 100; });
+    IdleWork::add(stays, [&] {
+        if (++third == 2) throw std::runtime_error("a step that fails");
+        return true;
+    });
+    EXPECT_TRUE(idle.useSpareTime(IdleWork::Clock::now() - std::chrono::seconds(1))) << "steps remain";
+    EXPECT_EQ(first + second + third, 0) << "no spare time, no steps";
+
+    gone.reset();
+    ExpectedFailures failures;
+    idle.finish();
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(third, 2) << "a step that throws is reported and dropped";
+    EXPECT_TRUE(failures.mention("a step that fails"));
+}
+
+TEST_F(EngineIdleWorkTest, CommonGlyphsRasterisedInSpareTimeNeedNothingMoreWhenShown) {
+    Renderer renderer;
+    const auto screen = Canvas::createOffscreen(640, 480);
+    renderer.setScreen(*screen);
+    renderer.resize(640, 480);
+    renderer.getGlyphs().prepareWhenIdle([&] { return renderer.getView().a; }, [&]() -> Canvas& { return *screen; });
+    IdleWork::getInstance().finish();
+
+    const uint64_t pastes = screen->getPasteCount();
+    root.addChild(Label::create("领取奖励：100", {.fontSize = 20}));
+    root.addChild(Label::create("确定", {.fontSize = 22}));
+    renderer.draw(root);
+    EXPECT_EQ(screen->getPasteCount(), pastes);
+    root.addChild(Label::create("霾", {.fontSize = 20}));
+    renderer.draw(root);
+    EXPECT_GT(screen->getPasteCount(), pastes) << "a rare character";
+}
+
+}  // namespace
