@@ -134,6 +134,29 @@ TEST_F(Windows, AlertIsModalAndEndsWithItsButtons) {
     EXPECT_EQ(find("alert"), nullptr);
 }
 
+TEST_F(Windows, TheBackKeyEndsTheTopAlertAsItsCloseButtonWouldAndNoMore) {
+    int backsBelow = 0;
+    stage().addKeyListener(*this,
+                           [&backsBelow](const KeyEvent& event) { return event.key == Key::Back && ++backsBelow; });
+    ui::confirm("一问", report("first")).setCloseBtnCallback(report("first dismissed"));
+    ui::confirm("再问", report("second")).setCloseBtnCallback(report("second dismissed"));
+    stage().pressKey(Key::Back);
+    EXPECT_TRUE(shows("一问"));
+    EXPECT_FALSE(shows("再问"));
+    stage().pressKey(Key::Back);
+    EXPECT_FALSE(shows("一问"));
+    EXPECT_EQ(reports(), (Texts{"second dismissed", "first dismissed"}));
+    EXPECT_EQ(backsBelow, 0);
+
+    Prompts::getInstance().showAlert({.text = "断开", .confirmLabel = "重连", .onConfirm = report("again")});
+    stage().pressKey(Key::Back);
+    EXPECT_TRUE(shows("断开"));
+    EXPECT_EQ(backsBelow, 0);
+    tap("重连");
+    stage().pressKey(Key::Back);
+    EXPECT_EQ(backsBelow, 1);
+}
+
 TEST_F(Windows, AShortQuestionStandsMidwayAndALongOneBelowTheTitle) {
     const auto messageOf = [this](const std::string& text) {
         const Rect message = ui::confirm(HtmlUtil::escape(text), report("yes")).getDesLabel().getWorldBox();

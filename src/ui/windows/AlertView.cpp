@@ -1,6 +1,7 @@
 #include "ui/windows/AlertView.h"
 
 #include "base/Failure.h"
+#include "engine/Stage.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/UserKeys.h"
@@ -44,6 +45,13 @@ void AlertView::build() {
     addFrame();
     if (options_.needCheckBox == true) addCheckBox();
     addStandardButtons();
+    // The box stands above every panel, so the back key is its own: it closes the box as the close button would, and
+    // a box that only a button may end keeps it from the panels below.
+    Stage::getInstance().addKeyListener(*this, [this](const KeyEvent& event) {
+        if (event.key != Key::Back) return false;
+        if (closable_) closeHandler();
+        return true;
+    });
     if (gameGlobal().isDesktop) {
         listen<EventType::WINDOWS_PRESS_KEY_C>([this] {
             if (closable_) removeFromParent();

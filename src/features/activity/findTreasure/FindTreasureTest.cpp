@@ -9,6 +9,7 @@
 #include "proto/hunt.pb.h"
 #include "proto/score.pb.h"
 #include "support/BagFixture.h"
+#include "support/WorldTest.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -232,6 +233,22 @@ TEST_F(FindTreasure, TreasurePointsBuyTheMaterialsThatTheyPayFor) {
     deliver<m_exchange_npc_log_toc>("deal_logs { role_name: \"<b>云</b>\" item_id: 20000601 is_suit: true }");
     EXPECT_TRUE(isOpen("ExchangeRecordView"));
     EXPECT_TRUE(shows("<b>云</b>兑换了:【神】解封石")) << "a name shows as typed";
+}
+
+/// A beginner, who holds no hunt key, against the local server.
+using FindTreasureInWorld = BeginnerTest;
+
+TEST_F(FindTreasureInWorld, TheDaysFreeDrawCostsNoKeyAndTheNextOffersTheKeys) {
+    bool buyOpened = false;
+    listen<EventType::OPEN_CLOSE_GOODS_BUY_VIEW>(this, [&](const OpenCloseRequest&) { buyOpened = true; });
+    openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
+    settle();
+    tap("寻宝1次");
+    ASSERT_TRUE(advanceUntil([] { return textOf("today") == "今日寻宝次数：1"; })) << textOf("today");
+    EXPECT_FALSE(buyOpened);
+    advance(3);
+    tap("寻宝1次");
+    EXPECT_TRUE(buyOpened) << "no free draw is left";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/GuidanceFixture.h"
+#include "tables/chuangshiboss_npc.h"
 #include "tables/guide_bianqiang.h"
 #include "tables/mapServerVO.h"
 #include "tables/npcBaseVo.h"
@@ -65,6 +66,23 @@ TEST_F(NpcTalk, OneWithNothingToOfferGreetsTheRoleByItsEscapedName) {
     talkTo("WorldBossFB_189");
     GameUtil::openNpcTalk(30000102);
     EXPECT_FALSE(find("talk"));
+
+    // Esc is the back key: it closes the greeting, and asks nothing about leaving the game.
+    talkTo("0");
+    Stage::getInstance().pressKey(Key::Back);
+    EXPECT_FALSE(find("talk") || isMainScreenHidden());
+    EXPECT_FALSE(shows("你确定要退出游戏吗"));
+}
+
+TEST_F(NpcTalk, EveryBossMapsNpcLeadsIntoItsMaps) {
+    for (const auto row : gameconfig::chuangshiboss_npc()) {
+        const auto npc = gameconfig::npcBaseVo().find(row.npc_id());
+        ASSERT_TRUE(npc) << row.id();
+        GameUtil::openNpcTalk(npc->id());
+        EXPECT_FALSE(find("talk")) << npc->name() << " only greets";
+        EXPECT_TRUE(PanelManager::hasView()) << npc->name();
+        PanelManager::clearView();
+    }
 }
 
 TEST_F(NpcTalk, TheBountyNpcFollowsTheMainLine) {

@@ -44,7 +44,11 @@ PanelRules tipRules(WhenOpen whenOpen, std::function<bool(const OpenCloseRequest
 }
 
 bool mayOpenPanel(const OpenCloseRequest& request) {
-    if (!OpenServerActModel::isInState()) return false;
+    // The server may still show the icon on the day after the client's week: a tap then says why nothing opens.
+    if (!OpenServerActModel::isInState()) {
+        if (request.opens()) ui::showTip("活动已结束");
+        return false;
+    }
     if (request.type && !model().getIndexByType(*request.type)) {
         gprint("=== 开服对应类型的活动一结束 type = {}", *request.type);
         return false;

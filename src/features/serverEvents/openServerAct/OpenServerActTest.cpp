@@ -81,6 +81,8 @@ TEST_F(OpenServerAct, APanelForAKindWithoutATabTodayOrOutsideTheWeekStaysClosed)
     setDay(8);
     openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
     EXPECT_THAT(panels(), Not(Contains("OpenServerActView")));
+    // The server may still show the icon on day 8: its tap says why nothing opens.
+    EXPECT_THAT(toasts(), Contains("活动已结束"));
 }
 
 TEST_F(OpenServerAct, AClaimIsSentAsItsRewardIdAndItsReplyRedrawsTheTab) {
