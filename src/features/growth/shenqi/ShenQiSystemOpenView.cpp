@@ -2,6 +2,7 @@
 
 #include "engine/Action.h"
 #include "engine/Stage.h"
+#include "features/growth/shenqi/ShenQiController.h"
 #include "runtime/events/Dispatcher.h"
 #include "tables/children_quality.h"
 #include "tables/skillVO.h"
@@ -26,8 +27,9 @@ ShenQiSystemOpenView::ShenQiSystemOpenView(const OpenCloseRequest& request) : Ba
     enqueue(request);
 }
 
-// A show cut short, by a close or the end of the session, still tells its caller.
+// A show cut short still tells its caller; when the whole client is torn down, nobody is left to tell.
 ShenQiSystemOpenView::~ShenQiSystemOpenView() {
+    if (!ShenQiController::existing()) return;
     if (playing_) waiting_.push_front(std::move(*playing_));
     for (Show& show : waiting_) {
         if (show.options.endCallback) std::exchange(show.options.endCallback, {})();
