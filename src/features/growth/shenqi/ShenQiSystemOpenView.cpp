@@ -2,6 +2,7 @@
 
 #include "engine/Action.h"
 #include "engine/Stage.h"
+#include "features/growth/shenqi/ShenQiController.h"
 #include "runtime/events/Dispatcher.h"
 #include "tables/children_quality.h"
 #include "tables/skillVO.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr float APPEAR_SECONDS = 0.45f, HOLD_SECONDS = 0.85f, FLY_SECONDS = 0.6f, END_SCALE = 0.4f;
 constexpr float RAYS_TURN_SECONDS = 6;
 constexpr uint8_t VEIL_ALPHA = 110;
-constexpr int64_t LOWEST_CELEBRATED_GRADE = 3;  ///< "优秀" and above
 
 ShenQiSystemOpenView::Show showOf(const OpenCloseRequest& request) {
     return {request.type.value_or(0), optionsOf<EventType::OPEN_CLOSE_SHENQISYSTEMOPEN_VIEW>(request)};
@@ -26,8 +26,9 @@ ShenQiSystemOpenView::ShenQiSystemOpenView(const OpenCloseRequest& request) : Ba
     enqueue(request);
 }
 
-// A show cut short, by a close or the end of the session, still tells its caller.
+// A show cut short still tells its caller; when the whole client is torn down, nobody is left to tell.
 ShenQiSystemOpenView::~ShenQiSystemOpenView() {
+    if (!ShenQiController::existing()) return;
     if (playing_) waiting_.push_front(std::move(*playing_));
     for (Show& show : waiting_) {
         if (show.options.endCallback) std::exchange(show.options.endCallback, {})();
@@ -39,7 +40,7 @@ bool ShenQiSystemOpenView::canPlay(const OpenCloseRequest& request) {
         case SHOW_SKILL_UNLOCK: return true;
         case SHOW_HIGH_GRADE: {
             const int64_t grade = optionsOf<EventType::OPEN_CLOSE_SHENQISYSTEMOPEN_VIEW>(request).zizhi;
-            return grade >= LOWEST_CELEBRATED_GRADE && gameconfig::children_quality().find(grade).has_value();
+            return gameconfig::children_quality().find(grade).has_value();
         }
         default: return false;
     }

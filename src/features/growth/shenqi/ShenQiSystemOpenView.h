@@ -18,9 +18,6 @@ public:
     static bool canPlay(const OpenCloseRequest& request);
     void enqueue(const OpenCloseRequest& request);
 
-    /// Seconds from the start of a show to its end at `endPoint`.
-    static constexpr float SHOW_SECONDS = 2.1f;
-
     struct Show {
         int64_t type = 0;
         ShenQiShowOptions options;

@@ -161,7 +161,8 @@ TEST_F(ShenQi, AHighGradeIsCelebratedByItsName) {
     EXPECT_TRUE(shows("卓越资质"));
     advance(SHOW_DONE);
     EXPECT_FALSE(showing());
-    for (const int64_t grade : {0, 2, 7, -1}) {
+    // A grade without its row cannot be named.
+    for (const int64_t grade : {0, 7, -1}) {
         celebrate(grade);
         EXPECT_FALSE(showing()) << grade;
     }
