@@ -53,10 +53,8 @@ RunningProgram::RunningProgram(const std::string& name, std::vector<std::string>
 }
 
 RunningProgram::~RunningProgram() {
-    if (process_ != 0) {
-        ::kill(process_, SIGKILL);
-        ::waitpid(process_, nullptr, 0);
-    }
+    ::kill(process_, SIGKILL);
+    ::waitpid(process_, nullptr, 0);
     fs::remove_all(folder_);
 }
 
@@ -75,11 +73,6 @@ bool RunningProgram::serve(double seconds, const std::function<bool()>& done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
-}
-
-void RunningProgram::waitForEnd() {
-    ::waitpid(process_, nullptr, 0);
-    process_ = 0;
 }
 
 double RunningProgram::residentMebibytes() const {
@@ -125,8 +118,8 @@ const Figures& figures() {
             program.serve(WATCHED_SECONDS);
             figures.stillPercent = (program.cpuSeconds() - before) / WATCHED_SECONDS * 100;
         }
-        RunningProgram frames(PROGRAM, {"600"});
-        frames.waitForEnd();
+        RunningProgram frames(PROGRAM, {"120"});
+        frames.waitForLog("a frame");
         std::sscanf(frames.log().c_str(), "the window is drawn, %lf", &figures.frameMilliseconds);
         return figures;
     }();

@@ -27,8 +27,6 @@ public:
     /// Until `done` holds, or for that long.
     bool serve(
         double seconds, const std::function<bool()>& done = [] { return false; });
-    /// Until it ends.
-    void waitForEnd();
 
     std::string log() const;
     double residentMebibytes() const;
