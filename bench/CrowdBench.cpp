@@ -1,7 +1,10 @@
 #include <unistd.h>
+#include <ctime>
 #include <fstream>
+#include <thread>
 
 #include "Frames.h"
+#include "Programs.h"
 #include "Target.h"
 #include "base/Random.h"
 #include "gallery/FreshClient.h"
@@ -94,14 +97,14 @@ Figures measure(int count) {
     for (int frame = -WARM_UP_FRAMES; frame < FRAMES; ++frame) {
         // Pictures join their shared pages only when they are decoded.
         if (frame < 0 && frame % 30 == 0) Stage::getInstance().screenshot();
-        int drawCalls = 0;
         const double took = millisecondsOf([&] {
             stir(crowd);
-            drawCalls = runFrame().drawCalls;
+            runFrame();
         });
         if (frame < 0) continue;
         times.push_back(took);
-        figures.drawCalls = std::max(figures.drawCalls, drawCalls);
+        // Batched again outside the frame's time: what has been drawn.
+        figures.drawCalls = std::max(figures.drawCalls, Stage::getInstance().collect().drawCalls);
         figures.meanMs += times.back() / FRAMES;
     }
     std::ranges::sort(times);
@@ -110,8 +113,11 @@ Figures measure(int count) {
 }
 
 void crowdFrame(benchmark::State& state) {
-    for (auto _ : state)
-        target(state, {"a frame of 200 fighters and 50 effects, 99th percentile", 2}, measure(CROWD).slowMs);
+    for (auto _ : state) {
+        target(state,
+               {"a frame of 200 fighters and 50 effects, drawn, 99th percentile", 8, "ms", bare::frameMilliseconds()},
+               measure(CROWD).slowMs);
+    }
 }
 BENCHMARK(crowdFrame)->Iterations(1);
 
@@ -127,11 +133,10 @@ void crowdDoubled(benchmark::State& state) {
 }
 BENCHMARK(crowdDoubled)->Iterations(1);
 
-/// With a window on the software renderer, whose textures lie in the process, and with the local server.
+/// In the player's window, with the local server.
 double residentMebibytesInTheCity(int count) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     const gallery::BootedClient client;
-    Stage::getInstance().openWindow("benchmark");
+    openPlayersWindow();
     gallery::LocalWorld world;
     world.enter();
     const std::vector<Actor*> crowd = gather(world, count);
@@ -171,5 +176,40 @@ void stillCityMemory(benchmark::State& state) {
     memoryInTheCity(state, "stillCityMemory", 0, {"resident memory with the role alone in the city", 160, "MiB"});
 }
 BENCHMARK(stillCityMemory)->Iterations(1);
+
+/// The role alone in the main city, a frame every 60th of a second as the game's loop draws them: the share of a core
+/// that the frames take, which is the main thread's time.
+void stillCity(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto FRAME = std::chrono::microseconds(16'667);
+    constexpr int WATCHED_FRAMES = 180;
+    const auto threadSeconds = [] {
+        timespec time{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+    };
+    for (auto _ : state) {
+        const gallery::BootedClient client;
+        gallery::LocalWorld world;
+        world.enter();
+        for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
+            const auto start = Clock::now();
+            runFrame();
+            std::this_thread::sleep_until(start + FRAME);
+        }
+        const auto start = Clock::now();
+        const double before = threadSeconds();
+        for (int frame = 0; frame < WATCHED_FRAMES; ++frame) {
+            const auto frameStart = Clock::now();
+            runFrame();
+            std::this_thread::sleep_until(frameStart + FRAME);
+        }
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        target(state,
+               {"the role alone in the city, still, drawn 60 times a second", 10, "% of a core", bare::stillPercent()},
+               (threadSeconds() - before) / wall * 100);
+    }
+}
+BENCHMARK(stillCity)->Iterations(1);
 
 }  // namespace

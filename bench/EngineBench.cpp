@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "Frames.h"
 #include "Target.h"
 #include "base/Random.h"
 #include "base/Singleton.h"
@@ -53,9 +54,10 @@ void updateAndBatchSprites(benchmark::State& state) {
 }
 BENCHMARK(updateAndBatchSprites)->ArgName("textures")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
-/// Both drawing benchmarks use the display when there is one, and else SDL's software renderer.
+/// Both drawing benchmarks use the display when there is one, and else the software renderer, without waiting for the
+/// screen's refresh.
 void chooseVideoDriver() {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    useDisplayOrMemory();
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
 }
 

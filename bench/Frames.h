@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
 
 #include "engine/Stage.h"
 
@@ -12,8 +13,24 @@ double millisecondsOf(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// A whole frame but for rasterising: updating, gathering and batching.
-inline Stage::DrawStats runFrame() {
-    Stage::getInstance().tick(1.f / 60);
-    return Stage::getInstance().collect();
+/// Where there is no display the benchmarks draw as the game does in software, into a window of SDL's that shows
+/// nothing; programs that they start do the same.
+inline void useDisplayOrMemory() {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+}
+
+/// The window and renderer that a player gets, but that a frame is drawn at once rather than at the screen's next
+/// refresh.
+inline void openPlayersWindow() {
+    useDisplayOrMemory();
+    ::setenv("SDL_RENDER_VSYNC", "0", 1);
+    Stage::getInstance().openWindow("benchmark");
+}
+
+/// A whole frame as the player's window shows it: updating, gathering, batching, drawing and presenting.
+inline void runFrame() {
+    Stage& stage = Stage::getInstance();
+    if (!stage.hasWindow()) openPlayersWindow();
+    stage.tick(1.f / 60);
+    stage.draw();
 }

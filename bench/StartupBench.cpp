@@ -1,90 +1,35 @@
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
-#include <csignal>
-#include <fstream>
-#include <thread>
 
+#include "Programs.h"
 #include "Target.h"
-#include "base/Text.h"
 #include "engine/Stage.h"
 #include "gallery/FreshClient.h"
 #include "gallery/LocalWorld.h"
-#include "platform/Files.h"
 #include "runtime/state/GameGlobal.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Time = std::chrono::steady_clock;
 
 double secondsSince(Time::time_point start) {
     return std::chrono::duration<double>(Time::now() - start).count();
 }
 
-fs::path userFolder() {
-    return fs::temp_directory_path() / fmt::format("embersong-startup-{}", ::getpid());
-}
-
-/// The real program on the software renderer, with a local server to ask for its lists.
-class RunningClient {
+/// The real program against a local server, on the display and renderer that a player's `./run` gives.
+class RunningClient : public RunningProgram {
 public:
-    explicit RunningClient(devserver::Server& server) : server_(server) {
-        const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "embersong";
-        std::vector<std::string> arguments = server.clientOptions();
-        arguments.insert(arguments.begin(), {program, "--debug", "--mute", "--data", folder_});
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        argv.push_back(nullptr);
+    explicit RunningClient(devserver::Server& server)
+        : RunningProgram("embersong", arguments(server), [&server] { server.poll(); }) {}
 
-        fs::create_directories(folder_);
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        posix_spawn_file_actions_t redirect;
-        posix_spawn_file_actions_init(&redirect);
-        posix_spawn_file_actions_addopen(&redirect, STDERR_FILENO, log_.c_str(), O_WRONLY | O_CREAT, 0600);
-        const int error = ::posix_spawn(&process_, program.c_str(), &redirect, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&redirect);
-        if (error != 0) throw std::runtime_error("cannot start " + program.native());
-    }
-
-    ~RunningClient() {
-        ::kill(process_, SIGKILL);
-        ::waitpid(process_, nullptr, 0);
-        fs::remove_all(folder_);
-    }
-
-    bool waitForLogin() {
-        return serve(10, [this] { return text::contains(files::read(log_).value_or(""), "login screen is drawn"); });
-    }
-
-    /// Until `done` holds, or for that long.
-    bool serve(
-        double seconds, const std::function<bool()>& done = [] { return false; }) {
-        for (const auto start = Time::now(); secondsSince(start) < seconds;) {
-            if (done()) return true;
-            server_.poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
-    }
-
-    double residentMebibytes() const { return figure("statm", 2) * ::getpagesize() / (1 << 20); }
-    double cpuSeconds() const { return figure("schedstat", 1) / 1e9; }
+    bool waitForLogin() { return waitForLog("login screen is drawn"); }
 
 private:
-    double figure(const char* file, int place) const {
-        std::ifstream numbers(fmt::format("/proc/{}/{}", process_, file));
-        double number = 0;
-        while (place-- > 0) numbers >> number;
-        return number;
+    static std::vector<std::string> arguments(devserver::Server& server) {
+        std::vector<std::string> options = server.clientOptions();
+        options.insert(options.begin(), {"--debug", "--mute", "--data", std::string(RunningProgram::FOLDER)});
+        return options;
     }
-
-    devserver::Server& server_;
-    fs::path folder_ = userFolder();
-    fs::path log_ = folder_ / "log";
-    pid_t process_ = 0;
 };
 
 /// Calls `measure` on a client at its login screen, with the seconds that it took to get there.
@@ -101,14 +46,15 @@ void atLoginScreen(benchmark::State& state, const std::function<void(RunningClie
 
 void startToLoginScreen(benchmark::State& state) {
     atLoginScreen(state, [&](RunningClient&, double seconds) { state.SetIterationTime(seconds); });
-    target(state, {"Process start to a drawn login screen", 0.25, "s"});
+    target(state, {"Process start to a drawn login screen", 0.25, "s", bare::secondsToDrawnWindow()});
 }
 BENCHMARK(startToLoginScreen)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void memoryAtLoginScreen(benchmark::State& state) {
     atLoginScreen(state, [&](RunningClient& client, double) {
         client.serve(0.5);
-        target(state, {"Resident memory at the login screen", 100, "MiB"}, client.residentMebibytes());
+        target(state, {"Resident memory at the login screen", 100, "MiB", bare::residentMebibytes()},
+               client.residentMebibytes());
     });
 }
 BENCHMARK(memoryAtLoginScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -119,7 +65,7 @@ void stillLoginScreen(benchmark::State& state) {
         client.serve(1.5);
         const double before = client.cpuSeconds();
         client.serve(WATCHED_SECONDS);
-        target(state, {"A still login screen", 5, "% of a core"},
+        target(state, {"A still login screen", 5, "% of a core", bare::stillPercent()},
                (client.cpuSeconds() - before) / WATCHED_SECONDS * 100);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <optional>
 #include <string>
 
 /// What a benchmark must achieve. `./run bench` ends with a table of every figure beside its target.
@@ -11,6 +12,8 @@ struct Target {
     double atMost = 0;
     /// "s", "ms", "us" or "ns" for a time; anything else for another measure.
     std::string unit = "ms";
+    /// The same measure of the bare SDL program (bench/bare), taken in the same run, in `unit`.
+    std::optional<double> bare = {};
 };
 
 /// Holds the benchmark's time for one iteration against the target.

@@ -46,7 +46,7 @@ public:
     }
 
     void Finalize() override {
-        fmt::print("\n{:<72} {:>10} {:>10}\n", "", "measured", "at most");
+        fmt::print("\n{:<72} {:>10} {:>10} {:>10}\n", "", "measured", "bare SDL", "at most");
         for (auto [asked, figure] : rows_) {
             if (!asked.relativeTo.empty()) {
                 if (!seconds_.contains(asked.relativeTo)) continue;
@@ -55,7 +55,8 @@ public:
                 figure *= perSecond(asked.target.unit);
             }
             const Target& goal = asked.target;
-            fmt::print("{:<72} {:>10.3g} {:>10.3g} {}{}\n", goal.what, figure, goal.atMost, goal.unit,
+            const std::string bare = goal.bare ? fmt::format("{:.3g}", *goal.bare) : "";
+            fmt::print("{:<72} {:>10.3g} {:>10} {:>10.3g} {}{}\n", goal.what, figure, bare, goal.atMost, goal.unit,
                        figure <= goal.atMost ? "" : "  SHORT");
         }
     }

@@ -267,8 +267,8 @@ TEST_F(EngineDrawingTest, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
             renderer.draw(root);
             ASSERT_EQ(inParts.bytes, screen->readPixels().bytes) << width << " frame " << frame;
         }
-        // Scaled pictures are drawn whole, which a window of the world's own size seldom needs.
-        if (width == 1280) EXPECT_LT(drawnShare / 40, 0.5);
+        // Scaled pictures are cut where a region ends like any other, so a frame draws little more than what moved.
+        EXPECT_LT(drawnShare / 40, 0.5) << width;
     }
 }
 

@@ -32,23 +32,6 @@ PixelRect intersection(const PixelRect& a, const PixelRect& b) {
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-/// The whole pixels that a quad may touch within a clip.
-PixelRect boundsOf(const Quad& quad, const PixelRect& clip) {
-    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
-    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
-    constexpr float LIMIT = 1e6f;
-    const int x0 = static_cast<int>(std::floor(std::clamp(left, -LIMIT, LIMIT)));
-    const int y0 = static_cast<int>(std::floor(std::clamp(top, -LIMIT, LIMIT)));
-    const int x1 = static_cast<int>(std::ceil(std::clamp(right, -LIMIT, LIMIT)));
-    const int y1 = static_cast<int>(std::ceil(std::clamp(bottom, -LIMIT, LIMIT)));
-    return intersection({x0, y0, x1 - x0, y1 - y0}, clip);
-}
-
-bool holds(const PixelRect& outer, const PixelRect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
-}
-
 PixelRect united(const PixelRect& a, const PixelRect& b) {
     const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
     const int right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
@@ -223,38 +206,6 @@ std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& b
     PixelRect bounds = regions.front();
     for (const PixelRect& region : regions) bounds = united(bounds, region);
     return std::vector{bounds};
-}
-
-void DrawList::widen(Canvas& canvas, std::vector<PixelRect>& regions) const {
-    for (PixelRect& region : regions) {
-        for (bool grown = true; grown;) {
-            grown = false;
-            for (const auto& [material, quads] : std::span(batches_).first(used_)) {
-                const CanvasTexture* texture = textureOf(canvas, material);
-                for (const Quad& quad : quads) {
-                    const PixelRect bounds = boundsOf(quad, material.clip);
-                    const PixelRect cut = intersection(bounds, region);
-                    if (cut.width == 0 || cut.height == 0 || holds(region, bounds)) continue;
-                    if (Canvas::clipsExactly(quad, texture)) continue;
-                    region = united(region, bounds);
-                    grown = true;
-                }
-            }
-        }
-    }
-    // Grown regions may overlap: each part of the screen is drawn once.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < regions.size() && !merged; ++i) {
-            for (size_t j = i + 1; j < regions.size() && !merged; ++j) {
-                const PixelRect cut = intersection(regions[i], regions[j]);
-                if (cut.width == 0 || cut.height == 0) continue;
-                regions[i] = united(regions[i], regions[j]);
-                regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
-            }
-        }
-    }
 }
 
 Image DrawList::rasterise(Canvas& canvas, Color background, float scale) const {

@@ -39,9 +39,6 @@ public:
     /// The few rectangles that hold every square of the picture where this list may draw other pixels than
     /// `before`; none when the two look alike. Nothing when the lists are of other sizes.
     std::optional<std::vector<PixelRect>> changedRegions(const DrawList& before) const;
-    /// Grows each region until it holds whole every quad that the canvas cannot draw cut by it; the textures must be
-    /// uploaded.
-    void widen(Canvas& canvas, std::vector<PixelRect>& regions) const;
     /// Over `background`, as a picture; smaller by `scale`.
     Image rasterise(Canvas& canvas, Color background, float scale = 1) const;
 

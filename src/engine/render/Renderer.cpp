@@ -87,7 +87,6 @@ std::optional<std::vector<PixelRect>> Renderer::regionsToRedraw() {
     if (!screen_->keepsPicture() || screen_->getPasteCount() != pastesShown_) return {};
     auto regions = shown_.changedRegions(collected_);
     if (!regions) return {};
-    shown_.widen(*screen_, *regions);
     double area = 0;
     for (const PixelRect& region : *regions) area += static_cast<double>(region.width) * region.height;
     const double share = area / (static_cast<double>(width_) * height_);

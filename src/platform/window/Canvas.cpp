@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/window/Sdl.h"
+#include "platform/window/Spans.h"
 
 static_assert(sizeof(Color) == sizeof(SDL_Color) && sizeof(Quad) == 4 * sizeof(Vertex));
 
@@ -30,15 +31,9 @@ SDL_Rect between(float x0, float y0, float x1, float y1) {
     return {left, top, nearest(std::max(x0, x1)) - left, nearest(std::max(y0, y1)) - top};
 }
 
-void copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from, const SDL_Rect& to, Color color,
-          int flip) {
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    if (flip == SDL_FLIP_NONE) {
-        SDL_RenderCopy(renderer, texture, &from, &to);
-    } else {
-        SDL_RenderCopyEx(renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    }
+/// The colour as it is, without multiplying by its alpha.
+uint32_t rawPixel(Color color) {
+    return (uint32_t{color.a} << 24) | (uint32_t{color.r} << 16) | (uint32_t{color.g} << 8) | color.b;
 }
 
 // Blending onto transparency leaves colours multiplied by their alpha.
@@ -48,6 +43,34 @@ void unpremultiply(Image& image) {
         if (alpha == 0 || alpha == 255) continue;
         for (size_t c = i; c < i + 3; ++c) image.bytes[c] = std::min(255, image.bytes[c] * 255 / alpha);
     }
+}
+
+/// The picture as it is, from 0xAARRGGBB into red, green, blue and alpha bytes.
+Image imageOf(const spans::Pixels& pixels) {
+    Image image(pixels.width, pixels.height);
+    for (int y = 0; y < pixels.height; ++y) {
+        const uint32_t* in = pixels.row(y);
+        uint8_t* out = image.at(0, y);
+        for (int x = 0; x < pixels.width; ++x, out += 4) {
+            const uint32_t pixel = in[x];
+            out[0] = static_cast<uint8_t>(pixel >> 16);
+            out[1] = static_cast<uint8_t>(pixel >> 8);
+            out[2] = static_cast<uint8_t>(pixel);
+            out[3] = static_cast<uint8_t>(pixel >> 24);
+        }
+    }
+    return image;
+}
+
+/// Window pixels that are 0xXXRRGGBB, which software draws into as they are.
+bool drawsInto(const SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_ARGB8888 || surface.format->format == SDL_PIXELFORMAT_RGB888;
+}
+
+PixelRect cut(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
 }  // namespace
@@ -65,13 +88,31 @@ CanvasTexture::CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture
     if (!texture) sdl::fail("cannot create a texture");
 }
 
+CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<uint64_t> pastes)
+    : pixels_(new uint32_t[static_cast<size_t>(std::max(width, 1)) * std::max(height, 1)]),
+      width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      pastes_(std::move(pastes)) {}
+
 CanvasTexture::~CanvasTexture() {
-    SDL_DestroyTexture(texture_);
+    if (texture_) SDL_DestroyTexture(texture_);
 }
 
 void CanvasTexture::paste(const Image& part, int x, int y) {
     if (part.empty()) return;
     if (pastes_) ++*pastes_;
+    if (!texture_) {
+        const PixelRect inside = cut({x, y, part.width, part.height}, {0, 0, width_, height_});
+        const spans::Pixels into = pixels();
+        for (int row = inside.y; row < inside.y + inside.height; ++row) {
+            const uint8_t* in = part.at(inside.x - x, row - y);
+            uint32_t* out = into.row(row) + inside.x;
+            for (int column = 0; column < inside.width; ++column, in += 4) {
+                out[column] = spans::premultiplied({in[0], in[1], in[2], in[3]});
+            }
+        }
+        return;
+    }
     // In strips, through a buffer that stays in the cache rather than through a fresh copy of a large picture.
     const int pitch = part.width * 4;
     const int stripRows = std::clamp(PASTE_STRIP_BYTES / pitch, 1, part.height);
@@ -89,29 +130,26 @@ Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(ren
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (software_) window_ = SDL_RenderGetWindow(renderer_.get());
 }
 
+Canvas::Canvas(int width, int height)
+    : id_(nextId()),
+      software_(true),
+      picture_(static_cast<size_t>(width) * height),
+      pictureWidth_(width),
+      pictureHeight_(height) {}
+
 std::unique_ptr<Canvas> Canvas::createOffscreen() {
-    const std::shared_ptr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, TEXTURE_FORMAT),
-                                               SDL_FreeSurface);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-    if (!renderer) sdl::fail("cannot draw into memory");
-    return std::make_unique<Canvas>(
-        std::shared_ptr<SDL_Renderer>(renderer, [surface](SDL_Renderer* done) { SDL_DestroyRenderer(done); }));
+    return createOffscreen(1, 1);
 }
 
 std::unique_ptr<Canvas> Canvas::createOffscreen(int width, int height) {
-    const std::shared_ptr<SDL_Surface> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, TEXTURE_FORMAT),
-        SDL_FreeSurface);
-    if (!surface) sdl::fail("cannot make a picture in memory");
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface.get());
-    if (!renderer) sdl::fail("cannot draw into memory");
-    return std::make_unique<Canvas>(
-        std::shared_ptr<SDL_Renderer>(renderer, [surface](SDL_Renderer* done) { SDL_DestroyRenderer(done); }));
+    return std::unique_ptr<Canvas>(new Canvas(std::max(width, 1), std::max(height, 1)));
 }
 
 std::unique_ptr<CanvasTexture> Canvas::createTexture(int width, int height) {
+    if (software_) return std::make_unique<CanvasTexture>(width, height, pastes_);
     auto texture = std::make_unique<CanvasTexture>(
         renderer_, SDL_CreateTexture(renderer_.get(), TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height), width,
         height, pastes_);
@@ -120,6 +158,14 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(int width, int height) {
 }
 
 std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, int width, int height) {
+    if (software_) {
+        auto texture = std::make_unique<CanvasTexture>(width, height, pastes_);
+        const spans::Pixels in = from.pixels(), out = texture->pixels();
+        const int columns = std::min(in.width, out.width);
+        for (int y = 0; y < std::min(in.height, out.height); ++y) std::copy_n(in.row(y), columns, out.row(y));
+        ++*pastes_;
+        return texture;
+    }
     SDL_Renderer* renderer = renderer_.get();
     if (!SDL_RenderTargetSupported(renderer)) return nullptr;
     SDL_Texture* native = SDL_CreateTexture(renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -161,12 +207,22 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const Image& image) {
 }
 
 void Canvas::clear(Color color) {
+    if (software_) {
+        clip_.reset();
+        const spans::Pixels into = target();
+        return spans::fill(into, {0, 0, into.width, into.height}, rawPixel(color));
+    }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
     SDL_RenderClear(renderer_.get());
 }
 
 void Canvas::fill(const PixelRect& region, Color color) {
+    if (software_) {
+        clip_ = region;
+        const spans::Pixels into = target();
+        return spans::fill(into, clipInTarget(into), rawPixel(color));
+    }
     const SDL_Rect rect{region.x, region.y, region.width, region.height};
     SDL_RenderSetClipRect(renderer_.get(), &rect);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
@@ -175,12 +231,21 @@ void Canvas::fill(const PixelRect& region, Color color) {
 }
 
 void Canvas::setClip(const PixelRect& clip) {
+    if (software_) {
+        clip_ = clip;
+        return;
+    }
     const SDL_Rect rect{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(renderer_.get(), &rect);
 }
 
 void Canvas::draw(std::span<const Quad> quads, CanvasTexture* texture, bool additive) {
     if (quads.empty()) return;
+    if (software_) {
+        const spans::Pixels into = target();
+        for (const Quad& quad : quads) drawQuad(into, quad, texture, additive);
+        return;
+    }
     const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* native = texture ? texture->texture_ : nullptr;
     if (native) {
@@ -188,19 +253,7 @@ void Canvas::draw(std::span<const Quad> quads, CanvasTexture* texture, bool addi
     } else {
         SDL_SetRenderDrawBlendMode(renderer_.get(), blend);
     }
-    if (!software_) return drawTriangles(quads, native, 0, static_cast<int>(quads.size()) * 6);
-
-    // The software renderer samples triangles coarsely, and takes pairs of them for rectangles without minding
-    // rounding or turned frames. So rectangles are copied here, and other triangles are sent singly.
-    for (const Quad& quad : quads) {
-        if (drawAsRectangle(quad, texture)) continue;
-        if (native) {
-            SDL_SetTextureColorMod(native, 255, 255, 255);
-            SDL_SetTextureAlphaMod(native, 255);
-        }
-        drawTriangles({&quad, 1}, native, 0, 3);
-        drawTriangles({&quad, 1}, native, 3, 3);
-    }
+    drawTriangles(quads, native, 0, static_cast<int>(quads.size()) * 6);
 }
 
 void Canvas::drawTriangles(std::span<const Quad> quads, SDL_Texture* texture, int indexOffset, int indexCount) {
@@ -233,57 +286,107 @@ std::optional<Copy> copyOf(const Quad& quad, int textureWidth, int textureHeight
     return Copy{from, between(a.x, a.y, c.x, c.y)};
 }
 
-}  // namespace
-
-bool Canvas::clipsExactly(const Quad& quad, const CanvasTexture* texture) {
-    if (!texture) return true;
-    const auto rectangle = copyOf(quad, texture->width_, texture->height_);
-    // A scaled copy that is cut starts its sampling elsewhere; triangles are sampled from their corners.
-    if (!rectangle) return true;
-    const auto& [from, to] = *rectangle;
-    return (from.w == to.w && from.h == to.h) || to.w == 0 || to.h == 0;
+PixelRect pixelRect(const SDL_Rect& rect) {
+    return {rect.x, rect.y, rect.w, rect.h};
 }
 
-bool Canvas::drawAsRectangle(const Quad& quad, CanvasTexture* texture) {
-    const auto& [a, b, c, d] = quad;
-    const auto rectangle = copyOf(quad, texture ? texture->width_ : 1, texture ? texture->height_ : 1);
-    if (!rectangle) return false;
-    const auto& [from, to] = *rectangle;
-    if (to.w == 0 || to.h == 0) return true;
-    if (!texture) {
-        SDL_SetRenderDrawColor(renderer_.get(), a.color.r, a.color.g, a.color.b, a.color.a);
-        SDL_RenderFillRect(renderer_.get(), &to);
-        return true;
-    }
+}  // namespace
 
-    const int flip = ((c.x - a.x) * (c.u - a.u) < 0 ? SDL_FLIP_HORIZONTAL : 0) |
-                     ((c.y - a.y) * (c.v - a.v) < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (a.color == d.color) {
-        copy(renderer_.get(), texture->texture_, from, to, a.color, flip);
-        return true;
+void Canvas::drawQuad(const spans::Pixels& into, const Quad& given, const CanvasTexture* texture, bool additive) {
+    Quad quad = given;
+    if (scale_ != 1) {
+        for (Vertex& corner : quad) {
+            corner.x *= scale_;
+            corner.y *= scale_;
+        }
     }
-    if (flip != SDL_FLIP_NONE || d.y > a.y) return false;
-    for (int row = 0; row < to.h; ++row) {  // shaded from top to bottom
-        copy(renderer_.get(), texture->texture_, {from.x, from.y + row * from.h / to.h, from.w, 1},
-             {to.x, to.y + row, to.w, 1}, mixColors(d.color, a.color, (row + 0.5f) / to.h), flip);
+    const spans::Paint paint{.clip = clipInTarget(into), .additive = additive};
+    const spans::Pixels source = texture ? texture->pixels() : spans::Pixels{};
+    const auto& [a, b, c, d] = quad;
+    const auto rectangle = copyOf(quad, texture ? source.width : 1, texture ? source.height : 1);
+    if (!rectangle) {
+        // Corners in order round the shape: two triangles, or one where the last corner repeats.
+        spans::triangle(into, paint, texture ? &source : nullptr, a, b, c);
+        spans::triangle(into, paint, texture ? &source : nullptr, a, c, d);
+        return;
     }
-    return true;
+    const PixelRect to = pixelRect(rectangle->to);
+    if (!texture) return spans::fillRectangle(into, paint, to, a.color);
+    // The colours of a picture's corners change from its top to its bottom, if at all.
+    const bool downwards = d.y <= a.y;
+    spans::copy(into, paint, source,
+                {.from = cut(pixelRect(rectangle->from), {0, 0, source.width, source.height}),
+                 .to = to,
+                 .flipX = (c.x - a.x) * (c.u - a.u) < 0,
+                 .flipY = (c.y - a.y) * (c.v - a.v) < 0,
+                 .top = a.color == d.color || downwards ? d.color : a.color,
+                 .bottom = a.color == d.color || downwards ? a.color : d.color});
+}
+
+spans::Pixels Canvas::target() {
+    return capturing_ ? *capturing_ : screen();
+}
+
+spans::Pixels Canvas::screen() {
+    if (!window_) return {picture_.data(), pictureWidth_, pictureHeight_, pictureWidth_};
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return {};
+    convertsForWindow_ = !drawsInto(*surface);
+    if (!convertsForWindow_) {
+        return {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+    }
+    if (pictureWidth_ != surface->w || pictureHeight_ != surface->h) {
+        pictureWidth_ = surface->w;
+        pictureHeight_ = surface->h;
+        picture_.assign(static_cast<size_t>(pictureWidth_) * pictureHeight_, 0);
+    }
+    return {picture_.data(), pictureWidth_, pictureHeight_, pictureWidth_};
+}
+
+PixelRect Canvas::clipInTarget(const spans::Pixels& into) const {
+    const PixelRect whole{0, 0, into.width, into.height};
+    if (!clip_) return whole;
+    const auto scaled = [this](int pixels, float (*round)(float)) {
+        return static_cast<int>(round(std::clamp(static_cast<float>(pixels) * scale_, -1e6f, 1e6f)));
+    };
+    const int left = scaled(clip_->x, std::floor), top = scaled(clip_->y, std::floor);
+    const int right = scaled(clip_->x + clip_->width, std::ceil), bottom = scaled(clip_->y + clip_->height, std::ceil);
+    return cut({left, top, right - left, bottom - top}, whole);
 }
 
 void Canvas::present() {
-    SDL_RenderPresent(renderer_.get());
+    if (!software_) return SDL_RenderPresent(renderer_.get());
+    const spans::Pixels shown = screen();
+    const PixelRect whole{0, 0, shown.width, shown.height};
+    showRegions({&whole, 1});
 }
 
 void Canvas::present(std::span<const PixelRect> regions) {
-    SDL_Window* window = SDL_RenderGetWindow(renderer_.get());
-    if (!software_ || !window) return present();
-    SDL_RenderFlush(renderer_.get());
+    if (!software_) return SDL_RenderPresent(renderer_.get());
+    showRegions(regions);
+}
+
+void Canvas::showRegions(std::span<const PixelRect> regions) {
+    if (!window_) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
     std::vector<SDL_Rect> rects;
-    for (const PixelRect& region : regions) rects.push_back({region.x, region.y, region.width, region.height});
-    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+    for (const PixelRect& region : regions) {
+        const PixelRect inside = cut(region, {0, 0, surface->w, surface->h});
+        if (inside.width == 0 || inside.height == 0) continue;
+        rects.push_back({inside.x, inside.y, inside.width, inside.height});
+        if (!convertsForWindow_ || pictureWidth_ != surface->w || pictureHeight_ != surface->h) continue;
+        const uint32_t* from = picture_.data() + static_cast<size_t>(inside.y) * pictureWidth_ + inside.x;
+        auto* to = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(inside.y) * surface->pitch +
+                   inside.x * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(inside.width, inside.height, SDL_PIXELFORMAT_ARGB8888, from, pictureWidth_ * 4,
+                          surface->format->format, to, surface->pitch);
+    }
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
 }
 
 Image Canvas::readPixels() {
+    if (software_) return imageOf(screen());
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     Image image(width, height);
@@ -295,6 +398,28 @@ Image Canvas::readPixels() {
 }
 
 Image Canvas::capture(int width, int height, const std::function<void()>& paint, float scale) {
+    if (software_) {
+        std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0);
+        // The canvas goes back to drawing where it was, as it was, also when `paint` throws.
+        struct Restore {
+            Canvas& canvas;
+            std::optional<spans::Pixels> capturing;
+            std::optional<PixelRect> clip;
+            float scale;
+            ~Restore() {
+                canvas.capturing_ = capturing;
+                canvas.clip_ = clip;
+                canvas.scale_ = scale;
+            }
+        } restore{*this, capturing_, clip_, scale_};
+        capturing_ = spans::Pixels{pixels.data(), width, height, width};
+        clip_.reset();
+        scale_ = scale;
+        paint();
+        Image image = imageOf(*capturing_);
+        unpremultiply(image);
+        return image;
+    }
     SDL_Renderer* renderer = renderer_.get();
     const CanvasTexture target(
         renderer_, SDL_CreateTexture(renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height), width, height);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,6 +14,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Window;
 
 /// In pixels from the top-left.
 struct PixelRect {
@@ -30,6 +33,21 @@ struct Vertex {
 /// repeats its last corner.
 using Quad = std::array<Vertex, 4>;
 
+namespace spans {
+
+/// A picture in memory for drawing in software: rows from the top, `stride` pixels from one row to the next, each
+/// 0xAARRGGBB with its colours multiplied by its alpha.
+struct Pixels {
+    uint32_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+
+    uint32_t* row(int y) const { return data + static_cast<ptrdiff_t>(y) * stride; }
+};
+
+}  // namespace spans
+
 /// The colour that lies `fraction` (kept within 0 to 1) of the way between two others.
 Color mixColors(Color from, Color to, float fraction);
 
@@ -39,6 +57,8 @@ public:
     /// `pastes` counts the pastes into it, if given.
     CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture* texture, int width, int height,
                   std::shared_ptr<uint64_t> pastes = {});
+    /// In the process's memory, for drawing in software; undefined until pasted over.
+    CanvasTexture(int width, int height, std::shared_ptr<uint64_t> pastes);
     CanvasTexture(const CanvasTexture&) = delete;
     CanvasTexture& operator=(const CanvasTexture&) = delete;
     ~CanvasTexture();
@@ -48,8 +68,11 @@ public:
 private:
     friend class Canvas;
 
+    spans::Pixels pixels() const { return {pixels_.get(), width_, height_, width_}; }
+
     std::shared_ptr<SDL_Renderer> renderer_;  // a texture must not outlive it
-    SDL_Texture* texture_;
+    SDL_Texture* texture_ = nullptr;          // on a graphics driver
+    std::unique_ptr<uint32_t[]> pixels_;      // in software
     int width_;
     int height_;
     std::shared_ptr<uint64_t> pastes_;
@@ -82,11 +105,9 @@ public:
     void fill(const PixelRect& region, Color color);
     void setClip(const PixelRect& clip);
     /// Whether what is drawn stays from one frame to the next, so that a frame can draw only what changed: in
-    /// software, which draws into the window's own picture. A graphics driver's buffers hold nothing certain.
+    /// software, which draws into the window's own picture, and cuts every shape exactly where a clip ends. A
+    /// graphics driver's buffers hold nothing certain.
     bool keepsPicture() const { return software_; }
-    /// Whether drawing the quad cut by a clip gives, inside the clip, the very pixels of drawing it whole: a scaled
-    /// copy in software does not.
-    static bool clipsExactly(const Quad& quad, const CanvasTexture* texture);
     /// Without a texture the quads are filled with their colour.
     void draw(std::span<const Quad> quads, CanvasTexture* texture, bool additive);
     void present();
@@ -99,12 +120,35 @@ public:
     Image capture(int width, int height, const std::function<void()>& paint, float scale = 1);
 
 private:
+    /// In memory alone.
+    Canvas(int width, int height);
+
     void drawTriangles(std::span<const Quad> quads, SDL_Texture* texture, int indexOffset, int indexCount);
-    bool drawAsRectangle(const Quad& quad, CanvasTexture* texture);
+    /// In software, with our own spans.
+    void drawQuad(const spans::Pixels& target, const Quad& quad, const CanvasTexture* texture, bool additive);
+    /// What the canvas draws into in software: a capture's picture, else the window's or its own.
+    spans::Pixels target();
+    spans::Pixels screen();
+    /// The clip in the target's pixels.
+    PixelRect clipInTarget(const spans::Pixels& target) const;
+    /// In software, sends the window's picture on, converting it first where the window's pixels are of another
+    /// form.
+    void showRegions(std::span<const PixelRect> regions);
 
     std::shared_ptr<SDL_Renderer> renderer_;
     uint64_t id_;
     bool software_;
     std::shared_ptr<uint64_t> pastes_ = std::make_shared<uint64_t>(0);
     std::vector<int> indices_;
+
+    // Software alone.
+    SDL_Window* window_ = nullptr;
+    /// The picture of a canvas in memory, or the window's when its own pixels are of another form.
+    std::vector<uint32_t> picture_;
+    int pictureWidth_ = 0;
+    int pictureHeight_ = 0;
+    bool convertsForWindow_ = false;
+    std::optional<spans::Pixels> capturing_;
+    std::optional<PixelRect> clip_;
+    float scale_ = 1;
 };

@@ -1,0 +1,147 @@
+#include "Programs.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "Frames.h"
+#include "base/Text.h"
+#include "platform/Files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Time = std::chrono::steady_clock;
+
+double secondsSince(Time::time_point start) {
+    return std::chrono::duration<double>(Time::now() - start).count();
+}
+
+fs::path freshFolder() {
+    static int made = 0;
+    return fs::temp_directory_path() / fmt::format("embersong-bench-{}-{}", ::getpid(), ++made);
+}
+
+}  // namespace
+
+RunningProgram::RunningProgram(const std::string& name, std::vector<std::string> arguments, std::function<void()> idle)
+    : idle_(std::move(idle)), folder_(freshFolder()), log_(folder_ / "log") {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / name;
+    arguments.insert(arguments.begin(), program);
+    std::ranges::replace(arguments, std::string(FOLDER), folder_.native());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    fs::create_directories(folder_);
+    useDisplayOrMemory();
+    posix_spawn_file_actions_t redirect;
+    posix_spawn_file_actions_init(&redirect);
+    posix_spawn_file_actions_addopen(&redirect, STDERR_FILENO, log_.c_str(), O_WRONLY | O_CREAT, 0600);
+    const int error = ::posix_spawn(&process_, program.c_str(), &redirect, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&redirect);
+    if (error != 0) throw std::runtime_error("cannot start " + program.native());
+}
+
+RunningProgram::~RunningProgram() {
+    ::kill(process_, SIGKILL);
+    ::waitpid(process_, nullptr, 0);
+    fs::remove_all(folder_);
+}
+
+std::string RunningProgram::log() const {
+    return files::read(log_).value_or("");
+}
+
+bool RunningProgram::waitForLog(const std::string& line) {
+    return serve(10, [&] { return text::contains(log(), line); });
+}
+
+bool RunningProgram::serve(double seconds, const std::function<bool()>& done) {
+    for (const auto start = Time::now(); secondsSince(start) < seconds;) {
+        if (done()) return true;
+        if (idle_) idle_();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+double RunningProgram::residentMebibytes() const {
+    return figure("statm", 2) * ::getpagesize() / (1 << 20);
+}
+
+double RunningProgram::cpuSeconds() const {
+    return figure("schedstat", 1) / 1e9;
+}
+
+double RunningProgram::figure(const char* file, int place) const {
+    std::ifstream numbers(fmt::format("/proc/{}/{}", process_, file));
+    double number = 0;
+    while (place-- > 0) numbers >> number;
+    return number;
+}
+
+namespace bare {
+
+namespace {
+
+constexpr const char* PROGRAM = "bare_sdl";
+constexpr const char* DRAWN = "the window is drawn";
+
+struct Figures {
+    double seconds = 0, mebibytes = 0, stillPercent = 0, frameMilliseconds = 0;
+};
+
+const Figures& figures() {
+    static const Figures measured = [] {
+        constexpr int STARTS = 5;
+        constexpr double WATCHED_SECONDS = 2;
+        Figures figures;
+        for (int start = 0; start < STARTS; ++start) {
+            const auto began = Time::now();
+            RunningProgram program(PROGRAM, {});
+            if (!program.waitForLog(DRAWN)) throw std::runtime_error("the bare SDL program drew nothing");
+            figures.seconds += secondsSince(began) / STARTS;
+            if (start > 0) continue;
+            program.serve(0.5);
+            figures.mebibytes = program.residentMebibytes();
+            const double before = program.cpuSeconds();
+            program.serve(WATCHED_SECONDS);
+            figures.stillPercent = (program.cpuSeconds() - before) / WATCHED_SECONDS * 100;
+        }
+        RunningProgram frames(PROGRAM, {"120"});
+        frames.waitForLog("a frame");
+        std::sscanf(frames.log().c_str(), "the window is drawn, %lf", &figures.frameMilliseconds);
+        return figures;
+    }();
+    return measured;
+}
+
+}  // namespace
+
+double secondsToDrawnWindow() {
+    return figures().seconds;
+}
+
+double residentMebibytes() {
+    return figures().mebibytes;
+}
+
+double stillPercent() {
+    return figures().stillPercent;
+}
+
+double frameMilliseconds() {
+    return figures().frameMilliseconds;
+}
+
+}  // namespace bare

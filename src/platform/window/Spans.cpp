@@ -1,0 +1,295 @@
+#include "platform/window/Spans.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace spans {
+
+namespace {
+
+constexpr uint32_t OPAQUE = 0xFF000000;
+
+/// `value` / 255, rounded, for any value up to 65,535.
+constexpr uint32_t divide255(uint32_t value) {
+    value += 128;
+    return (value + (value >> 8)) >> 8;
+}
+
+/// Each of the four channels times `factor` / 255, rounded.
+inline uint32_t scaled(uint32_t pixel, uint32_t factor) {
+    uint32_t redBlue = (pixel & 0xFF00FF) * factor + 0x800080;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    uint32_t alphaGreen = ((pixel >> 8) & 0xFF00FF) * factor + 0x800080;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xFF00FF)) & 0xFF00FF00;
+    return redBlue | alphaGreen;
+}
+
+/// `weight` / 256 of the way from one pixel to the other.
+inline uint32_t between(uint32_t from, uint32_t to, uint32_t weight) {
+    const uint32_t rest = 256 - weight;
+    const uint32_t redBlue = (((from & 0xFF00FF) * rest + (to & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
+    const uint32_t alphaGreen = (((from >> 8) & 0xFF00FF) * rest + ((to >> 8) & 0xFF00FF) * weight) & 0xFF00FF00;
+    return redBlue | alphaGreen;
+}
+
+inline uint32_t over(uint32_t under, uint32_t pixel) {
+    if (pixel >= OPAQUE) return pixel;
+    return pixel + scaled(under, 255 - (pixel >> 24));
+}
+
+/// The colours added, each up to its full; the alpha of what lies under stays.
+inline uint32_t added(uint32_t under, uint32_t pixel) {
+    uint32_t redBlue = (under & 0xFF00FF) + (pixel & 0xFF00FF);
+    const uint32_t overflow = redBlue & 0x01000100;
+    redBlue = (redBlue | (overflow - (overflow >> 8))) & 0xFF00FF;
+    const uint32_t green = std::min<uint32_t>(((under >> 8) & 0xFF) + ((pixel >> 8) & 0xFF), 255);
+    return (under & OPAQUE) | redBlue | (green << 8);
+}
+
+/// What a colour does to the pixels that it tints: each channel times its factor / 255.
+struct Tint {
+    uint32_t red, green, blue, alpha;
+
+    explicit Tint(Color color)
+        : red(divide255(color.r * color.a)),
+          green(divide255(color.g * color.a)),
+          blue(divide255(color.b * color.a)),
+          alpha(color.a) {}
+
+    bool isPlain() const { return red == 255 && green == 255 && blue == 255 && alpha == 255; }
+    bool isGrey() const { return red == alpha && green == alpha && blue == alpha; }
+
+    uint32_t apply(uint32_t pixel) const {
+        return (divide255((pixel >> 24) * alpha) << 24) | (divide255(((pixel >> 16) & 0xFF) * red) << 16) |
+               (divide255(((pixel >> 8) & 0xFF) * green) << 8) | divide255((pixel & 0xFF) * blue);
+    }
+};
+
+struct Plain {
+    uint32_t operator()(uint32_t pixel) const { return pixel; }
+};
+struct Faded {
+    uint32_t factor;
+    uint32_t operator()(uint32_t pixel) const { return scaled(pixel, factor); }
+};
+struct Tinted {
+    Tint tint;
+    uint32_t operator()(uint32_t pixel) const { return tint.apply(pixel); }
+};
+
+/// Calls `draw` with the cheapest pair of a tint and a blend that does what `color` and `additive` ask.
+template <class Draw>
+void withBlend(Color color, bool additive, const Draw& draw) {
+    const Tint tint(color);
+    const auto blended = [&](auto tinted) {
+        if (additive) {
+            draw([tinted](uint32_t under, uint32_t pixel) { return added(under, tinted(pixel)); });
+        } else {
+            draw([tinted](uint32_t under, uint32_t pixel) { return over(under, tinted(pixel)); });
+        }
+    };
+    if (tint.isPlain()) {
+        blended(Plain{});
+    } else if (tint.isGrey()) {
+        blended(Faded{tint.alpha});
+    } else {
+        blended(Tinted{tint});
+    }
+}
+
+PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+bool isEmpty(const PixelRect& rect) {
+    return rect.width <= 0 || rect.height <= 0;
+}
+
+/// Where the centre of each pixel of a run of `to` lies among `from` source pixels: the first of the two pixels it
+/// falls between, and its weight of the second, in 256ths.
+struct Samples {
+    int first;
+    uint32_t weight;
+};
+
+Samples sampleOf(int index, int to, int from) {
+    // (index + 0.5) * from / to - 0.5 in 1/256 of a pixel, from the whole run so that a cut changes nothing.
+    const int64_t at = ((2 * static_cast<int64_t>(index) + 1) * from * 256 / to - 256) / 2;
+    if (at <= 0) return {0, 0};
+    const int first = static_cast<int>(at >> 8);
+    if (first >= from - 1) return {from - 1, 0};
+    return {first, static_cast<uint32_t>(at & 0xFF)};
+}
+
+/// A row of pixels over another as they are, `STEP` apart in the source: eight at a time, copied where all are
+/// opaque, left out where all are clear, and otherwise blended without a branch.
+template <int STEP>
+void coverRow(uint32_t* out, const uint32_t* in, int count) {
+    constexpr int BLOCK = 8;
+    const auto blend = [](uint32_t under, uint32_t pixel) { return pixel + scaled(under, 255 - (pixel >> 24)); };
+    int x = 0;
+    for (; x + BLOCK <= count; x += BLOCK, in += STEP * BLOCK) {
+        uint32_t all = ~0u, any = 0;
+        for (int i = 0; i < BLOCK; ++i) {
+            all &= in[STEP * i];
+            any |= in[STEP * i];
+        }
+        if (all >= OPAQUE) {
+            for (int i = 0; i < BLOCK; ++i) out[x + i] = in[STEP * i];
+        } else if (any != 0) {
+            for (int i = 0; i < BLOCK; ++i) out[x + i] = blend(out[x + i], in[STEP * i]);
+        }
+    }
+    for (; x < count; ++x, in += STEP) out[x] = blend(out[x], *in);
+}
+
+}  // namespace
+
+uint32_t premultiplied(Color color) {
+    return (uint32_t{color.a} << 24) | (divide255(color.r * color.a) << 16) | (divide255(color.g * color.a) << 8) |
+           divide255(color.b * color.a);
+}
+
+void fill(const Pixels& target, const PixelRect& region, uint32_t pixel) {
+    const PixelRect cut = intersection(region, {0, 0, target.width, target.height});
+    if (isEmpty(cut)) return;
+    for (int y = cut.y; y < cut.y + cut.height; ++y) std::fill_n(target.row(y) + cut.x, cut.width, pixel);
+}
+
+void fillRectangle(const Pixels& target, const Paint& paint, const PixelRect& rectangle, Color color) {
+    const PixelRect cut = intersection(rectangle, paint.clip);
+    if (isEmpty(cut) || color.a == 0) return;
+    const uint32_t pixel = premultiplied(color);
+    if (!paint.additive && pixel >= OPAQUE) return fill(target, cut, pixel);
+    for (int y = cut.y; y < cut.y + cut.height; ++y) {
+        uint32_t* const row = target.row(y) + cut.x;
+        if (paint.additive) {
+            for (int x = 0; x < cut.width; ++x) row[x] = added(row[x], pixel);
+        } else {
+            for (int x = 0; x < cut.width; ++x) row[x] = over(row[x], pixel);
+        }
+    }
+}
+
+void copy(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy) {
+    const PixelRect& from = copy.from;
+    const PixelRect& to = copy.to;
+    const PixelRect cut = intersection(to, paint.clip);
+    if (isEmpty(cut) || isEmpty(from)) return;
+    const bool scaled = from.width != to.width || from.height != to.height;
+    // Counted over the whole of `to`: the columns of the cut.
+    const auto placeOf = [](int index, int side, bool flipped) { return flipped ? side - 1 - index : index; };
+    thread_local std::vector<Samples> columns;
+    columns.resize(static_cast<size_t>(cut.width));
+    for (int x = 0; x < cut.width; ++x) {
+        const int column = placeOf(cut.x + x - to.x, to.width, copy.flipX);
+        columns[static_cast<size_t>(x)] = sampleOf(column, to.width, from.width);
+        columns[static_cast<size_t>(x)].first += from.x;
+    }
+
+    for (int y = cut.y; y < cut.y + cut.height; ++y) {
+        const int row = placeOf(y - to.y, to.height, copy.flipY);
+        const Samples down = sampleOf(row, to.height, from.height);
+        const uint32_t* const upper = source.row(from.y + down.first);
+        const uint32_t* const lower = down.weight == 0 ? upper : source.row(from.y + down.first + 1);
+        uint32_t* const out = target.row(y) + cut.x;
+        const Color tint = copy.top == copy.bottom
+                               ? copy.top
+                               : mixColors(copy.top, copy.bottom, (static_cast<float>(y - to.y) + 0.5f) / to.height);
+        if (!scaled && !paint.additive && Tint(tint).isPlain()) {
+            const uint32_t* const in = upper + columns.front().first;
+            copy.flipX ? coverRow<-1>(out, in, cut.width) : coverRow<1>(out, in, cut.width);
+            continue;
+        }
+        withBlend(tint, paint.additive, [&](const auto& blend) {
+            if (!scaled) {
+                const int step = copy.flipX ? -1 : 1;
+                const uint32_t* in = upper + columns.front().first;
+                for (int x = 0; x < cut.width; ++x, in += step) {
+                    if (*in != 0) out[x] = blend(out[x], *in);
+                }
+                return;
+            }
+            for (int x = 0; x < cut.width; ++x) {
+                const auto [first, weight] = columns[static_cast<size_t>(x)];
+                const uint32_t* const left = upper + first;
+                uint32_t pixel = weight == 0 ? *left : between(left[0], left[1], weight);
+                if (down.weight != 0) {
+                    const uint32_t* const below = lower + first;
+                    pixel = between(pixel, weight == 0 ? *below : between(below[0], below[1], weight), down.weight);
+                }
+                if (pixel != 0) out[x] = blend(out[x], pixel);
+            }
+        });
+    }
+}
+
+void triangle(const Pixels& target, const Paint& paint, const Pixels* source, const Vertex& a, const Vertex& b,
+              const Vertex& c) {
+    // Edge functions in doubles: the products of the corners' differences are exact, so two triangles that share an
+    // edge agree on which side of it every pixel's centre lies.
+    const auto edge = [](const Vertex& from, const Vertex& to, double x, double y) {
+        return (static_cast<double>(to.x) - from.x) * (y - from.y) -
+               (static_cast<double>(to.y) - from.y) * (x - from.x);
+    };
+    std::array<const Vertex*, 3> corner{&a, &b, &c};
+    double area = edge(a, b, c.x, c.y);
+    if (area == 0 || !std::isfinite(area)) return;
+    if (area < 0) {
+        std::swap(corner[1], corner[2]);
+        area = -area;
+    }
+    const Vertex &p = *corner[0], &q = *corner[1], &r = *corner[2];
+    // A pixel on an edge belongs to the triangle that has the edge going one way rather than the other.
+    const auto owns = [](const Vertex& from, const Vertex& to) {
+        return to.y < from.y || (to.y == from.y && to.x > from.x);
+    };
+    const bool ownsQR = owns(q, r), ownsRP = owns(r, p), ownsPQ = owns(p, q);
+
+    const auto [left, right] = std::minmax({a.x, b.x, c.x});
+    const auto [top, bottom] = std::minmax({a.y, b.y, c.y});
+    constexpr float LIMIT = 1e6f;
+    const int x0 = static_cast<int>(std::floor(std::clamp(left, -LIMIT, LIMIT)));
+    const int y0 = static_cast<int>(std::floor(std::clamp(top, -LIMIT, LIMIT)));
+    const int x1 = static_cast<int>(std::ceil(std::clamp(right, -LIMIT, LIMIT)));
+    const int y1 = static_cast<int>(std::ceil(std::clamp(bottom, -LIMIT, LIMIT)));
+    const PixelRect cut = intersection({x0, y0, x1 - x0, y1 - y0}, paint.clip);
+    if (isEmpty(cut)) return;
+
+    const bool oneColour = a.color == b.color && b.color == c.color;
+    const auto mixed = [](uint8_t first, uint8_t second, uint8_t third, double w0, double w1, double w2) {
+        return static_cast<uint8_t>(std::clamp(std::lround(first * w0 + second * w1 + third * w2), 0L, 255L));
+    };
+    for (int y = cut.y; y < cut.y + cut.height; ++y) {
+        const double centreY = y + 0.5;
+        uint32_t* const out = target.row(y);
+        for (int x = cut.x; x < cut.x + cut.width; ++x) {
+            const double centreX = x + 0.5;
+            const double e0 = edge(q, r, centreX, centreY), e1 = edge(r, p, centreX, centreY),
+                         e2 = edge(p, q, centreX, centreY);
+            if (e0 < 0 || e1 < 0 || e2 < 0) continue;
+            if ((e0 == 0 && !ownsQR) || (e1 == 0 && !ownsRP) || (e2 == 0 && !ownsPQ)) continue;
+            const double w0 = e0 / area, w1 = e1 / area, w2 = e2 / area;
+            const Color color = oneColour ? a.color
+                                          : Color{mixed(p.color.r, q.color.r, r.color.r, w0, w1, w2),
+                                                  mixed(p.color.g, q.color.g, r.color.g, w0, w1, w2),
+                                                  mixed(p.color.b, q.color.b, r.color.b, w0, w1, w2),
+                                                  mixed(p.color.a, q.color.a, r.color.a, w0, w1, w2)};
+            uint32_t pixel = OPAQUE | 0xFFFFFF;
+            if (source) {
+                const double u = p.u * w0 + q.u * w1 + r.u * w2, v = p.v * w0 + q.v * w1 + r.v * w2;
+                const int column = std::clamp(static_cast<int>(std::floor(u * source->width)), 0, source->width - 1);
+                const int line = std::clamp(static_cast<int>(std::floor(v * source->height)), 0, source->height - 1);
+                pixel = source->row(line)[column];
+            }
+            pixel = Tint(color).apply(pixel);
+            if (pixel != 0) out[x] = paint.additive ? added(out[x], pixel) : over(out[x], pixel);
+        }
+    }
+}
+
+}  // namespace spans
