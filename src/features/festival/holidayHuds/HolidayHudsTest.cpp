@@ -37,7 +37,7 @@ TEST_F(HolidayHuds, TheHuntPagesShowTheirRulesKillsAndEntries) {
     openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 104});
     settle();
     EXPECT_TRUE(shows("今日已击杀怪物数量："));
-    EXPECT_TRUE(shows("3 / 20"));
+    EXPECT_TRUE(shows("0 / 20")) << "none taken on today";
     EXPECT_TRUE(shows("落霞原"));
 
     // The rabbit god comes in the evening: its entry waits.

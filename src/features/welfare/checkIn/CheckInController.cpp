@@ -2,6 +2,7 @@
 
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/WelfareHallPages.h"
+#include "features/welfare/checkIn/CheckInView.h"
 #include "features/welfare/checkIn/Check_inView.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "proto/sign_in.pb.h"
@@ -25,6 +26,7 @@ void CheckInController::init() {
     onMessage(&CheckInController::m_sign_in_info_toc);
     onMessage(&CheckInController::m_sign_in_op_toc);
     WelfareHallPages::add(WelfareTab::CheckIn, [] { return std::make_unique<Check_inView>(); });
+    calendar_.opensOn(EventType::OPEN_CLOSE_CHECKIN_VIEW, "allPlist/checkIn.plist");
 }
 
 void CheckInController::m_sign_in_info_tos() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "runtime/Controller.h"
+#include "ui/windows/PanelOpener.h"
+
+class CheckInView;
 
 namespace moxproto {
 class m_sign_in_info_toc;
@@ -19,4 +22,7 @@ public:
 private:
     void m_sign_in_info_toc(const moxproto::m_sign_in_info_toc& reply);
     void m_sign_in_op_toc(const moxproto::m_sign_in_op_toc& reply);
+
+    /// The month calendar, which no part of the game opens yet.
+    PanelOpener<CheckInView> calendar_;
 };

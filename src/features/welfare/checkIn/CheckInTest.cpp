@@ -1,5 +1,6 @@
 #include "devserver/core/Player.h"
 #include "features/welfare/WelfareEvents.h"
+#include "features/welfare/checkIn/CheckInModel.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/hall/EventHall.h"
@@ -104,6 +105,36 @@ TEST_F(CheckIn, AFullCycleChoosesNoNewDayAndLeavesTheSignInToTheServer) {
     EXPECT_EQ(grid().getSelectedIndex(), 1);
     EXPECT_FALSE(signButton().isTouchEnabled());
     EXPECT_EQ(checkInCounter(), 0);
+}
+
+TEST_F(CheckIn, TheMonthCalendarMarksTheSignedDaysAndOffersTheNextCumulativeReward) {
+    // Wednesday 15 May 2024: the month began on a Wednesday.
+    const struct {
+        MonthCheckIns data;
+        std::optional<int64_t> next;
+    } cases[] = {
+        {{.checks = {1, 2, 3, 4, 5, 6}, .reward_id = 2}, 5},
+        {{.checks = {1, 2, 3, 4}, .reward_id = 2}, std::nullopt},
+        {{.checks = {1, 2, 3, 4, 5, 6}}, std::nullopt},
+    };
+    for (const auto& each : cases) EXPECT_EQ(CheckInModel::getNextRewardId(each.data), each.next);
+
+    CheckInModel::getInstance().data.set({.checks = {1, 2, 15}, .reward_id = 2});
+    openPanel(EventType::OPEN_CLOSE_CHECKIN_VIEW);
+    EXPECT_TRUE(shows("本月累计签到次数："));
+    EXPECT_EQ(textOf("count"), "3");
+    EXPECT_TRUE(find("day15") && find("day15")->getChildByName("mark"));
+    EXPECT_FALSE(find("day14")->getChildByName("mark"));
+    EXPECT_TRUE(shows("已签到")) << "today is signed";
+    Node& calendar = *PanelRegistry::find("CheckInView")->getNode();
+    const auto& claim = dynamic_cast<UIButton&>(*calendar.getChildByName("claim"));
+    EXPECT_FALSE(claim.isEnabled()) << "the next reward wants five sign-ins";
+    tap("签到5次");
+    EXPECT_TRUE(shows("150"));
+    // With the first reward unclaimed its tab comes up and it may be claimed.
+    CheckInModel::getInstance().data.set({.checks = {1, 2, 15}, .reward_id = 0});
+    EXPECT_TRUE(claim.isEnabled());
+    EXPECT_TRUE(shows("100"));
 }
 
 }  // namespace

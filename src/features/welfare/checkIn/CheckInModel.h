@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "base/Singleton.h"
+#include "ui/model/BaseModel.h"
+
+/// What the month calendar shows: the days of this month that are signed, and the last cumulative reward claimed.
+struct MonthCheckIns {
+    /// Days of the month, from 1.
+    std::vector<int64_t> checks;
+    /// A key of `checkinVO`; none before any was claimed.
+    std::optional<int64_t> reward_id;
+
+    bool operator==(const MonthCheckIns&) const = default;
+};
+
+/// The month's sign-ins for the calendar view. No reply of the server fills it yet: whoever learns them sets it.
+class CheckInModel : public BaseModel, public Singleton<CheckInModel> {
+public:
+    Field<MonthCheckIns> data;
+
+    /// The next cumulative reward that may be claimed: the first of `checkinVO` above the one claimed that the
+    /// month's sign-ins reach. None before any reward was claimed.
+    static std::optional<int64_t> getNextRewardId(const MonthCheckIns& data);
+};
