@@ -5,8 +5,10 @@
 #include "config/ActIconConstant.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "game/role/RoleModel.h"
+#include "game/util/CelebrationRecords.h"
 #include "proto/festival_activity.pb.h"
 #include "proto/role.pb.h"
+#include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 
 namespace {
@@ -32,7 +34,7 @@ void CelebrationModel::initActivitydData(const moxproto::m_festival_activity_inf
     if (record.type() == CelebrationType::CELEBRATION_TYPE_ADVANCE_DISCOUNT)
         bought_ = record.jinjie_id() > 0 ? std::optional(JinJieData{record.jinjie_id(), record.jinjie_level()})
                                          : std::nullopt;
-    infoArrived.emit(record);
+    dispatchEvent<EventType::INIT_CELEBRATION_DATA>(std::vector<CelebrationRecord>{&record});
     if (endTimeKnown_ || record.type() != CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT) return;
     leftTime_ = record.time() + gameGlobal().serverTime;
     endTimeKnown_ = true;

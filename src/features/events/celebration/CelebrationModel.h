@@ -61,8 +61,6 @@ public:
     /// Of the seven growth lines, the active one below stage 17 with the lowest stage, then the least experience.
     static std::optional<JinJieData> getNowJinJieData();
 
-    /// A tab's state, as it comes.
-    Signal<const moxproto::m_festival_activity_info_toc&> infoArrived;
     /// "rewardNotice".
     Signal<> rewardNoticeChanged;
 

@@ -3,6 +3,7 @@
 #include "features/mainScreen/MainUIModel.h"
 #include "game/role/MultipleReward.h"
 #include "game/role/RoleModel.h"
+#include "game/util/CelebrationRecords.h"
 #include "game/widgets/goods/ClaimList.h"
 #include "proto/festival_activity.pb.h"
 #include "proto/main_ui.pb.h"
@@ -71,6 +72,17 @@ TEST_F(Celebration, TheEndIsTakenFromTheFirstLoginGiftRecordOnly) {
     EXPECT_GT(end, 3600);
     deliver<m_festival_activity_info_toc>("type: 22 time: 99");
     EXPECT_EQ(model().getLeftTime(), end);
+}
+
+TEST_F(Celebration, ATabsStateReachesItsListenersAsACelebrationRecord) {
+    std::vector<int64_t> types;
+    listen<EventType::INIT_CELEBRATION_DATA>(this, [&](const std::vector<CelebrationRecord>& records) {
+        for (const auto& each : records)
+            if (const auto* tab = std::get_if<const m_festival_activity_info_toc*>(&each))
+                types.push_back((*tab)->type());
+    });
+    deliver<m_festival_activity_info_toc>("type: 22 time: 3600");
+    EXPECT_THAT(types, ElementsAre(22));
 }
 
 TEST_F(Celebration, RewardNoticesLightTheTabs) {

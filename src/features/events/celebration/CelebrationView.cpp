@@ -9,6 +9,7 @@
 #include "features/events/celebration/CelebrationModel.h"
 #include "features/events/celebration/CelebrationRankTabs.h"
 #include "features/events/celebration/CelebrationRowTabs.h"
+#include "game/util/CelebrationRecords.h"
 #include "proto/festival_activity.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
@@ -68,7 +69,11 @@ protected:
         // The rules are the server's own rich text.
         setHtml("rules", HtmlUtil::font(HtmlUtil::fromServer(menu_.rule), "#f7dba4", 20));
         if (auto content = newContent(menu_.type)) content_ = place("content", std::move(content));
-        watch(model().infoArrived, [this](const moxproto::m_festival_activity_info_toc& record) { take(record); });
+        // The festival check-in raises the same event with its own records, which are not this panel's.
+        listen<EventType::INIT_CELEBRATION_DATA>([this](const std::vector<CelebrationRecord>& records) {
+            for (const auto& record : records)
+                if (const auto* tab = std::get_if<const moxproto::m_festival_activity_info_toc*>(&record)) take(**tab);
+        });
         CelebrationController::m_festival_activity_info_tos(menu_.type);
     }
 
