@@ -2,6 +2,7 @@
 
 #include "game/social/OtherRoleView.h"
 #include "game/social/SocialModel.h"
+#include "game/social/TeamView.h"
 #include "proto/friend.send.h"
 #include "proto/role_lookup.pb.h"
 #include "proto/role_lookup.send.h"
@@ -41,6 +42,7 @@ void tipOnSuccess(Markup text) {
 
 struct SocialController::Panels {
     PanelOpener<OtherRoleView> otherRole;
+    PanelOpener<TeamView> team;
 };
 
 SocialController::SocialController() = default;
@@ -49,6 +51,9 @@ SocialController::~SocialController() = default;
 void SocialController::init() {
     if (!panels_) panels_ = std::make_unique<Panels>();
     panels_->otherRole.opensOn(events::OPEN_CLOSE_OTHER_ROLE_VIEW, {.whenOpen = WhenOpen::Rebuild});
+    panels_->team.opensOn(EventType::OPEN_CLOSE_TEAM_VIEW, {.whenOpen = WhenOpen::Rebuild});
+    onMessage<moxproto::m_team_list_toc>([](const auto& reply) { model().setTeamOffers(reply); });
+    tipOnSuccess<moxproto::m_team_leave_toc>("已退出队伍");
     listen<EventType::REQUEST_LOOKUP_PLAYER>([this](const OtherRole& role) { lookUp(role); });
     onMessage<moxproto::m_role_lookup_toc>([this](const moxproto::m_role_lookup_toc& reply) {
         model().setLookedUp(reply);

@@ -31,6 +31,14 @@ void SocialModel::setTeamInfo(const moxproto::m_team_info_toc& reply) {
     team_member_list.emit();
 }
 
+void SocialModel::setTeamOffers(const moxproto::m_team_list_toc& reply) {
+    teamOffers_.clear();
+    for (const auto& team : reply.teams()) {
+        teamOffers_.push_back({team.leader_id(), team.leader_name(), team.leader_level(), team.member_count()});
+    }
+    team_list.emit();
+}
+
 void SocialModel::setLookedUp(const moxproto::m_role_lookup_toc& reply) {
     lookedUp_ = std::make_shared<const moxproto::m_role_lookup_toc>(reply);
     looked_up.emit();

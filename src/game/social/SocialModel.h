@@ -13,6 +13,7 @@
 namespace moxproto {
 class m_role_lookup_toc;
 class m_team_info_toc;
+class m_team_list_toc;
 }  // namespace moxproto
 
 /// The roles that the player knows: the friends and the blacklist, and the members of the role's team. Watch it whole
@@ -28,6 +29,13 @@ public:
         std::string role_name;
         int level = 0;
         int category = 1;
+    };
+    /// A team of another role that the role may join.
+    struct TeamOffer {
+        int64_t leader_id = 0;
+        std::string leader_name;
+        int leader_level = 0;
+        int member_count = 0;
     };
 
     /// In the server's order.
@@ -45,8 +53,14 @@ public:
     void setTeamInfo(const moxproto::m_team_info_toc& reply);
     Signal<> team_member_list;
 
+    /// The teams that the role may join, as the server listed them last.
+    const std::vector<TeamOffer>& getTeamOffers() const { return teamOffers_; }
+    void setTeamOffers(const moxproto::m_team_list_toc& reply);
+    Signal<> team_list;
+
 private:
     std::vector<FriendRecord> friends_;
     std::vector<TeamMember> teamMembers_;
+    std::vector<TeamOffer> teamOffers_;
     std::shared_ptr<const moxproto::m_role_lookup_toc> lookedUp_;
 };

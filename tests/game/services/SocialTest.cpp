@@ -1,8 +1,12 @@
+#include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
 #include "game/role/RoleModel.h"
 #include "game/social/SocialController.h"
 #include "game/social/SocialModel.h"
+#include "game/social/TeamView.h"
 #include "proto/friend.pb.h"
 #include "proto/role_lookup.pb.h"
+#include "proto/team.pb.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -102,6 +106,49 @@ TEST_F(Social, ARoleOfTheServerIsDescribedAsItStandsAndItsNameShowsAsTyped) {
     deliver<moxproto::m_role_lookup_toc>(fmt::format("role_id: 7 role_name: \"{}\"", name));
     EXPECT_TRUE(shows(name));
     EXPECT_TRUE(shows("未穿戴装备"));
+}
+
+TEST_F(Social, TheTeamPanelJoinsAnotherRolesTeamAndLeavesIt) {
+    devserver::Player& leader = domain<devserver::Accounts>().create("teamleader", {"同行者"});
+    devserver::LocalPeer peer(server());
+    peer.send(domain<devserver::Accounts>().loginRequest("teamleader"));
+    server().enterGame(leader);
+    peer.send(moxproto::m_team_create_tos());
+    settle();
+
+    openPanel(EventType::OPEN_CLOSE_TEAM_VIEW);
+    settle();
+    EXPECT_TRUE(shows("你当前没有队伍"));
+    tap("加入队伍");
+    settle();
+    EXPECT_TRUE(shows("同行者"));
+    EXPECT_TRUE(shows("人数：1"));
+    tap("申请");
+    settle();
+    EXPECT_EQ(myRole().team_id(), leader.id);
+    tap("我的队伍");
+    settle();
+    ASSERT_TRUE(find("members"));
+    const Texts members = texts(*find("members"));
+    for (const std::string& shown :
+         {std::string("队长"), std::string("同行者"), std::string("队员"), myRole().role_name()})
+        EXPECT_THAT(members, Contains(shown));
+    EXPECT_EQ(peer.take<moxproto::m_team_info_toc>().back().members_size(), 2) << "the leader hears of it";
+
+    tap("退出队伍");
+    settle();
+    EXPECT_EQ(myRole().team_id(), 0);
+    EXPECT_TRUE(shows("你当前没有队伍"));
+    tap("创建队伍");
+    settle();
+    EXPECT_EQ(myRole().team_id(), myRole().role_id());
+}
+
+TEST_F(Social, AskingToJoinOpensTheTeamsToJoin) {
+    openPanel(EventType::OPEN_CLOSE_TEAM_VIEW, {.index = TeamView::JOIN_INDEX});
+    settle();
+    EXPECT_TRUE(shows("附近没有可加入的队伍"));
+    EXPECT_THAT(requests(), Contains("m_team_list_tos"));
 }
 
 }  // namespace

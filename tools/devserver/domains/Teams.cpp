@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "devserver/core/Domain.h"
 #include "devserver/domains/Roles.h"
 #include "proto/team.pb.h"
@@ -5,41 +7,126 @@
 namespace devserver {
 namespace {
 
-/// The role's own team: it can make one and lead it alone.
+/// The roles' teams. A team's id is its leader's role id, and its members are the roles that carry that id, so the
+/// teams need no state of their own. A role makes one and leads it; an application joins at once, as the leader of
+/// a local team is rarely there to answer; a leader who leaves breaks the team up.
 class Teams : public Domain {
     static constexpr int ERR_IN_TEAM = 1;
+    static constexpr int ERR_NO_TEAM = 2;
+    static constexpr int ERR_TEAM_FULL = 3;
+    static constexpr int APPLY = 1;
+    static constexpr size_t MOST_MEMBERS = 5;
 
     void init() override {
         on(&Teams::info);
         on(&Teams::create);
+        on(&Teams::list);
+        on(&Teams::apply);
+        on(&Teams::leave);
     }
 
     void info(Player& player, const moxproto::m_team_info_tos&) { player.send(teamOf(player)); }
 
     void create(Player& player, const moxproto::m_team_create_tos&) {
         moxproto::m_team_create_toc reply;
-        if (Roles::of(player).base().team_id() > 0) {
+        if (teamIdOf(player) > 0) {
             reply.set_err_code(ERR_IN_TEAM);
             reply.set_reason("你已经在队伍中了");
             return player.send(reply);
         }
-        domain<Roles>().change(player, [](auto& role) { role.mutable_base()->set_team_id(role.base().role_id()); });
         player.send(reply);
-        player.send(teamOf(player));
+        setTeam(player, Roles::of(player).base().role_id());
+        tellMembers(teamIdOf(player));
     }
 
-    static moxproto::m_team_info_toc teamOf(Player& player) {
-        const moxproto::p_role_detail& role = Roles::of(player);
-        moxproto::m_team_info_toc team;
-        if (role.base().team_id() <= 0) return team;
-        team.set_team_id(role.base().team_id());
-        moxproto::p_team_member& leader = *team.add_members();
-        leader.set_role_id(role.base().role_id());
-        leader.set_role_name(role.base().role_name());
-        leader.set_level(role.attr().level());
-        leader.set_category(role.attr().category());
-        leader.set_is_leader(true);
-        return team;
+    void list(Player& player, const moxproto::m_team_list_tos&) {
+        moxproto::m_team_list_toc reply;
+        for (Player* leader : server().playersInGame()) {
+            const int64_t team = teamIdOf(*leader);
+            if (team <= 0 || team != Roles::of(*leader).base().role_id() || team == teamIdOf(player)) continue;
+            moxproto::p_team_brief& brief = *reply.add_teams();
+            brief.set_team_id(team);
+            brief.set_leader_id(team);
+            brief.set_leader_name(Roles::of(*leader).base().role_name());
+            brief.set_leader_level(Roles::of(*leader).attr().level());
+            brief.set_member_count(static_cast<int>(membersOf(team).size()));
+        }
+        player.send(reply);
+    }
+
+    void apply(Player& player, const moxproto::m_team_apply_tos& request) {
+        moxproto::m_team_apply_toc reply;
+        Player* member = server().findPlayer(request.role_id());
+        const int64_t team = member ? teamIdOf(*member) : 0;
+        if (request.op_type() != APPLY || team <= 0) {
+            reply.set_err_code(ERR_NO_TEAM);
+            reply.set_reason("该队伍已解散");
+        } else if (teamIdOf(player) > 0) {
+            reply.set_err_code(ERR_IN_TEAM);
+            reply.set_reason("你已经在队伍中了");
+        } else if (membersOf(team).size() >= MOST_MEMBERS) {
+            reply.set_err_code(ERR_TEAM_FULL);
+            reply.set_reason("队伍人数已满");
+        }
+        player.send(reply);
+        if (reply.err_code() != 0) return;
+        setTeam(player, team);
+        tellMembers(team);
+    }
+
+    void leave(Player& player, const moxproto::m_team_leave_tos&) {
+        moxproto::m_team_leave_toc reply;
+        const int64_t team = teamIdOf(player);
+        if (team <= 0) {
+            reply.set_err_code(ERR_NO_TEAM);
+            reply.set_reason("你当前没有队伍");
+            return player.send(reply);
+        }
+        player.send(reply);
+        const bool breaksUp = team == Roles::of(player).base().role_id();
+        const std::vector<Player*> before = membersOf(team);
+        for (Player* member : before) {
+            if (breaksUp || member == &player) setTeam(*member, 0);
+        }
+        for (Player* member : before) member->send(teamOf(*member));
+    }
+
+    static int64_t teamIdOf(Player& player) { return Roles::of(player).base().team_id(); }
+
+    void setTeam(Player& player, int64_t team) {
+        domain<Roles>().change(player, [team](auto& role) { role.mutable_base()->set_team_id(team); });
+    }
+
+    /// The leader first, then the others in the order of their ids.
+    std::vector<Player*> membersOf(int64_t team) const {
+        std::vector<Player*> members;
+        for (Player* player : server().players()) {
+            if (teamIdOf(*player) == team) members.push_back(player);
+        }
+        std::ranges::stable_partition(members,
+                                      [team](Player* member) { return Roles::of(*member).base().role_id() == team; });
+        return members;
+    }
+
+    void tellMembers(int64_t team) {
+        for (Player* member : membersOf(team)) member->send(teamOf(*member));
+    }
+
+    moxproto::m_team_info_toc teamOf(Player& player) const {
+        moxproto::m_team_info_toc reply;
+        const int64_t team = teamIdOf(player);
+        if (team <= 0) return reply;
+        reply.set_team_id(team);
+        for (Player* member : membersOf(team)) {
+            const moxproto::p_role_detail& role = Roles::of(*member);
+            moxproto::p_team_member& entry = *reply.add_members();
+            entry.set_role_id(role.base().role_id());
+            entry.set_role_name(role.base().role_name());
+            entry.set_level(role.attr().level());
+            entry.set_category(role.attr().category());
+            entry.set_is_leader(role.base().role_id() == team);
+        }
+        return reply;
     }
 };
 
