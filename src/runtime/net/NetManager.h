@@ -54,6 +54,8 @@ public:
     void stopAutoReconnect();
     /// Sends a heartbeat when more than a second has passed since the last.
     void requestHeartBeat();
+    /// Whether a heartbeat has said if the server is merged; until then `GameGlobal::isMerge` is only its default.
+    bool isMergeKnown() const { return mergeKnown_; }
     /// After a return from the background: watches the connection for a while and reconnects if it is down.
     void removeReconnectPanelAndConnect();
 
@@ -64,6 +66,7 @@ public:
     void stopWaiterEffect();
 
 private:
+    bool mergeKnown_ = false;
     enum class Offer { Reconnect, Restart };
 
     void callBackNetState(int state);
