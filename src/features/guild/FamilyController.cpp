@@ -23,6 +23,7 @@
 #include "proto/fmldepot.send.h"
 #include "proto/fmlshop.pb.h"
 #include "proto/fmlshop.send.h"
+#include "proto/friend.pb.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
@@ -425,6 +426,13 @@ void FamilyController::init() {
     onMessage<moxproto::m_family_battle_start_toc>(requestFirstPage);
     onMessage<moxproto::m_family_battle_end_toc>(requestFirstPage);
     onMessage<moxproto::m_family_advert_toc>([] {});
+    // Pushes that the pages take in when they are next asked for; nothing on the screen follows them.
+    onMessage<moxproto::m_family_update_note_toc>([] {});
+    onMessage<moxproto::m_family_role_online_toc>([] {});
+    onMessage<moxproto::m_family_role_offline_toc>([] {});
+    onMessage<moxproto::m_friend_create_family_toc>([] {});
+    onMessage<moxproto::m_family_del_request_toc>([] {});
+    onMessage<moxproto::m_family_memberuplevel_toc>([] {});
 
     onMessage(familyDepotInfoHandler);
     onMessage(m_fmldepot_putin_toc);
@@ -437,6 +445,8 @@ void FamilyController::init() {
     onMessage(m_family_job_reward_info_toc);
     onMessage(m_family_skill_list_toc);
     onMessage(m_family_skill_upgrade_toc);
+    // An activation changes nothing that the client keeps; only a refusal is shown.
+    onMessage<moxproto::m_family_skill_active_toc>([] {});
     onMessage(m_family_consume_info_toc);
     onMessage<moxproto::m_family_consume_reward_toc>([] {});
     onMessage(m_family_consume_pay_toc);

@@ -4,10 +4,12 @@
 #include "devserver/domains/Roles.h"
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
+#include "features/guild/family/FamilyModel.h"
 #include "features/guild/family/server/Guilds.h"
 #include "features/guild/familyMap/FamilyMapController.h"
 #include "features/guild/familyPanel/FamilyApplyViews.h"
 #include "features/guild/familyPanel/FamilyDialogs.h"
+#include "features/guild/familySkills/FamilySkillView.h"
 #include "game/items/WornModel.h"
 #include "proto/fmldepot.pb.h"
 #include "runtime/screen/LayerManager.h"
@@ -97,6 +99,19 @@ void readyToEscort(LocalWorld& world) {
     world.domain<devserver::Guilds>().addContribution(world.player(), 20000);
 }
 
+/// The older skill page, whose entries no reply fills: the guild has activated two skills and raised one.
+void showOlderSkills(LocalWorld& world) {
+    openGuildPanel(world);
+    LocalWorld::settle();
+    std::vector<moxproto::p_family_skill> entries(3);
+    for (int n = 0; n < 3; ++n) entries[n].set_id(n + 1);
+    entries[0].set_level(4);
+    entries[0].set_active(true);
+    entries[1].set_active(true);
+    FamilyModel::getInstance().setFamilySkillData(entries);
+    ui::addCentered(LayerManager::topLayer(), Node::make<FamilySkillView>());
+}
+
 template <class Dialog>
 std::function<void(LocalWorld&)> above() {
     return overGuildPanel([] { ui::addCentered(LayerManager::topLayer(), std::make_unique<Dialog>()); });
@@ -133,6 +148,7 @@ const Samples samples{
     {.name = "FamilyApplyView", .prepare = leadAGuild, .open = above<FamilyApplyView>()},
     {.name = "FamilyApplySettingView", .prepare = leadAGuild, .open = above<FamilyApplySettingView>()},
     {.name = "FamilyDecree", .prepare = wearTokens, .open = openDecree},
+    {.name = "FamilySkillView", .prepare = leadAGuild, .open = showOlderSkills},
     {.name = "FamilyMapYunSongTaskInfoView",
      .prepare = readyToEscort,
      .open =

@@ -140,7 +140,10 @@ void NetManager::requestHeartBeat() {
 void NetManager::m_system_heartbeat_toc(const moxproto::m_system_heartbeat_toc& reply) {
     // Measured from the latest heartbeat: replies are dropped while the world loads, so they cannot be paired up.
     if (lastHeartBeat_) gameGlobal().netDelay = getTimer() - *lastHeartBeat_;
-    if (reply.has_is_merge()) gameGlobal().isMerge = reply.is_merge();
+    if (reply.has_is_merge()) {
+        gameGlobal().isMerge = reply.is_merge();
+        mergeKnown_ = true;
+    }
     ServerClock::getInstance().correct(reply.server_time());
     if (scene) callHook(scene->updateNetStatusView, static_cast<int>(gameGlobal().netDelay));
 }

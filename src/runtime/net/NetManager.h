@@ -54,6 +54,8 @@ public:
     void stopAutoReconnect();
     /// Sends a heartbeat when more than a second has passed since the last.
     void requestHeartBeat();
+    /// Whether a heartbeat has said if the server is merged; until then `GameGlobal::isMerge` is only its default.
+    bool isMergeKnown() const { return mergeKnown_; }
     /// After a return from the background: watches the connection for a while and reconnects if it is down.
     void removeReconnectPanelAndConnect();
 
@@ -68,6 +70,7 @@ public:
     void offerReturnToLogin(const std::string& text);
 
 private:
+    bool mergeKnown_ = false;
     enum class Offer { Reconnect, Restart };
 
     void callBackNetState(int state);

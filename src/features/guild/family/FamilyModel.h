@@ -146,6 +146,10 @@ public:
     std::optional<bool> isFamilySkillCanUpgrade(int position) const;
     /// Whether any skill can be raised.
     bool isAnyFamilySkillCanUpgrade() const;
+    /// The entries of the older guild skills, which the guild activates with its funds and members raise with
+    /// ingots or diamonds. No reply of the server fills them; they are empty unless set.
+    const std::vector<moxproto::p_family_skill>& getFamilySkillData() const { return olderSkills_; }
+    void setFamilySkillData(std::vector<moxproto::p_family_skill> entries);
 
     // --- Sacrifice, tokens, buff
 
@@ -224,6 +228,7 @@ public:
     Signal<> missionReward;      ///< missions, post rewards, skills or the contribution changed
     Signal<> missionJobReward;   ///< the post rewards came
     Signal<> newSkills;          ///< the skills came or one rose
+    Signal<> familySkill;        ///< the older skills' entries changed
     Signal<int64_t> contributionChange;
     Signal<> sacrificeChange;
     Signal<> shopGoods;
@@ -247,6 +252,7 @@ private:
     std::vector<FamilyMission> missions_;
     std::vector<moxproto::p_family_job_reward> jobRewards_;
     std::vector<moxproto::p_family_skill> skills_;
+    std::vector<moxproto::p_family_skill> olderSkills_;
 
     int64_t sacrificeTotal_ = 0;
     std::map<int64_t, int64_t> sacrificeLeftTime_;

@@ -123,6 +123,11 @@ void FamilyModel::updateFamilyNewSkill(const moxproto::m_family_skill_upgrade_to
     newSkills.emit();
 }
 
+void FamilyModel::setFamilySkillData(std::vector<moxproto::p_family_skill> entries) {
+    olderSkills_ = std::move(entries);
+    familySkill.emit();
+}
+
 std::string FamilyModel::getFamilyNewSkillAttr(const std::string& desc) {
     const auto parts = text::split(desc, "|");
     if (parts.size() <= 1) return desc;

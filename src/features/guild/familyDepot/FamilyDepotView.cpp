@@ -188,7 +188,8 @@ void FamilyDepotView::tapBagCell(const GoodsPtr& goods) {
                                       [](const GoodsPtr& item) {
                                           dispatchEvent<EventType::REQUEST_FAMILY_DEPOT_PUTIN>({item->id()});
                                       },
-                                  .isShowGuide = [guide] { return guide; }}}});
+                                  .isShowGuide = [guide] { return guide; },
+                                  .guideText = "点击捐献"}}});
 }
 
 void FamilyDepotView::enterDestroying() {

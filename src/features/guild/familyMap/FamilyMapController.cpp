@@ -4,12 +4,14 @@
 
 #include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
+#include "features/guild/family/FamilyModel.h"
 #include "features/guild/familyMap/FamilyMapModel.h"
 #include "features/guild/familyMap/FamilyMapViews.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/quests/mission/MissionEvents.h"
+#include "features/quests/mission/tracker/TrackerRegistry.h"
 #include "features/quests/npcTalk/NpcTalkModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/Grid.h"
@@ -49,6 +51,13 @@ void walkToEnvoy() {
     SkillModule::mapMove(npc->mapid(), npc->xpos(), npc->ypos(), ElementsManager::TYPE_NPC, openEnvoyTalk);
 }
 
+/// The tracker's escort line: the runs of today, for a role whose guild is known to the client.
+MaybeEntry escortTrackerLine(gameconfig::activitySortRow row) {
+    const auto& guild = FamilyModel::getInstance().getFamilyInfo();
+    if (guild.family_id() == 0) return {};
+    return getFamilyYunSongInfo(row, guild.level(), model().getYunSongData().remain_times());
+}
+
 }  // namespace
 
 FEATURE_ENTRY(FamilyMapController)
@@ -64,6 +73,7 @@ void FamilyMapController::init() {
     onMessage(&FamilyMapController::m_family_yabiao_pos_toc);
     npcHooks().isTransporting = [] { return model().isInFamilyYunSongTask(); };
     mainUIHooks().isInFamilyYunSongTask = [] { return model().isInFamilyYunSongTask(); };
+    trackerRegistry().activities[TrackerRegistry::GUILD_ESCORT] = escortTrackerLine;
 }
 
 void FamilyMapController::m_family_yabiao_do_tos(int op_type) {

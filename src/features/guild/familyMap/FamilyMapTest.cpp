@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/Maps.h"
@@ -8,6 +9,7 @@
 #include "features/guild/familyMap/FamilyMapModel.h"
 #include "features/guild/familyMap/FamilyMapViews.h"
 #include "features/mainScreen/MainUIHooks.h"
+#include "features/quests/mission/tracker/TrackerRegistry.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneView.h"
 #include "game/scene/Travel.h"
@@ -16,6 +18,7 @@
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
+#include "ui/text/HtmlUtil.h"
 
 using namespace moxproto;
 
@@ -38,6 +41,30 @@ protected:
         gameGlobal().serverTime = 1'000'000;
     }
 };
+
+TEST_F(FamilyMap, TheTrackerCountsTodaysEscortsForAGuildThatIsOldEnough) {
+    RoleModel::getInstance().setModel([](auto& role) {
+        role.mutable_base()->set_family_id(900);
+        role.mutable_attr()->set_level(300);
+        role.mutable_attr()->set_grade(2);
+    });
+    const auto escortLines = [] {
+        Texts titles;
+        for (const auto& line : trackerRegistry().activityEntries())
+            if (HtmlUtil::plainText(line.followTitle).find("物资运送") != std::string::npos)
+                titles.emplace_back(text::trim(HtmlUtil::plainText(line.followTitle)));
+        return titles;
+    };
+    deliver<m_family_yabiao_info_toc>("remain_times: 2");
+    EXPECT_THAT(escortLines(), IsEmpty()) << "the guild is not known yet";
+    deliver<m_family_self_toc>("succ: true family_info { family_id: 900 level: 1 members { role_id: 1 title: 5 } }");
+    EXPECT_THAT(escortLines(), ElementsAre("物资运送 1/3"));
+    deliver<m_family_yabiao_info_toc>("remain_times: 0");
+    EXPECT_THAT(escortLines(), IsEmpty()) << "no runs left";
+    deliver<m_family_yabiao_info_toc>("remain_times: 3");
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_grade(1); });
+    EXPECT_THAT(escortLines(), IsEmpty()) << "below the rebirth tier";
+}
 
 TEST_F(FamilyMap, ArrowsTurnTowardsTheNextPoint) {
     const struct {

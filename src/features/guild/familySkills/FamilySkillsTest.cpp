@@ -1,9 +1,12 @@
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/FamilyEvents.h"
+#include "features/guild/family/FamilyModel.h"
 #include "features/guild/family/server/Guilds.h"
+#include "features/guild/familySkills/FamilySkillView.h"
 #include "game/role/RoleModel.h"
 #include "proto/family.send.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
@@ -108,6 +111,78 @@ TEST_F(FamilySkills, TheRecoveryCountsToTheNextCycleOnlyWhenLessThanACycleHasPas
 
 namespace {
 
+/// The older skill page of a guild with 200 million in funds, for a member of post `title`; the guild has activated
+/// skill 2 (raised to level 2) and skill 3 (at its top, 20), not skill 1, and the model knows nothing of the others.
+class OlderFamilySkills : public FamilySkills {
+protected:
+    void openAs(int title) {
+        deliver<m_family_self_toc>(fmt::format(
+            "succ: true family_info {{ family_id: 900 level: 2 money: 200000000 members {{ role_id: 1 title: {} }} }}",
+            title));
+        moxproto::p_family_skill raised, top, idle;
+        raised.set_id(2);
+        raised.set_level(2);
+        raised.set_active(true);
+        top.set_id(3);
+        top.set_level(20);
+        top.set_active(true);
+        idle.set_id(1);
+        FamilyModel::getInstance().setFamilySkillData({raised, top, idle});
+        ui::addCentered(LayerManager::topLayer(), Node::make<FamilySkillView>());
+        frame();
+        EXPECT_THAT(requests(), Contains("m_family_skill_list_tos"));
+    }
+    static bool actGreyed() { return find("act")->isGrey(); }
+};
+
+TEST_F(OlderFamilySkills, AnActiveSkillRisesForIngotsUntilItsTop) {
+    openAs(5);
+    EXPECT_EQ(textOf("funds"), "200000000");
+    EXPECT_TRUE(shows("等级0/20")) << "a type without an entry";
+    tap("神力附体");
+    EXPECT_EQ(textOf("current"), "2级");
+    EXPECT_EQ(textOf("attr").substr(0, 13), "攻击力+235");
+    EXPECT_EQ(textOf("cost"), "4600000元宝");
+    EXPECT_FALSE(find("activate")) << "no activation row for an active skill";
+    tap("升级");
+    EXPECT_THAT(requests(), ElementsAre("m_family_skill_upgrade_tos id: 2"));
+
+    tap("石化皮肤");
+    tap("升级");
+    EXPECT_THAT(toasts(), Contains("技能已满级"));
+    EXPECT_THAT(requests(), IsEmpty());
+
+    deliver<m_family_money_toc>("new_money: 5");
+    EXPECT_EQ(textOf("funds"), "5");
+}
+
+TEST_F(OlderFamilySkills, OnlyTheLeaderOrTheDeputyActivatesForTheGuildsFunds) {
+    const struct {
+        int title;
+        bool activates;
+    } cases[] = {{1, true}, {2, true}, {3, false}, {5, false}};
+    for (const auto& c : cases) {
+        openAs(c.title);
+        tap("生命之火");
+        EXPECT_EQ(textOf("cost"), "0元宝");
+        EXPECT_EQ(textOf("activate"), "150000000帮派资金");
+        EXPECT_TRUE(shows("注意：需要帮主或者副帮主进行激活"));
+        EXPECT_EQ(actGreyed(), !c.activates) << c.title;
+        tap("激活");
+        if (c.activates) {
+            EXPECT_THAT(requests(), ElementsAre("m_family_skill_active_tos id: 1")) << c.title;
+        } else {
+            EXPECT_THAT(toasts(), Contains("需要帮主或者副帮主激活")) << c.title;
+            EXPECT_THAT(requests(), IsEmpty()) << c.title;
+        }
+        tap("魔法护盾");
+        tap("激活");
+        EXPECT_THAT(requests(), IsEmpty()) << "a type without an entry does nothing";
+        LayerManager::topLayer().removeAllChildren();
+        frame();
+    }
+}
+
 /// The player leads a guild of the local server, at rebirth tier 18 with 42000 contribution.
 class FamilySkillsInWorld : public WorldTest {
 protected:
@@ -134,6 +209,24 @@ TEST_F(FamilySkillsInWorld, ASkillRisesForTheContributionItCostsAndKeepsItsLevel
     // The server refuses what the client would not ask.
     send::m_family_skill_upgrade_tos(1);
     ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "帮派贡献不足"; }, 5));
+}
+
+TEST_F(FamilySkillsInWorld, TheLeaderActivatesAnOlderSkillOnceWithTheGuildsFunds) {
+    auto* guild = domain<devserver::Guilds>().guildOf(player());
+    guild->set_money(200'000'000);
+    settle();
+    moxproto::p_family_skill idle;
+    idle.set_id(2);
+    FamilyModel::getInstance().setFamilySkillData({idle});
+    openPanel(EventType::OPEN_CLOSE_FAMILY_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return FamilyModel::getInstance().hasFamily(); }, 5));
+    ui::addCentered(LayerManager::topLayer(), Node::make<FamilySkillView>());
+    tap("神力附体");
+    tap("激活");
+    ASSERT_TRUE(advanceUntil([] { return textOf("funds") == "50000000"; }, 5));
+    tap("激活");
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "技能已激活"; }, 5));
+    EXPECT_EQ(guild->money(), 50'000'000);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(HeFuHuoDong, TheWorldEntryOfAMergedServerAsksForTheLaddersExchangesAndGif
 
 TEST_F(HeFuHuoDong, TodaysActivitiesFollowTheDaysAndTheAdvancement) {
     const std::vector<std::string> all{"涅槃BOSS", "涅槃抢购", "涅槃兑换", "充值重置",
-                                       "合服累充", "五折进阶", "消费送礼"};
+                                       "合服累充", "五折进阶", "消费送礼", "皇城争霸"};
     EXPECT_EQ(tabsOfToday(), all) << "the fishing row never becomes a tab";
     for (const auto& [kind, order] : {std::pair{124, 0}, {124, 17}, {123, 20}}) {
         setAdvancement(kind, order);

@@ -11,6 +11,7 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneModule.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/net/NetManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/TimerManager.h"
 #include "runtime/util/Dates.h"
@@ -45,6 +46,11 @@ int64_t OpenServerActModel::getServerOpenDays() {
 
 bool OpenServerActModel::isInState() {
     const int64_t day = getServerOpenDays();
+    // Before the server has said whether it is merged, a merged server would pass for a new one.
+    if (!NetManager::getInstance().isMergeKnown()) {
+        logWarning("=== 当前前端判断的开服状态 不准确, GameGlobal.isMerge == nil !!!");
+        return false;
+    }
     return !gameGlobal().isMerge && day >= 1 && day <= LAST_DAY;
 }
 

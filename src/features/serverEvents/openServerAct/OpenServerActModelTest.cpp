@@ -4,6 +4,7 @@
 #include "features/serverEvents/openServerAct/DiamondBoss.h"
 #include "features/serverEvents/openServerAct/OpenServerActEvents.h"
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
+#include "proto/system.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
@@ -34,6 +35,7 @@ protected:
                            "10,default,24,71,1,3,490000,0,0,0,大礼包\n"
                            "11,default,26,1,1,7,\"2,60,5\",0,0,0,\n");
         setDay(3);
+        deliver<moxproto::m_system_heartbeat_toc>("is_merge: false");
     }
 
     static void setDay(int64_t day) {
@@ -56,6 +58,17 @@ protected:
         return message;
     }
 };
+
+using OpenServerActBeforeTheHeartbeat = ClientTest;
+
+TEST_F(OpenServerActBeforeTheHeartbeat, TheWeekIsOutUntilTheServerHasSaidWhetherItIsMerged) {
+    gameGlobal().openedTime = gameGlobal().serverTime;
+    const Texts& log = logLines();
+    EXPECT_FALSE(OpenServerActModel::isInState());
+    EXPECT_THAT(log, testing::Contains(testing::HasSubstr("当前前端判断的开服状态 不准确")));
+    deliver<moxproto::m_system_heartbeat_toc>("is_merge: false");
+    EXPECT_TRUE(OpenServerActModel::isInState());
+}
 
 TEST_F(OpenServerActModelTest, TheWeekRunsOnDaysOneToSevenOfAServerThatHasNotMerged) {
     for (const auto& [day, merged, inState] :

@@ -2,6 +2,7 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
 #include "proto/open_server_act.pb.h"
+#include "proto/system.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
@@ -22,6 +23,7 @@ class OpenServerAct : public ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
+        deliver<m_system_heartbeat_toc>("is_merge: false");
         setDay(3);
         enterGame();
         requests();

@@ -88,7 +88,8 @@ private:
             auto face = entry.label.empty() ? ui::newCustomButton("#common/" + entry.picture + ".png")
                                             : ui::newTipButton(entry.label);
             auto& button = addButton(column, std::move(face), y, entry.onClick);
-            if (callHook(entry.isShowGuide)) ui::addCentered(button, ui::newGuideTip({.dir = 2, .say = "显示引导"}));
+            if (callHook(entry.isShowGuide))
+                ui::addCentered(button, ui::newGuideTip({.dir = 2, .say = entry.guideText}));
             y -= BUTTON_PITCH;
         }
     }

@@ -17,6 +17,8 @@ struct GoodsTipExtraButton {
     std::string picture{};
     /// When it holds, a guide points at the button.
     std::function<bool()> isShowGuide{};
+    /// What that guide says.
+    std::string guideText = "显示引导";
 };
 
 struct GoodsTipOptions {

@@ -10,6 +10,9 @@
 namespace devserver {
 namespace {
 
+/// The highest post that may activate an older skill.
+constexpr int32_t DEPUTY = 2;
+
 /// The rows of a skill type from level 0 up.
 std::vector<gameconfig::familySkill2Row> levelsOf(int64_t skillType) {
     std::vector<gameconfig::familySkill2Row> rows = gameconfig::familyNewSkill2()[skillType];
@@ -68,6 +71,30 @@ void Guilds::raiseSkill(Player& player, const moxproto::m_family_skill_upgrade_t
     reply.set_level(skill.level() + 1);
     reply.set_next_reflesh_time(player.counters[refreshKey(request.id())]);
     player.send(reply);
+}
+
+/// The older skills: the leader or the deputy activates one for the whole guild with the guild's funds.
+void Guilds::activateOlderSkill(Player& player, const moxproto::m_family_skill_active_tos& request) {
+    moxproto::m_family_skill_active_toc reply;
+    const auto refuse = [&](const char* reason) {
+        reply.set_err_code(1);
+        reply.set_reason(reason);
+        player.send(reply);
+    };
+    auto* guild = guildOf(player);
+    if (!guild) return refuse("您还没有加入帮派");
+    if (titleOf(*guild, player) > DEPUTY) return refuse("需要帮主或者副帮主激活");
+    const auto first = gameconfig::familySkillByLevel()[request.id()].find(1);
+    if (!first) return refuse("技能不存在");
+    auto& active = activeOlderSkills_[guild->family_id()];
+    if (active.contains(request.id())) return refuse("技能已激活");
+    if (guild->money() < first->actvalue()) return refuse("帮派资金不足");
+    guild->set_money(guild->money() - first->actvalue());
+    active.insert(request.id());
+    player.send(reply);
+    moxproto::m_family_money_toc funds;
+    funds.set_new_money(guild->money());
+    tellMembers(*guild, funds);
 }
 
 }  // namespace devserver

@@ -64,6 +64,7 @@ void Guilds::init() {
     on(&Guilds::horn);
     on(&Guilds::skills);
     on(&Guilds::raiseSkill);
+    on(&Guilds::activateOlderSkill);
     on(&Guilds::missions);
     on(&Guilds::claimMission);
     on(&Guilds::jobRewards);

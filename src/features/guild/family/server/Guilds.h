@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include <string>
 #include <vector>
 
@@ -104,6 +106,7 @@ private:
     moxproto::p_family_skill skillOf(Player& player, int64_t skillType);
     void skills(Player& player, const moxproto::m_family_skill_list_tos& request);
     void raiseSkill(Player& player, const moxproto::m_family_skill_upgrade_tos& request);
+    void activateOlderSkill(Player& player, const moxproto::m_family_skill_active_tos& request);
 
     /// The guild that invited each role, by the role's id.
     std::map<int64_t, int64_t> invitations_;
@@ -112,6 +115,8 @@ private:
     /// Each guild's latest sacrifices, the oldest first.
     std::map<int64_t, std::vector<moxproto::p_family_consume_log>> statueLogs_;
     double cartClock_ = 0;
+    /// The older skill types that each guild has activated with its funds, by the guild's id.
+    std::map<int64_t, std::set<int64_t>> activeOlderSkills_;
 };
 
 }  // namespace devserver

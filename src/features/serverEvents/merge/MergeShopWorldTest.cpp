@@ -1,0 +1,47 @@
+#include "devserver/domains/GameMaster.h"
+#include "features/serverEvents/merge/HeFuHuoDongController.h"
+#include "features/serverEvents/merge/HeFuHuoDongEvents.h"
+#include "proto/merge_shop.send.h"
+#include "support/WorldTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// The merge shop's gift for killing a random boss.
+constexpr int64_t RANDOM_BOSS_GIFT = 71;
+
+/// A merged server, whose merge shop the client asks as the random bosses' page does.
+class MergeShopWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        domain<devserver::GameMaster>().run(player(), "merge on");
+        settle();
+        listen<EventType::HEFU_SHOP_ITEMS>(this, [this](const MergeShopItems& log) { bought_ = log.items; });
+    }
+    std::vector<int64_t> askLog() {
+        bought_.reset();
+        HeFuHuoDongController::m_merge_shop_info_tos();
+        EXPECT_TRUE(advanceUntil([this] { return bought_.has_value(); }, 5));
+        return bought_.value_or(std::vector<int64_t>{});
+    }
+    std::optional<std::vector<int64_t>> bought_;
+};
+
+TEST_F(MergeShopWorld, TheRandomBossGiftIsTakenOnceADayApartFromTheKingCitysGift) {
+    EXPECT_THAT(askLog(), IsEmpty());
+    send::m_merge_shop_buy_tos(RANDOM_BOSS_GIFT, 1);
+    ASSERT_TRUE(advanceUntil([] { return shows("领取奖励成功！"); }, 5));
+    EXPECT_THAT(askLog(), ElementsAre(RANDOM_BOSS_GIFT)) << "the page greys its claim by this log";
+
+    // The king city's owner still takes his piece of equipment, once a day.
+    send::m_merge_shop_buy_tos(36, 1);
+    ASSERT_TRUE(advanceUntil([this] { return askLog().size() == 2; }, 5));
+    send::m_merge_shop_buy_tos(37, 1);
+    ASSERT_TRUE(advanceUntil([] { return shows("奖励已经领取过了"); }, 5));
+    EXPECT_THAT(askLog(), ElementsAre(36, RANDOM_BOSS_GIFT));
+}
+
+}  // namespace
