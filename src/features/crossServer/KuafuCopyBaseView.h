@@ -5,7 +5,8 @@
 class UIButton;
 
 struct CrossHudOptions {
-    Size size{300, 290};  ///< a size in the layout file wins
+    /// A size in the layout file wins; narrower than 293 the panel stays clear of the main screen's left icons.
+    Size size{288, 290};
     /// What slides the panel away: a round button in its top right corner, the side panels' arrow, or nothing, for a
     /// panel that stays once it has been brought in.
     enum class Fold { Round, Arrow, Never } fold = Fold::Round;

@@ -7,7 +7,7 @@
 /// camp.
 class CSBattleChestView : public KuafuCopyBaseView {
 public:
-    CSBattleChestView() : KuafuCopyBaseView({.size = {300, 260}, .fold = CrossHudOptions::Fold::Arrow}) {}
+    CSBattleChestView() : KuafuCopyBaseView({.size = {288, 260}, .fold = CrossHudOptions::Fold::Arrow}) {}
 
     /// The collect types of the chests.
     static constexpr int64_t IRON_CHEST = 20000031, COPPER_CHEST = 20000032;

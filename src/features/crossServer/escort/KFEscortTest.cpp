@@ -160,21 +160,39 @@ TEST_F(KFEscort, TheActivityPanelAsksBeforeEnteringAndShowsItsRules) {
 
 namespace {
 
-using KFEscortInWorld = WorldTest;
+/// The veteran on the escort's map, with a common cart under way.
+class KFEscortInWorld : public WorldTest {
+protected:
+    void takeACommonCart() {
+        KuafuController::m_cross_server_enter_tos(CROSS_ESCORT_MAP_ID);
+        ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_ESCORT_MAP_ID; }));
+        settle();
+        KFEscortController::m_cross_yabiao_start_tos(KFEscortModel::COMMON_CART,
+                                                     KFEscortModel::getInstance().getStartNpcId());
+        settle();
+    }
+};
 
 TEST_F(KFEscortInWorld, AHandedInCartMovesTheCampsWhoseScoresAreAskedFor) {
-    KuafuController::m_cross_server_enter_tos(CROSS_ESCORT_MAP_ID);
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_ESCORT_MAP_ID; }));
-    settle();
-    KFEscortController::m_cross_yabiao_start_tos(KFEscortModel::COMMON_CART,
-                                                 KFEscortModel::getInstance().getStartNpcId());
-    settle();
+    ASSERT_NO_FATAL_FAILURE(takeACommonCart());
     EXPECT_EQ(KFEscortModel::getInstance().monsterInfo->task_type(), KFEscortModel::COMMON_CART);
     requests();
     KFEscortController::m_cross_yabiao_end_tos(1, KFEscortModel::getInstance().getEndNpcId().front());
     ASSERT_TRUE(advanceUntil([] { return KFEscortModel::getInstance().allRankInfo->size() == 4; }, 5));
     EXPECT_THAT(requests(), Contains("m_cross_yabiao_rank_score_tos"));
     EXPECT_EQ(KFEscortModel::getInstance().allRankInfo.get().front().server_name(), "霜原一区");
+}
+
+TEST_F(KFEscortInWorld, ARobbedCartIsToldWithItsRobberAndIsGone) {
+    ASSERT_NO_FATAL_FAILURE(takeACommonCart());
+    world().play("escort.robbed");
+    ASSERT_TRUE(advanceUntil([] { return shows("现返回积分50"); }, 5));
+    EXPECT_TRUE(shows("你押送的普通镖车已被【S2霜原 <b>霜刃</b>】击毁，现返回积分50，钻石0。"));
+    EXPECT_EQ(KFEscortModel::getInstance().monsterInfo->task_type(), 0);
+    // The cart is gone on the server too.
+    KFEscortController::m_cross_yabiao_monster_info_tos();
+    settle();
+    EXPECT_EQ(KFEscortModel::getInstance().monsterInfo->task_type(), 0);
 }
 
 }  // namespace

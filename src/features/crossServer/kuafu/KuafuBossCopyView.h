@@ -5,7 +5,7 @@
 /// The side panel of the boss copy: the time left, which ends the stay, and the monsters left of each kind.
 class KuafuBossCopyView : public KuafuCopyBaseView {
 public:
-    KuafuBossCopyView() : KuafuCopyBaseView({.size = {300, 290}}) {}
+    KuafuBossCopyView() : KuafuCopyBaseView({.size = {288, 290}}) {}
 
 protected:
     void build() override;

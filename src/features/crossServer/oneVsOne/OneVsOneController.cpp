@@ -22,7 +22,7 @@ namespace {
 
 constexpr int NOTIFY_FIGHT = 2, NOTIFY_WAIT = 3;
 constexpr int STAGE_OVER = 100;
-constexpr int RANK_OWN = 2;
+constexpr int RANK_WHOLE = 1, RANK_OWN = 2;
 constexpr double REWARDS_AFTER_THE_END = 5;
 /// The side panel stands lower than those of other cross-server maps.
 constexpr float HUD_BELOW_TOP = 195;
@@ -96,6 +96,7 @@ void OneVsOneController::changedMap() {
 void OneVsOneController::askWhereTheContestStands() {
     send::m_cross_1v1_state_tos();
     send::m_cross_1v1_rank_tos(RANK_OWN);
+    send::m_cross_1v1_rank_tos(RANK_WHOLE);
     send::m_cross_1v1_notify_tos(NOTIFY_WAIT);
 }
 

@@ -28,7 +28,7 @@ public:
     void removeFightCountDown();
 
 private:
-    /// On the wait map the stage, the role's standing and the wait are asked for, so that the side panel fills
+    /// On the wait map the stage, the rankings and the wait are asked for, so that the side panel fills
     /// after a reconnect as well as on a first arrival.
     static void askWhereTheContestStands();
     void changedMap();

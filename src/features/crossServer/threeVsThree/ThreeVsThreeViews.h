@@ -55,7 +55,7 @@ protected:
 class CSThreeVsThreeInfoView : public KuafuCopyBaseView {
 public:
     CSThreeVsThreeInfoView()
-        : KuafuCopyBaseView({.size = {360, 220}, .fold = CrossHudOptions::Fold::Never, .startsFolded = true}) {}
+        : KuafuCopyBaseView({.size = {288, 220}, .fold = CrossHudOptions::Fold::Never, .startsFolded = true}) {}
 
 protected:
     void build() override;

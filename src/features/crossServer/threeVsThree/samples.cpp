@@ -29,6 +29,15 @@ const Samples samples{
          "team_list { team_id: 5 team_name: '霜刃的战队' member_num: 2 } team_list { team_id: 6 team_name: "
          "'烬歌的战队' member_num: 1 team_status: 1 } team_list { team_id: 7 team_name: '寒鸦的战队' member_num: 3 }")},
     {.name = "CSThreeVsThreeInfoView", .map = CROSS_3V3_MAP_ID, .then = roster},
+    {.name = "CSThreeVsThreeInfoView.shown",
+     .view = "CSThreeVsThreeInfoView",
+     .map = CROSS_3V3_MAP_ID,
+     .then =
+         [](LocalWorld& world) {
+             roster(world);
+             world.tap("taskTab");
+             world.advance(1.1);
+         }},
     {.name = "CSTVTFinishView",
      .open = pushing<moxproto::m_cross_4v4_game_end_toc>(
          "result: 2 reward_score: 30 reward_exp: 100000 prop_list { prop_id: 22700101 }")},
