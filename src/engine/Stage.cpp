@@ -42,6 +42,8 @@ Stage::Stage()
       keyboard_(std::make_unique<Keyboard>()),
       root_(Node::create(DESIGN_SIZE)) {
     root_->enter(*this);
+    renderer_->getGlyphs().prepareWhenIdle([this] { return renderer_->getView().a; },
+                                           [this]() -> Canvas& { return renderer_->getCanvas(); });
 }
 
 Stage::~Stage() {
@@ -86,8 +88,6 @@ void Stage::openWindow(const std::string& title, Size size) {
     window_ = std::make_unique<Window>(title, static_cast<int>(size.width), static_cast<int>(size.height));
     renderer_->setScreen(window_->getCanvas());
     handle({.kind = WindowEvent::Kind::Resized});
-    renderer_->getGlyphs().prepareWhenIdle([this] { return renderer_->getView().a; },
-                                           [this]() -> Canvas& { return renderer_->getCanvas(); });
 }
 
 void Stage::run() {

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
+#include <thread>
+
+#include "base/Inbox.h"
 #include "base/Log.h"
 #include "platform/Files.h"
 #include "platform/LateLibrary.h"
@@ -27,6 +31,9 @@ bool mixerInstalled() {
     return lateLibrary<Mixer>("libSDL2_mixer-2.0.so.0") != nullptr;
 }
 
+/// For the process: once bound, the library stays.
+std::atomic<bool> mixerBound{false};
+
 constexpr int SAMPLE_RATE = 44100;
 constexpr int BUFFER_SAMPLES = 1024;
 constexpr int EFFECT_CHANNELS = 16;
@@ -47,8 +54,25 @@ Audio::~Audio() {
 
 bool Audio::openDevice() {
     if (device_ != Device::Untried) return device_ == Device::Open;
+    if (LaunchOptions::getInstance().mute) {
+        device_ = Device::Absent;
+        return false;
+    }
+    if (!mixerBound) {
+        device_ = Device::Binding;
+        std::thread([sender = Inbox::sender()] {
+            const bool installed = mixerInstalled();
+            mixerBound = true;
+            // An audio made since (the client started afresh) has not asked: it binds for itself when it does.
+            sender.post([installed] {
+                if (Audio* audio = Audio::existing(); audio && audio->device_ == Device::Binding)
+                    audio->libraryBound(installed);
+            });
+        }).detach();
+        return false;
+    }
     device_ = Device::Absent;
-    if (LaunchOptions::getInstance().mute || !mixerInstalled() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (!mixerInstalled() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (mixer().Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, BUFFER_SAMPLES) != 0) {
         logWarning("no sound: {}", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -57,6 +81,13 @@ bool Audio::openDevice() {
     mixer().Mix_AllocateChannels(EFFECT_CHANNELS);
     device_ = Device::Open;
     return true;
+}
+
+void Audio::libraryBound(bool installed) {
+    device_ = installed ? Device::Untried : Device::Absent;
+    if (!installed) return;
+    for (const std::string& name : std::exchange(preloads_, {})) effect(name);
+    if (!musicName_.empty() && !music_) playMusic(std::string(musicName_));
 }
 
 void Audio::playMusic(const std::string& name) {
@@ -91,7 +122,7 @@ Mix_Chunk* Audio::effect(const std::string& name) {
 }
 
 void Audio::preloadEffect(const std::string& name) {
-    effect(name);
+    if (!effect(name) && device_ == Device::Binding) preloads_.push_back(name);
 }
 
 void Audio::playEffect(const std::string& name) {

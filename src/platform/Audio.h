@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
@@ -10,6 +11,8 @@ struct Mix_Chunk;
 struct _Mix_Music;
 
 /// Plays music and sound effects by resource name. Without a sound device, or without the file, there is silence.
+/// The sound library is bound on a thread of its own when the first sound that has a file is asked for; until it is
+/// in, the music and the effects to preload are remembered, and effects to play are let go.
 class Audio : public Singleton<Audio> {
 public:
     ~Audio();
@@ -32,14 +35,17 @@ public:
     Signal<const std::string&> effectPlayed;
 
 private:
-    enum class Device { Untried, Open, Absent };
+    enum class Device { Untried, Binding, Open, Absent };
 
     /// Opens the device when the first sound is really there to play.
     bool openDevice();
+    /// In the frame after the library is bound.
+    void libraryBound(bool installed);
     Mix_Chunk* effect(const std::string& name);
 
     Device device_ = Device::Untried;
     _Mix_Music* music_ = nullptr;
     std::string musicName_;
     std::map<std::string, Mix_Chunk*> effects_;
+    std::vector<std::string> preloads_;
 };

@@ -1,9 +1,12 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "base/Bytes.h"
+#include "base/Inbox.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
 #include "platform/LaunchOptions.h"
@@ -39,9 +42,23 @@ void playEverything() {
     audio.resumeMusic();
 }
 
+/// The library is bound on a thread of its own; what was asked meanwhile comes in the frame after.
+void awaitTheLibrary() {
+    for (int frame = 0; frame < 500 && !Mix_PlayingMusic(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Inbox::drain();
+    }
+}
+
 TEST(Audio, PlaysWhatIsThereAndIsSilentWithoutAFileOrADevice) {
     playEverything();
-    EXPECT_TRUE(Mix_PlayingMusic());
+    awaitTheLibrary();
+    EXPECT_TRUE(Mix_PlayingMusic()) << "the music asked for while the library was bound";
+    EXPECT_EQ(Audio::getInstance().currentMusic(), "tune.wav");
+    Audio::getInstance().playMusic("broken.wav");
+    EXPECT_FALSE(Mix_PlayingMusic()) << "a damaged file is silence";
+    Audio::getInstance().playMusic("tune.wav");
+    EXPECT_TRUE(Mix_PlayingMusic()) << "once bound, at once";
     Audio::getInstance().stopMusic();
     EXPECT_FALSE(Mix_PlayingMusic());
 
