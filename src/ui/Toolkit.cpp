@@ -1,5 +1,6 @@
 #include "ui/Toolkit.h"
 
+#include "base/Text.h"
 #include "engine/Stage.h"
 #include "runtime/Helper.h"
 #include "runtime/Prompts.h"
@@ -34,7 +35,9 @@ Node* showPromptAlert(const Prompts::Alert& prompt) {
 void fillPrompts() {
     auto& prompts = Prompts::getInstance();
     prompts.showRefusal = [](int64_t code, const std::string& reason) {
-        showTip(reason.empty() ? HtmlUtil::fromDesign(Helper::errorText(code)) : HtmlUtil::escape(reason));
+        // The reply names no item, so the text's item placeholder is read as the materials the request lacked.
+        const std::string text = text::replaceAll(Helper::errorText(code), "|item|", "材料");
+        showTip(reason.empty() ? HtmlUtil::fromDesign(text) : HtmlUtil::escape(reason));
     };
     prompts.showToast = [](const std::string& text) {
         NotifyOnScreen::add(HtmlUtil::escape(text), {.parent = &LayerManager::fullLayer()});

@@ -56,7 +56,7 @@ TEST_F(Commands, ChangeWhatTheyNameWrittenEitherWay) {
 
     moxproto::m_chat_in_channel_tos chat;
     chat.set_channel_type(1);
-    chat.set_msg("//level*99");  // as the client's chat box writes a space
+    chat.set_msg("//level=99");  // the chat box drops spaces, so a chat line parts its words by "="
     peer_.send(chat);
     EXPECT_THAT(peer_.take<moxproto::m_gm_command_toc>(),
                 ElementsAre(Property(&moxproto::m_gm_command_toc::succ, true)));

@@ -1,6 +1,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "gallery/WidgetsView.h"
+#include "runtime/Helper.h"
 #include "runtime/Prompts.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/gameDesc.h"
 #include "ui/WidgetTest.h"
@@ -27,6 +29,15 @@ private:
     }
 
     int index_;
+};
+
+/// A window off the panel stack that takes every touch of the screen.
+class ModalView : public BaseLayer {
+public:
+    explicit ModalView(const OpenCloseRequest&) : BaseLayer({.touches = Touches::Everywhere}) {}
+
+private:
+    void build() override { setContentSize({100, 100}); }
 };
 
 /// Has no features, so that their panels and listeners stay out of the way.
@@ -88,6 +99,55 @@ TEST_F(Windows, RefusedRequestWaitsUntilItIsAnsweredOrClosed) {
     EXPECT_TRUE(shows("第4"));
     EXPECT_EQ(opener.get()->getWorldBox(), Rect(0, 100, 960, 600));
     EXPECT_EQ(panels(), Texts{});
+}
+
+TEST_F(Windows, TheBackKeyClosesAModalWindowOffTheStackInTheOrderTheyAreDrawn) {
+    // As the game's own handler does: the top panel of the stack, else the question whether to leave.
+    int backsBelow = 0;
+    stage().addKeyListener(*this, [&backsBelow](const KeyEvent& event) {
+        if (event.key != Key::Back) return false;
+        if (!PanelManager::closeTopByBackKey()) ++backsBelow;
+        return true;
+    });
+    PanelOpener<ModalView> above, below;
+    above.opensOn(EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW, {.layer = LayerManager::topLayer});
+    below.opensOn(EventType::OPEN_CLOSE_ACTCODE_VIEW, {.layer = LayerManager::uiLayer});
+    opener.opensOn(EVENT);
+
+    openPanel(EVENT, {.index = 1});
+    openPanel(EventType::OPEN_CLOSE_ACHIEVEMENT_VIEW);
+    stage().pressKey(Key::Back);
+    EXPECT_FALSE(above.isOpen());
+    EXPECT_EQ(panels(), Texts{"SampleView"});
+
+    openPanel(EventType::OPEN_CLOSE_ACTCODE_VIEW);
+    stage().pressKey(Key::Back);
+    EXPECT_TRUE(below.isOpen());
+    EXPECT_EQ(panels(), Texts{});
+    stage().pressKey(Key::Back);
+    EXPECT_FALSE(below.isOpen());
+    EXPECT_EQ(backsBelow, 0);
+
+    // Of two on one layer, the one drawn in front, though it opened first.
+    PanelOpener<ModalView> front, back;
+    front.opensOn(EventType::OPEN_CLOSE_ACTIVITYSHOW_VIEW, {.layer = LayerManager::topLayer, .zOrder = 5});
+    back.opensOn(EventType::OPEN_CLOSE_ACTIVITY_BOX, {.layer = LayerManager::topLayer, .zOrder = 1});
+    openPanel(EventType::OPEN_CLOSE_ACTIVITYSHOW_VIEW);
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_BOX);
+    stage().pressKey(Key::Back);
+    EXPECT_FALSE(front.isOpen());
+    EXPECT_TRUE(back.isOpen());
+    stage().pressKey(Key::Back);
+    EXPECT_FALSE(back.isOpen());
+    EXPECT_EQ(backsBelow, 0);
+
+    // A screen of the login is no window: the back key asks whether to leave.
+    PanelOpener<ModalView> screen;
+    screen.opensOn(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW, {.layer = LayerManager::fullLayer});
+    openPanel(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW);
+    stage().pressKey(Key::Back);
+    EXPECT_TRUE(screen.isOpen());
+    EXPECT_EQ(backsBelow, 1);
 }
 
 TEST_F(Windows, MissingAtlasOpensNothingAndKeepsNoOther) {
@@ -196,6 +256,12 @@ TEST_F(Windows, ReconnectPromptYieldsOnlyToItsButton) {
     EXPECT_EQ(reports(), Texts{"again"});
 }
 
+TEST_F(Windows, ARefusalReadsTheItemThatItsReplyDoesNotNameAsTheMaterials) {
+    Helper::errorHandler(8, "");
+    EXPECT_TRUE(shows("材料数量不足"));
+    EXPECT_FALSE(shows("|item|"));
+}
+
 TEST_F(Windows, AtMostTwoToastsShowAndEachLeavesInTime) {
     for (const char* text : {"一", "二", "三"}) {
         ui::showTip(HtmlUtil::escape(text));
@@ -247,6 +313,17 @@ TEST_F(Windows, BlockingLayersKeepTouchesFromWhatLiesBelow) {
     EXPECT_EQ(reports(), Texts{"closed"});
     tap(behind);
     EXPECT_EQ(reports(), Texts{"behind"});
+
+    // The back key closes what a touch outside would.
+    int backsBelow = 0;
+    stage().addKeyListener(*this,
+                           [&backsBelow](const KeyEvent& event) { return event.key == Key::Back && ++backsBelow; });
+    LayerManager::topLayer().addChild(
+        ui::newNoThroughLayer({.size = {50, 50}, .outclose = true, .closeCallBack = report("closed")}));
+    stage().pressKey(Key::Back);
+    tap(behind);
+    EXPECT_EQ(reports(), (Texts{"closed", "behind"}));
+    EXPECT_EQ(backsBelow, 0);
 }
 
 TEST_F(Windows, EveryTabOfTheWidgetPageBuildsAndLeavesNothingRunning) {

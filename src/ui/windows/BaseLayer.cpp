@@ -70,6 +70,7 @@ void BaseLayer::addCCloseSelfFunc() {
 }
 
 void BaseLayer::setTouches(Touches touches, bool swallow) {
+    takesEveryTouch_ = swallow && touches == Touches::Everywhere;
     setTouchHandler({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
                      .moved = [this](const Touch& touch) { onTouchMoved(touch); },
                      .ended = [this](const Touch& touch) { onTouchEnded(touch); },

@@ -83,6 +83,8 @@ public:
     void addCCloseSelfFunc();
 
     void setTouches(Touches touches, bool swallow = true);
+    /// Whether it claims every touch of the screen, as a modal window does.
+    bool takesEveryTouch() const { return takesEveryTouch_; }
     const LayoutUtil& layout();
 
 protected:
@@ -99,6 +101,7 @@ private:
     std::string layoutName_;
     std::optional<LayoutUtil> layout_;
     std::optional<EventType> closeEvent_;
+    bool takesEveryTouch_ = false;
 };
 
 namespace ui {

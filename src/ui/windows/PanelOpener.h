@@ -54,6 +54,9 @@ protected:
 
 private:
     void show(std::unique_ptr<Node> view);
+    void takeBackKey(Node& view);
+    /// Whether a modal window, or a panel of the stack, is drawn over the view.
+    static bool isCovered(const Node& view);
 
     std::string name_;
     std::optional<EventType> event_;

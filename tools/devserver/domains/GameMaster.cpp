@@ -1,7 +1,5 @@
 #include "devserver/domains/GameMaster.h"
 
-#include <algorithm>
-
 #include "base/Text.h"
 #include "config/fixed/GameConstants.h"
 #include "devserver/domains/Bag.h"
@@ -84,11 +82,8 @@ void GameMaster::answer(Player& player, const moxproto::m_gm_command_tos& reques
 
 bool GameMaster::answerChat(Player& player, std::string_view line) {
     if (!line.starts_with(CHAT_PREFIX)) return false;
-    // The client's chat box writes each space as "*" before it sends the line.
-    std::string command(line.substr(CHAT_PREFIX.size()));
-    std::ranges::replace(command, '*', ' ');
     moxproto::m_gm_command_tos request;
-    request.set_command(std::move(command));
+    request.set_command(std::string(line.substr(CHAT_PREFIX.size())));
     answer(player, request);
     return true;
 }

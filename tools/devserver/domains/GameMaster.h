@@ -43,7 +43,8 @@ public:
     static constexpr int64_t MOST = 999'999'999'999;
     /// The developer's commands, for the help of the server and of ./run.
     static constexpr const char* USAGE =
-        R"(Developer commands, typed into the game's command panel or into chat after "//":
+        R"(Developer commands, typed into the game's command panel or into chat after "//" (in chat with "=" between
+the words, as in //day=9, since the chat box drops spaces):
   recharge N       pays N yuan in, as a real player would, for 5000 diamonds each; counted today and in all
   spend N          spends N diamonds; counted today and in all
   day N            moves the clock by whole days, so that today is day N since the opening

@@ -1,5 +1,6 @@
 #include "features/mainScreen/icons/ActivityIcons.h"
 
+#include "base/Containers.h"
 #include "config/WorldConstants.h"
 #include "engine/Stage.h"
 #include "features/instances/InstanceHooks.h"
@@ -10,6 +11,7 @@
 #include "features/mainScreen/icons/IconHooks.h"
 #include "features/mainScreen/icons/LeaveRules.h"
 #include "game/role/RoleModel.h"
+#include "game/widgets/FloatingWindow.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
@@ -19,6 +21,7 @@
 #include "tables/activity.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/notices/BroadcastMessage.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace {
 
@@ -177,6 +180,49 @@ TEST_F(Icons, WithEverySwitchOnAllStayClearOfTheHeadAndCanBeReached) {
     advance(0.3);
     tap("bxactivity");
     EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(Icons, EveryIconOpensItsFeatureOrSaysWhyNot) {
+    std::vector<int64_t> all;
+    for (int64_t id = 1; id <= CDKEY; ++id) all.push_back(id);
+    switchOn(all);
+    advance(0.5);
+    std::vector<std::string> names;
+    shown("activityArea")->forEachNode([&names](Node& node) {
+        if (dynamic_cast<IconButton*>(&node) && node.isShown()) names.push_back(node.getName());
+    });
+    ASSERT_GT(names.size(), 20u);
+    const auto floating = [] { return LayerManager::topLayer().getChildren().size(); };
+    const auto openSlots = [] { return std::ranges::count_if(PanelRegistry::all(), &PanelSlot::isOpen); };
+    for (const std::string& name : names) {
+        Node* icon = shown(name);
+        if (!icon) continue;  // in the window of more icons
+        const size_t windows = floating();
+        const auto slots = openSlots();
+        std::vector<PanelSlot*> openBefore;
+        std::ranges::copy_if(PanelRegistry::all(), std::back_inserter(openBefore), &PanelSlot::isOpen);
+        const int64_t map = gameGlobal().map.mapId;
+        const Vec2 centre = icon->getWorldBox().center();
+        const auto targets = Stage::getInstance().getTouchTargets(centre);
+        ASSERT_FALSE(targets.empty()) << name;
+        bool onTop = false;
+        for (const Node* node = targets.front(); node && !onTop; node = node->getParent()) onTop = node == icon;
+        EXPECT_TRUE(onTop) << name << " is covered by " << typeid(*targets.front()).name();
+        tap(*icon);
+        advance(1);
+        const bool answered = !panels().empty() || !toasts().empty() || floating() != windows || openSlots() != slots ||
+                              gameGlobal().map.mapId != map;
+        EXPECT_TRUE(answered) << name << " did nothing; it asked " << testing::PrintToString(requests());
+        for (int i = 0; i < 10 && PanelManager::hasView(); ++i) Stage::getInstance().pressKey(Key::Back);
+        for (PanelSlot* slot : PanelRegistry::all()) {
+            if (slot->isOpen() && !contains(openBefore, slot)) slot->close();
+        }
+        for (Node* window : LayerManager::topLayer().getChildren()) {
+            if (dynamic_cast<FloatingWindowBase*>(window)) window->removeFromParent();
+        }
+        advance(3);
+        if (gameGlobal().map.mapId != map) world().goTo(MAIN_CITY_MAP_ID);
+    }
 }
 
 TEST_F(Icons, FoldingKeepsOnlyTheMarkedOnesAndRefusesAGuide) {

@@ -1,5 +1,6 @@
 #include "features/mainScreen/target/SelectTargetLayer.h"
 
+#include "engine/Stage.h"
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/ScreenMaps.h"
@@ -53,6 +54,12 @@ int rowOfLockedTarget(const std::vector<Row>& rows) {
 
 void SelectTargetLayer::build() {
     send::m_search_around_info_tos();
+    // It stands beside the panels, not among them: the back key closes it first.
+    Stage::getInstance().addKeyListener(*this, [this](const KeyEvent& event) {
+        if (event.key != Key::Back) return false;
+        close();
+        return true;
+    });
     list_ = place("list", ui::newList<Row>({.cell = "SelectTargetLayer.row"}, fillRow)).onSelect(attack);
 
     const SceneElement* locked = ElementsManager::getLockTarget();

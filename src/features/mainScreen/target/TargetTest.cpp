@@ -180,4 +180,12 @@ TEST_F(Target, TheListAttacksOnATapAndTakesTheBlacklistOnEitherTab) {
     EXPECT_FALSE(shows("黑名单"));
 }
 
+TEST_F(Target, EscClosesTheListAndAsksNothingAboutLeaving) {
+    openPanel(EventType::OPEN_CLOSE_SELECT_TARGET_VIEW);
+    ASSERT_TRUE(shows("怪物"));
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(shows("怪物") || shows("你确定要退出游戏吗"));
+}
+
 }  // namespace

@@ -2,19 +2,12 @@
 
 #include "base/Text.h"
 #include "config/MissionConstant.h"
-#include "engine/Stage.h"
 #include "game/role/RoleModel.h"
 #include "tables/npcBaseVo.h"
 
 NpcTalkView::NpcTalkView(const OpenCloseRequest& request)
     : BaseLayer({.layout = "MainUINpcTalkView", .touches = Touches::Everywhere}), npcId_(request.npcid.value_or(0)) {
     setCloseEvent(EventType::OPEN_NPC_TALK_VIEW);
-    // It stands above the panels, so the back key is its own: Esc closes it rather than asking to leave the game.
-    Stage::getInstance().addKeyListener(*this, [this](const KeyEvent& event) {
-        if (event.key != Key::Back) return false;
-        close();
-        return true;
-    });
 }
 
 void NpcTalkView::build() {
