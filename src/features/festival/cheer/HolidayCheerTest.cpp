@@ -163,6 +163,27 @@ TEST_F(HolidayCheer, TheDailyPurchaseOpensOnTheDayThatCanBeActedOn) {
     EXPECT_EQ(dayOf({{0, 100}, {2, 200}}), 2);
 }
 
+TEST_F(HolidayCheer, EveryDayOfTheDailyPurchaseShowsItsStateMark) {
+    openPanel(EventType::OPEN_CLOSE_HOLIDAYCHEER_PANEL, {.iconid = ICON});
+    frame();
+    deliver<m_jieri2_all_info_act_toc>("act_list { key: '4' val1: 1 val2: '每日限购' }");
+    frame();
+    const int64_t now = gameGlobal().serverTime;
+    const auto days = [now](int state) {
+        return fmt::format("list {{ id: 4 data_list {{ day: 1 state: {} end_date: {} }} }}", state, now + 100);
+    };
+    deliver<m_jieri2_daily_gift_info_toc>(days(DailyPurchaseView::RECEIVED));
+    frame();
+    EXPECT_NE(find("mark"), nullptr) << "a received day is marked";
+    EXPECT_NE(find("claimed"), nullptr);
+    EXPECT_EQ(find("buy"), nullptr);
+
+    deliver<m_jieri2_daily_gift_info_toc>(days(DailyPurchaseView::BOUGHT));
+    frame();
+    EXPECT_NE(find("mark"), nullptr);
+    EXPECT_TRUE(shows("可领取"));
+}
+
 class HolidayCheerHunt : public WorldTest {};
 
 TEST_F(HolidayCheerHunt, TheNianBeastIsHuntedInItsInstanceUntilItIsKilled) {

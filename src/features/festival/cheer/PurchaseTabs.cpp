@@ -108,8 +108,8 @@ void DailyPurchaseView::selectDay(int number) {
     for (const char* name : {"buy", "claimed", "mark", "oldPrice", "newPrice", "yuan1", "yuan2", "strike"})
         if (auto* node = find<Node>(name)) node->setVisible(false);
     if (state == RECEIVED) {
-        setShown({"claimed", "mark"}, true);
-        setPicture("mark", "#dailypurchase/missedPurchase.png");
+        setShown({"claimed"}, true);
+        setPicture("mark", "#dailypurchase/missedPurchase.png").setVisible(true);
     } else {
         auto& buy = place("buy", ui::newRed1Button(state == BOUGHT ? "可领取" : "购买", [id = id_, number, state] {
                               if (state == BOUGHT)
@@ -119,10 +119,9 @@ void DailyPurchaseView::selectDay(int number) {
                           }));
         buy.setGrey(state == NOT_ON_SALE);
         if (state == BOUGHT) GameUtil::addEffToBtn(buy, {}, BUY_GLOW_X, BUY_GLOW_Y);
-        if (state != TO_BUY) {
-            setShown({"mark"}, true);
-            setPicture("mark", state == NOT_ON_SALE ? "#dailypurchase/end.png" : "#dailypurchase/missedPurchase.png");
-        }
+        if (state != TO_BUY)
+            setPicture("mark", state == NOT_ON_SALE ? "#dailypurchase/end.png" : "#dailypurchase/missedPurchase.png")
+                .setVisible(true);
         place("oldPrice", ui::newLabelAtlas(text::number(day->old_rmb() / YUAN), PRICE_DIGITS));
         place("newPrice", ui::newLabelAtlas(text::number(day->rmb() / YUAN), PRICE_DIGITS));
         setShown({"yuan1", "yuan2", "strike"}, true);
