@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/LaunchOptions.h"
 #include "platform/MessageDispatcher.h"
+#include "platform/window/Window.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ void tellFolder(const UserFolderClaim& claim) {
 int main(int argc, char** argv) {
     try {
         std::optional<UserFolderClaim> claim;
+        // A game that starts afresh plays on in the same window.
+        const WindowKeeper keeper;
         for (bool again = true; again; Singletons::destroyAll()) {
             if (const auto exitCode = LaunchOptions::getInstance().parse(argc, argv)) return *exitCode;
             if (!claim) tellFolder(claim.emplace());

@@ -1,6 +1,8 @@
 #include "platform/window/Window.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/window/Sdl.h"
 
@@ -76,9 +78,45 @@ std::shared_ptr<SDL_Window> openWindow(const std::string& title, int width, int 
     return {window, [video](SDL_Window* done) { SDL_DestroyWindow(done); }};
 }
 
+/// The window a `WindowKeeper` holds for the next one, with the renderer that draws in it.
+struct KeptWindow {
+    bool keeping = false;
+    std::shared_ptr<SDL_Window> window;
+    std::shared_ptr<SDL_Renderer> renderer;
+};
+
+KeptWindow& kept() {
+    static KeptWindow kept;
+    return kept;
+}
+
+/// Keys, text, the mouse and touches that went to the game before.
+void dropQueuedInput() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+}
+
 }  // namespace
 
-Window::Window(const std::string& title, int width, int height) : window_(openWindow(title, width, height)) {
+WindowKeeper::WindowKeeper() {
+    if (std::exchange(kept().keeping, true)) throw std::logic_error("only one window keeper at a time");
+}
+
+WindowKeeper::~WindowKeeper() {
+    kept() = {};
+}
+
+Window::Window(const std::string& title, int width, int height) {
+    if (kept().window) {
+        window_ = std::exchange(kept().window, nullptr);
+        renderer_ = std::exchange(kept().renderer, nullptr);
+        SDL_SetWindowTitle(window_.get(), title.c_str());
+        dropQueuedInput();
+        canvas_ = std::make_unique<Canvas>(renderer_);
+        stopTextInput();
+        return;
+    }
+    window_ = openWindow(title, width, height);
     SDL_SetWindowMinimumSize(window_.get(), MIN_WIDTH, MIN_HEIGHT);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     constexpr Uint32 VSYNC = SDL_RENDERER_PRESENTVSYNC;
@@ -92,6 +130,19 @@ Window::Window(const std::string& title, int width, int height) : window_(openWi
     renderer_.reset(renderer, [window = window_](SDL_Renderer* done) { SDL_DestroyRenderer(done); });
     canvas_ = std::make_unique<Canvas>(renderer_);
     stopTextInput();
+}
+
+Window::~Window() {
+    canvas_.reset();
+    if (kept().keeping && renderer_) {
+        stopTextInput();
+        kept().window = std::move(window_);
+        kept().renderer = std::move(renderer_);
+    }
+}
+
+std::uint32_t Window::getSystemId() const {
+    return SDL_GetWindowID(window_.get());
 }
 
 std::pair<int, int> Window::getPixelSize() const {

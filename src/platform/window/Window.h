@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +15,13 @@ union SDL_Event;
 /// The desktop window: its surface and its input. All coordinates are in real pixels, also on a dense display.
 class Window {
 public:
-    /// Throws when there is no display.
+    /// Throws when there is no display. While a `WindowKeeper` lives, takes up the window it keeps, if any: with the
+    /// place, size and keyboard focus the player left it with, and without the input the game before it was sent.
     Window(const std::string& title, int width, int height);
+    /// Hands the window to the living `WindowKeeper`, if any; otherwise closes it.
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     Canvas& getCanvas() { return *canvas_; }
     std::pair<int, int> getPixelSize() const;
@@ -26,6 +32,8 @@ public:
     void stopTextInput();
     std::string getClipboard() const;
     void setClipboard(const std::string& text);
+    /// The system's number for the window: the same for as long as it stays open.
+    std::uint32_t getSystemId() const;
 
 private:
     std::optional<WindowEvent> translate(SDL_Event& event) const;
@@ -34,4 +42,15 @@ private:
     std::shared_ptr<SDL_Window> window_;
     std::shared_ptr<SDL_Renderer> renderer_;
     std::unique_ptr<Canvas> canvas_;
+};
+
+/// Keeps a window that is done with open for the next one. The game that starts afresh goes on in the window the player
+/// was using: a new one might not get the keyboard from a window manager that keeps windows from stealing the focus.
+/// One at a time; the kept window closes with it.
+class WindowKeeper {
+public:
+    WindowKeeper();
+    ~WindowKeeper();
+    WindowKeeper(const WindowKeeper&) = delete;
+    WindowKeeper& operator=(const WindowKeeper&) = delete;
 };
