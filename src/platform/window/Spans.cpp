@@ -10,6 +10,9 @@ namespace spans {
 namespace {
 
 constexpr uint32_t OPAQUE = 0xFF000000;
+// How far ahead a copy asks for its source's rows, and the pixels of a cache line.
+constexpr int PREFETCH_ROWS = 4;
+constexpr int PREFETCH_PIXELS = 16;
 
 /// `value` / 255, rounded, for any value up to 65,535.
 constexpr uint32_t divide255(uint32_t value) {
@@ -229,7 +232,26 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
         columns[static_cast<size_t>(x)].first += from.x;
     }
 
+    // A page's rows lie far apart in memory, so the rows a few ahead are asked for while this one is drawn.
+    const auto [leftmost, rightmost] = std::minmax(columns.front().first, columns.back().first);
+    const auto fetch = [&](int y) {
+        if (y >= cut.y + cut.height) return;
+        const int line = from.y + sampleOf(placeOf(y - to.y, to.height, copy.flipY), to.height, from.height).first;
+        const uint32_t* const start = source.row(line);
+        for (int x = leftmost; x <= rightmost + 1; x += PREFETCH_PIXELS) __builtin_prefetch(start + x);
+        __builtin_prefetch(start + rightmost + 1);
+        if (coverage.blocks) {
+            const uint8_t* const blocks = coverage.row(line);
+            for (int block = leftmost / Coverage::BLOCK; block <= rightmost / Coverage::BLOCK; block += 64) {
+                __builtin_prefetch(blocks + block);
+            }
+            __builtin_prefetch(blocks + rightmost / Coverage::BLOCK);
+        }
+    };
+    for (int y = cut.y; y < cut.y + std::min(PREFETCH_ROWS, cut.height); ++y) fetch(y);
+
     for (int y = cut.y; y < cut.y + cut.height; ++y) {
+        fetch(y + PREFETCH_ROWS);
         const int row = placeOf(y - to.y, to.height, copy.flipY);
         const Samples down = sampleOf(row, to.height, from.height);
         const uint32_t* const upper = source.row(from.y + down.first);
