@@ -88,11 +88,24 @@ CanvasTexture::CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture
     if (!texture) sdl::fail("cannot create a texture");
 }
 
+namespace {
+
+/// What the rows of a texture in software hold: kept after its pixels.
+spans::Coverage coverageOf(uint32_t* pixels, int width, int height) {
+    return {reinterpret_cast<uint8_t*>(pixels + static_cast<size_t>(width) * height),
+            spans::Coverage::strideFor(width)};
+}
+
+}  // namespace
+
 CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<uint64_t> pastes)
-    : pixels_(new uint32_t[static_cast<size_t>(std::max(width, 1)) * std::max(height, 1)]),
-      width_(std::max(width, 1)),
-      height_(std::max(height, 1)),
-      pastes_(std::move(pastes)) {}
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), pastes_(std::move(pastes)) {
+    // The pixels, then what their rows' blocks hold; until it is pasted over, any block may show.
+    const size_t pixels = static_cast<size_t>(width_) * height_;
+    const size_t blocks = static_cast<size_t>(spans::Coverage::strideFor(width_)) * height_;
+    pixels_.reset(new uint32_t[pixels + (blocks + 3) / 4]);
+    std::fill_n(coverageOf(pixels_.get(), width_, height_).blocks, blocks, spans::Coverage::MIXED);
+}
 
 CanvasTexture::~CanvasTexture() {
     if (texture_) SDL_DestroyTexture(texture_);
@@ -111,6 +124,7 @@ void CanvasTexture::paste(const Image& part, int x, int y) {
                 out[column] = spans::premultiplied({in[0], in[1], in[2], in[3]});
             }
         }
+        coverageOf(pixels_.get(), width_, height_).update(into, inside);
         return;
     }
     // In strips, through a buffer that stays in the cache rather than through a fresh copy of a large picture.
@@ -162,7 +176,15 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
         auto texture = std::make_unique<CanvasTexture>(width, height, pastes_);
         const spans::Pixels in = from.pixels(), out = texture->pixels();
         const int columns = std::min(in.width, out.width);
-        for (int y = 0; y < std::min(in.height, out.height); ++y) std::copy_n(in.row(y), columns, out.row(y));
+        // The blocks wholly within the copy keep what they hold; the rest stay unknown.
+        const spans::Coverage inBlocks = coverageOf(from.pixels_.get(), from.width_, from.height_);
+        const spans::Coverage outBlocks = coverageOf(texture->pixels_.get(), texture->width_, texture->height_);
+        const int blocks =
+            std::min(columns == out.width ? outBlocks.stride : columns / spans::Coverage::BLOCK, inBlocks.stride);
+        for (int y = 0; y < std::min(in.height, out.height); ++y) {
+            std::copy_n(in.row(y), columns, out.row(y));
+            std::copy_n(inBlocks.row(y), blocks, outBlocks.row(y));
+        }
         ++*pastes_;
         return texture;
     }
@@ -320,7 +342,8 @@ void Canvas::drawQuad(const spans::Pixels& into, const Quad& given, const Canvas
                  .flipX = (c.x - a.x) * (c.u - a.u) < 0,
                  .flipY = (c.y - a.y) * (c.v - a.v) < 0,
                  .top = a.color == d.color || downwards ? d.color : a.color,
-                 .bottom = a.color == d.color || downwards ? a.color : d.color});
+                 .bottom = a.color == d.color || downwards ? a.color : d.color},
+                coverageOf(texture->pixels_.get(), texture->width_, texture->height_));
 }
 
 spans::Pixels Canvas::target() {

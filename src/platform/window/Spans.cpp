@@ -10,6 +10,9 @@ namespace spans {
 namespace {
 
 constexpr uint32_t OPAQUE = 0xFF000000;
+// How far ahead a copy asks for its source's rows, and the pixels of a cache line.
+constexpr int PREFETCH_ROWS = 4;
+constexpr int PREFETCH_PIXELS = 16;
 
 /// `value` / 255, rounded, for any value up to 65,535.
 constexpr uint32_t divide255(uint32_t value) {
@@ -147,7 +150,45 @@ void coverRow(uint32_t* out, const uint32_t* in, int count) {
     for (; x < count; ++x, in += STEP) out[x] = blend(out[x], *in);
 }
 
+/// Calls `visit(first, count, opaque)` for each run of the columns [first, first + count) of row `y` of a picture
+/// whose blocks are all opaque, or all of a mixture, as its coverage tells; clear runs are left out. Without a
+/// coverage the whole is one mixed run.
+template <class Visit>
+void visibleRuns(const Coverage& coverage, int y, int first, int count, const Visit& visit) {
+    if (!coverage.blocks) return visit(first, count, false);
+    const uint8_t* const blocks = coverage.row(y);
+    constexpr int COVERAGE_BLOCK = Coverage::BLOCK;
+    const int end = first + count;
+    for (int at = first; at < end;) {
+        const uint8_t kind = blocks[at / COVERAGE_BLOCK];
+        int next = std::min((at / COVERAGE_BLOCK + 1) * COVERAGE_BLOCK, end);
+        while (next < end && blocks[next / COVERAGE_BLOCK] == kind) next = std::min(next + COVERAGE_BLOCK, end);
+        if (kind != Coverage::CLEAR) visit(at, next - at, kind == Coverage::OPAQUE);
+        at = next;
+    }
+}
+
 }  // namespace
+
+void Coverage::update(const Pixels& pixels, const PixelRect& region) const {
+    const PixelRect inside = intersection(region, {0, 0, pixels.width, pixels.height});
+    if (isEmpty(inside)) return;
+    const int firstBlock = inside.x / BLOCK;
+    const int endBlock = (inside.x + inside.width - 1) / BLOCK + 1;
+    for (int y = inside.y; y < inside.y + inside.height; ++y) {
+        const uint32_t* const pixel = pixels.row(y);
+        uint8_t* const blocks = row(y);
+        for (int block = firstBlock; block < endBlock; ++block) {
+            const int left = block * BLOCK, right = std::min(left + BLOCK, pixels.width);
+            uint32_t all = ~0u, any = 0;
+            for (int x = left; x < right; ++x) {
+                all &= pixel[x];
+                any |= pixel[x];
+            }
+            blocks[block] = all >= spans::OPAQUE ? Coverage::OPAQUE : any == 0 ? Coverage::CLEAR : Coverage::MIXED;
+        }
+    }
+}
 
 uint32_t premultiplied(Color color) {
     return (uint32_t{color.a} << 24) | (divide255(color.r * color.a) << 16) | (divide255(color.g * color.a) << 8) |
@@ -175,7 +216,7 @@ void fillRectangle(const Pixels& target, const Paint& paint, const PixelRect& re
     }
 }
 
-void copy(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy) {
+void copy(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy, const Coverage& coverage) {
     const PixelRect& from = copy.from;
     const PixelRect& to = copy.to;
     const PixelRect cut = intersection(to, paint.clip);
@@ -191,7 +232,26 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
         columns[static_cast<size_t>(x)].first += from.x;
     }
 
+    // A page's rows lie far apart in memory, so the rows a few ahead are asked for while this one is drawn.
+    const auto [leftmost, rightmost] = std::minmax(columns.front().first, columns.back().first);
+    const auto fetch = [&](int y) {
+        if (y >= cut.y + cut.height) return;
+        const int line = from.y + sampleOf(placeOf(y - to.y, to.height, copy.flipY), to.height, from.height).first;
+        const uint32_t* const start = source.row(line);
+        for (int x = leftmost; x <= rightmost + 1; x += PREFETCH_PIXELS) __builtin_prefetch(start + x);
+        __builtin_prefetch(start + rightmost + 1);
+        if (coverage.blocks) {
+            const uint8_t* const blocks = coverage.row(line);
+            for (int block = leftmost / Coverage::BLOCK; block <= rightmost / Coverage::BLOCK; block += 64) {
+                __builtin_prefetch(blocks + block);
+            }
+            __builtin_prefetch(blocks + rightmost / Coverage::BLOCK);
+        }
+    };
+    for (int y = cut.y; y < cut.y + std::min(PREFETCH_ROWS, cut.height); ++y) fetch(y);
+
     for (int y = cut.y; y < cut.y + cut.height; ++y) {
+        fetch(y + PREFETCH_ROWS);
         const int row = placeOf(y - to.y, to.height, copy.flipY);
         const Samples down = sampleOf(row, to.height, from.height);
         const uint32_t* const upper = source.row(from.y + down.first);
@@ -200,20 +260,43 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
         const Color tint = copy.top == copy.bottom
                                ? copy.top
                                : mixColors(copy.top, copy.bottom, (static_cast<float>(y - to.y) + 0.5f) / to.height);
-        if (!scaled && !paint.additive && Tint(tint).isPlain()) {
-            const uint32_t* const in = upper + columns.front().first;
-            copy.flipX ? coverRow<-1>(out, in, cut.width) : coverRow<1>(out, in, cut.width);
+        if (!scaled) {
+            // The source's columns run down from `start` where the copy is mirrored.
+            const int start = columns.front().first;
+            const int lowest = copy.flipX ? start - cut.width + 1 : start;
+            const auto outOf = [&](int first, int count) {
+                return out + (copy.flipX ? start - (first + count - 1) : first - start);
+            };
+            const int line = from.y + down.first;
+            if (!paint.additive && Tint(tint).isPlain()) {
+                visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool opaque) {
+                    uint32_t* const into = outOf(first, count);
+                    const uint32_t* const in = upper + first;
+                    if (opaque && copy.flipX) {
+                        std::reverse_copy(in, in + count, into);
+                    } else if (opaque) {
+                        std::copy_n(in, count, into);
+                    } else if (copy.flipX) {
+                        coverRow<-1>(into, in + count - 1, count);
+                    } else {
+                        coverRow<1>(into, in, count);
+                    }
+                });
+                continue;
+            }
+            withBlend(tint, paint.additive, [&](const auto& blend) {
+                visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool) {
+                    uint32_t* const into = outOf(first, count);
+                    const int step = copy.flipX ? -1 : 1;
+                    const uint32_t* in = copy.flipX ? upper + first + count - 1 : upper + first;
+                    for (int x = 0; x < count; ++x, in += step) {
+                        if (*in != 0) into[x] = blend(into[x], *in);
+                    }
+                });
+            });
             continue;
         }
         withBlend(tint, paint.additive, [&](const auto& blend) {
-            if (!scaled) {
-                const int step = copy.flipX ? -1 : 1;
-                const uint32_t* in = upper + columns.front().first;
-                for (int x = 0; x < cut.width; ++x, in += step) {
-                    if (*in != 0) out[x] = blend(out[x], *in);
-                }
-                return;
-            }
             for (int x = 0; x < cut.width; ++x) {
                 const auto [first, weight] = columns[static_cast<size_t>(x)];
                 const uint32_t* const left = upper + first;

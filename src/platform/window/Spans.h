@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "base/Color.h"
@@ -13,6 +14,22 @@ namespace spans {
 
 uint32_t premultiplied(Color color);
 
+/// What the rows of a picture hold, in blocks of `BLOCK` pixels from the left of each row: so that a copy reads only
+/// the parts of a row that show.
+struct Coverage {
+    /// What a block holds: only clear pixels (0), only opaque ones, or any other mixture.
+    enum Block : uint8_t { CLEAR, MIXED, OPAQUE };
+    static constexpr int BLOCK = 8;
+
+    uint8_t* blocks = nullptr;
+    int stride = 0;  // blocks from one row to the next
+
+    static int strideFor(int width) { return (width + BLOCK - 1) / BLOCK; }
+    uint8_t* row(int y) const { return blocks + static_cast<ptrdiff_t>(y) * stride; }
+    /// Works out again, from the pixels, the blocks that `region` of `pixels` touches.
+    void update(const Pixels& pixels, const PixelRect& region) const;
+};
+
 /// Sets the pixels to `pixel` as it is, without blending.
 void fill(const Pixels& target, const PixelRect& region, uint32_t pixel);
 
@@ -25,14 +42,16 @@ struct Paint {
 /// A rectangle of whole pixels in one colour.
 void fillRectangle(const Pixels& target, const Paint& paint, const PixelRect& rectangle, Color color);
 
-/// `from` of `source` onto `to`, mirrored as asked, scaled with linear filtering where the sizes differ, and tinted
+/// `from` of `source` onto `to`, mirrored as asked (at its own size, reading only the blocks that the source's
+/// coverage does not give as clear), scaled with linear filtering where the sizes differ, and tinted
 /// from `top` at the top row to `bottom` at the bottom one.
 struct Copy {
     PixelRect from, to;
     bool flipX = false, flipY = false;
     Color top, bottom;
 };
-void copy(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy);
+void copy(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy,
+          const Coverage& coverage = {});
 
 /// The pixels whose centres lie in the triangle, coloured and sampled (nearest) by what they have of each corner;
 /// of two triangles that share an edge, each pixel on it goes to one. Without a source they are filled.

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/window/Canvas.h"
+
+namespace {
+
+constexpr int PAGE_WIDTH = 64, PAGE_HEIGHT = 16;
+constexpr int PICTURE_WIDTH = 37, PICTURE_HEIGHT = 5;
+constexpr int PICTURE_X = 5, PICTURE_Y = 3;  // not on a block's edge
+
+void put(Image& image, int x, int y, Color color) {
+    std::memcpy(image.at(x, y), &color, sizeof color);
+}
+
+/// Rows of clear, opaque and half-clear runs whose edges fall inside and across the page's blocks of pixels: a
+/// figure's frame, with room round it.
+Image figure() {
+    Image image(PICTURE_WIDTH, PICTURE_HEIGHT);
+    for (int y = 0; y < PICTURE_HEIGHT; ++y) {
+        for (int x = 0; x < PICTURE_WIDTH; ++x) {
+            const int at = (x + 3 * y) % 23;
+            const Color color = at < 6    ? Color{0, 0, 0, 0}
+                                : at < 15 ? Color{200, uint8_t(10 * x), 40, 255}
+                                : at < 19 ? Color{30, 220, uint8_t(5 * y), 128}
+                                          : Color{0, 0, 0, 0};
+            put(image, x, y, color);
+        }
+    }
+    for (int x = 0; x < PICTURE_WIDTH; ++x) put(image, x, 1, {0, 0, 0, 0});  // a wholly clear row
+    return image;
+}
+
+Image filled(int width, int height, Color color) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) put(image, x, y, color);
+    }
+    return image;
+}
+
+/// The picture's place on a page of `pageWidth` x `pageHeight` shown at x, y, as a picture's corners are given:
+/// bottom-left first.
+Quad pictureAt(float x, float y, Color color, bool mirrored, float pageWidth, float pageHeight) {
+    float left = PICTURE_X / pageWidth;
+    float right = (PICTURE_X + PICTURE_WIDTH) / pageWidth;
+    const float top = PICTURE_Y / pageHeight;
+    const float bottom = (PICTURE_Y + PICTURE_HEIGHT) / pageHeight;
+    if (mirrored) std::swap(left, right);
+    const float width = PICTURE_WIDTH, height = PICTURE_HEIGHT;
+    return {Vertex{x, y + height, color, left, bottom}, Vertex{x + width, y + height, color, right, bottom},
+            Vertex{x + width, y, color, right, top}, Vertex{x, y, color, left, top}};
+}
+
+struct Case {
+    const char* name;
+    Color tint;
+    bool mirrored;
+    bool additive;
+    PixelRect clip;
+    int grownWidth = 0;  // if not 0, the picture is drawn from a page grown from the first to this width
+};
+
+class SpanDrawingTest : public testing::TestWithParam<Case> {};
+
+// An upright picture at its own size is copied a run of a row at a time, leaving out what the page knows to be
+// clear and copying what it knows to be opaque; the same picture cut into triangles is sampled pixel by pixel. Both
+// must give the same bytes, however the picture is mirrored, tinted, blended or clipped, also after the page's
+// pixels under the picture were pasted over.
+TEST_P(SpanDrawingTest, ACopyThatSkipsTheClearPartsOfItsRowsShowsWhatEachPixelHolds) {
+    const Case& given = GetParam();
+    auto canvas = Canvas::createOffscreen(60, 12);
+    auto page = canvas->createTexture(PAGE_WIDTH, PAGE_HEIGHT);
+    page->paste(filled(PAGE_WIDTH, PAGE_HEIGHT, {250, 250, 250, 255}), 0, 0);
+    page->paste(figure(), PICTURE_X, PICTURE_Y);
+    float pageWidth = PAGE_WIDTH, pageHeight = PAGE_HEIGHT;
+    if (given.grownWidth != 0) {
+        page = canvas->createTexture(*page, given.grownWidth, 2 * PAGE_HEIGHT);
+        pageWidth = static_cast<float>(given.grownWidth);
+        pageHeight = 2 * PAGE_HEIGHT;
+    }
+
+    const auto draw = [&](bool asTriangles) {
+        canvas->clear({20, 40, 60, 255});
+        canvas->setClip(given.clip);
+        const Quad quad = pictureAt(9, 4, given.tint, given.mirrored, pageWidth, pageHeight);
+        if (!asTriangles) {
+            canvas->draw({&quad, 1}, page.get(), given.additive);
+        } else {
+            const auto& [a, b, c, d] = quad;
+            const Quad halves[] = {{a, b, c, c}, {a, c, d, d}};
+            canvas->draw(halves, page.get(), given.additive);
+        }
+        return canvas->readPixels();
+    };
+    const Image copied = draw(false), sampled = draw(true);
+    ASSERT_EQ(copied.bytes.size(), sampled.bytes.size());
+    EXPECT_TRUE(copied.bytes == sampled.bytes);
+    // The picture shows: something of it differs from the background.
+    EXPECT_FALSE(copied.bytes == filled(60, 12, {20, 40, 60, 255}).bytes);
+}
+
+constexpr PixelRect WHOLE{0, 0, 60, 12};
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, SpanDrawingTest,
+    testing::Values(Case{"Plain", {255, 255, 255, 255}, false, false, WHOLE},
+                    Case{"Mirrored", {255, 255, 255, 255}, true, false, WHOLE},
+                    Case{"Faded", {160, 160, 160, 160}, false, false, WHOLE},
+                    Case{"TintedAndMirrored", {255, 120, 40, 200}, true, false, WHOLE},
+                    Case{"AddedLight", {255, 255, 255, 255}, true, true, WHOLE},
+                    Case{"CutByAClipMidBlock", {255, 255, 255, 255}, false, false, {14, 5, 19, 3}},
+                    Case{"MirroredAndCut", {255, 255, 255, 255}, true, false, {23, 0, 17, 12}},
+                    Case{"FromAPageGrownDown", {255, 255, 255, 255}, false, false, WHOLE, PAGE_WIDTH},
+                    Case{"FromAPageGrownWider", {255, 255, 255, 255}, true, false, WHOLE, PAGE_WIDTH + 11}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
