@@ -1,5 +1,6 @@
 #include "engine/Label.h"
 #include "features/growth/disillusion/DisillusionModel.h"
+#include "features/mainScreen/FuncNotices.h"
 #include "game/role/RoleModel.h"
 #include "proto/disillusion.pb.h"
 #include "proto/role.pb.h"
@@ -108,6 +109,15 @@ TEST_F(DisillusionInWorld, TheFirstRebirthSkillIsAwakened) {
     tap("觉醒");
     settle();
     EXPECT_EQ(model().stateOf(JUDGEMENT), DisillusionModel::AWAKENED);
+}
+
+TEST_F(DisillusionInWorld, TheFunctionBarOpensTheWindowAndMarksASkillReady) {
+    tap("menuArrow");
+    settle();
+    tap("disillusion");
+    settle();
+    ASSERT_THAT(panels(), Contains("DisillusionView"));
+    EXPECT_TRUE(FuncNotices::get("disillusion").shown);
 }
 
 }  // namespace
