@@ -173,6 +173,7 @@ enum Code : int {
     OPEN_CROSS_FVF = 526,
     JOIN_AT_ONCE = 527,
     BLOOD_SYSTEM = 528,  ///< the function bar's blood-line button
+    DISILLUSION = 529,   ///< the function bar's skill-awakening button
 };
 
 }  // namespace ConfigEventConstants

@@ -101,6 +101,7 @@ TEST_F(Arsenal, ThePiecesAreTheWornInPositionOrderThenTheBagsThenEmptyPlacesUpTo
 TEST_F(Arsenal, TheUpgradeTabShowsTheNextLevelItsCostAndAtTheTopOnlyAFullMark) {
     hold(1, CAP, 1, "fursuit_level: 0");
     hold(2, ARMOUR, 1, "fursuit_level: 900");
+    hold(3, ARMOUR, 1, "fursuit_level: -5");
     openTab(2);
     tap("升10阶");
     EXPECT_THAT(toasts(), Contains("请选择需要升阶的物品"));
@@ -115,6 +116,9 @@ TEST_F(Arsenal, TheUpgradeTabShowsTheNextLevelItsCostAndAtTheTopOnlyAFullMark) {
     EXPECT_FALSE(shows("需要转生等级："));
     tap("升10阶");
     EXPECT_EQ(requests(), Texts{"m_equip_fursuit_upgrade_tos equip_id: 2 op_num: 10"});
+    tapCell("grid", 3);
+    EXPECT_TRUE(shows("1级翼狮甲")) << "a level below the rows counts as the first";
+    EXPECT_TRUE(shows("2级翼狮甲"));
 }
 
 TEST_F(Arsenal, AStoneGoesInFromItsTipAndASuitWithoutStateCountsNone) {

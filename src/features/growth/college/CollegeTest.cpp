@@ -105,6 +105,23 @@ TEST_F(College, AnInactiveLineShowsTheFirstStepAndATopLineNoNext) {
     EXPECT_FALSE(find("buyBtn")->isTouchEnabled());
 }
 
+TEST_F(College, AnIndexFromALinkPicksOneOfTheFourLinesElseTheFirst) {
+    lines(
+        "info_list { type: 601 level: 1 exp: 11 } info_list { type: 602 level: 1 exp: 22 } "
+        "info_list { type: 603 level: 1 exp: 33 } info_list { type: 604 level: 1 exp: 44 }");
+    const struct {
+        int index;
+        const char* exp;
+    } cases[] = {{3, "33/"}, {4, "44/"}, {1, "11/"}, {0, "11/"}, {5, "11/"}, {-2, "11/"}, {1'000'000, "11/"}};
+    for (const auto& each : cases) {
+        openPanel(EventType::OPEN_CLOSE_COLLEGE_VIEW, {.index = each.index});
+        frame();
+        EXPECT_TRUE(textOf("bar").starts_with(each.exp)) << each.index << ": " << textOf("bar");
+        closePanel(EventType::OPEN_CLOSE_COLLEGE_VIEW);
+        frame();
+    }
+}
+
 TEST_F(College, ARaiseThatLeavesTheLineShortMovesOnToTheNextRaisableLine) {
     lines(
         "info_list { type: 601 level: 1 exp: 280 } info_list { type: 602 level: 1 } "

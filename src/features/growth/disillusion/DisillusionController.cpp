@@ -2,11 +2,15 @@
 
 #include "features/growth/disillusion/DisillusionModel.h"
 #include "features/growth/disillusion/DisillusionView.h"
+#include "features/mainScreen/FuncNotices.h"
 #include "game/util/OpenGate.h"
 #include "proto/disillusion.pb.h"
 #include "runtime/Helper.h"
 
 namespace {
+
+/// The function bar's button; its jump opens the window.
+constexpr const char* FUNC_BUTTON = "disillusion";
 
 void m_disillusion_info_toc(const moxproto::m_disillusion_info_toc& info) {
     DisillusionModel::getInstance().updateData(info);
@@ -25,6 +29,9 @@ void DisillusionController::init() {
                                                               {.zhuansheng = 8, .days = 16})
                             .isOpenOrTip();
                     }});
+    FuncNotices::add(FUNC_BUTTON, [] { return DisillusionModel::getInstance().isNotice(); });
+    ui::watch(this, DisillusionModel::getInstance().disillusion_data_update,
+              [] { FuncNotices::refresh({FUNC_BUTTON}); });
 }
 
 void DisillusionController::m_disillusion_active_toc(const moxproto::m_disillusion_active_toc& reply) {

@@ -1,6 +1,7 @@
 #include "engine/Label.h"
 #include "features/growth/disillusion/DisillusionModel.h"
 #include "features/growth/shenqi/ShenQiEvents.h"
+#include "features/mainScreen/FuncNotices.h"
 #include "game/role/RoleModel.h"
 #include "proto/disillusion.pb.h"
 #include "proto/role.pb.h"
@@ -136,6 +137,15 @@ TEST_F(DisillusionInWorld, TheFirstRebirthSkillIsAwakened) {
     tap("觉醒");
     settle();
     EXPECT_EQ(model().stateOf(JUDGEMENT), DisillusionModel::AWAKENED);
+}
+
+TEST_F(DisillusionInWorld, TheFunctionBarOpensTheWindowAndMarksASkillReady) {
+    tap("menuArrow");
+    settle();
+    tap("disillusion");
+    settle();
+    ASSERT_THAT(panels(), Contains("DisillusionView"));
+    EXPECT_TRUE(FuncNotices::get("disillusion").shown);
 }
 
 }  // namespace

@@ -1,16 +1,22 @@
 #include "devserver/domains/Roles.h"
+#include "engine/TextureCache.h"
 #include "features/growth/godOfWar/GodOfWarController.h"
 #include "features/growth/godOfWar/GodOfWarEvents.h"
 #include "features/growth/godOfWar/GodOfWarModel.h"
 #include "features/growth/godOfWar/GodPetView.h"
+#include "features/growth/godOfWar/SummonZhanshenView.h"
 #include "features/inventory/itemUse/ItemUseController.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/skillBar/SkillBarHooks.h"
 #include "features/recharge/competition/CompetitionHooks.h"
+#include "game/battle/BattleModule.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "proto/jingling.pb.h"
 #include "proto/jingling.send.h"
+#include "proto/mission.pb.h"
 #include "proto/role.pb.h"
 #include "proto/zhanshen.pb.h"
 #include "proto/zhanshen.send.h"
@@ -374,6 +380,37 @@ TEST_F(GodOfWarExtras, TheFirstPetIsCalledOutAfterTheStrip) {
     advance(2);
     EXPECT_EQ(opened, 1);
     EXPECT_THAT(requests(), testing::Contains("m_zhanshen_summon_tos zhanshen_id: 1"));
+}
+
+}  // namespace
+
+namespace {
+
+/// A young role on its main quest, walking when the strip of the first summons comes up.
+class SummonStrip : public WorldTest {
+protected:
+    void SetUp() override {
+        enterWorld({.level = 50});
+        leaveServer();
+        deliver<moxproto::m_mission_list_toc>("list { id: 10000101 current_status: 2 }");
+        BattleModule::setAutoFight(false);
+    }
+    static MyPlayer& me() { return ElementsManager::getMyPlayer(); }
+};
+
+TEST_F(SummonStrip, TheRoleHoldsStillWhileItRunsAndQuestsOnAfterwards) {
+    ASSERT_TRUE(me().runToPoint({me().lastCell.x + 8, me().lastCell.y}));
+    ASSERT_TRUE(me().isUnderWay());
+    SummonZhanshenView::show();
+    frame();
+    EXPECT_FALSE(me().isUnderWay());
+    EXPECT_NE(TextureCache::getInstance().getTextureForKey("godOfWar/summonBg.png"), nullptr);
+    advance(1);
+    EXPECT_FALSE(me().isUnderWay());
+    advance(1.2);
+    ASSERT_EQ(find("summonZhanshen"), nullptr);
+    EXPECT_TRUE(me().isUnderWay());
+    EXPECT_EQ(TextureCache::getInstance().getTextureForKey("godOfWar/summonBg.png"), nullptr);
 }
 
 }  // namespace

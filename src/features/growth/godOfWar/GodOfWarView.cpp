@@ -20,6 +20,7 @@
 #include "ui/lists/PageView.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/Tips.h"
+#include "ui/text/Labels.h"
 #include "ui/text/MultiLabel.h"
 #include "ui/windows/AlertView.h"
 
@@ -56,7 +57,8 @@ GrowthLevel levelOf(const gameconfig::zhanshen_levelRow& row) {
         {.value = row.master_dizzy(), .caption = "麻痹：", .percent = true},
     };
     const std::string attack = text::number(row.attack()) + (extra > 0 ? "(+" + text::number(extra) + ")" : "");
-    return {.lines = lines, .effect = "伤害：" + HtmlUtil::escape(attack)};
+    // The damage reads as one more attribute line, in their size.
+    return {.lines = lines, .effect = HtmlUtil::font("伤害：" + attack, ui::color::white, ui::FONT_SIZE)};
 }
 
 /// The stun that the form brings by itself, at the first star of its level.

@@ -1,8 +1,11 @@
 #include "features/growth/godOfWar/SummonZhanshenView.h"
 
 #include "engine/Action.h"
+#include "engine/TextureCache.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/quests/mission/AutoMission.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "proto/zhanshen.send.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
@@ -13,6 +16,7 @@ namespace {
 
 constexpr const char* NAME = "summonZhanshen";
 constexpr const char* PET_BUTTON = "godofwar";
+constexpr const char* BACKGROUND = "godOfWar/summonBg.png";
 constexpr float ABOVE_BOTTOM = 249, FILL_SECONDS = 2;
 constexpr float FADE_SECONDS = 0.2f, WAIT_SECONDS = 0.5f, FLIGHT_SECONDS = 0.8f, LANDED_SCALE = 0.4f;
 constexpr float ICON_ABOVE_CENTRE = 32;
@@ -31,11 +35,13 @@ void SummonZhanshenView::show() {
 }
 
 void SummonZhanshenView::build() {
+    // The role stops where it stands, whatever it was doing; the questing picks up again once the strip is gone.
+    if (MyPlayer* me = ElementsManager::justGetMyPlayer()) me->resumeNormal();
     const Rect visible = VisibleRect::getVisibleRect();
     setContentSize({visible.width, visible.height});
     setPosition({visible.x, visible.y});
     ui::addChild(*this, ui::newLayer({0, 0, 0, DIM}, {visible.width, visible.height}), {0, 0}, anchor::BOTTOM_LEFT, -1);
-    auto& bg = ui::addChild(*this, ui::newSpr("godOfWar/summonBg.png"), {visible.width / 2, ABOVE_BOTTOM});
+    auto& bg = ui::addChild(*this, ui::newSpr(BACKGROUND), {visible.width / 2, ABOVE_BOTTOM});
     auto& bar = ui::addChild(bg, ui::newProgress({.size = {360, 20}}), {bg.getContentSize().width / 2, 30});
     bar.setString("");
     bar.runAction(act::tween(FILL_SECONDS, [&bar](float done) { bar.setPercentage(done * 100); }));
@@ -46,6 +52,7 @@ void SummonZhanshenView::build() {
 }
 
 void SummonZhanshenView::onExit() {
+    TextureCache::getInstance().removeTextureForKey(BACKGROUND);
     autoFindTarget();
     BaseLayer::onExit();
 }

@@ -40,10 +40,23 @@ std::string percentOf(int64_t value) {
     return text::number(static_cast<double>(value) / 100) + "%";
 }
 
-/// A table's effect text: its "%s" takes the value as a percent, "%%" being a percent sign; as it stands at 0.
-Markup effectText(const std::string& desc, int64_t value) {
-    const Markup text = HtmlUtil::fromDesign(desc);
-    return value > 0 ? HtmlUtil::fill(text, {percentOf(value)}) : text;
+/// A table's effect text: each "%s" takes the value as a percent, left as it stands at 0; "%%" is a percent sign.
+/// Nothing else in the text is a format.
+Markup effectText(std::string_view desc, int64_t value) {
+    const std::string percent = value > 0 ? percentOf(value) : "%s";
+    std::string text;
+    for (size_t at; (at = desc.find('%')) != desc.npos;) {
+        text += desc.substr(0, at);
+        desc.remove_prefix(at + 1);
+        if (desc.starts_with('s')) {
+            text += percent;
+            desc.remove_prefix(1);
+        } else {
+            text += '%';
+            if (desc.starts_with('%')) desc.remove_prefix(1);
+        }
+    }
+    return HtmlUtil::fromDesign(text += desc);
 }
 
 template <class Row>
@@ -109,7 +122,7 @@ void QiegeSubView::updateView() {
         return levelOf(cut, cut.hp(), std::move(effect));
     };
     std::optional<GrowthLevel> current, coming;
-    if (row) current = levelOfCut(*row, HtmlUtil::fromDesign(row->desc()));
+    if (row) current = levelOfCut(*row, effectText(row->desc(), 0));
     if (next) coming = levelOfCut(*next, effectText(next->desc(), next->value()));
     showSteps(current, coming, row ? row->star() : 0, row ? row->jie() : record.jie);
     growth().cost().show(MONEY_TYPE_MOJING, row ? row->cost_gold() : 0);

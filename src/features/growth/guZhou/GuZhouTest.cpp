@@ -11,6 +11,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 #include "support/WorldTest.h"
+#include "tables/guzhou.h"
 
 using namespace moxproto;
 
@@ -178,6 +179,23 @@ TEST_F(GuZhou, TheCutTabShowsItsStepsAndSendsTheUpgradeAsItStands) {
     EXPECT_TRUE(shows("已达最高等级"));
     tap("进阶");
     EXPECT_TRUE(requests().empty());
+}
+
+TEST_F(GuZhou, AnEffectTextTakesItsValueOnlyAtItsPercentPlace) {
+    config::substitute(gameconfig::guzhou,
+                       "level,star,jie,value,cost_gold,desc,desc1\n"
+                       "0,0,0,0,10,无%%加成%s,-\n"
+                       "1,1,0,50,10,%d次%s，加成%%,-\n"
+                       "2,2,0,125,10,100%秒杀%s%x,-\n");
+    atLevel(500);
+    open(3);
+    deliver<m_guzhou_info_toc>("level: 0");
+    frame();
+    EXPECT_TRUE(shows("无%加成%s"));
+    EXPECT_TRUE(shows("%d次0.5%，加成%"));
+    deliver<m_guzhou_info_toc>("level: 1");
+    frame();
+    EXPECT_TRUE(shows("100%秒杀1.25%%x"));
 }
 
 TEST_F(GuZhou, TheGuCurseTabWritesItsValueAndItsSkill) {
