@@ -94,7 +94,12 @@ void Stage::run() {
     using Time = std::chrono::steady_clock;
     for (auto previous = Time::now(); !quitting_;) {
         const auto start = Time::now();
-        while (const auto event = window_ ? window_->poll() : std::nullopt) guarded("input", [&] { handle(*event); });
+        // Once a tap has ended this game, what is still queued is not for it.
+        while (!quitting_) {
+            const auto event = window_ ? window_->poll() : std::nullopt;
+            if (!event) break;
+            guarded("input", [&] { handle(*event); });
+        }
         tick(std::min(std::chrono::duration<float>(start - previous).count(), LONGEST_STEP));
         if (window_ && !inBackground_) guarded("drawing", [this] { draw(); });
         IdleWork::getInstance().useSpareTime(start + SHORTEST_FRAME - SPARE_TIME_MARGIN);
