@@ -3,6 +3,7 @@
 
 #include "engine/Stage.h"
 #include "gallery/Screen.h"
+#include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/Environment.h"
 #include "support/FakeSocket.h"
@@ -50,9 +51,11 @@ protected:
             advance(PAUSE);
             socket().writes.clear();
             // Only a fresh start leads back to the login; its screens never open over the world.
-            EXPECT_FALSE(find("loginBtn") || find("createBtn")) << "a login screen over the world";
+            EXPECT_FALSE(loginShown()) << "a login screen over the world";
         }
     }
+
+    static bool loginShown() { return find("loginBtn") || find("createBtn"); }
 
     int upTo(int limit) { return static_cast<int>(chance_() % limit); }
 
@@ -141,6 +144,27 @@ TEST_P(RandomPlay, TheClientComesBackAfterEveryDisconnect) {
         }
         ASSERT_TRUE(advanceUntil([] { return gameGlobal().alreadyEnterGame; }));
         EXPECT_LE(openDescriptors(), descriptorsBefore + DESCRIPTOR_GROWTH) << "a connection was left open";
+    }
+}
+
+/// Each panel in turn, opened as its event opens it and played in for PLAY_PANEL_MILLISECONDS; whatever the taps open
+/// or close on the way is played in too. Whether a panel opens soundly without data is the panel sweep's business.
+TEST_P(RandomPlay, TapsDragsAndKeysInEveryPanelCauseNoFailure) {
+    const double seconds = static_cast<double>(environment("PLAY_PANEL_MILLISECONDS", 150)) / 1000;
+    for (const EventType event : allEvents()) {
+        if (kindOf(event) != EventKind::Panel || event == EventType::CLOSE_MISSION_VIEW) continue;
+        SCOPED_TRACE(EventName(event));
+        {
+            const ExpectedFailures ignored;
+            openPanel(event);
+            advance(0.3);
+        }
+        // The login's screens are played before the world, in the login's own tests.
+        if (!loginShown()) play(seconds);
+        if (HasFailure()) return;
+        const ExpectedFailures ignored;
+        closePanel(event);
+        advance(0.3);
     }
 }
 

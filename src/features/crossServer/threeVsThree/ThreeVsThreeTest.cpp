@@ -64,6 +64,12 @@ TEST_F(ThreeVsThree, TheFirstRosterCountsBothSidesAndLaterOnesNameTheFallen) {
     EXPECT_FALSE(isOpen("CSThreeVsThreeInfoView"));
 }
 
+TEST_F(ThreeVsThree, TheRulesOpenInTheirPlaceOverTheLobby) {
+    openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
+    tap("help");
+    EXPECT_TRUE(find("rulesFrame"));
+}
+
 TEST_F(ThreeVsThree, TheSoloEntrySignsUpCountsDownAndIsGivenUpOnAFailedSignUp) {
     openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
     EXPECT_EQ(requests(), (Texts{"m_cross_4v4_team_info_tos", "m_role_score_query_tos type: 6"}));

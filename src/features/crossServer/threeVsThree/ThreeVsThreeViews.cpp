@@ -89,7 +89,7 @@ void CSThreeVsThreeView::build() {
               auto frame = ui::newView("CSThreeVsThreeView.rules");
               frame->setText("text", RULES, ui::color::brown);
               frame->place("close", ui::newSmalCloseButton([this] { ui::removeSelf(rules_); }));
-              rules_ = &BaseLayer::place("rules", std::move(frame));
+              rules_ = &BaseLayer::place("rulesFrame", std::move(frame));
           }));
     place("today", ui::newMultiLabel({{"今天已挑战:"}, {"0", ui::color::yellow}, {"次", ui::color::yellow}}));
     place("honour", ui::newMultiLabel({{"荣誉:"}, {"0", ui::color::green}}));
