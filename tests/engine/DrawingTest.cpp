@@ -314,6 +314,21 @@ TEST_F(EngineDrawingTest, BlursWhatIsBehindAndRendersANodeToATexture) {
     EXPECT_EQ(lookAtQuarters(), "BBGB");
 }
 
+TEST_F(EngineDrawingTest, AVeilReachingPastTheScreenDimsEveryCornerOfIt) {
+    place(ColorLayer::create(WHITE, {1280, 720}));
+    // Within reach of the screen the veil is drawn as it stands; far beyond, it is cut to the screen first.
+    for (const auto& [corner, size] :
+         {std::pair{Vec2(-1360, -1640), Size(4000, 4000)}, {{-9000, -9000}, {20000, 20000}}}) {
+        auto& veil = place(ColorLayer::create(BLACK.withAlpha(153), size), corner);
+        const Image shot = stage.screenshot();
+        for (const auto& [x, y] : {std::pair{0, 0}, {1279, 0}, {640, 360}, {0, 719}, {1279, 719}}) {
+            EXPECT_NEAR(shot.colorAt(x, y).r, 102, 2) << size.width << " at " << x << "," << y;
+        }
+        veil.removeFromParent();
+        pass(0.1f);
+    }
+}
+
 TEST_F(EngineDrawingTest, TheVisibleWidthFollowsTheWindowWithinLimits) {
     stage.visibleRectChanged.connect(root, note("changed"));
     for (const auto& [width, height, visible] : {std::tuple{2560, 1440, 1280}, {4000, 720, 1680}, {480, 720, 960}}) {

@@ -40,27 +40,6 @@ constexpr bool isGoodEquip(int64_t kind) {
 constexpr bool isGoodClothes(int64_t kind) {
     return kind == 102;
 }
-constexpr bool isGoodFeats(int64_t kind) {
-    return isBetweenArea(111, 120, kind);
-}
-constexpr bool isAlchemyType(int64_t kind) {
-    return isBetweenArea(101, 120, kind);
-}
-constexpr bool isEsotericaType(int64_t kind) {
-    return isBetweenArea(7001, 7003, kind);
-}
-constexpr bool isGoodMedicine(int64_t typeId) {
-    return typeId == 601002 || typeId == 601006 || typeId == 601010;
-}
-constexpr bool isGoodMedicineBag(int64_t typeId) {
-    return typeId == 601003 || typeId == 601007 || typeId == 601011;
-}
-constexpr bool isGoodOneYuan(int64_t typeId) {
-    return typeId == 404001;
-}
-constexpr bool isGoodSpecailYuan(int64_t typeId) {
-    return typeId == 404009;
-}
 bool isPropertyType(std::string_view name);
 
 /// The level potion for the role's level, and how many of it the bag holds.

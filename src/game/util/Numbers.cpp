@@ -45,13 +45,6 @@ std::string getPayRatioStr() {
     return "1RMB=" + text::number(getPayRatio()) + "钻石";
 }
 
-std::string getMoneyStr(std::string_view currency) {
-    if (isOneOf(currency, {"gold_unbind", "gold_any"})) return GameConstants::MONEY_GOLD_NAME;
-    if (isOneOf(currency, {"silver_any", "silver_unbind"})) return GameConstants::MONEY_SILVER_NAME;
-    if (currency == "gold_bind") return GameConstants::MONEY_BGOLD_NAME;
-    return currency == "silver_bind" ? GameConstants::MONEY_BSILVER_NAME : "";
-}
-
 int calStrTotalByte(std::string_view text, bool chineseAsOne) {
     int total = 0;
     for (const unsigned char lead : text) {

@@ -37,8 +37,6 @@ std::vector<int64_t> getIntList(int64_t first, int64_t last);
 /// Diamonds for 1 RMB.
 int64_t getPayRatio();
 std::string getPayRatioStr();
-/// The name of a data cell's currency word, such as "gold_any"; empty for an unknown one.
-std::string getMoneyStr(std::string_view currency);
 
 constexpr Color getColorByCompValue(int64_t need, int64_t have, Color enough = ui::color::white,
                                     Color lacking = ui::color::red) {

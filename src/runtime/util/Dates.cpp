@@ -111,11 +111,6 @@ std::string secondFormatTime2(std::int64_t time) {
     return fmt::format("{}:{:02}:{:02}:{}", date.year, date.month, date.day, clockText(date));
 }
 
-std::string secondFormatTime3(std::int64_t time) {
-    const DateRecord date = DateUtil::getDate(time);
-    return fmt::format("{:02}:{:02}", date.min, date.sec);
-}
-
 std::int64_t getEndTimeByDays(std::int64_t days) {
     return onDateOf(gameGlobal().openedTime, 0) + days * SECONDS_PER_DAY;
 }

@@ -44,7 +44,6 @@ std::string getFormatDate4(std::int64_t time);  ///< 2020-3-5
 std::int64_t get_timezone();
 std::string getFormatDate2(std::int64_t time);     ///< 07:08:09
 std::string secondFormatTime2(std::int64_t time);  ///< 2020:03:05:07:08:09
-std::string secondFormatTime3(std::int64_t time);  ///< 08:09
 /// The end of the server's first `days` days.
 std::int64_t getEndTimeByDays(std::int64_t days);
 /// The end of today for 1, of tomorrow for 2; 0 for less than 1.

@@ -57,8 +57,4 @@ std::int64_t len_unicode(std::string_view text) {
     return countSteps(text, [](unsigned char lead) { return lead >= 0xF8 ? 1 : stepOf(lead); });
 }
 
-std::string stringtrim(std::string_view text) {
-    return std::string(text::trim(text));
-}
-
 }  // namespace StringUtil

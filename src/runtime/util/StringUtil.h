@@ -17,6 +17,5 @@ std::string skrip_string_utf8sub(std::string_view text, std::int64_t first, std:
 /// Drops a broken last character of two or three bytes from a text of 50 bytes or more.
 std::string skrip_string_removechar(std::string_view text);
 std::int64_t len_unicode(std::string_view text);
-std::string stringtrim(std::string_view text);
 
 }  // namespace StringUtil

@@ -3,6 +3,7 @@
 #include "features/festival/FestivalEvents.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "ui/basics/Nodes.h"
 #include "ui/controls/CheckBox.h"
 
 namespace {
@@ -25,8 +26,7 @@ RewardFullScreenTip::RewardFullScreenTip(const OpenCloseRequest& request)
 }
 
 void RewardFullScreenTip::build() {
-    const Size screen = getContentSize();
-    ui::addChild(*this, ui::newLayer(ui::color::black.withAlpha(VEIL_ALPHA), screen), {0, 0}, anchor::BOTTOM_LEFT, -1);
+    ui::dimScreenBehind(*this, VEIL_ALPHA);
     if (const std::string* title = findIn(TITLES, type_)) place("title", ui::newSpr(*title));
     // Rows of five, centred; each further row stands above the one before.
     auto& icons = place("items", ui::newNode());

@@ -6,6 +6,7 @@
 #include "tables/alchemist_div.h"
 #include "tables/alchemist_misc.h"
 #include "ui/basics/Colors.h"
+#include "ui/basics/Nodes.h"
 #include "ui/controls/Buttons.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/text/MultiLabel.h"
@@ -16,7 +17,6 @@ constexpr int64_t MISC_ROW = 1;
 constexpr float LINE_GAP = 30;
 constexpr double PERCENT_SCALE = 100;
 constexpr uint8_t VEIL_ALPHA = 153;
-constexpr Size VEIL_SIZE{4000, 4000};
 constexpr Size LINES_SIZE{480, 250};
 
 }  // namespace
@@ -30,8 +30,7 @@ std::string AlchemistResultView::valueText(int64_t value, bool percent) {
 }
 
 void AlchemistResultView::build() {
-    // The veil reaches far beyond the overlay, so that it covers any screen.
-    place("veil", ui::newLayer({0, 0, 0, VEIL_ALPHA}, VEIL_SIZE));
+    ui::dimScreenBehind(*this, VEIL_ALPHA);
     place("closeBtn", ui::newSmalCloseButton([] { closePanel(events::OPEN_CLOSE_CHEMISTRESULT_VIEW); }));
     const auto misc = gameconfig::alchemist_misc().find(MISC_ROW);
     place("hint", ui::newHtmlLabel(HtmlUtil::fromDesign(misc ? misc->hint() : ""), {.fontSize = 20}));

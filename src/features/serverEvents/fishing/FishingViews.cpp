@@ -60,12 +60,6 @@ std::pair<std::string, Color> daysLeft() {
     return {fmt::format("{}天", (left + SECONDS_PER_DAY - 1) / SECONDS_PER_DAY), ui::color::white};
 }
 
-/// Twice the screen, so that it covers any screen's shape.
-std::unique_ptr<Node> newScreenShade(uint8_t alpha) {
-    return ui::newLayer(Color{0, 0, 0, alpha},
-                        {GameGlobal::designResolutionW * 2.f, GameGlobal::designResolutionH * 2.f});
-}
-
 }  // namespace
 
 void FishingView::build() {
@@ -203,7 +197,7 @@ void FishingView::crateLfetReward() {
 
 void FishingRecordView::build() {
     setTitleTxt("垂 钓 记 录");
-    place("shade", newScreenShade(RECORDS_SHADE));
+    ui::dimScreenBehind(*this, RECORDS_SHADE);
     place("tabs",
           ui::newTabBar({.labels = {"全部记录", "我的记录"}, .onSelect = [this](int tab) { fleshHistoryView(tab); }}));
 }
@@ -231,7 +225,7 @@ FishingRewardView::FishingRewardView(const OpenCloseRequest& request)
       catch_(optionsOf<EventType::OPEN_CLOSE_FISHING_REWARD_VIEW>(request)) {}
 
 void FishingRewardView::build() {
-    place("dim", newScreenShade(CATCH_SHADE));
+    ui::dimScreenBehind(*this, CATCH_SHADE);
     const char* title = catch_.type ? (*catch_.type == 3 ? "22" : "25") : (catch_.succ ? "24" : "26");
     setPicture("title", fmt::format("#fishing/{}.png", title));
     AnimationManager::showEffect("jipinzhanshi", place("shine", ui::newNode()));
