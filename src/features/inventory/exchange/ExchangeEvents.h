@@ -21,3 +21,5 @@ DECLARE_EVENT(ROLE_SCORE_CHANGED, RoleScore);
 DECLARE_EVENT(EXCHANGE_NPC_DEAL_SUCCESS, const moxproto::m_exchange_npc_deal_toc&);
 /// The whole score of the kind, whenever it is known anew.
 DECLARE_EVENT(EXCHARGE_SCORE_CHANGE, RoleScore);
+/// The holiday exchange's dot has come or gone (ExchangeShopModel::isHaveActivityExchangeItem).
+DECLARE_EVENT(UPDATE_EXCHANGE_ACTIVITY_RED_POINT);

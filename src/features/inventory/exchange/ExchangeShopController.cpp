@@ -1,6 +1,7 @@
 #include "features/inventory/exchange/ExchangeShopController.h"
 
 #include "base/Text.h"
+#include "features/inventory/exchange/ExchangeEvents.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "features/inventory/exchange/ExchangeView.h"
 #include "features/inventory/exchange/GoodsExchangeView.h"
@@ -73,6 +74,16 @@ void ExchangeShopController::init() {
     onMessage(&ExchangeShopController::m_jieri_txdq_exchange_toc);
     onMessage(&ExchangeShopController::m_exchange_npc_limit_toc);
     onMessage(&ExchangeShopController::m_exchange_limit_update_toc);
+    listenAny({EventType::BAG_GOODS_CHANGE, EventType::UPDATE_ICON_LIST}, &ExchangeShopController::tellActivityDot);
+}
+
+/// The bag's exchange button and the holiday hall's exchange page show a dot while the holiday's currency is in the
+/// bag; they hear of each change of it here.
+void ExchangeShopController::tellActivityDot() {
+    const bool dot = model().isHaveActivityExchangeItem();
+    if (dot == activityDot_) return;
+    activityDot_ = dot;
+    dispatchEvent<EventType::UPDATE_EXCHANGE_ACTIVITY_RED_POINT>();
 }
 
 void ExchangeShopController::askOnEntering() {
@@ -115,6 +126,7 @@ void ExchangeShopController::m_exchange_4v4_log_update_toc(const moxproto::m_exc
 
 void ExchangeShopController::m_jieri_txdq_exchange_toc(const moxproto::m_jieri_txdq_exchange_toc& reply) {
     model().setActivityExchangeList(reply);
+    tellActivityDot();
 }
 
 void ExchangeShopController::m_exchange_npc_limit_toc(const moxproto::m_exchange_npc_limit_toc& reply) {

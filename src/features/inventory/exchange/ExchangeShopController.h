@@ -25,6 +25,7 @@ public:
 
 private:
     void askOnEntering();
+    void tellActivityDot();
 
     void m_role_score_query_toc(const moxproto::m_role_score_query_toc& reply);
     void m_role_score_change_toc(const moxproto::m_role_score_change_toc& reply);
@@ -38,4 +39,5 @@ private:
 
     PanelOpener<ExchangeView> exchange_;
     PanelOpener<GoodsExchangeView> quantity_;
+    bool activityDot_ = false;
 };

@@ -179,6 +179,26 @@ TEST_F(Exchange, TheFestivalNeedsItsIconAndItsCurrency) {
     EXPECT_EQ(row.reward.typeid_, REWARD);
 }
 
+TEST_F(Exchange, TheHolidayDotIsToldWhenItComesAndGoes) {
+    int told = 0;
+    listenAny(this, {EventType::UPDATE_EXCHANGE_ACTIVITY_RED_POINT}, [&] { ++told; });
+    const auto holiday = [this](int on) {
+        deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: {}", int64_t{ActIconConstant::MISC_ACTIVITY}, on));
+    };
+    deliver<m_jieri_txdq_exchange_toc>(fmt::format("item_id: {}", CURRENCY));
+    hold(1, CURRENCY, 3);
+    EXPECT_EQ(told, 0);
+
+    holiday(1);
+    EXPECT_TRUE(model().isHaveActivityExchangeItem());
+    EXPECT_EQ(told, 1);
+    hold(1, CURRENCY, 2);
+    EXPECT_EQ(told, 1);
+
+    holiday(0);
+    EXPECT_EQ(told, 2);
+}
+
 TEST_F(Exchange, TheHolidayTabOpensOnlyWhileTheHolidayIsOn) {
     constexpr int HOLIDAY_TAB = 5;
     openExchange(HOLIDAY_TAB);
