@@ -1,7 +1,7 @@
 #include "features/recharge/cornucopia/CornucopiaModel.h"
 #include "proto/pot.pb.h"
 #include "runtime/events/Dispatcher.h"
-#include "support/ClientTest.h"
+#include "support/EnteredClientTest.h"
 
 using namespace moxproto;
 
@@ -18,14 +18,9 @@ constexpr const char* POTS =
     "pot_list { id: 2 buy_status: 1 price: 200 max_pay_gold: 200 day_list { day: 1 } day_list { day: 2 } } "
     "pot_list { id: 3 buy_status: 0 price: 500 max_pay_gold: 1000 day_list { day: 1 } }";
 
-class Cornucopia : public ClientTest {
+class Cornucopia : public EnteredClientTest {
 protected:
     static Model& model() { return Model::getInstance(); }
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        requests();
-    }
     void open(int index = 1) {
         openPanel(EventType::OPEN_CLOSE_COMUCOPIA_VIEW, {.index = index});
         frame();

@@ -3,7 +3,7 @@
 #include "proto/cross_mingrentang.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
-#include "support/ClientTest.h"
+#include "support/EnteredClientTest.h"
 
 using namespace moxproto;
 
@@ -11,14 +11,9 @@ namespace {
 
 using Model = CrossConsumeModel;
 
-class CrossConsume : public ClientTest {
+class CrossConsume : public EnteredClientTest {
 protected:
     static Model& model() { return Model::getInstance(); }
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        requests();
-    }
     void open(int tab = 1) {
         openPanel(EventType::OPEN_CLOSE_CROSSCONSUME_VIEW);
         frame();

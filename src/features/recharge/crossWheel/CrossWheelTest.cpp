@@ -4,7 +4,7 @@
 #include "features/recharge/crossWheel/CrossWheelRules.h"
 #include "proto/cross_wheel.pb.h"
 #include "runtime/events/Dispatcher.h"
-#include "support/ClientTest.h"
+#include "support/EnteredClientTest.h"
 
 using namespace moxproto;
 
@@ -27,14 +27,9 @@ crossWheel::Entry entry(int64_t item, int64_t num, int64_t gold = 0) {
     return made;
 }
 
-class CrossWheel : public ClientTest {
+class CrossWheel : public EnteredClientTest {
 protected:
     static CrossWheelController& controller() { return CrossWheelController::getInstance(); }
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        requests();
-    }
     void open() {
         openPanel(EventType::OPEN_CLOSE_CROSS_WHEEL_VIEW);
         frame();

@@ -2,7 +2,7 @@
 #include "proto/consume_activity.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
-#include "support/ClientTest.h"
+#include "support/EnteredClientTest.h"
 
 using namespace moxproto;
 
@@ -19,14 +19,9 @@ std::string info(int64_t spent, const char* fetched = "") {
         spent, fetched);
 }
 
-class DailyConsume : public ClientTest {
+class DailyConsume : public EnteredClientTest {
 protected:
     static Model& model() { return Model::getInstance(); }
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        requests();
-    }
     void open() {
         openPanel(EventType::OPEN_CLOSE_DAILYCONSUME_VIEW);
         frame();

@@ -5,7 +5,7 @@
 #include "proto/today_recharge.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
-#include "support/ClientTest.h"
+#include "support/EnteredClientTest.h"
 
 using namespace moxproto;
 
@@ -25,13 +25,11 @@ std::string gifts(int a, int b, int c) {
         a, b, c);
 }
 
-class DailyRecharge : public ClientTest {
+class DailyRecharge : public EnteredClientTest {
 protected:
     static Model& model() { return Model::getInstance(); }
     void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        requests();
+        EnteredClientTest::SetUp();
         toasts();
     }
     static bool isOpen(const char* view) { return std::ranges::count(panels(), view) > 0; }

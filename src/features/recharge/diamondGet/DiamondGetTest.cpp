@@ -3,7 +3,7 @@
 #include "proto/online_hongbao.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
-#include "support/ClientTest.h"
+#include "support/EnteredClientTest.h"
 
 using namespace moxproto;
 
@@ -14,14 +14,9 @@ using testing::IsEmpty;
 using testing::Not;
 using Model = DiamondGetModel;
 
-class DiamondGet : public ClientTest {
+class DiamondGet : public EnteredClientTest {
 protected:
     static Model& model() { return Model::getInstance(); }
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        requests();
-    }
     static bool isOpen() { return std::ranges::count(panels(), "DiamondGetView") > 0; }
     static void levelChange(int64_t from, int64_t to) {
         dispatchEvent<EventType::ROLE_LEVEL_CHANGED>({.fieldName = "level", .newValue = to, .oldValue = from});

@@ -4,7 +4,7 @@
 #include "runtime/Hook.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
-#include "support/ClientTest.h"
+#include "support/EnteredClientTest.h"
 
 using namespace moxproto;
 
@@ -12,14 +12,9 @@ namespace {
 
 using Model = FaShenContractModel;
 
-class FaShenContract : public ClientTest {
+class FaShenContract : public EnteredClientTest {
 protected:
     static Model& model() { return Model::getInstance(); }
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        requests();
-    }
     void open() {
         openPanel(EventType::OPEN_CLOSE_FASHENCONTRACT_VIEW);
         frame();

@@ -1,6 +1,6 @@
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
-#include "support/ClientTest.h"
+#include "support/EnteredClientTest.h"
 
 using namespace moxproto;
 
@@ -9,13 +9,8 @@ namespace {
 using testing::Contains;
 using testing::Not;
 
-class GodEquips : public ClientTest {
+class GodEquips : public EnteredClientTest {
 protected:
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        requests();
-    }
     static size_t nothingOnSale() { return std::ranges::count(toasts(), std::string("当前没有售卖商品")); }
 };
 

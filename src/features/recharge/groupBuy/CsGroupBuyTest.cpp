@@ -2,7 +2,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/cross_tuangou.pb.h"
 #include "runtime/events/Dispatcher.h"
-#include "support/ClientTest.h"
+#include "support/EnteredClientTest.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/controls/Buttons.h"
 
@@ -28,14 +28,9 @@ std::string gift(int64_t id, int64_t current, int64_t most, int buyers = 0, bool
         id, 10 - id, current, most, list);
 }
 
-class CsGroupBuy : public ClientTest {
+class CsGroupBuy : public EnteredClientTest {
 protected:
     static Model& model() { return Model::getInstance(); }
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        requests();
-    }
     void open() {
         openPanel(EventType::OPEN_CROSS_GROUP_BUY_VIEW);
         frame();
