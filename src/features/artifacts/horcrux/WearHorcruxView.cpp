@@ -160,7 +160,8 @@ void WearHorcruxView::confirmOpening(int hole) {
     const Markup hint = HtmlUtil::join({"温馨提示：", HtmlUtil::colored("成为至尊月卡", ui::color::green), "可提高开孔",
                                         HtmlUtil::colored("次数", ui::color::green), "和",
                                         HtmlUtil::colored("几率！", ui::color::green)});
-    const int position = holeAt(hole) ? holeAt(hole)->position : hole;
+    const auto* known = holeAt(hole);
+    const int position = known ? known->position : hole;
     ui::createAlertView(
         {.desc = question + "<br/>" + hint,
          .btns = {{"取消"},
