@@ -54,6 +54,8 @@ public:
     void openExchange() { exchange_.open(); }
 
 private:
+    /// Wires the depot, shop, missions, skills, sacrifice, tokens and buff (FamilyServices.cpp).
+    void initServices();
     void openCloseFamilyView(const OpenCloseRequest& request);
     void openCloseFamilyShopView(const OpenCloseRequest& request);
     void requestFamilySelf(std::optional<int> index);
