@@ -207,10 +207,6 @@ bool HorcruxController::mayOpenPanel(const OpenCloseRequest& request) {
     return true;
 }
 
-HorcruxView* HorcruxController::horcruxView() const {
-    return panel_.get();
-}
-
 void HorcruxController::m_hunqi_refine_toc(const moxproto::m_hunqi_refine_toc& reply) {
     const SoulArtifactRecord held = model().getHorcruxInfo(reply.goods_id());
     const bool levelledUp = held.reinforce_result < reply.cur_level();

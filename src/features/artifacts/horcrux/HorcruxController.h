@@ -46,8 +46,6 @@ public:
     static void putOnOrOff(const HorcruxWearing& wearing);
     static void m_hunqi_hole_info_tos(int kind, int position = 0);
 
-    HorcruxView* horcruxView() const;
-
 private:
     void m_hunqi_refine_toc(const moxproto::m_hunqi_refine_toc& reply);
     void m_hunqi_share_list_toc(const moxproto::m_hunqi_share_list_toc& reply);

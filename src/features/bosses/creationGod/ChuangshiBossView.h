@@ -31,7 +31,6 @@ private:
 
     void updateContentView();
     void createShowItems(const gameconfig::chuangshiboss_typeRow& kind);
-    void createEnterBtn(Place& place);
     void updateTimer();
     void enter(const Place& place);
 

@@ -43,10 +43,6 @@ void CarnivalModel::clearDoubleRechargeInfo() {
     double_recharge_info_change.emit();
 }
 
-std::optional<int64_t> CarnivalModel::anyDoubleRechargeTier() const {
-    return double_recharge_info_.empty() ? std::nullopt : std::optional(double_recharge_info_.begin()->first);
-}
-
 void CarnivalModel::setTotalRechargeInfo(const moxproto::m_wonderful_recharge_info_toc& reply) {
     total_recharge_info_ = reply;
     total_recharge_info_change.emit();

@@ -29,8 +29,6 @@ public:
     void setDoubleRechargeInfo(const moxproto::m_wonderful_double_info_toc& reply);
     /// Says nothing when there was nothing to clear.
     void clearDoubleRechargeInfo();
-    /// Some tier of the map, if it has any; the tier's flag is not looked at.
-    std::optional<int64_t> anyDoubleRechargeTier() const;
     /// Tier to whether its double is still to be had.
     const std::map<int64_t, bool>& getDoubleRechargeInfo() const { return double_recharge_info_; }
 

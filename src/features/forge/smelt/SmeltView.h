@@ -35,7 +35,6 @@ private:
     void showNoTarget();
     void resetLines();
     void showPriceAndChance(const GoodsPtr& target, const GoodsPtr& cost);
-    void showAttrLine(int line, const std::string& name, const std::string& value);
 
     TableView* grid_ = nullptr;
     GoodsItem* target_ = nullptr;

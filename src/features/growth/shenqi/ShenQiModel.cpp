@@ -23,10 +23,6 @@ constexpr DiscountPopUp DISCOUNT_SHOPS[] = {
 
 }  // namespace
 
-std::span<const DiscountPopUp> ShenQiModel::discountShops() {
-    return DISCOUNT_SHOPS;
-}
-
 std::vector<int64_t> ShenQiModel::keptShops() {
     std::vector<int64_t> shops{SNOWMAN_QUICK_SHOP};
     for (const DiscountPopUp& popUp : DISCOUNT_SHOPS) shops.push_back(popUp.shopId);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "base/Signal.h"
@@ -43,8 +42,6 @@ public:
     /// The shops whose listings are kept: those of the discount pop-ups and the snowman's.
     static std::vector<int64_t> keptShops();
 
-    /// Every discount pop-up, by its type.
-    static std::span<const DiscountPopUp> discountShops();
     static std::optional<DiscountPopUp> discountShopOf(int64_t type);
 
     /// In the server's order; empty before the shop was listed and for a shop that sells nothing.

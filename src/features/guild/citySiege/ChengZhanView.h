@@ -28,7 +28,6 @@ private:
     void createChengZhanBaoMingPage();
     void createChengZhanRulePage();
     void showJoinButton();
-    void showJoinList();
 
     std::vector<moxproto::p_siege_family> joinList_;
     bool is_join_ = false;

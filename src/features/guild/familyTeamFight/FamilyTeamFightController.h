@@ -37,7 +37,6 @@ private:
     void m_family_zhumo_challenge_result_toc(const moxproto::m_family_zhumo_challenge_result_toc& record);
     void m_family_zhumo_gather_toc(const moxproto::m_family_zhumo_gather_toc& record);
     void m_family_zhumo_leave_toc(const moxproto::m_family_zhumo_leave_toc& record);
-    void alertToFight();
 
     PanelOpener<FamilyTeamManagerView> managerView_;
     PanelOpener<FamilyTeamEntryView> entryView_;

@@ -28,7 +28,6 @@ private:
     void goToDemon();
     /// Sends unless the last one from here was less than the cool-down ago.
     void sendCoolingDown(int64_t& lastSent, void (*send)());
-    void checkSystemOpen();
 
     BaseLayer* body_ = nullptr;
     Handle<Node> content_;
