@@ -157,7 +157,6 @@ public:
 
     /// The next map information of the arena is the first of a new entry.
     void setSetFirstIn(bool first) { firstIn_ = first; }
-    bool isFirstIn() const { return firstIn_; }
 
 private:
     int64_t beforeJumpMapId_ = 0;

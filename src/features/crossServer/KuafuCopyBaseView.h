@@ -29,7 +29,6 @@ public:
     static PanelRules rules(float belowTop);
 
     void moveAction(bool show) override;
-    bool isFolded() const { return folded_; }
 
 protected:
     void init() override;

@@ -11,8 +11,6 @@ public:
 
     LianHunView() : BaseLayer({.layout = "HorcruxView.cultivate"}) {}
 
-    int64_t currentType() const { return typeId_; }
-
 protected:
     void build() override;
     void onExit() override;

@@ -31,7 +31,6 @@ public:
     /// Attribute id to value of a seal type.
     std::map<int64_t, int64_t> getRandomAttrValue(int64_t typeId) const;
 
-    static bool isSeal(const GoodsModel& goods) { return getCurrInfoById(goods.typeId()).has_value(); }
     /// The bag's seals that pass `keep`, in the bag's order.
     static GoodsList bagSeals(const std::function<bool(const gameconfig::moyinVORow&)>& keep = {});
     /// The worn seals in the order of the positions, empty positions left out.

@@ -19,7 +19,6 @@ public:
 
     /// Chooses a team boss and opens its rooms.
     void openTeamSubViewFromFbId(int64_t fbId);
-    TeamBossSubView* roomPanel() const { return sub_.get(); }
 
 protected:
     void build() override;

@@ -47,7 +47,6 @@ public:
     const BaiFuTimeRecord* getBaiFuTimeInfoById(int64_t menuType) const;
     /// While any menu of the last period push runs.
     bool isBaiFuOpen() const { return open_; }
-    int64_t getOpenType() const { return openType_; }
     /// The picture of the main-screen icon in its atlas, by the theme.
     std::string getOpenIcon() const;
     /// The title of the hall, by the theme.

@@ -41,8 +41,6 @@ public:
     /// The entry that says what an exploration of the floor costs, if any.
     const TowerSlotEntry* costOf(int64_t lun, int64_t ceng) const;
     int64_t getMaxLun() const;
-    /// The tower is climbed to the top of its last cycle.
-    bool isFinished() const { return info_ && info_->cur_lun() > getMaxLun(); }
 
     /// Keys to claim, or enough keys in the bag for the next exploration.
     bool isNotice() const;

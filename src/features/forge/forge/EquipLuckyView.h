@@ -10,8 +10,6 @@ class EquipLuckyView : public BaseLayer {
 public:
     EquipLuckyView() : BaseLayer({.layout = "EquipLuckyView"}) {}
 
-    int64_t selectKind() const { return selectKind_; }
-
 protected:
     void build() override;
 

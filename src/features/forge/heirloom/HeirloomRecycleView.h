@@ -31,7 +31,6 @@ public:
 
     explicit HeirloomRecycleSubview(int64_t kindId);
 
-    int64_t getSelectTypeId() const { return selectTypeId_; }
     /// Sorts, keeps or moves the selection, refills the list and the chosen piece.
     void updateTable();
 

@@ -24,7 +24,6 @@ class HeirloomSetView : public BaseLayer {
 public:
     explicit HeirloomSetView(const HeirloomSetLook& look);
 
-    int64_t getSelectKind() const { return selectkind_; }
     /// The first position that can advance or be worn, else the weapon.
     int64_t getDefaultKind() const;
     bool checkKindSelect(int64_t position) const { return HeirloomModel::isPositionNotice(set_, position); }

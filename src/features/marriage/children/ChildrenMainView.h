@@ -51,8 +51,6 @@ public:
 
 protected:
     void build() override;
-    /// The child shown, 0 before any.
-    int64_t shownId() const { return shownId_; }
 
 private:
     int64_t shownId_ = 0;

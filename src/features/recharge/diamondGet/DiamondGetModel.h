@@ -10,7 +10,6 @@ public:
     static constexpr int64_t LEVEL = 80;
 
     void setRewardInfo(int64_t canFetchId) { canFetchId_ = canFetchId; }
-    int64_t getCanFetchId() const { return canFetchId_; }
     /// The server's time of day lies in a collection window, its ends included.
     static bool isInTimeFn();
     bool isCanReward() const { return canFetchId_ != 0 && isInTimeFn(); }

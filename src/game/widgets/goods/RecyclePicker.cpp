@@ -57,12 +57,6 @@ void RecyclePicker::unchoose(int64_t goodsId) {
     refill();
 }
 
-void RecyclePicker::clearChoice() {
-    order_.clear();
-    chosenIds_.clear();
-    refill();
-}
-
 GoodsList RecyclePicker::chosen() const {
     GoodsList goods;
     for (const int64_t id : order_) {

@@ -32,7 +32,6 @@ public:
     void chooseWhere(const std::function<bool(const GoodsModel&)>& test);
     void choose(int64_t goodsId);
     void unchoose(int64_t goodsId);
-    void clearChoice();
 
     bool isChosen(int64_t goodsId) const { return chosenIds_.contains(goodsId); }
     const GoodsList& pieces() const { return pieces_; }
