@@ -6,6 +6,7 @@
 #include "game/animation/Figures.h"
 #include "game/scene/Travel.h"
 #include "game/util/Rewards.h"
+#include "game/widgets/BossMapLinks.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/util/Dates.h"
@@ -32,14 +33,8 @@ constexpr int64_t FESTIVAL_BOSS_ROWS[] = {31, 32, 33, 34, 35};
 constexpr int64_t FESTIVAL_BOSS_KIND = 3;
 constexpr int MONSTER_PLACES = 3, DROP_PLACES = 4;
 constexpr float MONSTER_SCALE = 0.7f;
-constexpr const char* LINK_COLOR = "#23e342";
+constexpr Color LINK_COLOR = Color::rgb(0x23e342);
 constexpr int LINK_SIZE = 13;
-
-struct BossMap {
-    const char* name;
-    int64_t npc;
-};
-const BossMap BOSS_MAPS[] = {{"至尊VIP打宝地图", 10000222}, {"转生神殿一层", 10000224}, {"新手打宝地图", 10000223}};
 
 /// The item as its row binds it.
 config::Item asTableBinds(int64_t typeId, int64_t count = 0) {
@@ -49,16 +44,6 @@ config::Item asTableBinds(int64_t typeId, int64_t count = 0) {
 
 std::unique_ptr<UIButton> newPictureButton(std::string picture, std::function<void()> onClick) {
     return ui::newRed1Button(std::move(picture), std::move(onClick));
-}
-
-void goToNpc(int64_t npc) {
-    ui::createAlertView({.desc = "是否前往？",
-                         .btns = {{"自动寻路",
-                                   [npc] {
-                                       GameUtil::findNpcAndOpen(npc);
-                                       celebration::closePanel();
-                                   }},
-                                  {"立刻传送", [npc] { GameUtil::carryToNpcAndOpen(npc, celebration::closePanel); }}}});
 }
 
 std::optional<gameconfig::random_bossRow> bossOfDay(int64_t day) {
@@ -92,16 +77,11 @@ void CelebrationRandomBossTab::build() {
                        CelebrationController::m_festival_activity_fetch_tos(record.type(),
                                                                             record.ids().empty() ? 0 : record.ids(0));
                    }));
-    Markup links = HtmlUtil::font("快捷传送：", LINK_COLOR, LINK_SIZE);
-    for (const BossMap& map : BOSS_MAPS)
-        links =
-            links + " " +
-            HtmlUtil::font(HtmlUtil::link(std::string(map.name), std::to_string(map.npc), true), LINK_COLOR, LINK_SIZE);
-    place("links", ui::newHtmlLabel(links, {.fontSize = LINK_SIZE, .onLink = [](const std::string& target) {
-                                                // The target reads "event:" and the NPC.
-                                                const auto npc = text::toInt(target.substr(target.find(':') + 1));
-                                                if (npc) goToNpc(*npc);
-                                            }}));
+    place("links", ui::newBossMapLinks({.closePanel = celebration::closePanel,
+                                        .caption = HtmlUtil::font("快捷传送：", LINK_COLOR, LINK_SIZE),
+                                        .fontSize = LINK_SIZE,
+                                        .color = LINK_COLOR,
+                                        .width = 0}));
     setHtml("claimHint", HtmlUtil::font("点击领取", LINK_COLOR, LINK_SIZE) + " " +
                              HtmlUtil::font("转生神殿卷轴", LINK_COLOR, LINK_SIZE));
     showBossOfToday();

@@ -4,7 +4,6 @@
 #include "base/Text.h"
 #include "config/WorldConstants.h"
 #include "config/derived/ServerOpening.h"
-#include "features/serverEvents/BossMapLinks.h"
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongEvents.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
@@ -13,6 +12,7 @@
 #include "game/scene/Grid.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
+#include "game/widgets/BossMapLinks.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/merge_shop.send.h"
 #include "runtime/events/Dispatcher.h"
@@ -85,7 +85,7 @@ protected:
         setText("claimCaption", "点击领取", ui::color::yellow1);
         setText("scroll", "转生神殿卷轴", ui::color::def1);
         setText("travelCaption", "快捷传送：", ui::color::yellow);
-        place("links", serverEvents::newBossMapLinks(closeMergePanel));
+        place("links", ui::newBossMapLinks({.closePanel = closeMergePanel}));
         setText("rewardsCaption", "奖励预览:", ui::color::yellow);
         showBosses();
         listen<EventType::HEFU_SHOP_ITEMS>(&RandbossView::showBought);

@@ -3,7 +3,6 @@
 #include "base/Text.h"
 #include "config/derived/Activities.h"
 #include "features/bosses/BossEvents.h"
-#include "features/serverEvents/BossMapLinks.h"
 #include "features/serverEvents/openServerAct/DiamondBoss.h"
 #include "features/serverEvents/openServerAct/OpenServerActController.h"
 #include "features/serverEvents/openServerAct/OpenServerActTabs.h"
@@ -11,6 +10,7 @@
 #include "game/scene/Travel.h"
 #include "game/util/Names.h"
 #include "game/util/Numbers.h"
+#include "game/widgets/BossMapLinks.h"
 #include "game/widgets/goods/ClaimList.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/events/Dispatcher.h"
@@ -95,7 +95,7 @@ private:
         button_ = &body().place("claim", ui::newGreen1Button("领取", [this] {
                                     if (firstId_) claim(kind(), *firstId_);
                                 }));
-        body().place("links", serverEvents::newBossMapLinks(closeActivities, "goBtnInBagView"));
+        body().place("links", ui::newBossMapLinks({.closePanel = closeActivities, .alertTag = "goBtnInBagView"}));
         const auto row = gameconfig::random_boss().find(RANDOM_BOSS_ROW);
         if (!row) return;
         // The bosses stand side by side, facing the player.

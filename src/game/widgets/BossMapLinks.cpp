@@ -1,13 +1,13 @@
-#include "features/serverEvents/BossMapLinks.h"
+#include "game/widgets/BossMapLinks.h"
 
 #include <string_view>
 
 #include "base/Text.h"
 #include "game/scene/Travel.h"
 #include "ui/text/HtmlLabel.h"
+#include "ui/text/HtmlUtil.h"
 #include "ui/windows/AlertView.h"
 
-namespace serverEvents {
 namespace {
 
 struct BossMap {
@@ -37,19 +37,20 @@ void offerTravel(int64_t npcId, const std::function<void()>& closePanel, const s
 
 }  // namespace
 
-std::unique_ptr<HtmlLabel> newBossMapLinks(std::function<void()> closePanel, std::string alertTag) {
-    Markup links;
+namespace ui {
+
+std::unique_ptr<HtmlLabel> newBossMapLinks(BossMapLinksOptions options) {
+    Markup links = options.caption;
     for (const auto& map : BOSS_MAPS) {
         if (!links.str().empty()) links += Markup("  ");
-        links +=
-            HtmlUtil::link(HtmlUtil::colored(std::string(map.text), ui::color::green), text::number(map.npcId), true);
+        links += HtmlUtil::link(HtmlUtil::colored(std::string(map.text), options.color), text::number(map.npcId), true);
     }
-    return ui::newHtmlLabel(links, {.width = 560, .fontSize = 20, .onLink = [=](const std::string& target) {
-                                        std::string_view body = target;
-                                        if (body.starts_with(LINK_SCHEME)) body.remove_prefix(LINK_SCHEME.size());
-                                        if (const auto npcId = text::toInt(body))
-                                            offerTravel(*npcId, closePanel, alertTag);
-                                    }});
+    return ui::newHtmlLabel(
+        links, {.width = options.width, .fontSize = options.fontSize, .onLink = [options](const std::string& target) {
+                    std::string_view body = target;
+                    if (body.starts_with(LINK_SCHEME)) body.remove_prefix(LINK_SCHEME.size());
+                    if (const auto npcId = text::toInt(body)) offerTravel(*npcId, options.closePanel, options.alertTag);
+                }});
 }
 
-}  // namespace serverEvents
+}  // namespace ui
