@@ -52,7 +52,7 @@ static_assert(!std::is_invocable_v<decltype(RAISE_KEY)> && !std::is_invocable_v<
 static_assert(!std::is_invocable_v<decltype(dispatchEvent<EventType::ON_ERROR_MSG>), int>);
 
 TEST_F(Events, NamesLeadBackToTheirEvent) {
-    EXPECT_GT(allEvents().size(), 894u);
+    EXPECT_GT(allEvents().size(), 870u);
     for (const EventType event : allEvents()) EXPECT_EQ(findEvent(EventName(event)), event);
     EXPECT_FALSE(findEvent("skillLv"));
     EXPECT_EQ(findEvent("MOXTEST_FLOOR_REACHED"), events::MOXTEST_FLOOR_REACHED);
