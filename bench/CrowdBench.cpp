@@ -1,5 +1,4 @@
 #include <unistd.h>
-#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -183,11 +182,6 @@ void stillCity(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr auto FRAME = std::chrono::microseconds(16'667);
     constexpr int WATCHED_FRAMES = 180;
-    const auto threadSeconds = [] {
-        timespec time{};
-        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-    };
     for (auto _ : state) {
         const gallery::BootedClient client;
         gallery::LocalWorld world;
