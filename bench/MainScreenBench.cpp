@@ -21,6 +21,9 @@ constexpr int WARM_UP_FRAMES = 180, FRAMES = 1200, PERCENTILE_99 = FRAMES * 99 /
 /// Long enough that every count-down shows hours, minutes and seconds throughout.
 constexpr int64_t COUNT_DOWN_SECONDS = 30'000;
 constexpr int64_t LAST_SWITCH = ActIconConstant::CDKEY;
+/// Half of a frame at 60 a second for the slow ones, as for the crowd; a fifth of one on average, twice the share of
+/// a core that the still city may take, as the glows and count-downs change the screen in many places each frame.
+constexpr double SLOWEST_MS = 8, MEAN_MS = 3.3;
 
 /// Every icon of the activity area and of the left column open, with its red dot, its glow and a count-down; every
 /// function button with its dot, and the menu of function buttons open. What has no room on its floor stands behind
@@ -75,11 +78,11 @@ void mainScreenEveryIcon(benchmark::State& state) {
         const double processorMean = std::accumulate(processor.begin(), processor.end(), 0.0) / FRAMES;
         for (auto* times : {&wall, &processor}) std::ranges::sort(*times);
         target(state,
-               {"a frame of the main screen with every icon on, drawn, 99th percentile", 8, "ms",
+               {"a frame of the main screen with every icon on, drawn, 99th percentile", SLOWEST_MS, "ms",
                 bare::frameMilliseconds()},
                wall[PERCENTILE_99]);
-        target(state, {"its processor time, 99th percentile", 8, "ms"}, processor[PERCENTILE_99]);
-        target(state, {"its processor time, mean of a frame", 3.3, "ms"}, processorMean);
+        target(state, {"its processor time, 99th percentile", SLOWEST_MS, "ms"}, processor[PERCENTILE_99]);
+        target(state, {"its processor time, mean of a frame", MEAN_MS, "ms"}, processorMean);
     }
 }
 BENCHMARK(mainScreenEveryIcon)->Iterations(1);
