@@ -1,5 +1,4 @@
 #include <unistd.h>
-#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -23,7 +22,9 @@ constexpr int64_t FIRST_ID = 900'000;
 constexpr int64_t MONSTER_TYPES[] = {10020001, 10020002, 10020003, 10030003, 10070001, 10070002};
 
 struct Figures {
-    double meanMs = 0, slowMs = 0;
+    double meanMs = 0;
+    /// The 99th percentiles of the frames' whole times and of the main thread's processor time in them.
+    double slowMs = 0, slowProcessorMs = 0;
     int drawCalls = 0;
 };
 
@@ -90,33 +91,38 @@ void stir(const std::vector<Actor*>& crowd) {
 Figures measure(int count) {
     const gallery::BootedClient client;
     Figures figures;
-    std::vector<double> times;
+    std::vector<double> times, processorTimes;
     gallery::LocalWorld world;
     world.enter();
     const std::vector<Actor*> crowd = gather(world, count);
     for (int frame = -WARM_UP_FRAMES; frame < FRAMES; ++frame) {
         // Pictures join their shared pages only when they are decoded.
         if (frame < 0 && frame % 30 == 0) Stage::getInstance().screenshot();
+        const double processorBefore = threadSeconds();
         const double took = millisecondsOf([&] {
             stir(crowd);
             runFrame();
         });
         if (frame < 0) continue;
         times.push_back(took);
+        processorTimes.push_back((threadSeconds() - processorBefore) * 1e3);
         // Batched again outside the frame's time: what has been drawn.
         figures.drawCalls = std::max(figures.drawCalls, Stage::getInstance().collect().drawCalls);
         figures.meanMs += times.back() / FRAMES;
     }
-    std::ranges::sort(times);
+    for (auto* measured : {&times, &processorTimes}) std::ranges::sort(*measured);
     figures.slowMs = times[FRAMES * 99 / 100];
+    figures.slowProcessorMs = processorTimes[FRAMES * 99 / 100];
     return figures;
 }
 
 void crowdFrame(benchmark::State& state) {
     for (auto _ : state) {
+        const Figures figures = measure(CROWD);
         target(state,
                {"a frame of 200 fighters and 50 effects, drawn, 99th percentile", 8, "ms", bare::frameMilliseconds()},
-               measure(CROWD).slowMs);
+               figures.slowMs);
+        target(state, {"its processor time, 99th percentile", 8, "ms"}, figures.slowProcessorMs);
     }
 }
 BENCHMARK(crowdFrame)->Iterations(1);
@@ -183,11 +189,6 @@ void stillCity(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr auto FRAME = std::chrono::microseconds(16'667);
     constexpr int WATCHED_FRAMES = 180;
-    const auto threadSeconds = [] {
-        timespec time{};
-        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-    };
     for (auto _ : state) {
         const gallery::BootedClient client;
         gallery::LocalWorld world;

@@ -10,7 +10,7 @@ namespace {
 constexpr int FRAMES_AFTER_ENTRY = 30;
 constexpr int64_t ROUND_TRIP[] = {100003, 100007, 100011, 100012, 100013, MAIN_CITY_MAP_ID};
 
-/// Each map for the first time. The frames include the local server's work, but no decoding or rasterising.
+/// Each map for the first time. The frames are drawn and presented, and include the local server's work.
 void enteringMaps(benchmark::State& state) {
     const gallery::BootedClient client;
     double longest = 0;
