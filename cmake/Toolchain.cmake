@@ -20,6 +20,9 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+# Static initialisers, one or more in each of some two thousand objects, go together into `.text.startup` rather than
+# each beside its object's code: run before `main`, they would otherwise fault in nearly every page of the program.
+add_link_options(-Wl,-z,keep-text-section-prefix)
 
 # With these settings a second checkout hits the first one's cache.
 find_program(CCACHE ccache)
