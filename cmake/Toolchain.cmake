@@ -22,7 +22,8 @@ if(MOLD)
 endif()
 # Static initialisers, one or more in each of some two thousand objects, go together into `.text.startup` rather than
 # each beside its object's code: run before `main`, they would otherwise fault in nearly every page of the program.
-add_link_options(-Wl,-z,keep-text-section-prefix)
+set(STARTUP_CODE_TOGETHER -Wl,-z,keep-text-section-prefix)
+add_link_options(${STARTUP_CODE_TOGETHER})
 
 # With these settings a second checkout hits the first one's cache.
 find_program(CCACHE ccache)
