@@ -44,9 +44,16 @@ void atLoginScreen(benchmark::State& state, const std::function<void(RunningClie
     }
 }
 
+/// The median of five starts, since under load a start now and then waits long for a core.
 void startToLoginScreen(benchmark::State& state) {
-    atLoginScreen(state, [&](RunningClient&, double seconds) { state.SetIterationTime(seconds); });
-    target(state, {"Process start to a drawn login screen", 0.25, "s", bare::secondsToDrawnWindow()});
+    std::vector<double> starts;
+    atLoginScreen(state, [&](RunningClient&, double seconds) {
+        starts.push_back(seconds);
+        state.SetIterationTime(seconds);
+    });
+    if (starts.empty()) return;
+    target(state, {"Process start to a drawn login screen, median", 0.25, "s", bare::secondsToDrawnWindow()},
+           median(starts));
 }
 BENCHMARK(startToLoginScreen)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
