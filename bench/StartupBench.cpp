@@ -58,13 +58,16 @@ void startToLoginScreen(benchmark::State& state) {
 BENCHMARK(startToLoginScreen)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void memoryAtLoginScreen(benchmark::State& state) {
+    std::vector<double> figures;
     atLoginScreen(state, [&](RunningClient& client, double) {
         client.serve(0.5);
-        target(state, {"Resident memory at the login screen", 100, "MiB", bare::residentMebibytes()},
-               client.residentMebibytes());
+        figures.push_back(client.residentMebibytes());
     });
+    if (figures.empty()) return;
+    target(state, {"Resident memory at the login screen, median", 100, "MiB", bare::residentMebibytes()},
+           median(figures));
 }
-BENCHMARK(memoryAtLoginScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(memoryAtLoginScreen)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void stillLoginScreen(benchmark::State& state) {
     constexpr double WATCHED_SECONDS = 2;
