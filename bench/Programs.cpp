@@ -90,6 +90,13 @@ double RunningProgram::figure(const char* file, int place) const {
     return number;
 }
 
+double median(std::vector<double> figures) {
+    if (figures.empty()) return 0;
+    std::ranges::sort(figures);
+    const size_t middle = figures.size() / 2;
+    return figures.size() % 2 == 1 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
+}
+
 namespace bare {
 
 namespace {
@@ -106,11 +113,12 @@ const Figures& figures() {
         constexpr int STARTS = 5;
         constexpr double WATCHED_SECONDS = 2;
         Figures figures;
+        std::vector<double> starts;
         for (int start = 0; start < STARTS; ++start) {
             const auto began = Time::now();
             RunningProgram program(PROGRAM, {});
             if (!program.waitForLog(DRAWN)) throw std::runtime_error("the bare SDL program drew nothing");
-            figures.seconds += secondsSince(began) / STARTS;
+            starts.push_back(secondsSince(began));
             if (start > 0) continue;
             program.serve(0.5);
             figures.mebibytes = program.residentMebibytes();
@@ -118,6 +126,7 @@ const Figures& figures() {
             program.serve(WATCHED_SECONDS);
             figures.stillPercent = (program.cpuSeconds() - before) / WATCHED_SECONDS * 100;
         }
+        figures.seconds = median(starts);
         RunningProgram frames(PROGRAM, {"120"});
         frames.waitForLog("a frame");
         std::sscanf(frames.log().c_str(), "the window is drawn, %lf", &figures.frameMilliseconds);

@@ -41,6 +41,9 @@ private:
     pid_t process_ = 0;
 };
 
+/// The middle figure, or the mean of the middle two; 0 for none.
+double median(std::vector<double> figures);
+
 /// The figures of the bare SDL program, each measured once a run, the first time it is asked for.
 namespace bare {
 

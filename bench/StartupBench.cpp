@@ -44,20 +44,30 @@ void atLoginScreen(benchmark::State& state, const std::function<void(RunningClie
     }
 }
 
+/// The median of five starts, since under load a start now and then waits long for a core.
 void startToLoginScreen(benchmark::State& state) {
-    atLoginScreen(state, [&](RunningClient&, double seconds) { state.SetIterationTime(seconds); });
-    target(state, {"Process start to a drawn login screen", 0.25, "s", bare::secondsToDrawnWindow()});
+    std::vector<double> starts;
+    atLoginScreen(state, [&](RunningClient&, double seconds) {
+        starts.push_back(seconds);
+        state.SetIterationTime(seconds);
+    });
+    if (starts.empty()) return;
+    target(state, {"Process start to a drawn login screen, median", 0.25, "s", bare::secondsToDrawnWindow()},
+           median(starts));
 }
 BENCHMARK(startToLoginScreen)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void memoryAtLoginScreen(benchmark::State& state) {
+    std::vector<double> figures;
     atLoginScreen(state, [&](RunningClient& client, double) {
         client.serve(0.5);
-        target(state, {"Resident memory at the login screen", 100, "MiB", bare::residentMebibytes()},
-               client.residentMebibytes());
+        figures.push_back(client.residentMebibytes());
     });
+    if (figures.empty()) return;
+    target(state, {"Resident memory at the login screen, median", 100, "MiB", bare::residentMebibytes()},
+           median(figures));
 }
-BENCHMARK(memoryAtLoginScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(memoryAtLoginScreen)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void stillLoginScreen(benchmark::State& state) {
     constexpr double WATCHED_SECONDS = 2;

@@ -19,6 +19,11 @@ add_compile_options(-ffile-compilation-dir=.)
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
+    # Static initialisers, one or more in each of some two thousand objects, go together into `.text.startup` rather
+    # than each beside its object's code: run before `main`, they would otherwise fault in nearly every page of the
+    # program. GNU ld does so by itself.
+    set(STARTUP_CODE_TOGETHER -Wl,-z,keep-text-section-prefix)
+    add_link_options(${STARTUP_CODE_TOGETHER})
 endif()
 
 # With these settings a second checkout hits the first one's cache.

@@ -1,11 +1,14 @@
 // The least that a window costs: SDL alone opens one of 1280 x 720 on the renderer that the game would get, draws it
-// once and says so, then waits for its end. With a count of frames it draws that many and tells their mean time.
+// once and says so, then waits for its end. With a count of frames it draws that many and tells their mean time. Where
+// it draws in software it presents as the game does, without SDL's OpenGL probe.
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
+    if (driver && SDL_strcasecmp(driver, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <optional>
+#include <thread>
 
 #include "app/Client.h"
 #include "app/Launcher.h"
+#include "config/messages/MessageCatalog.h"
 #include "engine/Stage.h"
 #include "platform/Files.h"
 #include "platform/LaunchOptions.h"
@@ -39,6 +41,15 @@ void tellFolder(const UserFolderClaim& claim) {
 
 int main(int argc, char** argv) {
     try {
+        // The client's first listener asks the message catalogue, which reads the whole schema: it is read on a
+        // thread of its own while the window opens. Should that fail, the first listener reads it again and reports
+        // why.
+        const std::jthread catalogue([] {
+            try {
+                MessageCatalog::all();
+            } catch (const std::exception&) {
+            }
+        });
         std::optional<UserFolderClaim> claim;
         // A game that starts afresh plays on in the same window.
         const WindowKeeper keeper;

@@ -48,4 +48,38 @@ TEST(EngineTextTest, WhatTheMainFontLacksIsDrawnByAFallbackElseAsTheBox) {
     EXPECT_FALSE(font::canDraw("剑\U000F0000客"));
 }
 
+/// Faces of one file share what the font library opened, each setting its own size before it draws.
+TEST(EngineTextTest, FacesOfSeveralSizesUsedInTurnDrawAsEachDoesAlone) {
+    struct Drawn {
+        std::vector<uint8_t> bytes;
+        int width = 0, left = 0, top = 0, advance = 0, ascent = 0, height = 0;
+        bool operator==(const Drawn&) const = default;
+    };
+    const auto draw = [](const FontFace& face, char32_t character) {
+        const FontFace::Glyph glyph = face.rasterise(character);
+        return Drawn{glyph.image.bytes,          glyph.image.width, glyph.left,      glyph.top,
+                     face.getAdvance(character), face.getAscent(),  face.getHeight()};
+    };
+    // Hinted and unhinted sizes, and a character of the fallback font.
+    const int sizes[] = {18, 60, 22};
+    const char32_t characters[] = {U'霜', U'g', U'\U0001F600'};
+    std::vector<Drawn> alone;
+    for (const int size : sizes) {
+        const FontFace face(gameFontFiles(), size);
+        for (const char32_t character : characters) alone.push_back(draw(face, character));
+    }
+    const FontFace small(gameFontFiles(), sizes[0]), large(gameFontFiles(), sizes[1]),
+        middle(gameFontFiles(), sizes[2]);
+    const FontFace* faces[] = {&small, &large, &middle};
+    for (int round = 0; round < 2; ++round) {
+        for (size_t character = 0; character < std::size(characters); ++character) {
+            for (size_t face = 0; face < std::size(faces); ++face) {
+                EXPECT_EQ(draw(*faces[face], characters[character]), alone[face * std::size(characters) + character])
+                    << "size " << sizes[face] << ", character " << character << ", round " << round;
+            }
+        }
+    }
+    EXPECT_LT(alone[0].height, alone[3].height);
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/window/Sdl.h"
@@ -34,27 +36,66 @@ std::string_view fontBytes(const std::string& file) {
     return known->second;
 }
 
-TTF_Font* openFont(const std::string& file, int size) {
-    const std::string_view bytes = fontBytes(file);
-    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, size);
-    if (!font) return nullptr;
-    constexpr int LARGEST_HINTED_SIZE = 48;
-    TTF_SetFontHinting(font, size <= LARGEST_HINTED_SIZE ? TTF_HINTING_LIGHT : TTF_HINTING_NONE);
-    return font;
-}
+/// The library keeps a face's tables, and a cache of glyphs, for each font that it opens: some hundreds of kilobytes
+/// for a large Chinese font. The glyph atlas keeps what it draws, so each file is opened once for every size, and the
+/// size that a face asks for is set before it asks. Set again, the size draws as it did when the font was opened at it.
+class OpenFonts {
+public:
+    /// For the rest of the process, like the mapped files.
+    static OpenFonts& get() {
+        static OpenFonts& fonts = *new OpenFonts;
+        return fonts;
+    }
+
+    std::mutex& lock() { return lock_; }
+
+    /// Null when the file is no font.
+    TTF_Font* font(const std::string& file) {
+        auto known = fonts_.find(file);
+        if (known == fonts_.end()) {
+            const std::string_view bytes = fontBytes(file);
+            SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            known = fonts_.emplace(file, Open{.font = TTF_OpenFontRW(stream, 1, FIRST_SIZE)}).first;
+        }
+        return known->second.font;
+    }
+
+    /// Sets the font to the size, unless it is at it.
+    void use(TTF_Font* font, int size) {
+        Open& open = std::ranges::find(fonts_, font, [](const auto& entry) { return entry.second.font; })->second;
+        if (std::exchange(open.size, size) == size) return;
+        constexpr int LARGEST_HINTED_SIZE = 48;
+        TTF_SetFontSize(font, size);
+        TTF_SetFontHinting(font, size <= LARGEST_HINTED_SIZE ? TTF_HINTING_LIGHT : TTF_HINTING_NONE);
+    }
+
+private:
+    static constexpr int FIRST_SIZE = 20;
+    struct Open {
+        TTF_Font* font = nullptr;
+        int size = 0;
+    };
+
+    OpenFonts() {
+        if (TTF_Init() != 0) sdl::fail("cannot start the font library");
+    }
+
+    std::mutex lock_;
+    std::map<std::string, Open, std::less<>> fonts_;
+};
 
 }  // namespace
 
 struct FontFace::Native {
     /// The main font first.
     std::vector<TTF_Font*> fonts;
+    int size = 0;
 
-    Native() {
-        if (TTF_Init() != 0) sdl::fail("cannot start the font library");
-    }
-    ~Native() {
-        for (TTF_Font* font : fonts) TTF_CloseFont(font);
-        TTF_Quit();
+    /// The fonts, set to this face's size.
+    std::unique_lock<std::mutex> use() const {
+        std::unique_lock<std::mutex> held(OpenFonts::get().lock());
+        for (TTF_Font* font : fonts) OpenFonts::get().use(font, size);
+        return held;
     }
 
     /// The main font where none has the character, so that it shows the main font's box.
@@ -67,8 +108,10 @@ struct FontFace::Native {
 
 FontFace::FontFace(const std::vector<std::string>& files, int size) : native_(std::make_unique<Native>()) {
     if (files.empty()) sdl::fail("no font was named");
+    native_->size = size;
+    const std::lock_guard held(OpenFonts::get().lock());
     for (const std::string& file : files) {
-        if (TTF_Font* font = openFont(file, size)) {
+        if (TTF_Font* font = OpenFonts::get().font(file)) {
             native_->fonts.push_back(font);
         } else if (native_->fonts.empty()) {
             sdl::fail("cannot open the font " + file);
@@ -79,25 +122,30 @@ FontFace::FontFace(const std::vector<std::string>& files, int size) : native_(st
 FontFace::~FontFace() = default;
 
 int FontFace::getAscent() const {
+    const auto held = native_->use();
     return TTF_FontAscent(native_->fonts.front());
 }
 
 int FontFace::getHeight() const {
+    const auto held = native_->use();
     return TTF_FontHeight(native_->fonts.front());
 }
 
 int FontFace::getAdvance(char32_t character) const {
+    const auto held = native_->use();
     int advance = 0;
     TTF_GlyphMetrics32(native_->fontFor(character), character, nullptr, nullptr, nullptr, nullptr, &advance);
     return advance;
 }
 
 bool FontFace::provides(char32_t character) const {
+    const auto held = native_->use();
     return std::ranges::any_of(native_->fonts,
                                [character](TTF_Font* font) { return TTF_GlyphIsProvided32(font, character) != 0; });
 }
 
 FontFace::Glyph FontFace::rasterise(char32_t character) const {
+    const auto held = native_->use();
     TTF_Font* font = native_->fontFor(character);
     int minX = 0, maxY = 0;
     TTF_GlyphMetrics32(font, character, &minX, nullptr, nullptr, &maxY, nullptr);
