@@ -1,13 +1,17 @@
 #include <filesystem>
 #include <random>
 
+#include "base/Text.h"
 #include "engine/Stage.h"
 #include "gallery/Screen.h"
+#include "platform/Files.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/Environment.h"
 #include "support/FakeSocket.h"
 #include "support/WorldTest.h"
+#include "ui/layout/LayoutStore.h"
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
@@ -165,6 +169,100 @@ TEST_P(RandomPlay, TapsDragsAndKeysInEveryPanelCauseNoFailure) {
         const ExpectedFailures ignored;
         closePanel(event);
         advance(0.3);
+    }
+}
+
+/// The area of a panel is the folder of src/features that holds its layout, or else the layout that placed one of its
+/// nodes (which the client remembers while it may edit layouts); "shared" stands for the shared layouts. Empty when
+/// it was placed by none.
+std::string areaOfPanel(const Node& view) {
+    static const std::map<std::string, std::string> AREAS = [] {
+        std::map<std::string, std::string> areas;
+        // layouts/<area>/<feature>/<View>.json from a feature's folder, layouts/<View>.json from the shared ones
+        for (const std::string& resource : Files::getInstance().list("layouts", ".json")) {
+            const auto parts = text::split(resource, "/");
+            areas.emplace(std::filesystem::path(resource).stem().string(), parts.size() == 4 ? parts[1] : "shared");
+        }
+        return areas;
+    }();
+    if (const auto found = AREAS.find(PanelManager::panelManagerTag(view)); found != AREAS.end()) return found->second;
+    // A panel of a feature is often framed by shared pieces, so the feature's own layouts count first.
+    std::map<std::string, int> placedBy;
+    for (const LayoutStore::Tracked& placed : LayoutStore::getInstance().tracked()) {
+        bool inView = false;
+        for (const Node* node = placed.node.get(); node && !inView; node = node->getParent()) inView = node == &view;
+        const std::string& viewName = placed.view->viewName;
+        const auto found = AREAS.find(viewName.substr(0, viewName.find('.')));
+        if (inView && found != AREAS.end()) placedBy[found->second] += found->second == "shared" ? 1 : 1000;
+    }
+    if (placedBy.empty()) return "";
+    return std::ranges::max_element(placedBy, {}, [](const auto& each) { return each.second; })->first;
+}
+
+/// The panels of the areas that PLAY_AREAS names (folders of src/features, or "shared", separated by commas), each
+/// opened by its event in turn and played in for PLAY_PANEL_MILLISECONDS, round after round, until PLAY_MINUTES of
+/// play. The heap and the descriptors are held as in the random play above, from the end of the first minute.
+TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
+    const auto areas = text::split(environment("PLAY_AREAS", "welfare"), ",");
+    const double seconds = static_cast<double>(environment("PLAY_PANEL_MILLISECONDS", 3000)) / 1000;
+    const double minutes = static_cast<double>(environment("PLAY_MINUTES", 1));
+
+    std::vector<EventType> panels;
+    const auto debug = std::exchange(gameGlobal().isDebug, true), desktop = std::exchange(gameGlobal().isDesktop, true);
+    for (const EventType event : allEvents()) {
+        if (kindOf(event) != EventKind::Panel || event == EventType::CLOSE_MISSION_VIEW) continue;
+        const ExpectedFailures ignored;
+        const auto before = PanelManager::views();
+        openPanel(event);
+        advance(0.1);
+        for (const Node* view : PanelManager::views()) {
+            if (std::ranges::find(before, view) != before.end()) continue;
+            if (std::ranges::find(areas, areaOfPanel(*view)) != areas.end() && !loginShown()) panels.push_back(event);
+            break;
+        }
+        closePanel(event);
+        // Closing one may close others, so each is looked for again.
+        for (int left = 20; left > 0; --left) {
+            const auto views = PanelManager::views();
+            const auto added = std::ranges::find_if(
+                views, [&](Node* view) { return std::ranges::find(before, view) == before.end(); });
+            if (added == views.end()) break;
+            PanelManager::popView(*added);
+        }
+        advance(0.1);
+    }
+    gameGlobal().isDebug = debug;
+    gameGlobal().isDesktop = desktop;
+    fmt::print("{} panels in {}\n", panels.size(), text::join(areas, ", "));
+    ASSERT_FALSE(panels.empty());
+
+    double played = 0;
+    size_t heapAfterFirst = 0, descriptorsAfterFirst = 0;
+    for (int round = 1; played < minutes * 60 && !HasFailure(); ++round) {
+        for (const EventType event : panels) {
+            SCOPED_TRACE(EventName(event));
+            {
+                const ExpectedFailures ignored;
+                openPanel(event);
+                advance(0.3);
+            }
+            if (!loginShown()) play(seconds);
+            played += seconds + 0.6;
+            if (HasFailure()) return;
+            const ExpectedFailures ignored;
+            closePanel(event);
+            advance(0.3);
+        }
+        const size_t heap = heapMebibytes(), descriptors = openDescriptors();
+        fmt::print("round {}, minute {:.1f}: {} MiB on the heap\n", round, played / 60, heap);
+        std::fflush(stdout);
+        if (heapAfterFirst == 0 && played >= 60) {
+            heapAfterFirst = heap;
+            descriptorsAfterFirst = descriptors;
+        } else if (heapAfterFirst != 0) {
+            EXPECT_LE(heap, heapAfterFirst + HEAP_GROWTH_MEBIBYTES) << "minute " << played / 60;
+            EXPECT_LE(descriptors, descriptorsAfterFirst + DESCRIPTOR_GROWTH) << "minute " << played / 60;
+        }
     }
 }
 

@@ -36,8 +36,9 @@ void m_retrieve_info_toc(const moxproto::m_retrieve_info_toc& reply) {
 void m_retrieve_reward_toc(const moxproto::m_retrieve_reward_toc& reply) {
     model().updateData(reply);
     dispatchEvent<EventType::UPDATE_FINDBACK_VIEW>();
-    // The count of retrievable times never goes below 0, whatever the reply says.
-    const int64_t left = counters().getRewardNumByType(OpenServerGiftModel::FIND_BACK_RES);
+    // The count of retrievable times is never lowered below 0, whatever the reply says; a count that the list's
+    // absurd numbers made negative is not lowered at all.
+    const int64_t left = std::max<int64_t>(counters().getRewardNumByType(OpenServerGiftModel::FIND_BACK_RES), 0);
     counters().setRewardNumByType2(OpenServerGiftModel::FIND_BACK_RES, -std::clamp<int64_t>(reply.num(), 0, left));
 }
 

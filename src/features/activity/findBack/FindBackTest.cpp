@@ -79,6 +79,15 @@ TEST_F(FindBack, TheListKeepsWhatIsLeftInTheServersOrderAndCountsItForTheHall) {
     EXPECT_EQ(counter(), 0);
 }
 
+TEST_F(FindBack, ARewardAfterAListWhoseTimesAddUpBeyondTheLargestNumberLowersNothing) {
+    deliver<m_retrieve_info_toc>(
+        "list { week: 1 list { type: 1 id: 11 remain_times: 9223372036854775807 } "
+        "list { type: 5 id: 51 remain_times: 9223372036854775807 } }");
+    const int64_t before = counter();
+    deliver<m_retrieve_reward_toc>("week: 1 type: 5 id: 51 num: 1");
+    EXPECT_EQ(counter(), before);
+}
+
 TEST_F(FindBack, EachKindPreviewsTheRewardsOfItsSource) {
     setLevel(20);
     struct Case {

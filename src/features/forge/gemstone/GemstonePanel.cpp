@@ -104,8 +104,9 @@ void GemstoneInlayView::refreshBag(bool chooseFirst) {
     grid.setVisible(!bagGems_.empty());
     setShown({"none"}, bagGems_.empty());
     if (bagGems_.empty()) {
-        chooseGem(GoodsModel::create());
+        // Emptied first: choosing redraws the grid, which must not fill the cells of gems that have gone.
         grid.flushView(0);
+        chooseGem(GoodsModel::create());
         return;
     }
     if (chosen_ && std::ranges::find(bagGems_, chosen_) == bagGems_.end() && chosen_->typeId() != 0) {

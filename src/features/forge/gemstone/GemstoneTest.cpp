@@ -71,6 +71,22 @@ TEST_F(Gemstone, AKindWithoutGemsInTheBagSendsNothing) {
     EXPECT_TRUE(requests().empty());
 }
 
+TEST_F(Gemstone, InlayingTheLastGemOfTheKindEmptiesTheGrid) {
+    hold(1, ATTACK_GEM_2 + 1, 1);
+    openPanel(EventType::OPEN_CLOSE_GEMSTONE_VIEW);
+    EXPECT_EQ(textOf("gemName"), "3级攻击晶石");
+    hold(2, CHARM, 1);
+    tap("镶嵌", 2);
+    hold(1, ATTACK_GEM_2 + 1, 0);
+    deliver<m_equip_inlay_toc>(
+        "hidden_equips { type: 171 typeid: 6015002 name: \"2级攻击晶石\" num: 1 }"
+        "hidden_equips { type: 171 typeid: 6015002 name: \"2级攻击晶石\" num: 1 }"
+        "hidden_equips { type: 171 typeid: 6015003 name: \"3级攻击晶石\" num: 1 }");
+    EXPECT_TRUE(shows("3/3"));
+    EXPECT_TRUE(shows("暂无"));
+    EXPECT_EQ(textOf("gemName"), "");
+}
+
 TEST_F(Gemstone, UsingAGemOpensTheInlayOnItsKind) {
     hold(1, DEFENSE_GEM_3);
     dispatchEvent<EventType::REQUEST_USE_GOODS>(bag().getBagGoodsById(1));
