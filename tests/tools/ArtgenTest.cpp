@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/SpriteFrameCache.h"
 #include "platform/Files.h"
+#include "platform/window/Image.h"
 #include "support/Sandbox.h"
 
 namespace {
@@ -39,6 +41,24 @@ TEST_F(Artgen, ExpandsPatternsIntoPicturesThatTheClientReads) {
     EXPECT_EQ(frames.getPicture("#t/1b.png").size, Size(10, 30));
     EXPECT_EQ(frames.getPicture("#t/2a.png").size, Size(20, 40));
     EXPECT_EQ(frames.getPicture("t/sword.png").size, Size(48, 48));
+}
+
+TEST_F(Artgen, AnIconsCharacterKeepsClearOfTheCornersThatTheClientMarks) {
+    run("marks",
+        R"({"files": {"t/named.png": "icon 64x64 '转生剑' grade=5 shape=plus", "t/plain.png": "icon 64x64 '' grade=5 shape=plus"}})");
+    const fs::path art = scratchFolder() / "marks/build/art/t";
+    const Image named = Image::load(art / "named.png"), plain = Image::load(art / "plain.png");
+    ASSERT_EQ(named.width, 64);
+    int differing = 0;
+    for (int y = 0; y < named.height; ++y) {
+        for (int x = 0; x < named.width; ++x) {
+            if (std::equal(named.at(x, y), named.at(x, y) + 4, plain.at(x, y))) continue;
+            ++differing;
+            // The rebirth grade and the level stand in the top row, the count and the lock in the bottom one.
+            EXPECT_TRUE(y >= 16 && y < 48 && x < 32) << x << "," << y;
+        }
+    }
+    EXPECT_GT(differing, 50);
 }
 
 TEST_F(Artgen, DrawsOnlyWhatNoCheckoutHasDrawn) {

@@ -33,7 +33,9 @@ void icon(Canvas& canvas, Box box, const Recipe& recipe) {
     if (shape.empty()) return letter(canvas, box.inset(side * 0.14), initialOf(recipe.caption), base.light(0.55), side);
     drawShape(canvas, box.inset(side * (round ? 0.19 : 0.12)), shape,
               recipe.colourOption("ink", grade > 1 ? base.light(0.3) : own.light(0.2)));
-    const Point corner = round ? box.at(0.32, 0.3) : box.at(0.21, 0.21);
+    // A square icon's top corners take the client's marks (level, rebirth grade, time limit) and its bottom ones
+    // the count and the lock: the character stands at the middle of the left edge, where it reads as none of them.
+    const Point corner = round ? box.at(0.32, 0.3) : box.at(0.2, 0.5);
     letter(canvas, Box::around(corner, side * 0.38, side * 0.38), initialOf(recipe.caption), CREAM, side);
 }
 

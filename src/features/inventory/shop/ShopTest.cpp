@@ -1,3 +1,5 @@
+#include <set>
+
 #include "config/Table.h"
 #include "engine/Node.h"
 #include "game/items/ShopEvents.h"
@@ -35,6 +37,12 @@ TEST_F(QuickBuy, APartOfACoinIsChargedWholeOnceForTheLot) {
     tap("购 买");
     EXPECT_EQ(requests(), Texts{"m_shop_buy_tos shop_id: 2001 goods_id: 2001099 num: 3"});
     EXPECT_THAT(panels(), IsEmpty());
+}
+
+// A purchase names its goods by id alone, so the server and the client must find the same row.
+TEST(ShopGoods, EachIdNamesOneRow) {
+    std::set<int64_t> seen;
+    for (const auto row : gameconfig::shop2()) EXPECT_TRUE(seen.insert(row.goodsId()).second) << row.goodsId();
 }
 
 }  // namespace

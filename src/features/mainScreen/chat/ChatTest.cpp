@@ -25,6 +25,7 @@
 #include "game/scene/elements/MyPlayer.h"
 #include "platform/storage/UserDefault.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
@@ -110,7 +111,38 @@ TEST_F(Chat, TheSenderIsMarkedByVipTitleAndFaction) {
     hear("好", "role_info { free_vip_level: 5 faction_id: 2 titles: [1, 3, 2, 99] }");
     EXPECT_TRUE(shows("【世】VIP5 ★重★[神][青鸾]好"));
     hear("好", "role_info { free_vip_level: 5 super_vip_level: 3 vip: 1 titles: 3 }");
-    EXPECT_TRUE(shows("【世】" + std::string(17, ' ') + " [青鸾]好"));
+    EXPECT_TRUE(shows("【世】" + std::string(19, ' ') + " [青鸾]好"));
+}
+
+TEST_F(Chat, TheSuperVipBadgeAndItsSparkleKeepClearOfTheMonthCard) {
+    hear("好", "role_info { super_vip_level: 3 vip: 3 }");
+    open(CHANNEL::WORLD);
+    const auto shownSprite = [](std::string_view picture) {
+        return [picture](Node& node) {
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            return sprite && sprite->getPicture() == picture && node.isShown();
+        };
+    };
+    std::vector<Node*> badges;
+    LayerManager::createLayers().findNode([&](Node& node) {
+        if (shownSprite("#common/vipicon3.png")(node)) badges.push_back(&node);
+        return false;
+    });
+    // In the panel's title line and in the main screen's box alike.
+    ASSERT_EQ(badges.size(), 2u);
+    for (Node* badge : badges) {
+        Node* line = badge->getParent();
+        while (line && !line->findNode(shownSprite("#common/yuekaicon3.png"))) line = line->getParent();
+        ASSERT_TRUE(line);
+        const Rect card = line->findNode(shownSprite("#common/yuekaicon3.png"))->getWorldBox();
+        // The badge's node holds its picture and its sparkle, whose frames lie deeper.
+        Rect reach = badge->getWorldBox();
+        badge->getParent()->findNode([&reach](Node& part) {
+            if (!part.getWorldBox().empty()) reach = reach.united(part.getWorldBox());
+            return false;
+        });
+        EXPECT_FALSE(card.grown(1).intersects(reach)) << card.right() << " reaches " << reach.x;
+    }
 }
 
 TEST_F(Chat, APlayerCannotForgeALink) {

@@ -66,6 +66,8 @@ private:
     std::function<void(std::string_view)> onPick_;
 };
 
+constexpr float SUPER_VIP_SLOT_WIDTH = 72;
+
 std::unique_ptr<Node> newMonthCardIcon(int vip) {
     constexpr int CARD_KINDS = 3;
     return ui::newSpr("#common/yuekaicon" + text::number(std::clamp(vip, 1, CARD_KINDS)) + ".png");
@@ -81,9 +83,10 @@ void addBadges(Stack& row, const ChatLine& line) {
     if (!line.role_info) return;
     if (line.role_info->vip() != 0) row.addItem(newMonthCardIcon(line.role_info->vip()));
     if (line.role_info->super_vip_level() > 0) {
-        // The badge's picture hangs out at the bottom left of its node.
-        auto slot = ui::newNode({60, 20});
-        ui::addChild(*slot, GameUtil::getSVipNode(line.role_info->super_vip_level()), {8, 5});
+        // The badge's picture and its sparkle hang out at the left of its node: the slot takes all of the sparkle,
+        // which would otherwise lie over the month card's badge.
+        auto slot = ui::newNode({SUPER_VIP_SLOT_WIDTH, 20});
+        ui::addChild(*slot, GameUtil::getSVipNode(line.role_info->super_vip_level()), {16, 5});
         row.addItem(std::move(slot));
     }
 }

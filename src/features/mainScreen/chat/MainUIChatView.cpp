@@ -32,7 +32,7 @@ std::unique_ptr<Node> newSpokenLine(const ChatLine& line, float width) {
     constexpr Vec2 BADGES_FROM_TOP_LEFT{52, 11};
     const bool hasCard = line.role_info && line.role_info->vip() != 0;
     const bool isSuperVip = line.role_info && line.role_info->super_vip_level() > 0;
-    const std::string blanks((hasCard ? 5 : 0) + (isSuperVip ? 12 : 0), ' ');
+    const std::string blanks((hasCard ? 5 : 0) + (isSuperVip ? 14 : 0), ' ');
     auto label =
         newBoxText(line.box.channeltag + HtmlUtil::escape(blanks) + line.box.titlemsg + line.box.contentmsg, width);
     if (blanks.empty()) return label;

@@ -121,6 +121,11 @@ TEST_F(Icons, AFeaturesRuleGivesGateDotAndCountDown) {
     end += 101 * 3600;
     advance(4.5);
     EXPECT_THAT(textOf("countDown"), testing::StartsWith("10059"));
+    // A digit more still fits the background, so the count-downs of neighbouring icons do not run together.
+    const Rect background = shown("countDown")->getWorldBox();
+    for (const Node* digits : shown("countDown")->getChildren())
+        EXPECT_TRUE(background.contains(digits->getWorldBox()))
+            << digits->getWorldBox().width << " wide in " << background.width;
 
     dot = false;
     end = gameGlobal().serverTime + 1;

@@ -12,13 +12,16 @@
 #include "ui/basics/Nodes.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/basics/Stack.h"
+#include "ui/text/Labels.h"
 
 namespace {
 
 constexpr float GLOW_SIDE = 84;
 constexpr float DOT_INSET = 9, DOT_SCALE = 0.85f;
 constexpr Size TIME_BG_SIZE{70, 15};
-constexpr float TIME_OVERLAP = 3;
+constexpr float TIME_BG_OVERLAP = 4, TIME_OVERLAP = 3;
+/// Room kept free at each end of the count-down's background, so that the digits of neighbouring icons stay apart.
+constexpr float TIME_MARGIN = 4;
 constexpr Size CHILD_CELL{74, 65};
 constexpr float CHILD_GAP = 3, WINDOW_OFFSET = 55;
 constexpr int MAX_CHILDREN_IN_A_ROW = 8;
@@ -129,9 +132,12 @@ void IconButton::addBtnToCountDown() {
 
 void IconButton::createActCountDownLab() {
     countDownLab_ = ui::addChild(*this, ui::new9Spr("#mainui/mainui_time_bg.png", TIME_BG_SIZE),
-                                 {getWidth() / 2, TIME_OVERLAP}, anchor::TOP, 1);
+                                 {getWidth() / 2, TIME_BG_OVERLAP}, anchor::TOP, 1);
     countDownLab_->setName("countDown");
-    auto& row = ui::addCentered(*countDownLab_, ui::newRow(0));
+    auto& row =
+        ui::addChild(*countDownLab_, ui::newRow(0),
+                     {TIME_BG_SIZE.width / 2, TIME_BG_SIZE.height - (TIME_BG_OVERLAP - TIME_OVERLAP)}, anchor::TOP);
+    digitRow_ = row;
     for (auto& part : digits_) {
         if (&part != &digits_.front()) row.addItem(ui::newSpr("#mainui/mainui_time_dot.png"));
         part = row.addItem(DigitLabel::create("00", {"number/mainui_countdown.png", {9, 14}}));
@@ -145,4 +151,6 @@ void IconButton::tick() {
     if (endTime_ <= now) return countDownLab_->removeFromParent();
     const auto parts = text::split(GameUtil::secondFormatTime(endTime_ - now), ":");
     for (size_t part = 0; part < digits_.size(); ++part) digits_[part]->setString(parts.at(part));
+    // A hundred hours and more take a digit more than the background holds: the row shrinks to stay inside it.
+    ui::shrinkToFit(*digitRow_, TIME_BG_SIZE.width - 2 * TIME_MARGIN);
 }

@@ -32,6 +32,7 @@ private:
     Handle<Node> effect_;
     Handle<RedPoint> redPot_;
     Handle<Node> countDownLab_;
+    Handle<Node> digitRow_;
     std::array<Handle<DigitLabel>, 3> digits_;  ///< hours, minutes, seconds
     int64_t endTime_ = 0;
 };

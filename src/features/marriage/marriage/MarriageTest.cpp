@@ -195,6 +195,19 @@ TEST_F(Marriage, RosesRaiseTheLoveOfBothAndTellThePartner) {
     EXPECT_THAT(panels(), Contains("MarriageFlowerView"));
 }
 
+TEST_F(Marriage, RosesThatAreLackingAreBoughtAndThenGiven) {
+    marriages().engage(player(), suitor().player());
+    settle();
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_FLOWER_VIEW, {.data = 20051702});
+    tap("立即送出");
+    tap("购 买");
+    settle();
+    EXPECT_EQ(devserver::Roles::of(player()).attr().gold(), 1'000'000 - 3'000);
+    tap("立即送出");
+    settle();
+    EXPECT_EQ(model().getMarriageInfo().intimacy(), 999);
+}
+
 TEST_F(Marriage, ADivorceClearsTheLoveOfBoth) {
     marriages().engage(player(), suitor().player());
     devserver::Marriages::of(suitor().player()).set_intimacy(520);
