@@ -1,4 +1,5 @@
 #include <unistd.h>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -22,11 +23,17 @@ constexpr int64_t FIRST_ID = 900'000;
 constexpr int64_t MONSTER_TYPES[] = {10020001, 10020002, 10020003, 10030003, 10070001, 10070002};
 
 struct Figures {
-    double meanMs = 0;
-    /// The 99th percentiles of the frames' whole times and of the main thread's processor time in them.
-    double slowMs = 0, slowProcessorMs = 0;
+    double meanMs = 0, slowMs = 0;
+    /// The processor time of a frame, on every thread of the process: the drawing threads' too.
+    double processorMs = 0;
     int drawCalls = 0;
 };
+
+double secondsOf(clockid_t clock) {
+    timespec time{};
+    ::clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 Cell cellInSight() {
     const Cell centre = ElementsManager::getMyPlayer().lastCell;
@@ -91,28 +98,29 @@ void stir(const std::vector<Actor*>& crowd) {
 Figures measure(int count) {
     const gallery::BootedClient client;
     Figures figures;
-    std::vector<double> times, processorTimes;
+    std::vector<double> times;
     gallery::LocalWorld world;
     world.enter();
     const std::vector<Actor*> crowd = gather(world, count);
+    double processorSeconds = 0;
     for (int frame = -WARM_UP_FRAMES; frame < FRAMES; ++frame) {
         // Pictures join their shared pages only when they are decoded.
         if (frame < 0 && frame % 30 == 0) Stage::getInstance().screenshot();
-        const double processorBefore = threadSeconds();
+        const double processorBefore = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
         const double took = millisecondsOf([&] {
             stir(crowd);
             runFrame();
         });
         if (frame < 0) continue;
+        processorSeconds += secondsOf(CLOCK_PROCESS_CPUTIME_ID) - processorBefore;
         times.push_back(took);
-        processorTimes.push_back((threadSeconds() - processorBefore) * 1e3);
         // Batched again outside the frame's time: what has been drawn.
         figures.drawCalls = std::max(figures.drawCalls, Stage::getInstance().collect().drawCalls);
         figures.meanMs += times.back() / FRAMES;
     }
-    for (auto* measured : {&times, &processorTimes}) std::ranges::sort(*measured);
+    std::ranges::sort(times);
     figures.slowMs = times[FRAMES * 99 / 100];
-    figures.slowProcessorMs = processorTimes[FRAMES * 99 / 100];
+    figures.processorMs = processorSeconds * 1000 / FRAMES;
     return figures;
 }
 
@@ -122,7 +130,8 @@ void crowdFrame(benchmark::State& state) {
         target(state,
                {"a frame of 200 fighters and 50 effects, drawn, 99th percentile", 8, "ms", bare::frameMilliseconds()},
                figures.slowMs);
-        target(state, {"its processor time, 99th percentile", 8, "ms"}, figures.slowProcessorMs);
+        target(state, {"its processor time on every thread, mean", 8, "ms"}, figures.processorMs);
+        state.counters["mean_ms"] = figures.meanMs;
     }
 }
 BENCHMARK(crowdFrame)->Iterations(1);
@@ -184,7 +193,8 @@ void stillCityMemory(benchmark::State& state) {
 BENCHMARK(stillCityMemory)->Iterations(1);
 
 /// The role alone in the main city, a frame every 60th of a second as the game's loop draws them: the share of a core
-/// that the frames take, which is the main thread's time.
+/// that the frames take on all the process's threads, the drawing threads' among them; the main thread's own share
+/// is shown beside it.
 void stillCity(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     constexpr auto FRAME = std::chrono::microseconds(16'667);
@@ -199,16 +209,17 @@ void stillCity(benchmark::State& state) {
             std::this_thread::sleep_until(start + FRAME);
         }
         const auto start = Clock::now();
-        const double before = threadSeconds();
+        const double before = secondsOf(CLOCK_PROCESS_CPUTIME_ID), mainBefore = secondsOf(CLOCK_THREAD_CPUTIME_ID);
         for (int frame = 0; frame < WATCHED_FRAMES; ++frame) {
             const auto frameStart = Clock::now();
             runFrame();
             std::this_thread::sleep_until(frameStart + FRAME);
         }
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        state.counters["main_thread_percent"] = (secondsOf(CLOCK_THREAD_CPUTIME_ID) - mainBefore) / wall * 100;
         target(state,
                {"the role alone in the city, still, drawn 60 times a second", 10, "% of a core", bare::stillPercent()},
-               (threadSeconds() - before) / wall * 100);
+               (secondsOf(CLOCK_PROCESS_CPUTIME_ID) - before) / wall * 100);
     }
 }
 BENCHMARK(stillCity)->Iterations(1);

@@ -64,6 +64,29 @@ protected:
     }
     std::string lookAtQuarters() { return look({{10, 30}, {30, 30}, {10, 10}, {30, 10}}); }
 
+    /// A still backdrop of tiles and a stretched frame under a figure that walks, one that fades, one that turns, a
+    /// list that scrolls in its box, a count that changes and a panel that slides in; answers with the count.
+    Label& placeBusyScene() {
+        for (int x = 0; x < 1280; x += 40) {
+            for (int y = 0; y < 720; y += 40) place(Sprite::create("quarters.png"), {x, y});
+        }
+        place(NineSlice::create("quarters.png", {300, 200}), {40, 40});
+        auto& walker = place(Sprite::create("quarters.png"), {100, 100});
+        walker.runAction(
+            act::repeatForever(act::sequence(act::moveBy(1, {333.3f, 17.7f}), act::moveBy(1, {-333.3f, -17.7f}))));
+        place(Sprite::create("quarters.png"), {700, 300})
+            .runAction(act::repeatForever(act::sequence(act::fadeTo(0.7f, 40), act::fadeIn(0.7f))));
+        place(Sprite::create("quarters.png"), {900, 500}).runAction(act::repeatForever(act::rotateBy(1, 90)));
+        auto& box = place(ClippingNode::create({120, 90}), {400, 500});
+        auto& list = box.add<Node>();
+        for (int row = 0; row < 6; ++row) list.add<Sprite>("quarters.png").setPosition({60, 20.5f + row * 41});
+        list.runAction(act::repeatForever(act::sequence(act::moveBy(1.3f, {0, 130}), act::moveBy(1.3f, {0, -130}))));
+        auto& count = place(Label::create("0", {.fontSize = 30, .outline = 2}), {1100, 60});
+        auto& panel = place(ColorLayer::create(BLUE.withAlpha(160), {300, 200}), {1280, 200});
+        panel.runAction(act::sequence(act::delay(1), act::eased(Ease::BackOut, act::moveBy(0.8f, {-500, 0}))));
+        return count;
+    }
+
     TextureCache& textures = TextureCache::getInstance();
     SpriteFrameCache& frames = SpriteFrameCache::getInstance();
 };
@@ -231,25 +254,7 @@ TEST_F(EngineDrawingTest, AFrameThatLooksLikeTheLastIsNotDrawn) {
 }
 
 TEST_F(EngineDrawingTest, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
-    // A still backdrop of tiles and a stretched frame under a figure that walks, one that fades, one that turns, a
-    // list that scrolls in its box, a count that changes and a panel that slides in.
-    for (int x = 0; x < 1280; x += 40) {
-        for (int y = 0; y < 720; y += 40) place(Sprite::create("quarters.png"), {x, y});
-    }
-    place(NineSlice::create("quarters.png", {300, 200}), {40, 40});
-    auto& walker = place(Sprite::create("quarters.png"), {100, 100});
-    walker.runAction(
-        act::repeatForever(act::sequence(act::moveBy(1, {333.3f, 17.7f}), act::moveBy(1, {-333.3f, -17.7f}))));
-    place(Sprite::create("quarters.png"), {700, 300})
-        .runAction(act::repeatForever(act::sequence(act::fadeTo(0.7f, 40), act::fadeIn(0.7f))));
-    place(Sprite::create("quarters.png"), {900, 500}).runAction(act::repeatForever(act::rotateBy(1, 90)));
-    auto& box = place(ClippingNode::create({120, 90}), {400, 500});
-    auto& list = box.add<Node>();
-    for (int row = 0; row < 6; ++row) list.add<Sprite>("quarters.png").setPosition({60, 20.5f + row * 41});
-    list.runAction(act::repeatForever(act::sequence(act::moveBy(1.3f, {0, 130}), act::moveBy(1.3f, {0, -130}))));
-    auto& count = place(Label::create("0", {.fontSize = 30, .outline = 2}), {1100, 60});
-    auto& panel = place(ColorLayer::create(BLUE.withAlpha(160), {300, 200}), {1280, 200});
-    panel.runAction(act::sequence(act::delay(1), act::eased(Ease::BackOut, act::moveBy(0.8f, {-500, 0}))));
+    Label& count = placeBusyScene();
 
     for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}}) {
         Renderer renderer;
@@ -269,6 +274,38 @@ TEST_F(EngineDrawingTest, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
         }
         // Scaled pictures are cut where a region ends like any other, so a frame draws little more than what moved.
         EXPECT_LT(drawnShare / 40, 0.5) << width;
+    }
+}
+
+TEST_F(EngineDrawingTest, AFrameDrawnInBandsIsTheFrameDrawnInOnePiece) {
+    Label& count = placeBusyScene();
+    // Light added over a tinted, stretched and turned picture, and a dot cut into triangles, across many bands.
+    auto& tinted = place(Sprite::create("quarters.png"), {600, 80});
+    tinted.setColor(GREEN);
+    tinted.setOpacity(200);
+    tinted.setScale(3.3f, 2.1f);
+    tinted.runAction(act::repeatForever(act::rotateBy(2, 45)));
+    place(ColorLayer::create(RED.withAlpha(120), {500, 300}), {500, 100}).setAdditive(true);
+    place(DrawNode::create()).drawDot({800, 400}, 90, BLUE.withAlpha(150));
+
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}}) {
+        Renderer inOnePiece, inBands;
+        const auto one = Canvas::createOffscreen(width, height), several = Canvas::createOffscreen(width, height);
+        one->setBands(1);
+        // An odd count cuts shapes at rows of every kind; the rows of the screen's work are shared out unevenly.
+        several->setBands(7);
+        for (const auto& [renderer, canvas] : {std::pair{&inOnePiece, one.get()}, {&inBands, several.get()}}) {
+            renderer->setScreen(*canvas);
+            renderer->resize(width, height);
+        }
+        for (int frame = 0; frame < 30; ++frame) {
+            stage.tick(0.09f);
+            count.setString(std::to_string(frame % 10));
+            inOnePiece.draw(root);
+            inBands.draw(root);
+            ASSERT_EQ(one->readPixels().bytes, several->readPixels().bytes) << width << " frame " << frame;
+        }
+        EXPECT_EQ(inOnePiece.screenshot(root).bytes, inBands.screenshot(root).bytes) << width;
     }
 }
 

@@ -1,11 +1,14 @@
 #include "platform/window/Canvas.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <optional>
 #include <vector>
 
+#include "platform/window/Bands.h"
 #include "platform/window/Sdl.h"
 #include "platform/window/Spans.h"
 
@@ -16,6 +19,10 @@ namespace {
 // The format that both the software blitters and the graphics drivers are quickest with.
 constexpr Uint32 TEXTURE_FORMAT = SDL_PIXELFORMAT_ARGB8888;
 constexpr int PASTE_STRIP_BYTES = 128 * 1024;
+/// Fewer pixels than this to draw are drawn on the caller's thread: waking the others would cost more.
+constexpr int64_t LEAST_PIXELS_IN_BANDS = 64 * 1024;
+/// What a pixel that a picture is drawn into costs, against one that is filled.
+constexpr int64_t DRAWN_PIXEL_WORK = 4;
 
 uint64_t nextId() {
     static std::atomic<uint64_t> last{0};
@@ -83,8 +90,8 @@ Color mixColors(Color from, Color to, float fraction) {
 }
 
 CanvasTexture::CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture* texture, int width, int height,
-                             std::shared_ptr<uint64_t> pastes)
-    : renderer_(std::move(renderer)), texture_(texture), width_(width), height_(height), pastes_(std::move(pastes)) {
+                             std::shared_ptr<CanvasLink> link)
+    : renderer_(std::move(renderer)), texture_(texture), width_(width), height_(height), link_(std::move(link)) {
     if (!texture) sdl::fail("cannot create a texture");
 }
 
@@ -98,22 +105,45 @@ spans::Coverage coverageOf(uint32_t* pixels, int width, int height) {
 
 }  // namespace
 
-CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<uint64_t> pastes)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), pastes_(std::move(pastes)) {
+namespace {
+
+/// A large picture is drawn from a few rows of its every column: in memory pages of 2 MiB rather than 4 KiB, its rows
+/// cost far fewer of the processor's look-ups of where a page lies. Only the whole large pages within it are asked
+/// for; the system may refuse.
+void askForLargePages(void* start, size_t bytes) {
+    constexpr uintptr_t LARGE_PAGE = 2 << 20;
+    if (bytes < 2 * LARGE_PAGE) return;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(LARGE_PAGE - 1);
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
+}  // namespace
+
+CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), link_(std::move(link)) {
     // The pixels, then what their rows' blocks hold; until it is pasted over, any block may show.
     const size_t pixels = static_cast<size_t>(width_) * height_;
     const size_t blocks = static_cast<size_t>(spans::Coverage::strideFor(width_)) * height_;
-    pixels_.reset(new uint32_t[pixels + (blocks + 3) / 4]);
+    const size_t words = pixels + (blocks + 3) / 4;
+    pixels_.reset(new uint32_t[words]);
+    askForLargePages(pixels_.get(), words * sizeof(uint32_t));
     std::fill_n(coverageOf(pixels_.get(), width_, height_).blocks, blocks, spans::Coverage::MIXED);
 }
 
 CanvasTexture::~CanvasTexture() {
+    settle();
     if (texture_) SDL_DestroyTexture(texture_);
+}
+
+void CanvasTexture::settle() const {
+    if (link_ && link_->canvas) link_->canvas->finishDrawing();
 }
 
 void CanvasTexture::paste(const Image& part, int x, int y) {
     if (part.empty()) return;
-    if (pastes_) ++*pastes_;
+    settle();
+    if (link_) ++link_->pastes;
     if (!texture_) {
         const PixelRect inside = cut({x, y, part.width, part.height}, {0, 0, width_, height_});
         const spans::Pixels into = pixels();
@@ -145,6 +175,7 @@ Canvas::Canvas(std::shared_ptr<SDL_Renderer> renderer) : renderer_(std::move(ren
     SDL_GetRendererInfo(renderer_.get(), &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (software_) window_ = SDL_RenderGetWindow(renderer_.get());
+    link_->canvas = this;
 }
 
 Canvas::Canvas(int width, int height)
@@ -152,7 +183,14 @@ Canvas::Canvas(int width, int height)
       software_(true),
       picture_(static_cast<size_t>(width) * height),
       pictureWidth_(width),
-      pictureHeight_(height) {}
+      pictureHeight_(height) {
+    link_->canvas = this;
+}
+
+Canvas::~Canvas() {
+    // Its textures may outlive it; what it had yet to draw goes with it.
+    link_->canvas = nullptr;
+}
 
 std::unique_ptr<Canvas> Canvas::createOffscreen() {
     return createOffscreen(1, 1);
@@ -163,17 +201,17 @@ std::unique_ptr<Canvas> Canvas::createOffscreen(int width, int height) {
 }
 
 std::unique_ptr<CanvasTexture> Canvas::createTexture(int width, int height) {
-    if (software_) return std::make_unique<CanvasTexture>(width, height, pastes_);
+    if (software_) return std::make_unique<CanvasTexture>(width, height, link_);
     auto texture = std::make_unique<CanvasTexture>(
         renderer_, SDL_CreateTexture(renderer_.get(), TEXTURE_FORMAT, SDL_TEXTUREACCESS_STATIC, width, height), width,
-        height, pastes_);
+        height, link_);
     SDL_SetTextureScaleMode(texture->texture_, SDL_ScaleModeLinear);
     return texture;
 }
 
 std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, int width, int height) {
     if (software_) {
-        auto texture = std::make_unique<CanvasTexture>(width, height, pastes_);
+        auto texture = std::make_unique<CanvasTexture>(width, height, link_);
         const spans::Pixels in = from.pixels(), out = texture->pixels();
         const int columns = std::min(in.width, out.width);
         // The blocks wholly within the copy keep what they hold; the rest stay unknown.
@@ -185,14 +223,14 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
             std::copy_n(in.row(y), columns, out.row(y));
             std::copy_n(inBlocks.row(y), blocks, outBlocks.row(y));
         }
-        ++*pastes_;
+        ++link_->pastes;
         return texture;
     }
     SDL_Renderer* renderer = renderer_.get();
     if (!SDL_RenderTargetSupported(renderer)) return nullptr;
     SDL_Texture* native = SDL_CreateTexture(renderer, TEXTURE_FORMAT, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!native) return nullptr;
-    auto texture = std::make_unique<CanvasTexture>(renderer_, native, width, height, pastes_);
+    auto texture = std::make_unique<CanvasTexture>(renderer_, native, width, height, link_);
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
     // The canvas may be drawing into a capture: it goes back to drawing where it was, as it was.
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
@@ -217,7 +255,7 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
     SDL_RenderSetViewport(renderer, &viewport);
     SDL_RenderSetScale(renderer, scaleX, scaleY);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
-    ++*pastes_;
+    ++link_->pastes;
     if (!copied) return nullptr;
     return texture;
 }
@@ -232,7 +270,7 @@ void Canvas::clear(Color color) {
     if (software_) {
         clip_.reset();
         const spans::Pixels into = target();
-        return spans::fill(into, {0, 0, into.width, into.height}, rawPixel(color));
+        return recordFill(into, {0, 0, into.width, into.height}, rawPixel(color));
     }
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
@@ -243,7 +281,7 @@ void Canvas::fill(const PixelRect& region, Color color) {
     if (software_) {
         clip_ = region;
         const spans::Pixels into = target();
-        return spans::fill(into, clipInTarget(into), rawPixel(color));
+        return recordFill(into, clipInTarget(into), rawPixel(color));
     }
     const SDL_Rect rect{region.x, region.y, region.width, region.height};
     SDL_RenderSetClipRect(renderer_.get(), &rect);
@@ -263,11 +301,7 @@ void Canvas::setClip(const PixelRect& clip) {
 
 void Canvas::draw(std::span<const Quad> quads, CanvasTexture* texture, bool additive) {
     if (quads.empty()) return;
-    if (software_) {
-        const spans::Pixels into = target();
-        for (const Quad& quad : quads) drawQuad(into, quad, texture, additive);
-        return;
-    }
+    if (software_) return recordDraw(target(), quads, texture, additive);
     const SDL_BlendMode blend = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* native = texture ? texture->texture_ : nullptr;
     if (native) {
@@ -314,36 +348,141 @@ PixelRect pixelRect(const SDL_Rect& rect) {
 
 }  // namespace
 
-void Canvas::drawQuad(const spans::Pixels& into, const Quad& given, const CanvasTexture* texture, bool additive) {
-    Quad quad = given;
-    if (scale_ != 1) {
-        for (Vertex& corner : quad) {
-            corner.x *= scale_;
-            corner.y *= scale_;
-        }
-    }
-    const spans::Paint paint{.clip = clipInTarget(into), .additive = additive};
-    const spans::Pixels source = texture ? texture->pixels() : spans::Pixels{};
+namespace {
+
+/// A quad in software, with our own spans.
+void drawQuad(const spans::Pixels& into, const Quad& quad, const spans::Paint& paint, const spans::Pixels* source,
+              const spans::Coverage& coverage) {
     const auto& [a, b, c, d] = quad;
-    const auto rectangle = copyOf(quad, texture ? source.width : 1, texture ? source.height : 1);
+    const auto rectangle = copyOf(quad, source ? source->width : 1, source ? source->height : 1);
     if (!rectangle) {
         // Corners in order round the shape: two triangles, or one where the last corner repeats.
-        spans::triangle(into, paint, texture ? &source : nullptr, a, b, c);
-        spans::triangle(into, paint, texture ? &source : nullptr, a, c, d);
+        spans::triangle(into, paint, source, a, b, c);
+        spans::triangle(into, paint, source, a, c, d);
         return;
     }
     const PixelRect to = pixelRect(rectangle->to);
-    if (!texture) return spans::fillRectangle(into, paint, to, a.color);
+    if (!source) return spans::fillRectangle(into, paint, to, a.color);
     // The colours of a picture's corners change from its top to its bottom, if at all.
     const bool downwards = d.y <= a.y;
-    spans::copy(into, paint, source,
-                {.from = cut(pixelRect(rectangle->from), {0, 0, source.width, source.height}),
+    spans::copy(into, paint, *source,
+                {.from = cut(pixelRect(rectangle->from), {0, 0, source->width, source->height}),
                  .to = to,
                  .flipX = (c.x - a.x) * (c.u - a.u) < 0,
                  .flipY = (c.y - a.y) * (c.v - a.v) < 0,
                  .top = a.color == d.color || downwards ? d.color : a.color,
                  .bottom = a.color == d.color || downwards ? a.color : d.color},
-                coverageOf(texture->pixels_.get(), texture->width_, texture->height_));
+                coverage);
+}
+
+/// The whole pixels that a quad may touch, one more on each side.
+PixelRect boundsOf(std::span<const Quad> quads) {
+    float left = quads.front()[0].x, right = left, top = quads.front()[0].y, bottom = top;
+    for (const Quad& quad : quads) {
+        for (const Vertex& corner : quad) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+            top = std::min(top, corner.y);
+            bottom = std::max(bottom, corner.y);
+        }
+    }
+    const auto whole = [](float value, float (*round)(float)) {
+        return static_cast<int>(round(std::isnan(value) ? 0 : std::clamp(value, -1e6f, 1e6f)));
+    };
+    const int x0 = whole(left, std::floor) - 1, y0 = whole(top, std::floor) - 1;
+    return {x0, y0, whole(right, std::ceil) + 1 - x0, whole(bottom, std::ceil) + 1 - y0};
+}
+
+int64_t areaOf(const PixelRect& rect) {
+    return static_cast<int64_t>(rect.width) * rect.height;
+}
+
+}  // namespace
+
+void Canvas::recordFill(const spans::Pixels& into, const PixelRect& region, uint32_t pixel) {
+    if (into.data != pendingTarget_.data) finishDrawing();
+    pendingTarget_ = into;
+    const PixelRect inside = cut(region, {0, 0, into.width, into.height});
+    if (areaOf(inside) == 0) return;
+    commands_.push_back({.clip = inside, .bounds = inside, .pixel = pixel, .isFill = true});
+}
+
+void Canvas::recordDraw(const spans::Pixels& into, std::span<const Quad> quads, const CanvasTexture* texture,
+                        bool additive) {
+    if (into.data != pendingTarget_.data) finishDrawing();
+    pendingTarget_ = into;
+    const PixelRect clip = clipInTarget(into);
+    if (areaOf(clip) == 0) return;
+    const size_t first = quads_.size();
+    for (const Quad& given : quads) {
+        Quad& quad = quads_.emplace_back(given);
+        if (scale_ == 1) continue;
+        for (Vertex& corner : quad) {
+            corner.x *= scale_;
+            corner.y *= scale_;
+        }
+    }
+    const PixelRect bounds = cut(clip, boundsOf(std::span(quads_).subspan(first)));
+    if (areaOf(bounds) == 0) return quads_.resize(first);
+    Command command{.clip = clip, .bounds = bounds, .additive = additive, .first = first, .count = quads.size()};
+    if (texture) {
+        const spans::Coverage coverage = coverageOf(texture->pixels_.get(), texture->width_, texture->height_);
+        command.textured = true;
+        command.source = texture->pixels();
+        command.blocks = coverage.blocks;
+        command.blockStride = coverage.stride;
+    }
+    commands_.push_back(command);
+}
+
+void Canvas::finishDrawing() {
+    if (commands_.empty()) return;
+    const spans::Pixels& into = pendingTarget_;
+    // The work of each row, to cut the bands where each holds an even share.
+    int64_t work = 0;
+    rowWork_.assign(static_cast<size_t>(into.height) + 1, 0);
+    for (const Command& command : commands_) {
+        const int64_t perRow = command.bounds.width * (command.isFill ? 1 : DRAWN_PIXEL_WORK);
+        rowWork_[static_cast<size_t>(command.bounds.y)] += perRow;
+        rowWork_[static_cast<size_t>(command.bounds.y + command.bounds.height)] -= perRow;
+        work += perRow * command.bounds.height;
+    }
+    const int most = bands_ > 0 ? bands_ : 2 * bands::threadCount();
+    const int count = bands_ > 0 || work >= LEAST_PIXELS_IN_BANDS * DRAWN_PIXEL_WORK ? most : 1;
+    std::vector<int> edges{0};
+    int64_t sum = 0, running = 0;
+    for (int y = 0; y < into.height && std::ssize(edges) < count; ++y) {
+        running += rowWork_[static_cast<size_t>(y)];
+        sum += running;
+        if (sum * count >= work * std::ssize(edges) && y + 1 > edges.back()) edges.push_back(y + 1);
+    }
+    if (edges.back() < into.height) edges.push_back(into.height);
+    bands::forEach(static_cast<int>(edges.size()) - 1, [&](int band) {
+        replay({0, edges[static_cast<size_t>(band)], into.width,
+                edges[static_cast<size_t>(band) + 1] - edges[static_cast<size_t>(band)]});
+    });
+    commands_.clear();
+    quads_.clear();
+}
+
+void Canvas::replay(const PixelRect& band) const {
+    const spans::Pixels& into = pendingTarget_;
+    const auto top = static_cast<float>(band.y) - 1, bottom = static_cast<float>(band.y + band.height) + 1;
+    for (const Command& command : commands_) {
+        const PixelRect clip = cut(command.clip, band);
+        if (areaOf(cut(command.bounds, band)) == 0) continue;
+        if (command.isFill) {
+            spans::fill(into, clip, command.pixel);
+            continue;
+        }
+        const spans::Paint paint{.clip = clip, .additive = command.additive};
+        const spans::Coverage coverage{command.blocks, command.blockStride};
+        for (const Quad& quad : std::span(quads_).subspan(command.first, command.count)) {
+            const auto [highest, lowest] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+            if (lowest < top || highest > bottom) continue;
+            drawQuad(into, quad, paint, command.textured ? &command.source : nullptr, coverage);
+        }
+    }
 }
 
 spans::Pixels Canvas::target() {
@@ -379,6 +518,7 @@ PixelRect Canvas::clipInTarget(const spans::Pixels& into) const {
 
 void Canvas::present() {
     if (!software_) return SDL_RenderPresent(renderer_.get());
+    finishDrawing();
     const spans::Pixels shown = screen();
     const PixelRect whole{0, 0, shown.width, shown.height};
     showRegions({&whole, 1});
@@ -386,6 +526,7 @@ void Canvas::present() {
 
 void Canvas::present(std::span<const PixelRect> regions) {
     if (!software_) return SDL_RenderPresent(renderer_.get());
+    finishDrawing();
     showRegions(regions);
 }
 
@@ -409,7 +550,10 @@ void Canvas::showRegions(std::span<const PixelRect> regions) {
 }
 
 Image Canvas::readPixels() {
-    if (software_) return imageOf(screen());
+    if (software_) {
+        finishDrawing();
+        return imageOf(screen());
+    }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     Image image(width, height);
@@ -422,14 +566,18 @@ Image Canvas::readPixels() {
 
 Image Canvas::capture(int width, int height, const std::function<void()>& paint, float scale) {
     if (software_) {
+        finishDrawing();
         std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0);
-        // The canvas goes back to drawing where it was, as it was, also when `paint` throws.
+        // The canvas goes back to drawing where it was, as it was, also when `paint` throws; what `paint` left
+        // undrawn goes with its picture.
         struct Restore {
             Canvas& canvas;
             std::optional<spans::Pixels> capturing;
             std::optional<PixelRect> clip;
             float scale;
             ~Restore() {
+                canvas.commands_.clear();
+                canvas.quads_.clear();
                 canvas.capturing_ = capturing;
                 canvas.clip_ = clip;
                 canvas.scale_ = scale;
@@ -439,6 +587,7 @@ Image Canvas::capture(int width, int height, const std::function<void()>& paint,
         clip_.reset();
         scale_ = scale;
         paint();
+        finishDrawing();
         Image image = imageOf(*capturing_);
         unpremultiply(image);
         return image;

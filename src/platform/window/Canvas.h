@@ -51,14 +51,23 @@ struct Pixels {
 /// The colour that lies `fraction` (kept within 0 to 1) of the way between two others.
 Color mixColors(Color from, Color to, float fraction);
 
+class Canvas;
+
+/// What a canvas shares with its textures: the count of pictures pasted into them, and the canvas while it lives,
+/// which finishes what it has been given to draw before one of them changes.
+struct CanvasLink {
+    uint64_t pastes = 0;
+    Canvas* canvas = nullptr;
+};
+
 /// A picture in the memory of a canvas.
 class CanvasTexture {
 public:
-    /// `pastes` counts the pastes into it, if given.
+    /// `link` counts the pastes into it, if given.
     CanvasTexture(std::shared_ptr<SDL_Renderer> renderer, SDL_Texture* texture, int width, int height,
-                  std::shared_ptr<uint64_t> pastes = {});
+                  std::shared_ptr<CanvasLink> link = {});
     /// In the process's memory, for drawing in software; undefined until pasted over.
-    CanvasTexture(int width, int height, std::shared_ptr<uint64_t> pastes);
+    CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link);
     CanvasTexture(const CanvasTexture&) = delete;
     CanvasTexture& operator=(const CanvasTexture&) = delete;
     ~CanvasTexture();
@@ -69,19 +78,24 @@ private:
     friend class Canvas;
 
     spans::Pixels pixels() const { return {pixels_.get(), width_, height_, width_}; }
+    /// Lets the canvas finish drawing what may read the texture.
+    void settle() const;
 
     std::shared_ptr<SDL_Renderer> renderer_;  // a texture must not outlive it
     SDL_Texture* texture_ = nullptr;          // on a graphics driver
     std::unique_ptr<uint32_t[]> pixels_;      // in software
     int width_;
     int height_;
-    std::shared_ptr<uint64_t> pastes_;
+    std::shared_ptr<CanvasLink> link_;
 };
 
 /// Where quads become pixels: a window's surface, or memory.
 class Canvas {
 public:
     explicit Canvas(std::shared_ptr<SDL_Renderer> renderer);
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas();
     /// For capture() alone; it needs no display.
     static std::unique_ptr<Canvas> createOffscreen();
     /// A picture in memory that keeps what is drawn on it from frame to frame, as a window's does.
@@ -89,7 +103,7 @@ public:
 
     /// Counts the pictures written into the canvas's textures: a picture that a quad shows may have changed since
     /// the count was last read.
-    uint64_t getPasteCount() const { return *pastes_; }
+    uint64_t getPasteCount() const { return link_->pastes; }
 
     /// Differs between any two canvases of a run.
     uint64_t getId() const { return id_; }
@@ -110,6 +124,11 @@ public:
     bool keepsPicture() const { return software_; }
     /// Without a texture the quads are filled with their colour.
     void draw(std::span<const Quad> quads, CanvasTexture* texture, bool additive);
+    /// In software, what the canvas is given to draw is drawn when it is shown, read or captured, or when a
+    /// texture of it changes: in horizontal bands side by side, each cut to its rows and drawing all of it in the
+    /// same order, so the picture is that of drawing it in one piece. `count` bands at most from now on; 0, as at
+    /// first, chooses by the cores of the machine.
+    void setBands(int count) { bands_ = count; }
     void present();
     /// Shows only these regions of what was drawn; the rest of the window keeps its picture.
     void present(std::span<const PixelRect> regions);
@@ -120,12 +139,33 @@ public:
     Image capture(int width, int height, const std::function<void()>& paint, float scale = 1);
 
 private:
+    friend class CanvasTexture;
+
+    /// A fill or a run of quads, waiting to be drawn.
+    struct Command {
+        PixelRect clip;      // in the target's pixels
+        PixelRect bounds;    // what it may touch: the clip, cut to its quads' bounds
+        uint32_t pixel = 0;  // of a fill
+        bool isFill = false;
+        bool additive = false;
+        bool textured = false;
+        spans::Pixels source;
+        uint8_t* blocks = nullptr;  // what the source's rows hold (`spans::Coverage`)
+        int blockStride = 0;
+        size_t first = 0, count = 0;  // of its quads in `quads_`, each already at the canvas's scale
+    };
+
     /// In memory alone.
     Canvas(int width, int height);
 
     void drawTriangles(std::span<const Quad> quads, SDL_Texture* texture, int indexOffset, int indexCount);
-    /// In software, with our own spans.
-    void drawQuad(const spans::Pixels& target, const Quad& quad, const CanvasTexture* texture, bool additive);
+    void recordFill(const spans::Pixels& target, const PixelRect& region, uint32_t pixel);
+    void recordDraw(const spans::Pixels& target, std::span<const Quad> quads, const CanvasTexture* texture,
+                    bool additive);
+    /// Draws all that waits, and forgets it.
+    void finishDrawing();
+    /// What waits, cut to the rows of `band`.
+    void replay(const PixelRect& band) const;
     /// What the canvas draws into in software: a capture's picture, else the window's or its own.
     spans::Pixels target();
     spans::Pixels screen();
@@ -138,7 +178,7 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;
     uint64_t id_;
     bool software_;
-    std::shared_ptr<uint64_t> pastes_ = std::make_shared<uint64_t>(0);
+    std::shared_ptr<CanvasLink> link_ = std::make_shared<CanvasLink>();
     std::vector<int> indices_;
 
     // Software alone.
@@ -151,4 +191,10 @@ private:
     std::optional<spans::Pixels> capturing_;
     std::optional<PixelRect> clip_;
     float scale_ = 1;
+    int bands_ = 0;
+    /// What waits to be drawn, into `pendingTarget_`.
+    std::vector<Command> commands_;
+    std::vector<Quad> quads_;
+    spans::Pixels pendingTarget_;
+    std::vector<int64_t> rowWork_;
 };
