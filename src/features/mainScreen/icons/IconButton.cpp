@@ -12,6 +12,7 @@
 #include "ui/basics/Nodes.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/basics/Stack.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ IconButton::IconButton(const MainUIIconEntry& entry, std::function<void()> onTap
 void IconButton::build() {
     setName(config_.key);
     onClick([this] { click(); });
+    if (config_.panel) PanelsAhead::mayOpen(*this, *config_.panel);
     refresh();
 }
 
