@@ -50,8 +50,8 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     const gallery::BootedClient client;
     gallery::Tour tour(sample);
     Stage& stage = Stage::getInstance();
-    stage.setDecodingInBackground(inBackground);
     tour.arrive();
+    stage.setDecodingInBackground(inBackground);
     runFrame();
     stage.screenshot();
     const auto spareTime = [] {
@@ -154,14 +154,24 @@ void openingPanelsDrawn(benchmark::State& state) {
     for (auto _ : state) {
         for (const gallery::Sample& sample : samples) {
             if (const char* prefix = std::getenv("BENCH_PANELS"); prefix && !sample.name.starts_with(prefix)) continue;
+            // A view reached by taps through another panel, which waits for its pictures, is not there to tap yet
+            // when decoding in the background: such a sample is left out of both.
+            std::optional<std::pair<Opening, Opening>> measured[2];
+            try {
+                for (const bool background : {false, true}) {
+                    if (background || both) measured[background] = drawnOpeningsOf(sample, background);
+                }
+            } catch (const std::runtime_error& error) {
+                fmt::print(stderr, "{} left out: {}\n", sample.name, error.what());
+                continue;
+            }
+            if ((both && !measured[0]) || !measured[1]) continue;
             for (const bool background : {false, true}) {
-                if (!background && !both) continue;
-                const auto openings = drawnOpeningsOf(sample, background);
-                if (!openings) continue;
+                if (!measured[background]) continue;
                 Openings& into = background ? inBackground : inFrame;
-                into.first.emplace_back(openings->first.drawn, sample.name);
-                into.next.emplace_back(openings->second.drawn, sample.name);
-                into.longestFrame.emplace_back(openings->first.longestFrame, sample.name);
+                into.first.emplace_back(measured[background]->first.drawn, sample.name);
+                into.next.emplace_back(measured[background]->second.drawn, sample.name);
+                into.longestFrame.emplace_back(measured[background]->first.longestFrame, sample.name);
             }
         }
     }

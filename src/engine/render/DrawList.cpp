@@ -63,6 +63,7 @@ void DrawList::reset(int width, int height) {
     width_ = width;
     height_ = height;
     used_ = 0;
+    leftOut_.clear();
     squareShift_ = std::max(2, static_cast<int>(std::bit_width(static_cast<unsigned>(height) / MOST_ROWS)));
     columns_ = (width >> squareShift_) + 1;
     topBatch_.assign(static_cast<size_t>(columns_) * ((height >> squareShift_) + 1), 0);
