@@ -7,6 +7,7 @@
 #include "Programs.h"
 #include "Target.h"
 #include "base/Random.h"
+#include "engine/IdleWork.h"
 #include "gallery/FreshClient.h"
 #include "gallery/LocalWorld.h"
 #include "game/battle/CombatEffects.h"
@@ -152,6 +153,10 @@ BENCHMARK(crowdDoubled)->Iterations(1);
 double residentMebibytesInTheCity(int count) {
     const gallery::BootedClient client;
     openPlayersWindow();
+    // As the window's loop does, spare time decodes ahead the panels that the screen opens; BENCH_DECODING=frame
+    // leaves that out.
+    const char* decoding = std::getenv("BENCH_DECODING");
+    Stage::getInstance().setDecodingInBackground(!decoding || std::string_view(decoding) != "frame");
     gallery::LocalWorld world;
     world.enter();
     const std::vector<Actor*> crowd = gather(world, count);
@@ -159,6 +164,7 @@ double residentMebibytesInTheCity(int count) {
         stir(crowd);
         Stage::getInstance().tick(1.f / 20);
         Stage::getInstance().draw();
+        IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(8));
     }
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;

@@ -33,42 +33,79 @@ std::optional<double> stallOf(const gallery::Sample& sample) {
     return longest;
 }
 
-/// What the longest frame of a panel's first opening, and of its next one, costs beyond a frame of the screen before
-/// it: each frame is rasterised as the window's would be, so that decoding and uploading its pictures count, and
-/// rasterising the whole screen is taken out. Before the first, the screen has been on show for half a second, as
-/// it is before a player's tap, and its spare time has gone to the idle work.
-std::optional<std::pair<double, double>> drawnStallsOf(const gallery::Sample& sample) {
+/// A panel's opening as the player sees it, beyond a frame of the screen before it.
+struct Opening {
+    /// From the tap to the end of the first frame that draws the panel with its pictures.
+    double drawn = 0;
+    /// The longest frame meanwhile: how long the screen stood still.
+    double longestFrame = 0;
+};
+
+/// The first and the next opening of a panel, each frame rasterised as the window's would be, so that decoding and
+/// uploading its pictures count, and rasterising the whole screen is taken out. Before the first, the screen has
+/// been on show for half a second, as it is before a player's tap, its spare time going to the idle work as in the
+/// window's loop. `inBackground` as `Stage::setDecodingInBackground`.
+std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample& sample, bool inBackground) {
+    constexpr int MOST_FRAMES = 240;
     const gallery::BootedClient client;
     gallery::Tour tour(sample);
     Stage& stage = Stage::getInstance();
     tour.arrive();
+    stage.setDecodingInBackground(inBackground);
     runFrame();
     stage.screenshot();
-    IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(500));
+    const auto spareTime = [] {
+        IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(12));
+    };
+    for (int frame = 0; frame < 30; ++frame) {
+        runFrame();
+        spareTime();
+    }
     std::vector<PanelSlot*> openBefore;
     for (PanelSlot* slot : PanelRegistry::all()) {
         if (slot->isOpen()) openBefore.push_back(slot);
     }
+    PanelSlot* const slot = PanelRegistry::find(sample.name.substr(0, sample.name.find('.')));
+    const auto shown = [&] {
+        return (!slot || (slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures())) &&
+               stage.getPicturesLeftOut() == 0;
+    };
     const auto drawnFrame = [&] {
         runFrame();
         stage.screenshot();
     };
-    const auto opening = [&]() -> std::optional<double> {
+    const auto opening = [&]() -> std::optional<Opening> {
         double plain = millisecondsOf(drawnFrame);
         for (int frame = 0; frame < 2; ++frame) plain = std::min(plain, millisecondsOf(drawnFrame));
         const long frameBefore = stage.getFrameCount();
-        double longest = millisecondsOf([&] {
-            tour.requestOpening();
-            drawnFrame();
-        });
+        const auto start = std::chrono::steady_clock::now();
+        Opening result;
+        const double request = millisecondsOf([&] { tour.requestOpening(); });
+        result.longestFrame = request + millisecondsOf(drawnFrame);
+        if (std::getenv("BENCH_VERBOSE"))
+            fmt::print("request {:.1f} frame {:.1f} plain {:.1f}\n", request, result.longestFrame - request, plain);
         if (stage.getFrameCount() > frameBefore + 1) return std::nullopt;
-        for (int frame = 0; frame < 5; ++frame) longest = std::max(longest, millisecondsOf(drawnFrame));
-        return std::max(longest - plain, 0.0);
+        // A panel that asks the server first, or is refused, opens in a later frame or not at all.
+        for (int frame = 0; !shown() && frame < MOST_FRAMES; ++frame) {
+            const double each = millisecondsOf(drawnFrame);
+            if (std::getenv("BENCH_VERBOSE")) fmt::print("  waiting frame {:.1f}\n", each);
+            result.longestFrame = std::max(result.longestFrame, each);
+        }
+        result.drawn = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        for (int frame = 0; frame < 5; ++frame) {
+            const double each = millisecondsOf(drawnFrame);
+            if (std::getenv("BENCH_VERBOSE")) fmt::print("  after frame {:.1f}\n", each);
+            result.longestFrame = std::max(result.longestFrame, each);
+            if (!slot) result.drawn = std::max(result.drawn, each);
+        }
+        result.drawn = std::max(result.drawn - plain, 0.0);
+        result.longestFrame = std::max(result.longestFrame - plain, 0.0);
+        return result;
     };
     const auto first = opening();
     if (!first) return std::nullopt;
-    for (PanelSlot* slot : PanelRegistry::all()) {
-        if (slot->isOpen() && std::ranges::find(openBefore, slot) == openBefore.end()) slot->close();
+    for (PanelSlot* each : PanelRegistry::all()) {
+        if (each->isOpen() && std::ranges::find(openBefore, each) == openBefore.end()) each->close();
     }
     for (int frame = 0; frame < 3; ++frame) drawnFrame();
     const auto next = opening();
@@ -76,32 +113,70 @@ std::optional<std::pair<double, double>> drawnStallsOf(const gallery::Sample& sa
     return std::pair(*first, *next);
 }
 
-/// `BENCH_PANELS` as for `openingPanels`.
+struct Openings {
+    std::vector<std::pair<double, std::string>> first, next, longestFrame;
+};
+
+void report(benchmark::State& state, const std::string& mode, Openings& openings) {
+    for (auto* each : {&openings.first, &openings.next, &openings.longestFrame})
+        std::ranges::sort(*each, std::greater());
+    const auto over = [](const auto& list, double most) {
+        return std::ranges::count_if(list, [most](const auto& each) { return each.first > most; });
+    };
+    const size_t count = openings.first.size();
+    const auto show = [&](const auto& list, const char* what, double most) {
+        for (size_t i = 0; i < std::min(SLOWEST_SHOWN, list.size()); ++i) {
+            target(state,
+                   {fmt::format("{}: {}, {} (slowest {} of {})", mode, what, list[i].second, i + 1, count), most},
+                   list[i].first);
+        }
+    };
+    show(openings.first, "first opening drawn", 16);
+    show(openings.next, "next opening drawn", 4);
+    show(openings.longestFrame, "longest frame of a first opening", 16);
+    target(state, {fmt::format("{}: first openings above 16 ms, of {}", mode, count), 0, "panels"},
+           static_cast<double>(over(openings.first, 16)));
+    target(state, {fmt::format("{}: next openings above 4 ms, of {}", mode, count), 0, "panels"},
+           static_cast<double>(over(openings.next, 4)));
+}
+
+/// `BENCH_PANELS` as for `openingPanels`. Each panel is opened twice in fresh clients: with the frame that shows it
+/// decoding its pictures, and with them decoded ahead and in the background (as the window's loop does), in turns so
+/// that the load falls on both alike. `BENCH_DECODING=background` measures only the second.
 void openingPanelsDrawn(benchmark::State& state) {
     const auto samples = [] {
         const gallery::FreshClient client;
         return gallery::listSamples();
     }();
-    std::vector<std::pair<double, std::string>> first, next;
+    const char* only = std::getenv("BENCH_DECODING");
+    const bool both = !only || std::string_view(only) != "background";
+    Openings inFrame, inBackground;
     for (auto _ : state) {
         for (const gallery::Sample& sample : samples) {
-            if (const char* only = std::getenv("BENCH_PANELS"); only && !sample.name.starts_with(only)) continue;
-            if (const auto stalls = drawnStallsOf(sample)) {
-                first.emplace_back(stalls->first, sample.name);
-                next.emplace_back(stalls->second, sample.name);
+            if (const char* prefix = std::getenv("BENCH_PANELS"); prefix && !sample.name.starts_with(prefix)) continue;
+            // A view reached by taps through another panel, which waits for its pictures, is not there to tap yet
+            // when decoding in the background: such a sample is left out of both.
+            std::optional<std::pair<Opening, Opening>> measured[2];
+            try {
+                for (const bool background : {false, true}) {
+                    if (background || both) measured[background] = drawnOpeningsOf(sample, background);
+                }
+            } catch (const std::runtime_error& error) {
+                fmt::print(stderr, "{} left out: {}\n", sample.name, error.what());
+                continue;
+            }
+            if ((both && !measured[0]) || !measured[1]) continue;
+            for (const bool background : {false, true}) {
+                if (!measured[background]) continue;
+                Openings& into = background ? inBackground : inFrame;
+                into.first.emplace_back(measured[background]->first.drawn, sample.name);
+                into.next.emplace_back(measured[background]->second.drawn, sample.name);
+                into.longestFrame.emplace_back(measured[background]->first.longestFrame, sample.name);
             }
         }
     }
-    for (auto* stalls : {&first, &next}) std::ranges::sort(*stalls, std::greater());
-    for (size_t i = 0; i < std::min(SLOWEST_SHOWN, first.size()); ++i) {
-        target(state,
-               {fmt::format("first opening drawn, {} (slowest {} of {})", first[i].second, i + 1, first.size()), 16},
-               first[i].first);
-    }
-    for (size_t i = 0; i < std::min(SLOWEST_SHOWN, next.size()); ++i) {
-        target(state, {fmt::format("next opening drawn, {} (slowest {} of {})", next[i].second, i + 1, next.size()), 4},
-               next[i].first);
-    }
+    if (both) report(state, "decoded in the frame", inFrame);
+    report(state, "decoded ahead and in the background", inBackground);
 }
 BENCHMARK(openingPanelsDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 

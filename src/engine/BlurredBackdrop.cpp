@@ -19,6 +19,7 @@ std::unique_ptr<BlurredBackdrop> BlurredBackdrop::create(Size size) {
 }
 
 void BlurredBackdrop::draw(Painter& painter) {
+    if (painter.isSurveying()) return;  // what lies behind is not yet drawn
     if (!screen_) {
         // Drawn small at once: a blur keeps nothing of the detail that a full copy would cost.
         const Image small = painter.captureBehind(COPY_HEIGHT);

@@ -35,6 +35,16 @@ bool SpriteFrameCache::addSpriteFrames(std::string_view plist) {
     }
 }
 
+std::string SpriteFrameCache::texturePathOf(std::string_view plist) {
+    const auto file = Files::getInstance().find(plist);
+    if (!file) return {};
+    try {
+        return besideResource(plist, Atlas::load(*file)->textureName);
+    } catch (const std::runtime_error&) {
+        return {};  // reported when it is loaded
+    }
+}
+
 void SpriteFrameCache::removeSpriteFrames(std::string_view plist) {
     const auto found = loaded_.find(plist);
     if (found != loaded_.end() && --found->second.count == 0) loaded_.erase(found);

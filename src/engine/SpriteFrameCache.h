@@ -22,6 +22,8 @@ public:
     /// The same, and with the last load the texture leaves its cache too (sprites that show it keep it alive).
     void removeSpriteFramesAndTexture(std::string_view plist);
     bool isLoaded(std::string_view plist) const { return loaded_.contains(plist); }
+    /// The picture that an atlas's frames lie in, as a resource path; empty when the atlas is missing or damaged.
+    static std::string texturePathOf(std::string_view plist);
     std::vector<std::string> getLoadedAtlases() const;
 
     /// A frame by its name, without "#". Empty when no loaded atlas has it.

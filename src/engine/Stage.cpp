@@ -92,6 +92,7 @@ void Stage::openWindow(const std::string& title, Size size) {
 
 void Stage::run() {
     using Time = std::chrono::steady_clock;
+    decodingInBackground_ = true;
     for (auto previous = Time::now(); !quitting_;) {
         const auto start = Time::now();
         // Once a tap has ended this game, what is still queued is not for it.
@@ -134,6 +135,18 @@ void Stage::handle(const WindowEvent& event) {
 }
 
 // --- Pictures
+
+std::vector<Texture*> Stage::findUndecoded(Node& node) {
+    return renderer_->findUndecoded(node);
+}
+
+int Stage::getPicturesLeftOut() const {
+    return renderer_->getLeftOutCount();
+}
+
+void Stage::uploadAhead(Texture& texture) {
+    if (window_) renderer_->upload(texture);
+}
 
 bool Stage::draw() {
     return renderer_->draw(*root_);

@@ -67,6 +67,17 @@ public:
     void saveScreenshot(const std::string& pngFile);
     /// The node's box with its children, unscaled, over transparency. It need not be on screen.
     std::shared_ptr<Texture> renderToTexture(Node& node);
+    /// Whether a panel waits off screen for its pictures, decoded on worker threads while frames go on, rather than
+    /// the frame that shows it decoding them; and whether the pictures of the panels that the screen can open are
+    /// decoded ahead. So in the window's frame loop; a test, which ticks by itself, sees a panel at once.
+    bool decodesInBackground() const { return window_ && decodingInBackground_; }
+    void setDecodingInBackground(bool on) { decodingInBackground_ = on; }
+    /// The pictures that the first drawing of `node` would decode, placed as if the screen were its parent.
+    std::vector<Texture*> findUndecoded(Node& node);
+    /// Uploads a decoded picture to the window ahead of its first drawing; without a window, nothing.
+    void uploadAhead(Texture& texture);
+    /// How many pictures the last frame left out while they are decoded in the background.
+    int getPicturesLeftOut() const;
     struct DrawStats {
         int quads = 0;
         int drawCalls = 0;
@@ -135,4 +146,5 @@ private:
     bool quitting_ = false;
     bool answeringTap_ = false;
     bool inBackground_ = false;
+    bool decodingInBackground_ = false;
 };

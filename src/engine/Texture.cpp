@@ -4,7 +4,9 @@
 #include <exception>
 
 #include "base/Failure.h"
+#include "base/Inbox.h"
 #include "engine/TexturePage.h"
+#include "engine/files/BackgroundDecoder.h"
 #include "engine/render/Filters.h"
 #include "platform/window/Canvas.h"
 
@@ -27,7 +29,37 @@ Texture::Texture(Image pixels)
     : width_(pixels.width), height_(pixels.height), id_(nextId()), pixels_(std::move(pixels)) {}
 
 Texture::~Texture() {
+    stopDecodingInBackground();
     if (page_) page_->release(*this);
+}
+
+void Texture::decodeInBackground(bool urgent, std::function<void()> done) {
+    if (isReady()) {
+        if (done) done();
+        return;
+    }
+    if (done) waiting_.push_back(std::move(done));
+    if (job_) {
+        if (urgent) BackgroundDecoder::getInstance().hurry(job_);
+        return;
+    }
+    // The job is cancelled before this texture goes, so its answer never meets a texture that has gone.
+    job_ = BackgroundDecoder::getInstance().decode(file_, urgent, [this](Image pixels, const std::string& error) {
+        job_.reset();
+        if (!error.empty()) {
+            damage(error);
+        } else if (pixels_.empty() && !plain_) {
+            pixels_ = std::move(pixels);
+        }
+        for (auto& waiter : std::exchange(waiting_, {})) waiter();
+    });
+}
+
+void Texture::stopDecodingInBackground() {
+    BackgroundDecoder::cancel(std::exchange(job_, nullptr));
+    // Not from here: this may be the middle of a frame's drawing, or of a texture's end.
+    if (waiting_.empty() || !Inbox::existing()) return;
+    for (auto& waiter : std::exchange(waiting_, {})) Inbox::post(std::move(waiter));
 }
 
 void Texture::allowSharing(PagePool pool, std::vector<PixelRect> regions) {
@@ -47,6 +79,7 @@ Image Texture::takePixels() {
 }
 
 void Texture::decode() {
+    if (job_) stopDecodingInBackground();
     try {
         if (pixels_.empty() && !damaged_) pixels_ = Image::load(file_);
     } catch (const std::runtime_error& error) {
@@ -70,6 +103,7 @@ void Texture::decodeTogether(const std::vector<Texture*>& textures) {
     for (const Texture* texture : textures) files.push_back(texture->file_);
     std::vector<LoadedImage> loaded = loadImagesTogether(files, DECODING_THREADS);
     for (size_t i = 0; i < textures.size(); ++i) {
+        textures[i]->stopDecodingInBackground();
         try {
             if (loaded[i].failure) std::rethrow_exception(loaded[i].failure);
             textures[i]->pixels_ = std::move(loaded[i].image);
@@ -80,6 +114,7 @@ void Texture::decodeTogether(const std::vector<Texture*>& textures) {
 }
 
 void Texture::supply(Image pixels) {
+    stopDecodingInBackground();
     if (!plain_) pixels_ = std::move(pixels);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 class Canvas;
 class CanvasTexture;
+struct DecodingJob;
 class TexturePage;
 
 /// The kinds of picture that share pages: those of one kind are drawn together. Effects come and go in numbers: they
@@ -55,6 +57,15 @@ public:
 
     /// A texture from a file whose pixels are neither decoded nor known to be damaged.
     bool awaitsDecoding() const { return !file_.empty() && pixels_.empty() && !damaged_; }
+    /// Its first drawing will not decode: its pixels are in, uploaded, or known to be damaged.
+    bool isReady() const { return !awaitsDecoding() || plain_ || grey_; }
+    /// Decodes the file on a worker thread while frames go on. `done` is called once it is ready: at once if it is,
+    /// else in a later frame, also when the file turns out damaged (reported then) or the texture goes. `urgent` is for
+    /// what is about to be shown; the rest is decoded in case it is.
+    void decodeInBackground(bool urgent, std::function<void()> done = {});
+    bool isDecodingInBackground() const { return job_ != nullptr; }
+    /// A texture from a file whose pixels are decoded and wait for their upload.
+    bool hasPixelsToUpload() const { return !file_.empty() && !pixels_.empty(); }
 
 protected:
     /// For a texture that makes its own copies: what is drawn from it is placed by its size.
@@ -66,6 +77,8 @@ protected:
 private:
     void decode();
     void damage(const std::string& reason);
+    /// Ends the decoding on a worker thread, if any, and lets those who wait for it know in the next frame.
+    void stopDecodingInBackground();
 
     std::string file_;
     int width_;
@@ -79,6 +92,8 @@ private:
     uint64_t canvasId_ = 0;
     std::unique_ptr<CanvasTexture> plain_;
     std::unique_ptr<CanvasTexture> grey_;
+    std::shared_ptr<DecodingJob> job_;
+    std::vector<std::function<void()>> waiting_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,6 +1,7 @@
 #include "engine/TextureCache.h"
 
 #include "base/Failure.h"
+#include "engine/IdleWork.h"
 #include "engine/Stage.h"
 #include "engine/files/ImageLoader.h"
 #include "platform/Files.h"
@@ -9,6 +10,8 @@ namespace {
 
 /// Released textures kept for a reopening, in decoded pixels: a few panels' atlases.
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
+/// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens.
+constexpr size_t MOST_WANTED_BYTES = 32 << 20;
 
 std::string keyOf(std::string_view path) {
     constexpr std::string_view PACKED = ".pvr.ccz";
@@ -32,6 +35,13 @@ TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
         releasedBytes_ -= kept->second->getByteCount();
         TexturePtr texture = std::move(kept->second);
         released_.erase(kept);
+        return textures_[key] = std::move(texture);
+    }
+    const auto wanted = std::ranges::find(wanted_, key, &Wanted::key);
+    if (wanted != wanted_.end()) {
+        wantedBytes_ -= wanted->texture->getByteCount();
+        TexturePtr texture = std::move(wanted->texture);
+        wanted_.erase(wanted);
         return textures_[key] = std::move(texture);
     }
     try {
@@ -95,6 +105,56 @@ void TextureCache::release(std::string_view path) {
     }
 }
 
+bool TextureCache::want(std::string_view path) {
+    const std::string key = keyOf(path);
+    if (textures_.contains(key) ||
+        std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first) != released_.end()) {
+        return true;
+    }
+    if (const auto known = std::ranges::find(wanted_, key, &Wanted::key); known != wanted_.end()) {
+        known->round = wantingRound_;
+        wanted_.splice(wanted_.end(), wanted_, known);
+        return true;
+    }
+    const auto file = Files::getInstance().find(key);
+    if (!file) return false;
+    TexturePtr texture;
+    try {
+        const auto [width, height] = Image::readSize(file->string());
+        texture = std::make_shared<Texture>(file->string(), width, height);
+    } catch (const std::runtime_error&) {
+        return false;  // reported when it is loaded
+    }
+    const size_t bytes = texture->getByteCount();
+    // Room is made from those wanted in earlier rounds only, so that a screen that offers more than the bound does
+    // not decode the same pictures over and over.
+    while (wantedBytes_ + bytes > MOST_WANTED_BYTES && !wanted_.empty() && wanted_.front().round != wantingRound_) {
+        wantedBytes_ -= wanted_.front().texture->getByteCount();
+        wanted_.pop_front();  // its decoding, if it has not begun, is cancelled with it
+    }
+    if (wantedBytes_ + bytes > MOST_WANTED_BYTES) return false;
+    wantedBytes_ += bytes;
+    wanted_.push_back({key, texture, wantingRound_});
+    texture->decodeInBackground(false, idleWork_.guard([this] {
+        if (std::exchange(uploading_, true)) return;
+        IdleWork::add(idleWork_, [this] { return uploading_ = uploadWanted(); });
+    }));
+    return true;
+}
+
+bool TextureCache::isReadyAhead(std::string_view path) const {
+    const auto wanted = std::ranges::find(wanted_, keyOf(path), &Wanted::key);
+    return wanted != wanted_.end() && wanted->texture->isReady() && !wanted->texture->hasPixelsToUpload();
+}
+
+bool TextureCache::uploadWanted() {
+    const auto decoded =
+        std::ranges::find_if(wanted_, [](const Wanted& wanted) { return wanted.texture->hasPixelsToUpload(); });
+    if (decoded == wanted_.end()) return false;
+    Stage::getInstance().uploadAhead(*decoded->texture);
+    return true;
+}
+
 void TextureCache::removeIfUnused(std::string_view path) {
     if (getReferenceCount(path) == 1) removeTextureForKey(path);
 }
@@ -102,6 +162,8 @@ void TextureCache::removeIfUnused(std::string_view path) {
 void TextureCache::removeUnusedTextures() {
     released_.clear();
     releasedBytes_ = 0;
+    wanted_.clear();
+    wantedBytes_ = 0;
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 

@@ -33,6 +33,17 @@ public:
     /// Removes it as `removeTextureForKey` does, but keeps it, decoded and uploaded, for a load of the same picture
     /// soon after: the atlas of a panel that is opened again. The most recently released are kept, within a bound.
     void release(std::string_view path);
+    /// Decodes the picture on worker threads, and uploads it in spare time, in case it is shown soon: the atlas of a
+    /// panel that the screen can open. What is wanted is kept within a bound, the least recently wanted let go
+    /// first, but never for what was wanted since `startWanting`; false when there is no room for it. A load of the
+    /// picture takes it from there.
+    bool want(std::string_view path);
+    /// Begins a round of wants: what is wanted in it is kept before what was wanted earlier.
+    void startWanting() { ++wantingRound_; }
+    /// In bytes of decoded pixels, those still being decoded included.
+    size_t getWantedBytes() const { return wantedBytes_; }
+    /// Whether a wanted picture is decoded and uploaded, waiting to be loaded.
+    bool isReadyAhead(std::string_view path) const;
     void removeIfUnused(std::string_view path);
     void removeUnusedTextures();
     /// In megabytes of decoded pixels.
@@ -43,10 +54,24 @@ public:
 
 private:
     TexturePtr open(const std::string& key, const std::string& file);
+    /// One decoded picture that is wanted goes to the window; false once none is left.
+    bool uploadWanted();
+
+    struct Wanted {
+        std::string key;
+        TexturePtr texture;
+        uint64_t round = 0;
+    };
 
     std::map<std::string, TexturePtr, std::less<>> textures_;
     /// By key, the most recently released last.
     std::list<std::pair<std::string, TexturePtr>> released_;
     size_t releasedBytes_ = 0;
+    /// The most recently wanted last.
+    std::list<Wanted> wanted_;
+    size_t wantedBytes_ = 0;
+    uint64_t wantingRound_ = 0;
+    bool uploading_ = false;
+    Owner idleWork_;
     std::unique_ptr<ImageLoader> loader_;
 };

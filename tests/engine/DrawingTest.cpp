@@ -426,6 +426,28 @@ TEST_F(EngineDrawingTest, AnAtlasLoadedAgainSoonAfterItsReleaseKeepsItsTexture) 
     EXPECT_NE(frames.getPicture("#a/one.png").texture->getId(), drawn);
 }
 
+TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUntilItsThreadHasDecodedIt) {
+    Image large(200, 200);
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) std::memcpy(large.at(x, y), &GREEN, sizeof GREEN);
+    }
+    large.savePng(scratchFolder() / "large.png");
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    place(Sprite::create("large.png"));
+    place(Sprite::create("quarters.png"), {300, 0});
+    stage.tick(0);
+    stage.draw();
+    EXPECT_EQ(stage.getPicturesLeftOut(), 1) << "the small one goes with its page";
+    for (int frame = 0; frame < 500 && stage.getPicturesLeftOut() > 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        stage.tick(0);
+        stage.draw();
+    }
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+    EXPECT_EQ(look({{100, 100}, {310, 30}, {250, 100}}), "GR.");
+}
+
 TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
     for (const bool windowed : {false, true}) {
         if (windowed) stage.openWindow("test");

@@ -1,4 +1,8 @@
+#include <thread>
+
+#include "engine/IdleWork.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "gallery/WidgetsView.h"
 #include "runtime/Helper.h"
 #include "runtime/Prompts.h"
@@ -11,6 +15,7 @@
 #include "ui/windows/AlertView.h"
 #include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 #include "ui/windows/WaitingView.h"
 
 namespace {
@@ -66,6 +71,58 @@ TEST_F(Windows, OpenerHoldsOnePanelAndItsAtlasHoweverItLeaves) {
     openPanel(EVENT, {.index = -1});
     EXPECT_FALSE(PanelManager::hasView() || atlasLoaded());
     EXPECT_EQ(PanelRegistry::find("SampleView"), &opener);
+}
+
+/// Frames as the window's loop runs them, with spare time, until `done` or a few seconds have passed.
+bool framesUntil(const std::function<bool()>& done, int mostFrames = 500) {
+    for (int frame = 0; frame < mostFrames && !done(); ++frame) {
+        Stage::getInstance().tick(1.f / 60);
+        Stage::getInstance().draw();
+        IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+TEST_F(Windows, APanelWhosePicturesAreNotDecodedWaitsOffScreenWhileFramesGoOn) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}, .onClosed = report("closed")});
+
+    openPanel(EVENT, {.index = 1});
+    EXPECT_TRUE(opener.isOpen() && opener.isWaitingForPictures());
+    EXPECT_EQ(panels(), Texts{});
+    closePanel(EVENT);
+    EXPECT_FALSE(opener.isOpen() || atlasLoaded()) << "closed before it was shown";
+    EXPECT_EQ(reports(), Texts{"closed"});
+    framesUntil([] { return false; }, 30);
+    EXPECT_EQ(panels(), Texts{}) << "and it stays closed";
+
+    openPanel(EVENT, {.index = 2});
+    EXPECT_TRUE(framesUntil([&] { return !opener.isWaitingForPictures(); }));
+    EXPECT_EQ(panels(), Texts{"SampleView"});
+    EXPECT_TRUE(shows("第2"));
+
+    closePanel(EVENT);
+    openPanel(EVENT, {.index = 3});
+    EXPECT_FALSE(opener.isWaitingForPictures()) << "its pictures were kept, uploaded: it shows at once";
+    EXPECT_TRUE(shows("第3"));
+}
+
+TEST_F(Windows, ThePanelThatAButtonOnScreenOpensIsDecodedAheadAndShowsAtOnce) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}});
+    auto& button = LayerManager::uiLayer().addChild(ui::newCustomButton("#common/helpBtn.png", [] {}));
+    PanelsAhead::mayOpen(button, EVENT);
+
+    const std::string texture = SpriteFrameCache::texturePathOf(ATLAS);
+    EXPECT_TRUE(framesUntil([&] { return TextureCache::getInstance().isReadyAhead(texture); }));
+    openPanel(EVENT, {.index = 1});
+    EXPECT_FALSE(opener.isWaitingForPictures());
+    EXPECT_TRUE(shows("第1"));
 }
 
 TEST_F(Windows, SecondOpenRequestFollowsTheRule) {

@@ -63,6 +63,7 @@ void DrawList::reset(int width, int height) {
     width_ = width;
     height_ = height;
     used_ = 0;
+    leftOut_.clear();
     squareShift_ = std::max(2, static_cast<int>(std::bit_width(static_cast<unsigned>(height) / MOST_ROWS)));
     columns_ = (width >> squareShift_) + 1;
     topBatch_.assign(static_cast<size_t>(columns_) * ((height >> squareShift_) + 1), 0);
@@ -118,13 +119,30 @@ uint32_t DrawList::batchFor(const Material& material, uint32_t earliest) {
     return used_++;
 }
 
-void DrawList::decodeNewPictures(const Canvas& canvas) const {
+std::vector<Texture*> DrawList::findUndecoded(const Canvas& canvas) const {
     std::vector<Texture*> undecoded;
     for (const auto& [material, quads] : std::span(batches_).first(used_)) {
         if (material.texture) material.texture->findUndecoded(canvas, material.grey, undecoded);
     }
     std::ranges::sort(undecoded);
     undecoded.erase(std::ranges::unique(undecoded).begin(), undecoded.end());
+    return undecoded;
+}
+
+void DrawList::decodeNewPictures(const Canvas& canvas) const {
+    std::vector<Texture*> undecoded = findUndecoded(canvas);
+    leftOut_.clear();
+    if (whenDecoded_) {
+        std::erase_if(undecoded, [this](Texture* texture) {
+            const bool alone = std::ranges::any_of(std::span(batches_).first(used_), [texture](const Batch& batch) {
+                return batch.material.texture == texture;
+            });
+            if (!alone) return false;
+            texture->decodeInBackground(true, whenDecoded_);
+            leftOut_.push_back(texture);
+            return true;
+        });
+    }
     // Each is held until the upload: what is decoded ahead stays within a bound, and the rest waits for its upload.
     size_t bytes = 0;
     std::erase_if(undecoded, [&bytes](const Texture* texture) {
@@ -135,7 +153,8 @@ void DrawList::decodeNewPictures(const Canvas& canvas) const {
 }
 
 CanvasTexture* DrawList::textureOf(Canvas& canvas, const Material& material) const {
-    return material.texture ? material.texture->upload(canvas, material.grey) : nullptr;
+    if (!material.texture || std::ranges::find(leftOut_, material.texture) != leftOut_.end()) return nullptr;
+    return material.texture->upload(canvas, material.grey);
 }
 
 void DrawList::upload(Canvas& canvas) const {

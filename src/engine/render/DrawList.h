@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,14 @@ public:
     void submit(Canvas& canvas, const PixelRect& region) const;
     /// Decodes and uploads the pictures of the list, as submit() would.
     void upload(Canvas& canvas) const;
+    /// The pictures of the list that submit() would decode first, each once.
+    std::vector<Texture*> findUndecoded(const Canvas& canvas) const;
+    /// With `ready`, a picture drawn by itself that is not yet decoded is decoded on worker threads and left out until
+    /// it is, rather than decoded first; `ready` is called as each comes in. A page's guests, which are small, are
+    /// decoded with their page.
+    void decodeInBackground(std::function<void()> ready) { whenDecoded_ = std::move(ready); }
+    /// How many pictures the last upload or submit left out, waiting for them.
+    int getLeftOutCount() const { return static_cast<int>(leftOut_.size()); }
     /// The few rectangles that hold every square of the picture where this list may draw other pixels than
     /// `before`; none when the two look alike. Nothing when the lists are of other sizes.
     std::optional<std::vector<PixelRect>> changedRegions(const DrawList& before) const;
@@ -80,4 +89,6 @@ private:
     /// For each square of MARK_SHIFT, a digest of the quads that draw in it, in their order.
     std::vector<uint64_t> marks_;
     int markColumns_ = 0;
+    std::function<void()> whenDecoded_;
+    mutable std::vector<const Texture*> leftOut_;
 };

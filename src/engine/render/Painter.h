@@ -43,6 +43,9 @@ public:
     void transformed(const Transform& transform, const std::function<void()>& body);
     /// The screen as far as it has been drawn, scaled down to be at most `mostHeight` pixels tall.
     Image captureBehind(int mostHeight);
+    /// A painter that only finds which pictures a tree shows draws nothing that depends on what lies behind.
+    void setSurveying(bool surveying) { surveying_ = surveying; }
+    bool isSurveying() const { return surveying_; }
 
 private:
     struct State {
@@ -66,4 +69,5 @@ private:
     State state_;
     PixelRect clip_;
     std::vector<std::vector<maths::Polygon>> shapes_;  // in pixels; one entry for each shaped clip
+    bool surveying_ = false;
 };

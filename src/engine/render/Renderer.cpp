@@ -43,6 +43,9 @@ Canvas& Renderer::getCanvas() {
 
 const DrawList& Renderer::collect(Node& root) {
     glyphs_.trim();
+    // A picture that comes in is drawn where it lies in a frame drawn whole: its quads were there before.
+    collected_.decodeInBackground(Stage::getInstance().decodesInBackground() ? std::function([this] { invalidate(); })
+                                                                             : nullptr);
     paintUntilPagesHold([&] {
         collected_.reset(width_, height_);
         Painter painter(*this, collected_, view_);
@@ -97,6 +100,21 @@ std::optional<std::vector<PixelRect>> Renderer::regionsToRedraw() {
 
 Image Renderer::screenshot(Node& root) {
     return collect(root).rasterise(getCanvas(), BACKGROUND);
+}
+
+std::vector<Texture*> Renderer::findUndecoded(Node& node) {
+    DrawList list;
+    paintUntilPagesHold([&] {
+        list.reset(width_, height_);
+        Painter painter(*this, list, view_);
+        painter.setSurveying(true);
+        painter.paint(node);
+    });
+    return list.findUndecoded(getCanvas());
+}
+
+void Renderer::upload(Texture& texture) {
+    texture.upload(getCanvas(), false);
 }
 
 Image Renderer::renderNode(Node& node) {

@@ -35,6 +35,13 @@ public:
     double getDrawnShare() const { return drawnShare_; }
     Image screenshot(Node& root);
     Image renderNode(Node& node);
+    /// The pictures that the first drawing of `node`, placed as if the screen were its parent, would decode. It need
+    /// not be on screen; nothing is drawn.
+    std::vector<Texture*> findUndecoded(Node& node);
+    /// Uploads a decoded picture ahead of its first drawing.
+    void upload(Texture& texture);
+    /// How many pictures the last frame or screenshot left out while they are decoded on worker threads.
+    int getLeftOutCount() const { return std::max(shown_.getLeftOutCount(), collected_.getLeftOutCount()); }
 
     Canvas& getCanvas();
     GlyphAtlas& getGlyphs() { return glyphs_; }

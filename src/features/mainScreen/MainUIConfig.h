@@ -8,6 +8,7 @@
 
 #include "base/Geometry.h"
 #include "base/Singleton.h"
+#include "runtime/events/EventType.h"
 
 /// One icon of the activity area.
 struct MainUIIconEntry {
@@ -15,6 +16,7 @@ struct MainUIIconEntry {
     std::function<std::string()> getIconPathFunc;
     std::function<bool()> openFunc;  ///< empty: open
     std::function<void()> clickEventFunc;
+    std::optional<EventType> panel;  ///< what a tap opens, decoded ahead while the icon is on screen
     std::function<bool()> isNotice;
     std::string noticeText = "N";
     std::function<bool()> isNeedRedPointFunc;  ///< the dot inside a floating window

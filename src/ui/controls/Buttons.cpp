@@ -1,6 +1,7 @@
 #include "ui/controls/Buttons.h"
 
 #include "runtime/events/Dispatcher.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace ui {
 
@@ -59,7 +60,10 @@ ButtonPtr newWenHaoButton(OnClick onClick) {
 }
 
 ButtonPtr newHelpButton(int64_t gameDescId) {
-    return newWenHaoButton([gameDescId] { openPanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = gameDescId}); });
+    auto button =
+        newWenHaoButton([gameDescId] { openPanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = gameDescId}); });
+    PanelsAhead::mayOpen(*button, EventType::OPEN_CLOSE_RULE_DESC_VIEW);
+    return button;
 }
 
 }  // namespace ui

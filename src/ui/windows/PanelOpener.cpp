@@ -28,7 +28,7 @@ void PanelSlot::handle(const OpenCloseRequest& request) {
 
 void PanelSlot::open(const OpenCloseRequest& request) {
     pending_.reset();
-    if (isOpen() && rules_.whenOpen == WhenOpen::BringToFront) PanelManager::brintToFront(getNode());
+    if (isOpen() && !waiting_ && rules_.whenOpen == WhenOpen::BringToFront) PanelManager::brintToFront(getNode());
     if (isOpen() && rules_.whenOpen != WhenOpen::Rebuild) return;
 
     Subscription atlases = ui::borrowPlists(rules_.atlases);
@@ -42,7 +42,25 @@ void PanelSlot::open(const OpenCloseRequest& request) {
     // Held from here on, so that a view may close itself while it is being built.
     node_ = *view;
     view->ensureBuilt();
-    if (node_) show(std::move(view));
+    if (!node_) return;
+    if (Stage::getInstance().decodesInBackground()) return showWhenDecoded(std::move(view));
+    show(std::move(view));
+}
+
+void PanelSlot::showWhenDecoded(std::unique_ptr<Node> view) {
+    const std::vector<Texture*> undecoded = Stage::getInstance().findUndecoded(*view);
+    if (undecoded.empty()) return show(std::move(view));
+    // The frames go on meanwhile; the screen stays as it was until the panel can be drawn whole.
+    waiting_ = std::move(view);
+    awaited_ = undecoded.size();
+    const uint64_t opening = ++openings_;
+    for (Texture* texture : undecoded) {
+        texture->decodeInBackground(true, guard([this, opening] {
+                                        if (opening != openings_ || !waiting_ || --awaited_ > 0) return;
+                                        std::unique_ptr<Node> ready = std::move(waiting_);
+                                        if (node_) show(std::move(ready));
+                                    }));
+    }
 }
 
 void PanelSlot::show(std::unique_ptr<Node> view) {
@@ -105,6 +123,13 @@ void PanelSlot::openPending() {
 
 void PanelSlot::close() {
     pending_.reset();
+    if (waiting_) {
+        // It was never shown: it goes without its closing.
+        node_ = nullptr;
+        waiting_.reset();
+        if (rules_.onClosed) rules_.onClosed();
+        return;
+    }
     if (const auto view = std::exchange(node_, nullptr)) ui::dismiss(*view);
 }
 
@@ -114,6 +139,12 @@ std::vector<PanelSlot*> PanelRegistry::all() {
         if (slot) slots.push_back(slot.get());
     }
     return slots;
+}
+
+PanelSlot* PanelRegistry::findByEvent(EventType event) {
+    const auto* slot =
+        findIf(getInstance().slots_, [event](const auto& held) { return held && held->getEvent() == event; });
+    return slot ? slot->get() : nullptr;
 }
 
 PanelSlot* PanelRegistry::find(std::string_view name) {

@@ -37,7 +37,11 @@ public:
     const std::string& getName() const { return name_; }
     std::optional<EventType> getEvent() const { return event_; }
     Node* getNode() const { return node_.get(); }
+    /// Also while it waits off screen for its pictures.
     bool isOpen() const { return static_cast<bool>(node_); }
+    /// Built, and waiting off screen until its pictures are decoded.
+    bool isWaitingForPictures() const { return waiting_ != nullptr; }
+    const std::vector<std::string>& getAtlases() const { return rules_.atlases; }
 
     /// Opens or closes as the request says, by the rules.
     void handle(const OpenCloseRequest& request);
@@ -54,6 +58,8 @@ protected:
 
 private:
     void show(std::unique_ptr<Node> view);
+    /// Shows the view once the pictures that its first drawing needs are decoded on worker threads, or at once.
+    void showWhenDecoded(std::unique_ptr<Node> view);
     void takeBackKey(Node& view);
     /// Whether a modal window, or a panel of the stack, is drawn over the view.
     static bool isCovered(const Node& view);
@@ -64,6 +70,9 @@ private:
     Factory factory_;
     Handle<Node> node_;
     std::optional<OpenCloseRequest> pending_;
+    std::unique_ptr<Node> waiting_;
+    size_t awaited_ = 0;
+    uint64_t openings_ = 0;
 };
 
 /// A controller's hold on one panel: it loads the atlases, builds, pushes, pops and releases. The view is constructed
@@ -98,6 +107,8 @@ public:
     /// In the order of registration.
     static std::vector<PanelSlot*> all();
     static PanelSlot* find(std::string_view name);
+    /// The panel that the event opens; null when none does.
+    static PanelSlot* findByEvent(EventType event);
 
 private:
     friend class PanelSlot;

@@ -11,6 +11,7 @@
 #include "game/widgets/sidePanel/SidePanelEvents.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/controls/Buttons.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ constexpr char PACK_KEY[] = "rechargepacks";
 constexpr float NOTICE_MOVE_SECONDS = 0.3f;
 
 ui::ButtonPtr newOpener(const char* picture, EventType panel) {
-    return ui::newCustomButton(picture, [panel] { openPanel(panel); });
+    auto button = ui::newCustomButton(picture, [panel] { openPanel(panel); });
+    PanelsAhead::mayOpen(*button, panel);
+    return button;
 }
 
 void addGlow(Node& button) {

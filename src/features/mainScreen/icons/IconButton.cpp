@@ -13,6 +13,7 @@
 #include "ui/basics/RedPoint.h"
 #include "ui/basics/Stack.h"
 #include "ui/text/Labels.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ IconButton::IconButton(const MainUIIconEntry& entry, std::function<void()> onTap
 void IconButton::build() {
     setName(config_.key);
     onClick([this] { click(); });
+    if (config_.panel) PanelsAhead::mayOpen(*this, *config_.panel);
     refresh();
 }
 

@@ -247,6 +247,7 @@ void fillShared(Entry& entry, const Icon& icon) {
 
 void fillRightTop(MainUIIconEntry& entry, const Icon& icon) {
     fillShared(entry, icon);
+    entry.panel = icon.tap.panel;
     entry.getEndTime = [&icon] { return callHook(ActivityIcons::ruleOf(icon.key).endTime); };
     entry.openFunc = [&icon, requested = false]() mutable {
         if (!isOn(icon.switchId) || !passesGate(icon)) return false;

@@ -1,0 +1,64 @@
+#include "engine/files/BackgroundDecoder.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Inflating a picture is one thread's work: a few threads, so that a panel's atlases come in parallel, while the frame
+/// loop and the other processes keep their cores.
+constexpr size_t THREADS = 3;
+
+}  // namespace
+
+BackgroundDecoder::BackgroundDecoder() : inbox_(Inbox::sender()) {
+    for (size_t i = 0; i < THREADS; ++i) {
+        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+}
+
+BackgroundDecoder::~BackgroundDecoder() {
+    for (auto& thread : threads_) thread.request_stop();
+    threads_.clear();
+}
+
+BackgroundDecoder::JobPtr BackgroundDecoder::decode(std::string file, bool urgent,
+                                                    std::function<void(Image, const std::string&)> done) {
+    auto job = std::make_shared<DecodingJob>();
+    job->file = std::move(file);
+    job->done = std::move(done);
+    const std::lock_guard lock(mutex_);
+    (urgent ? urgent_ : ahead_).push_back(job);
+    wake_.notify_one();
+    return job;
+}
+
+void BackgroundDecoder::hurry(const JobPtr& job) {
+    const std::lock_guard lock(mutex_);
+    const auto waiting = std::ranges::find(ahead_, job);
+    if (waiting == ahead_.end()) return;
+    ahead_.erase(waiting);
+    urgent_.push_back(job);
+}
+
+void BackgroundDecoder::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [this] { return !urgent_.empty() || !ahead_.empty(); })) {
+        auto& queue = urgent_.empty() ? ahead_ : urgent_;
+        JobPtr job = std::move(queue.front());
+        queue.pop_front();
+        if (job->cancelled) continue;
+        lock.unlock();
+        Image image;
+        std::string error;
+        try {
+            image = Image::load(job->file);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        inbox_.post([job = std::move(job), image = std::move(image), error]() mutable {
+            if (!job->cancelled && job->done) job->done(std::move(image), error);
+        });
+        lock.lock();
+    }
+    endDecodingThread();
+}

@@ -1,0 +1,52 @@
+#include "ui/windows/PanelsAhead.h"
+
+#include "engine/IdleWork.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Stage.h"
+#include "engine/TextureCache.h"
+#include "ui/windows/PanelOpener.h"
+
+namespace {
+
+/// How often what the screen offers is looked at again, in frames: buttons come and go with the panels.
+constexpr long FRAMES_BETWEEN_LOOKS = 30;
+
+}  // namespace
+
+PanelsAhead::PanelsAhead() {
+    Stage::getInstance().frameStarted.connect(*this, [this](float) {
+        Stage& stage = Stage::getInstance();
+        if (scheduled_ || !stage.decodesInBackground() || openers_.empty()) return;
+        if (!changed_ && stage.getFrameCount() % FRAMES_BETWEEN_LOOKS != 0) return;
+        changed_ = false;
+        scheduled_ = true;
+        IdleWork::add(*this, [this] { return scheduled_ = wantPictures(); });
+    });
+}
+
+void PanelsAhead::mayOpen(Node& opener, EventType event) {
+    PanelsAhead& ahead = getInstance();
+    ahead.openers_.push_back({opener, event});
+    ahead.changed_ = true;
+}
+
+bool PanelsAhead::wantPictures() {
+    std::erase_if(openers_, [](const Opener& opener) { return !opener.node; });
+    TextureCache& textures = TextureCache::getInstance();
+    textures.startWanting();
+    std::vector<PanelSlot*> asked;
+    for (auto opener = openers_.rbegin(); opener != openers_.rend(); ++opener) {
+        if (!opener->node->isShown()) continue;
+        PanelSlot* slot = PanelRegistry::findByEvent(opener->event);
+        if (!slot || slot->isOpen() || std::ranges::find(asked, slot) != asked.end()) continue;
+        asked.push_back(slot);
+        for (const std::string& atlas : slot->getAtlases()) {
+            auto known = atlasTextures_.find(atlas);
+            if (known == atlasTextures_.end()) {
+                known = atlasTextures_.emplace(atlas, SpriteFrameCache::texturePathOf(atlas)).first;
+            }
+            if (!known->second.empty() && !textures.want(known->second)) return false;  // no room for more
+        }
+    }
+    return false;
+}
