@@ -14,7 +14,7 @@
 namespace config {
 namespace {
 
-enum HeaderRow : size_t { NAMES, TYPES, MEANINGS, HEADER_ROWS };
+enum HeaderRow : size_t { SHEET_NAMES, TYPES, MEANINGS, HEADER_ROWS };
 constexpr std::string_view CLOSING_KEY = "#end";
 
 bool holdsWholeNumbers(const Column& column) {
@@ -91,7 +91,7 @@ private:
         if (closed_) throw TableError("a row follows the closing row");
         if (line_ >= HEADER_ROWS && column_ == 0 && field == CLOSING_KEY) closing_ = true;
         if (closing_) return readClosing(field);
-        if (line_ == NAMES) {
+        if (line_ == SHEET_NAMES) {
             addColumn(field.value_or(""));
         } else if (column_ >= sheet_.columns_.size()) {
             throw TableError("the row is longer than the header");

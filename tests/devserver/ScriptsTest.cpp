@@ -18,7 +18,7 @@ using namespace testing;
 using Info = moxproto::m_example_info_toc;
 using Fetched = moxproto::m_example_fetch_toc;
 
-constexpr int64_t TICKET = 22700101, OTHER_TICKET = 22700102;
+constexpr int64_t SCRIPTS_TEST_TICKET = 22700101, OTHER_TICKET = 22700102;
 
 /// A new role, played by a peer, enters the world of a server in its first day that has one script.
 class ScriptVerbs : public Test {
@@ -64,14 +64,14 @@ TEST_F(ScriptVerbs, AClaimADayIsKeptAndRefusedUntilMidnightAndItsStateFollows) {
     EXPECT_THAT(states(), ElementsAre(1));
     EXPECT_THAT(fetch(), ElementsAre(19));
     EXPECT_THAT(states(), IsEmpty());
-    EXPECT_EQ(Bag::count(player_, TICKET), 2);
+    EXPECT_EQ(Bag::count(player_, SCRIPTS_TEST_TICKET), 2);
 
     const auto again = Player::parse(player_.serialize());
     again->clock = &server_.calendar();
     EXPECT_EQ(again->daily("claims"), 1);
     passSeconds(server_.calendar().tomorrow() - server_.calendar().now());
     EXPECT_THAT(fetch(), ElementsAre(0));
-    EXPECT_EQ(Bag::count(player_, TICKET), 4);
+    EXPECT_EQ(Bag::count(player_, SCRIPTS_TEST_TICKET), 4);
 }
 
 TEST_F(ScriptVerbs, ACostIsTakenFromTheMoneyAndTheBagOrRefusedWithTheCodeOfWhatLacks) {
@@ -81,11 +81,11 @@ TEST_F(ScriptVerbs, ACostIsTakenFromTheMoneyAndTheBagOrRefusedWithTheCodeOfWhatL
     EXPECT_THAT(fetch(), ElementsAre(4));
     server_.domain<Roles>().addMoney(player_, MONEY_TYPE_GOLD, 150);
     EXPECT_THAT(fetch(), ElementsAre(8));
-    server_.domain<Bag>().add(player_, TICKET, 1);
+    server_.domain<Bag>().add(player_, SCRIPTS_TEST_TICKET, 1);
     EXPECT_EQ(Roles::money(player_, MONEY_TYPE_GOLD), 150);
     EXPECT_THAT(fetch(), ElementsAre(0));
     EXPECT_EQ(Roles::money(player_, MONEY_TYPE_GOLD), 50);
-    EXPECT_EQ(Bag::count(player_, TICKET), 0);
+    EXPECT_EQ(Bag::count(player_, SCRIPTS_TEST_TICKET), 0);
     EXPECT_EQ(Roles::money(player_, MONEY_TYPE_SILVER), 7);
     EXPECT_EQ(Bag::count(player_, OTHER_TICKET), 1);
     EXPECT_EQ(player_.daily(Payments::SPENT_GOLD), 100);
@@ -104,7 +104,7 @@ TEST_F(ScriptVerbs, ADrawGivesOneOfThePoolAndSaysWhichWhileACountGrows) {
         EXPECT_EQ(numbers[1], draw);
     }
     EXPECT_THAT(drawn, Each(Key(AnyOf(1, 2))));
-    EXPECT_EQ(Bag::count(player_, TICKET), drawn[1]);
+    EXPECT_EQ(Bag::count(player_, SCRIPTS_TEST_TICKET), drawn[1]);
     EXPECT_EQ(Bag::count(player_, OTHER_TICKET), drawn[2]);
 }
 

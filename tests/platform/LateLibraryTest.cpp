@@ -6,17 +6,17 @@
 namespace {
 
 #define WEB_FUNCTIONS(X) X(curl_version) X(curl_easy_init)
-LATE_FUNCTIONS(Web, WEB_FUNCTIONS)
-LATE_FUNCTIONS(WebFromElsewhere, WEB_FUNCTIONS)
-LATE_FUNCTIONS(WebNowhere, WEB_FUNCTIONS)
+LATE_FUNCTIONS(Curl, WEB_FUNCTIONS)
+LATE_FUNCTIONS(CurlFromElsewhere, WEB_FUNCTIONS)
+LATE_FUNCTIONS(CurlNowhere, WEB_FUNCTIONS)
 
 TEST(LateLibrary, BindsOnFirstUseOrGivesNothingWhenTheLibraryOrAFunctionIsMissing) {
-    const Web* web = lateLibrary<Web>("libcurl.so.4");
+    const Curl* web = lateLibrary<Curl>("libcurl.so.4");
     ASSERT_NE(web, nullptr);
-    EXPECT_EQ(lateLibrary<Web>("libcurl.so.4"), web) << "bound once";
+    EXPECT_EQ(lateLibrary<Curl>("libcurl.so.4"), web) << "bound once";
     EXPECT_STRNE(web->curl_version(), "");
-    EXPECT_EQ(lateLibrary<WebFromElsewhere>("libz.so.1"), nullptr) << "a library without the functions";
-    EXPECT_EQ(lateLibrary<WebNowhere>("libnothing-here.so.7"), nullptr);
+    EXPECT_EQ(lateLibrary<CurlFromElsewhere>("libz.so.1"), nullptr) << "a library without the functions";
+    EXPECT_EQ(lateLibrary<CurlNowhere>("libnothing-here.so.7"), nullptr);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using Outcome = PackageFetcher::Outcome;
 using updateService::Plan;
 
 constexpr int MAX_RETRIES = 4;
-constexpr float RETRY_SECONDS = 0.2f;
+constexpr float VERSION_RETRY_SECONDS = 0.2f;
 constexpr char RETRY[] = "点击重试";
 constexpr char RETRY_NETWORK[] = "网络异常，点击重试";
 
@@ -73,7 +73,7 @@ void UpdateView2::getVersion() {
 }
 
 void UpdateView2::reTrygetVersion() {
-    if (reTrygetVersionNum_++ < MAX_RETRIES) return runAfter(RETRY_SECONDS, [this] { getVersion(); });
+    if (reTrygetVersionNum_++ < MAX_RETRIES) return runAfter(VERSION_RETRY_SECONDS, [this] { getVersion(); });
     reTrygetVersionNum_ = 0;
     offer("网络异常", RETRY, [this] { getVersion(); });
 }

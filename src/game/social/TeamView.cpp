@@ -16,7 +16,7 @@ namespace {
 
 constexpr int OWN_TAB = 1, JOIN_TAB = 2;
 
-SocialModel& model() {
+SocialModel& teamViewModel() {
     return SocialModel::getInstance();
 }
 
@@ -45,14 +45,14 @@ protected:
     void build() override {
         auto& members =
             place("members", ui::newList<SocialModel::TeamMember>({.cell = "TeamView.member", .gap = 4}, fillMember));
-        watch(model().team_member_list, [this, &members] { refresh(members); });
+        watch(teamViewModel().team_member_list, [this, &members] { refresh(members); });
         refresh(members);
     }
 
 private:
     void refresh(ListView<SocialModel::TeamMember>& members) {
         const bool inTeam = myRole().team_id() > 0;
-        members.show(model().getTeamMemberList());
+        members.show(teamViewModel().getTeamMemberList());
         setShown({"noTeam"}, !inTeam);
         if (inTeam) {
             place("action", ui::newRed1Button("退出队伍", [] { send::m_team_leave_tos(); }));
@@ -74,8 +74,8 @@ protected:
         auto& teams =
             place("teams", ui::newList<SocialModel::TeamOffer>(
                                {.cell = "TeamView.offer", .gap = 4, .emptyText = "附近没有可加入的队伍"}, fillOffer));
-        watch(model().team_list, [&teams] { teams.show(model().getTeamOffers()); });
-        teams.show(model().getTeamOffers());
+        watch(teamViewModel().team_list, [&teams] { teams.show(teamViewModel().getTeamOffers()); });
+        teams.show(teamViewModel().getTeamOffers());
         place("refresh", ui::newYellow1Button("刷新", [] { send::m_team_list_tos(); })).setCoolingTime(1);
         send::m_team_list_tos();
     }

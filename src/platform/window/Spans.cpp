@@ -30,7 +30,7 @@ inline uint32_t scaled(uint32_t pixel, uint32_t factor) {
 }
 
 /// `weight` / 256 of the way from one pixel to the other.
-inline uint32_t between(uint32_t from, uint32_t to, uint32_t weight) {
+inline uint32_t spansBetween(uint32_t from, uint32_t to, uint32_t weight) {
     const uint32_t rest = 256 - weight;
     const uint32_t redBlue = (((from & 0xFF00FF) * rest + (to & 0xFF00FF) * weight) >> 8) & 0xFF00FF;
     const uint32_t alphaGreen = (((from >> 8) & 0xFF00FF) * rest + ((to >> 8) & 0xFF00FF) * weight) & 0xFF00FF00;
@@ -300,10 +300,11 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
             for (int x = 0; x < cut.width; ++x) {
                 const auto [first, weight] = columns[static_cast<size_t>(x)];
                 const uint32_t* const left = upper + first;
-                uint32_t pixel = weight == 0 ? *left : between(left[0], left[1], weight);
+                uint32_t pixel = weight == 0 ? *left : spansBetween(left[0], left[1], weight);
                 if (down.weight != 0) {
                     const uint32_t* const below = lower + first;
-                    pixel = between(pixel, weight == 0 ? *below : between(below[0], below[1], weight), down.weight);
+                    pixel = spansBetween(pixel, weight == 0 ? *below : spansBetween(below[0], below[1], weight),
+                                         down.weight);
                 }
                 if (pixel != 0) out[x] = blend(out[x], pixel);
             }

@@ -18,7 +18,7 @@ constexpr float OLDER_Y = 320;
 constexpr float RISE_SPEED = 100;
 constexpr float GLIDE_SPEED = 300;
 constexpr float MIN_STANDING = 0.1f;
-constexpr float TEXT_MARGIN = 70;
+constexpr float NOTIFY_ON_SCREEN_TEXT_MARGIN = 70;
 constexpr int ABOVE_ALERTS = 2000;
 constexpr int GLIDE_ACTION = 1;
 
@@ -51,10 +51,11 @@ public:
         setName("toast");
         auto label = ui::newHtmlLabel(
             markup, {.fontSize = 24, .color = Color::rgb(0xffd731), .align = TextAlign::Center, .onLink = followLink});
-        ui::shrinkToFit(*label, VisibleRect::width() - 2 * TEXT_MARGIN);
+        ui::shrinkToFit(*label, VisibleRect::width() - 2 * NOTIFY_ON_SCREEN_TEXT_MARGIN);
         if (options.bgSize.empty()) {
             const Size text = label->getBoundingBox().size();
-            setContentSize(std::max(getWidth(), text.width + 2 * TEXT_MARGIN), std::max(getHeight(), text.height + 8));
+            setContentSize(std::max(getWidth(), text.width + 2 * NOTIFY_ON_SCREEN_TEXT_MARGIN),
+                           std::max(getHeight(), text.height + 8));
         }
         ui::addCentered(*this, std::move(label), 3);
     }

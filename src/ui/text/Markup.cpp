@@ -12,7 +12,7 @@
 namespace markup {
 namespace {
 
-constexpr auto NONE = std::string_view::npos;
+constexpr auto MARKUP_NONE = std::string_view::npos;
 constexpr int64_t MIN_FONT_SIZE = 8;
 constexpr int64_t MAX_FONT_SIZE = 72;
 constexpr size_t LONGEST_REFERENCE = 10;
@@ -31,8 +31,8 @@ std::string_view skipBlanks(std::string_view text) {
 }
 
 /// The value of an attribute, in either kind of quotes or none.
-std::optional<std::string_view> attribute(std::string_view attributes, std::string_view wanted) {
-    for (size_t equals; (equals = attributes.find('=')) != NONE;) {
+std::optional<std::string_view> markupAttribute(std::string_view attributes, std::string_view wanted) {
+    for (size_t equals; (equals = attributes.find('=')) != MARKUP_NONE;) {
         const auto before = text::trim(attributes.substr(0, equals));
         const auto name = skip(before, before.find_last_of(BLANKS) + 1);
         attributes = skipBlanks(skip(attributes, equals + 1));
@@ -45,13 +45,13 @@ std::optional<std::string_view> attribute(std::string_view attributes, std::stri
 }
 
 std::optional<Color> colorAttribute(std::string_view attributes, std::string_view name) {
-    return Color::parse(text::trim(attribute(attributes, name).value_or("")));
+    return Color::parse(text::trim(markupAttribute(attributes, name).value_or("")));
 }
 
 void applyFont(Style& style, std::string_view attributes) {
-    const auto face = attribute(attributes, "face").value_or("");
+    const auto face = markupAttribute(attributes, "face").value_or("");
     auto size = face.starts_with("font") ? text::toInt(face.substr(4)) : std::nullopt;
-    if (!size) size = text::toInt(attribute(attributes, "size").value_or(""));
+    if (!size) size = text::toInt(markupAttribute(attributes, "size").value_or(""));
     if (size) style.fontSize = static_cast<int>(std::clamp(*size, MIN_FONT_SIZE, MAX_FONT_SIZE));
 
     const auto start = colorAttribute(attributes, "start_color");
@@ -80,7 +80,7 @@ std::optional<char32_t> referencedCharacter(std::string_view name) {
 std::optional<char32_t> takeReference(std::string_view text, size_t& at) {
     const auto ahead = text.substr(at + 1, LONGEST_REFERENCE);
     const size_t end = ahead.find(';');
-    const auto character = end == NONE ? std::nullopt : referencedCharacter(ahead.substr(0, end));
+    const auto character = end == MARKUP_NONE ? std::nullopt : referencedCharacter(ahead.substr(0, end));
     if (character) at += end + 2;
     return character;
 }
@@ -130,7 +130,7 @@ private:
 
     bool readTag() {
         const size_t end = text_.find_first_of("<>", at_ + 1);
-        if (end == NONE || text_[end] == '<') return false;
+        if (end == MARKUP_NONE || text_[end] == '<') return false;
         auto inside = text_.substr(at_ + 1, end - at_ - 1);
         const bool closing = inside.starts_with('/');
         inside.remove_prefix(closing);
@@ -151,7 +151,7 @@ private:
     }
 
     void open(const std::string& name, std::string_view attributes) {
-        if (name == "cs") return appendEmoticon(attribute(attributes, "id").value_or(""));
+        if (name == "cs") return appendEmoticon(markupAttribute(attributes, "id").value_or(""));
         Style inner = style();
         if (name == "font") {
             applyFont(inner, attributes);
@@ -161,7 +161,7 @@ private:
             inner.underline = true;
         } else if (name == "a") {
             inner.link = static_cast<int>(document_.links.size());
-            document_.links.emplace_back(attribute(attributes, "href").value_or(""));
+            document_.links.emplace_back(markupAttribute(attributes, "href").value_or(""));
         } else {
             return;
         }

@@ -25,7 +25,7 @@ constexpr int64_t WELCOME = 20, MILESTONE = 21;
 constexpr int LEVELS_PER_MILESTONE = 100;
 constexpr char TOO_LONG[] = "聊天消息过长";
 
-p_chat_role describe(Player& player) {
+p_chat_role chatDescribe(Player& player) {
     const p_role_detail& role = Roles::of(player);
     p_chat_role sender;
     sender.set_roleid(player.id);
@@ -56,7 +56,7 @@ std::string shownMark(int64_t goodsId) {
 }
 
 template <class Reply = m_chat_in_channel_toc>
-void refuse(const Player& player, const char* reason) {
+void chatRefuse(const Player& player, const char* reason) {
     Reply reply;
     reply.set_reason(reason);
     player.send(reply);
@@ -102,9 +102,9 @@ void Chat::announce(const std::string& markup) {
 }
 
 void Chat::talk(Player& player, const m_chat_in_channel_tos& request) {
-    if (request.msg().size() > MAX_CHAT_LINE_BYTES) return refuse(player, TOO_LONG);
+    if (request.msg().size() > MAX_CHAT_LINE_BYTES) return chatRefuse(player, TOO_LONG);
     if (domain<GameMaster>().answerChat(player, request.msg())) return;
-    if (!hears(player, player, request.channel_type())) return refuse(player, "您不在该频道中");
+    if (!hears(player, player, request.channel_type())) return chatRefuse(player, "您不在该频道中");
     m_chat_in_channel_toc line;
     line.set_channel_type(request.channel_type());
     line.set_msg(request.msg());
@@ -122,7 +122,7 @@ void Chat::say(Player& speaker, int channel, const std::string& msg) {
 
 void Chat::carry(Player& speaker, m_chat_in_channel_toc line) {
     line.set_succ(true);
-    *line.mutable_role_info() = describe(speaker);
+    *line.mutable_role_info() = chatDescribe(speaker);
     for (Player* listener : server().playersInGame()) {
         if (hears(*listener, speaker, line.channel_type())) listener->send(line);
     }
@@ -142,15 +142,15 @@ bool Chat::hears(Player& listener, Player& speaker, int channel) const {
 }
 
 void Chat::whisper(Player& player, const m_chat_in_pairs_tos& request) {
-    if (request.msg().size() > MAX_CHAT_LINE_BYTES) return refuse<m_chat_in_pairs_toc>(player, TOO_LONG);
+    if (request.msg().size() > MAX_CHAT_LINE_BYTES) return chatRefuse<m_chat_in_pairs_toc>(player, TOO_LONG);
     Player* partner = server().findPlayer(request.to_role_id());
-    if (!partner || !server().isInGame(*partner)) return refuse<m_chat_in_pairs_toc>(player, "对方不在线");
-    if (!hears(*partner, player, WORLD)) return refuse<m_chat_in_pairs_toc>(player, "对方已将您加入黑名单");
+    if (!partner || !server().isInGame(*partner)) return chatRefuse<m_chat_in_pairs_toc>(player, "对方不在线");
+    if (!hears(*partner, player, WORLD)) return chatRefuse<m_chat_in_pairs_toc>(player, "对方已将您加入黑名单");
     m_chat_in_pairs_toc line;
     line.set_succ(true);
     line.set_msg(request.msg());
-    *line.mutable_from_role_info() = describe(player);
-    *line.mutable_to_role_info() = describe(*partner);
+    *line.mutable_from_role_info() = chatDescribe(player);
+    *line.mutable_to_role_info() = chatDescribe(*partner);
     player.send(line);
     if (partner != &player) partner->send(line);
 }
@@ -158,7 +158,7 @@ void Chat::whisper(Player& player, const m_chat_in_pairs_tos& request) {
 void Chat::showGoods(Player& player, const m_chat_show_goods_tos& request) {
     const int64_t* id = nth(request.goods_list(), 2);
     const Goods* goods = id ? findGoods(player, *id) : nullptr;
-    if (!goods) return refuse(player, "物品不存在");
+    if (!goods) return chatRefuse(player, "物品不存在");
     const auto item = gameconfig::itemVO().at(goods->typeid_());
     const int grade = std::max<int>(1, item.color());
     m_chat_in_channel_toc line;
@@ -184,13 +184,13 @@ void Chat::describeGoods(Player& player, const m_chat_get_goods_tos& request) {
 }
 
 void Chat::blowHorn(Player& player, const m_broadcast_laba_tos& request) {
-    if (request.content().size() > MAX_CHAT_LINE_BYTES) return refuse(player, TOO_LONG);
+    if (request.content().size() > MAX_CHAT_LINE_BYTES) return chatRefuse(player, TOO_LONG);
     const Goods* horn = Bag::container(player).find(request.laba_id());
-    if (!horn || horn->typeid_() != HORN) return refuse(player, "您没有小喇叭");
+    if (!horn || horn->typeid_() != HORN) return chatRefuse(player, "您没有小喇叭");
     domain<Bag>().consume(player, request.laba_id(), 1);
     m_broadcast_laba_toc line;
     line.set_content(request.content());
-    *line.mutable_role_info() = describe(player);
+    *line.mutable_role_info() = chatDescribe(player);
     server().broadcast(line);
 }
 

@@ -56,7 +56,7 @@ bool showsOnMap(const moxproto::m_role_attr_change_toc& change) {
 }
 
 template <class Reply>
-void refuse(Player& player, const std::string& reason) {
+void mapsRefuse(Player& player, const std::string& reason) {
     Reply reply;
     reply.set_err_code(ERROR_REFUSED);
     reply.set_reason(reason);
@@ -257,7 +257,7 @@ std::string Maps::refusal(Player& player, int64_t mapId) const {
 
 void Maps::changeMap(Player& player, const moxproto::m_map_change_map_tos& request) {
     if (const std::string why = refusal(player, request.map_id()); !why.empty())
-        return refuse<moxproto::m_map_change_map_toc>(player, why);
+        return mapsRefuse<moxproto::m_map_change_map_toc>(player, why);
     MapCopy* here = copyOf(player);
     moveTo(player, here->mapId == request.map_id() ? *here : copyFor(request.map_id()),
            Cell{request.tx(), request.ty()});
@@ -265,7 +265,7 @@ void Maps::changeMap(Player& player, const moxproto::m_map_change_map_tos& reque
 
 void Maps::transfer(Player& player, const moxproto::m_map_transfer_tos& request) {
     if (const std::string why = refusal(player, request.map_id()); !why.empty())
-        return refuse<moxproto::m_map_transfer_toc>(player, why);
+        return mapsRefuse<moxproto::m_map_transfer_toc>(player, why);
     const Cell wish{request.tx(), request.ty()};
     MapCopy& here = *copyOf(player);
     if (here.mapId != request.map_id()) return join(player, copyFor(request.map_id()), wish, true);

@@ -17,7 +17,7 @@ namespace {
 using moxproto::p_map_monster;
 
 constexpr int SIGHT = 4;
-constexpr int GROUP_RADIUS = 3;
+constexpr int MONSTERS_GROUP_RADIUS = 3;
 constexpr size_t LOOK_AHEAD = 3;
 constexpr double CORPSE_SECONDS = 1.5;
 constexpr double WANDER_CHANCE = 0.25;
@@ -39,7 +39,7 @@ void Monsters::populate(MapCopy& copy) {
         const Cell centre = gameconfig::cellOf(placement);
         const int64_t count = std::max<int64_t>(1, type.spawnCount());
         for (int i = 0; i < count; ++i) {
-            spawn(copy, placement.id(), i == 0 ? centre : copy.freeCellNear(centre, GROUP_RADIUS),
+            spawn(copy, placement.id(), i == 0 ? centre : copy.freeCellNear(centre, MONSTERS_GROUP_RADIUS),
                   {.returns = true, .aggressive = copy.isPrivate});
         }
     }

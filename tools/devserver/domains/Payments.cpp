@@ -10,7 +10,7 @@ namespace devserver {
 namespace {
 
 constexpr int64_t MOST_YUAN = 1'000'000, MOST_VIP = 15, MONTH_CARDS = 3;
-constexpr char DEFAULT_AGENT[] = "default";
+constexpr char PAYMENTS_DEFAULT_AGENT[] = "default";
 
 /// Diamonds for one yuan.
 int64_t payRatio() {
@@ -79,7 +79,7 @@ void Payments::sendRecharges(Player& player, const moxproto::m_recharge_info_tos
 void Payments::reachSuperVip(Player& player) {
     int64_t reached = 0;
     for (const auto& level : gameconfig::superVipVO()) {
-        if (level.agent() == DEFAULT_AGENT && level.needCharge() <= player.counters[RECHARGED_GOLD])
+        if (level.agent() == PAYMENTS_DEFAULT_AGENT && level.needCharge() <= player.counters[RECHARGED_GOLD])
             reached = std::max(reached, level.vipLevel());
     }
     if (reached <= Roles::of(player).attr().super_vip_level()) return;

@@ -4,6 +4,7 @@
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "config/MapGrid.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Buffs.h"
 #include "devserver/domains/Combat.h"
@@ -18,7 +19,7 @@ namespace {
 
 using moxproto::p_map_dropthing;
 
-constexpr int ERR_BAG_POS_NOT_ENOUGH = 7, ERR_MAP_PICK_PROTECTED = 302, ERR_MAP_TOO_FAR = 303;
+constexpr int ERR_MAP_PICK_PROTECTED = 302, ERR_MAP_TOO_FAR = 303;
 constexpr int DROP_FOR_ROLES = 2;
 constexpr int PICK_REACH = 3;
 constexpr int64_t LIFETIME_MS = 120'000;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char LOOPBACK[] = "127.0.0.1";
 constexpr int WORKER_COUNT = 4;
-constexpr int OK = 200, NOT_FOUND = 404, SERVER_ERROR = 500, UNAVAILABLE = 503;
+constexpr int OK = 200, WEB_NOT_FOUND = 404, SERVER_ERROR = 500, UNAVAILABLE = 503;
 
 }  // namespace
 
@@ -132,7 +132,7 @@ WebReply Web::answer(WebRequest request) {
         return reply;
     }
     gprint("no web page {}", request.path);
-    return {.status = NOT_FOUND};
+    return {.status = WEB_NOT_FOUND};
 }
 
 HttpResponse Web::fetch(const std::string& url) {

@@ -127,7 +127,7 @@ void showOtherMenus(LocalWorld&) {
                                                   .itemBgPath = "#common/listBg.png"}});
 }
 
-const Samples samples{
+const Samples commonWidgetsSamples{
     {.name = "SampleSidePanel", .open = showSidePanel},
     {.name = "SmallWidgetsView", .open = showSmallWidgets},
     {.name = "BroadcastMessage", .view = "broadcastBox", .then = showBanners},

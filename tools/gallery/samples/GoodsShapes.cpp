@@ -65,7 +65,7 @@ private:
     }
 };
 
-const Samples samples{
+const Samples goodsShapesSamples{
     {.name = "GoodsShapesView", .open = [](LocalWorld&) { PanelManager::pushView(Node::make<GoodsShapesView>()); }},
     {.name = "ComposeCardView", .open = [](LocalWorld&) { PanelManager::pushView(Node::make<ComposeCardView>()); }},
 };

@@ -53,7 +53,7 @@ const GoodsRecord REFINED_SWORD{.typeid_ = 1011017,
                                 .alchemist_prop_list = {{100, 4, 0}, {1, 15960, 12}, {4, 3325, 20}},
                                 .alchemist_signature = "霜原剑客"};
 
-const Samples samples{
+const Samples goodsTipsSamples{
     tipOf("potion", {.typeid_ = ItemId::MEDICINE, .num = 20}),
     tipOf("giftBox", {.typeid_ = 188001, .keep_days = 3, .start_time = 5400}),
     tipOf("bead", {.typeid_ = ItemId::EXP_BEAD, .bead_acc_exp = 5000}),

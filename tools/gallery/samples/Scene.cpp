@@ -9,7 +9,7 @@
 namespace gallery {
 namespace {
 
-constexpr int64_t MEADOW = 100003, HERDSWOMAN = 10000206;
+constexpr int64_t SCENE_MEADOW = 100003, HERDSWOMAN = 10000206;
 
 /// One element of every kind round the meadow's camp.
 void bringCompany(LocalWorld& world) {
@@ -37,8 +37,8 @@ Sample standingOn(const std::string& name, int64_t mapId, Cell cell, std::functi
             .tolerated = {""}};
 }
 
-const Samples samples{standingOn("city", MAIN_CITY_MAP_ID, {83, 63}),
-                      standingOn("field", MEADOW, {12, 16}, bringCompany)};
+const Samples sceneSamples{standingOn("city", MAIN_CITY_MAP_ID, {83, 63}),
+                           standingOn("field", SCENE_MEADOW, {12, 16}, bringCompany)};
 
 }  // namespace
 }  // namespace gallery

@@ -6,7 +6,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples socialSamples{
     // A friend of the sample world, as a name's "查看" shows it.
     {.name = "OtherRoleView",
      .open = [](LocalWorld&) { dispatchEvent<EventType::REQUEST_LOOKUP_PLAYER>({.role_id = 900001}); }},

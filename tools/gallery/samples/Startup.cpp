@@ -14,7 +14,7 @@ void bePhoneWithoutService(LocalWorld&) {
     Http::getInstance().intercept = [](const HttpRequest&) { return HttpResponse{.status = 404}; };
 }
 
-const Samples samples{
+const Samples startupSamples{
     {.name = "UpdateView2",
      .beforeLogin = true,
      .prepare = bePhoneWithoutService,

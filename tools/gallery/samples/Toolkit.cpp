@@ -8,7 +8,7 @@
 namespace gallery {
 namespace {
 
-constexpr int64_t RULES_TEXT_ID = 45, STONE = 22010001, GEM = 28600001, BAG_ITEM = 21000111;
+constexpr int64_t RULES_TEXT_ID = 45, TOOLKIT_STONE = 22010001, TOOLKIT_GEM = 28600001, BAG_ITEM = 21000111;
 
 struct Gift {
     std::string name;
@@ -32,7 +32,7 @@ std::unique_ptr<Node> giftPage(const GiftKind& kind) {
     for (const Gift& gift : kind.gifts) {
         rows.push_back({.id = gift.needed,
                         .title = HtmlUtil::escape(gift.name),
-                        .rewards = {{STONE, gift.needed * 10, true}, {GEM, 2}, {BAG_ITEM, 1}},
+                        .rewards = {{TOOLKIT_STONE, gift.needed * 10, true}, {TOOLKIT_GEM, 2}, {BAG_ITEM, 1}},
                         .state = gift.state,
                         .progress = fmt::format("{}{}/{}", kind.caption, kind.held, gift.needed),
                         .threshold = gift.needed,
@@ -87,7 +87,7 @@ private:
     }
 };
 
-const Samples samples{
+const Samples toolkitSamples{
     {.name = "WidgetsView", .open = [](LocalWorld&) { PanelManager::pushView(std::make_unique<WidgetsView>()); }},
     {.name = "RuleDescView", .request = {.data = 26}},
     {.name = "EventHallSample",

@@ -29,7 +29,7 @@ const Color LIGHT_YELLOW{255, 240, 160};
 constexpr const char* CATEGORY_NORMAL = "#common/btn_blue2_1.png";
 constexpr const char* CATEGORY_PRESSED = "#common/btn_blue2_2.png";
 
-AchievementModel& model() {
+AchievementModel& achievementViewModel() {
     return AchievementModel::getInstance();
 }
 
@@ -79,7 +79,8 @@ std::optional<gameconfig::itemVORow> medalItem(int64_t dealId) {
 }  // namespace
 
 AchievementView::AchievementView(const OpenCloseRequest& request) : openTab_(request.index.value_or(HERO_TAB)) {
-    if (model().getHeroTipNum() == 0 && model().getScoreTipNum() > 0 && myRole().level() < MEDAL_FIRST_BELOW_LEVEL)
+    if (achievementViewModel().getHeroTipNum() == 0 && achievementViewModel().getScoreTipNum() > 0 &&
+        myRole().level() < MEDAL_FIRST_BELOW_LEVEL)
         openTab_ = MEDAL_TAB;
 }
 
@@ -95,7 +96,7 @@ void AchievementView::build() {
         if (score.type == ScoreType::CHENGJIU) setText("score", text::number(score.score), ui::color::green);
     });
     listenAny({EventType::ROLE_SILVER_CHANGED, EventType::ROLE_BSILVER_CHANGED}, [this] { updateAllTipNum(); });
-    watch(model().rewardNotice, &AchievementView::updateAllTipNum);
+    watch(achievementViewModel().rewardNotice, &AchievementView::updateAllTipNum);
     updateAllTipNum();
 }
 
@@ -112,8 +113,8 @@ void AchievementView::changeTab(int tab) {
 
 void AchievementView::updateAllTipNum() {
     auto& tabs = get<TabBar>("tabs");
-    ui::changeRedPoint(tabs.getButtonAtIndex(HERO_TAB), model().getHeroTipNum());
-    ui::setRedPoint(tabs.getButtonAtIndex(MEDAL_TAB), model().getScoreTipNum() > 0);
+    ui::changeRedPoint(tabs.getButtonAtIndex(HERO_TAB), achievementViewModel().getHeroTipNum());
+    ui::setRedPoint(tabs.getButtonAtIndex(MEDAL_TAB), achievementViewModel().getScoreTipNum() > 0);
     showGuide();
 }
 
@@ -124,13 +125,14 @@ void AchievementView::removeGuides() {
 
 void AchievementView::showGuide() {
     removeGuides();
-    const bool claimable = model().getHeroTipNum() > 0;
+    const bool claimable = achievementViewModel().getHeroTipNum() > 0;
     if (currIndex_ == HERO_TAB && claimable) return;
-    if (currIndex_ == HERO_TAB && model().getScoreTipNum() > 0) {
+    if (currIndex_ == HERO_TAB && achievementViewModel().getScoreTipNum() > 0) {
         isGuided_ = true;
         return placeGuide(get<Node>("anchor"), "升级成就勋章", 2);
     }
-    if (isGuided_ && !claimable && model().getScoreTipNum() == 0) placeGuide(getCloseBtn(), "关闭界面", 5);
+    if (isGuided_ && !claimable && achievementViewModel().getScoreTipNum() == 0)
+        placeGuide(getCloseBtn(), "关闭界面", 5);
 }
 
 void HeroAchiView::build() {
@@ -144,7 +146,7 @@ void HeroAchiView::build() {
     listen<EventType::ACHIEVEMENT_INFO_CHANGED>(&HeroAchiView::onInfoChanged);
     changeAciBtn(1, true);
     showNumButtons();
-    if (!model().getIsInit()) {
+    if (!achievementViewModel().getIsInit()) {
         AchievementController::m_achievement_info_tos();
     } else {
         nextRedSelect();
@@ -163,14 +165,14 @@ void HeroAchiView::showNumButtons() {
     auto& column = get<Node>("categories");
     for (int category = 1; category <= AchievementModel::CATEGORIES; ++category)
         if (auto* button = column.getChildByName("category" + text::number(category)))
-            ui::changeRedPoint(*button, model().getAchievementRedNumClassifyID(category));
+            ui::changeRedPoint(*button, achievementViewModel().getAchievementRedNumClassifyID(category));
 }
 
 void HeroAchiView::nextRedSelect() {
     const int64_t start = curSelectClassfyID_;
     for (int step = 0; step < AchievementModel::CATEGORIES; ++step) {
         const int64_t category = (start - 1 + step) % AchievementModel::CATEGORIES + 1;
-        if (model().getAchievementRedNumClassifyID(category) > 0) return changeAciBtn(category, true);
+        if (achievementViewModel().getAchievementRedNumClassifyID(category) > 0) return changeAciBtn(category, true);
     }
     changeAciBtn(start, true);
 }
@@ -179,7 +181,7 @@ void HeroAchiView::changeAciBtn(int64_t category, bool force) {
     if (category == curSelectClassfyID_ && !force && listShown_) return;
     curSelectClassfyID_ = category;
     listShown_ = true;
-    get<ListView<AchievementEntry>>("list").show(model().getAchievementClassifyID(category));
+    get<ListView<AchievementEntry>>("list").show(achievementViewModel().getAchievementClassifyID(category));
     auto& column = get<Node>("categories");
     for (int other = 1; other <= AchievementModel::CATEGORIES; ++other) {
         auto* button = dynamic_cast<UIButton*>(column.getChildByName("category" + text::number(other)));
@@ -205,7 +207,7 @@ void MedalAchiView::build() {
     place("progress", ui::newProgress());
     currID_ = nextID_ = AchievementModel::FIRST_MEDAL;
     showAttributes();
-    watch(model().medal_already_get_list, &MedalAchiView::onMedals);
+    watch(achievementViewModel().medal_already_get_list, &MedalAchiView::onMedals);
     watch(ExchangeShopModel::getInstance().update_score, [this](const RoleScore& score) {
         if (score.type != ScoreType::CHENGJIU) return;
         if (medals_) updateProcess();
@@ -230,7 +232,7 @@ void MedalAchiView::updateView() {
     const auto held = std::ssize(*medals_);
     isUpgrade_ = held < AchievementModel::MEDALS;
     currID_ = held == 0 ? AchievementModel::FIRST_MEDAL : medals_->back();
-    nextID_ = model().getMedalNextID();
+    nextID_ = achievementViewModel().getMedalNextID();
     get<UIButton>("upgrade").setGrey(!isUpgrade_);
     const auto cost = ExchangeShopModel::getItemConsumeInfo(nextID_, true, false, true);
     const int64_t ingots = secondOf(cost.tDeduct3);
@@ -240,7 +242,7 @@ void MedalAchiView::updateView() {
     setText("ingotsHeld", text::number(ingotsHeld()), isSilverEnough_ ? LIGHT_YELLOW : ui::color::red);
     showAttributes();
     updateProcess();
-    if (isScoreEnough_ && isSilverEnough_ && isUpgrade_ && model().getHeroTipNum() == 0) {
+    if (isScoreEnough_ && isSilverEnough_ && isUpgrade_ && achievementViewModel().getHeroTipNum() == 0) {
         panel_.setGuided();
         placeGuide(get<Node>("upgrade"), "勋章升级", 5);
     } else {

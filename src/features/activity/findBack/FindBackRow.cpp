@@ -11,20 +11,21 @@
 namespace {
 
 constexpr int64_t PICTURE_OF_MAP = 4;
-constexpr int64_t ESCORT = 1;
+constexpr int64_t FIND_BACK_ROW_ESCORT = 1;
 constexpr int64_t TEN_THOUSAND = 10000;
 constexpr const char* REWARD_PLACES[] = {"reward1", "reward2"};
 
 /// Escort rewards carry their own bind flags; of the others the second is bound and the first not.
 config::Item shownItem(const gameconfig::retrieveRow& row, config::Item item, size_t position) {
-    if (row.cfgType() != ESCORT) item.bind = position == 1;
+    if (row.cfgType() != FIND_BACK_ROW_ESCORT) item.bind = position == 1;
     return item;
 }
 
 void showReward(TableCell& cell, const gameconfig::retrieveRow& row, const config::Item& item, size_t position) {
     if (item.typeid_ == 0) return cell.removeChildByName(REWARD_PLACES[position]);
     auto& icon = cell.place(REWARD_PLACES[position], ui::newGoodsIcon(shownItem(row, item, position)));
-    if (position == 0 && row.cfgType() != ESCORT && item.num > 1) icon.setNumText(FindBackUtil::shortCount(item.num));
+    if (position == 0 && row.cfgType() != FIND_BACK_ROW_ESCORT && item.num > 1)
+        icon.setNumText(FindBackUtil::shortCount(item.num));
 }
 
 }  // namespace

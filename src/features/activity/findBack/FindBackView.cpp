@@ -23,12 +23,12 @@ constexpr Color TAB_ON_COLOR = ui::color::def;
 constexpr Color TAB_OFF_COLOR = ui::color::dim;
 constexpr Size CONFIRM_SIZE{451, 290};
 
-FindBackModel& model() {
+FindBackModel& findBackViewModel() {
     return FindBackModel::getInstance();
 }
 
 bool hasEntries(int day) {
-    const auto* record = model().getCurData(day);
+    const auto* record = findBackViewModel().getCurData(day);
     return record && !record->entries.empty();
 }
 
@@ -74,7 +74,7 @@ int FindBackView::chooseDay() {
     const int now = today();
     for (int back = 1; back <= FindBackModel::DAYS; ++back) {
         const int day = (now - 1 - back + 2 * FindBackModel::DAYS) % FindBackModel::DAYS + 1;
-        if (model().rewardNum(day) > 0) return day;
+        if (findBackViewModel().rewardNum(day) > 0) return day;
     }
     return now;
 }
@@ -109,7 +109,7 @@ void FindBackView::onEnter() {
 void FindBackView::refresh() {
     if (tabs_.empty()) return;
     dataArrived_ = true;
-    if (!selected_ || model().rewardNum(*selected_) <= 0) selected_ = chooseDay();
+    if (!selected_ || findBackViewModel().rewardNum(*selected_) <= 0) selected_ = chooseDay();
     createContent(*selected_);
     updateSelTopSpr();
 }
@@ -138,7 +138,7 @@ void FindBackView::onClickCallBack(int day) {
 void FindBackView::createContent(int day) {
     if (auto* empty = find("empty")) empty->setVisible(false);
     if (auto* list = find("list")) list->removeFromParent();
-    const auto* record = model().getCurData(day);
+    const auto* record = findBackViewModel().getCurData(day);
     curData_ = record ? record->entries : std::vector<RetrieveEntry>{};
     std::ranges::stable_sort(curData_, {}, numberIdOf);
     if (curData_.empty()) {

@@ -41,7 +41,7 @@ std::string themeOf(int64_t activityId) {
     return activityId > 0 && own ? *own : std::string(DEFAULT_THEME);
 }
 
-FindTreasureModel& model() {
+FindTreasureModel& findTreasurePanelModel() {
     return FindTreasureModel::getInstance();
 }
 
@@ -85,14 +85,14 @@ std::unique_ptr<Node> rewardBox(const TodayRewardBox& box, const ScrollView& str
 
 void FindTreasurePanel::build() {
     setTitleLabel("#findTreasure/title.png");
-    tabs_ =
-        &ui::placeTabs(*this,
-                       {{"寻宝", ui::pageOf<FindTreasureView>()},
-                        {"宝藏仓库", ui::pageOf<TreasureDepotView>(), [] { return model().getDepotGoodsNum() > 0; }}},
-                       {.index = 1});
+    tabs_ = &ui::placeTabs(
+        *this,
+        {{"寻宝", ui::pageOf<FindTreasureView>()},
+         {"宝藏仓库", ui::pageOf<TreasureDepotView>(), [] { return findTreasurePanelModel().getDepotGoodsNum() > 0; }}},
+        {.index = 1});
     place("help", ui::newHelpButton(HELP_TEXT));
     place("record", ui::newTextButton("寻宝记录", [] { openPanel(EventType::OPEN_CLOSE_TREASURE_RECORD_VIEW); }));
-    watch(model().depotGoodsData, [this] { tabs_->refreshBadges(); });
+    watch(findTreasurePanelModel().depotGoodsData, [this] { tabs_->refreshBadges(); });
 }
 
 void FindTreasureView::build() {
@@ -112,7 +112,7 @@ void FindTreasureView::build() {
     place("boxes", ui::newScrollview({.direction = ui::Direction::Horizontal}));
 
     showKeys();
-    watch(model().huntData, &FindTreasureView::showHunt);
+    watch(findTreasurePanelModel().huntData, &FindTreasureView::showHunt);
     listen<EventType::ROLE_GOLD_CHANGED>(
         [this] { get<MultiLabel>("gold").setString(text::number(myRole().gold()), 2); });
     BagModel& bag = BagModel::getInstance();
@@ -131,7 +131,7 @@ void FindTreasureView::hunt(int count) {
 }
 
 void FindTreasureView::showHunt(const HuntInfo& info) {
-    if (!model().hasHuntData()) return;
+    if (!findTreasurePanelModel().hasHuntData()) return;
     place("center", showcaseIcon(info.center_item));
     if (!sideItemsPlaced_) placeSideItems(info.side_items);
     setHtml("advert", HtmlUtil::fromServer(info.advert_tips));  // the hunt info's advert, written by the server
@@ -159,7 +159,7 @@ void FindTreasureView::placeSideItems(const std::vector<int64_t>& typeIds) {
 void FindTreasureView::showKeys() {
     get<MultiLabel>("keys").setString(text::number(BagModel::getInstance().getAllGoodsBy410(FindTreasureModel::ITEM1)),
                                       2);
-    const int64_t total = model().getFreeTimes();
+    const int64_t total = findTreasurePanelModel().getFreeTimes();
     for (size_t i = 0; i < std::size(DRAWS); ++i) {
         ui::changeRedPoint(get<UIButton>("draw" + std::to_string(i + 1)), static_cast<int>(total / DRAWS[i].count));
     }

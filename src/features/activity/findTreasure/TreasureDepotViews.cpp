@@ -16,7 +16,7 @@
 
 namespace {
 
-FindTreasureModel& model() {
+FindTreasureModel& treasureDepotViewsModel() {
     return FindTreasureModel::getInstance();
 }
 
@@ -30,7 +30,7 @@ void showDepotTip(const GoodsPtr& goods) {
 }
 
 void takeAll() {
-    if (model().getDepotGoodsNum() == 0) return ui::showTip("已全部提取完毕！");
+    if (treasureDepotViewsModel().getDepotGoodsNum() == 0) return ui::showTip("已全部提取完毕！");
     FindTreasureController::m_hunt_depot_fetch_tos(0);
 }
 
@@ -46,12 +46,12 @@ bool isRecyclable(const GoodsRecord& record, int64_t level, int64_t leastReborn,
 void TreasureDepotView::build() {
     place("takeAll", ui::newGreen1Button("一键提取", takeAll));
     place("tidy", ui::newGreen1Button("整    理", FindTreasureController::m_hunt_depot_tidy_tos));
-    watch(model().depotGoodsData, &TreasureDepotView::redraw);
+    watch(treasureDepotViewsModel().depotGoodsData, &TreasureDepotView::redraw);
     listen<EventType::ROLE_EQUIP_CHANGED>(&TreasureDepotView::redraw);
 }
 
 void TreasureDepotView::redraw() {
-    const int cells = rowsOf(model().getHuntDepotBagData().depot_num) * COLUMNS;
+    const int cells = rowsOf(treasureDepotViewsModel().getHuntDepotBagData().depot_num) * COLUMNS;
     if (grid_) return grid_->flushView(cells);
     grid_ = &place(
         "grid", ui::newSimpleTableview({.cell = "TreasureDepotView.cell",
@@ -61,7 +61,7 @@ void TreasureDepotView::redraw() {
 }
 
 void TreasureDepotView::fillCell(TableCell& cell, int index) const {
-    const auto& goods = model().getHuntDepotBagData().goods_lst;
+    const auto& goods = treasureDepotViewsModel().getHuntDepotBagData().goods_lst;
     const size_t at = static_cast<size_t>(index - 1);
     GoodsPtr shown = at < goods.size() ? GoodsModel::createWithPGoods(goods[at]) : GoodsModel::create();
     auto& icon = cell.placeOnce("icon", [] {
@@ -77,7 +77,7 @@ void TreasureDepotView::fillCell(TableCell& cell, int index) const {
 
 std::vector<int64_t> TreasureDepotView::getGoodsList(int64_t level, int64_t leastReborn, int64_t mostReborn) {
     std::vector<int64_t> ids;
-    for (const RecordPtr& record : model().getHuntDepotBagData().goods_lst) {
+    for (const RecordPtr& record : treasureDepotViewsModel().getHuntDepotBagData().goods_lst) {
         if (isRecyclable(*record, level, leastReborn, mostReborn)) ids.push_back(record->id);
     }
     return ids;

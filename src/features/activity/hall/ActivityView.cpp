@@ -50,7 +50,7 @@ const char* const TITLES[] = {"#activity/activitytitle.png", "#activity/settingt
 const std::vector<std::string> TAB_PICTURES{"#activity/btn_dailyType.png", "#activity/btn_limitTimeType.png",
                                             "#activity/btn_otherType.png"};
 
-ActivityModel& model() {
+ActivityModel& activityViewModel() {
     return ActivityModel::getInstance();
 }
 
@@ -168,7 +168,7 @@ void ActivityView::showTabs() {
 void ActivityView::showGrid(int tab) {
     tab_ = tab;
     remainingKind_ = 0;
-    const auto count = static_cast<int64_t>(model().getConfigByType(kind_, tab));
+    const auto count = static_cast<int64_t>(activityViewModel().getConfigByType(kind_, tab));
     const int64_t rows = (count + COLUMNS - 1) / COLUMNS;
     auto& grid = place(
         "grid",
@@ -184,7 +184,7 @@ void ActivityView::fillCell(TableCell& cell, int position) const {
     bool glows = false, locked = false, badge = false;
     std::string top, bottom;
     if (kind_ == HALL_KIND_ACTIVITY) {
-        const auto& row = model().getCalendarEntry(position)->front();
+        const auto& row = activityViewModel().getCalendarEntry(position)->front();
         cell.setPicture("icon", picture(row.icon()));
         cell.setPicture("name", picture(row.iconname1()));
         top = row.actWeek();
@@ -192,7 +192,7 @@ void ActivityView::fillCell(TableCell& cell, int position) const {
         glows = calendarGlows(row);
         locked = row.level() > myRole().level();
     } else {
-        const HallEntry& entry = *model().getConfigByTypeAndIndex(kind_, position);
+        const HallEntry& entry = *activityViewModel().getConfigByTypeAndIndex(kind_, position);
         cell.setPicture("icon", entry.icon);
         cell.setPicture("name", entry.iconname);
         glows = entryGlows(entry);
@@ -213,10 +213,11 @@ void ActivityView::fillCell(TableCell& cell, int position) const {
 
 void ActivityView::tapEntry(int position) {
     if (kind_ != HALL_KIND_ACTIVITY) {
-        if (const HallEntry* entry = model().getConfigByTypeAndIndex(kind_, position)) entry->clickEventFunc(position);
+        if (const HallEntry* entry = activityViewModel().getConfigByTypeAndIndex(kind_, position))
+            entry->clickEventFunc(position);
         return;
     }
-    const auto* entry = model().getCalendarEntry(position);
+    const auto* entry = activityViewModel().getCalendarEntry(position);
     if (!entry) return;
     const PlayRow& row = entry->front();
     if (myRole().level() < row.level())

@@ -18,7 +18,7 @@
 namespace {
 
 /// The key of the main-screen icon that opens the hub.
-constexpr const char* HUB_ICON = "activity";
+constexpr const char* ACTIVITY_PLAY_MODEL_HUB_ICON = "activity";
 
 std::vector<ActiveRewardTier> buildTiers() {
     std::vector<ActiveRewardTier> tiers;
@@ -132,8 +132,8 @@ void ActivityPlayModel::updateActivnessData(const ActivenessRecord& record) {
     for (size_t i = 0; i < tActiveReward.size() && !hasActivityReward; ++i)
         hasActivityReward =
             tActiveReward[i].proceeds <= nActivessScore && !getFetchHistoryById(static_cast<int>(i + 1));
-    MainUIModel::getInstance().setLightonClicked(HUB_ICON, !hasActivityReward);
-    ActivityIcons::refresh({HUB_ICON});
+    MainUIModel::getInstance().setLightonClicked(ACTIVITY_PLAY_MODEL_HUB_ICON, !hasActivityReward);
+    ActivityIcons::refresh({ACTIVITY_PLAY_MODEL_HUB_ICON});
     update_activeness_data.emit();
 }
 

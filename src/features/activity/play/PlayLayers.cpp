@@ -34,12 +34,12 @@ constexpr int64_t FACTION_RULES = 166;
 constexpr int EXCHANGE_FACTION_TAB = 4;
 constexpr const char* GUIDE = "guide";
 
-ActivityPlayModel& model() {
+ActivityPlayModel& playLayersModel() {
     return ActivityPlayModel::getInstance();
 }
 
 int64_t progressOf(int64_t taskId) {
-    return valueOr(model().getCompletionList(), taskId);
+    return valueOr(playLayersModel().getCompletionList(), taskId);
 }
 
 void closeHub() {
@@ -147,14 +147,16 @@ void fillMission(TableCell& cell, const FactionMissionEntry& mission) {
 PlayAtlas::PlayAtlas() : atlas_(ui::borrowPlists({"allPlist/activityPlay.plist"})) {}
 
 bool ActivenessView::isLingQu(int tier) {
-    const auto& tiers = model().getActiveRewardInfo();
+    const auto& tiers = playLayersModel().getActiveRewardInfo();
     for (int n = 1; n <= std::min<int>(TIERS, std::ssize(tiers)); ++n)
-        if (tiers[n - 1].proceeds <= model().getActivenessScore() && !model().getFetchHistoryById(n)) return n == tier;
+        if (tiers[n - 1].proceeds <= playLayersModel().getActivenessScore() &&
+            !playLayersModel().getFetchHistoryById(n))
+            return n == tier;
     return false;
 }
 
 void ActivenessView::build() {
-    const auto& tiers = model().getActiveRewardInfo();
+    const auto& tiers = playLayersModel().getActiveRewardInfo();
     for (int tier = 1; tier <= std::min<int>(TIERS, std::ssize(tiers)); ++tier) {
         const auto& info = tiers[tier - 1];
         const std::string n = text::number(tier);
@@ -163,30 +165,31 @@ void ActivenessView::build() {
         icon.setClickCallback([this, tier](const GoodsPtr&) { openClaim(tier); });
         place("segment" + n, ui::newProgress({.bar = "#common/bar_gold.png"}));
     }
-    watch(model().update_activeness_data, &ActivenessView::refresh);
+    watch(playLayersModel().update_activeness_data, &ActivenessView::refresh);
     refresh();
 }
 
 void ActivenessView::refresh() {
     place("tasks",
           ui::newList<ActivityPlayModel::TaskRow>({.cell = "PlayLayers.task", .columns = 2, .gap = 4}, fillTask))
-        .show(model().getAllTaskList());
+        .show(playLayersModel().getAllTaskList());
     updateActDat();
     updateProgress();
 }
 
 void ActivenessView::updateActDat() {
-    place("score", ui::newLabelAtlas(text::number(model().getActivenessScore()), {"number/activenessnum.png"}));
-    const auto& tiers = model().getActiveRewardInfo();
+    place("score",
+          ui::newLabelAtlas(text::number(playLayersModel().getActivenessScore()), {"number/activenessnum.png"}));
+    const auto& tiers = playLayersModel().getActiveRewardInfo();
     for (int tier = 1; tier <= std::min<int>(TIERS, std::ssize(tiers)); ++tier) {
         const std::string n = text::number(tier);
         auto& icon = get<GoodsItem>("tier" + n);
         icon.removeChildByName(GUIDE);
         icon.removeChildByName("received");
         const int64_t threshold = tiers[tier - 1].proceeds;
-        if (model().getActivenessScore() < threshold) {
+        if (playLayersModel().getActivenessScore() < threshold) {
             setText("label" + n, text::number(threshold) + "活跃", ui::color::white);
-        } else if (model().getFetchHistoryById(tier)) {
+        } else if (playLayersModel().getFetchHistoryById(tier)) {
             setText("label" + n, "", ui::color::white);
             icon.setClickEnable(false, true);
             icon.setGrey(true);
@@ -204,8 +207,8 @@ void ActivenessView::updateActDat() {
 }
 
 void ActivenessView::updateProgress() {
-    const auto& tiers = model().getActiveRewardInfo();
-    const int64_t score = model().getActivenessScore();
+    const auto& tiers = playLayersModel().getActiveRewardInfo();
+    const int64_t score = playLayersModel().getActivenessScore();
     int64_t lower = 0;
     for (int tier = 1; tier <= std::min<int>(TIERS, std::ssize(tiers)); ++tier) {
         const int64_t threshold = tiers[tier - 1].proceeds;
@@ -223,7 +226,7 @@ void ActivenessView::updateProgress() {
 void ActivenessView::openClaim(int tier) {
     if (isLingQu(tier)) get<Node>("tier" + text::number(tier)).removeChildByName(GUIDE);
     ui::removeSelf(popup_);
-    const auto& info = model().getActiveRewardInfo().at(tier - 1);
+    const auto& info = playLayersModel().getActiveRewardInfo().at(tier - 1);
     auto popup = ui::newView("PlayLayers.claim");
     const auto [ids, counts] = ActivityPlayModel::getGiftById(info.rewardList.empty() ? 0 : info.rewardList.front());
     ItemList items;
@@ -232,8 +235,8 @@ void ActivenessView::openClaim(int tier) {
     const Handle<Node> self(*popup);
     popup->place("close", ui::newSmalCloseButton([self] { ui::removeSelf(self); }));
     popup->place("cancel", ui::newYellow1Button("取 消", [self] { ui::removeSelf(self); }));
-    const bool reached = model().getActivenessScore() >= info.proceeds;
-    const bool claimed = model().getFetchHistoryById(tier);
+    const bool reached = playLayersModel().getActivenessScore() >= info.proceeds;
+    const bool claimed = playLayersModel().getFetchHistoryById(tier);
     auto& claim = popup->place("claim", ui::newGreen1Button(!reached  ? "领 取"
                                                             : claimed ? "已领取"
                                                                       : "点击领取",
@@ -256,7 +259,7 @@ void FactionMissionView::build() {
               openPanel(EventType::OPEN_CLOSE_EXCHANGE_VIEW, {.index = EXCHANGE_FACTION_TAB});
           }));
     setText("score", "0", ui::color::green);
-    watch(model().update_factionmission_data, &FactionMissionView::createList);
+    watch(playLayersModel().update_factionmission_data, &FactionMissionView::createList);
     watch(ExchangeShopModel::getInstance().update_score, [this](const RoleScore& score) {
         if (score.type != ScoreType::FACTION) return;
         setText("score", text::number(ExchangeShopModel::getInstance().getScoreByType(ScoreType::FACTION)),
@@ -268,7 +271,7 @@ void FactionMissionView::build() {
 }
 
 void FactionMissionView::createList() {
-    auto missions = model().getFactionMissionList();
+    auto missions = playLayersModel().getFactionMissionList();
     std::ranges::stable_sort(missions, {}, [](const FactionMissionEntry& mission) {
         return std::pair{statusRank(mission.status), mission.id};
     });

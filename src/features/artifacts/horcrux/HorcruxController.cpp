@@ -36,7 +36,7 @@ namespace {
 constexpr int64_t ONE_WAN = 10000;
 constexpr int64_t GAIN_IN_WAN_ABOVE = 10000;
 
-HorcruxModel& model() {
+HorcruxModel& horcruxControllerModel() {
     return HorcruxModel::getInstance();
 }
 
@@ -59,7 +59,7 @@ void m_hunqi_fetch_toc(const moxproto::m_hunqi_fetch_toc& reply) {
     bool gained = false;
     for (const auto& goods : reply.goods()) {
         if (HorcruxModel::isHunQiType(HorcruxModel::kindOf(goods.typeid_()))) {
-            model().addHunQiDepotInfo(SoulArtifactRecord::from(goods));
+            horcruxControllerModel().addHunQiDepotInfo(SoulArtifactRecord::from(goods));
             gained = true;
         }
         NotifyOnScreen::add(HtmlUtil::join({"恭喜获得【", goods.name(), "】x1"}));
@@ -70,11 +70,11 @@ void m_hunqi_fetch_toc(const moxproto::m_hunqi_fetch_toc& reply) {
 }
 
 void m_hunqi_info_toc(const moxproto::m_hunqi_info_toc& reply) {
-    model().setHunQiInfo(reply);
+    horcruxControllerModel().setHunQiInfo(reply);
 }
 
 void m_hunqi_depot_info_toc(const moxproto::m_hunqi_depot_info_toc& reply) {
-    model().setHunQiDepotInfo(reply);
+    horcruxControllerModel().setHunQiDepotInfo(reply);
     dispatchEvent<events::M_UPDATE_HUNQI_BAG>();
     refreshNotices();
 }
@@ -83,22 +83,22 @@ void m_hunqi_equip_toc(const moxproto::m_hunqi_equip_toc& received) {
     if (received.equip().empty()) return;
     moxproto::m_hunqi_equip_toc reply = received;
     if (reply.type() == HorcruxController::EQUIP_TAKE_OFF) reply.mutable_equip(0)->set_loadposition(0);
-    model().changHunQiInfo(reply.type(), SoulArtifactRecord::from(reply.equip(0)));
+    horcruxControllerModel().changHunQiInfo(reply.type(), SoulArtifactRecord::from(reply.equip(0)));
     dispatchEvent<events::M_HUNQI_EQUIP_TOC>(reply);
     dispatchEvent<events::M_UPDATE_HUNQI_BAG>();
 }
 
 void m_hunqi_buy_refine_times_toc(const moxproto::m_hunqi_buy_refine_times_toc& reply) {
-    model().setLeftRefineTimes(reply.left_refine_times());
+    horcruxControllerModel().setLeftRefineTimes(reply.left_refine_times());
     ui::showTip("购买成功");
 }
 
 void m_hunqi_refine_times_toc(const moxproto::m_hunqi_refine_times_toc& reply) {
-    model().setLeftRefineTimes(reply.left_refine_times());
+    horcruxControllerModel().setLeftRefineTimes(reply.left_refine_times());
 }
 
 void m_hunqi_wuxing_toc(const moxproto::m_hunqi_wuxing_toc& reply) {
-    model().changeElement(reply.goods_id(), reply.wuxing());
+    horcruxControllerModel().changeElement(reply.goods_id(), reply.wuxing());
     dispatchEvent<events::M_HUNQI_WUXING_TOC>(reply);
 }
 
@@ -113,20 +113,20 @@ void m_hunqi_hole_info_toc(const moxproto::m_hunqi_hole_info_toc& reply) {
     const bool opening = reply.type() == HorcruxController::HOLE_OPEN;
     if (reply.is_succ()) {
         if (opening) NotifyOnScreen::add(HtmlUtil::colored("恭喜您成功开启魂器孔位！", ui::color::green));
-        model().setHunQiHoleInfo(holesOf(reply));
+        horcruxControllerModel().setHunQiHoleInfo(holesOf(reply));
         dispatchEvent<events::M_HUNQI_HOLE_INFO_TOC>();
         refreshNotices();
     } else {
         if (opening) NotifyOnScreen::add(HtmlUtil::colored("很遗憾，本次开启魂器孔位失败！", ui::color::red));
-        model().setHunQiLeftTimes(reply.unlock_times());
+        horcruxControllerModel().setHunQiLeftTimes(reply.unlock_times());
         dispatchEvent<events::M_HUNQI_HOLE_INFO_TOC>();
     }
 }
 
 void m_hunqi_degrade_toc(const moxproto::m_hunqi_degrade_toc& reply) {
     if (reply.error_code() == HorcruxController::RESET_DONE) {
-        model().setResetState(false);
-        model().clearResetTbl();
+        horcruxControllerModel().setResetState(false);
+        horcruxControllerModel().clearResetTbl();
         dispatchEvent<events::M_HORCRUX_RESET_SUCC>();
     } else if (reply.error_code() != 0) {
         Helper::errorHandler(reply.error_code());
@@ -182,13 +182,14 @@ void HorcruxController::init() {
     onMessage(&HorcruxController::m_hunqi_share_list_toc);
     onMessage(&HorcruxController::m_hunqi_copy_share_toc);
 
-    FuncNotices::add("hunqi", [] { return model().isNotice(); });
-    FuncNotices::add("role", [] { return model().isNotice(); });
-    model().strongerNotice.connect(*this, refreshNotices);
+    FuncNotices::add("hunqi", [] { return horcruxControllerModel().isNotice(); });
+    FuncNotices::add("role", [] { return horcruxControllerModel().isNotice(); });
+    horcruxControllerModel().strongerNotice.connect(*this, refreshNotices);
     ItemHooks& items = ItemHooks::getInstance();
-    items.isSharingHorcrux = [] { return model().getTabIdx() == HorcruxModel::TAB_SHARE; };
+    items.isSharingHorcrux = [] { return horcruxControllerModel().getTabIdx() == HorcruxModel::TAB_SHARE; };
     items.isHorcruxWearGuideDue = [] {
-        return HorcruxModel::getGuideTagByKey(HorcruxModel::GUIDE_WEAR) == 0 && model().isNoticeByIndex(2);
+        return HorcruxModel::getGuideTagByKey(HorcruxModel::GUIDE_WEAR) == 0 &&
+               horcruxControllerModel().isNoticeByIndex(2);
     };
 }
 
@@ -208,7 +209,7 @@ bool HorcruxController::mayOpenPanel(const OpenCloseRequest& request) {
 }
 
 void HorcruxController::m_hunqi_refine_toc(const moxproto::m_hunqi_refine_toc& reply) {
-    const SoulArtifactRecord held = model().getHorcruxInfo(reply.goods_id());
+    const SoulArtifactRecord held = horcruxControllerModel().getHorcruxInfo(reply.goods_id());
     const bool levelledUp = held.reinforce_result < reply.cur_level();
     int64_t reached = reply.cur_exp();
     if (levelledUp) {
@@ -229,7 +230,7 @@ void HorcruxController::m_hunqi_refine_toc(const moxproto::m_hunqi_refine_toc& r
                         : HtmlUtil::format("魂器【{}】获得{}培养经验！ ", name, gain));
     }
     if (levelledUp) ui::showTip(HtmlUtil::format("恭喜您成功提升魂器【{}】至{}级！ ", name, reply.cur_level()));
-    model().changeLevel(reply.goods_id(), reply.cur_level(), reply.cur_exp());
+    horcruxControllerModel().changeLevel(reply.goods_id(), reply.cur_level(), reply.cur_exp());
     dispatchEvent<events::M_HUNQI_REFINE_TOC>();
 }
 

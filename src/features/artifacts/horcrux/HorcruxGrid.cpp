@@ -8,7 +8,7 @@
 
 namespace {
 
-HorcruxModel& model() {
+HorcruxModel& horcruxGridModel() {
     return HorcruxModel::getInstance();
 }
 
@@ -21,7 +21,7 @@ int rowsOf(int tab, size_t entries) {
 
 SoulArtifacts albumEntries() {
     SoulArtifacts entries;
-    for (const auto& row : model().getAllHunqiInfo())
+    for (const auto& row : horcruxGridModel().getAllHunqiInfo())
         entries.push_back({.typeid_ = row.type_id(), .type = HorcruxModel::kindOf(row.type_id())});
     return entries;
 }
@@ -34,20 +34,20 @@ bool horcruxMatches(const SoulArtifactRecord& entry, const std::string& text) {
 }
 
 SoulArtifacts horcruxGridEntries(int tab) {
-    const std::string& search = model().getSearchText();
+    const std::string& search = horcruxGridModel().getSearchText();
     if (!search.empty()) {
         SoulArtifacts matches;
-        for (const auto& entry : model().getSearchList(tab)) {
+        for (const auto& entry : horcruxGridModel().getSearchList(tab)) {
             if (horcruxMatches(entry, search)) matches.push_back(entry);
         }
         return matches;
     }
     switch (tab) {
         case TAB_HUNT:
-        case TAB_WEAR: return model().getHunQiDepotInfo().value_or(SoulArtifacts{});
-        case TAB_CULTIVATE: return model().getTotalHunqiInfo();
+        case TAB_WEAR: return horcruxGridModel().getHunQiDepotInfo().value_or(SoulArtifacts{});
+        case TAB_CULTIVATE: return horcruxGridModel().getTotalHunqiInfo();
         case TAB_ALBUM: return albumEntries();
-        case HorcruxModel::TAB_SHARE: return model().getHorcruxShareData();
+        case HorcruxModel::TAB_SHARE: return horcruxGridModel().getHorcruxShareData();
         default: return {};
     }
 }
@@ -77,9 +77,9 @@ HorcruxGrid::HorcruxGrid(Size size, Click onClick) : onClick_(std::move(onClick)
 }
 
 void HorcruxGrid::refresh(int highlight) {
-    tab_ = model().getTabIdx();
+    tab_ = horcruxGridModel().getTabIdx();
     entries_ = horcruxGridEntries(tab_);
-    const int rows = rowsOf(tab_, tab_ == TAB_ALBUM ? model().getAllHunqiInfo().size() : entries_.size());
+    const int rows = rowsOf(tab_, tab_ == TAB_ALBUM ? horcruxGridModel().getAllHunqiInfo().size() : entries_.size());
     table_->setItemSelected(0);
     table_->flushView(rows * HorcruxModel::GRID_COLUMNS);
     table_->scrollToIndex(1);
@@ -97,9 +97,9 @@ void HorcruxGrid::fill(TableCell& cell, int index) const {
     auto& icon = cell.place("icon", std::make_unique<GoodsItem>(horcruxGoodsOf(*entry)));
     icon.forceShowCategory();
     // The node's own grey covers all that the icon draws and outlasts the icon's redraws.
-    if (tab_ == TAB_ALBUM && !model().hasHunQi(entry->typeid_)) icon.Node::setGrey(true);
-    if (tab_ == TAB_WEAR) icon.showSelectEff(model().isInResetTbl(entry->typeid_));
-    cell.setShown({"worn"}, tab_ == TAB_CULTIVATE && model().hasLoadedHunQi(entry->typeid_));
+    if (tab_ == TAB_ALBUM && !horcruxGridModel().hasHunQi(entry->typeid_)) icon.Node::setGrey(true);
+    if (tab_ == TAB_WEAR) icon.showSelectEff(horcruxGridModel().isInResetTbl(entry->typeid_));
+    cell.setShown({"worn"}, tab_ == TAB_CULTIVATE && horcruxGridModel().hasLoadedHunQi(entry->typeid_));
 }
 
 void HorcruxGrid::showFrame(TableCell& cell, bool on) const {

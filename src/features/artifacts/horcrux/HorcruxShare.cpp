@@ -18,7 +18,7 @@
 
 namespace {
 
-HorcruxModel& model() {
+HorcruxModel& horcruxShareModel() {
     return HorcruxModel::getInstance();
 }
 
@@ -29,7 +29,7 @@ HorcruxShareView::HorcruxShareView(const OpenCloseRequest& request)
       roleId_(optionsOf<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(request).role_id) {}
 
 void HorcruxShareView::build() {
-    model().setTabIdx(HorcruxModel::TAB_SHARE);
+    horcruxShareModel().setTabIdx(HorcruxModel::TAB_SHARE);
     setTitleTxt("魂器分享");
     grid_ = &place("grid", Node::make<HorcruxGrid>(Size{400, 344}, [this](const auto& entry, const GoodsPtr& goods) {
                        chosen_ = entry.typeid_;
@@ -51,13 +51,13 @@ void ShareHorcruxView::build() {
 void HorcruxShareView::updateShareView(const moxproto::m_hunqi_share_list_toc& reply) {
     SoulArtifacts list;
     for (const auto& record : reply.list()) list.push_back(SoulArtifactRecord::from(record));
-    model().setHorcruxShareData(std::move(list));
+    horcruxShareModel().setHorcruxShareData(std::move(list));
     grid_->refresh();
 }
 
 void HorcruxShareView::share(int64_t typeId) {
     chosen_ = typeId;
-    if (model().getHorcruxShareData().empty()) return ui::showTip("当前没有可分享的魂器");
+    if (horcruxShareModel().getHorcruxShareData().empty()) return ui::showTip("当前没有可分享的魂器");
     if (roleId_ == 0) return ui::showTip("分享角色不存在");
     if (chosen_ == 0) return ui::showTip("请选择要分享的魂器");
     send::m_hunqi_copy_share_tos(roleId_, chosen_);

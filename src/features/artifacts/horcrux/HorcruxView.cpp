@@ -19,28 +19,28 @@
 
 namespace {
 
-HorcruxModel& model() {
+HorcruxModel& horcruxViewModel() {
     return HorcruxModel::getInstance();
 }
 
 /// The wear and cultivation tabs need an owned artifact.
 bool ownsAnArtifact() {
-    if (!model().getTotalHunqiInfo().empty()) return true;
+    if (!horcruxViewModel().getTotalHunqiInfo().empty()) return true;
     NotifyOnScreen::add("请前往猎魂界面获取魂器");
     return false;
 }
 
 /// Row and column of place n, as the grid frames it.
 int preferredCell() {
-    return model().getSelectIndex();
+    return horcruxViewModel().getSelectIndex();
 }
 
 }  // namespace
 
 void HorcruxView::build() {
     int start = request_.index.value_or(TAB_HUNT);
-    if (model().isNoticeByIndex(TAB_WEAR)) start = TAB_WEAR;
-    model().initTypeHunQiInfo();
+    if (horcruxViewModel().isNoticeByIndex(TAB_WEAR)) start = TAB_WEAR;
+    horcruxViewModel().initTypeHunQiInfo();
     setTitleTxt("魂 器");
     setText("gridTitle", "魂器背包");
     place("book", ui::newTextButton("魂册", [] { openPanel(EventType::OPEN_CLOSE_HUN_CE_VIEW); }));
@@ -52,17 +52,17 @@ void HorcruxView::build() {
                        {{.label = "猎\n魂", .page = ui::pageOf<LieHunView>()},
                         {.label = "装\n卸",
                          .page = ui::pageOf<WearHorcruxView>(),
-                         .badge = [] { return model().isNoticeByIndex(TAB_WEAR); },
+                         .badge = [] { return horcruxViewModel().isNoticeByIndex(TAB_WEAR); },
                          .gate = ownsAnArtifact},
                         {.label = "培\n养",
                          .page = ui::pageOf<LianHunView>(),
-                         .badge = [] { return model().isNoticeByIndex(TAB_CULTIVATE); },
+                         .badge = [] { return horcruxViewModel().isNoticeByIndex(TAB_CULTIVATE); },
                          .gate = ownsAnArtifact},
                         {.label = "图\n鉴", .page = ui::pageOf<AllHorcruxView>()}},
                        {.style = ui::SIDE_TABS, .index = start, .onSelect = [this](int tab) { onTabChanged(tab); }});
 
     listen<events::M_UPDATE_HUNQI_BAG>([this] { refreshGrid(); });
-    watch(model().strongerNotice, [this] { tabs_->refreshBadges(); });
+    watch(horcruxViewModel().strongerNotice, [this] { tabs_->refreshBadges(); });
     BagModel& bag = BagModel::getInstance();
     bag.getKindOfGoodsModelByTypeid(HorcruxModel::settings().refine_consume_item())
         ->recordChanged.connect(*this, [this](auto&&...) { tabs_->refreshBadges(); });
@@ -71,7 +71,7 @@ void HorcruxView::build() {
 }
 
 void HorcruxView::onExit() {
-    model().setSearchText("");
+    horcruxViewModel().setSearchText("");
     BasePanel::onExit();
 }
 
@@ -82,11 +82,11 @@ void HorcruxView::changeTab(int tab) {
 void HorcruxView::onTabChanged(int tab) {
     lastSearch_.reset();
     lastSearchFound_ = false;
-    model().setSearchText("");
+    horcruxViewModel().setSearchText("");
     showSearch(tab != TAB_WEAR);
     setText("gridTitle", tab == TAB_ALBUM ? "魂器列表" : "魂器背包");
     tab_ = tab;
-    model().setTabIdx(tab);
+    horcruxViewModel().setTabIdx(tab);
     refreshGrid();
 }
 
@@ -110,13 +110,13 @@ void HorcruxView::search() {
     const std::string text = get<EditBox>("searchBox").getString();
     bool found = false;
     if (!text.empty()) {
-        for (const auto& entry : model().getSearchList(tab_)) found = found || horcruxMatches(entry, text);
+        for (const auto& entry : horcruxViewModel().getSearchList(tab_)) found = found || horcruxMatches(entry, text);
         if (!found) ui::showTip("抱歉，魂器找不到!");
     } else if (!lastSearch_ || !lastSearchFound_) {
         ui::showTip("请输入搜索内容");
     }
     if (text != lastSearch_ && (found || text.empty())) {
-        model().setSearchText(text);
+        horcruxViewModel().setSearchText(text);
         dispatchEvent<events::M_UPDATE_HUNQI_BAG>();
     }
     lastSearch_ = text;
@@ -129,11 +129,11 @@ void HorcruxView::refreshGrid() {
 }
 
 void HorcruxView::onGridClick(const SoulArtifactRecord& entry, const GoodsPtr& goods) {
-    switch (model().getTabIdx()) {
+    switch (horcruxViewModel().getTabIdx()) {
         case TAB_WEAR:
-            if (model().getResetState()) {
+            if (horcruxViewModel().getResetState()) {
                 if (entry.reinforce_result <= 1) return ui::showTip("该魂器为1级，无需重置");
-                model().updateResetTbl(entry.typeid_);
+                horcruxViewModel().updateResetTbl(entry.typeid_);
                 return grid_->redraw();
             }
             goods->p_goods().isPutOn = false;

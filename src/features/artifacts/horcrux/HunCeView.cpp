@@ -20,7 +20,7 @@ namespace {
 constexpr int KIND_TABS = 5;
 constexpr float STAR_GAP = 24;
 
-HorcruxModel& model() {
+HorcruxModel& hunCeViewModel() {
     return HorcruxModel::getInstance();
 }
 
@@ -61,7 +61,7 @@ int hunCeStars(int64_t quality) {
 }
 
 void HunCeView::build() {
-    model().initTypeHunQiInfo();
+    hunCeViewModel().initTypeHunQiInfo();
     setTitleTxt("魂 册");
     std::vector<Tab> tabs;
     const char* labels[] = {"攻\n魂", "防\n魂", "符\n魂", "徽\n魂", "足\n魂"};
@@ -74,7 +74,7 @@ void HunCeView::build() {
 }
 
 void HunCeKindPage::build() {
-    cards_ = model().getHunQiTypeTab(kind_);
+    cards_ = hunCeViewModel().getHunQiTypeTab(kind_);
     list_ = &place("cards", ui::newList<SoulArtifactRecord>({.cell = "HunCeView.card", .columns = 2}, fillCard));
     list_->onSelect([this](const SoulArtifactRecord& entry) { choose(entry); });
     auto& info = place("info", ui::newView("HunCeView.info"));
@@ -157,7 +157,7 @@ void HunCeCollectionPage::build() {
                                                                 {"防御:", settings.defence()},
                                                                 {"魔防:", settings.magic_defence()}})
         bonus.addItem(ui::newMultiLabel({{caption}, {"+" + text::number(value), ui::color::green}}, {.fontSize = 22}));
-    const int64_t owned = model().getHaveHunQiNum();
+    const int64_t owned = hunCeViewModel().getHaveHunQiNum();
     const auto types = static_cast<int64_t>(gameconfig::hunqiVO().size());
     place("count",
           ui::newMultiLabel({{"魂器激活:"}, {text::number(owned) + "/" + text::number(types), ui::color::green}}));

@@ -18,14 +18,14 @@
 
 namespace {
 
-constexpr int64_t ONE_WAN = 10000;
+constexpr int64_t LIAN_HUN_VIEW_ONE_WAN = 10000;
 
-HorcruxModel& model() {
+HorcruxModel& lianHunViewModel() {
     return HorcruxModel::getInstance();
 }
 
 std::string inWan(int64_t value) {
-    return text::number(static_cast<double>(value) / ONE_WAN);
+    return text::number(static_cast<double>(value) / LIAN_HUN_VIEW_ONE_WAN);
 }
 
 Markup statLine(std::string_view caption, const std::string& value) {
@@ -35,7 +35,7 @@ Markup statLine(std::string_view caption, const std::string& value) {
 }  // namespace
 
 std::string horcruxExpText(int64_t exp, int64_t needed) {
-    const std::string held = exp >= ONE_WAN ? inWan(exp) + "W" : text::number(exp);
+    const std::string held = exp >= LIAN_HUN_VIEW_ONE_WAN ? inWan(exp) + "W" : text::number(exp);
     return held + "/" + (needed != 0 ? inWan(needed) + "W" : "0");
 }
 
@@ -55,16 +55,16 @@ void LianHunView::build() {
               HorcruxController::m_hunqi_refine_tos(HorcruxController::REFINE_ONE_KEY, typeId_);
           }));
 
-    const SoulArtifacts all = model().getTotalHunqiInfo();
-    if (const SoulArtifactRecord* first = nth(all, model().getSelectIndex())) show(first->typeid_);
+    const SoulArtifacts all = lianHunViewModel().getTotalHunqiInfo();
+    if (const SoulArtifactRecord* first = nth(all, lianHunViewModel().getSelectIndex())) show(first->typeid_);
     showCost();
-    showTimesLeft(model().getLeftRefineTimes());
+    showTimesLeft(lianHunViewModel().getLeftRefineTimes());
 
     listen<events::M_HUNQI_REFINE_TOC>([this] { show(typeId_); });
     listen<events::M_HORCRUX_TRAIN_ITEM_CLICK>([this](const HorcruxItemClick& click) {
         if (click.goodsModel) show(click.goodsModel->typeId());
     });
-    watch(model().leftRefineTimes, [this] { showTimesLeft(model().getLeftRefineTimes()); });
+    watch(lianHunViewModel().leftRefineTimes, [this] { showTimesLeft(lianHunViewModel().getLeftRefineTimes()); });
     material_->recordChanged.connect(*this, [this](auto&&...) { showCost(); });
     send::m_hunqi_refine_times_tos();
 }
@@ -75,7 +75,7 @@ void LianHunView::onExit() {
 }
 
 void LianHunView::show(int64_t typeId) {
-    const SoulArtifactRecord record = model().getHorcruxInfo(typeId);
+    const SoulArtifactRecord record = lianHunViewModel().getHorcruxInfo(typeId);
     typeId_ = typeId;
     place("icon",
           std::make_unique<GoodsItem>(
@@ -101,7 +101,7 @@ void LianHunView::show(int64_t typeId) {
         get<UIButton>(name).setGrey(!next);
         get<UIButton>(name).enable(next.has_value());
     }
-    if (HorcruxModel::getGuideTagByKey(HorcruxModel::GUIDE_CULTIVATE) == 0 && model().isNoticeByIndex(3)) {
+    if (HorcruxModel::getGuideTagByKey(HorcruxModel::GUIDE_CULTIVATE) == 0 && lianHunViewModel().isNoticeByIndex(3)) {
         SystemGuideModule::addGuideOnViewChild(*this, get<Node>("once"), "点击培养魂器", 2, AT_BUTTON_END);
         shownGuide_ = true;
     }

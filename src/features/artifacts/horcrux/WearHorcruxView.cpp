@@ -23,7 +23,7 @@
 
 namespace {
 
-HorcruxModel& model() {
+HorcruxModel& wearHorcruxViewModel() {
     return HorcruxModel::getInstance();
 }
 
@@ -45,7 +45,7 @@ bool tierReached(int hole) {
 }
 
 const SoulArtifactHole* holeAt(int hole) {
-    const auto& info = model().getHunQiHoleInfo();
+    const auto& info = wearHorcruxViewModel().getHunQiHoleInfo();
     return info ? nth(info->hole_info, hole) : nullptr;
 }
 
@@ -57,7 +57,7 @@ bool isOpen(int hole) {
 }  // namespace
 
 void WearHorcruxView::build() {
-    model().clearResetTbl();
+    wearHorcruxViewModel().clearResetTbl();
     for (int hole = 1; hole <= HorcruxModel::HOLES; ++hole) {
         auto& frame = place(holeName(hole), ui::newView("HorcruxView.hole"));
         frame.place("icon", std::make_unique<GoodsItem>());
@@ -85,21 +85,21 @@ void WearHorcruxView::build() {
 }
 
 void WearHorcruxView::onExit() {
-    model().setResetState(false);
+    wearHorcruxViewModel().setResetState(false);
     if (shownWearGuide_) HorcruxModel::setGuideTagByKey(HorcruxModel::GUIDE_WEAR);
     BaseLayer::onExit();
 }
 
 void WearHorcruxView::refresh() {
-    if (!model().getHunQiHoleInfo()) return;
-    worn_ = model().getEquipByPositionIndex();
+    if (!wearHorcruxViewModel().getHunQiHoleInfo()) return;
+    worn_ = wearHorcruxViewModel().getEquipByPositionIndex();
     lowestClosed_.reset();
     for (int hole = 1; hole <= HorcruxModel::HOLES; ++hole) {
         showHole(hole, worn_);
         if (!isOpen(hole) && !lowestClosed_) lowestClosed_ = hole;
     }
     setShown({"open", "times", "warning", "cost", "condition"}, lowestClosed_.has_value());
-    get<MultiLabel>("times").setString(text::number(model().getHunQiHoleInfo()->unlock_times), 2);
+    get<MultiLabel>("times").setString(text::number(wearHorcruxViewModel().getHunQiHoleInfo()->unlock_times), 2);
     if (lowestClosed_) {
         const auto row = holeRow(*lowestClosed_);
         auto& cost = get<MultiLabel>("cost");
@@ -141,7 +141,7 @@ void WearHorcruxView::showHole(int hole, const std::map<int, SoulArtifactRecord>
 
 void WearHorcruxView::clickHole(int hole) {
     if (worn_.contains(hole)) return;
-    const auto& depot = model().getHunQiDepotInfo();
+    const auto& depot = wearHorcruxViewModel().getHunQiDepotInfo();
     const bool open = isOpen(hole);
     if (depot && !depot->empty() && open) return NotifyOnScreen::add("请穿戴魂器!");
     if (depot && worn_.empty() && open) return NotifyOnScreen::add("请前往猎魂界面获得魂器!");
@@ -171,7 +171,7 @@ void WearHorcruxView::confirmOpening(int hole) {
 }
 
 void WearHorcruxView::clickOpen() {
-    const auto& info = model().getHunQiHoleInfo();
+    const auto& info = wearHorcruxViewModel().getHunQiHoleInfo();
     if (!info || info->unlock_times <= 0) return ui::showTip("今日开孔次数已用完");
     if (!lowestClosed_) return;
     if (!tierReached(*lowestClosed_)) {
@@ -182,16 +182,16 @@ void WearHorcruxView::clickOpen() {
 }
 
 void WearHorcruxView::clickReset() {
-    if (!model().getResetState()) {
+    if (!wearHorcruxViewModel().getResetState()) {
         ui::confirm("请选中需要重置的魂器，并确认!重置后该魂器则变为1级魂器，返还100%魂器培养丹", guard([this] {
-                        model().setResetState(true);
+                        wearHorcruxViewModel().setResetState(true);
                         get<UIButton>("reset").setString("确认重置");
                         ui::showTip("请选择需要重置的魂器");
                     }),
                     "resetHorcrux");
         return;
     }
-    const std::vector<int64_t> chosen = model().getResetList();
+    const std::vector<int64_t> chosen = wearHorcruxViewModel().getResetList();
     if (chosen.empty()) return ui::showTip("请选择需要重置的魂器");
     send::m_hunqi_degrade_tos(chosen);
 }
@@ -200,7 +200,7 @@ void WearHorcruxView::showGuide() {
     if (HorcruxModel::getGuideTagByKey(HorcruxModel::GUIDE_WEAR) != 0) return;
     Node& point = get<Node>("guide");
     SystemGuideModule::removeGuideOnViewChild(*this, point);
-    const bool wear = model().isNoticeByIndex(2);
+    const bool wear = wearHorcruxViewModel().isNoticeByIndex(2);
     SystemGuideModule::addGuideOnViewChild(*this, point, wear ? "点击穿戴魂器" : "点击培养魂器");
     shownWearGuide_ = shownWearGuide_ || wear;
 }

@@ -18,16 +18,16 @@ namespace {
 
 constexpr int ELEMENTS = 5;
 
-HorcruxModel& model() {
+HorcruxModel& wuHangZHViewModel() {
     return HorcruxModel::getInstance();
 }
 
-std::string holeName(int hole) {
+std::string wuHangZHViewHoleName(int hole) {
     return "hole" + std::to_string(hole);
 }
 
-bool isOpen(int hole) {
-    const auto& info = model().getHunQiHoleInfo();
+bool wuHangZHViewIsOpen(int hole) {
+    const auto& info = wuHangZHViewModel().getHunQiHoleInfo();
     const SoulArtifactHole* entry = info ? nth(info->hole_info, hole) : nullptr;
     return entry && entry->is_open;
 }
@@ -44,7 +44,7 @@ std::string hundredMillions(int64_t exp) {
 
 void WuHangZHView::build() {
     setTitleTxt("五行转换");
-    worn_ = model().getEquipByPositionIndex();
+    worn_ = wuHangZHViewModel().getEquipByPositionIndex();
     for (int hole = 1; hole <= HorcruxModel::HOLES; ++hole) showHole(hole);
     auto& highlight = place("elementSel", ui::newSpr("#common/goodsBjSelected2.png"));
     for (int element = 1; element <= ELEMENTS; ++element)
@@ -66,25 +66,25 @@ void WuHangZHView::build() {
     listen<events::M_HUNQI_WUXING_TOC>([this](const moxproto::m_hunqi_wuxing_toc& reply) {
         if (!selected_) return;
         selected_->wuxing = reply.wuxing();
-        worn_ = model().getEquipByPositionIndex();
+        worn_ = wuHangZHViewModel().getEquipByPositionIndex();
         spinTo(reply.wuxing());
     });
-    if (const auto hole = model().getDefaultHole(worn_)) select(*hole);
+    if (const auto hole = wuHangZHViewModel().getDefaultHole(worn_)) select(*hole);
 }
 
 void WuHangZHView::showHole(int hole) {
     // Hole n shows the artifact worn at position n.
-    const SoulArtifactRecord* record = isOpen(hole) ? findIn(worn_, hole) : nullptr;
-    auto& icon = place(holeName(hole),
+    const SoulArtifactRecord* record = wuHangZHViewIsOpen(hole) ? findIn(worn_, hole) : nullptr;
+    auto& icon = place(wuHangZHViewHoleName(hole),
                        record ? std::make_unique<GoodsItem>(horcruxGoodsOf(*record)) : std::make_unique<GoodsItem>());
     ui::onTap(icon, [this, hole] { clickHole(hole); });
-    if (!isOpen(hole)) ui::addCentered(icon, ui::newSpr("#common/lock3.png"));
+    if (!wuHangZHViewIsOpen(hole)) ui::addCentered(icon, ui::newSpr("#common/lock3.png"));
     if (record && isOptimal(*record))
         ui::addChild(icon, ui::newSpr("#horcrux/optimal.png"), {-26, 26}).setName("optimal");
 }
 
 void WuHangZHView::clickHole(int hole) {
-    if (!isOpen(hole)) return;
+    if (!wuHangZHViewIsOpen(hole)) return;
     if (!worn_.contains(hole)) return NotifyOnScreen::add("请装备魂器！");
     if (hole == hole_) return;
     select(hole);
@@ -93,7 +93,7 @@ void WuHangZHView::clickHole(int hole) {
 void WuHangZHView::select(int hole) {
     hole_ = hole;
     auto& highlight = place("holeSel", ui::newSpr("#common/goodsBjSelected2.png"));
-    highlight.setPosition(get<Node>(holeName(hole)).getPosition());
+    highlight.setPosition(get<Node>(wuHangZHViewHoleName(hole)).getPosition());
     showRight(worn_.at(hole));
 }
 
@@ -145,7 +145,7 @@ void WuHangZHView::spinTo(int element) {
             get<UIButton>(name).enable(true);
         }
         showElement(element);
-        auto& icon = get<GoodsItem>(holeName(hole_));
+        auto& icon = get<GoodsItem>(wuHangZHViewHoleName(hole_));
         if (Node* mark = icon.getChildByName("optimal")) ui::removeSelf(*mark);
         if (selected_ && isOptimal(*selected_))
             ui::addChild(icon, ui::newSpr("#horcrux/optimal.png"), {-26, 26}).setName("optimal");

@@ -17,7 +17,7 @@ constexpr Size REWARDS_SIZE{368, 96};
 constexpr float REWARD_GAP = 4;
 constexpr float BOSS_GAP = 6;
 
-BossOfferedModel& model() {
+BossOfferedModel& bossOfferedViewModel() {
     return BossOfferedModel::getInstance();
 }
 
@@ -35,11 +35,11 @@ void BossOfferedView::build() {
     list_ = &place("list", ui::newList<GoldOffer>({.cell = "BossOfferedView.row"}, updateItem));
     list_->onSelect([this](const GoldOffer& offer) { updateContent(offer); });
     updateTable();
-    watch(model().bossofferchange, [this] { updateTable(); });
+    watch(bossOfferedViewModel().bossofferchange, [this] { updateTable(); });
 }
 
 void BossOfferedView::updateTable() {
-    auto& offers = model().getData();
+    auto& offers = bossOfferedViewModel().getData();
     if (offers.empty()) return;
     BossOfferedModel::sortForList(offers);
     list_->show(offers);
@@ -93,6 +93,6 @@ void BossOfferedView::showBoss(BaseLayer& cell, const gameconfig::gold_offerRow&
 }
 
 void BossOfferedView::fetch() {
-    const GoldOffer* offer = model().find(shownId_);
+    const GoldOffer* offer = bossOfferedViewModel().find(shownId_);
     if (offer && offer->status == GoldOffer::TO_CLAIM) send::m_gold_offer_fetch_tos(static_cast<int32_t>(offer->id));
 }

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr float DROP_SCALE = 0.8f, DROP_STEP = 75, ICON_SIZE = 80;
-constexpr size_t DROPS_IN_VIEW = 6;
+constexpr float DROP_SCALE = 0.8f, CHUANGSHI_BOSS_VIEW_DROP_STEP = 75, CHUANGSHI_BOSS_VIEW_ICON_SIZE = 80;
+constexpr size_t CHUANGSHI_BOSS_VIEW_DROPS_IN_VIEW = 6;
 
-ChuangshiBossModel& model() {
+ChuangshiBossModel& chuangshiBossViewModel() {
     return ChuangshiBossModel::getInstance();
 }
 
@@ -35,7 +35,7 @@ void ChuangshiBossView::build() {
                            [this](TableCell& cell, int index) {
                                const auto& kind = kinds_.at(index - 1);
                                cell.setText("name", kind.name());
-                               ui::setRedPoint(cell, model().getNoticeTab(kind.kind()));
+                               ui::setRedPoint(cell, chuangshiBossViewModel().getNoticeTab(kind.kind()));
                            },
                        .onSelect =
                            [this](int index) {
@@ -43,7 +43,8 @@ void ChuangshiBossView::build() {
                                updateContentView();
                            },
                    }));
-    watch(model().updataMyCSBossItemData, [this](const ChuangshiBossModel::Record*) { updateContentView(); });
+    watch(chuangshiBossViewModel().updataMyCSBossItemData,
+          [this](const ChuangshiBossModel::Record*) { updateContentView(); });
 }
 
 void ChuangshiBossView::onExit() {
@@ -75,7 +76,7 @@ void ChuangshiBossView::updateContentView() {
         places_.reserve(bosses->size());
         for (const auto& boss : *bosses) {
             Place& spot = places_.emplace_back(Place{.boss = boss});
-            if (const auto* record = model().getOneInfo(boss.chuangshiboss_id())) {
+            if (const auto* record = chuangshiBossViewModel().getOneInfo(boss.chuangshiboss_id())) {
                 spot.bornTime = record->born_time();
                 spot.state = spot.bornTime <= gameGlobal().serverTime ? UP : WAITING;
             }
@@ -92,10 +93,12 @@ void ChuangshiBossView::updateContentView() {
 
 void ChuangshiBossView::createShowItems(const gameconfig::chuangshiboss_typeRow& kind) {
     const auto drops = BossDrops::allBound(kind.drop_show());
-    const size_t shown = std::clamp<size_t>(drops.size(), 1, DROPS_IN_VIEW);
-    place("drops",
-          ui::newRewardPreview({DROP_STEP * static_cast<float>(shown), DROP_STEP},
-                               {.scale = DROP_SCALE, .gap = DROP_STEP - ICON_SIZE * DROP_SCALE, .showNum = false}))
+    const size_t shown = std::clamp<size_t>(drops.size(), 1, CHUANGSHI_BOSS_VIEW_DROPS_IN_VIEW);
+    place("drops", ui::newRewardPreview(
+                       {CHUANGSHI_BOSS_VIEW_DROP_STEP * static_cast<float>(shown), CHUANGSHI_BOSS_VIEW_DROP_STEP},
+                       {.scale = DROP_SCALE,
+                        .gap = CHUANGSHI_BOSS_VIEW_DROP_STEP - CHUANGSHI_BOSS_VIEW_ICON_SIZE * DROP_SCALE,
+                        .showNum = false}))
         .show(drops);
 }
 
@@ -113,6 +116,7 @@ void ChuangshiBossView::updateTimer() {
 
 void ChuangshiBossView::enter(const Place& spot) {
     if (spot.state == UNKNOWN) return;
-    ChuangshiBossController::goToBoss(spot.boss.map_id(), model().getOneInfo(spot.boss.chuangshiboss_id()));
+    ChuangshiBossController::goToBoss(spot.boss.map_id(),
+                                      chuangshiBossViewModel().getOneInfo(spot.boss.chuangshiboss_id()));
     closePanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
 }

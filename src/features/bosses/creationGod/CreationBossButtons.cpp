@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float BUTTON_GAP = 12, LINE_GAP = 2;
-constexpr int FONT = 16;
+constexpr int CREATION_BOSS_BUTTONS_FONT = 16;
 
 }  // namespace
 
@@ -19,8 +19,8 @@ CreationBossButtons::CreationBossButtons()
 Label& CreationBossButtons::add(int64_t mapId, std::function<void()> onClick) {
     auto& button = addItem(ui::newBlueButton({}, std::move(onClick)));
     auto& lines = ui::addCentered(button, Node::make<Stack>(StackOptions{.gap = LINE_GAP, .align = 0.5f}));
-    lines.addItem(ui::newLabel(GameUtil::getMapName(mapId), FONT, ui::color::white));
-    return lines.addItem(ui::newLabel({}, FONT));
+    lines.addItem(ui::newLabel(GameUtil::getMapName(mapId), CREATION_BOSS_BUTTONS_FONT, ui::color::white));
+    return lines.addItem(ui::newLabel({}, CREATION_BOSS_BUTTONS_FONT));
 }
 
 void CreationBossButtons::showUp(Label& state, bool up) {

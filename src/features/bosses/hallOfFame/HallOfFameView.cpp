@@ -24,7 +24,7 @@ constexpr float FIGURE_SCALE = 0.6f;
 constexpr int FIGURE_DIRECTION = 4;
 /// The list is drawn once more after it has settled, as the figures load.
 constexpr float REDRAW_DELAY = 0.3f;
-constexpr int WON_FIRST = 1, WON = 2;
+constexpr int HALL_OF_FAME_VIEW_WON_FIRST = 1, HALL_OF_FAME_VIEW_WON = 2;
 
 /// The blood line's badge by its tier, from 1.
 constexpr const char* TIER_BADGES[] = {"hyz", "zyz", "gwz", "tyzz", "myz", "swz", "fsz"};
@@ -164,7 +164,8 @@ void HallOfFameView::updateRightInfo() {
     } else if (auto* reward = find<Node>("reward")) {
         reward->setVisible(false);
     }
-    setShown({"passed"}, _curData->status() == WON_FIRST || _curData->status() == WON);
+    setShown({"passed"},
+             _curData->status() == HALL_OF_FAME_VIEW_WON_FIRST || _curData->status() == HALL_OF_FAME_VIEW_WON);
 }
 
 void HallOfFameView::createEntryBtn() {

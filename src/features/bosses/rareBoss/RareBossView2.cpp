@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int64_t RARE_KIND_TYPE = 2;
+constexpr int64_t RARE_BOSS_VIEW_2_RARE_KIND_TYPE = 2;
 constexpr int64_t SUPER_VIP_ENTRY = 1;
 constexpr int ROWS_IN_VIEW = 7;
 constexpr float ROW_HEIGHT = 45, FRAME_PADDING = 6, FRAME_MOST = 306, FRAME_WIDTH = 196;
@@ -24,7 +24,7 @@ constexpr float DROP_SCALE = 0.8f, DROP_STEP = 75, ICON_SIZE = 80;
 constexpr size_t DROPS_IN_VIEW = 6;
 
 std::vector<gameconfig::chuangshiboss_typeRow> categories() {
-    const auto* kinds = gameconfig::chuangshiboss_type3().find(RARE_KIND_TYPE);
+    const auto* kinds = gameconfig::chuangshiboss_type3().find(RARE_BOSS_VIEW_2_RARE_KIND_TYPE);
     return kinds ? *kinds : std::vector<gameconfig::chuangshiboss_typeRow>{};
 }
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-enum News { IN_TEAM = 1, TEAMS = 2, MEMBER_CHANGED = 3, MEMBER_LEFT = 4, MEMBER_JOINED = 6 };
+enum News { TEAM_BOSS_SUB_VIEW_IN_TEAM = 1, TEAMS = 2, MEMBER_CHANGED = 3, MEMBER_LEFT = 4, MEMBER_JOINED = 6 };
 constexpr int PLACES = 5;
 
 int64_t myId() {
@@ -61,7 +61,7 @@ void TeamBossSubView::onExit() {
 
 void TeamBossSubView::hear(const moxproto::m_team_boss_info_toc& message) {
     switch (message.type()) {
-        case IN_TEAM: return updateView(INSIDE, message);
+        case TEAM_BOSS_SUB_VIEW_IN_TEAM: return updateView(INSIDE, message);
         case TEAMS: return updateView(ROOMS, message);
         case MEMBER_CHANGED: return updateRole(message);
         case MEMBER_LEFT: return delRole(message);

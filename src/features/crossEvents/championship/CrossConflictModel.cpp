@@ -15,7 +15,7 @@ namespace {
 
 /// The `base_id`, `door_id` and `tower_id` of both rows of `cross_familylol_camp`.
 constexpr int64_t CONFLICT_BUILDING_MONSTERS[] = {30000901, 30000902, 30000903, 30000905, 30000906, 30000907};
-constexpr int64_t CAMP_ONE = 1, CAMP_TWO = 2;
+constexpr int64_t CROSS_CONFLICT_MODEL_CAMP_ONE = 1, CAMP_TWO = 2;
 
 }  // namespace
 
@@ -75,7 +75,7 @@ int64_t CrossConflictModel::ownCamp() {
 }
 
 int64_t CrossConflictModel::enemyCamp() {
-    return ownCamp() == CAMP_ONE ? CAMP_TWO : CAMP_ONE;
+    return ownCamp() == CROSS_CONFLICT_MODEL_CAMP_ONE ? CAMP_TWO : CROSS_CONFLICT_MODEL_CAMP_ONE;
 }
 
 void CrossConflictModel::setCrossFlagsData(const moxproto::m_cross_familylol_flag_list_toc& reply) {

@@ -22,7 +22,7 @@ constexpr const char* CONFLICT_GRADE_NAMES[] = {"王尊帮派", "王者帮派", 
 constexpr int REWARD_SLOTS = 5;
 constexpr const char* NOT_RANKED = "我的帮派排名：未入榜";
 
-CrossConflictModel& model() {
+CrossConflictModel& crossConflictRankViewModel() {
     return CrossConflictModel::getInstance();
 }
 
@@ -79,7 +79,7 @@ void fillRewardRow(TableCell& cell, const gameconfig::cross_familylol_rankreward
 
 void CrossConflictRankView::onExit() {
     BaseLayer::onExit();
-    model().clearRankingData();
+    crossConflictRankViewModel().clearRankingData();
 }
 
 void CrossConflictRankView::build() {
@@ -102,7 +102,7 @@ void CrossConflictRankView::build() {
     list.show(grades);
 
     listen<EventType::UPDATE_CROSSCONFLICT_RANKING_VIEW>([this](const std::vector<moxproto::p_familylol_rank>&) {
-        if (grade_ && model().getRankingData(*grade_)) showRanking(*grade_);
+        if (grade_ && crossConflictRankViewModel().getRankingData(*grade_)) showRanking(*grade_);
     });
     listen<EventType::UPDATE_REWARD_NOTICE>(&CrossConflictRankView::refreshRewardNotice);
     refreshRewardNotice();
@@ -119,18 +119,19 @@ void CrossConflictRankView::itemClickedHandler(int64_t grade) {
     grade_ = grade;
     rewardKind_.reset();
     clearRight();
-    if (model().getRankingData(grade)) return showRanking(grade);
+    if (crossConflictRankViewModel().getRankingData(grade)) return showRanking(grade);
     send::m_cross_familylol_rank_tos(static_cast<int32_t>(grade));
 }
 
 void CrossConflictRankView::showRanking(int64_t grade) {
     clearRight();
-    const auto* ranking = model().getRankingData(grade);
+    const auto* ranking = crossConflictRankViewModel().getRankingData(grade);
     auto& list = place(get<Node>("right"), "body", newGuildRanking("没有排名数据"));
     if (!ranking || ranking->empty()) return;
     list.show(*ranking, [](const auto& entry, int) { return rowOf(entry); });
-    setText("myRank", placeLine(model().getMyRank_2())).setVisible(true);
-    setText("myPrestige", "我的帮派威望值：" + std::to_string(model().getPrestige())).setVisible(true);
+    setText("myRank", placeLine(crossConflictRankViewModel().getMyRank_2())).setVisible(true);
+    setText("myPrestige", "我的帮派威望值：" + std::to_string(crossConflictRankViewModel().getPrestige()))
+        .setVisible(true);
 }
 
 void CrossConflictRankView::showRewards(int kind) {
@@ -143,7 +144,8 @@ void CrossConflictRankView::showRewards(int kind) {
                         ui::newList<gameconfig::cross_familylol_rankrewardRow>(
                             {.cell = "CrossConflictRankView.rewardCell", .gap = 4}, fillRewardRow));
     table.show(rewardRows(kind));
-    const int64_t own = kind == CONFLICT_REWARD_ZONE ? model().getMyRank_1() : model().getMyRank_2();
+    const int64_t own = kind == CONFLICT_REWARD_ZONE ? crossConflictRankViewModel().getMyRank_1()
+                                                     : crossConflictRankViewModel().getMyRank_2();
     setText("myRank", placeLine(own)).setVisible(true);
     place(right, "claim",
           ui::newGreen1Button("领取奖励", [kind] { CrossConflictController::m_cross_familylol_reward_tos(kind); }));
@@ -151,7 +153,8 @@ void CrossConflictRankView::showRewards(int kind) {
 }
 
 void CrossConflictRankView::refreshRewardNotice() {
-    ui::setRedPoint(get<Node>("zone"), model().hasReward_Qu());
-    ui::setRedPoint(get<Node>("grade"), model().hasReward_Fu());
-    if (auto* claim = find<UIButton>("claim"); claim && rewardKind_) claim->setGrey(!model().hasRewardOf(*rewardKind_));
+    ui::setRedPoint(get<Node>("zone"), crossConflictRankViewModel().hasReward_Qu());
+    ui::setRedPoint(get<Node>("grade"), crossConflictRankViewModel().hasReward_Fu());
+    if (auto* claim = find<UIButton>("claim"); claim && rewardKind_)
+        claim->setGrey(!crossConflictRankViewModel().hasRewardOf(*rewardKind_));
 }

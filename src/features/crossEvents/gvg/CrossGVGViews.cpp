@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int64_t PAGE_DESC = 121, REWARD_DESC = 127, FLAG_BATTLE_ACTIVITY = 70;
-constexpr int RANK_ON_DEMAND = 1;
+constexpr int CROSS_GVG_VIEWS_RANK_ON_DEMAND = 1;
 constexpr size_t FINAL_RANK_SHOWN = 10;
 
 const std::vector<moxproto::p_cross_gvg_rank>& ranking() {
@@ -46,7 +46,7 @@ void CrossGVGInforView::build() {
     setText("score", "0", ui::color::green);
     setText("rank", "0", ui::color::green);
     place("flags", ui::newGreen3Button("旗帜信息", send::m_cross_gvg_flag_list_tos));
-    place("ranking", ui::newGreen3Button("排行", [] { send::m_cross_gvg_rank_tos(RANK_ON_DEMAND); }));
+    place("ranking", ui::newGreen3Button("排行", [] { send::m_cross_gvg_rank_tos(CROSS_GVG_VIEWS_RANK_ON_DEMAND); }));
     place("rewards", ui::newYellow3Button("奖励", [] { openPanel(EventType::OPEN_CLOSE_CROSS_GVG_LOOKREWARD_VIEW); }));
     CrossGVGModel::getInstance().scoreDatal_change.connect(
         *this, [] { openPanel(EventType::OPEN_CLOSE_CROSS_GVG_CHECKOUT_RANG_VIEW); });

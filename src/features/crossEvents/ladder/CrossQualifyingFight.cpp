@@ -18,7 +18,7 @@ constexpr int CARDS = 4;
 constexpr int64_t FIRST_COUNT = 4;
 constexpr int64_t DEFAULT_REFRESH_GOLD = 200;
 
-CrossQualifyingModel& model() {
+CrossQualifyingModel& crossQualifyingFightModel() {
     return CrossQualifyingModel::getInstance();
 }
 
@@ -59,7 +59,7 @@ void crossQualifyingChallengeView::build() {
 }
 
 void crossQualifyingChallengeView::showUpdate(const LadderMirrors& update) {
-    if (update.buyRefreshNum) return showFreeRefreshes(model().getRefreshMirrorTimes());
+    if (update.buyRefreshNum) return showFreeRefreshes(crossQualifyingFightModel().getRefreshMirrorTimes());
     const auto& mirrors = update.mirrors;
     showFreeRefreshes(mirrors.free_mirror_num());
     challengeTimes_ = mirrors.free_challenge_num();
@@ -170,8 +170,8 @@ void crossQualifyingResultView::buildFight(BaseLayer& page) {
     page.place("old", small(result_.oldStanding));
     page.place("new", small(result_.newStanding));
     page.setText("outcome", outcomeSentence(result_));
-    const auto reward = model().getRankMatch_rewardVO(result_.is_win ? CrossQualifyingModel::WIN_REWARD
-                                                                     : CrossQualifyingModel::LOSS_REWARD);
+    const auto reward = crossQualifyingFightModel().getRankMatch_rewardVO(
+        result_.is_win ? CrossQualifyingModel::WIN_REWARD : CrossQualifyingModel::LOSS_REWARD);
     page.place("rewards", ui::newRewardStrip(reward ? rewardsForMyClass(*reward) : ItemList{}, {.scale = 0.8f}));
     page.setText("exp", "经验值：+" + std::to_string(reward ? reward->exp() : 0), ui::color::green);
     page.place("continue", ui::newYellow2Button("继续", [] {

@@ -27,7 +27,7 @@ constexpr float DRAWER_STRIP = 26, SLIDE_SECONDS = 0.3f, SHADE_OPACITY = 153;
 constexpr const char* RANK_ATLAS = "allPlist/crossQualifyingRank.plist";
 constexpr int LOCAL_RANK = 2, PICTURED_PLACES = 10;
 
-CrossQualifyingModel& model() {
+CrossQualifyingModel& crossQualifyingViewModel() {
     return CrossQualifyingModel::getInstance();
 }
 
@@ -64,11 +64,12 @@ void CrossQualifyingView::build() {
 void CrossQualifyingView::redraw() {
     auto& content = place("content", ui::newView("CrossQualifyingView.contentView"));
     content.setVisible(!infoView_ && !rankView_);
-    setOwnPicture(content, "season", "#crossQualifying/", fmt::format("s{}", model().getCycleNum()));
-    content.place("dan", newDanBlock({.folder = "crossQualifying", .standing = model().getMyRankMatchInfo()}));
-    const auto row = model().getRankMatch_danVO();
+    setOwnPicture(content, "season", "#crossQualifying/", fmt::format("s{}", crossQualifyingViewModel().getCycleNum()));
+    content.place(
+        "dan", newDanBlock({.folder = "crossQualifying", .standing = crossQualifyingViewModel().getMyRankMatchInfo()}));
+    const auto row = crossQualifyingViewModel().getRankMatch_danVO();
     content.setText("rewardDesc", row ? row->reward_dec() : "");
-    const auto reward = model().getRankMatch_rewardVO(CrossQualifyingModel::SEASON_REWARD);
+    const auto reward = crossQualifyingViewModel().getRankMatch_rewardVO(CrossQualifyingModel::SEASON_REWARD);
     content.place("rewards", ui::newRewardStrip(reward ? rewardsForMyClass(*reward) : ItemList{}));
 }
 
@@ -145,10 +146,10 @@ void crossQualifyingInfoView::build() {
     listen<EventType::UPDATA_CROSSQUALIFYING_INFO>([this](const moxproto::m_cross_rankmatch_challenge_log_toc& log) {
         auto& content = place("content", ui::newView("crossQualifyingInfoView.contentView"));
         content.setPicture("head", fmt::format("#common/head_{}{}_2.png", myRole().category(), myRole().sex()));
-        const auto row = model().getRankMatch_danVO();
+        const auto row = crossQualifyingViewModel().getRankMatch_danVO();
         content.setText("dan", "我的段位：" + (row ? row->dan_name() : ""));
         content.setText("power", "我的战力：" + std::to_string(myRole().combat_power()));
-        const LadderSeason& season = model().getQualifyingInfo();
+        const LadderSeason& season = crossQualifyingViewModel().getQualifyingInfo();
         content.setText("season", fmt::format("本赛季时间(S{})", season.cycleNum));
         content.setText("wins", "胜场：" + std::to_string(season.winNum));
         content.setText("fights", "场次：" + std::to_string(season.totalNum));
@@ -188,11 +189,11 @@ void crossQualifyingRankView::updateRankView(int kind) {
     auto& own = place("own", ui::newView("crossQualifyingRankView.ownView"));
     own.setPicture("head", fmt::format("#common/head_{}{}_1.png", myRole().category(), myRole().sex()));
     own.setText("name", myRole().role_name());
-    const LadderStanding& standing = model().getMyRankMatchInfo();
+    const LadderStanding& standing = crossQualifyingViewModel().getMyRankMatchInfo();
     setOwnPicture(own, "emblem", "#crossQualifyingRank/", fmt::format("min_{}", standing.dan));
     own.setText("dan", danNameOf(standing.dan, standing.danLevel));
     own.setText("stars", "x" + std::to_string(standing.starNum));
-    const auto ownPlace = model().isInRank(kind);
+    const auto ownPlace = crossQualifyingViewModel().isInRank(kind);
     if (ownPlace) {
         own.place("place", placeMark(*ownPlace, 30));
     } else {
@@ -200,7 +201,7 @@ void crossQualifyingRankView::updateRankView(int kind) {
     }
     own.setText("level", "lv." + std::to_string(myRole().level()));
 
-    auto& entries = all ? model().getCrossRank() : model().getLocalRank();
+    auto& entries = all ? crossQualifyingViewModel().getCrossRank() : crossQualifyingViewModel().getLocalRank();
     std::ranges::stable_sort(entries, {}, &moxproto::p_rankmatch_rank::rank_index);
     setShown({"empty"}, entries.empty());
     auto& list = place(

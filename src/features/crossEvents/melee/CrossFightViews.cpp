@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int64_t PAGE_DESC = 113, REWARD_DESC = 126, MELEE_ACTIVITY = 57;
-constexpr int RANK_ON_DEMAND = 1;
+constexpr int CROSS_FIGHT_VIEWS_RANK_ON_DEMAND = 1;
 
 const std::vector<moxproto::p_cross_fighting_rank>& ranking() {
     return CrossFightModel::getInstance().getScoreRankData();
@@ -40,7 +40,8 @@ void CrossFightInforView::build() {
     showRemainTime(0);
     setText("score", "0", ui::color::green);
     setText("rank", "0", ui::color::green);
-    place("ranking", ui::newGreen3Button("查看排名", [] { send::m_cross_fighting_rank_tos(RANK_ON_DEMAND); }));
+    place("ranking",
+          ui::newGreen3Button("查看排名", [] { send::m_cross_fighting_rank_tos(CROSS_FIGHT_VIEWS_RANK_ON_DEMAND); }));
     place("rewards", ui::newYellow3Button("奖励预览", [] { openPanel(EventType::OPEN_CLOSE_CROSSFIGHTREWARD_VIEW); }));
 }
 

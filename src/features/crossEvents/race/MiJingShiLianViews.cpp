@@ -42,7 +42,7 @@ const StyleOf& styleOf(int64_t style) {
     return STYLES[style == HONOR_OF_BATTLE ? 1 : 0];
 }
 
-MiJingShiLianModel& model() {
+MiJingShiLianModel& miJingShiLianViewsModel() {
     return MiJingShiLianModel::getInstance();
 }
 
@@ -131,7 +131,7 @@ void MiJingShiLianInfoView::updateClock() {
 }
 
 void MiJingShiLianInfoView::showScore() {
-    const auto& score = model().getRankInfo();
+    const auto& score = miJingShiLianViewsModel().getRankInfo();
     if (!score.has_rank()) return;
     setText("rank", text::number(score.rank()), ui::color::green);
     setText("score", text::number(score.score()), ui::color::green);
@@ -155,7 +155,7 @@ void BattleOfHonorInfoView::build() {
 
 void BattleOfHonorInfoView::onExit() {
     // A later race starts from nothing.
-    model().initModel();
+    miJingShiLianViewsModel().initModel();
     FbBaseView::onExit();
 }
 
@@ -170,7 +170,7 @@ void BattleOfHonorInfoView::updateClock() {
 }
 
 void BattleOfHonorInfoView::showPlayersLeft() {
-    const auto& info = model().getTerminatorInfo();
+    const auto& info = miJingShiLianViewsModel().getTerminatorInfo();
     if (!info.has_role_num()) return;
     if (auto* rules = find("rules")) ui::removeSelf(Handle<Node>(*rules));
     setShown({"playersLeftCaption", "playersLeft"}, true);

@@ -9,7 +9,7 @@
 
 namespace {
 
-MiJingShiLianModel& model() {
+MiJingShiLianModel& mjslRankViewsModel() {
     return MiJingShiLianModel::getInstance();
 }
 
@@ -35,7 +35,7 @@ void MjslRankView::build() {
 
 void MjslRankView::createRankingContent() {
     if (auto* shown = find("list")) ui::removeSelf(Handle<Node>(*shown));
-    const auto& entries = model().getRank2Info().list();
+    const auto& entries = mjslRankViewsModel().getRank2Info().list();
     if (entries.empty()) return;
     const auto fill = [](TableCell& cell, const moxproto::p_race_rank2& entry) {
         const Color color = rowColor(entry.role_id());
@@ -52,7 +52,7 @@ SeeMjslRankView::SeeMjslRankView(const OpenCloseRequest&) : BasePanel({.style = 
 
 void SeeMjslRankView::build() {
     setTitleTxt("积分排名");
-    const auto& entries = model().getRackRank().list();
+    const auto& entries = mjslRankViewsModel().getRackRank().list();
     if (entries.empty()) return;
     std::vector<std::pair<int, moxproto::p_race_rank>> rows;
     for (int place = 1; const auto& entry : entries) rows.emplace_back(place++, entry);

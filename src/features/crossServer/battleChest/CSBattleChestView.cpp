@@ -20,7 +20,7 @@
 
 namespace {
 
-CrossServerModel& model() {
+CrossServerModel& csBattleChestViewModel() {
     return CrossServerModel::getInstance();
 }
 
@@ -50,7 +50,7 @@ void restoreOwnHeadLabel() {
 }  // namespace
 
 void CSBattleChestView::walkToChest(int64_t chestType) {
-    const auto points = chestPoints(chestType, model().csBattleChestCamp.get());
+    const auto points = chestPoints(chestType, csBattleChestViewModel().csBattleChestCamp.get());
     const MyPlayer* me = ElementsManager::justGetMyPlayer();
     if (points.empty() || !me) return;
     const Cell here = me->gridPosition();
@@ -75,7 +75,7 @@ void CSBattleChestView::build() {
     copy.setString("", 2);
     boss.setString("", 2);
     box.setString("40:30:20", 2);
-    watch(model().collectInfo, [&copy, &boss, &box](const moxproto::m_cross_collect_info_toc& info) {
+    watch(csBattleChestViewModel().collectInfo, [&copy, &boss, &box](const moxproto::m_cross_collect_info_toc& info) {
         if (info.copy_remain_time() != 0) copy.startUntil(info.copy_remain_time());
         if (info.boss_refresh_time() != 0) boss.startUntil(info.boss_refresh_time());
         if (info.box_refresh_time() != 0) box.startUntil(info.box_refresh_time());
@@ -86,7 +86,7 @@ void CSBattleChestView::build() {
                             LblBtnLineOptions{.text = "铜宝箱", .onClick = [] { walkToChest(COPPER_CHEST); }}));
     setText("ironCount", fmt::format("已采集:0/{}", row.box_limit_num()));
     setText("copperCount", fmt::format("已采集:0/{}", row.copper_box_limit_num()));
-    model().collectNum.connect(*this, [this, row](const moxproto::m_cross_collect_num_toc& counts) {
+    csBattleChestViewModel().collectNum.connect(*this, [this, row](const moxproto::m_cross_collect_num_toc& counts) {
         setText("ironCount", fmt::format("已采集:{}/{}", counts.num2(), row.box_limit_num()));
         setText("copperCount", fmt::format("已采集:{}/{}", counts.num1(), row.copper_box_limit_num()));
     });

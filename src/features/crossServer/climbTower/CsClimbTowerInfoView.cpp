@@ -29,7 +29,7 @@ enum InfoRow { BOSS_WAVE = 1, BOSS = 2, CHEST_WAVE = 3, CHEST = 4 };
 constexpr int64_t REWARDED_FLOORS[] = {5, 10, 15, 20};
 constexpr int64_t TOP_REWARDS = 10;
 
-CrossServerModel& model() {
+CrossServerModel& csClimbTowerInfoViewModel() {
     return CrossServerModel::getInstance();
 }
 
@@ -74,14 +74,14 @@ void CsClimbTowerInfoView::build() {
         place("pig", CountDownLabel::lasting(0, {.prefix = "幸运宠:", .endedText = "", .timeColor = ui::color::red}));
     pig.stop();
     pig.setString("40:30:20", 2);
-    watch(model().luckPigTime, [&pig](int64_t time) {
+    watch(csClimbTowerInfoViewModel().luckPigTime, [&pig](int64_t time) {
         if (time != 0) pig.startUntil(time);
     });
     if (const auto spare = BossModel::getInstance().getSpareTime())
         place("time", CountDownLabel::until(*spare, {.prefix = "剩余时间:", .endedText = "已结束"}));
 
     const auto tower = gameconfig::crossClimb().find(1);
-    watch(model().climbInfo, [this, tower](const std::map<int32_t, std::string>& rows) {
+    watch(csClimbTowerInfoViewModel().climbInfo, [this, tower](const std::map<int32_t, std::string>& rows) {
         const auto value = [&rows](int32_t type) { return valueOr(rows, type, std::string()); };
         setText("chest", "蟠龙宝箱:" + value(CHEST));
         setText("chestWave", "波数:" + value(CHEST_WAVE) +
@@ -91,18 +91,18 @@ void CsClimbTowerInfoView::build() {
                                 (rows.contains(BOSS_WAVE) && tower ? "/" + std::to_string(tower->boss_round()) : ""));
     });
 
-    model().clearMapClimbPoint();
-    watch(model().mapClimbPoint, &CsClimbTowerInfoView::showExit);
-    watch(model().climbPoint, [this] {
+    csClimbTowerInfoViewModel().clearMapClimbPoint();
+    watch(csClimbTowerInfoViewModel().mapClimbPoint, &CsClimbTowerInfoView::showExit);
+    watch(csClimbTowerInfoViewModel().climbPoint, [this] {
         showExit();
-        if (!model().getMapClimbPoint().known) send::m_cross_climb_way_tos();
+        if (!csClimbTowerInfoViewModel().getMapClimbPoint().known) send::m_cross_climb_way_tos();
     });
-    model().climbNotify.connect(*this, [this](const auto& notice) { showArrival(notice); });
+    csClimbTowerInfoViewModel().climbNotify.connect(*this, [this](const auto& notice) { showArrival(notice); });
     listen<EventType::CHANGED_MAP>(&CsClimbTowerInfoView::changedMap);
     listen<EventType::OPEN_CLOSE_BOSS_REBORN_VIEW>(
         [this] { revived_ = CrossServerModel::currentMap() != CROSS_TOWER_TOP_MAP_ID; });
     addExitListener([] {
-        model().clearClimbInfo();
+        csClimbTowerInfoViewModel().clearClimbInfo();
         restoreOwnName();
     });
     send::m_cross_climb_points_tos();
@@ -111,12 +111,12 @@ void CsClimbTowerInfoView::build() {
 }
 
 void CsClimbTowerInfoView::showExit() {
-    setText("exit", "本层入口:" + model().getMapClimbPoint().text);
+    setText("exit", "本层入口:" + csClimbTowerInfoViewModel().getMapClimbPoint().text);
 }
 
 void CsClimbTowerInfoView::changedMap() {
     showExit();
-    if (!model().getMapClimbPoint().known) send::m_cross_climb_way_tos();
+    if (!csClimbTowerInfoViewModel().getMapClimbPoint().known) send::m_cross_climb_way_tos();
     if (std::exchange(revived_, false))
         ui::showTip(HtmlUtil::format("安全复活，退回到{}", GameUtil::getMapName(CrossServerModel::currentMap())));
 }

@@ -25,7 +25,7 @@ constexpr int FLOORS = 20, FLOORS_A_ROW = 4;
 constexpr int GUIDE_RIGHT = 2, GUIDE_UPPER_RIGHT = 3;
 constexpr size_t SEED_DIGITS = 6;
 
-CrossServerModel& model() {
+CrossServerModel& csClimbTowerViewModel() {
     return CrossServerModel::getInstance();
 }
 
@@ -45,7 +45,7 @@ uint64_t seedFromClock(int64_t now) {
 }
 
 void walkToward(int64_t targetMap) {
-    if (const auto exit = model().getCorrectPointConfig(targetMap))
+    if (const auto exit = csClimbTowerViewModel().getCorrectPointConfig(targetMap))
         SkillModule::mapMove(targetMap, exit->x(), exit->y());
 }
 
@@ -74,7 +74,7 @@ void CsClimbTowerView::build() {
     Random::seed(seedFromClock(gameGlobal().serverTime));
     auto& climbers =
         place("climbers", ui::newList<moxproto::p_climb_rank>({.cell = "CsClimbTowerView.climber"}, fillClimber));
-    watch(model().climbRankInfo, [&climbers](const auto& list) { climbers.show(list); });
+    watch(csClimbTowerViewModel().climbRankInfo, [&climbers](const auto& list) { climbers.show(list); });
     for (int floor = 1; floor <= FLOORS; ++floor) {
         const int row = (floor - 1) / FLOORS_A_ROW + 1, column = (floor - 1) % FLOORS_A_ROW + 1;
         auto& link = place(fmt::format("floor{}_{}", row, column),
@@ -85,7 +85,7 @@ void CsClimbTowerView::build() {
         link.setName(fmt::format("floor{}", floor));
         setText(fmt::format("dir{}_{}", row, column), "-?");
     }
-    watch(model().climbPoint, [this] {
+    watch(csClimbTowerViewModel().climbPoint, [this] {
         showRoute();
         checkGuide();
     });
@@ -95,9 +95,10 @@ void CsClimbTowerView::build() {
 
 void CsClimbTowerView::showRoute() {
     for (int floor = 1; floor <= FLOORS; ++floor) {
-        const auto exit = model().climbPoint->find(floor);
-        const auto row =
-            exit == model().climbPoint->end() ? std::nullopt : gameconfig::crossClimbPoint().find(exit->second);
+        const auto exit = csClimbTowerViewModel().climbPoint->find(floor);
+        const auto row = exit == csClimbTowerViewModel().climbPoint->end()
+                             ? std::nullopt
+                             : gameconfig::crossClimbPoint().find(exit->second);
         setText(fmt::format("dir{}_{}", (floor - 1) / FLOORS_A_ROW + 1, (floor - 1) % FLOORS_A_ROW + 1),
                 "-" + (row ? row->dir() : std::string("?")));
     }
@@ -107,14 +108,15 @@ void CsClimbTowerView::onClickText(int floor) {
     if (CrossServerModel::currentMap() == CROSS_TOWER_TOP_MAP_ID) return ui::showTip("你已经在神塔最顶层！");
     const int64_t target = CROSS_TOWER_FIRST_MAP_ID - 1 + floor;
     if (target == CrossServerModel::currentMap()) return ui::showTip("你已经在本地图内！");
-    if (!model().climbPoint->contains(floor)) return ui::showTip("未开启正确路线!");
+    if (!csClimbTowerViewModel().climbPoint->contains(floor)) return ui::showTip("未开启正确路线!");
     walkToward(target);
 }
 
 void CsClimbTowerView::checkGuide() {
-    if (!model().isCrossCrossLine() || model().getIsGuideFlag() || guideHandled_) return;
+    if (!csClimbTowerViewModel().isCrossCrossLine() || csClimbTowerViewModel().getIsGuideFlag() || guideHandled_)
+        return;
     guideHandled_ = true;
-    if (CrossServerModel::currentMap() == CROSS_TOWER_TOP_MAP_ID) return model().setIsGuideFlag(true);
+    if (CrossServerModel::currentMap() == CROSS_TOWER_TOP_MAP_ID) return csClimbTowerViewModel().setIsGuideFlag(true);
     setGuidePoint();
 }
 
@@ -126,7 +128,7 @@ void CsClimbTowerView::setGuidePoint() {
 }
 
 void CsClimbTowerView::guideCallBack() {
-    model().setIsGuideFlag(true);
+    csClimbTowerViewModel().setIsGuideFlag(true);
     ui::removeSelf(guide_);
     setShown({"guide"}, false);
     walkToward(CROSS_TOWER_TOP_MAP_ID);

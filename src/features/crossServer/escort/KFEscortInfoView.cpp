@@ -18,7 +18,7 @@ namespace {
 constexpr double CART_CHECK_SECONDS = 5, RANK_CHECK_SECONDS = 60;
 constexpr Color LINK_RED{255, 70, 60};
 
-const KFEscortModel& model() {
+const KFEscortModel& kfEscortInfoViewModel() {
     return KFEscortModel::getInstance();
 }
 
@@ -37,7 +37,7 @@ void findEndNpc(int64_t npcId) {
                          [npcId] { KFEscortController::m_cross_yabiao_end_tos(KFEscortController::HAND_IN, npcId); });
 }
 
-std::string rewardText(const EscortReward& reward) {
+std::string kfEscortInfoViewRewardText(const EscortReward& reward) {
     std::string text = reward.scort != 0 ? fmt::format("积分 {}\n", reward.scort) : "";
     if (reward.gold != 0) text += fmt::format("钻石 {}", reward.gold);
     return text;
@@ -51,7 +51,7 @@ void KFEscortInfoView::build() {
                              openPanel(EventType::OPEN_CLOSE_KFESCORT_RANK_VIEW);
                          }}));
     watch(KFEscortModel::getInstance().rankInfo,
-          [this] { setText("rank", std::to_string(model().getPersonalRank()), ui::color::green); });
+          [this] { setText("rank", std::to_string(kfEscortInfoViewModel().getPersonalRank()), ui::color::green); });
     watch(KFEscortModel::getInstance().monsterInfo, &KFEscortInfoView::updateView);
     every(CART_CHECK_SECONDS, &KFEscortInfoView::checkOwnMonster);
     every(RANK_CHECK_SECONDS, [] { KFEscortController::m_cross_yabiao_info_tos(); });
@@ -61,14 +61,16 @@ void KFEscortInfoView::updateView() {
     for (const char* name : {"start", "target1", "target2", "target3", "reward", "farCart", "noTarget", "noReward"}) {
         if (Node* shown = find<Node>(name)) shown->setVisible(false);
     }
-    if (model().getCurrState() == KFEscortModel::START) {
-        const std::vector<int64_t> npcs = model().getEndNpcId();
+    if (kfEscortInfoViewModel().getCurrState() == KFEscortModel::START) {
+        const std::vector<int64_t> npcs = kfEscortInfoViewModel().getEndNpcId();
         for (int n = 1; n <= std::ssize(npcs); ++n) {
             const int64_t npcId = npcs[n - 1];
             place(fmt::format("target{}", n),
                   link(n == 1 ? "送至-" : "或-", GameUtil::getNpcName(npcId), [npcId] { findEndNpc(npcId); }));
         }
-        setText("reward", rewardText(KFEscortModel::getEscortInfoReward(model().monsterInfo->task_type()).first),
+        setText("reward",
+                kfEscortInfoViewRewardText(
+                    KFEscortModel::getEscortInfoReward(kfEscortInfoViewModel().monsterInfo->task_type()).first),
                 ui::color::green)
             .setVisible(true);
         place("farCart", Node::make<LblBtnLineView>(LblBtnLineOptions{
@@ -83,7 +85,7 @@ void KFEscortInfoView::updateView() {
             .setVisible(tipVisible_);
         return;
     }
-    const int64_t startNpc = model().getStartNpcId();
+    const int64_t startNpc = kfEscortInfoViewModel().getStartNpcId();
     auto start = link("前往-", GameUtil::getNpcName(startNpc) + "接取镖车", [startNpc] { findStartNpc(startNpc); });
     place("start", std::move(start));
     setText("noTarget", "无", ui::color::green).setVisible(true);
@@ -92,7 +94,7 @@ void KFEscortInfoView::updateView() {
 
 void KFEscortInfoView::checkOwnMonster() {
     Node* farCart = find<Node>("farCart");
-    if (!farCart || model().getCurrState() != KFEscortModel::START) return;
+    if (!farCart || kfEscortInfoViewModel().getCurrState() != KFEscortModel::START) return;
     if (ElementsManager::checkOwnMonsterInVisibleRange()) {
         tipVisible_ = alreadyReq_ = false;
         farCart->setVisible(false);

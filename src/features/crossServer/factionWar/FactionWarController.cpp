@@ -14,7 +14,7 @@ FEATURE_ENTRY(FactionWarController)
 
 namespace {
 
-FactionWarModel& model() {
+FactionWarModel& factionWarControllerModel() {
     return FactionWarModel::getInstance();
 }
 
@@ -44,10 +44,10 @@ void FactionWarController::init() {
                  .zOrder = 2,
                  .screenAnchor = anchor::TOP,
                  .offset = {0, -TOP_BAR_BELOW_TOP},
-                 .onClosed = [] { model().info.set({}); }});
+                 .onClosed = [] { factionWarControllerModel().info.set({}); }});
     PanelRules side = FbBaseView::rules(CROSS_HUD_TOP);
     side.onClosed = [] {
-        model().rank.set({});
+        factionWarControllerModel().rank.set({});
         closePanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW);
     };
     ranking_.define(std::move(side));
@@ -61,11 +61,11 @@ void FactionWarController::init() {
         [](const FactionSubmit& submit) { send::m_cross_faction_submit_tos(submit.npc_id); });
 
     onMessage<moxproto::m_cross_faction_info_toc>([this](const moxproto::m_cross_faction_info_toc& reply) {
-        model().info.set(reply);
+        factionWarControllerModel().info.set(reply);
         if (onWarMap() && !top_.isOpen()) top_.open();
     });
     onMessage<moxproto::m_cross_faction_rank_toc>([this](const moxproto::m_cross_faction_rank_toc& reply) {
-        model().rank.set(reply);
+        factionWarControllerModel().rank.set(reply);
         if (onWarMap() && !ranking_.isOpen()) ranking_.open();
     });
     onMessage<moxproto::m_cross_faction_finish_toc>([](const moxproto::m_cross_faction_finish_toc& reply) {

@@ -30,7 +30,7 @@ constexpr float READY_ABOVE_CENTRE = 80, READY_SCALE = 0.8f;
 const DigitStrip FIGHT_DIGITS{.picture = "number/biwunum.png", .cell = {68.2f, 86}};
 constexpr const char* READY_PICTURE = "moduleImgs/crossServer/ready2fight.png";
 
-CrossServerModel& model() {
+CrossServerModel& oneVsOneControllerModel() {
     return CrossServerModel::getInstance();
 }
 
@@ -56,25 +56,26 @@ void OneVsOneController::init() {
                     {.atlases = {"allPlist/csFinish.plist"}, .whenOpen = WhenOpen::Rebuild});
 
     onMessage<moxproto::m_cross_1v1_rank_toc>(
-        [](const moxproto::m_cross_1v1_rank_toc& reply) { model().setRankInfo(reply); });
-    onMessage<moxproto::m_cross_1v1_rank_promote_toc>(
-        [](const moxproto::m_cross_1v1_rank_promote_toc& reply) { model().setRankPromoteInfo(reply); });
+        [](const moxproto::m_cross_1v1_rank_toc& reply) { oneVsOneControllerModel().setRankInfo(reply); });
+    onMessage<moxproto::m_cross_1v1_rank_promote_toc>([](const moxproto::m_cross_1v1_rank_promote_toc& reply) {
+        oneVsOneControllerModel().setRankPromoteInfo(reply);
+    });
     onMessage(&OneVsOneController::m_cross_1v1_notify_toc);
     onMessage<moxproto::m_cross_1v1_pk_info_toc>(
-        [](const moxproto::m_cross_1v1_pk_info_toc& reply) { model().pkInfo.set(reply); });
+        [](const moxproto::m_cross_1v1_pk_info_toc& reply) { oneVsOneControllerModel().pkInfo.set(reply); });
     onMessage<moxproto::m_cross_1v1_result_toc>([](const moxproto::m_cross_1v1_result_toc& reply) {
-        model().resultInfo.set(reply);
+        oneVsOneControllerModel().resultInfo.set(reply);
         openPanel(EventType::OPEN_CLOSE_CROSS_SERVER_FINISH_VIEW);
     });
     onMessage<moxproto::m_cross_1v1_reward_info_toc>(
-        [](const moxproto::m_cross_1v1_reward_info_toc& reply) { model().rewardInfo.set(reply); });
+        [](const moxproto::m_cross_1v1_reward_info_toc& reply) { oneVsOneControllerModel().rewardInfo.set(reply); });
     onMessage<moxproto::m_cross_1v1_reward_toc>([] {
         NotifyOnScreen::add("领取奖励成功！");
-        model().rewardClaimed.emit();
+        oneVsOneControllerModel().rewardClaimed.emit();
     });
     onMessage(&OneVsOneController::m_cross_1v1_state_toc);
     onMessage<moxproto::m_cross_1v1_promote_lose_toc>(
-        [](const moxproto::m_cross_1v1_promote_lose_toc& reply) { model().loseInfo.set(reply); });
+        [](const moxproto::m_cross_1v1_promote_lose_toc& reply) { oneVsOneControllerModel().loseInfo.set(reply); });
 }
 
 void OneVsOneController::changedMap() {
@@ -101,12 +102,12 @@ void OneVsOneController::askWhereTheContestStands() {
 }
 
 void OneVsOneController::m_cross_1v1_notify_toc(const moxproto::m_cross_1v1_notify_toc& reply) {
-    if (reply.type() == NOTIFY_WAIT) return model().noticeMsg.set(reply);
+    if (reply.type() == NOTIFY_WAIT) return oneVsOneControllerModel().noticeMsg.set(reply);
     if (reply.type() == NOTIFY_FIGHT) showFightCountDown(reply.time());
 }
 
 void OneVsOneController::m_cross_1v1_state_toc(const moxproto::m_cross_1v1_state_toc& reply) {
-    model().csState.set(reply);
+    oneVsOneControllerModel().csState.set(reply);
     // The reward list follows the end of the contest wherever the role is by then.
     if (reply.type() == STAGE_OVER) after(REWARDS_AFTER_THE_END, [] { openHub({.data = REWARD_VIEW}); });
 }

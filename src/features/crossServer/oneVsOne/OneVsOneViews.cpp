@@ -23,7 +23,7 @@ const std::map<int, std::string> STAGE_NAMES{{11, "16强决赛"}, {12, "8强决�
                                              {14, "双王之争"}, {15, "真龙之战"}, {100, "赛事落幕"}};
 const std::map<int, std::string> KNOCKED_OUT_IN{{11, "十六强"}, {12, "八强"}, {13, "四强"}, {14, "半决赛"}};
 
-CrossServerModel& model() {
+CrossServerModel& oneVsOneViewsModel() {
     return CrossServerModel::getInstance();
 }
 
@@ -53,10 +53,10 @@ void CSOneVsOneInfoView::createWaitLayer() {
     place("score", ui::newLabel("我的战功：0", 20, ui::color::white));
     place("stage", ui::newLabel("赛事进度：", 20, ui::color::white));
     place("time", ui::newMultiLabel({{"等待倒计时：", ui::color::white}, {minutesAndSeconds(0), ui::color::green}}));
-    watch(model().rankInfo, &CSOneVsOneInfoView::showStanding);
-    watch(model().loseInfo, &CSOneVsOneInfoView::showElimination);
-    watch(model().csState, &CSOneVsOneInfoView::showStage);
-    watch(model().noticeMsg, [this](const moxproto::m_cross_1v1_notify_toc& notice) {
+    watch(oneVsOneViewsModel().rankInfo, &CSOneVsOneInfoView::showStanding);
+    watch(oneVsOneViewsModel().loseInfo, &CSOneVsOneInfoView::showElimination);
+    watch(oneVsOneViewsModel().csState, &CSOneVsOneInfoView::showStage);
+    watch(oneVsOneViewsModel().noticeMsg, [this](const moxproto::m_cross_1v1_notify_toc& notice) {
         if (notice.time() != 0) countDownTo(notice.time());
     });
     listen<EventType::UPDATE_SPARE_TIME>([this](const SpareTime& time) { countDownTo(time.countdown); });
@@ -69,10 +69,10 @@ void CSOneVsOneInfoView::createFightLayer() {
     place("fighter2", ui::newLabel("你的对手", 20, ui::color::red));
     if (const auto spare = BossModel::getInstance().getSpareTime()) countDownTo(*spare);
     listen<EventType::UPDATE_SPARE_TIME>([this](const SpareTime& time) { countDownTo(time.countdown); });
-    model().noticeMsg.changed.connect(*this, [this] {
-        if (model().noticeMsg->time() != 0) countDownTo(model().noticeMsg->time());
+    oneVsOneViewsModel().noticeMsg.changed.connect(*this, [this] {
+        if (oneVsOneViewsModel().noticeMsg->time() != 0) countDownTo(oneVsOneViewsModel().noticeMsg->time());
     });
-    watch(model().pkInfo, &CSOneVsOneInfoView::updateFightInfo);
+    watch(oneVsOneViewsModel().pkInfo, &CSOneVsOneInfoView::updateFightInfo);
 }
 
 void CSOneVsOneInfoView::countDownTo(int64_t endTime) {
@@ -83,7 +83,7 @@ void CSOneVsOneInfoView::countDownTo(int64_t endTime) {
 }
 
 void CSOneVsOneInfoView::showStanding() {
-    const auto own = model().ownStanding();
+    const auto own = oneVsOneViewsModel().ownStanding();
     if (!isLose_)
         setText("place", "我的排名：" + (own.rank_id() != 0 ? std::to_string(own.rank_id()) : std::string()),
                 ui::color::white);
@@ -91,14 +91,14 @@ void CSOneVsOneInfoView::showStanding() {
 }
 
 void CSOneVsOneInfoView::showElimination() {
-    const auto round = KNOCKED_OUT_IN.find(model().loseInfo->type());
+    const auto round = KNOCKED_OUT_IN.find(oneVsOneViewsModel().loseInfo->type());
     if (round == KNOCKED_OUT_IN.end()) return;
     setText("place", "你已止步" + round->second, ui::color::red);
     isLose_ = true;
 }
 
 void CSOneVsOneInfoView::showStage() {
-    const auto& state = model().csState.get();
+    const auto& state = oneVsOneViewsModel().csState.get();
     if (state.type() == 0) return;
     std::string progress;
     if (state.type() == STAGE_PRELIMINARY)
@@ -109,7 +109,7 @@ void CSOneVsOneInfoView::showStage() {
 }
 
 void CSOneVsOneInfoView::updateFightInfo() {
-    const auto& fighters = model().pkInfo->role_list();
+    const auto& fighters = oneVsOneViewsModel().pkInfo->role_list();
     if (fighters.size() >= 1) setText("fighter1", fighterName(fighters[0]));
     if (fighters.size() >= 2) setText("fighter2", fighterName(fighters[1]));
 }
@@ -118,8 +118,8 @@ void CSOneVsOneRankView::build() {
     setTitleTxt("跨服排名", 25);
     auto& ranking = place("list", ui::newRankingList({.columns = {{"排名"}, {"玩家名", 2}, {"积分"}}}));
     const auto showRanking = [&ranking] {
-        const auto whole = model().rankInfo->find(WHOLE_RANKING);
-        if (whole == model().rankInfo->end()) return ranking.show(std::vector<RankingRow>{});
+        const auto whole = oneVsOneViewsModel().rankInfo->find(WHOLE_RANKING);
+        if (whole == oneVsOneViewsModel().rankInfo->end()) return ranking.show(std::vector<RankingRow>{});
         auto entries = whole->second;
         std::ranges::stable_sort(entries, {}, &moxproto::p_cross_1v1_rank::rank_id);
         ranking.show(entries, [](const moxproto::p_cross_1v1_rank& entry, int) {
@@ -131,11 +131,11 @@ void CSOneVsOneRankView::build() {
                 .color = mine ? ui::color::green : ui::color::blue};
         });
     };
-    watch(model().rankInfo, showRanking);
+    watch(oneVsOneViewsModel().rankInfo, showRanking);
 }
 
 void CSFinishView::build() {
-    const auto& result = model().resultInfo.get();
+    const auto& result = oneVsOneViewsModel().resultInfo.get();
     const auto row = arena();
     const bool won = isOneOf(result.type(), {RESULT_WON, RESULT_BYE});
     if (won || result.type() == RESULT_LOST) setPicture("bg", won ? "#csFinish/win.png" : "#csFinish/lose.png");

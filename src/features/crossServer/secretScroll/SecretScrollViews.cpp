@@ -28,7 +28,7 @@ constexpr int64_t TRANSFER_PRICE = 10;
 constexpr int64_t DEFAULT_BOX_ITEM = 607004;
 constexpr int BOX_TAKEN = 2;
 
-CrossServerModel& model() {
+CrossServerModel& secretScrollViewsModel() {
     return CrossServerModel::getInstance();
 }
 
@@ -86,7 +86,7 @@ void SecretScrollView::walk() {
     close();
     closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
     SkillModule::forceWay();
-    model().treasureLock = scroll ? scroll->id() : 0;
+    secretScrollViewsModel().treasureLock = scroll ? scroll->id() : 0;
     SkillModule::mapMove(spot.map_id, spot.tx, spot.ty, ElementsManager::TYPE_NONE, [scroll] { openDig(scroll); });
 }
 
@@ -96,7 +96,7 @@ void SecretScrollView::transfer() {
     const auto spot = spotOf(scroll).value_or(GoodsRecord::TreasurePos{});
     close();
     closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
-    model().treasureLock = scroll ? scroll->id() : 0;
+    secretScrollViewsModel().treasureLock = scroll ? scroll->id() : 0;
     send::m_cross_scrolls_map_change_tos(spot.map_id, spot.tx, spot.ty);
     openDig(scroll);
 }
@@ -107,19 +107,19 @@ void SecretBoxPanelView::build() {
     setText("worth", "发现了价值 000 钻石的");
     place("take", ui::newGreen1Button("", [this] { send::m_cross_scrolls_fetch_tos(boxId_); }));
     setText("price", "").setVisible(false);
-    model().boxInfoArrived.connect(*this, [this](int64_t boxId) {
+    secretScrollViewsModel().boxInfoArrived.connect(*this, [this](int64_t boxId) {
         if (boxId == boxId_) updateView();
     });
-    model().boxTaken.connect(*this, [this](int64_t boxId) {
+    secretScrollViewsModel().boxTaken.connect(*this, [this](int64_t boxId) {
         if (boxId == boxId_) get<UIButton>("take").setGrey(true);
     });
     send::m_cross_scrolls_open_box_tos(boxId_);
 }
 
 void SecretBoxPanelView::updateView() {
-    const auto& box = model().secretMapInfo->at(boxId_);
+    const auto& box = secretScrollViewsModel().secretMapInfo->at(boxId_);
     const int64_t itemId = box.item_id() == 0 ? DEFAULT_BOX_ITEM : box.item_id();
-    const int32_t discount = valueOr(model().boxDiscounts, boxId_, 0);
+    const int32_t discount = valueOr(secretScrollViewsModel().boxDiscounts, boxId_, 0);
     const int64_t price = discount == 0 ? 0 : box.price() * discount / 10;
     const bool taken = box.status() == BOX_TAKEN;
     setText("worth", fmt::format("发现了价值 {} 钻石的", box.price()));
@@ -133,8 +133,8 @@ void SecretBoxPanelView::updateView() {
 
 void SecretScrollMsgView::build() {
     setText("caption", "剩余时间：");
-    watch(model().fbSpareTime, &SecretScrollMsgView::updateSpareTime);
-    watch(model().secretMapInfo, [this](const auto& boxes) {
+    watch(secretScrollViewsModel().fbSpareTime, &SecretScrollMsgView::updateSpareTime);
+    watch(secretScrollViewsModel().secretMapInfo, [this](const auto& boxes) {
         auto links = ui::newColumn(4);
         for (const auto& [boxId, box] : boxes) {
             if (box.status() == BOX_TAKEN) continue;

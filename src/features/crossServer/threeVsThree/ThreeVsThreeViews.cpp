@@ -51,12 +51,12 @@ const char* const RULES =
     "7、连胜场次达到20时，每场额外获得30荣誉奖励\n"
     "8、活动期间获得的道具奖励，以邮件形式发放\n";
 
-CrossServerModel& model() {
+CrossServerModel& threeVsThreeViewsModel() {
     return CrossServerModel::getInstance();
 }
 
 bool hasTeam() {
-    return model().selfTeam().team_id() != 0;
+    return threeVsThreeViewsModel().selfTeam().team_id() != 0;
 }
 
 std::string secondsText(int64_t seconds) {
@@ -114,21 +114,21 @@ void CSThreeVsThreeView::build() {
     place("teamList", ui::newYellow1Button("战队列表", [] { openPanel(EventType::OPEN_CLOSE_BATTLE_TEAM_LIST_VIEW); }));
     setButtons({{"cancel", false}});
 
-    model().teamInfoArrived.connect(*this, [this] { showTeamInfo(); });
-    model().teamCreated.connect(*this, [this] { onCreated(); });
-    model().teamJoined.connect(*this, [this] { onJoined(); });
-    model().teamLeft.connect(*this, [this] { onLeft(); });
-    model().teamKicked.connect(*this, [this] {
+    threeVsThreeViewsModel().teamInfoArrived.connect(*this, [this] { showTeamInfo(); });
+    threeVsThreeViewsModel().teamCreated.connect(*this, [this] { onCreated(); });
+    threeVsThreeViewsModel().teamJoined.connect(*this, [this] { onJoined(); });
+    threeVsThreeViewsModel().teamLeft.connect(*this, [this] { onLeft(); });
+    threeVsThreeViewsModel().teamKicked.connect(*this, [this] {
         m_bIsReady = false;
         drawSlots();
     });
-    model().signedUp.connect(*this, [this](int64_t enterTime) { startCountDown(enterTime); });
-    model().readyCancelled.connect(*this, [this] {
+    threeVsThreeViewsModel().signedUp.connect(*this, [this](int64_t enterTime) { startCountDown(enterTime); });
+    threeVsThreeViewsModel().readyCancelled.connect(*this, [this] {
         stopCountDown();
         if (isSolo()) send::m_cross_4v4_team_leave_tos();
         setButtons({{"start", true}, {"cancel", false}, {"leave", true}});
     });
-    model().gameMissed.connect(*this, [this] {
+    threeVsThreeViewsModel().gameMissed.connect(*this, [this] {
         stopCountDown();
         if (isSolo()) setButtons({{"leave", false}});
         setButtons({{"start", true}, {"cancel", false}});
@@ -146,7 +146,7 @@ void CSThreeVsThreeView::setButtons(std::initializer_list<std::pair<const char*,
 }
 
 void CSThreeVsThreeView::selectTab(int tab) {
-    const int type = model().selfTeam().team_type();
+    const int type = threeVsThreeViewsModel().selfTeam().team_type();
     if (tab_ && tab != *tab_ && type == SEVERAL) {
         get<TabBar>("tabs").setSelectedIndex(*tab_);
         return NotifyOnScreen::add("加入多人战队无法切换单人模式,请先退出多人战队！");
@@ -173,12 +173,12 @@ void CSThreeVsThreeView::selectTab(int tab) {
     }
     if (Node* figure = find("figure")) figure->removeFromParent();
     drawSlots();
-    const bool several = model().selfTeam().team_type() == SEVERAL;
+    const bool several = threeVsThreeViewsModel().selfTeam().team_type() == SEVERAL;
     setButtons({{"leave", several}, {"create", !several}, {"teamList", !several}});
 }
 
 void CSThreeVsThreeView::showTeamInfo() {
-    const auto& info = model().teamInfo.get();
+    const auto& info = threeVsThreeViewsModel().teamInfo.get();
     selectTab(info.self_team().team_type() == SOLO ? SOLO_TAB : TEAM_TAB);
     get<MultiLabel>("streak").setString(std::to_string(info.lianshen()), 2);
     get<MultiLabel>("today").setString(std::to_string(info.today_times()), 2);
@@ -187,7 +187,7 @@ void CSThreeVsThreeView::showTeamInfo() {
 }
 
 void CSThreeVsThreeView::drawSlots() {
-    const auto& team = model().selfTeam();
+    const auto& team = threeVsThreeViewsModel().selfTeam();
     for (int slot = 1; slot <= SLOTS; ++slot) {
         auto view = ui::newView("CSThreeVsThreeView.slot");
         if (slot <= team.member_list_size()) {
@@ -203,7 +203,7 @@ void CSThreeVsThreeView::drawSlots() {
 }
 
 void CSThreeVsThreeView::onSlotTapped(int slot) {
-    const auto& team = model().selfTeam();
+    const auto& team = threeVsThreeViewsModel().selfTeam();
     if (team.member_list_size() == 0) return;
     const bool captain = team.owner_id() == myRole().role_id();
     if (slot > team.member_list_size()) {
@@ -295,8 +295,9 @@ void BattleTeamListView::build() {
                                                      send::m_cross_4v4_team_join_tos(id, "");
                                                  }));
                                    }));
-    model().teamInfo.changed.connect(*this, [&list] {
-        if (model().teamInfo->team_list_size() > 0) list.show(model().teamInfo->team_list());
+    threeVsThreeViewsModel().teamInfo.changed.connect(*this, [&list] {
+        if (threeVsThreeViewsModel().teamInfo->team_list_size() > 0)
+            list.show(threeVsThreeViewsModel().teamInfo->team_list());
     });
     send::m_cross_4v4_team_info_tos();
 }
@@ -311,11 +312,11 @@ void CSThreeVsThreeInfoView::build() {
                                        {" VS ", ui::color::orange},
                                        {"敌方", ui::color::red},
                                        {"0", ui::color::red}}));
-    watch(model().myNum, [this] { showCounts(); });
-    watch(model().otherNum, [this] { showCounts(); });
+    watch(threeVsThreeViewsModel().myNum, [this] { showCounts(); });
+    watch(threeVsThreeViewsModel().otherNum, [this] { showCounts(); });
     // The clock starts with the first roster that tells the end, whenever it comes.
     const auto startClock = [this] {
-        const int64_t end = model().getCrossServerMapInfo().left_seconds();
+        const int64_t end = threeVsThreeViewsModel().getCrossServerMapInfo().left_seconds();
         if (end == 0 || clockStarted_) return;
         clockStarted_ = true;
         updateTime(end);
@@ -324,7 +325,7 @@ void CSThreeVsThreeInfoView::build() {
                          }});
     };
     startClock();
-    model().rosterArrived.connect(*this, startClock);
+    threeVsThreeViewsModel().rosterArrived.connect(*this, startClock);
     listen<EventType::OPEN_CLOSE_CS_CSTVTFINISH_VIEW>([this] { resultSeen_ = true; });
     // The roster is pushed on arrival; asked for as well, it is there after a reconnect too.
     send::m_cross_4v4_map_info_tos();
@@ -338,15 +339,15 @@ void CSThreeVsThreeInfoView::build() {
                                          .onEnd =
                                              [this] {
                                                  ui::removeSelf(digits_);
-                                                 model().setSetFirstIn(false);
+                                                 threeVsThreeViewsModel().setSetFirstIn(false);
                                              }});
-    model().changePersonNameColor();
+    threeVsThreeViewsModel().changePersonNameColor();
 }
 
 void CSThreeVsThreeInfoView::showCounts() {
     auto& counts = get<MultiLabel>("counts");
-    counts.setString(std::to_string(model().myNum.get()), 2);
-    counts.setString(std::to_string(model().otherNum.get()), 5);
+    counts.setString(std::to_string(threeVsThreeViewsModel().myNum.get()), 2);
+    counts.setString(std::to_string(threeVsThreeViewsModel().otherNum.get()), 5);
 }
 
 void CSThreeVsThreeInfoView::onExit() {

@@ -20,7 +20,7 @@ constexpr float ROW_WIDTH = 710;
 constexpr int SALE_COLUMNS = 3;
 constexpr int64_t SHOP_DIAMONDS = 2;
 
-CarnivalModel& model() {
+CarnivalModel& carnivalTabsModel() {
     return CarnivalModel::getInstance();
 }
 
@@ -91,34 +91,34 @@ void GoldActivity::build() {
 }
 
 void TotalRechargeActivity::build() {
-    watch(model().total_recharge_info_change, [this] { redraw(); });
+    watch(carnivalTabsModel().total_recharge_info_change, [this] { redraw(); });
     send::m_wonderful_recharge_info_tos();
 }
 
 void TotalRechargeActivity::redraw() {
-    showClaims(
-        *this, list_, claimOptions([](int64_t id) { send::m_wonderful_recharge_fetch_tos(id); }),
-        claimRows(model().getTotalRechargeInfo().list(), "累计充值", [](const auto& row) { return row.need_gold(); }));
+    showClaims(*this, list_, claimOptions([](int64_t id) { send::m_wonderful_recharge_fetch_tos(id); }),
+               claimRows(carnivalTabsModel().getTotalRechargeInfo().list(), "累计充值",
+                         [](const auto& row) { return row.need_gold(); }));
 }
 
 void DailyRechargeActivity::build() {
-    watch(model().daily_recharge_info_change, [this] { redraw(); });
+    watch(carnivalTabsModel().daily_recharge_info_change, [this] { redraw(); });
     send::m_wonderful_consume_info_tos();
 }
 
 void DailyRechargeActivity::redraw() {
-    showClaims(
-        *this, list_, claimOptions([](int64_t id) { send::m_wonderful_consume_fetch_tos(id); }),
-        claimRows(model().getDailyRechargeInfo().list(), "累计消费", [](const auto& row) { return row.consume(); }));
+    showClaims(*this, list_, claimOptions([](int64_t id) { send::m_wonderful_consume_fetch_tos(id); }),
+               claimRows(carnivalTabsModel().getDailyRechargeInfo().list(), "累计消费",
+                         [](const auto& row) { return row.consume(); }));
 }
 
 void LimitBuyActivity::build() {
-    watch(model().limit_buy_info_change, [this] { redraw(); });
+    watch(carnivalTabsModel().limit_buy_info_change, [this] { redraw(); });
     send::m_wonderful_sell_info_tos();
 }
 
 void LimitBuyActivity::redraw() {
-    const auto& sales = model().getLimitBuyInfo().list();
+    const auto& sales = carnivalTabsModel().getLimitBuyInfo().list();
     if (sales.empty()) return;
     std::vector<moxproto::p_wonderful_sell> shown(sales.begin(), sales.end());
     ui::removeSelf(grid_);

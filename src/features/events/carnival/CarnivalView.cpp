@@ -18,7 +18,7 @@ namespace {
 constexpr Color TIME_RED = Color::rgb(0xcc0000);
 constexpr Color PERIOD_GREEN = Color::rgb(0x00ff00);
 
-CarnivalModel& model() {
+CarnivalModel& carnivalViewModel() {
     return CarnivalModel::getInstance();
 }
 
@@ -48,13 +48,13 @@ protected:
             place("content", found->second.make());
         showInfo();
         showFigure();
-        watch(model().total_recharge_info_change, [this] { showFigure(); });
-        watch(model().daily_recharge_info_change, [this] { showFigure(); });
+        watch(carnivalViewModel().total_recharge_info_change, [this] { showFigure(); });
+        watch(carnivalViewModel().daily_recharge_info_change, [this] { showFigure(); });
     }
 
 private:
     void showInfo() {
-        const auto* act = model().getOpenActInfoByType(type_);
+        const auto* act = carnivalViewModel().getOpenActInfoByType(type_);
         if (!act) return;
         const int64_t left = act->end_time() - gameGlobal().serverTime;
         setText("timeLeft", left > 0 ? GameUtil::getFormatTimes5(left) : "已结束", TIME_RED);
@@ -72,10 +72,12 @@ private:
     void showFigure() {
         if (type_ == CarnivalModel::TYPE_2) {
             setText("figureCaption", "今日已充值：", ui::color::green);
-            setText("figure", text::number(model().getTotalRechargeInfo().recharge_gold()), ui::color::green);
+            setText("figure", text::number(carnivalViewModel().getTotalRechargeInfo().recharge_gold()),
+                    ui::color::green);
         } else if (type_ == CarnivalModel::TYPE_3) {
             setText("figureCaption", "今日已消费：", ui::color::green);
-            setText("figure", text::number(model().getDailyRechargeInfo().consume_gold()), ui::color::green);
+            setText("figure", text::number(carnivalViewModel().getDailyRechargeInfo().consume_gold()),
+                    ui::color::green);
         }
     }
 
@@ -89,21 +91,21 @@ CarnivalView::CarnivalView() : EventHall({.title = "精彩狂欢"}) {}
 
 void CarnivalView::build() {
     EventHall::build();
-    watch(model().act_list_change, [this] { updateMenu(); });
-    watch(model().n_info_change, [this] { refreshBadges(); });
+    watch(carnivalViewModel().act_list_change, [this] { updateMenu(); });
+    watch(carnivalViewModel().n_info_change, [this] { refreshBadges(); });
     send::m_wonderful_activity_info_tos();
 }
 
 void CarnivalView::updateMenu() {
     // Without an open activity the tabs stay as they were.
-    if (model().getOpenActInfo().empty()) return;
+    if (carnivalViewModel().getOpenActInfo().empty()) return;
     std::vector<Tab> tabs;
-    for (const auto& [type, act] : model().getOpenActInfo()) {
+    for (const auto& [type, act] : carnivalViewModel().getOpenActInfo()) {
         const auto found = activities().find(type);
         if (found == activities().end()) continue;  // a kind that this client does not know
         tabs.push_back({.label = found->second.title,
                         .page = [type] { return std::make_unique<CarnivalPage>(type); },
-                        .badge = [type] { return model().getNInfoByType(type); }});
+                        .badge = [type] { return carnivalViewModel().getNInfoByType(type); }});
     }
     setMenu(std::move(tabs));
 }

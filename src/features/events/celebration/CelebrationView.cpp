@@ -21,7 +21,7 @@ namespace {
 
 using namespace CelebrationType;
 
-CelebrationModel& model() {
+CelebrationModel& celebrationViewModel() {
     return CelebrationModel::getInstance();
 }
 
@@ -110,10 +110,10 @@ private:
 
 std::vector<Tab> menuTabs() {
     std::vector<Tab> tabs;
-    for (const CelebrationMenu& menu : model().getCelebrationTabData())
+    for (const CelebrationMenu& menu : celebrationViewModel().getCelebrationTabData())
         tabs.push_back({.label = menu.title,
                         .page = [menu] { return std::make_unique<CelebrationPage>(menu); },
-                        .badge = [type = menu.type] { return model().hasRewardIn(type); }});
+                        .badge = [type = menu.type] { return celebrationViewModel().hasRewardIn(type); }});
     return tabs;
 }
 
@@ -127,7 +127,7 @@ CelebrationView::CelebrationView(const OpenCloseRequest& request)
 
 void CelebrationView::build() {
     EventHall::build();
-    watch(model().rewardNoticeChanged, [this] { refreshBadges(); });
+    watch(celebrationViewModel().rewardNoticeChanged, [this] { refreshBadges(); });
 }
 
 void celebration::recharge() {

@@ -24,7 +24,7 @@ constexpr int LEAST_STEPS = 20;
 const DigitStrip COUNTER_DIGITS{.picture = "number/roturnnumber.png", .cell = {21, 32}};
 const DigitStrip MULTIPLE_DIGITS{.picture = "number/ldactwheelnum.png", .cell = {25, 33}};
 
-LongdunActModel& model() {
+LongdunActModel& longdunActLuckyPanViewModel() {
     return LongdunActModel::getInstance();
 }
 
@@ -66,7 +66,7 @@ void LongdunActLuckyPanView::build() {
     place("skip", ui::newCheckBoxButton({.label = "跳过动画", .selected = isPlayEffect_, .onChange = [this](bool on) {
                                              isPlayEffect_ = on;
                                          }}));
-    watch(model().wheelChanged, [this] { redraw(); });
+    watch(longdunActLuckyPanViewModel().wheelChanged, [this] { redraw(); });
     listen<EventType::UDPATE_LONGDUNACT_WHEEL_RESULT>(&LongdunActLuckyPanView::updateResult);
     send::m_shield_act_dial_info_tos();
 }
@@ -74,12 +74,12 @@ void LongdunActLuckyPanView::build() {
 void LongdunActLuckyPanView::onExit() {
     // Leaving ends a reveal: a result that comes later is not shown.
     if (dial_) dial_->stop();
-    model().isrunning = false;
+    longdunActLuckyPanViewModel().isrunning = false;
     BaseLayer::onExit();
 }
 
 void LongdunActLuckyPanView::redraw() {
-    const auto& info = model().getWheelInfo();
+    const auto& info = longdunActLuckyPanViewModel().getWheelInfo();
     if (!info) return;
     const int64_t left = info->total_num() - info->cur_num();
     place("counter",
@@ -103,11 +103,11 @@ void LongdunActLuckyPanView::redraw() {
 }
 
 void LongdunActLuckyPanView::start() {
-    if (model().isrunning) return;
-    const auto& info = model().getWheelInfo();
+    if (longdunActLuckyPanViewModel().isrunning) return;
+    const auto& info = longdunActLuckyPanViewModel().getWheelInfo();
     if (!info) return;
     if (info->total_num() - info->cur_num() <= 0) return ui::showTip("抽奖次数已用完");
-    model().isrunning = true;
+    longdunActLuckyPanViewModel().isrunning = true;
     send::m_shield_act_dial_do_tos(isPlayEffect_ ? 0 : REVEAL_MS);
 }
 
@@ -117,8 +117,8 @@ void LongdunActLuckyPanView::updateResult(const moxproto::m_shield_act_dial_do_t
     const int stop = found == multiList_.end() ? 0 : static_cast<int>(found - multiList_.begin()) + 1;
     if (isPlayEffect_ || stop == 0) {
         dial_->showAt(stop);
-        model().isrunning = false;
+        longdunActLuckyPanViewModel().isrunning = false;
         return;
     }
-    dial_->spinTo(stop, [] { model().isrunning = false; });
+    dial_->spinTo(stop, [] { longdunActLuckyPanViewModel().isrunning = false; });
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-LongdunActModel& model() {
+LongdunActModel& longdunActPanelModel() {
     return LongdunActModel::getInstance();
 }
 
@@ -36,24 +36,24 @@ LongdunActPanel::LongdunActPanel(const OpenCloseRequest&) : EventHall({.title = 
 
 void LongdunActPanel::build() {
     EventHall::build();
-    watch(model().menuChanged, [this] { redraw(); });
-    watch(model().noticeChanged, [this] { refreshBadges(); });
+    watch(longdunActPanelModel().menuChanged, [this] { redraw(); });
+    watch(longdunActPanelModel().noticeChanged, [this] { refreshBadges(); });
     send::m_shield_act_list_tos();
 }
 
 void LongdunActPanel::onExit() {
-    model().isrunning = false;
+    longdunActPanelModel().isrunning = false;
     EventHall::onExit();
 }
 
 void LongdunActPanel::redraw() {
     // Later menus change nothing: the tabs stand as the first one built them.
-    if (built_ || model().getMenuInfo().empty()) return;
+    if (built_ || longdunActPanelModel().getMenuInfo().empty()) return;
     built_ = true;
     std::vector<Tab> tabs;
-    for (const auto& menu : model().getMenuInfo())
+    for (const auto& menu : longdunActPanelModel().getMenuInfo())
         tabs.push_back({.label = menu.name(), .page = pageOf(menu.type()), .badge = [kind = menu.type()] {
-                            return model().isNoticeType(kind);
+                            return longdunActPanelModel().isNoticeType(kind);
                         }});
     setMenu(std::move(tabs), 1);
 }

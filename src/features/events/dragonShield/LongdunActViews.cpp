@@ -27,7 +27,7 @@ constexpr size_t MOST_ROW_ICONS = 5;
 constexpr int PACK_COLUMNS = 3;
 constexpr float LEVEL_GAP = 0;
 
-LongdunActModel& model() {
+LongdunActModel& longdunActViewsModel() {
     return LongdunActModel::getInstance();
 }
 
@@ -56,7 +56,7 @@ void closeEventPanel() {
 }  // namespace
 
 void LongdunActRewardView::showHeader() {
-    const auto* menu = model().getMenuInfo(kind_);
+    const auto* menu = longdunActViewsModel().getMenuInfo(kind_);
     if (!menu) return;
     setText("period", GameUtil::getFormatDate(menu->start_time()) + "-" + GameUtil::getFormatDate(menu->end_time()));
     // The rules are the server's own rich text of its menu.
@@ -89,14 +89,14 @@ void LongdunActRewardView::showRows(std::vector<ShieldRewardRow> rows) {
 }
 
 void LongdunActLoginView::build() {
-    watch(model().loginChanged, [this] { redraw(); });
+    watch(longdunActViewsModel().loginChanged, [this] { redraw(); });
     send::m_shield_act_login_info_tos();
 }
 
 void LongdunActLoginView::redraw() {
     showHeader();
     std::vector<ShieldRewardRow> rows;
-    for (const auto& row : model().getLoginInfo())
+    for (const auto& row : longdunActViewsModel().getLoginInfo())
         rows.push_back({.key = row.day(),
                         .titlePicture = fmt::format("loginday{}", row.day()),
                         .title = HtmlUtil::format("第{}天", row.day()),
@@ -112,17 +112,17 @@ void LongdunActLoginView::claim(int64_t day) {
 
 void LongdunActLianPayView::build() {
     place("line", ui::newSpr("#common/line.png"));
-    watch(model().lianchongChanged, [this] { redraw(); });
+    watch(longdunActViewsModel().lianchongChanged, [this] { redraw(); });
     send::m_shield_act_lian_pay_info_tos();
 }
 
 void LongdunActLianPayView::redraw() {
     showHeader();
-    const auto& tiers = model().getLianchongMenus();
+    const auto& tiers = longdunActViewsModel().getLianchongMenus();
     const auto hasClaim = [](int index) {
-        const auto& menus = model().getLianchongMenus();
+        const auto& menus = longdunActViewsModel().getLianchongMenus();
         if (index < 1 || index > std::ssize(menus)) return false;
-        const auto rows = model().getLianchongInfo(menus[static_cast<size_t>(index - 1)]);
+        const auto rows = longdunActViewsModel().getLianchongInfo(menus[static_cast<size_t>(index - 1)]);
         return std::ranges::any_of(rows, [](const auto& row) { return row.state() == SHIELD_REWARD_CLAIMABLE; });
     };
     if (!tiers_ && !tiers.empty()) {
@@ -139,10 +139,10 @@ void LongdunActLianPayView::redraw() {
 
 void LongdunActLianPayView::showTier(int index) {
     tier_ = index;
-    const auto& menus = model().getLianchongMenus();
+    const auto& menus = longdunActViewsModel().getLianchongMenus();
     if (index < 1 || index > std::ssize(menus)) return;
     std::vector<ShieldRewardRow> rows;
-    for (const auto& row : model().getLianchongInfo(menus[static_cast<size_t>(index - 1)]))
+    for (const auto& row : longdunActViewsModel().getLianchongInfo(menus[static_cast<size_t>(index - 1)]))
         rows.push_back(
             {.key = row.id(),
              .title = HtmlUtil::join({"累计", HtmlUtil::colored(text::number(row.day()), ui::color::green), "天充值"}),
@@ -159,12 +159,12 @@ void LongdunActLianPayView::claim(int64_t id) {
 void LongdunActAccPayView::build() {
     place("total", ui::newMultiLabel({{"已充值："}, {.picture = "#common/bgold.png"}, {"", ui::color::green}},
                                      {.fontSize = 20}));
-    watch(model().accpayChanged, [this] { redraw(); });
+    watch(longdunActViewsModel().accpayChanged, [this] { redraw(); });
     send::m_shield_act_acc_pay_info_tos();
 }
 
 void LongdunActAccPayView::redraw() {
-    const auto& info = model().getAccpayInfo();
+    const auto& info = longdunActViewsModel().getAccpayInfo();
     if (!info) return;
     showHeader();
     get<MultiLabel>("total").setString(text::number(info->total_pay_gold()), 3);
@@ -184,7 +184,7 @@ void LongdunActAccPayView::claim(int64_t payGold) {
 }
 
 void LongdunActJingJiView::build() {
-    const auto* menu = model().getMenuInfo(SHIELD_MENU_JINGJI);
+    const auto* menu = longdunActViewsModel().getMenuInfo(SHIELD_MENU_JINGJI);
     auto& left = place("timeLeft", std::make_unique<CountDownLabel>(CountDownOptions{
                                        .prefix = "剩余时间：",
                                        .format = GameUtil::getBuffTimeFormat2,
@@ -193,12 +193,12 @@ void LongdunActJingJiView::build() {
     left.startUntil(menu ? menu->end_time() : 0);
     button_ = place("action", ui::newCustomButton("#longdunact/btn.png", [this] { act(); }));
     button_->setVisible(false);
-    watch(model().jingjiChanged, [this] { redraw(); });
+    watch(longdunActViewsModel().jingjiChanged, [this] { redraw(); });
     send::m_shield_act_jingji_info_tos();
 }
 
 void LongdunActJingJiView::redraw() {
-    rows_ = model().getJingjiInfo();
+    rows_ = longdunActViewsModel().getJingjiInfo();
     std::ranges::stable_sort(rows_, {}, &moxproto::p_shield_act_level::level);
     if (rows_.empty()) return;
     // The highest level that may be claimed, else the first.
@@ -256,12 +256,12 @@ void LongdunActShopBuyView::build() {
     place("newPrice",
           ui::newMultiLabel({{"折扣价："}, {"", ui::color::green}, {.picture = "#common/gold.png"}}, {.fontSize = 22}));
     buy_ = place("buy", ui::newRed1Button("立即购买", send::m_shield_act_shop_buy_tos));
-    watch(model().shopChanged, [this] { redraw(); });
+    watch(longdunActViewsModel().shopChanged, [this] { redraw(); });
     send::m_shield_act_shop_info_tos();
 }
 
 void LongdunActShopBuyView::redraw() {
-    const auto& info = model().getShopInfo();
+    const auto& info = longdunActViewsModel().getShopInfo();
     if (!info) return;
     auto& old = get<MultiLabel>("oldPrice");
     old.setString(text::number(info->old_price()), 2);

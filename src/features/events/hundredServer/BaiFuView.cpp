@@ -18,7 +18,7 @@ using namespace BaiFuMenuType;
 /// Opened without a menu type, the hall shows the continuous recharge.
 constexpr int64_t DEFAULT_TYPE = KEEP_PAYS;
 
-BaiFuModel& model() {
+BaiFuModel& baiFuViewModel() {
     return BaiFuModel::getInstance();
 }
 
@@ -58,13 +58,13 @@ private:
 
 std::vector<Tab> menuTabs() {
     std::vector<Tab> tabs;
-    for (const BaiFuMenuEntry& menu : model().getMenuList())
+    for (const BaiFuMenuEntry& menu : baiFuViewModel().getMenuList())
         tabs.push_back({.label = menu.name, .page = [menu] { return std::make_unique<BaiFuPage>(menu); }});
     return tabs;
 }
 
 std::optional<int> firstTab(const OpenCloseRequest& request) {
-    const int index = model().getBaiFuAllInfos(request.index.value_or(DEFAULT_TYPE));
+    const int index = baiFuViewModel().getBaiFuAllInfos(request.index.value_or(DEFAULT_TYPE));
     return index > 0 ? std::optional(index) : std::nullopt;
 }
 
@@ -78,12 +78,12 @@ BaiFuView::BaiFuView(const OpenCloseRequest& request)
                  .hasHeader = true}) {}
 
 void BaiFuView::updateContentInfo(int index) {
-    const auto& menus = model().getMenuList();
+    const auto& menus = baiFuViewModel().getMenuList();
     if (index < 1 || index > std::ssize(menus)) return;
     const BaiFuMenuEntry& menu = menus[index - 1];
     if (menu.typeid_ == acttype_) return;
     acttype_ = menu.typeid_;
-    if (const auto* time = model().getBaiFuTimeInfoById(acttype_)) {
+    if (const auto* time = baiFuViewModel().getBaiFuTimeInfoById(acttype_)) {
         setPeriod({time->start_time, time->end_time});
     } else {
         // A menu whose period has not come yet.

@@ -8,7 +8,7 @@
 
 namespace {
 
-BxActModel& model() {
+BxActModel& bxActPanelModel() {
     return BxActModel::getInstance();
 }
 
@@ -35,18 +35,19 @@ BxActPanel::BxActPanel(const OpenCloseRequest& request)
 void BxActPanel::build() {
     EventHall::build();
     // The tabs come with the answer to this, not from what the model kept of an earlier opening.
-    watch(model().act_list_change, [this] { updateTable(); });
-    watch(model().act_notice_info_change, [this] { updateTable(); });
+    watch(bxActPanelModel().act_list_change, [this] { updateTable(); });
+    watch(bxActPanelModel().act_notice_info_change, [this] { updateTable(); });
     send::m_bingxue_all_info_tos();
 }
 
 void BxActPanel::updateTable() {
-    const auto acts = model().getActList();
+    const auto acts = bxActPanelModel().getActList();
     if (acts.empty()) return;
     std::vector<Tab> tabs;
     for (const auto& act : acts)
-        tabs.push_back(
-            {.label = act.name(), .page = pageOf(act), .badge = [id = act.id()] { return model().isNoticeAct(id); }});
+        tabs.push_back({.label = act.name(), .page = pageOf(act), .badge = [id = act.id()] {
+                            return bxActPanelModel().isNoticeAct(id);
+                        }});
     if (!built_) {
         // A place beyond the tabs shows the first.
         if (defaultIndex_ > std::ssize(tabs)) defaultIndex_ = 1;

@@ -26,7 +26,7 @@ constexpr float CHOICE_SCALE = 0.8f;
 constexpr float CLAIM_GLOW_SCALE = 0.85f;
 constexpr int CHOICES = 3;
 
-BxActModel& model() {
+BxActModel& bxActViewsModel() {
     return BxActModel::getInstance();
 }
 
@@ -67,12 +67,12 @@ void BxActView::showFrame(int64_t start, int64_t end, const std::string& depict)
 }
 
 void BxActLoginRewardView::build() {
-    watch(model().act_login_info_change, [this] { redraw(); });
+    watch(bxActViewsModel().act_login_info_change, [this] { redraw(); });
     send::m_bingxue_denglu_info_tos();
 }
 
 void BxActLoginRewardView::redraw() {
-    const auto* info = model().getLoginInfo(actId_);
+    const auto* info = bxActViewsModel().getLoginInfo(actId_);
     if (!info) return;
     showFrame(info->start_date(), info->end_date(), info->depict());
     setText("counter", fmt::format("当前已登录：{}天", info->login_days()));
@@ -90,12 +90,12 @@ void BxActLoginRewardView::redraw() {
 }
 
 void BxActPayRebateView::build() {
-    watch(model().act_pay_info_change, [this] { redraw(); });
+    watch(bxActViewsModel().act_pay_info_change, [this] { redraw(); });
     send::m_bingxue_lianchong_info_tos();
 }
 
 void BxActPayRebateView::redraw() {
-    const auto* info = model().getPayInfo(actId_);
+    const auto* info = bxActViewsModel().getPayInfo(actId_);
     if (!info) return;
     showFrame(info->start_date(), info->end_date(), info->depict());
     setText("counter", fmt::format("今日充值：{}元", RechargeModel::getInstance().getRechargeData().today_pay_money()));
@@ -115,12 +115,12 @@ void BxActPayRebateView::redraw() {
 }
 
 void BxActWabaoRebateView::build() {
-    watch(model().act_wabao_info_change, [this] { redraw(); });
+    watch(bxActViewsModel().act_wabao_info_change, [this] { redraw(); });
     send::m_bingxue_wabao_info_tos();
 }
 
 void BxActWabaoRebateView::redraw() {
-    const auto* info = model().getWabaoinInfo(actId_);
+    const auto* info = bxActViewsModel().getWabaoinInfo(actId_);
     if (!info) return;
     showFrame(info->start_date(), info->end_date(), info->depict());
     setText("counter", fmt::format("已寻宝：{}次", info->wabao_times()));
@@ -148,12 +148,12 @@ void BxActWabaoRebateView::redraw() {
 void BxActCrossWabaoView::build() {
     place("help", ui::newHelpButton(CROSS_RULES));
     place("rank", ui::newCustomButton("#bxact/btnrank.png", [this] { toggleRanking(); }));
-    watch(model().act_cs_wabao_info_change, [this] { redraw(); });
+    watch(bxActViewsModel().act_cs_wabao_info_change, [this] { redraw(); });
     send::m_bingxue_kuafuwabao_info_tos();
 }
 
 void BxActCrossWabaoView::redraw() {
-    const auto* info = model().getCsWabaoInfo(actId_);
+    const auto* info = bxActViewsModel().getCsWabaoInfo(actId_);
     if (!info) return;
     setText("period", DateUtil::getTimeRange(info->start_date(), info->end_date()));
     setText("myRank", info->rank() > 0 ? fmt::format("我的排名：{}", info->rank()) : "我的排名：未上榜");
@@ -197,7 +197,7 @@ void BxActCrossWabaoView::redraw() {
 void BxActCrossWabaoView::toggleRanking() {
     if (auto* shown = find<Node>("rankingAt")) return ui::removeSelf(Handle<Node>(*shown));
     auto overlay = ui::newNoThroughLayer({.outclose = true, .layout = "BxActCrossWabaoView.ranking"});
-    if (const auto* info = model().getCsWabaoInfo(actId_); info && !info->data_list().empty()) {
+    if (const auto* info = bxActViewsModel().getCsWabaoInfo(actId_); info && !info->data_list().empty()) {
         std::vector<p_bingxue_rank_row> rows(info->data_list().begin(), info->data_list().end());
         std::ranges::stable_sort(rows, {}, &p_bingxue_rank_row::rank);
         const auto fill = [](TableCell& row, const p_bingxue_rank_row& entry) {
@@ -219,12 +219,12 @@ void BxActLeichongView::build() {
     claim_->setGrey(true);
     place("chooseCaption", ui::newGradientLabel("每档达标奖励只能三选一", 22, ui::color::yellow, ui::color::orange));
     setText("total", "您已累计充值：0/0元");
-    watch(model().act_leichong_info_change, [this] { updateView(); });
+    watch(bxActViewsModel().act_leichong_info_change, [this] { updateView(); });
     send::m_bingxue_recharge_choose_info_tos();
 }
 
 void BxActLeichongView::updateView() {
-    const auto& info = model().getLeiChongInfo();
+    const auto& info = bxActViewsModel().getLeiChongInfo();
     if (!info) return;
     showFrame(info->start_date(), info->end_date(), info->depict());
     const int64_t target = info->list().empty() ? 0 : info->list(0).pay_limit();
@@ -233,7 +233,7 @@ void BxActLeichongView::updateView() {
     std::vector<size_t> tiers;
     for (size_t i = 0; i < static_cast<size_t>(info->list_size()); ++i) tiers.push_back(i);
     const auto fill = [this](TableCell& row, size_t tier) {
-        const auto& entry = model().getLeiChongInfo()->list(static_cast<int>(tier));
+        const auto& entry = bxActViewsModel().getLeiChongInfo()->list(static_cast<int>(tier));
         row.setText("title", "累计充值");
         row.setText("amount", fmt::format("({}元)", entry.pay_limit()),
                     entry.state() == 0 ? ui::color::red : ui::color::green);
@@ -259,7 +259,7 @@ void BxActLeichongView::updateView() {
 }
 
 void BxActLeichongView::pick(size_t tier, size_t item) {
-    const auto& info = model().getLeiChongInfo();
+    const auto& info = bxActViewsModel().getLeiChongInfo();
     if (!info || tier >= static_cast<size_t>(info->list_size())) return;
     const auto& entry = info->list(static_cast<int>(tier));
     if (item >= static_cast<size_t>(entry.items_size())) return;

@@ -14,7 +14,7 @@ namespace {
 
 using Model = JinJieRiModel;
 
-Model& model() {
+Model& jinJieRiViewModel() {
     return Model::getInstance();
 }
 
@@ -42,13 +42,13 @@ protected:
         auto tab = newJjrTab(act_.type());
         if (!tab) return;
         tab_ = place("content", std::move(tab));
-        watch(model().info_change, [this](int64_t type, const JjrInfo& info) {
+        watch(jinJieRiViewModel().info_change, [this](int64_t type, const JjrInfo& info) {
             if (type == act_.type() && tab_) tab_->updateView(info);
         });
-        watch(model().claimed, [this](int64_t type, int64_t id) {
+        watch(jinJieRiViewModel().claimed, [this](int64_t type, int64_t id) {
             if (type == act_.type() && tab_) tab_->updateTableView(id);
         });
-        const JjrInfo* held = model().getInfoByType(act_.type());
+        const JjrInfo* held = jinJieRiViewModel().getInfoByType(act_.type());
         if (held && requested_->contains(act_.type())) return tab_->updateView(*held);
         requested_->insert(act_.type());
         JinJieRiController::requestInfo(act_.type());
@@ -67,8 +67,8 @@ JinJieRiView::JinJieRiView(const OpenCloseRequest& request)
 
 void JinJieRiView::build() {
     EventHall::build();
-    watch(model().acts_change, [this] { createTabs(); });
-    watch(model().jinjieri, [this] { refreshBadges(); });
+    watch(jinJieRiViewModel().acts_change, [this] { createTabs(); });
+    watch(jinJieRiViewModel().jinjieri, [this] { refreshBadges(); });
     send::m_jinjieri_info_tos();
 }
 
@@ -76,17 +76,17 @@ void JinJieRiView::createTabs() {
     // The first answer builds the tabs; later ones change nothing here.
     if (built_) return;
     built_ = true;
-    if (model().getActs().empty()) return gprint("error:没有活动数据");
+    if (jinJieRiViewModel().getActs().empty()) return gprint("error:没有活动数据");
     std::vector<Tab> tabs;
     int index = 1;
-    for (const auto& act : model().getActs()) {
+    for (const auto& act : jinJieRiViewModel().getActs()) {
         if (actType_ > 0 && act.type() == actType_) {
             index = static_cast<int>(tabs.size()) + 1;
             actType_ = 0;
         }
         tabs.push_back({.label = labelOf(act.type()),
                         .page = [act, requested = requested_] { return std::make_unique<JjrPage>(act, requested); },
-                        .badge = [type = act.type()] { return model().getNoticeByType(type); }});
+                        .badge = [type = act.type()] { return jinJieRiViewModel().getNoticeByType(type); }});
     }
     setMenu(std::move(tabs), index);
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* ICON_KEY = "juhuasuansell";
 
-JuHuaSuanModel& model() {
+JuHuaSuanModel& juhuasuanControllerModel() {
     return JuHuaSuanModel::getInstance();
 }
 
@@ -27,9 +27,10 @@ bool isOpen(const OpenCloseRequest&) {
 
 void JuhuasuanController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_JUHUASUAN_VIEW, {.atlases = {"allPlist/juhuasuan.plist"}, .gate = isOpen});
-    onMessage<moxproto::m_zhigou_juhuasuan_info_toc>([](const auto& record) { model().setData(record); });
+    onMessage<moxproto::m_zhigou_juhuasuan_info_toc>(
+        [](const auto& record) { juhuasuanControllerModel().setData(record); });
     // A refused purchase shows its code's text; a purchase that went through changes nothing until the next record.
     onMessage<moxproto::m_zhigou_juhuasuan_buy_toc>([] {});
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
-    model().data_redpoint_change.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+    ActivityIcons::add(ICON_KEY, {.redDot = [] { return juhuasuanControllerModel().isNotice(); }});
+    juhuasuanControllerModel().data_redpoint_change.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
 }

@@ -32,7 +32,7 @@ constexpr int BADGE_Z = 2;
 constexpr float GLOW_HIGH = 1.2f;
 constexpr int FONT = 22;
 
-LotteryTowerModel& model() {
+LotteryTowerModel& lotteryTowerViewModel() {
     return LotteryTowerModel::getInstance();
 }
 
@@ -89,8 +89,8 @@ void LotteryTowerView::build() {
               {.fontSize = 16}));
     light_ = place("light", ui::newSpr("#linglongtower/choose.png"));
     moveLight(APEX, 1);
-    watch(model().infoChanged, [this] { updateView(); });
-    watch(model().doChanged, [this] { updateDo(); });
+    watch(lotteryTowerViewModel().infoChanged, [this] { updateView(); });
+    watch(lotteryTowerViewModel().doChanged, [this] { updateDo(); });
     // The keys held follow the bag, so that keys just claimed count at once.
     listen<EventType::BAG_GOODS_CHANGE>([this] { updateView(); });
     listen<EventType::UPDATE_ICON_LIST>([this] {
@@ -120,9 +120,9 @@ void LotteryTowerView::createItemList() {
 }
 
 void LotteryTowerView::updateView() {
-    const auto* info = model().getInfo();
+    const auto* info = lotteryTowerViewModel().getInfo();
     if (!info) return;
-    const int64_t maxLun = model().getMaxLun();
+    const int64_t maxLun = lotteryTowerViewModel().getMaxLun();
     isFull_ = info->cur_lun() > maxLun;
     currLun_ = isFull_ ? maxLun : info->cur_lun();
     currCeng_ = isFull_ ? 1 : std::clamp<int64_t>(info->cur_ceng(), 1, FLOORS);
@@ -133,7 +133,7 @@ void LotteryTowerView::updateView() {
         isFirst_ = true;
         oldLun_ = currLun_;
     }
-    const auto& floors = model().getConfig(currLun_);
+    const auto& floors = lotteryTowerViewModel().getConfig(currLun_);
     emptyList_.clear();
     if (const auto* floor = findIn(floors, currCeng_))
         for (int64_t index = 1; floor->contains(index); ++index)
@@ -167,7 +167,7 @@ void LotteryTowerView::updateView() {
     claimable.setString(text::number(info->has_fetch_num()), 2);
     claimable.setTextColor(info->has_fetch_num() > 0 ? ui::color::green : ui::color::red, 2);
 
-    if (const auto* cost = model().costOf(currLun_, currCeng_); cost && cost->costs) {
+    if (const auto* cost = lotteryTowerViewModel().costOf(currLun_, currCeng_); cost && cost->costs) {
         const int64_t held = BagModel::getInstance().getAllGoodsBy410(cost->costs.typeid_);
         auto& costLabel = get<MultiLabel>("costTipLab");
         costLabel.setString(text::number(cost->costs.num), 2);
@@ -186,14 +186,14 @@ void LotteryTowerView::updateView() {
 }
 
 void LotteryTowerView::fetch() {
-    const auto* info = model().getInfo();
+    const auto* info = lotteryTowerViewModel().getInfo();
     if (!info) return;
     if (info->has_fetch_num() <= 0) return ui::showTip("当前暂无可领取秘钥");
     send::m_linglongtower_fetch_tos();
 }
 
 void LotteryTowerView::explore() {
-    if (!model().getInfo() || isFull_) return;
+    if (!lotteryTowerViewModel().getInfo() || isFull_) return;
     if (!isEnough_) return ui::showTip("秘钥不足");
     runAni();
 }
@@ -214,6 +214,6 @@ void LotteryTowerView::runAni() {
 }
 
 void LotteryTowerView::updateDo() {
-    const auto& result = model().getDoInfo();
+    const auto& result = lotteryTowerViewModel().getDoInfo();
     if (itemList_.contains({result.ceng(), result.index()})) moveLight(result.ceng(), result.index());
 }

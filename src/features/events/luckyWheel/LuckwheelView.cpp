@@ -38,7 +38,7 @@ constexpr Color WHEEL_GREEN = Color::rgb(0x1eff00);
 constexpr const char* LOG_NAME = "#1eff00";
 constexpr const char* LOG_LINK = "viewcjlog";
 
-LuckwheelModel& model() {
+LuckwheelModel& luckwheelViewModel() {
     return LuckwheelModel::getInstance();
 }
 
@@ -100,15 +100,15 @@ void LuckwheelView::build() {
     place("reMainNumTxt", ui::newMultiLabel({{"剩余次数："}, {"0次", WHEEL_GREEN}}, {.fontSize = 20}));
     place("awardBg", ui::newScrollview()).setContent(ui::newColumn(4));
     createItems();
-    watch(model().infoChanged, [this] {
-        if (!model().isPlaying) updatePanel();
+    watch(luckwheelViewModel().infoChanged, [this] {
+        if (!luckwheelViewModel().isPlaying) updatePanel();
     });
     send::m_lucky_corona_info_tos();
 }
 
 void LuckwheelView::onExit() {
     if (wheel_) wheel_->stop();
-    model().isPlaying = false;
+    luckwheelViewModel().isPlaying = false;
     BasePanel::onExit();
 }
 
@@ -126,8 +126,8 @@ void LuckwheelView::createItems() {
 }
 
 void LuckwheelView::updatePanel() {
-    const auto& info = model().getInfo();
-    reMainNum_ = model().spinsLeft();
+    const auto& info = luckwheelViewModel().getInfo();
+    reMainNum_ = luckwheelViewModel().spinsLeft();
     get<MultiLabel>("reMainNumTxt").setString(text::number(reMainNum_) + "次", 2);
     auto& lines = get<ScrollView>("awardBg");
     auto& column = lines.setContent(ui::newColumn(4));
@@ -148,15 +148,15 @@ void LuckwheelView::updatePanel() {
 
 void LuckwheelView::startPress() {
     const int count = eight_->isSelected() ? EIGHT_SPINS : 1;
-    if (model().isPlaying) return;
+    if (luckwheelViewModel().isPlaying) return;
     if (reMainNum_ < count) return ui::showTip("抽奖次数不足！");
-    model().isPlaying = true;
+    luckwheelViewModel().isPlaying = true;
     send::m_lucky_corona_fetch_tos(count, skip_->isSelected() ? 0 : SPIN_MS);
 }
 
 void LuckwheelView::updateInfo(const moxproto::m_lucky_corona_fetch_toc& reply) {
     const auto done = [this] {
-        model().isPlaying = false;
+        luckwheelViewModel().isPlaying = false;
         updatePanel();
     };
     // The box as it stands now decides, whatever the request said.

@@ -18,7 +18,7 @@ namespace {
 
 using Kind = HonorRegressionModel::Kind;
 
-HonorRegressionModel& model() {
+HonorRegressionModel& honorRegressionViewModel() {
     return HonorRegressionModel::getInstance();
 }
 
@@ -52,12 +52,12 @@ protected:
                               .onEnd = [this] { setText("timeLeft", GameUtil::getFormatTimes(0), ui::color::red); }});
         showFigures({});
         if (auto tab = newRegressionTab(act_.type())) tab_ = place("content", std::move(tab));
-        watch(model().info_change, [this](int64_t kind, const RegressionInfo& info) {
+        watch(honorRegressionViewModel().info_change, [this](int64_t kind, const RegressionInfo& info) {
             if (kind != act_.type() || !tab_) return;
             tab_->updateView(info.rows);
             showFigures(info);
         });
-        watch(model().claimed, [this](int64_t kind, int64_t type) {
+        watch(honorRegressionViewModel().claimed, [this](int64_t kind, int64_t type) {
             if (kind == act_.type() && tab_) tab_->updateTableView(type);
         });
         HonorRegressionController::requestInfo(act_.type());
@@ -82,8 +82,8 @@ HonorRegressionView::HonorRegressionView() : EventHall({.title = "荣耀回归"}
 
 void HonorRegressionView::build() {
     EventHall::build();
-    watch(model().acts_change, [this] { createTabs(); });
-    watch(model().notice_change, [this] { refreshBadges(); });
+    watch(honorRegressionViewModel().acts_change, [this] { createTabs(); });
+    watch(honorRegressionViewModel().notice_change, [this] { refreshBadges(); });
     send::m_regression_info_tos();
 }
 
@@ -91,14 +91,14 @@ void HonorRegressionView::createTabs() {
     // The first answer builds the tabs; later ones change nothing here.
     if (built_) return;
     built_ = true;
-    if (model().getActs().empty()) return gprint("没有活动数据");
+    if (honorRegressionViewModel().getActs().empty()) return gprint("没有活动数据");
     std::vector<Tab> tabs;
-    for (const auto& act : model().getActs()) {
+    for (const auto& act : honorRegressionViewModel().getActs()) {
         const auto title = titles().find(act.type());
         if (title == titles().end()) continue;  // a kind that this client does not know
         tabs.push_back({.label = title->second,
                         .page = [act] { return std::make_unique<RegressionPage>(act); },
-                        .badge = [kind = act.type()] { return model().getNoticeByType(kind); }});
+                        .badge = [kind = act.type()] { return honorRegressionViewModel().getNoticeByType(kind); }});
     }
     setMenu(std::move(tabs));
 }

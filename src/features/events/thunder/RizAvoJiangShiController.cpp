@@ -22,7 +22,7 @@ constexpr const char* ICON_KEY = "rizavojiangshi";
 /// The boss count stands this far below the top of the screen.
 constexpr float BOSS_INFO_TOP = 170;
 
-RizAvoJiangShiModel& model() {
+RizAvoJiangShiModel& rizAvoJiangShiControllerModel() {
     return RizAvoJiangShiModel::getInstance();
 }
 
@@ -37,25 +37,30 @@ bool isBossMap(int64_t mapId) {
 void RizAvoJiangShiController::init() {
     // The claims made in the window change the main screen's badge.
     panel_.opensOn(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW,
-                   {.atlases = {"allPlist/rizAvogJS.plist"}, .onClosed = [] { model().notice_change.emit(); }});
+                   {.atlases = {"allPlist/rizAvogJS.plist"},
+                    .onClosed = [] { rizAvoJiangShiControllerModel().notice_change.emit(); }});
     bossInfo_.define(FbBaseView::rules(BOSS_INFO_TOP));
     MapPanels::add(bossInfo_, isBossMap, MapPanelCue::Owner);
 
-    onMessage<moxproto::m_thunder_info_toc>([](const auto& record) { model().setThunderInfo(record); });
+    onMessage<moxproto::m_thunder_info_toc>(
+        [](const auto& record) { rizAvoJiangShiControllerModel().setThunderInfo(record); });
     onMessage<moxproto::m_thunder_fetch_toc>([](const auto& reply) {
         ui::showTip("领取奖励成功!");
-        model().changeThunderInfo(reply);
+        rizAvoJiangShiControllerModel().changeThunderInfo(reply);
     });
     onMessage(&RizAvoJiangShiController::m_thunder_enter_toc);
-    onMessage<moxproto::m_thunder_card_start_toc>([] { model().setCardStart(); });
-    onMessage<moxproto::m_thunder_card_info_toc>([](const auto& record) { model().setCardInfo(record); });
-    onMessage<moxproto::m_thunder_card_open_toc>([](const auto& reply) { model().changeCardInfo(reply); });
-    onMessage<moxproto::m_thunder_card_reset_toc>([] { model().setCardReset(); });
+    onMessage<moxproto::m_thunder_card_start_toc>([] { rizAvoJiangShiControllerModel().setCardStart(); });
+    onMessage<moxproto::m_thunder_card_info_toc>(
+        [](const auto& record) { rizAvoJiangShiControllerModel().setCardInfo(record); });
+    onMessage<moxproto::m_thunder_card_open_toc>(
+        [](const auto& reply) { rizAvoJiangShiControllerModel().changeCardInfo(reply); });
+    onMessage<moxproto::m_thunder_card_reset_toc>([] { rizAvoJiangShiControllerModel().setCardReset(); });
 
     WorldEntry::ask(*this, {"m_thunder_info_tos", send::m_thunder_info_tos});
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); },
-                                  .picture = [] { return "#mainui/" + model().getOpenIcon() + ".png"; }});
-    model().notice_change.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+    ActivityIcons::add(ICON_KEY,
+                       {.redDot = [] { return rizAvoJiangShiControllerModel().isNotice(); },
+                        .picture = [] { return "#mainui/" + rizAvoJiangShiControllerModel().getOpenIcon() + ".png"; }});
+    rizAvoJiangShiControllerModel().notice_change.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
 }
 
 void RizAvoJiangShiController::m_thunder_enter_toc(const moxproto::m_thunder_enter_toc& reply) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-RizAvoJiangShiModel& model() {
+RizAvoJiangShiModel& rizAvoJiangShiViewModel() {
     return RizAvoJiangShiModel::getInstance();
 }
 
@@ -55,12 +55,12 @@ protected:
         // The rules are the design's rich text.
         setHtml("rules", HtmlUtil::font(HtmlUtil::fromDesign(explain_), "#f7dba4", 21));
         showSpan();
-        watch(model().thunder_info_change, [this] { showSpan(); });
+        watch(rizAvoJiangShiViewModel().thunder_info_change, [this] { showSpan(); });
         if (auto content = newContent(id_)) place("content", std::move(content));
     }
 
 private:
-    void showSpan() { setText("span", spanText(model().getThunderInfo())); }
+    void showSpan() { setText("span", spanText(rizAvoJiangShiViewModel().getThunderInfo())); }
 
     int64_t id_;
     std::string explain_;
@@ -74,13 +74,13 @@ RizAvoJiangShiView::RizAvoJiangShiView(const OpenCloseRequest& request)
 void RizAvoJiangShiView::build() {
     EventHall::build();
     updateMenu();
-    watch(model().thunder_info_change, [this] { updateMenu(); });
-    watch(model().fetch_change, [this](const auto&) { refreshBadges(); });
+    watch(rizAvoJiangShiViewModel().thunder_info_change, [this] { updateMenu(); });
+    watch(rizAvoJiangShiViewModel().fetch_change, [this](const auto&) { refreshBadges(); });
     send::m_thunder_info_tos();
 }
 
 void RizAvoJiangShiView::updateMenu() {
-    const int64_t act = model().getActId();
+    const int64_t act = rizAvoJiangShiViewModel().getActId();
     setTitleLabel(fmt::format("#rizAvogJS/title{}.png", act));
     std::vector<Tab> tabs;
     int place = 0;
@@ -89,7 +89,7 @@ void RizAvoJiangShiView::updateMenu() {
         tabs.push_back(
             {.label = row.tag(),
              .page = [id = row.id(), explain = row.explain()] { return std::make_unique<RizAvoPage>(id, explain); },
-             .badge = [list] { return list && model().isNoticeByType(*list); }});
+             .badge = [list] { return list && rizAvoJiangShiViewModel().isNoticeByType(*list); }});
     }
     // The tab asked for is shown first; a place beyond the act's tabs shows the first.
     const int index = index_ <= std::ssize(tabs) ? index_ : 1;

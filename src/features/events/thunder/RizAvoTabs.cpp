@@ -19,7 +19,7 @@ constexpr size_t BOSS_DROPS = 8;
 constexpr float STRIKE_WIDTH = 150;
 constexpr int64_t GREEN_ACT = 2;  ///< the act of the azure dragon, whose set bears its name
 
-RizAvoJiangShiModel& model() {
+RizAvoJiangShiModel& rizAvoTabsModel() {
     return RizAvoJiangShiModel::getInstance();
 }
 
@@ -42,15 +42,15 @@ ClaimRow claimRowOf(ThunderListType type, const Row& row, Markup title) {
     return {.id = row.id(),
             .title = std::move(title),
             .rewards = row.rewards(),
-            .state = claimStateOf(model().stateOf(type, row.id())),
+            .state = claimStateOf(rizAvoTabsModel().stateOf(type, row.id())),
             .threshold = row.id()};
 }
 
 }  // namespace
 
 void RizAvoClaimTab::build() {
-    watch(model().thunder_info_change, [this] { redraw(); });
-    watch(model().fetch_change, [this](const auto&) { redraw(); });
+    watch(rizAvoTabsModel().thunder_info_change, [this] { redraw(); });
+    watch(rizAvoTabsModel().fetch_change, [this](const auto&) { redraw(); });
     redraw();
 }
 
@@ -67,15 +67,15 @@ void RizAvoClaimTab::redraw() {
 
 std::vector<ClaimRow> LoginRewardView::rows() const {
     std::vector<ClaimRow> rows;
-    for (const auto& row : gameconfig::rizavog_login2()[model().getActId()])
+    for (const auto& row : gameconfig::rizavog_login2()[rizAvoTabsModel().getActId()])
         rows.push_back(claimRowOf(type_, row, HtmlUtil::format("累计登录第{}天", row.id())));
     return rows;
 }
 
 std::vector<ClaimRow> LeiJiXiaoFeiView::rows() const {
-    const int64_t spent = model().getThunderInfo().consume_num;
+    const int64_t spent = rizAvoTabsModel().getThunderInfo().consume_num;
     std::vector<ClaimRow> rows;
-    for (const auto& row : gameconfig::rizavog_consume2()[model().getActId()])
+    for (const auto& row : gameconfig::rizavog_consume2()[rizAvoTabsModel().getActId()])
         rows.push_back(claimRowOf(
             type_, row,
             HtmlUtil::format("当日累计消费{}钻石（{}/{}）", row.num(), progressOf(spent, row.num()), row.num())));
@@ -83,8 +83,8 @@ std::vector<ClaimRow> LeiJiXiaoFeiView::rows() const {
 }
 
 std::vector<ClaimRow> RizAvoSjcjView::rows() const {
-    const int64_t act = model().getActId();
-    const int64_t worn = model().getThunderInfo().collect_num;
+    const int64_t act = rizAvoTabsModel().getActId();
+    const int64_t worn = rizAvoTabsModel().getThunderInfo().collect_num;
     const char* set = act == GREEN_ACT ? "青龙装备（" : "雷霆装备（";
     std::vector<ClaimRow> rows;
     for (const auto& row : gameconfig::rizavog_collect2()[act])
@@ -94,15 +94,15 @@ std::vector<ClaimRow> RizAvoSjcjView::rows() const {
 }
 
 void RizAvoFlashSaleView::build() {
-    watch(model().thunder_info_change, [this] { redraw(); });
-    watch(model().fetch_change, [this](const auto&) { redraw(); });
+    watch(rizAvoTabsModel().thunder_info_change, [this] { redraw(); });
+    watch(rizAvoTabsModel().fetch_change, [this](const auto&) { redraw(); });
     redraw();
 }
 
 void RizAvoFlashSaleView::redraw() {
-    std::vector<gameconfig::rizavog_shopRow> goods = gameconfig::rizavog_shop2()[model().getActId()];
+    std::vector<gameconfig::rizavog_shopRow> goods = gameconfig::rizavog_shop2()[rizAvoTabsModel().getActId()];
     ui::sortClaims(
-        goods, [](const auto& row) { return model().stateOf(THUNDER_LIST_SHOP, row.id()); },
+        goods, [](const auto& row) { return rizAvoTabsModel().stateOf(THUNDER_LIST_SHOP, row.id()); },
         &gameconfig::rizavog_shopRow::id);
     const auto fill = [goods](TableCell& card, int index) {
         if (index < 1 || index > std::ssize(goods)) return;
@@ -113,7 +113,7 @@ void RizAvoFlashSaleView::redraw() {
         card.setText("oldPrice", "原价:" + text::number(row.old_price()));
         card.placeOnce("strike", [] { return ui::newLayer(ui::color::red, {STRIKE_WIDTH, 2}); });
         card.setText("price", "折扣:" + text::number(row.price()));
-        const bool bought = model().stateOf(THUNDER_LIST_SHOP, row.id()) == THUNDER_REWARD_CLAIMED;
+        const bool bought = rizAvoTabsModel().stateOf(THUNDER_LIST_SHOP, row.id()) == THUNDER_REWARD_CLAIMED;
         auto& buy = card.place("buy", ui::newGreen1Button(bought ? "已购买" : "购买", [id = row.id()] {
                                    send::m_thunder_fetch_tos(THUNDER_LIST_SHOP, id);
                                }));
@@ -127,7 +127,7 @@ void RizAvoFlashSaleView::redraw() {
 }
 
 void RizAvoBossView::build() {
-    const auto boss = gameconfig::rizavog_boss().find(model().getActId());
+    const auto boss = gameconfig::rizavog_boss().find(rizAvoTabsModel().getActId());
     if (boss) {
         const auto drops = boss->item_show();
         for (size_t n = 0; n < std::min(BOSS_DROPS, drops.size()); ++n)

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int CARDS_A_ROW = 2;
 
-FactionModel& model() {
+FactionModel& factionEquipMakeView2Model() {
     return FactionModel::getInstance();
 }
 
@@ -34,40 +34,40 @@ void fillCard(TableCell& card, const gameconfig::composeRow& recipe) {
 
 void FactionEquipMakeView2::build() {
     std::vector<std::string> headers;
-    for (const MakeConfigEntry& entry : model().getComposeConfig(FactionTitle::MAKE)) {
+    for (const MakeConfigEntry& entry : factionEquipMakeView2Model().getComposeConfig(FactionTitle::MAKE)) {
         menus_.push_back(entry.val);
         headers.push_back(entry.val.titleName());
     }
     list_ = &place("list", ui::newList<gameconfig::composeRow>(
                                {.cell = "FactionEquipMakeView2.card", .columns = CARDS_A_ROW, .gap = 4}, fillCard));
-    menu_ =
-        &place("menu", ui::newFoldingMenu({
-                           .headers = headers,
-                           .entries =
-                               [this](int line) {
-                                   entries_ = FactionRecipes::qualityEntries(menus_.at(line - 1).titleName());
-                                   std::vector<std::string> labels;
-                                   for (const auto& entry : entries_)
-                                       labels.push_back(FactionRecipes::qualityLabel(entry));
-                                   return labels;
-                               },
-                           .onSelect =
-                               [this](int line, int entry) {
-                                   if (line == line_ && entry == entry_) return;
-                                   line_ = line;
-                                   entry_ = entry;
-                                   showRecipes();
-                               },
-                           .onCollapse =
-                               [this](int) {
-                                   line_ = entry_ = 0;
-                                   showRecipes();
-                               },
-                           .headerBadge =
-                               [this](int line) {
-                                   return model().isNoticeComposeType(FactionTitle::MAKE, menus_.at(line - 1).sortid());
-                               },
-                       }));
+    menu_ = &place("menu", ui::newFoldingMenu({
+                               .headers = headers,
+                               .entries =
+                                   [this](int line) {
+                                       entries_ = FactionRecipes::qualityEntries(menus_.at(line - 1).titleName());
+                                       std::vector<std::string> labels;
+                                       for (const auto& entry : entries_)
+                                           labels.push_back(FactionRecipes::qualityLabel(entry));
+                                       return labels;
+                                   },
+                               .onSelect =
+                                   [this](int line, int entry) {
+                                       if (line == line_ && entry == entry_) return;
+                                       line_ = line;
+                                       entry_ = entry;
+                                       showRecipes();
+                                   },
+                               .onCollapse =
+                                   [this](int) {
+                                       line_ = entry_ = 0;
+                                       showRecipes();
+                                   },
+                               .headerBadge =
+                                   [this](int line) {
+                                       return factionEquipMakeView2Model().isNoticeComposeType(
+                                           FactionTitle::MAKE, menus_.at(line - 1).sortid());
+                                   },
+                           }));
     listen<EventType::ITEM_COMPOSE_SUCC>([this] {
         menu_->refresh();
         menu_->refreshBadges();

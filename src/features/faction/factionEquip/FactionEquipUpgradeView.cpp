@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr int64_t MOST_AT_ONCE = 99;
+constexpr int64_t FACTION_EQUIP_UPGRADE_VIEW_MOST_AT_ONCE = 99;
 constexpr int64_t NO_POWER_TYPE = 3;
 constexpr std::string_view SEPARATOR = "·";
 
-const std::vector<FactionRecipes::GradeRecipe>& recipesOf(
+const std::vector<FactionRecipes::GradeRecipe>& factionEquipUpgradeViewRecipesOf(
     const std::array<FactionRecipes::GradeList, FactionRecipes::GRADES>& lists, int grade) {
     static const std::vector<FactionRecipes::GradeRecipe> none;
     return grade >= 1 && grade <= FactionRecipes::GRADES ? lists.at(grade - 1).recipes : none;
@@ -39,9 +39,10 @@ void FactionEquipUpgradeView::build() {
         lines_.push_back(row);
         headers.push_back(FactionRecipes::linePrefix(sortid, SEPARATOR) + row.titleName());
     }
-    count_ = &place("count", ui::newNumberSelect({.max = MOST_AT_ONCE, .onChange = [this](int64_t) { showNeeds(); }}));
+    count_ = &place("count", ui::newNumberSelect({.max = FACTION_EQUIP_UPGRADE_VIEW_MOST_AT_ONCE,
+                                                  .onChange = [this](int64_t) { showNeeds(); }}));
     place("compose", ui::newGreen1Button("合 成", [this] {
-              const auto& recipes = recipesOf(lists_, grade_);
+              const auto& recipes = factionEquipUpgradeViewRecipesOf(lists_, grade_);
               if (card_ < 1 || card_ > std::ssize(recipes)) return;
               ForgeController::sendCastingRequest(recipes.at(card_ - 1).row.composeId(), count_->getValue());
           }));
@@ -87,7 +88,7 @@ std::vector<std::string> FactionEquipUpgradeView::gradeLabels(int line) {
 }
 
 void FactionEquipUpgradeView::showStrip() {
-    const auto& recipes = recipesOf(lists_, grade_);
+    const auto& recipes = factionEquipUpgradeViewRecipesOf(lists_, grade_);
     auto& strip = place("strip", ui::newRow(12));
     for (int card = 1; card <= std::ssize(recipes); ++card) {
         auto view = ui::newView("FactionEquipUpgradeView.card");
@@ -102,7 +103,7 @@ void FactionEquipUpgradeView::showStrip() {
 }
 
 void FactionEquipUpgradeView::selectCard(int card) {
-    const auto& recipes = recipesOf(lists_, grade_);
+    const auto& recipes = factionEquipUpgradeViewRecipesOf(lists_, grade_);
     if (card < 1 || card > std::ssize(recipes)) return;
     card_ = card;
     count_->setValue(1);
@@ -118,7 +119,7 @@ void FactionEquipUpgradeView::selectCard(int card) {
 }
 
 void FactionEquipUpgradeView::showNeeds() {
-    const auto& recipes = recipesOf(lists_, grade_);
+    const auto& recipes = factionEquipUpgradeViewRecipesOf(lists_, grade_);
     auto* strip = find<Stack>("strip");
     if (!strip) return;
     for (int card = 1; card <= std::ssize(recipes); ++card) {

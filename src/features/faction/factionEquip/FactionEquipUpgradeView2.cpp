@@ -16,9 +16,9 @@ namespace {
 
 using FactionRecipes::GradeRecipe;
 
-constexpr int CARDS_A_ROW = 2, FONT = 18;
+constexpr int FACTION_EQUIP_UPGRADE_VIEW_2_CARDS_A_ROW = 2, FONT = 18;
 
-FactionModel& model() {
+FactionModel& factionEquipUpgradeView2Model() {
     return FactionModel::getInstance();
 }
 
@@ -33,7 +33,7 @@ std::unique_ptr<MultiLabel> materialLine(const config::Item& material) {
         {.fontSize = FONT});
 }
 
-void fillCard(TableCell& card, const GradeRecipe& recipe) {
+void factionEquipUpgradeView2FillCard(TableCell& card, const GradeRecipe& recipe) {
     card.place("product", ui::newGoodsIcon(config::Item{recipe.row.composeId(), 1}));
     auto& materials = card.place("materials", ui::newColumn(4, ui::newLabel("材料：", FONT)));
     bool enough = true;
@@ -51,12 +51,14 @@ void fillCard(TableCell& card, const GradeRecipe& recipe) {
 
 void FactionEquipUpgradeView2::build() {
     std::vector<std::string> headers;
-    for (const MakeConfigEntry& entry : model().getComposeConfig(FactionTitle::ADVANCE)) {
+    for (const MakeConfigEntry& entry : factionEquipUpgradeView2Model().getComposeConfig(FactionTitle::ADVANCE)) {
         lines_.push_back(entry.val);
         headers.push_back(FactionRecipes::linePrefix(entry.val.sortid()) + entry.val.titleName());
     }
-    grid_ = &place("grid", ui::newList<GradeRecipe>(
-                               {.cell = "FactionEquipUpgradeView2.card", .columns = CARDS_A_ROW, .gap = 4}, fillCard));
+    grid_ = &place("grid", ui::newList<GradeRecipe>({.cell = "FactionEquipUpgradeView2.card",
+                                                     .columns = FACTION_EQUIP_UPGRADE_VIEW_2_CARDS_A_ROW,
+                                                     .gap = 4},
+                                                    factionEquipUpgradeView2FillCard));
     menu_ = &place("menu", ui::newFoldingMenu({
                                .headers = headers,
                                .entries = [this](int line) { return gradeLabels(line); },
@@ -64,7 +66,8 @@ void FactionEquipUpgradeView2::build() {
                                .headerBadge =
                                    [this](int line) {
                                        const auto& row = lines_.at(line - 1);
-                                       return model().isNoticeComposeType(row.titleType(), row.sortid());
+                                       return factionEquipUpgradeView2Model().isNoticeComposeType(row.titleType(),
+                                                                                                  row.sortid());
                                    },
                            }));
     listen<EventType::ITEM_COMPOSE_SUCC>([this] {

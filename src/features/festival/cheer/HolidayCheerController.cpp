@@ -90,7 +90,7 @@ void HolidayCheerController::init() {
         [](const auto& reply) { model().setFireworksCelebrationInfo(reply); });
     onMessage(showRefusal<moxproto::m_jieri2_yanhua_exchange_toc>, Refusal::Handled);
     onMessage<moxproto::m_jieri2_nianshou_info_toc>([](const auto& reply) { model().setHuntNianShouInfo(reply); });
-    onMessage(m_jieri2_nianshou_fb_enter_toc, Refusal::Handled);
+    onMessage(::m_jieri2_nianshou_fb_enter_toc, Refusal::Handled);
     onMessage(&HolidayCheerController::m_jieri2_nianshou_fb_finish_toc);
 
     listen<EventType::OPEN_CLOSE_NIAN_SHOU_ALERT>(&HolidayCheerController::openNianShouAlert);

@@ -16,7 +16,7 @@ using namespace moxproto;
 enum Deduction { BOUND_GOLD = 1, GOLD = 2, ANY_GOLD = 3, ITEM = 4 };
 constexpr int UNLIMITED = -1;
 
-int64_t held(int64_t typeId) {
+int64_t holidayCheerModelHeld(int64_t typeId) {
     return BagModel::getInstance().getAllGoodsBy410(typeId);
 }
 
@@ -76,7 +76,7 @@ void HolidayCheerModel::setHuntNianShouInfo(const m_jieri2_nianshou_info_toc& re
     keepFirst(huntNianShouInfo_, reply, HolidayCheerInfo_Request);
 }
 
-void HolidayCheerModel::setHuntNianShouFbInfo(const m_jieri2_nianshou_fb_enter_toc& reply) {
+void HolidayCheerModel::setHuntNianShouFbInfo(const moxproto::m_jieri2_nianshou_fb_enter_toc& reply) {
     huntNianShouFbInfo_ = reply;
     HuntNianShouFbInfo_update.emit();
 }
@@ -94,7 +94,7 @@ bool HolidayCheerModel::valueReplacementItem(std::string_view cell) {
     };
     const RoleModel& role = myRole();
     switch (number(1)) {
-        case ITEM: return held(number(2)) >= number(3);
+        case ITEM: return holidayCheerModelHeld(number(2)) >= number(3);
         case BOUND_GOLD: return role.gold_bind() >= number(2);
         case GOLD: return role.gold() >= number(2);
         case ANY_GOLD: return role.allGold() >= number(2);
@@ -103,8 +103,9 @@ bool HolidayCheerModel::valueReplacementItem(std::string_view cell) {
 }
 
 bool HolidayCheerModel::coversCosts(std::string_view cell) {
-    return std::ranges::all_of(GameUtil::genItemReward(cell, 2),
-                               [](const config::Item& cost) { return held(cost.typeid_) >= cost.num; });
+    return std::ranges::all_of(GameUtil::genItemReward(cell, 2), [](const config::Item& cost) {
+        return holidayCheerModelHeld(cost.typeid_) >= cost.num;
+    });
 }
 
 bool HolidayCheerModel::isNotice(int64_t id) const {

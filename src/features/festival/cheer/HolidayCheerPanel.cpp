@@ -18,7 +18,7 @@ namespace {
 
 using Sub = HolidayCheerModel::Sub;
 
-HolidayCheerModel& model() {
+HolidayCheerModel& holidayCheerPanelModel() {
     return HolidayCheerModel::getInstance();
 }
 
@@ -52,21 +52,22 @@ HolidayCheerPanel::HolidayCheerPanel(const OpenCloseRequest& request)
 void HolidayCheerPanel::build() {
     EventHall::build();
     // The tabs come with the answer to this, not from what the model kept of an earlier opening.
-    watch(model().activeTags_update, [this] { createTableView(); });
-    watch(model().HolidayCheerInfo_update, [this] { refreshBadges(); });
+    watch(holidayCheerPanelModel().activeTags_update, [this] { createTableView(); });
+    watch(holidayCheerPanelModel().HolidayCheerInfo_update, [this] { refreshBadges(); });
     // The exchanges' dots follow the bag.
     listen<EventType::BAG_GOODS_CHANGE>([this] { refreshBadges(); });
     send::m_jieri2_all_info_act_tos();
 }
 
 void HolidayCheerPanel::createTableView() {
-    std::vector<moxproto::p_jieri2_act> acts = model().getActiveTags();
+    std::vector<moxproto::p_jieri2_act> acts = holidayCheerPanelModel().getActiveTags();
     if (acts.empty()) return;
     std::ranges::stable_sort(acts, {}, &moxproto::p_jieri2_act::val1);
     std::vector<Tab> tabs;
     for (const auto& act : acts) {
         const int64_t id = idOf(act);
-        tabs.push_back({.label = act.val2(), .page = pageOf(id), .badge = [id] { return model().isNotice(id); }});
+        tabs.push_back(
+            {.label = act.val2(), .page = pageOf(id), .badge = [id] { return holidayCheerPanelModel().isNotice(id); }});
     }
     if (built_) return setMenu(std::move(tabs));
     if (selectIndex_ < 1 || selectIndex_ > std::ssize(tabs)) selectIndex_ = 1;

@@ -19,7 +19,7 @@ constexpr float REWARD_GAP = 96 - 76;
 constexpr float MONSTER_LINE = 28;
 constexpr float EXIT_NOTICE_SECONDS = 1;
 
-HolidayCheerModel& model() {
+HolidayCheerModel& huntNianShouViewsModel() {
     return HolidayCheerModel::getInstance();
 }
 
@@ -33,12 +33,12 @@ void HuntNianShouView::build() {
     setText("count", "今日已狩猎年兽数量：0/0");
     place("rewards",
           std::make_unique<RewardPreview>(Size{384, 96}, RewardStripOptions{.gap = REWARD_GAP, .showNum = false}));
-    watch(model().HolidayCheerInfo_Request, [this] { updateView(); });
+    watch(huntNianShouViewsModel().HolidayCheerInfo_Request, [this] { updateView(); });
     send::m_jieri2_nianshou_info_tos();
 }
 
 void HuntNianShouView::updateView() {
-    const auto* info = model().huntNianShou(id_);
+    const auto* info = huntNianShouViewsModel().huntNianShou(id_);
     if (!info) return;
     showRules(info->start_date(), info->end_date(), info->depict());
     if (const auto picture = ui::ownPicture("#huntnianshou/", info->picture())) setPicture("picture", *picture);
@@ -57,12 +57,12 @@ void HuntNianShouFbView::build() {
     auto& monsters = place("monsters", ui::newScrollview());
     monsters.setContent(ui::newColumn(0));
     // The enter reply may come before the map: what the model holds is shown at once.
-    watch(model().HuntNianShouFbInfo_update, [this] { refresh(); });
+    watch(huntNianShouViewsModel().HuntNianShouFbInfo_update, [this] { refresh(); });
     refresh();
 }
 
 void HuntNianShouFbView::refresh() {
-    const auto& info = model().getHuntNianShouFbInfo();
+    const auto& info = huntNianShouViewsModel().getHuntNianShouFbInfo();
     if (info.act_end_time() > 0) {
         end_ = info.act_end_time();
         // Past its end the clock shows 0.

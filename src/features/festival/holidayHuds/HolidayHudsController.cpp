@@ -27,7 +27,7 @@ private:
 
 namespace {
 
-HolidayHudModel& model() {
+HolidayHudModel& holidayHudsControllerModel() {
     return HolidayHudModel::getInstance();
 }
 
@@ -51,11 +51,11 @@ void HolidayHudsController::init() {
     listen<EventType::NEXT_WAVE_BOSS>([this](const moxproto::m_map_next_wave_toc& wave) { nextWave(wave); });
     listen<EventType::UPDATE_SPARE_TIME>([](const SpareTime& time) {
         MiscActivityModel::getInstance().setKillBossLeftTime(time.countdown);
-        model().endTime.set(time.countdown);
+        holidayHudsControllerModel().endTime.set(time.countdown);
     });
     onMessage<moxproto::m_jieri_nianshou_wave_toc>([this](const moxproto::m_jieri_nianshou_wave_toc& wave) {
         if (gameGlobal().map.mapId == BOMB_MAP_ID && !nian_.isOpen()) nian_.open();
-        model().nianWave.set(wave);
+        holidayHudsControllerModel().nianWave.set(wave);
     });
 }
 
@@ -64,11 +64,11 @@ void HolidayHudsController::followRun(const InstanceRun& run) {
     switch (DungeonModel::copyTypeOf(run.mapId)) {
         case holiday::BIG_BOSS_MAP_COPY_TYPE:
             if (!bigBoss_.isOpen()) bigBoss_.open();
-            if (!run.monsters.empty() || run.curWave != 0) model().bigBoss.set(wavesOf(run));
+            if (!run.monsters.empty() || run.curWave != 0) holidayHudsControllerModel().bigBoss.set(wavesOf(run));
             break;
         case holiday::RABBIT_COPY_TYPE:
             if (!rabbit_.isOpen()) rabbit_.open();
-            model().rabbit.set(wavesOf(run));
+            holidayHudsControllerModel().rabbit.set(wavesOf(run));
             break;
         case holiday::NIAN_BEAST_COPY_TYPE:
             if (!nian_.isOpen()) nian_.open();
@@ -85,6 +85,6 @@ void HolidayHudsController::nextWave(const moxproto::m_map_next_wave_toc& wave) 
         if (waves.rows.empty()) waves.rows = field->rows;
         field.set(std::move(waves));
     };
-    if (bigBoss_.isOpen()) update(model().bigBoss);
-    if (rabbit_.isOpen()) update(model().rabbit);
+    if (bigBoss_.isOpen()) update(holidayHudsControllerModel().bigBoss);
+    if (rabbit_.isOpen()) update(holidayHudsControllerModel().rabbit);
 }

@@ -11,12 +11,12 @@ namespace {
 
 constexpr TabStyle HUB_TABS{ui::Direction::Vertical, {139, 48}, 0, "#common/tab3_1.png", "#common/tab3_2.png", 24};
 
-MiscActivityModel& model() {
+MiscActivityModel& miscActivityViewModel() {
     return MiscActivityModel::getInstance();
 }
 
 const MiscActivityModel::Activity* activityAt(int index) {
-    return nth(model().getOpenActInfo(), index);
+    return nth(miscActivityViewModel().getOpenActInfo(), index);
 }
 
 std::vector<std::string> labelsOf(const std::vector<MiscActivityModel::Activity>& list) {
@@ -31,12 +31,12 @@ void MiscActivityView::build() {
     setTitleTxt("节日活动");
     setShown({"timeCaption", "rulesCaption"}, false);
     page_ = place("page", ui::newNode());
-    watch(model().miscActivity, &MiscActivityView::refresh);
+    watch(miscActivityViewModel().miscActivity, &MiscActivityView::refresh);
     send::m_jieri_desc_tos();
 }
 
 void MiscActivityView::refresh() {
-    const auto& list = model().getOpenActInfo();
+    const auto& list = miscActivityViewModel().getOpenActInfo();
     if (list.empty()) return;
     if (!tabs_) {
         tabs_ = place("tabs", ui::newTabBar({.labels = labelsOf(list),
@@ -91,7 +91,7 @@ void MiscActivityView::showHeader(int index) {
 
 void MiscActivityView::changTabId(int64_t activityId) {
     if (!tabs_) return;
-    const auto& list = model().getOpenActInfo();
+    const auto& list = miscActivityViewModel().getOpenActInfo();
     const auto found = std::ranges::find(list, activityId, &MiscActivityModel::Activity::id);
     if (found == list.end() || found->id() == curId_) return;
     tabs_->select(static_cast<int>(found - list.begin()) + 1);

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int ICONS_A_ROW = 5;
-constexpr float ICON_PITCH = 90;
+constexpr float REWARD_FULL_SCREEN_TIP_ICON_PITCH = 90;
 constexpr uint8_t VEIL_ALPHA = 220;
 
 /// The title of each kind of reward.
@@ -32,8 +32,10 @@ void RewardFullScreenTip::build() {
     auto& icons = place("items", ui::newNode());
     for (size_t i = 0; i < items_.size(); ++i) {
         const size_t row = i / ICONS_A_ROW, inRow = std::min<size_t>(ICONS_A_ROW, items_.size() - row * ICONS_A_ROW);
-        const float x = (static_cast<float>(i % ICONS_A_ROW) - static_cast<float>(inRow - 1) / 2) * ICON_PITCH;
-        ui::addChild(icons, ui::newGoodsIcon(items_[i]), {x, static_cast<float>(row) * ICON_PITCH}, anchor::CENTER);
+        const float x = (static_cast<float>(i % ICONS_A_ROW) - static_cast<float>(inRow - 1) / 2) *
+                        REWARD_FULL_SCREEN_TIP_ICON_PITCH;
+        ui::addChild(icons, ui::newGoodsIcon(items_[i]),
+                     {x, static_cast<float>(row) * REWARD_FULL_SCREEN_TIP_ICON_PITCH}, anchor::CENTER);
     }
     place("confirm", ui::newYellow1Button("确 认", [] { closePanel(EventType::OPEN_CLOSE_REWARD_FULLSCREEN_TIP); }));
     place("silence",

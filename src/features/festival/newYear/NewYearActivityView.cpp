@@ -36,12 +36,13 @@ constexpr int64_t WISH_GOALS[] = {2000695, 2000696, 2000697, 2000698};
 constexpr int64_t WISH_FULL = 400;
 constexpr int64_t WISH_COIN_SHOP = 2001110, HOT_SHOP = 1008001, WEAPON_SHOP = 2001111;
 constexpr int64_t HOT_ITEM = 2063055, WEAPON = 2510012;
-constexpr int64_t BEAST = 10001001, BEAST_MAP = NEW_YEAR_BEAST_MAP_ID, BEAST_X = 24, BEAST_Y = 105;
+constexpr int64_t BEAST = 10001001, NEW_YEAR_ACTIVITY_VIEW_BEAST_MAP = NEW_YEAR_BEAST_MAP_ID, BEAST_X = 24,
+                  BEAST_Y = 105;
 constexpr int64_t CELEBRATION_ITEMS[] = {2510011, 710002, 710003, 710004, 710005, 710006, 710007};
 constexpr const char* NOT_OPEN = "未开启";
 constexpr const char* NO_TIME_LEFT = "00天00时00分00秒";
 
-NewYearActivityModel& model() {
+NewYearActivityModel& newYearActivityViewModel() {
     return NewYearActivityModel::getInstance();
 }
 
@@ -103,7 +104,7 @@ void NewYearActivityView::updateContentInfo(int place) {
 
 void NewYearActivityView::showTime(int type) {
     remaining_.stop();
-    const auto* record = model().getNewYearActivityTimeByType(type);
+    const auto* record = newYearActivityViewModel().getNewYearActivityTimeByType(type);
     if (!record || !NewYearActivityModel::isRunning(*record)) {
         setText("time", NOT_OPEN);
         setText("timeLeft", NO_TIME_LEFT);
@@ -162,7 +163,7 @@ std::unique_ptr<Node> NewYearActivityView::contentOf(int type) {
                     .show(drops);
             }
             view->place("go", ui::newGreen1Button("前 往", [] {
-                            SceneModule::startChangeMap(BEAST_MAP, BEAST_X, BEAST_Y);
+                            SceneModule::startChangeMap(NEW_YEAR_ACTIVITY_VIEW_BEAST_MAP, BEAST_X, BEAST_Y);
                             closePanel(EventType::OPEN_CLOSE_NEWYEAR_ACTIVITY_VIEW);
                         }));
             return view;

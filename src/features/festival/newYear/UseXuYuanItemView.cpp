@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int64_t WISH_COIN = 2000690;
+constexpr int64_t USE_XU_YUAN_ITEM_VIEW_WISH_COIN = 2000690;
 
 void closeDialog() {
     closePanel(EventType::OPEN_CLOSE_USE_XUYUAN_ITEM_VIEW);
@@ -25,8 +25,8 @@ UseXuYuanItemView::UseXuYuanItemView(const OpenCloseRequest& request)
 
 void UseXuYuanItemView::build() {
     setTitleTxt("许愿");
-    place("icon", ui::newGoodsIcon({WISH_COIN, 0}));
-    if (const auto coin = gameconfig::itemVO().find(WISH_COIN)) setText("name", coin->name());
+    place("icon", ui::newGoodsIcon({USE_XU_YUAN_ITEM_VIEW_WISH_COIN, 0}));
+    if (const auto coin = gameconfig::itemVO().find(USE_XU_YUAN_ITEM_VIEW_WISH_COIN)) setText("name", coin->name());
     const auto ask = [this] { setText("question", fmt::format("是否投入{}许愿币？", chosen_)); };
     ask();
     place("count", ui::newNumberSelect({.max = offered_, .value = offered_, .onChange = [this, ask](int64_t count) {

@@ -36,7 +36,7 @@ constexpr double ASK_AFTER_LOGIN = 5, ASK_AFTER_LEVEL = 1, FLAGS_AFTER = 1, OPEN
 constexpr int64_t INSTANCE_MAP_CLASSES[] = {1, 99};
 constexpr int TURNTABLE_PRIZE_WAITING = 2;
 
-JieRiModel& model() {
+JieRiModel& jieRiControllerModel() {
     return JieRiModel::getInstance();
 }
 
@@ -59,21 +59,21 @@ void m_festival_request_isreward_toc(const moxproto::m_festival_request_isreward
         return;
     }
     if (reply.type() != FLAGS_OF_MENU) return;
-    model().updateRewardList({reply.reward1367().begin(), reply.reward1367().end()});
-    model().rewardListChanged.emit();
+    jieRiControllerModel().updateRewardList({reply.reward1367().begin(), reply.reward1367().end()});
+    jieRiControllerModel().rewardListChanged.emit();
     dispatchEvent<EventType::ICON_STATUS_CHANGE>();
 }
 
 void m_festival_turn_info_toc(const moxproto::m_festival_turn_info_toc& reply) {
-    model().setTurnInfo(reply);
-    model().turnInfoChanged.emit();
+    jieRiControllerModel().setTurnInfo(reply);
+    jieRiControllerModel().turnInfoChanged.emit();
     if (reply.status() == TURNTABLE_PRIZE_WAITING) send::m_festival_turn_reward_tos();
 }
 
 void m_festival_turn_do_toc(const moxproto::m_festival_turn_do_toc& reply) {
     // A refused draw is dropped: the panel stays as it was.
     if (!reply.succ() || reply.result().empty()) return;
-    model().turnDrawn.emit(reply.result(0));
+    jieRiControllerModel().turnDrawn.emit(reply.result(0));
 }
 
 void shopItemsReturnHandler(const JieRiShopItems& items) {
@@ -82,7 +82,7 @@ void shopItemsReturnHandler(const JieRiShopItems& items) {
     for (size_t k = 0; k < items.sale_list.size(); ++k)
         entries.push_back({items.sale_list[k], at(items.amount_list, k), at(items.today_bought_list, k),
                            at(items.total_bought_list, k)});
-    model().updateShenmiShopData(std::move(entries));
+    jieRiControllerModel().updateShenmiShopData(std::move(entries));
 }
 
 /// The shop's answer for the mystery shop's goods, as the festival reads it.
@@ -139,22 +139,23 @@ void JieRiController::init() {
 
     onMessage<moxproto::m_festival_list_toc>([this](const moxproto::m_festival_list_toc& reply) {
         if (myRole().level() < FESTIVAL_LEVEL) return;
-        const bool running = model().updateFestivalList(reply.details());
+        const bool running = jieRiControllerModel().updateFestivalList(reply.details());
         dispatchEvent<EventType::REQUEST_MODIFY_MAINUI_ICON>({.floor = 1});
         if (!running || onInstanceMap()) return;
         after(FLAGS_AFTER, [] { send::m_festival_request_isreward_tos(FLAGS_AFTER_LIST); });
     });
     onMessage(m_festival_request_isreward_toc);
     onMessage<moxproto::m_festival_info_toc>(
-        [](const moxproto::m_festival_info_toc& reply) { model().infoArrived.emit(reply); });
+        [](const moxproto::m_festival_info_toc& reply) { jieRiControllerModel().infoArrived.emit(reply); });
     onMessage<moxproto::m_festival_lottery_toc>(
-        [](const moxproto::m_festival_lottery_toc& reply) { model().lotteryArrived.emit(reply); });
+        [](const moxproto::m_festival_lottery_toc& reply) { jieRiControllerModel().lotteryArrived.emit(reply); });
     onMessage<moxproto::m_festival_hongbao_toc>(
-        [](const moxproto::m_festival_hongbao_toc& reply) { model().hongbaoArrived.emit(reply); });
+        [](const moxproto::m_festival_hongbao_toc& reply) { jieRiControllerModel().hongbaoArrived.emit(reply); });
     onMessage<moxproto::m_festival_log_toc>(
-        [](const moxproto::m_festival_log_toc& reply) { model().logsArrived.emit(reply); });
-    onMessage<moxproto::m_shop_jieri_shenmi_toc>(
-        [](const moxproto::m_shop_jieri_shenmi_toc& reply) { model().updateShenmiShopTime(reply.countdown()); });
+        [](const moxproto::m_festival_log_toc& reply) { jieRiControllerModel().logsArrived.emit(reply); });
+    onMessage<moxproto::m_shop_jieri_shenmi_toc>([](const moxproto::m_shop_jieri_shenmi_toc& reply) {
+        jieRiControllerModel().updateShenmiShopTime(reply.countdown());
+    });
     // The tabs show a claim when the server next sends their state; a refusal shows its reason.
     onMessage<moxproto::m_festival_fetch_toc>([] {});
     onMessage(m_festival_turn_info_toc);

@@ -34,7 +34,7 @@ constexpr int64_t BIG_PRIZE = 100;
 constexpr int LOG_FONT_SIZE = 18;
 constexpr const char* LOG_TEXT_COLOR = "#b6a783";
 
-JieRiModel& model() {
+JieRiModel& jieRiDrawTabsModel() {
     return JieRiModel::getInstance();
 }
 
@@ -84,8 +84,8 @@ protected:
         // The link is the layout's own caption; a tap opens the log.
         place("logs", ui::newHtmlLabel(HtmlUtil::font(HtmlUtil::link("抽奖记录", "viewcjlog", true), "#00ff00", 20),
                                        {.onLink = [this](const std::string&) { showChouJiangLogs(); }}));
-        watch(model().lotteryArrived, &ChouJiangContent::updateChouJiangInfo);
-        watch(model().logsArrived, &ChouJiangContent::updateChouJiangLogs);
+        watch(jieRiDrawTabsModel().lotteryArrived, &ChouJiangContent::updateChouJiangInfo);
+        watch(jieRiDrawTabsModel().logsArrived, &ChouJiangContent::updateChouJiangLogs);
     }
 
 private:
@@ -160,7 +160,7 @@ protected:
               }));
         place("turntable",
               ui::newCustomButton("#jieRi/dkzp.png", [] { openPanel(EventType::OPEN_CLOSE_LOTTERY_VIEW); }));
-        watch(model().turnInfoChanged, &LotteryContent::updateLotteryContent);
+        watch(jieRiDrawTabsModel().turnInfoChanged, &LotteryContent::updateLotteryContent);
         listen<EventType::ROLE_SCORE_CHANGED>([this](const RoleScore&) { showScore(); });
         JieRiController::m_festival_turn_info_tos();
         send::m_role_score_query_tos(FESTIVAL_SCORE);
@@ -172,7 +172,7 @@ private:
     static constexpr int FESTIVAL_SCORE = 7;
 
     void updateLotteryContent() {
-        if (const auto& info = model().getTurnInfo()) {
+        if (const auto& info = jieRiDrawTabsModel().getTurnInfo()) {
             winner_->setString(info->winer_name().empty() ? "暂无" : info->winer_name());
             winnerGold_->setString(text::number(info->winer_gold()) + "钻石");
         }

@@ -16,7 +16,7 @@ namespace {
 
 /// The purchase list shows the sale rows of this type.
 constexpr int64_t PURCHASE_ROWS = 2;
-constexpr int NOT_REACHED = 0, CLAIMABLE = 1, CLAIMED = 2;
+constexpr int JIE_RI_OFFER_VIEWS_NOT_REACHED = 0, JIE_RI_OFFER_VIEWS_CLAIMABLE = 1, JIE_RI_OFFER_VIEWS_CLAIMED = 2;
 
 void buy(const gameconfig::jieri_sellRow& row) {
     const auto& pieces = row.cmd().args;
@@ -59,18 +59,18 @@ void XunBaoYouLiView::build() {
                                                 ui::color::yellow);
                                    jieri::showItems(line, GameUtil::getGiftById(row.reward_id()));
                                    const int state = stateOf(row.activity());
-                                   const char* caption = state == CLAIMABLE ? "#common/kelingqu.png"
-                                                         : state == CLAIMED ? "#common/yilingqu.png"
-                                                                            : "#jieRi/qianwang.png";
+                                   const char* caption = state == JIE_RI_OFFER_VIEWS_CLAIMABLE ? "#common/kelingqu.png"
+                                                         : state == JIE_RI_OFFER_VIEWS_CLAIMED ? "#common/yilingqu.png"
+                                                                                               : "#jieRi/qianwang.png";
                                    auto& button =
                                        line.place("go", ui::newBlue3Button(caption, [state, row] {
-                                                      if (state == NOT_REACHED)
+                                                      if (state == JIE_RI_OFFER_VIEWS_NOT_REACHED)
                                                           return openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
-                                                      if (state == CLAIMABLE)
+                                                      if (state == JIE_RI_OFFER_VIEWS_CLAIMABLE)
                                                           dispatchEvent<EventType::REQUEST_FESTIVAL_FETCH>(
                                                               {FestivalType::XUNBAO_YOULI, row.activity()});
                                                   }));
-                                   button.setGrey(state == CLAIMED);
+                                   button.setGrey(state == JIE_RI_OFFER_VIEWS_CLAIMED);
                                }}));
     watch(JieRiModel::getInstance().infoArrived, [this](const moxproto::m_festival_info_toc& record) {
         if (record.type() == FestivalType::XUNBAO_YOULI) updateData(record);
@@ -85,8 +85,8 @@ void XunBaoYouLiView::updateData(const moxproto::m_festival_info_toc& record) {
 }
 
 int XunBaoYouLiView::stateOf(int64_t activity) const {
-    if (!record_) return NOT_REACHED;
+    if (!record_) return JIE_RI_OFFER_VIEWS_NOT_REACHED;
     for (int k = 0; k < record_->ids_size() && k < record_->status_size(); ++k)
         if (record_->ids(k) == activity) return record_->status(k);
-    return NOT_REACHED;
+    return JIE_RI_OFFER_VIEWS_NOT_REACHED;
 }

@@ -21,7 +21,7 @@ namespace {
 
 using namespace FestivalType;
 
-JieRiModel& model() {
+JieRiModel& jieRiViewModel() {
     return JieRiModel::getInstance();
 }
 
@@ -60,7 +60,7 @@ protected:
     void build() override {
         const int64_t type = row_.type();
         setPicture("background", backgroundOf(type));
-        const auto festival = model().getFestivalDataByType(type);
+        const auto festival = jieRiViewModel().getFestivalDataByType(type);
         const int64_t end = festival ? festival->end_date : 0;
         // "已结束" is red, at once or when the count reaches the end.
         const bool ended = end <= gameGlobal().serverTime;
@@ -88,13 +88,13 @@ private:
 
 std::vector<Tab> menuTabs() {
     std::vector<Tab> tabs;
-    for (const auto& row : model().getJieRiAllInfo()) {
+    for (const auto& row : jieRiViewModel().getJieRiAllInfo()) {
         tabs.push_back({.label = tabName(row.type()),
                         .page = [row]() -> std::unique_ptr<Node> {
                             if (row.type() == SHENMI_SHOP) return std::make_unique<ShenMiShopView>();
                             return std::make_unique<JieRiPage>(row);
                         },
-                        .badge = [type = row.type()] { return model().getRewardFlagByType(type); }});
+                        .badge = [type = row.type()] { return jieRiViewModel().getRewardFlagByType(type); }});
     }
     return tabs;
 }
@@ -103,12 +103,12 @@ std::vector<Tab> menuTabs() {
 
 JieRiView::JieRiView(const OpenCloseRequest& request)
     : EventHall({.title = "节日活动", .tabs = menuTabs(), .index = std::max(1, request.index.value_or(1))}),
-      rows_(model().getJieRiAllInfo()) {}
+      rows_(jieRiViewModel().getJieRiAllInfo()) {}
 
 void JieRiView::build() {
     EventHall::build();
     showMenuPictures();
-    watch(model().rewardListChanged, [this] { refreshBadges(); });
+    watch(jieRiViewModel().rewardListChanged, [this] { refreshBadges(); });
 }
 
 void JieRiView::showMenuPictures() {

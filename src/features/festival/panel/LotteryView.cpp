@@ -20,24 +20,24 @@ constexpr double DIGIT_STEP = 0.1;
 constexpr int DIGIT_STEPS_MOST = 10;
 constexpr Size LOG_AREA{290, 230};
 constexpr float LOG_LINE_WIDTH = 284;
-constexpr float LOG_MOST_HEIGHT = 7 * LOG_AREA.height;
+constexpr float LOTTERY_VIEW_LOG_MOST_HEIGHT = 7 * LOG_AREA.height;
 constexpr size_t LOG_BATCH = 200;
-constexpr int LOG_FONT_SIZE = 18;
+constexpr int LOTTERY_VIEW_LOG_FONT_SIZE = 18;
 
-JieRiModel& model() {
+JieRiModel& lotteryViewModel() {
     return JieRiModel::getInstance();
 }
 
 /// Who won what: the pool prize names its diamonds, any other prize its item.
-Markup logLine(const moxproto::p_festival_turn_log& log) {
+Markup lotteryViewLogLine(const moxproto::p_festival_turn_log& log) {
     const auto item = gameconfig::itemVO().find(log.item_id());
     const int64_t grade = item ? item->color() : 0;
     const Markup prize =
         log.item_id() == LotteryView::POOL_PRIZE_ITEM
-            ? HtmlUtil::fontOfGrade(HtmlUtil::format("大奖{}钻石", log.item_num()), grade, LOG_FONT_SIZE)
-            : HtmlUtil::fontOfGrade(item ? item->name() : "", grade, LOG_FONT_SIZE);
-    return HtmlUtil::font(log.role_name(), ui::color::green, LOG_FONT_SIZE) +
-           HtmlUtil::font("获得:", "#ffffff", LOG_FONT_SIZE) + prize;
+            ? HtmlUtil::fontOfGrade(HtmlUtil::format("大奖{}钻石", log.item_num()), grade, LOTTERY_VIEW_LOG_FONT_SIZE)
+            : HtmlUtil::fontOfGrade(item ? item->name() : "", grade, LOTTERY_VIEW_LOG_FONT_SIZE);
+    return HtmlUtil::font(log.role_name(), ui::color::green, LOTTERY_VIEW_LOG_FONT_SIZE) +
+           HtmlUtil::font("获得:", "#ffffff", LOTTERY_VIEW_LOG_FONT_SIZE) + prize;
 }
 
 }  // namespace
@@ -66,8 +66,8 @@ void LotteryView::build() {
     for (int k = 0; k < POOL_DIGITS; ++k)
         digits_[static_cast<size_t>(k)] =
             place(fmt::format("digit{}", k + 1), ui::newLabelAtlas("0", {"number/lotteryPool.png"}));
-    watch(model().turnDrawn, &LotteryView::updateChouJiangInfo);
-    watch(model().turnInfoChanged, &LotteryView::updateLotteryContent);
+    watch(lotteryViewModel().turnDrawn, &LotteryView::updateChouJiangInfo);
+    watch(lotteryViewModel().turnInfoChanged, &LotteryView::updateLotteryContent);
     updateLotteryContent();
 }
 
@@ -79,7 +79,7 @@ void LotteryView::updateChouJiangInfo(int rewardId) {
 
 void LotteryView::updateLotteryContent() {
     updateLogLayer();
-    if (const auto& info = model().getTurnInfo()) updateGold(info->gold());
+    if (const auto& info = lotteryViewModel().getTurnInfo()) updateGold(info->gold());
 }
 
 void LotteryView::updateGold(int64_t gold) {
@@ -106,21 +106,21 @@ void LotteryView::updateLogLayer() {
     auto& area = place("logs", ui::newScrollview());
     auto& lines = area.setContent(Node::make<LabelContentUtil>());
     lines.setSize({LOG_AREA.width, 0});
-    lines.setMaxHeight(LOG_MOST_HEIGHT);
+    lines.setMaxHeight(LOTTERY_VIEW_LOG_MOST_HEIGHT);
     logs_ = lines;
     logsAdded_ = 0;
     addLogBatch();
-    const auto& info = model().getTurnInfo();
+    const auto& info = lotteryViewModel().getTurnInfo();
     if (info && logsAdded_ < static_cast<size_t>(info->logs_size())) logBatches_ = every(1, &LotteryView::addLogBatch);
 }
 
 void LotteryView::addLogBatch() {
-    const auto& info = model().getTurnInfo();
+    const auto& info = lotteryViewModel().getTurnInfo();
     if (!info || !logs_) return logBatches_.stop();
     const size_t total = static_cast<size_t>(info->logs_size());
     for (size_t end = std::min(total, logsAdded_ + LOG_BATCH); logsAdded_ < end; ++logsAdded_)
-        logs_->addNode(ui::newHtmlLabel(logLine(info->logs(static_cast<int>(logsAdded_))),
-                                        {.width = LOG_LINE_WIDTH, .fontSize = LOG_FONT_SIZE}));
+        logs_->addNode(ui::newHtmlLabel(lotteryViewLogLine(info->logs(static_cast<int>(logsAdded_))),
+                                        {.width = LOG_LINE_WIDTH, .fontSize = LOTTERY_VIEW_LOG_FONT_SIZE}));
     if (logsAdded_ >= total) logBatches_.stop();
 }
 

@@ -22,7 +22,7 @@ constexpr int GOODS_A_ROW = 2;
 constexpr int QUERY = 0, CHANGE = 1;
 constexpr float STRIKE_WIDTH = 3;
 
-JieRiModel& model() {
+JieRiModel& shenMiShopViewModel() {
     return JieRiModel::getInstance();
 }
 
@@ -43,8 +43,8 @@ const char* buyCaption(const gameconfig::shop2Row& row, const ShenmiShopEntry& e
     return "#common/btngoumai.png";
 }
 
-void buy(int index) {
-    const auto entry = model().getShopItem(index);
+void shenMiShopViewBuy(int index) {
+    const auto entry = shenMiShopViewModel().getShopItem(index);
     const auto* row = entry ? gameconfig::shop3().find(entry->goodsId) : nullptr;
     if (!row) return;
     const auto item = gameconfig::itemVO().find(row->typeId());
@@ -58,7 +58,7 @@ void buy(int index) {
 
 /// One goods of the grid; a goods that the shop table lacks shows nothing.
 void updateNode(TableCell& cell, int index) {
-    const auto entry = model().getShopItem(index);
+    const auto entry = shenMiShopViewModel().getShopItem(index);
     const auto* row = entry ? gameconfig::shop3().find(entry->goodsId) : nullptr;
     cell.setVisible(row != nullptr);
     if (!row) return;
@@ -75,7 +75,7 @@ void updateNode(TableCell& cell, int index) {
     auto& amount = cell.setText("amount", "数量：" + text::number(entry->amount), ui::color::green);
     amount.setVisible(row->saleNum() > 0);
     const char* caption = buyCaption(*row, *entry);
-    auto& button = cell.place("buy", ui::newBlue3Button(caption, [index] { buy(index); }));
+    auto& button = cell.place("buy", ui::newBlue3Button(caption, [index] { shenMiShopViewBuy(index); }));
     button.setGrey(std::string_view(caption) != "#common/btngoumai.png");
 }
 
@@ -92,15 +92,15 @@ void ShenMiShopView::build() {
                   HtmlUtil::format("您确定花费{}钻石更换一批神秘商店道具么？", CHANGE_PRICE),
                   [] { dispatchEvent<EventType::REQUEST_FESTIVAL_SHOP_REFRESH>(CHANGE); }, "refreshjierishop");
           }));
-    watch(model().shenmiShopDataChanged, &ShenMiShopView::updateShopDataHandler);
-    watch(model().shenmiShopTime, &ShenMiShopView::updateShopTimeHandler);
+    watch(shenMiShopViewModel().shenmiShopDataChanged, &ShenMiShopView::updateShopDataHandler);
+    watch(shenMiShopViewModel().shenmiShopTime, &ShenMiShopView::updateShopTimeHandler);
     refreshActTime();
     dispatchEvent<EventType::REQUEST_FESTIVAL_SHOP_REFRESH>(QUERY);
 }
 
 void ShenMiShopView::refreshActTime() {
     if (actTime_.running()) return;
-    const auto festival = model().getFestivalDataByType(FestivalType::SHENMI_SHOP);
+    const auto festival = shenMiShopViewModel().getFestivalDataByType(FestivalType::SHENMI_SHOP);
     const int64_t end = festival ? festival->end_date : 0;
     const auto ended = [this] { setText("actTime", "已结束：剩余00小时00分钟00秒", ui::color::red); };
     if (end <= gameGlobal().serverTime) return ended();

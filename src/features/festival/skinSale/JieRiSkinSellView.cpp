@@ -31,7 +31,7 @@ enum Preview { OUTFIT = 1, FIGURE = 2, EFFECT = 3, SHEET = 4 };
 constexpr int64_t LAST_DIRECTION = 7;
 enum Field { ORDER = 1, CAPTION, TITLE, BADGE, KIND, SMALL_SCALE, BIG_X, BIG_Y, SMALL_X, SMALL_Y, PARAMETERS };
 
-JieRiSellModel& model() {
+JieRiSellModel& jieRiSkinSellViewModel() {
     return JieRiSellModel::getInstance();
 }
 
@@ -102,13 +102,13 @@ void JieRiSkinSellView::build() {
     auto& buy = place(
         "buy", ui::newButton(
                    {.pictures = {"#jieriskinsell/btnbg.png"}, .caption = "#jieriskinsell/btn1.png", .onClick = [this] {
-                        const auto* sale = model().getDataByIconId(iconId_);
+                        const auto* sale = jieRiSkinSellViewModel().getDataByIconId(iconId_);
                         const auto* goods = nth(goods_, selected_);
                         if (sale && goods) send::m_jieri_skin_sale_buy_tos(sale->act_id(), goods->goods_id());
                     }}));
     buy.setGrey(true);
     AnimationManager::showEffect("boss_jiaodi2", place("pedestal", ui::newNode()));
-    watch(model().jieriskinsell_data_change, [this] { updateView(); });
+    watch(jieRiSkinSellViewModel().jieriskinsell_data_change, [this] { updateView(); });
     listen<EventType::UPDATE_ICON_LIST>([this] {
         if (!MainUIModel::getInstance().isIconOn(iconId_)) onCloseClickedHandler();
     });
@@ -120,7 +120,7 @@ void JieRiSkinSellView::onCloseClickedHandler() {
 }
 
 void JieRiSkinSellView::updateView() {
-    const auto* sale = model().getDataByIconId(iconId_);
+    const auto* sale = jieRiSkinSellViewModel().getDataByIconId(iconId_);
     if (!sale) return;
     goods_.assign(sale->item_list().begin(), sale->item_list().end());
     std::ranges::stable_sort(goods_, {}, [](const auto& goods) { return numberOf(field(goods.desc(), ORDER)); });

@@ -47,7 +47,7 @@ constexpr size_t AUTO_COMPOSE_MOST = 10;
 constexpr double AUTO_COMPOSE_TICK = 0.1;
 constexpr int64_t AUTO_COMPOSE_DEFAULT_TITLE = 38;
 
-ForgeModel& model() {
+ForgeModel& forgeControllerModel() {
     return ForgeModel::getInstance();
 }
 
@@ -67,17 +67,17 @@ std::vector<EquipSlotRecord> recordsOf(const google::protobuf::RepeatedPtrField<
 /// A list reply replaces everything, then announces its last record as the one update that the views animate.
 void replaceSlots(const google::protobuf::RepeatedPtrField<moxproto::p_equip_slot>& list) {
     const auto records = recordsOf(list);
-    model().setSlotData(records);
-    if (!records.empty()) model().updateSlotData(records.back());
+    forgeControllerModel().setSlotData(records);
+    if (!records.empty()) forgeControllerModel().updateSlotData(records.back());
 }
 
 void m_equip_slot_foster_info_toc(const moxproto::m_equip_slot_foster_info_toc& reply) {
-    model().setSlotData(recordsOf(reply.datas()));
+    forgeControllerModel().setSlotData(recordsOf(reply.datas()));
 }
 
 void m_equip_slot_foster_toc(const moxproto::m_equip_slot_foster_toc& reply) {
     if (!reply.is_succ()) return ui::showTip(reply.type() == TYPE_STRENGTHEN ? "强化失败" : "升华失败");
-    model().updateSlotData(ForgeModel::recordOf(reply.data()));
+    forgeControllerModel().updateSlotData(ForgeModel::recordOf(reply.data()));
 }
 
 void m_equip_slot_foster_all_toc(const moxproto::m_equip_slot_foster_all_toc& reply) {
@@ -118,7 +118,7 @@ void m_equip_ronglian_toc(const moxproto::m_equip_ronglian_toc& reply) {
 }
 
 void m_baoshi_recycle_toc(const moxproto::m_baoshi_recycle_toc&) {
-    model().gemsRecycled.emit();
+    forgeControllerModel().gemsRecycled.emit();
 }
 
 void m_equip_lucky_upgrade_toc(const moxproto::m_equip_lucky_upgrade_toc& reply) {
@@ -145,8 +145,8 @@ void m_equip_inheritance_toc(const moxproto::m_equip_inheritance_toc& reply) {
 }
 
 SlotLevels slotLevels(int64_t kind, bool ofOtherRole) {
-    const EquipSlotRecord* record =
-        ofOtherRole ? model().getOtherSlotDataByKind(kind) : model().getSlotInfoByKind(kind);
+    const EquipSlotRecord* record = ofOtherRole ? forgeControllerModel().getOtherSlotDataByKind(kind)
+                                                : forgeControllerModel().getSlotInfoByKind(kind);
     if (!record) return {};
     return {record->reinforce_lv, record->shenghua_lv};
 }
@@ -158,7 +158,8 @@ FEATURE_ENTRY(ForgeController)
 void ForgeController::init() {
     forge_.opensOn(EventType::OPEN_CLOSE_FORGE_VIEW,
                    {.atlases = {"forge", "equipicon", "sealBead", "gemstone"}, .gate = isForgeOpenOrTip});
-    listenAny({EventType::ROLE_SILVER_CHANGED, EventType::ROLE_BSILVER_CHANGED}, [] { model().checkComposeIcon(); });
+    listenAny({EventType::ROLE_SILVER_CHANGED, EventType::ROLE_BSILVER_CHANGED},
+              [] { forgeControllerModel().checkComposeIcon(); });
     listen<EventType::AUTO_COMPOSE_DO>(&ForgeController::onComposeAuto);
 
     onMessage(m_equip_inheritance_toc);
@@ -174,13 +175,13 @@ void ForgeController::init() {
     // Every change of the bag may make or unmake a recipe.
     auto& bag = BagModel::getInstance();
     for (Signal<>* change : {&bag.goodsAdded, &bag.goodsUpdated, &bag.goodsRemoved, &bag.listApplied})
-        change->connect(*this, [] { model().checkComposeIcon(); });
-    mainUIHooks().checkComposeIcon = [] { model().checkComposeIcon(); };
+        change->connect(*this, [] { forgeControllerModel().checkComposeIcon(); });
+    mainUIHooks().checkComposeIcon = [] { forgeControllerModel().checkComposeIcon(); };
     FuncNotices::add("forge", [] {
-        return model().isNotice1() || model().isNotice2() || model().isNotice3() ||
-               SuitModel::getInstance().hasCanTiPinEquip();
+        return forgeControllerModel().isNotice1() || forgeControllerModel().isNotice2() ||
+               forgeControllerModel().isNotice3() || SuitModel::getInstance().hasCanTiPinEquip();
     });
-    model().slotsChanged.connect(*this, [] { FuncNotices::refresh({"forge"}); });
+    forgeControllerModel().slotsChanged.connect(*this, [] { FuncNotices::refresh({"forge"}); });
     SuitModel::getInstance().slotInfoChanged.connect(*this, [] { FuncNotices::refresh({"forge"}); });
     listen<EventType::EQUIP_SLOT_UPDATE_SINGLE>([] { FuncNotices::refresh({"forge"}); });
     ItemHooks::getInstance().slotLevels = slotLevels;

@@ -25,11 +25,11 @@ constexpr int MATERIAL_PAIRS = 8;
 constexpr double COMPOSE_CHECK_SECONDS = 5;
 
 // The compose categories with rules of their own.
-constexpr int64_t TITLE_LEVEL_DRUG = 16, TITLE_HIDDEN = 14;
-constexpr int64_t LEVEL_DRUG_LEAST_LEVEL = 100;
+constexpr int64_t FORGE_MODEL_TITLE_LEVEL_DRUG = 16, TITLE_HIDDEN = 14;
+constexpr int64_t FORGE_MODEL_LEVEL_DRUG_LEAST_LEVEL = 100;
 constexpr int64_t HIGH_DRUG_KIND = 305, HIGH_DRUG_LEVEL = 2400;
 
-constexpr int64_t TIPIN_OPEN_SYSTEM = 7;
+constexpr int64_t FORGE_MODEL_TIPIN_OPEN_SYSTEM = 7;
 constexpr int64_t SMELT_LEAST_GRADE = 5;
 
 bool isAtTopLevel() {
@@ -37,8 +37,8 @@ bool isAtTopLevel() {
 }
 
 /// The level drugs are offered from level 100 until the top level.
-bool mayComposeLevelDrugs() {
-    return myRole().level() >= LEVEL_DRUG_LEAST_LEVEL && !isAtTopLevel();
+bool forgeModelMayComposeLevelDrugs() {
+    return myRole().level() >= FORGE_MODEL_LEVEL_DRUG_LEAST_LEVEL && !isAtTopLevel();
 }
 
 /// A level drug counts for the role only while its product suits the role's level.
@@ -233,7 +233,7 @@ bool ForgeModel::isNoticeLucky() const {
 
 bool ForgeModel::isListedForRole(const gameconfig::composeRow& recipe) {
     if (!isOwnRecipe(recipe)) return false;
-    if (recipe.titleType() == TITLE_LEVEL_DRUG) return suitsRoleLevel(recipe);
+    if (recipe.titleType() == FORGE_MODEL_TITLE_LEVEL_DRUG) return suitsRoleLevel(recipe);
     return recipe.titleType() != TITLE_HIDDEN;
 }
 
@@ -247,7 +247,7 @@ bool ForgeModel::isNoticeComposeGroup(const gameconfig::composeRow& entry, bool 
 }
 
 bool ForgeModel::isNoticeComposeType(int64_t titleType) {
-    if (titleType == TITLE_LEVEL_DRUG && !mayComposeLevelDrugs()) return false;
+    if (titleType == FORGE_MODEL_TITLE_LEVEL_DRUG && !forgeModelMayComposeLevelDrugs()) return false;
     const auto& config = getComposeConfig();
     const auto entry = config.find(titleType);
     return entry != config.end() && isNoticeComposeGroup(entry->second, true);
@@ -403,7 +403,7 @@ bool ForgeModel::hasEquipTiPinEnable() {
 }
 
 GameUtil::OpenSysConditions ForgeModel::getOpenSysConditions() {
-    return GameUtil::getOpenSysConditions(TIPIN_OPEN_SYSTEM);
+    return GameUtil::getOpenSysConditions(FORGE_MODEL_TIPIN_OPEN_SYSTEM);
 }
 
 // --- The compose push

@@ -14,10 +14,10 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT = 70;
-constexpr int TYPE_STRENGTHEN = 1;
+constexpr int64_t STRENGTH_VIEW_HELP_TEXT = 70;
+constexpr int STRENGTH_VIEW_TYPE_STRENGTHEN = 1;
 
-const gameconfig::equipSlotReinforceRow* rowAt(int64_t position, int64_t level) {
+const gameconfig::equipSlotReinforceRow* strengthViewRowAt(int64_t position, int64_t level) {
     return gameconfig::equipSlotReinforceBySlot()[position].find(level);
 }
 
@@ -43,7 +43,7 @@ void StrengthView::build() {
 }
 
 std::optional<SlotBonus> StrengthView::bonusAt(int64_t position, int64_t level) const {
-    const auto* row = rowAt(position, level);
+    const auto* row = strengthViewRowAt(position, level);
     if (!row) return std::nullopt;
     return SlotBonus{row->attack(), row->defense()};
 }
@@ -54,19 +54,19 @@ int64_t StrengthView::capOf(int64_t position) const {
 
 void StrengthView::buildButtons() {
     place("qhwjBtn", ui::newRed1Button("强化", [this] {
-              ForgeController::m_equip_slot_foster_tos(TYPE_STRENGTHEN, *ForgeSlotOrder::positionOf(selectedIndex()), 0,
-                                                       1);
+              ForgeController::m_equip_slot_foster_tos(STRENGTH_VIEW_TYPE_STRENGTHEN,
+                                                       *ForgeSlotOrder::positionOf(selectedIndex()), 0, 1);
           }));
     place("yjqhBtn", ui::newRed1Button("一键强化", ForgeController::m_equip_slot_foster_all_tos));
     setText("costAllLbl", "(消耗所有元宝和强化石)");
-    place("ibtn", ui::newHelpButton(HELP_TEXT));
+    place("ibtn", ui::newHelpButton(STRENGTH_VIEW_HELP_TEXT));
     place("smeltBtn", ui::newTextButton("装备熔炼", [] { openPanel(events::OPEN_CLOSE_SMELT_VIEW); }));
     place("inheritBtn", ui::newTextButton("装备传承", [] { openPanel(events::OPEN_CLOSE_INHERIT_VIEW); }));
 }
 
 void StrengthView::updateCost() {
     const EquipSlotRecord* record = selected();
-    const auto* cur = record ? rowAt(record->slot, record->reinforce_lv) : nullptr;
+    const auto* cur = record ? strengthViewRowAt(record->slot, record->reinforce_lv) : nullptr;
     showPrice({.caption = "消耗:",
                .amount = cur ? cur->silver() : 0,
                .met = cur && cur->silver() <= myRole().allSilver(),

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int64_t FIRST_POSITION = 101, LAST_POSITION = 110;
-constexpr int64_t HELP_TEXT = 135;
+constexpr int64_t TI_PIN_VIEW_HELP_TEXT = 135;
 constexpr int64_t GIFT_TYPE = 16;
 constexpr int64_t FLASH_SALE_SHOP = 9004;
 constexpr int64_t SUIT_PARTS = 10;
@@ -43,11 +43,11 @@ int64_t levelAt(int64_t position) {
     return suit().getSlotLevel(SuitModel::TYPE_TI_PIN, position);
 }
 
-const gameconfig::cfg_slot_deifyRow* rowAt(int64_t position) {
+const gameconfig::cfg_slot_deifyRow* tiPinViewRowAt(int64_t position) {
     return gameconfig::cfg_slot_deify_byId()[SuitModel::TYPE_TI_PIN].find(position);
 }
 
-std::string partName(int64_t position) {
+std::string tiPinViewPartName(int64_t position) {
     const auto row = gameconfig::item_kind_name().find(position);
     return row ? row->name() : "";
 }
@@ -70,11 +70,11 @@ void fillRow(TableCell& row, const int64_t& position) {
     const int64_t level = levelAt(position);
     row.setPicture("icon", slotPicture(position));
     row.setText("level", level > 0 ? text::number(level) : "").setVisible(level > 0);
-    row.setText("name", partName(position));
+    row.setText("name", tiPinViewPartName(position));
     const bool worn = WornModel::getInstance().getEquipsByLoadPosition(position) != nullptr;
     row.setText("notWorn", worn ? "" : "（未穿戴装备）", ui::color::red).setVisible(!worn);
     auto& stars = row.place("stars", ui::newRow(0));
-    const auto* config = rowAt(position);
+    const auto* config = tiPinViewRowAt(position);
     for (int64_t star = 1; config && star <= config->max_level(); ++star)
         stars.addItem(ui::newSpr(star <= level ? "#forge/star_s_on.png" : "#forge/star_s_off.png"));
     ui::setRedPoint(row, suit().isCanTiPin(position));
@@ -96,7 +96,7 @@ void TiPinView::build() {
     place("raiseBtn", ui::newRed1Button("提品", [this] {
               if (selected_ != 0) SuitController::m_equip_slot_deify_tos(selected_, SuitModel::TYPE_TI_PIN, false);
           }));
-    place("help", ui::newHelpButton(HELP_TEXT));
+    place("help", ui::newHelpButton(TI_PIN_VIEW_HELP_TEXT));
     place("giftBtn", ui::newYellow3Button("折扣礼包", [] {
               openPanel(EventType::OPEN_CLOSE_SHENQI_ZHEKOUBUY_VIEW, {.type = GIFT_TYPE});
           }));
@@ -124,15 +124,15 @@ void TiPinView::showMaterial(int64_t position) {
     removeChildByName("materialCount");
     material_ = {};
     const int64_t level = levelAt(position);
-    setText("name", partName(position));
+    setText("name", tiPinViewPartName(position));
     setPicture("bigIcon", slotPicture(position));
     setText("bigLevel", text::number(level + 1));
-    const auto* row = rowAt(position);
+    const auto* row = tiPinViewRowAt(position);
     if (!row || level >= row->max_level()) return;
     place("material", ui::newGoodsIcon(config::Item{row->cost_id(), 1}));
     const GoodsPtr held = BagModel::getInstance().getKindOfGoodsModelByTypeid(row->cost_id());
     const auto show = [this, position](int64_t have) {
-        const auto* config = rowAt(position);
+        const auto* config = tiPinViewRowAt(position);
         if (!config) return;
         const int64_t step = std::min(levelAt(position) + 1, config->max_level());
         const int64_t need = atLevel(config->num(), step);
@@ -175,7 +175,7 @@ void TiPinView::showSuit() {
 }
 
 void TiPinView::showGain(int64_t position) {
-    const auto* row = rowAt(position);
+    const auto* row = tiPinViewRowAt(position);
     const int64_t level = levelAt(position);
     if (!row || level >= row->max_level()) {
         setHtml("gainBox", HtmlUtil::colored("该装备已提品到最高级", ui::color::red));

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::array<std::string_view, 10> GEM_ATTRS{"attack", "magic",   "daoshu", "defense", "mofang",
                                                      "hp",     "amplify", "immune", "hit",     "dodge"};
-constexpr int MATERIALS = 8;
+constexpr int GEMSTONE_RULES_MATERIALS = 8;
 
 }  // namespace
 
@@ -108,7 +108,7 @@ std::vector<gameconfig::composeRow> recipesOf(const GemKind& kind, int category)
 
 bool hasMaterialsFor(const gameconfig::composeRow& recipe, int64_t count) {
     auto& bag = BagModel::getInstance();
-    for (int n = 1; n <= MATERIALS; ++n) {
+    for (int n = 1; n <= GEMSTONE_RULES_MATERIALS; ++n) {
         const int64_t material = recipe.material(n), need = recipe.num(n);
         if (material == 0 || need == 0) continue;
         if (need * count > bag.getAllGoodsBy410(material)) return false;

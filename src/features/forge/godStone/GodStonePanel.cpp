@@ -24,12 +24,12 @@ constexpr int64_t ESSENCE_OFFER = 20010058;
 constexpr int OP_ORDINARY = 1, OP_DISCOUNTED = 2;
 constexpr const char* ATTRS[] = {"attack", "magic", "daoshu", "defense", "mofang"};
 
-GodStoneModel& model() {
+GodStoneModel& godStonePanelModel() {
     return GodStoneModel::getInstance();
 }
 
 std::optional<gameconfig::mount2Row> levelRow(int64_t level) {
-    const auto& rows = model().getMountLevelConfigByKind(KIND);
+    const auto& rows = godStonePanelModel().getMountLevelConfigByKind(KIND);
     const auto row = rows.find(level);
     if (row == rows.end()) return std::nullopt;
     return row->second;
@@ -39,7 +39,7 @@ std::optional<gameconfig::mount2Row> levelRow(int64_t level) {
 
 void GodStonePanel::build() {
     setTitleTxt("玉石");
-    maxLevel_ = model().getMaxLevelByType(KIND);
+    maxLevel_ = godStonePanelModel().getMaxLevelByType(KIND);
     place("cur", ui::newView("GodStonePanel.column"));
     place("next", ui::newView("GodStonePanel.column"));
     place("upgrade",
@@ -55,7 +55,7 @@ void GodStonePanel::build() {
 }
 
 GodStonePanel::Snapshot GodStonePanel::snapshot() {
-    return {GodStoneModel::essenceOf(KIND), model().getCurLevelAndNextConfig(KIND).curLevel};
+    return {GodStoneModel::essenceOf(KIND), godStonePanelModel().getCurLevelAndNextConfig(KIND).curLevel};
 }
 
 // The role changes often; only a change of the jade's record or piece is an upgrade.
@@ -63,18 +63,18 @@ void GodStonePanel::onUpgradeChanged() {
     const Snapshot now = snapshot();
     if (now == shown_) return;
     shown_ = now;
-    model().pending = false;
+    godStonePanelModel().pending = false;
     GameMusicManager::playEffect2("shengji");
     updateData();
 }
 
 bool GodStonePanel::isDiscountDay() const {
-    const auto row = levelRow(model().getCurLevelAndNextConfig(KIND).curLevel);
+    const auto row = levelRow(godStonePanelModel().getCurLevelAndNextConfig(KIND).curLevel);
     return row && !gameGlobal().isMerge && GodStoneModel::isInDay(row->oneKey_day());
 }
 
 void GodStonePanel::updateData() {
-    const UpgradeLevels levels = model().getCurLevelAndNextConfig(KIND);
+    const UpgradeLevels levels = godStonePanelModel().getCurLevelAndNextConfig(KIND);
     setText("cost", text::number(levels.gold), ui::color::yellow);
     setText("owned", text::number(myRole().allSilver()), ui::metColor(myRole().allSilver() >= levels.gold));
     updateAttrNodeData("cur", levels.curLevel, levels.curId, levels.curLevel == 0);
@@ -106,7 +106,7 @@ void GodStonePanel::updateProgressData(int64_t essence, int64_t need) {
 
 void GodStonePanel::buy() {
     if (isDiscountDay()) {
-        const UpgradeLevels levels = model().getCurLevelAndNextConfig(KIND);
+        const UpgradeLevels levels = godStonePanelModel().getCurLevelAndNextConfig(KIND);
         const auto row = levelRow(levels.curLevel);
         const int64_t price = row ? GodStoneModel::discountPrice(*row, GodStoneModel::essenceOf(KIND).value_or(0)) : 0;
         const Markup question =

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int64_t KIND = EQUIP_POS_SOUL_BEAD;
+constexpr int64_t SEAL_BEAD_VIEW_KIND = EQUIP_POS_SOUL_BEAD;
 constexpr int64_t SOUL_ITEM_OFFER = 20010075, DISCOUNT_SHOP = ShenQiModel::SOUL_BEAD_DISCOUNT_SHOP;
 constexpr int64_t DISCOUNT_GIFT_TYPE = 14, GUIDE_LEVEL_LIMIT = 200, MOST_SOUL_ITEMS = 1000;
 
@@ -32,7 +32,7 @@ std::vector<std::string> attrs() {
     return {ATTACK_OF_CLASS[category - 1], "defense", "mofang", "crit", "crit_damage"};
 }
 
-GodStoneModel& model() {
+GodStoneModel& sealBeadViewModel() {
     return GodStoneModel::getInstance();
 }
 
@@ -60,7 +60,7 @@ void SealBeadView::build() {
 }
 
 void SealBeadView::redraw() {
-    const UpgradeLevels levels = model().getCurLevelAndNextConfig(KIND);
+    const UpgradeLevels levels = sealBeadViewModel().getCurLevelAndNextConfig(SEAL_BEAD_VIEW_KIND);
     const bool atTop = levels.nextLevel == levels.curLevel;
     showLevelCard(get<BaseLayer>("cur"),
                   {.level = levels.curLevel, .typeId = levels.curId, .greyed = levels.curLevel == 0, .attrs = attrs()},
@@ -69,10 +69,10 @@ void SealBeadView::redraw() {
         get<BaseLayer>("next"),
         {.level = levels.nextLevel, .typeId = levels.nextId, .greyed = !atTop, .atTop = atTop, .attrs = attrs()},
         text::number(levels.nextLevel) + "级魂珠");
-    const auto& rows = model().getMountLevelConfigByKind(KIND);
+    const auto& rows = sealBeadViewModel().getMountLevelConfigByKind(SEAL_BEAD_VIEW_KIND);
     const auto row = rows.find(levels.curLevel);
     level_ = levels.curLevel;
-    gathered_ = GodStoneModel::essenceOf(KIND).value_or(0);
+    gathered_ = GodStoneModel::essenceOf(SEAL_BEAD_VIEW_KIND).value_or(0);
     need_ = row == rows.end() ? 0 : row->second.needExp();
     get<ProgressBar>("bar").setValue(gathered_, need_);
     setText("cost", text::number(levels.gold),
@@ -89,7 +89,7 @@ void SealBeadView::addGuide() {
 }
 
 void SealBeadView::upgrade() {
-    if (gathered_ >= need_) return GodStoneController::m_equip_upgrade_request_tos(KIND);
+    if (gathered_ >= need_) return GodStoneController::m_equip_upgrade_request_tos(SEAL_BEAD_VIEW_KIND);
     const auto* offer = gameconfig::shop3().find(SOUL_ITEM_OFFER);
     if (!offer) return;
     const auto item = gameconfig::itemVO().find(offer->typeId()).value_or(gameconfig::itemVORow());

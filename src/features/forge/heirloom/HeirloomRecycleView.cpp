@@ -22,11 +22,11 @@
 
 namespace {
 
-constexpr double REFRESH_DELAY = 0.1;
+constexpr double HEIRLOOM_RECYCLE_VIEW_REFRESH_DELAY = 0.1;
 constexpr float YIELD_ICON_SCALE = 0.4f;
 constexpr int FIRST_KINDS = 2;
 
-int64_t held(int64_t typeId) {
+int64_t heirloomRecycleViewHeld(int64_t typeId) {
     return BagModel::getInstance().getAllGoodsBy410(typeId);
 }
 
@@ -74,18 +74,18 @@ void HeirloomRecycleSubview::build() {
 
 void HeirloomRecycleSubview::updateTable() {
     std::stable_sort(configs_.begin(), configs_.end(), [](const Row& a, const Row& b) {
-        const bool heldA = held(a.type_id()) > 0, heldB = held(b.type_id()) > 0;
+        const bool heldA = heirloomRecycleViewHeld(a.type_id()) > 0, heldB = heirloomRecycleViewHeld(b.type_id()) > 0;
         if (heldA != heldB) return heldA;
         return a.uid() < b.uid();
     });
-    if (!configs_.empty() && (selectTypeId_ == 0 || held(selectTypeId_) == 0))
+    if (!configs_.empty() && (selectTypeId_ == 0 || heirloomRecycleViewHeld(selectTypeId_) == 0))
         selectTypeId_ = configs_.front().type_id();
     list_->show(configs_);
     updateContent();
 }
 
 void HeirloomRecycleSubview::fillEntry(TableCell& cell, const Row& row) const {
-    const int64_t count = held(row.type_id());
+    const int64_t count = heirloomRecycleViewHeld(row.type_id());
     const bool has = count > 0;
     const config::Item yield = yieldOf(row);
     cell.place("icon", ui::newGoodsIcon(config::Item{row.type_id(), 1})).setGrey(!has);
@@ -126,5 +126,5 @@ void HeirloomRecycleSubview::recycle(bool all) {
 
 void HeirloomRecycleSubview::requestUpdate() {
     if (refresh_.running()) return;
-    refresh_ = after(REFRESH_DELAY, &HeirloomRecycleSubview::updateTable);
+    refresh_ = after(HEIRLOOM_RECYCLE_VIEW_REFRESH_DELAY, &HeirloomRecycleSubview::updateTable);
 }

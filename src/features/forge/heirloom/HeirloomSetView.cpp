@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr double REFRESH_DELAY = 0.1;
+constexpr double HEIRLOOM_SET_VIEW_REFRESH_DELAY = 0.1;
 constexpr float ICON_SCALE = 0.7f, POWER_SCALE = 0.7f, COST_ICON_SCALE = 0.4f;
 constexpr int NAME_FONT = 16;
 constexpr float SUIT_TEXT_WIDTH = 370, SUIT_MARGIN = 15, SUIT_BLOCK_GAP = 10, SUIT_TOP_ABOVE_MIDDLE = 170;
@@ -218,7 +218,7 @@ void HeirloomSetView::updateRedPoint() {
 
 void HeirloomSetView::requestUpdate() {
     if (refresh_.running()) return;
-    refresh_ = after(REFRESH_DELAY, [this] {
+    refresh_ = after(HEIRLOOM_SET_VIEW_REFRESH_DELAY, [this] {
         updateContent();
         updateRedPoint();
     });

@@ -14,7 +14,7 @@ namespace {
 using testing::Contains;
 
 /// Two weapons and a piece of armour, of qualities 6 and 5.
-constexpr int64_t BLADE = 1011012, ARMOUR = 710001;
+constexpr int64_t INHERIT_TEST_BLADE = 1011012, ARMOUR = 710001;
 
 class Inherit : public BagFixture {
 protected:
@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(Inherit, TheSourceMustBeStrengthenedAndTheTargetOfItsKind) {
-    const GoodsList list = {equip(1, BLADE, 0), equip(2, BLADE, 25), equip(3, ARMOUR, 10)};
+    const GoodsList list = {equip(1, INHERIT_TEST_BLADE, 0), equip(2, INHERIT_TEST_BLADE, 25), equip(3, ARMOUR, 10)};
     InheritSelection selection;
     const struct {
         int place;
@@ -70,8 +70,8 @@ TEST_F(Inherit, TheSourceMustBeStrengthenedAndTheTargetOfItsKind) {
 }
 
 TEST_F(Inherit, TheViewCoversOtherKindsAndSendsTheInheritance) {
-    equip(1, BLADE, 25);
-    equip(2, BLADE, 0);
+    equip(1, INHERIT_TEST_BLADE, 25);
+    equip(2, INHERIT_TEST_BLADE, 0);
     equip(3, ARMOUR, 0);
     openOnBag();
     tap("inheritBtn");
@@ -88,8 +88,8 @@ TEST_F(Inherit, TheViewCoversOtherKindsAndSendsTheInheritance) {
     tap("inheritBtn");
     EXPECT_EQ(requests(), Texts{"m_equip_inheritance_tos source_id: 1 target_id: 2"});
 
-    deliver<m_equip_inheritance_toc>(goods(1, BLADE, 1, 1, "", "source_equip") +
-                                     goods(2, BLADE, 1, 2, "reinforce_result: 25", "target_equip"));
+    deliver<m_equip_inheritance_toc>(goods(1, INHERIT_TEST_BLADE, 1, 1, "", "source_equip") +
+                                     goods(2, INHERIT_TEST_BLADE, 1, 2, "reinforce_result: 25", "target_equip"));
     EXPECT_THAT(toasts(), Contains("继承成功"));
     EXPECT_FALSE(isCovered(3)) << "the choice starts afresh";
     EXPECT_FALSE(find("cost"));
@@ -98,8 +98,8 @@ TEST_F(Inherit, TheViewCoversOtherKindsAndSendsTheInheritance) {
 }
 
 TEST_F(Inherit, TheSlotsEmptyTheChoice) {
-    equip(1, BLADE, 25);
-    equip(2, BLADE, 0);
+    equip(1, INHERIT_TEST_BLADE, 25);
+    equip(2, INHERIT_TEST_BLADE, 0);
     equip(3, ARMOUR, 0);
     openOnBag();
     tapPlace(1);
@@ -116,7 +116,7 @@ TEST_F(Inherit, TheSlotsEmptyTheChoice) {
 TEST_F(Inherit, AWornSourceCoversOtherKindsOfTheBag) {
     deliver<m_equip_list_toc>("equips { id: 50 typeid: 1011012 num: 1 loadposition: 101 reinforce_result: 30 }");
     equip(3, ARMOUR, 0);
-    equip(2, BLADE, 0);
+    equip(2, INHERIT_TEST_BLADE, 0);
     openPanel(events::OPEN_CLOSE_INHERIT_VIEW);
     frame();
     tapPlace(1);

@@ -15,7 +15,7 @@ namespace {
 using testing::Contains;
 
 /// Two kinds of smeltable weapons; the second gives all seven attribute pairs.
-constexpr int64_t BLADE = 1011012, STAR_BLADE = 1011020;
+constexpr int64_t SMELT_TEST_BLADE = 1011012, STAR_BLADE = 1011020;
 
 /// A bag of smeltable equipment and a role with ingots to spare.
 class Smelt : public BagFixture {
@@ -76,11 +76,11 @@ TEST_F(Smelt, TheChanceIsTheWordOfTheBandThatTheNextLevelAndTheConsumedItemReach
 }
 
 TEST_F(Smelt, ATouchChoosesTheTargetThenAConsumedItemOfTheSameTypeAndNoHigherLevel) {
-    const GoodsPtr target = equip(1, BLADE, 2);
-    const GoodsPtr same = equip(2, BLADE, 2);
-    const GoodsPtr higher = equip(3, BLADE, 3);
+    const GoodsPtr target = equip(1, SMELT_TEST_BLADE, 2);
+    const GoodsPtr same = equip(2, SMELT_TEST_BLADE, 2);
+    const GoodsPtr higher = equip(3, SMELT_TEST_BLADE, 3);
     const GoodsPtr other = equip(4, STAR_BLADE, 0);
-    const GoodsPtr lower = equip(5, BLADE, 1);
+    const GoodsPtr lower = equip(5, SMELT_TEST_BLADE, 1);
 
     EXPECT_TRUE(smelt::pick(target).changed);
     EXPECT_EQ(model().getSmeltTargetModel(), target);
@@ -110,8 +110,8 @@ TEST_F(Smelt, ATouchChoosesTheTargetThenAConsumedItemOfTheSameTypeAndNoHigherLev
 }
 
 TEST_F(Smelt, ItemsWithGemsOrAtTheTopLevelAreNotTaken) {
-    const GoodsPtr gems = equip(1, BLADE, 0, "baoshi_list { typeid: 1 pos: 1 }");
-    const GoodsPtr top = equip(2, BLADE, 5);
+    const GoodsPtr gems = equip(1, SMELT_TEST_BLADE, 0, "baoshi_list { typeid: 1 pos: 1 }");
+    const GoodsPtr top = equip(2, SMELT_TEST_BLADE, 5);
     EXPECT_EQ(smelt::pick(gems).refusal, "请先将宝石卸下再放入");
     EXPECT_EQ(smelt::pick(top).refusal, "熔炼等级已满");
     EXPECT_FALSE(smelt::pick(nullptr).changed);
@@ -119,11 +119,11 @@ TEST_F(Smelt, ItemsWithGemsOrAtTheTopLevelAreNotTaken) {
 }
 
 TEST_F(Smelt, TheGridHasFourPlacesALineAndAtLeastFourLines) {
-    for (int id = 1; id <= 16; ++id) equip(id, BLADE, 0);
+    for (int id = 1; id <= 16; ++id) equip(id, SMELT_TEST_BLADE, 0);
     openView();
     EXPECT_EQ(grid().getItemCount(), 16);
     closePanel(events::OPEN_CLOSE_SMELT_VIEW);
-    equip(17, BLADE, 0);
+    equip(17, SMELT_TEST_BLADE, 0);
     openView();
     EXPECT_EQ(grid().getItemCount(), 20);
 }
@@ -131,7 +131,7 @@ TEST_F(Smelt, TheGridHasFourPlacesALineAndAtLeastFourLines) {
 TEST_F(Smelt, TheViewPreviewsTheNextLevelAndSendsTheSmelt) {
     equip(1, STAR_BLADE, 2);
     equip(2, STAR_BLADE, 1);
-    equip(3, BLADE, 0);
+    equip(3, SMELT_TEST_BLADE, 0);
     openView();
     // Sorted by level, highest first.
     tapPlace(1);
@@ -161,8 +161,8 @@ TEST_F(Smelt, TheViewPreviewsTheNextLevelAndSendsTheSmelt) {
 }
 
 TEST_F(Smelt, APriceBeyondTheIngotsIsRedAndStillSent) {
-    equip(1, BLADE, 0);
-    equip(2, BLADE, 0);
+    equip(1, SMELT_TEST_BLADE, 0);
+    equip(2, SMELT_TEST_BLADE, 0);
     setIngots(10);
     openView();
     tapPlace(1);
@@ -173,8 +173,8 @@ TEST_F(Smelt, APriceBeyondTheIngotsIsRedAndStillSent) {
 }
 
 TEST_F(Smelt, AtTheTopTheButtonAnswersThatTheLevelIsFull) {
-    const GoodsPtr target = equip(1, BLADE, 4);
-    equip(2, BLADE, 4);
+    const GoodsPtr target = equip(1, SMELT_TEST_BLADE, 4);
+    equip(2, SMELT_TEST_BLADE, 4);
     openView();
     tapPlace(1);
     tapPlace(2);
@@ -188,7 +188,7 @@ TEST_F(Smelt, AtTheTopTheButtonAnswersThatTheLevelIsFull) {
 }
 
 TEST_F(Smelt, LeavingTheViewClearsTheChoice) {
-    equip(1, BLADE, 0);
+    equip(1, SMELT_TEST_BLADE, 0);
     openView();
     tapPlace(1);
     ASSERT_NE(model().getSmeltTargetModel(), nullptr);

@@ -38,7 +38,7 @@ constexpr const char* SUCCESS_SOUND = "sounds/jinjie.mp3";
 const std::array<const char*, ATTR_LINES> ATTR_KEYS = {"", "defence", "mofang", "crit", "tough", "amplify", "immune"};
 const std::array<const char*, 3> ATTACK_KEYS = {"attack", "magic", "daoshu"};
 
-ForgeModel& model() {
+ForgeModel& smeltViewModel() {
     return ForgeModel::getInstance();
 }
 
@@ -76,11 +76,11 @@ GoodsPtr atLevel(const GoodsModel& goods, int64_t level) {
 void SmeltView::build() {
     buildIcons();
     buildCaptions();
-    model().resetSmeltList();
+    smeltViewModel().resetSmeltList();
     grid_ = &place(
         "grid", ui::newSimpleTableview({.cell = "SmeltView.cell",
                                         .columns = COLUMNS,
-                                        .count = placesFor(model().getSmeltList().size()),
+                                        .count = placesFor(smeltViewModel().getSmeltList().size()),
                                         .updateCell = [this](TableCell& cell, int index) { fillCell(cell, index); }}));
     const auto help = gameconfig::gameDesc().find(HELP_TEXT);
     auto& scroll = place("help", ui::newScrollview());
@@ -127,7 +127,7 @@ void SmeltView::buildAttrLines() {
 }
 
 void SmeltView::fillCell(TableCell& cell, int index) {
-    const GoodsList list = model().getSmeltList();
+    const GoodsList list = smeltViewModel().getSmeltList();
     const GoodsPtr goods = index <= std::ssize(list) ? list.at(index - 1) : nullptr;
     auto& icon = cell.placeOnce(
         "icon", [] { return std::make_unique<GoodsItem>(nullptr, GoodsItemOptions{.clickEnable = true}); });
@@ -136,12 +136,12 @@ void SmeltView::fillCell(TableCell& cell, int index) {
     icon.showSelGoodItemSpr(false, SELECTED_FRAME);
     icon.setGrey(false);
     if (!goods || goods->typeId() == 0) return;
-    const GoodsPtr target = model().getSmeltTargetModel();
+    const GoodsPtr target = smeltViewModel().getSmeltTargetModel();
     if (target) {
         icon.setGrey(goods->typeId() != target->typeId() || goods->p_goods().ronglian > target->p_goods().ronglian);
         if (sameGoods(goods, target)) icon.showSelGoodItemSpr(true, SELECTED_FRAME);
     }
-    if (sameGoods(goods, model().getSmeltCostModel())) icon.showSelGoodItemSpr(true, SELECTED_FRAME);
+    if (sameGoods(goods, smeltViewModel().getSmeltCostModel())) icon.showSelGoodItemSpr(true, SELECTED_FRAME);
 }
 
 void SmeltView::onItemClicked(const GoodsPtr& goods) {
@@ -151,14 +151,14 @@ void SmeltView::onItemClicked(const GoodsPtr& goods) {
 }
 
 void SmeltView::onTargetItemClicked() {
-    if (!model().getSmeltTargetModel()) return;
+    if (!smeltViewModel().getSmeltTargetModel()) return;
     smelt::clear();
     updateView();
 }
 
 void SmeltView::onCostItemClicked() {
-    if (!model().getSmeltCostModel()) return;
-    model().setSmeltCostModel(nullptr);
+    if (!smeltViewModel().getSmeltCostModel()) return;
+    smeltViewModel().setSmeltCostModel(nullptr);
     updateView();
 }
 
@@ -168,9 +168,9 @@ void SmeltView::onSmeltButtonClicked() {
 }
 
 void SmeltView::updateView() {
-    grid_->flushView(placesFor(model().getSmeltList().size()));
-    const GoodsPtr target = model().getSmeltTargetModel();
-    const GoodsPtr cost = model().getSmeltCostModel();
+    grid_->flushView(placesFor(smeltViewModel().getSmeltList().size()));
+    const GoodsPtr target = smeltViewModel().getSmeltTargetModel();
+    const GoodsPtr cost = smeltViewModel().getSmeltCostModel();
     cost_->setModel(cost ? cost : GoodsModel::create());
     if (target) {
         showTarget(*target);

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int64_t MISC_ROW = 1;
+constexpr int64_t ALCHEMIST_RANKING_VIEW_MISC_ROW = 1;
 constexpr size_t FIELDS = 9;
 constexpr int PICTURED_PLACES = 3;
 /// Fields of an entry, counted from 1.
@@ -35,7 +35,7 @@ void AlchemistRankingView::build() {
     setText("master", "炼金公会帮主：xxxx");
     setText("myRank", "我的炼金术师排行：20");
     setText("myPoints", "我的炼金术师成就：" + text::number(AlchemistModel::getInstance().getAchievement()));
-    const auto misc = gameconfig::alchemist_misc().find(MISC_ROW);
+    const auto misc = gameconfig::alchemist_misc().find(ALCHEMIST_RANKING_VIEW_MISC_ROW);
     place("hint", ui::newHtmlLabel(HtmlUtil::fromDesign(misc ? misc->hint() : ""), {.fontSize = 20}));
     listen<events::CHEMIST_RANK_VIEW>(&AlchemistRankingView::onRanking);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int64_t MISC_ROW = 1;
+constexpr int64_t ALCHEMIST_RESULT_VIEW_MISC_ROW = 1;
 constexpr float LINE_GAP = 30;
 constexpr double PERCENT_SCALE = 100;
 constexpr uint8_t VEIL_ALPHA = 153;
@@ -32,7 +32,7 @@ std::string AlchemistResultView::valueText(int64_t value, bool percent) {
 void AlchemistResultView::build() {
     ui::dimScreenBehind(*this, VEIL_ALPHA);
     place("closeBtn", ui::newSmalCloseButton([] { closePanel(events::OPEN_CLOSE_CHEMISTRESULT_VIEW); }));
-    const auto misc = gameconfig::alchemist_misc().find(MISC_ROW);
+    const auto misc = gameconfig::alchemist_misc().find(ALCHEMIST_RESULT_VIEW_MISC_ROW);
     place("hint", ui::newHtmlLabel(HtmlUtil::fromDesign(misc ? misc->hint() : ""), {.fontSize = 20}));
     int64_t segment = 0;
     for (const auto& prop : result_.prop_list)

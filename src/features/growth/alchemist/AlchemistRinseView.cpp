@@ -21,15 +21,15 @@
 namespace {
 
 constexpr int64_t HELP_TEXT = 142;
-constexpr int COLUMNS = 4;
-constexpr size_t LEAST_ICONS = 12;
+constexpr int ALCHEMIST_RINSE_VIEW_COLUMNS = 4;
+constexpr size_t ALCHEMIST_RINSE_VIEW_LEAST_ICONS = 12;
 constexpr const char* MARK = "#alchemist/select.png";
 constexpr std::array<const char*, 4> SLOT_NAMES = {"洗炼药水", "增强剂", "契约", "装备"};
 constexpr char NO_POTION[] = "缺少洗炼药水，可通过装备回收和商城获得";
 constexpr char NO_ENHANCER[] = "缺少增强剂，可通过装备回收和商城获得";
 constexpr char CHOOSE_EQUIP[] = "请选择装备";
 
-AlchemistModel& model() {
+AlchemistModel& alchemistRinseViewModel() {
     return AlchemistModel::getInstance();
 }
 
@@ -54,30 +54,31 @@ void setMark(const GoodsPtr& goods, bool marked) {
 }
 
 int placesFor(const GoodsList& list) {
-    return static_cast<int>((list.size() + COLUMNS - 1) / COLUMNS * COLUMNS);
+    return static_cast<int>((list.size() + ALCHEMIST_RINSE_VIEW_COLUMNS - 1) / ALCHEMIST_RINSE_VIEW_COLUMNS *
+                            ALCHEMIST_RINSE_VIEW_COLUMNS);
 }
 
 }  // namespace
 
 AlchemistRinseView::AlchemistRinseView() : BaseLayer({.layout = "AlchemistRinseView"}) {
-    specialization_ = model().getSpecialization();
+    specialization_ = alchemistRinseViewModel().getSpecialization();
 }
 
 void AlchemistRinseView::build() {
     equips_ = &place(
         "equips",
         ui::newSimpleTableview({.cell = "AlchemistRinseView.cell",
-                                .columns = COLUMNS,
+                                .columns = ALCHEMIST_RINSE_VIEW_COLUMNS,
                                 .updateCell = [this](TableCell& cell, int index) { fillCell(cell, index, true); }}));
     materials_ = &place(
         "materials",
         ui::newSimpleTableview({.cell = "AlchemistRinseView.cell",
-                                .columns = COLUMNS,
+                                .columns = ALCHEMIST_RINSE_VIEW_COLUMNS,
                                 .updateCell = [this](TableCell& cell, int index) { fillCell(cell, index, false); }}));
     buildSlots();
     place("bar", ui::newProgress({.size = {300, 22}}));
     setText("achievement", "");
-    setText("coin", "每次洗炼消耗元宝：" + text::number(model().getNeedCoin()));
+    setText("coin", "每次洗炼消耗元宝：" + text::number(alchemistRinseViewModel().getNeedCoin()));
     place("rinseBtn", ui::newGreen1Button("洗炼", [this] { rinse(false); }));
     place("oneKeyBtn", ui::newYellow1Button("一键洗炼", [this] { rinse(true); }));
     place("help", ui::newHelpButton(HELP_TEXT));
@@ -109,13 +110,14 @@ void AlchemistRinseView::buildSlots() {
 }
 
 void AlchemistRinseView::buildStarSelector() {
-    const auto& rows = model().getScreeningStarList();
+    const auto& rows = alchemistRinseViewModel().getScreeningStarList();
     const auto* row = curSelIndex_ <= std::ssize(rows) ? &rows.at(curSelIndex_ - 1) : nullptr;
     const Markup title = row ? HtmlUtil::fromDesign(row->title) : Markup{};
     auto& selector = place("star", ui::newHtmlLabel(HtmlUtil::underline(title), {.fontSize = 20}));
     ui::onTap(selector, [this, &selector] {
         std::vector<std::string> names;
-        for (const auto& each : model().getScreeningStarList()) names.push_back(HtmlUtil::plainText(each.title));
+        for (const auto& each : alchemistRinseViewModel().getScreeningStarList())
+            names.push_back(HtmlUtil::plainText(each.title));
         const Vec2 corner = selector.convertToWorldSpace({0, 0});
         ui::showDropDownMenu(
             corner, {.names = names, .listener = [this](int64_t picked) { chooseStar(static_cast<int>(picked)); }});
@@ -124,18 +126,18 @@ void AlchemistRinseView::buildStarSelector() {
 }
 
 void AlchemistRinseView::chooseStar(int index) {
-    if (index < 1 || index > std::ssize(model().getScreeningStarList())) return;
+    if (index < 1 || index > std::ssize(alchemistRinseViewModel().getScreeningStarList())) return;
     curSelIndex_ = index;
     buildStarSelector();
 }
 
 void AlchemistRinseView::rebuildEquipList() {
-    equipList_ = model().getEquipList(LEAST_ICONS, specialization_);
+    equipList_ = alchemistRinseViewModel().getEquipList(ALCHEMIST_RINSE_VIEW_LEAST_ICONS, specialization_);
     equips_->flushView(placesFor(equipList_));
 }
 
 void AlchemistRinseView::rebuildMaterialList() {
-    materialList_ = model().getMaterialList(LEAST_ICONS);
+    materialList_ = alchemistRinseViewModel().getMaterialList(ALCHEMIST_RINSE_VIEW_LEAST_ICONS);
     materials_->flushView(placesFor(materialList_));
 }
 
@@ -238,7 +240,7 @@ void AlchemistRinseView::cancelMaterial() {
 }
 
 void AlchemistRinseView::startOver() {
-    specialization_ = model().getSpecialization();
+    specialization_ = alchemistRinseViewModel().getSpecialization();
     for (int slot = POTION_SLOT; slot <= EQUIP_SLOT; ++slot) emptySlot(slot);
     diffentSp_ = false;
     setText("equipName", "");
@@ -256,10 +258,10 @@ void AlchemistRinseView::rinse(bool oneKey) {
     if (!slotGoods(EQUIP_SLOT)) return ui::showTip(CHOOSE_EQUIP);
     if (!slotGoods(POTION_SLOT)) return ui::showTip(NO_POTION);
     if (!slotGoods(ENHANCER_SLOT)) return ui::showTip("请放入增强剂");
-    if (!model().getNeedMetarial().suffice()) return ui::showTip("洗炼药水不足");
+    if (!alchemistRinseViewModel().getNeedMetarial().suffice()) return ui::showTip("洗炼药水不足");
     const GoodsPtr& contract = slotGoods(CONTRACT_SLOT);
     contractId_ = contract ? contract->id() : 0;
-    const auto& rows = model().getScreeningStarList();
+    const auto& rows = alchemistRinseViewModel().getScreeningStarList();
     const int64_t star = oneKey && curSelIndex_ <= std::ssize(rows) ? rows.at(curSelIndex_ - 1).star : 0;
     const GoodsModel& equip = *slotGoods(EQUIP_SLOT);
     send::m_alchemist_shuffle_tos(equip.id(), equip.p_goods().bagid != 0, slotGoods(ENHANCER_SLOT)->typeId(), 1,
@@ -270,8 +272,9 @@ void AlchemistRinseView::onShuffled() {
     const GoodsPtr equip = slotGoods(EQUIP_SLOT);
     const GoodsPtr potion = slotGoods(POTION_SLOT);
     const GoodsPtr enhancer = slotGoods(ENHANCER_SLOT);
-    equipList_ = model().getEquipList(LEAST_ICONS, model().getSpecialization());
-    materialList_ = model().getMaterialList(LEAST_ICONS);
+    equipList_ = alchemistRinseViewModel().getEquipList(ALCHEMIST_RINSE_VIEW_LEAST_ICONS,
+                                                        alchemistRinseViewModel().getSpecialization());
+    materialList_ = alchemistRinseViewModel().getMaterialList(ALCHEMIST_RINSE_VIEW_LEAST_ICONS);
     for (const GoodsPtr& each : equipList_)
         setMark(each,
                 equip && each->id() == equip->id() && each->p_goods().loadposition == equip->p_goods().loadposition);
@@ -281,7 +284,7 @@ void AlchemistRinseView::onShuffled() {
         for (int slot = POTION_SLOT; slot <= EQUIP_SLOT; ++slot) emptySlot(slot);
         contractId_ = 0;
         diffentSp_ = false;
-        specialization_ = model().getSpecialization();
+        specialization_ = alchemistRinseViewModel().getSpecialization();
         for (const GoodsPtr& goods : materialList_) setMark(goods, false);
         setText("equipName", "");
     } else {
@@ -304,17 +307,18 @@ void AlchemistRinseView::onShuffled() {
 }
 
 void AlchemistRinseView::refreshAdvance() {
-    const int64_t needed = model().getNeedExp();
+    const int64_t needed = alchemistRinseViewModel().getNeedExp();
     auto& bar = get<ProgressBar>("bar");
-    bar.setValue(model().getExp(), needed);
+    bar.setValue(alchemistRinseViewModel().getExp(), needed);
     bar.setString("");
-    setText("exp", "熟练度：" + (needed == 0 ? std::string("已满")
-                                             : text::number(model().getExp()) + "/" + text::number(needed)));
-    setText("achievement", "练金术师成就：" + text::number(model().getAchievement()));
+    setText("exp",
+            "熟练度：" + (needed == 0 ? std::string("已满")
+                                      : text::number(alchemistRinseViewModel().getExp()) + "/" + text::number(needed)));
+    setText("achievement", "练金术师成就：" + text::number(alchemistRinseViewModel().getAchievement()));
 }
 
 void AlchemistRinseView::refreshPotionCount() {
-    const auto potions = model().getNeedMetarial();
+    const auto potions = alchemistRinseViewModel().getNeedMetarial();
     setText("potionCount", text::number(potions.owned) + "/" + text::number(potions.needed),
             potions.suffice() ? ui::color::white : ui::color::red);
     setShown({"potionCount"}, true);

@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT = 143;
+constexpr int64_t ALCHEMIST_SEGMENT_VIEW_HELP_TEXT = 143;
 constexpr int64_t DEFAULT_CONTRACT_COST = 100;
 constexpr int64_t MOST_AT_ONCE = 999;
 enum PurchasePart { COST = 2, GAIN = 5 };
 
-AlchemistModel& model() {
+AlchemistModel& alchemistSegmentViewModel() {
     return AlchemistModel::getInstance();
 }
 
@@ -32,7 +32,7 @@ int64_t ceilDiv(int64_t a, int64_t b) {
 }  // namespace
 
 void AlchemistSegmentView::build() {
-    const auto row = gameconfig::alchemist_level().find(model().getLevel());
+    const auto row = gameconfig::alchemist_level().find(alchemistSegmentViewModel().getLevel());
     place("contract", std::make_unique<GoodsItem>(GoodsModel::create(ItemId::ALCHEMY_SCROLL, 1),
                                                   GoodsItemOptions{.clickEnable = true}));
     place("makeBtn", ui::newGreen1Button("制作契约", send::m_alchemist_make_contract_tos));
@@ -45,17 +45,18 @@ void AlchemistSegmentView::build() {
               const auto* select = find<NumberSelect>("count");
               send::m_alchemist_fast_exp_tos(static_cast<int32_t>(select ? select->getValue() : 1));
           }));
-    place("help", ui::newHelpButton(HELP_TEXT));
+    place("help", ui::newHelpButton(ALCHEMIST_SEGMENT_VIEW_HELP_TEXT));
     refresh();
     listen<events::CHEMIST_ADVANCE_UPDATE>(&AlchemistSegmentView::refresh);
 }
 
 void AlchemistSegmentView::refresh() {
-    const auto row = gameconfig::alchemist_level().find(model().getLevel());
+    const auto row = gameconfig::alchemist_level().find(alchemistSegmentViewModel().getLevel());
     if (!row) return;
     purchases_.perExp = row->exp_fast();
     purchases_.price = row->gold().amount;
-    purchases_.maxNum_1 = purchases_.perExp > 0 ? ceilDiv(row->exp() - model().getExp(), purchases_.perExp) : 0;
+    purchases_.maxNum_1 =
+        purchases_.perExp > 0 ? ceilDiv(row->exp() - alchemistSegmentViewModel().getExp(), purchases_.perExp) : 0;
     purchases_.maxNum_2 = purchases_.price > 0 ? myRole().allGold() / purchases_.price : MOST_AT_ONCE;
     place("count", ui::newNumberSelect({.min = 1,
                                         .max = MOST_AT_ONCE,
@@ -64,16 +65,18 @@ void AlchemistSegmentView::refresh() {
                                         .isAvailable = [this](int64_t count) { return isAvailable(count); }}));
     showPurchase(1);
     auto& bar = get<ProgressBar>("bar");
-    bar.setValue(model().getExp(), row->exp());
-    bar.setString(row->exp() == 0 ? std::string("已满")
-                                  : text::number(model().getExp()) + "/" + text::number(row->exp()));
-    const std::string shortName = model().getShortName().value_or("");
-    setText("contractName", text::number(model().getLevel()) + "段" + model().getTypeName().value_or("") + "契约");
+    bar.setValue(alchemistSegmentViewModel().getExp(), row->exp());
+    bar.setString(row->exp() == 0
+                      ? std::string("已满")
+                      : text::number(alchemistSegmentViewModel().getExp()) + "/" + text::number(row->exp()));
+    const std::string shortName = alchemistSegmentViewModel().getShortName().value_or("");
+    setText("contractName", text::number(alchemistSegmentViewModel().getLevel()) + "段" +
+                                alchemistSegmentViewModel().getTypeName().value_or("") + "契约");
     get<GoodsItem>("contract").setModel(GoodsModel::create(ItemId::ALCHEMY_SCROLL, 1));
-    setText("segment", "段位：" + text::number(model().getLevel()) + "段");
+    setText("segment", "段位：" + text::number(alchemistSegmentViewModel().getLevel()) + "段");
     setText("focus", "专精：" + shortName);
-    setText("grades", "洗炼装备：" + text::number(model().getMinEquipGrade()) + "-" +
-                          text::number(model().getEquipGrade()) + "转");
+    setText("grades", "洗炼装备：" + text::number(alchemistSegmentViewModel().getMinEquipGrade()) + "-" +
+                          text::number(alchemistSegmentViewModel().getEquipGrade()) + "转");
 }
 
 void AlchemistSegmentView::showPurchase(int64_t count) {

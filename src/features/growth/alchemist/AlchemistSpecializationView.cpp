@@ -12,7 +12,7 @@
 
 namespace {
 
-AlchemistModel& model() {
+AlchemistModel& alchemistSpecializationViewModel() {
     return AlchemistModel::getInstance();
 }
 
@@ -33,7 +33,7 @@ void AlchemistSpecializationView::build() {
 }
 
 void AlchemistSpecializationView::moveFrame() {
-    const int64_t own = model().getSpecialization();
+    const int64_t own = alchemistSpecializationViewModel().getSpecialization();
     Node& frame = get<Node>("frame");
     frame.setVisible(own >= 1 && own <= AlchemistModel::SPECIALIZATIONS);
     if (frame.isVisible()) frame.setPosition(get<Node>(focusName(own)).getPosition());
@@ -44,15 +44,15 @@ SpecializationDetailView::SpecializationDetailView(const OpenCloseRequest& reque
 
 void SpecializationDetailView::build() {
     const auto row = gameconfig::alchemist_focus().find(index_);
-    setTitleTxt(model().getTypeName(index_).value_or(""));
+    setTitleTxt(alchemistSpecializationViewModel().getTypeName(index_).value_or(""));
     if (index_ >= 1 && index_ <= AlchemistModel::SPECIALIZATIONS)
         place("picture", ui::newSpr("#alchemist/focus" + std::to_string(index_) + ".png"));
     setText("equipment", row ? row->equip_name() : "");
     setText("attributes", row ? row->arr_name() : "");
     price_ = row ? row->gold().amount : 0;
-    const bool chosen = model().getSpecialization() != 0;
+    const bool chosen = alchemistSpecializationViewModel().getSpecialization() != 0;
     auto& button = place("chooseBtn", ui::newGreen1Button(chosen ? "切换" : "选择", [this] { onChoose(); }));
-    const bool own = index_ == model().getSpecialization();
+    const bool own = index_ == alchemistSpecializationViewModel().getSpecialization();
     button.setGrey(own);
     button.enable(!own);
     if (chosen) {
@@ -68,7 +68,7 @@ void SpecializationDetailView::onChoose() {
         send::m_alchemist_choose_major_tos(static_cast<int32_t>(major));
         closePanel(events::OPEN_CLOSE_SPECIALOZATION_VIEW);
     };
-    if (model().getSpecialization() == 0) {
+    if (alchemistSpecializationViewModel().getSpecialization() == 0) {
         ui::confirm(HtmlUtil::format("<font color='#ff0000'>请谨慎选择</font>，专精<font color='#f0da23'>首次选择免费"
                                      "</font>，再次<font color='#18d757'>切换</font>需要消耗 <font color='#e96baf'>{}"
                                      "钻石</font>",

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT = 160;
+constexpr int64_t ARSENAL_UPGRADE_VIEW_HELP_TEXT = 160;
 constexpr int LEVELS_A_REQUEST = 10;
 constexpr uint8_t CHOSEN_OPACITY = 80, PLAIN_OPACITY = 255;
 
@@ -47,7 +47,7 @@ void ArsenalUpgradeView::build() {
     }
     place("cost", ui::newCostRow(config::Item{}, {.caption = ""})).setVisible(false);
     place("grade", ui::newMultiLabel({{"需要转生等级："}, {""}})).setVisible(false);
-    place("help", ui::newHelpButton(HELP_TEXT));
+    place("help", ui::newHelpButton(ARSENAL_UPGRADE_VIEW_HELP_TEXT));
     place("upgradeBtn", ui::newRed1Button("升10阶", [this] {
               if (!chosen_) return ui::showTip("请选择需要升阶的物品");
               send::m_equip_fursuit_upgrade_tos(chosen_->id(), chosen_->isEquiped(), LEVELS_A_REQUEST);

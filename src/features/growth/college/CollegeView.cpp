@@ -27,7 +27,7 @@ constexpr int CULTIVATE = 1;
 constexpr const char* GUIDE = "guide";
 constexpr std::array<const char*, LINES> LINE_NAMES = {"图 腾", "龙 晶", "符 文", "护 盾"};
 
-CollegeModel& model() {
+CollegeModel& collegeViewModel() {
     return CollegeModel::getInstance();
 }
 
@@ -61,9 +61,9 @@ void showStepIcon(GoodsItem& icon, const gameconfig::schoolRow& row, bool activa
 }  // namespace
 
 CollegeView::CollegeView(const OpenCloseRequest& request) : BasePanel({.style = 1}) {
-    const std::optional<int> asked = request.index ? request.index : model().getViewTabIndex();
+    const std::optional<int> asked = request.index ? request.index : collegeViewModel().getViewTabIndex();
     index_ = asked && *asked >= 1 && *asked <= LINES ? *asked : 1;
-    isLastNotice = model().isNotice2();
+    isLastNotice = collegeViewModel().isNotice2();
 }
 
 void CollegeView::build() {
@@ -86,14 +86,14 @@ void CollegeView::build() {
                             fillRow(cell, position);
                         }}));
     select(index_);
-    model().p_school_info.connect(*this, [this](const CollegeModel::Record&) { refresh(); });
+    collegeViewModel().p_school_info.connect(*this, [this](const CollegeModel::Record&) { refresh(); });
 }
 
 void CollegeView::fillRow(TableCell& cell, int position) {
     const int64_t type = typeAt(position);
-    const auto record = model().getCollegeInfoListByType(type);
-    const auto steps = model().stepsOf(type);
-    const auto& ladder = model().getSchollVoByType(type);
+    const auto record = collegeViewModel().getCollegeInfoListByType(type);
+    const auto steps = collegeViewModel().stepsOf(type);
+    const auto& ladder = collegeViewModel().getSchollVoByType(type);
     const bool selected = m_nKind == type;
     cell.setPicture("bg", selected ? "#college/itemBg2.png" : "#college/itemBg1.png");
     auto& icon = cell.placeOnce(
@@ -105,7 +105,7 @@ void CollegeView::fillRow(TableCell& cell, int position) {
     });
     stage.setString(text::number(record.level) + "阶：", 1);
     stage.setString(text::number(record.star) + "星", 2);
-    ui::setRedPoint(cell.placeOnce("dot", [] { return ui::newNode({1, 1}); }), model().isNotice(type));
+    ui::setRedPoint(cell.placeOnce("dot", [] { return ui::newNode({1, 1}); }), collegeViewModel().isNotice(type));
     ui::onTap(cell.placeOnce("touch", [] { return ui::newNode({200, 90}); }), [this, position] { select(position); });
 }
 
@@ -118,10 +118,10 @@ void CollegeView::select(int position) {
 
 void CollegeView::updateContentView() {
     if (!m_nKind) return;
-    const auto& ladder = model().getSchollVoByType(*m_nKind);
+    const auto& ladder = collegeViewModel().getSchollVoByType(*m_nKind);
     if (ladder.empty()) return;
-    const auto record = model().getCollegeInfoListByType(*m_nKind);
-    const auto steps = model().stepsOf(*m_nKind);
+    const auto record = collegeViewModel().getCollegeInfoListByType(*m_nKind);
+    const auto steps = collegeViewModel().stepsOf(*m_nKind);
     const auto& current = ladder.at(steps.current - 1);
     const auto& next = ladder.at(steps.next - 1);
     m_nCurConfig = current;
@@ -204,11 +204,11 @@ void CollegeView::buyFragments() {
 }
 
 void CollegeView::refresh() {
-    if (isLastNotice && !model().isNoticeGuide()) isOperate = true;
-    if (model().getUpgradeFlag()) {
-        model().setUpgradeFlag(false);
-        if (m_nKind && !model().isNotice(*m_nKind, false, true)) {
-            if (const auto other = model().getCanUpgreadeExceptType(*m_nKind))
+    if (isLastNotice && !collegeViewModel().isNoticeGuide()) isOperate = true;
+    if (collegeViewModel().getUpgradeFlag()) {
+        collegeViewModel().setUpgradeFlag(false);
+        if (m_nKind && !collegeViewModel().isNotice(*m_nKind, false, true)) {
+            if (const auto other = collegeViewModel().getCanUpgreadeExceptType(*m_nKind))
                 return select(static_cast<int>(*other - CollegeModel::FIRST_TYPE) + 1);
             showGuide();
         }

@@ -27,7 +27,7 @@ using Row = gameconfig::disillusionRow;
 constexpr const char* READY_GLOW = "disillusion";
 constexpr const char* BUTTON_EFFECT = "shop_roll";
 constexpr const char* PRESS_EFFECT = "lianhunchenggong";
-enum Part { VALUE = 2 };
+enum DisillusionViewPart { VALUE = 2 };
 enum Pay { INGOTS = 1, BOUND_DIAMONDS = 2, DIAMONDS = 3 };
 
 DisillusionModel& model() {

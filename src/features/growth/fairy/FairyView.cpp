@@ -29,7 +29,7 @@ constexpr int64_t WHOLE = 10000;
 constexpr int64_t TIER_LOOKS = 10;
 enum Part { VALUE = 2 };
 
-FairyModel& model() {
+FairyModel& fairyViewModel() {
     return FairyModel::getInstance();
 }
 
@@ -38,11 +38,11 @@ std::string percentOf(double hundredths) {
 }
 
 GrowthLevel levelOf(const gameconfig::fairyRow& row) {
-    const int64_t wish = model().skillBonus(WISH);
+    const int64_t wish = fairyViewModel().skillBonus(WISH);
     std::string summon = percentOf(static_cast<double>(row.show_rate()));
     if (wish != 0) summon += "+" + percentOf(static_cast<double>(row.show_rate()) * static_cast<double>(wish) / WHOLE);
     const std::string drop =
-        model().skillBonus(SURE_DROP) != 0 ? "100%" : percentOf(static_cast<double>(row.show_red_rate()));
+        fairyViewModel().skillBonus(SURE_DROP) != 0 ? "100%" : percentOf(static_cast<double>(row.show_red_rate()));
     return {.lines = {{.value = row.attack(), .caption = "攻击："}},
             .effect = HtmlUtil::lines(
                 {HtmlUtil::escape("召唤仙女概率：" + summon), HtmlUtil::escape("红包掉落概率：" + drop)})};
@@ -61,10 +61,11 @@ void quickBuy(int64_t goodsId) {
 
 void FairyPanel::build() {
     setTitleTxt("仙女");
-    ui::placeTabs(
-        *this,
-        {{.label = "仙\n女\n属\n性", .page = ui::pageOf<FairyView>(), .badge = [] { return model().isNotice(); }}},
-        {.style = ui::SIDE_TABS, .tabSize = {57, 112}});
+    ui::placeTabs(*this,
+                  {{.label = "仙\n女\n属\n性",
+                    .page = ui::pageOf<FairyView>(),
+                    .badge = [] { return fairyViewModel().isNotice(); }}},
+                  {.style = ui::SIDE_TABS, .tabSize = {57, 112}});
 }
 
 void FairyView::build() {
@@ -79,18 +80,18 @@ void FairyView::build() {
                                        .cost = {.caption = "消耗钻石："}}));
     place("upBtn", ui::newRed1Button("升级", send::m_fairy_upgrade_tos));
     refresh();
-    watch(model().m_fairy_info_toc, [this] { refresh(); });
+    watch(fairyViewModel().m_fairy_info_toc, [this] { refresh(); });
     send::m_fairy_info_tos();
 }
 
 void FairyView::refresh() {
-    const auto& record = model().getFairyInfo();
+    const auto& record = fairyViewModel().getFairyInfo();
     const auto row = gameconfig::fairy().find(record.level());
     const auto next = gameconfig::fairy().find(static_cast<int64_t>(record.level()) + 1);
     for (int skill = 1; skill <= FairyModel::SKILLS; ++skill)
-        get<UIButton>(fmt::format("skill{}", skill)).setGreyEffect(!model().isSkillOn(skill));
+        get<UIButton>(fmt::format("skill{}", skill)).setGreyEffect(!fairyViewModel().isSkillOn(skill));
 
-    const int64_t blessing = model().skillBonus(BLESSING);
+    const int64_t blessing = fairyViewModel().skillBonus(BLESSING);
     const int64_t calls = row ? row->call_count() : 0;
     const std::string daily = text::number(calls) + (blessing != 0 ? ":" + text::number(blessing) : "");
     place("calls", ui::newLabelAtlas(daily, {.picture = "number/fairyNum.png", .cell = {22, 30}}));
@@ -103,7 +104,7 @@ void FairyView::refresh() {
     get<UIButton>("upBtn").setGrey(!next);
 
     const int64_t jie = row ? row->jie() : 0;
-    const int64_t power = model().hasRecord() && row ? row->power() : myRole().combat_power();
+    const int64_t power = fairyViewModel().hasRecord() && row ? row->power() : myRole().combat_power();
     place("power", ui::newLabelAtlas(text::number(power), {"number/powernum.png"}));
     setText("jie", text::number(jie) + "阶");
     setPicture("name", lookOf("name", jie));
@@ -122,7 +123,7 @@ void FairyView::showSkillNote(int skill) {
     const auto* offer = gameconfig::shop3().find(row.goodsId());
     auto& bag = BagModel::getInstance();
     const bool held = bag.getAllGoodsBy410(row.typeid_()) > 0 || (offer && bag.getAllGoodsBy410(offer->typeId()) > 0);
-    if (model().isSkillOn(skill) || held) return;
+    if (fairyViewModel().isSkillOn(skill) || held) return;
     note.place("buy", ui::newRed1Button("购买", [goodsId = row.goodsId(), handle = Handle<Node>(note)] {
                    ui::removeSelf(handle);
                    quickBuy(goodsId);

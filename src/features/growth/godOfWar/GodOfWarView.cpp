@@ -33,14 +33,14 @@ constexpr const char* UPGRADE_GUIDE = "upgradeGuide";
 enum NamePart { NAME = 1, GRADE = 2 };
 enum StunPart { BASE = 2, BONUS = 3 };
 
-GodOfWarModel& model() {
+GodOfWarModel& godOfWarViewModel() {
     return GodOfWarModel::getInstance();
 }
 
 /// "召唤", "休息", "合体" or "出战", as the state allows.
 std::string callCaption() {
-    const int state = model().getGodOfWarInfo().state();
-    if (model().getIsOpenHeTi()) return state == 1 ? "合体" : state == 2 ? "召唤" : "出战";
+    const int state = godOfWarViewModel().getGodOfWarInfo().state();
+    if (godOfWarViewModel().getIsOpenHeTi()) return state == 1 ? "合体" : state == 2 ? "召唤" : "出战";
     return state == 0 ? "召唤" : state == 1 ? "休息" : "出战";
 }
 
@@ -68,8 +68,8 @@ int64_t baseStun(int form) {
 }
 
 int64_t stunBonus() {
-    const auto dog = gameconfig::jingling().find(model().getJinglingData().level());
-    return (dog ? dog->value() : 0) + model().getGodOfWarInfo().master_dizzy();
+    const auto dog = gameconfig::jingling().find(godOfWarViewModel().getJinglingData().level());
+    return (dog ? dog->value() : 0) + godOfWarViewModel().getGodOfWarInfo().master_dizzy();
 }
 
 /// A touch on a form shows its own skill, held once the pet has reached the form.
@@ -77,7 +77,7 @@ void showFormSkill(int form) {
     const auto row = gameconfig::zhanshen_shuxing().find(form);
     const int64_t skill =
         row && !row->skill_show().empty() ? row->skill_show().front() : GodOfWarSkillTipView::DEFAULT_SKILL;
-    const bool held = model().hasGodOfWarInfo() && form <= model().getGodOfWarInfo().level();
+    const bool held = godOfWarViewModel().hasGodOfWarInfo() && form <= godOfWarViewModel().getGodOfWarInfo().level();
     openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_SKILL_TIP_VIEW, {.id = skill, .data = held ? 1 : 0});
 }
 
@@ -103,10 +103,10 @@ void GodOfWarView::build() {
           }));
     place("morph", ui::newCheckBoxButton({.label = "幻化", .onChange = [this](bool) { onMorph(); }}));
     place("stunSkill", ui::newCustomButton("#godOfWar/skill1.png", [this] {
-              showPetSkillPopup(*this, STUN_SKILL, model().getGodOfWarInfo().master_dizzy() > 0);
+              showPetSkillPopup(*this, STUN_SKILL, godOfWarViewModel().getGodOfWarInfo().master_dizzy() > 0);
           }));
     place("speedSkill", ui::newCustomButton("#godOfWar/skill2.png", [this] {
-              showPetSkillPopup(*this, SPEED_SKILL, model().getGodOfWarInfo().attack_speed() > 0);
+              showPetSkillPopup(*this, SPEED_SKILL, godOfWarViewModel().getGodOfWarInfo().attack_speed() > 0);
           }));
     place("help", ui::newHelpButton(HELP_TEXT));
     place("growth",
@@ -121,15 +121,15 @@ void GodOfWarView::build() {
         tip->setName(UPGRADE_GUIDE);
         ui::addCentered(get<UIButton>("upBtn"), std::move(tip));
     }
-    model().godOfWarInfo.connect(*this, [this] {
+    godOfWarViewModel().godOfWarInfo.connect(*this, [this] {
         showSkillLooks();
         if (page_) showPage(*page_, true);
     });
-    model().godOfWarInfoChange.connect(*this, [this] { onUpgraded(); });
+    godOfWarViewModel().godOfWarInfoChange.connect(*this, [this] { onUpgraded(); });
 }
 
 void GodOfWarView::buildPager() {
-    const auto& pet = model().getGodOfWarInfo();
+    const auto& pet = godOfWarViewModel().getGodOfWarInfo();
     const int forms = static_cast<int>(gameconfig::zhanshen_shuxing().allcount());
     pageCount_ = std::clamp(pet.level() + 1, 1, std::max(forms, 1));
     const int start = gameconfig::zhanshen_shuxing().find(pet.zhanshen_id()) ? pet.zhanshen_id() : 1;
@@ -170,7 +170,7 @@ void GodOfWarView::showPage(int page, bool force) {
     stun.setString(percent(baseStun(page)), BASE);
     const int64_t bonus = stunBonus();
     stun.setString(bonus != 0 ? "+" + percent(bonus) : "", BONUS);
-    const auto& pet = model().getGodOfWarInfo();
+    const auto& pet = godOfWarViewModel().getGodOfWarInfo();
     get<UIButton>("callBtn").setString(callCaption());
     get<CheckBox>("morph").setSelected(page == pet.zhanshen_id());
     auto& merge = get<UIButton>("mergeBtn");
@@ -180,13 +180,13 @@ void GodOfWarView::showPage(int page, bool force) {
 }
 
 void GodOfWarView::showSkillLooks() {
-    const auto& pet = model().getGodOfWarInfo();
+    const auto& pet = godOfWarViewModel().getGodOfWarInfo();
     get<UIButton>("stunSkill").setGreyEffect(pet.master_dizzy() <= 0);
     get<UIButton>("speedSkill").setGreyEffect(pet.attack_speed() <= 0);
 }
 
 void GodOfWarView::showSteps() {
-    const auto& pet = model().getGodOfWarInfo();
+    const auto& pet = godOfWarViewModel().getGodOfWarInfo();
     auto& line = get<GrowthLine>("growth");
     const auto row = GodOfWarModel::stepRow(pet.level(), pet.star());
     const auto [level, star] = GodOfWarModel::nextStep(pet.level(), pet.star());
@@ -202,14 +202,14 @@ void GodOfWarView::onCall() {
 
 void GodOfWarView::onMorph() {
     if (!page_) return;
-    const bool inUse = *page_ == model().getGodOfWarInfo().zhanshen_id();
+    const bool inUse = *page_ == godOfWarViewModel().getGodOfWarInfo().zhanshen_id();
     get<CheckBox>("morph").setSelected(inUse);  // the next record ticks it
     if (inUse) return ui::showTip("请选择新的幻形");
     send::m_zhanshen_morph_tos(*page_);
 }
 
 void GodOfWarView::onMerge() {
-    const int state = model().getGodOfWarInfo().state();
+    const int state = godOfWarViewModel().getGodOfWarInfo().state();
     if (state == GodOfWarModel::state_yi_zhao_huan) send::m_zhanshen_merge_start_tos();
     if (state == GodOfWarModel::state_yi_he_ti) send::m_zhanshen_merge_end_tos();
 }
@@ -227,7 +227,7 @@ void GodOfWarView::guideAfterUpgrade() {
 void GodOfWarView::onUpgraded() {
     showSteps();
     guideAfterUpgrade();
-    const auto& pet = model().getGodOfWarInfo();
+    const auto& pet = godOfWarViewModel().getGodOfWarInfo();
     if (pet.star() != 1) return;
     buildPager();
     toPage(std::min(static_cast<int>(pet.level()), pageCount_));

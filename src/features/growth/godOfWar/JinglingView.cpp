@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT = 176;
+constexpr int64_t JINGLING_VIEW_HELP_TEXT = 176;
 constexpr int64_t DEFAULT_FIGURE = 93510012;
 
-GodOfWarModel& model() {
+GodOfWarModel& jinglingViewModel() {
     return GodOfWarModel::getInstance();
 }
 
-GrowthLevel levelOf(const gameconfig::jinglingRow& row) {
+GrowthLevel jinglingViewLevelOf(const gameconfig::jinglingRow& row) {
     return {.lines =
                 {
                     {.value = row.hp(), .caption = "生命："},
@@ -34,7 +34,7 @@ GrowthLevel levelOf(const gameconfig::jinglingRow& row) {
 }  // namespace
 
 void JinglingView::build() {
-    const auto& dog = model().getJinglingData();
+    const auto& dog = jinglingViewModel().getJinglingData();
     auto& figure = place("figure", std::make_unique<Node>());
     ui::creatMonsterAnimation(dog.skins().empty() ? DEFAULT_FIGURE : dog.skins(0), figure, {0, 0});
     place("pick",
@@ -43,26 +43,26 @@ void JinglingView::build() {
                                  }}));
     place("pickSkill", ui::newCustomButton("#godOfWar/skill3.png", [this] { showPickSkillPopup(*this); }));
     auto& skin = place("skinBtn", ui::newCustomButton("#godOfWar/skill4.png", [this] {
-                           showSkinPopup(*this, !model().getJinglingData().skins().empty());
+                           showSkinPopup(*this, !jinglingViewModel().getJinglingData().skins().empty());
                        }));
     showNewsDot(skin, dog.skins().empty());
-    place("help", ui::newHelpButton(HELP_TEXT));
+    place("help", ui::newHelpButton(JINGLING_VIEW_HELP_TEXT));
     place("growth",
           ui::newGrowthLine(
               {.currentTitle = "当前附加战宠属性", .nextTitle = "下级附加战宠属性", .cost = {.caption = "消耗魔晶"}}));
     place("upBtn", ui::newRed1Button("升 级", [] { send::m_jingling_upgrade_tos(); }));
     showSteps();
-    model().jingLingInfoChange.connect(*this, [this] { showSteps(); });
-    model().jingLingPickChange.connect(*this,
-                                       [this] { get<CheckBox>("pick").setSelected(dataGlobal().isNotRolePick); });
+    jinglingViewModel().jingLingInfoChange.connect(*this, [this] { showSteps(); });
+    jinglingViewModel().jingLingPickChange.connect(
+        *this, [this] { get<CheckBox>("pick").setSelected(dataGlobal().isNotRolePick); });
 }
 
 void JinglingView::showSteps() {
-    const int64_t level = model().getJinglingData().level();
+    const int64_t level = jinglingViewModel().getJinglingData().level();
     const auto row = gameconfig::jingling().find(level);
     const auto next = gameconfig::jingling().find(level + 1);
     auto& line = get<GrowthLine>("growth");
-    line.show(row ? levelOf(*row) : GrowthLevel{}, next ? std::optional(levelOf(*next)) : std::nullopt,
-              row ? static_cast<int>(row->star()) : 0);
+    line.show(row ? jinglingViewLevelOf(*row) : GrowthLevel{},
+              next ? std::optional(jinglingViewLevelOf(*next)) : std::nullopt, row ? static_cast<int>(row->star()) : 0);
     line.cost().show(MONEY_TYPE_MOJING, row ? row->cost() : 0);
 }

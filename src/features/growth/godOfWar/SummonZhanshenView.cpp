@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr const char* NAME = "summonZhanshen";
-constexpr const char* PET_BUTTON = "godofwar";
+constexpr const char* SUMMON_ZHANSHEN_VIEW_NAME = "summonZhanshen";
+constexpr const char* SUMMON_ZHANSHEN_VIEW_PET_BUTTON = "godofwar";
 constexpr const char* BACKGROUND = "godOfWar/summonBg.png";
 constexpr float ABOVE_BOTTOM = 249, FILL_SECONDS = 2;
 constexpr float FADE_SECONDS = 0.2f, WAIT_SECONDS = 0.5f, FLIGHT_SECONDS = 0.8f, LANDED_SCALE = 0.4f;
@@ -28,9 +28,9 @@ constexpr int FIRST_FORM = 1;
 
 void SummonZhanshenView::show() {
     Node& top = LayerManager::topLayer();
-    if (top.getChildByName(NAME)) return;
+    if (top.getChildByName(SUMMON_ZHANSHEN_VIEW_NAME)) return;
     auto strip = Node::make<SummonZhanshenView>();
-    strip->setName(NAME);
+    strip->setName(SUMMON_ZHANSHEN_VIEW_NAME);
     top.addChild(std::move(strip));
 }
 
@@ -61,7 +61,7 @@ void SummonZhanshenView::onExit() {
 void SummonZhanshenView::flyIcon() {
     const Rect visible = VisibleRect::getVisibleRect();
     Vec2 target{visible.x + visible.width + BUTTON_FALLBACK.x, visible.y + BUTTON_FALLBACK.y};
-    if (Node* button = LayerManager::uiLayer().findByName(PET_BUTTON))
+    if (Node* button = LayerManager::uiLayer().findByName(SUMMON_ZHANSHEN_VIEW_PET_BUTTON))
         target = button->convertToWorldSpace(button->getCenter());
     Node& top = LayerManager::topLayer();
     auto& icon =

@@ -25,7 +25,7 @@ constexpr const char* LINE_EFFECT = "lineEffect";
 constexpr const char* CUT_EFFECTS[] = {"qiegeeffect", "qiegeeffect2"};
 enum CostPart { AMOUNT = 2 };
 
-GuZhouModel& model() {
+GuZhouModel& guZhouPagesModel() {
     return GuZhouModel::getInstance();
 }
 
@@ -111,11 +111,11 @@ void QiegeSubView::build() {
                                      {.position = layout().getPosition(effect, getContentSize()), .zOrder = -1});
     }
     updateView();
-    watch(model().qiege_level_change, [this] { updateView(); });
+    watch(guZhouPagesModel().qiege_level_change, [this] { updateView(); });
 }
 
 void QiegeSubView::updateView() {
-    const auto& record = model().getQiegeData();
+    const auto& record = guZhouPagesModel().getQiegeData();
     const auto row = GuZhouModel::cutRow(record);
     const auto next = GuZhouModel::nextCutRow(record);
     const auto levelOfCut = [](const gameconfig::qiegeRow& cut, Markup effect) {
@@ -138,12 +138,12 @@ void ZhenYaoSubView::build() {
     place("scoreCost", ui::newMultiLabel({{"需要镇妖积分："}, {"0", ui::color::green}}));
     place("scoreHeld", ui::newMultiLabel({{"拥有镇妖积分："}, {"0", ui::color::white}}));
     updateView();
-    watch(model().zhenyao_level_change, [this] { updateView(); });
-    watch(model().guzhou_data_change, [this] { updateView(); });
+    watch(guZhouPagesModel().zhenyao_level_change, [this] { updateView(); });
+    watch(guZhouPagesModel().guzhou_data_change, [this] { updateView(); });
 }
 
 void ZhenYaoSubView::updateView() {
-    const auto& record = model().getZyData();
+    const auto& record = guZhouPagesModel().getZyData();
     const auto row = gameconfig::zhenyao().find(record.level);
     const auto next = gameconfig::zhenyao().find(record.level + 1);
     const int64_t jie = row ? row->jie() : 0;
@@ -174,11 +174,11 @@ void GuZhouSubView::build() {
                                              {"(至尊VIP加成)", ui::color::green}}));
     }
     updateView();
-    watch(model().gozhou_level_change, [this] { updateView(); });
+    watch(guZhouPagesModel().gozhou_level_change, [this] { updateView(); });
 }
 
 void GuZhouSubView::updateView() {
-    const auto& record = model().getData();
+    const auto& record = guZhouPagesModel().getData();
     const auto row = gameconfig::guzhou().find(record.level);
     const auto next = gameconfig::guzhou().find(record.level + 1);
     const int64_t jie = row ? row->jie() : 0;
@@ -202,6 +202,6 @@ void GuZhouSubView::showSkillNote() {
     note.setText("need", "激活需求：天蚕丹");
     note.setText("descTitle", "技能说明：");
     note.setText("desc", "触发超级蛊咒几率增幅100%！");
-    if (model().getData().add_rate) return;
+    if (guZhouPagesModel().getData().add_rate) return;
     note.place("buy", ui::newRed1Button("购买", [] { ui::showTip("天蚕丹首次赞助可获得"); }));
 }

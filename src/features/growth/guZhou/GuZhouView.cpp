@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* TITLES[] = {"刀刀切割", "镇妖印", "蛊咒"};
 
-GuZhouModel& model() {
+GuZhouModel& guZhouViewModel() {
     return GuZhouModel::getInstance();
 }
 
@@ -31,20 +31,20 @@ void GuZhouView::build() {
                       {
                           {.label = "刀\n刀\n切\n割",
                            .page = ui::pageOf<QiegeSubView>(),
-                           .badge = [] { return model().isNotice3(); }},
+                           .badge = [] { return guZhouViewModel().isNotice3(); }},
                           {.label = "镇\n妖\n印",
                            .page = ui::pageOf<ZhenYaoSubView>(),
-                           .badge = [] { return model().isNotice2(); },
+                           .badge = [] { return guZhouViewModel().isNotice2(); },
                            .gate = [] { return GuZhouModel::getCondition(GuZhouModel::ZHENYAO_OPEN, true); }},
                           {.label = "蛊\n\n咒",
                            .page = ui::pageOf<GuZhouSubView>(),
-                           .badge = [] { return model().isNotice(); },
+                           .badge = [] { return guZhouViewModel().isNotice(); },
                            .gate = [] { return GuZhouModel::getCondition(GuZhouModel::GUZHOU_OPEN, true); }},
                       },
                       {.style = ui::SIDE_TABS, .tabSize = {57, 112}, .index = first, .onSelect = [this](int index) {
                            setTitleTxt(TITLES[index - 1]);
                        }});
     // The gu curse's dot weighs the crystals too, so a change of them asks all three.
-    watch(model().guzhou_data_change, [&tabs] { tabs.refreshBadges(); });
+    watch(guZhouViewModel().guzhou_data_change, [&tabs] { tabs.refreshBadges(); });
     listen<EventType::ROLE_MOJING_CHANGE>([&tabs](const RoleFieldChange&) { tabs.refreshBadges(); });
 }

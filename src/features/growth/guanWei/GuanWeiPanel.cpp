@@ -27,7 +27,7 @@ constexpr Size SEAL_PAGE{360, 260};
 constexpr int SEAL_LOOKS = 10;
 enum Part { VALUE = 2, MARK = 3 };
 
-GuanWeiModel& model() {
+GuanWeiModel& guanWeiPanelModel() {
     return GuanWeiModel::getInstance();
 }
 
@@ -72,15 +72,18 @@ std::vector<gameconfig::shop2Row> quickBuyOffers() {
 
 void GuanWeiPanel::build() {
     setTitleTxt("官位");
-    auto& tabs = ui::placeTabs(
-        *this,
-        {
-            {.label = "官\n位", .page = ui::pageOf<GuanWeiView>(), .badge = [] { return model().isGuanWeiNotice(); }},
-            {.label = "官\n玺", .page = ui::pageOf<GuanXiView>(), .badge = [] { return model().isGuanXiNotice(); }},
-        },
-        {.style = ui::SIDE_TABS, .tabSize = {57, 78}, .index = request_.index.value_or(1)});
-    watch(model().guanWeiInfo_update, [&tabs] { tabs.refreshBadges(); });
-    watch(model().guanXiInfo_update, [&tabs] { tabs.refreshBadges(); });
+    auto& tabs = ui::placeTabs(*this,
+                               {
+                                   {.label = "官\n位",
+                                    .page = ui::pageOf<GuanWeiView>(),
+                                    .badge = [] { return guanWeiPanelModel().isGuanWeiNotice(); }},
+                                   {.label = "官\n玺",
+                                    .page = ui::pageOf<GuanXiView>(),
+                                    .badge = [] { return guanWeiPanelModel().isGuanXiNotice(); }},
+                               },
+                               {.style = ui::SIDE_TABS, .tabSize = {57, 78}, .index = request_.index.value_or(1)});
+    watch(guanWeiPanelModel().guanWeiInfo_update, [&tabs] { tabs.refreshBadges(); });
+    watch(guanWeiPanelModel().guanXiInfo_update, [&tabs] { tabs.refreshBadges(); });
 }
 
 void GuanWeiView::build() {
@@ -96,11 +99,11 @@ void GuanWeiView::build() {
     offers.show(quickBuyOffers());
     place("money", ui::newMoneyBar({.showGold = true, .showSilver = true, .gap = 150}));
     refresh();
-    watch(model().guanWeiInfo_update, [this] { refresh(); });
+    watch(guanWeiPanelModel().guanWeiInfo_update, [this] { refresh(); });
 }
 
 void GuanWeiView::refresh() {
-    const auto& record = model().getGuanWeiInfo();
+    const auto& record = guanWeiPanelModel().getGuanWeiInfo();
     setShown({"mingwang", "current", "next", "need", "upBtn", "top"}, record.has_value());
     if (!record) return;
     const int64_t level = record->level();
@@ -136,12 +139,12 @@ void GuanXiView::build() {
     place("exchange", ui::newRed1Button("兑换官玺", send::m_guanxi_upgrade_tos));
     place("pager", ui::newNode({0, 0}));
     rebuild();
-    watch(model().guanXiInfo_update, [this] { rebuild(); });
+    watch(guanWeiPanelModel().guanXiInfo_update, [this] { rebuild(); });
 }
 
 // The rank that a seal needs is weighed against the rank record of the last rebuild.
 void GuanXiView::rebuild() {
-    const bool ready = model().getGuanWeiInfo() && model().getGuanXiInfo();
+    const bool ready = guanWeiPanelModel().getGuanWeiInfo() && guanWeiPanelModel().getGuanXiInfo();
     setShown({"pager", "left", "right", "sealHp", "rank", "merit", "exchange"}, ready);
     if (!ready) return;
     const int count = static_cast<int>(GuanWeiModel::sealCount());
@@ -157,7 +160,7 @@ void GuanXiView::rebuild() {
                                                  cell.setPicture("name", fmt::format("#guanwei/name{}.png", look));
                                              }}));
     pager.pageChangedHandler([this](int page) { showPage(page); });
-    const int64_t level = model().getGuanXiLevel();
+    const int64_t level = guanWeiPanelModel().getGuanXiLevel();
     toPage(static_cast<int>(std::clamp<int64_t>(level + 1, 1, std::max(count, 1))));
 }
 
@@ -175,18 +178,18 @@ void GuanXiView::showPage(int page) {
     get<UIButton>("right").setVisibleEnable(page < count);
     get<MultiLabel>("sealHp").setString(text::number(static_cast<double>(seal->hp()) / 100) + "%", VALUE);
 
-    const int64_t rankLevel = model().getGuanWeiLevel();
+    const int64_t rankLevel = guanWeiPanelModel().getGuanWeiLevel();
     const auto rank = gameconfig::cfg_guanwei().find(seal->guanwei_lv());
     auto& rankLine = get<MultiLabel>("rank");
     rankLine.setString(rank ? rank->name() : "", VALUE);
     showReached(rankLine, rankLevel >= seal->guanwei_lv());
 
-    const int64_t merit = model().getGuanXiInfo()->gongxun();
+    const int64_t merit = guanWeiPanelModel().getGuanXiInfo()->gongxun();
     auto& meritLine = get<MultiLabel>("merit");
     meritLine.setString(text::number(merit) + "/" + text::number(seal->gongxun()), VALUE);
     showReached(meritLine, merit >= seal->gongxun());
 
-    const int64_t level = model().getGuanXiLevel();
+    const int64_t level = guanWeiPanelModel().getGuanXiLevel();
     auto& button = get<UIButton>("exchange");
     if (page > level + 1) {
         button.setString("需兑换上级");

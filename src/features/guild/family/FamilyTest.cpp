@@ -20,7 +20,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-FamilyModel& model() {
+FamilyModel& familyTestModel() {
     return FamilyModel::getInstance();
 }
 
@@ -65,7 +65,7 @@ protected:
 
     static std::vector<int64_t> memberIds() {
         std::vector<int64_t> ids;
-        for (const auto& member : model().getFamilyMembers()) ids.push_back(member.role_id());
+        for (const auto& member : familyTestModel().getFamilyMembers()) ids.push_back(member.role_id());
         return ids;
     }
 };
@@ -80,11 +80,11 @@ TEST_F(Family, MembersAreOrderedOnlineByPostLevelAndContributionThenByLastLogin)
     })");
     EXPECT_THAT(memberIds(), ElementsAre(15, 12, 11, 14, 13));
     std::vector<int64_t> online;
-    for (const auto* member : model().getFamilyMembersOnline()) online.push_back(member->role_id());
+    for (const auto* member : familyTestModel().getFamilyMembersOnline()) online.push_back(member->role_id());
     EXPECT_THAT(online, ElementsAre(15, 12, 11));
     // A record without members is not one.
     deliver<m_family_self_toc>("succ: true family_info { family_id: 5 }");
-    EXPECT_EQ(model().getFamilyInfo().members_size(), 5);
+    EXPECT_EQ(familyTestModel().getFamilyInfo().members_size(), 5);
 }
 
 TEST_F(Family, AListPageReplacesOnlyItselfAndIsSortedByLevelAndMembers) {
@@ -94,41 +94,41 @@ TEST_F(Family, AListPageReplacesOnlyItselfAndIsSortedByLevelAndMembers) {
     deliver<m_family_list_toc>(R"(page_id: 2 total_page: 3
         family_list { id: 4 level: 2 cur_members: 3 } family_list { id: 5 level: 3 } family_list { id: 6 level: 2 cur_members: 9 }
         has_request: true)");
-    ASSERT_EQ(model().getFamilyList().size(), 3u);
-    const auto& page = *model().page(2);
+    ASSERT_EQ(familyTestModel().getFamilyList().size(), 3u);
+    const auto& page = *familyTestModel().page(2);
     ASSERT_EQ(page.size(), 3u);
     EXPECT_EQ(page[0].summary.id(), 5);
     EXPECT_EQ(page[1].summary.id(), 6);
     EXPECT_EQ(page[2].summary.id(), 4);
     // The mark follows its guild through the sort.
     EXPECT_TRUE(page[2].isRequest);
-    model().setFamilyListItemStateFail(4);
-    EXPECT_FALSE(model().page(2)->at(2).isRequest);
+    familyTestModel().setFamilyListItemStateFail(4);
+    EXPECT_FALSE(familyTestModel().page(2)->at(2).isRequest);
 }
 
 TEST_F(Family, TheOwnContributionChangesByDifferenceOrAbsolutelyEverywhere) {
     receiveGuild();
     int heard = 0;
-    model().selfPage.connect(*this, [&](int kind) { heard = kind; });
-    model().updateFamilySelfInfo(FAMILY_MY_CONTRIBUTION, 50);
-    EXPECT_EQ(model().getFamilyMyinfo()->family_contribution(), 150);
-    EXPECT_EQ(model().getFamilyMembersOnline().front()->family_contribution(), 150);
+    familyTestModel().selfPage.connect(*this, [&](int kind) { heard = kind; });
+    familyTestModel().updateFamilySelfInfo(FAMILY_MY_CONTRIBUTION, 50);
+    EXPECT_EQ(familyTestModel().getFamilyMyinfo()->family_contribution(), 150);
+    EXPECT_EQ(familyTestModel().getFamilyMembersOnline().front()->family_contribution(), 150);
     EXPECT_EQ(heard, FAMILY_MY_CONTRIBUTION);
-    model().updateFamilySelfInfo(FAMILY_MY_CONTRIBUTION, 30, true);
-    EXPECT_EQ(model().getFamilyMyinfo()->family_contribution(), 30);
+    familyTestModel().updateFamilySelfInfo(FAMILY_MY_CONTRIBUTION, 30, true);
+    EXPECT_EQ(familyTestModel().getFamilyMyinfo()->family_contribution(), 30);
 }
 
 TEST_F(Family, ANewLeaderDemotesTheOldOneAndBothAreAnnounced) {
     receiveGuild();
     std::vector<int64_t> heard;
-    model().memberInfo.connect(*this, [&](int64_t id) { heard.push_back(id); });
+    familyTestModel().memberInfo.connect(*this, [&](int64_t id) { heard.push_back(id); });
     int titleChanges = 0;
     listen<EventType::FAMILY_MYTITLE_CHANGE>(this, [&] { ++titleChanges; });
     deliver<m_family_set_owner_toc>("succ: true role_id: 2");
     EXPECT_THAT(heard, ElementsAre(2, 1));
-    EXPECT_EQ(model().getFamilyInfo().owner_role_id(), 2);
-    EXPECT_EQ(model().getFamilyInfo().owner_role_name(), "乙");
-    EXPECT_EQ(model().getFamilyMyinfo()->title(), FAMILY_TITLE_MEMBER);
+    EXPECT_EQ(familyTestModel().getFamilyInfo().owner_role_id(), 2);
+    EXPECT_EQ(familyTestModel().getFamilyInfo().owner_role_name(), "乙");
+    EXPECT_EQ(familyTestModel().getFamilyMyinfo()->title(), FAMILY_TITLE_MEMBER);
     // Only a post given to the own role is news of it.
     EXPECT_EQ(titleChanges, 0);
     deliver<m_family_set_title_toc>("succ: true role_id: 1 title: 4");
@@ -141,31 +141,31 @@ TEST_F(Family, ANewLeaderDemotesTheOldOneAndBothAreAnnounced) {
 TEST_F(Family, MembersComeAndGoAndTheCountNeverFallsBelowOne) {
     receiveGuild();
     deliver<m_family_request_toc>(R"(succ: true request { role_id: 8 role_name: "戊" })");
-    EXPECT_EQ(model().getFamilyApplyList().size(), 1);
+    EXPECT_EQ(familyTestModel().getFamilyApplyList().size(), 1);
     deliver<m_family_member_join_toc>(R"(member { role_id: 8 role_name: "戊" title: 5 online: true role_level: 70 })");
-    EXPECT_EQ(model().getFamilyInfo().cur_members(), 5);
-    EXPECT_THAT(model().getFamilyApplyList(), IsEmpty());
+    EXPECT_EQ(familyTestModel().getFamilyInfo().cur_members(), 5);
+    EXPECT_THAT(familyTestModel().getFamilyApplyList(), IsEmpty());
     EXPECT_THAT(memberIds(), ElementsAre(1, 2, 8, 4, 3));
     deliver<m_family_fire_toc>("succ: true role_id: 8");
     deliver<m_family_leave_toc>("succ: true role_id: 4");
     EXPECT_THAT(memberIds(), ElementsAre(1, 2, 3));
-    model().removeFamilyMember(2);
-    model().removeFamilyMember(3);
-    model().removeFamilyMember(3);
-    EXPECT_EQ(model().getFamilyInfo().cur_members(), 1);
+    familyTestModel().removeFamilyMember(2);
+    familyTestModel().removeFamilyMember(3);
+    familyTestModel().removeFamilyMember(3);
+    EXPECT_EQ(familyTestModel().getFamilyInfo().cur_members(), 1);
 }
 
 TEST_F(Family, EachConfirmedRefusalRemovesOneApplicant) {
     receiveGuild();
     for (int id : {8, 9, 10}) deliver<m_family_request_toc>(fmt::format("succ: true request {{ role_id: {} }}", id));
-    model().setRefuseRoleId(9);
-    model().setRefuseRoleId(8);
+    familyTestModel().setRefuseRoleId(9);
+    familyTestModel().setRefuseRoleId(8);
     deliver<m_family_refuse_f_toc>("succ: true return_self: true role_id: 9");
     deliver<m_family_refuse_f_toc>("succ: true return_self: true role_id: 8");
-    EXPECT_EQ(model().getFamilyApplyList().size(), 3);
+    EXPECT_EQ(familyTestModel().getFamilyApplyList().size(), 3);
     advance(0.3);
-    ASSERT_EQ(model().getFamilyApplyList().size(), 1);
-    EXPECT_EQ(model().getFamilyApplyList().Get(0).role_id(), 10);
+    ASSERT_EQ(familyTestModel().getFamilyApplyList().size(), 1);
+    EXPECT_EQ(familyTestModel().getFamilyApplyList().Get(0).role_id(), 10);
 }
 
 TEST_F(Family, GuildNamesAreCheckedInOrder) {
@@ -189,14 +189,14 @@ TEST_F(Family, MissionsFollowTheirServerDaysAndAreOrderedByState) {
     deliver<m_family_mission_info_toc>(R"(list { id: 4 status: 0 } list { id: 3 status: 2 } list { id: 2 status: 1 }
         list { id: 1 status: 1 progress { curr_num: 1 target_num: 3 } } list { id: 5 status: 0 })");
     std::vector<std::pair<int64_t, int>> shown;
-    for (const auto& mission : model().getFamilyMissionData()) shown.emplace_back(mission.id, mission.status);
+    for (const auto& mission : familyTestModel().getFamilyMissionData()) shown.emplace_back(mission.id, mission.status);
     EXPECT_THAT(shown,
                 ElementsAre(std::pair{1, 1}, std::pair{2, 1}, std::pair{4, 0}, std::pair{5, 0}, std::pair{3, -1}));
-    EXPECT_EQ(model().getFamilyMissionData().front().target_num, 3);
-    EXPECT_TRUE(model().isNotice());
+    EXPECT_EQ(familyTestModel().getFamilyMissionData().front().target_num, 3);
+    EXPECT_TRUE(familyTestModel().isNotice());
     gameGlobal().isMerge = true;
     deliver<m_family_mission_info_toc>("list { id: 5 status: 0 }");
-    EXPECT_EQ(model().getFamilyMissionData().size(), 4u);
+    EXPECT_EQ(familyTestModel().getFamilyMissionData().size(), 4u);
 }
 
 TEST_F(Family, ASkillAtItsTopOrInactiveCannotBeRaised) {
@@ -204,16 +204,16 @@ TEST_F(Family, ASkillAtItsTopOrInactiveCannotBeRaised) {
     const auto& levels = gameconfig::familyNewSkill2()[1];
     ASSERT_FALSE(levels.empty());
     RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_grade(99); });
-    model().updateMyFamilyContribution(1'000'000'000);
+    familyTestModel().updateMyFamilyContribution(1'000'000'000);
     deliver<m_family_skill_list_toc>(fmt::format("role_list {{ id: 1 level: {} active: true }}", levels.size() - 1));
-    EXPECT_EQ(model().isFamilySkillCanUpgrade(1), false);
+    EXPECT_EQ(familyTestModel().isFamilySkillCanUpgrade(1), false);
     deliver<m_family_skill_list_toc>("role_list { id: 1 level: 0 active: false }");
-    EXPECT_EQ(model().isFamilySkillCanUpgrade(1), false);
+    EXPECT_EQ(familyTestModel().isFamilySkillCanUpgrade(1), false);
     deliver<m_family_skill_list_toc>("role_list { id: 1 level: 0 active: true }");
-    EXPECT_EQ(model().isFamilySkillCanUpgrade(1), levels.front().familylevel() <= 2);
+    EXPECT_EQ(familyTestModel().isFamilySkillCanUpgrade(1), levels.front().familylevel() <= 2);
     deliver<m_family_skill_upgrade_toc>("id: 1 level: 1");
     EXPECT_THAT(toasts(), Contains("升级成功"));
-    EXPECT_EQ(model().getFamilyNewSkillDatas().front().level(), 1);
+    EXPECT_EQ(familyTestModel().getFamilyNewSkillDatas().front().level(), 1);
 }
 
 TEST_F(Family, ARoleInAGuildAsksForItsStateASecondAfterEnteringAndOpensNothing) {
@@ -228,7 +228,7 @@ TEST_F(Family, ARoleInAGuildAsksForItsStateASecondAfterEnteringAndOpensNothing) 
     receiveGuild();
     EXPECT_EQ(heard, 1);
     EXPECT_THAT(panels(), Not(Contains("FamilyView")));
-    EXPECT_TRUE(model().hasFamily());
+    EXPECT_TRUE(familyTestModel().hasFamily());
     receiveGuild();
     frame();
     EXPECT_THAT(panels(), Contains("FamilyView"));
@@ -259,15 +259,15 @@ TEST_F(Family, RepliesShowTheirSums) {
     receiveGuild();
     deliver<m_family_exchange_toc>("succ: true gain_value: 1800");
     EXPECT_THAT(toasts(), Contains("花费2帮派贡献，获得1800元宝"));
-    EXPECT_EQ(model().getFamilyMyinfo()->family_contribution(), 98);
+    EXPECT_EQ(familyTestModel().getFamilyMyinfo()->family_contribution(), 98);
     deliver<m_family_donate_toc>("succ: true donate_value: 5000 add_contribute: 50");
     EXPECT_THAT(toasts(), Contains("您成功捐献5000钻石,获得50帮派贡献"));
-    EXPECT_EQ(model().getFamilyMyinfo()->family_contribution(), 148);
+    EXPECT_EQ(familyTestModel().getFamilyMyinfo()->family_contribution(), 148);
     deliver<m_family_invite_toc>(R"(succ: false return_self: true reason: "已有帮派")");
     EXPECT_THAT(toasts(), Contains("对方已有帮派"));
     deliver<m_family_uplevel_toc>("succ: true new_level: 3 money: 20");
-    EXPECT_EQ(model().getFamilyInfo().level(), 3);
-    EXPECT_EQ(model().getFamilyInfo().money(), 20);
+    EXPECT_EQ(familyTestModel().getFamilyInfo().level(), 3);
+    EXPECT_EQ(familyTestModel().getFamilyInfo().money(), 20);
 }
 
 TEST_F(Family, LeavingClearsTheGuildAndTellsTheRole) {
@@ -276,8 +276,8 @@ TEST_F(Family, LeavingClearsTheGuildAndTellsTheRole) {
     listen<EventType::FAMILY_ID_CHANGE_HANDLER>(this, [&] { ++changes; });
     deliver<m_family_leave_toc>("succ: true role_id: 1");
     EXPECT_EQ(myRole().family_id(), 0);
-    EXPECT_FALSE(model().hasFamily());
-    EXPECT_FALSE(model().getFamilyMyinfo());
+    EXPECT_FALSE(familyTestModel().hasFamily());
+    EXPECT_FALSE(familyTestModel().getFamilyMyinfo());
     EXPECT_EQ(changes, 1);
 }
 
@@ -297,28 +297,28 @@ TEST_F(Family, ALeaderWhoseGuildNameClashedAfterAMergeMustRenameIt) {
 TEST_F(Family, TheDepotCellsFollowTheFiltersAndTheCount) {
     receiveGuild();
     config::substitute(gameconfig::itemVO, "typeid,name,family_cont,category_limit\n30,剑,500,0\n31,甲,50,1\n");
-    model().initFamilyDepotModel(50);
-    EXPECT_EQ(model().getFamilyDepot().size(), 52u);
-    model().set_depot_select_duihuan(true);
+    familyTestModel().initFamilyDepotModel(50);
+    EXPECT_EQ(familyTestModel().getFamilyDepot().size(), 52u);
+    familyTestModel().set_depot_select_duihuan(true);
     deliver<m_fmldepot_info_toc>("items { id: 7 typeid: 30 } items { id: 8 typeid: 31 }");
-    EXPECT_EQ(model().getDepoatAllNum(), 2);
-    EXPECT_EQ(model().getFamilyDepot()[0]->id(), 8);
-    EXPECT_EQ(model().getFamilyDepot()[1]->id(), 0);
+    EXPECT_EQ(familyTestModel().getDepoatAllNum(), 2);
+    EXPECT_EQ(familyTestModel().getFamilyDepot()[0]->id(), 8);
+    EXPECT_EQ(familyTestModel().getFamilyDepot()[1]->id(), 0);
     deliver<m_fmldepot_destroy_toc>("succ: true item_id: 8 is_suit: true");
     EXPECT_THAT(toasts(), Contains("您销毁了物品【【神】甲】"));
-    EXPECT_EQ(model().getDepoatAllNum(), 1);
+    EXPECT_EQ(familyTestModel().getDepoatAllNum(), 1);
     // An item that no cell shows leaves no tip and keeps the count.
     deliver<m_fmldepot_takeout_toc>("succ: true item_id: 7");
-    EXPECT_EQ(model().getDepoatAllNum(), 1);
+    EXPECT_EQ(familyTestModel().getDepoatAllNum(), 1);
 }
 
 TEST_F(Family, TheDestroySelectionHoldsTenAndTogglesOff) {
-    for (int id = 1; id <= 10; ++id) EXPECT_TRUE(model().setXiaoHuiData(id));
-    EXPECT_FALSE(model().setXiaoHuiData(11));
+    for (int id = 1; id <= 10; ++id) EXPECT_TRUE(familyTestModel().setXiaoHuiData(id));
+    EXPECT_FALSE(familyTestModel().setXiaoHuiData(11));
     EXPECT_THAT(toasts(), Contains("一次最多选择10个物品"));
-    EXPECT_FALSE(model().setXiaoHuiData(3));
-    EXPECT_FALSE(model().isHavenSelectDesAll(3));
-    EXPECT_EQ(model().getAllXiaoHuiData().size(), 9u);
+    EXPECT_FALSE(familyTestModel().setXiaoHuiData(3));
+    EXPECT_FALSE(familyTestModel().isHavenSelectDesAll(3));
+    EXPECT_EQ(familyTestModel().getAllXiaoHuiData().size(), 9u);
 }
 
 TEST_F(Family, TheOwnBagGridFillsWholeRows) {
@@ -330,23 +330,23 @@ TEST_F(Family, TheOwnBagGridFillsWholeRows) {
         }
         return list;
     };
-    model().initFamilyDepotMyBag(goods(12));
-    EXPECT_EQ(model().getFamilyDepotMyBag().size(), 25u);
-    model().initFamilyDepotMyBag(goods(27));
-    EXPECT_EQ(model().getFamilyDepotMyBag().size(), 30u);
-    model().initFamilyDepotMyBag(goods(30));
-    EXPECT_TRUE(model().addFamilyDepotMyBagGoods(GoodsModel::create(31, 1)));
-    EXPECT_EQ(model().getFamilyDepotMyBag().size(), 35u);
-    EXPECT_EQ(model().getFamilyDepotMyBag()[30]->typeId(), 31);
+    familyTestModel().initFamilyDepotMyBag(goods(12));
+    EXPECT_EQ(familyTestModel().getFamilyDepotMyBag().size(), 25u);
+    familyTestModel().initFamilyDepotMyBag(goods(27));
+    EXPECT_EQ(familyTestModel().getFamilyDepotMyBag().size(), 30u);
+    familyTestModel().initFamilyDepotMyBag(goods(30));
+    EXPECT_TRUE(familyTestModel().addFamilyDepotMyBagGoods(GoodsModel::create(31, 1)));
+    EXPECT_EQ(familyTestModel().getFamilyDepotMyBag().size(), 35u);
+    EXPECT_EQ(familyTestModel().getFamilyDepotMyBag()[30]->typeId(), 31);
 }
 
 TEST_F(Family, AShopEntryBoughtOutLeavesTheList) {
     deliver<m_fmlshop_list_toc>("items { id: 1 num: 2 } items { id: 2 num: 1 } items { id: 3 num: 5 }");
     deliver<m_fmlshop_buy_toc>("succ: true item_id: 2 item_num: 0");
-    ASSERT_EQ(model().getFamilyShopGoods().size(), 2u);
-    EXPECT_EQ(model().getFamilyShopGoods()[1].num(), 5);
+    ASSERT_EQ(familyTestModel().getFamilyShopGoods().size(), 2u);
+    EXPECT_EQ(familyTestModel().getFamilyShopGoods()[1].num(), 5);
     deliver<m_fmlshop_buy_toc>("succ: true item_id: 1 item_num: 1");
-    EXPECT_EQ(model().getFamilyShopGoods()[0].num(), 1);
+    EXPECT_EQ(familyTestModel().getFamilyShopGoods()[0].num(), 1);
 }
 
 TEST_F(Family, TheGuardianAndTheDecreeSayWhatTheyLack) {
@@ -355,7 +355,7 @@ TEST_F(Family, TheGuardianAndTheDecreeSayWhatTheyLack) {
     ASSERT_EQ(activities.size(), 6u);
     EXPECT_EQ(activities[3].name, "帮派守护神");
     EXPECT_EQ(activities[5].iconnameimg, "moduleImgs/family/100601.png");
-    activities[3].callback(model().getFamilyInfo());
+    activities[3].callback(familyTestModel().getFamilyInfo());
     EXPECT_EQ(toasts().back(), "帮派等级达到6级开放守护神");
     EXPECT_FALSE(FamilyController::mayOpenDecree());
     EXPECT_EQ(toasts().back(), "未穿戴帮派令");

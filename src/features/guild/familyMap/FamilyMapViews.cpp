@@ -25,7 +25,7 @@ constexpr int64_t HELP_TEXT_ID = 136;
 constexpr double FOLLOW_EVERY = 3;
 constexpr int64_t GUIDE_AFTER = 2;
 
-FamilyMapModel& model() {
+FamilyMapModel& familyMapViewsModel() {
     return FamilyMapModel::getInstance();
 }
 
@@ -96,7 +96,7 @@ void FamilyYunSongTaskView::build() {
 void FamilyYunSongTaskView::fleshView() {
     const auto row = rules();
     auto& start = get<UIButton>("start");
-    start.setGrey(model().getYunSongData().remain_times() <= 0);
+    start.setGrey(familyMapViewsModel().getYunSongData().remain_times() <= 0);
     if (FamilyModel::getInstance().getFamilyInfo().level() < row.family_level() || myRole().grade() < row.level())
         start.setGrey(true);
 }
@@ -123,14 +123,14 @@ bool FamilyYunSongTaskFinsihView::inEventWindow() {
 
 void FamilyYunSongTaskFinsihView::build() {
     setTitleTxt("领取奖励");
-    setText("remain", text::number(model().getYunSongData().remain_times()) + "次", ui::color::green);
+    setText("remain", text::number(familyMapViewsModel().getYunSongData().remain_times()) + "次", ui::color::green);
     place("content", ui::newHtmlLabel(npcContent(FamilyMapController::ESCORT_DELIVERY_NPC_ID),
                                       {.width = 555, .fontSize = 20, .color = ui::color::white}));
     const bool doubled = inEventWindow();
     place("rewards", ui::newRewardStrip(rewardsOf(doubled ? rules().act_reward() : rules().reward())));
     setShown({"doubled"}, doubled);
     place("claim", ui::newGreen1Button("领取奖励", [] {
-              model().setYunSongSucc(true);
+              familyMapViewsModel().setYunSongSucc(true);
               FamilyMapController::m_family_yabiao_do_tos(2);
               closeWith(EventType::OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW);
           }));
@@ -151,13 +151,13 @@ std::string FamilyMapYunSongTaskInfoView::tickTimeText(int64_t secondsLeft) {
 }
 
 void FamilyMapYunSongTaskInfoView::build() {
-    model().setFollowYunSong(true);
-    endTime_ = model().getYunSongData().end_time();
+    familyMapViewsModel().setFollowYunSong(true);
+    endTime_ = familyMapViewsModel().getYunSongData().end_time();
     lastTick_ = gameGlobal().serverTime;
     const auto npc = gameconfig::npcBaseVo().find(FamilyMapController::ESCORT_DELIVERY_NPC_ID);
     const std::string place_ = npc ? GameUtil::getMapName(npc->mapid()) + "_" + npc->name() : "";
     setHtml("destination", HtmlUtil::link(HtmlUtil::font(place_, "#00ff00", 16), "", true));
-    setHtml("remain", HtmlUtil::fontTable({{text::number(model().getYunSongData().remain_times()) + " /"},
+    setHtml("remain", HtmlUtil::fontTable({{text::number(familyMapViewsModel().getYunSongData().remain_times()) + " /"},
                                            {text::number(rules().time()), ui::color::green}}));
     setText("time", firstTimeText(std::max<int64_t>(0, endTime_ - gameGlobal().serverTime)));
     every(1, [this] { tick(); });
@@ -169,7 +169,7 @@ void FamilyMapYunSongTaskInfoView::tick() {
     const double elapsed = static_cast<double>(std::max<int64_t>(1, now - lastTick_));
     lastTick_ = now;
     setText("time", tickTimeText(endTime_ >= now ? endTime_ - now : -1));
-    if (model().isFollowYunSong()) {
+    if (familyMapViewsModel().isFollowYunSong()) {
         followed_ += elapsed;
         if (followed_ > FOLLOW_EVERY) {
             followed_ = 0;
@@ -181,19 +181,19 @@ void FamilyMapYunSongTaskInfoView::tick() {
 }
 
 void FamilyMapYunSongTaskInfoView::followCart() {
-    EscortCartPos& cart = model().getMyCarPos();
+    EscortCartPos& cart = familyMapViewsModel().getMyCarPos();
     if (cart.mapId == 0) cart.mapId = gameGlobal().map.mapId;
     SkillModule::mapMove(cart.mapId, cart.x, cart.y, ElementsManager::TYPE_NONE, {});
 }
 
 void FamilyMapYunSongTaskInfoView::fleshMyCarPos() {
     lastRefreshTime_ = gameGlobal().serverTime;
-    EscortCartPos& cart = model().getMyCarPos();
+    EscortCartPos& cart = familyMapViewsModel().getMyCarPos();
     if (cart.mapId == 0) cart.mapId = gameGlobal().map.mapId;
     const std::string line = fmt::format("{}  ({},{})", GameUtil::getMapName(cart.mapId), cart.x, cart.y);
     auto& label = place("cart", ui::newHtmlLabel(HtmlUtil::link(HtmlUtil::font(line, "#00ff00", 16), "", true),
                                                  {.onLink = [this](const std::string&) {
-                                                     model().setFollowYunSong(true);
+                                                     familyMapViewsModel().setFollowYunSong(true);
                                                      followCart();
                                                  }}));
     (void)label;

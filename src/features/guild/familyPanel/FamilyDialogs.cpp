@@ -11,7 +11,7 @@
 
 namespace {
 
-FamilyModel& model() {
+FamilyModel& familyDialogsModel() {
     return FamilyModel::getInstance();
 }
 
@@ -36,10 +36,10 @@ void FamilyLevelUpView::build() {
     setTitleTxt("帮派升级");
     place("raise", ui::newYellow1Button("帮派升级", [this] { levelUp(); }));
     showLines();
-    watch(model().selfPage, [this](int kind) {
+    watch(familyDialogsModel().selfPage, [this](int kind) {
         if (kind != FAMILY_LEVEL && kind != FAMILY_MONEY) return;
-        if (kind == FAMILY_LEVEL) level_ = model().getFamilyInfo().level();
-        money_ = model().getFamilyInfo().money();
+        if (kind == FAMILY_LEVEL) level_ = familyDialogsModel().getFamilyInfo().level();
+        money_ = familyDialogsModel().getFamilyInfo().money();
         showLines();
     });
 }
@@ -99,12 +99,13 @@ void FamilyNoticeView::build() {
                               .onBegan = [this, section] { setHtml(section, ""); },
                               .onEnded = [this, section, isPublic](const std::string&) { typed(section, isPublic); }}));
     }
-    const auto& family = model().getFamilyInfo();
+    const auto& family = familyDialogsModel().getFamilyInfo();
     showSection("public", family.public_notice());
     showSection("private", family.private_notice());
-    watch(model().selfPage, [this](int kind) {
-        if (kind == FAMILY_PUBLIC_NOTICE) showSection("public", model().getFamilyInfo().public_notice());
-        if (kind == FAMILY_PRIVATE_NOTICE) showSection("private", model().getFamilyInfo().private_notice());
+    watch(familyDialogsModel().selfPage, [this](int kind) {
+        if (kind == FAMILY_PUBLIC_NOTICE) showSection("public", familyDialogsModel().getFamilyInfo().public_notice());
+        if (kind == FAMILY_PRIVATE_NOTICE)
+            showSection("private", familyDialogsModel().getFamilyInfo().private_notice());
     });
 }
 
@@ -116,7 +117,7 @@ void FamilyNoticeView::typed(const std::string& name, bool isPublic) {
     auto& box = get<EditBox>(name + "Box");
     const std::string text = box.getString();
     box.setString("");
-    const auto& family = model().getFamilyInfo();
+    const auto& family = familyDialogsModel().getFamilyInfo();
     const std::string& notice = isPublic ? family.public_notice() : family.private_notice();
     if (text.size() > MOST_NOTICE_BYTES) {
         showSection(name, notice);
@@ -167,7 +168,8 @@ void FamilyDonateView::donate() const {
 
 // --- Exchange
 
-FamilyExchangeView::FamilyExchangeView() : BasePanel({.style = 2}), contribution_(model().myMemberContribution()) {}
+FamilyExchangeView::FamilyExchangeView()
+    : BasePanel({.style = 2}), contribution_(familyDialogsModel().myMemberContribution()) {}
 
 void FamilyExchangeView::build() {
     setTitleTxt("贡献换元宝");

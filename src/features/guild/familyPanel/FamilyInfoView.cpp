@@ -25,7 +25,7 @@ constexpr int64_t GUILD_ENVOY_NPC_ID = 10000310;
 constexpr int64_t EMPTY_NOTICE_TEXT = 128;
 constexpr int CROSS_GUILD_WAR_TAB = 4, CROSS_CHAMPIONSHIP_TAB = 5;
 
-FamilyModel& model() {
+FamilyModel& familyInfoViewModel() {
     return FamilyModel::getInstance();
 }
 
@@ -45,7 +45,7 @@ struct ActivityIcon {
 }  // namespace
 
 void FamilyInfoView::build() {
-    level_ = std::max<int64_t>(1, model().getFamilyInfo().level());
+    level_ = std::max<int64_t>(1, familyInfoViewModel().getFamilyInfo().level());
     setText("infoTitle", "帮派信息");
     setText("noticeTitle", "帮派公告");
     place("notice", ui::newScrollText({}, {.width = 400, .fontSize = 20}));
@@ -59,7 +59,7 @@ void FamilyInfoView::build() {
     place("mapEnter", ui::newBlueButton("帮派副本", [] { openPanel(EventType::OPEN_CLOSE_FAMILY_MAP_ENTER_VIEW); }));
     place("siege", ui::newTextButton("攻城战", [] { openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW); }));
     place("guardian", ui::newTextButton("守护神", [] { openPanel(EventType::OPEN_CLOSE_GUIDE_PS_VIEW); }));
-    if (model().isMasterOfFml())
+    if (familyInfoViewModel().isMasterOfFml())
         place("editNotice", ui::newTextButton("修改公告", [] {
                   ui::addCentered(LayerManager::topLayer(), std::make_unique<FamilyNoticeView>());
               }));
@@ -67,21 +67,21 @@ void FamilyInfoView::build() {
     showNotice();
     showBuff();
     showIcons();
-    watch(model().familyInfo, [this] {
-        level_ = std::max<int64_t>(1, model().getFamilyInfo().level());
+    watch(familyInfoViewModel().familyInfo, [this] {
+        level_ = std::max<int64_t>(1, familyInfoViewModel().getFamilyInfo().level());
         showValues();
     });
-    watch(model().selfPage, [this](int kind) {
+    watch(familyInfoViewModel().selfPage, [this](int kind) {
         if (kind == FAMILY_PRIVATE_NOTICE) showNotice();
-        if (kind == FAMILY_LEVEL) level_ = std::max<int64_t>(1, model().getFamilyInfo().level());
+        if (kind == FAMILY_LEVEL) level_ = std::max<int64_t>(1, familyInfoViewModel().getFamilyInfo().level());
         if (kind == FAMILY_LEVEL || kind == FAMILY_MONEY) showValues();
     });
     listen<EventType::BAG_GOODS_CHANGE2>(&FamilyInfoView::showIcons);
 }
 
 void FamilyInfoView::showValues() {
-    const auto& family = model().getFamilyInfo();
-    const bool known = model().getFamilyMyinfo() != nullptr;
+    const auto& family = familyInfoViewModel().getFamilyInfo();
+    const bool known = familyInfoViewModel().getFamilyMyinfo() != nullptr;
     const auto row = FamilyModel::configOfLevel(level_);
     setText("name", known ? family.family_name() : "");
     setText("owner", known ? family.owner_role_name() : "");
@@ -94,7 +94,7 @@ void FamilyInfoView::showValues() {
 }
 
 void FamilyInfoView::showNotice() {
-    const std::string notice{text::trim(model().getFamilyInfo().private_notice())};
+    const std::string notice{text::trim(familyInfoViewModel().getFamilyInfo().private_notice())};
     const auto empty = gameconfig::gameDesc().find(EMPTY_NOTICE_TEXT);
     // The members' notice is what the guild's officers typed: plain text.
     get<ScrollText>("notice").setString(notice.empty() ? HtmlUtil::fromDesign(empty ? empty->desc() : "")
@@ -102,7 +102,7 @@ void FamilyInfoView::showNotice() {
 }
 
 void FamilyInfoView::showBuff() {
-    const int64_t id = model().getFamilyBuff();
+    const int64_t id = familyInfoViewModel().getFamilyBuff();
     const auto row = id ? gameconfig::buffVO().findSent(id) : std::nullopt;
     if (!row) return;
     auto& icon = place("buff", ui::newSpr("buffIcon/" + row->icon()));
@@ -112,7 +112,7 @@ void FamilyInfoView::showBuff() {
 }
 
 void FamilyInfoView::openBuffTip() {
-    const auto row = gameconfig::buffVO().findSent(model().getFamilyBuff());
+    const auto row = gameconfig::buffVO().findSent(familyInfoViewModel().getFamilyBuff());
     if (!row) return;
     ui::removeSelf(buffTip_);
     auto tip = ui::newNoThroughLayer({.size = {320, 160}, .outclose = true});
@@ -152,10 +152,10 @@ void FamilyInfoView::showIcons() {
 }
 
 void FamilyInfoView::levelUp() {
-    if (!model().getFamilyMyinfo()) return;
-    if (!model().isMasterOfFml()) return ui::showTip("您没有权限给帮派升级");
+    if (!familyInfoViewModel().getFamilyMyinfo()) return;
+    if (!familyInfoViewModel().isMasterOfFml()) return ui::showTip("您没有权限给帮派升级");
     ui::removeSelf(levelUp_);
-    const auto& family = model().getFamilyInfo();
+    const auto& family = familyInfoViewModel().getFamilyInfo();
     auto dialog = std::make_unique<FamilyLevelUpView>(family.level(), family.money());
     levelUp_ = *dialog;
     // A child of the page, which it leaves with.
@@ -177,10 +177,10 @@ void FamilyInfoView::goToGuildMap() {
 
 void FamilyInfoView::goEscort() {
     const auto row = gameconfig::family_yunsong().find(1);
-    if (!model().hasFamily() || !row) return;
+    if (!familyInfoViewModel().hasFamily() || !row) return;
     if (myRole().grade() < row->level())
         return ui::showTip(HtmlUtil::escape("转生等级未达到" + GameUtil::getFlyRaiseName(row->level())));
-    if (model().getFamilyInfo().level() < row->family_level())
+    if (familyInfoViewModel().getFamilyInfo().level() < row->family_level())
         return ui::showTip(HtmlUtil::format("帮派等级未达到{}级", row->family_level()));
     if (gameGlobal().map.mapId == GUILD_MAP_ID) return ui::showTip("已在帮派地图");
     closeFamilyPanel();

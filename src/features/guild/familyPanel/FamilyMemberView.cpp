@@ -17,7 +17,7 @@ namespace {
 constexpr int64_t MINUTE = 60, HOUR = 3600, DAY = 86400, MONTH = 2592000, YEAR = 31104000;
 constexpr int64_t RECRUIT_COOLING = 5;
 
-FamilyModel& model() {
+FamilyModel& familyMemberViewModel() {
     return FamilyModel::getInstance();
 }
 
@@ -90,7 +90,7 @@ void FamilyMemberView::build() {
     table_ = get<ListView<moxproto::p_family_member>>("list");
     table_->onSelect([this](const moxproto::p_family_member& member) { touchRow(member); });
     place("toList", ui::newBlueButton("帮派列表", [] { openFamilyView("list"); }));
-    if (model().isMasterHead()) {
+    if (familyMemberViewModel().isMasterHead()) {
         place("recruit", ui::newGreen1Button("招贤纳士", [this] { recruit(); }));
         place("expel", ui::newRed1Button("开除成员", [this] { expelSelected(); }));
     } else {
@@ -100,23 +100,26 @@ void FamilyMemberView::build() {
               }));
     }
     redraw();
-    watch(model().member, &FamilyMemberView::redraw);
-    watch(model().memberInfo, &FamilyMemberView::redraw);
+    watch(familyMemberViewModel().member, &FamilyMemberView::redraw);
+    watch(familyMemberViewModel().memberInfo, &FamilyMemberView::redraw);
 }
 
 std::vector<moxproto::p_family_member> FamilyMemberView::shown() const {
     std::vector<moxproto::p_family_member> members;
     if (onlineOnly_) {
-        for (const auto* member : model().getFamilyMembersOnline()) members.push_back(*member);
+        for (const auto* member : familyMemberViewModel().getFamilyMembersOnline()) members.push_back(*member);
     } else {
-        members.assign(model().getFamilyMembers().begin(), model().getFamilyMembers().end());
+        members.assign(familyMemberViewModel().getFamilyMembers().begin(),
+                       familyMemberViewModel().getFamilyMembers().end());
     }
     return members;
 }
 
 void FamilyMemberView::redraw() {
-    const auto row = model().getFamilyConfigByLevel();
-    setText("count", row ? fmt::format("成员 {} / {}", model().getFamilyMembers().size(), row->member_limit()) : "");
+    const auto row = familyMemberViewModel().getFamilyConfigByLevel();
+    setText(
+        "count",
+        row ? fmt::format("成员 {} / {}", familyMemberViewModel().getFamilyMembers().size(), row->member_limit()) : "");
     if (!table_) return;
     const int selected = table_->getSelectedIndex();
     table_->show(shown());
@@ -134,7 +137,7 @@ void FamilyMemberView::fillRow(TableCell& cell, const moxproto::p_family_member&
 
 void FamilyMemberView::touchRow(const moxproto::p_family_member& member) {
     if (dataGlobal().is_cross_server) return;
-    const auto* mine = model().getFamilyMyinfo();
+    const auto* mine = familyMemberViewModel().getFamilyMyinfo();
     if (!mine) return;
     const OtherRole role{.role_id = member.role_id(), .role_name = member.role_name()};
     const Vec2 at = menuPlace();

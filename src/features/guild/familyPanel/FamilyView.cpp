@@ -12,7 +12,7 @@
 
 namespace {
 
-FamilyModel& model() {
+FamilyModel& familyViewModel() {
     return FamilyModel::getInstance();
 }
 
@@ -38,7 +38,7 @@ bool isGiven(int tab) {
 }  // namespace
 
 FamilyView::FamilyView(const OpenCloseRequest& request) : BasePanel({.style = 1}) {
-    hasApplications_ = model().isManager();
+    hasApplications_ = familyViewModel().isManager();
     const int tabs = hasApplications_ ? TAB_APPLICATIONS : TAB_SKILLS;
     index_ = request.index && *request.index >= 1 && *request.index <= tabs ? *request.index : TAB_INFO;
     if (!isGiven(index_)) index_ = TAB_INFO;
@@ -50,13 +50,13 @@ void FamilyView::build() {
     std::vector<Tab> tabs = {
         {.label = "帮派信息", .page = ui::pageOf<FamilyInfoView>(), .badge = FamilyModel::isNotice3},
         {.label = "成员列表", .page = ui::pageOf<FamilyMemberView>()},
-        givenTab("帮派任务", hooks.missionPage, [] { return model().isNotice(); }),
+        givenTab("帮派任务", hooks.missionPage, [] { return familyViewModel().isNotice(); }),
         givenTab("帮派日志", hooks.notePage),
-        givenTab("帮派技能", hooks.skillsPage, [] { return model().isAnyFamilySkillCanUpgrade(); }),
+        givenTab("帮派技能", hooks.skillsPage, [] { return familyViewModel().isAnyFamilySkillCanUpgrade(); }),
     };
     if (hasApplications_)
         tabs.push_back({.label = "申请列表", .page = ui::pageOf<FamilyApplyListView>(), .badge = [] {
-                            return model().isNotice2();
+                            return familyViewModel().isNotice2();
                         }});
     auto& host =
         ui::placeTabs(*this, std::move(tabs),
@@ -66,10 +66,10 @@ void FamilyView::build() {
                        }});
     tabs_ = host;
     const auto refresh = [&host] { host.refreshBadges(); };
-    watch(model().missionReward, refresh);
-    watch(model().contributionChange, refresh);
-    watch(model().newSkills, refresh);
-    watch(model().applyList, refresh);
+    watch(familyViewModel().missionReward, refresh);
+    watch(familyViewModel().contributionChange, refresh);
+    watch(familyViewModel().newSkills, refresh);
+    watch(familyViewModel().applyList, refresh);
     listen<EventType::BAG_GOODS_CHANGE2>(refresh);
     send::m_family_job_reward_info_tos();
 }

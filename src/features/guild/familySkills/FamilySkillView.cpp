@@ -13,16 +13,16 @@ namespace {
 constexpr int64_t FIRST_INGOT_PAYTYPE = 3;
 constexpr int SHOWN_CELLS = 3;
 
-FamilyModel& model() {
+FamilyModel& familySkillViewModel() {
     return FamilyModel::getInstance();
 }
 
 /// The rows of a type by level, from 1.
-const config::Index<int64_t, gameconfig::familySkillRow>& levelsOf(int64_t type) {
+const config::Index<int64_t, gameconfig::familySkillRow>& familySkillViewLevelsOf(int64_t type) {
     return gameconfig::familySkillByLevel()[type];
 }
 
-std::string attrOf(const gameconfig::familySkillRow& row) {
+std::string familySkillViewAttrOf(const gameconfig::familySkillRow& row) {
     return FamilyModel::getFamilyNewSkillAttr(text::join(row.desc(), "|"));
 }
 
@@ -36,14 +36,14 @@ std::vector<FamilySkillView::Cell> FamilySkillView::cells() {
     std::vector<Cell> shown;
     for (const auto& [type, levels] : gameconfig::familySkillByLevel()) {
         Cell& cell = shown.emplace_back(Cell{.type = type});
-        for (const auto& entry : model().getFamilySkillData())
+        for (const auto& entry : familySkillViewModel().getFamilySkillData())
             if (entry.id() == type) cell.entry = entry;
     }
     return shown;
 }
 
 void FamilySkillView::build() {
-    const auto* me = model().getFamilyMyinfo();
+    const auto* me = familySkillViewModel().getFamilyMyinfo();
     mayActivate_ = me && me->title() <= FAMILY_TITLE_DEPUTY;
     setText("fundsCaption", "帮派资金：");
     setText("currentCaption", "当前等级：");
@@ -68,14 +68,14 @@ void FamilySkillView::build() {
     showFunds();
     showList();
     dispatchEvent<EventType::REQUEST_FAMILY_SKILL_LIST>();
-    watch(model().familySkill, [this] { showList(); });
-    watch(model().selfPage, [this](int kind) {
+    watch(familySkillViewModel().familySkill, [this] { showList(); });
+    watch(familySkillViewModel().selfPage, [this](int kind) {
         if (kind == FAMILY_MONEY) showFunds();
     });
 }
 
 void FamilySkillView::showFunds() {
-    setText("funds", text::number(model().getFamilyInfo().money()));
+    setText("funds", text::number(familySkillViewModel().getFamilyInfo().money()));
 }
 
 void FamilySkillView::showList() {
@@ -87,7 +87,7 @@ void FamilySkillView::showList() {
 }
 
 void FamilySkillView::fillCell(TableCell& cell, const Cell& skill) {
-    const auto& levels = levelsOf(skill.type);
+    const auto& levels = familySkillViewLevelsOf(skill.type);
     const auto first = levels.find(1);
     auto& icon = cell.setPicture("icon", "#familySkills/" + text::number(first ? first->icon() : 0) + ".png");
     icon.setGrey(!skill.entry || !skill.entry->active());
@@ -99,7 +99,7 @@ void FamilySkillView::fillCell(TableCell& cell, const Cell& skill) {
 void FamilySkillView::showSelected() {
     const Cell* skill = list_ ? list_->selectedItem() : nullptr;
     if (!skill) return;
-    const auto& levels = levelsOf(skill->type);
+    const auto& levels = familySkillViewLevelsOf(skill->type);
     const int64_t level = skill->entry ? skill->entry->level() : 0;
     const int64_t top = std::ssize(levels);
     const bool active = skill->entry && skill->entry->active();
@@ -107,8 +107,8 @@ void FamilySkillView::showSelected() {
     const auto next = levels.find(std::min(level + 1, top));
     const auto first = levels.find(1);
     setText("current", text::number(level) + "级");
-    setText("attr", current ? attrOf(*current) : "");
-    setText("nextAttr", next ? attrOf(*next) : "");
+    setText("attr", current ? familySkillViewAttrOf(*current) : "");
+    setText("nextAttr", next ? familySkillViewAttrOf(*next) : "");
     setText("cost", current ? priceOf(*current) : "0元宝");
     setText("activate", text::number(first ? first->actvalue() : 0) + "帮派资金", ui::color::red);
     setShown({"activateCaption", "activate", "activateNote"}, !active);
@@ -123,7 +123,7 @@ void FamilySkillView::act() {
     if (!skill) return ui::showTip("请选中要激活的技能");
     if (!skill->entry) return;
     if (skill->entry->active()) {
-        if (skill->entry->level() >= std::ssize(levelsOf(skill->type))) return ui::showTip("技能已满级");
+        if (skill->entry->level() >= std::ssize(familySkillViewLevelsOf(skill->type))) return ui::showTip("技能已满级");
         return dispatchEvent<EventType::REQUEST_FAMILY_SKILL_UPGRADE>({skill->type});
     }
     if (!mayActivate_) return ui::showTip("需要帮主或者副帮主激活");

@@ -38,7 +38,7 @@ std::string categoryName(int category) {
     return "战士";
 }
 
-void fillMember(TableCell& row, const SocialModel::TeamMember& member) {
+void familyTeamInfoViewFillMember(TableCell& row, const SocialModel::TeamMember& member) {
     const Color color = member.is_leader ? ui::color::def : ui::color::white;
     row.setText("post", member.is_leader ? "队长" : "队员", color);
     row.setText("name", "名称：" + member.role_name, color);
@@ -175,7 +175,8 @@ void FamilyTeamInfoView::buildTeamTab() {
                    if (visible_) openPanel(EventType::OPEN_CLOSE_TEAM_VIEW, {.index = TEAM_TAB_OWN});
                }));
     const auto& members = SocialModel::getInstance().getTeamMemberList();
-    page.place("members", ui::newList<SocialModel::TeamMember>({.cell = "FamilyTeamInfoView.member"}, fillMember))
+    page.place("members", ui::newList<SocialModel::TeamMember>({.cell = "FamilyTeamInfoView.member"},
+                                                               familyTeamInfoViewFillMember))
         .show(members);
     arrow_->setVisible(members.size() > MEMBERS_WITHOUT_ARROW);
 }

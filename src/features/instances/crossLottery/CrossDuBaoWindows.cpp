@@ -29,12 +29,12 @@ constexpr Color REFUND_COLOR = Color::rgb(0x09e335);
 constexpr int NOTICE_EMPHASIS_SIZE = 21;
 constexpr int REFUND_SIZE = 16;
 
-CrossLotteryModel& model() {
+CrossLotteryModel& crossDuBaoWindowsModel() {
     return CrossLotteryModel::getInstance();
 }
 
 std::unique_ptr<GoodsItem> newPrizeIcon(int64_t itemId) {
-    return ui::newGoodsIcon(config::Item{itemId, 1, model().getCrossDuoBaoItemIsBind(itemId)}, 0.8f);
+    return ui::newGoodsIcon(config::Item{itemId, 1, crossDuBaoWindowsModel().getCrossDuoBaoItemIsBind(itemId)}, 0.8f);
 }
 
 /// Up to four, the fourth followed by "..", the award number in the highlight colour.
@@ -53,7 +53,7 @@ Markup myNumbersText(const Period& period) {
 
 std::string luckyNumberText(const Period& period) {
     if (period.award_no() != 0) return text::number(period.award_no());
-    return model().isUndecided(period.id()) ? "正在进行中" : "售出分数未达标，取消开奖";
+    return crossDuBaoWindowsModel().isUndecided(period.id()) ? "正在进行中" : "售出分数未达标，取消开奖";
 }
 
 void fillWinner(TableCell& card, const Period& period, bool showsStamp) {
@@ -79,13 +79,13 @@ void CrossDuBaoHistoryView::build() {
     const auto redraw = [this] {
         if (tab_ > 0) fleshHistoryView(tab_);
     };
-    watch(model().allHistory, redraw);
-    watch(model().myHistory, redraw);
+    watch(crossDuBaoWindowsModel().allHistory, redraw);
+    watch(crossDuBaoWindowsModel().myHistory, redraw);
 }
 
 void CrossDuBaoHistoryView::fleshHistoryView(int tab) {
     tab_ = tab;
-    const std::vector<Period> rows = model().rowsOf(tab);
+    const std::vector<Period> rows = crossDuBaoWindowsModel().rowsOf(tab);
     setShown({"empty"}, rows.empty());
     auto& list = get<ListView<Period>>("list");
     list.show(rows);
@@ -99,8 +99,9 @@ void CrossDuBaoHistoryView::addInforOfHistory(TableCell& card, const Period& per
     card.place("prize", newPrizeIcon(period.award_item()));
     fillWinner(card, period, CrossLotteryModel::isMine(period) && (isAllPeriods || contains(mine, period.award_no())));
     card.setText("lucky", luckyNumberText(period));
-    card.setText("time",
-                 model().isUndecided(period.id()) ? "正在进行中" : CrossLotteryModel::formatMillis(period.time()));
+    card.setText("time", crossDuBaoWindowsModel().isUndecided(period.id())
+                             ? "正在进行中"
+                             : CrossLotteryModel::formatMillis(period.time()));
     card.setHtml("mine", isAllPeriods ? Markup() : myNumbersText(period));
     card.setShown({"mineCaption", "mine"}, !isAllPeriods);
     card.setHtml("sales", isAllPeriods
@@ -131,11 +132,12 @@ void CrossDuBaoHistoryView::showMoreMyList(const std::vector<int64_t>& numbers, 
 
 void CrossDuBaoBuyersView::build() {
     setTitleTxt("参 与 记 录");
-    const auto& history = model().buyers.history();
+    const auto& history = crossDuBaoWindowsModel().buyers.history();
     if (history.empty()) return;
     std::vector<moxproto::p_cross_lottery_buyer> buyers{history.begin(), history.end()};
     std::ranges::stable_sort(buyers, std::greater(), &moxproto::p_cross_lottery_buyer::time);
-    const auto fill = [asked = model().asked](TableCell& card, const moxproto::p_cross_lottery_buyer& buyer) {
+    const auto fill = [asked = crossDuBaoWindowsModel().asked](TableCell& card,
+                                                               const moxproto::p_cross_lottery_buyer& buyer) {
         card.setText("title", fmt::format("第{}期", asked.id), ui::color::def1);
         card.place("prize", newPrizeIcon(asked.prize));
         card.setText("buyer", fmt::format("{}   ({})", buyer.server_name(), buyer.role_name()));
@@ -186,7 +188,7 @@ void CrossDuBaoBuyView::build() {
                                  dispatchEvent<EventType::REQUEST_GOLD_BUY>({recharge.goodsId, true, recharge.rmb});
                              }));
         setText("tickets" + suffix, fmt::format("{}个", recharge.tickets), ui::color::green);
-        watch(model().period,
+        watch(crossDuBaoWindowsModel().period,
               [&button, recharge](const auto& period) { button.setGrey(!period || !isAvailable(recharge, *period)); });
     }
 }

@@ -9,7 +9,7 @@ FEATURE_ENTRY(CrossLotteryController)
 
 namespace {
 
-CrossLotteryModel& model() {
+CrossLotteryModel& crossLotteryControllerModel() {
     return CrossLotteryModel::getInstance();
 }
 
@@ -24,21 +24,22 @@ void CrossLotteryController::init() {
     buy_.define({.atlases = {"allPlist/crossduobao.plist"}, .whenOpen = WhenOpen::Rebuild});
     buyers_.define({.atlases = {"allPlist/crossduobao.plist"}, .whenOpen = WhenOpen::Rebuild});
 
-    onMessage<moxproto::m_cross_lottery_info_toc>([](const auto& reply) { model().period.set(reply); });
+    onMessage<moxproto::m_cross_lottery_info_toc>(
+        [](const auto& reply) { crossLotteryControllerModel().period.set(reply); });
     onMessage<moxproto::m_cross_lottery_history_toc>([](const auto& reply) {
-        model().allHistory.set({reply.history().begin(), reply.history().end()});
+        crossLotteryControllerModel().allHistory.set({reply.history().begin(), reply.history().end()});
     });
     onMessage<moxproto::m_cross_lottery_my_history_toc>([](const auto& reply) {
-        model().myHistory.set({reply.list().begin(), reply.list().end()});
+        crossLotteryControllerModel().myHistory.set({reply.list().begin(), reply.list().end()});
     });
     onMessage<moxproto::m_cross_lottery_history_ext_toc>([this](const auto& reply) {
-        model().buyers = reply;
+        crossLotteryControllerModel().buyers = reply;
         if (history_.isOpen()) buyers_.open();
     });
 }
 
 void CrossLotteryController::askBuyers(int64_t id, int64_t prize) {
-    model().asked = {id, prize};
+    crossLotteryControllerModel().asked = {id, prize};
     send::m_cross_lottery_history_ext_tos(id);
 }
 

@@ -26,10 +26,11 @@ constexpr double CHALLENGE_DELAY = 1;
 constexpr float ARROW_SWING = 20, ARROW_SECONDS = 0.8f;
 /// By class.
 constexpr std::array STRENGTH_NAMES = {"攻击", "仙力", "巫力"};
-constexpr std::pair<const char*, int64_t TowerBonus::*> ATTRIBUTES[] = {{"血   量    ", &TowerBonus::hp},
-                                                                        {"免   伤    ", &TowerBonus::immune},
-                                                                        {"坚   韧    ", &TowerBonus::tough},
-                                                                        {"战斗力   ", &TowerBonus::combatpower}};
+constexpr std::pair<const char*, int64_t TowerBonus::*> INFINITE_TOWER_VIEW_ATTRIBUTES[] = {
+    {"血   量    ", &TowerBonus::hp},
+    {"免   伤    ", &TowerBonus::immune},
+    {"坚   韧    ", &TowerBonus::tough},
+    {"战斗力   ", &TowerBonus::combatpower}};
 
 std::string floorName(int64_t level) {
     return "第" + Helper::getNumText(level) + "层";
@@ -110,7 +111,7 @@ void InfiniteTowerView::showDetails(TowerFloor floor) {
     if (!row) return;
     const TowerBonus before = Model::bonusAt(Model::previousFloor(floor)), after = Model::bonusAt(floor);
     auto& lines = place("attributes", ui::newColumn(10));
-    for (const auto& [label, value] : ATTRIBUTES)
+    for (const auto& [label, value] : INFINITE_TOWER_VIEW_ATTRIBUTES)
         lines.addItem(newBonusLine(label, before.*value, after.*value, ui::color::green));
 
     const auto rewards = row->reward();

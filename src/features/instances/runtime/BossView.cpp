@@ -52,7 +52,7 @@ Markup killLine(const moxproto::p_monster_statistic& count) {
                              ui::color::green);
 }
 
-void announceQuit(int64_t seconds) {
+void bossViewAnnounceQuit(int64_t seconds) {
     NotifyOnScreen::add(HtmlUtil::format("{}秒后退出副本", seconds));
 }
 
@@ -73,8 +73,8 @@ void BossView::build() {
     listen<EventType::UPDATE_SPARE_TIME>(&BossView::restartTime);
     listen<EventType::NEXT_WAVE_BOSS>([this](const moxproto::m_map_next_wave_toc& wave) { announceWave(wave.secs()); });
     listen<EventType::RECV_M_COPY_FINISH_TOC>([this](const CopyFinish& finish) {
-        announceQuit(finish.secs);
-        leaveIn(finish.secs, announceQuit);
+        bossViewAnnounceQuit(finish.secs);
+        leaveIn(finish.secs, bossViewAnnounceQuit);
     });
     listen<EventType::M_EXAM_FINISH_TOC_BOSS_VIEW>([this] {
         NotifyOnScreen::add(HtmlUtil::format("通关成功!,副本将于{}后关闭", TRIAL_CLOSING_SECONDS));

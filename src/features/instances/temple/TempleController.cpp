@@ -17,7 +17,7 @@ namespace {
 
 enum TempleResult { CLEARED = 1, FAILED = 3, CLEARED_UNREWARDED = 4 };
 
-TempleModel& model() {
+TempleModel& templeControllerModel() {
     return TempleModel::getInstance();
 }
 
@@ -38,11 +38,11 @@ void TempleController::init() {
     listen<EventType::CHANGED_MAP_A>([this] {
         const auto level = TempleModel::currentLevel();
         if (level) shendianMapId_ = level->map();
-        model().enterLevel(level ? level->map() : 0);
+        templeControllerModel().enterLevel(level ? level->map() : 0);
     });
 
     onMessage<moxproto::m_shendian_rank_toc>(
-        [](const moxproto::m_shendian_rank_toc& reply) { model().ranking.set(reply); });
+        [](const moxproto::m_shendian_rank_toc& reply) { templeControllerModel().ranking.set(reply); });
     onMessage(&TempleController::m_shendian_info_toc);
     onMessage(&TempleController::m_shendian_result_toc);
     onMessage(&TempleController::m_common_fb_boss_list_toc);
@@ -60,17 +60,17 @@ void TempleController::enterNextLevel() {
 }
 
 void TempleController::trust(bool trusting) {
-    model().trusting.set(trusting);
+    templeControllerModel().trusting.set(trusting);
 }
 
 void TempleController::m_shendian_info_toc(const moxproto::m_shendian_info_toc& reply) {
     std::vector<int64_t> left;
     for (const auto& difficulty : reply.fighted_list()) left.push_back(difficulty.val());
-    model().challengesLeft.set(std::move(left));
+    templeControllerModel().challengesLeft.set(std::move(left));
 }
 
 void TempleController::m_shendian_result_toc(const moxproto::m_shendian_result_toc& reply) {
-    if (isOneOf(reply.result(), {CLEARED, CLEARED_UNREWARDED})) model().clearLevel();
+    if (isOneOf(reply.result(), {CLEARED, CLEARED_UNREWARDED})) templeControllerModel().clearLevel();
     if (reply.result() == CLEARED) showExpGain();
     if (reply.result() == FAILED) callHook(instanceHooks().onCloseHallFameFailInfoView, shendianMapId_);
 }
@@ -78,6 +78,6 @@ void TempleController::m_shendian_result_toc(const moxproto::m_shendian_result_t
 void TempleController::m_common_fb_boss_list_toc(const moxproto::m_common_fb_boss_list_toc& reply) {
     panel_.close();
     const auto* first = nth(reply.monster_statistic(), 1);
-    model().countBosses(first ? std::optional(*first) : std::nullopt);
+    templeControllerModel().countBosses(first ? std::optional(*first) : std::nullopt);
     sidePanel_.open();
 }

@@ -29,7 +29,7 @@ constexpr int64_t REMOTE_DEPOT = 1, REMOTE_RECYCLE = 3;
 constexpr int64_t DIAMOND_HELP_TEXT = 187;
 constexpr int MONTH_CARD_TAB = 4, FIRST_EXCHANGE_TAB = 1, WAR_MERIT_TAB = 2;
 
-BagModel& bag() {
+BagModel& bagViewBag() {
     return BagModel::getInstance();
 }
 
@@ -82,7 +82,7 @@ void BagView::build() {
     if (!dataGlobal().isShenHeFu()) addServiceButtons();
     addMoneyBar();
 
-    watch(bag().gridChanged, &BagView::fillGrid);
+    watch(bagViewBag().gridChanged, &BagView::fillGrid);
     listen<EventType::BAG_TIDY_SUCC>([this] {
         if (index_ != TAB_ALL) fillGrid();
     });
@@ -94,7 +94,7 @@ void BagView::build() {
 }
 
 void BagView::onEnter() {
-    bag().setBagViewOpen(true);
+    bagViewBag().setBagViewOpen(true);
 }
 
 void BagView::onExit() {
@@ -131,16 +131,17 @@ void BagView::updateView(int tab) {
 
 void BagView::fillGrid() {
     if (!grid_) return;
-    GoodsList models = bag().getAllBagGoodsByBagPosition();
-    if (index_ != TAB_ALL) models = index_ == TAB_EQUIPMENT ? bag().getAllBagEquip() : bag().getAllBagProp();
-    grid_->show(std::move(models), bag().getBagGridNum());
+    GoodsList models = bagViewBag().getAllBagGoodsByBagPosition();
+    if (index_ != TAB_ALL)
+        models = index_ == TAB_EQUIPMENT ? bagViewBag().getAllBagEquip() : bagViewBag().getAllBagProp();
+    grid_->show(std::move(models), bagViewBag().getBagGridNum());
 }
 
 void BagView::dropGoods(const GoodsRelease& release) {
     const GoodsRecord& record = release.model->p_goods();
     if (!grid_ || record.bagid != BAG_ID_MAIN || record.loadposition != 0) return;
     const auto position = grid_->getPositionAt(release.location);
-    if (position && bag().isBagItemOpen(*position) && *position != record.position)
+    if (position && bagViewBag().isBagItemOpen(*position) && *position != record.position)
         BagController::sendSwapGoodsHandler(*position, BAG_ID_MAIN, record.id);
 }
 

@@ -29,7 +29,7 @@ constexpr Color LOCKED_COVER{113, 107, 108, 150};
 constexpr int PRESSED_OPACITY = 60;
 constexpr char LOCKED_TEXT[] = "我方交易已锁定,不能再进行选择！";
 
-DealModel& model() {
+DealModel& dealViewModel() {
     return DealModel::getInstance();
 }
 
@@ -57,7 +57,7 @@ bool DealView::isDevilIsland() const {
 }
 
 void DealView::build() {
-    model().initFlag();
+    dealViewModel().initFlag();
     setTitleTxt("交易");
     setText("partnerName", partner_.partnerName());
     partnerSide_ = addSide(PARTNER_SIDE, "对方交易物品栏");
@@ -208,7 +208,7 @@ void DealView::tapOwnSlot(int slot) {
     const GoodsPtr goods = own_.at(slot);
     if (!goods) return;
     // Once the lock is asked for, the offer stays as it was sent.
-    if (lockPending_ || model().isLocked(DealModel::SELF)) return showTip(goods);
+    if (lockPending_ || dealViewModel().isLocked(DealModel::SELF)) return showTip(goods);
     showTip(goods, {{"取 消", guard([this, slot](const GoodsPtr&) { takeBack(slot); })}});
 }
 
@@ -275,6 +275,6 @@ void DealView::cover(BaseLayer& side) {
 }
 
 void DealView::refreshConfirm() {
-    if (!confirmBtn_ || !model().getAllLockFlag()) return;
+    if (!confirmBtn_ || !dealViewModel().getAllLockFlag()) return;
     confirmBtn_->setGrey(false);
 }

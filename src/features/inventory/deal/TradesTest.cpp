@@ -13,7 +13,7 @@ namespace {
 using namespace devserver;
 using namespace moxproto;
 
-constexpr int64_t GEM_BAG = 22700102;
+constexpr int64_t TRADES_TEST_GEM_BAG = 22700102;
 
 /// Two roles on the local server, each played by a peer, who have agreed to trade.
 struct Trade {
@@ -22,7 +22,7 @@ struct Trade {
             server_.logIn(peer->session(), *player);
             server_.enterGame(*player);
         }
-        server_.domain<Bag>().add(seller_, GEM_BAG);
+        server_.domain<Bag>().add(seller_, TRADES_TEST_GEM_BAG);
         server_.domain<Roles>().addMoney(buyer_, MONEY_TYPE_GOLD, 500);
         m_exchange_request_tos request;
         request.set_target_roleid(buyer_.id);
@@ -34,7 +34,7 @@ struct Trade {
 
     int64_t gem() const {
         const auto& held = Bag::container(seller_).goods();
-        const auto found = std::ranges::find(held, GEM_BAG, &Goods::typeid_);
+        const auto found = std::ranges::find(held, TRADES_TEST_GEM_BAG, &Goods::typeid_);
         return found == held.end() ? 0 : found->id();
     }
     void lockBoth() {
@@ -62,7 +62,7 @@ TEST(Trades, ExchangeWhatWasLocked) {
     trade.confirmBoth();
     EXPECT_EQ(Roles::money(trade.seller_, MONEY_TYPE_GOLD), 500);
     EXPECT_EQ(Roles::money(trade.buyer_, MONEY_TYPE_GOLD), 0);
-    EXPECT_EQ(Bag::count(trade.buyer_, GEM_BAG), 1);
+    EXPECT_EQ(Bag::count(trade.buyer_, TRADES_TEST_GEM_BAG), 1);
 }
 
 TEST(Trades, CheckBothOffersAgainAtConfirmation) {
@@ -82,7 +82,7 @@ TEST(Trades, CheckBothOffersAgainAtConfirmation) {
         EXPECT_FALSE(answers.back().succ()) << what;
         EXPECT_EQ(Roles::money(trade.seller_, MONEY_TYPE_GOLD), sellerGold) << what;
         EXPECT_EQ(Roles::money(trade.buyer_, MONEY_TYPE_GOLD), buyerGoldSpoiled) << what;
-        EXPECT_EQ(Bag::count(trade.buyer_, GEM_BAG), 0) << what;
+        EXPECT_EQ(Bag::count(trade.buyer_, TRADES_TEST_GEM_BAG), 0) << what;
     }
 }
 

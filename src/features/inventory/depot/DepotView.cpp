@@ -12,7 +12,7 @@ namespace {
 
 constexpr int BAG_COLUMNS = 5;
 
-DepotModel& depot() {
+DepotModel& depotViewDepot() {
     return DepotModel::getInstance();
 }
 
@@ -28,10 +28,10 @@ void putIntoDepot(const GoodsPtr& goods) {
 
 void DepotView::build() {
     setTitleTxt("仓库");
-    depot().setLastExtendPos(DepotModel::EXTEND_ITEM_TYPE);
+    depotViewDepot().setLastExtendPos(DepotModel::EXTEND_ITEM_TYPE);
 
     const BagCellOptions depotCells{
-        .model = &depot(), .clickCallback = putIntoBag, .draggable = false, .onLockedTap = offerExtension};
+        .model = &depotViewDepot(), .clickCallback = putIntoBag, .draggable = false, .onLockedTap = offerExtension};
     depotGrid_ = place("depotGrid", make<BagGridView>(depotCells, DepotModel::PER_LINE_NUM, false));
     place("tidyBtn", ui::newGreen1Button("整理仓库", DepotController::sendTidyDepot));
     const BagCellOptions bagCells{.clickCallback = putIntoDepot, .classified = true};
@@ -39,12 +39,12 @@ void DepotView::build() {
 
     fillDepot();
     fillBag();
-    watch(depot().gridChanged, &DepotView::fillDepot);
+    watch(depotViewDepot().gridChanged, &DepotView::fillDepot);
     watch(BagModel::getInstance().gridChanged, &DepotView::fillBag);
 }
 
 void DepotView::fillDepot() {
-    if (depotGrid_) depotGrid_->show(depot().getAllDepotModels(), DepotModel::DEPOT_MAX_GRID_NUM);
+    if (depotGrid_) depotGrid_->show(depotViewDepot().getAllDepotModels(), DepotModel::DEPOT_MAX_GRID_NUM);
 }
 
 void DepotView::fillBag() {
@@ -53,8 +53,8 @@ void DepotView::fillBag() {
 }
 
 void DepotView::offerExtension(int position) {
-    const int count = position - depot().getOpenedDepotItemCount();
-    const OpenGridCost cost = depot().getOpenGridCost(count);
+    const int count = position - depotViewDepot().getOpenedDepotItemCount();
+    const OpenGridCost cost = depotViewDepot().getOpenGridCost(count);
     if (cost == OpenGridCost{}) return ui::showTip("该格子暂不能开启");
     ui::createAlertView(
         {.desc = HtmlUtil::format("立即扩展{}格子,\n将消耗{}仓库拓展格或者花费{}钻石", count, cost.items, cost.gold),

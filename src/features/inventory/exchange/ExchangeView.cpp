@@ -17,7 +17,7 @@ constexpr int CROSS_HALL_WAR_MERIT_TAB = 2;
 /// How much higher the cost stands under a limit line.
 constexpr float LIMIT_RAISE = 7;
 
-ExchangeShopModel& model() {
+ExchangeShopModel& exchangeViewModel() {
     return ExchangeShopModel::getInstance();
 }
 
@@ -46,7 +46,7 @@ std::string limitText(const ExchangeLimit& limit) {
 ExchangeView::ExchangeView(const OpenCloseRequest& request)
     // Other features may ask for tabs that this window does not have: it opens on the first then.
     : tab_(request.index == TAB_ZHANGONG ? TAB_ZHANGONG : TAB_MOJING),
-      warMerit_(model().getScoreByType(ScoreType::ZHANGONG)),
+      warMerit_(exchangeViewModel().getScoreByType(ScoreType::ZHANGONG)),
       claims_({.onClaim = [](int64_t id) { send::m_exchange_npc_deal_tos(id, 1); },
                .claimCaption = "领 取",
                .unmetCaption = "领 取",
@@ -55,7 +55,7 @@ ExchangeView::ExchangeView(const OpenCloseRequest& request)
 
 void ExchangeView::build() {
     setTitleTxt("兑换");
-    rewardWaits_ = model().hasZhangongReward();
+    rewardWaits_ = exchangeViewModel().hasZhangongReward();
     place("tabs", ui::newTabBar({.labels = {"魔晶", "战功"},
                                  .tabSize = {125, 41},
                                  .defaultSelected = tab_,
@@ -66,8 +66,8 @@ void ExchangeView::build() {
     place("searchBtn", ui::newRed1Button("搜 索", [this] { search(); }));
     setText("merit", text::number(warMerit_), ui::color::green);
     place("getMeritBtn", ui::newRed1Button("获得战功", getWarMerit));
-    watch(model().update_zhangong_exchange_log, &ExchangeView::onClaimsUpdated);
-    watch(model().limit_exchange_update, &ExchangeView::onLimitUpdated);
+    watch(exchangeViewModel().update_zhangong_exchange_log, &ExchangeView::onClaimsUpdated);
+    watch(exchangeViewModel().limit_exchange_update, &ExchangeView::onLimitUpdated);
 }
 
 void ExchangeView::changeTab(int tab) {
@@ -95,7 +95,7 @@ void ExchangeView::showList(std::vector<ExchangeRow> rows, bool isSearchResult) 
 }
 
 ClaimState ExchangeView::claimStateOf(const ExchangeRow& row) const {
-    if (model().getZhangongHasGotExchangeId().contains(row.exchangeId)) return ClaimState::Claimed;
+    if (exchangeViewModel().getZhangongHasGotExchangeId().contains(row.exchangeId)) return ClaimState::Claimed;
     return warMerit_ < row.cost ? ClaimState::Unmet : ClaimState::Claimable;
 }
 
@@ -109,7 +109,7 @@ void ExchangeView::fillEntry(TableCell& cell, const ExchangeRow& row) const {
         .setModel(GoodsModel::create(row.reward.typeid_, row.reward.num));
     cell.get<GoodsItem>("icon").getModel()->p_goods().bind = row.bind;
     cell.setText("name", row.name, ui::color::white);
-    const ExchangeLimit* limit = model().getLimitData(row.exchangeId);
+    const ExchangeLimit* limit = exchangeViewModel().getLimitData(row.exchangeId);
     cell.setText("limit", limit ? limitText(*limit) : "", ui::metColor(limit && limit->three > 0));
     const float raise = limit ? LIMIT_RAISE : 0;
     if (tab_ == TAB_MOJING) {
@@ -140,7 +140,7 @@ void ExchangeView::search() {
 void ExchangeView::onClaimsUpdated() {
     if (tab_ != TAB_ZHANGONG) return;
     showList(rowsOf(tab_));
-    rewardWaits_ = model().hasZhangongReward();
+    rewardWaits_ = exchangeViewModel().hasZhangongReward();
     get<TabBar>("tabs").refreshBadges();
 }
 

@@ -31,7 +31,7 @@ const std::map<int64_t, int> FASHION_TAB_BY_KIND = {{501, 6}, {502, 2}, {503, 5}
 /// A team call, type 1, is the main screen's push 13, and a guild call push 14.
 constexpr int CALL_PUSH_BASE = 12;
 
-BagModel& bag() {
+BagModel& itemUseControllerBag() {
     return BagModel::getInstance();
 }
 
@@ -40,8 +40,8 @@ bool hasLimitedUses(int64_t typeId) {
 }
 
 GoodsPtr getMinRemainTimesModel(int64_t typeId) {
-    if (!bag().findFirst(typeId)) return nullptr;
-    return std::ranges::min(bag().getBagGoodsByTypeid(typeId), {},
+    if (!itemUseControllerBag().findFirst(typeId)) return nullptr;
+    return std::ranges::min(itemUseControllerBag().getBagGoodsByTypeid(typeId), {},
                             [](const GoodsPtr& each) { return each->p_goods().current_endurance; });
 }
 
@@ -61,7 +61,8 @@ FEATURE_ENTRY(ItemUseController)
 void ItemUseController::init() {
     std::ranges::move(standardRoutes(), std::back_inserter(routes_));
     addDialogs();
-    bag().autoUseDue.connect(*this, [this](const GoodsPtr& goods) { useGoods(goods, {.wholeStack = true}); });
+    itemUseControllerBag().autoUseDue.connect(*this,
+                                              [this](const GoodsPtr& goods) { useGoods(goods, {.wholeStack = true}); });
     listen<EventType::REQUEST_USE_GOODS>([this](const GoodsPtr& goods) { useGoods(goods); });
     WorldEntry::ask(*this, {"m_item_use_limit_info_tos", [] { send::m_item_use_limit_info_tos(ItemId::EXP_BEAD); }});
     onMessage(&ItemUseController::m_item_use_toc);
@@ -158,13 +159,13 @@ void ItemUseController::celebrate(int64_t typeId) {
         openPanel(EventType::OPEN_CLOSE_WARDROBE_VIEW,
                   {.index = valueOr(FASHION_TAB_BY_KIND, fashion->type()), .type = 1, .id = typeId});
     }
-    if (typeId == CHAINED_BOX) after(1, [this] { useGoods(bag().findFirst(CHAINED_BOX)); });
+    if (typeId == CHAINED_BOX) after(1, [this] { useGoods(itemUseControllerBag().findFirst(CHAINED_BOX)); });
 }
 
 void ItemUseController::m_item_use_limit_info_toc(const moxproto::m_item_use_limit_info_toc& reply) {
     const UseLimit limit{reply.type_id(), reply.cur_use_count(), reply.max_use_count()};
     dispatchEvent<EventType::UPDATE_USE_GOODS_TIPS_VIEW>(limit);
-    bag().setJingYanZhuTime(limit.max_use_count - limit.cur_use_count);
+    itemUseControllerBag().setJingYanZhuTime(limit.max_use_count - limit.cur_use_count);
 }
 
 void ItemUseController::m_role2_call_toc(const moxproto::m_role2_call_toc& call) {

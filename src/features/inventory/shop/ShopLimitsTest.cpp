@@ -8,7 +8,6 @@
 namespace {
 
 using namespace devserver;
-using namespace testing;
 
 /// Three a day of a goods that the shop has a hundred of.
 constexpr int64_t SHOP = 1010, GOODS = 1010004;

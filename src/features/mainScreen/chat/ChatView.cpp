@@ -25,13 +25,13 @@ constexpr std::pair<const char*, const char*> SETTINGS[] = {
     {"接收私聊消息", ChatSetting::PRIVATE},    {"自动播放行会语音消息", ChatSetting::AUTO_PLAY_VOICE},
 };
 
-ChatModel& model() {
+ChatModel& chatViewModel() {
     return ChatModel::getInstance();
 }
 
 int openingTab(std::optional<int> asked) {
     if (dataGlobal().is_cross_server) return CHANNEL::CROSS;
-    return asked >= CHANNEL::WORLD && asked <= CHANNEL::CROSS ? *asked : model().lastTab;
+    return asked >= CHANNEL::WORLD && asked <= CHANNEL::CROSS ? *asked : chatViewModel().lastTab;
 }
 
 std::unique_ptr<BaseLayer> newSettingsPage() {
@@ -74,24 +74,25 @@ void ChatView::build() {
     setTitleTxt("聊 天");
     if (!options_.role_name.empty() && options_.role_id != 0) updatePrivateName(options_.role_name, options_.role_id);
 
-    tabs_ = place(
-        "tabs",
-        ui::newTabBar({.labels = {"世  界", "综  合", "帮  派", "附  近", "私  聊", "频道设置", "跨服消息"},
-                       .style = ui::MENU_TABS,
-                       .tabSize = {170, 70},
-                       .defaultSelected = channelIndex_,
-                       .onSelect = [this](int tab) { updateChatChannel(tab); },
-                       .badge = [](int tab) { return tab == CHANNEL::PRIVATE && !model().getprivateChatRead(); }}));
+    tabs_ =
+        place("tabs",
+              ui::newTabBar(
+                  {.labels = {"世  界", "综  合", "帮  派", "附  近", "私  聊", "频道设置", "跨服消息"},
+                   .style = ui::MENU_TABS,
+                   .tabSize = {170, 70},
+                   .defaultSelected = channelIndex_,
+                   .onSelect = [this](int tab) { updateChatChannel(tab); },
+                   .badge = [](int tab) { return tab == CHANNEL::PRIVATE && !chatViewModel().getprivateChatRead(); }}));
     showContent();
     if (inputBar_) inputBar_->setInput(options_.copy_name);
 
-    watch(model().recordAdded, &ChatView::onRecordAdded);
+    watch(chatViewModel().recordAdded, &ChatView::onRecordAdded);
     listen<EventType::CHAT_PRIVATE_MSG_UPDATE>([this] { tabs_->refreshBadges(); });
     Stage::getInstance().touchBegan.connect(*this, [this](Vec2 point) { lastTouch_ = point; });
 }
 
 void ChatView::onExit() {
-    model().lastTab = channelIndex_;
+    chatViewModel().lastTab = channelIndex_;
     ui::removeSelf(menu_);
 }
 
@@ -101,7 +102,7 @@ void ChatView::updateChatChannel(int channel, bool force) {
     if (inputBar_) inputBar_->closePicker();
     updateButtons(channel);
     if ((channel == channelIndex_ && !force) || !mayEnter(channel)) return;
-    if (channel != CHANNEL::PRIVATE) model().setPrivateChatData({});
+    if (channel != CHANNEL::PRIVATE) chatViewModel().setPrivateChatData({});
     channelIndex_ = channel;
     showContent();
 }
@@ -137,9 +138,9 @@ void ChatView::showContent() {
 void ChatView::showRecords() {
     list_ = place("list", Node::make<ChatRecordList>([this](const OtherRole& role) { openPlayerMenu(role); }));
     const bool mixed = channelIndex_ == CHANNEL::SYSTEM;
-    for (const auto& record : mixed ? model().getAllChatRecord() : model().getRecord(channelIndex_))
+    for (const auto& record : mixed ? chatViewModel().getAllChatRecord() : chatViewModel().getRecord(channelIndex_))
         list_->addMsg(record);
-    if (channelIndex_ == CHANNEL::PRIVATE) model().resetprivateChatRead();
+    if (channelIndex_ == CHANNEL::PRIVATE) chatViewModel().resetprivateChatRead();
 }
 
 void ChatView::showInput() {
@@ -161,7 +162,7 @@ void ChatView::onRecordAdded(const ChatModel::Record& record) {
         channelIndex_ == CHANNEL::SYSTEM ? !record.msg->system_flag : channelIndex_ == record.channelIndex;
     if (!belongs) return;
     list_->addMsg(record);
-    if (channelIndex_ == CHANNEL::PRIVATE) model().resetprivateChatRead();
+    if (channelIndex_ == CHANNEL::PRIVATE) chatViewModel().resetprivateChatRead();
 }
 
 // --- Talking
@@ -242,5 +243,5 @@ void ChatView::talkPrivately(const OtherRole& role) {
 void ChatView::updatePrivateName(const std::string& name, int64_t roleId) {
     privateChatName_ = name;
     privateChatId_ = roleId;
-    model().setPrivateChatData(name);
+    chatViewModel().setPrivateChatData(name);
 }

@@ -158,7 +158,7 @@ void flyToNpc(const LinkArguments& arguments) {
     if (const auto npcId = numberOf(arguments.first)) GameUtil::carryOrWalkToNpcAndOpen(*npcId);
 }
 
-void walkToNpc(const LinkArguments& arguments) {
+void linkKindsWalkToNpc(const LinkArguments& arguments) {
     if (const auto npcId = numberOf(arguments.first)) GameUtil::findNpcAndOpen(*npcId);
 }
 
@@ -179,8 +179,8 @@ struct ActionLink {
 };
 
 constexpr ActionLink ACTION_LINKS[] = {
-    {8, applyToFamily}, {46, openFirstPack},       {63, openGrowthLine},  {69, flyToNpc},
-    {86, walkToNpc},    {188, openWarGodContract}, {208, openSecondPack}, {296, openDirectPurchase},
+    {8, applyToFamily},       {46, openFirstPack},       {63, openGrowthLine},  {69, flyToNpc},
+    {86, linkKindsWalkToNpc}, {188, openWarGodContract}, {208, openSecondPack}, {296, openDirectPurchase},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float BUTTON_STEP = 70;
+constexpr float MAIN_UI_FUNC_VIEW_1_BUTTON_STEP = 70;
 
 bool isLocked(const BottomFuncEntry& entry) {
     return myRole().level() < entry.openlv || myRole().grade() < entry.openjj ||
@@ -32,7 +32,7 @@ void MainUIFuncView1::build() {
     for (const BottomFuncEntry& entry : entries_) {
         if (!entry.isShown()) continue;
         addButton(entry, position);
-        position.x += isDownChange_ ? -BUTTON_STEP : BUTTON_STEP;
+        position.x += isDownChange_ ? -MAIN_UI_FUNC_VIEW_1_BUTTON_STEP : MAIN_UI_FUNC_VIEW_1_BUTTON_STEP;
     }
 
     followNotices();

@@ -216,7 +216,7 @@ bool glows(const Icon& icon) {
     return false;
 }
 
-std::string pictureOf(const Icon& icon) {
+std::string iconTablePictureOf(const Icon& icon) {
     if (const auto& own = ActivityIcons::ruleOf(icon.key).picture) return own();
     const std::string picture = icon.picture;
     return picture.ends_with(".png") ? picture : "#mainui/" + picture + ".png";
@@ -239,7 +239,7 @@ void openUserCenter() {
 template <class Entry>
 void fillShared(Entry& entry, const Icon& icon) {
     entry.key = icon.key;
-    entry.getIconPathFunc = [&icon] { return pictureOf(icon); };
+    entry.getIconPathFunc = [&icon] { return iconTablePictureOf(icon); };
     entry.clickEventFunc = [&icon] { openPanelOf(icon); };
     entry.isNotice = [&icon] { return callHook(ActivityIcons::ruleOf(icon.key).redDot); };
     entry.lightonFunc = [&icon] { return glows(icon); };

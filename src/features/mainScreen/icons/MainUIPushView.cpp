@@ -27,7 +27,7 @@ const char* getGodIconPath() {
 }
 
 /// Null for a type that is never shown.
-const char* pictureOf(int type) {
+const char* mainUIPushViewPictureOf(int type) {
     switch (type) {
         case PUSH_TYPE_MAIL: return "#common/push_letter.png";
         case PUSH_TYPE_GODWAR_FIELD: return "#common/push_zhushenzhanchang.png";
@@ -47,7 +47,7 @@ std::vector<int> typesToShow() {
     std::vector<int> types;
     if (ScreenMaps::isAwayFromHomeServer()) return types;
     for (const auto& push : MainUIModel::getInstance().getPushList()) {
-        if (pictureOf(push.type)) types.push_back(push.type);
+        if (mainUIPushViewPictureOf(push.type)) types.push_back(push.type);
     }
     return types;
 }
@@ -80,7 +80,8 @@ void MainUIPushView::updateView() {
 }
 
 UIButton& MainUIPushView::createIcon(int type) {
-    auto& icon = iconLayer_->add().addChild(ui::newCustomButton(pictureOf(type), [this, type] { click(type); }));
+    auto& icon =
+        iconLayer_->add().addChild(ui::newCustomButton(mainUIPushViewPictureOf(type), [this, type] { click(type); }));
     icon.setName("push" + std::to_string(type));
     icon.runAction(act::repeatForever(
         act::sequence(act::moveBy(BOB_SECONDS, {0, BOB_HEIGHT}), act::moveBy(BOB_SECONDS, {0, -BOB_HEIGHT}))));
@@ -135,7 +136,7 @@ void MainUIPushView::showAnimation(int type) {
     Node& layer = LayerManager::topLayer();
     const Vec2 start = layer.convertToNodeSpace(source.position) - Vec2(40, 0);
     const Vec2 end = layer.convertToNodeSpace(ScreenButton(icon.get()).position);
-    auto& flyer = ui::addChild(layer, ui::newSpr(pictureOf(type)), start, anchor::CENTER, FLIGHT_Z);
+    auto& flyer = ui::addChild(layer, ui::newSpr(mainUIPushViewPictureOf(type)), start, anchor::CENTER, FLIGHT_Z);
     flyer.setOpacity(0);
     flyer.runAction(act::sequence(
         act::parallel(act::fadeIn(0.2f), act::bezierTo(1.8f, {end.x - 100, start.y}, {start.x, end.y + 50}, end)),

@@ -14,7 +14,7 @@ using namespace ElementsManager;
 
 namespace {
 
-constexpr float LEAST_SWIPE = 10, PRESS_SECONDS = 0.05f, PRESSED_SCALE = 0.95f;
+constexpr float LEAST_SWIPE = 10, MAIN_UI_SKILL_NORMAL_BTN_PRESS_SECONDS = 0.05f, PRESSED_SCALE = 0.95f;
 constexpr int CIRCLE_PLAYERS = 1, CIRCLE_MONSTERS = 2;
 
 void goFor(SceneElement& target) {
@@ -48,7 +48,7 @@ MainUISkillNormalBtn::MainUISkillNormalBtn(float size) : Node({size, size}) {
     face.setName("normalAttack");
     const auto scaleTo = [this](float scale) {
         stopAllActions();
-        runAction(act::scaleTo(PRESS_SECONDS, scale));
+        runAction(act::scaleTo(MAIN_UI_SKILL_NORMAL_BTN_PRESS_SECONDS, scale));
     };
     face.setTouchHandler({.began =
                               [scaleTo](const Touch&) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float PRESS_SECONDS = 0.2f;
+constexpr float SHORTCUT_SLOT_PRESS_SECONDS = 0.2f;
 constexpr int Z_BADGE = 10;
 constexpr int64_t MOST_USES_SHOWN = 99;
 
@@ -78,12 +78,12 @@ void ShortcutSlot::press() {
     stopAllActions();
     setScale(1);
     if (acts_ && isCooling()) return;
-    runAction(act::scaleTo(PRESS_SECONDS, look_.pressedScale));
+    runAction(act::scaleTo(SHORTCUT_SLOT_PRESS_SECONDS, look_.pressedScale));
     AnimationManager::showEffect(look_.pressEffect, *this, {.position = getCenter(), .loop = false, .dir = 0});
 }
 
 void ShortcutSlot::release(bool inside) {
     stopAllActions();
-    runAction(act::scaleTo(PRESS_SECONDS, 1));
+    runAction(act::scaleTo(SHORTCUT_SLOT_PRESS_SECONDS, 1));
     if (inside && acts_ && !isCooling()) onPress_(id_);
 }

@@ -19,7 +19,7 @@ namespace {
 using Row = SelectTargetLayer::Row;
 
 constexpr int RANGE = 5;
-constexpr float NAME_WIDTH = 180, BLACKLISTED_NAME_WIDTH = 148;
+constexpr float SELECT_TARGET_LAYER_NAME_WIDTH = 180, BLACKLISTED_NAME_WIDTH = 148;
 
 void fillRow(TableCell& cell, const Row& row) {
     if (row.blacklisted) {
@@ -28,7 +28,7 @@ void fillRow(TableCell& cell, const Row& row) {
                    ui::newCustomButton("#common/ffcs.png", [id = row.id] { send::m_search_around_skip_tos(id); }));
         cell.removeChildByName("name");
     } else {
-        ui::shrinkToFit(cell.setText("name", ScreenMaps::maskedName(row.name)), NAME_WIDTH);
+        ui::shrinkToFit(cell.setText("name", ScreenMaps::maskedName(row.name)), SELECT_TARGET_LAYER_NAME_WIDTH);
         cell.removeChildByName("enemy");
         cell.removeChildByName("fly");
     }

@@ -27,7 +27,7 @@ constexpr int MOST_NAME_CHARACTERS = 6;
 constexpr int CELEBRATED_GRADE = 3;
 constexpr int FIGURE_DIR = 4;
 
-ChildrenModel& model() {
+ChildrenModel& childrenDialogsModel() {
     return ChildrenModel::getInstance();
 }
 
@@ -72,7 +72,7 @@ void ChildrenBornView::build() {
 }
 
 void ChildrenBornView::updateView(bool refreshed) {
-    const auto& candidates = *model().bornList;
+    const auto& candidates = *childrenDialogsModel().bornList;
     for (int index = 1; index <= CANDIDATES; ++index) {
         fillCandidate(place(fmt::format("cell{}", index), ui::newView("ChildrenBornView.cell")),
                       nth(candidates, index));

@@ -24,7 +24,7 @@ namespace {
 constexpr int EQUIP_COLUMNS = 3, FENJIE_COLUMNS = 4;
 constexpr int64_t HELP_TEXT = 153;
 
-ChildrenModel& model() {
+ChildrenModel& childrenEquipViewsModel() {
     return ChildrenModel::getInstance();
 }
 
@@ -78,7 +78,7 @@ void ChildrenEquipView::build() {
                       .columns = EQUIP_COLUMNS,
                       .updateCell =
                           [](TableCell& cell, int index) {
-                              const auto& grid = *model().equipGridList;
+                              const auto& grid = *childrenEquipViewsModel().equipGridList;
                               if (index <= std::ssize(grid) && grid.at(index - 1))
                                   grid.at(index - 1)->isInChildrenBag = true;
                               auto& item = showGridCell(cell, grid, index);
@@ -106,8 +106,8 @@ void ChildrenEquipView::updateView(const ChildRecord* child) {
 }
 
 void ChildrenEquipView::showGrid() {
-    model().setEquipViewGridData();
-    const auto cells = std::ssize(*model().equipGridList);
+    childrenEquipViewsModel().setEquipViewGridData();
+    const auto cells = std::ssize(*childrenEquipViewsModel().equipGridList);
     get<TableView>("grid").flushView(cells);
 }
 
@@ -145,7 +145,7 @@ void ChildrenEquipUpgradeView::build() {
     place("decompose",
           ui::newTextButton("分解装备", [] { openPanel(EventType::OPEN_CLOSE_CHILDREN_EQUIP_FENJIE_VIEW); }));
     listen<EventType::UPDATE_CHILDREN_EQUIP_ZHULING>([this] {
-        energy_ = *model().zhulinzhi;
+        energy_ = *childrenEquipViewsModel().zhulinzhi;
         if (item_) drawCost();
     });
     buildList();
@@ -244,7 +244,7 @@ void ChildrenEquipUpgradeView::upgrade() {
     const auto row = gameconfig::children_equip_lv().find(item_->typeId());
     if (!row) return ui::showTip("目前没有可升级的装备");
     const int64_t level = item_->record()->children_fengling.level;
-    const int64_t childId = *model().curSelectChildren;
+    const int64_t childId = *childrenEquipViewsModel().curSelectChildren;
     const int64_t id = item_->id();
     const bool worn = isWorn(*item_);
     switch (ChildrenEquipRules::stepOf(level, *row)) {
@@ -305,16 +305,16 @@ void ChildrenEquipFenJieView::build() {
                             .columns = FENJIE_COLUMNS,
                             .updateCell =
                                 [](TableCell& cell, int index) {
-                                    auto& item = showGridCell(cell, *model().fenjieGridList, index);
+                                    auto& item = showGridCell(cell, *childrenEquipViewsModel().fenjieGridList, index);
                                     item.setClickCallback([](const GoodsPtr& tapped) {
                                         if (!tapped || tapped->id() <= 0) return;
-                                        model().selectFenJieData.set(tapped);
+                                        childrenEquipViewsModel().selectFenJieData.set(tapped);
                                         dispatchEvent<EventType::CHILDREN_EQUIP_FENJIE_ITEM_SELECT>();
                                     });
                                 },
                         }));
     place("decompose", ui::newGreen1Button("分 解", [] {
-              const GoodsPtr& chosen = *model().selectFenJieData;
+              const GoodsPtr& chosen = *childrenEquipViewsModel().selectFenJieData;
               if (!chosen || chosen->typeId() <= 0) return ui::showTip("请选择需要分解的物品");
               send::m_children_equip_recycle_tos(chosen->id());
           }));
@@ -323,14 +323,14 @@ void ChildrenEquipFenJieView::build() {
 }
 
 void ChildrenEquipFenJieView::updateEquipView() {
-    model().setFenJieData();
-    model().selectFenJieData.set(nullptr);
-    get<TableView>("fenjieGrid").flushView(std::ssize(*model().fenjieGridList));
+    childrenEquipViewsModel().setFenJieData();
+    childrenEquipViewsModel().selectFenJieData.set(nullptr);
+    get<TableView>("fenjieGrid").flushView(std::ssize(*childrenEquipViewsModel().fenjieGridList));
     showSelected();
 }
 
 void ChildrenEquipFenJieView::showSelected() {
-    const GoodsPtr& chosen = *model().selectFenJieData;
+    const GoodsPtr& chosen = *childrenEquipViewsModel().selectFenJieData;
     const bool shown = chosen && chosen->typeId() > 0;
     for (const char* part : {"selected", "yieldCaption", "yield"})
         if (Node* drawn = find(part)) drawn->setVisible(false);

@@ -19,7 +19,7 @@ constexpr int64_t EXP_SHOP_ROW = 20010088, TALENT_SHOP_ROW = 20010089;
 constexpr int64_t TALENT_MATERIAL = 20000803;
 constexpr int64_t TALENT_MATERIAL_DISCOUNT_TYPE = 200;
 
-ChildrenModel& model() {
+ChildrenModel& childrenGrowthViewsModel() {
     return ChildrenModel::getInstance();
 }
 
@@ -34,7 +34,7 @@ std::unique_ptr<MultiLabel> valueLine(std::string caption, const std::string& va
 
 /// The shown child's record as it is now, or none once it has left the list.
 const ChildRecord* currentOf(const std::optional<ChildRecord>& shown) {
-    return shown ? model().getChildrenDataByID(shown->children_id()) : nullptr;
+    return shown ? childrenGrowthViewsModel().getChildrenDataByID(shown->children_id()) : nullptr;
 }
 
 }  // namespace

@@ -24,13 +24,14 @@ namespace {
 
 constexpr int DIRECTIONS = 8;
 
-ChildrenModel& model() {
+ChildrenModel& childrenMainViewModel() {
     return ChildrenModel::getInstance();
 }
 
 /// The children by id, lowest first: row r of the list shows the r-th.
 std::vector<ChildRecord> childrenById() {
-    std::vector<ChildRecord> children(model().getChildrenList().begin(), model().getChildrenList().end());
+    std::vector<ChildRecord> children(childrenMainViewModel().getChildrenList().begin(),
+                                      childrenMainViewModel().getChildrenList().end());
     std::ranges::sort(children, {}, &ChildRecord::children_id);
     return children;
 }
@@ -68,8 +69,8 @@ void ChildrenAnimationView::updateView(const ChildRecord* child) {
     name.setString(" LV." + text::number(child->children_level()), 2);
     slots_.clear();
     for (const ChildWearPosition& position : ChildrenModel::getLoadpositionConfig()) {
-        auto slot =
-            GoodsModel::createWithPGoods(model().getPgoodsByLoadposition(child->children_id(), position.loadposition));
+        auto slot = GoodsModel::createWithPGoods(
+            childrenMainViewModel().getPgoodsByLoadposition(child->children_id(), position.loadposition));
         get<GoodsItem>(slotName(position.loadposition)).setModel(slot);
         slots_.push_back(std::move(slot));
     }
@@ -95,7 +96,7 @@ void ChildrenFigureTab::updateView(const ChildRecord* child) {
 
 void ChildrenFigureTab::updateChildrenInfo(const ChildRecord*) {
     if (shownId_ == 0) return;
-    if (const ChildRecord* now = model().getChildrenDataByID(shownId_)) updateView(now);
+    if (const ChildRecord* now = childrenMainViewModel().getChildrenDataByID(shownId_)) updateView(now);
 }
 
 ChildrenMainView::ChildrenMainView(const OpenCloseRequest& request)
@@ -113,17 +114,17 @@ void ChildrenMainView::build() {
                             {"装备", ui::pageOf<ChildrenEquipView>()}},
                            {.index = index_, .onSelect = selected});
     // The list waits for the answer to this panel's own request.
-    watch(model().children_info, [this] {
+    watch(childrenMainViewModel().children_info, [this] {
         if (requested_) onChildrenInfo(nullptr);
     });
     requested_ = true;
-    watch(model().childChanged,
+    watch(childrenMainViewModel().childChanged,
           [this](const std::optional<ChildRecord>& changed) { onChildrenInfo(changed ? &*changed : nullptr); });
     send::m_children_info_tos();
 }
 
 void ChildrenMainView::onExit() {
-    model().curSelectChildren.set(0);
+    childrenMainViewModel().curSelectChildren.set(0);
     BasePanel::onExit();
 }
 
@@ -137,7 +138,7 @@ void ChildrenMainView::onChildrenInfo(const ChildRecord* changed) {
     if (first) selectRow(1);
     if (changed && selectData_ && changed->children_id() == selectData_->children_id()) {
         selectData_ = *changed;
-        model().curSelectChildren.set(changed->children_id());
+        childrenMainViewModel().curSelectChildren.set(changed->children_id());
     }
     if (auto* tab = shownTab()) tab->updateChildrenInfo(changed);
 }
@@ -167,7 +168,7 @@ void ChildrenMainView::selectRow(int row) {
     if (!child) return;
     selectIndex_ = row;
     selectData_ = *child;
-    model().curSelectChildren.set(child->children_id());
+    childrenMainViewModel().curSelectChildren.set(child->children_id());
     drawList();
     if (auto* tab = shownTab()) tab->updateView(&*selectData_);
 }

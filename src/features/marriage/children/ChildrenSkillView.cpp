@@ -19,11 +19,11 @@ constexpr int64_t SKILL_BOOK_DISCOUNT_TYPE = 201;
 constexpr int FIRST_HOLE = 1;
 constexpr double FULL_RATE = 100;
 
-ChildrenModel& model() {
+ChildrenModel& childrenSkillViewModel() {
     return ChildrenModel::getInstance();
 }
 
-std::string slotName(int hole) {
+std::string childrenSkillViewSlotName(int hole) {
     return fmt::format("slot{}", hole);
 }
 
@@ -34,7 +34,7 @@ int64_t skillOfBook(int64_t bookTypeId) {
 }
 
 const GoodsPtr& selectedBook() {
-    return *model().curSkillBookItem;
+    return *childrenSkillViewModel().curSkillBookItem;
 }
 
 bool hasBook() {
@@ -44,7 +44,7 @@ bool hasBook() {
 }  // namespace
 
 void ChildrenSkillView::build() {
-    model().curSkillBookItem.set(GoodsModel::create());
+    childrenSkillViewModel().curSkillBookItem.set(GoodsModel::create());
     place("forget", ui::newYellow1Button("遗忘", [this] { forget(); }));
     place("learn", ui::newGreen1Button("学习", [this] { learn(); }));
     place("buy", ui::newBlueButton("获得技能", [] {
@@ -61,18 +61,18 @@ void ChildrenSkillView::build() {
             icon.setClickCallback([this](const GoodsPtr& tapped) { chooseBook(tapped); });
             icon.showSelGoodItemSpr(hasBook() && book->id() == selectedBook()->id(), "#common/goodsBjSelected2.png");
         }));
-    watch(model().skillGridList, [&grid](const std::vector<GoodsPtr>& cells) { grid.show(cells); });
+    watch(childrenSkillViewModel().skillGridList, [&grid](const std::vector<GoodsPtr>& cells) { grid.show(cells); });
     listen<EventType::CHILDREN_SKILL_BOOK_SELECT>(
         [this] { describe(hasBook() ? skillOfBook(selectedBook()->typeId()) : 0); });
     auto& bag = BagModel::getInstance();
     for (auto* change : {&bag.goodsAdded, &bag.goodsUpdated, &bag.goodsRemoved, &bag.listApplied})
-        watch(*change, [] { model().setSkillGridData(); });
+        watch(*change, [] { childrenSkillViewModel().setSkillGridData(); });
     for (int hole = 1; hole <= SLOTS; ++hole) drawSlot(hole);
     describe(0);
 }
 
 void ChildrenSkillView::onExit() {
-    model().curSkillBookItem.set(GoodsModel::create());
+    childrenSkillViewModel().curSkillBookItem.set(GoodsModel::create());
     ChildrenTab::onExit();
 }
 
@@ -80,14 +80,14 @@ void ChildrenSkillView::updateView(const ChildRecord* child) {
     if (!child) return;
     child_ = *child;
     selectedHole_ = 0;
-    model().curSkillBookItem.set(GoodsModel::create());
-    model().setSkillGridData();
+    childrenSkillViewModel().curSkillBookItem.set(GoodsModel::create());
+    childrenSkillViewModel().setSkillGridData();
     describe(0);
     for (int hole = 1; hole <= SLOTS; ++hole) drawSlot(hole);
 }
 
 void ChildrenSkillView::updateChildrenInfo(const ChildRecord*) {
-    const ChildRecord* now = child_ ? model().getChildrenDataByID(child_->children_id()) : nullptr;
+    const ChildRecord* now = child_ ? childrenSkillViewModel().getChildrenDataByID(child_->children_id()) : nullptr;
     if (!now) return;
     child_ = *now;
     if (selectedHole_ == 0) return;
@@ -95,7 +95,7 @@ void ChildrenSkillView::updateChildrenInfo(const ChildRecord*) {
 }
 
 void ChildrenSkillView::drawSlot(int hole) {
-    auto& slot = place(slotName(hole), ui::newView("ChildrenSkillView.slot"));
+    auto& slot = place(childrenSkillViewSlotName(hole), ui::newView("ChildrenSkillView.slot"));
     ui::onTap(slot, [this, hole] { tapSlot(hole); });
     if (!child_) return;
     const bool locked = child_->skill_hole_num() < hole;
@@ -106,7 +106,7 @@ void ChildrenSkillView::drawSlot(int hole) {
             slot.setText("canOpen", "可开锁", ui::color::green);
     }
     slot.setPicture("selected", "#children/skill_selected.png").setVisible(hole == selectedHole_);
-    const ChildSkillRecord* skill = model().getSkillInfoByHole(child_->children_id(), hole);
+    const ChildSkillRecord* skill = childrenSkillViewModel().getSkillInfoByHole(child_->children_id(), hole);
     const auto* level = skill ? gameconfig::childrenSkillBySkillID().find(skill->skill_id()) : nullptr;
     const auto vo = skill ? gameconfig::skillVO().find(skill->skill_id()) : std::nullopt;
     if (vo && ui::isPlainName(vo->path())) slot.setPicture("icon", "icon/goods/" + vo->path() + ".png");
@@ -123,7 +123,7 @@ void ChildrenSkillView::selectSlot(int hole) {
     const int before = std::exchange(selectedHole_, hole);
     if (before != 0 && before != hole) drawSlot(before);
     drawSlot(hole);
-    const ChildSkillRecord* skill = model().getSkillInfoByHole(child_->children_id(), hole);
+    const ChildSkillRecord* skill = childrenSkillViewModel().getSkillInfoByHole(child_->children_id(), hole);
     const auto* level = skill ? gameconfig::childrenSkillBySkillID().find(skill->skill_id()) : nullptr;
     describe(level ? skillOfBook(level->item()) : 0);
 }
@@ -132,20 +132,21 @@ void ChildrenSkillView::openSlot(int hole) const {
     const auto row = ChildrenModel::getSkillHoleData(hole);
     if (!row) return;
     if (child_->children_level() < row->level()) return ui::showTip(HtmlUtil::format("技能孔位{}级开放", row->level()));
-    if (model().getChildrenSkillHoleNum(child_->children_id()) < hole - 1) return ui::showTip("请按顺序开启孔位");
+    if (childrenSkillViewModel().getChildrenSkillHoleNum(child_->children_id()) < hole - 1)
+        return ui::showTip("请按顺序开启孔位");
     ui::confirm(HtmlUtil::format("是否确定花费{}钻石开启技能孔位？", row->cost_gold()),
                 [id = child_->children_id(), hole] { send::m_children_skill_num_add_tos(id, hole); });
 }
 
 void ChildrenSkillView::chooseBook(const GoodsPtr& book) {
     if (!book || book->id() <= 0) return;
-    model().curSkillBookItem.set(book);
+    childrenSkillViewModel().curSkillBookItem.set(book);
     drawGrid();
     dispatchEvent<EventType::CHILDREN_SKILL_BOOK_SELECT>();
 }
 
 void ChildrenSkillView::drawGrid() {
-    get<ListView<GoodsPtr>>("grid").show(*model().skillGridList);
+    get<ListView<GoodsPtr>>("grid").show(*childrenSkillViewModel().skillGridList);
 }
 
 void ChildrenSkillView::describe(int64_t skillId) {
@@ -166,7 +167,7 @@ void ChildrenSkillView::learn() const {
         const auto grade = ChildrenModel::getDatasByZizhi(static_cast<int>(book->need_quality()));
         return ui::showTip(HtmlUtil::format("需要子女品质等级达到{}才可学习", grade ? grade->name() : ""));
     }
-    const ChildSkillRecord* skill = model().getSkillInfoByHole(child_->children_id(), selectedHole_);
+    const ChildSkillRecord* skill = childrenSkillViewModel().getSkillInfoByHole(child_->children_id(), selectedHole_);
     const int64_t current = skill ? skill->cur_level() : 0;
     if (book->level() <= current) return ui::showTip("当前选择的技能书等级过低，请选择更高等级的技能书");
     const auto rate = ChildrenModel::getSkillLearnRateData(book->level() - (current + 1));
@@ -184,7 +185,8 @@ void ChildrenSkillView::learn() const {
 
 void ChildrenSkillView::forget() const {
     const ChildSkillRecord* skill =
-        child_ && selectedHole_ ? model().getSkillInfoByHole(child_->children_id(), selectedHole_) : nullptr;
+        child_ && selectedHole_ ? childrenSkillViewModel().getSkillInfoByHole(child_->children_id(), selectedHole_)
+                                : nullptr;
     if (!skill) return ui::showTip("请选择需要遗忘的技能");
     if (selectedHole_ == FIRST_HOLE) return ui::showTip("初始技能无法遗忘");
     const auto* row = gameconfig::childrenSkillBySkillID().find(skill->skill_id());

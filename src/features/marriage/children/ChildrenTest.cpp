@@ -22,7 +22,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr const char* TWO_CHILDREN = R"(children_list { children_id: 7 children_name: "霜儿" children_level: 3 }
+constexpr const char* CHILDREN_TEST_TWO_CHILDREN =
+    R"(children_list { children_id: 7 children_name: "霜儿" children_level: 3 }
                                         children_list { children_id: 8 children_name: "雪儿" children_sex: 2 })";
 
 /// A married role of the marriage's tier, whose replies the test gives.
@@ -61,7 +62,7 @@ TEST_F(Children, TheBirthWaitsForEnoughLoveAndRoomForAnotherChild) {
     EXPECT_THAT(panels(), Contains("ChildrenBornView"));
     closePanel(EventType::OPEN_CLOSE_CHILDREN_BORN_VIEW);
 
-    marry(200'000, TWO_CHILDREN);
+    marry(200'000, CHILDREN_TEST_TWO_CHILDREN);
     EXPECT_EQ(textOf("loveValue"), "200000/131400");
     tap("生育");
     EXPECT_THAT(toasts(), Contains("您已拥有了二胎，少生优生，幸福一生！"));
@@ -96,7 +97,7 @@ TEST_F(Children, APaidRefreshCelebratesEachFreeCandidateOfTheBestHighGrade) {
 }
 
 TEST_F(Children, ADivorcedRoleStillSeesItsChildrenAndTheFightButtonFollowsTheReplies) {
-    deliver<m_marriage_info_toc>(std::string("status: 0 cur_battle_id: 7 ") + TWO_CHILDREN);
+    deliver<m_marriage_info_toc>(std::string("status: 0 cur_battle_id: 7 ") + CHILDREN_TEST_TWO_CHILDREN);
     openPanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
     EXPECT_TRUE(shows("霜儿")) << "the first child is chosen";
     EXPECT_TRUE(shows("休息"));
@@ -114,7 +115,7 @@ TEST_F(Children, ADivorcedRoleStillSeesItsChildrenAndTheFightButtonFollowsTheRep
 }
 
 TEST_F(Children, ANameIsCheckedAsItIsTypedAndOnlyTheFirstRenameIsFree) {
-    marry(0, TWO_CHILDREN);
+    marry(0, CHILDREN_TEST_TWO_CHILDREN);
     openPanel<EventType::OPEN_CLOSE_CHILDREN_CHANGE_NAME_VIEW>(MarriageModel::getInstance().getChildrenList()[0]);
     EXPECT_EQ(requests(), Texts{"m_children_rename_open_tos id: 7"});
     deliver<m_children_rename_open_toc>("val: 50000 times: 0");
@@ -144,7 +145,7 @@ TEST_F(Children, ANameIsCheckedAsItIsTypedAndOnlyTheFirstRenameIsFree) {
 }
 
 TEST_F(Children, AChildIsGivenUpOnlyForTheExactWord) {
-    marry(0, TWO_CHILDREN);
+    marry(0, CHILDREN_TEST_TWO_CHILDREN);
     openPanel<EventType::OPEN_CLOSE_CHILDREN_DISCARD_VIEW>(MarriageModel::getInstance().getChildrenList()[1]);
     EXPECT_TRUE(shows("确定将您的子女【雪儿】（0级）化灵，请在下方输入确定"));
     tap("确 定");
@@ -162,7 +163,7 @@ TEST_F(Children, AChildIsGivenUpOnlyForTheExactWord) {
 }
 
 TEST_F(Children, SingleChildRepliesReplaceTheirChildAndSayWhatChanged) {
-    deliver<m_children_info_toc>(TWO_CHILDREN);
+    deliver<m_children_info_toc>(CHILDREN_TEST_TWO_CHILDREN);
     std::vector<bool> heard;
     ui::watch(this, model().childChanged,
               [&](const std::optional<ChildRecord>& child) { heard.push_back(child.has_value()); });

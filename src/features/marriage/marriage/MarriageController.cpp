@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* ATLAS = "allPlist/marriage.plist";
 
-MarriageModel& model() {
+MarriageModel& marriageControllerModel() {
     return MarriageModel::getInstance();
 }
 
@@ -29,14 +29,14 @@ bool isOpen(const OpenCloseRequest&) {
 }
 
 void m_marriage_info_toc(const moxproto::m_marriage_info_toc& reply) {
-    model().setMarriageInfo(reply);
+    marriageControllerModel().setMarriageInfo(reply);
 }
 
 void m_marriage_gather_toc(const moxproto::m_marriage_gather_toc&) {
     const bool inPalace = gameGlobal().map.mapId == WEDDING_MAP_ID;
     const int64_t npc = inPalace ? MarriageModel::WEDDING_ENVOY_NPC_ID : MarriageModel::WEDDING_PALACE_NPC_ID;
     Helper::findNpc(npc, true,
-                    {.text = HtmlUtil::escape(model().getLoverName()) + "正在请求完婚，是否前往？",
+                    {.text = HtmlUtil::escape(marriageControllerModel().getLoverName()) + "正在请求完婚，是否前往？",
                      .callback = [] { closePanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW); }});
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-MarriageModel& model() {
+MarriageModel& marriageNpcViewsModel() {
     return MarriageModel::getInstance();
 }
 
@@ -25,7 +25,7 @@ void askWedding() {
 
 void giveFlowers() {
     closePanel(EventType::OPEN_CLOSE_MARRIAGE_NPC_VIEW);
-    openPanel<EventType::OPEN_CLOSE_MARRIAGE_FLOWER_VIEW>({.to_role_name = model().getLoverName()});
+    openPanel<EventType::OPEN_CLOSE_MARRIAGE_FLOWER_VIEW>({.to_role_name = marriageNpcViewsModel().getLoverName()});
 }
 
 }  // namespace
@@ -34,13 +34,13 @@ void MarriageNPCView::build() {
     setTitleTxt("婚 姻");
     if (const auto npc = gameconfig::npcBaseVo().find(MarriageModel::WEDDING_ENVOY_NPC_ID))
         setHtml("words", HtmlUtil::fromDesign(npc->content()));
-    watch(model().marriage_info, &MarriageNPCView::showState);
+    watch(marriageNpcViewsModel().marriage_info, &MarriageNPCView::showState);
     send::m_marriage_info_tos();
 }
 
 void MarriageNPCView::showState() {
     auto& state = place("state", ui::newView("MarriageNPCView.stateView"));
-    switch (model().status()) {
+    switch (marriageNpcViewsModel().status()) {
         case MARRIAGE_STATUS_SINGLE:
             state.place("propose", ui::newCustomButton("#marriage/proposebtn.png", [] {
                             closePanel(EventType::OPEN_CLOSE_MARRIAGE_NPC_VIEW);
@@ -52,8 +52,9 @@ void MarriageNPCView::showState() {
                             askAndCall("取消订婚后双方爱意值会清除，确认取消订婚？", send::m_marriage_divorce_tos);
                         }));
             state.place("intimacy",
-                        ui::newMultiLabel({{"当前爱意值："}, {text::number(model().getMarriageInfo().intimacy())}},
-                                          {.fontSize = 20, .color = ui::color::white}));
+                        ui::newMultiLabel(
+                            {{"当前爱意值："}, {text::number(marriageNpcViewsModel().getMarriageInfo().intimacy())}},
+                            {.fontSize = 20, .color = ui::color::white}));
             state.place("flowers", ui::newGreen1Button("献花", giveFlowers));
             state.place("wedding", ui::newGreen1Button("完婚", [] { askAndCall("确定与对方完婚？", askWedding); }));
             break;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr Color PARTNER_PINK = Color::rgb(0xef317d);
 
-MarriageModel& model() {
+MarriageModel& marriageViewModel() {
     return MarriageModel::getInstance();
 }
 
@@ -51,13 +51,13 @@ void MarriageInfoView::build() {
                RoleModel::getRoleImg(role.category(), RoleModel::PORTRAIT_TILE, otherSex(role.sex())));
     setText("myName", role.role_name(), ui::color::white);
     setText("partnerName", role.role_name() + "[伴侣]", PARTNER_PINK);
-    watch(model().marriage_info, &MarriageInfoView::showState);
+    watch(marriageViewModel().marriage_info, &MarriageInfoView::showState);
     send::m_marriage_info_tos();
 }
 
 void MarriageInfoView::showState() {
     auto& state = place("state", ui::newView("MarriageInfoView.stateView"));
-    switch (model().status()) {
+    switch (marriageViewModel().status()) {
         case MARRIAGE_STATUS_SINGLE:
             state.setText("call", "赶紧向你心仪的对象求婚吧！");
             state.setText("hint", "‘公众天下’求婚方式更有惊喜礼包赠送！");
@@ -68,12 +68,12 @@ void MarriageInfoView::showState() {
                         }));
             break;
         case MARRIAGE_STATUS_MARRIED:
-            state.place("engaged", dateLine("订婚时间：", model().getMarriageInfo().propose_stamp()));
-            state.place("married", dateLine("完婚时间：", model().getMarriageInfo().marriage_stamp()));
-            state.place(
-                "flowers", ui::newGreen1Button("献花", [] {
-                    openPanel<EventType::OPEN_CLOSE_MARRIAGE_FLOWER_VIEW>({.to_role_name = model().getLoverName()});
-                }));
+            state.place("engaged", dateLine("订婚时间：", marriageViewModel().getMarriageInfo().propose_stamp()));
+            state.place("married", dateLine("完婚时间：", marriageViewModel().getMarriageInfo().marriage_stamp()));
+            state.place("flowers", ui::newGreen1Button("献花", [] {
+                            openPanel<EventType::OPEN_CLOSE_MARRIAGE_FLOWER_VIEW>(
+                                {.to_role_name = marriageViewModel().getLoverName()});
+                        }));
             break;
         default: break;
     }

@@ -17,7 +17,7 @@ constexpr int64_t ENGAGEMENT_TEXT_ID = 146;
 /// What the popups show for a proposal without a text or a name.
 constexpr const char* NOTHING = "empty";
 
-std::unique_ptr<Node> closeIcon(EventType event) {
+std::unique_ptr<Node> proposalViewsCloseIcon(EventType event) {
     return ui::newCustomButton("#marriage/close.png", [event] { closePanel(event); });
 }
 
@@ -35,7 +35,7 @@ std::string MarriageProposeView::cutOath(const std::string& typed) {
 }
 
 void MarriageProposeView::build() {
-    place("close", closeIcon(EventType::OPEN_CLOSE_MARRIAGE_PROPOSE_VIEW));
+    place("close", proposalViewsCloseIcon(EventType::OPEN_CLOSE_MARRIAGE_PROPOSE_VIEW));
     // The oath shows in its label; the box holds it only while it is edited.
     place("input", ui::newEditBox({.size = {305, 84},
                                    .wraps = true,
@@ -98,7 +98,7 @@ void MarriageReceiveProposeView::answer(int op) {
 }
 
 void MarriageProposeSuccView::build() {
-    place("close", closeIcon(EventType::OPEN_CLOSE_MARRIAGE_PROPOSE_SUCC_VIEW));
+    place("close", proposalViewsCloseIcon(EventType::OPEN_CLOSE_MARRIAGE_PROPOSE_SUCC_VIEW));
     if (const auto row = gameconfig::gameDesc().find(ENGAGEMENT_TEXT_ID))
         setHtml("desc", HtmlUtil::fromDesign(row->desc()));
     place("flowers", ui::newGreen1Button("献花", [] {

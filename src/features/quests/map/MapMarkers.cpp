@@ -40,7 +40,7 @@ constexpr int64_t BOSS_COLOR = 6;
 // Values of `monster_type` that overrule the colour.
 constexpr int NEVER_BOSS_KIND = 12, ALWAYS_BOSS_KIND = 14;
 
-int64_t currentMap() {
+int64_t mapMarkersCurrentMap() {
     return gameGlobal().map.mapId;
 }
 
@@ -111,7 +111,7 @@ const char* markOf(const MonsterElement& monster) {
     const bool bossColor = type->displayColor() >= BOSS_COLOR;
     const int kind = monster.mdata.monster_type;
     if (kind == ALWAYS_BOSS_KIND || (bossColor && kind != NEVER_BOSS_KIND)) return BOSS_POINT;
-    return bossColor || currentMap() == WAVE_DEFENCE_MAP_ID ? POINT : nullptr;
+    return bossColor || mapMarkersCurrentMap() == WAVE_DEFENCE_MAP_ID ? POINT : nullptr;
 }
 
 void addRebirthCount(Node& layer, Cell cell, int64_t bornTime) {
@@ -147,9 +147,9 @@ void MarkedMap::updateEleInf() {
         addMark(*markers_, POINT, cell, POINT_SCALE);
         addCaption(*names_, newWords(std::move(name), color), cell);
     };
-    for (const auto npc : gameconfig::elementmapnpc()[currentMap()])
+    for (const auto npc : gameconfig::elementmapnpc()[mapMarkersCurrentMap()])
         addPlace(gameconfig::cellOf(npc), GameUtil::getNpcName(npc.id()), ui::color::yellow);
-    for (const auto spot : gameconfig::mapElementPosInfoByMap()[currentMap()])
+    for (const auto spot : gameconfig::mapElementPosInfoByMap()[mapMarkersCurrentMap()])
         addPlace(toCell(spot.tx(), spot.ty()), spot.name(), ui::color::red);
     markMonsterPlaces();
     markPortals();
@@ -157,7 +157,7 @@ void MarkedMap::updateEleInf() {
 }
 
 void MarkedMap::markMonsterPlaces() {
-    for (const auto placement : gameconfig::elementmapmonster()[currentMap()]) {
+    for (const auto placement : gameconfig::elementmapmonster()[mapMarkersCurrentMap()]) {
         const auto type = gameconfig::monsterVO().at(placement.id());
         if (type.seemonstername() == 1)
             addCaption(*names_, newWords(fmt::format("{}({})", type.displayName(), type.level()), ui::color::red),
@@ -221,7 +221,7 @@ void MarkedMap::clearLine() {
 
 void MarkedMap::hefubossinfo(const MergeBossInfo& info) {
     mergeBosses_->removeAllChildren();
-    if (info.map_id != currentMap()) return;
+    if (info.map_id != mapMarkersCurrentMap()) return;
     for (const auto& boss : info.list) {
         const auto type = gameconfig::monsterVO().find(boss.monster_type_id);
         if (!type) continue;

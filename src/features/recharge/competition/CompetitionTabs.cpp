@@ -32,7 +32,7 @@ constexpr size_t ROWS_IN_VIEW = 3;
 constexpr ClaimCodes COMPETITION_CODES{.claimable = Model::ROW_STATE_CLAIMABLE, .claimed = Model::ROW_STATE_CLAIMED};
 constexpr ClaimCodes SUIT_CODES{.claimable = Model::SUIT_CLAIMABLE, .claimed = Model::SUIT_CLAIMED};
 
-Model& model() {
+Model& competitionTabsModel() {
     return Model::getInstance();
 }
 
@@ -64,7 +64,7 @@ const TierLine* tierLineOf(int64_t event) {
 
 /// A tap on an unmet recharge row goes to the recharge panel while the row is still unmet.
 void goRecharge(int64_t type, int64_t id) {
-    const auto& entries = model().getRechargeData(type);
+    const auto& entries = competitionTabsModel().getRechargeData(type);
     const auto entry = std::ranges::find(entries, id, &CompetitionEntry::key);
     if (entry == entries.end() || entry->val() != Model::ROW_STATE_NOT_REACHED) return;
     openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW);
@@ -73,7 +73,7 @@ void goRecharge(int64_t type, int64_t id) {
 
 std::vector<ClaimRow> rechargeRows(int64_t type) {
     std::vector<ClaimRow> rows;
-    for (const auto& entry : model().getRechargeData(type)) {
+    for (const auto& entry : competitionTabsModel().getRechargeData(type)) {
         const competitionRow* row = Model::findRow(type, entry.key());
         if (!row) {
             gprint("竞技活动：类型{}没有第{}档", type, entry.key());
@@ -90,7 +90,7 @@ std::vector<ClaimRow> rechargeRows(int64_t type) {
 
 std::vector<ClaimRow> tierRows(int64_t type, int64_t tier) {
     const auto& config = Model::getChongZhiConfigData(type);
-    std::vector<CompetitionEntry> entries = model().getRankDatas(type);
+    std::vector<CompetitionEntry> entries = competitionTabsModel().getRankDatas(type);
     std::ranges::stable_sort(entries, [](const CompetitionEntry& a, const CompetitionEntry& b) {
         return a.val() != b.val() ? a.val() < b.val() : a.key() > b.key();
     });
@@ -139,9 +139,9 @@ void ChongZhiView::build() {
 }
 
 void ChongZhiView::refresh() {
-    setText("today", text::number(model().getChargeTodayNum(type_)), ui::color::green);
+    setText("today", text::number(competitionTabsModel().getChargeTodayNum(type_)), ui::color::green);
     get<ClaimList>("list").show(rechargeRows(type_));
-    const int64_t end = model().getEndTime(type_);
+    const int64_t end = competitionTabsModel().getEndTime(type_);
     // An end of 0 is one that the server has not told.
     if (end == 0) return countdown_.stop();
     showTimeLeft(end - gameGlobal().serverTime);
@@ -166,13 +166,13 @@ void BiPingView::build() {
     if (!line) return;
     place("go", ui::newBlueButton("前往升阶", [panel = line->goPanel] { leadTo(panel); }));
     place("help", ui::newHelpButton(line->helpId));
-    setText("timeLeft", GameUtil::getBuffTimeFormat(model().getEndTime(type_) - gameGlobal().serverTime),
+    setText("timeLeft", GameUtil::getBuffTimeFormat(competitionTabsModel().getEndTime(type_) - gameGlobal().serverTime),
             ui::color::green);
     listen<events::FELSH_BAOJILAXI_SHENCUI_LIST>([this](int64_t type) {
         if (type == type_) refresh();
     });
     watch(competitionHooks().tiersChanged, [this] {
-        if (model().getEndTime(type_) != 0) refresh();
+        if (competitionTabsModel().getEndTime(type_) != 0) refresh();
     });
     const bool scrolls = Model::getChongZhiConfigData(type_).size() > ROWS_IN_VIEW;
     list_ = place(scrolls ? "tableView1" : "tableView2",
@@ -188,7 +188,7 @@ void BiPingView::build() {
 void BiPingView::refresh() {
     const TierLine* line = tierLineOf(event_);
     if (list_) list_->show(tierRows(type_, line ? line->tier() : 0));
-    const int64_t end = model().getEndTime(type_);
+    const int64_t end = competitionTabsModel().getEndTime(type_);
     if (end == 0) return countdown_.stop();
     setText("timeLeft", GameUtil::getBuffTimeFormat(end - gameGlobal().serverTime), ui::color::green);
     countdown_.until(
@@ -213,7 +213,7 @@ void TaoZhuangBiPingView::build() {
 }
 
 void TaoZhuangBiPingView::refresh() {
-    std::vector<ShenhuaCondition> conditions = model().getTaoZhuangData();
+    std::vector<ShenhuaCondition> conditions = competitionTabsModel().getTaoZhuangData();
     if (conditions.empty() && !find<ClaimList>("list")) return;
     std::ranges::stable_sort(conditions, {}, &ShenhuaCondition::condition);
     std::vector<ClaimRow> rows;

@@ -30,7 +30,7 @@ constexpr float CARD_WIDTH = 140, CARD_HEIGHT = 126;
 constexpr int COLUMNS = 3;
 constexpr int CONDITION_AMOUNT = 2, PRICE_AMOUNT = 2;
 
-Model& model() {
+Model& cornucopiaViewModel() {
     return Model::getInstance();
 }
 
@@ -68,9 +68,9 @@ void CornucopiaView::build() {
     scroll.scrollToTop();
     place("condition", ui::newMultiLabel({{"累计充值达到 "}, {"0", ui::color::red}, {" 钻石即可购买"}}));
     place("price", ui::newMultiLabel({{"仅需 "}, {"0", ui::color::yellow}, {.picture = "#common/gold.png"}}));
-    watch(model().data_change, [this] { redraw(); });
-    watch(model().data_change1, [this](int64_t id) {
-        const p_pot* pot = model().findPot(id);
+    watch(cornucopiaViewModel().data_change, [this] { redraw(); });
+    watch(cornucopiaViewModel().data_change1, [this](int64_t id) {
+        const p_pot* pot = cornucopiaViewModel().findPot(id);
         if (!pot) return;
         drawPot(*pot);
         if (pot->id() == place_) select(place_, false);
@@ -79,14 +79,14 @@ void CornucopiaView::build() {
 }
 
 void CornucopiaView::redraw() {
-    if (!model().hasPots()) return;
-    const auto& info = model().getInfo();
+    if (!cornucopiaViewModel().hasPots()) return;
+    const auto& info = cornucopiaViewModel().getInfo();
     setText("period", GameUtil::getFormatDate(info.start_time()) + "-" + GameUtil::getFormatDate(info.end_time()),
             ui::color::green);
     rows_ = (info.pot_list_size() + COLUMNS - 1) / COLUMNS;
     place("pots", ui::newNode({CARD_WIDTH * COLUMNS, CARD_HEIGHT * static_cast<float>(rows_)}));
     for (const auto& pot : info.pot_list()) drawPot(pot);
-    select(model().findPot(place_) ? place_ : static_cast<int>(info.pot_list(0).id()), false);
+    select(cornucopiaViewModel().findPot(place_) ? place_ : static_cast<int>(info.pot_list(0).id()), false);
 }
 
 void CornucopiaView::drawPot(const p_pot& pot) {
@@ -100,7 +100,7 @@ void CornucopiaView::drawPot(const p_pot& pot) {
     auto button = ui::newCustomButton(potPicture("pot", pot.id()).value_or("#cornucopia/pot_1.png"),
                                       [this, place = static_cast<int>(pot.id())] { select(place, true); });
     button->setScale(POT_SCALE);
-    ui::changeRedPoint(*button, model().getTipNum(pot.id()));
+    ui::changeRedPoint(*button, cornucopiaViewModel().getTipNum(pot.id()));
     button->setName("potButton");
     constexpr float middle = CARD_WIDTH / 2;
     ui::addChild(*card, std::move(button), {middle, 64});
@@ -118,18 +118,18 @@ void CornucopiaView::drawPot(const p_pot& pot) {
 }
 
 void CornucopiaView::select(int shown, bool scrollToTop) {
-    const p_pot* pot = model().findPot(shown);
+    const p_pot* pot = cornucopiaViewModel().findPot(shown);
     if (!pot) return;
     const int before = place_;
     place_ = shown;
-    if (const p_pot* old = model().findPot(before); old && before != shown) drawPot(*old);
+    if (const p_pot* old = cornucopiaViewModel().findPot(before); old && before != shown) drawPot(*old);
     drawPot(*pot);
     auto& buy = place("buy", ui::newRed1Button(pot->buy_status() == Model::BOUGHT ? "已购买" : "购买宝盆",
                                                [id = pot->id()] { CornucopiaController::requestBuy(id); }));
     buy.setGrey(pot->buy_status() != Model::BUYABLE);
     buy.enable(pot->buy_status() == Model::BUYABLE);
     get<MultiLabel>("price").setString(text::number(pot->price()), PRICE_AMOUNT);
-    const int64_t paid = model().getInfo().pay_gold();
+    const int64_t paid = cornucopiaViewModel().getInfo().pay_gold();
     auto& condition = get<MultiLabel>("condition");
     condition.setString(fmt::format("{}/{}", std::min(paid, pot->max_pay_gold()), pot->max_pay_gold()),
                         CONDITION_AMOUNT);

@@ -28,7 +28,7 @@ constexpr int PODIUM_PLACES = 3;
 constexpr int64_t MOST_PERIODS = 60;
 constexpr Size PAGE_SIZE{910, 484};
 
-Model& model() {
+Model& crossConsumeViewModel() {
     return Model::getInstance();
 }
 
@@ -59,7 +59,7 @@ protected:
                                          .claimedLook = ClaimedLook::GreyButton,
                                          .guide = true,
                                          .rowWidth = 880}));
-        watch(model().consume_info, [this](const auto& message) { refresh(message); });
+        watch(crossConsumeViewModel().consume_info, [this](const auto& message) { refresh(message); });
         send::m_cross_mingrentang_consume_info_tos();
     }
 
@@ -91,7 +91,7 @@ protected:
         ranking_ = place("list", ui::newRankingList({.columns = {{"排名"}, {"玩家", 2}, {"累计消费", 2}, {"奖励", 3}},
                                                      .rowHeight = 80,
                                                      .lastCell = [this](int row) { return rewardsOf(row); }}));
-        watch(model().rank_info, [this](const auto& message) { refresh(message); });
+        watch(crossConsumeViewModel().rank_info, [this](const auto& message) { refresh(message); });
         send::m_cross_mingrentang_rank_info_tos();
     }
 
@@ -137,7 +137,7 @@ public:
 
 protected:
     void build() override {
-        watch(model().history_info, [this](const auto& message) { refresh(message); });
+        watch(crossConsumeViewModel().history_info, [this](const auto& message) { refresh(message); });
         send::m_cross_mingrentang_rank_history_tos();
     }
 

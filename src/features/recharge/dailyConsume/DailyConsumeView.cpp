@@ -20,17 +20,17 @@ constexpr int64_t DEFAULT_TARGET = 100;
 constexpr double FULL = 100;
 constexpr const char* TEXT_COLOR = "#f2edca";
 
-Model& model() {
+Model& dailyConsumeViewModel() {
     return Model::getInstance();
 }
 
 ClaimState stateOf(const consume_activityRow& gift) {
-    if (model().isFetched(gift.id())) return ClaimState::Claimed;
-    return gift.need_consume_gold() <= model().getConsume() ? ClaimState::Claimable : ClaimState::Unmet;
+    if (dailyConsumeViewModel().isFetched(gift.id())) return ClaimState::Claimed;
+    return gift.need_consume_gold() <= dailyConsumeViewModel().getConsume() ? ClaimState::Claimable : ClaimState::Unmet;
 }
 
 ClaimRow rowOf(const consume_activityRow& gift, bool known) {
-    const auto* record = model().findReward(gift.id());
+    const auto* record = dailyConsumeViewModel().findReward(gift.id());
     const std::string amount = record ? text::number(record->need_gold()) : "";
     return {.id = gift.id(),
             .title = HtmlUtil::font(HtmlUtil::fill(HtmlUtil::fromDesign(gift.depict()), {amount}), TEXT_COLOR),
@@ -72,11 +72,11 @@ void DailyConsumeView::refresh() {
 
 void DailyConsumeView::showProgress() {
     if (progressDone_) return;
-    const int64_t spent = model().getConsume();
+    const int64_t spent = dailyConsumeViewModel().getConsume();
     int64_t target = DEFAULT_TARGET, remaining = 0;
     size_t reached = 0;
     for (; reached < gifts_.size(); ++reached) {
-        const auto* record = model().findReward(gifts_[reached].id());
+        const auto* record = dailyConsumeViewModel().findReward(gifts_[reached].id());
         target = record ? record->need_gold() : DEFAULT_TARGET;
         remaining = target - spent;
         if (remaining > 0) break;

@@ -31,7 +31,7 @@ constexpr float REWARD_GAP = 18;
 constexpr double FULL = 100;
 constexpr Size REWARDS_SIZE{440, 100};
 
-Model& model() {
+Model& dailyRechargeViewsModel() {
     return Model::getInstance();
 }
 
@@ -52,14 +52,15 @@ std::unique_ptr<Node> rewardRow(const ItemList& items, Size size) {
 
 void DailyRechargeView::build() {
     setTitleTxt("每日累充");
-    watch(model().daily_rechargedata_new_update, [this] { showGift(); });
+    watch(dailyRechargeViewsModel().daily_rechargedata_new_update, [this] { showGift(); });
     showGift();
 }
 
 void DailyRechargeView::showGift() {
-    const auto gift = model().checkSelect();
+    const auto gift = dailyRechargeViewsModel().checkSelect();
     if (!gift) return closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
-    const int64_t today = model().getNewDailyeData() ? model().getNewDailyeData()->pay_num() : 0;
+    const int64_t today =
+        dailyRechargeViewsModel().getNewDailyeData() ? dailyRechargeViewsModel().getNewDailyeData()->pay_num() : 0;
     auto remain = ui::newLabelAtlas(text::number(std::max<int64_t>(gift->pay_num() - today, 0)),
                                     {.picture = "number/dailyRecharge.png"});
     remain->setName("remain");
@@ -85,12 +86,12 @@ void RechargeFangSongView::build() {
     bar_ = place("bar", ui::newProgress({.size = {520, 24}}));
     bar_->setString("0/999");
     place("list", ClaimList::create(recharge::rewardRows([](int64_t id) { send::m_recharge_fangsong_fetch_tos(id); })));
-    watch(model().recharge_fangsong_update, [this] { updateData(); });
+    watch(dailyRechargeViewsModel().recharge_fangsong_update, [this] { updateData(); });
     send::m_recharge_fangsong_info_tos();
 }
 
 void RechargeFangSongView::updateData() {
-    const auto& entries = model().getRechargeFangSongData();
+    const auto& entries = dailyRechargeViewsModel().getRechargeFangSongData();
     if (entries.empty()) return;
     std::vector<ClaimRow> rows;
     for (const auto& entry : entries) {
@@ -105,8 +106,8 @@ void RechargeFangSongView::updateData() {
 }
 
 void RechargeFangSongView::showProgress() {
-    const auto& entries = model().getRechargeFangSongData();
-    const int64_t recharged = model().getHasRechargeGold();
+    const auto& entries = dailyRechargeViewsModel().getRechargeFangSongData();
+    const int64_t recharged = dailyRechargeViewsModel().getHasRechargeGold();
     const auto next = std::ranges::find(entries, Model::NOT_REACHED, &moxproto::p_recharge_fangsong_entry::state);
     int64_t remaining = next == entries.end() ? 0 : next->need_gold() - recharged;
     const auto& target = next == entries.end() || remaining <= 0 ? entries.front() : *next;
@@ -127,13 +128,14 @@ void RechargeSingleView::build() {
     setText("period", "");
     place("recharge", ui::newGreen1Button("前往充值", [] { openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW); }));
     place("list", ClaimList::create(recharge::rewardRows([](int64_t id) { send::m_single_pay_fetch_tos(id); })));
-    watch(model().single_payinfo_change, [this] { redraw(); });
+    watch(dailyRechargeViewsModel().single_payinfo_change, [this] { redraw(); });
     send::m_single_pay_info_tos();
 }
 
 void RechargeSingleView::redraw() {
-    const auto& info = model().getSingleData();
-    if (const auto title = ui::ownPicture("#fashionSinglePay/", "title" + model().getTitle())) setTitleLabel(*title);
+    const auto& info = dailyRechargeViewsModel().getSingleData();
+    if (const auto title = ui::ownPicture("#fashionSinglePay/", "title" + dailyRechargeViewsModel().getTitle()))
+        setTitleLabel(*title);
     // The rules are the server's own rich text.
     setHtml("rules", HtmlUtil::fromServer(info.desc()));
     setText("period", GameUtil::getFormatDate(info.start_time()) + "-" + GameUtil::getFormatDate(info.end_time()),

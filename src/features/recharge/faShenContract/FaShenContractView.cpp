@@ -17,7 +17,7 @@ namespace {
 
 using Row = FaShenContractModel::Row;
 
-FaShenContractModel& model() {
+FaShenContractModel& faShenContractViewModel() {
     return FaShenContractModel::getInstance();
 }
 
@@ -26,11 +26,12 @@ std::string cardName(int64_t id) {
 }
 
 void askToBuy(int64_t id) {
-    const auto price = model().priceOf(id);
+    const auto price = faShenContractViewModel().priceOf(id);
     if (!price) return;
     const Markup amount = HtmlUtil::font(*price, "#ffe08a");
-    const Markup question = model().getMaxQiYueHavenBuy() == 0 ? "是否花费 " + amount + "钻石购买该契约? "
-                                                               : "是否补齐 " + amount + "钻石差价购买该契约? ";
+    const Markup question = faShenContractViewModel().getMaxQiYueHavenBuy() == 0
+                                ? "是否花费 " + amount + "钻石购买该契约? "
+                                : "是否补齐 " + amount + "钻石差价购买该契约? ";
     ui::confirm(question, [id] { FaShenContractController::m_zhanshen_contract_buy_tos(id); });
 }
 
@@ -38,7 +39,7 @@ void askToBuy(int64_t id) {
 
 void FaShenContractView::build() {
     setTitleLabel("#faShenContract/title.png");
-    for (const Row& row : model().getQiYueConfig()) {
+    for (const Row& row : faShenContractViewModel().getQiYueConfig()) {
         auto& card = place(cardName(row.id()), ui::newView("FaShenContractView.card"));
         card.setPicture("picture", fmt::format("#faShenContract/contract_{}.png", row.id()));
         AnimationManager::showEffect(row.show(), card.place("effect", ui::newNode()), {.loop = true});
@@ -55,21 +56,21 @@ void FaShenContractView::build() {
                       .timeColor = ui::color::red,
                       .onEnd = guard([this] { setShown({"time"}, false); }),
                   }));
-    watch(model().contractChanged, [this] { flushView(); });
+    watch(faShenContractViewModel().contractChanged, [this] { flushView(); });
     flushView();
 }
 
 void FaShenContractView::flushView() {
-    for (const Row& row : model().getQiYueConfig()) {
+    for (const Row& row : faShenContractViewModel().getQiYueConfig()) {
         auto* card = find<BaseLayer>(cardName(row.id()));
         if (!card) continue;
-        const bool held = model().isQiYueHavenBuy(row.id());
+        const bool held = faShenContractViewModel().isQiYueHavenBuy(row.id());
         auto& apply = card->get<UIButton>("apply");
         apply.enable(!held);
         card->setShown({"apply", "listPrice", "strike"}, !held);
         card->setShown({"held"}, held);
     }
-    const int64_t end = model().getSerTime();
+    const int64_t end = faShenContractViewModel().getSerTime();
     auto& time = get<CountDownLabel>("time");
     const bool running = end > 0 && end > gameGlobal().serverTime;
     setShown({"time"}, running);

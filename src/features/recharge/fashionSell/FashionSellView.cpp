@@ -31,7 +31,7 @@ constexpr Size CARD{110, 120};
 constexpr const char* DEFAULT_PRICE = "88元购买";
 constexpr const char* GROUND_EFFECT = "fashionSellGround";
 
-FashionSellModel& model() {
+FashionSellModel& fashionSellViewModel() {
     return FashionSellModel::getInstance();
 }
 
@@ -56,12 +56,12 @@ void FashionSellView::build() {
     button.setGrey(true);
     place("skins", ui::newScrollview({.direction = ui::Direction::Horizontal}));
     place("bought", ui::newSpr("#fashionSell/bought.png")).setVisible(false);
-    watch(model().fashionsell_data_change, [this] { updateView(); });
-    if (model().hasState()) updateView();
+    watch(fashionSellViewModel().fashionsell_data_change, [this] { updateView(); });
+    if (fashionSellViewModel().hasState()) updateView();
 }
 
 void FashionSellView::updateView() {
-    const auto& list = model().getData();
+    const auto& list = fashionSellViewModel().getData();
     const auto unbought = std::ranges::find(list, 0, &p_skin_sale::is_bought);
     if (unbought != list.end()) chosen_ = static_cast<int>(unbought - list.begin()) + 1;
     if (!buttonsBuilt_) buildSkinButtons();
@@ -69,7 +69,7 @@ void FashionSellView::updateView() {
 }
 
 void FashionSellView::buildSkinButtons() {
-    const auto& list = model().getData();
+    const auto& list = fashionSellViewModel().getData();
     if (list.empty()) return;
     buttonsBuilt_ = true;
     auto row = ui::newRow(8);
@@ -88,7 +88,7 @@ void FashionSellView::buildSkinButtons() {
 }
 
 void FashionSellView::updateContent(int shown) {
-    const auto& list = model().getData();
+    const auto& list = fashionSellViewModel().getData();
     if (shown < 1 || shown > static_cast<int>(list.size())) return;
     chosen_ = shown;
     const p_skin_sale& skin = list.at(shown - 1);
@@ -133,7 +133,7 @@ void FashionSellView::updateContent(int shown) {
 }
 
 void FashionSellView::buy() {
-    const auto& list = model().getData();
+    const auto& list = fashionSellViewModel().getData();
     if (chosen_ < 1 || chosen_ > static_cast<int>(list.size())) return;
     FashionSellController::m_skin_sale_pay_tos(list.at(chosen_ - 1).rmb_buy());
 }

@@ -22,13 +22,13 @@ namespace {
 
 using Model = GiftGoldenFashionModel;
 
-constexpr int32_t IN_PROGRESS = 0, CLAIMED = 2;
+constexpr int32_t GIFT_GOLDEN_FASHION_PANEL_IN_PROGRESS = 0, CLAIMED = 2;
 constexpr int64_t MISSION_DONE = 1;
 constexpr int MISSIONS = 2;
 /// The kinds of showcase that an act's `show_ani` names.
 enum Showcase : int64_t { FIGURE = 1, DRESSED = 2, EFFECT = 3, SHEET = 4 };
 
-Model& model() {
+Model& giftGoldenFashionPanelModel() {
     return Model::getInstance();
 }
 
@@ -48,23 +48,24 @@ GiftGoldenFashionPanel::GiftGoldenFashionPanel(const OpenCloseRequest& request)
 void GiftGoldenFashionPanel::build() {
     setTitleLabel("#giftFashion/title.png");
     const int64_t iconId = request_.iconid.value_or(0);
-    const auto& config = model().getActConfig(iconId);
+    const auto& config = giftGoldenFashionPanelModel().getActConfig(iconId);
     std::vector<Tab> tabs;
     for (const auto& act : config.acts)
         tabs.push_back({.label = act.title_name(), .page = ui::pageOf<GiftFashionActView>(act)});
     if (tabs.empty()) return;
-    tabs_ = &ui::placeTabs(
-        *this, std::move(tabs),
-        {.style = ui::MENU_TABS, .tabSize = {182, 56}, .index = request_.index.value_or(model().updateLabel(iconId))});
-    watch(model().data_change, [this] { updateNotice(); });
+    tabs_ = &ui::placeTabs(*this, std::move(tabs),
+                           {.style = ui::MENU_TABS,
+                            .tabSize = {182, 56},
+                            .index = request_.index.value_or(giftGoldenFashionPanelModel().updateLabel(iconId))});
+    watch(giftGoldenFashionPanelModel().data_change, [this] { updateNotice(); });
     updateNotice();
 }
 
 void GiftGoldenFashionPanel::updateNotice() {
     if (!tabs_) return;
-    const auto& acts = model().getActConfig(request_.iconid.value_or(0)).acts;
+    const auto& acts = giftGoldenFashionPanelModel().getActConfig(request_.iconid.value_or(0)).acts;
     for (int tab = 1; tab <= static_cast<int>(acts.size()); ++tab) {
-        const auto* act = model().findAct(acts.at(tab - 1).act_id());
+        const auto* act = giftGoldenFashionPanelModel().findAct(acts.at(tab - 1).act_id());
         if (Node* button = tabs_->findByName("tab" + std::to_string(tab)))
             ui::setRedPoint(*button, act && act->state() == 1);
     }
@@ -93,7 +94,7 @@ void GiftFashionActView::build() {
                                                GoodsItemOptions{.clickEnable = true, .isShowNum = true}));
     const auto item = gameconfig::itemVO().find(prize.typeid_);
     reward.setText("name", item ? item->name() : "", ui::goodsColor(item ? item->color() : 1));
-    watch(model().data_change, [this] { updateView(); });
+    watch(giftGoldenFashionPanelModel().data_change, [this] { updateView(); });
     updateView();
 }
 
@@ -130,7 +131,7 @@ void GiftFashionActView::placeShowcase() {
 }
 
 void GiftFashionActView::updateView() {
-    const auto* act = model().findAct(act_.act_id());
+    const auto* act = giftGoldenFashionPanelModel().findAct(act_.act_id());
     const auto missions = act_.mission_id();
     for (int place = 1; place <= MISSIONS; ++place) {
         auto& card = get<BaseLayer>(missionCard(place));
@@ -150,7 +151,7 @@ void GiftFashionActView::updateView() {
                    }));
     }
     auto& reward = get<BaseLayer>("reward");
-    const int32_t state = act ? act->state() : IN_PROGRESS;
+    const int32_t state = act ? act->state() : GIFT_GOLDEN_FASHION_PANEL_IN_PROGRESS;
     reward.setShown({"claimed"}, state == CLAIMED);
     if (state == CLAIMED) {
         if (auto* claim = reward.find<UIButton>("claim")) claim->setVisible(false);
@@ -158,8 +159,8 @@ void GiftFashionActView::updateView() {
         auto& claim = reward.place("claim", ui::newGreen3Button("立刻领取", [id = act_.act_id()] {
                                        GiftGoldenFashionController::m_fashion_mission_receive_tos(id);
                                    }));
-        claim.setGrey(state == IN_PROGRESS);
-        claim.enable(state != IN_PROGRESS);
+        claim.setGrey(state == GIFT_GOLDEN_FASHION_PANEL_IN_PROGRESS);
+        claim.enable(state != GIFT_GOLDEN_FASHION_PANEL_IN_PROGRESS);
     }
     const int64_t end = act ? act->end_time() : 0;
     const auto show = [this](int64_t left) {

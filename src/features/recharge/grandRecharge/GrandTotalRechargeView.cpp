@@ -28,14 +28,14 @@ namespace {
 using Model = GrandTotalRechargeModel;
 
 constexpr const char* BTN_NAME[] = {"未达成", "领取奖励", "已领取"};
-constexpr int32_t CLAIMABLE = 1, CLAIMED = 2;
+constexpr int32_t GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE = 1, GRAND_TOTAL_RECHARGE_VIEW_CLAIMED = 2;
 constexpr int DAY_ROWS = 4, PAID_AMOUNT = 2;
 constexpr float RULES_WIDTH = 760;
 /// More than the event ever has: what lies beyond is not drawn.
 constexpr int MOST_TIERS = 12;
 constexpr size_t MOST_REWARDS = 12;
 
-Model& model() {
+Model& grandTotalRechargeViewModel() {
     return Model::getInstance();
 }
 
@@ -55,7 +55,7 @@ const char* captionOf(int32_t status) {
 
 ClaimListOptions rowOptions(int64_t accpay) {
     return {.onClaim = [accpay](int64_t day) { GrandTotalRechargeController::m_accpay_fetch_tos(accpay, day); },
-            .claimCaption = BTN_NAME[CLAIMABLE],
+            .claimCaption = BTN_NAME[GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE],
             .unmetCaption = BTN_NAME[0],
             .rowWidth = 880};
 }
@@ -73,13 +73,13 @@ void GrandTotalRechargeView::build() {
     place("fourClaimed", ui::newSpr("#grandrecharge/ylq.png")).setVisible(false);
     listen<EventType::UPDATE_GRANDTORECHARGE_VIEW>([this] { refresh(); });
     listen<EventType::FENTCH_UPDATE_GRANDTORECHARGE_VIEW>([this] {
-        model().getAccpayInfo();
+        grandTotalRechargeViewModel().getAccpayInfo();
         showTier(tier_);
     });
 }
 
 void GrandTotalRechargeView::refresh() {
-    const auto& info = model().getAccpayInfo();
+    const auto& info = grandTotalRechargeViewModel().getAccpayInfo();
     setText("period", GameUtil::getFormatDate(info.start_time()) + "-" + GameUtil::getFormatDate(info.end_time()),
             ui::color::green);
     // The rules are rich text that the server writes for the event.
@@ -90,15 +90,16 @@ void GrandTotalRechargeView::refresh() {
         std::vector<std::string> labels;
         for (const auto& tier : info.accpay_list() | std::views::take(MOST_TIERS))
             labels.push_back(fmt::format("充值{}元", yuanOf(tier.accpay())));
-        place("tabs", ui::newTabBar({.labels = labels,
-                                     .onSelect = [this](int tab) { showTier(tab); },
-                                     .badge = [](int tab) { return model().isNoticeByIndex(tab); }}));
+        place("tabs",
+              ui::newTabBar({.labels = labels,
+                             .onSelect = [this](int tab) { showTier(tab); },
+                             .badge = [](int tab) { return grandTotalRechargeViewModel().isNoticeByIndex(tab); }}));
     }
     if (hasTabs_) showTier(tier_);
 }
 
 void GrandTotalRechargeView::showTier(int tier) {
-    const auto& info = model().getAccpayInfo();
+    const auto& info = grandTotalRechargeViewModel().getAccpayInfo();
     get<MultiLabel>("paid").setString(text::number(yuanOf(info.pay_gold())), PAID_AMOUNT);
     if (tier < 1 || tier > info.accpay_list_size()) return;
     tier_ = tier;
@@ -124,11 +125,11 @@ void GrandTotalRechargeView::showTier(int tier) {
     place("fourRewards",
           ui::newRewardStrip(allDays ? GameUtil::toItems(allDays->rewards()) : ItemList{}, {.limit = MOST_REWARDS}));
     auto& claim = place("fourClaim", ui::newRed1Button(captionOf(status), [accpay = shown.accpay(), status] {
-                            if (status == CLAIMABLE)
+                            if (status == GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE)
                                 GrandTotalRechargeController::m_accpay_fetch_tos(accpay, Model::ALL_DAYS);
                         }));
-    claim.setGrey(status != CLAIMABLE);
-    claim.enable(status == CLAIMABLE);
-    claim.setVisible(status != CLAIMED);
-    get<Node>("fourClaimed").setVisible(status == CLAIMED);
+    claim.setGrey(status != GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE);
+    claim.enable(status == GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE);
+    claim.setVisible(status != GRAND_TOTAL_RECHARGE_VIEW_CLAIMED);
+    get<Node>("fourClaimed").setVisible(status == GRAND_TOTAL_RECHARGE_VIEW_CLAIMED);
 }

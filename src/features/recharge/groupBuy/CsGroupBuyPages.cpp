@@ -31,7 +31,7 @@ constexpr int NAME_PLATES = 10;
 constexpr const char* COUNT_COLOR = "#6ccb5c";
 constexpr double FULL = 100;
 
-Model& model() {
+Model& csGroupBuyPagesModel() {
     return Model::getInstance();
 }
 
@@ -42,7 +42,7 @@ bool hasJoined(const Gift& gift) {
 
 /// "团购活动时间：2019年10月2日-2019年10月5日", from the activity as the model knows it.
 void showDates(BaseLayer& page, int64_t actId) {
-    const auto* activity = model().getActivityInfo(actId);
+    const auto* activity = csGroupBuyPagesModel().getActivityInfo(actId);
     if (!activity) return;
     page.setHtml("dates", HtmlUtil::font("团购活动时间：", "#ffffff", 20) +
                               HtmlUtil::font(DateUtil::getTimeRange(activity->start_time(), activity->end_time()),
@@ -77,8 +77,8 @@ protected:
         place("bar", ui::newProgress({.size = {300, 20}}));
         for (const char* filled : {"price", "sale", "badge", "item", "itemName"}) place(filled, ui::newNode());
         showDetail();
-        watch(model().act_gift_info_change, [this] { updateStrip(); });
-        watch(model().act_gift_one_info_change, [this] { updateOne(); });
+        watch(csGroupBuyPagesModel().act_gift_info_change, [this] { updateStrip(); });
+        watch(csGroupBuyPagesModel().act_gift_one_info_change, [this] { updateOne(); });
         send::m_cross_tuangou_gift_info_tos(actId_);
     }
 
@@ -97,14 +97,14 @@ private:
     }
 
     const Gift* selected() const {
-        const auto* gifts = model().getGiftInfo(actId_);
+        const auto* gifts = csGroupBuyPagesModel().getGiftInfo(actId_);
         if (!gifts) return nullptr;
         const auto found = std::ranges::find(*gifts, giftId_, &Gift::gift_id);
         return found == gifts->end() ? nullptr : &*found;
     }
 
     void updateStrip() {
-        const auto* held = model().getGiftInfo(actId_);
+        const auto* held = csGroupBuyPagesModel().getGiftInfo(actId_);
         if (!held) return;
         std::vector<Gift> gifts = *held;
         std::ranges::stable_sort(gifts, {}, &Gift::sort);
@@ -207,13 +207,13 @@ protected:
         auto options = recharge::rewardRows([](int64_t limit) { send::m_cross_tuangou_xiaofei_fetch_tos(limit); });
         options.rowWidth = 700;
         list_ = place("list", ClaimList::create(options));
-        watch(model().act_xiaofei_info_change, [this] { refresh(); });
+        watch(csGroupBuyPagesModel().act_xiaofei_info_change, [this] { refresh(); });
         send::m_cross_tuangou_xiaofei_info_tos();
     }
 
 private:
     void refresh() {
-        const auto& info = model().getXiaoFeiInfo();
+        const auto& info = csGroupBuyPagesModel().getXiaoFeiInfo();
         if (info.list().empty()) return;
         const std::string spent = text::number(info.xiaofei_num());
         std::vector<ClaimRow> rows;
@@ -247,7 +247,7 @@ protected:
                            .claimedLook = ClaimedLook::Stamp,
                            .rowWidth = 700,
                            .sorted = false}));
-        watch(model().act_recharge_info_change, [this] { refresh(); });
+        watch(csGroupBuyPagesModel().act_recharge_info_change, [this] { refresh(); });
         send::m_cross_tuangou_recharge_fangsong_info_tos();
     }
 
@@ -274,7 +274,7 @@ private:
     }
 
     void refresh() {
-        std::vector<GroupBuyRechargeRow> held = model().getRechargeInfo();
+        std::vector<GroupBuyRechargeRow> held = csGroupBuyPagesModel().getRechargeInfo();
         if (held.empty()) return;
         ui::sortClaims(held, orderOf, &GroupBuyRechargeRow::price);
         std::vector<ClaimRow> rows;

@@ -15,13 +15,13 @@ namespace {
 
 using Model = CsGroupBuyModel;
 
-Model& model() {
+Model& csGroupBuyPanelModel() {
     return Model::getInstance();
 }
 
 bool badgeOf(int32_t type) {
-    if (type == GROUP_BUY_ACT_CONSUME) return model().isNoticeXf();
-    if (type == GROUP_BUY_ACT_RECHARGE) return model().isNoticeRecharge();
+    if (type == GROUP_BUY_ACT_CONSUME) return csGroupBuyPanelModel().isNoticeXf();
+    if (type == GROUP_BUY_ACT_RECHARGE) return csGroupBuyPanelModel().isNoticeRecharge();
     return false;
 }
 
@@ -34,8 +34,8 @@ void CsGroupBuyPanel::build() {
     setTitleLabel("#crossgroupbuy/title.png");
     showVouchers();
     listen<EventType::BAG_GOODS_CHANGE>([this] { showVouchers(); });
-    watch(model().act_list_change, [this] { updateMenu(); });
-    watch(model().updata_notice_info, [this] { refreshBadges(); });
+    watch(csGroupBuyPanelModel().act_list_change, [this] { updateMenu(); });
+    watch(csGroupBuyPanelModel().updata_notice_info, [this] { refreshBadges(); });
     send::m_cross_tuangou_activity_info_tos();
 }
 
@@ -50,10 +50,10 @@ void CsGroupBuyPanel::showVouchers() {
 }
 
 void CsGroupBuyPanel::updateMenu() {
-    const auto& activities = model().getActivityList();
+    const auto& activities = csGroupBuyPanelModel().getActivityList();
     // After the first build, the menu changes only when an activity has come or gone.
     if (built_ && activities.size() == menu_.size() &&
-        std::ranges::all_of(menu_, [](int64_t id) { return model().getActivityInfo(id) != nullptr; }))
+        std::ranges::all_of(menu_, [](int64_t id) { return csGroupBuyPanelModel().getActivityInfo(id) != nullptr; }))
         return;
     if (activities.empty()) return;
     built_ = true;

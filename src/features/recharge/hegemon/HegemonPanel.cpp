@@ -9,7 +9,7 @@
 
 namespace {
 
-HegemonModel& model() {
+HegemonModel& hegemonPanelModel() {
     return HegemonModel::getInstance();
 }
 
@@ -34,26 +34,26 @@ std::string labelOf(const moxproto::p_bazhu_menu& menu) {
 void HegemonPanel::build() {
     setTitleTxt("三国霸主");
     send::m_bazhu_act_info_tos();
-    watch(model().menulist_info_change, [this] {
+    watch(hegemonPanelModel().menulist_info_change, [this] {
         std::vector<int64_t> ids;
-        for (const auto& menu : model().getMenus()) ids.push_back(menu.act_id());
+        for (const auto& menu : hegemonPanelModel().getMenus()) ids.push_back(menu.act_id());
         if (ids != shown_) buildTabs();
     });
-    watch(model().updata_notice_info, [this] {
+    watch(hegemonPanelModel().updata_notice_info, [this] {
         if (auto* tabs = find<TabHost>("tabs")) tabs->refreshBadges();
     });
     listen<EventType::SERVER_DAY_CHANGE>([] { send::m_bazhu_act_info_tos(); });
 }
 
 void HegemonPanel::buildTabs() {
-    const auto& menus = model().getMenus();
+    const auto& menus = hegemonPanelModel().getMenus();
     shown_.clear();
     if (menus.empty()) return;
     std::vector<Tab> tabs;
     for (const auto& menu : menus) {
         shown_.push_back(menu.act_id());
         tabs.push_back({.label = labelOf(menu), .page = viewOf(menu.act_id()), .badge = [id = menu.act_id()] {
-                            return model().isNoticeType(id);
+                            return hegemonPanelModel().isNoticeType(id);
                         }});
     }
     if (index_ > static_cast<int>(menus.size())) index_ = 1;

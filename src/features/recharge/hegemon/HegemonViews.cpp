@@ -37,12 +37,12 @@ constexpr int NAMED_PLACES = 3;
 constexpr int64_t CLAIM_GAP_MS = 500;
 constexpr const char* EMPTY_PLACE = "虚位以待";
 
-HegemonModel& model() {
+HegemonModel& hegemonViewsModel() {
     return HegemonModel::getInstance();
 }
 
 std::vector<std::string> piecesOf(int64_t actId) {
-    const auto* menu = model().getMenuInfo(actId);
+    const auto* menu = hegemonViewsModel().getMenuInfo(actId);
     return menu ? text::split(menu->desc(), "|") : std::vector<std::string>{};
 }
 
@@ -68,7 +68,7 @@ HegemonContentView::HegemonContentView(int64_t actId) : BaseLayer({.layout = "He
 void HegemonContentView::placeFrame(const Frame& frame) {
     setPicture("banner", frame.banner);
     if (frame.title) setPicture("title", frame.title);
-    const auto* menu = model().getMenuInfo(actId_);
+    const auto* menu = hegemonViewsModel().getMenuInfo(actId_);
     const int64_t end = menu ? menu->end_time() : 0;
     if (end > gameGlobal().serverTime) {
         setText("time", GameUtil::getBuffTimeFormat2(end - gameGlobal().serverTime), ui::color::green);
@@ -101,20 +101,20 @@ void HegemonRankingView::build() {
     setText("mine", "我的排名：1");
     if (contest == HegemonKind::RECHARGE) {
         send::m_bazhu_chongzhibipin_info_tos();
-        watch(model().biping_info_change, [this] { redraw(); });
+        watch(hegemonViewsModel().biping_info_change, [this] { redraw(); });
         setText("value", "已充值：0元");
     } else if (contest == HegemonKind::REBIRTH) {
         send::m_bazhu_zhuansheng_info_tos();
-        watch(model().zhuansheng_info_change, [this] { redraw(); });
+        watch(hegemonViewsModel().zhuansheng_info_change, [this] { redraw(); });
         setText("mine", "");
     } else if (contest == HegemonKind::GEM) {
         send::m_bazhu_baoshibipin_info_tos(actId_);
-        watch(model().hegemon_baoshi_info_change, [this] { redraw(); });
+        watch(hegemonViewsModel().hegemon_baoshi_info_change, [this] { redraw(); });
         setText("value", "我的积分：0");
         place("help", ui::newHelpButton(GEM_RULES));
     } else {
         send::m_bazhu_jinjiebipin_info_tos(actId_);
-        watch(model().hegemon_jinjie_info_change, [this] { redraw(); });
+        watch(hegemonViewsModel().hegemon_jinjie_info_change, [this] { redraw(); });
         setText("value", "我的阶数：0");
     }
 }
@@ -122,21 +122,21 @@ void HegemonRankingView::build() {
 void HegemonRankingView::redraw() {
     const int64_t contest = kind();
     if (contest == HegemonKind::RECHARGE) {
-        const auto& info = model().getBipingInfo();
+        const auto& info = hegemonViewsModel().getBipingInfo();
         setText("mine", "我的排名：" + placeOf(info.rank_index()));
         setText("value", "已充值：" + yuanOf(info.pay_gold()) + "元");
         return showRows(info.list(), false);
     }
-    if (contest == HegemonKind::REBIRTH) return showRows(model().getZsInfo().list(), false);
+    if (contest == HegemonKind::REBIRTH) return showRows(hegemonViewsModel().getZsInfo().list(), false);
     if (contest == HegemonKind::GEM) {
-        const auto info = model().getBaoshiInfo(actId_);
+        const auto info = hegemonViewsModel().getBaoshiInfo(actId_);
         setText("mine", "我的排名：" + placeOf(info.my_rank_index()));
         setText("value", "我的积分：" + text::number(info.score()));
         setHtml("tip",
                 HtmlUtil::format("温馨提示：积分达到<font color='#6ccb5c'>{}分</font>才可以上榜", info.cond_limit()));
         return showRows(info.list(), true);
     }
-    const auto info = model().getJinjieInfo(actId_);
+    const auto info = hegemonViewsModel().getJinjieInfo(actId_);
     setText("mine", "我的排名：" + placeOf(info.my_rank_index()));
     setText("value", "我的阶数：" + text::number(info.jinjie_value()));
     setHtml("tip", HtmlUtil::format("温馨提示：{}达到<font color='#6ccb5c'>{}阶</font>才可以上榜",
@@ -151,7 +151,7 @@ void HegemonRankingView::showRows(const google::protobuf::RepeatedPtrField<p_baz
         return;
     }
     const int64_t contest = kind();
-    const int64_t jinjieType = model().getJinjieInfo(actId_).jinjie_type();
+    const int64_t jinjieType = hegemonViewsModel().getJinjieInfo(actId_).jinjie_type();
     std::vector<p_bazhu_rank> shown{rows.begin(), rows.end()};
     auto fill = [contest, jinjieType](TableCell& row, const p_bazhu_rank& rank) {
         const std::string picture = contest == HegemonKind::RECHARGE  ? "cz01"
@@ -192,12 +192,12 @@ void HegemonJingjiaView::build() {
     setText("notice", "温馨提示：活动结束后，获得服务器命名权的玩家请及时联系客服，为本服务器命名！",
             ui::color::yellow);
     send::m_bazhu_guanming_info_tos();
-    watch(model().guanming_info_change, [this] { redraw(); });
+    watch(hegemonViewsModel().guanming_info_change, [this] { redraw(); });
     redraw();
 }
 
 void HegemonJingjiaView::redraw() {
-    const auto& list = model().getGuanmingInfo().list();
+    const auto& list = hegemonViewsModel().getGuanmingInfo().list();
     for (int place = 1; place <= NAMED_PLACES; ++place) {
         const std::string name = place <= list.size() ? list.at(place - 1).role_name() : EMPTY_PLACE;
         setText(fmt::format("place{}", place), fmt::format("第{}名：", place) + name);
@@ -208,11 +208,11 @@ void HegemonLianChongView::build() {
     placeFrame({.banner = "#hegemon/top102.jpg", .title = "#hegemon/word102.png", .rules = false});
     get<Node>("title").setScale(0.85f);
     send::m_bazhu_lianchonghaoli_info_tos();
-    watch(model().lianchong_info_change, [this] { redraw(); });
+    watch(hegemonViewsModel().lianchong_info_change, [this] { redraw(); });
 }
 
 void HegemonLianChongView::redraw() {
-    const auto& tiers = model().getLianchongMenus();
+    const auto& tiers = hegemonViewsModel().getLianchongMenus();
     if (!find<TabBar>("tiers") && !tiers.empty()) {
         tiers_ = tiers;
         std::vector<std::string> labels;
@@ -221,10 +221,10 @@ void HegemonLianChongView::redraw() {
                                       .onSelect = [this](int tab) { showTier(tab); },
                                       .badge =
                                           [](int tab) {
-                                              const auto& now = model().getLianchongMenus();
+                                              const auto& now = hegemonViewsModel().getLianchongMenus();
                                               if (tab < 1 || tab > static_cast<int>(now.size())) return false;
                                               return std::ranges::any_of(
-                                                  model().getLianchongInfo(now.at(tab - 1)),
+                                                  hegemonViewsModel().getLianchongInfo(now.at(tab - 1)),
                                                   [](const auto& row) { return row.state() == 1; });
                                           }}));
         return;
@@ -234,10 +234,10 @@ void HegemonLianChongView::redraw() {
 }
 
 void HegemonLianChongView::showTier(int tab) {
-    const auto& tiers = model().getLianchongMenus();
+    const auto& tiers = hegemonViewsModel().getLianchongMenus();
     if (tab < 1 || tab > static_cast<int>(tiers.size())) return;
     tab_ = tab;
-    auto rows = model().getLianchongInfo(tiers.at(tab - 1));
+    auto rows = hegemonViewsModel().getLianchongInfo(tiers.at(tab - 1));
     ui::sortClaims(
         rows, [](const p_bazhu_lianchong& row) { return ClaimCodes{}(row.state()); }, &p_bazhu_lianchong::day);
     auto fill = [this](TableCell& cell, const p_bazhu_lianchong& row) {

@@ -28,7 +28,7 @@ constexpr float CARD_WIDTH = 400, DESC_WIDTH = 360;
 /// More than a privilege ever gives: what lies beyond is not drawn.
 constexpr size_t MOST_REWARDS = 20;
 
-Model& model() {
+Model& hongbaoTequanPanelModel() {
     return Model::getInstance();
 }
 
@@ -39,7 +39,7 @@ std::string getState(int64_t id, int32_t val) {
 }
 
 void usePrivilege(int64_t id) {
-    switch (model().stateOf(id)) {
+    switch (hongbaoTequanPanelModel().stateOf(id)) {
         case Model::CLAIMABLE: return HongbaoTequanController::m_hongbao_tequan_fetch_tos(static_cast<int32_t>(id));
         case Model::CLAIMED:
             if (id != PRIVILEGES) return;
@@ -67,11 +67,11 @@ void HongbaoTequanPanel::build() {
 }
 
 void HongbaoTequanView::build() {
-    const int64_t pay = model().getTequanInfo().pay();
+    const int64_t pay = hongbaoTequanPanelModel().getTequanInfo().pay();
     for (int64_t id = 1; id <= PRIVILEGES; ++id) {
         auto& card = place(cardName(id), ui::newView("HongbaoTequanPanel.card"));
         card.setPicture("bg", fmt::format("#fuyun/bg{}.png", id));
-        const auto* row = model().getTequanClientById(id);
+        const auto* row = hongbaoTequanPanelModel().getTequanClientById(id);
         if (!row) continue;
         // A privilege's description is rich text that the server writes for it.
         card.place("desc", ui::newHtmlLabel(HtmlUtil::fromServer(row->desc()), {.width = DESC_WIDTH, .fontSize = 18}));
@@ -90,14 +90,14 @@ void HongbaoTequanView::build() {
     }
     for (int64_t id = 1; id <= PRIVILEGES; ++id)
         place(fmt::format("button{}", id),
-              ui::newYellow1Button(getState(id, model().stateOf(id)), [id] { usePrivilege(id); }));
-    watch(model().tequan_info_change, [this] { updateButtons(); });
+              ui::newYellow1Button(getState(id, hongbaoTequanPanelModel().stateOf(id)), [id] { usePrivilege(id); }));
+    watch(hongbaoTequanPanelModel().tequan_info_change, [this] { updateButtons(); });
     updateButtons();
 }
 
 void HongbaoTequanView::updateButtons() {
     for (int64_t id = 1; id <= PRIVILEGES; ++id) {
-        const int32_t state = model().stateOf(id);
+        const int32_t state = hongbaoTequanPanelModel().stateOf(id);
         auto& button = get<UIButton>(fmt::format("button{}", id));
         button.setString(getState(id, state));
         const bool grey = id == 1 && state == Model::CLAIMED;

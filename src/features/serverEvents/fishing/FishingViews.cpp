@@ -30,7 +30,7 @@ constexpr float RISE_PER_PERCENT = 2.95f;
 constexpr int CATCH_COLUMNS = 4;
 constexpr uint8_t RECORDS_SHADE = 150, CATCH_SHADE = 220;
 
-FishingModel& model() {
+FishingModel& fishingViewsModel() {
     return FishingModel::getInstance();
 }
 
@@ -55,7 +55,7 @@ int64_t priceOf(const CastButton& button) {
 
 /// Whole days left, rounded up; "无" once the pond has closed.
 std::pair<std::string, Color> daysLeft() {
-    const int64_t left = *model().endTime - gameGlobal().serverTime;
+    const int64_t left = *fishingViewsModel().endTime - gameGlobal().serverTime;
     if (left <= 0) return {"无", ui::color::red};
     return {fmt::format("{}天", (left + SECONDS_PER_DAY - 1) / SECONDS_PER_DAY), ui::color::white};
 }
@@ -82,24 +82,25 @@ void FishingView::build() {
     reel_ = &place("reel", ui::newRed1Button("收杆", [this] { pull(); }));
     endFishing();
     fleshUiByAtuoEnd();
-    watch(model().daily_times, [this](int64_t casts) { setText("count", text::number(casts), ui::color::green); });
-    watch(model().infoCame, [this] {
+    watch(fishingViewsModel().daily_times,
+          [this](int64_t casts) { setText("count", text::number(casts), ui::color::green); });
+    watch(fishingViewsModel().infoCame, [this] {
         if (!rewardsBuilt_) crateLfetReward();
     });
-    watch(model().lineCast, &FishingView::begainFishing);
-    watch(model().lineOut, &FishingView::endFishing);
-    watch(model().fishBiting, &FishingView::playLaGanEff);
-    watch(model().reelingEnded, &FishingView::fleshUiByAtuoEnd);
+    watch(fishingViewsModel().lineCast, &FishingView::begainFishing);
+    watch(fishingViewsModel().lineOut, &FishingView::endFishing);
+    watch(fishingViewsModel().fishBiting, &FishingView::playLaGanEff);
+    watch(fishingViewsModel().reelingEnded, &FishingView::fleshUiByAtuoEnd);
     FishingController::m_hefu_fish_info_tos();
 }
 
 void FishingView::onCloseClickedHandler() {
-    if (model().getFishingState()) return ui::showTip("正在钓鱼中");
+    if (fishingViewsModel().getFishingState()) return ui::showTip("正在钓鱼中");
     close();
 }
 
 void FishingView::cast(int kind, int64_t price) {
-    if (model().getFishingState()) return ui::showTip("正在钓鱼中");
+    if (fishingViewsModel().getFishingState()) return ui::showTip("正在钓鱼中");
     if (myRole().allGold() < price) return ui::showTip("钻石不够");
     FishingController::getInstance().m_hefu_fish_do_tos(kind);
 }
@@ -182,7 +183,7 @@ void FishingView::crateLfetReward() {
     rewardsBuilt_ = true;
     std::vector<gameconfig::hefuFishTimesRewardRow> rows;
     for (const auto& row : gameconfig::hefuFishTimesReward())
-        if (row.type() != *model().activityType) rows.push_back(row);
+        if (row.type() != *fishingViewsModel().activityType) rows.push_back(row);
     auto& list =
         place("rewardList",
               ui::newList<gameconfig::hefuFishTimesRewardRow>(
@@ -203,7 +204,7 @@ void FishingRecordView::build() {
 }
 
 void FishingRecordView::fleshHistoryView(int tab) {
-    const auto& records = tab == 1 ? model().getAllHistoryData() : model().getMyHistoryData();
+    const auto& records = tab == 1 ? fishingViewsModel().getAllHistoryData() : fishingViewsModel().getMyHistoryData();
     setShown({"empty"}, records.empty());
     std::vector<Markup> lines;
     for (const auto& record : records) {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int64_t DAY = 86400;
 
-HeFuHuoDongModel& model() {
+HeFuHuoDongModel& heFuHuoDongViewModel() {
     return HeFuHuoDongModel::getInstance();
 }
 
@@ -43,8 +43,8 @@ int firstTab(const OpenCloseRequest& request, const std::vector<gameconfig::hefu
 
 EventHallOptions hallOptions(const OpenCloseRequest& request) {
     HeFuHuoDongController::m_merge_shop_status_tos();
-    model().initConfig();
-    const auto rows = model().getItemConfigs();
+    heFuHuoDongViewModel().initConfig();
+    const auto rows = heFuHuoDongViewModel().getItemConfigs();
     auto tabs = tabsOfToday(rows);
     const int index = firstTab(request, rows, tabs.size());
     return {.title = "合服活动", .tabs = std::move(tabs), .index = index};
@@ -58,8 +58,8 @@ bool isMergeTabNoticed(int64_t type) {
         case HeFuHuoDongModel::TREASURE:
         case HeFuHuoDongModel::CONSUME_RANK:
         case HeFuHuoDongModel::CONSUME_GIFT:
-        case HeFuHuoDongModel::NIRVANA_GIFTS: return model().getNoticeData(type) > 0;
-        case HeFuHuoDongModel::NIRVANA_EXCHANGE: return model().getExchangeNotice() > 0;
+        case HeFuHuoDongModel::NIRVANA_GIFTS: return heFuHuoDongViewModel().getNoticeData(type) > 0;
+        case HeFuHuoDongModel::NIRVANA_EXCHANGE: return heFuHuoDongViewModel().getExchangeNotice() > 0;
         default: return false;
     }
 }
@@ -75,8 +75,8 @@ void HeFuHuoDongView::build() {
     EventHall::build();
     setTitleLabel("#heFuHuoDong/hfhd.png");
     if (getTabs().getTabCount() == 0) ui::showTip("配置有问题");
-    watch(model().rewardNotice, [this] { refreshBadges(); });
-    watch(model().actData, [this] { refreshBadges(); });
+    watch(heFuHuoDongViewModel().rewardNotice, [this] { refreshBadges(); });
+    watch(heFuHuoDongViewModel().actData, [this] { refreshBadges(); });
     listen<EventType::BAG_GOODS_CHANGE>([this] { refreshBadges(); });
 }
 

@@ -20,7 +20,7 @@ namespace {
 using Model = HeFuHuoDongModel;
 constexpr float LIST_WIDTH = 718;
 
-Model& model() {
+Model& ladderPagesModel() {
     return Model::getInstance();
 }
 
@@ -48,7 +48,7 @@ protected:
         buildHeader();
         list_ = place("list", ClaimList::create(options_));
         if (showsBeforeData()) list_->show(rows({}));
-        watch(model().actData, [this](const moxproto::m_hefu_info_toc& reply) {
+        watch(ladderPagesModel().actData, [this](const moxproto::m_hefu_info_toc& reply) {
             if (reply.type() != type_) return;
             showProgress(reply.progress());
             list_->show(rows(statesOf(reply)));
@@ -62,7 +62,7 @@ protected:
 private:
     std::vector<ClaimRow> rows(const std::map<int64_t, int64_t>& states) const {
         std::vector<ClaimRow> rows;
-        for (const auto& rung : model().getConfigDataByType(type_)) {
+        for (const auto& rung : ladderPagesModel().getConfigDataByType(type_)) {
             const auto found = states.find(rung.id);
             rows.push_back(rowOf(rung, found == states.end() ? Model::BELOW_TARGET : found->second));
         }
@@ -174,7 +174,7 @@ public:
 
 protected:
     void build() override {
-        auto rungs = model().getConfigDataByType(Model::CONSUME_RANK);
+        auto rungs = ladderPagesModel().getConfigDataByType(Model::CONSUME_RANK);
         std::ranges::stable_sort(rungs, {}, &Model::Rung::target);
         auto& places = place("places", ui::newColumn(4));
         for (size_t index = 0; index < rungs.size(); ++index) {
@@ -192,12 +192,12 @@ protected:
         setText("rank", "未上榜", ui::color::red);
         setText("spentCaption", "累计消费：", ui::color::yellow);
         showProgress(0, Model::BELOW_TARGET);
-        watch(model().actData, [this](const moxproto::m_hefu_info_toc& reply) {
+        watch(ladderPagesModel().actData, [this](const moxproto::m_hefu_info_toc& reply) {
             if (reply.type() != Model::CONSUME_RANK) return;
             showProgress(reply.progress(),
                          reply.reward_list().empty() ? Model::BELOW_TARGET : reply.reward_list(0).val());
         });
-        watch(model().consumeRank, &XiaoFeiPHView::showRanks);
+        watch(ladderPagesModel().consumeRank, &XiaoFeiPHView::showRanks);
         HeFuHuoDongController::m_hefu_consume_rank_tos();
     }
 

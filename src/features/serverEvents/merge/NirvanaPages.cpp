@@ -20,7 +20,7 @@ using Model = HeFuHuoDongModel;
 constexpr int64_t NIRVANA_MAP = 915001;
 constexpr int GIFTS_A_ROW = 3;
 
-Model& model() {
+Model& nirvanaPagesModel() {
     return Model::getInstance();
 }
 
@@ -86,7 +86,7 @@ public:
 
 protected:
     void build() override {
-        watch(model().shopInfoChanged, [this] { updateTable(); });
+        watch(nirvanaPagesModel().shopInfoChanged, [this] { updateTable(); });
         HeFuHuoDongController::m_hefu_shop_info_tos();
     }
 
@@ -94,7 +94,7 @@ private:
     using GiftRow = std::vector<moxproto::p_hefu_gift>;
 
     void updateTable() {
-        const auto gifts = model().sortedGifts();
+        const auto gifts = nirvanaPagesModel().sortedGifts();
         if (gifts.empty()) return;
         std::vector<GiftRow> rows;
         for (size_t at = 0; at < gifts.size(); at += GIFTS_A_ROW)
@@ -124,13 +124,13 @@ public:
 
 protected:
     void build() override {
-        watch(model().exchangeInfoChanged, [this] { updateTable(); });
+        watch(nirvanaPagesModel().exchangeInfoChanged, [this] { updateTable(); });
         HeFuHuoDongController::m_hefu_exchange_info_tos();
     }
 
 private:
     void updateTable() {
-        const auto& list = model().getExchangeInfo().list();
+        const auto& list = nirvanaPagesModel().getExchangeInfo().list();
         if (list.empty()) return;
         if (!list_)
             list_ = place("list", ui::newList<moxproto::p_hefu_exchange>({.cell = "HefuExchangeView.row"}, fillRow));

@@ -12,7 +12,7 @@ FEATURE_ENTRY(RechargePacksController)
 
 namespace {
 
-HeFuHuoDongModel& model() {
+HeFuHuoDongModel& rechargePacksControllerModel() {
     return HeFuHuoDongModel::getInstance();
 }
 
@@ -22,12 +22,13 @@ void askForRechargeGift() {
 
 void m_pay_rebate_info_toc(const moxproto::m_pay_rebate_info_toc& reply) {
     if (reply.pay_type() != HeFuHuoDongModel::RECHARGE_GIFT_PAY_TYPE) return;
-    model().setPayInfo(reply);
+    rechargePacksControllerModel().setPayInfo(reply);
     dispatchEvent<EventType::PAY_RECHARGE_INFO_CHANGE>();
 }
 
 void m_pay_rebate_fetch_toc(const moxproto::m_pay_rebate_fetch_toc& reply) {
-    if (reply.pay_type() == HeFuHuoDongModel::RECHARGE_GIFT_PAY_TYPE) model().changePayInfo(reply);
+    if (reply.pay_type() == HeFuHuoDongModel::RECHARGE_GIFT_PAY_TYPE)
+        rechargePacksControllerModel().changePayInfo(reply);
     dispatchEvent<EventType::M_PAY_REBATE_FETCH_TOC>();
 }
 

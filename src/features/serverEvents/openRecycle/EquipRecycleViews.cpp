@@ -26,7 +26,7 @@ bool isOpen(const RecycleEntry& entry) {
     return entry.status() == OpenRecycleModel::UNMET && entry.remain_num() > 0;
 }
 
-int64_t heldOf(int64_t typeId) {
+int64_t equipRecycleViewsHeldOf(int64_t typeId) {
     return BagModel::getInstance().getAllGoodsBy410(typeId);
 }
 
@@ -80,7 +80,7 @@ void fillSingleCard(BaseLayer& card, const RecycleEntry& entry) {
                 OpenRecycleController::m_open_recycle_fetch_tos(OpenRecycleModel::SINGLE, id, goodsIds);
             });
         }));
-    button.setGrey(heldOf(row->item_id()) <= 0);
+    button.setGrey(equipRecycleViewsHeldOf(row->item_id()) <= 0);
 }
 
 void recycleSuit(const RecycleEntry& entry, const gameconfig::open_recycle_suitRow& row) {
@@ -110,7 +110,7 @@ void RecycleConfirm::ask(int64_t typeId, const std::string& name, Color color, c
 std::vector<RecycleEntry> EquipSingleRecycleView::sorted(std::vector<RecycleEntry> entries) {
     std::ranges::stable_sort(entries, {}, [](const RecycleEntry& entry) {
         const auto row = OpenRecycleModel::getSingleConfig(entry.id());
-        const bool held = row && heldOf(row->item_id()) > 0;
+        const bool held = row && equipRecycleViewsHeldOf(row->item_id()) > 0;
         return std::tuple(isOpen(entry) ? 0 : 1, held ? 0 : 1, entry.id());
     });
     return entries;
@@ -170,7 +170,7 @@ void EquipSuitRecycleView::itemClickedHandler(int index) {
     const auto pieces = piecesOf(*row);
     for (int i = 0; i < SUIT_PIECES; ++i) {
         const auto item = gameconfig::itemVO().find(pieces[i]);
-        const int64_t held = heldOf(pieces[i]);
+        const int64_t held = equipRecycleViewsHeldOf(pieces[i]);
         popup->setHtml(
             fmt::format("piece{}", i + 1),
             HtmlUtil::join({"<font color='", HtmlUtil::convertToHexColorCode(color), "'>",

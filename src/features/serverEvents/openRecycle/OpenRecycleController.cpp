@@ -14,16 +14,16 @@ FEATURE_ENTRY(OpenRecycleController)
 
 namespace {
 
-OpenRecycleModel& model() {
+OpenRecycleModel& openRecycleControllerModel() {
     return OpenRecycleModel::getInstance();
 }
 
 void m_open_recycle_info_toc(const moxproto::m_open_recycle_info_toc& reply) {
-    model().setInfos(reply.type(), {reply.info().begin(), reply.info().end()});
+    openRecycleControllerModel().setInfos(reply.type(), {reply.info().begin(), reply.info().end()});
 }
 
 void m_open_recycle_limit_toc(const moxproto::m_open_recycle_limit_toc& reply) {
-    model().setRecycleTimes({reply.list().begin(), reply.list().end()});
+    openRecycleControllerModel().setRecycleTimes({reply.list().begin(), reply.list().end()});
 }
 
 }  // namespace
@@ -45,8 +45,8 @@ void OpenRecycleController::init() {
     // The skill bar's button shows whether a first-kill reward waits.
     WorldEntry::ask(*this, {.name = "m_open_recycle_info_tos",
                             .send = [] { m_open_recycle_info_tos(OpenRecycleModel::BOSS_FIRST_KILL); }});
-    skillBarHooks().isRecycleNotice = [] { return model().isNotice(); };
-    model().rewardDataChanged.connect(*this, [] { skillBarHooks().recycleNoticeChanged.emit(); });
+    skillBarHooks().isRecycleNotice = [] { return openRecycleControllerModel().isNotice(); };
+    openRecycleControllerModel().rewardDataChanged.connect(*this, [] { skillBarHooks().recycleNoticeChanged.emit(); });
 }
 
 void OpenRecycleController::m_open_recycle_info_tos(int kind) {

@@ -16,7 +16,7 @@ namespace {
 
 using OpenRecycle = ClientTest;
 
-RecycleEntry entry(int64_t id, int status, int64_t remain = 0, std::string name = "") {
+RecycleEntry openRecycleTestEntry(int64_t id, int status, int64_t remain = 0, std::string name = "") {
     RecycleEntry made;
     made.set_id(id);
     made.set_status(status);
@@ -25,22 +25,24 @@ RecycleEntry entry(int64_t id, int status, int64_t remain = 0, std::string name 
     return made;
 }
 
-std::vector<int64_t> idsOf(const std::vector<RecycleEntry>& entries) {
+std::vector<int64_t> openRecycleTestIdsOf(const std::vector<RecycleEntry>& entries) {
     std::vector<int64_t> ids;
     for (const auto& each : entries) ids.push_back(each.id());
     return ids;
 }
 
 TEST_F(OpenRecycle, FirstDropsComeByStatusThenStockThenId) {
-    const auto order =
-        EquipFirstDropView::sorted({entry(5, 0, 3), entry(1, 2, 9), entry(4, 1, 0), entry(2, 0, 0), entry(3, 0, 3)});
-    EXPECT_THAT(idsOf(order), ElementsAre(4, 3, 5, 2, 1));
+    const auto order = EquipFirstDropView::sorted({openRecycleTestEntry(5, 0, 3), openRecycleTestEntry(1, 2, 9),
+                                                   openRecycleTestEntry(4, 1, 0), openRecycleTestEntry(2, 0, 0),
+                                                   openRecycleTestEntry(3, 0, 3)});
+    EXPECT_THAT(openRecycleTestIdsOf(order), ElementsAre(4, 3, 5, 2, 1));
 }
 
 TEST_F(OpenRecycle, BossesComeClaimableThenUnkilledThenKilled) {
-    const auto order = BossFirstKillView::sorted(
-        {entry(1, 2, 0, "甲"), entry(2, 0), entry(3, 1, 0, "我"), entry(4, 0, 0, "乙"), entry(5, 1)});
-    EXPECT_THAT(idsOf(order), ElementsAre(3, 5, 2, 1, 4));
+    const auto order = BossFirstKillView::sorted({openRecycleTestEntry(1, 2, 0, "甲"), openRecycleTestEntry(2, 0),
+                                                  openRecycleTestEntry(3, 1, 0, "我"),
+                                                  openRecycleTestEntry(4, 0, 0, "乙"), openRecycleTestEntry(5, 1)});
+    EXPECT_THAT(openRecycleTestIdsOf(order), ElementsAre(3, 5, 2, 1, 4));
 }
 
 TEST_F(OpenRecycle, SevenFirstDropsFillFourRowsAndOnlyTheirKindRebuildsTheList) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-OpenRecycleModel& model() {
+OpenRecycleModel& recycleViewsModel() {
     return OpenRecycleModel::getInstance();
 }
 
@@ -40,7 +40,7 @@ void fillDropCard(BaseLayer& card, const RecycleEntry& entry) {
 }  // namespace
 
 std::vector<RecycleEntry> RecycleKindView::entriesOf(int kind) {
-    const auto* infos = model().getInfos(kind);
+    const auto* infos = recycleViewsModel().getInfos(kind);
     return infos ? infos->info : std::vector<RecycleEntry>{};
 }
 
@@ -53,7 +53,7 @@ void RecycleKindView::build() {
         setText("time", GameUtil::getDateByOpenday(row->start_day()) + "-" + GameUtil::getDateByOpenday(row->end_day()),
                 ui::color::green);
     }
-    model().datainfoChanged.connect(*this, [this](int kind) {
+    recycleViewsModel().datainfoChanged.connect(*this, [this](int kind) {
         if (kind == kind_) updateTable();
     });
 }

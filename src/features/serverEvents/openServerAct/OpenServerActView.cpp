@@ -10,13 +10,13 @@ namespace {
 /// The menu column scrolls within the hall's inset when today has more tabs than it holds.
 constexpr float COLUMN_HEIGHT = 512;
 
-OpenServerActModel& model() {
+OpenServerActModel& openServerActViewModel() {
     return OpenServerActModel::getInstance();
 }
 
 std::vector<Tab> tabsOfToday() {
     std::vector<Tab> tabs;
-    for (int64_t type : model().getIndexToType()) {
+    for (int64_t type : openServerActViewModel().getIndexToType()) {
         tabs.push_back({.label = openServerTabTitle(type),
                         .page = [type] { return newOpenServerActPage(type); },
                         .badge = [type] { return isTabRewardable(type); }});
@@ -26,7 +26,7 @@ std::vector<Tab> tabsOfToday() {
 
 /// A kind names its tab; else the tab's place, the last one at most.
 int firstTab(const OpenCloseRequest& request, int tabCount) {
-    if (request.type) return model().getIndexByType(*request.type).value_or(1);
+    if (request.type) return openServerActViewModel().getIndexByType(*request.type).value_or(1);
     return std::clamp(request.index.value_or(1), 1, std::max(tabCount, 1));
 }
 
@@ -40,26 +40,28 @@ EventHallOptions hallOptions(const OpenCloseRequest& request) {
 
 bool isTabRewardable(int64_t type) {
     switch (type) {
-        case OpenServerActModel::ADVANCE: return model().getIconNoticeState2() || model().firstNoticedAdvance();
+        case OpenServerActModel::ADVANCE:
+            return openServerActViewModel().getIconNoticeState2() || openServerActViewModel().firstNoticedAdvance();
         case OpenServerActModel::RECHARGE:
-            return model().getIconNoticeState1() || model().isNoticed(OpenServerActModel::RECHARGE);
-        case OpenServerActModel::SALE: return model().getSaleCanBuy();
-        default: return model().isNoticed(type);
+            return openServerActViewModel().getIconNoticeState1() ||
+                   openServerActViewModel().isNoticed(OpenServerActModel::RECHARGE);
+        case OpenServerActModel::SALE: return openServerActViewModel().getSaleCanBuy();
+        default: return openServerActViewModel().isNoticed(type);
     }
 }
 
 OpenServerActView::OpenServerActView(const OpenCloseRequest& request) : EventHall(hallOptions(request)) {}
 
 void OpenServerActView::build() {
-    hadNotices_ = !model().getRewardNotice().empty();
+    hadNotices_ = !openServerActViewModel().getRewardNotice().empty();
     EventHall::build();
     getTabs().setContentSize({getTabs().getWidth(), COLUMN_HEIGHT});
-    watch(model().rewardNoticeChanged, [this] { refreshBadges(); });
+    watch(openServerActViewModel().rewardNoticeChanged, [this] { refreshBadges(); });
     listen<EventType::UPDATE_SERVER_ACT_REWARD>(&OpenServerActView::pointAtCloseOnceAllClaimed);
 }
 
 void OpenServerActView::pointAtCloseOnceAllClaimed(const OpenServerActNews&) {
-    if (pointedAtClose_ || !hadNotices_ || !model().getRewardNotice().empty()) return;
+    if (pointedAtClose_ || !hadNotices_ || !openServerActViewModel().getRewardNotice().empty()) return;
     Node* close = find("closeBtn");
     if (!close) return;
     pointedAtClose_ = true;

@@ -20,7 +20,7 @@ namespace {
 constexpr float ICON_GAP = 18, STRIP_HEIGHT = 98;
 constexpr size_t FIXED_PLACES = 3;
 
-OpenServerActModel& model() {
+OpenServerActModel& rechargeTipsModel() {
     return OpenServerActModel::getInstance();
 }
 
@@ -45,14 +45,14 @@ void RechargeTips::build() {
           }));
     listen<EventType::M_UPDATE_RECHARGECOUNT>(
         [this](const RechargeCountNews& news) { showStep(news.count, news.next_fetch_id); });
-    const auto& notice = model().getNotifyData();
+    const auto& notice = rechargeTipsModel().getNotifyData();
     showStep(notice.next_need_gold(), notice.next_fetch_id());
 }
 
 void RechargeTips::showStep(int64_t count, int64_t nextFetchId) {
     if (!OpenServerActModel::isInState()) return;
     const int64_t* startId = gameconfig::openServerStartId().find(OpenServerActModel::RECHARGE);
-    const auto rows = model().getConfigByType(OpenServerActModel::RECHARGE);
+    const auto rows = rechargeTipsModel().getConfigByType(OpenServerActModel::RECHARGE);
     const int64_t position = nextFetchId - (startId ? *startId : 0);
     if (position < 1 || position > std::ssize(rows)) return;
     const auto& row = rows[static_cast<size_t>(position - 1)];
@@ -72,17 +72,18 @@ void RewardTips::build() {
           }));
     listen<EventType::UPDATE_SERVER_ACT_REWARD>([this] { updateRewardInfo(); });
     // Until the race's state arrives, the card waits empty.
-    if (const auto kind = model().lastNoticedAdvance(); kind && model().getInfoByType(*kind)) updateRewardInfo();
+    if (const auto kind = rechargeTipsModel().lastNoticedAdvance(); kind && rechargeTipsModel().getInfoByType(*kind))
+        updateRewardInfo();
 }
 
 void RewardTips::updateRewardInfo() {
-    const auto kind = model().lastNoticedAdvance();
-    const auto* info = kind ? model().getInfoByType(*kind) : nullptr;
+    const auto kind = rechargeTipsModel().lastNoticedAdvance();
+    const auto* info = kind ? rechargeTipsModel().getInfoByType(*kind) : nullptr;
     if (!info) return closePanel(EventType::OPEN_CLOSE_OPENSERVER_REWARD_TIPS);
     const auto entry = std::ranges::find(info->list(), OpenServerActModel::CLAIMABLE, &OpenServerActEntry::status);
     if (entry == info->list().end()) return;
     // The entry's own row: the races number their rows on from those of the race before.
-    const auto rows = model().getConfigByType(OpenServerActModel::ADVANCE, {}, *kind);
+    const auto rows = rechargeTipsModel().getConfigByType(OpenServerActModel::ADVANCE, {}, *kind);
     const auto found = std::ranges::find(rows, entry->id(), &OpenServerActRow::id);
     if (found == rows.end()) return;
     const auto& row = *found;

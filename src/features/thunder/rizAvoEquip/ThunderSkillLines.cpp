@@ -9,7 +9,7 @@
 namespace ThunderSkillLines {
 namespace {
 
-constexpr int64_t FIRST_POSITION = 1201, LAST_POSITION = 1210;
+constexpr int64_t THUNDER_SKILL_LINES_FIRST_POSITION = 1201, THUNDER_SKILL_LINES_LAST_POSITION = 1210;
 /// Ranks of a line without an activation level.
 constexpr int64_t DEFAULT_RANKS = 4;
 /// The ids a line's ranks may take beyond its base.
@@ -23,7 +23,8 @@ int64_t skillOfRow(const gameconfig::thunder_equip_suitRow& row, int line) {
 
 StarCounts wornStarCounts() {
     StarCounts counts{};
-    for (int64_t position = FIRST_POSITION; position <= LAST_POSITION; ++position) {
+    for (int64_t position = THUNDER_SKILL_LINES_FIRST_POSITION; position <= THUNDER_SKILL_LINES_LAST_POSITION;
+         ++position) {
         const GoodsPtr piece = WornModel::getInstance().getEquipsByLoadPosition(position);
         if (!piece || piece->id() <= 0) continue;
         const auto level = gameconfig::equipLevelVo().find(piece->typeId());

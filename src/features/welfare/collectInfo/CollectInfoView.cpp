@@ -32,7 +32,7 @@ constexpr float REWARD_GAP = 10;
 constexpr float MOST_REWARD_WIDTH = 600;
 constexpr Size BOX_SIZE{300, 44};
 
-CollectInfoModel& model() {
+CollectInfoModel& collectInfoViewModel() {
     return CollectInfoModel::getInstance();
 }
 
@@ -45,7 +45,7 @@ void closeView() {
 CollectInfoView::CollectInfoView() : BasePanel({.style = 1, .bgImg = "#collectInfo/bg.png", .closeButton = false}) {}
 
 CollectInfoView::~CollectInfoView() {
-    model().setCodeRequestState(false);
+    collectInfoViewModel().setCodeRequestState(false);
 }
 
 void CollectInfoView::build() {
@@ -67,7 +67,7 @@ void CollectInfoView::updateView(const moxproto::m_kefu_info_toc& reply) {
     ++replies_;
     if (reply.phone() == 0) {
         showBoxes();
-        if (std::max(model().getEndCodeTime(), gameGlobal().serverTime) > gameGlobal().serverTime) {
+        if (std::max(collectInfoViewModel().getEndCodeTime(), gameGlobal().serverTime) > gameGlobal().serverTime) {
             updateCodeView();
         } else {
             idleCodeButton();
@@ -127,12 +127,13 @@ void CollectInfoView::idleCodeButton() {
 }
 
 void CollectInfoView::updateCodeView() {
-    const int64_t remaining = std::min(model().getEndCodeTime() - gameGlobal().serverTime, LONGEST_COOL_DOWN);
+    const int64_t remaining =
+        std::min(collectInfoViewModel().getEndCodeTime() - gameGlobal().serverTime, LONGEST_COOL_DOWN);
     if (remaining <= 0) {
         // A cool-down already over lets the player ask again rather than leave the button dead.
         idleCodeButton();
-        model().setCodeRequestState(false);
-        model().setEndCodeTime(0);
+        collectInfoViewModel().setCodeRequestState(false);
+        collectInfoViewModel().setEndCodeTime(0);
         return;
     }
     const auto showLeft = [this](int64_t left) {
@@ -142,8 +143,8 @@ void CollectInfoView::updateCodeView() {
     showLeft(remaining);
     cdTimer_.lasting(static_cast<double>(remaining), {.onSecond = showLeft, .onEnd = [this] {
                                                           idleCodeButton();
-                                                          model().setCodeRequestState(false);
-                                                          model().setEndCodeTime(0);
+                                                          collectInfoViewModel().setCodeRequestState(false);
+                                                          collectInfoViewModel().setEndCodeTime(0);
                                                       }});
 }
 
@@ -152,8 +153,8 @@ void CollectInfoView::resetEditBox() {
     if (!box) return;
     box->setString("");
     idleCodeButton();
-    model().setCodeRequestState(false);
-    model().setEndCodeTime(0);
+    collectInfoViewModel().setCodeRequestState(false);
+    collectInfoViewModel().setEndCodeTime(0);
 }
 
 void CollectInfoView::getCode() {
@@ -163,9 +164,9 @@ void CollectInfoView::getCode() {
     const bool longEnough =
         text::isDigits(phone) && phone.size() >= 11 && phone.size() <= 18 && std::stoll(phone) > LEAST_PHONE;
     if (!longEnough) return ui::showTip(PHONE_TIP);
-    if (model().getCodeRequestState()) return;
+    if (collectInfoViewModel().getCodeRequestState()) return;
     CollectInfoController::m_kefu_get_code_tos(phone);
-    model().setCodeRequestState(true);
+    collectInfoViewModel().setCodeRequestState(true);
 }
 
 void CollectInfoView::submit() {

@@ -20,7 +20,7 @@ namespace {
 constexpr int64_t IDLE_HELP = 107;
 constexpr float PREVIEW_STEP = 98;
 
-IdleRewardModel& model() {
+IdleRewardModel& offLineExpViewModel() {
     return IdleRewardModel::getInstance();
 }
 
@@ -64,12 +64,12 @@ void OffLineExpView::build() {
               NotifyOnScreen::add(offline ? Markup("79级才可以领取离线收益!") : Markup("79级才可以领取收益!"));
           }));
     place("help", ui::newHelpButton(IDLE_HELP));
-    watch(model().offLineInfor, &OffLineExpView::showTotals);
+    watch(offLineExpViewModel().offLineInfor, &OffLineExpView::showTotals);
 }
 
 void OffLineExpView::buildSettings() {
     const auto tier = IdleRewardModel::tier();
-    const auto& record = *model().offLineInfor;
+    const auto& record = *offLineExpViewModel().offLineInfor;
     placeSetting(1, record.pick_level() == 1, record.pick_level_num(), tier ? tier->pick_level() : 1);
     placeSetting(2, record.pick_grade() == 1, record.pick_grade_num(), tier ? tier->pick_grade() : 1);
 }
@@ -79,14 +79,14 @@ void OffLineExpView::placeSetting(int line, bool on, int64_t threshold, int64_t 
     place(
         fmt::format("check{}", line),
         ui::newCheckBoxButton({.selected = on, .onChange = [keys](bool selected) {
-                                   model().offLineInfor.edit([&](auto& record) {
+                                   offLineExpViewModel().offLineInfor.edit([&](auto& record) {
                                        keys.toggle == IdleRewardController::BY_LEVEL ? record.set_pick_level(selected)
                                                                                      : record.set_pick_grade(selected);
                                    });
                                    IdleRewardController::m_offline_hang_pick_setting_tos(keys.toggle, selected ? 1 : 0);
                                }}));
     // Before the first record the box is empty.
-    const bool known = model().offLineInfor->ByteSizeLong() > 0;
+    const bool known = offLineExpViewModel().offLineInfor->ByteSizeLong() > 0;
     const std::string name = fmt::format("number{}", line);
     const auto ended = [this, name, keys, most](const std::string& typed) {
         auto& box = get<EditBox>(name);
@@ -102,7 +102,7 @@ void OffLineExpView::placeSetting(int line, bool on, int64_t threshold, int64_t 
 }
 
 void OffLineExpView::showTotals() {
-    const auto& record = *model().offLineInfor;
+    const auto& record = *offLineExpViewModel().offLineInfor;
     setText("time", GameUtil::getBuffTimeFormat(record.offline_time()), ui::color::green);
     setText("exp", text::number(record.offline_exp()), ui::color::green);
     setText("equip", fmt::format("{}件", record.get_equip_num()), ui::color::green);

@@ -21,14 +21,14 @@ namespace {
 constexpr int DEPOT_COLUMNS = 4;
 constexpr float LOG_WIDTH = 330;
 
-IdleRewardModel& model() {
+IdleRewardModel& offLineRewardViewModel() {
     return IdleRewardModel::getInstance();
 }
 
 /// Diamonds for three times the experience, by the tier's price of 10000 seconds.
 int64_t triplePrice() {
     const auto tier = IdleRewardModel::tier();
-    return tier ? tier->gold() * model().offLineInfor->offline_time() / 10000 : 0;
+    return tier ? tier->gold() * offLineRewardViewModel().offLineInfor->offline_time() / 10000 : 0;
 }
 
 Markup logLine(int64_t itemId) {
@@ -45,13 +45,13 @@ void OffLineRewardView::build() {
     place("takeTen", ui::newGreen1Button("提取十件", [this] { takeTen(); }));
     buildLog();
     fleshViewByGetExp();
-    watch(model().offLineGoods, &OffLineRewardView::showDepot);
-    watch(model().recordArrived, [this] { fleshViewByGetExp(); });
+    watch(offLineRewardViewModel().offLineGoods, &OffLineRewardView::showDepot);
+    watch(offLineRewardViewModel().recordArrived, [this] { fleshViewByGetExp(); });
     send::m_offline_depot_info_tos();
 }
 
 void OffLineRewardView::buildLog() {
-    const auto& ids = model().offLineInfor->ids();
+    const auto& ids = offLineRewardViewModel().offLineInfor->ids();
     if (ids.empty()) {
         setText("noLog", "本次挂机没有获得装备", ui::color::red);
         return;
@@ -62,10 +62,10 @@ void OffLineRewardView::buildLog() {
 }
 
 void OffLineRewardView::showDepot() {
-    const auto& depot = *model().offLineGoods;
+    const auto& depot = *offLineRewardViewModel().offLineGoods;
     if (!depot) return;
     setText("capacity", fmt::format("{}/{}", depot->goods_lst_size(), depot->depot_num()), ui::color::green);
-    const auto cells = std::make_shared<std::vector<GoodsPtr>>(model().getDepotModel());
+    const auto cells = std::make_shared<std::vector<GoodsPtr>>(offLineRewardViewModel().getDepotModel());
     grid_ =
         &place("grid", ui::newSimpleTableview({.cell = "OffLineRewardView.cell",
                                                .columns = DEPOT_COLUMNS,
@@ -78,7 +78,7 @@ void OffLineRewardView::showDepot() {
 }
 
 void OffLineRewardView::fleshViewByGetExp() {
-    const auto& record = *model().offLineInfor;
+    const auto& record = *offLineRewardViewModel().offLineInfor;
     setText("time", GameUtil::getBuffTimeFormat(record.offline_time()), ui::color::green);
     setText("exp", text::number(record.offline_exp()), ui::color::green);
     showLimitBubble();
@@ -87,19 +87,19 @@ void OffLineRewardView::fleshViewByGetExp() {
 void OffLineRewardView::showLimitBubble() {
     auto& claim = get<UIButton>("claim");
     if (auto* bubble = claim.getChildByName("guideTip")) bubble->removeFromParent();
-    if (model().offLineInfor->offline_time() < IdleRewardModel::IDLE_TIME_LIMIT) return;
+    if (offLineRewardViewModel().offLineInfor->offline_time() < IdleRewardModel::IDLE_TIME_LIMIT) return;
     auto bubble = ui::newGuideTip({.dir = 3, .say = "累计时间已达上限，领取后才可继续挂机！", .isTouchEnable = true});
     ui::addCentered(claim, std::move(bubble));
 }
 
 void OffLineRewardView::takeTen() {
-    const auto ids = model().nextWithdrawal();
+    const auto ids = offLineRewardViewModel().nextWithdrawal();
     if (ids.empty()) return ui::showTip("已全部提取完毕！");
     send::m_offline_depot_fetch_tos(ids);
 }
 
 void OffLineRewardView::claimExp() {
-    if (model().offLineInfor->offline_exp() <= 0) return ui::showTip("当前没有经验可提取");
+    if (offLineRewardViewModel().offLineInfor->offline_exp() <= 0) return ui::showTip("当前没有经验可提取");
     IdleRewardController::openClaimDialog();
 }
 

@@ -17,7 +17,7 @@ namespace {
 constexpr int MONTH_CARD_TAB = 4;
 constexpr int64_t SECONDS_A_DIAMOND = 60;
 
-CaishenModel& model() {
+CaishenModel& caishenViewModel() {
     return CaishenModel::getInstance();
 }
 
@@ -43,13 +43,13 @@ void CaishenView::build() {
             if (myRole().month_vip_level() > 0) setShown({"monthCard", "becomeMember"}, false);
         });
     }
-    watch(model().m_data, [this] { updateView(); });
+    watch(caishenViewModel().m_data, [this] { updateView(); });
     send::m_caishen_info_tos();
 }
 
 void CaishenView::updateView() {
-    const auto& data = *model().m_data;
-    const int64_t left = model().leftTimes();
+    const auto& data = *caishenViewModel().m_data;
+    const int64_t left = caishenViewModel().leftTimes();
     auto& line = get<MultiLabel>("freeLine");
     const Color color = left > 0 ? ui::color::yellow : ui::color::red;
     line.setString(text::number(std::max<int64_t>(left, 0)), 2);
@@ -64,15 +64,16 @@ void CaishenView::updateView() {
         find<Node>("cd")->setVisible(cooling);
         get<UIButton>("free").setString(cooling ? "" : "免 费");
     };
-    if (model().cdEnd == 0) return showCaption(false);
+    if (caishenViewModel().cdEnd == 0) return showCaption(false);
     showCaption(true);
     setText("cd", Helper::int2time(std::max<int64_t>(0, data.cd())));
-    cd_.until(model().cdEnd, {.onSecond = [this](int64_t seconds) { setText("cd", Helper::int2time(seconds)); },
-                              .onEnd = [showCaption] { showCaption(false); }});
+    cd_.until(caishenViewModel().cdEnd,
+              {.onSecond = [this](int64_t seconds) { setText("cd", Helper::int2time(seconds)); },
+               .onEnd = [showCaption] { showCaption(false); }});
 }
 
 void CaishenView::tapFree() {
-    if (model().leftTimes() <= 0) return ui::showTip("免费次数已用完");
+    if (caishenViewModel().leftTimes() <= 0) return ui::showTip("免费次数已用完");
     if (cd_.running()) return offerClear();
     CaishenController::getReward();
 }

@@ -23,7 +23,7 @@ namespace {
 /// A day online is the most that a reply can mean.
 constexpr int64_t SECONDS_A_DAY = 24 * 3600;
 
-OnlineRewardModel& model() {
+OnlineRewardModel& onlineRewardControllerModel() {
     return OnlineRewardModel::getInstance();
 }
 
@@ -76,26 +76,27 @@ void OnlineRewardController::takeQueryReply(const moxproto::m_online_reward_toc&
     for (const auto& entry : reply.list()) list.push_back({entry.reward_id(), entry.status()});
     std::ranges::stable_sort(list, {}, &OnlineRewardEntry::reward_id);
     const auto count = [&list](int status) { return std::ranges::count(list, status, &OnlineRewardEntry::status); };
-    model().onlineHadRewardCount = count(OnlineRewardEntry::CLAIMABLE);
-    model().alreadyGetCnt = count(OnlineRewardEntry::FETCHED);
+    onlineRewardControllerModel().onlineHadRewardCount = count(OnlineRewardEntry::CLAIMABLE);
+    onlineRewardControllerModel().alreadyGetCnt = count(OnlineRewardEntry::FETCHED);
     const int64_t dailyTime = std::clamp<int64_t>(reply.daily_time(), 0, SECONDS_A_DAY);
     const int64_t left = secondsToNextReward(list, dailyTime);
     const int64_t lastId = list.empty() ? 1 : list.back().reward_id;
-    model().updateOnlineRewardData(lastId, left, std::move(list), dailyTime);
+    onlineRewardControllerModel().updateOnlineRewardData(lastId, left, std::move(list), dailyTime);
     startCountDown();
     OpenServerGiftModel::getInstance().setRewardNumByType(OpenServerGiftModel::ON_LINE_REWARD,
-                                                          model().onlineHadRewardCount);
+                                                          onlineRewardControllerModel().onlineHadRewardCount);
 }
 
 void OnlineRewardController::takeFetchReply() {
     ui::showTip("成功领取在线奖励");
     query();
     // At once, before the next reply counts them again.
-    ++model().alreadyGetCnt;
+    ++onlineRewardControllerModel().alreadyGetCnt;
     dispatchEvent<EventType::MISSION_LIST_UPDATE>({});
 }
 
 void OnlineRewardController::startCountDown() {
     countDown_.stop();
-    if (model().cur_remain_cd > 0) countDown_.lasting(static_cast<double>(model().cur_remain_cd), {.onEnd = query});
+    if (onlineRewardControllerModel().cur_remain_cd > 0)
+        countDown_.lasting(static_cast<double>(onlineRewardControllerModel().cur_remain_cd), {.onEnd = query});
 }

@@ -15,17 +15,17 @@
 
 namespace {
 
-constexpr int CLAIMABLE = 1, CLAIMED = 2;
+constexpr int SEVEN_DAY_LOGIN_VIEW_CLAIMABLE = 1, SEVEN_DAY_LOGIN_VIEW_CLAIMED = 2;
 constexpr float REWARD_GAP = 24;
 /// Where the day's showcase plays; day 4's figure stands apart.
 constexpr Vec2 SHOWCASE{367, 330}, SHOWCASE_OF_DAY4{387, 316};
 
-OpenServerGiftModel& model() {
+OpenServerGiftModel& sevenDayLoginViewModel() {
     return OpenServerGiftModel::getInstance();
 }
 
 /// A cell of three ids names one for each class; any other gives its first.
-int64_t itemOfCell(const std::vector<int64_t>& ids) {
+int64_t sevenDayLoginViewItemOfCell(const std::vector<int64_t>& ids) {
     constexpr size_t BY_CLASS = 3;
     if (ids.empty()) return 0;
     if (ids.size() != BY_CLASS) return ids.front();
@@ -37,7 +37,8 @@ ItemList rewardsOfDay(int day) {
     const auto row = OpenServerGiftModel::get7DayConfig(day);
     if (!row) return items;
     for (int n = 1; n <= 6; ++n)
-        if (const int64_t item = itemOfCell(row->reward(n)); item > 0) items.push_back({item, row->num(n), true});
+        if (const int64_t item = sevenDayLoginViewItemOfCell(row->reward(n)); item > 0)
+            items.push_back({item, row->num(n), true});
     return items;
 }
 
@@ -56,7 +57,7 @@ SevenDayLoginView::SevenDayLoginView(bool offersCelebration)
 }
 
 int SevenDayLoginView::pickCurrentDay(const std::vector<int>& states, int current) {
-    for (int wanted : {CLAIMABLE, 0}) {
+    for (int wanted : {SEVEN_DAY_LOGIN_VIEW_CLAIMABLE, 0}) {
         const auto it = std::ranges::find(states, wanted);
         if (it != states.end()) return static_cast<int>(it - states.begin()) + 1;
     }
@@ -68,8 +69,8 @@ void SevenDayLoginView::build() {
     rewards_ = place("rewards", ui::newRewardStrip({}, {.gap = REWARD_GAP}));
     claim_ =
         place("claim", ui::newRed1Button("领取奖励", [this] {
-                  if (myRole().level() < model().openLevel)
-                      return NotifyOnScreen::add(HtmlUtil::format("{}级可领取", model().openLevel));
+                  if (myRole().level() < sevenDayLoginViewModel().openLevel)
+                      return NotifyOnScreen::add(HtmlUtil::format("{}级可领取", sevenDayLoginViewModel().openLevel));
                   OpenServerGiftController::m_welfare_fetch_tos(OpenServerGiftModel::SEVEN_DAY_WELFARE, currentDay_);
               }));
     if (offersCelebration_)
@@ -88,7 +89,7 @@ void SevenDayLoginView::build() {
     }
     listen<EventType::UPDATE_7_DAY_LOGIN_VIEW>(&SevenDayLoginView::updateView);
     listen<EventType::UPDATA_GET_BTN_7_DAY_VIEW>(&SevenDayLoginView::claimed);
-    if (model().sevenDay->has_value()) updateView({.data = **model().sevenDay});
+    if (sevenDayLoginViewModel().sevenDay->has_value()) updateView({.data = **sevenDayLoginViewModel().sevenDay});
     OpenServerGiftController::m_welfare_query_tos(OpenServerGiftModel::SEVEN_DAY_WELFARE);
 }
 
@@ -101,7 +102,7 @@ void SevenDayLoginView::updateView(const SevenDayUpdate& update) {
 
 void SevenDayLoginView::claimed() {
     if (!states_ || currentDay_ > std::ssize(*states_)) return;
-    states_->at(currentDay_ - 1) = CLAIMED;
+    states_->at(currentDay_ - 1) = SEVEN_DAY_LOGIN_VIEW_CLAIMED;
     currentDay_ = pickCurrentDay(*states_, currentDay_);
     onClickCallBack(currentDay_);
 }
@@ -126,9 +127,10 @@ void SevenDayLoginView::onClickCallBack(int day) {
         auto& button = get<BaseLayer>(dayName(each));
         button.setShown({"selected"}, each == day);
         const int state = stateOf(each);
-        button.setShown({"state"}, state == CLAIMABLE || state == CLAIMED);
-        if (state == CLAIMABLE || state == CLAIMED)
-            button.setPicture("state", state == CLAIMABLE ? "#sevenDayLogin/klq.png" : "#sevenDayLogin/ylq.png");
+        button.setShown({"state"}, state == SEVEN_DAY_LOGIN_VIEW_CLAIMABLE || state == SEVEN_DAY_LOGIN_VIEW_CLAIMED);
+        if (state == SEVEN_DAY_LOGIN_VIEW_CLAIMABLE || state == SEVEN_DAY_LOGIN_VIEW_CLAIMED)
+            button.setPicture(
+                "state", state == SEVEN_DAY_LOGIN_VIEW_CLAIMABLE ? "#sevenDayLogin/klq.png" : "#sevenDayLogin/ylq.png");
     }
     updateRewarteBtnState();
 }
@@ -136,7 +138,7 @@ void SevenDayLoginView::onClickCallBack(int day) {
 void SevenDayLoginView::updateRewarteBtnState() {
     if (!states_) return;
     const int state = stateOf(currentDay_);
-    claim_->setString(state == CLAIMED ? "已领取" : "领取奖励");
-    claim_->setGrey(state != CLAIMABLE);
-    claim_->enable(state == CLAIMABLE);
+    claim_->setString(state == SEVEN_DAY_LOGIN_VIEW_CLAIMED ? "已领取" : "领取奖励");
+    claim_->setGrey(state != SEVEN_DAY_LOGIN_VIEW_CLAIMABLE);
+    claim_->enable(state == SEVEN_DAY_LOGIN_VIEW_CLAIMABLE);
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float ICON_SCALE = 0.55f;
+constexpr float COST_ROW_ICON_SCALE = 0.55f;
 /// By MoneyType.
 constexpr std::array MONEY_PICTURES{"#common/gold.png", "#common/bgold.png", "#common/silver.png", "#common/silver.png",
                                     "#common/mojing.png"};
@@ -37,7 +37,7 @@ Label& CostRow::addAmountLabel() {
 void CostRow::show(const config::Item& cost) {
     begin();
     const GoodsPtr goods = GoodsModel::create({cost.typeid_, 0, cost.bind});
-    addItem(ui::newGoodsIcon(goods, ICON_SCALE));
+    addItem(ui::newGoodsIcon(goods, COST_ROW_ICON_SCALE));
     if (options_.showName) addItem(ui::newGoodsName(*goods, options_.fontSize));
 
     const GoodsPtr total = BagModel::getInstance().getKindOfGoodsModelByTypeid(cost.typeid_);

@@ -17,7 +17,7 @@
 
 namespace {
 
-enum Layer { Z_PICTURE = 2, Z_GLOW = 4, Z_MARKS = 5, Z_COUNT = 6, Z_COVER = 10, Z_DRAGGED = 1000 };
+enum Layer { Z_PICTURE = 2, GOODS_ITEM_Z_GLOW = 4, Z_MARKS = 5, Z_COUNT = 6, Z_COVER = 10, Z_DRAGGED = 1000 };
 enum ActionTag { TAG_DRAG_START = 2010, TAG_PRESS };
 
 constexpr Vec2 MIDDLE{GoodsItem::SIZE / 2, GoodsItem::SIZE / 2};
@@ -121,7 +121,7 @@ void GoodsItem::refreshQualityFrame() {
     const int64_t grade = std::max<int64_t>(model_->itemConfig().color(), 1);
     frame_.setPicture(fmt::format("#common/itemBg{}.png", std::min(GameUtil::getIndexByItemColor(grade), LAST_FRAME)));
     if (options_.notShowEff || grade == 1 || model_->isBroken()) return;
-    effects_ = addChild(Node::create(), Z_GLOW);
+    effects_ = addChild(Node::create(), GOODS_ITEM_Z_GLOW);
     addGlow(*effects_, *model_, grade);
 }
 
@@ -189,7 +189,7 @@ void GoodsItem::showUpRocket(bool shown) {
 }
 
 void GoodsItem::showSelectEff(bool shown) {
-    showBadge("selectEff", shown, "#common/goodsBjSelected2.png", MIDDLE, Z_GLOW);
+    showBadge("selectEff", shown, "#common/goodsBjSelected2.png", MIDDLE, GOODS_ITEM_Z_GLOW);
 }
 
 void GoodsItem::showSelGoodItemSpr(bool shown, std::string_view picture) {

@@ -7,14 +7,14 @@
 
 namespace {
 
-TableViewOptions tableFor(const RecyclePickerOptions& options, std::function<void(TableCell&, int)> fill) {
+TableViewOptions recyclePickerTableFor(const RecyclePickerOptions& options, std::function<void(TableCell&, int)> fill) {
     return {.cell = options.cell, .columns = std::max(options.columns, 1), .updateCell = std::move(fill)};
 }
 
 }  // namespace
 
 RecyclePicker::RecyclePicker(RecyclePickerOptions options)
-    : TableView(tableFor(options, [this](TableCell& cell, int index) { fill(cell, index); })),
+    : TableView(recyclePickerTableFor(options, [this](TableCell& cell, int index) { fill(cell, index); })),
       options_(std::move(options)) {
     options_.columns = std::max(options_.columns, 1);
 }

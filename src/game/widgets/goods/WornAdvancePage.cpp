@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int GRID_CELLS = 20, GRID_COLUMNS = 4;
+constexpr int GRID_CELLS = 20, WORN_ADVANCE_PAGE_GRID_COLUMNS = 4;
 constexpr int CHOSEN_OPACITY = 80, FULL_OPACITY = 255;
 
 }  // namespace
@@ -23,7 +23,7 @@ void WornAdvancePage::build() {
     pane_ = &place("pane", ui::newAdvancePane(options_.pane));
     grid_ = &place("grid", ui::newSimpleTableview({
                                .cell = options_.layout + ".cell",
-                               .columns = GRID_COLUMNS,
+                               .columns = WORN_ADVANCE_PAGE_GRID_COLUMNS,
                                .count = GRID_CELLS,
                                .updateCell = [this](TableCell& cell, int index) { fillCell(cell, index); },
                            }));

@@ -7,7 +7,7 @@
 
 namespace {
 constexpr int SLIDE_TAG = 999;
-constexpr float SLIDE_SECONDS = 0.3f;
+constexpr float FB_BASE_VIEW_SLIDE_SECONDS = 0.3f;
 constexpr float ARROW_HEIGHT = 36;
 constexpr int FRAME_Z = -1;
 }  // namespace
@@ -64,7 +64,8 @@ void FbBaseView::moveAction(bool show) {
         const float next = std::lerp(from, to, fraction);
         setPositionX(getPositionX() + next - std::exchange(slide_, next));
     };
-    runAction(act::sequence(act::tween(SLIDE_SECONDS, slide), show ? act::show() : act::hide()), SLIDE_TAG);
+    runAction(act::sequence(act::tween(FB_BASE_VIEW_SLIDE_SECONDS, slide), show ? act::show() : act::hide()),
+              SLIDE_TAG);
 }
 
 CountDownLabel& FbBaseView::placeTimeLine(CountDownOptions options) {

@@ -10,7 +10,7 @@
 namespace devserver {
 namespace {
 
-constexpr size_t LOG_LENGTH = 30;
+constexpr size_t GUILD_SACRIFICE_LOG_LENGTH = 30;
 
 std::string spentKey(int64_t kind) {
     return "family.sacrifice" + std::to_string(kind);
@@ -80,7 +80,7 @@ void Guilds::sacrifice(Player& player, const moxproto::m_family_consume_pay_tos&
     entry.set_id(kind->number());
     entry.set_role_name(player.name);
     log.push_back(entry);
-    if (log.size() > LOG_LENGTH) log.erase(log.begin());
+    if (log.size() > GUILD_SACRIFICE_LOG_LENGTH) log.erase(log.begin());
     Reply reply;
     reply.set_id(kind->number());
     player.send(reply);

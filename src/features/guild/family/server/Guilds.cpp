@@ -11,7 +11,7 @@
 namespace devserver {
 namespace {
 
-constexpr int32_t LEADER = 1, DEPUTY = 2, ELDER = 3, ELITE = 4, MEMBER = 5;
+constexpr int32_t GUILDS_LEADER = 1, GUILDS_DEPUTY = 2, GUILDS_ELDER = 3, ELITE = 4, MEMBER = 5;
 constexpr int LEAST_LEVEL = 45;
 constexpr int64_t CONTRIBUTION_A_DIAMOND = 2, FUNDS_A_DIAMOND = 20, INGOTS_A_POINT = 900;
 constexpr const char* RECORD = "family";
@@ -184,8 +184,8 @@ moxproto::p_family_info& Guilds::found(Player& leader, const std::string& name, 
     guild.set_owner_role_name(Roles::of(leader).base().role_name());
     guild.set_join_level(1);
     join(guild, leader);
-    memberIn(guild, leader.id)->set_title(LEADER);
-    constexpr int32_t TITLES[] = {DEPUTY, ELDER, ELITE};
+    memberIn(guild, leader.id)->set_title(GUILDS_LEADER);
+    constexpr int32_t TITLES[] = {GUILDS_DEPUTY, GUILDS_ELDER, ELITE};
     constexpr int64_t HOUR = 3600;
     for (size_t i = 0; i < members.size(); ++i) {
         // A ready-made member that has never played was last seen a while ago.
@@ -376,7 +376,8 @@ void Guilds::self(Player& player, const moxproto::m_family_self_tos&) {
 void Guilds::rename(Player& player, const moxproto::m_family_rename_tos& request) {
     using Reply = moxproto::m_family_rename_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) != LEADER) return refuseGuildRequest<Reply>(player, "只有帮主才能改名");
+    if (!guild || titleOf(*guild, player) != GUILDS_LEADER)
+        return refuseGuildRequest<Reply>(player, "只有帮主才能改名");
     for (const auto* other : allGuilds())
         if (other != guild && other->family_name() == request.family_name())
             return refuseGuildRequest<Reply>(player, "帮派名已存在");
@@ -392,7 +393,7 @@ void Guilds::rename(Player& player, const moxproto::m_family_rename_tos& request
 void Guilds::publicNotice(Player& player, const moxproto::m_family_update_pub_notice_tos& request) {
     using Reply = moxproto::m_family_update_pub_notice_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > ELDER) return refuseGuildRequest<Reply>(player, "没有权限修改公告");
+    if (!guild || titleOf(*guild, player) > GUILDS_ELDER) return refuseGuildRequest<Reply>(player, "没有权限修改公告");
     guild->set_public_notice(request.content());
     Reply reply;
     reply.set_succ(true);
@@ -403,7 +404,7 @@ void Guilds::publicNotice(Player& player, const moxproto::m_family_update_pub_no
 void Guilds::privateNotice(Player& player, const moxproto::m_family_update_pri_notice_tos& request) {
     using Reply = moxproto::m_family_update_pri_notice_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > ELDER) return refuseGuildRequest<Reply>(player, "没有权限修改公告");
+    if (!guild || titleOf(*guild, player) > GUILDS_ELDER) return refuseGuildRequest<Reply>(player, "没有权限修改公告");
     guild->set_private_notice(request.content());
     Reply reply;
     reply.set_succ(true);
@@ -414,7 +415,8 @@ void Guilds::privateNotice(Player& player, const moxproto::m_family_update_pri_n
 void Guilds::levelUp(Player& player, const moxproto::m_family_uplevel_tos&) {
     using Reply = moxproto::m_family_uplevel_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > ELDER) return refuseGuildRequest<Reply>(player, "您没有权限给帮派升级");
+    if (!guild || titleOf(*guild, player) > GUILDS_ELDER)
+        return refuseGuildRequest<Reply>(player, "您没有权限给帮派升级");
     const auto& levels = gameconfig::familyLevels();
     if (guild->level() >= static_cast<int>(levels.size())) return refuseGuildRequest<Reply>(player, "帮派已达最大等级");
     const int64_t cost = levels.at(guild->level() - 1).levelup_money();
@@ -470,7 +472,8 @@ void Guilds::exchange(Player& player, const moxproto::m_family_exchange_tos& req
 void Guilds::dismiss(Player& player, const moxproto::m_family_dismiss_tos&) {
     using Reply = moxproto::m_family_dismiss_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) != LEADER) return refuseGuildRequest<Reply>(player, "只有帮主才能解散帮派");
+    if (!guild || titleOf(*guild, player) != GUILDS_LEADER)
+        return refuseGuildRequest<Reply>(player, "只有帮主才能解散帮派");
     const auto members = membersOf(*guild);
     Player& holder = *server().findPlayer(guild->family_id());
     for (Player* each : members) {
@@ -492,10 +495,10 @@ void Guilds::setTitle(Player& player, const moxproto::m_family_set_title_tos& re
     auto* guild = guildOf(player);
     auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
     const int32_t mine = guild ? titleOf(*guild, player) : 0;
-    if (!member || request.title() <= LEADER || request.title() > MEMBER)
+    if (!member || request.title() <= GUILDS_LEADER || request.title() > MEMBER)
         return refuseGuildRequest<Reply>(player, "任命失败");
     if (mine == 0 || mine >= member->title() || mine >= request.title() ||
-        (request.title() == DEPUTY && mine != LEADER) || mine > ELDER)
+        (request.title() == GUILDS_DEPUTY && mine != GUILDS_LEADER) || mine > GUILDS_ELDER)
         return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
     member->set_title(request.title());
     note(*guild, NOTE_APPOINTED, member->role_name(), {0, request.title(), mine});
@@ -510,9 +513,9 @@ void Guilds::setOwner(Player& player, const moxproto::m_family_set_owner_tos& re
     using Reply = moxproto::m_family_set_owner_toc;
     auto* guild = guildOf(player);
     auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
-    if (!member || titleOf(*guild, player) != LEADER || member->role_id() == player.id)
+    if (!member || titleOf(*guild, player) != GUILDS_LEADER || member->role_id() == player.id)
         return refuseGuildRequest<Reply>(player, "转让帮主失败");
-    member->set_title(LEADER);
+    member->set_title(GUILDS_LEADER);
     memberIn(*guild, player.id)->set_title(MEMBER);
     guild->set_owner_role_id(member->role_id());
     guild->set_owner_role_name(member->role_name());
@@ -527,7 +530,7 @@ void Guilds::fire(Player& player, const moxproto::m_family_fire_tos& request) {
     auto* guild = guildOf(player);
     auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
     Player* fired = server().findPlayer(request.role_id());
-    if (!member || !fired || titleOf(*guild, player) > DEPUTY || member->title() <= DEPUTY)
+    if (!member || !fired || titleOf(*guild, player) > GUILDS_DEPUTY || member->title() <= GUILDS_DEPUTY)
         return refuseGuildRequest<Reply>(player, "您没有权限开除该成员");
     note(*guild, NOTE_EXPELLED, member->role_name(), {titleOf(*guild, player)});
     Reply reply;
@@ -545,7 +548,7 @@ void Guilds::leave(Player& player, const moxproto::m_family_leave_tos&) {
     using Reply = moxproto::m_family_leave_toc;
     auto* guild = guildOf(player);
     if (!guild) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
-    if (titleOf(*guild, player) == LEADER)
+    if (titleOf(*guild, player) == GUILDS_LEADER)
         return refuseGuildRequest<Reply>(player, "帮主不能退出帮派，请先转让帮主或解散帮派");
     Reply reply;
     reply.set_succ(true);

@@ -13,7 +13,7 @@ constexpr int64_t VETERAN_WEAPON = 20051101, VETERAN_CLOTHES = 20051201, VETERAN
 constexpr int KINDS = 3;
 
 template <class Reply>
-void refuseWith(Player& player, const char* reason) {
+void childEquipmentRefuseWith(Player& player, const char* reason) {
     Reply reply;
     reply.set_err_code(1);
     reply.set_reason(reason);
@@ -55,14 +55,14 @@ class ChildEquipment : public Domain {
     void levelUp(Player& player, const m_children_equip_up_level_tos& request) {
         Goods* piece = Bag::container(player).find(request.equip_id());
         const auto row = piece ? gameconfig::children_equip_lv().find(piece->typeid_()) : std::nullopt;
-        if (!row) return refuseWith<m_children_equip_up_level_toc>(player, "装备不存在");
+        if (!row) return childEquipmentRefuseWith<m_children_equip_up_level_toc>(player, "装备不存在");
         const int level = piece->children_fengling().level();
         const std::vector<int64_t> needs = row->exp();
         if (level >= row->level_max() || level + 1 >= std::ssize(needs))
-            return refuseWith<m_children_equip_up_level_toc>(player, "已是最高等级");
+            return childEquipmentRefuseWith<m_children_equip_up_level_toc>(player, "已是最高等级");
         const int64_t need = needs.at(static_cast<size_t>(level + 1));
         auto& held = energy(player, row->item_type());
-        if (held.val() < need) return refuseWith<m_children_equip_up_level_toc>(player, "能量不足");
+        if (held.val() < need) return childEquipmentRefuseWith<m_children_equip_up_level_toc>(player, "能量不足");
         held.set_val(held.val() - need);
         piece->mutable_children_fengling()->set_level(level + 1);
         piece->mutable_children_fengling()->set_total_value(piece->children_fengling().total_value() + need);
@@ -77,9 +77,9 @@ class ChildEquipment : public Domain {
         const Goods* piece = Bag::container(player).find(request.equip_id());
         const auto row = piece ? gameconfig::children_equip_lv().find(piece->typeid_()) : std::nullopt;
         if (!row || row->upitem() == 0 || piece->children_fengling().level() < row->level_max())
-            return refuseWith<m_children_equip_up_grade_toc>(player, "该装备不可进阶");
+            return childEquipmentRefuseWith<m_children_equip_up_grade_toc>(player, "该装备不可进阶");
         if (!domain<Bag>().remove(player, FORGING_STONE, row->consume()))
-            return refuseWith<m_children_equip_up_grade_toc>(player, "烈焰锻造石不足");
+            return childEquipmentRefuseWith<m_children_equip_up_grade_toc>(player, "烈焰锻造石不足");
         const int position = piece->position();
         domain<Bag>().take(player, request.equip_id());
         Goods next = Bag::make(player, {row->upitem(), 1, true});
@@ -92,7 +92,7 @@ class ChildEquipment : public Domain {
     void recycle(Player& player, const m_children_equip_recycle_tos& request) {
         const Goods* piece = Bag::container(player).find(request.equip_id());
         const auto yield = piece ? gameconfig::children_equip_recycle().find(piece->typeid_()) : std::nullopt;
-        if (!yield) return refuseWith<m_children_equip_urecycle_toc>(player, "该物品不可分解");
+        if (!yield) return childEquipmentRefuseWith<m_children_equip_urecycle_toc>(player, "该物品不可分解");
         auto& gained = energy(player, yield->item_type());
         gained.set_val(gained.val() + yield->sale_get() + piece->children_fengling().total_value());
         domain<Bag>().take(player, request.equip_id());
