@@ -18,11 +18,11 @@
 
 namespace {
 
-FamilyModel& model() {
+FamilyModel& servicesModel() {
     return FamilyModel::getInstance();
 }
 
-void refreshRedDot() {
+void refreshServicesRedDot() {
     FuncNotices::refresh({"family"});
 }
 
@@ -32,11 +32,11 @@ std::string goodsName(const std::string& name, int64_t ronglian, bool isSuit) {
 }
 
 void familyDepotInfoHandler(const moxproto::m_fmldepot_info_toc& reply) {
-    model().setFamilyDepotGrid(reply.items());
+    servicesModel().setFamilyDepotGrid(reply.items());
 }
 
 void m_fmldepot_putin_toc(const moxproto::m_fmldepot_putin_toc& reply) {
-    model().AddFamilyDepotGood(reply.item());
+    servicesModel().AddFamilyDepotGood(reply.item());
     const auto row = gameconfig::itemVO().findSent(reply.item().typeid_());
     if (!row) return;
     const std::string name = goodsName(reply.item().name(), reply.item().ronglian(), reply.item().is_suit());
@@ -44,49 +44,49 @@ void m_fmldepot_putin_toc(const moxproto::m_fmldepot_putin_toc& reply) {
 }
 
 void m_fmldepot_takeout_toc(const moxproto::m_fmldepot_takeout_toc& reply) {
-    model().removeFamilyDepotGood(reply.item_id(), reply.is_suit());
+    servicesModel().removeFamilyDepotGood(reply.item_id(), reply.is_suit());
 }
 
 void m_fmldepot_destroy_toc(const moxproto::m_fmldepot_destroy_toc& reply) {
     constexpr int DESTRUCTION = 2;
-    model().removeFamilyDepotGood(reply.item_id(), reply.is_suit(), DESTRUCTION);
+    servicesModel().removeFamilyDepotGood(reply.item_id(), reply.is_suit(), DESTRUCTION);
 }
 
 void m_fmldepot_destroy_all_toc(const moxproto::m_fmldepot_destroy_all_toc& reply) {
-    model().removeFamilyDepotAllGood(reply.item_id_list());
+    servicesModel().removeFamilyDepotAllGood(reply.item_id_list());
 }
 
 void m_fmlshop_list_toc(const moxproto::m_fmlshop_list_toc& reply) {
-    model().saveFamilyShopItem(reply.items());
+    servicesModel().saveFamilyShopItem(reply.items());
 }
 
 void m_fmlshop_buy_toc(const moxproto::m_fmlshop_buy_toc& reply) {
-    model().updateFamilyShopItem(reply.item_id(), reply.item_num());
+    servicesModel().updateFamilyShopItem(reply.item_id(), reply.item_num());
 }
 
 void m_family_mission_info_toc(const moxproto::m_family_mission_info_toc& reply) {
-    model().setFamilyMissionData(reply.list());
-    refreshRedDot();
+    servicesModel().setFamilyMissionData(reply.list());
+    refreshServicesRedDot();
 }
 
 void m_family_job_reward_info_toc(const moxproto::m_family_job_reward_info_toc& reply) {
-    model().setFamilyJobRewardData(reply);
-    refreshRedDot();
+    servicesModel().setFamilyJobRewardData(reply);
+    refreshServicesRedDot();
 }
 
 void m_family_skill_list_toc(const moxproto::m_family_skill_list_toc& reply) {
-    model().updateFamilyNewSkillDatas(reply.role_list());
-    refreshRedDot();
+    servicesModel().updateFamilyNewSkillDatas(reply.role_list());
+    refreshServicesRedDot();
 }
 
 void m_family_skill_upgrade_toc(const moxproto::m_family_skill_upgrade_toc& reply) {
     ui::showTip("升级成功");
-    model().updateFamilyNewSkill(reply);
-    refreshRedDot();
+    servicesModel().updateFamilyNewSkill(reply);
+    refreshServicesRedDot();
 }
 
 void m_family_consume_info_toc(const moxproto::m_family_consume_info_toc& reply) {
-    model().updateSacrificeInfo(reply);
+    servicesModel().updateSacrificeInfo(reply);
 }
 
 void m_family_consume_pay_toc(const moxproto::m_family_consume_pay_toc& reply) {
@@ -101,11 +101,11 @@ void m_equip_token_level_up_toc(const moxproto::m_equip_token_level_up_toc& repl
         ui::showTip(HtmlUtil::escape(reply.reason()));
     }
     dispatchEvent<EventType::UPDATE_FAMILY_DECREE>(reply);
-    refreshRedDot();
+    refreshServicesRedDot();
 }
 
 void m_family_buff_toc(const moxproto::m_family_buff_toc& reply) {
-    model().setFamilyBuff(reply.buff_id());
+    servicesModel().setFamilyBuff(reply.buff_id());
 }
 
 }  // namespace
