@@ -8,6 +8,7 @@
 #include "base/Inbox.h"
 #include "engine/IdleWork.h"
 #include "engine/Scheduler.h"
+#include "engine/Texture.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "platform/window/Window.h"
@@ -50,6 +51,7 @@ Stage::~Stage() {
     // No onExit: the singletons that it would turn to may be gone already.
     root_->forEachNode([](Node& node) { node.stage_ = nullptr; });
     root_->markRemoved();
+    Texture::convertAheadFor(nullptr);
 }
 
 Rect Stage::getVisibleRect() const {
@@ -87,6 +89,7 @@ int Stage::getActiveNodeCount() const {
 void Stage::openWindow(const std::string& title, Size size) {
     window_ = std::make_unique<Window>(title, static_cast<int>(size.width), static_cast<int>(size.height));
     renderer_->setScreen(window_->getCanvas());
+    Texture::convertAheadFor(&window_->getCanvas());
     handle({.kind = WindowEvent::Kind::Resized});
 }
 

@@ -44,15 +44,27 @@ void Texture::decodeInBackground(bool urgent, std::function<void()> done) {
         return;
     }
     // The job is cancelled before this texture goes, so its answer never meets a texture that has gone.
-    job_ = BackgroundDecoder::getInstance().decode(file_, urgent, [this](Image pixels, const std::string& error) {
-        job_.reset();
-        if (!error.empty()) {
-            damage(error);
-        } else if (pixels_.empty() && !plain_) {
-            pixels_ = std::move(pixels);
-        }
-        for (auto& waiter : std::exchange(waiting_, {})) waiter();
-    });
+    // A picture that goes on a page is pasted there from its decoded pixels.
+    job_ = BackgroundDecoder::getInstance().decode(
+        file_, urgent, !pool_ && !page_, [this](Image pixels, SoftwarePicture converted, const std::string& error) {
+            job_.reset();
+            if (!error.empty()) {
+                damage(error);
+            } else if (pixels_.empty() && converted_.empty() && !plain_) {
+                pixels_ = std::move(pixels);
+                converted_ = std::move(converted);
+            }
+            for (auto& waiter : std::exchange(waiting_, {})) waiter();
+        });
+}
+
+void Texture::convertAheadFor(const Canvas* window) {
+    const bool software = window && window->drawsInSoftware();
+    if (auto* decoder = BackgroundDecoder::existing()) {
+        decoder->setConvertingForSoftware(software);
+    } else if (software) {
+        BackgroundDecoder::getInstance().setConvertingForSoftware(true);
+    }
 }
 
 void Texture::stopDecodingInBackground() {
@@ -115,7 +127,9 @@ void Texture::decodeTogether(const std::vector<Texture*>& textures) {
 
 void Texture::supply(Image pixels) {
     stopDecodingInBackground();
-    if (!plain_) pixels_ = std::move(pixels);
+    if (plain_) return;
+    pixels_ = std::move(pixels);
+    converted_ = {};
 }
 
 void Texture::paste(const Image& part, int x, int y) {
@@ -131,6 +145,11 @@ CanvasTexture* Texture::upload(Canvas& canvas, bool grey) {
     }
     auto& copy = grey ? grey_ : plain_;
     if (copy || damaged_) return copy.get();
+    if (!grey && !converted_.empty()) {
+        // Converted for a canvas in software; another canvas decodes the file again.
+        copy = canvas.createTexture(std::exchange(converted_, {}));
+        if (copy) return copy.get();
+    }
     decode();
     if (damaged_) return nullptr;
     try {

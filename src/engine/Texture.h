@@ -56,7 +56,7 @@ public:
     Image takePixels();
 
     /// A texture from a file whose pixels are neither decoded nor known to be damaged.
-    bool awaitsDecoding() const { return !file_.empty() && pixels_.empty() && !damaged_; }
+    bool awaitsDecoding() const { return !file_.empty() && pixels_.empty() && converted_.empty() && !damaged_; }
     /// Its first drawing will not decode: its pixels are in, uploaded, or known to be damaged.
     bool isReady() const { return !awaitsDecoding() || plain_ || grey_; }
     /// Decodes the file on a worker thread while frames go on. `done` is called once it is ready: at once if it is,
@@ -65,7 +65,10 @@ public:
     void decodeInBackground(bool urgent, std::function<void()> done = {});
     bool isDecodingInBackground() const { return job_ != nullptr; }
     /// A texture from a file whose pixels are decoded and wait for their upload.
-    bool hasPixelsToUpload() const { return !file_.empty() && !pixels_.empty(); }
+    bool hasPixelsToUpload() const { return !file_.empty() && (!pixels_.empty() || !converted_.empty()); }
+    /// Lets the pictures decoded on worker threads be converted there for the window's canvas, where it draws in
+    /// software: the frame that first shows one then only takes it over. Those that go on a shared page are not.
+    static void convertAheadFor(const Canvas* window);
 
 protected:
     /// For a texture that makes its own copies: what is drawn from it is placed by its size.
@@ -85,6 +88,8 @@ private:
     int height_;
     uint64_t id_;
     Image pixels_;
+    /// Decoded and converted on a worker thread for a canvas in software, in place of `pixels_`.
+    SoftwarePicture converted_;
     bool damaged_ = false;
     std::optional<PagePool> pool_;
     std::vector<PixelRect> sharedRegions_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 #include "platform/window/Canvas.h"
 
@@ -115,5 +116,38 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"FromAPageGrownDown", {255, 255, 255, 255}, false, false, WHOLE, PAGE_WIDTH},
                     Case{"FromAPageGrownWider", {255, 255, 255, 255}, true, false, WHOLE, PAGE_WIDTH + 11}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// A picture converted on a decoding thread is taken over as it stands: it must draw the same bytes, its clear and
+// opaque blocks included, as the one that the canvas converts itself.
+TEST(SpanDrawingTest, APictureConvertedAheadDrawsAsOneConvertedByTheCanvas) {
+    auto canvas = Canvas::createOffscreen(60, 12);
+    const Image picture = figure();
+    SoftwarePicture converted;
+    std::thread([&] { converted = SoftwarePicture(picture); }).join();
+    ASSERT_FALSE(converted.empty());
+    EXPECT_EQ(converted.getWidth(), PICTURE_WIDTH);
+    EXPECT_EQ(converted.getHeight(), PICTURE_HEIGHT);
+
+    const auto draw = [&](CanvasTexture* texture) {
+        canvas->clear({20, 40, 60, 255});
+        constexpr Color WHITE{255, 255, 255, 255};
+        constexpr float LEFT = 9, TOP = 4, RIGHT = LEFT + PICTURE_WIDTH, BOTTOM = TOP + PICTURE_HEIGHT;
+        const Quad quad{Vertex{LEFT, BOTTOM, WHITE, 0, 1}, Vertex{RIGHT, BOTTOM, WHITE, 1, 1},
+                        Vertex{RIGHT, TOP, WHITE, 1, 0}, Vertex{LEFT, TOP, WHITE, 0, 0}};
+        canvas->draw({&quad, 1}, texture, false);
+        return canvas->readPixels();
+    };
+    const uint64_t pastes = canvas->getPasteCount();
+    auto ahead = canvas->createTexture(std::move(converted));
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_GT(canvas->getPasteCount(), pastes);  // a frame that shows it is drawn whole
+    auto own = canvas->createTexture(picture);
+    EXPECT_TRUE(draw(ahead.get()).bytes == draw(own.get()).bytes);
+    EXPECT_EQ(canvas->createTexture(SoftwarePicture()), nullptr);
+}
 
 }  // namespace

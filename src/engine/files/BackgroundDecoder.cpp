@@ -21,10 +21,12 @@ BackgroundDecoder::~BackgroundDecoder() {
     threads_.clear();
 }
 
-BackgroundDecoder::JobPtr BackgroundDecoder::decode(std::string file, bool urgent,
-                                                    std::function<void(Image, const std::string&)> done) {
+BackgroundDecoder::JobPtr BackgroundDecoder::decode(
+    std::string file, bool urgent, bool mayConvert,
+    std::function<void(Image, SoftwarePicture, const std::string&)> done) {
     auto job = std::make_shared<DecodingJob>();
     job->file = std::move(file);
+    job->mayConvert = mayConvert;
     job->done = std::move(done);
     const std::lock_guard lock(mutex_);
     (urgent ? urgent_ : ahead_).push_back(job);
@@ -49,14 +51,17 @@ void BackgroundDecoder::work(const std::stop_token& stop) {
         if (job->cancelled) continue;
         lock.unlock();
         Image image;
+        // Held by a pointer, since what goes to the frame loop is copied.
+        auto converted = std::make_shared<SoftwarePicture>();
         std::string error;
         try {
             image = Image::load(job->file);
+            if (job->mayConvert && converting_) *converted = SoftwarePicture(std::exchange(image, {}));
         } catch (const std::exception& failure) {
             error = failure.what();
         }
-        inbox_.post([job = std::move(job), image = std::move(image), error]() mutable {
-            if (!job->cancelled && job->done) job->done(std::move(image), error);
+        inbox_.post([job = std::move(job), image = std::move(image), converted, error]() mutable {
+            if (!job->cancelled && job->done) job->done(std::move(image), std::move(*converted), error);
         });
         lock.lock();
     }

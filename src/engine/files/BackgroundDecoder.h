@@ -12,14 +12,17 @@
 
 #include "base/Inbox.h"
 #include "base/Singleton.h"
+#include "platform/window/Canvas.h"
 #include "platform/window/Image.h"
 
 /// A picture on its way. Dropped or cancelled before a thread takes it, it is not decoded.
 struct DecodingJob {
     std::string file;
+    /// May hand over the picture converted for the window's canvas in software, in place of the pixels.
+    bool mayConvert = false;
     std::atomic<bool> cancelled{false};
-    /// Runs in a later frame, on the frame loop: the pixels, or an empty image and what went wrong.
-    std::function<void(Image, const std::string& error)> done;
+    /// Runs in a later frame, on the frame loop: the pixels or the converted picture, or neither and what went wrong.
+    std::function<void(Image, SoftwarePicture, const std::string& error)> done;
 };
 
 /// Decodes pictures on a few threads of its own while frames go on, and hands each to the frame loop. What a panel
@@ -31,12 +34,16 @@ public:
     BackgroundDecoder();
     ~BackgroundDecoder();
 
-    JobPtr decode(std::string file, bool urgent, std::function<void(Image, const std::string& error)> done);
+    JobPtr decode(std::string file, bool urgent, bool mayConvert,
+                  std::function<void(Image, SoftwarePicture, const std::string& error)> done);
     /// Moves a job that waits in the queue of pictures decoded ahead to the front of those waited for.
     void hurry(const JobPtr& job);
     static void cancel(const JobPtr& job) {
         if (job) job->cancelled = true;
     }
+    /// Whether the window's canvas draws in software: what may be converted is then converted as it is decoded. Told
+    /// as the window opens, which the first pictures are decoded beside.
+    void setConvertingForSoftware(bool converting) { converting_ = converting; }
 
 private:
     void work(const std::stop_token& stop);
@@ -46,5 +53,6 @@ private:
     std::condition_variable_any wake_;
     std::deque<JobPtr> urgent_;
     std::deque<JobPtr> ahead_;
+    std::atomic<bool> converting_{false};
     std::vector<std::jthread> threads_;
 };

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/window/Bands.h"
@@ -120,15 +121,53 @@ void askForLargePages(void* start, size_t bytes) {
 
 }  // namespace
 
+namespace {
+
+/// The pixels of a picture in software, then what their rows' blocks hold; until it is pasted over, any block may
+/// show.
+std::unique_ptr<uint32_t[]> softwareWords(int width, int height) {
+    const size_t pixels = static_cast<size_t>(width) * height;
+    const size_t blocks = static_cast<size_t>(spans::Coverage::strideFor(width)) * height;
+    const size_t words = pixels + (blocks + 3) / 4;
+    std::unique_ptr<uint32_t[]> made(new uint32_t[words]);
+    askForLargePages(made.get(), words * sizeof(uint32_t));
+    std::fill_n(coverageOf(made.get(), width, height).blocks, blocks, spans::Coverage::MIXED);
+    return made;
+}
+
+/// Writes `part` at (x, y) of the picture, as far as it lies within it, its colours multiplied by their alpha, and
+/// works out again what the blocks that it covers hold.
+void convertInto(const spans::Pixels& into, const Image& part, int x, int y) {
+    const PixelRect inside = cut({x, y, part.width, part.height}, {0, 0, into.width, into.height});
+    for (int row = inside.y; row < inside.y + inside.height; ++row) {
+        const uint8_t* in = part.at(inside.x - x, row - y);
+        uint32_t* out = into.row(row) + inside.x;
+        for (int column = 0; column < inside.width; ++column, in += 4) {
+            out[column] = spans::premultiplied({in[0], in[1], in[2], in[3]});
+        }
+    }
+    coverageOf(into.data, into.width, into.height).update(into, inside);
+}
+
+}  // namespace
+
+SoftwarePicture::SoftwarePicture(const Image& image) {
+    if (image.empty()) return;
+    width_ = image.width;
+    height_ = image.height;
+    words_ = softwareWords(width_, height_);
+    convertInto({words_.get(), width_, height_, width_}, image, 0, 0);
+}
+
 CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link)
     : width_(std::max(width, 1)), height_(std::max(height, 1)), link_(std::move(link)) {
-    // The pixels, then what their rows' blocks hold; until it is pasted over, any block may show.
-    const size_t pixels = static_cast<size_t>(width_) * height_;
-    const size_t blocks = static_cast<size_t>(spans::Coverage::strideFor(width_)) * height_;
-    const size_t words = pixels + (blocks + 3) / 4;
-    pixels_.reset(new uint32_t[words]);
-    askForLargePages(pixels_.get(), words * sizeof(uint32_t));
-    std::fill_n(coverageOf(pixels_.get(), width_, height_).blocks, blocks, spans::Coverage::MIXED);
+    pixels_ = softwareWords(width_, height_);
+}
+
+CanvasTexture::CanvasTexture(SoftwarePicture picture, std::shared_ptr<CanvasLink> link)
+    : pixels_(std::move(picture.words_)), width_(picture.width_), height_(picture.height_), link_(std::move(link)) {
+    if (!pixels_) throw std::invalid_argument("an empty picture cannot be drawn");
+    if (link_) ++link_->pastes;
 }
 
 CanvasTexture::~CanvasTexture() {
@@ -144,19 +183,7 @@ void CanvasTexture::paste(const Image& part, int x, int y) {
     if (part.empty()) return;
     settle();
     if (link_) ++link_->pastes;
-    if (!texture_) {
-        const PixelRect inside = cut({x, y, part.width, part.height}, {0, 0, width_, height_});
-        const spans::Pixels into = pixels();
-        for (int row = inside.y; row < inside.y + inside.height; ++row) {
-            const uint8_t* in = part.at(inside.x - x, row - y);
-            uint32_t* out = into.row(row) + inside.x;
-            for (int column = 0; column < inside.width; ++column, in += 4) {
-                out[column] = spans::premultiplied({in[0], in[1], in[2], in[3]});
-            }
-        }
-        coverageOf(pixels_.get(), width_, height_).update(into, inside);
-        return;
-    }
+    if (!texture_) return convertInto(pixels(), part, x, y);
     // In strips, through a buffer that stays in the cache rather than through a fresh copy of a large picture.
     const int pitch = part.width * 4;
     const int stripRows = std::clamp(PASTE_STRIP_BYTES / pitch, 1, part.height);
@@ -264,6 +291,11 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const Image& image) {
     auto texture = createTexture(image.width, image.height);
     texture->paste(image, 0, 0);
     return texture;
+}
+
+std::unique_ptr<CanvasTexture> Canvas::createTexture(SoftwarePicture picture) {
+    if (!software_ || picture.empty()) return nullptr;
+    return std::make_unique<CanvasTexture>(std::move(picture), link_);
 }
 
 void Canvas::clear(Color color) {

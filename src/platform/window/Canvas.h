@@ -53,6 +53,26 @@ Color mixColors(Color from, Color to, float fraction);
 
 class Canvas;
 
+/// A picture already in the form that a canvas in software draws from (its colours multiplied by its alpha, and what
+/// its rows' blocks hold), converted on whatever thread decoded it, so that the frame that first shows it only takes
+/// it over. A canvas on a graphics driver takes none.
+class SoftwarePicture {
+public:
+    SoftwarePicture() = default;
+    explicit SoftwarePicture(const Image& image);
+
+    bool empty() const { return words_ == nullptr; }
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+
+private:
+    friend class CanvasTexture;
+
+    std::unique_ptr<uint32_t[]> words_;
+    int width_ = 0;
+    int height_ = 0;
+};
+
 /// What a canvas shares with its textures: the count of pictures pasted into them, and the canvas while it lives,
 /// which finishes what it has been given to draw before one of them changes.
 struct CanvasLink {
@@ -68,6 +88,8 @@ public:
                   std::shared_ptr<CanvasLink> link = {});
     /// In the process's memory, for drawing in software; undefined until pasted over.
     CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link);
+    /// In software, from a picture converted ahead.
+    CanvasTexture(SoftwarePicture picture, std::shared_ptr<CanvasLink> link);
     CanvasTexture(const CanvasTexture&) = delete;
     CanvasTexture& operator=(const CanvasTexture&) = delete;
     ~CanvasTexture();
@@ -108,6 +130,10 @@ public:
     /// Differs between any two canvases of a run.
     uint64_t getId() const { return id_; }
     std::unique_ptr<CanvasTexture> createTexture(const Image& image);
+    /// Takes over a picture converted ahead; null on a graphics driver, which draws from pictures of its own form.
+    std::unique_ptr<CanvasTexture> createTexture(SoftwarePicture picture);
+    /// Whether it draws in software, where pictures may be converted ahead (`SoftwarePicture`).
+    bool drawsInSoftware() const { return software_; }
     /// What it shows is undefined until it has been pasted over.
     std::unique_ptr<CanvasTexture> createTexture(int width, int height);
     /// A larger texture that begins with the picture of `from` in its top left corner, the rest undefined; null
