@@ -17,6 +17,12 @@ namespace {
 
 constexpr int64_t ATTACK_GEM_2 = 6015002, DEFENSE_GEM_3 = 6025003, CHARM = 811000;
 
+/// The inlay reply once a third attack gem, of level 3, has joined the two of level 2.
+constexpr char THIRD_GEM_INLAID[] =
+    "hidden_equips { type: 171 typeid: 6015002 name: \"2级攻击晶石\" num: 1 }"
+    "hidden_equips { type: 171 typeid: 6015002 name: \"2级攻击晶石\" num: 1 }"
+    "hidden_equips { type: 171 typeid: 6015003 name: \"3级攻击晶石\" num: 1 }";
+
 /// A role of class 2 wearing a realm token that holds three gems of a kind, with two attack gems inlaid.
 class Gemstone : public WithListTaps<BagFixture> {
 protected:
@@ -51,10 +57,7 @@ TEST_F(Gemstone, InlaysTheChosenGemForItsCharms) {
     tap("镶嵌", 2);
     EXPECT_EQ(requests(), Texts{"m_equip_inlay_tos equip_id: 50 stone_id: 1 loaded: true op_type: 1 use_amulet: true"});
 
-    deliver<m_equip_inlay_toc>(
-        "hidden_equips { type: 171 typeid: 6015002 name: \"2级攻击晶石\" num: 1 }"
-        "hidden_equips { type: 171 typeid: 6015002 name: \"2级攻击晶石\" num: 1 }"
-        "hidden_equips { type: 171 typeid: 6015003 name: \"3级攻击晶石\" num: 1 }");
+    deliver<m_equip_inlay_toc>(THIRD_GEM_INLAID);
     EXPECT_EQ(lastToast(), "宝石镶嵌成功");
     EXPECT_TRUE(shows("3/3"));
 }
@@ -78,10 +81,7 @@ TEST_F(Gemstone, InlayingTheLastGemOfTheKindEmptiesTheGrid) {
     hold(2, CHARM, 1);
     tap("镶嵌", 2);
     hold(1, ATTACK_GEM_2 + 1, 0);
-    deliver<m_equip_inlay_toc>(
-        "hidden_equips { type: 171 typeid: 6015002 name: \"2级攻击晶石\" num: 1 }"
-        "hidden_equips { type: 171 typeid: 6015002 name: \"2级攻击晶石\" num: 1 }"
-        "hidden_equips { type: 171 typeid: 6015003 name: \"3级攻击晶石\" num: 1 }");
+    deliver<m_equip_inlay_toc>(THIRD_GEM_INLAID);
     EXPECT_TRUE(shows("3/3"));
     EXPECT_TRUE(shows("暂无"));
     EXPECT_EQ(textOf("gemName"), "");
