@@ -119,7 +119,9 @@ TEST_F(Windows, ThePanelThatAButtonOnScreenOpensIsDecodedAheadAndShowsAtOnce) {
     PanelsAhead::mayOpen(button, EVENT);
 
     const std::string texture = SpriteFrameCache::texturePathOf(ATLAS);
-    EXPECT_TRUE(framesUntil([&] { return TextureCache::getInstance().isReadyAhead(texture); }));
+    // The button itself is drawn by then, as it is before a player can tap it: the panel shares its atlas.
+    EXPECT_TRUE(framesUntil(
+        [&] { return TextureCache::getInstance().isReadyAhead(texture) && stage.findUndecoded(button).empty(); }));
     openPanel(EVENT, {.index = 1});
     EXPECT_FALSE(opener.isWaitingForPictures());
     EXPECT_TRUE(shows("第1"));
