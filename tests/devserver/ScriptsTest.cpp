@@ -146,4 +146,46 @@ TEST_F(ScriptVerbs, TimedRulesComeEveryFewSecondsAtATimeOfDayAndAfterAStay) {
     EXPECT_THAT(states(), Contains(1300));
 }
 
+TEST_F(ScriptVerbs, TimedRulesKeepTheirTimesOverADayChangeAndFollowAScriptThatChanges) {
+    enter(R"(
+        rule { every: 30 send { m_example_info_toc { end_time: 30 } } }
+        rule { at: "13:00" unless: "quiet" send { m_example_info_toc { end_time: 1300 } } })");
+    server_.poll();
+    passSeconds(30);
+    EXPECT_THAT(states(), ElementsAre(30));
+
+    // The developer's day: the clock leaps a day on, past one 13:00, at 12:00:30 still.
+    server_.calendar().setServerDay(2);
+    passSeconds(0);
+    EXPECT_THAT(states(), UnorderedElementsAre(30, 1300));
+    passSeconds(29);
+    EXPECT_THAT(states(), IsEmpty());
+    passSeconds(1);
+    EXPECT_THAT(states(), ElementsAre(30));
+    // And its time of day: to a minute before 13:00, then over it.
+    server_.calendar().setTimeOfDay(13 * 3600 - 60);
+    passSeconds(0);
+    states();
+    passSeconds(59);
+    EXPECT_THAT(states(), Not(Contains(1300)));
+    passSeconds(1);
+    EXPECT_THAT(states(), Contains(1300));
+
+    // A rule's `unless` is the role's as it is when the rule falls due.
+    player_.marks.insert("quiet");
+    server_.calendar().setServerDay(3);
+    passSeconds(0);
+    EXPECT_THAT(states(), Not(Contains(1300)));
+
+    // A script replaced: its new times hold, the old ones are gone.
+    server_.scripts().add("test", R"(rule { every: 7 send { m_example_info_toc { end_time: 7 } } })");
+    passSeconds(6);
+    EXPECT_THAT(states(), IsEmpty());
+    passSeconds(1);
+    EXPECT_THAT(states(), ElementsAre(7));
+    server_.scripts().clear();
+    passSeconds(7);
+    EXPECT_THAT(states(), IsEmpty());
+}
+
 }  // namespace

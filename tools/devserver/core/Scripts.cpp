@@ -58,24 +58,13 @@ void markRefused(Message& reply, int code) {
         read.SetBool(&reply, succ, false);
 }
 
-/// Whether a rule of `every`, `at` or `after` falls due between `last` and `now`, for a role that entered at `entered`.
-bool isDue(const ScriptRule& rule, int64_t entered, int64_t last, const Calendar& calendar) {
-    const int64_t now = calendar.now();
-    if (const int64_t every = rule.number("every"); every > 0) {
-        const int64_t since = std::max(last, entered);
-        return (now - entered) / every > (since - entered) / every;
-    }
-    if (const int64_t after = rule.number("after"); after > 0) return last < entered + after && entered + after <= now;
-    const auto at = text::split(rule.text("at"), ":");
-    if (at.size() != 2) return false;
-    int64_t time = calendar.midnight() + text::toInt(at[0]).value_or(0) * 3600 + text::toInt(at[1]).value_or(0) * 60;
-    if (time > now) time -= Calendar::SECONDS_A_DAY;
-    return last < time && time <= now;
-}
+/// Words without which a script has no timed rule.
+const std::vector<std::string> TIMED_WORDS = {"every", "at:", "after:"};
 
 }  // namespace
 
 Scripts::Scripts(Server& server) : server_(server), texts_(shippedScripts()) {
+    for (const auto& [fileName, source] : texts_) unread_.insert(fileName);
     server_.changed.connect(*this, [this](Player& player, const std::string& subject) { hear(player, subject); });
 }
 
@@ -205,13 +194,78 @@ void Scripts::hear(Player& player, const std::string& subject) {
     });
 }
 
+void Scripts::add(const std::string& fileName, std::string text) {
+    texts_[fileName] = std::move(text);
+    unread_.insert(fileName);
+}
+
+void Scripts::clear() {
+    texts_.clear();
+    timed_.clear();
+    unread_.clear();
+}
+
+void Scripts::readTimedRules() {
+    while (!unread_.empty()) {
+        const std::string& fileName = *unread_.begin();
+        std::vector<TimedRule> found;
+        const std::string& source = texts_.at(fileName);
+        if (std::ranges::any_of(TIMED_WORDS, [&](const std::string& word) { return text::contains(source, word); })) {
+            // The times are read as written; only what a rule does is read again for the role it is followed for.
+            Player nobody;
+            const auto script = parseScript(fileName, source, {nobody, server_.calendar()});
+            const auto rules = entriesOf(*script, "rule");
+            for (size_t i = 0; i < rules.size(); ++i) {
+                const ScriptRule rule(*rules[i]);
+                TimedRule timed{
+                    .fileName = fileName, .index = i, .every = rule.number("every"), .after = rule.number("after")};
+                if (const auto at = text::split(rule.text("at"), ":"); at.size() == 2)
+                    timed.at = text::toInt(at[0]).value_or(0) * 3600 + text::toInt(at[1]).value_or(0) * 60;
+                if (timed.every > 0 || timed.after > 0 || timed.at) found.push_back(std::move(timed));
+            }
+        }
+        if (found.empty()) {
+            timed_.erase(fileName);
+        } else {
+            timed_[fileName] = std::move(found);
+        }
+        unread_.erase(unread_.begin());
+    }
+}
+
+/// Whether a rule falls due between `last` and now, for a role that entered at `entered`.
+bool Scripts::isDue(const TimedRule& rule, int64_t entered, int64_t last) const {
+    const Calendar& calendar = server_.calendar();
+    const int64_t now = calendar.now();
+    if (rule.every > 0) {
+        const int64_t since = std::max(last, entered);
+        return (now - entered) / rule.every > (since - entered) / rule.every;
+    }
+    if (rule.after > 0) return last < entered + rule.after && entered + rule.after <= now;
+    if (!rule.at) return false;
+    int64_t time = calendar.midnight() + *rule.at;
+    if (time > now) time -= Calendar::SECONDS_A_DAY;
+    return last < time && time <= now;
+}
+
 void Scripts::tick() {
+    readTimedRules();
     const int64_t now = server_.calendar().now(), last = std::exchange(lastTick_, now);
-    if (last == 0 || now <= last) return;
+    if (last == 0 || now <= last || timed_.empty()) return;
     for (Player* player : server_.playersInGame()) {
         const int64_t entered = enteredAt_[player->id];
-        forEachRule(*player, {"every", "at:", "after:"},
-                    [&](const ScriptRule& rule) { return isDue(rule, entered, last, server_.calendar()); });
+        std::vector<std::pair<std::string, size_t>> due;
+        for (const auto& [fileName, rules] : timed_) {
+            std::unique_ptr<Message> script;
+            for (const TimedRule& timed : rules) {
+                if (!isDue(timed, entered, last)) continue;
+                // Its `if` and `unless` are read as the script stands for this role.
+                if (!script) script = parseScript(fileName, texts_.at(fileName), {*player, server_.calendar()});
+                if (ScriptRule(*entriesOf(*script, "rule").at(timed.index)).isOpenTo(*player))
+                    due.emplace_back(fileName, timed.index);
+            }
+        }
+        for (const auto& [fileName, index] : due) follow(fileName, index, *player, nullptr);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,9 +32,9 @@ public:
     void tick();
 
     /// Adds a script, or replaces the one of that file name.
-    void add(const std::string& fileName, std::string text) { texts_[fileName] = std::move(text); }
+    void add(const std::string& fileName, std::string text);
     /// Forgets every script: for a test that brings its own.
-    void clear() { texts_.clear(); }
+    void clear();
     /// Throws, naming file and line, when a script is malformed.
     void checkAll() const;
 
@@ -48,6 +50,15 @@ public:
     Signal<Player&, const std::string&> gave;
 
 private:
+    /// A rule of `every`, `at` or `after`, with its times as its script gives them.
+    struct TimedRule {
+        std::string fileName;
+        size_t index = 0;
+        int64_t every = 0, after = 0;
+        /// Seconds after midnight of its `at`.
+        std::optional<int64_t> at;
+    };
+
     using Visit = std::function<bool(const std::string& fileName, size_t index, const ScriptRule&)>;
     using StateFilter = std::function<bool(const std::string& fileName, const std::vector<std::string>& after)>;
 
@@ -67,9 +78,16 @@ private:
     void pushStates(Player& player, const StateFilter& wanted);
     /// News of a change: follows the rules `on` it and pushes the states `after` it.
     void hear(Player& player, const std::string& subject);
+    /// Finds the timed rules of the scripts added or replaced since the last look.
+    void readTimedRules();
+    bool isDue(const TimedRule& rule, int64_t entered, int64_t last) const;
 
     Server& server_;
     std::map<std::string, std::string> texts_;
+    /// The timed rules of each script, read once a script is added: a second of the clock only compares times.
+    std::map<std::string, std::vector<TimedRule>> timed_;
+    /// The scripts whose timed rules are not read yet.
+    std::set<std::string> unread_;
     /// When each role last entered the world.
     std::map<int64_t, int64_t> enteredAt_;
     int64_t lastTick_ = 0;
