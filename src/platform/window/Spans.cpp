@@ -110,6 +110,19 @@ inline Vector overVector(Vector under, Vector pixels) {
                          scaledChannels(under, _mm_unpacklo_epi32(twice, twice), _mm_unpackhi_epi32(twice, twice)));
 }
 
+/// `spansBetween` of four pairs of pixels, each pair with its own weight: `low` holds the weights of the first two
+/// pairs, each four times, `high` those of the last two.
+inline Vector betweenVector(Vector from, Vector to, Vector low, Vector high) {
+    const Vector zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
+    // A channel times its share and the other's times the rest stays within 16 bits: the shares add up to 256.
+    const auto half = [&](Vector a, Vector b, Vector weights) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, weights)), _mm_mullo_epi16(b, weights)), 8);
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(to, zero), low),
+                            half(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(to, zero), high));
+}
+
 /// `added` of four pixels.
 inline Vector addedVector(Vector under, Vector pixels) {
     const Vector alpha = _mm_set1_epi32(static_cast<int>(OPAQUE));
@@ -436,7 +449,42 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
                                ? copy.top
                                : mixColors(copy.top, copy.bottom, (static_cast<float>(y - to.y) + 0.5f) / to.height);
         withBlend(tint, paint.additive, [&](const auto& blend) {
-            for (int x = 0; x < cut.width; ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            // Four at a time: the two pixels that each falls between, in the row above it and below, a second pixel
+            // of weight 0 read as the first, so that none is read past the picture's edge.
+            const auto pairs = [&](const uint32_t* line, int at, Vector& lefts, Vector& rights) {
+                int left[4], right[4];
+                for (int i = 0; i < 4; ++i) {
+                    const Samples& sample = columns[static_cast<size_t>(at + i)];
+                    left[i] = sample.first;
+                    right[i] = sample.weight == 0 ? sample.first : sample.first + 1;
+                }
+                lefts = _mm_set_epi32(static_cast<int>(line[left[3]]), static_cast<int>(line[left[2]]),
+                                      static_cast<int>(line[left[1]]), static_cast<int>(line[left[0]]));
+                rights = _mm_set_epi32(static_cast<int>(line[right[3]]), static_cast<int>(line[right[2]]),
+                                       static_cast<int>(line[right[1]]), static_cast<int>(line[right[0]]));
+            };
+            const Vector downward = _mm_set1_epi16(static_cast<int16_t>(down.weight));
+            for (; x + 4 <= cut.width; x += 4) {
+                const auto weight = [&](int i) {
+                    return static_cast<int16_t>(columns[static_cast<size_t>(x + i)].weight);
+                };
+                const Vector low = _mm_set_epi16(weight(1), weight(1), weight(1), weight(1), weight(0), weight(0),
+                                                 weight(0), weight(0));
+                const Vector high = _mm_set_epi16(weight(3), weight(3), weight(3), weight(3), weight(2), weight(2),
+                                                  weight(2), weight(2));
+                Vector lefts, rights;
+                pairs(upper, x, lefts, rights);
+                Vector pixels = betweenVector(lefts, rights, low, high);
+                if (down.weight != 0) {
+                    pairs(lower, x, lefts, rights);
+                    pixels = betweenVector(pixels, betweenVector(lefts, rights, low, high), downward, downward);
+                }
+                store(out + x, blend(load(out + x), pixels));
+            }
+#endif
+            for (; x < cut.width; ++x) {
                 const auto [first, weight] = columns[static_cast<size_t>(x)];
                 const uint32_t* const left = upper + first;
                 uint32_t pixel = weight == 0 ? *left : spansBetween(left[0], left[1], weight);
