@@ -164,23 +164,15 @@ struct Tinted {
 };
 
 /// A tinted pixel over what lies under it, or added to it; of one pixel or of four.
-template <class Tinting>
-struct Over {
+template <class Tinting, bool ADDITIVE>
+struct Blended {
     Tinting tinted;
-    uint32_t operator()(uint32_t under, uint32_t pixel) const { return over(under, tinted(pixel)); }
-#if defined(__SSE2__)
-    Vector operator()(Vector under, Vector pixels) const {
-        return overVector(under, tinted(pixels));
+    uint32_t operator()(uint32_t under, uint32_t pixel) const {
+        return ADDITIVE ? added(under, tinted(pixel)) : over(under, tinted(pixel));
     }
-#endif
-};
-template <class Tinting>
-struct Added {
-    Tinting tinted;
-    uint32_t operator()(uint32_t under, uint32_t pixel) const { return added(under, tinted(pixel)); }
 #if defined(__SSE2__)
     Vector operator()(Vector under, Vector pixels) const {
-        return addedVector(under, tinted(pixels));
+        return ADDITIVE ? addedVector(under, tinted(pixels)) : overVector(under, tinted(pixels));
     }
 #endif
 };
@@ -191,9 +183,9 @@ void withBlend(Color color, bool additive, const Draw& draw) {
     const Tint tint(color);
     const auto blended = [&](auto tinted) {
         if (additive) {
-            draw(Added<decltype(tinted)>{tinted});
+            draw(Blended<decltype(tinted), true>{tinted});
         } else {
-            draw(Over<decltype(tinted)>{tinted});
+            draw(Blended<decltype(tinted), false>{tinted});
         }
     };
     if (tint.isPlain()) {
@@ -251,7 +243,7 @@ Samples sampleOf(int index, int to, int from) {
 /// A row of pixels over another as they are, `STEP` apart in the source.
 template <int STEP>
 void coverRow(uint32_t* out, const uint32_t* in, int count) {
-    blendRun<STEP>(out, in, count, Over<Plain>{});
+    blendRun<STEP>(out, in, count, Blended<Plain, false>{});
 }
 
 /// Calls `visit(first, count, opaque)` for each run of the columns [first, first + count) of row `y` of a picture
