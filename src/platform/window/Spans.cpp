@@ -5,6 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace spans {
 
 namespace {
@@ -70,16 +74,107 @@ struct Tint {
     }
 };
 
+#if defined(__SSE2__)
+using Vector = __m128i;  // four pixels
+
+inline Vector load(const uint32_t* pixels) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+}
+
+inline void store(uint32_t* pixels, Vector value) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), value);
+}
+
+/// Four pixels, the first last.
+inline Vector reversed(Vector pixels) {
+    return _mm_shuffle_epi32(pixels, _MM_SHUFFLE(0, 1, 2, 3));
+}
+
+/// Each channel of four pixels times its factor / 255, rounded as `divide255` rounds: `low` holds the factors of the
+/// first two pixels' channels, `high` those of the last two, in the channels' order in memory.
+inline Vector scaledChannels(Vector pixels, Vector low, Vector high) {
+    const Vector zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const auto divided = [&](Vector products) {
+        products = _mm_add_epi16(products, half);
+        return _mm_srli_epi16(_mm_add_epi16(products, _mm_srli_epi16(products, 8)), 8);
+    };
+    return _mm_packus_epi16(divided(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), low)),
+                            divided(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), high)));
+}
+
+/// `over` of four pixels.
+inline Vector overVector(Vector under, Vector pixels) {
+    const Vector rest = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(pixels, 24));
+    const Vector twice = _mm_or_si128(rest, _mm_slli_epi32(rest, 16));
+    return _mm_add_epi32(pixels,
+                         scaledChannels(under, _mm_unpacklo_epi32(twice, twice), _mm_unpackhi_epi32(twice, twice)));
+}
+
+/// `spansBetween` of four pairs of pixels, each pair with its own weight: `low` holds the weights of the first two
+/// pairs, each four times, `high` those of the last two.
+inline Vector betweenVector(Vector from, Vector to, Vector low, Vector high) {
+    const Vector zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
+    // A channel times its share and the other's times the rest stays within 16 bits: the shares add up to 256.
+    const auto half = [&](Vector a, Vector b, Vector weights) {
+        return _mm_srli_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, weights)), _mm_mullo_epi16(b, weights)), 8);
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(from, zero), _mm_unpacklo_epi8(to, zero), low),
+                            half(_mm_unpackhi_epi8(from, zero), _mm_unpackhi_epi8(to, zero), high));
+}
+
+/// `added` of four pixels.
+inline Vector addedVector(Vector under, Vector pixels) {
+    const Vector alpha = _mm_set1_epi32(static_cast<int>(OPAQUE));
+    return _mm_or_si128(_mm_andnot_si128(alpha, _mm_adds_epu8(under, pixels)), _mm_and_si128(alpha, under));
+}
+#endif
+
 struct Plain {
     uint32_t operator()(uint32_t pixel) const { return pixel; }
+#if defined(__SSE2__)
+    Vector operator()(Vector pixels) const {
+        return pixels;
+    }
+#endif
 };
 struct Faded {
     uint32_t factor;
     uint32_t operator()(uint32_t pixel) const { return scaled(pixel, factor); }
+#if defined(__SSE2__)
+    Vector operator()(Vector pixels) const {
+        const Vector factors = _mm_set1_epi16(static_cast<int16_t>(factor));
+        return scaledChannels(pixels, factors, factors);
+    }
+#endif
 };
 struct Tinted {
     Tint tint;
     uint32_t operator()(uint32_t pixel) const { return tint.apply(pixel); }
+#if defined(__SSE2__)
+    Vector operator()(Vector pixels) const {
+        const auto [red, green, blue, alpha] = tint;
+        const Vector factors =
+            _mm_set_epi16(static_cast<int16_t>(alpha), static_cast<int16_t>(red), static_cast<int16_t>(green),
+                          static_cast<int16_t>(blue), static_cast<int16_t>(alpha), static_cast<int16_t>(red),
+                          static_cast<int16_t>(green), static_cast<int16_t>(blue));
+        return scaledChannels(pixels, factors, factors);
+    }
+#endif
+};
+
+/// A tinted pixel over what lies under it, or added to it; of one pixel or of four.
+template <class Tinting, bool ADDITIVE>
+struct Blended {
+    Tinting tinted;
+    uint32_t operator()(uint32_t under, uint32_t pixel) const {
+        return ADDITIVE ? added(under, tinted(pixel)) : over(under, tinted(pixel));
+    }
+#if defined(__SSE2__)
+    Vector operator()(Vector under, Vector pixels) const {
+        return ADDITIVE ? addedVector(under, tinted(pixels)) : overVector(under, tinted(pixels));
+    }
+#endif
 };
 
 /// Calls `draw` with the cheapest pair of a tint and a blend that does what `color` and `additive` ask.
@@ -88,9 +183,9 @@ void withBlend(Color color, bool additive, const Draw& draw) {
     const Tint tint(color);
     const auto blended = [&](auto tinted) {
         if (additive) {
-            draw([tinted](uint32_t under, uint32_t pixel) { return added(under, tinted(pixel)); });
+            draw(Blended<decltype(tinted), true>{tinted});
         } else {
-            draw([tinted](uint32_t under, uint32_t pixel) { return over(under, tinted(pixel)); });
+            draw(Blended<decltype(tinted), false>{tinted});
         }
     };
     if (tint.isPlain()) {
@@ -99,6 +194,23 @@ void withBlend(Color color, bool additive, const Draw& draw) {
         blended(Faded{tint.alpha});
     } else {
         blended(Tinted{tint});
+    }
+}
+
+/// A run of pixels, `STEP` apart in the source, blended onto a row; four at a time where the processor can. A clear
+/// pixel leaves what lies under it whichever way it is blended, so blending it too changes nothing.
+template <int STEP, class Blend>
+void blendRun(uint32_t* out, const uint32_t* in, int count, const Blend& blend) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= count; x += 4) {
+        const Vector pixels = STEP > 0 ? load(in + x) : reversed(load(in - x - 3));
+        store(out + x, blend(load(out + x), pixels));
+    }
+#endif
+    for (; x < count; ++x) {
+        const uint32_t pixel = in[STEP * x];
+        if (pixel != 0) out[x] = blend(out[x], pixel);
     }
 }
 
@@ -128,26 +240,10 @@ Samples sampleOf(int index, int to, int from) {
     return {first, static_cast<uint32_t>(at & 0xFF)};
 }
 
-/// A row of pixels over another as they are, `STEP` apart in the source: eight at a time, copied where all are
-/// opaque, left out where all are clear, and otherwise blended without a branch.
+/// A row of pixels over another as they are, `STEP` apart in the source.
 template <int STEP>
 void coverRow(uint32_t* out, const uint32_t* in, int count) {
-    constexpr int BLOCK = 8;
-    const auto blend = [](uint32_t under, uint32_t pixel) { return pixel + scaled(under, 255 - (pixel >> 24)); };
-    int x = 0;
-    for (; x + BLOCK <= count; x += BLOCK, in += STEP * BLOCK) {
-        uint32_t all = ~0u, any = 0;
-        for (int i = 0; i < BLOCK; ++i) {
-            all &= in[STEP * i];
-            any |= in[STEP * i];
-        }
-        if (all >= OPAQUE) {
-            for (int i = 0; i < BLOCK; ++i) out[x + i] = in[STEP * i];
-        } else if (any != 0) {
-            for (int i = 0; i < BLOCK; ++i) out[x + i] = blend(out[x + i], in[STEP * i]);
-        }
-    }
-    for (; x < count; ++x, in += STEP) out[x] = blend(out[x], *in);
+    blendRun<STEP>(out, in, count, Blended<Plain, false>{});
 }
 
 /// Calls `visit(first, count, opaque)` for each run of the columns [first, first + count) of row `y` of a picture
@@ -216,12 +312,106 @@ void fillRectangle(const Pixels& target, const Paint& paint, const PixelRect& re
     }
 }
 
+namespace {
+
+/// Asks for the pixels [first, last] of a source row, and for their blocks' bytes: a page's rows lie far apart in
+/// memory, so the rows a few ahead are asked for while one is drawn.
+void prefetchRow(const Pixels& source, const Coverage& coverage, int line, int first, int last) {
+    const uint32_t* const start = source.row(line);
+    for (int x = first; x <= last; x += PREFETCH_PIXELS) __builtin_prefetch(start + x);
+    __builtin_prefetch(start + last);
+    if (coverage.blocks) {
+        const uint8_t* const blocks = coverage.row(line);
+        for (int block = first / Coverage::BLOCK; block <= last / Coverage::BLOCK; block += 64) {
+            __builtin_prefetch(blocks + block);
+        }
+        __builtin_prefetch(blocks + last / Coverage::BLOCK);
+    }
+}
+
+/// The rows of a copy at its own size: `source` column `start` goes to the first column of `cut`, and the columns
+/// run down from it where the copy is mirrored. `drawRow(out, line)` draws the row `out` of the target from the
+/// source row `line`.
+template <class DrawRow>
+void eachRowAtOwnSize(const Pixels& target, const Pixels& source, const Coverage& coverage, const Copy& copy,
+                      const PixelRect& cut, int lowest, const DrawRow& drawRow) {
+    const auto lineOf = [&](int y) {
+        const int row = y - copy.to.y;
+        return copy.from.y + (copy.flipY ? copy.to.height - 1 - row : row);
+    };
+    const int end = cut.y + cut.height, last = lowest + cut.width - 1;
+    for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y)
+        prefetchRow(source, coverage, lineOf(y), lowest, last);
+    for (int y = cut.y; y < end; ++y) {
+        if (y + PREFETCH_ROWS < end) prefetchRow(source, coverage, lineOf(y + PREFETCH_ROWS), lowest, last);
+        drawRow(target.row(y) + cut.x, y, lineOf(y));
+    }
+}
+
+/// A copy at its own size, every row with the same tint: the choice of how its runs are drawn is made once.
+void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy,
+                   const Coverage& coverage, const PixelRect& cut) {
+    const int start = copy.from.x + (copy.flipX ? copy.to.width - 1 - (cut.x - copy.to.x) : cut.x - copy.to.x);
+    const int lowest = copy.flipX ? start - cut.width + 1 : start;
+    const auto outOf = [&](uint32_t* out, int first, int count) {
+        return out + (copy.flipX ? start - (first + count - 1) : first - start);
+    };
+    const auto plainRow = [&](uint32_t* out, int line) {
+        const uint32_t* const upper = source.row(line);
+        visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool opaque) {
+            uint32_t* const into = outOf(out, first, count);
+            const uint32_t* const in = upper + first;
+            if (opaque && copy.flipX) {
+                std::reverse_copy(in, in + count, into);
+            } else if (opaque) {
+                std::copy_n(in, count, into);
+            } else if (copy.flipX) {
+                coverRow<-1>(into, in + count - 1, count);
+            } else {
+                coverRow<1>(into, in, count);
+            }
+        });
+    };
+    const auto blendedRow = [&](uint32_t* out, int line, const auto& blend) {
+        const uint32_t* const upper = source.row(line);
+        visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool) {
+            uint32_t* const into = outOf(out, first, count);
+            if (copy.flipX) {
+                blendRun<-1>(into, upper + first + count - 1, count, blend);
+            } else {
+                blendRun<1>(into, upper + first, count, blend);
+            }
+        });
+    };
+    const auto rowWith = [&](uint32_t* out, int line, Color tint) {
+        if (!paint.additive && Tint(tint).isPlain()) return plainRow(out, line);
+        withBlend(tint, paint.additive, [&](const auto& blend) { blendedRow(out, line, blend); });
+    };
+    if (copy.top != copy.bottom) {
+        return eachRowAtOwnSize(target, source, coverage, copy, cut, lowest, [&](uint32_t* out, int y, int line) {
+            rowWith(out, line,
+                    mixColors(copy.top, copy.bottom, (static_cast<float>(y - copy.to.y) + 0.5f) / copy.to.height));
+        });
+    }
+    if (!paint.additive && Tint(copy.top).isPlain()) {
+        return eachRowAtOwnSize(target, source, coverage, copy, cut, lowest,
+                                [&](uint32_t* out, int, int line) { plainRow(out, line); });
+    }
+    withBlend(copy.top, paint.additive, [&](const auto& blend) {
+        eachRowAtOwnSize(target, source, coverage, copy, cut, lowest,
+                         [&](uint32_t* out, int, int line) { blendedRow(out, line, blend); });
+    });
+}
+
+}  // namespace
+
 void copy(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy, const Coverage& coverage) {
     const PixelRect& from = copy.from;
     const PixelRect& to = copy.to;
     const PixelRect cut = intersection(to, paint.clip);
     if (isEmpty(cut) || isEmpty(from)) return;
-    const bool scaled = from.width != to.width || from.height != to.height;
+    if (from.width == to.width && from.height == to.height)
+        return copyAtOwnSize(target, paint, source, copy, coverage, cut);
     // Counted over the whole of `to`: the columns of the cut.
     const auto placeOf = [](int index, int side, bool flipped) { return flipped ? side - 1 - index : index; };
     thread_local std::vector<Samples> columns;
@@ -232,26 +422,16 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
         columns[static_cast<size_t>(x)].first += from.x;
     }
 
-    // A page's rows lie far apart in memory, so the rows a few ahead are asked for while this one is drawn.
     const auto [leftmost, rightmost] = std::minmax(columns.front().first, columns.back().first);
-    const auto fetch = [&](int y) {
-        if (y >= cut.y + cut.height) return;
-        const int line = from.y + sampleOf(placeOf(y - to.y, to.height, copy.flipY), to.height, from.height).first;
-        const uint32_t* const start = source.row(line);
-        for (int x = leftmost; x <= rightmost + 1; x += PREFETCH_PIXELS) __builtin_prefetch(start + x);
-        __builtin_prefetch(start + rightmost + 1);
-        if (coverage.blocks) {
-            const uint8_t* const blocks = coverage.row(line);
-            for (int block = leftmost / Coverage::BLOCK; block <= rightmost / Coverage::BLOCK; block += 64) {
-                __builtin_prefetch(blocks + block);
-            }
-            __builtin_prefetch(blocks + rightmost / Coverage::BLOCK);
-        }
+    const auto lineOf = [&](int y) {
+        return from.y + sampleOf(placeOf(y - to.y, to.height, copy.flipY), to.height, from.height).first;
     };
-    for (int y = cut.y; y < cut.y + std::min(PREFETCH_ROWS, cut.height); ++y) fetch(y);
-
-    for (int y = cut.y; y < cut.y + cut.height; ++y) {
-        fetch(y + PREFETCH_ROWS);
+    const int end = cut.y + cut.height;
+    for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y) {
+        prefetchRow(source, coverage, lineOf(y), leftmost, rightmost + 1);
+    }
+    for (int y = cut.y; y < end; ++y) {
+        if (y + PREFETCH_ROWS < end) prefetchRow(source, coverage, lineOf(y + PREFETCH_ROWS), leftmost, rightmost + 1);
         const int row = placeOf(y - to.y, to.height, copy.flipY);
         const Samples down = sampleOf(row, to.height, from.height);
         const uint32_t* const upper = source.row(from.y + down.first);
@@ -260,44 +440,43 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
         const Color tint = copy.top == copy.bottom
                                ? copy.top
                                : mixColors(copy.top, copy.bottom, (static_cast<float>(y - to.y) + 0.5f) / to.height);
-        if (!scaled) {
-            // The source's columns run down from `start` where the copy is mirrored.
-            const int start = columns.front().first;
-            const int lowest = copy.flipX ? start - cut.width + 1 : start;
-            const auto outOf = [&](int first, int count) {
-                return out + (copy.flipX ? start - (first + count - 1) : first - start);
-            };
-            const int line = from.y + down.first;
-            if (!paint.additive && Tint(tint).isPlain()) {
-                visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool opaque) {
-                    uint32_t* const into = outOf(first, count);
-                    const uint32_t* const in = upper + first;
-                    if (opaque && copy.flipX) {
-                        std::reverse_copy(in, in + count, into);
-                    } else if (opaque) {
-                        std::copy_n(in, count, into);
-                    } else if (copy.flipX) {
-                        coverRow<-1>(into, in + count - 1, count);
-                    } else {
-                        coverRow<1>(into, in, count);
-                    }
-                });
-                continue;
-            }
-            withBlend(tint, paint.additive, [&](const auto& blend) {
-                visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool) {
-                    uint32_t* const into = outOf(first, count);
-                    const int step = copy.flipX ? -1 : 1;
-                    const uint32_t* in = copy.flipX ? upper + first + count - 1 : upper + first;
-                    for (int x = 0; x < count; ++x, in += step) {
-                        if (*in != 0) into[x] = blend(into[x], *in);
-                    }
-                });
-            });
-            continue;
-        }
         withBlend(tint, paint.additive, [&](const auto& blend) {
-            for (int x = 0; x < cut.width; ++x) {
+            int x = 0;
+#if defined(__SSE2__)
+            // Four at a time: the two pixels that each falls between, in the row above it and below, a second pixel
+            // of weight 0 read as the first, so that none is read past the picture's edge.
+            const auto pairs = [&](const uint32_t* line, int at, Vector& lefts, Vector& rights) {
+                int left[4], right[4];
+                for (int i = 0; i < 4; ++i) {
+                    const Samples& sample = columns[static_cast<size_t>(at + i)];
+                    left[i] = sample.first;
+                    right[i] = sample.weight == 0 ? sample.first : sample.first + 1;
+                }
+                lefts = _mm_set_epi32(static_cast<int>(line[left[3]]), static_cast<int>(line[left[2]]),
+                                      static_cast<int>(line[left[1]]), static_cast<int>(line[left[0]]));
+                rights = _mm_set_epi32(static_cast<int>(line[right[3]]), static_cast<int>(line[right[2]]),
+                                       static_cast<int>(line[right[1]]), static_cast<int>(line[right[0]]));
+            };
+            const Vector downward = _mm_set1_epi16(static_cast<int16_t>(down.weight));
+            for (; x + 4 <= cut.width; x += 4) {
+                const auto weight = [&](int i) {
+                    return static_cast<int16_t>(columns[static_cast<size_t>(x + i)].weight);
+                };
+                const Vector low = _mm_set_epi16(weight(1), weight(1), weight(1), weight(1), weight(0), weight(0),
+                                                 weight(0), weight(0));
+                const Vector high = _mm_set_epi16(weight(3), weight(3), weight(3), weight(3), weight(2), weight(2),
+                                                  weight(2), weight(2));
+                Vector lefts, rights;
+                pairs(upper, x, lefts, rights);
+                Vector pixels = betweenVector(lefts, rights, low, high);
+                if (down.weight != 0) {
+                    pairs(lower, x, lefts, rights);
+                    pixels = betweenVector(pixels, betweenVector(lefts, rights, low, high), downward, downward);
+                }
+                store(out + x, blend(load(out + x), pixels));
+            }
+#endif
+            for (; x < cut.width; ++x) {
                 const auto [first, weight] = columns[static_cast<size_t>(x)];
                 const uint32_t* const left = upper + first;
                 uint32_t pixel = weight == 0 ? *left : spansBetween(left[0], left[1], weight);
