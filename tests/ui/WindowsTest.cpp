@@ -127,6 +127,53 @@ TEST_F(Windows, ThePanelThatAButtonOnScreenOpensIsDecodedAheadAndShowsAtOnce) {
     EXPECT_TRUE(shows("第1"));
 }
 
+TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAhead) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}});
+    auto& button = LayerManager::uiLayer().addChild(
+        ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT, {.index = 5}));
+
+    const std::string texture = SpriteFrameCache::texturePathOf(ATLAS);
+    EXPECT_TRUE(framesUntil(
+        [&] { return TextureCache::getInstance().isReadyAhead(texture) && stage.findUndecoded(button).empty(); }));
+    button.simulateClick();
+    EXPECT_FALSE(opener.isWaitingForPictures());
+    EXPECT_TRUE(shows("第5"));
+}
+
+TEST_F(Windows, TheAtlasOfThePanelClosedLastIsKeptEvenWhenItIsOverTheBound) {
+    constexpr EventType LARGE = EventType::OPEN_CLOSE_ACTIVITYSHOW_VIEW;
+    constexpr char LARGE_ATLAS[] = "allPlist/activityShow.plist";
+    constexpr size_t BOUND = 16 << 20;
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}});
+    PanelOpener<SampleView> large;
+    large.opensOn(LARGE, {.atlases = {LARGE_ATLAS}});
+    const auto openedAtOnce = [&](PanelSlot& slot, EventType event) {
+        openPanel(event, {.index = 1});
+        const bool atOnce = !slot.isWaitingForPictures();
+        EXPECT_TRUE(framesUntil([&] { return !slot.isWaitingForPictures(); }));
+        return atOnce;
+    };
+
+    EXPECT_FALSE(openedAtOnce(large, LARGE));
+    const auto texture = TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(LARGE_ATLAS));
+    ASSERT_TRUE(texture && texture->getByteCount() > BOUND) << "the case needs an atlas over the bound";
+    closePanel(LARGE);
+    EXPECT_TRUE(openedAtOnce(large, LARGE)) << "kept, alone over the bound";
+
+    closePanel(LARGE);
+    EXPECT_FALSE(openedAtOnce(opener, EVENT));
+    closePanel(EVENT);
+    EXPECT_TRUE(openedAtOnce(opener, EVENT)) << "the last closed is kept";
+    closePanel(EVENT);
+    EXPECT_FALSE(openedAtOnce(large, LARGE)) << "let go for the one closed after it";
+}
+
 TEST_F(Windows, SecondOpenRequestFollowsTheRule) {
     const std::pair<WhenOpen, Texts> cases[] = {{WhenOpen::Keep, {"第1", "other"}},
                                                 {WhenOpen::BringToFront, {"other", "第1"}},
