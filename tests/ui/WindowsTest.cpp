@@ -143,35 +143,21 @@ TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAhead) {
     EXPECT_TRUE(shows("第5"));
 }
 
-TEST_F(Windows, TheAtlasOfThePanelClosedLastIsKeptEvenWhenItIsOverTheBound) {
-    constexpr EventType LARGE = EventType::OPEN_CLOSE_ACTIVITYSHOW_VIEW;
-    constexpr char LARGE_ATLAS[] = "allPlist/activityShow.plist";
+TEST_F(Windows, TheAtlasReleasedLastIsKeptEvenWhenItIsOverTheBound) {
     constexpr size_t BOUND = 16 << 20;
-    Stage& stage = Stage::getInstance();
-    stage.openWindow("test");
-    stage.setDecodingInBackground(true);
-    opener.opensOn(EVENT, {.atlases = {ATLAS}});
-    PanelOpener<SampleView> large;
-    large.opensOn(LARGE, {.atlases = {LARGE_ATLAS}});
-    const auto openedAtOnce = [&](PanelSlot& slot, EventType event) {
-        openPanel(event, {.index = 1});
-        const bool atOnce = !slot.isWaitingForPictures();
-        EXPECT_TRUE(framesUntil([&] { return !slot.isWaitingForPictures(); }));
-        return atOnce;
-    };
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string large = SpriteFrameCache::texturePathOf("allPlist/activityShow.plist");
+    const std::string small = SpriteFrameCache::texturePathOf(ATLAS);
+    ASSERT_GT(textures.addImage(large)->getByteCount(), BOUND) << "the case needs an atlas over the bound";
 
-    EXPECT_FALSE(openedAtOnce(large, LARGE));
-    const auto texture = TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(LARGE_ATLAS));
-    ASSERT_TRUE(texture && texture->getByteCount() > BOUND) << "the case needs an atlas over the bound";
-    closePanel(LARGE);
-    EXPECT_TRUE(openedAtOnce(large, LARGE)) << "kept, alone over the bound";
-
-    closePanel(LARGE);
-    EXPECT_FALSE(openedAtOnce(opener, EVENT));
-    closePanel(EVENT);
-    EXPECT_TRUE(openedAtOnce(opener, EVENT)) << "the last closed is kept";
-    closePanel(EVENT);
-    EXPECT_FALSE(openedAtOnce(large, LARGE)) << "let go for the one closed after it";
+    const uint64_t largeId = textures.addImage(large)->getId();
+    textures.release(large);
+    EXPECT_EQ(textures.addImage(large)->getId(), largeId) << "kept, alone over the bound";
+    textures.release(large);
+    const uint64_t smallId = textures.addImage(small)->getId();
+    textures.release(small);
+    EXPECT_EQ(textures.addImage(small)->getId(), smallId) << "the one released after it is kept";
+    EXPECT_NE(textures.addImage(large)->getId(), largeId) << "and the large one let go for it";
 }
 
 TEST_F(Windows, SecondOpenRequestFollowsTheRule) {
