@@ -99,7 +99,8 @@ void TextureCache::release(std::string_view path) {
     releasedBytes_ += found->second->getByteCount();
     released_.emplace_back(found->first, std::move(found->second));
     textures_.erase(found);
-    while (releasedBytes_ > MOST_RELEASED_BYTES) {
+    // The last one stays even when it alone is over the bound: the panel closed last is the likeliest to come back.
+    while (releasedBytes_ > MOST_RELEASED_BYTES && released_.size() > 1) {
         releasedBytes_ -= released_.front().second->getByteCount();
         released_.pop_front();
     }

@@ -127,6 +127,39 @@ TEST_F(Windows, ThePanelThatAButtonOnScreenOpensIsDecodedAheadAndShowsAtOnce) {
     EXPECT_TRUE(shows("第1"));
 }
 
+TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAhead) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}});
+    auto& button = LayerManager::uiLayer().addChild(
+        ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT, {.index = 5}));
+
+    const std::string texture = SpriteFrameCache::texturePathOf(ATLAS);
+    EXPECT_TRUE(framesUntil(
+        [&] { return TextureCache::getInstance().isReadyAhead(texture) && stage.findUndecoded(button).empty(); }));
+    button.simulateClick();
+    EXPECT_FALSE(opener.isWaitingForPictures());
+    EXPECT_TRUE(shows("第5"));
+}
+
+TEST_F(Windows, TheAtlasReleasedLastIsKeptEvenWhenItIsOverTheBound) {
+    constexpr size_t BOUND = 16 << 20;
+    TextureCache& textures = TextureCache::getInstance();
+    const std::string large = SpriteFrameCache::texturePathOf("allPlist/activityShow.plist");
+    const std::string small = SpriteFrameCache::texturePathOf(ATLAS);
+    ASSERT_GT(textures.addImage(large)->getByteCount(), BOUND) << "the case needs an atlas over the bound";
+
+    const uint64_t largeId = textures.addImage(large)->getId();
+    textures.release(large);
+    EXPECT_EQ(textures.addImage(large)->getId(), largeId) << "kept, alone over the bound";
+    textures.release(large);
+    const uint64_t smallId = textures.addImage(small)->getId();
+    textures.release(small);
+    EXPECT_EQ(textures.addImage(small)->getId(), smallId) << "the one released after it is kept";
+    EXPECT_NE(textures.addImage(large)->getId(), largeId) << "and the large one let go for it";
+}
+
 TEST_F(Windows, SecondOpenRequestFollowsTheRule) {
     const std::pair<WhenOpen, Texts> cases[] = {{WhenOpen::Keep, {"第1", "other"}},
                                                 {WhenOpen::BringToFront, {"other", "第1"}},

@@ -204,12 +204,22 @@ constexpr PanelJump PANEL_JUMPS[] = {
     {OPEN_HUNT_SCORE_EXCHANGE, EventType::OPEN_TREAHUNT_EXCHANGE, asData},
 };
 
-}  // namespace
-
-bool openPanelOfJump(const ConfigEventArgs& command) {
+const PanelJump* findJump(const ConfigEventArgs& command) {
     const auto* jump =
         std::ranges::find_if(PANEL_JUMPS, [&](const PanelJump& row) { return row.code == command.code; });
-    if (jump == std::end(PANEL_JUMPS)) return false;
+    return jump == std::end(PANEL_JUMPS) ? nullptr : jump;
+}
+
+}  // namespace
+
+std::optional<EventType> panelOfJump(const ConfigEventArgs& command) {
+    const PanelJump* jump = findJump(command);
+    return jump ? std::optional(jump->event) : std::nullopt;
+}
+
+bool openPanelOfJump(const ConfigEventArgs& command) {
+    const PanelJump* jump = findJump(command);
+    if (!jump) return false;
     OpenCloseRequest request = jump->request(command);
     request.iconid = jump->iconid;
     openPanel(jump->event, request);

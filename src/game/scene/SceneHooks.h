@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/Geometry.h"
 #include "base/Signal.h"
 #include "base/Singleton.h"
 #include "runtime/Hook.h"
+#include "runtime/events/EventType.h"
 
 class SceneElement;
 struct SpareTime;
@@ -25,6 +27,8 @@ struct SceneHooks : HooksOf<SceneHooks> {
     HOOK(getNpcMissionStaus, int(int64_t npcId));
     /// A line above an NPC's name, such as whom a statue shows.
     HOOK(getNpcCaption, std::string(int64_t npcId));
+    /// The panel that talking to the NPC opens, if its function is a panel: decoded ahead while the NPC is in view.
+    HOOK(panelOfNpc, std::optional<EventType>(int64_t npcId));
     /// Starts gathering a collectable of that type: this one, or any when null.
     HOOK(send_Collect, void(int64_t typeId, SceneElement* element));
     /// Hears of the map's end time before UPDATE_SPARE_TIME is raised.

@@ -60,10 +60,7 @@ ButtonPtr newWenHaoButton(OnClick onClick) {
 }
 
 ButtonPtr newHelpButton(int64_t gameDescId) {
-    auto button =
-        newWenHaoButton([gameDescId] { openPanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = gameDescId}); });
-    PanelsAhead::mayOpen(*button, EventType::OPEN_CLOSE_RULE_DESC_VIEW);
-    return button;
+    return opensPanel(newWenHaoButton(), EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = gameDescId});
 }
 
 }  // namespace ui

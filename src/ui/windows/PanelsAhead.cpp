@@ -4,6 +4,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
+#include "runtime/events/Dispatcher.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace {
@@ -24,9 +25,12 @@ PanelsAhead::PanelsAhead() {
     });
 }
 
-void PanelsAhead::mayOpen(Node& opener, EventType event) {
+void PanelsAhead::mayOpen(Node& opener, EventType event, Place place) {
     PanelsAhead& ahead = getInstance();
-    ahead.openers_.push_back({opener, event});
+    const bool known = std::ranges::any_of(
+        ahead.openers_, [&](const Opener& each) { return each.node.get() == &opener && each.event == event; });
+    if (known) return;
+    ahead.openers_.push_back({opener, event, place});
     ahead.changed_ = true;
 }
 
@@ -35,18 +39,31 @@ bool PanelsAhead::wantPictures() {
     TextureCache& textures = TextureCache::getInstance();
     textures.startWanting();
     std::vector<PanelSlot*> asked;
-    for (auto opener = openers_.rbegin(); opener != openers_.rend(); ++opener) {
-        if (!opener->node->isShown()) continue;
-        PanelSlot* slot = PanelRegistry::findByEvent(opener->event);
-        if (!slot || slot->isOpen() || std::ranges::find(asked, slot) != asked.end()) continue;
-        asked.push_back(slot);
-        for (const std::string& atlas : slot->getAtlases()) {
-            auto known = atlasTextures_.find(atlas);
-            if (known == atlasTextures_.end()) {
-                known = atlasTextures_.emplace(atlas, SpriteFrameCache::texturePathOf(atlas)).first;
+    // The newest openers are the front ones: a panel's buttons over the screen's icons, and those over the map.
+    for (const Place place : {Place::Screen, Place::Map}) {
+        for (auto opener = openers_.rbegin(); opener != openers_.rend(); ++opener) {
+            if (opener->place != place || !opener->node->isShown()) continue;
+            PanelSlot* slot = PanelRegistry::findByEvent(opener->event);
+            if (!slot || slot->isOpen() || std::ranges::find(asked, slot) != asked.end()) continue;
+            asked.push_back(slot);
+            for (const std::string& atlas : slot->getAtlases()) {
+                auto known = atlasTextures_.find(atlas);
+                if (known == atlasTextures_.end()) {
+                    known = atlasTextures_.emplace(atlas, SpriteFrameCache::texturePathOf(atlas)).first;
+                }
+                if (!known->second.empty() && !textures.want(known->second)) return false;  // no room for more
             }
-            if (!known->second.empty() && !textures.want(known->second)) return false;  // no room for more
         }
     }
     return false;
 }
+
+namespace ui {
+
+ButtonPtr opensPanel(ButtonPtr button, EventType event, OpenCloseRequest request) {
+    button->onClick([event, request = std::move(request)] { openPanel(event, request); });
+    PanelsAhead::mayOpen(*button, event);
+    return button;
+}
+
+}  // namespace ui

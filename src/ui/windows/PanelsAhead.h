@@ -6,7 +6,9 @@
 
 #include "base/Lifetime.h"
 #include "base/Singleton.h"
+#include "runtime/events/EventArgs.h"
 #include "runtime/events/EventType.h"
+#include "ui/controls/Buttons.h"
 
 class Node;
 
@@ -16,9 +18,15 @@ class PanelsAhead : public Singleton<PanelsAhead>, public Owner {
 public:
     PanelsAhead();
 
+    /// Where an opener stands decides which panels go first when not all fit.
+    enum class Place {
+        Screen,  ///< the interface: icons, menus, panels' buttons
+        Map,     ///< an NPC whose function opens a panel; after all of the screen's
+    };
+
     /// While `opener` is on screen, a tap on it may open the panel of `event`: an icon, a menu's button, an NPC's
-    /// function, a panel's button that opens another.
-    static void mayOpen(Node& opener, EventType event);
+    /// function, a panel's button that opens another. Said twice of one opener and event, it counts once.
+    static void mayOpen(Node& opener, EventType event, Place place = Place::Screen);
     /// Asks for the atlases of the panels that the openers on screen open, the nearest to the front first. Called
     /// in spare time; false once there is nothing to ask for.
     bool wantPictures();
@@ -27,6 +35,7 @@ private:
     struct Opener {
         Handle<Node> node;
         EventType event;
+        Place place;
     };
 
     std::vector<Opener> openers_;
@@ -35,3 +44,11 @@ private:
     bool scheduled_ = false;
     bool changed_ = false;
 };
+
+namespace ui {
+
+/// Has a tap on the button open the panel of `event`, whose pictures are decoded ahead while the button is on screen:
+///     place("shop", ui::opensPanel(ui::newBlueButton("帮派商店"), EventType::OPEN_CLOSE_FAMILY_SHOP_VIEW));
+ButtonPtr opensPanel(ButtonPtr button, EventType event, OpenCloseRequest request = {});
+
+}  // namespace ui

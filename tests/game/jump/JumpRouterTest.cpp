@@ -3,6 +3,7 @@
 #include "config/WorldConstants.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/jump/JumpHooks.h"
+#include "game/jump/PanelJumps.h"
 #include "game/role/RoleEvents.h"
 #include "game/scene/SceneEvents.h"
 #include "runtime/screen/LayerManager.h"
@@ -71,6 +72,18 @@ TEST_F(JumpRouter, ArgumentsBecomeThePanelsRequest) {
 
     EXPECT_EQ(openedBy({MOUNT}), "");
     EXPECT_THAT(toasts(), testing::Contains("系统尚未开放"));
+}
+
+TEST_F(JumpRouter, ThePanelThatACodeOpensIsKnownBeforeItRuns) {
+    using enum EventType;
+    const std::pair<ConfigEventArgs, std::optional<EventType>> cases[] = {
+        {{ROLE}, OPEN_CLOSE_ROLE_VIEW},
+        {{FORGE, 1}, OPEN_CLOSE_FORGE_VIEW},
+        {{JIE_RI_LIBAO, 3}, OPEN_JIE_RI},
+        {{MISSION}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const auto& [command, panel] : cases) EXPECT_EQ(panelOfJump(command), panel) << command.code.value_or(-1);
 }
 
 TEST_F(JumpRouter, LinksAreFollowedByTheirKind) {

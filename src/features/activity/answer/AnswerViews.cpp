@@ -11,6 +11,7 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/lists/RankingList.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void AnswerInfoView::build() {
     auto& time = place("time", std::make_unique<CountDownLabel>(CountDownOptions{.prefix = "活动倒计时:"}));
     if (const auto end = BossModel::getInstance().getSpareTime()) time.startUntil(*end);
     place("rules",
-          ui::newTextButton("活动规则", [] { openPanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = QUIZ_RULES}); }));
+          ui::opensPanel(ui::newTextButton("活动规则"), EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = QUIZ_RULES}));
     place("ranking", ui::newTextButton("查看排名", [this] { showRanking(); }));
     updateInfo(param_);
     listen<EventType::MAP_ENTER>([] {

@@ -16,6 +16,7 @@
 #include "ui/tabs/TabHost.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void fillDeal(TableCell& cell, const ExchangeShopModel::Row& row) {
 void ExchangeEquipView::build() {
     setTitleTxt("积 分 装 备", 29);
     noticeBefore_ = shop().isExchangeEquipNotice();
-    place("record", ui::newGreen1Button("兑换记录", [] { openPanel(EventType::OPEN_CLOSE_EXCHANGE_RECORD_VIEW); }));
+    place("record", ui::opensPanel(ui::newGreen1Button("兑换记录"), EventType::OPEN_CLOSE_EXCHANGE_RECORD_VIEW));
     showScore();
     ui::watch(this, shop().update_score, [this](const RoleScore& score) {
         if (score.type == ScoreType::BAOZHANG) showScore();

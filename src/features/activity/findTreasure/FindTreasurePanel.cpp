@@ -16,6 +16,7 @@
 #include "ui/controls/ProgressBar.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/tabs/TabHost.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void FindTreasurePanel::build() {
          {"宝藏仓库", ui::pageOf<TreasureDepotView>(), [] { return findTreasurePanelModel().getDepotGoodsNum() > 0; }}},
         {.index = 1});
     place("help", ui::newHelpButton(HELP_TEXT));
-    place("record", ui::newTextButton("寻宝记录", [] { openPanel(EventType::OPEN_CLOSE_TREASURE_RECORD_VIEW); }));
+    place("record", ui::opensPanel(ui::newTextButton("寻宝记录"), EventType::OPEN_CLOSE_TREASURE_RECORD_VIEW));
     watch(findTreasurePanelModel().depotGoodsData, [this] { tabs_->refreshBadges(); });
 }
 

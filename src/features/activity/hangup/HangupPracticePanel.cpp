@@ -6,6 +6,7 @@
 #include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/Helper.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int64_t REWARD_ITEM = 604004;
 void HangupPracticePanel::build() {
     setTitleLabel("moduleImgs/hangupPractice/guajixiulian.png");
     place("reward", ui::newGoodsIcon({REWARD_ITEM, 1}));
-    place("claim", ui::newGreen1Button("领取经验", [] { openPanel(EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW); }));
+    place("claim", ui::opensPanel(ui::newGreen1Button("领取经验"), EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW));
     updateOfflineView(HangupPracticeController::getInstance().offlineInfo().time);
     show();
     listen<EventType::GUAJI_INFO_GUAJIPARACTICE_VIE>([this](const IdleState& state) { count_.start(state); });

@@ -16,6 +16,7 @@
 #include "ui/notices/Tips.h"
 #include "ui/tabs/TabHost.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void HorcruxView::build() {
     horcruxViewModel().initTypeHunQiInfo();
     setTitleTxt("魂 器");
     setText("gridTitle", "魂器背包");
-    place("book", ui::newTextButton("魂册", [] { openPanel(EventType::OPEN_CLOSE_HUN_CE_VIEW); }));
+    place("book", ui::opensPanel(ui::newTextButton("魂册"), EventType::OPEN_CLOSE_HUN_CE_VIEW));
     grid_ = &place("grid", Node::make<HorcruxGrid>(Size{400, 430}, [this](const auto& entry, const GoodsPtr& goods) {
                        onGridClick(entry, goods);
                    }));

@@ -15,6 +15,7 @@
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void LianHunView::build() {
     place("help", ui::newHelpButton(HELP_TEXT));
     place("exp", ui::newProgress({.size = {300, 22}}));
     place("timesLeft", ui::newMultiLabel({{"剩余次数:"}, {"0", ui::color::green}, {"次"}}));
-    place("buyTimes", ui::newAddButton([] { openPanel(EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW); }));
+    place("buyTimes", ui::opensPanel(ui::newAddButton(), EventType::OPEN_CLOSE_BUY_LIE_HUN_VIEW));
     place("monthCard",
           ui::newMultiLabel({{"月卡", ui::color::yellow1}, {"次数"}, {"更多，几率"}, {"双倍", ui::color::green}}));
     place("once", ui::newGreen1Button("培 养", [this] {

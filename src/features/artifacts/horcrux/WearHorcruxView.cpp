@@ -20,6 +20,7 @@
 #include "ui/notices/Tips.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void WearHorcruxView::build() {
     place("guide", ui::newNode({40, 40}));
     place("open", ui::newGreen1Button("开 启", [this] { clickOpen(); }));
     place("reset", ui::newYellow1Button("重 置", [this] { clickReset(); }));
-    place("convert", ui::newBlue3Button("五行转换", [] { openPanel(EventType::OPEN_CLOSE_WUHANGZH_view); }));
+    place("convert", ui::opensPanel(ui::newBlue3Button("五行转换"), EventType::OPEN_CLOSE_WUHANGZH_view));
     place("times", ui::newMultiLabel({{"还可开启:"}, {"0", ui::color::green}, {"次"}}));
     setText("warning", "开孔有几率失败", ui::color::red);
     place("cost", ui::newMultiLabel({{"开启消耗:"}, {"", ui::color::yellow}, {"或"}, {"", ui::color::yellow}}));

@@ -17,6 +17,7 @@
 #include "ui/basics/Atlases.h"
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void AliveBossView::build() {
               if (index_ >= 1 && index_ <= static_cast<int>(shown_.size()))
                   openPanel(EventType::OPEN_CLOSE_BOSS_INFO_SUB_VIEW, {.id = shown_.at(index_ - 1).typeid_});
           }));
-    place("outline", ui::newTextButton("首领总览", [] { openPanel(EventType::OPEN_CLOSE_DABAOOUTLINE_VIEW); }));
+    place("outline", ui::opensPanel(ui::newTextButton("首领总览"), EventType::OPEN_CLOSE_DABAOOUTLINE_VIEW));
     watch(BossFBModel::getInstance().allBossList, &AliveBossView::refresh);
 }
 

@@ -6,6 +6,7 @@
 #include "game/scene/Travel.h"
 #include "ui/basics/Nodes.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::string bossPicture(const std::string& name) {
 
 void DaBaoOutlineView::build() {
     setTitleTxt("野外首领");
-    place("directory", ui::newTextButton("藏宝图", [] { openPanel(EventType::OPEN_CLOSE_DABAONPC_VIEW); }));
+    place("directory", ui::opensPanel(ui::newTextButton("藏宝图"), EventType::OPEN_CLOSE_DABAONPC_VIEW));
     ui::watch(this, DaBaoOutlineModel::getInstance().dabao_boss_info, [this](const std::vector<FieldBossRecord>&) {
         if (!find<Node>("detail")) createDaBaoOutlineView();
     });

@@ -20,6 +20,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/basics/Atlases.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void GradeBossView::build() {
     place("times", ui::newValueLabel("剩余次数：", ""));
     const int category = std::clamp(myRole().category(), 1, 3);
     place("recommend", ui::newValueLabel(RECOMMENDED[category - 1], ""));
-    place("raise", ui::newTextButton("提升", [] { openPanel(EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW, {.index = 4}); }));
+    place("raise", ui::opensPanel(ui::newTextButton("提升"), EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW, {.index = 4}));
     place("reward", ui::newValueLabel("通关奖励：", ""));
     place("enter", ui::newCustomButton("#gradeBoss/enterBtn.png", [] {
               dispatchEvent<EventType::REQUEST_COMMON_FB_ENTER>({GradeBossModel::getInstance().entryMap});

@@ -17,6 +17,7 @@
 #include "ui/controls/LblBtnLineView.h"
 #include "ui/lists/TableView.h"
 #include "ui/notices/GuideTip.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void HallOfFameView::build() {
     place("recordCaption", ui::newLabel("本服通关记录:", 20, ui::color::def1));
     place("holder", Node::make<LblBtnLineView>(LblBtnLineOptions{.text = "天下第一", .fontSize = 20}));
     place("fastest", ui::newValueLabel("最快通关时间:", "22"));
-    place("blood", ui::newTextButton("血脉", [] { openPanel(EventType::OPEN_CLOSE_BLOOD_SYSTEM_VIEW); }));
+    place("blood", ui::opensPanel(ui::newTextButton("血脉"), EventType::OPEN_CLOSE_BLOOD_SYSTEM_VIEW));
     place("strength", ui::newBlueButton("推荐实力", [this] {
               if (!_curData) return;
               const int64_t missionId = _curData->mission_id();
@@ -193,5 +194,5 @@ void HallOfFameView::showBloodLevel(int64_t level) {
 void HallOfFameEntry::build() {
     const int64_t left = HallOfFameModel::getInstance().remainTimes();
     place("times", ui::newValueLabel("剩余挑战次数：", text::number(left)));
-    place("enter", ui::newRed2Button("进入名人堂", [] { openPanel(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW); }));
+    place("enter", ui::opensPanel(ui::newRed2Button("进入名人堂"), EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW));
 }

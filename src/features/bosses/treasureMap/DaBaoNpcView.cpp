@@ -11,6 +11,7 @@
 #include "ui/basics/Nodes.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ std::string namePicture(const gameconfig::worldBossRow& row) {
 
 void DaBaoNpcView::build() {
     setTitleTxt("藏宝图");
-    place("outline", ui::newTextButton("野外首领", [] { openPanel(EventType::OPEN_CLOSE_DABAOOUTLINE_VIEW); }));
+    place("outline", ui::opensPanel(ui::newTextButton("野外首领"), EventType::OPEN_CLOSE_DABAOOUTLINE_VIEW));
     DaBaoNpcModel::getInstance().initDaDaoConfig();
     createDaBaoOutlineView();
 }

@@ -5,6 +5,7 @@
 #include "proto/cross_gvg.send.h"
 #include "tables/cross_gvg_reward.h"
 #include "tables/itemVO.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void CrossGVGInforView::build() {
     setText("rank", "0", ui::color::green);
     place("flags", ui::newGreen3Button("旗帜信息", send::m_cross_gvg_flag_list_tos));
     place("ranking", ui::newGreen3Button("排行", [] { send::m_cross_gvg_rank_tos(CROSS_GVG_VIEWS_RANK_ON_DEMAND); }));
-    place("rewards", ui::newYellow3Button("奖励", [] { openPanel(EventType::OPEN_CLOSE_CROSS_GVG_LOOKREWARD_VIEW); }));
+    place("rewards", ui::opensPanel(ui::newYellow3Button("奖励"), EventType::OPEN_CLOSE_CROSS_GVG_LOOKREWARD_VIEW));
     CrossGVGModel::getInstance().scoreDatal_change.connect(
         *this, [] { openPanel(EventType::OPEN_CLOSE_CROSS_GVG_CHECKOUT_RANG_VIEW); });
 }

@@ -18,6 +18,7 @@
 #include "ui/lists/ScrollView.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ std::unique_ptr<Node> placeMark(int64_t place, int fontSize) {
 void CrossQualifyingView::build() {
     place("close", ui::newSmalCloseButton([] { closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW); }));
     place("help", ui::newHelpButton(LADDER_RULES));
-    place("shop", ui::newYellow1Button("段位商城", [] { openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_SHOP_VIEW); }));
+    place("shop", ui::opensPanel(ui::newYellow1Button("段位商城"), EventType::OPEN_CLOSE_CROSSQUALIFYING_SHOP_VIEW));
     place("challenge",
-          ui::newGreen1Button("发起挑战", [] { openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYINGCHALLENGE_VIEW); }));
+          ui::opensPanel(ui::newGreen1Button("发起挑战"), EventType::OPEN_CLOSE_CROSSQUALIFYINGCHALLENGE_VIEW));
     place("rankBtn", ui::newCustomButton("#crossQualifying/rankBtn.png", [this] { openRankView(); }));
     place("infoBtn", ui::newCustomButton("#crossQualifying/infoBtn.png", [this] { openInfoView(); }));
     listen<EventType::UPDATA_CROSSQUALIFYING>(&CrossQualifyingView::redraw);

@@ -4,6 +4,7 @@
 #include "game/role/RoleModel.h"
 #include "proto/cross_fighting.send.h"
 #include "tables/cross_fighting_reward.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void CrossFightInforView::build() {
     setText("rank", "0", ui::color::green);
     place("ranking",
           ui::newGreen3Button("查看排名", [] { send::m_cross_fighting_rank_tos(CROSS_FIGHT_VIEWS_RANK_ON_DEMAND); }));
-    place("rewards", ui::newYellow3Button("奖励预览", [] { openPanel(EventType::OPEN_CLOSE_CROSSFIGHTREWARD_VIEW); }));
+    place("rewards", ui::opensPanel(ui::newYellow3Button("奖励预览"), EventType::OPEN_CLOSE_CROSSFIGHTREWARD_VIEW));
 }
 
 void CrossFightInforView::setCrossFightInfor(const moxproto::m_cross_fighting_info_toc& info) {

@@ -22,6 +22,7 @@
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/text/Labels.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -113,8 +114,7 @@ void MiJingShiLianInfoView::build() {
     setText("score", "", ui::color::green);
     setText("rankCaption", "我的排名：");
     setText("rank", "", ui::color::green);
-    place("look",
-          ui::newBlue3Button("查看排名", [] { openPanel(EventType::OPEN_CLOSE_SEE_MI_JING_SHI_LIAN_RANK_VIEW); }));
+    place("look", ui::opensPanel(ui::newBlue3Button("查看排名"), EventType::OPEN_CLOSE_SEE_MI_JING_SHI_LIAN_RANK_VIEW));
     listen<EventType::UPDATE_SPARE_TIME>([this] { updateClock(); });
     listen<EventType::RANK_SCORE_TOC_EVENT>([this] { showScore(); });
     updateClock();

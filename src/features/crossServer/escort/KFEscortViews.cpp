@@ -15,6 +15,7 @@
 #include "ui/lists/TableView.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void KFEscortMainLayer::build() {
                                      "<br/>押镖高级镖车，更有钻石奖励哦！"),
                 LABEL_COLOR, 22));
     place("rewards",
-          ui::newCustomButton("#kfEscort/ckjlbtn.png", [] { openPanel(EventType::OPEN_CLOSE_KFESCORT_REWARD_VIEW); }));
+          ui::opensPanel(ui::newCustomButton("#kfEscort/ckjlbtn.png"), EventType::OPEN_CLOSE_KFESCORT_REWARD_VIEW));
     place("escort", ui::newCustomButton("#kfEscort/qwybbtn.png", askToEnter));
 }
 

@@ -14,6 +14,7 @@
 #include "tables/gameDesc.h"
 #include "ui/lists/ScrollText.h"
 #include "ui/lists/TableView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -102,8 +103,8 @@ void CsFactionWarFbInfoView::build() {
         setText("myScore", std::to_string(rank.my_score()), ui::color::green);
         if (rank.rank_list_size() > 0) list.show(rank.rank_list());
     });
-    place("rules", ui::newGreen3Button("玩法说明",
-                                       [] { openPanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = RANK_RULES}); }));
+    place("rules",
+          ui::opensPanel(ui::newGreen3Button("玩法说明"), EventType::OPEN_CLOSE_RULE_DESC_VIEW, {.data = RANK_RULES}));
 }
 
 void CsFactionWarView::build() {
@@ -116,7 +117,7 @@ void CsFactionWarView::build() {
                 ui::color::green);
     }
     place("rewards",
-          ui::newYellow1Button("奖励预览", [] { openPanel(EventType::OPEN_CLOSE_FACTIONWAR_REWARDSHOW_VIEW); }));
+          ui::opensPanel(ui::newYellow1Button("奖励预览"), EventType::OPEN_CLOSE_FACTIONWAR_REWARDSHOW_VIEW));
     place("enter",
           ui::newGreen1Button("进入战场", [] { KuafuController::m_cross_server_enter_tos(CROSS_MAP_300011); }));
 }

@@ -11,6 +11,7 @@
 #include "tables/cross1V1.h"
 #include "ui/lists/RankingList.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::string fighterName(const moxproto::p_cross_1v1_fighter& fighter) {
 }  // namespace
 
 void CSOneVsOneInfoView::build() {
-    place("rank", ui::newYellow3Button("查看排名", [] { openPanel(EventType::OPEN_CLOSE_CSONEVSONE_RANK_VIEW); }));
+    place("rank", ui::opensPanel(ui::newYellow3Button("查看排名"), EventType::OPEN_CLOSE_CSONEVSONE_RANK_VIEW));
     if (CrossServerModel::currentMap() == arena().waitMapID()) return createWaitLayer();
     createFightLayer();
 }

@@ -27,6 +27,7 @@
 #include "ui/text/Labels.h"
 #include "ui/text/MultiLabel.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -95,9 +96,8 @@ void CSThreeVsThreeView::build() {
     place("honour", ui::newMultiLabel({{"荣誉:"}, {"0", ui::color::green}}));
     place("streak", ui::newMultiLabel({{"连胜:"}, {"00000", ui::color::green}}));
     place("countDown", ui::newMultiLabel({{"进入战场倒计时:"}, {"0秒", ui::color::red}}));
-    place("exchange", ui::newYellow1Button("荣誉兑换", [] {
-              openPanel(EventType::OPEN_CLOSE_EXCHANGE_SHOP_VIEW, {.index = EXCHANGE_HONOUR_TAB});
-          }));
+    place("exchange", ui::opensPanel(ui::newYellow1Button("荣誉兑换"), EventType::OPEN_CLOSE_EXCHANGE_SHOP_VIEW,
+                                     {.index = EXCHANGE_HONOUR_TAB}));
     place("start", ui::newGreen1Button("开始匹配", [this] { startMatching(); }));
     place("cancel", ui::newRed1Button("取消匹配", [] {
               ui::createAlertView({.desc = "确定要取消匹配？",
@@ -111,7 +111,7 @@ void CSThreeVsThreeView::build() {
           }));
     place("create",
           ui::newYellow1Button("创建战队", [] { send::m_cross_4v4_team_create_tos(SEVERAL, SEVERAL_JOIN_LIMIT, ""); }));
-    place("teamList", ui::newYellow1Button("战队列表", [] { openPanel(EventType::OPEN_CLOSE_BATTLE_TEAM_LIST_VIEW); }));
+    place("teamList", ui::opensPanel(ui::newYellow1Button("战队列表"), EventType::OPEN_CLOSE_BATTLE_TEAM_LIST_VIEW));
     setButtons({{"cancel", false}});
 
     threeVsThreeViewsModel().teamInfoArrived.connect(*this, [this] { showTeamInfo(); });

@@ -13,6 +13,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/controls/UIButton.h"
 #include "ui/lists/TableView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void fillSale(TableCell& card, const moxproto::p_wonderful_sell& sale) {
 void GoldActivity::build() {
     if (const auto banner = ui::ownPicture("#carnival/", fmt::format("zsbg_{}", GameUtil::getPayRatio())))
         setPicture("banner", *banner);
-    place("recharge", ui::newBlueButton("前往充值", [] { openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW); }));
+    place("recharge", ui::opensPanel(ui::newBlueButton("前往充值"), EventType::OPEN_CLOSE_RECHARGE_VIEW));
     // The recharge panel reads the double recharges that this refreshes.
     send::m_wonderful_double_info_tos();
 }

@@ -19,6 +19,7 @@
 #include "ui/lists/ScrollView.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void LuckwheelView::build() {
               {{"活动期间，每充值"}, {row ? text::number(row->pay()) : "0", WHEEL_GREEN}, {"钻石可抽奖一次"}},
               {.fontSize = 20}));
     place("rechargeNow",
-          ui::newCustomButton("#luckwheel/rechargeNow.png", [] { openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW); }));
+          ui::opensPanel(ui::newCustomButton("#luckwheel/rechargeNow.png"), EventType::OPEN_CLOSE_RECHARGE_VIEW));
     eight_ = place("checkButton", ui::newCheckBoxButton({.label = "一键8次", .fontSize = 20}));
     skip_ = place("offEff",
                   ui::newCheckBoxButton({.label = "跳过动画",

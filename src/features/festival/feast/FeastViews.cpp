@@ -10,6 +10,7 @@
 #include "proto/jieri_jidc.send.h"
 #include "tables/itemVO.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ void showRewards(const std::vector<config::Item>& rewards) {
 }  // namespace
 
 void Feast::buildPage() {
-    auto& start =
-        place("start", ui::newRed1Button("开始用餐", [] { openPanel(EventType::OPEN_CLOSE_JIERIDACAN_VIEW); }));
+    auto& start = place("start", ui::opensPanel(ui::newRed1Button("开始用餐"), EventType::OPEN_CLOSE_JIERIDACAN_VIEW));
     watch(model().miscActivity, [&start] { ui::setRedPoint(start, feastDot()); });
     ui::setRedPoint(start, feastDot());
 }

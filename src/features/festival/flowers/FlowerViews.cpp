@@ -18,6 +18,7 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/EditBox.h"
 #include "ui/windows/DropDownMenu.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -36,18 +37,18 @@ int64_t offered(std::optional<int64_t> typeId) {
 }  // namespace
 
 void FlowerActivity::buildPage() {
-    auto& exchange = place("exchange", ui::newYellow1Button("兑换道具", [] {
-                               openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = holiday::EXCHANGE});
-                           }));
+    auto& exchange =
+        place("exchange", ui::opensPanel(ui::newYellow1Button("兑换道具"), EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW,
+                                         {.id = holiday::EXCHANGE}));
     const auto showDot = [&exchange] {
         ui::setRedPoint(exchange, ExchangeShopModel::getInstance().isHaveActivityExchangeItem());
     };
     showDot();
     listenAny({EventType::UPDATE_EXCHANGE_ACTIVITY_RED_POINT}, showDot);
-    auto& buy = place("buy", ui::newGreen1Button("购买鲜花", [] { openPanel(EventType::OPEN_CLOSE_BUY_FLOWER_VIEW); }));
+    auto& buy = place("buy", ui::opensPanel(ui::newGreen1Button("购买鲜花"), EventType::OPEN_CLOSE_BUY_FLOWER_VIEW));
     const bool open = MiscActivityModel::getInstance().isActOpened(holiday::FLOWERS).value_or(false);
     buy.setGrey(!open);
-    place("rank", ui::newGreen1Button("查看排名", [] { openPanel(EventType::OPEN_CLOSE_MISC_RANK_VIEW); }));
+    place("rank", ui::opensPanel(ui::newGreen1Button("查看排名"), EventType::OPEN_CLOSE_MISC_RANK_VIEW));
 }
 
 void BuyFlowerView::build() {

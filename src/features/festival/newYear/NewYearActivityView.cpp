@@ -26,6 +26,7 @@
 #include "ui/controls/ProgressBar.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ std::unique_ptr<Node> NewYearActivityView::contentOf(int type) {
         case Type::RECHARGE_WELFARE: {
             auto view = ui::newView("NewYearActivityView.welfare");
             view->place("recharge",
-                        ui::newYellow1Button("前往充值", [] { openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW); }));
+                        ui::opensPanel(ui::newYellow1Button("前往充值"), EventType::OPEN_CLOSE_RECHARGE_VIEW));
             return view;
         }
         case Type::CELEBRATION: {

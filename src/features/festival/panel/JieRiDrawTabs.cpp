@@ -20,6 +20,7 @@
 #include "ui/notices/Tips.h"
 #include "ui/text/HtmlLabel.h"
 #include "ui/windows/NoThroughLayer.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -155,11 +156,9 @@ protected:
         winner_ = setText("winner", "", ui::color::green);
         winnerGold_ = setText("winnerGold", "", ui::color::green);
         score_ = setText("score", "", ui::color::green);
-        place("exchange", ui::newCustomButton("#jieRi/jfdh.png", [] {
-                  openPanel(EventType::OPEN_CLOSE_EXCHANGE_SHOP_VIEW, {.index = 1});
-              }));
-        place("turntable",
-              ui::newCustomButton("#jieRi/dkzp.png", [] { openPanel(EventType::OPEN_CLOSE_LOTTERY_VIEW); }));
+        place("exchange", ui::opensPanel(ui::newCustomButton("#jieRi/jfdh.png"),
+                                         EventType::OPEN_CLOSE_EXCHANGE_SHOP_VIEW, {.index = 1}));
+        place("turntable", ui::opensPanel(ui::newCustomButton("#jieRi/dkzp.png"), EventType::OPEN_CLOSE_LOTTERY_VIEW));
         watch(jieRiDrawTabsModel().turnInfoChanged, &LotteryContent::updateLotteryContent);
         listen<EventType::ROLE_SCORE_CHANGED>([this](const RoleScore&) { showScore(); });
         JieRiController::m_festival_turn_info_tos();

@@ -18,6 +18,7 @@
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
 #include "ui/controls/Buttons.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ protected:
             place("item", ui::newGoodsIcon({PINGZHI_ITEM, 1})).setClickCallback([](const GoodsPtr& goods) {
                 GoodsTip::showGoodsTip(goods, {.hideButtons = true, .noCompare = true});
             });
-        place("go", ui::newYellow1Button(caption_, [] { openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW); }));
+        place("go", ui::opensPanel(ui::newYellow1Button(caption_), EventType::OPEN_CLOSE_RECHARGE_VIEW));
     }
 
 private:

@@ -22,6 +22,7 @@
 #include "ui/notices/GuideTip.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/NoThroughLayer.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ void CollectSnowView::buildPage() {
 }
 
 void SnowmanView::buildPage() {
-    place("go", ui::newRed1Button("前 往", [] { openPanel(EventType::OPEN_CLOSE_MAKE_SNOWMAN_VIEW); }));
+    place("go", ui::opensPanel(ui::newRed1Button("前 往"), EventType::OPEN_CLOSE_MAKE_SNOWMAN_VIEW));
 }
 
 void MakeSnowmanView::build() {

@@ -17,6 +17,7 @@
 #include "ui/lists/TableView.h"
 #include "ui/tabs/TabHost.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void GemstoneInlayView::build() {
     place("gem", Node::make<GoodsItem>());
     place("inlay", ui::newGreen1Button("镶嵌", [this] { inlay(); }));
     place("inlaid", ui::newScrollview());
-    place("realm", ui::newTextButton("境界副本", [] { openPanel(EventType::OPEN_CLOSE_REALM_COPY_PANEL); }));
+    place("realm", ui::opensPanel(ui::newTextButton("境界副本"), EventType::OPEN_CLOSE_REALM_COPY_PANEL));
     place("grid", ui::newSimpleTableview({
                       .cell = "GemstoneInlayView.cell",
                       .columns = 2,

@@ -16,6 +16,7 @@
 #include "ui/controls/ProgressBar.h"
 #include "ui/text/MultiLabel.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -45,8 +46,7 @@ void GodStonePanel::build() {
     place("upgrade",
           ui::newGreen1Button("升级", [] { GodStoneController::m_equip_upgrade_request_tos(KIND, OP_ORDINARY); }));
     place("buy", ui::newYellow1Button("一键购买", [this] { buy(); }));
-    place("exchange",
-          ui::newTextButton("神石兑换", [] { openPanel(EventType::OPEN_CLOSE_GOODS_EXCHANGE_STONE_VIEW); }));
+    place("exchange", ui::opensPanel(ui::newTextButton("神石兑换"), EventType::OPEN_CLOSE_GOODS_EXCHANGE_STONE_VIEW));
     place("bar", ui::newProgress());
     updateData();
     shown_ = snapshot();

@@ -17,6 +17,7 @@
 #include "ui/lists/ScrollText.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/NoThroughLayer.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -55,10 +56,10 @@ void FamilyInfoView::build() {
           }));
     place("guildMap", ui::newBlueButton("帮派地图", [this] { goToGuildMap(); }));
     place("depot", ui::newBlueButton("帮派仓库", [] { FamilyController::getInstance().openDepot(); }));
-    place("shop", ui::newBlueButton("帮派商店", [] { openPanel(EventType::OPEN_CLOSE_FAMILY_SHOP_VIEW); }));
-    place("mapEnter", ui::newBlueButton("帮派副本", [] { openPanel(EventType::OPEN_CLOSE_FAMILY_MAP_ENTER_VIEW); }));
-    place("siege", ui::newTextButton("攻城战", [] { openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW); }));
-    place("guardian", ui::newTextButton("守护神", [] { openPanel(EventType::OPEN_CLOSE_GUIDE_PS_VIEW); }));
+    place("shop", ui::opensPanel(ui::newBlueButton("帮派商店"), EventType::OPEN_CLOSE_FAMILY_SHOP_VIEW));
+    place("mapEnter", ui::opensPanel(ui::newBlueButton("帮派副本"), EventType::OPEN_CLOSE_FAMILY_MAP_ENTER_VIEW));
+    place("siege", ui::opensPanel(ui::newTextButton("攻城战"), EventType::OPEN_CLOSE_CHENGZHAN_VIEW));
+    place("guardian", ui::opensPanel(ui::newTextButton("守护神"), EventType::OPEN_CLOSE_GUIDE_PS_VIEW));
     if (familyInfoViewModel().isMasterOfFml())
         place("editNotice", ui::newTextButton("修改公告", [] {
                   ui::addCentered(LayerManager::topLayer(), std::make_unique<FamilyNoticeView>());

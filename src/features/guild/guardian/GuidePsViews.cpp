@@ -14,6 +14,7 @@
 #include "ui/text/HtmlUtil.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/Dialogs.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ void GuidePsView::build() {
     place("help", ui::newCustomButton("#common/helpBtn.png", [] { ui::createIntroduceView("帮派守护神", rules()); }));
     place("activate", ui::newYellow1Button("激 活", [this] { activate(); }));
     place("value", ui::newValueLabel("当前庇护值:", "")).setVisible(false);
-    place("donate", ui::newGreen1Button("捐 献", [] { openPanel(EventType::OPEN_CLOSE_DONATE_TIPS_VIEW); }));
+    place("donate", ui::opensPanel(ui::newGreen1Button("捐 献"), EventType::OPEN_CLOSE_DONATE_TIPS_VIEW));
     setText("hint", "庇护值可通过捐献元宝获得", ui::color::dim);
     setShown({"hint"}, false);
     listen<EventType::M_FAMILY_DEFENSOR_INFO_TOC>(&GuidePsView::infoCame);

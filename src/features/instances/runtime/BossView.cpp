@@ -13,6 +13,7 @@
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/text/CountDownLabel.h"
 #include "ui/text/HtmlUtil.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void BossView::initBg() {
     const auto onEnd = [this] { timeUp_ = after(1, [this] { removeFromParent(); }); };
     place("time", std::make_unique<CountDownLabel>(
                       CountDownOptions{.prefix = "副本剩余时间:", .timeColor = ui::color::red, .onEnd = onEnd}));
-    place("map", ui::newBlueButton("查看位置", [] { openPanel(EventType::OPEN_CLOSE_MAP_PANEL); }));
+    place("map", ui::opensPanel(ui::newBlueButton("查看位置"), EventType::OPEN_CLOSE_MAP_PANEL));
     restartTime();
 }
 

@@ -26,6 +26,7 @@
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/Dialogs.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ void NewPlayerDaBaoFBView::addCost() {
 }
 
 void NewerDaBaoFbInfoView::build() {
-    place("map", ui::newBlueButton("查看位置", [] { openPanel(EventType::OPEN_CLOSE_MAP_PANEL); }));
+    place("map", ui::opensPanel(ui::newBlueButton("查看位置"), EventType::OPEN_CLOSE_MAP_PANEL));
     place("tasks", ui::newBlueButton("查看任务", [this] {
               moveAction(false);
               after(0, [] {

@@ -28,6 +28,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/controls/EditBox.h"
 #include "ui/notices/NotifyOnScreen.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void LoginView::createContent() {
     if (serverBar_) return;
     agreement_->setEnabled(true);
     place("ageBtn",
-          ui::newCustomButton("#login/cadpa.png", [] { openPanel(EventType::OPEN_CLOSE_LOGIN_AGE_EXPLAIN_VIEW); }));
+          ui::opensPanel(ui::newCustomButton("#login/cadpa.png"), EventType::OPEN_CLOSE_LOGIN_AGE_EXPLAIN_VIEW));
     setText("version", "当前版本:" + Version::getInstance().currentVersion);
     if (gameGlobal().isAndroid) scheduleNoonReminder();
 

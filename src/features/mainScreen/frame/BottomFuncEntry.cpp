@@ -2,10 +2,12 @@
 
 #include "config/derived/Icons.h"
 #include "game/jump/ConfigEvents.h"
+#include "game/jump/PanelJumps.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/FloatingWindow.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/notices/Tips.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ BottomFuncEntry entryOf(const gameconfig::funcIconsRow& row) {
             .openlv = row.openlv(),
             .openjj = row.opengrade(),
             .openday = row.opendays(),
-            .opendays = row.opendays()};
+            .opendays = row.opendays(),
+            .panel = panelOfJump(ConfigEventArgs::of(row.opera()))};
 }
 
 }  // namespace
@@ -40,6 +43,10 @@ void BottomFuncEntry::run(const Node& button) const {
     ui::createFloatingWindow(
         icons, WINDOW_OFFSET,
         {.parentPos = button.convertToWorldSpace(button.getCenter()), .tItemSize = {70, 65}, .hGap = 3, .vGap = 3});
+}
+
+void BottomFuncEntry::offerAhead(Node& button) const {
+    if (childrenConfig.empty() && panel) PanelsAhead::mayOpen(button, *panel);
 }
 
 std::vector<BottomFuncEntry> bottomFuncEntries() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "runtime/events/EventType.h"
 
 /// One button of a bar along the bottom of the screen.
 struct BottomFuncEntry {
@@ -20,12 +21,16 @@ struct BottomFuncEntry {
     int64_t opendays = 0;  ///< the server day from which it has no lock
     /// With any, a tap opens a floating window of these.
     std::vector<BottomFuncEntry> childrenConfig{};
+    /// The panel that a tap opens, if that is all it does: decoded ahead while the button is on screen.
+    std::optional<EventType> panel{};
 
     bool isShown() const { return !openFunc || openFunc(); }
     /// False, with a tip, while the role's level is too low.
     bool checkLevel() const;
     /// What a tap on its button does once it is accepted.
     void run(const Node& button) const;
+    /// Lets the panel that a tap on `button` opens be decoded ahead.
+    void offerAhead(Node& button) const;
 };
 
 /// The functions that fit along the bottom, out of `funcIcons`.

@@ -6,12 +6,14 @@
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/ScreenMaps.h"
 #include "game/jump/ConfigEvents.h"
+#include "game/jump/PanelJumps.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
 #include "game/util/OpenGate.h"
 #include "game/widgets/FloatingWindow.h"
 #include "runtime/state/DataGlobal.h"
 #include "ui/windows/BasePanel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -115,6 +117,9 @@ void MainUIFuncRightView::addGrid() {
 void MainUIFuncRightView::addIcon(const Row& row, Vec2 home) {
     auto& button = ui::addChild(*this, ui::newCustomButton("#mainui/" + row.icon() + ".png"), arrowBtn_->getPosition());
     button.onClick([row, &button] { onIconTapped(row, button); });
+    // Hidden while the menu is folded, so decoded ahead only once it unfolds.
+    const auto panel = panelOfJump(ConfigEventArgs::of(row.opera()));
+    if (panel && gameconfig::funcChildIcons()[row.fucid()].empty()) PanelsAhead::mayOpen(button, *panel);
     button.setName(row.key());
     button.setVisible(false);
     keyBtnTbl_[row.key()] = &button;

@@ -41,6 +41,7 @@ void MainUIFuncView::addButtons() {
                 if (entry.checkLevel()) entry.run(button);
             });
             keyBtnTbl_[entry.key] = &button;
+            entry.offerAhead(button);
         }
         if (entry.isShown() || !dataGlobal().isShenHeFu()) position.x += BUTTON_STEP;
     }

@@ -48,6 +48,7 @@ void MainUIFuncView1::addButton(const BottomFuncEntry& entry, Vec2 position) {
     button.setName(entry.key);
     button.onClick([&entry, &button] { onTapped(entry, button); });
     keyBtnTbl_[entry.key] = &button;
+    entry.offerAhead(button);
     if (isLocked(entry)) {
         button.setGreyEffect(true);
         locked_.push_back({&entry, &button, &ui::addCentered(button, ui::newSpr("#common/lock3.png"))});

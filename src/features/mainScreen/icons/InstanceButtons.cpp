@@ -17,6 +17,7 @@
 #include "ui/controls/Buttons.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void InstanceButtons::addToNextSlot(std::string name, std::unique_ptr<Node> butt
 
 void InstanceButtons::addTeamButton() {
     addToNextSlot("teamButton",
-                  ui::newCustomButton("#mainui/mainui_team.png", [] { openPanel(EventType::OPEN_CLOSE_TEAM_VIEW); }));
+                  ui::opensPanel(ui::newCustomButton("#mainui/mainui_team.png"), EventType::OPEN_CLOSE_TEAM_VIEW));
 }
 
 void InstanceButtons::addLeaveButton() {

@@ -22,6 +22,7 @@
 #include "tables/systemOpenLevel.h"
 #include "tables/zhanshen.h"
 #include "ui/notices/GuideTip.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void MainUISkillView::build() {
         place("selButton", ui::newCustomButton("#mainui/mainui_tab.png", ElementsManager::getOneTargetBySel));
     }
     place("pickButton",
-          ui::newCustomButton("#mainui/mainui_pick.png", [] { openPanel(EventType::OPEN_CLOSE_SELECT_TARGET_VIEW); }));
+          ui::opensPanel(ui::newCustomButton("#mainui/mainui_pick.png"), EventType::OPEN_CLOSE_SELECT_TARGET_VIEW));
     createSideButtons();
     const auto pet = gameconfig::zhanshen().find(1);
     if (!pet || pet->open_lv() <= myRole().level()) openGodOfWar();

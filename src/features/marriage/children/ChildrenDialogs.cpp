@@ -16,6 +16,7 @@
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/Dialogs.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void ChildrenBornView::build() {
                           send::m_children_refresh_tos, "children_refresh");
           }));
     place("help", ui::newHelpButton(BIRTH_RULES_ID));
-    place("rules", ui::newTextButton("生育介绍", [] { openPanel(EventType::OPEN_CLOSE_CHILDREN_BORN_DESC_VIEW); }));
+    place("rules", ui::opensPanel(ui::newTextButton("生育介绍"), EventType::OPEN_CLOSE_CHILDREN_BORN_DESC_VIEW));
     send::m_children_open_birth_tos();
 }
 

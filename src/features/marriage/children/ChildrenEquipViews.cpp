@@ -18,6 +18,7 @@
 #include "ui/basics/Stack.h"
 #include "ui/lists/TableView.h"
 #include "ui/windows/AlertView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void ChildrenEquipView::build() {
     ChildrenFigureTab::build();
     place("help", ui::newHelpButton(HELP_TEXT));
     place("upgrade",
-          ui::newGreen1Button("装备进阶", [] { openPanel(EventType::OPEN_CLOSE_CHILDREN_EQUIP_UPGRADE_VIEW); }));
+          ui::opensPanel(ui::newGreen1Button("装备进阶"), EventType::OPEN_CLOSE_CHILDREN_EQUIP_UPGRADE_VIEW));
     place("grid", ui::newSimpleTableview({
                       .cell = "ChildrenEquipView.cell",
                       .columns = EQUIP_COLUMNS,
@@ -142,8 +143,7 @@ void ChildrenEquipUpgradeView::build() {
                                .onSelect = [this](int index) { selectRow(index); },
                            }));
     place("action", ui::newGreen1Button("升 级", [this] { upgrade(); }));
-    place("decompose",
-          ui::newTextButton("分解装备", [] { openPanel(EventType::OPEN_CLOSE_CHILDREN_EQUIP_FENJIE_VIEW); }));
+    place("decompose", ui::opensPanel(ui::newTextButton("分解装备"), EventType::OPEN_CLOSE_CHILDREN_EQUIP_FENJIE_VIEW));
     listen<EventType::UPDATE_CHILDREN_EQUIP_ZHULING>([this] {
         energy_ = *childrenEquipViewsModel().zhulinzhi;
         if (item_) drawCost();

@@ -2,6 +2,7 @@
 
 #include "features/quests/map/CurrentMapView.h"
 #include "ui/tabs/TabBar.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -25,5 +26,5 @@ void MapPanel::onChannelChange() {
 void TipsVipView::build() {
     setTitleTxt("提 示");
     place("buy",
-          ui::newGreen1Button("前往购买", [] { openPanel(EventType::OPEN_CLOSE_VIP_VIEW, {.index = VIP_PACKS_TAB}); }));
+          ui::opensPanel(ui::newGreen1Button("前往购买"), EventType::OPEN_CLOSE_VIP_VIEW, {.index = VIP_PACKS_TAB}));
 }

@@ -9,6 +9,7 @@
 #include "features/quests/npcTalk/NpcTalkModel.h"
 #include "features/quests/npcTalk/NpcTalkView.h"
 #include "game/scene/SceneEvents.h"
+#include "game/scene/SceneHooks.h"
 #include "game/scene/SceneModule.h"
 #include "game/scene/Travel.h"
 #include "tables/mapServerVO.h"
@@ -73,6 +74,12 @@ FEATURE_ENTRY(NpcTalkController)
 void NpcTalkController::init() {
     listen<EventType::OPEN_NPC_TALK_VIEW>(&NpcTalkController::openCloseNpcTalkView);
     listen<EventType::OPEN_NPC_OPTION_VIEW>(callFunction);
+    sceneHooks().panelOfNpc = [](int64_t npcId) -> std::optional<EventType> {
+        const auto npc = gameconfig::npcBaseVo().find(npcId);
+        const NpcFunctionEntry* function =
+            npc ? NpcTalkModel::getInstance().getConfigEvent(npc->npcNAIdStr()) : nullptr;
+        return function ? function->panel : std::nullopt;
+    };
     talk_.define({.layer = LayerManager::topLayer, .screenAnchor = anchor::TOP_RIGHT, .offset = {-100, -50}});
 
     const PanelRules listed{.gate = NpcEntryView::isListed};

@@ -123,9 +123,13 @@ NpcTalkModel::NpcTalkModel() {
 
 void NpcTalkModel::addPanelFunctions() {
     for (const PanelFunction& function : PANEL_FUNCTIONS) {
-        add(function.id, {function.name, [&function](Args args) {
-                              open(function.event, {.type = function.style, .id = function.mapId, .npcid = args.npcId});
-                          }});
+        add(function.id, {.name = function.name,
+                          .callback =
+                              [&function](Args args) {
+                                  open(function.event,
+                                       {.type = function.style, .id = function.mapId, .npcid = args.npcId});
+                              },
+                          .panel = function.event});
     }
     add("31", {"仓库大师", [](Args args) { open(OPEN_CLOSE_DEPOT_VIEW, {.options = args.extra_args}); }});
     add("499", {"选择兵种类型", [](Args) {
@@ -149,9 +153,10 @@ void NpcTalkModel::addGatedFunctions() {
         args.index = GuideConfig::checkMissionInListByNpcNAIdStr(args.id);
         return true;
     };
-    add("177", {"进阶副本", openAtIndex(OPEN_CLOSE_EVERYDAY_FB_VIEW), chooseTab});
+    add("177", {"进阶副本", openAtIndex(OPEN_CLOSE_EVERYDAY_FB_VIEW), chooseTab, OPEN_CLOSE_EVERYDAY_FB_VIEW});
     add("244", {"材料副本", openAtIndex(OPEN_CLOSE_CAILIAO_FB_VIEW),
-                [chooseTab](NpcFunctionArgs& args) { return args.ignoreTask || chooseTab(args); }});
+                [chooseTab](NpcFunctionArgs& args) { return args.ignoreTask || chooseTab(args); },
+                OPEN_CLOSE_CAILIAO_FB_VIEW});
     add("312", {"物资输送点", [](Args) { open(OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW); },
                 [](Args) { return isTransporting(); }});
 }

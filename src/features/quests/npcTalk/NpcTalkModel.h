@@ -14,6 +14,8 @@ struct NpcFunctionEntry {
     std::function<void(const NpcFunctionArgs&)> callback{};
     /// False has the NPC just talk. It may choose the `index` that the callback gets.
     std::function<bool(NpcFunctionArgs&)> checkFunc{};
+    /// The panel that the callback opens, if it opens one: decoded ahead while the NPC is in view.
+    std::optional<EventType> panel{};
 };
 
 /// What the NPC functions and entry panels ask of other features, which fill these in their `init`.

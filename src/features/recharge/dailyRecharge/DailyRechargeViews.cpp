@@ -19,6 +19,7 @@
 #include "ui/controls/UIButton.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/text/Labels.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void RechargeFangSongView::showProgress() {
 void RechargeSingleView::build() {
     setTitleTxt("单笔充值");
     setText("period", "");
-    place("recharge", ui::newGreen1Button("前往充值", [] { openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW); }));
+    place("recharge", ui::opensPanel(ui::newGreen1Button("前往充值"), EventType::OPEN_CLOSE_RECHARGE_VIEW));
     place("list", ClaimList::create(recharge::rewardRows([](int64_t id) { send::m_single_pay_fetch_tos(id); })));
     watch(dailyRechargeViewsModel().single_payinfo_change, [this] { redraw(); });
     send::m_single_pay_info_tos();

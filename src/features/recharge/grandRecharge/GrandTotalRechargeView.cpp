@@ -22,6 +22,7 @@
 #include "ui/text/HtmlLabel.h"
 #include "ui/text/HtmlUtil.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void GrandTotalRechargeView::build() {
     setText("period", "2018年2月29日-2018年2月31日", ui::color::green);
     place("rules", ui::newScrollview())
         .setContent(ui::newHtmlLabel(Markup(""), {.width = RULES_WIDTH, .fontSize = 18}));
-    place("recharge", ui::newYellow1Button("前往充值", [] { openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW); }));
+    place("recharge", ui::opensPanel(ui::newYellow1Button("前往充值"), EventType::OPEN_CLOSE_RECHARGE_VIEW));
     place("paid", ui::newMultiLabel({{"今日已充值："}, {"0", ui::color::green}, {"元"}}, {.fontSize = 20}));
     place("fourClaimed", ui::newSpr("#grandrecharge/ylq.png")).setVisible(false);
     listen<EventType::UPDATE_GRANDTORECHARGE_VIEW>([this] { refresh(); });

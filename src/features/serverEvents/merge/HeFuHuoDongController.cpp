@@ -21,7 +21,8 @@ FEATURE_ENTRY(HeFuHuoDongController)
 namespace {
 
 constexpr const char* ICON = "hefuhuodong";
-constexpr const char* ATLAS = "heFuHuoDong";
+/// Two halves of about 8 MiB decoded: one atlas of all of them would be too large to be kept for a reopening.
+constexpr const char* ATLASES[] = {"heFuHuoDong", "heFuHuoDong2"};
 
 HeFuHuoDongModel& model() {
     return HeFuHuoDongModel::getInstance();
@@ -84,7 +85,8 @@ void HeFuHuoDongController::init() {
     });
     ShopController::itemsOf(SALE_SHOP).connect(*this, [this](const auto& reply) { m_shop_items_toc(reply); });
 
-    panel_.opensOn(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.atlases = {ATLAS}, .whenOpen = WhenOpen::Keep});
+    panel_.opensOn(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW,
+                   {.atlases = {std::begin(ATLASES), std::end(ATLASES)}, .whenOpen = WhenOpen::Keep});
 
     instanceHooks().m_merge_activity_tos = m_merge_activity_tos;
     mapHooks().m_hefu_boss_map_info_tos = m_hefu_boss_map_info_tos;

@@ -6,6 +6,7 @@
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/util/Dates.h"
 #include "ui/text/CountDownLabel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void ZhuLuXinFuView::build() {
         auto& card = place(fmt::format("place{}", n), ui::newView("ZhuLuXinFuView.place"));
         card.setText("name", PLACES[n - 1].name, ui::color::yellow);
         card.place("reward", ui::newGoodsIcon(config::Item{PLACE_REWARD, PLACES[n - 1].count, true}));
-        card.place("go", ui::newGreen3Button("前往查看", [] { openPanel(EventType::OPEN_CLOSE_RANKING_VIEW); }));
+        card.place("go", ui::opensPanel(ui::newGreen3Button("前往查看"), EventType::OPEN_CLOSE_RANKING_VIEW));
     }
     OpenServerGiftController::m_welfare_query_tos(OpenServerGiftModel::SEVEN_DAY_WELFARE);
 }

@@ -12,6 +12,7 @@
 #include "proto/welfare.pb.h"
 #include "ui/basics/Atlases.h"
 #include "ui/notices/NotifyOnScreen.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void SevenDayLoginView::build() {
                   OpenServerGiftController::m_welfare_fetch_tos(OpenServerGiftModel::SEVEN_DAY_WELFARE, currentDay_);
               }));
     if (offersCelebration_)
-        place("celebration", ui::newBlue3Button("激情开服", [] { openPanel(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW); }));
+        place("celebration", ui::opensPanel(ui::newBlue3Button("激情开服"), EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW));
     for (int day = 1; day <= DAYS; ++day) {
         auto& button = place(dayName(day), ui::newView("SevenDayLoginView.day"));
         button.setText("caption", fmt::format("第 {} 天", day));

@@ -8,6 +8,7 @@
 #include "tables/npcBaseVo.h"
 #include "tables/npcpskinVO.h"
 #include "ui/basics/Colors.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ void NpcElement::updateData(const NpcData& data) {
     id = data.npcid;
     placeAt(data.pos);
     redraw();
+    if (const auto panel = callHook(sceneHooks().panelOfNpc, id))
+        PanelsAhead::mayOpen(*this, *panel, PanelsAhead::Place::Map);
 }
 
 void NpcElement::checkNpcSign() {

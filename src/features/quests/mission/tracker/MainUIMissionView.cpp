@@ -16,6 +16,7 @@
 #include "ui/lists/TableView.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/BasePanel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ void MainUIMissionView::updateTeamContent() {
     updateArrowOrEffect(nullptr);
     if (myRole().team_id() <= 0) {
         team_ =
-            body_->place("joinTeam", ui::newBlueButton("快捷组队", [] { openPanel(EventType::OPEN_CLOSE_TEAM_VIEW); }));
+            body_->place("joinTeam", ui::opensPanel(ui::newBlueButton("快捷组队"), EventType::OPEN_CLOSE_TEAM_VIEW));
         return;
     }
     const auto& members = SocialModel::getInstance().getTeamMemberList();
