@@ -7,9 +7,18 @@
 # changes: a second checkout then compiles the very same text, and finds it in the first one's compiler cache.
 #
 # Two files of a group see each other's file-local names, so those must differ within a folder.
-
-# It is the sanitised build's (./test), whose objects no one debugs line by line.
-option(EMBERSONG_UNITY "Compile the sources of each folder together" ${EMBERSONG_SANITIZE})
+#
+# The sanitised build (./test) and the optimised one (./run) are built so; the dev build, which is debugged line by
+# line, compiles each file alone, and so proves that each includes what it uses. Every build still lists each source
+# with its own command in compile_commands.json, for the tools that read it (clang-tidy, editors): a target's members
+# are also in a library of their own, `<target>_alone`, that is built only when asked for
+# (`ninja -C build/release client_alone` compiles each of the client's files alone, with the release flags).
+if(EMBERSONG_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Release")
+    set(unity_by_default ON)
+else()
+    set(unity_by_default OFF)
+endif()
+option(EMBERSONG_UNITY "Compile the sources of each folder together" ${unity_by_default})
 
 # Sets `result` to the group of `source`.
 function(unity_group result source)
@@ -36,7 +45,10 @@ function(unite target)
         return()
     endif()
     get_target_property(sources ${target} SOURCES)
+    list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/ REGEX "^[^/]")
+    list(REMOVE_DUPLICATES sources)
     set(kept ${sources})
+    set(united)
     list(FILTER sources INCLUDE REGEX "\\.(cpp|cc)$")
     list(SORT sources)
     set(groups)
@@ -77,6 +89,18 @@ function(unite target)
         # Taken out of this target alone: another may compile a member by itself.
         list(REMOVE_ITEM kept ${members_${group}})
         list(APPEND kept ${file})
+        list(APPEND united ${members_${group}})
     endforeach()
     set_property(TARGET ${target} PROPERTY SOURCES ${kept})
+    if(united)
+        # The members one by one, with the target's own settings, built only when asked for.
+        add_library(${target}_alone OBJECT EXCLUDE_FROM_ALL ${united})
+        foreach(property LINK_LIBRARIES INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+            get_target_property(value ${target} ${property})
+            if(value)
+                set_property(TARGET ${target}_alone PROPERTY ${property} ${value})
+            endif()
+        endforeach()
+        add_dependencies(${target}_alone generated_headers)
+    endif()
 endfunction()
