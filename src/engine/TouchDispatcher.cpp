@@ -2,20 +2,28 @@
 
 #include "base/Failure.h"
 
-void TouchDispatcher::gather(Node& node, Vec2 point, std::vector<Node*>& targets) {
+void TouchDispatcher::gather(Node& node, std::vector<Node*>& candidates) {
     if (!node.isVisible()) return;
     node.sortChildren();
     auto child = node.children_.rbegin();
-    for (; child != node.children_.rend() && (*child)->zOrder_ >= 0; ++child) gather(**child, point, targets);
-    if (node.isTouchEnabled() && (node.touchHandler_->anywhere || (node.hitTest(point) && !node.isClippedAt(point)))) {
-        targets.push_back(&node);
-    }
-    for (; child != node.children_.rend(); ++child) gather(**child, point, targets);
+    for (; child != node.children_.rend() && (*child)->zOrder_ >= 0; ++child) gather(**child, candidates);
+    if (node.isTouchEnabled()) candidates.push_back(&node);
+    for (; child != node.children_.rend(); ++child) gather(**child, candidates);
+}
+
+std::vector<Node*> TouchDispatcher::findCandidates(Node& root) {
+    std::vector<Node*> candidates;
+    gather(root, candidates);
+    return candidates;
+}
+
+bool TouchDispatcher::reaches(const Node& candidate, Vec2 point) {
+    return candidate.touchHandler_->anywhere || (candidate.hitTest(point) && !candidate.isClippedAt(point));
 }
 
 std::vector<Node*> TouchDispatcher::findTargets(Node& root, Vec2 point) {
-    std::vector<Node*> targets;
-    gather(root, point, targets);
+    std::vector<Node*> targets = findCandidates(root);
+    std::erase_if(targets, [point](const Node* candidate) { return !reaches(*candidate, point); });
     return targets;
 }
 

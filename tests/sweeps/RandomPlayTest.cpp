@@ -3,6 +3,7 @@
 
 #include "base/Text.h"
 #include "engine/Stage.h"
+#include "engine/TouchDispatcher.h"
 #include "gallery/Screen.h"
 #include "platform/Files.h"
 #include "runtime/events/Dispatcher.h"
@@ -77,9 +78,13 @@ private:
             return true;
         });
         std::ranges::shuffle(points, chance_);
+        // The front one of those that a touch at the point reaches is what it would touch; they are gathered once, as
+        // most points lie under a panel and are tried in vain.
+        const std::vector<Node*> candidates = TouchDispatcher::findCandidates(stage().getRoot());
         for (const Vec2 point : points) {
-            const auto targets = stage().getTouchTargets(point);
-            if (!targets.empty() && targets.front()->getWorldBox().center() == point) return point;
+            const auto front = std::ranges::find_if(
+                candidates, [point](const Node* candidate) { return TouchDispatcher::reaches(*candidate, point); });
+            if (front != candidates.end() && (*front)->getWorldBox().center() == point) return point;
         }
         return anyPoint();
     }

@@ -103,7 +103,8 @@ void LoginGiftView::itemClickedHandler(int day) {
     rewards_->show(shown ? GameUtil::genItemReward(shown->val2()) : ItemList{});
     setShown({"received"}, entry && entry->val() == RECEIVED);
     if (!entry || entry->val() == RECEIVED) {
-        setShown({"receive"}, false);
+        // The button is placed only for a day that can still be received.
+        if (Node* receive = find("receive")) receive->setVisible(false);
         return;
     }
     const auto dayNumber = static_cast<int32_t>(firstNumber(entry->key()));

@@ -184,6 +184,19 @@ TEST_F(HolidayCheer, EveryDayOfTheDailyPurchaseShowsItsStateMark) {
     EXPECT_TRUE(shows("可领取"));
 }
 
+TEST_F(HolidayCheer, ALoginDayReceivedAlreadyOffersNoReceiving) {
+    openPanel(EventType::OPEN_CLOSE_HOLIDAYCHEER_PANEL, {.iconid = ICON});
+    frame();
+    deliver<m_jieri2_all_info_act_toc>("act_list { key: '2' val1: 1 val2: '登录有礼' }");
+    frame();
+    deliver<m_jieri2_denglu_info_toc>("list { id: 2 data_list { key: '1' val: 2 } data_list { key: '2' val: 2 } }");
+    frame();
+    EXPECT_EQ(find("receive"), nullptr);
+    tap("day2");
+    EXPECT_EQ(find("receive"), nullptr);
+    EXPECT_TRUE(find("received")->isVisible());
+}
+
 class HolidayCheerHunt : public WorldTest {};
 
 TEST_F(HolidayCheerHunt, TheNianBeastIsHuntedInItsInstanceUntilItIsKilled) {

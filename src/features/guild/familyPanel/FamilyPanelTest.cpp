@@ -219,6 +219,18 @@ TEST_F(FamilyPanel, ADonationIsConfirmedUnlessSilencedForTheDay) {
     EXPECT_THAT(requests(), ElementsAre("m_family_donate_tos donate_type: 1 donate_value: 5000"));
 }
 
+TEST_F(FamilyPanel, AnotherAmountIsPickedFromTheMenuOfDonations) {
+    openAt(FAMILY_TITLE_MEMBER, 1);
+    tap("donate");
+    frame();
+    tap("choice");
+    EXPECT_TRUE(shows("500000钻石"));
+    tap("50000钻石");
+    EXPECT_FALSE(shows("500000钻石"));
+    tap("give");
+    EXPECT_TRUE(shows("您是否捐献50000钻石获取帮派贡献度？"));
+}
+
 TEST_F(FamilyPanel, AnExchangeTakesOnlyDigits) {
     openAt(FAMILY_TITLE_MEMBER, 1);
     FamilyController::getInstance().openExchange();

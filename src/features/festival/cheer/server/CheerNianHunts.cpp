@@ -66,12 +66,14 @@ class CheerNianHunts : public Domain {
     }
 
     void tick(double) override {
-        const int second = server().calendar().secondsOfDay();
-        for (const Wave& wave : huntingWaves()) {
-            const int at = wave.refresh_time().secondsOfDay();
-            if (lastSecond_ >= 0 && lastSecond_ < at && second >= at) spawn(wave);
+        // A wave comes when the clock passes its second, so the table is read only when the second changes.
+        if (const int second = server().calendar().secondsOfDay(); second != lastSecond_) {
+            for (const Wave& wave : huntingWaves()) {
+                const int at = wave.refresh_time().secondsOfDay();
+                if (lastSecond_ >= 0 && lastSecond_ < at && second >= at) spawn(wave);
+            }
+            lastSecond_ = second;
         }
-        lastSecond_ = second;
         // Beasts past their dead line leave the field.
         for (auto it = field_.begin(); it != field_.end();) {
             if (now() < it->second.until) {
