@@ -11,12 +11,12 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SkillModule.h"
 #include "game/util/Names.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/Helper.h"
 #include "tables/activity.h"
 #include "tables/crossEtc.h"
 #include "tables/cross_magic.h"
-#include "tables/itemVO.h"
 #include "tables/monsterVO.h"
 #include "ui/controls/LblBtnLineView.h"
 #include "ui/lists/ScrollText.h"
@@ -89,11 +89,7 @@ void Cs_FamilyBossView::build() {
     if (event) {
         const auto temple = gameconfig::cross_magic().find(TEMPLE_ROW);
         if (temple && gameconfig::activity().find(event->actId())) {
-            ItemList drops;
-            for (int64_t item : temple->drop_show()) {
-                const auto row = gameconfig::itemVO().find(item);
-                drops.push_back({item, 1, row && row->bind()});
-            }
+            const ItemList drops = GameUtil::tableItems(temple->drop_show());
             place("drops", ui::newRewardPreview({360, 100}, {.scale = 0.8f, .showNum = false})).show(drops);
         }
         place("rules", ui::newScrollText(HtmlUtil::fromDesign(event->desc()), {.width = 440}));
