@@ -14,6 +14,7 @@
 #include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/Helper.h"
+#include "runtime/util/Durations.h"
 #include "tables/activity.h"
 #include "tables/crossEtc.h"
 #include "tables/cross_magic.h"
@@ -64,9 +65,7 @@ std::string scheduleLine(int64_t activityId) {
         for (int64_t day : days) names.push_back(day >= 1 && day <= 7 ? NUMERALS[day - 1] : "");
         when = "每周" + text::join(names, "、") + "：";
     }
-    const auto time = [](const config::TimeOfDay& at) {
-        return fmt::format("{:02}:{:02}:{:02}", at.hour, at.minute, at.second);
-    };
+    const auto time = [](const config::TimeOfDay& at) { return GameUtil::secondFormatTime(at.secondsOfDay()); };
     return when + time(row->startTime()) + "-" + time(row->endTime());
 }
 
