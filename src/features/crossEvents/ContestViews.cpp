@@ -9,6 +9,7 @@
 #include "runtime/Helper.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
+#include "runtime/util/Durations.h"
 #include "tables/activity.h"
 #include "tables/gameDesc.h"
 #include "ui/basics/Atlases.h"
@@ -23,10 +24,6 @@ constexpr float ICON_STEP = 85;
 constexpr int ICONS_SEEN = 3;
 constexpr float STRIP_MARGIN = 40, STRIP_HEIGHT = 100;
 constexpr float ICON_SCALE = 0.8f;
-
-std::string timeOfDay(const config::TimeOfDay& time) {
-    return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
-}
 
 Markup descOf(int64_t descId) {
     const auto row = gameconfig::gameDesc().find(descId);
@@ -43,8 +40,9 @@ std::string weeklyTimeLine(int64_t activityId) {
     }
     std::vector<std::string> days;
     for (int64_t day : row->openDay()) days.push_back(day >= 1 && day <= 7 ? WEEKDAY_NAMES[day - 1] : "");
-    return fmt::format("活动时间：每周 {}，{}-{}", text::join(days, "、"), timeOfDay(row->startTime()),
-                       timeOfDay(row->endTime()));
+    return fmt::format("活动时间：每周 {}，{}-{}", text::join(days, "、"),
+                       GameUtil::secondFormatTime(row->startTime().secondsOfDay()),
+                       GameUtil::secondFormatTime(row->endTime().secondsOfDay()));
 }
 
 void ContestInfoView::showRemainTime(int64_t seconds) {

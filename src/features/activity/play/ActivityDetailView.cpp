@@ -9,8 +9,8 @@
 #include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
 #include "game/util/Names.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
-#include "tables/itemVO.h"
 #include "tables/npcBaseVo.h"
 #include "ui/lists/ScrollText.h"
 
@@ -25,15 +25,6 @@ std::string conditionOf(const ActivityPlayModel::ActivityRow& row) {
     if (row.jingjie() > 0)
         return GameUtil::getFlyRaiseName(row.jingjie()) + "以上" + (level.empty() ? "" : "、" + level);
     return level;
-}
-
-ItemList rewardsOf(const std::vector<int64_t>& ids) {
-    ItemList items;
-    for (const int64_t id : ids) {
-        const auto row = gameconfig::itemVO().find(id);
-        items.push_back({.typeid_ = id, .num = 1, .bind = row && row->bind()});
-    }
-    return items;
 }
 
 void closeBoth() {
@@ -85,7 +76,7 @@ void ActivityDetailView::build() {
     setText("time", record_.time, ui::color::green);
     place("desc", ui::newScrollText(HtmlUtil::font(HtmlUtil::fromDesign(record_.desc), "#f7dba4", 21), {.width = 580}));
     place("rewards", ui::newRewardPreview(REWARDS_VIEW, {.gap = 10, .showNum = false}))
-        .show(rewardsOf(record_.rewardIds));
+        .show(GameUtil::tableItems(record_.rewardIds));
     if (options_.state != ActivityDetailOptions::ENTER) return;
     place("teleport", ui::newGreen1Button("传  送", [this] { teleport(); }));
     place("go", ui::newYellow1Button("前  往", [this] { walk(); }));

@@ -8,11 +8,11 @@
 #include "game/items/BagModel.h"
 #include "game/items/GoodsModel.h"
 #include "game/role/RoleModel.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/flyRaiseVO.h"
-#include "tables/itemVO.h"
 #include "tables/teamBoss.h"
 #include "ui/basics/Nodes.h"
 #include "ui/controls/Buttons.h"
@@ -124,9 +124,8 @@ void TeamBossSubView::buildRooms() {
     }
     place(*content_, "rewardCaption", ui::newLabel("通关奖励："));
     const auto reward = row->item();
-    const auto itemRow = gameconfig::itemVO().find(reward.typeid_);
     place(*content_, "reward",
-          Node::make<GoodsItem>(GoodsModel::create({reward.typeid_, 1, itemRow && itemRow->bind()}),
+          Node::make<GoodsItem>(GoodsModel::create(GameUtil::tableItem(reward.typeid_)),
                                 GoodsItemOptions{.clickEnable = true}));
     place(*content_, "heading", ui::newSpr("#teamBossSub/heading.png"));
     isShowAvailable_ = false;

@@ -9,12 +9,12 @@
 #include "game/animation/Figures.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/Helper.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "tables/gameDesc.h"
-#include "tables/itemVO.h"
 #include "tables/monsterVO.h"
 #include "ui/lists/TableView.h"
 
@@ -24,15 +24,6 @@ constexpr int64_t DRAGON_ACTIVITY = 85, DRAGON_RULES = 195;
 constexpr Vec2 FIGURE_ANCHOR{180, 20};
 constexpr float DROP_STEP = 88, DROP_VIEW = 480, DROP_CENTRED = 400;
 constexpr size_t CENTRED_BELOW = 6;
-
-ItemList dropsOf(const std::vector<int64_t>& typeIds) {
-    ItemList drops;
-    for (int64_t typeId : typeIds) {
-        const auto row = gameconfig::itemVO().find(typeId);
-        drops.push_back({typeId, 1, row && row->bind()});
-    }
-    return drops;
-}
 
 std::string nameOf(int64_t monsterId) {
     const auto row = gameconfig::monsterVO().find(monsterId);
@@ -109,7 +100,7 @@ void CsShenlongLayer::updateView() {
     setHtml("intro", HtmlUtil::fromDesign(row->desc()));
     if (const auto icon = ui::ownPicture("#csshenlong/", fmt::format("facicon{}", row->battle_team())))
         setPicture("faction", *icon);
-    const ItemList drops = dropsOf(row->drop_show());
+    const ItemList drops = GameUtil::tableItems(row->drop_show());
     const float width = drops.size() < CENTRED_BELOW ? DROP_CENTRED : DROP_VIEW;
     place("drops", ui::newRewardPreview({width, 100}, {.scale = 0.8f, .gap = DROP_STEP - 64, .showNum = false}))
         .show(drops);
@@ -129,7 +120,7 @@ void CsShenlongFbView::build() {
     setText("dropsCaption", "掉落奖励：");
     if (const auto* row = gameconfig::cfg_cross_shenlong_map2().find(gameGlobal().map.mapId))
         place("drops", ui::newRewardPreview({150, 60}, {.scale = 0.7f, .showNum = false}))
-            .show(dropsOf(row->drop_show()));
+            .show(GameUtil::tableItems(row->drop_show()));
     watch(CsShenlongModel::getInstance().data, &CsShenlongFbView::showState);
 }
 

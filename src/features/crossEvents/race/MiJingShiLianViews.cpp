@@ -75,9 +75,7 @@ void MiJingShiLianView::build() {
     const bool levelMet = myRole().level() >= least;
     place("level", ui::newMultiLabel({{"参与等级："}, {fmt::format("{}级以上", least), ui::metColor(levelMet)}}));
     const auto row = MiJingShiLianModel::getMiJingShiLianConfig(style.npcId);
-    const auto clock = [](const config::TimeOfDay& time) {
-        return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
-    };
+    const auto clock = [](const config::TimeOfDay& time) { return GameUtil::secondFormatTime(time.secondsOfDay()); };
     const std::string period = row ? clock(row->startTime()) + "-" + clock(row->endTime()) : std::string();
     place("time",
           ui::newMultiLabel({{"活动时间："}, {period, ui::metColor(BossModel::isActivityIsOpen(style.npcId))}}));

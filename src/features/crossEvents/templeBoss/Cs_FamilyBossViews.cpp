@@ -11,12 +11,13 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SkillModule.h"
 #include "game/util/Names.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/Helper.h"
+#include "runtime/util/Durations.h"
 #include "tables/activity.h"
 #include "tables/crossEtc.h"
 #include "tables/cross_magic.h"
-#include "tables/itemVO.h"
 #include "tables/monsterVO.h"
 #include "ui/controls/LblBtnLineView.h"
 #include "ui/lists/ScrollText.h"
@@ -64,9 +65,7 @@ std::string scheduleLine(int64_t activityId) {
         for (int64_t day : days) names.push_back(day >= 1 && day <= 7 ? NUMERALS[day - 1] : "");
         when = "每周" + text::join(names, "、") + "：";
     }
-    const auto time = [](const config::TimeOfDay& at) {
-        return fmt::format("{:02}:{:02}:{:02}", at.hour, at.minute, at.second);
-    };
+    const auto time = [](const config::TimeOfDay& at) { return GameUtil::secondFormatTime(at.secondsOfDay()); };
     return when + time(row->startTime()) + "-" + time(row->endTime());
 }
 
@@ -89,11 +88,7 @@ void Cs_FamilyBossView::build() {
     if (event) {
         const auto temple = gameconfig::cross_magic().find(TEMPLE_ROW);
         if (temple && gameconfig::activity().find(event->actId())) {
-            ItemList drops;
-            for (int64_t item : temple->drop_show()) {
-                const auto row = gameconfig::itemVO().find(item);
-                drops.push_back({item, 1, row && row->bind()});
-            }
+            const ItemList drops = GameUtil::tableItems(temple->drop_show());
             place("drops", ui::newRewardPreview({360, 100}, {.scale = 0.8f, .showNum = false})).show(drops);
         }
         place("rules", ui::newScrollText(HtmlUtil::fromDesign(event->desc()), {.width = 440}));

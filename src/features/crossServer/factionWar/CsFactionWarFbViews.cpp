@@ -10,6 +10,7 @@
 #include "proto/cross_faction.send.h"
 #include "runtime/Helper.h"
 #include "runtime/state/GameGlobal.h"
+#include "runtime/util/Durations.h"
 #include "tables/activity.h"
 #include "tables/gameDesc.h"
 #include "ui/lists/ScrollText.h"
@@ -39,10 +40,6 @@ std::string weekdays(const std::vector<int64_t>& days) {
     std::vector<std::string> names;
     for (int64_t day : days) names.push_back(day >= 1 && day <= 7 ? NAMES[day - 1] : "");
     return text::join(names, "、");
-}
-
-std::string timeOfDay(const config::TimeOfDay& time) {
-    return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
 }
 
 void fillContributor(TableCell& row, const moxproto::p_faction_rank& entry) {
@@ -112,8 +109,9 @@ void CsFactionWarView::build() {
     place("desc", ui::newScrollText(rules ? HtmlUtil::fromDesign(rules->desc()) : Markup(), {.width = 540}));
     if (const auto activity = gameconfig::activity().find(FACTION_WAR_ACTIVITY)) {
         setText("time",
-                fmt::format("活动时间：每周 {}，{}-{}", weekdays(activity->openDay()), timeOfDay(activity->startTime()),
-                            timeOfDay(activity->endTime())),
+                fmt::format("活动时间：每周 {}，{}-{}", weekdays(activity->openDay()),
+                            GameUtil::secondFormatTime(activity->startTime().secondsOfDay()),
+                            GameUtil::secondFormatTime(activity->endTime().secondsOfDay())),
                 ui::color::green);
     }
     place("rewards",

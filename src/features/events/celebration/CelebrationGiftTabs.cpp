@@ -6,11 +6,11 @@
 #include "game/animation/Figures.h"
 #include "game/scene/Travel.h"
 #include "game/util/Rewards.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/BossMapLinks.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/util/Dates.h"
-#include "tables/itemVO.h"
 #include "tables/jieri_chongzhifangsong.h"
 #include "tables/jieri_chongzhifanli.h"
 #include "tables/jieri_denglu2.h"
@@ -35,12 +35,6 @@ constexpr int MONSTER_PLACES = 3, DROP_PLACES = 4;
 constexpr float MONSTER_SCALE = 0.7f;
 constexpr Color LINK_COLOR = Color::rgb(0x23e342);
 constexpr int LINK_SIZE = 13;
-
-/// The item as its row binds it.
-config::Item asTableBinds(int64_t typeId, int64_t count = 0) {
-    const auto row = gameconfig::itemVO().find(typeId);
-    return {typeId, count, row && row->bind()};
-}
 
 std::unique_ptr<UIButton> newPictureButton(std::string picture, std::function<void()> onClick) {
     return ui::newRed1Button(std::move(picture), std::move(onClick));
@@ -97,7 +91,8 @@ void CelebrationRandomBossTab::showBossOfToday() {
     }
     const auto drops = row->drop();
     for (int place = 1; place <= std::min<int>(DROP_PLACES, std::ssize(drops)); ++place)
-        this->place("goodsItem" + std::to_string(place), ui::newGoodsIcon(asTableBinds(drops[place - 1]), 0.85f));
+        this->place("goodsItem" + std::to_string(place),
+                    ui::newGoodsIcon(GameUtil::tableItem(drops[place - 1], 0), 0.85f));
 }
 
 void CelebrationRandomBossTab::takeRecord(const moxproto::m_festival_activity_info_toc& record) {
@@ -142,7 +137,7 @@ void CelebrationRebateTab::build() {
 void CelebrationGiveawayTab::build() {
     ItemList items;
     if (const auto row = gameconfig::jieri_chongzhifangsong().find(GIVEAWAY_STEP))
-        for (const auto& item : row->reward_id()) items.push_back(asTableBinds(item.typeid_, item.num));
+        for (const auto& item : row->reward_id()) items.push_back(GameUtil::tableItem(item.typeid_, item.num));
     place("gifts", ui::newRewardStrip(items, {.gap = 10}));
     place("recharge", newPictureButton("#celebration/lijichongzhi.png", celebration::recharge));
 }

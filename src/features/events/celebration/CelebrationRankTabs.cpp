@@ -5,6 +5,7 @@
 #include "features/events/celebration/CelebrationController.h"
 #include "features/events/celebration/CelebrationModel.h"
 #include "game/role/RoleModel.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "tables/itemVO.h"
 #include "tables/jieri_jinjie.h"
@@ -161,8 +162,7 @@ void CelebrationAdvanceTab::build() {
         if (const auto found = ui::ownPicture("#celebration/", picture)) offer.setPicture(name, *found);
     offer.place("figure", ui::newGoodsIcon({next, 1, item->bind()}, FIGURE_SCALE));
     const int64_t goods = pack->goods();
-    const auto packItem = gameconfig::itemVO().find(goods);
-    offer.place("pack", ui::newGoodsIcon({goods, 1, packItem && packItem->bind()}));
+    offer.place("pack", ui::newGoodsIcon(GameUtil::tableItem(goods)));
     offer.setText("price", fmt::format("{}钻石", pack->sale()), ui::color::yellow);
     offer.place("rebate", ui::newLabelAtlas(text::number(pack->rebate()), {"number/zhekouNum.png"}));
     if (bought) {

@@ -2,13 +2,12 @@
 
 #include "engine/Action.h"
 #include "features/festival/FestivalEvents.h"
-#include "features/festival/HolidayItems.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "game/items/BagModel.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/ClaimList.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/jieri_jidc.send.h"
-#include "tables/itemVO.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/PanelsAhead.h"
 
@@ -82,7 +81,7 @@ void JieRiDacan::build() {
 void JieRiDacan::showState(const moxproto::m_jieri_jidc_info_toc& state) {
     if (!known_) {
         ItemList preview;
-        for (int64_t typeId : state.chengjiu_preview_list()) preview.push_back(holiday::boundItem(typeId, 1));
+        for (int64_t typeId : state.chengjiu_preview_list()) preview.push_back(GameUtil::tableItem(typeId, 1));
         place("preview", ui::newRewardPreview({380, 90}, {.gap = 10})).show(preview);
     }
     known_ = true;
@@ -96,7 +95,7 @@ void JieRiDacan::showState(const moxproto::m_jieri_jidc_info_toc& state) {
         Node* place = ring.getChildByName("dish" + std::to_string(slot));
         if (!place) continue;
         place->removeAllChildren();
-        auto& icon = ui::addCentered(*place, ui::newGoodsIcon(holiday::boundItem(dish.key(), 1)));
+        auto& icon = ui::addCentered(*place, ui::newGoodsIcon(GameUtil::tableItem(dish.key(), 1)));
         icon.setGrey(dish.val2() == 0);
         icon.setNotShowEff(dish.val2() == 0);
         tasted += dish.val2() != 0;
@@ -152,7 +151,7 @@ void JieRiDacan::showResult(const moxproto::m_jieri_jidc_pinchang_toc& result) {
         if (counts[typeId]++ == 0) order.push_back(typeId);
     }
     std::vector<config::Item> rewards;
-    for (int64_t typeId : order) rewards.push_back(holiday::boundItem(typeId, counts[typeId]));
+    for (int64_t typeId : order) rewards.push_back(GameUtil::tableItem(typeId, counts[typeId]));
     if (!target) return showRewards(rewards);
     turnTo(*target, std::move(rewards));
 }
@@ -194,7 +193,7 @@ void JieRiRewards::build() {
         for (const auto& achievement : model().getChengJiuInfo()) {
             ItemList items;
             for (const auto& reward : achievement.list())
-                items.push_back(holiday::boundItem(reward.type_id(), reward.num()));
+                items.push_back(GameUtil::tableItem(reward.type_id(), reward.num()));
             rows.push_back({.id = achievement.id(),
                             .title = HtmlUtil::escape(achievement.desc()),
                             .rewards = std::move(items),

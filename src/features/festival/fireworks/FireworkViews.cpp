@@ -2,12 +2,11 @@
 
 #include "base/Random.h"
 #include "engine/Action.h"
-#include "features/festival/HolidayItems.h"
 #include "features/festival/hub/MiscActivityModel.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/jieri_xqyh.send.h"
 #include "runtime/state/GameGlobal.h"
-#include "tables/itemVO.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ void FireWork::buildPage() {
                         }));
     enter.setGrey(true);
     watch(MiscActivityModel::getInstance().firework_info, [this, &enter](const moxproto::m_jieri_xqyh_info_toc& info) {
-        place("rewards", ui::newRewardPreview({650, 100}, {.gap = 12})).show(holiday::boundItems(info.item_list()));
+        place("rewards", ui::newRewardPreview({650, 100}, {.gap = 12})).show(GameUtil::tableItems(info.item_list()));
         const int64_t now = gameGlobal().serverTime;
         const bool running = info.start_time() <= now && now < info.end_time();
         enter.setGrey(!running);

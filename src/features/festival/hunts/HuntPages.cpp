@@ -1,14 +1,13 @@
 #include "features/festival/hunts/HuntPages.h"
 
 #include "config/InstanceMaps.h"
-#include "features/festival/HolidayItems.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/copy.send.h"
 #include "runtime/state/GameGlobal.h"
-#include "tables/itemVO.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ MiscActivityModel& model() {
 }
 
 std::unique_ptr<Node> rewardGrid(const google::protobuf::RepeatedField<int64_t>& typeIds) {
-    return ui::newRewardStrip(holiday::boundItems(typeIds), {.gap = 12, .columns = REWARD_COLUMNS, .showNum = false});
+    return ui::newRewardStrip(GameUtil::tableItems(typeIds), {.gap = 12, .columns = REWARD_COLUMNS, .showNum = false});
 }
 
 }  // namespace

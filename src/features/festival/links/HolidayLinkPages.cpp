@@ -1,9 +1,9 @@
 #include "features/festival/links/HolidayLinkPages.h"
 
-#include "features/festival/HolidayItems.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
 #include "game/items/BagModel.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "runtime/util/Dates.h"
@@ -61,7 +61,7 @@ void LinkPanel::buildPage() {
     watch(model().que_qiao_hui_info, [this, &grid](const google::protobuf::RepeatedField<int64_t>& rewards) {
         grid.setContent(ui::newNode());
         if (rewards.empty()) return;
-        grid.setContent(ui::newRewardStrip(holiday::boundItems(rewards), {.gap = 8, .columns = LINK_COLUMNS}));
+        grid.setContent(ui::newRewardStrip(GameUtil::tableItems(rewards), {.gap = 8, .columns = LINK_COLUMNS}));
         if (find("link")) return;
         const HubPageArt art = options().ext_param.value_or(HubPageArt{});
         auto& link = place("link", ui::newGreen1Button(art.btnName, [event = art.linkEvent] {
@@ -82,7 +82,7 @@ void PrayForReward::buildPage() {
     watch(model().pray_for_reward, [this](const moxproto::m_jieri_qxjf_info_toc& reply) {
         auto& strip = place("rewards", ui::newRewardPreview({ICON_PITCH * PRAYER_ICONS_IN_VIEW, ICON_PITCH},
                                                             {.gap = ICON_PITCH - 80, .showNum = false}));
-        strip.show(holiday::boundItems(reply.item_list()));
+        strip.show(GameUtil::tableItems(reply.item_list()));
         // Fewer than a view's worth are centred on the page.
         const float width = std::min(strip.strip().getContentSize().width, ICON_PITCH * PRAYER_ICONS_IN_VIEW);
         strip.setContentSize({width, ICON_PITCH});
@@ -114,8 +114,7 @@ void TreasureHuntView::refresh() {
         auto& line = static_cast<Stack&>(column).addItem(
             ui::newHtmlLabel(announcement(log), {.width = LOG_WIDTH, .fontSize = LOG_FONT}));
         line.onLink([typeId = log.type_id()](const std::string&) {
-            const auto item = gameconfig::itemVO().find(typeId);
-            GoodsTip::showGoodsTip(GoodsModel::create({typeId, 1, item && item->bind()}),
+            GoodsTip::showGoodsTip(GoodsModel::create(GameUtil::tableItem(typeId)),
                                    {.hideButtons = true, .noCompare = true});
         });
     }

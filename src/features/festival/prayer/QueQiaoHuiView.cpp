@@ -5,10 +5,10 @@
 #include "features/festival/hub/MiscActivityModel.h"
 #include "game/animation/AnimationConstants.h"
 #include "game/animation/Figures.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/jieri_qifu.send.h"
 #include "runtime/state/GameGlobal.h"
-#include "tables/itemVO.h"
 
 namespace {
 
@@ -122,8 +122,7 @@ void QueQiaoHuiView::refresh() {
     setText("gold2", std::to_string(record.gold2()));
     if (record.item_id() != shownItem_) {
         shownItem_ = record.item_id();
-        const auto item = gameconfig::itemVO().find(shownItem_);
-        place("reward", ui::newGoodsIcon({shownItem_, 1, item && item->bind()}));
+        place("reward", ui::newGoodsIcon(GameUtil::tableItem(shownItem_)));
     }
     auto& claim = get<UIButton>("claim");
     const bool claimable = reached && !record.is_reward();

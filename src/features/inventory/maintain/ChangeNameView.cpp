@@ -1,19 +1,14 @@
-#include <fmt/format.h>
-
 #include "base/Clock.h"
 #include "base/Text.h"
 #include "features/inventory/maintain/MaintainController.h"
 #include "features/inventory/maintain/MaintainEvents.h"
 #include "features/inventory/maintain/MaintainViews.h"
 #include "game/util/InputChecks.h"
+#include "runtime/util/Durations.h"
 #include "ui/controls/EditBox.h"
 #include "ui/notices/NotifyOnScreen.h"
 
 namespace {
-
-std::string clockText(int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds % 3600 / 60, seconds % 60);
-}
 
 void closeView() {
     dispatchEvent<EventType::CLOSECHANGENAMEVIEW>();
@@ -57,7 +52,7 @@ void ChangeNameView::confirm() {
 void ChangeNameView::showCoolDown(int64_t renameTime) {
     const auto show = [this](int64_t left) {
         if (left > 0) {
-            setText("coolDown", clockText(left), ui::color::red);
+            setText("coolDown", GameUtil::secondFormatTime(left), ui::color::red);
         } else {
             setText("coolDown", "无", ui::color::white);
         }

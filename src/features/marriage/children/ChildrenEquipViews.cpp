@@ -9,6 +9,7 @@
 #include "game/items/ItemConstant.h"
 #include "game/items/ItemEvents.h"
 #include "game/util/Names.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "proto/children.send.h"
@@ -217,9 +218,7 @@ void ChildrenEquipUpgradeView::drawCost() {
     const auto step = ChildrenEquipRules::stepOf(level, *row);
     auto& cost = place("cost", ui::newView("ChildrenEquipUpgradeView.costBlock"));
     if (step == ChildrenEquipRules::Step::GradeUp) {
-        const auto stone = gameconfig::itemVO().find(ChildrenEquipRules::FORGING_STONE);
-        cost.place("stone", newPlainIcon(GoodsModel::create(
-                                config::Item{ChildrenEquipRules::FORGING_STONE, 1, stone && stone->bind()})));
+        cost.place("stone", newPlainIcon(GoodsModel::create(GameUtil::tableItem(ChildrenEquipRules::FORGING_STONE))));
         const int64_t held = BagModel::getInstance().getAllGoodsBy410(ChildrenEquipRules::FORGING_STONE);
         cost.setText("stones", text::number(held) + "/" + text::number(row->consume()),
                      held >= row->consume() ? ui::color::yellow : ui::color::blue);

@@ -4,10 +4,10 @@
 #include "features/marriage/marriage/MarriageEvents.h"
 #include "features/marriage/marriage/MarriageModel.h"
 #include "game/role/RoleModel.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "proto/marriage.send.h"
 #include "runtime/util/Dates.h"
-#include "tables/itemVO.h"
 #include "ui/text/MultiLabel.h"
 
 namespace {
@@ -24,8 +24,7 @@ int otherSex(int sex) {
 
 std::unique_ptr<Node> rewardIcon() {
     const int64_t typeId = MarriageModel::getMarriageReward();
-    const auto row = gameconfig::itemVO().find(typeId);
-    auto icon = std::make_unique<GoodsItem>(GoodsModel::create(config::Item{typeId, 1, row && row->bind()}),
+    auto icon = std::make_unique<GoodsItem>(GoodsModel::create(GameUtil::tableItem(typeId)),
                                             GoodsItemOptions{.clickEnable = true, .isShowNum = true});
     return icon;
 }

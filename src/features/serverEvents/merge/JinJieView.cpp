@@ -7,6 +7,7 @@
 #include "features/serverEvents/merge/HeFuHuoDongEvents.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
 #include "game/animation/Effects.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "tables/hefu_jinjie.h"
 #include "tables/itemVO.h"
@@ -70,8 +71,7 @@ private:
             std::ranges::find_if(rows, [&](const auto& r) { return r.id() == kind && r.level() == stage; });
         if (row == rows.end()) return;
         const int64_t goods = (*row).goods();
-        const auto item = gameconfig::itemVO().find(goods);
-        content.place("goods", ui::newGoodsIcon(config::Item{goods, 1, item && item->bind()}));
+        content.place("goods", ui::newGoodsIcon(GameUtil::tableItem(goods)));
         content.setPicture("discount", "#heFuHuoDong/5.png");
         content.setText("price", std::to_string((*row).sale()) + "充值钻石", ui::color::yellow1);
         auto& buy = content.place("buy", ui::newYellow1Button(bought ? "已购买" : "立即购买", [kind, stage] {

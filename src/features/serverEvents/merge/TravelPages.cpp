@@ -12,11 +12,11 @@
 #include "game/scene/Grid.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/BossMapLinks.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/merge_shop.send.h"
 #include "runtime/events/Dispatcher.h"
-#include "tables/itemVO.h"
 #include "tables/mapClientVO.h"
 #include "tables/mergeServerGiftVO.h"
 #include "tables/random_boss.h"
@@ -105,8 +105,7 @@ private:
         ItemList drops;
         for (int64_t item : row->drop()) {
             if (drops.size() == SHOWN_DROPS) break;
-            const auto itemRow = gameconfig::itemVO().find(item);
-            drops.push_back({item, 1, itemRow && itemRow->bind()});
+            drops.push_back(GameUtil::tableItem(item));
         }
         place("drops", ui::newRewardStrip(drops, {.scale = 0.8f, .showNum = false}));
     }

@@ -1,12 +1,11 @@
 #include "features/serverEvents/openServerAct/DiamondBoss.h"
 
-#include <fmt/format.h>
-
 #include "config/derived/Activities.h"
 #include "features/bosses/bossFB/BossFBModel.h"
 #include "proto/dabao_fb.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
+#include "runtime/util/Durations.h"
 #include "tables/monsterVO.h"
 #include "tables/zuanShiBoss.h"
 #include "ui/basics/Colors.h"
@@ -14,10 +13,6 @@
 namespace DiamondBoss {
 
 namespace {
-
-std::string clockOf(const config::TimeOfDay& time) {
-    return fmt::format("{:02}:{:02}:{:02}", time.hour, time.minute, time.second);
-}
 
 /// Whether the boss of that map lives, as the boss hall last heard: the first diamond boss whose monster is found on
 /// that map. Until it hears, no boss is known to live, which shows as killed.
@@ -55,8 +50,9 @@ bool isOpen(int64_t activityId) {
     const auto row = gameconfig::activityById().find(activityId);
     if (!row) return false;
     const std::string now = GameUtil::getFormatDate2(gameGlobal().serverTime);
-    const bool ended = row->endTime() && !GameUtil::compareTime(clockOf(row->endTime()), now);
-    return GameUtil::compareTime(now, clockOf(row->startTime())) && !ended;
+    const bool ended =
+        row->endTime() && !GameUtil::compareTime(GameUtil::secondFormatTime(row->endTime().secondsOfDay()), now);
+    return GameUtil::compareTime(now, GameUtil::secondFormatTime(row->startTime().secondsOfDay())) && !ended;
 }
 
 State stateOf(int64_t activityId, std::optional<int64_t> mapId) {

@@ -10,6 +10,7 @@
 #include "game/scene/Travel.h"
 #include "game/util/Names.h"
 #include "game/util/Numbers.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/BossMapLinks.h"
 #include "game/widgets/goods/ClaimList.h"
 #include "game/widgets/goods/RewardStrip.h"
@@ -107,8 +108,7 @@ private:
         ItemList drops;
         for (int64_t item : row->drop()) {
             if (drops.size() == SHOWN_DROPS) break;
-            const auto itemRow = gameconfig::itemVO().find(item);
-            drops.push_back({item, 1, itemRow && itemRow->bind()});
+            drops.push_back(GameUtil::tableItem(item));
         }
         body().place("drops", ui::newRewardStrip(drops, {.showNum = false}));
     }

@@ -5,9 +5,9 @@
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/welfare/addGroupGifts/AddGroupGiftsModel.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/state/DataGlobal.h"
-#include "tables/itemVO.h"
 #include "tables/qq_groups.h"
 #include "tables/qq_groups2.h"
 #include "ui/lists/TableView.h"
@@ -22,8 +22,7 @@ ItemList rewardOf(const gameconfig::qq_groupsRow& row) {
     ItemList items;
     for (const config::Item& entry : row.reward()) {
         const int64_t typeId = entry.typeid_ ? entry.typeid_ : UNKNOWN_REWARD_ITEM;
-        const auto item = gameconfig::itemVO().find(typeId);
-        items.push_back({typeId, entry.num, item && item->bind()});
+        items.push_back(GameUtil::tableItem(typeId, entry.num));
     }
     return items;
 }

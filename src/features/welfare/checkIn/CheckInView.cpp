@@ -7,12 +7,12 @@
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/checkIn/CheckInModel.h"
 #include "game/util/Rewards.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "tables/checkinVO.h"
-#include "tables/itemVO.h"
 #include "ui/basics/Atlases.h"
 #include "ui/basics/Colors.h"
 #include "ui/controls/Buttons.h"
@@ -134,8 +134,7 @@ void CheckInView::changeTab(int index) {
     for (int k = 1; row && k <= REWARD_COLUMNS; ++k) {
         const int64_t typeId = row->cell("reward" + std::to_string(k)).asInt();
         if (typeId <= 0) continue;
-        const auto item = gameconfig::itemVO().find(typeId);
-        rewards.push_back({typeId, row->cell("num" + std::to_string(k)).asInt(), item && item->bind()});
+        rewards.push_back(GameUtil::tableItem(typeId, row->cell("num" + std::to_string(k)).asInt()));
     }
     place("rewards", ui::newRewardStrip(rewards, {.gap = REWARD_STEP - 76}));
 }

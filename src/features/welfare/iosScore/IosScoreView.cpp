@@ -4,9 +4,9 @@
 
 #include "features/welfare/iosScore/IosScoreController.h"
 #include "features/welfare/iosScore/IosScoreModel.h"
+#include "game/util/TableItems.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "platform/bridges/Bridges.h"
-#include "tables/itemVO.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ std::unique_ptr<GoodsItem> giftIcon(int64_t id) {
     const auto row = IosScoreModel::getIosScoreInfoById(id);
     const config::Item gift = row ? row->rewardItem() : config::Item{};
     if (gift.typeid_ == 0) return std::make_unique<GoodsItem>();
-    const auto item = gameconfig::itemVO().find(gift.typeid_);
-    return std::make_unique<GoodsItem>(GoodsModel::create({gift.typeid_, gift.num, item && item->bind()}),
+    return std::make_unique<GoodsItem>(GoodsModel::create(GameUtil::tableItem(gift.typeid_, gift.num)),
                                        GoodsItemOptions{.clickEnable = true, .isShowNum = true});
 }
 
