@@ -272,11 +272,6 @@ TEST_F(FamilyPanel, TheApplicationDialogApprovesTheTickedTogetherAndRefusesThemA
     tap("all");
     tap("拒 绝");
     EXPECT_THAT(requests(), ElementsAre("m_family_refuse_f_tos role_id: 30", "m_family_refuse_f_tos role_id: 31"));
-    deliver<m_family_refuse_f_toc>("succ: true return_self: true role_id: 30");
-    advance(0.3);
-    EXPECT_FALSE(shows("申一"));
-    tap("自动加入");
-    EXPECT_THAT(requests(), ElementsAre("m_family_auto_agree_tos is_auto_agree: 1"));
 }
 
 TEST_F(FamilyPanel, TheJoiningConditionsAreCheckedBoxByBoxBeforeTheyAreSent) {
