@@ -66,8 +66,11 @@ inline constexpr int64_t GUILD_QUEST_MAP_ID = 51003;
 inline constexpr int64_t DEMON_SLAYING_MAP_ID = 640011;
 
 inline constexpr int64_t QUIZ_MAP_ID = 300001;
-inline constexpr int64_t CROSS_MELEE_MAP_ID = 300006, FLAG_BATTLE_MAP_ID = 300007, CHAMPIONSHIP_MAP_ID = 300009,
-                         CROSS_LADDER_MAP_ID = 300010, CROSS_MAP_300011 = 300011, CHAMPIONSHIP_MAP_ID_2 = 310007;
+/// The maps of the weekly cross-server contests: the melee, the guild flag battle ("帮派战"), the guild championship
+/// and its final, the ranked ladder's fight, and the faction war.
+inline constexpr int64_t CROSS_MELEE_MAP_ID = 300006, CROSS_GVG_MAP_ID = 300007, CROSS_CONFLICT_MAP_ID = 300009,
+                         CROSS_CONFLICT_FINAL_MAP_ID = 310007, CROSS_QUALIFYING_MAP_ID = 300010,
+                         CROSS_FACTION_WAR_MAP_ID = 300011;
 inline constexpr int64_t CROSS_MAPS_WITH_MENU[] = {10533, 11001, 12001, 12002, 12003, 12004};
 /// The cross-server hero meeting's maps, where the soul artifacts cannot be handled.
 inline constexpr int64_t HERO_MEETING_MAPS[] = {12001, 12002, 12003};
@@ -75,7 +78,8 @@ inline constexpr int64_t HERO_MEETING_MAPS[] = {12001, 12002, 12003};
 inline constexpr int64_t HOLIDAY_BIG_BOSS_MAP_ID = 400006, HOLIDAY_RABBIT_MAP_ID = 400007,
                          HOLIDAY_FIREWORKS_MAP_ID = 400008;
 inline constexpr int64_t BOMB_MAP_ID = 400009;
-inline constexpr int64_t SECRET_SCROLL_MAP_ID = 400023;
+/// Where a secret scroll's treasure spots and boxes lie.
+inline constexpr int64_t SECRET_TREASURE_MAP_ID = 400023;
 inline constexpr int64_t CONTEST_MASKED_MAP_ID = 21001, CONTEST_MYSTERY_MAP_ID = 21002;
 
 /// Left by the instance quit request.

@@ -97,11 +97,11 @@ void addCrossServerExits() {
         {CrossTempleBoss, only(CROSS_TEMPLE_BOSS_MAP_ID)},
         {Cross1V1, [](int64_t) { return BossModel::inKuaFu1V1Map(); }},
         {CrossSafeHouse, only(DEVIL_ISLAND_MAP_ID)},
-        {CrossMap300011, only(CROSS_MAP_300011)},
+        {CrossMap300011, only(CROSS_FACTION_WAR_MAP_ID)},
         {CrossMelee, only(CROSS_MELEE_MAP_ID)},
-        {CrossFlagBattle, only(FLAG_BATTLE_MAP_ID)},
+        {CrossFlagBattle, only(CROSS_GVG_MAP_ID)},
         {CrossTower, BossModel::isInKuaFuTowerMap},
-        {CrossChampionship, oneOf({CHAMPIONSHIP_MAP_ID, CHAMPIONSHIP_MAP_ID_2})},
+        {CrossChampionship, oneOf({CROSS_CONFLICT_MAP_ID, CROSS_CONFLICT_FINAL_MAP_ID})},
         {CrossDragon, isCrossDragonMap},
     };
     for (const auto& [rank, appliesTo] : quitted) LeaveRules::add(rank, {appliesTo, quitCrossServer});
@@ -125,7 +125,7 @@ void addMapExits() {
 
     const auto quit = send::m_copy_quit_tos;
     LeaveRules::add(Map660001, {only(RUNE_TOWER_MAP_ID), quit});
-    LeaveRules::add(CrossLadder, {only(CROSS_LADDER_MAP_ID), quit});
+    LeaveRules::add(CrossLadder, {only(CROSS_QUALIFYING_MAP_ID), quit});
     LeaveRules::add(RedPacketFarming, {isRedPacketFarmingMap, quit});
     LeaveRules::add(BeastHunt, {isBeastHuntMap, quit});
 

@@ -19,7 +19,7 @@ int64_t mapId() {
 }  // namespace
 
 bool isAwayFromHomeServer() {
-    return GameUtil::isKuaFuMap() || mapId() == SECRET_SCROLL_MAP_ID;
+    return GameUtil::isKuaFuMap() || mapId() == SECRET_TREASURE_MAP_ID;
 }
 
 bool isNoRechargeMap() {

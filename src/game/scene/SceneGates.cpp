@@ -12,7 +12,7 @@ namespace {
 /// The cells round the gate of the camp that is not the own one, on the championship's battle map.
 std::vector<Cell> enemyGateOf(int64_t mapId) {
     std::vector<Cell> cells;
-    if (mapId != CHAMPIONSHIP_MAP_ID) return cells;
+    if (mapId != CROSS_CONFLICT_MAP_ID) return cells;
     const int64_t own = ElementsManager::getMyPlayer().mdata.battle_team;
     for (const auto& row : gameconfig::cross_familylol_path()) {
         if (row.camp() == own) continue;

@@ -186,7 +186,7 @@ void HorcruxController::init() {
     FuncNotices::add("role", [] { return horcruxControllerModel().isNotice(); });
     horcruxControllerModel().strongerNotice.connect(*this, refreshNotices);
     ItemHooks& items = ItemHooks::getInstance();
-    items.isSharingHorcrux = [] { return horcruxControllerModel().getTabIdx() == HorcruxModel::TAB_SHARE; };
+    items.isSharingHorcrux = [] { return horcruxControllerModel().getTabIdx() == HorcruxModel::HORCRUX_TAB_SHARE; };
     items.isHorcruxWearGuideDue = [] {
         return HorcruxModel::getGuideTagByKey(HorcruxModel::GUIDE_WEAR) == 0 &&
                horcruxControllerModel().isNoticeByIndex(2);

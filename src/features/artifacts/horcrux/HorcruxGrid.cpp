@@ -12,10 +12,8 @@ HorcruxModel& horcruxGridModel() {
     return HorcruxModel::getInstance();
 }
 
-constexpr int TAB_HUNT = 1, TAB_WEAR = 2, TAB_CULTIVATE = 3, TAB_ALBUM = 4;
-
 int rowsOf(int tab, size_t entries) {
-    if (tab != TAB_ALBUM) return HorcruxModel::GRID_ROWS;
+    if (tab != HorcruxModel::HORCRUX_TAB_ALBUM) return HorcruxModel::GRID_ROWS;
     return static_cast<int>((entries + HorcruxModel::GRID_COLUMNS - 1) / HorcruxModel::GRID_COLUMNS);
 }
 
@@ -43,11 +41,11 @@ SoulArtifacts horcruxGridEntries(int tab) {
         return matches;
     }
     switch (tab) {
-        case TAB_HUNT:
-        case TAB_WEAR: return horcruxGridModel().getHunQiDepotInfo().value_or(SoulArtifacts{});
-        case TAB_CULTIVATE: return horcruxGridModel().getTotalHunqiInfo();
-        case TAB_ALBUM: return albumEntries();
-        case HorcruxModel::TAB_SHARE: return horcruxGridModel().getHorcruxShareData();
+        case HorcruxModel::HORCRUX_TAB_HUNT:
+        case HorcruxModel::HORCRUX_TAB_WEAR: return horcruxGridModel().getHunQiDepotInfo().value_or(SoulArtifacts{});
+        case HorcruxModel::HORCRUX_TAB_CULTIVATE: return horcruxGridModel().getTotalHunqiInfo();
+        case HorcruxModel::HORCRUX_TAB_ALBUM: return albumEntries();
+        case HorcruxModel::HORCRUX_TAB_SHARE: return horcruxGridModel().getHorcruxShareData();
         default: return {};
     }
 }
@@ -79,7 +77,8 @@ HorcruxGrid::HorcruxGrid(Size size, Click onClick) : onClick_(std::move(onClick)
 void HorcruxGrid::refresh(int highlight) {
     tab_ = horcruxGridModel().getTabIdx();
     entries_ = horcruxGridEntries(tab_);
-    const int rows = rowsOf(tab_, tab_ == TAB_ALBUM ? horcruxGridModel().getAllHunqiInfo().size() : entries_.size());
+    const int rows = rowsOf(
+        tab_, tab_ == HorcruxModel::HORCRUX_TAB_ALBUM ? horcruxGridModel().getAllHunqiInfo().size() : entries_.size());
     table_->setItemSelected(0);
     table_->flushView(rows * HorcruxModel::GRID_COLUMNS);
     table_->scrollToIndex(1);
@@ -97,13 +96,16 @@ void HorcruxGrid::fill(TableCell& cell, int index) const {
     auto& icon = cell.place("icon", std::make_unique<GoodsItem>(horcruxGoodsOf(*entry)));
     icon.forceShowCategory();
     // The node's own grey covers all that the icon draws and outlasts the icon's redraws.
-    if (tab_ == TAB_ALBUM && !horcruxGridModel().hasHunQi(entry->typeid_)) icon.Node::setGrey(true);
-    if (tab_ == TAB_WEAR) icon.showSelectEff(horcruxGridModel().isInResetTbl(entry->typeid_));
-    cell.setShown({"worn"}, tab_ == TAB_CULTIVATE && horcruxGridModel().hasLoadedHunQi(entry->typeid_));
+    if (tab_ == HorcruxModel::HORCRUX_TAB_ALBUM && !horcruxGridModel().hasHunQi(entry->typeid_))
+        icon.Node::setGrey(true);
+    if (tab_ == HorcruxModel::HORCRUX_TAB_WEAR) icon.showSelectEff(horcruxGridModel().isInResetTbl(entry->typeid_));
+    cell.setShown({"worn"},
+                  tab_ == HorcruxModel::HORCRUX_TAB_CULTIVATE && horcruxGridModel().hasLoadedHunQi(entry->typeid_));
 }
 
 void HorcruxGrid::showFrame(TableCell& cell, bool on) const {
     const SoulArtifactRecord* entry = nth(entries_, cell.getIndex());
-    const bool framed = on && tab_ != TAB_HUNT && tab_ != TAB_WEAR && entry && !entry->empty();
+    const bool framed = on && tab_ != HorcruxModel::HORCRUX_TAB_HUNT && tab_ != HorcruxModel::HORCRUX_TAB_WEAR &&
+                        entry && !entry->empty();
     cell.setShown({"selected"}, framed);
 }

@@ -75,8 +75,9 @@ public:
     /// The row of `functionopenday` that opens the feature.
     static constexpr int64_t OPEN_SYSTEM = 11;
     static constexpr int64_t SETTINGS_ROW = 3;
-    /// The tab of the share view, which reuses the panel's grid.
-    static constexpr int TAB_SHARE = 6;
+    /// The panel's tabs, and the tab of the share view, which reuses the panel's grid.
+    static constexpr int HORCRUX_TAB_HUNT = 1, HORCRUX_TAB_WEAR = 2, HORCRUX_TAB_CULTIVATE = 3, HORCRUX_TAB_ALBUM = 4,
+                         HORCRUX_TAB_SHARE = 6;
     /// Guide keys: the wear pointer and the cultivation pointer.
     static constexpr int GUIDE_WEAR = 2, GUIDE_CULTIVATE = 3;
 

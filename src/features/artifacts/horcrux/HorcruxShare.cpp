@@ -29,7 +29,7 @@ HorcruxShareView::HorcruxShareView(const OpenCloseRequest& request)
       roleId_(optionsOf<EventType::OPEN_CLOSE_HORCRUX_SHARE_VIEW>(request).role_id) {}
 
 void HorcruxShareView::build() {
-    horcruxShareModel().setTabIdx(HorcruxModel::TAB_SHARE);
+    horcruxShareModel().setTabIdx(HorcruxModel::HORCRUX_TAB_SHARE);
     setTitleTxt("魂器分享");
     grid_ = &place("grid", Node::make<HorcruxGrid>(Size{400, 344}, [this](const auto& entry, const GoodsPtr& goods) {
                        chosen_ = entry.typeid_;

@@ -288,7 +288,7 @@ TEST_F(Horcrux, AResetSendsTheChosenArtifactsOnly) {
 
 TEST_F(Horcrux, TheShareButtonOfTheItemTipFollowsTheShareTab) {
     EXPECT_FALSE(ItemHooks::getInstance().isSharingHorcrux());
-    model().setTabIdx(HorcruxModel::TAB_SHARE);
+    model().setTabIdx(HorcruxModel::HORCRUX_TAB_SHARE);
     EXPECT_TRUE(ItemHooks::getInstance().isSharingHorcrux());
 }
 

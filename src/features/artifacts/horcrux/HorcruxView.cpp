@@ -4,6 +4,7 @@
 #include "features/artifacts/horcrux/AllHorcruxView.h"
 #include "features/artifacts/horcrux/HorcruxEvents.h"
 #include "features/artifacts/horcrux/HorcruxGrid.h"
+#include "features/artifacts/horcrux/HorcruxModel.h"
 #include "features/artifacts/horcrux/LianHunView.h"
 #include "features/artifacts/horcrux/LieHunView.h"
 #include "features/artifacts/horcrux/WearHorcruxView.h"
@@ -39,8 +40,8 @@ int preferredCell() {
 }  // namespace
 
 void HorcruxView::build() {
-    int start = request_.index.value_or(TAB_HUNT);
-    if (horcruxViewModel().isNoticeByIndex(TAB_WEAR)) start = TAB_WEAR;
+    int start = request_.index.value_or(HorcruxModel::HORCRUX_TAB_HUNT);
+    if (horcruxViewModel().isNoticeByIndex(HorcruxModel::HORCRUX_TAB_WEAR)) start = HorcruxModel::HORCRUX_TAB_WEAR;
     horcruxViewModel().initTypeHunQiInfo();
     setTitleTxt("魂 器");
     setText("gridTitle", "魂器背包");
@@ -48,19 +49,19 @@ void HorcruxView::build() {
     grid_ = &place("grid", Node::make<HorcruxGrid>(Size{400, 430}, [this](const auto& entry, const GoodsPtr& goods) {
                        onGridClick(entry, goods);
                    }));
-    tabs_ =
-        &ui::placeTabs(*this,
-                       {{.label = "猎\n魂", .page = ui::pageOf<LieHunView>()},
-                        {.label = "装\n卸",
-                         .page = ui::pageOf<WearHorcruxView>(),
-                         .badge = [] { return horcruxViewModel().isNoticeByIndex(TAB_WEAR); },
-                         .gate = ownsAnArtifact},
-                        {.label = "培\n养",
-                         .page = ui::pageOf<LianHunView>(),
-                         .badge = [] { return horcruxViewModel().isNoticeByIndex(TAB_CULTIVATE); },
-                         .gate = ownsAnArtifact},
-                        {.label = "图\n鉴", .page = ui::pageOf<AllHorcruxView>()}},
-                       {.style = ui::SIDE_TABS, .index = start, .onSelect = [this](int tab) { onTabChanged(tab); }});
+    tabs_ = &ui::placeTabs(
+        *this,
+        {{.label = "猎\n魂", .page = ui::pageOf<LieHunView>()},
+         {.label = "装\n卸",
+          .page = ui::pageOf<WearHorcruxView>(),
+          .badge = [] { return horcruxViewModel().isNoticeByIndex(HorcruxModel::HORCRUX_TAB_WEAR); },
+          .gate = ownsAnArtifact},
+         {.label = "培\n养",
+          .page = ui::pageOf<LianHunView>(),
+          .badge = [] { return horcruxViewModel().isNoticeByIndex(HorcruxModel::HORCRUX_TAB_CULTIVATE); },
+          .gate = ownsAnArtifact},
+         {.label = "图\n鉴", .page = ui::pageOf<AllHorcruxView>()}},
+        {.style = ui::SIDE_TABS, .index = start, .onSelect = [this](int tab) { onTabChanged(tab); }});
 
     listen<events::M_UPDATE_HUNQI_BAG>([this] { refreshGrid(); });
     watch(horcruxViewModel().strongerNotice, [this] { tabs_->refreshBadges(); });
@@ -84,8 +85,8 @@ void HorcruxView::onTabChanged(int tab) {
     lastSearch_.reset();
     lastSearchFound_ = false;
     horcruxViewModel().setSearchText("");
-    showSearch(tab != TAB_WEAR);
-    setText("gridTitle", tab == TAB_ALBUM ? "魂器列表" : "魂器背包");
+    showSearch(tab != HorcruxModel::HORCRUX_TAB_WEAR);
+    setText("gridTitle", tab == HorcruxModel::HORCRUX_TAB_ALBUM ? "魂器列表" : "魂器背包");
     tab_ = tab;
     horcruxViewModel().setTabIdx(tab);
     refreshGrid();
@@ -125,13 +126,13 @@ void HorcruxView::search() {
 }
 
 void HorcruxView::refreshGrid() {
-    if (tab_ == TAB_CULTIVATE) return grid_->refresh(preferredCell());
-    grid_->refresh(tab_ == TAB_ALBUM ? 1 : 0);
+    if (tab_ == HorcruxModel::HORCRUX_TAB_CULTIVATE) return grid_->refresh(preferredCell());
+    grid_->refresh(tab_ == HorcruxModel::HORCRUX_TAB_ALBUM ? 1 : 0);
 }
 
 void HorcruxView::onGridClick(const SoulArtifactRecord& entry, const GoodsPtr& goods) {
     switch (horcruxViewModel().getTabIdx()) {
-        case TAB_WEAR:
+        case HorcruxModel::HORCRUX_TAB_WEAR:
             if (horcruxViewModel().getResetState()) {
                 if (entry.reinforce_result <= 1) return ui::showTip("该魂器为1级，无需重置");
                 horcruxViewModel().updateResetTbl(entry.typeid_);
@@ -139,9 +140,9 @@ void HorcruxView::onGridClick(const SoulArtifactRecord& entry, const GoodsPtr& g
             }
             goods->p_goods().isPutOn = false;
             return GoodsTip::showGoodsTip(goods);
-        case TAB_HUNT: return GoodsTip::showGoodsTip(goods, {.hideButtons = true});
-        case TAB_CULTIVATE:
-        case TAB_ALBUM:
+        case HorcruxModel::HORCRUX_TAB_HUNT: return GoodsTip::showGoodsTip(goods, {.hideButtons = true});
+        case HorcruxModel::HORCRUX_TAB_CULTIVATE:
+        case HorcruxModel::HORCRUX_TAB_ALBUM:
             return dispatchEvent<events::M_HORCRUX_TRAIN_ITEM_CLICK>({.goodsModel = goods, .isEquiped = entry.isEquip});
         default: return;
     }

@@ -14,7 +14,6 @@ struct SoulArtifactRecord;
 /// artifact grid with its search.
 class HorcruxView : public BasePanel {
 public:
-    static constexpr int TAB_HUNT = 1, TAB_WEAR = 2, TAB_CULTIVATE = 3, TAB_ALBUM = 4;
     static constexpr int SEARCH_MOST_CHARACTERS = 10;
 
     explicit HorcruxView(const OpenCloseRequest& request) : BasePanel({.style = 1}), request_(request) {}

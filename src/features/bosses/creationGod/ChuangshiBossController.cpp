@@ -81,7 +81,7 @@ void ChuangshiBossController::checkOpenCSBossTip() {
 }
 
 void ChuangshiBossController::checkOpenTip() {
-    if (dataGlobal().is_cross_server || gameGlobal().map.mapId == SECRET_SCROLL_MAP_ID) return;
+    if (dataGlobal().is_cross_server || gameGlobal().map.mapId == SECRET_TREASURE_MAP_ID) return;
     const auto& item = model().getItemInfo();
     if (!item) return;
     if (item->state() == 1) {

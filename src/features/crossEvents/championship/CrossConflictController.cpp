@@ -48,8 +48,8 @@ void CrossConflictController::init() {
                     {.atlases = {"allPlist/csFinish.plist"}, .layer = LayerManager::windowLayer, .zOrder = 1000});
     battle_.define(FbBaseView::rules(CROSS_HUD_TOP));
     final_.define(FbBaseView::rules(CROSS_HUD_TOP));
-    MapPanels::add(battle_, MapPanels::ofMap(CHAMPIONSHIP_MAP_ID), MapPanelCue::Owner);
-    MapPanels::add(final_, MapPanels::ofMap(CHAMPIONSHIP_MAP_ID_2), MapPanelCue::Owner);
+    MapPanels::add(battle_, MapPanels::ofMap(CROSS_CONFLICT_MAP_ID), MapPanelCue::Owner);
+    MapPanels::add(final_, MapPanels::ofMap(CROSS_CONFLICT_FINAL_MAP_ID), MapPanelCue::Owner);
 
     onMessage<moxproto::m_cross_familylol_notify_skin_toc>([](const moxproto::m_cross_familylol_notify_skin_toc& push) {
         openPanel<EventType::OPEN_CLOSE_CROSSCONFLICTCHOOSE_VIEW>(push);

@@ -30,7 +30,7 @@ config::GridPoint orFallback(config::GridPoint point, config::GridPoint fallback
 
 /// Walks to the cell on the battle map and fights there.
 void walkAndFight(config::GridPoint cell) {
-    SkillModule::mapMove(CHAMPIONSHIP_MAP_ID, cell.x, cell.y, ElementsManager::TYPE_MONSTER, [] {
+    SkillModule::mapMove(CROSS_CONFLICT_MAP_ID, cell.x, cell.y, ElementsManager::TYPE_MONSTER, [] {
         if (!callHook(sceneHooks().isAutoFight)) dispatchEvent<EventType::TO_AUTO_FIGHT>({true});
     });
 }

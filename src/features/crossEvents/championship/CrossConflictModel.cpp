@@ -59,11 +59,11 @@ void CrossConflictModel::clearRankingData() {
 }
 
 bool CrossConflictModel::isInMap() {
-    return gameGlobal().map.mapId == CHAMPIONSHIP_MAP_ID;
+    return gameGlobal().map.mapId == CROSS_CONFLICT_MAP_ID;
 }
 
 bool CrossConflictModel::isInMap2() {
-    return gameGlobal().map.mapId == CHAMPIONSHIP_MAP_ID_2;
+    return gameGlobal().map.mapId == CROSS_CONFLICT_FINAL_MAP_ID;
 }
 
 bool CrossConflictModel::isConfilctMonster(int64_t typeId) {

@@ -119,7 +119,7 @@ TEST_F(CrossConflict, TheBracketFillsByPositionAndTheFinalChangesTheWayIn) {
 }
 
 TEST_F(CrossConflict, TheBattlePanelCountsDownAndWalksOnlyToABossThatLives) {
-    standOn(CHAMPIONSHIP_MAP_ID);
+    standOn(CROSS_CONFLICT_MAP_ID);
     EXPECT_FALSE(isOpen("CrossConflictInfoView"));
     deliver<m_cross_familylol_info_toc>("enmy_door_hp: 0 enmy_base_hp: 60 my_door_hp: 90 my_base_hp: 100 left_time: 3");
     ASSERT_TRUE(isOpen("CrossConflictInfoView"));
@@ -137,14 +137,14 @@ TEST_F(CrossConflict, TheBattlePanelCountsDownAndWalksOnlyToABossThatLives) {
     deliver<m_cross_familylol_boss_toc>("state: 1");
     EXPECT_TRUE(shows("可击杀"));
 
-    standOn(CHAMPIONSHIP_MAP_ID_2);
+    standOn(CROSS_CONFLICT_FINAL_MAP_ID);
     EXPECT_FALSE(isOpen("CrossConflictInfoView"));
     EXPECT_FALSE(isOpen("CrossConflictInfoView2"));
 }
 
 TEST_F(CrossConflict, TheFinalPanelShowsTheOwnCampsScoreAndAsksForTheFlags) {
     setOwnCamp(2);
-    standOn(CHAMPIONSHIP_MAP_ID_2);
+    standOn(CROSS_CONFLICT_FINAL_MAP_ID);
     deliver<m_cross_familylol_final_info_toc>("team_score1: 300 team_score2: 500");
     ASSERT_TRUE(isOpen("CrossConflictInfoView2"));
     EXPECT_EQ(textOf("ownScore"), "500");
@@ -213,7 +213,7 @@ TEST_F(CrossConflictInWorld, TheLocalServerPlaysABattleToItsResult) {
     openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = CHAMPIONSHIP_TAB});
     settle();
     tap("进入战场");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CHAMPIONSHIP_MAP_ID; }));
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_CONFLICT_MAP_ID; }));
     settle();
     EXPECT_TRUE(isOpenInWorld("CrossConflictInfoView"));
     EXPECT_TRUE(isOpenInWorld("CrossConflictChooseView"));

@@ -95,8 +95,8 @@ protected:
 private:
     void enter() const {
         const auto row = gameconfig::cross_familylol().find(1);
-        const int64_t battleMap = row ? row->mapid() : CHAMPIONSHIP_MAP_ID;
-        KuafuController::m_cross_server_enter_tos(isround5_ ? CHAMPIONSHIP_MAP_ID_2 : battleMap);
+        const int64_t battleMap = row ? row->mapid() : CROSS_CONFLICT_MAP_ID;
+        KuafuController::m_cross_server_enter_tos(isround5_ ? CROSS_CONFLICT_FINAL_MAP_ID : battleMap);
     }
 
     void buildBracket() {

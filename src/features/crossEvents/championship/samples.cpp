@@ -13,9 +13,9 @@ void toRanks(LocalWorld& world) {
 }
 
 const Samples samples{
-    {.name = "CrossConflictInfoView", .map = CHAMPIONSHIP_MAP_ID},
-    {.name = "CrossConflictChooseView", .map = CHAMPIONSHIP_MAP_ID},
-    {.name = "CrossConflictInfoView2", .map = CHAMPIONSHIP_MAP_ID_2},
+    {.name = "CrossConflictInfoView", .map = CROSS_CONFLICT_MAP_ID},
+    {.name = "CrossConflictChooseView", .map = CROSS_CONFLICT_MAP_ID},
+    {.name = "CrossConflictInfoView2", .map = CROSS_CONFLICT_FINAL_MAP_ID},
     {.name = "CrossConflictResultView",
      .open = pushing<moxproto::m_cross_familylol_round_result_toc>(
          "is_win: true exp: 500 item_list { key: 23501301 val: 250 } item_list { key: 23501401 val: 250 }")},

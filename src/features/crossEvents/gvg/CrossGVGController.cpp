@@ -52,7 +52,7 @@ void CrossGVGController::init() {
                       {.create = [](const OpenCloseRequest&) { return std::make_unique<CrossGVGView>(); },
                        .atlas = "allPlist/crossGVG.plist"});
     hud_.define(FbBaseView::rules(CROSS_HUD_TOP));
-    MapPanels::add(hud_, MapPanels::ofMap(FLAG_BATTLE_MAP_ID), MapPanelCue::Owner);
+    MapPanels::add(hud_, MapPanels::ofMap(CROSS_GVG_MAP_ID), MapPanelCue::Owner);
     checkRank_.opensOn(EventType::OPEN_CLOSE_CROSS_GVG_CHECKOUT_RANG_VIEW, "allPlist/crossGvGCheckRank.plist");
     endRank_.opensOn(EventType::OPEN_CLOSE_CROSS_GVG_END_RANK_VIEW);
     reward_.opensOn(EventType::OPEN_CLOSE_CROSS_GVG_LOOKREWARD_VIEW, "allPlist/crossGVGReward.plist");

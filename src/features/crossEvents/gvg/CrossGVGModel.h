@@ -12,7 +12,7 @@
 /// What the server has told of the guild flag battle: the last guild ranking in its order, and the flags.
 class CrossGVGModel : public BaseModel, public Singleton<CrossGVGModel> {
 public:
-    static bool isInMap() { return gameGlobal().map.mapId == FLAG_BATTLE_MAP_ID; }
+    static bool isInMap() { return gameGlobal().map.mapId == CROSS_GVG_MAP_ID; }
 
     const std::vector<moxproto::p_cross_gvg_rank>& getCrossGVGRankData() const { return scoreData_; }
     /// Keeps the ranking; one asked for during the battle is told to the side panel.

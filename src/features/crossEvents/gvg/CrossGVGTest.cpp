@@ -30,7 +30,7 @@ TEST_F(CrossGVG, ARankingAskedForOpensOnlyWhileTheSidePanelStands) {
     deliver<m_cross_gvg_rank_toc>("kind: 1" + guilds(3));
     EXPECT_FALSE(isOpen("CheckOutCrossGVGRankView"));
 
-    standOn(FLAG_BATTLE_MAP_ID);
+    standOn(CROSS_GVG_MAP_ID);
     deliver<m_cross_gvg_info_toc>("score: 30 rank: 2");
     ASSERT_TRUE(isOpen("CrossGVGInforView"));
     EXPECT_EQ(textOf("time"), "00:00");
@@ -65,7 +65,7 @@ TEST_F(CrossGVG, TheOwnGuildIsGreenAndNoGuildFindsNone) {
 }
 
 TEST_F(CrossGVG, TheFlagsGoToTheMapPanelOnlyOnTheirMap) {
-    standOn(FLAG_BATTLE_MAP_ID);
+    standOn(CROSS_GVG_MAP_ID);
     deliver<m_cross_gvg_info_toc>("remain_time: 60");
     tap("旗帜信息");
     EXPECT_EQ(requests(), Texts{"m_cross_gvg_flag_list_tos"});
@@ -97,7 +97,7 @@ TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRanking) {
     openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = FLAG_BATTLE_TAB});
     settle();
     tap("进入战场");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == FLAG_BATTLE_MAP_ID; }));
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_GVG_MAP_ID; }));
     ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossGVGInforView"); }));
 
     // The own guild takes flags and scores for them.

@@ -62,7 +62,7 @@ void CrossGVGInforView::setCrossFightInfor(const moxproto::m_cross_gvg_info_toc&
 CrossGVGView::CrossGVGView()
     : ContestEntryPage({.descId = PAGE_DESC,
                         .activityId = FLAG_BATTLE_ACTIVITY,
-                        .mapId = FLAG_BATTLE_MAP_ID,
+                        .mapId = CROSS_GVG_MAP_ID,
                         .rewards = EventType::OPEN_CLOSE_CROSS_GVG_LOOKREWARD_VIEW}) {}
 
 CheckOutCrossGVGRankView::CheckOutCrossGVGRankView()

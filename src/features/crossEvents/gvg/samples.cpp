@@ -18,13 +18,13 @@ const std::string RANKING = [] {
 }();
 
 const Samples samples{
-    {.name = "CrossGVGInforView", .map = FLAG_BATTLE_MAP_ID},
+    {.name = "CrossGVGInforView", .map = CROSS_GVG_MAP_ID},
     {.name = "CheckOutCrossGVGRankView", .prepare = pushing<moxproto::m_cross_gvg_rank_toc>(RANKING)},
     {.name = "CrossGVGRankView", .prepare = pushing<moxproto::m_cross_gvg_rank_toc>(RANKING)},
     {.name = "QuanMingKuaFuView.flagBattle", .view = "QuanMingKuaFuView", .request = {.index = FLAG_BATTLE_TAB}},
     {.name = "MapPanel.flagBattle",
      .view = "MapPanel",
-     .map = FLAG_BATTLE_MAP_ID,
+     .map = CROSS_GVG_MAP_ID,
      .open = [](LocalWorld& world) { world.tap("旗帜信息"); }},
 };
 

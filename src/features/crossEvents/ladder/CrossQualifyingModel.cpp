@@ -61,5 +61,5 @@ std::optional<gameconfig::cross_rankmatch_rewardRow> CrossQualifyingModel::getRa
 }
 
 bool CrossQualifyingModel::isInMap() {
-    return gameGlobal().map.mapId == CROSS_LADDER_MAP_ID;
+    return gameGlobal().map.mapId == CROSS_QUALIFYING_MAP_ID;
 }

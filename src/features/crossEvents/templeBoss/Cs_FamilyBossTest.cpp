@@ -28,6 +28,14 @@ TEST_F(Cs_FamilyBoss, ItsEventOpensTheHubOnItsTabAndThePageEntersTheTemple) {
     EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 300008"});
 }
 
+TEST_F(Cs_FamilyBoss, TheResultWindowThatNoReplyOpensComesAndGoesByItsEvent) {
+    openPanel(EventType::OPEN_CLOSE_CS_FAMILYBOSSFINISH_VIEW);
+    ASSERT_TRUE(isOpen("Cs_FamilyBossFinishView"));
+    tap("closeBtn");
+    frame();
+    EXPECT_FALSE(isOpen("Cs_FamilyBossFinishView"));
+}
+
 TEST_F(Cs_FamilyBoss, TheSidePanelShowsTheBossesAndWalksToThemEvenWhenAllAreKilled) {
     standOn(CROSS_TEMPLE_BOSS_MAP_ID);
     ASSERT_TRUE(isOpen("Cs_FamilyBossFbView"));

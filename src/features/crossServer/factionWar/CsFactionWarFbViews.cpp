@@ -117,5 +117,5 @@ void CsFactionWarView::build() {
     place("rewards",
           ui::opensPanel(ui::newYellow1Button("奖励预览"), EventType::OPEN_CLOSE_FACTIONWAR_REWARDSHOW_VIEW));
     place("enter",
-          ui::newGreen1Button("进入战场", [] { KuafuController::m_cross_server_enter_tos(CROSS_MAP_300011); }));
+          ui::newGreen1Button("进入战场", [] { KuafuController::m_cross_server_enter_tos(CROSS_FACTION_WAR_MAP_ID); }));
 }

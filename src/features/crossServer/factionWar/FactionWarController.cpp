@@ -22,7 +22,7 @@ constexpr float TOP_BAR_BELOW_TOP = 100;
 
 /// A report that arrives after the role has left the war builds no bar elsewhere.
 bool onWarMap() {
-    return CrossServerModel::currentMap() == CROSS_MAP_300011;
+    return CrossServerModel::currentMap() == CROSS_FACTION_WAR_MAP_ID;
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ void FactionWarController::init() {
         closePanel(EventType::OPEN_CLOSE_RULE_DESC_VIEW);
     };
     ranking_.define(std::move(side));
-    MapPanels::add(top_, MapPanels::ofMap(CROSS_MAP_300011));
-    MapPanels::add(ranking_, MapPanels::ofMap(CROSS_MAP_300011));
+    MapPanels::add(top_, MapPanels::ofMap(CROSS_FACTION_WAR_MAP_ID));
+    MapPanels::add(ranking_, MapPanels::ofMap(CROSS_FACTION_WAR_MAP_ID));
     result_.opensOn(
         EventType::OPEN_CLOSE_FACTIONWAR_RESULT_VIEW,
         {.atlases = {"allPlist/csFactionFinish.plist"}, .layer = LayerManager::windowLayer, .zOrder = 1000});

@@ -25,8 +25,8 @@ void finish(LocalWorld& world) {
 }
 
 const Samples samples{
-    {.name = "CsFactionWarFbTopView", .map = CROSS_MAP_300011, .then = reportBattle},
-    {.name = "CsFactionWarFbInfoView", .map = CROSS_MAP_300011, .then = reportBattle},
+    {.name = "CsFactionWarFbTopView", .map = CROSS_FACTION_WAR_MAP_ID, .then = reportBattle},
+    {.name = "CsFactionWarFbInfoView", .map = CROSS_FACTION_WAR_MAP_ID, .then = reportBattle},
     {.name = "CsFactionWarResultView", .open = finish},
     {.name = "DominateView.factionWar", .view = "DominateView", .then = [](LocalWorld& world) { world.tap("阵营战"); }},
 };

@@ -29,7 +29,7 @@ void SecretScrollController::init() {
                       return false;
                   }});
     hud_.define(FbBaseView::rules(SECRET_HUD_TOP));
-    MapPanels::add(hud_, MapPanels::ofMap(SECRET_SCROLL_MAP_ID));
+    MapPanels::add(hud_, MapPanels::ofMap(SECRET_TREASURE_MAP_ID));
     listen<EventType::UPDATE_SPARE_TIME>([](const SpareTime& time) { model().fbSpareTime.set(time.countdown); });
 
     onMessage<moxproto::m_cross_scrolls_map_change_toc>([] {});

@@ -100,7 +100,7 @@ TEST_F(SecretScroll, AFreeOrTakenBoxSaysSo) {
 }
 
 TEST_F(SecretScroll, TheTreasureMapCountsDownItsStayAndListsItsBoxes) {
-    standOn(SECRET_SCROLL_MAP_ID);
+    standOn(SECRET_TREASURE_MAP_ID);
     EXPECT_TRUE(shows("已结束"));
     dispatchEvent<EventType::UPDATE_SPARE_TIME>({now() + 65});
     EXPECT_TRUE(shows("00:01:05"));

@@ -20,7 +20,7 @@ void openScroll(LocalWorld&) {
 const Samples samples{
     {.name = "SecretScrollView", .open = openScroll},
     {.name = "SecretBoxPanelView", .request = {.id = 2}},
-    {.name = "SecretScrollMsgView", .map = SECRET_SCROLL_MAP_ID},
+    {.name = "SecretScrollMsgView", .map = SECRET_TREASURE_MAP_ID},
 };
 
 }  // namespace

@@ -1,14 +1,19 @@
+#include "base/Text.h"
 #include "config/InstanceMaps.h"
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
+#include "features/guild/familyPanel/FamilyApplyViews.h"
 #include "features/guild/familyPanel/FamilyMemberView.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "tables/gameDesc.h"
+#include "tables/levelVO.h"
+#include "ui/basics/Nodes.h"
 #include "ui/controls/EditBox.h"
 #include "ui/windows/DropDownMenu.h"
 
@@ -262,6 +267,66 @@ TEST_F(FamilyPanel, TheWayToTheGuildMapChecksWhereTheRoleStandsAndWhatItHas) {
     gameGlobal().map.mapId = 0;
     tap("guildMap");
     EXPECT_TRUE(shows("传送至帮派地图，确认前往吗？"));
+}
+
+TEST_F(FamilyPanel, TheApplicationDialogApprovesTheTickedTogetherAndRefusesThemAtOnce) {
+    openAt(FAMILY_TITLE_DEPUTY, 1);
+    ui::addCentered(LayerManager::topLayer(), std::make_unique<FamilyApplyView>());
+    frame();
+    tap("批 准");
+    advance(0.3);
+    EXPECT_THAT(requests(), IsEmpty());
+    tap("tick", 2);
+    tap("批 准");
+    EXPECT_THAT(requests(), IsEmpty());
+    advance(0.3);
+    EXPECT_THAT(requests(), ElementsAre("m_family_agree_f_tos role_id: 31"));
+    tap("all");
+    tap("拒 绝");
+    EXPECT_THAT(requests(), ElementsAre("m_family_refuse_f_tos role_id: 30", "m_family_refuse_f_tos role_id: 31"));
+}
+
+TEST_F(FamilyPanel, TheJoiningConditionsAreCheckedBoxByBoxBeforeTheyAreSent) {
+    struct Case {
+        std::string level, power, outcome;
+    };
+    const std::string tooHigh = text::number(gameconfig::levelVO().allcount() + 1);
+    const Case cases[] = {
+        {"三", "0", "请设定正确的等级"},
+        {"0", "0", "请设置正确的等级"},
+        {tooHigh, "0", "不能超过最大等级"},
+        {"10", "", "请设定正确的战力值"},
+        {"10", "-1", "请设置正确的战力值"},
+        {"10", "200001", "不能超过最大战力值"},
+        {"10", "200000", "m_family_change_request_tos join_level: 10 join_combat_power: 2000000000"},
+        {"10.5", "1.5", "m_family_change_request_tos join_level: 10 join_combat_power: 15000"},
+    };
+    openAt(FAMILY_TITLE_DEPUTY, 1);
+    ui::addCentered(LayerManager::topLayer(), std::make_unique<FamilyApplyView>());
+    frame();
+    tap("settings");
+    frame();
+    Node* dialog =
+        LayerManager::topLayer().findNode([](Node& node) { return dynamic_cast<FamilyApplySettingView*>(&node); });
+    ASSERT_TRUE(dialog);
+    auto box = [dialog](std::string_view name) -> EditBox& {
+        return dynamic_cast<EditBox&>(*dialog->findByName(name));
+    };
+    EXPECT_EQ(box("level").getString(), "0");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level + " " + c.power);
+        box("level").setString(c.level);
+        box("power").setString(c.power);
+        tap("确 定");
+        const Texts sent = requests();
+        if (c.outcome.starts_with("m_")) {
+            EXPECT_THAT(sent, ElementsAre(c.outcome));
+        } else {
+            EXPECT_THAT(sent, IsEmpty());
+            EXPECT_THAT(toasts(), Contains(c.outcome));
+        }
+    }
+    EXPECT_TRUE(dialog->findByName("ok"));
 }
 
 }  // namespace

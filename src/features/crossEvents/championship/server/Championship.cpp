@@ -64,13 +64,13 @@ class Championship : public Domain {
             if (Player* player = server().findPlayer(id)) offerTroops(*player);
         }
         for (MapCopy* copy : domain<Maps>().copies()) {
-            if (copy->mapId == CHAMPIONSHIP_MAP_ID) playBattle(*copy, seconds);
-            if (copy->mapId == CHAMPIONSHIP_MAP_ID_2) playFinal(*copy, seconds);
+            if (copy->mapId == CROSS_CONFLICT_MAP_ID) playBattle(*copy, seconds);
+            if (copy->mapId == CROSS_CONFLICT_FINAL_MAP_ID) playFinal(*copy, seconds);
         }
     }
 
     static bool isChampionshipMap(int64_t mapId) {
-        return mapId == CHAMPIONSHIP_MAP_ID || mapId == CHAMPIONSHIP_MAP_ID_2;
+        return mapId == CROSS_CONFLICT_MAP_ID || mapId == CROSS_CONFLICT_FINAL_MAP_ID;
     }
 
     void apply(Player& player, const moxproto::m_cross_familylol_apply_tos&) {
@@ -169,7 +169,7 @@ class Championship : public Domain {
     void changeSkin(Player&, const moxproto::m_cross_familylol_change_skin_tos&) {}
 
     void arrive(Player& player, MapCopy& copy) {
-        if (copy.mapId == CHAMPIONSHIP_MAP_ID) {
+        if (copy.mapId == CROSS_CONFLICT_MAP_ID) {
             Battle& battle = battles_.of(copy);
             if (battle.endTime == 0) {
                 battle.endTime = now() + BATTLE_SECONDS;
@@ -178,7 +178,7 @@ class Championship : public Domain {
             // After the reply to the entry, which clears the client's panels.
             choosing_.push_back(player.id);
             reportBattle(copy, battle);
-        } else if (copy.mapId == CHAMPIONSHIP_MAP_ID_2) {
+        } else if (copy.mapId == CROSS_CONFLICT_FINAL_MAP_ID) {
             Final& final = finals_.of(copy);
             if (final.endTime == 0) final.endTime = now() + FINAL_SECONDS;
             reportFinal(copy, final);

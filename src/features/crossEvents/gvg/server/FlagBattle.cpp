@@ -43,7 +43,7 @@ class FlagBattle : public Domain {
         on(&FlagBattle::rank);
         on(&FlagBattle::flags);
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
-            if (copy.mapId != FLAG_BATTLE_MAP_ID) return;
+            if (copy.mapId != CROSS_GVG_MAP_ID) return;
             Battle& battle = battles_.of(copy);
             if (battle.endTime == 0) open(battle);
             join(battle, player);
@@ -83,7 +83,7 @@ class FlagBattle : public Domain {
     void tick(double seconds) override {
         battles_.prune();
         for (MapCopy* copy : domain<Maps>().copies()) {
-            Battle* battle = copy->mapId == FLAG_BATTLE_MAP_ID ? battles_.find(*copy) : nullptr;
+            Battle* battle = copy->mapId == CROSS_GVG_MAP_ID ? battles_.find(*copy) : nullptr;
             if (battle && !battle->over) play(*copy, *battle, seconds);
         }
     }

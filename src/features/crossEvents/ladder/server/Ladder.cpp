@@ -195,7 +195,7 @@ class Ladder : public Domain {
         mirror->set_is_challenge(true);
         ++player.daily("ladder.challenges");
         player.send(reply);
-        domain<Maps>().moveTo(player, CROSS_LADDER_MAP_ID);
+        domain<Maps>().moveTo(player, CROSS_QUALIFYING_MAP_ID);
         moxproto::m_cross_rankmatch_map_enter_toc enter;
         enter.set_start_attack_time(now() + SETOUT_SECONDS);
         enter.set_end_attack_time(now() + SETOUT_SECONDS + FIGHT_SECONDS);

@@ -11,7 +11,7 @@ constexpr int64_t BATTLE_SECONDS = 30 * 60, CHEST_PERIOD = 5 * 60;
 class FactionWar : public Domain {
     void init() override {
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
-            if (copy.mapId == CROSS_MAP_300011) report(player);
+            if (copy.mapId == CROSS_FACTION_WAR_MAP_ID) report(player);
         });
     }
 

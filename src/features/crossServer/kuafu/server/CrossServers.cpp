@@ -21,7 +21,7 @@ constexpr int64_t TOWER_STAY = 3600, BOSS_COPY_STAY = 1800, SECRET_TREASURE_STAY
 int64_t stayOn(int64_t mapId) {
     if (mapId >= CROSS_TOWER_FIRST_MAP_ID && mapId <= CROSS_TOWER_TOP_MAP_ID) return TOWER_STAY;
     if (mapId == CROSS_BOSS_COPY_MAP_ID) return BOSS_COPY_STAY;
-    if (mapId == SECRET_SCROLL_MAP_ID) return SECRET_TREASURE_STAY;
+    if (mapId == SECRET_TREASURE_MAP_ID) return SECRET_TREASURE_STAY;
     for (const auto& arena : gameconfig::cross1V1()) {
         if (mapId == arena.primaryPkMapID()) return arena.primaryPkTime();
         if (mapId == arena.promotePkMapID()) return arena.promotePkTime();
