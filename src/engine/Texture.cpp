@@ -34,7 +34,8 @@ Texture::~Texture() {
 }
 
 void Texture::decodeInBackground(bool urgent, std::function<void()> done) {
-    if (isReady()) {
+    // A copy of one kind is no picture of the other: drawn grey first, it is decoded again to be drawn plain.
+    if (!awaitsDecoding()) {
         if (done) done();
         return;
     }

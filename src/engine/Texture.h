@@ -59,9 +59,9 @@ public:
     bool awaitsDecoding() const { return !file_.empty() && pixels_.empty() && converted_.empty() && !damaged_; }
     /// Its first drawing will not decode: its pixels are in, uploaded, or known to be damaged.
     bool isReady() const { return !awaitsDecoding() || plain_ || grey_; }
-    /// Decodes the file on a worker thread while frames go on. `done` is called once it is ready: at once if it is,
-    /// else in a later frame, also when the file turns out damaged (reported then) or the texture goes. `urgent` is for
-    /// what is about to be shown; the rest is decoded in case it is.
+    /// Decodes the file on a worker thread while frames go on. `done` is called once its pixels are in: at once if
+    /// they are, else in a later frame, also when the file turns out damaged (reported then) or the texture goes.
+    /// `urgent` is for what is about to be shown; the rest is decoded in case it is.
     void decodeInBackground(bool urgent, std::function<void()> done = {});
     bool isDecodingInBackground() const { return job_ != nullptr; }
     /// A texture from a file whose pixels are decoded and wait for their upload.

@@ -448,6 +448,34 @@ TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUnt
     EXPECT_EQ(look({{100, 100}, {310, 30}, {250, 100}}), "GR.");
 }
 
+TEST_F(EngineDrawingTest, APictureShownGreyIsDecodedAgainInTheBackgroundToBeShownPlain) {
+    Image large(200, 200);
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) std::memcpy(large.at(x, y), &GREEN, sizeof GREEN);
+    }
+    large.savePng(scratchFolder() / "large.png");
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    // As for a graphics driver: the pictures come from their threads as they were decoded, not converted.
+    Texture::convertAheadFor(nullptr);
+    const auto framesUntilAllShown = [&] {
+        stage.tick(0);
+        stage.draw();
+        for (int frame = 0; frame < 500 && stage.getPicturesLeftOut() > 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            stage.tick(0);
+            stage.draw();
+        }
+        return stage.getPicturesLeftOut() == 0;
+    };
+    place(Sprite::create("large.png")).setGrey(true);
+    ASSERT_TRUE(framesUntilAllShown());
+    // Its grey copy is all that is kept of it: the plain one, as an icon that opens, needs its pixels again.
+    place(Sprite::create("large.png"), {300, 0});
+    EXPECT_TRUE(framesUntilAllShown());
+    EXPECT_EQ(look({{400, 100}}), "G") << "not left out of every frame, its grey copy taken for its picture";
+}
+
 TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
     for (const bool windowed : {false, true}) {
         if (windowed) stage.openWindow("test");
