@@ -41,6 +41,28 @@ protected:
         image.savePng(scratchFolder() / "quarters.png");
     }
 
+    /// "large.png" is 200 × 200 and green: large enough to be decoded on a thread of its own.
+    void saveLargeGreen() {
+        Image large(200, 200);
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) std::memcpy(large.at(x, y), &GREEN, sizeof GREEN);
+        }
+        large.savePng(scratchFolder() / "large.png");
+    }
+
+    /// Draws a frame, and more while pictures are left out of them, as the window's loop does when it decodes in the
+    /// background. True once none is.
+    bool drawUntilNothingIsLeftOut() {
+        stage.tick(0);
+        stage.draw();
+        for (int frame = 0; frame < 500 && stage.getPicturesLeftOut() > 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            stage.tick(0);
+            stage.draw();
+        }
+        return stage.getPicturesLeftOut() == 0;
+    }
+
     template <class T>
     T& place(std::unique_ptr<T> node, Vec2 corner = {}) {
         node->setAnchorPoint(anchor::BOTTOM_LEFT);
@@ -427,11 +449,7 @@ TEST_F(EngineDrawingTest, AnAtlasLoadedAgainSoonAfterItsReleaseKeepsItsTexture) 
 }
 
 TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUntilItsThreadHasDecodedIt) {
-    Image large(200, 200);
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 200; ++x) std::memcpy(large.at(x, y), &GREEN, sizeof GREEN);
-    }
-    large.savePng(scratchFolder() / "large.png");
+    saveLargeGreen();
     stage.openWindow("test");
     stage.setDecodingInBackground(true);
     place(Sprite::create("large.png"));
@@ -439,40 +457,21 @@ TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUnt
     stage.tick(0);
     stage.draw();
     EXPECT_EQ(stage.getPicturesLeftOut(), 1) << "the small one goes with its page";
-    for (int frame = 0; frame < 500 && stage.getPicturesLeftOut() > 0; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        stage.tick(0);
-        stage.draw();
-    }
-    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+    EXPECT_TRUE(drawUntilNothingIsLeftOut());
     EXPECT_EQ(look({{100, 100}, {310, 30}, {250, 100}}), "GR.");
 }
 
 TEST_F(EngineDrawingTest, APictureShownGreyIsDecodedAgainInTheBackgroundToBeShownPlain) {
-    Image large(200, 200);
-    for (int y = 0; y < 200; ++y) {
-        for (int x = 0; x < 200; ++x) std::memcpy(large.at(x, y), &GREEN, sizeof GREEN);
-    }
-    large.savePng(scratchFolder() / "large.png");
+    saveLargeGreen();
     stage.openWindow("test");
     stage.setDecodingInBackground(true);
     // As for a graphics driver: the pictures come from their threads as they were decoded, not converted.
     Texture::convertAheadFor(nullptr);
-    const auto framesUntilAllShown = [&] {
-        stage.tick(0);
-        stage.draw();
-        for (int frame = 0; frame < 500 && stage.getPicturesLeftOut() > 0; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            stage.tick(0);
-            stage.draw();
-        }
-        return stage.getPicturesLeftOut() == 0;
-    };
     place(Sprite::create("large.png")).setGrey(true);
-    ASSERT_TRUE(framesUntilAllShown());
+    ASSERT_TRUE(drawUntilNothingIsLeftOut());
     // Its grey copy is all that is kept of it: the plain one, as an icon that opens, needs its pixels again.
     place(Sprite::create("large.png"), {300, 0});
-    EXPECT_TRUE(framesUntilAllShown());
+    EXPECT_TRUE(drawUntilNothingIsLeftOut());
     EXPECT_EQ(look({{400, 100}}), "G") << "not left out of every frame, its grey copy taken for its picture";
 }
 
