@@ -153,12 +153,13 @@ BENCHMARK(crowdDoubled)->Iterations(1);
 double residentMebibytesInTheCity(int count) {
     const gallery::BootedClient client;
     openPlayersWindow();
-    // As the window's loop does, spare time decodes ahead the panels that the screen opens; BENCH_DECODING=frame
-    // leaves that out.
-    const char* decoding = std::getenv("BENCH_DECODING");
-    Stage::getInstance().setDecodingInBackground(!decoding || std::string_view(decoding) != "frame");
     gallery::LocalWorld world;
     world.enter();
+    // As the window's loop does, spare time decodes ahead the panels that the screen opens; BENCH_DECODING=frame
+    // leaves that out. Only from here: the world's frames on the manual clock take no time in which a thread could
+    // decode the pictures that the way into the world waits for.
+    const char* decoding = std::getenv("BENCH_DECODING");
+    Stage::getInstance().setDecodingInBackground(!decoding || std::string_view(decoding) != "frame");
     const std::vector<Actor*> crowd = gather(world, count);
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
         stir(crowd);
