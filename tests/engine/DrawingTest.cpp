@@ -124,6 +124,23 @@ TEST_F(EngineDrawingTest, SurvivesAnAbsurdScale) {
     }
 }
 
+TEST_F(EngineDrawingTest, APictureStretchedFarPastTheScreenIsSmoothedAsOneThatFits) {
+    // Where red meets green, scaled 30 times within the screen's reach and 1,000 times far past it, which is cut to
+    // the screen: both are copies with linear filtering, whose colours blend across the seam.
+    for (const float scale : {30.f, 1000.f}) {
+        SCOPED_TRACE(scale);
+        auto& sprite = place(Sprite::create("quarters.png"), {640 - 20 * scale, 360 - 30 * scale});
+        sprite.setScale(scale);
+        const Image screen = stage.screenshot();
+        const Color seam = screen.colorAt(640, 359), reddish = screen.colorAt(640 - scale / 4, 359);
+        EXPECT_NEAR(seam.r, 128, 8);
+        EXPECT_NEAR(seam.g, 128, 8);
+        EXPECT_GT(reddish.r, reddish.g);
+        EXPECT_GT(reddish.g, 0);
+        root.removeAllChildren();
+    }
+}
+
 TEST_F(EngineDrawingTest, UndoesAnAtlasPackersTurningAndTrimming) {
     files::write(scratchFolder() / "a.plist",
                  atlasText(frameText("a/turned.png", "{{0,0},{40,20}}",
