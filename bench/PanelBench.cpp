@@ -88,7 +88,14 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         // A panel that asks the server first, or is refused, opens in a later frame or not at all.
         for (int frame = 0; !shown() && frame < MOST_FRAMES; ++frame) {
             const double each = millisecondsOf(drawnFrame);
-            if (std::getenv("BENCH_VERBOSE")) fmt::print("  waiting frame {:.1f}\n", each);
+            if (std::getenv("BENCH_VERBOSE")) {
+                fmt::print("  waiting frame {:.1f}: {}, {} pictures left out\n", each,
+                           !slot || !slot->getNode()      ? "no panel"
+                           : !slot->getNode()->isShown()  ? "panel not shown"
+                           : slot->isWaitingForPictures() ? "panel waits for its pictures"
+                                                          : "panel shown",
+                           stage.getPicturesLeftOut());
+            }
             result.longestFrame = std::max(result.longestFrame, each);
         }
         result.drawn = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -166,12 +166,16 @@ CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
         fresh = true;
     }
     copyHeight_ = height;
+    std::vector<const Texture*> damaged;
     for (auto& [key, guest] : guests_) {
         if (std::exchange(guest.uploaded, true) && !fresh) continue;
         const Image pixels = guest.texture->takePixels();
-        if (pixels.empty()) continue;
         for (const Region& region : guest.regions) paste(pixels, region);
+        if (pixels.empty()) damaged.push_back(guest.texture);
     }
+    // The frame being drawn shows their slots clear; the next ones draw them from their files, which draw nothing,
+    // and another texture may have the room.
+    for (const Texture* texture : damaged) release(*texture);
     return copy_.get();
 }
 
@@ -183,12 +187,16 @@ void TexturePage::findUndecoded(const Canvas& canvas, bool, std::vector<Texture*
 }
 
 /// With the ring of pixels round it in the texture, or its own edge where it meets the texture's, so that smoothing
-/// takes from the page just what it would take from the texture.
+/// takes from the page just what it would take from the texture. Clear where the pixels do not hold the region (the
+/// file is damaged, or has changed since its header was read): a page's memory holds anything until pasted over.
 void TexturePage::paste(const Image& pixels, const Region& region) {
     const PixelRect& from = region.from;
-    // The file may have changed since its header was read.
-    if (from.x + from.width > pixels.width || from.y + from.height > pixels.height) return;
     Image framed(from.width + 2 * BORDER, from.height + 2 * BORDER);
+    const auto corner = region.to - Vec2(BORDER, BORDER);
+    if (from.x + from.width > pixels.width || from.y + from.height > pixels.height) {
+        copy_->paste(framed, static_cast<int>(corner.x), static_cast<int>(corner.y));
+        return;
+    }
     const auto column = [&](int x) { return std::clamp(from.x + x - BORDER, 0, pixels.width - 1); };
     for (int row = 0; row < framed.height; ++row) {
         const int y = std::clamp(from.y + row - BORDER, 0, pixels.height - 1);
@@ -198,5 +206,5 @@ void TexturePage::paste(const Image& pixels, const Region& region) {
         }
         std::copy_n(pixels.at(from.x, y), from.width * 4, framed.at(BORDER, row));
     }
-    copy_->paste(framed, static_cast<int>(region.to.x) - BORDER, static_cast<int>(region.to.y) - BORDER);
+    copy_->paste(framed, static_cast<int>(corner.x), static_cast<int>(corner.y));
 }

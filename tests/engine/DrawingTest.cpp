@@ -41,13 +41,13 @@ protected:
         image.savePng(scratchFolder() / "quarters.png");
     }
 
-    /// "large.png" is 200 × 200 and green: large enough to be decoded on a thread of its own.
-    void saveLargeGreen() {
+    /// A picture of 200 × 200 in green, "large.png" unless named: large enough to be decoded on a thread of its own.
+    void saveLargeGreen(const std::string& file = "large.png") {
         Image large(200, 200);
         for (int y = 0; y < 200; ++y) {
             for (int x = 0; x < 200; ++x) std::memcpy(large.at(x, y), &GREEN, sizeof GREEN);
         }
-        large.savePng(scratchFolder() / "large.png");
+        large.savePng(scratchFolder() / file);
     }
 
     /// Draws a frame, and more while pictures are left out of them, as the window's loop does when it decodes in the
@@ -143,6 +143,23 @@ TEST_F(EngineDrawingTest, SurvivesAnAbsurdScale) {
             stage.draw();
         }
         EXPECT_EQ(lookAtQuarters(), "RRRR");
+    }
+}
+
+TEST_F(EngineDrawingTest, APictureStretchedFarPastTheScreenIsSmoothedAsOneThatFits) {
+    // Where red meets green, scaled 30 times within the screen's reach and 1,000 times far past it, which is cut to
+    // the screen: both are copies with linear filtering, whose colours blend across the seam.
+    for (const float scale : {30.f, 1000.f}) {
+        SCOPED_TRACE(scale);
+        auto& sprite = place(Sprite::create("quarters.png"), {640 - 20 * scale, 360 - 30 * scale});
+        sprite.setScale(scale);
+        const Image screen = stage.screenshot();
+        const Color seam = screen.colorAt(640, 359), reddish = screen.colorAt(640 - scale / 4, 359);
+        EXPECT_NEAR(seam.r, 128, 8);
+        EXPECT_NEAR(seam.g, 128, 8);
+        EXPECT_GT(reddish.r, reddish.g);
+        EXPECT_GT(reddish.g, 0);
+        root.removeAllChildren();
     }
 }
 
@@ -461,18 +478,29 @@ TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUnt
     EXPECT_EQ(look({{100, 100}, {310, 30}, {250, 100}}), "GR.");
 }
 
-TEST_F(EngineDrawingTest, APictureShownGreyIsDecodedAgainInTheBackgroundToBeShownPlain) {
-    saveLargeGreen();
+TEST_F(EngineDrawingTest, APictureShownInOneKindIsDecodedAgainInTheBackgroundToBeShownInTheOther) {
     stage.openWindow("test");
     stage.setDecodingInBackground(true);
-    // As for a graphics driver: the pictures come from their threads as they were decoded, not converted.
-    Texture::convertAheadFor(nullptr);
-    place(Sprite::create("large.png")).setGrey(true);
-    ASSERT_TRUE(drawUntilNothingIsLeftOut());
-    // Its grey copy is all that is kept of it: the plain one, as an icon that opens, needs its pixels again.
-    place(Sprite::create("large.png"), {300, 0});
-    EXPECT_TRUE(drawUntilNothingIsLeftOut());
-    EXPECT_EQ(look({{400, 100}}), "G") << "not left out of every frame, its grey copy taken for its picture";
+    const auto software = Canvas::createOffscreen();
+    // Only the copy of the kind first shown is kept: the other, as an icon that opens or a button that turns grey,
+    // needs the pixels again. On a graphics driver they come from their threads as they were decoded; for the
+    // window's canvas in software, converted where they can be.
+    for (const Canvas* canvas : {static_cast<Canvas*>(nullptr), software.get()}) {
+        for (const bool greyFirst : {true, false}) {
+            SCOPED_TRACE(
+                fmt::format("{}, grey {}", canvas ? "in software" : "graphics driver", greyFirst ? "first" : "after"));
+            Texture::convertAheadFor(canvas);
+            const std::string file = fmt::format("large{}{}.png", canvas != nullptr, greyFirst);
+            saveLargeGreen(file);
+            place(Sprite::create(file)).setGrey(greyFirst);
+            ASSERT_TRUE(drawUntilNothingIsLeftOut());
+            place(Sprite::create(file), {300, 0}).setGrey(!greyFirst);
+            EXPECT_TRUE(drawUntilNothingIsLeftOut()) << "left out of every frame";
+            const char* const seen = greyFirst ? "?G" : "G?";
+            EXPECT_EQ(look({{100, 100}, {400, 100}}), seen) << "one copy taken for the other";
+            root.removeAllChildren();
+        }
+    }
 }
 
 TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
@@ -597,6 +625,29 @@ TEST_F(EngineDrawingTest, TexturesOnOnePageAreOneCallAndAFreedSlotShowsItsNewOwn
     pass(0.1f);
     place(shared("quarters.png"), {20, 680});
     EXPECT_EQ(stage.screenshot().colorAt(30, 10), RED);
+}
+
+TEST_F(EngineDrawingTest, ADamagedPictureOnAPageShowsNothingInTheSlotThatAnotherPictureLeft) {
+    files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png")->substr(0, 50));
+    const auto shared = [&](const char* file) {
+        auto texture = std::make_shared<Texture>((scratchFolder() / file).string(), 40, 40);
+        texture->allowSharing(PagePool::Pictures);
+        return Sprite::create(SpriteFrame::whole(texture));
+    };
+    const std::vector<Vec2> both = {{10, 30}, {30, 30}, {10, 10}, {30, 10}, {50, 30}, {70, 30}, {50, 10}, {70, 10}};
+    place(shared("quarters.png"));
+    auto& gone = place(shared("quarters.png"), {40, 0});
+    EXPECT_EQ(look(both), "RGBWRGBW");
+    gone.removeFromParent();
+    pass(0.1f);
+
+    // The damaged one takes the slot that the second left, whose pixels are still on the page.
+    ExpectedFailures failures;
+    place(shared("cut.png"), {40, 0});
+    EXPECT_EQ(look(both), "RGBW....");
+    EXPECT_EQ(look(both), "RGBW....");
+    EXPECT_EQ(failures.collected.size(), 1u);
+    EXPECT_TRUE(failures.mention("cut.png"));
 }
 
 TEST_F(EngineDrawingTest, AnEffectJoinsAFiguresPageButOpensNone) {

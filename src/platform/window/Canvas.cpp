@@ -358,15 +358,34 @@ void Canvas::drawTriangles(std::span<const Quad> quads, SDL_Texture* texture, in
 
 namespace {
 
-/// Where a quad that is an upright rectangle is copied from and to, in whole pixels; nothing for any other quad.
+/// Where a quad that is an upright rectangle is copied from and to, in whole pixels.
 struct Copy {
     SDL_Rect from, to;
 };
 
-std::optional<Copy> copyOf(const Quad& quad, int textureWidth, int textureHeight) {
+/// The quad's corners from one whose edge to the next is level, if it is an upright rectangle in the picture and on
+/// the target, shaded from top to bottom if at all. A quad cut to the screen may begin at any corner, and its cut
+/// corners, worked out apart, may miss each other by the last bits of a float.
+std::optional<Quad> upright(const Quad& quad, int textureWidth, int textureHeight) {
+    // Of a pixel, or of a texel.
+    constexpr float SLACK = 1.f / 256;
+    const auto same = [](float a, float b, float scale) { return std::abs(a - b) * scale <= SLACK; };
+    const auto width = static_cast<float>(textureWidth), height = static_cast<float>(textureHeight);
+    for (size_t first = 0; first < quad.size(); ++first) {
+        const auto corner = [&](size_t i) -> const Vertex& { return quad[(first + i) % quad.size()]; };
+        const Vertex &a = corner(0), &b = corner(1), &c = corner(2), &d = corner(3);
+        if (!same(a.y, b.y, 1) || !same(b.x, c.x, 1) || !same(c.y, d.y, 1) || !same(d.x, a.x, 1)) continue;
+        if (!same(a.v, b.v, height) || !same(b.u, c.u, width) || !same(c.v, d.v, height) || !same(d.u, a.u, width))
+            continue;
+        if (first > 0 && (a.color != b.color || c.color != d.color)) continue;
+        return Quad{a, b, c, d};
+    }
+    return std::nullopt;
+}
+
+/// Of an upright quad.
+Copy copyOf(const Quad& quad, int textureWidth, int textureHeight) {
     const auto& [a, b, c, d] = quad;
-    if (a.y != b.y || b.x != c.x || c.y != d.y || d.x != a.x) return {};
-    if (a.v != b.v || b.u != c.u || c.v != d.v || d.u != a.u) return {};
     const auto width = static_cast<float>(textureWidth), height = static_cast<float>(textureHeight);
     SDL_Rect from = between(a.u * width, a.v * height, c.u * width, c.v * height);
     from.w = std::max(from.w, 1);
@@ -385,20 +404,23 @@ namespace {
 /// A quad in software, with our own spans.
 void drawQuad(const spans::Pixels& into, const Quad& quad, const spans::Paint& paint, const spans::Pixels* source,
               const spans::Coverage& coverage) {
-    const auto& [a, b, c, d] = quad;
-    const auto rectangle = copyOf(quad, source ? source->width : 1, source ? source->height : 1);
-    if (!rectangle) {
+    const int width = source ? source->width : 1, height = source ? source->height : 1;
+    const auto level = upright(quad, width, height);
+    if (!level) {
         // Corners in order round the shape: two triangles, or one where the last corner repeats.
+        const auto& [a, b, c, d] = quad;
         spans::triangle(into, paint, source, a, b, c);
         spans::triangle(into, paint, source, a, c, d);
         return;
     }
-    const PixelRect to = pixelRect(rectangle->to);
+    const auto& [a, b, c, d] = *level;
+    const Copy rectangle = copyOf(*level, width, height);
+    const PixelRect to = pixelRect(rectangle.to);
     if (!source) return spans::fillRectangle(into, paint, to, a.color);
     // The colours of a picture's corners change from its top to its bottom, if at all.
     const bool downwards = d.y <= a.y;
     spans::copy(into, paint, *source,
-                {.from = cut(pixelRect(rectangle->from), {0, 0, source->width, source->height}),
+                {.from = cut(pixelRect(rectangle.from), {0, 0, source->width, source->height}),
                  .to = to,
                  .flipX = (c.x - a.x) * (c.u - a.u) < 0,
                  .flipY = (c.y - a.y) * (c.v - a.v) < 0,
