@@ -45,13 +45,14 @@ void Texture::decodeInBackground(bool urgent, std::function<void()> done) {
         return;
     }
     // The job is cancelled before this texture goes, so its answer never meets a texture that has gone.
-    // A picture that goes on a page is pasted there from its decoded pixels.
+    // A picture that goes on a page is pasted there from its decoded pixels, and a grey copy is made from them.
     job_ = BackgroundDecoder::getInstance().decode(
-        file_, urgent, !pool_ && !page_, [this](Image pixels, SoftwarePicture converted, const std::string& error) {
+        file_, urgent, !pool_ && !page_ && !plain_,
+        [this](Image pixels, SoftwarePicture converted, const std::string& error) {
             job_.reset();
             if (!error.empty()) {
                 damage(error);
-            } else if (pixels_.empty() && converted_.empty() && !plain_) {
+            } else if (pixels_.empty() && converted_.empty() && !(plain_ && grey_)) {
                 pixels_ = std::move(pixels);
                 converted_ = std::move(converted);
             }

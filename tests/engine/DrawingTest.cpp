@@ -448,12 +448,12 @@ TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUnt
     EXPECT_EQ(look({{100, 100}, {310, 30}, {250, 100}}), "GR.");
 }
 
-TEST_F(EngineDrawingTest, APictureShownGreyIsDecodedAgainInTheBackgroundToBeShownPlain) {
+TEST_F(EngineDrawingTest, APictureShownInOneKindIsDecodedAgainInTheBackgroundToBeShownInTheOther) {
     Image large(200, 200);
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 200; ++x) std::memcpy(large.at(x, y), &GREEN, sizeof GREEN);
     }
-    large.savePng(scratchFolder() / "large.png");
+    for (const char* file : {"greyFirst.png", "plainFirst.png"}) large.savePng(scratchFolder() / file);
     stage.openWindow("test");
     stage.setDecodingInBackground(true);
     // As for a graphics driver: the pictures come from their threads as they were decoded, not converted.
@@ -468,12 +468,17 @@ TEST_F(EngineDrawingTest, APictureShownGreyIsDecodedAgainInTheBackgroundToBeShow
         }
         return stage.getPicturesLeftOut() == 0;
     };
-    place(Sprite::create("large.png")).setGrey(true);
-    ASSERT_TRUE(framesUntilAllShown());
-    // Its grey copy is all that is kept of it: the plain one, as an icon that opens, needs its pixels again.
-    place(Sprite::create("large.png"), {300, 0});
-    EXPECT_TRUE(framesUntilAllShown());
-    EXPECT_EQ(look({{400, 100}}), "G") << "not left out of every frame, its grey copy taken for its picture";
+    // Only the first copy is kept of it: the second, as an icon that opens or one that locks, needs its pixels again.
+    for (const bool greyFirst : {true, false}) {
+        SCOPED_TRACE(greyFirst ? "grey, then plain" : "plain, then grey");
+        const char* file = greyFirst ? "greyFirst.png" : "plainFirst.png";
+        root.removeAllChildren();
+        place(Sprite::create(file)).setGrey(greyFirst);
+        ASSERT_TRUE(framesUntilAllShown());
+        place(Sprite::create(file), {300, 0}).setGrey(!greyFirst);
+        EXPECT_TRUE(framesUntilAllShown()) << "left out of every frame, its first copy taken for its picture";
+        EXPECT_EQ(look({{100, 100}, {400, 100}}), greyFirst ? "?G" : "G?");
+    }
 }
 
 TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
