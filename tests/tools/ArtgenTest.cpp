@@ -61,6 +61,16 @@ TEST_F(Artgen, AnIconsCharacterKeepsClearOfTheCornersThatTheClientMarks) {
     EXPECT_GT(differing, 50);
 }
 
+TEST_F(Artgen, APanelHidesWhatLiesUnderIt) {
+    // A box that pops up over a page, such as a skill's description, is drawn on one; the page's text must not show.
+    run("panels", R"({"files": {"plain.png": "panel 60x60", "coloured.png": "panel 60x60 blue"}})");
+    for (const char* file : {"plain.png", "coloured.png"}) {
+        const Image panel = Image::load(scratchFolder() / "panels/build/art" / file);
+        ASSERT_EQ(panel.width, 60) << file;
+        for (const auto& [x, y] : {std::pair{30, 30}, {8, 8}, {51, 30}}) EXPECT_EQ(int{panel.at(x, y)[3]}, 255) << file;
+    }
+}
+
 TEST_F(Artgen, DrawsOnlyWhatNoCheckoutHasDrawn) {
     constexpr auto BOTH = R"({"files": {"a.png": "dot 9x9", "b.png": "dot 9x9"}})";
     EXPECT_THAT(run("one", BOTH), HasSubstr("drew 2 of 2"));

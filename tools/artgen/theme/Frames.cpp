@@ -37,7 +37,8 @@ void window(Canvas& canvas, Box box, const Recipe& recipe) {
 
 void panel(Canvas& canvas, Box box, const Recipe& recipe) {
     const Colour base = recipe.colour ? recipe.colour->dark(0.8) : LACQUER.dark(0.48);
-    canvas.rect(box.inset(1), 5).fill(base.alpha(0.9));
+    // Solid: a box that pops up over a page is drawn on a panel, and the page's text must not show through it.
+    canvas.rect(box.inset(1), 5).fill(base);
     for (int step = 0; step < 4; ++step) canvas.rect(box.inset(2 + step), 4).stroke(BLACK.alpha(0.32 - step * 0.08), 1);
     canvas.rect(box.inset(0.5), 5).stroke(Paint::down(box, {{0, BRONZE.dark(0.45)}, {1, BRONZE.dark(0.15)}}), 1);
     caption(canvas, box.inset(6), recipe, CREAM, 22);

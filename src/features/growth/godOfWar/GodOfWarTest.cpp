@@ -274,7 +274,10 @@ TEST_F(GodOfWarPanel, AnUpgradeToANewLevelAddsAPageAndTheTopHasNoNextStep) {
 
 TEST_F(GodOfWarPanel, TheDogTabShowsItsStepsAndSwitchesThePickUp) {
     deliver<m_jingling_info_toc>("is_open: true level: 100");
+    const Texts& log = logLines();
     open("zhanshen_id: 1 level: 1 star: 1", {.index = GodPetView::DOG});
+    EXPECT_THAT(log, testing::Not(testing::Contains(testing::HasSubstr("没有配置形象"))))
+        << "a dog without skins of its own is drawn as the spirit dog, not as a monster without a figure";
     EXPECT_TRUE(shows("已达最高等级"));
     EXPECT_TRUE(shows("50%"));
     tap("人物不拾取");
