@@ -19,6 +19,8 @@ namespace gallery {
 namespace {
 
 constexpr double FRAME_SECONDS = 0.025;
+/// Slower than 20 frames a second over five seconds, the client would hide the scene to save its time.
+constexpr float PASSING_FRAME_SECONDS = 0.05F;
 constexpr int SETTLING_FRAMES = 6;
 
 void require(bool reached, const std::string& what) {
@@ -109,6 +111,12 @@ void LocalWorld::tap(std::string_view textOrName, int which) {
 
 void LocalWorld::advance(double seconds) {
     advanceUntil([] { return false; }, seconds);
+}
+
+void LocalWorld::pass(double seconds) {
+    for (auto frames = std::lround(seconds / PASSING_FRAME_SECONDS); frames > 0; --frames) {
+        Stage::getInstance().tick(PASSING_FRAME_SECONDS);
+    }
 }
 
 void LocalWorld::settle() {

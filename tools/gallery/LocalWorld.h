@@ -65,6 +65,9 @@ public:
 
     /// Runs frames of a fortieth of a second.
     static void advance(double seconds);
+    /// Runs frames of a twentieth of a second, as slow as the client still counts as smooth: for a wait whose frames
+    /// are not looked at, only where it ends.
+    static void pass(double seconds);
     /// Runs a few frames: enough for several requests to follow on each other's replies.
     static void settle();
     /// Runs frames until `done` holds; false when `seconds` of game time pass first.

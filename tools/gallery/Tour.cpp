@@ -27,7 +27,7 @@ constexpr double FADING_SECONDS = 6;
 void waitOutToasts() {
     constexpr double STEP = 0.25;
     for (double waited = 0; waited < FADING_SECONDS && !screen::findAll("toast").empty(); waited += STEP)
-        LocalWorld::advance(STEP);
+        LocalWorld::pass(STEP);
 }
 
 /// Every layer but the map's, where things come and go by themselves.
@@ -171,7 +171,7 @@ Tour::Stock Tour::closeAll(const Stock& before) {
             if (dynamic_cast<BaseLayer*>(other.get()) && !before.holds(*other)) close(*other);
         }
     }
-    LocalWorld::advance(FADING_SECONDS);
+    LocalWorld::pass(FADING_SECONDS);
     return {};
 }
 

@@ -12,6 +12,7 @@
 #include "proto/equip_slot_foster.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
+#include "runtime/util/Dates.h"
 #include "support/MainScreenFixture.h"
 #include "tables/activityIcons2.h"
 #include "tables/levelVO.h"
@@ -263,10 +264,10 @@ TEST_F(MainScreen, ManyLevelsAtOnceRunThroughTheBarAtMostThreeTimes) {
 TEST_F(MainScreen, TheClockAnnouncesMidnightOnce) {
     int checks = 0;
     listen<EventType::SYSTEM_OPEN_DAY_CHANGED_CHECK>(this, [&] { ++checks; });
-    for (int minute = 0; minute < 24 * 60 && textOf("clock") != "23:59"; ++minute) {
-        gameGlobal().serverTime += 59;
-        skip(1);
-    }
+    // The afternoon passes in one frame; the minute before midnight and the one after it, a second a frame.
+    gameGlobal().serverTime += GameUtil::getTodayLeftTime() - 60;
+    skip(1);
+    ASSERT_EQ(textOf("clock"), "23:59");
     checks = 0;
     for (int second = 0; second < 90; ++second) skip(1);
     EXPECT_EQ(checks, 1);

@@ -85,8 +85,17 @@ std::optional<ActivityPlayModel::DungeonRow> ActivityPlayModel::getEveryDayFBInf
 
 std::vector<ActivityPlayModel::ActivityRow> ActivityPlayModel::getActivityInfoByActId(int kind) {
     std::vector<ActivityRow> rows = gameconfig::activitytable2()[kind];
-    if (kind == TIMING) std::ranges::stable_sort(rows, {}, timedOrder(now()));
-    return rows;
+    if (kind != TIMING) return rows;
+    // A row's times are read from their text, so each row's place is found once and not at every comparison.
+    const auto order = timedOrder(now());
+    std::vector<std::pair<decltype(order(rows.front())), size_t>> places;
+    places.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) places.emplace_back(order(rows[i]), i);
+    std::ranges::sort(places);
+    std::vector<ActivityRow> sorted;
+    sorted.reserve(rows.size());
+    for (const auto& place : places) sorted.push_back(rows[place.second]);
+    return sorted;
 }
 
 std::optional<ActivityPlayModel::ActivityRow> ActivityPlayModel::getActivityInfoById(int64_t id) {
@@ -144,7 +153,7 @@ void ActivityPlayModel::setFactionMissionList(std::vector<FactionMissionEntry> l
 
 int ActivityPlayModel::getTipNum(int kind) {
     if (kind == 1)
-        return static_cast<int>(std::ranges::count_if(getActivityInfoByActId(TIMING),
+        return static_cast<int>(std::ranges::count_if(gameconfig::activitytable2()[TIMING],
                                                       [](const ActivityRow& row) { return isRunning(row.id()); }));
     if (kind == 2)
         return static_cast<int>(std::ranges::count_if(
