@@ -193,6 +193,20 @@ Texts ClientTest::panels() {
     return names;
 }
 
+std::vector<EventType> ClientTest::panelEvents() {
+    std::vector<EventType> events;
+    for (const EventType event : allEvents()) {
+        if (kindOf(event) == EventKind::Panel && event != EventType::CLOSE_MISSION_VIEW) events.push_back(event);
+    }
+    return events;
+}
+
+void ClientTest::openEveryPanel() {
+    const ExpectedFailures ignored;
+    for (const EventType event : panelEvents()) openPanel(event);
+    advance(0.1);
+}
+
 const Texts& ClientTest::logLines() {
     Log::open();
     Log::redirect(guard([this](std::string_view line) { logLines_.emplace_back(line.substr(line.find('\t') + 1)); }));

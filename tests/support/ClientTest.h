@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Lifetime.h"
+#include "runtime/events/EventType.h"
 #include "support/Sandbox.h"
 
 class FakeSocket;
@@ -104,6 +105,14 @@ protected:
     static Texts toasts();
     /// The names of the open panels, bottom first.
     static Texts panels();
+
+    // --- Every panel
+
+    /// The events that open a panel, in the order in which they became known; CLOSE_MISSION_VIEW only closes one.
+    static std::vector<EventType> panelEvents();
+    /// Opens every panel by its event, one over the other. Whether a panel opens soundly without its data is the panel
+    /// sweep's business, so what fails on the way is tolerated.
+    static void openEveryPanel();
 
     /// The log's lines, without their place, from the first call on.
     const Texts& logLines();

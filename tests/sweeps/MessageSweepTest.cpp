@@ -9,7 +9,6 @@
 #include "config/messages/MessageCatalog.h"
 #include "platform/net/Frame.h"
 #include "proto/system.pb.h"
-#include "runtime/events/Dispatcher.h"
 #include "runtime/net/NetManager.h"
 #include "runtime/net/ProtoManager.h"
 #include "runtime/state/GameGlobal.h"
@@ -82,15 +81,6 @@ protected:
         known_ = MessageFuzzer::KnownIds::fromTables();
     }
 
-    /// Whether a panel opens soundly without any data is the panel sweep's business.
-    static void openAllPanels() {
-        const ExpectedFailures ignored;
-        for (const EventType event : allEvents()) {
-            if (kindOf(event) == EventKind::Panel && event != EventType::CLOSE_MISSION_VIEW) openPanel(event);
-        }
-        advance(0.1);
-    }
-
     static std::vector<const MessageKind*> sweptKinds() {
         const std::string wanted = environment("SWEEP_ONLY", "");
         std::vector<const MessageKind*> kinds;
@@ -160,7 +150,7 @@ protected:
 
 TEST_F(MessageSweep, EmptyAndRefusedRepliesCauseNoFailure) {
     forEachKind([this](const MessageKind& kind) { feedOrdinary(kind); });
-    openAllPanels();
+    openEveryPanel();
     forEachKind([this](const MessageKind& kind) { feedOrdinary(kind); });
 }
 
@@ -185,7 +175,7 @@ TEST_P(AbsurdMessageSweep, LeavesTheClientWorking) {
 
     ExpectedFailures tolerated;
     for (int64_t pass = GetParam(); pass < passes(); pass += shards()) {
-        openAllPanels();
+        openEveryPanel();
         forEachKind([&](const MessageKind& kind) { feedAbsurd(kind, seed + pass * PASS_SEED_STEP); });
         tolerated.collected.clear();
     }

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <random>
 
@@ -60,7 +61,17 @@ protected:
         }
     }
 
-    static bool loginShown() { return find("loginBtn") || find("createBtn"); }
+    /// One look over the screen, as it is asked after every act.
+    static bool loginShown() {
+        bool shown = false;
+        screen::walkVisible(Stage::getInstance().getRoot(), [&shown](const Node& node) {
+            shown = shown || node.getName() == "loginBtn" || node.getName() == "createBtn";
+            return !shown;
+        });
+        return shown;
+    }
+
+    void cutAndComeBack(int64_t cuts, const std::function<void()>& beforeEachCut);
 
     int upTo(int limit) { return static_cast<int>(chance_() % limit); }
 
@@ -72,15 +83,14 @@ private:
 
     /// The middle of something that a finger can reach; most points of the screen would hit nothing.
     Vec2 anyControl() {
-        std::vector<Vec2> points;
-        screen::walkVisible(stage().getRoot(), [&](Node& node) {
-            if (node.isTouchEnabled()) points.push_back(node.getWorldBox().center());
-            return true;
-        });
-        std::ranges::shuffle(points, chance_);
-        // The front one of those that a touch at the point reaches is what it would touch; they are gathered once, as
-        // most points lie under a panel and are tried in vain.
+        // The visible nodes that take touches, gathered once: their middles are the points to try, and the front one
+        // of them that a touch at a point reaches is what it would touch. Most points lie under a panel and are tried
+        // in vain.
         const std::vector<Node*> candidates = TouchDispatcher::findCandidates(stage().getRoot());
+        std::vector<Vec2> points;
+        points.reserve(candidates.size());
+        for (const Node* candidate : candidates) points.push_back(candidate->getWorldBox().center());
+        std::ranges::shuffle(points, chance_);
         for (const Vec2 point : points) {
             const auto front = std::ranges::find_if(
                 candidates, [point](const Node* candidate) { return TouchDispatcher::reaches(*candidate, point); });
@@ -137,10 +147,12 @@ TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
     }
 }
 
-TEST_P(RandomPlay, TheClientComesBackAfterEveryDisconnect) {
+/// Cuts the connection PLAY_DISCONNECTS times (`cuts` by default), each after `beforeEachCut`, and comes back each
+/// time; no reconnect may leave a descriptor.
+void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& beforeEachCut) {
     const size_t descriptorsBefore = openDescriptors();
-    for (int64_t left = environment("PLAY_DISCONNECTS", 6); left > 0 && !HasFailure(); --left) {
-        play(upTo(60) / 10.0);
+    for (int64_t left = environment("PLAY_DISCONNECTS", cuts); left > 0 && !HasFailure(); --left) {
+        beforeEachCut();
         server().dropConnections();
         ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); })) << screen::whyNotTappable("重连");
         tap("重连");
@@ -156,12 +168,15 @@ TEST_P(RandomPlay, TheClientComesBackAfterEveryDisconnect) {
     }
 }
 
+TEST_P(RandomPlay, TheClientComesBackAfterEveryDisconnect) {
+    cutAndComeBack(6, [this] { play(upTo(60) / 10.0); });
+}
+
 /// Each panel in turn, opened as its event opens it and played in for PLAY_PANEL_MILLISECONDS; whatever the taps open
 /// or close on the way is played in too. Whether a panel opens soundly without data is the panel sweep's business.
 TEST_P(RandomPlay, TapsDragsAndKeysInEveryPanelCauseNoFailure) {
     const double seconds = static_cast<double>(environment("PLAY_PANEL_MILLISECONDS", 150)) / 1000;
-    for (const EventType event : allEvents()) {
-        if (kindOf(event) != EventKind::Panel || event == EventType::CLOSE_MISSION_VIEW) continue;
+    for (const EventType event : panelEvents()) {
         SCOPED_TRACE(EventName(event));
         {
             const ExpectedFailures ignored;
@@ -214,8 +229,7 @@ TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
 
     std::vector<EventType> panels;
     const auto debug = std::exchange(gameGlobal().isDebug, true), desktop = std::exchange(gameGlobal().isDesktop, true);
-    for (const EventType event : allEvents()) {
-        if (kindOf(event) != EventKind::Panel || event == EventType::CLOSE_MISSION_VIEW) continue;
+    for (const EventType event : panelEvents()) {
         const ExpectedFailures ignored;
         const auto before = PanelManager::views();
         openPanel(event);
@@ -243,6 +257,7 @@ TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
 
     double played = 0;
     size_t heapAfterFirst = 0, descriptorsAfterFirst = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (int round = 1; played < minutes * 60 && !HasFailure(); ++round) {
         for (const EventType event : panels) {
             SCOPED_TRACE(EventName(event));
@@ -259,7 +274,9 @@ TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
             advance(0.3);
         }
         const size_t heap = heapMebibytes(), descriptors = openDescriptors();
-        fmt::print("round {}, minute {:.1f}: {} MiB on the heap\n", round, played / 60, heap);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        fmt::print("round {}, minute {:.1f}: {} MiB on the heap, {:.0f} s of wall clock\n", round, played / 60, heap,
+                   wall.count());
         std::fflush(stdout);
         if (heapAfterFirst == 0 && played >= 60) {
             heapAfterFirst = heap;
@@ -269,6 +286,26 @@ TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
             EXPECT_LE(descriptors, descriptorsAfterFirst + DESCRIPTOR_GROWTH) << "minute " << played / 60;
         }
     }
+}
+
+/// The disconnects above with the panels of both halves open in turn: before each cut the next few are opened and
+/// played in, so that over 200 cuts every panel is open at one. The login's screens are left to the login.
+TEST_P(RandomPlay, TheClientComesBackWithEachPanelOpen) {
+    constexpr int PANELS_A_CUT = 3;
+    const std::vector<EventType> events = panelEvents();
+    size_t next = 0;
+    cutAndComeBack(2, [&] {
+        for (int opened = 0; opened < PANELS_A_CUT; ++opened) {
+            const EventType event = events[next++ % events.size()];
+            const ExpectedFailures ignored;
+            openPanel(event);
+            advance(0.3);
+            if (!loginShown()) continue;
+            closePanel(event);
+            advance(0.3);
+        }
+        play(upTo(30) / 10.0);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::Bool(),

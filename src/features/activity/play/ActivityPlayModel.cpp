@@ -152,6 +152,8 @@ void ActivityPlayModel::setFactionMissionList(std::vector<FactionMissionEntry> l
 }
 
 int ActivityPlayModel::getTipNum(int kind) {
+    // The count needs no order: sorting would read every row's times again at each comparison, and the main screen's
+    // red dot asks often.
     if (kind == 1)
         return static_cast<int>(std::ranges::count_if(gameconfig::activitytable2()[TIMING],
                                                       [](const ActivityRow& row) { return isRunning(row.id()); }));

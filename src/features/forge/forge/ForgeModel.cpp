@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int64_t ROLE_TYPE_ANY[] = {0, 4, 5};
-constexpr int MATERIAL_PAIRS = 8;
 constexpr double COMPOSE_CHECK_SECONDS = 5;
 
 // The compose categories with rules of their own.
@@ -77,9 +76,9 @@ bool isOwnRecipe(const gameconfig::composeRow& recipe) {
 
 ItemList materialsOf(const gameconfig::composeRow& recipe, bool untilGap) {
     ItemList materials;
-    for (int pair = 1; pair <= MATERIAL_PAIRS; ++pair) {
-        const std::string n = std::to_string(pair);
-        const int64_t material = recipe.cell("material" + n).asInt(), num = recipe.cell("num" + n).asInt();
+    // The red dots ask this of every recipe whenever the role or the bag changes, so the columns are read by place.
+    for (int pair = 1; pair <= gameconfig::composeRow::materialColumns; ++pair) {
+        const int64_t material = recipe.material(pair), num = recipe.num(pair);
         if (material == 0 || num == 0) {
             if (untilGap) break;
             continue;
