@@ -61,6 +61,19 @@ TEST_F(Artgen, AnIconsCharacterKeepsClearOfTheCornersThatTheClientMarks) {
     EXPECT_GT(differing, 50);
 }
 
+TEST_F(Artgen, AnIconOfAGradedThingBearsTheCharacterOfTheThingNotOfTheGrade) {
+    run("graded", R"({"files": {"a.png": "icon 64x64 '3级攻击宝石'", "b.png": "icon 64x64 '攻击宝石'",
+        "c.png": "icon 64x64 '一阶贪狼魔印'", "d.png": "icon 64x64 '二阶破军魔印'", "e.png": "icon 64x64 '十分'",
+        "f.png": "icon 64x64 '十字'"}})");
+    const auto pixels = [](const char* file) {
+        const Image image = Image::load(scratchFolder() / "graded/build/art" / file);
+        return std::vector<uint8_t>(image.at(0, 0), image.at(0, 0) + image.width * image.height * 4);
+    };
+    EXPECT_EQ(pixels("a.png"), pixels("b.png"));
+    EXPECT_NE(pixels("c.png"), pixels("d.png")) << "two seals of different names read alike";
+    EXPECT_EQ(pixels("e.png"), pixels("f.png")) << "a numeral that is no grade stays the initial";
+}
+
 TEST_F(Artgen, APanelHidesWhatLiesUnderIt) {
     // A box that pops up over a page, such as a skill's description, is drawn on one; the page's text must not show.
     run("panels", R"({"files": {"plain.png": "panel 60x60", "coloured.png": "panel 60x60 blue"}})");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 
 #include "artgen/canvas/Dice.h"
 #include "artgen/theme/Kinds.h"
@@ -9,11 +10,24 @@ namespace {
 
 constexpr Colour RED = rgb(0xd8352a);
 
-/// The first Chinese character, which tells things of one shape apart.
+/// The first Chinese character, which tells things of one shape apart. A grade before the name ("3级攻击宝石",
+/// "一阶贪狼魔印") is passed over: otherwise every gem would read 级 and every seal 阶.
 std::string initialOf(const std::string& name) {
+    constexpr std::string_view NUMERALS[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "百"};
+    constexpr std::string_view GRADES[] = {"级", "阶", "转", "星", "品", "重", "层", "段"};
     const auto letters = characters(name);
+    auto from = std::ranges::find_if_not(letters, [&](const std::string& letter) {
+        return (letter.size() == 1 && std::isdigit(static_cast<unsigned char>(letter[0]))) ||
+               std::ranges::find(NUMERALS, letter) != std::end(NUMERALS);
+    });
+    if (from != letters.begin() && from != letters.end() && std::ranges::find(GRADES, *from) != std::end(GRADES) &&
+        std::next(from) != letters.end()) {
+        ++from;
+    } else {
+        from = letters.begin();
+    }
     const auto chinese =
-        std::ranges::find_if(letters, [](const std::string& letter) { return letter >= "一" && letter <= "龥"; });
+        std::find_if(from, letters.end(), [](const std::string& letter) { return letter >= "一" && letter <= "龥"; });
     return chinese != letters.end() ? *chinese : letters.empty() ? "" : letters[0];
 }
 

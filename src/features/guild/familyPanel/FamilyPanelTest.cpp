@@ -5,6 +5,7 @@
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/familyPanel/FamilyApplyViews.h"
 #include "features/guild/familyPanel/FamilyMemberView.h"
+#include "features/guild/familyPanel/FamilyView.h"
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
 #include "runtime/screen/LayerManager.h"
@@ -160,6 +161,20 @@ TEST_F(FamilyPanel, OnlyTheLeaderAndDeputySeeTheApplicationsWhichTheyRefuseToget
     EXPECT_FALSE(shows("申一"));
     tap("自动加入");
     EXPECT_THAT(requests(), ElementsAre("m_family_auto_agree_tos is_auto_agree: 1"));
+}
+
+TEST_F(FamilyPanel, AllSixTabsOfTheLeaderHangWithinTheWindowsEdge) {
+    openAt(FAMILY_TITLE_LEADER, 1);
+    const Node* window = find("帮派信息");
+    while (window && !dynamic_cast<const FamilyView*>(window)) window = window->getParent();
+    ASSERT_TRUE(window);
+    const Rect edge = window->getWorldBox();
+    for (const char* label : {"帮派信息", "成员列表", "帮派任务", "帮派日志", "帮派技能", "申请列表"}) {
+        ASSERT_TRUE(find(label)) << label;
+        const Rect tab = find(label)->getParent()->getWorldBox();
+        EXPECT_GE(tab.y, edge.y) << label << " hangs below the window";
+        EXPECT_LE(tab.y + tab.height, edge.y + edge.height) << label;
+    }
 }
 
 TEST_F(FamilyPanel, OnlyOfficersRaiseTheGuildAndOnlyWithTheFunds) {

@@ -12,6 +12,13 @@
 
 namespace {
 
+/// The leader's six captions of four characters each fit down the window's edge only a size smaller than the style's.
+constexpr TabStyle TABS = [] {
+    TabStyle style = ui::SIDE_TABS;
+    style.fontSize = 20;
+    return style;
+}();
+
 FamilyModel& familyViewModel() {
     return FamilyModel::getInstance();
 }
@@ -58,12 +65,11 @@ void FamilyView::build() {
         tabs.push_back({.label = "申请列表", .page = ui::pageOf<FamilyApplyListView>(), .badge = [] {
                             return familyViewModel().isNotice2();
                         }});
-    auto& host =
-        ui::placeTabs(*this, std::move(tabs),
-                      {.style = ui::SIDE_TABS, .tabSize = {57, 96}, .index = index_, .onSelect = [this](int tab) {
-                           index_ = tab;
-                           if (tab == TAB_NOTES) dispatchEvent<EventType::REQUEST_FAMILY_NOTE>({1});
-                       }});
+    auto& host = ui::placeTabs(*this, std::move(tabs), {.style = TABS, .index = index_, .onSelect = [this](int tab) {
+                                                            index_ = tab;
+                                                            if (tab == TAB_NOTES)
+                                                                dispatchEvent<EventType::REQUEST_FAMILY_NOTE>({1});
+                                                        }});
     tabs_ = host;
     const auto refresh = [&host] { host.refreshBadges(); };
     watch(familyViewModel().missionReward, refresh);
