@@ -151,7 +151,9 @@ TEST_P(RandomPlay, TapsDragsAndKeysCauseNoFailure) {
 /// time; no reconnect may leave a descriptor.
 void RandomPlay::cutAndComeBack(int64_t cuts, const std::function<void()>& beforeEachCut) {
     const size_t descriptorsBefore = openDescriptors();
-    for (int64_t left = environment("PLAY_DISCONNECTS", cuts); left > 0 && !HasFailure(); --left) {
+    const int64_t all = environment("PLAY_DISCONNECTS", cuts);
+    for (int64_t cut = 1; cut <= all && !HasFailure(); ++cut) {
+        SCOPED_TRACE(fmt::format("cut {}", cut));
         beforeEachCut();
         server().dropConnections();
         ASSERT_TRUE(advanceUntil([] { return screen::findTappable("重连"); })) << screen::whyNotTappable("重连");

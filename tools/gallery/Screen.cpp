@@ -1,5 +1,6 @@
 #include "gallery/Screen.h"
 
+#include "base/ClassName.h"
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "engine/Stage.h"
@@ -21,6 +22,17 @@ std::optional<float> touchArea(Node& node) {
     const bool related = front.isWithin(node) || node.isWithin(front) || front.getParent() == node.getParent();
     if (!related) return std::nullopt;
     return front.getWidth() * front.getHeight();
+}
+
+/// What takes a touch at the middle of the node instead, with the nodes that hold it, for a failure's message.
+std::string coverOf(const Node& node) {
+    const auto targets = Stage::getInstance().getTouchTargets(centerOf(node));
+    if (targets.empty() || node.isClippedAt(centerOf(node))) return "";
+    std::vector<std::string> holders;
+    for (const Node* holder = targets.front(); holder; holder = holder->getParent()) {
+        holders.push_back(classNameOf(typeid(*holder)) + (holder->getName().empty() ? "" : " " + holder->getName()));
+    }
+    return fmt::format(" by {}", text::join(holders, " in "));
 }
 
 }  // namespace
@@ -62,9 +74,10 @@ Node* findTappable(std::string_view textOrName, int which) {
 }
 
 std::string whyNotTappable(std::string_view textOrName, int which) {
-    const bool shown = std::ssize(findAll(textOrName)) >= which;
+    const auto found = findAll(textOrName);
+    const auto* shown = nth(found, which);
     return fmt::format("cannot tap \"{}\": it is {}; the screen shows {}", textOrName,
-                       shown ? "covered or scrolled away" : "not there",
+                       shown ? "covered or scrolled away" + coverOf(**shown) : "not there",
                        text::join(texts(Stage::getInstance().getRoot()), " | "));
 }
 

@@ -3,6 +3,9 @@
 #include "runtime/events/RuntimeEvents.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/ClientTest.h"
+#include "ui/controls/Buttons.h"
+#include "ui/windows/BaseLayer.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace {
 
@@ -34,6 +37,30 @@ TEST_F(ErrorConsole, CollectsTextsUnfoldsAndStartsAfreshOnceClosed) {
     tap("button");
     EXPECT_EQ(texts().back(), "499");
     EXPECT_LT(texts().size(), 150);
+}
+
+/// A window off the panel stack that takes every touch, as a greeting or a dialog does: the back key closes it.
+class Window : public BaseLayer {
+public:
+    explicit Window(const OpenCloseRequest&) : BaseLayer({.touches = Touches::Everywhere}) {}
+
+private:
+    void build() override { setContentSize({100, 100}); }
+};
+
+/// Once an error has shown it, the folded console stays in the corner for the rest of the game: it may cover nothing.
+TEST_F(ErrorConsole, FoldedItLeavesTheBackKeyAndTheButtonsToTheScreenBelow) {
+    PanelOpener<Window> window;
+    window.define({.layer = LayerManager::topLayer});
+    window.open();
+    dispatchEvent<EventType::ON_ERROR_MSG>("one");
+    Stage::getInstance().pressKey(Key::Back);
+    EXPECT_FALSE(window.isOpen());
+
+    int taps = 0;
+    LayerManager::uiLayer().addChild(ui::newGreen1Button("下面", [&taps] { ++taps; })).setPosition(480, 360);
+    tap("下面");
+    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(ErrorConsole, TheLogServiceHearsOfEachErrorOnceAndIsNotFlooded) {

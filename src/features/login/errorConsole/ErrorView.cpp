@@ -42,6 +42,9 @@ void ErrorView::toggle() {
 void ErrorView::updateState(State state) {
     state_ = state;
     const bool expanded = state == ERROR_CONSOLE_EXPANDED;
+    // Folded, it is only its arrow in the corner: it must not count as a window over all the others, which would
+    // keep the back key from closing them and stand in front of every button of the screen.
+    setTouches(expanded ? Touches::Everywhere : Touches::None);
     if (expanded) createContent();
     setShown({"panel", "list"}, expanded);
     get("button").setOpacity(expanded ? 255 : COLLAPSED_OPACITY);

@@ -10,8 +10,6 @@ class Stack;
 /// A small arrow in the screen's corner that unfolds into the error texts of this run.
 class ErrorView : public BaseLayer {
 public:
-    ErrorView() : BaseLayer({.touches = Touches::Everywhere}) {}
-
     void onErrorMsg(const std::string& text);
 
 protected:
