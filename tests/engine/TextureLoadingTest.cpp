@@ -55,6 +55,16 @@ void prepareLargePicture(Stage& stage) {
     stage.setDecodingInBackground(true);
 }
 
+/// Writes "bands.png", 600 × 300: red, green and blue from the top, a band each.
+void saveBands() {
+    Image bands(600, 300);
+    for (int y = 0; y < bands.height; ++y) {
+        const Color color = y < 100 ? RED : y < 200 ? GREEN : BLUE;
+        for (int x = 0; x < bands.width; ++x) std::memcpy(bands.at(x, y), &color, sizeof color);
+    }
+    bands.savePng(scratchFolder() / "bands.png");
+}
+
 /// Draws frames, a few milliseconds apart, until none leaves out a picture or 500 have; true in the first case.
 bool drawUntilAllShown(Stage& stage) {
     for (int frame = 0; frame < 500 && stage.getPicturesLeftOut() > 0; ++frame) {
@@ -170,12 +180,7 @@ TEST_F(EngineDrawingTest, DamagedFilesAreNamedAndDrawNothing) {
 }
 
 TEST_F(EngineDrawingTest, APictureLargerThanACopyingStripArrivesWhole) {
-    Image image(600, 300);
-    for (int y = 0; y < image.height; ++y) {
-        const Color color = y < 100 ? RED : y < 200 ? GREEN : BLUE;
-        for (int x = 0; x < image.width; ++x) std::memcpy(image.at(x, y), &color, sizeof color);
-    }
-    image.savePng(scratchFolder() / "bands.png");
+    saveBands();
     place(Sprite::create("bands.png"));
     EXPECT_EQ(look({{5, 295}, {595, 205}, {300, 150}, {5, 95}, {595, 5}}), "RRGBB");
 }
@@ -246,12 +251,7 @@ TEST_F(EngineDrawingTest, OfASheetOnlyItsFramesGoOnAPageAndAnyOtherPartIsDrawnFr
 }
 
 TEST_F(EngineDrawingTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
-    Image bands(600, 300);
-    for (int y = 0; y < bands.height; ++y) {
-        const Color color = y < 100 ? RED : y < 200 ? GREEN : BLUE;
-        for (int x = 0; x < bands.width; ++x) std::memcpy(bands.at(x, y), &color, sizeof color);
-    }
-    bands.savePng(scratchFolder() / "bands.png");
+    saveBands();
     const auto shared = [&] {
         auto texture = std::make_shared<Texture>((scratchFolder() / "bands.png").string(), 600, 300);
         texture->allowSharing(PagePool::Pictures);
