@@ -72,7 +72,6 @@ void CrossServerModel::clearClimbInfo() {
     climbRankInfo.set({});
     luckPigTime.set(0);
     climbInfo.set({});
-    beforeJumpMapId_ = 0;
     guideFlag_ = false;
 }
 

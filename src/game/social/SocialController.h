@@ -17,7 +17,7 @@ struct TeamInvitation;
 class SocialController : public Controller<SocialController> {
 public:
     SocialController();
-    ~SocialController();
+    ~SocialController() override;
     void init();
 
     static void m_friend_list_tos();

@@ -8,7 +8,6 @@ void MiJingShiLianModel::initModel() {
     score_.Clear();
     live_.Clear();
     final_.Clear();
-    start_.Clear();
     terminator_.Clear();
 }
 

@@ -14,7 +14,6 @@ class BossBaseView : public BaseLayer {
 public:
     explicit BossBaseView(const BossFrameOptions& options = {});
 
-    void setTitleSpr(const std::string& title);
     void moveAction(bool show);
     void setLayerVisible(bool shown) { setVisible(shown); }
 
@@ -25,7 +24,6 @@ protected:
 
 private:
     float pad_;
-    Handle<Label> title_;
     /// Where its opener put it.
     std::optional<Vec2> home_;
 };

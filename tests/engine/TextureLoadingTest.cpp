@@ -1,0 +1,308 @@
+// How pictures reach the stage: the holders of atlases and textures, decoding in the background, damaged files, and
+// the shared pages.
+#include <filesystem>
+#include <thread>
+
+#include "engine/DrawingFixture.h"
+#include "engine/ParticleSystem.h"
+#include "engine/TexturePage.h"
+
+TEST_F(EngineDrawingTest, CountsTheHoldersOfAtlasesAndTextures) {
+    files::write(scratchFolder() / "a.plist", atlasText(frameText("a/one.png", "{{0,0},{20,20}}")));
+    frames.addSpriteFrames("a.plist");
+    frames.addSpriteFrames("a.plist");
+    frames.removeSpriteFrames("a.plist");
+    auto sprite = Sprite::create("#a/one.png");
+    frames.removeSpriteFrames("a.plist");
+    EXPECT_FALSE(frames.hasPicture("#a/one.png"));
+    textures.removeUnusedTextures();
+    EXPECT_EQ(textures.getReferenceCount("quarters.pvr.ccz"), 2);
+    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize(), 40 * 40 * 4 / 1048576.0);
+    sprite.reset();
+    textures.removeUnusedTextures();
+    EXPECT_EQ(textures.getTextureCount(), 0);
+}
+
+TEST_F(EngineDrawingTest, AnAtlasLoadedAgainSoonAfterItsReleaseKeepsItsTexture) {
+    files::write(scratchFolder() / "a.plist", atlasText(frameText("a/one.png", "{{0,0},{20,20}}")));
+    frames.addSpriteFrames("a.plist");
+    place(Sprite::create("#a/one.png"));
+    EXPECT_EQ(lookAtQuarters(), "..R.");
+    const uint64_t drawn = frames.getPicture("#a/one.png").texture->getId();
+    root.removeAllChildren();
+    stage.tick(0);
+    frames.removeSpriteFramesAndTexture("a.plist");
+    EXPECT_EQ(textures.getTextureForKey("quarters.png"), nullptr);
+
+    frames.addSpriteFrames("a.plist");
+    EXPECT_EQ(frames.getPicture("#a/one.png").texture->getId(), drawn) << "neither decoded nor uploaded again";
+    frames.removeSpriteFramesAndTexture("a.plist");
+    // What is kept goes with the other unused textures, as when memory runs short.
+    textures.removeUnusedTextures();
+    frames.addSpriteFrames("a.plist");
+    EXPECT_NE(frames.getPicture("#a/one.png").texture->getId(), drawn);
+}
+
+namespace {
+
+/// Writes "large.png", 200 × 200 and green, and opens a window whose pictures are decoded in the background.
+void prepareLargePicture(Stage& stage) {
+    Image large(200, 200);
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) std::memcpy(large.at(x, y), &GREEN, sizeof GREEN);
+    }
+    large.savePng(scratchFolder() / "large.png");
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+}
+
+/// Writes "bands.png", 600 × 300: red, green and blue from the top, a band each.
+void saveBands() {
+    Image bands(600, 300);
+    for (int y = 0; y < bands.height; ++y) {
+        const Color color = y < 100 ? RED : y < 200 ? GREEN : BLUE;
+        for (int x = 0; x < bands.width; ++x) std::memcpy(bands.at(x, y), &color, sizeof color);
+    }
+    bands.savePng(scratchFolder() / "bands.png");
+}
+
+/// Draws frames, a few milliseconds apart, until none leaves out a picture or 500 have; true in the first case.
+bool drawUntilAllShown(Stage& stage) {
+    for (int frame = 0; frame < 500 && stage.getPicturesLeftOut() > 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        stage.tick(0);
+        stage.draw();
+    }
+    return stage.getPicturesLeftOut() == 0;
+}
+
+}  // namespace
+
+TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUntilItsThreadHasDecodedIt) {
+    prepareLargePicture(stage);
+    place(Sprite::create("large.png"));
+    place(Sprite::create("quarters.png"), {300, 0});
+    stage.tick(0);
+    stage.draw();
+    EXPECT_EQ(stage.getPicturesLeftOut(), 1) << "the small one goes with its page";
+    EXPECT_TRUE(drawUntilAllShown(stage));
+    EXPECT_EQ(look({{100, 100}, {310, 30}, {250, 100}}), "GR.");
+}
+
+TEST_F(EngineDrawingTest, APictureShownInOneKindIsDecodedAgainInTheBackgroundToBeShownInTheOther) {
+    prepareLargePicture(stage);
+    const auto framesUntilAllShown = [&] {
+        stage.tick(0);
+        stage.draw();
+        return drawUntilAllShown(stage);
+    };
+    const auto software = Canvas::createOffscreen();
+    // Only the copy of the kind first shown is kept: the other, as an icon that opens or a button that turns grey,
+    // needs the pixels again. On a graphics driver they come from their threads as they were decoded; for the
+    // window's canvas in software, converted where they can be.
+    for (const Canvas* canvas : {static_cast<Canvas*>(nullptr), software.get()}) {
+        for (const bool greyFirst : {true, false}) {
+            SCOPED_TRACE(
+                fmt::format("{}, grey {}", canvas ? "in software" : "graphics driver", greyFirst ? "first" : "after"));
+            Texture::convertAheadFor(canvas);
+            const std::string file = fmt::format("large{}{}.png", canvas != nullptr, greyFirst);
+            std::filesystem::copy_file(scratchFolder() / "large.png", scratchFolder() / file);
+            place(Sprite::create(file)).setGrey(greyFirst);
+            ASSERT_TRUE(framesUntilAllShown());
+            place(Sprite::create(file), {300, 0}).setGrey(!greyFirst);
+            EXPECT_TRUE(framesUntilAllShown()) << "left out of every frame";
+            const char* const seen = greyFirst ? "?G" : "G?";
+            EXPECT_EQ(look({{100, 100}, {400, 100}}), seen) << "one copy taken for the other";
+            root.removeAllChildren();
+        }
+    }
+}
+
+TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
+    for (const bool windowed : {false, true}) {
+        if (windowed) stage.openWindow("test");
+        textures.removeTextureForKey("quarters.png");
+        Owner gone;
+        textures.addImageAsync("quarters.png", gone, note("gone"));
+        gone.endLife();
+        textures.addImageAsync("none.png", root, [](const TexturePtr& texture) { EXPECT_FALSE(texture); });
+        textures.addImageAsync("quarters.pvr.ccz", root, [&](TexturePtr texture) {
+            place(Sprite::create(SpriteFrame::whole(std::move(texture))));
+        });
+        for (int waited = 0; root.getChildrenCount() == 0 && waited < 5000; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stage.tick(0);
+        }
+        EXPECT_EQ(lookAtQuarters(), "RGBW");
+        EXPECT_EQ(log, "");
+        root.removeAllChildren();
+    }
+}
+
+TEST_F(EngineDrawingTest, ADamagedPictureLoadedInTheBackgroundIsNamedOnce) {
+    stage.openWindow("test");
+    files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png")->substr(0, 50));
+    ExpectedFailures failures;
+    bool answered = false;
+    textures.addImageAsync("cut.png", root, [&](const TexturePtr& texture) {
+        EXPECT_FALSE(texture);
+        answered = true;
+    });
+    for (int waited = 0; !answered && waited < 5000; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        stage.tick(0);
+    }
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(failures.collected.size(), 1u);
+    EXPECT_TRUE(failures.mention("cut.png"));
+}
+
+TEST_F(EngineDrawingTest, DamagedFilesAreNamedAndDrawNothing) {
+    const std::string png = *files::read(scratchFolder() / "quarters.png");
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<key>k</key><dict>";
+    for (int i = 0; i < 100000; ++i) deep += "</dict>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"empty.png", ""},
+        {"cut.png", png.substr(0, 50)},
+        {"huge.png", png.substr(0, 16) + "\x7F\x7F\x7F\x7F" + png.substr(20)},
+        {"cut.jpg", "\xFF\xD8\xFF\xE0"},
+        {"cut.plist", "<plist><dict><key>frames"},
+        {"deep.plist", atlasText(deep)},
+        {"words.plist", atlasText(frameText("a", "{{0,0},{x,nan}}"))},
+        {"outside.plist", atlasText(frameText("a", "{{30,0},{20,20}}"))},
+    };
+    for (const auto& [name, content] : cases) {
+        ExpectedFailures failures;
+        files::write(scratchFolder() / name, content);
+        if (name.ends_with(".plist")) {
+            EXPECT_FALSE(frames.addSpriteFrames(name));
+        } else {
+            place(Sprite::create(name));
+            EXPECT_EQ(lookAtQuarters(), "....");
+        }
+        EXPECT_EQ(failures.collected.size(), 1u) << name;
+        EXPECT_TRUE(failures.mention(name)) << name;
+    }
+    ExpectedFailures failures;
+    place(NineSlice::create("#no/frame.png", {40, 40}));
+    place(ParticleSystem::create("cut.plist"));
+    pass(0.2f);
+    EXPECT_EQ(lookAtQuarters(), "....");
+    EXPECT_TRUE(failures.mention("#no/frame.png") && failures.mention("cut.plist"));
+}
+
+TEST_F(EngineDrawingTest, APictureLargerThanACopyingStripArrivesWhole) {
+    saveBands();
+    place(Sprite::create("bands.png"));
+    EXPECT_EQ(look({{5, 295}, {595, 205}, {300, 150}, {5, 95}, {595, 5}}), "RRGBB");
+}
+
+TEST_F(EngineDrawingTest, NewPicturesOfOneFrameAreDecodedTogetherAndEachDamagedOneIsNamedOnce) {
+    const std::string png = *files::read(scratchFolder() / "quarters.png");
+    files::write(scratchFolder() / "paged.png", png);
+    files::write(scratchFolder() / "cut.png", png.substr(0, 50));
+    files::write(scratchFolder() / "empty.png", "");
+    auto paged = std::make_shared<Texture>((scratchFolder() / "paged.png").string(), 40, 40);
+    paged->allowSharing(PagePool::Pictures);
+
+    ExpectedFailures failures;
+    place(Sprite::create("quarters.png"));
+    place(Sprite::create(SpriteFrame::whole(paged)), {40, 0});
+    place(Sprite::create("cut.png"), {0, 40});
+    place(Sprite::create("empty.png"), {40, 40});
+    EXPECT_EQ(look({{10, 30}, {30, 10}, {50, 30}, {70, 10}, {10, 70}, {50, 70}}), "RWRW..");
+    EXPECT_EQ(look({{10, 30}, {70, 10}}), "RW");
+    EXPECT_EQ(failures.collected.size(), 2u);
+    EXPECT_TRUE(failures.mention("cut.png") && failures.mention("empty.png"));
+}
+
+TEST_F(EngineDrawingTest, TexturesOnOnePageAreOneCallAndAFreedSlotShowsItsNewOwner) {
+    Image(40, 40).savePng(scratchFolder() / "clear.png");
+    const auto shared = [&](const char* file) {
+        auto texture = std::make_shared<Texture>((scratchFolder() / file).string(), 40, 40);
+        texture->allowSharing(PagePool::Figures);
+        return Sprite::create(SpriteFrame::whole(texture));
+    };
+    place(shared("quarters.png"), {0, 680});
+    auto& veil = place(shared("clear.png"), {20, 680});
+    EXPECT_EQ(stage.collect().drawCalls, 1);
+    EXPECT_EQ(stage.screenshot().colorAt(30, 10), GREEN);
+
+    veil.removeFromParent();
+    pass(0.1f);
+    place(shared("quarters.png"), {20, 680});
+    EXPECT_EQ(stage.screenshot().colorAt(30, 10), RED);
+}
+
+TEST_F(EngineDrawingTest, ADamagedPictureOnAPageShowsNothingInTheSlotThatAnotherPictureLeft) {
+    files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png")->substr(0, 50));
+    const auto shared = [&](const char* file) {
+        auto texture = std::make_shared<Texture>((scratchFolder() / file).string(), 40, 40);
+        texture->allowSharing(PagePool::Pictures);
+        return Sprite::create(SpriteFrame::whole(texture));
+    };
+    const std::vector<Vec2> both = {{10, 30}, {30, 30}, {10, 10}, {30, 10}, {50, 30}, {70, 30}, {50, 10}, {70, 10}};
+    place(shared("quarters.png"));
+    auto& gone = place(shared("quarters.png"), {40, 0});
+    EXPECT_EQ(look(both), "RGBWRGBW");
+    gone.removeFromParent();
+    pass(0.1f);
+
+    // The damaged one takes the slot that the second left, whose pixels are still on the page.
+    ExpectedFailures failures;
+    place(shared("cut.png"), {40, 0});
+    EXPECT_EQ(look(both), "RGBW....");
+    EXPECT_EQ(look(both), "RGBW....");
+    EXPECT_EQ(failures.collected.size(), 1u);
+    EXPECT_TRUE(failures.mention("cut.png"));
+}
+
+TEST_F(EngineDrawingTest, AnEffectJoinsAFiguresPageButOpensNone) {
+    const auto sharing = [&](PagePool pool) {
+        auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
+        texture->allowSharing(pool);
+        return texture;
+    };
+    EXPECT_EQ(sharing(PagePool::Effects)->getPage(), nullptr);
+    const auto figure = sharing(PagePool::Figures), effect = sharing(PagePool::Effects);
+    ASSERT_NE(figure->getPage(), nullptr);
+    EXPECT_EQ(effect->getPage(), figure->getPage());
+}
+
+TEST_F(EngineDrawingTest, OfASheetOnlyItsFramesGoOnAPageAndAnyOtherPartIsDrawnFromTheSheet) {
+    auto sheet = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
+    sheet->allowSharing(PagePool::Figures, {{20, 0, 20, 20}, {0, 20, 20, 20}});
+    const auto part = [&](float x, float y) {
+        return Sprite::create(SpriteFrame{.texture = sheet, .rect = {x, y, 20, 20}, .size = {20, 20}});
+    };
+    place(part(20, 0), {0, 700});
+    place(part(0, 20), {40, 700});
+    place(part(0, 0), {80, 700});
+    EXPECT_EQ(stage.collect().drawCalls, 2);
+    const Image shot = stage.screenshot();
+    EXPECT_EQ(shot.colorAt(10, 10), GREEN);
+    EXPECT_EQ(shot.colorAt(50, 10), BLUE);
+    EXPECT_EQ(shot.colorAt(90, 10), RED);
+}
+
+TEST_F(EngineDrawingTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
+    saveBands();
+    const auto shared = [&] {
+        auto texture = std::make_shared<Texture>((scratchFolder() / "bands.png").string(), 600, 300);
+        texture->allowSharing(PagePool::Pictures);
+        return texture;
+    };
+    const auto first = shared(), second = shared();
+    place(Sprite::create(SpriteFrame::whole(first)));
+    EXPECT_EQ(look({{5, 295}, {300, 150}, {595, 5}}), "RGB");
+    const float before = first->getPage()->getSize().height;
+    EXPECT_LT(before, 1024);
+
+    // The second does not fit beside the first, so the page grows above it in the frame that shows it.
+    place(Sprite::create(SpriteFrame::whole(second)), {640, 0});
+    EXPECT_EQ(look({{5, 295}, {300, 150}, {595, 5}, {645, 295}, {940, 150}, {1235, 5}}), "RGBRGB");
+    ASSERT_EQ(second->getPage(), first->getPage());
+    EXPECT_GT(first->getPage()->getSize().height, before);
+    EXPECT_EQ(stage.collect().drawCalls, 1);
+}
