@@ -41,6 +41,8 @@ public:
     bool want(std::string_view path);
     /// Begins a round of wants: what is wanted in it is kept before what was wanted earlier.
     void startWanting() { ++wantingRound_; }
+    /// In bytes of decoded pixels, those still being decoded included.
+    size_t getWantedBytes() const { return wantedBytes_; }
     /// Whether a wanted picture is decoded and uploaded, waiting to be loaded.
     bool isReadyAhead(std::string_view path) const;
     void removeIfUnused(std::string_view path);

@@ -72,6 +72,7 @@ void CrossServerModel::clearClimbInfo() {
     climbRankInfo.set({});
     luckPigTime.set(0);
     climbInfo.set({});
+    beforeJumpMapId_ = 0;
     guideFlag_ = false;
 }
 

@@ -45,6 +45,9 @@ public:
     bool getIsGuideFlag() const { return guideFlag_; }
     void setIsGuideFlag(bool flag) { guideFlag_ = flag; }
 
+    void setBeforeJumpMapId(int64_t mapId) { beforeJumpMapId_ = mapId; }
+    int64_t getBeforeJumpMapId() const { return beforeJumpMapId_; }
+
     /// The exit to walk to from the current floor toward `targetMap`: the correct one upward, another one otherwise.
     std::optional<gameconfig::crossClimbPointRow> getCorrectPointConfig(int64_t targetMap) const;
 
@@ -156,6 +159,7 @@ public:
     void setSetFirstIn(bool first) { firstIn_ = first; }
 
 private:
+    int64_t beforeJumpMapId_ = 0;
     bool guideFlag_ = false;
     bool firstIn_ = true;
     moxproto::m_cross_4v4_map_info_toc crossMapInfo_;

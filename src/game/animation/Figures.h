@@ -41,3 +41,10 @@ RoleSkin monsterSkin(int64_t monsterTypeId);
 Animations& creatMonsterAnimation(int64_t monsterTypeId, Node& parent, Vec2 position, MonsterPose pose = {});
 
 }  // namespace ui
+
+namespace AnimationManager {
+
+/// For developers: a sample player in the window layer.
+void showPlayer();
+
+}  // namespace AnimationManager

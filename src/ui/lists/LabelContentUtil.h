@@ -16,6 +16,7 @@ public:
     /// Both raise the maximum if it is less.
     void setSize(Size size);
     void setHeight(float height) { setSize({getWidth(), height}); }
+    void setWidth(float width) { setSize({width, getHeight()}); }
     /// Ignored when it is below the current height.
     void setMaxHeight(float height);
     /// Above each node that is added later.
@@ -35,6 +36,8 @@ public:
     void setOnAdded(std::function<void()> onAdded) { onAdded_ = std::move(onAdded); }
     bool hasWaiting() const { return !waiting_.empty(); }
 
+    /// Drops the oldest nodes until `distance` is covered; the others move up.
+    void shitupAndRemove(float distance) { dropOldest(distance); }
     float getRealContentHeight() const;
 
 private:

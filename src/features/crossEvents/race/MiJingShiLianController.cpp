@@ -110,6 +110,7 @@ void MiJingShiLianController::removeCountDownTimeView() {
 }
 
 void MiJingShiLianController::m_race_start_toc(const moxproto::m_race_start_toc& start) {
+    model().setRackStartMsg(start);
     if (start.activity_id() == RACE_HONOR_OF_BATTLE) {
         removeCountDownTimeView();
         countDown_.open();

@@ -8,6 +8,7 @@ void MiJingShiLianModel::initModel() {
     score_.Clear();
     live_.Clear();
     final_.Clear();
+    start_.Clear();
     terminator_.Clear();
 }
 

@@ -30,6 +30,8 @@ public:
     /// Sorted by place.
     void setRank2Info(const moxproto::m_race_rank2_toc& ranking);
     const moxproto::m_race_rank2_toc& getRank2Info() const { return final_; }
+    void setRackStartMsg(const moxproto::m_race_start_toc& start) { start_ = start; }
+    const moxproto::m_race_start_toc& getRaceStartMsg() const { return start_; }
     void setTerminatorInfo(const moxproto::m_war_terminator_info_toc& info) { terminator_ = info; }
     const moxproto::m_war_terminator_info_toc& getTerminatorInfo() const { return terminator_; }
 
@@ -44,5 +46,6 @@ private:
     moxproto::m_race_score_toc score_;
     moxproto::m_race_rank_toc live_;
     moxproto::m_race_rank2_toc final_;
+    moxproto::m_race_start_toc start_;
     moxproto::m_war_terminator_info_toc terminator_;
 };

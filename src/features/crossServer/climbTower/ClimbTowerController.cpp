@@ -68,6 +68,7 @@ void ClimbTowerController::m_cross_climb_points_toc(const moxproto::m_cross_clim
 }
 
 void ClimbTowerController::m_cross_climb_jump_tos(int64_t exitId) {
+    model().setBeforeJumpMapId(CrossServerModel::currentMap());
     send::m_cross_climb_jump_tos(CrossServerModel::currentMap(), static_cast<int32_t>(exitId));
 }
 

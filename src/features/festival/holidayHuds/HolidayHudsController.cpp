@@ -49,8 +49,10 @@ void HolidayHudsController::init() {
 
     ui::watch(this, DungeonModel::getInstance().run, [this](const InstanceRun& run) { followRun(run); });
     listen<EventType::NEXT_WAVE_BOSS>([this](const moxproto::m_map_next_wave_toc& wave) { nextWave(wave); });
-    listen<EventType::UPDATE_SPARE_TIME>(
-        [](const SpareTime& time) { holidayHudsControllerModel().endTime.set(time.countdown); });
+    listen<EventType::UPDATE_SPARE_TIME>([](const SpareTime& time) {
+        MiscActivityModel::getInstance().setKillBossLeftTime(time.countdown);
+        holidayHudsControllerModel().endTime.set(time.countdown);
+    });
     onMessage<moxproto::m_jieri_nianshou_wave_toc>([this](const moxproto::m_jieri_nianshou_wave_toc& wave) {
         if (gameGlobal().map.mapId == BOMB_MAP_ID && !nian_.isOpen()) nian_.open();
         holidayHudsControllerModel().nianWave.set(wave);

@@ -83,6 +83,10 @@ public:
     bool isRewardTipSilenced() const { return rewardTipSilenced_; }
     void setRewardTipSilenced(bool silenced) { rewardTipSilenced_ = silenced; }
 
+    /// The end of the stay on the current map, in server seconds.
+    void setKillBossLeftTime(int64_t time) { lefttime_ = time; }
+    int64_t getKillBossLeftTime() const { return lefttime_; }
+
     // --- News for the pages, each with what arrived
 
     Signal<> miscActivity;
@@ -119,6 +123,7 @@ private:
     std::vector<Activity> act_list_;
     std::map<int64_t, bool> act_status_list_;
     std::map<int64_t, bool> red_point_tbl_;
+    int64_t lefttime_ = 0;
     bool rewardTipSilenced_ = false;
     moxproto::m_jieri_qifu_info_toc queqiaohuiInfo_;
     std::vector<moxproto::p_jieri_chengjiu> chengjiuInfo_;

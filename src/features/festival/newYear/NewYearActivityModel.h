@@ -31,10 +31,13 @@ public:
     /// Both bounds strict.
     static bool isRunning(const moxproto::p_yuan_dan_time& record);
     bool isNewYearRecharWelfareOpened() const;
+    int64_t getNewYearWishTimes() const { return wishTimes_; }
+    void updateNewYearWishTimes(int64_t count) { wishTimes_ = count; }
 
     Signal<> timesChanged;
 
 private:
+    int64_t wishTimes_ = 0;
     bool opened_ = false;
     std::map<int64_t, moxproto::p_yuan_dan_time> times_;
 };

@@ -22,6 +22,7 @@ constexpr Part PARTS[] = {{5, "坐骑", 124}, {6, "翅膀", 123},  {7, "符箓",
 }  // namespace
 
 void DisillusionModel::updateData(const moxproto::m_disillusion_info_toc& info) {
+    isOpen_ = info.is_open();
     for (const auto& entry : info.list()) disillusionSkillInfo_[entry.key()] = entry.val();
     disillusion_data_update.emit();
 }

@@ -39,6 +39,7 @@ public:
     /// A skill without an entry is unmet.
     int stateOf(int64_t skillId) const;
     const std::map<int64_t, int>& getDisillusionInfoData() const { return disillusionSkillInfo_; }
+    bool isDisillusionSysOpen() const { return isOpen_; }
 
     static const std::vector<GroupTab>& getDisillusionItemConfig();
     /// The rows of a group in their order.
@@ -50,4 +51,5 @@ public:
 
 private:
     std::map<int64_t, int> disillusionSkillInfo_;
+    bool isOpen_ = false;
 };

@@ -34,5 +34,7 @@ public:
     void updateOnlineRewardData(int64_t reward_id, int64_t remain_cd, std::vector<OnlineRewardEntry> list,
                                 int64_t daily_time);
     bool isHaveReward() const;
+    /// The row at that place of the display order, from 1.
+    const Row* getOnlineRewardInfoById(int position) const { return nth(tab, position); }
     static int64_t getOnlineRewardCount() { return gameconfig::onlineReward().allcount(); }
 };

@@ -17,6 +17,7 @@ class MoneyLabel : public Node {
 public:
     MoneyLabel(int64_t kind, std::string amount, const MoneyLabelStyle& style = {});
 
+    Sprite& getMoneySpr() { return img_; }
     void setMoney(std::string amount) { numLabel_.setString(std::move(amount)); }
     void setMoney(int64_t amount);
     /// `onBegin` hears a press, `onClick` its end: by lifting the finger or by dragging it out.

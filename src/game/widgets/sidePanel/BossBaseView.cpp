@@ -24,7 +24,7 @@ void BossBaseView::beforeBuild() {
     BaseLayer::beforeBuild();
     const float width = getWidth(), top = getHeight();
     ui::addChild(*this, ui::new9Spr("#common/fbBj.png", {width, top + pad_}), {0, top}, anchor::TOP_LEFT, -1);
-    ui::addChild(*this, ui::newLabel("副本信息", 25, ui::color::white), {width / 2, top - 22}, anchor::CENTER);
+    title_ = ui::addChild(*this, ui::newLabel("副本信息", 25, ui::color::white), {width / 2, top - 22}, anchor::CENTER);
 
     auto arrow = ui::newButton({.pictures = {"#mainui/mainui_arrowbtn1.png", "#mainui/mainui_arrowbtn2.png"}});
     arrow->onClick([this] {
@@ -32,6 +32,10 @@ void BossBaseView::beforeBuild() {
         dispatchEvent<EventType::MAINUI_FUBEN_INFOR>({FubenInfor::State::Open});
     });
     ui::addChild(*this, std::move(arrow), {width - 6, top - 20}, anchor::RIGHT).setName("arrowBtn");
+}
+
+void BossBaseView::setTitleSpr(const std::string& title) {
+    if (title_ && !title.empty()) title_->setString(title);
 }
 
 void BossBaseView::moveAction(bool show) {

@@ -14,6 +14,7 @@ class BossBaseView : public BaseLayer {
 public:
     explicit BossBaseView(const BossFrameOptions& options = {});
 
+    void setTitleSpr(const std::string& title);
     void moveAction(bool show);
     void setLayerVisible(bool shown) { setVisible(shown); }
 
@@ -24,6 +25,7 @@ protected:
 
 private:
     float pad_;
+    Handle<Label> title_;
     /// Where its opener put it.
     std::optional<Vec2> home_;
 };
