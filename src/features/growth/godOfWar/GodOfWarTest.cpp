@@ -1,3 +1,5 @@
+#include "config/MapGrid.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "engine/TextureCache.h"
 #include "features/growth/godOfWar/GodOfWarController.h"
@@ -13,6 +15,7 @@
 #include "game/battle/BattleModule.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "proto/jingling.pb.h"
 #include "proto/jingling.send.h"
@@ -40,6 +43,8 @@ GodOfWarModel& model() {
 }
 
 constexpr int PET_ITEM = 28700001;
+/// A field map where pets go.
+constexpr int64_t FIELD_MAP = 100003;
 
 /// A client in the world whose server the test plays; it hears the model's news in order.
 class GodOfWar : public BagFixture {
@@ -339,6 +344,51 @@ TEST_F(GodOfWarInWorld, ThePetIsSummonedRestedRaisedMorphedAndMerged) {
     send::m_zhanshen_info_tos();
     settle();
     EXPECT_EQ(model().getGodOfWarInfo().level(), 3);
+}
+
+/// The pets that stand in the map.
+std::vector<const MonsterElement*> petsInMap() {
+    std::vector<const MonsterElement*> pets;
+    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
+        if (monster->eletype == ElementsManager::TYPE_GOD_OF_WAR) pets.push_back(monster);
+    return pets;
+}
+
+TEST_F(GodOfWarInWorld, ASummonedPetWalksBesideItsRoleToAnotherMapUntilItRests) {
+    MyPlayer& me = ElementsManager::getMyPlayer();
+    BattleModule::setAutoFight(false);
+    openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
+    frame();
+    tap("召唤");
+    settle();
+    ASSERT_EQ(petsInMap().size(), 1U);
+    const MonsterElement* pet = petsInMap()[0];
+    EXPECT_EQ(pet->mdata.roleid, myRole().role_id());
+    EXPECT_EQ(pet->mdata.monster_name, "绿毒白虎");
+    EXPECT_EQ(pet->mdata.owner_name, myRole().role_name());
+    EXPECT_LE(getGridDistance(pet->mdata.pos, me.mdata.pos), 2);
+    EXPECT_TRUE(ElementsManager::isGodWarPlayer(pet->mdata.typeid_)) << "its figure is no boss of the map";
+    EXPECT_EQ(textOf("callBtn"), "休息");
+    closePanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
+
+    ASSERT_TRUE(me.runToPoint({me.lastCell.x + 12, me.lastCell.y}));
+    ASSERT_TRUE(advanceUntil([&me] { return !me.isUnderWay(); }));
+    advance(1);
+    ASSERT_EQ(petsInMap().size(), 1U);
+    EXPECT_LE(getGridDistance(petsInMap()[0]->mdata.pos, me.mdata.pos), 3);
+
+    domain<devserver::Maps>().moveTo(player(), FIELD_MAP);
+    settle();
+    ASSERT_EQ(gameGlobal().map.mapId, FIELD_MAP);
+    ASSERT_EQ(petsInMap().size(), 1U);
+    EXPECT_LE(getGridDistance(petsInMap()[0]->mdata.pos, me.mdata.pos), 2);
+
+    openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
+    frame();
+    tap("休息");
+    settle();
+    EXPECT_THAT(petsInMap(), IsEmpty());
+    EXPECT_EQ(textOf("callBtn"), "召唤");
 }
 
 }  // namespace
