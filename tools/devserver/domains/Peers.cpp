@@ -36,8 +36,10 @@ const Casting& castingOf(Peers::Part part) {
 
 void Peers::init() {
     GameMaster& commands = domain<GameMaster>();
-    commands.add("guild", [this](Player& player, const GameMaster::Arguments&) { foundGuild(player); });
-    commands.add("partner", [this](Player& player, const GameMaster::Arguments&) { marry(player); });
+    commands.add({"guild", "makes the role the leader of a guild with members"},
+                 [this](Player& player, const GameMaster::Arguments&) { foundGuild(player); });
+    commands.add({"partner", "gives the role a partner who has married it already"},
+                 [this](Player& player, const GameMaster::Arguments&) { marry(player); });
 }
 
 std::string Peers::accountOf(const Player& player, Part part, int number) {
