@@ -111,7 +111,7 @@ TEST(DeveloperCommands, AreListedAlikeByTheServersHelpAndItsDocument) {
         registered.insert(help.form);
         EXPECT_THAT(commands.usage(), HasSubstr("  " + help.form + " ")) << help.form;
     }
-    EXPECT_THAT(registered, IsSupersetOf({"recharge N", "day N", "partner", "contest ID on|off"}));
+    EXPECT_THAT(registered, IsSupersetOf({"recharge N", "day N", "partner", "love N", "contest ID on|off"}));
     EXPECT_EQ(documentedCommands(), registered);
     for (const std::string& line : text::split(commands.usage(), "\n")) EXPECT_LE(line.size(), 120U) << line;
 }

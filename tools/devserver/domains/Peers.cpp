@@ -55,6 +55,7 @@ Player& Peers::peer(Player& player, Part part, int number) {
     Player& made = domain<Accounts>().create(account, {name, casting.category, casting.sex});
     const int level = Roles::of(player).attr().level() + casting.levelsAbove;
     domain<Roles>().setLevel(made, std::max(1, level));
+    made.counters[PEER_OF] = player.id;
     return made;
 }
 
@@ -88,6 +89,10 @@ Player& Peers::marry(Player& player) {
 Player* Peers::partnerOf(Player& player) {
     const int64_t id = valueOr(player.counters, PARTNER);
     return id ? server().findPlayer(id) : nullptr;
+}
+
+bool Peers::isStandIn(const Player& player) const {
+    return player.counters.contains(PEER_OF) && !server().isInGame(player);
 }
 
 DEVSERVER_DOMAIN(Peers);
