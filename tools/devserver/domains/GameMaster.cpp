@@ -69,11 +69,12 @@ std::string GameMaster::usage() const {
     size_t widest = 0;
     for (const Help& help : helps_) widest = std::max(widest, help.form.size());
     std::string text = fmt::format(
-        "Developer commands, typed into the game's command panel or into chat after \"{}\" (in chat with \"=\" "
-        "between\n"
-        "the words, as in {}day=9, since the chat box drops spaces):\n",
-        CHAT_PREFIX, CHAT_PREFIX);
-    for (const Help& help : helps_) {
+        "Developer commands, typed into the game's command panel or into chat after \"{0}\" (in chat with \"=\"\n"
+        "between the words, as in {0}day=9, since the chat box drops spaces):\n",
+        CHAT_PREFIX);
+    std::vector<Help> sorted = helps_;
+    std::ranges::sort(sorted, {}, &Help::form);
+    for (const Help& help : sorted) {
         std::string line = fmt::format("  {:<{}}  ", help.form, widest);
         const size_t indent = line.size();
         for (const std::string& word : text::split(help.meaning, " ")) {

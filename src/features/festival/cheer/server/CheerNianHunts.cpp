@@ -59,7 +59,7 @@ class CheerNianHunts : public Domain {
                     ++killsToday(player);
             });
         domain<GameMaster>().add(
-            {"nianshou", "brings the first wave of the new year's beasts into the role's hunt now"},
+            {"nianshou", "brings the first wave of the new year's beasts now"},
             [this](Player&, const GameMaster::Arguments&) {
                 const auto waves = huntingWaves();
                 if (waves.empty()) throw GameMaster::Refusal{"没有年兽"};
