@@ -366,7 +366,7 @@ TEST_F(GodOfWarInWorld, ASummonedPetWalksBesideItsRoleToAnotherMapUntilItRests) 
     EXPECT_EQ(pet->mdata.roleid, myRole().role_id());
     EXPECT_EQ(pet->mdata.monster_name, "绿毒白虎");
     EXPECT_EQ(pet->mdata.owner_name, myRole().role_name());
-    EXPECT_LE(getGridDistance(pet->mdata.pos, me.mdata.pos), 2);
+    EXPECT_EQ(getGridDistance(pet->mdata.pos, me.mdata.pos), 2) << "beside the role, their names apart";
     EXPECT_TRUE(ElementsManager::isGodWarPlayer(pet->mdata.typeid_)) << "its figure is no boss of the map";
     EXPECT_EQ(textOf("callBtn"), "休息");
     closePanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
@@ -375,13 +375,14 @@ TEST_F(GodOfWarInWorld, ASummonedPetWalksBesideItsRoleToAnotherMapUntilItRests) 
     ASSERT_TRUE(advanceUntil([&me] { return !me.isUnderWay(); }));
     advance(1);
     ASSERT_EQ(petsInMap().size(), 1U);
-    EXPECT_LE(getGridDistance(petsInMap()[0]->mdata.pos, me.mdata.pos), 3);
+    EXPECT_THAT(getGridDistance(petsInMap()[0]->mdata.pos, me.mdata.pos),
+                testing::AllOf(testing::Ge(1), testing::Le(3)));
 
     domain<devserver::Maps>().moveTo(player(), FIELD_MAP);
     settle();
     ASSERT_EQ(gameGlobal().map.mapId, FIELD_MAP);
     ASSERT_EQ(petsInMap().size(), 1U);
-    EXPECT_LE(getGridDistance(petsInMap()[0]->mdata.pos, me.mdata.pos), 2);
+    EXPECT_EQ(getGridDistance(petsInMap()[0]->mdata.pos, me.mdata.pos), 2);
 
     openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
     frame();

@@ -9,8 +9,10 @@
 namespace devserver {
 namespace {
 
-/// It waits while it is this close, and is put beside the role again when it is further than that.
+/// It waits while it is this close, and is put beside the role again when it is further than that, or on its cell.
 constexpr int KEEPS_CLOSE = 2, LEFT_BEHIND = 6;
+/// Where it stands when it comes: beside the role, far enough for their names not to overlap, the left first.
+constexpr Cell BESIDE[] = {{-2, 0}, {2, 0}, {-2, 1}, {2, 1}, {-2, -1}, {2, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
 /// A step at the pace of a role on foot.
 constexpr int STEP_MILLISECONDS = 300;
 
@@ -21,6 +23,14 @@ bool takesPets(int64_t mapId) {
 
 int towards(int from, int to) {
     return (to > from) - (to < from);
+}
+
+Cell besideRole(const MapGrid& grid, Cell role) {
+    for (const Cell offset : BESIDE) {
+        const Cell cell{role.x + offset.x, role.y + offset.y};
+        if (grid.isWalkable(cell)) return cell;
+    }
+    return role;
 }
 
 /// The walkable neighbour that leads to `goal`, the diagonal first; `from` itself when none does.
@@ -39,7 +49,7 @@ void PetCompanions::show(Player& player, int64_t figureTypeId) {
     MapCopy* copy = maps_.copyOf(player);
     if (!copy || !takesPets(copy->mapId)) return;
     const auto& monster =
-        copy->addMonster(figureTypeId, copy->freeCellNear(maps_.cellOf(player), 1), [&](moxproto::p_map_monster& pet) {
+        copy->addMonster(figureTypeId, besideRole(copy->grid, maps_.cellOf(player)), [&](moxproto::p_map_monster& pet) {
             pet.set_monster_type(MONSTER_CLASS_GOD_OF_WAR);
             pet.set_roleid(player.id);
             pet.set_owner_name(player.name);
@@ -61,9 +71,9 @@ void PetCompanions::follow(Player& player) {
     if (!pet) return;
     const Cell role = maps_.cellOf(player), here = cellOf(pet->pos());
     const int distance = getGridDistance(here, role);
-    if (distance <= KEEPS_CLOSE) return;
+    if (distance > 0 && distance <= KEEPS_CLOSE) return;
     const Cell next = stepTowards(copy->grid, here, role);
-    if (distance > LEFT_BEHIND || next == here) return show(player, companion->figure);
+    if (distance == 0 || distance > LEFT_BEHIND || next == here) return show(player, companion->figure);
     copy->walkMonster(*pet, next, STEP_MILLISECONDS);
 }
 
