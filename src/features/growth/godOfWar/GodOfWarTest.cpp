@@ -1,4 +1,5 @@
 #include "config/MapGrid.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "engine/TextureCache.h"
@@ -390,6 +391,24 @@ TEST_F(GodOfWarInWorld, ASummonedPetWalksBesideItsRoleToAnotherMapUntilItRests) 
     settle();
     EXPECT_THAT(petsInMap(), IsEmpty());
     EXPECT_EQ(textOf("callBtn"), "召唤");
+}
+
+/// A role below the pet's opening level, in the main city.
+class GodOfWarBelowItsLevel : public WorldTest {
+protected:
+    void SetUp() override { enterWorld({.level = 50}); }
+};
+
+TEST_F(GodOfWarBelowItsLevel, ThePetComesWithTheOpeningLevelReachedInTheWorld) {
+    EXPECT_EQ(model().getGodOfWarInfo().zhanshen_id(), 0);
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "level 100"), "");
+    settle();
+    EXPECT_EQ(model().getGodOfWarInfo().zhanshen_id(), 1);
+    EXPECT_TRUE(model().getJinglingOpen());
+    EXPECT_EQ(callHook(skillBarHooks().getGodOfWarState), GodOfWarState::Resting);
+    GodOfWarController::applyStateAction(0);
+    settle();
+    EXPECT_EQ(petsInMap().size(), 1U);
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ class BattlePet : public Domain {
         maps.entered.connect(*this, [this](Player& player, MapCopy&) { showInMap(player); });
         maps.left.connect(*this, [this](Player& player, MapCopy&) { companions_->hide(player); });
         maps.walked.connect(*this, [this](Player& player) { companions_->follow(player); });
+        // A role that reaches the opening level in the world has the pet at once.
+        domain<Roles>().levelChanged.connect(*this, [this](Player& player) {
+            if (pet(player).zhanshen_id() == 0 && server().isInGame(player)) onEnterGame(player);
+        });
         on(&BattlePet::info);
         on(&BattlePet::activate);
         on(&BattlePet::summon);
