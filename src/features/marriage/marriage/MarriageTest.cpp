@@ -197,6 +197,7 @@ TEST_F(Marriage, AnIntendedWhomNobodyPlaysAcceptsAndWedsSoThatAChildIsBorn) {
     EXPECT_THAT(panels(), Contains("MarriageView"));
     EXPECT_EQ(model().status(), MARRIAGE_STATUS_MARRIED);
     EXPECT_EQ(statusOf(intended), MARRIAGE_STATUS_MARRIED);
+    EXPECT_EQ(textOf("partnerName"), intended.name + "[伴侣]") << "the partner's portrait bears the partner's name";
 
     tap("生育");
     EXPECT_THAT(toasts(), Contains("爱意值不足，相亲相爱才能生育宝宝"));
