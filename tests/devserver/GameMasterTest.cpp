@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "base/Clock.h"
+#include "base/Text.h"
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/Switches.h"
+#include "platform/Files.h"
 #include "proto/chat.pb.h"
 #include "proto/gm.pb.h"
 #include "proto/main_ui.pb.h"
@@ -83,6 +85,35 @@ TEST(DeveloperCommands, AreServedOnlyToTheAccountsThatTheServerNames) {
     EXPECT_LT(levelAfterCommand("stranger"), 99);
     // A test or the gallery may still run them directly.
     EXPECT_EQ(server.domain<GameMaster>().run(*server.findPlayerByAccount("stranger"), "level 98"), "");
+}
+
+/// The forms of the first column of the table of developer commands in docs/devserver.md, the first of each row.
+std::set<std::string> documentedCommands() {
+    const auto project = std::filesystem::canonical(Files::getInstance().installFolder()).parent_path();
+    const std::string document = files::read(project / "docs/devserver.md").value();
+    const size_t from = document.find("## Developer commands");
+    const std::string section = document.substr(from, document.find("\n## ", from + 1) - from);
+    std::set<std::string> forms;
+    for (const std::string& line : text::split(section, "\n")) {
+        if (!line.starts_with("| `")) continue;
+        std::string form = line.substr(3, line.find('`', 3) - 3);
+        for (size_t bar; (bar = form.find("\\|")) != std::string::npos;) form.erase(bar, 1);
+        forms.insert(form);
+    }
+    return forms;
+}
+
+TEST(DeveloperCommands, AreListedAlikeByTheServersHelpAndItsDocument) {
+    Server server;
+    const GameMaster& commands = server.domain<GameMaster>();
+    std::set<std::string> registered;
+    for (const GameMaster::Help& help : commands.helps()) {
+        registered.insert(help.form);
+        EXPECT_THAT(commands.usage(), HasSubstr("  " + help.form + " ")) << help.form;
+    }
+    EXPECT_THAT(registered, IsSupersetOf({"recharge N", "day N", "partner", "love N", "contest ID on|off"}));
+    EXPECT_EQ(documentedCommands(), registered);
+    for (const std::string& line : text::split(commands.usage(), "\n")) EXPECT_LE(line.size(), 120U) << line;
 }
 
 TEST_F(Commands, RefuseWhatTheyCannotDoWithTheReason) {

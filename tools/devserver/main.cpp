@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
 
     CLI::App app("A local game server for development; it listens on loopback only.");
     app.option_defaults()->always_capture_default();
-    app.footer(devserver::GameMaster::USAGE);
+    // The help of the developer's commands is that of the commands that the domains register.
+    app.footer([] { return devserver::Server().domain<devserver::GameMaster>().usage(); });
     app.add_option("--port", options.port, "Port of the game socket; 0 takes any")->check(CLI::Range(0, 65535));
     app.add_option("--web-port", options.webPort, "Port of the web side; 0 takes any")->check(CLI::Range(0, 65535));
     app.add_option("--data", dataFolder, "Folder of the saved roles (default: $XDG_DATA_HOME/embersong/devserver)");

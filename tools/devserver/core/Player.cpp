@@ -10,6 +10,12 @@
 #include "devserver/core/Session.h"
 
 namespace devserver {
+namespace {
+
+/// Before the name of a mark of today among the counts of the day.
+const std::string TODAYS_MARK = "mark ";
+
+}  // namespace
 
 Player::Player() = default;
 Player::~Player() = default;
@@ -31,6 +37,14 @@ int64_t& Player::daily(const std::string& key) {
 
 int64_t& Player::weekly(const std::string& key) {
     return counted(key, calendar().week());
+}
+
+bool Player::hasMark(const std::string& mark) {
+    return marks.contains(mark) || (clock && daily(TODAYS_MARK + mark) > 0);
+}
+
+void Player::markToday(const std::string& mark) {
+    daily(TODAYS_MARK + mark) = 1;
 }
 
 int64_t& Player::counted(const std::string& key, int64_t period) {

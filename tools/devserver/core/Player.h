@@ -49,6 +49,9 @@ public:
     std::map<std::string, int64_t> counters;
     /// What the scripts have marked with `set`.
     std::set<std::string> marks;
+    /// Whether a script has marked the role so, for good (`set`) or until midnight (`set_today`).
+    bool hasMark(const std::string& mark);
+    void markToday(const std::string& mark);
     /// Throws for a role that no server keeps.
     const Calendar& calendar() const;
 

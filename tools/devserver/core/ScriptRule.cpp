@@ -280,9 +280,7 @@ bool ScriptRule::fits(const Message& request) const {
 }
 
 bool ScriptRule::isOpenTo(Player& player) const {
-    const auto marked = [&](const std::string& mark) {
-        return player.marks.contains(mark) || (player.clock && player.daily("mark " + mark) > 0);
-    };
+    const auto marked = [&](const std::string& mark) { return player.hasMark(mark); };
     return std::ranges::all_of(texts("if"), marked) && std::ranges::none_of(texts("unless"), marked);
 }
 

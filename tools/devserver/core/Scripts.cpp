@@ -101,7 +101,7 @@ bool Scripts::change(const ScriptRule& rule, Player& player, int64_t& drawn) {
         ++(limit.daily ? player.daily(limit.name) : player.counters[limit.name]);
     for (const std::string& mark : rule.texts("set")) player.marks.insert(mark);
     for (const std::string& mark : rule.texts("clear")) player.marks.erase(mark);
-    for (const std::string& mark : rule.texts("set_today")) player.daily("mark " + mark) = 1;
+    for (const std::string& mark : rule.texts("set_today")) player.markToday(mark);
     for (const std::string& name : rule.texts("add")) ++player.counters[name];
     for (const std::string& name : rule.texts("add_today")) ++player.daily(name);
     for (const std::string& items : rule.texts("give")) gave.emit(player, items);

@@ -1,5 +1,7 @@
 #include "devserver/domains/GameMaster.h"
 
+#include <fmt/format.h>
+
 #include "base/Text.h"
 #include "config/fixed/GameConstants.h"
 #include "devserver/domains/Bag.h"
@@ -15,6 +17,8 @@ namespace devserver {
 namespace {
 
 constexpr int64_t MAX_ITEMS = 9999, MAX_MONSTERS = 50;
+/// Of a line of the help, after which its meaning goes on on the next.
+constexpr size_t HELP_WIDTH = 118;
 
 /// The game's own form joins its pieces by "=", and may have spaces in one; the developer's by spaces.
 std::vector<std::string> piecesOf(std::string_view line) {
@@ -52,8 +56,39 @@ void GameMaster::init() {
     addRoleCommands();
 }
 
-void GameMaster::add(const std::string& word, Action action) {
+void GameMaster::addOwn(const std::string& word, Action action) {
     if (!actions_.emplace(word, std::move(action)).second) throw std::logic_error("two commands " + word);
+}
+
+void GameMaster::add(Help help, Action action) {
+    addOwn(help.form.substr(0, help.form.find(' ')), std::move(action));
+    helps_.push_back(std::move(help));
+}
+
+std::string GameMaster::usage() const {
+    size_t widest = 0;
+    for (const Help& help : helps_) widest = std::max(widest, help.form.size());
+    std::string text = fmt::format(
+        "Developer commands, typed into the game's command panel or into chat after \"{0}\" (in chat with \"=\"\n"
+        "between the words, as in {0}day=9, since the chat box drops spaces):\n",
+        CHAT_PREFIX);
+    std::vector<Help> sorted = helps_;
+    std::ranges::sort(sorted, {}, &Help::form);
+    for (const Help& help : sorted) {
+        std::string line = fmt::format("  {:<{}}  ", help.form, widest);
+        const size_t indent = line.size();
+        for (const std::string& word : text::split(help.meaning, " ")) {
+            if (line.size() > indent && line.size() + 1 + word.size() > HELP_WIDTH) {
+                text += line + "\n";
+                line = std::string(indent, ' ');
+            } else if (line.size() > indent) {
+                line += ' ';
+            }
+            line += word;
+        }
+        text += line + "\n";
+    }
+    return text + "The game's own commands (t4_item=ITEM=N, t4_gold=N, ...) work as well.";
 }
 
 bool GameMaster::mayCommand(const Player& player) const {
@@ -93,20 +128,22 @@ void GameMaster::addGameCommands() {
         if (!gameconfig::itemVO().find(typeId)) throw Refusal{"物品不存在"};
         if (!domain<Bag>().add(player, typeId, num)) throw Refusal{"背包空间不足"};
     };
-    add("t4_item", [give](Player& player, const Arguments& a) { give(player, a.number(1), a.number(2, MAX_ITEMS)); });
-    add("give", [give](Player& player, const Arguments& a) { give(player, a.number(1), a.number(2, MAX_ITEMS)); });
-    add("t4_add_hq", [give](Player& player, const Arguments& a) { give(player, a.number(1), 1); });
-    add("t4_bag", [this](Player& player, const Arguments&) {
+    addOwn("t4_item",
+           [give](Player& player, const Arguments& a) { give(player, a.number(1), a.number(2, MAX_ITEMS)); });
+    add({"give ITEM N", "puts N of the item into the bag"},
+        [give](Player& player, const Arguments& a) { give(player, a.number(1), a.number(2, MAX_ITEMS)); });
+    addOwn("t4_add_hq", [give](Player& player, const Arguments& a) { give(player, a.number(1), 1); });
+    addOwn("t4_bag", [this](Player& player, const Arguments&) {
         const auto held = Bag::container(player).goods();
         for (const Goods& goods : held) domain<Bag>().take(player, goods.id());
     });
-    add("t4_cmonster", [this](Player& player, const Arguments& a) {
+    addOwn("t4_cmonster", [this](Player& player, const Arguments& a) {
         MapCopy* copy = domain<Maps>().copyOf(player);
         if (!copy || !gameconfig::monsterVO().find(a.number(1))) throw Refusal{"怪物不存在"};
         for (int64_t count = a.number(2, MAX_MONSTERS); count > 0; --count)
             domain<Monsters>().spawn(*copy, a.number(1), domain<Maps>().cellOf(player));
     });
-    add("t4_notice", [this](Player&, const Arguments& a) { domain<Chat>().announce(a.word(1)); });
+    addOwn("t4_notice", [this](Player&, const Arguments& a) { domain<Chat>().announce(a.word(1)); });
 }
 
 void GameMaster::addRoleCommands() {
@@ -114,20 +151,20 @@ void GameMaster::addRoleCommands() {
     const auto setLevel = [&roles](Player& player, const Arguments& a) {
         roles.setLevel(player, std::max<int>(1, a.number(1, INT16_MAX)));
     };
-    add("t4_lv", setLevel);
-    add("level", setLevel);
-    add("t4_addexp", [&roles](Player& player, const Arguments& a) { roles.addExp(player, a.number(1)); });
-    add("t4_pay",
-        [&roles](Player& player, const Arguments& a) { roles.addMoney(player, MONEY_TYPE_GOLD, a.number(1)); });
-    add("t4_set_score", [&roles](Player& player, const Arguments& a) {
+    addOwn("t4_lv", setLevel);
+    add({"level N", "sets the role's level"}, setLevel);
+    addOwn("t4_addexp", [&roles](Player& player, const Arguments& a) { roles.addExp(player, a.number(1)); });
+    addOwn("t4_pay",
+           [&roles](Player& player, const Arguments& a) { roles.addMoney(player, MONEY_TYPE_GOLD, a.number(1)); });
+    addOwn("t4_set_score", [&roles](Player& player, const Arguments& a) {
         const int type = a.number(1, INT16_MAX);
         roles.addScore(player, type, a.number(2) - Roles::score(player, type));
     });
-    add("t4_grade", [&roles](Player& player, const Arguments& a) {
+    addOwn("t4_grade", [&roles](Player& player, const Arguments& a) {
         const int grade = a.number(1, GameConstants::GRADE_MAX);
         roles.change(player, [grade](auto& role) { role.mutable_attr()->set_grade(grade); });
     });
-    add("t4_strong", [&roles](Player& player, const Arguments& a) {
+    addOwn("t4_strong", [&roles](Player& player, const Arguments& a) {
         roles.change(player, [stones = a.number(1)](auto& role) { role.mutable_attr()->set_strong(stones); });
     });
     const auto setMoney = [&roles](MoneyType type) {
@@ -135,11 +172,11 @@ void GameMaster::addRoleCommands() {
             roles.addMoney(player, type, a.number(1) - Roles::money(player, type));
         };
     };
-    add("t4_gold", setMoney(MONEY_TYPE_GOLD));
-    add("t4_bgold", setMoney(MONEY_TYPE_BGOLD));
-    add("t4_silver", setMoney(MONEY_TYPE_SILVER));
-    add("t4_bsilver", setMoney(MONEY_TYPE_BSILVER));
-    add("t4_mojing", setMoney(MONEY_TYPE_MOJING));
+    addOwn("t4_gold", setMoney(MONEY_TYPE_GOLD));
+    addOwn("t4_bgold", setMoney(MONEY_TYPE_BGOLD));
+    addOwn("t4_silver", setMoney(MONEY_TYPE_SILVER));
+    addOwn("t4_bsilver", setMoney(MONEY_TYPE_BSILVER));
+    addOwn("t4_mojing", setMoney(MONEY_TYPE_MOJING));
 }
 
 DEVSERVER_DOMAIN(GameMaster);

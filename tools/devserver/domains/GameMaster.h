@@ -39,30 +39,24 @@ public:
         std::string reason;
     };
     using Action = std::function<void(Player&, const Arguments&)>;
+    /// How the help of the server and of ./run, and docs/devserver.md, list a developer's command.
+    struct Help {
+        /// The command's word and what follows it: "day N".
+        std::string form;
+        /// What it does: "moves the clock by whole days, …".
+        std::string meaning;
+    };
 
     static constexpr int64_t MOST = 999'999'999'999;
-    /// The developer's commands, for the help of the server and of ./run.
-    static constexpr const char* USAGE =
-        R"(Developer commands, typed into the game's command panel or into chat after "//" (in chat with "=" between
-the words, as in //day=9, since the chat box drops spaces):
-  recharge N       pays N yuan in, as a real player would, for 5000 diamonds each; counted today and in all
-  spend N          spends N diamonds; counted today and in all
-  day N            moves the clock by whole days, so that today is day N since the opening
-  time HH:MM       moves the clock within today
-  merge on|off     makes this a merged server, or not
-  icon NAME on|off switches an activity icon (SEVENDAY_ACTIVITY, YUE_KA, ...) whatever the day
-  monthcard N      grants month card N (1 to 3), 0 takes it away
-  vip N            sets the VIP level
-  level N          sets the role's level
-  give ITEM N      puts N of the item into the bag
-  guild            makes the role the leader of a guild with members
-  partner          gives the role a partner to marry
-The game's own commands (t4_item=ITEM=N, t4_gold=N, ...) work as well.)";
     /// Begins a chat line that is a command.
     static constexpr std::string_view CHAT_PREFIX = "//";
 
-    /// Throws when the word is taken.
-    void add(const std::string& word, Action action);
+    /// A developer's command, whose word begins its form; the help lists it. Throws when the word is taken.
+    void add(Help help, Action action);
+    /// The developer's commands, in the order in which they were added.
+    const std::vector<Help>& helps() const { return helps_; }
+    /// Their help, for the server's `--help`.
+    std::string usage() const;
     /// Carries out "word argument…" for whoever the player is, as a test or the gallery may; empty when done, else why
     /// not. A client's request is served only to a developer.
     std::string run(Player& player, std::string_view line);
@@ -76,10 +70,13 @@ private:
     /// The one place that decides who may give commands from a client: the accounts that the server's options name.
     bool mayCommand(const Player& player) const;
 
+    /// One of the game's own commands, which the help leaves to the game's documents.
+    void addOwn(const std::string& word, Action action);
     void addGameCommands();
     void addRoleCommands();
 
     std::map<std::string, Action, std::less<>> actions_;
+    std::vector<Help> helps_;
 };
 
 }  // namespace devserver

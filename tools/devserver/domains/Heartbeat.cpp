@@ -23,13 +23,14 @@ class Heartbeat : public Domain {
         on(&Heartbeat::beat);
         day_ = today();
         GameMaster& commands = domain<GameMaster>();
-        commands.add("day", [this](Player&, const GameMaster::Arguments& a) {
-            const int64_t day = a.number(1, MOST_DAYS);
-            if (day < 1) throw GameMaster::Refusal{"开服第一天为 1"};
-            server().calendar().setServerDay(static_cast<int>(day));
-            tellEveryone();
-        });
-        commands.add("time", [this](Player&, const GameMaster::Arguments& a) {
+        commands.add({"day N", "moves the clock by whole days, so that today is day N since the opening"},
+                     [this](Player&, const GameMaster::Arguments& a) {
+                         const int64_t day = a.number(1, MOST_DAYS);
+                         if (day < 1) throw GameMaster::Refusal{"开服第一天为 1"};
+                         server().calendar().setServerDay(static_cast<int>(day));
+                         tellEveryone();
+                     });
+        commands.add({"time HH:MM", "moves the clock within today"}, [this](Player&, const GameMaster::Arguments& a) {
             server().calendar().setTimeOfDay(static_cast<int>(timeOfDay(a.word(1))));
             tellEveryone();
         });

@@ -40,16 +40,21 @@ void Payments::init() {
 
 void Payments::addCommands() {
     GameMaster& commands = domain<GameMaster>();
-    commands.add("recharge", [this](Player& player, const GameMaster::Arguments& a) {
-        recharge(player, std::max<int64_t>(1, a.number(1, MOST_YUAN)));
-    });
-    commands.add("spend", [this](Player& player, const GameMaster::Arguments& a) {
-        if (domain<Roles>().pay(player, MONEY_TYPE_GOLD, a.number(1))) throw GameMaster::Refusal{"钻石不足"};
-    });
-    commands.add("monthcard", [this](Player& player, const GameMaster::Arguments& a) {
-        grantMonthCard(player, static_cast<int>(a.number(1, MONTH_CARDS)));
-    });
-    commands.add("vip", [this](Player& player, const GameMaster::Arguments& a) {
+    commands.add(
+        {"recharge N", "pays N yuan in, as a real player would, for 5000 diamonds each; counted today and in all"},
+        [this](Player& player, const GameMaster::Arguments& a) {
+            recharge(player, std::max<int64_t>(1, a.number(1, MOST_YUAN)));
+        });
+    commands.add({"spend N", "spends N diamonds; counted today and in all"},
+                 [this](Player& player, const GameMaster::Arguments& a) {
+                     if (domain<Roles>().pay(player, MONEY_TYPE_GOLD, a.number(1)))
+                         throw GameMaster::Refusal{"钻石不足"};
+                 });
+    commands.add({"monthcard N", "grants month card N (1 to 3); 0 takes it away"},
+                 [this](Player& player, const GameMaster::Arguments& a) {
+                     grantMonthCard(player, static_cast<int>(a.number(1, MONTH_CARDS)));
+                 });
+    commands.add({"vip N", "sets the VIP level"}, [this](Player& player, const GameMaster::Arguments& a) {
         setVip(player, static_cast<int>(a.number(1, MOST_VIP)));
     });
 }

@@ -36,8 +36,10 @@ const Casting& castingOf(Peers::Part part) {
 
 void Peers::init() {
     GameMaster& commands = domain<GameMaster>();
-    commands.add("guild", [this](Player& player, const GameMaster::Arguments&) { foundGuild(player); });
-    commands.add("partner", [this](Player& player, const GameMaster::Arguments&) { marry(player); });
+    commands.add({"guild", "makes the role the leader of a guild with members"},
+                 [this](Player& player, const GameMaster::Arguments&) { foundGuild(player); });
+    commands.add({"partner", "gives the role a partner who has married it already"},
+                 [this](Player& player, const GameMaster::Arguments&) { marry(player); });
 }
 
 std::string Peers::accountOf(const Player& player, Part part, int number) {
@@ -53,6 +55,7 @@ Player& Peers::peer(Player& player, Part part, int number) {
     Player& made = domain<Accounts>().create(account, {name, casting.category, casting.sex});
     const int level = Roles::of(player).attr().level() + casting.levelsAbove;
     domain<Roles>().setLevel(made, std::max(1, level));
+    made.counters[PEER_OF] = player.id;
     return made;
 }
 
@@ -86,6 +89,10 @@ Player& Peers::marry(Player& player) {
 Player* Peers::partnerOf(Player& player) {
     const int64_t id = valueOr(player.counters, PARTNER);
     return id ? server().findPlayer(id) : nullptr;
+}
+
+bool Peers::isStandIn(const Player& player) const {
+    return player.counters.contains(PEER_OF) && !server().isInGame(player);
 }
 
 DEVSERVER_DOMAIN(Peers);

@@ -17,6 +17,8 @@ public:
     /// The counts that tie roles together: the id of the guild's leader, and of the partner.
     static constexpr const char* GUILD = "peers.guild";
     static constexpr const char* PARTNER = "peers.partner";
+    /// The id of the role beside whom a peer plays its part.
+    static constexpr const char* PEER_OF = "peers.of";
 
     /// The role that plays that part beside `player` (the `number`th guild member, from 1), made when first asked for.
     Player& peer(Player& player, Part part, int number = 1);
@@ -34,6 +36,8 @@ public:
     /// After `marry`, with the role and its partner, so that the marriage's own state can follow.
     Signal<Player&, Player&> married;
     Player* partnerOf(Player& player);
+    /// Whether this is a peer whom no client plays now, so that the server answers for it.
+    bool isStandIn(const Player& player) const;
 
 private:
     void init() override;

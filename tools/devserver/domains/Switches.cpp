@@ -77,17 +77,21 @@ const std::map<Id, Days>& openingEvents() {
 
 void Switches::init() {
     GameMaster& commands = domain<GameMaster>();
-    commands.add("icon", [this](Player&, const GameMaster::Arguments& a) {
-        const auto icon = byName(a.word(1));
-        if (!icon) throw GameMaster::Refusal{"没有这个活动图标"};
-        forced_[*icon] = a.onOff(2);
-        for (Player* player : server().playersInGame()) sendIcons(*player);
-    });
-    commands.add("merge", [this](Player&, const GameMaster::Arguments& a) {
-        merged_ = a.onOff(1);
-        mergedChanged.emit();
-        for (Player* player : server().playersInGame()) sendIcons(*player);
-    });
+    commands.add(
+        {"icon NAME on|off",
+         "switches an activity icon by the name of its switch (SEVENDAY_ACTIVITY, YUE_KA, ...) whatever the day"},
+        [this](Player&, const GameMaster::Arguments& a) {
+            const auto icon = byName(a.word(1));
+            if (!icon) throw GameMaster::Refusal{"没有这个活动图标"};
+            forced_[*icon] = a.onOff(2);
+            for (Player* player : server().playersInGame()) sendIcons(*player);
+        });
+    commands.add({"merge on|off", "makes this a merged server, or not"},
+                 [this](Player&, const GameMaster::Arguments& a) {
+                     merged_ = a.onOff(1);
+                     mergedChanged.emit();
+                     for (Player* player : server().playersInGame()) sendIcons(*player);
+                 });
     server().changed.connect(*this, [this](Player& player, const std::string& subject) {
         if (subject == "day") sendIcons(player);
     });

@@ -1,12 +1,15 @@
+#include "devserver/domains/Bag.h"
 #include "features/activity/findTreasure/FindTreasureController.h"
 #include "features/activity/findTreasure/FindTreasureModel.h"
 #include "features/bosses/BossHooks.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
+#include "game/items/BagModel.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/exchange_npc.pb.h"
 #include "proto/hunt.pb.h"
+#include "proto/hunt.send.h"
 #include "proto/score.pb.h"
 #include "support/BagFixture.h"
 #include "support/WorldTest.h"
@@ -249,6 +252,35 @@ TEST_F(FindTreasureInWorld, TheDaysFreeDrawCostsNoKeyAndTheNextOffersTheKeys) {
     advance(3);
     tap("寻宝1次");
     EXPECT_TRUE(buyOpened) << "no free draw is left";
+}
+
+TEST_F(FindTreasureInWorld, TheBoxOfTenDrawsOpensAtTheTenthDrawAndIsClaimedOnce) {
+    domain<devserver::Bag>().add(player(), FindTreasureModel::ITEM1, 10);
+    openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
+    settle();
+    const auto keys = [] { return BagModel::getInstance().getAllGoodsBy410(FindTreasureModel::ITEM1); };
+    const auto boxes = [] { return FindTreasureModel::getInstance().getHuntData().today_reward_list; };
+    ASSERT_EQ(boxes().size(), 5U);
+    EXPECT_EQ(boxes()[0].times, 10);
+    tap("寻宝1次");
+    ASSERT_TRUE(advanceUntil([] { return textOf("today") == "今日寻宝次数：1"; })) << textOf("today");
+    EXPECT_EQ(boxes()[0].state, TodayRewardBox::NOT_YET) << "one draw reaches no box";
+    advance(3);
+    tap("寻宝10次");
+    ASSERT_TRUE(advanceUntil([] { return textOf("today") == "今日寻宝次数：11"; })) << textOf("today");
+    EXPECT_EQ(boxes()[0].state, TodayRewardBox::CLAIMABLE);
+    EXPECT_EQ(boxes()[1].state, TodayRewardBox::NOT_YET);
+    EXPECT_EQ(keys(), 0);
+    advance(3);
+    tap("box1");
+    settle();
+    EXPECT_EQ(keys(), 5);
+    EXPECT_EQ(boxes()[0].state, TodayRewardBox::CLAIMED);
+    send::m_hunt_today_reward_fetch_tos(10);
+    send::m_hunt_today_reward_fetch_tos(30);
+    settle();
+    EXPECT_EQ(keys(), 5) << "a box is claimed once, and one not reached not at all";
+    EXPECT_THAT(toasts(), testing::Contains("奖励已经领取过了"));
 }
 
 }  // namespace

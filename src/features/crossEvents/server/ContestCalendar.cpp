@@ -77,7 +77,11 @@ class ContestCalendar : public Domain {
             std::erase(week.days, 0);
             contests_[id] = {.week = std::move(week)};
         }
-        domain<GameMaster>().add("contest", [this](Player&, const GameMaster::Arguments& a) { command(a); });
+        domain<GameMaster>().add(
+            {"contest ID on|off",
+             "starts or stops a cross-server contest of the weekly calendar (activity 57, 70, 72, 73, 85, 45, 21, 24) "
+             "now; \"contest ID DAYS FROM TO\" gives it another week: DAYS 0 or 2|4, times 19:30"},
+            [this](Player&, const GameMaster::Arguments& a) { command(a); });
     }
 
     void tick(double) override {

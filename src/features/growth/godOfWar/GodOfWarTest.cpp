@@ -1,3 +1,6 @@
+#include "config/MapGrid.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "engine/TextureCache.h"
 #include "features/growth/godOfWar/GodOfWarController.h"
@@ -13,6 +16,7 @@
 #include "game/battle/BattleModule.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "proto/jingling.pb.h"
 #include "proto/jingling.send.h"
@@ -40,6 +44,8 @@ GodOfWarModel& model() {
 }
 
 constexpr int PET_ITEM = 28700001;
+/// A field map where pets go.
+constexpr int64_t FIELD_MAP = 100003;
 
 /// A client in the world whose server the test plays; it hears the model's news in order.
 class GodOfWar : public BagFixture {
@@ -339,6 +345,70 @@ TEST_F(GodOfWarInWorld, ThePetIsSummonedRestedRaisedMorphedAndMerged) {
     send::m_zhanshen_info_tos();
     settle();
     EXPECT_EQ(model().getGodOfWarInfo().level(), 3);
+}
+
+/// The pets that stand in the map.
+std::vector<const MonsterElement*> petsInMap() {
+    std::vector<const MonsterElement*> pets;
+    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache())
+        if (monster->eletype == ElementsManager::TYPE_GOD_OF_WAR) pets.push_back(monster);
+    return pets;
+}
+
+TEST_F(GodOfWarInWorld, ASummonedPetWalksBesideItsRoleToAnotherMapUntilItRests) {
+    MyPlayer& me = ElementsManager::getMyPlayer();
+    BattleModule::setAutoFight(false);
+    openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
+    frame();
+    tap("召唤");
+    settle();
+    ASSERT_EQ(petsInMap().size(), 1U);
+    const MonsterElement* pet = petsInMap()[0];
+    EXPECT_EQ(pet->mdata.roleid, myRole().role_id());
+    EXPECT_EQ(pet->mdata.monster_name, "绿毒白虎");
+    EXPECT_EQ(pet->mdata.owner_name, myRole().role_name());
+    EXPECT_EQ(getGridDistance(pet->mdata.pos, me.mdata.pos), 2) << "beside the role, their names apart";
+    EXPECT_TRUE(ElementsManager::isGodWarPlayer(pet->mdata.typeid_)) << "its figure is no boss of the map";
+    EXPECT_EQ(textOf("callBtn"), "休息");
+    closePanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
+
+    ASSERT_TRUE(me.runToPoint({me.lastCell.x + 12, me.lastCell.y}));
+    ASSERT_TRUE(advanceUntil([&me] { return !me.isUnderWay(); }));
+    advance(1);
+    ASSERT_EQ(petsInMap().size(), 1U);
+    EXPECT_THAT(getGridDistance(petsInMap()[0]->mdata.pos, me.mdata.pos),
+                testing::AllOf(testing::Ge(1), testing::Le(3)));
+
+    domain<devserver::Maps>().moveTo(player(), FIELD_MAP);
+    settle();
+    ASSERT_EQ(gameGlobal().map.mapId, FIELD_MAP);
+    ASSERT_EQ(petsInMap().size(), 1U);
+    EXPECT_EQ(getGridDistance(petsInMap()[0]->mdata.pos, me.mdata.pos), 2);
+
+    openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
+    frame();
+    tap("休息");
+    settle();
+    EXPECT_THAT(petsInMap(), IsEmpty());
+    EXPECT_EQ(textOf("callBtn"), "召唤");
+}
+
+/// A role below the pet's opening level, in the main city.
+class GodOfWarBelowItsLevel : public WorldTest {
+protected:
+    void SetUp() override { enterWorld({.level = 50}); }
+};
+
+TEST_F(GodOfWarBelowItsLevel, ThePetComesWithTheOpeningLevelReachedInTheWorld) {
+    EXPECT_EQ(model().getGodOfWarInfo().zhanshen_id(), 0);
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "level 100"), "");
+    settle();
+    EXPECT_EQ(model().getGodOfWarInfo().zhanshen_id(), 1);
+    EXPECT_TRUE(model().getJinglingOpen());
+    EXPECT_EQ(callHook(skillBarHooks().getGodOfWarState), GodOfWarState::Resting);
+    GodOfWarController::applyStateAction(0);
+    settle();
+    EXPECT_EQ(petsInMap().size(), 1U);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "devserver/core/LocalPeer.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
@@ -159,11 +160,14 @@ TEST_F(Marriage, AnAcceptedProposalEngagesBothAndLeadsToTheFlowers) {
     EXPECT_TRUE(shows(suitor().player().name));
 }
 
-TEST_F(Marriage, AProposalWaitsForTheReceiversNextLogin) {
-    devserver::Player& intended = suitor().player();
+TEST_F(Marriage, AProposalToAnotherPlayerWaitsForTheReceiversNextLogin) {
     suitor_.reset();
+    devserver::Player& intended = domain<devserver::Accounts>().create("intended", {"意中人", 3, 2});
+    player().counters[devserver::Peers::PARTNER] = intended.id;
+    intended.counters[devserver::Peers::PARTNER] = player().id;
     proposeFromPanel("等你归来", "低调表白");
     EXPECT_THAT(toasts(), Contains("求婚已发送"));
+    EXPECT_EQ(model().status(), MARRIAGE_STATUS_SINGLE);
 
     devserver::LocalPeer later(server());
     later.play(intended);
@@ -172,6 +176,52 @@ TEST_F(Marriage, AProposalWaitsForTheReceiversNextLogin) {
     EXPECT_TRUE(proposals[0].is_show());
     EXPECT_EQ(proposals[0].info(0).text(), "等你归来");
     EXPECT_EQ(proposals[0].info(0).role_name(), player().name);
+}
+
+/// The partner of the peers, while nobody plays it, answers for itself: one player proposes, weds and has a child.
+TEST_F(Marriage, AnIntendedWhomNobodyPlaysAcceptsAndWedsSoThatAChildIsBorn) {
+    devserver::Player& intended = suitor().player();
+    suitor_.reset();
+    proposeFromPanel("愿得一心人", "公众天下");
+    EXPECT_THAT(toasts(), Contains("求婚已发送"));
+    EXPECT_EQ(model().status(), MARRIAGE_STATUS_ENGAGED);
+    EXPECT_EQ(model().getLoverName(), intended.name);
+
+    openPanel(EventType::OPEN_CLOSE_MARRIAGE_NPC_VIEW);
+    settle();
+    EXPECT_TRUE(shows("当前爱意值："));
+    tap("完婚");
+    tap("确 定");
+    settle();
+    EXPECT_THAT(toasts(), Contains("完婚成功"));
+    EXPECT_THAT(panels(), Contains("MarriageView"));
+    EXPECT_EQ(model().status(), MARRIAGE_STATUS_MARRIED);
+    EXPECT_EQ(statusOf(intended), MARRIAGE_STATUS_MARRIED);
+    EXPECT_EQ(textOf("partnerName"), intended.name + "[伴侣]") << "the partner's portrait bears the partner's name";
+
+    tap("生育");
+    EXPECT_THAT(toasts(), Contains("爱意值不足，相亲相爱才能生育宝宝"));
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "love 5200"), "");
+    settle();
+    EXPECT_EQ(textOf("loveValue"), "5200/5200");
+    tap("生育");
+    settle();
+    tap("born");
+    tap("小男孩");
+    tap("确定");
+    settle();
+    ASSERT_EQ(model().getChildrenNum(), 1);
+    EXPECT_EQ(model().getChildrenList()[0].children_sex(), 1);
+    EXPECT_EQ(intended.saved<m_marriage_info_toc>().children_list_size(), 1);
+}
+
+TEST_F(Marriage, LoveIsSetForACoupleOnly) {
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "love 99"), "你还没有伴侣");
+    marriages().engage(player(), suitor().player());
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "love 1314"), "");
+    settle();
+    EXPECT_EQ(model().getMarriageInfo().intimacy(), 1314);
+    EXPECT_EQ(devserver::Marriages::of(suitor().player()).intimacy(), 1314);
 }
 
 TEST_F(Marriage, RosesRaiseTheLoveOfBothAndTellThePartner) {

@@ -49,12 +49,14 @@ void MarriageInfoView::build() {
     setPicture("partnerPortrait",
                RoleModel::getRoleImg(role.category(), RoleModel::PORTRAIT_TILE, otherSex(role.sex())));
     setText("myName", role.role_name(), ui::color::white);
-    setText("partnerName", role.role_name() + "[伴侣]", PARTNER_PINK);
     watch(marriageViewModel().marriage_info, &MarriageInfoView::showState);
     send::m_marriage_info_tos();
 }
 
 void MarriageInfoView::showState() {
+    // The partner's name, once the record names one; before, the role's own stands there as a placeholder.
+    const std::string& partner = marriageViewModel().getLoverName();
+    setText("partnerName", (partner.empty() ? myRole().role_name() : partner) + "[伴侣]", PARTNER_PINK);
     auto& state = place("state", ui::newView("MarriageInfoView.stateView"));
     switch (marriageViewModel().status()) {
         case MARRIAGE_STATUS_SINGLE:

@@ -49,12 +49,14 @@ class FlagBattle : public Domain {
             join(battle, player);
             report(player, battle);
         });
-        domain<GameMaster>().add("gvg", [this](Player& player, const GameMaster::Arguments&) {
-            MapCopy* copy = domain<Maps>().copyOf(player);
-            Battle* battle = copy ? battles_.find(*copy) : nullptr;
-            if (!battle) throw GameMaster::Refusal{"不在跨服帮派战中"};
-            finish(*copy, *battle);
-        });
+        domain<GameMaster>().add(
+            {"gvg", "ends the cross-server guild flag battle on the role's map now, with its final ranking"},
+            [this](Player& player, const GameMaster::Arguments&) {
+                MapCopy* copy = domain<Maps>().copyOf(player);
+                Battle* battle = copy ? battles_.find(*copy) : nullptr;
+                if (!battle) throw GameMaster::Refusal{"不在跨服帮派战中"};
+                finish(*copy, *battle);
+            });
     }
 
     void open(Battle& battle) {

@@ -43,14 +43,17 @@ class Ladder : public Domain {
         on(&Ladder::buy);
         on(&Ladder::challenge);
         on(&Ladder::log);
-        domain<GameMaster>().add("ladder", [this](Player& player, const GameMaster::Arguments& a) {
-            if (a.word(1) == "season") return endSeason(player);
-            auto& standing = standingOf(player);
-            standing.set_dan(static_cast<int32_t>(a.number(1, TOP_DAN)));
-            standing.set_dan_level(static_cast<int32_t>(a.number(2, 5)));
-            standing.set_star_num(a.number(3, 99999));
-            player.send(standing);
-        });
+        domain<GameMaster>().add({"ladder DAN LEVEL STARS",
+                                  "sets the role's standing on the ranked ladder; \"ladder season\" ends its season, "
+                                  "paying the dan's reward"},
+                                 [this](Player& player, const GameMaster::Arguments& a) {
+                                     if (a.word(1) == "season") return endSeason(player);
+                                     auto& standing = standingOf(player);
+                                     standing.set_dan(static_cast<int32_t>(a.number(1, TOP_DAN)));
+                                     standing.set_dan_level(static_cast<int32_t>(a.number(2, 5)));
+                                     standing.set_star_num(a.number(3, 99999));
+                                     player.send(standing);
+                                 });
     }
 
     moxproto::m_cross_rankmatch_info_toc& standingOf(Player& player) {

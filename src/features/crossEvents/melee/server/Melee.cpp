@@ -35,12 +35,13 @@ class MeleeBattlefield : public Domain {
             melee.scores.try_emplace(player.id, 0);
             report(player, melee);
         });
-        domain<GameMaster>().add("melee", [this](Player& player, const GameMaster::Arguments&) {
-            MapCopy* copy = domain<Maps>().copyOf(player);
-            Melee* melee = copy ? melees_.find(*copy) : nullptr;
-            if (!melee) throw GameMaster::Refusal{"不在跨服大乱斗中"};
-            finish(*copy, *melee);
-        });
+        domain<GameMaster>().add({"melee", "ends the cross-server melee on the role's map now, with its final ranking"},
+                                 [this](Player& player, const GameMaster::Arguments&) {
+                                     MapCopy* copy = domain<Maps>().copyOf(player);
+                                     Melee* melee = copy ? melees_.find(*copy) : nullptr;
+                                     if (!melee) throw GameMaster::Refusal{"不在跨服大乱斗中"};
+                                     finish(*copy, *melee);
+                                 });
     }
 
     void tick(double seconds) override {

@@ -42,11 +42,12 @@ class Races : public Domain {
         on(&Races::join);
         on(&Races::quit);
         on(&Races::rank2);
-        domain<GameMaster>().add("race", [this](Player& player, const GameMaster::Arguments&) {
-            const auto found = runs_.find(player.id);
-            if (found == runs_.end()) throw GameMaster::Refusal{"不在竞赛之中"};
-            finish(player, found->second);
-        });
+        domain<GameMaster>().add({"race", "ends the role's race now, as if it had crossed the line"},
+                                 [this](Player& player, const GameMaster::Arguments&) {
+                                     const auto found = runs_.find(player.id);
+                                     if (found == runs_.end()) throw GameMaster::Refusal{"不在竞赛之中"};
+                                     finish(player, found->second);
+                                 });
     }
 
     void onLogout(Player& player) override { runs_.erase(player.id); }

@@ -58,11 +58,12 @@ class CheerNianHunts : public Domain {
                 if (inHunt(player) && beast.typeid_() == beastOf(domain<Instances>().runOf(player)->mapId))
                     ++killsToday(player);
             });
-        domain<GameMaster>().add("nianshou", [this](Player&, const GameMaster::Arguments&) {
-            const auto waves = huntingWaves();
-            if (waves.empty()) throw GameMaster::Refusal{"没有年兽"};
-            spawn(waves.front());
-        });
+        domain<GameMaster>().add({"nianshou", "brings the first wave of the new year's beasts now"},
+                                 [this](Player&, const GameMaster::Arguments&) {
+                                     const auto waves = huntingWaves();
+                                     if (waves.empty()) throw GameMaster::Refusal{"没有年兽"};
+                                     spawn(waves.front());
+                                 });
     }
 
     void tick(double) override {

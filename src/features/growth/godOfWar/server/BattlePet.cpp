@@ -1,5 +1,7 @@
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "features/growth/godOfWar/server/PetCompanions.h"
 #include "proto/jingling.pb.h"
 #include "proto/zhanshen.pb.h"
 #include "tables/jingling.h"
@@ -24,9 +26,18 @@ bool merges(int64_t zhanshenId) {
 }
 
 /// The battle pet and the spirit dog of a role. The role has both from the pet's opening level, the pet at its first
-/// form; every change is followed by the record, which the client never asks for.
+/// form; every change is followed by the record, which the client never asks for. A summoned pet walks beside its role.
 class BattlePet : public Domain {
     void init() override {
+        Maps& maps = domain<Maps>();
+        companions_.emplace(maps);
+        maps.entered.connect(*this, [this](Player& player, MapCopy&) { showInMap(player); });
+        maps.left.connect(*this, [this](Player& player, MapCopy&) { companions_->hide(player); });
+        maps.walked.connect(*this, [this](Player& player) { companions_->follow(player); });
+        // A role that reaches the opening level in the world has the pet at once.
+        domain<Roles>().levelChanged.connect(*this, [this](Player& player) {
+            if (pet(player).zhanshen_id() == 0 && server().isInGame(player)) onEnterGame(player);
+        });
         on(&BattlePet::info);
         on(&BattlePet::activate);
         on(&BattlePet::summon);
@@ -99,6 +110,7 @@ class BattlePet : public Domain {
         reply.set_zhanshen_id(record.zhanshen_id());
         player.send(reply);
         player.send(record);
+        showInMap(player);
     }
 
     void rest(Player& player, const moxproto::m_zhanshen_reset_tos&) {
@@ -121,6 +133,17 @@ class BattlePet : public Domain {
         record.set_state(to);
         player.send(Reply{});
         player.send(record);
+        showInMap(player);
+    }
+
+    /// The pet's figure beside the role while it is summoned; none while it rests or is merged with the role.
+    void showInMap(Player& player) {
+        const auto& record = pet(player);
+        const auto form = gameconfig::zhanshen_shuxing().find(record.zhanshen_id());
+        if (record.state() == SUMMONED && form && form->monsterId() > 0)
+            companions_->show(player, form->monsterId());
+        else
+            companions_->hide(player);
     }
 
     /// Any form up to the pet's level may be shown.
@@ -134,6 +157,7 @@ class BattlePet : public Domain {
         if (!merges(record.zhanshen_id()) && record.state() == MERGED) record.set_state(SUMMONED);
         player.send(Reply{});
         player.send(record);
+        showInMap(player);
     }
 
     void upgrade(Player& player, const moxproto::m_zhanshen_upgrade_tos&) {
@@ -174,6 +198,8 @@ class BattlePet : public Domain {
         reply.set_is_auto(record.is_auto());
         player.send(reply);
     }
+
+    std::optional<PetCompanions> companions_;
 };
 
 }  // namespace

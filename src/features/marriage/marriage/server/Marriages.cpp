@@ -44,6 +44,9 @@ void Marriages::init() {
     on(&Marriages::divorce);
     domain<ItemUse>().setEffect(MARRIAGE_FLOWER_KIND, [this](const ItemUse::Use& use) { return giveRoses(use); });
     domain<Peers>().married.connect(*this, [this](Player& player, Player& partner) { wed(player, partner); });
+    domain<GameMaster>().add(
+        {"love N", "sets the love of the role and its fiancé or spouse, as roses would"},
+        [this](Player& player, const GameMaster::Arguments& a) { setLove(player, a.number(1, rules().up_limit())); });
 }
 
 void Marriages::onCreate(Player& player) {
@@ -123,6 +126,7 @@ void Marriages::propose(Player& player, const m_marriage_propose_tos& request) {
     *news.add_info() = record;
     if (server().isInGame(receiver)) receiver.send(news);
     player.send(m_marriage_propose_toc());
+    if (domain<Peers>().isStandIn(receiver)) accept(receiver, player);
 }
 
 void Marriages::answer(Player& player, const m_marriage_deal_propose_tos& request) {
@@ -136,12 +140,17 @@ void Marriages::answer(Player& player, const m_marriage_deal_propose_tos& reques
     if (request.op() == ACCEPT) {
         if (!proposer || of(*proposer).status() != SINGLE || of(player).status() != SINGLE)
             return refuseWith<m_marriage_deal_propose_toc>(player, "对方已有伴侣");
-        waiting.Clear();
-        engage(player, *proposer);
+        accept(player, *proposer);
     }
     m_marriage_deal_propose_toc reply;
     reply.set_op(request.op());
     player.send(reply);
+}
+
+/// The other proposals that wait for the role are answered by the engagement.
+void Marriages::accept(Player& player, Player& proposer) {
+    pendingOf(player).mutable_info()->Clear();
+    engage(player, proposer);
 }
 
 void Marriages::engage(Player& player, Player& partner) {
@@ -173,6 +182,11 @@ void Marriages::wedding(Player& player, const m_marriage_wedding_req_tos& reques
     m_marriage_wedding_req_toc news;
     switch (request.op()) {
         case ASK:
+            if (domain<Peers>().isStandIn(*partner)) {
+                wed(player, *partner);
+                news.set_op(AGREE);
+                return player.send(news);
+            }
             if (!server().isInGame(*partner)) return refuseWith<m_marriage_wedding_req_toc>(player, "对方不在线");
             player.counters[WEDDING_ASKED] = 1;
             news.set_op(ASK);
@@ -214,6 +228,15 @@ void Marriages::divorce(Player& player, const m_marriage_divorce_tos&) {
         tell(*each);
     }
     player.send(m_marriage_divorce_toc());
+}
+
+void Marriages::setLove(Player& player, int64_t love) {
+    Player* partner = partnerOf(player);
+    if (!partner) throw GameMaster::Refusal{"你还没有伴侣"};
+    for (Player* each : {&player, partner}) {
+        of(*each).set_intimacy(love);
+        tell(*each);
+    }
 }
 
 int Marriages::giveRoses(const ItemUse::Use& use) {

@@ -28,7 +28,9 @@ void refuseWith(Player& player, const char* reason) {
 
 /// The marriages of the roles: a proposal goes to the role's intended (its partner of the peers), waits for an
 /// answer (also across logins), engages both, a wedding asked and agreed marries them, and a divorce ends it. Roses
-/// raise the couple's love. The children of the record are the children's domain's.
+/// raise the couple's love. The children of the record are the children's domain's. While no client plays the
+/// intended, the server answers for it as a willing partner: it accepts a proposal and agrees to the wedding, so that
+/// one person can play them.
 class Marriages : public Domain {
 public:
     /// Accounts that start engaged, and married; the veteran is married with children.
@@ -57,7 +59,9 @@ private:
     void answer(Player& player, const moxproto::m_marriage_deal_propose_tos& request);
     void wedding(Player& player, const moxproto::m_marriage_wedding_req_tos& request);
     void divorce(Player& player, const moxproto::m_marriage_divorce_tos& request);
+    void accept(Player& player, Player& proposer);
     void wed(Player& player, Player& partner);
+    void setLove(Player& player, int64_t love);
     int giveRoses(const ItemUse::Use& use);
 };
 
