@@ -4,6 +4,7 @@
 #include "features/artifacts/horcrux/AllHorcruxView.h"
 #include "features/artifacts/horcrux/HorcruxController.h"
 #include "features/artifacts/horcrux/HorcruxEvents.h"
+#include "features/artifacts/horcrux/HorcruxGrid.h"
 #include "features/artifacts/horcrux/HorcruxModel.h"
 #include "features/artifacts/horcrux/HorcruxShare.h"
 #include "features/artifacts/horcrux/HorcruxTip.h"
@@ -109,6 +110,25 @@ TEST_F(Horcrux, AnOpenPanelTurnsToTheAskedTabAndStartsOnTheWearTabWhenAHoleWaits
     EXPECT_EQ(model().getTabIdx(), 3);
     openPanel(EventType::OPEN_CLOSE_HORCRUX_VIEW);
     EXPECT_EQ(model().getTabIdx(), 3);
+}
+
+TEST_F(Horcrux, TheWearGuidePointsAtAnUnwornArtifactAndCoversNoHole) {
+    own({artifact(FREE_A, 3, 1)}, {artifact(FREE_B)}, 2);
+    openTab(2);
+    const Node* words = find("点击穿戴魂器");
+    ASSERT_TRUE(words && words->getParent());
+    const Rect bubble = words->getParent()->getWorldBox();
+    for (int hole = 1; hole <= HorcruxModel::HOLES; ++hole)
+        EXPECT_FALSE(bubble.intersects(find("hole" + std::to_string(hole))->getWorldBox())) << "hole " << hole;
+    EXPECT_FALSE(bubble.intersects(find("魂器背包")->getWorldBox())) << "the grid's title";
+
+    auto* grid = dynamic_cast<HorcruxGrid*>(find("grid"));
+    ASSERT_TRUE(grid && grid->table().getCellByIndex(1));
+    const Node* pointer = find("guideTip");
+    ASSERT_TRUE(pointer);
+    EXPECT_TRUE(
+        grid->table().getCellByIndex(1)->getWorldBox().contains(pointer->convertToWorldSpace(pointer->getCenter())))
+        << "the artifact whose tip offers 穿 戴";
 }
 
 TEST_F(Horcrux, TheWearAndCultivationTabsNeedAnArtifact) {

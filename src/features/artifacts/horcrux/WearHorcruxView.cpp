@@ -50,6 +50,11 @@ const SoulArtifactHole* holeAt(int hole) {
     return info ? nth(info->hole_info, hole) : nullptr;
 }
 
+/// Upper right, in the guide's directions, and a little lower: the band above the grid is lower than the bubble,
+/// which then covers only the tops of the first artifacts and not the grid's title.
+constexpr int WEAR_GUIDE_BUBBLE = 3;
+constexpr GuidePlacement WEAR_GUIDE_PLACE{.offset = {0, -16}};
+
 bool isOpen(int hole) {
     const SoulArtifactHole* entry = holeAt(hole);
     return entry && entry->is_open;
@@ -68,6 +73,7 @@ void WearHorcruxView::build() {
     }
     place("help", ui::newHelpButton(HELP_TEXT));
     place("guide", ui::newNode({40, 40}));
+    place("wearGuide", ui::newNode({40, 40}));
     place("open", ui::newGreen1Button("开 启", [this] { clickOpen(); }));
     place("reset", ui::newYellow1Button("重 置", [this] { clickReset(); }));
     place("convert", ui::opensPanel(ui::newBlue3Button("五行转换"), EventType::OPEN_CLOSE_WUHANGZH_view));
@@ -199,9 +205,16 @@ void WearHorcruxView::clickReset() {
 
 void WearHorcruxView::showGuide() {
     if (HorcruxModel::getGuideTagByKey(HorcruxModel::GUIDE_WEAR) != 0) return;
-    Node& point = get<Node>("guide");
-    SystemGuideModule::removeGuideOnViewChild(*this, point);
+    Node& cultivate = get<Node>("guide");
+    Node& wearing = get<Node>("wearGuide");
+    SystemGuideModule::removeGuideOnViewChild(*this, cultivate);
+    SystemGuideModule::removeGuideOnViewChild(*this, wearing);
     const bool wear = wearHorcruxViewModel().isNoticeByIndex(2);
-    SystemGuideModule::addGuideOnViewChild(*this, point, wear ? "点击穿戴魂器" : "点击培养魂器");
+    // Wearing starts at an artifact of the panel's grid, beside the page, whose tip offers "穿 戴"; the bubble
+    // stands above the grid, clear of the holes.
+    if (wear)
+        SystemGuideModule::addGuideOnViewChild(*this, wearing, "点击穿戴魂器", WEAR_GUIDE_BUBBLE, WEAR_GUIDE_PLACE);
+    else
+        SystemGuideModule::addGuideOnViewChild(*this, cultivate, "点击培养魂器");
     shownWearGuide_ = shownWearGuide_ || wear;
 }

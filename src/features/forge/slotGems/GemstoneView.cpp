@@ -12,6 +12,7 @@
 #include "ui/basics/Colors.h"
 #include "ui/lists/ScrollView.h"
 #include "ui/lists/TableView.h"
+#include "ui/text/Labels.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr int LINE_CELLS = 5;
 constexpr size_t LEAST_GEM_CELLS = 12;
 constexpr int LEAST_FREE_CELLS = 2;
 constexpr float MARK_SCALE = 0.2f;
+/// A gem's name under its hole stays this much narrower than the hole's cell, so that two names stand apart.
+constexpr float NAME_MARGIN = 12;
 constexpr char NO_SLOT_TIP[] = "请先从装备中选择想要镶嵌的装备部位！";
 
 SuitModel& suit() {
@@ -123,7 +126,8 @@ void GemstoneView::showHoles() {
                 SuitController::m_equip_slot_stone_unload_tos(slot, hole);
             });
         });
-        cell.setText("name", gem->typeId() ? gem->itemConfig().name() : "");
+        ui::shrinkToFit(cell.setText("name", gem->typeId() ? gem->itemConfig().name() : ""),
+                        cell.getWidth() - NAME_MARGIN);
 
         const auto need = selected_ ? SlotGemRules::holeNeed(*selected_, hole) : std::nullopt;
         bool met = true;

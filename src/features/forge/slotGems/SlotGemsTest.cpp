@@ -52,6 +52,27 @@ TEST_F(SlotGems, ClosedHolesNameWhatOpensThem) {
     EXPECT_TRUE(shows("防御："));
 }
 
+TEST_F(SlotGems, TheNamesOfTheGemsUnderTheHolesStandApart) {
+    constexpr float LEAST_GAP = 8;
+    deliver<m_equip_slot_stone_info_toc>(
+        "stone_list { slot: 101 list { key: 1 val: 28610110 } list { key: 2 val: 28610410 } "
+        "list { key: 3 val: 28610510 } list { key: 4 val: 28610610 } }");
+    openGemTab();
+    tapCell("slots", 1);
+    std::vector<Rect> names;
+    for (int hole = 1; hole <= SuitModel::STONE_HOLES; ++hole) {
+        const Node* cell = find("hole" + std::to_string(hole));
+        ASSERT_TRUE(cell);
+        const Node* name = cell->getChildByName("name");
+        ASSERT_TRUE(name && name->isShown());
+        names.push_back(name->getWorldBox());
+    }
+    EXPECT_TRUE(shows("10级攻击宝石"));
+    for (size_t left = 0; left + 1 < names.size(); ++left)
+        EXPECT_GE(names[left + 1].x - names[left].right(), LEAST_GAP)
+            << "between holes " << left + 1 << " and " << left + 2;
+}
+
 TEST_F(SlotGems, OneKeyInlayFollowsTheClassOrderAndReplacesWeakerGems) {
     const SlotGemRules::RoleStanding open{.grade = 5, .superVip = 5, .category = 2};
     struct Case {

@@ -3,6 +3,8 @@
 #include "features/inventory/bag/BagHooks.h"
 #include "features/inventory/reactions/BagReactions.h"
 #include "features/mainScreen/FuncNotices.h"
+#include "features/mainScreen/MainUIEvents.h"
+#include "features/mainScreen/MainUIModel.h"
 #include "features/recharge/crossWheel/CrossWheelController.h"
 #include "features/welfare/quickUse/QuickUseViews.h"
 #include "game/items/ItemActionEvents.h"
@@ -27,11 +29,17 @@ bool isPanelOpenOn(EventType event) {
                                [event](const PanelSlot* slot) { return slot->getEvent() == event && slot->isOpen(); });
 }
 
+/// The unfolded function menu takes the corner: the prompts wait unseen behind it until it folds.
+bool isMenuUnfolded() {
+    return MainUIModel::getInstance().getMainUIState() == MAINUI_STATE_MENU;
+}
+
 template <class View>
 Handle<View> showInCorner(std::unique_ptr<View> view) {
     const Vec2 corner = QuickUseController::cornerPoint();
     view->setAnchorPoint(anchor::BOTTOM_RIGHT);
     view->setPosition(corner);
+    view->setVisible(!isMenuUnfolded());
     auto& shown = LayerManager::windowLayer().addChild(std::move(view), PanelManager::getNextOrder());
     return Handle<View>(shown);
 }
@@ -49,6 +57,7 @@ void QuickUseController::init() {
                 [this](const OpenCloseRequest&) { openCloseAutoComposeLvdrugPanel(); });
     listen<EventType::ROLE_LEVEL_CHANGED>([this] { openCloseAutoComposeLvdrugPanel(); });
     listen<EventType::BAG_TIDY_SUCC>([this] { clearQuickUsePanel(); });
+    listen<EventType::UPDATE_FUBEN_STATE>([this] { showOrHidePrompts(); });
     BagHooks::getInstance().showCallDialog = [this](const moxproto::m_role2_call_toc& call) {
         // The box of an older call of the kind goes without touching the push, which is the newer call's now.
         if (ZhaoHuanCollView* older = calls_[call.type()].get()) older->removeFromParent();
@@ -86,6 +95,13 @@ void QuickUseController::openCloseQuickUsePanel(const GoodsPtr& goods) {
         BagReactions::getInstance().addnewNeedShowGoods(goods);
     }
     isSkillBook(*goods);
+}
+
+void QuickUseController::showOrHidePrompts() {
+    const bool shown = !isMenuUnfolded();
+    for (auto& [id, prompt] : prompts_)
+        if (prompt) prompt->setVisible(shown);
+    if (compose_) compose_->setVisible(shown);
 }
 
 void QuickUseController::isSkillBook(const GoodsModel& goods) {

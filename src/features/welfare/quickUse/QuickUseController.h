@@ -31,6 +31,9 @@ public:
     static Vec2 cornerPoint();
 
 private:
+    /// Hidden while the function menu is unfolded over their corner, shown again when it folds.
+    void showOrHidePrompts();
+
     std::map<int64_t, Handle<QuickUsePanel>> prompts_;
     Handle<LvDrugAutoComposePanel> compose_;
     /// The box of the latest call of each kind: a newer call takes the older one's place.

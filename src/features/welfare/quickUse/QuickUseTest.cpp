@@ -50,6 +50,22 @@ TEST_F(QuickUse, ANewPieceIsOfferedOnceAndUsedByItselfAtTheEndOfItsCount) {
     EXPECT_THAT(requests(), testing::Contains(testing::StartsWith("m_equip_load_tos")));
 }
 
+TEST_F(QuickUse, PromptsWaitUnseenBehindTheUnfoldedFunctionMenu) {
+    const GoodsPtr blade = hold(1, BLADE);
+    offer(blade);
+    ASSERT_TRUE(shows("立即装备"));
+    tap("menuArrow");
+    advance(0.3);
+    EXPECT_FALSE(shows("立即装备")) << "the menu stands where the prompt was";
+    offer(hold(2, OTHER_BLADE));
+    EXPECT_FALSE(shows("立即装备")) << "a prompt that comes meanwhile waits as well";
+    tap("menuArrow");
+    advance(0.3);
+    EXPECT_EQ(std::ranges::count(texts(), "立即装备"), 2) << "both are back once the menu folds";
+    tap("立即装备");
+    EXPECT_THAT(requests(), testing::Contains(testing::StartsWith("m_equip_load_tos")));
+}
+
 TEST_F(QuickUse, NothingIsOfferedWhileADrawTurnsOrAPieceIsInfused) {
     struct InfusionView : BaseLayer {};
     PanelOpener<InfusionView> infusion;
