@@ -1,6 +1,7 @@
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Maps.h"
+#include "engine/Sprite.h"
 #include "features/artifacts/horcrux/AllHorcruxView.h"
 #include "features/artifacts/horcrux/HorcruxController.h"
 #include "features/artifacts/horcrux/HorcruxEvents.h"
@@ -129,6 +130,27 @@ TEST_F(Horcrux, TheWearGuidePointsAtAnUnwornArtifactAndCoversNoHole) {
     EXPECT_TRUE(
         grid->table().getCellByIndex(1)->getWorldBox().contains(pointer->convertToWorldSpace(pointer->getCenter())))
         << "the artifact whose tip offers 穿 戴";
+}
+
+TEST_F(Horcrux, TheGuideGoesOnToTheWearButtonOfTheTipAndLeavesItsCaptionReadable) {
+    own({artifact(FREE_A, 3, 1)}, {artifact(FREE_B)}, 2);
+    openTab(2);
+    auto* grid = dynamic_cast<HorcruxGrid*>(find("grid"));
+    ASSERT_TRUE(grid && grid->table().getCellByIndex(1));
+    tap(*grid->table().getCellByIndex(1));
+    const Node* caption = find("穿 戴");
+    ASSERT_TRUE(caption);
+    const Node* hand = nullptr;
+    const std::function<void(Node&)> search = [&](Node& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (sprite && sprite->getPicture() == "#common/guidegesture.png") hand = sprite;
+        for (Node* child : node.getChildren()) search(*child);
+    };
+    ASSERT_TRUE(find("tipButtons"));
+    search(*find("tipButtons"));
+    ASSERT_TRUE(hand) << "the button's guide";
+    // Less the picture's rim of a pixel.
+    EXPECT_FALSE(hand->getWorldBox().grown(-1).intersects(caption->getWorldBox()));
 }
 
 TEST_F(Horcrux, TheWearAndCultivationTabsNeedAnArtifact) {
