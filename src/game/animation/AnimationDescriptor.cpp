@@ -136,11 +136,27 @@ public:
     }
 
 private:
+    /// What the earlier runs of the process parsed outlives the singletons: a file whose text is unchanged (by its
+    /// length and digest) is not parsed again. A descriptor never changes once made, so no run can see another
+    /// through it.
     template <class Result>
     static Result read(const std::string& file, Result (*parse)(std::string_view)) {
-        const auto text = Files::getInstance().read(file);
+        struct Parsed {
+            std::pair<size_t, size_t> version;
+            Result result;
+        };
+        static std::map<std::filesystem::path, Parsed> parsedBefore;
+
+        const auto path = Files::getInstance().find(file);
+        const auto text = path ? files::read(*path) : std::nullopt;
+        if (!text) return {};
+        const std::pair version(text->size(), std::hash<std::string>{}(*text));
+        if (const auto* parsed = findIn(parsedBefore, *path); parsed && parsed->version == version)
+            return parsed->result;
         try {
-            return text ? parse(*text) : Result();
+            Result result = parse(*text);
+            parsedBefore[*path] = {version, result};
+            return result;
         } catch (const json::exception& error) {
             Failures::report(Failure::Kind::DamagedFile, fmt::format("{}: {}", file, error.what()));
             return {};

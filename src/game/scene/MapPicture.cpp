@@ -1,5 +1,8 @@
 #include "game/scene/MapPicture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "runtime/state/GameGlobal.h"
@@ -44,11 +47,16 @@ void MapPicture::show(const Rect& seen) {
         return true;
     });
 
+    // Only the slices around the loading box are looked at, not every slice of the map on every frame.
+    const Rect wanted = seen.grown(LOAD_MARGIN);
+    const auto first = [](float from, int size) { return std::max(0, static_cast<int>(std::floor(from / size)) - 1); };
+    const float right = std::min(getWidth(), wanted.right()), bottom = std::min(getHeight(), getHeight() - wanted.y);
     bool covered = true;
-    for (int row = 0; static_cast<float>(row * SLICE_HEIGHT) < getHeight(); ++row) {
-        for (int column = 0; static_cast<float>(column * SLICE_WIDTH) < getWidth(); ++column) {
+    for (int row = first(getHeight() - wanted.top(), SLICE_HEIGHT); static_cast<float>(row * SLICE_HEIGHT) < bottom;
+         ++row) {
+        for (int column = first(wanted.x, SLICE_WIDTH); static_cast<float>(column * SLICE_WIDTH) < right; ++column) {
             const Cell slice{column, row};
-            if (!boxOf(slice).intersects(seen.grown(LOAD_MARGIN))) continue;
+            if (!boxOf(slice).intersects(wanted)) continue;
             if (!slices_.contains(slice)) load(slice);
             if (boxOf(slice).intersects(seen) && !slices_[slice]->getSpriteFrame()) covered = false;
         }
