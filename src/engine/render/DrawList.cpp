@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -15,15 +16,32 @@ uint64_t mix(uint64_t digest, uint64_t value) {
     return digest * 0xff51afd7ed558ccdULL;
 }
 
+/// Both halves of the whole product of two words, folded into one.
+uint64_t folded(uint64_t a, uint64_t b) {
+    const unsigned __int128 product = static_cast<unsigned __int128>(a) * b;
+    return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
+}
+
+/// Every frame folds each of its quads into the squares that it touches, so this must cost little: the words are
+/// taken in pairs, each word with a key of its place, and the pairs' products, which do not wait for each other, are
+/// added up and mixed once.
 uint64_t digestOf(const Quad& quad, const Material& material) {
-    uint64_t digest = mix(material.textureId, (uint64_t{material.grey} << 1) | uint64_t{material.additive});
+    constexpr size_t QUAD_WORDS = sizeof(Quad) / sizeof(uint64_t);
+    static_assert(sizeof(Quad) % sizeof(uint64_t) == 0 && QUAD_WORDS % 2 == 0);
+    constexpr std::array<uint64_t, QUAD_WORDS + 4> KEYS{
+        0x9e3779b97f4a7c15, 0xbf58476d1ce4e5b9, 0x94d049bb133111eb, 0xc2b2ae3d27d4eb4f, 0x165667b19e3779f9,
+        0xd6e8feb86659fd93, 0xff51afd7ed558ccd, 0xc4ceb9fe1a85ec53, 0x27d4eb2f165667c5, 0x85ebca77c2b2ae63,
+        0xa0761d6478bd642f, 0xe7037ed1a0b428db, 0x8ebc6af09c88c6e3, 0x589965cc75374cc3};
+    std::array<uint64_t, QUAD_WORDS + 4> words{};
+    std::memcpy(words.data(), quad.data(), sizeof(Quad));
     const PixelRect& clip = material.clip;
-    digest = mix(digest, (uint64_t(uint32_t(clip.x)) << 32) | uint32_t(clip.y));
-    digest = mix(digest, (uint64_t(uint32_t(clip.width)) << 32) | uint32_t(clip.height));
-    std::array<uint64_t, sizeof(Quad) / sizeof(uint64_t)> words{};
-    std::memcpy(words.data(), quad.data(), sizeof words);
-    for (const uint64_t word : words) digest = mix(digest, word);
-    return digest;
+    words[QUAD_WORDS] = material.textureId;
+    words[QUAD_WORDS + 1] = (uint64_t{material.grey} << 1) | uint64_t{material.additive};
+    words[QUAD_WORDS + 2] = (uint64_t(uint32_t(clip.x)) << 32) | uint32_t(clip.y);
+    words[QUAD_WORDS + 3] = (uint64_t(uint32_t(clip.width)) << 32) | uint32_t(clip.height);
+    uint64_t sum = 0;
+    for (size_t i = 0; i < words.size(); i += 2) sum += folded(words[i] ^ KEYS[i], words[i + 1] ^ KEYS[i + 1]);
+    return mix(sum, words.size());
 }
 
 PixelRect intersection(const PixelRect& a, const PixelRect& b) {

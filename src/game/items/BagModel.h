@@ -114,6 +114,20 @@ public:
     bool isBagViewOpened() const { return bagViewOpened_; }
     bool getEquipRecyleViewIsOpen() const { return recycleViewOpened_; }
 
+    /// Held while a whole message of goods is applied record by record, after which `listApplied` follows: what is
+    /// worked out over the whole bag may wait for that rather than follow each record.
+    class ApplyingList {
+    public:
+        explicit ApplyingList(BagModel& bag) : bag_(bag) { ++bag_.listsApplying_; }
+        ~ApplyingList() { --bag_.listsApplying_; }
+        ApplyingList(const ApplyingList&) = delete;
+        ApplyingList& operator=(const ApplyingList&) = delete;
+
+    private:
+        BagModel& bag_;
+    };
+    bool isApplyingList() const { return listsApplying_ > 0; }
+
     // --- News
 
     Signal<> goodsAdded, goodsUpdated, goodsRemoved;
@@ -150,4 +164,5 @@ private:
     int64_t jingyanzhu_usetime_ = 0;
     bool bagViewOpened_ = false;
     bool recycleViewOpened_ = false;
+    int listsApplying_ = 0;
 };

@@ -146,17 +146,20 @@ void BagController::requestSellGoods(const GoodsPtr& goods) {
 void BagController::updateList(const std::vector<RecordPtr>& records, GoodsListFlags flags) {
     std::set<int64_t> named;
     int order = 1;
-    for (const RecordPtr& record : records) {
-        if (record->id == 0) continue;
-        named.insert(record->id);
-        if (record->bagid != BAG_ID_MAIN || record->num <= 0) {
-            bag().removeGoods(record->id);
-            continue;
+    {
+        const BagModel::ApplyingList applying(bag());
+        for (const RecordPtr& record : records) {
+            if (record->id == 0) continue;
+            named.insert(record->id);
+            if (record->bagid != BAG_ID_MAIN || record->num <= 0) {
+                bag().removeGoods(record->id);
+                continue;
+            }
+            if (applyRecord(record, flags) > 0 && flags.animate) GoodsFlights::showGoodsAnimation(*record, order);
+            ++order;
         }
-        if (applyRecord(record, flags) > 0 && flags.animate) GoodsFlights::showGoodsAnimation(*record, order);
-        ++order;
+        if (flags.prune) bag().removeInvalidGoodsByComp(named);
     }
-    if (flags.prune) bag().removeInvalidGoodsByComp(named);
     bag().listApplied.emit();
     dispatchEvent<EventType::BAG_GOODS_CHANGE2>();
 }

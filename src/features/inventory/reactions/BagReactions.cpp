@@ -132,12 +132,16 @@ void BagReactions::init() {
         makeRoomSoon();
     });
     bag().goodsRemoved.connect(*this, [this] { updatePushes(); });
-    bag().goodsUpdated.connect(*this, updatePush_jingyanzhu);
+    // The beads are looked for among all the goods: once for a whole list, not after each of its records.
+    bag().goodsUpdated.connect(*this, [] {
+        if (!bag().isApplyingList()) updatePush_jingyanzhu();
+    });
     bag().beadClaimsChanged.connect(*this, updatePush_jingyanzhu);
     bag().gridChanged.connect(*this, updatePush_grid);
     bag().listApplied.connect(*this, [this] {
         updatePush_grid();
         updatePush_medicine();
+        updatePush_jingyanzhu();
     });
 
     listen<EventType::GAME_ENTER>(&BagReactions::updatePush_medicine2);
@@ -172,7 +176,7 @@ bool BagReactions::isNotice() {
 void BagReactions::updatePushes() {
     updatePush_grid();
     updatePush_medicine();
-    updatePush_jingyanzhu();
+    if (!bag().isApplyingList()) updatePush_jingyanzhu();
 }
 
 void BagReactions::updatePush_grid() {

@@ -93,6 +93,22 @@ TEST_F(BagReaction, AFullBeadIsPushedWhileAClaimIsLeft) {
     EXPECT_FALSE(push(PUSH_TYPE_EXP_BEAD));
 }
 
+TEST_F(BagReaction, ABeadIsLookedForOnceAListIsInAndAtOnceAfterAChangeOfItsOwn) {
+    constexpr std::string_view FULL = "bead_acc_exp: 999999999999";
+    bag().setJingYanZhuTime(1);
+    deliver<moxproto::m_goods_update_toc>(goods(1, POTION, 1, 1) + goods(2, ItemId::EXP_BEAD, 1, 2, FULL) +
+                                          goods(3, POTION, 1, 3));
+    EXPECT_TRUE(push(PUSH_TYPE_EXP_BEAD));
+    // Emptied by a later record of the same list.
+    deliver<moxproto::m_goods_update_toc>(goods(2, ItemId::EXP_BEAD, 1, 2, FULL) + goods(4, POTION, 1, 4) +
+                                          goods(2, ItemId::EXP_BEAD, 1, 2));
+    EXPECT_FALSE(push(PUSH_TYPE_EXP_BEAD));
+    // Filled by a change that comes with no list.
+    bag().updateGoods(
+        makeRecord({.id = 2, .typeid_ = ItemId::EXP_BEAD, .num = 1, .position = 2, .bead_acc_exp = 999999999999}));
+    EXPECT_TRUE(push(PUSH_TYPE_EXP_BEAD));
+}
+
 TEST_F(BagReaction, MedicineIsBoughtOnceForABurstAndTheShortageToldOnce) {
     setRole("free_vip_level: 15");
     switchOn("reserved4");
