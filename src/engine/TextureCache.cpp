@@ -12,6 +12,9 @@ namespace {
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens.
 constexpr size_t MOST_WANTED_BYTES = 32 << 20;
+/// The pictures in use, in decoded pixels, past which nothing more is decoded in case it is shown: where the
+/// figures' skins begin to be let go. A still scene uses 50 MiB of them, a crowd of 200 fighters 170.
+constexpr size_t PICTURES_IN_USE_FOR_WANTS = 120 << 20;
 
 std::string keyOf(std::string_view path) {
     constexpr std::string_view PACKED = ".pvr.ccz";
@@ -106,11 +109,24 @@ void TextureCache::release(std::string_view path) {
     }
 }
 
+size_t TextureCache::roomForWants() const {
+    size_t inUse = 0;
+    for (const auto& [key, texture] : textures_) inUse += texture->getByteCount();
+    return inUse >= PICTURES_IN_USE_FOR_WANTS ? 0 : std::min(MOST_WANTED_BYTES, PICTURES_IN_USE_FOR_WANTS - inUse);
+}
+
 bool TextureCache::want(std::string_view path) {
     const std::string key = keyOf(path);
     if (textures_.contains(key) ||
         std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first) != released_.end()) {
         return true;
+    }
+    // A crowd that comes on screen takes the room of what was decoded in case it is shown, the least recently
+    // wanted first.
+    const size_t room = roomForWants();
+    while (wantedBytes_ > room) {
+        wantedBytes_ -= wanted_.front().texture->getByteCount();
+        wanted_.pop_front();
     }
     if (const auto known = std::ranges::find(wanted_, key, &Wanted::key); known != wanted_.end()) {
         known->round = wantingRound_;
@@ -129,11 +145,11 @@ bool TextureCache::want(std::string_view path) {
     const size_t bytes = texture->getByteCount();
     // Room is made from those wanted in earlier rounds only, so that a screen that offers more than the bound does
     // not decode the same pictures over and over.
-    while (wantedBytes_ + bytes > MOST_WANTED_BYTES && !wanted_.empty() && wanted_.front().round != wantingRound_) {
+    while (wantedBytes_ + bytes > room && !wanted_.empty() && wanted_.front().round != wantingRound_) {
         wantedBytes_ -= wanted_.front().texture->getByteCount();
         wanted_.pop_front();  // its decoding, if it has not begun, is cancelled with it
     }
-    if (wantedBytes_ + bytes > MOST_WANTED_BYTES) return false;
+    if (wantedBytes_ + bytes > room) return false;
     wantedBytes_ += bytes;
     wanted_.push_back({key, texture, wantingRound_});
     texture->decodeInBackground(false, idleWork_.guard([this] {

@@ -35,9 +35,9 @@ public:
     /// the last one even if it is larger.
     void release(std::string_view path);
     /// Decodes the picture on worker threads, and uploads it in spare time, in case it is shown soon: the atlas of a
-    /// panel that the screen can open. What is wanted is kept within a bound, the least recently wanted let go
-    /// first, but never for what was wanted since `startWanting`; false when there is no room for it. A load of the
-    /// picture takes it from there.
+    /// panel that the screen can open. What is wanted is kept within a bound, which shrinks to nothing as the
+    /// pictures in use grow; the least recently wanted are let go first, but never for what was wanted since
+    /// `startWanting`; false when there is no room for it. A load of the picture takes it from there.
     bool want(std::string_view path);
     /// Begins a round of wants: what is wanted in it is kept before what was wanted earlier.
     void startWanting() { ++wantingRound_; }
@@ -53,6 +53,8 @@ public:
 
 private:
     TexturePtr open(const std::string& key, const std::string& file);
+    /// What may be decoded in case it is shown: less, down to none, the more pictures are in use.
+    size_t roomForWants() const;
     /// One decoded picture that is wanted goes to the window; false once none is left.
     bool uploadWanted();
 

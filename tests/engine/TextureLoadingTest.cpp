@@ -1,9 +1,11 @@
 // How pictures reach the stage: the holders of atlases and textures, decoding in the background, damaged files, and
 // the shared pages.
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/DrawingFixture.h"
+#include "engine/IdleWork.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TexturePage.h"
 
@@ -87,6 +89,33 @@ TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUnt
     EXPECT_EQ(stage.getPicturesLeftOut(), 1) << "the small one goes with its page";
     EXPECT_TRUE(drawUntilAllShown(stage));
     EXPECT_EQ(look({{100, 100}, {310, 30}, {250, 100}}), "GR.");
+}
+
+TEST_F(EngineDrawingTest, PicturesAreDecodedInCaseTheyAreShownOnlyInTheRoomThatThoseInUseLeave) {
+    prepareLargePicture(stage);
+    saveBands();
+    // A header that says 6,000 x 6,000, 137 MiB once decoded, which it never is here: the pictures of a crowd.
+    const auto crowdFile = scratchFolder() / "crowd.png";
+    Image(1, 1).savePng(crowdFile);
+    std::fstream header(crowdFile, std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(16);
+    header.write("\0\0\x17\x70\0\0\x17\x70", 8);
+    header.close();
+
+    ASSERT_TRUE(textures.want("large.png"));
+    for (int frame = 0; frame < 500 && !textures.isReadyAhead("large.png"); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        stage.tick(0);
+        IdleWork::getInstance().finish();
+    }
+    ASSERT_TRUE(textures.isReadyAhead("large.png"));
+
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    textures.startWanting();
+    EXPECT_FALSE(textures.want("bands.png")) << "no room beside the pictures in use";
+    EXPECT_FALSE(textures.isReadyAhead("large.png")) << "what was decoded ahead gave its room up";
+    textures.removeTextureForKey("crowd.png");
+    EXPECT_TRUE(textures.want("bands.png")) << "the room comes back when they go";
 }
 
 TEST_F(EngineDrawingTest, APictureShownInOneKindIsDecodedAgainInTheBackgroundToBeShownInTheOther) {
