@@ -103,7 +103,9 @@ void TextureCache::release(std::string_view path) {
     released_.emplace_back(found->first, std::move(found->second));
     textures_.erase(found);
     // The last one stays even when it alone is over the bound: the panel closed last is the likeliest to come back.
-    while (releasedBytes_ > MOST_RELEASED_BYTES && released_.size() > 1) {
+    // Where the pictures in use leave no room for wants, none stays: a crowd needs the memory more.
+    const bool crowded = roomForWants() == 0;
+    while (released_.size() > (crowded ? 0 : 1) && (crowded || releasedBytes_ > MOST_RELEASED_BYTES)) {
         releasedBytes_ -= released_.front().second->getByteCount();
         released_.pop_front();
     }

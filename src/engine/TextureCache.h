@@ -32,7 +32,7 @@ public:
     void removeTextureForKey(std::string_view path);
     /// Removes it as `removeTextureForKey` does, but keeps it, decoded and uploaded, for a load of the same picture
     /// soon after: the atlas of a panel that is opened again. The most recently released are kept, within a bound, and
-    /// the last one even if it is larger.
+    /// the last one even if it is larger; none where the pictures in use leave no room for `want`.
     void release(std::string_view path);
     /// Decodes the picture on worker threads, and uploads it in spare time, in case it is shown soon: the atlas of a
     /// panel that the screen can open. What is wanted is kept within a bound, which shrinks to nothing as the

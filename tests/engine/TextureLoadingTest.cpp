@@ -68,6 +68,16 @@ void saveBands() {
     bands.savePng(scratchFolder() / "bands.png");
 }
 
+/// Writes "crowd.png", whose header alone says 6,000 x 6,000: 137 MiB once decoded, which it never is here. Held, it
+/// stands for the pictures of a crowd.
+void saveCrowd() {
+    const auto file = scratchFolder() / "crowd.png";
+    Image(1, 1).savePng(file);
+    std::fstream header(file, std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(16);
+    header.write("\0\0\x17\x70\0\0\x17\x70", 8);
+}
+
 /// Draws frames, a few milliseconds apart, until none leaves out a picture or 500 have; true in the first case.
 bool drawUntilAllShown(Stage& stage) {
     for (int frame = 0; frame < 500 && stage.getPicturesLeftOut() > 0; ++frame) {
@@ -94,14 +104,7 @@ TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUnt
 TEST_F(EngineDrawingTest, PicturesAreDecodedInCaseTheyAreShownOnlyInTheRoomThatThoseInUseLeave) {
     prepareLargePicture(stage);
     saveBands();
-    // A header that says 6,000 x 6,000, 137 MiB once decoded, which it never is here: the pictures of a crowd.
-    const auto crowdFile = scratchFolder() / "crowd.png";
-    Image(1, 1).savePng(crowdFile);
-    std::fstream header(crowdFile, std::ios::in | std::ios::out | std::ios::binary);
-    header.seekp(16);
-    header.write("\0\0\x17\x70\0\0\x17\x70", 8);
-    header.close();
-
+    saveCrowd();
     ASSERT_TRUE(textures.want("large.png"));
     for (int frame = 0; frame < 500 && !textures.isReadyAhead("large.png"); ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -116,6 +119,17 @@ TEST_F(EngineDrawingTest, PicturesAreDecodedInCaseTheyAreShownOnlyInTheRoomThatT
     EXPECT_FALSE(textures.isReadyAhead("large.png")) << "what was decoded ahead gave its room up";
     textures.removeTextureForKey("crowd.png");
     EXPECT_TRUE(textures.want("bands.png")) << "the room comes back when they go";
+}
+
+TEST_F(EngineDrawingTest, BesideTheFullestPicturesInUseNoReleasedTextureIsKept) {
+    saveCrowd();
+    const uint64_t kept = textures.addImage("quarters.png")->getId();
+    textures.release("quarters.png");
+    EXPECT_EQ(textures.addImage("quarters.png")->getId(), kept);
+
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    textures.release("quarters.png");
+    EXPECT_NE(textures.addImage("quarters.png")->getId(), kept) << "a crowd needs the memory more than a reopening";
 }
 
 TEST_F(EngineDrawingTest, APictureShownInOneKindIsDecodedAgainInTheBackgroundToBeShownInTheOther) {
