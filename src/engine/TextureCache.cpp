@@ -123,13 +123,18 @@ bool TextureCache::want(std::string_view path) {
         std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first) != released_.end()) {
         return true;
     }
-    // A crowd that comes on screen takes the room of what was decoded in case it is shown, the least recently
-    // wanted first.
+    // The list runs from the oldest round to this one, each round in the order it asked, the likeliest first. What
+    // goes first is the last of the oldest round: a screen that still offers it asks again for the others of that
+    // round before it, which then have not been let go and decoded again for a newer offer.
+    const auto dropOne = [this] {
+        const uint64_t oldest = wanted_.front().round;
+        const auto last = std::ranges::find_if(wanted_, [oldest](const Wanted& each) { return each.round != oldest; });
+        wantedBytes_ -= std::prev(last)->texture->getByteCount();
+        wanted_.erase(std::prev(last));  // its decoding, if it has not begun, is cancelled with it
+    };
+    // A crowd that comes on screen takes the room of what was decoded in case it is shown.
     const size_t room = roomForWants();
-    while (wantedBytes_ > room) {
-        wantedBytes_ -= wanted_.front().texture->getByteCount();
-        wanted_.pop_front();
-    }
+    while (wantedBytes_ > room) dropOne();
     if (const auto known = std::ranges::find(wanted_, key, &Wanted::key); known != wanted_.end()) {
         known->round = wantingRound_;
         wanted_.splice(wanted_.end(), wanted_, known);
@@ -147,10 +152,7 @@ bool TextureCache::want(std::string_view path) {
     const size_t bytes = texture->getByteCount();
     // Room is made from those wanted in earlier rounds only, so that a screen that offers more than the bound does
     // not decode the same pictures over and over.
-    while (wantedBytes_ + bytes > room && !wanted_.empty() && wanted_.front().round != wantingRound_) {
-        wantedBytes_ -= wanted_.front().texture->getByteCount();
-        wanted_.pop_front();  // its decoding, if it has not begun, is cancelled with it
-    }
+    while (wantedBytes_ + bytes > room && !wanted_.empty() && wanted_.front().round != wantingRound_) dropOne();
     if (wantedBytes_ + bytes > room) return false;
     wantedBytes_ += bytes;
     wanted_.push_back({key, texture, wantingRound_});

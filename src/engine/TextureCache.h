@@ -36,8 +36,8 @@ public:
     void release(std::string_view path);
     /// Decodes the picture on worker threads, and uploads it in spare time, in case it is shown soon: the atlas of a
     /// panel that the screen can open. What is wanted is kept within a bound, which shrinks to nothing as the
-    /// pictures in use grow; the least recently wanted are let go first, but never for what was wanted since
-    /// `startWanting`; false when there is no room for it. A load of the picture takes it from there.
+    /// pictures in use grow; those of the oldest round are let go first, the last asked for first, but never for what
+    /// was wanted since `startWanting`; false when there is no room for it. A load of the picture takes it from there.
     bool want(std::string_view path);
     /// Begins a round of wants: what is wanted in it is kept before what was wanted earlier.
     void startWanting() { ++wantingRound_; }
