@@ -12,6 +12,9 @@ namespace {
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens.
 constexpr size_t MOST_WANTED_BYTES = 32 << 20;
+/// The pictures in use, in decoded pixels, past which nothing more is decoded in case it is shown: where the
+/// figures' skins begin to be let go. A still scene uses 50 MiB of them, a crowd of 200 fighters 170.
+constexpr size_t PICTURES_IN_USE_FOR_WANTS = 120 << 20;
 
 std::string keyOf(std::string_view path) {
     constexpr std::string_view PACKED = ".pvr.ccz";
@@ -100,10 +103,18 @@ void TextureCache::release(std::string_view path) {
     released_.emplace_back(found->first, std::move(found->second));
     textures_.erase(found);
     // The last one stays even when it alone is over the bound: the panel closed last is the likeliest to come back.
-    while (releasedBytes_ > MOST_RELEASED_BYTES && released_.size() > 1) {
+    // Where the pictures in use leave no room for wants, none stays: a crowd needs the memory more.
+    const bool crowded = roomForWants() == 0;
+    while (released_.size() > (crowded ? 0 : 1) && (crowded || releasedBytes_ > MOST_RELEASED_BYTES)) {
         releasedBytes_ -= released_.front().second->getByteCount();
         released_.pop_front();
     }
+}
+
+size_t TextureCache::roomForWants() const {
+    size_t inUse = 0;
+    for (const auto& [key, texture] : textures_) inUse += texture->getByteCount();
+    return inUse >= PICTURES_IN_USE_FOR_WANTS ? 0 : std::min(MOST_WANTED_BYTES, PICTURES_IN_USE_FOR_WANTS - inUse);
 }
 
 bool TextureCache::want(std::string_view path) {
@@ -112,6 +123,18 @@ bool TextureCache::want(std::string_view path) {
         std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first) != released_.end()) {
         return true;
     }
+    // The list runs from the oldest round to this one, each round in the order it asked, the likeliest first. What
+    // goes first is the last of the oldest round: a screen that still offers it asks again for the others of that
+    // round before it, which then have not been let go and decoded again for a newer offer.
+    const auto dropOne = [this] {
+        const uint64_t oldest = wanted_.front().round;
+        const auto last = std::ranges::find_if(wanted_, [oldest](const Wanted& each) { return each.round != oldest; });
+        wantedBytes_ -= std::prev(last)->texture->getByteCount();
+        wanted_.erase(std::prev(last));  // its decoding, if it has not begun, is cancelled with it
+    };
+    // A crowd that comes on screen takes the room of what was decoded in case it is shown.
+    const size_t room = roomForWants();
+    while (wantedBytes_ > room) dropOne();
     if (const auto known = std::ranges::find(wanted_, key, &Wanted::key); known != wanted_.end()) {
         known->round = wantingRound_;
         wanted_.splice(wanted_.end(), wanted_, known);
@@ -129,11 +152,8 @@ bool TextureCache::want(std::string_view path) {
     const size_t bytes = texture->getByteCount();
     // Room is made from those wanted in earlier rounds only, so that a screen that offers more than the bound does
     // not decode the same pictures over and over.
-    while (wantedBytes_ + bytes > MOST_WANTED_BYTES && !wanted_.empty() && wanted_.front().round != wantingRound_) {
-        wantedBytes_ -= wanted_.front().texture->getByteCount();
-        wanted_.pop_front();  // its decoding, if it has not begun, is cancelled with it
-    }
-    if (wantedBytes_ + bytes > MOST_WANTED_BYTES) return false;
+    while (wantedBytes_ + bytes > room && !wanted_.empty() && wanted_.front().round != wantingRound_) dropOne();
+    if (wantedBytes_ + bytes > room) return false;
     wantedBytes_ += bytes;
     wanted_.push_back({key, texture, wantingRound_});
     texture->decodeInBackground(false, idleWork_.guard([this] {

@@ -32,12 +32,12 @@ public:
     void removeTextureForKey(std::string_view path);
     /// Removes it as `removeTextureForKey` does, but keeps it, decoded and uploaded, for a load of the same picture
     /// soon after: the atlas of a panel that is opened again. The most recently released are kept, within a bound, and
-    /// the last one even if it is larger.
+    /// the last one even if it is larger; none where the pictures in use leave no room for `want`.
     void release(std::string_view path);
     /// Decodes the picture on worker threads, and uploads it in spare time, in case it is shown soon: the atlas of a
-    /// panel that the screen can open. What is wanted is kept within a bound, the least recently wanted let go
-    /// first, but never for what was wanted since `startWanting`; false when there is no room for it. A load of the
-    /// picture takes it from there.
+    /// panel that the screen can open. What is wanted is kept within a bound, which shrinks to nothing as the
+    /// pictures in use grow; those of the oldest round are let go first, the last asked for first, but never for what
+    /// was wanted since `startWanting`; false when there is no room for it. A load of the picture takes it from there.
     bool want(std::string_view path);
     /// Begins a round of wants: what is wanted in it is kept before what was wanted earlier.
     void startWanting() { ++wantingRound_; }
@@ -55,6 +55,8 @@ public:
 
 private:
     TexturePtr open(const std::string& key, const std::string& file);
+    /// What may be decoded in case it is shown: less, down to none, the more pictures are in use.
+    size_t roomForWants() const;
     /// One decoded picture that is wanted goes to the window; false once none is left.
     bool uploadWanted();
 

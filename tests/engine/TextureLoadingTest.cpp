@@ -1,9 +1,12 @@
 // How pictures reach the stage: the holders of atlases and textures, decoding in the background, damaged files, and
 // the shared pages.
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/DrawingFixture.h"
+#include "engine/IdleWork.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TexturePage.h"
 
@@ -66,6 +69,29 @@ void saveBands() {
     bands.savePng(scratchFolder() / "bands.png");
 }
 
+/// Writes "crowd.png", whose header alone gives its size, 6,000 x 6,000 unless told (137 MiB once decoded, which it
+/// never is here). Held, it stands for the pictures of a crowd.
+void saveCrowd(int width = 6000) {
+    const auto file = scratchFolder() / "crowd.png";
+    Image(1, 1).savePng(file);
+    std::fstream header(file, std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(16);
+    for (const int side : {width, 6000}) {
+        const char bytes[] = {0, 0, static_cast<char>(side >> 8), static_cast<char>(side & 0xFF)};
+        header.write(bytes, sizeof bytes);
+    }
+}
+
+/// Lets frames go by until `ready` holds or 500 have; true in the first case.
+bool decodeAheadUntil(Stage& stage, const std::function<bool()>& ready) {
+    for (int frame = 0; frame < 500 && !ready(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        stage.tick(0);
+        IdleWork::getInstance().finish();
+    }
+    return ready();
+}
+
 /// Draws frames, a few milliseconds apart, until none leaves out a picture or 500 have; true in the first case.
 bool drawUntilAllShown(Stage& stage) {
     for (int frame = 0; frame < 500 && stage.getPicturesLeftOut() > 0; ++frame) {
@@ -87,6 +113,55 @@ TEST_F(EngineDrawingTest, DecodingInTheBackgroundAFrameLeavesOutALargePictureUnt
     EXPECT_EQ(stage.getPicturesLeftOut(), 1) << "the small one goes with its page";
     EXPECT_TRUE(drawUntilAllShown(stage));
     EXPECT_EQ(look({{100, 100}, {310, 30}, {250, 100}}), "GR.");
+}
+
+TEST_F(EngineDrawingTest, PicturesAreDecodedInCaseTheyAreShownOnlyInTheRoomThatThoseInUseLeave) {
+    prepareLargePicture(stage);
+    saveBands();
+    saveCrowd();
+    ASSERT_TRUE(textures.want("large.png"));
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("large.png"); }));
+
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    textures.startWanting();
+    EXPECT_FALSE(textures.want("bands.png")) << "no room beside the pictures in use";
+    EXPECT_FALSE(textures.isReadyAhead("large.png")) << "what was decoded ahead gave its room up";
+    textures.removeTextureForKey("crowd.png");
+    EXPECT_TRUE(textures.want("bands.png")) << "the room comes back when they go";
+}
+
+TEST_F(EngineDrawingTest, AScreenThatOffersMoreThanTheRoomKeepsItsLikeliestAndDecodesNothingTwice) {
+    prepareLargePicture(stage);
+    for (const char* name : {"a.png", "b.png", "c.png", "new.png"}) Image(1024, 512).savePng(scratchFolder() / name);
+    saveCrowd(5000);  // leaves room for two of those, 2 MiB each
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    const auto offer = [&](const std::vector<std::string>& names) {
+        textures.startWanting();
+        for (const std::string& name : names) {
+            if (!textures.want(name)) return;
+        }
+    };
+
+    offer({"a.png", "b.png", "c.png"});
+    ASSERT_TRUE(
+        decodeAheadUntil(stage, [&] { return textures.isReadyAhead("a.png") && textures.isReadyAhead("b.png"); }));
+    EXPECT_FALSE(textures.isReadyAhead("c.png"));
+    // A new opener comes in front of the others.
+    offer({"new.png", "a.png", "b.png", "c.png"});
+    EXPECT_TRUE(textures.isReadyAhead("a.png")) << "kept as it was, not let go and decoded again";
+    EXPECT_FALSE(textures.isReadyAhead("b.png")) << "the last of the offer made room for the new one";
+    EXPECT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("new.png"); }));
+}
+
+TEST_F(EngineDrawingTest, BesideTheFullestPicturesInUseNoReleasedTextureIsKept) {
+    saveCrowd();
+    const uint64_t kept = textures.addImage("quarters.png")->getId();
+    textures.release("quarters.png");
+    EXPECT_EQ(textures.addImage("quarters.png")->getId(), kept);
+
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    textures.release("quarters.png");
+    EXPECT_NE(textures.addImage("quarters.png")->getId(), kept) << "a crowd needs the memory more than a reopening";
 }
 
 TEST_F(EngineDrawingTest, APictureShownInOneKindIsDecodedAgainInTheBackgroundToBeShownInTheOther) {
