@@ -46,8 +46,4 @@ DERIVED_TABLE(checkinIds) {
     return {ids.begin(), ids.end()};
 }
 
-DERIVED_TABLE(rankRewardByType) {
-    return groupBy(rankReward(), &rankRewardRow::type);
-}
-
 }  // namespace gameconfig

@@ -5,7 +5,6 @@
 #include "tables/activityShow.h"
 #include "tables/activityplay.h"
 #include "tables/checkinVO.h"
-#include "tables/rankReward.h"
 #include "tables/welfare.h"
 
 /// The activity calendar and the welfare hall.
@@ -26,7 +25,5 @@ const std::vector<std::vector<activityplayRow>>& activityplay2();
 const config::NestedIndex<int64_t, int64_t, welfareRow>& welfare2();
 /// The check-in counts that earn a reward, ascending.
 const std::vector<int64_t>& checkinIds();
-/// By `type`, each list in table order.
-const config::Groups<int64_t, rankRewardRow>& rankRewardByType();
 
 }  // namespace gameconfig

@@ -22,10 +22,6 @@ DERIVED_TABLE(fashions_stone) {
     return indexBy(fashions_activate(), &fashions_activateRow::stone);
 }
 
-DERIVED_TABLE(fashions_wardrobeByLevel) {
-    return indexBy(fashions_wardrobe(), &fashions_wardrobeRow::level);
-}
-
 DERIVED_TABLE(fashion_customByFashion) {
     return indexBy(fashion_custom(), &fashion_customRow::fashion_id);
 }

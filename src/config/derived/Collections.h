@@ -3,7 +3,6 @@
 #include "config/Index.h"
 #include "tables/fashion_custom.h"
 #include "tables/fashions_activate.h"
-#include "tables/fashions_wardrobe.h"
 #include "tables/pictorial_boss.h"
 
 /// The wardrobe and the pictorial.
@@ -17,7 +16,6 @@ const config::NestedIndex<int64_t, int64_t, fashions_activateRow>& fashions_acti
 const config::Index<int64_t, fashions_activateRow>& fashions_activate3();
 /// By activation stone, the last stage of its fashion.
 const config::Index<int64_t, fashions_activateRow>& fashions_stone();
-const config::Index<int64_t, fashions_wardrobeRow>& fashions_wardrobeByLevel();
 /// By `fashion_id`.
 const config::Index<int64_t, fashion_customRow>& fashion_customByFashion();
 

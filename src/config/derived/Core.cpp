@@ -29,10 +29,6 @@ DERIVED_TABLE(newLevelNotice3ByGrade) {
     return sortedBy(newLevelNotice3(), &levelNotice3Row::open_grade);
 }
 
-DERIVED_TABLE(setting1ByPos) {
-    return groupBy(setting1(), &setting1Row::pos);
-}
-
 DERIVED_TABLE(market2) {
     return groupBy(market(), &marketRow::titleName);
 }

@@ -6,7 +6,6 @@
 #include "tables/levelNotice3.h"
 #include "tables/market.h"
 #include "tables/retrieve.h"
-#include "tables/setting1.h"
 
 namespace gameconfig {
 
@@ -23,8 +22,6 @@ const std::vector<levelNotice3Row>& newLevelNotice3();
 const std::vector<levelNotice3Row>& newLevelNotice3ByDay();
 /// Ascending by `open_grade`, then by `id`.
 const std::vector<levelNotice3Row>& newLevelNotice3ByGrade();
-
-const config::Groups<int64_t, setting1Row>& setting1ByPos();
 
 /// By `titleName`.
 const config::Groups<std::string, marketRow>& market2();

@@ -24,10 +24,6 @@ DERIVED_TABLE(cfg_baifu_accpay2) {
     return filterRowsByAgent(cfg_baifu_accpay(), &cfg_baifu_accpayRow::agent_name);
 }
 
-DERIVED_TABLE(vorivad_allByType) {
-    return indexBy(vorivad_all(), &vorivad_allRow::type);
-}
-
 DERIVED_TABLE(cfg_lucky_coronaByDay) {
     return indexBy(filterRowsByAgent(cfg_lucky_corona(), &cfg_lucky_coronaRow::agent), &cfg_lucky_coronaRow::id);
 }

@@ -12,7 +12,6 @@
 #include "tables/rizavog_explain.h"
 #include "tables/rizavog_login.h"
 #include "tables/rizavog_shop.h"
-#include "tables/vorivad_all.h"
 #include "tables/yuan_dan_list.h"
 #include "tables/zhuti_activity.h"
 #include "tables/zhuti_activity_leichong.h"
@@ -29,7 +28,6 @@ const config::Index<int64_t, yuan_dan_listRow>& yuan_dan_listByType();
 const std::vector<baifu_allRow>& baifu_all2();
 /// The channel's rows.
 const std::vector<cfg_baifu_accpayRow>& cfg_baifu_accpay2();
-const config::Index<int64_t, vorivad_allRow>& vorivad_allByType();
 /// The channel's wheels by weekday, 1 Monday to 7 Sunday.
 const config::Index<int64_t, cfg_lucky_coronaRow>& cfg_lucky_coronaByDay();
 

@@ -47,10 +47,6 @@ DERIVED_TABLE(cfg_shieldByLevel) {
     return groupBy(cfg_shield(), &cfg_shieldRow::level);
 }
 
-DERIVED_TABLE(cfg_swordByLevel) {
-    return indexBy(cfg_sword(), &cfg_swordRow::level, &cfg_swordRow::star);
-}
-
 DERIVED_TABLE(zhanshen_level2) {
     return indexBy(zhanshen_level(), &zhanshen_levelRow::level, &zhanshen_levelRow::star);
 }

@@ -3,7 +3,6 @@
 #include "config/Index.h"
 #include "tables/cfg_hat.h"
 #include "tables/cfg_shield.h"
-#include "tables/cfg_sword.h"
 #include "tables/children_skill_level.h"
 #include "tables/jinjie_skill.h"
 #include "tables/mount2.h"
@@ -36,8 +35,6 @@ const config::Groups<int64_t, qiegeRow>& qiegeByJie();
 const config::Groups<int64_t, cfg_hatRow>& cfg_hatByJie();
 /// By level, the stars in order.
 const config::Groups<int64_t, cfg_shieldRow>& cfg_shieldByLevel();
-/// By `level`, then `star`.
-const config::NestedIndex<int64_t, int64_t, cfg_swordRow>& cfg_swordByLevel();
 
 /// By `level`, then `star`.
 const config::NestedIndex<int64_t, int64_t, zhanshen_levelRow>& zhanshen_level2();

@@ -50,10 +50,6 @@ DERIVED_TABLE(mapElementPosInfoByMap) {
     return groupBy(mapElementPosInfo(), &mapElementPosInfoRow::mapid);
 }
 
-DERIVED_TABLE(guaji_caiji_maps) {
-    return setOf(guaji_caiji(), &guaji_caijiRow::map);
-}
-
 DERIVED_TABLE(guaji_caiji_target) {
     return setOf(guaji_caiji(), &guaji_caijiRow::monster);
 }

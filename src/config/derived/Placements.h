@@ -39,8 +39,7 @@ const config::Groups<int64_t, elementposRow>& elementmapmonster();
 /// By map id, the named markers of the map panel.
 const config::Groups<int64_t, mapElementPosInfoRow>& mapElementPosInfoByMap();
 
-/// The maps with idle gathering, and the collectable types that it takes.
-const std::set<int64_t>& guaji_caiji_maps();
+/// The collectable types that idle gathering takes.
 const std::set<int64_t>& guaji_caiji_target();
 
 }  // namespace gameconfig

@@ -25,14 +25,6 @@ DERIVED_TABLE(payRebate2) {
     return indexBy(payRebate(), &payRebateRow::payType, &payRebateRow::payId);
 }
 
-DERIVED_TABLE(rebate_activityByType) {
-    return groupBy(sortedBy(rebate_activity(), &rebate_activityRow::id), &rebate_activityRow::type);
-}
-
-DERIVED_TABLE(rebate_daysByStart) {
-    return groupBy(rebate_days2(), &rebate_daysRow::start);
-}
-
 DERIVED_TABLE(rebate_days2) {
     return sortedBy(rebate_days(), &rebate_daysRow::numberid);
 }

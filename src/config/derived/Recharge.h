@@ -7,7 +7,6 @@
 #include "tables/free_vip.h"
 #include "tables/hongbao_dabao.h"
 #include "tables/payRebate.h"
-#include "tables/rebate_activity.h"
 #include "tables/rebate_days.h"
 #include "tables/superVipVO.h"
 #include "tables/vip_level_reward.h"
@@ -23,10 +22,6 @@ const config::NestedIndex<int64_t, int64_t, everyRechargeRow>& everyRecharge_wee
 const std::vector<int64_t>& everyRecharge_title();
 /// By `payType`, then `payId`.
 const config::NestedIndex<int64_t, int64_t, payRebateRow>& payRebate2();
-/// By `type`, each list sorted by `id`.
-const config::Groups<int64_t, rebate_activityRow>& rebate_activityByType();
-/// By `start`, each list sorted by `numberid`.
-const config::Groups<int64_t, rebate_daysRow>& rebate_daysByStart();
 /// Sorted by `numberid`.
 const std::vector<rebate_daysRow>& rebate_days2();
 /// By `week`, then `id`.

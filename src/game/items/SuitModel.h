@@ -33,6 +33,7 @@ public:
         std::map<std::string, int64_t> attrs;
     };
 
+    /// The role that the player has looked up last: its class and what it wears.
     void setOtherRole(int category, GoodsList worn);
     /// The class of the role being looked at.
     int getRoleInfoSex() const { return otherCategory_; }

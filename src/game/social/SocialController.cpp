@@ -1,5 +1,7 @@
 #include "game/social/SocialController.h"
 
+#include "game/items/GoodsModel.h"
+#include "game/items/SuitModel.h"
 #include "game/social/OtherRoleView.h"
 #include "game/social/SocialModel.h"
 #include "game/social/TeamView.h"
@@ -57,6 +59,10 @@ void SocialController::init() {
     listen<EventType::REQUEST_LOOKUP_PLAYER>([this](const OtherRole& role) { lookUp(role); });
     onMessage<moxproto::m_role_lookup_toc>([this](const moxproto::m_role_lookup_toc& reply) {
         model().setLookedUp(reply);
+        // The tips of its pieces, as a piece shown in the chat, read its class and its suits from what it wears.
+        GoodsList worn;
+        for (const auto& goods : reply.equips()) worn.push_back(GoodsModel::createWithPGoods(goods));
+        SuitModel::getInstance().setOtherRole(reply.category(), std::move(worn));
         if (std::exchange(opensOnAnswer_, 0) == reply.role_id() && reply.role_id() != 0)
             openPanel(events::OPEN_CLOSE_OTHER_ROLE_VIEW);
     });

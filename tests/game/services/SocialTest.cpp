@@ -1,5 +1,6 @@
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
+#include "game/items/SuitModel.h"
 #include "game/role/RoleModel.h"
 #include "game/social/SocialController.h"
 #include "game/social/SocialModel.h"
@@ -106,6 +107,19 @@ TEST_F(Social, ARoleOfTheServerIsDescribedAsItStandsAndItsNameShowsAsTyped) {
     deliver<moxproto::m_role_lookup_toc>(fmt::format("role_id: 7 role_name: \"{}\"", name));
     EXPECT_TRUE(shows(name));
     EXPECT_TRUE(shows("未穿戴装备"));
+}
+
+TEST_F(Social, ALookedUpRolesClassAndPiecesServeTheTipsOfItsPieces) {
+    // So a piece of another role shown in the chat reads that role's class and slots, not the player's.
+    deliver<moxproto::m_role_lookup_toc>("role_id: 7 category: 3 equips { id: 1 typeid: 710000 tipin_level: 5 }");
+    const SuitModel& suits = SuitModel::getInstance();
+    EXPECT_EQ(suits.getRoleInfoSex(), 3);
+    EXPECT_EQ(suits.getEquipsParsTaoZuangLvlByKind(SuitModel::TYPE_TI_PIN, 101, true), 5);
+    EXPECT_EQ(suits.getEquipsParsTaoZuangLvlByKind(SuitModel::TYPE_TI_PIN, 102, true), 0);
+
+    deliver<moxproto::m_role_lookup_toc>("role_id: 8 category: 2");
+    EXPECT_EQ(suits.getRoleInfoSex(), 2);
+    EXPECT_EQ(suits.getEquipsParsTaoZuangLvlByKind(SuitModel::TYPE_TI_PIN, 101, true), 0);
 }
 
 TEST_F(Social, TheTeamPanelJoinsAnotherRolesTeamAndLeavesIt) {

@@ -19,9 +19,7 @@ public:
     void setRankInfo(const moxproto::m_cross_mingrentang_rank_info_toc& message);
     void setHistoryInfo(const moxproto::m_cross_mingrentang_rank_history_toc& message);
 
-    const moxproto::m_cross_mingrentang_consume_info_toc& getConsumeInfo() const { return consumeInfo_; }
     const moxproto::m_cross_mingrentang_rank_info_toc& getRankInfo() const { return rankInfo_; }
-    const moxproto::m_cross_mingrentang_rank_history_toc& getHistoryInfo() const { return historyInfo_; }
     /// A reward row is claimable.
     bool isNotice() const;
 
