@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/Text.h"
 #include "config/messages/MessageCatalog.h"
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "gallery/Screen.h"
 #include "platform/MessageDispatcher.h"
@@ -159,6 +160,15 @@ void ClientTest::tap(Node& node) {
 Node* ClientTest::find(std::string_view textOrName, int which) {
     const auto found = screen::findAll(textOrName);
     return nth(found, which) ? *nth(found, which) : nullptr;
+}
+
+Rect ClientTest::pictureBox(Node& root, std::string_view picture) {
+    Rect box;
+    root.forEachNode([&box, picture](Node& node) {
+        const auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (box.empty() && sprite && sprite->getPicture() == picture) box = sprite->getWorldBox();
+    });
+    return box;
 }
 
 Texts ClientTest::texts() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Geometry.h"
 #include "base/Lifetime.h"
 #include "runtime/events/EventType.h"
 #include "support/Sandbox.h"
@@ -94,6 +95,8 @@ protected:
 
     /// The visible node with this text or layout name, or null.
     static Node* find(std::string_view textOrName, int which = 1);
+    /// Where the first sprite below `root` that draws this picture stands on the screen; empty when none does.
+    static Rect pictureBox(Node& root, std::string_view picture);
     /// Every visible text in drawing order, of the screen or below one node.
     static Texts texts();
     static Texts texts(Node& root);

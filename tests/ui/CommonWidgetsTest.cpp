@@ -169,11 +169,7 @@ TEST_F(CommonWidgets, APointerOnAnEmblemLeavesItsCaptionReadable) {
     ui::pointAtEmblem(emblem);
     const Rect box = emblem.getWorldBox();
     const Rect caption{box.x + box.width / 4, box.y, box.width / 2, box.height / 3};
-    Rect hand;
-    emblem.forEachNode([&hand](Node& node) {
-        if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->getPicture() == "#common/guidegesture.png")
-            hand = sprite->getWorldBox();
-    });
+    const Rect hand = pictureBox(emblem, "#common/guidegesture.png");
     ASSERT_FALSE(hand.empty());
     EXPECT_TRUE(box.intersects(hand));
     EXPECT_GT(hand.center().x, caption.right());

@@ -151,3 +151,11 @@ GuideTip& ui::pointAtEmblem(Node& emblem, GuideTipOptions options) {
     tip.setScale(SCALE);
     return tip;
 }
+
+GuideTip& ui::pointAtRightEnd(Node& button, GuideTipOptions options) {
+    // The hand reaches 26 pixels left of the spot it points to; a button's caption keeps a margin of about 20.
+    constexpr float BEYOND_THE_END = 6;
+    const Size size = button.getContentSize();
+    return ui::addChild(button, newGuideTip(std::move(options)), {size.width + BEYOND_THE_END, size.height / 2},
+                        anchor::CENTER);
+}

@@ -56,4 +56,7 @@ std::unique_ptr<GuideTip> newGuideTip(GuideTipOptions options = {});
 /// A small pointer on an emblem, a medal with its caption below. The hand hangs below and to the right of the spot it
 /// points to, so it points at the medal's right rim and leaves the caption readable.
 GuideTip& pointAtEmblem(Node& emblem, GuideTipOptions options = {});
+
+/// A pointer on a button's right end, where the hand covers none of the caption.
+GuideTip& pointAtRightEnd(Node& button, GuideTipOptions options = {});
 }  // namespace ui

@@ -1,7 +1,6 @@
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Maps.h"
-#include "engine/Sprite.h"
 #include "features/artifacts/horcrux/AllHorcruxView.h"
 #include "features/artifacts/horcrux/HorcruxController.h"
 #include "features/artifacts/horcrux/HorcruxEvents.h"
@@ -140,17 +139,11 @@ TEST_F(Horcrux, TheGuideGoesOnToTheWearButtonOfTheTipAndLeavesItsCaptionReadable
     tap(*grid->table().getCellByIndex(1));
     const Node* caption = find("穿 戴");
     ASSERT_TRUE(caption);
-    const Node* hand = nullptr;
-    const std::function<void(Node&)> search = [&](Node& node) {
-        const auto* sprite = dynamic_cast<Sprite*>(&node);
-        if (sprite && sprite->getPicture() == "#common/guidegesture.png") hand = sprite;
-        for (Node* child : node.getChildren()) search(*child);
-    };
     ASSERT_TRUE(find("tipButtons"));
-    search(*find("tipButtons"));
-    ASSERT_TRUE(hand) << "the button's guide";
+    const Rect hand = pictureBox(*find("tipButtons"), "#common/guidegesture.png");
+    ASSERT_FALSE(hand.empty()) << "the button's guide";
     // Less the picture's rim of a pixel.
-    EXPECT_FALSE(hand->getWorldBox().grown(-1).intersects(caption->getWorldBox()));
+    EXPECT_FALSE(hand.grown(-1).intersects(caption->getWorldBox()));
 }
 
 TEST_F(Horcrux, TheWearAndCultivationTabsNeedAnArtifact) {

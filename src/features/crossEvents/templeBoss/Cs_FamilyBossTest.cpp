@@ -1,6 +1,9 @@
 #include "config/InstanceMaps.h"
+#include "engine/Stage.h"
+#include "proto/activity.pb.h"
 #include "proto/cross_magic.pb.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/VisibleRect.h"
 #include "support/CrossServerFixture.h"
 #include "tables/monsterVO.h"
 
@@ -26,6 +29,23 @@ TEST_F(Cs_FamilyBoss, ItsEventOpensTheHubOnItsTabAndThePageEntersTheTemple) {
     EXPECT_TRUE(shows("每天：15:00:00-15:30:00"));
     tap("进入战场");
     EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 300008"});
+}
+
+TEST_F(Cs_FamilyBoss, ItsGuideLeavesTheCaptionReadableAndItsBubbleWithinTheWindow) {
+    deliver<m_activity_start_toc>("id: 72");
+    openPanel(EventType::OPEN_CLOSE_CS_FAMILYBOSS_VIEW);
+    ASSERT_TRUE(shows("点击参加"));
+    Node* caption = find("进入战场");
+    ASSERT_TRUE(caption);
+    Node& page = Stage::getInstance().getRoot();
+    const Rect hand = pictureBox(page, "#common/guidegesture.png");
+    const Rect bubble = pictureBox(page, "#common/guidetalkleft.png");
+    ASSERT_FALSE(hand.empty() || bubble.empty());
+    // Less the picture's rim of a pixel.
+    EXPECT_FALSE(hand.grown(-1).intersects(caption->getWorldBox()));
+    const Rect window = VisibleRect::getVisibleRect();
+    EXPECT_GE(bubble.x, window.x);
+    EXPECT_LE(bubble.right(), window.right());
 }
 
 TEST_F(Cs_FamilyBoss, TheResultWindowThatNoReplyOpensComesAndGoesByItsEvent) {

@@ -94,7 +94,7 @@ void Cs_FamilyBossView::build() {
         place("rules", ui::newScrollText(HtmlUtil::fromDesign(event->desc()), {.width = 440}));
     }
     const bool running = std::ranges::any_of(GUIDED_ACTIVITIES, BossController::isActivityOpenedById);
-    if (running) ui::addCentered(enter, ui::newGuideTip({.dir = 5, .say = "点击参加"}));
+    if (running) ui::pointAtRightEnd(enter, {.dir = 2, .say = "点击参加"});
 }
 
 void Cs_FamilyBossFbView::build() {

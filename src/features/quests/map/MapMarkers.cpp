@@ -54,14 +54,19 @@ std::unique_ptr<Label> newWords(std::string words, Color color) {
     return ui::newStrokeLabel(std::move(words), FONT_SIZE, color);
 }
 
+/// Words on one line that come closer than this read as one name.
+constexpr float WORDS_GAP = FONT_SIZE / 2.f;
+
 bool coversSibling(const Node& words) {
-    return std::ranges::any_of(words.getParent()->getChildren(), [&words](const Node* other) {
-        return other != &words && other->getBoundingBox().intersects(words.getBoundingBox());
+    Rect room = words.getBoundingBox();
+    room = {room.x - WORDS_GAP, room.y, room.width + 2 * WORDS_GAP, room.height};
+    return std::ranges::any_of(words.getParent()->getChildren(), [&words, room](const Node* other) {
+        return other != &words && other->getBoundingBox().intersects(room);
     });
 }
 
-/// Puts words `line` lines above a cell, or below it, within the picture's width. Where they would cover other words
-/// they take the nearest free line.
+/// Puts words `line` lines above a cell, or below it, within the picture's width. Where they would cover other words,
+/// or come so close beside them that they read as one, they take the nearest free line.
 template <class Words>
 Words& addCaption(Node& layer, std::unique_ptr<Words> words, Cell cell, float line = 1) {
     Vec2 point = MapSheet::pointOf(cell) + Vec2{0, line * LINE_HEIGHT};

@@ -172,6 +172,23 @@ TEST_F(TheMapPanel, FlagsAndMergeBossesAreShown) {
     EXPECT_FALSE(shows(boss));
 }
 
+TEST_F(TheMapPanel, TheNamesOfTheCityStandApartOnEachLine) {
+    open();
+    const Node* npc = find(GameUtil::getNpcName(5100314));
+    ASSERT_TRUE(npc && npc->getParent());
+    const std::vector<Node*> names = npc->getParent()->getChildren();
+    ASSERT_GT(names.size(), 10u);
+    constexpr float GAP = 6;  // about a space of the names' size
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            const Rect a = names[i]->getBoundingBox(), b = names[j]->getBoundingBox();
+            const bool sameLine = a.intersection(b).height > 0;
+            const bool apart = a.right() + GAP <= b.x || b.right() + GAP <= a.x;
+            EXPECT_TRUE(!sameLine || apart) << texts(*names[i]).front() << " beside " << texts(*names[j]).front();
+        }
+    }
+}
+
 TEST_F(TheMapPanel, TheTutorialLeadsToItsNpcFromAnyTouchAndRunsOnce) {
     std::optional<int64_t> talkedTo;
     listenPanel(this, EventType::OPEN_NPC_TALK_VIEW,

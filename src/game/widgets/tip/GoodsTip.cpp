@@ -72,12 +72,6 @@ private:
 
     void closeTip() { removeFromParent(); }
 
-    /// A guide on a button points at its right end, where the hand covers none of the caption.
-    static void pointAtRightEnd(UIButton& button, GuideTipOptions options) {
-        ui::addChild(button, ui::newGuideTip(std::move(options)), {button.getWidth(), button.getHeight() / 2},
-                     anchor::CENTER);
-    }
-
     void addButtons(Node& panel) {
         const auto buttons = options_.hideButtons ? GoodsTipButtons{} : GoodsTipConfig::buttonsFor(*goods_);
         Node& column = ui::addChild(panel, ui::newNode(), {panel.getWidth() + BUTTON_GAP, 0});
@@ -86,14 +80,14 @@ private:
         for (const GoodsTipButton& entry : buttons) {
             auto& button = addButton(column, ui::newTipButton(entry.labelName), y, entry.action);
             button.setTextColor(ui::color::yellow1);
-            if (callHook(entry.isShowGuideFn)) pointAtRightEnd(button, {.dir = 1, .say = entry.guideText});
+            if (callHook(entry.isShowGuideFn)) ui::pointAtRightEnd(button, {.dir = 1, .say = entry.guideText});
             y -= CONTEXT_BUTTON_PITCH;
         }
         for (const GoodsTipExtraButton& entry : options_.extraButtons) {
             auto face = entry.label.empty() ? ui::newCustomButton("#common/" + entry.picture + ".png")
                                             : ui::newTipButton(entry.label);
             auto& button = addButton(column, std::move(face), y, entry.onClick);
-            if (callHook(entry.isShowGuide)) pointAtRightEnd(button, {.dir = 2, .say = entry.guideText});
+            if (callHook(entry.isShowGuide)) ui::pointAtRightEnd(button, {.dir = 2, .say = entry.guideText});
             y -= BUTTON_PITCH;
         }
     }
