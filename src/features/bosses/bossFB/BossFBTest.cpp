@@ -3,6 +3,7 @@
 #include "features/bosses/BossHallPages.h"
 #include "features/bosses/bossFB/BossFBController.h"
 #include "features/bosses/bossFB/BossFBModel.h"
+#include "features/bosses/bossFB/BossPanels.h"
 #include "features/bosses/bossScore/BossScoreModel.h"
 #include "features/instances/InstanceEvents.h"
 #include "features/inventory/exchange/ExchangeEvents.h"
@@ -294,6 +295,21 @@ TEST_F(BossPanels, ATabBelowOneOpensTheFirstAndTheHallOpensOnce) {
     ASSERT_EQ(built.size(), 1u);
     EXPECT_EQ(built[0].tab, 1);
     EXPECT_EQ(built[0].offerbossid, 0);
+}
+
+TEST_F(BossPanels, TheEightTabsOfTheInstancePanelStandWithinItsWindow) {
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    const Node* window = find("高爆BOSS");
+    while (window && !dynamic_cast<const BossFBView*>(window)) window = window->getParent();
+    ASSERT_TRUE(window);
+    const Rect edge = window->getWorldBox();
+    for (const char* label :
+         {"高爆BOSS", "BOSS积分", "个人BOSS", "特权BOSS", "转生BOSS", "野外BOSS", "BOSS分布", "组队BOSS"}) {
+        ASSERT_TRUE(find(label)) << label;
+        const Rect tab = find(label)->getParent()->getWorldBox();
+        EXPECT_GE(tab.x, edge.x) << label;
+        EXPECT_LE(tab.x + tab.width, edge.x + edge.width) << label << " hangs beyond the window's right edge";
+    }
 }
 
 TEST_F(BossPanels, TheAllBossesPanelOpensOnATabThatHasAPageAndTheMapChangeClosesTheOther) {

@@ -39,9 +39,19 @@ public:
 };
 
 /// The boss instance panel, "勇 夺 BOSS": the high-explosive bosses, the boss score, and the personal, prerogative,
-/// rebirth and field bosses.
+/// rebirth, field and team bosses and where the bosses stand.
 class BossFBView : public BossHallPanel {
 public:
     explicit BossFBView(const OpenCloseRequest& request)
-        : BossHallPanel(BossHall::Instance, "勇 夺 BOSS", ui::TOP_TABS, request) {}
+        : BossHallPanel(BossHall::Instance, "勇 夺 BOSS", TABS, request) {}
+
+private:
+    /// Its eight tabs fit across the page only narrower than the style's, and their captions within them only a size
+    /// smaller.
+    static constexpr TabStyle TABS = [] {
+        TabStyle style = ui::TOP_TABS;
+        style.size.width = 110;
+        style.fontSize = 20;
+        return style;
+    }();
 };
