@@ -1,15 +1,12 @@
 #include "gallery/Samples.h"
 #include "config/InstanceMaps.h"
-#include "devserver/domains/GameMaster.h"
 #include "features/crossEvents/ladder/CrossQualifyingEvents.h"
 #include "proto/cross_rankmatch.pb.h"
 
 namespace gallery {
 namespace {
 
-void setStanding(LocalWorld& world) {
-    world.domain<devserver::GameMaster>().run(world.player(), "ladder 3 2 2");
-}
+const auto setStanding = commanding({"ladder 3 2 2"});
 
 const Samples samples{
     {.name = "CrossQualifyingView", .prepare = setStanding},

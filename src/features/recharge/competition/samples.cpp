@@ -1,14 +1,10 @@
 #include "gallery/Samples.h"
-#include "devserver/domains/GameMaster.h"
 
 namespace gallery {
 namespace {
 
 /// Enough recharged for the first amount of every competition.
-void recharged(LocalWorld& world) {
-    world.domain<devserver::GameMaster>().run(world.player(), "recharge 200");
-    world.settle();
-}
+const auto recharged = commanding({"recharge 200"});
 
 const Samples samples{
     {.name = "ChongZhiHuiKuiView", .prepare = recharged, .request = {.type = 1}},

@@ -1,14 +1,10 @@
 #include "gallery/Samples.h"
-#include "devserver/domains/GameMaster.h"
 
 namespace gallery {
 namespace {
 
 /// One payment of 30 yuan today: the first two of today's gifts and of the give-away are reached.
-void recharged(LocalWorld& world) {
-    world.domain<devserver::GameMaster>().run(world.player(), "recharge 30");
-    world.settle();
-}
+const auto recharged = commanding({"recharge 30"});
 
 const Samples samples{
     {.name = "DailyRechargeView", .prepare = recharged},

@@ -1,18 +1,10 @@
 #include "gallery/Samples.h"
-#include "devserver/domains/GameMaster.h"
 
 namespace gallery {
 namespace {
 
-void run(LocalWorld& world, std::initializer_list<const char*> commands) {
-    for (const char* command : commands) world.domain<devserver::GameMaster>().run(world.player(), command);
-    world.settle();
-}
-
 /// The second day of a merged server, with some recharged.
-void mergedSecondDay(LocalWorld& world) {
-    run(world, {"merge on", "day 2", "recharge 40"});
-}
+const auto mergedSecondDay = commanding({"merge on", "day 2", "recharge 40"});
 
 Sample tabOf(const char* name, int64_t type) {
     return {.name = name, .view = "HeFuHuoDongView", .prepare = mergedSecondDay, .request = {.type = type}};
@@ -23,10 +15,7 @@ const Samples samples{
     tabOf("HeFuHuoDongView.gifts", 16),
     {.name = "HeFuHuoDongView.exchange",
      .view = "HeFuHuoDongView",
-     .prepare =
-         [](LocalWorld& world) {
-             run(world, {"merge on", "day 2", "give 20505014 12"});
-         },
+     .prepare = commanding({"merge on", "day 2", "give 20505014 12"}),
      .request = {.type = 17}},
     tabOf("HeFuHuoDongView.recharge", 1),
     tabOf("HeFuHuoDongView.consumption", 12),
