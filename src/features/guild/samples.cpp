@@ -53,7 +53,7 @@ void openGuildPanel(LocalWorld&) {
 
 /// Opens the guild panel, then does `then` above it.
 std::function<void(LocalWorld&)> overGuildPanel(std::function<void()> then) {
-    return [then](LocalWorld& world) {
+    return [then = std::move(then)](LocalWorld& world) {
         openGuildPanel(world);
         LocalWorld::settle();
         then();
@@ -62,7 +62,7 @@ std::function<void(LocalWorld&)> overGuildPanel(std::function<void()> then) {
 
 /// Taps a button of the guild panel's information page.
 std::function<void(LocalWorld&)> tapping(std::string button) {
-    return overGuildPanel([button] { LocalWorld::tap(button); });
+    return overGuildPanel([button = std::move(button)] { LocalWorld::tap(button); });
 }
 
 /// The statue after three sacrifices of the highest kind: a log, a total past the second threshold.
