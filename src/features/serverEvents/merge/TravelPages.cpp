@@ -4,17 +4,15 @@
 #include "base/Text.h"
 #include "config/WorldConstants.h"
 #include "config/derived/ServerOpening.h"
+#include "features/serverEvents/RandomBosses.h"
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongEvents.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
 #include "features/welfare/WelfareEvents.h"
-#include "game/animation/Figures.h"
 #include "game/scene/Grid.h"
 #include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
-#include "game/util/TableItems.h"
 #include "game/widgets/BossMapLinks.h"
-#include "game/widgets/goods/RewardStrip.h"
 #include "proto/merge_shop.send.h"
 #include "runtime/events/Dispatcher.h"
 #include "tables/mapClientVO.h"
@@ -66,9 +64,7 @@ protected:
 constexpr int64_t RANDOM_BOSS_ROW = 21;
 constexpr int64_t RANDOM_BOSS_GIFT = 71;
 constexpr int64_t RANDOM_BOSS_ACTIVITY = 15;
-constexpr size_t SHOWN_DROPS = 4;
-constexpr float MONSTER_STEP = 130, MONSTER_SCALE = 0.5f;
-constexpr int MONSTER_DIR = 4;
+constexpr RandomBossLook BOSS_LOOK{.step = 130, .dropScale = 0.8f};
 
 /// "随机BOSS": the rules, the bosses and what they drop, the links to where they roam, and a reward for a kill.
 class RandbossView : public MergePage {
@@ -97,17 +93,8 @@ private:
     void showBosses() {
         const auto row = gameconfig::random_boss().find(RANDOM_BOSS_ROW);
         if (!row) return;
-        auto& monsters = place("monsters", ui::newNode());
-        for (size_t n = 0; n < row->monsterId().size(); ++n) {
-            ui::creatMonsterAnimation(row->monsterId()[n], monsters, {MONSTER_STEP * static_cast<float>(n), 0},
-                                      {.dir = MONSTER_DIR, .scale = MONSTER_SCALE});
-        }
-        ItemList drops;
-        for (int64_t item : row->drop()) {
-            if (drops.size() == SHOWN_DROPS) break;
-            drops.push_back(GameUtil::tableItem(item));
-        }
-        place("drops", ui::newRewardStrip(drops, {.scale = 0.8f, .showNum = false}));
+        place("monsters", newRandomBosses(*row, BOSS_LOOK));
+        place("drops", newRandomBossDrops(*row, BOSS_LOOK));
     }
 
     void showBought(const MergeShopItems& bought) {

@@ -3,14 +3,13 @@
 #include "base/Text.h"
 #include "config/derived/Activities.h"
 #include "features/bosses/BossEvents.h"
+#include "features/serverEvents/RandomBosses.h"
 #include "features/serverEvents/openServerAct/DiamondBoss.h"
 #include "features/serverEvents/openServerAct/OpenServerActController.h"
 #include "features/serverEvents/openServerAct/OpenServerActTabs.h"
-#include "game/animation/Figures.h"
 #include "game/scene/Travel.h"
 #include "game/util/Names.h"
 #include "game/util/Numbers.h"
-#include "game/util/TableItems.h"
 #include "game/widgets/BossMapLinks.h"
 #include "game/widgets/goods/ClaimList.h"
 #include "game/widgets/goods/RewardStrip.h"
@@ -81,9 +80,7 @@ private:
 };
 
 constexpr int RANDOM_BOSS_ROW = 11;
-constexpr size_t SHOWN_DROPS = 4, SHOWN_MONSTERS = 4;
-constexpr float MONSTER_STEP = 120, MONSTER_SCALE = 0.5f;
-constexpr int MONSTER_DIR = 4;
+constexpr RandomBossLook BOSS_LOOK{.step = 120, .mostBosses = 4};
 
 /// The random bosses: where they roam, what they drop, and a reward for killing one.
 class RandomBossPage : public OpenServerActPage {
@@ -100,17 +97,8 @@ private:
         const auto row = gameconfig::random_boss().find(RANDOM_BOSS_ROW);
         if (!row) return;
         // The bosses stand side by side, facing the player.
-        auto& monsters = body().place("monsters", ui::newNode());
-        for (size_t n = 0; n < row->monsterId().size() && n < SHOWN_MONSTERS; ++n) {
-            ui::creatMonsterAnimation(row->monsterId()[n], monsters, {MONSTER_STEP * static_cast<float>(n), 0},
-                                      {.dir = MONSTER_DIR, .scale = MONSTER_SCALE});
-        }
-        ItemList drops;
-        for (int64_t item : row->drop()) {
-            if (drops.size() == SHOWN_DROPS) break;
-            drops.push_back(GameUtil::tableItem(item));
-        }
-        body().place("drops", ui::newRewardStrip(drops, {.showNum = false}));
+        body().place("monsters", newRandomBosses(*row, BOSS_LOOK));
+        body().place("drops", newRandomBossDrops(*row, BOSS_LOOK));
     }
 
     void showInfo(const OpenServerActInfo& info) override {
