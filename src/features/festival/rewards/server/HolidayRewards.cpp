@@ -126,14 +126,9 @@ class HolidayRewards : public Domain {
     void fetchRebate(Player& player, const moxproto::m_jieri_recharge_fetch_tos& request) {
         const auto row = std::ranges::find(REBATES, request.type(), &Row::id);
         moxproto::m_jieri_recharge_fetch_toc reply;
-        if (row == REBATES.end() || recharged(player) < row->need) {
-            reply.set_err_code(ERR_CONDITION_NOT_MET);
-        } else if (int64_t& taken = claimed(player, "rebate." + std::to_string(row->id)); taken) {
-            reply.set_err_code(ERR_ALREADY_FETCHED);
-        } else {
-            taken = 1;
-            give(player, row->rewards);
-        }
+        reply.set_err_code(row == REBATES.end() ? ERR_CONDITION_NOT_MET
+                                                : claimOnce(player, recharged(player) >= row->need,
+                                                            "rebate." + std::to_string(row->id), row->rewards));
         player.send(reply);
         sendRebate(player, {});
     }
@@ -158,14 +153,9 @@ class HolidayRewards : public Domain {
     void fetchLogin(Player& player, const moxproto::m_jieri_denglu_fetch_tos& request) {
         const auto row = std::ranges::find(LOGINS, request.days(), &Row::need);
         moxproto::m_jieri_denglu_fetch_toc reply;
-        if (row == LOGINS.end() || claimed(player, "login.days") < row->need) {
-            reply.set_err_code(ERR_CONDITION_NOT_MET);
-        } else if (int64_t& taken = claimed(player, "login." + std::to_string(row->id)); taken) {
-            reply.set_err_code(ERR_ALREADY_FETCHED);
-        } else {
-            taken = 1;
-            give(player, row->rewards);
-        }
+        reply.set_err_code(row == LOGINS.end() ? ERR_CONDITION_NOT_MET
+                                               : claimOnce(player, claimed(player, "login.days") >= row->need,
+                                                           "login." + std::to_string(row->id), row->rewards));
         player.send(reply);
         sendLogin(player, {});
     }
@@ -196,14 +186,11 @@ class HolidayRewards : public Domain {
         const auto tier = std::ranges::find(TIERS, request.pay(), &Tier::pay);
         moxproto::m_jieri_lianchonghaoli_fetch_toc reply;
         const auto day = static_cast<size_t>(request.day());
-        if (tier == TIERS.end() || day < 1 || day > tier->days.size() ||
-            claimed(player, "lianchong.days." + std::to_string(tier->pay)) < request.day()) {
+        if (tier == TIERS.end() || day < 1 || day > tier->days.size()) {
             reply.set_err_code(ERR_CONDITION_NOT_MET);
-        } else if (int64_t& taken = claimed(player, dayKey(tier->pay, day)); taken) {
-            reply.set_err_code(ERR_ALREADY_FETCHED);
         } else {
-            taken = 1;
-            give(player, tier->days[day - 1]);
+            const bool met = claimed(player, "lianchong.days." + std::to_string(tier->pay)) >= request.day();
+            reply.set_err_code(claimOnce(player, met, dayKey(tier->pay, day), tier->days[day - 1]));
         }
         player.send(reply);
         sendLianChong(player, {});
@@ -215,6 +202,16 @@ class HolidayRewards : public Domain {
 
     static std::string dayKey(int64_t pay, size_t day) {
         return "lianchong." + std::to_string(pay) + "." + std::to_string(day);
+    }
+
+    /// Gives `rewards` once a role, under `key`, if their condition is `met`: the reply's error code, 0 once given.
+    int32_t claimOnce(Player& player, bool met, const std::string& key, const std::vector<Reward>& rewards) {
+        if (!met) return ERR_CONDITION_NOT_MET;
+        int64_t& taken = claimed(player, key);
+        if (taken) return ERR_ALREADY_FETCHED;
+        taken = 1;
+        give(player, rewards);
+        return 0;
     }
 
     void give(Player& player, const std::vector<Reward>& rewards) {
