@@ -2,8 +2,10 @@
 
 #include "app/Client.h"
 #include "base/Containers.h"
+#include "devserver/core/Player.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Instances.h"
+#include "proto/role.pb.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace gallery {
@@ -18,6 +20,12 @@ std::vector<Sample>& written() {
 
 Samples::Samples(std::initializer_list<Sample> samples) {
     written().insert(written().end(), samples);
+}
+
+RoleChoice rebornTo(int grade) {
+    return {.prepare = [grade](devserver::Server&, devserver::Player& player) {
+        player.saved<moxproto::p_role_detail>().mutable_attr()->set_grade(grade);
+    }};
 }
 
 std::function<void(LocalWorld&)> enterInstance(int64_t mapId) {

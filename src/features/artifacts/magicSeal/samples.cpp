@@ -1,14 +1,10 @@
 #include "gallery/Samples.h"
-#include "devserver/core/Player.h"
-#include "proto/role.pb.h"
 
 namespace gallery {
 namespace {
 
 /// The seals open from the thirty-fifth rebirth tier.
-const RoleChoice REBORN{.prepare = [](devserver::Server&, devserver::Player& player) {
-    player.saved<moxproto::p_role_detail>().mutable_attr()->set_grade(40);
-}};
+const RoleChoice REBORN = rebornTo(40);
 
 const Samples samples{
     {.name = "MagicSealView", .role = REBORN},

@@ -15,9 +15,6 @@ void timeAndKill(LocalWorld& world) {
     world.settle();
 }
 
-/// The role fights the boss on arrival, and the numbers of its blows are still flying when the panel closes.
-const std::vector<std::string> COMBAT_TEXT{"allPlist/hwn.plist is left", "node Sprite  is left"};
-
 const Samples samples{
     {.name = "BossFBView.rebirth", .view = "BossFBView", .request = {.index = 5}},
     {.name = "GradeBossMsgView", .map = REBIRTH_BOSS_MAP, .open = timeAndKill, .tolerated = COMBAT_TEXT},

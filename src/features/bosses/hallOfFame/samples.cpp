@@ -5,9 +5,6 @@
 namespace gallery {
 namespace {
 
-/// The role fights the stage's boss on arrival, and the numbers of its blows are still flying when the panel closes.
-const std::vector<std::string> COMBAT_TEXT{"allPlist/hwn.plist is left", "node Sprite  is left"};
-
 const Samples samples{
     {.name = "HallOfFameView", .tolerated = {GUIDE_POINTER}},
     {.name = "HallOfFameTestView", .request = {.options = HallOfFameTrial{.mission_id = 101, .failure = true}}},

@@ -1,15 +1,11 @@
 #include "gallery/Samples.h"
-#include "devserver/core/Player.h"
 #include "features/forge/heirloom/HeirloomEvents.h"
-#include "proto/role.pb.h"
 
 namespace gallery {
 namespace {
 
 /// The divine artifacts open from the twenty-third rebirth tier.
-const RoleChoice REBORN{.prepare = [](devserver::Server&, devserver::Player& player) {
-    player.saved<moxproto::p_role_detail>().mutable_attr()->set_grade(23);
-}};
+const RoleChoice REBORN = rebornTo(23);
 
 const Samples samples{
     {.name = "HeirloomView", .role = REBORN},
