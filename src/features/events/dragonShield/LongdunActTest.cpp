@@ -32,7 +32,7 @@ protected:
         auto* slot = PanelRegistry::find("LongdunActPanel");
         return slot ? static_cast<EventHall*>(slot->getNode()) : nullptr;
     }
-    void open(const char* menus = MENUS, OpenCloseRequest request = {}) {
+    void open(const char* menus = MENUS, const OpenCloseRequest& request = {}) {
         openPanel(EventType::OPEN_CLOSE_LONGDUNACT_VIEW, request);
         frame();
         deliver<m_shield_act_list_toc>(menus);

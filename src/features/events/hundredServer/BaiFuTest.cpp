@@ -41,7 +41,7 @@ protected:
         return slot ? static_cast<BaiFuView*>(slot->getNode()) : nullptr;
     }
     static const std::vector<ClaimRow>& shownRows() { return dynamic_cast<ClaimList&>(*find("list")).items(); }
-    void openHall(OpenCloseRequest request = {}) {
+    void openHall(const OpenCloseRequest& request = {}) {
         openPanel(EventType::OPEN_CLOSE_BAIFU_VIEW, request);
         frame();
     }

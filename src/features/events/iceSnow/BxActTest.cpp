@@ -32,7 +32,7 @@ protected:
         auto* slot = PanelRegistry::find("BxActPanel");
         return slot ? static_cast<EventHall*>(slot->getNode()) : nullptr;
     }
-    void open(OpenCloseRequest request = {}) {
+    void open(const OpenCloseRequest& request = {}) {
         openPanel(EventType::OPEN_CLOSE_BX_ACT_VIEW, request);
         frame();
         deliver<m_bingxue_all_info_toc>(ACTS);

@@ -24,7 +24,7 @@ protected:
         deliver<m_icon_switch_toc>(
             fmt::format("icon_id: {} op_type: {}", int64_t{ActIconConstant::JINJIERI}, on ? 1 : 2));
     }
-    void open(OpenCloseRequest request = {}, const char* acts = ACTS) {
+    void open(const OpenCloseRequest& request = {}, const char* acts = ACTS) {
         openPanel(EventType::OPEN_CLOSE_OPEN_JINJIERI_VIEW, request);
         frame();
         EXPECT_EQ(requests(), Texts{"m_jinjieri_info_tos"});

@@ -222,7 +222,7 @@ TEST_F(GodOfWar, BelowTheOpeningLevelThePanelStaysShut) {
 /// The pet panel open on a pet record.
 class GodOfWarPanel : public GodOfWar {
 protected:
-    void open(const std::string& record, OpenCloseRequest request = {}) {
+    void open(const std::string& record, const OpenCloseRequest& request = {}) {
         pet(record);
         openPanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW, request);
         frame();
