@@ -96,7 +96,8 @@ void GuideTip::addHand() {
 
 void GuideTip::addBubble(std::unique_ptr<Node> words) {
     const BubblePlacement& placement = BUBBLES[std::clamp<int>(options_.dir, 1, std::size(BUBBLES)) - 1];
-    auto& bubble = ui::addChild(*this, ui::newSpr(placement.picture), placement.position, anchor::LEFT);
+    auto& bubble =
+        ui::addChild(*this, ui::newSpr(placement.picture), placement.position + options_.bubbleOffset, anchor::LEFT);
     bubble.setFlippedX(placement.flippedX);
     bubble.setFlippedY(placement.flippedY);
     ui::shrinkToFit(*words, bubble.getWidth() - placement.textPosition.x - TEXT_MARGIN);
