@@ -45,11 +45,13 @@ TEST_F(SoloRules, TheClaimGuideOfTheSidePanelLeavesTheButtonsCaptionReadable) {
     ASSERT_TRUE(shows("点击3倍领取"));
     Node* button = find("fetchBtnMul");
     const Node* caption = find("3倍领取");
-    ASSERT_TRUE(button && caption);
+    const Node* cost = find("cost");
+    ASSERT_TRUE(button && caption && cost);
     const Rect hand = pictureBox(*button, "#common/guidegesture.png");
     ASSERT_FALSE(hand.empty());
     // Less the picture's rim of a pixel.
     EXPECT_FALSE(hand.grown(-1).intersects(caption->getWorldBox()));
+    EXPECT_FALSE(hand.grown(-1).intersects(cost->getWorldBox())) << "the cost beneath the button";
 }
 
 TEST_F(SoloRules, ConfirmationOpensWhereThereIsARewardButNoButtonAndStays) {
