@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "runtime/Hook.h"
 #include "ui/basics/Atlases.h"
+#include "ui/controls/UIButton.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ void GuideTip::addHand() {
 
 void GuideTip::addBubble(std::unique_ptr<Node> words) {
     const BubblePlacement& placement = BUBBLES[std::clamp<int>(options_.dir, 1, std::size(BUBBLES)) - 1];
-    auto& bubble = ui::addChild(*this, ui::newSpr(placement.picture), placement.position, anchor::LEFT);
+    auto& bubble =
+        ui::addChild(*this, ui::newSpr(placement.picture), placement.position + options_.bubbleOffset, anchor::LEFT);
     bubble.setFlippedX(placement.flippedX);
     bubble.setFlippedY(placement.flippedY);
     ui::shrinkToFit(*words, bubble.getWidth() - placement.textPosition.x - TEXT_MARGIN);
@@ -153,9 +155,14 @@ GuideTip& ui::pointAtEmblem(Node& emblem, GuideTipOptions options) {
 }
 
 GuideTip& ui::pointAtRightEnd(Node& button, GuideTipOptions options) {
-    // The hand reaches 26 pixels left of the spot it points to; a button's caption keeps a margin of about 20.
-    constexpr float BEYOND_THE_END = 6;
+    // The hand reaches 26 pixels left of the spot it points to, which a button's margin of about 20 mostly hides; the
+    // caption of a narrow button comes nearer its end, so there the spot moves on until the hand clears the caption.
+    constexpr float HAND_REACH = 26, BEYOND_THE_END = 6;
     const Size size = button.getContentSize();
-    return ui::addChild(button, newGuideTip(std::move(options)), {size.width + BEYOND_THE_END, size.height / 2},
-                        anchor::CENTER);
+    float spot = size.width + BEYOND_THE_END;
+    if (auto* captioned = dynamic_cast<UIButton*>(&button)) {
+        const Rect caption = captioned->getLabel().getWorldBox();
+        if (!caption.empty()) spot = std::max(spot, button.convertToNodeSpace({caption.right(), 0}).x + HAND_REACH);
+    }
+    return ui::addChild(button, newGuideTip(std::move(options)), {spot, size.height / 2}, anchor::CENTER);
 }

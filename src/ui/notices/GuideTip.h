@@ -13,6 +13,9 @@ struct GuideCountDown {
 struct GuideTipOptions {
     /// Where the bubble stands: 1 lower right, 2 right, 3 upper right, 4 lower left, 5 left, 6 upper left.
     int dir = 2;
+    /// Moves the bubble from its place beside the hand, so that it may stand apart where beside the hand it would cover
+    /// what the hand points at, or its neighbours.
+    Vec2 bubbleOffset{};
     std::string say;     ///< empty: no bubble
     bool yueka = false;  ///< the month card's bubble: `say` wraps, with an outline
     /// When the count ends, its action runs and the pointer goes.

@@ -30,6 +30,7 @@ void Gathering::init() {
 
 void Gathering::touch(Player& player, const moxproto::m_monster_touch_tos& request) {
     if (!isOneOf(request.status(), {TOUCH_START, TOUCH_DONE})) {
+        if (const Touch* handler = findIn(taken_, request.status())) return (*handler)(player, request);
         server().scripts().answer(player, request);
         return;
     }

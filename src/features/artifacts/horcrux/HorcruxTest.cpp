@@ -1,6 +1,7 @@
 #include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Maps.h"
+#include "engine/Stage.h"
 #include "features/artifacts/horcrux/AllHorcruxView.h"
 #include "features/artifacts/horcrux/HorcruxController.h"
 #include "features/artifacts/horcrux/HorcruxEvents.h"
@@ -22,6 +23,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
+#include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelOpener.h"
 
 using namespace moxproto;
@@ -129,6 +131,31 @@ TEST_F(Horcrux, TheWearGuidePointsAtAnUnwornArtifactAndCoversNoHole) {
     EXPECT_TRUE(
         grid->table().getCellByIndex(1)->getWorldBox().contains(pointer->convertToWorldSpace(pointer->getCenter())))
         << "the artifact whose tip offers 穿 戴";
+}
+
+TEST_F(Horcrux, TheCultivationGuidePointsAtTheFirstHoleWithItsBubbleApartOverNoHoleOrCaption) {
+    own({artifact(FREE_A, 3, 1), artifact(FREE_B, 1, 2)}, {}, 2);
+    openTab(2);
+    ASSERT_TRUE(find("点击培养魂器")) << "every open hole is filled: nothing is left to wear";
+    Node& screen = Stage::getInstance().getRoot();
+    const Rect hand = pictureBox(screen, "#common/guidegesture.png");
+    const Rect bubble = pictureBox(screen, "#common/guidetalkdown.png");
+    ASSERT_FALSE(hand.empty() || bubble.empty());
+    const Node* pointer = find("guideTip");
+    ASSERT_TRUE(pointer);
+    EXPECT_TRUE(find("hole1")->getWorldBox().contains(pointer->convertToWorldSpace(pointer->getCenter())));
+
+    EXPECT_FALSE(bubble.intersects(hand)) << "the bubble stands apart from the hand";
+    for (int hole = 1; hole <= HorcruxModel::HOLES; ++hole)
+        EXPECT_FALSE(bubble.intersects(find("hole" + std::to_string(hole))->getWorldBox())) << "hole " << hole;
+    for (const char* caption : {"杜兰德尔", "佛拉格拉克", "还可开启:", "help", "tab1", "魂器背包"}) {
+        ASSERT_TRUE(find(caption)) << caption;
+        EXPECT_FALSE(bubble.intersects(find(caption)->getWorldBox())) << caption;
+    }
+    const Node* window = find("魂器背包");
+    while (window && !dynamic_cast<const BasePanel*>(window)) window = window->getParent();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->getWorldBox().contains(bubble)) << "within the window";
 }
 
 TEST_F(Horcrux, TheGuideGoesOnToTheWearButtonOfTheTipAndLeavesItsCaptionReadable) {

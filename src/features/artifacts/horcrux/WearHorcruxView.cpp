@@ -15,6 +15,7 @@
 #include "proto/hunqi.send.h"
 #include "tables/hunqiHole.h"
 #include "ui/controls/Buttons.h"
+#include "ui/notices/GuideTip.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/notices/Tips.h"
@@ -54,6 +55,11 @@ const SoulArtifactHole* holeAt(int hole) {
 /// which then covers only the tops of the first artifacts and not the grid's title.
 constexpr int WEAR_GUIDE_BUBBLE = 3;
 constexpr GuidePlacement WEAR_GUIDE_PLACE{.offset = {0, -16}};
+/// Cultivating starts at a worn artifact: the hand stands on the first hole. Beside it there is no room, since the
+/// holes stand close on both rows and the captions fill the page below them, so the bubble stands above the first row,
+/// over the window's top band, its tail down towards the hand.
+constexpr int CULTIVATE_GUIDE_BUBBLE = 3;
+constexpr Vec2 CULTIVATE_GUIDE_BUBBLE_OFFSET{0, 50};
 
 bool isOpen(int hole) {
     const SoulArtifactHole* entry = holeAt(hole);
@@ -215,6 +221,8 @@ void WearHorcruxView::showGuide() {
     if (wear)
         SystemGuideModule::addGuideOnViewChild(*this, wearing, "点击穿戴魂器", WEAR_GUIDE_BUBBLE, WEAR_GUIDE_PLACE);
     else
-        SystemGuideModule::addGuideOnViewChild(*this, cultivate, "点击培养魂器");
+        SystemGuideModule::addGuideOnViewChild(
+            *this, cultivate,
+            {.dir = CULTIVATE_GUIDE_BUBBLE, .bubbleOffset = CULTIVATE_GUIDE_BUBBLE_OFFSET, .say = "点击培养魂器"});
     shownWearGuide_ = shownWearGuide_ || wear;
 }

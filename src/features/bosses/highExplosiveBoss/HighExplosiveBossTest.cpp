@@ -49,6 +49,20 @@ TEST_F(HighExplosiveBoss, ABossBornSoonCountsDownAndThenShowsItsStamp) {
     EXPECT_EQ(textOf("countdown"), "00:58:29后刷新") << "25 hours ahead, 91 seconds on, and the hours within the day";
 }
 
+TEST_F(HighExplosiveBoss, TheStampOfABornBossLeavesItsLongNameClear) {
+    closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    deliver<m_svip_map_info_toc>(
+        fmt::format("svip_map_boss_info {{ map_id: 71018 type_id: 71018001 born_time: {} }}"
+                    "svip_map_boss_info {{ map_id: 71012 type_id: 71012001 born_time: {} }}",
+                    gameGlobal().serverTime - 1, gameGlobal().serverTime + 90));
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 1});
+    const Node* name = find("宝藏教主(500倍爆率)");
+    const Node* stamp = find("spawned");
+    ASSERT_TRUE(name && stamp);
+    EXPECT_FALSE(name->getWorldBox().intersects(stamp->getWorldBox()));
+    EXPECT_EQ(find("SVIP教主(10倍爆率)")->getScale(), 1) << "a name that fits keeps its size";
+}
+
 TEST_F(HighExplosiveBoss, AHuntConditionIsRedUntilTheHuntsSuffice) {
     tap("name", 3);
     EXPECT_EQ(textOf("second"), "探宝次数：500");

@@ -14,11 +14,14 @@
 #include "tables/monsterVO.h"
 #include "ui/lists/TableView.h"
 #include "ui/text/CountDownLabel.h"
+#include "ui/text/Labels.h"
 
 namespace {
 
 enum ConditionKind { SUPER_VIP_ONLY = 0, HUNTS = 1, RECHARGE = 2 };
 constexpr Size DROPS_SIZE{630, 86};
+/// Between a row's name and the stamp "已刷新" in its upper right corner, which a long name would run under.
+constexpr float NAME_STAMP_GAP = 6;
 
 std::optional<gameconfig::svip_mapRow> rowOf(int64_t mapId) {
     for (auto row : gameconfig::svip_map())
@@ -29,6 +32,10 @@ std::optional<gameconfig::svip_mapRow> rowOf(int64_t mapId) {
 int64_t superVipLevelOf(int64_t mapId) {
     const auto map = gameconfig::mapServerVO().find(mapId);
     return map ? map->enter_super_vip_level() : 0;
+}
+
+float roomBeforeStamp(TableCell& row, const Node& name) {
+    return row.get<Node>("spawned").getBoundingBox().x - name.getPositionX() - NAME_STAMP_GAP;
 }
 
 bool isBorn(const SuperVipBoss& boss) {
@@ -67,8 +74,12 @@ void HighExplosiveBossView::build() {
                                    [this](TableCell& cell, int index) {
                                        const auto& boss = bosses_.at(index - 1);
                                        const auto monster = gameconfig::monsterVO().find(boss.type_id);
-                                       cell.setText("name", monster ? monster->displayName() : "");
-                                       cell.setShown({"spawned"}, isBorn(boss));
+                                       auto& name = cell.setText("name", monster ? monster->displayName() : "");
+                                       const bool born = isBorn(boss);
+                                       cell.setShown({"spawned"}, born);
+                                       // A long name ends before the stamp rather than under it.
+                                       name.setScale(1);
+                                       if (born) ui::shrinkToFit(name, roomBeforeStamp(cell, name));
                                    },
                                .onSelect = [this](int index) { select(index); },
                            }));

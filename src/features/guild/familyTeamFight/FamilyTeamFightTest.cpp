@@ -23,6 +23,9 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
+/// The guards and the boss of the hunt's instance.
+constexpr int64_t FORGE_GUARD = 64001101, FORGE_CHIEF = 64001102;
+
 constexpr const char* LEADER_MISSION =
     "succ: true map_id: 10001 tx: 22 ty: 38 monster_id: 77 times: 1 max_times: 3 is_leader: true";
 
@@ -243,7 +246,7 @@ protected:
     }
 };
 
-TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemon) {
+TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTime) {
     openPanel(EventType::OPEN_CLOSE_FAMILY_TEAM_MANAGER_VIEW);
     settle();
     tap("开始诛魔");
@@ -254,19 +257,37 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemon) {
     EXPECT_TRUE(model().getTeamFightInfo().is_leader());
     EXPECT_TRUE(shows("0/3"));
 
-    dispatchEvent<EventType::SEND_TOUCH_FAMILIY_RAMDON_MONSTER>({model().getTeamFightInfo().monster_id()});
-    ASSERT_TRUE(advanceUntil([] { return shows("进入副本"); }, 5));
+    // The link takes the role to the demon, whose touch shows the checks of the team.
+    tap("点击前往：（22,38）");
+    ASSERT_TRUE(advanceUntil([] { return shows("进入副本"); }, 30));
+    Node* members = find("members");
+    ASSERT_TRUE(members);
+    EXPECT_EQ(texts(*members), (Texts{myRole().role_name(), "满足", "满足", "满足"}));
+
     tap("进入副本");
     ASSERT_TRUE(advanceUntil([] { return fbInfoView() != nullptr; }, 5));
     ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == DEMON_SLAYING_MAP_ID; }, 5));
-    EXPECT_TRUE(shows("锻造守卫"));
+    advance(1.1);
+    EXPECT_TRUE(shows("锻造首领")) << "the instance's boss";
+    EXPECT_TRUE(shows("剩余时间：00:29:5")) << "the map's time limit";
     EXPECT_FALSE(infoView()->isPanelVisible());
 
     devserver::MapCopy& copy = *domain<devserver::Maps>().copyOf(player());
-    ASSERT_FALSE(copy.monsters.empty());
-    const int64_t boss = copy.monsters.begin()->first;
-    domain<devserver::Monsters>().provoke(boss, player());
-    domain<devserver::Monsters>().kill(copy, boss);
+    const auto kill = [&](int64_t typeId) {
+        const auto monster = std::ranges::find_if(copy.monsters, [typeId](const auto& entry) {
+            return entry.second.typeid_() == typeId && entry.second.hp() > 0;
+        });
+        ASSERT_NE(monster, copy.monsters.end()) << typeId;
+        const int64_t id = monster->first;
+        domain<devserver::Monsters>().provoke(id, player());
+        domain<devserver::Monsters>().kill(copy, id);
+    };
+    kill(FORGE_GUARD);
+    advance(2);
+    EXPECT_TRUE(shows("（0/1）")) << "a guard is not the boss";
+    EXPECT_TRUE(model().isOnTask());
+
+    kill(FORGE_CHIEF);
     ASSERT_TRUE(advanceUntil([] { return shows("（1/1）"); }, 5));
     EXPECT_TRUE(advanceUntil([] { return !model().isOnTask(); }, 5));
     EXPECT_EQ(model().getTeamFightInfo().times(), 1);

@@ -1,7 +1,9 @@
+#include "config/InstanceMaps.h"
 #include "config/Table.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Combat.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
@@ -344,6 +346,16 @@ TEST_F(InstanceRuns, TheWorldBossMapIsEnteredFromItsPanel) {
     BossController::requestFb();
     settle();
     EXPECT_FALSE(shows("副本剩余时间:"));
+}
+
+TEST_F(InstanceRuns, TheNoticeOfATempleSlotTakesTheRoleIntoTheTempleMap) {
+    domain<devserver::GameMaster>().run(player(), "contest 72 on");
+    ASSERT_TRUE(advanceUntil([] { return find("actNoticeBtn") != nullptr; }, 3));
+    tap("actNoticeBtn");
+    ASSERT_TRUE(shows("跨服神殿BOSS于11:00-11:30开启，进入地图，开启战斗！"));
+    tap("确 定");
+    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_TEMPLE_BOSS_MAP_ID; }, 5))
+        << "the slot's map, not the city's arrival cell where the role stands";
 }
 
 TEST_F(InstanceRuns, TheAdvanceBossHallCountsDownTheStay) {

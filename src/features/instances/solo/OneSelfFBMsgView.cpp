@@ -69,6 +69,7 @@ void OneSelfFBMsgView::showGuide(bool shown) {
     if (!shown) return ui::removeSelf(guideTip_);
     if (guideTip_) return;
     const bool isPlain = muti_.times <= 0 || mapId_ == PREROGATIVE_BOSS_MAP_ID;
-    guideTip_ = ui::addCentered(get(isPlain ? "fetchBtn" : "fetchBtnMul"),
-                                ui::newGuideTip({.say = isPlain ? "点击领奖" : muti_.guideText()}));
+    // At the button's right end, where the hand leaves its caption readable.
+    guideTip_ = ui::pointAtRightEnd(get(isPlain ? "fetchBtn" : "fetchBtnMul"),
+                                    {.say = isPlain ? "点击领奖" : muti_.guideText()});
 }

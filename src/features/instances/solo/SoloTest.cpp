@@ -1,4 +1,5 @@
 #include "config/WorldConstants.h"
+#include "engine/Node.h"
 #include "features/instances/solo/SoloEvents.h"
 #include "game/role/MultipleReward.h"
 #include "proto/copy.pb.h"
@@ -35,6 +36,22 @@ TEST_F(SoloRules, SoloRewardWaitsForEveryConditionAndIsClaimedOnce) {
     EXPECT_FALSE(shows("点击3倍领取"));
     tap("领取奖励");
     EXPECT_EQ(lastToast(), "已领取奖励");
+}
+
+TEST_F(SoloRules, TheClaimGuideOfTheSidePanelLeavesTheButtonsCaptionReadable) {
+    arriveOn(640004);
+    deliver<m_copy_enter_toc>("map_id: 640004 monster_list: [52000101, 1, 1]");
+    deliver<m_copy_monster_toc>("typeid: 52000101");
+    ASSERT_TRUE(shows("点击3倍领取"));
+    Node* button = find("fetchBtnMul");
+    const Node* caption = find("3倍领取");
+    const Node* cost = find("cost");
+    ASSERT_TRUE(button && caption && cost);
+    const Rect hand = pictureBox(*button, "#common/guidegesture.png");
+    ASSERT_FALSE(hand.empty());
+    // Less the picture's rim of a pixel.
+    EXPECT_FALSE(hand.grown(-1).intersects(caption->getWorldBox()));
+    EXPECT_FALSE(hand.grown(-1).intersects(cost->getWorldBox())) << "the cost beneath the button";
 }
 
 TEST_F(SoloRules, ConfirmationOpensWhereThereIsARewardButNoButtonAndStays) {

@@ -2,19 +2,28 @@
 // rebirth band and, in the hunt's instance, kills its boss before the time is up.
 
 #include "config/InstanceMaps.h"
+#include "config/derived/Placements.h"
+#include "devserver/domains/Gathering.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 #include "proto/family_zhumo.pb.h"
+#include "proto/monster.pb.h"
 #include "tables/family_killevil.h"
+#include "tables/mapServerVO.h"
+#include "tables/monsterVO.h"
 
 namespace devserver {
 namespace {
 
 constexpr int32_t MAX_RUNS = 3;
-constexpr int64_t RUN_SECONDS = 600;
 constexpr int64_t EXIT_AFTER = 10;
+constexpr int32_t TOUCH_DEMON = 13;
+/// How many cells from the demon a member may stand and still count as there.
+constexpr int DEMON_REACH = 10;
+/// A monster whose name has this colour or a higher one is a boss.
+constexpr int64_t BOSS_NAME_COLOUR = 4;
 constexpr int32_t ERR_REFUSED = 1;
 constexpr const char* RUNS = "family.zhumo.runs";
 constexpr const char* MISSION = "family.zhumo.mission";
@@ -27,14 +36,26 @@ std::optional<gameconfig::family_killevilRow> bandOf(int64_t grade) {
     return std::nullopt;
 }
 
+/// The one monster to kill in the hunt's instance: the boss among those placed on its map.
+std::optional<int64_t> huntedBoss() {
+    for (const auto& placement : gameconfig::elementmapmonster()[DEMON_SLAYING_MAP_ID]) {
+        const auto type = gameconfig::monsterVO().find(placement.id());
+        if (type && type->displayColor() >= BOSS_NAME_COLOUR) return placement.id();
+    }
+    return std::nullopt;
+}
+
 class DemonHunts : public Domain {
     void init() override {
         on(&DemonHunts::mission);
         on(&DemonHunts::enter);
         on(&DemonHunts::gather);
         on(&DemonHunts::recruit);
-        domain<Monsters>().killed.connect(*this, [this](Player& player, MapCopy& copy, const auto&) {
-            if (copy.mapId == DEMON_SLAYING_MAP_ID && player.counters[END] > 0) finish(player, true);
+        domain<Gathering>().take(TOUCH_DEMON, [this](Player& player, const auto&) { touchDemon(player); });
+        // Only the boss wins the run; its guards may fall or stand.
+        domain<Monsters>().killed.connect(*this, [this](Player& player, MapCopy& copy, const auto& monster) {
+            if (copy.mapId == DEMON_SLAYING_MAP_ID && player.counters[END] > 0 && monster.typeid_() == huntedBoss())
+                finish(player, true);
         });
     }
 
@@ -81,14 +102,56 @@ class DemonHunts : public Domain {
         tellMission(player);
     }
 
+    /// The role and the members of its team, the leader first.
+    std::vector<Player*> teamOf(Player& player) {
+        const int64_t team = Roles::of(player).base().team_id();
+        if (team <= 0) return {&player};
+        std::vector<Player*> members;
+        for (Player* member : server().players())
+            if (Roles::of(*member).base().team_id() == team) members.push_back(member);
+        std::ranges::stable_partition(members,
+                                      [team](Player* member) { return Roles::of(*member).base().role_id() == team; });
+        return members;
+    }
+
+    bool standsByTheDemon(Player& member, const gameconfig::family_killevilRow& band) {
+        const MapCopy* copy = domain<Maps>().copyOf(member);
+        if (!copy || copy->mapId != band.map_id1()) return false;
+        const Cell cell = domain<Maps>().cellOf(member);
+        return std::abs(cell.x - band.monster_pos().x) <= DEMON_REACH &&
+               std::abs(cell.y - band.monster_pos().y) <= DEMON_REACH;
+    }
+
+    /// The demon touched: the checks of each member of the team before the instance.
+    void touchDemon(Player& player) {
+        const auto band = bandOf(Roles::of(player).attr().grade());
+        moxproto::m_family_zhumo_panel_toc panel;
+        if (player.counters[MISSION] <= 0 || !band) {
+            panel.set_reason("您还没有诛魔任务");
+            return player.send(panel);
+        }
+        panel.set_grade_min(static_cast<int32_t>(band->grade_min()));
+        for (Player* member : teamOf(player)) {
+            moxproto::p_family_zhumo_member& check = *panel.add_member_info();
+            check.set_name(Roles::of(*member).base().role_name());
+            check.set_is_distance(standsByTheDemon(*member, *band));
+            check.set_is_grade(Roles::of(*member).attr().grade() >= band->grade_min());
+            check.set_is_num(member->daily(RUNS) < MAX_RUNS);
+        }
+        player.send(panel);
+    }
+
     void enter(Player& player, const moxproto::m_family_zhumo_enter_tos&) {
         const auto band = bandOf(Roles::of(player).attr().grade());
-        if (player.counters[MISSION] <= 0 || !band) return refuse(player, "您还没有诛魔任务");
+        const auto boss = huntedBoss();
+        if (player.counters[MISSION] <= 0 || !band || !boss) return refuse(player, "您还没有诛魔任务");
         Maps& maps = domain<Maps>();
-        maps.moveTo(player, maps.openPrivate(DEMON_SLAYING_MAP_ID));
-        player.counters[END] = now() + RUN_SECONDS;
+        MapCopy& copy = maps.openPrivate(DEMON_SLAYING_MAP_ID);
+        player.counters[END] = now() + gameconfig::mapServerVO().at(DEMON_SLAYING_MAP_ID).countdown();
+        copy.setEndTime(player.counters[END]);
+        maps.moveTo(player, copy);
         moxproto::m_family_zhumo_enter_toc record;
-        record.set_monster_type_id(band->id());
+        record.set_monster_type_id(*boss);
         record.set_end_time(player.counters[END]);
         player.send(record);
     }
