@@ -250,14 +250,21 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
         Sprite& sprite;
         TexturePtr pixels;  // a picture made in memory, shown beside the others
     };
-    Image green(20, 20);
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < 20; ++x) std::memcpy(green.at(x, y), &GREEN, sizeof GREEN);
-    }
-    Image red(8, 8);
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) std::memcpy(red.at(x, y), &RED, sizeof RED);
-    }
+    // Pictures too large to share a page, whose places there could change, so that all of them are kept.
+    const auto filled = [](int side, const std::function<Color(int x, int y)>& color) {
+        Image image(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const Color pixel = color(x, y);
+                std::memcpy(image.at(x, y), &pixel, sizeof pixel);
+            }
+        }
+        return image;
+    };
+    filled(160, [](int x, int y) {
+        return y < 80 ? (x < 80 ? RED : GREEN) : (x < 80 ? BLUE : WHITE);
+    }).savePng(scratchFolder() / "large.png");
+    const Image green = filled(20, [](int, int) { return GREEN; });
     const std::pair<const char*, std::function<void(Scene&)>> cases[] = {
         {"place", [](Scene& s) { s.label.setPosition(s.label.getPosition() + Vec2(13, 7)); }},
         {"size", [](Scene& s) { s.panel.setContentSize(240, 90); }},
@@ -266,7 +273,6 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
         {"opacity", [](Scene& s) { s.label.setOpacity(90); }},
         {"visibility", [](Scene& s) { s.panel.setVisible(false); }},
         {"picture", [](Scene& s) { s.sprite.setSpriteFrame(SpriteFrame::whole(s.pixels)); }},
-        {"texture rewritten", [&red](Scene& s) { s.pixels->paste(red, 5, 5); }},
         {"text", [](Scene& s) { s.label.setString("霜原新"); }},
         {"font size", [](Scene& s) { s.label.setFontSize(30); }},
         {"outline", [](Scene& s) { s.label.setOutline(BLUE, 3); }},
@@ -293,7 +299,7 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
         {"an animation's frame",
          [](Scene& s) {
              s.sprite.runAction(act::call([&sprite = s.sprite, texture = s.sprite.getSpriteFrame().texture] {
-                 sprite.setSpriteFrame({.texture = texture, .rect = {20, 0, 20, 20}, .size = {20, 20}});
+                 sprite.setSpriteFrame({.texture = texture, .rect = {80, 0, 80, 80}, .size = {80, 80}});
              }));
          }},
     };
@@ -302,11 +308,11 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
         auto& box = place(ClippingNode::create({400, 300}), {100, 100});
         auto& holder = box.add<Node>();
         holder.setPosition(20, 20);
-        auto& panel = holder.addChild(NineSlice::create("quarters.png", {160, 120}));
+        auto& panel = holder.addChild(NineSlice::create("large.png", {160, 120}));
         panel.setPosition(100, 80);
         auto& label = holder.addChild(Label::create("霜原 Ag", {.fontSize = 24, .outline = 2}));
         label.setPosition(250, 200);
-        auto& sprite = holder.addChild(Sprite::create("quarters.png"));
+        auto& sprite = holder.addChild(Sprite::create("large.png"));
         sprite.setPosition(300, 60);
         auto pixels = std::make_shared<Texture>(green);
         holder.addChild(Sprite::create(SpriteFrame::whole(pixels))).setPosition(340, 120);

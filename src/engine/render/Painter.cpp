@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <cstring>
+
 #include "engine/Node.h"
 #include "engine/TexturePage.h"
 #include "engine/render/Filters.h"
@@ -247,7 +249,8 @@ void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, const st
                                      .pixelScale = pixelScale_,
                                      .glyphs = renderer_.getGlyphs().getGeneration(),
                                      .pageGrowths = TexturePage::getGrowthCount()};
-    const bool same = kept.seen_ && kept.applied_ == applied && std::ranges::equal(kept.content_, content);
+    const bool same = kept.seen_ && kept.applied_ == applied && kept.content_.size() == content.size() &&
+                      (content.empty() || std::memcmp(kept.content_.data(), content.data(), content.size()) == 0);
     if (same && kept.kept_) {
         for (const auto& [quad, material, digest] : kept.added_) list_.add(quad, material, digest);
         keptQuads_ += static_cast<int>(kept.added_.size());
