@@ -322,7 +322,8 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
         const auto screen = Canvas::createOffscreen(1280, 720);
         renderer.setScreen(*screen);
         renderer.resize(1280, 720);
-        for (int frame = 0; frame < 3; ++frame) {
+        // A picture keeps its quads once it has painted the same in the frames before; the first frame may differ.
+        for (int frame = 0; frame < 4; ++frame) {
             stage.tick(0.1f);
             renderer.draw(root);
         }

@@ -249,7 +249,14 @@ void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, const st
                                      .pixelScale = pixelScale_,
                                      .glyphs = renderer_.getGlyphs().getGeneration(),
                                      .pageGrowths = TexturePage::getGrowthCount()};
-    const bool same = kept.seen_ && kept.applied_ == applied && kept.content_.size() == content.size() &&
+    // A node that moves compares only what lies in it, and leaves what it kept where it is: its content is taken
+    // again once it paints under the same as the frame before, and kept the frame after if that too is the same.
+    if (!(kept.applied_ == applied)) {
+        kept.applied_ = applied;
+        kept.seen_ = kept.kept_ = false;
+        return body();
+    }
+    const bool same = kept.seen_ && kept.content_.size() == content.size() &&
                       (content.empty() || std::memcmp(kept.content_.data(), content.data(), content.size()) == 0);
     if (same && kept.kept_) {
         for (const auto& [quad, material, digest] : kept.added_) list_.add(quad, material, digest);
@@ -257,13 +264,12 @@ void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, const st
         return;
     }
     kept.kept_ = false;
-    kept.added_.clear();
     if (!same) {
-        kept.applied_ = applied;
         kept.content_.assign(content.begin(), content.end());
         kept.seen_ = true;
         return body();
     }
+    kept.added_.clear();
     recording_ = &kept.added_;
     // A body that throws leaves nothing kept.
     const struct Ending {
