@@ -34,11 +34,13 @@ void Label::setStyle(const TextStyle& style) {
 void Label::setTextColor(Color color) {
     style_.color = color;
     style_.gradientTo.reset();
+    kept_.forget();
 }
 
 void Label::setGradient(Color top, Color bottom) {
     style_.color = top;
     style_.gradientTo = bottom;
+    kept_.forget();
 }
 
 void Label::setFontSize(int fontSize) {
@@ -49,6 +51,7 @@ void Label::setFontSize(int fontSize) {
 void Label::setOutline(Color color, int width) {
     style_.outlineColor = color;
     style_.outline = width;
+    kept_.forget();
 }
 
 void Label::setDimensions(float width, float height) {
@@ -58,6 +61,7 @@ void Label::setDimensions(float width, float height) {
 }
 
 void Label::layOut() {
+    kept_.forget();
     lines_ = font::breakLines(characters_, style_.fontSize, style_.width);
     setContentSize(style_.width > 0 ? style_.width : std::ranges::max(lines_, {}, &TextLine::width).width,
                    style_.height > 0 ? style_.height : textHeight());
@@ -78,6 +82,12 @@ Vec2 Label::lineOrigin(size_t index) const {
 }
 
 void Label::draw(Painter& painter) {
+    // The box is set from outside too.
+    const Size box = getContentSize();
+    painter.keep(kept_, std::as_bytes(std::span(&box, 1)), [&] { drawText(painter); });
+}
+
+void Label::drawText(Painter& painter) const {
     if (style_.shadow) drawLines(painter, *style_.shadow, style_.outline, style_.shadowColor, style_.shadowColor);
     if (style_.outline > 0) drawLines(painter, {}, style_.outline, style_.outlineColor, style_.outlineColor);
     const Color bottom = style_.gradientTo.value_or(style_.color);

@@ -4,6 +4,7 @@
 
 #include "engine/Node.h"
 #include "engine/Texture.h"
+#include "engine/render/KeptQuads.h"
 #include "engine/text/TextLayout.h"
 
 enum class TextAlign { Left, Center, Right };
@@ -54,12 +55,15 @@ private:
     void layOut();
     float textHeight() const;
     Vec2 lineOrigin(size_t index) const;
+    void drawText(Painter& painter) const;
     void drawLines(Painter& painter, Vec2 offset, int outline, Color top, Color bottom) const;
 
     std::string text_;
     TextStyle style_;
     std::u32string characters_;
     std::vector<TextLine> lines_;
+    /// The glyphs' quads, kept between changes of the text, its style and the box.
+    KeptQuads kept_;
 };
 
 /// A picture of equal cells side by side, which stand for consecutive characters.

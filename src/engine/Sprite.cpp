@@ -1,5 +1,7 @@
 #include "engine/Sprite.h"
 
+#include <bit>
+
 #include "engine/SpriteFrameCache.h"
 #include "engine/render/Painter.h"
 
@@ -42,7 +44,20 @@ void Sprite::setSpriteFrame(SpriteFrame frame) {
 }
 
 void Sprite::draw(Painter& painter) {
-    painter.drawFrame(frame_, {{}, getContentSize()});
+    keepPicture(painter, [&] { painter.drawFrame(frame_, {{}, getContentSize()}); });
+}
+
+void Sprite::keepPicture(Painter& painter, const std::function<void()>& body) {
+    if (!frame_ || frame_.texture->maySharePage()) return body();
+    const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+    const uint64_t id = frame_.texture->getId();
+    const Size box = getContentSize();
+    const std::array seen{static_cast<uint32_t>(id), static_cast<uint32_t>(id >> 32), bits(frame_.rect.x),
+                          bits(frame_.rect.y),       bits(frame_.rect.width),         bits(frame_.rect.height),
+                          bits(frame_.offset.x),     bits(frame_.offset.y),           bits(frame_.size.width),
+                          bits(frame_.size.height),  uint32_t{frame_.rotated},        bits(box.width),
+                          bits(box.height)};
+    painter.keep(kept_, std::as_bytes(std::span(seen)), body);
 }
 
 NineSlice::NineSlice(std::string_view picture, Size size, std::optional<Insets> insets)
@@ -59,6 +74,10 @@ Size NineSlice::sizeForNewPicture() const {
 }
 
 void NineSlice::draw(Painter& painter) {
+    keepPicture(painter, [&] { drawSlices(painter); });
+}
+
+void NineSlice::drawSlices(Painter& painter) const {
     const SpriteFrame& frame = getSpriteFrame();
     if (getContentSize().empty()) return;
     const float thirdX = std::floor(frame.size.width / 3), thirdY = std::floor(frame.size.height / 3);

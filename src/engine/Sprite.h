@@ -4,6 +4,7 @@
 
 #include "engine/Node.h"
 #include "engine/Texture.h"
+#include "engine/render/KeptQuads.h"
 
 /// A picture: "#dir/name.png" is a frame of a loaded atlas, any other name a file, "" nothing. A missing picture is
 /// reported and draws nothing. The box takes the picture's size; setContentSize stretches the picture.
@@ -24,10 +25,14 @@ protected:
     void draw(Painter& painter) override;
     /// The size that the box takes when the picture changes.
     virtual Size sizeForNewPicture() const { return frame_.size; }
+    /// Paints the picture with `body`, or adds the quads that it added when neither the picture nor the box has
+    /// changed since. A picture on a shared page is painted every time.
+    void keepPicture(Painter& painter, const std::function<void()>& body);
 
 private:
     SpriteFrame frame_;
     std::string picture_;
+    KeptQuads kept_;
 };
 
 struct Insets {
@@ -48,5 +53,7 @@ protected:
     Size sizeForNewPicture() const override;
 
 private:
+    void drawSlices(Painter& painter) const;
+
     std::optional<Insets> insets_;
 };

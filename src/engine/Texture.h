@@ -52,6 +52,8 @@ public:
     const std::vector<PixelRect>& getSharedRegions() const { return sharedRegions_; }
     /// Its page, found on the first call; null when it is drawn by itself.
     TexturePage* getPage();
+    /// Whether it is or may be drawn from a page, where its place may change from frame to frame.
+    bool maySharePage() const { return pool_ || page_; }
     /// The file's pixels, for the page. Empty when the file cannot be decoded, which is reported once.
     Image takePixels();
 

@@ -12,6 +12,7 @@ struct Transform {
     /// A map that flattens the plane has no inverse; the answer then sends every point far away.
     Transform inverse() const;
     bool isUpright() const { return b == 0 && c == 0; }
+    bool operator==(const Transform&) const = default;
 
     /// `inner` first, then this.
     Transform operator*(const Transform& inner) const {

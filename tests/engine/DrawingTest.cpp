@@ -241,6 +241,109 @@ TEST_F(EngineDrawingTest, AFrameDrawnInBandsIsTheFrameDrawnInOnePiece) {
     }
 }
 
+TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChanges) {
+    struct Scene {
+        ClippingNode& box;
+        Node& holder;
+        Label& label;
+        NineSlice& panel;
+        Sprite& sprite;
+        TexturePtr pixels;  // a picture made in memory, shown beside the others
+    };
+    // Pictures too large to share a page, whose places there could change, so that all of them are kept.
+    const auto filled = [](int side, const std::function<Color(int x, int y)>& color) {
+        Image image(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const Color pixel = color(x, y);
+                std::memcpy(image.at(x, y), &pixel, sizeof pixel);
+            }
+        }
+        return image;
+    };
+    filled(160, [](int x, int y) {
+        return y < 80 ? (x < 80 ? RED : GREEN) : (x < 80 ? BLUE : WHITE);
+    }).savePng(scratchFolder() / "large.png");
+    const Image green = filled(20, [](int, int) { return GREEN; });
+    const std::pair<const char*, std::function<void(Scene&)>> cases[] = {
+        {"place", [](Scene& s) { s.label.setPosition(s.label.getPosition() + Vec2(13, 7)); }},
+        {"size", [](Scene& s) { s.panel.setContentSize(240, 90); }},
+        {"colour", [](Scene& s) { s.sprite.setColor(GREEN); }},
+        {"text colour", [](Scene& s) { s.label.setTextColor(RED); }},
+        {"opacity", [](Scene& s) { s.label.setOpacity(90); }},
+        {"visibility", [](Scene& s) { s.panel.setVisible(false); }},
+        {"picture", [](Scene& s) { s.sprite.setSpriteFrame(SpriteFrame::whole(s.pixels)); }},
+        {"text", [](Scene& s) { s.label.setString("霜原新"); }},
+        {"font size", [](Scene& s) { s.label.setFontSize(30); }},
+        {"outline", [](Scene& s) { s.label.setOutline(BLUE, 3); }},
+        {"mirrored", [](Scene& s) { s.sprite.setFlippedX(true); }},
+        {"a child", [](Scene& s) { s.panel.add<ColorLayer>(RED, Size(30, 30)); }},
+        {"a child behind",
+         [](Scene& s) {
+             s.label.addChild(ColorLayer::create(BLUE, {20, 20}), -1);
+         }},
+        {"the parent's scale", [](Scene& s) { s.holder.setScale(1.3f); }},
+        {"the parent's turn", [](Scene& s) { s.holder.setRotation(20); }},
+        {"the parent's tint", [](Scene& s) { s.holder.setColor(BLUE); }},
+        {"the parent's grey", [](Scene& s) { s.holder.setGrey(true); }},
+        {"the clip", [](Scene& s) { s.box.setContentSize(200, 120); }},
+        {"the clip moved",
+         [](Scene& s) {
+             s.box.setPosition(s.box.getPosition() + Vec2(60, 0));
+             s.holder.setPosition(s.holder.getPosition() - Vec2(60, 0));
+         }},
+        {"a shaped clip",
+         [](Scene& s) {
+             s.box.setCircle({150, 100}, 90);
+         }},
+        {"an animation's frame",
+         [](Scene& s) {
+             s.sprite.runAction(act::call([&sprite = s.sprite, texture = s.sprite.getSpriteFrame().texture] {
+                 sprite.setSpriteFrame({.texture = texture, .rect = {80, 0, 80, 80}, .size = {80, 80}});
+             }));
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        root.removeAllChildren();
+        auto& box = place(ClippingNode::create({400, 300}), {100, 100});
+        auto& holder = box.add<Node>();
+        holder.setPosition(20, 20);
+        auto& panel = holder.addChild(NineSlice::create("large.png", {160, 120}));
+        panel.setPosition(100, 80);
+        auto& label = holder.addChild(Label::create("霜原 Ag", {.fontSize = 24, .outline = 2}));
+        label.setPosition(250, 200);
+        auto& sprite = holder.addChild(Sprite::create("large.png"));
+        sprite.setPosition(300, 60);
+        auto pixels = std::make_shared<Texture>(green);
+        holder.addChild(Sprite::create(SpriteFrame::whole(pixels))).setPosition(340, 120);
+        Scene scene{box, holder, label, panel, sprite, pixels};
+
+        Renderer renderer;
+        const auto screen = Canvas::createOffscreen(1280, 720);
+        renderer.setScreen(*screen);
+        renderer.resize(1280, 720);
+        // A picture keeps its quads once it has painted the same in the frames before; the first frame may differ.
+        for (int frame = 0; frame < 4; ++frame) {
+            stage.tick(0.1f);
+            renderer.draw(root);
+        }
+        EXPECT_EQ(renderer.getKeptQuadCount(), renderer.collect(root).getQuadCount()) << name;
+        const Image before = screen->readPixels();
+        change(scene);
+        stage.tick(0.1f);
+        renderer.draw(root);
+        const Image after = screen->readPixels();
+        EXPECT_NE(after.bytes, before.bytes) << name;
+
+        Renderer fresh;
+        const auto other = Canvas::createOffscreen(1280, 720);
+        fresh.setScreen(*other);
+        fresh.resize(1280, 720);
+        fresh.draw(root);
+        EXPECT_EQ(after.bytes, other->readPixels().bytes) << name;
+    }
+}
+
 TEST_F(EngineDrawingTest, GlyphsKeptOnlyOnOneCanvasAreDrawnAgainOnAnother) {
     auto& line = place(Label::create("霜原烬歌 Ag", {.fontSize = 28, .outline = 2}), {100, 300});
     place(Label::create("霜原", {.fontSize = 40, .bold = true}), {100, 400});

@@ -89,18 +89,33 @@ void DrawList::reset(int width, int height) {
     marks_.assign(static_cast<size_t>(markColumns_) * ((height >> MARK_SHIFT) + 1), 0);
 }
 
-void DrawList::add(const Quad& quad, const Material& material) {
+std::optional<DrawList::Reach> DrawList::reachOf(const Quad& quad, const PixelRect& clip) {
     const auto& [a, b, c, d] = quad;
-    const PixelRect& clip = material.clip;
     const float left = std::max(std::min(std::min(a.x, b.x), std::min(c.x, d.x)), static_cast<float>(clip.x));
     const float top = std::max(std::min(std::min(a.y, b.y), std::min(c.y, d.y)), static_cast<float>(clip.y));
     const float right = std::min<float>(std::max(std::max(a.x, b.x), std::max(c.x, d.x)), clip.x + clip.width);
     const float bottom = std::min<float>(std::max(std::max(a.y, b.y), std::max(c.y, d.y)), clip.y + clip.height);
-    if (left >= right || top >= bottom) return;
+    if (left >= right || top >= bottom) return {};
+    return Reach{left, top, right, bottom};
+}
 
+std::optional<uint64_t> DrawList::add(const Quad& quad, const Material& material) {
+    const auto reach = reachOf(quad, material.clip);
+    if (!reach) return {};
+    const uint64_t digest = digestOf(quad, material);
+    place(quad, material, *reach, digest);
+    return digest;
+}
+
+void DrawList::add(const Quad& quad, const Material& material, uint64_t digest) {
+    if (const auto reach = reachOf(quad, material.clip)) place(quad, material, *reach, digest);
+}
+
+void DrawList::place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest) {
     const auto square = [this](float pixel) { return static_cast<int>(pixel) >> squareShift_; };
-    const int columns = square(right) - square(left) + 1;
-    const int first = square(top) * columns_ + square(left), last = square(bottom) * columns_ + square(left);
+    const int columns = square(reach.right) - square(reach.left) + 1;
+    const int first = square(reach.top) * columns_ + square(reach.left);
+    const int last = square(reach.bottom) * columns_ + square(reach.left);
     uint32_t* const grid = topBatch_.data();
     uint32_t earliest = 0;
     for (int row = first; row <= last; row += columns_) {
@@ -108,21 +123,20 @@ void DrawList::add(const Quad& quad, const Material& material) {
     }
     const uint32_t index = batchFor(material, earliest);
     batches_[index].quads.push_back(quad);
-    mark(quad, material, left, top, right, bottom);
+    mark(digest, reach);
     if (index == 0) return;
     for (int row = first; row <= last; row += columns_) std::fill_n(grid + row, columns, index);
 }
 
-void DrawList::mark(const Quad& quad, const Material& material, float left, float top, float right, float bottom) {
+void DrawList::mark(uint64_t digest, const Reach& reach) {
     // The squares of every pixel that the quad may touch: those of its bounds' edges too.
     const auto square = [](float pixel, int last) {
         return std::clamp(static_cast<int>(pixel) >> MARK_SHIFT, 0, last);
     };
     const int lastColumn = markColumns_ - 1, lastRow = static_cast<int>(marks_.size()) / markColumns_ - 1;
-    const uint64_t digest = digestOf(quad, material);
-    for (int row = square(top, lastRow); row <= square(bottom, lastRow); ++row) {
+    for (int row = square(reach.top, lastRow); row <= square(reach.bottom, lastRow); ++row) {
         uint64_t* const line = marks_.data() + static_cast<size_t>(row) * markColumns_;
-        for (int column = square(left, lastColumn); column <= square(right, lastColumn); ++column)
+        for (int column = square(reach.left, lastColumn); column <= square(reach.right, lastColumn); ++column)
             line[column] = mix(line[column], digest);
     }
 }

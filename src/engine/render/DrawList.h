@@ -29,8 +29,10 @@ struct Material {
 class DrawList {
 public:
     void reset(int width, int height);
-    /// Its corners must be finite. A quad outside the material's clip is dropped.
-    void add(const Quad& quad, const Material& material);
+    /// Its corners must be finite. A quad outside the material's clip is dropped; else the answer is its digest, which
+    /// adds the same quad again without working it out.
+    std::optional<uint64_t> add(const Quad& quad, const Material& material);
+    void add(const Quad& quad, const Material& material, uint64_t digest);
     /// The textures must still exist: submit a list in the frame in which it was collected.
     void submit(Canvas& canvas) const;
     /// Only what lies in `region`, over what the canvas shows there.
@@ -74,7 +76,13 @@ private:
     static constexpr size_t DECODED_AHEAD_BYTES = 16 << 20;
 
     uint32_t batchFor(const Material& material, uint32_t earliest);
-    void mark(const Quad& quad, const Material& material, float left, float top, float right, float bottom);
+    /// Where in the grid a quad lies, for its batch and its marks; empty when it lies outside its clip.
+    struct Reach {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    static std::optional<Reach> reachOf(const Quad& quad, const PixelRect& clip);
+    void place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest);
+    void mark(uint64_t digest, const Reach& reach);
     CanvasTexture* textureOf(Canvas& canvas, const Material& material) const;
     void decodeNewPictures(const Canvas& canvas) const;
 

@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <cstring>
+
 #include "engine/Node.h"
 #include "engine/TexturePage.h"
 #include "engine/render/Filters.h"
@@ -206,7 +208,7 @@ bool Painter::isNearScreen(std::span<const Vertex> shape) const {
 
 void Painter::emit(const Quad& quad, Texture* texture, bool grey) {
     const Material material{texture, texture ? texture->getId() : 0, clip_, grey, state_.additive};
-    if (shapes_.empty() && isNearScreen(quad)) return list_.add(quad, material);
+    if (shapes_.empty() && isNearScreen(quad)) return add(quad, material);
     if (isBeside(quad, clip_)) return;
     emitClipped({quad.begin(), quad.end()}, 0, material);
 }
@@ -223,8 +225,59 @@ void Painter::emitClipped(const std::vector<Vertex>& convex, size_t depth, const
         return;
     }
     for (size_t i = 1; i + 1 < convex.size(); i += 2) {
-        list_.add({convex[0], convex[i], convex[i + 1], convex[std::min(i + 2, convex.size() - 1)]}, material);
+        add({convex[0], convex[i], convex[i + 1], convex[std::min(i + 2, convex.size() - 1)]}, material);
     }
+}
+
+void Painter::add(const Quad& quad, const Material& material) {
+    const auto digest = list_.add(quad, material);
+    if (recording_ && digest) recording_->push_back({quad, material, *digest});
+}
+
+void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, const std::function<void()>& body) {
+    if (recording_ || !shapes_.empty()) {
+        kept.forget();
+        return body();
+    }
+    const KeptQuads::Applied applied{.transform = state_.transform,
+                                     .tint = state_.tint,
+                                     .grey = state_.grey,
+                                     .additive = state_.additive,
+                                     .clip = clip_,
+                                     .width = list_.getWidth(),
+                                     .height = list_.getHeight(),
+                                     .pixelScale = pixelScale_,
+                                     .glyphs = renderer_.getGlyphs().getGeneration(),
+                                     .pageGrowths = TexturePage::getGrowthCount()};
+    // A node that moves compares only what lies in it, and leaves what it kept where it is: its content is taken
+    // again once it paints under the same as the frame before, and kept the frame after if that too is the same.
+    if (!(kept.applied_ == applied)) {
+        kept.applied_ = applied;
+        kept.seen_ = kept.kept_ = false;
+        return body();
+    }
+    const bool same = kept.seen_ && kept.content_.size() == content.size() &&
+                      (content.empty() || std::memcmp(kept.content_.data(), content.data(), content.size()) == 0);
+    if (same && kept.kept_) {
+        for (const auto& [quad, material, digest] : kept.added_) list_.add(quad, material, digest);
+        keptQuads_ += static_cast<int>(kept.added_.size());
+        return;
+    }
+    kept.kept_ = false;
+    if (!same) {
+        kept.content_.assign(content.begin(), content.end());
+        kept.seen_ = true;
+        return body();
+    }
+    kept.added_.clear();
+    recording_ = &kept.added_;
+    // A body that throws leaves nothing kept.
+    const struct Ending {
+        Painter& painter;
+        ~Ending() { painter.recording_ = nullptr; }
+    } ending{*this};
+    body();
+    kept.kept_ = true;
 }
 
 void Painter::clipTo(const Rect& rect, const std::function<void()>& body) {

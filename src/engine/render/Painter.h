@@ -7,6 +7,7 @@
 #include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/KeptQuads.h"
 #include "engine/render/Maths.h"
 
 class Node;
@@ -39,6 +40,13 @@ public:
     /// What `body` draws shows only inside the rectangle, or inside the convex pieces.
     void clipTo(const Rect& rect, const std::function<void()>& body);
     void clipTo(const std::vector<maths::Polygon>& pieces, const std::function<void()>& body);
+    /// Runs `body`, which paints a node's own picture, and keeps what it adds; or, where the painter applies what it
+    /// applied then and `content` holds the same bytes, adds that again without running it. `content` holds what
+    /// the body reads that `kept.forget()` is not called for. A body that reads the textures' pages or whether the
+    /// painter surveys must not be kept; one under a shaped clip, or within another kept body, is painted.
+    void keep(KeptQuads& kept, std::span<const std::byte> content, const std::function<void()>& body);
+    /// How many quads kept bodies added again without painting.
+    int getKeptQuadCount() const { return keptQuads_; }
     /// What `body` draws goes through `transform` first.
     void transformed(const Transform& transform, const std::function<void()>& body);
     /// The screen as far as it has been drawn, scaled down to be at most `mostHeight` pixels tall.
@@ -61,6 +69,7 @@ private:
     Color flatColor(Color color) const;
     bool isNearScreen(std::span<const Vertex> shape) const;
     void emit(const Quad& quad, Texture* texture, bool grey);
+    void add(const Quad& quad, const Material& material);
     void emitClipped(const std::vector<Vertex>& convex, size_t depth, const Material& material);
 
     Renderer& renderer_;
@@ -70,4 +79,6 @@ private:
     PixelRect clip_;
     std::vector<std::vector<maths::Polygon>> shapes_;  // in pixels; one entry for each shaped clip
     bool surveying_ = false;
+    std::vector<KeptQuads::Added>* recording_ = nullptr;  // what a kept body adds
+    int keptQuads_ = 0;
 };

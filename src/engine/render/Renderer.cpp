@@ -50,6 +50,7 @@ const DrawList& Renderer::collect(Node& root) {
         collected_.reset(width_, height_);
         Painter painter(*this, collected_, view_);
         painter.clipTo(Rect({}, root.getContentSize()), [&] { painter.paint(root); });
+        keptQuads_ = painter.getKeptQuadCount();
     });
     return collected_;
 }

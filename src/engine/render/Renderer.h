@@ -31,6 +31,8 @@ public:
 
     const DrawList& collect(Node& root);
     bool draw(Node& root);
+    /// How many quads the last frame collected took as kept from the frame before, without painting them.
+    int getKeptQuadCount() const { return keptQuads_; }
     /// The share of the screen that the last drawn frame drew again: 1 for all of it.
     double getDrawnShare() const { return drawnShare_; }
     Image screenshot(Node& root);
@@ -64,4 +66,5 @@ private:
     /// The canvases' paste count when the screen was last drawn: a picture that changed since may show anywhere.
     uint64_t pastesShown_ = 0;
     double drawnShare_ = 0;
+    int keptQuads_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <atomic>
+
 #include "engine/IdleWork.h"
 #include "engine/text/CommonGlyphs.h"
 #include "engine/text/GameFont.h"
@@ -38,7 +40,14 @@ FontFace::Glyph grown(const FontFace::Glyph& glyph, int radius, int weight) {
     return {std::move(result), glyph.left - margin, glyph.top + margin};
 }
 
+uint64_t nextGeneration() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 }  // namespace
+
+GlyphAtlas::GlyphAtlas() : generation_(nextGeneration()) {}
 
 const GlyphAtlas::Glyph& GlyphAtlas::get(char32_t character, const GlyphStyle& style, float pixelScale) {
     const auto pixels = [pixelScale](int units, int most) {
@@ -86,6 +95,7 @@ void GlyphAtlas::trim() {
     if (pages_.size() <= MOST_PAGES) return;
     glyphs_.clear();
     pages_.clear();
+    generation_ = nextGeneration();
 }
 
 void GlyphAtlas::prepareWhenIdle(std::function<float()> pixelScale, std::function<Canvas&()> canvas) {

@@ -20,6 +20,8 @@ struct GlyphStyle {
 /// The glyphs drawn so far, white, packed into shared pages so that all text falls into one batch.
 class GlyphAtlas {
 public:
+    GlyphAtlas();
+
     struct Glyph {
         Texture* page = nullptr;  // null for a blank
         Rect texels;
@@ -30,6 +32,9 @@ public:
     const Glyph& get(char32_t character, const GlyphStyle& style, float pixelScale);
     /// Starts afresh once it has grown large. Only between frames.
     void trim();
+    /// Differs between any two atlases of a run, and after each fresh start: a glyph found in one generation stays
+    /// where it was found until the next.
+    uint64_t getGeneration() const { return generation_; }
     /// Rasterises the common characters in the spare time of frames, at the scale of the display of the moment, and
     /// puts them on the canvas's pages, so that a panel's first opening finds most of its text there.
     void prepareWhenIdle(std::function<float()> pixelScale, std::function<Canvas&()> canvas);
@@ -45,5 +50,6 @@ private:
     int rowTop_ = 0;
     int rowHeight_ = 0;
     int rowUsed_ = 0;
+    uint64_t generation_;
     Owner idle_;
 };
