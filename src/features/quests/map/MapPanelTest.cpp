@@ -172,19 +172,23 @@ TEST_F(TheMapPanel, FlagsAndMergeBossesAreShown) {
     EXPECT_FALSE(shows(boss));
 }
 
-TEST_F(TheMapPanel, TheNamesOfTheCityStandApartOnEachLine) {
+TEST_F(TheMapPanel, TheNamesOfTheCityStandApartOnEachLineAndFromTheLinesNextToThem) {
     open();
     const Node* npc = find(GameUtil::getNpcName(5100314));
     ASSERT_TRUE(npc && npc->getParent());
     const std::vector<Node*> names = npc->getParent()->getChildren();
     ASSERT_GT(names.size(), 10u);
-    constexpr float GAP = 6;  // about a space of the names' size
+    constexpr float GAP = 6;       // about a space of the names' size
+    constexpr float LINE_GAP = 3;  // the outlines of names one above the other do not meet
     for (size_t i = 0; i < names.size(); ++i) {
         for (size_t j = i + 1; j < names.size(); ++j) {
             const Rect a = names[i]->getBoundingBox(), b = names[j]->getBoundingBox();
+            const bool sameColumns = a.x < b.right() && b.x < a.right();
             const bool sameLine = a.intersection(b).height > 0;
             const bool apart = a.right() + GAP <= b.x || b.right() + GAP <= a.x;
+            const bool linesApart = a.top() + LINE_GAP <= b.y || b.top() + LINE_GAP <= a.y;
             EXPECT_TRUE(!sameLine || apart) << texts(*names[i]).front() << " beside " << texts(*names[j]).front();
+            EXPECT_TRUE(!sameColumns || linesApart) << texts(*names[i]).front() << " over " << texts(*names[j]).front();
         }
     }
 }
