@@ -23,7 +23,7 @@ using namespace ElementsManager;
 namespace SkillModule {
 namespace {
 
-constexpr int TALKING_DISTANCE = 2, FIGHTING_DISTANCE = 1;
+constexpr int FIGHTING_DISTANCE = 1;
 
 struct Journey {
     int64_t mapId = 0;

@@ -11,6 +11,9 @@ namespace SkillModule {
 
 using Arrival = std::function<void()>;
 
+/// How many cells short of an NPC a walk to it stops, so that the role stands beside it and does not hide it.
+inline constexpr int TALKING_DISTANCE = 2;
+
 /// Walks to a cell of any map, through portals. It stops next to an NPC or monster if `kind` says that one is there.
 void mapMove(int64_t mapId, int64_t x, int64_t y, int kind = ElementsManager::TYPE_NONE, Arrival onArrive = {});
 void forceWay();

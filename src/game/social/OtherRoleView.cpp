@@ -53,8 +53,10 @@ void OtherRoleView::refresh() {
     int shown = 0;
     for (const auto& goods : role->equips()) {
         if (shown++ == MOST_SHOWN_EQUIPS) break;
-        equips.addItem(
-            Node::make<GoodsItem>(GoodsModel::createWithPGoods(goods), GoodsItemOptions{.clickEnable = true}));
+        // Its tip reads the gems and levels of that role's slots, not of the player's.
+        GoodsPtr piece = GoodsModel::createWithPGoods(goods);
+        piece->is_other_equip = true;
+        equips.addItem(Node::make<GoodsItem>(std::move(piece), GoodsItemOptions{.clickEnable = true}));
     }
     setShown({"equipsEmpty"}, shown == 0);
 

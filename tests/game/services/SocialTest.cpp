@@ -122,6 +122,18 @@ TEST_F(Social, ALookedUpRolesClassAndPiecesServeTheTipsOfItsPieces) {
     EXPECT_EQ(suits.getEquipsParsTaoZuangLvlByKind(SuitModel::TYPE_TI_PIN, 101, true), 0);
 }
 
+TEST_F(Social, APieceOfTheLookedUpRoleTellsTheGemsOfThatRolesSlot) {
+    dispatchEvent<EventType::REQUEST_LOOKUP_PLAYER>({.role_id = 7});
+    deliver<moxproto::m_role_lookup_toc>(
+        "role_id: 7 role_name: \"北风\" category: 1 "
+        "equips { id: 1 typeid: 710000 loadposition: 1 baoshi_list { typeid: 28610103 pos: 2 } }");
+    ASSERT_THAT(panels(), Contains("OtherRoleView"));
+    EXPECT_FALSE(shows("3级攻击宝石"));
+    ASSERT_FALSE(find("equips")->getChildren().empty());
+    tap(*find("equips")->getChildren().front());
+    EXPECT_TRUE(shows("3级攻击宝石"));
+}
+
 TEST_F(Social, TheTeamPanelJoinsAnotherRolesTeamAndLeavesIt) {
     devserver::Player& leader = domain<devserver::Accounts>().create("teamleader", {"同行者"});
     devserver::LocalPeer peer(server());

@@ -13,6 +13,7 @@
 #include "game/items/ItemEvents.h"
 #include "game/items/WornModel.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/Grid.h"
 #include "game/scene/SceneHooks.h"
 #include "game/scene/SceneModule.h"
 #include "game/scene/SceneView.h"
@@ -34,6 +35,8 @@ constexpr int64_t RECYCLE_NPC_ID = 10000216, HEAL_NPC_ID = 10000215;
 constexpr int64_t FLY_SHOE = 20700101, FLY_SHOE_SHOP = 99901, FLY_SHOES_BOUGHT = 30;
 constexpr int BUBBLE_RIGHT = 2, BUBBLE_LEFT = 5;
 constexpr Vec2 GUIDE_LIFT{0, 8};
+/// A touch that finds a cell this close to an NPC's means the NPC: on its small point the cells are a few pixels wide.
+constexpr int NPC_REACH = 1;
 
 int64_t currentMap() {
     return gameGlobal().map.mapId;
@@ -55,6 +58,15 @@ const gameconfig::elementposRow* guidedPlace() {
     const auto quest = gameconfig::mission().find(MissionConstant::MAP_GUIDE_MISSION_ID);
     if (!dataGlobal().isGuideOpenMapPanel || !quest) return nullptr;
     return gameconfig::elementpos3().find({gameconfig::PLACEMENT_NPC, MAIN_CITY_MAP_ID, quest->completeNpcId()});
+}
+
+/// The cell of the NPC of this map that stands on or right next to the cell, if one does.
+std::optional<Cell> npcNear(Cell cell) {
+    for (const auto npc : gameconfig::elementmapallnpc()[currentMap()]) {
+        const Cell place = gameconfig::cellOf(npc);
+        if (getGridDistance(place, cell) <= NPC_REACH) return place;
+    }
+    return std::nullopt;
 }
 
 void closeMap() {
@@ -190,5 +202,12 @@ void CurrentMapView::goTo(Cell cell) {
                                           byItem ? SceneModule::TRANSFER_BY_ITEM : SceneModule::TRANSFER_ORDINARY);
     }
     sceneHooks().manualControl.emit();
-    if (const auto path = ElementsManager::getMyPlayer().runToPoint(cell)) map_->updateLine(ownCell(), *path);
+    // A walk to an NPC ends beside it, as one to talk to it does, not on its cell, where the role would hide it.
+    WalkOptions walk;
+    if (const auto npc = npcNear(cell)) {
+        cell = *npc;
+        walk.within = SkillModule::TALKING_DISTANCE;
+    }
+    if (const auto path = ElementsManager::getMyPlayer().runToPoint(cell, std::move(walk)))
+        map_->updateLine(ownCell(), *path);
 }

@@ -56,24 +56,27 @@ std::unique_ptr<Label> newWords(std::string words, Color color) {
 
 /// Words on one line that come closer than this read as one name.
 constexpr float WORDS_GAP = FONT_SIZE / 2.f;
+/// Words one above the other that come closer than this touch with their outlines.
+constexpr float LINES_GAP = 3;
 
 bool coversSibling(const Node& words) {
     Rect room = words.getBoundingBox();
-    room = {room.x - WORDS_GAP, room.y, room.width + 2 * WORDS_GAP, room.height};
+    room = {room.x - WORDS_GAP, room.y - LINES_GAP, room.width + 2 * WORDS_GAP, room.height + 2 * LINES_GAP};
     return std::ranges::any_of(words.getParent()->getChildren(), [&words, room](const Node* other) {
         return other != &words && other->getBoundingBox().intersects(room);
     });
 }
 
 /// Puts words `line` lines above a cell, or below it, within the picture's width. Where they would cover other words,
-/// or come so close beside them that they read as one, they take the nearest free line.
+/// come so close beside them that they read as one, or touch the words of the line above or below, they take the
+/// nearest free line.
 template <class Words>
 Words& addCaption(Node& layer, std::unique_ptr<Words> words, Cell cell, float line = 1) {
     Vec2 point = MapSheet::pointOf(cell) + Vec2{0, line * LINE_HEIGHT};
     const float half = words->getWidth() / 2;
     point.x = std::max(half, std::min(point.x, layer.getWidth() - half));
     Words& caption = ui::addChild(layer, std::move(words), point, anchor::CENTER);
-    for (const float shift : {0.5f, -0.5f, 1.f, -1.f, 1.5f, -1.5f, 2.f, -2.f, 0.f}) {
+    for (const float shift : {0.5f, -0.5f, 1.f, -1.f, 1.5f, -1.5f, 2.f, -2.f, 2.5f, -2.5f, 3.f, -3.f, 0.f}) {
         if (!coversSibling(caption)) break;
         caption.setPositionY(point.y + shift * LINE_HEIGHT);
     }

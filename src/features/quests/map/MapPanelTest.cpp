@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "config/WorldConstants.h"
+#include "config/derived/Placements.h"
 #include "devserver/domains/Bag.h"
 #include "engine/Stage.h"
 #include "features/quests/map/MapHooks.h"
@@ -10,6 +11,8 @@
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/Grid.h"
+#include "game/scene/SkillModule.h"
 #include "game/scene/elements/MonsterElement.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "game/util/Names.h"
@@ -71,6 +74,23 @@ TEST_F(TheMapPanel, ATouchWalksTheRoleThereUnlessTheTeleportItemIsReady) {
     advance(0.3);
     EXPECT_TRUE(shows("当前坐标：X90  Y64"));
     EXPECT_TRUE(sent<moxproto::m_map_transfer_tos>().empty());
+}
+
+TEST_F(TheMapPanel, AWalkToAnNpcEndsBesideItNotOnItsCell) {
+    constexpr int64_t WEDDING_HOST = 10000314;
+    const auto host = gameconfig::elementpos3().at({gameconfig::PLACEMENT_NPC, MAIN_CITY_MAP_ID, WEDDING_HOST});
+    const Cell place = gameconfig::cellOf(host);
+    open();
+    EXPECT_TRUE(shows(GameUtil::getNpcName(WEDDING_HOST)));
+    for (const Cell touched : {place, Cell{place.x + 1, place.y}}) {
+        touch(touched);
+        advance(0.3);
+        ASSERT_TRUE(advanceUntil([] { return !ElementsManager::getMyPlayer().isUnderWay(); }, 60)) << touched.x;
+        EXPECT_NE(ownCell(), place) << touched.x;
+        EXPECT_LE(getGridDistance(ownCell(), place), SkillModule::TALKING_DISTANCE) << touched.x;
+        touch(SQUARE);
+        ASSERT_TRUE(advanceUntil([] { return ownCell() == SQUARE; }));
+    }
 }
 
 TEST_F(TheMapPanel, TeleportModeWaitsForTheCoolDownAndEndsWithTheMap) {
@@ -172,19 +192,23 @@ TEST_F(TheMapPanel, FlagsAndMergeBossesAreShown) {
     EXPECT_FALSE(shows(boss));
 }
 
-TEST_F(TheMapPanel, TheNamesOfTheCityStandApartOnEachLine) {
+TEST_F(TheMapPanel, TheNamesOfTheCityStandApartOnEachLineAndFromTheLinesNextToThem) {
     open();
     const Node* npc = find(GameUtil::getNpcName(5100314));
     ASSERT_TRUE(npc && npc->getParent());
     const std::vector<Node*> names = npc->getParent()->getChildren();
     ASSERT_GT(names.size(), 10u);
-    constexpr float GAP = 6;  // about a space of the names' size
+    constexpr float GAP = 6;       // about a space of the names' size
+    constexpr float LINE_GAP = 3;  // the outlines of names one above the other do not meet
     for (size_t i = 0; i < names.size(); ++i) {
         for (size_t j = i + 1; j < names.size(); ++j) {
             const Rect a = names[i]->getBoundingBox(), b = names[j]->getBoundingBox();
+            const bool sameColumns = a.x < b.right() && b.x < a.right();
             const bool sameLine = a.intersection(b).height > 0;
             const bool apart = a.right() + GAP <= b.x || b.right() + GAP <= a.x;
+            const bool linesApart = a.top() + LINE_GAP <= b.y || b.top() + LINE_GAP <= a.y;
             EXPECT_TRUE(!sameLine || apart) << texts(*names[i]).front() << " beside " << texts(*names[j]).front();
+            EXPECT_TRUE(!sameColumns || linesApart) << texts(*names[i]).front() << " over " << texts(*names[j]).front();
         }
     }
 }

@@ -24,9 +24,15 @@ constexpr int64_t LEVEL_DRUG_LAST_LEVEL = 3000;
 constexpr float CORNER_RIGHT = 220, CORNER_BOTTOM = 110;
 constexpr int64_t SKILL_BOOK_KIND = 211;
 
+/// The open panel that the event opens, or null.
+const Node* panelOpenOn(EventType event) {
+    for (const PanelSlot* slot : PanelRegistry::all())
+        if (slot->getEvent() == event && slot->isOpen()) return slot->getNode();
+    return nullptr;
+}
+
 bool isPanelOpenOn(EventType event) {
-    return std::ranges::any_of(PanelRegistry::all(),
-                               [event](const PanelSlot* slot) { return slot->getEvent() == event && slot->isOpen(); });
+    return panelOpenOn(event) != nullptr;
 }
 
 /// The unfolded function menu takes the corner: the prompts wait unseen behind it until it folds.
@@ -91,6 +97,7 @@ void QuickUseController::openCloseQuickUsePanel(const GoodsPtr& goods) {
     }
     if (found == prompts_.end()) {
         prompts_[id] = showInCorner(Node::make<QuickUsePanel>(goods));
+        keepChatInFront();
     } else {
         BagReactions::getInstance().addnewNeedShowGoods(goods);
     }
@@ -121,4 +128,16 @@ void QuickUseController::openCloseAutoComposeLvdrugPanel() {
     if (!LvDrugAutoComposePanel::offer()) return;
     if (compose_) return compose_->refreshOffer();
     compose_ = showInCorner(Node::make<LvDrugAutoComposePanel>());
+    keepChatInFront();
+}
+
+void QuickUseController::keepChatInFront() {
+    const Node* chat = panelOpenOn(EventType::OPEN_CLOSE_CHAT_VIEW);
+    if (!chat) return;
+    const int beneath = chat->getZOrder() - 1;
+    const auto tuck = [beneath](Node* prompt) {
+        if (prompt && prompt->getZOrder() > beneath) prompt->setZOrder(beneath);
+    };
+    for (auto& [id, prompt] : prompts_) tuck(prompt.get());
+    tuck(compose_.get());
 }

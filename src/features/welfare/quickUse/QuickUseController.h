@@ -33,6 +33,9 @@ public:
 private:
     /// Hidden while the function menu is unfolded over their corner, shown again when it folds.
     void showOrHidePrompts();
+    /// An open chat window stays in front of the prompts, since their corner holds its send button and the player is
+    /// typing there: they stand beneath it together, the newest on top, and are at hand once it closes.
+    void keepChatInFront();
 
     std::map<int64_t, Handle<QuickUsePanel>> prompts_;
     Handle<LvDrugAutoComposePanel> compose_;

@@ -1,3 +1,4 @@
+#include "engine/Stage.h"
 #include "features/inventory/reactions/BagReactions.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "features/recharge/crossWheel/CrossWheelController.h"
@@ -7,6 +8,7 @@
 #include "game/items/ItemHooks.h"
 #include "game/role/RoleModel.h"
 #include "game/settings/SettingModel.h"
+#include "proto/chat.pb.h"
 #include "proto/item.pb.h"
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -47,6 +49,23 @@ TEST_F(QuickUse, ANewPieceIsOfferedOnceAndUsedByItselfAtTheEndOfItsCount) {
     EXPECT_TRUE(shows("(3)"));
     requests();
     advance(3.5);
+    EXPECT_THAT(requests(), testing::Contains(testing::StartsWith("m_equip_load_tos")));
+}
+
+TEST_F(QuickUse, APromptThatComesWhileTheChatIsOpenLeavesItsSendButtonFree) {
+    offer(hold(1, BLADE));
+    openPanel(EventType::OPEN_CLOSE_CHAT_VIEW);
+    frame();
+    tap("input");
+    Stage::getInstance().typeText("大家好");
+    offer(hold(2, OTHER_BLADE));
+    tap("发 送");
+    EXPECT_EQ(sent<m_chat_in_channel_tos>().at(0).msg(), "大家好");
+
+    closePanel(EventType::OPEN_CLOSE_CHAT_VIEW);
+    advance(0.5);
+    requests();
+    tap("立即装备");
     EXPECT_THAT(requests(), testing::Contains(testing::StartsWith("m_equip_load_tos")));
 }
 
