@@ -4,6 +4,7 @@
 
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
+#include "game/role/RoleModel.h"
 #include "game/util/Names.h"
 #include "platform/storage/UserDefault.h"
 #include "runtime/events/Dispatcher.h"
@@ -55,7 +56,9 @@ void FamilyModel::initFamilyDepotModel(int64_t openGrids) {
 }
 
 bool FamilyModel::isMyJobAndCanDuiHuan(const GoodsModel& item) const {
-    return !selectDuihuan_ || myMemberContribution() >= item.itemConfig().family_cont();
+    const auto& row = item.itemConfig();
+    if (selectJob_ && row.category_limit() != myRole().category()) return false;
+    return !selectDuihuan_ || myMemberContribution() >= row.family_cont();
 }
 
 void FamilyModel::setFamilyDepotGrid(const google::protobuf::RepeatedPtrField<moxproto::p_goods>& items) {

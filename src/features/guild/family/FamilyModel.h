@@ -185,9 +185,10 @@ public:
     const GoodsList& getFamilyDepot() const { return depotGoods_; }
     int64_t getFamilyDepotOpenGridNum() const { return depotGridNum_; }
     int64_t getDepoatAllNum() const { return allNum_; }
+    void set_depot_select_job(bool on) { selectJob_ = on; }
+    bool get_depot_select_job() const { return selectJob_; }
     void set_depot_select_duihuan(bool on) { selectDuihuan_ = on; }
     bool get_depot_select_duihuan() const { return selectDuihuan_; }
-    /// Whether the depot page's filter lets the item take a cell. The depot offers no filter by class.
     bool isMyJobAndCanDuiHuan(const GoodsModel& item) const;
 
     void initFamilyDepotMyBag(GoodsList list);
@@ -265,6 +266,7 @@ private:
     int64_t depotCells_ = 0;
     int64_t allNum_ = 0;
     GoodsList depotMyGoods_;
+    bool selectJob_ = false;
     bool selectDuihuan_ = false;
     bool allSelect_ = false;
     std::vector<int64_t> xiaoHui_;
