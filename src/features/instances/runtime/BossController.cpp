@@ -51,6 +51,13 @@ void leaveTreasureMap() {
     SceneModule::startChangeMap(TREASURE_EXIT_MAP_ID);
 }
 
+void countDailyKill(const DeadMonster& monster, bool showsInfo) {
+    BossModel& model = BossModel::getInstance();
+    const BossStyle style = model.getCurBossStyle();
+    if (style == BossStyle::personalBoss || (style == BossStyle::dialyBoss && showsInfo))
+        model.delMonster(monster.typeId);
+}
+
 void announceQuit(int64_t seconds) {
     NotifyOnScreen::add(HtmlUtil::format("{}秒后退出副本", seconds), {.holdSeconds = 1.5f});
 }
@@ -64,6 +71,7 @@ void BossController::init() {
 
     askOnEntering();
     listen<EventType::CHANGED_MAP>(&BossController::changMapEntryFunc);
+    listen<EventType::MONSTER_DEAD>([this](const DeadMonster& dead) { countDailyKill(dead, infoView_.isOpen()); });
     onMessage(&BossController::m_copy_finish_toc);
     onMessage<moxproto::m_td_plant_toc>([] { instanceHooks().update_count.emit(); });
     initActivities();

@@ -237,6 +237,14 @@ std::optional<int64_t> BossModel::getActNoticeShowId() const {
     return best ? std::optional(best->id()) : std::nullopt;
 }
 
+void BossModel::delMonster(int64_t typeId) {
+    if (dailyBossInfo_.empty()) return;
+    for (MonsterProgress& condition : dailyBossInfo_) {
+        if (isOneOf(condition.monsterType, {0, typeId})) ++condition.dieNum;
+    }
+    dispatchEvent<EventType::UPDATA_DIALY_BOSS_INFO>();
+}
+
 bool BossModel::isHavePersonalBossMapCanEntry() {
     return std::ranges::any_of(std::array{62001, 62002, 62003, 62004, 62005, 62006},
                                [](int64_t mapId) { return DungeonModel::getInstance().getFBRemainNum(mapId) > 0; });

@@ -6,6 +6,7 @@
 
 #include "base/Singleton.h"
 #include "config/InstanceMaps.h"
+#include "game/widgets/sidePanel/KillConditions.h"
 #include "runtime/events/EventArgs.h"
 #include "tables/worldBoss.h"
 #include "ui/model/BaseModel.h"
@@ -116,6 +117,11 @@ public:
     void setCopyFinish(bool finished) { copyFinish_ = finished; }
     bool isCopyFinish() const { return copyFinish_; }
 
+    void setDialyBossInfo(std::vector<MonsterProgress> monsters) { dailyBossInfo_ = std::move(monsters); }
+    const std::vector<MonsterProgress>& getDialyBossInfo() const { return dailyBossInfo_; }
+    /// Counts a kill in the daily-boss record.
+    void delMonster(int64_t typeId);
+
     /// The `relive_type` of the last own death.
     void setCurRebornStyle(int reliveType) { reliveType_ = reliveType; }
     int getCurRoleRebornStyle() const { return reliveType_; }
@@ -127,6 +133,7 @@ private:
     int reliveType_ = 0;
     std::optional<int64_t> spareTime_;
     std::optional<int64_t> quitNpcId_;
+    std::vector<MonsterProgress> dailyBossInfo_;
     bool copyFinish_ = false;
     bool haveActivityBox_ = false;
     std::vector<int64_t> actNoticeIdList_;
