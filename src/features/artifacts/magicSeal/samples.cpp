@@ -6,15 +6,15 @@ namespace gallery {
 namespace {
 
 /// The seals open from the thirty-fifth rebirth tier.
-const RoleChoice REBORN{.prepare = [](devserver::Server&, devserver::Player& player) {
+const RoleChoice MAGIC_SEAL_REBORN{.prepare = [](devserver::Server&, devserver::Player& player) {
     player.saved<moxproto::p_role_detail>().mutable_attr()->set_grade(40);
 }};
 
-const Samples samples{
-    {.name = "MagicSealView", .role = REBORN},
+const Samples magicSealSamples{
+    {.name = "MagicSealView", .role = MAGIC_SEAL_REBORN},
     {.name = "MagicSealView.chosen",
      .view = "MagicSealView",
-     .role = REBORN,
+     .role = MAGIC_SEAL_REBORN,
      .request = {.index = 2},
      .then = [](LocalWorld& world) { world.tap("icon"); }},
 };

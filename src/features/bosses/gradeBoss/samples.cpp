@@ -16,12 +16,12 @@ void timeAndKill(LocalWorld& world) {
 }
 
 /// The role fights the boss on arrival, and the numbers of its blows are still flying when the panel closes.
-const std::vector<std::string> COMBAT_TEXT{"allPlist/hwn.plist is left", "node Sprite  is left"};
+const std::vector<std::string> GRADE_BOSS_COMBAT_TEXT{"allPlist/hwn.plist is left", "node Sprite  is left"};
 
-const Samples samples{
+const Samples gradeBossSamples{
     {.name = "BossFBView.rebirth", .view = "BossFBView", .request = {.index = 5}},
-    {.name = "GradeBossMsgView", .map = REBIRTH_BOSS_MAP, .open = timeAndKill, .tolerated = COMBAT_TEXT},
-    {.name = "GradeBossFetchView", .map = REBIRTH_BOSS_MAP, .open = timeAndKill, .tolerated = COMBAT_TEXT},
+    {.name = "GradeBossMsgView", .map = REBIRTH_BOSS_MAP, .open = timeAndKill, .tolerated = GRADE_BOSS_COMBAT_TEXT},
+    {.name = "GradeBossFetchView", .map = REBIRTH_BOSS_MAP, .open = timeAndKill, .tolerated = GRADE_BOSS_COMBAT_TEXT},
     {.name = "GradeBossFinishView", .request = {.options = GradeBossResult{.isWin = false}}},
     {.name = "GradeBossFinishView.win",
      .view = "GradeBossFinishView",

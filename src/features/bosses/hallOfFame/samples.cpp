@@ -6,9 +6,9 @@ namespace gallery {
 namespace {
 
 /// The role fights the stage's boss on arrival, and the numbers of its blows are still flying when the panel closes.
-const std::vector<std::string> COMBAT_TEXT{"allPlist/hwn.plist is left", "node Sprite  is left"};
+const std::vector<std::string> HALL_OF_FAME_COMBAT_TEXT{"allPlist/hwn.plist is left", "node Sprite  is left"};
 
-const Samples samples{
+const Samples hallOfFameSamples{
     {.name = "HallOfFameView", .tolerated = {GUIDE_POINTER}},
     {.name = "HallOfFameTestView", .request = {.options = HallOfFameTrial{.mission_id = 101, .failure = true}}},
     {.name = "HallOfFameFinishView",
@@ -20,7 +20,7 @@ const Samples samples{
     {.name = "HallOfFameInfoView",
      .map = 510002,
      .open = pushing<moxproto::m_halloffame_fb_enter_toc>("mission_id: 101"),
-     .tolerated = COMBAT_TEXT},
+     .tolerated = HALL_OF_FAME_COMBAT_TEXT},
     {.name = "DominateView.hallOfFame", .view = "DominateView", .then = [](LocalWorld& world) { world.tap("名人堂"); }},
 };
 

@@ -11,7 +11,7 @@ void setStanding(LocalWorld& world) {
     world.domain<devserver::GameMaster>().run(world.player(), "ladder 3 2 2");
 }
 
-const Samples samples{
+const Samples ladderSamples{
     {.name = "CrossQualifyingView", .prepare = setStanding},
     {.name = "CrossQualifyingView.rank",
      .view = "CrossQualifyingView",

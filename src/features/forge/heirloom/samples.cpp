@@ -11,7 +11,7 @@ const RoleChoice REBORN{.prepare = [](devserver::Server&, devserver::Player& pla
     player.saved<moxproto::p_role_detail>().mutable_attr()->set_grade(23);
 }};
 
-const Samples samples{
+const Samples heirloomSamples{
     {.name = "HeirloomView", .role = REBORN},
     {.name = "HeirloomView.shengmo", .role = REBORN, .then = [](LocalWorld& world) { world.tap("type2"); }},
     {.name = "HeirloomView.suit", .role = REBORN, .then = [](LocalWorld& world) { world.tap("suitBtn"); }},

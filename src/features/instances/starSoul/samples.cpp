@@ -8,7 +8,7 @@ namespace {
 
 constexpr int64_t STAR_SOUL = 640017;
 
-const Samples samples{
+const Samples starSoulSamples{
     {.name = "XingHunFBMsgView",
      .role = {.prepare =
                   [](devserver::Server&, devserver::Player& player) {

@@ -5,15 +5,15 @@ namespace gallery {
 namespace {
 
 /// One payment of 30 yuan today: the first two of today's gifts and of the give-away are reached.
-void recharged(LocalWorld& world) {
+void dailyRechargeRecharged(LocalWorld& world) {
     world.domain<devserver::GameMaster>().run(world.player(), "recharge 30");
     world.settle();
 }
 
-const Samples samples{
-    {.name = "DailyRechargeView", .prepare = recharged},
-    {.name = "RechargeFangSongView", .prepare = recharged},
-    {.name = "RechargeSingleView", .prepare = recharged},
+const Samples dailyRechargeSamples{
+    {.name = "DailyRechargeView", .prepare = dailyRechargeRecharged},
+    {.name = "RechargeFangSongView", .prepare = dailyRechargeRecharged},
+    {.name = "RechargeSingleView", .prepare = dailyRechargeRecharged},
 };
 
 }  // namespace

@@ -63,12 +63,12 @@ protected:
 };
 
 /// The random bosses of a merged server, and the merge shop's gift that rewards killing one.
-constexpr int64_t RANDOM_BOSS_ROW = 21;
+constexpr int64_t TRAVEL_PAGES_RANDOM_BOSS_ROW = 21;
 constexpr int64_t RANDOM_BOSS_GIFT = 71;
 constexpr int64_t RANDOM_BOSS_ACTIVITY = 15;
-constexpr size_t SHOWN_DROPS = 4;
-constexpr float MONSTER_STEP = 130, MONSTER_SCALE = 0.5f;
-constexpr int MONSTER_DIR = 4;
+constexpr size_t TRAVEL_PAGES_SHOWN_DROPS = 4;
+constexpr float TRAVEL_PAGES_MONSTER_STEP = 130, TRAVEL_PAGES_MONSTER_SCALE = 0.5f;
+constexpr int TRAVEL_PAGES_MONSTER_DIR = 4;
 
 /// "随机BOSS": the rules, the bosses and what they drop, the links to where they roam, and a reward for a kill.
 class RandbossView : public MergePage {
@@ -95,16 +95,17 @@ protected:
 
 private:
     void showBosses() {
-        const auto row = gameconfig::random_boss().find(RANDOM_BOSS_ROW);
+        const auto row = gameconfig::random_boss().find(TRAVEL_PAGES_RANDOM_BOSS_ROW);
         if (!row) return;
         auto& monsters = place("monsters", ui::newNode());
         for (size_t n = 0; n < row->monsterId().size(); ++n) {
-            ui::creatMonsterAnimation(row->monsterId()[n], monsters, {MONSTER_STEP * static_cast<float>(n), 0},
-                                      {.dir = MONSTER_DIR, .scale = MONSTER_SCALE});
+            ui::creatMonsterAnimation(row->monsterId()[n], monsters,
+                                      {TRAVEL_PAGES_MONSTER_STEP * static_cast<float>(n), 0},
+                                      {.dir = TRAVEL_PAGES_MONSTER_DIR, .scale = TRAVEL_PAGES_MONSTER_SCALE});
         }
         ItemList drops;
         for (int64_t item : row->drop()) {
-            if (drops.size() == SHOWN_DROPS) break;
+            if (drops.size() == TRAVEL_PAGES_SHOWN_DROPS) break;
             drops.push_back(GameUtil::tableItem(item));
         }
         place("drops", ui::newRewardStrip(drops, {.scale = 0.8f, .showNum = false}));
@@ -129,7 +130,7 @@ std::unique_ptr<MergePage> newQuanFuSbView() {
 }
 
 bool isRandomBossListed() {
-    return gameconfig::random_boss().find(RANDOM_BOSS_ROW).has_value();
+    return gameconfig::random_boss().find(TRAVEL_PAGES_RANDOM_BOSS_ROW).has_value();
 }
 
 std::unique_ptr<MergePage> newRandbossView() {

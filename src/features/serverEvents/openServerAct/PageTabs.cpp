@@ -80,10 +80,10 @@ private:
     }
 };
 
-constexpr int RANDOM_BOSS_ROW = 11;
-constexpr size_t SHOWN_DROPS = 4, SHOWN_MONSTERS = 4;
-constexpr float MONSTER_STEP = 120, MONSTER_SCALE = 0.5f;
-constexpr int MONSTER_DIR = 4;
+constexpr int PAGE_TABS_RANDOM_BOSS_ROW = 11;
+constexpr size_t PAGE_TABS_SHOWN_DROPS = 4, SHOWN_MONSTERS = 4;
+constexpr float PAGE_TABS_MONSTER_STEP = 120, PAGE_TABS_MONSTER_SCALE = 0.5f;
+constexpr int PAGE_TABS_MONSTER_DIR = 4;
 
 /// The random bosses: where they roam, what they drop, and a reward for killing one.
 class RandomBossPage : public OpenServerActPage {
@@ -97,17 +97,18 @@ private:
                                     if (firstId_) claim(kind(), *firstId_);
                                 }));
         body().place("links", ui::newBossMapLinks({.closePanel = closeActivities, .alertTag = "goBtnInBagView"}));
-        const auto row = gameconfig::random_boss().find(RANDOM_BOSS_ROW);
+        const auto row = gameconfig::random_boss().find(PAGE_TABS_RANDOM_BOSS_ROW);
         if (!row) return;
         // The bosses stand side by side, facing the player.
         auto& monsters = body().place("monsters", ui::newNode());
         for (size_t n = 0; n < row->monsterId().size() && n < SHOWN_MONSTERS; ++n) {
-            ui::creatMonsterAnimation(row->monsterId()[n], monsters, {MONSTER_STEP * static_cast<float>(n), 0},
-                                      {.dir = MONSTER_DIR, .scale = MONSTER_SCALE});
+            ui::creatMonsterAnimation(row->monsterId()[n], monsters,
+                                      {PAGE_TABS_MONSTER_STEP * static_cast<float>(n), 0},
+                                      {.dir = PAGE_TABS_MONSTER_DIR, .scale = PAGE_TABS_MONSTER_SCALE});
         }
         ItemList drops;
         for (int64_t item : row->drop()) {
-            if (drops.size() == SHOWN_DROPS) break;
+            if (drops.size() == PAGE_TABS_SHOWN_DROPS) break;
             drops.push_back(GameUtil::tableItem(item));
         }
         body().place("drops", ui::newRewardStrip(drops, {.showNum = false}));
