@@ -1,12 +1,14 @@
 # Unity builds: the sources of one folder are compiled as one file, so that the headers they share are read once.
-# A feature's folder is one group (its tests another, in the tests' program), every other folder is a group of its
-# own, and the generated senders are grouped by their family's first letter; so an edit recompiles only the group of
-# the file it touches. A group of one is compiled as it stands.
+# In the client, the local server and the gallery an area's features fill a few groups by size (their tests are a
+# group a feature, in the tests' program), every other folder is a group of its own, and the generated senders are
+# grouped by their family's first letter; so an edit recompiles only the group of the file it touches. A group of one
+# is compiled as it stands.
 #
 # The grouping files include their members by paths relative to themselves, and they are rewritten only when a group
 # changes: a second checkout then compiles the very same text, and finds it in the first one's compiler cache.
 #
-# Two files of a group see each other's file-local names, so those must differ within a folder.
+# Two files of a group see each other's file-local names, so those must differ within an area (a new feature can move
+# the bounds of the groups after it) and within any other folder.
 #
 # The sanitised build (./test) and the optimised one (./run) are built so; the dev build, which is debugged line by
 # line, compiles each file alone, and so proves that each includes what it uses. Every build still lists each source
@@ -19,8 +21,10 @@ else()
     set(unity_by_default OFF)
 endif()
 option(EMBERSONG_UNITY "Compile the sources of each folder together" ${unity_by_default})
+set(EMBERSONG_UNITY_AREA_BYTES 100000 CACHE STRING "The most source that one group of an area's features holds")
 
-# Sets `result` to the group of `source`.
+# Sets `result` to the group of `source`: its folder, a feature's whole folder (server/ included) or the files that
+# an area's features share, or for the generated senders their family's first letter. A feature's group is dealt to its area's below.
 function(unity_group result source)
     file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
     file(RELATIVE_PATH generated ${PROJECT_BINARY_DIR}/generated/proto ${source})
@@ -32,15 +36,69 @@ function(unity_group result source)
         set(group messages_${CMAKE_MATCH_1})
     elseif(path MATCHES "^src/features/([^/]+/[^/]+)/")
         set(group features/${CMAKE_MATCH_1})
+    elseif(path MATCHES "^src/features/([^/]+)/[^/]+$")
+        # What an area's features share is dealt with them.
+        set(group features/${CMAKE_MATCH_1}/.shared)
     else()
         get_filename_component(group ${path} DIRECTORY)
     endif()
-    string(REPLACE "/" "_" group ${group})
     set(${result} ${group} PARENT_SCOPE)
 endfunction()
 
-# Compiles the sources of `target` by groups.
+# Deals the features' groups among `groups` to their areas' groups: an area's features, in the order of their names,
+# fill a group until the next would take it past EMBERSONG_UNITY_AREA_BYTES of source, then start the next. An area
+# that fits is one group, `features/<area>`; one that does not is `features/<area>/1`, `/2`... Sets `members_<group>`
+# of the new groups in the caller, and `groups` to the new list.
+macro(unity_areas)
+    set(unity_dealt)
+    foreach(group ${groups})
+        if(NOT group MATCHES "^features/([^/]+)/[^/]+$")
+            list(APPEND unity_dealt ${group})
+            continue()
+        endif()
+        set(area ${CMAKE_MATCH_1})
+        if(NOT DEFINED bytes_${area})
+            set(bytes_${area} 0)
+            set(chunk_${area} 1)
+            set(chunks_${area})
+        endif()
+        set(size 0)
+        foreach(member ${members_${group}})
+            file(SIZE ${member} member_size)
+            math(EXPR size "${size} + ${member_size}")
+        endforeach()
+        if(bytes_${area} GREATER 0)
+            math(EXPR total "${bytes_${area}} + ${size}")
+            if(total GREATER EMBERSONG_UNITY_AREA_BYTES)
+                math(EXPR chunk_${area} "${chunk_${area}} + 1")
+                set(bytes_${area} 0)
+            endif()
+        endif()
+        math(EXPR bytes_${area} "${bytes_${area}} + ${size}")
+        set(chunk features/${area}/${chunk_${area}})
+        if(NOT chunk IN_LIST unity_dealt)
+            list(APPEND unity_dealt ${chunk})
+            set(members_${chunk})
+        endif()
+        list(APPEND members_${chunk} ${members_${group}})
+    endforeach()
+    # An area that filled one group is named after the area alone.
+    set(groups)
+    foreach(group ${unity_dealt})
+        if(group MATCHES "^features/([^/]+)/1$")
+            if(chunk_${CMAKE_MATCH_1} EQUAL 1)
+                set(whole features/${CMAKE_MATCH_1})
+                set(members_${whole} ${members_${group}})
+                set(group ${whole})
+            endif()
+        endif()
+        list(APPEND groups ${group})
+    endforeach()
+endmacro()
+
+# Compiles the sources of `target` by groups; with BY_AREA, the features' by area.
 function(unite target)
+    cmake_parse_arguments(unite "BY_AREA" "" "" ${ARGN})
     if(NOT EMBERSONG_UNITY)
         return()
     endif()
@@ -66,6 +124,9 @@ function(unite target)
         list(APPEND members_${group} ${source})
     endforeach()
     list(REMOVE_DUPLICATES groups)
+    if(unite_BY_AREA)
+        unity_areas()
+    endif()
 
     set(folder ${PROJECT_BINARY_DIR}/unity/${target})
     foreach(group ${groups})
@@ -78,7 +139,9 @@ function(unite target)
             file(RELATIVE_PATH path ${folder} ${member})
             string(APPEND text "#include \"${path}\"\n")
         endforeach()
-        set(file ${folder}/${group}.cpp)
+        string(REPLACE "/" "_" name ${group})
+        string(REGEX REPLACE "^features_([^_]+)_\\.shared$" "src_features_\\1" name ${name})
+        set(file ${folder}/${name}.cpp)
         set(old "")
         if(EXISTS ${file})
             file(READ ${file} old)

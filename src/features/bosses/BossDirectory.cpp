@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int PLACES_IN_A_ROW = 4;
-constexpr int ROWS_IN_VIEW = 2;
+constexpr int BOSS_DIRECTORY_ROWS_IN_VIEW = 2;
 constexpr float REWARDS_WIDTH = 300, REWARDS_HEIGHT = 90;
 
 /// Hides an element of the layout that may not have been made yet.
@@ -55,7 +55,7 @@ std::unique_ptr<Node> BossDirectory::newGrid(std::vector<Place> places) {
     return ui::newSimpleTableview(
         {.cell = "BossDirectory.row",
          .count = rows,
-         .scrollBar = rows > ROWS_IN_VIEW,
+         .scrollBar = rows > BOSS_DIRECTORY_ROWS_IN_VIEW,
          .updateCell = [shared](TableCell& row, int index) { fillRow(row, *shared, index); }});
 }
 

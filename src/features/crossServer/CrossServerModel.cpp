@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int64_t FLOOR_BASE_MAP_ID = CROSS_TOWER_FIRST_MAP_ID - 1;
-constexpr int BOX_TAKEN = 2;
+constexpr int CROSS_SERVER_MODEL_BOX_TAKEN = 2;
 constexpr int32_t OWN_STANDING = 2;
 
 }  // namespace
@@ -118,11 +118,11 @@ void CrossServerModel::changeSecretMapInfoState(int64_t boxId) {
     secretMapInfo.edit([boxId](auto& boxes) {
         auto& box = boxes[boxId];
         box.set_box_id(boxId);
-        box.set_status(BOX_TAKEN);
+        box.set_status(CROSS_SERVER_MODEL_BOX_TAKEN);
     });
 }
 
 bool CrossServerModel::isBoxTaken(int64_t boxId) const {
     const auto box = secretMapInfo->find(boxId);
-    return box != secretMapInfo->end() && box->second.status() == BOX_TAKEN;
+    return box != secretMapInfo->end() && box->second.status() == CROSS_SERVER_MODEL_BOX_TAKEN;
 }

@@ -33,7 +33,7 @@ constexpr int64_t INGOTS_A_POINT = 900;
 constexpr int MERGE_ACTIVITY_INFO = 1;
 constexpr double REFUSAL_SETTLES = 0.2;
 
-FamilyModel& model() {
+FamilyModel& familyControllerModel() {
     return FamilyModel::getInstance();
 }
 
@@ -56,7 +56,7 @@ void showReason(const std::string& reason) {
 /// The role left its guild, or dismissed it.
 void leftFamily() {
     setOwnFamily(0, "");
-    model().clearFamilyData();
+    familyControllerModel().clearFamilyData();
     closeFamilyView("my");
     dispatchEvent<EventType::FAMILY_ID_CHANGE_HANDLER>();
     refreshRedDot();
@@ -71,41 +71,41 @@ void leaveGuardianMapIfBarred(int64_t roleId, bool barred) {
 // --- Replies of the guild
 
 void m_family_list_toc(const moxproto::m_family_list_toc& reply) {
-    model().updateFamilyList(reply);
+    familyControllerModel().updateFamilyList(reply);
 }
 
 void m_family_request_toc(const moxproto::m_family_request_toc& reply) {
-    model().updateFamilyRequest(reply.request());
+    familyControllerModel().updateFamilyRequest(reply.request());
     if (reply.return_self()) {
         ui::showTip("申请成功发送");
-        model().updateMyFamilyContribution(std::nullopt);
+        familyControllerModel().updateMyFamilyContribution(std::nullopt);
     }
     refreshRedDot();
 }
 
 void m_family_update_pub_notice_toc(const moxproto::m_family_update_pub_notice_toc& reply) {
     if (!reply.succ()) return showReason(reply.reason());
-    model().updateFamilySelfText(FAMILY_PUBLIC_NOTICE, reply.content());
+    familyControllerModel().updateFamilySelfText(FAMILY_PUBLIC_NOTICE, reply.content());
 }
 
 void m_family_update_pri_notice_toc(const moxproto::m_family_update_pri_notice_toc& reply) {
     if (!reply.succ()) return showReason(reply.reason());
-    model().updateFamilySelfText(FAMILY_PRIVATE_NOTICE, reply.content());
+    familyControllerModel().updateFamilySelfText(FAMILY_PRIVATE_NOTICE, reply.content());
 }
 
 template <class Reply>
 void familyLevelHandler(const Reply& reply) {
-    model().updateFamilyLevel(reply.new_level(), reply.money());
+    familyControllerModel().updateFamilyLevel(reply.new_level(), reply.money());
 }
 
 void m_family_donate_toc(const moxproto::m_family_donate_toc& reply) {
-    model().updateFamilySelfInfo(FAMILY_MY_CONTRIBUTION, reply.add_contribute());
+    familyControllerModel().updateFamilySelfInfo(FAMILY_MY_CONTRIBUTION, reply.add_contribute());
     ui::showTip(HtmlUtil::format("您成功捐献{}钻石,获得{}帮派贡献", reply.donate_value(), reply.add_contribute()));
 }
 
 void familyExchangeHandler(const moxproto::m_family_exchange_toc& reply) {
     const int64_t spent = reply.gain_value() / INGOTS_A_POINT;
-    model().updateFamilySelfInfo(FAMILY_MY_CONTRIBUTION, -spent);
+    familyControllerModel().updateFamilySelfInfo(FAMILY_MY_CONTRIBUTION, -spent);
     ui::showTip(HtmlUtil::format("花费{}帮派贡献，获得{}元宝", spent, reply.gain_value()));
 }
 
@@ -117,7 +117,7 @@ void familyDismissHandler(const moxproto::m_family_dismiss_toc&) {
 
 void m_family_set_title_toc(const moxproto::m_family_set_title_toc& reply) {
     if (!reply.succ()) return showReason(reply.reason());
-    model().updateFamilyMemberTitle(reply.role_id(), reply.title());
+    familyControllerModel().updateFamilyMemberTitle(reply.role_id(), reply.title());
     leaveGuardianMapIfBarred(reply.role_id(), reply.title() > FAMILY_TITLE_DEPUTY);
     refreshRedDot();
 }
@@ -125,54 +125,55 @@ void m_family_set_title_toc(const moxproto::m_family_set_title_toc& reply) {
 void m_family_set_owner_toc(const moxproto::m_family_set_owner_toc& reply) {
     if (!reply.succ()) return showReason(reply.reason());
     if (gameGlobal().isMerge) callHook(instanceHooks().m_merge_activity_tos, MERGE_ACTIVITY_INFO);
-    model().updateFamilyMemberTitle(reply.role_id(), FAMILY_TITLE_LEADER);
+    familyControllerModel().updateFamilyMemberTitle(reply.role_id(), FAMILY_TITLE_LEADER);
     refreshRedDot();
 }
 
 void m_family_cancel_title_toc(const moxproto::m_family_cancel_title_toc& reply) {
-    model().updateFamilyMemberTitle(reply.role_id(), FAMILY_TITLE_MEMBER);
+    familyControllerModel().updateFamilyMemberTitle(reply.role_id(), FAMILY_TITLE_MEMBER);
 }
 
 void familyFireHandler(const moxproto::m_family_fire_toc& reply) {
-    model().removeFamilyMember(reply.role_id());
+    familyControllerModel().removeFamilyMember(reply.role_id());
     leaveGuardianMapIfBarred(reply.role_id(), true);
 }
 
 void familyLeaveHandler(const moxproto::m_family_leave_toc& reply) {
     if (reply.role_id() == dataGlobal().myId) return leftFamily();
-    model().removeFamilyMember(reply.role_id());
+    familyControllerModel().removeFamilyMember(reply.role_id());
 }
 
 void familyMemberJoinHandler(const moxproto::m_family_member_join_toc& reply) {
-    model().addFamilyMembersInfo(reply.member());
+    familyControllerModel().addFamilyMembersInfo(reply.member());
     refreshRedDot();
 }
 
 void m_family_update_member_toc(const moxproto::m_family_update_member_toc& reply) {
-    model().updateFamilyMemberInfo(reply.member());
+    familyControllerModel().updateFamilyMemberInfo(reply.member());
 }
 
 void familyExpHandler(const moxproto::m_family_exp_toc& reply) {
-    model().updateFamilySelfInfo(FAMILY_EXP, reply.new_exp());
+    familyControllerModel().updateFamilySelfInfo(FAMILY_EXP, reply.new_exp());
 }
 
 void familyMoneyHandler(const moxproto::m_family_money_toc& reply) {
-    model().updateFamilySelfInfo(FAMILY_MONEY, reply.new_money());
+    familyControllerModel().updateFamilySelfInfo(FAMILY_MONEY, reply.new_money());
 }
 
 void m_family_info_change_toc(const moxproto::m_family_info_change_toc& reply) {
     constexpr int FUNDS = 1;
     for (const auto& change : reply.changes())
-        if (change.change_type() == FUNDS) model().updateFamilySelfInfo(FAMILY_MONEY, change.new_value());
+        if (change.change_type() == FUNDS)
+            familyControllerModel().updateFamilySelfInfo(FAMILY_MONEY, change.new_value());
 }
 
 void m_family_auto_agree_toc(const moxproto::m_family_auto_agree_toc& reply) {
-    model().updateFamilyAutoAgree(reply.is_auto_agree());
+    familyControllerModel().updateFamilyAutoAgree(reply.is_auto_agree());
 }
 
 void m_family_change_request_toc(const moxproto::m_family_change_request_toc& reply) {
     if (!reply.succ()) return showReason(reply.reason());
-    model().updateFamilyJoinInfo(reply.join_level(), reply.join_combat_power());
+    familyControllerModel().updateFamilyJoinInfo(reply.join_level(), reply.join_combat_power());
     ui::showTip("设置成功");
 }
 
@@ -214,8 +215,8 @@ void FamilyController::init() {
                 [this](const auto& request) { openCloseFamilyShopView(request); });
     listen<EventType::GAME_ENTER>(&FamilyController::gameEnterHandler);
     listen<EventType::ROLE_FAMILY_CONTRIBUTE_CHANGE_A>([](const RoleFieldChange& change) {
-        model().updateMyFamilyContribution(change.newValue);
-        model().updateFamilySelfInfo(FAMILY_MY_CONTRIBUTION, change.newValue, true);
+        familyControllerModel().updateMyFamilyContribution(change.newValue);
+        familyControllerModel().updateFamilySelfInfo(FAMILY_MY_CONTRIBUTION, change.newValue, true);
         refreshRedDot();
     });
 
@@ -266,7 +267,7 @@ void FamilyController::init() {
     onMessage(m_family_list_toc);
     onMessage<moxproto::m_family_create_toc>([this](const auto& reply) {
         joined(reply.family_info());
-        model().updateMyFamilyContribution(std::nullopt);
+        familyControllerModel().updateMyFamilyContribution(std::nullopt);
         send::m_family_consume_info_tos();
     });
     onMessage(m_family_request_toc);
@@ -293,11 +294,11 @@ void FamilyController::init() {
     onMessage<moxproto::m_family_refuse_f_toc>([this](const moxproto::m_family_refuse_f_toc& reply) {
         if (!reply.return_self()) {
             ui::showTip(HtmlUtil::format("【{}】拒绝了您的帮派申请！", reply.family_name()));
-            model().setFamilyListItemStateFail(reply.family_id());
+            familyControllerModel().setFamilyListItemStateFail(reply.family_id());
             return;
         }
         after(REFUSAL_SETTLES, [] {
-            model().updateApplyListByRefuse();
+            familyControllerModel().updateApplyListByRefuse();
             refreshRedDot();
         });
     });
@@ -330,15 +331,16 @@ void FamilyController::init() {
 
     initServices();
 
-    mainUIHooks().isMasterOfFml = [] { return model().isMasterOfFml(); };
+    mainUIHooks().isMasterOfFml = [] { return familyControllerModel().isMasterOfFml(); };
     mainUIHooks().m_family_invite_tos = m_family_invite_tos;
     FuncNotices::add("family", [] {
         if (myRole().family_id() == 0) return false;
-        return model().isNotice() || model().isAnyFamilySkillCanUpgrade() || model().isNotice2();
+        return familyControllerModel().isNotice() || familyControllerModel().isAnyFamilySkillCanUpgrade() ||
+               familyControllerModel().isNotice2();
     });
     FuncNotices::add("family", [] { return FamilyModel::isNotice3(); });
-    ui::watch(this, model().missionReward, refreshRedDot);
-    ui::watch(this, model().applyList, refreshRedDot);
+    ui::watch(this, familyControllerModel().missionReward, refreshRedDot);
+    ui::watch(this, familyControllerModel().applyList, refreshRedDot);
 }
 
 // --- Opening
@@ -400,7 +402,7 @@ void FamilyController::openCloseFamilyShopView(const OpenCloseRequest& request) 
 
 void FamilyController::m_family_self_toc(const moxproto::m_family_self_toc& reply) {
     if (reply.succ()) {
-        model().updateFamilyInfo(reply);
+        familyControllerModel().updateFamilyInfo(reply);
         refreshRedDot();
         if (quiet_) {
             quiet_ = false;

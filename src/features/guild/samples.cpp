@@ -117,7 +117,7 @@ std::function<void(LocalWorld&)> above() {
     return overGuildPanel([] { ui::addCentered(LayerManager::topLayer(), std::make_unique<Dialog>()); });
 }
 
-const Samples samples{
+const Samples guildSamples{
     {.name = "FamilyListView", .open = [](LocalWorld&) { openFamilyView("list"); }, .tolerated = {GUIDE_POINTER}},
     {.name = "FamilyCreateView",
      .open =

@@ -40,7 +40,7 @@ void showRandomName(LocalWorld&) {
     dispatchEvent<ROLE_NAME_RECEIVED>("慕容听雪");
 }
 
-const Samples samples{
+const Samples loginSamples{
     {.name = "LoginView", .beforeLogin = true, .open = openLogin},
     {.name = "LoginView.developer",
      .beforeLogin = true,

@@ -10,12 +10,12 @@
 
 namespace {
 
-using Row = gameconfig::activityIcons2Row;
+using IconFloorsRow = gameconfig::activityIcons2Row;
 using Entries = std::map<std::string, MainUIIconEntry*>;
 
 constexpr int TOP_ICON = 1;  // `up_icon`; any other is a child
 
-void copyPlacement(const Row& row, MainUIIconEntry& entry) {
+void copyPlacement(const IconFloorsRow& row, MainUIIconEntry& entry) {
     entry.key = row.key();
     entry.floor = static_cast<int>(row.floor());
     entry.weight = row.weight();
@@ -31,7 +31,7 @@ void copyPlacement(const Row& row, MainUIIconEntry& entry) {
     if (const auto& size = row.iconSize(); size.size() >= 2) entry.iconSize = Size(size[0], size[1]);
 }
 
-IconList childrenOf(const Row& row, const Entries& joined) {
+IconList childrenOf(const IconFloorsRow& row, const Entries& joined) {
     IconList children;
     for (const auto& key : row.down_icon()) {
         if (const auto* child = valueOr(joined, key)) children.push_back(child);

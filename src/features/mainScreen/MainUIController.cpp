@@ -25,7 +25,7 @@ namespace {
 constexpr int FRAME_Z = 10, OVERLAY_Z = 100;
 constexpr int FAMILY_HINT_LEVEL = 45;
 
-MainUIModel& model() {
+MainUIModel& mainUIControllerModel() {
     return MainUIModel::getInstance();
 }
 
@@ -53,7 +53,7 @@ void MainUIController::init() {
 void MainUIController::listenToEvents() {
     listen<EventType::GAME_ENTER>(&MainUIController::enterGame);
     listen<EventType::CHANGED_MAP>(&MainUIController::followMap);
-    listen<EventType::ROLE_ACTOR_BUFFS_CHANGE>([] { model().updateActorBuffs(myRole().buffs()); });
+    listen<EventType::ROLE_ACTOR_BUFFS_CHANGE>([] { mainUIControllerModel().updateActorBuffs(myRole().buffs()); });
     listen<EventType::CHANGE_MAINUI_STATE>(&MainUIController::changeState);
     listen<EventType::NOTIFY_SAFE_AREA>(&MainUIController::notifySafeArea);
     listen<EventType::REQUEST_PKMODE_CHANGE>(
@@ -63,17 +63,18 @@ void MainUIController::listenToEvents() {
 void MainUIController::listenToServer() {
     onMessage(&MainUIController::m_role2_pkmodemodify_toc);
     onMessage(&MainUIController::m_search_around_skip_toc, Refusal::Handled);
-    onMessage<moxproto::m_icon_list_toc>([](const moxproto::m_icon_list_toc& list) { model().onSaveIconList(list); });
+    onMessage<moxproto::m_icon_list_toc>(
+        [](const moxproto::m_icon_list_toc& list) { mainUIControllerModel().onSaveIconList(list); });
     onMessage<moxproto::m_icon_switch_toc>(
-        [](const moxproto::m_icon_switch_toc& change) { model().onIconSwitch(change); });
+        [](const moxproto::m_icon_switch_toc& change) { mainUIControllerModel().onIconSwitch(change); });
     onMessage<moxproto::m_icon_switch_list_toc>(
-        [](const moxproto::m_icon_switch_list_toc& changes) { model().onIconListSwitch(changes); });
+        [](const moxproto::m_icon_switch_list_toc& changes) { mainUIControllerModel().onIconListSwitch(changes); });
     onMessage<moxproto::m_role2_popups_toc>(
-        [](const moxproto::m_role2_popups_toc& reply) { model().setSeverContorIcon(reply); });
+        [](const moxproto::m_role2_popups_toc& reply) { mainUIControllerModel().setSeverContorIcon(reply); });
     onMessage<moxproto::m_search_around_info_toc>(
-        [](const moxproto::m_search_around_info_toc& reply) { model().setKilledRoleName(reply); });
+        [](const moxproto::m_search_around_info_toc& reply) { mainUIControllerModel().setKilledRoleName(reply); });
     onMessage<moxproto::m_role2_world_lv_info_toc>([](const moxproto::m_role2_world_lv_info_toc& reply) {
-        model().setWorldLevel(reply);
+        mainUIControllerModel().setWorldLevel(reply);
         dispatchEvent<EventType::WORLDLEVEL_INFO>(reply);
     });
 }
@@ -106,7 +107,7 @@ MainUIFrame* MainUIController::getMainUIView() {
 
 void MainUIController::enterGame() {
     // The buffs of a login come with the role, without an event.
-    model().updateActorBuffs(myRole().buffs());
+    mainUIControllerModel().updateActorBuffs(myRole().buffs());
     if (!frame_) {
         auto frame = makeFrame({.state = state_, .isSafe = isSafe_});
         // The parts look for the frame while they are being built.

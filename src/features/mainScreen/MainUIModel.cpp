@@ -15,7 +15,7 @@ namespace {
 constexpr int HORCRUX_BUFF_TYPE = 100001;
 constexpr int64_t MAGIC_SHIELD_BUFFS[] = {20200, 50200};
 constexpr int64_t GINSENG_BUFFS[] = {4321, 4322, 4323};
-constexpr int PK_MODE_NOT_FORCED = -1;
+constexpr int MAIN_UI_MODEL_PK_MODE_NOT_FORCED = -1;
 
 /// A panel that must not outlive its activity.
 struct SwitchedPanel {
@@ -183,7 +183,7 @@ bool MainUIModel::isKuaFuMap() {
 
 bool MainUIModel::isInPKModeMap() {
     const auto map = currentMapRow();
-    return map && map->force_pk_mode() == PK_MODE_NOT_FORCED;
+    return map && map->force_pk_mode() == MAIN_UI_MODEL_PK_MODE_NOT_FORCED;
 }
 
 void MainUIModel::addPush(MainUIPush push) {

@@ -81,7 +81,7 @@ void showBottomBar(LocalWorld&) {
     LayerManager::uiLayer().addChild(Node::make<MainUIFuncView>(), 20).updateArrowTips(true, "role");
 }
 
-const Samples samples{
+const Samples mainScreenSamples{
     {.name = "MainUIView", .prepare = addBuffs, .then = addOffers},
     {.name = "MainUIView.beginner", .role = {.veteran = false}, .then = letBarsFill},
     {.name = "MainUIView.menu", .then = [](LocalWorld& world) { world.tap("menuArrow"); }},

@@ -17,7 +17,7 @@ namespace {
 /// The key of the main screen's button.
 constexpr const char* BUTTON = "achievement";
 
-AchievementModel& model() {
+AchievementModel& achievementControllerModel() {
     return AchievementModel::getInstance();
 }
 
@@ -27,15 +27,15 @@ AchievementStatus statusOf(const Record& record, int status) {
 }
 
 void apply(std::vector<AchievementStatus> records, bool whole) {
-    model().updateAchievementInfo(records);
+    achievementControllerModel().updateAchievementInfo(records);
     dispatchEvent<EventType::ACHIEVEMENT_INFO_CHANGED>(whole ? std::vector<AchievementStatus>{} : records);
 }
 
 void m_achievement_info_toc(const moxproto::m_achievement_info_toc& reply) {
     std::vector<AchievementStatus> records;
     for (const auto& record : reply.achievements()) records.push_back(statusOf(record, record.reward_status()));
-    model().setRank(reply.rank());
-    model().setIsInit(true);
+    achievementControllerModel().setRank(reply.rank());
+    achievementControllerModel().setIsInit(true);
     apply(std::move(records), true);
 }
 
@@ -48,7 +48,7 @@ void m_achievement_reward_toc(const moxproto::m_achievement_reward_toc& reply) {
 }
 
 void m_achievement_medal_toc(const moxproto::m_achievement_medal_toc& reply) {
-    model().setMedalRewardList({reply.deal_list().begin(), reply.deal_list().end()});
+    achievementControllerModel().setMedalRewardList({reply.deal_list().begin(), reply.deal_list().end()});
 }
 
 }  // namespace
@@ -62,11 +62,11 @@ void AchievementController::init() {
     onMessage(m_achievement_reward_toc);
     onMessage(m_achievement_medal_toc);
     listen<EventType::EXCHARGE_SCORE_CHANGE>([](const RoleScore& score) {
-        if (score.type == ScoreType::CHENGJIU) model().updateTipNum();
+        if (score.type == ScoreType::CHENGJIU) achievementControllerModel().updateTipNum();
     });
-    FuncNotices::add(BUTTON, [] { return model().isNotice(); });
-    mainUIHooks().getHeroTipNum = [] { return static_cast<int64_t>(model().getHeroTipNum()); };
-    ui::watch(this, model().rewardNotice, [] { FuncNotices::refresh({BUTTON}); });
+    FuncNotices::add(BUTTON, [] { return achievementControllerModel().isNotice(); });
+    mainUIHooks().getHeroTipNum = [] { return static_cast<int64_t>(achievementControllerModel().getHeroTipNum()); };
+    ui::watch(this, achievementControllerModel().rewardNotice, [] { FuncNotices::refresh({BUTTON}); });
 }
 
 void AchievementController::m_achievement_info_tos() {

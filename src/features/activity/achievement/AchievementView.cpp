@@ -23,7 +23,7 @@ constexpr int HERO_TAB = 1, MEDAL_TAB = 2;
 /// Below this level a role with a medal to buy and nothing to claim opens on the medal.
 constexpr int MEDAL_FIRST_BELOW_LEVEL = 100;
 constexpr int64_t MEDAL_RULES = 58;
-constexpr const char* GUIDE = "guide";
+constexpr const char* ACHIEVEMENT_VIEW_GUIDE = "guide";
 const char* const CATEGORY_NAMES[] = {"初入江湖", "累计登陆", "等级修炼", "斩妖除魔", "系统开启", "系统进阶"};
 const Color LIGHT_YELLOW{255, 240, 160};
 constexpr const char* CATEGORY_NORMAL = "#common/btn_blue2_1.png";
@@ -41,14 +41,14 @@ int64_t ingotsHeld() {
     return myRole().attr().silver() + myRole().attr().silver_bind();
 }
 
-int64_t secondOf(const std::vector<int64_t>& cost) {
+int64_t achievementViewSecondOf(const std::vector<int64_t>& cost) {
     return cost.size() >= 2 ? cost[1] : 0;
 }
 
 void placeGuide(Node& target, const std::string& say, int dir) {
-    target.removeChildByName(GUIDE);
+    target.removeChildByName(ACHIEVEMENT_VIEW_GUIDE);
     auto guide = ui::newGuideTip({.dir = dir, .say = say});
-    guide->setName(GUIDE);
+    guide->setName(ACHIEVEMENT_VIEW_GUIDE);
     ui::addCentered(target, std::move(guide));
 }
 
@@ -119,8 +119,8 @@ void AchievementView::updateAllTipNum() {
 }
 
 void AchievementView::removeGuides() {
-    getCloseBtn().removeChildByName(GUIDE);
-    get<Node>("anchor").removeChildByName(GUIDE);
+    getCloseBtn().removeChildByName(ACHIEVEMENT_VIEW_GUIDE);
+    get<Node>("anchor").removeChildByName(ACHIEVEMENT_VIEW_GUIDE);
 }
 
 void AchievementView::showGuide() {
@@ -235,8 +235,8 @@ void MedalAchiView::updateView() {
     nextID_ = achievementViewModel().getMedalNextID();
     get<UIButton>("upgrade").setGrey(!isUpgrade_);
     const auto cost = ExchangeShopModel::getItemConsumeInfo(nextID_, true, false, true);
-    const int64_t ingots = secondOf(cost.tDeduct3);
-    need_ = secondOf(cost.tDeduct1);
+    const int64_t ingots = achievementViewSecondOf(cost.tDeduct3);
+    need_ = achievementViewSecondOf(cost.tDeduct1);
     isSilverEnough_ = ingotsHeld() >= ingots;
     setText("ingotCost", text::number(ingots), ui::color::yellow);
     setText("ingotsHeld", text::number(ingotsHeld()), isSilverEnough_ ? LIGHT_YELLOW : ui::color::red);
@@ -246,7 +246,7 @@ void MedalAchiView::updateView() {
         panel_.setGuided();
         placeGuide(get<Node>("upgrade"), "勋章升级", 5);
     } else {
-        get<Node>("upgrade").removeChildByName(GUIDE);
+        get<Node>("upgrade").removeChildByName(ACHIEVEMENT_VIEW_GUIDE);
         panel_.showGuide();
     }
 }

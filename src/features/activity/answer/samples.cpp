@@ -6,7 +6,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples answerSamples{
     {.name = "AnswerView", .request = {.options = AnswerQuestion{.npc_id = 1, .question_id = 1}}},
     {.name = "AnswerInfoView",
      .map = QUIZ_MAP_ID,

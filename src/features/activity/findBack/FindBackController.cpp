@@ -19,7 +19,7 @@ namespace {
 /// The welfare hall asks this long after entering the world.
 constexpr double ASK_AFTER_ENTRY = 0.3;
 
-FindBackModel& model() {
+FindBackModel& findBackControllerModel() {
     return FindBackModel::getInstance();
 }
 
@@ -28,13 +28,13 @@ OpenServerGiftModel& counters() {
 }
 
 void m_retrieve_info_toc(const moxproto::m_retrieve_info_toc& reply) {
-    const int64_t total = model().initData(reply);
+    const int64_t total = findBackControllerModel().initData(reply);
     dispatchEvent<EventType::UPDATE_FINDBACK_VIEW>();
     counters().setRewardNumByType(OpenServerGiftModel::FIND_BACK_RES, total);
 }
 
 void m_retrieve_reward_toc(const moxproto::m_retrieve_reward_toc& reply) {
-    model().updateData(reply);
+    findBackControllerModel().updateData(reply);
     dispatchEvent<EventType::UPDATE_FINDBACK_VIEW>();
     // The count of retrievable times is never lowered below 0, whatever the reply says; a count that the list's
     // absurd numbers made negative is not lowered at all.

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* ATLAS = "allPlist/findBack.plist";
+constexpr const char* FIND_BACK_VIEW_ATLAS = "allPlist/findBack.plist";
 constexpr const char* TAB_ON = "#findBack/tab1_2.png";
 constexpr const char* TAB_OFF = "#findBack/tab1_1.png";
 constexpr Color TAB_ON_COLOR = ui::color::def;
@@ -81,7 +81,7 @@ int FindBackView::chooseDay() {
 
 void FindBackView::build() {
     // Without its pictures the page stays empty.
-    if (!ui::usePlist(*this, ATLAS)) return;
+    if (!ui::usePlist(*this, FIND_BACK_VIEW_ATLAS)) return;
     for (int day = 1; day <= FindBackModel::DAYS; ++day) {
         auto& tab = place(fmt::format("tab{}", day), ui::newButton({.pictures = {TAB_ON},
                                                                     .caption = getTodayWeek(day),

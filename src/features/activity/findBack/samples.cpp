@@ -16,7 +16,7 @@ GoodsBuyOptions shopRow() {
     return options;
 }
 
-const Samples samples{
+const Samples findBackSamples{
     {.name = "OnlineRewardView.findBack", .request = {.index = 6}},
     {.name = "FindBackTipView", .request = {.options = escortEntry()}},
     {.name = "FindBackBuyView", .request = {.options = shopRow()}},

@@ -39,12 +39,12 @@ bool mayShowList() {
 }
 
 /// The second field of a cost cell, which holds the amount or the item.
-int64_t secondOf(const std::vector<int64_t>& cell) {
+int64_t exchangeEquipViewsSecondOf(const std::vector<int64_t>& cell) {
     return cell.size() > 1 ? cell[1] : 0;
 }
 
 bool handsIn(const ExchangeShopModel::Row& row) {
-    return secondOf(row.deduct2()) != 0;
+    return exchangeEquipViewsSecondOf(row.deduct2()) != 0;
 }
 
 void sendDeal(int64_t exchangeId) {
@@ -55,7 +55,7 @@ void sendDeal(int64_t exchangeId) {
 void exchange(const ExchangeShopModel::Row& row) {
     const int64_t id = row.exchangeId();
     if (!handsIn(row)) return sendDeal(id);
-    const auto item = ExchangeShopModel::getItemInfoByItemId(secondOf(row.deduct2()));
+    const auto item = ExchangeShopModel::getItemInfoByItemId(exchangeEquipViewsSecondOf(row.deduct2()));
     const GoodsPtr worn = item ? WornModel::getInstance().getEquipsByLoadPosition(item->kind()) : nullptr;
     if (worn && worn->p_goods().ronglian > 0) {
         ui::confirm("兑换后熔炼属性消失，是否确认兑换？", [id] { sendDeal(id); });
@@ -70,10 +70,10 @@ void fillDeal(TableCell& cell, const ExchangeShopModel::Row& row) {
     const auto reward = ExchangeShopModel::getItemInfo(id);
     cell.setText("name", reward ? reward->name() : "", ui::goodsColor(reward ? reward->color() : 0));
     const EquipExchangeTest test = shop().isEquipCanExchange(id);
-    const std::string points = text::number(secondOf(row.deduct1())) + "积分";
+    const std::string points = text::number(exchangeEquipViewsSecondOf(row.deduct1())) + "积分";
     std::vector<LabelPart> parts{{"消耗"}, {points, ui::metColor(test.scoreOk)}};
     if (handsIn(row)) {
-        const auto handIn = ExchangeShopModel::getItemInfoByItemId(secondOf(row.deduct2()));
+        const auto handIn = ExchangeShopModel::getItemInfoByItemId(exchangeEquipViewsSecondOf(row.deduct2()));
         parts.push_back({"+"});
         parts.push_back({handIn ? handIn->name() : "", ui::metColor(test.wornOk)});
     }

@@ -31,9 +31,9 @@ namespace {
 
 /// The main screen's icon of the hunt.
 constexpr const char* ICON = "baozang";
-constexpr const char* ATLAS = "allPlist/findTreasure.plist";
+constexpr const char* FIND_TREASURE_CONTROLLER_ATLAS = "allPlist/findTreasure.plist";
 
-FindTreasureModel& model() {
+FindTreasureModel& findTreasureControllerModel() {
     return FindTreasureModel::getInstance();
 }
 
@@ -57,19 +57,20 @@ std::vector<RecordPtr> depotRecords(const google::protobuf::RepeatedPtrField<mox
 
 void m_hunt_info_toc(const moxproto::m_hunt_info_toc& reply) {
     HuntInfo info = HuntInfo::from(reply);
-    model().setHuntData(info);
+    findTreasureControllerModel().setHuntData(info);
     refreshIcon();
     dispatchEvent<EventType::M_HUNT_INFO_TOC>(info);
     bossHooks().huntInfoCame.emit();
 }
 
 void m_hunt_depot_info_toc(const moxproto::m_hunt_depot_info_toc& reply) {
-    model().setHuntDepotBagData({.goods_lst = depotRecords(reply.goods_lst()), .depot_num = reply.depot_num()});
+    findTreasureControllerModel().setHuntDepotBagData(
+        {.goods_lst = depotRecords(reply.goods_lst()), .depot_num = reply.depot_num()});
 }
 
 void m_hunt_depot_tidy_toc(const moxproto::m_hunt_depot_tidy_toc& reply) {
     NotifyOnScreen::add("整理成功!");
-    model().updateHuntDepotGoodsList(depotRecords(reply.goods_list()), false);
+    findTreasureControllerModel().updateHuntDepotGoodsList(depotRecords(reply.goods_list()), false);
 }
 
 /// The gains of a draw, in the reply's order; a count without its item, or the reverse, is left out.
@@ -83,8 +84,8 @@ std::vector<config::Item> gainsOf(const moxproto::m_hunt_fetch_toc& reply) {
 }  // namespace
 
 void FindTreasureController::init() {
-    panel_.opensOn(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW, {.atlases = {ATLAS}});
-    depot_.opensOn(EventType::OPEN_CLOSE_TREASURE_DEPOT_VIEW, {.atlases = {ATLAS}});
+    panel_.opensOn(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW, {.atlases = {FIND_TREASURE_CONTROLLER_ATLAS}});
+    depot_.opensOn(EventType::OPEN_CLOSE_TREASURE_DEPOT_VIEW, {.atlases = {FIND_TREASURE_CONTROLLER_ATLAS}});
     record_.opensOn(EventType::OPEN_CLOSE_TREASURE_RECORD_VIEW);
     exchange_.opensOn(EventType::OPEN_CLOSE_EXCHANGE_EQUIP_VIEW);
     exchangeRecord_.opensOn(EventType::OPEN_CLOSE_EXCHANGE_RECORD_VIEW);
@@ -117,14 +118,17 @@ void FindTreasureController::init() {
     });
     listen<EventType::FETCH_ITEM_TREASURE_BAG>([](int64_t goodsId) { m_hunt_depot_fetch_tos(goodsId); });
 
-    ActivityIcons::add(ICON, {.redDot = [] { return model().isNotice() > 0 || model().getDepotGoodsNum() > 0; }});
-    ui::watch(this, model().huntData, [] { ActivityIcons::refresh({ICON}); });
-    ui::watch(this, model().depotGoodsData, [] { ActivityIcons::refresh({ICON}); });
+    ActivityIcons::add(ICON, {.redDot = [] {
+                           return findTreasureControllerModel().isNotice() > 0 ||
+                                  findTreasureControllerModel().getDepotGoodsNum() > 0;
+                       }});
+    ui::watch(this, findTreasureControllerModel().huntData, [] { ActivityIcons::refresh({ICON}); });
+    ui::watch(this, findTreasureControllerModel().depotGoodsData, [] { ActivityIcons::refresh({ICON}); });
 
     bossHooks().m_hunt_info_tos = m_hunt_info_tos;
     bossHooks().todayHuntTimes = []() -> std::optional<int64_t> {
-        if (!model().hasHuntData()) return std::nullopt;
-        return model().getHuntData().today_times;
+        if (!findTreasureControllerModel().hasHuntData()) return std::nullopt;
+        return findTreasureControllerModel().getHuntData().today_times;
     };
 }
 
@@ -143,7 +147,7 @@ void FindTreasureController::m_hunt_fetch_toc(const moxproto::m_hunt_fetch_toc& 
     } else {
         Helper::errorHandler(reply);
     }
-    model().changeRechord(gains);
+    findTreasureControllerModel().changeRechord(gains);
 }
 
 void FindTreasureController::showGains(std::vector<std::string> texts) {
@@ -168,7 +172,7 @@ void FindTreasureController::m_hunt_depot_update_toc(const moxproto::m_hunt_depo
         depotFetchPending_ = false;
         NotifyOnScreen::add("取出物品成功!");
     }
-    model().updateHuntDepotGoodsList(depotRecords(push.goods()), true);
+    findTreasureControllerModel().updateHuntDepotGoodsList(depotRecords(push.goods()), true);
 }
 
 void FindTreasureController::notifyNewEquipExchangeInfo() {

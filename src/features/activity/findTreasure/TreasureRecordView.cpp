@@ -20,7 +20,7 @@ Markup recordLine(const HuntRecord& record) {
                            HtmlUtil::link(HtmlUtil::fontOfGrade(name, item ? item->color() : 0, FONT), "item", true)});
 }
 
-void fillRow(TableCell& row, const HuntRecord& record) {
+void treasureRecordViewFillRow(TableCell& row, const HuntRecord& record) {
     auto& line = row.placeOnce("line", [] { return ui::newHtmlLabel(Markup{}, {.fontSize = FONT}); });
     line.setString(recordLine(record));
     line.onLink([typeId = record.item_id](const std::string&) {
@@ -36,7 +36,8 @@ void TreasureRecordView::build() {
     for (const auto& [name, style] :
          {std::pair{"own", FindTreasureModel::PERSION}, {"all", FindTreasureModel::ALLSERVER}}) {
         const auto& records = model.getRecordByStyle(style);
-        auto& list = place(name, ui::newList<HuntRecord>({.cell = "TreasureRecordView.row"}, fillRow));
+        auto& list =
+            place(name, ui::newList<HuntRecord>({.cell = "TreasureRecordView.row"}, treasureRecordViewFillRow));
         list.show(std::views::reverse(records));
         list.scrollToBottom();
     }

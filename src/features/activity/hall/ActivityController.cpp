@@ -12,7 +12,7 @@ FEATURE_ENTRY(ActivityController)
 
 namespace {
 
-ActivityModel& model() {
+ActivityModel& activityControllerModel() {
     return ActivityModel::getInstance();
 }
 
@@ -24,18 +24,19 @@ ActivityTimesRecord toRecord(const Record& record) {
 void m_activity_list_toc(const moxproto::m_activity_list_toc& reply) {
     std::vector<ActivityTimesRecord> list;
     for (const auto& record : reply.actlist()) list.push_back(toRecord(record));
-    model().saveActivityList(list);
-    dispatchEvent<EventType::ACTIVITY_LIST_UPDATE>({.isInit = std::exchange(model().firstList, false)});
+    activityControllerModel().saveActivityList(list);
+    dispatchEvent<EventType::ACTIVITY_LIST_UPDATE>(
+        {.isInit = std::exchange(activityControllerModel().firstList, false)});
 }
 
 void m_activity_addtimes_toc(const moxproto::m_activity_addtimes_toc& push) {
-    model().updateActivityList(toRecord(push));
+    activityControllerModel().updateActivityList(toRecord(push));
     dispatchEvent<EventType::ACTIVITY_LIST_UPDATE>({});
 }
 
 /// A line of the quest tracker for each activity that has entries left today.
 MaybeEntry trackerLine(gameconfig::activitySortRow row) {
-    const auto* record = model().getActivityInfoById(row.id());
+    const auto* record = activityControllerModel().getActivityInfoById(row.id());
     return getAcitivityDesc(row, record ? record->join_times : 0);
 }
 

@@ -5,7 +5,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples hallSamples{
     {.name = "ActivityView", .request = {.index = 2}},
     {.name = "ActivityView.detail",
      .view = "ActivityView",

@@ -13,7 +13,7 @@ void openWithPractice(LocalWorld& world) {
     dispatchEvent<EventType::GUAJI_INFO_GUAJIPARACTICE_VIE>({3600, 1200});
 }
 
-const Samples samples{
+const Samples hangupSamples{
     {.name = "HangupPracticePanel", .open = openWithPractice},
 };
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* HUB_ICON = "activity";
 
-ActivityPlayModel& model() {
+ActivityPlayModel& activityPlayControllerModel() {
     return ActivityPlayModel::getInstance();
 }
 
@@ -27,14 +27,14 @@ void m_completion_info_toc(const moxproto::m_completion_info_toc& reply) {
                             .fetch_history = {reply.fetch_history().begin(), reply.fetch_history().end()}};
     for (const auto& completion : reply.completions())
         record.completions.push_back({completion.id(), completion.progress()});
-    model().updateActivnessData(record);
+    activityPlayControllerModel().updateActivnessData(record);
 }
 
 void m_faction_mission_info_toc(const moxproto::m_faction_mission_info_toc& reply) {
     std::vector<FactionMissionEntry> list;
     for (const auto& mission : reply.missions())
         list.push_back({mission.id(), mission.status(), mission.cur_progress(), mission.max_progress()});
-    model().setFactionMissionList(std::move(list));
+    activityPlayControllerModel().setFactionMissionList(std::move(list));
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void ActivityPlayController::init() {
     onMessage<moxproto::m_faction_mission_finish_toc>([] { send::m_faction_mission_info_tos(); });
     WorldEntry::ask(*this, {"m_completion_info_tos", send::m_completion_info_tos});
     ActivityIcons::add(HUB_ICON, {.redDot = [] { return ActivityPlayModel::isNotice() > 0; },
-                                  .glow = [] { return model().lightonFunc(); }});
+                                  .glow = [] { return activityPlayControllerModel().lightonFunc(); }});
     // The counts follow the activities' states and the dungeons' entries.
     listen<EventType::ICON_STATUS_CHANGE>([] { ActivityIcons::refresh({HUB_ICON}); });
     ui::watch(this, DungeonModel::getInstance(), [] { ActivityIcons::refresh({HUB_ICON}); });

@@ -52,7 +52,7 @@ void act(const Row& row, ActivityDetailOptions::State state) {
         {._type = ActivityPlayModel::TIMING, .activityId = row.id(), .state = state});
 }
 
-void fillRow(TableCell& cell, const Row& row) {
+void activityPlayViewFillRow(TableCell& cell, const Row& row) {
     const bool running = ActivityPlayModel::isRunning(row.id());
     const Color color = isOver(row) ? ui::color::grey : ui::color::white;
     cell.setText("name", row.actName(), color);
@@ -105,6 +105,6 @@ void ActivityPlayView::changeTab(int tab) {
 }
 
 void TimingActivityView::build() {
-    auto& list = place("list", ui::newList<Row>({.cell = "ActivityPlayView.row", .gap = 4}, fillRow));
+    auto& list = place("list", ui::newList<Row>({.cell = "ActivityPlayView.row", .gap = 4}, activityPlayViewFillRow));
     list.show(ActivityPlayModel::getActivityInfoByActId(ActivityPlayModel::TIMING));
 }

@@ -32,7 +32,7 @@ constexpr int64_t STAYS_OPEN = 22;
 constexpr int64_t STAR_SOUL_DUNGEON = 19;
 constexpr int64_t FACTION_RULES = 166;
 constexpr int EXCHANGE_FACTION_TAB = 4;
-constexpr const char* GUIDE = "guide";
+constexpr const char* PLAY_LAYERS_GUIDE = "guide";
 
 ActivityPlayModel& playLayersModel() {
     return ActivityPlayModel::getInstance();
@@ -184,7 +184,7 @@ void ActivenessView::updateActDat() {
     for (int tier = 1; tier <= std::min<int>(TIERS, std::ssize(tiers)); ++tier) {
         const std::string n = text::number(tier);
         auto& icon = get<GoodsItem>("tier" + n);
-        icon.removeChildByName(GUIDE);
+        icon.removeChildByName(PLAY_LAYERS_GUIDE);
         icon.removeChildByName("received");
         const int64_t threshold = tiers[tier - 1].proceeds;
         if (playLayersModel().getActivenessScore() < threshold) {
@@ -199,7 +199,7 @@ void ActivenessView::updateActDat() {
             setText("label" + n, "点击领取", ui::color::green);
             if (isLingQu(tier)) {
                 auto tip = ui::newGuideTip({.dir = tier == TIERS ? 6 : 3, .say = "点击领取"});
-                tip->setName(GUIDE);
+                tip->setName(PLAY_LAYERS_GUIDE);
                 ui::addCentered(icon, std::move(tip));
             }
         }
@@ -224,7 +224,7 @@ void ActivenessView::updateProgress() {
 }
 
 void ActivenessView::openClaim(int tier) {
-    if (isLingQu(tier)) get<Node>("tier" + text::number(tier)).removeChildByName(GUIDE);
+    if (isLingQu(tier)) get<Node>("tier" + text::number(tier)).removeChildByName(PLAY_LAYERS_GUIDE);
     ui::removeSelf(popup_);
     const auto& info = playLayersModel().getActiveRewardInfo().at(tier - 1);
     auto popup = ui::newView("PlayLayers.claim");

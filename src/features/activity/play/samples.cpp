@@ -18,7 +18,7 @@ void showLayer(LocalWorld&) {
     ui::addCentered(LayerManager::windowLayer(), std::make_unique<Layer>());
 }
 
-const Samples samples{
+const Samples playSamples{
     {.name = "ActivityDetailView",
      .request = {.options = ActivityDetailOptions{._type = ActivityPlayModel::TIMING, .activityId = SKY_BOXES}}},
     {.name = "ActivityDetailView.dungeon",

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int64_t MOST_DIGITS = 18;
 
-HorcruxModel& model() {
+HorcruxModel& allHorcruxViewModel() {
     return HorcruxModel::getInstance();
 }
 
@@ -61,7 +61,7 @@ void AllHorcruxView::build() {
                            }}));
     place("collected", ui::newMultiLabel(
                            {{"已收集"}, {"0", ui::color::green}, {"枚，已激活"}, {"0", ui::color::green}, {"级BUFF"}}));
-    const auto& album = model().getAllHunqiInfo();
+    const auto& album = allHorcruxViewModel().getAllHunqiInfo();
     if (!album.empty()) updateHorcruxInfo(album.front().type_id());
     showBuffLinks(0);
 
@@ -75,8 +75,9 @@ void AllHorcruxView::build() {
 }
 
 void AllHorcruxView::updateHorcruxInfo(int64_t typeId) {
-    const bool owned = model().hasHunQi(typeId);
-    const SoulArtifactRecord record = owned ? model().getHorcruxInfo(typeId) : SoulArtifactRecord{.typeid_ = typeId};
+    const bool owned = allHorcruxViewModel().hasHunQi(typeId);
+    const SoulArtifactRecord record =
+        owned ? allHorcruxViewModel().getHorcruxInfo(typeId) : SoulArtifactRecord{.typeid_ = typeId};
     place("icon",
           std::make_unique<GoodsItem>(horcruxGoodsOf(record),
                                       GoodsItemOptions{.clickEnable = true, .clickCallback = showTipWithoutButtons}));
@@ -88,7 +89,7 @@ void AllHorcruxView::updateHorcruxInfo(int64_t typeId) {
 
 void AllHorcruxView::showCollection() {
     auto& line = get<MultiLabel>("collected");
-    line.setString(text::number(model().getHaveHunQiNum()), 2);
+    line.setString(text::number(allHorcruxViewModel().getHaveHunQiNum()), 2);
     const auto buffs = MainUIModel::getInstance().getActorBuffsByType(COLLECTION_BUFF);
     if (buffs.empty()) return;
     const auto row = gameconfig::buffVO().find(buffs.front().buff_id());

@@ -10,17 +10,17 @@ namespace gallery {
 namespace {
 
 /// The panel opens from the sixteenth rebirth tier.
-const RoleChoice REBORN{.prepare = [](devserver::Server&, devserver::Player& player) {
+const RoleChoice HORCRUX_REBORN{.prepare = [](devserver::Server&, devserver::Player& player) {
     player.saved<moxproto::p_role_detail>().mutable_attr()->set_grade(20);
 }};
 
-const Samples samples{
-    {.name = "HorcruxView", .role = REBORN, .tolerated = {GUIDE_POINTER}},
-    {.name = "LieHunPanel", .role = REBORN},
-    {.name = "LianHunPanel", .role = REBORN, .tolerated = {GUIDE_POINTER}},
-    {.name = "HunCeView", .role = REBORN},
+const Samples horcruxSamples{
+    {.name = "HorcruxView", .role = HORCRUX_REBORN, .tolerated = {GUIDE_POINTER}},
+    {.name = "LieHunPanel", .role = HORCRUX_REBORN},
+    {.name = "LianHunPanel", .role = HORCRUX_REBORN, .tolerated = {GUIDE_POINTER}},
+    {.name = "HunCeView", .role = HORCRUX_REBORN},
     {.name = "HorcruxShareView",
-     .role = REBORN,
+     .role = HORCRUX_REBORN,
      .request = {.options = OtherRole{.role_id = 7, .role_name = "路人甲"}}},
     {.name = "HorcruxShareTip",
      .open =
@@ -31,8 +31,8 @@ const Samples samples{
              notice.mutable_hunqi()->set_reinforce_result(4);
              openPanel<EventType::OPEN_CLOSE_HORCRUX_SHARE_TIP>(notice);
          }},
-    {.name = "WuHangZHView", .role = REBORN},
-    {.name = "BuyLieHunView", .role = REBORN},
+    {.name = "WuHangZHView", .role = HORCRUX_REBORN},
+    {.name = "BuyLieHunView", .role = HORCRUX_REBORN},
     {.name = "HunQiGoodsTipView",
      .open =
          [](LocalWorld&) {

@@ -23,7 +23,7 @@
 
 namespace {
 
-MagicSealModel& model() {
+MagicSealModel& magicSealViewModel() {
     return MagicSealModel::getInstance();
 }
 
@@ -45,7 +45,7 @@ bool isWorn(const GoodsModel& seal) {
 }
 
 bool belowTop(const gameconfig::moyinVORow& row) {
-    return row.grade() < model().getMaxUpgradeLv();
+    return row.grade() < magicSealViewModel().getMaxUpgradeLv();
 }
 
 GoodsList joined(GoodsList first, const GoodsList& second) {
@@ -121,7 +121,7 @@ void UpgradeView::select(const GoodsPtr& seal) {
     const auto row = MagicSealModel::getCurrInfoById(seal->typeId());
     if (!row) return;
     chosen_ = Chosen{.goodsId = seal->id(), .worn = isWorn(*seal), .grade = row->grade()};
-    const auto next = model().getUpgradeInfo(row->kind(), row->grade() + 1);
+    const auto next = magicSealViewModel().getUpgradeInfo(row->kind(), row->grade() + 1);
     place("seal", iconOf(seal));
     setText("sealCaption", GameUtil::getItemName(row->type_id()));
     setText("previewCaption", next ? GameUtil::getItemName(next->type_id()) : "");
@@ -131,7 +131,7 @@ void UpgradeView::select(const GoodsPtr& seal) {
     place("gold", ui::newMoneyLabel(MONEY_TYPE_GOLD, row->gold()));
     if (next) {
         GoodsPtr preview = GoodsModel::create(next->type_id());
-        const auto values = model().getRandomAttrValue(next->type_id());
+        const auto values = magicSealViewModel().getRandomAttrValue(next->type_id());
         for (const auto& attr : seal->p_goods().moyin_attr_list)
             preview->p_goods().moyin_attr_list.push_back({attr.skill_id, valueOr(values, attr.skill_id)});
         const auto item = gameconfig::itemVO().find(next->type_id());

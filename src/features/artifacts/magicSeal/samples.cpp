@@ -4,13 +4,13 @@ namespace gallery {
 namespace {
 
 /// The seals open from the thirty-fifth rebirth tier.
-const RoleChoice REBORN = rebornTo(40);
+const RoleChoice MAGIC_SEAL_REBORN = rebornTo(40);
 
-const Samples samples{
-    {.name = "MagicSealView", .role = REBORN},
+const Samples magicSealSamples{
+    {.name = "MagicSealView", .role = MAGIC_SEAL_REBORN},
     {.name = "MagicSealView.chosen",
      .view = "MagicSealView",
-     .role = REBORN,
+     .role = MAGIC_SEAL_REBORN,
      .request = {.index = 2},
      .then = [](LocalWorld& world) { world.tap("icon"); }},
 };

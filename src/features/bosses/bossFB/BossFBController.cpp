@@ -34,15 +34,22 @@ namespace {
 constexpr int64_t THEME_BOSS = 87000101;
 constexpr double FIELD_BOSS_DELAY = 0.5;
 
-enum TeamBossNews { IN_TEAM = 1, TEAMS = 2, MEMBER_CHANGED = 3, MEMBER_LEFT = 4, DAY_COUNTS = 5, MEMBER_JOINED = 6 };
+enum TeamBossNews {
+    BOSS_FB_CONTROLLER_IN_TEAM = 1,
+    BOSS_FB_CONTROLLER_TEAMS = 2,
+    BOSS_FB_CONTROLLER_MEMBER_CHANGED = 3,
+    BOSS_FB_CONTROLLER_MEMBER_LEFT = 4,
+    DAY_COUNTS = 5,
+    BOSS_FB_CONTROLLER_MEMBER_JOINED = 6
+};
 enum RollReply { ROLLED = 1, GAVE_UP = 2 };
 
-BossFBModel& model() {
+BossFBModel& bossFBControllerModel() {
     return BossFBModel::getInstance();
 }
 
 void updateTipNum() {
-    model().updateTipNum();
+    bossFBControllerModel().updateTipNum();
 }
 
 void m_boss_score_info_toc(const moxproto::m_boss_score_info_toc& reply) {
@@ -62,27 +69,27 @@ void m_boss_score_exchange_toc(const moxproto::m_boss_score_exchange_toc&) {
 void m_dabao_fb_info_toc(const moxproto::m_dabao_fb_info_toc& reply) {
     std::vector<FieldBossRecord> bosses;
     for (const auto& boss : reply.boss_info()) bosses.push_back({boss.typeid_(), boss.state()});
-    model().updateBossInfo(bosses);
+    bossFBControllerModel().updateBossInfo(bosses);
     dispatchEvent<EventType::FESTIVAL_BOSS_INFO>(reply);
-    model().setGoldBoss(bosses);
+    bossFBControllerModel().setGoldBoss(bosses);
     const auto theme = std::ranges::find(reply.boss_info(), THEME_BOSS, &moxproto::p_dabao_boss::typeid_);
     if (theme != reply.boss_info().end()) dispatchEvent<EventType::THEME_BOSS_INFO>(*theme);
 }
 
 void m_team_boss_info_toc(const moxproto::m_team_boss_info_toc& reply) {
     switch (reply.type()) {
-        case IN_TEAM:
+        case BOSS_FB_CONTROLLER_IN_TEAM:
             openPanel(EventType::OPEN_TEAM_BOSS_SUB_VIEW, {.index = 2});
-            model().teamRoomNews.emit(reply);
+            bossFBControllerModel().teamRoomNews.emit(reply);
             break;
-        case TEAMS:
-        case MEMBER_CHANGED:
-        case MEMBER_LEFT:
-        case MEMBER_JOINED: model().teamRoomNews.emit(reply); break;
+        case BOSS_FB_CONTROLLER_TEAMS:
+        case BOSS_FB_CONTROLLER_MEMBER_CHANGED:
+        case BOSS_FB_CONTROLLER_MEMBER_LEFT:
+        case BOSS_FB_CONTROLLER_MEMBER_JOINED: bossFBControllerModel().teamRoomNews.emit(reply); break;
         case DAY_COUNTS: {
             std::vector<TeamBossTimes> times;
             for (const auto& entry : reply.fb_times()) times.push_back({entry.key(), entry.val()});
-            model().setTeamBossInfo(std::move(times));
+            bossFBControllerModel().setTeamBossInfo(std::move(times));
             updateTipNum();
             dispatchEvent<EventType::TEAM_BOSS_FB_TIMES>(reply);
             break;
@@ -104,7 +111,7 @@ void m_team_boss_roll_info_toc(const moxproto::m_team_boss_roll_info_toc& reply)
 void m_team_boss_roll_toc(const moxproto::m_team_boss_roll_toc& reply) {
     if (reply.type() != GAVE_UP) return;
     ui::showTip("你放弃了摇骰子机会");
-    model().rollFinished.emit(reply.id());
+    bossFBControllerModel().rollFinished.emit(reply.id());
 }
 
 }  // namespace
@@ -138,7 +145,7 @@ void BossFBController::init() {
     listenToTeamBosses();
     // The creation-boss icon opens the hall whose score tab the dot stands for.
     ActivityIcons::add("speboss", {.redDot = BossFBModel::isNotice});
-    ui::watch(this, model().rewardNotice, [] { ActivityIcons::refresh({"speboss"}); });
+    ui::watch(this, bossFBControllerModel().rewardNotice, [] { ActivityIcons::refresh({"speboss"}); });
 
     listen<EventType::REQUEST_COMMON_FB_ENTER>(&BossFBController::m_common_fb_enter_tos);
     listen<EventType::REQUEST_COMMON_FB_QUIT>([] { send::m_common_fb_quit_tos(); });
@@ -169,8 +176,9 @@ void BossFBController::listenToTeamBosses() {
     onMessage<moxproto::m_team_boss_op_toc>([] {});
     onMessage(m_team_boss_roll_info_toc);
     onMessage(m_team_boss_roll_toc);
-    onMessage<moxproto::m_team_boss_roll_finish_toc>(
-        [](const moxproto::m_team_boss_roll_finish_toc& reply) { model().rollFinished.emit(reply.id()); });
+    onMessage<moxproto::m_team_boss_roll_finish_toc>([](const moxproto::m_team_boss_roll_finish_toc& reply) {
+        bossFBControllerModel().rollFinished.emit(reply.id());
+    });
 }
 
 void BossFBController::m_common_fb_enter_tos(const CommonInstance& instance) {

@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples bossFBSamples{
     {.name = "BossAllPanel", .request = {.index = 3}},
     {.name = "BossAllPanel.rare", .view = "BossAllPanel", .request = {.index = 2}},
     {.name = "BossFBView", .request = {.index = 2}},

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* ICON = "bossoffer";
 
-BossOfferedModel& model() {
+BossOfferedModel& bossOfferedControllerModel() {
     return BossOfferedModel::getInstance();
 }
 
@@ -44,20 +44,20 @@ void m_gold_offer_info_toc(const moxproto::m_gold_offer_info_toc& reply) {
     std::vector<GoldOffer> offers;
     for (const auto& record : reply.gold_offer_info())
         if (auto offer = toOffer(record)) offers.push_back(*offer);
-    model().saveData(std::move(offers));
+    bossOfferedControllerModel().saveData(std::move(offers));
 }
 
 void m_gold_offer_update_toc(const moxproto::m_gold_offer_update_toc& reply) {
-    if (auto offer = toOffer(reply.gold_offer_info())) model().updateData(*offer);
+    if (auto offer = toOffer(reply.gold_offer_info())) bossOfferedControllerModel().updateData(*offer);
 }
 
 /// Reaches here only when the claim succeeded; a refusal shows its reason and leaves the bounty as it was.
 void m_gold_offer_fetch_toc(const moxproto::m_gold_offer_fetch_toc& reply) {
-    model().updateStatus(reply.id());
+    bossOfferedControllerModel().updateStatus(reply.id());
 }
 
 MaybeEntry trackerLine() {
-    const auto offer = model().getMissionData();
+    const auto offer = bossOfferedControllerModel().getMissionData();
     if (!offer) return {};
     return getGoldOfferDesc(offer->bosses);
 }
@@ -72,8 +72,8 @@ void BossOfferedController::init() {
     WorldEntry::ask(*this, {.name = "m_gold_offer_info_tos", .send = askIfOldEnough, .delay = 1});
     listen<EventType::ROLE_LEVEL_CHANGED>(&BossOfferedController::roleLevelChangedHandler);
 
-    ActivityIcons::add(ICON, {.redDot = [] { return model().isNotice(); }});
-    ui::watch(this, model().bossofferchange, [] { ActivityIcons::refresh({ICON}); });
+    ActivityIcons::add(ICON, {.redDot = [] { return bossOfferedControllerModel().isNotice(); }});
+    ui::watch(this, bossOfferedControllerModel().bossofferchange, [] { ActivityIcons::refresh({ICON}); });
     trackerRegistry().offers[MissionConstant::ENTRY_TYPE_GOLD_OFFER] = trackerLine;
 }
 

@@ -13,7 +13,7 @@ void someBounties(LocalWorld& world) {
     world.settle();
 }
 
-const Samples samples{
+const Samples bossOfferedSamples{
     {.name = "BossOfferedView", .prepare = someBounties},
 };
 

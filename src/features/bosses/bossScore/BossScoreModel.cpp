@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr size_t DEFENCE = 3, MAGIC_DEFENCE = 4, POWER = 5;
+constexpr size_t DEFENCE = 3, MAGIC_DEFENCE = 4, BOSS_SCORE_MODEL_POWER = 5;
 
 void add(std::optional<int64_t>& sum, int64_t value) {
     sum = sum.value_or(0) + value;
@@ -29,7 +29,7 @@ BossScoreModel::AttrValues BossScoreModel::getAttrValues(int64_t level) {
         if (category >= 1 && category <= 3) add(values[category - 1], row.attack());
         add(values[DEFENCE], row.defence());
         add(values[MAGIC_DEFENCE], row.mofang());
-        add(values[POWER], row.power());
+        add(values[BOSS_SCORE_MODEL_POWER], row.power());
     }
     return values;
 }

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int LEVELS_A_PAGE = 10;
 constexpr int64_t SCORE_SCROLL_GOODS = 2001053;
-constexpr int64_t HELP_TEXT_ID = 45;
+constexpr int64_t BOSS_SCORE_VIEW_HELP_TEXT_ID = 45;
 constexpr float LINE_THICKNESS = 11;
 constexpr float SUCCESS_SECONDS = 0.5;
 constexpr float SUCCESS_HEIGHT = 300;
@@ -36,7 +36,7 @@ constexpr const char* KIND_NAMES[] = {"青龙", "白虎", "朱雀", "玄武"};
 constexpr const char* CLASS_ATTRS[] = {"攻击", "仙力", "巫力"};
 constexpr const char* ATTR_LABELS[] = {"攻击：", "仙力：", "巫力：", "防御：", "魔防：", "战斗力："};
 
-BossScoreModel& model() {
+BossScoreModel& bossScoreViewModel() {
     return BossScoreModel::getInstance();
 }
 
@@ -101,14 +101,14 @@ void BossScorePage::build() {
               turnTo(currPageIndex_ + 1);
           }));
     place("activate", ui::newYellow1Button("激  活", [this] { activate(); }));
-    place("help", ui::newHelpButton(HELP_TEXT_ID));
+    place("help", ui::newHelpButton(BOSS_SCORE_VIEW_HELP_TEXT_ID));
     for (int line = 1; line <= 4; ++line) setText(fmt::format("cost{}", line), "", ui::color::def1);
     setText("cost1", "下级消耗积分:");
     setText("cost2", "当前拥有积分:");
     setText("cost3", "消耗元宝:");
     setText("cost4", "拥有元宝:");
 
-    watch(model().level, [this](const std::optional<int64_t>& level) {
+    watch(bossScoreViewModel().level, [this](const std::optional<int64_t>& level) {
         if (level) onLevel();
     });
     watch(ExchangeShopModel::getInstance().update_score, [this](const RoleScore& score) {
@@ -130,7 +130,7 @@ BossScorePage::Check BossScorePage::checkScoreLevelUp() const {
 void BossScorePage::onLevel() {
     clearTipNode();
     told_ = true;
-    level_ = model().getCurrLevel();
+    level_ = bossScoreViewModel().getCurrLevel();
     totalPage_ = pagesFor(level_);
     place("level", ui::newLabelAtlas(text::number(level_), {"number/bossScore.png"}));
     updateAttrView();

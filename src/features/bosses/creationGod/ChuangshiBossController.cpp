@@ -22,7 +22,7 @@ constexpr float TIP_BELOW_ICON = 90;
 constexpr int TIP_Z = 98;
 constexpr double TIP_DELAY = 1;
 
-ChuangshiBossModel& model() {
+ChuangshiBossModel& chuangshiBossControllerModel() {
     return ChuangshiBossModel::getInstance();
 }
 
@@ -36,9 +36,9 @@ CreationBossState stateOf(const ChuangshiBossModel::Record& record) {
 void ChuangshiBossController::init() {
     WorldEntry::ask(*this, {.name = "m_chuangshiboss_info_tos", .send = m_chuangshiboss_info_tos, .delay = 1});
     onMessage<moxproto::m_chuangshiboss_info_toc>(
-        [](const moxproto::m_chuangshiboss_info_toc& reply) { model().setInfo(reply.list()); });
+        [](const moxproto::m_chuangshiboss_info_toc& reply) { chuangshiBossControllerModel().setInfo(reply.list()); });
     onMessage<moxproto::m_chuangshiboss_update_toc>([this](const moxproto::m_chuangshiboss_update_toc& reply) {
-        model().updateInfo(reply.item());
+        chuangshiBossControllerModel().updateInfo(reply.item());
         checkOpenCSBossTip();
     });
 
@@ -47,10 +47,11 @@ void ChuangshiBossController::init() {
     listen<EventType::OPEN_CLOSE_CSBOSS_TIP_VIEW>(&ChuangshiBossController::openCloseCSMapTip);
     listen<EventType::CHANGED_MAP>([] { closePanel(EventType::OPEN_CLOSE_CSBOSS_VIEW); });
 
-    BossHallPages::add(AllBossTab::CreationGod,
-                       {.label = "创\n世\n神",
-                        .page = [](const BossTabOptions&) { return std::make_unique<ChuangshiBossView>(); },
-                        .badge = [] { return model().getNoticeKind(ChuangshiBossModel::CREATION_GODS); }});
+    BossHallPages::add(
+        AllBossTab::CreationGod,
+        {.label = "创\n世\n神",
+         .page = [](const BossTabOptions&) { return std::make_unique<ChuangshiBossView>(); },
+         .badge = [] { return chuangshiBossControllerModel().getNoticeKind(ChuangshiBossModel::CREATION_GODS); }});
     BossHallPages::whenOpened(BossHall::All, m_chuangshiboss_info_tos);
     fillHooks();
 }
@@ -58,13 +59,13 @@ void ChuangshiBossController::init() {
 void ChuangshiBossController::fillHooks() {
     auto& hooks = bossHooks();
     hooks.getOneInfo = [](int64_t id) -> std::optional<CreationBossState> {
-        const auto* record = model().getOneInfo(id);
+        const auto* record = chuangshiBossControllerModel().getOneInfo(id);
         return record ? std::optional(stateOf(*record)) : std::nullopt;
     };
-    hooks.getNoticeKind = [](int64_t kindType) { return model().getNoticeKind(kindType); };
-    hooks.getNoticeTab = [](int64_t kind) { return model().getNoticeTab(kind); };
-    hooks.getNoticeMonster = [](int64_t id) { return model().getNoticeMonster(id); };
-    ui::watch(this, model().updataMyCSBossItemData,
+    hooks.getNoticeKind = [](int64_t kindType) { return chuangshiBossControllerModel().getNoticeKind(kindType); };
+    hooks.getNoticeTab = [](int64_t kind) { return chuangshiBossControllerModel().getNoticeTab(kind); };
+    hooks.getNoticeMonster = [](int64_t id) { return chuangshiBossControllerModel().getNoticeMonster(id); };
+    ui::watch(this, chuangshiBossControllerModel().updataMyCSBossItemData,
               [](const ChuangshiBossModel::Record*) { bossHooks().creationBossesChanged.emit(); });
 }
 
@@ -82,7 +83,7 @@ void ChuangshiBossController::checkOpenCSBossTip() {
 
 void ChuangshiBossController::checkOpenTip() {
     if (dataGlobal().is_cross_server || gameGlobal().map.mapId == SECRET_TREASURE_MAP_ID) return;
-    const auto& item = model().getItemInfo();
+    const auto& item = chuangshiBossControllerModel().getItemInfo();
     if (!item) return;
     if (item->state() == 1) {
         openCloseCSMapTip({});

@@ -14,11 +14,11 @@
 
 namespace {
 
-constexpr float DROP_STEP = 85, ICON_SIZE = 80;
-constexpr size_t DROPS_IN_VIEW = 5;
+constexpr float CHUANGSHI_BOSS_PANEL_DROP_STEP = 85, CHUANGSHI_BOSS_PANEL_ICON_SIZE = 80;
+constexpr size_t CHUANGSHI_BOSS_PANEL_DROPS_IN_VIEW = 5;
 constexpr int NOT_UP = 2;
 
-void closeSelf() {
+void chuangshiBossPanelCloseSelf() {
     closePanel(EventType::OPEN_CLOSE_CSBOSS_VIEW);
 }
 
@@ -65,7 +65,7 @@ void ChuangshiBossPanel::onExit() {
 }
 
 void ChuangshiBossPanel::onCloseClickedHandler() {
-    closeSelf();
+    chuangshiBossPanelCloseSelf();
 }
 
 void ChuangshiBossPanel::stopTimers() {
@@ -83,9 +83,10 @@ void ChuangshiBossPanel::updateContentView() {
     setShown({"rate"}, badge.has_value());
     if (badge) setPicture("rate", *badge);
     const auto drops = BossDrops::allBound(row.show());
-    const size_t shown = std::clamp<size_t>(drops.size(), 1, DROPS_IN_VIEW);
-    place("drops", ui::newRewardPreview({DROP_STEP * static_cast<float>(shown), DROP_STEP},
-                                        {.gap = DROP_STEP - ICON_SIZE, .showNum = false}))
+    const size_t shown = std::clamp<size_t>(drops.size(), 1, CHUANGSHI_BOSS_PANEL_DROPS_IN_VIEW);
+    place("drops", ui::newRewardPreview(
+                       {CHUANGSHI_BOSS_PANEL_DROP_STEP * static_cast<float>(shown), CHUANGSHI_BOSS_PANEL_DROP_STEP},
+                       {.gap = CHUANGSHI_BOSS_PANEL_DROP_STEP - CHUANGSHI_BOSS_PANEL_ICON_SIZE, .showNum = false}))
         .show(drops);
 
     stopTimers();
@@ -94,7 +95,7 @@ void ChuangshiBossPanel::updateContentView() {
     for (const auto& record : ChuangshiBossModel::getInstance().getInfoList(row.type_id())) {
         Label& text = buttons.add(record.map_id(), [record] {
             if (record.state() == NOT_UP) return;
-            if (ChuangshiBossController::goToBoss(record.map_id(), &record)) closeSelf();
+            if (ChuangshiBossController::goToBoss(record.map_id(), &record)) chuangshiBossPanelCloseSelf();
         });
         CreationBossButtons::showUp(text, record.state() != NOT_UP);
         if (record.state() != NOT_UP) continue;

@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr float DROP_SCALE = 0.8f, CHUANGSHI_BOSS_VIEW_DROP_STEP = 75, CHUANGSHI_BOSS_VIEW_ICON_SIZE = 80;
+constexpr float CHUANGSHI_BOSS_VIEW_DROP_SCALE = 0.8f, CHUANGSHI_BOSS_VIEW_DROP_STEP = 75,
+                CHUANGSHI_BOSS_VIEW_ICON_SIZE = 80;
 constexpr size_t CHUANGSHI_BOSS_VIEW_DROPS_IN_VIEW = 6;
 
 ChuangshiBossModel& chuangshiBossViewModel() {
@@ -94,11 +95,12 @@ void ChuangshiBossView::updateContentView() {
 void ChuangshiBossView::createShowItems(const gameconfig::chuangshiboss_typeRow& kind) {
     const auto drops = BossDrops::allBound(kind.drop_show());
     const size_t shown = std::clamp<size_t>(drops.size(), 1, CHUANGSHI_BOSS_VIEW_DROPS_IN_VIEW);
-    place("drops", ui::newRewardPreview(
-                       {CHUANGSHI_BOSS_VIEW_DROP_STEP * static_cast<float>(shown), CHUANGSHI_BOSS_VIEW_DROP_STEP},
-                       {.scale = DROP_SCALE,
-                        .gap = CHUANGSHI_BOSS_VIEW_DROP_STEP - CHUANGSHI_BOSS_VIEW_ICON_SIZE * DROP_SCALE,
-                        .showNum = false}))
+    place("drops",
+          ui::newRewardPreview(
+              {CHUANGSHI_BOSS_VIEW_DROP_STEP * static_cast<float>(shown), CHUANGSHI_BOSS_VIEW_DROP_STEP},
+              {.scale = CHUANGSHI_BOSS_VIEW_DROP_SCALE,
+               .gap = CHUANGSHI_BOSS_VIEW_DROP_STEP - CHUANGSHI_BOSS_VIEW_ICON_SIZE * CHUANGSHI_BOSS_VIEW_DROP_SCALE,
+               .showNum = false}))
         .show(drops);
 }
 

@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples creationGodSamples{
     {.name = "BossAllPanel.creationGod", .view = "BossAllPanel", .request = {.index = 1}},
     {.name = "ChuangshiBossTipView",
      .open =

@@ -35,7 +35,7 @@ bool hasPlacement(const Boss& boss) {
     return gameconfig::elementpos3().find({gameconfig::PLACEMENT_MONSTER, boss.bossMap, boss.info.bossId()}) != nullptr;
 }
 
-void closeHall() {
+void fieldBossMovesCloseHall() {
     closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
 }
 
@@ -73,7 +73,7 @@ void FieldBossMoves::go(int64_t bossId) {
     const auto boss = bossOf(bossId);
     if (!boss) return;
     walk(*boss);
-    closeHall();
+    fieldBossMovesCloseHall();
 }
 
 void FieldBossMoves::transferFromList(int64_t bossId) {
@@ -81,7 +81,7 @@ void FieldBossMoves::transferFromList(int64_t bossId) {
     if (!boss) return;
     if (boss->info.TypeID() != WALKED_TO) {
         Helper::findNpc(boss->info.npc_map_id());
-        closeHall();
+        fieldBossMovesCloseHall();
         return;
     }
     if (!hasPlacement(*boss)) return;
@@ -92,7 +92,7 @@ void FieldBossMoves::transferFromList(int64_t bossId) {
         SceneModule::startTransfer(entryMap, revive->x, revive->y, SceneModule::TRANSFER_ORDINARY);
     }
     walk(*boss);
-    closeHall();
+    fieldBossMovesCloseHall();
 }
 
 void FieldBossMoves::transferFromInfo(int64_t bossId) {
@@ -109,7 +109,7 @@ void FieldBossMoves::transferFromInfo(int64_t bossId) {
             walk(*boss);
         }
     }
-    closeHall();
+    fieldBossMovesCloseHall();
     closePanel(EventType::OPEN_CLOSE_BOSS_INFO_SUB_VIEW);
 }
 
@@ -124,5 +124,5 @@ void FieldBossMoves::transferToGroup(int64_t mapId) {
     } else if (const auto revive = revivePointOf(first.map_id)) {
         SceneModule::startTransfer(first.map_id, revive->x, revive->y, SceneModule::TRANSFER_ORDINARY);
     }
-    closeHall();
+    fieldBossMovesCloseHall();
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int TEXT_SIZE = 21;
+constexpr int DA_BAO_OUTLINE_VIEW_TEXT_SIZE = 21;
 
 std::string bossPicture(const std::string& name) {
     return ui::ownPicture("#bossHead/", name).value_or("");
@@ -56,8 +56,8 @@ void DaBaoOutlineView::createDaBaoOutlineDetailview(int64_t bossId) {
     removeChildByName("grid");
     std::vector<Markup> lines;
     if (const auto condition = DaBaoOutlineModel::conditionText(row); !condition.empty())
-        lines.push_back(HtmlUtil::font(condition, "#ffffff", TEXT_SIZE));
-    lines.push_back(HtmlUtil::font(HtmlUtil::fromDesign(row.desc()), "#ffffff", TEXT_SIZE));
+        lines.push_back(HtmlUtil::font(condition, "#ffffff", DA_BAO_OUTLINE_VIEW_TEXT_SIZE));
+    lines.push_back(HtmlUtil::font(HtmlUtil::fromDesign(row.desc()), "#ffffff", DA_BAO_OUTLINE_VIEW_TEXT_SIZE));
     const int64_t npcId = row.npcId();
     place("detail", BossDirectory::newDetail({.title = bossPicture(row.bossNamePath()),
                                               .lines = std::move(lines),

@@ -33,7 +33,7 @@ constexpr int64_t SHORTCUT_JUMPS[] = {
     ConfigEventConstants::FORGE,  ConfigEventConstants::OPEN_HUNQI_PANEL, ConfigEventConstants::OPEN_GODSTONE_PENEL,
     ConfigEventConstants::JINGJIE};
 
-std::optional<gameconfig::zhuansheng_bossRow> rowOf(int64_t mapId) {
+std::optional<gameconfig::zhuansheng_bossRow> gradeBossViewsRowOf(int64_t mapId) {
     const auto* row = gameconfig::zhuansheng_bossByMap().find(mapId);
     return row ? std::optional(*row) : std::nullopt;
 }
@@ -71,7 +71,7 @@ void GradeBossView::build() {
 void GradeBossView::gradeBossInfo() {
     const auto& info = *BossFBModel::getInstance().gradeBossInfo;
     if (!info) return;
-    const auto row = rowOf(info->map_id);
+    const auto row = gradeBossViewsRowOf(info->map_id);
     if (!row) return;
     GradeBossModel::getInstance().entryMap = row->map();
     if (const auto boss = ofClass(row->boss_id())) BossLooks::showFigure(*this, "figure", *boss);
@@ -108,8 +108,8 @@ void GradeBossMsgView::build() {
 
 void GradeBossMsgView::checkResult(bool killed) {
     const int64_t mapId = gameGlobal().map.mapId;
-    setText("exp", expText(rowOf(mapId)), ui::color::green);
-    const auto row = rowOf(mapId);
+    setText("exp", expText(gradeBossViewsRowOf(mapId)), ui::color::green);
+    const auto row = gradeBossViewsRowOf(mapId);
     if (!row) return;
     place("kill", ui::newMultiLabel({{"击杀", ui::color::white},
                                      {row->boss_name(), ui::color::yellow},
@@ -121,7 +121,7 @@ void GradeBossMsgView::checkResult(bool killed) {
 
 void GradeBossFetchView::build() {
     place("icon", ui::newGoodsIcon(config::Item{EXP_ITEM, 1})).setTouchEnabled(false);
-    if (const auto row = rowOf(gameGlobal().map.mapId)) {
+    if (const auto row = gradeBossViewsRowOf(gameGlobal().map.mapId)) {
         setText("exp", expText(row), ui::color::green);
         setText("cost", fmt::format("消耗{}元宝", row->jieri_mult()), ui::color::yellow);
     }
@@ -153,7 +153,7 @@ void GradeBossFinishView::build() {
     setText("ways", "可以通过以下方式提升实力：", ui::color::def1);
     place("closeLoss", ui::newCustomButton("#gradeBossFinish/closeBtn.png", close));
     const int64_t mapId = BossFBController::getInstance().curMapId;
-    const auto row = rowOf(mapId != 0 ? mapId : GRADE_BOSS_DEFAULT_MAP_ID);
+    const auto row = gradeBossViewsRowOf(mapId != 0 ? mapId : GRADE_BOSS_DEFAULT_MAP_ID);
     if (!row) return;
     const int64_t shortcuts[] = {row->icon1(), row->icon2(), row->icon3(), row->icon4()};
     for (int i = 1; const int64_t shortcut : shortcuts) {

@@ -15,7 +15,7 @@ void timeAndKill(LocalWorld& world) {
     world.settle();
 }
 
-const Samples samples{
+const Samples gradeBossSamples{
     {.name = "BossFBView.rebirth", .view = "BossFBView", .request = {.index = 5}},
     {.name = "GradeBossMsgView", .map = REBIRTH_BOSS_MAP, .open = timeAndKill, .tolerated = COMBAT_TEXT},
     {.name = "GradeBossFetchView", .map = REBIRTH_BOSS_MAP, .open = timeAndKill, .tolerated = COMBAT_TEXT},

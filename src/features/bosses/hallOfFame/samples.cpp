@@ -5,7 +5,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples hallOfFameSamples{
     {.name = "HallOfFameView", .tolerated = {GUIDE_POINTER}},
     {.name = "HallOfFameTestView", .request = {.options = HallOfFameTrial{.mission_id = 101, .failure = true}}},
     {.name = "HallOfFameFinishView",

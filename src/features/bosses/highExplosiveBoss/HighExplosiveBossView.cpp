@@ -18,12 +18,12 @@
 
 namespace {
 
-enum ConditionKind { SUPER_VIP_ONLY = 0, HUNTS = 1, RECHARGE = 2 };
-constexpr Size DROPS_SIZE{630, 86};
+enum ConditionKind { SUPER_VIP_ONLY = 0, HIGH_EXPLOSIVE_BOSS_VIEW_HUNTS = 1, RECHARGE = 2 };
+constexpr Size HIGH_EXPLOSIVE_BOSS_VIEW_DROPS_SIZE{630, 86};
 /// Between a row's name and the stamp "已刷新" in its upper right corner, which a long name would run under.
 constexpr float NAME_STAMP_GAP = 6;
 
-std::optional<gameconfig::svip_mapRow> rowOf(int64_t mapId) {
+std::optional<gameconfig::svip_mapRow> highExplosiveBossViewRowOf(int64_t mapId) {
     for (auto row : gameconfig::svip_map())
         if (row.map_id() == mapId) return row;
     return std::nullopt;
@@ -94,12 +94,12 @@ const SuperVipBoss* HighExplosiveBossView::selected() const {
 void HighExplosiveBossView::select(int index) {
     m_nIndex = index;
     const SuperVipBoss& boss = bosses_.at(index - 1);
-    row_ = rowOf(boss.map_id);
+    row_ = highExplosiveBossViewRowOf(boss.map_id);
     if (row_) showCondition(*row_);
     BossLooks::showFigure(*this, "figure", boss.type_id);
     const auto monster = gameconfig::monsterVO().find(boss.type_id);
     setText("name", monster ? monster->displayName() : "");
-    auto& drops = place("drops", ui::newRewardPreview(DROPS_SIZE));
+    auto& drops = place("drops", ui::newRewardPreview(HIGH_EXPLOSIVE_BOSS_VIEW_DROPS_SIZE));
     drops.show(BossDrops::asItemRows(row_ ? row_->DropShowId() : std::vector<int64_t>{}));
     showBirth(boss.born_time);
 }
@@ -116,13 +116,13 @@ void HighExplosiveBossView::showCondition(const gameconfig::svip_mapRow& row) {
         setShown({"second"}, false);
         return;
     }
-    if (condition_.kind == HUNTS) {
+    if (condition_.kind == HIGH_EXPLOSIVE_BOSS_VIEW_HUNTS) {
         bossHooks().m_hunt_info_tos();
     } else {
         bossHooks().requestActivityRechargeInfo();
     }
     auto& second = get<MultiLabel>("second");
-    second.setString(condition_.kind == HUNTS ? "探宝次数：" : "充值钻石：", 1);
+    second.setString(condition_.kind == HIGH_EXPLOSIVE_BOSS_VIEW_HUNTS ? "探宝次数：" : "充值钻石：", 1);
     second.setString(text::number(condition_.amount), 2);
     // The line takes the VIP line's place when that is hidden.
     second.setPosition(vipLevel > 0 ? secondHome_ : vip.getPosition());
@@ -143,7 +143,7 @@ void HighExplosiveBossView::colourVip(int superVipLevel) {
 }
 
 void HighExplosiveBossView::colourHunts() {
-    if (!row_ || condition_.kind != HUNTS) return;
+    if (!row_ || condition_.kind != HIGH_EXPLOSIVE_BOSS_VIEW_HUNTS) return;
     const int64_t hunts = bossHooks().todayHuntTimes().value_or(0);
     get<MultiLabel>("second").setTextColor(ui::metColor(hunts >= condition_.amount), 2);
 }

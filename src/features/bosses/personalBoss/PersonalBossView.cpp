@@ -25,10 +25,10 @@ namespace {
 
 constexpr int64_t SCROLL_GOODS = 2001051;
 constexpr int64_t SCROLL_ITEM = 20000702;
-constexpr Size DROPS_SIZE{540, 86};
+constexpr Size PERSONAL_BOSS_VIEW_DROPS_SIZE{540, 86};
 constexpr int CONDITION_LINES = 4;
 
-const PersonalBossModel& model() {
+const PersonalBossModel& personalBossViewModel() {
     return PersonalBossModel::getInstance();
 }
 
@@ -81,7 +81,7 @@ void PersonalBossView::build() {
 }
 
 void PersonalBossView::onCounts() {
-    const auto& bosses = model().getPersonalFBVO2();
+    const auto& bosses = personalBossViewModel().getPersonalFBVO2();
     if (bosses.empty()) return;
     const auto open = std::ranges::find_if(bosses, [](const auto& row) { return remainingOf(row) > 0; });
     const int first = open == bosses.end() ? 1 : static_cast<int>(open - bosses.begin()) + 1;
@@ -92,7 +92,7 @@ void PersonalBossView::onCounts() {
                         .count = static_cast<int>(bosses.size()),
                         .updateCell =
                             [](TableCell& cell, int index) {
-                                const auto& row = model().getPersonalFBVO2().at(index - 1);
+                                const auto& row = personalBossViewModel().getPersonalFBVO2().at(index - 1);
                                 cell.setText("name", row.name());
                                 cell.setText("used",
                                              fmt::format("（{}/{}）", row.freeNum() - remainingOf(row), row.freeNum()));
@@ -109,9 +109,10 @@ void PersonalBossView::onCounts() {
 
 void PersonalBossView::showDetails(int index) {
     selIndex_ = index;
-    const auto& row = model().getPersonalFBVO2().at(index - 1);
+    const auto& row = personalBossViewModel().getPersonalFBVO2().at(index - 1);
     setPicture("picture", fmt::format("#personalBoss/{}.png", row.mapId()));
-    place("drops", ui::newRewardPreview(DROPS_SIZE)).show(BossDrops::asItemRows(model().getFBRewardDataByIndex(index)));
+    place("drops", ui::newRewardPreview(PERSONAL_BOSS_VIEW_DROPS_SIZE))
+        .show(BossDrops::asItemRows(personalBossViewModel().getFBRewardDataByIndex(index)));
     BossLooks::showFigure(*this, "figure", row.monster1());
     showConditions(row);
     currMapId_ = row.mapId();

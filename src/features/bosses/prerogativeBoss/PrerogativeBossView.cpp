@@ -19,8 +19,8 @@
 namespace {
 
 constexpr int TIERS = 3;
-constexpr int64_t HELP_TEXT_ID = 115;
-constexpr Size DROPS_SIZE{230, 76};
+constexpr int64_t PREROGATIVE_BOSS_VIEW_HELP_TEXT_ID = 115;
+constexpr Size PREROGATIVE_BOSS_VIEW_DROPS_SIZE{230, 76};
 constexpr const char* CARD_BOARDS[] = {"贵\n族\n月\n卡", "王\n者\n月\n卡", "至\n尊\n月\n卡"};
 
 int monthCard() {
@@ -43,7 +43,7 @@ void PrerogativeBossView::build() {
     const int64_t remainTimes = DungeonModel::getInstance().getFBRemainNumByMapId(PREROGATIVE_BOSS_MAP_ID).value_or(0);
     place("count", ui::newValueLabel("剩余挑战次数: ", fmt::format("{} / {}", remainTimes, totalTimes),
                                      ui::metColor(monthCard() > 0 && remainTimes > 0)));
-    place("help", ui::newHelpButton(HELP_TEXT_ID));
+    place("help", ui::newHelpButton(PREROGATIVE_BOSS_VIEW_HELP_TEXT_ID));
     place("enter", ui::newRed1Button("进入副本", [this] { enter(); }));
 }
 
@@ -57,7 +57,7 @@ void PrerogativeBossView::buildCard(int tier, int64_t bossId) {
     card.setText("board", fmt::format("开\n启\n{}\n可\n挑\n战", CARD_BOARDS[tier - 1]));
     card.setShown({"board"}, monthCard() < tier);
     const auto info = gameconfig::bossInfo2().find(bossId);
-    card.place("drops", ui::newRewardPreview(DROPS_SIZE, {.showNum = false}))
+    card.place("drops", ui::newRewardPreview(PREROGATIVE_BOSS_VIEW_DROPS_SIZE, {.showNum = false}))
         .show(BossDrops::asItemRows(info ? info->rewardsId() : std::vector<int64_t>{}));
 }
 

@@ -18,10 +18,10 @@ namespace {
 
 constexpr int64_t RARE_BOSS_VIEW_2_RARE_KIND_TYPE = 2;
 constexpr int64_t SUPER_VIP_ENTRY = 1;
-constexpr int ROWS_IN_VIEW = 7;
+constexpr int RARE_BOSS_VIEW2_ROWS_IN_VIEW = 7;
 constexpr float ROW_HEIGHT = 45, FRAME_PADDING = 6, FRAME_MOST = 306, FRAME_WIDTH = 196;
-constexpr float DROP_SCALE = 0.8f, DROP_STEP = 75, ICON_SIZE = 80;
-constexpr size_t DROPS_IN_VIEW = 6;
+constexpr float RARE_BOSS_VIEW2_DROP_SCALE = 0.8f, RARE_BOSS_VIEW2_DROP_STEP = 75, RARE_BOSS_VIEW2_ICON_SIZE = 80;
+constexpr size_t RARE_BOSS_VIEW2_DROPS_IN_VIEW = 6;
 
 std::vector<gameconfig::chuangshiboss_typeRow> categories() {
     const auto* kinds = gameconfig::chuangshiboss_type3().find(RARE_BOSS_VIEW_2_RARE_KIND_TYPE);
@@ -33,7 +33,7 @@ std::vector<gameconfig::chuangshiboss_monsterRow> bossesOf(int64_t kind) {
     return bosses ? *bosses : std::vector<gameconfig::chuangshiboss_monsterRow>{};
 }
 
-void closeHall() {
+void rareBossView2CloseHall() {
     closePanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
 }
 
@@ -117,7 +117,7 @@ void RareBossView2::updateMonsterTable() {
         monsters_->flushView(count);
     }
     monsters_->setItemSelected(monsterIndex_);
-    monsters_->scrollToIndex(monsterIndex_ > ROWS_IN_VIEW ? monsterIndex_ : 1);
+    monsters_->scrollToIndex(monsterIndex_ > RARE_BOSS_VIEW2_ROWS_IN_VIEW ? monsterIndex_ : 1);
     updateContentView();
 }
 
@@ -131,10 +131,12 @@ void RareBossView2::updateContentView() {
     if (!boss) return;
     refresh_.stop();
     const auto drops = BossDrops::asItemRows(boss->drop_show());
-    const size_t shown = std::min(drops.size(), DROPS_IN_VIEW);
-    place("drops",
-          ui::newRewardPreview({DROP_STEP * static_cast<float>(shown), DROP_STEP},
-                               {.scale = DROP_SCALE, .gap = DROP_STEP - ICON_SIZE * DROP_SCALE, .showNum = false}))
+    const size_t shown = std::min(drops.size(), RARE_BOSS_VIEW2_DROPS_IN_VIEW);
+    place("drops", ui::newRewardPreview(
+                       {RARE_BOSS_VIEW2_DROP_STEP * static_cast<float>(shown), RARE_BOSS_VIEW2_DROP_STEP},
+                       {.scale = RARE_BOSS_VIEW2_DROP_SCALE,
+                        .gap = RARE_BOSS_VIEW2_DROP_STEP - RARE_BOSS_VIEW2_ICON_SIZE * RARE_BOSS_VIEW2_DROP_SCALE,
+                        .showNum = false}))
         .show(drops);
     const auto badge = ui::ownPicture("#rareBoss/", boss->rate_icon());
     setShown({"rateBg"}, badge.has_value());
@@ -172,8 +174,8 @@ void RareBossView2::enter() {
     }
     if (boss->enter_type() == SUPER_VIP_ENTRY) {
         send::m_svip_map_enter_tos(boss->map_id());
-        return closeHall();
+        return rareBossView2CloseHall();
     }
     if (goToCreationBoss(boss->map_id(), callHook(bossHooks().getOneInfo, boss->chuangshiboss_id())) != BossRoute::None)
-        closeHall();
+        rareBossView2CloseHall();
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int IN_TEAM = 1;
+constexpr int TEAM_BOSS_DIALOGS_IN_TEAM = 1;
 constexpr Size DIALOG{485, 308};
 constexpr Size BOX{190, 40};
 
@@ -64,7 +64,7 @@ void TeamBossCreateView::build() {
     place("cancel", ui::newYellow1Button("取 消", [this] { close(); }));
     place("confirm", ui::newGreen1Button("确 定", [this] { onConfirmHandler(); }));
     watch(BossFBModel::getInstance().teamRoomNews, [this](const moxproto::m_team_boss_info_toc& news) {
-        if (news.type() == IN_TEAM) close();
+        if (news.type() == TEAM_BOSS_DIALOGS_IN_TEAM) close();
     });
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr double TOTAL_TIME = 30, SPEED = 100 / TOTAL_TIME;
 constexpr int ROLL = 1, PASS = 2;
 
-void closeSelf() {
+void teamBossDropViewCloseSelf() {
     closePanel(EventType::OPEN_CLOSE_TEAM_BOSS_DROP_VIEW);
 }
 
@@ -57,7 +57,7 @@ void TeamBossDropView::updateView(const TeamBossRolls& param) {
 void TeamBossDropView::startNext() {
     if (itemList_.empty()) {
         timer_.stop();
-        return closeSelf();
+        return teamBossDropViewCloseSelf();
     }
     progress_ = 100;
     bar_->setPercentage(progress_);
@@ -72,7 +72,7 @@ void TeamBossDropView::tick() {
     if (waiting_) return;
     if (endTime_ <= gameGlobal().serverTime) {
         timer_.stop();
-        return closeSelf();
+        return teamBossDropViewCloseSelf();
     }
     if (progress_ >= 0) {
         progress_ -= SPEED;
@@ -87,7 +87,7 @@ void TeamBossDropView::roll() {
 }
 
 void TeamBossDropView::onCloseClickedHandler() {
-    if (itemList_.empty()) return closeSelf();
+    if (itemList_.empty()) return teamBossDropViewCloseSelf();
     giveUp();
 }
 

@@ -23,7 +23,13 @@
 
 namespace {
 
-enum News { TEAM_BOSS_SUB_VIEW_IN_TEAM = 1, TEAMS = 2, MEMBER_CHANGED = 3, MEMBER_LEFT = 4, MEMBER_JOINED = 6 };
+enum News {
+    TEAM_BOSS_SUB_VIEW_IN_TEAM = 1,
+    TEAM_BOSS_SUB_VIEW_TEAMS = 2,
+    TEAM_BOSS_SUB_VIEW_MEMBER_CHANGED = 3,
+    TEAM_BOSS_SUB_VIEW_MEMBER_LEFT = 4,
+    TEAM_BOSS_SUB_VIEW_MEMBER_JOINED = 6
+};
 constexpr int PLACES = 5;
 
 int64_t myId() {
@@ -62,10 +68,10 @@ void TeamBossSubView::onExit() {
 void TeamBossSubView::hear(const moxproto::m_team_boss_info_toc& message) {
     switch (message.type()) {
         case TEAM_BOSS_SUB_VIEW_IN_TEAM: return updateView(INSIDE, message);
-        case TEAMS: return updateView(ROOMS, message);
-        case MEMBER_CHANGED: return updateRole(message);
-        case MEMBER_LEFT: return delRole(message);
-        case MEMBER_JOINED: return addRole(message);
+        case TEAM_BOSS_SUB_VIEW_TEAMS: return updateView(ROOMS, message);
+        case TEAM_BOSS_SUB_VIEW_MEMBER_CHANGED: return updateRole(message);
+        case TEAM_BOSS_SUB_VIEW_MEMBER_LEFT: return delRole(message);
+        case TEAM_BOSS_SUB_VIEW_MEMBER_JOINED: return addRole(message);
         default: return;
     }
 }

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr float DROP_STEP = 93, ICON_SIZE = 80;
-constexpr size_t DROPS_IN_VIEW = 3;
+constexpr float TEAM_BOSS_VIEW_DROP_STEP = 93, TEAM_BOSS_VIEW_ICON_SIZE = 80;
+constexpr size_t TEAM_BOSS_VIEW_DROPS_IN_VIEW = 3;
 
 int64_t teamBossCount() {
     return static_cast<int64_t>(gameconfig::teamBoss().size());
@@ -77,8 +77,9 @@ void TeamBossView::updateItem(TableCell& cell, int index) {
     const auto drops = boss ? BossDrops::asItemRows(boss->DropShowId()) : ItemList{};
     cell.placeOnce("drops",
                    [] {
-                       return ui::newRewardPreview({DROP_STEP * DROPS_IN_VIEW, DROP_STEP},
-                                                   {.gap = DROP_STEP - ICON_SIZE, .showNum = false});
+                       return ui::newRewardPreview(
+                           {TEAM_BOSS_VIEW_DROP_STEP * TEAM_BOSS_VIEW_DROPS_IN_VIEW, TEAM_BOSS_VIEW_DROP_STEP},
+                           {.gap = TEAM_BOSS_VIEW_DROP_STEP - TEAM_BOSS_VIEW_ICON_SIZE, .showNum = false});
                    })
         .show(drops);
 }

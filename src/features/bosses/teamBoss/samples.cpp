@@ -6,7 +6,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples teamBossSamples{
     {.name = "BossFBView.teamBoss", .view = "BossFBView", .request = {.index = 8}},
     {.name = "TeamBossSubView",
      .request = {.index = 8},

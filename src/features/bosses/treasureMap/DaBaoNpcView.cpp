@@ -17,10 +17,11 @@ namespace {
 
 constexpr const char* CAPTION_COLOR = "#ffdf5f";
 constexpr const char* VALUE_COLOR = "#23f58b";
-constexpr int TEXT_SIZE = 21;
+constexpr int DA_BAO_NPC_VIEW_TEXT_SIZE = 21;
 
 Markup line(std::string_view caption, const std::string& value) {
-    return HtmlUtil::font(caption, CAPTION_COLOR, TEXT_SIZE) + HtmlUtil::font(value, VALUE_COLOR, TEXT_SIZE);
+    return HtmlUtil::font(caption, CAPTION_COLOR, DA_BAO_NPC_VIEW_TEXT_SIZE) +
+           HtmlUtil::font(value, VALUE_COLOR, DA_BAO_NPC_VIEW_TEXT_SIZE);
 }
 
 /// The name picture of an entry: the map's own for a map entered from its tier on, one for all of the others.
@@ -68,7 +69,7 @@ void DaBaoNpcView::createDaBaoOutlineDetailview(size_t place) {
                        line("境界等级:", ActivityModel::getJingJieLevelName(mapId)), line("活动时间:", "全天"),
                        HtmlUtil::font(
                            HtmlUtil::join({"活动内容：", HtmlUtil::lineBreak(), HtmlUtil::fromDesign(entry.desc())}),
-                           CAPTION_COLOR, TEXT_SIZE)},
+                           CAPTION_COLOR, DA_BAO_NPC_VIEW_TEXT_SIZE)},
              .rewards = entry.rewardsId(),
              .back = [this] { createDaBaoOutlineView(); },
              .goCaption = "进入场景",

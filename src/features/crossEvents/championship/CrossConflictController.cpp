@@ -25,16 +25,16 @@ FEATURE_ENTRY(CrossConflictController)
 
 namespace {
 
-CrossConflictModel& model() {
+CrossConflictModel& crossConflictControllerModel() {
     return CrossConflictModel::getInstance();
 }
 
 constexpr double REWARD_INFO_DELAY = 3;
 
-std::vector<CaptureFlag> flagsOnTheMap() {
+std::vector<CaptureFlag> crossConflictControllerFlagsOnTheMap() {
     std::vector<CaptureFlag> flags;
     if (!CrossConflictModel::isInMap2()) return flags;
-    for (const auto& flag : model().getCrossFlagsData())
+    for (const auto& flag : crossConflictControllerModel().getCrossFlagsData())
         flags.push_back(
             {.owner = {.battle_team = flag.owner().battle_team()}, .pos = {flag.pos().tx(), flag.pos().ty()}});
     return flags;
@@ -67,14 +67,17 @@ void CrossConflictController::init() {
         dispatchEvent<EventType::UPDATE_CROSSCONFILCT_VIEW>(reply);
     });
     onMessage<moxproto::m_cross_familylol_rank_toc>([](const moxproto::m_cross_familylol_rank_toc& reply) {
-        model().setRankingData(reply);
+        crossConflictControllerModel().setRankingData(reply);
         dispatchEvent<EventType::UPDATE_CROSSCONFLICT_RANKING_VIEW>(
             {reply.rank_list().begin(), reply.rank_list().end()});
     });
     onMessage<moxproto::m_cross_familylol_reward_info_toc>(
-        [](const moxproto::m_cross_familylol_reward_info_toc& reply) { model().setHasReward(reply); });
-    onMessage<moxproto::m_cross_familylol_flag_list_toc>(
-        [](const moxproto::m_cross_familylol_flag_list_toc& reply) { model().setCrossFlagsData(reply); });
+        [](const moxproto::m_cross_familylol_reward_info_toc& reply) {
+            crossConflictControllerModel().setHasReward(reply);
+        });
+    onMessage<moxproto::m_cross_familylol_flag_list_toc>([](const moxproto::m_cross_familylol_flag_list_toc& reply) {
+        crossConflictControllerModel().setCrossFlagsData(reply);
+    });
 
     WorldEntry::ask(*this, {.name = "m_cross_familylol_reward_info_tos",
                             .send = send::m_cross_familylol_reward_info_tos,
@@ -87,12 +90,12 @@ void CrossConflictController::addHubPage() {
     CrossHubTabs::add(CrossHubTab::CROSS_CONFLICT,
                       {.create = [](const OpenCloseRequest&) { return std::make_unique<CrossConflictView>(); },
                        .atlas = "allPlist/crossConflict.plist",
-                       .badge = [] { return model().hasReward(); }});
-    ActivityIcons::add("quanminkuafu", {.redDot = [] { return model().hasReward(); }});
+                       .badge = [] { return crossConflictControllerModel().hasReward(); }});
+    ActivityIcons::add("quanminkuafu", {.redDot = [] { return crossConflictControllerModel().hasReward(); }});
 }
 
 void CrossConflictController::fillHooks() {
-    mapHooks().getCrossFlagsData = flagsOnTheMap;
+    mapHooks().getCrossFlagsData = crossConflictControllerFlagsOnTheMap;
     iconHooks().miniMapRoutes.push_back([] {
         if (!CrossConflictModel::isInMap2()) return false;
         send::m_cross_familylol_flag_list_tos();
@@ -130,6 +133,6 @@ void CrossConflictController::m_cross_familylol_reward_toc(const moxproto::m_cro
     const std::optional<int> kind = std::exchange(pendingReward_, std::nullopt);
     if (!Helper::errorHandler(reply)) return;
     ui::showTip("领取成功");
-    if (kind == CONFLICT_REWARD_ZONE) model().setReward_Qu(false);
-    if (kind == CONFLICT_REWARD_GRADE) model().setReward_Fu(false);
+    if (kind == CONFLICT_REWARD_ZONE) crossConflictControllerModel().setReward_Qu(false);
+    if (kind == CONFLICT_REWARD_GRADE) crossConflictControllerModel().setReward_Fu(false);
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int CARDS = 2;
+constexpr int CROSS_CONFLICT_PANELS_CARDS = 2;
 constexpr int64_t FIRST_CAMP = 1;
 constexpr int FIRST_CARD = 1;
 /// The figure on the first card stands a little higher.
@@ -50,7 +50,7 @@ CrossConflictChooseView::CrossConflictChooseView(const OpenCloseRequest& request
     const bool pushed = request.options.has_value();
     const auto push = optionsOf<EventType::OPEN_CLOSE_CROSSCONFLICTCHOOSE_VIEW>(request);
     battleTeam_ = pushed ? push.battle_team() : request.data.value_or(FIRST_CAMP);
-    choice_ = push.choose() == CARDS ? CARDS : FIRST_CARD;
+    choice_ = push.choose() == CROSS_CONFLICT_PANELS_CARDS ? CROSS_CONFLICT_PANELS_CARDS : FIRST_CARD;
 }
 
 void CrossConflictChooseView::build() {
@@ -86,7 +86,7 @@ void CrossConflictChooseView::buildCard(int card, int64_t buffId) {
 
 void CrossConflictChooseView::choose(int card) {
     choice_ = card;
-    for (int each = 1; each <= CARDS; ++each) {
+    for (int each = 1; each <= CROSS_CONFLICT_PANELS_CARDS; ++each) {
         Node* picture = find("card" + std::to_string(each));
         if (!picture) continue;
         if (Node* marker = picture->getChildByName("marker")) marker->removeFromParent();

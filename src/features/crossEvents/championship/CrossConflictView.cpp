@@ -15,11 +15,12 @@
 namespace {
 
 constexpr int64_t CONFLICT_RULES = 138;
-constexpr int COLUMNS = 5;
-constexpr const char* CONFLICT_STAGE_NAMES[COLUMNS] = {"1/16决赛", "1/8决赛", "1/4决赛", "半决赛", "冠军"};
-constexpr int BOXES[COLUMNS] = {16, 8, 4, 2, 1};
+constexpr int CROSS_CONFLICT_VIEW_COLUMNS = 5;
+constexpr const char* CONFLICT_STAGE_NAMES[CROSS_CONFLICT_VIEW_COLUMNS] = {"1/16决赛", "1/8决赛", "1/4决赛", "半决赛",
+                                                                           "冠军"};
+constexpr int BOXES[CROSS_CONFLICT_VIEW_COLUMNS] = {16, 8, 4, 2, 1};
 constexpr const char* EMPTY_PLACE = "空缺";
-constexpr const char* RANK_ATLAS = "allPlist/crossConflictRank.plist";
+constexpr const char* CROSS_CONFLICT_VIEW_RANK_ATLAS = "allPlist/crossConflictRank.plist";
 constexpr float LINE_GAP = 8;
 constexpr int LINE_FONT = 13;
 constexpr float LINE_WIDTH = 78;
@@ -44,8 +45,8 @@ std::string startingText(int column, int position) {
 /// Where the middle of a box stands. The first half of a column's boxes runs down the left side of the bracket, the
 /// other half down the right, so that the columns close in on the champion in the middle.
 Vec2 boxPlace(Size area, int column, int box) {
-    const float step = area.width / (2 * COLUMNS - 1);
-    if (column == COLUMNS) return {area.width / 2, area.height / 2};
+    const float step = area.width / (2 * CROSS_CONFLICT_VIEW_COLUMNS - 1);
+    if (column == CROSS_CONFLICT_VIEW_COLUMNS) return {area.width / 2, area.height / 2};
     const int perSide = BOXES[column - 1] / 2;
     const bool right = box > perSide;
     const int row = right ? box - perSide : box;
@@ -67,7 +68,7 @@ public:
         : BaseLayer({.layout = "CrossConflictView.main"}), page_(page), isround5_(isround5) {}
 
     void fill(const moxproto::m_cross_familylol_fight_toc& reply) {
-        for (int column = 1; column <= COLUMNS; ++column) {
+        for (int column = 1; column <= CROSS_CONFLICT_VIEW_COLUMNS; ++column) {
             auto& labels = lines_[column - 1];
             const int reached = std::min<int>(roundSize(reply, column), std::ssize(labels));
             for (int position = 1; position <= reached; ++position) {
@@ -101,7 +102,7 @@ private:
 
     void buildBracket() {
         Node& bracket = place("bracket", ui::newNode());
-        for (int column = 1; column <= COLUMNS; ++column) {
+        for (int column = 1; column <= CROSS_CONFLICT_VIEW_COLUMNS; ++column) {
             for (int box = 1; box <= BOXES[column - 1]; ++box) {
                 const Vec2 middle = boxPlace(bracket.getContentSize(), column, box);
                 ui::addChild(bracket, ui::newSpr(boxPicture(column)), middle);
@@ -128,7 +129,7 @@ private:
     CrossConflictView& page_;
     bool isround5_;
     /// Its own labels, which it never replaces.
-    std::array<std::vector<Label*>, COLUMNS> lines_;
+    std::array<std::vector<Label*>, CROSS_CONFLICT_VIEW_COLUMNS> lines_;
 };
 
 }  // namespace
@@ -149,8 +150,8 @@ void CrossConflictView::showEnterView() {
 }
 
 void CrossConflictView::showRankView() {
-    if (!ui::addPlist(RANK_ATLAS)) return;
+    if (!ui::addPlist(CROSS_CONFLICT_VIEW_RANK_ATLAS)) return;
     auto& ranks = place("content", std::make_unique<CrossConflictRankView>(*this));
-    ui::usePlist(ranks, RANK_ATLAS);
-    ui::removePlist(RANK_ATLAS);
+    ui::usePlist(ranks, CROSS_CONFLICT_VIEW_RANK_ATLAS);
+    ui::removePlist(CROSS_CONFLICT_VIEW_RANK_ATLAS);
 }

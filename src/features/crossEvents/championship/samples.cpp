@@ -12,7 +12,7 @@ void toRanks(LocalWorld& world) {
     world.settle();
 }
 
-const Samples samples{
+const Samples championshipSamples{
     {.name = "CrossConflictInfoView", .map = CROSS_CONFLICT_MAP_ID},
     {.name = "CrossConflictChooseView", .map = CROSS_CONFLICT_MAP_ID},
     {.name = "CrossConflictInfoView2", .map = CROSS_CONFLICT_FINAL_MAP_ID},

@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples dragonSamples{
     {.name = "CsShenlongFbView", .map = CROSS_DRAGON_MAP_ID},
     {.name = "CsShenlongCountDownView", .map = CROSS_DRAGON_MAP_ID},
     {.name = "QuanMingKuaFuView.dragon", .view = "QuanMingKuaFuView", .request = {.index = 7}},

@@ -15,17 +15,17 @@ FEATURE_ENTRY(CrossGVGController)
 
 namespace {
 
-CrossGVGModel& model() {
+CrossGVGModel& crossGVGControllerModel() {
     return CrossGVGModel::getInstance();
 }
 
-constexpr int RANK_ON_DEMAND = 1, FINAL_RANK = 2;
-constexpr double FINAL_RANK_DELAY = 1;
+constexpr int CROSS_GVG_CONTROLLER_RANK_ON_DEMAND = 1, CROSS_GVG_CONTROLLER_FINAL_RANK = 2;
+constexpr double CROSS_GVG_CONTROLLER_FINAL_RANK_DELAY = 1;
 
-std::vector<CaptureFlag> flagsOnTheMap() {
+std::vector<CaptureFlag> crossGVGControllerFlagsOnTheMap() {
     std::vector<CaptureFlag> flags;
     if (!CrossGVGModel::isInMap()) return flags;
-    for (const auto& flag : model().getCrossGVGFlagsData()) {
+    for (const auto& flag : crossGVGControllerModel().getCrossGVGFlagsData()) {
         const auto& owner = flag.owner();
         flags.push_back({.owner = {.family_id = owner.family_id(),
                                    .server_name = owner.server_name(),
@@ -39,7 +39,7 @@ std::vector<CaptureFlag> flagsOnTheMap() {
 
 void CrossGVGModel::setCrossGVGRankData(const moxproto::m_cross_gvg_rank_toc& reply) {
     scoreData_ = {reply.rank_list().begin(), reply.rank_list().end()};
-    if (reply.kind() == RANK_ON_DEMAND) scoreDatal_change.emit();
+    if (reply.kind() == CROSS_GVG_CONTROLLER_RANK_ON_DEMAND) scoreDatal_change.emit();
 }
 
 void CrossGVGModel::setCrossGVGFlagsData(const moxproto::m_cross_gvg_flag_list_toc& reply) {
@@ -59,13 +59,14 @@ void CrossGVGController::init() {
 
     onMessage(&CrossGVGController::m_cross_gvg_info_toc);
     onMessage(&CrossGVGController::m_cross_gvg_rank_toc);
-    onMessage<moxproto::m_cross_gvg_flag_list_toc>(
-        [](const moxproto::m_cross_gvg_flag_list_toc& reply) { model().setCrossGVGFlagsData(reply); });
+    onMessage<moxproto::m_cross_gvg_flag_list_toc>([](const moxproto::m_cross_gvg_flag_list_toc& reply) {
+        crossGVGControllerModel().setCrossGVGFlagsData(reply);
+    });
     fillHooks();
 }
 
 void CrossGVGController::fillHooks() {
-    mapHooks().getCrossGVGFlagsData = flagsOnTheMap;
+    mapHooks().getCrossGVGFlagsData = crossGVGControllerFlagsOnTheMap;
     iconHooks().miniMapRoutes.push_back([] {
         if (!CrossGVGModel::isInMap()) return false;
         send::m_cross_gvg_flag_list_tos();
@@ -79,7 +80,8 @@ void CrossGVGController::m_cross_gvg_info_toc(const moxproto::m_cross_gvg_info_t
 }
 
 void CrossGVGController::m_cross_gvg_rank_toc(const moxproto::m_cross_gvg_rank_toc& reply) {
-    model().setCrossGVGRankData(reply);
-    if (reply.kind() == FINAL_RANK)
-        ::after(this, FINAL_RANK_DELAY, [] { openPanel(EventType::OPEN_CLOSE_CROSS_GVG_END_RANK_VIEW); });
+    crossGVGControllerModel().setCrossGVGRankData(reply);
+    if (reply.kind() == CROSS_GVG_CONTROLLER_FINAL_RANK)
+        ::after(this, CROSS_GVG_CONTROLLER_FINAL_RANK_DELAY,
+                [] { openPanel(EventType::OPEN_CLOSE_CROSS_GVG_END_RANK_VIEW); });
 }

@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr int64_t PAGE_DESC = 121, REWARD_DESC = 127, FLAG_BATTLE_ACTIVITY = 70;
+constexpr int64_t CROSS_GVG_VIEWS_PAGE_DESC = 121, CROSS_GVG_VIEWS_REWARD_DESC = 127, FLAG_BATTLE_ACTIVITY = 70;
 constexpr int CROSS_GVG_VIEWS_RANK_ON_DEMAND = 1;
 constexpr size_t FINAL_RANK_SHOWN = 10;
 
-const std::vector<moxproto::p_cross_gvg_rank>& ranking() {
+const std::vector<moxproto::p_cross_gvg_rank>& crossGVGViewsRanking() {
     return CrossGVGModel::getInstance().getCrossGVGRankData();
 }
 
-bool isOwn(const moxproto::p_cross_gvg_rank& entry) {
+bool crossGVGViewsIsOwn(const moxproto::p_cross_gvg_rank& entry) {
     return entry.family_id() == myRole().family_id();
 }
 
@@ -25,13 +25,13 @@ std::string guildOf(const moxproto::p_cross_gvg_rank& entry) {
     return "[" + entry.server_name() + "]" + entry.family_name();
 }
 
-std::vector<RankingRow> finalRows() {
+std::vector<RankingRow> crossGVGViewsFinalRows() {
     std::vector<RankingRow> rows;
-    for (const auto& entry : ranking()) {
+    for (const auto& entry : crossGVGViewsRanking()) {
         if (rows.size() == FINAL_RANK_SHOWN) break;
         rows.push_back({.cells = {std::to_string(entry.rank()), guildOf(entry), entry.owner_name(),
                                   std::to_string(entry.owner_power()), std::to_string(entry.score())},
-                        .color = isOwn(entry) ? ui::color::green : ui::color::white});
+                        .color = crossGVGViewsIsOwn(entry) ? ui::color::green : ui::color::white});
     }
     return rows;
 }
@@ -60,7 +60,7 @@ void CrossGVGInforView::setCrossFightInfor(const moxproto::m_cross_gvg_info_toc&
 }
 
 CrossGVGView::CrossGVGView()
-    : ContestEntryPage({.descId = PAGE_DESC,
+    : ContestEntryPage({.descId = CROSS_GVG_VIEWS_PAGE_DESC,
                         .activityId = FLAG_BATTLE_ACTIVITY,
                         .mapId = CROSS_GVG_MAP_ID,
                         .rewards = EventType::OPEN_CLOSE_CROSS_GVG_LOOKREWARD_VIEW}) {}
@@ -68,19 +68,19 @@ CrossGVGView::CrossGVGView()
 CheckOutCrossGVGRankView::CheckOutCrossGVGRankView()
     : ContestRankingView({.title = "积分排名",
                           .columns = {{"排名"}, {"帮派", 2.4f}, {"积分"}},
-                          .rows = contestScoreRows(ranking(), guildOf, isOwn),
+                          .rows = contestScoreRows(crossGVGViewsRanking(), guildOf, crossGVGViewsIsOwn),
                           .window = {.style = 2}}) {}
 
 CrossGVGRankView::CrossGVGRankView()
     : ContestRankingView({.title = "跨 服 帮 派 排 行",
                           .columns = {{"排行"}, {"帮派", 2}, {"帮主", 1.4f}, {"帮主战力", 1.4f}, {"积分"}},
-                          .rows = finalRows(),
+                          .rows = crossGVGViewsFinalRows(),
                           .window = {}}) {}
 
 CrossGVGLookRewardView::CrossGVGLookRewardView()
     : ContestRewardView(
           {.layout = "CrossGVGLookRewardView",
-           .descId = REWARD_DESC,
+           .descId = CROSS_GVG_VIEWS_REWARD_DESC,
            .rows = contestRewardRows(gameconfig::cross_gvg_reward(), "crossGVGReward", [](const config::Item& item) {
                const auto goods = gameconfig::itemVO().find(item.typeid_);
                return goods && goods->bind();

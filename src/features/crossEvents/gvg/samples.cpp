@@ -7,7 +7,7 @@ namespace {
 
 constexpr int FLAG_BATTLE_TAB = 4;
 /// Kept by the model without opening anything, for the rankings opened bare.
-const std::string RANKING = [] {
+const std::string GVG_RANKING = [] {
     std::string ranking = "kind: 3";
     for (int place = 1; place <= 12; ++place)
         ranking += fmt::format(
@@ -17,10 +17,10 @@ const std::string RANKING = [] {
     return ranking;
 }();
 
-const Samples samples{
+const Samples gvgSamples{
     {.name = "CrossGVGInforView", .map = CROSS_GVG_MAP_ID},
-    {.name = "CheckOutCrossGVGRankView", .prepare = pushing<moxproto::m_cross_gvg_rank_toc>(RANKING)},
-    {.name = "CrossGVGRankView", .prepare = pushing<moxproto::m_cross_gvg_rank_toc>(RANKING)},
+    {.name = "CheckOutCrossGVGRankView", .prepare = pushing<moxproto::m_cross_gvg_rank_toc>(GVG_RANKING)},
+    {.name = "CrossGVGRankView", .prepare = pushing<moxproto::m_cross_gvg_rank_toc>(GVG_RANKING)},
     {.name = "QuanMingKuaFuView.flagBattle", .view = "QuanMingKuaFuView", .request = {.index = FLAG_BATTLE_TAB}},
     {.name = "MapPanel.flagBattle",
      .view = "MapPanel",

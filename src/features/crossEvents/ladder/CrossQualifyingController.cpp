@@ -15,7 +15,7 @@ FEATURE_ENTRY(CrossQualifyingController)
 
 namespace {
 
-CrossQualifyingModel& model() {
+CrossQualifyingModel& crossQualifyingControllerModel() {
     return CrossQualifyingModel::getInstance();
 }
 
@@ -30,27 +30,31 @@ LadderStanding standingOf(int64_t dan, int64_t level, int64_t stars) {
 void CrossQualifyingController::init() {
     definePanels();
     onMessage<moxproto::m_cross_rankmatch_info_toc>([](const moxproto::m_cross_rankmatch_info_toc& reply) {
-        model().setMyRankMatchInfo(standingOf(reply.dan(), reply.dan_level(), reply.star_num()));
+        crossQualifyingControllerModel().setMyRankMatchInfo(
+            standingOf(reply.dan(), reply.dan_level(), reply.star_num()));
         dispatchEvent<EventType::UPDATA_CROSSQUALIFYING>();
     });
     onMessage<moxproto::m_cross_rankmatch_cycle_info_toc>([](const moxproto::m_cross_rankmatch_cycle_info_toc& reply) {
-        model().setQualifyingInfo(reply);
+        crossQualifyingControllerModel().setQualifyingInfo(reply);
         dispatchEvent<EventType::UPDATA_CROSSQUALIFYING>();
     });
-    onMessage<moxproto::m_cross_rankmatch_cross_rank_toc>(
-        [](const moxproto::m_cross_rankmatch_cross_rank_toc& reply) { model().setCrossRank(reply); });
-    onMessage<moxproto::m_cross_rankmatch_local_rank_toc>(
-        [](const moxproto::m_cross_rankmatch_local_rank_toc& reply) { model().setLocalRank(reply); });
+    onMessage<moxproto::m_cross_rankmatch_cross_rank_toc>([](const moxproto::m_cross_rankmatch_cross_rank_toc& reply) {
+        crossQualifyingControllerModel().setCrossRank(reply);
+    });
+    onMessage<moxproto::m_cross_rankmatch_local_rank_toc>([](const moxproto::m_cross_rankmatch_local_rank_toc& reply) {
+        crossQualifyingControllerModel().setLocalRank(reply);
+    });
     onMessage<moxproto::m_cross_rankmatch_mirror_info_toc>(
         [](const moxproto::m_cross_rankmatch_mirror_info_toc& reply) {
-            model().setRefreshMirrorTimes(reply.free_mirror_num());
+            crossQualifyingControllerModel().setRefreshMirrorTimes(reply.free_mirror_num());
             dispatchEvent<EventType::UPDATA_CROSSQUALIFYINGCHALLENGE_VIEW>({.mirrors = reply});
         });
     onMessage<moxproto::m_cross_rankmatch_refresh_mirror_toc>([] {});
     onMessage<moxproto::m_cross_rankmatch_challenge_toc>([] {});
     onMessage<moxproto::m_cross_rankmatch_buy_refresh_num_toc>(
         [](const moxproto::m_cross_rankmatch_buy_refresh_num_toc& reply) {
-            model().setRefreshMirrorTimes(model().getRefreshMirrorTimes() + reply.buy_num());
+            crossQualifyingControllerModel().setRefreshMirrorTimes(
+                crossQualifyingControllerModel().getRefreshMirrorTimes() + reply.buy_num());
             dispatchEvent<EventType::UPDATA_CROSSQUALIFYINGCHALLENGE_VIEW>({.buyRefreshNum = true});
         });
     onMessage<moxproto::m_cross_rankmatch_map_enter_toc>([](const moxproto::m_cross_rankmatch_map_enter_toc& reply) {
@@ -110,6 +114,8 @@ void CrossQualifyingController::m_cross_rankmatch_challenge_result_toc(
     closePanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_COUNTTIME_VIEW);
     const LadderStanding next = standingOf(reply.new_dan(), reply.new_dan_level(), reply.new_star_num());
     openPanel<EventType::OPEN_CLOSE_CROSSQUALIFYINGRESULT_VIEW>(
-        {.is_win = reply.is_win(), .newStanding = next, .oldStanding = model().getMyRankMatchInfo()});
-    model().setMyRankMatchInfo(next);
+        {.is_win = reply.is_win(),
+         .newStanding = next,
+         .oldStanding = crossQualifyingControllerModel().getMyRankMatchInfo()});
+    crossQualifyingControllerModel().setMyRankMatchInfo(next);
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int CARDS = 4;
+constexpr int CROSS_QUALIFYING_FIGHT_CARDS = 4;
 constexpr int64_t FIRST_COUNT = 4;
 constexpr int64_t DEFAULT_REFRESH_GOLD = 200;
 
@@ -74,7 +74,7 @@ void crossQualifyingChallengeView::showFreeRefreshes(int64_t count) {
 }
 
 void crossQualifyingChallengeView::showMirrors(const moxproto::m_cross_rankmatch_mirror_info_toc& mirrors) {
-    for (int card = 1; card <= CARDS; ++card) {
+    for (int card = 1; card <= CROSS_QUALIFYING_FIGHT_CARDS; ++card) {
         const std::string name = "card" + std::to_string(card);
         const auto* mirror = card <= mirrors.mirror_list_size() ? &mirrors.mirror_list(card - 1) : nullptr;
         if (!mirror) {

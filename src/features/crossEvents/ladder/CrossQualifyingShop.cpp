@@ -12,7 +12,7 @@
 #include "ui/text/Labels.h"
 
 namespace {
-constexpr int COLUMNS = 3;
+constexpr int CROSS_QUALIFYING_SHOP_COLUMNS = 3;
 constexpr int WHOLE = 100;
 }  // namespace
 
@@ -28,7 +28,7 @@ void crossQualifyingShop::build() {
                                  .onSelect = [this](int index) { changeTab(index); }}));
     list_ = place(
         "list", ui::newSimpleTableview({.cell = "crossQualifyingShop.card",
-                                        .columns = COLUMNS,
+                                        .columns = CROSS_QUALIFYING_SHOP_COLUMNS,
                                         .scrollBar = true,
                                         .updateCell = [this](TableCell& cell, int index) { fillCard(cell, index); }}));
     listen<EventType::UPDATA_CROSSQUALIFYING_SHOP>([this](const moxproto::m_shop_items_toc& items) {

@@ -25,7 +25,7 @@ namespace {
 constexpr int64_t LADDER_RULES = 36;
 constexpr Size INFO_SIZE{358, 600}, RANK_SIZE{435, 600};
 constexpr float DRAWER_STRIP = 26, SLIDE_SECONDS = 0.3f, SHADE_OPACITY = 153;
-constexpr const char* RANK_ATLAS = "allPlist/crossQualifyingRank.plist";
+constexpr const char* CROSS_QUALIFYING_VIEW_RANK_ATLAS = "allPlist/crossQualifyingRank.plist";
 constexpr int LOCAL_RANK = 2, PICTURED_PLACES = 10;
 
 CrossQualifyingModel& crossQualifyingViewModel() {
@@ -85,11 +85,11 @@ void CrossQualifyingView::openInfoView() {
 }
 
 void CrossQualifyingView::openRankView() {
-    if (rankView_ || !ui::addPlist(RANK_ATLAS)) return;
+    if (rankView_ || !ui::addPlist(CROSS_QUALIFYING_VIEW_RANK_ATLAS)) return;
     auto& drawer = ui::addChild(*this, std::make_unique<crossQualifyingRankView>(*this), {-RANK_SIZE.width, 0},
                                 anchor::BOTTOM_LEFT, 10);
-    ui::usePlist(drawer, RANK_ATLAS);
-    ui::removePlist(RANK_ATLAS);
+    ui::usePlist(drawer, CROSS_QUALIFYING_VIEW_RANK_ATLAS);
+    ui::removePlist(CROSS_QUALIFYING_VIEW_RANK_ATLAS);
     rankView_ = drawer;
     setShown({"content", "rankBtn", "infoBtn"}, false);
     drawer.updateRankView(CrossQualifyingModel::CROSS_RANK);

@@ -8,7 +8,7 @@ namespace {
 
 const auto setStanding = commanding({"ladder 3 2 2"});
 
-const Samples samples{
+const Samples ladderSamples{
     {.name = "CrossQualifyingView", .prepare = setStanding},
     {.name = "CrossQualifyingView.rank",
      .view = "CrossQualifyingView",

@@ -12,8 +12,8 @@ FEATURE_ENTRY(CrossFightController)
 
 namespace {
 
-constexpr int RANK_ON_DEMAND = 1, FINAL_RANK = 2;
-constexpr double FINAL_RANK_DELAY = 1;
+constexpr int CROSS_FIGHT_CONTROLLER_RANK_ON_DEMAND = 1, CROSS_FIGHT_CONTROLLER_FINAL_RANK = 2;
+constexpr double CROSS_FIGHT_CONTROLLER_FINAL_RANK_DELAY = 1;
 constexpr const char* REGROUPING_ATLAS = "allPlist/dwgx.plist";
 
 /// A count of five for each regrouping, several at once if they come close together.
@@ -45,7 +45,8 @@ void CrossFightController::m_cross_fighting_info_toc(const moxproto::m_cross_fig
 
 void CrossFightController::m_cross_fighting_rank_toc(const moxproto::m_cross_fighting_rank_toc& reply) {
     CrossFightModel::getInstance().setScoreRankData(reply);
-    if (reply.kind() == RANK_ON_DEMAND) openPanel(EventType::OPEN_CLOSE_SEECROSSFIGHTRANK_VIEW);
-    if (reply.kind() == FINAL_RANK)
-        ::after(this, FINAL_RANK_DELAY, [] { openPanel(EventType::OPEN_CLOSE_CROSSFIGHTRANK_VIEW); });
+    if (reply.kind() == CROSS_FIGHT_CONTROLLER_RANK_ON_DEMAND) openPanel(EventType::OPEN_CLOSE_SEECROSSFIGHTRANK_VIEW);
+    if (reply.kind() == CROSS_FIGHT_CONTROLLER_FINAL_RANK)
+        ::after(this, CROSS_FIGHT_CONTROLLER_FINAL_RANK_DELAY,
+                [] { openPanel(EventType::OPEN_CLOSE_CROSSFIGHTRANK_VIEW); });
 }

@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr int64_t PAGE_DESC = 113, REWARD_DESC = 126, MELEE_ACTIVITY = 57;
+constexpr int64_t CROSS_FIGHT_VIEWS_PAGE_DESC = 113, CROSS_FIGHT_VIEWS_REWARD_DESC = 126, MELEE_ACTIVITY = 57;
 constexpr int CROSS_FIGHT_VIEWS_RANK_ON_DEMAND = 1;
 
-const std::vector<moxproto::p_cross_fighting_rank>& ranking() {
+const std::vector<moxproto::p_cross_fighting_rank>& crossFightViewsRanking() {
     return CrossFightModel::getInstance().getScoreRankData();
 }
 
-bool isOwn(const moxproto::p_cross_fighting_rank& entry) {
+bool crossFightViewsIsOwn(const moxproto::p_cross_fighting_rank& entry) {
     return entry.role_id() == myRole().role_id();
 }
 
@@ -23,12 +23,12 @@ std::string playerOf(const moxproto::p_cross_fighting_rank& entry) {
     return "[" + entry.server_name() + "]" + entry.role_name();
 }
 
-std::vector<RankingRow> finalRows() {
+std::vector<RankingRow> crossFightViewsFinalRows() {
     std::vector<RankingRow> rows;
-    for (const auto& entry : ranking())
+    for (const auto& entry : crossFightViewsRanking())
         rows.push_back({.cells = {std::to_string(entry.rank()), playerOf(entry), std::to_string(entry.role_level()),
                                   std::to_string(entry.power()), std::to_string(entry.score())},
-                        .color = isOwn(entry) ? ui::color::green : ui::color::white});
+                        .color = crossFightViewsIsOwn(entry) ? ui::color::green : ui::color::white});
     return rows;
 }
 
@@ -62,7 +62,7 @@ void CrossFightCoutTimeView::build() {
 }
 
 CrossFightView::CrossFightView()
-    : ContestEntryPage({.descId = PAGE_DESC,
+    : ContestEntryPage({.descId = CROSS_FIGHT_VIEWS_PAGE_DESC,
                         .activityId = MELEE_ACTIVITY,
                         .mapId = CROSS_MELEE_MAP_ID,
                         .rewards = EventType::OPEN_CLOSE_CROSSFIGHTREWARD_VIEW,
@@ -71,18 +71,18 @@ CrossFightView::CrossFightView()
 SeeCrossFightRankView::SeeCrossFightRankView()
     : ContestRankingView({.title = "积分排名",
                           .columns = {{"排名"}, {"玩家", 2.4f}, {"积分"}},
-                          .rows = contestScoreRows(ranking(), playerOf, isOwn),
+                          .rows = contestScoreRows(crossFightViewsRanking(), playerOf, crossFightViewsIsOwn),
                           .window = {.style = 2}}) {}
 
 CrossFightRankView::CrossFightRankView()
     : ContestRankingView({.title = "大 乱斗 排 行榜",
                           .columns = {{"排名"}, {"角色名", 2}, {"等级"}, {"战斗力", 1.4f}, {"积分"}},
-                          .rows = finalRows(),
+                          .rows = crossFightViewsFinalRows(),
                           .window = {}}) {}
 
 CrossFightRewardView::CrossFightRewardView()
     : ContestRewardView({.layout = "CrossFightRewardView",
-                         .descId = REWARD_DESC,
+                         .descId = CROSS_FIGHT_VIEWS_REWARD_DESC,
                          .rows = contestRewardRows(gameconfig::cross_fighting_reward(), "crossFight",
                                                    [](const config::Item&) { return true; }),
                          .scrolls = true}) {}

@@ -30,7 +30,7 @@ constexpr float COUNT_DOWN_BELOW_TOP = 120;
 constexpr int COUNT_DOWN_Z = 99;
 constexpr const char* NOTICE_ATLAS = "allPlist/dwgx.plist";
 
-MiJingShiLianModel& model() {
+MiJingShiLianModel& miJingShiLianControllerModel() {
     return MiJingShiLianModel::getInstance();
 }
 
@@ -78,14 +78,14 @@ void MiJingShiLianController::init() {
         if (end.activity_id() == RACE_MI_JING_SHI_LIAN) openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_RANK_VIEW);
     });
     onMessage<moxproto::m_race_rank_toc>(
-        [](const moxproto::m_race_rank_toc& ranking) { model().setRackRank(ranking); });
+        [](const moxproto::m_race_rank_toc& ranking) { miJingShiLianControllerModel().setRackRank(ranking); });
     onMessage<moxproto::m_race_score_toc>([](const moxproto::m_race_score_toc& score) {
-        model().setRankInfo(score);
+        miJingShiLianControllerModel().setRankInfo(score);
         dispatchEvent<EventType::RANK_SCORE_TOC_EVENT>(score);
     });
     onMessage<moxproto::m_race_rank2_toc>([](const moxproto::m_race_rank2_toc& ranking) {
-        model().setRank2Info(ranking);
-        dispatchEvent<EventType::RANK_INFO_2_TOC_EVENT>(model().getRank2Info());
+        miJingShiLianControllerModel().setRank2Info(ranking);
+        dispatchEvent<EventType::RANK_INFO_2_TOC_EVENT>(miJingShiLianControllerModel().getRank2Info());
     });
     onMessage(&MiJingShiLianController::m_race_notify_toc);
     onMessage<moxproto::m_war_terminator_result_toc>([](const moxproto::m_war_terminator_result_toc& result) {
@@ -110,7 +110,7 @@ void MiJingShiLianController::removeCountDownTimeView() {
 }
 
 void MiJingShiLianController::m_race_start_toc(const moxproto::m_race_start_toc& start) {
-    model().setRackStartMsg(start);
+    miJingShiLianControllerModel().setRackStartMsg(start);
     if (start.activity_id() == RACE_HONOR_OF_BATTLE) {
         removeCountDownTimeView();
         countDown_.open();
@@ -143,7 +143,7 @@ void MiJingShiLianController::m_race_notify_toc(const moxproto::m_race_notify_to
 }
 
 void MiJingShiLianController::m_war_terminator_info_toc(const moxproto::m_war_terminator_info_toc& info) {
-    model().setTerminatorInfo(info);
+    miJingShiLianControllerModel().setTerminatorInfo(info);
     // While the count before the fight shows, the number waits for the next info.
     if (!countDown_.isOpen()) dispatchEvent<EventType::M_WAR_TERMINATOR_INFO_TOC>();
 }

@@ -17,7 +17,7 @@ constexpr const char* FINAL_RANKING =
     "list { rank: 2 role_id: 2 role_name: '试炼者乙' lv: 116 fight_power: 298000 score: 84 }";
 
 // The side panels stand on their race's map; the rankings show what the last pushes held.
-const Samples samples{
+const Samples raceSamples{
     {.name = "MiJingShiLianView.honour", .view = "MiJingShiLianView", .request = {.type = 2}},
     {.name = "MiJingShiLianInfoView",
      .map = SECRET_REALM_MAP_ID,

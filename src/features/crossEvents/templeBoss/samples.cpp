@@ -6,7 +6,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples templeBossSamples{
     {.name = "Cs_FamilyBossFbView", .map = CROSS_TEMPLE_BOSS_MAP_ID},
     {.name = "Cs_FamilyBossCoutTimeView",
      .map = CROSS_TEMPLE_BOSS_MAP_ID,

@@ -12,7 +12,7 @@ FEATURE_ENTRY(BattleChestController)
 
 namespace {
 
-CrossServerModel& model() {
+CrossServerModel& battleChestControllerModel() {
     return CrossServerModel::getInstance();
 }
 
@@ -28,9 +28,10 @@ void BattleChestController::init() {
     });
 
     onMessage<moxproto::m_cross_collect_info_toc>(
-        [](const moxproto::m_cross_collect_info_toc& reply) { model().collectInfo.set(reply); });
+        [](const moxproto::m_cross_collect_info_toc& reply) { battleChestControllerModel().collectInfo.set(reply); });
     onMessage<moxproto::m_cross_collect_num_toc>(
-        [](const moxproto::m_cross_collect_num_toc& reply) { model().collectNum.emit(reply); });
-    onMessage<moxproto::m_cross_collect_camp_toc>(
-        [](const moxproto::m_cross_collect_camp_toc& reply) { model().csBattleChestCamp.set(reply.camp()); });
+        [](const moxproto::m_cross_collect_num_toc& reply) { battleChestControllerModel().collectNum.emit(reply); });
+    onMessage<moxproto::m_cross_collect_camp_toc>([](const moxproto::m_cross_collect_camp_toc& reply) {
+        battleChestControllerModel().csBattleChestCamp.set(reply.camp());
+    });
 }

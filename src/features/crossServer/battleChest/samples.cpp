@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples battleChestSamples{
     {.name = "CSBattleChestView", .map = CROSS_CHEST_MAP_ID},
 };
 

@@ -12,7 +12,7 @@ void chooseTwo(LocalWorld& world) {
     world.tap("一键放入");
 }
 
-const Samples samples{
+const Samples blessingSamples{
     {.name = "BlessingEquipmentView",
      .prepare =
          [](LocalWorld& world) {

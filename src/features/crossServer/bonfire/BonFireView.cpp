@@ -18,7 +18,7 @@ constexpr int YIELD_INTERVAL = 3, YIELD_EXP = 5, YIELD_GRADE = 7;
 constexpr int LEFT_EXP = 2, LEFT_GRADE = 4;
 constexpr int TIMES = 2;
 
-const char* const RULES[] = {
+const char* const BON_FIRE_VIEW_RULES[] = {
     "·每天中午12/13点开始，每隔一段时间在万魔岛的随机位置刷出篝火",
     "·站在篝火范围内即可获得大量经验和修为，大篝火可获取收益更多",
     "·每个篝火都只有固定数量经验，与多人分享可能会过早消耗完篝火",
@@ -47,7 +47,7 @@ void BonFireView::build() {
                       {{"篝火剩余：", ui::color::def}, {"", def1}, {"经验，", def1}, {"", def1}, {"修为", def1}}));
     place("times", ui::newMultiLabel({{"你今日剩余可获得篝火经验次数：", ui::color::def}, {"1次", ui::color::green}}));
     for (int line = 0; line < 4; ++line)
-        place(fmt::format("rule{}", line + 1), ui::newLabel(RULES[line], 18, ui::color::white));
+        place(fmt::format("rule{}", line + 1), ui::newLabel(BON_FIRE_VIEW_RULES[line], 18, ui::color::white));
     listen<EventType::MONSTER_IS_REMOVE>(&BonFireView::onMonsterRemoved);
     send::m_cross_bonfire_info_tos(monsterId_);
 }

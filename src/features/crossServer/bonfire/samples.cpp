@@ -5,7 +5,7 @@ namespace {
 
 constexpr int64_t BONFIRE_ELEMENT = 9001;
 
-const Samples samples{
+const Samples bonfireSamples{
     {.name = "BonFireView", .request = {.id = BONFIRE_ELEMENT}},
 };
 

@@ -16,7 +16,7 @@ FEATURE_ENTRY(ClimbTowerController)
 
 namespace {
 
-CrossServerModel& model() {
+CrossServerModel& climbTowerControllerModel() {
     return CrossServerModel::getInstance();
 }
 
@@ -38,18 +38,18 @@ void ClimbTowerController::init() {
 
     onMessage(&ClimbTowerController::m_cross_climb_points_toc);
     onMessage<moxproto::m_cross_climb_rank_toc>([](const moxproto::m_cross_climb_rank_toc& reply) {
-        model().setClimbRankInfo({reply.list().begin(), reply.list().end()});
+        climbTowerControllerModel().setClimbRankInfo({reply.list().begin(), reply.list().end()});
     });
     onMessage<moxproto::m_cross_climb_notify_toc>(
-        [](const moxproto::m_cross_climb_notify_toc& reply) { model().climbNotify.emit(reply); });
+        [](const moxproto::m_cross_climb_notify_toc& reply) { climbTowerControllerModel().climbNotify.emit(reply); });
     onMessage<moxproto::m_cross_climb_pig_toc>([this](const moxproto::m_cross_climb_pig_toc& reply) {
-        if (hud_.isOpen() && reply.has_time()) model().luckPigTime.set(reply.time(), true);
+        if (hud_.isOpen() && reply.has_time()) climbTowerControllerModel().luckPigTime.set(reply.time(), true);
     });
     onMessage<moxproto::m_cross_climb_way_toc>([](const moxproto::m_cross_climb_way_toc& reply) {
-        model().setMapClimbPoint(CrossServerModel::currentMap(), reply.point());
+        climbTowerControllerModel().setMapClimbPoint(CrossServerModel::currentMap(), reply.point());
     });
     onMessage<moxproto::m_cross_climb_info_toc>([](const moxproto::m_cross_climb_info_toc& reply) {
-        model().climbInfo.edit([&reply](auto& rows) { rows[reply.type()] = reply.value(); });
+        climbTowerControllerModel().climbInfo.edit([&reply](auto& rows) { rows[reply.type()] = reply.value(); });
     });
 }
 
@@ -60,15 +60,16 @@ void ClimbTowerController::openCloseCsClimbTowerView(const OpenCloseRequest& req
 }
 
 void ClimbTowerController::m_cross_climb_points_toc(const moxproto::m_cross_climb_points_toc& reply) {
-    model().setClimbPoint(reply);
-    const bool due = CrossServerModel::isTowerFloor(CrossServerModel::currentMap()) && model().isCrossCrossLine() &&
-                     !model().getIsGuideFlag() && !route_.isOpen();
+    climbTowerControllerModel().setClimbPoint(reply);
+    const bool due = CrossServerModel::isTowerFloor(CrossServerModel::currentMap()) &&
+                     climbTowerControllerModel().isCrossCrossLine() && !climbTowerControllerModel().getIsGuideFlag() &&
+                     !route_.isOpen();
     if (due && CrossServerModel::currentMap() != CROSS_TOWER_TOP_MAP_ID)
         route_.open({.index = CsClimbTowerView::ROUTE_INDEX});
 }
 
 void ClimbTowerController::m_cross_climb_jump_tos(int64_t exitId) {
-    model().setBeforeJumpMapId(CrossServerModel::currentMap());
+    climbTowerControllerModel().setBeforeJumpMapId(CrossServerModel::currentMap());
     send::m_cross_climb_jump_tos(CrossServerModel::currentMap(), static_cast<int32_t>(exitId));
 }
 

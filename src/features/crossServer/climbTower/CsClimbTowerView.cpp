@@ -22,7 +22,7 @@ namespace {
 constexpr int64_t TOWER_RULES = 191;
 constexpr int64_t TOWER_ACTIVITY = 81;
 constexpr int FLOORS = 20, FLOORS_A_ROW = 4;
-constexpr int GUIDE_RIGHT = 2, GUIDE_UPPER_RIGHT = 3;
+constexpr int GUIDE_RIGHT = 2, CS_CLIMB_TOWER_VIEW_GUIDE_UPPER_RIGHT = 3;
 constexpr size_t SEED_DIGITS = 6;
 
 CrossServerModel& csClimbTowerViewModel() {
@@ -66,7 +66,9 @@ void CsClimbTowerLayer::build() {
                             KuafuController::m_cross_server_enter_tos(CROSS_TOWER_FIRST_MAP_ID);
                         }));
     if (BossController::isActivityOpenedById(TOWER_ACTIVITY))
-        ui::addCentered(enter, ui::newGuideTip({.dir = GUIDE_UPPER_RIGHT, .say = "点击参加", .isTouchEnable = true}));
+        ui::addCentered(
+            enter,
+            ui::newGuideTip({.dir = CS_CLIMB_TOWER_VIEW_GUIDE_UPPER_RIGHT, .say = "点击参加", .isTouchEnable = true}));
 }
 
 void CsClimbTowerView::build() {

@@ -18,7 +18,7 @@ void publishRoute(LocalWorld& world) {
     world.settle();
 }
 
-const Samples samples{
+const Samples climbTowerSamples{
     {.name = "CsClimbTowerInfoView", .map = FLOOR_7, .then = publishRoute},
     {.name = "CsClimbTowerView",
      .map = FLOOR_7,

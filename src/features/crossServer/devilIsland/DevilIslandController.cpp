@@ -10,7 +10,7 @@ FEATURE_ENTRY(DevilIslandController)
 
 namespace {
 
-DevilIslandModel& model() {
+DevilIslandModel& devilIslandControllerModel() {
     return DevilIslandModel::getInstance();
 }
 
@@ -28,23 +28,23 @@ void DevilIslandController::init() {
         rules.onClosed = forget;
         return rules;
     };
-    island_.define(forgetting([] { model().mission.set({}); }));
-    abyss_.define(forgetting([] { model().abyss.set({}); }));
-    thunder_.define(forgetting([] { model().thunder.set({}); }));
+    island_.define(forgetting([] { devilIslandControllerModel().mission.set({}); }));
+    abyss_.define(forgetting([] { devilIslandControllerModel().abyss.set({}); }));
+    thunder_.define(forgetting([] { devilIslandControllerModel().thunder.set({}); }));
     MapPanels::add(island_, onIsland);
     MapPanels::add(abyss_, MapPanels::ofMap(DEVIL_ABYSS_MAP_ID));
     MapPanels::add(thunder_, MapPanels::ofMap(THUNDER_LAND_MAP_ID));
 
     onMessage<moxproto::m_cross_devil_mission_toc>([this](const moxproto::m_cross_devil_mission_toc& reply) {
-        model().mission.set(reply);
+        devilIslandControllerModel().mission.set(reply);
         if (onIsland(CrossServerModel::currentMap()) && !island_.isOpen()) island_.open();
     });
     onMessage<moxproto::m_cross_devil_abyss_info_toc>([this](const moxproto::m_cross_devil_abyss_info_toc& reply) {
-        model().abyss.set(reply);
+        devilIslandControllerModel().abyss.set(reply);
         if (CrossServerModel::currentMap() == DEVIL_ABYSS_MAP_ID && !abyss_.isOpen()) abyss_.open();
     });
     onMessage<moxproto::m_cross_devil_thunder_info_toc>([this](const moxproto::m_cross_devil_thunder_info_toc& reply) {
-        model().thunder.set(reply);
+        devilIslandControllerModel().thunder.set(reply);
         if (CrossServerModel::currentMap() == THUNDER_LAND_MAP_ID && !thunder_.isOpen()) thunder_.open();
     });
 }

@@ -5,7 +5,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples devilIslandSamples{
     {.name = "WanMoDaoFbMsgView",
      .map = DEVIL_ISLAND_FIELD_MAP_ID,
      .open = pushing<moxproto::m_cross_devil_mission_toc>(

@@ -25,7 +25,7 @@ constexpr char ESCORT_ATLAS[] = "allPlist/kfEscort.plist";
 constexpr const char* ARRIVAL_HINT = "获得势力积分越多，奖励越丰厚哦！为了钻石元宝，勇士们冲吧！";
 constexpr Vec2 COUNTDOWN_OFFSET{-15, -75};
 
-KFEscortModel& model() {
+KFEscortModel& kfEscortControllerModel() {
     return KFEscortModel::getInstance();
 }
 
@@ -40,9 +40,9 @@ void markNpc(int64_t npcId, const std::string& effect) {
 
 /// The start NPC waits for a cart to be taken, the hand-in NPCs for the cart running.
 void changeNpcState() {
-    const bool running = model().getCurrState() == KFEscortModel::START;
-    markNpc(model().getStartNpcId(), running ? "" : "task_unaccept");
-    for (int64_t npcId : model().getEndNpcId()) markNpc(npcId, running ? "task_complete" : "");
+    const bool running = kfEscortControllerModel().getCurrState() == KFEscortModel::START;
+    markNpc(kfEscortControllerModel().getStartNpcId(), running ? "" : "task_unaccept");
+    for (int64_t npcId : kfEscortControllerModel().getEndNpcId()) markNpc(npcId, running ? "task_complete" : "");
 }
 
 }  // namespace
@@ -70,14 +70,14 @@ void KFEscortController::init() {
         if (hud_.isOpen()) m_cross_yabiao_monster_info_tos();
     });
     onMessage<moxproto::m_cross_yabiao_rank_toc>([](const moxproto::m_cross_yabiao_rank_toc& reply) {
-        model().tempRankInfo.assign(reply.list().begin(), reply.list().end());
+        kfEscortControllerModel().tempRankInfo.assign(reply.list().begin(), reply.list().end());
         send::m_cross_yabiao_rank_score_tos();
     });
     onMessage<moxproto::m_cross_yabiao_rank_score_toc>([](const moxproto::m_cross_yabiao_rank_score_toc& reply) {
-        model().setAllRankInfo({reply.list().begin(), reply.list().end()});
+        kfEscortControllerModel().setAllRankInfo({reply.list().begin(), reply.list().end()});
     });
     onMessage<moxproto::m_cross_yabiao_task_count_toc>([](const moxproto::m_cross_yabiao_task_count_toc& reply) {
-        model().taskCountCame.emit({reply.list().begin(), reply.list().end()});
+        kfEscortControllerModel().taskCountCame.emit({reply.list().begin(), reply.list().end()});
     });
 }
 
@@ -98,7 +98,7 @@ void KFEscortController::m_cross_yabiao_monster_info_tos() {
 }
 
 void KFEscortController::m_cross_yabiao_monster_info_toc(const moxproto::m_cross_yabiao_monster_info_toc& reply) {
-    model().monsterInfo.set(reply);
+    kfEscortControllerModel().monsterInfo.set(reply);
     if (!hud_.isOpen()) hud_.open();
     m_cross_yabiao_info_tos();
     // A count-down that is shown keeps the end it was started with.
@@ -107,14 +107,15 @@ void KFEscortController::m_cross_yabiao_monster_info_toc(const moxproto::m_cross
 }
 
 void KFEscortController::m_cross_yabiao_info_toc(const moxproto::m_cross_yabiao_info_toc& reply) {
-    model().rankInfo.set(reply.item());
+    kfEscortControllerModel().rankInfo.set(reply.item());
     if (!inEscortMap()) openPanel(EventType::OPEN_CLOSE_KFESCORT_FINISH_VIEW);
 }
 
 void KFEscortController::m_cross_yabiao_end_toc(const moxproto::m_cross_yabiao_end_toc& reply) {
     if (!hud_.isOpen()) return;
     if (reply.op_type() == HAND_IN) {
-        const EscortReward reward = KFEscortModel::getEscortInfoReward(model().monsterInfo->task_type()).first;
+        const EscortReward reward =
+            KFEscortModel::getEscortInfoReward(kfEscortControllerModel().monsterInfo->task_type()).first;
         showAlert(reward.gold == 0
                       ? HtmlUtil::format("恭喜你押镖成功。获得奖励积分{}！", reward.scort)
                       : HtmlUtil::format("恭喜你押镖成功。获得奖励积分{}, 钻石{}！", reward.scort, reward.gold),
@@ -152,6 +153,6 @@ void KFEscortController::changeMapEntryFunc() {
 
 void KFEscortController::openCloseKFEscortInfoView() {
     if (!hud_.isOpen()) return;
-    if (model().getCurrState() == KFEscortModel::START) m_cross_yabiao_end_tos(GIVE_UP, 0);
+    if (kfEscortControllerModel().getCurrState() == KFEscortModel::START) m_cross_yabiao_end_tos(GIVE_UP, 0);
     hud_.close();
 }

@@ -21,7 +21,7 @@ void rankCamps(LocalWorld& world) {
     world.settle();
 }
 
-const Samples samples{
+const Samples escortSamples{
     {.name = "KFEscortInfoView", .map = CROSS_ESCORT_MAP_ID, .open = takeCart},
     {.name = "KFEscortInfoView.noCart",
      .view = "KFEscortInfoView",

@@ -23,7 +23,7 @@ constexpr int RANK_EVERY_TICKS = 10;
 constexpr int64_t RANK_RULES = 178, PAGE_RULES = 179, FACTION_WAR_ACTIVITY = 80;
 constexpr const char* COUNTS[] = {"宝箱：", "巡逻士兵：", "BOSS：", "击杀敌人："};
 
-const FactionWarModel& model() {
+const FactionWarModel& csFactionWarFbViewsModel() {
     return FactionWarModel::getInstance();
 }
 
@@ -60,7 +60,7 @@ void CsFactionWarFbTopView::build() {
         for (int line = 1; const char* caption : COUNTS)
             place(fmt::format("count{}_{}", faction, line++), ui::newValueLabel(caption, "1"));
     }
-    watch(model().info, [this](const moxproto::m_cross_faction_info_toc& info) {
+    watch(csFactionWarFbViewsModel().info, [this](const moxproto::m_cross_faction_info_toc& info) {
         if (!info.has_info1() && !info.has_info2() && info.end_time() == 0) return;
         get<MultiLabel>("total").setString(
             fmt::format("{} vs {}", info.info2().total_score(), info.info1().total_score()), 2);
@@ -78,7 +78,7 @@ void CsFactionWarFbTopView::build() {
 }
 
 void CsFactionWarFbTopView::tick() {
-    const auto& info = model().info.get();
+    const auto& info = csFactionWarFbViewsModel().info.get();
     const int64_t remaining = std::max<int64_t>(0, secondsUntil(info.end_time()));
     get<MultiLabel>("endTime").setString(Helper::int2time(remaining), 2);
     get<MultiLabel>("refreshTime")
@@ -95,7 +95,7 @@ void CsFactionWarFbInfoView::build() {
     setText("myScore", "000", ui::color::green);
     auto& list =
         place("list", ui::newList<moxproto::p_faction_rank>({.cell = "CsFactionWarFbInfoView.row"}, fillContributor));
-    watch(model().rank, [this, &list](const moxproto::m_cross_faction_rank_toc& rank) {
+    watch(csFactionWarFbViewsModel().rank, [this, &list](const moxproto::m_cross_faction_rank_toc& rank) {
         if (rank.ByteSizeLong() == 0) return;
         setText("myScore", std::to_string(rank.my_score()), ui::color::green);
         if (rank.rank_list_size() > 0) list.show(rank.rank_list());

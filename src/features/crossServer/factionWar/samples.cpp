@@ -24,7 +24,7 @@ void finish(LocalWorld& world) {
     world.settle();
 }
 
-const Samples samples{
+const Samples factionWarSamples{
     {.name = "CsFactionWarFbTopView", .map = CROSS_FACTION_WAR_MAP_ID, .then = reportBattle},
     {.name = "CsFactionWarFbInfoView", .map = CROSS_FACTION_WAR_MAP_ID, .then = reportBattle},
     {.name = "CsFactionWarResultView", .open = finish},

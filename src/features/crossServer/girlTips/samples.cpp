@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples girlTipsSamples{
     {.name = "GirlTipsView",
      .open =
          [](LocalWorld&) {

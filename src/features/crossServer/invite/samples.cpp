@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples inviteSamples{
     {.name = "InviteListView.friends", .view = "InviteListView", .then = [](LocalWorld& world) { world.tap("好友"); }},
 };
 

@@ -15,7 +15,7 @@ void arrive(LocalWorld& world) {
     world.settle();
 }
 
-const Samples samples{
+const Samples kuafuSamples{
     {.name = "KuafuBossCopyView", .map = CROSS_BOSS_COPY_MAP_ID, .open = arrive},
     {.name = "KuafuBossCopyPanel.tip",
      .view = "KuafuBossCopyPanel",

@@ -21,13 +21,13 @@ namespace {
 
 constexpr int64_t ARENA_RULES = 48;
 constexpr int64_t ARENA_ACTIVITY = 41;
-constexpr int GUIDE_UPPER_RIGHT = 3;
+constexpr int CS_ONE_VS_ONE_ENTER_VIEW_GUIDE_UPPER_RIGHT = 3;
 constexpr int EXCHANGE_WAR_MERIT_TAB = 2;
 constexpr int TOP_PLACES = 3;
 constexpr int MEDAL_PLACES = 3;
 constexpr int KNOCK_OUT_PLACES = 16;
 
-CrossServerModel& model() {
+CrossServerModel& csOneVsOneEnterViewModel() {
     return CrossServerModel::getInstance();
 }
 
@@ -70,7 +70,7 @@ void fillReward(TableCell& row, const gameconfig::cross1V1RewardRow& reward) {
     if (medal) row.setPicture("medal", fmt::format("#crossServer/medal{}.png", place));
     if (Node* picture = row.find("medal")) picture->setVisible(medal);
     row.setText("title", medal ? "" : reward.title());
-    const auto& standings = model().rewardInfo->rank_four();
+    const auto& standings = csOneVsOneEnterViewModel().rewardInfo->rank_four();
     if (place >= 1 && place <= standings.size())
         row.setText("holder", holderName(standings[place - 1]), ui::color::green);
     else
@@ -127,9 +127,11 @@ void CSOneVsOneEntryPage::build() {
     const auto showDot = [&merit, &shop] { ui::setRedPoint(merit, shop.hasZhangongReward()); };
     showDot();
     shop.update_zhangong_exchange_log.connect(*this, showDot);
-    watch(model().rewardInfo, &CSOneVsOneEntryPage::showTopThree);
+    watch(csOneVsOneEnterViewModel().rewardInfo, &CSOneVsOneEntryPage::showTopThree);
     if (BossController::isActivityOpenedById(ARENA_ACTIVITY))
-        ui::addCentered(enter, ui::newGuideTip({.dir = GUIDE_UPPER_RIGHT, .say = "点击参加", .isTouchEnable = true}));
+        ui::addCentered(
+            enter, ui::newGuideTip(
+                       {.dir = CS_ONE_VS_ONE_ENTER_VIEW_GUIDE_UPPER_RIGHT, .say = "点击参加", .isTouchEnable = true}));
 }
 
 void CSOneVsOneEntryPage::showTopThree(const moxproto::m_cross_1v1_reward_info_toc& info) {
@@ -146,13 +148,13 @@ void CSOneVsOneView::build() {
     place("sixteen", ui::newBlueButton("十六强奖励", [this] { createRewardLayer(); }));
     place("back", ui::newBlueButton("返回", [this] { parentView_.showEnterView(); }));
     // The round tabs come with the bracket that this page asks for.
-    model().rankPromoteInfo.changed.connect(*this, [this] { buildRoundTabs(); });
-    model().rewardClaimed.connect(*this, [this] {
+    csOneVsOneEnterViewModel().rankPromoteInfo.changed.connect(*this, [this] { buildRoundTabs(); });
+    csOneVsOneEnterViewModel().rewardClaimed.connect(*this, [this] {
         if (auto* claim = find<UIButton>("claim")) claim->setGrey(true);
     });
     send::m_cross_1v1_rank_promote_tos();
     if (isRewardView_) createRewardLayer();
-    watch(model().rewardInfo, [this] { applyRewardInfo(); });
+    watch(csOneVsOneEnterViewModel().rewardInfo, [this] { applyRewardInfo(); });
 }
 
 void CSOneVsOneView::buildRoundTabs() {
@@ -174,7 +176,7 @@ void CSOneVsOneView::itemClickedHandler(int index) {
     if (m_nCurSelTableIndex == index) return;
     m_nCurSelTableIndex = index;
     clearRight();
-    const auto& players = (model().rankPromoteInfo.get().*ROUND_TABS[index - 1].list)();
+    const auto& players = (csOneVsOneEnterViewModel().rankPromoteInfo.get().*ROUND_TABS[index - 1].list)();
     if (players.empty()) {
         place("noData", ui::newLabel("没有排名数据", 25, ui::color::red));
         return;
@@ -199,7 +201,7 @@ void CSOneVsOneView::createRewardLayer() {
 }
 
 void CSOneVsOneView::applyRewardInfo() {
-    const auto& info = model().rewardInfo.get();
+    const auto& info = csOneVsOneEnterViewModel().rewardInfo.get();
     if (auto* place = find<MultiLabel>("myRank")) {
         const bool ranked = info.rank() != 0;
         place->setString(ranked ? std::to_string(info.rank()) : "未入榜", 2);

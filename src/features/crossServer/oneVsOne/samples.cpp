@@ -12,7 +12,7 @@ void playing(LocalWorld& world, const char* rule) {
     world.settle();
 }
 
-const Samples samples{
+const Samples oneVsOneSamples{
     {.name = "QuanMingKuaFuView.oneVsOne", .view = "QuanMingKuaFuView", .request = {.index = HERO_MEET_TAB}},
     {.name = "QuanMingKuaFuView.oneVsOneBracket",
      .view = "QuanMingKuaFuView",

@@ -26,7 +26,7 @@ constexpr int NEAR_CELLS = 3;
 constexpr int64_t DIG_COUNTDOWN = 3000;
 constexpr int64_t TRANSFER_PRICE = 10;
 constexpr int64_t DEFAULT_BOX_ITEM = 607004;
-constexpr int BOX_TAKEN = 2;
+constexpr int SECRET_SCROLL_VIEWS_BOX_TAKEN = 2;
 
 CrossServerModel& secretScrollViewsModel() {
     return CrossServerModel::getInstance();
@@ -121,7 +121,7 @@ void SecretBoxPanelView::updateView() {
     const int64_t itemId = box.item_id() == 0 ? DEFAULT_BOX_ITEM : box.item_id();
     const int32_t discount = valueOr(secretScrollViewsModel().boxDiscounts, boxId_, 0);
     const int64_t price = discount == 0 ? 0 : box.price() * discount / 10;
-    const bool taken = box.status() == BOX_TAKEN;
+    const bool taken = box.status() == SECRET_SCROLL_VIEWS_BOX_TAKEN;
     setText("worth", fmt::format("发现了价值 {} 钻石的", box.price()));
     setText("price", fmt::format("需要花费{}钻石", price)).setVisible(price != 0 && !taken);
     place("icon", ui::newGoodsIcon(config::Item{itemId, box.item_num(), box.bind()}));
@@ -137,7 +137,7 @@ void SecretScrollMsgView::build() {
     watch(secretScrollViewsModel().secretMapInfo, [this](const auto& boxes) {
         auto links = ui::newColumn(4);
         for (const auto& [boxId, box] : boxes) {
-            if (box.status() == BOX_TAKEN) continue;
+            if (box.status() == SECRET_SCROLL_VIEWS_BOX_TAKEN) continue;
             links->addItem(Node::make<LblBtnLineView>(LblBtnLineOptions{
                 .text = fmt::format("秘宝宝箱{}", boxId),
                 .onClick = [id = boxId] { openPanel(EventType::OPEN_CLOSE_SECRET_BOX_PANEL_VIEW, {.id = id}); }}));

@@ -17,7 +17,7 @@ void openScroll(LocalWorld&) {
     openPanel<EventType::OPEN_CLOSE_SECRET_SCROLL_VIEW>(GoodsModel::createWithPGoods(record));
 }
 
-const Samples samples{
+const Samples secretScrollSamples{
     {.name = "SecretScrollView", .open = openScroll},
     {.name = "SecretBoxPanelView", .request = {.id = 2}},
     {.name = "SecretScrollMsgView", .map = SECRET_TREASURE_MAP_ID},

@@ -17,7 +17,7 @@ FEATURE_ENTRY(ThreeVsThreeController)
 
 namespace {
 
-CrossServerModel& model() {
+CrossServerModel& threeVsThreeControllerModel() {
     return CrossServerModel::getInstance();
 }
 
@@ -35,37 +35,38 @@ void ThreeVsThreeController::init() {
     listen<EventType::CHANGED_MAP>([] {
         if (CrossServerModel::currentMap() != CROSS_3V3_MAP_ID) return;
         // Each arrival is a new match, whose first roster counts both sides afresh.
-        model().setSetFirstIn(true);
+        threeVsThreeControllerModel().setSetFirstIn(true);
         closePanel(EventType::OPEN_CLOSE_BOSS_REBORN_VIEW);
         closePanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
     });
-    listen<EventType::M_MAP_QUIT_TOC>([](int64_t roleId) { model().setTeamNum(roleId); });
+    listen<EventType::M_MAP_QUIT_TOC>([](int64_t roleId) { threeVsThreeControllerModel().setTeamNum(roleId); });
 
     onMessage<moxproto::m_cross_4v4_team_info_toc>([](const moxproto::m_cross_4v4_team_info_toc& reply) {
-        model().teamInfo.set(reply);
-        model().teamInfoArrived.emit();
+        threeVsThreeControllerModel().teamInfo.set(reply);
+        threeVsThreeControllerModel().teamInfoArrived.emit();
     });
     onMessage<moxproto::m_cross_4v4_team_create_toc>([](const moxproto::m_cross_4v4_team_create_toc& reply) {
-        model().changeMySelfTeam(reply.team_info());
-        model().teamCreated.emit();
+        threeVsThreeControllerModel().changeMySelfTeam(reply.team_info());
+        threeVsThreeControllerModel().teamCreated.emit();
     });
     onMessage<moxproto::m_cross_4v4_team_join_toc>([this](const moxproto::m_cross_4v4_team_join_toc& reply) {
         // A lobby that opens asks for the team by itself.
         if (!lobby_.isOpen()) return openPanel(EventType::OPEN_CLOSE_CROSS_SEVER_THREE_VS_THREE_VIEW);
         teamList_.close();
-        model().changeMySelfTeam(reply.team_info());
-        model().teamJoined.emit();
+        threeVsThreeControllerModel().changeMySelfTeam(reply.team_info());
+        threeVsThreeControllerModel().teamJoined.emit();
     });
     onMessage<moxproto::m_cross_4v4_team_leave_toc>([](const moxproto::m_cross_4v4_team_leave_toc& reply) {
-        model().changeMySelfTeam(reply.team_info());
-        model().teamLeft.emit();
+        threeVsThreeControllerModel().changeMySelfTeam(reply.team_info());
+        threeVsThreeControllerModel().teamLeft.emit();
     });
     onMessage<moxproto::m_cross_4v4_team_kick_toc>([](const moxproto::m_cross_4v4_team_kick_toc& reply) {
-        model().changeMySelfTeam(reply.team_info());
-        model().teamKicked.emit();
+        threeVsThreeControllerModel().changeMySelfTeam(reply.team_info());
+        threeVsThreeControllerModel().teamKicked.emit();
     });
-    onMessage<moxproto::m_cross_4v4_map_info_toc>(
-        [](const moxproto::m_cross_4v4_map_info_toc& reply) { model().setCrossSeverMapInfo(reply); });
+    onMessage<moxproto::m_cross_4v4_map_info_toc>([](const moxproto::m_cross_4v4_map_info_toc& reply) {
+        threeVsThreeControllerModel().setCrossSeverMapInfo(reply);
+    });
     onMessage<moxproto::m_cross_4v4_team_ready_toc>(
         [this](const moxproto::m_cross_4v4_team_ready_toc& reply) {
             if (!Helper::errorHandler(reply)) {
@@ -74,7 +75,7 @@ void ThreeVsThreeController::init() {
                 return;
             }
             NotifyOnScreen::add("跨服3V3报名成功");
-            model().signedUp.emit(reply.enter_time());
+            threeVsThreeControllerModel().signedUp.emit(reply.enter_time());
         },
         Refusal::Handled);
     onMessage<moxproto::m_cross_4v4_game_end_toc>([](const moxproto::m_cross_4v4_game_end_toc& reply) {
@@ -83,7 +84,7 @@ void ThreeVsThreeController::init() {
     });
     onMessage<moxproto::m_cross_4v4_team_cancel_toc>([] {
         NotifyOnScreen::add("已取消跨服3V3报名!");
-        model().readyCancelled.emit();
+        threeVsThreeControllerModel().readyCancelled.emit();
     });
-    onMessage<moxproto::m_cross_4v4_game_miss_toc>([] { model().gameMissed.emit(); });
+    onMessage<moxproto::m_cross_4v4_game_miss_toc>([] { threeVsThreeControllerModel().gameMissed.emit(); });
 }

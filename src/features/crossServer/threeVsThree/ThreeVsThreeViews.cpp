@@ -37,11 +37,11 @@ constexpr int SLOTS = 3;
 /// Seconds past the end of a fight before its result is asked for.
 constexpr int64_t RESULT_GRACE = 3;
 constexpr int EXCHANGE_HONOUR_TAB = 2;
-constexpr int RESULT_WON = 2, RESULT_DRAW = 1, RESULT_LOST = 0;
+constexpr int THREE_VS_THREE_VIEWS_RESULT_WON = 2, RESULT_DRAW = 1, THREE_VS_THREE_VIEWS_RESULT_LOST = 0;
 constexpr int64_t OPENING_COUNT = 5;
 const DigitStrip BIG_DIGITS{.picture = "number/biwunum.png", .cell = {68.2f, 86}};
 
-const char* const RULES =
+const char* const THREE_VS_THREE_VIEWS_RULES =
     "跨服3v3介绍:\n"
     "1、跨服3v3活动为开服天数≥3天，每周三19:30-21:30期间开启\n"
     "2、等级达到120级即可报名参加\n"
@@ -88,7 +88,7 @@ void CSThreeVsThreeView::build() {
     place("help", ui::newWenHaoButton([this] {
               if (rules_) return;
               auto frame = ui::newView("CSThreeVsThreeView.rules");
-              frame->setText("text", RULES, ui::color::brown);
+              frame->setText("text", THREE_VS_THREE_VIEWS_RULES, ui::color::brown);
               frame->place("close", ui::newSmalCloseButton([this] { ui::removeSelf(rules_); }));
               rules_ = &BaseLayer::place("rulesFrame", std::move(frame));
           }));
@@ -371,9 +371,9 @@ void CSTVTFinishView::build() {
         const char* picture;
     };
     const std::map<int, Look> LOOKS{
-        {RESULT_WON, {"实力卓越,战绩辉煌", ui::color::green, "#hallOfFameFinish/win.png"}},
+        {THREE_VS_THREE_VIEWS_RESULT_WON, {"实力卓越,战绩辉煌", ui::color::green, "#hallOfFameFinish/win.png"}},
         {RESULT_DRAW, {"棋逢对手,平局而终", ui::color::green, "#hallOfFameFinish/draw.png"}},
-        {RESULT_LOST, {"棋差一招,不幸落败", ui::color::red, "#hallOfFameFinish/lose.png"}}};
+        {THREE_VS_THREE_VIEWS_RESULT_LOST, {"棋差一招,不幸落败", ui::color::red, "#hallOfFameFinish/lose.png"}}};
     const auto look = LOOKS.find(result_.result());
     if (look != LOOKS.end()) setPicture("picture", look->second.picture);
     place("dear",

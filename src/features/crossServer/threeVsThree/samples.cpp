@@ -16,7 +16,7 @@ void roster(LocalWorld& world) {
     world.settle();
 }
 
-const Samples samples{
+const Samples threeVsThreeSamples{
     {.name = "CSThreeVsThreeView.team",
      .view = "CSThreeVsThreeView",
      .then =

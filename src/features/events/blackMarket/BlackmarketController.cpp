@@ -13,7 +13,7 @@ FEATURE_ENTRY(BlackmarketController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "black_market";
+constexpr const char* BLACKMARKET_CONTROLLER_ICON_KEY = "black_market";
 constexpr double REFRESH_DELAY = 1;
 
 }  // namespace
@@ -23,13 +23,14 @@ void BlackmarketController::init() {
                    {.atlases = {"allPlist/zhekoushop.plist", "allPlist/blackmarket.plist"}});
     onMessage<moxproto::m_black_market_info_toc>([this](const moxproto::m_black_market_info_toc& info) {
         BlackmarketModel::getInstance().updateInfo(info);
-        ActivityIcons::refresh({ICON_KEY});
+        ActivityIcons::refresh({BLACKMARKET_CONTROLLER_ICON_KEY});
         if (auto* view = panel_.get()) view->updateView(info);
     });
     // A purchase is answered by the next state.
     onMessage<moxproto::m_black_market_buy_toc>([] {});
     listen<EventType::UPDATE_ICON_LIST>(&BlackmarketController::updateIconList);
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return BlackmarketModel::getInstance().isNotice(); }});
+    ActivityIcons::add(BLACKMARKET_CONTROLLER_ICON_KEY,
+                       {.redDot = [] { return BlackmarketModel::getInstance().isNotice(); }});
 }
 
 void BlackmarketController::updateIconList() {

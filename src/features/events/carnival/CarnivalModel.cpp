@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr int64_t CLAIMED = 2;
+constexpr int64_t CARNIVAL_MODEL_CLAIMED = 2;
 
 template <class Rows>
 void markClaimed(Rows& rows, int64_t id) {
     for (auto& row : rows)
-        if (row.id() == id) row.set_state(CLAIMED);
+        if (row.id() == id) row.set_state(CARNIVAL_MODEL_CLAIMED);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr float ROW_WIDTH = 710;
-constexpr int SALE_COLUMNS = 3;
+constexpr float CARNIVAL_TABS_ROW_WIDTH = 710;
+constexpr int CARNIVAL_TABS_SALE_COLUMNS = 3;
 constexpr int64_t SHOP_DIAMONDS = 2;
 
 CarnivalModel& carnivalTabsModel() {
@@ -30,7 +30,7 @@ ClaimListOptions claimOptions(std::function<void(int64_t)> onClaim) {
             .claimCaption = "领取奖励",
             .unmetCaption = "领取奖励",
             .guide = true,
-            .rowWidth = ROW_WIDTH};
+            .rowWidth = CARNIVAL_TABS_ROW_WIDTH};
 }
 
 /// Claimable rows first, then those below their mark, then the claimed; each by its mark.
@@ -124,7 +124,7 @@ void LimitBuyActivity::redraw() {
     std::vector<moxproto::p_wonderful_sell> shown(sales.begin(), sales.end());
     ui::removeSelf(grid_);
     grid_ = place("grid", ui::newSimpleTableview({.cell = "LimitBuyActivity.card",
-                                                  .columns = SALE_COLUMNS,
+                                                  .columns = CARNIVAL_TABS_SALE_COLUMNS,
                                                   .count = static_cast<int>(shown.size()),
                                                   .updateCell = [shown](TableCell& card, int index) {
                                                       if (index >= 1 && index <= std::ssize(shown))

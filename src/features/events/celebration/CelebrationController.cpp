@@ -11,19 +11,19 @@ FEATURE_ENTRY(CelebrationController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "qingdianhuodong";
+constexpr const char* CELEBRATION_CONTROLLER_ICON_KEY = "qingdianhuodong";
 
-CelebrationModel& model() {
+CelebrationModel& celebrationControllerModel() {
     return CelebrationModel::getInstance();
 }
 
 void m_festival_activity_info_toc(const moxproto::m_festival_activity_info_toc& record) {
-    model().initActivitydData(record);
+    celebrationControllerModel().initActivitydData(record);
 }
 
 void m_festival_activity_reward_list_toc(const moxproto::m_festival_activity_reward_list_toc& push) {
-    model().setRewardNotice(push);
-    ActivityIcons::refresh({ICON_KEY});
+    celebrationControllerModel().setRewardNotice(push);
+    ActivityIcons::refresh({CELEBRATION_CONTROLLER_ICON_KEY});
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void CelebrationController::init() {
                         return false;
                     }});
     onMessage<moxproto::m_festival_activity_config_toc>([this](const moxproto::m_festival_activity_config_toc& reply) {
-        model().setCelebrationTabData(reply);
+        celebrationControllerModel().setCelebrationTabData(reply);
         panel_.openPending();
     });
     onMessage(m_festival_activity_info_toc);
@@ -44,10 +44,11 @@ void CelebrationController::init() {
     onMessage<moxproto::m_festival_activity_jinjie_buy_toc>([] {});
 
     ActivityIcons::add(
-        ICON_KEY, {.redDot = [] { return !model().getRewardNotice().empty(); },
-                   .endTime = [] { return model().getLeftTime(); },
-                   .firstRequest = [] { m_festival_activity_info_tos(CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT); }});
-    ui::watch(this, model(), [] { ActivityIcons::refresh({ICON_KEY}); });
+        CELEBRATION_CONTROLLER_ICON_KEY,
+        {.redDot = [] { return !celebrationControllerModel().getRewardNotice().empty(); },
+         .endTime = [] { return celebrationControllerModel().getLeftTime(); },
+         .firstRequest = [] { m_festival_activity_info_tos(CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT); }});
+    ui::watch(this, celebrationControllerModel(), [] { ActivityIcons::refresh({CELEBRATION_CONTROLLER_ICON_KEY}); });
     MultipleReward::Hooks::getInstance().isHaveCeleBrationActivity = &CelebrationModel::isHaveCeleBrationActivity;
 }
 

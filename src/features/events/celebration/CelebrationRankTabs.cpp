@@ -20,7 +20,7 @@ namespace {
 using namespace CelebrationType;
 
 constexpr int64_t RANK_ROW = 1, TARGET_ROW = 2;
-constexpr int64_t CLAIMED = 2, CLAIMABLE = 1;
+constexpr int64_t CELEBRATION_RANK_TABS_CLAIMED = 2, CLAIMABLE = 1;
 constexpr int BADGED_PLACES = 3;
 constexpr Size TARGET_BUTTON{200, 50};
 constexpr int64_t ZHENFA = RoleModel::ZHENFALOADPOSITION;
@@ -46,7 +46,7 @@ int64_t targetState(const moxproto::m_festival_activity_info_toc& record, int64_
     return id >= 1 && id <= record.status_size() ? record.status(static_cast<int>(id - 1)) : 0;
 }
 
-void fillPlace(TableCell& row, const CelebrationConsumeRankTab::Place& place) {
+void celebrationRankTabsFillPlace(TableCell& row, const CelebrationConsumeRankTab::Place& place) {
     if (place.position <= BADGED_PLACES) {
         row.setPicture("place", fmt::format("#celebration/xf_{}.png", place.position));
     } else {
@@ -85,7 +85,8 @@ void CelebrationConsumeRankTab::build() {
     place("total",
           ui::newMultiLabel({{"累计消费：", ui::color::white}, {"0", ui::color::yellow}, {"钻石", ui::color::yellow}},
                             {.fontSize = 22}));
-    list_ = place("list", ui::newList<Place>({.cell = "CelebrationConsumeRankTab.row", .gap = 4}, fillPlace));
+    list_ = place(
+        "list", ui::newList<Place>({.cell = "CelebrationConsumeRankTab.row", .gap = 4}, celebrationRankTabsFillPlace));
     list_->show(places_);
     const bool hasTargets = !targets_.empty();
     setShown({"zaixiaofei", "zs"}, hasTargets);
@@ -108,7 +109,8 @@ void CelebrationConsumeRankTab::takeRecord(const moxproto::m_festival_activity_i
     list_->show(places_);
     if (targets_.empty()) return;
 
-    const auto open = std::ranges::find_if(targets_, [&](int64_t id) { return targetState(record, id) != CLAIMED; });
+    const auto open = std::ranges::find_if(
+        targets_, [&](int64_t id) { return targetState(record, id) != CELEBRATION_RANK_TABS_CLAIMED; });
     if (open != targets_.end()) xf_myDataId_ = *open;
     targetRewards_->show(GameUtil::getGiftByCategory({giftOf(xf_myDataId_)}));
     get<DigitLabel>("remain").setString(
@@ -130,12 +132,12 @@ void CelebrationConsumeRankTab::takeRecord(const moxproto::m_festival_activity_i
 }
 
 void CelebrationConsumeRankTab::showTarget(int64_t state) {
-    target_->setVisibleEnable(state != CLAIMED);
-    setShown({"stamp"}, state == CLAIMED);
+    target_->setVisibleEnable(state != CELEBRATION_RANK_TABS_CLAIMED);
+    setShown({"stamp"}, state == CELEBRATION_RANK_TABS_CLAIMED);
     if (state == CLAIMABLE) {
         target_->changeBtnImg({"#common/btn_red1_1.png", "#common/btn_red1_1.png"});
         target_->setString("#celebration/btn_lingqu.png");
-    } else if (state == CLAIMED) {
+    } else if (state == CELEBRATION_RANK_TABS_CLAIMED) {
         target_->setString("#celebration/btn_yilingqu.png");
     } else {
         target_->changeBtnImg({"#common/btn_yellow1_1.png", "#common/btn_yellow1_1.png"});

@@ -13,7 +13,7 @@ namespace {
 using namespace CelebrationType;
 using Record = moxproto::m_festival_activity_info_toc;
 
-constexpr float ROW_WIDTH = 710;
+constexpr float CELEBRATION_ROW_TABS_ROW_WIDTH = 710;
 
 template <class List>
 int64_t at(const List& list, int i) {
@@ -56,7 +56,7 @@ void CelebrationRechargeRowsTab::takeRecord(const Record& record) {
           .onGo = [](int64_t) { celebration::recharge(); },
           .goCaption = "立即充值",
           .claimCaption = "领取奖励",
-          .rowWidth = ROW_WIDTH,
+          .rowWidth = CELEBRATION_ROW_TABS_ROW_WIDTH,
           .sorted = false},
          std::move(rows));
 }
@@ -75,7 +75,7 @@ void CelebrationTreasureRowsTab::takeRecord(const Record& record) {
           .onGo = [](int64_t) { openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW); },
           .goCaption = "前往探宝",
           .claimCaption = "领取奖励",
-          .rowWidth = ROW_WIDTH},
+          .rowWidth = CELEBRATION_ROW_TABS_ROW_WIDTH},
          std::move(rows));
 }
 
@@ -100,6 +100,6 @@ void CelebrationConsumeRowsTab::takeRecord(const Record& record) {
           .claimCaption = "领取奖励",
           .unmetCaption = "领取奖励",
           .claimedLook = ClaimedLook::GreyButton,
-          .rowWidth = ROW_WIDTH},
+          .rowWidth = CELEBRATION_ROW_TABS_ROW_WIDTH},
          std::move(rows));
 }

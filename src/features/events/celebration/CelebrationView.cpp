@@ -25,7 +25,7 @@ CelebrationModel& celebrationViewModel() {
     return CelebrationModel::getInstance();
 }
 
-std::unique_ptr<CelebrationTab> newContent(int64_t type) {
+std::unique_ptr<CelebrationTab> celebrationViewNewContent(int64_t type) {
     using Make = std::function<std::unique_ptr<CelebrationTab>()>;
     static const std::map<int64_t, Make> contents{
         {CELEBRATION_TYPE_BOSS_HUNT, [] { return std::make_unique<CelebrationBossHuntTab>(); }},
@@ -68,7 +68,7 @@ protected:
                                                         {.fontSize = 20}));
         // The rules are the server's own rich text.
         setHtml("rules", HtmlUtil::font(HtmlUtil::fromServer(menu_.rule), "#f7dba4", 20));
-        if (auto content = newContent(menu_.type)) content_ = place("content", std::move(content));
+        if (auto content = celebrationViewNewContent(menu_.type)) content_ = place("content", std::move(content));
         // The festival check-in raises the same event with its own records, which are not this panel's.
         listen<EventType::INIT_CELEBRATION_DATA>([this](const std::vector<CelebrationRecord>& records) {
             for (const auto& record : records)
@@ -108,7 +108,7 @@ private:
     Deadline leftTime_;
 };
 
-std::vector<Tab> menuTabs() {
+std::vector<Tab> celebrationViewMenuTabs() {
     std::vector<Tab> tabs;
     for (const CelebrationMenu& menu : celebrationViewModel().getCelebrationTabData())
         tabs.push_back({.label = menu.title,
@@ -121,7 +121,7 @@ std::vector<Tab> menuTabs() {
 
 CelebrationView::CelebrationView(const OpenCloseRequest& request)
     : EventHall({.title = "庆 典 活 动",
-                 .tabs = menuTabs(),
+                 .tabs = celebrationViewMenuTabs(),
                  .index = request.index,
                  .isOn = &CelebrationModel::isHaveCeleBrationActivity}) {}
 

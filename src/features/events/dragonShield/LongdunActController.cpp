@@ -12,15 +12,15 @@ FEATURE_ENTRY(LongdunActController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "longdunhuodong";
+constexpr const char* LONGDUN_ACT_CONTROLLER_ICON_KEY = "longdunhuodong";
 
-LongdunActModel& model() {
+LongdunActModel& longdunActControllerModel() {
     return LongdunActModel::getInstance();
 }
 
 void m_shield_act_dial_do_toc(const moxproto::m_shield_act_dial_do_toc& reply) {
     if (!Helper::errorHandler(reply)) {
-        model().isrunning = false;
+        longdunActControllerModel().isrunning = false;
         return;
     }
     dispatchEvent<EventType::UDPATE_LONGDUNACT_WHEEL_RESULT>(reply);
@@ -30,14 +30,21 @@ void m_shield_act_dial_do_toc(const moxproto::m_shield_act_dial_do_toc& reply) {
 
 void LongdunActController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_LONGDUNACT_VIEW, "allPlist/longdunact.plist");
-    onMessage<moxproto::m_shield_act_list_toc>([](const auto& reply) { model().saveMenuInfo(reply); });
-    onMessage<moxproto::m_shield_act_jingji_info_toc>([](const auto& reply) { model().setJingjiInfo(reply); });
-    onMessage<moxproto::m_shield_act_login_info_toc>([](const auto& reply) { model().setLoginInfo(reply); });
-    onMessage<moxproto::m_shield_act_lian_pay_info_toc>([](const auto& reply) { model().setLianchongInfo(reply); });
-    onMessage<moxproto::m_shield_act_dial_info_toc>([](const auto& reply) { model().setWheelInfo(reply); });
-    onMessage<moxproto::m_shield_act_shop_info_toc>([](const auto& reply) { model().setShopInfo(reply); });
-    onMessage<moxproto::m_shield_act_acc_pay_info_toc>([](const auto& reply) { model().setAccpayInfo(reply); });
-    onMessage<moxproto::m_shield_act_tip_toc>([](const auto& push) { model().setRedTips(push); });
+    onMessage<moxproto::m_shield_act_list_toc>(
+        [](const auto& reply) { longdunActControllerModel().saveMenuInfo(reply); });
+    onMessage<moxproto::m_shield_act_jingji_info_toc>(
+        [](const auto& reply) { longdunActControllerModel().setJingjiInfo(reply); });
+    onMessage<moxproto::m_shield_act_login_info_toc>(
+        [](const auto& reply) { longdunActControllerModel().setLoginInfo(reply); });
+    onMessage<moxproto::m_shield_act_lian_pay_info_toc>(
+        [](const auto& reply) { longdunActControllerModel().setLianchongInfo(reply); });
+    onMessage<moxproto::m_shield_act_dial_info_toc>(
+        [](const auto& reply) { longdunActControllerModel().setWheelInfo(reply); });
+    onMessage<moxproto::m_shield_act_shop_info_toc>(
+        [](const auto& reply) { longdunActControllerModel().setShopInfo(reply); });
+    onMessage<moxproto::m_shield_act_acc_pay_info_toc>(
+        [](const auto& reply) { longdunActControllerModel().setAccpayInfo(reply); });
+    onMessage<moxproto::m_shield_act_tip_toc>([](const auto& push) { longdunActControllerModel().setRedTips(push); });
     // A claim or purchase is answered by the sub-event's next state; a refusal shows its code's text.
     onMessage<moxproto::m_shield_act_jingji_fetch_toc>([] {});
     onMessage<moxproto::m_shield_act_login_fetch_toc>([] {});
@@ -45,6 +52,8 @@ void LongdunActController::init() {
     onMessage<moxproto::m_shield_act_acc_pay_fetch_toc>([] {});
     onMessage<moxproto::m_shield_act_shop_buy_toc>([] {});
     onMessage(m_shield_act_dial_do_toc, Refusal::Handled);
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
-    ui::watch(this, model().noticeChanged, [] { ActivityIcons::refresh({ICON_KEY}); });
+    ActivityIcons::add(LONGDUN_ACT_CONTROLLER_ICON_KEY,
+                       {.redDot = [] { return longdunActControllerModel().isNotice(); }});
+    ui::watch(this, longdunActControllerModel().noticeChanged,
+              [] { ActivityIcons::refresh({LONGDUN_ACT_CONTROLLER_ICON_KEY}); });
 }

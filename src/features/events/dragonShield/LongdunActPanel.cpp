@@ -25,14 +25,15 @@ std::function<std::unique_ptr<Node>()> pageOf(int64_t kind) {
     }
 }
 
-bool isOn() {
+bool longdunActPanelIsOn() {
     return MainUIModel::getInstance().isIconOn(ActIconConstant::ICON_SHENDUNACT);
 }
 
 }  // namespace
 
 // The request's tab is not used: the panel opens on the first sub-event that the server lists.
-LongdunActPanel::LongdunActPanel(const OpenCloseRequest&) : EventHall({.title = "神盾活动", .isOn = isOn}) {}
+LongdunActPanel::LongdunActPanel(const OpenCloseRequest&)
+    : EventHall({.title = "神盾活动", .isOn = longdunActPanelIsOn}) {}
 
 void LongdunActPanel::build() {
     EventHall::build();

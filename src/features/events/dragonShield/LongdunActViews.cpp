@@ -22,7 +22,7 @@ namespace {
 
 /// Two claims from one page less than this apart send one.
 constexpr int64_t CLAIM_LOCK_MS = 500;
-constexpr float ICON_GAP = 14;  // icons of 76 stand 90 apart
+constexpr float LONGDUN_ACT_VIEWS_ICON_GAP = 14;  // icons of 76 stand 90 apart
 constexpr size_t MOST_ROW_ICONS = 5;
 constexpr int PACK_COLUMNS = 3;
 constexpr float LEVEL_GAP = 0;
@@ -73,7 +73,9 @@ void LongdunActRewardView::showRows(std::vector<ShieldRewardRow> rows) {
         cell.setHtml("title", picture ? Markup{} : row.title);
         cell.setShown({"goldIcon"}, row.gold.has_value());
         cell.setText("gold", row.gold ? text::number(*row.gold) : "");
-        cell.placeOnce("rewards", [] { return ui::newRewardStrip({}, {.gap = ICON_GAP, .limit = MOST_ROW_ICONS}); })
+        cell.placeOnce(
+                "rewards",
+                [] { return ui::newRewardStrip({}, {.gap = LONGDUN_ACT_VIEWS_ICON_GAP, .limit = MOST_ROW_ICONS}); })
             .show(row.items);
         if (row.state == SHIELD_REWARD_CLAIMED) {
             cell.place("claim", ui::newSpr("#common/ylq.png"));
@@ -229,7 +231,7 @@ void LongdunActJingJiView::choose(size_t row) {
     const ItemList items = GameUtil::toItems(level.item_list());
     place("items",
           ui::newRewardPreview({std::min<float>(360, 90 * static_cast<float>(std::max<size_t>(items.size(), 1))), 90},
-                               {.gap = ICON_GAP}))
+                               {.gap = LONGDUN_ACT_VIEWS_ICON_GAP}))
         .show(items);
     button_->setVisible(true);
     button_->changeBtnImg(
@@ -271,6 +273,6 @@ void LongdunActShopBuyView::redraw() {
     const bool bought = info->state() >= SHIELD_REWARD_CLAIMED;
     buy_->setString(bought ? "已领取" : "立即购买");
     buy_->setGrey(bought);
-    place("items",
-          ui::newRewardStrip(GameUtil::toItems(info->item_list()), {.gap = ICON_GAP, .columns = PACK_COLUMNS}));
+    place("items", ui::newRewardStrip(GameUtil::toItems(info->item_list()),
+                                      {.gap = LONGDUN_ACT_VIEWS_ICON_GAP, .columns = PACK_COLUMNS}));
 }

@@ -13,7 +13,7 @@ std::function<void(LocalWorld&)> switchedOn(std::vector<std::string> more) {
 }
 
 // The panel always opens on its first sub-event; the others are shown by their tabs.
-const Samples samples{
+const Samples dragonShieldSamples{
     {.name = "LongdunActPanel.login",
      .view = "LongdunActPanel",
      .prepare = switchedOn({}),

@@ -26,7 +26,7 @@ std::string holderOf(const std::string& entry) {
     return fields.size() > NAME_FIELD ? std::string(fields[NAME_FIELD]) : std::string();
 }
 
-void fillPlace(TableCell& row, const BaiFuChongZhiRankView::Place& place) {
+void baiFuChongZhiRankViewFillPlace(TableCell& row, const BaiFuChongZhiRankView::Place& place) {
     row.setText("place", placeText(place.place), ui::color::yellow);
     row.placeOnce("rewards", [] { return ui::newRewardPreview({360, 84}, {.scale = 0.85f}); }).show(place.rewards);
     if (place.holder.empty()) {
@@ -52,7 +52,9 @@ void BaiFuChongZhiRankView::updateData(const moxproto::m_bf_info_toc& reply) {
     get<MultiLabel>("mine").setString(text::number(reply.pay_total()), 2);
     // An empty list leaves the table that is built as it is, until the next board.
     if (datalist_.empty()) return;
-    if (!table_) table_ = place("list", ui::newList<Place>({.cell = "BaiFuChongZhiRankView.row", .gap = 4}, fillPlace));
+    if (!table_)
+        table_ = place("list", ui::newList<Place>({.cell = "BaiFuChongZhiRankView.row", .gap = 4},
+                                                  baiFuChongZhiRankViewFillPlace));
     redraw();
 }
 

@@ -16,28 +16,28 @@ FEATURE_ENTRY(BaiFuController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "activityBaifu";
+constexpr const char* BAI_FU_CONTROLLER_ICON_KEY = "activityBaifu";
 
-BaiFuModel& model() {
+BaiFuModel& baiFuControllerModel() {
     return BaiFuModel::getInstance();
 }
 
 void m_bf_menu_info_toc(const moxproto::m_bf_menu_info_toc& reply) {
-    model().setMenuList(reply);
+    baiFuControllerModel().setMenuList(reply);
 }
 
 void m_bf_time_toc(const moxproto::m_bf_time_toc& reply) {
-    model().updateBaiFuTime(reply);
-    ActivityIcons::refresh({ICON_KEY});
+    baiFuControllerModel().updateBaiFuTime(reply);
+    ActivityIcons::refresh({BAI_FU_CONTROLLER_ICON_KEY});
 }
 
 }  // namespace
 
 void BaiFuController::init() {
     // While no menu runs, an open request is ignored without a word.
-    hall_.opensOn(
-        EventType::OPEN_CLOSE_BAIFU_VIEW,
-        {.atlases = {"allPlist/baifu.plist"}, .gate = [](const OpenCloseRequest&) { return model().isBaiFuOpen(); }});
+    hall_.opensOn(EventType::OPEN_CLOSE_BAIFU_VIEW,
+                  {.atlases = {"allPlist/baifu.plist"},
+                   .gate = [](const OpenCloseRequest&) { return baiFuControllerModel().isBaiFuOpen(); }});
     record_.opensOn(EventType::OPEN_CLOSE_BAI_FU_CJ_RECORD_VIEW, {.atlases = {"allPlist/baifu.plist"}});
 
     onMessage(m_bf_menu_info_toc);
@@ -58,8 +58,9 @@ void BaiFuController::init() {
         [] { send::m_ranking_list_tos(static_cast<int32_t>(RankingModel::BAIFU_RECHARGE)); });
     listen<EventType::BAIFU_RECHARGE_RANK_RETURN>(&BaiFuController::baiFuRechargeRankReturnHandler);
 
-    ActivityIcons::add(ICON_KEY, {.gate = [] { return model().isBaiFuOpen(); },
-                                  .picture = [] { return "#mainui/" + model().getOpenIcon(); }});
+    ActivityIcons::add(BAI_FU_CONTROLLER_ICON_KEY,
+                       {.gate = [] { return baiFuControllerModel().isBaiFuOpen(); },
+                        .picture = [] { return "#mainui/" + baiFuControllerModel().getOpenIcon(); }});
 }
 
 void BaiFuController::m_bf_info_toc(const moxproto::m_bf_info_toc& reply) {

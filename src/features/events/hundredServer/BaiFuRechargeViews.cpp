@@ -20,7 +20,7 @@ namespace {
 using namespace BaiFuMenuType;
 
 constexpr int64_t HOT_SELL_GOODS = 40040001;
-constexpr float ROW_WIDTH = 710;
+constexpr float BAI_FU_RECHARGE_VIEWS_ROW_WIDTH = 710;
 constexpr Color TARGET_YELLOW{255, 255, 0};
 
 void openRecharge() {
@@ -72,7 +72,7 @@ void BaiFuJiQingChongZhiView::updateData(const moxproto::m_bf_info_toc& reply) {
               .goCaption = "充值",
               .claimCaption = "可领取",
               .claimedLook = ClaimedLook::GreyButton,
-              .rowWidth = ROW_WIDTH},
+              .rowWidth = BAI_FU_RECHARGE_VIEWS_ROW_WIDTH},
              std::move(rows));
 }
 
@@ -111,7 +111,7 @@ void BaiFuKeepPaysView::updateData(const moxproto::m_bf_info_toc& reply) {
               .claimCaption = "可领取",
               .unmetCaption = "领 取",
               .claimedLook = ClaimedLook::GreyButton,
-              .rowWidth = ROW_WIDTH},
+              .rowWidth = BAI_FU_RECHARGE_VIEWS_ROW_WIDTH},
              std::move(rows));
 }
 

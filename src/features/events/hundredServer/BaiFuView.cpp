@@ -23,7 +23,7 @@ BaiFuModel& baiFuViewModel() {
 }
 
 /// The menus that have a page of their own; the others show the period and rules alone.
-std::unique_ptr<BaiFuTab> newContent(int64_t type) {
+std::unique_ptr<BaiFuTab> baiFuViewNewContent(int64_t type) {
     static const std::map<int64_t, std::function<std::unique_ptr<BaiFuTab>()>> contents{
         {LOGIN, [] { return std::make_unique<BaiFuLoginView>(); }},
         {BOSS, [] { return std::make_unique<BaiFuBossView>(); }},
@@ -48,7 +48,7 @@ protected:
     void build() override {
         // The rules are the server's own rich text.
         setHtml("rules", HtmlUtil::font(HtmlUtil::fromServer(menu_.desc), "#ffffff", 21));
-        if (auto content = newContent(menu_.typeid_)) content_ = place("content", std::move(content));
+        if (auto content = baiFuViewNewContent(menu_.typeid_)) content_ = place("content", std::move(content));
     }
 
 private:
@@ -56,7 +56,7 @@ private:
     Handle<BaiFuTab> content_;
 };
 
-std::vector<Tab> menuTabs() {
+std::vector<Tab> baiFuViewMenuTabs() {
     std::vector<Tab> tabs;
     for (const BaiFuMenuEntry& menu : baiFuViewModel().getMenuList())
         tabs.push_back({.label = menu.name, .page = [menu] { return std::make_unique<BaiFuPage>(menu); }});
@@ -72,7 +72,7 @@ std::optional<int> firstTab(const OpenCloseRequest& request) {
 
 BaiFuView::BaiFuView(const OpenCloseRequest& request)
     : EventHall({.title = BaiFuModel::getInstance().getOpenName(),
-                 .tabs = menuTabs(),
+                 .tabs = baiFuViewMenuTabs(),
                  .index = firstTab(request),
                  .onSelect = [this](int index) { updateContentInfo(index); },
                  .hasHeader = true}) {}

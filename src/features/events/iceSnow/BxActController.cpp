@@ -9,9 +9,9 @@ FEATURE_ENTRY(BxActController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "bxactivity";
+constexpr const char* BX_ACT_CONTROLLER_ICON_KEY = "bxactivity";
 
-BxActModel& model() {
+BxActModel& bxActControllerModel() {
     return BxActModel::getInstance();
 }
 
@@ -19,20 +19,25 @@ BxActModel& model() {
 
 void BxActController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_BX_ACT_VIEW, "allPlist/bxact.plist");
-    onMessage<moxproto::m_bingxue_all_info_toc>([](const auto& reply) { model().setActList(reply); });
+    onMessage<moxproto::m_bingxue_all_info_toc>([](const auto& reply) { bxActControllerModel().setActList(reply); });
     onMessage<moxproto::m_bingxue_red_point_toc>([](const auto& push) {
-        model().setRetPointNotice(push);
-        ActivityIcons::refresh({ICON_KEY});
+        bxActControllerModel().setRetPointNotice(push);
+        ActivityIcons::refresh({BX_ACT_CONTROLLER_ICON_KEY});
     });
-    onMessage<moxproto::m_bingxue_denglu_info_toc>([](const auto& reply) { model().setLoginInfo(reply); });
-    onMessage<moxproto::m_bingxue_lianchong_info_toc>([](const auto& reply) { model().setPayInfo(reply); });
-    onMessage<moxproto::m_bingxue_wabao_info_toc>([](const auto& reply) { model().setWabaoInfo(reply); });
-    onMessage<moxproto::m_bingxue_kuafuwabao_info_toc>([](const auto& reply) { model().setCsWabaoInfo(reply); });
-    onMessage<moxproto::m_bingxue_recharge_choose_info_toc>([](const auto& reply) { model().setLeiChongInfo(reply); });
+    onMessage<moxproto::m_bingxue_denglu_info_toc>(
+        [](const auto& reply) { bxActControllerModel().setLoginInfo(reply); });
+    onMessage<moxproto::m_bingxue_lianchong_info_toc>(
+        [](const auto& reply) { bxActControllerModel().setPayInfo(reply); });
+    onMessage<moxproto::m_bingxue_wabao_info_toc>(
+        [](const auto& reply) { bxActControllerModel().setWabaoInfo(reply); });
+    onMessage<moxproto::m_bingxue_kuafuwabao_info_toc>(
+        [](const auto& reply) { bxActControllerModel().setCsWabaoInfo(reply); });
+    onMessage<moxproto::m_bingxue_recharge_choose_info_toc>(
+        [](const auto& reply) { bxActControllerModel().setLeiChongInfo(reply); });
     // A claim is answered by the next state of its activity; a refusal shows its code's text.
     onMessage<moxproto::m_bingxue_denglu_receive_toc>([] {});
     onMessage<moxproto::m_bingxue_lianchong_receive_toc>([] {});
     onMessage<moxproto::m_bingxue_wabao_receive_toc>([] {});
     onMessage<moxproto::m_bingxue_recharge_choose_fetch_toc>([] {});
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
+    ActivityIcons::add(BX_ACT_CONTROLLER_ICON_KEY, {.redDot = [] { return bxActControllerModel().isNotice(); }});
 }

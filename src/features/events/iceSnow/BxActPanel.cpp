@@ -23,14 +23,14 @@ std::function<std::unique_ptr<Node>()> pageOf(const moxproto::p_bingxue_act& act
     }
 }
 
-bool isOn() {
+bool bxActPanelIsOn() {
     return MainUIModel::getInstance().isIconOn(ActIconConstant::ICON_BXACT);
 }
 
 }  // namespace
 
 BxActPanel::BxActPanel(const OpenCloseRequest& request)
-    : EventHall({.title = "冰雪庆典", .isOn = isOn}), defaultIndex_(request.index.value_or(1)) {}
+    : EventHall({.title = "冰雪庆典", .isOn = bxActPanelIsOn}), defaultIndex_(request.index.value_or(1)) {}
 
 void BxActPanel::build() {
     EventHall::build();

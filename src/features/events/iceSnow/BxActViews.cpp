@@ -20,7 +20,7 @@ namespace {
 
 using namespace moxproto;
 
-constexpr float ROW_WIDTH = 710;
+constexpr float BX_ACT_VIEWS_ROW_WIDTH = 710;
 constexpr int64_t CROSS_RULES = 203;
 constexpr float CHOICE_SCALE = 0.8f;
 constexpr float CLAIM_GLOW_SCALE = 0.85f;
@@ -35,7 +35,7 @@ ClaimListOptions claimOptions(std::function<void(int64_t)> onClaim, std::string 
             .claimCaption = "立即领取",
             .unmetCaption = std::move(unmetCaption),
             .claimedLook = ClaimedLook::GreyButton,
-            .rowWidth = ROW_WIDTH};
+            .rowWidth = BX_ACT_VIEWS_ROW_WIDTH};
 }
 
 /// The first reward of the row that asks for the most, in the big icon; it keeps what it showed without one.

@@ -15,18 +15,18 @@ namespace {
 using namespace moxproto;
 using Model = JinJieRiModel;
 
-constexpr const char* ICON_KEY = "jinjieri";
+constexpr const char* JIN_JIE_RI_CONTROLLER_ICON_KEY = "jinjieri";
 /// The states are asked for this long after entering the world.
 constexpr double LOGIN_DELAY = 5;
 
-Model& model() {
+Model& jinJieRiControllerModel() {
     return Model::getInstance();
 }
 
 template <class Reply>
-void claimed(int64_t type, const Reply& reply) {
+void jinJieRiControllerClaimed(int64_t type, const Reply& reply) {
     ui::showTip("领取成功！");
-    model().setState(type, reply.id());
+    jinJieRiControllerModel().setState(type, reply.id());
 }
 
 template <class Reply>
@@ -49,17 +49,20 @@ void JinJieRiController::init() {
     onMessage<m_jinjieri_meiri_info_toc>([](const auto& reply) {
         JjrInfo info = rowsOf(reply);
         info.pay_gold = reply.pay_gold();
-        model().setInfo(Model::JJR_TYPE_MEIRI, std::move(info));
+        jinJieRiControllerModel().setInfo(Model::JJR_TYPE_MEIRI, std::move(info));
     });
     onMessage<m_jinjieri_jinjie_info_toc>(
-        [](const auto& reply) { model().setInfo(Model::JJR_TYPE_JINJIE, rowsOf(reply)); });
+        [](const auto& reply) { jinJieRiControllerModel().setInfo(Model::JJR_TYPE_JINJIE, rowsOf(reply)); });
     onMessage<m_jinjieri_level_info_toc>(
-        [](const auto& reply) { model().setInfo(Model::JJR_TYPE_LEVEL, rowsOf(reply)); });
-    onMessage<m_jinjieri_meiri_fetch_toc>([](const auto& reply) { claimed(Model::JJR_TYPE_MEIRI, reply); });
-    onMessage<m_jinjieri_jinjie_fetch_toc>([](const auto& reply) { claimed(Model::JJR_TYPE_JINJIE, reply); });
-    onMessage<m_jinjieri_level_fetch_toc>([](const auto& reply) { claimed(Model::JJR_TYPE_LEVEL, reply); });
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
-    model().jinjieri.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+        [](const auto& reply) { jinJieRiControllerModel().setInfo(Model::JJR_TYPE_LEVEL, rowsOf(reply)); });
+    onMessage<m_jinjieri_meiri_fetch_toc>(
+        [](const auto& reply) { jinJieRiControllerClaimed(Model::JJR_TYPE_MEIRI, reply); });
+    onMessage<m_jinjieri_jinjie_fetch_toc>(
+        [](const auto& reply) { jinJieRiControllerClaimed(Model::JJR_TYPE_JINJIE, reply); });
+    onMessage<m_jinjieri_level_fetch_toc>(
+        [](const auto& reply) { jinJieRiControllerClaimed(Model::JJR_TYPE_LEVEL, reply); });
+    ActivityIcons::add(JIN_JIE_RI_CONTROLLER_ICON_KEY, {.redDot = [] { return jinJieRiControllerModel().isNotice(); }});
+    jinJieRiControllerModel().jinjieri.connect(*this, [] { ActivityIcons::refresh({JIN_JIE_RI_CONTROLLER_ICON_KEY}); });
 }
 
 void JinJieRiController::m_jinjieri_info_toc(const moxproto::m_jinjieri_info_toc& reply) {
@@ -67,7 +70,7 @@ void JinJieRiController::m_jinjieri_info_toc(const moxproto::m_jinjieri_info_toc
         loginFetch_ = false;
         for (const auto& act : reply.list()) requestInfo(act.type());
     }
-    model().setActs(reply);
+    jinJieRiControllerModel().setActs(reply);
 }
 
 void JinJieRiController::requestInfo(int64_t type) {

@@ -25,7 +25,7 @@
 namespace {
 
 using moxproto::p_jinjieri_row;
-using Model = JinJieRiModel;
+using JjrTabsModel = JinJieRiModel;
 
 constexpr const char* CLAIMED_MARK = "#openServerAct/yilingqu.png";
 constexpr float GLOW_SCALE = 0.8f;
@@ -74,7 +74,7 @@ void goAdvance(const GrowthLine& line) {
 /// The mark or button of a row by its display state.
 std::unique_ptr<Node> markOf(const p_jinjieri_row& row, std::function<void()> claim, std::function<void()> go = {}) {
     const int64_t state = displayState(row.state());
-    if (state == Model::CLAIMED) return ui::newSpr(CLAIMED_MARK);
+    if (state == JjrTabsModel::CLAIMED) return ui::newSpr(CLAIMED_MARK);
     if (state == 0) return ui::newYellow1Button("领取奖励", std::move(claim));
     if (go) return ui::newYellow1Button("前往进阶", std::move(go));
     auto unmet = ui::newYellow1Button("领取奖励");
@@ -94,7 +94,7 @@ void JjrRowsTab::updateView(const JjrInfo& info) {
 void JjrRowsTab::updateTableView(int64_t id) {
     const auto row = std::ranges::find(rows_, id, &p_jinjieri_row::id);
     if (row == rows_.end()) return;
-    row->set_state(Model::CLAIMED);
+    row->set_state(JjrTabsModel::CLAIMED);
     redraw();
 }
 
@@ -180,14 +180,14 @@ void JjrZhuanShengView::updateView(const JjrInfo& info) {
     if (!rewards.empty()) place("reward", ui::newGoodsIcon(rewards.front()));
     // A tap reads the state that the model has then.
     button_ = place("go", ui::newRed1Button(row.state() == 0 ? "前往转生" : "领取奖励", [id = row.id()] {
-                        const JjrInfo* held = Model::getInstance().getInfoByType(Model::JJR_TYPE_LEVEL);
+                        const JjrInfo* held = JjrTabsModel::getInstance().getInfoByType(JjrTabsModel::JJR_TYPE_LEVEL);
                         const auto found = held ? std::ranges::find(held->rows, id, &p_jinjieri_row::id)
                                                 : std::vector<p_jinjieri_row>::const_iterator{};
                         if (!held || found == held->rows.end()) return;
                         if (found->state() == 0) return leadTo(EventType::OPEN_CLOSE_REALM_VIEW);
-                        if (found->state() == Model::CLAIMABLE) send::m_jinjieri_level_fetch_tos(id);
+                        if (found->state() == JjrTabsModel::CLAIMABLE) send::m_jinjieri_level_fetch_tos(id);
                     }));
-    button_->setGrey(row.state() == Model::CLAIMED);
+    button_->setGrey(row.state() == JjrTabsModel::CLAIMED);
 }
 
 void JjrZhuanShengView::updateTableView(int64_t) {
@@ -196,9 +196,9 @@ void JjrZhuanShengView::updateTableView(int64_t) {
 
 std::unique_ptr<JjrTab> newJjrTab(int64_t type) {
     switch (type) {
-        case Model::JJR_TYPE_MEIRI: return std::make_unique<JjrRechargeView>();
-        case Model::JJR_TYPE_JINJIE: return std::make_unique<JjrJinJieView>();
-        case Model::JJR_TYPE_LEVEL: return std::make_unique<JjrZhuanShengView>();
+        case JjrTabsModel::JJR_TYPE_MEIRI: return std::make_unique<JjrRechargeView>();
+        case JjrTabsModel::JJR_TYPE_JINJIE: return std::make_unique<JjrJinJieView>();
+        case JjrTabsModel::JJR_TYPE_LEVEL: return std::make_unique<JjrZhuanShengView>();
         default: return nullptr;
     }
 }

@@ -22,27 +22,28 @@ using moxproto::p_juhuasuan_goods;
 constexpr float ICON_SCALE = 0.9f;
 constexpr float BONUS_SCALE = 0.8f;
 constexpr float STRIP_WIDTH = 360;
-constexpr float ICON_GAP = 85 - 64 * ICON_SCALE;
+constexpr float JU_HUA_SUAN_PANEL_ICON_GAP = 85 - 64 * ICON_SCALE;
 constexpr Size DIGIT{15, 19};
 
-JuHuaSuanModel& model() {
+JuHuaSuanModel& juHuaSuanPanelModel() {
     return JuHuaSuanModel::getInstance();
 }
 
 int64_t secondsLeft() {
-    return std::max<int64_t>(model().getData().cd_end_time() - gameGlobal().serverTime, 0);
+    return std::max<int64_t>(juHuaSuanPanelModel().getData().cd_end_time() - gameGlobal().serverTime, 0);
 }
 
 void fillBundle(TableCell& row, const p_juhuasuan_goods& bundle, int place) {
     if (const auto price = ui::ownPicture("#juhuasuan/", fmt::format("rmb{}", place))) row.setPicture("price", *price);
     auto& strip = row.placeOnce("items", [] {
-        return ui::newRewardPreview({STRIP_WIDTH, 80}, {.scale = ICON_SCALE, .gap = ICON_GAP});
+        return ui::newRewardPreview({STRIP_WIDTH, 80}, {.scale = ICON_SCALE, .gap = JU_HUA_SUAN_PANEL_ICON_GAP});
     });
     strip.show(GameUtil::toItems(bundle.item_list()));
     // A badge that the design gives an item of this bundle stands at the icon's top right.
     for (GoodsItem* icon : strip.strip().icons()) {
         if (!icon->getModel()) continue;
-        const auto badge = model().getIconConfig(bundle.goods_id(), icon->getModel()->typeId(), bundle.index());
+        const auto badge =
+            juHuaSuanPanelModel().getIconConfig(bundle.goods_id(), icon->getModel()->typeId(), bundle.index());
         const auto picture = badge ? ui::ownPicture("#juhuasuan/", badge->icon()) : std::nullopt;
         if (!picture) continue;
         const Size size = icon->getContentSize();
@@ -64,20 +65,20 @@ void JuHuaSuanPanel::build() {
     setText("desc", "", ui::color::green);
     setText("cdTime", GameUtil::getRankTimeFormat(0));
     buyAll_ = place("buyAll", ui::newCustomButton("#juhuasuan/onekeybuy.png", [] {
-                        const int64_t id = model().getData().buy_all_goods_id();
+                        const int64_t id = juHuaSuanPanelModel().getData().buy_all_goods_id();
                         if (id > 0) send::m_zhigou_juhuasuan_buy_tos(id);
                     }));
     place("close2", ui::newCustomButton("#juhuasuan/close.png", [this] { close(); }));
     bonus_ = place("box", ui::newSpr("#juhuasuan/box.png"));
     remain_ = place("remain", ui::newLabelAtlas("0", {.picture = "number/dailyrechargenum1.png", .cell = DIGIT}));
-    model().setRedPoint(false);
-    watch(model().datainfo_change, [this] { updateTable(); });
+    juHuaSuanPanelModel().setRedPoint(false);
+    watch(juHuaSuanPanelModel().datainfo_change, [this] { updateTable(); });
     send::m_zhigou_juhuasuan_info_tos();
 }
 
 void JuHuaSuanPanel::updateTable() {
     countdown_.stop();
-    const auto& data = model().getData();
+    const auto& data = juHuaSuanPanelModel().getData();
     setText("desc", data.desc(), ui::color::green);
     setText("cdTime", GameUtil::getRankTimeFormat(secondsLeft()));
     if (secondsLeft() > 0) countdown_ = every(1, [this] { tick(); });

@@ -11,7 +11,7 @@ FEATURE_ENTRY(JuhuasuanController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "juhuasuansell";
+constexpr const char* JUHUASUAN_CONTROLLER_ICON_KEY = "juhuasuansell";
 
 JuHuaSuanModel& juhuasuanControllerModel() {
     return JuHuaSuanModel::getInstance();
@@ -31,6 +31,7 @@ void JuhuasuanController::init() {
         [](const auto& record) { juhuasuanControllerModel().setData(record); });
     // A refused purchase shows its code's text; a purchase that went through changes nothing until the next record.
     onMessage<moxproto::m_zhigou_juhuasuan_buy_toc>([] {});
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return juhuasuanControllerModel().isNotice(); }});
-    juhuasuanControllerModel().data_redpoint_change.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+    ActivityIcons::add(JUHUASUAN_CONTROLLER_ICON_KEY, {.redDot = [] { return juhuasuanControllerModel().isNotice(); }});
+    juhuasuanControllerModel().data_redpoint_change.connect(
+        *this, [] { ActivityIcons::refresh({JUHUASUAN_CONTROLLER_ICON_KEY}); });
 }

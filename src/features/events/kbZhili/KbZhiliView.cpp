@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float GLOW_HIGH = 0.8f;
+constexpr float KB_ZHILI_VIEW_GLOW_HIGH = 0.8f;
 
 std::vector<gameconfig::cfg_rageRow> levels() {
     std::vector<gameconfig::cfg_rageRow> rows;
@@ -56,7 +56,7 @@ void KbZhiliView::showHeld(int64_t held) {
             GameUtil::removeEffFormBtn(button);
             setText(state, rows[n].level() == held ? "已开启" : "", ui::color::green);
         } else {
-            GameUtil::addEffToBtn(button, std::nullopt, 1, GLOW_HIGH);
+            GameUtil::addEffToBtn(button, std::nullopt, 1, KB_ZHILI_VIEW_GLOW_HIGH);
             setText(state, "未开启", ui::color::red);
         }
     }

@@ -12,9 +12,9 @@ FEATURE_ENTRY(LotteryTowerController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "linglongta";
+constexpr const char* LOTTERY_TOWER_CONTROLLER_ICON_KEY = "linglongta";
 
-LotteryTowerModel& model() {
+LotteryTowerModel& lotteryTowerControllerModel() {
     return LotteryTowerModel::getInstance();
 }
 
@@ -22,11 +22,14 @@ LotteryTowerModel& model() {
 
 void LotteryTowerController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_LOTTERY_TOWER_VIEW, "allPlist/linglongtower.plist");
-    onMessage<moxproto::m_linglongtower_info_toc>([](const auto& reply) { model().setInfo(reply); });
+    onMessage<moxproto::m_linglongtower_info_toc>(
+        [](const auto& reply) { lotteryTowerControllerModel().setInfo(reply); });
     onMessage<moxproto::m_linglongtower_fetch_toc>([] { ui::showTip("领取成功"); });
-    onMessage<moxproto::m_linglongtower_do_toc>([](const auto& reply) { model().setDo(reply); });
+    onMessage<moxproto::m_linglongtower_do_toc>([](const auto& reply) { lotteryTowerControllerModel().setDo(reply); });
     WorldEntry::ask(*this, {.name = "m_linglongtower_info_tos", .send = send::m_linglongtower_info_tos, .delay = 1});
     // The dot is asked again on every change of the bag by the main screen, and on each state here.
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
-    ui::watch(this, model().infoChanged, [] { ActivityIcons::refresh({ICON_KEY}); });
+    ActivityIcons::add(LOTTERY_TOWER_CONTROLLER_ICON_KEY,
+                       {.redDot = [] { return lotteryTowerControllerModel().isNotice(); }});
+    ui::watch(this, lotteryTowerControllerModel().infoChanged,
+              [] { ActivityIcons::refresh({LOTTERY_TOWER_CONTROLLER_ICON_KEY}); });
 }

@@ -21,15 +21,15 @@
 
 namespace {
 
-constexpr int64_t RULES_ID = 198;
+constexpr int64_t LOTTERY_TOWER_VIEW_RULES_ID = 198;
 constexpr int64_t FLOORS = LotteryTowerModel::FLOORS;
 /// Where the slots stand: floor r and place k at x = left + (r - 1) * half + (k - 1) * step, y = bottom + (r - 1) *
 /// step.
-constexpr float LEFT = 300, BOTTOM = 40, STEP = 78.3f, HALF_STEP = 39.15f, SLOT_SCALE = 0.8f;
+constexpr float LEFT = 300, BOTTOM = 40, STEP = 78.3f, HALF_STEP = 39.15f, LOTTERY_TOWER_VIEW_SLOT_SCALE = 0.8f;
 constexpr double ANI_TICK = 0.15, ANI_SECONDS = 1;
 constexpr int32_t DRAW_DELAY = 3;
 constexpr int BADGE_Z = 2;
-constexpr float GLOW_HIGH = 1.2f;
+constexpr float LOTTERY_TOWER_VIEW_GLOW_HIGH = 1.2f;
 constexpr int FONT = 22;
 
 LotteryTowerModel& lotteryTowerViewModel() {
@@ -50,7 +50,7 @@ std::string drawnKey(int64_t lun, int64_t ceng, int64_t index) {
 }
 
 void glow(UIButton& button, bool on) {
-    if (on) return GameUtil::addEffToBtn(button, std::nullopt, 1, GLOW_HIGH);
+    if (on) return GameUtil::addEffToBtn(button, std::nullopt, 1, LOTTERY_TOWER_VIEW_GLOW_HIGH);
     GameUtil::removeEffFormBtn(button);
 }
 
@@ -66,7 +66,7 @@ LotteryTowerView::LotteryTowerView() : BasePanel({.bgImg = "#linglongtower/big_b
 void LotteryTowerView::build() {
     setTitleTxt("玲珑塔");
     place("closeBtn", ui::newCustomButton("#linglongtower/guanbi.png", [this] { close(); }));
-    place("helpBtn", ui::newHelpButton(RULES_ID));
+    place("helpBtn", ui::newHelpButton(LOTTERY_TOWER_VIEW_RULES_ID));
     getBtn_ = place("getBtn", ui::newButton({.pictures = {"#linglongtower/btn.png"},
                                              .caption = "领取秘钥",
                                              .fontSize = FONT,
@@ -113,7 +113,7 @@ void LotteryTowerView::createItemList() {
                                                                               .isShowNum = true,
                                                                               .notRunScale = true,
                                                                               .bgImgPath = "#common/goodsBj2.png",
-                                                                              .scale = SLOT_SCALE});
+                                                                              .scale = LOTTERY_TOWER_VIEW_SLOT_SCALE});
             icon->setPosition(slotPosition(ceng, index));
             itemList_[{ceng, index}].icon = addChild(std::move(icon));
         }

@@ -12,9 +12,9 @@ FEATURE_ENTRY(LuckwheelController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "luckywheel";
+constexpr const char* LUCKWHEEL_CONTROLLER_ICON_KEY = "luckywheel";
 
-LuckwheelModel& model() {
+LuckwheelModel& luckwheelControllerModel() {
     return LuckwheelModel::getInstance();
 }
 
@@ -24,16 +24,17 @@ void LuckwheelController::init() {
     // A second open brings the wheel that is open to the front.
     panel_.opensOn(EventType::OPEN_CLOSE_LUCKY_WHEEL_VIEW,
                    {.atlases = {"allPlist/luckwheel.plist"}, .whenOpen = WhenOpen::BringToFront});
-    onMessage<moxproto::m_lucky_corona_info_toc>([](const auto& reply) { model().setInfo(reply); });
+    onMessage<moxproto::m_lucky_corona_info_toc>([](const auto& reply) { luckwheelControllerModel().setInfo(reply); });
     onMessage(&LuckwheelController::m_lucky_corona_fetch_toc, Refusal::Handled);
     WorldEntry::ask(*this, {.name = "m_lucky_corona_info_tos", .send = send::m_lucky_corona_info_tos, .delay = 1});
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
-    ui::watch(this, model().infoChanged, [] { ActivityIcons::refresh({ICON_KEY}); });
+    ActivityIcons::add(LUCKWHEEL_CONTROLLER_ICON_KEY, {.redDot = [] { return luckwheelControllerModel().isNotice(); }});
+    ui::watch(this, luckwheelControllerModel().infoChanged,
+              [] { ActivityIcons::refresh({LUCKWHEEL_CONTROLLER_ICON_KEY}); });
 }
 
 void LuckwheelController::m_lucky_corona_fetch_toc(const moxproto::m_lucky_corona_fetch_toc& reply) {
     if (!Helper::errorHandler(reply)) {
-        model().isPlaying = false;
+        luckwheelControllerModel().isPlaying = false;
         return;
     }
     if (auto* view = panel_.get()) view->updateInfo(reply);

@@ -24,11 +24,11 @@
 namespace {
 
 constexpr int SLOTS = 8;
-constexpr int64_t RULES_ID = 192;
+constexpr int64_t LUCKWHEEL_VIEW_RULES_ID = 192;
 constexpr int EIGHT_SPINS = 8;
 /// The request asks the server to wait this long before it tells of the prizes, as long as a spin.
 constexpr int32_t SPIN_MS = 3200;
-constexpr float SLOT_SCALE = 0.8f;
+constexpr float LUCKWHEEL_VIEW_SLOT_SCALE = 0.8f;
 constexpr int LOG_FONT = 16;
 constexpr float LOG_WIDTH = 390;
 /// The newest lines of the log that are shown; the rest would only cost time.
@@ -71,7 +71,7 @@ LuckwheelView::LuckwheelView(const OpenCloseRequest&) {}
 
 void LuckwheelView::build() {
     setTitleTxt("幸运转盘");
-    place("helpBtn", ui::newHelpButton(RULES_ID));
+    place("helpBtn", ui::newHelpButton(LUCKWHEEL_VIEW_RULES_ID));
     weekday_ = GameUtil::getDayOfTheWeek();
     auto& pointer = get<Node>("pointer");
     wheel_ =
@@ -121,7 +121,7 @@ void LuckwheelView::createItems() {
         if (!prize) continue;
         place("item" + std::to_string(slot),
               std::make_unique<GoodsItem>(GoodsModel::create(config::Item{prize.typeid_, prize.num}),
-                                          GoodsItemOptions{.clickEnable = true, .scale = SLOT_SCALE}));
+                                          GoodsItemOptions{.clickEnable = true, .scale = LUCKWHEEL_VIEW_SLOT_SCALE}));
         setText("count" + std::to_string(slot), text::number(prize.num), ui::color::white);
     }
 }

@@ -4,7 +4,7 @@ namespace gallery {
 namespace {
 
 // The log fills with the spins made: eight at once, without the animation.
-const Samples samples{
+const Samples luckyWheelSamples{
     {.name = "LuckwheelView.log",
      .view = "LuckwheelView",
      .then =

@@ -14,25 +14,26 @@ namespace {
 
 using namespace moxproto;
 
-constexpr const char* ICON_KEY = "new_regression";
+constexpr const char* HONOR_REGRESSION_CONTROLLER_ICON_KEY = "new_regression";
 /// The states are asked for this long after entering the world.
 constexpr double STATES_DELAY = 30;
 
-HonorRegressionModel& model() {
+HonorRegressionModel& honorRegressionControllerModel() {
     return HonorRegressionModel::getInstance();
 }
 
 template <class Reply>
 void take(int64_t kind, const Reply& reply) {
-    model().setInfo(kind, {.rows = {reply.list().begin(), reply.list().end()},
-                           .days = reply.has_days() ? std::optional<int64_t>(reply.days()) : std::nullopt,
-                           .today_pay = reply.has_today_pay() ? std::optional(reply.today_pay()) : std::nullopt});
+    honorRegressionControllerModel().setInfo(
+        kind, {.rows = {reply.list().begin(), reply.list().end()},
+               .days = reply.has_days() ? std::optional<int64_t>(reply.days()) : std::nullopt,
+               .today_pay = reply.has_today_pay() ? std::optional(reply.today_pay()) : std::nullopt});
 }
 
 template <class Reply>
-void claimed(int64_t kind, const Reply& reply) {
+void honorRegressionControllerClaimed(int64_t kind, const Reply& reply) {
     ui::showTip("领取成功！");
-    model().setState(kind, reply.type());
+    honorRegressionControllerModel().setState(kind, reply.type());
 }
 
 }  // namespace
@@ -52,13 +53,15 @@ void HonorRegressionController::init() {
     onMessage<m_regression_first_pay_info_toc>([](const auto& reply) { take(HonorRegressionModel::FIRST_PAY, reply); });
     onMessage<m_regression_total_pay_info_toc>([](const auto& reply) { take(HonorRegressionModel::TOTAL_PAY, reply); });
     onMessage<m_regression_seven_day_fetch_toc>(
-        [](const auto& reply) { claimed(HonorRegressionModel::SEVEN_DAY, reply); });
+        [](const auto& reply) { honorRegressionControllerClaimed(HonorRegressionModel::SEVEN_DAY, reply); });
     onMessage<m_regression_first_pay_fetch_toc>(
-        [](const auto& reply) { claimed(HonorRegressionModel::FIRST_PAY, reply); });
+        [](const auto& reply) { honorRegressionControllerClaimed(HonorRegressionModel::FIRST_PAY, reply); });
     onMessage<m_regression_total_pay_fetch_toc>(
-        [](const auto& reply) { claimed(HonorRegressionModel::TOTAL_PAY, reply); });
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
-    model().notice_change.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+        [](const auto& reply) { honorRegressionControllerClaimed(HonorRegressionModel::TOTAL_PAY, reply); });
+    ActivityIcons::add(HONOR_REGRESSION_CONTROLLER_ICON_KEY,
+                       {.redDot = [] { return honorRegressionControllerModel().isNotice(); }});
+    honorRegressionControllerModel().notice_change.connect(
+        *this, [] { ActivityIcons::refresh({HONOR_REGRESSION_CONTROLLER_ICON_KEY}); });
 }
 
 void HonorRegressionController::m_regression_info_toc(const moxproto::m_regression_info_toc& reply) {
@@ -67,7 +70,7 @@ void HonorRegressionController::m_regression_info_toc(const moxproto::m_regressi
         for (const auto& act : reply.list())
             if (act.type() != HonorRegressionModel::COME_BACK) requestInfo(act.type());
     }
-    model().setActs(reply);
+    honorRegressionControllerModel().setActs(reply);
 }
 
 void HonorRegressionController::requestInfo(int64_t kind) {

@@ -24,7 +24,7 @@ constexpr float RESET_WAIT = 0.5f;
 constexpr int CENTRE = 8;
 constexpr int TURN_TAG = 7;
 
-RizAvoJiangShiModel& model() {
+RizAvoJiangShiModel& rizAvoFlopSearchViewModel() {
     return RizAvoJiangShiModel::getInstance();
 }
 
@@ -37,7 +37,7 @@ std::optional<int64_t> openedAt(const moxproto::m_thunder_card_info_toc& info, i
 
 /// The prize of a reward number, which counts the act's card rows from 1.
 std::optional<config::Item> prizeOf(int64_t reward) {
-    const auto& rows = gameconfig::rizavog_card2()[model().getActId()];
+    const auto& rows = gameconfig::rizavog_card2()[rizAvoFlopSearchViewModel().getActId()];
     if (reward < 1 || reward > std::ssize(rows)) return std::nullopt;
     const auto& row = rows[reward - 1];
     return config::Item{row.item_id(), row.num(), row.bind() == 1};
@@ -57,20 +57,20 @@ void RizAvoFlopSearchView::build() {
     start_->setVisibleEnable(false);
     oneKey_->setVisibleEnable(false);
     setText("cost", "").setVisible(false);
-    watch(model().card_info_change, [this] { drawBoard(); });
-    watch(model().card_start_change, [this] { drawBoard(); });
-    watch(model().card_open_change, [this] { opened(); });
-    watch(model().card_reset_change, [this] { reset(); });
+    watch(rizAvoFlopSearchViewModel().card_info_change, [this] { drawBoard(); });
+    watch(rizAvoFlopSearchViewModel().card_start_change, [this] { drawBoard(); });
+    watch(rizAvoFlopSearchViewModel().card_open_change, [this] { opened(); });
+    watch(rizAvoFlopSearchViewModel().card_reset_change, [this] { reset(); });
     send::m_thunder_card_info_tos();
 }
 
 int64_t RizAvoFlopSearchView::costAfter(int64_t count) const {
-    const auto& rows = gameconfig::rizavog_card_count2()[model().getActId()];
+    const auto& rows = gameconfig::rizavog_card_count2()[rizAvoFlopSearchViewModel().getActId()];
     return count >= 0 && count < std::ssize(rows) ? rows[count].cost() : 0;
 }
 
 bool RizAvoFlopSearchView::isOpen(int position) const {
-    return openedAt(model().getCardInfo(), position).has_value();
+    return openedAt(rizAvoFlopSearchViewModel().getCardInfo(), position).has_value();
 }
 
 void RizAvoFlopSearchView::showBack(int position) {
@@ -96,7 +96,7 @@ void RizAvoFlopSearchView::layBacks() {
 }
 
 void RizAvoFlopSearchView::drawBoard() {
-    const auto& info = model().getCardInfo();
+    const auto& info = rizAvoFlopSearchViewModel().getCardInfo();
     for (int position = 1; position <= CARDS; ++position) {
         if (info.count() >= CARDS) {
             // All open: the board shows the order in which they were opened.
@@ -116,7 +116,7 @@ void RizAvoFlopSearchView::drawBoard() {
 }
 
 void RizAvoFlopSearchView::drawControls() {
-    const auto& info = model().getCardInfo();
+    const auto& info = rizAvoFlopSearchViewModel().getCardInfo();
     const bool started = info.is_start();
     const bool allOpen = started && info.count() >= CARDS;
     if (!started)
@@ -144,7 +144,7 @@ void RizAvoFlopSearchView::tapStart() {
 }
 
 void RizAvoFlopSearchView::tapOneKey() {
-    const auto& info = model().getCardInfo();
+    const auto& info = rizAvoFlopSearchViewModel().getCardInfo();
     int64_t sum = 0;
     for (int64_t count = info.count(); count < CARDS; ++count) sum += costAfter(count);
     ui::confirm(HtmlUtil::format("是否消耗{}钻石进行一键翻牌？", sum), guard([this] {
@@ -179,7 +179,7 @@ void RizAvoFlopSearchView::turn(int position, int64_t reward, std::function<void
 
 void RizAvoFlopSearchView::opened() {
     lock_ = false;
-    const auto& info = model().getCardInfo();
+    const auto& info = rizAvoFlopSearchViewModel().getCardInfo();
     if (mode_ == Mode::Single) {
         if (const auto reward = openedAt(info, chosen_)) turn(chosen_, *reward);
     } else {

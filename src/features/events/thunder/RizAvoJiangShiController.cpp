@@ -18,7 +18,7 @@ FEATURE_ENTRY(RizAvoJiangShiController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "rizavojiangshi";
+constexpr const char* RIZ_AVO_JIANG_SHI_CONTROLLER_ICON_KEY = "rizavojiangshi";
 /// The boss count stands this far below the top of the screen.
 constexpr float BOSS_INFO_TOP = 170;
 
@@ -57,10 +57,11 @@ void RizAvoJiangShiController::init() {
     onMessage<moxproto::m_thunder_card_reset_toc>([] { rizAvoJiangShiControllerModel().setCardReset(); });
 
     WorldEntry::ask(*this, {"m_thunder_info_tos", send::m_thunder_info_tos});
-    ActivityIcons::add(ICON_KEY,
+    ActivityIcons::add(RIZ_AVO_JIANG_SHI_CONTROLLER_ICON_KEY,
                        {.redDot = [] { return rizAvoJiangShiControllerModel().isNotice(); },
                         .picture = [] { return "#mainui/" + rizAvoJiangShiControllerModel().getOpenIcon() + ".png"; }});
-    rizAvoJiangShiControllerModel().notice_change.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+    rizAvoJiangShiControllerModel().notice_change.connect(
+        *this, [] { ActivityIcons::refresh({RIZ_AVO_JIANG_SHI_CONTROLLER_ICON_KEY}); });
 }
 
 void RizAvoJiangShiController::m_thunder_enter_toc(const moxproto::m_thunder_enter_toc& reply) {

@@ -18,7 +18,7 @@ RizAvoJiangShiModel& rizAvoJiangShiViewModel() {
 }
 
 /// The content of a tab, by the `id` of its row.
-std::unique_ptr<Node> newContent(int64_t id) {
+std::unique_ptr<Node> rizAvoJiangShiViewNewContent(int64_t id) {
     using Make = std::function<std::unique_ptr<Node>()>;
     static const std::map<int64_t, Make> contents{
         {1, [] { return std::make_unique<LoginRewardView>(); }},
@@ -56,7 +56,7 @@ protected:
         setHtml("rules", HtmlUtil::font(HtmlUtil::fromDesign(explain_), "#f7dba4", 21));
         showSpan();
         watch(rizAvoJiangShiViewModel().thunder_info_change, [this] { showSpan(); });
-        if (auto content = newContent(id_)) place("content", std::move(content));
+        if (auto content = rizAvoJiangShiViewNewContent(id_)) place("content", std::move(content));
     }
 
 private:

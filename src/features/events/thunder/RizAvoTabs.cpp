@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr float ROW_WIDTH = 710;
-constexpr int SALE_COLUMNS = 4;
+constexpr float RIZ_AVO_TABS_ROW_WIDTH = 710;
+constexpr int RIZ_AVO_TABS_SALE_COLUMNS = 4;
 constexpr size_t BOSS_DROPS = 8;
 constexpr float STRIKE_WIDTH = 150;
 constexpr int64_t GREEN_ACT = 2;  ///< the act of the azure dragon, whose set bears its name
@@ -61,7 +61,7 @@ void RizAvoClaimTab::redraw() {
                                          .claimCaption = "领取奖励",
                                          .unmetCaption = "未达成",
                                          .claimedLook = ClaimedLook::GreyButton,
-                                         .rowWidth = ROW_WIDTH}));
+                                         .rowWidth = RIZ_AVO_TABS_ROW_WIDTH}));
     list_->show(rows());
 }
 
@@ -121,7 +121,7 @@ void RizAvoFlashSaleView::redraw() {
     };
     ui::removeSelf(grid_);
     grid_ = place("grid", ui::newSimpleTableview({.cell = "RizAvoFlashSaleView.card",
-                                                  .columns = SALE_COLUMNS,
+                                                  .columns = RIZ_AVO_TABS_SALE_COLUMNS,
                                                   .count = static_cast<int>(goods.size()),
                                                   .updateCell = fill}));
 }

@@ -5,7 +5,7 @@ namespace gallery {
 namespace {
 
 // Each tab of the window by its place; the boss count, in a boss instance, as the answer to the first entry shows it.
-const Samples samples{
+const Samples thunderSamples{
     {.name = "RizAvoJiangShiView.boss", .request = {.index = 2}},
     {.name = "RizAvoJiangShiView.consume", .request = {.index = 3}},
     {.name = "RizAvoJiangShiView.sale", .request = {.index = 4}},

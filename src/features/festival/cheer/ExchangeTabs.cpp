@@ -17,7 +17,8 @@
 
 namespace {
 
-using namespace moxproto;
+using moxproto::p_jieri2_yanhua_row;
+using moxproto::p_jieri2_zhihuan_row;
 
 constexpr float COST_SCALE = 0.8f, DEDUCTION_SCALE = 0.9f;
 constexpr float COST_STEP = 90;

@@ -22,11 +22,11 @@ FEATURE_ENTRY(HolidayCheerController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "jieri2_activity";
+constexpr const char* HOLIDAY_CHEER_CONTROLLER_ICON_KEY = "jieri2_activity";
 /// Below the top of the screen, where the instance panel stands.
 constexpr float INSTANCE_PANEL_BELOW_TOP = 220;
 
-HolidayCheerModel& model() {
+HolidayCheerModel& holidayCheerControllerModel() {
     return HolidayCheerModel::getInstance();
 }
 
@@ -53,7 +53,7 @@ bool isHuntedBeast(const SceneElement& element) {
 }
 
 void refreshIcon() {
-    ActivityIcons::refresh({ICON_KEY});
+    ActivityIcons::refresh({HOLIDAY_CHEER_CONTROLLER_ICON_KEY});
 }
 
 /// A refusal shows the error table's text; the changed state comes with the sub-activity's next info.
@@ -64,7 +64,7 @@ void showRefusal(const Reply& reply) {
 
 void m_jieri2_nianshou_fb_enter_toc(const moxproto::m_jieri2_nianshou_fb_enter_toc& reply) {
     if (festival::showCodeReason(reply.err_code())) return;
-    model().setHuntNianShouFbInfo(reply);
+    holidayCheerControllerModel().setHuntNianShouFbInfo(reply);
 }
 
 }  // namespace
@@ -73,23 +73,31 @@ void HolidayCheerController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_HOLIDAYCHEER_PANEL,
                    {.atlases = {"allPlist/holidaycheer.plist"}, .gate = mayOpen});
 
-    onMessage<moxproto::m_jieri2_all_info_act_toc>([](const auto& reply) { model().setActiveTags(reply); });
-    onMessage<moxproto::m_jieri2_info_toc>([](const auto& reply) { model().setDoubleGoldInfo(reply); });
+    onMessage<moxproto::m_jieri2_all_info_act_toc>(
+        [](const auto& reply) { holidayCheerControllerModel().setActiveTags(reply); });
+    onMessage<moxproto::m_jieri2_info_toc>(
+        [](const auto& reply) { holidayCheerControllerModel().setDoubleGoldInfo(reply); });
     onMessage(showRefusal<moxproto::m_jieri2_receive_toc>, Refusal::Handled);
-    onMessage<moxproto::m_jieri2_denglu_info_toc>([](const auto& reply) { model().setLoginGiftInfo(reply); });
+    onMessage<moxproto::m_jieri2_denglu_info_toc>(
+        [](const auto& reply) { holidayCheerControllerModel().setLoginGiftInfo(reply); });
     onMessage(showRefusal<moxproto::m_jieri2_denglu_receive_toc>, Refusal::Handled);
-    onMessage<moxproto::m_jieri2_treasure_info_toc>([](const auto& reply) { model().setRareTreasuresInfo(reply); });
-    onMessage<moxproto::m_jieri2_daily_gift_info_toc>([](const auto& reply) { model().setDailyPurchaseInfo(reply); });
+    onMessage<moxproto::m_jieri2_treasure_info_toc>(
+        [](const auto& reply) { holidayCheerControllerModel().setRareTreasuresInfo(reply); });
+    onMessage<moxproto::m_jieri2_daily_gift_info_toc>(
+        [](const auto& reply) { holidayCheerControllerModel().setDailyPurchaseInfo(reply); });
     onMessage(showRefusal<moxproto::m_jieri2_daily_gift_buy_toc>, Refusal::Handled);
     onMessage(showRefusal<moxproto::m_jieri2_daily_gift_receive_toc>, Refusal::Handled);
-    onMessage<moxproto::m_jieri2_danbi_info_toc>([](const auto& reply) { model().setSingleRefillInfo(reply); });
+    onMessage<moxproto::m_jieri2_danbi_info_toc>(
+        [](const auto& reply) { holidayCheerControllerModel().setSingleRefillInfo(reply); });
     onMessage(showRefusal<moxproto::m_jieri2_danbi_receive_toc>, Refusal::Handled);
-    onMessage<moxproto::m_jieri2_zhihuan_info_toc>([](const auto& reply) { model().setValueReplacementInfo(reply); });
+    onMessage<moxproto::m_jieri2_zhihuan_info_toc>(
+        [](const auto& reply) { holidayCheerControllerModel().setValueReplacementInfo(reply); });
     onMessage(showRefusal<moxproto::m_jieri2_zhihuan_exchange_toc>, Refusal::Handled);
     onMessage<moxproto::m_jieri2_yanhua_info_toc>(
-        [](const auto& reply) { model().setFireworksCelebrationInfo(reply); });
+        [](const auto& reply) { holidayCheerControllerModel().setFireworksCelebrationInfo(reply); });
     onMessage(showRefusal<moxproto::m_jieri2_yanhua_exchange_toc>, Refusal::Handled);
-    onMessage<moxproto::m_jieri2_nianshou_info_toc>([](const auto& reply) { model().setHuntNianShouInfo(reply); });
+    onMessage<moxproto::m_jieri2_nianshou_info_toc>(
+        [](const auto& reply) { holidayCheerControllerModel().setHuntNianShouInfo(reply); });
     onMessage(::m_jieri2_nianshou_fb_enter_toc, Refusal::Handled);
     onMessage(&HolidayCheerController::m_jieri2_nianshou_fb_finish_toc);
 
@@ -102,12 +110,13 @@ void HolidayCheerController::init() {
     instancePanel_.define(FbBaseView::rules(INSTANCE_PANEL_BELOW_TOP));
     MapPanels::add(instancePanel_, isHuntMap, MapPanelCue::Arrival);
 
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
-    model().HolidayCheerInfo_update.connect(*this, refreshIcon);
+    ActivityIcons::add(HOLIDAY_CHEER_CONTROLLER_ICON_KEY,
+                       {.redDot = [] { return holidayCheerControllerModel().isNotice(); }});
+    holidayCheerControllerModel().HolidayCheerInfo_update.connect(*this, refreshIcon);
 }
 
 void HolidayCheerController::openNianShouAlert(const OpenCloseRequest& request) {
-    const auto kills = model().getTodayKillTimes();
+    const auto kills = holidayCheerControllerModel().getTodayKillTimes();
     if (!kills) return;
     if (kills->today_kill_times >= kills->kill_times_limit) {
         ui::showTip("您今天的怪物击杀数量已达上限，无法进入副本");

@@ -10,7 +10,17 @@
 
 namespace {
 
-using namespace moxproto;
+using moxproto::m_jieri2_all_info_act_toc;
+using moxproto::m_jieri2_daily_gift_info_toc;
+using moxproto::m_jieri2_danbi_info_toc;
+using moxproto::m_jieri2_denglu_info_toc;
+using moxproto::m_jieri2_info_toc;
+using moxproto::m_jieri2_nianshou_info_toc;
+using moxproto::m_jieri2_treasure_info_toc;
+using moxproto::m_jieri2_yanhua_info_toc;
+using moxproto::m_jieri2_zhihuan_info_toc;
+using moxproto::p_jieri2_yanhua;
+using moxproto::p_jieri2_yanhua_row;
 
 /// The kinds of a deduction cell.
 enum Deduction { BOUND_GOLD = 1, GOLD = 2, ANY_GOLD = 3, ITEM = 4 };
@@ -21,7 +31,7 @@ int64_t holidayCheerModelHeld(int64_t typeId) {
 }
 
 template <class Rows, class Test>
-bool anyOf(const Rows& rows, Test test) {
+bool holidayCheerModelAnyOf(const Rows& rows, Test test) {
     return std::ranges::any_of(rows, test);
 }
 
@@ -111,17 +121,17 @@ bool HolidayCheerModel::coversCosts(std::string_view cell) {
 bool HolidayCheerModel::isNotice(int64_t id) const {
     if (const auto* info = doubleGold(id)) return info->wait_gain() > 0;
     if (const auto* info = loginGift(id))
-        return anyOf(info->data_list(), [](const auto& day) { return day.val() == 1; });
+        return holidayCheerModelAnyOf(info->data_list(), [](const auto& day) { return day.val() == 1; });
     if (const auto* info = dailyPurchase(id))
-        return anyOf(info->data_list(), [](const auto& day) { return day.state() == 2; });
+        return holidayCheerModelAnyOf(info->data_list(), [](const auto& day) { return day.state() == 2; });
     if (const auto* info = singleRefill(id))
-        return anyOf(info->data_list(), [](const auto& tier) { return tier.state(); });
+        return holidayCheerModelAnyOf(info->data_list(), [](const auto& tier) { return tier.state(); });
     if (const auto* info = valueReplacement(id))
-        return anyOf(info->data_list(), [](const auto& row) {
+        return holidayCheerModelAnyOf(info->data_list(), [](const auto& row) {
             return valueReplacementItem(row.deduct1_str()) && valueReplacementItem(row.deduct2_str());
         });
     if (const auto* info = fireworks(id))
-        return anyOf(info->data_list(), [](const auto& row) {
+        return holidayCheerModelAnyOf(info->data_list(), [](const auto& row) {
             return coversCosts(row.costs_str()) && (row.last_times() > 0 || row.last_times() == UNLIMITED);
         });
     return false;

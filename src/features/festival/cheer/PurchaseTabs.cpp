@@ -18,7 +18,9 @@
 
 namespace {
 
-using namespace moxproto;
+using moxproto::p_jieri2_daily_gift;
+using moxproto::p_jieri2_daily_gift_day;
+using moxproto::p_jieri2_danbi_tier;
 using Day = p_jieri2_daily_gift_day;
 
 constexpr float BUY_GLOW_X = 0.77f, BUY_GLOW_Y = 0.9f;

@@ -9,7 +9,7 @@ constexpr int64_t ICON = ActIconConstant::ICON_HOLIDAYCHEER;
 const int64_t HUNT_MAP = *gameconfig::jieri2_shoulienianshouMaps().begin();
 
 // The tabs come with the server's answer, after the panel is on the screen; each is shown by its place.
-const Samples samples{
+const Samples cheerSamples{
     {.name = "HolidayCheerPanel", .request = {.index = 1, .iconid = ICON}},
     {.name = "HolidayCheerPanel.login", .request = {.index = 2, .iconid = ICON}},
     {.name = "HolidayCheerPanel.daily", .request = {.index = 3, .iconid = ICON}},

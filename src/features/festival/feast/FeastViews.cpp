@@ -22,16 +22,16 @@ constexpr float SPIN_DEGREES[] = {1440, 1080, 720};
 constexpr float SPIN_SECONDS = 1;
 constexpr int REWARD_TIP_OF_FEAST = 2;
 
-MiscActivityModel& model() {
+MiscActivityModel& feastViewsModel() {
     return MiscActivityModel::getInstance();
 }
 
 bool feastDot() {
-    return model().isRedPoint(holiday::FEAST).value_or(false);
+    return feastViewsModel().isRedPoint(holiday::FEAST).value_or(false);
 }
 
 void showRewards(const std::vector<config::Item>& rewards) {
-    if (model().isRewardTipSilenced()) return;
+    if (feastViewsModel().isRewardTipSilenced()) return;
     HolidayRewardTip tip{.type = REWARD_TIP_OF_FEAST};
     for (const config::Item& item : rewards) tip.itemList.push_back({item.typeid_, item.num, item.bind});
     openPanel<EventType::OPEN_CLOSE_REWARD_FULLSCREEN_TIP>(tip);
@@ -41,7 +41,7 @@ void showRewards(const std::vector<config::Item>& rewards) {
 
 void Feast::buildPage() {
     auto& start = place("start", ui::opensPanel(ui::newRed1Button("开始用餐"), EventType::OPEN_CLOSE_JIERIDACAN_VIEW));
-    watch(model().miscActivity, [&start] { ui::setRedPoint(start, feastDot()); });
+    watch(feastViewsModel().miscActivity, [&start] { ui::setRedPoint(start, feastDot()); });
     ui::setRedPoint(start, feastDot());
 }
 
@@ -66,14 +66,14 @@ void JieRiDacan::build() {
         setText("price" + std::to_string(button + 1), prices[button], ui::color::yellow);
     }
     auto& achievements = place("achievements", ui::newGreen1Button("查看成就", [] {
-                                   if (!model().getChengJiuInfo().empty())
+                                   if (!feastViewsModel().getChengJiuInfo().empty())
                                        openPanel(EventType::OPEN_CLOSE_JIERIREWARDS_VIEW);
                                }));
-    watch(model().miscActivity, [&achievements] { ui::setRedPoint(achievements, feastDot()); });
+    watch(feastViewsModel().miscActivity, [&achievements] { ui::setRedPoint(achievements, feastDot()); });
     ui::setRedPoint(achievements, feastDot());
     place("buy", ui::newGreen1Button("购买成就", [this] { buyAchievement(); }));
-    watch(model().dacan_info, &JieRiDacan::showState);
-    watch(model().dacan_pinchang, &JieRiDacan::showResult);
+    watch(feastViewsModel().dacan_info, &JieRiDacan::showState);
+    watch(feastViewsModel().dacan_pinchang, &JieRiDacan::showResult);
     // The feast is asked for each time the panel opens.
     send::m_jieri_jidc_info_tos();
 }
@@ -190,7 +190,7 @@ void JieRiRewards::build() {
                                          .rowWidth = 620}));
     const auto show = [&list] {
         std::vector<ClaimRow> rows;
-        for (const auto& achievement : model().getChengJiuInfo()) {
+        for (const auto& achievement : feastViewsModel().getChengJiuInfo()) {
             ItemList items;
             for (const auto& reward : achievement.list())
                 items.push_back(GameUtil::tableItem(reward.type_id(), reward.num()));
@@ -202,6 +202,6 @@ void JieRiRewards::build() {
         }
         list.show(std::move(rows));
     };
-    watch(model().chengjiu_fetch, show);
+    watch(feastViewsModel().chengjiu_fetch, show);
     show();
 }

@@ -24,9 +24,9 @@ const Board BOARDS[] = {
 };
 
 /// The fields of a board's place: its number, the name, the class, the level and the value.
-enum Field { NAME = 1, CLASS = 2, LEVEL = 3, VALUE = 4 };
+enum MiscRankViewField { NAME = 1, CLASS = 2, LEVEL = 3, VALUE = 4 };
 
-std::string fieldOf(const RankingModel::Place* place, Field field) {
+std::string fieldOf(const RankingModel::Place* place, MiscRankViewField field) {
     const std::string* text = place ? nth(*place, field + 1) : nullptr;
     return text ? *text : "";
 }

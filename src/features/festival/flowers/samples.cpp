@@ -18,7 +18,7 @@ OpenCloseRequest cardFor() {
     return request;
 }
 
-const Samples samples{
+const Samples flowersSamples{
     {.name = "ReceiveFlowerView", .request = giftOf999()},
     {.name = "FlowerView", .request = cardFor()},
     {.name = "SelectFlowerTarget", .request = {.type = roses::ROSE_999}},

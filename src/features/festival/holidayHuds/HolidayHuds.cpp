@@ -24,7 +24,7 @@ std::string monsterName(int64_t typeId) {
     return row ? row->displayName() : "";
 }
 
-HolidayHudModel& model() {
+HolidayHudModel& holidayHudsModel() {
     return HolidayHudModel::getInstance();
 }
 
@@ -32,10 +32,10 @@ HolidayHudModel& model() {
 
 void KillBigBossFBInfoView::build() {
     placeTimeLine({.prefix = "剩余时间：", .format = GameUtil::getFormatTimes2});
-    updateTime(*model().endTime);
+    updateTime(*holidayHudsModel().endTime);
     setText("wave", "波数：当前第一波 (1/5)");
-    watch(model().endTime, &FbBaseView::updateTime);
-    watch(model().bigBoss, [this](const HolidayWaves& waves) {
+    watch(holidayHudsModel().endTime, &FbBaseView::updateTime);
+    watch(holidayHudsModel().bigBoss, [this](const HolidayWaves& waves) {
         // The next wave is announced by a count of three once the first has been shown.
         if (hadRows_ && waves.curWave > waves_.curWave && waves_.curWave > 0) {
             for (int second = 0; second < 3; ++second) {
@@ -58,11 +58,11 @@ void KillBigBossFBInfoView::show() {
 
 void TuYeBossInfoView::build() {
     placeTimeLine({.prefix = "剩余时间：", .format = GameUtil::getFormatTimes2});
-    updateTime(*model().endTime);
-    watch(model().endTime, &FbBaseView::updateTime);
+    updateTime(*holidayHudsModel().endTime);
+    watch(holidayHudsModel().endTime, &FbBaseView::updateTime);
     auto& bomb = place("bomb", ui::newGoodsIcon({BOMB_ITEM, 0}));
     bomb.setClickCallback([](const GoodsPtr&) { throwBomb(); });
-    watch(model().rabbit, [this](const HolidayWaves& waves) {
+    watch(holidayHudsModel().rabbit, [this](const HolidayWaves& waves) {
         waves_ = waves;
         remaining_ = 0;
         for (const MonsterProgress& row : waves.rows) remaining_ += row.totalNum - row.dieNum;
@@ -102,8 +102,8 @@ void TuYeBossInfoView::throwBomb() {
 void KillYearMonsterFbInfoView::build() {
     placeTimeLine({.prefix = "剩余时间：", .format = GameUtil::getFormatTimes2});
     // The end time is taken once: later ones do not reach this panel.
-    updateTime(*model().endTime);
-    watch(model().nianWave, &KillYearMonsterFbInfoView::updateView);
+    updateTime(*holidayHudsModel().endTime);
+    watch(holidayHudsModel().nianWave, &KillYearMonsterFbInfoView::updateView);
 }
 
 void KillYearMonsterFbInfoView::updateView(const moxproto::m_jieri_nianshou_wave_toc& wave) {

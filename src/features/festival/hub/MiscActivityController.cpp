@@ -19,7 +19,7 @@
 
 namespace {
 
-MiscActivityModel& model() {
+MiscActivityModel& miscActivityControllerModel() {
     return MiscActivityModel::getInstance();
 }
 
@@ -30,7 +30,7 @@ std::vector<HolidayItem> itemsOf(const google::protobuf::RepeatedPtrField<moxpro
 }
 
 void m_jieri_desc_toc(const moxproto::m_jieri_desc_toc& reply) {
-    model().setOpenActList({reply.jieri_list().begin(), reply.jieri_list().end()});
+    miscActivityControllerModel().setOpenActList({reply.jieri_list().begin(), reply.jieri_list().end()});
 }
 
 void m_jieri_txdq_toc(const moxproto::m_jieri_txdq_toc& reply) {
@@ -39,13 +39,13 @@ void m_jieri_txdq_toc(const moxproto::m_jieri_txdq_toc& reply) {
 }
 
 void m_jieri_qifu_usebox_toc(const moxproto::m_jieri_qifu_usebox_toc& reply) {
-    if (model().isRewardTipSilenced()) return;
+    if (miscActivityControllerModel().isRewardTipSilenced()) return;
     openPanel<EventType::OPEN_CLOSE_REWARD_FULLSCREEN_TIP>(
         HolidayRewardTip{.type = 1, .itemList = itemsOf(reply.items())});
 }
 
 void m_jieri_jidc_chengjiu_fetch_toc(const moxproto::m_jieri_jidc_chengjiu_fetch_toc& reply) {
-    model().setChengJiu(reply.id());
+    miscActivityControllerModel().setChengJiu(reply.id());
 }
 
 void m_jieri_duixueren_submit_toc(const moxproto::m_jieri_duixueren_submit_toc&) {
@@ -60,7 +60,7 @@ void m_jieri_lianchonghaoli_fetch_toc(const moxproto::m_jieri_lianchonghaoli_fet
 
 std::vector<BombItem> bombItems() {
     std::vector<BombItem> bombs;
-    for (const auto& bomb : model().getBombItems()) {
+    for (const auto& bomb : miscActivityControllerModel().getBombItems()) {
         bombs.push_back({.typeId = bomb.key(), .goodsId = bomb.val(), .picture = bomb.three()});
     }
     return bombs;
@@ -88,37 +88,54 @@ void MiscActivityController::init() {
     WorldEntry::ask(*this, {.name = "m_jieri_desc_tos", .send = send::m_jieri_desc_tos, .delay = 1});
 
     onMessage(m_jieri_desc_toc);
-    onMessage<moxproto::m_jieri_recharge_toc>([](const auto& reply) { model().setRechargeRebate(reply); });
+    onMessage<moxproto::m_jieri_recharge_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setRechargeRebate(reply); });
     onMessage(m_jieri_txdq_toc);
-    onMessage<moxproto::m_jieri_bhxq_info_toc>([](const auto& reply) { model().setRandMonsterInfo(reply); });
-    onMessage<moxproto::m_jieri_dkwm_info_toc>([](const auto& reply) { model().setKillBigBossInfo(reply); });
-    onMessage<moxproto::m_jieri_qifu_info_toc>([](const auto& reply) { model().setQueQiaoHuiInfo(reply); });
-    onMessage<moxproto::m_jieri_qifu_toc>([](const auto& reply) { model().updateQueQiaoHuiInfo(reply); });
-    onMessage<moxproto::m_jieri_qxjf_info_toc>([](const auto& reply) { model().setPrayForReward(reply); });
+    onMessage<moxproto::m_jieri_bhxq_info_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setRandMonsterInfo(reply); });
+    onMessage<moxproto::m_jieri_dkwm_info_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setKillBigBossInfo(reply); });
+    onMessage<moxproto::m_jieri_qifu_info_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setQueQiaoHuiInfo(reply); });
+    onMessage<moxproto::m_jieri_qifu_toc>(
+        [](const auto& reply) { miscActivityControllerModel().updateQueQiaoHuiInfo(reply); });
+    onMessage<moxproto::m_jieri_qxjf_info_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setPrayForReward(reply); });
     onMessage(m_jieri_qifu_usebox_toc);
-    onMessage<moxproto::m_jieri_denglu_info_toc>([](const auto& reply) { model().setDengluInfo(reply); });
+    onMessage<moxproto::m_jieri_denglu_info_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setDengluInfo(reply); });
     onMessage<moxproto::m_jieri_denglu_fetch_toc>([] {});
     onMessage<moxproto::m_jieri_xqyh_enter_toc>([] {});
     onMessage<moxproto::m_jieri_xqyh_refresh_toc>([] { openPanel(EventType::OPEN_CLOSE_FIREWORK_EFFECT_VIEW); });
-    onMessage<moxproto::m_jieri_xqyh_info_toc>([](const auto& reply) { model().setFireWorkInfo(reply); });
-    onMessage<moxproto::m_jieri_tylx_info_toc>([](const auto& reply) { model().setRabbitInfo(reply); });
+    onMessage<moxproto::m_jieri_xqyh_info_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setFireWorkInfo(reply); });
+    onMessage<moxproto::m_jieri_tylx_info_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setRabbitInfo(reply); });
     onMessage<moxproto::m_jieri_tylx_enter_toc>([] {});
     onMessage<moxproto::m_jieri_tylx_boom_toc>([] {});
     onMessage<moxproto::m_jieri_jidc_chengjiu_buy_toc>([] {});
     onMessage(m_jieri_jidc_chengjiu_fetch_toc);
-    onMessage<moxproto::m_jieri_jidc_pinchang_toc>([](const auto& reply) { model().setDacanPinchang(reply); });
-    onMessage<moxproto::m_jieri_jidc_info_toc>([](const auto& reply) { model().setDacanInfo(reply); });
-    onMessage<moxproto::m_jieri_duixueren_info_toc>([](const auto& reply) { model().setMakeSnowmanData(reply); });
+    onMessage<moxproto::m_jieri_jidc_pinchang_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setDacanPinchang(reply); });
+    onMessage<moxproto::m_jieri_jidc_info_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setDacanInfo(reply); });
+    onMessage<moxproto::m_jieri_duixueren_info_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setMakeSnowmanData(reply); });
     onMessage(m_jieri_duixueren_submit_toc);
     onMessage<moxproto::m_jieri_duixueren_fetch_toc>([] {});
-    onMessage<moxproto::m_jieri_duixueren_client_toc>([](const auto& reply) { model().snowman_config.emit(reply); });
-    onMessage<moxproto::m_jieri_duixueren_xuehua_toc>([](const auto& reply) { model().setCollectSnowInfo(reply); });
-    onMessage<moxproto::m_jieri_nianshou_info_toc>([](const auto& reply) { model().setBombItems(reply); });
+    onMessage<moxproto::m_jieri_duixueren_client_toc>(
+        [](const auto& reply) { miscActivityControllerModel().snowman_config.emit(reply); });
+    onMessage<moxproto::m_jieri_duixueren_xuehua_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setCollectSnowInfo(reply); });
+    onMessage<moxproto::m_jieri_nianshou_info_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setBombItems(reply); });
     onMessage(m_jieri_lianchonghaoli_fetch_toc, Refusal::Handled);
-    onMessage<moxproto::m_jieri_lianchonghaoli_info_toc>([](const auto& reply) { model().setLianChongInfo(reply); });
-    onMessage<moxproto::m_jieri_xunbao_info_toc>([](const auto& reply) { model().setXunBaoInfo(reply); });
+    onMessage<moxproto::m_jieri_lianchonghaoli_info_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setLianChongInfo(reply); });
+    onMessage<moxproto::m_jieri_xunbao_info_toc>(
+        [](const auto& reply) { miscActivityControllerModel().setXunBaoInfo(reply); });
 
-    ActivityIcons::add("miscActivity", {.redDot = [] { return model().isNotice(); }});
+    ActivityIcons::add("miscActivity", {.redDot = [] { return miscActivityControllerModel().isNotice(); }});
     skillBarHooks().getBombItems = bombItems;
     skillBarHooks().m_jieri_nianshou_bomb_tos = send::m_jieri_nianshou_bomb_tos;
 }

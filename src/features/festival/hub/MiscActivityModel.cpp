@@ -14,7 +14,7 @@ namespace {
 constexpr int HUB_ICON_FLOOR = 3;
 
 template <class Rows, class Fn>
-bool anyOf(const Rows& rows, Fn claimable) {
+bool miscActivityModelAnyOf(const Rows& rows, Fn claimable) {
     return std::ranges::any_of(rows, claimable);
 }
 
@@ -82,7 +82,7 @@ bool MiscActivityModel::isNotice() {
 }
 
 void MiscActivityModel::setRechargeRebate(const moxproto::m_jieri_recharge_toc& reply) {
-    updateRedPointData(holiday::RECHARGE_REBATE, anyOf(reply.list(), IS_CLAIMABLE), true);
+    updateRedPointData(holiday::RECHARGE_REBATE, miscActivityModelAnyOf(reply.list(), IS_CLAIMABLE), true);
     recharge_rebate.emit(reply);
 }
 
@@ -106,13 +106,13 @@ void MiscActivityModel::setKillBigBossInfo(const moxproto::m_jieri_dkwm_info_toc
 }
 
 void MiscActivityModel::setDengluInfo(const moxproto::m_jieri_denglu_info_toc& reply) {
-    updateRedPointData(holiday::LOGIN, anyOf(reply.list(), IS_CLAIMABLE), true);
+    updateRedPointData(holiday::LOGIN, miscActivityModelAnyOf(reply.list(), IS_CLAIMABLE), true);
     denglu_info.emit(reply);
 }
 
 void MiscActivityModel::setDacanInfo(const moxproto::m_jieri_jidc_info_toc& reply) {
     chengjiuInfo_.assign(reply.chengjiu_state_list().begin(), reply.chengjiu_state_list().end());
-    updateRedPointData(holiday::FEAST, anyOf(chengjiuInfo_, IS_CLAIMABLE), true);
+    updateRedPointData(holiday::FEAST, miscActivityModelAnyOf(chengjiuInfo_, IS_CLAIMABLE), true);
     dacan_info.emit(reply);
 }
 
@@ -120,12 +120,13 @@ void MiscActivityModel::setChengJiu(int64_t achievementId) {
     for (auto& achievement : chengjiuInfo_) {
         if (achievement.id() == achievementId) achievement.set_state(2);
     }
-    updateRedPointData(holiday::FEAST, anyOf(chengjiuInfo_, IS_CLAIMABLE), true);
+    updateRedPointData(holiday::FEAST, miscActivityModelAnyOf(chengjiuInfo_, IS_CLAIMABLE), true);
     chengjiu_fetch.emit();
 }
 
 void MiscActivityModel::setMakeSnowmanData(const moxproto::m_jieri_duixueren_info_toc& reply) {
-    const bool claimable = anyOf(reply.status_list(), [](const auto& stage) { return stage.val() == 1; });
+    const bool claimable =
+        miscActivityModelAnyOf(reply.status_list(), [](const auto& stage) { return stage.val() == 1; });
     updateRedPointData(holiday::SNOWMAN, claimable, true);
     make_snowman_list.emit(reply);
 }
@@ -138,7 +139,7 @@ void MiscActivityModel::setLianChongInfo(const moxproto::m_jieri_lianchonghaoli_
         lian_chong_info_[entry.pay()].insert_or_assign(entry.day(), entry);
     }
     std::ranges::sort(tabBar_);
-    updateRedPointData(holiday::LIAN_CHONG, anyOf(reply.list(), IS_CLAIMABLE), true);
+    updateRedPointData(holiday::LIAN_CHONG, miscActivityModelAnyOf(reply.list(), IS_CLAIMABLE), true);
     lianchong_info.emit();
 }
 

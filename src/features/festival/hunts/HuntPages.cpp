@@ -14,7 +14,7 @@ namespace {
 constexpr int REWARD_COLUMNS = 4;
 constexpr int64_t ENTERED = 1;
 
-MiscActivityModel& model() {
+MiscActivityModel& huntPagesModel() {
     return MiscActivityModel::getInstance();
 }
 
@@ -26,7 +26,7 @@ std::unique_ptr<Node> rewardGrid(const google::protobuf::RepeatedField<int64_t>&
 
 void SkillRandMonster::buildPage() {
     setText("kills", "");
-    watch(model().random_monster_info, [this](const moxproto::m_jieri_bhxq_info_toc& info) {
+    watch(huntPagesModel().random_monster_info, [this](const moxproto::m_jieri_bhxq_info_toc& info) {
         // Where the monsters appear and the rules are rich text that the server writes for the event.
         setHtml("range", HtmlUtil::fromServer(info.range()));
         setHtml("rule", HtmlUtil::fromServer(info.rule()));
@@ -39,9 +39,9 @@ void SkillBigBoss::buildPage() {
                             DungeonController::requestEnterFB(HOLIDAY_BIG_BOSS_MAP_ID);
                             closePanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
                         }));
-    watch(model().kill_big_boss_info, [this, &enter](const moxproto::m_jieri_dkwm_info_toc& info) {
+    watch(huntPagesModel().kill_big_boss_info, [this, &enter](const moxproto::m_jieri_dkwm_info_toc& info) {
         place("rewards", rewardGrid(info.item_list()));
-        enter.setGrey(!model().isActOpened(holiday::BIG_BOSS).value_or(false) || info.enter_time() == ENTERED);
+        enter.setGrey(!huntPagesModel().isActOpened(holiday::BIG_BOSS).value_or(false) || info.enter_time() == ENTERED);
     });
 }
 
@@ -52,7 +52,7 @@ void Rabbit::buildPage() {
                             closePanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
                         }));
     enter.setGrey(true);
-    watch(model().rabbit_info, [this, &enter](const moxproto::m_jieri_tylx_info_toc& info) {
+    watch(huntPagesModel().rabbit_info, [this, &enter](const moxproto::m_jieri_tylx_info_toc& info) {
         place("rewards", rewardGrid(info.item_list()));
         mapId_ = info.map_id();
         const int64_t now = gameGlobal().serverTime;

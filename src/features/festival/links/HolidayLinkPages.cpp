@@ -24,7 +24,7 @@ constexpr int LOG_FONT = 18;
 constexpr float LOG_WIDTH = 215;
 constexpr float COST_ICON_SCALE = 0.4f;
 
-MiscActivityModel& model() {
+MiscActivityModel& holidayLinkPagesModel() {
     return MiscActivityModel::getInstance();
 }
 
@@ -58,19 +58,20 @@ void fillOffer(BaseLayer& card, const ExchangeRow& offer, int64_t held) {
 
 void LinkPanel::buildPage() {
     auto& grid = place("rewards", ui::newScrollview());
-    watch(model().que_qiao_hui_info, [this, &grid](const google::protobuf::RepeatedField<int64_t>& rewards) {
-        grid.setContent(ui::newNode());
-        if (rewards.empty()) return;
-        grid.setContent(ui::newRewardStrip(GameUtil::tableItems(rewards), {.gap = 8, .columns = LINK_COLUMNS}));
-        if (find("link")) return;
-        const HubPageArt art = options().ext_param.value_or(HubPageArt{});
-        auto& link = place("link", ui::newGreen1Button(art.btnName, [event = art.linkEvent] {
-                               if (event) openPanel(*event);
-                               closePanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
-                           }));
-        const bool open = model().isActOpened(holiday::PRAYER).value_or(false);
-        link.setGrey(!open);
-    });
+    watch(holidayLinkPagesModel().que_qiao_hui_info,
+          [this, &grid](const google::protobuf::RepeatedField<int64_t>& rewards) {
+              grid.setContent(ui::newNode());
+              if (rewards.empty()) return;
+              grid.setContent(ui::newRewardStrip(GameUtil::tableItems(rewards), {.gap = 8, .columns = LINK_COLUMNS}));
+              if (find("link")) return;
+              const HubPageArt art = options().ext_param.value_or(HubPageArt{});
+              auto& link = place("link", ui::newGreen1Button(art.btnName, [event = art.linkEvent] {
+                                     if (event) openPanel(*event);
+                                     closePanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
+                                 }));
+              const bool open = holidayLinkPagesModel().isActOpened(holiday::PRAYER).value_or(false);
+              link.setGrey(!open);
+          });
 }
 
 TabPageOptions PrayForReward::withOwnSize(TabPageOptions options) {
@@ -79,7 +80,7 @@ TabPageOptions PrayForReward::withOwnSize(TabPageOptions options) {
 }
 
 void PrayForReward::buildPage() {
-    watch(model().pray_for_reward, [this](const moxproto::m_jieri_qxjf_info_toc& reply) {
+    watch(holidayLinkPagesModel().pray_for_reward, [this](const moxproto::m_jieri_qxjf_info_toc& reply) {
         auto& strip = place("rewards", ui::newRewardPreview({ICON_PITCH * PRAYER_ICONS_IN_VIEW, ICON_PITCH},
                                                             {.gap = ICON_PITCH - 80, .showNum = false}));
         strip.show(GameUtil::tableItems(reply.item_list()));
@@ -96,12 +97,12 @@ void TreasureHuntView::buildPage() {
               openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
           }));
     place("log", ui::newScrollview());
-    watch(model().xunbao_data_update, &TreasureHuntView::refresh);
+    watch(holidayLinkPagesModel().xunbao_data_update, &TreasureHuntView::refresh);
     refresh();
 }
 
 void TreasureHuntView::refresh() {
-    const auto& info = model().getXunBaoInfo();
+    const auto& info = holidayLinkPagesModel().getXunBaoInfo();
     if (info.ByteSizeLong() == 0) return;
     place("total", ui::newLabelAtlas(std::to_string(info.total_num()), {"number/xunbaoTotal.png"}));
     place("rewards", ui::newRewardStrip(GameUtil::toItems(info.reward_list()),
@@ -144,8 +145,8 @@ void HolidayExchangeView::refresh() {
     watched_->recordChanged.connect(watch_, [this](auto&&...) {
         recount();
         const bool holding = ExchangeShopModel::getInstance().isHaveActivityExchangeItem();
-        model().updateOpenActList(holiday::FLOWERS, holding, true);
-        model().updateOpenActList(holiday::EXCHANGE, holding, true);
+        holidayLinkPagesModel().updateOpenActList(holiday::FLOWERS, holding, true);
+        holidayLinkPagesModel().updateOpenActList(holiday::EXCHANGE, holding, true);
         showOffers();
     });
     recount();

@@ -22,14 +22,14 @@ FEATURE_ENTRY(NewYearActivityController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "yuandanhuodong";
+constexpr const char* NEW_YEAR_ACTIVITY_CONTROLLER_ICON_KEY = "yuandanhuodong";
 constexpr int64_t BEAST_MAP = NEW_YEAR_BEAST_MAP_ID;
 /// Instance and boss maps, on which the beast's prompt waits for the next map.
 constexpr int64_t INSTANCE_MAP_INDEX = 1, BOSS_MAP_INDEX = 99;
 constexpr double OPEN_DELAY = 0.5;
 enum BeastEvent { APPEARED = 1, ENDED = 2 };
 
-NewYearActivityModel& model() {
+NewYearActivityModel& newYearActivityControllerModel() {
     return NewYearActivityModel::getInstance();
 }
 
@@ -52,8 +52,8 @@ void NewYearActivityController::init() {
     listen<EventType::NEWYEAR_MONSTER_INFO_VISIBLE>(&NewYearActivityController::damageViewVisiableHandler);
 
     onMessage<moxproto::m_yuan_dan_open_time_toc>([](const auto& reply) {
-        model().updateNewYearActivityTime(reply);
-        ActivityIcons::refresh({ICON_KEY});
+        newYearActivityControllerModel().updateNewYearActivityTime(reply);
+        ActivityIcons::refresh({NEW_YEAR_ACTIVITY_CONTROLLER_ICON_KEY});
     });
     onMessage<moxproto::m_yuan_dan_xu_yuan_info_toc>([this](const auto& reply) {
         if (auto* view = panel_.get()) view->updateNewYearWishContent(reply.num(), reply.total_num());
@@ -98,7 +98,8 @@ void NewYearActivityController::init() {
         Refusal::Handled);
 
     // The event is offered by its main-screen icon while one of its sub-activities runs.
-    ActivityIcons::add(ICON_KEY, {.gate = [] { return model().isNewYearActivityOpened(); }});
+    ActivityIcons::add(NEW_YEAR_ACTIVITY_CONTROLLER_ICON_KEY,
+                       {.gate = [] { return newYearActivityControllerModel().isNewYearActivityOpened(); }});
 }
 
 NewYearActivityView* NewYearActivityController::panel() const {

@@ -4,7 +4,7 @@ namespace gallery {
 namespace {
 
 // Each sub-activity by its place in the menu.
-const Samples samples{
+const Samples newYearSamples{
     {.name = "NewYearActivityView.wish", .request = {.index = 2}},
     {.name = "NewYearActivityView.treasure", .request = {.index = 3}},
     {.name = "NewYearActivityView.beast", .request = {.index = 4}},

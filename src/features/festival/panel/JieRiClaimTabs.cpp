@@ -24,7 +24,7 @@ constexpr int NOT_REACHED = 0, CLAIMABLE = 1, CLAIMED = 2;
 constexpr const char* CAN_CLAIM = "#jieRi/kelingqu.png";
 constexpr const char* HAS_CLAIMED = "#jieRi/yilingqu.png";
 
-JieRiModel& model() {
+JieRiModel& jieRiClaimTabsModel() {
     return JieRiModel::getInstance();
 }
 
@@ -43,7 +43,7 @@ protected:
         place("items", ui::newRewardStrip(JieRiModel::getJieRiDengLuItems(), {.gap = 100 - 64, .columns = PER_ROW}));
         claim_ = &place("claim", jieri::newClaimButton(HAS_CLAIMED, [this] { fetch(type_, 0); }));
         claim_->setGrey(true);
-        watch(model().infoArrived, [this](const moxproto::m_festival_info_toc& record) {
+        watch(jieRiClaimTabsModel().infoArrived, [this](const moxproto::m_festival_info_toc& record) {
             if (record.type() != type_) return;
             const bool claimable = !record.status().empty() && record.status(0) == CLAIMABLE;
             claim_->setString(claimable ? CAN_CLAIM : HAS_CLAIMED);
@@ -90,7 +90,7 @@ protected:
             place("list", ui::newList<DailyRow>({.cell = std::string(kind_.layout) + ".row"},
                                                 [this](TableCell& cell, const DailyRow& row) { fill(cell, row); }));
         list.show(kind_.rows());
-        watch(model().infoArrived, [this, &total, &list](const moxproto::m_festival_info_toc& record) {
+        watch(jieRiClaimTabsModel().infoArrived, [this, &total, &list](const moxproto::m_festival_info_toc& record) {
             if (record.type() != type_) return;
             total.setString(std::string(kind_.caption) + text::number(record.pay_total()) + "钻石");
             auto& statuses = kind_.statuses();
@@ -126,11 +126,11 @@ private:
 };
 
 std::map<int64_t, int>& rechargeStatusList() {
-    return model().rechargeStatusList;
+    return jieRiClaimTabsModel().rechargeStatusList;
 }
 
 std::map<int64_t, int>& consumeStatusList() {
-    return model().consumeStatusList;
+    return jieRiClaimTabsModel().consumeStatusList;
 }
 
 /// The recharge rows of the server's channel and the role's rebirth grade.
@@ -162,16 +162,17 @@ protected:
         auto& total = setText("total", "总共领取钻石：0", ui::color::yellow);
         auto& claim = place("claim", jieri::newClaimButton(HAS_CLAIMED, [this] { fetch(type_, 1); }));
         claim.setGrey(true);
-        watch(model().hongbaoArrived, [this, &today, &total, &claim](const moxproto::m_festival_hongbao_toc& record) {
-            today.setString("今日领取钻石：" + text::number(record.gold()));
-            total.setString("总共领取钻石：" + text::number(record.total_gold()));
-            claim.setString(record.status() ? CAN_CLAIM : HAS_CLAIMED);
-            claim.setGrey(!record.status());
-            // Coins fly once the envelope has just been opened.
-            if (hongbaostatus_ && *hongbaostatus_ && !record.status()) GameEffects::showGoldEffect();
-            hongbaostatus_ = record.status();
-            jieri::requestMarks();
-        });
+        watch(jieRiClaimTabsModel().hongbaoArrived,
+              [this, &today, &total, &claim](const moxproto::m_festival_hongbao_toc& record) {
+                  today.setString("今日领取钻石：" + text::number(record.gold()));
+                  total.setString("总共领取钻石：" + text::number(record.total_gold()));
+                  claim.setString(record.status() ? CAN_CLAIM : HAS_CLAIMED);
+                  claim.setGrey(!record.status());
+                  // Coins fly once the envelope has just been opened.
+                  if (hongbaostatus_ && *hongbaostatus_ && !record.status()) GameEffects::showGoldEffect();
+                  hongbaostatus_ = record.status();
+                  jieri::requestMarks();
+              });
     }
 
 private:

@@ -10,7 +10,7 @@ void askForFestivals(LocalWorld&) {
     LocalWorld::advance(1);
 }
 
-const Samples samples{
+const Samples panelSamples{
     {.name = "JieRiView", .prepare = askForFestivals},
     {.name = "JieRiView.logs",
      .prepare = askForFestivals,

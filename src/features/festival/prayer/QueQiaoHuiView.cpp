@@ -15,9 +15,9 @@ namespace {
 constexpr int PRAY_ONCE = 1, PRAY_TEN = 2, CLAIM = 3;
 constexpr int64_t PRESS_INTERVAL = 1;
 constexpr float LEFT_START = 58.5f, RIGHT_START = 897.5f, FIGURE_Y = 285, HEART_Y = 390, MIDDLE_X = 478;
-constexpr float BAR_HEIGHT = 40, HEART_RISE = 60, HEART_SECONDS = 1.2f;
+constexpr float QUE_QIAO_HUI_VIEW_BAR_HEIGHT = 40, HEART_RISE = 60, HEART_SECONDS = 1.2f;
 
-MiscActivityModel& model() {
+MiscActivityModel& queQiaoHuiViewModel() {
     return MiscActivityModel::getInstance();
 }
 
@@ -61,15 +61,15 @@ void QueQiaoHuiView::build() {
     place("claim", ui::newGreen1Button("领 取", [] { send::m_jieri_qifu_tos(CLAIM); }));
     place("prayOnce", ui::newYellow1Button("祈福1次", [this] { pray(PRAY_ONCE, lastOne_); }));
     place("prayTen", ui::newYellow1Button("祈福10次", [this] { pray(PRAY_TEN, lastTen_); }));
-    leftFill_ = place("leftFill", ClippingNode::create({0, BAR_HEIGHT}));
+    leftFill_ = place("leftFill", ClippingNode::create({0, QUE_QIAO_HUI_VIEW_BAR_HEIGHT}));
     ui::addChild(*leftFill_, ui::newSpr("#queqiaohui/bar.png"), {0, 0}, anchor::BOTTOM_LEFT);
-    rightFill_ = place("rightFill", ClippingNode::create({0, BAR_HEIGHT}));
+    rightFill_ = place("rightFill", ClippingNode::create({0, QUE_QIAO_HUI_VIEW_BAR_HEIGHT}));
     // The right half is the bar seen from its other end: it fills from the right, towards the middle.
     ui::addChild(*rightFill_, ui::newSpr("#queqiaohui/bar.png"), {0, 0}, anchor::BOTTOM_RIGHT);
-    watch(model().que_qiao_hui_info, &QueQiaoHuiView::refresh);
+    watch(queQiaoHuiViewModel().que_qiao_hui_info, &QueQiaoHuiView::refresh);
     refresh();
     // Opened before the prayer has been told, it asks.
-    if (model().getQueQiaoHuiInfo().target() == 0) send::m_jieri_qifu_info_tos();
+    if (queQiaoHuiViewModel().getQueQiaoHuiInfo().target() == 0) send::m_jieri_qifu_info_tos();
 }
 
 void QueQiaoHuiView::pray(int type, int64_t& lastPress) {
@@ -80,7 +80,7 @@ void QueQiaoHuiView::pray(int type, int64_t& lastPress) {
 }
 
 void QueQiaoHuiView::refresh() {
-    const auto& record = model().getQueQiaoHuiInfo();
+    const auto& record = queQiaoHuiViewModel().getQueQiaoHuiInfo();
     // A target of 0 is none yet: nothing is reached.
     const bool reached = record.target() > 0 && record.time() >= record.target();
     const double ratio = reached ? 1.0
@@ -90,8 +90,8 @@ void QueQiaoHuiView::refresh() {
     const float width = BRIDGE_WIDTH * static_cast<float>(std::clamp(ratio, 0.0, 1.0));
 
     // The left half fills from its outer end towards the middle; the right half is its mirror.
-    leftFill_->setContentSize({width, BAR_HEIGHT});
-    rightFill_->setContentSize({width, BAR_HEIGHT});
+    leftFill_->setContentSize({width, QUE_QIAO_HUI_VIEW_BAR_HEIGHT});
+    rightFill_->setContentSize({width, QUE_QIAO_HUI_VIEW_BAR_HEIGHT});
     rightFill_->setPositionX(RIGHT_START - width);
     if (auto* bar = rightFill_->getChildren().empty() ? nullptr : rightFill_->getChildren().front()) {
         bar->setPositionX(width);

@@ -17,7 +17,7 @@ constexpr float ROW_WIDTH = 718;
 /// The pictures of the days of a pay level stop here.
 constexpr int64_t MOST_DAY_TITLES = 7;
 
-MiscActivityModel& model() {
+MiscActivityModel& holidayRewardPagesModel() {
     return MiscActivityModel::getInstance();
 }
 
@@ -36,7 +36,7 @@ void RechargeRebate::buildPage() {
                                                   .claimedLook = ClaimedLook::GreyButton,
                                                   .guide = true,
                                                   .rowWidth = ROW_WIDTH}));
-    watch(model().recharge_rebate, [&list](const moxproto::m_jieri_recharge_toc& reply) {
+    watch(holidayRewardPagesModel().recharge_rebate, [&list](const moxproto::m_jieri_recharge_toc& reply) {
         if (reply.list().empty()) return;
         std::vector<ClaimRow> rows;
         for (const auto& row : reply.list()) {
@@ -60,7 +60,7 @@ void JieRiLogin::buildPage() {
                                                   .unmetCaption = "领取奖励",
                                                   .claimedLook = ClaimedLook::GreyButton,
                                                   .rowWidth = ROW_WIDTH}));
-    watch(model().denglu_info, [this, &list](const moxproto::m_jieri_denglu_info_toc& reply) {
+    watch(holidayRewardPagesModel().denglu_info, [this, &list](const moxproto::m_jieri_denglu_info_toc& reply) {
         setText("days", fmt::format("当前已经累计登录{}天", reply.days()));
         if (reply.list().empty()) return;
         std::vector<ClaimRow> rows;
@@ -93,16 +93,16 @@ void HolidayEvenChargeView::buildPage() {
                           claim.setVisible(state != ClaimState::Claimed);
                           claim.setGrey(state != ClaimState::Claimable);
                       }));
-    watch(model().lianchong_info, &HolidayEvenChargeView::refresh);
+    watch(holidayRewardPagesModel().lianchong_info, &HolidayEvenChargeView::refresh);
     refresh();
 }
 
 void HolidayEvenChargeView::refresh() {
-    const auto& pays = model().getLianChongTabBarInfo();
+    const auto& pays = holidayRewardPagesModel().getLianChongTabBarInfo();
     if (pays.empty()) return;
     std::vector<std::string> labels;
     for (int64_t pay : pays) {
-        const auto* days = findIn(model().getLianChongInfo(), pay);
+        const auto* days = findIn(holidayRewardPagesModel().getLianChongInfo(), pay);
         const auto* first = days ? findIn(*days, int64_t{1}) : nullptr;
         labels.push_back(first ? first->tag() : std::to_string(pay));
     }
@@ -120,10 +120,10 @@ void HolidayEvenChargeView::refresh() {
 }
 
 void HolidayEvenChargeView::showTier() {
-    const auto& pays = model().getLianChongTabBarInfo();
+    const auto& pays = holidayRewardPagesModel().getLianChongTabBarInfo();
     const int64_t* pay = nth(pays, tier_);
     std::vector<MiscActivityModel::LianChong> rows;
-    if (const auto* days = pay ? findIn(model().getLianChongInfo(), *pay) : nullptr) {
+    if (const auto* days = pay ? findIn(holidayRewardPagesModel().getLianChongInfo(), *pay) : nullptr) {
         // The days run in order as far as they go without a gap.
         for (int64_t day = 1; const auto* entry = findIn(*days, day); ++day) rows.push_back(*entry);
     }

@@ -13,7 +13,7 @@ FEATURE_ENTRY(JieRiSellController)
 
 namespace {
 
-JieRiSellModel& model() {
+JieRiSellModel& jieRiSellControllerModel() {
     return JieRiSellModel::getInstance();
 }
 
@@ -22,14 +22,17 @@ JieRiSellModel& model() {
 void JieRiSellController::init() {
     panel_.define();
     listen<EventType::OPEN_CLOSE_JIERISKINSELL_VIEW>(&JieRiSellController::openCloseView);
-    onMessage<moxproto::m_jieri_skin_sale_info_toc>([](const auto& reply) { model().saveData(reply); });
+    onMessage<moxproto::m_jieri_skin_sale_info_toc>(
+        [](const auto& reply) { jieRiSellControllerModel().saveData(reply); });
     onMessage<moxproto::m_jieri_skin_sale_buy_toc>(
         [](const auto& reply) { festival::showCodeReason(reply.err_code()); }, Refusal::Handled);
-    ActivityIcons::add("jierifashionsell",
-                       {.endTime = [] { return model().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL); }});
-    ActivityIcons::add("jierifashionsell2",
-                       {.endTime = [] { return model().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL2); }});
-    model().jieriskinsell_data_change.connect(*this, [] {
+    ActivityIcons::add("jierifashionsell", {.endTime = [] {
+                           return jieRiSellControllerModel().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL);
+                       }});
+    ActivityIcons::add("jierifashionsell2", {.endTime = [] {
+                           return jieRiSellControllerModel().getTimeEnd(ActIconConstant::ICON_JIERIFASHIONSELL2);
+                       }});
+    jieRiSellControllerModel().jieriskinsell_data_change.connect(*this, [] {
         ActivityIcons::refresh({"jierifashionsell", "jierifashionsell2"});
     });
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-using namespace moxproto;
-
 constexpr float CELL_STEP = 140, CELL_WIDTH = 120;
 /// Three goods fill the row; fewer stand in its middle.
 constexpr float CELLS_WIDTH = 2 * CELL_STEP + CELL_WIDTH;
@@ -29,7 +27,19 @@ constexpr float GIFT_STEP = 85;
 constexpr size_t GIFTS_IN_VIEW = 6;
 enum Preview { OUTFIT = 1, FIGURE = 2, EFFECT = 3, SHEET = 4 };
 constexpr int64_t LAST_DIRECTION = 7;
-enum Field { ORDER = 1, CAPTION, TITLE, BADGE, KIND, SMALL_SCALE, BIG_X, BIG_Y, SMALL_X, SMALL_Y, PARAMETERS };
+enum JieRiSkinSellViewField {
+    ORDER = 1,
+    CAPTION,
+    TITLE,
+    BADGE,
+    KIND,
+    SMALL_SCALE,
+    BIG_X,
+    BIG_Y,
+    SMALL_X,
+    SMALL_Y,
+    PARAMETERS
+};
 
 JieRiSellModel& jieRiSkinSellViewModel() {
     return JieRiSellModel::getInstance();

@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples skinSaleSamples{
     {.name = "JieRiSkinSellView", .request = {.type = 1, .iconid = ActIconConstant::ICON_JIERIFASHIONSELL}},
     {.name = "JieRiSkinSellView.second", .request = {.type = 2, .iconid = ActIconConstant::ICON_JIERIFASHIONSELL2}},
 };

@@ -28,13 +28,13 @@ namespace {
 
 constexpr int64_t SNOW_SHOP = 8018;
 constexpr float SHOP_ICON_SCALE = 0.8f;
-constexpr float BAR_FLOOR = 0.115f, BAR_SPAN = 0.885f, BAR_HEIGHT = 380;
+constexpr float BAR_FLOOR = 0.115f, BAR_SPAN = 0.885f, SNOW_VIEWS_BAR_HEIGHT = 380;
 constexpr float FADE_SECONDS = 0.8f;
 constexpr float FLAKE_SPREAD = 60;
 constexpr int MOST_SEGMENTS = 4;
 constexpr float PULSE_LOW = 0.5f, PULSE_HIGH = 0.8f;
 
-MiscActivityModel& model() {
+MiscActivityModel& snowViewsModel() {
     return MiscActivityModel::getInstance();
 }
 
@@ -66,7 +66,7 @@ void fillShopCell(TableCell& cell, const SnowShopEntry& entry) {
 }  // namespace
 
 void CollectSnowView::buildPage() {
-    watch(model().collect_snow_info, [this](const moxproto::m_jieri_duixueren_xuehua_toc& info) {
+    watch(snowViewsModel().collect_snow_info, [this](const moxproto::m_jieri_duixueren_xuehua_toc& info) {
         // Both are rich text that the server writes for the event.
         setHtml("range", HtmlUtil::fromServer(info.range()));
         setHtml("rule", HtmlUtil::fromServer(info.rule()));
@@ -89,9 +89,9 @@ void MakeSnowmanView::build() {
               if (submittable_ < 1) return ui::showTip("你今天已达到提交上限");
               send::m_jieri_duixueren_submit_tos(count_);
           }));
-    watch(model().snowman_config, &MakeSnowmanView::updateConfig);
+    watch(snowViewsModel().snowman_config, &MakeSnowmanView::updateConfig);
     watch(ShopController::itemsOf(SNOW_SHOP), &MakeSnowmanView::showShop);
-    watch(model().make_snowman_list, &MakeSnowmanView::updateView);
+    watch(snowViewsModel().make_snowman_list, &MakeSnowmanView::updateView);
     listenAny({EventType::BAG_GOODS_CHANGE}, [this] {
         if (!config_) return;
         refreshHeld();
@@ -124,7 +124,7 @@ void MakeSnowmanView::updateConfig(const moxproto::m_jieri_duixueren_client_toc&
         auto button = ui::newCustomButton("#makesnowman/box_closed.png", [this, box] { tapBox(box); });
         button->setName("box" + std::to_string(number++));
         ui::addChild(*button, ui::newLabel(std::to_string(box.need_num()), 18), {70, 20}, anchor::LEFT);
-        ui::addChild(boxes, std::move(button), {0, BAR_HEIGHT * barShare(box.need_num(), maxNeed_)});
+        ui::addChild(boxes, std::move(button), {0, SNOW_VIEWS_BAR_HEIGHT * barShare(box.need_num(), maxNeed_)});
     }
     place("snowItem", ui::newGoodsIcon({config.type_id(), 0}));
     refreshHeld();

@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples snowSamples{
     // The gift bag's little shop over the panel.
     {.name = "MakeSnowmanView.shop", .then = [](LocalWorld& world) { world.tap("shop"); }},
 };

@@ -8,7 +8,7 @@
 #include "ui/tabs/TabHost.h"
 
 namespace {
-constexpr int64_t HELP_TEXT = 189;
+constexpr int64_t COMPOSE_PANEL_HELP_TEXT = 189;
 }  // namespace
 
 void ComposePanel::build() {
@@ -21,6 +21,6 @@ void ComposePanel::build() {
              .badge = [id = row.indexId()] { return ForgeModel::getInstance().isNoticeComposeNewByIndexId(id); }});
     }
     tabs_ = &ui::placeTabs(*this, std::move(tabs), {.index = request_.index.value_or(1)});
-    place("help", ui::newHelpButton(HELP_TEXT));
+    place("help", ui::newHelpButton(COMPOSE_PANEL_HELP_TEXT));
     listen<EventType::BAG_GOODS_CHANGE>([this] { tabs_->refreshBadges(); });
 }

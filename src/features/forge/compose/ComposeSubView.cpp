@@ -25,7 +25,7 @@ namespace {
 /// An automatic compose switched on with this little room left runs at once.
 constexpr int AUTO_COMPOSE_ROOM = 20;
 
-ForgeModel& model() {
+ForgeModel& composeSubViewModel() {
     return ForgeModel::getInstance();
 }
 
@@ -64,41 +64,43 @@ void fillRecipe(TableCell& row, const gameconfig::composeRow& recipe) {
 ComposeSubView::ComposeSubView(gameconfig::composeTabRow tab) : BaseLayer({.layout = "ComposeSubView"}), tab_(tab) {}
 
 void ComposeSubView::build() {
-    if (const auto* titles = model().getComposeTabList(tab_.indexId())) titles_ = *titles;
+    if (const auto* titles = composeSubViewModel().getComposeTabList(tab_.indexId())) titles_ = *titles;
     std::vector<std::string> headers;
     for (const int64_t title : titles_) {
-        const auto* entry = model().getComposeMenuConfig(title);
+        const auto* entry = composeSubViewModel().getComposeMenuConfig(title);
         headers.push_back(entry ? entry->titleName() : "");
     }
-    const auto first =
-        std::ranges::find_if(titles_, [](int64_t title) { return model().isNoticeComposeNewType(title); });
+    const auto first = std::ranges::find_if(
+        titles_, [](int64_t title) { return composeSubViewModel().isNoticeComposeNewType(title); });
     const int defaultLine = titles_.empty()          ? 0
                             : first == titles_.end() ? 1
                                                      : static_cast<int>(first - titles_.begin()) + 1;
-    menu_ = &place("menu",
-                   ui::newFoldingMenu({
-                       .headers = headers,
-                       .entries =
-                           [this](int line) {
-                               std::vector<std::string> captions;
-                               for (const auto& menu : menusOf(titles_.at(line - 1))) captions.push_back(menu.name());
-                               return captions;
-                           },
-                       .onSelect =
-                           [this](int line, int entry) {
-                               const auto& menus = menusOf(titles_.at(line - 1));
-                               title_ = titles_.at(line - 1);
-                               kindId_ = entry > 0 ? menus.at(entry - 1).kindId() : 0;
-                               showRecipes();
-                           },
-                       .headerBadge = [this](int line) { return model().isNoticeComposeNewType(titles_.at(line - 1)); },
-                       .entryBadge =
-                           [this](int line, int entry) {
-                               const int64_t title = titles_.at(line - 1);
-                               return model().isNoticeComposeNewByKindId(title, menusOf(title).at(entry - 1).kindId());
-                           },
-                       .defaultLine = defaultLine,
-                   }));
+    menu_ = &place(
+        "menu", ui::newFoldingMenu({
+                    .headers = headers,
+                    .entries =
+                        [this](int line) {
+                            std::vector<std::string> captions;
+                            for (const auto& menu : menusOf(titles_.at(line - 1))) captions.push_back(menu.name());
+                            return captions;
+                        },
+                    .onSelect =
+                        [this](int line, int entry) {
+                            const auto& menus = menusOf(titles_.at(line - 1));
+                            title_ = titles_.at(line - 1);
+                            kindId_ = entry > 0 ? menus.at(entry - 1).kindId() : 0;
+                            showRecipes();
+                        },
+                    .headerBadge =
+                        [this](int line) { return composeSubViewModel().isNoticeComposeNewType(titles_.at(line - 1)); },
+                    .entryBadge =
+                        [this](int line, int entry) {
+                            const int64_t title = titles_.at(line - 1);
+                            return composeSubViewModel().isNoticeComposeNewByKindId(
+                                title, menusOf(title).at(entry - 1).kindId());
+                        },
+                    .defaultLine = defaultLine,
+                }));
     list_ = &place("list", ui::newList<gameconfig::composeRow>({.cell = "ComposeSubView.row", .gap = 4}, fillRecipe));
     if (tab_.can_auto() && dataGlobal().zhanlingMax) {
         place("autoCompose",
@@ -116,7 +118,7 @@ void ComposeSubView::build() {
 }
 
 void ComposeSubView::showRecipes() {
-    auto recipes = model().getComposeListByKind(title_, kindId_);
+    auto recipes = composeSubViewModel().getComposeListByKind(title_, kindId_);
     std::erase_if(recipes, [](const auto& recipe) { return !isOwnRecipe(recipe); });
     std::ranges::sort(recipes, [](const auto& a, const auto& b) {
         const bool enoughA = ForgeModel::isEnoughComposeById(a.composeId());

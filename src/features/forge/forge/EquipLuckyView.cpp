@@ -23,7 +23,7 @@ namespace {
 constexpr int STARS = 15;
 constexpr int64_t WEAPON = 101, CLOTHES = 102;
 constexpr int64_t CLICK_GAP_MS = 500;
-constexpr double REFRESH_DELAY = 0.1;
+constexpr double EQUIP_LUCKY_VIEW_REFRESH_DELAY = 0.1;
 constexpr int64_t DIAMONDS = 1;
 
 /// The picture of a kind on the switch, which shows the kind not chosen.
@@ -120,7 +120,7 @@ void EquipLuckyView::upgrade() {
 
 void EquipLuckyView::requestRefresh() {
     if (refresh_.running()) return;
-    refresh_ = after(REFRESH_DELAY, &EquipLuckyView::drawContent);
+    refresh_ = after(EQUIP_LUCKY_VIEW_REFRESH_DELAY, &EquipLuckyView::drawContent);
 }
 
 void EquipLuckyView::drawContent() {

@@ -39,7 +39,7 @@ bool isGemOpenOrTip() {
     return false;
 }
 
-ForgeModel& model() {
+ForgeModel& forgeBaseViewModel() {
     return ForgeModel::getInstance();
 }
 
@@ -52,10 +52,10 @@ void ForgeBaseView::build() {
         *this,
         {
             {"强\n化", page([this](const OpenCloseRequest&) { return std::make_unique<StrengthView>(*this); }),
-             [] { return model().isNotice1(); }},
+             [] { return forgeBaseViewModel().isNotice1(); }},
             {"幸\n运", page([](const OpenCloseRequest&) { return std::make_unique<EquipLuckyView>(); })},
             {"合\n成", page([](const OpenCloseRequest& request) { return std::make_unique<CastingView>(request); }),
-             [] { return model().isNotice3(); }},
+             [] { return forgeBaseViewModel().isNotice3(); }},
             {"魂\n珠", page([this](const OpenCloseRequest& request) {
                  auto view = callHook(forgeHooks().soulBeadPage, request);
                  // The compose tab's defaults serve the first opening only.
@@ -70,7 +70,7 @@ void ForgeBaseView::build() {
              TiPinView::hasCanTiPinEquip,
              [] { return GameUtil::getOpenSysConditions(TIPIN_OPEN_SYSTEM).isOpenOrTip(); }},
             {"升\n华", page([](const OpenCloseRequest&) { return std::make_unique<ShenghuaView>(); }),
-             [] { return model().isNotice2(); }},
+             [] { return forgeBaseViewModel().isNotice2(); }},
         },
         {.style = ui::SIDE_TABS, .tabSize = {57, 78}, .index = param_.index.value_or(FORGE_TAB_STRENGTHEN)});
 
@@ -78,7 +78,7 @@ void ForgeBaseView::build() {
     listenAny({EventType::BAG_GOODS_CHANGE, EventType::EQUIP_SLOT_UPDATE_SINGLE, EventType::ROLE_SILVER_CHANGED,
                EventType::ROLE_BSILVER_CHANGED, EventType::ROLE_BGOLD_CHANGED},
               refresh);
-    watch(model().slotsChanged, refresh);
+    watch(forgeBaseViewModel().slotsChanged, refresh);
     watch(forgeHooks().soulBeadChanged, refresh);
     watch(SuitModel::getInstance().slotInfoChanged, refresh);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT = 71;
+constexpr int64_t SHENGHUA_VIEW_HELP_TEXT = 71;
 constexpr int TYPE_SHENGHUA = 2;
 
 const gameconfig::equipSlotShenghuaRow* rowAt(int64_t position, int64_t level) {
@@ -52,7 +52,7 @@ void ShenghuaView::buildButtons() {
           }));
     place("shwjBtn", ui::newRed1Button("一键10级", ForgeController::m_equip_slot_foster_batch_tos));
     setText("costAllLbl", "（所有部位直升10级）");
-    place("ibtn", ui::newHelpButton(HELP_TEXT));
+    place("ibtn", ui::newHelpButton(SHENGHUA_VIEW_HELP_TEXT));
 }
 
 void ShenghuaView::updateCost() {

@@ -9,11 +9,11 @@
 namespace {
 
 /// The three lines of a bonus: a slot's defence counts as magic defence too.
-struct AttrLine {
+struct SlotLineViewAttrLine {
     const char* caption;
     int64_t SlotBonus::*value;
 };
-constexpr AttrLine ATTR_LINES[] = {
+constexpr SlotLineViewAttrLine SLOT_LINE_VIEW_ATTR_LINES[] = {
     {"攻击：", &SlotBonus::attack}, {"防御：", &SlotBonus::defense}, {"魔防：", &SlotBonus::defense}};
 
 std::string partName(int64_t position) {
@@ -112,7 +112,7 @@ void SlotLineView::updateRight() {
 void SlotLineView::showBonus(const std::string& side, const std::optional<SlotBonus>& bonus,
                              const std::optional<SlotBonus>& cur) {
     int line = 1;
-    for (const AttrLine& attr : ATTR_LINES) {
+    for (const SlotLineViewAttrLine& attr : SLOT_LINE_VIEW_ATTR_LINES) {
         const std::string name = side + "Attr" + std::to_string(line);
         const std::string arrow = side + "Up" + std::to_string(line++);
         if (!cur) {

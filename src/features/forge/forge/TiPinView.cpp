@@ -35,12 +35,12 @@ struct Gain {
 constexpr Gain GAINS[] = {
     {"攻击:", "attack"}, {"仙力:", "magic"}, {"巫力:", "daoshu"}, {"防御:", "defense"}, {"魔防:", "mofang"}};
 
-SuitModel& suit() {
+SuitModel& tiPinViewSuit() {
     return SuitModel::getInstance();
 }
 
 int64_t levelAt(int64_t position) {
-    return suit().getSlotLevel(SuitModel::TYPE_TI_PIN, position);
+    return tiPinViewSuit().getSlotLevel(SuitModel::TYPE_TI_PIN, position);
 }
 
 const gameconfig::cfg_slot_deifyRow* tiPinViewRowAt(int64_t position) {
@@ -52,7 +52,7 @@ std::string tiPinViewPartName(int64_t position) {
     return row ? row->name() : "";
 }
 
-std::string slotPicture(int64_t position) {
+std::string tiPinViewSlotPicture(int64_t position) {
     return "icon/equip/" + text::number(position) + ".png";
 }
 
@@ -68,7 +68,7 @@ std::string suitHealthColumn() {
 
 void fillRow(TableCell& row, const int64_t& position) {
     const int64_t level = levelAt(position);
-    row.setPicture("icon", slotPicture(position));
+    row.setPicture("icon", tiPinViewSlotPicture(position));
     row.setText("level", level > 0 ? text::number(level) : "").setVisible(level > 0);
     row.setText("name", tiPinViewPartName(position));
     const bool worn = WornModel::getInstance().getEquipsByLoadPosition(position) != nullptr;
@@ -77,13 +77,13 @@ void fillRow(TableCell& row, const int64_t& position) {
     const auto* config = tiPinViewRowAt(position);
     for (int64_t star = 1; config && star <= config->max_level(); ++star)
         stars.addItem(ui::newSpr(star <= level ? "#forge/star_s_on.png" : "#forge/star_s_off.png"));
-    ui::setRedPoint(row, suit().isCanTiPin(position));
+    ui::setRedPoint(row, tiPinViewSuit().isCanTiPin(position));
 }
 
 }  // namespace
 
 bool TiPinView::hasCanTiPinEquip() {
-    return suit().hasCanTiPinEquip();
+    return tiPinViewSuit().hasCanTiPinEquip();
 }
 
 void TiPinView::build() {
@@ -108,7 +108,7 @@ void TiPinView::build() {
     setText("name", "装备名称");
     setText("saleLeft", "", ui::color::red);
     startFlashSale();
-    watch(suit().slotInfoChanged, [this] { updateView(); });
+    watch(tiPinViewSuit().slotInfoChanged, [this] { updateView(); });
 }
 
 void TiPinView::select(int64_t position, bool force) {
@@ -125,7 +125,7 @@ void TiPinView::showMaterial(int64_t position) {
     material_ = {};
     const int64_t level = levelAt(position);
     setText("name", tiPinViewPartName(position));
-    setPicture("bigIcon", slotPicture(position));
+    setPicture("bigIcon", tiPinViewSlotPicture(position));
     setText("bigLevel", text::number(level + 1));
     const auto* row = tiPinViewRowAt(position);
     if (!row || level >= row->max_level()) return;
@@ -146,7 +146,7 @@ void TiPinView::showMaterial(int64_t position) {
 }
 
 void TiPinView::showSuit() {
-    const int64_t level = suit().getTiPinSuitLevel();
+    const int64_t level = tiPinViewSuit().getTiPinSuitLevel();
     const auto& rows = gameconfig::cfg_slot_deify_suit_byId()[SuitModel::TYPE_TI_PIN];
     const auto healthAt = [&](int64_t at) {
         const auto* row = rows.find(at);
@@ -158,7 +158,7 @@ void TiPinView::showSuit() {
                                                                    : HtmlUtil::colored("未激活", ui::color::red)}));
     lines.push_back(HtmlUtil::join({"血量: +", healthAt(level)}));
     if (const auto* next = rows.find(level + 1)) {
-        const int parts = suit().getSlotPartNumByLevel(SuitModel::TYPE_TI_PIN, level + 1);
+        const int parts = tiPinViewSuit().getSlotPartNumByLevel(SuitModel::TYPE_TI_PIN, level + 1);
         lines.push_back(HtmlUtil::join(
             {"下一套装: ",
              HtmlUtil::colored(HtmlUtil::join({next->name(), "(", parts, "/", SUIT_PARTS, ")"}), ui::color::green)}));

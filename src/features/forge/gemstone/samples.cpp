@@ -6,7 +6,7 @@ namespace gallery {
 namespace {
 
 /// The attack gems' first recipe chosen on the synthesis tab.
-const Samples samples{
+const Samples gemstoneSamples{
     {.name = "GemstonePanel.synthesis",
      .view = "GemstonePanel",
      .request = {.index = 1},

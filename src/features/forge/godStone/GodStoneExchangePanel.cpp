@@ -16,7 +16,7 @@
 
 namespace {
 
-GodStoneModel& model() {
+GodStoneModel& godStoneExchangePanelModel() {
     return GodStoneModel::getInstance();
 }
 
@@ -37,7 +37,7 @@ bool GodStoneExchangePanel::isOpenOrToast() {
 
 void GodStoneExchangePanel::build() {
     setTitleTxt("神石兑换");
-    entries_ = model().getStoneMax();
+    entries_ = godStoneExchangePanelModel().getStoneMax();
     list_ = &place("list", ui::newSimpleTableview({
                                .cell = "GodStoneExchangePanel.row",
                                .gap = 6,
@@ -45,7 +45,7 @@ void GodStoneExchangePanel::build() {
                                .updateCell = [this](TableCell& cell, int index) { updateItem(cell, index); },
                            }));
     listen<EventType::EXCHANGE_NPC_DEAL_SUCCESS>([this](const auto&) {
-        entries_ = model().getStoneMax();
+        entries_ = godStoneExchangePanelModel().getStoneMax();
         list_->flushView(std::ssize(entries_));
     });
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double REFRESH_DELAY = 0.1;
+constexpr double HEIRLOOM_EQUIP_VIEW_REFRESH_DELAY = 0.1;
 constexpr int TYPES[] = {HEIRLOOM_ZHANSHEN, HEIRLOOM_SHENGMO};
 
 std::unique_ptr<HeirloomSetView> setViewOf(int type) {
@@ -54,5 +54,5 @@ void HeirloomEquipView::updateItems() {
 
 void HeirloomEquipView::requestUpdate() {
     if (refresh_.running()) return;
-    refresh_ = after(REFRESH_DELAY, &HeirloomEquipView::updateItems);
+    refresh_ = after(HEIRLOOM_EQUIP_VIEW_REFRESH_DELAY, &HeirloomEquipView::updateItems);
 }

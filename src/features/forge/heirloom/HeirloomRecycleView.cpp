@@ -54,7 +54,7 @@ void HeirloomRecycleview::build() {
     listen<EventType::BAG_GOODS_CHANGE>([this] { tabs_->refreshBadges(); });
 }
 
-HeirloomRecycleSubview::HeirloomRecycleSubview(int64_t kindId) : kindId_(kindId) {
+HeirloomRecycleSubview::HeirloomRecycleSubview(int64_t kindId) {
     if (const auto* rows = gameconfig::cfg_equip_heirloom_recycleByKind().find(kindId)) configs_ = *rows;
 }
 

@@ -43,7 +43,6 @@ private:
     void recycle(bool all);
     void requestUpdate();
 
-    int64_t kindId_ = 0;
     std::vector<Row> configs_;
     int64_t selectTypeId_ = 0;
     ListView<Row>* list_ = nullptr;

@@ -9,7 +9,7 @@
 
 namespace {
 
-HeirloomModel& model() {
+HeirloomModel& heirloomViewModel() {
     return HeirloomModel::getInstance();
 }
 
@@ -30,10 +30,13 @@ void HeirloomView::build() {
         {
             {.label = "神\n器",
              .page = [this] { return firstPageOnce(std::make_unique<HeirloomEquipView>()); },
-             .badge = [] { return model().isNoticeZhanshenEquip() || model().isNoticeShengmoEquip(); }},
+             .badge =
+                 [] {
+                     return heirloomViewModel().isNoticeZhanshenEquip() || heirloomViewModel().isNoticeShengmoEquip();
+                 }},
             {.label = "分\n解",
              .page = [this] { return firstPageOnce(std::make_unique<HeirloomRecycleview>(param_)); },
-             .badge = [] { return model().isNoticeRecycle(); }},
+             .badge = [] { return heirloomViewModel().isNoticeRecycle(); }},
         },
         {.style = ui::SIDE_TABS, .tabSize = {57, 78}, .index = param_.index.value_or(HEIRLOOM_TAB_EQUIP)});
     listenAny({EventType::BAG_GOODS_CHANGE, EventType::ROLE_EQUIP_CHANGED}, [this] { tabs_->refreshBadges(); });

@@ -7,7 +7,7 @@ namespace {
 /// The divine artifacts open from the twenty-third rebirth tier.
 const RoleChoice REBORN = rebornTo(23);
 
-const Samples samples{
+const Samples heirloomSamples{
     {.name = "HeirloomView", .role = REBORN},
     {.name = "HeirloomView.shengmo", .role = REBORN, .then = [](LocalWorld& world) { world.tap("type2"); }},
     {.name = "HeirloomView.suit", .role = REBORN, .then = [](LocalWorld& world) { world.tap("suitBtn"); }},

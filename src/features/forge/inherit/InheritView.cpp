@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int COLUMNS = 4;
+constexpr int INHERIT_VIEW_COLUMNS = 4;
 constexpr int TAB_WORN = 1;
 constexpr Size TAB_SIZE{148, 40};
 constexpr Size COVER_SIZE{80, 80};
@@ -79,7 +79,7 @@ void InheritView::showList(int tab) {
     }
     grid_ = &place(
         "grid", ui::newSimpleTableview({.cell = "InheritView.cell",
-                                        .columns = COLUMNS,
+                                        .columns = INHERIT_VIEW_COLUMNS,
                                         .count = static_cast<int>(list_.size()),
                                         .updateCell = [this](TableCell& cell, int index) { fillCell(cell, index); }}));
 }

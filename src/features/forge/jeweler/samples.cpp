@@ -4,7 +4,7 @@ namespace gallery {
 namespace {
 
 /// The veteran's stack of gems chosen for sale.
-const Samples samples{
+const Samples jewelerSamples{
     {.name = "JewelerView.chosen", .view = "JewelerView", .then = [](LocalWorld& world) { world.tap("icon"); }},
 };
 

@@ -25,18 +25,18 @@ constexpr float MARK_SCALE = 0.2f;
 constexpr float NAME_MARGIN = 12;
 constexpr char NO_SLOT_TIP[] = "请先从装备中选择想要镶嵌的装备部位！";
 
-SuitModel& suit() {
+SuitModel& gemstoneViewSuit() {
     return SuitModel::getInstance();
 }
 
-std::string slotPicture(int64_t slot) {
+std::string gemstoneViewSlotPicture(int64_t slot) {
     return "icon/equip/" + text::number(slot) + ".png";
 }
 
 /// The position's picture with a small mark for each filled hole, holes 1 to 4 from the left.
 void showSlot(BaseLayer& card, int64_t slot) {
-    card.setPicture("icon", slotPicture(slot));
-    const SuitModel::Stones stones = suit().getSlotStones(slot);
+    card.setPicture("icon", gemstoneViewSlotPicture(slot));
+    const SuitModel::Stones stones = gemstoneViewSuit().getSlotStones(slot);
     for (int hole = 1; hole <= SuitModel::STONE_HOLES; ++hole) {
         const std::string name = "mark" + text::number(hole);
         const auto in = stones.find(hole);
@@ -83,7 +83,7 @@ void GemstoneView::build() {
                                           item.setClickCallback([this, gem](const GoodsPtr&) { tapGem(gem); });
                                       },
                               }));
-    watch(suit().stonesChanged, &GemstoneView::redraw);
+    watch(gemstoneViewSuit().stonesChanged, &GemstoneView::redraw);
     listen<EventType::BAG_GOODS_CHANGE>(&GemstoneView::showGems);
     redraw();
 }
@@ -111,7 +111,8 @@ void GemstoneView::selectSlot(int index) {
 }
 
 void GemstoneView::showHoles() {
-    const SuitModel::Stones stones = selected_ ? suit().getSlotStones(selected_->slot()) : SuitModel::Stones{};
+    const SuitModel::Stones stones =
+        selected_ ? gemstoneViewSuit().getSlotStones(selected_->slot()) : SuitModel::Stones{};
     const auto role = SlotGemRules::myStanding();
     for (int hole = 1; hole <= SuitModel::STONE_HOLES; ++hole) {
         auto& cell = get<BaseLayer>("hole" + text::number(hole));
@@ -157,7 +158,7 @@ void GemstoneView::tapGem(const GoodsPtr& gem) {
 
 void GemstoneView::inlay(const GoodsPtr& gem) {
     if (!selected_) return;
-    const SuitModel::Stones stones = suit().getSlotStones(selected_->slot());
+    const SuitModel::Stones stones = gemstoneViewSuit().getSlotStones(selected_->slot());
     const auto role = SlotGemRules::myStanding();
     for (int hole = 1; hole <= SuitModel::STONE_HOLES; ++hole) {
         if (stones.contains(hole) || !SlotGemRules::isHoleOpen(*selected_, hole, role)) continue;
@@ -175,7 +176,7 @@ void GemstoneView::oneKeyInlay() {
     for (int hole = 1; hole <= SuitModel::STONE_HOLES; ++hole)
         anyOpen |= SlotGemRules::isHoleOpen(*selected_, hole, role);
     if (!anyOpen) return ui::showTip("孔位未开启");
-    const auto plan = SlotGemRules::oneKeyPlan(*selected_, suit().getSlotStones(selected_->slot()),
+    const auto plan = SlotGemRules::oneKeyPlan(*selected_, gemstoneViewSuit().getSlotStones(selected_->slot()),
                                                BagModel::getInstance().getGemstoneListInBag(), role);
     if (plan.empty()) return ui::showTip("当前没有可镶嵌的宝石");
     for (const auto& [hole, gem] : plan)

@@ -7,7 +7,7 @@ namespace gallery {
 namespace {
 
 /// The veteran's weapon chosen on the forge's gem tab: its holes, their gems and conditions, and their attributes.
-const Samples samples{
+const Samples slotGemsSamples{
     {.name = "ForgeBaseView.gems",
      .view = "ForgeBaseView",
      .request = {.index = FORGE_TAB_GEM},

@@ -26,16 +26,17 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT = 102;
-constexpr int COLUMNS = 4;
+constexpr int64_t SMELT_VIEW_HELP_TEXT = 102;
+constexpr int SMELT_VIEW_COLUMNS = 4;
 constexpr int LEAST_PLACES = 16;
-constexpr int ATTR_LINES = 7;
+constexpr int SMELT_VIEW_ATTR_LINES = 7;
 constexpr int PURPLE_FROM = 4;
 constexpr int EFFECT_Z = 99;
 constexpr const char* SELECTED_FRAME = "#common/goodsBjSelected2.png";
 constexpr const char* SUCCESS_EFFECT = "ronglian";
 constexpr const char* SUCCESS_SOUND = "sounds/jinjie.mp3";
-const std::array<const char*, ATTR_LINES> ATTR_KEYS = {"", "defence", "mofang", "crit", "tough", "amplify", "immune"};
+const std::array<const char*, SMELT_VIEW_ATTR_LINES> ATTR_KEYS = {"",      "defence", "mofang", "crit",
+                                                                  "tough", "amplify", "immune"};
 const std::array<const char*, 3> ATTACK_KEYS = {"attack", "magic", "daoshu"};
 
 ForgeModel& smeltViewModel() {
@@ -57,7 +58,7 @@ std::string attrLine(int line) {
 
 int placesFor(size_t items) {
     const int shown = std::max<int>(static_cast<int>(std::min<size_t>(items, 1'000'000)), LEAST_PLACES);
-    return (shown + COLUMNS - 1) / COLUMNS * COLUMNS;
+    return (shown + SMELT_VIEW_COLUMNS - 1) / SMELT_VIEW_COLUMNS * SMELT_VIEW_COLUMNS;
 }
 
 bool sameGoods(const GoodsPtr& a, const GoodsPtr& b) {
@@ -79,10 +80,10 @@ void SmeltView::build() {
     smeltViewModel().resetSmeltList();
     grid_ = &place(
         "grid", ui::newSimpleTableview({.cell = "SmeltView.cell",
-                                        .columns = COLUMNS,
+                                        .columns = SMELT_VIEW_COLUMNS,
                                         .count = placesFor(smeltViewModel().getSmeltList().size()),
                                         .updateCell = [this](TableCell& cell, int index) { fillCell(cell, index); }}));
-    const auto help = gameconfig::gameDesc().find(HELP_TEXT);
+    const auto help = gameconfig::gameDesc().find(SMELT_VIEW_HELP_TEXT);
     auto& scroll = place("help", ui::newScrollview());
     scroll.setContent(ui::newHtmlLabel(HtmlUtil::fromDesign(help ? help->desc() : ""), {.width = 356, .fontSize = 22}));
     scroll.scrollToTop();
@@ -118,7 +119,7 @@ void SmeltView::buildCaptions() {
 }
 
 void SmeltView::buildAttrLines() {
-    for (int line = 1; line <= ATTR_LINES; ++line) {
+    for (int line = 1; line <= SMELT_VIEW_ATTR_LINES; ++line) {
         const char* key = line == 1 ? attackKey(myRole().category()) : ATTR_KEYS.at(line - 1);
         const Color color = line < PURPLE_FROM ? ui::color::white : ui::color::purple;
         place(attrLine(line), ui::newMultiLabel({{shortName(key), color}, {"0"}, {"", ui::color::green}}));
@@ -187,7 +188,7 @@ void SmeltView::showNoTarget() {
 }
 
 void SmeltView::resetLines() {
-    for (int line = 1; line <= ATTR_LINES; ++line) {
+    for (int line = 1; line <= SMELT_VIEW_ATTR_LINES; ++line) {
         auto& label = get<MultiLabel>(attrLine(line));
         label.setString("0", 2);
         label.setString("", 3);
@@ -207,14 +208,14 @@ void SmeltView::showTarget(const GoodsModel& target) {
             ui::goodsColor(GameUtil::getIndexByItemColor(item.color())));
     const auto next = gameconfig::ronglian().find(level + 1);
     const auto row = next ? next : gameconfig::ronglian().find(level);
-    const int64_t pairs = std::min<int64_t>(item.ronglian_attr(), ATTR_LINES);
+    const int64_t pairs = std::min<int64_t>(item.ronglian_attr(), SMELT_VIEW_ATTR_LINES);
     for (int line = 1; row && line <= pairs; ++line) {
         const auto attr = GameUtil::getSmeltAttr(target, text::join(row->attr(line), "|"), row->num(line));
         get<MultiLabel>(attrLine(line)).setString("(+" + text::number(attr.value) + ")", 3);
         setShown({"up" + std::to_string(line)}, next && attr.value > 0);
     }
     const auto base = target.getEquipBaseAttr({.force = true});
-    for (int line = 1; line <= std::min<int>(std::ssize(base), ATTR_LINES); ++line) {
+    for (int line = 1; line <= std::min<int>(std::ssize(base), SMELT_VIEW_ATTR_LINES); ++line) {
         auto& label = get<MultiLabel>(attrLine(line));
         label.setString(base.at(line - 1).name + "：", 1);
         label.setString(text::number(base.at(line - 1).baseVal), 2);

@@ -10,7 +10,7 @@ namespace {
 constexpr int64_t TARGET_ID = 900001, COST_ID = 900002;
 
 /// Two blades of one type in the bag, the first chosen to be smelted into and the second to be consumed.
-const Samples samples{
+const Samples smeltSamples{
     {.name = "SmeltPanel.chosen",
      .prepare = pushing<moxproto::m_goods_update_toc>(
          "goods { id: 900001 typeid: 1011020 num: 1 position: 30 bagid: 1 ronglian: 2 } "

@@ -18,17 +18,17 @@
 
 namespace {
 
-constexpr int64_t OPEN_SYSTEM = 8;
+constexpr int64_t ALCHEMIST_CONTROLLER_OPEN_SYSTEM = 8;
 constexpr double INFO_DELAY = 3;
 constexpr const char* ATLAS = "allPlist/alchemist.plist";
 
-AlchemistModel& model() {
+AlchemistModel& alchemistControllerModel() {
     return AlchemistModel::getInstance();
 }
 
 /// The rebirth tier and the server day of the system's row; its level is not asked.
 bool isOpenOrTip(const OpenCloseRequest&) {
-    GameUtil::OpenSysConditions conditions = GameUtil::getOpenSysConditions(OPEN_SYSTEM);
+    GameUtil::OpenSysConditions conditions = GameUtil::getOpenSysConditions(ALCHEMIST_CONTROLLER_OPEN_SYSTEM);
     conditions.level = 0;
     return conditions.isOpenOrTip();
 }
@@ -44,12 +44,12 @@ void replaceRecord(const moxproto::p_goods& goods) {
 }
 
 void m_alchemist_info_toc(const moxproto::m_alchemist_info_toc& reply) {
-    model().setInfo(reply);
+    alchemistControllerModel().setInfo(reply);
     dispatchEvent<events::CHEMIST_ADVANCE_UPDATE>();
 }
 
 void m_alchemist_choose_major_toc(const moxproto::m_alchemist_choose_major_toc& reply) {
-    model().setSpecialization(reply.major());
+    alchemistControllerModel().setSpecialization(reply.major());
     dispatchEvent<events::CHEMIST_CHOOSESPECIAL_VIEW>();
 }
 
@@ -69,8 +69,8 @@ void m_alchemist_reset_toc(const moxproto::m_alchemist_reset_toc& reply) {
 }
 
 void m_alchemist_fast_exp_toc(const moxproto::m_alchemist_fast_exp_toc& reply) {
-    model().setLevel(reply.level());
-    model().setExp(reply.exp());
+    alchemistControllerModel().setLevel(reply.level());
+    alchemistControllerModel().setExp(reply.exp());
     dispatchEvent<events::CHEMIST_ADVANCE_UPDATE>();
 }
 
@@ -92,6 +92,6 @@ void AlchemistController::init() {
     reset_.opensOn(events::OPEN_CLOSE_CHEMISTRESET_VIEW, {.atlases = {ATLAS}});
     WorldEntry::ask(*this, {.name = "m_alchemist_info_tos", .send = send::m_alchemist_info_tos, .delay = INFO_DELAY});
     ItemHooks::getInstance().specializationDesc = [](const GoodsModel& goods) {
-        return model().getSpecializationDesc(goods);
+        return alchemistControllerModel().getSpecializationDesc(goods);
     };
 }

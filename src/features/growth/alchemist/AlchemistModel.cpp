@@ -26,7 +26,7 @@ bool isSpecialization(int64_t n) {
 }
 
 /// A copy that a list may mark without touching the bag's or the role's item.
-GoodsPtr copyOf(const GoodsModel& goods) {
+GoodsPtr alchemistModelCopyOf(const GoodsModel& goods) {
     return GoodsModel::createWithPGoods(makeRecord(GoodsRecord(goods.p_goods())));
 }
 
@@ -110,7 +110,7 @@ GoodsList AlchemistModel::getEquipList(size_t count, int64_t n) const {
     for (const GoodsPtr& worn : WornModel::getInstance().getAllLoadEquips()) {
         if (std::ranges::find(positions, worn->p_goods().loadposition) == positions.end()) continue;
         if (worn->id() == 0 || worn->itemConfig().gradeNeed() <= 0) continue;
-        list.push_back(copyOf(*worn));
+        list.push_back(alchemistModelCopyOf(*worn));
     }
     return filledUpTo(std::move(list), count);
 }
@@ -118,7 +118,7 @@ GoodsList AlchemistModel::getEquipList(size_t count, int64_t n) const {
 GoodsList AlchemistModel::getRinsedEquip(size_t count) const {
     GoodsList list;
     for (const GoodsPtr& goods : BagModel::getInstance().getAllBagEquip())
-        if (!goods->p_goods().alchemist_prop_list.empty()) list.push_back(copyOf(*goods));
+        if (!goods->p_goods().alchemist_prop_list.empty()) list.push_back(alchemistModelCopyOf(*goods));
     return filledUpTo(std::move(list), count);
 }
 
@@ -129,9 +129,9 @@ GoodsList AlchemistModel::getMaterialList(size_t count) const {
     for (const GoodsPtr& goods : BagModel::getInstance().getAllBagGoods()) {
         if (std::ranges::find(types, goods->typeId()) == types.end()) continue;
         if (goods->typeId() == CONTRACT) {
-            contracts.push_back(copyOf(*goods));
+            contracts.push_back(alchemistModelCopyOf(*goods));
         } else if (auto [entry, added] = summed.try_emplace(goods->typeId(), nullptr); added) {
-            entry->second = copyOf(*goods);
+            entry->second = alchemistModelCopyOf(*goods);
         } else {
             entry->second->p_goods().num += goods->num();
         }

@@ -15,7 +15,13 @@ constexpr int64_t ALCHEMIST_RANKING_VIEW_MISC_ROW = 1;
 constexpr size_t FIELDS = 9;
 constexpr int PICTURED_PLACES = 3;
 /// Fields of an entry, counted from 1.
-enum Field { PLACE = 1, NAME = 2, POINTS = 4, SPECIALIZATION = 8, SEGMENT = 9 };
+enum AlchemistRankingViewField {
+    PLACE = 1,
+    ALCHEMIST_RANKING_VIEW_NAME = 2,
+    POINTS = 4,
+    SPECIALIZATION = 8,
+    SEGMENT = 9
+};
 
 const std::string& field(const std::vector<std::string>& entry, int n) {
     return entry.at(n - 1);
@@ -46,7 +52,8 @@ void AlchemistRankingView::onRanking(const AlchemistRanking& ranking) {
         if (auto entry = parseEntry(text)) rank_.push_back(std::move(*entry));
     std::ranges::stable_sort(rank_, {}, [](const auto& entry) { return *text::toInt(field(entry, PLACE)); });
     setText("myRank", "我的炼金术师排行：" + text::number(ranking.self_ranking));
-    setText("master", "炼金公会帮主：" + (rank_.empty() ? std::string() : field(rank_.front(), NAME)));
+    setText("master",
+            "炼金公会帮主：" + (rank_.empty() ? std::string() : field(rank_.front(), ALCHEMIST_RANKING_VIEW_NAME)));
     if (rank_.empty()) return;
     if (!list_)
         list_ = &place("list", ui::newSimpleTableview(
@@ -62,7 +69,7 @@ void AlchemistRankingView::fillRow(TableCell& cell, int index) {
     if (pictured) cell.setPicture("placePicture", "#alchemist/rank" + std::to_string(index) + ".png");
     cell.setShown({"placePicture"}, pictured);
     cell.setText("place", pictured ? "" : field(entry, PLACE));
-    cell.setText("name", field(entry, NAME));
+    cell.setText("name", field(entry, ALCHEMIST_RANKING_VIEW_NAME));
     cell.setText("segment", field(entry, SEGMENT));
     const auto specialization = text::toInt(field(entry, SPECIALIZATION));
     cell.setText("focus", AlchemistModel::getInstance().getTypeName(specialization.value_or(-1)).value_or(""));

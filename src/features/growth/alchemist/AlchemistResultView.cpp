@@ -16,7 +16,7 @@ namespace {
 constexpr int64_t ALCHEMIST_RESULT_VIEW_MISC_ROW = 1;
 constexpr float LINE_GAP = 30;
 constexpr double PERCENT_SCALE = 100;
-constexpr uint8_t VEIL_ALPHA = 153;
+constexpr uint8_t ALCHEMIST_RESULT_VIEW_VEIL_ALPHA = 153;
 constexpr Size LINES_SIZE{480, 250};
 
 }  // namespace
@@ -30,7 +30,7 @@ std::string AlchemistResultView::valueText(int64_t value, bool percent) {
 }
 
 void AlchemistResultView::build() {
-    ui::dimScreenBehind(*this, VEIL_ALPHA);
+    ui::dimScreenBehind(*this, ALCHEMIST_RESULT_VIEW_VEIL_ALPHA);
     place("closeBtn", ui::newSmalCloseButton([] { closePanel(events::OPEN_CLOSE_CHEMISTRESULT_VIEW); }));
     const auto misc = gameconfig::alchemist_misc().find(ALCHEMIST_RESULT_VIEW_MISC_ROW);
     place("hint", ui::newHtmlLabel(HtmlUtil::fromDesign(misc ? misc->hint() : ""), {.fontSize = 20}));

@@ -20,10 +20,10 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT = 142;
+constexpr int64_t ALCHEMIST_RINSE_VIEW_HELP_TEXT = 142;
 constexpr int ALCHEMIST_RINSE_VIEW_COLUMNS = 4;
 constexpr size_t ALCHEMIST_RINSE_VIEW_LEAST_ICONS = 12;
-constexpr const char* MARK = "#alchemist/select.png";
+constexpr const char* ALCHEMIST_RINSE_VIEW_MARK = "#alchemist/select.png";
 constexpr std::array<const char*, 4> SLOT_NAMES = {"洗炼药水", "增强剂", "契约", "装备"};
 constexpr char NO_POTION[] = "缺少洗炼药水，可通过装备回收和商城获得";
 constexpr char NO_ENHANCER[] = "缺少增强剂，可通过装备回收和商城获得";
@@ -81,7 +81,7 @@ void AlchemistRinseView::build() {
     setText("coin", "每次洗炼消耗元宝：" + text::number(alchemistRinseViewModel().getNeedCoin()));
     place("rinseBtn", ui::newGreen1Button("洗炼", [this] { rinse(false); }));
     place("oneKeyBtn", ui::newYellow1Button("一键洗炼", [this] { rinse(true); }));
-    place("help", ui::newHelpButton(HELP_TEXT));
+    place("help", ui::newHelpButton(ALCHEMIST_RINSE_VIEW_HELP_TEXT));
     place("resetBtn", ui::newTextButton("已洗炼装备重置", [] { openPanel(events::OPEN_CLOSE_CHEMISTRESET_VIEW); }));
     buildStarSelector();
     rebuildEquipList();
@@ -148,7 +148,7 @@ void AlchemistRinseView::fillCell(TableCell& cell, int index, bool equipment) {
         return std::make_unique<GoodsItem>(nullptr, GoodsItemOptions{.clickEnable = true, .isShowNum = true});
     });
     icon.setModel(goods);
-    icon.showSelGoodItemSpr(isMarked(goods), MARK);
+    icon.showSelGoodItemSpr(isMarked(goods), ALCHEMIST_RINSE_VIEW_MARK);
     icon.setClickCallback([this, goods, equipment](const GoodsPtr&) {
         if (goods->typeId() == 0) return;
         equipment ? onEquipTouched(goods) : onMaterialTouched(goods);

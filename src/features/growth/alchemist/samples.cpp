@@ -19,7 +19,7 @@ AlchemistResult rolled() {
 /// The answer that comes three seconds after entering, at once.
 const auto INFO = pushing<moxproto::m_alchemist_info_toc>("level: 3 exp: 52000 major: 1 score: 900");
 
-const Samples samples{
+const Samples alchemistSamples{
     {.name = "AlchemistView", .role = ADEPT, .prepare = INFO},
     {.name = "SpecializationDetailView", .role = ADEPT, .prepare = INFO, .request = {.index = 2}},
     {.name = "AlchemistResultView",

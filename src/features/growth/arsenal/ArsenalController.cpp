@@ -10,7 +10,7 @@
 
 namespace {
 
-ArsenalModel& model() {
+ArsenalModel& arsenalControllerModel() {
     return ArsenalModel::getInstance();
 }
 
@@ -18,17 +18,17 @@ ArsenalModel& model() {
 void m_equip_fursuit_upgrade_toc(const moxproto::m_equip_fursuit_upgrade_toc& reply) {
     if (reply.err_code() != 0) return (void)ui::showCodeReason(reply.err_code());
     ui::showTip("升阶成功！");
-    model().updateUpgradeInfo();
+    arsenalControllerModel().updateUpgradeInfo();
 }
 
 void m_equip_fursuit_stone_up_toc(const moxproto::m_equip_fursuit_stone_up_toc& reply) {
     ui::showTip("镶嵌成功！");
-    model().updateStoneInfo(makeRecord(reply.new_equip()));
+    arsenalControllerModel().updateStoneInfo(makeRecord(reply.new_equip()));
 }
 
 void m_equip_fursuit_stone_down_toc(const moxproto::m_equip_fursuit_stone_down_toc& reply) {
     ui::showTip("拆卸成功！");
-    model().updateStoneInfo(makeRecord(reply.new_equip()));
+    arsenalControllerModel().updateStoneInfo(makeRecord(reply.new_equip()));
 }
 
 }  // namespace

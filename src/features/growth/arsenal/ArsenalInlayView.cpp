@@ -19,11 +19,11 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT = 161;
+constexpr int64_t ARSENAL_INLAY_VIEW_HELP_TEXT = 161;
 constexpr int SUIT_PIECES = 10;
 constexpr const char* CHOSEN_FRAME = "#common/goodsBjSelected2.png";
 
-GoodsPtr copyOf(const GoodsModel& goods) {
+GoodsPtr arsenalInlayViewCopyOf(const GoodsModel& goods) {
     return GoodsModel::createWithPGoods(makeRecord(GoodsRecord(goods.p_goods())));
 }
 
@@ -51,7 +51,7 @@ void ArsenalInlayView::build() {
     place("removeBtn", ui::newRed1Button("拆 卸", [this] { removeStone(); })).setVisible(false);
     place("removeCost", ui::newMultiLabel({{""}, {.picture = "#common/gold.png"}})).setVisible(false);
     setText("suit", "");
-    place("help", ui::newHelpButton(HELP_TEXT));
+    place("help", ui::newHelpButton(ARSENAL_INLAY_VIEW_HELP_TEXT));
     refresh();
     listen<EventType::ROLE_EQUIP_CHANGED>(&ArsenalInlayView::refresh);
     ArsenalModel::getInstance().update_stone_info.connect(*this, [this](const RecordPtr&) { refresh(); });
@@ -66,7 +66,7 @@ void ArsenalInlayView::fillPiece(TableCell& cell, int index) {
     icon.setClickCallback([this, piece, index](const GoodsPtr&) {
         if (piece->id() == 0) return;
         highlighted_ = index;
-        choose(copyOf(*piece));
+        choose(arsenalInlayViewCopyOf(*piece));
         pieceGrid_->flushView(static_cast<int>(pieces_.size()));
     });
 }
@@ -161,7 +161,7 @@ void ArsenalInlayView::refresh() {
     const auto again = std::ranges::find(pieces_, chosenId, &GoodsModel::id);
     if (chosenId != 0 && again != pieces_.end()) {
         highlighted_ = static_cast<int>(again - pieces_.begin()) + 1;
-        choose(copyOf(**again));
+        choose(arsenalInlayViewCopyOf(**again));
     } else {
         highlighted_ = 1;
         choose(GoodsModel::create());

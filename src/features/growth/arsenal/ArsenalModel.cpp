@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int64_t OPEN_SYSTEM = 16;
+constexpr int64_t ARSENAL_MODEL_OPEN_SYSTEM = 16;
 
 GoodsList filledUpTo(GoodsList list) {
     while (list.size() < ArsenalModel::LEAST_ENTRIES) list.push_back(GoodsModel::create());
@@ -17,7 +17,7 @@ GoodsList filledUpTo(GoodsList list) {
 }  // namespace
 
 bool ArsenalModel::isSystemOpen(bool showTip) {
-    const auto conditions = GameUtil::getOpenSysConditions(OPEN_SYSTEM);
+    const auto conditions = GameUtil::getOpenSysConditions(ARSENAL_MODEL_OPEN_SYSTEM);
     return showTip ? conditions.isOpenOrTip() : conditions.isOpen();
 }
 

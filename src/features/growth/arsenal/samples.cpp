@@ -6,7 +6,7 @@ namespace {
 
 const RoleChoice ARMOURER{.prepare = devserver::Armoury::prepareArmourer};
 
-const Samples samples{
+const Samples arsenalSamples{
     {.name = "ArsenalView", .role = ARMOURER},
     {.name = "ArsenalView.chosen",
      .view = "ArsenalView",

@@ -21,7 +21,7 @@ constexpr const char* GREY_ANIMATION = "greyAnimation";
 constexpr int GREY_FRAMES = 8;
 constexpr float SECONDS_A_FRAME = 0.1f;
 constexpr std::array<const char*, 7> TIER_NAMES = {"hyz", "zyz", "gwz", "tyzz", "myz", "swz", "fsz"};
-enum Part { CAPTION = 1, VALUE = 2, TRAILER = 3 };
+enum BloodSystemViewPart { CAPTION = 1, BLOOD_SYSTEM_VIEW_VALUE = 2, TRAILER = 3 };
 
 std::string tierPicture(int tier) {
     return fmt::format("#bloodSystem/{}.png", TIER_NAMES.at(tier - 1));
@@ -48,18 +48,20 @@ void BloodSystemView::refresh(const BloodSystemModel::BloodInfo& info) {
     setPicture("tier", tierPicture(BloodSystemModel::tierOf(level)));
     showTier(info);
     const auto row = BloodSystemModel::getCurrBloodInfo(level);
-    get<MultiLabel>("life").setString("+" + text::number(row ? BloodSystemModel::lifeOf(*row, category) : 0), VALUE);
+    get<MultiLabel>("life").setString("+" + text::number(row ? BloodSystemModel::lifeOf(*row, category) : 0),
+                                      BLOOD_SYSTEM_VIEW_VALUE);
     const config::Item cost = BloodSystemModel::getUpgradeNeedInfo(level);
     auto& costLine = get<MultiLabel>("cost");
-    costLine.setString(cost ? GameUtil::getItemName(cost.typeid_) + "*" + text::number(cost.num) : "", VALUE);
+    costLine.setString(cost ? GameUtil::getItemName(cost.typeid_) + "*" + text::number(cost.num) : "",
+                       BLOOD_SYSTEM_VIEW_VALUE);
     const bool enough = BagModel::getInstance().getAllGoodsBy410(cost.typeid_) >= cost.num;
-    costLine.setTextColor(enough ? ui::color::white : ui::color::red, VALUE);
+    costLine.setTextColor(enough ? ui::color::white : ui::color::red, BLOOD_SYSTEM_VIEW_VALUE);
     auto& next = get<MultiLabel>("next");
     if (const auto nextRow = BloodSystemModel::getNextBloodInfo(level)) {
-        next.setString("+" + text::number(BloodSystemModel::lifeOf(*nextRow, category)), VALUE);
+        next.setString("+" + text::number(BloodSystemModel::lifeOf(*nextRow, category)), BLOOD_SYSTEM_VIEW_VALUE);
         next.setString("生命值", TRAILER);
     } else {
-        next.setString("暂无", VALUE);
+        next.setString("暂无", BLOOD_SYSTEM_VIEW_VALUE);
         next.setString("", TRAILER);
     }
 }

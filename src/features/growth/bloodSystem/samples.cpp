@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples bloodSystemSamples{
     {.name = "BloodSystemView.raised",
      .view = "BloodSystemView",
      .open = [](LocalWorld&) { openPanel(EventType::OPEN_CLOSE_BLOOD_SYSTEM_VIEW); },

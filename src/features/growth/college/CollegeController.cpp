@@ -12,23 +12,23 @@ namespace {
 
 constexpr const char* SPECIAL_RING_ICON = "sq";
 
-CollegeModel& model() {
+CollegeModel& collegeControllerModel() {
     return CollegeModel::getInstance();
 }
 
 void m_school_infos_toc(const moxproto::m_school_infos_toc& reply) {
     std::vector<CollegeModel::Record> list;
     for (const auto& info : reply.info_list()) list.push_back(CollegeModel::recordOf(info));
-    model().setCollegeInfoList(list);
+    collegeControllerModel().setCollegeInfoList(list);
 }
 
 void m_school_info_toc(const moxproto::m_school_info_toc& reply) {
-    if (reply.has_info()) model().changeCollegeInfoListByType(CollegeModel::recordOf(reply.info()));
+    if (reply.has_info()) collegeControllerModel().changeCollegeInfoListByType(CollegeModel::recordOf(reply.info()));
 }
 
 void m_school_upgrade_toc(const moxproto::m_school_upgrade_toc& reply) {
-    model().setUpgradeFlag(true);
-    if (reply.has_info()) model().changeCollegeInfoListByType(CollegeModel::recordOf(reply.info()));
+    collegeControllerModel().setUpgradeFlag(true);
+    if (reply.has_info()) collegeControllerModel().changeCollegeInfoListByType(CollegeModel::recordOf(reply.info()));
 }
 
 }  // namespace
@@ -41,6 +41,6 @@ void CollegeController::init() {
     onMessage(m_school_upgrade_toc);
     panel_.opensOn(EventType::OPEN_CLOSE_COLLEGE_VIEW, "allPlist/college.plist");
     instanceHooks().m_school_infos_tos = [] { send::m_school_infos_tos(); };
-    FuncNotices::add("college", [] { return model().isNotice2(); });
+    FuncNotices::add("college", [] { return collegeControllerModel().isNotice2(); });
     ActivityIcons::add(SPECIAL_RING_ICON, {.redDot = CollegeModel::isSpecialRingsNotice});
 }

@@ -24,7 +24,7 @@ namespace {
 constexpr int ATTRS = 9;
 constexpr int LINES = 4;
 constexpr int CULTIVATE = 1;
-constexpr const char* GUIDE = "guide";
+constexpr const char* COLLEGE_VIEW_GUIDE = "guide";
 constexpr std::array<const char*, LINES> LINE_NAMES = {"图 腾", "龙 晶", "符 文", "护 盾"};
 
 CollegeModel& collegeViewModel() {
@@ -181,12 +181,13 @@ void CollegeView::showButtons(bool atTop, bool enabled) {
 
 void CollegeView::showGuide() {
     for (const char* button : {"cultivateBtn", "buyBtn", "closeBtn"})
-        if (Node* node = find<Node>(button)) node->removeChildByName(GUIDE);
+        if (Node* node = find<Node>(button)) node->removeChildByName(COLLEGE_VIEW_GUIDE);
     if (isGuideUpgradeBtn) {
-        ui::addCentered(get<Node>("cultivateBtn"), ui::newGuideTip({.dir = 5, .say = "点击修炼"})).setName(GUIDE);
+        ui::addCentered(get<Node>("cultivateBtn"), ui::newGuideTip({.dir = 5, .say = "点击修炼"}))
+            .setName(COLLEGE_VIEW_GUIDE);
     } else if (isOperate) {
         if (Node* close = find<Node>("closeBtn"))
-            ui::addCentered(*close, ui::newGuideTip({.dir = 4, .say = "点击关闭"})).setName(GUIDE);
+            ui::addCentered(*close, ui::newGuideTip({.dir = 4, .say = "点击关闭"})).setName(COLLEGE_VIEW_GUIDE);
     }
 }
 

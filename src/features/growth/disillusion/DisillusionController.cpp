@@ -10,7 +10,7 @@
 namespace {
 
 /// The function bar's button; its jump opens the window.
-constexpr const char* FUNC_BUTTON = "disillusion";
+constexpr const char* DISILLUSION_CONTROLLER_FUNC_BUTTON = "disillusion";
 
 void m_disillusion_info_toc(const moxproto::m_disillusion_info_toc& info) {
     DisillusionModel::getInstance().updateData(info);
@@ -29,9 +29,9 @@ void DisillusionController::init() {
                                                               {.zhuansheng = 8, .days = 16})
                             .isOpenOrTip();
                     }});
-    FuncNotices::add(FUNC_BUTTON, [] { return DisillusionModel::getInstance().isNotice(); });
+    FuncNotices::add(DISILLUSION_CONTROLLER_FUNC_BUTTON, [] { return DisillusionModel::getInstance().isNotice(); });
     ui::watch(this, DisillusionModel::getInstance().disillusion_data_update,
-              [] { FuncNotices::refresh({FUNC_BUTTON}); });
+              [] { FuncNotices::refresh({DISILLUSION_CONTROLLER_FUNC_BUTTON}); });
 }
 
 void DisillusionController::m_disillusion_active_toc(const moxproto::m_disillusion_active_toc& reply) {

@@ -11,13 +11,13 @@ namespace {
 
 constexpr int STRENGTHEN = 1, SUBLIMATE = 2;
 
-struct Part {
+struct DisillusionModelPart {
     int64_t kind;
     const char* name;
     int64_t position;
 };
-constexpr Part PARTS[] = {{5, "坐骑", 124}, {6, "翅膀", 123},  {7, "符箓", 125}, {8, "魔环", 140},
-                          {9, "灵火", 169}, {10, "灵魂", 170}, {11, "经脉", 171}};
+constexpr DisillusionModelPart PARTS[] = {{5, "坐骑", 124}, {6, "翅膀", 123},  {7, "符箓", 125}, {8, "魔环", 140},
+                                          {9, "灵火", 169}, {10, "灵魂", 170}, {11, "经脉", 171}};
 
 }  // namespace
 
@@ -69,7 +69,7 @@ DisillusionModel::Condition DisillusionModel::getConditionByType(int64_t kind) {
                     "您的跨服战功不足%s,无法觉醒,是否前往参与战功？"};
         default: break;
     }
-    for (const Part& part : PARTS) {
+    for (const DisillusionModelPart& part : PARTS) {
         if (part.kind != kind) continue;
         const auto* upgrade = role.getEquipUpgradeInfos(part.position);
         return {std::string(part.name) + "%s阶", upgrade ? upgrade->order() : 1,

@@ -27,15 +27,15 @@ using Row = gameconfig::disillusionRow;
 constexpr const char* READY_GLOW = "disillusion";
 constexpr const char* BUTTON_EFFECT = "shop_roll";
 constexpr const char* PRESS_EFFECT = "lianhunchenggong";
-enum DisillusionViewPart { VALUE = 2 };
+enum DisillusionViewPart { DISILLUSION_VIEW_VALUE = 2 };
 enum Pay { INGOTS = 1, BOUND_DIAMONDS = 2, DIAMONDS = 3 };
 
-DisillusionModel& model() {
+DisillusionModel& disillusionViewModel() {
     return DisillusionModel::getInstance();
 }
 
 /// The role's class's share of a per-class cell, or the cell's one value; 0 when missing.
-int64_t ofClass(const std::vector<int64_t>& values) {
+int64_t disillusionViewOfClass(const std::vector<int64_t>& values) {
     if (values.size() == 1) return values.front();
     const int64_t category = myRole().category();
     if (category < 1 || category > static_cast<int64_t>(values.size())) return 0;
@@ -51,10 +51,10 @@ struct Attr {
 std::vector<Attr> attrsOf(const Row& row) {
     static constexpr const char* ATTACK_CAPTIONS[] = {"攻击+", "仙力+", "巫力+"};
     const int64_t category = std::clamp<int64_t>(myRole().category(), 1, 3);
-    return {{ATTACK_CAPTIONS[category - 1], ofClass(row.attack())},
+    return {{ATTACK_CAPTIONS[category - 1], disillusionViewOfClass(row.attack())},
             {"防御+", row.defense()},
             {"魔防+", row.mofang()},
-            {"生命+", ofClass(row.hp())},
+            {"生命+", disillusionViewOfClass(row.hp())},
             {"伤害率(仅对玩家有效)+", row.pvp_amplify()},
             {"免伤率(仅对玩家有效)+", row.pvp_immune()}};
 }
@@ -101,7 +101,7 @@ void goToCondition(const Row& row) {
 
 /// A row whose awakening is still being shown keeps its lock, and its button stays grey.
 void fillRow(TableCell& cell, const Row& row, bool showing) {
-    const int state = model().stateOf(row.skillid());
+    const int state = disillusionViewModel().stateOf(row.skillid());
     auto& icon = cell.setPicture("icon", fmt::format("#disillusion/disillution_skill_icon_{}.png", row.skillid()));
     icon.removeAllChildren();
     if (state != DisillusionModel::AWAKENED || showing) {
@@ -151,13 +151,13 @@ void DisillusionView::build() {
                                                   [](int tab) {
                                                       const auto& groups = DisillusionModel::getDisillusionItemConfig();
                                                       return tab >= 1 && tab <= static_cast<int>(groups.size()) &&
-                                                             model().groupHasReady(groups[tab - 1].tag);
+                                                             disillusionViewModel().groupHasReady(groups[tab - 1].tag);
                                                   }}));
     place("list", ui::newList<Row>({.cell = "DisillusionView.row", .gap = 4}, [this](TableCell& cell, const Row& row) {
               fillRow(cell, row, showing_.contains(row.skillid()));
           }));
     place("summary", ui::newYellow1Button("属性汇总", [this] { showSummary(); }));
-    watch(model().disillusion_data_update, [this, &tabs] {
+    watch(disillusionViewModel().disillusion_data_update, [this, &tabs] {
         tabs.refreshBadges();
         refillRows();
     });
@@ -215,7 +215,7 @@ Node* DisillusionView::shownIconOf(int64_t skillId) {
 // Each attribute summed over the awakened skills, in ascending id, under the caption that first names it.
 void DisillusionView::showSummary() {
     std::vector<Attr> totals;
-    for (const auto& [skillId, state] : model().getDisillusionInfoData()) {
+    for (const auto& [skillId, state] : disillusionViewModel().getDisillusionInfoData()) {
         const auto row = rowOfSkill(skillId);
         if (state != DisillusionModel::AWAKENED || !row) continue;
         const auto attrs = attrsOf(*row);

@@ -10,18 +10,18 @@
 
 namespace {
 
-constexpr const char* FUNC_BUTTON = "fairy";
+constexpr const char* FAIRY_CONTROLLER_FUNC_BUTTON = "fairy";
 
-FairyModel& model() {
+FairyModel& fairyControllerModel() {
     return FairyModel::getInstance();
 }
 
 void m_fairy_info_toc(const moxproto::m_fairy_info_toc& record) {
-    model().setFairyInfo(record);
+    fairyControllerModel().setFairyInfo(record);
 }
 
 void m_fairy_upgrade_toc(const moxproto::m_fairy_upgrade_toc& reply) {
-    model().changeLvl(reply.level());
+    fairyControllerModel().changeLvl(reply.level());
 }
 
 }  // namespace
@@ -33,7 +33,8 @@ void FairyController::init() {
     onMessage(m_fairy_upgrade_toc);
     panel_.opensOn(EventType::OPEN_CLOSE_FAIRY_VIEW, "allPlist/fairy.plist");
     WorldEntry::ask(*this, {"m_fairy_info_tos", send::m_fairy_info_tos});
-    FuncNotices::add(FUNC_BUTTON, [] { return model().isNotice(); });
-    ui::watch(this, model().m_fairy_info_toc, [] { FuncNotices::refresh({FUNC_BUTTON}); });
-    listenAny({EventType::ROLE_BGOLD_CHANGED}, [] { FuncNotices::refresh({FUNC_BUTTON}); });
+    FuncNotices::add(FAIRY_CONTROLLER_FUNC_BUTTON, [] { return fairyControllerModel().isNotice(); });
+    ui::watch(this, fairyControllerModel().m_fairy_info_toc,
+              [] { FuncNotices::refresh({FAIRY_CONTROLLER_FUNC_BUTTON}); });
+    listenAny({EventType::ROLE_BGOLD_CHANGED}, [] { FuncNotices::refresh({FAIRY_CONTROLLER_FUNC_BUTTON}); });
 }

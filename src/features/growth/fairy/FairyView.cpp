@@ -23,11 +23,11 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT = 174;
+constexpr int64_t FAIRY_VIEW_HELP_TEXT = 174;
 constexpr int BLESSING = 1, WISH = 2, SURE_DROP = 3;
-constexpr int64_t WHOLE = 10000;
+constexpr int64_t FAIRY_VIEW_WHOLE = 10000;
 constexpr int64_t TIER_LOOKS = 10;
-enum Part { VALUE = 2 };
+enum FairyViewPart { FAIRY_VIEW_VALUE = 2 };
 
 FairyModel& fairyViewModel() {
     return FairyModel::getInstance();
@@ -40,7 +40,8 @@ std::string percentOf(double hundredths) {
 GrowthLevel levelOf(const gameconfig::fairyRow& row) {
     const int64_t wish = fairyViewModel().skillBonus(WISH);
     std::string summon = percentOf(static_cast<double>(row.show_rate()));
-    if (wish != 0) summon += "+" + percentOf(static_cast<double>(row.show_rate()) * static_cast<double>(wish) / WHOLE);
+    if (wish != 0)
+        summon += "+" + percentOf(static_cast<double>(row.show_rate()) * static_cast<double>(wish) / FAIRY_VIEW_WHOLE);
     const std::string drop =
         fairyViewModel().skillBonus(SURE_DROP) != 0 ? "100%" : percentOf(static_cast<double>(row.show_red_rate()));
     return {.lines = {{.value = row.attack(), .caption = "攻击："}},
@@ -69,7 +70,7 @@ void FairyPanel::build() {
 }
 
 void FairyView::build() {
-    place("help", ui::newHelpButton(HELP_TEXT));
+    place("help", ui::newHelpButton(FAIRY_VIEW_HELP_TEXT));
     for (int skill = 1; skill <= FairyModel::SKILLS; ++skill) {
         place(fmt::format("skill{}", skill),
               ui::newCustomButton(fmt::format("#fairy/skill{}.png", skill), [this, skill] { showSkillNote(skill); }));
@@ -95,7 +96,7 @@ void FairyView::refresh() {
     const int64_t calls = row ? row->call_count() : 0;
     const std::string daily = text::number(calls) + (blessing != 0 ? ":" + text::number(blessing) : "");
     place("calls", ui::newLabelAtlas(daily, {.picture = "number/fairyNum.png", .cell = {22, 30}}));
-    get<MultiLabel>("left").setString(text::number(calls + blessing - record.call_count()), VALUE);
+    get<MultiLabel>("left").setString(text::number(calls + blessing - record.call_count()), FAIRY_VIEW_VALUE);
 
     auto& line = get<GrowthLine>("growth");
     line.show(row ? levelOf(*row) : GrowthLevel{}, next ? std::optional(levelOf(*next)) : std::nullopt,

@@ -31,7 +31,7 @@ namespace {
 constexpr int ACTIVATE_BY_ITEM = 2;
 constexpr const char* PET_BUTTON = "godofwar";
 
-GodOfWarModel& model() {
+GodOfWarModel& godOfWarControllerModel() {
     return GodOfWarModel::getInstance();
 }
 
@@ -42,11 +42,12 @@ void toastForm(int64_t zhanshenId, const std::string& before, const std::string&
 }
 
 void m_zhanshen_info_toc(const moxproto::m_zhanshen_info_toc& record) {
-    model().setGodOfWarInfo(record);
+    godOfWarControllerModel().setGodOfWarInfo(record);
 }
 
 void m_zhanshen_active_toc(const moxproto::m_zhanshen_active_toc& reply) {
-    const bool first = !model().hasGodOfWarInfo() || model().getGodOfWarInfo().level() == 0;
+    const bool first =
+        !godOfWarControllerModel().hasGodOfWarInfo() || godOfWarControllerModel().getGodOfWarInfo().level() == 0;
     if (Helper::errorHandler(reply)) {
         for (const int64_t id : reply.zhanshen_id()) toastForm(id, "激活", "成功");
         // The first pet is called out at once, after the strip of the first summons.
@@ -62,7 +63,7 @@ void m_zhanshen_summon_toc(const moxproto::m_zhanshen_summon_toc& reply) {
 
 void m_zhanshen_merge_start_toc(const moxproto::m_zhanshen_merge_start_toc&) {
     ui::showTip("合体成功");
-    model().showsMergeEffect = true;
+    godOfWarControllerModel().showsMergeEffect = true;
     closePanel(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW);
 }
 
@@ -72,21 +73,21 @@ void m_zhanshen_morph_toc(const moxproto::m_zhanshen_morph_toc&) {
 
 void m_zhanshen_upgrade_toc(const moxproto::m_zhanshen_upgrade_toc& reply) {
     ui::showTip("升级成功");
-    model().changeGodOfWarInfo(reply.level(), reply.star());
+    godOfWarControllerModel().changeGodOfWarInfo(reply.level(), reply.star());
     if (MainUIModel::getInstance().getIconStatusById(ActIconConstant::ICON_WARGODBIPING) == 1)
         ChongZhiHuiKuiController::m_competition_level_info_tos(ChongZhiHuiKuiModel::COMPETITION_TYPE_WARGOD_LEVEL);
 }
 
 void m_jingling_info_toc(const moxproto::m_jingling_info_toc& record) {
-    model().setJinglingInfo(record);
+    godOfWarControllerModel().setJinglingInfo(record);
 }
 
 void m_jingling_upgrade_toc(const moxproto::m_jingling_upgrade_toc& reply) {
-    model().setJinglingLv(reply.level());
+    godOfWarControllerModel().setJinglingLv(reply.level());
 }
 
 void m_jingling_pick_toc(const moxproto::m_jingling_pick_toc& reply) {
-    model().setAutoPick(reply.is_auto());
+    godOfWarControllerModel().setAutoPick(reply.is_auto());
 }
 
 /// The panel opens from the pet's opening level.
@@ -98,8 +99,8 @@ bool reachesOpenLevel(const OpenCloseRequest&) {
 }
 
 std::optional<GodOfWarState> petState() {
-    if (!model().hasGodOfWarInfo()) return std::nullopt;
-    const int state = model().getGodOfWarInfo().state();
+    if (!godOfWarControllerModel().hasGodOfWarInfo()) return std::nullopt;
+    const int state = godOfWarControllerModel().getGodOfWarInfo().state();
     if (state < GodOfWarModel::state_ke_zhao_huan || state > GodOfWarModel::state_yi_he_ti) return std::nullopt;
     return static_cast<GodOfWarState>(state);
 }
@@ -107,22 +108,24 @@ std::optional<GodOfWarState> petState() {
 void fillMainScreenHooks() {
     auto& bar = skillBarHooks();
     bar.getGodOfWarState = petState;
-    bar.getIsOpenHeTi = [] { return model().getIsOpenHeTi(); };
-    bar.m_zhanshen_summon_tos = [] { send::m_zhanshen_summon_tos(0, model().getMaxActivitedGodOfWarId()); };
+    bar.getIsOpenHeTi = [] { return godOfWarControllerModel().getIsOpenHeTi(); };
+    bar.m_zhanshen_summon_tos = [] {
+        send::m_zhanshen_summon_tos(0, godOfWarControllerModel().getMaxActivitedGodOfWarId());
+    };
     bar.m_zhanshen_reset_tos = [] { send::m_zhanshen_reset_tos(); };
     bar.m_zhanshen_merge_start_tos = [] { send::m_zhanshen_merge_start_tos(); };
     bar.m_zhanshen_merge_end_tos = [] { send::m_zhanshen_merge_end_tos(); };
-    competitionHooks().getGodOfWarLevel = [] { return int64_t{model().getGodOfWarInfo().level()}; };
-    FuncNotices::add(PET_BUTTON, [] { return model().isHasNotice(); });
+    competitionHooks().getGodOfWarLevel = [] { return int64_t{godOfWarControllerModel().getGodOfWarInfo().level()}; };
+    FuncNotices::add(PET_BUTTON, [] { return godOfWarControllerModel().isHasNotice(); });
 }
 
 void watchModel(const Owner& owner) {
-    model().godOfWarInfo.connect(owner, [] {
+    godOfWarControllerModel().godOfWarInfo.connect(owner, [] {
         iconHooks().godOfWarInfo.emit();
         competitionHooks().tiersChanged.emit();
     });
-    model().godOfWarInfoChange.connect(owner, [] { competitionHooks().tiersChanged.emit(); });
-    model().info_change.connect(owner, [] { FuncNotices::refresh({PET_BUTTON}); });
+    godOfWarControllerModel().godOfWarInfoChange.connect(owner, [] { competitionHooks().tiersChanged.emit(); });
+    godOfWarControllerModel().info_change.connect(owner, [] { FuncNotices::refresh({PET_BUTTON}); });
 }
 
 }  // namespace
@@ -158,7 +161,7 @@ void GodOfWarController::init() {
 void GodOfWarController::applyStateAction(int64_t zhanshenId) {
     const auto state = petState();
     if (!state) return;
-    const bool merges = model().getIsOpenHeTi();
+    const bool merges = godOfWarControllerModel().getIsOpenHeTi();
     if (!merges && state == GodOfWarState::Resting) return send::m_zhanshen_summon_tos(0, zhanshenId);
     if (!merges && state == GodOfWarState::Summoned) return send::m_zhanshen_reset_tos();
     if (merges && state == GodOfWarState::Summoned) return send::m_zhanshen_merge_start_tos();
@@ -169,7 +172,8 @@ void GodOfWarController::doCallGodOfWar() {
     const auto map = gameconfig::mapServerVO().find(gameGlobal().map.mapId);
     const auto state = petState();
     if (!map || map->auto_summon() != 1 || !state) return;
-    const bool merges = model().getIsOpenHeTi();
+    const bool merges = godOfWarControllerModel().getIsOpenHeTi();
     if (merges && state == GodOfWarState::Merged) send::m_zhanshen_merge_end_tos();
-    if (!merges && state == GodOfWarState::Resting) send::m_zhanshen_summon_tos(0, model().getMaxActivitedGodOfWarId());
+    if (!merges && state == GodOfWarState::Resting)
+        send::m_zhanshen_summon_tos(0, godOfWarControllerModel().getMaxActivitedGodOfWarId());
 }

@@ -26,11 +26,11 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT = 101;
+constexpr int64_t GOD_OF_WAR_VIEW_HELP_TEXT = 101;
 constexpr Size PAGE_SIZE{300, 260};
 constexpr int STUN_SKILL = 1, SPEED_SKILL = 2;
 constexpr const char* UPGRADE_GUIDE = "upgradeGuide";
-enum NamePart { NAME = 1, GRADE = 2 };
+enum NamePart { GOD_OF_WAR_VIEW_NAME = 1, GRADE = 2 };
 enum StunPart { BASE = 2, BONUS = 3 };
 
 GodOfWarModel& godOfWarViewModel() {
@@ -108,7 +108,7 @@ void GodOfWarView::build() {
     place("speedSkill", ui::newCustomButton("#godOfWar/skill2.png", [this] {
               showPetSkillPopup(*this, SPEED_SKILL, godOfWarViewModel().getGodOfWarInfo().attack_speed() > 0);
           }));
-    place("help", ui::newHelpButton(HELP_TEXT));
+    place("help", ui::newHelpButton(GOD_OF_WAR_VIEW_HELP_TEXT));
     place("growth",
           ui::newGrowthLine(
               {.currentTitle = "当前战宠属性", .nextTitle = "下级战宠属性", .cost = {.caption = "消耗魔晶"}}));
@@ -164,7 +164,7 @@ void GodOfWarView::showPage(int page, bool force) {
     get<UIButton>("left").setVisibleEnable(page > 1);
     get<UIButton>("right").setVisibleEnable(page < pageCount_);
     auto& name = get<MultiLabel>("name");
-    name.setString(form->name(), NAME);
+    name.setString(form->name(), GOD_OF_WAR_VIEW_NAME);
     name.setString(form->grade() > 0 ? "(" + text::number(form->grade()) + "阶)" : "", GRADE);
     auto& stun = get<MultiLabel>("stun");
     stun.setString(percent(baseStun(page)), BASE);

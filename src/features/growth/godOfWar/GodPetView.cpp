@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr const char* TITLES[] = {"战宠", "灵犬"};
-constexpr const char* GUIDE = "closeGuide";
+constexpr const char* GOD_PET_VIEW_TITLES[] = {"战宠", "灵犬"};
+constexpr const char* GOD_PET_VIEW_GUIDE = "closeGuide";
 
 }  // namespace
 
@@ -19,7 +19,7 @@ GodPetView::GodPetView(const OpenCloseRequest& request) : BasePanel({.style = 1}
 
 void GodPetView::build() {
     const int first = request_.index == DOG ? DOG : PET;
-    setTitleTxt(TITLES[first - 1]);
+    setTitleTxt(GOD_PET_VIEW_TITLES[first - 1]);
     auto& model = GodOfWarModel::getInstance();
     auto& tabs = ui::placeTabs(
         *this,
@@ -28,16 +28,16 @@ void GodPetView::build() {
             {.label = "灵\n犬", .page = ui::pageOf<JinglingView>(), .badge = [&model] { return model.isNotice2(); }},
         },
         {.style = ui::SIDE_TABS, .tabSize = {57, 78}, .index = first, .onSelect = [this](int index) {
-             setTitleTxt(TITLES[index - 1]);
+             setTitleTxt(GOD_PET_VIEW_TITLES[index - 1]);
          }});
     listen<EventType::ROLE_MOJING_CHANGE>([&tabs](const RoleFieldChange&) { tabs.refreshBadges(); });
 }
 
 void GodPetView::addGuideCloseCatAni() {
     auto& close = getCloseBtn();
-    if (close.getChildByName(GUIDE)) return;
+    if (close.getChildByName(GOD_PET_VIEW_GUIDE)) return;
     auto tip = ui::newGuideTip({.dir = 4, .say = "点击关闭"});
-    tip->setName(GUIDE);
+    tip->setName(GOD_PET_VIEW_GUIDE);
     ui::addCentered(close, std::move(tip));
 }
 

@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples godOfWarSamples{
     {.name = "SummonZhanshenView", .open = [](LocalWorld&) { SummonZhanshenView::show(); }},
 };
 

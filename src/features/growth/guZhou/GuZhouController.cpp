@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr const char* FUNC_BUTTON = "guzhou";
+constexpr const char* GU_ZHOU_CONTROLLER_FUNC_BUTTON = "guzhou";
 
-GuZhouModel& model() {
+GuZhouModel& guZhouControllerModel() {
     return GuZhouModel::getInstance();
 }
 
@@ -32,25 +32,25 @@ GuZhouModel::LevelRecord levelRecord(const Record& record) {
 }
 
 void m_guzhou_info_toc(const moxproto::m_guzhou_info_toc& reply) {
-    model().setData(levelRecord(reply));
+    guZhouControllerModel().setData(levelRecord(reply));
 }
 
 void m_guzhou_upgrade_toc(const moxproto::m_guzhou_upgrade_toc& reply) {
-    model().setData(levelRecord(reply));
+    guZhouControllerModel().setData(levelRecord(reply));
     if (MainUIModel::getInstance().getIconStatusById(ActIconConstant::ICON_GUZHOUBIPING) == 1)
         ChongZhiHuiKuiController::m_competition_level_info_tos(ChongZhiHuiKuiModel::COMPETITION_TYPE_GUZHOU_LEVEL);
 }
 
 void m_zhenyao_info_toc(const moxproto::m_zhenyao_info_toc& reply) {
-    model().setZyData(levelRecord(reply));
+    guZhouControllerModel().setZyData(levelRecord(reply));
 }
 
 void m_zhenyao_upgrade_toc(const moxproto::m_zhenyao_upgrade_toc& reply) {
-    model().setZyData(levelRecord(reply));
+    guZhouControllerModel().setZyData(levelRecord(reply));
 }
 
 void m_qiege_info_toc(const moxproto::m_qiege_info_toc& reply) {
-    model().setQiegeData({.jie = reply.jie(), .star = reply.star()});
+    guZhouControllerModel().setQiegeData({.jie = reply.jie(), .star = reply.star()});
 }
 
 // The new cut state comes as its own record; a refusal shows the code's text, and nothing when it has none.
@@ -84,11 +84,13 @@ void GuZhouController::init() {
     WorldEntry::ask(*this, {.name = "m_guzhou_info_tos", .send = [this] { askForGuZhou(); }});
     listen<EventType::ROLE_LEVEL_CHANGED>(&GuZhouController::checkRequestData);
 
-    FuncNotices::add(FUNC_BUTTON, [] { return model().isAnyNotice(); });
-    ui::watch(this, model().guzhou_data_change, [] { FuncNotices::refresh({FUNC_BUTTON}); });
-    ui::watch(this, ExchangeShopModel::getInstance().guzhou_data_change, [] { model().guzhou_data_change.emit(); });
-    competitionHooks().getGuzhouJie = [] { return model().getGuzhouJie(); };
-    ui::watch(this, model().gozhou_level_change, [] { competitionHooks().tiersChanged.emit(); });
+    FuncNotices::add(GU_ZHOU_CONTROLLER_FUNC_BUTTON, [] { return guZhouControllerModel().isAnyNotice(); });
+    ui::watch(this, guZhouControllerModel().guzhou_data_change,
+              [] { FuncNotices::refresh({GU_ZHOU_CONTROLLER_FUNC_BUTTON}); });
+    ui::watch(this, ExchangeShopModel::getInstance().guzhou_data_change,
+              [] { guZhouControllerModel().guzhou_data_change.emit(); });
+    competitionHooks().getGuzhouJie = [] { return guZhouControllerModel().getGuzhouJie(); };
+    ui::watch(this, guZhouControllerModel().gozhou_level_change, [] { competitionHooks().tiersChanged.emit(); });
 }
 
 // Once the gu curse is open, the level no longer opens anything: each entry into the world asks again.

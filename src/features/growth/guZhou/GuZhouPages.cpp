@@ -23,14 +23,14 @@ namespace {
 constexpr int64_t ZHENYAO_HELP = 175;
 constexpr const char* LINE_EFFECT = "lineEffect";
 constexpr const char* CUT_EFFECTS[] = {"qiegeeffect", "qiegeeffect2"};
-enum CostPart { AMOUNT = 2 };
+enum GuZhouPagesCostPart { AMOUNT = 2 };
 
 GuZhouModel& guZhouPagesModel() {
     return GuZhouModel::getInstance();
 }
 
 /// The piece of a "|"-joined cell for the role's class, 1 to 3; 0 without it.
-int64_t ofClass(const std::vector<int64_t>& values) {
+int64_t guZhouPagesOfClass(const std::vector<int64_t>& values) {
     const int64_t category = myRole().category();
     if (category < 1 || category > static_cast<int64_t>(values.size())) return values.empty() ? 0 : values.front();
     return values[static_cast<size_t>(category - 1)];
@@ -71,7 +71,7 @@ GrowthLevel levelOf(const Row& row, int64_t hp, Markup effect) {
 template <class Row>
 std::optional<GrowthLevel> classLevelOf(const std::optional<Row>& row, bool addRate) {
     if (!row) return std::nullopt;
-    return levelOf(*row, ofClass(row->hp()), effectText(addRate ? row->desc1() : row->desc(), row->value()));
+    return levelOf(*row, guZhouPagesOfClass(row->hp()), effectText(addRate ? row->desc1() : row->desc(), row->value()));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* TITLES[] = {"刀刀切割", "镇妖印", "蛊咒"};
+constexpr const char* GU_ZHOU_VIEW_TITLES[] = {"刀刀切割", "镇妖印", "蛊咒"};
 
 GuZhouModel& guZhouViewModel() {
     return GuZhouModel::getInstance();
@@ -25,7 +25,7 @@ int GuZhouView::firstTab(std::optional<int> index) {
 
 void GuZhouView::build() {
     const int first = firstTab(request_.index);
-    setTitleTxt(TITLES[first - 1]);
+    setTitleTxt(GU_ZHOU_VIEW_TITLES[first - 1]);
     auto& tabs =
         ui::placeTabs(*this,
                       {
@@ -42,7 +42,7 @@ void GuZhouView::build() {
                            .gate = [] { return GuZhouModel::getCondition(GuZhouModel::GUZHOU_OPEN, true); }},
                       },
                       {.style = ui::SIDE_TABS, .tabSize = {57, 112}, .index = first, .onSelect = [this](int index) {
-                           setTitleTxt(TITLES[index - 1]);
+                           setTitleTxt(GU_ZHOU_VIEW_TITLES[index - 1]);
                        }});
     // The gu curse's dot weighs the crystals too, so a change of them asks all three.
     watch(guZhouViewModel().guzhou_data_change, [&tabs] { tabs.refreshBadges(); });

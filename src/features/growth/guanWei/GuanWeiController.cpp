@@ -11,18 +11,18 @@
 
 namespace {
 
-constexpr const char* FUNC_BUTTON = "guanwei";
+constexpr const char* GUAN_WEI_CONTROLLER_FUNC_BUTTON = "guanwei";
 
-GuanWeiModel& model() {
+GuanWeiModel& guanWeiControllerModel() {
     return GuanWeiModel::getInstance();
 }
 
 void m_guanwei_info_toc(const moxproto::m_guanwei_info_toc& record) {
-    model().setGuanWeiInfo(record);
+    guanWeiControllerModel().setGuanWeiInfo(record);
 }
 
 void m_guanxi_info_toc(const moxproto::m_guanxi_info_toc& record) {
-    model().setGuanXiInfo(record);
+    guanWeiControllerModel().setGuanXiInfo(record);
 }
 
 /// A refusal shows its code's text, and nothing when the code has none; an upgrade that went through is followed by
@@ -58,8 +58,10 @@ void GuanWeiController::init() {
     WorldEntry::ask(*this, {"m_guanwei_info_tos", send::m_guanwei_info_tos});
     WorldEntry::ask(*this, {"m_guanxi_info_tos", send::m_guanxi_info_tos});
 
-    FuncNotices::add(FUNC_BUTTON, [] { return model().isNotice(); });
-    ui::watch(this, model().guanWeiInfo_update, [] { FuncNotices::refresh({FUNC_BUTTON}); });
-    ui::watch(this, model().guanXiInfo_update, [] { FuncNotices::refresh({FUNC_BUTTON}); });
-    npcHooks().getGuanXiLevel = [] { return model().getGuanXiLevel(); };
+    FuncNotices::add(GUAN_WEI_CONTROLLER_FUNC_BUTTON, [] { return guanWeiControllerModel().isNotice(); });
+    ui::watch(this, guanWeiControllerModel().guanWeiInfo_update,
+              [] { FuncNotices::refresh({GUAN_WEI_CONTROLLER_FUNC_BUTTON}); });
+    ui::watch(this, guanWeiControllerModel().guanXiInfo_update,
+              [] { FuncNotices::refresh({GUAN_WEI_CONTROLLER_FUNC_BUTTON}); });
+    npcHooks().getGuanXiLevel = [] { return guanWeiControllerModel().getGuanXiLevel(); };
 }

@@ -25,7 +25,7 @@ constexpr int64_t RANK_HELP = 200;
 constexpr int64_t QUICK_BUY_RANK = 1;
 constexpr Size SEAL_PAGE{360, 260};
 constexpr int SEAL_LOOKS = 10;
-enum Part { VALUE = 2, MARK = 3 };
+enum GuanWeiPanelPart { GUAN_WEI_PANEL_VALUE = 2, GUAN_WEI_PANEL_MARK = 3 };
 
 GuanWeiModel& guanWeiPanelModel() {
     return GuanWeiModel::getInstance();
@@ -33,8 +33,8 @@ GuanWeiModel& guanWeiPanelModel() {
 
 /// "（已达成）" in green or "（未达成）" in red.
 void showReached(MultiLabel& line, bool reached) {
-    line.setString(reached ? "（已达成）" : "（未达成）", MARK);
-    line.setTextColor(reached ? ui::color::green : ui::color::red, MARK);
+    line.setString(reached ? "（已达成）" : "（未达成）", GUAN_WEI_PANEL_MARK);
+    line.setTextColor(reached ? ui::color::green : ui::color::red, GUAN_WEI_PANEL_MARK);
 }
 
 /// A rank's card: its title and bonuses; "暂无称谓" and nothing for rank 0.
@@ -107,7 +107,7 @@ void GuanWeiView::refresh() {
     setShown({"mingwang", "current", "next", "need", "upBtn", "top"}, record.has_value());
     if (!record) return;
     const int64_t level = record->level();
-    get<MultiLabel>("mingwang").setString(text::number(record->mingwang()), VALUE);
+    get<MultiLabel>("mingwang").setString(text::number(record->mingwang()), GUAN_WEI_PANEL_VALUE);
     showRankCard(get<Node>("current"), level > 0 ? gameconfig::cfg_guanwei().find(level) : std::nullopt);
     const auto next = level < GuanWeiModel::rankCount() ? gameconfig::cfg_guanwei().find(level + 1) : std::nullopt;
     auto& need = get<MultiLabel>("need");
@@ -116,11 +116,11 @@ void GuanWeiView::refresh() {
     setShown({"top"}, !next);
     if (next) {
         showRankCard(get<Node>("next"), next);
-        need.setString(text::number(next->mingwang()), VALUE);
-        need.setTextColor(ui::color::green, VALUE);
+        need.setString(text::number(next->mingwang()), GUAN_WEI_PANEL_VALUE);
+        need.setTextColor(ui::color::green, GUAN_WEI_PANEL_VALUE);
     } else {
-        need.setString("已满级", VALUE);
-        need.setTextColor(ui::color::red, VALUE);
+        need.setString("已满级", GUAN_WEI_PANEL_VALUE);
+        need.setTextColor(ui::color::red, GUAN_WEI_PANEL_VALUE);
     }
     button.setString(next ? "提升" : "已满级");
     button.setGrey(!next);
@@ -176,17 +176,18 @@ void GuanXiView::showPage(int page) {
     const int64_t count = GuanWeiModel::sealCount();
     get<UIButton>("left").setVisibleEnable(page > 1);
     get<UIButton>("right").setVisibleEnable(page < count);
-    get<MultiLabel>("sealHp").setString(text::number(static_cast<double>(seal->hp()) / 100) + "%", VALUE);
+    get<MultiLabel>("sealHp").setString(text::number(static_cast<double>(seal->hp()) / 100) + "%",
+                                        GUAN_WEI_PANEL_VALUE);
 
     const int64_t rankLevel = guanWeiPanelModel().getGuanWeiLevel();
     const auto rank = gameconfig::cfg_guanwei().find(seal->guanwei_lv());
     auto& rankLine = get<MultiLabel>("rank");
-    rankLine.setString(rank ? rank->name() : "", VALUE);
+    rankLine.setString(rank ? rank->name() : "", GUAN_WEI_PANEL_VALUE);
     showReached(rankLine, rankLevel >= seal->guanwei_lv());
 
     const int64_t merit = guanWeiPanelModel().getGuanXiInfo()->gongxun();
     auto& meritLine = get<MultiLabel>("merit");
-    meritLine.setString(text::number(merit) + "/" + text::number(seal->gongxun()), VALUE);
+    meritLine.setString(text::number(merit) + "/" + text::number(seal->gongxun()), GUAN_WEI_PANEL_VALUE);
     showReached(meritLine, merit >= seal->gongxun());
 
     const int64_t level = guanWeiPanelModel().getGuanXiLevel();

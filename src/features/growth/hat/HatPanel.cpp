@@ -29,9 +29,9 @@ constexpr const char* RIGHT_PARTS[] = {"rightHatLook", "rightJie", "rightName", 
                                        "cost",         "autoBuy",  "redBtn",    "autoBtn"};
 constexpr const char* LOCKED_PARTS[] = {"intro", "unlock", "unlockCost"};
 constexpr const char* DESC_COLOR = "#e5d508";
-enum CostPart { ITEM = 2 };
+enum HatPanelCostPart { ITEM = 2 };
 
-HatModel& model() {
+HatModel& hatPanelModel() {
     return HatModel::getInstance();
 }
 
@@ -73,13 +73,13 @@ void HatPanel::build() {
     place("autoBtn", ui::newGreen1Button("自动培养", [this] { onAutoButton(); }));
     place("skinBox", ui::newCheckBoxButton({.label = "显示皮肤", .onChange = [](bool on) {
                                                 send::m_skin_set_tos(SKIN_KIND_HAT,
-                                                                     on ? model().getHatData().jie() : 0);
+                                                                     on ? hatPanelModel().getHatData().jie() : 0);
                                             }}));
     updateSkin();
     showParts(*this, {"leftJie", "leftName", "leftHatLook", "currentAttrs", "nextAttrs"}, false);
     for (const char* part : RIGHT_PARTS) showParts(*this, {part}, false);
 
-    watch(model().hat_level_change, [this] { goodsChange(); });
+    watch(hatPanelModel().hat_level_change, [this] { goodsChange(); });
     listenAny({EventType::BAG_GOODS_CHANGE, EventType::ROLE_GOLD_CHANGED, EventType::ROLE_BGOLD_CHANGED},
               [this] { goodsChange(); });
     listenAny({EventType::MAY_UPDATE_MY_SKIN}, [this] { updateSkin(); });
@@ -98,7 +98,7 @@ void HatPanel::goodsChange() {
 }
 
 void HatPanel::updateView() {
-    const auto& record = model().getHatData();
+    const auto& record = hatPanelModel().getHatData();
     nexConfig_.reset();
     auto& skin = get<CheckBox>("skinBox");
     skin.setVisible(record.jie() > 0);

@@ -19,14 +19,14 @@
 
 namespace {
 
-constexpr const char* FUNC_BUTTON = "shenqi";
+constexpr const char* SHEN_QI_CONTROLLER_FUNC_BUTTON = "shenqi";
 
-ShenQiModel& model() {
+ShenQiModel& shenQiControllerModel() {
     return ShenQiModel::getInstance();
 }
 
 void m_shenqi_info_toc(const moxproto::m_shenqi_info_toc& info) {
-    model().setInfo(info);
+    shenQiControllerModel().setInfo(info);
 }
 
 bool knowsDiscountType(const OpenCloseRequest& request) {
@@ -43,10 +43,10 @@ void ShenQiController::init() {
     onMessage(m_shenqi_info_toc);
     WorldEntry::ask(*this, {"m_shenqi_info_tos", send::m_shenqi_info_tos});
 
-    FuncNotices::add(FUNC_BUTTON, [] { return model().getNotice(); });
-    competitionHooks().getJieWeiLevel = [] { return model().getJieWeiLevel(); };
-    ui::watch(this, model().shenqi_upgrade, [] {
-        FuncNotices::refresh({FUNC_BUTTON, "stronger"});
+    FuncNotices::add(SHEN_QI_CONTROLLER_FUNC_BUTTON, [] { return shenQiControllerModel().getNotice(); });
+    competitionHooks().getJieWeiLevel = [] { return shenQiControllerModel().getJieWeiLevel(); };
+    ui::watch(this, shenQiControllerModel().shenqi_upgrade, [] {
+        FuncNotices::refresh({SHEN_QI_CONTROLLER_FUNC_BUTTON, "stronger"});
         competitionHooks().tiersChanged.emit();
     });
     LeaveRules::add(LeaveRank::DivineArtifact, {.appliesTo = [](int64_t mapId) { return ShenQiModel::isInMap(mapId); },
@@ -54,7 +54,7 @@ void ShenQiController::init() {
 
     for (const int64_t shopId : ShenQiModel::keptShops()) {
         ShopController::itemsOf(shopId).connect(*this, [](const moxproto::m_shop_items_toc& reply) {
-            model().setDiscountData(reply);
+            shenQiControllerModel().setDiscountData(reply);
             if (reply.shop_id() == ShenQiModel::SOUL_BEAD_DISCOUNT_SHOP)
                 dispatchEvent<EventType::XIANGOU_FLESHUI_HUNZHU>();
         });

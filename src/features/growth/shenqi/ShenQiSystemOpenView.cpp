@@ -14,7 +14,7 @@ namespace {
 
 constexpr float APPEAR_SECONDS = 0.45f, HOLD_SECONDS = 0.85f, FLY_SECONDS = 0.6f, END_SCALE = 0.4f;
 constexpr float RAYS_TURN_SECONDS = 6;
-constexpr uint8_t VEIL_ALPHA = 110;
+constexpr uint8_t SHEN_QI_SYSTEM_OPEN_VIEW_VEIL_ALPHA = 110;
 
 ShenQiSystemOpenView::Show showOf(const OpenCloseRequest& request) {
     return {request.type.value_or(0), optionsOf<EventType::OPEN_CLOSE_SHENQISYSTEMOPEN_VIEW>(request)};
@@ -52,7 +52,8 @@ void ShenQiSystemOpenView::enqueue(const OpenCloseRequest& request) {
 
 void ShenQiSystemOpenView::build() {
     // A veil over the whole screen, however wide, so that the show reads over a busy map.
-    ui::addCentered(*this, ui::newLayer(ui::color::black.withAlpha(VEIL_ALPHA), Stage::getInstance().getVisibleSize()))
+    ui::addCentered(*this, ui::newLayer(ui::color::black.withAlpha(SHEN_QI_SYSTEM_OPEN_VIEW_VEIL_ALPHA),
+                                        Stage::getInstance().getVisibleSize()))
         .setName("veil");
     playNext();
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int64_t WHOLE = 100;  ///< a discount is the percentage charged
+constexpr int64_t SHEN_QI_ZHE_KOU_BUY_VIEW_WHOLE = 100;  ///< a discount is the percentage charged
 constexpr float STRIKE_WIDTH = 2;
 
 /// One listed goods with its row of the shop table.
@@ -34,7 +34,7 @@ void fillOffer(TableCell& cell, const Offer& offer) {
     auto& oldPrice = cell.setText("oldPrice", "原价：" + text::number(row.price()), ui::color::grey);
     // The full price is struck through.
     cell.place("strike", ui::newLayer(ui::color::grey, {oldPrice.getWidth(), STRIKE_WIDTH}));
-    const bool discounted = row.discount() > 0 && row.discount() < WHOLE;
+    const bool discounted = row.discount() > 0 && row.discount() < SHEN_QI_ZHE_KOU_BUY_VIEW_WHOLE;
     cell.setText("off", text::number(static_cast<double>(row.discount()) / 10) + "折");
     cell.setShown({"badge", "off"}, discounted);
     cell.setText("left", fmt::format("剩余{}次", offer.entry.count),

@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples shenqiSamples{
     {.name = "ShenQiSystemOpenView",
      .request = {.type = SHOW_SKILL_UNLOCK, .options = ShenQiShowOptions{.endPoint = {200, 300}, .skillId = 1601}}},
     {.name = "ShenQiSystemOpenView.grade",

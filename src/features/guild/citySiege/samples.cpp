@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples citySiegeSamples{
     {.name = "ChengZhanView.rules", .view = "ChengZhanView", .then = [](LocalWorld& world) { world.tap("rules"); }},
     // The role's guild applies, and the applicants are shown.
     {.name = "ChengZhanView.joinList",

@@ -22,7 +22,7 @@ constexpr int STATUS_TAKEN_BY_SERVER = 2, STATUS_TAKEN = -1, STATUS_READY = 1, S
 constexpr int64_t SACRIFICE_MISSION = 31;
 /// On a merged server only the missions that run to this day are listed.
 constexpr int64_t MERGED_LAST_DAY = 999999;
-constexpr int SACRIFICE_KINDS = 3;
+constexpr int FAMILY_MODEL_GROWTH_SACRIFICE_KINDS = 3;
 
 /// Whether the mission is listed today, by its `open_day`: 0, or the first and the last server day.
 bool isListed(int64_t missionId) {
@@ -41,7 +41,7 @@ int64_t tabOrderOf(int64_t skillType) {
 }
 
 /// The rows of a skill type from level 0 up.
-std::vector<gameconfig::familySkill2Row> levelsOf(int64_t skillType) {
+std::vector<gameconfig::familySkill2Row> familyModelGrowthLevelsOf(int64_t skillType) {
     std::vector<gameconfig::familySkill2Row> rows = gameconfig::familyNewSkill2()[skillType];
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.level() < b.level(); });
     return rows;
@@ -49,7 +49,7 @@ std::vector<gameconfig::familySkill2Row> levelsOf(int64_t skillType) {
 
 bool canRaise(const moxproto::p_family_skill& skill, int64_t guildLevel, int64_t contribution) {
     if (!skill.active()) return false;
-    const auto rows = levelsOf(skill.id());
+    const auto rows = familyModelGrowthLevelsOf(skill.id());
     if (rows.empty()) return false;
     const int64_t top = static_cast<int64_t>(rows.size()) - 1;
     const int64_t level = skill.level();
@@ -153,7 +153,7 @@ bool FamilyModel::isAnyFamilySkillCanUpgrade() const {
 void FamilyModel::updateSacrificeInfo(const moxproto::m_family_consume_info_toc& reply) {
     sacrificeTotal_ = reply.total();
     sacrificeLog_.assign(reply.logs().begin(), reply.logs().end());
-    for (int kind = 1; kind <= SACRIFICE_KINDS; ++kind)
+    for (int kind = 1; kind <= FAMILY_MODEL_GROWTH_SACRIFICE_KINDS; ++kind)
         if (const auto row = gameconfig::family_pay().find(kind)) sacrificeLeftTime_[kind] = row->times();
     const auto& points = gameconfig::family_pointList();
     for (const auto& reward : reply.rewards()) {

@@ -28,7 +28,7 @@ struct GradeFilter {
 constexpr GradeFilter FILTERS[] = {{"请选择装备", -1}, {"5转及以下", 5},   {"15转及以下", 15},
                                    {"25转及以下", 25}, {"35转及以下", 35}, {"45转及以下", 45}};
 
-FamilyModel& model() {
+FamilyModel& familyDepotViewModel() {
     return FamilyModel::getInstance();
 }
 
@@ -50,7 +50,8 @@ std::unique_ptr<Node> newGrid(const std::string& cell, GoodsList cells, Tap tap,
             icon.setVisible(isShown(cell.getIndex()));
             icon.setClickCallback(tap);
             cell.setShown({"better"}, goods->id() > 0 && GameUtil::isHaveBestEquip(*goods));
-            cell.setShown({"chosen"}, model().getAllSelect() && model().isHavenSelectDesAll(goods->id()));
+            cell.setShown({"chosen"}, familyDepotViewModel().getAllSelect() &&
+                                          familyDepotViewModel().isHavenSelectDesAll(goods->id()));
         });
     grid->show(cells);
     return grid;
@@ -59,7 +60,7 @@ std::unique_ptr<Node> newGrid(const std::string& cell, GoodsList cells, Tap tap,
 }  // namespace
 
 FamilyDepotView::FamilyDepotView() : BasePanel({.style = 1}) {
-    mayDestroy_ = model().isMasterOfFml();
+    mayDestroy_ = familyDepotViewModel().isMasterOfFml();
 }
 
 void FamilyDepotView::build() {
@@ -74,32 +75,32 @@ void FamilyDepotView::build() {
         place("cancel", ui::newBlueButton("取 消", [this] { leaveDestroying(); }));
         leaveDestroying();
     }
-    const auto row = model().getFamilyConfigByLevel();
-    model().initFamilyDepotModel(row ? row->depot_grid() : 0);
+    const auto row = familyDepotViewModel().getFamilyConfigByLevel();
+    familyDepotViewModel().initFamilyDepotModel(row ? row->depot_grid() : 0);
     showDepot();
     showBag();
-    setText("contribution", "贡献度：" + text::number(model().myMemberContribution()));
-    place("canExchange",
-          ui::newCheckBoxButton(
-              {.label = "可兑换", .selected = model().get_depot_select_duihuan(), .onChange = [](bool on) {
-                   model().set_depot_select_duihuan(on);
-                   dispatchEvent<EventType::REQUEST_FAMILY_DEPOTINFO>();
-               }}));
+    setText("contribution", "贡献度：" + text::number(familyDepotViewModel().myMemberContribution()));
+    place("canExchange", ui::newCheckBoxButton({.label = "可兑换",
+                                                .selected = familyDepotViewModel().get_depot_select_duihuan(),
+                                                .onChange = [](bool on) {
+                                                    familyDepotViewModel().set_depot_select_duihuan(on);
+                                                    dispatchEvent<EventType::REQUEST_FAMILY_DEPOTINFO>();
+                                                }}));
     setText("count", "数量:1/1");
     place("exchange", ui::newGreen1Button("贡献换元宝", [] { FamilyController::getInstance().openExchange(); }));
-    watch(model().selfPage, [this](int kind) {
+    watch(familyDepotViewModel().selfPage, [this](int kind) {
         if (kind == FAMILY_MY_CONTRIBUTION)
-            setText("contribution", "贡献度：" + text::number(model().myMemberContribution()));
+            setText("contribution", "贡献度：" + text::number(familyDepotViewModel().myMemberContribution()));
     });
     listen<EventType::FAMILY_DEPOT_DATA_UPDATA>(&FamilyDepotView::showDepot);
     listen<EventType::FAMILY_DEPOT_EQUIP_UPDATA>(&FamilyDepotView::showCount);
     listen<EventType::FAMILY_DEPOT_EQUIP_UPDATA_ALL>(&FamilyDepotView::leaveDestroying);
     listen<EventType::BAG_GOODS_ADD>([this](const GoodsPtr& goods) {
         if (!goods || !isDonatable(*goods)) return;
-        if (model().addFamilyDepotMyBagGoods(goods)) showBag();
+        if (familyDepotViewModel().addFamilyDepotMyBagGoods(goods)) showBag();
     });
     listen<EventType::GOODS_FOR_FAMILY_REMOVE>(
-        [](const GoodsRecord& record) { model().removeFamilyDepotMyBagGoods(record.id); });
+        [](const GoodsRecord& record) { familyDepotViewModel().removeFamilyDepotMyBagGoods(record.id); });
     listen<EventType::ROLE_EQUIP_CHANGED>([this] {
         showDepot();
         showBag();
@@ -107,13 +108,13 @@ void FamilyDepotView::build() {
 }
 
 void FamilyDepotView::onExit() {
-    if (model().getFamilyDepotGuideId() >= 0) model().setGuideKey();
+    if (familyDepotViewModel().getFamilyDepotGuideId() >= 0) familyDepotViewModel().setGuideKey();
     BasePanel::onExit();
 }
 
 void FamilyDepotView::showDepot() {
-    const int64_t open = model().getFamilyDepotOpenGridNum();
-    GoodsList cells = model().getFamilyDepot();
+    const int64_t open = familyDepotViewModel().getFamilyDepotOpenGridNum();
+    GoodsList cells = familyDepotViewModel().getFamilyDepot();
     if (static_cast<int64_t>(cells.size()) > open) cells.resize(open);
     place("depot", newGrid(
                        "FamilyDepotView.cell", cells, [this](const GoodsPtr& goods) { tapDepotCell(goods); },
@@ -132,13 +133,13 @@ void FamilyDepotView::showBag() {
             donatable.push_back(shared);
         }
     }
-    model().setFamilyDepotGuideId(guide ? guide->p_goods().position : -1);
+    familyDepotViewModel().setFamilyDepotGuideId(guide ? guide->p_goods().position : -1);
     if (guide) donatable.insert(donatable.begin(), guide);
-    model().initFamilyDepotMyBag(donatable);
+    familyDepotViewModel().initFamilyDepotMyBag(donatable);
     place("bag", newGrid(
-                     "FamilyDepotView.cell", model().getFamilyDepotMyBag(),
+                     "FamilyDepotView.cell", familyDepotViewModel().getFamilyDepotMyBag(),
                      [this](const GoodsPtr& goods) { tapBagCell(goods); }, [](int) { return true; }));
-    if (guide && model().getGuideKey() == 0 && !guided_) {
+    if (guide && familyDepotViewModel().getGuideKey() == 0 && !guided_) {
         guided_ = true;
         // Over the grid's first row, where the guide item stands, pointing into it.
         Node& bag = get<Node>("bag");
@@ -148,14 +149,14 @@ void FamilyDepotView::showBag() {
 }
 
 void FamilyDepotView::showCount() {
-    const auto row = model().getFamilyConfigByLevel();
-    setText("count", fmt::format("数量:{}/{}", model().getDepoatAllNum(), row ? row->depot_grid() : 0));
+    const auto row = familyDepotViewModel().getFamilyConfigByLevel();
+    setText("count", fmt::format("数量:{}/{}", familyDepotViewModel().getDepoatAllNum(), row ? row->depot_grid() : 0));
 }
 
 void FamilyDepotView::tapDepotCell(const GoodsPtr& goods) {
     if (!goods || goods->id() == 0) return;
     if (destroying_) {
-        model().setXiaoHuiData(goods->id());
+        familyDepotViewModel().setXiaoHuiData(goods->id());
         return showDepot();
     }
     std::vector<GoodsTipExtraButton> buttons{{"兑换物品", [](const GoodsPtr& item) {
@@ -179,7 +180,7 @@ void FamilyDepotView::tapDepotCell(const GoodsPtr& goods) {
 
 void FamilyDepotView::tapBagCell(const GoodsPtr& goods) {
     if (!goods || goods->id() == 0) return;
-    const bool guide = model().getGuideKey() == 0;
+    const bool guide = familyDepotViewModel().getGuideKey() == 0;
     GoodsTip::showGoodsTip(
         goods, {.hideButtons = true,
                 .noCompare = true,
@@ -194,7 +195,7 @@ void FamilyDepotView::tapBagCell(const GoodsPtr& goods) {
 
 void FamilyDepotView::enterDestroying() {
     destroying_ = true;
-    model().setAllSelect(true);
+    familyDepotViewModel().setAllSelect(true);
     setShown({"filter", "destroy", "cancel"}, true);
     setShown({"destroyAll"}, false);
 }
@@ -202,8 +203,8 @@ void FamilyDepotView::enterDestroying() {
 void FamilyDepotView::leaveDestroying() {
     if (!mayDestroy_) return;
     destroying_ = false;
-    model().setAllSelect(false);
-    model().setAllXiaoHuiDataNull();
+    familyDepotViewModel().setAllSelect(false);
+    familyDepotViewModel().setAllXiaoHuiDataNull();
     filter_ = 1;
     get<UIButton>("filter").setString(FILTERS[0].label);
     setShown({"filter", "destroy", "cancel"}, false);
@@ -224,15 +225,16 @@ void FamilyDepotView::chooseFilter(int entry) {
     filter_ = entry;
     get<UIButton>("filter").setString(FILTERS[entry - 1].label);
     if (!destroying_) return;
-    model().setAllXiaoHuiDataNull();
+    familyDepotViewModel().setAllXiaoHuiDataNull();
     const int64_t grade = FILTERS[entry - 1].grade;
-    for (const GoodsPtr& goods : model().getFamilyDepot())
-        if (goods->id() > 0 && goods->itemConfig().gradeNeed() <= grade) model().setXiaoHuiData(goods->id());
+    for (const GoodsPtr& goods : familyDepotViewModel().getFamilyDepot())
+        if (goods->id() > 0 && goods->itemConfig().gradeNeed() <= grade)
+            familyDepotViewModel().setXiaoHuiData(goods->id());
     showDepot();
 }
 
 void FamilyDepotView::destroyChosen() {
-    const auto chosen = model().getAllXiaoHuiData();
+    const auto chosen = familyDepotViewModel().getAllXiaoHuiData();
     if (chosen.empty()) return ui::showTip("请选择需要销毁的装备");
     ui::createAlertView(
         {.desc = HtmlUtil::format("您确定要销毁以上{}件装备吗？", chosen.size()),

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int FACTION_GOD = 2;
 
-FamilyModel& model() {
+FamilyModel& familyListViewModel() {
     return FamilyModel::getInstance();
 }
 
@@ -35,7 +35,7 @@ bool isFull(const FamilyListEntry& entry) {
 }  // namespace
 
 FamilyListView::FamilyListView(const OpenCloseRequest&) : BasePanel({.style = 1}) {
-    isManager_ = model().isManager();
+    isManager_ = familyListViewModel().isManager();
 }
 
 void FamilyListView::build() {
@@ -50,7 +50,7 @@ void FamilyListView::build() {
         setText("factionName", GameConstants::factionName2(myRole().faction_id()), factionColor(myRole().faction_id()));
     }
     setText("pages", "( 1 / 1 )");
-    watch(model().familyList, &FamilyListView::onListReply);
+    watch(familyListViewModel().familyList, &FamilyListView::onListReply);
 }
 
 void FamilyListView::joinFaction() {
@@ -69,7 +69,7 @@ void FamilyListView::turnPage(int step) {
         if (page_ > 1) --page_;
     } else {
         page_ = std::min(page_ + 1, totalPages_);
-        if (!model().page(page_)) {
+        if (!familyListViewModel().page(page_)) {
             FamilyController::m_family_list_tos(page_);
             return;
         }
@@ -79,7 +79,7 @@ void FamilyListView::turnPage(int step) {
 }
 
 void FamilyListView::onListReply() {
-    totalPages_ = model().totalPages();
+    totalPages_ = familyListViewModel().totalPages();
     placeGuide();
     redraw();
 }
@@ -88,7 +88,7 @@ void FamilyListView::placeGuide() {
     guideRow_.reset();
     const bool mayJoin = myRole().family_id() == 0 && myRole().level() >= FamilyModel::LIMIT_LEVEL;
     if (!mayJoin || guidedTable_) return pointAt(nullptr, "");
-    if (const auto* first = model().page(1)) {
+    if (const auto* first = familyListViewModel().page(1)) {
         for (size_t i = 0; i < first->size(); ++i) {
             if (isFull((*first)[i]) || (*first)[i].isRequest) continue;
             guideRow_ = static_cast<int>(i) + 1;
@@ -109,7 +109,7 @@ void FamilyListView::pointAt(Node* target, const std::string& say) {
 
 void FamilyListView::redraw() {
     setText("pages", fmt::format("( {} / {} )", page_, totalPages_));
-    const auto* entries = model().page(page_);
+    const auto* entries = familyListViewModel().page(page_);
     if (!entries) return;
     removeChildByName("list");
     table_ = nullptr;
@@ -161,7 +161,7 @@ void FamilyListView::fillRow(TableCell& cell, const FamilyListEntry& entry, int 
 }
 
 void FamilyListView::pressRow(int row) {
-    const auto* entries = model().page(page_);
+    const auto* entries = familyListViewModel().page(page_);
     if (!entries || row < 1 || row > static_cast<int>(entries->size())) return;
     const auto& guild = (*entries)[row - 1].summary;
     if (isManager_) return dispatchEvent<EventType::REQUEST_FAMILY_BATTLE>({guild.id()});
@@ -171,7 +171,7 @@ void FamilyListView::pressRow(int row) {
     if (myRole().faction_id() == 0) return joinFaction();
     if (guild.faction_id() != myRole().faction_id()) return ui::showTip("只能加入同阵营帮派");
     dispatchEvent<EventType::REQUEST_FAMILY_APPLY>({text::number(guild.id())});
-    model().updateFamilyListItem(page_, row);
+    familyListViewModel().updateFamilyListItem(page_, row);
     if (TableCell* cell = table_ ? table_->getCellByIndex(row) : nullptr) cell->get<UIButton>("op").setString("已申请");
     pointAt(nullptr, "");
 }

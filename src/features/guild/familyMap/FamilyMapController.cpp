@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr const char* ATLAS = "allPlist/familyMap.plist";
+constexpr const char* FAMILY_MAP_CONTROLLER_ATLAS = "allPlist/familyMap.plist";
 constexpr int SAMPLE_STEP = 3;
 constexpr double CALLBACK_LASTS = 5;
 
@@ -37,7 +37,7 @@ constexpr double CALLBACK_LASTS = 5;
 const std::map<int64_t, Cell> ESCORT_GUIDE_TARGETS{
     {GUILD_MAP_ID, {33, 84}}, {MAIN_CITY_MAP_ID, {251, 82}}, {ESCORT_DELIVERY_MAP_ID, {43, 52}}};
 
-FamilyMapModel& model() {
+FamilyMapModel& familyMapControllerModel() {
     return FamilyMapModel::getInstance();
 }
 
@@ -55,7 +55,7 @@ void walkToEnvoy() {
 MaybeEntry escortTrackerLine(gameconfig::activitySortRow row) {
     const auto& guild = FamilyModel::getInstance().getFamilyInfo();
     if (guild.family_id() == 0) return {};
-    return getFamilyYunSongInfo(row, guild.level(), model().getYunSongData().remain_times());
+    return getFamilyYunSongInfo(row, guild.level(), familyMapControllerModel().getYunSongData().remain_times());
 }
 
 }  // namespace
@@ -63,16 +63,18 @@ MaybeEntry escortTrackerLine(gameconfig::activitySortRow row) {
 FEATURE_ENTRY(FamilyMapController)
 
 void FamilyMapController::init() {
-    mapView_.opensOn(EventType::OPEN_CLOSE_FAMILYMAP_VIEW, {.atlases = {ATLAS}});
-    taskView_.opensOn(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW, {.atlases = {ATLAS}});
-    finishView_.opensOn(EventType::OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW, {.atlases = {ATLAS}});
-    infoView_.define(
-        {.atlases = {ATLAS}, .layer = LayerManager::uiLayer, .screenAnchor = anchor::LEFT, .offset = {0, -100}});
+    mapView_.opensOn(EventType::OPEN_CLOSE_FAMILYMAP_VIEW, {.atlases = {FAMILY_MAP_CONTROLLER_ATLAS}});
+    taskView_.opensOn(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW, {.atlases = {FAMILY_MAP_CONTROLLER_ATLAS}});
+    finishView_.opensOn(EventType::OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW, {.atlases = {FAMILY_MAP_CONTROLLER_ATLAS}});
+    infoView_.define({.atlases = {FAMILY_MAP_CONTROLLER_ATLAS},
+                      .layer = LayerManager::uiLayer,
+                      .screenAnchor = anchor::LEFT,
+                      .offset = {0, -100}});
     listen<EventType::CREAT_FAMILYMAP_TASK_GUIDE>([this] { crateYunSongTaskGuide(); });
     onMessage(&FamilyMapController::m_family_yabiao_info_toc);
     onMessage(&FamilyMapController::m_family_yabiao_pos_toc);
-    npcHooks().isTransporting = [] { return model().isInFamilyYunSongTask(); };
-    mainUIHooks().isInFamilyYunSongTask = [] { return model().isInFamilyYunSongTask(); };
+    npcHooks().isTransporting = [] { return familyMapControllerModel().isInFamilyYunSongTask(); };
+    mainUIHooks().isInFamilyYunSongTask = [] { return familyMapControllerModel().isInFamilyYunSongTask(); };
     trackerRegistry().activities[TrackerRegistry::GUILD_ESCORT] = escortTrackerLine;
 }
 
@@ -81,7 +83,7 @@ void FamilyMapController::m_family_yabiao_do_tos(int op_type) {
 }
 
 void FamilyMapController::m_family_yabiao_info_toc(const moxproto::m_family_yabiao_info_toc& record) {
-    model().setYunSongData(record);
+    familyMapControllerModel().setYunSongData(record);
     if (FamilyYunSongTaskView* task = taskView_.get()) task->fleshView();
     if (record.end_time() > 0) {
         openFamilyYunSongTaskInforView();
@@ -89,8 +91,8 @@ void FamilyMapController::m_family_yabiao_info_toc(const moxproto::m_family_yabi
         infoView_.close();
         dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
     }
-    if (model().getYunSongSucc() && record.remain_times() > 0) {
-        model().setYunSongSucc(false);
+    if (familyMapControllerModel().getYunSongSucc() && record.remain_times() > 0) {
+        familyMapControllerModel().setYunSongSucc(false);
         showContinuePrompt(record.remain_times());
     }
     crateYunSongTaskGuide();
@@ -98,7 +100,7 @@ void FamilyMapController::m_family_yabiao_info_toc(const moxproto::m_family_yabi
 }
 
 void FamilyMapController::m_family_yabiao_pos_toc(const moxproto::m_family_yabiao_pos_toc& record) {
-    model().setMyCarPos(record);
+    familyMapControllerModel().setMyCarPos(record);
     if (FamilyMapYunSongTaskInfoView* info = infoView_.get()) info->fleshMyCarPos();
 }
 
@@ -138,7 +140,7 @@ int FamilyMapController::arrowRotation(Vec2 from, Vec2 to) {
 void FamilyMapController::crateYunSongTaskGuide() {
     for (auto it = arrows_.rbegin(); it != arrows_.rend(); ++it) ui::removeSelf(*it);
     arrows_.clear();
-    if (!model().isInFamilyYunSongTask()) return;
+    if (!familyMapControllerModel().isInFamilyYunSongTask()) return;
     const auto target = ESCORT_GUIDE_TARGETS.find(gameGlobal().map.mapId);
     if (target == ESCORT_GUIDE_TARGETS.end() || !SceneView::getInstance().grid()) return;
     const Cell from = ElementsManager::getMyPlayer().gridPosition();

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT_ID = 136;
+constexpr int64_t FAMILY_MAP_VIEWS_HELP_TEXT_ID = 136;
 constexpr double FOLLOW_EVERY = 3;
 constexpr int64_t GUIDE_AFTER = 2;
 
@@ -29,7 +29,7 @@ FamilyMapModel& familyMapViewsModel() {
     return FamilyMapModel::getInstance();
 }
 
-gameconfig::family_yunsongRow rules() {
+gameconfig::family_yunsongRow familyMapViewsRules() {
     return gameconfig::family_yunsong().atRowNumber(1);
 }
 
@@ -81,8 +81,8 @@ void FamilyYunSongTaskView::onCloseClickedHandler() {
 
 void FamilyYunSongTaskView::build() {
     setTitleTxt("物资运送");
-    const auto row = rules();
-    place("help", ui::newHelpButton(HELP_TEXT_ID));
+    const auto row = familyMapViewsRules();
+    place("help", ui::newHelpButton(FAMILY_MAP_VIEWS_HELP_TEXT_ID));
     place("content", ui::newHtmlLabel(npcContent(FamilyMapController::ESCORT_NPC_ID), {.width = 800, .fontSize = 20}));
     setText("cost", text::number(row.pay()) + "钻石、" + text::number(row.gongxian()) + "帮派贡献", ui::color::green);
     place("rewards", ui::newRewardStrip(rewardsOf(row.reward())));
@@ -94,7 +94,7 @@ void FamilyYunSongTaskView::build() {
 }
 
 void FamilyYunSongTaskView::fleshView() {
-    const auto row = rules();
+    const auto row = familyMapViewsRules();
     auto& start = get<UIButton>("start");
     start.setGrey(familyMapViewsModel().getYunSongData().remain_times() <= 0);
     if (FamilyModel::getInstance().getFamilyInfo().level() < row.family_level() || myRole().grade() < row.level())
@@ -111,7 +111,7 @@ void FamilyYunSongTaskFinsihView::onCloseClickedHandler() {
 }
 
 bool FamilyYunSongTaskFinsihView::inEventWindow() {
-    const config::Term window = rules().act_time();
+    const config::Term window = familyMapViewsRules().act_time();
     std::vector<std::string> clocks;
     for (const auto& item : window.items) clocks.push_back(item.text);
     if (clocks.size() < 2) clocks = StringUtil::skrip_string_split(window.text, ",");
@@ -127,7 +127,8 @@ void FamilyYunSongTaskFinsihView::build() {
     place("content", ui::newHtmlLabel(npcContent(FamilyMapController::ESCORT_DELIVERY_NPC_ID),
                                       {.width = 555, .fontSize = 20, .color = ui::color::white}));
     const bool doubled = inEventWindow();
-    place("rewards", ui::newRewardStrip(rewardsOf(doubled ? rules().act_reward() : rules().reward())));
+    place("rewards",
+          ui::newRewardStrip(rewardsOf(doubled ? familyMapViewsRules().act_reward() : familyMapViewsRules().reward())));
     setShown({"doubled"}, doubled);
     place("claim", ui::newGreen1Button("领取奖励", [] {
               familyMapViewsModel().setYunSongSucc(true);
@@ -158,7 +159,7 @@ void FamilyMapYunSongTaskInfoView::build() {
     const std::string place_ = npc ? GameUtil::getMapName(npc->mapid()) + "_" + npc->name() : "";
     setHtml("destination", HtmlUtil::link(HtmlUtil::font(place_, "#00ff00", 16), "", true));
     setHtml("remain", HtmlUtil::fontTable({{text::number(familyMapViewsModel().getYunSongData().remain_times()) + " /"},
-                                           {text::number(rules().time()), ui::color::green}}));
+                                           {text::number(familyMapViewsRules().time()), ui::color::green}}));
     setText("time", firstTimeText(std::max<int64_t>(0, endTime_ - gameGlobal().serverTime)));
     every(1, [this] { tick(); });
     fleshMyCarPos();

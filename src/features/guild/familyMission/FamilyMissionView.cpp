@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT_ID = 109;
+constexpr int64_t FAMILY_MISSION_VIEW_HELP_TEXT_ID = 109;
 enum JobRewardStatus { NOTHING_TO_TAKE = 0, READY = 1, TAKEN_TODAY = 2 };
 
-FamilyModel& model() {
+FamilyModel& familyMissionViewModel() {
     return FamilyModel::getInstance();
 }
 
 bool anyJobRewardReady() {
-    const auto& rewards = model().getFamilyJobRewardData();
+    const auto& rewards = familyMissionViewModel().getFamilyJobRewardData();
     return std::any_of(rewards.begin(), rewards.end(), [](const auto& r) { return r.status() == READY; });
 }
 
@@ -33,7 +33,7 @@ void claimJobReward(const moxproto::p_family_job_reward& reward) {
 
 /// The server's entry for a post row; matched by id, so a missing or extra entry moves no other row.
 const moxproto::p_family_job_reward* rewardOf(int64_t rowIndex) {
-    for (const auto& reward : model().getFamilyJobRewardData())
+    for (const auto& reward : familyMissionViewModel().getFamilyJobRewardData())
         if (reward.id() == rowIndex) return &reward;
     return nullptr;
 }
@@ -50,26 +50,26 @@ void FamilyMissionView::goTo(int64_t missionId) {
 }
 
 void FamilyMissionView::build() {
-    place("help", ui::newHelpButton(HELP_TEXT_ID));
+    place("help", ui::newHelpButton(FAMILY_MISSION_VIEW_HELP_TEXT_ID));
     auto& jobs = place("jobReward",
                        ui::newBlueButton("职位奖励", [] { FamilyMissionController::getInstance().openJobRewards(); }));
-    watch(model().missionJobReward, [&jobs] { ui::setRedPoint(jobs, anyJobRewardReady()); });
+    watch(familyMissionViewModel().missionJobReward, [&jobs] { ui::setRedPoint(jobs, anyJobRewardReady()); });
     ui::setRedPoint(jobs, anyJobRewardReady());
     auto& list = place("list", ui::newList<FamilyMission>(
                                    {.cell = "FamilyMissionView.card", .columns = 2, .gap = 6},
                                    [this](TableCell& card, const FamilyMission& mission) { fillCard(card, mission); }));
-    const auto redraw = [&list] { list.show(model().getFamilyMissionData()); };
+    const auto redraw = [&list] { list.show(familyMissionViewModel().getFamilyMissionData()); };
     redraw();
     listen<EventType::FAMILY_MISSION_DATA_UPDATA>(redraw);
-    watch(model().selfPage, [this](int kind) {
+    watch(familyMissionViewModel().selfPage, [this](int kind) {
         if (kind == FAMILY_MY_CONTRIBUTION) showContribution();
     });
-    watch(model().familyInfo, [this] { showContribution(); });
+    watch(familyMissionViewModel().familyInfo, [this] { showContribution(); });
     showContribution();
 }
 
 void FamilyMissionView::showContribution() {
-    setText("contribution", "贡献度：" + text::number(model().myMemberContribution()));
+    setText("contribution", "贡献度：" + text::number(familyMissionViewModel().myMemberContribution()));
 }
 
 void FamilyMissionView::fillCard(TableCell& card, const FamilyMission& mission) {

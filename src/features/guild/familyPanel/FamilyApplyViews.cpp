@@ -15,20 +15,20 @@ constexpr int OPTION_REVIEW = 1, OPTION_AUTO = 2;
 constexpr int64_t MOST_POWER = 200000;
 constexpr int64_t POWER_UNIT = 10000;
 
-FamilyModel& model() {
+FamilyModel& familyApplyViewsModel() {
     return FamilyModel::getInstance();
 }
 
 using Applicant = moxproto::p_family_request;
 
 std::vector<Applicant> applicants() {
-    return {model().getFamilyApplyList().begin(), model().getFamilyApplyList().end()};
+    return {familyApplyViewsModel().getFamilyApplyList().begin(), familyApplyViewsModel().getFamilyApplyList().end()};
 }
 
 /// Shows the applications in the list of `view`, removing it when there are none.
 template <class View, class Fill>
 void showApplicants(View& view, const std::string& cell, Fill fill) {
-    if (!model().hasFamily()) return;
+    if (!familyApplyViewsModel().hasFamily()) return;
     const auto rows = applicants();
     if (rows.empty()) return view.removeChildByName("list");
     auto* list = view.template find<ListView<Applicant>>("list");
@@ -40,20 +40,21 @@ void showApplicants(View& view, const std::string& cell, Fill fill) {
 
 void refuseFamilyApplicant(int64_t roleId) {
     dispatchEvent<EventType::REQUEST_FAMILY_APPLY_REFUSE>({roleId});
-    model().setRefuseRoleId(roleId);
+    familyApplyViewsModel().setRefuseRoleId(roleId);
 }
 
 // --- The tab
 
 void FamilyApplyListView::build() {
     place("refuseAll", ui::newRed1Button("清空列表", [this] { refuseAll(); }));
-    place("mode", ui::newButtonGroup({.labels = {"需要审核", "自动加入"},
-                                      .selected = model().isAutoAgreeState() ? OPTION_AUTO : OPTION_REVIEW,
-                                      .onSelect = [](int option) {
-                                          dispatchEvent<EventType::REQUEST_FAMILY_AUTOAGREE>({option == OPTION_AUTO});
-                                      }}));
+    place("mode",
+          ui::newButtonGroup({.labels = {"需要审核", "自动加入"},
+                              .selected = familyApplyViewsModel().isAutoAgreeState() ? OPTION_AUTO : OPTION_REVIEW,
+                              .onSelect = [](int option) {
+                                  dispatchEvent<EventType::REQUEST_FAMILY_AUTOAGREE>({option == OPTION_AUTO});
+                              }}));
     redraw();
-    watch(model().applyList, &FamilyApplyListView::redraw);
+    watch(familyApplyViewsModel().applyList, &FamilyApplyListView::redraw);
 }
 
 void FamilyApplyListView::redraw() {
@@ -69,9 +70,9 @@ void FamilyApplyListView::redraw() {
 }
 
 void FamilyApplyListView::refuseAll() {
-    if (!model().hasFamily()) return;
+    if (!familyApplyViewsModel().hasFamily()) return;
     std::vector<int64_t> ids;
-    for (const auto& applicant : model().getFamilyApplyList()) ids.push_back(applicant.role_id());
+    for (const auto& applicant : familyApplyViewsModel().getFamilyApplyList()) ids.push_back(applicant.role_id());
     after(SENT_TOGETHER_AFTER, [ids] {
         for (int64_t id : ids) refuseFamilyApplicant(id);
     });
@@ -85,31 +86,33 @@ void FamilyApplyView::build() {
     setText("headLevel", "等级");
     setText("headPower", "战斗力");
     place("all", ui::newCheckBoxButton({.label = "全选", .onChange = [this](bool on) {
-                                            if (model().getFamilyApplyList().empty()) return;
-                                            for (const auto& applicant : model().getFamilyApplyList())
-                                                model().setSelected(applicant.role_id(), on);
+                                            if (familyApplyViewsModel().getFamilyApplyList().empty()) return;
+                                            for (const auto& applicant : familyApplyViewsModel().getFamilyApplyList())
+                                                familyApplyViewsModel().setSelected(applicant.role_id(), on);
                                             redraw();
                                         }}));
     place("auto",
           ui::newRadioButton({.label = "自动加入",
-                              .selected = model().hasFamily() && model().getFamilyInfo().is_auto_agree() != 0,
+                              .selected = familyApplyViewsModel().hasFamily() &&
+                                          familyApplyViewsModel().getFamilyInfo().is_auto_agree() != 0,
                               .onChange = [](bool on) { dispatchEvent<EventType::REQUEST_FAMILY_AUTOAGREE>({on}); }}));
     auto& settings = place("settings", ui::newBlue3Button("设置", [] {
                                ui::addCentered(LayerManager::topLayer(), std::make_unique<FamilyApplySettingView>());
                            }));
-    settings.setGrey(!model().isManager());
-    settings.enable(model().isManager());
+    settings.setGrey(!familyApplyViewsModel().isManager());
+    settings.enable(familyApplyViewsModel().isManager());
     place("approve", ui::newGreen1Button("批 准", [this] { approveTicked(); }));
     place("refuse", ui::newRed1Button("拒 绝", [this] { refuseTicked(); }));
     redraw();
-    watch(model().applyList, &FamilyApplyView::redraw);
+    watch(familyApplyViewsModel().applyList, &FamilyApplyView::redraw);
 }
 
 void FamilyApplyView::redraw() {
     showApplicants(*this, "FamilyApplyView.row", [](TableCell& cell, const Applicant& applicant) {
         const int64_t id = applicant.role_id();
-        cell.place("tick", ui::newCheckBoxButton({.selected = model().isSelected(id),
-                                                  .onChange = [id](bool on) { model().setSelected(id, on); }}));
+        cell.place("tick",
+                   ui::newCheckBoxButton({.selected = familyApplyViewsModel().isSelected(id),
+                                          .onChange = [id](bool on) { familyApplyViewsModel().setSelected(id, on); }}));
         cell.setText("name", applicant.role_name());
         cell.setText("level", text::number(applicant.level()));
         cell.setText("power", text::number(applicant.combat_power()));
@@ -118,8 +121,8 @@ void FamilyApplyView::redraw() {
 
 void FamilyApplyView::approveTicked() {
     std::vector<int64_t> ids;
-    for (const auto& applicant : model().getFamilyApplyList())
-        if (model().isSelected(applicant.role_id())) ids.push_back(applicant.role_id());
+    for (const auto& applicant : familyApplyViewsModel().getFamilyApplyList())
+        if (familyApplyViewsModel().isSelected(applicant.role_id())) ids.push_back(applicant.role_id());
     after(SENT_TOGETHER_AFTER, [ids] {
         for (int64_t id : ids) dispatchEvent<EventType::REQUEST_FAMILY_APPLY_AGREE>({id});
     });
@@ -127,8 +130,8 @@ void FamilyApplyView::approveTicked() {
 
 void FamilyApplyView::refuseTicked() {
     std::vector<int64_t> ids;
-    for (const auto& applicant : model().getFamilyApplyList())
-        if (model().isSelected(applicant.role_id())) ids.push_back(applicant.role_id());
+    for (const auto& applicant : familyApplyViewsModel().getFamilyApplyList())
+        if (familyApplyViewsModel().isSelected(applicant.role_id())) ids.push_back(applicant.role_id());
     for (int64_t id : ids) refuseFamilyApplicant(id);
 }
 
@@ -136,8 +139,8 @@ void FamilyApplyView::refuseTicked() {
 
 void FamilyApplySettingView::build() {
     setTitleTxt("入帮条件");
-    const auto& family = model().getFamilyInfo();
-    const bool known = model().hasFamily();
+    const auto& family = familyApplyViewsModel().getFamilyInfo();
+    const bool known = familyApplyViewsModel().hasFamily();
     setText("levelCaption", "等级达到");
     setText("levelUnit", "级");
     setText("powerCaption", "战力达到");

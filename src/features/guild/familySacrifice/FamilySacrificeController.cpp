@@ -5,15 +5,15 @@
 
 namespace {
 
-constexpr const char* ATLAS = "allPlist/familySacrifice.plist";
+constexpr const char* FAMILY_SACRIFICE_CONTROLLER_ATLAS = "allPlist/familySacrifice.plist";
 
 }  // namespace
 
 FEATURE_ENTRY(FamilySacrificeController)
 
 void FamilySacrificeController::init() {
-    panel_.opensOn(EventType::OPEN_CLOSE_FAMILY_SACRIFICE_VIEW, {.atlases = {ATLAS}});
-    reward_.define({.atlases = {ATLAS}, .layer = LayerManager::topLayer});
+    panel_.opensOn(EventType::OPEN_CLOSE_FAMILY_SACRIFICE_VIEW, {.atlases = {FAMILY_SACRIFICE_CONTROLLER_ATLAS}});
+    reward_.define({.atlases = {FAMILY_SACRIFICE_CONTROLLER_ATLAS}, .layer = LayerManager::topLayer});
 }
 
 void FamilySacrificeController::openReward(int position) {

@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT_ID = 134;
-constexpr int SACRIFICE_KINDS = 3;
+constexpr int64_t FAMILY_SACRIFICE_VIEW_HELP_TEXT_ID = 134;
+constexpr int FAMILY_SACRIFICE_VIEW_SACRIFICE_KINDS = 3;
 constexpr float LOG_HEIGHT = 840, LOG_WIDTH = 300;
 constexpr float SPARK_SECONDS = 0.5f, SPARK_STAYS = 0.1f;
 
-FamilyModel& model() {
+FamilyModel& familySacrificeViewModel() {
     return FamilyModel::getInstance();
 }
 
@@ -44,11 +44,11 @@ auto valueOr(const Map& map, int64_t key, typename Map::mapped_type fallback) {
 }
 
 bool claimedByMe(int64_t rewardId) {
-    return valueOr(model().getSacrificeRewarded(), rewardId, false);
+    return valueOr(familySacrificeViewModel().getSacrificeRewarded(), rewardId, false);
 }
 
 bool stockLeft(int64_t rewardId) {
-    return valueOr(model().getSacrificeRewards(), rewardId, int64_t{0}) > 0;
+    return valueOr(familySacrificeViewModel().getSacrificeRewards(), rewardId, int64_t{0}) > 0;
 }
 
 }  // namespace
@@ -85,11 +85,11 @@ void FamilySacrificeView::onCloseClickedHandler() {
 
 void FamilySacrificeView::build() {
     setTitleTxt("帮派献祭");
-    place("help", ui::newHelpButton(HELP_TEXT_ID));
-    for (int kind = 1; kind <= SACRIFICE_KINDS; ++kind) drawCard(kind);
+    place("help", ui::newHelpButton(FAMILY_SACRIFICE_VIEW_HELP_TEXT_ID));
+    for (int kind = 1; kind <= FAMILY_SACRIFICE_VIEW_SACRIFICE_KINDS; ++kind) drawCard(kind);
     auto& lines = place("log", ui::newScrollview()).setContent(ui::newColumn(4));
     log_ = lines;
-    for (const auto& entry : model().getSacrificeLog()) addLogLine(entry.id(), entry.role_name());
+    for (const auto& entry : familySacrificeViewModel().getSacrificeLog()) addLogLine(entry.id(), entry.role_name());
     const auto rows = thresholds();
     auto& strip = place("strip", ui::newNode({600, 24}));
     const float width = strip.getContentSize().width / THRESHOLDS;
@@ -111,7 +111,7 @@ void FamilySacrificeView::build() {
         });
         setText("need" + text::number(i), text::number(row.needPoint()));
     }
-    watch(model().sacrificeChange, [this] {
+    watch(familySacrificeViewModel().sacrificeChange, [this] {
         drawProgress();
         if (!animating_) drawCards();
     });
@@ -122,7 +122,7 @@ void FamilySacrificeView::build() {
 }
 
 void FamilySacrificeView::drawCards() {
-    for (int kind = 1; kind <= SACRIFICE_KINDS; ++kind) drawCard(kind);
+    for (int kind = 1; kind <= FAMILY_SACRIFICE_VIEW_SACRIFICE_KINDS; ++kind) drawCard(kind);
 }
 
 void FamilySacrificeView::drawCard(int kind) {
@@ -136,7 +136,7 @@ void FamilySacrificeView::drawCard(int kind) {
     card.setText("points", "+" + text::number(row->point()) + "神魂", ui::color::yellow);
     card.setText("costCaption", "消耗");
     card.place("cost", ui::newMoneyLabel(gameconfig::familyPayCurrency(row->id()), row->pay()));
-    const int64_t left = valueOr(model().getSacrificeLeftTime(), kind, int64_t{0});
+    const int64_t left = valueOr(familySacrificeViewModel().getSacrificeLeftTime(), kind, int64_t{0});
     card.setText("leftCaption", "剩余次数：");
     card.setText("left", text::number(left), left > 0 ? ui::color::green : ui::color::red);
     card.placeOnce("go",
@@ -147,7 +147,7 @@ void FamilySacrificeView::drawCard(int kind) {
 }
 
 void FamilySacrificeView::drawProgress() {
-    const int64_t total = model().getSacrificeTotal();
+    const int64_t total = familySacrificeViewModel().getSacrificeTotal();
     setText("total", text::number(total));
     auto& strip = get<Node>("strip");
     for (int bar = 1; bar <= THRESHOLDS; ++bar)
@@ -184,7 +184,8 @@ void FamilySacrificeView::addLogLine(int64_t kind, const std::string& roleName) 
 Vec2 FamilySacrificeView::reachedPoint() {
     const auto& strip = get<Node>("strip");
     float fraction = 0;
-    for (int bar = 1; bar <= THRESHOLDS; ++bar) fraction += barPercentage(bar, model().getSacrificeTotal()) / 100;
+    for (int bar = 1; bar <= THRESHOLDS; ++bar)
+        fraction += barPercentage(bar, familySacrificeViewModel().getSacrificeTotal()) / 100;
     const Size size = strip.getContentSize();
     return strip.getPosition() - Vec2{size.width * strip.getAnchorPoint().x, size.height * strip.getAnchorPoint().y} +
            Vec2{size.width * fraction / THRESHOLDS, size.height / 2};
@@ -193,7 +194,7 @@ Vec2 FamilySacrificeView::reachedPoint() {
 void FamilySacrificeView::sacrificed(const moxproto::m_family_consume_pay_toc& reply) {
     addLogLine(reply.id(), myRole().role_name());
     animating_ = true;
-    for (int kind = 1; kind <= SACRIFICE_KINDS; ++kind)
+    for (int kind = 1; kind <= FAMILY_SACRIFICE_VIEW_SACRIFICE_KINDS; ++kind)
         if (auto* card = find<BaseLayer>("card" + text::number(kind)))
             if (auto* go = card->find<UIButton>("go")) go->setGrey(true);
     auto& statue = get<Node>("statue");
@@ -235,5 +236,5 @@ void FamilySacrificeRewardView::build() {
                                            FamilyController::m_family_consume_reward_tos(position);
                                            close();
                                        }))
-        .setGrey(model().getSacrificeTotal() < row.needPoint());
+        .setGrey(familySacrificeViewModel().getSacrificeTotal() < row.needPoint());
 }

@@ -11,16 +11,16 @@
 
 namespace {
 
-FamilyModel& model() {
+FamilyModel& familyShopViewModel() {
     return FamilyModel::getInstance();
 }
 
 void buy(int64_t itemId) {
-    const auto& goods = model().getFamilyShopGoods();
+    const auto& goods = familyShopViewModel().getFamilyShopGoods();
     const auto entry = std::find_if(goods.begin(), goods.end(), [&](const auto& each) { return each.id() == itemId; });
     if (entry == goods.end()) return;
     if (entry->num() <= 0) return ui::showTip("物品已经没有库存了！");
-    const auto* mine = model().getFamilyMyinfo();
+    const auto* mine = familyShopViewModel().getFamilyMyinfo();
     if (!mine) return;
     if (entry->price() > mine->family_contribution()) return ui::showTip("贡献度不足！");
     ui::confirm(
@@ -43,9 +43,9 @@ FamilyShopView::FamilyShopView(const OpenCloseRequest&) : BasePanel({.style = 1}
 void FamilyShopView::build() {
     setTitleTxt("帮派商店");
     setText("contribution", "贡献度：0");
-    watch(model().familyInfo, &FamilyShopView::showContribution);
-    watch(model().selfPage, &FamilyShopView::showContribution);
-    watch(model().shopGoods, &FamilyShopView::showGoods);
+    watch(familyShopViewModel().familyInfo, &FamilyShopView::showContribution);
+    watch(familyShopViewModel().selfPage, &FamilyShopView::showContribution);
+    watch(familyShopViewModel().shopGoods, &FamilyShopView::showGoods);
     // Only to refresh the contribution: the guild panel, pushed over the shop, would hide it.
     FamilyController::getInstance().refreshFamily();
     dispatchEvent<EventType::REQUEST_FAMILY_SHOP_ITEM>();
@@ -56,13 +56,13 @@ void FamilyShopView::onCloseClickedHandler() {
 }
 
 void FamilyShopView::showContribution() {
-    if (const auto* mine = model().getFamilyMyinfo())
+    if (const auto* mine = familyShopViewModel().getFamilyMyinfo())
         setText("contribution", "贡献度：" + text::number(mine->family_contribution()));
 }
 
 void FamilyShopView::showGoods() {
     auto* list = find<ListView<moxproto::p_fmlshop_item>>("list");
-    const auto& goods = model().getFamilyShopGoods();
+    const auto& goods = familyShopViewModel().getFamilyShopGoods();
     if (!list)
         list = &place(
             "list",

@@ -15,12 +15,12 @@ namespace {
 constexpr const char* LIGHT_GOLD = "#f7dba4";
 constexpr const char* RED = "#ff0000";
 
-FamilyModel& model() {
+FamilyModel& familyNewSkillsViewModel() {
     return FamilyModel::getInstance();
 }
 
 /// The rows of a skill type from level 0 up; position p holds level p - 1.
-std::vector<gameconfig::familySkill2Row> levelsOf(int64_t skillType) {
+std::vector<gameconfig::familySkill2Row> familyNewSkillsViewLevelsOf(int64_t skillType) {
     std::vector<gameconfig::familySkill2Row> rows = gameconfig::familyNewSkill2()[skillType];
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.level() < b.level(); });
     return rows;
@@ -41,7 +41,7 @@ Color colorOf(const char* hex) {
 }
 
 bool canRaise(int position) {
-    return model().isFamilySkillCanUpgrade(position).value_or(false);
+    return familyNewSkillsViewModel().isFamilySkillCanUpgrade(position).value_or(false);
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ std::string FamilyNewSkillsView::nameOf(int64_t skillType) {
 
 std::vector<moxproto::p_family_skill> FamilyNewSkillsView::shownSkills() {
     std::vector<moxproto::p_family_skill> shown;
-    for (const auto& skill : model().getFamilyNewSkillDatas()) {
+    for (const auto& skill : familyNewSkillsViewModel().getFamilyNewSkillDatas()) {
         if (gameconfig::familyNewSkill2()[skill.id()].empty()) {
             logWarning("guild skill {} has no rows", skill.id());
             continue;
@@ -66,7 +66,7 @@ std::vector<moxproto::p_family_skill> FamilyNewSkillsView::shownSkills() {
 
 void FamilyNewSkillsView::build() {
     makeList();
-    watch(model().newSkills, [this] {
+    watch(familyNewSkillsViewModel().newSkills, [this] {
         if (!list_) makeList();
         if (!list_) return;
         list_->show(shownSkills());
@@ -117,7 +117,7 @@ void FamilyNewSkillsView::reselect(int preferred) {
 }
 
 void FamilyNewSkillsView::fillCell(TableCell& cell, const moxproto::p_family_skill& skill) {
-    const auto rows = levelsOf(skill.id());
+    const auto rows = familyNewSkillsViewLevelsOf(skill.id());
     auto& icon = cell.setPicture("icon", "#familySkills/" + text::number(rows.front().icon()) + ".png");
     icon.setGrey(!skill.active());
     cell.setText("name", nameOf(skill.id()));
@@ -134,13 +134,13 @@ void FamilyNewSkillsView::fillCell(TableCell& cell, const moxproto::p_family_ski
 void FamilyNewSkillsView::showSelected() {
     const auto* skill = list_ ? list_->selectedItem() : nullptr;
     if (!skill) return;
-    const auto rows = levelsOf(skill->id());
+    const auto rows = familyNewSkillsViewLevelsOf(skill->id());
     const auto& top = rows.back();
     const int64_t level = skill->level(), maxLevel = std::ssize(rows) - 1;
     const bool atTop = level >= maxLevel;
-    const int64_t guildLevel = model().getFamilyInfo().level();
+    const int64_t guildLevel = familyNewSkillsViewModel().getFamilyInfo().level();
     const int64_t needed = rows.front().familylevel();
-    const int64_t contribution = model().getMySelfFamilyContribution();
+    const int64_t contribution = familyNewSkillsViewModel().getMySelfFamilyContribution();
     const int64_t price = atTop ? 0 : rowAt(rows, level + 1).payvalua();
 
     setText("skillName", nameOf(skill->id()));

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* ATLAS = "allPlist/familyTeamFight.plist";
+constexpr const char* FAMILY_TEAM_FIGHT_CONTROLLER_ATLAS = "allPlist/familyTeamFight.plist";
 /// How far below the middle of the screen's left edge the panels' lower left corners stand, and their heights.
 constexpr float INFO_BELOW_MIDDLE = 135, INFO_HEIGHT = 260;
 constexpr float FB_INFO_BELOW_MIDDLE = 85, FB_INFO_HEIGHT = 150;
@@ -40,13 +40,14 @@ bool showTrouble(int64_t code, const std::string& reason) {
 FEATURE_ENTRY(FamilyTeamFightController)
 
 void FamilyTeamFightController::init() {
-    managerView_.opensOn(EventType::OPEN_CLOSE_FAMILY_TEAM_MANAGER_VIEW, {.atlases = {ATLAS}});
-    entryView_.opensOn(EventType::OPEN_CLOSE_FAMILY_TEAM_ENTRY_VIEW, {.atlases = {ATLAS}});
-    infoView_.define({.atlases = {ATLAS},
+    managerView_.opensOn(EventType::OPEN_CLOSE_FAMILY_TEAM_MANAGER_VIEW,
+                         {.atlases = {FAMILY_TEAM_FIGHT_CONTROLLER_ATLAS}});
+    entryView_.opensOn(EventType::OPEN_CLOSE_FAMILY_TEAM_ENTRY_VIEW, {.atlases = {FAMILY_TEAM_FIGHT_CONTROLLER_ATLAS}});
+    infoView_.define({.atlases = {FAMILY_TEAM_FIGHT_CONTROLLER_ATLAS},
                       .layer = LayerManager::uiLayer,
                       .screenAnchor = anchor::LEFT,
                       .offset = {0, INFO_HEIGHT / 2 - INFO_BELOW_MIDDLE}});
-    fbInfoView_.define({.atlases = {ATLAS},
+    fbInfoView_.define({.atlases = {FAMILY_TEAM_FIGHT_CONTROLLER_ATLAS},
                         .layer = LayerManager::windowLayer,
                         .screenAnchor = anchor::LEFT,
                         .offset = {GameUtil::getOffsetByScale().x, FB_INFO_HEIGHT / 2 - FB_INFO_BELOW_MIDDLE}});

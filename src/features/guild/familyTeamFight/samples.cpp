@@ -28,7 +28,7 @@ void leadAMission(LocalWorld& world) {
     LocalWorld::settle();
 }
 
-const Samples samples{
+const Samples familyTeamFightSamples{
     {.name = "FamilyTeamEntryView",
      .prepare = joinAGuild,
      .open = pushing<moxproto::m_family_zhumo_panel_toc>(

@@ -36,7 +36,7 @@ int64_t attackOf(const gameconfig::family_defensor_attrRow& row) {
     }
 }
 
-Markup rules() {
+Markup guidePsViewsRules() {
     return HtmlUtil::lines(
         {"1、帮派等级达到6级可激活帮派守护神，获得守护神庇护",
          "2、只有帮派帮主、副帮主可通过挑战守护神激活，挑战失败无惩罚",
@@ -55,7 +55,8 @@ void GuidePsView::build() {
         for (int i = 1; i <= ROWS; ++i) place(fmt::format("{}{}", block, i), ui::newValueLabel(captions[i - 1], ""));
     const auto* me = FamilyModel::getInstance().getFamilyMyinfo();
     myTitle_ = me ? me->title() : 0;
-    place("help", ui::newCustomButton("#common/helpBtn.png", [] { ui::createIntroduceView("帮派守护神", rules()); }));
+    place("help", ui::newCustomButton("#common/helpBtn.png",
+                                      [] { ui::createIntroduceView("帮派守护神", guidePsViewsRules()); }));
     place("activate", ui::newYellow1Button("激 活", [this] { activate(); }));
     place("value", ui::newValueLabel("当前庇护值:", "")).setVisible(false);
     place("donate", ui::opensPanel(ui::newGreen1Button("捐 献"), EventType::OPEN_CLOSE_DONATE_TIPS_VIEW));

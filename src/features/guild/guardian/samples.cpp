@@ -26,7 +26,7 @@ void leadAGuardedGuild(LocalWorld& world) {
     world.settle();
 }
 
-const Samples samples{
+const Samples guardianSamples{
     {.name = "GuidePsView", .prepare = leadAGuardedGuild},
     {.name = "GuidePsFinishView", .request = {.options = GuardianChallenge{.is_active = true}}},
     {.name = "GuidePsFinishView.failed",

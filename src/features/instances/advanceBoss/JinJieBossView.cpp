@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT_ID = 125;
+constexpr int64_t JIN_JIE_BOSS_VIEW_HELP_TEXT_ID = 125;
 constexpr int64_t UNBOUND_REWARD = 22800100;
 constexpr int64_t TIMED = 1;
 
@@ -47,6 +47,6 @@ void JinJieBossView::build() {
         addTerm("进入消耗: ", "无", ui::color::green);
     }
     setPicture("emblem", "#dungeon/advanceBoss.png");
-    placeHelpButton(HELP_TEXT_ID);
+    placeHelpButton(JIN_JIE_BOSS_VIEW_HELP_TEXT_ID);
     placeEnterButton(enterMap);
 }

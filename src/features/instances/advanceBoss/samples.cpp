@@ -17,7 +17,7 @@ void openSummonWindow(LocalWorld& world) {
     world.settle();
 }
 
-const Samples samples{
+const Samples advanceBossSamples{
     {.name = "JinJieBossFbInfoView", .map = ADVANCE_BOSS_MAP, .open = reportAdvanceBosses},
     {.name = "JinJieBossSummonView", .map = ADVANCE_BOSS_MAP, .open = openSummonWindow},
 };

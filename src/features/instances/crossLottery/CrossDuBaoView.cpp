@@ -21,7 +21,7 @@ constexpr float NUMBER_WIDTH = 86, NUMBER_HEIGHT = 30;
 
 using Status = CrossLotteryModel::Status;
 
-CrossLotteryModel& model() {
+CrossLotteryModel& crossDuBaoViewModel() {
     return CrossLotteryModel::getInstance();
 }
 
@@ -62,7 +62,7 @@ void CrossDuBaoView::build() {
     place("draw", ui::newGreen1Button("我要抽奖", CrossLotteryController::showBuyLayer));
     place("bar", ui::newProgress({.size = {440, 24}})).setString("0/0");
     place("myNumbers", ui::newScrollview());
-    watch(model().period, [this](const auto& period) {
+    watch(crossDuBaoViewModel().period, [this](const auto& period) {
         if (period) fleshView(*period);
     });
     every(1, [this] { showTimes(); });
@@ -70,7 +70,7 @@ void CrossDuBaoView::build() {
 }
 
 void CrossDuBaoView::fleshView(const moxproto::m_cross_lottery_info_toc& period) {
-    const config::Item prize{period.item_id(), 1, model().getCrossDuoBaoItemIsBind(period.item_id())};
+    const config::Item prize{period.item_id(), 1, crossDuBaoViewModel().getCrossDuoBaoItemIsBind(period.item_id())};
     auto& icon = place("prize", ui::newGoodsIcon(prize));
     setText("price", fmt::format("价值：{}", period.item_price()));
     get<ProgressBar>("bar").setValue(period.buy_amount(), period.need_amount());
@@ -84,7 +84,7 @@ void CrossDuBaoView::fleshView(const moxproto::m_cross_lottery_info_toc& period)
 }
 
 void CrossDuBaoView::showTimes() {
-    const auto& period = model().period.get();
+    const auto& period = crossDuBaoViewModel().period.get();
     if (!period) return;
     setText("next", countDown(period->end_time()));
     setText("reveal", revealText(*period));

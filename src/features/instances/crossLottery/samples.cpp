@@ -15,7 +15,7 @@ auto lotteryThen(std::vector<std::string> taps) {
     };
 }
 
-const Samples samples{
+const Samples crossLotterySamples{
     {.name = "CrossDuBaoHistoryView", .open = lotteryThen({"竞夺记录"})},
     {.name = "CrossDuBaoHistoryView.numbers", .open = lotteryThen({"竞夺记录", "参与记录", "查看详情"})},
     {.name = "CrossDuBaoBuyersView", .open = lotteryThen({"竞夺记录", "查看详情"})},

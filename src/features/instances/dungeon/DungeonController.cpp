@@ -44,7 +44,7 @@ constexpr Cell MAIN_CITY_RETURN_POINT{63, 89};
 constexpr int64_t IDLE_NPC_ID = 10000213;
 constexpr int64_t TOWER_DEFENCE_NPC_ID = 10000228;
 
-DungeonModel& model() {
+DungeonModel& dungeonControllerModel() {
     return DungeonModel::getInstance();
 }
 
@@ -84,7 +84,7 @@ void DungeonController::init() {
     WorldEntry::ask(*this, {.name = "m_copy_progress_tos", .send = requestInfoFBEnterNum, .delay = 1});
     listen<EventType::CHANGED_MAP>(&DungeonController::changeMapHandler);
     listen<EventType::UPDATE_SPARE_TIME>([](const SpareTime& time) {
-        model().endTime.set(time.countdown);
+        dungeonControllerModel().endTime.set(time.countdown);
         MapPanels::open(gameGlobal().map.mapId, MapPanelCue::Progress);
     });
     listen<EventType::EXP_ADD_ANI_EFF>(ExpCountUp::play);
@@ -138,14 +138,15 @@ void DungeonController::requestQuitFB() {
 void DungeonController::changeMapHandler() {
     const int64_t mapId = gameGlobal().map.mapId;
     MapPanels::closeOthers(mapId);
-    model().endTime.set(0);
-    if (model().run->mapId != mapId) model().run.set({});
+    dungeonControllerModel().endTime.set(0);
+    if (dungeonControllerModel().run->mapId != mapId) dungeonControllerModel().run.set({});
     MapPanels::open(mapId, MapPanelCue::Arrival);
     dispatchEvent<EventType::CREAT_FAMILYMAP_TASK_GUIDE>();
 }
 
 void DungeonController::m_copy_progress_toc(const moxproto::m_copy_progress_toc& reply) {
-    model().saveCopyProgress({reply.enter_list().data(), static_cast<size_t>(reply.enter_list_size())});
+    dungeonControllerModel().saveCopyProgress(
+        {reply.enter_list().data(), static_cast<size_t>(reply.enter_list_size())});
     dispatchEvent<EventType::UPDATE_COPY_REMAIN_NUM>();
 }
 
@@ -154,12 +155,12 @@ void DungeonController::m_copy_enter_toc(const moxproto::m_copy_enter_toc& reply
     if (contains(ENTER_COUNT_EXEMPT_MAP_IDS, mapId) || DungeonModel::isPersonalFB(mapId)) {
         dispatchEvent<EventType::MISSION_LIST_UPDATE>({});
     } else {
-        model().updateCopyProgress(mapId);
+        dungeonControllerModel().updateCopyProgress(mapId);
     }
 
     const std::span triples(reply.monster_list().data(), static_cast<size_t>(reply.monster_list_size()));
-    model().run.set({mapId, DungeonModel::getMonsterArrHandler(triples), reply.is_rewarded(), reply.remain_time(),
-                     reply.cur_wave_num(), reply.total_wave_num()});
+    dungeonControllerModel().run.set({mapId, DungeonModel::getMonsterArrHandler(triples), reply.is_rewarded(),
+                                      reply.remain_time(), reply.cur_wave_num(), reply.total_wave_num()});
     MapPanels::open(mapId, MapPanelCue::Progress);
     if (DungeonModel::copyTypeOf(mapId) == CopyType::INGOT)
         openPanel(EventType::OPEN_CLOSE_SILVERFB_MSG_VIEW, {.data = reply.remain_time()});
@@ -168,10 +169,10 @@ void DungeonController::m_copy_enter_toc(const moxproto::m_copy_enter_toc& reply
 void DungeonController::m_copy_sweep_toc(const moxproto::m_copy_sweep_toc& reply) {
     const bool isSweep = reply.action_type() == SWEEP_RUN;
     const bool isValleyDefence = reply.map_id() == VALLEY_DEFENCE_MAP_ID;
-    if (isSweep || isValleyDefence) model().updateCopyProgress(reply.map_id());
+    if (isSweep || isValleyDefence) dungeonControllerModel().updateCopyProgress(reply.map_id());
 
     if (isSweep) {
-        model().swept.emit(reply.map_id());
+        dungeonControllerModel().swept.emit(reply.map_id());
     } else {
         closePanel(EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW);
     }
@@ -182,8 +183,8 @@ void DungeonController::m_copy_sweep_toc(const moxproto::m_copy_sweep_toc& reply
 }
 
 void DungeonController::m_copy_monster_toc(const moxproto::m_copy_monster_toc& kill) {
-    model().run.edit([&kill](InstanceRun& run) { countKill(run.monsters, kill.typeid_()); });
-    model().monsterKilled.emit(kill.typeid_());
+    dungeonControllerModel().run.edit([&kill](InstanceRun& run) { countKill(run.monsters, kill.typeid_()); });
+    dungeonControllerModel().monsterKilled.emit(kill.typeid_());
 }
 
 void DungeonController::m_copy_quit_toc(const moxproto::m_copy_quit_toc& reply) {
@@ -192,16 +193,16 @@ void DungeonController::m_copy_quit_toc(const moxproto::m_copy_quit_toc& reply) 
         BossController::getInstance().removeBossViewElement();
         openPanel(EventType::OPEN_CLOSE_TD_BOSS_ENTRY_VIEW, {.npcid = TOWER_DEFENCE_NPC_ID});
     }
-    model().left.emit(reply.map_id());
+    dungeonControllerModel().left.emit(reply.map_id());
     closePanel(EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW);
     closePanel(EventType::OPEN_CLOSE_SILVERFB_MSG_VIEW);
     dispatchEvent<EventType::RECV_M_COPY_FINISH_TOC_EXT>();
-    model().notifyChanged();
+    dungeonControllerModel().notifyChanged();
 }
 
 void DungeonController::m_copy_reward_toc(const moxproto::m_copy_reward_toc& reply) {
     closePanel(EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW);
-    model().run.edit([](InstanceRun& run) { run.isRewarded = true; });
+    dungeonControllerModel().run.edit([](InstanceRun& run) { run.isRewarded = true; });
     dispatchEvent<EventType::REWARD_GET_ONESELF_VIEW>({reply.copy_type()});
     if (DungeonModel::isPersonalFB() || reply.copy_type() == CopyType::SOLO_WITH_CLAIM)
         dispatchEvent<EventType::SHOW_GUIDE_TIP_LEAVE>();

@@ -26,7 +26,7 @@ constexpr int MIN_FREE_CELLS = 2;
 constexpr float REWARD_STEP = 90;
 constexpr int FINGER_UPPER_LEFT = 6;
 
-DungeonModel& model() {
+DungeonModel& dungeonPanelModel() {
     return DungeonModel::getInstance();
 }
 
@@ -54,8 +54,8 @@ DungeonPanel::DungeonPanel(const OpenCloseRequest& request, std::vector<Instance
 void DungeonPanel::build() {
     placeButtons();
     placeMenu();
-    watch(model(), [this] { showRemaining(); });
-    watch(model().swept, [this](int64_t mapId) { showSweepReward(mapId); });
+    watch(dungeonPanelModel(), [this] { showRemaining(); });
+    watch(dungeonPanelModel().swept, [this](int64_t mapId) { showSweepReward(mapId); });
     watch(BagModel::getInstance().listApplied, [this] {
         if (const Instance* row = selected()) showCost(*row);
         showGuide();
@@ -107,7 +107,7 @@ int DungeonPanel::firstRowWhere(const std::function<bool(const Instance&)>& test
 }
 
 int64_t DungeonPanel::remainingOf(const Instance& row) const {
-    return model().getFBRemainNum(row.mapId());
+    return dungeonPanelModel().getFBRemainNum(row.mapId());
 }
 
 void DungeonPanel::showRow(const Instance& row) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int64_t HELP_TEXT_ID = 167;
+constexpr int64_t FACTION_ENTER_VIEW_HELP_TEXT_ID = 167;
 constexpr int64_t UNBOUND_REWARD_ID = 22800100;
 constexpr int64_t DAILY_WINDOW = 1;
 
@@ -35,7 +35,7 @@ void FactionEnterView::build() {
     const auto map = gameconfig::mapServerVO().at(activity.actMapId());
     const std::string start = activity.cell("startTime").asText(), end = activity.cell("endTime").asText();
     setTitleTxt("阵营BOSS");
-    placeHelpButton(HELP_TEXT_ID);
+    placeHelpButton(FACTION_ENTER_VIEW_HELP_TEXT_ID);
 
     addTerm("参与等级: ", requirementOf(map),
             ui::metColor(myRole().level() >= map.enter_level() && myRole().grade() >= map.enter_reincarnation()));

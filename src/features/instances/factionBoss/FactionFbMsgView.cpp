@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int LINE_COUNT = 3;
+constexpr int FACTION_FB_MSG_VIEW_LINE_COUNT = 3;
 constexpr int STATE_PART = 4;
 
 const char* stateOf(const moxproto::p_faction_boss& boss) {
@@ -49,7 +49,7 @@ void FactionFbMsgView::build() {
 void FactionFbMsgView::updateInfo(const moxproto::m_faction_boss_info_toc& info) {
     if (const auto* row = gameconfig::faction_boss2().find(info.map_id()))
         get<ScrollText>("hints").setString(HtmlUtil::fromDesign(row->desc()));
-    for (int i = 0; i < std::min(info.faction_boss_list_size(), LINE_COUNT); ++i) {
+    for (int i = 0; i < std::min(info.faction_boss_list_size(), FACTION_FB_MSG_VIEW_LINE_COUNT); ++i) {
         auto& line = place("boss" + text::number(i + 1), newBossLine(info.faction_boss_list(i)));
         ui::shrinkToFit(line, getWidth() - line.getPositionX() - 4);
     }

@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples factionBossSamples{
     {.name = "FactionFbMsgView", .map = 920001},
 };
 

@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int MIN_LEVEL = 80;
-constexpr int FONT_SIZE = 18;
+constexpr int YE_WAI_BOSS_INFO_VIEW_FONT_SIZE = 18;
 constexpr float GAP = 4;
 
 const char* stateText(int state) {
@@ -32,7 +32,7 @@ const char* stateText(int state) {
 }
 
 std::unique_ptr<Label> newPart(std::string text, bool isGood = true) {
-    return ui::newStrokeLabel(std::move(text), FONT_SIZE, ui::metColor(isGood));
+    return ui::newStrokeLabel(std::move(text), YE_WAI_BOSS_INFO_VIEW_FONT_SIZE, ui::metColor(isGood));
 }
 
 }  // namespace

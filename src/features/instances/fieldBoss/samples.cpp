@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples fieldBossSamples{
     {.name = "YeWaiBossInfoView", .map = 810001},
 };
 

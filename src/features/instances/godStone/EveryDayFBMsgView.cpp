@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr size_t LINE_COUNT = 3;
-constexpr int FONT_SIZE = 16;
+constexpr size_t EVERY_DAY_FB_MSG_VIEW_LINE_COUNT = 3;
+constexpr int EVERY_DAY_FB_MSG_VIEW_FONT_SIZE = 16;
 
 Markup lineOf(const MonsterProgress& kills) {
     const std::string name = GameUtil::getMonsterName(kills.monsterType);
-    return HtmlUtil::font((name.empty() ? "BOSS名称" : name) + "：", "#e5be6b", FONT_SIZE) +
+    return HtmlUtil::font((name.empty() ? "BOSS名称" : name) + "：", "#e5be6b", EVERY_DAY_FB_MSG_VIEW_FONT_SIZE) +
            HtmlUtil::font(fmt::format("{}/{}", kills.dieNum, kills.totalNum), kills.isMet() ? "#12CC12" : "#ff0000",
-                          FONT_SIZE);
+                          EVERY_DAY_FB_MSG_VIEW_FONT_SIZE);
 }
 
 }  // namespace
@@ -31,6 +31,6 @@ void EveryDayFBMsgView::build() {
 }
 
 void EveryDayFBMsgView::updateMonsterNum(const InstanceRun& run) {
-    for (size_t i = 0; i < LINE_COUNT; ++i)
+    for (size_t i = 0; i < EVERY_DAY_FB_MSG_VIEW_LINE_COUNT; ++i)
         setHtml(fmt::format("condition{}", i + 1), i < run.monsters.size() ? lineOf(run.monsters[i]) : Markup());
 }

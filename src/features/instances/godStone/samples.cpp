@@ -9,7 +9,7 @@ void enterGodStoneMine(LocalWorld& world) {
     world.settle();
 }
 
-const Samples samples{
+const Samples godStoneSamples{
     {.name = "EveryDayFBMsgView", .prepare = enterGodStoneMine},
 };
 

@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples heroTrialSamples{
     {.name = "HeroFBEntryView",
      .request = {.options = HeroTrialOptions{.id = 10000103, .accept_level = 100, .current_status = 2}}},
 };

@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples reliveSamples{
     {.name = "BossRebornView"},
     {.name = "BossRebornView.onlySafe", .open = pushing<moxproto::m_role2_dead_toc>("relive_type: 2")},
 };

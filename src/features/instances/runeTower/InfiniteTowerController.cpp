@@ -18,7 +18,7 @@ namespace {
 constexpr char ATLAS[] = "allPlist/runeTower.plist";
 constexpr char ICON[] = "rune_tower";
 
-InfiniteTowerModel& model() {
+InfiniteTowerModel& infiniteTowerControllerModel() {
     return InfiniteTowerModel::getInstance();
 }
 
@@ -31,8 +31,8 @@ void InfiniteTowerController::init() {
     onMessage(&InfiniteTowerController::m_rune_enter_toc);
     onMessage(&InfiniteTowerController::m_rune_challenge_result_toc);
 
-    ActivityIcons::add(ICON, {.redDot = [] { return model().isNotice(); }});
-    ui::watch(this, model().progress, [] { ActivityIcons::refresh({ICON}); });
+    ActivityIcons::add(ICON, {.redDot = [] { return infiniteTowerControllerModel().isNotice(); }});
+    ui::watch(this, infiniteTowerControllerModel().progress, [] { ActivityIcons::refresh({ICON}); });
 
     ui::watch(this, DungeonModel::getInstance().left, [this](int64_t mapId) {
         if (mapId == InfiniteTowerModel::MAP_ID) cleanUp();
@@ -56,7 +56,7 @@ void InfiniteTowerController::definePanels() {
 }
 
 void InfiniteTowerController::m_rune_info_toc(const moxproto::m_rune_info_toc& reply) {
-    model().progress.set({reply.type(), reply.level()});
+    infiniteTowerControllerModel().progress.set({reply.type(), reply.level()});
 }
 
 void InfiniteTowerController::m_rune_enter_toc(const moxproto::m_rune_enter_toc& reply) {
@@ -71,7 +71,7 @@ void InfiniteTowerController::m_rune_enter_toc(const moxproto::m_rune_enter_toc&
 }
 
 void InfiniteTowerController::m_rune_challenge_result_toc(const moxproto::m_rune_challenge_result_toc& result) {
-    if (result.is_win()) model().progress.set({result.type(), result.level()});
+    if (result.is_win()) infiniteTowerControllerModel().progress.set({result.type(), result.level()});
     showResultView(result);
 }
 

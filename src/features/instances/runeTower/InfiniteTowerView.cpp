@@ -21,7 +21,7 @@ namespace {
 
 using Model = InfiniteTowerModel;
 
-constexpr int64_t HELP_TEXT_ID = 123;
+constexpr int64_t INFINITE_TOWER_VIEW_HELP_TEXT_ID = 123;
 constexpr double CHALLENGE_DELAY = 1;
 constexpr float ARROW_SWING = 20, ARROW_SECONDS = 0.8f;
 /// By class.
@@ -53,7 +53,7 @@ std::unique_ptr<Node> newSkillIcon(const gameconfig::skillVORow& skill) {
 void InfiniteTowerView::build() {
     setTitleTxt("无 限 挑 战");
     setText("rewardTitle", "通过第一层奖励预览");
-    place("help", ui::newHelpButton(HELP_TEXT_ID));
+    place("help", ui::newHelpButton(INFINITE_TOWER_VIEW_HELP_TEXT_ID));
     place("challengeBtn", ui::newRed2Button("挑 战", [this] { challenge(); })).setGrey(true);
     addFloorList();
     addDecoration();

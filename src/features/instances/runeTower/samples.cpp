@@ -16,7 +16,7 @@ void climb(LocalWorld& world) {
     world.push<moxproto::m_rune_info_toc>("type: 2 level: 9");
 }
 
-const Samples samples{
+const Samples runeTowerSamples{
     {.name = "InfiniteTowerView"},
     {.name = "InfiniteTowerView.top", .prepare = climb, .then = [](LocalWorld& world) { world.advance(1.2); }},
     {.name = "InfiniteSkillView", .request = {.options = TowerSkill{95002, false, {2, 10}}}},

@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples runtimeSamples{
     {.name = "BossView",
      .map = 831001,
      .open = pushing<moxproto::m_world_boss_fb_info_toc>(

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr size_t LINE_COUNT = 3;
+constexpr size_t ONE_SELF_FB_MSG_VIEW_LINE_COUNT = 3;
 
 void fetchReward(int times) {
     const InstanceRun& run = *DungeonModel::getInstance().run;
@@ -31,7 +31,7 @@ void OneSelfFBMsgView::build() {
 void OneSelfFBMsgView::updateMonsterNum(const InstanceRun& run) {
     const int64_t mapId = run.mapId != 0 ? run.mapId : gameGlobal().map.mapId;
     if (std::exchange(mapId_, mapId) != mapId) updataExp(mapId);
-    const auto lines = std::span(run.monsters).first(std::min(run.monsters.size(), LINE_COUNT));
+    const auto lines = std::span(run.monsters).first(std::min(run.monsters.size(), ONE_SELF_FB_MSG_VIEW_LINE_COUNT));
     setHtml("kills", killLines(lines, {HtmlUtil::colored("击杀", ui::color::red), ui::color::def1}));
     showGuide(SoloModel::isRewardWaiting(run) && SoloModel::hasClaimButtons(mapId));
 }

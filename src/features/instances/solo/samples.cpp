@@ -7,7 +7,7 @@ namespace {
 
 constexpr int64_t MERIDIAN_DUNGEON = 640004;
 
-const Samples samples{
+const Samples soloSamples{
     {.name = "OneSelfFBMsgView", .prepare = enterInstance(MERIDIAN_DUNGEON)},
     {.name = "OneSelfFBMsgView.complete",
      .prepare = enterInstance(MERIDIAN_DUNGEON),

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int64_t STAR_SOUL = 640017;
 
-const Samples samples{
+const Samples starSoulSamples{
     {.name = "XingHunFBMsgView",
      .role = rebornTo(20),
      .prepare = enterInstance(STAR_SOUL),

@@ -22,7 +22,7 @@ constexpr float SECONDS_BETWEEN_CLICKS = 2;
 constexpr int MONTH_CARD_TAB = 4;
 constexpr const char *TRUST_PICTURE = "#shendian/autoFight.png", *STOP_PICTURE = "#shendian/stop.png";
 
-const TempleModel& model() {
+const TempleModel& shenDianFBInforViewModel() {
     return TempleModel::getInstance();
 }
 
@@ -51,10 +51,10 @@ void ShenDianFBInforView::build() {
                    }});
     watch(DungeonModel::getInstance().endTime, &FbBaseView::updateTime);
 
-    watch(model().levelMap, &ShenDianFBInforView::setExpAndReward);
-    watch(model().bosses, &ShenDianFBInforView::setMonsterInfor);
-    watch(model().progress, &ShenDianFBInforView::followProgress);
-    watch(model().trusting, [this](bool trusting) {
+    watch(shenDianFBInforViewModel().levelMap, &ShenDianFBInforView::setExpAndReward);
+    watch(shenDianFBInforViewModel().bosses, &ShenDianFBInforView::setMonsterInfor);
+    watch(shenDianFBInforViewModel().progress, &ShenDianFBInforView::followProgress);
+    watch(shenDianFBInforViewModel().trusting, [this](bool trusting) {
         get<UIButton>("trustBtn").changeBtnImg({trusting ? STOP_PICTURE : TRUST_PICTURE});
         armAutoNext();
     });
@@ -70,7 +70,7 @@ void ShenDianFBInforView::setExpAndReward() {
 }
 
 void ShenDianFBInforView::setMonsterInfor() {
-    const auto& bosses = *model().bosses;
+    const auto& bosses = *shenDianFBInforViewModel().bosses;
     if (!bosses) return;
     const Markup count = HtmlUtil::format("{}({}/{})", HtmlUtil::escape(bosses->monster_name()),
                                           bosses->max_num() - bosses->cur_num(), bosses->max_num());
@@ -82,14 +82,14 @@ void ShenDianFBInforView::followProgress() {
     ui::removeSelf(guideTip_);
     auto& next = get<UIButton>("nextBtn");
     next.setGrey(true);
-    if (model().mayGoOn()) {
+    if (shenDianFBInforViewModel().mayGoOn()) {
         unlock_ = after(UNLOCK_DELAY, [this, &next] {
             next.setGrey(false);
             guideTip_ = ui::addCentered(next, ui::newGuideTip({.say = "前往下一关"}));
         });
     }
     armAutoNext();
-    if (!model().leaves()) return stopClosingCount();
+    if (!shenDianFBInforViewModel().leaves()) return stopClosingCount();
     if (isClosing()) return;
     const auto announceLeave = [this](int64_t left) {
         dispatchEvent<EventType::SHOW_GUIDE_TIP_LEAVE>();
@@ -103,7 +103,7 @@ void ShenDianFBInforView::followProgress() {
 }
 
 void ShenDianFBInforView::armAutoNext() {
-    if (!model().goesOnByItself()) return autoNext_.stop();
+    if (!shenDianFBInforViewModel().goesOnByItself()) return autoNext_.stop();
     const auto announceNext = [](int64_t left) { announce(left, "秒后进入下一关"); };
     announceNext(TempleModel::AUTO_NEXT_SECONDS);
     autoNext_.lasting(TempleModel::AUTO_NEXT_SECONDS, {.onSecond = announceNext, .onEnd = [announceNext] {
@@ -113,11 +113,11 @@ void ShenDianFBInforView::armAutoNext() {
 }
 
 void ShenDianFBInforView::warnOfTimeOut(int64_t secondsLeft) {
-    if (secondsLeft > 0 && secondsLeft <= TempleModel::LEAVE_SECONDS && !model().leaves())
+    if (secondsLeft > 0 && secondsLeft <= TempleModel::LEAVE_SECONDS && !shenDianFBInforViewModel().leaves())
         announce(secondsLeft, "秒后退出副本");
 }
 
 void ShenDianFBInforView::toggleTrust() {
     if (!TempleModel::mayTrust()) return offerMonthCard();
-    TempleController::trust(!*model().trusting);
+    TempleController::trust(!*shenDianFBInforViewModel().trusting);
 }

@@ -16,7 +16,7 @@ namespace {
 
 using HtmlUtil::colored;
 
-constexpr int64_t HELP_TEXT_ID = 96;
+constexpr int64_t SHEN_DIAN_FB_VIEW_HELP_TEXT_ID = 96;
 
 struct Difficulty {
     const char* caption;
@@ -46,7 +46,7 @@ void updataRank(BaseLayer& row, int rank, const moxproto::p_shendian_rank* entry
 
 void ShenDianFBView::build() {
     setTitleTxt("十二神殿");
-    place("help", ui::newHelpButton(HELP_TEXT_ID));
+    place("help", ui::newHelpButton(SHEN_DIAN_FB_VIEW_HELP_TEXT_ID));
     for (int difficulty = 1; difficulty <= TempleModel::DIFFICULTIES; ++difficulty) addDifficulty(difficulty);
     for (int rank = 1; rank <= std::ssize(RANK_NAMES); ++rank) addRankPlace(rank);
     send::m_shendian_rank_tos();

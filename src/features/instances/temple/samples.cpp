@@ -11,7 +11,7 @@ void enterTemple(LocalWorld& world) {
     enterInstance(FIRST_TEMPLE)(world);
 }
 
-const Samples samples{
+const Samples templeSamples{
     {.name = "ShenDianFBInforView", .prepare = enterTemple},
 };
 

@@ -14,7 +14,7 @@ void enterHunterMap(LocalWorld& world) {
     world.push<moxproto::m_copy_enter_toc>("map_id: 520002 monster_list: [52000201, 3, 1]");
 }
 
-const Samples samples{
+const Samples treasureHunterSamples{
     {.name = "TreasureHunterFBMsgView", .prepare = enterHunterMap},
 };
 

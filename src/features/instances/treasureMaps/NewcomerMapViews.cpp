@@ -31,7 +31,7 @@
 namespace {
 
 constexpr int64_t INTRODUCTION_TEXT_ID = 26;
-constexpr int FONT_SIZE = 18;
+constexpr int NEWCOMER_MAP_VIEWS_FONT_SIZE = 18;
 constexpr float ROW_MARGIN = 12;
 
 struct CostKind {
@@ -95,7 +95,7 @@ void countDown(Label& label, int64_t time) {
 }
 
 std::unique_ptr<Label> newReturnLabel(const TreasureMapBoss& boss) {
-    auto label = ui::newLabel("", FONT_SIZE, ui::color::red);
+    auto label = ui::newLabel("", NEWCOMER_MAP_VIEWS_FONT_SIZE, ui::color::red);
     if (boss.state == TreasureMapBoss::ALIVE) {
         offer(*label);
     } else if (boss.time != 0) {
@@ -115,13 +115,14 @@ std::unique_ptr<Label> newReturnLabel(const TreasureMapBoss& boss) {
 void createNode(TableCell& row, const TreasureMapBoss& boss) {
     auto& line = row.place("line", ui::newRow(4));
     if (boss.isHeader()) {
-        line.addItem(ui::newLabel(headerText(boss), FONT_SIZE, ui::color::yellow1));
+        line.addItem(ui::newLabel(headerText(boss), NEWCOMER_MAP_VIEWS_FONT_SIZE, ui::color::yellow1));
         return;
     }
     const auto monster = gameconfig::monsterVO().find(boss.typeId);
     line.addItem(ui::newTextButton(monster ? monster->displayName() : "", [boss] { findMonster(boss); }));
     if (monster && monster->level() > 0)
-        line.addItem(ui::newLabel(fmt::format("({}级)", monster->level()), FONT_SIZE, ui::color::green));
+        line.addItem(
+            ui::newLabel(fmt::format("({}级)", monster->level()), NEWCOMER_MAP_VIEWS_FONT_SIZE, ui::color::green));
     line.addItem(newReturnLabel(boss));
     ui::shrinkToFit(line, row.getWidth() - ROW_MARGIN);
 }

@@ -17,7 +17,7 @@ void listFloors(LocalWorld& world) {
                     gameGlobal().serverTime + 600, gameGlobal().serverTime + 1200));
 }
 
-const Samples samples{
+const Samples treasureMapsSamples{
     {.name = "NewerDaBaoFbInfoView", .map = NEWCOMER_MAP, .then = listFloors},
     {.name = "NewerDaBaoFbInfoView.diamond", .map = DIAMOND_BOSS_MAP},
 };

@@ -13,7 +13,7 @@ void nextWave(LocalWorld& world) {
         "monster_list { key: 6400102 val: 2 } cur_wave_num: 2 total_wave_num: 5 secs: 20");
 }
 
-const Samples samples{
+const Samples waveDungeonSamples{
     {.name = "KillShiWangDianFBInfoView", .prepare = enterInstance(WAVE_DUNGEON)},
     {.name = "KillShiWangDianFBInfoView.nextWave", .prepare = enterInstance(WAVE_DUNGEON), .then = nextWave},
 };

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct BossEvent {
+struct WorldBossViewBossEvent {
     const char* title;
     int64_t npcActionType;
     int64_t npcId;
@@ -19,7 +19,7 @@ struct BossEvent {
     bool forGuilds = false;
 };
 
-BossEvent eventOf(int64_t style) {
+WorldBossViewBossEvent eventOf(int64_t style) {
     if (style == WORLD_BOSSS) return {"世界BOSS", 219, WORLD_BOSS_NPC_ID};
     if (style == CELEBRATION_BOSS) return {"庆典BOSS", 189, 10000308, 84};
     return {"帮派BOSS争夺战", 178, GUILD_BOSS_NPC_ID, 78, true};
@@ -43,7 +43,7 @@ void enterMap(int64_t mapId) {
 WorldBossView::WorldBossView(const OpenCloseRequest& request) : style_(request.type.value_or(WORLD_BOSSS)) {}
 
 void WorldBossView::build() {
-    const BossEvent event = eventOf(style_);
+    const WorldBossViewBossEvent event = eventOf(style_);
     const auto boss = BossModel::getCurBossVo(event.npcActionType);
     const int64_t mapId = boss ? boss->map_id() : 0;
     setTitleTxt(event.title);

@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples worldBossSamples{
     {.name = "WorldBossView"},
     {.name = "WorldBossView.guild", .request = {.type = FAMILY_BOSS}},
 };

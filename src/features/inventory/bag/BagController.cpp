@@ -25,11 +25,11 @@ namespace {
 constexpr int64_t MAP_WITHOUT_BAG = 12005;
 constexpr double BURST_SECONDS = 0.5;
 
-BagModel& bag() {
+BagModel& bagControllerBag() {
     return BagModel::getInstance();
 }
 
-std::vector<RecordPtr> recordsOf(const google::protobuf::RepeatedPtrField<moxproto::p_goods>& goods) {
+std::vector<RecordPtr> bagControllerRecordsOf(const google::protobuf::RepeatedPtrField<moxproto::p_goods>& goods) {
     std::vector<RecordPtr> records;
     for (const auto& each : goods) records.push_back(makeRecord(each));
     return records;
@@ -42,10 +42,10 @@ std::vector<RecordPtr> pairOf(const Reply& reply) {
 
 /// Gives how many were gained.
 int64_t applyRecord(const RecordPtr& record, GoodsListFlags flags) {
-    const GoodsPtr held = bag().getBagGoodsById(record->id);
+    const GoodsPtr held = bagControllerBag().getBagGoodsById(record->id);
     const int64_t gained = record->num - (held ? held->num() : 0);
     const GoodsChange change{.initial = flags.initial, .rearrange = flags.rearrange, .noGrowth = gained <= 0};
-    if (!bag().updateGoods(record, change)) bag().addGoods(record, change);
+    if (!bagControllerBag().updateGoods(record, change)) bagControllerBag().addGoods(record, change);
     return gained;
 }
 
@@ -95,7 +95,7 @@ void BagController::init() {
     listen<EventType::REQUEST_SELL_GOODS>(requestSellGoods);
     listen<EventType::REQUEST_DELETE>(requestDeleteGoodsHandler);
     listen<EventType::REQUEST_SPLIT_GOODS>(requestSplitGoodsHandler);
-    listen<EventType::ROLE_EQUIP_CHANGED>([] { bag().refreshEquips(); });
+    listen<EventType::ROLE_EQUIP_CHANGED>([] { bagControllerBag().refreshEquips(); });
     listen<EventType::BAG_GOODS_CHANGE2>(&BagController::updateBagGoods);
 
     onMessage(&BagController::m_goods_inbag_list_toc);
@@ -129,7 +129,7 @@ void BagController::sendMoneyGoodsHandler(const std::vector<int64_t>& goodsIds) 
 }
 
 void BagController::requestSplitGoodsHandler(const SplitRequest& split) {
-    const auto freeCell = bag().getEmptyItemPosition();
+    const auto freeCell = bagControllerBag().getEmptyItemPosition();
     if (!freeCell) return ui::showTip("背包已满");
     send::m_goods_divide_tos(split.goodsModel->id(), split.num, *freeCell, BAG_ID_MAIN);
 }
@@ -147,20 +147,20 @@ void BagController::updateList(const std::vector<RecordPtr>& records, GoodsListF
     std::set<int64_t> named;
     int order = 1;
     {
-        const BagModel::ApplyingList applying(bag());
+        const BagModel::ApplyingList applying(bagControllerBag());
         for (const RecordPtr& record : records) {
             if (record->id == 0) continue;
             named.insert(record->id);
             if (record->bagid != BAG_ID_MAIN || record->num <= 0) {
-                bag().removeGoods(record->id);
+                bagControllerBag().removeGoods(record->id);
                 continue;
             }
             if (applyRecord(record, flags) > 0 && flags.animate) GoodsFlights::showGoodsAnimation(*record, order);
             ++order;
         }
-        if (flags.prune) bag().removeInvalidGoodsByComp(named);
+        if (flags.prune) bagControllerBag().removeInvalidGoodsByComp(named);
     }
-    bag().listApplied.emit();
+    bagControllerBag().listApplied.emit();
     dispatchEvent<EventType::BAG_GOODS_CHANGE2>();
 }
 
@@ -173,11 +173,12 @@ void BagController::updateBagGoods() {
 }
 
 void BagController::m_goods_inbag_list_toc(const moxproto::m_goods_inbag_list_toc& reply) {
-    if (reply.bagid() == BAG_ID_MAIN) updateList(recordsOf(reply.goods()), {.initial = true, .prune = true});
+    if (reply.bagid() == BAG_ID_MAIN)
+        updateList(bagControllerRecordsOf(reply.goods()), {.initial = true, .prune = true});
 }
 
 void BagController::m_goods_update_toc(const moxproto::m_goods_update_toc& reply) {
-    updateList(recordsOf(reply.goods()), {.animate = true});
+    updateList(bagControllerRecordsOf(reply.goods()), {.animate = true});
 }
 
 void BagController::m_goods_swap_toc(const moxproto::m_goods_swap_toc& reply) {
@@ -187,9 +188,9 @@ void BagController::m_goods_swap_toc(const moxproto::m_goods_swap_toc& reply) {
 
 void BagController::goodsTidyBackHandler(const moxproto::m_goods_tidy_toc& reply) {
     if (reply.bagid() != BAG_ID_MAIN) return;
-    bag().resetBagGoodsFromIndex(reply.goods_size() + 1);
+    bagControllerBag().resetBagGoodsFromIndex(reply.goods_size() + 1);
     // A stack that was joined with another is named nowhere, whichever cell it lay in.
-    updateList(recordsOf(reply.goods()), {.initial = true, .rearrange = true, .prune = true});
+    updateList(bagControllerRecordsOf(reply.goods()), {.initial = true, .rearrange = true, .prune = true});
     NotifyOnScreen::add("位置整理成功");
     dispatchEvent<EventType::BAG_TIDY_SUCC>();
 }
@@ -200,7 +201,7 @@ void BagController::goodsDivideBackHandler(const moxproto::m_goods_divide_toc& r
 
 void BagController::goodsDeleteBackHandler(const moxproto::m_goods_destroy_toc& reply) {
     ui::showTip("删除成功");
-    bag().removeGoods(reply.id());
+    bagControllerBag().removeGoods(reply.id());
     dispatchEvent<EventType::BAG_GOODS_CHANGE2>();
 }
 
@@ -210,6 +211,6 @@ void BagController::goodsSellBackHandler(const moxproto::m_shop_sale_toc& reply)
 }
 
 void BagController::m_item_extend_bag_toc(const moxproto::m_item_extend_bag_toc& reply) {
-    bag().bagGridChanged(reply.grid_number());
+    bagControllerBag().bagGridChanged(reply.grid_number());
     NotifyOnScreen::add("开背包成功");
 }

@@ -23,9 +23,9 @@ namespace {
 
 enum Tab { TAB_ALL = 1, TAB_EQUIPMENT, TAB_PROPS };
 
-constexpr int64_t DEPOT_KEEPER = 10000217, RECYCLE_NPC = 10000216;
+constexpr int64_t BAG_VIEW_DEPOT_KEEPER = 10000217, BAG_VIEW_RECYCLE_NPC = 10000216;
 /// Rows of `sysVipOpenLevel`.
-constexpr int64_t REMOTE_DEPOT = 1, REMOTE_RECYCLE = 3;
+constexpr int64_t BAG_VIEW_REMOTE_DEPOT = 1, BAG_VIEW_REMOTE_RECYCLE = 3;
 constexpr int64_t DIAMOND_HELP_TEXT = 187;
 constexpr int MONTH_CARD_TAB = 4, FIRST_EXCHANGE_TAB = 1, WAR_MERIT_TAB = 2;
 
@@ -40,21 +40,23 @@ void askToTravel(const std::string& question, const std::string& hint, AlertButt
 }
 
 void openDepot() {
-    if (dataGlobal().month_vip_lv >= gameconfig::sysVipOpenLevel().at(REMOTE_DEPOT).mvip())
+    if (dataGlobal().month_vip_lv >= gameconfig::sysVipOpenLevel().at(BAG_VIEW_REMOTE_DEPOT).mvip())
         return openPanel(EventType::OPEN_CLOSE_DEPOT_VIEW);
     askToTravel("是否返回主城使用仓库？", "（购买至尊月卡可以远程使用仓库，无需回城）",
-                {"前往仓库", [] { GameUtil::findNpcAndOpen(DEPOT_KEEPER); }},
+                {"前往仓库", [] { GameUtil::findNpcAndOpen(BAG_VIEW_DEPOT_KEEPER); }},
                 {"购买月卡", [] { openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW, {.index = MONTH_CARD_TAB}); }});
 }
 
 void openRecycle() {
-    const int64_t vipNeeded = gameconfig::sysVipOpenLevel().at(REMOTE_RECYCLE).vip();
+    const int64_t vipNeeded = gameconfig::sysVipOpenLevel().at(BAG_VIEW_REMOTE_RECYCLE).vip();
     if (myRole().free_vip_level() >= vipNeeded) return openPanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
-    askToTravel(
-        "是否返回主城回收装备？", fmt::format("（提升到VIP{}可以远程回收装备，无需回城）", vipNeeded),
-        {"返回主城",
-         [] { GameUtil::carryOrWalkToNpcAndOpen(RECYCLE_NPC, [] { closePanel(EventType::OPEN_CLOSE_BAG_VIEW); }); }},
-        {"提升VIP", [] { openPanel(EventType::OPEN_CLOSE_VIP_VIEW); }});
+    askToTravel("是否返回主城回收装备？", fmt::format("（提升到VIP{}可以远程回收装备，无需回城）", vipNeeded),
+                {"返回主城",
+                 [] {
+                     GameUtil::carryOrWalkToNpcAndOpen(BAG_VIEW_RECYCLE_NPC,
+                                                       [] { closePanel(EventType::OPEN_CLOSE_BAG_VIEW); });
+                 }},
+                {"提升VIP", [] { openPanel(EventType::OPEN_CLOSE_VIP_VIEW); }});
 }
 
 bool isWarMeritRewardWaiting() {

@@ -20,7 +20,7 @@ void scrollToLockedCells(LocalWorld& world) {
     dynamic_cast<TableView&>(nodeNamed("tableView")).scrollToBottom();
 }
 
-const Samples samples{
+const Samples bagSamples{
     {.name = "BagView"},
     {.name = "BagView.diamonds", .then = pressDiamonds, .tolerated = {"lies over text item"}},
     {.name = "BagView.locked", .role = {.veteran = false}, .then = scrollToLockedCells},

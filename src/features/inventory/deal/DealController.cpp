@@ -18,7 +18,7 @@ namespace {
 
 constexpr int CANCEL_BY_PLAYER = 1;
 
-DealModel& model() {
+DealModel& dealControllerModel() {
     return DealModel::getInstance();
 }
 
@@ -29,7 +29,7 @@ void toast(const std::string& text) {
 }  // namespace
 
 void DealController::init() {
-    panel_.define({.onClosed = [] { model().setDealState(false); }});
+    panel_.define({.onClosed = [] { dealControllerModel().setDealState(false); }});
     listenPanel(this, EventType::OPEN_CLOSE_DEAL_VIEW,
                 [this](const OpenCloseRequest& request) { openCloseDealView(request); });
     listen<EventType::EXCHANGE_REQUEST_TOS>(&DealController::m_exchange_request_tos);
@@ -50,7 +50,7 @@ void DealController::m_exchange_request_tos(const DealRequest& request) {
 void DealController::refuseExchange(const DealInfo* entry) {
     if (!entry || entry->src_role_id == 0) return;
     const int64_t requester = entry->src_role_id;
-    model().removeDealInfoFromList(requester);
+    dealControllerModel().removeDealInfoFromList(requester);
     closeBox(requester);
     send::m_exchange_refuse_tos(requester);
 }
@@ -64,24 +64,24 @@ void DealController::closeBox(int64_t requester) {
 
 void DealController::askPlayer(const DealInfo& request) {
     const int64_t requester = request.src_role_id;
-    model().addDealInfoToList(requester, request);
+    dealControllerModel().addDealInfoToList(requester, request);
     if (const auto box = boxes_.find(requester); box != boxes_.end() && box->second) return;
-    AlertView& box =
-        ui::createAlertView({.desc = HtmlUtil::fill("%s向你发出交易请求", {request.src_role_name}),
-                             .btns = {{"", [this, requester] { refuseExchange(model().getInfoByRoleId(requester)); }},
-                                      {"", [this, requester] { accept(requester); }}},
-                             .needCheckBox = false});
-    box.setCloseBtnCallback([this, requester] { refuseExchange(model().getInfoByRoleId(requester)); });
+    AlertView& box = ui::createAlertView(
+        {.desc = HtmlUtil::fill("%s向你发出交易请求", {request.src_role_name}),
+         .btns = {{"", [this, requester] { refuseExchange(dealControllerModel().getInfoByRoleId(requester)); }},
+                  {"", [this, requester] { accept(requester); }}},
+         .needCheckBox = false});
+    box.setCloseBtnCallback([this, requester] { refuseExchange(dealControllerModel().getInfoByRoleId(requester)); });
     boxes_[requester] = box;
 }
 
 void DealController::accept(int64_t requester) {
-    if (model().isDealing()) {
+    if (dealControllerModel().isDealing()) {
         closeBox(requester);
-        return refuseAllBut(model().getDealRoleId());
+        return refuseAllBut(dealControllerModel().getDealRoleId());
     }
-    model().setDealState(true);
-    model().setDealRoleId(requester);
+    dealControllerModel().setDealState(true);
+    dealControllerModel().setDealRoleId(requester);
     send::m_exchange_agree_tos(requester);
     closeBox(requester);
     refuseAllBut(requester);
@@ -89,7 +89,7 @@ void DealController::accept(int64_t requester) {
 
 void DealController::refuseAllBut(int64_t kept) {
     std::vector<DealInfo> others;
-    for (const auto& [roleId, entry] : model().getDealInfoList())
+    for (const auto& [roleId, entry] : dealControllerModel().getDealInfoList())
         if (roleId != kept) others.push_back(entry);
     for (const DealInfo& entry : others) refuseExchange(&entry);
 }
@@ -107,10 +107,10 @@ void DealController::openDealView(const DealInfo& partner) {
 
 void DealController::closeDealView(bool cancel) {
     if (!panel_.isOpen()) return;
-    model().setDealState(false);
+    dealControllerModel().setDealState(false);
     if (cancel) {
-        send::m_exchange_cancel_tos(model().getDealRoleId(), CANCEL_BY_PLAYER);
-        model().initFlag();
+        send::m_exchange_cancel_tos(dealControllerModel().getDealRoleId(), CANCEL_BY_PLAYER);
+        dealControllerModel().initFlag();
     }
     panel_.close();
 }
@@ -124,25 +124,25 @@ void DealController::m_exchange_request_toc(const moxproto::m_exchange_request_t
 void DealController::m_exchange_agree_toc(const moxproto::m_exchange_agree_toc& reply) {
     if (!reply.succ()) {
         if (reply.return_self()) {
-            model().setDealState(false);
-            refuseExchange(model().getInfoByRoleId(model().getDealRoleId()));
+            dealControllerModel().setDealState(false);
+            refuseExchange(dealControllerModel().getInfoByRoleId(dealControllerModel().getDealRoleId()));
         }
         return toast(reply.reason());
     }
     if (reply.return_self()) {
-        const DealInfo* partner = model().getInfoByRoleId(model().getDealRoleId());
+        const DealInfo* partner = dealControllerModel().getInfoByRoleId(dealControllerModel().getDealRoleId());
         if (!partner) return logWarning("an acceptance of nobody's request");
         if (!partner->src_role_name.empty()) toast(text::fill("你同意了%s的交易请求", partner->src_role_name));
         return openDealView(*partner);
     }
     // One trade at a time: a second acceptance must not take the partner's place.
-    if (model().isDealing() && model().getDealRoleId() != reply.target_role_id())
+    if (dealControllerModel().isDealing() && dealControllerModel().getDealRoleId() != reply.target_role_id())
         return logWarning("an acceptance by {} during a trade with {}", reply.target_role_id(),
-                          model().getDealRoleId());
+                          dealControllerModel().getDealRoleId());
     const DealInfo partner{.target_role_id = reply.target_role_id(), .target_role_name = reply.target_role_name()};
-    model().addDealInfoToList(reply.target_role_id(), partner);
-    model().setDealState(true);
-    model().setDealRoleId(reply.target_role_id());
+    dealControllerModel().addDealInfoToList(reply.target_role_id(), partner);
+    dealControllerModel().setDealState(true);
+    dealControllerModel().setDealRoleId(reply.target_role_id());
     toast(reply.target_role_name() + "同意了你的交易请求");
     openDealView(partner);
 }
@@ -150,7 +150,7 @@ void DealController::m_exchange_agree_toc(const moxproto::m_exchange_agree_toc& 
 void DealController::m_exchange_refuse_toc(const moxproto::m_exchange_refuse_toc& reply) {
     if (!reply.succ()) return;
     if (!reply.return_self()) return toast("对方拒绝与您交易");
-    if (reply.role_id() == 0) return model().setDealState(false);
+    if (reply.role_id() == 0) return dealControllerModel().setDealState(false);
     if (reply.role_name().empty()) toast("交易请求已取消");
 }
 
@@ -161,10 +161,10 @@ void DealController::m_exchange_lock_toc(const moxproto::m_exchange_lock_toc& re
     }
     if (reply.return_self()) {
         toast("你的交易物品已被锁定!");
-        model().setLockFlag(DealModel::SELF, true);
+        dealControllerModel().setLockFlag(DealModel::SELF, true);
         return dispatchEvent<EventType::LOCK_DEAL_GOODS_DEAL_VIEW>(reply);
     }
-    model().setLockFlag(DealModel::PARTNER, true);
+    dealControllerModel().setLockFlag(DealModel::PARTNER, true);
     dispatchEvent<EventType::LOCK_DEAL_OTHERS_DEAL_VIEW>(reply);
 }
 
@@ -174,8 +174,8 @@ void DealController::m_exchange_confirm_toc(const moxproto::m_exchange_confirm_t
         toast(isOwnBagFull ? "您的背包已满，此次交易失败" : "对方背包已满，此次交易失败");
         return closeDealView(false);
     }
-    model().setDealFlag(reply.return_self() ? DealModel::SELF : DealModel::PARTNER, true);
-    const bool isDone = model().getAllDealFlag();
+    dealControllerModel().setDealFlag(reply.return_self() ? DealModel::SELF : DealModel::PARTNER, true);
+    const bool isDone = dealControllerModel().getAllDealFlag();
     if (!isDone) toast(reply.return_self() ? "你确定了交易。" : "对方已确定交易。");
     dispatchEvent<EventType::SURE_CONFIRE_DEAL_VIEW>(reply);
     if (!isDone) return;

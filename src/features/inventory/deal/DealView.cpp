@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int BAG_COLUMNS = 4;
+constexpr int DEAL_VIEW_BAG_COLUMNS = 4;
 constexpr int SLOT_COUNT = DealModel::MAX_GOODS;
 constexpr Color LOCKED_COVER{113, 107, 108, 150};
 constexpr int PRESSED_OPACITY = 60;
@@ -135,11 +135,12 @@ void DealView::addBagGrid() {
         setText("bagEmpty", onDevilIsland ? "背包暂无可交易物品" : "背包暂无非绑定物品");
         return;
     }
-    const int cells = (static_cast<int>(tradable_.size()) + BAG_COLUMNS - 1) / BAG_COLUMNS * BAG_COLUMNS;
+    const int cells = (static_cast<int>(tradable_.size()) + DEAL_VIEW_BAG_COLUMNS - 1) / DEAL_VIEW_BAG_COLUMNS *
+                      DEAL_VIEW_BAG_COLUMNS;
     bagGrid_ =
         place("bagGrid",
               ui::newSimpleTableview({.cell = "DealView.bagCell",
-                                      .columns = BAG_COLUMNS,
+                                      .columns = DEAL_VIEW_BAG_COLUMNS,
                                       .count = cells,
                                       .updateCell = [this](TableCell& cell, int index) { fillBagCell(cell, index); }}));
 }

@@ -22,7 +22,7 @@ void partnerLocks(LocalWorld& world) {
                     GEM_BAG, SWORD));
 }
 
-const Samples samples{
+const Samples dealSamples{
     {.name = "DealView", .open = openTrade},
     {.name = "DealView.offers",
      .view = "DealView",

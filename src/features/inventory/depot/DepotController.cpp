@@ -16,8 +16,8 @@
 namespace {
 
 /// The row of `sysVipOpenLevel` that opens the warehouse from anywhere.
-constexpr int64_t REMOTE_DEPOT = 1;
-constexpr int64_t REMOTE_NPC = 0, DEPOT_KEEPER = 10000217;
+constexpr int64_t DEPOT_CONTROLLER_REMOTE_DEPOT = 1;
+constexpr int64_t REMOTE_NPC = 0, DEPOT_CONTROLLER_DEPOT_KEEPER = 10000217;
 /// A map with a keeper of its own.
 constexpr int64_t KEEPER_MAP = DEVIL_ISLAND_MAP_ID, KEEPER_MAP_NPC = 40002004;
 constexpr double VIP_FETCH_DELAY = 1;
@@ -27,7 +27,7 @@ DepotModel& depot() {
 }
 
 int64_t remoteLevel() {
-    return gameconfig::sysVipOpenLevel().at(REMOTE_DEPOT).mvip();
+    return gameconfig::sysVipOpenLevel().at(DEPOT_CONTROLLER_REMOTE_DEPOT).mvip();
 }
 
 void sendInfo(int64_t npcId) {
@@ -38,7 +38,7 @@ void sendSwap(int64_t goodsId, int from, int to, int position) {
     send::m_depot_swap_tos(goodsId, from, to, position);
 }
 
-std::vector<RecordPtr> recordsOf(const google::protobuf::RepeatedPtrField<moxproto::p_goods>& goods) {
+std::vector<RecordPtr> depotControllerRecordsOf(const google::protobuf::RepeatedPtrField<moxproto::p_goods>& goods) {
     std::vector<RecordPtr> records;
     for (const auto& each : goods) records.push_back(makeRecord(each));
     return records;
@@ -79,7 +79,7 @@ bool DepotController::hasRemoteAccess() {
 
 void DepotController::requestGetInfo() {
     if (hasRemoteAccess()) return sendInfo(REMOTE_NPC);
-    sendInfo(gameGlobal().map.mapId == KEEPER_MAP ? KEEPER_MAP_NPC : DEPOT_KEEPER);
+    sendInfo(gameGlobal().map.mapId == KEEPER_MAP ? KEEPER_MAP_NPC : DEPOT_CONTROLLER_DEPOT_KEEPER);
 }
 
 void DepotController::requestInfoByVip() {
@@ -134,7 +134,7 @@ void DepotController::requestPutGoodsOutDepot(const GoodsPtr& goods) {
 }
 
 void DepotController::depotInfoHandler(const moxproto::m_depot_info_toc& reply) {
-    depot().setDepotOpenedCount(reply.depot_num(), recordsOf(reply.goods_lst()));
+    depot().setDepotOpenedCount(reply.depot_num(), depotControllerRecordsOf(reply.goods_lst()));
     depot().setLastExtendPos(DepotModel::EXTEND_ITEM_TYPE, true);
     if (auto request = std::exchange(pending_, std::nullopt)) createView(*request);
 }
@@ -163,7 +163,7 @@ void DepotController::depotTidyHandler(const moxproto::m_depot_tidy_toc& reply) 
     ui::showTip("整理成功");
     if (reply.goods_list().empty()) return;
     depot().resetBagGoodsFromIndex(reply.goods_list_size());
-    for (const RecordPtr& record : recordsOf(reply.goods_list())) depot().updateDepotModel(record);
+    for (const RecordPtr& record : depotControllerRecordsOf(reply.goods_list())) depot().updateDepotModel(record);
 }
 
 void DepotController::depotGridChangedHandler(const moxproto::m_depot_extend_toc& reply) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int BAG_COLUMNS = 5;
+constexpr int DEPOT_VIEW_BAG_COLUMNS = 5;
 
 DepotModel& depotViewDepot() {
     return DepotModel::getInstance();
@@ -35,7 +35,7 @@ void DepotView::build() {
     depotGrid_ = place("depotGrid", make<BagGridView>(depotCells, DepotModel::PER_LINE_NUM, false));
     place("tidyBtn", ui::newGreen1Button("整理仓库", DepotController::sendTidyDepot));
     const BagCellOptions bagCells{.clickCallback = putIntoDepot, .classified = true};
-    bagGrid_ = place("bagGrid", make<BagGridView>(bagCells, BAG_COLUMNS));
+    bagGrid_ = place("bagGrid", make<BagGridView>(bagCells, DEPOT_VIEW_BAG_COLUMNS));
 
     fillDepot();
     fillBag();

@@ -11,7 +11,7 @@ void offerDepotCells(LocalWorld& world) {
     world.tap("depotGrid");
 }
 
-const Samples samples{
+const Samples depotSamples{
     {.name = "DepotView"},
     {.name = "DepotView.extend", .view = "AlertView", .then = offerDepotCells},
 };

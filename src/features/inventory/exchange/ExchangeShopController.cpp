@@ -26,7 +26,7 @@ constexpr int SCORES_ON_ENTERING[] = {ScoreType::BAOZHANG,  ScoreType::CHENGJIU,
                                       ScoreType::FACTION};
 constexpr double ENTERING_DELAY = 1;
 
-ExchangeShopModel& model() {
+ExchangeShopModel& exchangeShopControllerModel() {
     return ExchangeShopModel::getInstance();
 }
 
@@ -80,7 +80,7 @@ void ExchangeShopController::init() {
 /// The bag's exchange button and the holiday hall's exchange page show a dot while the holiday's currency is in the
 /// bag; they hear of each change of it here.
 void ExchangeShopController::tellActivityDot() {
-    const bool dot = model().isHaveActivityExchangeItem();
+    const bool dot = exchangeShopControllerModel().isHaveActivityExchangeItem();
     if (dot == activityDot_) return;
     activityDot_ = dot;
     dispatchEvent<EventType::UPDATE_EXCHANGE_ACTIVITY_RED_POINT>();
@@ -94,14 +94,14 @@ void ExchangeShopController::askOnEntering() {
 }
 
 void ExchangeShopController::m_role_score_query_toc(const moxproto::m_role_score_query_toc& reply) {
-    model().setScore({reply.type(), reply.score()});
+    exchangeShopControllerModel().setScore({reply.type(), reply.score()});
     dispatchEvent<EventType::M_ROLE_SCORE_QUERY_TOC>(reply);
 }
 
 void ExchangeShopController::m_role_score_change_toc(const moxproto::m_role_score_change_toc& reply) {
     const RoleScore change{reply.type(), reply.score()};
     showGain(change);
-    model().changeScore(change);
+    exchangeShopControllerModel().changeScore(change);
     dispatchEvent<EventType::ROLE_SCORE_CHANGED>(change);
 }
 
@@ -113,28 +113,28 @@ void ExchangeShopController::m_exchange_npc_deal_toc(const moxproto::m_exchange_
 }
 
 void ExchangeShopController::m_exchange_npc_log_toc(const moxproto::m_exchange_npc_log_toc& reply) {
-    model().updateExchangeLogs(reply);
+    exchangeShopControllerModel().updateExchangeLogs(reply);
 }
 
 void ExchangeShopController::m_exchange_4v4_log_toc(const moxproto::m_exchange_4v4_log_toc& reply) {
-    model().updateZhangongHasGotExchangeId({reply.deal_list().begin(), reply.deal_list().end()});
+    exchangeShopControllerModel().updateZhangongHasGotExchangeId({reply.deal_list().begin(), reply.deal_list().end()});
 }
 
 void ExchangeShopController::m_exchange_4v4_log_update_toc(const moxproto::m_exchange_4v4_log_update_toc& reply) {
-    model().updateZhangongHasGotExchangeId({reply.deal_id()});
+    exchangeShopControllerModel().updateZhangongHasGotExchangeId({reply.deal_id()});
 }
 
 void ExchangeShopController::m_jieri_txdq_exchange_toc(const moxproto::m_jieri_txdq_exchange_toc& reply) {
-    model().setActivityExchangeList(reply);
+    exchangeShopControllerModel().setActivityExchangeList(reply);
     tellActivityDot();
 }
 
 void ExchangeShopController::m_exchange_npc_limit_toc(const moxproto::m_exchange_npc_limit_toc& reply) {
     std::vector<ExchangeLimit> limits;
     for (const auto& limit : reply.limit_list()) limits.push_back(limitOf(limit));
-    model().setLimitData(limits);
+    exchangeShopControllerModel().setLimitData(limits);
 }
 
 void ExchangeShopController::m_exchange_limit_update_toc(const moxproto::m_exchange_limit_update_toc& reply) {
-    model().updateLimitData(limitOf(reply.limit()));
+    exchangeShopControllerModel().updateLimitData(limitOf(reply.limit()));
 }

@@ -11,7 +11,7 @@ OpenCloseRequest exchangeOf(int64_t exchangeId) {
     return {.options = ExchangeRow::of(gameconfig::npcExchange().at(exchangeId))};
 }
 
-const Samples samples{
+const Samples exchangeSamples{
     {.name = "ExchangeView.warMerit",
      .view = "ExchangeView",
      .prepare =

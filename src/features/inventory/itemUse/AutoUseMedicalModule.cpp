@@ -10,7 +10,7 @@
 
 namespace {
 
-BagModel& bag() {
+BagModel& autoUseMedicalModuleBag() {
     return BagModel::getInstance();
 }
 
@@ -25,7 +25,7 @@ public:
         rules_ = std::move(rules);
         watching_.restartLife();
         for (const auto& rule : rules_) {
-            bag()
+            autoUseMedicalModuleBag()
                 .getKindOfGoodsModelByTypeid(rule.typeid_)
                 ->recordChanged.connect(watching_, [this](const GoodsRecord& total, const auto&, bool) {
                     if (total.num > 0 && armed_) useIfNeeded();
@@ -45,7 +45,7 @@ private:
     void useIfNeeded() {
         const auto typeId = neededMedicine();
         if (!typeId || myRole().isDead() || !passGap(*typeId)) return;
-        if (const GoodsPtr medicine = bag().findFirst(*typeId))
+        if (const GoodsPtr medicine = autoUseMedicalModuleBag().findFirst(*typeId))
             return dispatchEvent<EventType::REQUEST_USE_GOODS>(medicine);
         gprint("可能已经有问题了 {}", *typeId);
     }
@@ -58,7 +58,7 @@ private:
         for (const auto& rule : rules_) {
             if (static_cast<double>((fight.*current_)()) * 100 >= static_cast<double>(rule.percent) * maximum) continue;
             for (const int64_t typeId : {rule.typeid_, ItemId::MEDICINE_PACK}) {
-                if (bag().getAllGoodsBy410(typeId) > 0) return typeId;
+                if (autoUseMedicalModuleBag().getAllGoodsBy410(typeId) > 0) return typeId;
             }
         }
         return std::nullopt;

@@ -12,7 +12,7 @@ auto openFor(int64_t typeId) {
     return [typeId](LocalWorld&) { openPanel<Event>(BagModel::getInstance().findFirst(typeId)); };
 }
 
-const Samples samples{
+const Samples itemUseSamples{
     {.name = "BatchUseOrSplitItemsView",
      .open = openFor<EventType::OPEN_CLOSE_GOODS_BATCH_USE_VIEW>(ItemId::MEDICINE_PACK)},
     {.name = "BatchUseOrSplitItemsView.split", .open = openFor<EventType::OPEN_CLOSE_SPLIT_ITEMS_VIEW>(STONE)},

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int COLUMNS = 7, LEAST_ROWS = 3;
+constexpr int MAINTAIN_EQUIP_VIEW_COLUMNS = 7, MAINTAIN_EQUIP_VIEW_LEAST_ROWS = 3;
 
 GoodsList damagedWorn() {
     GoodsList damaged;
@@ -24,7 +24,9 @@ GoodsList damagedWorn() {
 
 /// Padded with empty cells to whole rows.
 GoodsList padded(GoodsList list) {
-    const size_t cells = std::max<size_t>((list.size() + COLUMNS - 1) / COLUMNS, LEAST_ROWS) * COLUMNS;
+    const size_t cells = std::max<size_t>((list.size() + MAINTAIN_EQUIP_VIEW_COLUMNS - 1) / MAINTAIN_EQUIP_VIEW_COLUMNS,
+                                          MAINTAIN_EQUIP_VIEW_LEAST_ROWS) *
+                         MAINTAIN_EQUIP_VIEW_COLUMNS;
     while (list.size() < cells) list.push_back(GoodsModel::create());
     return list;
 }
@@ -43,7 +45,9 @@ void MaintainEquipView::build() {
     damaged_ = bagPart_;
     damaged_.insert(damaged_.end(), wornPart_.begin(), wornPart_.end());
 
-    auto& grid = place("grid", ui::newList<GoodsPtr>({.cell = "MaintainEquipView.cell", .columns = COLUMNS}, fillCell));
+    auto& grid = place(
+        "grid",
+        ui::newList<GoodsPtr>({.cell = "MaintainEquipView.cell", .columns = MAINTAIN_EQUIP_VIEW_COLUMNS}, fillCell));
     grid.onSelect([](const GoodsPtr& goods) {
         if (goods->id() > 0) dispatchEvent<EventType::MAINTAIN_EQUIP_SELECT>(goods);
     });

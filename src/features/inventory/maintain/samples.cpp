@@ -12,7 +12,7 @@ auto usingItem(int64_t typeId) {
     };
 }
 
-const Samples samples{
+const Samples maintainSamples{
     {.name = "ChangeNameView", .open = usingItem(ItemId::RENAME_CARD)},
     {.name = "ToFindPlayerView", .open = usingItem(MaintainController::TRACE_ITEM)},
     {.name = "MaintainEquipView.chosen",

@@ -28,7 +28,7 @@ FEATURE_ENTRY(BagReactions)
 namespace {
 
 /// Rows of `sysVipOpenLevel`.
-enum Privilege { REMOTE_RECYCLE = 3, BUY_MEDICINE = 5, BUY_GINSENG = 6 };
+enum Privilege { BAG_REACTIONS_REMOTE_RECYCLE = 3, BUY_MEDICINE = 5, BUY_GINSENG = 6 };
 /// The player's switches for the two purchases.
 constexpr int MEDICINE_SWITCH = 4, GINSENG_SWITCH = 5;
 
@@ -38,7 +38,7 @@ constexpr double CHECK_DELAY = 0.5;
 constexpr int64_t MEDICINE_GOODS_ID = 3001001, MEDICINE_BATCH = 500;
 constexpr int64_t GINSENG = 20300103;
 constexpr int64_t LEVEL_DRUG = 22010004, LEVEL_DRUG_KIND = 200, LEVEL_DRUG_LEVEL_LIMIT = 3000;
-constexpr int64_t RECYCLE_NPC = 10000216;
+constexpr int64_t BAG_REACTIONS_RECYCLE_NPC = 10000216;
 constexpr int64_t LAST_AUTO_RECYCLE_ID = 20;
 constexpr int AUTO_COMPOSE_COUNT = 30;
 
@@ -108,14 +108,17 @@ bool earnsRedDot(const GoodsModel& goods) {
 }
 
 void openRecycleOrVip() {
-    openPanel(hasPrivilege(REMOTE_RECYCLE) ? EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW : EventType::OPEN_CLOSE_VIP_VIEW);
+    openPanel(hasPrivilege(BAG_REACTIONS_REMOTE_RECYCLE) ? EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW
+                                                         : EventType::OPEN_CLOSE_VIP_VIEW);
 }
 
 void onBagFullPush() {
-    if (hasPrivilege(REMOTE_RECYCLE)) return openPanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
-    const std::string hint = fmt::format("（提升到VIP{}可以远程回收装备，无需回城）", vipNeededFor(REMOTE_RECYCLE));
+    if (hasPrivilege(BAG_REACTIONS_REMOTE_RECYCLE)) return openPanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
+    const std::string hint =
+        fmt::format("（提升到VIP{}可以远程回收装备，无需回城）", vipNeededFor(BAG_REACTIONS_REMOTE_RECYCLE));
     std::vector<ui::ButtonPtr> buttons;
-    buttons.push_back(ui::newYellow1Button("返回主城", [] { GameUtil::carryOrWalkToNpcAndOpen(RECYCLE_NPC); }));
+    buttons.push_back(
+        ui::newYellow1Button("返回主城", [] { GameUtil::carryOrWalkToNpcAndOpen(BAG_REACTIONS_RECYCLE_NPC); }));
     buttons.push_back(ui::newYellow1Button("提升VIP", openRecycleOrVip));
     ui::createAlertView({.desc = "背包空间不足，多余装备可以回收获得经验和魂值，是否返回主城回收装备？<br/>" +
                                  HtmlUtil::colored(hint, ui::color::green),

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int64_t RECYCLE_OPEN_ROW = 23, HELP_TEXT = 69, DEFAULT_CAREER = 1;
 constexpr int64_t STONE_ITEM = 22010001;
-constexpr int COLUMNS = 5, LEAST_ROWS = 5, KINDS_PER_PAGE = 8, KIND_LINES = 4;
+constexpr int EQUIP_RECYCLE_VIEW2_COLUMNS = 5, EQUIP_RECYCLE_VIEW2_LEAST_ROWS = 5, KINDS_PER_PAGE = 8, KIND_LINES = 4;
 constexpr float KIND_COLUMN_GAP = 220, KIND_LINE_GAP = 50, KIND_LEFT = 95, KIND_TOP = 40;
 constexpr float REWARD_LINE_GAP = 35, REWARD_LEFT = 5, REWARD_COLUMN_PAD = 5;
 /// Above this month-card level the automatic recycle may be switched.
@@ -275,8 +275,8 @@ void EquipRecycleView2::countRewards() {
 void EquipRecycleView2::updateBag() {
     if (!items_) {
         items_ = place("items", ui::newRecyclePicker({.cell = "EquipRecycleView2.itemRow",
-                                                      .columns = COLUMNS,
-                                                      .leastRows = LEAST_ROWS,
+                                                      .columns = EQUIP_RECYCLE_VIEW2_COLUMNS,
+                                                      .leastRows = EQUIP_RECYCLE_VIEW2_LEAST_ROWS,
                                                       .onChange = [this] { countRewards(); }}));
     }
     items_->show(goodslist_);

@@ -5,7 +5,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples recycleSamples{
     {.name = "EquipRecycleView2.ticked",
      .view = "EquipRecycleView2",
      .prepare =

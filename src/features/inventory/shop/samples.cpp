@@ -7,7 +7,7 @@ namespace {
 
 constexpr int64_t HOME_STONE_GOODS = 3002004;
 
-const Samples samples{
+const Samples shopSamples{
     {.name = "GoodsBuyView",
      .open =
          [](LocalWorld&) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float LINE_WIDTH = 240;
+constexpr float CHAMPION_VIEW_LINE_WIDTH = 240;
 constexpr char VACANT[] = "空缺";
 
 }  // namespace
@@ -46,7 +46,7 @@ void ChampionView::show(const ChampionInfo& champion) {
     setVisible(champion.is_show);
     if (!champion.is_show) return;
     setPicture("leader", fmt::format("platform/role{}.png", champion.cate));
-    ui::shrinkToFit(setText("familyName", "帮派：" + champion.family), LINE_WIDTH);
-    ui::shrinkToFit(setText("leaderName", "帮主：" + champion.leader), LINE_WIDTH);
+    ui::shrinkToFit(setText("familyName", "帮派：" + champion.family), CHAMPION_VIEW_LINE_WIDTH);
+    ui::shrinkToFit(setText("leaderName", "帮主：" + champion.leader), CHAMPION_VIEW_LINE_WIDTH);
     placeOnce("effect", [] { return AnimationManager::showEffect("1074"); });
 }

@@ -35,8 +35,8 @@ namespace {
 constexpr size_t MAX_ACCOUNT_CHARACTERS = 50;
 constexpr double FIRST_LIST_DELAY = 0.1;
 constexpr char LAST_NAME_KEY[] = "lastLoginName";
-constexpr std::array OWN_TEXTURES{"platform/loginBj.jpg", "platform/logoBg.png", "platform/loginLogo.png",
-                                  "platform/loginQQ.png", "platform/loginWX.png"};
+constexpr std::array LOGIN_VIEW_OWN_TEXTURES{"platform/loginBj.jpg", "platform/logoBg.png", "platform/loginLogo.png",
+                                             "platform/loginQQ.png", "platform/loginWX.png"};
 
 void checkDevelopDevice() {
     const std::string device = login::deviceNumber();
@@ -100,7 +100,7 @@ void LoginView::onExit() {
     GameMusicManager::stopMusic();
     if (auto* run = LoginRun::existing()) run->hasLeftLoginView = true;
     if (auto* textures = TextureCache::existing()) {
-        for (const char* texture : OWN_TEXTURES) textures->removeTextureForKey(texture);
+        for (const char* texture : LOGIN_VIEW_OWN_TEXTURES) textures->removeTextureForKey(texture);
     }
 }
 

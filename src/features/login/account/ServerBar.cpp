@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float NAME_WIDTH = 190;
+constexpr float SERVER_BAR_NAME_WIDTH = 190;
 
 std::string lastLoginServerName() {
     const auto records = GameUtil::getServerInfo(GameUtil::RECENT_SERVERS_KEY);
@@ -110,7 +110,7 @@ void ServerBar::showServer(const std::string& name, const std::string& date) {
     auto& label = get<MultiLabel>("name");
     label.setString(name, 1);
     label.setString(date, 2);
-    ui::shrinkToFit(label, NAME_WIDTH);
+    ui::shrinkToFit(label, SERVER_BAR_NAME_WIDTH);
 }
 
 void ServerBar::updateServerStatus(const std::string& name) {

@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples errorConsoleSamples{
     {.name = "ErrorView",
      .beforeLogin = true,
      .open = [](LocalWorld&) { dispatchEvent<EventType::ON_ERROR_MSG>("m_bag_toc: itemVO has no row 22700999"); },

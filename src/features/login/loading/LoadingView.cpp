@@ -48,8 +48,8 @@ constexpr std::array CORE_TABLES{
 };
 constexpr std::array CORE_ATLASES{"expression", "stretch", "common",          "mainui",
                                   "chat",       "hurts",   "goodsBackground", "guideAni"};
-constexpr std::array OWN_TEXTURES{"platform/loading.jpg", "other/loginProBj.png", "other/loginProImg.png",
-                                  "other/circle.png"};
+constexpr std::array LOADING_VIEW_OWN_TEXTURES{"platform/loading.jpg", "other/loginProBj.png", "other/loginProImg.png",
+                                               "other/circle.png"};
 
 constexpr int LOADS_PER_FRAME = 7;
 /// Room on the bar for the sheets that are not known yet, and for the extra unit of each frame.
@@ -92,7 +92,7 @@ void LoadingView::onExit() {
     if (auto* game = GameGlobal::existing()) game->loaded = true;
     if (auto* data = DataGlobal::existing()) data->beforeLoadingView = false;
     if (auto* textures = TextureCache::existing()) {
-        for (const char* texture : OWN_TEXTURES) textures->removeTextureForKey(texture);
+        for (const char* texture : LOADING_VIEW_OWN_TEXTURES) textures->removeTextureForKey(texture);
     }
 }
 

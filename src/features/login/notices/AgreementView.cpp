@@ -9,7 +9,7 @@
 namespace {
 
 constexpr float PARAGRAPH_GAP = 5;
-constexpr float LINE_WIDTH = 560;
+constexpr float AGREEMENT_VIEW_LINE_WIDTH = 560;
 
 bool countsAsAgreed() {
     const auto row = agreements::channelRow();
@@ -25,9 +25,9 @@ void AgreementPopup::build() {
     setTitleTxt(kind_.text == Agreement::Privacy ? "隐私政策" : "用户协议");
     auto paragraphs = ui::newColumn(PARAGRAPH_GAP);
     for (auto& paragraph : StringUtil::skrip_string_split(agreementText(), "<br/><br/>")) {
-        paragraphs->addItem(
-            ui::newHtmlLabel(HtmlUtil::fromDesign(paragraph),
-                             {.width = LINE_WIDTH, .fontSize = 20, .color = ui::color::yellow1, .lineGap = 6}));
+        paragraphs->addItem(ui::newHtmlLabel(
+            HtmlUtil::fromDesign(paragraph),
+            {.width = AGREEMENT_VIEW_LINE_WIDTH, .fontSize = 20, .color = ui::color::yellow1, .lineGap = 6}));
     }
     place("text", ui::newScrollview()).setContent(std::move(paragraphs));
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float NAME_WIDTH = 135;
+constexpr float SERVER_TABLES_NAME_WIDTH = 135;
 constexpr float UNFOLD_SECONDS = 0.3f;
 
 struct ServerHeroRecord {
@@ -49,7 +49,7 @@ ServerLook lookOf(const ServerEntry& server, std::string_view newestName) {
 }
 
 void showServer(BaseLayer& place, const ServerEntry& server, const ServerLook& look) {
-    ui::shrinkToFit(place.setText("name", server.name), NAME_WIDTH);
+    ui::shrinkToFit(place.setText("name", server.name), SERVER_TABLES_NAME_WIDTH);
     place.setPicture("badge", look.badge);
     place.setPicture("status", look.light);
 }

@@ -25,7 +25,7 @@ namespace {
 constexpr char ATLAS[] = "allPlist/chat.plist";
 constexpr int BROADCAST_BANNER = 2909, BROADCAST_CHAT = 2910, BROADCAST_CHAT_WORLD = 2915;
 
-ChatModel& model() {
+ChatModel& chatControllerModel() {
     return ChatModel::getInstance();
 }
 
@@ -69,7 +69,7 @@ void ChatController::init() {
     onMessage(&ChatController::m_chat_get_goods_toc, Refusal::Handled);
     onMessage<moxproto::m_broadcast_show_off_toc>(chat::onBroadCastShowOff);
     onMessage<moxproto::m_broadcast_laba_toc>([](const moxproto::m_broadcast_laba_toc& line) {
-        if (fits(line.content())) model().onLabaShowOff(line);
+        if (fits(line.content())) chatControllerModel().onLabaShowOff(line);
     });
     ignore<moxproto::m_goods_show_goods_toc, moxproto::m_chat_show_goods_toc, moxproto::m_chat_join_channel_toc,
            moxproto::m_chat_leave_channel_toc, moxproto::m_bubble_send_toc, moxproto::m_chat_add_black_toc>();
@@ -116,22 +116,23 @@ void ChatController::m_broadcast_general_toc(const moxproto::m_broadcast_general
         // The server writes these broadcasts as rich text.
         const Markup content = HtmlUtil::fromServer(message.content());
         if (inChat || type == BROADCAST_BANNER) BroadcastMessage::addMsg(chat::formatGeneralBroadcast(content));
-        if (inChat) model().onGeneralBroadcast(content);
+        if (inChat) chatControllerModel().onGeneralBroadcast(content);
     }
 }
 
 void ChatController::m_chat_in_channel_toc(const moxproto::m_chat_in_channel_toc& line) {
     if (!receives(line.channel_type()) || !fits(line.msg())) return;
     if (line.role_info().roleid() != dataGlobal().myId && !line.voice_guid().empty()) noteVoice(line.voice_guid());
-    model().onChatInChannel(line);
+    chatControllerModel().onChatInChannel(line);
 }
 
 void ChatController::m_chat_in_pairs_toc(const moxproto::m_chat_in_pairs_toc& line) {
     if (!ChatModel::getChatSettingVal(ChatSetting::PRIVATE)) return ui::showTip("您已屏蔽私聊频道");
     if (!line.succ()) return ui::showTip(HtmlUtil::escape(line.reason()));
-    if (fits(line.msg())) model().onChatInPairs(line);
+    if (fits(line.msg())) chatControllerModel().onChatInPairs(line);
 }
 
 void ChatController::m_bubble_msg_toc(const moxproto::m_bubble_msg_toc& line) {
-    if (ChatModel::getChatSettingVal(ChatSetting::NEARBY) && fits(line.msg())) model().onBubbleMessage(line);
+    if (ChatModel::getChatSettingVal(ChatSetting::NEARBY) && fits(line.msg()))
+        chatControllerModel().onBubbleMessage(line);
 }

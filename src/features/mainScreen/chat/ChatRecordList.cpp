@@ -15,7 +15,7 @@ namespace {
 
 constexpr Size LIST_SIZE{715, 410};
 constexpr float MAX_HEIGHT = 4100;
-constexpr float ROW_HEIGHT = 110, MESSAGE_WIDTH = 545;
+constexpr float CHAT_RECORD_LIST_ROW_HEIGHT = 110, MESSAGE_WIDTH = 545;
 // Measured from a row's top left corner, downwards.
 constexpr Vec2 PORTRAIT{52, 54}, TITLE{106, 20}, BUBBLE{104, 38};
 constexpr Vec2 BUBBLE_PADDING{26, 9};
@@ -62,7 +62,7 @@ std::unique_ptr<Node> ChatRecordList::newPlayerRow(const ChatModel::Record& reco
     const ChatLine& line = *record.msg;
     auto message = newLinkedText(record.msg, line.panel.contentmsg, MESSAGE_WIDTH);
     const Size bubble{message->getTextWidth() + 2 * BUBBLE_PADDING.x, message->getHeight() + 2 * BUBBLE_PADDING.y};
-    auto row = ui::newNode({LIST_SIZE.width, std::max(ROW_HEIGHT, BUBBLE.y + bubble.height)});
+    auto row = ui::newNode({LIST_SIZE.width, std::max(CHAT_RECORD_LIST_ROW_HEIGHT, BUBBLE.y + bubble.height)});
     const auto at = [&row](Vec2 fromTop) { return Vec2{fromTop.x, row->getHeight() - fromTop.y}; };
 
     const int headFrame = line.role_info ? line.role_info->clothes_head() : 0;

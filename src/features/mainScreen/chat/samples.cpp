@@ -49,7 +49,7 @@ auto tapping(const char* name) {
     return [name](LocalWorld& world) { world.tap(name); };
 }
 
-const Samples samples{
+const Samples chatSamples{
     {.name = "ChatView", .prepare = chatter},
     {.name = "ChatView.emoticons", .prepare = chatter, .then = tapping("expressionBtn")},
     {.name = "ChatView.voice", .prepare = chatterWithVoice, .request = {.index = CHANNEL::FAMILY}},

@@ -17,12 +17,12 @@ int64_t needOf(int64_t level) {
     return row ? row->exp() : 0;
 }
 
-double percentOf(int64_t exp, int64_t need) {
+double expBarPercentOf(int64_t exp, int64_t need) {
     return need > 0 ? static_cast<double>(exp) * 100 / static_cast<double>(need) : 100;
 }
 
 float barPercent(int64_t exp, int64_t need) {
-    return static_cast<float>(std::clamp(percentOf(exp, need), 0.0, 100.0));
+    return static_cast<float>(std::clamp(expBarPercentOf(exp, need), 0.0, 100.0));
 }
 
 float currentPercent() {
@@ -94,5 +94,5 @@ void ExpBar::createAndUpdateProLightSpr(float seconds, float fromPercent, float 
 
 void ExpBar::writeText() {
     const int64_t exp = myRole().exp(), need = needOf(myRole().level());
-    expProgressText_.setString(fmt::format("({}/{}){}%", exp, need, text::floorToInt(percentOf(exp, need))));
+    expProgressText_.setString(fmt::format("({}/{}){}%", exp, need, text::floorToInt(expBarPercentOf(exp, need))));
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Row = gameconfig::funcIconsRow;
+using MainUIFuncRightViewRow = gameconfig::funcIconsRow;
 
 constexpr float FOLD_SECONDS = 0.2f;
 constexpr float TOP_STEP = 58, STRIP_MARGIN = 60, STRIP_HEIGHT = 62, COLUMN_STEP = 75, ROW_STEP = 65, SHADE_MARGIN = 10;
@@ -26,13 +26,14 @@ constexpr int HINT_LEVEL = 30;
 /// The dots that are there on entering the world are no news.
 constexpr int64_t QUIET_SECONDS = 8;
 
-std::vector<Row> shownOf(std::vector<Row> rows) {
-    if (dataGlobal().isShenHeFu()) std::erase_if(rows, [](const Row& row) { return row.shshow() <= 0; });
+std::vector<MainUIFuncRightViewRow> shownOf(std::vector<MainUIFuncRightViewRow> rows) {
+    if (dataGlobal().isShenHeFu())
+        std::erase_if(rows, [](const MainUIFuncRightViewRow& row) { return row.shshow() <= 0; });
     return rows;
 }
 
 /// Why the function is not open yet; empty when it is.
-std::string lockOf(const Row& row) {
+std::string lockOf(const MainUIFuncRightViewRow& row) {
     if (row.openlv() > myRole().level()) return fmt::format("{}{}级开放！", row.name(), row.openlv());
     if (row.opengrade() > myRole().grade())
         return fmt::format("{}达到{}开放！", row.name(), GameUtil::getFlyRaiseName(row.opengrade()));
@@ -41,7 +42,7 @@ std::string lockOf(const Row& row) {
     return {};
 }
 
-void onIconTapped(const Row& row, const Node& button) {
+void onIconTapped(const MainUIFuncRightViewRow& row, const Node& button) {
     if (const std::string lock = lockOf(row); !lock.empty()) return ui::showTip(HtmlUtil::escape(lock));
     const auto& children = gameconfig::funcChildIcons()[row.fucid()];
     if (children.empty()) return jumpTo(row.opera());
@@ -94,7 +95,7 @@ void MainUIFuncRightView::addTopStrip() {
     takeTapsOn(
         place("strip", ui::new9Spr("#common/funciconbg.png", {rows.size() * TOP_STEP + STRIP_MARGIN, STRIP_HEIGHT})));
     Vec2 home = arrowBtn_->getPosition();
-    for (const Row& row : rows) {
+    for (const MainUIFuncRightViewRow& row : rows) {
         home.x -= TOP_STEP;
         addIcon(row, home);
     }
@@ -103,7 +104,7 @@ void MainUIFuncRightView::addTopStrip() {
 void MainUIFuncRightView::addGrid() {
     const Vec2 first = layout().getPosition("firstIcon");
     int index = 0;
-    for (const Row& row : shownOf(MainUIModel::getBottomSystemOpenConfig())) {
+    for (const MainUIFuncRightViewRow& row : shownOf(MainUIModel::getBottomSystemOpenConfig())) {
         addIcon(row, first - Vec2(COLUMN_STEP * (index / ICONS_A_COLUMN), ROW_STEP * (index % ICONS_A_COLUMN)));
         ++index;
     }
@@ -114,7 +115,7 @@ void MainUIFuncRightView::addGrid() {
 }
 
 /// It starts folded into the arrow.
-void MainUIFuncRightView::addIcon(const Row& row, Vec2 home) {
+void MainUIFuncRightView::addIcon(const MainUIFuncRightViewRow& row, Vec2 home) {
     auto& button = ui::addChild(*this, ui::newCustomButton("#mainui/" + row.icon() + ".png"), arrowBtn_->getPosition());
     button.onClick([row, &button] { onIconTapped(row, button); });
     // Hidden while the menu is folded, so decoded ahead only once it unfolds.

@@ -17,13 +17,13 @@
 
 namespace {
 
-constexpr float SLIDE_SECONDS = 0.2f;
+constexpr float MAIN_UI_VIEW_SLIDE_SECONDS = 0.2f;
 constexpr Vec2 SKILL_BAR_AWAY{688, 0};
 constexpr int PUSH_STRIP_LEVEL = 100;
 constexpr double COMPOSE_CHECK_DELAY = 3;
 
 // The fold arrow stands left of the icons of one floor.
-constexpr int ARROW_FLOOR = 3, FOLDED_ARROW_FLOOR = 5, MINI_MAP_COLUMNS = 2;
+constexpr int MAIN_UI_VIEW_ARROW_FLOOR = 3, FOLDED_ARROW_FLOOR = 5, MINI_MAP_COLUMNS = 2;
 constexpr float ARROW_COLUMN = 74, ARROW_MARGIN = 25;
 constexpr float ARROW_DEPTH = 165, FOLDED_ARROW_DEPTH = 35;
 
@@ -58,7 +58,7 @@ void MainUIView::addPushStrip() {
 
 void MainUIView::slide(Node& part, Vec2 to) {
     part.stopActionByTag(SLIDE_TAG);
-    part.runAction(act::moveTo(SLIDE_SECONDS, to), SLIDE_TAG);
+    part.runAction(act::moveTo(MAIN_UI_VIEW_SLIDE_SECONDS, to), SLIDE_TAG);
 }
 
 void MainUIView::showSlidingParts(bool shown) {
@@ -98,7 +98,7 @@ void MainUIView::moveSkillBar(bool shown) {
     if (!skillView_) return;
     slide(*skillView_, homeOf("skillBar") + (shown ? Vec2() : SKILL_BAR_AWAY));
     skillView_->setVisible(true);
-    if (!shown) skillView_->runAction(act::sequence(act::delay(SLIDE_SECONDS), act::hide()), SLIDE_TAG);
+    if (!shown) skillView_->runAction(act::sequence(act::delay(MAIN_UI_VIEW_SLIDE_SECONDS), act::hide()), SLIDE_TAG);
 }
 
 void MainUIView::moveTracker(int state) {
@@ -122,7 +122,7 @@ bool MainUIView::isTrackerWanted() const {
 }
 
 int MainUIView::getArrowOffset(bool folded) {
-    const int floor = folded ? FOLDED_ARROW_FLOOR : ARROW_FLOOR;
+    const int floor = folded ? FOLDED_ARROW_FLOOR : MAIN_UI_VIEW_ARROW_FLOOR;
     const int icons =
         std::min<int>(MainUIModel::getInstance().getRightTopConfigByFloor2(floor).size(), IconFloor::capacityOf(floor));
     return icons + (folded ? MINI_MAP_COLUMNS : IconFloor::isHaveSpeBoss());

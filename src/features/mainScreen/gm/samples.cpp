@@ -14,7 +14,7 @@ void scrollCommands(LocalWorld&) {
     dynamic_cast<ScrollView&>(*PanelRegistry::find("CmdView")->getNode()->findByName("list")).scrollToBottom();
 }
 
-const Samples samples{
+const Samples gmSamples{
     {.name = "CmdView", .prepare = enableCommands},
     {.name = "CmdView.choices", .prepare = enableCommands, .then = scrollCommands},
 };

@@ -21,7 +21,7 @@ constexpr float FIRST_FILL_SECONDS = 1, CHANGE_SECONDS = 0.5f;
 constexpr double WARNING_PERCENT = 30;
 constexpr int64_t UPGRADE_DRUG_KIND = 271;
 
-double percentOf(int64_t value, int64_t maximum) {
+double mainUIHeadLayerPercentOf(int64_t value, int64_t maximum) {
     return maximum > 0 ? std::clamp(static_cast<double>(value) * 100 / static_cast<double>(maximum), 0.0, 100.0) : 0;
 }
 
@@ -81,7 +81,8 @@ void MainUIHeadLayer::addBars() {
 void MainUIHeadLayer::showHp(float seconds) {
     const auto& fight = myRole().fight();
     showBar("hp", fight.hp(), fight.max_hp(), seconds);
-    if (const double percent = percentOf(fight.hp(), fight.max_hp()); percent > 0 && percent <= WARNING_PERCENT) {
+    if (const double percent = mainUIHeadLayerPercentOf(fight.hp(), fight.max_hp());
+        percent > 0 && percent <= WARNING_PERCENT) {
         openPanel(EventType::OPEN_CLOSE_HP_WARNING_VIEW);
     } else {
         closePanel(EventType::OPEN_CLOSE_HP_WARNING_VIEW);
@@ -95,7 +96,7 @@ void MainUIHeadLayer::showMp(float seconds) {
 void MainUIHeadLayer::showBar(const std::string& name, int64_t value, int64_t maximum, float seconds) {
     Node& bar = get(name);
     bar.stopAllActions();
-    bar.runAction(act::progressTo(seconds, static_cast<float>(percentOf(value, maximum))));
+    bar.runAction(act::progressTo(seconds, static_cast<float>(mainUIHeadLayerPercentOf(value, maximum))));
     setText(name + "Text", fmt::format("{}/{}", value, maximum));
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float SLIDE_SECONDS = 0.3f, LINE_STEP = 40;
+constexpr float PK_MODE_BUTTON_SLIDE_SECONDS = 0.3f, LINE_STEP = 40;
 
 /// In the order of PkMode.
 struct PkModeText {
@@ -30,7 +30,7 @@ bool isPkMode(int mode) {
     return mode >= PK_MODE_PEACE && mode <= PK_MODE_FACTION;
 }
 
-std::string pictureOf(int mode) {
+std::string pkModeButtonPictureOf(int mode) {
     return fmt::format("#mainui/pkBtn{}.png", isPkMode(mode) ? mode : PK_MODE_PEACE);
 }
 
@@ -80,7 +80,7 @@ private:
 
 }  // namespace
 
-PkModeButton::PkModeButton() : UIButton({.pictures = {pictureOf(myRole().pk_mode())}}) {
+PkModeButton::PkModeButton() : UIButton({.pictures = {pkModeButtonPictureOf(myRole().pk_mode())}}) {
     onClick([this] { toggleChooser(); });
     listen<EventType::MAINUI_PKMODE_CHANGE>(this, [this](const PkModeChange& change) { updatePKMode(change.pk_mode); });
     // The server also sets the mode by itself, on maps that force one.
@@ -88,20 +88,20 @@ PkModeButton::PkModeButton() : UIButton({.pictures = {pictureOf(myRole().pk_mode
 }
 
 void PkModeButton::updatePKMode(int mode) {
-    if (isPkMode(mode)) changeBtnImg({pictureOf(mode)});
+    if (isPkMode(mode)) changeBtnImg({pkModeButtonPictureOf(mode)});
 }
 
 void PkModeButton::toggleChooser() {
     if (const auto open = std::exchange(chooser_, nullptr)) {
         open->forEachNode([](Node& node) { node.setTouchEnabled(false); });
         open->stopAllActions();
-        open->runAction(act::sequence(act::scaleTo(SLIDE_SECONDS, 1, 0), act::removeSelf()));
+        open->runAction(act::sequence(act::scaleTo(PK_MODE_BUTTON_SLIDE_SECONDS, 1, 0), act::removeSelf()));
         return;
     }
     Node& layer = LayerManager::windowLayer();
     const Vec2 corner = layer.convertToNodeSpace({0, convertToWorldSpace({0, -4}).y});
     auto chooser = Node::make<PkModeChooser>(guard([this] { toggleChooser(); }));
     chooser->setScaleY(0);
-    chooser->runAction(act::scaleTo(SLIDE_SECONDS, 1));
+    chooser->runAction(act::scaleTo(PK_MODE_BUTTON_SLIDE_SECONDS, 1));
     chooser_ = ui::addChild(layer, std::move(chooser), corner, anchor::TOP_LEFT);
 }

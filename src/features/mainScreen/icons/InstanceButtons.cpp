@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int64_t PK_MODE_NOT_FORCED = -1;
+constexpr int64_t INSTANCE_BUTTONS_PK_MODE_NOT_FORCED = -1;
 constexpr float SLOT_WIDTH = 72, BUTTON_HEIGHT = 62;
 constexpr int GUIDE_Z = 100;
 
@@ -35,7 +35,7 @@ bool wantsTeamButton() {
         callHook(iconHooks().getIsTreasureHunterMap))
         return false;
     const auto row = gameconfig::mapServerVO().find(map);
-    if (row && isOneOf(row->force_pk_mode(), {PK_MODE_NOT_FORCED, PK_MODE_TEAM})) return true;
+    if (row && isOneOf(row->force_pk_mode(), {INSTANCE_BUTTONS_PK_MODE_NOT_FORCED, PK_MODE_TEAM})) return true;
     if (row && row->is_copy() == MAP_KIND_SHARED_INSTANCE && map != BATTLE_OF_HONOR_MAP_ID)
         return myRole().team_id() > 0;
     return isOneOf(map, {DEVIL_ISLAND_MAP_ID, DEVIL_ISLAND_FIELD_MAP_ID});

@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr float ROW_HEIGHT = 65;
-constexpr float SLIDE_SECONDS = 0.2f, SLIDE_GAP = 30;
-constexpr int ARROW_FLOOR = 3;
+constexpr float MAIN_UI_ACTIVITY_VIEW_ROW_HEIGHT = 65;
+constexpr float MAIN_UI_ACTIVITY_VIEW_SLIDE_SECONDS = 0.2f, SLIDE_GAP = 30;
+constexpr int MAIN_UI_ACTIVITY_VIEW_ARROW_FLOOR = 3;
 constexpr int64_t MONTH_CARD_WARNING_SECONDS = 3 * 86400;
 constexpr int IDLE_NUDGE_INDEX = 1;
 
@@ -113,7 +113,7 @@ void MainUIActivityView::refreshFloor(int number) {
     }
     updateFloorlayerPosition(MainUIModel::isInFuben(), isHide_);
     remindOfMonthCard();
-    if (number == ARROW_FLOOR) dispatchEvent<EventType::UPDATE_MAINUI_ARROW>();
+    if (number == MAIN_UI_ACTIVITY_VIEW_ARROW_FLOOR) dispatchEvent<EventType::UPDATE_MAINUI_ARROW>();
 }
 
 void MainUIActivityView::refreshIcon(const std::string& key) {
@@ -141,7 +141,7 @@ Node* MainUIActivityView::getBtnByFloorWeight(int floor, int64_t weight) {
 // --- Folding
 
 Vec2 MainUIActivityView::rowCorner(int row) const {
-    return {getWidth(), getHeight() - (row - 1) * ROW_HEIGHT};
+    return {getWidth(), getHeight() - (row - 1) * MAIN_UI_ACTIVITY_VIEW_ROW_HEIGHT};
 }
 
 Vec2 MainUIActivityView::restingPlace(const IconFloor& floor, bool folded) const {
@@ -165,8 +165,8 @@ void MainUIActivityView::updateForClickArrow(bool folded) {
     for (IconFloor* floor : floors_) {
         if (folded && floor->isFoldedSet()) floor->setPosition(rowCorner(IconFloors::UNFOLDED_COUNT + floor->row()));
         // The fold arrow moves through the place of its floor, which therefore goes at once.
-        if (folded && !floor->isFoldedSet()) floor->setVisible(floor->row() != ARROW_FLOOR);
-        floor->runAction(act::sequence(act::moveTo(SLIDE_SECONDS, restingPlace(*floor, folded)),
+        if (folded && !floor->isFoldedSet()) floor->setVisible(floor->row() != MAIN_UI_ACTIVITY_VIEW_ARROW_FLOOR);
+        floor->runAction(act::sequence(act::moveTo(MAIN_UI_ACTIVITY_VIEW_SLIDE_SECONDS, restingPlace(*floor, folded)),
                                        act::call([this] { showFloors(); })));
     }
 }

@@ -49,7 +49,7 @@ void crowdTheScreen(LocalWorld& world) {
     BattleModule::showAutoWayTip(true);
 }
 
-const Samples samples{
+const Samples iconsSamples{
     {.name = "MainUIView.allIcons", .prepare = switchEverythingOn},
     {.name = "MainUIView.crowded", .prepare = switchEverythingOn, .then = crowdTheScreen},
     {.name = "MainUIView.monthCard", .prepare = endMonthCardSoon, .tolerated = {"text guideTip"}},

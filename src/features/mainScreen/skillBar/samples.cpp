@@ -29,7 +29,7 @@ void offerEverything(LocalWorld&) {
     dispatchEvent<EventType::NOTIFY_QUICK_JUMP_BTN>({true});
 }
 
-const Samples samples{
+const Samples skillBarSamples{
     {.name = "MainUISkillView",
      .role = {.veteran = false, .level = 30},
      .open = showBar<MainUISkillView>,

@@ -21,15 +21,15 @@ float fillOf(double life) {
     return life > 0 ? static_cast<float>(life - layerOf(life) + 1) * 100 : 0;
 }
 
-std::string pictureOf(int layer) {
+std::string mainUIHeadHpPictureOf(int layer) {
     return fmt::format("#mainui/elementhp{}.png", (layer - 1 + 2 * COLOR_COUNT) % COLOR_COUNT + 1);
 }
 
 }  // namespace
 
 void MainUIHeadHp::build() {
-    setPicture("bgBar", pictureOf(0));
-    place("hpProgress", ProgressTimer::create(pictureOf(1)));
+    setPicture("bgBar", mainUIHeadHpPictureOf(0));
+    place("hpProgress", ProgressTimer::create(mainUIHeadHpPictureOf(1)));
     place("partNum", ui::newLabelAtlas("", {"number/elementNum.png"}));
     setShown({"partLabel", "partNum"}, layered_);
 }
@@ -69,8 +69,8 @@ void MainUIHeadHp::step() {
 void MainUIHeadHp::showLayer() {
     const int layer = layerOf(*shown_);
     auto& bar = get<ProgressTimer>("hpProgress");
-    bar.setPicture(pictureOf(layer));
+    bar.setPicture(mainUIHeadHpPictureOf(layer));
     bar.setPercentage(fillOf(*shown_));
-    setPicture("bgBar", pictureOf(layer - 1)).setVisible(layer > 1);
+    setPicture("bgBar", mainUIHeadHpPictureOf(layer - 1)).setVisible(layer > 1);
     get<DigitLabel>("partNum").setString(text::number(layer));
 }

@@ -16,12 +16,12 @@
 
 namespace {
 
-using Row = SelectTargetLayer::Row;
+using SelectTargetLayerRow = SelectTargetLayer::Row;
 
 constexpr int RANGE = 5;
 constexpr float SELECT_TARGET_LAYER_NAME_WIDTH = 180, BLACKLISTED_NAME_WIDTH = 148;
 
-void fillRow(TableCell& cell, const Row& row) {
+void fillRow(TableCell& cell, const SelectTargetLayerRow& row) {
     if (row.blacklisted) {
         ui::shrinkToFit(cell.setText("enemy", ScreenMaps::maskedName("黑名单：" + row.name)), BLACKLISTED_NAME_WIDTH);
         cell.place("fly",
@@ -34,7 +34,7 @@ void fillRow(TableCell& cell, const Row& row) {
     }
 }
 
-void attack(const Row& row) {
+void attack(const SelectTargetLayerRow& row) {
     SceneElement* element = row.blacklisted ? nullptr : ElementsManager::getElement(row.elementType, row.id);
     if (!element) return;
     dataGlobal().firstKillTarget = {row.elementType, row.id};
@@ -42,9 +42,9 @@ void attack(const Row& row) {
 }
 
 /// From 1; the first when the locked target is not listed.
-int rowOfLockedTarget(const std::vector<Row>& rows) {
+int rowOfLockedTarget(const std::vector<SelectTargetLayerRow>& rows) {
     const SceneElement* locked = ElementsManager::getLockTarget();
-    const Row* found = findIf(rows, [locked](const Row& row) {
+    const SelectTargetLayerRow* found = findIf(rows, [locked](const SelectTargetLayerRow& row) {
         return locked && row.elementType == locked->eletype && row.id == locked->id;
     });
     return found ? static_cast<int>(found - rows.data()) + 1 : 1;
@@ -60,7 +60,8 @@ void SelectTargetLayer::build() {
         close();
         return true;
     });
-    list_ = place("list", ui::newList<Row>({.cell = "SelectTargetLayer.row"}, fillRow)).onSelect(attack);
+    list_ =
+        place("list", ui::newList<SelectTargetLayerRow>({.cell = "SelectTargetLayer.row"}, fillRow)).onSelect(attack);
 
     const SceneElement* locked = ElementsManager::getLockTarget();
     const bool huntsMonster = locked && locked->eletype == ElementsManager::TYPE_MONSTER;
@@ -77,9 +78,9 @@ void SelectTargetLayer::build() {
     });
 }
 
-std::vector<Row> SelectTargetLayer::readRows() const {
+std::vector<SelectTargetLayerRow> SelectTargetLayer::readRows() const {
     const bool players = nowindex_ == PLAYERS;
-    std::vector<Row> rows;
+    std::vector<SelectTargetLayerRow> rows;
     for (const auto& near :
          players ? ElementsManager::getPlayerTargets(RANGE) : ElementsManager::getMonsterTargets(RANGE))
         rows.push_back(
@@ -94,7 +95,7 @@ std::vector<Row> SelectTargetLayer::readRows() const {
 void SelectTargetLayer::showTab(int tab) {
     pendingRefresh_.stop();
     nowindex_ = tab;
-    const std::vector<Row> rows = readRows();
+    const std::vector<SelectTargetLayerRow> rows = readRows();
     setShown({"empty"}, rows.empty());
     if (rows == list_->items()) return;
     list_->show(rows);

@@ -20,9 +20,9 @@ FEATURE_ENTRY(ChildrenController)
 
 namespace {
 
-constexpr const char* ATLAS = "allPlist/children.plist";
+constexpr const char* CHILDREN_CONTROLLER_ATLAS = "allPlist/children.plist";
 
-ChildrenModel& model() {
+ChildrenModel& childrenControllerModel() {
     return ChildrenModel::getInstance();
 }
 
@@ -47,24 +47,25 @@ void takeIntoBag(const moxproto::p_goods& goods) {
 
 void m_children_skill_learn_toc(const moxproto::m_children_skill_learn_toc& reply) {
     if (!succeeded(reply)) return;
-    model().setChildrenSkill(reply.children_id(), reply.update_skill());
+    childrenControllerModel().setChildrenSkill(reply.children_id(), reply.update_skill());
     ui::showTip("恭喜您的子女学会了新技能");
 }
 
 void m_children_add_talent_toc(const moxproto::m_children_add_talent_toc& reply) {
-    if (succeeded(reply)) model().setOneChildrenInfo(reply.children(), ChildrenModel::Change::Talent, 0);
+    if (succeeded(reply))
+        childrenControllerModel().setOneChildrenInfo(reply.children(), ChildrenModel::Change::Talent, 0);
 }
 
 void m_children_equip_unload_toc(const moxproto::m_children_equip_unload_toc& reply) {
     ui::showTip("卸载成功");
     BagModel::getInstance().addGoods(makeRecord(reply.unload_equip()), {.initial = true});
-    model().loadEquip(reply.new_children());
+    childrenControllerModel().loadEquip(reply.new_children());
 }
 
 }  // namespace
 
 void ChildrenController::init() {
-    const PanelRules withAtlas{.atlases = {ATLAS}};
+    const PanelRules withAtlas{.atlases = {CHILDREN_CONTROLLER_ATLAS}};
     born_.opensOn(EventType::OPEN_CLOSE_CHILDREN_BORN_VIEW, withAtlas);
     sexSelect_.opensOn(EventType::OPEN_CLOSE_CHILDREN_SEX_SELECT_VIEW, withAtlas);
     bornDesc_.opensOn(EventType::OPEN_CLOSE_CHILDREN_BORN_DESC_VIEW, {.atlases = {"allPlist/childrenBornDesc.plist"}});
@@ -84,20 +85,21 @@ void ChildrenController::init() {
     onMessage(&ChildrenController::m_children_rename_open_toc);
     onMessage(&ChildrenController::m_children_rename_toc);
     onMessage<moxproto::m_children_info_toc>(
-        [](const moxproto::m_children_info_toc& reply) { model().setChildrenInfo(reply); });
+        [](const moxproto::m_children_info_toc& reply) { childrenControllerModel().setChildrenInfo(reply); });
     onMessage<moxproto::m_children_skill_num_add_toc>([](const moxproto::m_children_skill_num_add_toc& reply) {
-        model().setChildrenSkillHole(reply.children_id(), reply.skill_hole_num());
+        childrenControllerModel().setChildrenSkillHole(reply.children_id(), reply.skill_hole_num());
         ui::showTip("恭喜技能孔位开启成功");
     });
     onMessage(m_children_skill_learn_toc);
     onMessage<moxproto::m_children_skill_del_toc>([](const moxproto::m_children_skill_del_toc& reply) {
-        model().delChildrenSkill(reply.children_id(), reply.del_skill());
+        childrenControllerModel().delChildrenSkill(reply.children_id(), reply.del_skill());
     });
     onMessage<moxproto::m_children_add_exp_toc>([](const moxproto::m_children_add_exp_toc& reply) {
-        model().setOneChildrenInfo(reply.children(), ChildrenModel::Change::Experience, reply.add_exp());
+        childrenControllerModel().setOneChildrenInfo(reply.children(), ChildrenModel::Change::Experience,
+                                                     reply.add_exp());
     });
     onMessage<moxproto::m_children_up_level_toc>([](const moxproto::m_children_up_level_toc& reply) {
-        model().setOneChildrenInfo(reply.children(), ChildrenModel::Change::Level, reply.add_exp());
+        childrenControllerModel().setOneChildrenInfo(reply.children(), ChildrenModel::Change::Level, reply.add_exp());
     });
     onMessage(m_children_add_talent_toc);
     onMessage<moxproto::m_children_battle_toc>(
@@ -110,7 +112,7 @@ void ChildrenController::init() {
     onMessage(&ChildrenController::m_children_equip_load_toc);
     onMessage(m_children_equip_unload_toc);
     onMessage<moxproto::m_children_equip_exp_info_toc>([](const moxproto::m_children_equip_exp_info_toc& reply) {
-        model().zhulinzhi.set({reply.exp_list().begin(), reply.exp_list().end()});
+        childrenControllerModel().zhulinzhi.set({reply.exp_list().begin(), reply.exp_list().end()});
         dispatchEvent<EventType::UPDATE_CHILDREN_EQUIP_ZHULING>();
     });
     onMessage(&ChildrenController::m_children_equip_up_level_toc);
@@ -128,7 +130,7 @@ void ChildrenController::loadChildrenEquip(const GoodsPtr& goods) {
         if (dataGlobal().childrenNum <= 0) return ui::showTip("请先生育子女");
         return openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW, {.index = ChildrenMainView::EQUIP_TAB});
     }
-    const int64_t childId = *model().curSelectChildren;
+    const int64_t childId = *childrenControllerModel().curSelectChildren;
     if (childId == 0) return;
     const auto load = [childId, id = goods->id()] { send::m_children_equip_load_tos(childId, id); };
     if (goods->record()->bind) return load();
@@ -136,16 +138,17 @@ void ChildrenController::loadChildrenEquip(const GoodsPtr& goods) {
 }
 
 void ChildrenController::unloadChildrenEquip(const GoodsPtr& goods) {
-    if (const int64_t childId = *model().curSelectChildren) send::m_children_equip_unload_tos(childId, goods->id());
+    if (const int64_t childId = *childrenControllerModel().curSelectChildren)
+        send::m_children_equip_unload_tos(childId, goods->id());
 }
 
 void ChildrenController::m_children_open_birth_toc(const moxproto::m_children_open_birth_toc& reply) {
-    model().bornList.set({reply.refresh_list().begin(), reply.refresh_list().end()});
+    childrenControllerModel().bornList.set({reply.refresh_list().begin(), reply.refresh_list().end()});
     if (auto* view = born_.get()) view->updateView(false);
 }
 
 void ChildrenController::m_children_refresh_toc(const moxproto::m_children_refresh_toc& reply) {
-    model().bornList.set({reply.refresh_list().begin(), reply.refresh_list().end()});
+    childrenControllerModel().bornList.set({reply.refresh_list().begin(), reply.refresh_list().end()});
     if (auto* view = born_.get()) view->updateView(true);
 }
 
@@ -164,7 +167,7 @@ void ChildrenController::m_children_rename_toc(const moxproto::m_children_rename
 void ChildrenController::m_children_equip_load_toc(const moxproto::m_children_equip_load_toc& reply) {
     ui::showTip("穿戴成功");
     takeIntoBag(reply.unload_equip());
-    model().loadEquip(reply.new_children());
+    childrenControllerModel().loadEquip(reply.new_children());
 }
 
 void ChildrenController::m_children_equip_up_level_toc(const moxproto::m_children_equip_up_level_toc& reply) {

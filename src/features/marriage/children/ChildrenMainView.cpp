@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int DIRECTIONS = 8;
+constexpr int CHILDREN_MAIN_VIEW_DIRECTIONS = 8;
 
 ChildrenModel& childrenMainViewModel() {
     return ChildrenModel::getInstance();
@@ -80,7 +80,8 @@ void ChildrenAnimationView::updateView(const ChildRecord* child) {
 }
 
 void ChildrenAnimationView::turn(int step) {
-    direction_ = ((direction_ + step) % DIRECTIONS + DIRECTIONS) % DIRECTIONS;
+    direction_ = ((direction_ + step) % CHILDREN_MAIN_VIEW_DIRECTIONS + CHILDREN_MAIN_VIEW_DIRECTIONS) %
+                 CHILDREN_MAIN_VIEW_DIRECTIONS;
     get<Animations>("figure").startPlay(AnimationManager::ACTION_STAND, direction_, true);
 }
 

@@ -20,7 +20,7 @@ moxproto::p_children_birth candidate() {
     return record;
 }
 
-const Samples samples{
+const Samples childrenSamples{
     {.name = "ChildrenSexSelectView", .request = {.options = candidate()}},
     {.name = "ChildrenDiscardView", .request = {.options = child()}},
     {.name = "ChildrenChangeNameView", .request = {.options = child()}},

@@ -16,10 +16,10 @@
 namespace {
 
 constexpr int64_t CHILDREN_RULES_ID = 147;
-constexpr int DIRECTIONS = 8;
+constexpr int MARRIAGE_CHILDREN_VIEW_DIRECTIONS = 8;
 constexpr float FIGHT_COOLING_SECONDS = 2;
 
-MarriageModel& model() {
+MarriageModel& marriageChildrenViewModel() {
     return MarriageModel::getInstance();
 }
 
@@ -39,7 +39,7 @@ void raise(int children) {
 
 void MarriageChildrenView::build() {
     place("help", ui::newHelpButton(CHILDREN_RULES_ID));
-    watch(model().marriage_info, &MarriageChildrenView::rebuild);
+    watch(marriageChildrenViewModel().marriage_info, &MarriageChildrenView::rebuild);
     listen<EventType::CHILDREN_CHANGE_NAME_SUCC>([this](const ChildRename& rename) {
         if (auto* content = find<BaseLayer>("content")) content->setText("name", rename.name, ui::color::white);
     });
@@ -52,8 +52,8 @@ void MarriageChildrenView::build() {
 void MarriageChildrenView::rebuild() {
     selected_.reset();
     auto& content = place("content", ui::newView("MarriageChildrenView.contentView"));
-    const int children = model().getChildrenNum();
-    if (model().status() != MARRIAGE_STATUS_MARRIED && children == 0) {
+    const int children = marriageChildrenViewModel().getChildrenNum();
+    if (marriageChildrenViewModel().status() != MARRIAGE_STATUS_MARRIED && children == 0) {
         content.setPicture("empty", "#marriage/children.png");
         content.setText("unmarried", "已婚玩家才可开启生育子女的功能\n现在马上找个对象完婚吧！", ui::color::white);
         return;
@@ -69,7 +69,7 @@ void MarriageChildrenView::rebuild() {
 }
 
 void MarriageChildrenView::showChildren(BaseLayer& content) {
-    const std::vector<ChildRecord> children = model().getChildrenList();
+    const std::vector<ChildRecord> children = marriageChildrenViewModel().getChildrenList();
     for (int place = 1; place <= ChildrenModel::getMaxChildrenNum(); ++place) {
         auto& cell = content.place(content, fmt::format("cell{}", place), ui::newView("MarriageChildrenView.cell"));
         const ChildRecord* child = nth(children, place);
@@ -94,12 +94,13 @@ void MarriageChildrenView::showChildren(BaseLayer& content) {
     auto& fight = content.place("fight", ui::newGreen1Button("出战", [this] {
                                     if (!selected_) return;
                                     const int64_t id = selected_->children_id();
-                                    id == *model().battleChildrenId ? send::m_children_rest_tos(id)
-                                                                    : send::m_children_battle_tos(id);
+                                    id == *marriageChildrenViewModel().battleChildrenId
+                                        ? send::m_children_rest_tos(id)
+                                        : send::m_children_battle_tos(id);
                                 }));
     fight.setCoolingTime(FIGHT_COOLING_SECONDS);
     content.place("discard", ui::newYellow1Button("化灵", [this] {
-                      if (selected_ && model().checkChildrenCanDiscard(selected_->children_id()))
+                      if (selected_ && marriageChildrenViewModel().checkChildrenCanDiscard(selected_->children_id()))
                           openPanel<EventType::OPEN_CLOSE_CHILDREN_DISCARD_VIEW>(*selected_);
                   }));
     content.place("nameBg", ui::new9Spr("#marriage/name_bg.png", {200, 40}));
@@ -115,7 +116,7 @@ void MarriageChildrenView::showChildren(BaseLayer& content) {
 void MarriageChildrenView::showLove(BaseLayer& content, int children) {
     const int next = std::min(children + 1, ChildrenModel::getMaxChildrenNum());
     const int64_t need = ChildrenModel::getNeedAiyizhi(next).value_or(0);
-    const int64_t intimacy = model().getMarriageInfo().intimacy();
+    const int64_t intimacy = marriageChildrenViewModel().getMarriageInfo().intimacy();
     content.setPicture("loveTitle", "#marriage/aiyizhi.png");
     content.place("love", ui::newProgress()).setPercentage(need > 0 ? static_cast<float>(intimacy) / need * 100 : 100);
     content.setText("loveValue", fmt::format("{}/{}", intimacy, need), ui::color::white);
@@ -128,7 +129,7 @@ void MarriageChildrenView::select(const ChildRecord& child) {
     selected_ = child;
     auto& content = get<BaseLayer>("content");
     content.setText("name", child.children_name(), ui::color::white);
-    const std::vector<ChildRecord> children = model().getChildrenList();
+    const std::vector<ChildRecord> children = marriageChildrenViewModel().getChildrenList();
     for (int place = 1; place <= std::ssize(children); ++place) {
         if (auto* cell = content.find<BaseLayer>(fmt::format("cell{}", place)))
             cell->setShown({"selected"}, children[place - 1].children_id() == child.children_id());
@@ -140,7 +141,8 @@ void MarriageChildrenView::select(const ChildRecord& child) {
 }
 
 void MarriageChildrenView::turn(int step) {
-    direction_ = ((direction_ + step) % DIRECTIONS + DIRECTIONS) % DIRECTIONS;
+    direction_ = ((direction_ + step) % MARRIAGE_CHILDREN_VIEW_DIRECTIONS + MARRIAGE_CHILDREN_VIEW_DIRECTIONS) %
+                 MARRIAGE_CHILDREN_VIEW_DIRECTIONS;
     if (auto* figure = get<BaseLayer>("content").find<Animations>("figure"))
         figure->startPlay(AnimationManager::ACTION_STAND, direction_, true);
 }
@@ -148,10 +150,11 @@ void MarriageChildrenView::turn(int step) {
 void MarriageChildrenView::showFightMarks() {
     auto* content = find<BaseLayer>("content");
     if (!content) return;
-    const std::vector<ChildRecord> children = model().getChildrenList();
+    const std::vector<ChildRecord> children = marriageChildrenViewModel().getChildrenList();
     for (int place = 1; place <= std::ssize(children); ++place) {
         if (auto* cell = content->find<BaseLayer>(fmt::format("cell{}", place)))
-            cell->setShown({"fightMark"}, children[place - 1].children_id() == *model().battleChildrenId);
+            cell->setShown({"fightMark"},
+                           children[place - 1].children_id() == *marriageChildrenViewModel().battleChildrenId);
     }
 }
 
@@ -159,6 +162,6 @@ void MarriageChildrenView::captionFightButton() {
     auto* content = find<BaseLayer>("content");
     auto* fight = content ? content->find<UIButton>("fight") : nullptr;
     if (!fight) return;
-    const bool fighting = selected_ && selected_->children_id() == *model().battleChildrenId;
+    const bool fighting = selected_ && selected_->children_id() == *marriageChildrenViewModel().battleChildrenId;
     fight->setString(fighting ? "休息" : "出战");
 }

@@ -18,7 +18,7 @@ FEATURE_ENTRY(MarriageController)
 
 namespace {
 
-constexpr const char* ATLAS = "allPlist/marriage.plist";
+constexpr const char* MARRIAGE_CONTROLLER_ATLAS = "allPlist/marriage.plist";
 
 MarriageModel& marriageControllerModel() {
     return MarriageModel::getInstance();
@@ -43,8 +43,8 @@ void m_marriage_gather_toc(const moxproto::m_marriage_gather_toc&) {
 }  // namespace
 
 void MarriageController::init() {
-    const PanelRules plain{.atlases = {ATLAS}};
-    const PanelRules gated{.atlases = {ATLAS}, .gate = isOpen};
+    const PanelRules plain{.atlases = {MARRIAGE_CONTROLLER_ATLAS}};
+    const PanelRules gated{.atlases = {MARRIAGE_CONTROLLER_ATLAS}, .gate = isOpen};
     panel_.opensOn(EventType::OPEN_CLOSE_MARRIAGE_VIEW, gated);
     envoy_.opensOn(EventType::OPEN_CLOSE_MARRIAGE_NPC_VIEW, gated);
     flower_.opensOn(EventType::OPEN_CLOSE_MARRIAGE_FLOWER_VIEW, plain);

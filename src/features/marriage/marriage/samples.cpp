@@ -24,7 +24,7 @@ const RoleChoice married{.prepare = reachMarriageGrade};
 const RoleChoice single{.veteran = false, .level = 200, .prepare = reachMarriageGrade};
 const RoleChoice fiance{.veteran = false, .level = 200, .prepare = engaged};
 
-const Samples samples{
+const Samples marriageSamples{
     {.name = "MarriageView", .role = married},
     {.name = "MarriageView.single", .role = single},
     {.name = "MarriageView.engaged", .role = fiance},

@@ -29,7 +29,7 @@ constexpr int FEW_STARS = 3;
 /// Below this role level a bounty must have all its stars.
 constexpr int ANY_STARS_LEVEL = 80;
 constexpr float STAR_GAP = 8;
-constexpr int BUBBLE_RIGHT = 2, BUBBLE_UPPER_RIGHT = 3, BUBBLE_UPPER_LEFT = 6;
+constexpr int MISSION_TASK_LOOP_VIEW_BUBBLE_RIGHT = 2, BUBBLE_UPPER_RIGHT = 3, BUBBLE_UPPER_LEFT = 6;
 
 gameconfig::starMissionRow termsOf(int64_t star) {
     return gameconfig::starMission().at(std::clamp<int64_t>(star, 1, MAX_STARS));
@@ -116,7 +116,8 @@ void MissionTaskLoopView::placeHandInButtons(BaseLayer& bar) {
             id, fivefold ? MISSION_OPTION_MULTI_REWARD_FESTIVAL : MISSION_OPTION_MULTI_REWARD);
     };
     auto& button = bar.place("multiple", ui::newGreen1Button(MultipleReward::caption(), claim));
-    SystemGuideModule::addGuideOnViewChild(bar, button, "领取多倍奖励", BUBBLE_RIGHT, AT_BUTTON_END);
+    SystemGuideModule::addGuideOnViewChild(bar, button, "领取多倍奖励", MISSION_TASK_LOOP_VIEW_BUBBLE_RIGHT,
+                                           AT_BUTTON_END);
 
     const int64_t price = fivefold ? termsOf(star_).jieri_gold() : termsOf(star_).three_gold();
     const auto showHint = [&bar, price] { bar.setText("hint", MultipleReward::hint(price)); };

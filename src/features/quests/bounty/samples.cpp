@@ -15,7 +15,7 @@ OpenCloseRequest bounty(int status) {
     return {.options = MissionPtr(mission)};
 }
 
-const Samples samples{
+const Samples bountySamples{
     {.name = "MissionTaskLoopView", .request = bounty(MissionConstant::STATUS_ACCEPT)},
     {.name = "MissionTaskLoopView.finished", .request = bounty(MissionConstant::STATUS_FINISH)},
 };

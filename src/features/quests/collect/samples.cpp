@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples collectSamples{
     {.name = "CollectBar",
      .then =
          [](LocalWorld& world) {

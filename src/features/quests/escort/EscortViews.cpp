@@ -27,7 +27,7 @@ namespace {
 constexpr int ANY_GRADE_LEVEL = 80;
 constexpr int64_t REFRESH_ITEM_OFFER = 1002030;
 constexpr int REFRESH_LINE_ITEM = 1, REFRESH_LINE_COUNT = 3;
-constexpr int BUBBLE_RIGHT = 2;
+constexpr int ESCORT_VIEWS_BUBBLE_RIGHT = 2;
 
 std::string prisonerCard(int grade) {
     return fmt::format("prisoner{}", grade);
@@ -107,9 +107,11 @@ void NpcEscortPrisonerView::showGuide() {
     for (const char* button : {"refresh", "start"}) SystemGuideModule::removeGuideOnViewChild(*this, get(button));
     if (runsLeft_ <= 0) return;
     if (grade_ == EscortModel::TOP_GRADE) {
-        SystemGuideModule::addGuideOnViewChild(*this, get("start"), "点击开始押送", BUBBLE_RIGHT, AT_BUTTON_END);
+        SystemGuideModule::addGuideOnViewChild(*this, get("start"), "点击开始押送", ESCORT_VIEWS_BUBBLE_RIGHT,
+                                               AT_BUTTON_END);
     } else {
-        SystemGuideModule::addGuideOnViewChild(*this, get("refresh"), "点击刷新高级囚犯", BUBBLE_RIGHT, AT_BUTTON_END);
+        SystemGuideModule::addGuideOnViewChild(*this, get("refresh"), "点击刷新高级囚犯", ESCORT_VIEWS_BUBBLE_RIGHT,
+                                               AT_BUTTON_END);
     }
 }
 
@@ -178,7 +180,7 @@ void NpcEscortPrisonerCompleteView::placeMultipleClaim() {
     };
     auto& button = place("multiple", ui::newGreen1Button(MultipleReward::caption(), claim));
     SystemGuideModule::addGuideOnViewChild(*this, button, fmt::format("点击{}倍领取", MultipleReward::times()),
-                                           BUBBLE_RIGHT, AT_BUTTON_END);
+                                           ESCORT_VIEWS_BUBBLE_RIGHT, AT_BUTTON_END);
 
     const auto showHint = [this, price] { setText("hint", MultipleReward::hint(price)); };
     showHint();

@@ -5,7 +5,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples escortSamples{
     {.name = "NpcEscortPrisonerCompleteView", .request = {.options = EscortRewardOptions{.isSwep = true}}},
     {.name = "NpcEscortPrisonerInfoView",
      .open = pushing<moxproto::m_send_npc_info_toc>("type: 1 level: 5 countdown: 600")},

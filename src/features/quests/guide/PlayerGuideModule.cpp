@@ -30,7 +30,7 @@ using namespace MissionConstant;
 namespace {
 
 constexpr double ACCEPT_DELAY = 0.5;
-constexpr int64_t RETURN_SECONDS = 5;
+constexpr int64_t PLAYER_GUIDE_MODULE_RETURN_SECONDS = 5;
 
 constexpr int NUDGE_AFTER_TICKS = 2;
 constexpr int NUDGE_LEVEL_LIMIT = 125;
@@ -99,7 +99,7 @@ void returnFromBounty(const MissionVO& mission) {
             GameUtil::carryToNpc2(npcId, SceneModule::TRANSFER_QUEST, true);
         }
     };
-    ui::createTimeDialog({.time = RETURN_SECONDS,
+    ui::createTimeDialog({.time = PLAYER_GUIDE_MODULE_RETURN_SECONDS,
                           .msg = "5秒后自动传送回任务NPC",
                           .cancel = {"取消"},
                           .confirm = {"立即传送", teleport}});

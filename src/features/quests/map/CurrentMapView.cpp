@@ -33,7 +33,7 @@ namespace {
 constexpr double REFRESH_INTERVAL = 0.2;
 constexpr int64_t RECYCLE_NPC_ID = 10000216, HEAL_NPC_ID = 10000215;
 constexpr int64_t FLY_SHOE = 20700101, FLY_SHOE_SHOP = 99901, FLY_SHOES_BOUGHT = 30;
-constexpr int BUBBLE_RIGHT = 2, BUBBLE_LEFT = 5;
+constexpr int CURRENT_MAP_VIEW_BUBBLE_RIGHT = 2, BUBBLE_LEFT = 5;
 constexpr Vec2 GUIDE_LIFT{0, 8};
 /// A touch that finds a cell this close to an NPC's means the NPC: on its small point the cells are a few pixels wide.
 constexpr int NPC_REACH = 1;
@@ -165,7 +165,7 @@ void CurrentMapView::updatePosition() {
 void CurrentMapView::showGuide() {
     const auto* npc = guidedPlace();
     if (!npc) return;
-    auto tip = ui::newGuideTip({.dir = BUBBLE_RIGHT, .say = "点击地面,自动前往"});
+    auto tip = ui::newGuideTip({.dir = CURRENT_MAP_VIEW_BUBBLE_RIGHT, .say = "点击地面,自动前往"});
     tip->setPosition(MapSheet::pointOf(gameconfig::cellOf(*npc)) + GUIDE_LIFT);
     groundGuide_ = map_->addChild(std::move(tip));
     map_->setZOrder(1);

@@ -13,7 +13,7 @@ std::vector<CaptureFlag> flags() {
     return {{{.family_id = 6, .server_name = "S2", .family_name = "铁血盟"}, {24, 80}}, {{}, {84, 80}}};
 }
 
-const Samples samples{
+const Samples mapSamples{
     {.name = "MapPanel"},
     {.name = "MapPanel.field", .map = PLAINS, .then = [](LocalWorld& world) { world.tap("map"); }},
     {.name = "MapPanel.tutorial",

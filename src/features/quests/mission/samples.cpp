@@ -29,7 +29,7 @@ void showWays(LocalWorld& world) {
     world.tap("更上层楼 130/150");
 }
 
-const Samples samples{
+const Samples missionSamples{
     {.name = "MainUIMissionView", .role = before(10000169), .then = [](LocalWorld& world) { world.tap("押送囚犯 "); }},
     {.name = "MainUIMissionView.ways", .view = "MissionWaysView", .role = before(10000170), .then = showWays},
     {.name = "MissionView",

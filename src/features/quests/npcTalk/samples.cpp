@@ -6,7 +6,7 @@ namespace {
 
 constexpr int64_t CHATTING_NPC = 10000205;
 
-const Samples samples{
+const Samples npcTalkSamples{
     {.name = "NpcTalkView", .open = [](LocalWorld&) { GameUtil::openNpcTalk(CHATTING_NPC); }},
     {.name = "LevelMapEnterView", .request = {.npcid = 10000330}},
     {.name = "SuperRmbEnterView", .request = {.npcid = 10000331}},

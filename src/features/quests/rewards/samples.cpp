@@ -19,7 +19,7 @@ void clearInstance(LocalWorld& world) {
     world.advance(3);
 }
 
-const Samples samples{
+const Samples rewardsSamples{
     {.name = "CreateGiftView", .open = openGift},
     {.name = "ActivityRewardView", .map = DAILY_INSTANCE, .prepare = clearInstance},
     {.name = "JipinExpireView", .open = [](LocalWorld& world) { world.play("topItemsExpired"); }},

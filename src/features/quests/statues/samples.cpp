@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples statuesSamples{
     {.name = "NpcLeaderView", .request = {.npcid = 10000322}},
 };
 

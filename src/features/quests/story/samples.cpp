@@ -18,7 +18,7 @@ void wait(LocalWorld& world) {
     world.advance(2.4);
 }
 
-const Samples samples{
+const Samples storySamples{
     {.name = "PlotTalkView", .open = openTalk},
     {.name = "PlotTalkView.ownRole", .open = openTalk, .then = showSecondSpeaker},
     {.name = "PlotClosingView", .then = wait},

@@ -23,7 +23,7 @@ FEATURE_ENTRY(TrialController)
 
 namespace {
 
-constexpr int RETURN_SECONDS = 5;
+constexpr int TRIAL_CONTROLLER_RETURN_SECONDS = 5;
 constexpr float COUNT_HEIGHT = 122;
 
 void returnToNpc() {
@@ -97,18 +97,19 @@ void TrialController::offerReturn() {
                                           .alertTag = "trialNPC",
                                           .needCheckBox = false});
     returnBox_ = box;
-    const Handle<Label> count = ui::addChild(box, ui::newLabel(text::number(RETURN_SECONDS), 28, ui::color::green),
-                                             {box.getWidth() / 2, COUNT_HEIGHT}, anchor::CENTER);
+    const Handle<Label> count =
+        ui::addChild(box, ui::newLabel(text::number(TRIAL_CONTROLLER_RETURN_SECONDS), 28, ui::color::green),
+                     {box.getWidth() / 2, COUNT_HEIGHT}, anchor::CENTER);
     // The count is not the box's: it runs on when the box is merely closed.
-    returnCount_.lasting(RETURN_SECONDS, {.onSecond =
-                                              [count](int64_t left) {
-                                                  if (count) count->setString(text::number(left));
-                                              },
-                                          .onEnd =
-                                              [this] {
-                                                  endOffer();
-                                                  returnToNpc();
-                                              }});
+    returnCount_.lasting(TRIAL_CONTROLLER_RETURN_SECONDS, {.onSecond =
+                                                               [count](int64_t left) {
+                                                                   if (count) count->setString(text::number(left));
+                                                               },
+                                                           .onEnd =
+                                                               [this] {
+                                                                   endOffer();
+                                                                   returnToNpc();
+                                                               }});
 }
 
 void TrialController::endOffer() {

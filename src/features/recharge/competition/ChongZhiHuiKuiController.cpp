@@ -16,7 +16,7 @@ namespace {
 
 using Model = ChongZhiHuiKuiModel;
 
-Model& model() {
+Model& chongZhiHuiKuiControllerModel() {
     return Model::getInstance();
 }
 
@@ -26,24 +26,24 @@ std::vector<CompetitionEntry> entriesOf(const Reply& reply) {
 }
 
 void m_competition_pay_info_toc(const moxproto::m_competition_pay_info_toc& reply) {
-    model().setRechargeData(reply.type(), reply.gold(), reply.end_time(), entriesOf(reply));
+    chongZhiHuiKuiControllerModel().setRechargeData(reply.type(), reply.gold(), reply.end_time(), entriesOf(reply));
 }
 
 void m_competition_rank_info_toc(const moxproto::m_competition_rank_info_toc& reply) {
-    model().setRechargeData(reply.type(), 0, reply.end_time(), entriesOf(reply));
+    chongZhiHuiKuiControllerModel().setRechargeData(reply.type(), 0, reply.end_time(), entriesOf(reply));
 }
 
 void m_competition_level_info_toc(const moxproto::m_competition_level_info_toc& reply) {
-    model().setRechargeData(reply.type(), 0, reply.end_time(), entriesOf(reply));
+    chongZhiHuiKuiControllerModel().setRechargeData(reply.type(), 0, reply.end_time(), entriesOf(reply));
 }
 
 void m_shenhua_competition_info_toc(const moxproto::m_shenhua_competition_info_toc& reply) {
-    model().setTaoZhuangData({reply.list().begin(), reply.list().end()});
+    chongZhiHuiKuiControllerModel().setTaoZhuangData({reply.list().begin(), reply.list().end()});
     dispatchEvent<events::UPDATE_TAOZHUANGLAIXI_LIST>();
 }
 
 void m_shenhua_competition_fetch_toc(const moxproto::m_shenhua_competition_fetch_toc& reply) {
-    model().setTaoZhuangState(reply.cond_id());
+    chongZhiHuiKuiControllerModel().setTaoZhuangState(reply.cond_id());
     dispatchEvent<events::UPDATE_TAOZHUANGLAIXI_LIST>();
 }
 
@@ -52,13 +52,21 @@ IconRule iconRule(const Model::EventInfo& info) {
     const int64_t event = info.event, payType = info.payType;
     const bool suit = event == Model::COMPETITION_EVENT_SUIT;
     return {
-        .redDot = [suit,
-                   payType] { return suit ? model().isTaoZhuangNotice() : model().getChongZhiHasReward(payType); },
+        .redDot =
+            [suit, payType] {
+                return suit ? chongZhiHuiKuiControllerModel().isTaoZhuangNotice()
+                            : chongZhiHuiKuiControllerModel().getChongZhiHasReward(payType);
+            },
         .glow =
             [suit, payType] {
-                return !(suit ? model().taoZhuangBiPingHasReward() : model().getChongZhiHasReward(payType));
+                return !(suit ? chongZhiHuiKuiControllerModel().taoZhuangBiPingHasReward()
+                              : chongZhiHuiKuiControllerModel().getChongZhiHasReward(payType));
             },
-        .endTime = [event] { return GameUtil::daysConvertToEndSec(model().getActivityOfMinDay(event).value_or(0)); },
+        .endTime =
+            [event] {
+                return GameUtil::daysConvertToEndSec(
+                    chongZhiHuiKuiControllerModel().getActivityOfMinDay(event).value_or(0));
+            },
     };
 }
 
@@ -71,13 +79,13 @@ void ChongZhiHuiKuiController::init() {
     onMessage<moxproto::m_competition_pay_get_reward_toc>([](const auto&) {});
     onMessage(m_competition_rank_info_toc);
     onMessage<moxproto::m_competition_suit_info_toc>(
-        [](const auto& reply) { model().setQuanMingState(reply.status()); });
+        [](const auto& reply) { chongZhiHuiKuiControllerModel().setQuanMingState(reply.status()); });
     onMessage(m_competition_level_info_toc);
     onMessage<moxproto::m_competition_level_get_reward_toc>([](const auto&) {});
     onMessage(m_shenhua_competition_info_toc);
     onMessage(m_shenhua_competition_fetch_toc);
     for (const auto& info : Model::events()) ActivityIcons::add(info.iconKey, iconRule(info));
-    model().recharge_reward.connect(*this, [] {
+    chongZhiHuiKuiControllerModel().recharge_reward.connect(*this, [] {
         for (const auto& info : Model::events()) ActivityIcons::refresh({info.iconKey});
     });
 }

@@ -20,7 +20,7 @@
 
 namespace {
 
-using Model = ChongZhiHuiKuiModel;
+using CompetitionTabsModel = ChongZhiHuiKuiModel;
 using gameconfig::competitionRow;
 
 /// The main slots that the divine-suit conditions count.
@@ -29,11 +29,13 @@ constexpr int64_t SUIT_HELP = 132;
 /// A tier list longer than this scrolls, and stands at another place.
 constexpr size_t ROWS_IN_VIEW = 3;
 
-constexpr ClaimCodes COMPETITION_CODES{.claimable = Model::ROW_STATE_CLAIMABLE, .claimed = Model::ROW_STATE_CLAIMED};
-constexpr ClaimCodes SUIT_CODES{.claimable = Model::SUIT_CLAIMABLE, .claimed = Model::SUIT_CLAIMED};
+constexpr ClaimCodes COMPETITION_CODES{.claimable = CompetitionTabsModel::ROW_STATE_CLAIMABLE,
+                                       .claimed = CompetitionTabsModel::ROW_STATE_CLAIMED};
+constexpr ClaimCodes SUIT_CODES{.claimable = CompetitionTabsModel::SUIT_CLAIMABLE,
+                                .claimed = CompetitionTabsModel::SUIT_CLAIMED};
 
-Model& competitionTabsModel() {
-    return Model::getInstance();
+CompetitionTabsModel& competitionTabsModel() {
+    return CompetitionTabsModel::getInstance();
 }
 
 void leadTo(EventType panel) {
@@ -51,11 +53,11 @@ struct TierLine {
 
 const TierLine* tierLineOf(int64_t event) {
     static const TierLine lines[] = {
-        {Model::COMPETITION_EVENT_HAMMER, EventType::OPEN_CLOSE_SHENQISYSTEM_VIEW, 131,
+        {CompetitionTabsModel::COMPETITION_EVENT_HAMMER, EventType::OPEN_CLOSE_SHENQISYSTEM_VIEW, 131,
          [] { return competitionHooks().getJieWeiLevel(); }},
-        {Model::COMPETITION_EVENT_WARPET, EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW, 183,
+        {CompetitionTabsModel::COMPETITION_EVENT_WARPET, EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW, 183,
          [] { return competitionHooks().getGodOfWarLevel(); }},
-        {Model::COMPETITION_EVENT_GUZHOU, EventType::OPEN_CLOSE_GU_ZHOU_VIEW, 184,
+        {CompetitionTabsModel::COMPETITION_EVENT_GUZHOU, EventType::OPEN_CLOSE_GU_ZHOU_VIEW, 184,
          [] { return competitionHooks().getGuzhouJie(); }},
     };
     const auto found = std::ranges::find(lines, event, &TierLine::event);
@@ -66,7 +68,7 @@ const TierLine* tierLineOf(int64_t event) {
 void goRecharge(int64_t type, int64_t id) {
     const auto& entries = competitionTabsModel().getRechargeData(type);
     const auto entry = std::ranges::find(entries, id, &CompetitionEntry::key);
-    if (entry == entries.end() || entry->val() != Model::ROW_STATE_NOT_REACHED) return;
+    if (entry == entries.end() || entry->val() != CompetitionTabsModel::ROW_STATE_NOT_REACHED) return;
     openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW);
     closePanel(EventType::OPEN_CLOSE_CHONGZHIHUIKUI_VIEW);
 }
@@ -74,7 +76,7 @@ void goRecharge(int64_t type, int64_t id) {
 std::vector<ClaimRow> rechargeRows(int64_t type) {
     std::vector<ClaimRow> rows;
     for (const auto& entry : competitionTabsModel().getRechargeData(type)) {
-        const competitionRow* row = Model::findRow(type, entry.key());
+        const competitionRow* row = CompetitionTabsModel::findRow(type, entry.key());
         if (!row) {
             gprint("竞技活动：类型{}没有第{}档", type, entry.key());
             continue;
@@ -82,14 +84,14 @@ std::vector<ClaimRow> rechargeRows(int64_t type) {
         rows.push_back(
             {.id = row->id(),
              .title = HtmlUtil::format("累计充值 {} 钻石", HtmlUtil::font(text::number(row->condition()), "#ffd200")),
-             .rewards = Model::rewardsOf(*row),
+             .rewards = CompetitionTabsModel::rewardsOf(*row),
              .state = COMPETITION_CODES(entry.val())});
     }
     return rows;
 }
 
 std::vector<ClaimRow> tierRows(int64_t type, int64_t tier) {
-    const auto& config = Model::getChongZhiConfigData(type);
+    const auto& config = CompetitionTabsModel::getChongZhiConfigData(type);
     std::vector<CompetitionEntry> entries = competitionTabsModel().getRankDatas(type);
     std::ranges::stable_sort(entries, [](const CompetitionEntry& a, const CompetitionEntry& b) {
         return a.val() != b.val() ? a.val() < b.val() : a.key() > b.key();
@@ -103,7 +105,7 @@ std::vector<ClaimRow> tierRows(int64_t type, int64_t tier) {
         const competitionRow& row = config[entry.key() - 1];
         rows.push_back({.id = entry.key(),
                         .title = HtmlUtil::fromDesign(row.name()),
-                        .rewards = Model::rewardsOf(row),
+                        .rewards = CompetitionTabsModel::rewardsOf(row),
                         .state = COMPETITION_CODES(entry.val()),
                         .progress = fmt::format("(当前阶位:{}/{})", tier, row.condition())});
     }
@@ -120,7 +122,7 @@ void ChongZhiView::build() {
     const char* suitPlaceholders[] = {"1", "1", "12"};
     const auto& shown = suit_ ? suitPlaceholders : placeholders;
     for (int part = 0; const char* name : {"days", "hours", "minutes"}) setText(name, shown[part++], ui::color::green);
-    const auto& rows = Model::getChongZhiConfigData(type_);
+    const auto& rows = CompetitionTabsModel::getChongZhiConfigData(type_);
     if (!rows.empty()) setHtml("rules", HtmlUtil::fromDesign(rows.front().desc()));
     setText("today", "0", ui::color::green);
     listen<events::FELSH_BAOJILAXI_RECHARGE_LIST>([this](int64_t type) {
@@ -159,7 +161,7 @@ void ChongZhiView::showTimeLeft(int64_t seconds) {
 BiPingView::BiPingView(int64_t event)
     : BaseLayer({.layout = "BiPingView"}),
       event_(event),
-      type_(Model::eventInfo(event) ? Model::eventInfo(event)->levelType : 0) {}
+      type_(CompetitionTabsModel::eventInfo(event) ? CompetitionTabsModel::eventInfo(event)->levelType : 0) {}
 
 void BiPingView::build() {
     const TierLine* line = tierLineOf(event_);
@@ -174,7 +176,7 @@ void BiPingView::build() {
     watch(competitionHooks().tiersChanged, [this] {
         if (competitionTabsModel().getEndTime(type_) != 0) refresh();
     });
-    const bool scrolls = Model::getChongZhiConfigData(type_).size() > ROWS_IN_VIEW;
+    const bool scrolls = CompetitionTabsModel::getChongZhiConfigData(type_).size() > ROWS_IN_VIEW;
     list_ = place(scrolls ? "tableView1" : "tableView2",
                   ClaimList::create(
                       {.onClaim = [type = type_](int64_t key) { ChongZhiHuiKuiController::claimComparison(type, key); },
@@ -245,9 +247,9 @@ void TaoZhuangBiPingView::refresh() {
 }
 
 std::unique_ptr<Node> newCompetitionTab(int64_t event, int tab) {
-    const auto* info = Model::eventInfo(event);
+    const auto* info = CompetitionTabsModel::eventInfo(event);
     if (!info) return nullptr;
-    const bool suit = event == Model::COMPETITION_EVENT_SUIT;
+    const bool suit = event == CompetitionTabsModel::COMPETITION_EVENT_SUIT;
     if (tab == 1) return std::make_unique<ChongZhiView>(info->payType, suit);
     if (suit) return std::make_unique<TaoZhuangBiPingView>();
     return std::make_unique<BiPingView>(event);

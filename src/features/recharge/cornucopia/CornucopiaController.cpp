@@ -9,9 +9,9 @@ FEATURE_ENTRY(CornucopiaController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "comucopia";
+constexpr const char* CORNUCOPIA_CONTROLLER_ICON_KEY = "comucopia";
 
-CornucopiaModel& model() {
+CornucopiaModel& cornucopiaControllerModel() {
     return CornucopiaModel::getInstance();
 }
 
@@ -19,12 +19,15 @@ CornucopiaModel& model() {
 
 void CornucopiaController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_COMUCOPIA_VIEW, "allPlist/cornucopia.plist");
-    onMessage<moxproto::m_pot_info_toc>([](const auto& reply) { model().setInfo(reply); });
-    onMessage<moxproto::m_pot_buy_toc>([](const auto& reply) { model().setBuyState(reply.id()); });
-    onMessage<moxproto::m_pot_fetch_toc>([](const auto& reply) { model().setFetchState(reply.id(), reply.day()); });
-    ActivityIcons::add(ICON_KEY,
-                       {.redDot = [] { return model().isNotice(); }, .endTime = [] { return model().getLeftTime(); }});
-    model().comucopia_update.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+    onMessage<moxproto::m_pot_info_toc>([](const auto& reply) { cornucopiaControllerModel().setInfo(reply); });
+    onMessage<moxproto::m_pot_buy_toc>([](const auto& reply) { cornucopiaControllerModel().setBuyState(reply.id()); });
+    onMessage<moxproto::m_pot_fetch_toc>(
+        [](const auto& reply) { cornucopiaControllerModel().setFetchState(reply.id(), reply.day()); });
+    ActivityIcons::add(CORNUCOPIA_CONTROLLER_ICON_KEY,
+                       {.redDot = [] { return cornucopiaControllerModel().isNotice(); },
+                        .endTime = [] { return cornucopiaControllerModel().getLeftTime(); }});
+    cornucopiaControllerModel().comucopia_update.connect(
+        *this, [] { ActivityIcons::refresh({CORNUCOPIA_CONTROLLER_ICON_KEY}); });
 }
 
 void CornucopiaController::requestInfo() {

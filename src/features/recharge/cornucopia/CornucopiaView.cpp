@@ -19,19 +19,19 @@
 
 namespace {
 
-using Model = CornucopiaModel;
+using CornucopiaViewModel = CornucopiaModel;
 using moxproto::p_pot;
 using moxproto::p_pot_day;
 
 constexpr int64_t RULES_TEXT = 163;
-constexpr float ICON_SCALE = 0.8f, BUTTON_SCALE = 0.8f, POT_SCALE = 0.75f;
+constexpr float CORNUCOPIA_VIEW_ICON_SCALE = 0.8f, BUTTON_SCALE = 0.8f, POT_SCALE = 0.75f;
 /// The pots stand in a grid of three columns.
-constexpr float CARD_WIDTH = 140, CARD_HEIGHT = 126;
+constexpr float CORNUCOPIA_VIEW_CARD_WIDTH = 140, CARD_HEIGHT = 126;
 constexpr int COLUMNS = 3;
-constexpr int CONDITION_AMOUNT = 2, PRICE_AMOUNT = 2;
+constexpr int CONDITION_AMOUNT = 2, CORNUCOPIA_VIEW_PRICE_AMOUNT = 2;
 
-Model& cornucopiaViewModel() {
-    return Model::getInstance();
+CornucopiaViewModel& cornucopiaViewModel() {
+    return CornucopiaViewModel::getInstance();
 }
 
 /// A picture of the pot at that place, in the first or second form, if the atlas has one.
@@ -42,19 +42,19 @@ std::optional<std::string> potPicture(std::string_view kind, int64_t place, int 
 
 void fillDay(TableCell& row, const p_pot_day& day, int64_t potId) {
     row.setText("day", "第" + Helper::getNumText(day.day()) + "天");
-    row.placeOnce("rewards", [] { return ui::newRewardStrip({}, {.scale = ICON_SCALE}); })
+    row.placeOnce("rewards", [] { return ui::newRewardStrip({}, {.scale = CORNUCOPIA_VIEW_ICON_SCALE}); })
         .show(GameUtil::toItems(day.rewards()));
-    if (day.fetch_status() == Model::CLAIMED) {
+    if (day.fetch_status() == CornucopiaViewModel::CLAIMED) {
         row.place("fetch", ui::newSpr("#common/ylq.png"));
         return;
     }
     auto& fetch =
         row.place("fetch", ui::newYellow1Button("领取奖励", [potId, day = day.day(), state = day.fetch_status()] {
-                      if (state == Model::CLAIMABLE) CornucopiaController::requestFetch(potId, day);
+                      if (state == CornucopiaViewModel::CLAIMABLE) CornucopiaController::requestFetch(potId, day);
                   }));
     fetch.setScale(BUTTON_SCALE);
-    fetch.setGrey(day.fetch_status() != Model::CLAIMABLE);
-    fetch.enable(day.fetch_status() == Model::CLAIMABLE);
+    fetch.setGrey(day.fetch_status() != CornucopiaViewModel::CLAIMABLE);
+    fetch.enable(day.fetch_status() == CornucopiaViewModel::CLAIMABLE);
 }
 
 }  // namespace
@@ -84,7 +84,7 @@ void CornucopiaView::redraw() {
     setText("period", GameUtil::getFormatDate(info.start_time()) + "-" + GameUtil::getFormatDate(info.end_time()),
             ui::color::green);
     rows_ = (info.pot_list_size() + COLUMNS - 1) / COLUMNS;
-    place("pots", ui::newNode({CARD_WIDTH * COLUMNS, CARD_HEIGHT * static_cast<float>(rows_)}));
+    place("pots", ui::newNode({CORNUCOPIA_VIEW_CARD_WIDTH * COLUMNS, CARD_HEIGHT * static_cast<float>(rows_)}));
     for (const auto& pot : info.pot_list()) drawPot(pot);
     select(cornucopiaViewModel().findPot(place_) ? place_ : static_cast<int>(info.pot_list(0).id()), false);
 }
@@ -94,7 +94,7 @@ void CornucopiaView::drawPot(const p_pot& pot) {
     if (!row) return;
     const std::string name = fmt::format("pot{}", pot.id());
     if (Node* old = row->getChildByName(name)) ui::removeSelf(*old);
-    auto card = ui::newNode({CARD_WIDTH, CARD_HEIGHT});
+    auto card = ui::newNode({CORNUCOPIA_VIEW_CARD_WIDTH, CARD_HEIGHT});
     card->setName(name);
     const int form = pot.buy_status() > 0 ? 2 : 1;
     auto button = ui::newCustomButton(potPicture("pot", pot.id()).value_or("#cornucopia/pot_1.png"),
@@ -102,17 +102,17 @@ void CornucopiaView::drawPot(const p_pot& pot) {
     button->setScale(POT_SCALE);
     ui::changeRedPoint(*button, cornucopiaViewModel().getTipNum(pot.id()));
     button->setName("potButton");
-    constexpr float middle = CARD_WIDTH / 2;
+    constexpr float middle = CORNUCOPIA_VIEW_CARD_WIDTH / 2;
     ui::addChild(*card, std::move(button), {middle, 64});
     if (pot.buy_status() > 0) ui::addChild(*card, ui::newSpr("#cornucopia/coin.png"), {middle + 44, 92});
     if (const auto title = potPicture("name", pot.id(), form)) ui::addChild(*card, ui::newSpr(*title), {middle, 13});
-    if (pot.buy_status() < Model::BOUGHT)
+    if (pot.buy_status() < CornucopiaViewModel::BOUGHT)
         if (const auto state = potPicture("state", pot.id(), form))
             ui::addChild(*card, ui::newSpr(*state), {middle, 113});
     if (pot.id() == place_)
         ui::addChild(*card, ui::newSpr("#cornucopia/selected.png"), {middle, 64}, anchor::CENTER, -1);
     const auto index = static_cast<int>(pot.id() - 1);
-    const Vec2 at{CARD_WIDTH * static_cast<float>(index % COLUMNS),
+    const Vec2 at{CORNUCOPIA_VIEW_CARD_WIDTH * static_cast<float>(index % COLUMNS),
                   CARD_HEIGHT * static_cast<float>(rows_ - 1 - index / COLUMNS)};
     ui::addChild(*row, std::move(card), at, anchor::BOTTOM_LEFT);
 }
@@ -124,11 +124,11 @@ void CornucopiaView::select(int shown, bool scrollToTop) {
     place_ = shown;
     if (const p_pot* old = cornucopiaViewModel().findPot(before); old && before != shown) drawPot(*old);
     drawPot(*pot);
-    auto& buy = place("buy", ui::newRed1Button(pot->buy_status() == Model::BOUGHT ? "已购买" : "购买宝盆",
+    auto& buy = place("buy", ui::newRed1Button(pot->buy_status() == CornucopiaViewModel::BOUGHT ? "已购买" : "购买宝盆",
                                                [id = pot->id()] { CornucopiaController::requestBuy(id); }));
-    buy.setGrey(pot->buy_status() != Model::BUYABLE);
-    buy.enable(pot->buy_status() == Model::BUYABLE);
-    get<MultiLabel>("price").setString(text::number(pot->price()), PRICE_AMOUNT);
+    buy.setGrey(pot->buy_status() != CornucopiaViewModel::BUYABLE);
+    buy.enable(pot->buy_status() == CornucopiaViewModel::BUYABLE);
+    get<MultiLabel>("price").setString(text::number(pot->price()), CORNUCOPIA_VIEW_PRICE_AMOUNT);
     const int64_t paid = cornucopiaViewModel().getInfo().pay_gold();
     auto& condition = get<MultiLabel>("condition");
     condition.setString(fmt::format("{}/{}", std::min(paid, pot->max_pay_gold()), pot->max_pay_gold()),

@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples cornucopiaSamples{
     {.name = "CornucopiaView", .prepare = commanding({"recharge 1"})},
 };
 

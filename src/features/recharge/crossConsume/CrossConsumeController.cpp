@@ -9,10 +9,10 @@ FEATURE_ENTRY(CrossConsumeController)
 
 namespace {
 
-constexpr const char* ICON = "cross_mingrentang";
+constexpr const char* CROSS_CONSUME_CONTROLLER_ICON = "cross_mingrentang";
 constexpr const char* ATLAS = "allPlist/crossConsume.plist";
 
-CrossConsumeModel& model() {
+CrossConsumeModel& crossConsumeControllerModel() {
     return CrossConsumeModel::getInstance();
 }
 
@@ -20,13 +20,18 @@ CrossConsumeModel& model() {
 
 void CrossConsumeController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_CROSSCONSUME_VIEW, {.atlases = {ATLAS}});
-    onMessage<moxproto::m_cross_mingrentang_consume_info_toc>([](const auto& m) { model().setConsumeInfo(m); });
-    onMessage<moxproto::m_cross_mingrentang_rank_info_toc>([](const auto& m) { model().setRankInfo(m); });
-    onMessage<moxproto::m_cross_mingrentang_rank_history_toc>([](const auto& m) { model().setHistoryInfo(m); });
+    onMessage<moxproto::m_cross_mingrentang_consume_info_toc>(
+        [](const auto& m) { crossConsumeControllerModel().setConsumeInfo(m); });
+    onMessage<moxproto::m_cross_mingrentang_rank_info_toc>(
+        [](const auto& m) { crossConsumeControllerModel().setRankInfo(m); });
+    onMessage<moxproto::m_cross_mingrentang_rank_history_toc>(
+        [](const auto& m) { crossConsumeControllerModel().setHistoryInfo(m); });
     // A claim changes nothing here: the server sends the rows again.
     onMessage<moxproto::m_cross_mingrentang_consume_fetch_toc>([] {});
-    ActivityIcons::add(ICON, {.redDot = [] { return model().isNotice(); }});
-    model().cross_mingrentang.connect(*this, [] { ActivityIcons::refresh({ICON}); });
+    ActivityIcons::add(CROSS_CONSUME_CONTROLLER_ICON,
+                       {.redDot = [] { return crossConsumeControllerModel().isNotice(); }});
+    crossConsumeControllerModel().cross_mingrentang.connect(
+        *this, [] { ActivityIcons::refresh({CROSS_CONSUME_CONTROLLER_ICON}); });
     CrossHubTabs::add(CrossHubTab::CROSS_CONSUME,
                       {.create = [](const OpenCloseRequest&) { return newConsumeHistoryPage(); }, .atlas = ATLAS});
 }

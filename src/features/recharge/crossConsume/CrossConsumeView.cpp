@@ -21,15 +21,15 @@
 
 namespace {
 
-using Model = CrossConsumeModel;
+using CrossConsumeViewModel = CrossConsumeModel;
 
 constexpr int PODIUM_PLACES = 3;
 /// The hall of fame lists no more than this many periods, the newest.
 constexpr int64_t MOST_PERIODS = 60;
 constexpr Size PAGE_SIZE{910, 484};
 
-Model& crossConsumeViewModel() {
-    return Model::getInstance();
+CrossConsumeViewModel& crossConsumeViewModel() {
+    return CrossConsumeViewModel::getInstance();
 }
 
 /// The band above the rewards and the ranking: the time left and the rules, from each message.

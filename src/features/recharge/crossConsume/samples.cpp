@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples crossConsumeSamples{
     {.name = "CrossConsumeView", .prepare = commanding({"spend 3000"})},
 };
 

@@ -40,7 +40,7 @@ constexpr int64_t HUNDRED_OF_TEN = 10;
 constexpr float SLOT_SCALE = 0.8f, FLIGHT_SCALE = 0.7f, FLIGHT_STAGGER = 0.4f;
 constexpr float FLIGHT_START_HEIGHT = 185, FLIGHT_BEND = 15;
 constexpr float LOG_WIDTH = 430;
-constexpr int LOG_FONT = 18, PRICE_AMOUNT = 2, SCORE_AMOUNT = 2;
+constexpr int LOG_FONT = 18, CROSS_WHEEL_VIEW_PRICE_AMOUNT = 2, SCORE_AMOUNT = 2;
 constexpr const char* PLACEHOLDER_COUNT = "10";
 /// The newest lines that a log shows; the server keeps logs of about fifty.
 constexpr size_t LOG_SHOWN_MOST = 100;
@@ -163,9 +163,9 @@ void CrossWheelView::drawSlots() {
 void CrossWheelView::updateInfo(const moxproto::m_cross_wheel_info_toc& info) {
     info_ = info;
     drawSlots();
-    get<MultiLabel>("price0").setString(text::number(info.cost1()), PRICE_AMOUNT);
-    get<MultiLabel>("price1").setString(text::number(info.cost10()), PRICE_AMOUNT);
-    get<MultiLabel>("price2").setString(text::number(info.cost10() * HUNDRED_OF_TEN), PRICE_AMOUNT);
+    get<MultiLabel>("price0").setString(text::number(info.cost1()), CROSS_WHEEL_VIEW_PRICE_AMOUNT);
+    get<MultiLabel>("price1").setString(text::number(info.cost10()), CROSS_WHEEL_VIEW_PRICE_AMOUNT);
+    get<MultiLabel>("price2").setString(text::number(info.cost10() * HUNDRED_OF_TEN), CROSS_WHEEL_VIEW_PRICE_AMOUNT);
     get<MultiLabel>("score").setString(text::number(info.score()), SCORE_AMOUNT);
     get<CountDownLabel>("time").startUntil(info.end_time());
 }

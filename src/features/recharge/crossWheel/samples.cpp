@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples crossWheelSamples{
     {.name = "CrossWheelView",
      .then =
          [](LocalWorld& world) {

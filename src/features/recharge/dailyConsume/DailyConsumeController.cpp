@@ -8,7 +8,7 @@ FEATURE_ENTRY(DailyConsumeController)
 
 namespace {
 
-DailyConsumeModel& model() {
+DailyConsumeModel& dailyConsumeControllerModel() {
     return DailyConsumeModel::getInstance();
 }
 
@@ -16,10 +16,13 @@ DailyConsumeModel& model() {
 
 void DailyConsumeController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_DAILYCONSUME_VIEW, "allPlist/dailyConsume.plist");
-    onMessage<moxproto::m_consume_activity_info_toc>([](const auto& reply) { model().updateData(reply); });
-    onMessage<moxproto::m_consume_activity_info2_toc>([](const auto& reply) { model().setNotice(reply.show_n()); });
+    onMessage<moxproto::m_consume_activity_info_toc>(
+        [](const auto& reply) { dailyConsumeControllerModel().updateData(reply); });
+    onMessage<moxproto::m_consume_activity_info2_toc>(
+        [](const auto& reply) { dailyConsumeControllerModel().setNotice(reply.show_n()); });
     // Every claim reply counts as granted.
-    onMessage<moxproto::m_consume_activity_fetch_toc>([](const auto& reply) { model().updateFetchList(reply.id()); });
-    ActivityIcons::add("dailyconsume", {.redDot = [] { return model().isNotice(); }});
-    model().dailyconsume.connect(*this, [] { ActivityIcons::refresh({"dailyconsume"}); });
+    onMessage<moxproto::m_consume_activity_fetch_toc>(
+        [](const auto& reply) { dailyConsumeControllerModel().updateFetchList(reply.id()); });
+    ActivityIcons::add("dailyconsume", {.redDot = [] { return dailyConsumeControllerModel().isNotice(); }});
+    dailyConsumeControllerModel().dailyconsume.connect(*this, [] { ActivityIcons::refresh({"dailyconsume"}); });
 }

@@ -12,16 +12,16 @@
 
 namespace {
 
-using Model = DailyConsumeModel;
+using DailyConsumeViewModel = DailyConsumeModel;
 using gameconfig::consume_activityRow;
 
 /// The target of a gift that the server has not described.
 constexpr int64_t DEFAULT_TARGET = 100;
-constexpr double FULL = 100;
+constexpr double DAILY_CONSUME_VIEW_FULL = 100;
 constexpr const char* TEXT_COLOR = "#f2edca";
 
-Model& dailyConsumeViewModel() {
-    return Model::getInstance();
+DailyConsumeViewModel& dailyConsumeViewModel() {
+    return DailyConsumeViewModel::getInstance();
 }
 
 ClaimState stateOf(const consume_activityRow& gift) {
@@ -51,7 +51,7 @@ void DailyConsumeView::build() {
     bar_ = place("bar", ui::newProgress({.size = {520, 24}}));
     bar_->setPercentage(30);
     bar_->setString("1/1000");
-    gifts_ = Model::getCurrentConfig();
+    gifts_ = DailyConsumeViewModel::getCurrentConfig();
     if (gifts_.empty()) return gprint("配置出错，当天无数据");
     auto& list = place(
         "list", ClaimList::create(recharge::rewardRows([](int64_t id) { send::m_consume_activity_fetch_tos(id); })));
@@ -83,7 +83,7 @@ void DailyConsumeView::showProgress() {
     }
     reached = std::min(reached, gifts_.size() - 1);
     if (target > 0) {
-        bar_->setPercentage(static_cast<double>(spent) / target * FULL);
+        bar_->setPercentage(static_cast<double>(spent) / target * DAILY_CONSUME_VIEW_FULL);
     } else {
         gprint("每日消费：第{}档所需为0", gifts_[reached].id());
         bar_->setPercentage(0);

@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples dailyConsumeSamples{
     {.name = "DailyConsumeView", .prepare = commanding({"spend 1000"})},
 };
 

@@ -19,10 +19,10 @@ FEATURE_ENTRY(DailyRechargeController)
 
 namespace {
 
-using Model = DailyRechargeModel;
+using DailyRechargeControllerModel = DailyRechargeModel;
 
-Model& model() {
-    return Model::getInstance();
+DailyRechargeControllerModel& dailyRechargeControllerModel() {
+    return DailyRechargeControllerModel::getInstance();
 }
 
 bool onReview() {
@@ -40,7 +40,7 @@ void m_activity_recharge_fetch_toc(const moxproto::m_activity_recharge_fetch_toc
 }
 
 std::string singlePayPicture() {
-    return ui::ownPicture("#mainui/", "mainui_singlepay" + model().getTitle())
+    return ui::ownPicture("#mainui/", "mainui_singlepay" + dailyRechargeControllerModel().getTitle())
         .value_or("#mainui/mainui_singlepay1.png");
 }
 
@@ -62,40 +62,47 @@ void DailyRechargeController::init() {
     listen<events::REQUEST_ACTIVITY_RECHARGE_FETCH>([](int64_t id) { send::m_activity_recharge_fetch_tos(id); });
 
     onMessage<moxproto::m_activity_recharge_info_toc>(
-        [](const auto& reply) { model().updateDailyRechargeData(reply); });
+        [](const auto& reply) { dailyRechargeControllerModel().updateDailyRechargeData(reply); });
     onMessage(m_activity_recharge_fetch_toc);
     onMessage<moxproto::m_recharge_fangsong_info_toc>([](const auto& reply) {
-        model().updateData(reply.recharge_gold(), {reply.list().begin(), reply.list().end()});
+        dailyRechargeControllerModel().updateData(reply.recharge_gold(), {reply.list().begin(), reply.list().end()});
     });
     // A refused claim shows its reason and changes nothing; a granted one replaces the list with its own.
     onMessage<moxproto::m_recharge_fangsong_fetch_toc>([this](const auto& reply) {
-        model().updateData(reply.recharge_gold(), {reply.list().begin(), reply.list().end()});
+        dailyRechargeControllerModel().updateData(reply.recharge_gold(), {reply.list().begin(), reply.list().end()});
         if (fangSong_.isOpen()) ui::showTip("领取成功");
     });
-    onMessage<moxproto::m_single_pay_info_toc>([](const auto& reply) { model().setSingleData(reply); });
-    onMessage<moxproto::m_single_pay_fetch_toc>([](const auto& reply) { model().updateSingleData(reply.id()); });
+    onMessage<moxproto::m_single_pay_info_toc>(
+        [](const auto& reply) { dailyRechargeControllerModel().setSingleData(reply); });
+    onMessage<moxproto::m_single_pay_fetch_toc>(
+        [](const auto& reply) { dailyRechargeControllerModel().updateSingleData(reply.id()); });
     onMessage(&DailyRechargeController::m_today_recharge_act_info_toc);
     onMessage<moxproto::m_today_recharge_get_gift_toc>(
-        [](const auto& reply) { model().updateNewDailyDataStatus(reply.gift_pay_num()); });
+        [](const auto& reply) { dailyRechargeControllerModel().updateNewDailyDataStatus(reply.gift_pay_num()); });
 
     WorldEntry::ask(*this, {"m_activity_recharge_info_tos", send::m_activity_recharge_info_tos});
-    activityHallHooks().hasDailyRechargeToClaim = [] { return model().hasActivityRechargeToClaim(); };
+    activityHallHooks().hasDailyRechargeToClaim = [] {
+        return dailyRechargeControllerModel().hasActivityRechargeToClaim();
+    };
     bossHooks().requestActivityRechargeInfo = [] { send::m_activity_recharge_info_tos(); };
-    bossHooks().dailyPay = [] { return model().getTotalSumPayMoney(); };
-    ActivityIcons::add("rechargeFangSong", {.redDot = [] { return model().isNotice_fangsong(); }});
-    ActivityIcons::add("singlepay", {.redDot = [] { return model().isNotice2(); }, .picture = singlePayPicture});
-    model().recharge_fangsong_update.connect(*this, [] { ActivityIcons::refresh({"rechargeFangSong"}); });
-    model().single_payinfo_change.connect(*this, [] { ActivityIcons::refresh({"singlepay"}); });
+    bossHooks().dailyPay = [] { return dailyRechargeControllerModel().getTotalSumPayMoney(); };
+    ActivityIcons::add("rechargeFangSong",
+                       {.redDot = [] { return dailyRechargeControllerModel().isNotice_fangsong(); }});
+    ActivityIcons::add("singlepay", {.redDot = [] { return dailyRechargeControllerModel().isNotice2(); },
+                                     .picture = singlePayPicture});
+    dailyRechargeControllerModel().recharge_fangsong_update.connect(
+        *this, [] { ActivityIcons::refresh({"rechargeFangSong"}); });
+    dailyRechargeControllerModel().single_payinfo_change.connect(*this, [] { ActivityIcons::refresh({"singlepay"}); });
 }
 
 void DailyRechargeController::m_today_recharge_act_info_toc(const moxproto::m_today_recharge_act_info_toc& reply) {
-    model().updateNewDailyData(reply);
-    if (!daily_.isOpen() && (openRequested_ || model().isNotice())) openDailyRecharegeView();
+    dailyRechargeControllerModel().updateNewDailyData(reply);
+    if (!daily_.isOpen() && (openRequested_ || dailyRechargeControllerModel().isNotice())) openDailyRecharegeView();
 }
 
 void DailyRechargeController::openDailyRecharegeView() {
     if (!mayShowTodaysGifts()) return;
-    if (model().isAllClaimed()) {
+    if (dailyRechargeControllerModel().isAllClaimed()) {
         if (openRequested_) ui::showTip("你已领取完今日全部充值奖励，请明日再来！");
         openRequested_ = false;
         return;

@@ -7,11 +7,9 @@
 
 namespace {
 
-using Model = DailyRechargeModel;
-
 /// Claimable, not reached, claimed.
 int rankOf(int32_t state) {
-    return state == Model::CLAIMABLE ? 0 : state == Model::CLAIMED ? 2 : 1;
+    return state == DailyRechargeModel::CLAIMABLE ? 0 : state == DailyRechargeModel::CLAIMED ? 2 : 1;
 }
 
 template <class Rows, class Amount>
@@ -23,20 +21,20 @@ void sortRows(Rows& rows, auto stateOf, Amount amountOf) {
 
 }  // namespace
 
-void Model::updateDailyRechargeData(const moxproto::m_activity_recharge_info_toc& reply) {
+void DailyRechargeModel::updateDailyRechargeData(const moxproto::m_activity_recharge_info_toc& reply) {
     dailyRechargeData_ = reply;
     daily_rechargedata_update.emit();
 }
 
-const moxproto::m_activity_recharge_info_toc* Model::getDailyRechargeData() const {
+const moxproto::m_activity_recharge_info_toc* DailyRechargeModel::getDailyRechargeData() const {
     return dailyRechargeData_ ? &*dailyRechargeData_ : nullptr;
 }
 
-int64_t Model::getTotalSumPayMoney() const {
+int64_t DailyRechargeModel::getTotalSumPayMoney() const {
     return dailyRechargeData_ ? dailyRechargeData_->daily_pay() : 0;
 }
 
-bool Model::hasActivityRechargeToClaim() const {
+bool DailyRechargeModel::hasActivityRechargeToClaim() const {
     if (!dailyRechargeData_) return false;
     const auto& ids = dailyRechargeData_->ids();
     const auto& states = dailyRechargeData_->status();
@@ -45,44 +43,44 @@ bool Model::hasActivityRechargeToClaim() const {
     return false;
 }
 
-void Model::updateData(int64_t rechargeGold, std::vector<moxproto::p_recharge_fangsong_entry> list) {
+void DailyRechargeModel::updateData(int64_t rechargeGold, std::vector<moxproto::p_recharge_fangsong_entry> list) {
     fangsongGold_ = rechargeGold;
     fangsong_ = std::move(list);
     sortRows(fangsong_, &moxproto::p_recharge_fangsong_entry::state, &moxproto::p_recharge_fangsong_entry::need_gold);
     recharge_fangsong_update.emit();
 }
 
-bool Model::isNotice_fangsong() const {
+bool DailyRechargeModel::isNotice_fangsong() const {
     return std::ranges::any_of(fangsong_, [](const auto& entry) { return entry.state() == CLAIMABLE; });
 }
 
-void Model::setSingleData(moxproto::m_single_pay_info_toc reply) {
+void DailyRechargeModel::setSingleData(moxproto::m_single_pay_info_toc reply) {
     singleInfo_ = std::move(reply);
     sortRows(*singleInfo_.mutable_list(), &moxproto::p_single_pay_entry::status, &moxproto::p_single_pay_entry::money);
     single_payinfo_change.emit();
 }
 
-void Model::updateSingleData(int64_t id) {
+void DailyRechargeModel::updateSingleData(int64_t id) {
     for (auto& entry : *singleInfo_.mutable_list())
         if (entry.id() == id) entry.set_status(CLAIMED);
     single_payinfo_change.emit();
     dispatchEvent<EventType::REQUEST_MODIFY_MAINUI_ICON>({.floor = 3, .key = "singlepay"});
 }
 
-bool Model::isNotice2() const {
+bool DailyRechargeModel::isNotice2() const {
     return std::ranges::any_of(singleInfo_.list(), [](const auto& entry) { return entry.status() == CLAIMABLE; });
 }
 
-std::string Model::getTitle() const {
+std::string DailyRechargeModel::getTitle() const {
     return singleInfo_.title().empty() ? "1" : singleInfo_.title();
 }
 
-void Model::updateNewDailyData(moxproto::m_today_recharge_act_info_toc reply) {
+void DailyRechargeModel::updateNewDailyData(moxproto::m_today_recharge_act_info_toc reply) {
     newDailyData_ = std::move(reply);
     daily_rechargedata_new_update.emit();
 }
 
-void Model::updateNewDailyDataStatus(int64_t payNum) {
+void DailyRechargeModel::updateNewDailyDataStatus(int64_t payNum) {
     if (newDailyData_) {
         auto& gifts = *newDailyData_->mutable_today_recharge();
         const auto gift = std::ranges::find(gifts, payNum, &moxproto::p_today_recharge_gift::pay_num);
@@ -91,21 +89,21 @@ void Model::updateNewDailyDataStatus(int64_t payNum) {
     daily_rechargedata_new_update.emit();
 }
 
-const moxproto::m_today_recharge_act_info_toc* Model::getNewDailyeData() const {
+const moxproto::m_today_recharge_act_info_toc* DailyRechargeModel::getNewDailyeData() const {
     return newDailyData_ ? &*newDailyData_ : nullptr;
 }
 
-bool Model::isNotice() const {
+bool DailyRechargeModel::isNotice() const {
     return newDailyData_ && std::ranges::any_of(newDailyData_->today_recharge(),
                                                 [](const auto& gift) { return gift.state() == CLAIMABLE; });
 }
 
-bool Model::isAllClaimed() const {
+bool DailyRechargeModel::isAllClaimed() const {
     return !newDailyData_ || std::ranges::all_of(newDailyData_->today_recharge(),
                                                  [](const auto& gift) { return gift.state() == CLAIMED; });
 }
 
-std::optional<moxproto::p_today_recharge_gift> Model::checkSelect() const {
+std::optional<moxproto::p_today_recharge_gift> DailyRechargeModel::checkSelect() const {
     if (!newDailyData_) return std::nullopt;
     const auto& gifts = newDailyData_->today_recharge();
     for (int32_t state : {CLAIMABLE, NOT_REACHED}) {

@@ -23,17 +23,18 @@
 
 namespace {
 
-using Model = DailyRechargeModel;
+using DailyRechargeViewsModel = DailyRechargeModel;
 
-constexpr ClaimCodes CODES{.claimable = Model::CLAIMABLE, .claimed = Model::CLAIMED};
+constexpr ClaimCodes CODES{.claimable = DailyRechargeViewsModel::CLAIMABLE,
+                           .claimed = DailyRechargeViewsModel::CLAIMED};
 constexpr size_t CENTRED_BELOW = 5;
 constexpr float REMAIN_GAP = 8;
 constexpr float REWARD_GAP = 18;
-constexpr double FULL = 100;
+constexpr double DAILY_RECHARGE_VIEWS_FULL = 100;
 constexpr Size REWARDS_SIZE{440, 100};
 
-Model& dailyRechargeViewsModel() {
-    return Model::getInstance();
+DailyRechargeViewsModel& dailyRechargeViewsModel() {
+    return DailyRechargeViewsModel::getInstance();
 }
 
 void goRecharge() {
@@ -73,12 +74,12 @@ void DailyRechargeView::showGift() {
     auto& action =
         place("action", ui::newYellow1Button(fmt::format("#dailyRecharge/btn_{}.png", std::clamp(state, 0, 2)),
                                              [payNum = gift->pay_num(), state] {
-                                                 if (state == Model::CLAIMABLE)
+                                                 if (state == DailyRechargeViewsModel::CLAIMABLE)
                                                      return send::m_today_recharge_get_gift_tos(payNum);
                                                  goRecharge();
                                              }));
-    action.setGrey(state == Model::CLAIMED);
-    action.enable(state != Model::CLAIMED);
+    action.setGrey(state == DailyRechargeViewsModel::CLAIMED);
+    action.enable(state != DailyRechargeViewsModel::CLAIMED);
 }
 
 void RechargeFangSongView::build() {
@@ -109,12 +110,14 @@ void RechargeFangSongView::updateData() {
 void RechargeFangSongView::showProgress() {
     const auto& entries = dailyRechargeViewsModel().getRechargeFangSongData();
     const int64_t recharged = dailyRechargeViewsModel().getHasRechargeGold();
-    const auto next = std::ranges::find(entries, Model::NOT_REACHED, &moxproto::p_recharge_fangsong_entry::state);
+    const auto next =
+        std::ranges::find(entries, DailyRechargeViewsModel::NOT_REACHED, &moxproto::p_recharge_fangsong_entry::state);
     int64_t remaining = next == entries.end() ? 0 : next->need_gold() - recharged;
     const auto& target = next == entries.end() || remaining <= 0 ? entries.front() : *next;
     remaining = std::max<int64_t>(remaining, 0);
     if (target.need_gold() > 0) {
-        bar_->setPercentage(std::min(FULL, static_cast<double>(recharged) / target.need_gold() * FULL));
+        bar_->setPercentage(std::min(DAILY_RECHARGE_VIEWS_FULL,
+                                     static_cast<double>(recharged) / target.need_gold() * DAILY_RECHARGE_VIEWS_FULL));
     } else {
         gprint("充值放送：第{}档所需为0", target.id());
         bar_->setPercentage(0);

@@ -4,12 +4,12 @@ namespace gallery {
 namespace {
 
 /// One payment of 30 yuan today: the first two of today's gifts and of the give-away are reached.
-const auto recharged = commanding({"recharge 30"});
+const auto dailyRechargeRecharged = commanding({"recharge 30"});
 
-const Samples samples{
-    {.name = "DailyRechargeView", .prepare = recharged},
-    {.name = "RechargeFangSongView", .prepare = recharged},
-    {.name = "RechargeSingleView", .prepare = recharged},
+const Samples dailyRechargeSamples{
+    {.name = "DailyRechargeView", .prepare = dailyRechargeRecharged},
+    {.name = "RechargeFangSongView", .prepare = dailyRechargeRecharged},
+    {.name = "RechargeSingleView", .prepare = dailyRechargeRecharged},
 };
 
 }  // namespace

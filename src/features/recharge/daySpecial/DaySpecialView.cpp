@@ -22,14 +22,14 @@
 
 namespace {
 
-using Model = DaySpecialModel;
+using DaySpecialViewModel = DaySpecialModel;
 
-constexpr int GOODS_A_ROW = 2, PRICE_AMOUNT = 1;
-constexpr float ICON_SCALE = 0.8f;
+constexpr int GOODS_A_ROW = 2, DAY_SPECIAL_VIEW_PRICE_AMOUNT = 1;
+constexpr float DAY_SPECIAL_VIEW_ICON_SCALE = 0.8f;
 constexpr const char* SILENCE_TAG = "onekeybuydayspecial";
 
-Model& model() {
-    return Model::getInstance();
+DaySpecialViewModel& daySpecialViewModel() {
+    return DaySpecialViewModel::getInstance();
 }
 
 std::string tierName(int tier) {
@@ -45,10 +45,10 @@ void fillGoods(TableCell& cell, const DaySpecialGoods& goods) {
     const auto item = row ? gameconfig::itemVO().find(row->typeId()) : std::nullopt;
     cell.placeOnce("icon", [] { return Node::make<GoodsItem>(nullptr, GoodsItemOptions{.clickEnable = true}); })
         .setModel(GoodsModel::create(row ? row->typeId() : 0));
-    cell.get<GoodsItem>("icon").setScale(ICON_SCALE);
+    cell.get<GoodsItem>("icon").setScale(DAY_SPECIAL_VIEW_ICON_SCALE);
     cell.setText("name", item ? item->name() : "", ui::goodsColor(item ? item->color() : 1));
     cell.setText("listPrice", text::number(row ? row->price() : 0), ui::color::grey);
-    cell.setText("price", text::number(Model::discountedPrice(goods.id)), ui::color::yellow);
+    cell.setText("price", text::number(DaySpecialViewModel::discountedPrice(goods.id)), ui::color::yellow);
     cell.setText("count", text::number(goods.sale_num), goods.sale_num > 0 ? ui::color::green : ui::color::red);
     auto& buy = cell.place("buy", ui::newYellow3Button("购   买", [id = goods.id] {
                                if (const auto* shopRow = gameconfig::shop3().find(id))
@@ -70,7 +70,7 @@ void DaySpecialView::build() {
     place("digit", ui::newLabelAtlas("1", {"number/daySpecial.png"}));
     place("oneKeyPrice", ui::newMultiLabel({{"0", ui::color::yellow}, {.picture = "#common/gold.png"}}));
     place("oneKey", ui::newRed1Button("一键购买", [this] { buyAll(); }));
-    watch(model().listChanged, [this](int64_t shopId) { updateData(shopId); });
+    watch(daySpecialViewModel().listChanged, [this](int64_t shopId) { updateData(shopId); });
     updateChannel(1);
 }
 
@@ -86,7 +86,8 @@ void DaySpecialView::updateChannel(int tier) {
     refreshTiers();
     // Until the tier's list comes, nothing of another tier's goods or price stands for it.
     showGoods();
-    if (!model().getDaySpecialShopItemList(shown.shopId)) DaySpecialController::requestDaySpecialItem(shown.shopId);
+    if (!daySpecialViewModel().getDaySpecialShopItemList(shown.shopId))
+        DaySpecialController::requestDaySpecialItem(shown.shopId);
 }
 
 void DaySpecialView::updateData(int64_t shopId) {
@@ -100,14 +101,15 @@ void DaySpecialView::refreshTiers() {
         auto& cell = get<BaseLayer>(tierName(tier));
         cell.get<Node>("caption").setGrey(!mayShow(shown));
         cell.setShown({"selected"}, tier == tier_);
-        ui::changeRedPoint(cell, std::max<int64_t>(0, model().getDaySpecialShopItemNum(shown.shopId).value_or(0)));
+        ui::changeRedPoint(
+            cell, std::max<int64_t>(0, daySpecialViewModel().getDaySpecialShopItemNum(shown.shopId).value_or(0)));
     }
 }
 
 void DaySpecialView::showGoods() {
-    const auto* list = model().getDaySpecialShopItemList(shownShop());
-    oneKeyPrice_ = model().oneKeyPrice(shownShop());
-    get<MultiLabel>("oneKeyPrice").setString(text::number(oneKeyPrice_), PRICE_AMOUNT);
+    const auto* list = daySpecialViewModel().getDaySpecialShopItemList(shownShop());
+    oneKeyPrice_ = daySpecialViewModel().oneKeyPrice(shownShop());
+    get<MultiLabel>("oneKeyPrice").setString(text::number(oneKeyPrice_), DAY_SPECIAL_VIEW_PRICE_AMOUNT);
     auto* table = find<TableView>("goods");
     if (!list || list->empty()) {
         if (table) table->setVisible(false);
@@ -115,15 +117,16 @@ void DaySpecialView::showGoods() {
     }
     const auto count = static_cast<int>(list->size());
     if (!table) {
-        table = &place("goods", ui::newSimpleTableview({.cell = "DaySpecialView.entry",
-                                                        .columns = GOODS_A_ROW,
-                                                        .gap = 6,
-                                                        .updateCell = [this](TableCell& cell, int index) {
-                                                            const auto* shown =
-                                                                model().getDaySpecialShopItemList(shownShop());
-                                                            if (shown && index <= static_cast<int>(shown->size()))
-                                                                fillGoods(cell, shown->at(index - 1));
-                                                        }}));
+        table = &place("goods",
+                       ui::newSimpleTableview({.cell = "DaySpecialView.entry",
+                                               .columns = GOODS_A_ROW,
+                                               .gap = 6,
+                                               .updateCell = [this](TableCell& cell, int index) {
+                                                   const auto* shown =
+                                                       daySpecialViewModel().getDaySpecialShopItemList(shownShop());
+                                                   if (shown && index <= static_cast<int>(shown->size()))
+                                                       fillGoods(cell, shown->at(index - 1));
+                                               }}));
     }
     table->setVisible(true);
     table->flushView(count);

@@ -13,17 +13,17 @@ FEATURE_ENTRY(DiamondGetController)
 
 namespace {
 
-using Model = DiamondGetModel;
+using DiamondGetControllerModel = DiamondGetModel;
 
 constexpr double ENTER_DELAY = 1, LEVEL_DELAY = 0.5;
-constexpr const char* ICON_KEY = "zslq";
+constexpr const char* DIAMOND_GET_CONTROLLER_ICON_KEY = "zslq";
 
-Model& model() {
-    return Model::getInstance();
+DiamondGetControllerModel& diamondGetControllerModel() {
+    return DiamondGetControllerModel::getInstance();
 }
 
 bool crosses(const RoleFieldChange& change) {
-    return (change.oldValue < Model::LEVEL) != (change.newValue < Model::LEVEL);
+    return (change.oldValue < DiamondGetControllerModel::LEVEL) != (change.newValue < DiamondGetControllerModel::LEVEL);
 }
 
 }  // namespace
@@ -31,19 +31,21 @@ bool crosses(const RoleFieldChange& change) {
 void DiamondGetController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_DIAMOND_GET_VIEW, "allPlist/diamondGet.plist");
     listen<EventType::GAME_ENTER>([this] {
-        if (myRole().level() >= Model::LEVEL) after(ENTER_DELAY, [] { send::m_online_hongbao_info_tos(); });
+        if (myRole().level() >= DiamondGetControllerModel::LEVEL)
+            after(ENTER_DELAY, [] { send::m_online_hongbao_info_tos(); });
     });
     listen<EventType::ROLE_LEVEL_CHANGED>([this](const RoleFieldChange& change) {
         if (crosses(change)) after(LEVEL_DELAY, [] { send::m_online_hongbao_info_tos(); });
     });
     onMessage<moxproto::m_online_hongbao_info_toc>([](const auto& reply) {
-        model().setRewardInfo(reply.can_fetch_id());
-        ActivityIcons::refresh({ICON_KEY});
+        diamondGetControllerModel().setRewardInfo(reply.can_fetch_id());
+        ActivityIcons::refresh({DIAMOND_GET_CONTROLLER_ICON_KEY});
         if (reply.can_fetch_id() != 0) openPanel(EventType::OPEN_CLOSE_DIAMOND_GET_VIEW);
     });
     onMessage<moxproto::m_online_hongbao_fetch_toc>([](const auto& reply) {
-        model().setRewardInfo(reply.can_fetch_id());
-        ActivityIcons::refresh({ICON_KEY});
+        diamondGetControllerModel().setRewardInfo(reply.can_fetch_id());
+        ActivityIcons::refresh({DIAMOND_GET_CONTROLLER_ICON_KEY});
     });
-    ActivityIcons::add(ICON_KEY, {.glow = [] { return model().isCanReward(); }});
+    ActivityIcons::add(DIAMOND_GET_CONTROLLER_ICON_KEY,
+                       {.glow = [] { return diamondGetControllerModel().isCanReward(); }});
 }

@@ -11,9 +11,9 @@ FEATURE_ENTRY(FaShenContractController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "xianlvqiyue";
+constexpr const char* FA_SHEN_CONTRACT_CONTROLLER_ICON_KEY = "xianlvqiyue";
 
-FaShenContractModel& model() {
+FaShenContractModel& faShenContractControllerModel() {
     return FaShenContractModel::getInstance();
 }
 
@@ -22,11 +22,14 @@ FaShenContractModel& model() {
 void FaShenContractController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_FASHENCONTRACT_VIEW, "allPlist/faShenContract.plist");
     // The server pushes the state on entering the world and after each purchase; the client never asks.
-    onMessage<moxproto::m_zhanshen_contract_info_toc>([](const auto& info) { model().updataContractInfor(info); });
+    onMessage<moxproto::m_zhanshen_contract_info_toc>(
+        [](const auto& info) { faShenContractControllerModel().updataContractInfor(info); });
     onMessage<moxproto::m_zhanshen_contract_buy_toc>([] { NotifyOnScreen::add("契约招领成功"); });
-    ActivityIcons::add(ICON_KEY, {.endTime = [] { return model().getSerTime(); }});
-    model().contractChanged.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
-    ChatHooks::getInstance().getMaxQiYueHavenBuy = [] { return model().getMaxQiYueHavenBuy(); };
+    ActivityIcons::add(FA_SHEN_CONTRACT_CONTROLLER_ICON_KEY,
+                       {.endTime = [] { return faShenContractControllerModel().getSerTime(); }});
+    faShenContractControllerModel().contractChanged.connect(
+        *this, [] { ActivityIcons::refresh({FA_SHEN_CONTRACT_CONTROLLER_ICON_KEY}); });
+    ChatHooks::getInstance().getMaxQiYueHavenBuy = [] { return faShenContractControllerModel().getMaxQiYueHavenBuy(); };
 }
 
 void FaShenContractController::m_zhanshen_contract_buy_tos(int64_t id) {

@@ -21,7 +21,7 @@ FaShenContractModel& faShenContractViewModel() {
     return FaShenContractModel::getInstance();
 }
 
-std::string cardName(int64_t id) {
+std::string faShenContractViewCardName(int64_t id) {
     return "card" + text::number(id);
 }
 
@@ -40,7 +40,7 @@ void askToBuy(int64_t id) {
 void FaShenContractView::build() {
     setTitleLabel("#faShenContract/title.png");
     for (const Row& row : faShenContractViewModel().getQiYueConfig()) {
-        auto& card = place(cardName(row.id()), ui::newView("FaShenContractView.card"));
+        auto& card = place(faShenContractViewCardName(row.id()), ui::newView("FaShenContractView.card"));
         card.setPicture("picture", fmt::format("#faShenContract/contract_{}.png", row.id()));
         AnimationManager::showEffect(row.show(), card.place("effect", ui::newNode()), {.loop = true});
         card.place("listPrice",
@@ -62,7 +62,7 @@ void FaShenContractView::build() {
 
 void FaShenContractView::flushView() {
     for (const Row& row : faShenContractViewModel().getQiYueConfig()) {
-        auto* card = find<BaseLayer>(cardName(row.id()));
+        auto* card = find<BaseLayer>(faShenContractViewCardName(row.id()));
         if (!card) continue;
         const bool held = faShenContractViewModel().isQiYueHavenBuy(row.id());
         auto& apply = card->get<UIButton>("apply");

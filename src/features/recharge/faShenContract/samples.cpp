@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples faShenContractSamples{
     {.name = "FaShenContractView",
      .then =
          [](LocalWorld& world) {

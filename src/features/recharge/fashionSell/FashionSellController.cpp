@@ -14,13 +14,13 @@ FEATURE_ENTRY(FashionSellController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "fashionsell";
+constexpr const char* FASHION_SELL_CONTROLLER_ICON_KEY = "fashionsell";
 
 bool isSaleOn() {
     return MainUIModel::getInstance().isIconOn(ActIconConstant::ICON_FASHIONSELL);
 }
 
-FashionSellModel& model() {
+FashionSellModel& fashionSellControllerModel() {
     return FashionSellModel::getInstance();
 }
 
@@ -38,12 +38,14 @@ void FashionSellController::init() {
                         ui::showTip("活动未开启");
                         return false;
                     }});
-    onMessage<moxproto::m_skin_sale_info_toc>([](const auto& info) { model().saveData(info); });
+    onMessage<moxproto::m_skin_sale_info_toc>([](const auto& info) { fashionSellControllerModel().saveData(info); });
     onMessage(m_skin_sale_pay_toc, Refusal::Handled);
     listen<EventType::UPDATE_ICON_LIST>(&FashionSellController::updateIconList);
-    ActivityIcons::add(ICON_KEY, {.endTime = [] { return model().getTimeEnd(); },
-                                  .firstRequest = [] { send::m_skin_sale_info_tos(); }});
-    model().fashionsell_data_change.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+    ActivityIcons::add(FASHION_SELL_CONTROLLER_ICON_KEY,
+                       {.endTime = [] { return fashionSellControllerModel().getTimeEnd(); },
+                        .firstRequest = [] { send::m_skin_sale_info_tos(); }});
+    fashionSellControllerModel().fashionsell_data_change.connect(
+        *this, [] { ActivityIcons::refresh({FASHION_SELL_CONTROLLER_ICON_KEY}); });
 }
 
 void FashionSellController::updateIconList() {

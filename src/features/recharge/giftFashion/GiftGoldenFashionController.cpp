@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* BUTTON_KEY = "fashion_mission";
 
-GiftGoldenFashionModel& model() {
+GiftGoldenFashionModel& giftGoldenFashionControllerModel() {
     return GiftGoldenFashionModel::getInstance();
 }
 
@@ -32,9 +32,10 @@ bool mayOpen(const OpenCloseRequest& request) {
 void GiftGoldenFashionController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_GIFTGOLDENFASHION_PANEL,
                    {.atlases = {"allPlist/giftFashion.plist"}, .gate = mayOpen});
-    onMessage<moxproto::m_fashion_mission_info_toc>([](const auto& info) { model().saveData(info); });
+    onMessage<moxproto::m_fashion_mission_info_toc>(
+        [](const auto& info) { giftGoldenFashionControllerModel().saveData(info); });
     listen<EventType::UPDATE_ICON_LIST>(&GiftGoldenFashionController::updateIconList);
-    ActivityIcons::add(BUTTON_KEY, {.redDot = [] { return model().isNotice(); }});
+    ActivityIcons::add(BUTTON_KEY, {.redDot = [] { return giftGoldenFashionControllerModel().isNotice(); }});
 }
 
 void GiftGoldenFashionController::updateIconList() {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int32_t IN_PROGRESS = 0, CLAIMABLE = 1;
+constexpr int32_t IN_PROGRESS = 0, GIFT_GOLDEN_FASHION_MODEL_CLAIMABLE = 1;
 
 }  // namespace
 
@@ -27,7 +27,8 @@ const GiftGoldenFashionModel::ActConfig& GiftGoldenFashionModel::getActConfig(in
 void GiftGoldenFashionModel::saveData(const moxproto::m_fashion_mission_info_toc& info) {
     data_.clear();
     for (const auto& act : info.act_list()) data_[act.act_id()] = act;
-    isNoticeStatus_ = std::ranges::any_of(data_, [](const auto& entry) { return entry.second.state() == CLAIMABLE; });
+    isNoticeStatus_ = std::ranges::any_of(
+        data_, [](const auto& entry) { return entry.second.state() == GIFT_GOLDEN_FASHION_MODEL_CLAIMABLE; });
     data_change.emit();
     dispatchEvent<EventType::UPDATE_MAINUI_ACT_PUSH_VIEW>({.actId = ActIconConstant::ICON_GIFTFASHION});
 }

@@ -20,16 +20,16 @@
 
 namespace {
 
-using Model = GiftGoldenFashionModel;
+using GiftGoldenFashionPanelModel = GiftGoldenFashionModel;
 
-constexpr int32_t GIFT_GOLDEN_FASHION_PANEL_IN_PROGRESS = 0, CLAIMED = 2;
+constexpr int32_t GIFT_GOLDEN_FASHION_PANEL_IN_PROGRESS = 0, GIFT_GOLDEN_FASHION_PANEL_CLAIMED = 2;
 constexpr int64_t MISSION_DONE = 1;
 constexpr int MISSIONS = 2;
 /// The kinds of showcase that an act's `show_ani` names.
 enum Showcase : int64_t { FIGURE = 1, DRESSED = 2, EFFECT = 3, SHEET = 4 };
 
-Model& giftGoldenFashionPanelModel() {
-    return Model::getInstance();
+GiftGoldenFashionPanelModel& giftGoldenFashionPanelModel() {
+    return GiftGoldenFashionPanelModel::getInstance();
 }
 
 int64_t partOf(const std::vector<std::string>& parts, size_t place) {
@@ -152,8 +152,8 @@ void GiftFashionActView::updateView() {
     }
     auto& reward = get<BaseLayer>("reward");
     const int32_t state = act ? act->state() : GIFT_GOLDEN_FASHION_PANEL_IN_PROGRESS;
-    reward.setShown({"claimed"}, state == CLAIMED);
-    if (state == CLAIMED) {
+    reward.setShown({"claimed"}, state == GIFT_GOLDEN_FASHION_PANEL_CLAIMED);
+    if (state == GIFT_GOLDEN_FASHION_PANEL_CLAIMED) {
         if (auto* claim = reward.find<UIButton>("claim")) claim->setVisible(false);
     } else {
         auto& claim = reward.place("claim", ui::newGreen3Button("立刻领取", [id = act_.act_id()] {

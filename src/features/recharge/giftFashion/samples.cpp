@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples giftFashionSamples{
     {.name = "GiftGoldenFashionPanel", .request = {.type = 1, .iconid = ActIconConstant::ICON_GIFTFASHION}},
 };
 

@@ -14,19 +14,19 @@ FEATURE_ENTRY(GrandTotalRechargeController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "leijilianchong";
+constexpr const char* GRAND_TOTAL_RECHARGE_CONTROLLER_ICON_KEY = "leijilianchong";
 
-GrandTotalRechargeModel& model() {
+GrandTotalRechargeModel& grandTotalRechargeControllerModel() {
     return GrandTotalRechargeModel::getInstance();
 }
 
 void tellMainScreen() {
     MainUIModel::getInstance().leiJiLianChongNotice.emit();
-    ActivityIcons::refresh({ICON_KEY});
+    ActivityIcons::refresh({GRAND_TOTAL_RECHARGE_CONTROLLER_ICON_KEY});
 }
 
 void m_accpay_info_toc(const moxproto::m_accpay_info_toc& info) {
-    model().setAccpayInfo(info);
+    grandTotalRechargeControllerModel().setAccpayInfo(info);
     dispatchEvent<EventType::UPDATE_GRANDTORECHARGE_VIEW>(info);
     tellMainScreen();
 }
@@ -34,7 +34,7 @@ void m_accpay_info_toc(const moxproto::m_accpay_info_toc& info) {
 // A refused claim shows its reason and changes nothing, rather than being toasted as a success.
 void m_accpay_fetch_toc(const moxproto::m_accpay_fetch_toc& reply) {
     ui::showTip("领奖成功");
-    model().changeAccpayInfo(reply);
+    grandTotalRechargeControllerModel().changeAccpayInfo(reply);
     dispatchEvent<EventType::FENTCH_UPDATE_GRANDTORECHARGE_VIEW>(reply);
     tellMainScreen();
 }
@@ -46,7 +46,8 @@ void GrandTotalRechargeController::init() {
     onMessage(m_accpay_info_toc);
     onMessage(m_accpay_fetch_toc);
     WorldEntry::ask(*this, {.name = "m_accpay_info_tos", .send = send::m_accpay_info_tos, .delay = 1});
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
+    ActivityIcons::add(GRAND_TOTAL_RECHARGE_CONTROLLER_ICON_KEY,
+                       {.redDot = [] { return grandTotalRechargeControllerModel().isNotice(); }});
 }
 
 void GrandTotalRechargeController::m_accpay_info_tos() {

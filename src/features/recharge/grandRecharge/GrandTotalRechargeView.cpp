@@ -26,22 +26,22 @@
 
 namespace {
 
-using Model = GrandTotalRechargeModel;
+using GrandTotalRechargeViewModel = GrandTotalRechargeModel;
 
 constexpr const char* BTN_NAME[] = {"未达成", "领取奖励", "已领取"};
 constexpr int32_t GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE = 1, GRAND_TOTAL_RECHARGE_VIEW_CLAIMED = 2;
 constexpr int DAY_ROWS = 4, PAID_AMOUNT = 2;
-constexpr float RULES_WIDTH = 760;
+constexpr float GRAND_TOTAL_RECHARGE_VIEW_RULES_WIDTH = 760;
 /// More than the event ever has: what lies beyond is not drawn.
 constexpr int MOST_TIERS = 12;
-constexpr size_t MOST_REWARDS = 12;
+constexpr size_t GRAND_TOTAL_RECHARGE_VIEW_MOST_REWARDS = 12;
 
-Model& grandTotalRechargeViewModel() {
-    return Model::getInstance();
+GrandTotalRechargeViewModel& grandTotalRechargeViewModel() {
+    return GrandTotalRechargeViewModel::getInstance();
 }
 
 /// Diamonds in yuan, a part of a yuan counting as a whole one; 0 where the ratio is unknown.
-int64_t yuanOf(int64_t diamonds) {
+int64_t grandTotalRechargeViewYuanOf(int64_t diamonds) {
     const int64_t ratio = GameUtil::getPayRatio();
     if (ratio <= 0) {
         gprint("累计连充：充值比例为{}", ratio);
@@ -68,7 +68,7 @@ void GrandTotalRechargeView::build() {
     GrandTotalRechargeController::m_accpay_info_tos();
     setText("period", "2018年2月29日-2018年2月31日", ui::color::green);
     place("rules", ui::newScrollview())
-        .setContent(ui::newHtmlLabel(Markup(""), {.width = RULES_WIDTH, .fontSize = 18}));
+        .setContent(ui::newHtmlLabel(Markup(""), {.width = GRAND_TOTAL_RECHARGE_VIEW_RULES_WIDTH, .fontSize = 18}));
     place("recharge", ui::opensPanel(ui::newYellow1Button("前往充值"), EventType::OPEN_CLOSE_RECHARGE_VIEW));
     place("paid", ui::newMultiLabel({{"今日已充值："}, {"0", ui::color::green}, {"元"}}, {.fontSize = 20}));
     place("fourClaimed", ui::newSpr("#grandrecharge/ylq.png")).setVisible(false);
@@ -84,13 +84,13 @@ void GrandTotalRechargeView::refresh() {
     setText("period", GameUtil::getFormatDate(info.start_time()) + "-" + GameUtil::getFormatDate(info.end_time()),
             ui::color::green);
     // The rules are rich text that the server writes for the event.
-    get<ScrollView>("rules").setContent(
-        ui::newHtmlLabel(HtmlUtil::fromServer(info.desc()), {.width = RULES_WIDTH, .fontSize = 18}));
+    get<ScrollView>("rules").setContent(ui::newHtmlLabel(
+        HtmlUtil::fromServer(info.desc()), {.width = GRAND_TOTAL_RECHARGE_VIEW_RULES_WIDTH, .fontSize = 18}));
     if (!hasTabs_ && info.accpay_list_size() > 0) {
         hasTabs_ = true;
         std::vector<std::string> labels;
         for (const auto& tier : info.accpay_list() | std::views::take(MOST_TIERS))
-            labels.push_back(fmt::format("充值{}元", yuanOf(tier.accpay())));
+            labels.push_back(fmt::format("充值{}元", grandTotalRechargeViewYuanOf(tier.accpay())));
         place("tabs",
               ui::newTabBar({.labels = labels,
                              .onSelect = [this](int tab) { showTier(tab); },
@@ -101,7 +101,7 @@ void GrandTotalRechargeView::refresh() {
 
 void GrandTotalRechargeView::showTier(int tier) {
     const auto& info = grandTotalRechargeViewModel().getAccpayInfo();
-    get<MultiLabel>("paid").setString(text::number(yuanOf(info.pay_gold())), PAID_AMOUNT);
+    get<MultiLabel>("paid").setString(text::number(grandTotalRechargeViewYuanOf(info.pay_gold())), PAID_AMOUNT);
     if (tier < 1 || tier > info.accpay_list_size()) return;
     tier_ = tier;
     if (auto* tabs = find<TabBar>("tabs")) tabs->refreshBadges();
@@ -109,7 +109,7 @@ void GrandTotalRechargeView::showTier(int tier) {
     std::vector<ClaimRow> rows;
     const moxproto::p_accpay_day* allDays = nullptr;
     for (const auto& row : shown.day_list()) {
-        if (row.day() == Model::ALL_DAYS) {
+        if (row.day() == GrandTotalRechargeViewModel::ALL_DAYS) {
             allDays = &row;
             continue;
         }
@@ -123,12 +123,13 @@ void GrandTotalRechargeView::showTier(int tier) {
     if (!rows.empty()) place("list", ClaimList::create(rowOptions(shown.accpay()))).show(std::move(rows));
 
     const int32_t status = allDays ? allDays->status() : 0;
-    place("fourRewards",
-          ui::newRewardStrip(allDays ? GameUtil::toItems(allDays->rewards()) : ItemList{}, {.limit = MOST_REWARDS}));
-    auto& claim = place("fourClaim", ui::newRed1Button(captionOf(status), [accpay = shown.accpay(), status] {
-                            if (status == GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE)
-                                GrandTotalRechargeController::m_accpay_fetch_tos(accpay, Model::ALL_DAYS);
-                        }));
+    place("fourRewards", ui::newRewardStrip(allDays ? GameUtil::toItems(allDays->rewards()) : ItemList{},
+                                            {.limit = GRAND_TOTAL_RECHARGE_VIEW_MOST_REWARDS}));
+    auto& claim =
+        place("fourClaim", ui::newRed1Button(captionOf(status), [accpay = shown.accpay(), status] {
+                  if (status == GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE)
+                      GrandTotalRechargeController::m_accpay_fetch_tos(accpay, GrandTotalRechargeViewModel::ALL_DAYS);
+              }));
     claim.setGrey(status != GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE);
     claim.enable(status == GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE);
     claim.setVisible(status != GRAND_TOTAL_RECHARGE_VIEW_CLAIMED);

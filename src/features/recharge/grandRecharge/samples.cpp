@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples grandRechargeSamples{
     {.name = "GrandTotalRechargeView", .prepare = commanding({"recharge 30"})},
 };
 

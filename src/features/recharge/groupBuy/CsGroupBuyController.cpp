@@ -9,9 +9,9 @@ FEATURE_ENTRY(CsGroupBuyController)
 
 namespace {
 
-constexpr const char* ICON = "cross_tuanggou_act";
+constexpr const char* CS_GROUP_BUY_CONTROLLER_ICON = "cross_tuanggou_act";
 
-CsGroupBuyModel& model() {
+CsGroupBuyModel& csGroupBuyControllerModel() {
     return CsGroupBuyModel::getInstance();
 }
 
@@ -24,15 +24,21 @@ void m_cross_tuangou_gift_buy_toc(const moxproto::m_cross_tuangou_gift_buy_toc&)
 
 void CsGroupBuyController::init() {
     panel_.opensOn(EventType::OPEN_CROSS_GROUP_BUY_VIEW, "allPlist/crossgroupbuy.plist");
-    onMessage<moxproto::m_cross_tuangou_activity_info_toc>([](const auto& m) { model().setActivityList(m); });
-    onMessage<moxproto::m_cross_tuangou_gift_info_toc>([](const auto& m) { model().setGiftInfo(m); });
-    onMessage<moxproto::m_cross_tuangou_gift_item_info_toc>([](const auto& m) { model().updateGiftInfo(m); });
-    onMessage<moxproto::m_cross_tuangou_xiaofei_info_toc>([](const auto& m) { model().setXiaoFeiInfo(m); });
-    onMessage<moxproto::m_cross_tuangou_recharge_fangsong_info_toc>([](const auto& m) { model().setRechargeInfo(m); });
+    onMessage<moxproto::m_cross_tuangou_activity_info_toc>(
+        [](const auto& m) { csGroupBuyControllerModel().setActivityList(m); });
+    onMessage<moxproto::m_cross_tuangou_gift_info_toc>(
+        [](const auto& m) { csGroupBuyControllerModel().setGiftInfo(m); });
+    onMessage<moxproto::m_cross_tuangou_gift_item_info_toc>(
+        [](const auto& m) { csGroupBuyControllerModel().updateGiftInfo(m); });
+    onMessage<moxproto::m_cross_tuangou_xiaofei_info_toc>(
+        [](const auto& m) { csGroupBuyControllerModel().setXiaoFeiInfo(m); });
+    onMessage<moxproto::m_cross_tuangou_recharge_fangsong_info_toc>(
+        [](const auto& m) { csGroupBuyControllerModel().setRechargeInfo(m); });
     onMessage(m_cross_tuangou_gift_buy_toc);
     // A claim changes nothing here: the server sends the rows again.
     onMessage<moxproto::m_cross_tuangou_xiaofei_fetch_toc>([](const auto&) {});
     onMessage<moxproto::m_cross_tuangou_recharge_fangsong_fetch_toc>([](const auto&) {});
-    ActivityIcons::add(ICON, {.redDot = [] { return model().isNotice(); }});
-    model().updata_notice_info.connect(*this, [] { ActivityIcons::refresh({ICON}); });
+    ActivityIcons::add(CS_GROUP_BUY_CONTROLLER_ICON, {.redDot = [] { return csGroupBuyControllerModel().isNotice(); }});
+    csGroupBuyControllerModel().updata_notice_info.connect(
+        *this, [] { ActivityIcons::refresh({CS_GROUP_BUY_CONTROLLER_ICON}); });
 }

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Model = CsGroupBuyModel;
+using CsGroupBuyPagesModel = CsGroupBuyModel;
 using Gift = GroupBuyGift;
 
 constexpr int GROUP_BUY_RULES = 197;
@@ -29,10 +29,10 @@ constexpr int GROUP_BUY_RULES = 197;
 constexpr size_t GIFTS_IN_VIEW = 8;
 constexpr int NAME_PLATES = 10;
 constexpr const char* COUNT_COLOR = "#6ccb5c";
-constexpr double FULL = 100;
+constexpr double CS_GROUP_BUY_PAGES_FULL = 100;
 
-Model& csGroupBuyPagesModel() {
-    return Model::getInstance();
+CsGroupBuyPagesModel& csGroupBuyPagesModel() {
+    return CsGroupBuyPagesModel::getInstance();
 }
 
 bool hasJoined(const Gift& gift) {
@@ -147,7 +147,7 @@ private:
         setText("count", fmt::format("团购人数：{}/{}", gift->cur_buy_num(), gift->max_buy_num()));
         auto& bar = get<ProgressBar>("bar");
         if (gift->max_buy_num() > 0) {
-            bar.setPercentage(static_cast<double>(gift->cur_buy_num()) * FULL / gift->max_buy_num());
+            bar.setPercentage(static_cast<double>(gift->cur_buy_num()) * CS_GROUP_BUY_PAGES_FULL / gift->max_buy_num());
         } else {
             gprint("跨服团购：礼包{}的团购人数为0", gift->gift_id());
             bar.setPercentage(0);

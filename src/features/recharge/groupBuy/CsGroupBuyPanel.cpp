@@ -13,10 +13,10 @@
 
 namespace {
 
-using Model = CsGroupBuyModel;
+using CsGroupBuyPanelModel = CsGroupBuyModel;
 
-Model& csGroupBuyPanelModel() {
-    return Model::getInstance();
+CsGroupBuyPanelModel& csGroupBuyPanelModel() {
+    return CsGroupBuyPanelModel::getInstance();
 }
 
 bool badgeOf(int32_t type) {
@@ -46,7 +46,7 @@ void CsGroupBuyPanel::showVouchers() {
         ui::addChild(*this, ui::newRow(6, ui::newSpr("#crossgroupbuy/voucher.png"), std::move(count)), {928, 526},
                      anchor::RIGHT, 2);
     }
-    vouchers_->setString(text::number(BagModel::getInstance().getAllGoodsBy410(Model::VOUCHER)));
+    vouchers_->setString(text::number(BagModel::getInstance().getAllGoodsBy410(CsGroupBuyPanelModel::VOUCHER)));
 }
 
 void CsGroupBuyPanel::updateMenu() {

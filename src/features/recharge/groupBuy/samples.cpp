@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples groupBuySamples{
     {.name = "CsGroupBuyPanel", .prepare = commanding({"spend 1000"})},
 };
 

@@ -10,9 +10,9 @@ FEATURE_ENTRY(HegemonController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "bazhujingzhu";
+constexpr const char* HEGEMON_CONTROLLER_ICON_KEY = "bazhujingzhu";
 
-HegemonModel& model() {
+HegemonModel& hegemonControllerModel() {
     return HegemonModel::getInstance();
 }
 
@@ -20,17 +20,24 @@ HegemonModel& model() {
 
 void HegemonController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_HEGEMON_VIEW, "allPlist/hegemon.plist");
-    onMessage<moxproto::m_bazhu_act_info_toc>([](const auto& reply) { model().saveMenus(reply); });
-    onMessage<moxproto::m_bazhu_guanming_info_toc>([](const auto& reply) { model().setGuanmingInfo(reply); });
-    onMessage<moxproto::m_bazhu_chongzhibipin_info_toc>([](const auto& reply) { model().setBipingInfo(reply); });
-    onMessage<moxproto::m_bazhu_lianchonghaoli_info_toc>([](const auto& reply) { model().setLianchongInfo(reply); });
+    onMessage<moxproto::m_bazhu_act_info_toc>([](const auto& reply) { hegemonControllerModel().saveMenus(reply); });
+    onMessage<moxproto::m_bazhu_guanming_info_toc>(
+        [](const auto& reply) { hegemonControllerModel().setGuanmingInfo(reply); });
+    onMessage<moxproto::m_bazhu_chongzhibipin_info_toc>(
+        [](const auto& reply) { hegemonControllerModel().setBipingInfo(reply); });
+    onMessage<moxproto::m_bazhu_lianchonghaoli_info_toc>(
+        [](const auto& reply) { hegemonControllerModel().setLianchongInfo(reply); });
     // The rows change only with the next consecutive-recharge reply.
     onMessage<moxproto::m_bazhu_lianchonghaoli_fetch_toc>([] {});
-    onMessage<moxproto::m_bazhu_zhuansheng_info_toc>([](const auto& reply) { model().setZsInfo(reply); });
-    onMessage<moxproto::m_bazhu_jinjiebipin_info_toc>([](const auto& reply) { model().setJinjieInfo(reply); });
-    onMessage<moxproto::m_bazhu_baoshibipin_info_toc>([](const auto& reply) { model().setBaoshiInfo(reply); });
+    onMessage<moxproto::m_bazhu_zhuansheng_info_toc>(
+        [](const auto& reply) { hegemonControllerModel().setZsInfo(reply); });
+    onMessage<moxproto::m_bazhu_jinjiebipin_info_toc>(
+        [](const auto& reply) { hegemonControllerModel().setJinjieInfo(reply); });
+    onMessage<moxproto::m_bazhu_baoshibipin_info_toc>(
+        [](const auto& reply) { hegemonControllerModel().setBaoshiInfo(reply); });
     WorldEntry::ask(
         *this, {.name = "m_bazhu_lianchonghaoli_info_tos", .send = send::m_bazhu_lianchonghaoli_info_tos, .delay = 1});
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
-    model().updata_notice_info.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+    ActivityIcons::add(HEGEMON_CONTROLLER_ICON_KEY, {.redDot = [] { return hegemonControllerModel().isNotice(); }});
+    hegemonControllerModel().updata_notice_info.connect(*this,
+                                                        [] { ActivityIcons::refresh({HEGEMON_CONTROLLER_ICON_KEY}); });
 }

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int64_t WINGS = 123;
-constexpr int32_t CLAIMABLE = 1;
+constexpr int32_t HEGEMON_MODEL_CLAIMABLE = 1;
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void HegemonModel::setLianchongInfo(const moxproto::m_bazhu_lianchonghaoli_info_
     for (const auto& row : reply.list()) {
         if (!lianchong_.contains(row.pay())) lianchongMenus_.push_back(row.pay());
         lianchong_[row.pay()].push_back(row);
-        claimable = claimable || row.state() == CLAIMABLE;
+        claimable = claimable || row.state() == HEGEMON_MODEL_CLAIMABLE;
     }
     updateRedTips(reply.act_id(), claimable);
     std::ranges::sort(lianchongMenus_);

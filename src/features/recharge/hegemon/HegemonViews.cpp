@@ -29,7 +29,7 @@ namespace {
 using moxproto::p_bazhu_lianchong;
 using moxproto::p_bazhu_rank;
 
-constexpr float RULES_WIDTH = 580;
+constexpr float HEGEMON_VIEWS_RULES_WIDTH = 580;
 constexpr int64_t GEM_RULES = 190;
 /// Advancement stages above this count in steps of five.
 constexpr int64_t LAST_PLAIN_STAGE = 17, FIRST_STEP_STAGE = 18, STAGES_A_STEP = 5;
@@ -47,7 +47,7 @@ std::vector<std::string> piecesOf(int64_t actId) {
 }
 
 /// Diamonds in yuan, in their shortest decimal form; 0 where the ratio is unknown.
-std::string yuanOf(int64_t diamonds) {
+std::string hegemonViewsYuanOf(int64_t diamonds) {
     const int64_t ratio = GameUtil::getPayRatio();
     return ratio > 0 ? text::number(static_cast<double>(diamonds) / static_cast<double>(ratio)) : "0";
 }
@@ -84,7 +84,7 @@ void HegemonContentView::placeFrame(const Frame& frame) {
     // The rules are rich text that the server writes for the contest.
     place("rules", ui::newScrollview())
         .setContent(ui::newHtmlLabel(HtmlUtil::fromServer(pieces.size() > 1 ? pieces[1] : ""),
-                                     {.width = RULES_WIDTH, .fontSize = 18}));
+                                     {.width = HEGEMON_VIEWS_RULES_WIDTH, .fontSize = 18}));
     if (frame.rulesCaption) setText("rulesCaption", "活动规则：", ui::color::yellow1);
 }
 
@@ -124,7 +124,7 @@ void HegemonRankingView::redraw() {
     if (contest == HegemonKind::RECHARGE) {
         const auto& info = hegemonViewsModel().getBipingInfo();
         setText("mine", "我的排名：" + placeOf(info.rank_index()));
-        setText("value", "已充值：" + yuanOf(info.pay_gold()) + "元");
+        setText("value", "已充值：" + hegemonViewsYuanOf(info.pay_gold()) + "元");
         return showRows(info.list(), false);
     }
     if (contest == HegemonKind::REBIRTH) return showRows(hegemonViewsModel().getZsInfo().list(), false);
@@ -216,7 +216,7 @@ void HegemonLianChongView::redraw() {
     if (!find<TabBar>("tiers") && !tiers.empty()) {
         tiers_ = tiers;
         std::vector<std::string> labels;
-        for (const int64_t tier : tiers_) labels.push_back(yuanOf(tier) + "元");
+        for (const int64_t tier : tiers_) labels.push_back(hegemonViewsYuanOf(tier) + "元");
         place("tiers", ui::newTabBar({.labels = labels,
                                       .onSelect = [this](int tab) { showTier(tab); },
                                       .badge =

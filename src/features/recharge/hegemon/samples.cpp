@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples hegemonSamples{
     {.name = "HegemonPanel", .prepare = commanding({"recharge 30"})},
 };
 

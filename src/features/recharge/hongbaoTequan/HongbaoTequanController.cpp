@@ -11,10 +11,10 @@ FEATURE_ENTRY(HongbaoTequanController)
 
 namespace {
 
-constexpr const char* ICON_KEY = "hongbaotequan";
+constexpr const char* HONGBAO_TEQUAN_CONTROLLER_ICON_KEY = "hongbaotequan";
 constexpr int OPEN_LEVEL = 80;
 
-HongbaoTequanModel& model() {
+HongbaoTequanModel& hongbaoTequanControllerModel() {
     return HongbaoTequanModel::getInstance();
 }
 
@@ -29,10 +29,14 @@ bool isOldEnough(const OpenCloseRequest&) {
 void HongbaoTequanController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_HONGBAOTEQUAN_VIEW,
                    {.atlases = {"allPlist/fuyun.plist"}, .gate = isOldEnough});
-    onMessage<moxproto::m_hongbao_tequan_client_toc>([](const auto& rows) { model().setTequanClient(rows); });
-    onMessage<moxproto::m_hongbao_tequan_info_toc>([](const auto& info) { model().setTequanInfo(info); });
-    ActivityIcons::add(ICON_KEY, {.redDot = [] { return model().isNotice(); }});
-    model().icon_info_change.connect(*this, [] { ActivityIcons::refresh({ICON_KEY}); });
+    onMessage<moxproto::m_hongbao_tequan_client_toc>(
+        [](const auto& rows) { hongbaoTequanControllerModel().setTequanClient(rows); });
+    onMessage<moxproto::m_hongbao_tequan_info_toc>(
+        [](const auto& info) { hongbaoTequanControllerModel().setTequanInfo(info); });
+    ActivityIcons::add(HONGBAO_TEQUAN_CONTROLLER_ICON_KEY,
+                       {.redDot = [] { return hongbaoTequanControllerModel().isNotice(); }});
+    hongbaoTequanControllerModel().icon_info_change.connect(
+        *this, [] { ActivityIcons::refresh({HONGBAO_TEQUAN_CONTROLLER_ICON_KEY}); });
 }
 
 void HongbaoTequanController::m_hongbao_tequan_fetch_tos(int32_t id) {

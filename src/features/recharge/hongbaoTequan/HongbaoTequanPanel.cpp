@@ -19,29 +19,30 @@
 
 namespace {
 
-using Model = HongbaoTequanModel;
+using HongbaoTequanPanelModel = HongbaoTequanModel;
 
 constexpr int PRIVILEGES = 2;
 /// Where a claimed second privilege leads.
 constexpr int64_t FUYUN_NPC = 10005003;
-constexpr float CARD_WIDTH = 400, DESC_WIDTH = 360;
+constexpr float HONGBAO_TEQUAN_PANEL_CARD_WIDTH = 400, DESC_WIDTH = 360;
 /// More than a privilege ever gives: what lies beyond is not drawn.
-constexpr size_t MOST_REWARDS = 20;
+constexpr size_t HONGBAO_TEQUAN_PANEL_MOST_REWARDS = 20;
 
-Model& hongbaoTequanPanelModel() {
-    return Model::getInstance();
+HongbaoTequanPanelModel& hongbaoTequanPanelModel() {
+    return HongbaoTequanPanelModel::getInstance();
 }
 
 std::string getState(int64_t id, int32_t val) {
-    if (val == Model::CLAIMABLE) return "领取奖励";
-    if (val == Model::CLAIMED) return id == 1 ? "已领取" : "前往地图";
+    if (val == HongbaoTequanPanelModel::CLAIMABLE) return "领取奖励";
+    if (val == HongbaoTequanPanelModel::CLAIMED) return id == 1 ? "已领取" : "前往地图";
     return "前往充值";
 }
 
 void usePrivilege(int64_t id) {
     switch (hongbaoTequanPanelModel().stateOf(id)) {
-        case Model::CLAIMABLE: return HongbaoTequanController::m_hongbao_tequan_fetch_tos(static_cast<int32_t>(id));
-        case Model::CLAIMED:
+        case HongbaoTequanPanelModel::CLAIMABLE:
+            return HongbaoTequanController::m_hongbao_tequan_fetch_tos(static_cast<int32_t>(id));
+        case HongbaoTequanPanelModel::CLAIMED:
             if (id != PRIVILEGES) return;
             if (Helper::isMyRoleCanFly())
                 GameUtil::carryToNpcAndOpen(FUYUN_NPC);
@@ -54,7 +55,7 @@ void usePrivilege(int64_t id) {
     }
 }
 
-std::string cardName(int64_t id) {
+std::string hongbaoTequanPanelCardName(int64_t id) {
     return "card" + text::number(id);
 }
 
@@ -69,14 +70,14 @@ void HongbaoTequanPanel::build() {
 void HongbaoTequanView::build() {
     const int64_t pay = hongbaoTequanPanelModel().getTequanInfo().pay();
     for (int64_t id = 1; id <= PRIVILEGES; ++id) {
-        auto& card = place(cardName(id), ui::newView("HongbaoTequanPanel.card"));
+        auto& card = place(hongbaoTequanPanelCardName(id), ui::newView("HongbaoTequanPanel.card"));
         card.setPicture("bg", fmt::format("#fuyun/bg{}.png", id));
         const auto* row = hongbaoTequanPanelModel().getTequanClientById(id);
         if (!row) continue;
         // A privilege's description is rich text that the server writes for it.
         card.place("desc", ui::newHtmlLabel(HtmlUtil::fromServer(row->desc()), {.width = DESC_WIDTH, .fontSize = 18}));
-        auto strip = ui::newRewardStrip(GameUtil::toItems(row->items()), {.limit = MOST_REWARDS});
-        const float width = std::min(CARD_WIDTH, strip->getContentSize().width);
+        auto strip = ui::newRewardStrip(GameUtil::toItems(row->items()), {.limit = HONGBAO_TEQUAN_PANEL_MOST_REWARDS});
+        const float width = std::min(HONGBAO_TEQUAN_PANEL_CARD_WIDTH, strip->getContentSize().width);
         auto& items = card.place("items", ui::newScrollview({.direction = ui::Direction::Horizontal,
                                                              .size = {width, strip->getContentSize().height}}));
         items.setContent(std::move(strip));
@@ -100,7 +101,7 @@ void HongbaoTequanView::updateButtons() {
         const int32_t state = hongbaoTequanPanelModel().stateOf(id);
         auto& button = get<UIButton>(fmt::format("button{}", id));
         button.setString(getState(id, state));
-        const bool grey = id == 1 && state == Model::CLAIMED;
+        const bool grey = id == 1 && state == HongbaoTequanPanelModel::CLAIMED;
         button.setGrey(grey);
         button.enable(!grey);
     }

@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples hongbaoTequanSamples{
     {.name = "HongbaoTequanPanel", .prepare = commanding({"recharge 30"})},
 };
 

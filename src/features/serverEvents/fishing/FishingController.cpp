@@ -11,19 +11,19 @@ FEATURE_ENTRY(FishingController)
 
 namespace {
 
-constexpr const char* ATLAS = "fishing";
+constexpr const char* FISHING_CONTROLLER_ATLAS = "fishing";
 /// A catch event that ends a cast; the other kind is a fish to be reeled in.
 constexpr int FISH_TO_REEL = 2;
 
-FishingModel& model() {
+FishingModel& fishingControllerModel() {
     return FishingModel::getInstance();
 }
 
 void m_hefu_fish_info_toc(const moxproto::m_hefu_fish_info_toc& reply) {
-    model().activityType.set(reply.type());
-    model().endTime.set(reply.end_time());
-    model().daily_times.set(reply.daily_times());
-    model().infoCame.emit();
+    fishingControllerModel().activityType.set(reply.type());
+    fishingControllerModel().endTime.set(reply.end_time());
+    fishingControllerModel().daily_times.set(reply.daily_times());
+    fishingControllerModel().infoCame.emit();
 }
 
 void openCatch(std::optional<int> type, bool succ, const ItemList& rewards) {
@@ -33,9 +33,9 @@ void openCatch(std::optional<int> type, bool succ, const ItemList& rewards) {
 }  // namespace
 
 void FishingController::init() {
-    panel_.opensOn(EventType::OPEN_CLOSE_FISHING_VIEW, {.atlases = {ATLAS}});
-    records_.define({.atlases = {ATLAS}, .whenOpen = WhenOpen::Rebuild});
-    catch_.opensOn(EventType::OPEN_CLOSE_FISHING_REWARD_VIEW, {.atlases = {ATLAS}});
+    panel_.opensOn(EventType::OPEN_CLOSE_FISHING_VIEW, {.atlases = {FISHING_CONTROLLER_ATLAS}});
+    records_.define({.atlases = {FISHING_CONTROLLER_ATLAS}, .whenOpen = WhenOpen::Rebuild});
+    catch_.opensOn(EventType::OPEN_CLOSE_FISHING_REWARD_VIEW, {.atlases = {FISHING_CONTROLLER_ATLAS}});
     onMessage(m_hefu_fish_info_toc);
     onMessage(&FishingController::m_hefu_fish_do_toc);
     onMessage(&FishingController::m_hefu_fish_event_toc);
@@ -68,33 +68,33 @@ void FishingController::m_hefu_fish_do_toc(const moxproto::m_hefu_fish_do_toc& r
     const int64_t casts = reply.type() == FishingModel::ONE_CAST    ? 1
                           : reply.type() == FishingModel::TEN_CASTS ? 10
                                                                     : 100;
-    model().daily_times.set(*model().daily_times + casts);
-    if (reply.type() != FishingModel::HUNDRED_CASTS) model().lineCast.emit();
+    fishingControllerModel().daily_times.set(*fishingControllerModel().daily_times + casts);
+    if (reply.type() != FishingModel::HUNDRED_CASTS) fishingControllerModel().lineCast.emit();
 }
 
 void FishingController::m_hefu_fish_event_toc(const moxproto::m_hefu_fish_event_toc& reply) {
     if (reply.type() == FISH_TO_REEL) {
-        if (showsTheLine()) model().fishBiting.emit();
+        if (showsTheLine()) fishingControllerModel().fishBiting.emit();
         return;
     }
     openCatch(reply.type(), false, GameUtil::toItems(reply.rewards()));
-    model().setFishingState(false);
-    if (showsTheLine()) model().lineOut.emit();
+    fishingControllerModel().setFishingState(false);
+    if (showsTheLine()) fishingControllerModel().lineOut.emit();
 }
 
 void FishingController::m_hefu_fish_struggle_toc(const moxproto::m_hefu_fish_struggle_toc& reply) {
     if (panel_.isOpen()) {
-        model().lineOut.emit();
-        model().reelingEnded.emit();
+        fishingControllerModel().lineOut.emit();
+        fishingControllerModel().reelingEnded.emit();
     }
-    model().setFishingState(false);
+    fishingControllerModel().setFishingState(false);
     openCatch(std::nullopt, reply.succ(), GameUtil::toItems(reply.rewards()));
 }
 
 void FishingController::m_hefu_fish_record_toc(const moxproto::m_hefu_fish_record_toc& reply) {
     std::vector<FishingModel::Catch> logs;
     for (const auto& log : reply.logs()) logs.push_back({log.role_name(), log.mtime(), log.type_id()});
-    model().setHistory(std::move(logs), myRole().role_name());
+    fishingControllerModel().setHistory(std::move(logs), myRole().role_name());
     records_.close();
     records_.open();
 }

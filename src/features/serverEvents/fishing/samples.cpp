@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples fishingSamples{
     {.name = "FishingView.reeling", .view = "FishingView", .then = [](LocalWorld& world) { world.play("fishBites"); }},
     {.name = "FishingRecordView",
      .open = [](LocalWorld&) { openPanel(EventType::OPEN_CLOSE_FISHING_VIEW); },

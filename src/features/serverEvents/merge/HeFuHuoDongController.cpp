@@ -20,20 +20,20 @@ FEATURE_ENTRY(HeFuHuoDongController)
 
 namespace {
 
-constexpr const char* ICON = "hefuhuodong";
+constexpr const char* HE_FU_HUO_DONG_CONTROLLER_ICON = "hefuhuodong";
 /// Two halves of about 8 MiB decoded: one atlas of all of them would be too large to be kept for a reopening.
 constexpr const char* ATLASES[] = {"heFuHuoDong", "heFuHuoDong2"};
 
-HeFuHuoDongModel& model() {
+HeFuHuoDongModel& heFuHuoDongControllerModel() {
     return HeFuHuoDongModel::getInstance();
 }
 
 void m_hefu_info_toc(const moxproto::m_hefu_info_toc& reply) {
-    if (reply.error_code() == 0) model().updateActData(reply);
+    if (reply.error_code() == 0) heFuHuoDongControllerModel().updateActData(reply);
 }
 
 void m_hefu_consume_rank_toc(const moxproto::m_hefu_consume_rank_toc& reply) {
-    if (reply.error_code() == 0) model().updateConsumeRankData(reply);
+    if (reply.error_code() == 0) heFuHuoDongControllerModel().updateConsumeRankData(reply);
 }
 
 void m_merge_shop_info_toc(const moxproto::m_merge_shop_info_toc& reply) {
@@ -63,7 +63,8 @@ void HeFuHuoDongController::init() {
                                     if (gameGlobal().isMerge) m_merge_shop_status_tos();
                                 },
                             .delay = 1});
-    onMessage<moxproto::m_merge_activity_toc>([](const auto& reply) { model().setMergeActivityInfo(reply); });
+    onMessage<moxproto::m_merge_activity_toc>(
+        [](const auto& reply) { heFuHuoDongControllerModel().setMergeActivityInfo(reply); });
     onMessage(m_merge_shop_info_toc);
     onMessage(&HeFuHuoDongController::m_merge_shop_status_toc);
     onMessage<moxproto::m_merge_jinjie_info_toc>(
@@ -72,16 +73,20 @@ void HeFuHuoDongController::init() {
     onMessage(m_hefu_info_toc, Refusal::Handled);
     onMessage<moxproto::m_hefu_fetch_toc>([] {});
     onMessage(m_hefu_consume_rank_toc, Refusal::Handled);
-    onMessage<moxproto::m_hefu_pay_return_info_toc>([](const auto& reply) { model().setRecahrgeMulData(reply); });
+    onMessage<moxproto::m_hefu_pay_return_info_toc>(
+        [](const auto& reply) { heFuHuoDongControllerModel().setRecahrgeMulData(reply); });
     onMessage<moxproto::m_hefu_boss_info_toc>([] {});
     onMessage(m_hefu_boss_map_info_toc);
-    onMessage<moxproto::m_hefu_exchange_info_toc>([](const auto& reply) { model().setExchangeInfo(reply); });
+    onMessage<moxproto::m_hefu_exchange_info_toc>(
+        [](const auto& reply) { heFuHuoDongControllerModel().setExchangeInfo(reply); });
     onMessage<moxproto::m_hefu_exchange_do_toc>([] {});
-    onMessage<moxproto::m_hefu_shop_info_toc>([](const auto& reply) { model().setShopInfo(reply); });
+    onMessage<moxproto::m_hefu_shop_info_toc>(
+        [](const auto& reply) { heFuHuoDongControllerModel().setShopInfo(reply); });
     onMessage<moxproto::m_hefu_shop_buy_toc>([] {});
     // The siege's controller handles the reply; the castellan's claim marks the merge activity.
     listen<EventType::M_SIEGE_OPERATE_TOC>([](int32_t operation) {
-        if (operation == FIRST_CASTELLAN_REWARD) model().changeMergeActivityInfoStates(HeFuHuoDongModel::CLAIMED);
+        if (operation == FIRST_CASTELLAN_REWARD)
+            heFuHuoDongControllerModel().changeMergeActivityInfoStates(HeFuHuoDongModel::CLAIMED);
     });
     ShopController::itemsOf(SALE_SHOP).connect(*this, [this](const auto& reply) { m_shop_items_toc(reply); });
 
@@ -90,10 +95,16 @@ void HeFuHuoDongController::init() {
 
     instanceHooks().m_merge_activity_tos = m_merge_activity_tos;
     mapHooks().m_hefu_boss_map_info_tos = m_hefu_boss_map_info_tos;
-    ActivityIcons::add(ICON, {.gate = [] { return !model().getItemConfigs().empty(); },
-                              .redDot = [] { return model().getNoticeData() > 0 || model().getExchangeNotice() > 0; },
-                              .endTime = [] { return model().getLeftTime(); }});
-    model().rewardNotice.connect(*this, [] { ActivityIcons::refresh({ICON}); });
+    ActivityIcons::add(HE_FU_HUO_DONG_CONTROLLER_ICON,
+                       {.gate = [] { return !heFuHuoDongControllerModel().getItemConfigs().empty(); },
+                        .redDot =
+                            [] {
+                                return heFuHuoDongControllerModel().getNoticeData() > 0 ||
+                                       heFuHuoDongControllerModel().getExchangeNotice() > 0;
+                            },
+                        .endTime = [] { return heFuHuoDongControllerModel().getLeftTime(); }});
+    heFuHuoDongControllerModel().rewardNotice.connect(*this,
+                                                      [] { ActivityIcons::refresh({HE_FU_HUO_DONG_CONTROLLER_ICON}); });
 }
 
 void HeFuHuoDongController::gameEnterHandler() {
@@ -105,12 +116,12 @@ void HeFuHuoDongController::gameEnterHandler() {
 }
 
 void HeFuHuoDongController::m_merge_shop_status_toc(const moxproto::m_merge_shop_status_toc& reply) {
-    model().setRedData(reply);
+    heFuHuoDongControllerModel().setRedData(reply);
     if (auto* view = panel_.get()) view->flushTabView();
 }
 
 void HeFuHuoDongController::m_shop_items_toc(const moxproto::m_shop_items_toc& reply) {
-    model().setCanBuyShopList(reply);
+    heFuHuoDongControllerModel().setCanBuyShopList(reply);
     if (auto* view = panel_.get()) view->updateView();
 }
 

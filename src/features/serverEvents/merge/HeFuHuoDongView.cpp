@@ -41,7 +41,7 @@ int firstTab(const OpenCloseRequest& request, const std::vector<gameconfig::hefu
     return std::clamp(index, 1, std::max(static_cast<int>(tabs), 1));
 }
 
-EventHallOptions hallOptions(const OpenCloseRequest& request) {
+EventHallOptions heFuHuoDongViewHallOptions(const OpenCloseRequest& request) {
     HeFuHuoDongController::m_merge_shop_status_tos();
     heFuHuoDongViewModel().initConfig();
     const auto rows = heFuHuoDongViewModel().getItemConfigs();
@@ -69,7 +69,7 @@ std::string mergeDaysLeftText(int64_t endTime) {
     return fmt::format("{}天", (endTime + DAY - 1) / DAY);
 }
 
-HeFuHuoDongView::HeFuHuoDongView(const OpenCloseRequest& request) : EventHall(hallOptions(request)) {}
+HeFuHuoDongView::HeFuHuoDongView(const OpenCloseRequest& request) : EventHall(heFuHuoDongViewHallOptions(request)) {}
 
 void HeFuHuoDongView::build() {
     EventHall::build();

@@ -61,10 +61,10 @@ protected:
 };
 
 /// The random bosses of a merged server, and the merge shop's gift that rewards killing one.
-constexpr int64_t RANDOM_BOSS_ROW = 21;
+constexpr int64_t TRAVEL_PAGES_RANDOM_BOSS_ROW = 21;
 constexpr int64_t RANDOM_BOSS_GIFT = 71;
 constexpr int64_t RANDOM_BOSS_ACTIVITY = 15;
-constexpr RandomBossLook BOSS_LOOK{.step = 130, .dropScale = 0.8f};
+constexpr RandomBossLook TRAVEL_PAGES_BOSS_LOOK{.step = 130, .dropScale = 0.8f};
 
 /// "随机BOSS": the rules, the bosses and what they drop, the links to where they roam, and a reward for a kill.
 class RandbossView : public MergePage {
@@ -91,10 +91,10 @@ protected:
 
 private:
     void showBosses() {
-        const auto row = gameconfig::random_boss().find(RANDOM_BOSS_ROW);
+        const auto row = gameconfig::random_boss().find(TRAVEL_PAGES_RANDOM_BOSS_ROW);
         if (!row) return;
-        place("monsters", newRandomBosses(*row, BOSS_LOOK));
-        place("drops", newRandomBossDrops(*row, BOSS_LOOK));
+        place("monsters", newRandomBosses(*row, TRAVEL_PAGES_BOSS_LOOK));
+        place("drops", newRandomBossDrops(*row, TRAVEL_PAGES_BOSS_LOOK));
     }
 
     void showBought(const MergeShopItems& bought) {
@@ -116,7 +116,7 @@ std::unique_ptr<MergePage> newQuanFuSbView() {
 }
 
 bool isRandomBossListed() {
-    return gameconfig::random_boss().find(RANDOM_BOSS_ROW).has_value();
+    return gameconfig::random_boss().find(TRAVEL_PAGES_RANDOM_BOSS_ROW).has_value();
 }
 
 std::unique_ptr<MergePage> newRandbossView() {

@@ -10,7 +10,7 @@ Sample tabOf(const char* name, int64_t type) {
     return {.name = name, .view = "HeFuHuoDongView", .prepare = mergedSecondDay, .request = {.type = type}};
 }
 
-const Samples samples{
+const Samples mergeSamples{
     {.name = "HeFuHuoDongView", .prepare = mergedSecondDay},
     tabOf("HeFuHuoDongView.gifts", 16),
     {.name = "HeFuHuoDongView.exchange",

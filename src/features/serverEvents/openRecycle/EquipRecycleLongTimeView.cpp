@@ -27,7 +27,7 @@ constexpr int ONE_KEY_FONT = 18;
 
 using Row = gameconfig::open_recycle_foreverRow;
 
-OpenRecycleModel& model() {
+OpenRecycleModel& equipRecycleLongTimeViewModel() {
     return OpenRecycleModel::getInstance();
 }
 
@@ -94,7 +94,7 @@ void EquipRecycleLongTimeView::build() {
     setText("timesCaption", "今日剩余回收数量：", ui::color::white);
     setText("times", "0", ui::color::green);
     setShown({"timesCaption", "times"}, false);
-    model().recycleTimesChanged.connect(*this, [this] { updateTimes(); });
+    equipRecycleLongTimeViewModel().recycleTimesChanged.connect(*this, [this] { updateTimes(); });
     OpenRecycleController::m_open_recycle_limit_tos();
 }
 
@@ -117,7 +117,7 @@ void EquipRecycleLongTimeView::changeTab(int tab) {
 }
 
 void EquipRecycleLongTimeView::updateTimes() {
-    const auto* limit = model().getRecycleTimes(selected_);
+    const auto* limit = equipRecycleLongTimeViewModel().getRecycleTimes(selected_);
     const bool limited = limit && limit->val() > 0;
     setShown({"timesCaption", "times"}, limited);
     if (limited) setText("times", text::number(limit->three()), ui::color::green);

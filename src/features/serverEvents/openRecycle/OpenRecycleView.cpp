@@ -10,7 +10,7 @@ namespace {
 
 /// The kinds of today that have a view, by their `sort`. A view is filled once the server has told of its kind, which
 /// the tab asks when it is chosen.
-std::vector<Tab> tabsOfToday() {
+std::vector<Tab> openRecycleViewTabsOfToday() {
     const int64_t today = GameUtil::getFewDaysAfterOpenSever();
     std::vector<gameconfig::open_recycle_allRow> kinds;
     for (const auto& row : gameconfig::open_recycle_all())
@@ -38,7 +38,7 @@ std::vector<Tab> tabsOfToday() {
 }  // namespace
 
 OpenRecycleView::OpenRecycleView(const OpenCloseRequest& request)
-    : EventHall({.title = "装备回收", .tabs = tabsOfToday(), .index = request.index}) {}
+    : EventHall({.title = "装备回收", .tabs = openRecycleViewTabsOfToday(), .index = request.index}) {}
 
 void OpenRecycleView::build() {
     EventHall::build();

@@ -21,15 +21,15 @@ FEATURE_ENTRY(OpenServerActController)
 
 namespace {
 
-constexpr const char* ICON = "kaifuhuodong";
-constexpr const char* ATLAS = "openServerAct";
+constexpr const char* OPEN_SERVER_ACT_CONTROLLER_ICON = "kaifuhuodong";
+constexpr const char* OPEN_SERVER_ACT_CONTROLLER_ATLAS = "openServerAct";
 constexpr const char* TIPS_ATLAS = "rechargeTips";
 /// The tips stand at the right edge of the screen, the middle of their side this far above its bottom.
 constexpr float TIPS_HEIGHT = 344;
 constexpr float TIPS_MIDDLE = 234;
 constexpr int TIPS_Z = 100;
 
-OpenServerActModel& model() {
+OpenServerActModel& openServerActControllerModel() {
     return OpenServerActModel::getInstance();
 }
 
@@ -49,7 +49,7 @@ bool mayOpenPanel(const OpenCloseRequest& request) {
         if (request.opens()) ui::showTip("活动已结束");
         return false;
     }
-    if (request.type && !model().getIndexByType(*request.type)) {
+    if (request.type && !openServerActControllerModel().getIndexByType(*request.type)) {
         gprint("=== 开服对应类型的活动一结束 type = {}", *request.type);
         return false;
     }
@@ -59,7 +59,7 @@ bool mayOpenPanel(const OpenCloseRequest& request) {
 /// The reward tip shows the last advancement race among the notices, whose state it asks for first.
 bool mayOpenRewardTip(const OpenCloseRequest&) {
     if (!OpenServerActModel::isInState()) return false;
-    const auto advance = model().lastNoticedAdvance();
+    const auto advance = openServerActControllerModel().lastNoticedAdvance();
     if (!advance) return false;
     OpenServerActController::m_open_server_act_info_tos(*advance);
     return true;
@@ -67,10 +67,10 @@ bool mayOpenRewardTip(const OpenCloseRequest&) {
 
 void m_open_server_act_info_toc(const moxproto::m_open_server_act_info_toc& reply) {
     if (reply.type() == OpenServerActModel::SALE) {
-        model().setSaleCanBuy(std::ranges::any_of(
+        openServerActControllerModel().setSaleCanBuy(std::ranges::any_of(
             reply.list(), [](const auto& entry) { return entry.max_progress() - entry.progress() > 0; }));
     }
-    model().initRewardData(reply);
+    openServerActControllerModel().initRewardData(reply);
 }
 
 }  // namespace
@@ -78,23 +78,32 @@ void m_open_server_act_info_toc(const moxproto::m_open_server_act_info_toc& repl
 void OpenServerActController::init() {
     WorldEntry::ask(*this, {.name = "m_open_server_act_info_tos", .send = gameEnterHandler});
     onMessage(m_open_server_act_info_toc);
-    onMessage<moxproto::m_open_server_act_notify_toc>([](const auto& notice) { model().setNotifyData(notice); });
-    onMessage<moxproto::m_open_server_act_rebate_toc>([](const auto& reply) { model().setMutipleRewardList(reply); });
+    onMessage<moxproto::m_open_server_act_notify_toc>(
+        [](const auto& notice) { openServerActControllerModel().setNotifyData(notice); });
+    onMessage<moxproto::m_open_server_act_rebate_toc>(
+        [](const auto& reply) { openServerActControllerModel().setMutipleRewardList(reply); });
     onMessage(&OpenServerActController::m_open_server_act_fetch_toc, Refusal::Handled);
     onMessage(&OpenServerActController::m_open_server_act_reward_toc, Refusal::Handled);
     onMessage(&OpenServerActController::m_open_server_act_version_toc);
     onMessage<moxproto::m_copy_open_activity_enter_toc>([] {});
 
-    panel_.opensOn(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.atlases = {ATLAS}, .gate = mayOpenPanel});
+    panel_.opensOn(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW,
+                   {.atlases = {OPEN_SERVER_ACT_CONTROLLER_ATLAS}, .gate = mayOpenPanel});
     rechargeTips_.opensOn(EventType::OPEN_CLOSE_RECHARGE_TIPS,
                           tipRules(WhenOpen::Rebuild, [](const auto&) { return OpenServerActModel::isInState(); }));
     rewardTips_.opensOn(EventType::OPEN_CLOSE_OPENSERVER_REWARD_TIPS, tipRules(WhenOpen::Keep, mayOpenRewardTip));
 
     missionHooks().isOpenServerActRunning = [] { return OpenServerActModel::isInState(); };
-    JumpHooks::getInstance().getIndexByType = [](int64_t type) { return model().getIndexByType(type); };
-    ActivityIcons::add(ICON, {.redDot = [] { return model().isNotice(); },
-                              .endTime = [] { return GameUtil::daysConvertToEndSec(model().getActivityOfMinDay()); }});
-    model().rewardNoticeChanged.connect(*this, [] { ActivityIcons::refresh({ICON}); });
+    JumpHooks::getInstance().getIndexByType = [](int64_t type) {
+        return openServerActControllerModel().getIndexByType(type);
+    };
+    ActivityIcons::add(
+        OPEN_SERVER_ACT_CONTROLLER_ICON,
+        {.redDot = [] { return openServerActControllerModel().isNotice(); },
+         .endTime =
+             [] { return GameUtil::daysConvertToEndSec(openServerActControllerModel().getActivityOfMinDay()); }});
+    openServerActControllerModel().rewardNoticeChanged.connect(
+        *this, [] { ActivityIcons::refresh({OPEN_SERVER_ACT_CONTROLLER_ICON}); });
 }
 
 void OpenServerActController::gameEnterHandler() {
@@ -122,7 +131,7 @@ void OpenServerActController::m_open_server_act_rebate_tos() {
 
 void OpenServerActController::m_open_server_act_fetch_toc(const moxproto::m_open_server_act_fetch_toc& reply) {
     if (!Helper::errorHandler(reply) || !OpenServerActModel::isInState()) return;
-    model().setRewardNotice(reply);
+    openServerActControllerModel().setRewardNotice(reply);
 }
 
 void OpenServerActController::m_open_server_act_reward_toc(const moxproto::m_open_server_act_reward_toc& reply) {
@@ -132,7 +141,7 @@ void OpenServerActController::m_open_server_act_reward_toc(const moxproto::m_ope
         dispatchEvent<EventType::REC_OPEN_SERVER_ACT_FETCH>();
     }
     // A refusal still carries the entry's state.
-    if (panel_.isOpen()) model().updateRewardData(reply.id(), reply.status());
+    if (panel_.isOpen()) openServerActControllerModel().updateRewardData(reply.id(), reply.status());
 }
 
 void OpenServerActController::m_open_server_act_version_toc(const moxproto::m_open_server_act_version_toc&) {

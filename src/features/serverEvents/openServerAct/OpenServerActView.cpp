@@ -14,7 +14,7 @@ OpenServerActModel& openServerActViewModel() {
     return OpenServerActModel::getInstance();
 }
 
-std::vector<Tab> tabsOfToday() {
+std::vector<Tab> openServerActViewTabsOfToday() {
     std::vector<Tab> tabs;
     for (int64_t type : openServerActViewModel().getIndexToType()) {
         tabs.push_back({.label = openServerTabTitle(type),
@@ -30,8 +30,8 @@ int firstTab(const OpenCloseRequest& request, int tabCount) {
     return std::clamp(request.index.value_or(1), 1, std::max(tabCount, 1));
 }
 
-EventHallOptions hallOptions(const OpenCloseRequest& request) {
-    auto tabs = tabsOfToday();
+EventHallOptions openServerActViewHallOptions(const OpenCloseRequest& request) {
+    auto tabs = openServerActViewTabsOfToday();
     const int index = firstTab(request, static_cast<int>(tabs.size()));
     return {.title = "开服活动", .tabs = std::move(tabs), .index = index};
 }
@@ -50,7 +50,8 @@ bool isTabRewardable(int64_t type) {
     }
 }
 
-OpenServerActView::OpenServerActView(const OpenCloseRequest& request) : EventHall(hallOptions(request)) {}
+OpenServerActView::OpenServerActView(const OpenCloseRequest& request)
+    : EventHall(openServerActViewHallOptions(request)) {}
 
 void OpenServerActView::build() {
     hadNotices_ = !openServerActViewModel().getRewardNotice().empty();

@@ -79,8 +79,8 @@ private:
     }
 };
 
-constexpr int RANDOM_BOSS_ROW = 11;
-constexpr RandomBossLook BOSS_LOOK{.step = 120, .mostBosses = 4};
+constexpr int PAGE_TABS_RANDOM_BOSS_ROW = 11;
+constexpr RandomBossLook PAGE_TABS_BOSS_LOOK{.step = 120, .mostBosses = 4};
 
 /// The random bosses: where they roam, what they drop, and a reward for killing one.
 class RandomBossPage : public OpenServerActPage {
@@ -94,11 +94,11 @@ private:
                                     if (firstId_) claim(kind(), *firstId_);
                                 }));
         body().place("links", ui::newBossMapLinks({.closePanel = closeActivities, .alertTag = "goBtnInBagView"}));
-        const auto row = gameconfig::random_boss().find(RANDOM_BOSS_ROW);
+        const auto row = gameconfig::random_boss().find(PAGE_TABS_RANDOM_BOSS_ROW);
         if (!row) return;
         // The bosses stand side by side, facing the player.
-        body().place("monsters", newRandomBosses(*row, BOSS_LOOK));
-        body().place("drops", newRandomBossDrops(*row, BOSS_LOOK));
+        body().place("monsters", newRandomBosses(*row, PAGE_TABS_BOSS_LOOK));
+        body().place("drops", newRandomBossDrops(*row, PAGE_TABS_BOSS_LOOK));
     }
 
     void showInfo(const OpenServerActInfo& info) override {

@@ -29,7 +29,7 @@ const GoodsEffectRecord MOUNT_PREVIEW{.showname = {"踏云麒麟", "踏云麒麟
                                       .showType = GoodsEffectRecord::MOUNT,
                                       .mount = "124|6"};
 
-const Samples samples{
+const Samples openServerActSamples{
     {.name = "OpenServerActView", .prepare = thirdDay},
     {.name = "OpenServerActView.advance", .view = "OpenServerActView", .prepare = thirdDay, .request = {.type = 3}},
     {.name = "RechargeTips", .prepare = thirdDay},

@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples actCodeSamples{
     {.name = "OnlineRewardView.giftCode", .request = {.index = 5}},
 };
 

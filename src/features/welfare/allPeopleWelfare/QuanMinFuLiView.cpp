@@ -27,7 +27,7 @@ void claim(const Entry& entry, const gameconfig::quanminfuliRow& row) {
     send::m_org_activity_fetch_tos(entry.activity_id());
 }
 
-void fillRow(TableCell& cell, const Entry& entry) {
+void quanMinFuLiViewFillRow(TableCell& cell, const Entry& entry) {
     const auto row = gameconfig::quanminfuli().find(entry.activity_id());
     cell.setVisible(row.has_value());
     if (!row) return;
@@ -54,8 +54,8 @@ void QuanMinFuLiView::updateView() {
     std::vector<Entry> entries(reply->datas().begin(), reply->datas().end());
     std::ranges::stable_sort(entries, {}, &Entry::activity_id);
     if (!list_ && !entries.empty())
-        list_ =
-            place("list", ui::newList<Entry>({.cell = "QuanMinFuLiView.row", .gap = 4, .scrollBar = true}, fillRow));
+        list_ = place("list", ui::newList<Entry>({.cell = "QuanMinFuLiView.row", .gap = 4, .scrollBar = true},
+                                                 quanMinFuLiViewFillRow));
     if (list_) list_->show(entries);
     setText("maxVip", text::number(reply->max_vip_lv()), ui::color::green);
 }

@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples allPeopleWelfareSamples{
     {.name = "OnlineRewardView.allPeopleWelfare", .request = {.index = 3}},
 };
 

@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples bindAccountSamples{
     {.name = "BindAccountView"},
     {.name = "BindAccountView.drawCode", .request = {.options = BindAccountOptions{.showtype = 1}}},
 };

@@ -26,12 +26,12 @@ constexpr int WEEK = 7, GRID_ROWS = 6, GRID_CELLS = WEEK * GRID_ROWS;
 constexpr float GRID_WIDTH = 640, GRID_HEIGHT = 182;
 constexpr float CELL_WIDTH = GRID_WIDTH / WEEK, CELL_HEIGHT = GRID_HEIGHT / GRID_ROWS;
 constexpr float HEAD_STEP = 91;
-constexpr float REWARD_STEP = 100;
+constexpr float CHECK_IN_VIEW_REWARD_STEP = 100;
 constexpr int REWARD_COLUMNS = 6;
 constexpr const char* WEEKDAYS[] = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
 const TabStyle CHECKIN_TABS{ui::Direction::Horizontal, {136, 34}, 4, "#common/tab1_1.png", "#common/tab1_2.png", 18};
 
-CheckInModel& model() {
+CheckInModel& checkInViewModel() {
     return CheckInModel::getInstance();
 }
 
@@ -87,10 +87,10 @@ void CheckInView::build() {
     // The calendar's sign-in signs today in, as the hall's does.
     place("sign", ui::newGreen1Button("签 到", [] { dispatchEvent<EventType::REQUEST_CHECKIN_REQWRD>(); }));
     place("claim", ui::newYellow1Button("领取奖励", [] {
-              if (!CheckInModel::getNextRewardId(*model().data)) return ui::showTip("不可领取");
+              if (!CheckInModel::getNextRewardId(*checkInViewModel().data)) return ui::showTip("不可领取");
               dispatchEvent<EventType::REQUEST_CHECKIN_REQWRD>();
           }));
-    watch(model().data, [this] { updateView(); });
+    watch(checkInViewModel().data, [this] { updateView(); });
     listen<EventType::UPDATE_CHECKIN_VIEW>([this] { updateView(); });
     dispatchEvent<EventType::REQUEST_CHECKIN_QUERY>();
 }
@@ -136,11 +136,11 @@ void CheckInView::changeTab(int index) {
         if (typeId <= 0) continue;
         rewards.push_back(GameUtil::tableItem(typeId, row->cell("num" + std::to_string(k)).asInt()));
     }
-    place("rewards", ui::newRewardStrip(rewards, {.gap = REWARD_STEP - 76}));
+    place("rewards", ui::newRewardStrip(rewards, {.gap = CHECK_IN_VIEW_REWARD_STEP - 76}));
 }
 
 void CheckInView::updateView() {
-    const MonthCheckIns& data = *model().data;
+    const MonthCheckIns& data = *checkInViewModel().data;
     Node& grid = get("grid");
     for (const int64_t day : data.checks) {
         Node* cell = grid.getChildByName("day" + std::to_string(day));

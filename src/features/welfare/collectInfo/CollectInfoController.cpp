@@ -16,7 +16,7 @@ namespace {
 /// The kinds of submission of `m_kefu_award_tos`.
 enum AwardType { QQ_NUMBER = 1, PHONE = 2 };
 
-CollectInfoModel& model() {
+CollectInfoModel& collectInfoControllerModel() {
     return CollectInfoModel::getInstance();
 }
 
@@ -28,7 +28,8 @@ void CollectInfoController::init() {
     onMessage(&CollectInfoController::m_kefu_info_toc);
     onMessage(&CollectInfoController::m_kefu_get_code_toc);
     onMessage(&CollectInfoController::m_kefu_award_toc, Refusal::Handled);
-    ActivityIcons::add(CollectInfoModel::ICON_KEY, {.gate = [] { return model().getOpenStatus() == 1; }});
+    ActivityIcons::add(CollectInfoModel::ICON_KEY,
+                       {.gate = [] { return collectInfoControllerModel().getOpenStatus() == 1; }});
 }
 
 void CollectInfoController::m_kefu_info_tos() {
@@ -45,13 +46,13 @@ void CollectInfoController::m_kefu_award_tos(int type, const std::string& qq, co
 }
 
 void CollectInfoController::m_kefu_info_toc(const moxproto::m_kefu_info_toc& reply) {
-    model().setOpenStatus(reply);
+    collectInfoControllerModel().setOpenStatus(reply);
     ActivityIcons::refresh({CollectInfoModel::ICON_KEY});
     if (auto* view = panel_.get()) view->updateView(reply);
 }
 
 void CollectInfoController::m_kefu_get_code_toc(const moxproto::m_kefu_get_code_toc& reply) {
-    model().setEndCodeTime(reply.time());
+    collectInfoControllerModel().setEndCodeTime(reply.time());
     if (auto* view = panel_.get()) view->updateCodeView();
 }
 

@@ -28,7 +28,7 @@ constexpr char VERIFIED[] = "已验证";
 constexpr int64_t LONGEST_COOL_DOWN = 60;
 /// The get-code click takes any number above this: eleven digits and more.
 constexpr int64_t LEAST_PHONE = 10'000'000'000;
-constexpr float REWARD_GAP = 10;
+constexpr float COLLECT_INFO_VIEW_REWARD_GAP = 10;
 constexpr float MOST_REWARD_WIDTH = 600;
 constexpr Size BOX_SIZE{300, 44};
 
@@ -52,9 +52,9 @@ void CollectInfoView::build() {
     setPicture("desc", "#collectInfo/desc.png");
     // As wide as the reward, up to the width past which it scrolls, so that a short reward stands in the middle.
     const ItemList reward = CollectInfoModel::reward();
-    const float width = reward.size() * (GoodsItem::SIZE + REWARD_GAP) - REWARD_GAP;
-    place("reward",
-          ui::newRewardPreview({std::clamp(width, 0.0F, MOST_REWARD_WIDTH), GoodsItem::SIZE + 20}, {.gap = REWARD_GAP}))
+    const float width = reward.size() * (GoodsItem::SIZE + COLLECT_INFO_VIEW_REWARD_GAP) - COLLECT_INFO_VIEW_REWARD_GAP;
+    place("reward", ui::newRewardPreview({std::clamp(width, 0.0F, MOST_REWARD_WIDTH), GoodsItem::SIZE + 20},
+                                         {.gap = COLLECT_INFO_VIEW_REWARD_GAP}))
         .show(reward);
     place("getCode", ui::newBlueButton(GET_CODE, [this] { getCode(); }));
     place("submit", ui::newYellow1Button("验证", [this] { submit(); }));

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr float ITEM_STEP = 80;
+constexpr float OPEN_SERVER_GIFT_VIEW_ITEM_STEP = 80;
 constexpr int DESC_SEGMENTS = 5;
 
-OpenServerGiftModel& model() {
+OpenServerGiftModel& openServerGiftViewModel() {
     return OpenServerGiftModel::getInstance();
 }
 
@@ -43,30 +43,33 @@ Markup descLine(const OpenServerGiftModel::GiftDesc& desc) {
 void buy(const OpenServerGiftModel::Gift& gift) {
     const auto shop = shopRowOf(gift);
     if (!shop) return;
-    model().buyFlag = true;
+    openServerGiftViewModel().buyFlag = true;
     const auto item = gameconfig::itemVO().find(shop->typeId());
-    ui::confirm(
-        HtmlUtil::format("是否花费{}钻石购买{}?", shop->price(), item ? item->name() : ""),
-        [id = shop->goodsId(), type = model().giftType] { OpenServerGiftController::m_shop_hook_shop_tos(id, type); });
+    ui::confirm(HtmlUtil::format("是否花费{}钻石购买{}?", shop->price(), item ? item->name() : ""),
+                [id = shop->goodsId(), type = openServerGiftViewModel().giftType] {
+                    OpenServerGiftController::m_shop_hook_shop_tos(id, type);
+                });
 }
 
-void fillRow(TableCell& cell, const OpenServerGiftModel::Gift& gift) {
+void openServerGiftViewFillRow(TableCell& cell, const OpenServerGiftModel::Gift& gift) {
     cell.setHtml("desc", descLine(gift.desc));
     const auto name = ui::ownPicture("#openServerGift/", gift.row.iconName());
     if (name) cell.setPicture("name", *name);
     if (auto* shown = cell.getChildByName("name")) shown->setVisible(name.has_value());
-    const bool taken = model().getIsGetFlag(model().giftType, cell.getIndex());
+    const bool taken = openServerGiftViewModel().getIsGetFlag(openServerGiftViewModel().giftType, cell.getIndex());
     auto& button =
         cell.place("buy", ui::newYellow1Button(taken ? "#openServerGift/yilingqu.png" : "#openServerGift/kelingqu.png",
                                                [gift] { buy(gift); }));
     button.setGrey(taken);
     const auto shop = shopRowOf(gift);
-    auto& strip = cell.place("items", ui::newRewardPreview({3 * ITEM_STEP, ITEM_STEP},
-                                                           {.scale = 0.9f, .gap = ITEM_STEP - GoodsItem::SIZE * 0.9f}));
+    auto& strip = cell.place(
+        "items",
+        ui::newRewardPreview({3 * OPEN_SERVER_GIFT_VIEW_ITEM_STEP, OPEN_SERVER_GIFT_VIEW_ITEM_STEP},
+                             {.scale = 0.9f, .gap = OPEN_SERVER_GIFT_VIEW_ITEM_STEP - GoodsItem::SIZE * 0.9f}));
     strip.show(shop ? GameUtil::getGiftById(shop->typeId()) : ItemList{});
     const auto scrollBy = [&strip](float step) { strip.scrollTo(strip.getOffset() + step, true); };
-    cell.place("left", ui::newArrow2Button(180, [scrollBy] { scrollBy(-ITEM_STEP); }));
-    cell.place("right", ui::newArrow2Button(0, [scrollBy] { scrollBy(ITEM_STEP); }));
+    cell.place("left", ui::newArrow2Button(180, [scrollBy] { scrollBy(-OPEN_SERVER_GIFT_VIEW_ITEM_STEP); }));
+    cell.place("right", ui::newArrow2Button(0, [scrollBy] { scrollBy(OPEN_SERVER_GIFT_VIEW_ITEM_STEP); }));
 }
 
 }  // namespace
@@ -74,7 +77,7 @@ void fillRow(TableCell& cell, const OpenServerGiftModel::Gift& gift) {
 std::vector<int> OpenServerGiftView::tabTypes() {
     std::vector<int> types;
     for (const TabKind& tab : TABS)
-        if (model().getHaveType(tab.giftType)) types.push_back(tab.giftType);
+        if (openServerGiftViewModel().getHaveType(tab.giftType)) types.push_back(tab.giftType);
     return types;
 }
 
@@ -86,7 +89,7 @@ void OpenServerGiftView::build() {
     for (int type : types) labels.push_back(std::ranges::find(TABS, type, &TabKind::giftType)->label);
     place("tabs", ui::newTabBar({.labels = labels,
                                  .style = ui::MENU_TABS,
-                                 .defaultSelected = model().getDefaultIndex(),
+                                 .defaultSelected = openServerGiftViewModel().getDefaultIndex(),
                                  .onSelect = [this, types](int tab) { selectTab(types.at(tab - 1)); }}));
     listen<EventType::UPDATE_SERVER_GIFT_VIEW>(&OpenServerGiftView::createRighLayer);
     listen<EventType::UPDATA_GET_REWARD_BTN_STATE>([this] {
@@ -95,18 +98,18 @@ void OpenServerGiftView::build() {
 }
 
 void OpenServerGiftView::selectTab(int giftType) {
-    model().checkBoxFlag = true;
-    model().giftType = giftType;
+    openServerGiftViewModel().checkBoxFlag = true;
+    openServerGiftViewModel().giftType = giftType;
     OpenServerGiftController::requestShopInfo(giftType);
 }
 
 void OpenServerGiftView::createRighLayer() {
     std::vector<OpenServerGiftModel::Gift> gifts;
-    for (const auto& gift : model().getGiftByType(model().giftType))
+    for (const auto& gift : openServerGiftViewModel().getGiftByType(openServerGiftViewModel().giftType))
         if (const auto shop = shopRowOf(gift); shop && gameconfig::itemVO().find(shop->typeId())) gifts.push_back(gift);
     if (gifts.empty()) return;
     setText("note", "注:每种礼包限量领取1次", ui::color::green);
-    list_ =
-        place("list", ui::newList<OpenServerGiftModel::Gift>({.cell = "OpenServerGiftView.row", .gap = 6}, fillRow));
+    list_ = place("list", ui::newList<OpenServerGiftModel::Gift>({.cell = "OpenServerGiftView.row", .gap = 6},
+                                                                 openServerGiftViewFillRow));
     list_->show(gifts);
 }

@@ -4,7 +4,7 @@ namespace gallery {
 namespace {
 
 // Nothing in the game opens the gift hall.
-const Samples samples{
+const Samples giftHallSamples{
     {.name = "OpenServerGiftView", .role = {.level = 100}},
 };
 

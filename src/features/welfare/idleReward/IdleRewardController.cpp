@@ -16,13 +16,13 @@ namespace {
 constexpr const char* ATLAS = "allPlist/rewardSquare.plist";
 constexpr const char* IDLE_ICON = "24guaji";
 
-IdleRewardModel& model() {
+IdleRewardModel& idleRewardControllerModel() {
     return IdleRewardModel::getInstance();
 }
 
 void m_offline_depot_fetch_toc(const moxproto::m_offline_depot_fetch_toc& reply) {
     NotifyOnScreen::add("取出物品成功!");
-    model().updateOffLineGoodsList(reply.goods());
+    idleRewardControllerModel().updateOffLineGoodsList(reply.goods());
 }
 
 }  // namespace
@@ -32,13 +32,14 @@ void IdleRewardController::init() {
     reward_.opensOn(EventType::OPEN_CLOSE_OFFLINE_REWARD_VIEW, {.atlases = {ATLAS}});
     claim_.define({.atlases = {ATLAS}});
     onMessage(&IdleRewardController::m_offline_hang_info_toc);
-    onMessage<moxproto::m_offline_hang_notice_toc>(
-        [](const moxproto::m_offline_hang_notice_toc& reply) { model().isOffLineShowN.set(reply.is_show()); });
+    onMessage<moxproto::m_offline_hang_notice_toc>([](const moxproto::m_offline_hang_notice_toc& reply) {
+        idleRewardControllerModel().isOffLineShowN.set(reply.is_show());
+    });
     onMessage<moxproto::m_offline_depot_info_toc>(
-        [](const moxproto::m_offline_depot_info_toc& reply) { model().setOffLineGoods(reply); });
+        [](const moxproto::m_offline_depot_info_toc& reply) { idleRewardControllerModel().setOffLineGoods(reply); });
     onMessage(m_offline_depot_fetch_toc);
-    ActivityIcons::add(IDLE_ICON, {.redDot = [] { return *model().isOffLineShowN > 0; }});
-    ui::watch(this, model().isOffLineShowN, [] { ActivityIcons::refresh({IDLE_ICON}); });
+    ActivityIcons::add(IDLE_ICON, {.redDot = [] { return *idleRewardControllerModel().isOffLineShowN > 0; }});
+    ui::watch(this, idleRewardControllerModel().isOffLineShowN, [] { ActivityIcons::refresh({IDLE_ICON}); });
 }
 
 void IdleRewardController::m_offline_hang_pick_setting_tos(int key, int64_t value) {
@@ -55,13 +56,13 @@ void IdleRewardController::openClaimDialog() {
 }
 
 void IdleRewardController::m_offline_hang_info_toc(const moxproto::m_offline_hang_info_toc& reply) {
-    model().setOffLineInfor(reply);
+    idleRewardControllerModel().setOffLineInfor(reply);
     if (reward_.isOpen()) {
         claim_.close();
     } else if (!autoOpened_) {
         openAfterLongAbsence(reply.offline_time());
     }
-    model().recordArrived.emit();
+    idleRewardControllerModel().recordArrived.emit();
 }
 
 void IdleRewardController::openAfterLongAbsence(int64_t offlineTime) {

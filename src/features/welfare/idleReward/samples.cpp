@@ -8,7 +8,7 @@ void awaySixHours(LocalWorld& world) {
     world.play("idleLongAway");
 }
 
-const Samples samples{
+const Samples idleRewardSamples{
     {.name = "OffLineRewardView", .prepare = awaySixHours},
     {.name = "Guaji24View", .prepare = awaySixHours},
 };

@@ -16,7 +16,7 @@ constexpr const char* STORE_SCHEME = "itms-apps://";
 /// never another app's page.
 constexpr const char* STORE_PAGE = STORE_SCHEME;
 
-IosScoreModel& model() {
+IosScoreModel& iosScoreViewModel() {
     return IosScoreModel::getInstance();
 }
 
@@ -37,15 +37,15 @@ void IosScoreView::build() {
     for (int gift = 1; gift <= GIFTS; ++gift) place(fmt::format("gift{}", gift), giftIcon(gift));
     auto& claim =
         place("claim", ui::newYellow1Button("#iosScore/btn_receive.png", IosScoreController::getIosScoreLibaoRequest));
-    claim.setVisibleEnable(model().wentToStore);
-    if (model().claimed) claim.setGrey(true);
+    claim.setVisibleEnable(iosScoreViewModel().wentToStore);
+    if (iosScoreViewModel().claimed) claim.setGrey(true);
 }
 
 void IosScoreView::goToStore() {
-    model().wentToStore = true;
+    iosScoreViewModel().wentToStore = true;
     place("claim", ui::newYellow1Button("#iosScore/btn_receive.png", [this] {
               IosScoreController::getIosScoreLibaoRequest();
-              model().claimed = true;
+              iosScoreViewModel().claimed = true;
               get<UIButton>("claim").setGrey(true);
           }));
     IosInteractive::getOneValueFromObjectc("openurl", {{"defaulturl", STORE_SCHEME}, {"url", STORE_PAGE}});

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float ITEM_STEP = 160;
+constexpr float LOGIN_GIFT_PANEL_ITEM_STEP = 160;
 
 }  // namespace
 
@@ -34,7 +34,8 @@ ItemList LoginGiftPanel::items(std::string_view data) {
 void LoginGiftPanel::build() {
     playerGuide().STOP_AUTO_DO_MISSION = true;
     dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_HIDDEN});
-    place("items", ui::newRewardPreview({530, 160}, {.gap = ITEM_STEP - GoodsItem::SIZE})).show(items(offer_.data));
+    place("items", ui::newRewardPreview({530, 160}, {.gap = LOGIN_GIFT_PANEL_ITEM_STEP - GoodsItem::SIZE}))
+        .show(items(offer_.data));
     auto& claim = place("claim", ui::newCustomButton("#logingift/btn.png"));
     claim.onClick([this, &claim] {
         claim.setGrey(true);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* ICON = "caishen";
 
-CaishenModel& model() {
+CaishenModel& caishenControllerModel() {
     return CaishenModel::getInstance();
 }
 
@@ -29,7 +29,7 @@ void CaishenController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_CAISHEN_VIEW, {.atlases = {"allPlist/caishen.plist"}});
     WorldEntry::ask(*this, {.name = "m_caishen_info_tos", .send = send::m_caishen_info_tos, .delay = 1.5});
     onMessage<moxproto::m_caishen_info_toc>([](const moxproto::m_caishen_info_toc& reply) {
-        model().setData(reply);
+        caishenControllerModel().setData(reply);
         ActivityIcons::refresh({ICON});
     });
     onMessage<moxproto::m_caishen_fetch_toc>([this](const moxproto::m_caishen_fetch_toc& reply) {
@@ -37,7 +37,7 @@ void CaishenController::init() {
         if (auto* view = panel_.get()) GameEffects::showDropSilverEffect(Handle<Node>(*view));
     });
     onMessage<moxproto::m_caishen_clear_cd_toc>([] {});
-    ActivityIcons::add(ICON, {.redDot = [] { return model().isNotice() > 0; }});
+    ActivityIcons::add(ICON, {.redDot = [] { return caishenControllerModel().isNotice() > 0; }});
 }
 
 void CaishenController::getReward() {

@@ -12,7 +12,7 @@
 
 namespace {
 
-OnlineRewardModel& model() {
+OnlineRewardModel& onlineLibaoViewModel() {
     return OnlineRewardModel::getInstance();
 }
 
@@ -51,7 +51,7 @@ void OnlineLibaoView::build() {
                                .rowWidth = 710,
                                // The model's order: the claimed rows last, each group in table order.
                                .sorted = false}));
-    watch(model(), &OnlineLibaoView::refresh);
+    watch(onlineLibaoViewModel(), &OnlineLibaoView::refresh);
     every(1, &OnlineLibaoView::showOnlineTime);
     OnlineRewardController::requestOnlineRewards({OnlineRewardRequest::QUERY, 0});
 }
@@ -59,8 +59,10 @@ void OnlineLibaoView::build() {
 void OnlineLibaoView::refresh() {
     repliedAt_ = gameGlobal().serverTime;
     std::vector<ClaimRow> rows;
-    for (size_t i = 0; i < model().tab.size(); ++i)
-        rows.push_back(claimRowOf(model().tab[i], i < model().cur_list.size() ? model().cur_list[i].status : 0));
+    for (size_t i = 0; i < onlineLibaoViewModel().tab.size(); ++i)
+        rows.push_back(claimRowOf(onlineLibaoViewModel().tab[i], i < onlineLibaoViewModel().cur_list.size()
+                                                                     ? onlineLibaoViewModel().cur_list[i].status
+                                                                     : 0));
     // A reply that names fewer rewards than the table has leaves the others not reached.
     for (int64_t id = std::ssize(rows) + 1; id <= OnlineRewardModel::getOnlineRewardCount(); ++id)
         rows.push_back(claimRowOf(gameconfig::onlineReward().atRowNumber(id), OnlineRewardEntry::NOT_REACHED));
@@ -69,7 +71,8 @@ void OnlineLibaoView::refresh() {
 }
 
 void OnlineLibaoView::showOnlineTime() {
-    const int64_t seconds = model().daily_time + std::max<int64_t>(0, gameGlobal().serverTime - repliedAt_);
+    const int64_t seconds =
+        onlineLibaoViewModel().daily_time + std::max<int64_t>(0, gameGlobal().serverTime - repliedAt_);
     setText("online", onlineTimeText(seconds), ui::color::green);
 }
 

@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples onlineRewardSamples{
     {.name = "OnlineRewardView.onlineGifts", .request = {.index = 2}},
 };
 

@@ -24,37 +24,38 @@ constexpr const char* HALL_ICONS[] = {"rewardsquare", "rewardsquare2"};
 /// After entering the world, so that the features have listened first.
 constexpr double WELFARE_QUERY_DELAY = 0.3;
 
-OpenServerGiftModel& model() {
+OpenServerGiftModel& openServerGiftControllerModel() {
     return OpenServerGiftModel::getInstance();
 }
 
 std::optional<SevenDayRecord> sevenDayRecord() {
-    const auto& reply = *model().sevenDay;
+    const auto& reply = *openServerGiftControllerModel().sevenDay;
     if (!reply) return std::nullopt;
     return SevenDayRecord{.reward_status = {reply->reward_status().begin(), reply->reward_status().end()},
-                          .openLevel = static_cast<int>(model().openLevel)};
+                          .openLevel = static_cast<int>(openServerGiftControllerModel().openLevel)};
 }
 
 void m_org_activity_info_toc(const moxproto::m_org_activity_info_toc& reply) {
-    model().updateQuanMiFuLi(reply);
+    openServerGiftControllerModel().updateQuanMiFuLi(reply);
     const auto waiting = std::ranges::count_if(
         reply.datas(), [](const moxproto::p_org_activity& entry) { return entry.is_opened() && !entry.is_fetched(); });
-    model().setRewardNumByType(OpenServerGiftModel::ALL_PEOPLE_WELFARE, waiting);
+    openServerGiftControllerModel().setRewardNumByType(OpenServerGiftModel::ALL_PEOPLE_WELFARE, waiting);
 }
 
 void m_merge_shop_buy_toc(const moxproto::m_merge_shop_buy_toc& reply) {
     constexpr int64_t KING_CITY = 13;
     NotifyOnScreen::add("领取奖励成功！");
     const auto gift = gameconfig::mergeServerGiftVO().find(reply.gift_id());
-    if (gift && gift->activityType() == KING_CITY) model().canFetchKingReward = false;
+    if (gift && gift->activityType() == KING_CITY) openServerGiftControllerModel().canFetchKingReward = false;
     dispatchEvent<EventType::HEFU_SUSS_BUY_ITEM>();
 }
 
 void m_shop_hook_shop_toc(const moxproto::m_shop_hook_shop_toc& reply) {
-    const bool buying = std::exchange(model().buyFlag, false);
+    const bool buying = std::exchange(openServerGiftControllerModel().buyFlag, false);
     if (!Helper::errorHandler(reply)) return;
-    model().setShopHookData(reply);
-    if (std::exchange(model().checkBoxFlag, false)) dispatchEvent<EventType::UPDATE_SERVER_GIFT_VIEW>();
+    openServerGiftControllerModel().setShopHookData(reply);
+    if (std::exchange(openServerGiftControllerModel().checkBoxFlag, false))
+        dispatchEvent<EventType::UPDATE_SERVER_GIFT_VIEW>();
     if (buying) dispatchEvent<EventType::UPDATA_GET_REWARD_BTN_STATE>();
     dispatchEvent<EventType::RECV_M_SHOP_HOOK_SHOP>();
 }
@@ -83,12 +84,13 @@ void OpenServerGiftController::init() {
     onMessage(m_merge_shop_buy_toc);
     onMessage(m_shop_hook_shop_toc, Refusal::Handled);
     onMessage<moxproto::m_offline_exp_op_toc>(
-        [](const moxproto::m_offline_exp_op_toc& reply) { model().offlineExp.set(reply); });
+        [](const moxproto::m_offline_exp_op_toc& reply) { openServerGiftControllerModel().offlineExp.set(reply); });
     onMessage(&OpenServerGiftController::m_welfare_fetch_toc, Refusal::Handled);
     mainUIHooks().get7DayServerData = sevenDayRecord;
     for (const char* icon : HALL_ICONS)
-        ActivityIcons::add(icon, {.redDot = [] { return model().isHaveReardNumInRewardHall(); }});
-    model().counterChanged.connect(*this, [](int counter, int64_t num) {
+        ActivityIcons::add(icon,
+                           {.redDot = [] { return openServerGiftControllerModel().isHaveReardNumInRewardHall(); }});
+    openServerGiftControllerModel().counterChanged.connect(*this, [](int counter, int64_t num) {
         if (counter > 0) dispatchEvent<EventType::REWARD_NUM_ATTR_CHANGE>({counter, num});
         ActivityIcons::refresh({HALL_ICONS[0], HALL_ICONS[1]});
     });
@@ -113,7 +115,7 @@ void OpenServerGiftController::m_shop_hook_shop_tos(int64_t id, int giftType) {
 
 void OpenServerGiftController::m_welfare_query_toc(const moxproto::m_welfare_query_toc& reply) {
     if (Helper::errorHandler(reply) && reply.welfare_type() == OpenServerGiftModel::SEVEN_DAY_WELFARE) {
-        model().set7DayServerData(reply);
+        openServerGiftControllerModel().set7DayServerData(reply);
         dispatchEvent<EventType::UPDATE_7_DAY_LOGIN_VIEW>(
             {std::exchange(firstSevenDayReply_, false), reply, fetchFlag_});
         dispatchEvent<EventType::FLESH_SYSTEM_NOTICE>();

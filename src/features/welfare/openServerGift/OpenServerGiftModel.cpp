@@ -14,7 +14,7 @@
 #include "tables/openServerActivityRank.h"
 
 namespace {
-constexpr int64_t CLAIMABLE = 1;
+constexpr int64_t OPEN_SERVER_GIFT_MODEL_CLAIMABLE = 1;
 }  // namespace
 
 int64_t OpenServerGiftModel::getRewardNumByType(int counter) const {
@@ -46,12 +46,12 @@ bool OpenServerGiftModel::isHaveReardNumInRewardHall() const {
 
 void OpenServerGiftModel::set7DayServerData(const moxproto::m_welfare_query_toc& reply) {
     sevenDay.set(reply);
-    setRewardNumByType(SEVENDAY_LOGIN, std::ranges::count(reply.reward_status(), CLAIMABLE));
+    setRewardNumByType(SEVENDAY_LOGIN, std::ranges::count(reply.reward_status(), OPEN_SERVER_GIFT_MODEL_CLAIMABLE));
 }
 
 bool OpenServerGiftModel::isHaveSevenDayLoginRward() const {
     return sevenDay->has_value() && (*sevenDay)->welfare_type() == SEVEN_DAY_WELFARE &&
-           std::ranges::count((*sevenDay)->reward_status(), CLAIMABLE) > 0;
+           std::ranges::count((*sevenDay)->reward_status(), OPEN_SERVER_GIFT_MODEL_CLAIMABLE) > 0;
 }
 
 std::vector<gameconfig::welfareRow> OpenServerGiftModel::get7DayConfig() {

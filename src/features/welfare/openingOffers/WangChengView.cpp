@@ -27,7 +27,7 @@ namespace {
 constexpr int CLASSES = 3;
 constexpr int64_t MERGED_EVENT_DAYS = 10;
 
-OpenServerGiftModel& model() {
+OpenServerGiftModel& wangChengViewModel() {
     return OpenServerGiftModel::getInstance();
 }
 
@@ -123,7 +123,7 @@ void TaoZhuangView::claim(int suitClass, bool mergedServer, const Piece& piece) 
     constexpr const char* ONLY[] = {"只有战士才可以领取!", "只有仙族才可以领取!", "只有巫族才可以领取!"};
     if (!isKing()) return NotifyOnScreen::add("非王城城主不能领取!");
     if (suitClass != myClass()) return NotifyOnScreen::add(HtmlUtil::escape(ONLY[suitClass - 1]));
-    if (!model().canFetchKingReward) return NotifyOnScreen::add("你今天已领取!");
+    if (!wangChengViewModel().canFetchKingReward) return NotifyOnScreen::add("你今天已领取!");
     const auto row = gameconfig::itemVO().find(piece.item);
     const int64_t gift = getGiftIdByIndex(piece.position, mergedServer);
     ui::confirm(HtmlUtil::format("你是否领取{}作为城主奖励?\n注:每天只能领取一件。", row ? row->name() : ""),

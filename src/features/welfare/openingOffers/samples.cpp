@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples openingOffersSamples{
     {.name = "PassionServiceView.artifactPack", .request = {.index = 2}},
     {.name = "PassionServiceView.kingCity", .request = {.index = 3}},
     {.name = "PassionServiceView.topThree", .request = {.index = 4}},

@@ -9,7 +9,7 @@ namespace gallery {
 namespace {
 
 /// A piece of the veteran's bag offered for wearing, and a team-mate's call for support.
-const Samples samples{
+const Samples quickUseSamples{
     {.name = "QuickUsePanel",
      .open =
          [](LocalWorld&) {

@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr int PLACES = 3, CLAIMABLE = 1, CLAIMED = 2, NO_PLACES_LEFT = 3;
+constexpr int CHONG_JI_DA_REN_VIEW_PLACES = 3, CHONG_JI_DA_REN_VIEW_CLAIMABLE = 1, CHONG_JI_DA_REN_VIEW_CLAIMED = 2,
+              NO_PLACES_LEFT = 3;
 /// The titles' race: it shows no holders on its place rows.
 constexpr int TITLE_TAB = 13;
 
@@ -52,7 +53,7 @@ std::vector<std::optional<RaceEntry>> ChongJiDaRenView::entriesOfRows(const std:
         }
     }
     std::ranges::stable_sort(places, {}, &RaceEntry::id);
-    for (size_t k = 0; k < places.size() && k < PLACES && k < rows; ++k) entries[k] = places[k];
+    for (size_t k = 0; k < places.size() && k < CHONG_JI_DA_REN_VIEW_PLACES && k < rows; ++k) entries[k] = places[k];
     return entries;
 }
 
@@ -109,7 +110,7 @@ void ChongJiDaRenView::setRanking(const moxproto::m_open_server_act_rank_info_to
 
 void ChongJiDaRenView::claimed() {
     if (claimedRow_ == 0 || claimedRow_ > std::ssize(entries_) || !entries_[claimedRow_ - 1]) return;
-    entries_[claimedRow_ - 1]->status = CLAIMED;
+    entries_[claimedRow_ - 1]->status = CHONG_JI_DA_REN_VIEW_CLAIMED;
     showRows();
 }
 
@@ -117,9 +118,11 @@ void ChongJiDaRenView::showRows() {
     // After the race, the first place that the player holds without a claim, and every lower one, shows the end.
     unqualifiedPlace_.reset();
     if (info_ && gameGlobal().serverTime > info_->end_time) {
-        for (int row = 1; row <= PLACES && row <= std::ssize(ranking_) && !unqualifiedPlace_; ++row) {
+        for (int row = 1; row <= CHONG_JI_DA_REN_VIEW_PLACES && row <= std::ssize(ranking_) && !unqualifiedPlace_;
+             ++row) {
             const auto& entry = row <= std::ssize(entries_) ? entries_[row - 1] : std::nullopt;
-            const bool claims = entry && (entry->status == CLAIMABLE || entry->status == CLAIMED);
+            const bool claims = entry && (entry->status == CHONG_JI_DA_REN_VIEW_CLAIMABLE ||
+                                          entry->status == CHONG_JI_DA_REN_VIEW_CLAIMED);
             if (!claims && ranking_[row - 1].name() == myRole().role_name()) unqualifiedPlace_ = row;
         }
     }
@@ -138,7 +141,7 @@ void ChongJiDaRenView::fillRow(TableCell& cell, int row) {
     cell.setText("state", "", ui::color::red);
     cell.setText("lowState", "", ui::color::red);
     if (auto* claim = cell.getChildByName("claim")) claim->removeFromParent();
-    const bool place = row <= PLACES;
+    const bool place = row <= CHONG_JI_DA_REN_VIEW_PLACES;
     if (place && tab_ != TITLE_TAB && row <= std::ssize(ranking_))
         cell.setText("holder", ranking_[row - 1].name(), ui::color::green);
     const auto entry = row <= std::ssize(entries_) ? entries_[row - 1] : std::nullopt;
@@ -151,7 +154,7 @@ void ChongJiDaRenView::fillRow(TableCell& cell, int row) {
 
 void ChongJiDaRenView::showPhase(TableCell& cell, int row, const std::optional<RaceEntry>& entry) {
     const int64_t now = gameGlobal().serverTime;
-    const bool place = row <= PLACES;
+    const bool place = row <= CHONG_JI_DA_REN_VIEW_PLACES;
     const int status = entry ? entry->status : 0;
     const bool held = place && row <= std::ssize(ranking_);
     const bool mine = held && ranking_[row - 1].name() == myRole().role_name();
@@ -168,20 +171,20 @@ void ChongJiDaRenView::showPhase(TableCell& cell, int row, const std::optional<R
         cell.setText("state", "活动未开启", ui::color::red);
     } else if (now > info_->end_time) {
         if (!place) {
-            if (status == CLAIMABLE) {
+            if (status == CHONG_JI_DA_REN_VIEW_CLAIMABLE) {
                 cell.setText("quota", "");
                 claimLink();
-            } else if (status == CLAIMED) {
+            } else if (status == CHONG_JI_DA_REN_VIEW_CLAIMED) {
                 cell.setText("quota", cell.get<Label>("quota").getString(), ui::color::red);
                 cell.setText("state", "已领取", ui::color::red);
             } else {
                 cell.setText("quota", "");
                 ended();
             }
-        } else if (status == CLAIMABLE) {
+        } else if (status == CHONG_JI_DA_REN_VIEW_CLAIMABLE) {
             cell.setText("holder", "");
             claimLink();
-        } else if (status == CLAIMED) {
+        } else if (status == CHONG_JI_DA_REN_VIEW_CLAIMED) {
             cell.setText("holder", "");
             cell.setText("state", "已领取", ui::color::red);
         } else if (!held || ranking_[row - 1].name() == " ") {
@@ -190,20 +193,21 @@ void ChongJiDaRenView::showPhase(TableCell& cell, int row, const std::optional<R
             ended();
         }
     } else if (!place) {
-        if (status == CLAIMABLE) {
+        if (status == CHONG_JI_DA_REN_VIEW_CLAIMABLE) {
             cell.setText("quota", "");
             claimLink();
         } else {
             cell.setText("state",
-                         status == CLAIMED          ? "已领取"
-                         : status == NO_PLACES_LEFT ? "无剩余名额"
-                                                    : "条件未满足",
+                         status == CHONG_JI_DA_REN_VIEW_CLAIMED ? "已领取"
+                         : status == NO_PLACES_LEFT             ? "无剩余名额"
+                                                                : "条件未满足",
                          ui::color::red);
         }
     } else if (mine) {
-        if (status == CLAIMABLE) claimLink();
-        if (status == CLAIMED) cell.setText("state", "已领取", ui::color::red);
-        if (status != CLAIMABLE && status != CLAIMED) cell.setText("lowState", "活动未结束", ui::color::red);
+        if (status == CHONG_JI_DA_REN_VIEW_CLAIMABLE) claimLink();
+        if (status == CHONG_JI_DA_REN_VIEW_CLAIMED) cell.setText("state", "已领取", ui::color::red);
+        if (status != CHONG_JI_DA_REN_VIEW_CLAIMABLE && status != CHONG_JI_DA_REN_VIEW_CLAIMED)
+            cell.setText("lowState", "活动未结束", ui::color::red);
     }
 }
 

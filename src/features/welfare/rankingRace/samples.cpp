@@ -3,7 +3,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples rankingRaceSamples{
     {.name = "PassionServiceView.levelRace", .request = {.index = 5}},
 };
 

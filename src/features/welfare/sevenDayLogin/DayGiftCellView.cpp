@@ -11,8 +11,8 @@
 namespace {
 
 constexpr int REWARDS = 4;
-constexpr float REWARD_STEP = 80;
-constexpr int CLAIMABLE = 1, CLAIMED = 2;
+constexpr float DAY_GIFT_CELL_VIEW_REWARD_STEP = 80;
+constexpr int DAY_GIFT_CELL_VIEW_CLAIMABLE = 1, DAY_GIFT_CELL_VIEW_CLAIMED = 2;
 
 /// The size of the last row made with one.
 Size& lastSize() {
@@ -48,7 +48,7 @@ void DayGiftCellView::build() {
             const int64_t item = itemOfCell(row->reward(n));
             if (item <= 0) continue;
             ui::addChild(rewards, ui::newGoodsIcon(config::Item{item, row->num(n)}, 0.9f),
-                         {REWARD_STEP * static_cast<float>(n - 1), 0}, anchor::LEFT);
+                         {DAY_GIFT_CELL_VIEW_REWARD_STEP * static_cast<float>(n - 1), 0}, anchor::LEFT);
         }
     }
     const auto& record = *OpenServerGiftModel::getInstance().sevenDay;
@@ -58,14 +58,14 @@ void DayGiftCellView::build() {
 
 void DayGiftCellView::setBtnImg(int state) {
     if (!button_) return;
-    if (state != CLAIMABLE && state != CLAIMED) {
+    if (state != DAY_GIFT_CELL_VIEW_CLAIMABLE && state != DAY_GIFT_CELL_VIEW_CLAIMED) {
         button_->removeFromParent();
         setText("unmet", "条件未满足", ui::color::red);
         return;
     }
-    button_->setString(state == CLAIMED ? "#sevenDayLogin/ylq.png" : "#sevenDayLogin/klq.png");
-    button_->setGrey(state == CLAIMED);
-    button_->enable(state == CLAIMABLE);
+    button_->setString(state == DAY_GIFT_CELL_VIEW_CLAIMED ? "#sevenDayLogin/ylq.png" : "#sevenDayLogin/klq.png");
+    button_->setGrey(state == DAY_GIFT_CELL_VIEW_CLAIMED);
+    button_->enable(state == DAY_GIFT_CELL_VIEW_CLAIMABLE);
 }
 
 void DayGiftCellView::onExit() {

@@ -10,7 +10,7 @@ namespace {
 
 using Pages = PassionServicePages;
 
-OpenServerGiftModel& model() {
+OpenServerGiftModel& passionServiceViewModel() {
     return OpenServerGiftModel::getInstance();
 }
 
@@ -19,8 +19,9 @@ constexpr const char* LABELS[] = {"七天登录", "神器降临", "王城争霸"
                                   "异火显世", "斗技修为", "坐骑进阶", "强化比拼", "翅膀进阶", "称号争霸"};
 
 std::function<bool()> badgeOf(int tab) {
-    if (tab == Pages::SEVEN_DAY_LOGIN) return [] { return model().isHaveSevenDayLoginRward(); };
-    if (const int type = Pages::raceType(tab)) return [type] { return model().isHaveReardCanFetch(type); };
+    if (tab == Pages::SEVEN_DAY_LOGIN) return [] { return passionServiceViewModel().isHaveSevenDayLoginRward(); };
+    if (const int type = Pages::raceType(tab))
+        return [type] { return passionServiceViewModel().isHaveReardCanFetch(type); };
     return {};
 }
 

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int SEVEN_DAY_LOGIN_VIEW_CLAIMABLE = 1, SEVEN_DAY_LOGIN_VIEW_CLAIMED = 2;
-constexpr float REWARD_GAP = 24;
+constexpr float SEVEN_DAY_LOGIN_VIEW_REWARD_GAP = 24;
 /// Where the day's showcase plays; day 4's figure stands apart.
 constexpr Vec2 SHOWCASE{367, 330}, SHOWCASE_OF_DAY4{387, 316};
 
@@ -67,7 +67,7 @@ int SevenDayLoginView::pickCurrentDay(const std::vector<int>& states, int curren
 
 void SevenDayLoginView::build() {
     if (!hasAtlas_) return;
-    rewards_ = place("rewards", ui::newRewardStrip({}, {.gap = REWARD_GAP}));
+    rewards_ = place("rewards", ui::newRewardStrip({}, {.gap = SEVEN_DAY_LOGIN_VIEW_REWARD_GAP}));
     claim_ =
         place("claim", ui::newRed1Button("领取奖励", [this] {
                   if (myRole().level() < sevenDayLoginViewModel().openLevel)

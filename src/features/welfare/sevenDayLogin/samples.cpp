@@ -4,7 +4,7 @@
 namespace gallery {
 namespace {
 
-const Samples samples{
+const Samples sevenDayLoginSamples{
     {.name = "OnlineRewardView.sevenDayLogin", .request = {.options = WelfareHallOptions{.showSevenDayLogin = true}}},
 };
 

@@ -12,7 +12,7 @@ using namespace moxproto;
 constexpr const char* DRAWS = "hunt.draws";
 constexpr const char* FREE_DRAW_TAKEN = "hunt.free";
 constexpr int FREE_DRAWS_A_DAY = 1;
-enum BoxState { NOT_REACHED = 0, CLAIMABLE = 1, CLAIMED = 2 };
+enum BoxState { NOT_REACHED = 0, TREASURE_HUNTS_CLAIMABLE = 1, TREASURE_HUNTS_CLAIMED = 2 };
 /// The other role in the record of draws.
 constexpr int64_t OTHER_HUNTER = 9001;
 
@@ -64,8 +64,8 @@ class TreasureHunts : public Domain {
         for (const RewardBox& box : BOXES) {
             p_hunt_today_reward& shown = *reply.add_today_reward_list();
             shown.set_times(box.times);
-            shown.set_state(player.daily(claimedKey(box.times)) ? CLAIMED
-                            : draws >= box.times                ? CLAIMABLE
+            shown.set_state(player.daily(claimedKey(box.times)) ? TREASURE_HUNTS_CLAIMED
+                            : draws >= box.times                ? TREASURE_HUNTS_CLAIMABLE
                                                                 : NOT_REACHED);
             p_hunt_reward_item& item = *shown.add_items();
             item.set_key(box.item.typeid_);

@@ -12,9 +12,9 @@ namespace devserver {
 namespace {
 
 constexpr int OWN_CAMP = 1;
-constexpr int BATTLE_SECONDS = 30 * 60, FINAL_SECONDS = 20 * 60, BOSS_RETURNS_AFTER = 60;
+constexpr int CHAMPIONSHIP_BATTLE_SECONDS = 30 * 60, FINAL_SECONDS = 20 * 60, BOSS_RETURNS_AFTER = 60;
 /// How often the battle's state is told, and how much of the enemy's gate and base a report takes away.
-constexpr double REPORT_EVERY = 10;
+constexpr double CHAMPIONSHIP_REPORT_EVERY = 10;
 constexpr int DAMAGE_A_REPORT = 20;
 constexpr int GUILDS_A_GRADE = 16;
 /// The own guild's places, in its war zone and on the ladder.
@@ -24,7 +24,7 @@ constexpr int FINAL_FROM_SECOND = 21 * 3600;
 constexpr const char* GUILDS[] = {"霜原帮", "烬歌盟", "寒铁堂", "长风阁", "落雪门", "赤焰殿", "青锋会", "北辰宫"};
 
 /// A battle on one copy of the championship's map, which ends with it.
-struct Battle {
+struct ChampionshipBattle {
     int enemyDoor = 100, enemyBase = 100, ownDoor = 100, ownBase = 100;
     int64_t endTime = 0;
     int64_t bossBack = 0;
@@ -170,9 +170,9 @@ class Championship : public Domain {
 
     void arrive(Player& player, MapCopy& copy) {
         if (copy.mapId == CROSS_CONFLICT_MAP_ID) {
-            Battle& battle = battles_.of(copy);
+            ChampionshipBattle& battle = battles_.of(copy);
             if (battle.endTime == 0) {
-                battle.endTime = now() + BATTLE_SECONDS;
+                battle.endTime = now() + CHAMPIONSHIP_BATTLE_SECONDS;
                 battle.bossBack = now() + BOSS_RETURNS_AFTER;
             }
             // After the reply to the entry, which clears the client's panels.
@@ -193,11 +193,11 @@ class Championship : public Domain {
     }
 
     void playBattle(MapCopy& copy, double seconds) {
-        Battle* found = battles_.find(copy);
+        ChampionshipBattle* found = battles_.find(copy);
         if (!found || found->over) return;
-        Battle& battle = *found;
+        ChampionshipBattle& battle = *found;
         battle.sinceReport += seconds;
-        if (battle.sinceReport < REPORT_EVERY) return;
+        if (battle.sinceReport < CHAMPIONSHIP_REPORT_EVERY) return;
         battle.sinceReport = 0;
         if (battle.enemyDoor > 0)
             battle.enemyDoor = std::max(0, battle.enemyDoor - DAMAGE_A_REPORT);
@@ -208,7 +208,7 @@ class Championship : public Domain {
         if (battle.enemyBase == 0) finishBattle(copy, battle);
     }
 
-    void reportBattle(const MapCopy& copy, const Battle& battle) {
+    void reportBattle(const MapCopy& copy, const ChampionshipBattle& battle) {
         moxproto::m_cross_familylol_info_toc info;
         info.set_enmy_door_hp(battle.enemyDoor);
         info.set_enmy_base_hp(battle.enemyBase);
@@ -223,7 +223,7 @@ class Championship : public Domain {
         copy.broadcast(boss);
     }
 
-    void finishBattle(const MapCopy& copy, Battle& battle) {
+    void finishBattle(const MapCopy& copy, ChampionshipBattle& battle) {
         battle.over = true;
         moxproto::m_cross_familylol_round_result_toc result;
         result.set_is_win(true);
@@ -241,7 +241,7 @@ class Championship : public Domain {
         if (!found) return;
         Final& final = *found;
         final.sinceReport += seconds;
-        if (final.sinceReport < REPORT_EVERY) return;
+        if (final.sinceReport < CHAMPIONSHIP_REPORT_EVERY) return;
         final.sinceReport = 0;
         final.score1 += 30;
         final.score2 += 20;
@@ -257,7 +257,7 @@ class Championship : public Domain {
     }
 
     std::vector<int64_t> choosing_;
-    CopyStates<Battle> battles_;
+    CopyStates<ChampionshipBattle> battles_;
     CopyStates<Final> finals_;
 };
 

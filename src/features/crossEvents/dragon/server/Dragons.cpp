@@ -6,7 +6,7 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t EVENT_SECONDS = 30 * 60, FIRST_BIRTH = 20, REBIRTH = 120;
+constexpr int64_t DRAGONS_EVENT_SECONDS = 30 * 60, FIRST_BIRTH = 20, REBIRTH = 120;
 
 /// A dragon map's copy: its end, and the dragon alive or the time of the next birth.
 struct Lair {
@@ -24,7 +24,8 @@ class Dragons : public Domain {
             const auto* row = gameconfig::cfg_cross_shenlong_map2().find(copy.mapId);
             if (!row) return;
             Lair& lair = lairs_.of(copy);
-            if (lair.endTime == 0) lair = {now() + EVENT_SECONDS, row->call_monster_id(), false, now() + FIRST_BIRTH};
+            if (lair.endTime == 0)
+                lair = {now() + DRAGONS_EVENT_SECONDS, row->call_monster_id(), false, now() + FIRST_BIRTH};
             player.send(stateOf(lair));
         });
     }

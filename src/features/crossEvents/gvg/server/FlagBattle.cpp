@@ -10,10 +10,10 @@
 namespace devserver {
 namespace {
 
-constexpr int BATTLE_SECONDS = 20 * 60;
-constexpr double REPORT_EVERY = 10;
+constexpr int FLAG_BATTLE_BATTLE_SECONDS = 20 * 60;
+constexpr double FLAG_BATTLE_REPORT_EVERY = 10;
 constexpr int64_t SCORE_A_FLAG = 10;
-constexpr int ON_DEMAND = 1, FINAL = 2;
+constexpr int FLAG_BATTLE_ON_DEMAND = 1, FLAG_BATTLE_FINAL = 2;
 /// The flags' cells, and the guilds of other servers that fight for them.
 constexpr Cell FLAG_CELLS[] = {{30, 40}, {54, 56}, {70, 66}, {44, 80}, {64, 34}};
 constexpr const char* OTHER_GUILDS[] = {"霜原帮", "烬歌盟", "寒铁堂", "长风阁", "落雪门", "赤焰殿",
@@ -27,7 +27,7 @@ struct Guild {
 };
 
 /// One flag battle on one copy of its map: the guilds, who holds each flag, and the clock.
-struct Battle {
+struct FlagBattleBattle {
     int64_t endTime = 0;
     double sinceReport = 0;
     std::vector<Guild> guilds;
@@ -44,7 +44,7 @@ class FlagBattle : public Domain {
         on(&FlagBattle::flags);
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
             if (copy.mapId != CROSS_GVG_MAP_ID) return;
-            Battle& battle = battles_.of(copy);
+            FlagBattleBattle& battle = battles_.of(copy);
             if (battle.endTime == 0) open(battle);
             join(battle, player);
             report(player, battle);
@@ -53,14 +53,14 @@ class FlagBattle : public Domain {
             {"gvg", "ends the cross-server guild flag battle on the role's map now, with its final ranking"},
             [this](Player& player, const GameMaster::Arguments&) {
                 MapCopy* copy = domain<Maps>().copyOf(player);
-                Battle* battle = copy ? battles_.find(*copy) : nullptr;
+                FlagBattleBattle* battle = copy ? battles_.find(*copy) : nullptr;
                 if (!battle) throw GameMaster::Refusal{"不在跨服帮派战中"};
                 finish(*copy, *battle);
             });
     }
 
-    void open(Battle& battle) {
-        battle.endTime = now() + BATTLE_SECONDS;
+    void open(FlagBattleBattle& battle) {
+        battle.endTime = now() + FLAG_BATTLE_BATTLE_SECONDS;
         for (int64_t place = 0; const char* name : OTHER_GUILDS) {
             battle.guilds.push_back(
                 {OTHER_GUILD_ID + place, fmt::format("S{}", place + 2), name, fmt::format("帮主{}", place + 1), 0});
@@ -70,14 +70,14 @@ class FlagBattle : public Domain {
         for (size_t flag = 0; flag + 1 < battle.holders.size(); ++flag) battle.holders[flag] = battle.guilds[flag].id;
     }
 
-    void join(Battle& battle, Player& player) {
+    void join(FlagBattleBattle& battle, Player& player) {
         const auto& base = Roles::of(player).base();
         const int64_t guildId = base.family_id();
         if (guildId == 0 || findGuild(battle, guildId)) return;
         battle.guilds.push_back({guildId, "本服", base.family_name(), player.name, 0});
     }
 
-    static Guild* findGuild(Battle& battle, int64_t id) {
+    static Guild* findGuild(FlagBattleBattle& battle, int64_t id) {
         const auto found = std::ranges::find(battle.guilds, id, &Guild::id);
         return found == battle.guilds.end() ? nullptr : &*found;
     }
@@ -85,15 +85,15 @@ class FlagBattle : public Domain {
     void tick(double seconds) override {
         battles_.prune();
         for (MapCopy* copy : domain<Maps>().copies()) {
-            Battle* battle = copy->mapId == CROSS_GVG_MAP_ID ? battles_.find(*copy) : nullptr;
+            FlagBattleBattle* battle = copy->mapId == CROSS_GVG_MAP_ID ? battles_.find(*copy) : nullptr;
             if (battle && !battle->over) play(*copy, *battle, seconds);
         }
     }
 
-    void play(MapCopy& copy, Battle& battle, double seconds) {
+    void play(MapCopy& copy, FlagBattleBattle& battle, double seconds) {
         if (now() >= battle.endTime) return finish(copy, battle);
         battle.sinceReport += seconds;
-        if (battle.sinceReport < REPORT_EVERY) return;
+        if (battle.sinceReport < FLAG_BATTLE_REPORT_EVERY) return;
         battle.sinceReport = 0;
         // The roles' guilds take one flag after another.
         for (const auto& [id, player] : copy.players) {
@@ -107,13 +107,13 @@ class FlagBattle : public Domain {
         for (const auto& [id, player] : copy.players) report(*player, battle);
     }
 
-    static std::vector<Guild> ranked(const Battle& battle) {
+    static std::vector<Guild> ranked(const FlagBattleBattle& battle) {
         std::vector<Guild> guilds = battle.guilds;
         std::ranges::stable_sort(guilds, std::greater{}, &Guild::score);
         return guilds;
     }
 
-    static moxproto::m_cross_gvg_rank_toc rankingOf(const Battle& battle, int kind) {
+    static moxproto::m_cross_gvg_rank_toc rankingOf(const FlagBattleBattle& battle, int kind) {
         moxproto::m_cross_gvg_rank_toc reply;
         reply.set_kind(kind);
         for (int place = 1; const Guild& guild : ranked(battle)) {
@@ -129,7 +129,7 @@ class FlagBattle : public Domain {
         return reply;
     }
 
-    void report(Player& player, const Battle& battle) {
+    void report(Player& player, const FlagBattleBattle& battle) {
         moxproto::m_cross_gvg_info_toc info;
         const int64_t guildId = Roles::of(player).base().family_id();
         for (int place = 1; const Guild& guild : ranked(battle)) {
@@ -143,19 +143,19 @@ class FlagBattle : public Domain {
         player.send(info);
     }
 
-    Battle* battleOf(Player& player) {
+    FlagBattleBattle* battleOf(Player& player) {
         MapCopy* copy = domain<Maps>().copyOf(player);
         return copy ? battles_.find(*copy) : nullptr;
     }
 
     void rank(Player& player, const moxproto::m_cross_gvg_rank_tos&) {
-        const Battle* battle = battleOf(player);
-        player.send(battle ? rankingOf(*battle, ON_DEMAND) : moxproto::m_cross_gvg_rank_toc());
+        const FlagBattleBattle* battle = battleOf(player);
+        player.send(battle ? rankingOf(*battle, FLAG_BATTLE_ON_DEMAND) : moxproto::m_cross_gvg_rank_toc());
     }
 
     void flags(Player& player, const moxproto::m_cross_gvg_flag_list_tos&) {
         moxproto::m_cross_gvg_flag_list_toc reply;
-        Battle* battle = battleOf(player);
+        FlagBattleBattle* battle = battleOf(player);
         for (size_t flag = 0; flag < std::size(FLAG_CELLS); ++flag) {
             auto& entry = *reply.add_flag_list();
             entry.mutable_pos()->set_tx(FLAG_CELLS[flag].x);
@@ -169,14 +169,14 @@ class FlagBattle : public Domain {
         player.send(reply);
     }
 
-    void finish(MapCopy& copy, Battle& battle) {
+    void finish(MapCopy& copy, FlagBattleBattle& battle) {
         battle.over = true;
         battle.endTime = now();
         for (const auto& [id, player] : copy.players) report(*player, battle);
-        copy.broadcast(rankingOf(battle, FINAL));
+        copy.broadcast(rankingOf(battle, FLAG_BATTLE_FINAL));
     }
 
-    CopyStates<Battle> battles_;
+    CopyStates<FlagBattleBattle> battles_;
 };
 
 }  // namespace

@@ -9,11 +9,11 @@
 namespace devserver {
 namespace {
 
-constexpr int BATTLE_SECONDS = 20 * 60;
-constexpr double REPORT_EVERY = 10, REGROUP_EVERY = 60;
-constexpr int64_t SCORE_A_REPORT = 15;
-constexpr int OTHERS = 11;
-constexpr int ON_DEMAND = 1, FINAL = 2;
+constexpr int MELEE_BATTLE_SECONDS = 20 * 60;
+constexpr double MELEE_REPORT_EVERY = 10, MELEE_REGROUP_EVERY = 60;
+constexpr int64_t MELEE_SCORE_A_REPORT = 15;
+constexpr int MELEE_OTHERS = 11;
+constexpr int MELEE_ON_DEMAND = 1, MELEE_FINAL = 2;
 
 /// One melee on one copy of its map: the roles' scores and the clock.
 struct Melee {
@@ -31,7 +31,7 @@ class MeleeBattlefield : public Domain {
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
             if (copy.mapId != CROSS_MELEE_MAP_ID) return;
             Melee& melee = melees_.of(copy);
-            if (melee.endTime == 0) melee.endTime = now() + BATTLE_SECONDS;
+            if (melee.endTime == 0) melee.endTime = now() + MELEE_BATTLE_SECONDS;
             melee.scores.try_emplace(player.id, 0);
             report(player, melee);
         });
@@ -55,15 +55,15 @@ class MeleeBattlefield : public Domain {
     void play(MapCopy& copy, Melee& melee, double seconds) {
         if (now() >= melee.endTime) return finish(copy, melee);
         melee.sinceRegroup += seconds;
-        if (melee.sinceRegroup >= REGROUP_EVERY) {
+        if (melee.sinceRegroup >= MELEE_REGROUP_EVERY) {
             melee.sinceRegroup = 0;
             copy.broadcast(moxproto::m_cross_fighting_battle_change_toc());
         }
         melee.sinceReport += seconds;
-        if (melee.sinceReport < REPORT_EVERY) return;
+        if (melee.sinceReport < MELEE_REPORT_EVERY) return;
         melee.sinceReport = 0;
         for (auto& [id, player] : copy.players) {
-            melee.scores[id] += SCORE_A_REPORT;
+            melee.scores[id] += MELEE_SCORE_A_REPORT;
             report(*player, melee);
         }
     }
@@ -75,7 +75,7 @@ class MeleeBattlefield : public Domain {
             std::string server, name;
         };
         std::vector<Line> lines;
-        for (int other = 1; other <= OTHERS; ++other)
+        for (int other = 1; other <= MELEE_OTHERS; ++other)
             lines.push_back({other * 40, -other, fmt::format("S{}", other), fmt::format("斗士{}", other)});
         for (const auto& [id, player] : copy.players) lines.push_back({melee.scores.at(id), id, "本服", player->name});
         std::ranges::stable_sort(lines, std::greater{}, &Line::score);
@@ -97,7 +97,7 @@ class MeleeBattlefield : public Domain {
     void report(Player& player, const Melee& melee) {
         const MapCopy* copy = domain<Maps>().copyOf(player);
         if (!copy) return;
-        const auto ranking = rankingOf(*copy, melee, ON_DEMAND);
+        const auto ranking = rankingOf(*copy, melee, MELEE_ON_DEMAND);
         moxproto::m_cross_fighting_info_toc info;
         info.set_score(melee.scores.at(player.id));
         for (const auto& entry : ranking.rank_list())
@@ -109,14 +109,14 @@ class MeleeBattlefield : public Domain {
     void rank(Player& player, const moxproto::m_cross_fighting_rank_tos&) {
         MapCopy* copy = domain<Maps>().copyOf(player);
         Melee* melee = copy ? melees_.find(*copy) : nullptr;
-        player.send(melee ? rankingOf(*copy, *melee, ON_DEMAND) : moxproto::m_cross_fighting_rank_toc());
+        player.send(melee ? rankingOf(*copy, *melee, MELEE_ON_DEMAND) : moxproto::m_cross_fighting_rank_toc());
     }
 
     void finish(MapCopy& copy, Melee& melee) {
         melee.over = true;
         melee.endTime = now();
         for (auto& [id, player] : copy.players) report(*player, melee);
-        copy.broadcast(rankingOf(copy, melee, FINAL));
+        copy.broadcast(rankingOf(copy, melee, MELEE_FINAL));
     }
 
     CopyStates<Melee> melees_;

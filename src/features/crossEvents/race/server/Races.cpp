@@ -18,9 +18,9 @@ constexpr int64_t HONOUR = 8, TRIAL = 9;
 constexpr int64_t RACE_SECONDS = 10 * 60;
 /// The honour battle counts this long before the fight.
 constexpr int64_t FIGHT_COUNT = 30;
-constexpr double REPORT_EVERY = 10, REGROUP_EVERY = 30;
-constexpr int64_t SCORE_A_REPORT = 12;
-constexpr int OTHERS = 9;
+constexpr double RACES_REPORT_EVERY = 10, RACES_REGROUP_EVERY = 30;
+constexpr int64_t RACES_SCORE_A_REPORT = 12;
+constexpr int RACES_OTHERS = 9;
 constexpr int32_t HONOUR_FIELD = 40;
 constexpr int NOTICE_ENEMY = 10;
 
@@ -103,29 +103,29 @@ class Races : public Domain {
         run.sinceReport += seconds;
         run.sinceRegroup += seconds;
         if (run.activity == HONOUR) {
-            if (run.sinceReport < REPORT_EVERY) return;
+            if (run.sinceReport < RACES_REPORT_EVERY) return;
             run.sinceReport = 0;
             moxproto::m_war_terminator_info_toc info;
             const int64_t gone = (now() - (run.endTime - RACE_SECONDS)) / 15;
             info.set_role_num(static_cast<int32_t>(std::max<int64_t>(1, HONOUR_FIELD - gone)));
             return player.send(info);
         }
-        if (run.sinceRegroup >= REGROUP_EVERY) {
+        if (run.sinceRegroup >= RACES_REGROUP_EVERY) {
             run.sinceRegroup = 0;
             moxproto::m_race_notify_toc notice;
             notice.set_type(NOTICE_ENEMY);
             player.send(notice);
         }
-        if (run.sinceReport < REPORT_EVERY) return;
+        if (run.sinceReport < RACES_REPORT_EVERY) return;
         run.sinceReport = 0;
-        run.score += SCORE_A_REPORT;
+        run.score += RACES_SCORE_A_REPORT;
         report(player, run);
     }
 
     /// The role and the others, best first.
     moxproto::m_race_rank2_toc ranking(Player& player, const Run& run) const {
         moxproto::m_race_rank2_toc table;
-        for (int other = 1; other <= OTHERS; ++other) {
+        for (int other = 1; other <= RACES_OTHERS; ++other) {
             auto& entry = *table.add_list();
             entry.set_role_id(-other);
             entry.set_role_name(fmt::format("试炼者{}", other));

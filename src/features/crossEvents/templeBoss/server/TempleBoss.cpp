@@ -7,7 +7,7 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t TEMPLE_ROW = 2, EVENT_SECONDS = 30 * 60, BOSS_SECONDS = 60, FLUSH_AHEAD = 5;
+constexpr int64_t TEMPLE_ROW = 2, TEMPLE_BOSS_EVENT_SECONDS = 30 * 60, BOSS_SECONDS = 60, FLUSH_AHEAD = 5;
 constexpr int ALIVE = 2, WAITING = 1;
 
 /// The temple on one copy of its map: which boss stands, and when the next comes.
@@ -25,7 +25,7 @@ class TempleBoss : public Domain {
             if (copy.mapId != CROSS_TEMPLE_BOSS_MAP_ID) return;
             Temple& temple = temples_.of(copy);
             if (temple.endTime == 0) {
-                temple.endTime = now() + EVENT_SECONDS;
+                temple.endTime = now() + TEMPLE_BOSS_EVENT_SECONDS;
                 temple.nextAt = now() + BOSS_SECONDS;
             }
             player.send(infoOf(temple));

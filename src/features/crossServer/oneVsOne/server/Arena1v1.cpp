@@ -15,7 +15,7 @@ constexpr int STAGE_PRELIMINARY = 1, FIRST_KNOCKOUT = 11, FINAL = 15, STAGE_OVER
 constexpr int KNOCKED_OUT_AT = 13;
 constexpr int NOTIFY_FIGHT = 2, NOTIFY_WAIT = 3;
 constexpr int RANK_WHOLE = 1, RANK_OWN = 2;
-constexpr int RESULT_WON = 1, RESULT_LOST = 2, RESULT_BYE = 3;
+constexpr int ARENA1V1_RESULT_WON = 1, RESULT_LOST = 2, RESULT_BYE = 3;
 /// Every fifth preliminary has nobody to meet.
 constexpr int BYE_EVERY = 5;
 /// The count on screen before a duel begins.
@@ -27,10 +27,10 @@ struct Rival {
     const char* name;
     int64_t score;
 };
-constexpr Rival RIVALS[] = {{101, "S2霜原", "霜刃", 980},
-                            {104, "S4雪岭", "孤鸿", 860},
-                            {102, "S3烬原", "烬歌", 640},
-                            {103, "S1本服", "寒鸦", 420}};
+constexpr Rival ARENA1V1_RIVALS[] = {{101, "S2霜原", "霜刃", 980},
+                                     {104, "S4雪岭", "孤鸿", 860},
+                                     {102, "S3烬原", "烬歌", 640},
+                                     {103, "S1本服", "寒鸦", 420}};
 constexpr const char* OWN_SERVER = "S1本服";
 
 /// Where a role stands in the contest.
@@ -112,8 +112,8 @@ class Arena1v1 : public Domain {
         auto& own = *pairing.add_role_list();
         own.set_server_name(OWN_SERVER);
         own.set_name(Roles::of(player).base().role_name());
-        entrant.rival = (entrant.played + entrant.stage) % std::size(RIVALS);
-        const Rival& rival = RIVALS[entrant.rival];
+        entrant.rival = (entrant.played + entrant.stage) % std::size(ARENA1V1_RIVALS);
+        const Rival& rival = ARENA1V1_RIVALS[entrant.rival];
         auto& other = *pairing.add_role_list();
         other.set_server_name(rival.server);
         other.set_name(rival.name);
@@ -123,10 +123,12 @@ class Arena1v1 : public Domain {
     void endDuel(Player& player, Entrant& entrant) {
         const auto row = arena();
         const bool preliminary = entrant.stage == STAGE_PRELIMINARY;
-        int result = RESULT_WON;
+        int result = ARENA1V1_RESULT_WON;
         if (preliminary) {
             ++entrant.played;
-            result = entrant.played % BYE_EVERY == 0 ? RESULT_BYE : entrant.played % 2 == 1 ? RESULT_WON : RESULT_LOST;
+            result = entrant.played % BYE_EVERY == 0 ? RESULT_BYE
+                     : entrant.played % 2 == 1       ? ARENA1V1_RESULT_WON
+                                                     : RESULT_LOST;
         } else if (entrant.stage == KNOCKED_OUT_AT) {
             result = RESULT_LOST;
         }
@@ -134,7 +136,7 @@ class Arena1v1 : public Domain {
         moxproto::m_cross_1v1_result_toc report;
         report.set_type(result);
         if (result != RESULT_BYE) {
-            const Rival& rival = RIVALS[entrant.rival];
+            const Rival& rival = ARENA1V1_RIVALS[entrant.rival];
             report.set_server_name(rival.server);
             report.set_role_name(rival.name);
         }
@@ -204,7 +206,7 @@ class Arena1v1 : public Domain {
     /// The rivals and the role, by war merit.
     moxproto::m_cross_1v1_rank_toc ranking(Player& player, const Entrant& entrant, int type) const {
         std::vector<moxproto::p_cross_1v1_rank> lines;
-        for (const Rival& rival : RIVALS) {
+        for (const Rival& rival : ARENA1V1_RIVALS) {
             auto& line = lines.emplace_back();
             line.set_role_id(rival.roleId);
             line.set_server_name(rival.server);

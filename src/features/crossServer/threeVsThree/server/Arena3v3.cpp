@@ -14,11 +14,11 @@ namespace {
 constexpr int SOLO = 1;
 constexpr size_t TEAM_SIZE = 3;
 constexpr int64_t MATCHING_SECONDS = 5, FIGHT_SECONDS = 120, DECIDED_AFTER = 20;
-constexpr int RESULT_WON = 2;
+constexpr int ARENA3V3_RESULT_WON = 2;
 constexpr int64_t WIN_HONOUR = 30, WIN_EXP = 100000, WIN_PROP = 22700101;
 constexpr int HONOUR_SCORE = 6;
 /// The other side of every match: three fighters of another server.
-constexpr int64_t RIVAL_TEAM = 999, RIVALS[] = {990001, 990002, 990003};
+constexpr int64_t RIVAL_TEAM = 999, ARENA3V3_RIVALS[] = {990001, 990002, 990003};
 
 struct Team {
     int64_t id = 0;
@@ -228,7 +228,7 @@ class Arena3v3 : public Domain {
             fighter.set_role_id(id);
             fighter.set_team_id(team.id);
         }
-        for (int64_t rival : RIVALS) {
+        for (int64_t rival : ARENA3V3_RIVALS) {
             auto& fighter = *roster.add_role_list();
             fighter.set_role_id(rival);
             fighter.set_team_id(RIVAL_TEAM);
@@ -245,7 +245,7 @@ class Arena3v3 : public Domain {
 
     void endFight(const Fight& fight) {
         moxproto::m_cross_4v4_game_end_toc result;
-        result.set_result(RESULT_WON);
+        result.set_result(ARENA3V3_RESULT_WON);
         result.set_reward_score(WIN_HONOUR);
         result.set_reward_exp(WIN_EXP);
         result.add_prop_list()->set_prop_id(WIN_PROP);

@@ -10,12 +10,12 @@
 namespace devserver {
 namespace {
 
-enum Kind { JINGJI = 1, LOGIN = 2, LIAN_PAY = 3, DIAL = 4, SHOP = 5, ACC_PAY = 6 };
-enum State { NOT_REACHED = 0, CLAIMABLE = 1, CLAIMED = 2 };
+enum Kind { JINGJI = 1, DRAGON_SHIELDS_LOGIN = 2, LIAN_PAY = 3, DIAL = 4, DRAGON_SHIELDS_SHOP = 5, ACC_PAY = 6 };
+enum State { NOT_REACHED = 0, CLAIMABLE = 1, DRAGON_SHIELDS_CLAIMED = 2 };
 
-constexpr int64_t EVENT_DAYS = 7;
+constexpr int64_t DRAGON_SHIELDS_EVENT_DAYS = 7;
 /// The event began yesterday, so a role has logged in on two of its days.
-constexpr int64_t LOGIN_DAYS = 2;
+constexpr int64_t DRAGON_SHIELDS_LOGIN_DAYS = 2;
 /// The level of the role's dragon shield, which the wardrobe raises.
 constexpr int64_t SHIELD_LEVEL = 3;
 constexpr int64_t LEVELS = 6;
@@ -97,17 +97,17 @@ class DragonShields : public Domain {
     void list(Player& player, const moxproto::m_shield_act_list_tos&) {
         moxproto::m_shield_act_list_toc reply;
         constexpr std::array<std::pair<int, const char*>, 6> menus{{{JINGJI, "神盾进阶"},
-                                                                    {LOGIN, "登录有礼"},
+                                                                    {DRAGON_SHIELDS_LOGIN, "登录有礼"},
                                                                     {LIAN_PAY, "连续充值"},
                                                                     {DIAL, "幸运罗盘"},
-                                                                    {SHOP, "特惠礼包"},
+                                                                    {DRAGON_SHIELDS_SHOP, "特惠礼包"},
                                                                     {ACC_PAY, "累计充值"}}};
         for (const auto& [type, name] : menus) {
             auto& menu = *reply.add_list();
             menu.set_type(type);
             menu.set_name(name);
             menu.set_start_time(start());
-            menu.set_end_time(start() + EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
+            menu.set_end_time(start() + DRAGON_SHIELDS_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
             menu.set_desc(
                 fmt::format("活动期间完成<font color='#6fe06a'>{}</font>的条件即可领取奖励，每档限领一次。", name));
         }
@@ -115,7 +115,7 @@ class DragonShields : public Domain {
     }
 
     static int32_t stateOf(Player& player, const std::string& claimed, bool reached) {
-        return player.counters[claimed] > 0 ? CLAIMED : reached ? CLAIMABLE : NOT_REACHED;
+        return player.counters[claimed] > 0 ? DRAGON_SHIELDS_CLAIMED : reached ? CLAIMABLE : NOT_REACHED;
     }
 
     moxproto::m_shield_act_jingji_info_toc jingji(Player& player) {
@@ -135,7 +135,7 @@ class DragonShields : public Domain {
         for (int64_t day = 1; day <= std::ssize(LOGIN_REWARDS); ++day) {
             auto& row = *reply.add_list();
             row.set_day(static_cast<int32_t>(day));
-            row.set_state(stateOf(player, key("login", day), day <= LOGIN_DAYS));
+            row.set_state(stateOf(player, key("login", day), day <= DRAGON_SHIELDS_LOGIN_DAYS));
             addItem(*row.mutable_item_list(), LOGIN_REWARDS[day - 1]);
         }
         return reply;
@@ -174,7 +174,7 @@ class DragonShields : public Domain {
         moxproto::m_shield_act_shop_info_toc reply;
         reply.set_old_price(PACK_OLD);
         reply.set_new_price(PACK_NEW);
-        reply.set_state(player.counters["shield.pack"] > 0 ? CLAIMED : NOT_REACHED);
+        reply.set_state(player.counters["shield.pack"] > 0 ? DRAGON_SHIELDS_CLAIMED : NOT_REACHED);
         for (const auto& reward : PACK) addItem(*reply.mutable_item_list(), reward);
         return reply;
     }
@@ -200,10 +200,10 @@ class DragonShields : public Domain {
         };
         moxproto::m_shield_act_tip_toc push;
         if (anyClaimable(jingji(player).list())) push.add_type_list(JINGJI);
-        if (anyClaimable(login(player).list())) push.add_type_list(LOGIN);
+        if (anyClaimable(login(player).list())) push.add_type_list(DRAGON_SHIELDS_LOGIN);
         if (anyClaimable(lian(player).list())) push.add_type_list(LIAN_PAY);
         if (const auto draws = dial(player); draws.total_num() > draws.cur_num()) push.add_type_list(DIAL);
-        if (shop(player).state() != CLAIMED) push.add_type_list(SHOP);
+        if (shop(player).state() != DRAGON_SHIELDS_CLAIMED) push.add_type_list(DRAGON_SHIELDS_SHOP);
         if (anyClaimable(acc(player).list())) push.add_type_list(ACC_PAY);
         player.send(push);
     }
@@ -213,7 +213,7 @@ class DragonShields : public Domain {
     int claim(Player& player, const Rows& rows, Match match, const std::string& claimed) {
         const auto row = std::ranges::find_if(rows, match);
         if (row == rows.end()) return ERR_CONDITION_NOT_MET;
-        if (row->state() == CLAIMED) return ERR_ALREADY_FETCHED;
+        if (row->state() == DRAGON_SHIELDS_CLAIMED) return ERR_ALREADY_FETCHED;
         if (row->state() != CLAIMABLE) return ERR_CONDITION_NOT_MET;
         std::vector<config::Item> items;
         for (const auto& item : row->item_list()) items.push_back({item.key(), item.val(), item.val2() > 0});

@@ -12,8 +12,8 @@ namespace {
 constexpr int64_t FLOORS = 7;
 /// Keys that a role may claim each day.
 constexpr int64_t KEYS_A_DAY = 20;
-constexpr int64_t EVENT_DAYS = 3;
-constexpr const char* CLAIMED = "linglongtower.claimed";
+constexpr int64_t LOTTERY_TOWERS_EVENT_DAYS = 3;
+constexpr const char* LOTTERY_TOWERS_CLAIMED = "linglongtower.claimed";
 
 }  // namespace
 
@@ -53,14 +53,15 @@ class LotteryTowers : public Domain {
 
     void sendInfo(Player& player) {
         auto reply = climb(player);
-        reply.set_has_fetch_num(static_cast<int32_t>(std::max<int64_t>(0, KEYS_A_DAY - player.daily(CLAIMED))));
-        reply.set_end_time(server().calendar().midnight() + EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
+        reply.set_has_fetch_num(
+            static_cast<int32_t>(std::max<int64_t>(0, KEYS_A_DAY - player.daily(LOTTERY_TOWERS_CLAIMED))));
+        reply.set_end_time(server().calendar().midnight() + LOTTERY_TOWERS_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
         player.send(reply);
     }
 
     void fetch(Player& player, const moxproto::m_linglongtower_fetch_tos&) {
         moxproto::m_linglongtower_fetch_toc reply;
-        int64_t& claimed = player.daily(CLAIMED);
+        int64_t& claimed = player.daily(LOTTERY_TOWERS_CLAIMED);
         const int64_t keys = KEYS_A_DAY - claimed;
         if (keys <= 0) {
             reply.set_err_code(ERR_ALREADY_FETCHED);

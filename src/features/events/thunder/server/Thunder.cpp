@@ -13,12 +13,12 @@ namespace devserver {
 namespace {
 
 constexpr int64_t ACT = 1;
-constexpr int64_t LOGIN_DAYS = 2;
+constexpr int64_t THUNDER_LOGIN_DAYS = 2;
 constexpr int64_t PIECES_WORN = 3;
-constexpr int64_t EVENT_DAYS = 7;
+constexpr int64_t THUNDER_EVENT_DAYS = 7;
 constexpr int64_t BOSSES = 3;
 constexpr int CARDS = 15;
-enum List { LOGIN = 1, CONSUME = 2, SHOP = 3, COLLECT = 4 };
+enum List { THUNDER_LOGIN = 1, CONSUME = 2, THUNDER_SHOP = 3, COLLECT = 4 };
 
 std::string fetchKey(int64_t type, int64_t id) {
     return "thunder.fetch." + std::to_string(type) + "." + std::to_string(id);
@@ -53,13 +53,13 @@ class Thunder : public Domain {
         moxproto::m_thunder_info_toc reply;
         reply.set_act_id(ACT);
         reply.set_start_time(server().calendar().midnight() - Calendar::SECONDS_A_DAY);
-        reply.set_end_time(reply.start_time() + EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
-        reply.set_login_days(LOGIN_DAYS);
+        reply.set_end_time(reply.start_time() + THUNDER_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
+        reply.set_login_days(THUNDER_LOGIN_DAYS);
         reply.set_consume_num(player.daily("spend.gold"));
         reply.set_collect_num(PIECES_WORN);
-        addFetched(player, LOGIN, gameconfig::rizavog_login2()[ACT], *reply.mutable_login_fetch_list());
+        addFetched(player, THUNDER_LOGIN, gameconfig::rizavog_login2()[ACT], *reply.mutable_login_fetch_list());
         addFetched(player, CONSUME, gameconfig::rizavog_consume2()[ACT], *reply.mutable_consume_fetch_list());
-        addFetched(player, SHOP, gameconfig::rizavog_shop2()[ACT], *reply.mutable_shop_fetch_list());
+        addFetched(player, THUNDER_SHOP, gameconfig::rizavog_shop2()[ACT], *reply.mutable_shop_fetch_list());
         addFetched(player, COLLECT, gameconfig::rizavog_collect2()[ACT], *reply.mutable_collect_fetch_list());
         player.send(reply);
     }
@@ -78,9 +78,9 @@ class Thunder : public Domain {
             return found == rows.end() ? std::nullopt : std::optional(*found);
         };
         switch (request.type()) {
-            case LOGIN: {
+            case THUNDER_LOGIN: {
                 const auto row = rowOf(gameconfig::rizavog_login2());
-                if (!row || row->days() > LOGIN_DAYS) return ERR_CONDITION_NOT_MET;
+                if (!row || row->days() > THUNDER_LOGIN_DAYS) return ERR_CONDITION_NOT_MET;
                 return domain<Bag>().add(player, row->rewards()) ? 0 : ERR_BAG_POS_NOT_ENOUGH;
             }
             case CONSUME: {
@@ -88,7 +88,7 @@ class Thunder : public Domain {
                 if (!row || row->num() > player.daily("spend.gold")) return ERR_CONDITION_NOT_MET;
                 return domain<Bag>().add(player, row->rewards()) ? 0 : ERR_BAG_POS_NOT_ENOUGH;
             }
-            case SHOP: {
+            case THUNDER_SHOP: {
                 const auto row = rowOf(gameconfig::rizavog_shop2());
                 if (!row) return ERR_GOODS_NOT_FOUND;
                 if (const int lacks = Roles::lacks(player, MONEY_TYPE_GOLD, row->price())) return lacks;

@@ -21,7 +21,7 @@ constexpr int DEIFY_LINE = 1, QUALITY_LINE = 2;
 constexpr int SUBLIMATE_BATCH = 10;
 constexpr int MOST_COMPOSES = 9999;
 constexpr int MATERIAL_PAIRS = 8;
-constexpr double CHANCE_SCALE = 10000;
+constexpr double FORGE_CHANCE_SCALE = 10000;
 
 using Slots = moxproto::m_equip_slot_foster_info_toc;
 
@@ -233,7 +233,7 @@ class Forge : public Domain {
 
         Reply reply;
         reply.set_old_level(piece->lucky_level());
-        reply.set_result(Random::chance(next->probability2() / CHANCE_SCALE));
+        reply.set_result(Random::chance(next->probability2() / FORGE_CHANCE_SCALE));
         const int64_t after =
             reply.result() ? piece->lucky_level() + 1 : std::max<int64_t>(piece->lucky_level() - next->reduce(), 0);
         piece->set_lucky_level(static_cast<int32_t>(after));

@@ -9,7 +9,7 @@ namespace devserver {
 namespace {
 
 constexpr int HOLES = 4;
-constexpr int64_t GEM_KIND = 286;
+constexpr int64_t SLOT_GEMS_GEM_KIND = 286;
 constexpr int64_t VETERAN_WEAPON = 101, VETERAN_ATTACK_GEM = 28610103, VETERAN_DEFENSE_GEM = 28610402;
 
 using Stones = moxproto::m_equip_slot_stone_info_toc;
@@ -64,7 +64,7 @@ class SlotGems : public Domain {
             return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
         const Goods* gem = Bag::container(player).find(request.goods_id());
         const auto item = gem ? gameconfig::itemVO().find(gem->typeid_()) : std::nullopt;
-        if (!item || item->kind() != GEM_KIND) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
+        if (!item || item->kind() != SLOT_GEMS_GEM_KIND) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
         const int64_t typeId = gem->typeid_();
         auto& slot = slotOf(player, request.slot());
         auto* hole = holeOf(slot, request.hole());

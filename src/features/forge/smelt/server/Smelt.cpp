@@ -12,8 +12,8 @@
 namespace devserver {
 namespace {
 
-constexpr double CHANCE_SCALE = 10000;
-constexpr int GEM_KIND = 286;
+constexpr double SMELT_CHANCE_SCALE = 10000;
+constexpr int SMELT_GEM_KIND = 286;
 constexpr int GEM_SCORE = 27;
 
 /// The smelting of one bag item into another of its type, and the gem merchant's purchase of gems for gem score.
@@ -36,7 +36,7 @@ class Smelt : public Domain {
         if (!next || domain<Roles>().pay(player, MONEY_TYPE_BSILVER, next->money()) != 0) return refuse();
         const auto bonus = gameconfig::ronglian().find(consumed->ronglian());
         const int64_t chance = next->rate() + (bonus ? bonus->rate_add() : 0);
-        reply.set_succ(Random::chance(static_cast<double>(chance) / CHANCE_SCALE));
+        reply.set_succ(Random::chance(static_cast<double>(chance) / SMELT_CHANCE_SCALE));
         if (reply.succ()) target->set_ronglian(target->ronglian() + 1);
         const Goods raised = *target;
         domain<Bag>().consume(player, request.destroy_item_id(), consumed->num());
@@ -52,7 +52,7 @@ class Smelt : public Domain {
         for (const int64_t id : ids) {
             const Goods* gem = bag.find(id);
             const auto row = gem ? gameconfig::itemVO().find(gem->typeid_()) : std::nullopt;
-            if (!row || row->kind() != GEM_KIND)
+            if (!row || row->kind() != SMELT_GEM_KIND)
                 return refuse<moxproto::m_baoshi_recycle_toc>(player, ERR_GOODS_NOT_FOUND);
             score += row->reserveField() * gem->num();
         }

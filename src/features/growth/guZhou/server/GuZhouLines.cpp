@@ -13,7 +13,7 @@ namespace {
 
 constexpr int ZHENYAO_SCORE = 30;
 constexpr int64_t VETERAN_ZHENYAO_SCORE = 50'000;
-constexpr int64_t STARS_A_TIER = 10;
+constexpr int64_t GU_ZHOU_LINES_STARS_A_TIER = 10;
 
 /// The gu-curse, demon-seal and cut lines of a role. A gu-curse or demon-seal step that cannot be paid for answers
 /// with the unchanged record; a cut step with an error code, the new cut state coming as its own record.
@@ -89,7 +89,7 @@ class GuZhouLines : public Domain {
     void qiegeUpgrade(Player& player, const moxproto::m_qiege_upgrade_tos&) {
         using Reply = moxproto::m_qiege_upgrade_toc;
         auto& cut = qiege(player);
-        const bool nextTier = cut.star() >= STARS_A_TIER;
+        const bool nextTier = cut.star() >= GU_ZHOU_LINES_STARS_A_TIER;
         const int64_t jie = nextTier ? cut.jie() + 1 : cut.jie();
         const int64_t star = nextTier ? 1 : cut.star() + 1;
         const auto next = cutRow(jie, star);

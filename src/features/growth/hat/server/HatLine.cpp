@@ -8,7 +8,7 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t STARS_A_TIER = 10;
+constexpr int64_t HAT_LINE_STARS_A_TIER = 10;
 
 /// The hat of a role. Cultivation spends the next star's item and adds its progress; the star is reached once the
 /// progress meets its threshold. After every change the new state follows.
@@ -34,7 +34,7 @@ class HatLine : public Domain {
     }
 
     static std::optional<gameconfig::cfg_hatRow> nextOf(const moxproto::m_hat_info_toc& hat) {
-        return hat.star() >= STARS_A_TIER ? rowOf(hat.jie() + 1, 1) : rowOf(hat.jie(), hat.star() + 1);
+        return hat.star() >= HAT_LINE_STARS_A_TIER ? rowOf(hat.jie() + 1, 1) : rowOf(hat.jie(), hat.star() + 1);
     }
 
     void info(Player& player, const moxproto::m_hat_info_tos&) { player.send(state(player)); }
@@ -44,7 +44,7 @@ class HatLine : public Domain {
         auto& hat = state(player);
         const auto next = nextOf(hat);
         if (hat.star() == 0 || !next) return ERR_MAX_LEVEL;
-        if (hat.star() >= STARS_A_TIER && hat.process() >= next->sum()) return ERR_CONDITION_NOT_MET;
+        if (hat.star() >= HAT_LINE_STARS_A_TIER && hat.process() >= next->sum()) return ERR_CONDITION_NOT_MET;
         const auto& cells = next->cost_item();
         if (cells.empty() || cells.front().size() < 3) return ERR_CONDITION_NOT_MET;
         const auto& cell = cells.front();
@@ -54,7 +54,7 @@ class HatLine : public Domain {
                 return refused;
         }
         hat.set_process(hat.process() + cell[2]);
-        if (hat.star() < STARS_A_TIER && hat.process() >= next->sum()) {
+        if (hat.star() < HAT_LINE_STARS_A_TIER && hat.process() >= next->sum()) {
             hat.set_process(hat.process() - next->sum());
             hat.set_star(hat.star() + 1);
         }
@@ -78,7 +78,7 @@ class HatLine : public Domain {
         int refused = 0;
         while (state(player).star() == star && state(player).jie() == jie && refused == 0) {
             refused = castOnce(player, request.use_gold());
-            if (state(player).star() >= STARS_A_TIER) break;
+            if (state(player).star() >= HAT_LINE_STARS_A_TIER) break;
         }
         moxproto::m_hat_upgrade_quick_toc reply;
         if (refused != 0 && state(player).star() == star) reply.set_err_code(refused);
@@ -91,7 +91,7 @@ class HatLine : public Domain {
         auto& hat = state(player);
         const bool locked = hat.star() == 0;
         const auto next = locked ? rowOf(1, 1) : nextOf(hat);
-        if (!next || (!locked && (hat.star() < STARS_A_TIER || hat.process() < next->sum()))) return;
+        if (!next || (!locked && (hat.star() < HAT_LINE_STARS_A_TIER || hat.process() < next->sum()))) return;
         const config::Item cost = next->cost_item2();
         if (cost && !domain<Bag>().remove(player, cost.typeid_, cost.num)) return;
         hat.set_jie(locked ? 1 : hat.jie() + 1);

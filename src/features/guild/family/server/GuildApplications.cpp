@@ -8,7 +8,7 @@
 namespace devserver {
 namespace {
 
-constexpr int32_t LEADER = 1, DEPUTY = 2, ELDER = 3;
+constexpr int32_t LEADER = 1, GUILD_APPLICATIONS_DEPUTY = 2, ELDER = 3;
 
 }  // namespace
 
@@ -17,7 +17,8 @@ constexpr int32_t LEADER = 1, DEPUTY = 2, ELDER = 3;
 void Guilds::agreeApplicant(Player& player, const moxproto::m_family_agree_f_tos& request) {
     using Reply = moxproto::m_family_agree_f_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > DEPUTY) return refuseGuildRequest<Reply>(player, "您没有权限审批申请");
+    if (!guild || titleOf(*guild, player) > GUILD_APPLICATIONS_DEPUTY)
+        return refuseGuildRequest<Reply>(player, "您没有权限审批申请");
     Player* applicant = server().findPlayer(request.role_id());
     const bool applied = std::any_of(guild->request_list().begin(), guild->request_list().end(),
                                      [&](const auto& each) { return each.role_id() == request.role_id(); });
@@ -42,7 +43,8 @@ void Guilds::agreeApplicant(Player& player, const moxproto::m_family_agree_f_tos
 void Guilds::refuseApplicant(Player& player, const moxproto::m_family_refuse_f_tos& request) {
     using Reply = moxproto::m_family_refuse_f_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > DEPUTY) return refuseGuildRequest<Reply>(player, "您没有权限审批申请");
+    if (!guild || titleOf(*guild, player) > GUILD_APPLICATIONS_DEPUTY)
+        return refuseGuildRequest<Reply>(player, "您没有权限审批申请");
     if (!eraseApplicant(*guild, request.role_id())) return refuseGuildRequest<Reply>(player, "该申请已失效");
     Reply reply;
     reply.set_succ(true);
@@ -61,7 +63,8 @@ void Guilds::refuseApplicant(Player& player, const moxproto::m_family_refuse_f_t
 void Guilds::autoAgree(Player& player, const moxproto::m_family_auto_agree_tos& request) {
     using Reply = moxproto::m_family_auto_agree_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > DEPUTY) return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
+    if (!guild || titleOf(*guild, player) > GUILD_APPLICATIONS_DEPUTY)
+        return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
     guild->set_is_auto_agree(request.is_auto_agree() == 1 ? 1 : 0);
     Reply reply;
     reply.set_succ(true);
@@ -72,7 +75,8 @@ void Guilds::autoAgree(Player& player, const moxproto::m_family_auto_agree_tos& 
 void Guilds::joinSetting(Player& player, const moxproto::m_family_change_request_tos& request) {
     using Reply = moxproto::m_family_change_request_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > DEPUTY) return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
+    if (!guild || titleOf(*guild, player) > GUILD_APPLICATIONS_DEPUTY)
+        return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
     guild->set_join_level(std::max(1, request.join_level()));
     guild->set_join_combat_power(std::max<int64_t>(0, request.join_combat_power()));
     Reply reply;

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int64_t ESCORT_MISSION = 10;
 constexpr double CART_REPORTS_EVERY = 2;
-constexpr const char* END = "family.escort.end";
-constexpr const char* RUNS = "family.escort.runs";
+constexpr const char* GUILD_ESCORT_END = "family.escort.end";
+constexpr const char* GUILD_ESCORT_RUNS = "family.escort.runs";
 
 gameconfig::family_yunsongRow rules() {
     return gameconfig::family_yunsong().atRowNumber(1);
@@ -46,8 +46,9 @@ std::vector<config::Item> rewardsOf(const std::vector<int64_t>& cell) {
 
 void Guilds::tellEscort(Player& player) {
     moxproto::m_family_yabiao_info_toc record;
-    record.set_end_time(player.counters[END]);
-    record.set_remain_times(static_cast<int32_t>(std::max<int64_t>(0, rules().time() - player.daily(RUNS))));
+    record.set_end_time(player.counters[GUILD_ESCORT_END]);
+    record.set_remain_times(
+        static_cast<int32_t>(std::max<int64_t>(0, rules().time() - player.daily(GUILD_ESCORT_RUNS))));
     player.send(record);
 }
 
@@ -58,7 +59,7 @@ void Guilds::escortInfo(Player& player, const moxproto::m_family_yabiao_info_tos
 void Guilds::escort(Player& player, const moxproto::m_family_yabiao_do_tos& request) {
     const auto* guild = guildOf(player);
     const auto row = rules();
-    int64_t& end = player.counters[END];
+    int64_t& end = player.counters[GUILD_ESCORT_END];
     const auto refuse = [&](const char* reason) {
         moxproto::m_chat_in_channel_toc tip;
         tip.set_reason(reason);
@@ -68,13 +69,13 @@ void Guilds::escort(Player& player, const moxproto::m_family_yabiao_do_tos& requ
     if (!guild) return refuse("您还没有加入帮派");
     if (request.op_type() == 1) {
         if (end > now()) return refuse("已接押镖任务");
-        if (player.daily(RUNS) >= row.time()) return refuse("今日运送次数已用完");
+        if (player.daily(GUILD_ESCORT_RUNS) >= row.time()) return refuse("今日运送次数已用完");
         if (guild->level() < row.family_level()) return refuse("帮派等级不足");
         if (Roles::of(player).attr().grade() < row.level()) return refuse("转生等级不足");
         if (Roles::of(player).attr().family_contribute() < row.gongxian()) return refuse("帮派贡献不足");
         if (domain<Roles>().pay(player, MONEY_TYPE_GOLD, row.pay()) != 0) return refuse("钻石不足");
         addContribution(player, -row.gongxian());
-        ++player.daily(RUNS);
+        ++player.daily(GUILD_ESCORT_RUNS);
         end = now() + row.mission_time();
         tellEscort(player);
         moxproto::m_family_yabiao_pos_toc cart;
@@ -101,7 +102,7 @@ void Guilds::tick(double seconds) {
     if (cartClock_ < CART_REPORTS_EVERY) return;
     cartClock_ = 0;
     for (Player* player : server().playersInGame()) {
-        int64_t& end = player->counters[END];
+        int64_t& end = player->counters[GUILD_ESCORT_END];
         if (end <= 0) continue;
         if (end <= now()) {
             end = 0;

@@ -25,9 +25,9 @@ constexpr int DEMON_REACH = 10;
 /// A monster whose name has this colour or a higher one is a boss.
 constexpr int64_t BOSS_NAME_COLOUR = 4;
 constexpr int32_t ERR_REFUSED = 1;
-constexpr const char* RUNS = "family.zhumo.runs";
+constexpr const char* DEMON_HUNTS_RUNS = "family.zhumo.runs";
 constexpr const char* MISSION = "family.zhumo.mission";
-constexpr const char* END = "family.zhumo.end";
+constexpr const char* DEMON_HUNTS_END = "family.zhumo.end";
 
 /// The band of the role's rebirth tier; none for a tier beyond the table.
 std::optional<gameconfig::family_killevilRow> bandOf(int64_t grade) {
@@ -54,7 +54,7 @@ class DemonHunts : public Domain {
         domain<Gathering>().take(TOUCH_DEMON, [this](Player& player, const auto&) { touchDemon(player); });
         // Only the boss wins the run; its guards may fall or stand.
         domain<Monsters>().killed.connect(*this, [this](Player& player, MapCopy& copy, const auto& monster) {
-            if (copy.mapId == DEMON_SLAYING_MAP_ID && player.counters[END] > 0 && monster.typeid_() == huntedBoss())
+            if (copy.mapId == DEMON_SLAYING_MAP_ID && player.counters[DEMON_HUNTS_END] > 0 && monster.typeid_() == huntedBoss())
                 finish(player, true);
         });
     }
@@ -65,13 +65,14 @@ class DemonHunts : public Domain {
 
     void tick(double) override {
         for (Player* player : server().players())
-            if (player->counters[END] > 0 && player->counters[END] <= now()) finish(*player, false);
+            if (player->counters[DEMON_HUNTS_END] > 0 && player->counters[DEMON_HUNTS_END] <= now())
+                finish(*player, false);
     }
 
     moxproto::m_family_zhumo_mission_toc missionOf(Player& player) {
         moxproto::m_family_zhumo_mission_toc record;
         const auto band = bandOf(Roles::of(player).attr().grade());
-        record.set_times(static_cast<int32_t>(player.daily(RUNS)));
+        record.set_times(static_cast<int32_t>(player.daily(DEMON_HUNTS_RUNS)));
         record.set_max_times(MAX_RUNS);
         if (!band || player.counters[MISSION] <= 0) return record;
         record.set_succ(true);
@@ -96,7 +97,7 @@ class DemonHunts : public Domain {
     void mission(Player& player, const moxproto::m_family_zhumo_mission_tos&) {
         if (!domain<Guilds>().guildOf(player)) return refuse(player, "您还没有加入帮派");
         if (Roles::of(player).base().team_id() <= 0) return refuse(player, "请先组建队伍");
-        if (player.daily(RUNS) >= MAX_RUNS) return refuse(player, "今日诛魔次数已用完");
+        if (player.daily(DEMON_HUNTS_RUNS) >= MAX_RUNS) return refuse(player, "今日诛魔次数已用完");
         if (!bandOf(Roles::of(player).attr().grade())) return refuse(player, "转生等级不足");
         player.counters[MISSION] = 1;
         tellMission(player);
@@ -147,26 +148,26 @@ class DemonHunts : public Domain {
         if (player.counters[MISSION] <= 0 || !band || !boss) return refuse(player, "您还没有诛魔任务");
         Maps& maps = domain<Maps>();
         MapCopy& copy = maps.openPrivate(DEMON_SLAYING_MAP_ID);
-        player.counters[END] = now() + gameconfig::mapServerVO().at(DEMON_SLAYING_MAP_ID).countdown();
-        copy.setEndTime(player.counters[END]);
+        player.counters[DEMON_HUNTS_END] = now() + gameconfig::mapServerVO().at(DEMON_SLAYING_MAP_ID).countdown();
+        copy.setEndTime(player.counters[DEMON_HUNTS_END]);
         maps.moveTo(player, copy);
         moxproto::m_family_zhumo_enter_toc record;
         record.set_monster_type_id(*boss);
-        record.set_end_time(player.counters[END]);
+        record.set_end_time(player.counters[DEMON_HUNTS_END]);
         player.send(record);
     }
 
     void finish(Player& player, bool won) {
-        player.counters[END] = 0;
+        player.counters[DEMON_HUNTS_END] = 0;
         moxproto::m_family_zhumo_challenge_result_toc result;
         result.set_is_win(won);
         result.set_exit_time(now() + EXIT_AFTER);
         player.send(result);
         if (!won) return;
         player.counters[MISSION] = 0;
-        ++player.daily(RUNS);
+        ++player.daily(DEMON_HUNTS_RUNS);
         tellMission(player);
-        if (player.daily(RUNS) >= MAX_RUNS) player.send(moxproto::m_family_zhumo_leave_toc());
+        if (player.daily(DEMON_HUNTS_RUNS) >= MAX_RUNS) player.send(moxproto::m_family_zhumo_leave_toc());
     }
 
     void gather(Player& player, const moxproto::m_family_zhumo_gather_tos&) {

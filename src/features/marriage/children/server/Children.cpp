@@ -25,7 +25,7 @@ using namespace moxproto;
 
 constexpr int CANDIDATES = 4;
 constexpr size_t MOST_NAME_BYTES = 15;
-constexpr int MARRIED = 2;
+constexpr int CHILDREN_MARRIED = 2;
 constexpr int FIRST_WEAR_POSITION = 901, LAST_WEAR_POSITION = 906;
 constexpr int FIRST_SKILL_HOLES = 1;
 /// The candidates of the next birth, and how often they have been drawn.
@@ -45,7 +45,7 @@ void refuseSoftly(Player& player, const char* reason) {
     player.send(reply);
 }
 
-gameconfig::children_createRow rules() {
+gameconfig::children_createRow childrenRules() {
     return gameconfig::children_create().atRowNumber(1);
 }
 
@@ -169,7 +169,7 @@ class Children : public Domain {
     }
 
     void refresh(Player& player, const m_children_refresh_tos&) {
-        if (const int refused = domain<Roles>().pay(player, MONEY_TYPE_BGOLD, rules().expend().amount)) {
+        if (const int refused = domain<Roles>().pay(player, MONEY_TYPE_BGOLD, childrenRules().expend().amount)) {
             m_children_refresh_toc reply;
             reply.set_err_code(refused);
             return player.send(reply);
@@ -182,10 +182,10 @@ class Children : public Domain {
 
     void birth(Player& player, const m_children_birth_tos& request) {
         const auto& info = Marriages::of(player);
-        if (info.status() != MARRIED) return refuseWith<m_children_birth_toc>(player, "已婚玩家才可生育子女");
+        if (info.status() != CHILDREN_MARRIED) return refuseWith<m_children_birth_toc>(player, "已婚玩家才可生育子女");
         const int born = info.children_list_size();
-        if (born >= rules().number()) return refuseWith<m_children_birth_toc>(player, "子女数量已达上限");
-        const auto love = rules().love();
+        if (born >= childrenRules().number()) return refuseWith<m_children_birth_toc>(player, "子女数量已达上限");
+        const auto love = childrenRules().love();
         if (born >= std::ssize(love) || info.intimacy() < love[born])
             return refuseWith<m_children_birth_toc>(player, "爱意值不足，相亲相爱才能生育宝宝");
         auto* candidate = findIf(*candidates(player).mutable_refresh_list(),
@@ -200,7 +200,7 @@ class Children : public Domain {
 
     void openRename(Player& player, const m_children_rename_open_tos& request) {
         m_children_rename_open_toc reply;
-        reply.set_val(rules().rename_cost().amount);
+        reply.set_val(childrenRules().rename_cost().amount);
         reply.set_times(static_cast<int32_t>(player.counters[fmt::format("children.renamed.{}", request.id())]));
         player.send(reply);
     }
@@ -209,7 +209,7 @@ class Children : public Domain {
         if (!childOf(player, request.id())) return refuseSoftly<m_children_rename_toc>(player, "子女不存在");
         if (hasBadName(request.name())) return refuseSoftly<m_children_rename_toc>(player, "名字不符合要求");
         int64_t& renamed = player.counters[fmt::format("children.renamed.{}", request.id())];
-        if (renamed > 0 && domain<Roles>().pay(player, MONEY_TYPE_BGOLD, rules().rename_cost().amount))
+        if (renamed > 0 && domain<Roles>().pay(player, MONEY_TYPE_BGOLD, childrenRules().rename_cost().amount))
             return refuseSoftly<m_children_rename_toc>(player, "钻石不足");
         ++renamed;
         edit(player, request.id(), [&](p_children& child) { child.set_children_name(request.name()); });
@@ -239,7 +239,7 @@ class Children : public Domain {
             return refuseWith<m_children_hualing_toc>(player, "出战的子女无法化灵");
         if (child->children_equips_size() > 0) return refuseWith<m_children_hualing_toc>(player, "子女有装备未脱下");
         const int64_t items = child->children_level();
-        if (!domain<Bag>().add(player, rules().desert_item(), items))
+        if (!domain<Bag>().add(player, childrenRules().desert_item(), items))
             return refuseWith<m_children_hualing_toc>(player, "背包空间不足");
         for (Player* each : {&player, domain<Marriages>().partnerOf(player)}) {
             if (!each) continue;

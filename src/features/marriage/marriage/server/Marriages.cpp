@@ -18,7 +18,7 @@ namespace {
 
 using namespace moxproto;
 
-enum Status { SINGLE = 0, ENGAGED = 1, MARRIED = 2 };
+enum Status { SINGLE = 0, ENGAGED = 1, MARRIAGES_MARRIED = 2 };
 enum Answer { ACCEPT = 1, REFUSE = 2 };
 enum WeddingOp { ASK = 1, AGREE = 2, DECLINE = 3 };
 enum ProposeKind { LOW_KEY = 1, PUBLIC = 2 };
@@ -30,7 +30,7 @@ constexpr std::pair<int64_t, int64_t> ROSE_LOVE[] = {{20051701, 99}, {20051702, 
 /// 1 while the role has asked its fiancé for the wedding and waits for the answer.
 constexpr const char* WEDDING_ASKED = "marriage.weddingAsked";
 
-gameconfig::marriageRow rules() {
+gameconfig::marriageRow marriagesRules() {
     return gameconfig::marriage().atRowNumber(1);
 }
 
@@ -44,9 +44,10 @@ void Marriages::init() {
     on(&Marriages::divorce);
     domain<ItemUse>().setEffect(MARRIAGE_FLOWER_KIND, [this](const ItemUse::Use& use) { return giveRoses(use); });
     domain<Peers>().married.connect(*this, [this](Player& player, Player& partner) { wed(player, partner); });
-    domain<GameMaster>().add(
-        {"love N", "sets the love of the role and its fiancé or spouse, as roses would"},
-        [this](Player& player, const GameMaster::Arguments& a) { setLove(player, a.number(1, rules().up_limit())); });
+    domain<GameMaster>().add({"love N", "sets the love of the role and its fiancé or spouse, as roses would"},
+                             [this](Player& player, const GameMaster::Arguments& a) {
+                                 setLove(player, a.number(1, marriagesRules().up_limit()));
+                             });
 }
 
 void Marriages::onCreate(Player& player) {
@@ -107,13 +108,13 @@ void Marriages::propose(Player& player, const m_marriage_propose_tos& request) {
     Player& receiver = suitorOf(player);
     if (of(receiver).status() != SINGLE) return refuseWith<m_marriage_propose_toc>(player, "对方已有伴侣");
     const bool isPublic = request.op() == PUBLIC;
-    const int64_t cost = isPublic ? rules().high_pay() : rules().lower_pay();
+    const int64_t cost = isPublic ? marriagesRules().high_pay() : marriagesRules().lower_pay();
     if (const int refused = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) {
         m_marriage_propose_toc reply;
         reply.set_err_code(refused);
         return player.send(reply);
     }
-    if (isPublic) domain<Bag>().add(player, rules().myself_reward());
+    if (isPublic) domain<Bag>().add(player, marriagesRules().myself_reward());
 
     p_marriage_propose& record = *pendingOf(receiver).add_info();
     record.set_op(request.op());
@@ -169,7 +170,7 @@ void Marriages::engage(Player& player, Player& partner) {
 void Marriages::wed(Player& player, Player& partner) {
     if (of(player).status() == SINGLE) engage(player, partner);
     for (Player* each : {&player, &partner}) {
-        of(*each).set_status(MARRIED);
+        of(*each).set_status(MARRIAGES_MARRIED);
         of(*each).set_marriage_stamp(now());
         each->counters.erase(WEDDING_ASKED);
         tell(*each);
@@ -246,7 +247,7 @@ int Marriages::giveRoses(const ItemUse::Use& use) {
     const int64_t gain = (love ? love->second : 0) * use.count;
     for (Player* each : {&use.player, partner}) {
         auto& info = of(*each);
-        info.set_intimacy(std::min(info.intimacy() + gain, static_cast<int64_t>(rules().up_limit())));
+        info.set_intimacy(std::min(info.intimacy() + gain, static_cast<int64_t>(marriagesRules().up_limit())));
         tell(*each);
         each->send(m_marriage_effects_toc());
     }

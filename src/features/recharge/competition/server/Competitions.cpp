@@ -13,14 +13,14 @@
 namespace devserver {
 namespace {
 
-using Row = gameconfig::competitionRow;
+using CompetitionsRow = gameconfig::competitionRow;
 
-constexpr int CLAIMABLE = 1, NOT_REACHED = 2, CLAIMED = 3;
+constexpr int COMPETITIONS_CLAIMABLE = 1, COMPETITIONS_NOT_REACHED = 2, COMPETITIONS_CLAIMED = 3;
 constexpr int SUIT_UNMET = 0, SUIT_CLAIMED = 2;
 constexpr int64_t PAY_TYPES[] = {1, 4, 8, 10};
 constexpr int64_t LEVEL_TYPES[] = {3, 9, 11};
 constexpr int64_t SUIT_LEVEL_TYPE = 7;
-constexpr int64_t SECONDS_A_DAY = 86400;
+constexpr int64_t COMPETITIONS_SECONDS_A_DAY = 86400;
 /// The events run until the end of tomorrow on the local server.
 constexpr int64_t DAYS_LEFT = 2;
 
@@ -29,11 +29,11 @@ bool isOneOf(int64_t type, const auto& types) {
 }
 
 /// The channel's rows of a type in display order.
-std::vector<Row> rowsOf(int64_t type) {
-    std::vector<Row> rows;
+std::vector<CompetitionsRow> rowsOf(int64_t type) {
+    std::vector<CompetitionsRow> rows;
     for (const auto& row : gameconfig::competition())
         if (row.type() == type && row.agent() == "default") rows.push_back(row);
-    std::ranges::sort(rows, {}, &Row::serialno);
+    std::ranges::sort(rows, {}, &CompetitionsRow::serialno);
     return rows;
 }
 
@@ -53,17 +53,19 @@ class Competitions : public Domain {
         });
     }
 
-    int64_t endTime() const { return server().calendar().midnight() + DAYS_LEFT * SECONDS_A_DAY - 1; }
+    int64_t endTime() const { return server().calendar().midnight() + DAYS_LEFT * COMPETITIONS_SECONDS_A_DAY - 1; }
 
     static int64_t& claimedOf(Player& player, int64_t type, int64_t id) {
         return player.counters["competition.claimed." + text::number(type) + "." + text::number(id)];
     }
 
-    static int stateOf(Player& player, int64_t type, const Row& row, bool met) {
-        return claimedOf(player, type, row.id()) > 0 ? CLAIMED : met ? CLAIMABLE : NOT_REACHED;
+    static int stateOf(Player& player, int64_t type, const CompetitionsRow& row, bool met) {
+        return claimedOf(player, type, row.id()) > 0 ? COMPETITIONS_CLAIMED
+               : met                                 ? COMPETITIONS_CLAIMABLE
+                                                     : COMPETITIONS_NOT_REACHED;
     }
 
-    static bool isMet(Player& player, const Row& row) {
+    static bool isMet(Player& player, const CompetitionsRow& row) {
         return player.counters[Payments::RECHARGED_GOLD] >= row.condition();
     }
 
@@ -88,7 +90,7 @@ class Competitions : public Domain {
         for (int64_t key = 1; key <= std::ssize(rows); ++key) {
             auto& entry = *info.add_list();
             entry.set_key(key);
-            entry.set_val(claimedOf(player, type, key) > 0 ? CLAIMED : NOT_REACHED);
+            entry.set_val(claimedOf(player, type, key) > 0 ? COMPETITIONS_CLAIMED : COMPETITIONS_NOT_REACHED);
         }
         return info;
     }
@@ -121,10 +123,10 @@ class Competitions : public Domain {
 
     void sendSuit(Player& player, const moxproto::m_shenhua_competition_info_tos&) { player.send(suitInfo(player)); }
 
-    static std::vector<config::Item> rewardsOf(Player& player, const Row& row) {
+    static std::vector<config::Item> rewardsOf(Player& player, const CompetitionsRow& row) {
         std::vector<config::Item> items;
         const int64_t category = Roles::of(player).attr().category();
-        if (category >= 1 && category <= Row::categoryrewardColumns) items = row.categoryreward(category);
+        if (category >= 1 && category <= CompetitionsRow::categoryrewardColumns) items = row.categoryreward(category);
         for (const auto& item : row.reward()) items.push_back(item);
         std::erase_if(items, [](const config::Item& item) { return item.typeid_ <= 0; });
         return items;
@@ -132,12 +134,12 @@ class Competitions : public Domain {
 
     void claimPay(Player& player, const moxproto::m_competition_pay_get_reward_tos& request) {
         using Reply = moxproto::m_competition_pay_get_reward_toc;
-        const auto rows = isOneOf(request.type(), PAY_TYPES) ? rowsOf(request.type()) : std::vector<Row>{};
-        const auto row = std::ranges::find(rows, request.id(), &Row::id);
+        const auto rows = isOneOf(request.type(), PAY_TYPES) ? rowsOf(request.type()) : std::vector<CompetitionsRow>{};
+        const auto row = std::ranges::find(rows, request.id(), &CompetitionsRow::id);
         if (row == rows.end()) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
         const int state = stateOf(player, request.type(), *row, isMet(player, *row));
-        if (state == CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
-        if (state != CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (state == COMPETITIONS_CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
+        if (state != COMPETITIONS_CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
         if (!domain<Bag>().add(player, rewardsOf(player, *row))) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
         ++claimedOf(player, request.type(), row->id());
         player.send(Reply());
@@ -146,7 +148,8 @@ class Competitions : public Domain {
 
     void claimLevel(Player& player, const moxproto::m_competition_level_get_reward_tos& request) {
         using Reply = moxproto::m_competition_level_get_reward_toc;
-        const auto rows = isOneOf(request.type(), LEVEL_TYPES) ? rowsOf(request.type()) : std::vector<Row>{};
+        const auto rows =
+            isOneOf(request.type(), LEVEL_TYPES) ? rowsOf(request.type()) : std::vector<CompetitionsRow>{};
         if (request.key() < 1 || request.key() > std::ssize(rows)) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
         if (claimedOf(player, request.type(), request.key()) > 0) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
         refuse<Reply>(player, ERR_CONDITION_NOT_MET);

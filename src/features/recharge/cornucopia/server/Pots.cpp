@@ -15,13 +15,13 @@
 namespace devserver {
 namespace {
 
-using Row = gameconfig::cfg_potRow;
+using PotsRow = gameconfig::cfg_potRow;
 
-constexpr int NOT_REACHED = 0, BUYABLE = 1, BOUGHT = 2;
-constexpr int CLAIMABLE = 1, CLAIMED = 2;
-constexpr int64_t SECONDS_A_DAY = 86400;
+constexpr int POTS_NOT_REACHED = 0, BUYABLE = 1, BOUGHT = 2;
+constexpr int POTS_CLAIMABLE = 1, POTS_CLAIMED = 2;
+constexpr int64_t POTS_SECONDS_A_DAY = 86400;
 /// The event runs a week from the opening on the local server.
-constexpr int64_t EVENT_DAYS = 7;
+constexpr int64_t POTS_EVENT_DAYS = 7;
 
 /// The cornucopia on the local server: a pot of each number that the table names, buyable once the diamonds
 /// recharged in all reach it; a bought pot releases a day of rewards each day from the day it was bought.
@@ -38,11 +38,11 @@ class Pots : public Domain {
     void onEnterGame(Player& player) override { sendInfo(player, {}); }
 
     /// The first row of each pot number.
-    static std::vector<Row> pots() {
-        std::vector<Row> rows;
+    static std::vector<PotsRow> pots() {
+        std::vector<PotsRow> rows;
         for (const auto& row : gameconfig::cfg_pot())
-            if (std::ranges::find(rows, row.id(), &Row::id) == rows.end()) rows.push_back(row);
-        std::ranges::sort(rows, {}, &Row::id);
+            if (std::ranges::find(rows, row.id(), &PotsRow::id) == rows.end()) rows.push_back(row);
+        std::ranges::sort(rows, {}, &PotsRow::id);
         return rows;
     }
 
@@ -51,17 +51,18 @@ class Pots : public Domain {
         return player.counters["pot.claimed." + text::number(id) + "." + text::number(day)];
     }
 
-    int dayState(Player& player, const Row& row, int64_t day) const {
+    int dayState(Player& player, const PotsRow& row, int64_t day) const {
         const int64_t bought = boughtOn(player, row.id());
-        if (claimed(player, row.id(), day) > 0) return CLAIMED;
-        return bought > 0 && server().calendar().today() - bought + 1 >= day ? CLAIMABLE : NOT_REACHED;
+        if (claimed(player, row.id(), day) > 0) return POTS_CLAIMED;
+        return bought > 0 && server().calendar().today() - bought + 1 >= day ? POTS_CLAIMABLE : POTS_NOT_REACHED;
     }
 
     void sendInfo(Player& player, const moxproto::m_pot_info_tos&) {
         moxproto::m_pot_info_toc info;
-        const int64_t opened = server().calendar().midnight() - (server().calendar().serverDay() - 1) * SECONDS_A_DAY;
+        const int64_t opened =
+            server().calendar().midnight() - (server().calendar().serverDay() - 1) * POTS_SECONDS_A_DAY;
         info.set_start_time(opened);
-        info.set_end_time(opened + EVENT_DAYS * SECONDS_A_DAY - 1);
+        info.set_end_time(opened + POTS_EVENT_DAYS * POTS_SECONDS_A_DAY - 1);
         const int64_t paid = player.counters[Payments::RECHARGED_GOLD];
         info.set_pay_gold(paid);
         for (const auto& row : pots()) {
@@ -71,8 +72,8 @@ class Pots : public Domain {
             pot.set_max_pay_gold(row.pay_gold());
             pot.set_buy_status(boughtOn(player, row.id()) > 0 ? BOUGHT
                                : paid >= row.pay_gold()       ? BUYABLE
-                                                              : NOT_REACHED);
-            for (int64_t day = 1; day <= Row::rewardsColumns; ++day) {
+                                                              : POTS_NOT_REACHED);
+            for (int64_t day = 1; day <= PotsRow::rewardsColumns; ++day) {
                 auto& entry = *pot.add_day_list();
                 entry.set_day(day);
                 entry.set_fetch_status(dayState(player, row, day));
@@ -85,7 +86,7 @@ class Pots : public Domain {
     void buy(Player& player, const moxproto::m_pot_buy_tos& request) {
         using Reply = moxproto::m_pot_buy_toc;
         const auto rows = pots();
-        const auto row = std::ranges::find(rows, request.id(), &Row::id);
+        const auto row = std::ranges::find(rows, request.id(), &PotsRow::id);
         if (row == rows.end()) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
         if (boughtOn(player, row->id()) > 0) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
         if (player.counters[Payments::RECHARGED_GOLD] < row->pay_gold())
@@ -101,12 +102,12 @@ class Pots : public Domain {
     void fetch(Player& player, const moxproto::m_pot_fetch_tos& request) {
         using Reply = moxproto::m_pot_fetch_toc;
         const auto rows = pots();
-        const auto row = std::ranges::find(rows, request.id(), &Row::id);
-        if (row == rows.end() || request.day() < 1 || request.day() > Row::rewardsColumns)
+        const auto row = std::ranges::find(rows, request.id(), &PotsRow::id);
+        if (row == rows.end() || request.day() < 1 || request.day() > PotsRow::rewardsColumns)
             return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
         const int state = dayState(player, *row, request.day());
-        if (state == CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
-        if (state != CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (state == POTS_CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
+        if (state != POTS_CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
         if (!domain<Bag>().add(player, row->rewards(request.day())))
             return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
         ++claimed(player, row->id(), request.day());

@@ -11,8 +11,8 @@
 namespace devserver {
 namespace {
 
-constexpr int ERR_NOT_OPEN = 23, ERR_ALREADY_FETCHED = 19;
-constexpr int64_t SECONDS_A_DAY = 86400, WEEK = 7;
+constexpr int CROSS_CONSUMES_ERR_NOT_OPEN = 23, CROSS_CONSUMES_ERR_ALREADY_FETCHED = 19;
+constexpr int64_t CROSS_CONSUMES_SECONDS_A_DAY = 86400, CROSS_CONSUMES_WEEK = 7;
 constexpr int64_t RANKED = 10;
 /// The players of other servers in the ranking.
 constexpr int64_t OTHERS = 4;
@@ -49,7 +49,7 @@ class CrossConsumes : public Domain {
 
     int64_t end() const {
         const auto& calendar = server().calendar();
-        return calendar.midnight() + (WEEK - calendar.weekday() + 1) * SECONDS_A_DAY - 1;
+        return calendar.midnight() + (CROSS_CONSUMES_WEEK - calendar.weekday() + 1) * CROSS_CONSUMES_SECONDS_A_DAY - 1;
     }
     static int64_t spent(Player& player) { return player.counters[Payments::SPENT_GOLD]; }
     static int64_t& fetched(Player& player, int64_t id) {
@@ -75,9 +75,9 @@ class CrossConsumes : public Domain {
         moxproto::m_cross_mingrentang_consume_fetch_toc reply;
         const auto row = std::ranges::find(REWARDS, request.id(), &RewardRow::id);
         if (row == REWARDS.end() || spent(player) < row->limit) {
-            reply.set_err_code(ERR_NOT_OPEN);
+            reply.set_err_code(CROSS_CONSUMES_ERR_NOT_OPEN);
         } else if (fetched(player, row->id) > 0) {
-            reply.set_err_code(ERR_ALREADY_FETCHED);
+            reply.set_err_code(CROSS_CONSUMES_ERR_ALREADY_FETCHED);
         } else if (domain<Bag>().add(player, {row->item})) {
             ++fetched(player, row->id);
         }

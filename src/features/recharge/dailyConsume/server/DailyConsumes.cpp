@@ -12,7 +12,7 @@
 namespace devserver {
 namespace {
 
-using Row = gameconfig::consume_activityRow;
+using DailyConsumesRow = gameconfig::consume_activityRow;
 
 /// What a gift of the day holds on the local server, by its number.
 std::vector<config::Item> itemsOf(int64_t id) {
@@ -34,11 +34,11 @@ class DailyConsumes : public Domain {
 
     void onEnterGame(Player& player) override { sendNotice(player); }
 
-    std::vector<Row> todaysRows() const {
-        std::vector<Row> rows;
+    std::vector<DailyConsumesRow> todaysRows() const {
+        std::vector<DailyConsumesRow> rows;
         for (const auto& row : gameconfig::consume_activity())
             if (row.week() == server().calendar().weekday()) rows.push_back(row);
-        std::ranges::sort(rows, {}, &Row::id);
+        std::ranges::sort(rows, {}, &DailyConsumesRow::id);
         return rows;
     }
 
@@ -46,14 +46,15 @@ class DailyConsumes : public Domain {
         return player.daily("dailyConsume.fetched." + text::number(id));
     }
 
-    static bool claimable(Player& player, const Row& row) {
+    static bool claimable(Player& player, const DailyConsumesRow& row) {
         return fetched(player, row.id()) == 0 && player.daily(Payments::SPENT_GOLD) >= row.need_consume_gold();
     }
 
     void sendNotice(Player& player) {
         const auto rows = todaysRows();
         moxproto::m_consume_activity_info2_toc notice;
-        notice.set_show_n(std::ranges::any_of(rows, [&](const Row& row) { return claimable(player, row); }));
+        notice.set_show_n(
+            std::ranges::any_of(rows, [&](const DailyConsumesRow& row) { return claimable(player, row); }));
         player.send(notice);
     }
 
@@ -72,7 +73,7 @@ class DailyConsumes : public Domain {
 
     void claim(Player& player, const moxproto::m_consume_activity_fetch_tos& request) {
         const auto rows = todaysRows();
-        const auto row = std::ranges::find(rows, request.id(), &Row::id);
+        const auto row = std::ranges::find(rows, request.id(), &DailyConsumesRow::id);
         if (row == rows.end() || !claimable(player, *row) || !domain<Bag>().add(player, itemsOf(row->id())))
             return sendInfo(player, {});
         ++fetched(player, row->id());

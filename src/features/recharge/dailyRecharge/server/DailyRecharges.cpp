@@ -16,8 +16,8 @@
 namespace devserver {
 namespace {
 
-constexpr int NOT_REACHED = 0, CLAIMABLE = 1, CLAIMED = 2;
-constexpr int64_t SECONDS_A_DAY = 86400;
+constexpr int DAILY_RECHARGES_NOT_REACHED = 0, DAILY_RECHARGES_CLAIMABLE = 1, DAILY_RECHARGES_CLAIMED = 2;
+constexpr int64_t DAILY_RECHARGES_SECONDS_A_DAY = 86400;
 
 /// A gift of the give-away or of the single payments on the local server.
 struct Gift {
@@ -105,9 +105,9 @@ class DailyRecharges : public Domain {
         for (const auto& row : todaysRows()) {
             auto& gift = *info.add_today_recharge();
             gift.set_pay_num(row.recharge());
-            gift.set_state(todayClaimed(player, row.recharge()) > 0 ? CLAIMED
-                           : paid >= row.recharge()                 ? CLAIMABLE
-                                                                    : NOT_REACHED);
+            gift.set_state(todayClaimed(player, row.recharge()) > 0 ? DAILY_RECHARGES_CLAIMED
+                           : paid >= row.recharge()                 ? DAILY_RECHARGES_CLAIMABLE
+                                                                    : DAILY_RECHARGES_NOT_REACHED);
             addRewardItems(*gift.mutable_item_list(), itemsOf(row));
         }
         return info;
@@ -143,9 +143,9 @@ class DailyRecharges : public Domain {
             entry.set_need_gold(gift.amount);
             entry.set_libao(gift.name);
             entry.set_depict("累计充值<font color='#ffd200'>%d</font>钻石");
-            entry.set_state(fangSongClaimed(player, gift.id) > 0 ? CLAIMED
-                            : recharged >= gift.amount           ? CLAIMABLE
-                                                                 : NOT_REACHED);
+            entry.set_state(fangSongClaimed(player, gift.id) > 0 ? DAILY_RECHARGES_CLAIMED
+                            : recharged >= gift.amount           ? DAILY_RECHARGES_CLAIMABLE
+                                                                 : DAILY_RECHARGES_NOT_REACHED);
             addRewardItems(*entry.mutable_items(), gift.items);
         }
     }
@@ -186,15 +186,15 @@ class DailyRecharges : public Domain {
         info.set_title("1");
         info.set_desc("活动期间<font color='#18d757'>单笔充值</font>达到指定金额即可领取对应奖励，每档限领一次。");
         info.set_start_time(server().calendar().midnight());
-        info.set_end_time(server().calendar().midnight() + 3 * SECONDS_A_DAY - 1);
+        info.set_end_time(server().calendar().midnight() + 3 * DAILY_RECHARGES_SECONDS_A_DAY - 1);
         info.set_show("decoration#0#0");
         for (const auto& gift : SINGLE_PAYS) {
             auto& entry = *info.add_list();
             entry.set_id(gift.id);
             entry.set_money(gift.amount);
-            entry.set_status(singleClaimed(player, gift.id) > 0 ? CLAIMED
-                             : reached(player, gift.id) > 0     ? CLAIMABLE
-                                                                : NOT_REACHED);
+            entry.set_status(singleClaimed(player, gift.id) > 0 ? DAILY_RECHARGES_CLAIMED
+                             : reached(player, gift.id) > 0     ? DAILY_RECHARGES_CLAIMABLE
+                                                                : DAILY_RECHARGES_NOT_REACHED);
             addRewardItems(*entry.mutable_items(), gift.items);
         }
         player.send(info);

@@ -10,8 +10,8 @@
 namespace devserver {
 namespace {
 
-constexpr int IN_PROGRESS = 0, CLAIMABLE = 1, CLAIMED = 2;
-constexpr int64_t SECONDS_A_DAY = 86400, EVENT_DAYS = 3;
+constexpr int IN_PROGRESS = 0, FASHION_MISSIONS_CLAIMABLE = 1, FASHION_MISSIONS_CLAIMED = 2;
+constexpr int64_t FASHION_MISSIONS_SECONDS_A_DAY = 86400, FASHION_MISSIONS_EVENT_DAYS = 3;
 /// The recharge in diamonds that counts as a purchase of a mission's pack on the local server.
 constexpr int64_t MISSION_RECHARGE = 5000;
 
@@ -47,8 +47,8 @@ class FashionMissions : public Domain {
     static int64_t& paid(Player& player) { return player.counters["fashionMission.paid"]; }
 
     int stateOf(Player& player, int64_t actId) const {
-        if (claimed(player, actId) > 0) return CLAIMED;
-        return done(player, actId, 1) > 0 && done(player, actId, 2) > 0 ? CLAIMABLE : IN_PROGRESS;
+        if (claimed(player, actId) > 0) return FASHION_MISSIONS_CLAIMED;
+        return done(player, actId, 1) > 0 && done(player, actId, 2) > 0 ? FASHION_MISSIONS_CLAIMABLE : IN_PROGRESS;
     }
 
     void finishNext(Player& player) {
@@ -71,7 +71,8 @@ class FashionMissions : public Domain {
 
     void info(Player& player, const moxproto::m_fashion_mission_info_tos&) {
         moxproto::m_fashion_mission_info_toc reply;
-        const int64_t end = server().calendar().midnight() + EVENT_DAYS * SECONDS_A_DAY;
+        const int64_t end =
+            server().calendar().midnight() + FASHION_MISSIONS_EVENT_DAYS * FASHION_MISSIONS_SECONDS_A_DAY;
         for (const auto& row : gameconfig::cfg_fashion_mission_act()) {
             auto& act = *reply.add_act_list();
             act.set_act_id(row.act_id());
@@ -85,7 +86,7 @@ class FashionMissions : public Domain {
 
     void receive(Player& player, const moxproto::m_fashion_mission_receive_tos& request) {
         const auto row = gameconfig::cfg_fashion_mission_act().find(request.act_id());
-        if (!row || stateOf(player, row->act_id()) != CLAIMABLE) return;
+        if (!row || stateOf(player, row->act_id()) != FASHION_MISSIONS_CLAIMABLE) return;
         if (!domain<Bag>().add(player, std::vector<config::Item>{row->rewards()})) return;
         claimed(player, row->act_id()) = 1;
         info(player, {});

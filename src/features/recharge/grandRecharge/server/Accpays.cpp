@@ -19,8 +19,8 @@ struct Tier {
 };
 
 constexpr int DAYS = 4;
-constexpr int64_t ALL_DAYS = 0, NOT_REACHED = 0, CLAIMABLE = 1, CLAIMED = 2;
-constexpr int64_t SECONDS_A_DAY = 86400, EVENT_DAYS = 7;
+constexpr int64_t ALL_DAYS = 0, ACCPAYS_NOT_REACHED = 0, ACCPAYS_CLAIMABLE = 1, ACCPAYS_CLAIMED = 2;
+constexpr int64_t ACCPAYS_SECONDS_A_DAY = 86400, ACCPAYS_EVENT_DAYS = 7;
 
 /// The tiers of the local server: 6, 30 and 98 yuan a day.
 const std::vector<Tier>& tiers() {
@@ -62,16 +62,16 @@ class Accpays : public Domain {
     }
 
     int64_t statusOf(Player& player, const Tier& tier, int64_t day) {
-        if (claimed(player, tier.accpay, day) > 0) return CLAIMED;
+        if (claimed(player, tier.accpay, day) > 0) return ACCPAYS_CLAIMED;
         const int64_t needed = day == ALL_DAYS ? DAYS : day;
-        return days(player, tier.accpay) >= needed ? CLAIMABLE : NOT_REACHED;
+        return days(player, tier.accpay) >= needed ? ACCPAYS_CLAIMABLE : ACCPAYS_NOT_REACHED;
     }
 
     void info(Player& player, const moxproto::m_accpay_info_tos&) {
         moxproto::m_accpay_info_toc reply;
         const int64_t start = server().calendar().midnight();
         reply.set_start_time(start);
-        reply.set_end_time(start + EVENT_DAYS * SECONDS_A_DAY - 1);
+        reply.set_end_time(start + ACCPAYS_EVENT_DAYS * ACCPAYS_SECONDS_A_DAY - 1);
         reply.set_pay_gold(player.daily(Payments::RECHARGED_GOLD));
         reply.set_desc("活动期间每日充值达到档位即计一天，累计四天可领取额外大奖。");
         for (const Tier& tier : tiers()) {
@@ -97,8 +97,8 @@ class Accpays : public Domain {
         if (tier == tiers().end() || request.day() < 0 || request.day() > DAYS)
             return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
         const int64_t status = statusOf(player, *tier, request.day());
-        if (status == CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
-        if (status != CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (status == ACCPAYS_CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
+        if (status != ACCPAYS_CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
         if (!domain<Bag>().add(player, request.day() == ALL_DAYS ? tier->allDays : tier->daily))
             return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
         claimed(player, tier->accpay, request.day()) = 1;

@@ -14,8 +14,9 @@ namespace {
 
 constexpr int64_t SALE = 1, CONSUME = 2, RECHARGE = 3;
 constexpr int64_t VOUCHER = 1222102;
-constexpr int ERR_NOT_ENOUGH_ITEM = 8, ERR_ALREADY_FETCHED = 19, ERR_NO_TIMES = 17, ERR_NOT_OPEN = 23;
-constexpr int64_t SECONDS_A_DAY = 86400, EVENT_DAYS = 7;
+constexpr int ERR_NOT_ENOUGH_ITEM = 8, CROSS_GROUP_BUYS_ERR_ALREADY_FETCHED = 19, ERR_NO_TIMES = 17,
+              CROSS_GROUP_BUYS_ERR_NOT_OPEN = 23;
+constexpr int64_t CROSS_GROUP_BUYS_SECONDS_A_DAY = 86400, CROSS_GROUP_BUYS_EVENT_DAYS = 7;
 
 struct SaleGift {
     int64_t id, sort, price, vouchers, heads;
@@ -76,9 +77,9 @@ class CrossGroupBuys : public Domain {
     /// The event runs from Monday to Sunday, every week.
     int64_t start() const {
         const auto& calendar = server().calendar();
-        return calendar.midnight() - (calendar.weekday() - 1) * SECONDS_A_DAY;
+        return calendar.midnight() - (calendar.weekday() - 1) * CROSS_GROUP_BUYS_SECONDS_A_DAY;
     }
-    int64_t end() const { return start() + EVENT_DAYS * SECONDS_A_DAY - 1; }
+    int64_t end() const { return start() + CROSS_GROUP_BUYS_EVENT_DAYS * CROSS_GROUP_BUYS_SECONDS_A_DAY - 1; }
 
     void sendActivities(Player& player, const moxproto::m_cross_tuangou_activity_info_tos&) {
         moxproto::m_cross_tuangou_activity_info_toc reply;
@@ -132,7 +133,7 @@ class CrossGroupBuys : public Domain {
         auto& buyers = buyers_[request.gift_id()];
         const bool joined = std::ranges::find(buyers, player.id, &moxproto::p_tuangou_buyer::role_id) != buyers.end();
         if (gift == GIFTS.end()) {
-            reply.set_err_code(ERR_NOT_OPEN);
+            reply.set_err_code(CROSS_GROUP_BUYS_ERR_NOT_OPEN);
         } else if (joined || std::ssize(buyers) >= gift->heads) {
             reply.set_err_code(ERR_NO_TIMES);
         } else if (!domain<Bag>().remove(player, VOUCHER, gift->vouchers)) {
@@ -183,9 +184,9 @@ class CrossGroupBuys : public Domain {
         moxproto::m_cross_tuangou_xiaofei_fetch_toc reply;
         const auto row = std::ranges::find(SPEND_ROWS, request.num_limit(), &SpendRow::limit);
         if (row == SPEND_ROWS.end() || spent(player) < row->limit) {
-            reply.set_err_code(ERR_NOT_OPEN);
+            reply.set_err_code(CROSS_GROUP_BUYS_ERR_NOT_OPEN);
         } else if (spendFetched(player, row->limit) > 0) {
-            reply.set_err_code(ERR_ALREADY_FETCHED);
+            reply.set_err_code(CROSS_GROUP_BUYS_ERR_ALREADY_FETCHED);
         } else if (domain<Bag>().add(player, {row->item})) {
             ++spendFetched(player, row->limit);
         }
@@ -211,7 +212,7 @@ class CrossGroupBuys : public Domain {
         moxproto::m_cross_tuangou_recharge_fangsong_fetch_toc reply;
         const auto row = std::ranges::find(PAY_ROWS, request.price(), &PayRow::price);
         if (row == PAY_ROWS.end()) {
-            reply.set_err_code(ERR_NOT_OPEN);
+            reply.set_err_code(CROSS_GROUP_BUYS_ERR_NOT_OPEN);
         } else if (payFetched(player, row->price) >= std::min(payments(player, *row), row->limit)) {
             reply.set_err_code(ERR_NO_TIMES);
         } else if (domain<Bag>().add(player, {row->item})) {

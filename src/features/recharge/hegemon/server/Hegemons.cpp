@@ -12,9 +12,9 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t SECONDS_A_DAY = 86400, CONTEST_DAYS = 3;
+constexpr int64_t HEGEMONS_SECONDS_A_DAY = 86400, CONTEST_DAYS = 3;
 constexpr int64_t LIANCHONG_ACT = 1002, GEM_ACT = 1012, WINGS = 123;
-constexpr int LIANCHONG_DAYS = 3, PLACES = 5, NOT_MET = 0, CLAIMABLE = 1, CLAIMED = 2;
+constexpr int LIANCHONG_DAYS = 3, PLACES = 5, NOT_MET = 0, HEGEMONS_CLAIMABLE = 1, HEGEMONS_CLAIMED = 2;
 constexpr int64_t TIERS[] = {30000, 150000};
 
 struct Contest {
@@ -68,8 +68,8 @@ class Hegemons : public Domain {
     }
 
     int stateOf(Player& player, int64_t tier, int64_t day) {
-        if (claimed(player, tier, day) > 0) return CLAIMED;
-        return days(player, tier) >= day ? CLAIMABLE : NOT_MET;
+        if (claimed(player, tier, day) > 0) return HEGEMONS_CLAIMED;
+        return days(player, tier) >= day ? HEGEMONS_CLAIMABLE : NOT_MET;
     }
 
     template <class Rows>
@@ -96,7 +96,7 @@ class Hegemons : public Domain {
             auto& menu = *reply.add_list();
             menu.set_act_id(contest.actId);
             menu.set_desc(contest.desc);
-            menu.set_end_time(server().calendar().midnight() + CONTEST_DAYS * SECONDS_A_DAY);
+            menu.set_end_time(server().calendar().midnight() + CONTEST_DAYS * HEGEMONS_SECONDS_A_DAY);
         }
         player.send(reply);
     }
@@ -164,8 +164,8 @@ class Hegemons : public Domain {
                            request.day() <= LIANCHONG_DAYS;
         if (!known) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
         const int state = stateOf(player, request.pay(), request.day());
-        if (state == CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
-        if (state != CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
+        if (state == HEGEMONS_CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
+        if (state != HEGEMONS_CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
         if (!domain<Bag>().add(player, DAY_REWARDS)) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
         claimed(player, request.pay(), request.day()) = 1;
         player.send(Reply());

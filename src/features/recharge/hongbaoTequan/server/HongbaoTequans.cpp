@@ -31,7 +31,7 @@ const std::vector<Privilege>& privileges() {
     return all;
 }
 
-constexpr int NOT_ACTIVE = 0, CLAIMABLE = 1, CLAIMED = 2;
+constexpr int NOT_ACTIVE = 0, HONGBAO_TEQUANS_CLAIMABLE = 1, HONGBAO_TEQUANS_CLAIMED = 2;
 
 /// The red-envelope privilege on the local server: a privilege is active once the diamonds recharged in all reach
 /// it, and its reward is claimed once. Both messages are pushed on entering the world, the state after each
@@ -62,8 +62,8 @@ class HongbaoTequans : public Domain {
     }
 
     int stateOf(Player& player, const Privilege& privilege) {
-        if (claimed(player, privilege.id) > 0) return CLAIMED;
-        return player.counters[Payments::RECHARGED_GOLD] >= privilege.money ? CLAIMABLE : NOT_ACTIVE;
+        if (claimed(player, privilege.id) > 0) return HONGBAO_TEQUANS_CLAIMED;
+        return player.counters[Payments::RECHARGED_GOLD] >= privilege.money ? HONGBAO_TEQUANS_CLAIMABLE : NOT_ACTIVE;
     }
 
     void sendInfo(Player& player) {
@@ -75,7 +75,8 @@ class HongbaoTequans : public Domain {
 
     void fetch(Player& player, const moxproto::m_hongbao_tequan_fetch_tos& request) {
         const auto privilege = std::ranges::find(privileges(), request.type(), &Privilege::id);
-        if (privilege == privileges().end() || stateOf(player, *privilege) != CLAIMABLE) return sendInfo(player);
+        if (privilege == privileges().end() || stateOf(player, *privilege) != HONGBAO_TEQUANS_CLAIMABLE)
+            return sendInfo(player);
         if (domain<Bag>().add(player, privilege->items)) claimed(player, privilege->id) = 1;
         sendInfo(player);
     }

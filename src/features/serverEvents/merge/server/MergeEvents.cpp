@@ -25,9 +25,9 @@
 namespace devserver {
 namespace {
 
-constexpr int UNMET = 0, CLAIMABLE = 1, CLAIMED = 2;
-constexpr int64_t SECONDS_A_DAY = 86400;
-enum Type : int64_t { RECHARGE = 1, CONSUME_GIFT = 12 };
+constexpr int MERGE_EVENTS_UNMET = 0, MERGE_EVENTS_CLAIMABLE = 1, MERGE_EVENTS_CLAIMED = 2;
+constexpr int64_t MERGE_EVENTS_SECONDS_A_DAY = 86400;
+enum Type : int64_t { MERGE_EVENTS_RECHARGE = 1, CONSUME_GIFT = 12 };
 constexpr int64_t FIRST_SIEGE_DAY = 3;
 constexpr int32_t FIRST_CASTELLAN_REWARD = siege::FIRST_CASTELLAN_OPERATION;
 /// The kind of recharge rebate that is the merge's daily recharge gift, a tier a server day.
@@ -35,7 +35,7 @@ constexpr int32_t RECHARGE_GIFT = 7;
 
 /// The merge replies carry their refusal in `error_code`.
 template <class Reply>
-void refuse(Player& player, int code) {
+void mergeEventsRefuse(Player& player, int code) {
     Reply reply;
     reply.set_error_code(code);
     player.send(reply);
@@ -91,7 +91,7 @@ class MergeEvents : public Domain {
         on(&MergeEvents::sendRechargeGift);
         on(&MergeEvents::claimRechargeGift);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") sendInfo(player, ofType(RECHARGE));
+            if (subject == "recharge") sendInfo(player, ofType(MERGE_EVENTS_RECHARGE));
             if (subject == "recharge" && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
             if (subject == "spend") sendInfo(player, ofType(CONSUME_GIFT));
             if (subject == siege::FIRST_CASTELLAN_CLAIM) claimFirstCastellan(player);
@@ -117,7 +117,7 @@ class MergeEvents : public Domain {
 
     static std::vector<Rung> ladderOf(int64_t type) {
         std::vector<Rung> rungs;
-        if (type == RECHARGE)
+        if (type == MERGE_EVENTS_RECHARGE)
             for (const auto& row : gameconfig::hefu_danri())
                 if (row.agent() == "default") rungs.push_back({row.activity(), row.gold(), row.reward_id()});
         if (type == CONSUME_GIFT)
@@ -127,7 +127,7 @@ class MergeEvents : public Domain {
     }
 
     static int64_t progressOf(Player& player, int64_t type) {
-        if (type == RECHARGE) return player.counters[Payments::RECHARGED_GOLD];
+        if (type == MERGE_EVENTS_RECHARGE) return player.counters[Payments::RECHARGED_GOLD];
         if (type == CONSUME_GIFT) return player.counters[Payments::SPENT_GOLD];
         return 0;
     }
@@ -143,7 +143,8 @@ class MergeEvents : public Domain {
             const auto days = row.start_end_date();
             if (row.type() != type || days.size() < 2) continue;
             if (calendar.serverDay() < days[0] || calendar.serverDay() > days[1]) continue;
-            return calendar.midnight() + (days[1] - calendar.serverDay() + 1) * SECONDS_A_DAY - calendar.now();
+            return calendar.midnight() + (days[1] - calendar.serverDay() + 1) * MERGE_EVENTS_SECONDS_A_DAY -
+                   calendar.now();
         }
         return 0;
     }
@@ -157,9 +158,9 @@ class MergeEvents : public Domain {
         for (const auto& rung : ladderOf(request.type())) {
             auto& entry = *info.add_reward_list();
             entry.set_key(rung.id);
-            entry.set_val(claimedOf(player, request.type(), rung.id) > 0 ? CLAIMED
-                          : progress >= rung.target                      ? CLAIMABLE
-                                                                         : UNMET);
+            entry.set_val(claimedOf(player, request.type(), rung.id) > 0 ? MERGE_EVENTS_CLAIMED
+                          : progress >= rung.target                      ? MERGE_EVENTS_CLAIMABLE
+                                                                         : MERGE_EVENTS_UNMET);
         }
         player.send(info);
     }
@@ -168,13 +169,13 @@ class MergeEvents : public Domain {
         const auto rungs = ladderOf(request.type());
         const auto rung = std::ranges::find(rungs, request.id(), &Rung::id);
         if (rung == rungs.end() || endTimeOf(request.type()) <= 0)
-            return refuse<moxproto::m_hefu_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+            return mergeEventsRefuse<moxproto::m_hefu_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         int64_t& claimed = claimedOf(player, request.type(), request.id());
-        if (claimed > 0) return refuse<moxproto::m_hefu_fetch_toc>(player, ERR_ALREADY_FETCHED);
+        if (claimed > 0) return mergeEventsRefuse<moxproto::m_hefu_fetch_toc>(player, ERR_ALREADY_FETCHED);
         if (progressOf(player, request.type()) < rung->target)
-            return refuse<moxproto::m_hefu_fetch_toc>(player, ERR_CONDITION_NOT_MET);
+            return mergeEventsRefuse<moxproto::m_hefu_fetch_toc>(player, ERR_CONDITION_NOT_MET);
         if (!domain<Bag>().add(player, rung->rewards))
-            return refuse<moxproto::m_hefu_fetch_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+            return mergeEventsRefuse<moxproto::m_hefu_fetch_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
         ++claimed;
         player.send(moxproto::m_hefu_fetch_toc());
         sendInfo(player, ofType(request.type()));
@@ -209,16 +210,18 @@ class MergeEvents : public Domain {
 
     void exchange(Player& player, const moxproto::m_hefu_exchange_do_tos& request) {
         const auto found = std::ranges::find(exchanges(), request.exchange_id(), &Exchange::id);
-        if (found == exchanges().end()) return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        if (found == exchanges().end())
+            return mergeEventsRefuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         int64_t& done = exchangedOf(player, found->id);
-        if (done >= found->limit) return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_TIMES_NOT_ENOUGH);
+        if (done >= found->limit)
+            return mergeEventsRefuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_TIMES_NOT_ENOUGH);
         for (const auto& fee : found->fee)
             if (Bag::count(player, fee.typeid_) < fee.num)
-                return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_MATERIAL_NOT_ENOUGH);
+                return mergeEventsRefuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_MATERIAL_NOT_ENOUGH);
         for (const auto& fee : found->fee) domain<Bag>().remove(player, fee.typeid_, fee.num);
         if (!domain<Bag>().add(player, found->reward)) {
             domain<Bag>().add(player, found->fee);
-            return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+            return mergeEventsRefuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
         }
         ++done;
         player.send(moxproto::m_hefu_exchange_do_toc());
@@ -245,11 +248,13 @@ class MergeEvents : public Domain {
     /// A purchase for money, which the local server takes as paid.
     void buy(Player& player, const moxproto::m_hefu_shop_buy_tos& request) {
         const auto found = std::ranges::find(gifts(), request.gift_id(), &Gift::id);
-        if (found == gifts().end()) return refuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        if (found == gifts().end())
+            return mergeEventsRefuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         int64_t& bought = boughtOf(player, found->id);
-        if (bought >= found->limit) return refuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_TIMES_NOT_ENOUGH);
+        if (bought >= found->limit)
+            return mergeEventsRefuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_TIMES_NOT_ENOUGH);
         if (!domain<Bag>().add(player, found->items))
-            return refuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+            return mergeEventsRefuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
         ++bought;
         player.send(moxproto::m_hefu_shop_buy_toc());
         sendGifts(player, {});
@@ -275,13 +280,14 @@ class MergeEvents : public Domain {
         const auto rows = gameconfig::hefu_jinjie();
         const auto row = std::ranges::find_if(
             rows, [&](const auto& r) { return r.id() == request.jinjie_id() && r.level() == request.jinjie_level(); });
-        if (row == rows.end()) return refuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        if (row == rows.end())
+            return mergeEventsRefuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         if (player.counters["merge.jinjie.id"] > 0)
-            return refuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_ALREADY_FETCHED);
+            return mergeEventsRefuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_ALREADY_FETCHED);
         if (const int code = Roles::lacks(player, MONEY_TYPE_GOLD, (*row).sale()))
-            return refuse<moxproto::m_merge_jinjie_buy_toc>(player, code);
+            return mergeEventsRefuse<moxproto::m_merge_jinjie_buy_toc>(player, code);
         if (!domain<Bag>().add(player, (*row).goods(), 1, true))
-            return refuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+            return mergeEventsRefuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
         domain<Roles>().pay(player, MONEY_TYPE_GOLD, (*row).sale());
         player.counters["merge.jinjie.id"] = request.jinjie_id();
         player.counters["merge.jinjie.level"] = request.jinjie_level();
@@ -304,7 +310,7 @@ class MergeEvents : public Domain {
     /// The daily recharge gift of a merged server: today's recharge against the tier of today's server day.
     void sendRechargeGift(Player& player, const moxproto::m_pay_rebate_info_tos& request) {
         if (request.pay_type() != RECHARGE_GIFT)
-            return refuse<moxproto::m_pay_rebate_info_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+            return mergeEventsRefuse<moxproto::m_pay_rebate_info_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         moxproto::m_pay_rebate_info_toc info;
         info.set_pay_type(RECHARGE_GIFT);
         info.set_pay_money(player.daily(Payments::RECHARGED_GOLD));
@@ -318,11 +324,11 @@ class MergeEvents : public Domain {
         const auto* row = kind ? kind->find(request.pay_id()) : nullptr;
         if (request.pay_type() != RECHARGE_GIFT || !row || !domain<Switches>().isMerged() ||
             request.pay_id() != server().calendar().serverDay())
-            return refuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+            return mergeEventsRefuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         int64_t& claimed = giftClaimedOf(player, request.pay_id());
-        if (claimed > 0) return refuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_ALREADY_FETCHED);
+        if (claimed > 0) return mergeEventsRefuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_ALREADY_FETCHED);
         if (row->needPay().empty() || player.daily(Payments::RECHARGED_GOLD) < row->needPay().front())
-            return refuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_CONDITION_NOT_MET);
+            return mergeEventsRefuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_CONDITION_NOT_MET);
         std::vector<config::Item> items = row->reward();
         const auto& byClass = std::array{row->warriorReward(), row->magicianReward(), row->taoismReward()};
         const int category = Roles::of(player).attr().category();
@@ -330,7 +336,7 @@ class MergeEvents : public Domain {
             items.insert(items.end(), byClass[category - 1].begin(), byClass[category - 1].end());
         for (auto& item : items) item.bind = row->bind();
         if (!domain<Bag>().add(player, items))
-            return refuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+            return mergeEventsRefuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
         ++claimed;
         moxproto::m_pay_rebate_fetch_toc reply;
         reply.set_pay_type(RECHARGE_GIFT);
@@ -343,7 +349,7 @@ class MergeEvents : public Domain {
         moxproto::m_merge_activity_toc info;
         if (isFirstCastellan(player)) {
             info.set_can_fetch_role(player.id);
-            info.set_siege_fetch(castellanClaimedOf(player) > 0 ? CLAIMED : CLAIMABLE);
+            info.set_siege_fetch(castellanClaimedOf(player) > 0 ? MERGE_EVENTS_CLAIMED : MERGE_EVENTS_CLAIMABLE);
         }
         player.send(info);
     }
@@ -352,14 +358,15 @@ class MergeEvents : public Domain {
     void claimFirstCastellan(Player& player) {
         moxproto::m_siege_operate_toc reply;
         reply.set_op_type(FIRST_CASTELLAN_REWARD);
-        const auto refuse = [&](int code) {
+        const auto mergeEventsRefuse = [&](int code) {
             reply.set_err_code(code);
             player.send(reply);
         };
         const auto siege = gameconfig::siege().find(1);
-        if (!isFirstCastellan(player) || !siege) return refuse(ERR_CONDITION_NOT_MET);
-        if (castellanClaimedOf(player) > 0) return refuse(ERR_ALREADY_FETCHED);
-        if (!domain<Bag>().add(player, siege->mergeReward().typeid_, 1, true)) return refuse(ERR_BAG_POS_NOT_ENOUGH);
+        if (!isFirstCastellan(player) || !siege) return mergeEventsRefuse(ERR_CONDITION_NOT_MET);
+        if (castellanClaimedOf(player) > 0) return mergeEventsRefuse(ERR_ALREADY_FETCHED);
+        if (!domain<Bag>().add(player, siege->mergeReward().typeid_, 1, true))
+            return mergeEventsRefuse(ERR_BAG_POS_NOT_ENOUGH);
         ++castellanClaimedOf(player);
         player.send(reply);
         sendActivity(player, {});

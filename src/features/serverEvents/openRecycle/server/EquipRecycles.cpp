@@ -15,7 +15,7 @@
 namespace devserver {
 namespace {
 
-enum Kind { SINGLE = 2, SUIT = 3, PERMANENT = 6, ONE_KEY = 7 };
+enum EquipRecyclesKind { SINGLE = 2, SUIT = 3, PERMANENT = 6, ONE_KEY = 7 };
 constexpr int SUIT_PIECES = 8;
 
 /// The recycle of single pieces and of whole sets while their quotas last, and the permanent recycle by item type or

@@ -21,15 +21,16 @@ using Row = gameconfig::openServerActivityRow;
 
 constexpr int64_t REWARD_ID_BASE = 10000;
 constexpr int LAST_DAY = 7;
-constexpr int64_t SECONDS_A_DAY = 86400;
-constexpr int UNMET = 0, CLAIMABLE = 1, CLAIMED = 2, NO_SIEGE_WINNER = 3;
+constexpr int64_t OPEN_SERVER_ACTS_SECONDS_A_DAY = 86400;
+constexpr int OPEN_SERVER_ACTS_UNMET = 0, OPEN_SERVER_ACTS_CLAIMABLE = 1, OPEN_SERVER_ACTS_CLAIMED = 2,
+              NO_SIEGE_WINNER = 3;
 constexpr int64_t ADVANCE_GROUP = 2;
 constexpr int64_t ADVANCE_TYPES[] = {2, 3, 4, 18, 19, 20, 21, 27};
-enum Kind : int64_t {
+enum OpenServerActsKind : int64_t {
     LEVEL_RUSH = 1,
     REBIRTH_CONTEST = 5,
     FIRST_SIEGE = 23,
-    RECHARGE = 24,
+    OPEN_SERVER_ACTS_RECHARGE = 24,
     REBATE = 28,
     LOGIN = 29,
     REBIRTH_WELFARE = 35,
@@ -101,7 +102,7 @@ class OpenServerActs : public Domain {
             case LEVEL_RUSH: return role.level() >= numberIn(row, 1);
             case REBIRTH_CONTEST:
             case REBIRTH_WELFARE: return role.grade() >= numberIn(row, 1);
-            case RECHARGE: return recharged(player) >= row.condition().asInt();
+            case OPEN_SERVER_ACTS_RECHARGE: return recharged(player) >= row.condition().asInt();
             case LOGIN: return serverDay() >= row.condition().asInt();
             case SALE: return true;
             default: return false;
@@ -116,11 +117,13 @@ class OpenServerActs : public Domain {
         if (type == SALE) {
             entry.set_progress(claimed);
             entry.set_max_progress(std::max<int64_t>(row.maxFetchNum(), 1));
-            entry.set_status(claimed < entry.max_progress() ? CLAIMABLE : CLAIMED);
+            entry.set_status(claimed < entry.max_progress() ? OPEN_SERVER_ACTS_CLAIMABLE : OPEN_SERVER_ACTS_CLAIMED);
         } else if (type == FIRST_SIEGE) {
             entry.set_status(NO_SIEGE_WINNER);
         } else {
-            entry.set_status(claimed > 0 ? CLAIMED : isMet(player, type, row) ? CLAIMABLE : UNMET);
+            entry.set_status(claimed > 0                ? OPEN_SERVER_ACTS_CLAIMED
+                             : isMet(player, type, row) ? OPEN_SERVER_ACTS_CLAIMABLE
+                                                        : OPEN_SERVER_ACTS_UNMET);
         }
         return entry;
     }
@@ -129,16 +132,16 @@ class OpenServerActs : public Domain {
         moxproto::m_open_server_act_info_toc info;
         info.set_type(static_cast<int32_t>(type));
         const auto rows = rowsOf(type);
-        const int64_t opening = server().calendar().midnight() - (serverDay() - 1) * SECONDS_A_DAY;
+        const int64_t opening = server().calendar().midnight() - (serverDay() - 1) * OPEN_SERVER_ACTS_SECONDS_A_DAY;
         int64_t first = LAST_DAY, last = 1;
         for (const auto& row : rows) {
             *info.add_list() = entryOf(player, type, row);
             first = std::min(first, row.startDay());
             last = std::max(last, row.endDay());
         }
-        info.set_start_time(opening + (std::min<int64_t>(first, serverDay()) - 1) * SECONDS_A_DAY);
-        info.set_end_time(opening + std::max<int64_t>(last, 1) * SECONDS_A_DAY - 1);
-        if (type == RECHARGE) info.set_total_gold(recharged(player));
+        info.set_start_time(opening + (std::min<int64_t>(first, serverDay()) - 1) * OPEN_SERVER_ACTS_SECONDS_A_DAY);
+        info.set_end_time(opening + std::max<int64_t>(last, 1) * OPEN_SERVER_ACTS_SECONDS_A_DAY - 1);
+        if (type == OPEN_SERVER_ACTS_RECHARGE) info.set_total_gold(recharged(player));
         return info;
     }
 
@@ -154,9 +157,9 @@ class OpenServerActs : public Domain {
         if (serverDay() > LAST_DAY || row == rows.end())
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         const auto entry = entryOf(player, type, *row);
-        if (entry.status() == CLAIMED)
+        if (entry.status() == OPEN_SERVER_ACTS_CLAIMED)
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_ALREADY_FETCHED);
-        if (entry.status() != CLAIMABLE)
+        if (entry.status() != OPEN_SERVER_ACTS_CLAIMABLE)
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_CONDITION_NOT_MET);
         const int64_t price = type == SALE ? numberIn(*row, 2) : 0;
         if (const int code = Roles::lacks(player, MONEY_TYPE_GOLD, price))
@@ -192,7 +195,8 @@ class OpenServerActs : public Domain {
         for (int64_t type : types) {
             if (type == SALE) continue;
             const auto info = infoOf(player, type);
-            if (std::ranges::any_of(info.list(), [](const auto& entry) { return entry.status() == CLAIMABLE; }))
+            if (std::ranges::any_of(info.list(),
+                                    [](const auto& entry) { return entry.status() == OPEN_SERVER_ACTS_CLAIMABLE; }))
                 notices.add_list(static_cast<int32_t>(type));
         }
         player.send(notices);
@@ -201,7 +205,7 @@ class OpenServerActs : public Domain {
     void sendRechargeStep(Player& player, const moxproto::m_open_server_act_notify_tos&) {
         moxproto::m_open_server_act_notify_toc step;
         step.set_total_gold(recharged(player));
-        const auto rows = rowsOf(RECHARGE);
+        const auto rows = rowsOf(OPEN_SERVER_ACTS_RECHARGE);
         const auto next =
             std::ranges::find_if(rows, [&](const Row& row) { return row.condition().asInt() > recharged(player); });
         if (next != rows.end()) {
