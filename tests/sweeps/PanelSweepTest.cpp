@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Client.h"
+#include "base/Containers.h"
 #include "base/Text.h"
 #include "gallery/Tour.h"
+#include "support/Environment.h"
+#include "support/ForkServer.h"
 #include "support/Sandbox.h"
 
 namespace gallery {
@@ -22,14 +25,47 @@ std::vector<Sample> allSamples() {
     return samples;
 }
 
+const std::vector<Sample>& samples() {
+    static const std::vector<Sample> all = allSamples();
+    return all;
+}
+
+/// How long one tour may take before it counts as hung.
+double tourSeconds() {
+    return static_cast<double>(environment("SWEEP_TOUR_SECONDS", 300));
+}
+
+/// The arrival that most samples share, made once in each test process that tours them: each tour then runs in a
+/// child forked from there.
+ForkServer& sharedArrival() {
+    static LocalWorld* arrived = nullptr;
+    static ForkServer server(
+        [] {
+            Client::getInstance().boot();
+            static LocalWorld world;
+            arrived = &world;
+            Tour::arriveAsMost(world);
+        },
+        [](const std::string& name) {
+            const Sample* sample = findIf(samples(), [&](const Sample& each) { return each.name == name; });
+            if (!sample) throw std::logic_error("no sample is named " + name);
+            for (const std::string& finding : Tour(*sample, *arrived).run()) ADD_FAILURE() << finding;
+        });
+    return server;
+}
+
 using PanelSweep = testing::TestWithParam<Sample>;
 
 TEST_P(PanelSweep, IsSound) {
+    // SWEEP_ALONE=1 gives every tour an arrival of its own, in the test's process, as before the arrival was shared.
+    if (Tour::arrivesAsMost(GetParam()) && environment("SWEEP_ALONE", int64_t{0}) == 0) {
+        return sharedArrival().run(GetParam().name, tourSeconds());
+    }
     Client::getInstance().boot();
     for (const std::string& finding : Tour(GetParam()).run()) ADD_FAILURE() << finding;
 }
 
-INSTANTIATE_TEST_SUITE_P(, PanelSweep, testing::ValuesIn(allSamples()),
+INSTANTIATE_TEST_SUITE_P(, PanelSweep, testing::ValuesIn(samples()),
                          [](const auto& each) { return text::replaceAll(each.param.name, ".", "_"); });
 
 }  // namespace

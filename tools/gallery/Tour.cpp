@@ -61,8 +61,23 @@ struct Tour::Stock {
     std::vector<std::string> atlases = SpriteFrameCache::getInstance().getLoadedAtlases();
 };
 
+Tour::Tour(Sample sample) : sample_(std::move(sample)), own_(std::in_place), world_(*own_) {}
+
+Tour::Tour(Sample sample, LocalWorld& arrived) : sample_(std::move(sample)), world_(arrived), arrived_(true) {
+    if (!arrivesAsMost(sample_)) throw std::logic_error(sample_.name + " arrives in a way of its own");
+}
+
+bool Tour::arrivesAsMost(const Sample& sample) {
+    return !sample.beforeLogin && sample.role.veteran && !sample.role.level && !sample.role.prepare;
+}
+
+void Tour::arriveAsMost(LocalWorld& world) {
+    world.enter();
+    waitOutToasts();
+}
+
 void Tour::arrive() {
-    if (!sample_.beforeLogin) world_.enter(sample_.role);
+    if (!arrived_ && !sample_.beforeLogin) world_.enter(sample_.role);
     if (sample_.map != 0) world_.goTo(sample_.map);
     waitOutToasts();
     if (sample_.prepare) sample_.prepare(world_);

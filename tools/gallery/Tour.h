@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,15 @@ namespace gallery {
 /// Takes a booted client through one sample: opens its view, turns to each of its tabs and closes it again.
 class Tour {
 public:
-    explicit Tour(Sample sample) : sample_(std::move(sample)) {}
+    /// Arrives in a world of its own.
+    explicit Tour(Sample sample);
+    /// Goes on in a world that `arriveAsMost` brought in, where the sample `arrivesAsMost`.
+    Tour(Sample sample, LocalWorld& arrived);
+
+    /// Whether the sample arrives as most do: the ready-made role, after the login, first in the main city.
+    static bool arrivesAsMost(const Sample& sample);
+    /// That arrival, which ends with the client at rest.
+    static void arriveAsMost(LocalWorld& world);
 
     /// Called while each page is on the screen, with a name for it: "BagView", "BagView-2", "BagView-2-3".
     std::function<void(const std::string& page)> onPage;
@@ -42,7 +51,9 @@ private:
     void note(const std::string& page, const std::string& finding);
 
     Sample sample_;
-    LocalWorld world_;
+    std::optional<LocalWorld> own_;
+    LocalWorld& world_;
+    bool arrived_ = false;
     Handle<Node> view_;
     std::vector<std::string> findings_;
 };
