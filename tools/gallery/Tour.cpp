@@ -73,7 +73,6 @@ bool Tour::arrivesAsMost(const Sample& sample) {
 
 void Tour::arriveAsMost(LocalWorld& world) {
     world.enter();
-    waitOutToasts();
 }
 
 void Tour::arrive() {

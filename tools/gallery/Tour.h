@@ -22,7 +22,8 @@ public:
 
     /// Whether the sample arrives as most do: the ready-made role, after the login, first in the main city.
     static bool arrivesAsMost(const Sample& sample);
-    /// That arrival, which ends with the client at rest.
+    /// The part of the arrival that they share: up to the role's standing in the world. The rest of `arrive` (the
+    /// map, the toasts, the preparation) is each sample's own, as in an arrival of its own.
     static void arriveAsMost(LocalWorld& world);
 
     /// Called while each page is on the screen, with a name for it: "BagView", "BagView-2", "BagView-2-3".
