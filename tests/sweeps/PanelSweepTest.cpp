@@ -4,6 +4,7 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "gallery/Tour.h"
+#include "platform/Files.h"
 #include "support/Environment.h"
 #include "support/ForkServer.h"
 #include "support/Sandbox.h"
@@ -16,12 +17,27 @@ void PrintTo(const Sample& sample, std::ostream* out) {
 
 namespace {
 
-/// Runs before any test does, so it makes and removes a sandbox of its own.
+/// Runs before any test does, so it makes and removes a sandbox of its own. Listing the samples boots a client, so
+/// that when EMBERSONG_PANEL_SAMPLES names a file, the first process writes their names there and the others read
+/// them (`./test` has its processes share one).
 std::vector<Sample> allSamples() {
+    const std::string listed = environment("EMBERSONG_PANEL_SAMPLES", "");
+    if (!listed.empty()) {
+        if (const auto content = files::read(listed)) {
+            auto names = text::split(*content, "\n");
+            std::erase(names, "");
+            return samplesNamed(names);
+        }
+    }
     const ExpectedFailures leftToTheTests;
     restartProcess();
     auto samples = listSamples();
     removeSandbox();
+    if (!listed.empty()) {
+        std::string names;
+        for (const Sample& sample : samples) names += sample.name + "\n";
+        files::write(listed, names);
+    }
     return samples;
 }
 
