@@ -228,6 +228,13 @@ void takePrivateConnections() {
     }
 }
 
+/// The pipe ends that the live servers' callers hold: a server forked later closes them, so that each server still
+/// hears its caller close its own.
+std::vector<int>& callersEnds() {
+    static std::vector<int> ends;
+    return ends;
+}
+
 ForkServer::ForkServer(std::function<void()> start, std::function<void(const std::string&)> work)
     : start_(std::move(start)), work_(std::move(work)) {
     int commands[2];
@@ -239,16 +246,19 @@ ForkServer::ForkServer(std::function<void()> start, std::function<void(const std
     if (server_ == 0) {
         ::close(commands[1]);
         ::close(replies[0]);
+        for (const int end : std::exchange(callersEnds(), {})) ::close(end);
         serve(commands[0], replies[1]);
     }
     ::close(commands[0]);
     ::close(replies[1]);
     commands_ = commands[1];
     replies_ = replies[0];
+    callersEnds().insert(callersEnds().end(), {commands_, replies_});
     if (server_ < 0) throw std::runtime_error(fmt::format("no fork: {}", std::strerror(errno)));
 }
 
 ForkServer::~ForkServer() {
+    std::erase_if(callersEnds(), [this](int end) { return end == commands_ || end == replies_; });
     ::close(commands_);
     ::close(replies_);
     if (server_ > 0) ::waitpid(server_, nullptr, 0);

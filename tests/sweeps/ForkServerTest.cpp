@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "app/Client.h"
 #include "base/Text.h"
@@ -43,6 +44,13 @@ TEST(ForkServer, AChildsFailuresCrashesAndHangsFailTheCaller) {
     EXPECT_NONFATAL_FAILURE(forkServer->run("hangs", 0.5), "hangs did not end within 0.5 s");
     forkServer->run("counts", 60);
     forkServer->run("counts", 60);
+}
+
+TEST(ForkServer, EachOfTwoEndsWhenItsCallerEndsIt) {
+    auto first = std::make_unique<ForkServer>([] {}, childWork);
+    const auto second = std::make_unique<ForkServer>([] {}, childWork);
+    first.reset();  // returns once the first server has ended, which the second must not keep waiting
+    second->run("counts", 60);
 }
 
 /// The client's end of its connection to the local server.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 #include "app/Client.h"
 #include "base/Containers.h"
 #include "base/Text.h"
@@ -51,31 +54,36 @@ double tourSeconds() {
     return static_cast<double>(environment("SWEEP_TOUR_SECONDS", 300));
 }
 
-/// The arrival that most samples share, made once in each test process that tours them: each tour then runs in a
-/// child forked from there.
-ForkServer& sharedArrival() {
+/// The arrivals that samples share, each made once in each test process that tours such samples: each tour then
+/// runs in a child forked from there.
+ForkServer& sharedArrival(Tour::Shared point) {
+    static std::map<Tour::Shared, std::unique_ptr<ForkServer>> servers;
     static LocalWorld* arrived = nullptr;
-    static ForkServer server(
-        [] {
-            Client::getInstance().boot();
-            static LocalWorld world;
-            arrived = &world;
-            Tour::arriveAsMost(world);
-        },
-        [](const std::string& name) {
-            const Sample* sample = findIf(samples(), [&](const Sample& each) { return each.name == name; });
-            if (!sample) throw std::logic_error("no sample is named " + name);
-            for (const std::string& finding : Tour(*sample, *arrived).run()) ADD_FAILURE() << finding;
-        });
-    return server;
+    std::unique_ptr<ForkServer>& server = servers[point];
+    if (!server) {
+        server = std::make_unique<ForkServer>(
+            [point] {
+                Client::getInstance().boot();
+                static LocalWorld world;
+                arrived = &world;
+                Tour::arriveAt(world, point);
+            },
+            [](const std::string& name) {
+                const Sample* sample = findIf(samples(), [&](const Sample& each) { return each.name == name; });
+                if (!sample) throw std::logic_error("no sample is named " + name);
+                for (const std::string& finding : Tour(*sample, *arrived).run()) ADD_FAILURE() << finding;
+            });
+    }
+    return *server;
 }
 
 using PanelSweep = testing::TestWithParam<Sample>;
 
 TEST_P(PanelSweep, IsSound) {
     // SWEEP_ALONE=1 gives every tour an arrival of its own, in the test's process, as before the arrival was shared.
-    if (Tour::arrivesAsMost(GetParam()) && environment("SWEEP_ALONE", int64_t{0}) == 0) {
-        return sharedArrival().run(GetParam().name, tourSeconds());
+    const Tour::Shared point = Tour::sharedArrival(GetParam());
+    if (point != Tour::Shared::None && environment("SWEEP_ALONE", int64_t{0}) == 0) {
+        return sharedArrival(point).run(GetParam().name, tourSeconds());
     }
     Client::getInstance().boot();
     for (const std::string& finding : Tour(GetParam()).run()) ADD_FAILURE() << finding;

@@ -15,16 +15,18 @@ namespace gallery {
 /// Takes a booted client through one sample: opens its view, turns to each of its tabs and closes it again.
 class Tour {
 public:
+    /// Where a sample's arrival may start from a world that others share: none, for a role or a login of its own;
+    /// where the role has just entered the world, for a sample on a map of its own; or standing in the main city with
+    /// the arrival's toasts gone, for all others.
+    enum class Shared { None, Entered, InTheCity };
+    static Shared sharedArrival(const Sample& sample);
+    /// Brings a world to that point, as the arrival of each of its samples would.
+    static void arriveAt(LocalWorld& world, Shared point);
+
     /// Arrives in a world of its own.
     explicit Tour(Sample sample);
-    /// Goes on in a world that `arriveAsMost` brought in, where the sample `arrivesAsMost`.
+    /// Goes on from a world that `arriveAt` brought to the sample's `sharedArrival`.
     Tour(Sample sample, LocalWorld& arrived);
-
-    /// Whether the sample arrives as most do: the ready-made role, after the login, first in the main city.
-    static bool arrivesAsMost(const Sample& sample);
-    /// The part of the arrival that they share: up to the role's standing in the world. The rest of `arrive` (the
-    /// map, the toasts, the preparation) is each sample's own, as in an arrival of its own.
-    static void arriveAsMost(LocalWorld& world);
 
     /// Called while each page is on the screen, with a name for it: "BagView", "BagView-2", "BagView-2-3".
     std::function<void(const std::string& page)> onPage;
@@ -54,7 +56,7 @@ private:
     Sample sample_;
     std::optional<LocalWorld> own_;
     LocalWorld& world_;
-    bool arrived_ = false;
+    Shared arrived_ = Shared::None;
     Handle<Node> view_;
     std::vector<std::string> findings_;
 };
