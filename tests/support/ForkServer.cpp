@@ -231,8 +231,9 @@ void takePrivateConnections() {
 /// The pipe ends that the live servers' callers hold: a server forked later closes them, so that each server still
 /// hears its caller close its own.
 std::vector<int>& callersEnds() {
-    static std::vector<int> ends;
-    return ends;
+    // Never destroyed: a server held in a static may end after it.
+    static auto* ends = new std::vector<int>;
+    return *ends;
 }
 
 ForkServer::ForkServer(std::function<void()> start, std::function<void(const std::string&)> work)
