@@ -87,6 +87,11 @@ fs::path Files::writableFolder() const {
     return madeFolder(userFolder_);
 }
 
+void Files::useCopyOfUserFolder(const fs::path& copy) {
+    fs::copy(writableFolder(), copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    userFolder_ = copy;
+}
+
 fs::path Files::downloadFolder() const {
     return madeFolder(userFolder_ / DOWNLOAD_FOLDER);
 }

@@ -23,6 +23,9 @@ public:
 
     /// The user's folder for settings and downloads, made when first asked for.
     std::filesystem::path writableFolder() const;
+    /// Goes on in a copy of the user folder, made now at `copy`: for a forked child, which must write neither its
+    /// parent's settings nor its downloads.
+    void useCopyOfUserFolder(const std::filesystem::path& copy);
     /// Where updates are unpacked, made when first asked for.
     std::filesystem::path downloadFolder() const;
     /// The install's own data folder.

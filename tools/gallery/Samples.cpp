@@ -55,4 +55,13 @@ std::vector<Sample> listSamples() {
     return samples;
 }
 
+std::vector<Sample> samplesNamed(const std::vector<std::string>& names) {
+    std::vector<Sample> samples;
+    for (const std::string& name : names) {
+        const Sample* sample = findIf(written(), [&](const Sample& each) { return each.name == name; });
+        samples.push_back(sample ? *sample : Sample{.name = name});
+    }
+    return samples;
+}
+
 }  // namespace gallery

@@ -65,5 +65,8 @@ std::function<void(LocalWorld&)> pushing(std::string fields) {
 /// All samples, and a bare one for each registered panel that has none, by name. It boots a client to learn the
 /// panels, so the singletons must be fresh and are to be destroyed afterwards.
 std::vector<Sample> listSamples();
+/// The samples of those names, as `listSamples` gave them, without a client: a name that no sample has stands for a
+/// bare opening of that panel.
+std::vector<Sample> samplesNamed(const std::vector<std::string>& names);
 
 }  // namespace gallery

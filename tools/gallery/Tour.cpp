@@ -61,10 +61,28 @@ struct Tour::Stock {
     std::vector<std::string> atlases = SpriteFrameCache::getInstance().getLoadedAtlases();
 };
 
+Tour::Tour(Sample sample) : sample_(std::move(sample)), own_(std::in_place), world_(*own_) {}
+
+Tour::Tour(Sample sample, LocalWorld& arrived)
+    : sample_(std::move(sample)), world_(arrived), arrived_(sharedArrival(sample_)) {
+    if (arrived_ == Shared::None) throw std::logic_error(sample_.name + " arrives in a way of its own");
+}
+
+Tour::Shared Tour::sharedArrival(const Sample& sample) {
+    if (sample.beforeLogin || !sample.role.veteran || sample.role.level || sample.role.prepare) return Shared::None;
+    return sample.map != 0 ? Shared::Entered : Shared::InTheCity;
+}
+
+void Tour::arriveAt(LocalWorld& world, Shared point) {
+    if (point == Shared::None) return;
+    world.enter();
+    if (point == Shared::InTheCity) waitOutToasts();
+}
+
 void Tour::arrive() {
-    if (!sample_.beforeLogin) world_.enter(sample_.role);
+    if (arrived_ == Shared::None && !sample_.beforeLogin) world_.enter(sample_.role);
     if (sample_.map != 0) world_.goTo(sample_.map);
-    waitOutToasts();
+    if (arrived_ != Shared::InTheCity) waitOutToasts();
     if (sample_.prepare) sample_.prepare(world_);
     LocalWorld::settle();
     // The idle nudge would appear half-way through a tour, and count as left behind.

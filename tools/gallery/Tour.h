@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,18 @@ namespace gallery {
 /// Takes a booted client through one sample: opens its view, turns to each of its tabs and closes it again.
 class Tour {
 public:
-    explicit Tour(Sample sample) : sample_(std::move(sample)) {}
+    /// Where a sample's arrival may start from a world that others share: none, for a role or a login of its own;
+    /// where the role has just entered the world, for a sample on a map of its own; or standing in the main city with
+    /// the arrival's toasts gone, for all others.
+    enum class Shared { None, Entered, InTheCity };
+    static Shared sharedArrival(const Sample& sample);
+    /// Brings a world to that point, as the arrival of each of its samples would.
+    static void arriveAt(LocalWorld& world, Shared point);
+
+    /// Arrives in a world of its own.
+    explicit Tour(Sample sample);
+    /// Goes on from a world that `arriveAt` brought to the sample's `sharedArrival`.
+    Tour(Sample sample, LocalWorld& arrived);
 
     /// Called while each page is on the screen, with a name for it: "BagView", "BagView-2", "BagView-2-3".
     std::function<void(const std::string& page)> onPage;
@@ -42,7 +54,9 @@ private:
     void note(const std::string& page, const std::string& finding);
 
     Sample sample_;
-    LocalWorld world_;
+    std::optional<LocalWorld> own_;
+    LocalWorld& world_;
+    Shared arrived_ = Shared::None;
     Handle<Node> view_;
     std::vector<std::string> findings_;
 };

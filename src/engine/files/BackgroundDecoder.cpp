@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Forking.h"
+
 namespace {
 
 /// Inflating a picture is one thread's work: a few threads, so that a panel's atlases come in parallel, while the frame
@@ -11,12 +13,23 @@ constexpr size_t THREADS = 3;
 }  // namespace
 
 BackgroundDecoder::BackgroundDecoder() : inbox_(Inbox::sender()) {
+    startThreads();
+    const auto start = [this] { startThreads(); };
+    forking::watch(forks_, {.prepare = [this] { stopThreads(); }, .parent = start, .child = start});
+}
+
+BackgroundDecoder::~BackgroundDecoder() {
+    stopThreads();
+}
+
+void BackgroundDecoder::startThreads() {
     for (size_t i = 0; i < THREADS; ++i) {
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
 }
 
-BackgroundDecoder::~BackgroundDecoder() {
+/// A thread asked to stop still takes what is queued.
+void BackgroundDecoder::stopThreads() {
     for (auto& thread : threads_) thread.request_stop();
     threads_.clear();
 }

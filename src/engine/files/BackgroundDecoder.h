@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/Inbox.h"
+#include "base/Lifetime.h"
 #include "base/Singleton.h"
 #include "platform/window/Canvas.h"
 #include "platform/window/Image.h"
@@ -26,7 +27,8 @@ struct DecodingJob {
 };
 
 /// Decodes pictures on a few threads of its own while frames go on, and hands each to the frame loop. What a panel
-/// waits for goes before what is decoded ahead in case it is opened.
+/// waits for goes before what is decoded ahead in case it is opened. A fork waits until the queue is empty; then the
+/// parent and the child each decode on threads of their own.
 class BackgroundDecoder : public Singleton<BackgroundDecoder> {
 public:
     using JobPtr = std::shared_ptr<DecodingJob>;
@@ -46,6 +48,8 @@ public:
     void setConvertingForSoftware(bool converting) { converting_ = converting; }
 
 private:
+    void startThreads();
+    void stopThreads();
     void work(const std::stop_token& stop);
 
     Inbox::Sender inbox_;  // taken on the frame loop
@@ -55,4 +59,5 @@ private:
     std::deque<JobPtr> ahead_;
     std::atomic<bool> converting_{false};
     std::vector<std::jthread> threads_;
+    Owner forks_;
 };

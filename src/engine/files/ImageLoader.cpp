@@ -1,10 +1,18 @@
 #include "engine/files/ImageLoader.h"
 
 #include "base/Failure.h"
+#include "base/Forking.h"
 
-ImageLoader::ImageLoader()
-    : worker_(
-          [this, inbox = Inbox::sender(), token = life()](const std::stop_token& stop) { work(stop, inbox, token); }) {}
+ImageLoader::ImageLoader() {
+    start();
+    const auto restart = [this] { start(); };
+    forking::watch(forks_, {.prepare = [this] { worker_ = {}; }, .parent = restart, .child = restart});
+}
+
+void ImageLoader::start() {
+    worker_ = std::jthread(
+        [this, inbox = Inbox::sender(), token = life()](const std::stop_token& stop) { work(stop, inbox, token); });
+}
 
 void ImageLoader::load(std::string file, std::function<void(Image)> done) {
     callbacks_.push_back(std::move(done));

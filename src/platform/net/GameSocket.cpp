@@ -8,6 +8,7 @@
 
 #include "base/Lifetime.h"
 #include "base/Log.h"
+#include "platform/net/ContextForks.h"
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr size_t MAX_UNSENT_BYTES = 8 * 1024 * 1024;
 
 class TcpSocket : public GameSocket {
 public:
+    TcpSocket() { watchForks(forks_, context_); }
+
     void connect(const std::string& address, int port) override {
         close();
         deadline_.expires_after(CONNECT_TIMEOUT);
@@ -106,6 +109,7 @@ private:
     bool connected_ = false;
     std::string unsent_;
     std::array<char, READ_CHUNK_BYTES> chunk_;
+    Owner forks_;
 };
 
 }  // namespace

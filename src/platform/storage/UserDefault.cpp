@@ -5,7 +5,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <vector>
+
 #include "base/Containers.h"
+#include "base/Forking.h"
 #include "base/Log.h"
 #include "base/Text.h"
 #include "platform/Files.h"
@@ -37,6 +40,13 @@ void bind(const Statement& statement, int index, std::string_view bytes) {
 }
 
 /// The first of "settings.db.damaged", "settings.db.damaged.2" and on that is free, so that no earlier one is lost.
+/// The connections that a forked child found open: the parent's, which the child neither uses nor closes, since
+/// closing one may fold the parent's write-ahead log into the store beneath it.
+std::vector<sqlite3*>& parentsConnections() {
+    static std::vector<sqlite3*> connections;
+    return connections;
+}
+
 std::string setAsideName(const std::string& path) {
     std::string name = path + ".damaged";
     for (int number = 2; std::filesystem::exists(name); ++number) name = fmt::format("{}.damaged.{}", path, number);
@@ -46,6 +56,15 @@ std::string setAsideName(const std::string& path) {
 }  // namespace
 
 UserDefault::UserDefault() {
+    openStore();
+    // The child opens the store again, in its user folder: that is its parent's, unless it was given a copy.
+    forking::watch(forks_, {.child = [this] {
+                       if (database_) parentsConnections().push_back(std::exchange(database_, nullptr));
+                       openStore();
+                   }});
+}
+
+void UserDefault::openStore() {
     const std::string path = Files::getInstance().writableFolder() / "settings.db";
     if (open(path)) return;
     const int error = sqlite3_errcode(database_);

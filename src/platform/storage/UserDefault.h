@@ -14,7 +14,8 @@ struct sqlite3;
 /// The local settings: texts by key that survive a restart. Each write is saved at once and on its own, and each read
 /// sees what another client on the same folder wrote last.
 /// The file can be read by its owner only, because account names and login tokens are among them.
-/// A damaged store is set aside, and what could still be read from it goes into a new one.
+/// A damaged store is set aside, and what could still be read from it goes into a new one. A forked child opens the
+/// store anew, with a connection of its own.
 class UserDefault : public Singleton<UserDefault> {
 public:
     UserDefault();
@@ -34,6 +35,7 @@ public:
     static void whenUnkept(const Owner& owner, std::function<void()> notice);
 
 private:
+    void openStore();
     bool open(const std::string& path);
     void close();
     void save(const char* statement, std::string_view key, std::optional<std::string_view> value);
@@ -45,4 +47,5 @@ private:
     bool unkept_ = false;
     Signal<> becameUnkept_;
     std::map<std::string, std::string, std::less<>> values_;
+    Owner forks_;
 };

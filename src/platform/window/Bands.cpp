@@ -6,9 +6,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "base/Forking.h"
 
 namespace bands {
 
@@ -117,9 +120,13 @@ void forEach(int count, const std::function<void(int band)>& work) {
         for (int band = 0; band < count; ++band) work(band);
         return;
     }
-    // Made when first needed: a process that never draws in software starts no thread.
-    static Pool pool(threadCount() - 1);
-    pool.run(count, work);
+    // Made when first needed: a process that never draws in software starts no thread. A fork ends it first, and
+    // the parent and the child each make their own when they next draw.
+    static std::unique_ptr<Pool> pool;
+    static const Owner forks;
+    [[maybe_unused]] static const bool watched = (forking::watch(forks, {.prepare = [] { pool.reset(); }}), true);
+    if (!pool) pool = std::make_unique<Pool>(threadCount() - 1);
+    pool->run(count, work);
 }
 
 }  // namespace bands

@@ -4,6 +4,7 @@
 #include <asio/ip/tcp.hpp>
 
 #include "devserver/core/Server.h"
+#include "platform/net/ContextForks.h"
 
 namespace devserver {
 
@@ -24,11 +25,13 @@ struct Listener::State {
     tcp::acceptor acceptor{context};
     std::vector<Connection> connections;
     std::array<char, 16 * 1024> chunk;
+    Owner forks;
 };
 
 Listener::Listener(Server& server, int port) : server_(server), state_(std::make_unique<State>()) {
     state_->acceptor = tcp::acceptor(state_->context, {asio::ip::address_v4::loopback(), static_cast<uint16_t>(port)});
     state_->acceptor.non_blocking(true);
+    watchForks(state_->forks, state_->context);
 }
 
 Listener::~Listener() = default;
