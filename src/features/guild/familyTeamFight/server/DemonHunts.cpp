@@ -137,7 +137,7 @@ class DemonHunts : public Domain {
             check.set_name(Roles::of(*member).base().role_name());
             check.set_is_distance(standsByTheDemon(*member, *band));
             check.set_is_grade(Roles::of(*member).attr().grade() >= band->grade_min());
-            check.set_is_num(member->daily(RUNS) < MAX_RUNS);
+            check.set_is_num(member->daily(DEMON_HUNTS_RUNS) < MAX_RUNS);
         }
         player.send(panel);
     }
