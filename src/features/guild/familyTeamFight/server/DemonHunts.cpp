@@ -54,7 +54,8 @@ class DemonHunts : public Domain {
         domain<Gathering>().take(TOUCH_DEMON, [this](Player& player, const auto&) { touchDemon(player); });
         // Only the boss wins the run; its guards may fall or stand.
         domain<Monsters>().killed.connect(*this, [this](Player& player, MapCopy& copy, const auto& monster) {
-            if (copy.mapId == DEMON_SLAYING_MAP_ID && player.counters[DEMON_HUNTS_END] > 0 && monster.typeid_() == huntedBoss())
+            if (copy.mapId == DEMON_SLAYING_MAP_ID && player.counters[DEMON_HUNTS_END] > 0 &&
+                monster.typeid_() == huntedBoss())
                 finish(player, true);
         });
     }
