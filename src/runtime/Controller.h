@@ -29,6 +29,13 @@ protected:
         ProtoManager::addListenServer<Reply>(static_cast<Self*>(this), handler, refusal);
     }
 
+    /// A reply that only fills a model: `onMessage<Reply>(&ShopModel::setInfo)` hands each reply to that setter of
+    /// the model's one instance, as it stands when the reply comes.
+    template <class Reply, class Model, class Result, class Taken>
+    void onMessage(Result (Model::*setter)(Taken), Refusal refusal = Refusal::Shown) {
+        onMessage<Reply>([setter](const Reply& reply) { (Model::getInstance().*setter)(reply); }, refusal);
+    }
+
     /// For a lambda, or a function that reads nothing of the reply: `onMessage<Reply>([] {})` only shows a refusal.
     template <class Reply, class Fn>
     void onMessage(Fn handler, Refusal refusal = Refusal::Shown) {

@@ -30,21 +30,14 @@ void m_shield_act_dial_do_toc(const moxproto::m_shield_act_dial_do_toc& reply) {
 
 void LongdunActController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_LONGDUNACT_VIEW, "allPlist/longdunact.plist");
-    onMessage<moxproto::m_shield_act_list_toc>(
-        [](const auto& reply) { longdunActControllerModel().saveMenuInfo(reply); });
-    onMessage<moxproto::m_shield_act_jingji_info_toc>(
-        [](const auto& reply) { longdunActControllerModel().setJingjiInfo(reply); });
-    onMessage<moxproto::m_shield_act_login_info_toc>(
-        [](const auto& reply) { longdunActControllerModel().setLoginInfo(reply); });
-    onMessage<moxproto::m_shield_act_lian_pay_info_toc>(
-        [](const auto& reply) { longdunActControllerModel().setLianchongInfo(reply); });
-    onMessage<moxproto::m_shield_act_dial_info_toc>(
-        [](const auto& reply) { longdunActControllerModel().setWheelInfo(reply); });
-    onMessage<moxproto::m_shield_act_shop_info_toc>(
-        [](const auto& reply) { longdunActControllerModel().setShopInfo(reply); });
-    onMessage<moxproto::m_shield_act_acc_pay_info_toc>(
-        [](const auto& reply) { longdunActControllerModel().setAccpayInfo(reply); });
-    onMessage<moxproto::m_shield_act_tip_toc>([](const auto& push) { longdunActControllerModel().setRedTips(push); });
+    onMessage<moxproto::m_shield_act_list_toc>(&LongdunActModel::saveMenuInfo);
+    onMessage<moxproto::m_shield_act_jingji_info_toc>(&LongdunActModel::setJingjiInfo);
+    onMessage<moxproto::m_shield_act_login_info_toc>(&LongdunActModel::setLoginInfo);
+    onMessage<moxproto::m_shield_act_lian_pay_info_toc>(&LongdunActModel::setLianchongInfo);
+    onMessage<moxproto::m_shield_act_dial_info_toc>(&LongdunActModel::setWheelInfo);
+    onMessage<moxproto::m_shield_act_shop_info_toc>(&LongdunActModel::setShopInfo);
+    onMessage<moxproto::m_shield_act_acc_pay_info_toc>(&LongdunActModel::setAccpayInfo);
+    onMessage<moxproto::m_shield_act_tip_toc>(&LongdunActModel::setRedTips);
     // A claim or purchase is answered by the sub-event's next state; a refusal shows its code's text.
     onMessage<moxproto::m_shield_act_jingji_fetch_toc>([] {});
     onMessage<moxproto::m_shield_act_login_fetch_toc>([] {});

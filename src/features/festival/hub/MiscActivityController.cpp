@@ -88,52 +88,36 @@ void MiscActivityController::init() {
     WorldEntry::ask(*this, {.name = "m_jieri_desc_tos", .send = send::m_jieri_desc_tos, .delay = 1});
 
     onMessage(m_jieri_desc_toc);
-    onMessage<moxproto::m_jieri_recharge_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setRechargeRebate(reply); });
+    onMessage<moxproto::m_jieri_recharge_toc>(&MiscActivityModel::setRechargeRebate);
     onMessage(m_jieri_txdq_toc);
-    onMessage<moxproto::m_jieri_bhxq_info_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setRandMonsterInfo(reply); });
-    onMessage<moxproto::m_jieri_dkwm_info_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setKillBigBossInfo(reply); });
-    onMessage<moxproto::m_jieri_qifu_info_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setQueQiaoHuiInfo(reply); });
-    onMessage<moxproto::m_jieri_qifu_toc>(
-        [](const auto& reply) { miscActivityControllerModel().updateQueQiaoHuiInfo(reply); });
-    onMessage<moxproto::m_jieri_qxjf_info_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setPrayForReward(reply); });
+    onMessage<moxproto::m_jieri_bhxq_info_toc>(&MiscActivityModel::setRandMonsterInfo);
+    onMessage<moxproto::m_jieri_dkwm_info_toc>(&MiscActivityModel::setKillBigBossInfo);
+    onMessage<moxproto::m_jieri_qifu_info_toc>(&MiscActivityModel::setQueQiaoHuiInfo);
+    onMessage<moxproto::m_jieri_qifu_toc>(&MiscActivityModel::updateQueQiaoHuiInfo);
+    onMessage<moxproto::m_jieri_qxjf_info_toc>(&MiscActivityModel::setPrayForReward);
     onMessage(m_jieri_qifu_usebox_toc);
-    onMessage<moxproto::m_jieri_denglu_info_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setDengluInfo(reply); });
+    onMessage<moxproto::m_jieri_denglu_info_toc>(&MiscActivityModel::setDengluInfo);
     onMessage<moxproto::m_jieri_denglu_fetch_toc>([] {});
     onMessage<moxproto::m_jieri_xqyh_enter_toc>([] {});
     onMessage<moxproto::m_jieri_xqyh_refresh_toc>([] { openPanel(EventType::OPEN_CLOSE_FIREWORK_EFFECT_VIEW); });
-    onMessage<moxproto::m_jieri_xqyh_info_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setFireWorkInfo(reply); });
-    onMessage<moxproto::m_jieri_tylx_info_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setRabbitInfo(reply); });
+    onMessage<moxproto::m_jieri_xqyh_info_toc>(&MiscActivityModel::setFireWorkInfo);
+    onMessage<moxproto::m_jieri_tylx_info_toc>(&MiscActivityModel::setRabbitInfo);
     onMessage<moxproto::m_jieri_tylx_enter_toc>([] {});
     onMessage<moxproto::m_jieri_tylx_boom_toc>([] {});
     onMessage<moxproto::m_jieri_jidc_chengjiu_buy_toc>([] {});
     onMessage(m_jieri_jidc_chengjiu_fetch_toc);
-    onMessage<moxproto::m_jieri_jidc_pinchang_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setDacanPinchang(reply); });
-    onMessage<moxproto::m_jieri_jidc_info_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setDacanInfo(reply); });
-    onMessage<moxproto::m_jieri_duixueren_info_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setMakeSnowmanData(reply); });
+    onMessage<moxproto::m_jieri_jidc_pinchang_toc>(&MiscActivityModel::setDacanPinchang);
+    onMessage<moxproto::m_jieri_jidc_info_toc>(&MiscActivityModel::setDacanInfo);
+    onMessage<moxproto::m_jieri_duixueren_info_toc>(&MiscActivityModel::setMakeSnowmanData);
     onMessage(m_jieri_duixueren_submit_toc);
     onMessage<moxproto::m_jieri_duixueren_fetch_toc>([] {});
     onMessage<moxproto::m_jieri_duixueren_client_toc>(
         [](const auto& reply) { miscActivityControllerModel().snowman_config.emit(reply); });
-    onMessage<moxproto::m_jieri_duixueren_xuehua_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setCollectSnowInfo(reply); });
-    onMessage<moxproto::m_jieri_nianshou_info_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setBombItems(reply); });
+    onMessage<moxproto::m_jieri_duixueren_xuehua_toc>(&MiscActivityModel::setCollectSnowInfo);
+    onMessage<moxproto::m_jieri_nianshou_info_toc>(&MiscActivityModel::setBombItems);
     onMessage(m_jieri_lianchonghaoli_fetch_toc, Refusal::Handled);
-    onMessage<moxproto::m_jieri_lianchonghaoli_info_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setLianChongInfo(reply); });
-    onMessage<moxproto::m_jieri_xunbao_info_toc>(
-        [](const auto& reply) { miscActivityControllerModel().setXunBaoInfo(reply); });
+    onMessage<moxproto::m_jieri_lianchonghaoli_info_toc>(&MiscActivityModel::setLianChongInfo);
+    onMessage<moxproto::m_jieri_xunbao_info_toc>(&MiscActivityModel::setXunBaoInfo);
 
     ActivityIcons::add("miscActivity", {.redDot = [] { return miscActivityControllerModel().isNotice(); }});
     skillBarHooks().getBombItems = bombItems;

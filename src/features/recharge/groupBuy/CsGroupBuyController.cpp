@@ -24,16 +24,11 @@ void m_cross_tuangou_gift_buy_toc(const moxproto::m_cross_tuangou_gift_buy_toc&)
 
 void CsGroupBuyController::init() {
     panel_.opensOn(EventType::OPEN_CROSS_GROUP_BUY_VIEW, "allPlist/crossgroupbuy.plist");
-    onMessage<moxproto::m_cross_tuangou_activity_info_toc>(
-        [](const auto& m) { csGroupBuyControllerModel().setActivityList(m); });
-    onMessage<moxproto::m_cross_tuangou_gift_info_toc>(
-        [](const auto& m) { csGroupBuyControllerModel().setGiftInfo(m); });
-    onMessage<moxproto::m_cross_tuangou_gift_item_info_toc>(
-        [](const auto& m) { csGroupBuyControllerModel().updateGiftInfo(m); });
-    onMessage<moxproto::m_cross_tuangou_xiaofei_info_toc>(
-        [](const auto& m) { csGroupBuyControllerModel().setXiaoFeiInfo(m); });
-    onMessage<moxproto::m_cross_tuangou_recharge_fangsong_info_toc>(
-        [](const auto& m) { csGroupBuyControllerModel().setRechargeInfo(m); });
+    onMessage<moxproto::m_cross_tuangou_activity_info_toc>(&CsGroupBuyModel::setActivityList);
+    onMessage<moxproto::m_cross_tuangou_gift_info_toc>(&CsGroupBuyModel::setGiftInfo);
+    onMessage<moxproto::m_cross_tuangou_gift_item_info_toc>(&CsGroupBuyModel::updateGiftInfo);
+    onMessage<moxproto::m_cross_tuangou_xiaofei_info_toc>(&CsGroupBuyModel::setXiaoFeiInfo);
+    onMessage<moxproto::m_cross_tuangou_recharge_fangsong_info_toc>(&CsGroupBuyModel::setRechargeInfo);
     onMessage(m_cross_tuangou_gift_buy_toc);
     // A claim changes nothing here: the server sends the rows again.
     onMessage<moxproto::m_cross_tuangou_xiaofei_fetch_toc>([](const auto&) {});
