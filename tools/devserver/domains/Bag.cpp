@@ -126,6 +126,14 @@ bool Bag::add(Player& player, const std::vector<config::Item>& items) {
     return true;
 }
 
+int Bag::giveOnce(Player& player, int64_t& taken, const std::vector<config::Item>& items, bool met) {
+    if (taken != 0) return ERR_ALREADY_FETCHED;
+    if (!met) return ERR_CONDITION_NOT_MET;
+    if (!add(player, items)) return ERR_BAG_POS_NOT_ENOUGH;
+    taken = 1;
+    return 0;
+}
+
 bool Bag::remove(Player& player, int64_t typeId, int64_t num) {
     if (count(player, typeId) < num) return false;
     while (num > 0) {

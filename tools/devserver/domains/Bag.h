@@ -28,6 +28,11 @@ public:
     bool add(Player& player, int64_t typeId, int64_t num = 1, bool bind = false) {
         return add(player, {config::Item{typeId, num, bind}});
     }
+    /// The one step of a reward that a role may take once (a day, a week or for good, as `taken` counts): refused with
+    /// ERR_ALREADY_FETCHED once taken, ERR_CONDITION_NOT_MET while not `met`, and ERR_BAG_POS_NOT_ENOUGH, counting
+    /// nothing, when the bag has no room for all of `items`; else they are in the bag and `taken` is 1. Returns the
+    /// reply's error code, 0 once given.
+    int giveOnce(Player& player, int64_t& taken, const std::vector<config::Item>& items, bool met = true);
     /// Removes that many of a type, or none when the bag holds fewer.
     bool remove(Player& player, int64_t typeId, int64_t num);
     /// Removes that many of one stack.

@@ -79,10 +79,8 @@ class TreasureHunts : public Domain {
         using Reply = m_hunt_today_reward_fetch_toc;
         const RewardBox* box = findIf(BOXES, [&](const RewardBox& each) { return each.times == request.times(); });
         if (!box || player.daily(DRAWS) < box->times) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
-        int64_t& claimed = player.daily(claimedKey(box->times));
-        if (claimed) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
-        if (!domain<Bag>().add(player, {box->item})) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
-        claimed = 1;
+        if (const int code = domain<Bag>().giveOnce(player, player.daily(claimedKey(box->times)), {box->item}))
+            return refuse<Reply>(player, code);
         player.send(Reply{});
         info(player, {});
     }

@@ -131,17 +131,16 @@ class Championship : public Domain {
     void reward(Player& player, const moxproto::m_cross_familylol_reward_tos& request) {
         moxproto::m_cross_familylol_reward_toc reply;
         const int kind = request.type() == 2 ? 2 : 1;
-        int64_t& claimed = player.weekly(claimKey(kind));
-        if (claimed != 0) {
-            reply.set_error_code(ERR_ALREADY_FETCHED);
-            return player.send(reply);
-        }
         const int place = kind == 1 ? OWN_ZONE_PLACE : OWN_GRADE_PLACE;
+        std::vector<config::Item> items;
         for (const auto& row : gameconfig::cross_familylol_rankreward()) {
             if (row.rank_type() == kind && row.rank_start() <= place && place <= row.rank_end())
-                domain<Bag>().add(player, row.reward());
+                std::ranges::copy(row.reward(), std::back_inserter(items));
         }
-        claimed = 1;
+        if (const int code = domain<Bag>().giveOnce(player, player.weekly(claimKey(kind)), items)) {
+            reply.set_error_code(code);
+            return player.send(reply);
+        }
         reply.set_succ(true);
         player.send(reply);
         rewardInfo(player, {});

@@ -213,13 +213,9 @@ class DragonShields : public Domain {
     int claim(Player& player, const Rows& rows, Match match, const std::string& claimed) {
         const auto row = std::ranges::find_if(rows, match);
         if (row == rows.end()) return ERR_CONDITION_NOT_MET;
-        if (row->state() == DRAGON_SHIELDS_CLAIMED) return ERR_ALREADY_FETCHED;
-        if (row->state() != CLAIMABLE) return ERR_CONDITION_NOT_MET;
         std::vector<config::Item> items;
         for (const auto& item : row->item_list()) items.push_back({item.key(), item.val(), item.val2() > 0});
-        if (!domain<Bag>().add(player, items)) return ERR_BAG_POS_NOT_ENOUGH;
-        player.counters[claimed] = 1;
-        return 0;
+        return domain<Bag>().giveOnce(player, player.counters[claimed], items, row->state() == CLAIMABLE);
     }
 
     template <class Reply, class Info>

@@ -107,16 +107,12 @@ class Feasts : public Domain {
         moxproto::m_jieri_jidc_chengjiu_fetch_toc reply;
         reply.set_id(request.id());
         const auto achievement = std::ranges::find(ACHIEVEMENTS, request.id(), &Achievement::id);
-        int64_t* claimed = achievement == ACHIEVEMENTS.end()
-                               ? nullptr
-                               : &player.counters["jieri.feast.claimed." + std::to_string(achievement->id)];
-        if (!claimed || completions(player) < achievement->completions) {
+        if (achievement == ACHIEVEMENTS.end()) {
             reply.set_err_code(ERR_CONDITION_NOT_MET);
-        } else if (*claimed) {
-            reply.set_err_code(ERR_ALREADY_FETCHED);
         } else {
-            *claimed = 1;
-            domain<Bag>().add(player, achievement->item, achievement->num, true);
+            reply.set_err_code(domain<Bag>().giveOnce(
+                player, player.counters["jieri.feast.claimed." + std::to_string(achievement->id)],
+                {{achievement->item, achievement->num, true}}, completions(player) >= achievement->completions));
         }
         player.send(reply);
     }

@@ -43,14 +43,7 @@ class Prayers : public Domain {
         int64_t& claimed = player.counters["jieri.qifu.claimed"];
         moxproto::m_jieri_qifu_usebox_toc won;
         if (request.type() == CLAIM) {
-            if (claimed) {
-                reply.set_err_code(ERR_ALREADY_FETCHED);
-            } else if (times < TARGET) {
-                reply.set_err_code(ERR_CONDITION_NOT_MET);
-            } else {
-                claimed = 1;
-                domain<Bag>().add(player, PROGRESS_REWARD, 1, true);
-            }
+            reply.set_err_code(domain<Bag>().giveOnce(player, claimed, {{PROGRESS_REWARD, 1, true}}, times >= TARGET));
         } else if (request.type() == PRAY_ONCE || request.type() == PRAY_TEN) {
             const int count = request.type() == PRAY_ONCE ? 1 : 10;
             if (const int error = domain<Roles>().pay(player, MONEY_TYPE_GOLD, count == 1 ? ONE_PRICE : TEN_PRICE)) {

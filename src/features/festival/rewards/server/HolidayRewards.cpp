@@ -206,16 +206,9 @@ class HolidayRewards : public Domain {
 
     /// Gives `rewards` once a role, under `key`, if their condition is `met`: the reply's error code, 0 once given.
     int32_t claimOnce(Player& player, bool met, const std::string& key, const std::vector<Reward>& rewards) {
-        if (!met) return ERR_CONDITION_NOT_MET;
-        int64_t& taken = claimed(player, key);
-        if (taken) return ERR_ALREADY_FETCHED;
-        taken = 1;
-        give(player, rewards);
-        return 0;
-    }
-
-    void give(Player& player, const std::vector<Reward>& rewards) {
-        for (const Reward& reward : rewards) domain<Bag>().add(player, reward.typeId, reward.num, true);
+        std::vector<config::Item> items;
+        for (const Reward& reward : rewards) items.push_back({reward.typeId, reward.num, true});
+        return domain<Bag>().giveOnce(player, claimed(player, key), items, met);
     }
 };
 

@@ -80,14 +80,12 @@ class Snowmen : public Domain {
     void fetch(Player& player, const moxproto::m_jieri_duixueren_fetch_tos& request) {
         moxproto::m_jieri_duixueren_fetch_toc reply;
         const auto box = std::ranges::find(BOXES, request.id(), &Box::id);
-        int64_t* claimed = box == BOXES.end() ? nullptr : &player.daily("jieri.snow.box." + std::to_string(box->id));
-        if (!claimed || player.daily("jieri.snow.handed") < box->need) {
+        if (box == BOXES.end()) {
             reply.set_err_code(ERR_CONDITION_NOT_MET);
-        } else if (*claimed) {
-            reply.set_err_code(ERR_ALREADY_FETCHED);
         } else {
-            *claimed = 1;
-            domain<Bag>().add(player, box->item, box->num, true);
+            reply.set_err_code(domain<Bag>().giveOnce(player, player.daily("jieri.snow.box." + std::to_string(box->id)),
+                                                      {{box->item, box->num, true}},
+                                                      player.daily("jieri.snow.handed") >= box->need));
         }
         player.send(reply);
         sendState(player, {});

@@ -54,10 +54,8 @@ class Sieges : public Domain {
             return server().changed.emit(player, siege::FIRST_CASTELLAN_CLAIM);
         if (request.op_type() != FETCH_REWARD)
             return refuse<moxproto::m_siege_operate_toc>(player, ERR_CONDITION_NOT_MET);
-        int64_t& fetched = player.daily("siege.reward");
-        if (fetched) return refuse<moxproto::m_siege_operate_toc>(player, ERR_ALREADY_FETCHED);
-        fetched = 1;
-        domain<Bag>().add(player, {config::Item{SIEGE_REWARD, 1}});
+        if (const int code = domain<Bag>().giveOnce(player, player.daily("siege.reward"), {{SIEGE_REWARD, 1}}))
+            return refuse<moxproto::m_siege_operate_toc>(player, code);
         moxproto::m_siege_operate_toc reply;
         reply.set_op_type(FETCH_REWARD);
         player.send(reply);

@@ -137,11 +137,9 @@ class Competitions : public Domain {
         const auto rows = isOneOf(request.type(), PAY_TYPES) ? rowsOf(request.type()) : std::vector<CompetitionsRow>{};
         const auto row = std::ranges::find(rows, request.id(), &CompetitionsRow::id);
         if (row == rows.end()) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
-        const int state = stateOf(player, request.type(), *row, isMet(player, *row));
-        if (state == COMPETITIONS_CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
-        if (state != COMPETITIONS_CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
-        if (!domain<Bag>().add(player, rewardsOf(player, *row))) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
-        ++claimedOf(player, request.type(), row->id());
+        if (const int code = domain<Bag>().giveOnce(player, claimedOf(player, request.type(), row->id()),
+                                                    rewardsOf(player, *row), isMet(player, *row)))
+            return refuse<Reply>(player, code);
         player.send(Reply());
         player.send(payInfo(player, request.type()));
     }

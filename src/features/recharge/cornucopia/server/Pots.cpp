@@ -105,12 +105,10 @@ class Pots : public Domain {
         const auto row = std::ranges::find(rows, request.id(), &PotsRow::id);
         if (row == rows.end() || request.day() < 1 || request.day() > PotsRow::rewardsColumns)
             return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
-        const int state = dayState(player, *row, request.day());
-        if (state == POTS_CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
-        if (state != POTS_CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
-        if (!domain<Bag>().add(player, row->rewards(request.day())))
-            return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
-        ++claimed(player, row->id(), request.day());
+        if (const int code =
+                domain<Bag>().giveOnce(player, claimed(player, row->id(), request.day()), row->rewards(request.day()),
+                                       dayState(player, *row, request.day()) == POTS_CLAIMABLE))
+            return refuse<Reply>(player, code);
         Reply reply;
         reply.set_id(row->id());
         reply.set_day(request.day());

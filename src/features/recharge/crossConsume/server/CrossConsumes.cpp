@@ -11,7 +11,7 @@
 namespace devserver {
 namespace {
 
-constexpr int CROSS_CONSUMES_ERR_NOT_OPEN = 23, CROSS_CONSUMES_ERR_ALREADY_FETCHED = 19;
+constexpr int CROSS_CONSUMES_ERR_NOT_OPEN = 23;
 constexpr int64_t CROSS_CONSUMES_SECONDS_A_DAY = 86400, CROSS_CONSUMES_WEEK = 7;
 constexpr int64_t RANKED = 10;
 /// The players of other servers in the ranking.
@@ -76,10 +76,8 @@ class CrossConsumes : public Domain {
         const auto row = std::ranges::find(REWARDS, request.id(), &RewardRow::id);
         if (row == REWARDS.end() || spent(player) < row->limit) {
             reply.set_err_code(CROSS_CONSUMES_ERR_NOT_OPEN);
-        } else if (fetched(player, row->id) > 0) {
-            reply.set_err_code(CROSS_CONSUMES_ERR_ALREADY_FETCHED);
-        } else if (domain<Bag>().add(player, {row->item})) {
-            ++fetched(player, row->id);
+        } else {
+            reply.set_err_code(domain<Bag>().giveOnce(player, fetched(player, row->id), {row->item}));
         }
         player.send(reply);
         sendRewards(player, {});

@@ -164,11 +164,9 @@ class DailyRecharges : public Domain {
         using Reply = moxproto::m_recharge_fangsong_fetch_toc;
         const auto gift = std::ranges::find(FANGSONG, request.id(), &Gift::id);
         if (gift == FANGSONG.end()) return refuseFangSong(player, ERR_ACTIVITY_NOT_OPEN);
-        if (fangSongClaimed(player, gift->id) > 0) return refuseFangSong(player, ERR_ALREADY_FETCHED);
-        if (player.counters[Payments::RECHARGED_GOLD] < gift->amount)
-            return refuseFangSong(player, ERR_CONDITION_NOT_MET);
-        if (!domain<Bag>().add(player, gift->items)) return refuseFangSong(player, ERR_BAG_POS_NOT_ENOUGH);
-        ++fangSongClaimed(player, gift->id);
+        if (const int code = domain<Bag>().giveOnce(player, fangSongClaimed(player, gift->id), gift->items,
+                                                    player.counters[Payments::RECHARGED_GOLD] >= gift->amount))
+            return refuseFangSong(player, code);
         Reply reply;
         fillFangSong(player, reply);
         player.send(reply);

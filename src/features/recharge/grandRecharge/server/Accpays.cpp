@@ -96,12 +96,10 @@ class Accpays : public Domain {
         const auto tier = std::ranges::find(tiers(), request.accpay(), &Tier::accpay);
         if (tier == tiers().end() || request.day() < 0 || request.day() > DAYS)
             return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
-        const int64_t status = statusOf(player, *tier, request.day());
-        if (status == ACCPAYS_CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
-        if (status != ACCPAYS_CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
-        if (!domain<Bag>().add(player, request.day() == ALL_DAYS ? tier->allDays : tier->daily))
-            return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
-        claimed(player, tier->accpay, request.day()) = 1;
+        if (const int code = domain<Bag>().giveOnce(player, claimed(player, tier->accpay, request.day()),
+                                                    request.day() == ALL_DAYS ? tier->allDays : tier->daily,
+                                                    statusOf(player, *tier, request.day()) == ACCPAYS_CLAIMABLE))
+            return refuse<Reply>(player, code);
         Reply reply;
         reply.set_accpay(tier->accpay);
         reply.set_day(request.day());

@@ -14,8 +14,7 @@ namespace {
 
 constexpr int64_t SALE = 1, CONSUME = 2, RECHARGE = 3;
 constexpr int64_t VOUCHER = 1222102;
-constexpr int ERR_NOT_ENOUGH_ITEM = 8, CROSS_GROUP_BUYS_ERR_ALREADY_FETCHED = 19, ERR_NO_TIMES = 17,
-              CROSS_GROUP_BUYS_ERR_NOT_OPEN = 23;
+constexpr int ERR_NOT_ENOUGH_ITEM = 8, ERR_NO_TIMES = 17, CROSS_GROUP_BUYS_ERR_NOT_OPEN = 23;
 constexpr int64_t CROSS_GROUP_BUYS_SECONDS_A_DAY = 86400, CROSS_GROUP_BUYS_EVENT_DAYS = 7;
 
 struct SaleGift {
@@ -185,10 +184,8 @@ class CrossGroupBuys : public Domain {
         const auto row = std::ranges::find(SPEND_ROWS, request.num_limit(), &SpendRow::limit);
         if (row == SPEND_ROWS.end() || spent(player) < row->limit) {
             reply.set_err_code(CROSS_GROUP_BUYS_ERR_NOT_OPEN);
-        } else if (spendFetched(player, row->limit) > 0) {
-            reply.set_err_code(CROSS_GROUP_BUYS_ERR_ALREADY_FETCHED);
-        } else if (domain<Bag>().add(player, {row->item})) {
-            ++spendFetched(player, row->limit);
+        } else {
+            reply.set_err_code(domain<Bag>().giveOnce(player, spendFetched(player, row->limit), {row->item}));
         }
         player.send(reply);
         sendSpending(player, {});

@@ -163,11 +163,10 @@ class Hegemons : public Domain {
         const bool known = std::ranges::find(TIERS, request.pay()) != std::end(TIERS) && request.day() >= 1 &&
                            request.day() <= LIANCHONG_DAYS;
         if (!known) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
-        const int state = stateOf(player, request.pay(), request.day());
-        if (state == HEGEMONS_CLAIMED) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
-        if (state != HEGEMONS_CLAIMABLE) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
-        if (!domain<Bag>().add(player, DAY_REWARDS)) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
-        claimed(player, request.pay(), request.day()) = 1;
+        if (const int code =
+                domain<Bag>().giveOnce(player, claimed(player, request.pay(), request.day()), DAY_REWARDS,
+                                       stateOf(player, request.pay(), request.day()) == HEGEMONS_CLAIMABLE))
+            return refuse<Reply>(player, code);
         player.send(Reply());
         lianchong(player, {});
     }

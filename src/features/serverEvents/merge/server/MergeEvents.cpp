@@ -170,13 +170,9 @@ class MergeEvents : public Domain {
         const auto rung = std::ranges::find(rungs, request.id(), &Rung::id);
         if (rung == rungs.end() || endTimeOf(request.type()) <= 0)
             return mergeEventsRefuse<moxproto::m_hefu_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
-        int64_t& claimed = claimedOf(player, request.type(), request.id());
-        if (claimed > 0) return mergeEventsRefuse<moxproto::m_hefu_fetch_toc>(player, ERR_ALREADY_FETCHED);
-        if (progressOf(player, request.type()) < rung->target)
-            return mergeEventsRefuse<moxproto::m_hefu_fetch_toc>(player, ERR_CONDITION_NOT_MET);
-        if (!domain<Bag>().add(player, rung->rewards))
-            return mergeEventsRefuse<moxproto::m_hefu_fetch_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
-        ++claimed;
+        if (const int code = domain<Bag>().giveOnce(player, claimedOf(player, request.type(), request.id()),
+                                                    rung->rewards, progressOf(player, request.type()) >= rung->target))
+            return mergeEventsRefuse<moxproto::m_hefu_fetch_toc>(player, code);
         player.send(moxproto::m_hefu_fetch_toc());
         sendInfo(player, ofType(request.type()));
     }
@@ -325,19 +321,15 @@ class MergeEvents : public Domain {
         if (request.pay_type() != RECHARGE_GIFT || !row || !domain<Switches>().isMerged() ||
             request.pay_id() != server().calendar().serverDay())
             return mergeEventsRefuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
-        int64_t& claimed = giftClaimedOf(player, request.pay_id());
-        if (claimed > 0) return mergeEventsRefuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_ALREADY_FETCHED);
-        if (row->needPay().empty() || player.daily(Payments::RECHARGED_GOLD) < row->needPay().front())
-            return mergeEventsRefuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_CONDITION_NOT_MET);
         std::vector<config::Item> items = row->reward();
         const auto& byClass = std::array{row->warriorReward(), row->magicianReward(), row->taoismReward()};
         const int category = Roles::of(player).attr().category();
         if (category >= 1 && category <= static_cast<int>(byClass.size()))
             items.insert(items.end(), byClass[category - 1].begin(), byClass[category - 1].end());
         for (auto& item : items) item.bind = row->bind();
-        if (!domain<Bag>().add(player, items))
-            return mergeEventsRefuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
-        ++claimed;
+        const bool met = !row->needPay().empty() && player.daily(Payments::RECHARGED_GOLD) >= row->needPay().front();
+        if (const int code = domain<Bag>().giveOnce(player, giftClaimedOf(player, request.pay_id()), items, met))
+            return mergeEventsRefuse<moxproto::m_pay_rebate_fetch_toc>(player, code);
         moxproto::m_pay_rebate_fetch_toc reply;
         reply.set_pay_type(RECHARGE_GIFT);
         reply.set_pay_id(request.pay_id());
@@ -364,10 +356,9 @@ class MergeEvents : public Domain {
         };
         const auto siege = gameconfig::siege().find(1);
         if (!isFirstCastellan(player) || !siege) return mergeEventsRefuse(ERR_CONDITION_NOT_MET);
-        if (castellanClaimedOf(player) > 0) return mergeEventsRefuse(ERR_ALREADY_FETCHED);
-        if (!domain<Bag>().add(player, siege->mergeReward().typeid_, 1, true))
-            return mergeEventsRefuse(ERR_BAG_POS_NOT_ENOUGH);
-        ++castellanClaimedOf(player);
+        if (const int code =
+                domain<Bag>().giveOnce(player, castellanClaimedOf(player), {{siege->mergeReward().typeid_, 1, true}}))
+            return mergeEventsRefuse(code);
         player.send(reply);
         sendActivity(player, {});
     }

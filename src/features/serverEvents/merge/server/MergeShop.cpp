@@ -47,15 +47,15 @@ class MergeShop : public Domain {
         };
         const auto gift = gameconfig::mergeServerGiftVO().find(request.gift_id());
         if (!gift || !gift->isCanBuy()) return refuse(ERR_ACTIVITY_NOT_OPEN);
-        int64_t& taken = player.daily(isKingCity(*gift) ? KING_CITY_COUNT : countOf(gift->giftId()));
-        if (taken > 0) return refuse(ERR_ALREADY_FETCHED);
         const std::array byClass{config::Item{gift->goodsId1(), gift->num1(), true},
                                  config::Item{gift->goodsId2(), gift->num2(), true},
                                  config::Item{gift->goodsId3(), gift->num3(), true}};
         const int category = Roles::of(player).attr().category();
         const config::Item item = byClass[category >= 1 && category <= 3 ? category - 1 : 0];
-        if (item && !domain<Bag>().add(player, {item})) return refuse(ERR_BAG_POS_NOT_ENOUGH);
-        ++taken;
+        int64_t& taken = player.daily(isKingCity(*gift) ? KING_CITY_COUNT : countOf(gift->giftId()));
+        if (const int code =
+                domain<Bag>().giveOnce(player, taken, item ? std::vector{item} : std::vector<config::Item>{}))
+            return refuse(code);
         if (isKingCity(*gift)) ++player.daily(countOf(gift->giftId()));
         reply.set_gift_id(gift->giftId());
         player.send(reply);
