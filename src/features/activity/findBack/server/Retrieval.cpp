@@ -1,6 +1,7 @@
 #include "config/RoleConstants.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "proto/retrieve.pb.h"
 #include "tables/retrieve.h"
@@ -68,13 +69,6 @@ class Retrieval : public Domain {
                 entry.set_remain_times(left);
             }
         }
-        player.send(reply);
-    }
-
-    template <class Reply>
-    static void refuse(Player& player, int code) {
-        Reply reply;
-        reply.set_err_code(code);
         player.send(reply);
     }
 

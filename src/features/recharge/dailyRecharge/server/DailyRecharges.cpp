@@ -163,20 +163,14 @@ class DailyRecharges : public Domain {
     void claimFangSong(Player& player, const moxproto::m_recharge_fangsong_fetch_tos& request) {
         using Reply = moxproto::m_recharge_fangsong_fetch_toc;
         const auto gift = std::ranges::find(FANGSONG, request.id(), &Gift::id);
-        if (gift == FANGSONG.end()) return refuseFangSong(player, ERR_ACTIVITY_NOT_OPEN);
+        if (gift == FANGSONG.end()) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
         if (const int code = domain<Bag>().giveOnce(player, fangSongClaimed(player, gift->id), gift->items,
                                                     player.counters[Payments::RECHARGED_GOLD] >= gift->amount))
-            return refuseFangSong(player, code);
+            return refuse<Reply>(player, code);
         Reply reply;
         fillFangSong(player, reply);
         player.send(reply);
         player.send(fangSongInfo(player));
-    }
-
-    static void refuseFangSong(Player& player, int code) {
-        moxproto::m_recharge_fangsong_fetch_toc reply;
-        reply.set_error_code(code);
-        player.send(reply);
     }
 
     void sendSingle(Player& player, const moxproto::m_single_pay_info_tos&) {

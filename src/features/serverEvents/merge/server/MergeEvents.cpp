@@ -8,6 +8,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Payments.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/Switches.h"
@@ -32,14 +33,6 @@ constexpr int64_t FIRST_SIEGE_DAY = 3;
 constexpr int32_t FIRST_CASTELLAN_REWARD = siege::FIRST_CASTELLAN_OPERATION;
 /// The kind of recharge rebate that is the merge's daily recharge gift, a tier a server day.
 constexpr int32_t RECHARGE_GIFT = 7;
-
-/// The merge replies carry their refusal in `error_code`.
-template <class Reply>
-void mergeEventsRefuse(Player& player, int code) {
-    Reply reply;
-    reply.set_error_code(code);
-    player.send(reply);
-}
 
 /// The local server's nirvana gifts and exchanges: what each gives, costs and allows.
 struct Gift {
@@ -169,10 +162,10 @@ class MergeEvents : public Domain {
         const auto rungs = ladderOf(request.type());
         const auto rung = std::ranges::find(rungs, request.id(), &Rung::id);
         if (rung == rungs.end() || endTimeOf(request.type()) <= 0)
-            return mergeEventsRefuse<moxproto::m_hefu_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+            return refuse<moxproto::m_hefu_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         if (const int code = domain<Bag>().giveOnce(player, claimedOf(player, request.type(), request.id()),
                                                     rung->rewards, progressOf(player, request.type()) >= rung->target))
-            return mergeEventsRefuse<moxproto::m_hefu_fetch_toc>(player, code);
+            return refuse<moxproto::m_hefu_fetch_toc>(player, code);
         player.send(moxproto::m_hefu_fetch_toc());
         sendInfo(player, ofType(request.type()));
     }
@@ -206,18 +199,16 @@ class MergeEvents : public Domain {
 
     void exchange(Player& player, const moxproto::m_hefu_exchange_do_tos& request) {
         const auto found = std::ranges::find(exchanges(), request.exchange_id(), &Exchange::id);
-        if (found == exchanges().end())
-            return mergeEventsRefuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        if (found == exchanges().end()) return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         int64_t& done = exchangedOf(player, found->id);
-        if (done >= found->limit)
-            return mergeEventsRefuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_TIMES_NOT_ENOUGH);
+        if (done >= found->limit) return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_TIMES_NOT_ENOUGH);
         for (const auto& fee : found->fee)
             if (Bag::count(player, fee.typeid_) < fee.num)
-                return mergeEventsRefuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_MATERIAL_NOT_ENOUGH);
+                return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_MATERIAL_NOT_ENOUGH);
         for (const auto& fee : found->fee) domain<Bag>().remove(player, fee.typeid_, fee.num);
         if (!domain<Bag>().add(player, found->reward)) {
             domain<Bag>().add(player, found->fee);
-            return mergeEventsRefuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+            return refuse<moxproto::m_hefu_exchange_do_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
         }
         ++done;
         player.send(moxproto::m_hefu_exchange_do_toc());
@@ -244,13 +235,11 @@ class MergeEvents : public Domain {
     /// A purchase for money, which the local server takes as paid.
     void buy(Player& player, const moxproto::m_hefu_shop_buy_tos& request) {
         const auto found = std::ranges::find(gifts(), request.gift_id(), &Gift::id);
-        if (found == gifts().end())
-            return mergeEventsRefuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        if (found == gifts().end()) return refuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         int64_t& bought = boughtOf(player, found->id);
-        if (bought >= found->limit)
-            return mergeEventsRefuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_TIMES_NOT_ENOUGH);
+        if (bought >= found->limit) return refuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_TIMES_NOT_ENOUGH);
         if (!domain<Bag>().add(player, found->items))
-            return mergeEventsRefuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+            return refuse<moxproto::m_hefu_shop_buy_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
         ++bought;
         player.send(moxproto::m_hefu_shop_buy_toc());
         sendGifts(player, {});
@@ -276,14 +265,13 @@ class MergeEvents : public Domain {
         const auto rows = gameconfig::hefu_jinjie();
         const auto row = std::ranges::find_if(
             rows, [&](const auto& r) { return r.id() == request.jinjie_id() && r.level() == request.jinjie_level(); });
-        if (row == rows.end())
-            return mergeEventsRefuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+        if (row == rows.end()) return refuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         if (player.counters["merge.jinjie.id"] > 0)
-            return mergeEventsRefuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_ALREADY_FETCHED);
+            return refuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_ALREADY_FETCHED);
         if (const int code = Roles::lacks(player, MONEY_TYPE_GOLD, (*row).sale()))
-            return mergeEventsRefuse<moxproto::m_merge_jinjie_buy_toc>(player, code);
+            return refuse<moxproto::m_merge_jinjie_buy_toc>(player, code);
         if (!domain<Bag>().add(player, (*row).goods(), 1, true))
-            return mergeEventsRefuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
+            return refuse<moxproto::m_merge_jinjie_buy_toc>(player, ERR_BAG_POS_NOT_ENOUGH);
         domain<Roles>().pay(player, MONEY_TYPE_GOLD, (*row).sale());
         player.counters["merge.jinjie.id"] = request.jinjie_id();
         player.counters["merge.jinjie.level"] = request.jinjie_level();
@@ -306,7 +294,7 @@ class MergeEvents : public Domain {
     /// The daily recharge gift of a merged server: today's recharge against the tier of today's server day.
     void sendRechargeGift(Player& player, const moxproto::m_pay_rebate_info_tos& request) {
         if (request.pay_type() != RECHARGE_GIFT)
-            return mergeEventsRefuse<moxproto::m_pay_rebate_info_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+            return refuse<moxproto::m_pay_rebate_info_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         moxproto::m_pay_rebate_info_toc info;
         info.set_pay_type(RECHARGE_GIFT);
         info.set_pay_money(player.daily(Payments::RECHARGED_GOLD));
@@ -320,7 +308,7 @@ class MergeEvents : public Domain {
         const auto* row = kind ? kind->find(request.pay_id()) : nullptr;
         if (request.pay_type() != RECHARGE_GIFT || !row || !domain<Switches>().isMerged() ||
             request.pay_id() != server().calendar().serverDay())
-            return mergeEventsRefuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
+            return refuse<moxproto::m_pay_rebate_fetch_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         std::vector<config::Item> items = row->reward();
         const auto& byClass = std::array{row->warriorReward(), row->magicianReward(), row->taoismReward()};
         const int category = Roles::of(player).attr().category();
@@ -329,7 +317,7 @@ class MergeEvents : public Domain {
         for (auto& item : items) item.bind = row->bind();
         const bool met = !row->needPay().empty() && player.daily(Payments::RECHARGED_GOLD) >= row->needPay().front();
         if (const int code = domain<Bag>().giveOnce(player, giftClaimedOf(player, request.pay_id()), items, met))
-            return mergeEventsRefuse<moxproto::m_pay_rebate_fetch_toc>(player, code);
+            return refuse<moxproto::m_pay_rebate_fetch_toc>(player, code);
         moxproto::m_pay_rebate_fetch_toc reply;
         reply.set_pay_type(RECHARGE_GIFT);
         reply.set_pay_id(request.pay_id());

@@ -6,6 +6,7 @@
 #include "devserver/core/Scripts.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "proto/open_recycle.pb.h"
 #include "tables/open_recycle_forever.h"
@@ -71,13 +72,6 @@ class EquipRecycles : public Domain {
         player.send(reply);
     }
 
-    template <class Reply = moxproto::m_open_recycle_fetch_toc>
-    static void refuse(Player& player, int code) {
-        Reply reply;
-        reply.set_err_code(code);
-        player.send(reply);
-    }
-
     /// Takes one piece of that type by its goods id.
     bool takePiece(Player& player, int64_t goodsId, int64_t typeId) {
         const Goods* goods = Bag::container(player).find(goodsId);
@@ -93,7 +87,7 @@ class EquipRecycles : public Domain {
             case ONE_KEY: error = recycleGroup(player, request); break;
             default: server().scripts().answer(player, request); return;
         }
-        if (error) return refuse(player, error);
+        if (error) return refuse<moxproto::m_open_recycle_fetch_toc>(player, error);
         moxproto::m_open_recycle_fetch_toc reply;
         reply.set_type(request.type());
         reply.set_id(request.id());
