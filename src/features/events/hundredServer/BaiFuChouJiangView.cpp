@@ -7,17 +7,13 @@
 #include "features/events/hundredServer/BaiFuModel.h"
 #include "proto/bf.pb.h"
 #include "runtime/events/Dispatcher.h"
-#include "runtime/util/Dates.h"
 #include "tables/baifu_choujiang.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/SpinSelector.h"
-#include "ui/lists/LabelContentUtil.h"
-#include "ui/lists/ScrollView.h"
 #include "ui/notices/Tips.h"
-#include "ui/text/HtmlLabel.h"
+#include "ui/text/HtmlUtil.h"
 #include "ui/text/MultiLabel.h"
-#include "ui/windows/NoThroughLayer.h"
 
 namespace {
 
@@ -26,15 +22,7 @@ using BaiFuMenuType::LOTTERY;
 constexpr int DRAW_KINDS[] = {1, 10, 100};
 /// The widest that a prize's figure may be in its cell.
 constexpr float CELL_TEXT_WIDTH = 78;
-constexpr Size LOG_SIZE{370, 370};
 constexpr float TITLE_WIDTH = 300;
-constexpr float LOG_MOST_HEIGHT = 3 * LOG_SIZE.height;
-constexpr int64_t BIG_PRIZE = 100;
-constexpr const char* LOG_NAME_COLOR = "#1eff00";
-constexpr const char* LOG_BIG_COLOR = "#eeae15";
-constexpr const char* LOG_SMALL_COLOR = "#4ea8dc";
-constexpr const char* LOG_TEXT_COLOR = "#b6a783";
-constexpr int LOG_FONT_SIZE = 18;
 
 bool isRunning() {
     const auto* time = BaiFuModel::getInstance().getBaiFuTimeInfoById(LOTTERY);
@@ -43,21 +31,6 @@ bool isRunning() {
 
 std::string slotName(int cell) {
     return "slot" + std::to_string(cell);
-}
-
-/// "12-29 20:05 ", on the device's clock.
-std::string logTime(int64_t time) {
-    const DateRecord date = DateUtil::getDate(time);
-    return fmt::format("{:02}-{:02} {:02}:{:02} ", date.month, date.day, date.hour, date.min);
-}
-
-Markup logLine(const moxproto::p_bf_log& entry) {
-    const auto plain = [](const HtmlUtil::Content& words) {
-        return HtmlUtil::font(words, LOG_TEXT_COLOR, LOG_FONT_SIZE);
-    };
-    const char* amountColor = entry.rewards() >= BIG_PRIZE ? LOG_BIG_COLOR : LOG_SMALL_COLOR;
-    return plain(logTime(entry.time()) + " ") + HtmlUtil::font(entry.rolename(), LOG_NAME_COLOR, LOG_FONT_SIZE) +
-           plain("抽到了") + HtmlUtil::font(entry.rewards(), amountColor, LOG_FONT_SIZE) + plain("钻石");
 }
 
 }  // namespace
@@ -141,19 +114,9 @@ void BaiFuChouJiangView::showResult(int kind, const moxproto::m_bf_lottery_toc& 
 }
 
 void BaiFuChouJiangView::showChouJiangLogs() {
-    auto popup = ui::newNoThroughLayer({.outclose = true, .layout = "BaiFuChouJiangView.logPopup"});
-    auto& area = popup->place("area", ui::newScrollview());
-    auto& lines = area.setContent(Node::make<LabelContentUtil>());
-    lines.setSize(LOG_SIZE);
-    lines.setMaxHeight(LOG_MOST_HEIGHT);
-    logs_ = lines;
-    auto& shown = place("logPopupAt", std::move(popup));
-    shown.place("close", ui::newSmalCloseButton([handle = Handle<Node>(shown)] { ui::removeSelf(handle); }));
+    logs_.open(*this, {.layout = "BaiFuChouJiangView.logPopup", .closeButton = true});
 }
 
 void BaiFuChouJiangView::updateLotteryLogs(const moxproto::m_bf_log_toc& reply) {
-    if (!logs_) return;
-    for (int i = reply.baifu_log_size() - 1; i >= 0; --i)
-        logs_->addNode(
-            ui::newHtmlLabel(logLine(reply.baifu_log(i)), {.width = LOG_SIZE.width, .fontSize = LOG_FONT_SIZE}));
+    logs_.add(reply.baifu_log());
 }

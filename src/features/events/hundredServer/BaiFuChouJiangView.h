@@ -1,12 +1,12 @@
 #pragma once
 
 #include "features/events/hundredServer/BaiFuTab.h"
+#include "game/widgets/DrawLog.h"
 
 namespace moxproto {
 class m_bf_lottery_toc;
 }
 
-class LabelContentUtil;
 class MultiLabel;
 class SpinSelector;
 
@@ -30,7 +30,7 @@ private:
 
     Handle<SpinSelector> wheel_;
     Handle<MultiLabel> times_;
-    Handle<LabelContentUtil> logs_;
+    DrawLog logs_;
     int64_t choujiangtimes_ = 0;
     int btnTag_ = 1;
     bool canClick_ = true;

@@ -9,17 +9,14 @@
 #include "features/festival/panel/JieRiTabs.h"
 #include "features/inventory/exchange/ExchangeEvents.h"
 #include "features/inventory/exchange/ExchangeShopModel.h"
+#include "game/widgets/DrawLog.h"
 #include "proto/score.send.h"
 #include "runtime/events/Dispatcher.h"
-#include "runtime/util/Dates.h"
 #include "tables/jieri_choujiang.h"
 #include "ui/controls/Buttons.h"
 #include "ui/controls/SpinSelector.h"
-#include "ui/lists/LabelContentUtil.h"
-#include "ui/lists/ScrollView.h"
 #include "ui/notices/Tips.h"
 #include "ui/text/HtmlLabel.h"
-#include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {
@@ -29,11 +26,6 @@ using namespace FestivalType;
 constexpr int SLOTS = 12;
 /// The draw's claim ids: a draw, and the prize of a finished one.
 constexpr int64_t DRAW = 1, PRIZE = 2;
-constexpr Size LOG_SIZE{320, 150};
-constexpr float LOG_MOST_HEIGHT = 3 * LOG_SIZE.height;
-constexpr int64_t BIG_PRIZE = 100;
-constexpr int LOG_FONT_SIZE = 18;
-constexpr const char* LOG_TEXT_COLOR = "#b6a783";
 
 JieRiModel& jieRiDrawTabsModel() {
     return JieRiModel::getInstance();
@@ -42,18 +34,6 @@ JieRiModel& jieRiDrawTabsModel() {
 int64_t diamondsOf(int64_t slot) {
     const auto row = gameconfig::jieri_choujiang().find(slot);
     return row ? row->gold_count() : 0;
-}
-
-/// "12-29 20:05 ", on the device's clock; then who drew how many diamonds.
-Markup logLine(const moxproto::p_festival_log& entry) {
-    const auto plain = [](const HtmlUtil::Content& words) {
-        return HtmlUtil::font(words, LOG_TEXT_COLOR, LOG_FONT_SIZE);
-    };
-    const DateRecord date = DateUtil::getDate(entry.time());
-    const std::string time = fmt::format("{:02}-{:02} {:02}:{:02} ", date.month, date.day, date.hour, date.min);
-    const char* amountColor = entry.rewards() >= BIG_PRIZE ? "#eeae15" : "#4ea8dc";
-    return plain(time + " ") + HtmlUtil::font(entry.rolename(), "#1eff00", LOG_FONT_SIZE) + plain("抽到了") +
-           HtmlUtil::font(entry.rewards(), amountColor, LOG_FONT_SIZE) + plain("钻石");
 }
 
 /// The diamond draw: a ring of twelve slots whose highlight slows down onto the slot that the server drew.
@@ -121,29 +101,18 @@ private:
     }
 
     void showChouJiangLogs() {
-        auto popup = ui::newNoThroughLayer({.outclose = true, .layout = "JieRiChouJiangContent.logPopup"});
-        auto& area = popup->place("area", ui::newScrollview());
-        auto& lines = area.setContent(Node::make<LabelContentUtil>());
-        lines.setSize(LOG_SIZE);
-        lines.setMaxHeight(LOG_MOST_HEIGHT);
-        logs_ = lines;
-        place("logPopupAt", std::move(popup));
+        logs_.open(*this, {.layout = "JieRiChouJiangContent.logPopup"});
         dispatchEvent<EventType::REQUEST_FESTIVAL_LOG>();
     }
 
-    void updateChouJiangLogs(const moxproto::m_festival_log_toc& reply) {
-        if (!logs_) return;
-        for (int i = reply.festival_log_size() - 1; i >= 0; --i)
-            logs_->addNode(
-                ui::newHtmlLabel(logLine(reply.festival_log(i)), {.width = LOG_SIZE.width, .fontSize = LOG_FONT_SIZE}));
-    }
+    void updateChouJiangLogs(const moxproto::m_festival_log_toc& reply) { logs_.add(reply.festival_log()); }
 
     int64_t type_;
     bool drawReady_ = true;
     int64_t choujiangtimes_ = 0;
     Handle<SpinSelector> wheel_;
     Handle<DigitLabel> times_;
-    Handle<LabelContentUtil> logs_;
+    DrawLog logs_;
 };
 
 /// The turntable's last big winner and the player's festival score, with the ways to the exchange and the wheel.
