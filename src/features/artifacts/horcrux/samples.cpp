@@ -1,18 +1,14 @@
 #include "gallery/Samples.h"
-#include "devserver/core/Player.h"
 #include "features/artifacts/horcrux/HorcruxEvents.h"
 #include "game/items/GoodsModel.h"
 #include "game/items/ShowGoodsEvents.h"
 #include "game/social/SocialEvents.h"
-#include "proto/role.pb.h"
 
 namespace gallery {
 namespace {
 
 /// The panel opens from the sixteenth rebirth tier.
-const RoleChoice HORCRUX_REBORN{.prepare = [](devserver::Server&, devserver::Player& player) {
-    player.saved<moxproto::p_role_detail>().mutable_attr()->set_grade(20);
-}};
+const RoleChoice HORCRUX_REBORN = rebornTo(20);
 
 const Samples horcruxSamples{
     {.name = "HorcruxView", .role = HORCRUX_REBORN, .tolerated = {GUIDE_POINTER}},

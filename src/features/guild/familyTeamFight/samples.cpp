@@ -1,6 +1,5 @@
 #include "gallery/Samples.h"
 #include "devserver/domains/Peers.h"
-#include "devserver/domains/Roles.h"
 #include "features/guild/familyTeamFight/FamilyTeamFightModel.h"
 #include "features/guild/familyTeamFight/FamilyTeamFightViews.h"
 #include "proto/family_zhumo.pb.h"
@@ -14,10 +13,12 @@ namespace {
 constexpr const char* LEADER_MISSION =
     "succ: true map_id: 730001 tx: 22 ty: 38 monster_id: 64001101 times: 1 max_times: 3 is_leader: true";
 
-/// The role leads a guild at rebirth tier 2.
+/// The hunt opens from the second rebirth tier.
+const RoleChoice HUNTER = rebornTo(2);
+
+/// The role leads a guild.
 void joinAGuild(LocalWorld& world) {
     world.domain<devserver::Peers>().foundGuild(world.player());
-    world.domain<devserver::Roles>().change(world.player(), [](auto& role) { role.mutable_attr()->set_grade(2); });
 }
 
 /// The leader's mission runs, with the role's own team.
@@ -30,18 +31,21 @@ void leadAMission(LocalWorld& world) {
 
 const Samples familyTeamFightSamples{
     {.name = "FamilyTeamEntryView",
+     .role = HUNTER,
      .prepare = joinAGuild,
      .open = pushing<moxproto::m_family_zhumo_panel_toc>(
          "grade_min: 1 member_info { name: '霜刃' is_distance: true is_grade: true is_num: true } "
          "member_info { name: '烬歌' is_distance: false is_grade: true is_num: false } "
          "member_info { name: '北辰' is_distance: true is_grade: false is_num: true }")},
-    {.name = "FamilyTeamInfoView", .prepare = joinAGuild, .open = leadAMission},
+    {.name = "FamilyTeamInfoView", .role = HUNTER, .prepare = joinAGuild, .open = leadAMission},
     {.name = "FamilyTeamInfoView.team",
      .view = "FamilyTeamInfoView",
+     .role = HUNTER,
      .prepare = joinAGuild,
      .open = leadAMission,
      .then = [](LocalWorld&) { LocalWorld::tap("组队"); }},
     {.name = "FamilyTeamFBInfoView",
+     .role = HUNTER,
      .map = DEMON_SLAYING_MAP_ID,
      .prepare = joinAGuild,
      .open =
@@ -53,7 +57,7 @@ const Samples familyTeamFightSamples{
              LocalWorld::settle();
          },
      // The boss of the instance fights the role, and its damage numbers outlive the panel.
-     .tolerated = {"allPlist/hwn.plist is left", "node Sprite  is left"}},
+     .tolerated = COMBAT_TEXT},
     {.name = "FamilyTeamFightView",
      .open = [](LocalWorld&) { PanelManager::pushView(std::make_unique<FamilyTeamFightView>()); }},
 };
