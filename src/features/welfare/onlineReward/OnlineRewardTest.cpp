@@ -22,7 +22,11 @@ protected:
 };
 
 TEST_F(OnlineReward, TheHallOpensOnceOnATabThatIsThere) {
-    const std::pair<OpenCloseRequest, int> opened[] = {
+    struct Opening {
+        OpenCloseRequest request;
+        int tab;
+    };
+    const Opening opened[] = {
         {{.index = 7}, 1},  // the resource download, which is not built
         {{.index = 8}, 1},
         {{.index = 0}, 1},
