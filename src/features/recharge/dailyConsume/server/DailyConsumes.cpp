@@ -74,9 +74,9 @@ class DailyConsumes : public Domain {
     void claim(Player& player, const moxproto::m_consume_activity_fetch_tos& request) {
         const auto rows = todaysRows();
         const auto row = std::ranges::find(rows, request.id(), &DailyConsumesRow::id);
-        if (row == rows.end() || !claimable(player, *row) || !domain<Bag>().add(player, itemsOf(row->id())))
+        if (row == rows.end() || domain<Bag>().giveOnce(player, fetched(player, row->id()), itemsOf(row->id()),
+                                                        claimable(player, *row)) != 0)
             return sendInfo(player, {});
-        ++fetched(player, row->id());
         moxproto::m_consume_activity_fetch_toc reply;
         reply.set_id(row->id());
         player.send(reply);

@@ -118,10 +118,9 @@ class DailyRecharges : public Domain {
     void claimToday(Player& player, const moxproto::m_today_recharge_get_gift_tos& request) {
         const auto rows = todaysRows();
         const auto row = std::ranges::find(rows, request.gift_pay_num(), &gameconfig::everyRechargeRow::recharge);
-        if (row == rows.end() || todayClaimed(player, row->recharge()) > 0 ||
-            player.daily(Payments::RECHARGED_GOLD) < row->recharge() || !domain<Bag>().add(player, itemsOf(*row)))
+        if (row == rows.end() || domain<Bag>().giveOnce(player, todayClaimed(player, row->recharge()), itemsOf(*row),
+                                                        player.daily(Payments::RECHARGED_GOLD) >= row->recharge()) != 0)
             return player.send(todayInfo(player));
-        ++todayClaimed(player, row->recharge());
         moxproto::m_today_recharge_get_gift_toc reply;
         reply.set_gift_pay_num(row->recharge());
         player.send(reply);
@@ -194,10 +193,9 @@ class DailyRecharges : public Domain {
 
     void claimSingle(Player& player, const moxproto::m_single_pay_fetch_tos& request) {
         const auto gift = std::ranges::find(SINGLE_PAYS, request.id(), &Gift::id);
-        if (gift == SINGLE_PAYS.end() || singleClaimed(player, gift->id) > 0 || reached(player, gift->id) == 0 ||
-            !domain<Bag>().add(player, gift->items))
+        if (gift == SINGLE_PAYS.end() ||
+            domain<Bag>().giveOnce(player, singleClaimed(player, gift->id), gift->items, reached(player, gift->id) > 0))
             return sendSingle(player, {});
-        ++singleClaimed(player, gift->id);
         moxproto::m_single_pay_fetch_toc reply;
         reply.set_id(gift->id);
         player.send(reply);

@@ -86,9 +86,9 @@ class FashionMissions : public Domain {
 
     void receive(Player& player, const moxproto::m_fashion_mission_receive_tos& request) {
         const auto row = gameconfig::cfg_fashion_mission_act().find(request.act_id());
-        if (!row || stateOf(player, row->act_id()) != FASHION_MISSIONS_CLAIMABLE) return;
-        if (!domain<Bag>().add(player, std::vector<config::Item>{row->rewards()})) return;
-        claimed(player, row->act_id()) = 1;
+        if (!row || domain<Bag>().giveOnce(player, claimed(player, row->act_id()), {row->rewards()},
+                                           stateOf(player, row->act_id()) == FASHION_MISSIONS_CLAIMABLE))
+            return;
         info(player, {});
     }
 };

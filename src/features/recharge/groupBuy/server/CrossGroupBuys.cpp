@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Text.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
@@ -212,7 +213,9 @@ class CrossGroupBuys : public Domain {
             reply.set_err_code(CROSS_GROUP_BUYS_ERR_NOT_OPEN);
         } else if (payFetched(player, row->price) >= std::min(payments(player, *row), row->limit)) {
             reply.set_err_code(ERR_NO_TIMES);
-        } else if (domain<Bag>().add(player, {row->item})) {
+        } else if (!domain<Bag>().add(player, {row->item})) {
+            reply.set_err_code(ERR_BAG_POS_NOT_ENOUGH);
+        } else {
             ++payFetched(player, row->price);
         }
         player.send(reply);

@@ -75,9 +75,9 @@ class HongbaoTequans : public Domain {
 
     void fetch(Player& player, const moxproto::m_hongbao_tequan_fetch_tos& request) {
         const auto privilege = std::ranges::find(privileges(), request.type(), &Privilege::id);
-        if (privilege == privileges().end() || stateOf(player, *privilege) != HONGBAO_TEQUANS_CLAIMABLE)
-            return sendInfo(player);
-        if (domain<Bag>().add(player, privilege->items)) claimed(player, privilege->id) = 1;
+        if (privilege != privileges().end())
+            domain<Bag>().giveOnce(player, claimed(player, privilege->id), privilege->items,
+                                   stateOf(player, *privilege) == HONGBAO_TEQUANS_CLAIMABLE);
         sendInfo(player);
     }
 };
