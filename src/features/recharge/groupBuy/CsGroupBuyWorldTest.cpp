@@ -44,4 +44,26 @@ TEST_F(CsGroupBuyWorld, JoiningAGroupCostsVouchersAndRechargesEarnGiveAways) {
     EXPECT_TRUE(shows("剩余可领取：2/3"));
 }
 
+TEST_F(CsGroupBuyWorld, AGiveAwayIntoAFullBagIsRefusedAndStaysToBeClaimed) {
+    constexpr int64_t GIFT = 22700101, FILLER = 1261320;
+    openPanel(EventType::OPEN_CROSS_GROUP_BUY_VIEW);
+    settle();
+    tap("充值放送");
+    command("recharge 30");
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    settle();
+    domain<devserver::Bag>().remove(player(), GIFT, held(GIFT));
+    // Every free cell takes something else.
+    for (devserver::Container cells = devserver::Bag::container(player()); cells.freeCells() > 0;)
+        cells.put(devserver::Bag::make(player(), {FILLER, 1, true}));
+    toasts();
+
+    tap("领取奖励");
+    settle();
+    EXPECT_EQ(held(GIFT), 0);
+    EXPECT_THAT(toasts(), testing::Contains("背包空间不足，请整理背包或新开背包格子"));
+    EXPECT_TRUE(CsGroupBuyModel::getInstance().isNoticeRecharge());
+    EXPECT_TRUE(shows("剩余可领取：3/3"));
+}
+
 }  // namespace
