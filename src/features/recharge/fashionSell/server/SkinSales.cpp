@@ -54,7 +54,6 @@ class SkinSales : public Domain {
         using Reply = moxproto::m_skin_sale_pay_toc;
         const auto skin = std::ranges::find(SKINS, request.rmb_buy(), &Skin::rmbBuy);
         if (skin == std::end(SKINS)) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
-        if (bought(player, skin->rmbBuy) > 0) return refuse<Reply>(player, ERR_ALREADY_FETCHED);
         std::vector<config::Item> gifts;
         for (const auto& entry : text::split(skin->reward, ",")) {
             const auto parts = text::split(entry, "|");
@@ -62,8 +61,8 @@ class SkinSales : public Domain {
             gifts.push_back(
                 {.typeid_ = text::toInt(parts[0]).value_or(0), .num = text::toInt(parts[1]).value_or(1), .bind = true});
         }
-        if (!domain<Bag>().add(player, gifts)) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
-        bought(player, skin->rmbBuy) = 1;
+        if (const int code = domain<Bag>().giveOnce(player, bought(player, skin->rmbBuy), gifts))
+            return refuse<Reply>(player, code);
         player.send(Reply());
         info(player, {});
     }
