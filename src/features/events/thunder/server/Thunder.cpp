@@ -70,8 +70,8 @@ class Thunder : public Domain {
         player.send(notice);
     }
 
-    /// 0 when the row may be claimed or bought, else the reason.
-    int take(Player& player, const moxproto::m_thunder_fetch_tos& request) {
+    /// Claims or buys the row once, as `done` counts: 0, else the reason.
+    int take(Player& player, const moxproto::m_thunder_fetch_tos& request, int64_t& done) {
         const auto rowOf = [&](const auto& groups) {
             const auto& rows = groups[ACT];
             const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row.id() == request.id(); });
@@ -80,36 +80,36 @@ class Thunder : public Domain {
         switch (request.type()) {
             case THUNDER_LOGIN: {
                 const auto row = rowOf(gameconfig::rizavog_login2());
-                if (!row || row->days() > THUNDER_LOGIN_DAYS) return ERR_CONDITION_NOT_MET;
-                return domain<Bag>().add(player, row->rewards()) ? 0 : ERR_BAG_POS_NOT_ENOUGH;
+                if (!row) return ERR_CONDITION_NOT_MET;
+                return domain<Bag>().giveOnce(player, done, row->rewards(), row->days() <= THUNDER_LOGIN_DAYS);
             }
             case CONSUME: {
                 const auto row = rowOf(gameconfig::rizavog_consume2());
-                if (!row || row->num() > player.daily("spend.gold")) return ERR_CONDITION_NOT_MET;
-                return domain<Bag>().add(player, row->rewards()) ? 0 : ERR_BAG_POS_NOT_ENOUGH;
+                if (!row) return ERR_CONDITION_NOT_MET;
+                return domain<Bag>().giveOnce(player, done, row->rewards(), row->num() <= player.daily("spend.gold"));
             }
             case THUNDER_SHOP: {
                 const auto row = rowOf(gameconfig::rizavog_shop2());
+                if (done > 0) return ERR_ALREADY_FETCHED;
                 if (!row) return ERR_GOODS_NOT_FOUND;
                 if (const int lacks = Roles::lacks(player, MONEY_TYPE_GOLD, row->price())) return lacks;
                 if (!domain<Bag>().add(player, row->item(), row->num(), row->bind() == 1))
                     return ERR_BAG_POS_NOT_ENOUGH;
+                done = 1;
                 return domain<Roles>().pay(player, MONEY_TYPE_GOLD, row->price());
             }
             case COLLECT: {
                 const auto row = rowOf(gameconfig::rizavog_collect2());
-                if (!row || row->num() > PIECES_WORN) return ERR_CONDITION_NOT_MET;
-                return domain<Bag>().add(player, row->rewards()) ? 0 : ERR_BAG_POS_NOT_ENOUGH;
+                if (!row) return ERR_CONDITION_NOT_MET;
+                return domain<Bag>().giveOnce(player, done, row->rewards(), row->num() <= PIECES_WORN);
             }
             default: return ERR_CONDITION_NOT_MET;
         }
     }
 
     void fetch(Player& player, const moxproto::m_thunder_fetch_tos& request) {
-        int64_t& done = fetched(player, request.type(), request.id());
-        if (done > 0) return refuse(player, ERR_ALREADY_FETCHED);
-        if (const int code = take(player, request)) return refuse(player, code);
-        done = 1;
+        if (const int code = take(player, request, fetched(player, request.type(), request.id())))
+            return refuse(player, code);
         moxproto::m_thunder_fetch_toc reply;
         reply.set_type(request.type());
         reply.set_id(request.id());
