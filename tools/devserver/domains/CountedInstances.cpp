@@ -14,7 +14,6 @@ namespace {
 using Instance = gameconfig::everyDayFBVORow;
 namespace CopyType = gameconfig::CopyType;
 
-constexpr int ERR_ALREADY_FETCHED = 19;
 constexpr int SWEEP = 1, SINGLE_REWARD = 1;
 constexpr size_t WAVE_COUNT = 5;
 

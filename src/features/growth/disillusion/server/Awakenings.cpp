@@ -1,5 +1,6 @@
 #include "config/RoleConstants.h"
 #include "devserver/core/Domain.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Roles.h"
 #include "proto/disillusion.pb.h"
 #include "tables/disillusion.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int UNMET = 0, READY = 1, AWAKENED = 2;
 constexpr int KIND_REBIRTH = 1;
-constexpr int ERR_NOT_READY = 20;
 
 /// The awakenings of a role. Only the rebirth tier is weighed here: the other lines' conditions count as unmet.
 /// An awakening paid for always succeeds.
@@ -66,7 +66,7 @@ class Awakenings : public Domain {
             reply.set_is_active_succ(true);
             break;
         }
-        if (!reply.is_active_succ() && reply.error_code() == 0) reply.set_error_code(ERR_NOT_READY);
+        if (!reply.is_active_succ() && reply.error_code() == 0) reply.set_error_code(ERR_CONDITION_NOT_MET);
         player.send(reply);
     }
 };

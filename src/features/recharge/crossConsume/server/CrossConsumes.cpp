@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/Text.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
@@ -11,7 +12,6 @@
 namespace devserver {
 namespace {
 
-constexpr int CROSS_CONSUMES_ERR_NOT_OPEN = 23;
 constexpr int64_t CROSS_CONSUMES_SECONDS_A_DAY = 86400, CROSS_CONSUMES_WEEK = 7;
 constexpr int64_t RANKED = 10;
 /// The players of other servers in the ranking.
@@ -75,7 +75,7 @@ class CrossConsumes : public Domain {
         moxproto::m_cross_mingrentang_consume_fetch_toc reply;
         const auto row = std::ranges::find(REWARDS, request.id(), &RewardRow::id);
         if (row == REWARDS.end() || spent(player) < row->limit) {
-            reply.set_err_code(CROSS_CONSUMES_ERR_NOT_OPEN);
+            reply.set_err_code(ERR_ACTIVITY_NOT_OPEN);
         } else {
             reply.set_err_code(domain<Bag>().giveOnce(player, fetched(player, row->id), {row->item}));
         }

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int64_t SALE = 1, CONSUME = 2, RECHARGE = 3;
 constexpr int64_t VOUCHER = 1222102;
-constexpr int ERR_NOT_ENOUGH_ITEM = 8, ERR_NO_TIMES = 17, CROSS_GROUP_BUYS_ERR_NOT_OPEN = 23;
 constexpr int64_t CROSS_GROUP_BUYS_SECONDS_A_DAY = 86400, CROSS_GROUP_BUYS_EVENT_DAYS = 7;
 
 struct SaleGift {
@@ -133,11 +132,11 @@ class CrossGroupBuys : public Domain {
         auto& buyers = buyers_[request.gift_id()];
         const bool joined = std::ranges::find(buyers, player.id, &moxproto::p_tuangou_buyer::role_id) != buyers.end();
         if (gift == GIFTS.end()) {
-            reply.set_err_code(CROSS_GROUP_BUYS_ERR_NOT_OPEN);
+            reply.set_err_code(ERR_ACTIVITY_NOT_OPEN);
         } else if (joined || std::ssize(buyers) >= gift->heads) {
-            reply.set_err_code(ERR_NO_TIMES);
+            reply.set_err_code(ERR_TIMES_NOT_ENOUGH);
         } else if (!domain<Bag>().remove(player, VOUCHER, gift->vouchers)) {
-            reply.set_err_code(ERR_NOT_ENOUGH_ITEM);
+            reply.set_err_code(ERR_MATERIAL_NOT_ENOUGH);
         } else {
             domain<Bag>().add(player, {gift->item});
             auto& buyer = buyers.emplace_back();
@@ -184,7 +183,7 @@ class CrossGroupBuys : public Domain {
         moxproto::m_cross_tuangou_xiaofei_fetch_toc reply;
         const auto row = std::ranges::find(SPEND_ROWS, request.num_limit(), &SpendRow::limit);
         if (row == SPEND_ROWS.end() || spent(player) < row->limit) {
-            reply.set_err_code(CROSS_GROUP_BUYS_ERR_NOT_OPEN);
+            reply.set_err_code(ERR_ACTIVITY_NOT_OPEN);
         } else {
             reply.set_err_code(domain<Bag>().giveOnce(player, spendFetched(player, row->limit), {row->item}));
         }
@@ -210,9 +209,9 @@ class CrossGroupBuys : public Domain {
         moxproto::m_cross_tuangou_recharge_fangsong_fetch_toc reply;
         const auto row = std::ranges::find(PAY_ROWS, request.price(), &PayRow::price);
         if (row == PAY_ROWS.end()) {
-            reply.set_err_code(CROSS_GROUP_BUYS_ERR_NOT_OPEN);
+            reply.set_err_code(ERR_ACTIVITY_NOT_OPEN);
         } else if (payFetched(player, row->price) >= std::min(payments(player, *row), row->limit)) {
-            reply.set_err_code(ERR_NO_TIMES);
+            reply.set_err_code(ERR_TIMES_NOT_ENOUGH);
         } else if (!domain<Bag>().add(player, {row->item})) {
             reply.set_err_code(ERR_BAG_POS_NOT_ENOUGH);
         } else {
