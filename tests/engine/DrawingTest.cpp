@@ -344,6 +344,40 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
     }
 }
 
+TEST_F(EngineDrawingTest, APictureKeepsItsQuadsOnlyWhileItStandsStill) {
+    // Too large to share a page, where a picture is painted in every frame.
+    Image image(160, 160);
+    std::ranges::fill(image.bytes, 200);
+    const SpriteFrame frame = SpriteFrame::whole(std::make_shared<Texture>(image));
+    auto& sprite = place(Sprite::create(frame), {100, 100});
+    // What a node keeps is its own, whichever renderer paints it: a twin, moved alike, is what a fresh renderer draws
+    // in each frame, so that it paints nothing of the kept picture's in between.
+    const auto twins = Node::create(root.getContentSize());
+    auto& twin = twins->addChild(Sprite::create(frame));
+    twin.setAnchorPoint(anchor::BOTTOM_LEFT);
+    Renderer renderer;
+    const auto screen = Canvas::createOffscreen(640, 480);
+    renderer.setScreen(*screen);
+    renderer.resize(640, 480);
+    // M moves the picture before the frame, S leaves it; each frame tells whether its one quad was kept.
+    const std::string steps = "SMMMSSSSMSSSMSMS";
+    std::string kept;
+    for (const char step : steps) {
+        if (step == 'M') sprite.setPosition(sprite.getPosition() + Vec2(7, 3));
+        twin.setPosition(sprite.getPosition());
+        stage.tick(0.1f);
+        renderer.draw(root);
+        kept += renderer.getKeptQuadCount() == 1 ? 'K' : '.';
+        Renderer fresh;
+        const auto other = Canvas::createOffscreen(640, 480);
+        fresh.setScreen(*other);
+        fresh.resize(640, 480);
+        fresh.draw(*twins);
+        EXPECT_EQ(screen->readPixels().bytes, other->readPixels().bytes) << kept;
+    }
+    EXPECT_EQ(kept, "......KK...K....");
+}
+
 TEST_F(EngineDrawingTest, GlyphsKeptOnlyOnOneCanvasAreDrawnAgainOnAnother) {
     auto& line = place(Label::create("霜原烬歌 Ag", {.fontSize = 28, .outline = 2}), {100, 300});
     place(Label::create("霜原", {.fontSize = 40, .bold = true}), {100, 400});
