@@ -265,6 +265,7 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
         return y < 80 ? (x < 80 ? RED : GREEN) : (x < 80 ? BLUE : WHITE);
     }).savePng(scratchFolder() / "large.png");
     const Image green = filled(20, [](int, int) { return GREEN; });
+    const Image red = filled(10, [](int, int) { return RED; });
     const std::pair<const char*, std::function<void(Scene&)>> cases[] = {
         {"place", [](Scene& s) { s.label.setPosition(s.label.getPosition() + Vec2(13, 7)); }},
         {"size", [](Scene& s) { s.panel.setContentSize(240, 90); }},
@@ -292,6 +293,7 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
              s.box.setPosition(s.box.getPosition() + Vec2(60, 0));
              s.holder.setPosition(s.holder.getPosition() - Vec2(60, 0));
          }},
+        {"pixels pasted over", [&red](Scene& s) { s.pixels->paste(red, 5, 5); }},
         {"a shaped clip",
          [](Scene& s) {
              s.box.setCircle({150, 100}, 90);
