@@ -136,6 +136,9 @@ void Texture::supply(Image pixels) {
 }
 
 void Texture::paste(const Image& part, int x, int y) {
+    // Other pixels are another picture to all that compares pictures by their texture's id: the quads that show it,
+    // and the pictures that keep them, differ from the frame before, so their squares are drawn again.
+    id_ = nextId();
     for (int row = 0; row < part.height; ++row) std::copy_n(part.at(0, row), part.width * 4, pixels_.at(x, y + row));
     if (plain_) plain_->paste(part, x, y);
     grey_.reset();

@@ -265,6 +265,7 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
         return y < 80 ? (x < 80 ? RED : GREEN) : (x < 80 ? BLUE : WHITE);
     }).savePng(scratchFolder() / "large.png");
     const Image green = filled(20, [](int, int) { return GREEN; });
+    const Image red = filled(10, [](int, int) { return RED; });
     const std::pair<const char*, std::function<void(Scene&)>> cases[] = {
         {"place", [](Scene& s) { s.label.setPosition(s.label.getPosition() + Vec2(13, 7)); }},
         {"size", [](Scene& s) { s.panel.setContentSize(240, 90); }},
@@ -292,6 +293,7 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
              s.box.setPosition(s.box.getPosition() + Vec2(60, 0));
              s.holder.setPosition(s.holder.getPosition() - Vec2(60, 0));
          }},
+        {"pixels pasted over", [&red](Scene& s) { s.pixels->paste(red, 5, 5); }},
         {"a shaped clip",
          [](Scene& s) {
              s.box.setCircle({150, 100}, 90);
@@ -342,6 +344,40 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
         fresh.draw(root);
         EXPECT_EQ(after.bytes, other->readPixels().bytes) << name;
     }
+}
+
+TEST_F(EngineDrawingTest, APictureKeepsItsQuadsOnlyWhileItStandsStill) {
+    // Too large to share a page, where a picture is painted in every frame.
+    Image image(160, 160);
+    std::ranges::fill(image.bytes, 200);
+    const SpriteFrame frame = SpriteFrame::whole(std::make_shared<Texture>(image));
+    auto& sprite = place(Sprite::create(frame), {100, 100});
+    // What a node keeps is its own, whichever renderer paints it: a twin, moved alike, is what a fresh renderer draws
+    // in each frame, so that it paints nothing of the kept picture's in between.
+    const auto twins = Node::create(root.getContentSize());
+    auto& twin = twins->addChild(Sprite::create(frame));
+    twin.setAnchorPoint(anchor::BOTTOM_LEFT);
+    Renderer renderer;
+    const auto screen = Canvas::createOffscreen(640, 480);
+    renderer.setScreen(*screen);
+    renderer.resize(640, 480);
+    // M moves the picture before the frame, S leaves it; each frame tells whether its one quad was kept.
+    const std::string steps = "SMMMSSSSMSSSMSMS";
+    std::string kept;
+    for (const char step : steps) {
+        if (step == 'M') sprite.setPosition(sprite.getPosition() + Vec2(7, 3));
+        twin.setPosition(sprite.getPosition());
+        stage.tick(0.1f);
+        renderer.draw(root);
+        kept += renderer.getKeptQuadCount() == 1 ? 'K' : '.';
+        Renderer fresh;
+        const auto other = Canvas::createOffscreen(640, 480);
+        fresh.setScreen(*other);
+        fresh.resize(640, 480);
+        fresh.draw(*twins);
+        EXPECT_EQ(screen->readPixels().bytes, other->readPixels().bytes) << kept;
+    }
+    EXPECT_EQ(kept, "......KK...K....");
 }
 
 TEST_F(EngineDrawingTest, GlyphsKeptOnlyOnOneCanvasAreDrawnAgainOnAnother) {

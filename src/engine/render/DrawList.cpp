@@ -9,7 +9,60 @@
 
 #include "engine/Texture.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// The overlap grid's rows under a quad are short (a 32-pixel picture covers 5 squares of 8 pixels a row), where the
+// compiler's vectorised loops spend more on their set-up and their ends than on the squares: these read and fill four
+// at a time, and a row's last four overlap the ones before instead of ending one by one.
+#if defined(__SSE2__)
+/// The greater of each pair; the batch numbers lie below 2^31, where a signed comparison is an unsigned one.
+__m128i greater(__m128i a, __m128i b) {
+    const __m128i aIsGreater = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(aIsGreater, a), _mm_andnot_si128(aIsGreater, b));
+}
+#endif
+
+/// The last batch drawn in any of the `columns` squares of each row from `first` to `last`.
+uint32_t topBatchIn(const uint32_t* grid, int first, int last, int columns, int stride) {
+    uint32_t top = 0;
+#if defined(__SSE2__)
+    if (columns >= 4) {
+        __m128i most = _mm_setzero_si128();
+        for (int row = first; row <= last; row += stride) {
+            const uint32_t* const squares = grid + row;
+            for (int i = 0; i < columns - 4; i += 4)
+                most = greater(most, _mm_loadu_si128(reinterpret_cast<const __m128i*>(squares + i)));
+            most = greater(most, _mm_loadu_si128(reinterpret_cast<const __m128i*>(squares + columns - 4)));
+        }
+        most = greater(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(1, 0, 3, 2)));
+        most = greater(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(2, 3, 0, 1)));
+        return static_cast<uint32_t>(_mm_cvtsi128_si32(most));
+    }
+#endif
+    for (int row = first; row <= last; row += stride) {
+        for (int i = row; i < row + columns; ++i) top = std::max(top, grid[i]);
+    }
+    return top;
+}
+
+void fillSquares(uint32_t* grid, int first, int last, int columns, int stride, uint32_t batch) {
+#if defined(__SSE2__)
+    if (columns >= 4) {
+        const __m128i four = _mm_set1_epi32(static_cast<int>(batch));
+        for (int row = first; row <= last; row += stride) {
+            uint32_t* const squares = grid + row;
+            for (int i = 0; i < columns - 4; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(squares + i), four);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(squares + columns - 4), four);
+        }
+        return;
+    }
+#endif
+    for (int row = first; row <= last; row += stride) std::fill_n(grid + row, columns, batch);
+}
 
 uint64_t mix(uint64_t digest, uint64_t value) {
     digest ^= value + 0x9e3779b97f4a7c15ULL + (digest << 6) + (digest >> 2);
@@ -56,9 +109,14 @@ PixelRect united(const PixelRect& a, const PixelRect& b) {
     return {left, top, right - left, bottom - top};
 }
 
+/// Each region drawn again asks this of every quad of the frame: the corners are compared in pairs, without the
+/// loop of a list.
 bool crosses(const Quad& quad, const PixelRect& region) {
-    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
-    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    const auto& [a, b, c, d] = quad;
+    const float left = std::min(std::min(a.x, b.x), std::min(c.x, d.x));
+    const float right = std::max(std::max(a.x, b.x), std::max(c.x, d.x));
+    const float top = std::min(std::min(a.y, b.y), std::min(c.y, d.y));
+    const float bottom = std::max(std::max(a.y, b.y), std::max(c.y, d.y));
     return right >= static_cast<float>(region.x) && left <= static_cast<float>(region.x + region.width) &&
            bottom >= static_cast<float>(region.y) && top <= static_cast<float>(region.y + region.height);
 }
@@ -116,16 +174,10 @@ void DrawList::place(const Quad& quad, const Material& material, const Reach& re
     const int columns = square(reach.right) - square(reach.left) + 1;
     const int first = square(reach.top) * columns_ + square(reach.left);
     const int last = square(reach.bottom) * columns_ + square(reach.left);
-    uint32_t* const grid = topBatch_.data();
-    uint32_t earliest = 0;
-    for (int row = first; row <= last; row += columns_) {
-        for (int i = row; i < row + columns; ++i) earliest = std::max(earliest, grid[i]);
-    }
-    const uint32_t index = batchFor(material, earliest);
+    const uint32_t index = batchFor(material, topBatchIn(topBatch_.data(), first, last, columns, columns_));
     batches_[index].quads.push_back(quad);
     mark(digest, reach);
-    if (index == 0) return;
-    for (int row = first; row <= last; row += columns_) std::fill_n(grid + row, columns, index);
+    if (index != 0) fillSquares(topBatch_.data(), first, last, columns, columns_, index);
 }
 
 void DrawList::mark(uint64_t digest, const Reach& reach) {
@@ -133,11 +185,12 @@ void DrawList::mark(uint64_t digest, const Reach& reach) {
     const auto square = [](float pixel, int last) {
         return std::clamp(static_cast<int>(pixel) >> MARK_SHIFT, 0, last);
     };
-    const int lastColumn = markColumns_ - 1, lastRow = static_cast<int>(marks_.size()) / markColumns_ - 1;
-    for (int row = square(reach.top, lastRow); row <= square(reach.bottom, lastRow); ++row) {
+    const int lastColumn = markColumns_ - 1, lastRow = height_ >> MARK_SHIFT;
+    const int left = square(reach.left, lastColumn), right = square(reach.right, lastColumn);
+    const int bottom = square(reach.bottom, lastRow);
+    for (int row = square(reach.top, lastRow); row <= bottom; ++row) {
         uint64_t* const line = marks_.data() + static_cast<size_t>(row) * markColumns_;
-        for (int column = square(reach.left, lastColumn); column <= square(reach.right, lastColumn); ++column)
-            line[column] = mix(line[column], digest);
+        for (int column = left; column <= right; ++column) line[column] = mix(line[column], digest);
     }
 }
 

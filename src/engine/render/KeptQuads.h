@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <vector>
 
 #include "engine/Transform.h"
@@ -9,10 +11,16 @@
 
 /// The quads that a node's own picture added to a frame, with all that the painter applied to them, so that a frame
 /// in which none of it changed adds the same quads again instead of painting them (see Painter::keep).
+///
+/// A node that moves in every frame would keep in vain, and a crowd of them reads every byte of what each holds, so
+/// all but the place of the last painting lies apart: it is made once the node is painted in the same place twice in
+/// a row, and let go when the node moves again.
 class KeptQuads {
 public:
     /// What the node draws has changed.
-    void forget() { kept_ = seen_ = false; }
+    void forget() {
+        if (still_) still_->seen = still_->kept = false;
+    }
 
 private:
     friend class Painter;
@@ -37,12 +45,18 @@ private:
 
         bool operator==(const Applied&) const = default;
     };
+    /// `applied` and `content` are those of the last painting, which kept `added` if `kept`. Only a node that painted
+    /// the same twice keeps.
+    struct Still {
+        Applied applied;
+        std::vector<std::byte> content;
+        std::vector<Added> added;
+        bool seen = false;
+        bool kept = false;
+    };
 
-    std::vector<Added> added_;
-    Applied applied_;
-    std::vector<std::byte> content_;
-    /// `applied_` and `content_` are those of the last painting, which kept `added_` if `kept_`. A node that changes in
-    /// every frame would keep in vain, so only one that painted the same twice keeps.
-    bool seen_ = false;
-    bool kept_ = false;
+    /// Where the last painting put the node's origin: not a number before the first.
+    float x_ = std::numeric_limits<float>::quiet_NaN();
+    float y_ = std::numeric_limits<float>::quiet_NaN();
+    std::unique_ptr<Still> still_;
 };

@@ -239,6 +239,13 @@ void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, const st
         kept.forget();
         return body();
     }
+    // A node that moved since the frame before is painted and compares nothing more, and lets go of what it kept.
+    if (!(state_.transform.tx == kept.x_ && state_.transform.ty == kept.y_)) {
+        kept.x_ = state_.transform.tx;
+        kept.y_ = state_.transform.ty;
+        kept.still_.reset();
+        return body();
+    }
     const KeptQuads::Applied applied{.transform = state_.transform,
                                      .tint = state_.tint,
                                      .grey = state_.grey,
@@ -249,35 +256,32 @@ void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, const st
                                      .pixelScale = pixelScale_,
                                      .glyphs = renderer_.getGlyphs().getGeneration(),
                                      .pageGrowths = TexturePage::getGrowthCount()};
-    // A node that moves compares only what lies in it, and leaves what it kept where it is: its content is taken
-    // again once it paints under the same as the frame before, and kept the frame after if that too is the same.
-    if (!(kept.applied_ == applied)) {
-        kept.applied_ = applied;
-        kept.seen_ = kept.kept_ = false;
-        return body();
-    }
-    const bool same = kept.seen_ && kept.content_.size() == content.size() &&
-                      (content.empty() || std::memcmp(kept.content_.data(), content.data(), content.size()) == 0);
-    if (same && kept.kept_) {
-        for (const auto& [quad, material, digest] : kept.added_) list_.add(quad, material, digest);
-        keptQuads_ += static_cast<int>(kept.added_.size());
+    const bool fresh = !kept.still_;
+    if (fresh) kept.still_ = std::make_unique<KeptQuads::Still>();
+    KeptQuads::Still& still = *kept.still_;
+    const bool same = !fresh && still.seen && still.applied == applied && still.content.size() == content.size() &&
+                      (content.empty() || std::memcmp(still.content.data(), content.data(), content.size()) == 0);
+    if (same && still.kept) {
+        for (const auto& [quad, material, digest] : still.added) list_.add(quad, material, digest);
+        keptQuads_ += static_cast<int>(still.added.size());
         return;
     }
-    kept.kept_ = false;
+    still.kept = false;
     if (!same) {
-        kept.content_.assign(content.begin(), content.end());
-        kept.seen_ = true;
+        still.applied = applied;
+        still.content.assign(content.begin(), content.end());
+        still.seen = true;
         return body();
     }
-    kept.added_.clear();
-    recording_ = &kept.added_;
+    still.added.clear();
+    recording_ = &still.added;
     // A body that throws leaves nothing kept.
     const struct Ending {
         Painter& painter;
         ~Ending() { painter.recording_ = nullptr; }
     } ending{*this};
     body();
-    kept.kept_ = true;
+    still.kept = true;
 }
 
 void Painter::clipTo(const Rect& rect, const std::function<void()>& body) {

@@ -43,7 +43,8 @@ public:
     /// Runs `body`, which paints a node's own picture, and keeps what it adds; or, where the painter applies what it
     /// applied then and `content` holds the same bytes, adds that again without running it. `content` holds what
     /// the body reads that `kept.forget()` is not called for. A body that reads the textures' pages or whether the
-    /// painter surveys must not be kept; one under a shaped clip, or within another kept body, is painted.
+    /// painter surveys must not be kept; one under a shaped clip, or within another kept body, is painted. A node whose
+    /// origin moved since the frame before is painted at once, comparing nothing else.
     void keep(KeptQuads& kept, std::span<const std::byte> content, const std::function<void()>& body);
     /// How many quads kept bodies added again without painting.
     int getKeptQuadCount() const { return keptQuads_; }
