@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/window/Canvas.h"
 
@@ -193,6 +194,7 @@ TEST_P(HiddenDrawingTest, WhatAnOpaqueShapeCoversIsLeftOutAndThePictureStaysTheS
         auto clearAtTheEdge = opaqueStripes(40, 40);
         put(clearAtTheEdge, 39, 20, {0, 0, 0, 0});
         auto partlyClear = canvas->createTexture(clearAtTheEdge);
+        auto large = canvas->createTexture(opaqueStripes(COVERED.width, COVERED.height));
         canvas->clear({20, 40, 60, 255});
         canvas->fill({10, 40, 60, 30}, {90, 0, 0, 128});  // a fill under the cover's left edge
         canvas->setClip({0, 0, WIDTH, HEIGHT});
@@ -210,42 +212,21 @@ TEST_P(HiddenDrawingTest, WhatAnOpaqueShapeCoversIsLeftOutAndThePictureStaysTheS
         canvas->draw({&colour, 1}, nullptr, false);
         canvas->draw(under, figures.get(), true);
         if (flushedBeforeTheCover) canvas->readPixels();
-        switch (cover) {
-            case Cover::ScaledPicture: {
-                const Quad quad = shown(COVERED, WHITE, 0.1f, 0.2f, 0.9f, 0.8f);
-                canvas->draw({&quad, 1}, stripes.get(), false);
-                break;
-            }
-            case Cover::PictureAtItsOwnSize: {
-                auto large = canvas->createTexture(opaqueStripes(COVERED.width, COVERED.height));
-                const Quad quad = shown(COVERED, WHITE);
-                canvas->draw({&quad, 1}, large.get(), false);
-                break;
-            }
-            case Cover::TintedPicture: {
-                const Quad quad = shown(COVERED, {200, 120, 255, 255});
-                canvas->draw({&quad, 1}, stripes.get(), false);
-                break;
-            }
-            case Cover::Colour: {
-                const Quad quad = shown(COVERED, {200, 30, 30, 255});
-                canvas->draw({&quad, 1}, nullptr, false);
-                break;
-            }
-            case Cover::Fill:
-                canvas->fill(COVERED, {0, 0, 90, 100});
-                canvas->setClip({0, 0, WIDTH, HEIGHT});
-                break;
-            case Cover::FadedPicture: {
-                const Quad quad = shown(COVERED, {255, 255, 255, 254});
-                canvas->draw({&quad, 1}, stripes.get(), false);
-                break;
-            }
-            case Cover::PartlyClearPicture: {
-                const Quad quad = shown(COVERED, WHITE);
-                canvas->draw({&quad, 1}, partlyClear.get(), false);
-                break;
-            }
+        if (cover == Cover::Fill) {
+            canvas->fill(COVERED, {0, 0, 90, 100});
+            canvas->setClip({0, 0, WIDTH, HEIGHT});
+        } else {
+            const auto [texture, quad] = [&]() -> std::pair<CanvasTexture*, Quad> {
+                switch (cover) {
+                    case Cover::ScaledPicture: return {stripes.get(), shown(COVERED, WHITE, 0.1f, 0.2f, 0.9f, 0.8f)};
+                    case Cover::PictureAtItsOwnSize: return {large.get(), shown(COVERED, WHITE)};
+                    case Cover::TintedPicture: return {stripes.get(), shown(COVERED, {200, 120, 255, 255})};
+                    case Cover::Colour: return {nullptr, shown(COVERED, {200, 30, 30, 255})};
+                    case Cover::FadedPicture: return {stripes.get(), shown(COVERED, {255, 255, 255, 254})};
+                    default: return {partlyClear.get(), shown(COVERED, WHITE)};
+                }
+            }();
+            canvas->draw({&quad, 1}, texture, false);
         }
         if (withShapeOver) {
             const Quad over = shown({60, 30, 37, 5}, {255, 255, 255, 180});
