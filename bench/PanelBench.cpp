@@ -41,8 +41,8 @@ struct Opening {
     double longestFrame = 0;
 };
 
-/// The first and the next opening of a panel, each frame rasterised as the window's would be, so that decoding and
-/// uploading its pictures count, and rasterising the whole screen is taken out. Before the first, the screen has
+/// The first and the next opening of a panel, each frame drawn and presented in the player's window, so that decoding
+/// and uploading its pictures count, and a frame of the screen before is taken out. Before the first, the screen has
 /// been on show for half a second, as it is before a player's tap, its spare time going to the idle work as in the
 /// window's loop. `inBackground` as `Stage::setDecodingInBackground`.
 std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample& sample, bool inBackground) {
@@ -70,10 +70,8 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         return (!slot || (slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures())) &&
                stage.getPicturesLeftOut() == 0;
     };
-    const auto drawnFrame = [&] {
-        runFrame();
-        stage.screenshot();
-    };
+    // The player's window draws and presents each frame, in software what changed: nothing more is rasterised.
+    const auto drawnFrame = runFrame;
     const auto opening = [&]() -> std::optional<Opening> {
         double plain = millisecondsOf(drawnFrame);
         for (int frame = 0; frame < 2; ++frame) plain = std::min(plain, millisecondsOf(drawnFrame));

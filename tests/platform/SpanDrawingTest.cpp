@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/window/Canvas.h"
 
@@ -149,5 +152,102 @@ TEST(SpanDrawingTest, APictureConvertedAheadDrawsAsOneConvertedByTheCanvas) {
     EXPECT_TRUE(draw(ahead.get()).bytes == draw(own.get()).bytes);
     EXPECT_EQ(canvas->createTexture(SoftwarePicture()), nullptr);
 }
+
+}  // namespace
+
+namespace {
+
+/// An opaque picture whose every pixel differs from its neighbours, so that a shifted or resampled copy shows.
+Image opaqueStripes(int width, int height) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) put(image, x, y, {uint8_t(7 * x), uint8_t(11 * y), uint8_t(x ^ y), 255});
+    }
+    return image;
+}
+
+/// The corners of a picture's region shown over `to`, bottom-left first.
+Quad shown(const PixelRect& to, Color color, float left = 0, float top = 0, float right = 1, float bottom = 1) {
+    const auto x0 = static_cast<float>(to.x), y0 = static_cast<float>(to.y);
+    const auto x1 = x0 + static_cast<float>(to.width), y1 = y0 + static_cast<float>(to.height);
+    return {Vertex{x0, y1, color, left, bottom}, Vertex{x1, y1, color, right, bottom},
+            Vertex{x1, y0, color, right, top}, Vertex{x0, y0, color, left, top}};
+}
+
+enum class Cover { ScaledPicture, PictureAtItsOwnSize, TintedPicture, Colour, Fill, FadedPicture, PartlyClearPicture };
+
+class HiddenDrawingTest : public testing::TestWithParam<Cover> {};
+
+// What a large opaque shape covers is left out of the drawing under it, in whole or in part: the picture must be
+// the same to the byte as the one drawn when everything under the cover was drawn before the cover was given, and
+// shapes given after the cover still show over it.
+TEST_P(HiddenDrawingTest, WhatAnOpaqueShapeCoversIsLeftOutAndThePictureStaysTheSame) {
+    constexpr int WIDTH = 160, HEIGHT = 100;
+    constexpr PixelRect COVERED{30, 15, 100, 70};
+    constexpr Color WHITE{255, 255, 255, 255};
+    const Cover cover = GetParam();
+    const auto draw = [&](bool flushedBeforeTheCover, bool withShapeOver = true) {
+        auto canvas = Canvas::createOffscreen(WIDTH, HEIGHT);
+        canvas->setBands(3);  // bands whose edges cross the cover and the shapes under it
+        auto figures = canvas->createTexture(figure());
+        auto stripes = canvas->createTexture(opaqueStripes(40, 40));
+        auto clearAtTheEdge = opaqueStripes(40, 40);
+        put(clearAtTheEdge, 39, 20, {0, 0, 0, 0});
+        auto partlyClear = canvas->createTexture(clearAtTheEdge);
+        auto large = canvas->createTexture(opaqueStripes(COVERED.width, COVERED.height));
+        canvas->clear({20, 40, 60, 255});
+        canvas->fill({10, 40, 60, 30}, {90, 0, 0, 128});  // a fill under the cover's left edge
+        canvas->setClip({0, 0, WIDTH, HEIGHT});
+        const Quad under[] = {
+            shown({40, 20, 37, 5}, WHITE),                  // wholly under it
+            shown({120, 60, 37, 5}, {255, 120, 40, 200}),   // across its right edge
+            shown({25, 10, 37, 20}, WHITE),                 // across its top-left corner, scaled
+            shown({50, 80, 37, 15}, {160, 160, 160, 160}),  // across its bottom edge, faded
+        };
+        canvas->draw(under, figures.get(), false);
+        const Quad turned{Vertex{20, 50, WHITE, 0, 1}, Vertex{70, 95, WHITE, 1, 1}, Vertex{95, 70, WHITE, 1, 0},
+                          Vertex{45, 25, WHITE, 0, 0}};
+        canvas->draw({&turned, 1}, figures.get(), false);
+        const Quad colour = shown({100, 5, 50, 30}, {10, 200, 90, 255});
+        canvas->draw({&colour, 1}, nullptr, false);
+        canvas->draw(under, figures.get(), true);
+        if (flushedBeforeTheCover) canvas->readPixels();
+        if (cover == Cover::Fill) {
+            canvas->fill(COVERED, {0, 0, 90, 100});
+            canvas->setClip({0, 0, WIDTH, HEIGHT});
+        } else {
+            const auto [texture, quad] = [&]() -> std::pair<CanvasTexture*, Quad> {
+                switch (cover) {
+                    case Cover::ScaledPicture: return {stripes.get(), shown(COVERED, WHITE, 0.1f, 0.2f, 0.9f, 0.8f)};
+                    case Cover::PictureAtItsOwnSize: return {large.get(), shown(COVERED, WHITE)};
+                    case Cover::TintedPicture: return {stripes.get(), shown(COVERED, {200, 120, 255, 255})};
+                    case Cover::Colour: return {nullptr, shown(COVERED, {200, 30, 30, 255})};
+                    case Cover::FadedPicture: return {stripes.get(), shown(COVERED, {255, 255, 255, 254})};
+                    default: return {partlyClear.get(), shown(COVERED, WHITE)};
+                }
+            }();
+            canvas->draw({&quad, 1}, texture, false);
+        }
+        if (withShapeOver) {
+            const Quad over = shown({60, 30, 37, 5}, {255, 255, 255, 180});
+            canvas->draw({&over, 1}, figures.get(), false);
+        }
+        return canvas->readPixels();
+    };
+    const Image inOneGo = draw(false);
+    EXPECT_TRUE(inOneGo.bytes == draw(true).bytes);
+    EXPECT_FALSE(inOneGo.bytes == draw(false, false).bytes);
+}
+
+std::string nameOf(const testing::TestParamInfo<Cover>& info) {
+    constexpr std::array NAMES{"ScaledPicture", "PictureAtItsOwnSize", "TintedPicture",     "Colour",
+                               "Fill",          "FadedPicture",        "PartlyClearPicture"};
+    return NAMES.at(static_cast<size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, HiddenDrawingTest,
+                         testing::Values(Cover::ScaledPicture, Cover::PictureAtItsOwnSize, Cover::TintedPicture,
+                                         Cover::Colour, Cover::Fill, Cover::FadedPicture, Cover::PartlyClearPicture),
+                         nameOf);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <optional>
@@ -451,6 +452,180 @@ int64_t areaOf(const PixelRect& rect) {
     return static_cast<int64_t>(rect.width) * rect.height;
 }
 
+/// A shape that covers fewer pixels is not looked at as hiding what lies under it: it would save little.
+constexpr int64_t LEAST_OCCLUDER_AREA = 64 * 64;
+/// The pieces that the part of a shape left to draw may be cut into, round what hides the rest.
+constexpr size_t MOST_VISIBLE_PIECES = 8;
+
+/// The order of drawing: a fill recorded when the quads before `first` were comes after them and before the next.
+size_t fillOrder(size_t first) {
+    return 2 * first;
+}
+
+size_t quadOrder(size_t index) {
+    return 2 * index + 1;
+}
+
+/// Whether `from` of a picture in software holds only opaque pixels: its whole blocks as their coverage tells, the
+/// pixels of the blocks that it cuts one by one.
+bool isOpaque(const spans::Pixels& source, const spans::Coverage& coverage, const PixelRect& from) {
+    constexpr int BLOCK = spans::Coverage::BLOCK;
+    constexpr uint32_t OPAQUE_PIXEL = 0xFF000000;
+    const int right = from.x + from.width;
+    const int firstWhole = (from.x + BLOCK - 1) / BLOCK, endWhole = std::max(right / BLOCK, firstWhole);
+    for (int y = from.y; y < from.y + from.height; ++y) {
+        const uint8_t* const blocks = coverage.row(y);
+        for (int block = firstWhole; block < endWhole; ++block) {
+            if (blocks[block] != spans::Coverage::OPAQUE) return false;
+        }
+        const uint32_t* const pixels = source.row(y);
+        const auto opaque = [&](int first, int end) {
+            return std::all_of(pixels + first, pixels + end, [](uint32_t pixel) { return pixel >= OPAQUE_PIXEL; });
+        };
+        if (firstWhole >= endWhole ? !opaque(from.x, right)
+                                   : !opaque(from.x, firstWhole * BLOCK) || !opaque(endWhole * BLOCK, right)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A part of the target that a shape drawn later sets to pixels of its own, whatever lay under it.
+struct Occluder {
+    PixelRect area;
+    size_t order;  // of that shape, in the order of drawing
+};
+
+/// The large shapes that hide what lies under them, in the order of drawing. A fill sets its pixels as they are; a
+/// quad hides what lies under it where it is an upright rectangle of opaque pixels, tinted without fading and
+/// blended over: each of its pixels is then the picture's, whatever lay under it.
+template <class Command>
+std::vector<Occluder> occludersOf(const std::vector<Command>& commands, const std::vector<Quad>& quads) {
+    std::vector<Occluder> occluders;
+    const auto add = [&](const PixelRect& area, size_t order) {
+        if (areaOf(area) >= LEAST_OCCLUDER_AREA) occluders.push_back({area, order});
+    };
+    for (const Command& command : commands) {
+        if (areaOf(command.bounds) < LEAST_OCCLUDER_AREA || command.additive) continue;
+        if (command.isFill) {
+            add(command.clip, fillOrder(command.first));
+            continue;
+        }
+        if (command.textured && !command.blocks) continue;
+        const spans::Coverage coverage{command.blocks, command.blockStride};
+        const int width = command.textured ? command.source.width : 1;
+        const int height = command.textured ? command.source.height : 1;
+        for (size_t index = command.first; index < command.first + command.count; ++index) {
+            const Quad& quad = quads[index];
+            if (std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color.a != 255; })) continue;
+            const auto level = upright(quad, width, height);
+            if (!level) continue;
+            const Copy rectangle = copyOf(*level, width, height);
+            const PixelRect area = cut(pixelRect(rectangle.to), command.clip);
+            if (areaOf(area) < LEAST_OCCLUDER_AREA) continue;
+            if (command.textured) {
+                const PixelRect from = cut(pixelRect(rectangle.from), {0, 0, width, height});
+                if (areaOf(from) == 0 || !isOpaque(command.source, coverage, from)) continue;
+            }
+            add(area, quadOrder(index));
+        }
+    }
+    return occluders;
+}
+
+/// The parts of `rect` that no occluder drawn after `order` hides, into `pieces`; a part is left whole where cutting
+/// it further would make too many.
+void visiblePieces(const std::vector<Occluder>& occluders, const PixelRect& rect, size_t order,
+                   std::vector<PixelRect>& pieces) {
+    pieces.assign(1, rect);
+    const auto later = std::ranges::upper_bound(occluders, order, {}, &Occluder::order);
+    for (auto occluder = later; occluder != occluders.end() && !pieces.empty(); ++occluder) {
+        const PixelRect& hidden = occluder->area;
+        for (size_t i = 0; i < pieces.size();) {
+            const PixelRect piece = pieces[i];
+            const PixelRect both = cut(piece, hidden);
+            if (areaOf(both) == 0) {
+                ++i;
+                continue;
+            }
+            // What is left of the piece: the rows above and below the hidden part, then its sides.
+            std::array<PixelRect, 4> parts;
+            size_t count = 0;
+            const int pieceBottom = piece.y + piece.height, bothBottom = both.y + both.height;
+            const int pieceRight = piece.x + piece.width, bothRight = both.x + both.width;
+            if (both.y > piece.y) parts[count++] = {piece.x, piece.y, piece.width, both.y - piece.y};
+            if (bothBottom < pieceBottom) parts[count++] = {piece.x, bothBottom, piece.width, pieceBottom - bothBottom};
+            if (both.x > piece.x) parts[count++] = {piece.x, both.y, both.x - piece.x, both.height};
+            if (bothRight < pieceRight) parts[count++] = {bothRight, both.y, pieceRight - bothRight, both.height};
+            if (pieces.size() - 1 + count > MOST_VISIBLE_PIECES) {
+                ++i;
+                continue;
+            }
+            // The parts lie outside the hidden part, so the loop passes over them.
+            pieces[i] = pieces.back();
+            pieces.pop_back();
+            pieces.insert(pieces.end(), parts.begin(), parts.begin() + static_cast<ptrdiff_t>(count));
+        }
+    }
+}
+
+/// Leaves out of what waits to be drawn what a later shape hides: a shape hidden in part is drawn only in what
+/// is left of it, each piece as a command of its own whose clip is that piece. A pixel's worth does not depend on
+/// where a clip cuts its shape, so the picture is the same to the byte.
+template <class Command>
+void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad>& quads) {
+    const std::vector<Occluder> occluders = occludersOf(commands, quads);
+    if (occluders.empty()) return;
+    std::vector<Command> left;
+    left.reserve(commands.size());
+    std::vector<PixelRect> pieces;
+    const auto eachPiece = [&](const PixelRect& rect, size_t order, const auto& add) {
+        if (occluders.back().order <= order) return false;
+        visiblePieces(occluders, rect, order, pieces);
+        if (pieces.size() == 1 && pieces.front() == rect) return false;
+        for (const PixelRect& piece : pieces) {
+            if (areaOf(piece) > 0) add(piece);
+        }
+        return true;
+    };
+    for (const Command& command : commands) {
+        if (command.isFill) {
+            const bool split = eachPiece(command.clip, fillOrder(command.first), [&](const PixelRect& piece) {
+                Command& part = left.emplace_back(command);
+                part.clip = part.bounds = piece;
+            });
+            if (!split) left.push_back(command);
+            continue;
+        }
+        // The quads that are drawn whole stay together in runs under the command's own clip.
+        Command run = command;
+        run.count = 0;
+        const auto endRun = [&](size_t next) {
+            if (run.count > 0) left.push_back(run);
+            run.first = next;
+            run.count = 0;
+        };
+        for (size_t index = command.first; index < command.first + command.count; ++index) {
+            const PixelRect reach = cut(command.clip, boundsOf(std::span(&quads[index], 1)));
+            std::vector<Command> parts;
+            const bool split = eachPiece(reach, quadOrder(index), [&](const PixelRect& piece) {
+                Command& part = parts.emplace_back(command);
+                part.clip = part.bounds = piece;
+                part.first = index;
+                part.count = 1;
+            });
+            if (!split) {
+                ++run.count;
+                continue;
+            }
+            endRun(index + 1);
+            left.insert(left.end(), parts.begin(), parts.end());
+        }
+        endRun(0);
+    }
+    commands = std::move(left);
+}
+
 }  // namespace
 
 void Canvas::recordFill(const spans::Pixels& into, const PixelRect& region, uint32_t pixel) {
@@ -458,7 +633,7 @@ void Canvas::recordFill(const spans::Pixels& into, const PixelRect& region, uint
     pendingTarget_ = into;
     const PixelRect inside = cut(region, {0, 0, into.width, into.height});
     if (areaOf(inside) == 0) return;
-    commands_.push_back({.clip = inside, .bounds = inside, .pixel = pixel, .isFill = true});
+    commands_.push_back({.clip = inside, .bounds = inside, .pixel = pixel, .isFill = true, .first = quads_.size()});
 }
 
 void Canvas::recordDraw(const spans::Pixels& into, std::span<const Quad> quads, const CanvasTexture* texture,
@@ -491,6 +666,7 @@ void Canvas::recordDraw(const spans::Pixels& into, std::span<const Quad> quads, 
 
 void Canvas::finishDrawing() {
     if (commands_.empty()) return;
+    leaveOutWhatIsHidden(commands_, quads_);
     const spans::Pixels& into = pendingTarget_;
     // The work of each row, to cut the bands where each holds an even share.
     int64_t work = 0;
