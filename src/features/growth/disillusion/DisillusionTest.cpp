@@ -124,7 +124,14 @@ TEST_F(Disillusion, TheRowShowsItsAwakeningOnlyOnceTheSkillHasFlownToIt) {
     EXPECT_EQ(find("done"), nullptr);
     advance(2);
     EXPECT_FALSE(locked());
-    EXPECT_NE(find("done"), nullptr);
+    const Node* done = find("done");
+    ASSERT_NE(done, nullptr);
+    // The stamp stands beside the greyed button, clear of it and of the chance beside it.
+    for (const char* neighbour : {"button", "chance", "sure"}) {
+        const Node* other = find(neighbour);
+        ASSERT_TRUE(other) << neighbour;
+        EXPECT_FALSE(done->getWorldBox().intersects(other->getWorldBox())) << neighbour;
+    }
 }
 
 /// On the local server, the veteran awakens its first rebirth skill.

@@ -1,3 +1,4 @@
+#include "devserver/core/LocalPeer.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Peers.h"
@@ -10,6 +11,7 @@
 #include "features/mainScreen/MainUIEvents.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "game/role/RoleModel.h"
+#include "proto/family_zhumo.pb.h"
 #include "proto/team.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
@@ -25,6 +27,8 @@ using testing::Not;
 
 /// The guards and the boss of the hunt's instance.
 constexpr int64_t FORGE_GUARD = 64001101, FORGE_CHIEF = 64001102;
+/// The field map of the demon of rebirth tiers 1 to 7.
+constexpr int64_t DEMON_FIELD_MAP_ID = 730001;
 
 constexpr const char* LEADER_MISSION =
     "succ: true map_id: 10001 tx: 22 ty: 38 monster_id: 77 times: 1 max_times: 3 is_leader: true";
@@ -252,6 +256,21 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     tap("开始诛魔");
     tap("创建队伍");
     ASSERT_TRUE(advanceUntil([] { return myRole().team_id() > 0; }, 5));
+    // Two guild members in the team, played from inside the server: one waits by the demon, the other in the city.
+    auto& peers = domain<devserver::Peers>();
+    devserver::Player& near = peers.peer(player(), devserver::Peers::Part::GuildMember, 1);
+    devserver::Player& far = peers.peer(player(), devserver::Peers::Part::GuildMember, 2);
+    devserver::LocalPeer nearPeer(server()), farPeer(server());
+    nearPeer.play(near);
+    farPeer.play(far);
+    for (devserver::Player* member : {&near, &far}) {
+        domain<devserver::Roles>().change(*member, [](auto& role) {
+            role.mutable_base()->set_team_id(myRole().team_id());
+            role.mutable_attr()->set_grade(2);
+        });
+    }
+    domain<devserver::Maps>().moveTo(near, DEMON_FIELD_MAP_ID, Cell{22, 38});
+    settle();
     tap("开始诛魔");
     ASSERT_TRUE(advanceUntil([] { return model().isOnTask(); }, 5));
     EXPECT_TRUE(model().getTeamFightInfo().is_leader());
@@ -262,7 +281,8 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     ASSERT_TRUE(advanceUntil([] { return shows("进入副本"); }, 30));
     Node* members = find("members");
     ASSERT_TRUE(members);
-    EXPECT_EQ(texts(*members), (Texts{myRole().role_name(), "满足", "满足", "满足"}));
+    EXPECT_EQ(texts(*members), (Texts{myRole().role_name(), "满足", "满足", "满足", near.name, "满足", "满足", "满足",
+                                      far.name, "不满足", "满足", "满足"}));
 
     tap("进入副本");
     ASSERT_TRUE(advanceUntil([] { return fbInfoView() != nullptr; }, 5));
@@ -271,8 +291,13 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     EXPECT_TRUE(shows("锻造首领")) << "the instance's boss";
     EXPECT_TRUE(shows("剩余时间：00:29:5")) << "the map's time limit";
     EXPECT_FALSE(infoView()->isPanelVisible());
+    EXPECT_FALSE(shows("领取奖励")) << "the hunt's map is no daily instance";
 
     devserver::MapCopy& copy = *domain<devserver::Maps>().copyOf(player());
+    EXPECT_EQ(domain<devserver::Maps>().copyOf(near), &copy) << "the member by the demon goes along";
+    EXPECT_EQ(nearPeer.take<m_family_zhumo_enter_toc>().size(), 1u);
+    EXPECT_NE(domain<devserver::Maps>().copyOf(far), &copy) << "the member far from it stays";
+    EXPECT_THAT(farPeer.take<m_family_zhumo_enter_toc>(), IsEmpty());
     const auto kill = [&](int64_t typeId) {
         const auto monster = std::ranges::find_if(copy.monsters, [typeId](const auto& entry) {
             return entry.second.typeid_() == typeId && entry.second.hp() > 0;
@@ -291,6 +316,9 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     ASSERT_TRUE(advanceUntil([] { return shows("（1/1）"); }, 5));
     EXPECT_TRUE(advanceUntil([] { return !model().isOnTask(); }, 5));
     EXPECT_EQ(model().getTeamFightInfo().times(), 1);
+    const auto nearResult = nearPeer.take<m_family_zhumo_challenge_result_toc>();
+    ASSERT_EQ(nearResult.size(), 1u);
+    EXPECT_TRUE(nearResult[0].is_win()) << "the member wins the run beside the leader";
     EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != DEMON_SLAYING_MAP_ID; }, 15));
     settle();
     EXPECT_EQ(fbInfoView(), nullptr);

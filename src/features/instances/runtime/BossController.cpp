@@ -13,6 +13,7 @@
 #include "features/quests/mission/AutoMission.h"
 #include "game/battle/BattleEvents.h"
 #include "game/role/RoleController.h"
+#include "game/scene/MapRules.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneHooks.h"
 #include "game/scene/SceneModule.h"
@@ -27,6 +28,7 @@
 #include "proto/world_boss_fb.send.h"
 #include "runtime/Hook.h"
 #include "runtime/WorldEntry.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/npcBaseVo.h"
 #include "ui/notices/NotifyOnScreen.h"
@@ -118,6 +120,9 @@ void BossController::changMapEntryFunc() {
     const int64_t mapId = gameGlobal().map.mapId;
     quitCountdown_.stop();
     removeBossViewElement();
+    // The windows through which an instance was reached (a hall, a boss list, the guide over them) have done their
+    // part once the role stands inside it, and would only cover the fight.
+    if (GameUtil::isCopyFBMap()) PanelManager::clearView();
     if (resetsMainUI(mapId)) dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
     if (mapId == MAIN_CITY_MAP_ID) return arriveInMainCity();
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int GUIDE_LOWER_LEFT = 4;
+constexpr int GUIDE_UPPER_LEFT = 6;
 
 /// Offers to open the bag when it is.
 bool isBagFull() {
@@ -72,10 +72,12 @@ void RewardConfirmView::claim(bool multiple) const {
 }
 
 void RewardConfirmView::setGuideObject() {
+    // At the button's right end, where the hand leaves the caption readable; the bubble stands above and to the left,
+    // over the inset's lower edge, since to the right of the hand it would leave the window.
     if (muti_.times > 0 && (options_.isSweep || myRole().allGold() >= muti_.needGold)) {
-        ui::addCentered(get("fetchBtnMul"), ui::newGuideTip({.say = muti_.guideText()}));
+        ui::pointAtRightEnd(get("fetchBtnMul"), {.dir = GUIDE_UPPER_LEFT, .say = muti_.guideText()});
     } else {
-        ui::addCentered(get("fetchBtn"), ui::newGuideTip({.dir = GUIDE_LOWER_LEFT, .say = "免费领取"}));
+        ui::pointAtRightEnd(get("fetchBtn"), {.dir = GUIDE_UPPER_LEFT, .say = "免费领取"});
     }
 }
 

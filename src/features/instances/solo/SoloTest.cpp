@@ -1,5 +1,6 @@
 #include "config/WorldConstants.h"
 #include "engine/Node.h"
+#include "features/instances/solo/RewardConfirmView.h"
 #include "features/instances/solo/SoloEvents.h"
 #include "game/role/MultipleReward.h"
 #include "proto/copy.pb.h"
@@ -52,6 +53,43 @@ TEST_F(SoloRules, TheClaimGuideOfTheSidePanelLeavesTheButtonsCaptionReadable) {
     // Less the picture's rim of a pixel.
     EXPECT_FALSE(hand.grown(-1).intersects(caption->getWorldBox()));
     EXPECT_FALSE(hand.grown(-1).intersects(cost->getWorldBox())) << "the cost beneath the button";
+}
+
+TEST_F(SoloRules, TheClaimGuideOfTheConfirmationStandsWithinItsWindowClearOfTheCaptionsAndCost) {
+    MultipleReward::Hooks::getInstance().isHaveCeleBrationActivity = [] { return true; };
+    changeRole([](auto& attr) { attr.set_free_vip_level(15); });
+    struct Case {
+        RewardConfirmOptions options;
+        const char *guide, *button, *caption;
+    };
+    for (const Case& c : {Case{{640004, true}, "点击5倍领取", "fetchBtnMul", "5倍领取"},
+                          Case{{650001, false}, "免费领取", "fetchBtn", "领取奖励"}}) {
+        openPanel<EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW>(c.options);
+        ASSERT_TRUE(shows(c.guide));
+        const Node* window = find("领奖提示");
+        while (window && !dynamic_cast<const RewardConfirmView*>(window)) window = window->getParent();
+        Node* button = find(c.button);
+        const Node* caption = find(c.caption);
+        ASSERT_TRUE(window && button && caption) << c.guide;
+        const Rect hand = pictureBox(*button, "#common/guidegesture.png");
+        Rect bubble = pictureBox(*button, "#common/guidetalkdown.png");
+        if (bubble.empty()) bubble = pictureBox(*button, "#common/guidetalkleft.png");
+        ASSERT_FALSE(hand.empty() || bubble.empty()) << c.guide;
+        // Less the picture's rim of a pixel.
+        EXPECT_FALSE(hand.grown(-1).intersects(caption->getWorldBox())) << c.guide;
+        for (const char* name : {"cost", "exp", "item", "fetchBtn"}) {
+            const Node* other = find(name);
+            if (other && other != button)
+                EXPECT_FALSE(bubble.intersects(other->getWorldBox())) << c.guide << " over " << name;
+        }
+        if (const Node* cost = find("cost")) EXPECT_FALSE(hand.grown(-1).intersects(cost->getWorldBox())) << c.guide;
+        const Rect edge = window->getWorldBox();
+        EXPECT_GE(bubble.x, edge.x) << c.guide;
+        EXPECT_LE(bubble.right(), edge.right()) << c.guide << ": the bubble hangs beyond the window's right edge";
+        EXPECT_GE(bubble.y, edge.y) << c.guide;
+        closePanel(EventType::OPEN_CLOSE_DUNGEON_REWARD_VIEW);
+        frame();
+    }
 }
 
 TEST_F(SoloRules, ConfirmationOpensWhereThereIsARewardButNoButtonAndStays) {

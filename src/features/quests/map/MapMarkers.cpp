@@ -33,6 +33,9 @@ constexpr float LINE_HEIGHT = 17;
 /// Dims the ground, so that names and the path stand out.
 constexpr Color SHADE{0, 0, 0, 110};
 constexpr float POINT_SCALE = 0.5f, MERGE_BOSS_SCALE = 0.6f, OWN_SCALE = 0.7f, PORTAL_SCALE = 0.25f;
+/// Where a portal's ring, with the light rising from it, stands around its cell. The effect itself has no size of its
+/// own until its pictures are in.
+constexpr Size PORTAL_FOOTPRINT{40, 28};
 
 /// The wave defence, where every live monster is marked.
 constexpr int64_t WAVE_DEFENCE_MAP_ID = VALLEY_DEFENCE_MAP_ID;
@@ -59,26 +62,39 @@ constexpr float WORDS_GAP = FONT_SIZE / 2.f;
 /// Words one above the other that come closer than this touch with their outlines.
 constexpr float LINES_GAP = 3;
 
-bool coversSibling(const Node& words) {
+/// Whether the words come too near other words, or, with `marks`, lie over a marker of it (a point, a portal's ring),
+/// which stands over the picture in the same place as the words' layer.
+bool coversSibling(const Node& words, const Node* marks, bool wordsToo = true) {
     Rect room = words.getBoundingBox();
     room = {room.x - WORDS_GAP, room.y - LINES_GAP, room.width + 2 * WORDS_GAP, room.height + 2 * LINES_GAP};
-    return std::ranges::any_of(words.getParent()->getChildren(), [&words, room](const Node* other) {
+    const auto near = [&words, room](const Node* other) {
         return other != &words && other->getBoundingBox().intersects(room);
-    });
+    };
+    return (wordsToo && std::ranges::any_of(words.getParent()->getChildren(), near)) ||
+           (marks && std::ranges::any_of(marks->getChildren(), near));
 }
 
-/// Puts words `line` lines above a cell, or below it, within the picture's width. Where they would cover other words,
-/// come so close beside them that they read as one, or touch the words of the line above or below, they take the
-/// nearest free line.
+/// Puts words `line` lines above a cell, or below it, within the picture's width. Where they would cover other words
+/// or a marker, come so close beside other words that they read as one, or touch the words of the line above or
+/// below, they take the nearest free line.
 template <class Words>
-Words& addCaption(Node& layer, std::unique_ptr<Words> words, Cell cell, float line = 1) {
+Words& addCaption(Node& layer, std::unique_ptr<Words> words, Cell cell, float line = 1, const Node* marks = nullptr) {
     Vec2 point = MapSheet::pointOf(cell) + Vec2{0, line * LINE_HEIGHT};
     const float half = words->getWidth() / 2;
     point.x = std::max(half, std::min(point.x, layer.getWidth() - half));
     Words& caption = ui::addChild(layer, std::move(words), point, anchor::CENTER);
-    for (const float shift : {0.5f, -0.5f, 1.f, -1.f, 1.5f, -1.5f, 2.f, -2.f, 2.5f, -2.5f, 3.f, -3.f, 0.f}) {
-        if (!coversSibling(caption)) break;
-        caption.setPositionY(point.y + shift * LINE_HEIGHT);
+    // Half a line at a time, nearest first, up to eight lines away; where all are taken, on its own line after all.
+    constexpr float FARTHEST = 8;
+    std::vector<float> shifts;
+    for (float shift = 0.5f; shift <= FARTHEST; shift += 0.5f) shifts.insert(shifts.end(), {shift, -shift});
+    shifts.push_back(0);
+    // Where every line is taken, the nearest that leaves the markers clear, though it may touch other words.
+    for (const bool wordsToo : {true, false}) {
+        caption.setPositionY(point.y);
+        for (const float shift : shifts) {
+            if (!coversSibling(caption, marks, wordsToo)) return caption;
+            caption.setPositionY(point.y + shift * LINE_HEIGHT);
+        }
     }
     return caption;
 }
@@ -138,6 +154,7 @@ void MarkedMap::build() {
     names_ = &add<Node>(getContentSize());
     mergeBosses_ = &add<Node>(getContentSize());
     markers_ = &add<Node>(getContentSize());
+    markers_->setName("markers");
     line_ = &add<DrawNode>();
     monsters_ = &add<Node>();
     monsters_->setName("monsters");
@@ -151,52 +168,63 @@ void MarkedMap::build() {
 }
 
 void MarkedMap::updateEleInf() {
-    const auto addPlace = [this](Cell cell, std::string name, Color color) {
+    // The points of the places and the portals' rings first, so that every name keeps clear of all of them.
+    std::vector<std::pair<Cell, std::unique_ptr<Node>>> places;
+    const auto addPlace = [this, &places](Cell cell, std::string name, Color color) {
         addMark(*markers_, POINT, cell, POINT_SCALE);
-        addCaption(*names_, newWords(std::move(name), color), cell);
+        places.emplace_back(cell, newWords(std::move(name), color));
     };
     for (const auto npc : gameconfig::elementmapnpc()[mapMarkersCurrentMap()])
         addPlace(gameconfig::cellOf(npc), GameUtil::getNpcName(npc.id()), ui::color::yellow);
     for (const auto spot : gameconfig::mapElementPosInfoByMap()[mapMarkersCurrentMap()])
         addPlace(toCell(spot.tx(), spot.ty()), spot.name(), ui::color::red);
+    for (const Portal& portal : SceneView::getInstance().allTruns()) {
+        AnimationManager::showEffect("turn", *markers_, {.position = pointOf(portal.cell), .scale = PORTAL_SCALE});
+        ui::addChild(*markers_, Node::make<Node>(PORTAL_FOOTPRINT), pointOf(portal.cell), anchor::CENTER)
+            .setName("portal");
+    }
+    for (auto& [cell, words] : places) addName(std::move(words), cell);
     markMonsterPlaces();
-    markPortals();
+    namePortals();
     markFlags();
+}
+
+void MarkedMap::addName(std::unique_ptr<Node> words, Cell cell, float line) {
+    addCaption(*names_, std::move(words), cell, line, markers_);
 }
 
 void MarkedMap::markMonsterPlaces() {
     for (const auto placement : gameconfig::elementmapmonster()[mapMarkersCurrentMap()]) {
         const auto type = gameconfig::monsterVO().at(placement.id());
         if (type.seemonstername() == 1)
-            addCaption(*names_, newWords(fmt::format("{}({})", type.displayName(), type.level()), ui::color::red),
-                       gameconfig::cellOf(placement), 0);
+            addName(newWords(fmt::format("{}({})", type.displayName(), type.level()), ui::color::red),
+                    gameconfig::cellOf(placement), 0);
         if (type.is_gold() != 1) continue;
         const Cell spot = toCell(type.findXPos(), type.findYPos());
         addMark(*markers_, POINT, spot, POINT_SCALE);
-        addCaption(*names_, newWords(type.gold_text(), ui::color::red), spot);
-        addCaption(*names_, newWords("黄金刷怪点", ui::color::green), spot, 2);
+        addName(newWords(type.gold_text(), ui::color::red), spot);
+        addName(newWords("黄金刷怪点", ui::color::green), spot, 2);
     }
 }
 
-void MarkedMap::markPortals() {
+void MarkedMap::namePortals() {
     for (const Portal& portal : SceneView::getInstance().allTruns()) {
-        AnimationManager::showEffect("turn", *markers_, {.position = pointOf(portal.cell), .scale = PORTAL_SCALE});
         if (const auto target = gameconfig::mapClientVO().find(portal.tar_Map))
-            addCaption(*names_, newPortalCaption(*target), portal.cell, 1.5f);
+            addName(newPortalCaption(*target), portal.cell, 1.5f);
     }
 }
 
 void MarkedMap::markFlags() {
     const auto addFlag = [this](Cell cell, const FlagLook& look, const char* words) {
         addMark(*markers_, look.picture, cell).setAnchorPoint(anchor::BOTTOM);
-        addCaption(*names_, newWords(words, look.color), cell, -1);
+        addName(newWords(words, look.color), cell, -1);
     };
     for (const auto& [owner, cell] : callHook(mapHooks().getCrossGVGFlagsData)) {
         const FlagLook look = lookOfFlag(owner.family_id, myRole().family_id());
         addFlag(cell, look, look.guildWarWords);
         if (owner.family_id == 0) continue;
         const std::string guild = fmt::format("[{}]{}", GameUtil::getServerName(owner.server_name), owner.family_name);
-        addCaption(*names_, newWords(guild, look.color), cell, -2);
+        addName(newWords(guild, look.color), cell, -2);
     }
     for (const auto& [owner, cell] : callHook(mapHooks().getCrossFlagsData)) {
         const FlagLook look = lookOfFlag(owner.battle_team, ElementsManager::getMyPlayer().mdata.battle_team);

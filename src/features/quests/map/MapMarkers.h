@@ -23,8 +23,10 @@ protected:
 private:
     void updateEleInf();
     void markMonsterPlaces();
-    void markPortals();
+    void namePortals();
     void markFlags();
+    /// Puts a name on the map, clear of the other names and of the markers.
+    void addName(std::unique_ptr<Node> words, Cell cell, float line = 1);
 
     // From the bottom up.
     Node* names_ = nullptr;

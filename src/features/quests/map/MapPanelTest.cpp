@@ -213,6 +213,23 @@ TEST_F(TheMapPanel, TheNamesOfTheCityStandApartOnEachLineAndFromTheLinesNextToTh
     }
 }
 
+TEST_F(TheMapPanel, TheNamesOfTheCityLieOverNoPortal) {
+    open();
+    const Node* npc = find(GameUtil::getNpcName(5100314));
+    ASSERT_TRUE(npc && npc->getParent() && npc->getParent()->getParent());
+    const Node* markers = npc->getParent()->getParent()->getChildByName("markers");
+    ASSERT_TRUE(markers);
+    ASSERT_TRUE(find("北门")) << "the gate's name beside its portal";
+    size_t rings = 0;
+    for (const Node* marker : markers->getChildren()) {
+        if (marker->getName() != "portal") continue;
+        ++rings;
+        for (Node* name : npc->getParent()->getChildren())
+            EXPECT_FALSE(name->getBoundingBox().intersects(marker->getBoundingBox())) << texts(*name).front();
+    }
+    EXPECT_GE(rings, 3u);
+}
+
 TEST_F(TheMapPanel, TheTutorialLeadsToItsNpcFromAnyTouchAndRunsOnce) {
     std::optional<int64_t> talkedTo;
     listenPanel(this, EventType::OPEN_NPC_TALK_VIEW,

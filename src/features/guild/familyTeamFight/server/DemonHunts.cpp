@@ -53,10 +53,11 @@ class DemonHunts : public Domain {
         on(&DemonHunts::recruit);
         domain<Gathering>().take(TOUCH_DEMON, [this](Player& player, const auto&) { touchDemon(player); });
         // Only the boss wins the run; its guards may fall or stand.
-        domain<Monsters>().killed.connect(*this, [this](Player& player, MapCopy& copy, const auto& monster) {
-            if (copy.mapId == DEMON_SLAYING_MAP_ID && player.counters[DEMON_HUNTS_END] > 0 &&
-                monster.typeid_() == huntedBoss())
-                finish(player, true);
+        domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const auto& monster) {
+            if (copy.mapId != DEMON_SLAYING_MAP_ID || monster.typeid_() != huntedBoss()) return;
+            for (Player* hunter : server().players())
+                if (domain<Maps>().copyOf(*hunter) == &copy && hunter->counters[DEMON_HUNTS_END] > 0)
+                    finish(*hunter, true);
         });
     }
 
@@ -124,6 +125,16 @@ class DemonHunts : public Domain {
                std::abs(cell.y - band.monster_pos().y) <= DEMON_REACH;
     }
 
+    /// What the demon's touch tells of a member, and what lets him into the instance with the one who touched it.
+    moxproto::p_family_zhumo_member checkOf(Player& member, const gameconfig::family_killevilRow& band) {
+        moxproto::p_family_zhumo_member check;
+        check.set_name(Roles::of(member).base().role_name());
+        check.set_is_distance(standsByTheDemon(member, band));
+        check.set_is_grade(Roles::of(member).attr().grade() >= band.grade_min());
+        check.set_is_num(member.daily(DEMON_HUNTS_RUNS) < MAX_RUNS);
+        return check;
+    }
+
     /// The demon touched: the checks of each member of the team before the instance.
     void touchDemon(Player& player) {
         const auto band = bandOf(Roles::of(player).attr().grade());
@@ -133,13 +144,7 @@ class DemonHunts : public Domain {
             return player.send(panel);
         }
         panel.set_grade_min(static_cast<int32_t>(band->grade_min()));
-        for (Player* member : teamOf(player)) {
-            moxproto::p_family_zhumo_member& check = *panel.add_member_info();
-            check.set_name(Roles::of(*member).base().role_name());
-            check.set_is_distance(standsByTheDemon(*member, *band));
-            check.set_is_grade(Roles::of(*member).attr().grade() >= band->grade_min());
-            check.set_is_num(member->daily(DEMON_HUNTS_RUNS) < MAX_RUNS);
-        }
+        for (Player* member : teamOf(player)) *panel.add_member_info() = checkOf(*member, *band);
         player.send(panel);
     }
 
@@ -149,13 +154,20 @@ class DemonHunts : public Domain {
         if (player.counters[MISSION] <= 0 || !band || !boss) return refuse(player, "您还没有诛魔任务");
         Maps& maps = domain<Maps>();
         MapCopy& copy = maps.openPrivate(DEMON_SLAYING_MAP_ID);
-        player.counters[DEMON_HUNTS_END] = now() + gameconfig::mapServerVO().at(DEMON_SLAYING_MAP_ID).countdown();
-        copy.setEndTime(player.counters[DEMON_HUNTS_END]);
-        maps.moveTo(player, copy);
+        const int64_t end = now() + gameconfig::mapServerVO().at(DEMON_SLAYING_MAP_ID).countdown();
+        copy.setEndTime(end);
         moxproto::m_family_zhumo_enter_toc record;
         record.set_monster_type_id(*boss);
-        record.set_end_time(player.counters[DEMON_HUNTS_END]);
-        player.send(record);
+        record.set_end_time(end);
+        // The members whom the demon's checks let in go along; the others stay where they are.
+        for (Player* hunter : teamOf(player)) {
+            const auto check = checkOf(*hunter, *band);
+            if (hunter != &player && !(check.is_distance() && check.is_grade() && check.is_num())) continue;
+            hunter->counters[DEMON_HUNTS_END] = end;
+            hunter->counters[MISSION] = 1;
+            maps.moveTo(*hunter, copy);
+            hunter->send(record);
+        }
     }
 
     void finish(Player& player, bool won) {
