@@ -174,7 +174,17 @@ Quad shown(const PixelRect& to, Color color, float left = 0, float top = 0, floa
             Vertex{x1, y0, color, right, top}, Vertex{x0, y0, color, left, top}};
 }
 
-enum class Cover { ScaledPicture, PictureAtItsOwnSize, TintedPicture, Colour, Fill, FadedPicture, PartlyClearPicture };
+enum class Cover {
+    ScaledPicture,
+    PictureAtItsOwnSize,
+    TintedPicture,
+    Colour,
+    Fill,
+    FadedPicture,
+    PartlyClearPicture,
+    PartlyClearPictureClippedAwayFromItsClearPixel,
+    PartlyClearPictureMirroredOntoItsClearPixel,
+};
 
 class HiddenDrawingTest : public testing::TestWithParam<Cover> {};
 
@@ -192,7 +202,7 @@ TEST_P(HiddenDrawingTest, WhatAnOpaqueShapeCoversIsLeftOutAndThePictureStaysTheS
         auto figures = canvas->createTexture(figure());
         auto stripes = canvas->createTexture(opaqueStripes(40, 40));
         auto clearAtTheEdge = opaqueStripes(40, 40);
-        put(clearAtTheEdge, 39, 20, {0, 0, 0, 0});
+        put(clearAtTheEdge, 39, 20, {0, 0, 0, 0});  // shown at the cover's right edge, or mirrored at its left one
         auto partlyClear = canvas->createTexture(clearAtTheEdge);
         auto large = canvas->createTexture(opaqueStripes(COVERED.width, COVERED.height));
         canvas->clear({20, 40, 60, 255});
@@ -223,10 +233,16 @@ TEST_P(HiddenDrawingTest, WhatAnOpaqueShapeCoversIsLeftOutAndThePictureStaysTheS
                     case Cover::TintedPicture: return {stripes.get(), shown(COVERED, {200, 120, 255, 255})};
                     case Cover::Colour: return {nullptr, shown(COVERED, {200, 30, 30, 255})};
                     case Cover::FadedPicture: return {stripes.get(), shown(COVERED, {255, 255, 255, 254})};
+                    case Cover::PartlyClearPictureMirroredOntoItsClearPixel:
+                        return {partlyClear.get(), shown(COVERED, WHITE, 1, 0, 0, 1)};
                     default: return {partlyClear.get(), shown(COVERED, WHITE)};
                 }
             }();
+            const bool clipped = cover == Cover::PartlyClearPictureClippedAwayFromItsClearPixel ||
+                                 cover == Cover::PartlyClearPictureMirroredOntoItsClearPixel;
+            if (clipped) canvas->setClip({COVERED.x, COVERED.y, COVERED.width * 2 / 3, COVERED.height});
             canvas->draw({&quad, 1}, texture, false);
+            canvas->setClip({0, 0, WIDTH, HEIGHT});
         }
         if (withShapeOver) {
             const Quad over = shown({60, 30, 37, 5}, {255, 255, 255, 180});
@@ -240,14 +256,23 @@ TEST_P(HiddenDrawingTest, WhatAnOpaqueShapeCoversIsLeftOutAndThePictureStaysTheS
 }
 
 std::string nameOf(const testing::TestParamInfo<Cover>& info) {
-    constexpr std::array NAMES{"ScaledPicture", "PictureAtItsOwnSize", "TintedPicture",     "Colour",
-                               "Fill",          "FadedPicture",        "PartlyClearPicture"};
+    constexpr std::array NAMES{"ScaledPicture",
+                               "PictureAtItsOwnSize",
+                               "TintedPicture",
+                               "Colour",
+                               "Fill",
+                               "FadedPicture",
+                               "PartlyClearPicture",
+                               "PartlyClearPictureClippedAwayFromItsClearPixel",
+                               "PartlyClearPictureMirroredOntoItsClearPixel"};
     return NAMES.at(static_cast<size_t>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Covers, HiddenDrawingTest,
                          testing::Values(Cover::ScaledPicture, Cover::PictureAtItsOwnSize, Cover::TintedPicture,
-                                         Cover::Colour, Cover::Fill, Cover::FadedPicture, Cover::PartlyClearPicture),
+                                         Cover::Colour, Cover::Fill, Cover::FadedPicture, Cover::PartlyClearPicture,
+                                         Cover::PartlyClearPictureClippedAwayFromItsClearPixel,
+                                         Cover::PartlyClearPictureMirroredOntoItsClearPixel),
                          nameOf);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "platform/window/Bands.h"
@@ -454,6 +455,8 @@ int64_t areaOf(const PixelRect& rect) {
 
 /// A shape that covers fewer pixels is not looked at as hiding what lies under it: it would save little.
 constexpr int64_t LEAST_OCCLUDER_AREA = 64 * 64;
+/// What hides other shapes is looked for where the shapes given reach over this many times the target's area.
+constexpr int64_t LEAST_OVERDRAWN_TARGETS = 2;
 /// The pieces that the part of a shape left to draw may be cut into, round what hides the rest.
 constexpr size_t MOST_VISIBLE_PIECES = 8;
 
@@ -488,6 +491,23 @@ bool isOpaque(const spans::Pixels& source, const spans::Coverage& coverage, cons
         }
     }
     return true;
+}
+
+/// The pixels of `from` that a copy onto `to`, mirrored as told, may read for the pixels of `area` within `to`: at
+/// its own size those that go there, scaled those round them as well.
+PixelRect sampledFor(const PixelRect& area, const PixelRect& to, const PixelRect& from, bool flipX, bool flipY) {
+    const auto span = [](int first, int count, int toFirst, int toCount, int fromFirst, int fromCount, bool flipped) {
+        int low = first - toFirst, high = first + count - toFirst;  // within `to`, [low, high)
+        if (flipped) std::tie(low, high) = std::pair(toCount - high, toCount - low);
+        if (toCount == fromCount) return std::pair(fromFirst + low, high - low);
+        const auto scaled = [&](int at) { return static_cast<int64_t>(at) * fromCount / toCount; };
+        const int start = std::max(static_cast<int>(scaled(low)) - 1, 0);
+        const int end = std::min(static_cast<int>(scaled(high)) + 2, fromCount);
+        return std::pair(fromFirst + start, end - start);
+    };
+    const auto [x, width] = span(area.x, area.width, to.x, to.width, from.x, from.width, flipX);
+    const auto [y, height] = span(area.y, area.height, to.y, to.height, from.y, from.height, flipY);
+    return cut({x, y, width, height}, from);
 }
 
 /// A part of the target that a shape drawn later sets to pixels of its own, whatever lay under it.
@@ -525,7 +545,11 @@ std::vector<Occluder> occludersOf(const std::vector<Command>& commands, const st
             if (areaOf(area) < LEAST_OCCLUDER_AREA) continue;
             if (command.textured) {
                 const PixelRect from = cut(pixelRect(rectangle.from), {0, 0, width, height});
-                if (areaOf(from) == 0 || !isOpaque(command.source, coverage, from)) continue;
+                if (areaOf(from) == 0) continue;
+                const auto& [a, b, c, d] = *level;
+                const PixelRect read = sampledFor(area, pixelRect(rectangle.to), from, (c.x - a.x) * (c.u - a.u) < 0,
+                                                  (c.y - a.y) * (c.v - a.v) < 0);
+                if (!isOpaque(command.source, coverage, read)) continue;
             }
             add(area, quadOrder(index));
         }
@@ -573,7 +597,12 @@ void visiblePieces(const std::vector<Occluder>& occluders, const PixelRect& rect
 /// is left of it, each piece as a command of its own whose clip is that piece. A pixel's worth does not depend on
 /// where a clip cuts its shape, so the picture is the same to the byte.
 template <class Command>
-void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad>& quads) {
+void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad>& quads, const PixelRect& target) {
+    // Where what is drawn lies over each other little, as in a frame that draws only what changed, looking costs
+    // more than it saves.
+    int64_t reach = 0;
+    for (const Command& command : commands) reach += areaOf(command.bounds);
+    if (reach < LEAST_OVERDRAWN_TARGETS * areaOf(target)) return;
     const std::vector<Occluder> occluders = occludersOf(commands, quads);
     if (occluders.empty()) return;
     std::vector<Command> left;
@@ -666,8 +695,8 @@ void Canvas::recordDraw(const spans::Pixels& into, std::span<const Quad> quads, 
 
 void Canvas::finishDrawing() {
     if (commands_.empty()) return;
-    leaveOutWhatIsHidden(commands_, quads_);
     const spans::Pixels& into = pendingTarget_;
+    leaveOutWhatIsHidden(commands_, quads_, {0, 0, into.width, into.height});
     // The work of each row, to cut the bands where each holds an even share.
     int64_t work = 0;
     rowWork_.assign(static_cast<size_t>(into.height) + 1, 0);
