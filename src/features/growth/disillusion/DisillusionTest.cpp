@@ -10,6 +10,8 @@
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 
+namespace disillusionTest {
+
 using namespace moxproto;
 
 namespace {
@@ -149,3 +151,5 @@ TEST_F(DisillusionInWorld, TheFunctionBarOpensTheWindowAndMarksASkillReady) {
 }
 
 }  // namespace
+
+}  // namespace disillusionTest

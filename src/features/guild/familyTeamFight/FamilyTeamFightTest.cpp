@@ -15,6 +15,8 @@
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
 
+namespace familyTeamFightTest {
+
 using namespace moxproto;
 
 namespace {
@@ -297,3 +299,5 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
 }
 
 }  // namespace
+
+}  // namespace familyTeamFightTest

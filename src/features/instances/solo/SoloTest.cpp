@@ -5,6 +5,8 @@
 #include "proto/copy.pb.h"
 #include "support/ChallengeFixture.h"
 
+namespace soloTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -85,3 +87,5 @@ TEST_F(SoloRules, ASweepIsClaimedByKindAndNotIntoAFullBag) {
 }
 
 }  // namespace
+
+}  // namespace soloTest

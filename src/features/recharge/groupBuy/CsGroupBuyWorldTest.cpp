@@ -4,6 +4,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace csGroupBuyWorldTest {
+
 namespace {
 
 /// The group buy against the local server.
@@ -45,3 +47,5 @@ TEST_F(CsGroupBuyWorld, JoiningAGroupCostsVouchersAndRechargesEarnGiveAways) {
 }
 
 }  // namespace
+
+}  // namespace csGroupBuyWorldTest

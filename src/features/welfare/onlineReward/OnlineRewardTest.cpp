@@ -6,6 +6,8 @@
 #include "support/WorldTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace onlineRewardTest {
+
 using namespace moxproto;
 
 namespace {
@@ -100,3 +102,5 @@ TEST_F(OnlineReward, TheOnlineGiftsOpenAlsoAsAPanelOfTheirOwn) {
 }
 
 }  // namespace
+
+}  // namespace onlineRewardTest
