@@ -1,14 +1,15 @@
 # Unity builds: the sources of one folder are compiled as one file, so that the headers they share are read once.
-# In the client, the local server and the gallery an area's features fill a few groups by size (their tests are a
-# group a feature, in the tests' program), every other folder is a group of its own, and the generated senders are
-# grouped by their family's first letter; so an edit recompiles only the group of the file it touches. A group of one
-# is compiled as it stands.
+# In the client, the local server, the gallery and the tests' program an area's features fill a few groups by size,
+# every other folder is a group of its own, and the generated senders are grouped by their family's first letter; so
+# an edit recompiles only the group of the file it touches. A group of one is compiled as it stands.
 #
 # The grouping files include their members by paths relative to themselves, and they are rewritten only when a group
 # changes: a second checkout then compiles the very same text, and finds it in the first one's compiler cache.
 #
 # Two files of a group see each other's file-local names, so those must differ within an area (a new feature can move
-# the bounds of the groups after it) and within any other folder.
+# the bounds of the groups after it) and within any other folder; a test file keeps its content in a namespace named
+# after the file. A `using namespace` outside a named namespace would reach into the next files: cmake/check-rules.sh
+# refuses it.
 #
 # The sanitised build (./test) and the optimised one (./run) are built so; the dev build, which is debugged line by
 # line, compiles each file alone, and so proves that each includes what it uses. Every build still lists each source

@@ -13,6 +13,8 @@
 #include "tables/monsterVO.h"
 #include "tables/npcBaseVo.h"
 
+namespace sampleWorldTest {
+
 namespace {
 
 using namespace gameconfig;
@@ -125,3 +127,5 @@ TEST(SampleWorld, TheMainLineCanBeWalkedAndItsRewardsMeetItsLevels) {
 }
 
 }  // namespace
+
+}  // namespace sampleWorldTest

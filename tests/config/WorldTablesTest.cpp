@@ -8,6 +8,8 @@
 #include "tables/monsterVO.h"
 #include "tables/npcBaseVo.h"
 
+namespace worldTablesTest {
+
 namespace {
 
 using namespace gameconfig;
@@ -76,3 +78,5 @@ TEST(WorldTables, AClassWithoutRecycleCategoriesHasThoseOfTheFirst) {
 }
 
 }  // namespace
+
+}  // namespace worldTablesTest

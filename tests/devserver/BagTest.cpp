@@ -6,6 +6,8 @@
 #include "devserver/domains/Accounts.h"
 #include "support/Sandbox.h"
 
+namespace bagTest {
+
 namespace {
 
 using namespace devserver;
@@ -44,3 +46,5 @@ TEST(DevserverBag, AOnceRewardIsGivenWholeAfterItsConditionAndNeverTwice) {
 }
 
 }  // namespace
+
+}  // namespace bagTest

@@ -10,6 +10,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
 
+namespace commandsInWorldTest {
+
 namespace {
 
 using namespace testing;
@@ -77,3 +79,5 @@ TEST_F(CommandsInWorld, ARechargeOfOneHundredReachesEveryRechargeFeature) {
 }
 
 }  // namespace
+
+}  // namespace commandsInWorldTest

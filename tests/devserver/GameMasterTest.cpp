@@ -17,6 +17,8 @@
 #include "proto/system.pb.h"
 #include "support/Sandbox.h"
 
+namespace gameMasterTest {
+
 namespace {
 
 using namespace devserver;
@@ -191,3 +193,5 @@ TEST_F(Commands, GiveTheRoleAGuildAndAPartnerWhomAPeerCanPlay) {
 }
 
 }  // namespace
+
+}  // namespace gameMasterTest

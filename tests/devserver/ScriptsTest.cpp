@@ -11,6 +11,8 @@
 #include "proto/example.pb.h"
 #include "support/Sandbox.h"
 
+namespace scriptsTest {
+
 namespace {
 
 using namespace devserver;
@@ -189,3 +191,5 @@ TEST_F(ScriptVerbs, TimedRulesKeepTheirTimesOverADayChangeAndFollowAScriptThatCh
 }
 
 }  // namespace
+
+}  // namespace scriptsTest

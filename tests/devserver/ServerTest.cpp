@@ -19,6 +19,8 @@
 #include "support/Sandbox.h"
 #include "support/Waiting.h"
 
+namespace serverTest {
+
 namespace {
 
 using namespace devserver;
@@ -173,3 +175,5 @@ TEST(Devserver, EveryShippedScriptFitsTheSchema) {
 }
 
 }  // namespace
+
+}  // namespace serverTest

@@ -8,6 +8,8 @@
 #include "runtime/net/ProtoManager.h"
 #include "support/ClientTest.h"
 
+namespace repliesTest {
+
 namespace {
 
 using namespace moxproto;
@@ -69,3 +71,5 @@ TEST_F(Replies, ASenderFillsItsRequestFromItsArguments) {
 }
 
 }  // namespace
+
+}  // namespace repliesTest

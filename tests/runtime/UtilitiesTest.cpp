@@ -18,6 +18,8 @@
 #include "support/ClientTest.h"
 #include "tables/errorCode.h"
 
+namespace utilitiesTest {
+
 namespace {
 
 using namespace GameUtil;
@@ -248,3 +250,5 @@ TEST_F(Utilities, TheLogNeedsTheSwitchWordAndAnAddressAndPrintsNeedTheirSwitch) 
 }
 
 }  // namespace
+
+}  // namespace utilitiesTest

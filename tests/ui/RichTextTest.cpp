@@ -9,6 +9,8 @@
 #include "ui/text/HtmlLabel.h"
 #include "ui/text/RichLayout.h"
 
+namespace richTextTest {
+
 namespace {
 
 using namespace HtmlUtil;
@@ -159,3 +161,5 @@ TEST_F(RichText, SurvivesRandomMarkup) {
 }
 
 }  // namespace
+
+}  // namespace richTextTest

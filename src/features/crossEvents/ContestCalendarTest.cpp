@@ -7,6 +7,8 @@
 #include "support/SocketPeer.h"
 #include "support/WorldTest.h"
 
+namespace contestCalendarTest {
+
 namespace {
 
 constexpr int64_t MELEE = 57, FLAG_BATTLE = 70;
@@ -70,3 +72,5 @@ TEST_F(ContestCalendar, TheFlagBattlesPageTellsItsWeek) {
 }
 
 }  // namespace
+
+}  // namespace contestCalendarTest

@@ -7,6 +7,8 @@
 #include "runtime/state/Version.h"
 #include "support/LoginFixture.h"
 
+namespace editionsTest {
+
 using namespace moxproto;
 
 namespace {
@@ -147,3 +149,5 @@ TEST_F(LoginEditions, AScannedTokenGoesOnlyToItsOwnServer) {
 }
 
 }  // namespace
+
+}  // namespace editionsTest

@@ -29,8 +29,6 @@
 #include "ui/basics/Atlases.h"
 #include "ui/windows/PanelOpener.h"
 
-using namespace moxproto;
-
 namespace {
 
 constexpr int POPUP_Z = 1001;
@@ -100,17 +98,19 @@ void LoginController::init() {
     if (screens_) return;
     screens_ = std::make_unique<Screens>();
 
-    onMessage<m_role_gen_name_toc>(
-        [](const m_role_gen_name_toc& reply) { dispatchEvent<EventType::ROLE_NAME_RECEIVED>(reply.name()); });
+    onMessage<moxproto::m_role_gen_name_toc>(
+        [](const moxproto::m_role_gen_name_toc& reply) { dispatchEvent<EventType::ROLE_NAME_RECEIVED>(reply.name()); });
     onMessage(&LoginController::createRoleHandler, Refusal::Handled);
     onMessage(&LoginController::roleInfoHandler, Refusal::Handled);
     onMessage(&LoginController::roleAuthInfoHandler, Refusal::Handled);
     onMessage(&LoginController::system_error_changeHandler);
-    onMessage<m_qr_code_auth_toc>([] { gprint("the QR-code login was received"); });
-    onMessage<m_platform_activity_disable_toc>(
-        [](const m_platform_activity_disable_toc& message) { SettingModel::getInstance().savePlatSetting(message); });
-    onMessage<m_agent_activity_disable_toc>(
-        [](const m_agent_activity_disable_toc& message) { SettingModel::getInstance().saveAgentSetting(message); });
+    onMessage<moxproto::m_qr_code_auth_toc>([] { gprint("the QR-code login was received"); });
+    onMessage<moxproto::m_platform_activity_disable_toc>([](const moxproto::m_platform_activity_disable_toc& message) {
+        SettingModel::getInstance().savePlatSetting(message);
+    });
+    onMessage<moxproto::m_agent_activity_disable_toc>([](const moxproto::m_agent_activity_disable_toc& message) {
+        SettingModel::getInstance().saveAgentSetting(message);
+    });
 
     auto& link = NetManager::getInstance().login;
     link.sendReloginRequest = guard([this](const std::string& account) { sendReloginRequest(account); });
@@ -162,7 +162,7 @@ void LoginController::sendCreateRoleRequest(std::string_view name, int sex, int 
     ProtoManager::send(login::createRoleRequest(std::string(text::trim(name)), sex, category));
 }
 
-void LoginController::roleAuthInfoHandler(const m_role_auth_toc& reply) {
+void LoginController::roleAuthInfoHandler(const moxproto::m_role_auth_toc& reply) {
     if (reply.err_code() != 0) return onAuthRefused(reply);
     gameGlobal().systemErrorNo.reset();
     gameGlobal().isLogined = true;
@@ -191,7 +191,7 @@ void LoginController::roleAuthInfoHandler(const m_role_auth_toc& reply) {
     closePanel(EventType::OPEN_CLOSE_LOGIN_VIEW);
 }
 
-void LoginController::onAuthRefused(const m_role_auth_toc& reply) {
+void LoginController::onAuthRefused(const moxproto::m_role_auth_toc& reply) {
     if (reply.reason() == "upgrade") {
         checkForcedReinstall();
     } else {
@@ -200,7 +200,7 @@ void LoginController::onAuthRefused(const m_role_auth_toc& reply) {
     if (reply.err_code() == AUTH_ERROR_SCAN_AGAIN && getLoginView()) getLoginView()->showQRScanView();
 }
 
-void LoginController::createRoleHandler(const m_role_add_toc& reply) {
+void LoginController::createRoleHandler(const moxproto::m_role_add_toc& reply) {
     if (!reply.succ()) return login::toast(HtmlUtil::escape(reply.reason()));
     gameGlobal().isNewRole = true;
     roleCreatedThisRun_ = true;
@@ -210,7 +210,7 @@ void LoginController::createRoleHandler(const m_role_add_toc& reply) {
     closePanel(createRoleEvent());
 }
 
-void LoginController::roleInfoHandler(const m_role_chose_toc& reply) {
+void LoginController::roleInfoHandler(const moxproto::m_role_chose_toc& reply) {
     if (!reply.succ()) return login::toast(HtmlUtil::escape("账号" + lastAuthAccount_ + "数据错误"));
     // Once loading has ended, nothing would switch the handling on again.
     if (!SceneModule::alreadyEnterGame() && !startRequested_) ProtoManager::disableHandler();
@@ -219,7 +219,7 @@ void LoginController::roleInfoHandler(const m_role_chose_toc& reply) {
         gameGlobal().ori_server_id = reply.role_details().base().server_id();
     }
     dataGlobal().reloginToken = reply.relogin_token();
-    pendingRoleData_ = std::make_unique<m_role_chose_toc>(reply);
+    pendingRoleData_ = std::make_unique<moxproto::m_role_chose_toc>(reply);
     if (gameInfoReady_) setGameInfo();
 }
 
@@ -239,7 +239,7 @@ void LoginController::setGameInfo() {
     if (!SceneModule::alreadyEnterGame()) reportEntryToPublisher();
 }
 
-void LoginController::applyRole(const m_role_chose_toc& role) {
+void LoginController::applyRole(const moxproto::m_role_chose_toc& role) {
     const auto& details = role.role_details();
     DataGlobal& data = dataGlobal();
     data.lastGoldNum = details.attr().gold();

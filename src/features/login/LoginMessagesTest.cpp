@@ -7,6 +7,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/LoginFixture.h"
 
+namespace loginMessagesTest {
+
 using namespace moxproto;
 
 namespace {
@@ -150,3 +152,5 @@ TEST_F(LoginMessages, AChangedNoticeOpensOnceAlsoAfterARetry) {
 }
 
 }  // namespace
+
+}  // namespace loginMessagesTest

@@ -12,6 +12,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 
+namespace loginRoadTest {
+
 namespace {
 
 /// From the login screen into the world, against the local server and its web side.
@@ -149,3 +151,5 @@ TEST_F(LoginRoad, ALoginAfterAReconnectThatFindsNoRoleOffersTheWayBackRatherThan
 }
 
 }  // namespace
+
+}  // namespace loginRoadTest

@@ -6,6 +6,8 @@
 #include "support/LoginFixture.h"
 #include "tables/platAgreementInfo.h"
 
+namespace loginScreenTest {
+
 using namespace moxproto;
 
 namespace {
@@ -176,3 +178,5 @@ TEST_F(LoginScreen, ServersAreGroupedSearchedAndRefused) {
 }
 
 }  // namespace
+
+}  // namespace loginScreenTest

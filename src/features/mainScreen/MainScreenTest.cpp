@@ -19,6 +19,8 @@
 #include "tables/voicePanel.h"
 #include "ui/basics/RedPoint.h"
 
+namespace mainScreenTest {
+
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -375,3 +377,5 @@ TEST_F(MainScreen, TheBottomBarsContactLineStandsApartFromTheArrowsTip) {
 }
 
 }  // namespace
+
+}  // namespace mainScreenTest

@@ -13,6 +13,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 
+namespace firstHourTest {
+
 namespace {
 
 /// A new account's way from the login screen to level 100, by nothing but taps on what is on the screen.
@@ -96,3 +98,5 @@ TEST_F(FirstHour, AnotherClassMeetsItsOwnCast) {
 }
 
 }  // namespace
+
+}  // namespace firstHourTest

@@ -19,6 +19,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 
+namespace questingTest {
+
 using namespace MissionConstant;
 using testing::Contains;
 
@@ -157,3 +159,5 @@ TEST_F(Gathering, AnErrorEndsItWithItsBar) {
 }
 
 }  // namespace
+
+}  // namespace questingTest

@@ -124,14 +124,14 @@ void raise(EventType event, const void* args) {
 
 }  // namespace Dispatcher::detail
 
-using namespace Dispatcher::detail;
-
 bool Dispatcher::hasListener(EventType event) {
+    using namespace Dispatcher::detail;
     return std::ranges::any_of(Bus::getInstance()[event].entries,
                                [](const auto& entry) { return entry->life.alive(); });
 }
 
 std::size_t Census::listeners() {
+    using namespace Dispatcher::detail;
     std::size_t count = 0;
     for (const auto& [event, channel] : Bus::getInstance().channels) {
         count += std::ranges::count_if(channel.entries, [](const auto& entry) { return entry->life.alive(); });
@@ -140,15 +140,18 @@ std::size_t Census::listeners() {
 }
 
 void listenAny(Owner* owner, std::initializer_list<EventType> events, const std::function<void()>& fn) {
+    using namespace Dispatcher::detail;
     for (const EventType event : events) add(event, owner, {}, KnownBy::FunctionAndOwner, [fn](const void*) { fn(); });
 }
 
 void listenPanel(Owner* owner, EventType event, std::function<void(const OpenCloseRequest&)> fn) {
+    using namespace Dispatcher::detail;
     requirePanelEvent(event);
     add(event, owner, {}, KnownBy::FunctionAndOwner, wrap(owner, std::move(fn), ArgList<OpenCloseRequest>{}));
 }
 
 void stopListening(const Owner* owner, EventType event) {
+    using namespace Dispatcher::detail;
     if (!Bus::existing()) return;
     for (const auto& entry : Bus::getInstance()[event].entries) {
         if (entry->owner == owner) entry->life = {};
@@ -156,7 +159,7 @@ void stopListening(const Owner* owner, EventType event) {
 }
 
 void openPanel(EventType event, const OpenCloseRequest& request) {
-    requirePanelEvent(event);
+    Dispatcher::detail::requirePanelEvent(event);
     const std::tuple<const OpenCloseRequest&> packed(request);
     Dispatcher::detail::raise(event, &packed);
 }

@@ -5,6 +5,8 @@
 #include "support/ColumnOf.h"
 #include "tables/cfg_equip_shengmo_list.h"
 
+namespace equipmentTablesTest {
+
 namespace {
 
 using namespace gameconfig;
@@ -74,3 +76,5 @@ TEST(EquipmentLineTables, ASetIsFoundByEachOfItsPieces) {
 }
 
 }  // namespace
+
+}  // namespace equipmentTablesTest

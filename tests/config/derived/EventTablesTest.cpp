@@ -12,6 +12,8 @@
 #include "tables/jieri_sell.h"
 #include "tables/openServerActivityRank.h"
 
+namespace eventTablesTest {
+
 namespace {
 
 using namespace gameconfig;
@@ -155,3 +157,5 @@ TEST(FestivalTables, AChannelsOwnRowsReplaceTheDefaultOnes) {
 }
 
 }  // namespace
+
+}  // namespace eventTablesTest

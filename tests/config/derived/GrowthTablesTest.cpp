@@ -6,6 +6,8 @@
 #include "config/derived/Guild.h"
 #include "support/ColumnOf.h"
 
+namespace growthTablesTest {
+
 namespace {
 
 using namespace gameconfig;
@@ -70,3 +72,5 @@ TEST(GuildTables, TokensAreFoundByClassKindAndTier) {
 }
 
 }  // namespace
+
+}  // namespace growthTablesTest

@@ -5,6 +5,8 @@
 #include "config/derived/Instances.h"
 #include "support/ColumnOf.h"
 
+namespace instanceTablesTest {
+
 namespace {
 
 using namespace gameconfig;
@@ -72,3 +74,5 @@ TEST(CrossServerTables, TheFourthMaterialHasARateButNoBlessingAndARepeatedOneTak
 }
 
 }  // namespace
+
+}  // namespace instanceTablesTest

@@ -7,6 +7,8 @@
 #include "tables/itemVO.h"
 #include "tables/monsterVO.h"
 
+namespace animationDescriptorTest {
+
 using namespace AnimationManager;
 
 namespace {
@@ -96,3 +98,5 @@ TEST(ShippedSkins, CoverEveryMonsterWeaponAndGarment) {
 }
 
 }  // namespace
+
+}  // namespace animationDescriptorTest

@@ -7,6 +7,8 @@
 #include "platform/Files.h"
 #include "runtime/state/DataGlobal.h"
 
+namespace animationManagerTest {
+
 using namespace AnimationManager;
 
 namespace {
@@ -134,3 +136,5 @@ TEST_F(Sheets, EverySheetOfAPreloadedSkinCanBeFreed) {
 }
 
 }  // namespace
+
+}  // namespace animationManagerTest

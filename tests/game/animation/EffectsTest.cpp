@@ -6,6 +6,8 @@
 #include "runtime/state/DataGlobal.h"
 #include "tables/itemVO.h"
 
+namespace effectsTest {
+
 using namespace AnimationManager;
 
 namespace {
@@ -140,3 +142,5 @@ TEST_F(Effects, TheNumbersOfManyHitsFanOutAndComeRound) {
 }
 
 }  // namespace
+
+}  // namespace effectsTest

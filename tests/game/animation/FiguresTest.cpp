@@ -5,6 +5,8 @@
 #include "runtime/state/DataGlobal.h"
 #include "tables/itemVO.h"
 
+namespace figuresTest {
+
 using namespace AnimationManager;
 
 namespace {
@@ -116,3 +118,5 @@ TEST_F(Figures, PanelsGetStandInsForWhatIsUnknown) {
 }
 
 }  // namespace
+
+}  // namespace figuresTest

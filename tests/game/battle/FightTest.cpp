@@ -20,6 +20,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace fightTest {
+
 namespace {
 
 using namespace ElementsManager;
@@ -251,3 +253,5 @@ TEST_F(Fight, APickRefusedAsTooFarIsAskedForAgain) {
 }
 
 }  // namespace
+
+}  // namespace fightTest

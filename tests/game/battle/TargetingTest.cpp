@@ -12,6 +12,8 @@
 #include "proto/login.pb.h"
 #include "runtime/net/ProtoManager.h"
 
+namespace targetingTest {
+
 namespace {
 
 using namespace ElementsManager;
@@ -146,3 +148,5 @@ TEST_F(Targeting, AnotherPlayerCanBeKilledOnlyOutsideSafeAreas) {
 }
 
 }  // namespace
+
+}  // namespace targetingTest

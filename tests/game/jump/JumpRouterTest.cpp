@@ -11,6 +11,8 @@
 #include "tables/npcBaseVo.h"
 #include "ui/windows/BasePanel.h"
 
+namespace jumpRouterTest {
+
 using namespace ConfigEventConstants;
 
 namespace {
@@ -150,3 +152,5 @@ TEST_F(JumpRouter, AutoFightClearsTheScreen) {
 }
 
 }  // namespace
+
+}  // namespace jumpRouterTest

@@ -14,6 +14,8 @@
 #include "tables/itemVO.h"
 #include "tables/titleVO.h"
 
+namespace elementsTest {
+
 using namespace ElementsManager;
 
 namespace {
@@ -220,3 +222,5 @@ TEST_F(SceneElements, ACrowdOfManyLooksTakesFewDrawCalls) {
     EXPECT_GT(drawn.quads, 1500);
     EXPECT_LT(drawn.drawCalls, 60);
 }
+
+}  // namespace elementsTest

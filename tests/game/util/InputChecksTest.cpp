@@ -1,6 +1,8 @@
 #include "game/util/InputChecks.h"
 #include "support/ClientTest.h"
 
+namespace inputChecksTest {
+
 namespace {
 
 using namespace InputCheck;
@@ -69,3 +71,5 @@ TEST_F(InputChecks, PhonesAndCodesKeepOnlyWhatTheServerReads) {
 }
 
 }  // namespace
+
+}  // namespace inputChecksTest

@@ -9,6 +9,8 @@
 #include "runtime/state/DataGlobal.h"
 #include "tables/gift.h"
 
+namespace itemUtilTest {
+
 namespace {
 
 using namespace GameUtil;
@@ -61,3 +63,5 @@ TEST(ItemUtil, EquipmentIsNamedAndJudged) {
 }
 
 }  // namespace
+
+}  // namespace itemUtilTest

@@ -6,6 +6,8 @@
 #include "tables/flyRaiseVO.h"
 #include "tables/functionopenday.h"
 
+namespace openGateTest {
+
 namespace {
 
 using namespace GameUtil;
@@ -79,3 +81,5 @@ TEST_F(OpenGate, TheOpeningDayIsDayOneInUtcPlusEight) {
 }
 
 }  // namespace
+
+}  // namespace openGateTest

@@ -3,6 +3,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace achievementInWorldTest {
+
 namespace {
 
 using AchievementInWorld = WorldTest;
@@ -24,3 +26,5 @@ TEST_F(AchievementInWorld, AClaimOnTheLocalServerMarksTheAchievementClaimed) {
 }
 
 }  // namespace
+
+}  // namespace achievementInWorldTest

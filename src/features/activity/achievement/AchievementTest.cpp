@@ -6,6 +6,8 @@
 #include "support/ClientTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace achievementTest {
+
 using namespace moxproto;
 
 namespace {
@@ -138,3 +140,5 @@ TEST_F(Achievement, WithOnlyAMedalToBuyALowRoleOpensOnTheMedal) {
 }
 
 }  // namespace
+
+}  // namespace achievementTest

@@ -4,6 +4,8 @@
 #include "support/WorldTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace answerInWorldTest {
+
 namespace {
 
 using AnswerInWorld = WorldTest;
@@ -23,3 +25,5 @@ TEST_F(AnswerInWorld, TheMessengerTakesTheRoleToTheQuizWhereItsScoresShow) {
 }
 
 }  // namespace
+
+}  // namespace answerInWorldTest

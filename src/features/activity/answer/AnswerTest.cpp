@@ -7,6 +7,8 @@
 #include "tables/answer.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace answerTest {
+
 using namespace moxproto;
 
 namespace {
@@ -80,3 +82,5 @@ TEST_F(Answer, TheScorePanelKeepsWhatAMessageLeavesOutAndGoesWithTheMap) {
 }
 
 }  // namespace
+
+}  // namespace answerTest

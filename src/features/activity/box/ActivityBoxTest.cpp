@@ -3,6 +3,8 @@
 #include "support/ClientTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace activityBoxTest {
+
 using namespace moxproto;
 
 namespace {
@@ -41,3 +43,5 @@ TEST_F(ActivityBox, TheWavesAndTheCountDownFollowTheState) {
 }
 
 }  // namespace
+
+}  // namespace activityBoxTest

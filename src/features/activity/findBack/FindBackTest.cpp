@@ -11,6 +11,8 @@
 #include "ui/basics/Atlases.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace findBackTest {
+
 using namespace moxproto;
 
 namespace {
@@ -214,3 +216,5 @@ TEST_F(FindBackPage, AnEmptyWeekShowsTodayAndRefusesTheOneClick) {
 }
 
 }  // namespace
+
+}  // namespace findBackTest

@@ -16,6 +16,8 @@
 #include "ui/lists/TableView.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace findTreasureTest {
+
 using namespace moxproto;
 
 namespace {
@@ -284,3 +286,5 @@ TEST_F(FindTreasureInWorld, TheBoxOfTenDrawsOpensAtTheTenthDrawAndIsClaimedOnce)
 }
 
 }  // namespace
+
+}  // namespace findTreasureTest

@@ -8,6 +8,8 @@
 #include "tables/levelVO.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace guaJiParacticeTest {
+
 namespace {
 
 using testing::Contains;
@@ -90,3 +92,5 @@ TEST_F(GuaJiParactice, TimesShowAsHoursMinutesAndSeconds) {
 }
 
 }  // namespace
+
+}  // namespace guaJiParacticeTest

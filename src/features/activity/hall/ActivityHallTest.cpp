@@ -7,6 +7,8 @@
 #include "tables/activityplay.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace activityHallTest {
+
 using namespace moxproto;
 
 namespace {
@@ -95,3 +97,5 @@ TEST_F(ActivityHall, TheCalendarListsATabAndShowsAnEntrysDetail) {
 }
 
 }  // namespace
+
+}  // namespace activityHallTest

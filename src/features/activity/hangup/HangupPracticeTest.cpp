@@ -8,6 +8,8 @@
 #include "tables/levelVO.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace hangupPracticeTest {
+
 using namespace moxproto;
 
 namespace {
@@ -64,3 +66,5 @@ TEST_F(HangupPractice, OfflineExperienceIsClaimedAtTheNpc) {
 }
 
 }  // namespace
+
+}  // namespace hangupPracticeTest

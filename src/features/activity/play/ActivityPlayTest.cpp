@@ -18,6 +18,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace activityPlayTest {
+
 using namespace moxproto;
 
 namespace {
@@ -200,3 +202,5 @@ TEST_F(ActivityPlay, FactionMissionsToClaimComeFirst) {
 }
 
 }  // namespace
+
+}  // namespace activityPlayTest

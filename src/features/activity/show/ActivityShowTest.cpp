@@ -7,6 +7,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace activityShowTest {
+
 using namespace moxproto;
 
 namespace {
@@ -66,3 +68,5 @@ TEST_F(ActivityShow, TheShopSellsAtItsDiscountUntilSoldOut) {
 }
 
 }  // namespace
+
+}  // namespace activityShowTest

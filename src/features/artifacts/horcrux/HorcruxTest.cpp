@@ -26,6 +26,8 @@
 #include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace horcruxTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::HasSubstr;
@@ -520,3 +522,5 @@ TEST_F(HorcruxInWorld, ASharedArtifactReachesTheOtherPlayer) {
 }
 
 }  // namespace
+
+}  // namespace horcruxTest

@@ -12,6 +12,8 @@
 #include "tables/functionopenday.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace magicSealTest {
+
 using namespace moxproto;
 using testing::Contains;
 
@@ -130,3 +132,5 @@ TEST_F(MagicSealInWorld, AnUpgradeRaisesTheSealAGradeAndBindsIt) {
 }
 
 }  // namespace
+
+}  // namespace magicSealTest

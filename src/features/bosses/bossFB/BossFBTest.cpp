@@ -23,6 +23,8 @@
 #include "tables/monsterVO.h"
 #include "tables/teamBoss.h"
 
+namespace bossFBTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAre;
@@ -321,3 +323,5 @@ TEST_F(BossPanels, TheAllBossesPanelOpensOnATabThatHasAPageAndTheMapChangeCloses
 }
 
 }  // namespace
+
+}  // namespace bossFBTest

@@ -10,6 +10,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace bossOfferedTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::IsEmpty;
@@ -170,3 +172,5 @@ TEST_F(BossOfferedPlay, KillsCountTowardsTheBountyWhoseRewardIsClaimedOnce) {
 }
 
 }  // namespace
+
+}  // namespace bossOfferedTest

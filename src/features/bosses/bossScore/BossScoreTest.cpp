@@ -9,6 +9,8 @@
 #include "support/WorldTest.h"
 #include "tables/bossScore.h"
 
+namespace bossScoreTest {
+
 using namespace moxproto;
 using testing::Contains;
 
@@ -125,3 +127,5 @@ TEST_F(BossScoreOnTheServer, ALevelTakesItsPointsAndIngots) {
 }
 
 }  // namespace
+
+}  // namespace bossScoreTest

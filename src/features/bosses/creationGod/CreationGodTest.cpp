@@ -9,6 +9,8 @@
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
 
+namespace creationGodTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::Not;
@@ -147,3 +149,5 @@ TEST_F(CreationGod, TheStandAlonePanelCountsDownFromTheLastDeath) {
 }
 
 }  // namespace
+
+}  // namespace creationGodTest

@@ -10,6 +10,8 @@
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
 
+namespace fieldBossesTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::HasSubstr;
@@ -94,3 +96,5 @@ TEST_F(FieldBosses, TheBossLevelsOpenOnTheRolesAndTakeTheRoleToTheFirstFloor) {
 }
 
 }  // namespace
+
+}  // namespace fieldBossesTest

@@ -9,6 +9,8 @@
 #include "tables/bossInfo.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace fieldOutlineTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAreArray;
@@ -101,3 +103,5 @@ TEST_F(FieldOutline, AnyFeatureMayAskForTheRecords) {
 }
 
 }  // namespace
+
+}  // namespace fieldOutlineTest

@@ -5,6 +5,8 @@
 #include "proto/map.pb.h"
 #include "support/ActivityDungeonFixture.h"
 
+namespace gradeBossTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAre;
@@ -100,3 +102,5 @@ TEST_F(GradeBoss, ADefeatOffersTheShortcutsOfTheMapLastAskedFor) {
 }
 
 }  // namespace
+
+}  // namespace gradeBossTest

@@ -2,6 +2,8 @@
 #include "support/ChallengeFixture.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace hallOfFameInWorldTest {
+
 namespace {
 
 constexpr int64_t STAGE_102_MAP = 510003;
@@ -30,3 +32,5 @@ TEST_F(HallOfFameInWorld, TheVeteranClearsTheCurrentStageAndClimbsOn) {
 }
 
 }  // namespace
+
+}  // namespace hallOfFameInWorldTest

@@ -12,6 +12,8 @@
 #include "ui/lists/TableView.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace hallOfFameTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::Not;
@@ -223,3 +225,5 @@ TEST_F(HallOfFame, ALostTempleLevelShowsItsOwnShortcuts) {
 }
 
 }  // namespace
+
+}  // namespace hallOfFameTest

@@ -6,6 +6,8 @@
 #include "support/ClientTest.h"
 #include "ui/text/MultiLabel.h"
 
+namespace highExplosiveBossTest {
+
 using namespace moxproto;
 using testing::Contains;
 
@@ -75,3 +77,5 @@ TEST_F(HighExplosiveBoss, AHuntConditionIsRedUntilTheHuntsSuffice) {
 }
 
 }  // namespace
+
+}  // namespace highExplosiveBossTest

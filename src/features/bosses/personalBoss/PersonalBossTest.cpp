@@ -7,6 +7,8 @@
 #include "tables/everyDayFBVO.h"
 #include "tables/mapServerVO.h"
 
+namespace personalBossTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAre;
@@ -80,3 +82,5 @@ TEST_F(PersonalBoss, WithNoEntriesLeftTheFirstIsShownAndThePanelStays) {
 }
 
 }  // namespace
+
+}  // namespace personalBossTest

@@ -3,6 +3,8 @@
 #include "runtime/state/DataGlobal.h"
 #include "support/ClientTest.h"
 
+namespace prerogativeBossTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::Not;
@@ -38,3 +40,5 @@ TEST_F(PrerogativeBoss, ACardHolderSeesTheTiersAboveAndEnters) {
 }
 
 }  // namespace
+
+}  // namespace prerogativeBossTest

@@ -6,6 +6,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 
+namespace rareBossTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::Not;
@@ -80,3 +82,5 @@ TEST_F(RareBoss, AnotherCategoryStartsAtItsFirstBossAndTheSameKeepsTheChosenOne)
 }
 
 }  // namespace
+
+}  // namespace rareBossTest

@@ -8,6 +8,8 @@
 #include "ui/controls/EditBox.h"
 #include "ui/lists/TableView.h"
 
+namespace teamBossTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAre;
@@ -244,3 +246,5 @@ TEST_F(TeamBossInWorld, TheLocalServerListsRoomsAndSeatsTheRoleInOne) {
 }
 
 }  // namespace
+
+}  // namespace teamBossTest

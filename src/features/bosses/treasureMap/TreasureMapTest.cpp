@@ -7,6 +7,8 @@
 #include "tables/worldBoss.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace treasureMapTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAre;
@@ -102,3 +104,5 @@ TEST_F(TreasureMap, TheDirectoryAndTheOutlineTakeEachOthersPlace) {
 }
 
 }  // namespace
+
+}  // namespace treasureMapTest

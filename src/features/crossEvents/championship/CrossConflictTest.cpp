@@ -8,6 +8,8 @@
 #include "ui/basics/RedPoint.h"
 #include "ui/controls/UIButton.h"
 
+namespace crossConflictTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -225,3 +227,5 @@ TEST_F(CrossConflictInWorld, TheLocalServerPlaysABattleToItsResult) {
 }
 
 }  // namespace
+
+}  // namespace crossConflictTest

@@ -6,6 +6,8 @@
 #include "tables/monsterVO.h"
 #include "ui/basics/Colors.h"
 
+namespace csShenlongTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -57,3 +59,5 @@ TEST_F(CsShenlong, ThePageRefusesARoleBelowTheTierAndSendsNothing) {
 }
 
 }  // namespace
+
+}  // namespace csShenlongTest

@@ -9,6 +9,8 @@
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 
+namespace crossGVGTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -117,3 +119,5 @@ TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRanking) {
 }
 
 }  // namespace
+
+}  // namespace crossGVGTest

@@ -10,6 +10,8 @@
 #include "ui/Toolkit.h"
 #include "ui/controls/UIButton.h"
 
+namespace crossQualifyingTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -184,3 +186,5 @@ TEST_F(CrossQualifyingInWorld, AWonChallengeRaisesTheDanAndTheSeasonPaysItsRewar
 }
 
 }  // namespace
+
+}  // namespace crossQualifyingTest

@@ -8,6 +8,8 @@
 #include "support/CrossServerFixture.h"
 #include "ui/basics/Colors.h"
 
+namespace crossFightTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -110,3 +112,5 @@ TEST_F(CrossFight, TheRewardPreviewPutsThePlacesBeforeTheDeeds) {
 }
 
 }  // namespace
+
+}  // namespace crossFightTest

@@ -14,6 +14,8 @@
 #include "ui/basics/Colors.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace miJingShiLianTest {
+
 using namespace moxproto;
 
 namespace {
@@ -167,3 +169,5 @@ TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOu
 }
 
 }  // namespace
+
+}  // namespace miJingShiLianTest

@@ -7,6 +7,8 @@
 #include "support/CrossServerFixture.h"
 #include "tables/monsterVO.h"
 
+namespace cs_FamilyBossTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -91,3 +93,5 @@ TEST_F(Cs_FamilyBoss, EachFlushCountsItsOwnSecondsUntilTheMapChanges) {
 }
 
 }  // namespace
+
+}  // namespace cs_FamilyBossTest

@@ -8,6 +8,8 @@
 #include "support/WorldTest.h"
 #include "tables/crossCollect.h"
 
+namespace battleChestTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -94,3 +96,5 @@ TEST_F(BattleChestCampInWorld, TheWayHomeLeadsBackToTheCampsSpawnPoint) {
 }
 
 }  // namespace
+
+}  // namespace battleChestTest

@@ -5,6 +5,8 @@
 #include "proto/cross_devil.pb.h"
 #include "support/BagFixture.h"
 
+namespace blessingTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -87,3 +89,5 @@ TEST_F(Blessing, TheTravellersLeavingClosesThePanel) {
 }
 
 }  // namespace
+
+}  // namespace blessingTest

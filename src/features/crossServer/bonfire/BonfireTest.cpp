@@ -5,6 +5,8 @@
 #include "proto/cross_bonfire.pb.h"
 #include "support/CrossServerFixture.h"
 
+namespace bonfireTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -79,3 +81,5 @@ TEST_F(Bonfire, TheFireLeavingTheMapClosesItsPanelButAnotherDoesNot) {
 }
 
 }  // namespace
+
+}  // namespace bonfireTest

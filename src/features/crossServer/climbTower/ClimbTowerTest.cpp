@@ -7,6 +7,8 @@
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 
+namespace climbTowerTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -176,3 +178,5 @@ TEST_F(ClimbTowerInWorld, TheCorrectExitLeadsUpAndAnotherDown) {
 }
 
 }  // namespace
+
+}  // namespace climbTowerTest

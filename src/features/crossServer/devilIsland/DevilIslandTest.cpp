@@ -3,6 +3,8 @@
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 
+namespace devilIslandTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -88,3 +90,5 @@ TEST_F(DevilIslandInWorld, ThePageLeadsToTheSafeHouseWhoseBossesAreReported) {
 }
 
 }  // namespace
+
+}  // namespace devilIslandTest

@@ -7,6 +7,8 @@
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 
+namespace kFEscortTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -196,3 +198,5 @@ TEST_F(KFEscortInWorld, ARobbedCartIsToldWithItsRobberAndIsGone) {
 }
 
 }  // namespace
+
+}  // namespace kFEscortTest

@@ -7,6 +7,8 @@
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 
+namespace factionWarTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -129,3 +131,5 @@ TEST_F(FactionWarInWorld, TheLocalServerReportsTheBattleOnArrival) {
 }
 
 }  // namespace
+
+}  // namespace factionWarTest

@@ -1,6 +1,8 @@
 #include "features/crossServer/girlTips/GirlTipsController.h"
 #include "support/CrossServerFixture.h"
 
+namespace girlTipsTest {
+
 using namespace testing;
 
 namespace {
@@ -22,3 +24,5 @@ TEST_F(GirlTips, EachHintStaysUntilATouchAnywhere) {
 }
 
 }  // namespace
+
+}  // namespace girlTipsTest

@@ -7,6 +7,8 @@
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/BaseLayer.h"
 
+namespace crossHubTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -105,3 +107,5 @@ TEST_F(CrossHub, TheDominatePanelClosesOnEveryMapEntryAndTheGodWarCoolDownIsKept
 }
 
 }  // namespace
+
+}  // namespace crossHubTest

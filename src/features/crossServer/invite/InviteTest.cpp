@@ -5,6 +5,8 @@
 #include "proto/friend.pb.h"
 #include "support/CrossServerFixture.h"
 
+namespace inviteTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -73,3 +75,5 @@ TEST_F(Invite, AnInvitationAsksWhetherToJoinAndAnswersEitherWay) {
 }
 
 }  // namespace
+
+}  // namespace inviteTest

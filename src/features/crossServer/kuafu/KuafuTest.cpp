@@ -12,6 +12,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
+namespace kuafuTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -170,3 +172,5 @@ TEST_F(KuafuInWorld, TheLocalServerTakesTheRoleIntoTheBossCopyAndBack) {
 }
 
 }  // namespace
+
+}  // namespace kuafuTest

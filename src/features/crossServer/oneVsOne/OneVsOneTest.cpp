@@ -10,6 +10,8 @@
 #include "tables/cross1V1.h"
 #include "ui/controls/UIButton.h"
 
+namespace oneVsOneTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -271,3 +273,5 @@ TEST_F(OneVsOneInWorld, TheContestRunsFromTheWaitThroughItsRoundsToTheRewardList
 }
 
 }  // namespace
+
+}  // namespace oneVsOneTest

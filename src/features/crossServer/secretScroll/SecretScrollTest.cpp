@@ -9,6 +9,8 @@
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
 
+namespace secretScrollTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -114,3 +116,5 @@ TEST_F(SecretScroll, TheTreasureMapCountsDownItsStayAndListsItsBoxes) {
 }
 
 }  // namespace
+
+}  // namespace secretScrollTest

@@ -11,6 +11,8 @@
 #include "support/SocketPeer.h"
 #include "support/WorldTest.h"
 
+namespace threeVsThreeTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -187,3 +189,5 @@ TEST_F(ThreeVsThree, TheSidePanelAsksForTheRosterAndForAResultThatHasNotCome) {
 }
 
 }  // namespace
+
+}  // namespace threeVsThreeTest

@@ -8,6 +8,8 @@
 #include "support/ClientTest.h"
 #include "ui/controls/UIButton.h"
 
+namespace blackmarketTest {
+
 using namespace moxproto;
 
 namespace {
@@ -84,3 +86,5 @@ TEST_F(Blackmarket, OffersShowTwoALineAndSoldOutOnesCannotBeBought) {
 }
 
 }  // namespace
+
+}  // namespace blackmarketTest

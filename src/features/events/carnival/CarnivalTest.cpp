@@ -8,6 +8,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 
+namespace carnivalTest {
+
 using namespace moxproto;
 
 namespace {
@@ -128,3 +130,5 @@ TEST_F(Carnival, DoubleRechargesAreKeptOnlyWhileTheCarnivalRuns) {
 }
 
 }  // namespace
+
+}  // namespace carnivalTest

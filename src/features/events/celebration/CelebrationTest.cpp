@@ -14,6 +14,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace celebrationTest {
+
 using namespace moxproto;
 
 namespace {
@@ -214,3 +216,5 @@ TEST_F(Celebration, TheConsumptionRankingFollowsTheFirstOpenTarget) {
 }
 
 }  // namespace
+
+}  // namespace celebrationTest

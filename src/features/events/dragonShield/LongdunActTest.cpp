@@ -8,6 +8,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace longdunActTest {
+
 using namespace moxproto;
 
 namespace {
@@ -218,3 +220,5 @@ TEST_F(LongdunAct, ThePanelClosesWhenTheEventEndsAndFreesTheDial) {
 }
 
 }  // namespace
+
+}  // namespace longdunActTest

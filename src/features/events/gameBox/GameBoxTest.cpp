@@ -4,6 +4,8 @@
 #include "proto/role2_zzapk.pb.h"
 #include "support/ClientTest.h"
 
+namespace gameBoxTest {
+
 using namespace moxproto;
 
 namespace {
@@ -39,3 +41,5 @@ TEST_F(GameBox, ThePanelOffersTheInstall) {
 }
 
 }  // namespace
+
+}  // namespace gameBoxTest

@@ -11,6 +11,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace baiFuTest {
+
 using namespace moxproto;
 
 namespace {
@@ -288,3 +290,5 @@ TEST_F(BaiFu, TheDrawLogListsTheNewestLowest) {
 }
 
 }  // namespace
+
+}  // namespace baiFuTest

@@ -8,6 +8,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace bxActTest {
+
 using namespace moxproto;
 
 namespace {
@@ -154,3 +156,5 @@ TEST_F(BxAct, ThePanelClosesWhenTheEventEnds) {
 }
 
 }  // namespace
+
+}  // namespace bxActTest

@@ -18,8 +18,6 @@
 
 namespace {
 
-using namespace moxproto;
-
 constexpr float BX_ACT_VIEWS_ROW_WIDTH = 710;
 constexpr int64_t CROSS_RULES = 203;
 constexpr float CHOICE_SCALE = 0.8f;
@@ -53,7 +51,7 @@ void showList(BaseLayer& view, Handle<ClaimList>& list, const ClaimListOptions& 
     list->show(std::move(rows));
 }
 
-std::string placesText(const p_bingxue_rank_reward& tier) {
+std::string placesText(const moxproto::p_bingxue_rank_reward& tier) {
     return tier.min() == tier.max() ? fmt::format("第{}名", tier.min())
                                     : fmt::format("第{}-{}名", tier.min(), tier.max());
 }
@@ -76,7 +74,7 @@ void BxActLoginRewardView::redraw() {
     if (!info) return;
     showFrame(info->start_date(), info->end_date(), info->depict());
     setText("counter", fmt::format("当前已登录：{}天", info->login_days()));
-    showBigIcon(*this, info->data_list(), &p_bingxue_login_row::login_day);
+    showBigIcon(*this, info->data_list(), &moxproto::p_bingxue_login_row::login_day);
     std::vector<ClaimRow> rows;
     for (const auto& row : info->data_list())
         rows.push_back({.id = row.login_day(),
@@ -99,7 +97,7 @@ void BxActPayRebateView::redraw() {
     if (!info) return;
     showFrame(info->start_date(), info->end_date(), info->depict());
     setText("counter", fmt::format("今日充值：{}元", RechargeModel::getInstance().getRechargeData().today_pay_money()));
-    showBigIcon(*this, info->data_list(), &p_bingxue_pay_row::day);
+    showBigIcon(*this, info->data_list(), &moxproto::p_bingxue_pay_row::day);
     const auto done = std::ranges::count_if(info->data_list(), [](const auto& row) { return row.state() > 0; });
     std::vector<ClaimRow> rows;
     for (const auto& row : info->data_list())
@@ -124,9 +122,9 @@ void BxActWabaoRebateView::redraw() {
     if (!info) return;
     showFrame(info->start_date(), info->end_date(), info->depict());
     setText("counter", fmt::format("已寻宝：{}次", info->wabao_times()));
-    std::vector<p_bingxue_wabao_row> rows(info->data_list().begin(), info->data_list().end());
+    std::vector<moxproto::p_bingxue_wabao_row> rows(info->data_list().begin(), info->data_list().end());
     ui::sortClaims(
-        rows, [](const auto& row) { return ClaimCodes{}(row.state()); }, &p_bingxue_wabao_row::times_limit);
+        rows, [](const auto& row) { return ClaimCodes{}(row.state()); }, &moxproto::p_bingxue_wabao_row::times_limit);
     if (rows.empty()) return;
     const ClaimListOptions options =
         claimOptions([id = actId_](int64_t key) { send::m_bingxue_wabao_receive_tos(id, key); }, "未达成");
@@ -181,8 +179,8 @@ void BxActCrossWabaoView::redraw() {
     if (tiers.empty()) return;
     place("firstRewards", ui::newRewardPreview({380, 84}, {.scale = CHOICE_SCALE}))
         .show(GameUtil::genItemReward(tiers.Get(0).rewards_str()));
-    std::vector<p_bingxue_rank_reward> others(std::next(tiers.begin()), tiers.end());
-    const auto fill = [](TableCell& row, const p_bingxue_rank_reward& tier) {
+    std::vector<moxproto::p_bingxue_rank_reward> others(std::next(tiers.begin()), tiers.end());
+    const auto fill = [](TableCell& row, const moxproto::p_bingxue_rank_reward& tier) {
         row.setText("places", placesText(tier), ui::color::yellow);
         row.placeOnce("rewards",
                       [] {
@@ -190,7 +188,7 @@ void BxActCrossWabaoView::redraw() {
                       })
             .show(GameUtil::genItemReward(tier.rewards_str()));
     };
-    place("tiers", ui::newList<p_bingxue_rank_reward>({.cell = "BxActCrossWabaoView.tier", .gap = 2}, fill))
+    place("tiers", ui::newList<moxproto::p_bingxue_rank_reward>({.cell = "BxActCrossWabaoView.tier", .gap = 2}, fill))
         .show(others);
 }
 
@@ -198,15 +196,15 @@ void BxActCrossWabaoView::toggleRanking() {
     if (auto* shown = find<Node>("rankingAt")) return ui::removeSelf(Handle<Node>(*shown));
     auto overlay = ui::newNoThroughLayer({.outclose = true, .layout = "BxActCrossWabaoView.ranking"});
     if (const auto* info = bxActViewsModel().getCsWabaoInfo(actId_); info && !info->data_list().empty()) {
-        std::vector<p_bingxue_rank_row> rows(info->data_list().begin(), info->data_list().end());
-        std::ranges::stable_sort(rows, {}, &p_bingxue_rank_row::rank);
-        const auto fill = [](TableCell& row, const p_bingxue_rank_row& entry) {
+        std::vector<moxproto::p_bingxue_rank_row> rows(info->data_list().begin(), info->data_list().end());
+        std::ranges::stable_sort(rows, {}, &moxproto::p_bingxue_rank_row::rank);
+        const auto fill = [](TableCell& row, const moxproto::p_bingxue_rank_row& entry) {
             row.setText("place", text::number(entry.rank()));
             row.setText("name", entry.role_name());
             row.setText("server", entry.role_name().empty() ? "" : fmt::format("S{}", entry.server_id()));
             row.setText("digs", text::number(entry.wabao_times()));
         };
-        overlay->place("list", ui::newList<p_bingxue_rank_row>({.cell = "BxActCrossWabaoView.rankRow"}, fill))
+        overlay->place("list", ui::newList<moxproto::p_bingxue_rank_row>({.cell = "BxActCrossWabaoView.rankRow"}, fill))
             .show(rows);
     }
     place("rankingAt", std::move(overlay));

@@ -12,7 +12,6 @@ FEATURE_ENTRY(JinJieRiController)
 
 namespace {
 
-using namespace moxproto;
 using Model = JinJieRiModel;
 
 constexpr const char* JIN_JIE_RI_CONTROLLER_ICON_KEY = "jinjieri";
@@ -46,20 +45,20 @@ void JinJieRiController::init() {
         });
     });
     onMessage(&JinJieRiController::m_jinjieri_info_toc);
-    onMessage<m_jinjieri_meiri_info_toc>([](const auto& reply) {
+    onMessage<moxproto::m_jinjieri_meiri_info_toc>([](const auto& reply) {
         JjrInfo info = rowsOf(reply);
         info.pay_gold = reply.pay_gold();
         jinJieRiControllerModel().setInfo(Model::JJR_TYPE_MEIRI, std::move(info));
     });
-    onMessage<m_jinjieri_jinjie_info_toc>(
+    onMessage<moxproto::m_jinjieri_jinjie_info_toc>(
         [](const auto& reply) { jinJieRiControllerModel().setInfo(Model::JJR_TYPE_JINJIE, rowsOf(reply)); });
-    onMessage<m_jinjieri_level_info_toc>(
+    onMessage<moxproto::m_jinjieri_level_info_toc>(
         [](const auto& reply) { jinJieRiControllerModel().setInfo(Model::JJR_TYPE_LEVEL, rowsOf(reply)); });
-    onMessage<m_jinjieri_meiri_fetch_toc>(
+    onMessage<moxproto::m_jinjieri_meiri_fetch_toc>(
         [](const auto& reply) { jinJieRiControllerClaimed(Model::JJR_TYPE_MEIRI, reply); });
-    onMessage<m_jinjieri_jinjie_fetch_toc>(
+    onMessage<moxproto::m_jinjieri_jinjie_fetch_toc>(
         [](const auto& reply) { jinJieRiControllerClaimed(Model::JJR_TYPE_JINJIE, reply); });
-    onMessage<m_jinjieri_level_fetch_toc>(
+    onMessage<moxproto::m_jinjieri_level_fetch_toc>(
         [](const auto& reply) { jinJieRiControllerClaimed(Model::JJR_TYPE_LEVEL, reply); });
     ActivityIcons::add(JIN_JIE_RI_CONTROLLER_ICON_KEY, {.redDot = [] { return jinJieRiControllerModel().isNotice(); }});
     jinJieRiControllerModel().jinjieri.connect(*this, [] { ActivityIcons::refresh({JIN_JIE_RI_CONTROLLER_ICON_KEY}); });

@@ -6,6 +6,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 
+namespace jinJieRiTest {
+
 using namespace moxproto;
 
 namespace {
@@ -117,3 +119,5 @@ TEST_F(JinJieRi, TheRebirthButtonLeadsOnOrClaims) {
 }
 
 }  // namespace
+
+}  // namespace jinJieRiTest

@@ -7,6 +7,8 @@
 #include "support/ClientTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace juHuaSuanTest {
+
 using namespace moxproto;
 
 namespace {
@@ -103,3 +105,5 @@ TEST_F(JuHuaSuan, AtZeroTheRecordIsAskedForEachSecondUntilItComes) {
 }
 
 }  // namespace
+
+}  // namespace juHuaSuanTest

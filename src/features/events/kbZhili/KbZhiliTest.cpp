@@ -2,6 +2,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
 
+namespace kbZhiliTest {
+
 using namespace moxproto;
 
 namespace {
@@ -57,3 +59,5 @@ TEST_F(KbZhili, HeldLevelsAreGreyedAndOnlyTheHeldOneSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace kbZhiliTest

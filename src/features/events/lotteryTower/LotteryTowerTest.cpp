@@ -9,6 +9,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace lotteryTowerTest {
+
 using namespace moxproto;
 
 namespace {
@@ -174,3 +176,5 @@ TEST_F(LotteryTowerInWorld, KeysClaimedClimbTheTower) {
 }
 
 }  // namespace
+
+}  // namespace lotteryTowerTest

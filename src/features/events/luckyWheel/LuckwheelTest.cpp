@@ -7,6 +7,8 @@
 #include "support/WorldTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace luckwheelTest {
+
 using namespace moxproto;
 
 namespace {
@@ -166,3 +168,5 @@ TEST_F(LuckwheelInWorld, EightSpinsAtOnceWithAndWithoutTheAnimation) {
 }
 
 }  // namespace
+
+}  // namespace luckwheelTest

@@ -12,8 +12,6 @@ FEATURE_ENTRY(HonorRegressionController)
 
 namespace {
 
-using namespace moxproto;
-
 constexpr const char* HONOR_REGRESSION_CONTROLLER_ICON_KEY = "new_regression";
 /// The states are asked for this long after entering the world.
 constexpr double STATES_DELAY = 30;
@@ -48,15 +46,19 @@ void HonorRegressionController::init() {
         });
     });
     onMessage(&HonorRegressionController::m_regression_info_toc);
-    onMessage<m_regression_denglu_info_toc>([](const auto& reply) { take(HonorRegressionModel::COME_BACK, reply); });
-    onMessage<m_regression_seven_day_info_toc>([](const auto& reply) { take(HonorRegressionModel::SEVEN_DAY, reply); });
-    onMessage<m_regression_first_pay_info_toc>([](const auto& reply) { take(HonorRegressionModel::FIRST_PAY, reply); });
-    onMessage<m_regression_total_pay_info_toc>([](const auto& reply) { take(HonorRegressionModel::TOTAL_PAY, reply); });
-    onMessage<m_regression_seven_day_fetch_toc>(
+    onMessage<moxproto::m_regression_denglu_info_toc>(
+        [](const auto& reply) { take(HonorRegressionModel::COME_BACK, reply); });
+    onMessage<moxproto::m_regression_seven_day_info_toc>(
+        [](const auto& reply) { take(HonorRegressionModel::SEVEN_DAY, reply); });
+    onMessage<moxproto::m_regression_first_pay_info_toc>(
+        [](const auto& reply) { take(HonorRegressionModel::FIRST_PAY, reply); });
+    onMessage<moxproto::m_regression_total_pay_info_toc>(
+        [](const auto& reply) { take(HonorRegressionModel::TOTAL_PAY, reply); });
+    onMessage<moxproto::m_regression_seven_day_fetch_toc>(
         [](const auto& reply) { honorRegressionControllerClaimed(HonorRegressionModel::SEVEN_DAY, reply); });
-    onMessage<m_regression_first_pay_fetch_toc>(
+    onMessage<moxproto::m_regression_first_pay_fetch_toc>(
         [](const auto& reply) { honorRegressionControllerClaimed(HonorRegressionModel::FIRST_PAY, reply); });
-    onMessage<m_regression_total_pay_fetch_toc>(
+    onMessage<moxproto::m_regression_total_pay_fetch_toc>(
         [](const auto& reply) { honorRegressionControllerClaimed(HonorRegressionModel::TOTAL_PAY, reply); });
     ActivityIcons::add(HONOR_REGRESSION_CONTROLLER_ICON_KEY,
                        {.redDot = [] { return honorRegressionControllerModel().isNotice(); }});

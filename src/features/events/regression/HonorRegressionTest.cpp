@@ -6,6 +6,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 
+namespace honorRegressionTest {
+
 using namespace moxproto;
 
 namespace {
@@ -107,3 +109,5 @@ TEST_F(HonorRegression, AnEmptyListKeepsTheRows) {
 }
 
 }  // namespace
+
+}  // namespace honorRegressionTest

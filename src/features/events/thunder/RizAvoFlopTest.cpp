@@ -5,6 +5,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
 
+namespace rizAvoFlopTest {
+
 using namespace moxproto;
 
 namespace {
@@ -105,3 +107,5 @@ TEST_F(RizAvoFlop, ANewBoardShowsBacksForHalfASecond) {
 }
 
 }  // namespace
+
+}  // namespace rizAvoFlopTest

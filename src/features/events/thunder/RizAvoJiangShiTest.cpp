@@ -4,6 +4,8 @@
 #include "support/ClientTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace rizAvoJiangShiTest {
+
 using namespace moxproto;
 
 namespace {
@@ -149,3 +151,5 @@ TEST_F(RizAvoJiangShi, EnteringTheBossShowsOneCountAndClosesTheWindow) {
 }
 
 }  // namespace
+
+}  // namespace rizAvoJiangShiTest

@@ -1,6 +1,8 @@
 #include "features/example/test/TestController.h"
 #include "support/WorldTest.h"
 
+namespace exampleTest {
+
 namespace {
 
 using testing::Contains;
@@ -34,3 +36,5 @@ TEST_F(Example, TheGiftIsFetchedOnce) {
 }
 
 }  // namespace
+
+}  // namespace exampleTest

@@ -5,6 +5,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace factionTest {
+
 namespace {
 
 using testing::Contains;
@@ -87,3 +89,5 @@ TEST_F(FactionReplies, ACountOfAMaterialNeedsAllOfItsPair) {
 }
 
 }  // namespace
+
+}  // namespace factionTest

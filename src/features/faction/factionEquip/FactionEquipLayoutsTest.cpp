@@ -2,6 +2,8 @@
 #include "runtime/screen/PanelManager.h"
 #include "support/WorldTest.h"
 
+namespace factionEquipLayoutsTest {
+
 namespace {
 
 using testing::Contains;
@@ -39,3 +41,5 @@ TEST_F(FactionEquipLayouts, MakingListsTheRecipesWithTheirCosts) {
 }
 
 }  // namespace
+
+}  // namespace factionEquipLayoutsTest

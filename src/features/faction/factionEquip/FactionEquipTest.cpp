@@ -6,6 +6,8 @@
 #include "support/WorldTest.h"
 #include "ui/lists/TableView.h"
 
+namespace factionEquipTest {
+
 namespace {
 
 using testing::Contains;
@@ -73,3 +75,5 @@ TEST_F(FactionEquip, ARecycleFilterChoosesItsClassAndTheYieldIsConfirmed) {
 }
 
 }  // namespace
+
+}  // namespace factionEquipTest

@@ -16,6 +16,8 @@
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
 
+namespace holidayCheerTest {
+
 using namespace moxproto;
 
 namespace {
@@ -249,3 +251,5 @@ TEST_F(HolidayCheerHunt, TheInfosThatTheClientNeverAsksForComeOnEnteringTheWorld
 }
 
 }  // namespace
+
+}  // namespace holidayCheerTest

@@ -3,6 +3,8 @@
 #include "support/HolidayHubTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace feastTest {
+
 namespace {
 
 using testing::Contains;
@@ -52,3 +54,5 @@ TEST_F(Feast, TicketsShortOfTheTastesAreMadeUpInDiamondsOnlyAfterAskingAndTheSpo
 }
 
 }  // namespace
+
+}  // namespace feastTest

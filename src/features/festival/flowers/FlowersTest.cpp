@@ -12,6 +12,8 @@
 #include "support/WorldTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace flowersTest {
+
 using namespace moxproto;
 
 namespace {
@@ -130,3 +132,5 @@ TEST_F(Flowers, ATooLongOrMarkedNameIsEmptiedWithItsTips) {
 }
 
 }  // namespace
+
+}  // namespace flowersTest

@@ -4,6 +4,8 @@
 #include "support/HolidayHubTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace holidayHudsTest {
+
 namespace {
 
 using testing::Contains;
@@ -59,3 +61,5 @@ TEST_F(HolidayHuds, TheHuntPagesShowTheirRulesKillsAndEntries) {
 }
 
 }  // namespace
+
+}  // namespace holidayHudsTest

@@ -13,6 +13,8 @@
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace miscActivityTest {
+
 using namespace moxproto;
 
 namespace {
@@ -255,3 +257,5 @@ TEST_F(MiscActivityHub, TheConsecutiveRechargeShowsEachLevelsDaysAndClaimsOne) {
 }
 
 }  // namespace
+
+}  // namespace miscActivityTest

@@ -5,6 +5,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/windows/BaseLayer.h"
 
+namespace nationalSigninTest {
+
 namespace {
 
 using namespace testing;
@@ -78,3 +80,5 @@ TEST_F(NationalSignin, AStoredRecordReachesTheCelebrationsListenersAsACheckIn) {
 }
 
 }  // namespace
+
+}  // namespace nationalSigninTest

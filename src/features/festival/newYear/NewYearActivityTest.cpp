@@ -6,6 +6,8 @@
 #include "support/ClientTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace newYearActivityTest {
+
 using namespace moxproto;
 
 namespace {
@@ -89,3 +91,5 @@ TEST_F(NewYearActivity, TheDamageViewSlidesAwayAndLeavesWithTheBeastMap) {
 }
 
 }  // namespace
+
+}  // namespace newYearActivityTest

@@ -6,6 +6,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace jieRiInWorldTest {
+
 namespace {
 
 using namespace testing;
@@ -80,3 +82,5 @@ TEST_F(JieRiFromChat, TheChatSaysTheFestivalsRunAndItsLinkOpensTheirPanel) {
 }
 
 }  // namespace
+
+}  // namespace jieRiInWorldTest

@@ -8,6 +8,8 @@
 #include "tables/shop2.h"
 #include "ui/controls/UIButton.h"
 
+namespace jieRiTest {
+
 namespace {
 
 using namespace testing;
@@ -194,3 +196,5 @@ TEST_F(JieRi, TheHeaderCountsDownToTheFestivalsEndAndThenSaysItEnded) {
 }
 
 }  // namespace
+
+}  // namespace jieRiTest

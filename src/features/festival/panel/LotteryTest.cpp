@@ -4,6 +4,8 @@
 #include "support/ClientTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace lotteryTest {
+
 namespace {
 
 using namespace testing;
@@ -76,3 +78,5 @@ TEST_F(JieRiLottery, ThePoolRollsUpwardsAndTheLogArrivesInBatches) {
 }
 
 }  // namespace
+
+}  // namespace lotteryTest

@@ -7,6 +7,8 @@
 #include "support/ClientTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace flowerEffectTest {
+
 namespace {
 
 using namespace testing;
@@ -78,3 +80,5 @@ TEST_F(Petals, ASwayingPetalTurnsItsTwoAxesApartAndBack) {
 }
 
 }  // namespace
+
+}  // namespace flowerEffectTest

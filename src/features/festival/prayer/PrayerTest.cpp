@@ -5,6 +5,8 @@
 #include "ui/windows/BaseLayer.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace prayerTest {
+
 namespace {
 
 using testing::Contains;
@@ -79,3 +81,5 @@ TEST_F(Prayer, FireworksLastThirtySecondsAndEndOnLeavingTheirMap) {
 }
 
 }  // namespace
+
+}  // namespace prayerTest

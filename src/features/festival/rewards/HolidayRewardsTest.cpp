@@ -6,6 +6,8 @@
 #include "proto/jieri_lianchonghaoli.pb.h"
 #include "proto/jieri_recharge.pb.h"
 
+namespace holidayRewardsTest {
+
 namespace {
 
 using namespace devserver;
@@ -61,3 +63,5 @@ TEST(HolidayRewards, TheServerGivesEachRowOnceAndOnlyOnceReached) {
 }
 
 }  // namespace
+
+}  // namespace holidayRewardsTest

@@ -8,6 +8,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace jieRiSellTest {
+
 using namespace moxproto;
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(JieRiSellWorld, APurchaseMovesTheSelectionToTheNextGoods) {
 }
 
 }  // namespace
+
+}  // namespace jieRiSellTest

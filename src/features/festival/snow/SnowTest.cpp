@@ -2,6 +2,8 @@
 #include "support/HolidayHubTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace snowTest {
+
 namespace {
 
 using testing::Contains;
@@ -62,3 +64,5 @@ TEST_F(Snow, TheGiftBagListsTheEventsGoodsAndATouchOutsideClosesIt) {
 }
 
 }  // namespace
+
+}  // namespace snowTest

@@ -8,6 +8,8 @@
 #include "game/role/RoleModel.h"
 #include "support/WorldTest.h"
 
+namespace forgeInWorldTest {
+
 namespace {
 
 using ForgeInWorld = WorldTest;
@@ -44,3 +46,5 @@ TEST_F(ForgeInWorld, AComposeTakesTheMaterialsAndGivesTheProduct) {
 }
 
 }  // namespace
+
+}  // namespace forgeInWorldTest

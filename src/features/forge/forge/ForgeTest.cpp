@@ -23,6 +23,8 @@
 #include "tables/itemVO.h"
 #include "ui/basics/Colors.h"
 
+namespace forgeTest {
+
 using namespace moxproto;
 
 namespace {
@@ -420,3 +422,5 @@ TEST_F(Forge, ASlotAtTheLastLevelShowsMaxAndTheSublimationPriceFollowsTheDiamond
 }
 
 }  // namespace
+
+}  // namespace forgeTest

@@ -11,6 +11,8 @@
 #include "support/ListTaps.h"
 #include "ui/lists/TableView.h"
 
+namespace gemstoneTest {
+
 using namespace moxproto;
 
 namespace {
@@ -127,3 +129,5 @@ TEST_F(Gemstone, TheRealmPanelOffersTheNextInstanceAndItsSidePanelWarnsInTheLast
 }
 
 }  // namespace
+
+}  // namespace gemstoneTest

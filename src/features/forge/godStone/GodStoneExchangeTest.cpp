@@ -6,6 +6,8 @@
 #include "support/BagFixture.h"
 #include "support/ListTaps.h"
 
+namespace godStoneExchangeTest {
+
 using namespace moxproto;
 
 namespace {
@@ -60,3 +62,5 @@ TEST_F(GodStoneExchange, ExchangesOnlyStonesInTheBagAndAsksBeforeReplacingOne) {
 }
 
 }  // namespace
+
+}  // namespace godStoneExchangeTest

@@ -7,6 +7,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace godStoneTest {
+
 namespace {
 
 using testing::Contains;
@@ -151,3 +153,5 @@ TEST_F(DiscountShop, KeepsTheGoodsPairedWithTheirStock) {
 }
 
 }  // namespace
+
+}  // namespace godStoneTest

@@ -13,6 +13,8 @@
 #include "support/BagFixture.h"
 #include "support/WorldTest.h"
 
+namespace heirloomTest {
+
 namespace {
 
 using testing::Contains;
@@ -218,3 +220,5 @@ TEST_F(Heirloom, BreakingDownASparePieceYieldsItsEssence) {
 }
 
 }  // namespace
+
+}  // namespace heirloomTest

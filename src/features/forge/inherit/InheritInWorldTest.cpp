@@ -4,6 +4,8 @@
 #include "game/role/RoleModel.h"
 #include "support/WorldTest.h"
 
+namespace inheritInWorldTest {
+
 namespace {
 
 using InheritInWorld = WorldTest;
@@ -34,3 +36,5 @@ TEST_F(InheritInWorld, TheStrengtheningPassesOnForItsPrice) {
 }
 
 }  // namespace
+
+}  // namespace inheritInWorldTest

@@ -7,6 +7,8 @@
 #include "ui/lists/TableView.h"
 #include "ui/tabs/TabBar.h"
 
+namespace inheritTest {
+
 using namespace moxproto;
 
 namespace {
@@ -136,3 +138,5 @@ TEST_F(Inherit, AnEmptyTabSaysSo) {
 }
 
 }  // namespace
+
+}  // namespace inheritTest

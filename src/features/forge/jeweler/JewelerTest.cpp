@@ -5,6 +5,8 @@
 #include "support/BagFixture.h"
 #include "ui/lists/TableView.h"
 
+namespace jewelerTest {
+
 using namespace moxproto;
 
 namespace {
@@ -92,3 +94,5 @@ TEST_F(Jeweler, TheTipTakesAGemOffTheSale) {
 }
 
 }  // namespace
+
+}  // namespace jewelerTest

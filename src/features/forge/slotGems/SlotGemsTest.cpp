@@ -9,6 +9,8 @@
 #include "support/ListTaps.h"
 #include "ui/lists/TableView.h"
 
+namespace slotGemsTest {
+
 using namespace moxproto;
 
 namespace {
@@ -163,3 +165,5 @@ TEST_F(SlotGems, OneKeyInlayRefusals) {
 }
 
 }  // namespace
+
+}  // namespace slotGemsTest

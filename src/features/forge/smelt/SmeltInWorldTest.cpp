@@ -6,6 +6,8 @@
 #include "game/role/RoleModel.h"
 #include "support/WorldTest.h"
 
+namespace smeltInWorldTest {
+
 namespace {
 
 using SmeltInWorld = WorldTest;
@@ -49,3 +51,5 @@ TEST_F(SmeltInWorld, SoldGemsLeaveTheBagForGemScore) {
 }
 
 }  // namespace
+
+}  // namespace smeltInWorldTest

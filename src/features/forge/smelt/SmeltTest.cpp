@@ -8,6 +8,8 @@
 #include "ui/lists/TableView.h"
 #include "ui/text/MultiLabel.h"
 
+namespace smeltTest {
+
 using namespace moxproto;
 
 namespace {
@@ -198,3 +200,5 @@ TEST_F(Smelt, LeavingTheViewClearsTheChoice) {
 }
 
 }  // namespace
+
+}  // namespace smeltTest

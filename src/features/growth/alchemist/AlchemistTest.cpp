@@ -11,6 +11,8 @@
 #include "support/BagFixture.h"
 #include "support/WorldTest.h"
 
+namespace alchemistTest {
+
 using namespace moxproto;
 
 namespace {
@@ -304,3 +306,5 @@ TEST_F(AlchemistInWorld, AWeaponIsReRolledWithItsSpecializationAndTheResetStrips
 }
 
 }  // namespace
+
+}  // namespace alchemistTest

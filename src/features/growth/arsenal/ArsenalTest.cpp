@@ -11,6 +11,8 @@
 #include "support/WorldTest.h"
 #include "ui/lists/TableView.h"
 
+namespace arsenalTest {
+
 using namespace moxproto;
 
 namespace {
@@ -190,3 +192,5 @@ TEST_F(ArsenalInWorld, APieceRisesTenLevelsAndAWornStoneCountsTowardsTheSuit) {
 }
 
 }  // namespace
+
+}  // namespace arsenalTest

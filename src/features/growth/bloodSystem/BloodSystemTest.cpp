@@ -7,6 +7,8 @@
 #include "support/BagFixture.h"
 #include "support/WorldTest.h"
 
+namespace bloodSystemTest {
+
 using namespace moxproto;
 
 namespace {
@@ -111,3 +113,5 @@ TEST_F(BloodSystemInWorld, TheLineRisesToItsCapAndNoFurther) {
 }
 
 }  // namespace
+
+}  // namespace bloodSystemTest

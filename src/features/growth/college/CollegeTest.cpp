@@ -7,6 +7,8 @@
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
 
+namespace collegeTest {
+
 using namespace moxproto;
 
 namespace {
@@ -150,3 +152,5 @@ TEST_F(CollegeInWorld, TheStateComesOnEnteringAndACultivationRaisesAStar) {
 }
 
 }  // namespace
+
+}  // namespace collegeTest

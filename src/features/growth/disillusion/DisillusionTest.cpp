@@ -10,6 +10,8 @@
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 
+namespace disillusionTest {
+
 using namespace moxproto;
 
 namespace {
@@ -156,3 +158,5 @@ TEST_F(DisillusionInWorld, TheFunctionBarOpensTheWindowAndMarksASkillReady) {
 }
 
 }  // namespace
+
+}  // namespace disillusionTest

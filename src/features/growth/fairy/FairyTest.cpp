@@ -9,6 +9,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
+namespace fairyTest {
+
 using namespace moxproto;
 
 namespace {
@@ -115,3 +117,5 @@ TEST_F(FairyInWorld, ALevelIsPaidForAndShown) {
 }
 
 }  // namespace
+
+}  // namespace fairyTest

@@ -32,6 +32,8 @@
 #include "tables/mapServerVO.h"
 #include "ui/controls/CheckBox.h"
 
+namespace godOfWarTest {
+
 using namespace moxproto;
 
 namespace {
@@ -487,3 +489,5 @@ TEST_F(SummonStrip, TheRoleHoldsStillWhileItRunsAndQuestsOnAfterwards) {
 }
 
 }  // namespace
+
+}  // namespace godOfWarTest

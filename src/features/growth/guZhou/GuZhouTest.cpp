@@ -13,6 +13,8 @@
 #include "support/WorldTest.h"
 #include "tables/guzhou.h"
 
+namespace guZhouTest {
+
 using namespace moxproto;
 
 namespace {
@@ -270,3 +272,5 @@ TEST_F(GuZhouInWorld, EachLineRisesAndItsPaymentIsTaken) {
 }
 
 }  // namespace
+
+}  // namespace guZhouTest

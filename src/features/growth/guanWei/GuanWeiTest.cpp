@@ -9,6 +9,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
+namespace guanWeiTest {
+
 using namespace moxproto;
 
 namespace {
@@ -163,3 +165,5 @@ TEST_F(GuanWeiInWorld, TheRankRisesAndOpensTheFirstSeal) {
 }
 
 }  // namespace
+
+}  // namespace guanWeiTest

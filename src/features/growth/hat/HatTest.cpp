@@ -9,6 +9,8 @@
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/UIButton.h"
 
+namespace hatTest {
+
 using namespace moxproto;
 
 namespace {
@@ -154,3 +156,5 @@ TEST_F(HatInWorld, CultivationRaisesTheStar) {
 }
 
 }  // namespace
+
+}  // namespace hatTest

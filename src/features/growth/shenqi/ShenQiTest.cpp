@@ -18,6 +18,8 @@
 #include "ui/controls/Buttons.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace shenQiTest {
+
 using namespace moxproto;
 
 namespace {
@@ -233,3 +235,5 @@ TEST_F(ShenQiInWorld, ADiscountPurchaseChargesAndGivesTheGoods) {
 }
 
 }  // namespace
+
+}  // namespace shenQiTest

@@ -5,6 +5,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/SettledClientTest.h"
 
+namespace citySiegeTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAreArray;
@@ -80,3 +82,5 @@ TEST_F(CitySiege, TheRulesLeadBackToTheHoldersAskedAnew) {
 }
 
 }  // namespace
+
+}  // namespace citySiegeTest

@@ -10,6 +10,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
 
+namespace familyInWorldTest {
+
 namespace {
 
 using namespace moxproto;
@@ -122,3 +124,5 @@ TEST_F(FamilyInWorld, TheFunctionMenusGuildEntryOpensTheListWhichFillsFromTheSer
 }
 
 }  // namespace
+
+}  // namespace familyInWorldTest

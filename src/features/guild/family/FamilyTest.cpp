@@ -11,6 +11,8 @@
 #include "tables/family_mission.h"
 #include "tables/itemVO.h"
 
+namespace familyTest {
+
 using namespace moxproto;
 
 namespace {
@@ -365,3 +367,5 @@ TEST_F(Family, TheGuardianAndTheDecreeSayWhatTheyLack) {
 }
 
 }  // namespace
+
+}  // namespace familyTest

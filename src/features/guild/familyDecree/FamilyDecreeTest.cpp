@@ -10,6 +10,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
+namespace familyDecreeTest {
+
 using namespace moxproto;
 
 namespace {
@@ -125,3 +127,5 @@ TEST_F(FamilyDecreeInWorld, TheWornTokenIsExchangedForTheNextForItsMaterial) {
 }
 
 }  // namespace
+
+}  // namespace familyDecreeTest

@@ -6,6 +6,8 @@
 #include "support/ClientTest.h"
 #include "tables/itemVO.h"
 
+namespace familyDepotTest {
+
 using namespace moxproto;
 
 namespace {
@@ -80,3 +82,5 @@ TEST_F(FamilyDepot, TheExchangeFilterAsksForTheDepotAgain) {
 }
 
 }  // namespace
+
+}  // namespace familyDepotTest

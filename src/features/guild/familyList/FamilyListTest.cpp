@@ -4,6 +4,8 @@
 #include "support/ClientTest.h"
 #include "ui/controls/EditBox.h"
 
+namespace familyListTest {
+
 using namespace moxproto;
 
 namespace {
@@ -120,3 +122,5 @@ TEST_F(FamilyList, TheFoundingDialogChecksTheNameBeforeItAsks) {
 }
 
 }  // namespace
+
+}  // namespace familyListTest

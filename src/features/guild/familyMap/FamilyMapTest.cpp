@@ -20,6 +20,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/text/HtmlUtil.h"
 
+namespace familyMapTest {
+
 using namespace moxproto;
 
 namespace {
@@ -160,3 +162,5 @@ TEST_F(FamilyMapInWorld, AnEscortRunsFromItsNpcToTheHandIn) {
 }
 
 }  // namespace
+
+}  // namespace familyMapTest

@@ -5,6 +5,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 
+namespace familyMapEnterTest {
+
 using namespace moxproto;
 
 namespace {
@@ -54,3 +56,5 @@ TEST_F(FamilyMapEnter, OnTheMapAlreadyItSaysSoAndAMemberOfAnyLevelIsSentThere) {
 }
 
 }  // namespace
+
+}  // namespace familyMapEnterTest

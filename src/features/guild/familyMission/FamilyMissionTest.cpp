@@ -8,6 +8,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
+namespace familyMissionTest {
+
 using namespace moxproto;
 
 namespace {
@@ -116,3 +118,5 @@ TEST_F(FamilyMissionInWorld, TheLoginMissionAndTheLeadersRewardPayContributionOn
 }
 
 }  // namespace
+
+}  // namespace familyMissionTest

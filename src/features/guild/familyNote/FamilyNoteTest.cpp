@@ -14,6 +14,8 @@
 #include "ui/controls/EditBox.h"
 #include "ui/text/HtmlUtil.h"
 
+namespace familyNoteTest {
+
 using namespace moxproto;
 
 namespace {
@@ -196,3 +198,5 @@ TEST_F(FamilyNoteInWorld, TheLogTellsWhatHappenedAndTheHornSpeaksInTheGuildChann
 }
 
 }  // namespace
+
+}  // namespace familyNoteTest

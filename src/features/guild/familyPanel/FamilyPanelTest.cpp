@@ -18,6 +18,8 @@
 #include "ui/controls/EditBox.h"
 #include "ui/windows/DropDownMenu.h"
 
+namespace familyPanelTest {
+
 using namespace moxproto;
 
 namespace {
@@ -345,3 +347,5 @@ TEST_F(FamilyPanel, TheJoiningConditionsAreCheckedBoxByBoxBeforeTheyAreSent) {
 }
 
 }  // namespace
+
+}  // namespace familyPanelTest

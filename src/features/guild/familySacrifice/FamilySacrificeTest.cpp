@@ -12,6 +12,8 @@
 #include "tables/family_point.h"
 #include "ui/controls/UIButton.h"
 
+namespace familySacrificeTest {
+
 using namespace moxproto;
 
 namespace {
@@ -133,3 +135,5 @@ TEST_F(FamilySacrificeInWorld, SacrificesPayContributionRaiseTheTotalAndCountFor
 }
 
 }  // namespace
+
+}  // namespace familySacrificeTest

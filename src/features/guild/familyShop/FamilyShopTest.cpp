@@ -5,6 +5,8 @@
 #include "support/ClientTest.h"
 #include "tables/itemVO.h"
 
+namespace familyShopTest {
+
 using namespace moxproto;
 
 namespace {
@@ -52,3 +54,5 @@ TEST_F(FamilyShop, AGoodIsBoughtWithEnoughContributionWhileItLasts) {
 }
 
 }  // namespace
+
+}  // namespace familyShopTest

@@ -13,6 +13,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
+namespace familySkillsTest {
+
 using namespace moxproto;
 
 namespace {
@@ -230,3 +232,5 @@ TEST_F(FamilySkillsInWorld, TheLeaderActivatesAnOlderSkillOnceWithTheGuildsFunds
 }
 
 }  // namespace
+
+}  // namespace familySkillsTest

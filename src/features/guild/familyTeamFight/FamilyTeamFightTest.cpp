@@ -17,6 +17,8 @@
 #include "support/ClientTest.h"
 #include "support/WorldTest.h"
 
+namespace familyTeamFightTest {
+
 using namespace moxproto;
 
 namespace {
@@ -325,3 +327,5 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
 }
 
 }  // namespace
+
+}  // namespace familyTeamFightTest

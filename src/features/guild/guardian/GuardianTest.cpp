@@ -9,6 +9,8 @@
 #include "ui/controls/EditBox.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace guardianTest {
+
 using namespace moxproto;
 using testing::Contains;
 
@@ -115,3 +117,5 @@ TEST_F(Guardian, TheChallengeEndsInItsResultBox) {
 }
 
 }  // namespace
+
+}  // namespace guardianTest

@@ -7,6 +7,8 @@
 #include "proto/map.pb.h"
 #include "support/ActivityDungeonFixture.h"
 
+namespace advanceBossTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::Not;
@@ -65,3 +67,5 @@ TEST_F(AdvanceBoss, AdvanceBossEntryTellsTheHoursOfTheServerAndTakesTheRoleIn) {
 }
 
 }  // namespace
+
+}  // namespace advanceBossTest

@@ -4,6 +4,8 @@
 #include "game/role/RoleModel.h"
 #include "support/ActivityDungeonFixture.h"
 
+namespace crossLotteryTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::Not;
@@ -102,3 +104,5 @@ TEST_F(CrossLottery, LotteryHistoryShowsEachTabAndItsDetails) {
 }
 
 }  // namespace
+
+}  // namespace crossLotteryTest

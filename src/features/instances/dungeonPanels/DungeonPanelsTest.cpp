@@ -17,6 +17,8 @@
 #include "support/WorldTest.h"
 #include "tables/everyDayFBVO.h"
 
+namespace dungeonPanelsTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -281,3 +283,5 @@ TEST_F(DungeonPanelPlay, TheStarSoulDungeonCountsItsChallengesOnTheServer) {
 }
 
 }  // namespace
+
+}  // namespace dungeonPanelsTest

@@ -3,6 +3,8 @@
 #include "support/ChallengeFixture.h"
 #include "tables/monsterVO.h"
 
+namespace fieldBossTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -20,3 +22,5 @@ TEST_F(FieldBossRules, TheStripNamesTheFirstMasterAndCountsFloorsByMap) {
 }
 
 }  // namespace
+
+}  // namespace fieldBossTest

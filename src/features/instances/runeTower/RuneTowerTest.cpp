@@ -8,6 +8,8 @@
 #include "proto/rune.pb.h"
 #include "support/ChallengeFixture.h"
 
+namespace runeTowerTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -116,3 +118,5 @@ TEST_F(RuneTowerPlay, ATowerFloorIsWonAndTheNextOneOffered) {
 }
 
 }  // namespace
+
+}  // namespace runeTowerTest

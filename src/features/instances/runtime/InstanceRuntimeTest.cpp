@@ -31,6 +31,8 @@
 #include "tables/activity.h"
 #include "tables/free_vip.h"
 
+namespace instanceRuntimeTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -396,3 +398,5 @@ TEST_F(InstanceRuns, AFactionBossCountsDownToItsReturn) {
 }
 
 }  // namespace
+
+}  // namespace instanceRuntimeTest

@@ -6,6 +6,8 @@
 #include "proto/copy.pb.h"
 #include "support/ChallengeFixture.h"
 
+namespace soloTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -123,3 +125,5 @@ TEST_F(SoloRules, ASweepIsClaimedByKindAndNotIntoAFullBag) {
 }
 
 }  // namespace
+
+}  // namespace soloTest

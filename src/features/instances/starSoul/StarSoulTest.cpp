@@ -2,6 +2,8 @@
 #include "proto/dabao_fb.pb.h"
 #include "support/ChallengeFixture.h"
 
+namespace starSoulTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -27,3 +29,5 @@ TEST_F(StarSoulRules, StarSoulBossOpensTheNextStageAndTheLastOneTheWayOut) {
 }
 
 }  // namespace
+
+}  // namespace starSoulTest

@@ -6,6 +6,8 @@
 #include "proto/shendian.pb.h"
 #include "support/ChallengeFixture.h"
 
+namespace templeTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -102,3 +104,5 @@ TEST_F(TemplePlay, TempleLevelsFollowEachOtherOnceADay) {
 }
 
 }  // namespace
+
+}  // namespace templeTest

@@ -2,6 +2,8 @@
 #include "proto/copy.pb.h"
 #include "support/ChallengeFixture.h"
 
+namespace treasureHunterTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -21,3 +23,5 @@ TEST_F(TreasureHunterRules, TreasureHunterLeavesAfterItsLastKill) {
 }
 
 }  // namespace
+
+}  // namespace treasureHunterTest

@@ -6,6 +6,8 @@
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
 
+namespace treasureMapFloorsTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::Not;
@@ -55,3 +57,5 @@ TEST_F(TreasureMapFloors, TreasureMapBossesAreListedByFloorWithTheirReturn) {
 }
 
 }  // namespace
+
+}  // namespace treasureMapFloorsTest

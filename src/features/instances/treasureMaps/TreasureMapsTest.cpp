@@ -4,6 +4,8 @@
 #include "features/mainScreen/MainUIEvents.h"
 #include "support/ChallengeFixture.h"
 
+namespace treasureMapsTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -61,3 +63,5 @@ TEST_F(TreasureMapsPlay, AScrollLeadsIntoTheRebirthTempleWhoseBossTheStripFollow
 }
 
 }  // namespace
+
+}  // namespace treasureMapsTest

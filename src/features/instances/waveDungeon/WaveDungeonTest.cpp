@@ -2,6 +2,8 @@
 #include "proto/map.pb.h"
 #include "support/ActivityDungeonFixture.h"
 
+namespace waveDungeonTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::Not;
@@ -32,3 +34,5 @@ TEST_F(WaveDungeon, WaveDungeonCountsTheKillsOfEachWave) {
 }
 
 }  // namespace
+
+}  // namespace waveDungeonTest

@@ -6,6 +6,8 @@
 #include "game/role/RoleModel.h"
 #include "support/WorldTest.h"
 
+namespace bagInWorldTest {
+
 namespace {
 
 using BagInWorld = WorldTest;
@@ -84,3 +86,5 @@ TEST_F(BagInWorld, AShopsListReachesOnlyThoseWhoFollowThatShop) {
 }
 
 }  // namespace
+
+}  // namespace bagInWorldTest

@@ -7,6 +7,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 
+namespace bagTest {
+
 namespace {
 
 using namespace moxproto;
@@ -191,3 +193,5 @@ TEST_F(Bag, TheWarehouseIsFarAwayWithoutAMonthCard) {
 }
 
 }  // namespace
+
+}  // namespace bagTest

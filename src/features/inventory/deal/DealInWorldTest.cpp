@@ -13,6 +13,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
 
+namespace dealInWorldTest {
+
 namespace {
 
 using namespace moxproto;
@@ -144,3 +146,5 @@ TEST_F(DealInWorld, RefusingAndCancellingTellTheOther) {
 }
 
 }  // namespace
+
+}  // namespace dealInWorldTest

@@ -10,6 +10,8 @@
 #include "support/BagFixture.h"
 #include "ui/controls/EditBox.h"
 
+namespace dealTest {
+
 namespace {
 
 using namespace moxproto;
@@ -250,3 +252,5 @@ TEST_F(Deal, BoundGoodsStayOut) {
 }
 
 }  // namespace
+
+}  // namespace dealTest

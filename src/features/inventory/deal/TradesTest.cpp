@@ -8,6 +8,8 @@
 #include "devserver/domains/Roles.h"
 #include "proto/deal.pb.h"
 
+namespace tradesTest {
+
 namespace {
 
 using namespace devserver;
@@ -87,3 +89,5 @@ TEST(Trades, CheckBothOffersAgainAtConfirmation) {
 }
 
 }  // namespace
+
+}  // namespace tradesTest

@@ -13,6 +13,8 @@
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
 
+namespace depotInWorldTest {
+
 namespace {
 
 class DepotInWorld : public WorldTest {
@@ -131,3 +133,5 @@ TEST_F(DepotInWorld, ARandomRunLeavesBagAndWarehouseAsTheServerHasThem) {
 }
 
 }  // namespace
+
+}  // namespace depotInWorldTest

@@ -9,6 +9,8 @@
 #include "support/BagFixture.h"
 #include "tables/depotExtend.h"
 
+namespace depotTest {
+
 namespace {
 
 using namespace moxproto;
@@ -183,3 +185,5 @@ TEST_F(Depot, GoodsReachingTheBagDoNotFlyWhileTheWarehouseIsOpen) {
 }
 
 }  // namespace
+
+}  // namespace depotTest

@@ -7,6 +7,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace exchangeInWorldTest {
+
 namespace {
 
 constexpr int64_t KEY = 20000401;
@@ -40,3 +42,5 @@ TEST_F(ExchangeInWorld, TheExchangeSpendsAndCountsItsLimits) {
 }
 
 }  // namespace
+
+}  // namespace exchangeInWorldTest

@@ -9,6 +9,8 @@
 #include "support/BagFixture.h"
 #include "ui/controls/EditBox.h"
 
+namespace exchangeTest {
+
 namespace {
 
 using namespace moxproto;
@@ -286,3 +288,5 @@ TEST_F(Exchange, TheQuantityDialogPricesByTheList) {
 }
 
 }  // namespace
+
+}  // namespace exchangeTest

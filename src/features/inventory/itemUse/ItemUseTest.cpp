@@ -5,6 +5,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 
+namespace itemUseTest {
+
 namespace {
 
 using namespace moxproto;
@@ -194,3 +196,5 @@ TEST_F(ItemUse, MedicineIsDrunkOnceAGapWhileLifeIsLow) {
 }
 
 }  // namespace
+
+}  // namespace itemUseTest

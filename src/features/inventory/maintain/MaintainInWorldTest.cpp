@@ -9,6 +9,8 @@
 #include "game/role/RoleModel.h"
 #include "support/WorldTest.h"
 
+namespace maintainInWorldTest {
+
 namespace {
 
 using MaintainInWorld = WorldTest;
@@ -66,3 +68,5 @@ TEST_F(MaintainInWorld, ARenameCardRenamesOnceAndATraceFindsAnotherPlayer) {
 }
 
 }  // namespace
+
+}  // namespace maintainInWorldTest

@@ -14,6 +14,8 @@
 #include "tables/vip.h"
 #include "ui/controls/EditBox.h"
 
+namespace maintainTest {
+
 namespace {
 
 using namespace moxproto;
@@ -161,3 +163,5 @@ TEST_F(Maintain, ATraceAsksForAnotherNameAndShowsWhereThatPlayerStands) {
 }
 
 }  // namespace
+
+}  // namespace maintainTest

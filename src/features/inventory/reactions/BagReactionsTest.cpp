@@ -16,6 +16,8 @@
 #include "tables/equipRecycle.h"
 #include "tables/sysVipOpenLevel.h"
 
+namespace bagReactionsTest {
+
 namespace {
 
 using Ids = std::vector<int64_t>;
@@ -172,3 +174,5 @@ TEST_F(BagReaction, AFillingBagRecyclesAndComposesOnceAMessage) {
 }
 
 }  // namespace
+
+}  // namespace bagReactionsTest

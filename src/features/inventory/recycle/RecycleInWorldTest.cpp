@@ -4,6 +4,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace recycleInWorldTest {
+
 namespace {
 
 using testing::Contains;
@@ -39,3 +41,5 @@ TEST_F(RecycleInWorld, RecycledPiecesLeaveTheBagForStonesAndDiamonds) {
 }
 
 }  // namespace
+
+}  // namespace recycleInWorldTest

@@ -12,6 +12,8 @@
 #include "tables/equipRecycleShow.h"
 #include "ui/lists/PageView.h"
 
+namespace recycleTest {
+
 namespace {
 
 using namespace moxproto;
@@ -211,3 +213,5 @@ TEST_F(Recycle, TheResultAddsTheSuperVipBonusAndShowsNothingForNothing) {
 }
 
 }  // namespace
+
+}  // namespace recycleTest

@@ -5,6 +5,8 @@
 #include "devserver/domains/Accounts.h"
 #include "proto/shop.pb.h"
 
+namespace shopLimitsTest {
+
 namespace {
 
 using namespace devserver;
@@ -44,3 +46,5 @@ TEST(ShopLimits, TheServerKeepsTheDailyLimitAndTheStockLeftUntilMidnight) {
 }
 
 }  // namespace
+
+}  // namespace shopLimitsTest

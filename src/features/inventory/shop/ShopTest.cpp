@@ -8,6 +8,8 @@
 #include "support/ClientTest.h"
 #include "tables/shop2.h"
 
+namespace shopTest {
+
 using namespace moxproto;
 using namespace testing;
 
@@ -46,3 +48,5 @@ TEST(ShopGoods, EachIdNamesOneRow) {
 }
 
 }  // namespace
+
+}  // namespace shopTest

@@ -7,6 +7,8 @@
 #include "ui/windows/BaseLayer.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace errorConsoleTest {
+
 namespace {
 
 class ErrorConsole : public ClientTest {
@@ -71,3 +73,5 @@ TEST_F(ErrorConsole, TheLogServiceHearsOfEachErrorOnceAndIsNotFlooded) {
 }
 
 }  // namespace
+
+}  // namespace errorConsoleTest

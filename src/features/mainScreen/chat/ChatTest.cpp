@@ -36,6 +36,8 @@
 #include "ui/text/HtmlUtil.h"
 #include "ui/text/Markup.h"
 
+namespace chatTest {
+
 namespace {
 
 using namespace moxproto;
@@ -683,3 +685,5 @@ TEST_F(Chat, LookAlikeCharactersAreCounted) {
 }
 
 }  // namespace
+
+}  // namespace chatTest

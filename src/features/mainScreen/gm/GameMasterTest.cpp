@@ -6,6 +6,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
 
+namespace gameMasterTest {
+
 namespace {
 
 using namespace testing;
@@ -34,3 +36,5 @@ TEST_F(GameMaster, CommandsWorkInDebugBuildsOnly) {
 }
 
 }  // namespace
+
+}  // namespace gameMasterTest

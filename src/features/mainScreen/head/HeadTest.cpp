@@ -5,6 +5,8 @@
 #include "tables/truce.h"
 #include "ui/basics/RedPoint.h"
 
+namespace headTest {
+
 using testing::Contains;
 
 namespace {
@@ -140,3 +142,5 @@ TEST_F(Head, TheInstanceButtonBringsTheSidePanelBackButNotAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace headTest

@@ -23,6 +23,8 @@
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace activityIconsTest {
+
 namespace {
 
 using namespace ActIconConstant;
@@ -409,3 +411,5 @@ TEST_F(Icons, TheNoticeShowsTheMostImportantActivityAndEachBubbleOnce) {
 }
 
 }  // namespace
+
+}  // namespace activityIconsTest

@@ -17,6 +17,8 @@
 #include "support/WorldTest.h"
 #include "ui/notices/GuideTip.h"
 
+namespace skillBarTest {
+
 namespace {
 
 using devserver::Bag;
@@ -240,3 +242,5 @@ TEST_F(SkillBars, TheReviewBarHasItsOwnPlacesCoolDownAndSwitches) {
 }
 
 }  // namespace
+
+}  // namespace skillBarTest

@@ -12,6 +12,8 @@
 #include "runtime/screen/LayerManager.h"
 #include "support/MainScreenFixture.h"
 
+namespace targetTest {
+
 namespace {
 
 class Target : public MainScreenFixture {
@@ -189,3 +191,5 @@ TEST_F(Target, EscClosesTheListAndAsksNothingAboutLeaving) {
 }
 
 }  // namespace
+
+}  // namespace targetTest

@@ -6,6 +6,8 @@
 #include "support/ListTaps.h"
 #include "ui/lists/TableView.h"
 
+namespace childrenEquipTest {
+
 namespace {
 
 using namespace moxproto;
@@ -88,3 +90,5 @@ TEST_F(ChildrenEquip, DecomposesTheChosenPieceIntoItsEnergy) {
 }
 
 }  // namespace
+
+}  // namespace childrenEquipTest

@@ -10,6 +10,8 @@
 #include "ui/controls/ProgressBar.h"
 #include "ui/tabs/TabBar.h"
 
+namespace childrenPanelTest {
+
 namespace {
 
 using namespace moxproto;
@@ -268,3 +270,5 @@ TEST_F(ChildrenGrowth, TheFirstSkillStaysAndOthersAreForgottenForIngots) {
 }
 
 }  // namespace
+
+}  // namespace childrenPanelTest

@@ -14,6 +14,8 @@
 #include "support/ClientTest.h"
 #include "ui/controls/EditBox.h"
 
+namespace childrenTest {
+
 namespace {
 
 using namespace moxproto;
@@ -215,3 +217,5 @@ TEST_F(Children, ChildEquipmentUsedFromTheBagNeedsAChild) {
 }
 
 }  // namespace
+
+}  // namespace childrenTest

@@ -9,6 +9,8 @@
 #include "support/ClientTest.h"
 #include "ui/controls/EditBox.h"
 
+namespace marriageRulesTest {
+
 namespace {
 
 using namespace moxproto;
@@ -170,3 +172,5 @@ TEST_F(MarriageRules, APartnerWhoWaitsForTheWeddingIsNamedAsTyped) {
 }
 
 }  // namespace
+
+}  // namespace marriageRulesTest

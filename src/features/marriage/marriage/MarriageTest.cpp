@@ -18,6 +18,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 
+namespace marriageTest {
+
 namespace {
 
 using namespace moxproto;
@@ -323,3 +325,5 @@ TEST_F(Marriage, AMarriedCoupleHasAChildWhoIsNamedEquippedAndSentToFight) {
 }
 
 }  // namespace
+
+}  // namespace marriageTest

@@ -2,6 +2,8 @@
 #include "proto/all_boss.pb.h"
 #include "support/ClientTest.h"
 
+namespace bossListTest {
+
 using namespace moxproto;
 
 namespace {
@@ -28,3 +30,5 @@ TEST_F(BossLists, UpdatesReplaceEntriesButAddNone) {
 }
 
 }  // namespace
+
+}  // namespace bossListTest

@@ -9,6 +9,8 @@
 #include "support/ClientTest.h"
 #include "support/RoleStates.h"
 
+namespace bountyTest {
+
 using namespace moxproto;
 using testing::IsEmpty;
 
@@ -75,3 +77,5 @@ TEST_F(BountyPanel, TheMultipleHandInFollowsTheCelebration) {
 }
 
 }  // namespace
+
+}  // namespace bountyTest

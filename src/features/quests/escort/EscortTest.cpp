@@ -7,6 +7,8 @@
 #include "support/RoleStates.h"
 #include "support/WorldTest.h"
 
+namespace escortTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::IsEmpty;
@@ -102,3 +104,5 @@ TEST_F(Escort, AMultipleClaimNeedsDiamondsAndThenTheVipLevel) {
 }
 
 }  // namespace
+
+}  // namespace escortTest

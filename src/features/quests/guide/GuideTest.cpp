@@ -30,6 +30,8 @@
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/windows/BasePanel.h"
 
+namespace guideTest {
+
 using namespace MissionConstant;
 using namespace moxproto;
 using testing::Contains;
@@ -176,3 +178,5 @@ TEST_F(Guide, ThePkGuideAndTheExpiryNoticeHandBackToQuesting) {
 }
 
 }  // namespace
+
+}  // namespace guideTest

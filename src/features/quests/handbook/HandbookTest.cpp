@@ -30,6 +30,8 @@
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/windows/BasePanel.h"
 
+namespace handbookTest {
+
 using namespace MissionConstant;
 using namespace moxproto;
 using testing::Contains;
@@ -59,3 +61,5 @@ TEST_F(Handbook, TheHandbookLocksLinesAndLeadsToTheOpenOnes) {
 }
 
 }  // namespace
+
+}  // namespace handbookTest

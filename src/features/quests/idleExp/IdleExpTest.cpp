@@ -5,6 +5,8 @@
 #include "tables/guaji.h"
 #include "tables/levelVO.h"
 
+namespace idleExpTest {
+
 using namespace moxproto;
 using testing::Contains;
 
@@ -46,3 +48,5 @@ TEST_F(IdleExp, TheTimeShownIsCountedDownWhileExperienceGrows) {
 }
 
 }  // namespace
+
+}  // namespace idleExpTest

@@ -23,6 +23,8 @@
 #include "support/WorldTest.h"
 #include "tables/monsterVO.h"
 
+namespace mapPanelTest {
+
 using testing::Contains;
 using testing::Not;
 
@@ -247,3 +249,5 @@ TEST_F(TheMapPanel, TheTutorialLeadsToItsNpcFromAnyTouchAndRunsOnce) {
 }
 
 }  // namespace
+
+}  // namespace mapPanelTest

@@ -24,6 +24,8 @@
 #include "tables/levelNotice3.h"
 #include "tables/mission.h"
 
+namespace missionTest {
+
 using namespace MissionConstant;
 using namespace moxproto;
 using testing::Contains;
@@ -429,3 +431,5 @@ TEST_F(Missions, ActivityEntriesShowWhileSomethingIsLeft) {
 }
 
 }  // namespace
+
+}  // namespace missionTest

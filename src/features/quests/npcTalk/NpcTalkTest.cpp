@@ -31,6 +31,8 @@
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/windows/BasePanel.h"
 
+namespace npcTalkTest {
+
 using namespace MissionConstant;
 using namespace moxproto;
 using testing::Contains;
@@ -197,3 +199,5 @@ TEST_F(NpcTalk, TheActivityInstanceIsJoinedOnlyWhileItRuns) {
 }
 
 }  // namespace
+
+}  // namespace npcTalkTest

@@ -30,6 +30,8 @@
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/windows/BasePanel.h"
 
+namespace rewardsTest {
+
 using namespace MissionConstant;
 using namespace moxproto;
 using testing::Contains;
@@ -80,3 +82,5 @@ TEST_F(Rewards, TheTripleRewardNeedsItsPriceInEitherKindOfDiamond) {
 }
 
 }  // namespace
+
+}  // namespace rewardsTest

@@ -5,6 +5,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 
+namespace statuesTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::Not;
@@ -39,3 +41,5 @@ TEST_F(Statues, ThePanelShowsTheTouchedSeatAndLeadsToTheNextContinent) {
 }
 
 }  // namespace
+
+}  // namespace statuesTest

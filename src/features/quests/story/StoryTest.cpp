@@ -13,6 +13,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 
+namespace storyTest {
+
 namespace {
 
 class Story : public WorldTest {
@@ -96,3 +98,5 @@ TEST_F(Story, TheServerKeepsTheRoleAlive) {
 }
 
 }  // namespace
+
+}  // namespace storyTest

@@ -4,6 +4,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 
+namespace trialTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::IsEmpty;
@@ -45,3 +47,5 @@ TEST_F(Trial, CancellingStopsTheReturnButClosingTheBoxDoesNot) {
 }
 
 }  // namespace
+
+}  // namespace trialTest

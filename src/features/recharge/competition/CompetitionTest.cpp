@@ -7,6 +7,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 
+namespace competitionTest {
+
 using namespace moxproto;
 
 namespace {
@@ -216,3 +218,5 @@ TEST_F(Competition, SuitConditionsAreSortedAndClaimedThroughTheirOwnMessages) {
 }
 
 }  // namespace
+
+}  // namespace competitionTest

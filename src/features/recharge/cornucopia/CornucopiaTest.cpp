@@ -3,6 +3,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/EnteredClientTest.h"
 
+namespace cornucopiaTest {
+
 using namespace moxproto;
 
 namespace {
@@ -75,3 +77,5 @@ TEST_F(Cornucopia, APotNotYetReachedShowsTheConditionInRedAndAGreyButton) {
 }
 
 }  // namespace
+
+}  // namespace cornucopiaTest

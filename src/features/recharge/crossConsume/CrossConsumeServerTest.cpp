@@ -6,6 +6,8 @@
 #include "devserver/domains/Payments.h"
 #include "proto/cross_mingrentang.pb.h"
 
+namespace crossConsumeServerTest {
+
 namespace {
 
 using namespace devserver;
@@ -42,3 +44,5 @@ TEST(CrossConsumeServer, ARewardIntoAFullBagIsRefusedAndStaysToBeClaimed) {
 }
 
 }  // namespace
+
+}  // namespace crossConsumeServerTest

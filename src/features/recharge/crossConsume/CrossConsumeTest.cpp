@@ -5,6 +5,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/EnteredClientTest.h"
 
+namespace crossConsumeTest {
+
 using namespace moxproto;
 
 namespace {
@@ -112,3 +114,5 @@ TEST_F(CrossConsume, TheHallOfFameListsPeriodsNewestFirstOnAPodium) {
 }
 
 }  // namespace
+
+}  // namespace crossConsumeTest

@@ -6,6 +6,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/EnteredClientTest.h"
 
+namespace crossWheelTest {
+
 using namespace moxproto;
 
 namespace {
@@ -165,3 +167,5 @@ TEST_F(CrossWheel, OtherPlayersNamesInTheLogShowAsTyped) {
 }
 
 }  // namespace
+
+}  // namespace crossWheelTest

@@ -4,6 +4,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/EnteredClientTest.h"
 
+namespace dailyConsumeTest {
+
 using namespace moxproto;
 
 namespace {
@@ -76,3 +78,5 @@ TEST_F(DailyConsume, TheRedDotFollowsOnlyTheServersWord) {
 }
 
 }  // namespace
+
+}  // namespace dailyConsumeTest

@@ -7,6 +7,8 @@
 #include "runtime/state/DataGlobal.h"
 #include "support/EnteredClientTest.h"
 
+namespace dailyRechargeTest {
+
 using namespace moxproto;
 
 namespace {
@@ -155,3 +157,5 @@ TEST_F(DailyRecharge, TheRecordOfTodaysRechargeServesTheHalls) {
 }
 
 }  // namespace
+
+}  // namespace dailyRechargeTest

@@ -5,6 +5,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace dailyRechargeWorldTest {
+
 using testing::Contains;
 
 namespace {
@@ -64,3 +66,5 @@ TEST_F(DailyRechargeWorld, RechargesUnlockTodaysGiftsTheGiveAwayAndTheCompetitio
 }
 
 }  // namespace
+
+}  // namespace dailyRechargeWorldTest

@@ -7,6 +7,8 @@
 #include "tables/shop2.h"
 #include "ui/lists/TableView.h"
 
+namespace daySpecialTest {
+
 using namespace moxproto;
 
 namespace {
@@ -101,3 +103,5 @@ TEST_F(DaySpecial, SevenGoodsMakeFourRowsTheLastWithOne) {
 }
 
 }  // namespace
+
+}  // namespace daySpecialTest

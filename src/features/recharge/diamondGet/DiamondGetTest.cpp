@@ -5,6 +5,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/EnteredClientTest.h"
 
+namespace diamondGetTest {
+
 using namespace moxproto;
 
 namespace {
@@ -61,3 +63,5 @@ TEST_F(DiamondGet, APacketMayBeCollectedOnlyInsideTheWindowsOfTheServersClock) {
 }
 
 }  // namespace
+
+}  // namespace diamondGetTest

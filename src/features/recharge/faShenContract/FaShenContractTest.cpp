@@ -6,6 +6,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/EnteredClientTest.h"
 
+namespace faShenContractTest {
+
 using namespace moxproto;
 
 namespace {
@@ -80,3 +82,5 @@ TEST_F(FaShenContract, APurchaseIsToastedAndARefusalShowsItsReason) {
 }
 
 }  // namespace
+
+}  // namespace faShenContractTest

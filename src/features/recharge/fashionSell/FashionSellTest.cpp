@@ -8,6 +8,8 @@
 #include "support/ClientTest.h"
 #include "ui/controls/UIButton.h"
 
+namespace fashionSellTest {
+
 using namespace moxproto;
 
 namespace {
@@ -110,3 +112,5 @@ TEST_F(FashionSell, TheGiftsComeFromTheRewardTextAndMalformedEntriesAreSkipped) 
 }
 
 }  // namespace
+
+}  // namespace fashionSellTest

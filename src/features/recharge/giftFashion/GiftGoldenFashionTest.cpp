@@ -7,6 +7,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 
+namespace giftGoldenFashionTest {
+
 using namespace moxproto;
 
 namespace {
@@ -106,3 +108,5 @@ TEST_F(GiftGoldenFashion, ItOpensOnlyWhileTheIconIsOnAndOnlyForARequestThatNames
 }
 
 }  // namespace
+
+}  // namespace giftGoldenFashionTest

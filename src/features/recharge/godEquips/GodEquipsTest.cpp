@@ -2,6 +2,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/EnteredClientTest.h"
 
+namespace godEquipsTest {
+
 using namespace moxproto;
 
 namespace {
@@ -44,3 +46,5 @@ TEST_F(GodEquips, APlainWindowClosesAtOnce) {
 }
 
 }  // namespace
+
+}  // namespace godEquipsTest

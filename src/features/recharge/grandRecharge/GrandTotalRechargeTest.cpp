@@ -5,6 +5,8 @@
 #include "support/ClientTest.h"
 #include "tables/misc_config.h"
 
+namespace grandTotalRechargeTest {
+
 using namespace moxproto;
 
 namespace {
@@ -89,3 +91,5 @@ TEST_F(GrandTotalRecharge, ARefusedClaimIsNoSuccess) {
 }
 
 }  // namespace
+
+}  // namespace grandTotalRechargeTest

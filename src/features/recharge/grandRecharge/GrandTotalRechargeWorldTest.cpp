@@ -8,6 +8,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace grandTotalRechargeWorldTest {
+
 namespace {
 
 constexpr int64_t SIX_YUAN_DAILY_GIFT = 22700101;
@@ -83,3 +85,5 @@ TEST_F(GrandTotalRechargeWorld, RechargesAreRewardedAndTheWheelAndShopTakeDiamon
 }
 
 }  // namespace
+
+}  // namespace grandTotalRechargeWorldTest

@@ -6,6 +6,8 @@
 #include "ui/basics/RedPoint.h"
 #include "ui/controls/Buttons.h"
 
+namespace csGroupBuyTest {
+
 using namespace moxproto;
 
 namespace {
@@ -167,3 +169,5 @@ TEST_F(CsGroupBuy, RechargeRowsOfferRechargeClaimOrTheStamp) {
 }
 
 }  // namespace
+
+}  // namespace csGroupBuyTest

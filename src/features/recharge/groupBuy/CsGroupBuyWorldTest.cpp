@@ -4,6 +4,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace csGroupBuyWorldTest {
+
 namespace {
 
 /// The group buy against the local server.
@@ -67,3 +69,5 @@ TEST_F(CsGroupBuyWorld, AGiveAwayIntoAFullBagIsRefusedAndStaysToBeClaimed) {
 }
 
 }  // namespace
+
+}  // namespace csGroupBuyWorldTest

@@ -4,6 +4,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 
+namespace hegemonTest {
+
 using namespace moxproto;
 
 namespace {
@@ -93,3 +95,5 @@ TEST_F(Hegemon, TheRedDotListChangesOnlyWhenAClaimAppearsOrGoes) {
 }
 
 }  // namespace
+
+}  // namespace hegemonTest

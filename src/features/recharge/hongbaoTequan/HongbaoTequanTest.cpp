@@ -4,6 +4,8 @@
 #include "support/ClientTest.h"
 #include "support/RoleStates.h"
 
+namespace hongbaoTequanTest {
+
 using namespace moxproto;
 
 namespace {
@@ -82,3 +84,5 @@ TEST_F(HongbaoTequan, AnInactivePrivilegeLeadsToTheRechargeAndCloses) {
 }
 
 }  // namespace
+
+}  // namespace hongbaoTequanTest

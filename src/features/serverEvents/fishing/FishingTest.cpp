@@ -6,6 +6,8 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 
+namespace fishingTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::Not;
@@ -134,3 +136,5 @@ TEST_F(Fishing, APondThatHasClosedHasNoDaysLeft) {
 }
 
 }  // namespace
+
+}  // namespace fishingTest

@@ -3,6 +3,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace fishingWorldTest {
+
 using testing::Contains;
 
 namespace {
@@ -27,3 +29,5 @@ TEST_F(FishingWorld, ACastCostsItsPriceIsCountedForTheDayAndBringsACatch) {
 }
 
 }  // namespace
+
+}  // namespace fishingWorldTest

@@ -24,6 +24,8 @@
 #include "tables/mergeServerSale.h"
 #include "ui/controls/UIButton.h"
 
+namespace heFuHuoDongTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAre;
@@ -456,3 +458,5 @@ TEST_F(HeFuHuoDong, TheGuidesToTheBossesAndTheHangUpTeleportAndClose) {
 }
 
 }  // namespace
+
+}  // namespace heFuHuoDongTest

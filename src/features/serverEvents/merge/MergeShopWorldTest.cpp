@@ -4,6 +4,8 @@
 #include "proto/merge_shop.send.h"
 #include "support/WorldTest.h"
 
+namespace mergeShopWorldTest {
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -45,3 +47,5 @@ TEST_F(MergeShopWorld, TheRandomBossGiftIsTakenOnceADayApartFromTheKingCitysGift
 }
 
 }  // namespace
+
+}  // namespace mergeShopWorldTest

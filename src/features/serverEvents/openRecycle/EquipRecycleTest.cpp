@@ -15,6 +15,8 @@
 #include "ui/basics/Atlases.h"
 #include "ui/tabs/TabBar.h"
 
+namespace equipRecycleTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAre;
@@ -191,3 +193,5 @@ TEST_F(EquipRecycle, ABurstOfBagChangesRebuildsThePermanentListOnce) {
 }
 
 }  // namespace
+
+}  // namespace equipRecycleTest

@@ -8,6 +8,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/lists/TableView.h"
 
+namespace openRecycleTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::ElementsAre;
@@ -82,3 +84,5 @@ TEST_F(OpenRecycle, AFirstKillIsClaimedOnceTheBossFallsToThePlayer) {
 }
 
 }  // namespace
+
+}  // namespace openRecycleTest

@@ -3,6 +3,8 @@
 #include "support/ClientTest.h"
 #include "ui/basics/Nodes.h"
 
+namespace goodsEffectTipTest {
+
 namespace {
 
 using GoodsEffectTipTest = ClientTest;
@@ -39,3 +41,5 @@ TEST_F(GoodsEffectTipTest, TheCloseButtonRemovesTheCard) {
 }
 
 }  // namespace
+
+}  // namespace goodsEffectTipTest

@@ -11,6 +11,8 @@
 #include "support/ClientTest.h"
 #include "tables/activity.h"
 
+namespace openServerActModelTest {
+
 namespace {
 
 using Numbers = std::vector<int64_t>;
@@ -262,3 +264,5 @@ TEST_F(OpenServerActModelTest, TheDiamondBossRunsFromItsStartToTheLastSecondOfIt
 }
 
 }  // namespace
+
+}  // namespace openServerActModelTest

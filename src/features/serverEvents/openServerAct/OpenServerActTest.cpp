@@ -12,6 +12,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace openServerActTest {
+
 using namespace moxproto;
 using testing::Contains;
 using testing::Not;
@@ -261,3 +263,5 @@ TEST_F(OpenServerAct, AfterTheFirstWeekTheRechargeTipStaysAndLeadsToTheRebateHal
 }
 
 }  // namespace
+
+}  // namespace openServerActTest

@@ -6,6 +6,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace openServerActWorldTest {
+
 using testing::Contains;
 
 namespace {
@@ -57,3 +59,5 @@ TEST_F(OpenServerActWorld, AnOfferOfTheSaleCostsItsPriceAndSellsOut) {
 }
 
 }  // namespace
+
+}  // namespace openServerActWorldTest

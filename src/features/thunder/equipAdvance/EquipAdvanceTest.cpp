@@ -3,6 +3,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace equipAdvanceTest {
+
 namespace {
 
 using testing::Contains;
@@ -47,3 +49,5 @@ TEST_F(EquipAdvance, FactionPiecesCountInLevelsAndWarnOfTheirLostAttributes) {
 }
 
 }  // namespace
+
+}  // namespace equipAdvanceTest

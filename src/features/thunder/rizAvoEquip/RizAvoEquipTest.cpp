@@ -6,6 +6,8 @@
 #include "support/WorldTest.h"
 #include "ui/lists/TableView.h"
 
+namespace rizAvoEquipTest {
+
 namespace {
 
 using testing::Contains;
@@ -154,3 +156,5 @@ TEST_F(RizAvoEquip, TheAdvanceTabListsTheWornPiecesInPositionOrder) {
 }
 
 }  // namespace
+
+}  // namespace rizAvoEquipTest

@@ -3,6 +3,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
 
+namespace actCodeTest {
+
 using namespace moxproto;
 
 namespace {
@@ -68,3 +70,5 @@ TEST_F(ActCode, ThePageOpensAlsoAsAPanelOfItsOwnAndOnlyOnce) {
 }
 
 }  // namespace
+
+}  // namespace actCodeTest

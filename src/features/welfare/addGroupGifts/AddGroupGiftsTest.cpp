@@ -4,6 +4,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace addGroupGiftsTest {
+
 namespace {
 
 using testing::Contains;
@@ -42,3 +44,5 @@ TEST_F(AddGroupGifts, TheChannelsNoticeHidesTheMainScreenUntilItCloses) {
 }
 
 }  // namespace
+
+}  // namespace addGroupGiftsTest

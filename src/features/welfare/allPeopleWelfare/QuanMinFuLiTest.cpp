@@ -5,6 +5,8 @@
 #include "support/WorldTest.h"
 #include "tables/quanminfuli.h"
 
+namespace quanMinFuLiTest {
+
 using namespace moxproto;
 
 namespace {
@@ -69,3 +71,5 @@ TEST_F(QuanMinFuLi, TheListIsMadeByTheFirstReplyWithRowsAndTheRewardNamesItsFirs
 }
 
 }  // namespace
+
+}  // namespace quanMinFuLiTest

@@ -8,6 +8,8 @@
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace bindAccountTest {
+
 namespace {
 
 using testing::Contains;
@@ -112,3 +114,5 @@ TEST_F(BindAccount, AnUnreadableBindingAnswerSaysSoAndKeepsThePanel) {
 }
 
 }  // namespace
+
+}  // namespace bindAccountTest

@@ -12,6 +12,8 @@
 #include "ui/lists/TableView.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace checkInTest {
+
 using namespace moxproto;
 
 namespace {
@@ -138,3 +140,5 @@ TEST_F(CheckIn, TheMonthCalendarMarksTheSignedDaysAndOffersTheNextCumulativeRewa
 }
 
 }  // namespace
+
+}  // namespace checkInTest

@@ -7,6 +7,8 @@
 #include "ui/controls/EditBox.h"
 #include "ui/controls/UIButton.h"
 
+namespace collectInfoTest {
+
 namespace {
 
 using testing::Contains;
@@ -172,3 +174,5 @@ TEST_F(CollectInfo, TheIconIsOfferedOnlyWhileNoNumberIsBoundOnTheChannelsThatHav
 }
 
 }  // namespace
+
+}  // namespace collectInfoTest

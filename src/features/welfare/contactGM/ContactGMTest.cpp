@@ -5,6 +5,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
 
+namespace contactGMTest {
+
 namespace {
 
 using testing::Contains;
@@ -83,3 +85,5 @@ TEST_F(ContactGM, OnlyASimpleMailAddressPasses) {
 }
 
 }  // namespace
+
+}  // namespace contactGMTest

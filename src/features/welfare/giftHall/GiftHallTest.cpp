@@ -8,6 +8,8 @@
 #include "tables/openServerGiftVO.h"
 #include "ui/controls/UIButton.h"
 
+namespace giftHallTest {
+
 namespace {
 
 using testing::Contains;
@@ -99,3 +101,5 @@ TEST_F(SkillShow, TheThirdClassesUltimateShowsItsWordAndItsThreeParts) {
 }
 
 }  // namespace
+
+}  // namespace giftHallTest

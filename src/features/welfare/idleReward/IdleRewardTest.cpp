@@ -8,6 +8,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
 
+namespace idleRewardTest {
+
 using namespace moxproto;
 
 namespace {
@@ -162,3 +164,5 @@ TEST_F(IdleReward, BelowLevel79TheIdleEarnsNothingAndLeadsNowhere) {
 }
 
 }  // namespace
+
+}  // namespace idleRewardTest

@@ -4,6 +4,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 
+namespace iosScoreTest {
+
 namespace {
 
 using testing::Contains;
@@ -43,3 +45,5 @@ TEST_F(IosScore, AVisitWithoutAClaimKeepsTheClaimOpenAndASecondClaimIsRefused) {
 }
 
 }  // namespace
+
+}  // namespace iosScoreTest

@@ -10,6 +10,8 @@
 #include "tables/levelNotice.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace levelRewardTest {
+
 using namespace moxproto;
 
 namespace {
@@ -110,3 +112,5 @@ TEST_F(LevelReward, TheNoticeClaimsAtOnceShowsOrWaitsAsTheRoleLevelAsks) {
 }
 
 }  // namespace
+
+}  // namespace levelRewardTest

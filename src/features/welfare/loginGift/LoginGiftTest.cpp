@@ -8,6 +8,8 @@
 #include "tables/errorCode.h"
 #include "ui/controls/UIButton.h"
 
+namespace loginGiftTest {
+
 using namespace moxproto;
 
 namespace {
@@ -85,3 +87,5 @@ TEST(LoginGiftItems, TheGiftTextKeepsItsOrderAndBindFlags) {
 }
 
 }  // namespace
+
+}  // namespace loginGiftTest

@@ -4,6 +4,8 @@
 #include "tables/itemVO.h"
 #include "ui/controls/UIButton.h"
 
+namespace loginWelfareTest {
+
 using namespace moxproto;
 
 namespace {
@@ -74,3 +76,5 @@ TEST_F(LoginWelfare, ASecondItemKeepsTheFirstPanelAndAStateWithoutARewardClosesI
 }
 
 }  // namespace
+
+}  // namespace loginWelfareTest

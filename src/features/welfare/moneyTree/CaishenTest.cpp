@@ -3,6 +3,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
 
+namespace caishenTest {
+
 namespace {
 
 using namespace moxproto;
@@ -61,3 +63,5 @@ TEST_F(Caishen, AForcedShakeTellsWhatItCostAndWon) {
 }
 
 }  // namespace
+
+}  // namespace caishenTest

@@ -6,6 +6,8 @@
 #include "support/WorldTest.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace onlineRewardTest {
+
 using namespace moxproto;
 
 namespace {
@@ -104,3 +106,5 @@ TEST_F(OnlineReward, TheOnlineGiftsOpenAlsoAsAPanelOfTheirOwn) {
 }
 
 }  // namespace
+
+}  // namespace onlineRewardTest

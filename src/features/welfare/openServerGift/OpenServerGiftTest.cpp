@@ -10,6 +10,8 @@
 #include "tables/mergeServerGiftVO.h"
 #include "tables/openServerGiftVO.h"
 
+namespace openServerGiftTest {
+
 using namespace moxproto;
 
 namespace {
@@ -126,3 +128,5 @@ TEST_F(OpenServerGift, DurationsAndGiftTextsReadAsTheGiftPanelsShowThem) {
 }
 
 }  // namespace
+
+}  // namespace openServerGiftTest

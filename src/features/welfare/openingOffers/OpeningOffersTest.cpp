@@ -14,6 +14,8 @@
 #include "tables/itemVO.h"
 #include "ui/controls/UIButton.h"
 
+namespace openingOffersTest {
+
 using namespace moxproto;
 
 namespace {
@@ -123,3 +125,5 @@ TEST_F(OpeningOffers, ASuitsPiecesAreOfThePlayersColumnAndItsGiftsOfItsBlock) {
 }
 
 }  // namespace
+
+}  // namespace openingOffersTest

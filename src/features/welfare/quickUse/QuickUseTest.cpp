@@ -17,6 +17,8 @@
 #include "ui/Toolkit.h"
 #include "ui/windows/PanelOpener.h"
 
+namespace quickUseTest {
+
 namespace {
 
 using namespace moxproto;
@@ -163,3 +165,5 @@ TEST_F(QuickUse, LevelPotionsAreComposedAsFarAsTheRoleCanUseThem) {
 }
 
 }  // namespace
+
+}  // namespace quickUseTest

@@ -11,6 +11,8 @@
 #include "support/WorldTest.h"
 #include "ui/lists/TableView.h"
 
+namespace rankingRaceTest {
+
 using namespace moxproto;
 
 namespace {
@@ -119,3 +121,5 @@ TEST_F(RankingRace, TheRankingPopupNamesRebirthLevelsOnTheRebirthRace) {
 }
 
 }  // namespace
+
+}  // namespace rankingRaceTest

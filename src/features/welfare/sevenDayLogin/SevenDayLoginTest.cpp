@@ -12,6 +12,8 @@
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
+namespace sevenDayLoginTest {
+
 using namespace moxproto;
 
 namespace {
@@ -145,3 +147,5 @@ TEST_F(DayGiftCell, ARowShowsItsDayItsClassesRewardAndItsClaim) {
 }
 
 }  // namespace
+
+}  // namespace sevenDayLoginTest
