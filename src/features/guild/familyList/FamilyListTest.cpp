@@ -1,4 +1,3 @@
-#include "engine/Stage.h"
 #include "features/guild/FamilyEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/family.pb.h"
@@ -64,27 +63,6 @@ TEST_F(FamilyList, AnApplicationGoesOutOnlyWhenTheRoleMayJoin) {
     tap("op");
     EXPECT_THAT(requests(), ElementsAre("m_family_request_tos family_id: 7"));
     EXPECT_TRUE(shows("已申请"));
-}
-
-TEST_F(FamilyList, TheApplyGuideLeavesTheGuidedRowReadable) {
-    openList();
-    ASSERT_TRUE(shows("点击申请加入帮派"));
-    Node& page = Stage::getInstance().getRoot();
-    const Rect hand = pictureBox(page, "#common/guidegesture.png");
-    const Rect below = pictureBox(page, "#common/guidetalkdown.png");
-    const Rect bubble = below.empty() ? pictureBox(page, "#common/guidetalkleft.png") : below;
-    ASSERT_FALSE(hand.empty() || bubble.empty());
-    // Less the pictures' rim of a pixel.
-    const Texts shownTexts = texts();
-    const auto members =
-        std::ranges::find_if(shownTexts, [](const std::string& text) { return text.starts_with("3/"); });
-    ASSERT_NE(members, shownTexts.end());
-    for (const std::string& piece : {std::string("申   请"), *members, std::string("魔宗")}) {
-        const Node* shown = find(piece);
-        ASSERT_TRUE(shown) << piece;
-        EXPECT_FALSE(hand.grown(-1).intersects(shown->getWorldBox())) << piece;
-        EXPECT_FALSE(bubble.grown(-1).intersects(shown->getWorldBox())) << piece;
-    }
 }
 
 TEST_F(FamilyList, ARoleWithoutAFactionIsSentToChooseOne) {

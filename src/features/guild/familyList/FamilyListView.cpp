@@ -155,9 +155,7 @@ void FamilyListView::fillRow(TableCell& cell, const FamilyListEntry& entry, int 
     // A refilled row means the table scrolled, which takes the finger away.
     if (!made && guidedTable_) pointAt(nullptr, "");
     if (guideRow_ == row && !isFull(entry) && !guide_) {
-        // At the button's right end, so that the hand leaves its caption, with the bubble beneath the row, which
-        // keeps the guild's members in sight.
-        guide_ = ui::pointAtRightEnd(button, {.dir = 4, .bubbleOffset = {0, -12}, .say = "点击申请加入帮派"});
+        pointAt(&button, "点击申请加入帮派");
         guidedTable_ = true;
     }
 }
