@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
 #include <SDL.h>
 
+#include "platform/window/Canvas.h"
+#include "platform/window/Image.h"
 #include "platform/window/Window.h"
 #include "support/Sandbox.h"
 
@@ -47,6 +57,66 @@ TEST(DesktopWindow, WithoutAKeeperAClosedWindowIsGone) {
         id = kept.getSystemId();
     }
     EXPECT_EQ(SDL_GetWindowFromID(id), nullptr);
+}
+
+/// A canvas on a graphics driver that needs no display, where the machine has one. It runs in a child process that
+/// ends without the leak check: the driver keeps memory to the end of the process.
+void onAGraphicsDriver(const std::function<void(Canvas&, SDL_Renderer*)>& body) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const auto run = [&] {
+        std::optional<Window> window;
+        try {
+            window.emplace("test", 1280, 720);
+        } catch (const std::exception&) {
+            std::_Exit(0);  // no graphics driver here
+        }
+        if (window->getCanvas().drawsInSoftware()) std::_Exit(0);
+        body(window->getCanvas(), SDL_GetRenderer(SDL_GetWindowFromID(window->getSystemId())));
+        std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
+TEST(OnAGraphicsDriver, ACaptureThatGrowsATextureOnTheWayReadsOnlyItsOwnPicture) {
+    // A blurred backdrop captures the screen small while the frame that draws it grows an atlas's texture: the
+    // picture read back is the capture's size, not the window's, and holds what was drawn. SDL reads back as much as
+    // its viewport holds, so a viewport grown to the window's overruns the picture.
+    onAGraphicsDriver([](Canvas& canvas, SDL_Renderer* renderer) {
+        const auto viewport = [renderer] {
+            SDL_Rect rect{};
+            SDL_RenderGetViewport(renderer, &rect);
+            return std::array{rect.x, rect.y, rect.w, rect.h};
+        };
+        Image red(64, 64);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) std::copy_n(std::array<uint8_t, 4>{255, 0, 0, 255}.data(), 4, red.at(x, y));
+        }
+        const auto small = canvas.createTexture(red);
+        std::unique_ptr<CanvasTexture> grown;
+        const Image picture = canvas.capture(
+            320, 180,
+            [&] {
+                canvas.clear(Color::rgb(0x0000FF));
+                const auto before = viewport();
+                grown = canvas.createTexture(*small, 128, 128);
+                EXPECT_EQ(viewport(), before);
+                const Color white;
+                // Well within the red corner, so that no texel beside it is blended in.
+                const Quad whole{{{0, 720, white, 0.1f, 0.4f},
+                                  {1280, 720, white, 0.4f, 0.4f},
+                                  {1280, 0, white, 0.4f, 0.1f},
+                                  {0, 0, white, 0.1f, 0.1f}}};
+                canvas.draw(std::span(&whole, 1), grown.get(), false);
+            },
+            0.25f);
+        ASSERT_NE(grown, nullptr);
+        ASSERT_EQ(picture.width, 320);
+        ASSERT_EQ(picture.bytes.size(), size_t{320} * 180 * 4);
+        for (const auto& [x, y] : {std::pair{0, 0}, {319, 179}, {160, 90}}) {
+            EXPECT_EQ(picture.colorAt(x, y), Color::rgb(0xFF0000)) << x << "," << y;
+        }
+    });
 }
 
 }  // namespace

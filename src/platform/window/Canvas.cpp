@@ -263,16 +263,18 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
     SDL_SetTextureScaleMode(native, SDL_ScaleModeLinear);
     // The canvas may be drawing into a capture: it goes back to drawing where it was, as it was.
     SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    // SDL keeps the viewport and the clip in pixels but gives and takes them at the scale: read and set at a scale
+    // of 1, or a capture drawn small gets back a viewport of the window's size, and reading it back overruns.
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    SDL_RenderSetScale(renderer, 1, 1);
     SDL_Rect clip{}, viewport{};
     const bool clipped = SDL_RenderIsClipEnabled(renderer);
     SDL_RenderGetClipRect(renderer, &clip);
     SDL_RenderGetViewport(renderer, &viewport);
-    float scaleX = 1, scaleY = 1;
-    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
 
     bool copied = SDL_SetRenderTarget(renderer, native) == 0;
     if (copied) {
-        SDL_RenderSetScale(renderer, 1, 1);
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetTextureBlendMode(from.texture_, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(from.texture_, 255, 255, 255);
@@ -282,8 +284,8 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
     }
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetViewport(renderer, &viewport);
-    SDL_RenderSetScale(renderer, scaleX, scaleY);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    SDL_RenderSetScale(renderer, scaleX, scaleY);
     ++link_->pastes;
     if (!copied) return nullptr;
     return texture;
@@ -817,7 +819,8 @@ Image Canvas::readPixels() {
     SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
     Image image(width, height);
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes.data(), width * 4) != 0) {
+    const SDL_Rect whole{0, 0, width, height};
+    if (SDL_RenderReadPixels(renderer_.get(), &whole, SDL_PIXELFORMAT_RGBA32, image.bytes.data(), width * 4) != 0) {
         sdl::fail("cannot read what was drawn");
     }
     return image;
@@ -861,7 +864,9 @@ Image Canvas::capture(int width, int height, const std::function<void()>& paint,
     SDL_RenderSetScale(renderer, 1, 1);
     Image image(width, height);
     SDL_RenderSetClipRect(renderer, nullptr);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.bytes.data(), width * 4) != 0) {
+    // Never more than the picture holds, whatever the viewport.
+    const SDL_Rect whole{0, 0, width, height};
+    if (SDL_RenderReadPixels(renderer, &whole, SDL_PIXELFORMAT_RGBA32, image.bytes.data(), width * 4) != 0) {
         sdl::fail("cannot read what was drawn");
     }
     unpremultiply(image);

@@ -32,6 +32,9 @@ namespace {
 constexpr const char* FAMILY_MAP_CONTROLLER_ATLAS = "allPlist/familyMap.plist";
 constexpr int SAMPLE_STEP = 3;
 constexpr double CALLBACK_LASTS = 5;
+// The side panel's bottom left corner stands at the screen's left edge, this far below the middle of its height,
+// above the joystick.
+constexpr float INFO_BELOW_MIDDLE = 100, INFO_HEIGHT = 237;
 
 /// The cell that the arrows of each map of the route lead to.
 const std::map<int64_t, Cell> ESCORT_GUIDE_TARGETS{
@@ -69,7 +72,7 @@ void FamilyMapController::init() {
     infoView_.define({.atlases = {FAMILY_MAP_CONTROLLER_ATLAS},
                       .layer = LayerManager::uiLayer,
                       .screenAnchor = anchor::LEFT,
-                      .offset = {0, -100}});
+                      .offset = {0, INFO_HEIGHT / 2 - INFO_BELOW_MIDDLE}});
     listen<EventType::CREAT_FAMILYMAP_TASK_GUIDE>([this] { crateYunSongTaskGuide(); });
     onMessage(&FamilyMapController::m_family_yabiao_info_toc);
     onMessage(&FamilyMapController::m_family_yabiao_pos_toc);

@@ -13,6 +13,8 @@
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneView.h"
 #include "game/scene/Travel.h"
+#include "game/util/Names.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
@@ -106,6 +108,22 @@ TEST_F(FamilyMap, ARunningEscortShowsItsSidePanelAndAfterAHandInOffersTheNext) {
     frame();
     EXPECT_TRUE(shows("今天还能运送1次物资，是否前往帮派地图？"));
     EXPECT_FALSE(model().getYunSongSucc());
+}
+
+TEST_F(FamilyMap, TheSidePanelStandsAboveTheJoystickWithItsCartLineInReach) {
+    // Its bottom edge lies 100 points below the middle of the screen, clear of the joystick in the corner beneath.
+    enterGame();
+    deliver<m_family_yabiao_info_toc>(fmt::format("end_time: {} remain_times: 2", gameGlobal().serverTime + 125));
+    deliver<m_family_yabiao_pos_toc>("tx: 12 ty: 30");
+    frame();
+    Node* const panel = find("请护送物资车到达指定地点")->getParent();
+    const Node* const joystick = find("joystick");
+    ASSERT_NE(joystick, nullptr);
+    EXPECT_FALSE(panel->getWorldBox().intersects(joystick->getWorldBox()));
+    EXPECT_NEAR(panel->getWorldBox().y, LayerManager::uiLayer().getHeight() / 2 - 100, 1);
+    model().setFollowYunSong(false);
+    tap(GameUtil::getMapName(gameGlobal().map.mapId) + "  (12,30)");
+    EXPECT_TRUE(model().isFollowYunSong()) << "the line follows the cart";
 }
 
 TEST_F(FamilyMap, TheStartIsGreyedOnlyByARecordThatComesWhileTheTaskPanelIsOpen) {
