@@ -18,12 +18,14 @@ namespace {
 #ifdef EMBERSONG_COUNT_ALLOCATIONS
 
 /// The blocks, by address, in a table of their own outside the heap (the hooks must not allocate), filled to at most
-/// three quarters; a free slot holds 0.
+/// three quarters; a free slot holds 0. A tour of the sweep has some 1,000 to 5,000 of its own at once, and a larger
+/// table costs its pages in every child.
 struct Slot {
     uintptr_t address;
     size_t size;
 };
-constexpr size_t SLOTS = size_t{1} << 22;
+constexpr int SLOT_BITS = 16;
+constexpr size_t SLOTS = size_t{1} << SLOT_BITS;
 constexpr size_t MOST = SLOTS / 4 * 3;
 
 Slot* slots = nullptr;
@@ -42,7 +44,7 @@ struct Locked {
 };
 
 size_t home(uintptr_t address) {
-    return static_cast<size_t>(((address >> 4) * 0x9E3779B97F4A7C15ULL) >> 42) & (SLOTS - 1);
+    return static_cast<size_t>(((address >> 4) * 0x9E3779B97F4A7C15ULL) >> (64 - SLOT_BITS));
 }
 
 void allocated(const volatile void* block, size_t size) {
