@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Kept.h"
 #include "config/Agent.h"
 
 namespace config {
@@ -10,13 +11,13 @@ namespace {
 /// What the previous runs of the process read from the shipped files. No run can see another's changes through them:
 /// a substituted table is never kept, and a derived table is used again only with the very tables it was built from.
 std::unordered_map<const Schema*, std::shared_ptr<const LoadedTable>>& shippedTables() {
-    static std::unordered_map<const Schema*, std::shared_ptr<const LoadedTable>> tables;
-    return tables;
+    static Kept<std::unordered_map<const Schema*, std::shared_ptr<const LoadedTable>>> tables;
+    return *tables;
 }
 
 std::unordered_map<std::shared_ptr<const void> (*)(), std::shared_ptr<const Catalog::Derived>>& builtTables() {
-    static std::unordered_map<std::shared_ptr<const void> (*)(), std::shared_ptr<const Catalog::Derived>> tables;
-    return tables;
+    static Kept<std::unordered_map<std::shared_ptr<const void> (*)(), std::shared_ptr<const Catalog::Derived>>> tables;
+    return *tables;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <map>
 
+#include "base/Kept.h"
 #include "config/CellFormats.h"
 #include "config/Csv.h"
 #include "config/TableError.h"
@@ -172,12 +173,12 @@ std::shared_ptr<const Sheet> Sheet::load(const std::string& path) {
         std::shared_ptr<const Sheet> sheet;
     };
     // Outlives the singletons. No run can see another through it, since sheets never change.
-    static std::map<std::filesystem::path, Parsed> cache;
+    static Kept<std::map<std::filesystem::path, Parsed>> cache;
 
     const auto file = Files::getInstance().find(path);
     if (!file) throw TableError(path + " is missing");
     const std::pair version(std::filesystem::last_write_time(*file), std::filesystem::file_size(*file));
-    Parsed& parsed = cache[*file];
+    Parsed& parsed = (*cache)[*file];
     if (!parsed.sheet || parsed.version != version) {
         const auto csv = files::read(*file);
         if (!csv) throw TableError(path + " cannot be read");

@@ -1,30 +1,16 @@
 #include "support/ForkServer.h"
 
-#include <arpa/inet.h>
-#include <fcntl.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <chrono>
-#include <cmath>
-#include <csignal>
-#include <cstring>
-#include <optional>
+#include <sys/mman.h>
+
+#include <cstdio>
 #include <vector>
 
-#include "base/Forking.h"
+#include "base/Kept.h"
 #include "base/Singleton.h"
-#include "base/Text.h"
-#include "platform/Files.h"
-#include "platform/LaunchOptions.h"
+#include "support/ChildAllocations.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -34,8 +20,6 @@
 #endif
 
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
 
 /// A failure as it crosses a pipe.
 struct Finding {
@@ -90,266 +74,80 @@ std::vector<Finding> findingsOf(const testing::TestPartResultArray& results) {
     return findings;
 }
 
-void writeAll(int descriptor, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
-        bytes.remove_prefix(static_cast<size_t>(written));
+/// Where the server and its children collect their failures: every failure from the start on, the children's too.
+testing::TestPartResultArray& collected() {
+    static testing::TestPartResultArray failures;
+    static const testing::ScopedFakeTestPartResultReporter collecting(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
+    return failures;
+}
+
+/// How many of their parent's blocks the server's children free as they tour and are torn down, as the first child
+/// that left none of its own blocks and no leak showed: in memory that the server shares with its children, made in
+/// the server. 0 until then.
+size_t* parentsBlocksFreed = nullptr;
+
+void shareParentsBlocksFreed() {
+    void* shared = ::mmap(nullptr, sizeof(size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared != MAP_FAILED) parentsBlocksFreed = static_cast<size_t*>(shared);
+}
+
+/// A child's leak is a block that it made and did not free, or one of its parent's that it neither freed nor left
+/// where its parent kept it. With nothing of the first kind, and as many of the second freed as by a child that
+/// leaked nothing, there is none, and the check (a scan of the whole program's data, about a quarter of a second
+/// whatever the child did) is left out.
+void checkForLeaks(const std::string& name) {
+    const childAllocations::Count count = childAllocations::count();
+    const bool countable = !count.overflowed && count.blocks == 0 && parentsBlocksFreed;
+    if (countable && *parentsBlocksFreed == count.parentsFreed) return;
+#ifdef EMBERSONG_LEAK_CHECK
+    if (__lsan_do_recoverable_leak_check() != 0) {
+        ADD_FAILURE() << "LeakSanitizer found memory leaked while " << name << " ran: its report is above";
+        return;
     }
-}
-
-/// A message with its size ahead of it.
-void sendMessage(int descriptor, std::string_view message) {
-    writeAll(descriptor, fmt::format("{}\n", message.size()));
-    writeAll(descriptor, message);
-}
-
-/// Reads until the other end closes, or until the deadline; nullopt when the deadline came first.
-std::optional<std::string> readToEnd(int descriptor, std::optional<SteadyClock::time_point> deadline) {
-    std::string bytes;
-    std::array<char, 64 * 1024> chunk;
-    for (;;) {
-        int wait = -1;
-        if (deadline) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - SteadyClock::now());
-            if (left.count() <= 0) return std::nullopt;
-            wait = static_cast<int>(left.count());
-        }
-        pollfd ready{.fd = descriptor, .events = POLLIN, .revents = 0};
-        const int polled = ::poll(&ready, 1, wait);
-        if (polled < 0 && errno == EINTR) continue;
-        if (polled == 0) return std::nullopt;
-        const ssize_t size = ::read(descriptor, chunk.data(), chunk.size());
-        if (size < 0 && errno == EINTR) continue;
-        if (size <= 0) return bytes;
-        bytes.append(chunk.data(), static_cast<size_t>(size));
-    }
-}
-
-/// Reads one message that `sendMessage` wrote: nullopt when the other end closed first.
-std::optional<std::string> receive(int descriptor) {
-    std::string size;
-    for (char byte = 0; byte != '\n';) {
-        if (::read(descriptor, &byte, 1) != 1) return std::nullopt;
-        if (byte != '\n') size += byte;
-    }
-    std::string message(text::toInt(size).value_or(0), '\0');
-    for (size_t done = 0; done < message.size();) {
-        const ssize_t read = ::read(descriptor, message.data() + done, message.size() - done);
-        if (read <= 0) return std::nullopt;
-        done += static_cast<size_t>(read);
-    }
-    return message;
-}
-
-std::string howItEnded(int status) {
-    if (WIFSIGNALED(status)) {
-        return fmt::format("was ended by signal {} ({})", WTERMSIG(status), ::strsignal(WTERMSIG(status)));
-    }
-    return fmt::format("ended with status {}", WEXITSTATUS(status));
-}
-
-/// One end of a TCP connection that this process holds.
-struct End {
-    int descriptor;
-    sockaddr_in self, peer;
-};
-
-bool sameAddress(const sockaddr_in& one, const sockaddr_in& other) {
-    return one.sin_addr.s_addr == other.sin_addr.s_addr && one.sin_port == other.sin_port;
-}
-
-std::vector<End> connectedEnds() {
-    std::vector<End> ends;
-    std::error_code error;
-    std::vector<int> descriptors;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        if (const auto number = text::toInt(entry.path().filename().string())) descriptors.push_back(int(*number));
-    }
-    for (const int descriptor : descriptors) {
-        struct stat status {};
-        if (::fstat(descriptor, &status) != 0 || !S_ISSOCK(status.st_mode)) continue;
-        int type = 0;
-        socklen_t size = sizeof type;
-        if (::getsockopt(descriptor, SOL_SOCKET, SO_TYPE, &type, &size) != 0 || type != SOCK_STREAM) continue;
-        End end{.descriptor = descriptor, .self = {}, .peer = {}};
-        socklen_t selfSize = sizeof end.self;
-        socklen_t peerSize = sizeof end.peer;
-        if (::getsockname(descriptor, reinterpret_cast<sockaddr*>(&end.self), &selfSize) != 0 ||
-            end.self.sin_family != AF_INET ||
-            ::getpeername(descriptor, reinterpret_cast<sockaddr*>(&end.peer), &peerSize) != 0) {
-            continue;
-        }
-        ends.push_back(end);
-    }
-    return ends;
-}
-
-/// What waits to be read at that end, left where it is.
-std::string waiting(int descriptor) {
-    int size = 0;
-    if (::ioctl(descriptor, FIONREAD, &size) != 0 || size <= 0) return {};
-    std::string bytes(static_cast<size_t>(size), '\0');
-    const ssize_t read = ::recv(descriptor, bytes.data(), bytes.size(), MSG_PEEK | MSG_DONTWAIT);
-    bytes.resize(read > 0 ? static_cast<size_t>(read) : 0);
-    return bytes;
-}
-
-/// Puts `replacement` in the place of `descriptor`, which keeps its close-on-exec flag.
-void replace(int descriptor, int replacement) {
-    const int flags = ::fcntl(descriptor, F_GETFD);
-    ::dup2(replacement, descriptor);
-    if (flags >= 0) ::fcntl(descriptor, F_SETFD, flags);
+#endif
+    if (countable && *parentsBlocksFreed == 0) *parentsBlocksFreed = count.parentsFreed;
 }
 
 }  // namespace
 
-void takePrivateConnections() {
-    const std::vector<End> ends = connectedEnds();
-    for (const End& one : ends) {
-        for (const End& other : ends) {
-            if (one.descriptor >= other.descriptor || !sameAddress(one.self, other.peer) ||
-                !sameAddress(one.peer, other.self)) {
-                continue;
-            }
-            int pair[2];
-            if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, pair) != 0) {
-                throw std::runtime_error(fmt::format("no socket pair: {}", std::strerror(errno)));
-            }
-            // What was on its way to one end now waits at its replacement.
-            writeAll(pair[1], waiting(one.descriptor));
-            writeAll(pair[0], waiting(other.descriptor));
-            replace(one.descriptor, pair[0]);
-            replace(other.descriptor, pair[1]);
-            ::close(pair[0]);
-            ::close(pair[1]);
-        }
-    }
-}
-
-/// The pipe ends that the live servers' callers hold: a server forked later closes them, so that each server still
-/// hears its caller close its own.
-std::vector<int>& callersEnds() {
-    // Never destroyed: a server held in a static may end after it.
-    static auto* ends = new std::vector<int>;
-    return *ends;
-}
-
-ForkServer::ForkServer(std::function<void()> start, std::function<void(const std::string&)> work)
-    : start_(std::move(start)), work_(std::move(work)) {
-    int commands[2];
-    int replies[2];
-    if (::pipe2(commands, O_CLOEXEC) != 0 || ::pipe2(replies, O_CLOEXEC) != 0) {
-        throw std::runtime_error(fmt::format("no pipe: {}", std::strerror(errno)));
-    }
-    server_ = forking::fork();
-    if (server_ == 0) {
-        ::close(commands[1]);
-        ::close(replies[0]);
-        for (const int end : std::exchange(callersEnds(), {})) ::close(end);
-        serve(commands[0], replies[1]);
-    }
-    ::close(commands[0]);
-    ::close(replies[1]);
-    commands_ = commands[1];
-    replies_ = replies[0];
-    callersEnds().insert(callersEnds().end(), {commands_, replies_});
-    if (server_ < 0) throw std::runtime_error(fmt::format("no fork: {}", std::strerror(errno)));
-}
-
-ForkServer::~ForkServer() {
-    std::erase_if(callersEnds(), [this](int end) { return end == commands_ || end == replies_; });
-    ::close(commands_);
-    ::close(replies_);
-    if (server_ > 0) ::waitpid(server_, nullptr, 0);
-}
+ForkServer::ForkServer(std::function<void()> start, std::function<void(const std::string& name)> work,
+                       std::function<void()> end)
+    : forks_(
+          [start = std::move(start)] {
+              testing::TestPartResultArray& failures = collected();
+              try {
+                  start();
+              } catch (const std::exception& error) {
+                  ADD_FAILURE() << "the start that the tours share failed: " << error.what();
+              }
+              shareParentsBlocksFreed();
+              return encode(findingsOf(failures));
+          },
+          [work = std::move(work), end](const std::string& name) {
+              childAllocations::start();
+              try {
+                  work(name);
+              } catch (const std::exception& error) {
+                  ADD_FAILURE() << "C++ exception with description \"" << error.what() << "\" thrown in the test body.";
+              }
+              // As at the end of every test: the client torn down, with what it keeps for the next run and what the
+              // start made, then what is no longer reachable is a leak.
+              if (end) end();
+              Singletons::destroyAll();
+              kept::forgetAll();
+              checkForLeaks(name);
+              return encode(findingsOf(collected()));
+          }) {}
 
 void ForkServer::run(const std::string& name, double seconds) {
-    sendMessage(commands_, fmt::format("{} {}", std::llround(seconds * 1000), name));
-    const auto reply = receive(replies_);
-    if (!reply) {
-        ADD_FAILURE() << "the process that forks the tours ended: its report, if any, is above";
-        return;
-    }
+    const gallery::Forks::Told told = forks_.run(name, seconds);
+    std::vector<Finding> findings = decode(told.report);
+    if (!told.fault.empty()) findings.push_back({.message = told.fault + ": its report, if any, is above"});
     // As the child reported them, with no word added.
-    for (const Finding& each : decode(*reply)) {
+    for (const Finding& each : findings) {
         testing::internal::AssertHelper(static_cast<testing::TestPartResult::Type>(each.type),
                                         each.file.empty() ? nullptr : each.file.c_str(), each.line,
                                         each.message.c_str()) = testing::Message();
     }
-}
-
-void ForkServer::serve(int commands, int replies) {
-    root_ = std::filesystem::temp_directory_path() / fmt::format("embersong-forks-{}", ::getpid());
-    LaunchOptions::getInstance().dataFolder = root_ / "user";
-    // Every failure from here on, the children's too, is collected and sent back.
-    testing::TestPartResultArray failures;
-    const testing::ScopedFakeTestPartResultReporter collecting(
-        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
-    failures_ = &failures;
-    try {
-        start_();
-    } catch (const std::exception& error) {
-        ADD_FAILURE() << "the start that the tours share failed: " << error.what();
-    }
-    const std::string startFailures = encode(findingsOf(failures));
-    const bool started = failures.size() == 0;
-
-    while (const auto command = receive(commands)) {
-        const size_t space = command->find(' ');
-        const double seconds = double(text::toInt(command->substr(0, space)).value_or(60'000)) / 1000;
-        sendMessage(replies, started ? runChild(command->substr(space + 1), seconds) : startFailures);
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-    ::_exit(0);
-}
-
-std::string ForkServer::runChild(const std::string& name, double seconds) {
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) return encode({{.message = "no pipe for the child"}});
-    const std::filesystem::path folder = root_ / fmt::format("child-{}", name);
-    const pid_t child = forking::fork([&] {
-        takePrivateConnections();
-        if (Files* files = Files::existing()) files->useCopyOfUserFolder(folder);
-    });
-    if (child == 0) {
-        ::close(report[0]);
-        try {
-            work_(name);
-        } catch (const std::exception& error) {
-            ADD_FAILURE() << "C++ exception with description \"" << error.what() << "\" thrown in the test body.";
-        }
-        // As at the end of every test: the client torn down, then what is no longer reachable is a leak.
-        Singletons::destroyAll();
-#ifdef EMBERSONG_LEAK_CHECK
-        if (__lsan_do_recoverable_leak_check() != 0) {
-            ADD_FAILURE() << "LeakSanitizer found memory leaked while " << name << " ran: its report is above";
-        }
-#endif
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        writeAll(report[1], encode(findingsOf(*failures_)));
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    if (child < 0) {
-        ::close(report[0]);
-        return encode({{.message = fmt::format("no fork: {}", std::strerror(errno))}});
-    }
-    const auto deadline =
-        SteadyClock::now() + std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds));
-    auto told = readToEnd(report[0], deadline);
-    ::close(report[0]);
-    if (!told) ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    if (!told) return encode({{.message = fmt::format("{} did not end within {} s, and was stopped", name, seconds)}});
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return *told;
-    return *told + encode({{.message = fmt::format("the process that ran {} {} before it had told all: the report of "
-                                                   "the sanitizer or the crash is above",
-                                                   name, howItEnded(status))}});
 }

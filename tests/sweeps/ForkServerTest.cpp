@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 #include "app/Client.h"
 #include "base/Text.h"
@@ -44,6 +45,31 @@ TEST(ForkServer, AChildsFailuresCrashesAndHangsFailTheCaller) {
     EXPECT_NONFATAL_FAILURE(forkServer->run("hangs", 0.5), "hangs did not end within 0.5 s");
     forkServer->run("counts", 60);
     forkServer->run("counts", 60);
+}
+
+/// What the start made, and the end ends.
+std::string* startsText = nullptr;
+
+void leakingWork(const std::string& name) {
+    if (name == "leaks its own") static_cast<void>(new std::string(100, 'c'));
+    // The block that held the start's text is reachable no more.
+    if (name == "leaks its parent's") new (startsText) std::string();
+}
+
+TEST(ForkServer, AChildThatLeaksABlockOfItsOwnOrOfItsParentsFailsTheCaller) {
+#if defined(__has_feature)
+#if !__has_feature(address_sanitizer)
+    GTEST_SKIP() << "no leak checker in this build";
+#endif
+#endif
+    ForkServer server([] { startsText = new std::string(100, 'p'); }, leakingWork, [] { delete startsText; });
+    forkServer = &server;
+    // The first that leaks nothing is checked whole, and the next by their counts.
+    forkServer->run("leaks nothing", 60);
+    forkServer->run("leaks nothing", 60);
+    EXPECT_NONFATAL_FAILURE(forkServer->run("leaks its own", 60), "memory leaked while leaks its own ran");
+    EXPECT_NONFATAL_FAILURE(forkServer->run("leaks its parent's", 60), "memory leaked while leaks its parent's ran");
+    forkServer->run("leaks nothing", 60);
 }
 
 TEST(ForkServer, EachOfTwoEndsWhenItsCallerEndsIt) {

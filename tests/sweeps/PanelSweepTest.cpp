@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "app/Client.h"
 #include "base/Containers.h"
@@ -58,21 +59,21 @@ double tourSeconds() {
 /// runs in a child forked from there.
 ForkServer& sharedArrival(Tour::Shared point) {
     static std::map<Tour::Shared, std::unique_ptr<ForkServer>> servers;
-    static LocalWorld* arrived = nullptr;
+    static std::optional<LocalWorld> arrived;
     std::unique_ptr<ForkServer>& server = servers[point];
     if (!server) {
         server = std::make_unique<ForkServer>(
             [point] {
                 Client::getInstance().boot();
-                static LocalWorld world;
-                arrived = &world;
-                Tour::arriveAt(world, point);
+                Tour::arriveAt(arrived.emplace(), point);
             },
             [](const std::string& name) {
                 const Sample* sample = findIf(samples(), [&](const Sample& each) { return each.name == name; });
                 if (!sample) throw std::logic_error("no sample is named " + name);
                 for (const std::string& finding : Tour(*sample, *arrived).run()) ADD_FAILURE() << finding;
-            });
+            },
+            // As a tour with an arrival of its own ends.
+            [] { arrived.reset(); });
     }
     return *server;
 }

@@ -20,9 +20,11 @@ std::filesystem::path userFolder() {
 
 }  // namespace
 
-FreshClient::FreshClient() {
+FreshClient::FreshClient() : FreshClient(userFolder()) {}
+
+FreshClient::FreshClient(std::filesystem::path folder) : userFolder_(std::move(folder)) {
     Singletons::destroyAll();
-    LaunchOptions::getInstance().dataFolder = userFolder();
+    LaunchOptions::getInstance().dataFolder = userFolder_;
     LaunchOptions::getInstance().mute = true;
     Log::redirect([](std::string_view) {});
     Clock::setManual(START_TIME);
@@ -31,7 +33,7 @@ FreshClient::FreshClient() {
 
 FreshClient::~FreshClient() {
     Singletons::destroyAll();
-    std::filesystem::remove_all(userFolder());
+    std::filesystem::remove_all(userFolder_);
 }
 
 BootedClient::BootedClient() {

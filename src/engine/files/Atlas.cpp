@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/Kept.h"
 #include "engine/files/PropertyList.h"
 
 namespace {
@@ -38,10 +39,10 @@ std::shared_ptr<const Atlas> Atlas::load(const std::filesystem::path& file) {
         std::pair<std::filesystem::file_time_type, uintmax_t> version;
         std::shared_ptr<const Atlas> atlas;
     };
-    static std::map<std::string, Parsed> cache;
+    static Kept<std::map<std::string, Parsed>> cache;
 
     const std::pair version(last_write_time(file), file_size(file));
-    Parsed& parsed = cache[file.string()];
+    Parsed& parsed = (*cache)[file.string()];
     if (!parsed.atlas || parsed.version != version) parsed = {version, std::make_shared<const Atlas>(parse(file))};
     return parsed.atlas;
 }

@@ -6,6 +6,7 @@
 
 #include "base/Containers.h"
 #include "base/Failure.h"
+#include "base/Kept.h"
 #include "game/animation/AnimationConstants.h"
 #include "platform/Files.h"
 
@@ -145,17 +146,17 @@ private:
             std::pair<size_t, size_t> version;
             Result result;
         };
-        static std::map<std::filesystem::path, Parsed> parsedBefore;
+        static Kept<std::map<std::filesystem::path, Parsed>> parsedBefore;
 
         const auto path = Files::getInstance().find(file);
         const auto text = path ? files::read(*path) : std::nullopt;
         if (!text) return {};
         const std::pair version(text->size(), std::hash<std::string>{}(*text));
-        if (const auto* parsed = findIn(parsedBefore, *path); parsed && parsed->version == version)
+        if (const auto* parsed = findIn(*parsedBefore, *path); parsed && parsed->version == version)
             return parsed->result;
         try {
             Result result = parse(*text);
-            parsedBefore[*path] = {version, result};
+            (*parsedBefore)[*path] = {version, result};
             return result;
         } catch (const json::exception& error) {
             Failures::report(Failure::Kind::DamagedFile, fmt::format("{}: {}", file, error.what()));
