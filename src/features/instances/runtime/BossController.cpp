@@ -121,8 +121,11 @@ void BossController::changMapEntryFunc() {
     quitCountdown_.stop();
     removeBossViewElement();
     // The windows through which an instance was reached (a hall, a boss list, the guide over them) have done their
-    // part once the role stands inside it, and would only cover the fight.
-    if (GameUtil::isCopyFBMap()) PanelManager::clearView();
+    // part once the role stands inside it, and would only cover the fight. A move between the maps of one instance
+    // (a contest's wait and its duels) keeps what the instance itself opened, such as a round's result.
+    const bool inInstance = GameUtil::isCopyFBMap();
+    if (inInstance && !inInstance_) PanelManager::clearView();
+    inInstance_ = inInstance;
     if (resetsMainUI(mapId)) dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
     if (mapId == MAIN_CITY_MAP_ID) return arriveInMainCity();
 
