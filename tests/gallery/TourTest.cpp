@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "app/Client.h"
+#include "gallery/Screen.h"
 #include "runtime/screen/LayerManager.h"
+#include "ui/notices/Tips.h"
 #include "ui/tabs/TabBar.h"
+#include "ui/text/HtmlUtil.h"
 #include "ui/windows/BasePanel.h"
 
 namespace {
@@ -38,6 +41,31 @@ TEST(Tour, FindsFaultsOnEveryTabAndWhatIsLeftBehind) {
                                      ContainsRegex("FaultyView-2: .*出界的文字.* lies outside"),
                                      ContainsRegex("glitter is left"), ContainsRegex("a timer is left"),
                                      ContainsRegex("a listener is left"), ContainsRegex("a node is left")));
+}
+
+/// A panel whose second tab refuses to open, as a tab that is not open yet does, and says so in a toast.
+class GatedView : public BasePanel {
+public:
+    GatedView() : BasePanel({.style = 2, .size = {600, 400}}) {
+        const auto gate = [](int tab) {
+            if (tab == 2) ui::showTip(HtmlUtil::format("{}天后开启", 3));
+            return tab != 2;
+        };
+        ui::addChild(*this, ui::newTabBar({.labels = {"一", "二", "三"}, .gate = gate}), {30, 330}, anchor::TOP_LEFT);
+    }
+};
+
+TEST(Tour, TheToastOfARefusedTabIsGoneFromThePicturesAfterIt) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<GatedView>()); };
+    gallery::Tour tour({.name = "GatedView", .beforeLogin = true, .open = open});
+    std::vector<std::string> pages;
+    tour.onPage = [&pages](const std::string& page) {
+        pages.push_back(page);
+        EXPECT_THAT(screen::findAll("toast"), testing::IsEmpty()) << page;
+    };
+    EXPECT_THAT(tour.run(), testing::IsEmpty());
+    EXPECT_THAT(pages, testing::ElementsAre("GatedView", "GatedView-3"));
 }
 
 }  // namespace

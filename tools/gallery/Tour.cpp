@@ -23,7 +23,8 @@ constexpr double OPENING_SECONDS = 0.6;
 /// Long enough for toasts and closing effects to end.
 constexpr double FADING_SECONDS = 6;
 
-/// Arriving in a safe area raises a toast, which would lie over the middle of the picture.
+/// Arriving in a safe area, or a tab that refuses to open, raises a toast, which would lie over the middle of the
+/// picture.
 void waitOutToasts() {
     constexpr double STEP = 0.25;
     for (double waited = 0; waited < FADING_SECONDS && !screen::findAll("toast").empty(); waited += STEP)
@@ -166,7 +167,12 @@ void Tour::visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed
         const Handle<TabBar> bar = fresh[depth];
         const int first = bar ? bar->getSelectedIndex() : 0;
         for (int index = 1; bar && index <= bar->getTabCount(); ++index) {
-            if (index == first || !bar->isTabVisible(index) || !bar->select(index)) continue;
+            if (index == first || !bar->isTabVisible(index)) continue;
+            if (!bar->select(index)) {
+                // A refused tab says why in a toast, which would lie over the pictures of the tabs after it.
+                waitOutToasts();
+                continue;
+            }
             LocalWorld::advance(OPENING_SECONDS);
             const std::string tabPage = fmt::format("{}-{}{}", page, std::string(depth, '_'), index);
             show(tabPage);

@@ -43,6 +43,19 @@ TEST_F(CrossQualifying, TheMainPanelDrawsTheDanAndTheTopDanCountsItsStars) {
     EXPECT_TRUE(shows("最强王者"));
 }
 
+TEST_F(CrossQualifying, TheLongestDanNameStaysInsideTheRecordDrawer) {
+    constexpr float MARGIN = 16;
+    openPanel(EventType::OPEN_CLOSE_CROSSQUALIFYING_VIEW);
+    deliver<m_cross_rankmatch_info_toc>("dan: 3 dan_level: 2 star_num: 1");
+    tap("infoBtn");
+    deliver<m_cross_rankmatch_challenge_log_toc>("");
+    advance(1);
+    Node* dan = find("我的段位：荣耀黄金III");
+    ASSERT_NE(dan, nullptr);
+    const Rect drawer = dan->getParent()->getWorldBox();
+    EXPECT_GE(drawer.right() - dan->getWorldBox().right(), MARGIN);
+}
+
 TEST_F(CrossQualifying, ModelLookupsFollowTheLadder) {
     ASSERT_TRUE(CrossQualifyingModel::getDanVOBy_dan_level(6, 0));
     EXPECT_EQ(CrossQualifyingModel::getDanVOBy_dan_level(6, 7)->dan_level(), 1);

@@ -41,6 +41,20 @@ protected:
     static bool hasIcon(int position) { return !card(position).getChildren().empty(); }
 };
 
+TEST_F(RizAvoFlop, TheButtonsStandBesideTheBoardAndClearOfThePageEdge) {
+    constexpr float MARGIN = 16;
+    deliver<m_thunder_card_info_toc>("is_start: true" + preview());
+    Node& view = *card(1).getParent();
+    const Rect page = view.getWorldBox();
+    const float board = card(5).getWorldBox().right();
+    EXPECT_GE(card(1).getWorldBox().x - page.x, MARGIN);
+    for (const char* button : {"start", "oneKey"}) {
+        const Rect box = view.getChildByName(button)->getWorldBox();
+        EXPECT_GE(box.x - board, MARGIN) << button;
+        EXPECT_GE(page.right() - box.right(), MARGIN) << button;
+    }
+}
+
 TEST_F(RizAvoFlop, ThePreviewStartsAGameOfBacks) {
     deliver<m_thunder_card_info_toc>(preview());
     EXPECT_TRUE(hasIcon(1));
