@@ -35,8 +35,9 @@ constexpr int64_t RECYCLE_NPC_ID = 10000216, HEAL_NPC_ID = 10000215;
 constexpr int64_t FLY_SHOE = 20700101, FLY_SHOE_SHOP = 99901, FLY_SHOES_BOUGHT = 30;
 constexpr int CURRENT_MAP_VIEW_BUBBLE_RIGHT = 2, BUBBLE_LEFT = 5;
 constexpr Vec2 GUIDE_LIFT{0, 8};
-/// A touch that finds a cell this close to an NPC's means the NPC: on its small point the cells are a few pixels wide.
-constexpr int NPC_REACH = 1;
+/// A touch this close to an NPC's point on the picture, in its pixels, means the NPC: there a cell is a few pixels
+/// wide, less than a fingertip, and the cells around an NPC are often not walkable.
+constexpr float NPC_REACH = 8;
 
 int64_t currentMap() {
     return gameGlobal().map.mapId;
@@ -60,13 +61,18 @@ const gameconfig::elementposRow* guidedPlace() {
     return gameconfig::elementpos3().find({gameconfig::PLACEMENT_NPC, MAIN_CITY_MAP_ID, quest->completeNpcId()});
 }
 
-/// The cell of the NPC of this map that stands on or right next to the cell, if one does.
-std::optional<Cell> npcNear(Cell cell) {
+/// The cell of the NPC of this map whose point is nearest to a point of the picture, if one is within reach.
+std::optional<Cell> npcNear(Vec2 point) {
+    std::optional<Cell> nearest;
+    float shortest = NPC_REACH;
     for (const auto npc : gameconfig::elementmapallnpc()[currentMap()]) {
         const Cell place = gameconfig::cellOf(npc);
-        if (getGridDistance(place, cell) <= NPC_REACH) return place;
+        const float distance = MapSheet::pointOf(place).distanceTo(point);
+        if (distance > shortest) continue;
+        shortest = distance;
+        nearest = place;
     }
-    return std::nullopt;
+    return nearest;
 }
 
 void closeMap() {
@@ -190,11 +196,14 @@ bool CurrentMapView::onTouchBegan(const Touch& touch) {
         return true;
     }
     if (!map_->hitTest(touch.location)) return false;
-    if (const auto cell = map_->walkableCellAt(touch.location)) goTo(*cell);
+    // The NPC is looked for where the touch fell, before it is moved to a walkable cell, which may lie a roof away.
+    const auto npc = npcNear(map_->convertToNodeSpace(touch.location));
+    const auto cell = map_->walkableCellAt(touch.location);
+    if (cell || npc) goTo(cell ? *cell : *npc, npc);
     return true;
 }
 
-void CurrentMapView::goTo(Cell cell) {
+void CurrentMapView::goTo(Cell cell, std::optional<Cell> npc) {
     const bool byItem = !normalmode_ && teleportCoolDown() == 0;
     if (byItem || istransfer_) {
         map_->clearLine();
@@ -202,12 +211,7 @@ void CurrentMapView::goTo(Cell cell) {
                                           byItem ? SceneModule::TRANSFER_BY_ITEM : SceneModule::TRANSFER_ORDINARY);
     }
     sceneHooks().manualControl.emit();
-    // A walk to an NPC ends beside it, as one to talk to it does, not on its cell, where the role would hide it.
-    WalkOptions walk;
-    if (const auto npc = npcNear(cell)) {
-        cell = *npc;
-        walk.within = SkillModule::TALKING_DISTANCE;
-    }
-    if (const auto path = ElementsManager::getMyPlayer().runToPoint(cell, std::move(walk)))
+    const int within = npc ? SkillModule::TALKING_DISTANCE : 0;
+    if (const auto path = ElementsManager::getMyPlayer().runToPoint(npc.value_or(cell), {.within = within}))
         map_->updateLine(ownCell(), *path);
 }

@@ -24,7 +24,9 @@ private:
 
     void showGuide();
     void followGuide();
-    void goTo(Cell cell);
+    /// Carries the role to the walkable cell, or walks it there; to the NPC's cell, where one was touched, a walk ends
+    /// beside it, as one to talk to it does, so that the role does not hide it.
+    void goTo(Cell cell, std::optional<Cell> npc);
 
     BasePanel& panel_;
     MarkedMap* map_ = nullptr;

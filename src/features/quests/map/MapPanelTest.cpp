@@ -40,8 +40,9 @@ protected:
         frame();
     }
     static Cell ownCell() { return ElementsManager::getMyPlayer().gridPosition(); }
-    static void touch(Cell cell) {
-        Stage::getInstance().tap(find("map")->convertToWorldSpace(MapSheet::pointOf(cell)));
+    /// Touches the picture at a cell's point, or that many of the picture's pixels beside it.
+    static void touch(Cell cell, Vec2 beside = {}) {
+        Stage::getInstance().tap(find("map")->convertToWorldSpace(MapSheet::pointOf(cell) + beside));
     }
     static void wearTeleportItem(int64_t coolDown) {
         WornModel::getInstance().putOn(makeRecord(GoodsRecord{
@@ -84,12 +85,15 @@ TEST_F(TheMapPanel, AWalkToAnNpcEndsBesideItNotOnItsCell) {
     const Cell place = gameconfig::cellOf(host);
     open();
     EXPECT_TRUE(shows(GameUtil::getNpcName(WEDDING_HOST)));
-    for (const Cell touched : {place, Cell{place.x + 1, place.y}}) {
-        touch(touched);
+    // On its point, a cell aside, and a fingertip above and below it, where the cells that are not walkable around
+    // the host led the walk to a walkable one six cells away, on a roof.
+    for (const Vec2 beside :
+         {Vec2{}, Vec2{MapSheet::pointOf({1, 0}).x - MapSheet::pointOf({0, 0}).x, 0}, Vec2{-5, 5}, Vec2{3, -3}}) {
+        touch(place, beside);
         advance(0.3);
-        ASSERT_TRUE(advanceUntil([] { return !ElementsManager::getMyPlayer().isUnderWay(); }, 60)) << touched.x;
-        EXPECT_NE(ownCell(), place) << touched.x;
-        EXPECT_LE(getGridDistance(ownCell(), place), SkillModule::TALKING_DISTANCE) << touched.x;
+        ASSERT_TRUE(advanceUntil([] { return !ElementsManager::getMyPlayer().isUnderWay(); }, 60)) << beside.x;
+        EXPECT_NE(ownCell(), place) << beside.x;
+        EXPECT_LE(getGridDistance(ownCell(), place), SkillModule::TALKING_DISTANCE) << beside.x << "," << beside.y;
         touch(SQUARE);
         ASSERT_TRUE(advanceUntil([] { return ownCell() == SQUARE; }));
     }
