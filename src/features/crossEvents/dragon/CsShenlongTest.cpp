@@ -5,6 +5,7 @@
 #include "support/CrossServerFixture.h"
 #include "tables/monsterVO.h"
 #include "ui/basics/Colors.h"
+#include "ui/lists/TableView.h"
 
 namespace csShenlongTest {
 
@@ -56,6 +57,19 @@ TEST_F(CsShenlong, ThePageRefusesARoleBelowTheTierAndSendsNothing) {
     tap("enter");
     EXPECT_EQ(lastToast(), "转生等级不足");
     EXPECT_EQ(requests(), Texts{});
+}
+
+TEST_F(CsShenlong, TheFirstFourDragonCardsStandWhollyInTheList) {
+    openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = DRAGON_TAB});
+    auto* list = dynamic_cast<TableView*>(find("list"));
+    ASSERT_TRUE(list);
+    const Rect shown = list->getWorldBox().grown(0.5f);
+    for (int index = 1; index <= 4; ++index) {
+        const TableCell* cell = list->getCellByIndex(index);
+        ASSERT_TRUE(cell) << "card " << index;
+        EXPECT_TRUE(shown.contains(cell->getWorldBox())) << "card " << index << " is cut at the list's edge";
+    }
+    EXPECT_FALSE(list->getWorldBox().intersects(find("enter")->getWorldBox())) << "the enter button covers a card";
 }
 
 }  // namespace
