@@ -1,7 +1,9 @@
+#include "config/InstanceMaps.h"
 #include "devserver/domains/GameMaster.h"
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongEvents.h"
 #include "proto/merge_shop.send.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
 
 namespace mergeShopWorldTest {
@@ -13,6 +15,8 @@ namespace {
 
 /// The merge shop's gift for killing a random boss.
 constexpr int64_t RANDOM_BOSS_GIFT = 71;
+/// The merge activity of the map whose monsters drop nirvana crystals.
+constexpr int64_t NIRVANA_BOSS = 15;
 
 /// A merged server, whose merge shop the client asks as the random bosses' page does.
 class MergeShopWorld : public WorldTest {
@@ -44,6 +48,16 @@ TEST_F(MergeShopWorld, TheRandomBossGiftIsTakenOnceADayApartFromTheKingCitysGift
     send::m_merge_shop_buy_tos(37, 1);
     ASSERT_TRUE(advanceUntil([] { return shows("奖励已经领取过了"); }, 5));
     EXPECT_THAT(askLog(), ElementsAre(36, RANDOM_BOSS_GIFT));
+}
+
+TEST_F(MergeShopWorld, TheNirvanaBossPageTakesTheRoleToItsMap) {
+    domain<devserver::GameMaster>().run(player(), "day 2");
+    settle();
+    openPanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.type = NIRVANA_BOSS});
+    settle();
+    tap("进入地图");
+    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MERGE_BOSS_MAP_ID; }, 5));
+    EXPECT_THAT(panels(), testing::Not(testing::Contains("HeFuHuoDongView")));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The nirvana activities of a merged server: the boss map, the gifts bought for money and the crystal exchange.
 
 #include "base/Text.h"
+#include "config/InstanceMaps.h"
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
@@ -17,7 +18,7 @@
 namespace {
 
 using Model = HeFuHuoDongModel;
-constexpr int64_t NIRVANA_MAP = 915001;
+constexpr int64_t NIRVANA_MAP = MERGE_BOSS_MAP_ID;
 constexpr int GIFTS_A_ROW = 3;
 
 Model& nirvanaPagesModel() {
