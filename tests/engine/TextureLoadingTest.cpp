@@ -185,8 +185,13 @@ TEST_F(EngineDrawingTest, APictureShownInOneKindIsDecodedAgainInTheBackgroundToB
             place(Sprite::create(file)).setGrey(greyFirst);
             ASSERT_TRUE(framesUntilAllShown());
             place(Sprite::create(file), {300, 0}).setGrey(!greyFirst);
-            EXPECT_TRUE(framesUntilAllShown()) << "left out of every frame";
             const char* const seen = greyFirst ? "?G" : "G?";
+            stage.tick(0);
+            stage.draw();
+            if (stage.getPicturesLeftOut() > 0) {
+                EXPECT_EQ(look({{100, 100}}), std::string(1, seen[0])) << "the copy that is there is drawn meanwhile";
+            }
+            EXPECT_TRUE(drawUntilAllShown(stage)) << "left out of every frame";
             EXPECT_EQ(look({{100, 100}, {400, 100}}), seen) << "one copy taken for the other";
             root.removeAllChildren();
         }

@@ -238,7 +238,13 @@ void DrawList::decodeNewPictures(const Canvas& canvas) const {
 }
 
 CanvasTexture* DrawList::textureOf(Canvas& canvas, const Material& material) const {
-    if (!material.texture || std::ranges::find(leftOut_, material.texture) != leftOut_.end()) return nullptr;
+    if (!material.texture) return nullptr;
+    // A picture first drawn grey is decoded again for its grey copy: meanwhile its plain copy is drawn as before.
+    if (std::ranges::find(leftOut_, material.texture) != leftOut_.end()) {
+        std::vector<Texture*> lacking;
+        material.texture->findUndecoded(canvas, material.grey, lacking);
+        if (!lacking.empty()) return nullptr;
+    }
     return material.texture->upload(canvas, material.grey);
 }
 
