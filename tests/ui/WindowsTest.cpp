@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "config/fixed/ExpressionConfig.h"
 #include "engine/IdleWork.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -10,8 +11,11 @@
 #include "runtime/state/GameGlobal.h"
 #include "tables/gameDesc.h"
 #include "ui/WidgetTest.h"
+#include "ui/basics/Atlases.h"
+#include "ui/basics/Nodes.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/tabs/TabBar.h"
+#include "ui/tabs/TabHost.h"
 #include "ui/windows/AlertView.h"
 #include "ui/windows/NoThroughLayer.h"
 #include "ui/windows/PanelOpener.h"
@@ -108,6 +112,27 @@ TEST_F(Windows, APanelWhosePicturesAreNotDecodedWaitsOffScreenWhileFramesGoOn) {
     openPanel(EVENT, {.index = 3});
     EXPECT_FALSE(opener.isWaitingForPictures()) << "its pictures were kept, uploaded: it shows at once";
     EXPECT_TRUE(shows("第3"));
+}
+
+TEST_F(Windows, ATabsPageWhosePicturesAreNotDecodedStaysHiddenUntilItCanBeDrawnWhole) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const auto page = [] {
+        auto node = ui::newNode({100, 100});
+        node->keep(ui::borrowPlists({ATLAS}));
+        ui::addChild(*node, ui::newSpr("#" + ExpressionKeyConfig()[0].frameName(1)), {50, 50}).setName("picture");
+        return node;
+    };
+    Node& area = LayerManager::uiLayer().addChild(ui::newNode({100, 100}));
+    auto& tabs =
+        LayerManager::uiLayer().addChild(Node::make<TabHost>(area, std::vector<Tab>{{"甲", page}}, TabHostOptions{}));
+
+    Node* shown = tabs.getPage();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->isVisible()) << "the page waits for its picture";
+    EXPECT_TRUE(framesUntil([&] { return shown->isVisible(); }));
+    EXPECT_TRUE(stage.findUndecoded(*shown).empty()) << "and shows once it can be drawn whole";
 }
 
 TEST_F(Windows, ThePanelThatAButtonOnScreenOpensIsDecodedAheadAndShowsAtOnce) {

@@ -1,5 +1,9 @@
 #include "ui/tabs/TabHost.h"
 
+#include <memory>
+
+#include "engine/Stage.h"
+#include "engine/Texture.h"
 #include "runtime/Hook.h"
 #include "ui/windows/BaseLayer.h"
 
@@ -16,6 +20,22 @@ TabBarOptions barOptions(const std::vector<Tab>& tabs, TabHostOptions options) {
     return bar;
 }
 
+// A panel waits off the screen for its pictures, but its tabs choose their pages once it is on it. A page whose own
+// pictures are not decoded yet stays hidden until they are, rather than showing without them for some frames.
+void holdUntilDecoded(Node& page) {
+    Stage& stage = Stage::getInstance();
+    if (!stage.decodesInBackground()) return;
+    const std::vector<Texture*> undecoded = stage.findUndecoded(page);
+    if (undecoded.empty()) return;
+    page.setVisible(false);
+    auto left = std::make_shared<size_t>(undecoded.size());
+    for (Texture* texture : undecoded) {
+        texture->decodeInBackground(true, [held = Handle<Node>(page), left] {
+            if (--*left == 0 && held) held->setVisible(true);
+        });
+    }
+}
+
 }  // namespace
 
 TabHost::TabHost(Node& area, std::vector<Tab> tabs, TabHostOptions options)
@@ -29,6 +49,7 @@ void TabHost::onSelected(int index) {
     if (!page) return;
     if (page->getContentSize().empty()) page->setContentSize(area_->getContentSize());
     page_ = ui::addChild(*area_, std::move(page), {}, anchor::BOTTOM_LEFT);
+    holdUntilDecoded(*page_);
 }
 
 TabHost& ui::placeTabs(BaseLayer& view, std::vector<Tab> tabs, TabHostOptions options) {
