@@ -137,9 +137,7 @@ TEST_F(EngineDrawingTest, AScreenThatOffersMoreThanTheRoomKeepsItsLikeliestAndDe
     const TexturePtr crowd = textures.addImage("crowd.png");
     const auto offer = [&](const std::vector<std::string>& names) {
         textures.startWanting();
-        for (const std::string& name : names) {
-            if (!textures.want(name)) return;
-        }
+        for (const std::string& name : names) textures.want(name);
     };
 
     offer({"a.png", "b.png", "c.png"});
@@ -151,6 +149,26 @@ TEST_F(EngineDrawingTest, AScreenThatOffersMoreThanTheRoomKeepsItsLikeliestAndDe
     EXPECT_TRUE(textures.isReadyAhead("a.png")) << "kept as it was, not let go and decoded again";
     EXPECT_FALSE(textures.isReadyAhead("b.png")) << "the last of the offer made room for the new one";
     EXPECT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("new.png"); }));
+}
+
+TEST_F(EngineDrawingTest, APictureThatDoesNotFitLetsGoOfNothingAndLeavesItsRoomToSmallerOnes) {
+    prepareLargePicture(stage);
+    Image(1024, 512).savePng(scratchFolder() / "a.png");     // 2 MiB
+    Image(1536, 1024).savePng(scratchFolder() / "big.png");  // 6 MiB, more than the room
+    Image(256, 256).savePng(scratchFolder() / "small.png");
+    saveCrowd(5000);  // leaves 5.6 MiB
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    textures.startWanting();
+    EXPECT_TRUE(textures.want("a.png"));
+    EXPECT_FALSE(textures.want("big.png"));
+    EXPECT_TRUE(textures.want("small.png")) << "offered after one that did not fit";
+    ASSERT_TRUE(
+        decodeAheadUntil(stage, [&] { return textures.isReadyAhead("a.png") && textures.isReadyAhead("small.png"); }));
+    // Offered first in the next round, it still does not fit, and lets go of none of the others to find that out.
+    textures.startWanting();
+    EXPECT_FALSE(textures.want("big.png"));
+    EXPECT_TRUE(textures.isReadyAhead("a.png"));
+    EXPECT_TRUE(textures.isReadyAhead("small.png"));
 }
 
 TEST_F(EngineDrawingTest, BesideTheFullestPicturesInUseNoReleasedTextureIsKept) {
