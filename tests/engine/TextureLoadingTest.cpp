@@ -211,6 +211,33 @@ TEST_F(EngineDrawingTest, APictureShownInOneKindIsDecodedAgainInTheBackgroundToB
     }
 }
 
+TEST_F(EngineDrawingTest, ASmallPictureThatAPanelWaitsForIsPastedOnItsPageOnlyOnceItsThreadHasDecodedIt) {
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    Image icon(30, 30);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 30; ++x) std::memcpy(icon.at(x, y), &BLUE, sizeof BLUE);
+    }
+    icon.savePng(scratchFolder() / "icon.png");
+    place(Sprite::create("quarters.png"));
+    stage.tick(0);
+    stage.draw();
+    // A panel built off screen finds the icon undecoded, on the page that the screen draws from, and waits for it.
+    auto waiting = Sprite::create("icon.png");
+    waiting->setAnchorPoint(anchor::BOTTOM_LEFT);
+    waiting->setPosition({100, 0});
+    const std::vector<Texture*> undecoded = stage.findUndecoded(*waiting);
+    ASSERT_EQ(undecoded.size(), 1u);
+    undecoded[0]->decodeInBackground(true);
+    place(Sprite::create("quarters.png"), {200, 0});
+    stage.draw();
+    EXPECT_TRUE(undecoded[0]->isDecodingInBackground()) << "decoded in a frame that does not show it";
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return !undecoded[0]->isDecodingInBackground(); }));
+    root.addChild(std::move(waiting));
+    stage.draw();
+    EXPECT_EQ(look({{110, 10}, {210, 30}}), "BR");
+}
+
 TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
     for (const bool windowed : {false, true}) {
         if (windowed) stage.openWindow("test");
