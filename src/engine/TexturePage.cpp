@@ -169,9 +169,13 @@ CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
     std::vector<const Texture*> damaged;
     for (auto& [key, guest] : guests_) {
         // Decoding on a worker thread, it is a picture of a panel that waits off screen for it: it is pasted in a
-        // frame after it comes, rather than decoded here in a frame that does not show it.
+        // frame after it comes, rather than decoded here in a frame that does not show it. Its slot is cleared
+        // meanwhile, in case anything else shows it: it may hold a picture that had it before.
         if (guest.texture->isDecodingInBackground()) {
-            if (fresh) guest.uploaded = false;
+            if (fresh) guest.uploaded = guest.cleared = false;
+            if (!std::exchange(guest.cleared, true)) {
+                for (const Region& region : guest.regions) paste({}, region);
+            }
             continue;
         }
         if (std::exchange(guest.uploaded, true) && !fresh) continue;

@@ -214,28 +214,37 @@ TEST_F(EngineDrawingTest, APictureShownInOneKindIsDecodedAgainInTheBackgroundToB
 TEST_F(EngineDrawingTest, ASmallPictureThatAPanelWaitsForIsPastedOnItsPageOnlyOnceItsThreadHasDecodedIt) {
     stage.openWindow("test");
     stage.setDecodingInBackground(true);
-    Image icon(30, 30);
-    for (int y = 0; y < 30; ++y) {
-        for (int x = 0; x < 30; ++x) std::memcpy(icon.at(x, y), &BLUE, sizeof BLUE);
+    for (const auto& [name, color] : {std::pair("old.png", RED), std::pair("icon.png", BLUE)}) {
+        Image small(30, 30);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 30; ++x) std::memcpy(small.at(x, y), &color, sizeof color);
+        }
+        small.savePng(scratchFolder() / name);
     }
-    icon.savePng(scratchFolder() / "icon.png");
-    place(Sprite::create("quarters.png"));
+    place(Sprite::create("quarters.png"), {200, 0});
+    auto& old = place(Sprite::create("old.png"), {100, 0});
     stage.tick(0);
     stage.draw();
+    // The icon takes the slot on the page that the old picture leaves.
+    old.removeFromParent();
+    textures.removeTextureForKey("old.png");
+    stage.tick(0);
     // A panel built off screen finds the icon undecoded, on the page that the screen draws from, and waits for it.
     auto waiting = Sprite::create("icon.png");
-    waiting->setAnchorPoint(anchor::BOTTOM_LEFT);
-    waiting->setPosition({100, 0});
     const std::vector<Texture*> undecoded = stage.findUndecoded(*waiting);
     ASSERT_EQ(undecoded.size(), 1u);
     undecoded[0]->decodeInBackground(true);
-    place(Sprite::create("quarters.png"), {200, 0});
+    place(Sprite::create("icon.png"), {100, 0});
     stage.draw();
     EXPECT_TRUE(undecoded[0]->isDecodingInBackground()) << "decoded in a frame that does not show it";
+    EXPECT_EQ(look({{110, 10}, {210, 30}}), ".R") << "its slot shows nothing meanwhile, not the old picture";
     ASSERT_TRUE(decodeAheadUntil(stage, [&] { return !undecoded[0]->isDecodingInBackground(); }));
+    // Shown once it has come.
+    waiting->setAnchorPoint(anchor::BOTTOM_LEFT);
+    waiting->setPosition({300, 0});
     root.addChild(std::move(waiting));
     stage.draw();
-    EXPECT_EQ(look({{110, 10}, {210, 30}}), "BR");
+    EXPECT_EQ(look({{110, 10}, {210, 30}, {310, 10}}), "BRB");
 }
 
 TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
