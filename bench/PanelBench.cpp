@@ -115,6 +115,10 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     for (int frame = 0; frame < 3; ++frame) drawnFrame();
     const auto next = opening();
     if (!next) return std::nullopt;
+    if (std::getenv("BENCH_VERBOSE")) {
+        fmt::print("{}: first {:.1f} ms (longest frame {:.1f}), next {:.1f} ms\n", sample.name, first->drawn,
+                   first->longestFrame, next->drawn);
+    }
     return std::pair(*first, *next);
 }
 

@@ -151,9 +151,12 @@ bool TextureCache::want(std::string_view path) {
     }
     const size_t bytes = texture->getByteCount();
     // Room is made from those wanted in earlier rounds only, so that a screen that offers more than the bound does
-    // not decode the same pictures over and over.
-    while (wantedBytes_ + bytes > room && !wanted_.empty() && wanted_.front().round != wantingRound_) dropOne();
-    if (wantedBytes_ + bytes > room) return false;
+    // not decode the same pictures over and over; and only where it is enough, so that one that does not fit lets
+    // go of nothing, and smaller ones offered after it still take what room is left.
+    size_t earlier = 0;
+    for (const Wanted& each : wanted_) earlier += each.round != wantingRound_ ? each.texture->getByteCount() : 0;
+    if (wantedBytes_ - earlier + bytes > room) return false;
+    while (wantedBytes_ + bytes > room) dropOne();
     wantedBytes_ += bytes;
     wanted_.push_back({key, texture, wantingRound_});
     texture->decodeInBackground(false, idleWork_.guard([this] {

@@ -168,6 +168,16 @@ CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
     copyHeight_ = height;
     std::vector<const Texture*> damaged;
     for (auto& [key, guest] : guests_) {
+        // Decoding on a worker thread, it is a picture of a panel that waits off screen for it: it is pasted in a
+        // frame after it comes, rather than decoded here in a frame that does not show it. Its slot is cleared
+        // meanwhile, in case anything else shows it: it may hold a picture that had it before.
+        if (guest.texture->isDecodingInBackground()) {
+            if (fresh) guest.uploaded = guest.cleared = false;
+            if (!std::exchange(guest.cleared, true)) {
+                for (const Region& region : guest.regions) paste({}, region);
+            }
+            continue;
+        }
         if (std::exchange(guest.uploaded, true) && !fresh) continue;
         const Image pixels = guest.texture->takePixels();
         for (const Region& region : guest.regions) paste(pixels, region);
@@ -182,7 +192,9 @@ CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
 void TexturePage::findUndecoded(const Canvas& canvas, bool, std::vector<Texture*>& found) {
     const bool fresh = copyCanvasId_ != canvas.getId();
     for (auto& [key, guest] : guests_) {
-        if ((fresh || !guest.uploaded) && guest.texture->awaitsDecoding()) found.push_back(guest.texture);
+        const bool pasted = guest.uploaded && !fresh;
+        if (!pasted && guest.texture->awaitsDecoding() && !guest.texture->isDecodingInBackground())
+            found.push_back(guest.texture);
     }
 }
 

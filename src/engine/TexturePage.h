@@ -47,6 +47,8 @@ private:
         Texture* texture = nullptr;
         std::vector<Region> regions;  // by the corner in the texture
         bool uploaded = false;
+        /// Its slot pasted clear while its pixels are on their way.
+        bool cleared = false;
     };
     /// A stretch of the skyline: the top of what has been placed, from the left edge of the page.
     struct Step {

@@ -137,9 +137,7 @@ TEST_F(EngineDrawingTest, AScreenThatOffersMoreThanTheRoomKeepsItsLikeliestAndDe
     const TexturePtr crowd = textures.addImage("crowd.png");
     const auto offer = [&](const std::vector<std::string>& names) {
         textures.startWanting();
-        for (const std::string& name : names) {
-            if (!textures.want(name)) return;
-        }
+        for (const std::string& name : names) textures.want(name);
     };
 
     offer({"a.png", "b.png", "c.png"});
@@ -151,6 +149,26 @@ TEST_F(EngineDrawingTest, AScreenThatOffersMoreThanTheRoomKeepsItsLikeliestAndDe
     EXPECT_TRUE(textures.isReadyAhead("a.png")) << "kept as it was, not let go and decoded again";
     EXPECT_FALSE(textures.isReadyAhead("b.png")) << "the last of the offer made room for the new one";
     EXPECT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("new.png"); }));
+}
+
+TEST_F(EngineDrawingTest, APictureThatDoesNotFitLetsGoOfNothingAndLeavesItsRoomToSmallerOnes) {
+    prepareLargePicture(stage);
+    Image(1024, 512).savePng(scratchFolder() / "a.png");     // 2 MiB
+    Image(1536, 1024).savePng(scratchFolder() / "big.png");  // 6 MiB, more than the room
+    Image(256, 256).savePng(scratchFolder() / "small.png");
+    saveCrowd(5000);  // leaves 5.6 MiB
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    textures.startWanting();
+    EXPECT_TRUE(textures.want("a.png"));
+    EXPECT_FALSE(textures.want("big.png"));
+    EXPECT_TRUE(textures.want("small.png")) << "offered after one that did not fit";
+    ASSERT_TRUE(
+        decodeAheadUntil(stage, [&] { return textures.isReadyAhead("a.png") && textures.isReadyAhead("small.png"); }));
+    // Offered first in the next round, it still does not fit, and lets go of none of the others to find that out.
+    textures.startWanting();
+    EXPECT_FALSE(textures.want("big.png"));
+    EXPECT_TRUE(textures.isReadyAhead("a.png"));
+    EXPECT_TRUE(textures.isReadyAhead("small.png"));
 }
 
 TEST_F(EngineDrawingTest, BesideTheFullestPicturesInUseNoReleasedTextureIsKept) {
@@ -196,6 +214,42 @@ TEST_F(EngineDrawingTest, APictureShownInOneKindIsDecodedAgainInTheBackgroundToB
             root.removeAllChildren();
         }
     }
+}
+
+TEST_F(EngineDrawingTest, ASmallPictureThatAPanelWaitsForIsPastedOnItsPageOnlyOnceItsThreadHasDecodedIt) {
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    for (const auto& [name, color] : {std::pair("old.png", RED), std::pair("icon.png", BLUE)}) {
+        Image small(30, 30);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 30; ++x) std::memcpy(small.at(x, y), &color, sizeof color);
+        }
+        small.savePng(scratchFolder() / name);
+    }
+    place(Sprite::create("quarters.png"), {200, 0});
+    auto& old = place(Sprite::create("old.png"), {100, 0});
+    stage.tick(0);
+    stage.draw();
+    // The icon takes the slot on the page that the old picture leaves.
+    old.removeFromParent();
+    textures.removeTextureForKey("old.png");
+    stage.tick(0);
+    // A panel built off screen finds the icon undecoded, on the page that the screen draws from, and waits for it.
+    auto waiting = Sprite::create("icon.png");
+    const std::vector<Texture*> undecoded = stage.findUndecoded(*waiting);
+    ASSERT_EQ(undecoded.size(), 1u);
+    undecoded[0]->decodeInBackground(true);
+    place(Sprite::create("icon.png"), {100, 0});
+    stage.draw();
+    EXPECT_TRUE(undecoded[0]->isDecodingInBackground()) << "decoded in a frame that does not show it";
+    EXPECT_EQ(look({{110, 10}, {210, 30}}), ".R") << "its slot shows nothing meanwhile, not the old picture";
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return !undecoded[0]->isDecodingInBackground(); }));
+    // Shown once it has come.
+    waiting->setAnchorPoint(anchor::BOTTOM_LEFT);
+    waiting->setPosition({300, 0});
+    root.addChild(std::move(waiting));
+    stage.draw();
+    EXPECT_EQ(look({{110, 10}, {210, 30}, {310, 10}}), "BRB");
 }
 
 TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {

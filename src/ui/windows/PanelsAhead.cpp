@@ -51,7 +51,8 @@ bool PanelsAhead::wantPictures() {
                 if (known == atlasTextures_.end()) {
                     known = atlasTextures_.emplace(atlas, SpriteFrameCache::texturePathOf(atlas)).first;
                 }
-                if (!known->second.empty() && !textures.want(known->second)) return false;  // no room for more
+                // One that does not fit leaves the room to smaller ones offered after it.
+                if (!known->second.empty()) textures.want(known->second);
             }
         }
     }
