@@ -189,20 +189,14 @@ TEST_F(EngineDrawingTest, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
     Label& count = placeBusyScene();
 
     for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}}) {
-        Renderer renderer;
-        const auto screen = Canvas::createOffscreen(width, height);
-        renderer.setScreen(*screen);
-        renderer.resize(width, height);
+        KeptScreen screen(width, height);
         double drawnShare = 0;
         for (int frame = 0; frame < 40; ++frame) {
             stage.tick(0.07f);
             count.setString(std::to_string(frame % 10));
-            renderer.draw(root);
-            drawnShare += renderer.getDrawnShare();
-            const Image inParts = screen->readPixels();
-            renderer.invalidate();
-            renderer.draw(root);
-            ASSERT_EQ(inParts.bytes, screen->readPixels().bytes) << width << " frame " << frame;
+            screen.renderer.draw(root);
+            drawnShare += screen.renderer.getDrawnShare();
+            ASSERT_TRUE(screen.wasAsIfWhole(root)) << width << " frame " << frame;
         }
         // Scaled pictures are cut where a region ends like any other, so a frame draws little more than what moved.
         EXPECT_LT(drawnShare / 40, 0.5) << width;
@@ -221,10 +215,8 @@ TEST_F(EngineDrawingTest, FiguresThatTurnAllOverTheScreenRedrawBoxesRoundThemAnd
             place(ColorLayer::create(i % 2 ? RED : GREEN, {20, 24}), {30.f + i % 10 * 125, 60.f + i / 10 * 170});
         figures.push_back(&figure);
     }
-    Renderer renderer;
-    const auto screen = Canvas::createOffscreen(1280, 720);
-    renderer.setScreen(*screen);
-    renderer.resize(1280, 720);
+    KeptScreen screen;
+    Renderer& renderer = screen.renderer;
     renderer.draw(root);
     for (int frame = 0; frame < 6; ++frame) {
         for (size_t i = 0; i < figures.size(); ++i) {
@@ -234,10 +226,7 @@ TEST_F(EngineDrawingTest, FiguresThatTurnAllOverTheScreenRedrawBoxesRoundThemAnd
         ASSERT_TRUE(renderer.draw(root));
         EXPECT_GT(renderer.getDrawnShare(), 0) << frame;
         EXPECT_LT(renderer.getDrawnShare(), 0.3) << frame;
-        const Image inParts = screen->readPixels();
-        renderer.invalidate();
-        renderer.draw(root);
-        ASSERT_EQ(inParts.bytes, screen->readPixels().bytes) << "frame " << frame;
+        ASSERT_TRUE(screen.wasAsIfWhole(root)) << "frame " << frame;
     }
 }
 
@@ -264,10 +253,8 @@ TEST_F(EngineDrawingTest, ARegionDrawnAgainNarrowsOnlyToWhereTheFramesCanDiffer)
         {"the first of the two taken away", [&] { over.removeFromParent(); }},
         {"the twin moved under the other", [&] { twin->setZOrder(-1); }},
     };
-    Renderer renderer;
-    const auto screen = Canvas::createOffscreen(1280, 720);
-    renderer.setScreen(*screen);
-    renderer.resize(1280, 720);
+    KeptScreen screen;
+    Renderer& renderer = screen.renderer;
     renderer.draw(root);
     int frame = 0;
     for (const auto& [name, change] : changes) {
@@ -275,10 +262,7 @@ TEST_F(EngineDrawingTest, ARegionDrawnAgainNarrowsOnlyToWhereTheFramesCanDiffer)
         dot.setColor(++frame % 2 ? GREEN : BLUE);
         ASSERT_TRUE(renderer.draw(root)) << name;
         EXPECT_LT(renderer.getDrawnShare(), 0.05) << name;
-        const Image inParts = screen->readPixels();
-        renderer.invalidate();
-        renderer.draw(root);
-        ASSERT_EQ(inParts.bytes, screen->readPixels().bytes) << name;
+        ASSERT_TRUE(screen.wasAsIfWhole(root)) << name;
     }
 }
 
