@@ -374,10 +374,25 @@ std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& b
     }
     joinClosest(regions, MOST_REGIONS);
     if (regions.empty()) return regions;
-    // For each region, the quads of a list that cross it, in the order in which they are drawn.
+    // Which regions reach into each column and each row of the marks' squares: a quad can cross only those that
+    // both a column and a row under it name.
+    static_assert(MOST_REGIONS <= 32);
+    const int markRows = static_cast<int>(marks_.size()) / markColumns_;
+    std::vector<uint32_t> inColumn(markColumns_), inRow(markRows);
+    const auto squaresOf = [](int from, int length, int count) {
+        return std::pair{std::clamp(from >> MARK_SHIFT, 0, count - 1),
+                         std::clamp((from + length - 1) >> MARK_SHIFT, 0, count - 1)};
+    };
+    for (size_t i = 0; i < regions.size(); ++i) {
+        const auto [left, right] = squaresOf(regions[i].x, regions[i].width, markColumns_);
+        const auto [top, bottom] = squaresOf(regions[i].y, regions[i].height, markRows);
+        for (int column = left; column <= right; ++column) inColumn[column] |= 1u << i;
+        for (int row = top; row <= bottom; ++row) inRow[row] |= 1u << i;
+    }
     PixelRect bounds = regions.front();
     for (const PixelRect& region : regions) bounds = united(bounds, region);
-    const auto crossing = [&regions, &bounds](const DrawList& list) {
+    // For each region, the quads of a list that cross it, in the order in which they are drawn.
+    const auto crossing = [&](const DrawList& list) {
         std::vector<std::vector<Crossing>> found(regions.size());
         for (const auto& [material, quads] : std::span(list.batches_).first(list.used_)) {
             for (const Quad& quad : quads) {
@@ -389,14 +404,16 @@ std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& b
                 const int top = static_cast<int>(std::floor(reach->top)) - 1;
                 const PixelRect pixels{left, top, static_cast<int>(std::floor(reach->right)) + 2 - left,
                                        static_cast<int>(std::floor(reach->bottom)) + 2 - top};
-                std::optional<uint64_t> digest;
-                for (size_t i = 0; i < regions.size(); ++i) {
-                    const PixelRect& region = regions[i];
-                    if (pixels.x >= region.x + region.width || region.x >= pixels.x + pixels.width ||
-                        pixels.y >= region.y + region.height || region.y >= pixels.y + pixels.height)
-                        continue;
-                    if (!digest) digest = digestOf(quad, material);
-                    found[i].push_back({*digest, intersection(pixels, region)});
+                uint32_t columns = 0, rows = 0;
+                const auto [first, last] = squaresOf(pixels.x, pixels.width, markColumns_);
+                for (int column = first; column <= last; ++column) columns |= inColumn[column];
+                const auto [above, below] = squaresOf(pixels.y, pixels.height, markRows);
+                for (int row = above; row <= below && (rows & columns) != columns; ++row) rows |= inRow[row];
+                const uint64_t digest = (columns & rows) ? digestOf(quad, material) : 0;
+                for (uint32_t candidates = columns & rows; candidates; candidates &= candidates - 1) {
+                    const PixelRect inside = intersection(pixels, regions[std::countr_zero(candidates)]);
+                    if (inside.width > 0 && inside.height > 0)
+                        found[std::countr_zero(candidates)].push_back({digest, inside});
                 }
             }
         }
