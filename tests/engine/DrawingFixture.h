@@ -11,6 +11,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/render/Renderer.h"
 #include "platform/window/Image.h"
 
 inline constexpr Color RED{255, 0, 0}, GREEN{0, 255, 0}, BLUE{0, 0, 255}, WHITE{255, 255, 255}, BLACK{0, 0, 0};
@@ -25,6 +26,24 @@ inline std::string atlasText(std::string_view frames) {
 inline std::string frameText(std::string_view name, std::string_view rect, std::string_view more = "") {
     return fmt::format("<key>{}</key><dict><key>frame</key><string>{}</string>{}</dict>", name, rect, more);
 }
+
+/// A renderer with a screen of its own, which keeps its picture from one frame to the next as a window does.
+struct KeptScreen {
+    explicit KeptScreen(int width = 1280, int height = 720) : canvas(Canvas::createOffscreen(width, height)) {
+        renderer.setScreen(*canvas);
+        renderer.resize(width, height);
+    }
+    /// Draws the frame again whole over what the last draw() drew in parts: whether the picture stays the same.
+    bool wasAsIfWhole(Node& root) {
+        const Image inParts = canvas->readPixels();
+        renderer.invalidate();
+        renderer.draw(root);
+        return inParts.bytes == canvas->readPixels().bytes;
+    }
+
+    std::unique_ptr<Canvas> canvas;
+    Renderer renderer;
+};
 
 /// A stage with a picture of four colours to draw, and a way to read the colours back from the screen.
 class EngineDrawingTest : public EngineFixture {

@@ -189,23 +189,80 @@ TEST_F(EngineDrawingTest, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
     Label& count = placeBusyScene();
 
     for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}}) {
-        Renderer renderer;
-        const auto screen = Canvas::createOffscreen(width, height);
-        renderer.setScreen(*screen);
-        renderer.resize(width, height);
+        KeptScreen screen(width, height);
         double drawnShare = 0;
         for (int frame = 0; frame < 40; ++frame) {
             stage.tick(0.07f);
             count.setString(std::to_string(frame % 10));
-            renderer.draw(root);
-            drawnShare += renderer.getDrawnShare();
-            const Image inParts = screen->readPixels();
-            renderer.invalidate();
-            renderer.draw(root);
-            ASSERT_EQ(inParts.bytes, screen->readPixels().bytes) << width << " frame " << frame;
+            screen.renderer.draw(root);
+            drawnShare += screen.renderer.getDrawnShare();
+            ASSERT_TRUE(screen.wasAsIfWhole(root)) << width << " frame " << frame;
         }
         // Scaled pictures are cut where a region ends like any other, so a frame draws little more than what moved.
         EXPECT_LT(drawnShare / 40, 0.5) << width;
+    }
+}
+
+TEST_F(EngineDrawingTest, FiguresThatTurnAllOverTheScreenRedrawBoxesRoundThemAndNotTheirBounds) {
+    // Forty small pictures spread over a backdrop, two rows of them turning in every frame, another row every other.
+    // Their changed squares make far more runs than a frame draws, which join into a few boxes.
+    for (int x = 0; x < 1280; x += 40) {
+        for (int y = 0; y < 720; y += 40) place(Sprite::create("quarters.png"), {x, y});
+    }
+    std::vector<Node*> figures;
+    for (int i = 0; i < 40; ++i) {
+        auto& figure =
+            place(ColorLayer::create(i % 2 ? RED : GREEN, {20, 24}), {30.f + i % 10 * 125, 60.f + i / 10 * 170});
+        figures.push_back(&figure);
+    }
+    KeptScreen screen;
+    Renderer& renderer = screen.renderer;
+    renderer.draw(root);
+    for (int frame = 0; frame < 6; ++frame) {
+        for (size_t i = 0; i < figures.size(); ++i) {
+            const size_t row = i / 10;
+            if (row < 2 || (row == 2 && frame % 2 == 0)) figures[i]->setRotation(static_cast<float>(frame * 37 + i));
+        }
+        ASSERT_TRUE(renderer.draw(root));
+        EXPECT_GT(renderer.getDrawnShare(), 0) << frame;
+        EXPECT_LT(renderer.getDrawnShare(), 0.3) << frame;
+        ASSERT_TRUE(screen.wasAsIfWhole(root)) << "frame " << frame;
+    }
+}
+
+TEST_F(EngineDrawingTest, ARegionDrawnAgainNarrowsOnlyToWhereTheFramesCanDiffer) {
+    // Each change is drawn in parts and then whole: what a narrowed region leaves out must be as the frame before drew
+    // it. Two pictures overlap beside a dot that changes colour in every frame, whose squares join theirs.
+    for (int x = 0; x < 640; x += 40) {
+        for (int y = 0; y < 400; y += 40) place(Sprite::create("quarters.png"), {x, y});
+    }
+    auto& under = place(Sprite::create("quarters.png"), {200, 200});
+    auto& over = place(Sprite::create("quarters.png"), {220, 210});
+    auto& dot = place(ColorLayer::create(RED, {6, 6}), {262, 205});
+    Node* twin = nullptr;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the lower one raised", [&] { under.setZOrder(1); }},
+        {"the upper one raised again", [&] { over.setZOrder(2); }},
+        {"one hidden", [&] { under.setVisible(false); }},
+        {"shown again", [&] { under.setVisible(true); }},
+        {"moved by a pixel", [&] { over.setPosition(221, 210); }},
+        {"a twin laid on it",
+         [&] {
+             twin = &place(Sprite::create("quarters.png"), {221, 210});
+         }},
+        {"the first of the two taken away", [&] { over.removeFromParent(); }},
+        {"the twin moved under the other", [&] { twin->setZOrder(-1); }},
+    };
+    KeptScreen screen;
+    Renderer& renderer = screen.renderer;
+    renderer.draw(root);
+    int frame = 0;
+    for (const auto& [name, change] : changes) {
+        change();
+        dot.setColor(++frame % 2 ? GREEN : BLUE);
+        ASSERT_TRUE(renderer.draw(root)) << name;
+        EXPECT_LT(renderer.getDrawnShare(), 0.05) << name;
+        ASSERT_TRUE(screen.wasAsIfWhole(root)) << name;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <span>
 
 #include "engine/Texture.h"
@@ -14,6 +15,9 @@
 #endif
 
 namespace {
+
+/// Beyond so many changed runs, joining them pair by pair costs more than the drawing it saves: their bounds are drawn.
+constexpr size_t MOST_JOINED_REGIONS = 64;
 
 // The overlap grid's rows under a quad are short (a 32-pixel picture covers 5 squares of 8 pixels a row), where the
 // compiler's vectorised loops spend more on their set-up and their ends than on the squares: these read and fill four
@@ -109,6 +113,29 @@ PixelRect united(const PixelRect& a, const PixelRect& b) {
     return {left, top, right - left, bottom - top};
 }
 
+int64_t areaOf(const PixelRect& rect) {
+    return int64_t{rect.width} * rect.height;
+}
+
+/// Joins the two regions whose bounds take in the least that neither held, again and again until at most `most` are
+/// left; a region that lies wholly in the joined bounds goes into them. Figures that turn all over the screen thus
+/// redraw a few boxes round groups of them rather than the bounds of all.
+void joinClosest(std::vector<PixelRect>& regions, size_t most) {
+    while (regions.size() > most) {
+        size_t first = 0, second = 1;
+        int64_t least = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < regions.size(); ++i) {
+            for (size_t j = i + 1; j < regions.size(); ++j) {
+                const int64_t added = areaOf(united(regions[i], regions[j])) - areaOf(regions[i]) - areaOf(regions[j]);
+                if (added < least) least = added, first = i, second = j;
+            }
+        }
+        const PixelRect joined = united(regions[first], regions[second]);
+        std::erase_if(regions, [&](const PixelRect& region) { return intersection(region, joined) == region; });
+        regions.push_back(joined);
+    }
+}
+
 /// Each region drawn again asks this of every quad of the frame: the corners are compared in pairs, without the
 /// loop of a list.
 bool crosses(const Quad& quad, const PixelRect& region) {
@@ -119,6 +146,40 @@ bool crosses(const Quad& quad, const PixelRect& region) {
     const float bottom = std::max(std::max(a.y, b.y), std::max(c.y, d.y));
     return right >= static_cast<float>(region.x) && left <= static_cast<float>(region.x + region.width) &&
            bottom >= static_cast<float>(region.y) && top <= static_cast<float>(region.y + region.height);
+}
+
+/// A quad that crosses a region drawn again, and the pixels of the region that it may set.
+struct Crossing {
+    uint64_t digest = 0;
+    PixelRect pixels;
+};
+
+/// The part of a region drawn again where the quads that cross it in one frame and in the other may set other pixels:
+/// round the quads that only one of them has, when those that both have lie in the same order. Elsewhere in the region
+/// the same quads lie on a pixel in the same order in both, and so set it alike.
+PixelRect whatDiffersIn(const PixelRect& region, const std::vector<Crossing>& now, const std::vector<Crossing>& then) {
+    const auto sortedDigests = [](const std::vector<Crossing>& quads) {
+        std::vector<uint64_t> digests;
+        for (const Crossing& quad : quads) digests.push_back(quad.digest);
+        std::ranges::sort(digests);
+        return digests;
+    };
+    const std::vector<uint64_t> nowDigests = sortedDigests(now), thenDigests = sortedDigests(then);
+    std::optional<PixelRect> differs;
+    // The digests, in drawing order, of the quads of one frame that the other has too.
+    const auto shared = [&differs](const std::vector<Crossing>& quads, const std::vector<uint64_t>& others) {
+        std::vector<uint64_t> both;
+        for (const Crossing& quad : quads) {
+            if (std::ranges::binary_search(others, quad.digest)) {
+                both.push_back(quad.digest);
+            } else {
+                differs = differs ? united(*differs, quad.pixels) : quad.pixels;
+            }
+        }
+        return both;
+    };
+    if (shared(now, thenDigests) != shared(then, nowDigests) || !differs) return region;
+    return intersection(*differs, region);
 }
 
 }  // namespace
@@ -312,10 +373,62 @@ std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& b
     }
     regions.insert(regions.end(), open.begin(), open.end());
     for (PixelRect& region : regions) region = intersection(region, {0, 0, width_, height_});
-    if (regions.size() <= MOST_REGIONS) return regions;
+    if (regions.size() > MOST_JOINED_REGIONS) {
+        PixelRect bounds = regions.front();
+        for (const PixelRect& region : regions) bounds = united(bounds, region);
+        return std::vector{bounds};
+    }
+    joinClosest(regions, MOST_REGIONS);
+    if (regions.empty()) return regions;
+    // Which regions reach into each column and each row of the marks' squares: a quad can cross only those that
+    // both a column and a row under it name.
+    static_assert(MOST_REGIONS <= 32);
+    const int markRows = static_cast<int>(marks_.size()) / markColumns_;
+    std::vector<uint32_t> inColumn(markColumns_), inRow(markRows);
+    const auto squaresOf = [](int from, int length, int count) {
+        return std::pair{std::clamp(from >> MARK_SHIFT, 0, count - 1),
+                         std::clamp((from + length - 1) >> MARK_SHIFT, 0, count - 1)};
+    };
+    for (size_t i = 0; i < regions.size(); ++i) {
+        const auto [left, right] = squaresOf(regions[i].x, regions[i].width, markColumns_);
+        const auto [top, bottom] = squaresOf(regions[i].y, regions[i].height, markRows);
+        for (int column = left; column <= right; ++column) inColumn[column] |= 1u << i;
+        for (int row = top; row <= bottom; ++row) inRow[row] |= 1u << i;
+    }
     PixelRect bounds = regions.front();
     for (const PixelRect& region : regions) bounds = united(bounds, region);
-    return std::vector{bounds};
+    // For each region, the quads of a list that cross it, in the order in which they are drawn.
+    const auto crossing = [&](const DrawList& list) {
+        std::vector<std::vector<Crossing>> found(regions.size());
+        for (const auto& [material, quads] : std::span(list.batches_).first(list.used_)) {
+            for (const Quad& quad : quads) {
+                if (!crosses(quad, bounds)) continue;
+                const auto reach = reachOf(quad, material.clip);
+                if (!reach) continue;
+                // Every pixel that the quad may set, and one more round it.
+                const int left = static_cast<int>(std::floor(reach->left)) - 1;
+                const int top = static_cast<int>(std::floor(reach->top)) - 1;
+                const PixelRect pixels{left, top, static_cast<int>(std::floor(reach->right)) + 2 - left,
+                                       static_cast<int>(std::floor(reach->bottom)) + 2 - top};
+                uint32_t columns = 0, rows = 0;
+                const auto [first, last] = squaresOf(pixels.x, pixels.width, markColumns_);
+                for (int column = first; column <= last; ++column) columns |= inColumn[column];
+                const auto [above, below] = squaresOf(pixels.y, pixels.height, markRows);
+                for (int row = above; row <= below && (rows & columns) != columns; ++row) rows |= inRow[row];
+                const uint64_t digest = (columns & rows) ? digestOf(quad, material) : 0;
+                for (uint32_t candidates = columns & rows; candidates; candidates &= candidates - 1) {
+                    const PixelRect inside = intersection(pixels, regions[std::countr_zero(candidates)]);
+                    if (inside.width > 0 && inside.height > 0)
+                        found[std::countr_zero(candidates)].push_back({digest, inside});
+                }
+            }
+        }
+        return found;
+    };
+    const auto now = crossing(*this), then = crossing(before);
+    for (size_t i = 0; i < regions.size(); ++i) regions[i] = whatDiffersIn(regions[i], now[i], then[i]);
+    std::erase_if(regions, [](const PixelRect& region) { return region.width == 0 || region.height == 0; });
+    return regions;
 }
 
 Image DrawList::rasterise(Canvas& canvas, Color background, float scale) const {
