@@ -68,7 +68,7 @@ private:
     /// The side of the squares that tell where two frames differ, in pixels: small enough that a figure's step
     /// redraws little more than the figure, large enough that a frame's marks cost little.
     static constexpr int MARK_SHIFT = 5;
-    /// Beyond so many rectangles, their bounds are drawn instead.
+    /// Beyond so many rectangles, the two whose joining adds the least area are joined, again and again.
     static constexpr size_t MOST_REGIONS = 12;
 
     /// The pictures that a frame shows for the first time are decoded side by side, so that a new screen full of them
