@@ -39,17 +39,25 @@ std::vector<Node*> overlayLayers() {
     return {&sceneMaskLayer(), &uiLayer(), &windowLayer(), &topLayer(), &fullLayer(), &alertLayer()};
 }
 
-/// The nodes of those layers, the layers too and toasts aside, that run an action: a delayed call or an effect.
-size_t actingNodes() {
-    size_t acting = 0;
+/// The views on those layers, toasts aside.
+std::vector<Node*> overlayViews() {
+    std::vector<Node*> views;
     for (Node* layer : overlayLayers()) {
-        if (layer->getNumberOfRunningActions() > 0) ++acting;
         for (Node* view : layer->getChildren()) {
-            if (view->getName() == "toast") continue;
-            view->forEachNode([&](Node& node) {
-                if (node.getNumberOfRunningActions() > 0) ++acting;
-            });
+            if (view->getName() != "toast") views.push_back(view);
         }
+    }
+    return views;
+}
+
+/// The nodes of those views, and the layers, that run an action: a delayed call or an effect.
+size_t actingNodes() {
+    auto acting = static_cast<size_t>(
+        std::ranges::count_if(overlayLayers(), [](Node* layer) { return layer->getNumberOfRunningActions() > 0; }));
+    for (Node* view : overlayViews()) {
+        view->forEachNode([&](Node& node) {
+            if (node.getNumberOfRunningActions() > 0) ++acting;
+        });
     }
     return acting;
 }
@@ -59,12 +67,9 @@ size_t actingNodes() {
 /// What the client holds at one moment.
 struct Tour::Stock {
     Stock() {
-        for (Node* layer : overlayLayers()) {
-            for (Node* view : layer->getChildren()) {
-                if (view->getName() == "toast") continue;
-                views.emplace_back(view);
-                view->forEachNode([this](Node&) { ++nodes; });
-            }
+        for (Node* view : overlayViews()) {
+            views.emplace_back(view);
+            view->forEachNode([this](Node&) { ++nodes; });
         }
     }
 
@@ -235,11 +240,7 @@ Tour::Stock Tour::closeAll(const Stock& before, const Stock* settled) {
 }
 
 bool Tour::backTo(const Stock& settled) const {
-    for (Node* layer : overlayLayers()) {
-        for (Node* view : layer->getChildren()) {
-            if (view->getName() != "toast" && !settled.holds(*view)) return false;
-        }
-    }
+    if (!std::ranges::all_of(overlayViews(), [&](Node* view) { return settled.holds(*view); })) return false;
     for (const std::string& atlas : SpriteFrameCache::getInstance().getLoadedAtlases()) {
         if (!contains(settled.atlases, atlas)) return false;
     }
