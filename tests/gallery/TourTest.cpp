@@ -43,6 +43,35 @@ TEST(Tour, FindsFaultsOnEveryTabAndWhatIsLeftBehind) {
                                      ContainsRegex("a listener is left"), ContainsRegex("a node is left")));
 }
 
+/// A panel each of whose openings leaves a node on the screen some seconds later, by a timeout or by a delayed call:
+/// after a closing the tour waits for what is still to come, so the second and third openings' nodes count too.
+class LateLitterView : public BasePanel {
+public:
+    LateLitterView(Owner& outliver, bool byTimeout) : BasePanel({.style = 2, .size = {600, 400}}) {
+        constexpr float LATER = 4;
+        const auto litter = [] { LayerManager::topLayer().add().setName("ember"); };
+        if (byTimeout) {
+            ::after(&outliver, LATER, litter);
+        } else {
+            LayerManager::topLayer().runAfter(LATER, litter);
+        }
+    }
+};
+
+class LateLitter : public testing::TestWithParam<bool> {};
+
+TEST_P(LateLitter, IsFoundAfterEachClosing) {
+    Client::getInstance().boot();
+    const auto open = [](gallery::LocalWorld& world) {
+        PanelManager::pushView(std::make_unique<LateLitterView>(world, GetParam()));
+    };
+    EXPECT_THAT(gallery::Tour({.name = "LateLitterView", .beforeLogin = true, .open = open}).run(),
+                UnorderedElementsAre(ContainsRegex("ember is left"), ContainsRegex("a node is left by each opening")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, LateLitter, testing::Values(true, false),
+                         [](const auto& each) { return each.param ? "ByATimeout" : "ByADelayedCall"; });
+
 /// A panel whose second tab refuses to open, as a tab that is not open yet does, and says so in a toast.
 class GatedView : public BasePanel {
 public:

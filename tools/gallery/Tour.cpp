@@ -22,6 +22,8 @@ namespace {
 constexpr double OPENING_SECONDS = 0.6;
 /// Long enough for toasts and closing effects to end.
 constexpr double FADING_SECONDS = 6;
+/// How often a closing like one before it looks whether the client is back where that one left it.
+constexpr double SETTLING_STEP = 0.25;
 
 /// Arriving in a safe area, or a tab that refuses to open, raises a toast, which would lie over the middle of the
 /// picture.
@@ -37,17 +39,37 @@ std::vector<Node*> overlayLayers() {
     return {&sceneMaskLayer(), &uiLayer(), &windowLayer(), &topLayer(), &fullLayer(), &alertLayer()};
 }
 
+/// The views on those layers, toasts aside.
+std::vector<Node*> overlayViews() {
+    std::vector<Node*> views;
+    for (Node* layer : overlayLayers()) {
+        for (Node* view : layer->getChildren()) {
+            if (view->getName() != "toast") views.push_back(view);
+        }
+    }
+    return views;
+}
+
+/// The nodes of those views, and the layers, that run an action: a delayed call or an effect.
+size_t actingNodes() {
+    auto acting = static_cast<size_t>(
+        std::ranges::count_if(overlayLayers(), [](Node* layer) { return layer->getNumberOfRunningActions() > 0; }));
+    for (Node* view : overlayViews()) {
+        view->forEachNode([&](Node& node) {
+            if (node.getNumberOfRunningActions() > 0) ++acting;
+        });
+    }
+    return acting;
+}
+
 }  // namespace
 
 /// What the client holds at one moment.
 struct Tour::Stock {
     Stock() {
-        for (Node* layer : overlayLayers()) {
-            for (Node* view : layer->getChildren()) {
-                if (view->getName() == "toast") continue;
-                views.emplace_back(view);
-                view->forEachNode([this](Node&) { ++nodes; });
-            }
+        for (Node* view : overlayViews()) {
+            views.emplace_back(view);
+            view->forEachNode([this](Node&) { ++nodes; });
         }
     }
 
@@ -60,6 +82,8 @@ struct Tour::Stock {
     size_t listeners = Census::listeners();
     size_t timers = Census::repeatingTimers();
     std::vector<std::string> atlases = SpriteFrameCache::getInstance().getLoadedAtlases();
+    std::int64_t timersAdded = Census::timersAdded();
+    size_t acting = actingNodes();
 };
 
 Tour::Tour(Sample sample) : sample_(std::move(sample)), own_(std::in_place), world_(*own_) {}
@@ -143,6 +167,12 @@ void Tour::open() {
     LocalWorld::advance(OPENING_SECONDS);
 }
 
+void Tour::openAgain() {
+    requestOpening();
+    // Only what the closing after it leaves is looked at.
+    LocalWorld::pass(OPENING_SECONDS);
+}
+
 void Tour::close(Node& view) {
     const auto slots = PanelRegistry::all();
     const auto* slot = findIf(slots, [&](const PanelSlot* each) { return each->getNode() == &view; });
@@ -187,7 +217,7 @@ void Tour::show(const std::string& page) {
     for (const std::string& finding : inspectLayout(*view_)) note(page, finding);
 }
 
-Tour::Stock Tour::closeAll(const Stock& before) {
+Tour::Stock Tour::closeAll(const Stock& before, const Stock* settled) {
     if (Node* view = findView()) close(*view);
     if (sample_.open || sample_.then) {
         // The views that the sample passed through on its way.
@@ -195,8 +225,27 @@ Tour::Stock Tour::closeAll(const Stock& before) {
             if (dynamic_cast<BaseLayer*>(other.get()) && !before.holds(*other)) close(*other);
         }
     }
-    LocalWorld::pass(FADING_SECONDS);
+    if (!settled) {
+        LocalWorld::pass(FADING_SECONDS);
+        return {};
+    }
+    // A closing like one before it, whose wait ran its full length: this one has settled once the client is back
+    // where that one left it, with nothing more to come from the opening (a timeout it set, an action running), and
+    // the rest of the wait would change nothing. It still waits as long as an opening's answers take.
+    LocalWorld::pass(OPENING_SECONDS);
+    for (double waited = OPENING_SECONDS; waited < FADING_SECONDS && !backTo(*settled); waited += SETTLING_STEP) {
+        LocalWorld::pass(SETTLING_STEP);
+    }
     return {};
+}
+
+bool Tour::backTo(const Stock& settled) const {
+    if (!std::ranges::all_of(overlayViews(), [&](Node* view) { return settled.holds(*view); })) return false;
+    for (const std::string& atlas : SpriteFrameCache::getInstance().getLoadedAtlases()) {
+        if (!contains(settled.atlases, atlas)) return false;
+    }
+    return Census::repeatingTimers() <= settled.timers && !Census::timeOutsWaitSince(settled.timersAdded) &&
+           actingNodes() <= settled.acting;
 }
 
 void Tour::checkLeftovers(const Stock& before) {
@@ -213,11 +262,11 @@ void Tour::checkLeftovers(const Stock& before) {
     if (after.timers > before.timers) note(sample_.name, "a timer is left");
 
     // The first opening may rightly start a model, with its listeners. Only what grows every time is a leak.
-    open();
-    const Stock second = closeAll(before);
+    openAgain();
+    const Stock second = closeAll(before, &after);
     if (second.listeners <= after.listeners && second.nodes <= after.nodes) return;
-    open();
-    const Stock third = closeAll(before);
+    openAgain();
+    const Stock third = closeAll(before, &after);
     if (third.listeners > second.listeners) note(sample_.name, "a listener is left by each opening");
     if (third.nodes > second.nodes) note(sample_.name, "a node is left by each opening");
 }

@@ -46,10 +46,14 @@ private:
     std::string viewName() const;
     Node* findView() const;
     void open();
+    void openAgain();
     void close(Node& view);
     void visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed);
     void show(const std::string& page);
-    Stock closeAll(const Stock& before);
+    /// Closes what the tour opened and waits for the closing to end; with `settled`, what a closing like it left at the
+    /// end of its full wait, only until the client is back there.
+    Stock closeAll(const Stock& before, const Stock* settled = nullptr);
+    bool backTo(const Stock& settled) const;
     void checkLeftovers(const Stock& before);
     void note(const std::string& page, const std::string& finding);
 

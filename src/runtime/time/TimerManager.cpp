@@ -101,6 +101,17 @@ std::size_t Census::repeatingTimers() {
     return countRunning(Timers::getInstance().repeating);
 }
 
+std::int64_t Census::timersAdded() {
+    return Timers::existing() ? Timers::existing()->lastKey : 0;
+}
+
+bool Census::timeOutsWaitSince(std::int64_t added) {
+    if (!Timers::existing()) return false;
+    const Entries& timeouts = Timers::existing()->timeouts;
+    return std::any_of(timeouts.upper_bound(added), timeouts.end(),
+                       [](const auto& each) { return each.second.life.alive(); });
+}
+
 std::int64_t getTimer() {
     return Clock::ticksMs();
 }
