@@ -214,6 +214,17 @@ void blendRun(uint32_t* out, const uint32_t* in, int count, const Blend& blend) 
     }
 }
 
+/// One colour blended onto a run of a row; four pixels at a time where the processor can.
+template <class Blend>
+void blendColour(uint32_t* out, uint32_t pixel, int count, const Blend& blend) {
+    int x = 0;
+#if defined(__SSE2__)
+    const Vector pixels = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; x + 4 <= count; x += 4) store(out + x, blend(load(out + x), pixels));
+#endif
+    for (; x < count; ++x) out[x] = blend(out[x], pixel);
+}
+
 PixelRect intersection(const PixelRect& a, const PixelRect& b) {
     const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
     const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
@@ -302,14 +313,11 @@ void fillRectangle(const Pixels& target, const Paint& paint, const PixelRect& re
     if (isEmpty(cut) || color.a == 0) return;
     const uint32_t pixel = premultiplied(color);
     if (!paint.additive && pixel >= OPAQUE) return fill(target, cut, pixel);
-    for (int y = cut.y; y < cut.y + cut.height; ++y) {
-        uint32_t* const row = target.row(y) + cut.x;
-        if (paint.additive) {
-            for (int x = 0; x < cut.width; ++x) row[x] = added(row[x], pixel);
-        } else {
-            for (int x = 0; x < cut.width; ++x) row[x] = over(row[x], pixel);
-        }
-    }
+    const auto blendRows = [&](const auto& blend) {
+        for (int y = cut.y; y < cut.y + cut.height; ++y) blendColour(target.row(y) + cut.x, pixel, cut.width, blend);
+    };
+    if (paint.additive) return blendRows(Blended<Plain, true>{});
+    blendRows(Blended<Plain, false>{});
 }
 
 namespace {
@@ -405,6 +413,132 @@ void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& sourc
 
 }  // namespace
 
+namespace {
+
+/// The columns of a scaled copy's cut, each with the source pixel that it begins at and its weight of the next; and,
+/// four at a time where the processor can, the pixels that each four read and their weights as lanes.
+struct Columns {
+    std::vector<Samples> samples;
+#if defined(__SSE2__)
+    struct Four {
+        std::array<int, 4> left, right;  // a second pixel of no weight is read as the first, never past the edge
+        Vector low, high;                // the weights of the first two and of the last two, each four times
+    };
+    std::vector<Four> fours;
+#endif
+
+    int count() const {
+        return static_cast<int>(samples.size());
+    }
+};
+
+void sampleColumns(Columns& columns, const Copy& copy, const PixelRect& cut) {
+    const PixelRect &from = copy.from, &to = copy.to;
+    columns.samples.resize(static_cast<size_t>(cut.width));
+    for (int x = 0; x < cut.width; ++x) {
+        const int index = cut.x + x - to.x;
+        Samples& sample = columns.samples[static_cast<size_t>(x)];
+        sample = sampleOf(copy.flipX ? to.width - 1 - index : index, to.width, from.width);
+        sample.first += from.x;
+    }
+#if defined(__SSE2__)
+    columns.fours.resize(static_cast<size_t>(cut.width / 4));
+    for (size_t four = 0; four < columns.fours.size(); ++four) {
+        Columns::Four& reads = columns.fours[four];
+        std::array<int16_t, 4> weights{};
+        for (size_t i = 0; i < 4; ++i) {
+            const Samples& sample = columns.samples[4 * four + i];
+            reads.left[i] = sample.first;
+            reads.right[i] = sample.weight == 0 ? sample.first : sample.first + 1;
+            weights[i] = static_cast<int16_t>(sample.weight);
+        }
+        reads.low = _mm_set_epi16(weights[1], weights[1], weights[1], weights[1], weights[0], weights[0], weights[0],
+                                  weights[0]);
+        reads.high = _mm_set_epi16(weights[3], weights[3], weights[3], weights[3], weights[2], weights[2], weights[2],
+                                   weights[2]);
+    }
+#endif
+}
+
+/// A source row mixed across the columns: each the part of the way between the two source pixels that it falls
+/// between that its weight tells.
+void mixAcross(const uint32_t* line, const Columns& columns, uint32_t* into) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (const Columns::Four& reads : columns.fours) {
+        const auto& [left, right, low, high] = reads;
+        const Vector lefts = _mm_set_epi32(static_cast<int>(line[left[3]]), static_cast<int>(line[left[2]]),
+                                           static_cast<int>(line[left[1]]), static_cast<int>(line[left[0]]));
+        const Vector rights = _mm_set_epi32(static_cast<int>(line[right[3]]), static_cast<int>(line[right[2]]),
+                                            static_cast<int>(line[right[1]]), static_cast<int>(line[right[0]]));
+        store(into + x, betweenVector(lefts, rights, low, high));
+        x += 4;
+    }
+#endif
+    for (; x < columns.count(); ++x) {
+        const auto [first, weight] = columns.samples[static_cast<size_t>(x)];
+        into[x] = weight == 0 ? line[first] : spansBetween(line[first], line[first + 1], weight);
+    }
+}
+
+/// The last two source rows of a scaled copy mixed across its columns. A copy that stretches a picture downwards
+/// draws many rows from the same two source rows, which are mixed across once for all of them.
+class RowsAcross {
+public:
+    /// For the rows of `cut` of a copy; where it is not stretched across, the rows are the source's own.
+    void begin(const Pixels& source, const Copy& copy, const PixelRect& cut) {
+        source_ = &source;
+        lines_ = {-1, -1};
+        asTheyAre_ = copy.from.width == copy.to.width && !copy.flipX;
+        if (asTheyAre_) {
+            firstColumn_ = copy.from.x + cut.x - copy.to.x;
+            return;
+        }
+        sampleColumns(columns_, copy, cut);
+        for (std::vector<uint32_t>& row : rows_) row.resize(static_cast<size_t>(cut.width));
+    }
+
+    /// Source row `line` mixed across, keeping the row `kept` if it is held.
+    const uint32_t* row(int line, int kept) {
+        if (asTheyAre_) return source_->row(line) + firstColumn_;
+        for (size_t i = 0; i < 2; ++i) {
+            if (lines_[i] == line) return rows_[i].data();
+        }
+        const size_t into = lines_[0] == kept ? 1 : 0;
+        lines_[into] = line;
+        mixAcross(source_->row(line), columns_, rows_[into].data());
+        return rows_[into].data();
+    }
+
+private:
+    const Pixels* source_ = nullptr;
+    bool asTheyAre_ = false;
+    int firstColumn_ = 0;
+    Columns columns_;
+    std::array<std::vector<uint32_t>, 2> rows_;
+    std::array<int, 2> lines_{-1, -1};
+};
+
+/// Blends onto a row the part of the way from each pixel of `upper` to the one under it in `lower` that `weight` (in
+/// 256ths) tells; four at a time where the processor can.
+template <class Blend>
+void blendBetweenRows(uint32_t* out, const uint32_t* upper, const uint32_t* lower, uint32_t weight, int count,
+                      const Blend& blend) {
+    int x = 0;
+#if defined(__SSE2__)
+    const Vector weights = _mm_set1_epi16(static_cast<int16_t>(weight));
+    for (; x + 4 <= count; x += 4) {
+        store(out + x, blend(load(out + x), betweenVector(load(upper + x), load(lower + x), weights, weights)));
+    }
+#endif
+    for (; x < count; ++x) {
+        const uint32_t pixel = spansBetween(upper[x], lower[x], weight);
+        if (pixel != 0) out[x] = blend(out[x], pixel);
+    }
+}
+
+}  // namespace
+
 void copy(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy, const Coverage& coverage) {
     const PixelRect& from = copy.from;
     const PixelRect& to = copy.to;
@@ -412,81 +546,26 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
     if (isEmpty(cut) || isEmpty(from)) return;
     if (from.width == to.width && from.height == to.height)
         return copyAtOwnSize(target, paint, source, copy, coverage, cut);
-    // Counted over the whole of `to`: the columns of the cut.
+    // Counted over the whole of `to`. The source rows are not asked for ahead: a scaled picture's rows follow each
+    // other in memory, and waiting for the pages that they lie in cost more than it saved.
     const auto placeOf = [](int index, int side, bool flipped) { return flipped ? side - 1 - index : index; };
-    thread_local std::vector<Samples> columns;
-    columns.resize(static_cast<size_t>(cut.width));
-    for (int x = 0; x < cut.width; ++x) {
-        const int column = placeOf(cut.x + x - to.x, to.width, copy.flipX);
-        columns[static_cast<size_t>(x)] = sampleOf(column, to.width, from.width);
-        columns[static_cast<size_t>(x)].first += from.x;
-    }
-
-    const auto [leftmost, rightmost] = std::minmax(columns.front().first, columns.back().first);
-    const auto lineOf = [&](int y) {
-        return from.y + sampleOf(placeOf(y - to.y, to.height, copy.flipY), to.height, from.height).first;
+    const auto downOf = [&](int y) {
+        return sampleOf(placeOf(y - to.y, to.height, copy.flipY), to.height, from.height);
     };
+    thread_local RowsAcross across;
+    across.begin(source, copy, cut);
     const int end = cut.y + cut.height;
-    for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y) {
-        prefetchRow(source, coverage, lineOf(y), leftmost, rightmost + 1);
-    }
     for (int y = cut.y; y < end; ++y) {
-        if (y + PREFETCH_ROWS < end) prefetchRow(source, coverage, lineOf(y + PREFETCH_ROWS), leftmost, rightmost + 1);
-        const int row = placeOf(y - to.y, to.height, copy.flipY);
-        const Samples down = sampleOf(row, to.height, from.height);
-        const uint32_t* const upper = source.row(from.y + down.first);
-        const uint32_t* const lower = down.weight == 0 ? upper : source.row(from.y + down.first + 1);
+        const Samples down = downOf(y);
+        const int line = from.y + down.first;
+        const uint32_t* const upper = across.row(line, line + 1);
         uint32_t* const out = target.row(y) + cut.x;
         const Color tint = copy.top == copy.bottom
                                ? copy.top
                                : mixColors(copy.top, copy.bottom, (static_cast<float>(y - to.y) + 0.5f) / to.height);
         withBlend(tint, paint.additive, [&](const auto& blend) {
-            int x = 0;
-#if defined(__SSE2__)
-            // Four at a time: the two pixels that each falls between, in the row above it and below, a second pixel
-            // of weight 0 read as the first, so that none is read past the picture's edge.
-            const auto pairs = [&](const uint32_t* line, int at, Vector& lefts, Vector& rights) {
-                int left[4], right[4];
-                for (int i = 0; i < 4; ++i) {
-                    const Samples& sample = columns[static_cast<size_t>(at + i)];
-                    left[i] = sample.first;
-                    right[i] = sample.weight == 0 ? sample.first : sample.first + 1;
-                }
-                lefts = _mm_set_epi32(static_cast<int>(line[left[3]]), static_cast<int>(line[left[2]]),
-                                      static_cast<int>(line[left[1]]), static_cast<int>(line[left[0]]));
-                rights = _mm_set_epi32(static_cast<int>(line[right[3]]), static_cast<int>(line[right[2]]),
-                                       static_cast<int>(line[right[1]]), static_cast<int>(line[right[0]]));
-            };
-            const Vector downward = _mm_set1_epi16(static_cast<int16_t>(down.weight));
-            for (; x + 4 <= cut.width; x += 4) {
-                const auto weight = [&](int i) {
-                    return static_cast<int16_t>(columns[static_cast<size_t>(x + i)].weight);
-                };
-                const Vector low = _mm_set_epi16(weight(1), weight(1), weight(1), weight(1), weight(0), weight(0),
-                                                 weight(0), weight(0));
-                const Vector high = _mm_set_epi16(weight(3), weight(3), weight(3), weight(3), weight(2), weight(2),
-                                                  weight(2), weight(2));
-                Vector lefts, rights;
-                pairs(upper, x, lefts, rights);
-                Vector pixels = betweenVector(lefts, rights, low, high);
-                if (down.weight != 0) {
-                    pairs(lower, x, lefts, rights);
-                    pixels = betweenVector(pixels, betweenVector(lefts, rights, low, high), downward, downward);
-                }
-                store(out + x, blend(load(out + x), pixels));
-            }
-#endif
-            for (; x < cut.width; ++x) {
-                const auto [first, weight] = columns[static_cast<size_t>(x)];
-                const uint32_t* const left = upper + first;
-                uint32_t pixel = weight == 0 ? *left : spansBetween(left[0], left[1], weight);
-                if (down.weight != 0) {
-                    const uint32_t* const below = lower + first;
-                    pixel = spansBetween(pixel, weight == 0 ? *below : spansBetween(below[0], below[1], weight),
-                                         down.weight);
-                }
-                if (pixel != 0) out[x] = blend(out[x], pixel);
-            }
+            if (down.weight == 0) return blendRun<1>(out, upper, cut.width, blend);
+            blendBetweenRows(out, upper, across.row(line + 1, line), down.weight, cut.width, blend);
         });
     }
 }
