@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+// Eight pixels at a time where the processor has the vectors for them, which is found out as the program runs: only
+// the functions that use them are compiled for them.
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+#define SPANS_EIGHT_AT_A_TIME 1
+#include <immintrin.h>
 #endif
 
 namespace spans {
@@ -197,15 +205,137 @@ void withBlend(Color color, bool additive, const Draw& draw) {
     }
 }
 
-/// A run of pixels, `STEP` apart in the source, blended onto a row; four at a time where the processor can. A clear
-/// pixel leaves what lies under it whichever way it is blended, so blending it too changes nothing.
+#if defined(SPANS_EIGHT_AT_A_TIME)
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+
+// The operations on four pixels above, on eight: each 128-bit half of a vector is worked as four pixels are, so
+// every pixel is what it is four at a time. Called only where the processor has them.
+using Eight = __m256i;
+
+inline Eight loadEight(const uint32_t* pixels) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+}
+
+inline void storeEight(uint32_t* pixels, Eight value) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), value);
+}
+
+inline Eight reversedEight(Eight pixels) {
+    return _mm256_permutevar8x32_epi32(pixels, _mm256_set_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+inline Eight scaledChannelsEight(Eight pixels, Eight low, Eight high) {
+    const Eight zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
+    const auto divided = [&](Eight products) {
+        products = _mm256_add_epi16(products, half);
+        return _mm256_srli_epi16(_mm256_add_epi16(products, _mm256_srli_epi16(products, 8)), 8);
+    };
+    return _mm256_packus_epi16(divided(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), low)),
+                               divided(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), high)));
+}
+
+inline Eight overEight(Eight under, Eight pixels) {
+    const Eight rest = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(pixels, 24));
+    const Eight twice = _mm256_or_si256(rest, _mm256_slli_epi32(rest, 16));
+    return _mm256_add_epi32(
+        pixels, scaledChannelsEight(under, _mm256_unpacklo_epi32(twice, twice), _mm256_unpackhi_epi32(twice, twice)));
+}
+
+inline Eight addedEight(Eight under, Eight pixels) {
+    const Eight alpha = _mm256_set1_epi32(static_cast<int>(OPAQUE));
+    return _mm256_or_si256(_mm256_andnot_si256(alpha, _mm256_adds_epu8(under, pixels)), _mm256_and_si256(alpha, under));
+}
+
+/// `betweenVector` of eight pairs, all with the same weight.
+inline Eight betweenEight(Eight from, Eight to, uint32_t weight) {
+    const Eight zero = _mm256_setzero_si256(), share = _mm256_set1_epi16(static_cast<int16_t>(weight)),
+                rest = _mm256_set1_epi16(static_cast<int16_t>(256 - weight));
+    const auto half = [&](Eight a, Eight b) {
+        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, rest), _mm256_mullo_epi16(b, share)), 8);
+    };
+    return _mm256_packus_epi16(half(_mm256_unpacklo_epi8(from, zero), _mm256_unpacklo_epi8(to, zero)),
+                               half(_mm256_unpackhi_epi8(from, zero), _mm256_unpackhi_epi8(to, zero)));
+}
+
+inline Eight tintedEight(const Plain&, Eight pixels) {
+    return pixels;
+}
+
+inline Eight tintedEight(const Faded& faded, Eight pixels) {
+    const Eight factors = _mm256_set1_epi16(static_cast<int16_t>(faded.factor));
+    return scaledChannelsEight(pixels, factors, factors);
+}
+
+inline Eight tintedEight(const Tinted& tinted, Eight pixels) {
+    const auto [red, green, blue, alpha] = tinted.tint;
+    // Each 64 bits one pixel's factors, in the channels' order in memory.
+    const Eight factors = _mm256_set1_epi64x(
+        static_cast<int64_t>(uint64_t{blue} | uint64_t{green} << 16 | uint64_t{red} << 32 | uint64_t{alpha} << 48));
+    return scaledChannelsEight(pixels, factors, factors);
+}
+
+template <class Tinting, bool ADDITIVE>
+Eight blendedEight(const Blended<Tinting, ADDITIVE>& blend, Eight under, Eight pixels) {
+    return ADDITIVE ? addedEight(under, tintedEight(blend.tinted, pixels))
+                    : overEight(under, tintedEight(blend.tinted, pixels));
+}
+
+/// The eights of `blendRun`: answers with how many pixels it blended.
 template <int STEP, class Blend>
-void blendRun(uint32_t* out, const uint32_t* in, int count, const Blend& blend) {
+int blendRunEight(uint32_t* out, const uint32_t* in, int count, const Blend& blend) {
     int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const Eight pixels = STEP > 0 ? loadEight(in + x) : reversedEight(loadEight(in - x - 7));
+        storeEight(out + x, blendedEight(blend, loadEight(out + x), pixels));
+    }
+    return x;
+}
+
+template <class Blend>
+int blendColourEight(uint32_t* out, uint32_t pixel, int count, const Blend& blend) {
+    const Eight pixels = _mm256_set1_epi32(static_cast<int>(pixel));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) storeEight(out + x, blendedEight(blend, loadEight(out + x), pixels));
+    return x;
+}
+
+template <class Blend>
+int blendBetweenRowsEight(uint32_t* out, const uint32_t* upper, const uint32_t* lower, uint32_t weight, int count,
+                          const Blend& blend) {
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const Eight pixels = betweenEight(loadEight(upper + x), loadEight(lower + x), weight);
+        storeEight(out + x, blendedEight(blend, loadEight(out + x), pixels));
+    }
+    return x;
+}
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#endif
+
+/// A run of pixels, `STEP` apart in the source, blended onto a row; several at a time where the processor can. A
+/// clear pixel leaves what lies under it whichever way it is blended, so blending it too changes nothing.
+template <int STEP, class Blend>
+void blendRun(uint32_t* out, const uint32_t* in, int count, const Blend& blend, Vectors vectors) {
+    int x = 0;
+#if defined(SPANS_EIGHT_AT_A_TIME)
+    if (vectors == Vectors::EIGHT) x = blendRunEight<STEP>(out, in, count, blend);
+#endif
 #if defined(__SSE2__)
-    for (; x + 4 <= count; x += 4) {
-        const Vector pixels = STEP > 0 ? load(in + x) : reversed(load(in - x - 3));
-        store(out + x, blend(load(out + x), pixels));
+    if (vectors != Vectors::NONE) {
+        for (; x + 4 <= count; x += 4) {
+            const Vector pixels = STEP > 0 ? load(in + x) : reversed(load(in - x - 3));
+            store(out + x, blend(load(out + x), pixels));
+        }
     }
 #endif
     for (; x < count; ++x) {
@@ -214,13 +344,18 @@ void blendRun(uint32_t* out, const uint32_t* in, int count, const Blend& blend) 
     }
 }
 
-/// One colour blended onto a run of a row; four pixels at a time where the processor can.
+/// One colour blended onto a run of a row; several pixels at a time where the processor can.
 template <class Blend>
-void blendColour(uint32_t* out, uint32_t pixel, int count, const Blend& blend) {
+void blendColour(uint32_t* out, uint32_t pixel, int count, const Blend& blend, Vectors vectors) {
     int x = 0;
+#if defined(SPANS_EIGHT_AT_A_TIME)
+    if (vectors == Vectors::EIGHT) x = blendColourEight(out, pixel, count, blend);
+#endif
 #if defined(__SSE2__)
-    const Vector pixels = _mm_set1_epi32(static_cast<int>(pixel));
-    for (; x + 4 <= count; x += 4) store(out + x, blend(load(out + x), pixels));
+    if (vectors != Vectors::NONE) {
+        const Vector pixels = _mm_set1_epi32(static_cast<int>(pixel));
+        for (; x + 4 <= count; x += 4) store(out + x, blend(load(out + x), pixels));
+    }
 #endif
     for (; x < count; ++x) out[x] = blend(out[x], pixel);
 }
@@ -253,8 +388,8 @@ Samples sampleOf(int index, int to, int from) {
 
 /// A row of pixels over another as they are, `STEP` apart in the source.
 template <int STEP>
-void coverRow(uint32_t* out, const uint32_t* in, int count) {
-    blendRun<STEP>(out, in, count, Blended<Plain, false>{});
+void coverRow(uint32_t* out, const uint32_t* in, int count, Vectors vectors) {
+    blendRun<STEP>(out, in, count, Blended<Plain, false>{}, vectors);
 }
 
 /// Calls `visit(first, count, opaque)` for each run of the columns [first, first + count) of row `y` of a picture
@@ -297,6 +432,37 @@ void Coverage::update(const Pixels& pixels, const PixelRect& region) const {
     }
 }
 
+namespace {
+
+Vectors widestVectors() {
+#if defined(SPANS_EIGHT_AT_A_TIME)
+    return __builtin_cpu_supports("avx2") ? Vectors::EIGHT : Vectors::FOUR;
+#elif defined(__SSE2__)
+    return Vectors::FOUR;
+#else
+    return Vectors::NONE;
+#endif
+}
+
+std::atomic<Vectors>& chosenVectors() {
+    static std::atomic<Vectors> chosen{widestVectors()};
+    return chosen;
+}
+
+}  // namespace
+
+Vectors vectorsInUse() {
+    return chosenVectors().load(std::memory_order_relaxed);
+}
+
+NarrowerVectors::NarrowerVectors(Vectors most) : before_(vectorsInUse()) {
+    chosenVectors().store(std::min(most, before_), std::memory_order_relaxed);
+}
+
+NarrowerVectors::~NarrowerVectors() {
+    chosenVectors().store(before_, std::memory_order_relaxed);
+}
+
 uint32_t premultiplied(Color color) {
     return (uint32_t{color.a} << 24) | (divide255(color.r * color.a) << 16) | (divide255(color.g * color.a) << 8) |
            divide255(color.b * color.a);
@@ -314,7 +480,9 @@ void fillRectangle(const Pixels& target, const Paint& paint, const PixelRect& re
     const uint32_t pixel = premultiplied(color);
     if (!paint.additive && pixel >= OPAQUE) return fill(target, cut, pixel);
     const auto blendRows = [&](const auto& blend) {
-        for (int y = cut.y; y < cut.y + cut.height; ++y) blendColour(target.row(y) + cut.x, pixel, cut.width, blend);
+        for (int y = cut.y; y < cut.y + cut.height; ++y) {
+            blendColour(target.row(y) + cut.x, pixel, cut.width, blend, paint.vectors);
+        }
     };
     if (paint.additive) return blendRows(Blended<Plain, true>{});
     blendRows(Blended<Plain, false>{});
@@ -374,9 +542,9 @@ void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& sourc
             } else if (opaque) {
                 std::copy_n(in, count, into);
             } else if (copy.flipX) {
-                coverRow<-1>(into, in + count - 1, count);
+                coverRow<-1>(into, in + count - 1, count, paint.vectors);
             } else {
-                coverRow<1>(into, in, count);
+                coverRow<1>(into, in, count, paint.vectors);
             }
         });
     };
@@ -385,9 +553,9 @@ void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& sourc
         visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool) {
             uint32_t* const into = outOf(out, first, count);
             if (copy.flipX) {
-                blendRun<-1>(into, upper + first + count - 1, count, blend);
+                blendRun<-1>(into, upper + first + count - 1, count, blend, paint.vectors);
             } else {
-                blendRun<1>(into, upper + first, count, blend);
+                blendRun<1>(into, upper + first, count, blend, paint.vectors);
             }
         });
     };
@@ -462,10 +630,10 @@ void sampleColumns(Columns& columns, const Copy& copy, const PixelRect& cut) {
 
 /// A source row mixed across the columns: each the part of the way between the two source pixels that it falls
 /// between that its weight tells.
-void mixAcross(const uint32_t* line, const Columns& columns, uint32_t* into) {
+void mixAcross(const uint32_t* line, const Columns& columns, uint32_t* into, Vectors vectors) {
     int x = 0;
 #if defined(__SSE2__)
-    for (const Columns::Four& reads : columns.fours) {
+    for (const Columns::Four& reads : vectors == Vectors::NONE ? std::span<const Columns::Four>() : columns.fours) {
         const auto& [left, right, low, high] = reads;
         const Vector lefts = _mm_set_epi32(static_cast<int>(line[left[3]]), static_cast<int>(line[left[2]]),
                                            static_cast<int>(line[left[1]]), static_cast<int>(line[left[0]]));
@@ -486,8 +654,9 @@ void mixAcross(const uint32_t* line, const Columns& columns, uint32_t* into) {
 class RowsAcross {
 public:
     /// For the rows of `cut` of a copy; where it is not stretched across, the rows are the source's own.
-    void begin(const Pixels& source, const Copy& copy, const PixelRect& cut) {
+    void begin(const Pixels& source, const Copy& copy, const PixelRect& cut, Vectors vectors) {
         source_ = &source;
+        vectors_ = vectors;
         lines_ = {-1, -1};
         asTheyAre_ = copy.from.width == copy.to.width && !copy.flipX;
         if (asTheyAre_) {
@@ -506,12 +675,13 @@ public:
         }
         const size_t into = lines_[0] == kept ? 1 : 0;
         lines_[into] = line;
-        mixAcross(source_->row(line), columns_, rows_[into].data());
+        mixAcross(source_->row(line), columns_, rows_[into].data(), vectors_);
         return rows_[into].data();
     }
 
 private:
     const Pixels* source_ = nullptr;
+    Vectors vectors_ = Vectors::NONE;
     bool asTheyAre_ = false;
     int firstColumn_ = 0;
     Columns columns_;
@@ -523,11 +693,14 @@ private:
 /// 256ths) tells; four at a time where the processor can.
 template <class Blend>
 void blendBetweenRows(uint32_t* out, const uint32_t* upper, const uint32_t* lower, uint32_t weight, int count,
-                      const Blend& blend) {
+                      const Blend& blend, Vectors vectors) {
     int x = 0;
+#if defined(SPANS_EIGHT_AT_A_TIME)
+    if (vectors == Vectors::EIGHT) x = blendBetweenRowsEight(out, upper, lower, weight, count, blend);
+#endif
 #if defined(__SSE2__)
     const Vector weights = _mm_set1_epi16(static_cast<int16_t>(weight));
-    for (; x + 4 <= count; x += 4) {
+    for (; vectors != Vectors::NONE && x + 4 <= count; x += 4) {
         store(out + x, blend(load(out + x), betweenVector(load(upper + x), load(lower + x), weights, weights)));
     }
 #endif
@@ -553,7 +726,7 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
         return sampleOf(placeOf(y - to.y, to.height, copy.flipY), to.height, from.height);
     };
     thread_local RowsAcross across;
-    across.begin(source, copy, cut);
+    across.begin(source, copy, cut, paint.vectors);
     const int end = cut.y + cut.height;
     for (int y = cut.y; y < end; ++y) {
         const Samples down = downOf(y);
@@ -564,8 +737,8 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
                                ? copy.top
                                : mixColors(copy.top, copy.bottom, (static_cast<float>(y - to.y) + 0.5f) / to.height);
         withBlend(tint, paint.additive, [&](const auto& blend) {
-            if (down.weight == 0) return blendRun<1>(out, upper, cut.width, blend);
-            blendBetweenRows(out, upper, across.row(line + 1, line), down.weight, cut.width, blend);
+            if (down.weight == 0) return blendRun<1>(out, upper, cut.width, blend, paint.vectors);
+            blendBetweenRows(out, upper, across.row(line + 1, line), down.weight, cut.width, blend, paint.vectors);
         });
     }
 }
