@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -25,6 +26,9 @@ constexpr uint32_t OPAQUE = 0xFF000000;
 // How far ahead a copy asks for its source's rows, and the pixels of a cache line.
 constexpr int PREFETCH_ROWS = 4;
 constexpr int PREFETCH_PIXELS = 16;
+/// A scaled copy asks for its source rows ahead only where they lie at least this many pixels apart, as on the
+/// figures' pages: rows nearer each other are fetched as the copy reads them, and asking cost more than it saved.
+constexpr int FAR_APART_ROWS = 4096;
 
 /// `value` / 255, rounded, for any value up to 65,535.
 constexpr uint32_t divide255(uint32_t value) {
@@ -719,8 +723,7 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
     if (isEmpty(cut) || isEmpty(from)) return;
     if (from.width == to.width && from.height == to.height)
         return copyAtOwnSize(target, paint, source, copy, coverage, cut);
-    // Counted over the whole of `to`. The source rows are not asked for ahead: a scaled picture's rows follow each
-    // other in memory, and waiting for the pages that they lie in cost more than it saved.
+    // Counted over the whole of `to`.
     const auto placeOf = [](int index, int side, bool flipped) { return flipped ? side - 1 - index : index; };
     const auto downOf = [&](int y) {
         return sampleOf(placeOf(y - to.y, to.height, copy.flipY), to.height, from.height);
@@ -728,7 +731,22 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
     thread_local RowsAcross across;
     across.begin(source, copy, cut, paint.vectors);
     const int end = cut.y + cut.height;
+    // The source rows a few ahead, where they lie far apart.
+    const bool asked = source.stride >= FAR_APART_ROWS;
+    int leftmost = 0, rightmost = 0;
+    if (asked) {
+        const auto columnOf = [&](int x) {
+            return from.x + sampleOf(placeOf(x - to.x, to.width, copy.flipX), to.width, from.width).first;
+        };
+        std::tie(leftmost, rightmost) = std::minmax(columnOf(cut.x), columnOf(cut.x + cut.width - 1));
+        for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y) {
+            prefetchRow(source, coverage, from.y + downOf(y).first, leftmost, rightmost + 1);
+        }
+    }
     for (int y = cut.y; y < end; ++y) {
+        if (asked && y + PREFETCH_ROWS < end) {
+            prefetchRow(source, coverage, from.y + downOf(y + PREFETCH_ROWS).first, leftmost, rightmost + 1);
+        }
         const Samples down = downOf(y);
         const int line = from.y + down.first;
         const uint32_t* const upper = across.row(line, line + 1);
