@@ -5,8 +5,10 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/window/Canvas.h"
+#include "platform/window/Spans.h"
 
 namespace {
 
@@ -274,5 +276,157 @@ INSTANTIATE_TEST_SUITE_P(Covers, HiddenDrawingTest,
                                          Cover::PartlyClearPictureClippedAwayFromItsClearPixel,
                                          Cover::PartlyClearPictureMirroredOntoItsClearPixel),
                          nameOf);
+
+}  // namespace
+
+namespace {
+
+/// Pictures at their own size and scaled, up and down, across, downwards and both, mirrored, tinted, faded, shaded
+/// and added, and colours filled and blended, every one of a width that is no multiple of four or eight and cut by
+/// clips that begin and end inside a vector's pixels.
+Image drawnMix(Canvas& canvas, CanvasTexture& figures, CanvasTexture& stripes) {
+    constexpr Color WHITE{255, 255, 255, 255};
+    canvas.clear({20, 40, 60, 255});
+    struct Shown {
+        PixelRect to;
+        Color color;
+        std::array<float, 4> region;  // left, top, right, bottom of the picture
+        bool additive = false;
+        bool ofStripes = false;
+    };
+    const float left = static_cast<float>(PICTURE_X) / PAGE_WIDTH, top = static_cast<float>(PICTURE_Y) / PAGE_HEIGHT;
+    const float right = static_cast<float>(PICTURE_X + PICTURE_WIDTH) / PAGE_WIDTH;
+    const float bottom = static_cast<float>(PICTURE_Y + PICTURE_HEIGHT) / PAGE_HEIGHT;
+    const Shown shapes[] = {
+        {{3, 2, PICTURE_WIDTH, PICTURE_HEIGHT}, WHITE, {left, top, right, bottom}},
+        {{41, 3, PICTURE_WIDTH, PICTURE_HEIGHT}, WHITE, {right, top, left, bottom}},
+        {{5, 9, PICTURE_WIDTH, PICTURE_HEIGHT}, {160, 160, 160, 160}, {left, top, right, bottom}},
+        {{44, 10, PICTURE_WIDTH, PICTURE_HEIGHT}, {255, 120, 40, 200}, {right, top, left, bottom}},
+        {{20, 6, PICTURE_WIDTH, PICTURE_HEIGHT}, WHITE, {left, top, right, bottom}, true},
+        {{2, 17, 71, 23}, WHITE, {left, top, right, bottom}},                // stretched both ways
+        {{30, 15, 53, 7}, {90, 200, 255, 230}, {right, top, left, bottom}},  // mirrored, across and a little down
+        {{7, 27, 19, 3}, WHITE, {0.05f, 0.1f, 0.93f, 0.8f}, false, true},    // shrunk
+        {{50, 21, 29, 17}, WHITE, {0.2f, 0.6f, 0.2f + 29.f / 40, 0.8f}, false, true},   // only downwards
+        {{11, 30, 45, 9}, {255, 255, 255, 140}, {0.1f, 0.9f, 0.7f, 0.2f}, true, true},  // added, upside down
+    };
+    for (const PixelRect& clip : {PixelRect{0, 0, 90, 40}, PixelRect{5, 1, 71, 35}, PixelRect{13, 4, 49, 27}}) {
+        canvas.setClip(clip);
+        for (const Shown& shape : shapes) {
+            const auto& [l, t, r, b] = shape.region;
+            const Quad quad = shown(shape.to, shape.color, l, t, r, b);
+            canvas.draw({&quad, 1}, shape.ofStripes ? &stripes : &figures, shape.additive);
+        }
+        const Quad glow = shown({9, 13, 67, 11}, {250, 180, 60, 90});
+        canvas.draw({&glow, 1}, nullptr, false);
+        canvas.draw({&glow, 1}, nullptr, true);
+        const Quad shade = shown({1, 1, 30, 37}, {0, 0, 0, 128});
+        canvas.draw({&shade, 1}, nullptr, false);
+    }
+    return canvas.readPixels();
+}
+
+// Drawing eight pixels at a time, four, or one, every pixel is worked out alike: the pictures are the same to the
+// byte, whatever is left over at the end of a run.
+TEST(SpanDrawingTest, EveryWidthOfVectorsDrawsTheSamePicture) {
+    auto canvas = Canvas::createOffscreen(90, 40);
+    auto figures = canvas->createTexture(PAGE_WIDTH, PAGE_HEIGHT);
+    figures->paste(filled(PAGE_WIDTH, PAGE_HEIGHT, {250, 250, 250, 255}), 0, 0);
+    figures->paste(figure(), PICTURE_X, PICTURE_Y);
+    auto stripes = canvas->createTexture(opaqueStripes(40, 40));
+    const auto drawnWith = [&](spans::Vectors most) {
+        const spans::NarrowerVectors narrower(most);
+        return drawnMix(*canvas, *figures, *stripes);
+    };
+    const Image one = drawnWith(spans::Vectors::NONE);
+    for (const spans::Vectors vectors : {spans::Vectors::FOUR, spans::Vectors::EIGHT}) {
+        EXPECT_TRUE(drawnWith(vectors).bytes == one.bytes) << static_cast<int>(vectors);
+    }
+    EXPECT_FALSE(one.bytes == filled(90, 40, {20, 40, 60, 255}).bytes);
+}
+
+// A scaled copy keeps the source rows that it has mixed across for the rows after them: drawn a row at a time, or in
+// narrow columns, each piece beginning afresh, it must give the picture of drawing it whole.
+TEST(SpanDrawingTest, AScaledPictureCutIntoRowsOrColumnsIsThePictureDrawnWhole) {
+    constexpr int WIDTH = 64, HEIGHT = 48;
+    auto canvas = Canvas::createOffscreen(WIDTH, HEIGHT);
+    auto stripes = canvas->createTexture(opaqueStripes(40, 40));
+    const std::array<Quad, 3> quads{shown({2, 3, 59, 41}, {255, 255, 255, 255}, 0.2f, 0.1f, 0.45f, 0.35f),
+                                    shown({9, 1, 45, 46}, {255, 200, 100, 180}, 0.9f, 0.8f, 0.1f, 0.3f),
+                                    shown({0, 20, 64, 7}, {255, 255, 255, 255}, 0, 0.5f, 1, 0.9f)};
+    const auto draw = [&](const std::vector<PixelRect>& pieces) {
+        canvas->clear({20, 40, 60, 255});
+        for (const Quad& quad : quads) {
+            for (const PixelRect& piece : pieces) {
+                canvas->setClip(piece);
+                canvas->draw({&quad, 1}, stripes.get(), false);
+            }
+        }
+        return canvas->readPixels();
+    };
+    std::vector<PixelRect> rows, columns;
+    for (int y = 0; y < HEIGHT; ++y) rows.push_back({0, y, WIDTH, 1});
+    for (int x = 0; x < WIDTH; x += 5) columns.push_back({x, 0, 5, HEIGHT});
+    const Image whole = draw({{0, 0, WIDTH, HEIGHT}});
+    EXPECT_TRUE(draw(rows).bytes == whole.bytes);
+    EXPECT_TRUE(draw(columns).bytes == whole.bytes);
+}
+
+}  // namespace
+
+namespace {
+
+/// Where the centre of pixel `index` of `to` falls among `from` source pixels, in 256ths of a pixel: the first of the
+/// two that it lies between, and its share of the second.
+std::pair<int, int> sampleAt(int index, int to, int from) {
+    const int64_t at = ((2 * int64_t{index} + 1) * from * 256 / to - 256) / 2;
+    if (at <= 0) return {0, 0};
+    if (at / 256 >= from - 1) return {from - 1, 0};
+    return {static_cast<int>(at / 256), static_cast<int>(at % 256)};
+}
+
+// A scaled copy of an opaque picture shows, at each pixel, the two source rows that its centre falls between each
+// mixed across between the two columns that it falls between, and then the two mixed downwards, each channel rounded
+// down at each step: however it is worked out, four or eight at a time, with rows mixed across kept for the rows
+// after them.
+TEST(SpanDrawingTest, AScaledPictureShowsItsSourceMixedAcrossAndThenDown) {
+    constexpr int SIDE = 40, WIDTH = 90, HEIGHT = 60;
+    const Image source = opaqueStripes(SIDE, SIDE);
+    auto canvas = Canvas::createOffscreen(WIDTH, HEIGHT);
+    auto stripes = canvas->createTexture(source);
+    struct Scaling {
+        PixelRect from, to;
+    };
+    for (const Scaling& scaling : {Scaling{{3, 5, 11, 7}, {2, 1, 83, 57}},   // both ways up
+                                   Scaling{{0, 0, 40, 40}, {5, 7, 19, 13}},  // both ways down
+                                   Scaling{{6, 2, 29, 9}, {1, 3, 29, 53}},   // only downwards
+                                   Scaling{{6, 2, 9, 31}, {1, 3, 61, 31}},   // only across
+                                   Scaling{{1, 20, 33, 3}, {0, 40, 90, 17}}}) {
+        const auto& [from, to] = scaling;
+        const auto fraction = [](int at) { return static_cast<float>(at) / SIDE; };
+        const Quad quad = shown(to, {255, 255, 255, 255}, fraction(from.x), fraction(from.y),
+                                fraction(from.x + from.width), fraction(from.y + from.height));
+        canvas->clear({0, 0, 0, 255});
+        canvas->draw({&quad, 1}, stripes.get(), false);
+        const Image drawn = canvas->readPixels();
+        const auto mixed = [](int a, int b, int share) { return (a * (256 - share) + b * share) >> 8; };
+        int wrong = 0;
+        for (int y = 0; y < to.height; ++y) {
+            const auto [line, down] = sampleAt(y, to.height, from.height);
+            for (int x = 0; x < to.width; ++x) {
+                const auto [column, across] = sampleAt(x, to.width, from.width);
+                const auto at = [&](int dy, int dx) { return source.at(from.x + column + dx, from.y + line + dy); };
+                for (int channel = 0; channel < 3; ++channel) {
+                    const auto rowMixed = [&](int dy) {
+                        return across == 0 ? at(dy, 0)[channel] : mixed(at(dy, 0)[channel], at(dy, 1)[channel], across);
+                    };
+                    const int expected = down == 0 ? rowMixed(0) : mixed(rowMixed(0), rowMixed(1), down);
+                    wrong += drawn.at(to.x + x, to.y + y)[channel] != expected;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "from " << from.width << " x " << from.height << " to " << to.width << " x "
+                            << to.height;
+    }
+}
 
 }  // namespace

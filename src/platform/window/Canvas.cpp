@@ -729,6 +729,7 @@ void Canvas::finishDrawing() {
 void Canvas::replay(const PixelRect& band) const {
     const spans::Pixels& into = pendingTarget_;
     const auto top = static_cast<float>(band.y) - 1, bottom = static_cast<float>(band.y + band.height) + 1;
+    const spans::Vectors vectors = spans::vectorsInUse();
     for (const Command& command : commands_) {
         const PixelRect clip = cut(command.clip, band);
         if (areaOf(cut(command.bounds, band)) == 0) continue;
@@ -736,7 +737,7 @@ void Canvas::replay(const PixelRect& band) const {
             spans::fill(into, clip, command.pixel);
             continue;
         }
-        const spans::Paint paint{.clip = clip, .additive = command.additive};
+        const spans::Paint paint{.clip = clip, .additive = command.additive, .vectors = vectors};
         const spans::Coverage coverage{command.blocks, command.blockStride};
         for (const Quad& quad : std::span(quads_).subspan(command.first, command.count)) {
             const auto [highest, lowest] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});

@@ -2,11 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <span>
+#include <tuple>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+// Eight pixels at a time where the processor has the vectors for them, which is found out as the program runs: only
+// the functions that use them are compiled for them.
+#if defined(__x86_64__) && (defined(__clang__) || defined(__GNUC__))
+#define SPANS_EIGHT_AT_A_TIME 1
+#include <immintrin.h>
 #endif
 
 namespace spans {
@@ -17,6 +26,9 @@ constexpr uint32_t OPAQUE = 0xFF000000;
 // How far ahead a copy asks for its source's rows, and the pixels of a cache line.
 constexpr int PREFETCH_ROWS = 4;
 constexpr int PREFETCH_PIXELS = 16;
+/// A scaled copy asks for its source rows ahead only where they lie at least this many pixels apart, as on the
+/// figures' pages: rows nearer each other are fetched as the copy reads them, and asking cost more than it saved.
+constexpr int FAR_APART_ROWS = 4096;
 
 /// `value` / 255, rounded, for any value up to 65,535.
 constexpr uint32_t divide255(uint32_t value) {
@@ -197,21 +209,159 @@ void withBlend(Color color, bool additive, const Draw& draw) {
     }
 }
 
-/// A run of pixels, `STEP` apart in the source, blended onto a row; four at a time where the processor can. A clear
-/// pixel leaves what lies under it whichever way it is blended, so blending it too changes nothing.
+#if defined(SPANS_EIGHT_AT_A_TIME)
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+
+// The operations on four pixels above, on eight: each 128-bit half of a vector is worked as four pixels are, so
+// every pixel is what it is four at a time. Called only where the processor has them.
+using Eight = __m256i;
+
+inline Eight loadEight(const uint32_t* pixels) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels));
+}
+
+inline void storeEight(uint32_t* pixels, Eight value) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), value);
+}
+
+inline Eight reversedEight(Eight pixels) {
+    return _mm256_permutevar8x32_epi32(pixels, _mm256_set_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+inline Eight scaledChannelsEight(Eight pixels, Eight low, Eight high) {
+    const Eight zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
+    const auto divided = [&](Eight products) {
+        products = _mm256_add_epi16(products, half);
+        return _mm256_srli_epi16(_mm256_add_epi16(products, _mm256_srli_epi16(products, 8)), 8);
+    };
+    return _mm256_packus_epi16(divided(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), low)),
+                               divided(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), high)));
+}
+
+inline Eight overEight(Eight under, Eight pixels) {
+    const Eight rest = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(pixels, 24));
+    const Eight twice = _mm256_or_si256(rest, _mm256_slli_epi32(rest, 16));
+    return _mm256_add_epi32(
+        pixels, scaledChannelsEight(under, _mm256_unpacklo_epi32(twice, twice), _mm256_unpackhi_epi32(twice, twice)));
+}
+
+inline Eight addedEight(Eight under, Eight pixels) {
+    const Eight alpha = _mm256_set1_epi32(static_cast<int>(OPAQUE));
+    return _mm256_or_si256(_mm256_andnot_si256(alpha, _mm256_adds_epu8(under, pixels)), _mm256_and_si256(alpha, under));
+}
+
+/// `betweenVector` of eight pairs, all with the same weight.
+inline Eight betweenEight(Eight from, Eight to, uint32_t weight) {
+    const Eight zero = _mm256_setzero_si256(), share = _mm256_set1_epi16(static_cast<int16_t>(weight)),
+                rest = _mm256_set1_epi16(static_cast<int16_t>(256 - weight));
+    const auto half = [&](Eight a, Eight b) {
+        return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, rest), _mm256_mullo_epi16(b, share)), 8);
+    };
+    return _mm256_packus_epi16(half(_mm256_unpacklo_epi8(from, zero), _mm256_unpacklo_epi8(to, zero)),
+                               half(_mm256_unpackhi_epi8(from, zero), _mm256_unpackhi_epi8(to, zero)));
+}
+
+inline Eight tintedEight(const Plain&, Eight pixels) {
+    return pixels;
+}
+
+inline Eight tintedEight(const Faded& faded, Eight pixels) {
+    const Eight factors = _mm256_set1_epi16(static_cast<int16_t>(faded.factor));
+    return scaledChannelsEight(pixels, factors, factors);
+}
+
+inline Eight tintedEight(const Tinted& tinted, Eight pixels) {
+    const auto [red, green, blue, alpha] = tinted.tint;
+    // Each 64 bits one pixel's factors, in the channels' order in memory.
+    const Eight factors = _mm256_set1_epi64x(
+        static_cast<int64_t>(uint64_t{blue} | uint64_t{green} << 16 | uint64_t{red} << 32 | uint64_t{alpha} << 48));
+    return scaledChannelsEight(pixels, factors, factors);
+}
+
+template <class Tinting, bool ADDITIVE>
+Eight blendedEight(const Blended<Tinting, ADDITIVE>& blend, Eight under, Eight pixels) {
+    return ADDITIVE ? addedEight(under, tintedEight(blend.tinted, pixels))
+                    : overEight(under, tintedEight(blend.tinted, pixels));
+}
+
+/// The eights of `blendRun`: answers with how many pixels it blended.
 template <int STEP, class Blend>
-void blendRun(uint32_t* out, const uint32_t* in, int count, const Blend& blend) {
+int blendRunEight(uint32_t* out, const uint32_t* in, int count, const Blend& blend) {
     int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const Eight pixels = STEP > 0 ? loadEight(in + x) : reversedEight(loadEight(in - x - 7));
+        storeEight(out + x, blendedEight(blend, loadEight(out + x), pixels));
+    }
+    return x;
+}
+
+template <class Blend>
+int blendColourEight(uint32_t* out, uint32_t pixel, int count, const Blend& blend) {
+    const Eight pixels = _mm256_set1_epi32(static_cast<int>(pixel));
+    int x = 0;
+    for (; x + 8 <= count; x += 8) storeEight(out + x, blendedEight(blend, loadEight(out + x), pixels));
+    return x;
+}
+
+template <class Blend>
+int blendBetweenRowsEight(uint32_t* out, const uint32_t* upper, const uint32_t* lower, uint32_t weight, int count,
+                          const Blend& blend) {
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        const Eight pixels = betweenEight(loadEight(upper + x), loadEight(lower + x), weight);
+        storeEight(out + x, blendedEight(blend, loadEight(out + x), pixels));
+    }
+    return x;
+}
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#endif
+
+/// A run of pixels, `STEP` apart in the source, blended onto a row; several at a time where the processor can. A
+/// clear pixel leaves what lies under it whichever way it is blended, so blending it too changes nothing.
+template <int STEP, class Blend>
+void blendRun(uint32_t* out, const uint32_t* in, int count, const Blend& blend, Vectors vectors) {
+    int x = 0;
+#if defined(SPANS_EIGHT_AT_A_TIME)
+    if (vectors == Vectors::EIGHT) x = blendRunEight<STEP>(out, in, count, blend);
+#endif
 #if defined(__SSE2__)
-    for (; x + 4 <= count; x += 4) {
-        const Vector pixels = STEP > 0 ? load(in + x) : reversed(load(in - x - 3));
-        store(out + x, blend(load(out + x), pixels));
+    if (vectors != Vectors::NONE) {
+        for (; x + 4 <= count; x += 4) {
+            const Vector pixels = STEP > 0 ? load(in + x) : reversed(load(in - x - 3));
+            store(out + x, blend(load(out + x), pixels));
+        }
     }
 #endif
     for (; x < count; ++x) {
         const uint32_t pixel = in[STEP * x];
         if (pixel != 0) out[x] = blend(out[x], pixel);
     }
+}
+
+/// One colour blended onto a run of a row; several pixels at a time where the processor can.
+template <class Blend>
+void blendColour(uint32_t* out, uint32_t pixel, int count, const Blend& blend, Vectors vectors) {
+    int x = 0;
+#if defined(SPANS_EIGHT_AT_A_TIME)
+    if (vectors == Vectors::EIGHT) x = blendColourEight(out, pixel, count, blend);
+#endif
+#if defined(__SSE2__)
+    if (vectors != Vectors::NONE) {
+        const Vector pixels = _mm_set1_epi32(static_cast<int>(pixel));
+        for (; x + 4 <= count; x += 4) store(out + x, blend(load(out + x), pixels));
+    }
+#endif
+    for (; x < count; ++x) out[x] = blend(out[x], pixel);
 }
 
 PixelRect intersection(const PixelRect& a, const PixelRect& b) {
@@ -242,8 +392,8 @@ Samples sampleOf(int index, int to, int from) {
 
 /// A row of pixels over another as they are, `STEP` apart in the source.
 template <int STEP>
-void coverRow(uint32_t* out, const uint32_t* in, int count) {
-    blendRun<STEP>(out, in, count, Blended<Plain, false>{});
+void coverRow(uint32_t* out, const uint32_t* in, int count, Vectors vectors) {
+    blendRun<STEP>(out, in, count, Blended<Plain, false>{}, vectors);
 }
 
 /// Calls `visit(first, count, opaque)` for each run of the columns [first, first + count) of row `y` of a picture
@@ -286,6 +436,37 @@ void Coverage::update(const Pixels& pixels, const PixelRect& region) const {
     }
 }
 
+namespace {
+
+Vectors widestVectors() {
+#if defined(SPANS_EIGHT_AT_A_TIME)
+    return __builtin_cpu_supports("avx2") ? Vectors::EIGHT : Vectors::FOUR;
+#elif defined(__SSE2__)
+    return Vectors::FOUR;
+#else
+    return Vectors::NONE;
+#endif
+}
+
+std::atomic<Vectors>& chosenVectors() {
+    static std::atomic<Vectors> chosen{widestVectors()};
+    return chosen;
+}
+
+}  // namespace
+
+Vectors vectorsInUse() {
+    return chosenVectors().load(std::memory_order_relaxed);
+}
+
+NarrowerVectors::NarrowerVectors(Vectors most) : before_(vectorsInUse()) {
+    chosenVectors().store(std::min(most, before_), std::memory_order_relaxed);
+}
+
+NarrowerVectors::~NarrowerVectors() {
+    chosenVectors().store(before_, std::memory_order_relaxed);
+}
+
 uint32_t premultiplied(Color color) {
     return (uint32_t{color.a} << 24) | (divide255(color.r * color.a) << 16) | (divide255(color.g * color.a) << 8) |
            divide255(color.b * color.a);
@@ -302,14 +483,13 @@ void fillRectangle(const Pixels& target, const Paint& paint, const PixelRect& re
     if (isEmpty(cut) || color.a == 0) return;
     const uint32_t pixel = premultiplied(color);
     if (!paint.additive && pixel >= OPAQUE) return fill(target, cut, pixel);
-    for (int y = cut.y; y < cut.y + cut.height; ++y) {
-        uint32_t* const row = target.row(y) + cut.x;
-        if (paint.additive) {
-            for (int x = 0; x < cut.width; ++x) row[x] = added(row[x], pixel);
-        } else {
-            for (int x = 0; x < cut.width; ++x) row[x] = over(row[x], pixel);
+    const auto blendRows = [&](const auto& blend) {
+        for (int y = cut.y; y < cut.y + cut.height; ++y) {
+            blendColour(target.row(y) + cut.x, pixel, cut.width, blend, paint.vectors);
         }
-    }
+    };
+    if (paint.additive) return blendRows(Blended<Plain, true>{});
+    blendRows(Blended<Plain, false>{});
 }
 
 namespace {
@@ -366,9 +546,9 @@ void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& sourc
             } else if (opaque) {
                 std::copy_n(in, count, into);
             } else if (copy.flipX) {
-                coverRow<-1>(into, in + count - 1, count);
+                coverRow<-1>(into, in + count - 1, count, paint.vectors);
             } else {
-                coverRow<1>(into, in, count);
+                coverRow<1>(into, in, count, paint.vectors);
             }
         });
     };
@@ -377,9 +557,9 @@ void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& sourc
         visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool) {
             uint32_t* const into = outOf(out, first, count);
             if (copy.flipX) {
-                blendRun<-1>(into, upper + first + count - 1, count, blend);
+                blendRun<-1>(into, upper + first + count - 1, count, blend, paint.vectors);
             } else {
-                blendRun<1>(into, upper + first, count, blend);
+                blendRun<1>(into, upper + first, count, blend, paint.vectors);
             }
         });
     };
@@ -405,6 +585,137 @@ void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& sourc
 
 }  // namespace
 
+namespace {
+
+/// The columns of a scaled copy's cut, each with the source pixel that it begins at and its weight of the next; and,
+/// four at a time where the processor can, the pixels that each four read and their weights as lanes.
+struct Columns {
+    std::vector<Samples> samples;
+#if defined(__SSE2__)
+    struct Four {
+        std::array<int, 4> left, right;  // a second pixel of no weight is read as the first, never past the edge
+        Vector low, high;                // the weights of the first two and of the last two, each four times
+    };
+    std::vector<Four> fours;
+#endif
+
+    int count() const {
+        return static_cast<int>(samples.size());
+    }
+};
+
+void sampleColumns(Columns& columns, const Copy& copy, const PixelRect& cut) {
+    const PixelRect &from = copy.from, &to = copy.to;
+    columns.samples.resize(static_cast<size_t>(cut.width));
+    for (int x = 0; x < cut.width; ++x) {
+        const int index = cut.x + x - to.x;
+        Samples& sample = columns.samples[static_cast<size_t>(x)];
+        sample = sampleOf(copy.flipX ? to.width - 1 - index : index, to.width, from.width);
+        sample.first += from.x;
+    }
+#if defined(__SSE2__)
+    columns.fours.resize(static_cast<size_t>(cut.width / 4));
+    for (size_t four = 0; four < columns.fours.size(); ++four) {
+        Columns::Four& reads = columns.fours[four];
+        std::array<int16_t, 4> weights{};
+        for (size_t i = 0; i < 4; ++i) {
+            const Samples& sample = columns.samples[4 * four + i];
+            reads.left[i] = sample.first;
+            reads.right[i] = sample.weight == 0 ? sample.first : sample.first + 1;
+            weights[i] = static_cast<int16_t>(sample.weight);
+        }
+        reads.low = _mm_set_epi16(weights[1], weights[1], weights[1], weights[1], weights[0], weights[0], weights[0],
+                                  weights[0]);
+        reads.high = _mm_set_epi16(weights[3], weights[3], weights[3], weights[3], weights[2], weights[2], weights[2],
+                                   weights[2]);
+    }
+#endif
+}
+
+/// A source row mixed across the columns: each the part of the way between the two source pixels that it falls
+/// between that its weight tells.
+void mixAcross(const uint32_t* line, const Columns& columns, uint32_t* into, Vectors vectors) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (const Columns::Four& reads : vectors == Vectors::NONE ? std::span<const Columns::Four>() : columns.fours) {
+        const auto& [left, right, low, high] = reads;
+        const Vector lefts = _mm_set_epi32(static_cast<int>(line[left[3]]), static_cast<int>(line[left[2]]),
+                                           static_cast<int>(line[left[1]]), static_cast<int>(line[left[0]]));
+        const Vector rights = _mm_set_epi32(static_cast<int>(line[right[3]]), static_cast<int>(line[right[2]]),
+                                            static_cast<int>(line[right[1]]), static_cast<int>(line[right[0]]));
+        store(into + x, betweenVector(lefts, rights, low, high));
+        x += 4;
+    }
+#endif
+    for (; x < columns.count(); ++x) {
+        const auto [first, weight] = columns.samples[static_cast<size_t>(x)];
+        into[x] = weight == 0 ? line[first] : spansBetween(line[first], line[first + 1], weight);
+    }
+}
+
+/// The last two source rows of a scaled copy mixed across its columns. A copy that stretches a picture downwards
+/// draws many rows from the same two source rows, which are mixed across once for all of them.
+class RowsAcross {
+public:
+    /// For the rows of `cut` of a copy; where it is not stretched across, the rows are the source's own.
+    void begin(const Pixels& source, const Copy& copy, const PixelRect& cut, Vectors vectors) {
+        source_ = &source;
+        vectors_ = vectors;
+        lines_ = {-1, -1};
+        asTheyAre_ = copy.from.width == copy.to.width && !copy.flipX;
+        if (asTheyAre_) {
+            firstColumn_ = copy.from.x + cut.x - copy.to.x;
+            return;
+        }
+        sampleColumns(columns_, copy, cut);
+        for (std::vector<uint32_t>& row : rows_) row.resize(static_cast<size_t>(cut.width));
+    }
+
+    /// Source row `line` mixed across, keeping the row `kept` if it is held.
+    const uint32_t* row(int line, int kept) {
+        if (asTheyAre_) return source_->row(line) + firstColumn_;
+        for (size_t i = 0; i < 2; ++i) {
+            if (lines_[i] == line) return rows_[i].data();
+        }
+        const size_t into = lines_[0] == kept ? 1 : 0;
+        lines_[into] = line;
+        mixAcross(source_->row(line), columns_, rows_[into].data(), vectors_);
+        return rows_[into].data();
+    }
+
+private:
+    const Pixels* source_ = nullptr;
+    Vectors vectors_ = Vectors::NONE;
+    bool asTheyAre_ = false;
+    int firstColumn_ = 0;
+    Columns columns_;
+    std::array<std::vector<uint32_t>, 2> rows_;
+    std::array<int, 2> lines_{-1, -1};
+};
+
+/// Blends onto a row the part of the way from each pixel of `upper` to the one under it in `lower` that `weight` (in
+/// 256ths) tells; four at a time where the processor can.
+template <class Blend>
+void blendBetweenRows(uint32_t* out, const uint32_t* upper, const uint32_t* lower, uint32_t weight, int count,
+                      const Blend& blend, Vectors vectors) {
+    int x = 0;
+#if defined(SPANS_EIGHT_AT_A_TIME)
+    if (vectors == Vectors::EIGHT) x = blendBetweenRowsEight(out, upper, lower, weight, count, blend);
+#endif
+#if defined(__SSE2__)
+    const Vector weights = _mm_set1_epi16(static_cast<int16_t>(weight));
+    for (; vectors != Vectors::NONE && x + 4 <= count; x += 4) {
+        store(out + x, blend(load(out + x), betweenVector(load(upper + x), load(lower + x), weights, weights)));
+    }
+#endif
+    for (; x < count; ++x) {
+        const uint32_t pixel = spansBetween(upper[x], lower[x], weight);
+        if (pixel != 0) out[x] = blend(out[x], pixel);
+    }
+}
+
+}  // namespace
+
 void copy(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy, const Coverage& coverage) {
     const PixelRect& from = copy.from;
     const PixelRect& to = copy.to;
@@ -412,81 +723,40 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
     if (isEmpty(cut) || isEmpty(from)) return;
     if (from.width == to.width && from.height == to.height)
         return copyAtOwnSize(target, paint, source, copy, coverage, cut);
-    // Counted over the whole of `to`: the columns of the cut.
+    // Counted over the whole of `to`.
     const auto placeOf = [](int index, int side, bool flipped) { return flipped ? side - 1 - index : index; };
-    thread_local std::vector<Samples> columns;
-    columns.resize(static_cast<size_t>(cut.width));
-    for (int x = 0; x < cut.width; ++x) {
-        const int column = placeOf(cut.x + x - to.x, to.width, copy.flipX);
-        columns[static_cast<size_t>(x)] = sampleOf(column, to.width, from.width);
-        columns[static_cast<size_t>(x)].first += from.x;
-    }
-
-    const auto [leftmost, rightmost] = std::minmax(columns.front().first, columns.back().first);
-    const auto lineOf = [&](int y) {
-        return from.y + sampleOf(placeOf(y - to.y, to.height, copy.flipY), to.height, from.height).first;
+    const auto downOf = [&](int y) {
+        return sampleOf(placeOf(y - to.y, to.height, copy.flipY), to.height, from.height);
     };
+    thread_local RowsAcross across;
+    across.begin(source, copy, cut, paint.vectors);
     const int end = cut.y + cut.height;
-    for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y) {
-        prefetchRow(source, coverage, lineOf(y), leftmost, rightmost + 1);
+    // The source rows a few ahead, where they lie far apart.
+    const bool asked = source.stride >= FAR_APART_ROWS;
+    int leftmost = 0, rightmost = 0;
+    if (asked) {
+        const auto columnOf = [&](int x) {
+            return from.x + sampleOf(placeOf(x - to.x, to.width, copy.flipX), to.width, from.width).first;
+        };
+        std::tie(leftmost, rightmost) = std::minmax(columnOf(cut.x), columnOf(cut.x + cut.width - 1));
+        for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y) {
+            prefetchRow(source, coverage, from.y + downOf(y).first, leftmost, rightmost + 1);
+        }
     }
     for (int y = cut.y; y < end; ++y) {
-        if (y + PREFETCH_ROWS < end) prefetchRow(source, coverage, lineOf(y + PREFETCH_ROWS), leftmost, rightmost + 1);
-        const int row = placeOf(y - to.y, to.height, copy.flipY);
-        const Samples down = sampleOf(row, to.height, from.height);
-        const uint32_t* const upper = source.row(from.y + down.first);
-        const uint32_t* const lower = down.weight == 0 ? upper : source.row(from.y + down.first + 1);
+        if (asked && y + PREFETCH_ROWS < end) {
+            prefetchRow(source, coverage, from.y + downOf(y + PREFETCH_ROWS).first, leftmost, rightmost + 1);
+        }
+        const Samples down = downOf(y);
+        const int line = from.y + down.first;
+        const uint32_t* const upper = across.row(line, line + 1);
         uint32_t* const out = target.row(y) + cut.x;
         const Color tint = copy.top == copy.bottom
                                ? copy.top
                                : mixColors(copy.top, copy.bottom, (static_cast<float>(y - to.y) + 0.5f) / to.height);
         withBlend(tint, paint.additive, [&](const auto& blend) {
-            int x = 0;
-#if defined(__SSE2__)
-            // Four at a time: the two pixels that each falls between, in the row above it and below, a second pixel
-            // of weight 0 read as the first, so that none is read past the picture's edge.
-            const auto pairs = [&](const uint32_t* line, int at, Vector& lefts, Vector& rights) {
-                int left[4], right[4];
-                for (int i = 0; i < 4; ++i) {
-                    const Samples& sample = columns[static_cast<size_t>(at + i)];
-                    left[i] = sample.first;
-                    right[i] = sample.weight == 0 ? sample.first : sample.first + 1;
-                }
-                lefts = _mm_set_epi32(static_cast<int>(line[left[3]]), static_cast<int>(line[left[2]]),
-                                      static_cast<int>(line[left[1]]), static_cast<int>(line[left[0]]));
-                rights = _mm_set_epi32(static_cast<int>(line[right[3]]), static_cast<int>(line[right[2]]),
-                                       static_cast<int>(line[right[1]]), static_cast<int>(line[right[0]]));
-            };
-            const Vector downward = _mm_set1_epi16(static_cast<int16_t>(down.weight));
-            for (; x + 4 <= cut.width; x += 4) {
-                const auto weight = [&](int i) {
-                    return static_cast<int16_t>(columns[static_cast<size_t>(x + i)].weight);
-                };
-                const Vector low = _mm_set_epi16(weight(1), weight(1), weight(1), weight(1), weight(0), weight(0),
-                                                 weight(0), weight(0));
-                const Vector high = _mm_set_epi16(weight(3), weight(3), weight(3), weight(3), weight(2), weight(2),
-                                                  weight(2), weight(2));
-                Vector lefts, rights;
-                pairs(upper, x, lefts, rights);
-                Vector pixels = betweenVector(lefts, rights, low, high);
-                if (down.weight != 0) {
-                    pairs(lower, x, lefts, rights);
-                    pixels = betweenVector(pixels, betweenVector(lefts, rights, low, high), downward, downward);
-                }
-                store(out + x, blend(load(out + x), pixels));
-            }
-#endif
-            for (; x < cut.width; ++x) {
-                const auto [first, weight] = columns[static_cast<size_t>(x)];
-                const uint32_t* const left = upper + first;
-                uint32_t pixel = weight == 0 ? *left : spansBetween(left[0], left[1], weight);
-                if (down.weight != 0) {
-                    const uint32_t* const below = lower + first;
-                    pixel = spansBetween(pixel, weight == 0 ? *below : spansBetween(below[0], below[1], weight),
-                                         down.weight);
-                }
-                if (pixel != 0) out[x] = blend(out[x], pixel);
-            }
+            if (down.weight == 0) return blendRun<1>(out, upper, cut.width, blend, paint.vectors);
+            blendBetweenRows(out, upper, across.row(line + 1, line), down.weight, cut.width, blend, paint.vectors);
         });
     }
 }

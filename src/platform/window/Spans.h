@@ -12,6 +12,26 @@
 /// picture of drawing it whole.
 namespace spans {
 
+/// How many pixels the drawing works on at a time: eight where the processor has the vectors for them, four where it
+/// has those (every 64-bit x86 processor), else one. Every width gives the same picture to the byte.
+enum class Vectors { NONE, FOUR, EIGHT };
+
+/// The widest that this processor has, found out once, unless a `NarrowerVectors` is alive.
+Vectors vectorsInUse();
+
+/// While it lives, the drawing on every thread uses vectors of at most `most` pixels: so that a test can compare the
+/// pictures of each width.
+class NarrowerVectors {
+public:
+    explicit NarrowerVectors(Vectors most);
+    NarrowerVectors(const NarrowerVectors&) = delete;
+    NarrowerVectors& operator=(const NarrowerVectors&) = delete;
+    ~NarrowerVectors();
+
+private:
+    Vectors before_;
+};
+
 uint32_t premultiplied(Color color);
 
 /// What the rows of a picture hold, in blocks of `BLOCK` pixels from the left of each row: so that a copy reads only
@@ -37,6 +57,7 @@ void fill(const Pixels& target, const PixelRect& region, uint32_t pixel);
 struct Paint {
     PixelRect clip;  // within the target
     bool additive = false;
+    Vectors vectors = vectorsInUse();
 };
 
 /// A rectangle of whole pixels in one colour.
