@@ -1,7 +1,8 @@
 # Unity builds: the sources of one folder are compiled as one file, so that the headers they share are read once.
 # In the client, the local server, the gallery and the tests' program an area's features fill a few groups by size,
-# every other folder is a group of its own, and the generated senders are grouped by their family's first letter; so
-# an edit recompiles only the group of the file it touches. A group of one is compiled as it stands.
+# every other folder is a group of its own (or a few, where it holds more than one of an area's), and the generated
+# messages and senders are grouped by their family's first letter; so an edit recompiles only the group of the file it
+# touches. A group of one is compiled as it stands.
 #
 # The grouping files include their members by paths relative to themselves, and they are rewritten only when a group
 # changes: a second checkout then compiles the very same text, and finds it in the first one's compiler cache.
@@ -29,11 +30,7 @@ set(EMBERSONG_UNITY_AREA_BYTES 100000 CACHE STRING "The most source that one gro
 function(unity_group result source)
     file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
     file(RELATIVE_PATH generated ${PROJECT_BINARY_DIR}/generated/proto ${source})
-    if(generated MATCHES "\\.pb\\.cc$")
-        # The message compiler gives each file's tables the same names.
-        set(${result} "" PARENT_SCOPE)
-        return()
-    elseif(generated MATCHES "^([a-z])[^/]*$")
+    if(generated MATCHES "^([a-z])[^/]*$")
         set(group messages_${CMAKE_MATCH_1})
     elseif(path MATCHES "^src/features/([^/]+/[^/]+)/")
         set(group features/${CMAKE_MATCH_1})
@@ -44,6 +41,16 @@ function(unity_group result source)
         get_filename_component(group ${path} DIRECTORY)
     endif()
     set(${result} ${group} PARENT_SCOPE)
+endfunction()
+
+# Sets `result` to the bytes of the given files.
+function(unity_bytes result)
+    set(bytes 0)
+    foreach(file ${ARGN})
+        file(SIZE ${file} size)
+        math(EXPR bytes "${bytes} + ${size}")
+    endforeach()
+    set(${result} ${bytes} PARENT_SCOPE)
 endfunction()
 
 # Deals the features' groups among `groups` to their areas' groups: an area's features, in the order of their names,
@@ -63,11 +70,7 @@ macro(unity_areas)
             set(chunk_${area} 1)
             set(chunks_${area})
         endif()
-        set(size 0)
-        foreach(member ${members_${group}})
-            file(SIZE ${member} member_size)
-            math(EXPR size "${size} + ${member_size}")
-        endforeach()
+        unity_bytes(size ${members_${group}})
         if(bytes_${area} GREATER 0)
             math(EXPR total "${bytes_${area}} + ${size}")
             if(total GREATER EMBERSONG_UNITY_AREA_BYTES)
@@ -95,6 +98,52 @@ macro(unity_areas)
         endif()
         list(APPEND groups ${group})
     endforeach()
+endmacro()
+
+# The most source of one folder's group, where it is not EMBERSONG_UNITY_AREA_BYTES. The derived tables' files are
+# short, but each instantiates the maps and sorts of the rows of the tables it reads (2 to 5 s a file), and together
+# they took hardly less than alone (55.8 s against 59.8 s): as one group they were the build's longest step by far, so
+# they are dealt to groups small enough to compile side by side.
+set(unity_bytes_src/config/derived 8000)
+
+# Deals each other folder's group that holds more source than its bound to parts, `<folder>/1`, `/2`..., in the order
+# of its files' names, as an area's features are dealt; so that no folder's group is much longer than an area's.
+# Sets `members_<part>` in the caller, and `groups` to the new list.
+macro(unity_parts)
+    set(unity_dealt)
+    foreach(group ${groups})
+        # The generated files do not exist yet.
+        if(group MATCHES "^(features/|messages_)")
+            list(APPEND unity_dealt ${group})
+            continue()
+        endif()
+        set(bound ${EMBERSONG_UNITY_AREA_BYTES})
+        if(DEFINED unity_bytes_${group})
+            set(bound ${unity_bytes_${group}})
+        endif()
+        unity_bytes(size ${members_${group}})
+        if(size LESS_EQUAL bound)
+            list(APPEND unity_dealt ${group})
+            continue()
+        endif()
+        set(part 1)
+        set(bytes 0)
+        set(members_${group}/1)
+        list(APPEND unity_dealt ${group}/1)
+        foreach(member ${members_${group}})
+            file(SIZE ${member} member_size)
+            math(EXPR total "${bytes} + ${member_size}")
+            if(bytes GREATER 0 AND total GREATER bound)
+                math(EXPR part "${part} + 1")
+                set(bytes 0)
+                set(members_${group}/${part})
+                list(APPEND unity_dealt ${group}/${part})
+            endif()
+            math(EXPR bytes "${bytes} + ${member_size}")
+            list(APPEND members_${group}/${part} ${member})
+        endforeach()
+    endforeach()
+    set(groups ${unity_dealt})
 endmacro()
 
 # Compiles the sources of `target` by groups; with BY_AREA, the features' by area.
@@ -128,6 +177,7 @@ function(unite target)
     if(unite_BY_AREA)
         unity_areas()
     endif()
+    unity_parts()
 
     set(folder ${PROJECT_BINARY_DIR}/unity/${target})
     foreach(group ${groups})
@@ -138,7 +188,15 @@ function(unite target)
         set(text "// The sources of one folder, compiled together (cmake/Unity.cmake).\n")
         foreach(member ${members_${group}})
             file(RELATIVE_PATH path ${folder} ${member})
-            string(APPEND text "#include \"${path}\"\n")
+            if(member MATCHES "/([^/]+)\\.pb\\.cc$")
+                # The message compiler gives two of each file's tables the same names in every file.
+                set(family ${CMAKE_MATCH_1})
+                string(APPEND text "#define schemas schemas_${family}\n"
+                    "#define file_default_instances file_default_instances_${family}\n"
+                    "#include \"${path}\"\n#undef schemas\n#undef file_default_instances\n")
+            else()
+                string(APPEND text "#include \"${path}\"\n")
+            endif()
         endforeach()
         string(REPLACE "/" "_" name ${group})
         string(REGEX REPLACE "^features_([^_]+)_\\.shared$" "src_features_\\1" name ${name})

@@ -59,18 +59,11 @@ BEGIN { count = split(ids, list, " "); for (i = 1; i <= count; ++i) isMap[list[i
 END { exit found }' || failed=1
 
 # A grouped build (cmake/Unity.cmake) compiles a folder's or an area's sources as one file, so a `using namespace`
-# outside every named namespace reaches into the files after it. The files that still do are listed, and may only go.
-listedUsings=$(grep -v '^#' cmake/file-scope-usings.txt)
-usings=$(find src tests tools/devserver tools/gallery -name '*.cpp' ! -name main.cpp -print0 |
-    xargs -0 awk -f cmake/file-scope-usings.awk)
+# outside every named namespace reaches into the files after it.
 while IFS= read -r finding; do
     [[ -n $finding ]] || continue
-    grep -qxF "${finding%%:*}" <<<"$listedUsings" ||
-        refuse "${finding%%: *}: \`${finding#*: }\` is open to the whole file, and a grouped build carries it into the next files: put it in a namespace of the file's own"
-done <<<"$usings"
-for file in $listedUsings; do
-    [[ $'\n'$usings == *$'\n'"$file:"* ]] ||
-        refuse "cmake/file-scope-usings.txt: $file no longer opens a namespace to the whole file: take it off the list"
-done
+    refuse "${finding%%: *}: \`${finding#*: }\` is open to the whole file, and a grouped build carries it into the next files: put it in a namespace of the file's own, or name the namespace where it is used"
+done < <(find src tests tools/devserver tools/gallery -name '*.cpp' ! -name main.cpp -print0 |
+    xargs -0 awk -f cmake/file-scope-usings.awk)
 
 exit $failed

@@ -10,7 +10,6 @@
 #include "game/animation/AnimationConstants.h"
 #include "platform/Files.h"
 
-using namespace AnimationManager;
 using nlohmann::json;
 using DescriptorPtr = std::shared_ptr<const AnimationDescriptor>;
 
@@ -27,15 +26,19 @@ struct ActionTraits {
 };
 
 constexpr ActionTraits ACTIONS[] = {
-    {ACTION_STAND, STAND_GAP, ACTION_WALK},   {ACTION_WALK, WALK_GAP, ACTION_RUN},
-    {ACTION_RUN, RUN_GAP, ACTION_WALK},       {ACTION_ATTACK, ATTACK_GAP, ACTION_MAGIC},
-    {ACTION_MAGIC, MAGIC_GAP, ACTION_ATTACK}, {ACTION_SHOOT, ATTACK_GAP, ACTION_ATTACK},
-    {ACTION_HURT, HURT_GAP, ACTION_STAND},    {ACTION_DEAD, DEAD_GAP, ACTION_STAND},
+    {AnimationManager::ACTION_STAND, AnimationManager::STAND_GAP, AnimationManager::ACTION_WALK},
+    {AnimationManager::ACTION_WALK, AnimationManager::WALK_GAP, AnimationManager::ACTION_RUN},
+    {AnimationManager::ACTION_RUN, AnimationManager::RUN_GAP, AnimationManager::ACTION_WALK},
+    {AnimationManager::ACTION_ATTACK, AnimationManager::ATTACK_GAP, AnimationManager::ACTION_MAGIC},
+    {AnimationManager::ACTION_MAGIC, AnimationManager::MAGIC_GAP, AnimationManager::ACTION_ATTACK},
+    {AnimationManager::ACTION_SHOOT, AnimationManager::ATTACK_GAP, AnimationManager::ACTION_ATTACK},
+    {AnimationManager::ACTION_HURT, AnimationManager::HURT_GAP, AnimationManager::ACTION_STAND},
+    {AnimationManager::ACTION_DEAD, AnimationManager::DEAD_GAP, AnimationManager::ACTION_STAND},
 };
 
 ActionTraits traitsOf(std::string_view action) {
     const auto* traits = findIf(ACTIONS, [&](const ActionTraits& known) { return known.name == action; });
-    return traits ? *traits : ActionTraits{action, DEAULT_GAP, ACTION_STAND};
+    return traits ? *traits : ActionTraits{action, AnimationManager::DEAULT_GAP, AnimationManager::ACTION_STAND};
 }
 
 std::string_view actionOf(std::string_view key) {
@@ -102,18 +105,23 @@ std::map<std::string, DescriptorPtr> AnimationDescriptor::parseTable(std::string
 }
 
 std::optional<AnimationClip> AnimationDescriptor::findExactly(std::string_view action, int dir) const {
-    dir = (dir % DIRECTION_COUNT + DIRECTION_COUNT) % DIRECTION_COUNT;
+    dir = (dir % AnimationManager::DIRECTION_COUNT + AnimationManager::DIRECTION_COUNT) %
+          AnimationManager::DIRECTION_COUNT;
     if (const auto* clip = findIn(clips_, keyOf(action, dir))) return *clip;
-    const auto* opposite = dir > DIR_DOWN ? findIn(clips_, keyOf(action, DIRECTION_COUNT - dir)) : nullptr;
+    const auto* opposite = dir > AnimationManager::DIR_DOWN
+                               ? findIn(clips_, keyOf(action, AnimationManager::DIRECTION_COUNT - dir))
+                               : nullptr;
     if (!opposite) return std::nullopt;
     return AnimationClip{opposite->entry, !opposite->mirrored};
 }
 
 AnimationClip AnimationDescriptor::find(std::string_view action, int dir) const {
     if (considerDir) {
-        for (std::string_view candidate : {action, traitsOf(action).like, std::string_view(ACTION_STAND)}) {
+        for (std::string_view candidate :
+             {action, traitsOf(action).like, std::string_view(AnimationManager::ACTION_STAND)}) {
             for (int turn : {0, 1, -1, 2, -2, 3, -3, 4}) {
-                if (const auto clip = findExactly(candidate, dir % DIRECTION_COUNT + turn)) return *clip;
+                if (const auto clip = findExactly(candidate, dir % AnimationManager::DIRECTION_COUNT + turn))
+                    return *clip;
             }
         }
     }

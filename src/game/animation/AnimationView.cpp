@@ -5,8 +5,6 @@
 #include "game/animation/AnimationManager.h"
 #include "game/animation/SheetCacheEntry.h"
 
-using namespace AnimationManager;
-
 namespace {
 
 /// The least width assumed for a frame that gives no size.
@@ -15,9 +13,9 @@ constexpr float UNKNOWN_FRAME_WIDTH = 60;
 constexpr double TIME_SLACK = 1e-4;
 
 std::string defaultSkin(std::string_view typeName) {
-    if (typeName == TYPE_EFFECT) return FALLBACK_EFFECT;
-    if (typeName == TYPE_MONSTER) return std::to_string(MONSTER_SKIN_NOBOSS);
-    return typeName == TYPE_PLAYER ? "11021002" : "default";
+    if (typeName == AnimationManager::TYPE_EFFECT) return AnimationManager::FALLBACK_EFFECT;
+    if (typeName == AnimationManager::TYPE_MONSTER) return std::to_string(AnimationManager::MONSTER_SKIN_NOBOSS);
+    return typeName == AnimationManager::TYPE_PLAYER ? "11021002" : "default";
 }
 
 Rect frameBox(const AnimationFrame& frame, Size size, bool mirrored) {
@@ -30,14 +28,14 @@ AnimationView::AnimationView(std::string typeName, std::string fileName, std::st
     : typeName_(std::move(typeName)),
       fileName_(std::move(fileName)),
       fallback_(fallback.empty() ? defaultSkin(typeName_) : std::move(fallback)),
-      config_(descriptorOf(typeName_, fileName_)),
+      config_(AnimationManager::descriptorOf(typeName_, fileName_)),
       picture_(add<Sprite>()) {
     setName(fileName_);
-    if (!config_ || config_->sheetCount == 0 || isSkinMissing(typeName_, fileName_)) useFallback();
+    if (!config_ || config_->sheetCount == 0 || AnimationManager::isSkinMissing(typeName_, fileName_)) useFallback();
 }
 
 AnimationView::~AnimationView() {
-    unRegisterAnimation(*this);
+    AnimationManager::unRegisterAnimation(*this);
 }
 
 std::unique_ptr<AnimationView> AnimationView::create(std::string typeName, std::string fileName, std::string fallback) {
@@ -46,14 +44,14 @@ std::unique_ptr<AnimationView> AnimationView::create(std::string typeName, std::
 
 void AnimationView::useFallback() {
     logWarning("skin {}{} is not there", typeName_, fileName_);
-    config_ = fileName_ == fallback_ ? nullptr : descriptorOf(typeName_, fallback_);
+    config_ = fileName_ == fallback_ ? nullptr : AnimationManager::descriptorOf(typeName_, fallback_);
     if (config_ && config_->sheetCount == 0) config_ = nullptr;
     fileName_ = fallback_;
 }
 
 void AnimationView::attach() {
     // With nothing at all to show the view counts as ready, so that a single play still comes to its end.
-    if (!sheets_) ready_ = !config_ || registerAnimation(*this);
+    if (!sheets_) ready_ = !config_ || AnimationManager::registerAnimation(*this);
 }
 
 void AnimationView::selectClip() {
@@ -96,7 +94,7 @@ void AnimationView::follow(const AnimationView& leader) {
 }
 
 void AnimationView::remove() {
-    unRegisterAnimation(*this);
+    AnimationManager::unRegisterAnimation(*this);
     ready_ = false;
     removeFromParent();
 }
@@ -107,7 +105,7 @@ void AnimationView::loadResourceFinished(double delay) {
 }
 
 void AnimationView::loadResourceFailed() {
-    unRegisterAnimation(*this);
+    AnimationManager::unRegisterAnimation(*this);
     shown_ = nullptr;
     useFallback();
     attach();
@@ -144,7 +142,7 @@ void AnimationView::finish() {
     // Copies: the first may replace the callbacks, start another play or remove the view.
     const auto onTimeout = timeoutCallBack, onEnd = endCallBack;
     if (onTimeout) onTimeout();
-    if (typeName_ == TYPE_EFFECT && !playing_) remove();
+    if (typeName_ == AnimationManager::TYPE_EFFECT && !playing_) remove();
     if (onEnd) onEnd();
 }
 
@@ -161,8 +159,9 @@ void AnimationView::dress(Sprite& sprite, const AnimationFrame& frame, bool mirr
     if (!picture) {
         picture = SpriteFrameCache::getInstance().findFrame(frame.name);
         if (picture) {
-            picture.texture->allowSharing(typeName_ == TYPE_EFFECT ? PagePool::Effects : PagePool::Figures,
-                                          SpriteFrameCache::getInstance().findRegions(*picture.texture));
+            picture.texture->allowSharing(
+                typeName_ == AnimationManager::TYPE_EFFECT ? PagePool::Effects : PagePool::Figures,
+                SpriteFrameCache::getInstance().findRegions(*picture.texture));
         }
     }
     sprite.setSpriteFrame(picture);

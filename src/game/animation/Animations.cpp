@@ -1,7 +1,5 @@
 #include "game/animation/Animations.h"
 
-using namespace AnimationManager;
-
 namespace {
 
 /// The z-orders of the layers, with the body at 0, for the directions 0 (seen from behind) to 4.
@@ -25,20 +23,24 @@ void Animations::setBaseInfo(int sex, int category) {
 }
 
 void Animations::updateSkin(const RoleSkin& skin) {
-    if (typeName_ != TYPE_PLAYER) {
-        const bool boss = typeName_ == TYPE_MONSTER && skin.stone_effect == MONSTER_SKIN_BOSS;
-        return dress({.body = {std::to_string(skin.skinid), boss ? std::to_string(MONSTER_SKIN_BOSS) : "", typeName_}});
+    if (typeName_ != AnimationManager::TYPE_PLAYER) {
+        const bool boss =
+            typeName_ == AnimationManager::TYPE_MONSTER && skin.stone_effect == AnimationManager::MONSTER_SKIN_BOSS;
+        return dress({.body = {std::to_string(skin.skinid),
+                               boss ? std::to_string(AnimationManager::MONSTER_SKIN_BOSS) : "", typeName_}});
     }
-    const Appearance appearance = appearanceOf(sex_, skin);
+    const AnimationManager::Appearance appearance = AnimationManager::appearanceOf(sex_, skin);
     // A role's weapon and wings would hang in the air beside a monster's body.
-    dress(appearance.body.typeName == TYPE_PLAYER ? appearance : Appearance{.body = appearance.body});
+    dress(appearance.body.typeName == AnimationManager::TYPE_PLAYER
+              ? appearance
+              : AnimationManager::Appearance{.body = appearance.body});
 }
 
 void Animations::updateSkin(const std::string& skinName) {
     dress({.body = {skinName.empty() ? "default" : skinName, "", typeName_}});
 }
 
-bool Animations::dress(Layer& layer, const PartSkin& skin) {
+bool Animations::dress(Layer& layer, const AnimationManager::PartSkin& skin) {
     if (layer.skin == skin) return false;
     if (layer.view) layer.view->remove();
     layer = {.skin = skin};
@@ -46,7 +48,7 @@ bool Animations::dress(Layer& layer, const PartSkin& skin) {
     return true;
 }
 
-void Animations::dress(const Appearance& appearance) {
+void Animations::dress(const AnimationManager::Appearance& appearance) {
     dress(weapon_, appearance.weapon);
     dress(mount_, appearance.mount);
     dress(wing_, appearance.wing);
@@ -58,8 +60,9 @@ void Animations::dress(const Appearance& appearance) {
         };
         playBody();
     }
-    bodyBox_ = body_.view->boxOf(ACTION_STAND, DIR_DOWN);
-    if (mount_.view) bodyBox_ = bodyBox_.united(mount_.view->boxOf(ACTION_STAND, DIR_DOWN));
+    bodyBox_ = body_.view->boxOf(AnimationManager::ACTION_STAND, AnimationManager::DIR_DOWN);
+    if (mount_.view)
+        bodyBox_ = bodyBox_.united(mount_.view->boxOf(AnimationManager::ACTION_STAND, AnimationManager::DIR_DOWN));
     setWingVisible(wingVisible_);
     stackLayers();
     keepInStep();
@@ -99,8 +102,9 @@ double Animations::durationOf(std::string_view action) const {
 }
 
 void Animations::stackLayers() {
-    const int dir = (dir_ % DIRECTION_COUNT + DIRECTION_COUNT) % DIRECTION_COUNT;
-    const Stacking order = STACKING[dir > DIR_DOWN ? DIRECTION_COUNT - dir : dir];
+    const int dir = (dir_ % AnimationManager::DIRECTION_COUNT + AnimationManager::DIRECTION_COUNT) %
+                    AnimationManager::DIRECTION_COUNT;
+    const Stacking order = STACKING[dir > AnimationManager::DIR_DOWN ? AnimationManager::DIRECTION_COUNT - dir : dir];
     for (const auto& [layer, z] :
          {std::pair{&weapon_, order.weapon}, {&mount_, order.mount}, {&wing_, order.wing}, {&light_, LIGHT_Z}}) {
         if (layer->view && layer->view->getZOrder() != z) layer->view->setZOrder(z);

@@ -6,8 +6,6 @@
 #include "runtime/screen/LayerManager.h"
 #include "tables/monsterVO.h"
 
-using namespace AnimationManager;
-
 namespace {
 
 constexpr int64_t UNCONFIGURED_MONSTER_SKIN = 10005;
@@ -17,8 +15,10 @@ constexpr int HIGHEST_COMMON_MONSTER_COLOR = 3;
 void addLoop(Node& figure, const std::string& prefix, std::initializer_list<std::string> pictures) {
     for (const std::string& picture : pictures) {
         const std::string loop = prefix + picture + "_1";
-        if (picture.empty() || isSkinMissing(TYPE_EFFECT, loop) || !descriptorOf(TYPE_EFFECT, loop)) continue;
-        showEffect(loop, figure);
+        if (picture.empty() || AnimationManager::isSkinMissing(AnimationManager::TYPE_EFFECT, loop) ||
+            !AnimationManager::descriptorOf(AnimationManager::TYPE_EFFECT, loop))
+            continue;
+        AnimationManager::showEffect(loop, figure);
         return;
     }
 }
@@ -29,29 +29,31 @@ std::unique_ptr<Node> ui::createPlayerManager(const Outfit& outfit) {
     auto figure = Node::create();
     figure->setName("playerFigure");
     const std::string sex = outfit.sex == 2 ? "2" : "1";
-    if (outfit.honoured) showEffect("figure_halo", *figure, {.position = {0, 150}, .needblend = true});
-    if (outfit.longhun_level > 0) showEffect("figure_soul", *figure, {.needblend = true});
-    if (outfit.wing != 0) addLoop(*figure, "", {pictureOfItem(outfit.wing), "1230001"});
-    addLoop(*figure, sex, {pictureOfItem(outfit.clothes), fmt::format("102{}001", outfit.category), "1021002"});
-    if (outfit.weapon != 0) addLoop(*figure, sex, {pictureOfItem(outfit.weapon), "1000101"});
+    if (outfit.honoured)
+        AnimationManager::showEffect("figure_halo", *figure, {.position = {0, 150}, .needblend = true});
+    if (outfit.longhun_level > 0) AnimationManager::showEffect("figure_soul", *figure, {.needblend = true});
+    if (outfit.wing != 0) addLoop(*figure, "", {AnimationManager::pictureOfItem(outfit.wing), "1230001"});
+    addLoop(*figure, sex,
+            {AnimationManager::pictureOfItem(outfit.clothes), fmt::format("102{}001", outfit.category), "1021002"});
+    if (outfit.weapon != 0) addLoop(*figure, sex, {AnimationManager::pictureOfItem(outfit.weapon), "1000101"});
     for (int64_t extra : {outfit.hat, outfit.shield, outfit.knife, outfit.stamp})
-        addLoop(*figure, "", {pictureOfItem(extra)});
+        addLoop(*figure, "", {AnimationManager::pictureOfItem(extra)});
     return figure;
 }
 
 std::unique_ptr<Animations> ui::createPlayer(int category, int sex, const RoleSkin& skin, int dir) {
-    auto figure = Animations::create(TYPE_PLAYER);
+    auto figure = Animations::create(AnimationManager::TYPE_PLAYER);
     figure->setName("playerFigure");
     figure->setBaseInfo(sex, category);
-    figure->setActionInfo(ACTION_STAND, dir);
+    figure->setActionInfo(AnimationManager::ACTION_STAND, dir);
     figure->updateSkin(skin);
     return figure;
 }
 
 std::unique_ptr<Animations> ui::createSkinFigure(const RoleSkin& skin, int dir) {
-    auto figure = Animations::create(TYPE_MONSTER);
+    auto figure = Animations::create(AnimationManager::TYPE_MONSTER);
     figure->setName("monsterFigure");
-    figure->setActionInfo(ACTION_STAND, dir);
+    figure->setActionInfo(AnimationManager::ACTION_STAND, dir);
     figure->updateSkin(skin);
     return figure;
 }
@@ -62,16 +64,16 @@ RoleSkin ui::monsterSkin(int64_t monsterTypeId) {
     if (!skinid) gprint("{}的怪物没有配置形象", monsterTypeId);
     const bool boss = row && row->displayColor() > HIGHEST_COMMON_MONSTER_COLOR;
     return {.skinid = skinid.value_or(UNCONFIGURED_MONSTER_SKIN),
-            .stone_effect = boss ? MONSTER_SKIN_BOSS : MONSTER_SKIN_NOBOSS};
+            .stone_effect = boss ? AnimationManager::MONSTER_SKIN_BOSS : AnimationManager::MONSTER_SKIN_NOBOSS};
 }
 
 Animations& ui::creatMonsterAnimation(int64_t monsterTypeId, Node& parent, Vec2 position, MonsterPose pose) {
-    auto& figure = parent.addChild(Animations::create(TYPE_MONSTER));
+    auto& figure = parent.addChild(Animations::create(AnimationManager::TYPE_MONSTER));
     figure.setName("monsterFigure");
     figure.setPosition(position);
     figure.setScale(pose.scale);
     figure.setGray(pose.gray);
-    figure.setActionInfo(ACTION_STAND, pose.dir);
+    figure.setActionInfo(AnimationManager::ACTION_STAND, pose.dir);
     figure.updateSkin(monsterSkin(monsterTypeId));
     return figure;
 }

@@ -20,8 +20,6 @@
 #include "runtime/state/GameGlobal.h"
 #include "ui/notices/Tips.h"
 
-using namespace ElementsManager;
-
 namespace {
 
 constexpr double THINK_SECONDS = 0.05;
@@ -36,12 +34,12 @@ constexpr int32_t ERR_MAP_TOO_FAR = 303;
 constexpr int PICK_RETRIES = 3;
 
 SceneElement* lockedEnemy() {
-    SceneElement* locked = getLockTarget();
-    return locked && canAttack(*locked) ? locked : nullptr;
+    SceneElement* locked = ElementsManager::getLockTarget();
+    return locked && ElementsManager::canAttack(*locked) ? locked : nullptr;
 }
 
 int distanceTo(const SceneElement& element) {
-    return getGridDistance(getMyPlayer().lastCell, element.mdata.pos);
+    return getGridDistance(ElementsManager::getMyPlayer().lastCell, element.mdata.pos);
 }
 
 }  // namespace
@@ -56,14 +54,14 @@ void BattleController::init() {
     });
     hooks.cellReached.connect(*this, [this](Cell cell) {
         if (!walksByHand_) return;
-        for (const auto& [id, drop] : getAllDrops()) {
+        for (const auto& [id, drop] : ElementsManager::getAllDrops()) {
             if (drop->gridPosition() == cell) pickUp(*drop);
         }
     });
 
     listen<EventType::TO_AUTO_FIGHT>([this](const AutoFightSwitch& request) { switchAutoFight(request.value); });
     listen<EventType::SKILL_START>(&BattleController::startSkill);
-    listen<EventType::SELECT_ELEMENT_CHANGED>([this] { announced_ = lockedTarget(); });
+    listen<EventType::SELECT_ELEMENT_CHANGED>([this] { announced_ = ElementsManager::lockedTarget(); });
     listen<EventType::UNSELECT_ELEMENT_CHANGED>([this] { announced_.reset(); });
     listen<EventType::MAP_ENTER>([this] {
         mapEnteredAt_ = getTimer();
@@ -103,7 +101,7 @@ void BattleController::switchAutoFight(bool on) {
 void BattleController::stopAttack() {
     attacking_ = false;
     asked_.reset();
-    if (!ownWalk_.expired()) getMyPlayer().forceWay();
+    if (!ownWalk_.expired()) ElementsManager::getMyPlayer().forceWay();
 }
 
 void BattleController::stopEverything() {
@@ -112,19 +110,19 @@ void BattleController::stopEverything() {
 }
 
 void BattleController::takeOverWalk() {
-    const MyPlayer* me = justGetMyPlayer();
+    const MyPlayer* me = ElementsManager::justGetMyPlayer();
     if (me && me->isUnderWay() && ownWalk_.expired()) SkillModule::forceWay();
 }
 
 void BattleController::aimAt(SceneElement& target) {
-    if (getLockTarget() != &target || announced_.get() != &target) lockTarget(target);
+    if (ElementsManager::getLockTarget() != &target || announced_.get() != &target) ElementsManager::lockTarget(target);
 }
 
 void BattleController::attackByHand(SceneElement& target) {
     aimAt(target);
     dataGlobal().firstKillTarget.reset();
-    if (!canAttack(target)) {
-        if (target.eletype == TYPE_PLAYER && !target.isDead) ui::showTip("当前无法攻击该玩家");
+    if (!ElementsManager::canAttack(target)) {
+        if (target.eletype == ElementsManager::TYPE_PLAYER && !target.isDead) ui::showTip("当前无法攻击该玩家");
         return;
     }
     takeOverWalk();
@@ -134,11 +132,11 @@ void BattleController::attackByHand(SceneElement& target) {
 void BattleController::startSkill(int64_t sid) {
     const auto skill = gameconfig::skillVO().find(sid);
     const LearntSkill* learnt = SkillModel::getInstance().skill_list.find(sid);
-    const MyPlayer* me = justGetMyPlayer();
+    const MyPlayer* me = ElementsManager::justGetMyPlayer();
     if (!skill || !learnt || !me || me->isDead) return;
     if (dataGlobal().isCouldNotFight) return ui::showTip("当前无法攻击");
 
-    if (Casting::needsTarget(*skill) && !getOneTargetForSkillFight()) {
+    if (Casting::needsTarget(*skill) && !ElementsManager::getOneTargetForSkillFight()) {
         if (!skill->canclose()) return ui::showTip("附近没有可攻击的目标");
         // With nobody to strike, the press works the skill's switch.
         const bool opened = !learnt->opened;
@@ -155,11 +153,12 @@ void BattleController::startSkill(int64_t sid) {
 }
 
 void BattleController::onElementPicked(SceneElement& element) {
-    if (element.eletype == TYPE_DROP) {
+    if (element.eletype == ElementsManager::TYPE_DROP) {
         // It may have been refused before, for want of room.
-        alreadyPickUpGoodsid().erase(element.id);
-        if (element.gridPosition() == getMyPlayer().lastCell) pickUp(static_cast<DropElement&>(element));
-    } else if (element.eletype != TYPE_PLAYER && canAttack(element)) {
+        ElementsManager::alreadyPickUpGoodsid().erase(element.id);
+        if (element.gridPosition() == ElementsManager::getMyPlayer().lastCell)
+            pickUp(static_cast<DropElement&>(element));
+    } else if (element.eletype != ElementsManager::TYPE_PLAYER && ElementsManager::canAttack(element)) {
         attackByHand(element);
     } else {
         attacking_ = false;
@@ -169,7 +168,7 @@ void BattleController::onElementPicked(SceneElement& element) {
 // --- The loop
 
 void BattleController::think() {
-    MyPlayer* me = justGetMyPlayer();
+    MyPlayer* me = ElementsManager::justGetMyPlayer();
     if (!me || !gameGlobal().alreadyEnterGame) return;
     watchWalk(*me);
     if (me->isDead) return stopEverything();
@@ -214,8 +213,8 @@ void BattleController::fightAutomatically() {
 
 SceneElement* BattleController::chooseTarget() {
     if (const auto wanted = std::exchange(dataGlobal().firstKillTarget, std::nullopt)) {
-        SceneElement* element = getElement(wanted->type, wanted->id);
-        if (element && canAttack(*element)) return element;
+        SceneElement* element = ElementsManager::getElement(wanted->type, wanted->id);
+        if (element && ElementsManager::canAttack(*element)) return element;
     }
     SceneElement* target = lockedEnemy();
     if (!target) target = choosePrey();
@@ -228,25 +227,29 @@ SceneElement* BattleController::chooseTarget() {
 SceneElement* BattleController::choosePrey() {
     const int64_t typeId = dataGlobal().isFightWithMonsterId ? dataGlobal().fightMonsterId : huntedType_;
     if (typeId != 0) {
-        MonsterElement* hunted =
-            getNearestMonster([&](auto& each) { return each.mdata.typeid_ == typeId && canAttack(each); });
+        MonsterElement* hunted = ElementsManager::getNearestMonster(
+            [&](auto& each) { return each.mdata.typeid_ == typeId && ElementsManager::canAttack(each); });
         if (hunted) return hunted;
         if (!GameUtil::isCopyFBMap()) {
-            return getNearestMonster([](auto& each) { return canAttack(each) && distanceTo(each) <= STRAY_RANGE; });
+            return ElementsManager::getNearestMonster(
+                [](auto& each) { return ElementsManager::canAttack(each) && distanceTo(each) <= STRAY_RANGE; });
         }
     }
-    clearLockedTarget();
-    if (SceneElement* monster = getOneTargetToAttackByAutoFight().ele) return monster;
+    ElementsManager::clearLockedTarget();
+    if (SceneElement* monster = ElementsManager::getOneTargetToAttackByAutoFight().ele) return monster;
     // Nobody is attacked unasked on a field.
-    return GameUtil::isCopyFBMap() ? getOnePlayerToAttackByAutoFight(getFuncByPkmode(myRole().pk_mode())).ele : nullptr;
+    return GameUtil::isCopyFBMap()
+               ? ElementsManager::getOnePlayerToAttackByAutoFight(ElementsManager::getFuncByPkmode(myRole().pk_mode()))
+                     .ele
+               : nullptr;
 }
 
 bool BattleController::use(Casting::Skill skill, SceneElement* target) {
-    MyPlayer& me = getMyPlayer();
+    MyPlayer& me = ElementsManager::getMyPlayer();
     if (Casting::needsTarget(skill) && distanceTo(*target) > skill.distance()) {
         if (!approach(target->mdata.pos, static_cast<int>(skill.distance()))) {
             stopAttack();
-            clearLockedTarget();
+            ElementsManager::clearLockedTarget();
         }
         return false;
     }
@@ -262,7 +265,7 @@ bool BattleController::approach(Cell cell, int within) {
     if (const auto goal = ownWalk_.lock(); goal && *goal == cell) return true;
     const auto goal = std::make_shared<Cell>(cell);
     ownWalk_ = goal;
-    if (getMyPlayer().runToPoint(cell, {.onArrive = [goal] {}, .within = within})) return true;
+    if (ElementsManager::getMyPlayer().runToPoint(cell, {.onArrive = [goal] {}, .within = within})) return true;
     // A search that fails covers the whole map, so it is not repeated at once.
     restsUntil_ = getTimer() + COMMON_COOL_DOWN_MS;
     return false;
@@ -271,20 +274,20 @@ bool BattleController::approach(Cell cell, int within) {
 // --- Drops
 
 bool BattleController::fetchDrop() {
-    DropElement* drop = GameUtil::isCanAutoPick() ? getOneDropByDistance() : nullptr;
+    DropElement* drop = GameUtil::isCanAutoPick() ? ElementsManager::getOneDropByDistance() : nullptr;
     if (!drop) return false;
     // From the next cell, so that a drop on a portal does not carry the role off.
     const Cell cell = drop->gridPosition();
-    if (getGridDistance(getMyPlayer().gridPosition(), cell) <= 1) {
+    if (getGridDistance(ElementsManager::getMyPlayer().gridPosition(), cell) <= 1) {
         pickUp(*drop);
     } else if (!approach(cell, 1)) {
-        alreadyPickUpGoodsid().insert(drop->id);
+        ElementsManager::alreadyPickUpGoodsid().insert(drop->id);
     }
     return true;
 }
 
 void BattleController::pickUp(const DropElement& drop) {
-    if (!alreadyPickUpGoodsid().insert(drop.id).second) return;
+    if (!ElementsManager::alreadyPickUpGoodsid().insert(drop.id).second) return;
     pendingPicks_.push_back(drop.id);
     send::m_map_dropthing_pick_tos(drop.id);
 }
@@ -293,13 +296,13 @@ void BattleController::onPickAnswered(int64_t errCode) {
     if (pendingPicks_.empty()) return;
     const int64_t id = pendingPicks_.front();
     pendingPicks_.pop_front();
-    if (errCode != ERR_MAP_TOO_FAR || !getAllDrops().contains(id)) return;
-    if (++refusedPicks_[id] <= PICK_RETRIES) alreadyPickUpGoodsid().erase(id);
+    if (errCode != ERR_MAP_TOO_FAR || !ElementsManager::getAllDrops().contains(id)) return;
+    if (++refusedPicks_[id] <= PICK_RETRIES) ElementsManager::alreadyPickUpGoodsid().erase(id);
 }
 
 void BattleController::reportBareGround() {
-    if (!(autoFight_ || hasFought_) || !justGetMyPlayer() || lockedEnemy()) return;
-    if (GameUtil::isCanAutoPick() && getOneDropByDistance()) return;
+    if (!(autoFight_ || hasFought_) || !ElementsManager::justGetMyPlayer() || lockedEnemy()) return;
+    if (GameUtil::isCanAutoPick() && ElementsManager::getOneDropByDistance()) return;
     hasFought_ = false;
     dispatchEvent<EventType::NO_DROP_PICKUP>();
 }

@@ -24,8 +24,6 @@ FEATURE_ENTRY(ConfigEventController)
 
 namespace {
 
-using namespace ConfigEventConstants;
-
 constexpr int DETAIL_PAGE_XUE_JING = 5, DETAIL_PAGE_MO_YIN = 6;
 constexpr int MOUNT_PAGE = 1;
 constexpr const char* HALL_OF_FAME_SETTING = "hallOfFameUrl";
@@ -60,7 +58,7 @@ void openFirstCharge() {
     if (callHook(JumpHooks::getInstance().rechargeOffers).firstOpen) {
         return openPanel(EventType::OPEN_CLOSE_FIRST_RECHARGE_VIEW);
     }
-    dispatchEvent<EventType::DO_CONFIG_EVENT>({ER_CHONG});
+    dispatchEvent<EventType::DO_CONFIG_EVENT>({ConfigEventConstants::ER_CHONG});
 }
 
 void openSecondCharge() {
@@ -114,41 +112,42 @@ void ConfigEventController::onConfigEvent(const ConfigEventArgs& command) {
     if (!command.code || openPanelOfJump(command)) return;
     const int64_t id = command.param1.value_or(0);
     switch (*command.code) {
-        case PLATFORM_SPECIAL: return raise<EventType::PLATFORM_SPECIAL>();
-        case TGP_TITLE_SPECIAL: return raise<EventType::TGP_TITLE_SPECIAL>();
-        case OPEN_XUE_JING: return raise<EventType::ROLE_OPEN_MY_DETAIL>(DETAIL_PAGE_XUE_JING);
-        case OPEN_MO_YIN: return raise<EventType::ROLE_OPEN_MY_DETAIL>(DETAIL_PAGE_MO_YIN);
-        case ADD_FRIEND: return raise<EventType::ADD_FRIEND>(command.param1);
-        case DA_BAO_FB: return raise<EventType::GOTO_DABAO_TIPS>(command);
+        case ConfigEventConstants::PLATFORM_SPECIAL: return raise<EventType::PLATFORM_SPECIAL>();
+        case ConfigEventConstants::TGP_TITLE_SPECIAL: return raise<EventType::TGP_TITLE_SPECIAL>();
+        case ConfigEventConstants::OPEN_XUE_JING: return raise<EventType::ROLE_OPEN_MY_DETAIL>(DETAIL_PAGE_XUE_JING);
+        case ConfigEventConstants::OPEN_MO_YIN: return raise<EventType::ROLE_OPEN_MY_DETAIL>(DETAIL_PAGE_MO_YIN);
+        case ConfigEventConstants::ADD_FRIEND: return raise<EventType::ADD_FRIEND>(command.param1);
+        case ConfigEventConstants::DA_BAO_FB: return raise<EventType::GOTO_DABAO_TIPS>(command);
 
-        case GUA_JI: return clearScreenForAutoFight();
-        case MOUNT: return openRoleTab(MOUNT_PAGE);
-        case OPEN_ROLE_PANEL: return openRolePanel(command.param1);
-        case FIRST_CHARGE: return openFirstCharge();
-        case ER_CHONG: return openSecondCharge();
-        case OPEN_OPENSERVERACT_PANEL: return openServerActivity(command.param1);
-        case ZHIGOU: return openDirectPurchase(id);
+        case ConfigEventConstants::GUA_JI: return clearScreenForAutoFight();
+        case ConfigEventConstants::MOUNT: return openRoleTab(MOUNT_PAGE);
+        case ConfigEventConstants::OPEN_ROLE_PANEL: return openRolePanel(command.param1);
+        case ConfigEventConstants::FIRST_CHARGE: return openFirstCharge();
+        case ConfigEventConstants::ER_CHONG: return openSecondCharge();
+        case ConfigEventConstants::OPEN_OPENSERVERACT_PANEL: return openServerActivity(command.param1);
+        case ConfigEventConstants::ZHIGOU: return openDirectPurchase(id);
 
-        case GO_TO_NPC: return GameUtil::findNpcAndOpen(id);
-        case GO_TO_NPC_TIPS: return askToGoToNpc(id);
-        case GO_TO_POINT: return walkToMap(id);
-        case TRANSFER_TO_POINT:
-        case TRANSFERTO_MAPLIVEPOINT: return GameUtil::carryToMap(id);
-        case STALL_PANEL: return openPanel(EventType::OPEN_CLOSE_STALL_VIEW, {.id = command.param1});
-        case QUICK_RRCHARGE: return openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW);
-        case WEB_LINK_5086_PLATFORM: return openHallOfFamePage();
+        case ConfigEventConstants::GO_TO_NPC: return GameUtil::findNpcAndOpen(id);
+        case ConfigEventConstants::GO_TO_NPC_TIPS: return askToGoToNpc(id);
+        case ConfigEventConstants::GO_TO_POINT: return walkToMap(id);
+        case ConfigEventConstants::TRANSFER_TO_POINT:
+        case ConfigEventConstants::TRANSFERTO_MAPLIVEPOINT: return GameUtil::carryToMap(id);
+        case ConfigEventConstants::STALL_PANEL:
+            return openPanel(EventType::OPEN_CLOSE_STALL_VIEW, {.id = command.param1});
+        case ConfigEventConstants::QUICK_RRCHARGE: return openPanel(EventType::OPEN_CLOSE_RECHARGE_VIEW);
+        case ConfigEventConstants::WEB_LINK_5086_PLATFORM: return openHallOfFamePage();
 
         // Codes that data may still hold, and that mean nothing any more.
-        case MISSION:
-        case SYSTEM_WINDOW:
-        case PET:
-        case OPEN_VIP_PANEL:
-        case FORGE_RONGLU:
-        case NOT_OPEN_FUNCTION:
-        case OPEN_MERGE_SERVER_GIFT:
-        case MARKET_PANEL:
-        case OPEN_CROSS_FVF:
-        case JOIN_AT_ONCE:
+        case ConfigEventConstants::MISSION:
+        case ConfigEventConstants::SYSTEM_WINDOW:
+        case ConfigEventConstants::PET:
+        case ConfigEventConstants::OPEN_VIP_PANEL:
+        case ConfigEventConstants::FORGE_RONGLU:
+        case ConfigEventConstants::NOT_OPEN_FUNCTION:
+        case ConfigEventConstants::OPEN_MERGE_SERVER_GIFT:
+        case ConfigEventConstants::MARKET_PANEL:
+        case ConfigEventConstants::OPEN_CROSS_FVF:
+        case ConfigEventConstants::JOIN_AT_ONCE:
         default: return;
     }
 }

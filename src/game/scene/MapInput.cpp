@@ -11,8 +11,6 @@
 #include "runtime/Hook.h"
 #include "runtime/state/GameGlobal.h"
 
-using namespace ElementsManager;
-
 namespace {
 
 constexpr float HOLD_SECONDS = 0.3f;
@@ -42,18 +40,18 @@ void MapInput::takeOver() {
 
 void MapInput::pick(SceneElement& element) {
     const Handle<SceneElement> picked(element);
-    if (element.eletype == TYPE_NPC) {
+    if (element.eletype == ElementsManager::TYPE_NPC) {
         takeOver();
-        SkillModule::mapMove(gameGlobal().map.mapId, element.mdata.pos.x, element.mdata.pos.y, TYPE_NPC,
-                             [id = element.id] { GameUtil::openNpcTalk(id); });
-    } else if (element.eletype == TYPE_DROP) {
+        SkillModule::mapMove(gameGlobal().map.mapId, element.mdata.pos.x, element.mdata.pos.y,
+                             ElementsManager::TYPE_NPC, [id = element.id] { GameUtil::openNpcTalk(id); });
+    } else if (element.eletype == ElementsManager::TYPE_DROP) {
         takeOver();
-        getMyPlayer().runToPoint(element.mdata.pos);
+        ElementsManager::getMyPlayer().runToPoint(element.mdata.pos);
     } else if (element.isCollect) {
         takeOver();
         callHook(sceneHooks().send_Collect, element.mdata.typeid_, &element);
     } else if (getActor(element.eletype, element.id)) {
-        lockTarget(element);
+        ElementsManager::lockTarget(element);
     }
     if (picked) sceneHooks().elementPicked.emit(element);
 }
@@ -83,7 +81,7 @@ void MapInput::update(float dt) {
 }
 
 void MapInput::release() {
-    if (finger_ && heldSeconds_ >= HOLD_SECONDS) getMyPlayer().steer(std::nullopt);
+    if (finger_ && heldSeconds_ >= HOLD_SECONDS) ElementsManager::getMyPlayer().steer(std::nullopt);
     finger_.reset();
     unscheduleUpdate();
 }

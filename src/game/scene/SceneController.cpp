@@ -20,8 +20,6 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 
-using namespace ElementsManager;
-
 FEATURE_ENTRY(SceneController)
 
 namespace {
@@ -53,7 +51,7 @@ void SceneController::init() {
     sceneHooks().cellReached.connect(*this, [this](Cell) { checkSafeArea(); });
     listen<EventType::GAME_NET_DISCONNECT>([] { SkillModule::forceWay(); });
     listen<EventType::ROLE_MP_HP_CHANGED>([] {
-        if (MyPlayer* me = justGetMyPlayer()) {
+        if (MyPlayer* me = ElementsManager::justGetMyPlayer()) {
             me->mdata.max_hp = myRole().fight().max_hp();
             me->updateCurrentHp(myRole().fight().hp());
         }
@@ -78,21 +76,22 @@ void SceneController::linkConnection() {
 void SceneController::followSettings() {
     listen<EventType::HIDE_SETTING_UPDATE>([](const HideSetting& change) {
         for (const auto& [setting, kind] : SWITCH_OF_SETTING) {
-            if (setting == change.hideType) getAndHideRoleTiltleAndSkillEffect(kind, change.isHide);
+            if (setting == change.hideType) ElementsManager::getAndHideRoleTiltleAndSkillEffect(kind, change.isHide);
         }
     });
     // A frame later, so that the player's own choice gets its tip first.
     listen<EventType::SYSTEM_CONFIG_CHANGE>([this] { after(0, &SceneController::applySettings); });
     // A slow device does without the other players until the next map.
     listen<EventType::HIDE_SCENE_ALL>([] {
-        for (const char* kind : {"role", "godWar", "mapEffect"}) getAndHideRoleTiltleAndSkillEffect(kind, true, true);
+        for (const char* kind : {"role", "godWar", "mapEffect"})
+            ElementsManager::getAndHideRoleTiltleAndSkillEffect(kind, true, true);
     });
 }
 
 void SceneController::applySettings() {
-    getAndHideRoleTiltleAndSkillEffect("mapEffect", false, true);
+    ElementsManager::getAndHideRoleTiltleAndSkillEffect("mapEffect", false, true);
     for (const auto& [setting, kind] : SWITCH_OF_SETTING)
-        getAndHideRoleTiltleAndSkillEffect(kind, SettingModel::getInstance().isHidden(setting), true);
+        ElementsManager::getAndHideRoleTiltleAndSkillEffect(kind, SettingModel::getInstance().isHidden(setting), true);
 }
 
 void SceneController::requestEntry(int64_t mapId) {
@@ -114,7 +113,7 @@ void SceneController::m_map_enter_toc(const moxproto::m_map_enter_toc& reply) {
     MyPlayer& me = view.myPlayer();
     me.updateData(reply.role());
     me.id = dataGlobal().myId;
-    applyDisplaySwitches(me);
+    ElementsManager::applyDisplaySwitches(me);
     MapContents::show(reply.contents());
     view.lookAtMyPlayer();
     SkillModule::crossInto(reply.map_id(), [&] { announceEntry(reply.transferred()); });
@@ -148,7 +147,7 @@ void SceneController::m_map_transfer_toc(const moxproto::m_map_transfer_toc& rep
     const auto onArrival = takeArrivalAction();
     if (!Helper::errorHandler(reply)) return;
     SkillModule::forceWay();
-    MapContents::place(getMyPlayer(), reply.pos());
+    MapContents::place(ElementsManager::getMyPlayer(), reply.pos());
     dispatchEvent<EventType::MAP_TRANSFER_SUCC>();
     callHook(onArrival);
 }
@@ -161,6 +160,6 @@ void SceneController::m_map_option_toc(const moxproto::m_map_option_toc& option)
 
 void SceneController::checkSafeArea() {
     const MapGrid* grid = SceneView::getInstance().grid();
-    const bool safe = grid && grid->isSafe(getMyPlayer().lastCell);
+    const bool safe = grid && grid->isSafe(ElementsManager::getMyPlayer().lastCell);
     if (std::exchange(inSafeArea_, safe) != safe) dispatchEvent<EventType::NOTIFY_SAFE_AREA>(safe);
 }

@@ -24,8 +24,6 @@
 #include "tables/mapClientVO.h"
 #include "ui/basics/Colors.h"
 
-using namespace ElementsManager;
-
 namespace {
 
 /// The camera looks at the role's waist.
@@ -61,7 +59,7 @@ void addNpcsOf(int64_t mapId) {
     for (const auto& placement : gameconfig::elementmapallnpc()[mapId]) {
         auto npc = std::make_unique<NpcElement>();
         npc->updateData({placement.id(), gameconfig::cellOf(placement)});
-        addNpc(std::move(npc));
+        ElementsManager::addNpc(std::move(npc));
     }
 }
 
@@ -72,7 +70,8 @@ float cameraStart(float focus, float screen, float map) {
 
 bool canBePicked(const SceneElement& element) {
     const bool isRetinue = element.mdata.roleid > 0 && !element.isRealMonster;
-    return element.isInView() && !element.isHidden() && !element.isDead && !isRetinue && element.eletype != TYPE_OTHERS;
+    return element.isInView() && !element.isHidden() && !element.isDead && !isRetinue &&
+           element.eletype != ElementsManager::TYPE_OTHERS;
 }
 
 }  // namespace
@@ -112,10 +111,10 @@ bool SceneView::loadMap(int64_t mapId) {
     }
     hook_map(gameGlobal().map.mapId, true);
     me_->resumeNormal();
-    clearLockedTarget();
-    removeAllElements();
-    resetMonsterPosition();
-    resetcell();
+    ElementsManager::clearLockedTarget();
+    ElementsManager::removeAllElements();
+    ElementsManager::resetMonsterPosition();
+    ElementsManager::resetcell();
     low_->removeAllChildren();
     high_->removeAllChildren();
 
@@ -226,7 +225,7 @@ void SceneView::arrangeElements(const Rect& seen) {
         if (!inView) continue;
         // On one row the own role stands in front.
         const int depth = -2 * static_cast<int>(element.getPositionY()) + (isMe ? 1 : 0);
-        element.setZOrder(depth + (element.isDead || element.eletype == TYPE_DROP ? LYING_Z : 0));
+        element.setZOrder(depth + (element.isDead || element.eletype == ElementsManager::TYPE_DROP ? LYING_Z : 0));
     }
 }
 

@@ -18,8 +18,6 @@
 #include "tables/npcBaseVo.h"
 #include "ui/notices/Tips.h"
 
-using namespace ElementsManager;
-
 namespace SkillModule {
 namespace {
 
@@ -28,7 +26,7 @@ constexpr int FIGHTING_DISTANCE = 1;
 struct Journey {
     int64_t mapId = 0;
     Cell cell;
-    int kind = TYPE_NONE;
+    int kind = ElementsManager::TYPE_NONE;
     Arrival onArrive;
 };
 
@@ -57,12 +55,12 @@ const Portal* firstPortalTowards(int64_t mapId) {
 }
 
 int stoppingDistance(const Journey& journey) {
-    if (journey.kind == TYPE_MONSTER) return FIGHTING_DISTANCE;
+    if (journey.kind == ElementsManager::TYPE_MONSTER) return FIGHTING_DISTANCE;
     return gameconfig::elementmapkeynpc()[journey.mapId].contains(journey.cell) ? TALKING_DISTANCE : 0;
 }
 
 void walk(Cell cell, WalkOptions options) {
-    MyPlayer& me = getMyPlayer();
+    MyPlayer& me = ElementsManager::getMyPlayer();
     if (!me.runToPoint(cell, std::move(options)) && me.canMove() && SceneView::getInstance().grid())
         ui::showTip("无法到达目标地点");
 }
@@ -100,7 +98,8 @@ const gameconfig::elementposRow* placementOf(int64_t typeId) {
 }
 
 void engage(int64_t typeId) {
-    if (MonsterElement* monster = getOneTargetMonsterById(typeId)) lockTarget(*monster);
+    if (MonsterElement* monster = ElementsManager::getOneTargetMonsterById(typeId))
+        ElementsManager::lockTarget(*monster);
     GameUtil::ensureAutoFight();
 }
 
@@ -112,7 +111,7 @@ void mapMove(int64_t mapId, int64_t x, int64_t y, int kind, Arrival onArrive) {
 
 void forceWay() {
     Crossing::getInstance().journey.reset();
-    if (MyPlayer* me = justGetMyPlayer()) me->forceWay();
+    if (MyPlayer* me = ElementsManager::justGetMyPlayer()) me->forceWay();
 }
 
 void crossInto(int64_t mapId, const std::function<void()>& announce) {
@@ -120,22 +119,22 @@ void crossInto(int64_t mapId, const std::function<void()>& announce) {
     auto journey = std::exchange(crossing.journey, std::nullopt);
     const bool expected = journey && crossing.nextMapId == mapId;
     announce();
-    const bool replaced = getMyPlayer().isUnderWay() || SceneModule::isChangingMap();
+    const bool replaced = ElementsManager::getMyPlayer().isUnderWay() || SceneModule::isChangingMap();
     if (expected && !replaced) setOut(std::move(*journey));
 }
 
 void findNpc(int64_t npcId, Arrival onArrive) {
     if (const auto npc = gameconfig::npcBaseVo().find(npcId))
-        mapMove(npc->mapid(), npc->xpos(), npc->ypos(), TYPE_NPC, std::move(onArrive));
+        mapMove(npc->mapid(), npc->xpos(), npc->ypos(), ElementsManager::TYPE_NPC, std::move(onArrive));
 }
 
 void findMonster(int64_t typeId) {
     const auto onArrive = [typeId] { engage(typeId); };
-    if (MonsterElement* monster = getOneTargetMonsterById(typeId)) {
-        lockTarget(*monster);
-        setOut({currentMap(), monster->mdata.pos, TYPE_MONSTER, onArrive});
+    if (MonsterElement* monster = ElementsManager::getOneTargetMonsterById(typeId)) {
+        ElementsManager::lockTarget(*monster);
+        setOut({currentMap(), monster->mdata.pos, ElementsManager::TYPE_MONSTER, onArrive});
     } else if (const auto* placement = placementOf(typeId); placement && placement->mapid() == currentMap()) {
-        setOut({currentMap(), gameconfig::cellOf(*placement), TYPE_MONSTER, onArrive});
+        setOut({currentMap(), gameconfig::cellOf(*placement), ElementsManager::TYPE_MONSTER, onArrive});
     }
 }
 
@@ -146,17 +145,17 @@ void huntMonster(int64_t typeId) {
 
 void findCollect(int64_t typeId, std::function<void(int64_t typeId)> onArrive) {
     const auto report = [typeId, onArrive = std::move(onArrive)] { callHook(onArrive, typeId); };
-    const MonsterElement* nearest = getNearestMonster(
+    const MonsterElement* nearest = ElementsManager::getNearestMonster(
         [typeId](const MonsterElement& monster) { return monster.isCollect && monster.mdata.typeid_ == typeId; });
     if (nearest) {
-        setOut({currentMap(), nearest->mdata.pos, TYPE_MONSTER, report});
+        setOut({currentMap(), nearest->mdata.pos, ElementsManager::TYPE_MONSTER, report});
     } else if (const auto* placement = placementOf(typeId)) {
-        setOut({placement->mapid(), gameconfig::cellOf(*placement), TYPE_MONSTER, report});
+        setOut({placement->mapid(), gameconfig::cellOf(*placement), ElementsManager::TYPE_MONSTER, report});
     }
 }
 
 void findCollect_2(int64_t mapId, int64_t x, int64_t y, Arrival onArrive) {
-    mapMove(mapId, x, y, TYPE_COLLECT, std::move(onArrive));
+    mapMove(mapId, x, y, ElementsManager::TYPE_COLLECT, std::move(onArrive));
 }
 
 }  // namespace SkillModule

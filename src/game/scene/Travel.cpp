@@ -20,8 +20,6 @@
 #include "ui/notices/Tips.h"
 #include "ui/windows/AlertView.h"
 
-using namespace ElementsManager;
-
 namespace GameUtil {
 namespace {
 
@@ -43,7 +41,7 @@ std::optional<Cell> monsterCell(int64_t mapId, int64_t typeId) {
 }
 
 bool isNear(int64_t mapId, Cell cell) {
-    return mapId == gameGlobal().map.mapId && checkPosNearby(cell);
+    return mapId == gameGlobal().map.mapId && ElementsManager::checkPosNearby(cell);
 }
 
 bool isAutoFighting() {
@@ -62,7 +60,7 @@ void walkToNpc(int64_t npcId, const std::function<void(int64_t)>& onArrive) {
             npc ? gameconfig::elementpos3().find({gameconfig::PLACEMENT_NPC, npc->mapid(), npcId}) : nullptr;
         if (!place) return;
         if (npc->turn_npcid() <= 0 || place->mapid() == gameGlobal().map.mapId)
-            return SkillModule::mapMove(place->mapid(), place->tx(), place->ty(), TYPE_NPC,
+            return SkillModule::mapMove(place->mapid(), place->tx(), place->ty(), ElementsManager::TYPE_NPC,
                                         [onArrive, npcId] { callHook(onArrive, npcId); });
         npcId = npc->turn_npcid();
     }
@@ -89,7 +87,7 @@ void carryTo(int64_t mapId, Cell cell, std::function<void()> onArrive, int kind,
 
 void carryOrWalkTo(int64_t mapId, Cell cell, std::function<void()> onArrive) {
     if (Helper::isMyRoleCanFly()) return carryTo(mapId, cell, std::move(onArrive));
-    SkillModule::mapMove(mapId, cell.x, cell.y, TYPE_NONE, std::move(onArrive));
+    SkillModule::mapMove(mapId, cell.x, cell.y, ElementsManager::TYPE_NONE, std::move(onArrive));
 }
 
 void carryOrWalkToNpcAndOpen(int64_t npcId, std::function<void()> onArrive) {
@@ -126,7 +124,7 @@ void carryToMonster(int64_t mapId, int64_t typeId, int kind) {
     if (checkMonsterNearMyself(mapId, typeId)) return;
     const auto attack = [typeId] {
         if (isAutoFighting()) return;
-        getOneTargetMonsterById(typeId);
+        ElementsManager::getOneTargetMonsterById(typeId);
         startAutoFight();
     };
     carryTo(mapId, monsterCell(mapId, typeId).value(), attack, kind);
@@ -178,7 +176,7 @@ void findMonsterAndAttack2(int64_t mapId, int64_t typeId, int kind) {
 }
 
 void findMonsterAndAttackByPos(int64_t mapId, int64_t x, int64_t y) {
-    SkillModule::mapMove(mapId, x, y, TYPE_MONSTER, ensureAutoFight);
+    SkillModule::mapMove(mapId, x, y, ElementsManager::TYPE_MONSTER, ensureAutoFight);
 }
 
 void findMonsterAndTouch(int64_t typeId) {
@@ -202,7 +200,7 @@ bool checkMonsterNearMyself(int64_t mapId, int64_t typeId) {
 
 bool Helper::isMyRoleCanFly() {
     const auto map = gameconfig::mapServerVO().find(gameGlobal().map.mapId);
-    return map && map->can_teleport() != 0 && getMyPlayer().canMove();
+    return map && map->can_teleport() != 0 && ElementsManager::getMyPlayer().canMove();
 }
 
 void Helper::findNpc(int64_t npcId, bool mayFly, FindNpcOptions options) {

@@ -11,11 +11,14 @@ enum class EventKind : std::uint8_t { Panel, Plain, Owned };
 
 /// An event's value: a checksum of its name, with its kind in the lowest two bits. Since the value follows from the
 /// name alone, a feature declares its own events in its own folder (FEATURE_EVENT below) and adding one rebuilds only
-/// what includes that header. The registry refuses two names with one value when the program starts.
-constexpr std::uint32_t eventValue(std::string_view name, EventKind kind) {
+/// what includes that header. The registry refuses two names with one value when the program starts. Every file that
+/// includes this header has the compiler work out the values of all the listed events, so the checksum walks the
+/// literal itself: through a `std::string_view` that took twice as long.
+template <std::size_t Size>
+consteval std::uint32_t eventValue(const char (&name)[Size], EventKind kind) {
     std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash ^= static_cast<unsigned char>(c);
+    for (std::size_t at = 0; at + 1 < Size; ++at) {
+        hash ^= static_cast<unsigned char>(name[at]);
         hash *= 16777619u;
     }
     return (hash & ~3u) | static_cast<std::uint32_t>(kind);

@@ -8,8 +8,6 @@
 #include "proto/monster.pb.h"
 #include "tables/monsterVO.h"
 
-using namespace MissionConstant;
-
 namespace devserver {
 namespace {
 
@@ -29,7 +27,7 @@ void Gathering::init() {
 }
 
 void Gathering::touch(Player& player, const moxproto::m_monster_touch_tos& request) {
-    if (!isOneOf(request.status(), {TOUCH_START, TOUCH_DONE})) {
+    if (!isOneOf(request.status(), {MissionConstant::TOUCH_START, MissionConstant::TOUCH_DONE})) {
         if (const Touch* handler = findIn(taken_, request.status())) return (*handler)(player, request);
         server().scripts().answer(player, request);
         return;
@@ -38,10 +36,11 @@ void Gathering::touch(Player& player, const moxproto::m_monster_touch_tos& reque
     MapCopy* copy = maps.copyOf(player);
     const auto* thing = copy ? findIn(copy->monsters, request.monster_id()) : nullptr;
     moxproto::m_monster_touch_toc reply;
-    reply.set_status(thing && canGather(maps.cellOf(player), *thing) ? request.status() : TOUCH_FAILED);
+    reply.set_status(thing && canGather(maps.cellOf(player), *thing) ? request.status()
+                                                                     : MissionConstant::TOUCH_FAILED);
     reply.set_countdown(GATHERING_MS);
     player.send(reply);
-    if (reply.status() != TOUCH_DONE) return;
+    if (reply.status() != MissionConstant::TOUCH_DONE) return;
 
     const int64_t typeId = thing->typeid_();
     maps.gather(*copy, request.monster_id());

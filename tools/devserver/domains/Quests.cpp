@@ -12,7 +12,6 @@
 #include "tables/mission.h"
 #include "tables/starMission.h"
 
-using namespace MissionConstant;
 using gameconfig::missionRow;
 using moxproto::p_mission_info;
 
@@ -36,12 +35,12 @@ std::string doneMark(int64_t id) {
 }
 
 bool isRepeatable(missionRow row) {
-    return isOneOf(row.type(), {MISSION_TYPE_DAILY, MISSION_TYPE_STAR});
+    return isOneOf(row.type(), {MissionConstant::MISSION_TYPE_DAILY, MissionConstant::MISSION_TYPE_STAR});
 }
 
 /// How often it has been handed in today. All bounties count as one.
 int64_t& runsToday(Player& player, missionRow row) {
-    return player.daily(row.type() == MISSION_TYPE_STAR ? "mission.bounty" : doneMark(row.id()));
+    return player.daily(row.type() == MissionConstant::MISSION_TYPE_STAR ? "mission.bounty" : doneMark(row.id()));
 }
 
 void setStatus(p_mission_info& quest, int status, int64_t now) {
@@ -52,11 +51,11 @@ void setStatus(p_mission_info& quest, int status, int64_t now) {
 
 int listenerType(int64_t model) {
     switch (model) {
-        case MODEL_1: return LISTENER_TYPE_FIND_NPC;
-        case MODEL_2: return LISTENER_TYPE_MONSTOR;
-        case MODEL_4: return LISTENER_TYPE_COLLECT;
-        case MODEL_5: return LISTENER_TYPE_MONSTER_COLLECT;
-        default: return LISTENER_TYPE_OTHER;
+        case MissionConstant::MODEL_1: return MissionConstant::LISTENER_TYPE_FIND_NPC;
+        case MissionConstant::MODEL_2: return MissionConstant::LISTENER_TYPE_MONSTOR;
+        case MissionConstant::MODEL_4: return MissionConstant::LISTENER_TYPE_COLLECT;
+        case MissionConstant::MODEL_5: return MissionConstant::LISTENER_TYPE_MONSTER_COLLECT;
+        default: return MissionConstant::LISTENER_TYPE_OTHER;
     }
 }
 
@@ -66,13 +65,15 @@ p_mission_info& offer(Player& player, missionRow row) {
     quest.set_accept_level(static_cast<int>(row.level()));
     quest.set_max_times(static_cast<int>(row.cycleNum()));
     if (isRepeatable(row)) quest.set_succ_times(static_cast<int>(runsToday(player, row)));
-    if (row.type() == MISSION_TYPE_STAR) quest.add_int_list_1(Random::between(1, MAX_STARS / 2));
-    setStatus(quest, levelOf(player) >= row.level() ? STATUS_ACCEPT : STATUS_CANNOT_ACCEPT, player.calendar().now());
+    if (row.type() == MissionConstant::MISSION_TYPE_STAR) quest.add_int_list_1(Random::between(1, MAX_STARS / 2));
+    setStatus(quest,
+              levelOf(player) >= row.level() ? MissionConstant::STATUS_ACCEPT : MissionConstant::STATUS_CANNOT_ACCEPT,
+              player.calendar().now());
 
     auto& goal = *quest.add_listener_list();
     goal.set_type(listenerType(row.model()));
-    goal.set_value(row.model() == MODEL_1 ? row.completeNpcId() : row.taskTarget());
-    goal.set_need_num(row.model() == MODEL_1 ? 0 : row.num());
+    goal.set_value(row.model() == MissionConstant::MODEL_1 ? row.completeNpcId() : row.taskTarget());
+    goal.set_need_num(row.model() == MissionConstant::MODEL_1 ? 0 : row.num());
     return quest;
 }
 
@@ -86,7 +87,7 @@ void offerDue(Player& player, moxproto::m_mission_update_toc& update) {
     std::vector<missionRow> bounties;
     bool holdsBounty = false;
     for (const missionRow row : gameconfig::mission()) {
-        if (row.type() != MISSION_TYPE_STAR) {
+        if (row.type() != MissionConstant::MISSION_TYPE_STAR) {
             if (isDue(player, row)) *update.add_update_mission_list() = offer(player, row);
         } else if (isDue(player, row)) {
             bounties.push_back(row);
@@ -101,14 +102,15 @@ void offerDue(Player& player, moxproto::m_mission_update_toc& update) {
 bool setProgress(p_mission_info& quest, int64_t progress, int64_t now) {
     auto& goal = *quest.mutable_listener_list(0);
     goal.set_current_num(std::min(progress, goal.need_num()));
-    if (goal.current_num() >= goal.need_num()) setStatus(quest, STATUS_FINISH, now);
-    return quest.current_status() == STATUS_FINISH;
+    if (goal.current_num() >= goal.need_num()) setStatus(quest, MissionConstant::STATUS_FINISH, now);
+    return quest.current_status() == MissionConstant::STATUS_FINISH;
 }
 
 bool isGoalKill(missionRow row, int64_t mapId, int64_t typeId) {
-    if (row.model() == MODEL_5) return contains(row.kill_collect(), typeId);
-    if (row.model() != MODEL_2) return false;
-    return row.type() == MISSION_TYPE_STAR && row.mapID() != 0 ? mapId == row.mapID() : typeId == row.taskTarget();
+    if (row.model() == MissionConstant::MODEL_5) return contains(row.kill_collect(), typeId);
+    if (row.model() != MissionConstant::MODEL_2) return false;
+    return row.type() == MissionConstant::MISSION_TYPE_STAR && row.mapID() != 0 ? mapId == row.mapID()
+                                                                                : typeId == row.taskTarget();
 }
 
 int64_t starsOf(const p_mission_info& quest) {
@@ -118,7 +120,8 @@ int64_t starsOf(const p_mission_info& quest) {
 std::vector<config::Item> rewardItems(Player& player, missionRow row, int64_t stars) {
     std::vector<config::Item> items = row.reward(Roles::of(player).attr().category());
     for (const config::Item& item : row.reward4()) items.push_back(item);
-    if (const auto star = gameconfig::starMission().at(stars); row.type() == MISSION_TYPE_STAR && star.reward() != 0)
+    if (const auto star = gameconfig::starMission().at(stars);
+        row.type() == MissionConstant::MISSION_TYPE_STAR && star.reward() != 0)
         items.push_back({star.reward(), star.num(), star.bind()});
     return items;
 }
@@ -134,17 +137,21 @@ void Quests::init() {
         count(player, [&](Row row, const Quest&) { return isGoalKill(row, copy.mapId, monster.typeid_()); });
     });
     domain<Gathering>().gathered.connect(*this, [this](Player& player, int64_t typeId) {
-        count(player,
-              [=](Row row, const Quest&) { return row.model() == MODEL_4 && contains(row.kill_collect(), typeId); });
+        count(player, [=](Row row, const Quest&) {
+            return row.model() == MissionConstant::MODEL_4 && contains(row.kill_collect(), typeId);
+        });
     });
     domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
-        count(player, [&](Row row, const Quest&) { return row.model() == MODEL_3 && row.taskTarget() == copy.mapId; });
+        count(player, [&](Row row, const Quest&) {
+            return row.model() == MissionConstant::MODEL_3 && row.taskTarget() == copy.mapId;
+        });
     });
 }
 
 void Quests::onCreate(Player& player) {
     // The gift only has to be fetched.
-    setStatus(offer(player, gameconfig::mission().at(CREATE_GIFT_MISSION_ID)), STATUS_FINISH, now());
+    setStatus(offer(player, gameconfig::mission().at(MissionConstant::CREATE_GIFT_MISSION_ID)),
+              MissionConstant::STATUS_FINISH, now());
 }
 
 void Quests::onCreateVeteran(Player& player) {
@@ -179,12 +186,13 @@ void Quests::act(Player& player, const moxproto::m_mission_do_tos& request) {
     Update update;
     if (Quest* quest = find(player, request.id())) {
         reply.set_pre_status(quest->current_status());
-        if (quest->current_status() == STATUS_ACCEPT) {
+        if (quest->current_status() == MissionConstant::STATUS_ACCEPT) {
             reply.set_code(accept(player, *quest, request.option(), update));
             reply.set_current_status(quest->current_status());
             // A bounty that is bought needs no journey, which is what an acceptance would start.
-            if (request.option() == MISSION_OPTION_ONE_KEY_STAR) reply.set_pre_status(STATUS_INDO);
-        } else if (quest->current_status() == STATUS_FINISH) {
+            if (request.option() == MissionConstant::MISSION_OPTION_ONE_KEY_STAR)
+                reply.set_pre_status(MissionConstant::STATUS_INDO);
+        } else if (quest->current_status() == MissionConstant::STATUS_FINISH) {
             reply.set_code(handIn(player, *quest, request.option(), update));
         }
     }
@@ -195,13 +203,13 @@ void Quests::act(Player& player, const moxproto::m_mission_do_tos& request) {
 
 int Quests::accept(Player& player, Quest& quest, int option, Update& update) {
     const Row row = gameconfig::mission().at(quest.id());
-    int64_t progress = row.model() == MODEL_7 ? levelOf(player) : 0;
-    if (option == MISSION_OPTION_ONE_KEY_STAR && row.type() == MISSION_TYPE_STAR) {
+    int64_t progress = row.model() == MissionConstant::MODEL_7 ? levelOf(player) : 0;
+    if (option == MissionConstant::MISSION_OPTION_ONE_KEY_STAR && row.type() == MissionConstant::MISSION_TYPE_STAR) {
         if (const int refusal = domain<Roles>().pay(player, MONEY_TYPE_GOLD, row.goldForFinish())) return refusal;
         quest.set_int_list_1(0, MAX_STARS);
         progress = row.num();
     }
-    setStatus(quest, STATUS_INDO, now());
+    setStatus(quest, MissionConstant::STATUS_INDO, now());
     quest.set_accept_time(now());
     setProgress(quest, progress, now());
     *update.add_update_mission_list() = quest;
@@ -211,12 +219,12 @@ int Quests::accept(Player& player, Quest& quest, int option, Update& update) {
 int Quests::handIn(Player& player, Quest quest, int option, Update& update) {
     Roles& roles = domain<Roles>();
     const Row row = gameconfig::mission().at(quest.id());
-    const bool isBounty = row.type() == MISSION_TYPE_STAR;
+    const bool isBounty = row.type() == MissionConstant::MISSION_TYPE_STAR;
     const auto star = gameconfig::starMission().at(starsOf(quest));
     int64_t price = 0, multiple = 1;
-    if (isBounty && option == MISSION_OPTION_MULTI_REWARD)
+    if (isBounty && option == MissionConstant::MISSION_OPTION_MULTI_REWARD)
         std::tie(price, multiple) = std::pair(star.three_gold(), TRIPLE);
-    if (isBounty && option == MISSION_OPTION_MULTI_REWARD_FESTIVAL)
+    if (isBounty && option == MissionConstant::MISSION_OPTION_MULTI_REWARD_FESTIVAL)
         std::tie(price, multiple) = std::pair(star.jieri_gold(), FIVEFOLD);
     if (const int refusal = roles.pay(player, MONEY_TYPE_GOLD, price)) return refusal;
     for (const config::Item& item : rewardItems(player, row, starsOf(quest))) give(player, item);
@@ -247,7 +255,7 @@ void Quests::give(Player& player, const config::Item& item) {
 
 void Quests::raiseStar(Player& player, const moxproto::m_mission_star_tos& request) {
     Quest* quest = find(player, request.id());
-    if (!quest || quest->int_list_1().empty() || quest->current_status() != STATUS_ACCEPT) return;
+    if (!quest || quest->int_list_1().empty() || quest->current_status() != MissionConstant::STATUS_ACCEPT) return;
     const int64_t price = gameconfig::starMission().at(starsOf(*quest)).need_silver();
     // The reply has no way to refuse.
     if (domain<Roles>().pay(player, MONEY_TYPE_BSILVER, price) != 0) return;
@@ -266,7 +274,7 @@ void Quests::count(Player& player, const std::function<int64_t(Row, const Quest&
     Update update;
     for (Quest& quest : held(player)) {
         const auto row = gameconfig::mission().find(quest.id());
-        const int64_t amount = row && quest.current_status() == STATUS_INDO ? gained(*row, quest) : 0;
+        const int64_t amount = row && quest.current_status() == MissionConstant::STATUS_INDO ? gained(*row, quest) : 0;
         if (amount <= 0) continue;
         if (setProgress(quest, quest.listener_list(0).current_num() + amount, now()))
             *update.add_update_mission_list() = quest;
@@ -281,13 +289,14 @@ void Quests::count(Player& player, const std::function<int64_t(Row, const Quest&
 void Quests::onLevelChanged(Player& player) {
     Update update;
     for (Quest& quest : held(player)) {
-        if (quest.current_status() != STATUS_CANNOT_ACCEPT || levelOf(player) < quest.accept_level()) continue;
-        setStatus(quest, STATUS_ACCEPT, now());
+        if (quest.current_status() != MissionConstant::STATUS_CANNOT_ACCEPT || levelOf(player) < quest.accept_level())
+            continue;
+        setStatus(quest, MissionConstant::STATUS_ACCEPT, now());
         *update.add_update_mission_list() = quest;
     }
     if (!update.update_mission_list().empty()) player.send(update);
     count(player, [&player](Row row, const Quest& quest) {
-        return row.model() == MODEL_7 ? levelOf(player) - quest.listener_list(0).current_num() : 0;
+        return row.model() == MissionConstant::MODEL_7 ? levelOf(player) - quest.listener_list(0).current_num() : 0;
     });
 }
 

@@ -22,8 +22,6 @@
 
 namespace {
 
-using namespace CelebrationType;
-
 constexpr int64_t BOSS_NPC = 10000308;
 constexpr int64_t GIVEAWAY_STEP = 5000;
 /// The rebate lines stand 30 apart.
@@ -109,11 +107,11 @@ void CelebrationLoginGiftTab::build() {
                                             .btns = {{"免费领取",
                                                       [id] {
                                                           CelebrationController::m_festival_activity_fetch_tos(
-                                                              CELEBRATION_TYPE_LOGIN_GIFT, id, 0);
+                                                              CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT, id, 0);
                                                       }},
                                                      {"3倍领取", [id] {
                                                           CelebrationController::m_festival_activity_fetch_tos(
-                                                              CELEBRATION_TYPE_LOGIN_GIFT, id, 1);
+                                                              CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT, id, 1);
                                                       }}}});
                    }));
 }

@@ -17,8 +17,6 @@
 
 namespace {
 
-using namespace CelebrationType;
-
 constexpr int64_t RANK_ROW = 1, TARGET_ROW = 2;
 constexpr int64_t CELEBRATION_RANK_TABS_CLAIMED = 2, CLAIMABLE = 1;
 constexpr int BADGED_PLACES = 3;
@@ -119,7 +117,8 @@ void CelebrationConsumeRankTab::takeRecord(const moxproto::m_festival_activity_i
     showTarget(state);
     target_->onClick([id = xf_myDataId_, state] {
         if (state == CLAIMABLE)
-            return CelebrationController::m_festival_activity_fetch_tos(CELEBRATION_TYPE_CONSUMPTION_RANK, id);
+            return CelebrationController::m_festival_activity_fetch_tos(
+                CelebrationType::CELEBRATION_TYPE_CONSUMPTION_RANK, id);
         celebration::recharge();
     });
 

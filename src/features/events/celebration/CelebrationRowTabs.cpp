@@ -10,7 +10,6 @@
 
 namespace {
 
-using namespace CelebrationType;
 using Record = moxproto::m_festival_activity_info_toc;
 
 constexpr float CELEBRATION_ROW_TABS_ROW_WIDTH = 710;
@@ -51,7 +50,8 @@ void CelebrationRechargeRowsTab::takeRecord(const Record& record) {
     show(*this, tableview_,
          {.onClaim =
               [](int64_t id) {
-                  CelebrationController::m_festival_activity_fetch_tos(CELEBRATION_TYPE_CUMULATIVE_RECHARGE, id);
+                  CelebrationController::m_festival_activity_fetch_tos(
+                      CelebrationType::CELEBRATION_TYPE_CUMULATIVE_RECHARGE, id);
               },
           .onGo = [](int64_t) { celebration::recharge(); },
           .goCaption = "立即充值",
@@ -70,7 +70,8 @@ void CelebrationTreasureRowsTab::takeRecord(const Record& record) {
     show(*this, tableview_,
          {.onClaim =
               [](int64_t hunts) {
-                  CelebrationController::m_festival_activity_fetch_tos(CELEBRATION_TYPE_TREASURE_GIFTS, hunts);
+                  CelebrationController::m_festival_activity_fetch_tos(CelebrationType::CELEBRATION_TYPE_TREASURE_GIFTS,
+                                                                       hunts);
               },
           .onGo = [](int64_t) { openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW); },
           .goCaption = "前往探宝",
@@ -95,7 +96,8 @@ void CelebrationConsumeRowsTab::takeRecord(const Record& record) {
     show(*this, tableview_,
          {.onClaim =
               [](int64_t id) {
-                  CelebrationController::m_festival_activity_fetch_tos(CELEBRATION_TYPE_CONSUMPTION_GIFTS, id);
+                  CelebrationController::m_festival_activity_fetch_tos(
+                      CelebrationType::CELEBRATION_TYPE_CONSUMPTION_GIFTS, id);
               },
           .claimCaption = "领取奖励",
           .unmetCaption = "领取奖励",

@@ -19,8 +19,6 @@
 
 namespace {
 
-using namespace CelebrationType;
-
 CelebrationModel& celebrationViewModel() {
     return CelebrationModel::getInstance();
 }
@@ -28,17 +26,23 @@ CelebrationModel& celebrationViewModel() {
 std::unique_ptr<CelebrationTab> celebrationViewNewContent(int64_t type) {
     using Make = std::function<std::unique_ptr<CelebrationTab>()>;
     static const std::map<int64_t, Make> contents{
-        {CELEBRATION_TYPE_BOSS_HUNT, [] { return std::make_unique<CelebrationBossHuntTab>(); }},
-        {CELEBRATION_TYPE_CUMULATIVE_RECHARGE, [] { return std::make_unique<CelebrationRechargeRowsTab>(); }},
-        {CELEBRATION_TYPE_TREASURE_HUNT, [] { return std::make_unique<CelebrationTreasureHuntTab>(); }},
-        {CELEBRATION_TYPE_RANDOM_BOSS, [] { return std::make_unique<CelebrationRandomBossTab>(); }},
-        {CELEBRATION_TYPE_TREASURE_GIFTS, [] { return std::make_unique<CelebrationTreasureRowsTab>(); }},
-        {CELEBRATION_TYPE_LOGIN_GIFT, [] { return std::make_unique<CelebrationLoginGiftTab>(); }},
-        {CELEBRATION_TYPE_RECHARGE_REBATE, [] { return std::make_unique<CelebrationRebateTab>(); }},
-        {CELEBRATION_TYPE_RECHARGE_GIVEAWAY, [] { return std::make_unique<CelebrationGiveawayTab>(); }},
-        {CELEBRATION_TYPE_CONSUMPTION_RANK, [] { return std::make_unique<CelebrationConsumeRankTab>(); }},
-        {CELEBRATION_TYPE_ADVANCE_DISCOUNT, [] { return std::make_unique<CelebrationAdvanceTab>(); }},
-        {CELEBRATION_TYPE_CONSUMPTION_GIFTS, [] { return std::make_unique<CelebrationConsumeRowsTab>(); }},
+        {CelebrationType::CELEBRATION_TYPE_BOSS_HUNT, [] { return std::make_unique<CelebrationBossHuntTab>(); }},
+        {CelebrationType::CELEBRATION_TYPE_CUMULATIVE_RECHARGE,
+         [] { return std::make_unique<CelebrationRechargeRowsTab>(); }},
+        {CelebrationType::CELEBRATION_TYPE_TREASURE_HUNT,
+         [] { return std::make_unique<CelebrationTreasureHuntTab>(); }},
+        {CelebrationType::CELEBRATION_TYPE_RANDOM_BOSS, [] { return std::make_unique<CelebrationRandomBossTab>(); }},
+        {CelebrationType::CELEBRATION_TYPE_TREASURE_GIFTS,
+         [] { return std::make_unique<CelebrationTreasureRowsTab>(); }},
+        {CelebrationType::CELEBRATION_TYPE_LOGIN_GIFT, [] { return std::make_unique<CelebrationLoginGiftTab>(); }},
+        {CelebrationType::CELEBRATION_TYPE_RECHARGE_REBATE, [] { return std::make_unique<CelebrationRebateTab>(); }},
+        {CelebrationType::CELEBRATION_TYPE_RECHARGE_GIVEAWAY,
+         [] { return std::make_unique<CelebrationGiveawayTab>(); }},
+        {CelebrationType::CELEBRATION_TYPE_CONSUMPTION_RANK,
+         [] { return std::make_unique<CelebrationConsumeRankTab>(); }},
+        {CelebrationType::CELEBRATION_TYPE_ADVANCE_DISCOUNT, [] { return std::make_unique<CelebrationAdvanceTab>(); }},
+        {CelebrationType::CELEBRATION_TYPE_CONSUMPTION_GIFTS,
+         [] { return std::make_unique<CelebrationConsumeRowsTab>(); }},
     };
     const auto found = contents.find(type);
     return found == contents.end() ? nullptr : found->second();

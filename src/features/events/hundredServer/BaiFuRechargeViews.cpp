@@ -17,8 +17,6 @@
 
 namespace {
 
-using namespace BaiFuMenuType;
-
 constexpr int64_t HOT_SELL_GOODS = 40040001;
 constexpr float BAI_FU_RECHARGE_VIEWS_ROW_WIDTH = 710;
 constexpr Color TARGET_YELLOW{255, 255, 0};
@@ -56,7 +54,7 @@ void BaiFuJiQingChongZhiView::build() {
 }
 
 void BaiFuJiQingChongZhiView::updateData(const moxproto::m_bf_info_toc& reply) {
-    if (reply.type() != PER_DAY_RECHARGE) return;
+    if (reply.type() != BaiFuMenuType::PER_DAY_RECHARGE) return;
     setText("total", fmt::format("累计充值：{}钻石", reply.pay_total()));
     auto rows = rowsOf(reply, [](int64_t, const moxproto::p_bf_client& client) {
         return ClaimRow{.title = HtmlUtil::format("{}钻石", client.typeid_()),
@@ -66,7 +64,7 @@ void BaiFuJiQingChongZhiView::updateData(const moxproto::m_bf_info_toc& reply) {
     showRows(*this, list_,
              {.onClaim =
                   [](int64_t id) {
-                      dispatchEvent<EventType::REQUEST_BAIFU_REWARD>({PER_DAY_RECHARGE, id});
+                      dispatchEvent<EventType::REQUEST_BAIFU_REWARD>({BaiFuMenuType::PER_DAY_RECHARGE, id});
                   },
               .onGo = [](int64_t) { openRecharge(); },
               .goCaption = "充值",
@@ -86,11 +84,12 @@ void BaiFuKeepPaysView::build() {
                   {.fontSize = 20}));
     place("recharge", ui::newRed1Button("前往充值", openRecharge));
     // A recharge made meanwhile moves the days and the states.
-    listen<EventType::ROLE_GOLD_CHANGED>([] { dispatchEvent<EventType::REQUEST_BAIFU_INFO>({KEEP_PAYS}); });
+    listen<EventType::ROLE_GOLD_CHANGED>(
+        [] { dispatchEvent<EventType::REQUEST_BAIFU_INFO>({BaiFuMenuType::KEEP_PAYS}); });
 }
 
 void BaiFuKeepPaysView::updateData(const moxproto::m_bf_info_toc& reply) {
-    if (reply.type() != KEEP_PAYS) return;
+    if (reply.type() != BaiFuMenuType::KEEP_PAYS) return;
     const int64_t days = reply.params_size() > 0 ? reply.params(0) : 0;
     const int64_t target = reply.params_size() > 1 ? reply.params(1) : 0;
     setText("days", fmt::format("连充天数：{}", days));
@@ -106,7 +105,7 @@ void BaiFuKeepPaysView::updateData(const moxproto::m_bf_info_toc& reply) {
     showRows(*this, list_,
              {.onClaim =
                   [](int64_t day) {
-                      dispatchEvent<EventType::REQUEST_BAIFU_REWARD>({KEEP_PAYS, day});
+                      dispatchEvent<EventType::REQUEST_BAIFU_REWARD>({BaiFuMenuType::KEEP_PAYS, day});
                   },
               .claimCaption = "可领取",
               .unmetCaption = "领 取",

@@ -13,10 +13,8 @@
 
 namespace {
 
-using namespace BaiFuMenuType;
-
 /// Opened without a menu type, the hall shows the continuous recharge.
-constexpr int64_t DEFAULT_TYPE = KEEP_PAYS;
+constexpr int64_t DEFAULT_TYPE = BaiFuMenuType::KEEP_PAYS;
 
 BaiFuModel& baiFuViewModel() {
     return BaiFuModel::getInstance();
@@ -25,13 +23,13 @@ BaiFuModel& baiFuViewModel() {
 /// The menus that have a page of their own; the others show the period and rules alone.
 std::unique_ptr<BaiFuTab> baiFuViewNewContent(int64_t type) {
     static const std::map<int64_t, std::function<std::unique_ptr<BaiFuTab>()>> contents{
-        {LOGIN, [] { return std::make_unique<BaiFuLoginView>(); }},
-        {BOSS, [] { return std::make_unique<BaiFuBossView>(); }},
-        {PER_DAY_RECHARGE, [] { return std::make_unique<BaiFuJiQingChongZhiView>(); }},
-        {LOTTERY, [] { return std::make_unique<BaiFuChouJiangView>(); }},
-        {RECHARGE_RANK, [] { return std::make_unique<BaiFuChongZhiRankView>(); }},
-        {KEEP_PAYS, [] { return std::make_unique<BaiFuKeepPaysView>(); }},
-        {HOT_SELL, [] { return std::make_unique<BaiFuHotSellView>(); }},
+        {BaiFuMenuType::LOGIN, [] { return std::make_unique<BaiFuLoginView>(); }},
+        {BaiFuMenuType::BOSS, [] { return std::make_unique<BaiFuBossView>(); }},
+        {BaiFuMenuType::PER_DAY_RECHARGE, [] { return std::make_unique<BaiFuJiQingChongZhiView>(); }},
+        {BaiFuMenuType::LOTTERY, [] { return std::make_unique<BaiFuChouJiangView>(); }},
+        {BaiFuMenuType::RECHARGE_RANK, [] { return std::make_unique<BaiFuChongZhiRankView>(); }},
+        {BaiFuMenuType::KEEP_PAYS, [] { return std::make_unique<BaiFuKeepPaysView>(); }},
+        {BaiFuMenuType::HOT_SELL, [] { return std::make_unique<BaiFuHotSellView>(); }},
     };
     const auto found = contents.find(type);
     return found == contents.end() ? nullptr : found->second();
@@ -90,7 +88,7 @@ void BaiFuView::updateContentInfo(int index) {
         setText("period", "活动时间：");
     }
     dispatchEvent<EventType::REQUEST_BAIFU_INFO>({acttype_});
-    if (acttype_ == RECHARGE_RANK) dispatchEvent<EventType::REQUEST_BAIFU_RECHARGE_RANK>();
+    if (acttype_ == BaiFuMenuType::RECHARGE_RANK) dispatchEvent<EventType::REQUEST_BAIFU_RECHARGE_RANK>();
 }
 
 void BaiFuView::updateData(const moxproto::m_bf_info_toc& reply) {
@@ -98,7 +96,7 @@ void BaiFuView::updateData(const moxproto::m_bf_info_toc& reply) {
 }
 
 void BaiFuView::updateLotteryLogs(const moxproto::m_bf_log_toc& reply) {
-    if (acttype_ != LOTTERY) return;
+    if (acttype_ != BaiFuMenuType::LOTTERY) return;
     if (const auto* page = getTabs().getPage<BaiFuPage>(); page && page->content())
         page->content()->updateLotteryLogs(reply);
 }

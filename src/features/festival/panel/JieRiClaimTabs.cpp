@@ -17,8 +17,6 @@
 
 namespace {
 
-using namespace FestivalType;
-
 // The states of a reward row, as the server numbers them.
 constexpr int NOT_REACHED = 0, CLAIMABLE = 1, CLAIMED = 2;
 constexpr const char* CAN_CLAIM = "#jieRi/kelingqu.png";

@@ -21,8 +21,6 @@
 
 namespace {
 
-using namespace FestivalType;
-
 constexpr int SLOTS = 12;
 /// The draw's claim ids: a draw, and the prize of a finished one.
 constexpr int64_t DRAW = 1, PRIZE = 2;

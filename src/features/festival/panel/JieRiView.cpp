@@ -19,8 +19,6 @@
 
 namespace {
 
-using namespace FestivalType;
-
 JieRiModel& jieRiViewModel() {
     return JieRiModel::getInstance();
 }
@@ -28,11 +26,21 @@ JieRiModel& jieRiViewModel() {
 /// What the menu calls each festival type; a type it does not know is a festival event as such.
 std::string tabName(int64_t type) {
     static const std::map<int64_t, std::string> names{
-        {LOGIN, "节日登录"},        {TOTAL_RECHARGE, "累计充值"}, {LOTTERY, "节日抽奖"},
-        {BOSS, "节日BOSS"},         {SELL, "节日特卖"},           {PER_DAY_RECHARGE, "单日充值"},
-        {HONG_BAO, "节日红包"},     {GUA_JI, "节日挂机"},         {HUIZHI_QIANGGOU, "惠值抢购"},
-        {XUNBAO_YOULI, "寻宝有礼"}, {TURNTABLE, "节日转盘"},      {PINGZHI, "品质道具"},
-        {LEIJIXIAOFEI, "单日消费"}, {SHENMI_SHOP, "神秘商店"},    {CHONGZHI_FANLI, "充值返利"},
+        {FestivalType::LOGIN, "节日登录"},
+        {FestivalType::TOTAL_RECHARGE, "累计充值"},
+        {FestivalType::LOTTERY, "节日抽奖"},
+        {FestivalType::BOSS, "节日BOSS"},
+        {FestivalType::SELL, "节日特卖"},
+        {FestivalType::PER_DAY_RECHARGE, "单日充值"},
+        {FestivalType::HONG_BAO, "节日红包"},
+        {FestivalType::GUA_JI, "节日挂机"},
+        {FestivalType::HUIZHI_QIANGGOU, "惠值抢购"},
+        {FestivalType::XUNBAO_YOULI, "寻宝有礼"},
+        {FestivalType::TURNTABLE, "节日转盘"},
+        {FestivalType::PINGZHI, "品质道具"},
+        {FestivalType::LEIJIXIAOFEI, "单日消费"},
+        {FestivalType::SHENMI_SHOP, "神秘商店"},
+        {FestivalType::CHONGZHI_FANLI, "充值返利"},
     };
     const auto found = names.find(type);
     return found == names.end() ? "节日活动" : found->second;
@@ -40,15 +48,16 @@ std::string tabName(int64_t type) {
 
 /// The background of a type's content.
 std::string backgroundOf(int64_t type) {
-    if (type == TURNTABLE) return "#jieRi/lotteryBg.png";
-    if (type == PINGZHI) return "#jieRi/mnbg.png";
-    if (type == CHONGZHI_FANLI) return "#jieRi/czflbg.png";
+    if (type == FestivalType::TURNTABLE) return "#jieRi/lotteryBg.png";
+    if (type == FestivalType::PINGZHI) return "#jieRi/mnbg.png";
+    if (type == FestivalType::CHONGZHI_FANLI) return "#jieRi/czflbg.png";
     return "#common/smallBj.png";
 }
 
 /// The types whose tab sends no state request when shown: they show the tables alone, or ask in their own way.
 bool asksNothing(int64_t type) {
-    return type == SELL || type == GUA_JI || type == HUIZHI_QIANGGOU || type == TURNTABLE;
+    return type == FestivalType::SELL || type == FestivalType::GUA_JI || type == FestivalType::HUIZHI_QIANGGOU ||
+           type == FestivalType::TURNTABLE;
 }
 
 /// A festival tab: the header of its time, dates and rules over its content.
@@ -91,7 +100,7 @@ std::vector<Tab> menuTabs() {
     for (const auto& row : jieRiViewModel().getJieRiAllInfo()) {
         tabs.push_back({.label = tabName(row.type()),
                         .page = [row]() -> std::unique_ptr<Node> {
-                            if (row.type() == SHENMI_SHOP) return std::make_unique<ShenMiShopView>();
+                            if (row.type() == FestivalType::SHENMI_SHOP) return std::make_unique<ShenMiShopView>();
                             return std::make_unique<JieRiPage>(row);
                         },
                         .badge = [type = row.type()] { return jieRiViewModel().getRewardFlagByType(type); }});
@@ -125,19 +134,21 @@ void JieRiView::showMenuPictures() {
 std::unique_ptr<BaseLayer> newJieRiContent(const gameconfig::jieri_all2Row& row) {
     using Make = std::unique_ptr<BaseLayer> (*)(int64_t);
     static const std::map<int64_t, Make> contents{
-        {LOGIN, newDengLuContent},
-        {LOTTERY, newChouJiangContent},
-        {BOSS, newBossContent},
-        {SELL, newShangChengContent},
-        {PER_DAY_RECHARGE, newRechargeContent},
-        {HONG_BAO, newHongBaoContent},
-        {GUA_JI, newGuaJiContent},
-        {HUIZHI_QIANGGOU, [](int64_t) -> std::unique_ptr<BaseLayer> { return std::make_unique<HuiZhiQiangGouView>(); }},
-        {XUNBAO_YOULI, [](int64_t) -> std::unique_ptr<BaseLayer> { return std::make_unique<XunBaoYouLiView>(); }},
-        {TURNTABLE, newLotteryContent},
-        {PINGZHI, newPingzhiContent},
-        {LEIJIXIAOFEI, newConsumeContent},
-        {CHONGZHI_FANLI, newChongZhiFanliContent},
+        {FestivalType::LOGIN, newDengLuContent},
+        {FestivalType::LOTTERY, newChouJiangContent},
+        {FestivalType::BOSS, newBossContent},
+        {FestivalType::SELL, newShangChengContent},
+        {FestivalType::PER_DAY_RECHARGE, newRechargeContent},
+        {FestivalType::HONG_BAO, newHongBaoContent},
+        {FestivalType::GUA_JI, newGuaJiContent},
+        {FestivalType::HUIZHI_QIANGGOU,
+         [](int64_t) -> std::unique_ptr<BaseLayer> { return std::make_unique<HuiZhiQiangGouView>(); }},
+        {FestivalType::XUNBAO_YOULI,
+         [](int64_t) -> std::unique_ptr<BaseLayer> { return std::make_unique<XunBaoYouLiView>(); }},
+        {FestivalType::TURNTABLE, newLotteryContent},
+        {FestivalType::PINGZHI, newPingzhiContent},
+        {FestivalType::LEIJIXIAOFEI, newConsumeContent},
+        {FestivalType::CHONGZHI_FANLI, newChongZhiFanliContent},
     };
     const auto found = contents.find(row.type());
     return found == contents.end() ? nullptr : found->second(row.type());

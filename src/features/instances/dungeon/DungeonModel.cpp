@@ -13,30 +13,29 @@
 
 namespace {
 
-using namespace gameconfig;
-
 constexpr int64_t VOID_SEA_GROUP = 223, VIP_IDLE_GROUP = 226, SAFE_IDLE_GROUP = 1002;
 
 template <class Row>
-mapServerVORow mapOf(const Row& row) {
-    return mapServerVO().at(row.mapId());
+gameconfig::mapServerVORow mapOf(const Row& row) {
+    return gameconfig::mapServerVO().at(row.mapId());
 }
 
 /// A row without a map stands for the group that its `type` names.
-std::vector<dabaoFbVORow> treasureMapsOf(int64_t group) {
-    std::vector<dabaoFbVORow> maps;
-    for (const auto& row : dabaoFbVO3()[group]) {
+std::vector<gameconfig::dabaoFbVORow> treasureMapsOf(int64_t group) {
+    std::vector<gameconfig::dabaoFbVORow> maps;
+    for (const auto& row : gameconfig::dabaoFbVO3()[group]) {
         if (row.mapId() != 0) {
             maps.push_back(row);
         } else {
-            std::ranges::copy_if(dabaoFbVO3()[row.type()], std::back_inserter(maps), &dabaoFbVORow::mapId);
+            std::ranges::copy_if(gameconfig::dabaoFbVO3()[row.type()], std::back_inserter(maps),
+                                 &gameconfig::dabaoFbVORow::mapId);
         }
     }
     return config::sortedBy(maps,
                             [](const auto& row) { return std::pair(mapOf(row).enter_reincarnation(), row.mapId()); });
 }
 
-bool isStrongEnoughFor(const mapServerVORow& map) {
+bool isStrongEnoughFor(const gameconfig::mapServerVORow& map) {
     return myRole().level() >= map.enter_level() && myRole().grade() >= map.enter_reincarnation();
 }
 
@@ -54,8 +53,8 @@ void DungeonModel::saveCopyProgress(std::span<const int64_t> enterList) {
     entries_.clear();
     for (size_t i = 0; i + 2 < enterList.size(); i += 3) {
         const int64_t used = enterList[i + 1], bought = enterList[i + 2];
-        const Instance* instance = allEveryDayFBVO().find(enterList[i]);
-        if (instance && instance->copyType() != CopyType::STAR_SOUL)
+        const Instance* instance = gameconfig::allEveryDayFBVO().find(enterList[i]);
+        if (instance && instance->copyType() != gameconfig::CopyType::STAR_SOUL)
             entries_[enterList[i]] = {instance->freeNum() + bought - used, bought, used};
     }
     announceEntries(!std::exchange(hasCounted_, true));
@@ -82,7 +81,7 @@ int64_t DungeonModel::getFBRemainNum(int64_t mapId) const {
 
 int64_t DungeonModel::getFBRemainNum() const {
     int64_t sum = 0;
-    for (const Instance& boss : personalFBVO()) {
+    for (const Instance& boss : gameconfig::personalFBVO()) {
         if (isStrongEnoughFor(mapOf(boss))) sum += getFBRemainNumByMapId(boss.mapId()).value_or(0);
     }
     return std::max<int64_t>(sum, 0);
@@ -101,7 +100,7 @@ std::optional<int64_t> DungeonModel::getFBEnterNum(int64_t mapId) const {
 }
 
 bool DungeonModel::checkEveryDayFbTimes() const {
-    return std::ranges::any_of(everyDayFBVO2(), [this](const Instance& instance) {
+    return std::ranges::any_of(gameconfig::everyDayFBVO2(), [this](const Instance& instance) {
         const auto map = mapOf(instance);
         return instance.duoren() != 1 && isStrongEnoughFor(map) && myRole().grade() <= map.enter_reincarnation_max() &&
                !checkLimitOpenDay(instance) && getFBRemainNum(instance.mapId()) > 0;
@@ -109,16 +108,17 @@ bool DungeonModel::checkEveryDayFbTimes() const {
 }
 
 bool DungeonModel::checkCaiLiaoFbTimes() const {
-    return std::ranges::any_of(cailiaoFBVO(), [this](const Instance& row) { return materialEntries(row) > 0; });
+    return std::ranges::any_of(gameconfig::cailiaoFBVO(),
+                               [this](const Instance& row) { return materialEntries(row) > 0; });
 }
 
 int64_t DungeonModel::materialEntries(const Instance& instance) const {
     const auto map = mapOf(instance);
-    const bool isOpen = instance.copyType() == CopyType::MATERIAL
+    const bool isOpen = instance.copyType() == gameconfig::CopyType::MATERIAL
                             ? myRole().level() >= map.enter_level()
                             : !checkLimitOpenDay(instance) && myRole().grade() >= map.enter_reincarnation();
     if (!isOpen) return 0;
-    if (instance.copyType() != CopyType::STAR_SOUL) return getFBRemainNum(instance.mapId());
+    if (instance.copyType() != gameconfig::CopyType::STAR_SOUL) return getFBRemainNum(instance.mapId());
     return xinghunFBInfo_ ? xinghunFBInfo_->tz_num() : 0;
 }
 
@@ -128,11 +128,11 @@ std::optional<int64_t> DungeonModel::checkLimitOpenDay(const Instance& instance)
 }
 
 std::vector<DungeonModel::Instance> DungeonModel::getEveryDayFBVO() {
-    return config::sortedBy(everyDayFBVO2(), &Instance::mapId);
+    return config::sortedBy(gameconfig::everyDayFBVO2(), &Instance::mapId);
 }
 
 std::vector<DungeonModel::Instance> DungeonModel::getCailLiaoFBVO() {
-    return config::sortedBy(cailiaoFBVO(), [](const Instance& row) { return mapOf(row).enter_level(); });
+    return config::sortedBy(gameconfig::cailiaoFBVO(), [](const Instance& row) { return mapOf(row).enter_level(); });
 }
 
 std::vector<DungeonModel::TreasureMap> DungeonModel::getXuKongHaiYuVO() {
@@ -148,20 +148,21 @@ std::vector<DungeonModel::TreasureMap> DungeonModel::getVIPGuaJiVO() {
 }
 
 int64_t DungeonModel::copyTypeOf(int64_t mapId) {
-    const Instance* instance = allEveryDayFBVO().find(mapId);
+    const Instance* instance = gameconfig::allEveryDayFBVO().find(mapId);
     return instance ? instance->copyType() : 0;
 }
 
 bool DungeonModel::isCailiaoFB(int64_t mapId) {
-    return isOneOf(copyTypeOf(mapId), {CopyType::MATERIAL, CopyType::GATED_MATERIAL, CopyType::STAR_SOUL});
+    return isOneOf(copyTypeOf(mapId), {gameconfig::CopyType::MATERIAL, gameconfig::CopyType::GATED_MATERIAL,
+                                       gameconfig::CopyType::STAR_SOUL});
 }
 
 bool DungeonModel::isPersonalFB(int64_t mapId) {
-    return copyTypeOf(mapId) == CopyType::PERSONAL_BOSS;
+    return copyTypeOf(mapId) == gameconfig::CopyType::PERSONAL_BOSS;
 }
 
 bool DungeonModel::isJinjieFB(int64_t mapId) {
-    return copyTypeOf(mapId) == CopyType::DAILY;
+    return copyTypeOf(mapId) == gameconfig::CopyType::DAILY;
 }
 
 bool DungeonModel::isShiWangDianFB(int64_t mapId) {
@@ -169,11 +170,11 @@ bool DungeonModel::isShiWangDianFB(int64_t mapId) {
 }
 
 bool DungeonModel::getFactionBossFB(int64_t mapId) {
-    return faction_boss2().contains(mapId);
+    return gameconfig::faction_boss2().contains(mapId);
 }
 
 bool DungeonModel::getIsXingHunFB(int64_t mapId) {
-    return xinghunFB_monsterByMap().contains(mapId);
+    return gameconfig::xinghunFB_monsterByMap().contains(mapId);
 }
 
 void DungeonModel::setXingHunFBInfo(const moxproto::m_xinghun_fb_info_toc& info) {
@@ -182,21 +183,21 @@ void DungeonModel::setXingHunFBInfo(const moxproto::m_xinghun_fb_info_toc& info)
     xinghunFBInfoCame.emit();
 }
 
-std::optional<xinghunFB_monsterRow> DungeonModel::getXingHunFBMonster(int64_t mapId) {
-    for (const auto& row : xinghunFB_monsterByMap()[mapId]) {
+std::optional<gameconfig::xinghunFB_monsterRow> DungeonModel::getXingHunFBMonster(int64_t mapId) {
+    for (const auto& row : gameconfig::xinghunFB_monsterByMap()[mapId]) {
         if (row.jingjie1() <= myRole().grade() && myRole().grade() <= row.jingjie2()) return row;
     }
     return {};
 }
 
 int64_t DungeonModel::getXingHunFBMax() {
-    return static_cast<int64_t>(xinghunFB_monsterByMap().size());
+    return static_cast<int64_t>(gameconfig::xinghunFB_monsterByMap().size());
 }
 
-std::optional<xinghunFB_monsterRow> DungeonModel::getNextXingHunFB() {
-    const auto* stage = xinghunFB_monsterByMap().find(gameGlobal().map.mapId);
+std::optional<gameconfig::xinghunFB_monsterRow> DungeonModel::getNextXingHunFB() {
+    const auto* stage = gameconfig::xinghunFB_monsterByMap().find(gameGlobal().map.mapId);
     if (!stage || stage->front().mission() >= getXingHunFBMax()) return {};
-    for (const auto row : xinghunFB_monster()) {
+    for (const auto row : gameconfig::xinghunFB_monster()) {
         if (row.mission() == stage->front().mission() + 1) return row;
     }
     return {};
@@ -204,7 +205,7 @@ std::optional<xinghunFB_monsterRow> DungeonModel::getNextXingHunFB() {
 
 void DungeonModel::setMapInfo(std::vector<SuperVipBoss> bosses) {
     std::map<int64_t, int64_t> placeByMap;
-    for (const auto row : svip_map()) placeByMap[row.map_id()] = row.id();
+    for (const auto row : gameconfig::svip_map()) placeByMap[row.map_id()] = row.id();
     std::ranges::stable_sort(bosses, {}, [&](const SuperVipBoss& boss) { return valueOr(placeByMap, boss.map_id); });
     svip_map_info.set(std::move(bosses));
 }

@@ -20,8 +20,6 @@
 
 namespace {
 
-using namespace gameconfig;
-
 /// `npcActionType` of dabaoFbVO.
 enum TreasureGroup : int64_t {
     TREASURE_OLD = 182,
@@ -51,16 +49,16 @@ auto isDueGuideOf(int64_t activityId) {
 }
 
 bool isInGroup(int64_t mapId, std::initializer_list<int64_t> groups) {
-    const auto* row = dabaoFbVO2().find(mapId);
+    const auto* row = gameconfig::dabaoFbVO2().find(mapId);
     return row && contains(groups, row->npcActionType());
 }
 
 bool isInBossEvent(BossEvent event) {
-    const auto* row = worldBossByMapId().find(currentMap());
+    const auto* row = gameconfig::worldBossByMapId().find(currentMap());
     return row && row->type() == event;
 }
 
-bool isForToday(const worldBossRow& row) {
+bool isForToday(const gameconfig::worldBossRow& row) {
     const auto& days = row.opendays();
     if (gameGlobal().isMerge) return days == std::vector<int64_t>{-1};
     const int64_t today = GameUtil::getFewDaysAfterOpenSever();
@@ -70,11 +68,11 @@ bool isForToday(const worldBossRow& row) {
 }  // namespace
 
 bool BossModel::isInDailyFb(int64_t mapId) {
-    return DungeonModel::copyTypeOf(mapId) == CopyType::DAILY;
+    return DungeonModel::copyTypeOf(mapId) == gameconfig::CopyType::DAILY;
 }
 
 bool BossModel::isInGodStoneFb(int64_t mapId) {
-    return DungeonModel::copyTypeOf(mapId) == CopyType::GOD_STONE;
+    return DungeonModel::copyTypeOf(mapId) == gameconfig::CopyType::GOD_STONE;
 }
 
 bool BossModel::isInPersonalBossFb(int64_t mapId) {
@@ -94,17 +92,17 @@ bool BossModel::isInZhuanShengShenDianFbMap(int64_t mapId) {
 }
 
 bool BossModel::isInShowBossInfoFbMap(int64_t mapId) {
-    const auto* row = dabaoFbVO2().find(mapId);
+    const auto* row = gameconfig::dabaoFbVO2().find(mapId);
     return row && row->isBoss() == 1 && row->type() != TREASURE_WITHOUT_BOSS_INFO;
 }
 
 bool BossModel::isInFbBossMap(int64_t mapId) {
-    const auto map = mapClientVO().find(mapId);
+    const auto map = gameconfig::mapClientVO().find(mapId);
     return map && isOneOf(map->index(), {1, 99});
 }
 
 bool BossModel::isRealmCopy(int64_t mapId) {
-    const auto map = mapServerVO().find(mapId);
+    const auto map = gameconfig::mapServerVO().find(mapId);
     return map && map->is_copy() == MAP_KIND_REALM;
 }
 
@@ -115,7 +113,7 @@ bool BossModel::isInGuaJiMap(int64_t mapId) {
 }
 
 bool BossModel::isDaoBaoMap(int64_t mapId) {
-    const auto* boss = worldBossByMapId().find(mapId);
+    const auto* boss = gameconfig::worldBossByMapId().find(mapId);
     if (!(boss && boss->npcActionType() != VOID_SEA) && !isInGroup(mapId, {TREASURE, TREASURE_OLD})) return false;
     getInstance().quitNpcId_ = TREASURE_QUIT_NPC_ID;
     return true;
@@ -183,7 +181,7 @@ bool BossModel::isHaveWorldBossActivy(int64_t activityId) {
 
 bool BossModel::isActivityIsOpen(int64_t npcId) {
     return std::ranges::any_of(dataGlobal().actlist_list, [npcId](const auto& entry) {
-        const auto* row = activityById().find(entry.first);
+        const auto* row = gameconfig::activityById().find(entry.first);
         return entry.second == ACTIVITY_STATE_RUNNING && row && row->npcId() == npcId;
     });
 }
@@ -191,7 +189,7 @@ bool BossModel::isActivityIsOpen(int64_t npcId) {
 std::string BossModel::getAcitityTimeByNpcType(int64_t npcId) {
     std::string times;
     int count = 0;
-    for (const auto& row : activitytable3()) {
+    for (const auto& row : gameconfig::activitytable3()) {
         if (row.npcId() != npcId) continue;
         times += fmt::format("{}-{}{}", row.cell("startTime").asText(), row.cell("endTime").asText(),
                              ++count % 2 ? "     " : "\n");
@@ -199,8 +197,8 @@ std::string BossModel::getAcitityTimeByNpcType(int64_t npcId) {
     return times;
 }
 
-std::optional<worldBossRow> BossModel::getCurBossVo(int64_t npcActionType) {
-    for (const auto& [mapId, row] : worldBossByMapId()) {
+std::optional<gameconfig::worldBossRow> BossModel::getCurBossVo(int64_t npcActionType) {
+    for (const auto& [mapId, row] : gameconfig::worldBossByMapId()) {
         if (row.npcActionType() == npcActionType && isForToday(row)) return row;
     }
     return {};
@@ -229,9 +227,9 @@ void BossModel::markActGuided(int64_t activityId) {
 }
 
 std::optional<int64_t> BossModel::getActNoticeShowId() const {
-    const activityRow* best = nullptr;
+    const gameconfig::activityRow* best = nullptr;
     for (const int64_t id : actNoticeIdList_) {
-        const auto* row = activityById().find(id);
+        const auto* row = gameconfig::activityById().find(id);
         if (row && row->level() <= myRole().level() && (!best || row->priority() > best->priority())) best = row;
     }
     return best ? std::optional(best->id()) : std::nullopt;

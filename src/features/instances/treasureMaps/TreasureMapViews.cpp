@@ -11,8 +11,6 @@
 #include "game/widgets/goods/CostRow.h"
 #include "runtime/state/DataGlobal.h"
 
-using namespace TreasureMapModel;
-
 namespace {
 
 constexpr int64_t REBIRTH_TEMPLE_HELP = 74, VIP_HELP = 75, MONTH_CARD_HELP = 104, DEMON_REALM_HELP = 170;
@@ -32,7 +30,7 @@ void TreasureMapView::describe(const std::string& condition, bool isMet) {
     addTerm("进入条件：", condition, ui::metColor(isMet));
     addTerm("活动时间：", "全天", ui::color::green);
     setPicture("emblem", "#dungeon/treasureChest.png");
-    showRewards(mainRewardsOf(mapId_));
+    showRewards(TreasureMapModel::mainRewardsOf(mapId_));
     placeEnterButton([this] {
         if (const std::string why = refusal(); !why.empty()) return ui::showTip(HtmlUtil::escape(why));
         SceneModule::startChangeMap(mapId_);
@@ -44,14 +42,14 @@ VipDaBaoFBView::VipDaBaoFBView(const OpenCloseRequest& request) : TreasureMapVie
 
 void VipDaBaoFBView::build() {
     setTitleTxt(mapId_ == VIP_MAP_ID ? "至尊VIP打宝地图" : "魔 界 地 图");
-    describe(fmt::format("至尊VIP{}", superVipNeeded(mapId_)), refusal().empty());
+    describe(fmt::format("至尊VIP{}", TreasureMapModel::superVipNeeded(mapId_)), refusal().empty());
     addTerm("进入消耗：", "无", ui::color::green);
     placeSecondButton("返回", [this] { close(); });
     placeHelpButton(mapId_ == DEMON_REALM_MAP_ID ? DEMON_REALM_HELP : VIP_HELP);
 }
 
 std::string VipDaBaoFBView::refusal() const {
-    return myRole().super_vip_level() < superVipNeeded(mapId_) ? "至尊VIP等级不足，无法进入" : "";
+    return myRole().super_vip_level() < TreasureMapModel::superVipNeeded(mapId_) ? "至尊VIP等级不足，无法进入" : "";
 }
 
 YueKaFBView::YueKaFBView() : TreasureMapView(MONTH_CARD_MAP_ID) {}
@@ -68,8 +66,9 @@ std::string YueKaFBView::refusal() const {
 }
 
 void ScrollMapView::build() {
-    describe(GameUtil::getFlyRaiseName(gradeNeeded(mapId_)) + "以上", myRole().grade() >= gradeNeeded(mapId_));
-    const config::Item scroll = costOf(mapId_);
+    describe(GameUtil::getFlyRaiseName(TreasureMapModel::gradeNeeded(mapId_)) + "以上",
+             myRole().grade() >= TreasureMapModel::gradeNeeded(mapId_));
+    const config::Item scroll = TreasureMapModel::costOf(mapId_);
     placeSecondButton("购买卷轴", [scroll] { offerQuickBuy(scroll.typeid_); });
     if (!scroll) return;
     auto& line = addTerm("进入消耗：", costLine(scroll), ui::color::green);
@@ -77,12 +76,13 @@ void ScrollMapView::build() {
 }
 
 std::string ScrollMapView::refusal() const {
-    if (myRole().grade() < gradeNeeded(mapId_)) return "转生等级不足，无法进入";
-    const config::Item scroll = costOf(mapId_);
+    if (myRole().grade() < TreasureMapModel::gradeNeeded(mapId_)) return "转生等级不足，无法进入";
+    const config::Item scroll = TreasureMapModel::costOf(mapId_);
     return scroll && held(scroll) < scroll.num ? lackTip_ : "";
 }
 
-XuKongHaiYuFBView::XuKongHaiYuFBView() : ScrollMapView(chooseVoidSeaMap(), "不能跳转地图：虚空海域凭证不足") {
+XuKongHaiYuFBView::XuKongHaiYuFBView()
+    : ScrollMapView(TreasureMapModel::chooseVoidSeaMap(), "不能跳转地图：虚空海域凭证不足") {
     setTitleTxt("虚 空 海 域");
 }
 

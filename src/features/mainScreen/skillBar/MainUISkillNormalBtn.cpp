@@ -10,8 +10,6 @@
 #include "ui/basics/Nodes.h"
 #include "ui/notices/Tips.h"
 
-using namespace ElementsManager;
-
 namespace {
 
 constexpr float LEAST_SWIPE = 10, MAIN_UI_SKILL_NORMAL_BTN_PRESS_SECONDS = 0.05f, PRESSED_SCALE = 0.95f;
@@ -23,21 +21,21 @@ void goFor(SceneElement& target) {
 }
 
 void seekMonster() {
-    if (SceneElement* monster = getRandomMonster(true)) return goFor(*monster);
+    if (SceneElement* monster = ElementsManager::getRandomMonster(true)) return goFor(*monster);
     ui::showTip("找不到怪物");
-    getMyPlayer().addLightCircle(CIRCLE_MONSTERS);
+    ElementsManager::getMyPlayer().addLightCircle(CIRCLE_MONSTERS);
 }
 
 void seekPlayer() {
-    SceneElement* player = getRandomPlayer(true);
+    SceneElement* player = ElementsManager::getRandomPlayer(true);
     if (!player) {
-        if (!getOnePlayerTargetBySel()) ui::showTip("找不到玩家");
-    } else if (player != lockedTarget().get()) {
+        if (!ElementsManager::getOnePlayerTargetBySel()) ui::showTip("找不到玩家");
+    } else if (player != ElementsManager::lockedTarget().get()) {
         return goFor(*player);
     } else if (!BattleModule::isAutoFight()) {
         SkillModule::manulAttack(*player);
     }
-    getMyPlayer().addLightCircle(CIRCLE_PLAYERS);
+    ElementsManager::getMyPlayer().addLightCircle(CIRCLE_PLAYERS);
 }
 
 }  // namespace

@@ -19,8 +19,6 @@
 #include "ui/text/MultiLabel.h"
 #include "ui/windows/AlertView.h"
 
-using namespace MissionConstant;
-
 namespace {
 
 constexpr int MAX_STARS = 10;
@@ -36,9 +34,9 @@ gameconfig::starMissionRow termsOf(int64_t star) {
 }
 
 Markup targetMarkup(const MissionVO& mission) {
-    if (mission.status() == STATUS_FINISH) return HtmlUtil::colored("任务完成", ui::color::green);
+    if (mission.status() == MissionConstant::STATUS_FINISH) return HtmlUtil::colored("任务完成", ui::color::green);
     const auto row = gameconfig::mission().find(mission.id);
-    if (!row || !isOneOf(mission.status(), {STATUS_ACCEPT, STATUS_INDO})) return {};
+    if (!row || !isOneOf(mission.status(), {MissionConstant::STATUS_ACCEPT, MissionConstant::STATUS_INDO})) return {};
     const auto map = gameconfig::mapClientVO().find(row->mapID());
     const std::string prey = map ? map->mapName() + "任意怪物" : GameUtil::getMonsterName(row->taskTarget());
     return HtmlUtil::format("击杀{}（0/{}）", HtmlUtil::colored(prey, ui::color::green), row->num());
@@ -81,9 +79,10 @@ void MissionTaskLoopView::showStars() {
 
 void MissionTaskLoopView::createButtonFunc(int status) {
     auto& bar = place("buttons", ui::newView("MissionTaskLoopView.bar"));
-    if (status == STATUS_ACCEPT) placeOfferButtons(bar);
-    if (status == STATUS_INDO) bar.place("continue", ui::newGreen1Button("继续任务", [this] { close(); }));
-    if (status == STATUS_FINISH) placeHandInButtons(bar);
+    if (status == MissionConstant::STATUS_ACCEPT) placeOfferButtons(bar);
+    if (status == MissionConstant::STATUS_INDO)
+        bar.place("continue", ui::newGreen1Button("继续任务", [this] { close(); }));
+    if (status == MissionConstant::STATUS_FINISH) placeHandInButtons(bar);
 }
 
 void MissionTaskLoopView::placeOfferButtons(BaseLayer& bar) {
@@ -112,8 +111,9 @@ void MissionTaskLoopView::placeHandInButtons(BaseLayer& bar) {
     const bool fivefold = MultipleReward::isCelebration();
     const auto claim = [id = mission_->id, fivefold] {
         if (!MultipleReward::checkPrivilege("fbGoToVip")) return;
-        MissionController::getInstance().handInBounty(
-            id, fivefold ? MISSION_OPTION_MULTI_REWARD_FESTIVAL : MISSION_OPTION_MULTI_REWARD);
+        MissionController::getInstance().handInBounty(id, fivefold
+                                                              ? MissionConstant::MISSION_OPTION_MULTI_REWARD_FESTIVAL
+                                                              : MissionConstant::MISSION_OPTION_MULTI_REWARD);
     };
     auto& button = bar.place("multiple", ui::newGreen1Button(MultipleReward::caption(), claim));
     SystemGuideModule::addGuideOnViewChild(bar, button, "领取多倍奖励", MISSION_TASK_LOOP_VIEW_BUBBLE_RIGHT,
@@ -133,7 +133,7 @@ void MissionTaskLoopView::updateView(int64_t missionId, int64_t star) {
 }
 
 void MissionTaskLoopView::updataSuccessSwepView() {
-    const auto bounties = missionModel().getNpcMissionIDListSorted(BOUNTY_NPC_ID);
+    const auto bounties = missionModel().getNpcMissionIDListSorted(MissionConstant::BOUNTY_NPC_ID);
     if (bounties.empty()) return;
     mission_ = bounties.front();
     fleshBaseView();
@@ -145,14 +145,16 @@ void MissionTaskLoopView::refreshStars() const {
 }
 
 void MissionTaskLoopView::completeAtOnce() const {
-    const auto complete = [id = mission_->id] { MissionController::sendMissionDo(id, MISSION_OPTION_ONE_KEY_STAR); };
+    const auto complete = [id = mission_->id] {
+        MissionController::sendMissionDo(id, MissionConstant::MISSION_OPTION_ONE_KEY_STAR);
+    };
     if (dataGlobal().month_vip) return complete();
     const int64_t price = gameconfig::mission().at(mission_->id).goldForFinish();
     ui::confirm(HtmlUtil::format("是否消耗{}钻石一键完成一次十星悬赏任务？", price), complete, "missionstaronekey");
 }
 
 void MissionTaskLoopView::accepMission() {
-    if (mission_->status() != STATUS_ACCEPT) return ui::showTip("任务不可接");
+    if (mission_->status() != MissionConstant::STATUS_ACCEPT) return ui::showTip("任务不可接");
     if (myRole().level() < ANY_STARS_LEVEL && star_ < MAX_STARS) return ui::showTip("为保证顺畅游戏，请将星级刷到最高");
     const auto accept = [id = mission_->id] {
         MissionController::sendMissionDo(id);

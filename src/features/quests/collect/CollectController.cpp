@@ -19,8 +19,6 @@
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/notices/Tips.h"
 
-using namespace MissionConstant;
-
 FEATURE_ENTRY(CollectController)
 
 namespace {
@@ -53,7 +51,7 @@ void startOnArrival() {
         NotifyOnScreen::add(HtmlUtil::format("背包已满，不能采集{}！", name));
         return dispatchEvent<EventType::CLEAR_COLLECT>();
     }
-    data.collect_lock = touch(*data.collect_monster_id, TOUCH_START);
+    data.collect_lock = touch(*data.collect_monster_id, MissionConstant::TOUCH_START);
 }
 
 void announceGain() {
@@ -89,12 +87,12 @@ void CollectController::send_Collect(int64_t typeId, SceneElement* element) {
 
 void CollectController::monster_touchHandler(const moxproto::m_monster_touch_toc& reply) {
     if (!Helper::errorHandler(reply)) return remove_progress();
-    if (reply.status() == TOUCH_START) {
+    if (reply.status() == MissionConstant::TOUCH_START) {
         if (ElementsManager::getMyPlayer().isOnHorse()) RoleController::sendMountDown();
         return create_progress(static_cast<float>(std::max(reply.countdown(), 0)) / 1000);
     }
     remove_progress();
-    if (reply.status() == TOUCH_DONE) return announceGain();
+    if (reply.status() == MissionConstant::TOUCH_DONE) return announceGain();
     ui::showTip("采集失败");
 }
 
@@ -104,7 +102,7 @@ void CollectController::create_progress(float seconds) {
     // Not the bar's own timer: the panel stack may be emptied meanwhile.
     finish_ = after(seconds, [this] {
         const auto monsterId = dataGlobal().collect_monster_id;
-        if (!monsterId || !touch(*monsterId, TOUCH_DONE)) remove_progress();
+        if (!monsterId || !touch(*monsterId, MissionConstant::TOUCH_DONE)) remove_progress();
     });
 }
 

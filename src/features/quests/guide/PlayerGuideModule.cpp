@@ -25,8 +25,6 @@
 #include "ui/notices/GuideTip.h"
 #include "ui/windows/Dialogs.h"
 
-using namespace MissionConstant;
-
 namespace {
 
 constexpr double ACCEPT_DELAY = 0.5;
@@ -85,14 +83,16 @@ bool mayNudge() {
 
 void acceptTask(const MissionVO& mission) {
     if (const auto callback = callbackOf(mission.id, &QuestGuideEntry::accept_callback)) return callback();
-    if (isOneOf(mission.model, {MODEL_32, MODEL_8, MODEL_30})) return;
+    if (isOneOf(mission.model, {MissionConstant::MODEL_32, MissionConstant::MODEL_8, MissionConstant::MODEL_30}))
+        return;
     if (const auto row = gameconfig::mission().find(mission.id); row && row->isAutoDo()) autoFindTarget();
 }
 
 void returnFromBounty(const MissionVO& mission) {
     if (PanelManager::isViewExist("MissionTaskLoopView")) return dispatchEvent<EventType::SUCCESS_SWEP_UPDATA_VIEW>();
     switchAutoFight(false);
-    const auto teleport = [npcId = mission.completeNpcId, opensTalk = mission.id != FIRST_BOUNTY_MISSION_ID] {
+    const auto teleport = [npcId = mission.completeNpcId,
+                           opensTalk = mission.id != MissionConstant::FIRST_BOUNTY_MISSION_ID] {
         if (opensTalk) {
             GameUtil::carryToNpcAndOpen(npcId, {}, SceneModule::TRANSFER_QUEST, true);
         } else {
@@ -151,7 +151,7 @@ void PlayerGuideModule::fillScreenHooks() {
 
 bool PlayerGuideModule::isInGuideMission() {
     const MissionPtr mission = missionModel().getGuideMission();
-    return mission && mission->status() == STATUS_INDO && GuideConfig::entryOf(mission->id);
+    return mission && mission->status() == MissionConstant::STATUS_INDO && GuideConfig::entryOf(mission->id);
 }
 
 std::function<void()> PlayerGuideModule::getMissionLinkCallback(int64_t missionId) {
@@ -174,15 +174,16 @@ void PlayerGuideModule::hookMissionFinish(int64_t missionId) {
 
 void PlayerGuideModule::hookMissionCanCommit(const MissionVO& mission) {
     ElementsManager::clearLockedTarget();
-    if (mission.model == MODEL_60) closePanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
+    if (mission.model == MissionConstant::MODEL_60) closePanel(EventType::OPEN_CLOSE_EQUIP_RECYCLE_VIEW);
 
-    const bool isBounty = mission.type == MISSION_TYPE_STAR || mission.id == FIRST_BOUNTY_MISSION_ID;
-    if (isBounty && mission.status() == STATUS_FINISH) {
+    const bool isBounty =
+        mission.type == MissionConstant::MISSION_TYPE_STAR || mission.id == MissionConstant::FIRST_BOUNTY_MISSION_ID;
+    if (isBounty && mission.status() == MissionConstant::STATUS_FINISH) {
         returnFromBounty(mission);
-    } else if (mission.model == MODEL_32) {
+    } else if (mission.model == MissionConstant::MODEL_32) {
         closePanel(EventType::OPEN_CLOSE_REALM_VIEW);
         autoFindTarget();
-    } else if (mission.model == MODEL_42) {
+    } else if (mission.model == MissionConstant::MODEL_42) {
         leaveOnceLooted(mission.taskTarget);
     } else if (!GameUtil::isCopyFBMap()) {
         switchAutoFight(false);
@@ -222,7 +223,7 @@ void PlayerGuideModule::mapEnterHandler() {
     dispatchEvent<EventType::TO_AUTO_FIGHT>({false});
     if (gameGlobal().map.mapId != MAIN_CITY_MAP_ID || handInNpcId_ <= 0) return;
     const MissionPtr mission = missionModel().getMainMission();
-    if (mission && mission->status() == STATUS_FINISH) GameUtil::findNpcAndOpen(handInNpcId_);
+    if (mission && mission->status() == MissionConstant::STATUS_FINISH) GameUtil::findNpcAndOpen(handInNpcId_);
 }
 
 void PlayerGuideModule::tick() {
@@ -236,7 +237,8 @@ void PlayerGuideModule::tick() {
 }
 
 void PlayerGuideModule::showNudge(const MissionVO& mainMission) {
-    const bool needsLevel = mainMission.id == LEVEL_UP_MISSION_ID && mainMission.status() == STATUS_CANNOT_ACCEPT;
+    const bool needsLevel =
+        mainMission.id == LEVEL_UP_MISSION_ID && mainMission.status() == MissionConstant::STATUS_CANNOT_ACCEPT;
     const Nudge& nudge = needsLevel ? LEVEL_UP : GO_ON;
     nudgeIndex_ = nudge.index;
     Node& layer = LayerManager::uiLayer();

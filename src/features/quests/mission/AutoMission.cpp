@@ -17,8 +17,6 @@
 #include "tables/mission.h"
 #include "tables/monsterVO.h"
 
-using namespace MissionConstant;
-
 namespace {
 
 /// From this level on a goal without a target of its own waits for the player's tap.
@@ -30,16 +28,18 @@ void goAndHandIn(const MissionVO& mission) {
 }
 
 bool pursue(const MissionVO& mission, const MissionListener& goal) {
-    if (goal.type == LISTENER_TYPE_FIND_NPC && mission.status() != STATUS_INDO) {
+    if (goal.type == MissionConstant::LISTENER_TYPE_FIND_NPC && mission.status() != MissionConstant::STATUS_INDO) {
         GameUtil::findNpcAndOpen(mission.completeNpcId);
         return true;
     }
-    if (!isOneOf(goal.type, {LISTENER_TYPE_MONSTOR, LISTENER_TYPE_MONSTER_COLLECT, LISTENER_TYPE_COLLECT}))
+    if (!isOneOf(goal.type, {MissionConstant::LISTENER_TYPE_MONSTOR, MissionConstant::LISTENER_TYPE_MONSTER_COLLECT,
+                             MissionConstant::LISTENER_TYPE_COLLECT}))
         return false;
-    const int64_t typeId = goal.type == LISTENER_TYPE_MONSTOR ? goal.value : GameUtil::getOneId(mission.id);
+    const int64_t typeId =
+        goal.type == MissionConstant::LISTENER_TYPE_MONSTOR ? goal.value : GameUtil::getOneId(mission.id);
     const auto monster = gameconfig::monsterVO().find(typeId);
     if (!monster) return false;
-    if (goal.type == LISTENER_TYPE_COLLECT) {
+    if (goal.type == MissionConstant::LISTENER_TYPE_COLLECT) {
         GameUtil::findMonsterAndTouch(typeId);
     } else {
         GameUtil::findMonsterAndAttack(monster->findMapName(), typeId);
@@ -49,11 +49,11 @@ bool pursue(const MissionVO& mission, const MissionListener& goal) {
 
 /// False when the quest gives the role nowhere to go.
 bool setOut(const MissionVO& mission) {
-    if (mission.status() == STATUS_FINISH) {
+    if (mission.status() == MissionConstant::STATUS_FINISH) {
         goAndHandIn(mission);
         return true;
     }
-    if (mission.status() == STATUS_ACCEPT) {
+    if (mission.status() == MissionConstant::STATUS_ACCEPT) {
         dataGlobal().bForceRunToPoint = true;
         GameUtil::findNpcAndOpen(mission.targetNpcId);
         return true;
@@ -65,16 +65,17 @@ bool setOut(const MissionVO& mission) {
 
 void carryToGoal(gameconfig::missionRow row) {
     constexpr int kind = SceneModule::TRANSFER_QUEST;
-    if (row.model() == MODEL_2 && row.type() == MISSION_TYPE_STAR) return GameUtil::carryToMonsterRandom(row.mapID());
-    if (row.model() == MODEL_4) {
+    if (row.model() == MissionConstant::MODEL_2 && row.type() == MissionConstant::MISSION_TYPE_STAR)
+        return GameUtil::carryToMonsterRandom(row.mapID());
+    if (row.model() == MissionConstant::MODEL_4) {
         if (const auto source = gameconfig::monsterVO().find(GameUtil::getOneId(row.id())))
             GameUtil::carryToCollect(source->findMapName(), source->typeid_());
         return;
     }
     const auto monster = gameconfig::monsterVO().find(row.taskTarget());
-    if (monster && row.model() != MODEL_1)
+    if (monster && row.model() != MissionConstant::MODEL_1)
         return GameUtil::carryToMonster(monster->findMapName(), row.taskTarget(), kind);
-    if (row.model() != MODEL_2) GameUtil::carryToNpc(row.completeNpcId(), kind);
+    if (row.model() != MissionConstant::MODEL_2) GameUtil::carryToNpc(row.completeNpcId(), kind);
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ bool AutoMission::autoFindTarget(bool force) {
     if (BattleModule::isAutoFight() && !force) return false;
     if (isAutoDoMissionLevelLimit() || (gameGlobal().isDebug && !selfDev().isGoNewFB)) return false;
     const MissionPtr main = missionModel().getMainMission();
-    if (!main || main->status() == STATUS_CANNOT_ACCEPT) return false;
+    if (!main || main->status() == MissionConstant::STATUS_CANNOT_ACCEPT) return false;
 
     const bool underWay = setOut(*main);
     if (underWay) autoDoMissionId = main->id;
@@ -96,21 +97,23 @@ bool AutoMission::autoFindTarget(bool force) {
 }
 
 bool AutoMission::isAutoDoMissionLevelLimit() {
-    return myRole().level() > AUTO_MISSION_LEVEL;
+    return myRole().level() > MissionConstant::AUTO_MISSION_LEVEL;
 }
 
 bool AutoMission::isHaveFinishMainTaskByMissIdAndFindTaret(int64_t missionId) {
     const MissionPtr main = missionModel().getMainMission();
-    if (!main || main->id != missionId || main->status() != STATUS_FINISH) return false;
+    if (!main || main->id != missionId || main->status() != MissionConstant::STATUS_FINISH) return false;
     GameUtil::findNpcAndOpen(main->completeNpcId);
     return true;
 }
 
 void AutoMission::handInIfDue(const MissionPtr& mission) {
-    if (!mission || mission->status() != STATUS_FINISH || !gameconfig::mission().at(mission->id).isAutoSubmit()) return;
-    if (isMainLine(mission->type) || mission->type == MISSION_TYPE_STAR) {
+    if (!mission || mission->status() != MissionConstant::STATUS_FINISH ||
+        !gameconfig::mission().at(mission->id).isAutoSubmit())
+        return;
+    if (MissionConstant::isMainLine(mission->type) || mission->type == MissionConstant::MISSION_TYPE_STAR) {
         playerGuide().hookMissionCanCommit(*mission);
-    } else if (mission->type != MISSION_TYPE_BRANCH && MissionModel::getIsCollectMission(*mission)) {
+    } else if (mission->type != MissionConstant::MISSION_TYPE_BRANCH && MissionModel::getIsCollectMission(*mission)) {
         goAndHandIn(*mission);
     }
 }

@@ -30,8 +30,6 @@
 #include "tables/monsterVO.h"
 #include "tables/systemOpenLevel.h"
 
-using namespace MissionConstant;
-
 FEATURE_ENTRY(MissionController)
 
 namespace {
@@ -48,8 +46,9 @@ bool isNewPlayerLevel() {
 
 /// A newcomer fights by itself for as long as a kill goal is open; others are told how to.
 void helpWithKills(const moxproto::p_mission_listener& goal) {
-    const bool seeksMonster = goal.type() == LISTENER_TYPE_FIND_NPC && gameconfig::monsterVO().find(goal.value());
-    if (!seeksMonster && goal.type() != LISTENER_TYPE_MONSTOR) return;
+    const bool seeksMonster =
+        goal.type() == MissionConstant::LISTENER_TYPE_FIND_NPC && gameconfig::monsterVO().find(goal.value());
+    if (!seeksMonster && goal.type() != MissionConstant::LISTENER_TYPE_MONSTOR) return;
     const bool open = goal.current_num() < goal.need_num();
     if (isNewPlayerLevel()) return switchAutoFight(open);
     if (seeksMonster && open && goal.need_num() > 1 && goal.current_num() < KILLS_WITH_HINT &&
@@ -62,21 +61,21 @@ void onAccepted(const moxproto::m_mission_do_toc& reply) {
     if (!mission) return;
     playerGuide().hookMissionAccept(mission);
     AutoMission::setOutAfterAccepting(mission->id);
-    if (mission->id == MAP_GUIDE_MISSION_ID) MainUIModel::getInstance().guideOpenMapPanel.emit();
+    if (mission->id == MissionConstant::MAP_GUIDE_MISSION_ID) MainUIModel::getInstance().guideOpenMapPanel.emit();
 }
 
 void offerNextBounty() {
     closePanel(EventType::OPEN_CLOSE_MISSION_TASK_LOOP_VIEW);
-    const auto bounties = missionModel().getNpcMissionIDListSorted(BOUNTY_NPC_ID);
+    const auto bounties = missionModel().getNpcMissionIDListSorted(MissionConstant::BOUNTY_NPC_ID);
     if (bounties.empty() || myRole().level() < BOUNTY_LOOP_LEVEL) return;
     if (const MissionPtr& next = bounties.front(); next->maxTimes > next->succTimes)
-        openPanel<EventType::OPEN_CLOSE_MISSION_VIEW>(next, {.npcid = BOUNTY_NPC_ID});
+        openPanel<EventType::OPEN_CLOSE_MISSION_VIEW>(next, {.npcid = MissionConstant::BOUNTY_NPC_ID});
 }
 
 void onHandedIn(gameconfig::missionRow row) {
-    if (row.id() == MAP_GUIDE_MISSION_ID) {
+    if (row.id() == MissionConstant::MAP_GUIDE_MISSION_ID) {
         dataGlobal().isGuideOpenMapPanel = false;
-    } else if (row.type() == MISSION_TYPE_STAR) {
+    } else if (row.type() == MissionConstant::MISSION_TYPE_STAR) {
         offerNextBounty();
     } else {
         PlayerGuideModule::hookMissionFinish(row.id());
@@ -85,21 +84,22 @@ void onHandedIn(gameconfig::missionRow row) {
 
 bool followsOnByItself(const MissionVO& mission) {
     const auto before = gameconfig::mission().find(mission.currenttaskid);
-    return mission.status() == STATUS_ACCEPT && before && before->isAutoAccepetNext();
+    return mission.status() == MissionConstant::STATUS_ACCEPT && before && before->isAutoAccepetNext();
 }
 
 /// Deals with the quests that have another panel than the dialog, or none. True for the rest.
 bool needsDialog(const OpenCloseRequest& request) {
     const MissionPtr mission = optionsOf<EventType::OPEN_CLOSE_MISSION_VIEW>(request);
     if (!mission) return false;
-    if (mission->type == MISSION_TYPE_SPECIAL) {
+    if (mission->type == MissionConstant::MISSION_TYPE_SPECIAL) {
         MissionController::sendMissionDo(mission->id);
-    } else if (request.npcid == CREATE_GIFT_NPC_ID && mission->id == CREATE_GIFT_MISSION_ID &&
-               mission->status() == STATUS_FINISH) {
+    } else if (request.npcid == MissionConstant::CREATE_GIFT_NPC_ID &&
+               mission->id == MissionConstant::CREATE_GIFT_MISSION_ID &&
+               mission->status() == MissionConstant::STATUS_FINISH) {
         openPanel<EventType::OPEN_CLOSE_CREATEGIFT_MISSION_VIEW>(mission, {.id = mission->id});
-    } else if (mission->type == MISSION_TYPE_STAR) {
+    } else if (mission->type == MissionConstant::MISSION_TYPE_STAR) {
         openPanel<EventType::OPEN_CLOSE_MISSION_TASK_LOOP_VIEW>(mission);
-    } else if (!isOneOf(mission->model, {MODEL_29, MODEL_31})) {
+    } else if (!isOneOf(mission->model, {MissionConstant::MODEL_29, MissionConstant::MODEL_31})) {
         if (!followsOnByItself(*mission)) return true;
         MissionController::sendMissionDo(mission->id);
     }
@@ -109,7 +109,7 @@ bool needsDialog(const OpenCloseRequest& request) {
 void offerCreationGift() {
     const MissionPtr main = missionModel().getMainMission();
     if (myRole().level() == 1 && gameGlobal().map.mapId == MAIN_CITY_MAP_ID && main &&
-        main->id == CREATE_GIFT_MISSION_ID)
+        main->id == MissionConstant::CREATE_GIFT_MISSION_ID)
         openPanel<EventType::OPEN_CLOSE_CREATEGIFT_MISSION_VIEW>(main, {.id = main->id});
 }
 
@@ -184,7 +184,7 @@ void MissionController::m_mission_update_toc(const moxproto::m_mission_update_to
 void MissionController::taskCompleteAuto(const moxproto::m_mission_update_toc& message) {
     for (const auto& info : message.update_mission_list())
         AutoMission::handInIfDue(missionModel().getListMission(info.id()));
-    callHook(std::exchange(taskCompleteAutoCallBack_, nullptr), BOUNTY_NPC_ID);
+    callHook(std::exchange(taskCompleteAutoCallBack_, nullptr), MissionConstant::BOUNTY_NPC_ID);
 }
 
 void MissionController::mission_listenerHandler(const moxproto::m_mission_listener_toc& message) {
@@ -195,14 +195,14 @@ void MissionController::mission_listenerHandler(const moxproto::m_mission_listen
 
 void MissionController::m_mission_do_toc(const moxproto::m_mission_do_toc& reply) {
     if (reply.code() != 0) return;
-    if (isOneOf(reply.option(),
-                {MISSION_OPTION_SWEEP, MISSION_OPTION_MULTI_REWARD, MISSION_OPTION_MULTI_REWARD_FESTIVAL}))
+    if (isOneOf(reply.option(), {MissionConstant::MISSION_OPTION_SWEEP, MissionConstant::MISSION_OPTION_MULTI_REWARD,
+                                 MissionConstant::MISSION_OPTION_MULTI_REWARD_FESTIVAL}))
         dispatchEvent<EventType::SUCCESS_SWEP_UPDATA_VIEW>();
-    if (reply.current_status() == STATUS_FINISH) missionModel()._doingMissionID = 0;
+    if (reply.current_status() == MissionConstant::STATUS_FINISH) missionModel()._doingMissionID = 0;
     const auto row = gameconfig::mission().find(reply.id());
     if (!row) return;
-    if (reply.pre_status() == STATUS_ACCEPT) onAccepted(reply);
-    if (reply.pre_status() == STATUS_FINISH) onHandedIn(*row);
+    if (reply.pre_status() == MissionConstant::STATUS_ACCEPT) onAccepted(reply);
+    if (reply.pre_status() == MissionConstant::STATUS_FINISH) onHandedIn(*row);
 }
 
 void MissionController::mission_starHandler(const moxproto::m_mission_star_toc& reply) {
@@ -231,8 +231,9 @@ void MissionController::watchWarGodInstance() {
 }
 
 void MissionController::levelChangeHandler(const RoleFieldChange& change) {
-    if (gameGlobal().map.mapId != NEW_FB_ID) return;
-    if (change.oldValue >= NEW_FB_LEAVE_LEVEL || change.newValue < NEW_FB_LEAVE_LEVEL) return;
+    if (gameGlobal().map.mapId != MissionConstant::NEW_FB_ID) return;
+    if (change.oldValue >= MissionConstant::NEW_FB_LEAVE_LEVEL || change.newValue < MissionConstant::NEW_FB_LEAVE_LEVEL)
+        return;
     DungeonController::requestQuitFB();
     stopListening(this, EventType::ROLE_LEVEL_CHANGED);
 }

@@ -11,8 +11,6 @@
 #include "tables/mission.h"
 #include "ui/text/HtmlUtil.h"
 
-using namespace MissionConstant;
-
 namespace {
 
 MissionListener toListener(const moxproto::p_mission_listener& listener) {
@@ -64,12 +62,16 @@ void setStar(MissionVO& mission, int64_t star) {
 }
 
 int64_t npcOf(const MissionVO& mission) {
-    return isOneOf(mission.status(), {STATUS_ACCEPT, STATUS_INDO}) ? mission.targetNpcId : mission.completeNpcId;
+    return isOneOf(mission.status(), {MissionConstant::STATUS_ACCEPT, MissionConstant::STATUS_INDO})
+               ? mission.targetNpcId
+               : mission.completeNpcId;
 }
 
 /// Over an NPC's head an offer counts for more than a quest under way. Applied twice, this gives the status again.
 int markRank(int status) {
-    return status == STATUS_ACCEPT ? STATUS_INDO : status == STATUS_INDO ? STATUS_ACCEPT : status;
+    return status == MissionConstant::STATUS_ACCEPT ? MissionConstant::STATUS_INDO
+           : status == MissionConstant::STATUS_INDO ? MissionConstant::STATUS_ACCEPT
+                                                    : status;
 }
 
 }  // namespace
@@ -94,7 +96,8 @@ MissionModel::Record MissionModel::formatRenderMissionVO(const moxproto::p_missi
     auto mission = std::make_shared<MissionVO>();
     copyRow(*mission, *row);
     copyInfo(*mission, info);
-    if (mission->type == MISSION_TYPE_STAR) setStar(*mission, info.int_list_1().empty() ? 1 : info.int_list_1(0));
+    if (mission->type == MissionConstant::MISSION_TYPE_STAR)
+        setStar(*mission, info.int_list_1().empty() ? 1 : info.int_list_1(0));
     makeMissionVO(*mission);
     return mission;
 }
@@ -102,7 +105,7 @@ MissionModel::Record MissionModel::formatRenderMissionVO(const moxproto::p_missi
 void MissionModel::updateCurAllMission(const Record& record) {
     if (!record) return;
     if (const auto old = std::exchange(curAllMission_[record->id], record)) lastTaskMission_ = old;
-    if (isMainLine(record->type)) mainMission_ = record;
+    if (MissionConstant::isMainLine(record->type)) mainMission_ = record;
     tellNpcs(*record);
 }
 
@@ -135,7 +138,8 @@ void MissionModel::updateMissionList(const moxproto::m_mission_update_toc& messa
     mainMission_ = nullptr;
     bool bountyRemoved = false;
     for (const int64_t id : message.del_mission_list()) {
-        if (const auto mission = getListMission(id)) bountyRemoved |= mission->type == MISSION_TYPE_STAR;
+        if (const auto mission = getListMission(id))
+            bountyRemoved |= mission->type == MissionConstant::MISSION_TYPE_STAR;
         delCurAllMission(id);
     }
     if (bountyRemoved) {
@@ -173,7 +177,8 @@ MissionPtr MissionModel::setStatus(int64_t id, int currentStatus, int preStatus)
 void MissionModel::dispatchMissionListUpdate(bool isInit) {
     sortMissionList_.clear();
     for (const auto& [id, mission] : curAllMission_) {
-        if (isOneOf(mission->status(), {STATUS_CANNOT_ACCEPT, STATUS_ACCEPT, STATUS_INDO, STATUS_FINISH}))
+        if (isOneOf(mission->status(), {MissionConstant::STATUS_CANNOT_ACCEPT, MissionConstant::STATUS_ACCEPT,
+                                        MissionConstant::STATUS_INDO, MissionConstant::STATUS_FINISH}))
             sortMissionList_.push_back(mission);
     }
     std::ranges::sort(sortMissionList_, {}, [](const MissionPtr& mission) {
@@ -193,7 +198,8 @@ MissionPtr MissionModel::first(const std::function<bool(const MissionVO&)>& matc
 }
 
 MissionPtr MissionModel::getMainMission() const {
-    return mainMission_ ? mainMission_ : first([](const MissionVO& mission) { return isMainLine(mission.type); });
+    return mainMission_ ? mainMission_
+                        : first([](const MissionVO& mission) { return MissionConstant::isMainLine(mission.type); });
 }
 
 MissionPtr MissionModel::getMissionByType(int type) const {
@@ -202,21 +208,21 @@ MissionPtr MissionModel::getMissionByType(int type) const {
 
 MissionPtr MissionModel::getGuideMission() const {
     const MissionPtr main = getMainMission();
-    return main ? main : getMissionByType(MISSION_TYPE_BRANCH);
+    return main ? main : getMissionByType(MissionConstant::MISSION_TYPE_BRANCH);
 }
 
 MissionPtr MissionModel::getZhanshiMission() const {
-    return first([](const MissionVO& mission) { return mission.model == MODEL_42; });
+    return first([](const MissionVO& mission) { return mission.model == MissionConstant::MODEL_42; });
 }
 
 bool MissionModel::isMainMissionCanAccept() const {
     const MissionPtr main = getMainMission();
-    return main && main->status() != STATUS_CANNOT_ACCEPT;
+    return main && main->status() != MissionConstant::STATUS_CANNOT_ACCEPT;
 }
 
 int64_t MissionModel::getMainMissionMonsterId() const {
     const auto isHunt = [](const MissionVO& quest) {
-        return quest.type == MISSION_TYPE_MAIN && quest.model == MODEL_2;
+        return quest.type == MissionConstant::MISSION_TYPE_MAIN && quest.model == MissionConstant::MODEL_2;
     };
     const MissionPtr mission = mainMission_ ? mainMission_ : first(isHunt);
     return mission && isHunt(*mission) ? mission->taskTarget : 0;
@@ -224,7 +230,8 @@ int64_t MissionModel::getMainMissionMonsterId() const {
 
 std::optional<MissionListener> MissionModel::runningMainGoal(int model) const {
     const MissionPtr mission = first([model](const MissionVO& quest) {
-        return quest.status() == STATUS_INDO && quest.type == MISSION_TYPE_MAIN && quest.model == model;
+        return quest.status() == MissionConstant::STATUS_INDO && quest.type == MissionConstant::MISSION_TYPE_MAIN &&
+               quest.model == model;
     });
     if (!mission || mission->listenerList.empty()) return std::nullopt;
     return mission->listenerList.front();
@@ -232,12 +239,12 @@ std::optional<MissionListener> MissionModel::runningMainGoal(int model) const {
 
 bool MissionModel::isStrengthenTaskIsProcessing() const {
     // A goal of several strokes counts as reached one short.
-    const auto goal = runningMainGoal(MODEL_8);
+    const auto goal = runningMainGoal(MissionConstant::MODEL_8);
     return goal && goal->current_num < goal->need_num - (goal->need_num > 1 ? 1 : 0);
 }
 
 bool MissionModel::isZhanshenTaskIsProcessing() const {
-    const auto goal = runningMainGoal(MODEL_69);
+    const auto goal = runningMainGoal(MissionConstant::MODEL_69);
     return goal && goal->current_num < goal->need_num;
 }
 
@@ -262,6 +269,8 @@ int MissionModel::getNpcMissionStaus(int64_t npcId) const {
 }
 
 bool MissionModel::getIsCollectMission(const MissionVO& mission) {
-    const auto collects = [](const MissionListener& goal) { return goal.type == LISTENER_TYPE_COLLECT; };
-    return mission.status() == STATUS_FINISH && std::ranges::any_of(mission.listenerList, collects);
+    const auto collects = [](const MissionListener& goal) {
+        return goal.type == MissionConstant::LISTENER_TYPE_COLLECT;
+    };
+    return mission.status() == MissionConstant::STATUS_FINISH && std::ranges::any_of(mission.listenerList, collects);
 }

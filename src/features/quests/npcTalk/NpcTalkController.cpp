@@ -17,8 +17,6 @@
 #include "tables/npcBaseVo.h"
 #include "ui/windows/AlertView.h"
 
-using namespace MissionConstant;
-
 namespace {
 
 // Each of the router's steps answers whether it has dealt with the NPC.
@@ -27,10 +25,10 @@ bool offerQuest(int64_t npcId) {
     const auto offered = missionModel().getNpcMissionIDListSorted(npcId);
     if (offered.empty()) return false;
 
-    const MissionPtr mainLine = npcId == BOUNTY_NPC_ID ? missionModel().getMainMission() : nullptr;
-    if (!mainLine || mainLine->id > FIRST_BOUNTY_MISSION_ID) {
+    const MissionPtr mainLine = npcId == MissionConstant::BOUNTY_NPC_ID ? missionModel().getMainMission() : nullptr;
+    if (!mainLine || mainLine->id > MissionConstant::FIRST_BOUNTY_MISSION_ID) {
         openPanel<EventType::OPEN_CLOSE_MISSION_VIEW>(offered.front(), {.npcid = npcId});
-    } else if (mainLine->id == FIRST_BOUNTY_MISSION_ID) {
+    } else if (mainLine->id == MissionConstant::FIRST_BOUNTY_MISSION_ID) {
         openPanel<EventType::OPEN_CLOSE_MISSION_ACCEPT_VIEW>(offered.front(), {.npcid = npcId});
     } else {
         ui::showTip("请继续完成主线任务开启");
@@ -51,7 +49,7 @@ bool runFunction(int64_t npcId, const OpenCloseRequest& request) {
 }
 
 bool offerRideToBounty(int64_t npcId) {
-    if (npcId != BOUNTY_NPC_ID) return false;
+    if (npcId != MissionConstant::BOUNTY_NPC_ID) return false;
     const auto held = missionModel().getNpcMissionList(npcId);
     if (held.empty() || held.front()->maxTimes <= held.front()->succTimes) return false;
 

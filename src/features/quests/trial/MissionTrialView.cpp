@@ -8,8 +8,6 @@
 #include "proto/round_mission.send.h"
 #include "tables/round_mission.h"
 
-using namespace MissionConstant;
-
 namespace {
 
 constexpr int64_t COMPLETION_OF_TRIAL = 2;
@@ -20,7 +18,7 @@ const TrialModel::Record& ring() {
 }
 
 void claim() {
-    if (ring().task_state() != STATUS_FINISH) return ui::showTip("当前无奖励可领取");
+    if (ring().task_state() != MissionConstant::STATUS_FINISH) return ui::showTip("当前无奖励可领取");
     send::m_round_mission_do_tos(ring().task_id(), TrialController::OP_CLAIM, 0);
 }
 
@@ -55,8 +53,8 @@ void MissionTrialView::showRing() {
     get<RewardStrip>("milestoneReward").show(GameUtil::toItems(ring().reward2()));
     setText("milestone", fmt::format("（{}/{}）", int64_t{ring().current_round()} - 1, ring().next_round()));
     setShown({"milestoneTitle", "milestone"}, !ring().reward2().empty());
-    get<UIButton>("accept").setGrey(ring().task_state() != STATUS_ACCEPT);
-    get<UIButton>("claim").setGreyEffect(ring().task_state() != STATUS_FINISH);
+    get<UIButton>("accept").setGrey(ring().task_state() != MissionConstant::STATUS_ACCEPT);
+    get<UIButton>("claim").setGreyEffect(ring().task_state() != MissionConstant::STATUS_FINISH);
 }
 
 void MissionTrialView::accept() {

@@ -17,8 +17,6 @@
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/AlertView.h"
 
-using namespace MissionConstant;
-
 FEATURE_ENTRY(TrialController)
 
 namespace {
@@ -27,7 +25,7 @@ constexpr int TRIAL_CONTROLLER_RETURN_SECONDS = 5;
 constexpr float COUNT_HEIGHT = 122;
 
 void returnToNpc() {
-    const auto npc = gameconfig::npcBaseVo().find(TRIAL_NPC_ID);
+    const auto npc = gameconfig::npcBaseVo().find(MissionConstant::TRIAL_NPC_ID);
     if (!npc) return;
     const auto openTrial = [] { openPanel(EventType::OPEN_CLOSE_MISSION_TRIAL_VIEW); };
     if (Helper::isMyRoleCanFly()) return GameUtil::carryTo(npc->mapid(), toCell(npc->xpos(), npc->ypos()), openTrial);
@@ -72,7 +70,7 @@ void TrialController::m_round_mission_info_toc(const moxproto::m_round_mission_i
 void TrialController::m_round_mission_update_toc(const moxproto::m_round_mission_update_toc& message) {
     trialModel().setTrialMissionProgress(message.progress(), message.task_state());
     refreshTracker();
-    if (message.task_state() != STATUS_FINISH) return;
+    if (message.task_state() != MissionConstant::STATUS_FINISH) return;
     switchAutoFight(false);
     offerReturn();
 }
@@ -81,7 +79,8 @@ void TrialController::m_round_mission_do_toc(const moxproto::m_round_mission_do_
     if (reply.error_code() != 0) return;
     trialModel().setTrialMissionState(reply.task_state());
     const auto target = gameconfig::monsterVO().find(trialModel().getTrialMission().target_id());
-    if (reply.task_state() == STATUS_INDO && target) GameUtil::carryToMonster(target->findMapName(), target->typeid_());
+    if (reply.task_state() == MissionConstant::STATUS_INDO && target)
+        GameUtil::carryToMonster(target->findMapName(), target->typeid_());
     refreshTracker();
 }
 

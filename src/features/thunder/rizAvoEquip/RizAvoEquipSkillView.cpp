@@ -8,8 +8,6 @@
 
 namespace {
 
-using namespace ThunderSkillLines;
-
 constexpr int FONT = 20;
 
 Markup descOf(int64_t skillId) {
@@ -17,25 +15,26 @@ Markup descOf(int64_t skillId) {
     return row ? HtmlUtil::fromDesign(row->skill_desc()) : Markup{};
 }
 
-std::unique_ptr<MultiLabel> conditionLabel(const LineState& state, int64_t highest) {
+std::unique_ptr<MultiLabel> conditionLabel(const ThunderSkillLines::LineState& state, int64_t highest) {
     const Color met = ui::metColor(state.met);
     return ui::newMultiLabel({{"激活条件："},
                               {text::number(state.stars) + "星雷霆装备("},
                               {text::number(state.count), met},
                               {"/"},
-                              {text::number(PIECES), met},
+                              {text::number(ThunderSkillLines::PIECES), met},
                               {")，最高为"},
                               {text::number(highest), ui::color::green},
                               {"星技能"}},
                              {.fontSize = FONT});
 }
 
-void fillLine(TableCell& row, int line, const StarCounts& counts) {
-    const LineState state = lineState(line, learnedSkill(line), counts);
+void fillLine(TableCell& row, int line, const ThunderSkillLines::StarCounts& counts) {
+    const ThunderSkillLines::LineState state =
+        ThunderSkillLines::lineState(line, ThunderSkillLines::learnedSkill(line), counts);
     const auto skill = gameconfig::skillVO().find(state.skillId);
     row.setPicture("icon", "#rizAvoEquip/skill" + std::to_string(line) + ".png");
     row.setText("name", skill ? skill->name() : "", ui::color::yellow);
-    row.place("condition", conditionLabel(state, highestRank(line)));
+    row.place("condition", conditionLabel(state, ThunderSkillLines::highestRank(line)));
     row.setHtml("desc", HtmlUtil::join({"技能描述：", descOf(state.skillId)}));
     const bool last = !gameconfig::skillVO().contains(state.skillId + 1);
     row.setHtml("next", HtmlUtil::join({"下级技能：", last ? Markup("已满级") : descOf(state.skillId + 1)}));
@@ -44,10 +43,10 @@ void fillLine(TableCell& row, int line, const StarCounts& counts) {
 }  // namespace
 
 void RizAvoEquipSkillView::build() {
-    place("list", ui::newSimpleTableview({.cell = "RizAvoEquipSkillView.line",
-                                          .gap = 6,
-                                          .count = LINES,
-                                          .updateCell = [counts = wornStarCounts()](TableCell& row, int line) {
-                                              fillLine(row, line, counts);
-                                          }}));
+    place("list",
+          ui::newSimpleTableview({.cell = "RizAvoEquipSkillView.line",
+                                  .gap = 6,
+                                  .count = ThunderSkillLines::LINES,
+                                  .updateCell = [counts = ThunderSkillLines::wornStarCounts()](
+                                                    TableCell& row, int line) { fillLine(row, line, counts); }}));
 }

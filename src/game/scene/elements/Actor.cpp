@@ -4,8 +4,6 @@
 #include "game/scene/Grid.h"
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 
-using namespace ElementsManager;
-
 namespace {
 
 constexpr float WALK_LINGER = 0.06f;
@@ -23,9 +21,9 @@ float lengthOfStep(int dir) {
 
 }  // namespace
 
-State Actor::state() const {
-    if (isActing()) return STATE_ATTACK;
-    return stepSeconds_ > 0 ? STATE_WALK : STATE_NORMAL;
+ElementsManager::State Actor::state() const {
+    if (isActing()) return ElementsManager::STATE_ATTACK;
+    return stepSeconds_ > 0 ? ElementsManager::STATE_WALK : ElementsManager::STATE_NORMAL;
 }
 
 void Actor::walkTo(Cell cell, float seconds) {

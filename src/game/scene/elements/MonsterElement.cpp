@@ -9,14 +9,13 @@
 #include "tables/monsterVO.h"
 #include "ui/basics/Colors.h"
 
-using namespace ElementsManager;
-
 namespace {
 
-Kind kindOf(const ElementData& data) {
-    if (data.monster_type == MONSTER_CLASS_GOD_OF_WAR) return TYPE_GOD_OF_WAR;
-    if (data.monster_type == MONSTER_CLASS_CHILD) return TYPE_CHILDREN;
-    return data.monster_type == MONSTER_CLASS_FAKE_PLAYER && data.roleid > 0 ? TYPE_HELP_NPC : TYPE_MONSTER;
+ElementsManager::Kind kindOf(const ElementData& data) {
+    if (data.monster_type == MONSTER_CLASS_GOD_OF_WAR) return ElementsManager::TYPE_GOD_OF_WAR;
+    if (data.monster_type == MONSTER_CLASS_CHILD) return ElementsManager::TYPE_CHILDREN;
+    return data.monster_type == MONSTER_CLASS_FAKE_PLAYER && data.roleid > 0 ? ElementsManager::TYPE_HELP_NPC
+                                                                             : ElementsManager::TYPE_MONSTER;
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ void MonsterElement::updateData(const moxproto::p_map_monster& monster, bool kee
     m_bIsBonFire = monster.is_bonfire();
     m_bIsTimeTraval = monster.is_time_travel();
     isCollect = mdata.monster_type == MONSTER_CLASS_COLLECTABLE;
-    isRealMonster = eletype == TYPE_MONSTER && !isCollect && !m_bIsBonFire && !m_bIsTimeTraval &&
+    isRealMonster = eletype == ElementsManager::TYPE_MONSTER && !isCollect && !m_bIsBonFire && !m_bIsTimeTraval &&
                     mdata.monster_type != MONSTER_CLASS_SPIRIT;
     if (!keepPlace) {
         isDead = isRealMonster && mdata.hp <= 0 && mdata.max_hp > 0;
@@ -55,7 +54,7 @@ void MonsterElement::updateOwner(const std::string& ownerName) {
 void MonsterElement::toDie() {
     Actor::toDie();
     handleEementEffect(true);
-    if (getMonsterByPos(mdata.pos) == id) deleteMonsterPosition(mdata.pos);
+    if (ElementsManager::getMonsterByPos(mdata.pos) == id) ElementsManager::deleteMonsterPosition(mdata.pos);
 }
 
 void MonsterElement::dress() {
@@ -80,7 +79,7 @@ void MonsterElement::updateHead() {
 }
 
 void MonsterElement::onLeaveCell(Cell left) {
-    if (alreadyHaveMonster(id) != this) return;
-    if (getMonsterByPos(left) == id) deleteMonsterPosition(left);
-    if (!isDead) addMonsterPosition(mdata.pos, id);
+    if (ElementsManager::alreadyHaveMonster(id) != this) return;
+    if (ElementsManager::getMonsterByPos(left) == id) ElementsManager::deleteMonsterPosition(left);
+    if (!isDead) ElementsManager::addMonsterPosition(mdata.pos, id);
 }

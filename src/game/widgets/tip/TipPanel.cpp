@@ -117,21 +117,20 @@ std::unique_ptr<Node> createBottomInfoLayer(const GoodsModel& goods, Size size, 
 
 }  // namespace GoodsTip
 
-using namespace GoodsTip;
-
 TipPanel::TipPanel(GoodsPtr goods, TipPanelOptions options)
-    : BaseLayer({.layout = "onetipLayer", .size = setSizeOfTips(*goods, options.isGuildDepot).panel}),
+    : BaseLayer({.layout = "onetipLayer", .size = GoodsTip::setSizeOfTips(*goods, options.isGuildDepot).panel}),
       goods_(std::move(goods)),
       options_(std::move(options)) {}
 
 void TipPanel::build() {
-    const TipSizes sizes = setSizeOfTips(*goods_, options_.isGuildDepot);
+    const GoodsTip::TipSizes sizes = GoodsTip::setSizeOfTips(*goods_, options_.isGuildDepot);
     addBackgroundEffects();
-    place("head", createHeadInfoLayer(goods_, options_));
-    auto content =
-        ui::newScrollview(createTipContent(*goods_), {.size = {SCROLL_WIDTH, sizes.scrollHeight}, .scrollBar = true});
+    place("head", GoodsTip::createHeadInfoLayer(goods_, options_));
+    auto content = ui::newScrollview(GoodsTip::createTipContent(*goods_),
+                                     {.size = {GoodsTip::SCROLL_WIDTH, sizes.scrollHeight}, .scrollBar = true});
     ui::addChild(*this, std::move(content), {0, sizes.scrollBottom}).setName("content");
-    place("strip", createBottomInfoLayer(*goods_, {PANEL_WIDTH, sizes.scrollBottom - 3}, options_.isGuildDepot));
+    place("strip", GoodsTip::createBottomInfoLayer(*goods_, {GoodsTip::PANEL_WIDTH, sizes.scrollBottom - 3},
+                                                   options_.isGuildDepot));
     place("closeBtn", ui::newCustomButton("#background/close.png", options_.onClose));
 }
 
@@ -145,14 +144,14 @@ void TipPanel::addBackgroundEffects() {
 
 void TipPanel::addShowcase() {
     const auto& row = goods_->itemConfig();
-    const Showcase showcase = showcaseOf(row);
+    const GoodsTip::Showcase showcase = GoodsTip::showcaseOf(row);
     Node& stage = setPicture("showcase", "#background/effbg1.png");
-    if (showcase.kind == Showcase::PLAYER) {
+    if (showcase.kind == GoodsTip::Showcase::PLAYER) {
         auto figure = AnimationManager::getAnimation(AnimationManager::TYPE_PLAYER, showcase.name);
         ui::addChild(stage, std::move(figure), showcase.position).startPlay("stand", showcase.dir);
-    } else if (isOneOf(showcase.kind, {Showcase::EFFECT, Showcase::OTHER_EFFECT})) {
+    } else if (isOneOf(showcase.kind, {GoodsTip::Showcase::EFFECT, GoodsTip::Showcase::OTHER_EFFECT})) {
         auto& effect =
             AnimationManager::showEffect(showcase.name, stage, {.position = showcase.position, .dir = showcase.dir});
-        if (row.kind() == TITLE_ITEM_KIND) AnimationManager::addTitlePicture(effect, row.attack());
+        if (row.kind() == GoodsTip::TITLE_ITEM_KIND) AnimationManager::addTitlePicture(effect, row.attack());
     }
 }

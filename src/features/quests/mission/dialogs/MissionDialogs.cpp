@@ -18,8 +18,6 @@
 #include "ui/notices/GuideTip.h"
 #include "ui/text/MultiLabel.h"
 
-using namespace MissionConstant;
-
 namespace {
 
 constexpr uint8_t VEIL_OPACITY = 50;
@@ -55,8 +53,10 @@ std::vector<std::unique_ptr<Node>> rewardSlots(const MissionReward& reward) {
 }
 
 Markup targetLine(const MissionVO& mission) {
-    if (mission.status() == STATUS_FINISH) return "任务完成";
-    if (!isOneOf(mission.status(), {STATUS_ACCEPT, STATUS_INDO}) || mission.listenerList.empty()) return {};
+    if (mission.status() == MissionConstant::STATUS_FINISH) return "任务完成";
+    if (!isOneOf(mission.status(), {MissionConstant::STATUS_ACCEPT, MissionConstant::STATUS_INDO}) ||
+        mission.listenerList.empty())
+        return {};
     const MissionListener& goal = mission.listenerList.front();
     return GameUtil::htmlFMonster(goal.value, questMarkup::fraction(goal.current_num, goal.need_num)).markup;
 }
@@ -85,7 +85,9 @@ void MissionView::build() {
 }
 
 void MissionView::showSpeech(BaseLayer& box) const {
-    const bool giver = isOneOf(mission_->status(), {STATUS_ACCEPT, STATUS_CANNOT_ACCEPT, STATUS_INDO});
+    const bool giver =
+        isOneOf(mission_->status(),
+                {MissionConstant::STATUS_ACCEPT, MissionConstant::STATUS_CANNOT_ACCEPT, MissionConstant::STATUS_INDO});
     if (const auto npc = gameconfig::npcBaseVo().find(giver ? mission_->targetNpcId : mission_->completeNpcId)) {
         if (!npc->head().empty()) box.setPicture("head", "icon/head/halfhead/" + npc->head() + ".png");
         box.setHtml("name", HtmlUtil::escape(npc->name()));
@@ -104,7 +106,7 @@ void MissionView::showRewards(BaseLayer& box) const {
 void MissionView::playVoice() const {
     const auto& voice = gameconfig::mission().at(mission_->id).voice();
     if (voice.size() < 2 || !mission_->awaitsNpc()) return;
-    if (voice[0] == (mission_->status() == STATUS_ACCEPT ? "1" : "2"))
+    if (voice[0] == (mission_->status() == MissionConstant::STATUS_ACCEPT ? "1" : "2"))
         GameMusicManager::playEffect("sounds/voice/" + voice[1] + ".mp3");
 }
 
@@ -147,19 +149,21 @@ void MissionAcceptView::showRewards() {
 }
 
 void MissionAcceptView::createButtonFunc(int status) {
-    if (status == STATUS_ACCEPT) {
+    if (status == MissionConstant::STATUS_ACCEPT) {
         auto& accept = place("acceptBtn", ui::newGreen2Button("接受任务", [this] { accepMission(); }));
         GuideRegistry::getInstance().setGuideObject("MissionAcceptView", accept, "acceptBtn");
         pointAt(accept);
     }
-    if (status == STATUS_INDO) place("actionBtn", ui::newYellow2Button("继续任务", [this] { close(); }));
-    if (status == STATUS_FINISH) pointAt(place("actionBtn", ui::newGreen2Button("免费领取", [this] { claim(); })));
+    if (status == MissionConstant::STATUS_INDO)
+        place("actionBtn", ui::newYellow2Button("继续任务", [this] { close(); }));
+    if (status == MissionConstant::STATUS_FINISH)
+        pointAt(place("actionBtn", ui::newGreen2Button("免费领取", [this] { claim(); })));
 }
 
 void MissionAcceptView::accepMission() {
     if (!hasOffer_) return;
     const MissionPtr now = missionModel().getListMission(missionVO_->id);
-    if (!now || now->status() != STATUS_ACCEPT) return ui::showTip("任务不可接");
+    if (!now || now->status() != MissionConstant::STATUS_ACCEPT) return ui::showTip("任务不可接");
     MissionController::sendMissionDo(now->id);
     close();
 }
@@ -188,7 +192,7 @@ void MissionAutoEnterFbView::build() {
 
 void MissionAutoEnterFbView::handle_mission() {
     close();
-    DungeonController::requestEnterFB(NEW_FB_ID);
+    DungeonController::requestEnterFB(MissionConstant::NEW_FB_ID);
 }
 
 // --- MissionGuideTip

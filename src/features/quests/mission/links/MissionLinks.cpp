@@ -14,15 +14,13 @@
 #include "tables/npcBaseVo.h"
 #include "ui/notices/Tips.h"
 
-using namespace MissionConstant;
-
 namespace MissionLinks {
 namespace {
 
 /// What happens instead of the link, if anything does.
 std::function<void()> detourOf(const TrackerEntry& entry) {
     if (isOpenDayLimit(entry)) return [entry] { ui::showTip(HtmlUtil::escape(getOpenDayLimitTips(entry))); };
-    if (entry.currentStatus == STATUS_INDO) {
+    if (entry.currentStatus == MissionConstant::STATUS_INDO) {
         if (auto callback = PlayerGuideModule::getMissionLinkCallback(entry.id)) return callback;
     }
     if (!entry.follow_link_param) {
@@ -30,7 +28,7 @@ std::function<void()> detourOf(const TrackerEntry& entry) {
             if (!MissionTips::onParseFollowTitleLink(entry)) MissionTips::onParseMissonByID(entry);
         };
     }
-    if (entry.id == MAP_GUIDE_MISSION_ID && entry.currentStatus == STATUS_FINISH)
+    if (entry.id == MissionConstant::MAP_GUIDE_MISSION_ID && entry.currentStatus == MissionConstant::STATUS_FINISH)
         return [] { MainUIModel::getInstance().guideOpenMapPanel.emit(); };
     return nullptr;
 }
@@ -88,13 +86,13 @@ void aimFlyShoe(const TrackerEntry& entry) {
     FlyShoe& shoe = FlyShoe::getInstance();
     const FollowLink& link = entry.follow_link_param.value();
     switch (linkType(link)) {
-        case FOLLOW_LINK_TYPE_NPC: {
+        case MissionConstant::FOLLOW_LINK_TYPE_NPC: {
             const auto [npcId, mapId] = std::get<NpcLink>(link).npcAndMap();
             placementOfNpc(npcId, mapId);
             return shoe.transGoTo(NpcLink{npcId, mapId}, entry.id);
         }
-        case FOLLOW_LINK_TYPE_MONSTER: return shoe.transGoTo(std::get<MonsterLink>(link), entry.id);
-        case FOLLOW_LINK_TYPE_OPEN_PANEL: return shoe.removeTransGoTo();
+        case MissionConstant::FOLLOW_LINK_TYPE_MONSTER: return shoe.transGoTo(std::get<MonsterLink>(link), entry.id);
+        case MissionConstant::FOLLOW_LINK_TYPE_OPEN_PANEL: return shoe.removeTransGoTo();
         default: return;  // the other kinds leave the shoe as it is
     }
 }

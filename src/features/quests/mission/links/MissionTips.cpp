@@ -12,8 +12,6 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 
-using namespace MissionConstant;
-
 namespace MissionTips {
 namespace {
 
@@ -67,7 +65,7 @@ bool followCode(const TrackerEntry& entry, Row row) {
         openPanel(EventType::OPEN_CLOSE_FIND_TREASURE_VIEW);
     } else if (code == CODE_BOSS_HALL) {
         openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = number(row, 3), .show_guide = true});
-    } else if (entry.model == MODEL_32) {
+    } else if (entry.model == MissionConstant::MODEL_32) {
         jump(row);
     } else {
         return false;
@@ -78,8 +76,8 @@ bool followCode(const TrackerEntry& entry, Row row) {
 }  // namespace
 
 bool hasOtherFinishWay(const TrackerEntry& entry) {
-    if (entry.currentStatus == STATUS_CANNOT_ACCEPT) return entry.id == PACKAGE_MISSION_ID;
-    if (entry.currentStatus != STATUS_INDO) return entry.id == WORSHIP_ENTRY_ID;
+    if (entry.currentStatus == MissionConstant::STATUS_CANNOT_ACCEPT) return entry.id == PACKAGE_MISSION_ID;
+    if (entry.currentStatus != MissionConstant::STATUS_INDO) return entry.id == MissionConstant::WORSHIP_ENTRY_ID;
     if (entry.id == RECHARGE_MISSION_ID && !callHook(missionHooks().hasRecharged)) return false;
     const auto& rows = rowsOf(entry.id);
     return !rows.empty() && std::any_of(rows.begin() + 1, rows.end(), counts);

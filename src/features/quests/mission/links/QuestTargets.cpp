@@ -12,9 +12,6 @@
 #include "ui/basics/Colors.h"
 #include "ui/notices/Tips.h"
 
-using namespace MissionConstant;
-using namespace questMarkup;
-
 Markup questMarkup::plain(std::string_view color, const HtmlUtil::Content& text) {
     return HtmlUtil::format("<font color='{}'>{}</font>", color, text.markup());
 }
@@ -56,7 +53,8 @@ int64_t mapOfMonster(int64_t typeId) {
 }
 
 Markup killLine(std::string_view victim, std::string_view gap, const Markup& count) {
-    return HtmlUtil::format("{}{}{} {}", plain(PALE, "击杀"), gap, plain(PALE, victim), count);
+    return HtmlUtil::format("{}{}{} {}", questMarkup::plain(questMarkup::PALE, "击杀"), gap,
+                            questMarkup::plain(questMarkup::PALE, victim), count);
 }
 
 QuestTarget monsterTarget(int64_t typeId, const Markup& count) {
@@ -64,23 +62,27 @@ QuestTarget monsterTarget(int64_t typeId, const Markup& count) {
 }
 
 QuestTarget bossTarget(const std::string& bosses, const std::string& p) {
-    return {killLine(bosses, "", progress(KILL_GREEN, p)), OpenPanelLink{opener(EventType::OPEN_CLOSE_BOSSFB_VIEW)}};
+    return {killLine(bosses, "", questMarkup::progress(questMarkup::KILL_GREEN, p)),
+            OpenPanelLink{opener(EventType::OPEN_CLOSE_BOSSFB_VIEW)}};
 }
 
 Markup mapLine(const std::string& mapName, const std::string& p) {
-    return plain(WHITE, mapName) + progress(GREEN, " " + p);
+    return questMarkup::plain(questMarkup::WHITE, mapName) + questMarkup::progress(questMarkup::GREEN, " " + p);
 }
 
 Markup upgradeLine(const Markup& what, const std::string& goal, const std::string& p) {
-    return what + plain(GREEN, "升级") + "到" + plain(GREEN, goal) + progress(PALE, p);
+    return what + questMarkup::plain(questMarkup::GREEN, "升级") + "到" + questMarkup::plain(questMarkup::GREEN, goal) +
+           questMarkup::progress(questMarkup::PALE, p);
 }
 
 Markup totalLine(std::string_view deed, const std::string& goal, const std::string& p) {
-    return plain(PALE, deed) + " " + plain(GREEN, goal) + plain(PALE, p);
+    return questMarkup::plain(questMarkup::PALE, deed) + " " + questMarkup::plain(questMarkup::GREEN, goal) +
+           questMarkup::plain(questMarkup::PALE, p);
 }
 
 Markup equipmentTimes(int64_t times, const std::string& p) {
-    return plain(GREEN, fmt::format("{}次装备", times)) + progress(PALE, p);
+    return questMarkup::plain(questMarkup::GREEN, fmt::format("{}次装备", times)) +
+           questMarkup::progress(questMarkup::PALE, p);
 }
 
 int64_t realmLevel(int64_t grade) {
@@ -91,22 +93,25 @@ int64_t realmLevel(int64_t grade) {
 }  // namespace
 
 QuestTarget htmlFNPC(int64_t npcId, int status, const std::string& p) {
-    if (status == STATUS_CANNOT_ACCEPT) return atNpc(npcId, "");
-    return atNpc(npcId, progress(GREEN, status == STATUS_FINISH ? p : " " + p));
+    if (status == MissionConstant::STATUS_CANNOT_ACCEPT) return atNpc(npcId, "");
+    return atNpc(npcId,
+                 questMarkup::progress(questMarkup::GREEN, status == MissionConstant::STATUS_FINISH ? p : " " + p));
 }
 
 QuestTarget htmlFNPC2(const MissionVO& quest, int64_t npcId, const std::string& p) {
-    if (quest.status() == STATUS_FINISH) return atNpc(npcId, progress(GREEN, p));
-    const std::string count = quest.status() == STATUS_CANNOT_ACCEPT ? p : " " + p;
-    return atNpc(npcId, plain(PALE, quest.displayName) + progress(GREEN, count));
+    if (quest.status() == MissionConstant::STATUS_FINISH)
+        return atNpc(npcId, questMarkup::progress(questMarkup::GREEN, p));
+    const std::string count = quest.status() == MissionConstant::STATUS_CANNOT_ACCEPT ? p : " " + p;
+    return atNpc(npcId, questMarkup::plain(questMarkup::PALE, quest.displayName) +
+                            questMarkup::progress(questMarkup::GREEN, count));
 }
 
 QuestTarget htmlFRandomMonster(int64_t mapId, const std::string& p) {
-    return {progress(GREEN, " " + p), RandomMonsterLink{mapId, getRandomPtByMapID(mapId)}};
+    return {questMarkup::progress(questMarkup::GREEN, " " + p), RandomMonsterLink{mapId, getRandomPtByMapID(mapId)}};
 }
 
 QuestTarget htmlFMonster(int64_t monsterTypeId, const std::string& p) {
-    return monsterTarget(monsterTypeId, progress(KILL_GREEN, p));
+    return monsterTarget(monsterTypeId, questMarkup::progress(questMarkup::KILL_GREEN, p));
 }
 
 QuestTarget htmlFZsMonster(const MissionVO& quest, const std::string& p) {
@@ -118,25 +123,34 @@ QuestTarget htmlFLvMonster(const MissionVO& quest, const std::string& p) {
 }
 
 QuestTarget htmlFMonsterCollect(const MissionVO& quest, const std::string& p) {
-    return monsterTarget(getOneId(quest.id), progress(PALE, p));
+    return monsterTarget(getOneId(quest.id), questMarkup::progress(questMarkup::PALE, p));
 }
 
 QuestTarget htmlFCollect(const MissionVO& quest, int64_t itemId, const std::string& p) {
     const int64_t typeId = getOneId(quest.id);
     const CollectLink link{mapOfMonster(typeId), typeId};
     const auto source = gameconfig::monsterVO().find(typeId);
-    if (typeId == 0 || !source) return {"获取" + plain(BLUE, getItemName(itemId)) + plain(PALE, p), link};
-    return {plain(WHITE, "采集") + " " + plain(GREEN, source->displayName()) + " " + progress(PALE, p), link};
+    if (typeId == 0 || !source)
+        return {"获取" + questMarkup::plain(questMarkup::BLUE, getItemName(itemId)) +
+                    questMarkup::plain(questMarkup::PALE, p),
+                link};
+    return {questMarkup::plain(questMarkup::WHITE, "采集") + " " +
+                questMarkup::plain(questMarkup::GREEN, source->displayName()) + " " +
+                questMarkup::progress(questMarkup::PALE, p),
+            link};
 }
 
 QuestTarget htmlFUpgrade(const MissionVO& quest, const HtmlUtil::Content& p) {
-    return {plain(PALE, quest.displayName) + progress(PALE, p), npcLink(quest.targetNpcId)};
+    return {questMarkup::plain(questMarkup::PALE, quest.displayName) + questMarkup::progress(questMarkup::PALE, p),
+            npcLink(quest.targetNpcId)};
 }
 
 QuestTarget htmlFForge(const MissionVO& quest, int64_t level, const std::string& p) {
     const OpenPanelLink link{opener(EventType::OPEN_CLOSE_FORGE_VIEW)};
     if (quest.taskTarget == TOTAL_STARS) return {totalLine("强化", fmt::format("总星级到{}级", level), p), link};
-    return {"到" + plain(GREEN, fmt::format("{}星级", level)) + progress(PALE, p), link};
+    return {"到" + questMarkup::plain(questMarkup::GREEN, fmt::format("{}星级", level)) +
+                questMarkup::progress(questMarkup::PALE, p),
+            link};
 }
 
 QuestTarget htmlFMount(int64_t level, const std::string& p) {
@@ -150,20 +164,23 @@ QuestTarget htmlFZhanshen(int64_t value, const std::string& p) {
 }
 
 QuestTarget htmlOnlinePractice(int64_t npcId, const std::string& p) {
-    Markup markup = plain(GREEN, "累计挂机小时数：") + HtmlUtil::escape(p);
+    Markup markup = questMarkup::plain(questMarkup::GREEN, "累计挂机小时数：") + HtmlUtil::escape(p);
     const auto practice = gameconfig::guaji().find(1);
     const std::string area = practice && !practice->map().empty() ? getMapName(practice->map().front()) : "";
-    if (!area.empty()) markup += plain(ORANGE, "有效区域：" + area);
+    if (!area.empty()) markup += questMarkup::plain(questMarkup::ORANGE, "有效区域：" + area);
     return atNpc(npcId, markup);
 }
 
 QuestTarget htmlExamFB(int64_t monsterTypeId, int64_t npcId, const std::string& p) {
-    return atNpc(npcId, plain(WHITE, "击杀") + " " + plain(PALE, getMonsterName(monsterTypeId)) + progress(GREEN, p));
+    return atNpc(npcId, questMarkup::plain(questMarkup::WHITE, "击杀") + " " +
+                            questMarkup::plain(questMarkup::PALE, getMonsterName(monsterTypeId)) +
+                            questMarkup::progress(questMarkup::GREEN, p));
 }
 
 QuestTarget htmlJingjie(const MissionVO& quest, int64_t grade) {
     const int64_t from = realmLevel(grade - 1), to = realmLevel(grade);
-    return {plain(from < to ? PALE : GREEN, quest.displayName) + " " + plain(GREEN, fraction(from, to)),
+    return {questMarkup::plain(from < to ? questMarkup::PALE : questMarkup::GREEN, quest.displayName) + " " +
+                questMarkup::plain(questMarkup::GREEN, questMarkup::fraction(from, to)),
             OpenPanelLink{opener(EventType::OPEN_CLOSE_REALM_VIEW)}};
 }
 
@@ -172,12 +189,15 @@ QuestTarget htmlZhanShi(const MissionVO& quest, const std::string& p) {
 }
 
 QuestTarget htmlEquipLoad(const MissionVO& quest, const std::string& p) {
-    return {plain(PALE, "穿戴") + " " + plain(GREEN, ui::color_names(quest.taskTarget) + "装备") + progress(PALE, p),
+    return {questMarkup::plain(questMarkup::PALE, "穿戴") + " " +
+                questMarkup::plain(questMarkup::GREEN, ui::color_names(quest.taskTarget) + "装备") +
+                questMarkup::progress(questMarkup::PALE, p),
             EquipLoadLink{}};
 }
 
 QuestTarget htmlLvEquipLoad(const MissionVO& quest, const HtmlUtil::Content& p) {
-    return {plain(PALE, quest.displayName) + progress(PALE, p), EquipLoadLink{}};
+    return {questMarkup::plain(questMarkup::PALE, quest.displayName) + questMarkup::progress(questMarkup::PALE, p),
+            EquipLoadLink{}};
 }
 
 QuestTarget htmlRecycleEquip(int64_t times, int64_t npcId, const std::string& p) {
@@ -189,12 +209,14 @@ QuestTarget htmlRonglian(int64_t times, const std::string& p) {
 }
 
 QuestTarget htmlJoinFamily(const std::string& p) {
-    return {plain(GREEN, " 加入一个帮派 ") + progress(PALE, p), CallLink{opener(EventType::OPEN_CLOSE_FAMILY_VIEW)}};
+    return {questMarkup::plain(questMarkup::GREEN, " 加入一个帮派 ") + questMarkup::progress(questMarkup::PALE, p),
+            CallLink{opener(EventType::OPEN_CLOSE_FAMILY_VIEW)}};
 }
 
 QuestTarget htmlJoinFaction(int64_t npcId, const std::string& p) {
     if (!npcLink(npcId)) return {};
-    return {plain(GREEN, " 加入一个阵营 ") + progress(PALE, p), CallLink{opener(EventType::OPEN_FACTION_NPC_VIEW)}};
+    return {questMarkup::plain(questMarkup::GREEN, " 加入一个阵营 ") + questMarkup::progress(questMarkup::PALE, p),
+            CallLink{opener(EventType::OPEN_FACTION_NPC_VIEW)}};
 }
 
 QuestTarget htmlShenghuaEquip(int64_t level, const std::string& p) {
@@ -208,24 +230,26 @@ QuestTarget htmlEnterMap(const MissionVO& quest, const std::string& p) {
 }
 
 QuestTarget htmlPrisoner(const MissionVO& quest, const std::string& p) {
-    return atNpc(quest.taskTarget, plain(PALE, quest.displayName) + progress(GREEN, " " + p));
+    return atNpc(quest.taskTarget, questMarkup::plain(questMarkup::PALE, quest.displayName) +
+                                       questMarkup::progress(questMarkup::GREEN, " " + p));
 }
 
 QuestTarget htmlInherit(int64_t slot, int64_t done, int64_t times) {
     std::string name = ItemConstant::posName(slot);
     if (slot >= FIRST_PAIRED_SLOT && slot <= LAST_PAIRED_SLOT) name += slot % 2 == 1 ? "(左)" : "(右)";
-    return {plain(GREEN, name + "部位") + "进行" + plain(GREEN, fmt::format("传承{}次", times)) +
-                plain(PALE, " " + fraction(done, times)),
+    return {questMarkup::plain(questMarkup::GREEN, name + "部位") + "进行" +
+                questMarkup::plain(questMarkup::GREEN, fmt::format("传承{}次", times)) +
+                questMarkup::plain(questMarkup::PALE, " " + questMarkup::fraction(done, times)),
             OpenPanelLink{[] { ui::showTip("哪个是传承界面啊"); }}};
 }
 
 std::string getFMType(int type) {
-    if (isMainLine(type)) return "micon1";
+    if (MissionConstant::isMainLine(type)) return "micon1";
     switch (type) {
-        case MISSION_TYPE_BRANCH: return "micon2";
-        case ENTRY_TYPE_GOLD_OFFER: return "micon4";
-        case ENTRY_TYPE_VIP_UP: return "micon5";
-        case ENTRY_TYPE_REDBAG: return "micon6";
+        case MissionConstant::MISSION_TYPE_BRANCH: return "micon2";
+        case MissionConstant::ENTRY_TYPE_GOLD_OFFER: return "micon4";
+        case MissionConstant::ENTRY_TYPE_VIP_UP: return "micon5";
+        case MissionConstant::ENTRY_TYPE_REDBAG: return "micon6";
         default: return "micon3";
     }
 }

@@ -15,8 +15,6 @@
 #include "tables/npcBaseVo.h"
 #include "tables/round_mission.h"
 
-using namespace MissionConstant;
-using namespace questMarkup;
 using gameconfig::activitySortRow;
 
 namespace {
@@ -33,12 +31,12 @@ bool showsCount(int64_t activityId) {
     return !isOneOf(activityId, {27, 33, 53});
 }
 
-Markup count(int64_t done, int64_t total, std::string_view color = GREEN) {
-    return progress(color, " " + fraction(done, total));
+Markup count(int64_t done, int64_t total, std::string_view color = questMarkup::GREEN) {
+    return questMarkup::progress(color, " " + questMarkup::fraction(done, total));
 }
 
 Markup nameOf(activitySortRow row) {
-    return plain(PALE, row.missionName());
+    return questMarkup::plain(questMarkup::PALE, row.missionName());
 }
 
 TrackerEntry activityEntry(Markup title, FollowLink link) {
@@ -47,8 +45,9 @@ TrackerEntry activityEntry(Markup title, FollowLink link) {
 
 TrackerEntry offer(int type, std::string_view name, int64_t done, int64_t total, EventType panel) {
     return {.type = type,
-            .currentStatus = done == total ? STATUS_FINISH : STATUS_INDO,
-            .followTitle = plain(done == total ? GREEN : PALE, name) + count(done, total),
+            .currentStatus = done == total ? MissionConstant::STATUS_FINISH : MissionConstant::STATUS_INDO,
+            .followTitle =
+                questMarkup::plain(done == total ? questMarkup::GREEN : questMarkup::PALE, name) + count(done, total),
             .follow_link_param = OpenPanelLink{[panel] { openPanel(panel); }}};
 }
 
@@ -61,7 +60,8 @@ NpcLink guildNpc(int64_t npcId) {
 }
 
 Markup trialTitle(std::string_view deed, std::string_view object, int64_t done, int64_t total) {
-    return plain(PALE, deed) + plain(PALE, object) + count(done, total);
+    return questMarkup::plain(questMarkup::PALE, deed) + questMarkup::plain(questMarkup::PALE, object) +
+           count(done, total);
 }
 
 }  // namespace
@@ -78,21 +78,22 @@ MaybeEntry getAcitivityDesc(activitySortRow row, int64_t join_times, bool hasEnt
 MaybeEntry getGoldOfferDesc(const std::array<int64_t, 4>& bossKills) {
     if (myRole().level() < GOLD_OFFER_LEVEL) return {};
     const auto done = std::ranges::count_if(bossKills, [](int64_t kills) { return kills > 0; });
-    return offer(ENTRY_TYPE_GOLD_OFFER, "钻石悬赏", done, std::ssize(bossKills),
+    return offer(MissionConstant::ENTRY_TYPE_GOLD_OFFER, "钻石悬赏", done, std::ssize(bossKills),
                  EventType::OPEN_CLOSE_BOSSOFFERED_VIEW);
 }
 
 MaybeEntry getVipUpDesc(int64_t free_vip_level, std::span<const VipProcess> process) {
     if (free_vip_level >= gameconfig::maxFreeVipLevel()) return {};
     const auto done = std::ranges::count_if(process, [](const VipProcess& step) { return step.val >= step.three; });
-    return offer(ENTRY_TYPE_VIP_UP, fmt::format("晋升VIP{}", free_vip_level + 1), done, std::ssize(process),
-                 EventType::OPEN_CLOSE_VIP_VIEW);
+    return offer(MissionConstant::ENTRY_TYPE_VIP_UP, fmt::format("晋升VIP{}", free_vip_level + 1), done,
+                 std::ssize(process), EventType::OPEN_CLOSE_VIP_VIEW);
 }
 
 MaybeEntry getRedbagActDesc(int64_t hongbao_id, int state) {
     const auto packet = gameconfig::hongbao_dabao().find(hongbao_id);
     if (!packet || state > 1) return {};
-    return offer(ENTRY_TYPE_REDBAG, packet->mission_name(), state == 1, 1, EventType::OPEN_CLOSE_REDBAG_ACT_VIEW);
+    return offer(MissionConstant::ENTRY_TYPE_REDBAG, packet->mission_name(), state == 1, 1,
+                 EventType::OPEN_CLOSE_REDBAG_ACT_VIEW);
 }
 
 MaybeEntry getSevenDayDesc(activitySortRow row, std::span<const int> reward_status) {
@@ -124,12 +125,13 @@ MaybeEntry getFamilyYunSongInfo(activitySortRow row, int64_t family_level, int64
 
 MaybeEntry getFamilyFightInfo(activitySortRow row, int64_t family_level, int64_t times, int64_t max_times) {
     if (myRole().family_id() == 0 || myRole().grade() < 1 || family_level < 1 || times == max_times) return {};
-    return activityEntry(nameOf(row) + count(times, max_times, PALE), guildNpc(GUILD_FIGHT_NPC));
+    return activityEntry(nameOf(row) + count(times, max_times, questMarkup::PALE), guildNpc(GUILD_FIGHT_NPC));
 }
 
 MaybeEntry getTreasureHunterDesc(const TreasureHunt& hunt) {
     if (hunt.total_num <= hunt.use_num) return {};
-    const Markup title = plain(WHITE, "追捕") + plain(WHITE, "宝物") + count(hunt.use_num, hunt.total_num);
+    const Markup title = questMarkup::plain(questMarkup::WHITE, "追捕") +
+                         questMarkup::plain(questMarkup::WHITE, "宝物") + count(hunt.use_num, hunt.total_num);
     if (hunt.mission_state == 1) return activityEntry(title, CallLink{hunt.moveAndTouch, hunt.carryAndTouch});
     return activityEntry(title, NpcLink{TREASURE_HUNT_NPC, MAIN_CITY_MAP_ID});
 }
@@ -137,7 +139,7 @@ MaybeEntry getTreasureHunterDesc(const TreasureHunt& hunt) {
 MaybeEntry getTrialMissionInfo(const TrialMission& trial) {
     if (trial.task_id == 0) return {};
     TrackerEntry entry{.id = trial.task_id, .currentStatus = trial.task_state};
-    if (trial.task_state == STATUS_INDO) {
+    if (trial.task_state == MissionConstant::STATUS_INDO) {
         const auto goal = gameconfig::monsterVO().find(trial.target_id);
         const bool gathered = goal && isOneOf(goal->type(), {TRIAL_COLLECTABLE, MONSTER_CLASS_COLLECTABLE});
         entry.followTitle =
@@ -147,8 +149,8 @@ MaybeEntry getTrialMissionInfo(const TrialMission& trial) {
         return entry;
     }
     entry.followTitle = trialTitle("寻找", "炼金术士", trial.current_round - 1, trial.max_round);
-    const auto npc = gameconfig::npcBaseVo().find(TRIAL_NPC_ID);
-    if (npc && isOneOf(trial.task_state, {STATUS_ACCEPT, STATUS_FINISH}))
-        entry.follow_link_param = NpcLink{TRIAL_NPC_ID, npc->mapid()};
+    const auto npc = gameconfig::npcBaseVo().find(MissionConstant::TRIAL_NPC_ID);
+    if (npc && isOneOf(trial.task_state, {MissionConstant::STATUS_ACCEPT, MissionConstant::STATUS_FINISH}))
+        entry.follow_link_param = NpcLink{MissionConstant::TRIAL_NPC_ID, npc->mapid()};
     return entry;
 }

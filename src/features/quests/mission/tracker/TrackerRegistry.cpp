@@ -6,8 +6,6 @@
 #include "runtime/Hook.h"
 #include "runtime/state/DataGlobal.h"
 
-using namespace MissionConstant;
-
 std::vector<TrackerEntry> TrackerRegistry::offerEntries(std::initializer_list<int> order) const {
     std::vector<TrackerEntry> entries;
     if (dataGlobal().isShenHeFu()) return entries;
@@ -34,14 +32,17 @@ std::vector<TrackerEntry> TrackerRegistry::resortAllMission() const {
     };
     bool hasMain = false;
     for (const MissionPtr& mission : missionModel().getMissionSortArr()) {
-        const bool waits = isOpenDayLimit(*mission) || mission->status() == STATUS_CANNOT_ACCEPT;
+        const bool waits = isOpenDayLimit(*mission) || mission->status() == MissionConstant::STATUS_CANNOT_ACCEPT;
         (waits ? waiting : lines).push_back(*mission);
-        if (waits || mission->type != MISSION_TYPE_MAIN) continue;
+        if (waits || mission->type != MissionConstant::MISSION_TYPE_MAIN) continue;
         hasMain = true;
-        append(offerEntries({ENTRY_TYPE_REDBAG, ENTRY_TYPE_VIP_UP, ENTRY_TYPE_GOLD_OFFER}));
+        append(offerEntries({MissionConstant::ENTRY_TYPE_REDBAG, MissionConstant::ENTRY_TYPE_VIP_UP,
+                             MissionConstant::ENTRY_TYPE_GOLD_OFFER}));
     }
     if (!hasMain)
-        append(std::exchange(lines, offerEntries({ENTRY_TYPE_REDBAG, ENTRY_TYPE_GOLD_OFFER, ENTRY_TYPE_VIP_UP})));
+        append(std::exchange(lines,
+                             offerEntries({MissionConstant::ENTRY_TYPE_REDBAG, MissionConstant::ENTRY_TYPE_GOLD_OFFER,
+                                           MissionConstant::ENTRY_TYPE_VIP_UP})));
     append(activityEntries());
     append(waiting);
     return lines;
