@@ -1,21 +1,26 @@
 #include <google/protobuf/message.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 
 #include "base/Text.h"
 #include "config/messages/MessageCatalog.h"
+#include "engine/Stage.h"
 #include "platform/net/Frame.h"
 #include "proto/system.pb.h"
 #include "runtime/net/NetManager.h"
 #include "runtime/net/ProtoManager.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/Environment.h"
 #include "support/FakeSocket.h"
 #include "support/MessageFuzzer.h"
 #include "support/WorldTest.h"
+#include "ui/windows/AlertView.h"
 
 #if __has_feature(address_sanitizer)
 #include <sanitizer/common_interface_defs.h>
@@ -96,9 +101,13 @@ protected:
             const MessageKind& kind = *each;
             SCOPED_TRACE(kind.name);
             const Watchdog watchdog(kind.name);
+            const size_t open = panels().size();
             feed(kind);
             skip(1);  // count-downs now work on what the messages left behind
             socket().writes.clear();
+            // A reply that takes the role to another map closes the panels (entering the cross-server map does), and
+            // the kinds after it are to meet them open as well.
+            if (panels().size() * 2 < open) openEveryPanel();
         }
     }
 
@@ -135,6 +144,23 @@ protected:
         deliverBody(kind, fuzzer.cut(body(Style::Mixed)));
         deliverBody(kind, fuzzer.corrupt(body(Style::Mixed)));
         for (int round = 0; round < MIXED_ROUNDS; ++round) deliverBody(kind, body(Style::Mixed));
+    }
+
+    /// The boxes that a pass's messages asked about stay open, as they would for a player who never answers, and
+    /// every frame after them would walk them: each pass starts from a screen with no panel or box.
+    static void clearScreen() {
+        PanelManager::clearView();
+        for (Node* child : LayerManager::alertLayer().getChildren()) {
+            if (dynamic_cast<AlertView*>(child)) child->removeFromParent();
+        }
+        frame();
+    }
+
+    /// Nodes on the screen: what every frame walks.
+    static int nodeCount() {
+        int nodes = 0;
+        Stage::getInstance().getRoot().forEachNode([&nodes](Node&) { ++nodes; });
+        return nodes;
     }
 
     void expectStillWorking() {
@@ -175,9 +201,16 @@ TEST_P(AbsurdMessageSweep, LeavesTheClientWorking) {
 
     ExpectedFailures tolerated;
     for (int64_t pass = GetParam(); pass < passes(); pass += shards()) {
+        const auto start = std::chrono::steady_clock::now();
+        const int64_t before = delivered_;
+        clearScreen();
         openEveryPanel();
         forEachKind([&](const MessageKind& kind) { feedAbsurd(kind, seed + pass * PASS_SEED_STEP); });
         tolerated.collected.clear();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        fmt::print("pass {}: {} messages in {:.0f} s, {} nodes left\n", pass, delivered_ - before, took.count(),
+                   nodeCount());
+        std::fflush(stdout);
     }
     fmt::print("{} messages delivered\n", delivered_);
     expectStillWorking();
