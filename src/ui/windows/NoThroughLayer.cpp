@@ -1,18 +1,16 @@
 #include "ui/windows/NoThroughLayer.h"
 
-#include "engine/Stage.h"
 #include "ui/Toolkit.h"
+#include "ui/windows/BackKey.h"
 
 NoThroughLayer::NoThroughLayer(NoThroughOptions options)
     : BaseLayer({.layout = options.layout, .size = options.size, .touches = Touches::Everywhere}),
       options_(std::move(options)) {
     // What a touch outside closes, the back key closes too, before the panels below hear of it.
     if (options_.outclose) {
-        Stage::getInstance().addKeyListener(*this, [this](const KeyEvent& event) {
-            if (event.key != Key::Back) return false;
+        ui::closeOnBackKey(*this, [this] {
             if (options_.closeCallBack) options_.closeCallBack();
             ui::dismiss(*this);
-            return true;
         });
     }
 }

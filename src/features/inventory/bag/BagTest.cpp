@@ -129,6 +129,21 @@ TEST_F(Bag, OpeningItAgainClosesItAndOneMapHasNone) {
     EXPECT_EQ(panels(), Texts{});
 }
 
+TEST_F(Bag, TheBackKeyClosesAnItemsTipAndThenTheBag) {
+    hold(1, STONE);
+    openBag();
+    tap(cell(1));
+    ASSERT_TRUE(find("mainTip"));
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(find("mainTip"));
+    EXPECT_TRUE(bag().isBagViewOpened());
+    EXPECT_FALSE(shows("你确定要退出游戏吗"));
+    Stage::getInstance().pressKey(Key::Back);
+    frame();
+    EXPECT_FALSE(bag().isBagViewOpened());
+}
+
 TEST_F(Bag, AHeldItemIsDraggedToAnOpenedCell) {
     hold(1, STONE);
     openBag();

@@ -1,6 +1,5 @@
 #include "features/mainScreen/target/SelectTargetLayer.h"
 
-#include "engine/Stage.h"
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/ScreenMaps.h"
@@ -13,6 +12,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "ui/controls/Buttons.h"
 #include "ui/tabs/TabBar.h"
+#include "ui/windows/BackKey.h"
 
 namespace {
 
@@ -55,11 +55,7 @@ int rowOfLockedTarget(const std::vector<SelectTargetLayerRow>& rows) {
 void SelectTargetLayer::build() {
     send::m_search_around_info_tos();
     // It stands beside the panels, not among them: the back key closes it first.
-    Stage::getInstance().addKeyListener(*this, [this](const KeyEvent& event) {
-        if (event.key != Key::Back) return false;
-        close();
-        return true;
-    });
+    ui::closeOnBackKey(*this, [this] { close(); });
     list_ =
         place("list", ui::newList<SelectTargetLayerRow>({.cell = "SelectTargetLayer.row"}, fillRow)).onSelect(attack);
 

@@ -10,6 +10,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "ui/basics/Atlases.h"
 #include "ui/notices/GuideTip.h"
+#include "ui/windows/BackKey.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ private:
     void build() override {
         ui::usePlist(*this, "goodsBackground");
         ui::dimScreenBehind(*this, DIM_OPACITY);
+        // It opens beside the panels, not among them: the back key closes the tip, not the panel under it.
+        ui::closeOnBackKey(*this, [this] { closeTip(); });
 
         const GoodsPtr worn = options_.noCompare ? nullptr : comparedWith(*goods_);
         auto& main = addPanel("mainTip", goods_, {.isGuildDepot = options_.isGuildDepot, .comparedWith = worn});
