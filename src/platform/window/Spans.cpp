@@ -218,7 +218,10 @@ void withBlend(Color color, bool additive, const Draw& draw) {
 #endif
 
 // The operations on four pixels above, on eight: each 128-bit half of a vector is worked as four pixels are, so
-// every pixel is what it is four at a time. Called only where the processor has them.
+// every pixel is what it is four at a time. Called only where the processor has them. They repeat the four-pixel
+// forms' arithmetic rather than share one template over the width: only what is defined inside this region is
+// compiled with the wider instructions, and a template instantiated from here but defined above would not be, nor
+// may the four-pixel forms be compiled with them, since they run where the processor has none.
 using Eight = __m256i;
 
 inline Eight loadEight(const uint32_t* pixels) {
