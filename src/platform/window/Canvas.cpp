@@ -128,73 +128,40 @@ void askForLargePages(void* start, size_t bytes) {
 
 namespace {
 
-/// The words of a picture in software before its versions: its pixels, then what their rows' blocks hold.
-size_t wordsBeforeVersions(int width, int height) {
+/// The words of a picture in software before its version: its pixels, then what their rows' blocks hold.
+size_t wordsBeforeVersion(int width, int height) {
     const size_t pixels = static_cast<size_t>(width) * height;
     const size_t blocks = static_cast<size_t>(spans::Coverage::strideFor(width)) * height;
     return pixels + (blocks + 3) / 4;
 }
 
-/// A picture's pixels have a version for each square of this side, given again whenever a paste reaches it: so that
-/// what was drawn from a square can be kept while the square holds the same. A page's paste leaves the rest of it as
-/// it was.
-constexpr int VERSIONED_SQUARE = 64;
-
-int versionedColumns(int width) {
-    return (width + VERSIONED_SQUARE - 1) / VERSIONED_SQUARE;
-}
-
-size_t versionedSquares(int width, int height) {
-    return static_cast<size_t>(versionedColumns(width)) * versionedColumns(height);
-}
-
-/// A number that no pixels have had before. Pictures are made on the decoding threads too.
+/// A number that no other picture's pixels have had: given again whenever they change, so that a picture kept from
+/// what was drawn from them can tell whether it still holds. Pictures are made on the decoding threads too.
 uint64_t freshVersion() {
     static std::atomic<uint64_t> last{0};
     return ++last;
 }
 
-/// A fresh version for the squares that `region` of the picture reaches.
-void setVersions(uint32_t* pixels, int width, int height, const PixelRect& region) {
+void setVersion(uint32_t* pixels, int width, int height) {
     const uint64_t version = freshVersion();
-    auto* const versions = reinterpret_cast<std::byte*>(pixels + wordsBeforeVersions(width, height));
-    const int columns = versionedColumns(width);
-    for (int row = region.y / VERSIONED_SQUARE; row <= (region.y + region.height - 1) / VERSIONED_SQUARE; ++row) {
-        for (int column = region.x / VERSIONED_SQUARE; column <= (region.x + region.width - 1) / VERSIONED_SQUARE;
-             ++column) {
-            std::memcpy(versions + (static_cast<size_t>(row) * columns + column) * sizeof version, &version,
-                        sizeof version);
-        }
-    }
+    std::memcpy(pixels + wordsBeforeVersion(width, height), &version, sizeof version);
 }
 
-/// The versions of the squares that `region` (within the picture) reaches, in one number.
-template <class Mix>
-uint64_t versionsOf(const spans::Pixels& pixels, const PixelRect& region, uint64_t digest, const Mix& mix) {
-    const auto* const versions =
-        reinterpret_cast<const std::byte*>(pixels.data + wordsBeforeVersions(pixels.width, pixels.height));
-    const int columns = versionedColumns(pixels.width);
-    for (int row = region.y / VERSIONED_SQUARE; row <= (region.y + region.height - 1) / VERSIONED_SQUARE; ++row) {
-        for (int column = region.x / VERSIONED_SQUARE; column <= (region.x + region.width - 1) / VERSIONED_SQUARE;
-             ++column) {
-            uint64_t version = 0;
-            std::memcpy(&version, versions + (static_cast<size_t>(row) * columns + column) * sizeof version,
-                        sizeof version);
-            digest = mix(digest, version);
-        }
-    }
-    return digest;
+uint64_t versionOf(const spans::Pixels& pixels) {
+    uint64_t version = 0;
+    std::memcpy(&version, pixels.data + wordsBeforeVersion(pixels.width, pixels.height), sizeof version);
+    return version;
 }
 
 /// The pixels of a picture in software, what their rows' blocks hold, and their version; until it is pasted over,
 /// any block may show.
 std::unique_ptr<uint32_t[]> softwareWords(int width, int height) {
-    const size_t words = wordsBeforeVersions(width, height) + 2 * versionedSquares(width, height);
+    const size_t words = wordsBeforeVersion(width, height) + 2;
     std::unique_ptr<uint32_t[]> made(new uint32_t[words]);
     askForLargePages(made.get(), words * sizeof(uint32_t));
     const spans::Coverage coverage = coverageOf(made.get(), width, height);
     std::fill_n(coverage.blocks, static_cast<size_t>(coverage.stride) * height, spans::Coverage::MIXED);
-    setVersions(made.get(), width, height, {0, 0, width, height});
+    setVersion(made.get(), width, height);
     return made;
 }
 
@@ -210,24 +177,20 @@ void convertInto(const spans::Pixels& into, const Image& part, int x, int y) {
         }
     }
     coverageOf(into.data, into.width, into.height).update(into, inside);
-    if (inside.width > 0 && inside.height > 0) setVersions(into.data, into.width, into.height, inside);
+    setVersion(into.data, into.width, into.height);
 }
 
 /// What a frame draws under a dim over the whole screen (the screen behind a panel), kept as it was drawn, with a
 /// digest of what was drawn into each of its squares: a later frame that draws the same there, from pictures that
 /// have not changed since, copies those squares instead of drawing them again.
 struct KeptBackdrop {
-    static constexpr int SQUARE = 32;
+    static constexpr int SQUARE = 64;
 
     std::unique_ptr<uint32_t[]> words;  // as a texture's: its pixels, then its blocks, all taken as opaque
     int width = 0, height = 0;
     std::vector<uint64_t> squares;  // 0 where nothing is kept
 
     int columns() const { return (width + SQUARE - 1) / SQUARE; }
-    PixelRect squareAt(size_t index) const {
-        const int column = static_cast<int>(index) % columns(), row = static_cast<int>(index) / columns();
-        return cut({column * SQUARE, row * SQUARE, SQUARE, SQUARE}, {0, 0, width, height});
-    }
     spans::Pixels pixels() const { return {words.get(), width, height, width}; }
     spans::Coverage coverage() const { return coverageOf(words.get(), width, height); }
 
@@ -793,51 +756,21 @@ std::optional<std::pair<size_t, size_t>> lastDimOf(const std::vector<Command>& c
     return std::nullopt;
 }
 
-/// The pixels of a picture that a quad may read, one more on each side for the filtering.
-PixelRect readFrom(const Quad& quad, const spans::Pixels& source) {
-    float left = quad[0].u, right = left, top = quad[0].v, bottom = top;
-    for (const Vertex& corner : quad) {
-        left = std::min(left, corner.u);
-        right = std::max(right, corner.u);
-        top = std::min(top, corner.v);
-        bottom = std::max(bottom, corner.v);
-    }
-    const auto whole = [](float value, float side, float (*round)(float)) {
-        return static_cast<int>(round(std::isnan(value) ? 0 : std::clamp(value, -1.f, 2.f) * side));
-    };
-    const auto width = static_cast<float>(source.width), height = static_cast<float>(source.height);
-    const int x0 = whole(left, width, std::floor) - 1, y0 = whole(top, height, std::floor) - 1;
-    const PixelRect read{x0, y0, whole(right, width, std::ceil) + 1 - x0, whole(bottom, height, std::ceil) + 1 - y0};
-    const PixelRect inside = cut(read, {0, 0, source.width, source.height});
-    // A quad that reads nothing within the picture reads its nearest edge: any square will do, as long as it is one.
-    return areaOf(inside) > 0 ? inside : PixelRect{0, 0, 1, 1};
-}
-
-/// Into each square of the target, what the commands draw there: their quads (through `last`), their clips, their
-/// pictures and those pictures' versions, each with the shapes drawn before it that it may lie over. Shapes that lie
-/// apart may come in another order from one frame to the next, as batches do, and draw the same: a pixel is worked
-/// out from the shapes over it in their order, and of those each knows which come before it.
+/// Into each square of the target, what the commands draw there, in their order: their quads (through `last`),
+/// their clips, their pictures and those pictures' versions.
 template <class Command>
 std::vector<uint64_t> squaresOf(const std::vector<Command>& commands, const std::vector<Quad>& quads, size_t last,
                                 const KeptBackdrop& kept) {
     constexpr int SQUARE = KeptBackdrop::SQUARE;
-    std::vector<uint64_t> squares(kept.squares.size(), 0);
-    // What each square holds so far: where each shape may draw, and its digest.
-    std::vector<std::vector<std::pair<PixelRect, uint64_t>>> drawnIn(squares.size());
+    std::vector<uint64_t> squares(kept.squares.size(), 1);
     const int columns = kept.columns();
-    const auto into = [&](const PixelRect& area, uint64_t shape) {
+    const auto into = [&](const PixelRect& area, uint64_t digest) {
         const PixelRect inside = cut(area, {0, 0, kept.width, kept.height});
         if (areaOf(inside) == 0) return;
         for (int row = inside.y / SQUARE; row <= (inside.y + inside.height - 1) / SQUARE; ++row) {
             for (int column = inside.x / SQUARE; column <= (inside.x + inside.width - 1) / SQUARE; ++column) {
-                const size_t square = static_cast<size_t>(row) * columns + column;
-                uint64_t under = 0;
-                for (const auto& [reach, earlier] : drawnIn[square]) {
-                    if (areaOf(cut(reach, inside)) > 0) under += earlier;
-                }
-                const uint64_t drawn = mixed(shape, under);
-                drawnIn[square].emplace_back(inside, drawn);
-                squares[square] += drawn;
+                uint64_t& square = squares[static_cast<size_t>(row) * columns + column];
+                square = mixed(square, digest);
             }
         }
     };
@@ -850,34 +783,31 @@ std::vector<uint64_t> squaresOf(const std::vector<Command>& commands, const std:
         digest = mixed(mixed(digest, command.additive), command.textured);
         if (command.textured) {
             const spans::Pixels& source = command.source;
-            digest = mixed(digest, reinterpret_cast<uintptr_t>(source.data));
+            digest = mixed(mixed(digest, reinterpret_cast<uintptr_t>(source.data)), versionOf(source));
             digest = mixedBytes(digest, std::array{source.width, source.height, source.stride, command.blockStride});
             digest = mixed(digest, reinterpret_cast<uintptr_t>(command.blocks));
         }
         const size_t end = std::min(command.first + command.count, last + 1);
         for (size_t index = command.first; index < end; ++index) {
-            const Quad& quad = quads[index];
-            uint64_t drawn = mixedBytes(digest, quad);
-            if (command.textured) drawn = versionsOf(command.source, readFrom(quad, command.source), drawn, mixed);
-            into(cut(command.clip, boundsOf(std::span(&quad, 1))), drawn);
+            into(cut(command.clip, boundsOf(std::span(&quads[index], 1))), mixedBytes(digest, quads[index]));
         }
     }
     for (uint64_t& square : squares) square |= 1;  // never "nothing kept"
     return squares;
 }
 
-/// The squares whose digests differ and that are to be drawn (not 0), as a few rectangles: runs along each row of
-/// squares, joined down where they match, or their bounds where that makes too many.
+/// The squares whose digests differ, as a few rectangles: runs along each row of squares, joined down where they
+/// match, or their bounds where that makes too many.
 std::vector<PixelRect> changedSquares(const KeptBackdrop& kept, const std::vector<uint64_t>& squares) {
     constexpr int SQUARE = KeptBackdrop::SQUARE;
-    constexpr size_t MOST_RECTANGLES = 64;
+    constexpr size_t MOST_RECTANGLES = 16;
     const int columns = kept.columns(), rows = static_cast<int>(squares.size()) / std::max(columns, 1);
     std::vector<PixelRect> runs;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns;) {
             const auto differs = [&](int at) {
                 const size_t square = static_cast<size_t>(row) * columns + at;
-                return squares[square] != 0 && squares[square] != kept.squares[square];
+                return squares[square] != kept.squares[square];
             };
             if (!differs(column)) {
                 ++column;
@@ -988,15 +918,6 @@ void Canvas::finishDrawing() {
         over.front().count = over.front().first + over.front().count - (dimQuad + 1);
         over.front().first = dimQuad + 1;
         std::vector<uint64_t> squares = squaresOf(under, quads_, dimQuad, kept);
-        // A square that differs where what lies over the dim hides it whole is left as it was, and counts as
-        // holding nothing: it is drawn once it shows.
-        const std::vector<Occluder> hiding = occludersOf(over, quads_);
-        for (size_t square = 0; square < squares.size(); ++square) {
-            const PixelRect area = kept.squareAt(square);
-            if (squares[square] != kept.squares[square] &&
-                std::ranges::any_of(hiding, [&](const Occluder& each) { return cut(each.area, area) == area; }))
-                squares[square] = 0;
-        }
         for (const PixelRect& changed : changedSquares(kept, squares)) {
             for (Command command : under) {
                 if (command.first + command.count > dimQuad + 1) command.count = dimQuad + 1 - command.first;
