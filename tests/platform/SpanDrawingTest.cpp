@@ -277,60 +277,6 @@ INSTANTIATE_TEST_SUITE_P(Covers, HiddenDrawingTest,
                                          Cover::PartlyClearPictureMirroredOntoItsClearPixel),
                          nameOf);
 
-/// A frame with a panel over the screen: figures, a picture that may be pasted over, a strip cut by a clip, then a
-/// dim over all of it given with the panel's body in one call, and a picture over the panel.
-void drawPanelFrame(Canvas& canvas, CanvasTexture& figures, CanvasTexture& changing, int step, bool dimmed) {
-    constexpr Color WHITE{255, 255, 255, 255};
-    canvas.clear({20, 40, 60, 255});
-    const Quad under[] = {
-        shown({10 + (step == 2 ? 3 : 0), 20, 37, 5}, WHITE),  // moves in the second frame
-        shown({150, 120, 37, 5}, {255, 120, 40, 200}),
-        shown({60, 70, 74, 10}, WHITE),
-    };
-    canvas.draw(under, &figures, false);
-    const Quad picture = shown({120, 10, 40, 40}, WHITE);
-    canvas.draw({&picture, 1}, &changing, false);
-    canvas.setClip({0, 100, step == 5 ? 90 : 120, 30});
-    const Quad strip = shown({0, 90, 200, 50}, {90, 200, 255, 230});
-    canvas.draw({&strip, 1}, &changing, false);
-    canvas.setClip({0, 0, 200, 150});
-    const Quad dimAndBody[] = {shown({-20, -20, 240, 190}, {0, 0, 0, 120}),
-                               shown({40, 30, 110, 80}, {90, 60, 40, 255})};
-    canvas.draw(std::span(dimAndBody).subspan(dimmed ? 0 : 1), nullptr, false);
-    const Quad over = shown({50, 40, 37, 5}, {255, 255, 255, 180});
-    canvas.draw({&over, 1}, &figures, false);
-}
-
-// The screen under a dim is kept from one frame to the next, and only what changed under it is drawn again: each
-// frame must be the very picture of the same frame drawn on a canvas that keeps nothing, when a figure under the dim
-// moves, when a picture under it is pasted over with the same quads, when a clip under it changes, and when a frame
-// without a dim comes between.
-TEST(KeptBackdropTest, AFrameOverAKeptDimIsTheFrameDrawnAfresh) {
-    constexpr int WIDTH = 200, HEIGHT = 150;  // squares that end short of the edges
-    const auto pictureAt = [](int step) {
-        Image picture = opaqueStripes(40, 41);
-        if (step >= 3) put(picture, 20, 30, {250, 0, 0, 255});  // within the clipped strip too
-        return picture;
-    };
-    auto kept = Canvas::createOffscreen(WIDTH, HEIGHT);
-    kept->setBands(3);
-    auto keptFigures = kept->createTexture(figure());
-    auto keptChanging = kept->createTexture(40, 41);
-    keptChanging->paste(pictureAt(0), 0, 0);
-    for (const auto& [step, dimmed] :
-         {std::pair(0, true), {1, true}, {2, true}, {3, true}, {4, false}, {5, true}, {6, true}}) {
-        if (step == 3) keptChanging->paste(pictureAt(3), 0, 0);
-        drawPanelFrame(*kept, *keptFigures, *keptChanging, step, dimmed);
-        const Image shown = kept->readPixels();
-        auto fresh = Canvas::createOffscreen(WIDTH, HEIGHT);
-        auto freshFigures = fresh->createTexture(figure());
-        auto freshChanging = fresh->createTexture(40, 41);
-        freshChanging->paste(pictureAt(step), 0, 0);
-        drawPanelFrame(*fresh, *freshFigures, *freshChanging, step, dimmed);
-        EXPECT_TRUE(shown.bytes == fresh->readPixels().bytes) << "frame " << step;
-    }
-}
-
 }  // namespace
 
 namespace {

@@ -6,12 +6,9 @@
 #include <array>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
-#include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/window/Bands.h"
@@ -128,40 +125,15 @@ void askForLargePages(void* start, size_t bytes) {
 
 namespace {
 
-/// The words of a picture in software before its version: its pixels, then what their rows' blocks hold.
-size_t wordsBeforeVersion(int width, int height) {
+/// The pixels of a picture in software, then what their rows' blocks hold; until it is pasted over, any block may
+/// show.
+std::unique_ptr<uint32_t[]> softwareWords(int width, int height) {
     const size_t pixels = static_cast<size_t>(width) * height;
     const size_t blocks = static_cast<size_t>(spans::Coverage::strideFor(width)) * height;
-    return pixels + (blocks + 3) / 4;
-}
-
-/// A number that no other picture's pixels have had: given again whenever they change, so that a picture kept from
-/// what was drawn from them can tell whether it still holds. Pictures are made on the decoding threads too.
-uint64_t freshVersion() {
-    static std::atomic<uint64_t> last{0};
-    return ++last;
-}
-
-void setVersion(uint32_t* pixels, int width, int height) {
-    const uint64_t version = freshVersion();
-    std::memcpy(pixels + wordsBeforeVersion(width, height), &version, sizeof version);
-}
-
-uint64_t versionOf(const spans::Pixels& pixels) {
-    uint64_t version = 0;
-    std::memcpy(&version, pixels.data + wordsBeforeVersion(pixels.width, pixels.height), sizeof version);
-    return version;
-}
-
-/// The pixels of a picture in software, what their rows' blocks hold, and their version; until it is pasted over,
-/// any block may show.
-std::unique_ptr<uint32_t[]> softwareWords(int width, int height) {
-    const size_t words = wordsBeforeVersion(width, height) + 2;
+    const size_t words = pixels + (blocks + 3) / 4;
     std::unique_ptr<uint32_t[]> made(new uint32_t[words]);
     askForLargePages(made.get(), words * sizeof(uint32_t));
-    const spans::Coverage coverage = coverageOf(made.get(), width, height);
-    std::fill_n(coverage.blocks, static_cast<size_t>(coverage.stride) * height, spans::Coverage::MIXED);
-    setVersion(made.get(), width, height);
+    std::fill_n(coverageOf(made.get(), width, height).blocks, blocks, spans::Coverage::MIXED);
     return made;
 }
 
@@ -177,39 +149,6 @@ void convertInto(const spans::Pixels& into, const Image& part, int x, int y) {
         }
     }
     coverageOf(into.data, into.width, into.height).update(into, inside);
-    setVersion(into.data, into.width, into.height);
-}
-
-/// What a frame draws under a dim over the whole screen (the screen behind a panel), kept as it was drawn, with a
-/// digest of what was drawn into each of its squares: a later frame that draws the same there, from pictures that
-/// have not changed since, copies those squares instead of drawing them again.
-struct KeptBackdrop {
-    static constexpr int SQUARE = 64;
-
-    std::unique_ptr<uint32_t[]> words;  // as a texture's: its pixels, then its blocks, all taken as opaque
-    int width = 0, height = 0;
-    std::vector<uint64_t> squares;  // 0 where nothing is kept
-
-    int columns() const { return (width + SQUARE - 1) / SQUARE; }
-    spans::Pixels pixels() const { return {words.get(), width, height, width}; }
-    spans::Coverage coverage() const { return coverageOf(words.get(), width, height); }
-
-    void fit(int newWidth, int newHeight) {
-        if (words && width == newWidth && height == newHeight) return;
-        width = newWidth;
-        height = newHeight;
-        words = softwareWords(width, height);
-        // Copied as they are, whatever their alpha: a kept pixel replaces what lies under it.
-        const spans::Coverage blocks = coverage();
-        std::fill_n(blocks.blocks, static_cast<size_t>(blocks.stride) * height, spans::Coverage::OPAQUE);
-        squares.assign(static_cast<size_t>(columns()) * ((height + SQUARE - 1) / SQUARE), 0);
-    }
-};
-
-/// Each canvas's, for as long as it lives.
-std::unordered_map<uint64_t, KeptBackdrop>& keptBackdrops() {
-    static std::unordered_map<uint64_t, KeptBackdrop> kept;
-    return kept;
 }
 
 }  // namespace
@@ -280,7 +219,6 @@ Canvas::Canvas(int width, int height)
 Canvas::~Canvas() {
     // Its textures may outlive it; what it had yet to draw goes with it.
     link_->canvas = nullptr;
-    keptBackdrops().erase(id_);
 }
 
 std::unique_ptr<Canvas> Canvas::createOffscreen() {
@@ -719,125 +657,6 @@ void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad
     commands = std::move(left);
 }
 
-uint64_t mixed(uint64_t digest, uint64_t value) {
-    digest = (digest ^ value) * 0x9E3779B97F4A7C15ull;
-    return digest ^ (digest >> 29);
-}
-
-/// Of a value without padding: the bytes of a float stand for it, two that differ only in their sign's bit included.
-template <class T>
-uint64_t mixedBytes(uint64_t digest, const T& value) {
-    static_assert(std::is_trivially_copyable_v<T> && sizeof(T) % 4 == 0);
-    std::array<uint64_t, (sizeof(T) + 7) / 8> words{};
-    std::memcpy(words.data(), &value, sizeof(T));
-    for (const uint64_t word : words) digest = mixed(digest, word);
-    return digest;
-}
-
-/// The last quad of a frame that dims all of it: one colour, neither clear nor opaque, over the whole target. What
-/// lies under it is the screen behind a panel, which stays as it was from one opening to the next.
-template <class Command>
-std::optional<std::pair<size_t, size_t>> lastDimOf(const std::vector<Command>& commands, const std::vector<Quad>& quads,
-                                                   const PixelRect& target) {
-    // Drawn over something of its own, a frame's picture depends on what it held before.
-    if (commands.empty() || !commands.front().isFill || commands.front().clip != target) return std::nullopt;
-    for (size_t command = commands.size(); command-- > 1;) {
-        const Command& each = commands[command];
-        if (each.isFill || each.textured || each.additive || each.clip != target) continue;
-        for (size_t index = each.first + each.count; index-- > each.first;) {
-            const Quad& quad = quads[index];
-            const Color color = quad[0].color;
-            if (color.a == 0 || color.a == 255) continue;
-            if (std::ranges::any_of(quad, [&](const Vertex& corner) { return corner.color != color; })) continue;
-            const auto level = upright(quad, 1, 1);
-            if (level && cut(pixelRect(copyOf(*level, 1, 1).to), target) == target) return std::pair(command, index);
-        }
-    }
-    return std::nullopt;
-}
-
-/// Into each square of the target, what the commands draw there, in their order: their quads (through `last`),
-/// their clips, their pictures and those pictures' versions.
-template <class Command>
-std::vector<uint64_t> squaresOf(const std::vector<Command>& commands, const std::vector<Quad>& quads, size_t last,
-                                const KeptBackdrop& kept) {
-    constexpr int SQUARE = KeptBackdrop::SQUARE;
-    std::vector<uint64_t> squares(kept.squares.size(), 1);
-    const int columns = kept.columns();
-    const auto into = [&](const PixelRect& area, uint64_t digest) {
-        const PixelRect inside = cut(area, {0, 0, kept.width, kept.height});
-        if (areaOf(inside) == 0) return;
-        for (int row = inside.y / SQUARE; row <= (inside.y + inside.height - 1) / SQUARE; ++row) {
-            for (int column = inside.x / SQUARE; column <= (inside.x + inside.width - 1) / SQUARE; ++column) {
-                uint64_t& square = squares[static_cast<size_t>(row) * columns + column];
-                square = mixed(square, digest);
-            }
-        }
-    };
-    for (const Command& command : commands) {
-        uint64_t digest = mixedBytes(mixed(0, command.isFill), command.clip);
-        if (command.isFill) {
-            into(command.clip, mixed(digest, command.pixel));
-            continue;
-        }
-        digest = mixed(mixed(digest, command.additive), command.textured);
-        if (command.textured) {
-            const spans::Pixels& source = command.source;
-            digest = mixed(mixed(digest, reinterpret_cast<uintptr_t>(source.data)), versionOf(source));
-            digest = mixedBytes(digest, std::array{source.width, source.height, source.stride, command.blockStride});
-            digest = mixed(digest, reinterpret_cast<uintptr_t>(command.blocks));
-        }
-        const size_t end = std::min(command.first + command.count, last + 1);
-        for (size_t index = command.first; index < end; ++index) {
-            into(cut(command.clip, boundsOf(std::span(&quads[index], 1))), mixedBytes(digest, quads[index]));
-        }
-    }
-    for (uint64_t& square : squares) square |= 1;  // never "nothing kept"
-    return squares;
-}
-
-/// The squares whose digests differ, as a few rectangles: runs along each row of squares, joined down where they
-/// match, or their bounds where that makes too many.
-std::vector<PixelRect> changedSquares(const KeptBackdrop& kept, const std::vector<uint64_t>& squares) {
-    constexpr int SQUARE = KeptBackdrop::SQUARE;
-    constexpr size_t MOST_RECTANGLES = 16;
-    const int columns = kept.columns(), rows = static_cast<int>(squares.size()) / std::max(columns, 1);
-    std::vector<PixelRect> runs;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns;) {
-            const auto differs = [&](int at) {
-                const size_t square = static_cast<size_t>(row) * columns + at;
-                return squares[square] != kept.squares[square];
-            };
-            if (!differs(column)) {
-                ++column;
-                continue;
-            }
-            const int start = column;
-            while (column < columns && differs(column)) ++column;
-            const PixelRect run =
-                cut({start * SQUARE, row * SQUARE, (column - start) * SQUARE, SQUARE}, {0, 0, kept.width, kept.height});
-            const auto above = std::ranges::find_if(runs, [&](const PixelRect& each) {
-                return each.x == run.x && each.width == run.width && each.y + each.height == run.y;
-            });
-            if (above != runs.end()) {
-                above->height += run.height;
-            } else {
-                runs.push_back(run);
-            }
-        }
-    }
-    if (runs.size() <= MOST_RECTANGLES) return runs;
-    int left = kept.width, top = kept.height, right = 0, bottom = 0;
-    for (const PixelRect& run : runs) {
-        left = std::min(left, run.x);
-        top = std::min(top, run.y);
-        right = std::max(right, run.x + run.width);
-        bottom = std::max(bottom, run.y + run.height);
-    }
-    return {{left, top, right - left, bottom - top}};
-}
-
 }  // namespace
 
 void Canvas::recordFill(const spans::Pixels& into, const PixelRect& region, uint32_t pixel) {
@@ -878,81 +697,31 @@ void Canvas::recordDraw(const spans::Pixels& into, std::span<const Quad> quads, 
 
 void Canvas::finishDrawing() {
     if (commands_.empty()) return;
-    const auto drawWhatWaits = [this] {
-        const spans::Pixels& into = pendingTarget_;
-        leaveOutWhatIsHidden(commands_, quads_, {0, 0, into.width, into.height});
-        // The work of each row, to cut the bands where each holds an even share.
-        int64_t work = 0;
-        rowWork_.assign(static_cast<size_t>(into.height) + 1, 0);
-        for (const Command& command : commands_) {
-            const int64_t perRow = command.bounds.width * (command.isFill ? 1 : DRAWN_PIXEL_WORK);
-            rowWork_[static_cast<size_t>(command.bounds.y)] += perRow;
-            rowWork_[static_cast<size_t>(command.bounds.y + command.bounds.height)] -= perRow;
-            work += perRow * command.bounds.height;
-        }
-        const int most = bands_ > 0 ? bands_ : 2 * bands::threadCount();
-        const int count = bands_ > 0 || work >= LEAST_PIXELS_IN_BANDS * DRAWN_PIXEL_WORK ? most : 1;
-        std::vector<int> edges{0};
-        int64_t sum = 0, running = 0;
-        for (int y = 0; y < into.height && std::ssize(edges) < count; ++y) {
-            running += rowWork_[static_cast<size_t>(y)];
-            sum += running;
-            if (sum * count >= work * std::ssize(edges) && y + 1 > edges.back()) edges.push_back(y + 1);
-        }
-        if (edges.back() < into.height) edges.push_back(into.height);
-        bands::forEach(static_cast<int>(edges.size()) - 1, [&](int band) {
-            replay({0, edges[static_cast<size_t>(band)], into.width,
-                    edges[static_cast<size_t>(band) + 1] - edges[static_cast<size_t>(band)]});
-        });
-    };
-    const PixelRect whole{0, 0, pendingTarget_.width, pendingTarget_.height};
-    if (const auto dim = lastDimOf(commands_, quads_, whole)) {
-        // What differs from the picture kept under the dim is drawn into it, each command cut to the squares that
-        // differ; then the frame copies the kept picture, and draws what lies over the dim.
-        const auto [dimCommand, dimQuad] = *dim;
-        KeptBackdrop& kept = keptBackdrops()[id_];
-        kept.fit(whole.width, whole.height);
-        std::vector<Command> over(commands_.begin() + static_cast<ptrdiff_t>(dimCommand), commands_.end());
-        commands_.resize(dimCommand + 1);
-        const std::vector<Command> under = std::exchange(commands_, {});
-        over.front().count = over.front().first + over.front().count - (dimQuad + 1);
-        over.front().first = dimQuad + 1;
-        std::vector<uint64_t> squares = squaresOf(under, quads_, dimQuad, kept);
-        for (const PixelRect& changed : changedSquares(kept, squares)) {
-            for (Command command : under) {
-                if (command.first + command.count > dimQuad + 1) command.count = dimQuad + 1 - command.first;
-                command.clip = cut(command.clip, changed);
-                command.bounds = cut(command.bounds, changed);
-                if (areaOf(command.bounds) > 0) commands_.push_back(command);
-            }
-        }
-        kept.squares = std::move(squares);
-        if (!commands_.empty()) {
-            const spans::Pixels screen = std::exchange(pendingTarget_, kept.pixels());
-            drawWhatWaits();
-            pendingTarget_ = screen;
-        }
-        commands_.clear();
-        const auto side = [](int pixels) { return static_cast<float>(pixels); };
-        const Color plain{255, 255, 255, 255};
-        const float width = side(whole.width), height = side(whole.height);
-        // In the dim's place, so that it comes after what lies under it and before what lies over it, as what
-        // hides what goes by the quads' order.
-        quads_[dimQuad] = {Vertex{0, height, plain, 0, 1}, Vertex{width, height, plain, 1, 1},
-                           Vertex{width, 0, plain, 1, 0}, Vertex{0, 0, plain, 0, 0}};
-        const spans::Coverage blocks = kept.coverage();
-        commands_.push_back({.clip = whole,
-                             .bounds = whole,
-                             .textured = true,
-                             .source = kept.pixels(),
-                             .blocks = blocks.blocks,
-                             .blockStride = blocks.stride,
-                             .first = dimQuad,
-                             .count = 1});
-        if (over.front().count == 0) over.erase(over.begin());
-        commands_.insert(commands_.end(), over.begin(), over.end());
+    const spans::Pixels& into = pendingTarget_;
+    leaveOutWhatIsHidden(commands_, quads_, {0, 0, into.width, into.height});
+    // The work of each row, to cut the bands where each holds an even share.
+    int64_t work = 0;
+    rowWork_.assign(static_cast<size_t>(into.height) + 1, 0);
+    for (const Command& command : commands_) {
+        const int64_t perRow = command.bounds.width * (command.isFill ? 1 : DRAWN_PIXEL_WORK);
+        rowWork_[static_cast<size_t>(command.bounds.y)] += perRow;
+        rowWork_[static_cast<size_t>(command.bounds.y + command.bounds.height)] -= perRow;
+        work += perRow * command.bounds.height;
     }
-    drawWhatWaits();
+    const int most = bands_ > 0 ? bands_ : 2 * bands::threadCount();
+    const int count = bands_ > 0 || work >= LEAST_PIXELS_IN_BANDS * DRAWN_PIXEL_WORK ? most : 1;
+    std::vector<int> edges{0};
+    int64_t sum = 0, running = 0;
+    for (int y = 0; y < into.height && std::ssize(edges) < count; ++y) {
+        running += rowWork_[static_cast<size_t>(y)];
+        sum += running;
+        if (sum * count >= work * std::ssize(edges) && y + 1 > edges.back()) edges.push_back(y + 1);
+    }
+    if (edges.back() < into.height) edges.push_back(into.height);
+    bands::forEach(static_cast<int>(edges.size()) - 1, [&](int band) {
+        replay({0, edges[static_cast<size_t>(band)], into.width,
+                edges[static_cast<size_t>(band) + 1] - edges[static_cast<size_t>(band)]});
+    });
     commands_.clear();
     quads_.clear();
 }
