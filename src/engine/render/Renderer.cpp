@@ -115,7 +115,7 @@ std::vector<Texture*> Renderer::findUndecoded(Node& node) {
 }
 
 void Renderer::upload(Texture& texture) {
-    texture.upload(getCanvas(), false);
+    texture.uploadDecoded(getCanvas());
 }
 
 Image Renderer::renderNode(Node& node) {
