@@ -18,6 +18,7 @@ int sideOf(PagePool pool) {
 struct Pages : Singleton<Pages> {
     std::map<PagePool, std::vector<std::weak_ptr<TexturePage>>> pools;
     uint64_t growths = 0;
+    uint64_t overwrites = 0;
 };
 
 /// The regions of a texture that lie inside it, each once, the tallest first, which packs best. One that
@@ -44,6 +45,10 @@ TexturePage::TexturePage(int side) : Texture({}, side, std::min(side, LEAST_HEIG
 
 uint64_t TexturePage::getGrowthCount() {
     return Pages::getInstance().growths;
+}
+
+uint64_t TexturePage::getOverwriteCount() {
+    return Pages::getInstance().overwrites;
 }
 
 std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool) {
@@ -179,6 +184,7 @@ CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
             continue;
         }
         if (std::exchange(guest.uploaded, true) && !fresh) continue;
+        if (std::exchange(guest.cleared, false) && !fresh) ++Pages::getInstance().overwrites;
         const Image pixels = guest.texture->takePixels();
         for (const Region& region : guest.regions) paste(pixels, region);
         if (pixels.empty()) damaged.push_back(guest.texture);
