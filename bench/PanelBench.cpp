@@ -7,7 +7,9 @@
 #include "engine/IdleWork.h"
 #include "gallery/FreshClient.h"
 #include "gallery/Tour.h"
+#include "runtime/screen/LayerManager.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -44,7 +46,9 @@ struct Opening {
 /// The first and the next opening of a panel, each frame drawn and presented in the player's window, so that decoding
 /// and uploading its pictures count, and a frame of the screen before is taken out. Before the first, the screen has
 /// been on show for half a second, as it is before a player's tap, its spare time going to the idle work as in the
-/// window's loop. `inBackground` as `Stage::setDecodingInBackground`.
+/// window's loop. The benchmark's screen is the city's, which holds the openers of few panels: for one whose opener
+/// it lacks (a button of another panel, an NPC elsewhere), a stand-in for that opener stands on it, as the screen from
+/// which the player taps it would. `inBackground` as `Stage::setDecodingInBackground`.
 std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample& sample, bool inBackground) {
     constexpr int MOST_FRAMES = 240;
     const gallery::BootedClient client;
@@ -52,6 +56,11 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     Stage& stage = Stage::getInstance();
     tour.arrive();
     stage.setDecodingInBackground(inBackground);
+    PanelSlot* const slot = PanelRegistry::find(sample.name.substr(0, sample.name.find('.')));
+    if (slot && slot->getEvent() && !PanelsAhead::offers(*slot->getEvent())) {
+        Node& opener = LayerManager::uiLayer().addChild(Node::create());
+        PanelsAhead::mayOpen(opener, *slot->getEvent());
+    }
     runFrame();
     stage.screenshot();
     const auto spareTime = [] {
@@ -65,7 +74,6 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     for (PanelSlot* slot : PanelRegistry::all()) {
         if (slot->isOpen()) openBefore.push_back(slot);
     }
-    PanelSlot* const slot = PanelRegistry::find(sample.name.substr(0, sample.name.find('.')));
     const auto shown = [&] {
         return (!slot || (slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures())) &&
                stage.getPicturesLeftOut() == 0;
