@@ -48,7 +48,8 @@ struct Opening {
 /// been on show for half a second, as it is before a player's tap, its spare time going to the idle work as in the
 /// window's loop. The benchmark's screen is the city's, which holds the openers of few panels: for one whose opener
 /// it lacks (a button of another panel, an NPC elsewhere), a stand-in for that opener stands on it, as the screen from
-/// which the player taps it would. `inBackground` as `Stage::setDecodingInBackground`.
+/// which the player taps it would; `BENCH_OPENERS=screen` leaves the stand-ins out. `inBackground` as
+/// `Stage::setDecodingInBackground`.
 std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample& sample, bool inBackground) {
     constexpr int MOST_FRAMES = 240;
     const gallery::BootedClient client;
@@ -57,7 +58,9 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     tour.arrive();
     stage.setDecodingInBackground(inBackground);
     PanelSlot* const slot = PanelRegistry::find(sample.name.substr(0, sample.name.find('.')));
-    if (slot && slot->getEvent() && !PanelsAhead::offers(*slot->getEvent())) {
+    const char* openers = std::getenv("BENCH_OPENERS");
+    const bool standIns = !openers || std::string_view(openers) != "screen";
+    if (standIns && slot && slot->getEvent() && !PanelsAhead::offers(*slot->getEvent())) {
         Node& opener = LayerManager::uiLayer().addChild(Node::create());
         PanelsAhead::mayOpen(opener, *slot->getEvent());
     }
