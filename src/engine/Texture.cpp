@@ -262,6 +262,8 @@ void Texture::uploadDecoded(Canvas& canvas) {
 }
 
 void Texture::letGoOfGrey() {
+    // A decoding for the grey copy alone is not wanted any more either.
+    if (decoded_->job && !decoded_->job->plain) stopDecodingInBackground();
     grey_.reset();
     decoded_->grey = {};
     decoded_->greyConverted = {};

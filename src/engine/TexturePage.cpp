@@ -173,18 +173,20 @@ CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
     copyHeight_ = height;
     std::vector<const Texture*> damaged;
     for (auto& [key, guest] : guests_) {
+        if (fresh) guest.uploaded = guest.cleared = false;
+        // Pasted already, it keeps its slot while its grey copy, which is drawn from its own file, is decoded.
+        if (guest.uploaded) continue;
         // Decoding on a worker thread, it is a picture of a panel that waits off screen for it: it is pasted in a
         // frame after it comes, rather than decoded here in a frame that does not show it. Its slot is cleared
         // meanwhile, in case anything else shows it: it may hold a picture that had it before.
         if (guest.texture->isDecodingInBackground()) {
-            if (fresh) guest.uploaded = guest.cleared = false;
             if (!std::exchange(guest.cleared, true)) {
                 for (const Region& region : guest.regions) paste({}, region);
             }
             continue;
         }
-        if (std::exchange(guest.uploaded, true) && !fresh) continue;
-        if (std::exchange(guest.cleared, false) && !fresh) ++Pages::getInstance().overwrites;
+        guest.uploaded = true;
+        if (std::exchange(guest.cleared, false)) ++Pages::getInstance().overwrites;
         const Image pixels = guest.texture->takePixels();
         for (const Region& region : guest.regions) paste(pixels, region);
         if (pixels.empty()) damaged.push_back(guest.texture);

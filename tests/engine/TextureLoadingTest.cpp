@@ -316,6 +316,23 @@ TEST_F(EngineDrawingTest, ASmallPictureThatAPanelWaitsForIsPastedOnItsPageOnlyOn
     EXPECT_EQ(look({{110, 10}, {210, 30}, {310, 10}}), "BRB");
 }
 
+TEST_F(EngineDrawingTest, APictureOnAPageKeepsItsSlotWhileItsGreyCopyIsDecodedInTheBackground) {
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    place(Sprite::create("quarters.png"));
+    stage.tick(0);
+    stage.draw();
+    ASSERT_TRUE(drawUntilAllShown(stage));
+    ASSERT_EQ(lookAtQuarters(), "RGBW");
+    // Drawn grey too, it is drawn from its own file, which its thread decodes again; the page keeps what it pasted.
+    place(Sprite::create("quarters.png"), {100, 0}).setGrey(true);
+    stage.tick(0);
+    stage.draw();
+    EXPECT_EQ(lookAtQuarters(), "RGBW") << "its slot on the page cleared meanwhile";
+    ASSERT_TRUE(drawUntilAllShown(stage));
+    EXPECT_EQ(look({{10, 30}, {110, 30}}), "R?") << "the slot left clear for good";
+}
+
 TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
     for (const bool windowed : {false, true}) {
         if (windowed) stage.openWindow("test");
