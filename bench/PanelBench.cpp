@@ -107,6 +107,11 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             }
             result.longestFrame = std::max(result.longestFrame, each);
         }
+        // One never shown has no opening to count: it is named, and left out of the figures.
+        if (!shown()) {
+            fmt::print(stderr, "{} left out: not shown within {} frames\n", sample.name, MOST_FRAMES);
+            return std::nullopt;
+        }
         result.drawn = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         for (int frame = 0; frame < 5; ++frame) {
             const double each = millisecondsOf(drawnFrame);
