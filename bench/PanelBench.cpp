@@ -7,7 +7,9 @@
 #include "engine/IdleWork.h"
 #include "gallery/FreshClient.h"
 #include "gallery/Tour.h"
+#include "runtime/screen/LayerManager.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -44,7 +46,10 @@ struct Opening {
 /// The first and the next opening of a panel, each frame drawn and presented in the player's window, so that decoding
 /// and uploading its pictures count, and a frame of the screen before is taken out. Before the first, the screen has
 /// been on show for half a second, as it is before a player's tap, its spare time going to the idle work as in the
-/// window's loop. `inBackground` as `Stage::setDecodingInBackground`.
+/// window's loop. The benchmark's screen is the city's, which holds the openers of few panels: for one whose opener
+/// it lacks (a button of another panel, an NPC elsewhere), a stand-in for that opener stands on it, as the screen from
+/// which the player taps it would; `BENCH_OPENERS=screen` leaves the stand-ins out. `inBackground` as
+/// `Stage::setDecodingInBackground`.
 std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample& sample, bool inBackground) {
     constexpr int MOST_FRAMES = 240;
     const gallery::BootedClient client;
@@ -52,6 +57,13 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     Stage& stage = Stage::getInstance();
     tour.arrive();
     stage.setDecodingInBackground(inBackground);
+    PanelSlot* const slot = PanelRegistry::find(sample.name.substr(0, sample.name.find('.')));
+    const char* openers = std::getenv("BENCH_OPENERS");
+    const bool standIns = !openers || std::string_view(openers) != "screen";
+    if (standIns && slot && slot->getEvent() && !PanelsAhead::offers(*slot->getEvent())) {
+        Node& opener = LayerManager::uiLayer().addChild(Node::create());
+        PanelsAhead::mayOpen(opener, *slot->getEvent());
+    }
     runFrame();
     stage.screenshot();
     const auto spareTime = [] {
@@ -65,7 +77,6 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     for (PanelSlot* slot : PanelRegistry::all()) {
         if (slot->isOpen()) openBefore.push_back(slot);
     }
-    PanelSlot* const slot = PanelRegistry::find(sample.name.substr(0, sample.name.find('.')));
     const auto shown = [&] {
         return (!slot || (slot->getNode() && slot->getNode()->isShown() && !slot->isWaitingForPictures())) &&
                stage.getPicturesLeftOut() == 0;
@@ -95,6 +106,11 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
                            stage.getPicturesLeftOut());
             }
             result.longestFrame = std::max(result.longestFrame, each);
+        }
+        // One never shown has no opening to count: it is named, and left out of the figures.
+        if (!shown()) {
+            fmt::print(stderr, "{} left out: not shown within {} frames\n", sample.name, MOST_FRAMES);
+            return std::nullopt;
         }
         result.drawn = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         for (int frame = 0; frame < 5; ++frame) {

@@ -22,42 +22,113 @@ uint64_t nextId() {
 
 }  // namespace
 
+struct Texture::Decoded {
+    /// Decoded here or on a worker thread, for either kind of copy.
+    Image pixels;
+    /// Decoded and converted on a worker thread for a canvas in software, in place of `pixels`.
+    SoftwarePicture converted;
+    /// Decoded and greyed on a worker thread: as pixels, or converted for a canvas in software.
+    Image grey;
+    SoftwarePicture greyConverted;
+    /// The kinds that the next decoding on a worker thread makes, told by what will draw it.
+    bool plainWanted = false;
+    bool greyWanted = false;
+    std::shared_ptr<DecodingJob> job;
+    std::vector<std::function<void()>> waiting;
+};
+
 Texture::Texture(std::string file, int width, int height)
-    : file_(std::move(file)), width_(width), height_(height), id_(nextId()) {}
+    : file_(std::move(file)), width_(width), height_(height), id_(nextId()), decoded_(std::make_unique<Decoded>()) {}
 
 Texture::Texture(Image pixels)
-    : width_(pixels.width), height_(pixels.height), id_(nextId()), pixels_(std::move(pixels)) {}
+    : width_(pixels.width), height_(pixels.height), id_(nextId()), decoded_(std::make_unique<Decoded>()) {
+    decoded_->pixels = std::move(pixels);
+}
 
 Texture::~Texture() {
     stopDecodingInBackground();
     if (page_) page_->release(*this);
 }
 
+bool Texture::awaitsDecoding(bool grey) const {
+    const Decoded& decoded = *decoded_;
+    if (file_.empty() || damaged_ || !decoded.pixels.empty()) return false;
+    return grey ? decoded.grey.empty() && decoded.greyConverted.empty() : decoded.converted.empty();
+}
+
+bool Texture::isReady() const {
+    return !awaitsDecoding() || plain_ || grey_;
+}
+
+bool Texture::isDecodingInBackground() const {
+    return decoded_->job != nullptr;
+}
+
+bool Texture::hasPixelsToUpload() const {
+    const Decoded& decoded = *decoded_;
+    return !file_.empty() && (!decoded.pixels.empty() || !decoded.converted.empty() || !decoded.grey.empty() ||
+                              !decoded.greyConverted.empty());
+}
+
+void Texture::willBeDrawn(bool grey) {
+    (grey ? decoded_->greyWanted : decoded_->plainWanted) = true;
+}
+
 void Texture::decodeInBackground(bool urgent, std::function<void()> done) {
-    // A copy of one kind is no picture of the other: drawn grey first, it is decoded again to be drawn plain.
-    if (!awaitsDecoding()) {
+    Decoded& decoded = *decoded_;
+    if (!decoded.plainWanted && !decoded.greyWanted) decoded.plainWanted = true;
+    const bool plain = decoded.plainWanted && awaitsDecoding(false) && !plain_;
+    const bool grey = decoded.greyWanted && awaitsDecoding(true) && !grey_;
+    if (!plain && !grey) {
         if (done) done();
         return;
     }
-    if (done) waiting_.push_back(std::move(done));
-    if (job_) {
-        if (urgent) BackgroundDecoder::getInstance().hurry(job_);
+    if (done) decoded.waiting.push_back(std::move(done));
+    if (decoded.job) {
+        // Told before a thread takes it, the job makes this kind too; else the answer finds it missing and asks again.
+        if (plain) decoded.job->plain = true;
+        if (grey) decoded.job->grey = true;
+        if (urgent) BackgroundDecoder::getInstance().hurry(decoded.job);
         return;
     }
-    // The job is cancelled before this texture goes, so its answer never meets a texture that has gone.
-    // A picture that goes on a page is pasted there from its decoded pixels, and one that has a plain copy is
-    // decoded for its grey one, which is made from the pixels as they were decoded.
-    job_ = BackgroundDecoder::getInstance().decode(
-        file_, urgent, !pool_ && !page_ && !plain_,
-        [this](Image pixels, SoftwarePicture converted, const std::string& error) {
-            job_.reset();
+    startDecoding(urgent);
+}
+
+void Texture::startDecoding(bool urgent) {
+    Decoded& decoded = *decoded_;
+    const bool plain = decoded.plainWanted && awaitsDecoding(false) && !plain_;
+    const bool grey = decoded.greyWanted && awaitsDecoding(true) && !grey_;
+    // The job is cancelled before this texture goes, so its answer never meets a texture that has gone. A picture
+    // that goes on a page is pasted there from its decoded pixels.
+    const BackgroundDecoder::Request request{
+        .urgent = urgent, .mayConvert = !pool_ && !page_, .plain = plain, .grey = grey};
+    decoded.job = BackgroundDecoder::getInstance().decode(
+        file_, request, [this, urgent](DecodedPicture picture, const std::string& error) {
+            Decoded& decoded = *decoded_;
+            decoded.job.reset();
             if (!error.empty()) {
                 damage(error);
-            } else if (pixels_.empty() && converted_.empty()) {
-                pixels_ = std::move(pixels);
-                converted_ = std::move(converted);
+            } else {
+                // What came in meanwhile, decoded in the frame, stays.
+                const bool plainLacking = awaitsDecoding(false), greyLacking = awaitsDecoding(true);
+                if (plainLacking && (!picture.pixels.empty() || !picture.converted.empty())) {
+                    decoded.pixels = std::move(picture.pixels);
+                    decoded.converted = std::move(picture.converted);
+                    decoded.plainWanted = false;
+                }
+                if (greyLacking && (!picture.grey.empty() || !picture.greyConverted.empty())) {
+                    decoded.grey = std::move(picture.grey);
+                    decoded.greyConverted = std::move(picture.greyConverted);
+                    decoded.greyWanted = false;
+                }
+                // A kind asked for once a thread had taken the job.
+                if ((decoded.plainWanted && awaitsDecoding(false) && !plain_) ||
+                    (decoded.greyWanted && awaitsDecoding(true) && !grey_)) {
+                    return startDecoding(urgent);
+                }
             }
-            for (auto& waiter : std::exchange(waiting_, {})) waiter();
+            decoded.plainWanted = decoded.greyWanted = false;
+            for (auto& waiter : std::exchange(decoded.waiting, {})) waiter();
         });
 }
 
@@ -71,10 +142,11 @@ void Texture::convertAheadFor(const Canvas* window) {
 }
 
 void Texture::stopDecodingInBackground() {
-    BackgroundDecoder::cancel(std::exchange(job_, nullptr));
+    Decoded& decoded = *decoded_;
+    BackgroundDecoder::cancel(std::exchange(decoded.job, nullptr));
     // Not from here: this may be the middle of a frame's drawing, or of a texture's end.
-    if (waiting_.empty() || !Inbox::existing()) return;
-    for (auto& waiter : std::exchange(waiting_, {})) Inbox::post(std::move(waiter));
+    if (decoded.waiting.empty() || !Inbox::existing()) return;
+    for (auto& waiter : std::exchange(decoded.waiting, {})) Inbox::post(std::move(waiter));
 }
 
 void Texture::allowSharing(PagePool pool, std::vector<PixelRect> regions) {
@@ -90,13 +162,13 @@ TexturePage* Texture::getPage() {
 
 Image Texture::takePixels() {
     decode();
-    return std::exchange(pixels_, {});
+    return std::exchange(decoded_->pixels, {});
 }
 
 void Texture::decode() {
-    if (job_) stopDecodingInBackground();
+    if (decoded_->job) stopDecodingInBackground();
     try {
-        if (pixels_.empty() && !damaged_) pixels_ = Image::load(file_);
+        if (decoded_->pixels.empty() && !damaged_) decoded_->pixels = Image::load(file_);
     } catch (const std::runtime_error& error) {
         damage(error.what());
     }
@@ -109,7 +181,9 @@ void Texture::damage(const std::string& reason) {
 
 void Texture::findUndecoded(const Canvas& canvas, bool grey, std::vector<Texture*>& found) {
     const bool copied = canvasId_ == canvas.getId() && (grey ? grey_ : plain_);
-    if (!copied && awaitsDecoding()) found.push_back(this);
+    if (copied || !awaitsDecoding(grey)) return;
+    willBeDrawn(grey);
+    found.push_back(this);
 }
 
 void Texture::decodeTogether(const std::vector<Texture*>& textures) {
@@ -121,7 +195,7 @@ void Texture::decodeTogether(const std::vector<Texture*>& textures) {
         textures[i]->stopDecodingInBackground();
         try {
             if (loaded[i].failure) std::rethrow_exception(loaded[i].failure);
-            textures[i]->pixels_ = std::move(loaded[i].image);
+            textures[i]->decoded_->pixels = std::move(loaded[i].image);
         } catch (const std::runtime_error& error) {
             textures[i]->damage(error.what());
         }
@@ -131,15 +205,16 @@ void Texture::decodeTogether(const std::vector<Texture*>& textures) {
 void Texture::supply(Image pixels) {
     stopDecodingInBackground();
     if (plain_) return;
-    pixels_ = std::move(pixels);
-    converted_ = {};
+    decoded_->pixels = std::move(pixels);
+    decoded_->converted = {};
 }
 
 void Texture::paste(const Image& part, int x, int y) {
     // Other pixels are another picture to all that compares pictures by their texture's id: the quads that show it,
     // and the pictures that keep them, differ from the frame before, so their squares are drawn again.
     id_ = nextId();
-    for (int row = 0; row < part.height; ++row) std::copy_n(part.at(0, row), part.width * 4, pixels_.at(x, y + row));
+    Image& pixels = decoded_->pixels;
+    for (int row = 0; row < part.height; ++row) std::copy_n(part.at(0, row), part.width * 4, pixels.at(x, y + row));
     if (plain_) plain_->paste(part, x, y);
     grey_.reset();
 }
@@ -151,20 +226,48 @@ CanvasTexture* Texture::upload(Canvas& canvas, bool grey) {
     }
     auto& copy = grey ? grey_ : plain_;
     if (copy || damaged_) return copy.get();
-    if (!grey && !converted_.empty()) {
+    Decoded& decoded = *decoded_;
+    if (SoftwarePicture& ahead = grey ? decoded.greyConverted : decoded.converted; !ahead.empty()) {
         // Converted for a canvas in software; another canvas decodes the file again.
-        copy = canvas.createTexture(std::exchange(converted_, {}));
-        if (copy) return copy.get();
+        copy = canvas.createTexture(std::exchange(ahead, {}));
+        if (copy) {
+            (grey ? decoded.greyWanted : decoded.plainWanted) = false;
+            return copy.get();
+        }
     }
-    decode();
-    if (damaged_) return nullptr;
     try {
-        copy = grey ? canvas.createTexture(greyed(pixels_)) : canvas.createTexture(pixels_);
+        if (grey && !decoded.grey.empty()) {
+            copy = canvas.createTexture(std::exchange(decoded.grey, {}));
+            decoded.greyWanted = false;
+            return copy.get();
+        }
+        decode();
+        if (damaged_) return nullptr;
+        copy = grey ? canvas.createTexture(greyed(decoded.pixels)) : canvas.createTexture(decoded.pixels);
+        (grey ? decoded.greyWanted : decoded.plainWanted) = false;
     } catch (const std::runtime_error& error) {
         damage(error.what());
     }
-    if (!file_.empty()) pixels_ = {};
+    // The pixels serve the other kind too while a frame is to draw it and it has no copy yet.
+    const bool otherWanted = grey ? decoded.plainWanted && !plain_ : decoded.greyWanted && !grey_;
+    if (!file_.empty() && !otherWanted) decoded.pixels = {};
     return copy.get();
+}
+
+void Texture::uploadDecoded(Canvas& canvas) {
+    const Decoded& decoded = *decoded_;
+    const bool grey = !decoded.grey.empty() || !decoded.greyConverted.empty();
+    if (!decoded.converted.empty() || !decoded.pixels.empty()) upload(canvas, false);
+    if (grey) upload(canvas, true);
+}
+
+void Texture::letGoOfGrey() {
+    // A decoding for the grey copy alone is not wanted any more either.
+    if (decoded_->job && !decoded_->job->plain) stopDecodingInBackground();
+    grey_.reset();
+    decoded_->grey = {};
+    decoded_->greyConverted = {};
+    decoded_->greyWanted = false;
 }
 
 SpriteFrame SpriteFrame::whole(TexturePtr texture) {

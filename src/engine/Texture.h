@@ -57,17 +57,27 @@ public:
     /// The file's pixels, for the page. Empty when the file cannot be decoded, which is reported once.
     Image takePixels();
 
-    /// A texture from a file whose pixels are neither decoded nor known to be damaged.
-    bool awaitsDecoding() const { return !file_.empty() && pixels_.empty() && converted_.empty() && !damaged_; }
+    /// A texture from a file whose pixels for a copy of that kind are neither decoded nor known to be damaged. A
+    /// plain picture's pixels serve a grey copy too.
+    bool awaitsDecoding(bool grey = false) const;
     /// Its first drawing will not decode: its pixels are in, uploaded, or known to be damaged.
-    bool isReady() const { return !awaitsDecoding() || plain_ || grey_; }
-    /// Decodes the file on a worker thread while frames go on. `done` is called once its pixels are in: at once if
-    /// they are, else in a later frame, also when the file turns out damaged (reported then) or the texture goes.
-    /// `urgent` is for what is about to be shown; the rest is decoded in case it is.
+    bool isReady() const;
+    /// Says that a frame will draw it plain or grey, so that its next decoding on a worker thread makes that copy
+    /// too. Without a word of either, it is decoded for its plain copy.
+    void willBeDrawn(bool grey);
+    /// Decodes the file on a worker thread while frames go on, for the kinds of copy that it will be drawn in and
+    /// lacks, each converted there for the window's canvas where it draws in software. `done` is called once they are
+    /// in: at once if they are, else in a later frame, also when the file turns out damaged (reported then) or the
+    /// texture goes. `urgent` is for what is about to be shown; the rest is decoded in case it is.
     void decodeInBackground(bool urgent, std::function<void()> done = {});
-    bool isDecodingInBackground() const { return job_ != nullptr; }
-    /// A texture from a file whose pixels are decoded and wait for their upload.
-    bool hasPixelsToUpload() const { return !file_.empty() && (!pixels_.empty() || !converted_.empty()); }
+    bool isDecodingInBackground() const;
+    /// A texture from a file whose pixels, of either kind, are decoded and wait for their upload.
+    bool hasPixelsToUpload() const;
+    /// Makes the canvas's copies of what has been decoded, plain or grey, and decodes nothing.
+    void uploadDecoded(Canvas& canvas);
+    /// Lets go of its grey copy and of what was decoded for it: one made in case it is shown, whose room is wanted.
+    /// Drawn grey again, it is decoded again.
+    void letGoOfGrey();
     /// Lets the pictures decoded on worker threads be converted there for the window's canvas, where it draws in
     /// software: the frame that first shows one then only takes it over. Those that go on a shared page are not.
     static void convertAheadFor(const Canvas* window);
@@ -80,18 +90,21 @@ protected:
     }
 
 private:
+    /// What is decoded and what is on its way, kept out of this header, which most of the tree includes.
+    struct Decoded;
+
     void decode();
     void damage(const std::string& reason);
     /// Ends the decoding on a worker thread, if any, and lets those who wait for it know in the next frame.
     void stopDecodingInBackground();
+    /// Asks a worker thread for the kinds wanted and lacking.
+    void startDecoding(bool urgent);
 
     std::string file_;
     int width_;
     int height_;
     uint64_t id_;
-    Image pixels_;
-    /// Decoded and converted on a worker thread for a canvas in software, in place of `pixels_`.
-    SoftwarePicture converted_;
+    std::unique_ptr<Decoded> decoded_;
     bool damaged_ = false;
     std::optional<PagePool> pool_;
     std::vector<PixelRect> sharedRegions_;
@@ -99,8 +112,6 @@ private:
     uint64_t canvasId_ = 0;
     std::unique_ptr<CanvasTexture> plain_;
     std::unique_ptr<CanvasTexture> grey_;
-    std::shared_ptr<DecodingJob> job_;
-    std::vector<std::function<void()>> waiting_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

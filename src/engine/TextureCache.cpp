@@ -123,17 +123,8 @@ bool TextureCache::want(std::string_view path) {
         std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first) != released_.end()) {
         return true;
     }
-    // The list runs from the oldest round to this one, each round in the order it asked, the likeliest first. What
-    // goes first is the last of the oldest round: a screen that still offers it asks again for the others of that
-    // round before it, which then have not been let go and decoded again for a newer offer.
-    const auto dropOne = [this] {
-        const uint64_t oldest = wanted_.front().round;
-        const auto last = std::ranges::find_if(wanted_, [oldest](const Wanted& each) { return each.round != oldest; });
-        wantedBytes_ -= std::prev(last)->texture->getByteCount();
-        wanted_.erase(std::prev(last));  // its decoding, if it has not begun, is cancelled with it
-    };
     // A crowd that comes on screen takes the room of what was decoded in case it is shown.
-    const size_t room = roomForWants();
+    const size_t room = roomBesideGrey();
     while (wantedBytes_ > room) dropOne();
     if (const auto known = std::ranges::find(wanted_, key, &Wanted::key); known != wanted_.end()) {
         known->round = wantingRound_;
@@ -159,10 +150,58 @@ bool TextureCache::want(std::string_view path) {
     while (wantedBytes_ + bytes > room) dropOne();
     wantedBytes_ += bytes;
     wanted_.push_back({key, texture, wantingRound_});
-    texture->decodeInBackground(false, idleWork_.guard([this] {
+    texture->decodeInBackground(false, uploadWhenDecoded());
+    return true;
+}
+
+// The list runs from the oldest round to this one, each round in the order it asked, the likeliest first. What goes
+// first is the last of the oldest round: a screen that still offers it asks again for the others of that round before
+// it, which then have not been let go and decoded again for a newer offer.
+void TextureCache::dropOne() {
+    const uint64_t oldest = wanted_.front().round;
+    const auto last = std::ranges::find_if(wanted_, [oldest](const Wanted& each) { return each.round != oldest; });
+    wantedBytes_ -= std::prev(last)->texture->getByteCount();
+    wanted_.erase(std::prev(last));  // its decoding, if it has not begun, is cancelled with it
+}
+
+size_t TextureCache::getWantedBytes() const {
+    const TexturePtr grey = greyWanted_.lock();
+    return wantedBytes_ + (grey ? grey->getByteCount() : 0);
+}
+
+std::function<void()> TextureCache::uploadWhenDecoded() {
+    return idleWork_.guard([this] {
         if (std::exchange(uploading_, true)) return;
         IdleWork::add(idleWork_, [this] { return uploading_ = uploadWanted(); });
-    }));
+    });
+}
+
+size_t TextureCache::roomBesideGrey() {
+    const size_t room = roomForWants();
+    const TexturePtr grey = greyWanted_.lock();
+    if (!grey) return room;
+    if (grey->getByteCount() <= room) return room - grey->getByteCount();
+    grey->letGoOfGrey();
+    greyWanted_.reset();
+    return room;
+}
+
+bool TextureCache::wantGrey(std::string_view path) {
+    const TexturePtr texture = getTextureForKey(path);
+    if (!texture) return false;
+    if (greyWanted_.lock() == texture) {
+        roomBesideGrey();
+        return !greyWanted_.expired();
+    }
+    if (const TexturePtr other = greyWanted_.lock()) other->letGoOfGrey();
+    greyWanted_.reset();
+    // Before the wants of earlier rounds: any panel may show a greyed button of it.
+    const size_t room = roomForWants(), bytes = texture->getByteCount();
+    if (bytes > room) return false;
+    while (wantedBytes_ + bytes > room) dropOne();
+    greyWanted_ = texture;
+    texture->willBeDrawn(true);
+    texture->decodeInBackground(false, uploadWhenDecoded());
     return true;
 }
 
@@ -172,6 +211,10 @@ bool TextureCache::isReadyAhead(std::string_view path) const {
 }
 
 bool TextureCache::uploadWanted() {
+    if (const TexturePtr grey = greyWanted_.lock(); grey && grey->hasPixelsToUpload()) {
+        Stage::getInstance().uploadAhead(*grey);
+        return true;
+    }
     const auto decoded =
         std::ranges::find_if(wanted_, [](const Wanted& wanted) { return wanted.texture->hasPixelsToUpload(); });
     if (decoded == wanted_.end()) return false;
@@ -188,6 +231,7 @@ void TextureCache::removeUnusedTextures() {
     releasedBytes_ = 0;
     wanted_.clear();
     wantedBytes_ = 0;
+    greyWanted_.reset();
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 

@@ -39,10 +39,15 @@ public:
     /// pictures in use grow; those of the oldest round are let go first, the last asked for first, but never for what
     /// was wanted since `startWanting`; false when there is no room for it. A load of the picture takes it from there.
     bool want(std::string_view path);
+    /// Decodes on worker threads the grey copy of a picture in use, and uploads it in spare time, in case it is shown
+    /// soon: the greyed buttons of the atlas that every panel shares. One picture at most; it takes its room from
+    /// `want`'s before the wants of earlier rounds, and gives it up when the pictures in use leave too little. False
+    /// when it is not in use or there is no room for it.
+    bool wantGrey(std::string_view path);
     /// Begins a round of wants: what is wanted in it is kept before what was wanted earlier.
     void startWanting() { ++wantingRound_; }
-    /// In bytes of decoded pixels, those still being decoded included.
-    size_t getWantedBytes() const { return wantedBytes_; }
+    /// In bytes of decoded pixels, those still being decoded included, and a grey copy wanted.
+    size_t getWantedBytes() const;
     /// Whether a wanted picture is decoded and uploaded, waiting to be loaded.
     bool isReadyAhead(std::string_view path) const;
     void removeIfUnused(std::string_view path);
@@ -59,6 +64,12 @@ private:
     size_t roomForWants() const;
     /// One decoded picture that is wanted goes to the window; false once none is left.
     bool uploadWanted();
+    /// Has what is decoded ahead uploaded in spare time, once it has come in.
+    std::function<void()> uploadWhenDecoded();
+    /// The room for wants, less that of the grey copy wanted; which is let go of where it no longer fits.
+    size_t roomBesideGrey();
+    /// Lets go of the last wanted of the oldest round.
+    void dropOne();
 
     struct Wanted {
         std::string key;
@@ -74,6 +85,8 @@ private:
     std::list<Wanted> wanted_;
     size_t wantedBytes_ = 0;
     uint64_t wantingRound_ = 0;
+    /// In use, with its grey copy decoded ahead.
+    std::weak_ptr<Texture> greyWanted_;
     bool uploading_ = false;
     Owner idleWork_;
     std::unique_ptr<ImageLoader> loader_;

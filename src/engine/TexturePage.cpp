@@ -18,6 +18,7 @@ int sideOf(PagePool pool) {
 struct Pages : Singleton<Pages> {
     std::map<PagePool, std::vector<std::weak_ptr<TexturePage>>> pools;
     uint64_t growths = 0;
+    uint64_t overwrites = 0;
 };
 
 /// The regions of a texture that lie inside it, each once, the tallest first, which packs best. One that
@@ -44,6 +45,10 @@ TexturePage::TexturePage(int side) : Texture({}, side, std::min(side, LEAST_HEIG
 
 uint64_t TexturePage::getGrowthCount() {
     return Pages::getInstance().growths;
+}
+
+uint64_t TexturePage::getOverwriteCount() {
+    return Pages::getInstance().overwrites;
 }
 
 std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool) {
@@ -168,17 +173,20 @@ CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
     copyHeight_ = height;
     std::vector<const Texture*> damaged;
     for (auto& [key, guest] : guests_) {
+        if (fresh) guest.uploaded = guest.cleared = false;
+        // Pasted already, it keeps its slot while its grey copy, which is drawn from its own file, is decoded.
+        if (guest.uploaded) continue;
         // Decoding on a worker thread, it is a picture of a panel that waits off screen for it: it is pasted in a
         // frame after it comes, rather than decoded here in a frame that does not show it. Its slot is cleared
         // meanwhile, in case anything else shows it: it may hold a picture that had it before.
         if (guest.texture->isDecodingInBackground()) {
-            if (fresh) guest.uploaded = guest.cleared = false;
             if (!std::exchange(guest.cleared, true)) {
                 for (const Region& region : guest.regions) paste({}, region);
             }
             continue;
         }
-        if (std::exchange(guest.uploaded, true) && !fresh) continue;
+        guest.uploaded = true;
+        if (std::exchange(guest.cleared, false)) ++Pages::getInstance().overwrites;
         const Image pixels = guest.texture->takePixels();
         for (const Region& region : guest.regions) paste(pixels, region);
         if (pixels.empty()) damaged.push_back(guest.texture);

@@ -21,6 +21,9 @@ public:
     /// Counts the times any page has grown. A page that grows moves the place where what is drawn from it is
     /// sampled, so a frame painted while it grew is painted again.
     static uint64_t getGrowthCount();
+    /// Counts the pictures pasted on any page over a slot that a drawn quad may already show: one whose slot was shown
+    /// clear while its pixels were on their way. Every other paste goes to room that nothing drawn shows.
+    static uint64_t getOverwriteCount();
 
     /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room, or on a new
     /// one. Null when they cannot fit on an empty page, or when an effect finds no room on the figures' pages. Pools

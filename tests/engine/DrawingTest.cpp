@@ -1,5 +1,9 @@
 // How the stage draws: pictures and their transforms, text, shapes, clipping, particles, and the frames that are
 // drawn in parts or not at all.
+#include <chrono>
+#include <cstring>
+#include <thread>
+
 #include "engine/BlurredBackdrop.h"
 #include "engine/DrawingFixture.h"
 #include "engine/ParticleSystem.h"
@@ -201,6 +205,44 @@ TEST_F(EngineDrawingTest, AFrameDrawnInPartsIsTheFrameDrawnWhole) {
         // Scaled pictures are cut where a region ends like any other, so a frame draws little more than what moved.
         EXPECT_LT(drawnShare / 40, 0.5) << width;
     }
+}
+
+TEST_F(EngineDrawingTest, APanelSurveyedOffScreenLeavesTheFrameToDrawOnlyWhatChanged) {
+    // Its glyphs and its small picture are put on the pages that the screen draws from, and pasted in the next frame
+    // into room that nothing drawn shows: that frame draws only the dot that moved.
+    Image icon(30, 30);
+    for (int y = 0; y < icon.height; ++y) {
+        for (int x = 0; x < icon.width; ++x) std::memcpy(icon.at(x, y), &BLUE, sizeof BLUE);
+    }
+    icon.savePng(scratchFolder() / "icon.png");
+    place(Sprite::create("quarters.png"), {100, 100});
+    place(Label::create("12", {.fontSize = 30}), {300, 100});
+    auto& dot = place(ColorLayer::create(RED, {6, 6}), {600, 300});
+    KeptScreen screen;
+    screen.renderer.draw(root);
+    auto panel = Node::create({400, 300});
+    panel->addChild(Sprite::create("icon.png"));
+    panel->addChild(Label::create("新的字", {.fontSize = 30}));
+    const std::vector<Texture*> undecoded = screen.renderer.findUndecoded(*panel);
+    ASSERT_EQ(undecoded.size(), 1u);
+    undecoded[0]->decodeInBackground(true);
+    dot.setPosition({610, 300});
+    ASSERT_TRUE(screen.renderer.draw(root));
+    EXPECT_LT(screen.renderer.getDrawnShare(), 0.05);
+    EXPECT_TRUE(screen.wasAsIfWhole(root));
+
+    // Shown on the screen too while its thread decodes it, its slot shows clear. Pasted there once it has come, over
+    // what a drawn quad shows, it has its frame drawn whole.
+    place(Sprite::create("icon.png"), {800, 100});
+    ASSERT_TRUE(screen.renderer.draw(root));
+    for (int frame = 0; frame < 500 && undecoded[0]->isDecodingInBackground(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        stage.tick(0);
+    }
+    ASSERT_FALSE(undecoded[0]->isDecodingInBackground());
+    dot.setPosition({620, 300});
+    ASSERT_TRUE(screen.renderer.draw(root));
+    EXPECT_TRUE(screen.wasAsIfWhole(root)) << "the icon's slot left clear";
 }
 
 TEST_F(EngineDrawingTest, FiguresThatTurnAllOverTheScreenRedrawBoxesRoundThemAndNotTheirBounds) {

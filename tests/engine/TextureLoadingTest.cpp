@@ -216,6 +216,70 @@ TEST_F(EngineDrawingTest, APictureShownInOneKindIsDecodedAgainInTheBackgroundToB
     }
 }
 
+TEST_F(EngineDrawingTest, APanelThatShowsAPicturePlainAndGreyWaitsForOneDecodingThatMakesBothCopies) {
+    prepareLargePicture(stage);
+    const auto software = Canvas::createOffscreen();
+    // The file goes once its thread has decoded it: the frame that shows the panel must not decode it again for
+    // the other kind, as a damaged file would then say.
+    for (const Canvas* canvas : {static_cast<Canvas*>(nullptr), software.get()}) {
+        SCOPED_TRACE(canvas ? "in software" : "graphics driver");
+        Texture::convertAheadFor(canvas);
+        const std::string file = fmt::format("large{}.png", canvas != nullptr);
+        std::filesystem::copy_file(scratchFolder() / "large.png", scratchFolder() / file);
+        auto panel = Node::create({600, 300});
+        panel->setAnchorPoint(anchor::BOTTOM_LEFT);
+        panel->addChild(Sprite::create(file)).setPosition({100, 100});
+        Sprite& grey = panel->addChild(Sprite::create(file));
+        grey.setPosition({400, 100});
+        grey.setGrey(true);
+        const std::vector<Texture*> undecoded = stage.findUndecoded(*panel);
+        ASSERT_EQ(undecoded.size(), 1u);
+        undecoded[0]->decodeInBackground(true);
+        ASSERT_TRUE(decodeAheadUntil(stage, [&] { return !undecoded[0]->isDecodingInBackground(); }));
+        std::filesystem::remove(scratchFolder() / file);
+        root.addChild(std::move(panel));
+        stage.tick(0);
+        stage.draw();
+        EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+        EXPECT_EQ(look({{100, 100}, {400, 100}}), "G?");
+        root.removeAllChildren();
+        textures.removeUnusedTextures();
+    }
+}
+
+TEST_F(EngineDrawingTest, TheGreyCopyOfAPictureInUseIsDecodedAheadWithinTheRoomThatThePicturesInUseLeave) {
+    prepareLargePicture(stage);
+    saveBands();
+    saveCrowd();
+    place(Sprite::create("large.png"));
+    stage.tick(0);
+    stage.draw();
+    ASSERT_TRUE(drawUntilAllShown(stage));
+    const TexturePtr large = textures.getTextureForKey("large.png");
+    textures.startWanting();
+    ASSERT_TRUE(textures.wantGrey("large.png"));
+    EXPECT_EQ(textures.getWantedBytes(), large->getByteCount());
+    ASSERT_TRUE(
+        decodeAheadUntil(stage, [&] { return !large->isDecodingInBackground() && !large->hasPixelsToUpload(); }));
+    // Shown grey without its file, since the copy is there.
+    std::filesystem::rename(scratchFolder() / "large.png", scratchFolder() / "kept.png");
+    Sprite& grey = place(Sprite::create("large.png"), {300, 0});
+    grey.setGrey(true);
+    stage.tick(0);
+    stage.draw();
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+    EXPECT_EQ(look({{100, 100}, {400, 100}}), "G?");
+    std::filesystem::rename(scratchFolder() / "kept.png", scratchFolder() / "large.png");
+    grey.removeFromParent();
+
+    // A crowd's pictures in use leave no room: the grey copy gives its room up, and no other is wanted.
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    textures.startWanting();
+    EXPECT_FALSE(textures.wantGrey("large.png"));
+    EXPECT_FALSE(textures.want("bands.png"));
+    EXPECT_EQ(textures.getWantedBytes(), 0u);
+}
+
 TEST_F(EngineDrawingTest, ASmallPictureThatAPanelWaitsForIsPastedOnItsPageOnlyOnceItsThreadHasDecodedIt) {
     stage.openWindow("test");
     stage.setDecodingInBackground(true);
@@ -250,6 +314,23 @@ TEST_F(EngineDrawingTest, ASmallPictureThatAPanelWaitsForIsPastedOnItsPageOnlyOn
     root.addChild(std::move(waiting));
     stage.draw();
     EXPECT_EQ(look({{110, 10}, {210, 30}, {310, 10}}), "BRB");
+}
+
+TEST_F(EngineDrawingTest, APictureOnAPageKeepsItsSlotWhileItsGreyCopyIsDecodedInTheBackground) {
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    place(Sprite::create("quarters.png"));
+    stage.tick(0);
+    stage.draw();
+    ASSERT_TRUE(drawUntilAllShown(stage));
+    ASSERT_EQ(lookAtQuarters(), "RGBW");
+    // Drawn grey too, it is drawn from its own file, which its thread decodes again; the page keeps what it pasted.
+    place(Sprite::create("quarters.png"), {100, 0}).setGrey(true);
+    stage.tick(0);
+    stage.draw();
+    EXPECT_EQ(lookAtQuarters(), "RGBW") << "its slot on the page cleared meanwhile";
+    ASSERT_TRUE(drawUntilAllShown(stage));
+    EXPECT_EQ(look({{10, 30}, {110, 30}}), "R?") << "the slot left clear for good";
 }
 
 TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {

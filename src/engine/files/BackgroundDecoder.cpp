@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Forking.h"
+#include "engine/render/Filters.h"
 
 namespace {
 
@@ -34,15 +35,16 @@ void BackgroundDecoder::stopThreads() {
     threads_.clear();
 }
 
-BackgroundDecoder::JobPtr BackgroundDecoder::decode(
-    std::string file, bool urgent, bool mayConvert,
-    std::function<void(Image, SoftwarePicture, const std::string&)> done) {
+BackgroundDecoder::JobPtr BackgroundDecoder::decode(std::string file, Request request,
+                                                    std::function<void(DecodedPicture, const std::string&)> done) {
     auto job = std::make_shared<DecodingJob>();
     job->file = std::move(file);
-    job->mayConvert = mayConvert;
+    job->mayConvert = request.mayConvert;
+    job->plain = request.plain;
+    job->grey = request.grey;
     job->done = std::move(done);
     const std::lock_guard lock(mutex_);
-    (urgent ? urgent_ : ahead_).push_back(job);
+    (request.urgent ? urgent_ : ahead_).push_back(job);
     wake_.notify_one();
     return job;
 }
@@ -62,19 +64,29 @@ void BackgroundDecoder::work(const std::stop_token& stop) {
         JobPtr job = std::move(queue.front());
         queue.pop_front();
         if (job->cancelled) continue;
+        const bool plain = job->plain, grey = job->grey;
         lock.unlock();
-        Image image;
         // Held by a pointer, since what goes to the frame loop is copied.
-        auto converted = std::make_shared<SoftwarePicture>();
+        auto decoded = std::make_shared<DecodedPicture>();
         std::string error;
         try {
-            image = Image::load(job->file);
-            if (job->mayConvert && converting_) *converted = SoftwarePicture(std::exchange(image, {}));
+            Image image = Image::load(job->file);
+            const bool converting = converting_;
+            if (plain && job->mayConvert && converting) decoded->converted = SoftwarePicture(image);
+            if (grey) {
+                Image greyImage = greyed(plain && decoded->converted.empty() ? image : std::exchange(image, {}));
+                if (converting) {
+                    decoded->greyConverted = SoftwarePicture(greyImage);
+                } else {
+                    decoded->grey = std::move(greyImage);
+                }
+            }
+            if (plain && decoded->converted.empty()) decoded->pixels = std::move(image);
         } catch (const std::exception& failure) {
             error = failure.what();
         }
-        inbox_.post([job = std::move(job), image = std::move(image), converted, error]() mutable {
-            if (!job->cancelled && job->done) job->done(std::move(image), std::move(*converted), error);
+        inbox_.post([job = std::move(job), decoded, error]() mutable {
+            if (!job->cancelled && job->done) job->done(std::move(*decoded), error);
         });
         lock.lock();
     }

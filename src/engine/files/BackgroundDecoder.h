@@ -16,14 +16,26 @@
 #include "platform/window/Canvas.h"
 #include "platform/window/Image.h"
 
+/// What a thread made of a picture's file: the kinds of copy asked for, each as pixels or converted for the window's
+/// canvas in software.
+struct DecodedPicture {
+    Image pixels;
+    SoftwarePicture converted;
+    Image grey;
+    SoftwarePicture greyConverted;
+};
+
 /// A picture on its way. Dropped or cancelled before a thread takes it, it is not decoded.
 struct DecodingJob {
     std::string file;
-    /// May hand over the picture converted for the window's canvas in software, in place of the pixels.
+    /// May hand over the plain picture converted for the window's canvas in software, in place of the pixels.
     bool mayConvert = false;
+    /// The kinds of copy to make. Read when a thread takes the job: one asked for later may be missing.
+    std::atomic<bool> plain{true};
+    std::atomic<bool> grey{false};
     std::atomic<bool> cancelled{false};
-    /// Runs in a later frame, on the frame loop: the pixels or the converted picture, or neither and what went wrong.
-    std::function<void(Image, SoftwarePicture, const std::string& error)> done;
+    /// Runs in a later frame, on the frame loop: what was decoded, or nothing and what went wrong.
+    std::function<void(DecodedPicture, const std::string& error)> done;
 };
 
 /// Decodes pictures on a few threads of its own while frames go on, and hands each to the frame loop. What a panel
@@ -36,8 +48,15 @@ public:
     BackgroundDecoder();
     ~BackgroundDecoder();
 
-    JobPtr decode(std::string file, bool urgent, bool mayConvert,
-                  std::function<void(Image, SoftwarePicture, const std::string& error)> done);
+    struct Request {
+        /// What a panel waits for, before what is decoded in case it is shown.
+        bool urgent = false;
+        bool mayConvert = false;
+        bool plain = true;
+        bool grey = false;
+    };
+    JobPtr decode(std::string file, Request request,
+                  std::function<void(DecodedPicture, const std::string& error)> done);
     /// Moves a job that waits in the queue of pictures decoded ahead to the front of those waited for.
     void hurry(const JobPtr& job);
     static void cancel(const JobPtr& job) {

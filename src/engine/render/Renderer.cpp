@@ -83,12 +83,12 @@ bool Renderer::draw(Node& root) {
         shown_.submit(*screen_);
         screen_->present();
     }
-    pastesShown_ = screen_->getPasteCount();
+    overwritesShown_ = TexturePage::getOverwriteCount();
     return true;
 }
 
 std::optional<std::vector<PixelRect>> Renderer::regionsToRedraw() {
-    if (!screen_->keepsPicture() || screen_->getPasteCount() != pastesShown_) return {};
+    if (!screen_->keepsPicture() || TexturePage::getOverwriteCount() != overwritesShown_) return {};
     auto regions = shown_.changedRegions(collected_);
     if (!regions) return {};
     double area = 0;
@@ -115,7 +115,7 @@ std::vector<Texture*> Renderer::findUndecoded(Node& node) {
 }
 
 void Renderer::upload(Texture& texture) {
-    texture.upload(getCanvas(), false);
+    texture.uploadDecoded(getCanvas());
 }
 
 Image Renderer::renderNode(Node& node) {

@@ -63,8 +63,10 @@ private:
     Transform view_;
     int width_ = 0;
     int height_ = 0;
-    /// The canvases' paste count when the screen was last drawn: a picture that changed since may show anywhere.
-    uint64_t pastesShown_ = 0;
+    /// The pages' count of pictures pasted over what a drawn quad may show, when the screen was last drawn: such a
+    /// picture may show anywhere. Pastes into room that nothing showed, as the glyphs and small pictures of a panel
+    /// that waits for the rest of its pictures, change nothing on the screen.
+    uint64_t overwritesShown_ = 0;
     double drawnShare_ = 0;
     int keptQuads_ = 0;
 };

@@ -11,6 +11,8 @@ namespace {
 
 /// How often what the screen offers is looked at again, in frames: buttons come and go with the panels.
 constexpr long FRAMES_BETWEEN_LOOKS = 30;
+/// The atlas that every panel shares, whose greyed buttons (what cannot be afforded or claimed yet) many panels show.
+constexpr std::string_view SHARED_ATLAS = "allPlist/common.plist";
 
 }  // namespace
 
@@ -34,10 +36,18 @@ void PanelsAhead::mayOpen(Node& opener, EventType event, Place place) {
     ahead.changed_ = true;
 }
 
+bool PanelsAhead::offers(EventType event) {
+    return std::ranges::any_of(getInstance().openers_, [event](const Opener& opener) {
+        return opener.event == event && opener.node && opener.node->isShown();
+    });
+}
+
 bool PanelsAhead::wantPictures() {
     std::erase_if(openers_, [](const Opener& opener) { return !opener.node; });
     TextureCache& textures = TextureCache::getInstance();
     textures.startWanting();
+    // First, since any panel that opens may show it: else a greyed button would have the whole atlas decoded again.
+    if (const std::string& shared = textureOfAtlas(SHARED_ATLAS); !shared.empty()) textures.wantGrey(shared);
     std::vector<PanelSlot*> asked;
     // The newest openers are the front ones: a panel's buttons over the screen's icons, and those over the map.
     for (const Place place : {Place::Screen, Place::Map}) {
@@ -47,16 +57,20 @@ bool PanelsAhead::wantPictures() {
             if (!slot || slot->isOpen() || std::ranges::find(asked, slot) != asked.end()) continue;
             asked.push_back(slot);
             for (const std::string& atlas : slot->getAtlases()) {
-                auto known = atlasTextures_.find(atlas);
-                if (known == atlasTextures_.end()) {
-                    known = atlasTextures_.emplace(atlas, SpriteFrameCache::texturePathOf(atlas)).first;
-                }
                 // One that does not fit leaves the room to smaller ones offered after it.
-                if (!known->second.empty()) textures.want(known->second);
+                if (const std::string& texture = textureOfAtlas(atlas); !texture.empty()) textures.want(texture);
             }
         }
     }
     return false;
+}
+
+const std::string& PanelsAhead::textureOfAtlas(std::string_view atlas) {
+    auto known = atlasTextures_.find(atlas);
+    if (known == atlasTextures_.end()) {
+        known = atlasTextures_.emplace(std::string(atlas), SpriteFrameCache::texturePathOf(atlas)).first;
+    }
+    return known->second;
 }
 
 namespace ui {

@@ -27,6 +27,8 @@ public:
     /// While `opener` is on screen, a tap on it may open the panel of `event`: an icon, a menu's button, an NPC's
     /// function, a panel's button that opens another. Said twice of one opener and event, it counts once.
     static void mayOpen(Node& opener, EventType event, Place place = Place::Screen);
+    /// Whether an opener on screen may open the panel of `event`.
+    static bool offers(EventType event);
     /// Asks for the atlases of the panels that the openers on screen open, the nearest to the front first. Called
     /// in spare time; false once there is nothing to ask for.
     bool wantPictures();
@@ -37,6 +39,9 @@ private:
         EventType event;
         Place place;
     };
+
+    /// The picture that the atlas file names; empty when there is none.
+    const std::string& textureOfAtlas(std::string_view atlas);
 
     std::vector<Opener> openers_;
     /// The atlas files are read once: the picture that each names.
