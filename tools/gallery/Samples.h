@@ -27,7 +27,8 @@ struct Sample {
     OpenCloseRequest request{};
     /// Opens the view in another way: by a call, a pushed message or taps. The sweep runs it more than once.
     std::function<void(LocalWorld&)> open{};
-    /// Once, after the first opening: taps that lead to the state to be shown.
+    /// Once, after the first opening: taps that lead to the state to be shown. The sweep's later openings skip them,
+    /// so steps that bring the view itself belong in `open` (`openingThen`).
     std::function<void(LocalWorld&)> then{};
     /// A finding whose text holds one of these is intended.
     std::vector<std::string> tolerated{};
