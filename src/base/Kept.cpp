@@ -1,32 +1,42 @@
 #include "base/Kept.h"
 
-#include <vector>
+#include <utility>
 
 namespace kept {
 namespace {
 
-struct Value {
-    void (*forget)(void*);
-    void* kept;
-};
-
-std::vector<Value>& values() {
-    static std::vector<Value> list;
-    return list;
-}
+/// The values enrolled, the latest first.
+Enrolled* latest = nullptr;
+/// The latest value when `mark` ran: it and those before it were marked.
+Enrolled* marked = nullptr;
 
 }  // namespace
 
-void enrol(void (*forget)(void*), void* kept) {
-    values().push_back({forget, kept});
+void enrol(Enrolled& value) {
+    value.next = latest;
+    latest = &value;
 }
 
 void forgetAll() {
-    while (!values().empty()) {
-        const Value each = values().back();
-        values().pop_back();
-        each.forget(each.kept);
+    while (latest) {
+        Enrolled& each = *std::exchange(latest, latest->next);
+        each.forget(each);
     }
+    marked = nullptr;
+}
+
+void mark() {
+    for (Enrolled* each = latest; each; each = each->next) each->mark(*each);
+    marked = latest;
+}
+
+void forgetSinceMark() {
+    while (latest != marked) {
+        Enrolled& each = *std::exchange(latest, latest->next);
+        each.forget(each);
+    }
+    for (Enrolled* each = latest; each; each = each->next) each->trim(*each);
+    marked = nullptr;
 }
 
 }  // namespace kept

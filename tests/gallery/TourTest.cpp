@@ -72,6 +72,32 @@ TEST_P(LateLitter, IsFoundAfterEachClosing) {
 INSTANTIATE_TEST_SUITE_P(Tour, LateLitter, testing::Values(true, false),
                          [](const auto& each) { return each.param ? "ByATimeout" : "ByADelayedCall"; });
 
+/// A hall, and a view that a step after the hall's opening brings over it.
+class HallView : public BasePanel {
+public:
+    HallView() : BasePanel({.style = 2, .size = {600, 400}}) {}
+};
+class InnerView : public BasePanel {
+public:
+    InnerView() : BasePanel({.style = 2, .size = {300, 200}}) {}
+};
+
+TEST(Tour, SaysSoWhenAnOpeningAgainDoesNotBringTheViewBack) {
+    Client::getInstance().boot();
+    const auto hall = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<HallView>()); };
+    const auto inner = [](gallery::LocalWorld&) { PanelManager::pushView(std::make_unique<InnerView>()); };
+    // The step that brings it runs after the first opening only, so the closings after the others would compare what
+    // nothing opened.
+    EXPECT_THAT(gallery::Tour({.name = "InnerView", .beforeLogin = true, .open = hall, .then = inner}).run(),
+                testing::ElementsAre(ContainsRegex("no InnerView comes back when it is opened again")));
+    const auto hallThenInner = [&](gallery::LocalWorld& world) {
+        hall(world);
+        inner(world);
+    };
+    EXPECT_THAT(gallery::Tour({.name = "InnerView", .beforeLogin = true, .open = hallThenInner}).run(),
+                testing::IsEmpty());
+}
+
 /// A panel whose second tab refuses to open, as a tab that is not open yet does, and says so in a toast.
 class GatedView : public BasePanel {
 public:

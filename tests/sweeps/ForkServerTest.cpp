@@ -8,10 +8,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <new>
 
 #include "app/Client.h"
+#include "base/Kept.h"
 #include "base/Text.h"
 #include "gallery/LocalWorld.h"
 #include "game/role/RoleModel.h"
@@ -50,8 +52,12 @@ TEST(ForkServer, AChildsFailuresCrashesAndHangsFailTheCaller) {
 /// What the start made, and the end ends.
 std::string* startsText = nullptr;
 
+/// What the start kept for the next run, which each child keeps, adding to it.
+Kept<std::map<std::string, std::string>> keptByTheStart;
+
 void leakingWork(const std::string& name) {
-    if (name == "leaks its own") static_cast<void>(new std::string(100, 'c'));
+    if (name.starts_with("keeps")) (*keptByTheStart)[name] = std::string(100, 'k');
+    if (name == "leaks its own" || name == "keeps a table and leaks") static_cast<void>(new std::string(100, 'c'));
     // The block that held the start's text is reachable no more.
     if (name == "leaks its parent's") new (startsText) std::string();
 }
@@ -62,7 +68,12 @@ TEST(ForkServer, AChildThatLeaksABlockOfItsOwnOrOfItsParentsFailsTheCaller) {
     GTEST_SKIP() << "no leak checker in this build";
 #endif
 #endif
-    ForkServer server([] { startsText = new std::string(100, 'p'); }, leakingWork, [] { delete startsText; });
+    ForkServer server(
+        [] {
+            startsText = new std::string(100, 'p');
+            (*keptByTheStart)["start"] = std::string(100, 's');
+        },
+        leakingWork, [] { delete startsText; });
     forkServer = &server;
     // The first that leaks nothing is checked whole, and the next by their counts.
     forkServer->run("leaks nothing", 60);
@@ -70,6 +81,10 @@ TEST(ForkServer, AChildThatLeaksABlockOfItsOwnOrOfItsParentsFailsTheCaller) {
     EXPECT_NONFATAL_FAILURE(forkServer->run("leaks its own", 60), "memory leaked while leaks its own ran");
     EXPECT_NONFATAL_FAILURE(forkServer->run("leaks its parent's", 60), "memory leaked while leaks its parent's ran");
     forkServer->run("leaks nothing", 60);
+    // What a child adds to the start's kept values goes with it; the start's stay, and neither is a leak.
+    forkServer->run("keeps a table", 60);
+    EXPECT_NONFATAL_FAILURE(forkServer->run("keeps a table and leaks", 60),
+                            "memory leaked while keeps a table and leaks ran");
 }
 
 TEST(ForkServer, EachOfTwoEndsWhenItsCallerEndsIt) {

@@ -42,6 +42,17 @@ std::function<void(LocalWorld&)> commanding(std::vector<std::string> lines) {
     };
 }
 
+std::function<void(LocalWorld&)> openingThen(EventType event, std::function<void(LocalWorld&)> steps,
+                                             OpenCloseRequest request) {
+    return [event, steps = std::move(steps), request = std::move(request)](LocalWorld& world) {
+        // As long as the tour gives an opening's answers.
+        constexpr double ANSWERS_SECONDS = 0.6;
+        openPanel(event, request);
+        LocalWorld::advance(ANSWERS_SECONDS);
+        steps(world);
+    };
+}
+
 std::vector<Sample> listSamples() {
     Client::getInstance().boot();
     Client::getInstance().startFeatures();

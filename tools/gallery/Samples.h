@@ -27,7 +27,8 @@ struct Sample {
     OpenCloseRequest request{};
     /// Opens the view in another way: by a call, a pushed message or taps. The sweep runs it more than once.
     std::function<void(LocalWorld&)> open{};
-    /// Once, after the first opening: taps that lead to the state to be shown.
+    /// Once, after the first opening: taps that lead to the state to be shown. The sweep's later openings skip them,
+    /// so steps that bring the view itself belong in `open` (`openingThen`).
     std::function<void(LocalWorld&)> then{};
     /// A finding whose text holds one of these is intended.
     std::vector<std::string> tolerated{};
@@ -61,6 +62,11 @@ template <class Reply>
 std::function<void(LocalWorld&)> pushing(std::string fields) {
     return [fields = std::move(fields)](LocalWorld& world) { world.push<Reply>(fields); };
 }
+
+/// An opening that opens the panel of `event` and, once its answers are in, takes `steps` to the view to be shown. The
+/// tour opens a view more than once, and each opening must bring it: steps that lead to it belong here, not in `then`.
+std::function<void(LocalWorld&)> openingThen(EventType event, std::function<void(LocalWorld&)> steps,
+                                             OpenCloseRequest request = {});
 
 /// All samples, and a bare one for each registered panel that has none, by name. It boots a client to learn the
 /// panels, so the singletons must be fresh and are to be destroyed afterwards.

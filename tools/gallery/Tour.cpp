@@ -167,10 +167,15 @@ void Tour::open() {
     LocalWorld::advance(OPENING_SECONDS);
 }
 
-void Tour::openAgain() {
+bool Tour::openAgain() {
     requestOpening();
     // Only what the closing after it leaves is looked at.
     LocalWorld::pass(OPENING_SECONDS);
+    if (findView()) return true;
+    // The closings after it would then compare with nothing opened between them: the sample's opening must bring the
+    // view by itself, the steps that lead to it included.
+    note(sample_.name, fmt::format("no {} comes back when it is opened again", viewName()));
+    return false;
 }
 
 void Tour::close(Node& view) {
@@ -262,10 +267,10 @@ void Tour::checkLeftovers(const Stock& before) {
     if (after.timers > before.timers) note(sample_.name, "a timer is left");
 
     // The first opening may rightly start a model, with its listeners. Only what grows every time is a leak.
-    openAgain();
+    if (!openAgain()) return;
     const Stock second = closeAll(before, &after);
     if (second.listeners <= after.listeners && second.nodes <= after.nodes) return;
-    openAgain();
+    if (!openAgain()) return;
     const Stock third = closeAll(before, &after);
     if (third.listeners > second.listeners) note(sample_.name, "a listener is left by each opening");
     if (third.nodes > second.nodes) note(sample_.name, "a node is left by each opening");

@@ -46,7 +46,8 @@ private:
     std::string viewName() const;
     Node* findView() const;
     void open();
-    void openAgain();
+    /// Opens the view again, to see what the closing after it leaves; false, and a finding, when it does not show.
+    bool openAgain();
     void close(Node& view);
     void visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed);
     void show(const std::string& page);

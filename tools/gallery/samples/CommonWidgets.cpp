@@ -130,7 +130,7 @@ void showOtherMenus(LocalWorld&) {
 const Samples commonWidgetsSamples{
     {.name = "SampleSidePanel", .open = showSidePanel},
     {.name = "SmallWidgetsView", .open = showSmallWidgets},
-    {.name = "BroadcastMessage", .view = "broadcastBox", .then = showBanners},
+    {.name = "BroadcastMessage", .view = "broadcastBox", .open = showBanners},
     {.name = "FloatingWindow", .open = showFloatingWindow},
     {.name = "FloatingWindow3", .open = showFunctionWindow},
     {.name = "IntroduceView", .open = showRules},

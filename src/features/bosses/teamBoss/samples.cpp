@@ -6,23 +6,26 @@
 namespace gallery {
 namespace {
 
+/// The boss hall's page of the team bosses.
+const OpenCloseRequest TEAM_BOSS_PAGE{.index = 8};
+
 const Samples teamBossSamples{
     {.name = "BossFBView.teamBoss", .view = "BossFBView", .request = {.index = 8}},
     {.name = "TeamBossSubView",
-     .request = {.index = 8},
-     .open = [](LocalWorld&) { openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 8}); },
-     .then = [](LocalWorld& world) { world.tap("加入队伍"); }},
+     .open = openingThen(
+         EventType::OPEN_CLOSE_BOSSFB_VIEW, [](LocalWorld& world) { world.tap("加入队伍"); }, TEAM_BOSS_PAGE)},
     {.name = "TeamBossSubView.room",
      .view = "TeamBossSubView",
-     .open = [](LocalWorld&) { openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 8}); },
-     .then =
+     .open = openingThen(
+         EventType::OPEN_CLOSE_BOSSFB_VIEW,
          [](LocalWorld& world) {
              world.tap("加入队伍");
              world.tap("加 入");
-         }},
+         },
+         TEAM_BOSS_PAGE)},
     {.name = "TeamBossCreateView",
-     .open = [](LocalWorld&) { openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 8}); },
-     .then = [](LocalWorld& world) { world.tap("创建队伍"); }},
+     .open = openingThen(
+         EventType::OPEN_CLOSE_BOSSFB_VIEW, [](LocalWorld& world) { world.tap("创建队伍"); }, TEAM_BOSS_PAGE)},
     {.name = "TeamBossDropView",
      .open =
          [](LocalWorld&) {

@@ -201,6 +201,33 @@ TEST_F(HolidayCheer, ALoginDayReceivedAlreadyOffersNoReceiving) {
 
 class HolidayCheerHunt : public WorldTest {};
 
+TEST_F(HolidayCheerHunt, TheBeastsComeAtEachWavesTimeAndAgainWhenTheClockGoesBackBeforeIt) {
+    constexpr int64_t FIELD = 100002;
+    constexpr int64_t BEAST = 66001030;
+    constexpr int FIRST_WAVE = 20 * 3600;
+    const auto beasts = [&] {
+        return std::ranges::count_if(domain<devserver::Maps>().shared(FIELD).monsters,
+                                     [](const auto& each) { return each.second.typeid_() == BEAST; });
+    };
+    server().calendar().setTimeOfDay(FIRST_WAVE - 3);
+    advance(2);
+    EXPECT_EQ(beasts(), 0);
+    advance(2);
+    EXPECT_EQ(beasts(), 5) << "the wave's 50, as many as the local server lets stand on the field";
+    // The next wave is five minutes on; a developer sets the clock back before this one, which comes again.
+    server().calendar().setTimeOfDay(FIRST_WAVE - 3);
+    advance(2);
+    EXPECT_EQ(beasts(), 5);
+    advance(2);
+    EXPECT_EQ(beasts(), 10);
+    // By then the first waves' beasts are past their dead line, and leave.
+    server().calendar().setTimeOfDay(FIRST_WAVE + 5 * 60 - 10);
+    advance(8);
+    EXPECT_EQ(beasts(), 0);
+    advance(4);
+    EXPECT_EQ(beasts(), 5);
+}
+
 TEST_F(HolidayCheerHunt, TheNianBeastIsHuntedInItsInstanceUntilItIsKilled) {
     domain<devserver::GameMaster>().run(player(), "nianshou");
     settle();

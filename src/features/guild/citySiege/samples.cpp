@@ -9,18 +9,12 @@ const Samples citySiegeSamples{
     {.name = "ChengZhanView.joinList",
      .view = "JoinListView",
      .prepare = commanding({"guild"}),
-     .request = {},
-     .open =
-         [](LocalWorld& world) {
-             openPanel(EventType::OPEN_CLOSE_CHENGZHAN_VIEW);
-             world.settle();
-         },
-     .then =
-         [](LocalWorld& world) {
-             world.tap("join");
-             world.settle();
-             world.tap("join");
-         }},
+     .open = openingThen(EventType::OPEN_CLOSE_CHENGZHAN_VIEW,
+                         [](LocalWorld& world) {
+                             world.tap("join");
+                             world.settle();
+                             world.tap("join");
+                         })},
 };
 
 }  // namespace

@@ -13,7 +13,9 @@ void offerDepotCells(LocalWorld& world) {
 
 const Samples depotSamples{
     {.name = "DepotView"},
-    {.name = "DepotView.extend", .view = "AlertView", .then = offerDepotCells},
+    {.name = "DepotView.extend",
+     .view = "AlertView",
+     .open = openingThen(EventType::OPEN_CLOSE_DEPOT_VIEW, offerDepotCells)},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace {
 
 const Samples collectSamples{
     {.name = "CollectBar",
-     .then =
+     .open =
          [](LocalWorld& world) {
              world.push<moxproto::m_monster_touch_toc>("status: 1 countdown: 9000");
              world.advance(4);

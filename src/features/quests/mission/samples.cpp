@@ -3,6 +3,7 @@
 #include "features/quests/mission/MissionEvents.h"
 #include "features/quests/mission/MissionModel.h"
 #include "gallery/Samples.h"
+#include "gallery/Screen.h"
 #include "proto/mission.pb.h"
 #include "runtime/events/Dispatcher.h"
 
@@ -26,12 +27,13 @@ void showWays(LocalWorld& world) {
     quest.set_current_status(MissionConstant::STATUS_INDO);
     quest.mutable_listener_list(0)->set_current_num(130);
     world.push(update);
-    world.tap("更上层楼 130/150");
+    // The line brings its ways; an update of the quest whose line was chosen before brings them by itself.
+    if (screen::findTappable("更上层楼 130/150")) world.tap("更上层楼 130/150");
 }
 
 const Samples missionSamples{
     {.name = "MainUIMissionView", .role = before(10000169), .then = [](LocalWorld& world) { world.tap("押送囚犯 "); }},
-    {.name = "MainUIMissionView.ways", .view = "MissionWaysView", .role = before(10000170), .then = showWays},
+    {.name = "MainUIMissionView.ways", .view = "MissionWaysView", .role = before(10000170), .open = showWays},
     {.name = "MissionView",
      .role = before(10000128, 300),
      .open = openOnMainMission<EventType::OPEN_CLOSE_MISSION_VIEW>},

@@ -7,8 +7,7 @@ namespace {
 const Samples fishingSamples{
     {.name = "FishingView.reeling", .view = "FishingView", .then = [](LocalWorld& world) { world.play("fishBites"); }},
     {.name = "FishingRecordView",
-     .open = [](LocalWorld&) { openPanel(EventType::OPEN_CLOSE_FISHING_VIEW); },
-     .then = [](LocalWorld& world) { world.tap("钓鱼记录"); }},
+     .open = openingThen(EventType::OPEN_CLOSE_FISHING_VIEW, [](LocalWorld& world) { world.tap("钓鱼记录"); })},
     {.name = "FishingRewardView",
      .request = {.options =
                      FishingCatch{.type = 3,

@@ -1,6 +1,7 @@
 #include "gallery/Samples.h"
 #include "devserver/domains/GameMaster.h"
 #include "features/serverEvents/openServerAct/GoodsEffectTip.h"
+#include "proto/open_server_act.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "ui/basics/Nodes.h"
 
@@ -21,6 +22,13 @@ void showEffectTip(GoodsEffectRecord record) {
         .setName("GoodsEffectTip");
 }
 
+/// The tip opens for a reward that was not noticed before, so each opening first takes back the notice of the one
+/// before.
+void showRewardTip(LocalWorld& world) {
+    world.push<moxproto::m_open_server_act_fetch_toc>("");
+    world.play("openServerRewardTip");
+}
+
 const GoodsEffectRecord MOUNT_PREVIEW{.showname = {"踏云麒麟", "踏云麒麟", "踏云麒麟"},
                                       .showdesc = {"<font color='#f7dba4'>骑乘后移动速度大幅提升。</font>",
                                                    "<font color='#f7dba4'>骑乘后移动速度大幅提升。</font>",
@@ -33,7 +41,7 @@ const Samples openServerActSamples{
     {.name = "OpenServerActView", .prepare = thirdDay},
     {.name = "OpenServerActView.advance", .view = "OpenServerActView", .prepare = thirdDay, .request = {.type = 3}},
     {.name = "RechargeTips", .prepare = thirdDay},
-    {.name = "RewardTips", .prepare = thirdDay, .open = [](LocalWorld& world) { world.play("openServerRewardTip"); }},
+    {.name = "RewardTips", .prepare = thirdDay, .open = showRewardTip},
     {.name = "GoodsEffectTip", .open = [](LocalWorld&) { showEffectTip(MOUNT_PREVIEW); }},
     {.name = "GoodsEffectTip.figure",
      .view = "GoodsEffectTip",

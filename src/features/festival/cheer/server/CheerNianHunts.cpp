@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "base/Text.h"
@@ -67,14 +68,18 @@ class CheerNianHunts : public Domain {
     }
 
     void tick(double) override {
-        // A wave comes when the clock passes its second, so the table is read only when the second changes.
-        if (const int second = server().calendar().secondsOfDay(); second != lastSecond_) {
+        // A wave comes when the clock passes its second, so the table is read only when the next wave's second has
+        // come, or when the clock went back (past midnight, or moved by a developer): nothing can come before.
+        const int second = server().calendar().secondsOfDay();
+        if (second >= nextWave_ || second < lastSecond_) {
+            nextWave_ = NO_WAVE;
             for (const Wave& wave : huntingWaves()) {
                 const int at = wave.refresh_time().secondsOfDay();
                 if (lastSecond_ >= 0 && lastSecond_ < at && second >= at) spawn(wave);
+                if (at > second) nextWave_ = std::min(nextWave_, at);
             }
-            lastSecond_ = second;
         }
+        lastSecond_ = second;
         // Beasts past their dead line leave the field.
         for (auto it = field_.begin(); it != field_.end();) {
             if (now() < it->second.until) {
@@ -162,6 +167,9 @@ class CheerNianHunts : public Domain {
     };
     std::map<int64_t, Beast> field_;
     int lastSecond_ = -1;
+    /// The second of today's next wave, as the table was last read.
+    static constexpr int NO_WAVE = std::numeric_limits<int>::max();
+    int nextWave_ = 0;
 };
 
 }  // namespace
