@@ -42,13 +42,6 @@ const LoadedTable& Catalog::table(const Schema& schema) {
     return *found->second;
 }
 
-std::vector<std::string> Catalog::tableFiles() const {
-    std::vector<std::string> files;
-    files.reserve(tables_.size());
-    for (const auto& [schema, table] : tables_) files.push_back(schema->path);
-    return files;
-}
-
 void Catalog::replace(const Schema& schema, std::shared_ptr<const Sheet> sheet) {
     tables_[&schema] = match(schema, std::move(sheet));
     derived_.clear();

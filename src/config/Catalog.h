@@ -28,8 +28,6 @@ struct LoadedTable {
 class Catalog : public Singleton<Catalog> {
 public:
     const LoadedTable& table(const Schema& schema);
-    /// The files of the tables read so far.
-    std::vector<std::string> tableFiles() const;
 
     /// Later reads see `sheet`, and derived tables are built anew. Views that were handed out stay valid.
     void replace(const Schema& schema, std::shared_ptr<const Sheet> sheet);

@@ -6,15 +6,10 @@
 #include <sys/mman.h>
 
 #include <cstdio>
-#include <cstring>
-#include <set>
 #include <vector>
 
 #include "base/Kept.h"
 #include "base/Singleton.h"
-#include "base/Text.h"
-#include "config/Catalog.h"
-#include "config/Sheet.h"
 #include "support/ChildAllocations.h"
 
 #if defined(__has_feature)
@@ -114,45 +109,6 @@ void checkForLeaks(const std::string& name) {
     if (countable && *parentsBlocksFreed == 0) *parentsBlocksFreed = count.parentsFreed;
 }
 
-/// The files of the tables that the last child read, one a line, in memory that the server shares with its children:
-/// the server reads them before it forks the next, which then finds them read, as its teardown leaves them. Each table
-/// is so read once a server, not once a child that needs it.
-constexpr size_t TABLE_FILES_BYTES = 64 * 1024;
-char* tableFilesRead = nullptr;
-
-void shareTableFilesRead() {
-    void* shared = ::mmap(nullptr, TABLE_FILES_BYTES, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared != MAP_FAILED) tableFilesRead = static_cast<char*>(shared);
-}
-
-void tellTableFilesRead() {
-    const config::Catalog* catalog = config::Catalog::existing();
-    if (!tableFilesRead || !catalog) return;
-    size_t used = 0;
-    for (const std::string& file : catalog->tableFiles()) {
-        if (used + file.size() + 2 > TABLE_FILES_BYTES) break;
-        std::memcpy(tableFilesRead + used, file.data(), file.size());
-        used += file.size();
-        tableFilesRead[used++] = '\n';
-    }
-    tableFilesRead[used] = '\0';
-}
-
-/// In the server, between two children.
-void readTableFilesAhead() {
-    static std::set<std::string> read;
-    if (!tableFilesRead) return;
-    for (const std::string& file : text::split(tableFilesRead, "\n")) {
-        if (file.empty() || !read.insert(file).second) continue;
-        // A table that the child could not read either is the child's finding, not the server's.
-        try {
-            config::Sheet::load(file);
-        } catch (const std::exception&) {
-        }
-    }
-    tableFilesRead[0] = '\0';
-}
-
 }  // namespace
 
 ForkServer::ForkServer(std::function<void()> start, std::function<void(const std::string& name)> work,
@@ -166,7 +122,6 @@ ForkServer::ForkServer(std::function<void()> start, std::function<void(const std
                   ADD_FAILURE() << "the start that the tours share failed: " << error.what();
               }
               shareParentsBlocksFreed();
-              shareTableFilesRead();
               return encode(findingsOf(failures));
           },
           [work = std::move(work), end](const std::string& name) {
@@ -178,7 +133,6 @@ ForkServer::ForkServer(std::function<void()> start, std::function<void(const std
               } catch (const std::exception& error) {
                   ADD_FAILURE() << "C++ exception with description \"" << error.what() << "\" thrown in the test body.";
               }
-              tellTableFilesRead();
               // As at the end of every test: the client torn down, with what it keeps for the next run and what the
               // start made, then what is no longer reachable is a leak. The kept values that the server made are
               // left to the child's exit, which frees them anyway.
@@ -187,8 +141,7 @@ ForkServer::ForkServer(std::function<void()> start, std::function<void(const std
               kept::forgetSinceMark();
               checkForLeaks(name);
               return encode(findingsOf(collected()));
-          },
-          readTableFilesAhead) {}
+          }) {}
 
 void ForkServer::run(const std::string& name, double seconds) {
     const gallery::Forks::Told told = forks_.run(name, seconds);

@@ -16,10 +16,9 @@ public:
     /// each `run`. To be made while the test's sandbox is fresh: before anything is booted. A child ends as a test
     /// does: `end` ends what `start` made that outlives the client (a world, say), the client is torn down with what
     /// it added to what the client keeps for the next run (what the server kept stays), and what is left is checked
-    /// for leaks. The tables that a child read are read in the server before the next child is forked. That check is a
-    /// scan of the whole program's data; it is left out where a count of the child's blocks shows that it leaked
-    /// nothing (once `end` leaves nothing of the start's behind, which a child that tours nothing shows, checked so
-    /// once a server).
+    /// for leaks. That check is a scan of the whole program's data; it is left out where a count of the child's blocks
+    /// shows that it leaked nothing (once `end` leaves nothing of the start's behind, which a child that tours nothing
+    /// shows, checked so once a server).
     ForkServer(std::function<void()> start, std::function<void(const std::string& name)> work,
                std::function<void()> end = {});
 

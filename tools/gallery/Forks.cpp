@@ -219,9 +219,8 @@ Forks::Told forkChild(const std::filesystem::path& folder, const std::string& na
 
 }  // namespace
 
-Forks::Forks(std::function<std::string()> start, std::function<std::string(const std::string&)> work,
-             std::function<void()> between)
-    : start_(std::move(start)), work_(std::move(work)), between_(std::move(between)) {
+Forks::Forks(std::function<std::string()> start, std::function<std::string(const std::string&)> work)
+    : start_(std::move(start)), work_(std::move(work)) {
     int commands[2];
     int replies[2];
     if (::pipe2(commands, O_CLOEXEC) != 0 || ::pipe2(replies, O_CLOEXEC) != 0) {
@@ -277,7 +276,6 @@ void Forks::serve(int commands, int replies) {
                                              : Told{startFault, {}};
         sendMessage(replies, told.report);
         sendMessage(replies, told.fault);
-        if (between_ && startFault.empty()) between_();
     }
     std::error_code ignored;
     std::filesystem::remove_all(root_, ignored);

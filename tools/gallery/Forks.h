@@ -22,10 +22,8 @@ public:
     /// Forks the server, which runs `start` once in a user folder of its own; what `start` answers is what went wrong
     /// in it, and when that is not empty, each `run` answers it as the report without forking. Else each `run` forks
     /// a child that answers `work(name)`, with a connection and a copy of the user folder of its own. Whatever the
-    /// caller's process holds, the server holds too: to be made before anything is booted. `between` runs in the server
-    /// after each child has ended, before the next is forked.
-    Forks(std::function<std::string()> start, std::function<std::string(const std::string& name)> work,
-          std::function<void()> between = {});
+    /// caller's process holds, the server holds too: to be made before anything is booted.
+    Forks(std::function<std::string()> start, std::function<std::string(const std::string& name)> work);
     Forks(const Forks&) = delete;
     Forks& operator=(const Forks&) = delete;
     /// Ends the server.
@@ -39,7 +37,6 @@ private:
 
     std::function<std::string()> start_;
     std::function<std::string(const std::string&)> work_;
-    std::function<void()> between_;
     std::filesystem::path root_;
     pid_t server_ = -1;
     int commands_ = -1;
