@@ -14,26 +14,41 @@ add_custom_command(OUTPUT ${message_folder}/ids.checked
     DEPENDS ${schema_files} ${PROJECT_SOURCE_DIR}/cmake/check-messages.awk
     COMMENT "Checking the message ids" VERBATIM)
 
+# One run of the message compiler over every schema, and one of the senders' writer: each run starts a process and
+# reads the shared schemas again, and 211 of each took a minute of the build. The message compiler rewrites all its
+# files at every run, so it writes them beside the folder, and only those that changed are copied in: a changed
+# schema then rebuilds only what includes its own messages, and the copies keep the text that another checkout's
+# build compiled, for the shared compiler cache. The senders' writer leaves unchanged files alone by itself.
+set(staged_folder ${PROJECT_BINARY_DIR}/generated/proto-staged)
+file(MAKE_DIRECTORY ${staged_folder})
 set(message_sources)
+set(message_headers)
 set(sender_sources)
 set(sender_headers)
+set(families)
 set(schema_names)
 foreach(schema ${schema_files})
     get_filename_component(family ${schema} NAME_WE)
-    set(descriptors ${message_folder}/${family}.desc)
-    add_custom_command(OUTPUT ${message_folder}/${family}.pb.cc ${message_folder}/${family}.pb.h ${descriptors}
-        COMMAND protobuf::protoc -I ${PROJECT_SOURCE_DIR}/proto --cpp_out=${message_folder}
-            --descriptor_set_out=${descriptors} --include_imports ${schema}
-        DEPENDS ${schema} COMMENT "Compiling ${family}.proto" VERBATIM)
-    # The senders are rewritten only when they change, so that a new reply rebuilds nothing that sends.
-    add_custom_command(OUTPUT ${message_folder}/${family}.send.cpp ${message_folder}/${family}.send.h
-        COMMAND sendergen ${descriptors} ${family} ${message_folder}
-        DEPENDS sendergen ${descriptors} COMMENT "Writing the senders of ${family}.proto" VERBATIM)
+    list(APPEND families ${family})
     list(APPEND message_sources ${message_folder}/${family}.pb.cc)
+    list(APPEND message_headers ${message_folder}/${family}.pb.h)
     list(APPEND sender_sources ${message_folder}/${family}.send.cpp)
     list(APPEND sender_headers ${message_folder}/${family}.send.h)
     string(APPEND schema_names "        \"${family}.proto\",\n")
 endforeach()
+list(TRANSFORM message_sources REPLACE "^.*/" "${staged_folder}/" OUTPUT_VARIABLE staged_sources)
+list(TRANSFORM message_headers REPLACE "^.*/" "${staged_folder}/" OUTPUT_VARIABLE staged_headers)
+set(descriptors ${message_folder}/schemas.desc)
+add_custom_command(OUTPUT ${message_sources} ${message_headers} ${descriptors}
+    BYPRODUCTS ${staged_sources} ${staged_headers} ${staged_folder}/schemas.desc
+    COMMAND protobuf::protoc -I ${PROJECT_SOURCE_DIR}/proto --cpp_out=${staged_folder}
+        --descriptor_set_out=${staged_folder}/schemas.desc --include_imports ${schema_files}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${staged_sources} ${staged_headers} ${staged_folder}/schemas.desc
+        ${message_folder}
+    DEPENDS ${schema_files} COMMENT "Compiling the schemas" VERBATIM)
+add_custom_command(OUTPUT ${sender_sources} ${sender_headers}
+    COMMAND sendergen ${descriptors} ${message_folder} ${families}
+    DEPENDS sendergen ${descriptors} COMMENT "Writing the senders" VERBATIM)
 
 file(CONFIGURE OUTPUT ${message_folder}/SchemaFiles.cpp CONTENT [[
 #include "config/messages/MessageCatalog.h"

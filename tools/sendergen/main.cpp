@@ -170,20 +170,11 @@ std::string sourceOf(const Family& family) {
     return text;
 }
 
-/// The family of `name`.proto from the descriptor set that the protocol compiler wrote for it.
-Family familyOf(const fs::path& descriptors, const std::string& name) {
-    pb::FileDescriptorSet set;
-    std::ifstream input(descriptors, std::ios::binary);
-    if (!set.ParseFromIstream(&input)) throw std::runtime_error("cannot read " + descriptors.string());
-    static pb::DescriptorPool pool;
-    const pb::FileDescriptor* file = nullptr;
-    for (const auto& proto : set.file()) {
-        file = pool.BuildFile(proto);
-        if (!file) throw std::runtime_error("cannot build " + proto.name());
-    }
+/// The family of `name`.proto from a descriptor set that the protocol compiler wrote with its imports.
+Family familyOf(const pb::DescriptorPool& pool, const std::string& name) {
+    const pb::FileDescriptor* file = pool.FindFileByName(name + ".proto");
+    if (!file) throw std::runtime_error("the descriptor set does not hold " + name + ".proto");
     Family family{.name = name, .requests = {}};
-    file = pool.FindFileByName(name + ".proto");
-    if (!file) throw std::runtime_error(descriptors.string() + " does not hold " + name + ".proto");
     for (int i = 0; i < file->message_type_count(); ++i) {
         const auto* type = file->message_type(i);
         if (type->name().starts_with("m_") && type->name().ends_with("_tos")) family.requests.push_back(type);
@@ -191,21 +182,41 @@ Family familyOf(const fs::path& descriptors, const std::string& name) {
     return family;
 }
 
+/// Builds every file of the set, each after those it imports, as the protocol compiler lists them.
+void read(const fs::path& descriptors, pb::DescriptorPool& pool) {
+    pb::FileDescriptorSet set;
+    std::ifstream input(descriptors, std::ios::binary);
+    if (!set.ParseFromIstream(&input)) throw std::runtime_error("cannot read " + descriptors.string());
+    for (const auto& proto : set.file()) {
+        if (!pool.BuildFile(proto)) throw std::runtime_error("cannot build " + proto.name());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: sendergen DESCRIPTOR_SET FAMILY OUTPUT_FOLDER\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: sendergen DESCRIPTOR_SET OUTPUT_FOLDER FAMILY...\n");
         return 2;
     }
+    pb::DescriptorPool pool;
     try {
-        const Family family = familyOf(argv[1], argv[2]);
-        const fs::path folder = argv[3];
-        writeIfChanged(folder / (family.name + ".send.h"), headerOf(family));
-        writeIfChanged(folder / (family.name + ".send.cpp"), sourceOf(family));
+        read(argv[1], pool);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "proto/%s.proto: error: %s\n", argv[2], error.what());
+        std::fprintf(stderr, "sendergen: error: %s\n", error.what());
         return 1;
     }
-    return 0;
+    const fs::path folder = argv[2];
+    int status = 0;
+    for (int i = 3; i < argc; ++i) {
+        try {
+            const Family family = familyOf(pool, argv[i]);
+            writeIfChanged(folder / (family.name + ".send.h"), headerOf(family));
+            writeIfChanged(folder / (family.name + ".send.cpp"), sourceOf(family));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "proto/%s.proto: error: %s\n", argv[i], error.what());
+            status = 1;
+        }
+    }
+    return status;
 }

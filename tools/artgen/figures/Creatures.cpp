@@ -266,7 +266,7 @@ void flag(Canvas& canvas, const Recipe& recipe, Pose pose) {
     shade(canvas.rect({-2.5, -134, 5, 134}, 2).path("M0 -148 5 -134 -5 -134Z"), {-3, -140, 6, 140}, GOLD.dark(0.2));
 }
 
-constexpr FigureKind KINDS[] = {
+constexpr FigureKind CREATURE_KINDS[] = {
     {"wolf", 72, 34, beast},   {"boar", 66, 36, beast}, {"lion", 84, 40, beast},        {"dragon", 100, 42, beast},
     {"horse", 100, 38, beast}, {"bat", 86, 20, bat},    {"scorpion", 74, 36, scorpion}, {"golem", 116, 36, golem},
     {"wisp", 80, 18, wisp},    {"herb", 56, 24, herb},  {"ore", 56, 28, ore},           {"chest", 50, 32, chest},
@@ -276,7 +276,7 @@ constexpr FigureKind KINDS[] = {
 }  // namespace
 
 std::span<const FigureKind> creatureKinds() {
-    return KINDS;
+    return CREATURE_KINDS;
 }
 
 }  // namespace artgen

@@ -217,7 +217,7 @@ void bobbing(Canvas& canvas, Box box, const Recipe& recipe, double t) {
     canvas.draw(drawPicture(recipe), {std::round(box.x), std::round(box.y + wave(t) * recipe.number("bob", 4))});
 }
 
-constexpr EffectKind KINDS[] = {
+constexpr EffectKind EFFECT_KINDS[] = {
     {"halo", 0.5, halo},        {"ripple", 0.5, ripple},
     {"chase", 0.5, chase},      {"sparkle", 0.5, twinkle},
     {"shine", 0.5, shine},      {"burst", 0.5, burst},
@@ -232,8 +232,8 @@ constexpr EffectKind PICTURE{"", 0.5, bobbing};
 }  // namespace
 
 const EffectKind& effectKindOf(std::string_view name) {
-    const EffectKind* kind = std::ranges::find(KINDS, name, &EffectKind::name);
-    return kind == std::end(KINDS) ? PICTURE : *kind;
+    const EffectKind* kind = std::ranges::find(EFFECT_KINDS, name, &EffectKind::name);
+    return kind == std::end(EFFECT_KINDS) ? PICTURE : *kind;
 }
 
 }  // namespace artgen

@@ -244,7 +244,7 @@ void wings(Canvas& canvas, const Recipe& recipe, Pose pose) {
     rig.paint();
 }
 
-constexpr FigureKind KINDS[] = {
+constexpr FigureKind PEOPLE_KINDS[] = {
     {"person", HEIGHT, 23, armedPerson}, {"body", HEIGHT, 23, roleBody}, {"rider", HEIGHT, 0, roleBody},
     {"weapon", HEIGHT, 0, roleWeapon},   {"wings", HEIGHT, 0, wings},
 };
@@ -252,7 +252,7 @@ constexpr FigureKind KINDS[] = {
 }  // namespace
 
 std::span<const FigureKind> personKinds() {
-    return KINDS;
+    return PEOPLE_KINDS;
 }
 
 }  // namespace artgen

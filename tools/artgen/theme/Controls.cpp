@@ -120,7 +120,7 @@ void checkbox(Canvas& canvas, Box box, const Recipe& recipe) {
     drawShape(canvas, square.inset(square.w * (round ? 0.2 : 0.08)), "check", recipe.colourOr(rgb(0x70e050)));
 }
 
-constexpr Kind KINDS[] = {
+constexpr Kind CONTROL_KINDS[] = {
     {"button", button}, {"tab", tab},     {"round", roundButton}, {"emblem", emblem},     {"ring", ring},
     {"disc", disc},     {"track", track}, {"bar", bar},           {"checkbox", checkbox},
 };
@@ -128,7 +128,7 @@ constexpr Kind KINDS[] = {
 }  // namespace
 
 std::span<const Kind> controlKinds() {
-    return KINDS;
+    return CONTROL_KINDS;
 }
 
 }  // namespace artgen

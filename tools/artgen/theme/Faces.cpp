@@ -143,12 +143,12 @@ void emoticon(Canvas& canvas, Box box, const Recipe& recipe) {
     if (!mood.extra.empty()) canvas.path(mood.extra).stroke(mood.extraColour.dark(0.5), 3).fill(mood.extraColour);
 }
 
-constexpr Kind KINDS[] = {{"portrait", portrait}, {"emoticon", emoticon}};
+constexpr Kind FACE_KINDS[] = {{"portrait", portrait}, {"emoticon", emoticon}};
 
 }  // namespace
 
 std::span<const Kind> faceKinds() {
-    return KINDS;
+    return FACE_KINDS;
 }
 
 }  // namespace artgen

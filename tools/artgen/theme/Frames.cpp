@@ -166,7 +166,7 @@ void quality(Canvas& canvas, Box box, const Recipe& recipe) {
     }
 }
 
-constexpr Kind KINDS[] = {
+constexpr Kind FRAME_KINDS[] = {
     {"window", window},
     {"panel", panel},
     {"card", card},
@@ -185,7 +185,7 @@ constexpr Kind KINDS[] = {
 }  // namespace
 
 std::span<const Kind> frameKinds() {
-    return KINDS;
+    return FRAME_KINDS;
 }
 
 }  // namespace artgen

@@ -133,13 +133,13 @@ void rays(Canvas& canvas, Box box, const Recipe& recipe) {
     glow(canvas, box.square().inset(box.side() * 0.15), recipe);
 }
 
-constexpr Kind KINDS[] = {{"scenery", scenery}, {"banner", banner}, {"pedestal", pedestal},
-                          {"glow", glow},       {"rays", rays},     {"vignette", vignette}};
+constexpr Kind SCENERY_KINDS[] = {{"scenery", scenery}, {"banner", banner}, {"pedestal", pedestal},
+                                  {"glow", glow},       {"rays", rays},     {"vignette", vignette}};
 
 }  // namespace
 
 std::span<const Kind> sceneryKinds() {
-    return KINDS;
+    return SCENERY_KINDS;
 }
 
 }  // namespace artgen

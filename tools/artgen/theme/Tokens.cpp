@@ -99,7 +99,7 @@ void digits(Canvas& canvas, Box, const Recipe& recipe) {
     }
 }
 
-constexpr Kind KINDS[] = {
+constexpr Kind TOKEN_KINDS[] = {
     {"icon", icon},     {"badge", badge}, {"stamp", stamp},   {"dot", dot},
     {"symbol", symbol}, {"words", words}, {"digits", digits},
 };
@@ -107,7 +107,7 @@ constexpr Kind KINDS[] = {
 }  // namespace
 
 std::span<const Kind> tokenKinds() {
-    return KINDS;
+    return TOKEN_KINDS;
 }
 
 std::string iconIdentity(const Recipe& recipe) {
