@@ -67,6 +67,7 @@ private:
     void useFallback();
     void attach();
     void selectClip();
+    void keepTheBeat();
     bool advanceFrame();
     void showFrame();
     void finish();
