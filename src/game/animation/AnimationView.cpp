@@ -1,10 +1,7 @@
 #include "game/animation/AnimationView.h"
 
-#include <cmath>
-
 #include "base/Log.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Stage.h"
 #include "game/animation/AnimationManager.h"
 #include "game/animation/SheetCacheEntry.h"
 
@@ -74,9 +71,7 @@ void AnimationView::startPlay(std::string_view action, int dir, bool loop, PlayO
     attach();
     selectClip();
     scheduleUpdate();
-    if (time_ < 0) return;
-    if (loop_) keepTheBeat();
-    showFrame();
+    if (time_ >= 0) showFrame();
 }
 
 void AnimationView::setDirection(int dir) {
@@ -123,7 +118,6 @@ void AnimationView::update(float dt) {
     const bool starting = time_ < 0 || !shown_;
     time_ += dt;
     if (time_ + TIME_SLACK < 0) return;
-    if (starting && loop_) keepTheBeat();
     const size_t before = index_;
     while (time_ + TIME_SLACK >= clip_.entry->frames[index_].seconds) {
         if (advanceFrame()) continue;
@@ -131,16 +125,6 @@ void AnimationView::update(float dt) {
         return finish();
     }
     if (starting || index_ != before) showFrame();
-}
-
-/// In the window, a loop's first frame is cut short so that it turns when the stage's time is a whole number of its
-/// frame's seconds: all loops of the same pace then turn in the same frames, and the frames between them change
-/// nothing, so that they are not drawn. No player can tell at which phase a standing figure or a glow began. Pictures
-/// taken without a window, as tests and the gallery take them, keep each loop's own phase.
-void AnimationView::keepTheBeat() {
-    if (!clip_.entry || !Stage::getInstance().hasWindow()) return;
-    const double seconds = clip_.entry->frames[index_].seconds;
-    if (index_ == 0 && seconds > 0) time_ = std::fmod(Stage::getInstance().getTime(), seconds);
 }
 
 /// False when the last play is over.

@@ -67,7 +67,6 @@ private:
     void useFallback();
     void attach();
     void selectClip();
-    void keepTheBeat();
     bool advanceFrame();
     void showFrame();
     void finish();

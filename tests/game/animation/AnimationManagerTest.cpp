@@ -1,7 +1,6 @@
 #include "game/animation/AnimationManager.h"
 
 #include "engine/SpriteFrameCache.h"
-#include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "game/animation/AnimationTest.h"
 #include "game/animation/AnimationView.h"
@@ -72,24 +71,6 @@ TEST_F(Sheets, FramesFollowTheirIntervalsAndMirrorAboutTheFeet) {
     EXPECT_EQ(right.currentFrame()->name, "10001/walk_d2_1.png");
     EXPECT_EQ(dying.currentFrame()->name, "10001/dead_d2_5.png");
     EXPECT_EQ(ends, 1);
-}
-
-TEST_F(Sheets, LoopsOfOnePaceStartedApartTurnInTheSameFramesInTheWindow) {
-    useAndLeave("10001");
-    // Only in a window: without one, pictures keep each loop's own phase.
-    Stage::getInstance().openWindow("test");
-    auto& first = play("10001", ACTION_WALK, 2);
-    advance(0.05);
-    auto& second = play("10001", ACTION_WALK, 6);
-    ASSERT_TRUE(first.currentFrame() && second.currentFrame());
-    int turns = 0;
-    for (int step = 0; step < 40; ++step) {
-        const AnimationFrame *wasFirst = first.currentFrame(), *wasSecond = second.currentFrame();
-        advance(0.025);
-        EXPECT_EQ(first.currentFrame() != wasFirst, second.currentFrame() != wasSecond) << step;
-        turns += first.currentFrame() != wasFirst;
-    }
-    EXPECT_GE(turns, 3);
 }
 
 TEST_F(Sheets, WhatCannotBeShownFallsBackToTheDefaultSkin) {
