@@ -217,13 +217,15 @@ void stillCity(benchmark::State& state) {
         }
         const auto start = Clock::now();
         const double before = secondsOf(CLOCK_PROCESS_CPUTIME_ID), mainBefore = secondsOf(CLOCK_THREAD_CPUTIME_ID);
+        int drawn = 0;
         for (int frame = 0; frame < WATCHED_FRAMES; ++frame) {
             const auto frameStart = Clock::now();
-            runFrame();
+            drawn += runFrame();
             std::this_thread::sleep_until(frameStart + FRAME);
         }
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
         state.counters["main_thread_percent"] = (secondsOf(CLOCK_THREAD_CPUTIME_ID) - mainBefore) / wall * 100;
+        state.counters["frames_drawn"] = drawn;
         target(state,
                {"the role alone in the city, still, drawn 60 times a second", 10, "% of a core", bare::stillPercent()},
                (secondsOf(CLOCK_PROCESS_CPUTIME_ID) - before) / wall * 100);

@@ -35,10 +35,11 @@ inline void openPlayersWindow() {
     Stage::getInstance().openWindow("benchmark");
 }
 
-/// A whole frame as the player's window shows it: updating, gathering, batching, drawing and presenting.
-inline void runFrame() {
+/// A whole frame as the player's window shows it: updating, gathering, batching, drawing and presenting. False when
+/// it looked like the frame before and nothing was drawn.
+inline bool runFrame() {
     Stage& stage = Stage::getInstance();
     if (!stage.hasWindow()) openPlayersWindow();
     stage.tick(1.f / 60);
-    stage.draw();
+    return stage.draw();
 }

@@ -19,6 +19,7 @@ void ClippingNode::setCircle(Vec2 center, float radius) {
 void ClippingNode::setPolygon(const std::vector<Vec2>& corners) {
     shaped_ = true;
     pieces_ = maths::convexPieces(corners);
+    pictureChanged();
 }
 
 void ClippingNode::drawTree(Painter& painter) {

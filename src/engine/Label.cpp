@@ -35,12 +35,14 @@ void Label::setTextColor(Color color) {
     style_.color = color;
     style_.gradientTo.reset();
     kept_.forget();
+    pictureChanged();
 }
 
 void Label::setGradient(Color top, Color bottom) {
     style_.color = top;
     style_.gradientTo = bottom;
     kept_.forget();
+    pictureChanged();
 }
 
 void Label::setFontSize(int fontSize) {
@@ -52,6 +54,7 @@ void Label::setOutline(Color color, int width) {
     style_.outlineColor = color;
     style_.outline = width;
     kept_.forget();
+    pictureChanged();
 }
 
 void Label::setDimensions(float width, float height) {
@@ -62,6 +65,7 @@ void Label::setDimensions(float width, float height) {
 
 void Label::layOut() {
     kept_.forget();
+    pictureChanged();
     lines_ = font::breakLines(characters_, style_.fontSize, style_.width);
     setContentSize(style_.width > 0 ? style_.width : std::ranges::max(lines_, {}, &TextLine::width).width,
                    style_.height > 0 ? style_.height : textHeight());
@@ -128,6 +132,7 @@ std::unique_ptr<DigitLabel> DigitLabel::create(std::string text, DigitStrip stri
 
 void DigitLabel::setString(std::string text) {
     text_ = std::move(text);
+    pictureChanged();
     const float width = text_.size() * (strip_.cell.width + strip_.spacing) - strip_.spacing;
     setContentSize(text_.empty() ? 0 : width, strip_.cell.height);
 }

@@ -71,14 +71,18 @@ Node& Node::adopt(std::unique_ptr<Node> owned) {
         return child;
     }
     child.parent_ = this;
+    ++child.placeStamp_;
     child.arrival_ = nextArrival_++;
     if (!children_.empty() && children_.back()->zOrder_ > child.zOrder_) childrenSorted_ = false;
     children_.push_back(std::move(owned));
     if (stage_ && !leaving_) child.enter(*stage_);
+    pictureChanged();
     return child;
 }
 
 std::unique_ptr<Node> Node::unlink() {
+    parent_->pictureChanged();
+    ++placeStamp_;
     auto& siblings = std::exchange(parent_, nullptr)->children_;
     const auto place =
         std::find_if(siblings.rbegin(), siblings.rend(), [this](auto& node) { return node.get() == this; });
@@ -202,13 +206,21 @@ bool Node::isWithin(const Node& ancestor) const {
 }
 
 void Node::setZOrder(int zOrder) {
-    if (std::exchange(zOrder_, zOrder) != zOrder && parent_) parent_->childrenSorted_ = false;
+    if (std::exchange(zOrder_, zOrder) == zOrder) return;
+    if (parent_) parent_->childrenSorted_ = false;
+    pictureChanged();
+}
+
+void Node::pictureChanged() {
+    if (stage_) stage_->noteChange();
 }
 
 // --- Place, size and look
 
 void Node::setContentSize(Size size) {
     if (std::exchange(size_, size) == size) return;
+    ++placeStamp_;
+    pictureChanged();
     onResize();
     if (parent_) parent_->onChildResize();
 }
@@ -226,8 +238,20 @@ Transform Node::getTransform() const {
     return transform;
 }
 
-Transform Node::getWorldTransform() const {
-    return parent_ ? parent_->getWorldTransform() * getTransform() : getTransform();
+const Transform& Node::getWorldTransform() const {
+    getWorldStamp();
+    return world_;
+}
+
+unsigned Node::getWorldStamp() const {
+    const unsigned parentStamp = parent_ ? parent_->getWorldStamp() : 0;
+    if (worldPlace_ != placeStamp_ || worldParent_ != parentStamp) {
+        world_ = parent_ ? parent_->world_ * getTransform() : getTransform();
+        worldPlace_ = placeStamp_;
+        worldParent_ = parentStamp;
+        ++worldStamp_;
+    }
+    return worldStamp_;
 }
 
 Vec2 Node::convertToWorldSpace(Vec2 local) const {
@@ -251,7 +275,7 @@ bool Node::isShown() const {
 }
 
 void Node::setOpacity(int opacity) {
-    opacity_ = static_cast<unsigned char>(std::clamp(opacity, 0, 255));
+    setLookField(opacity_, static_cast<unsigned char>(std::clamp(opacity, 0, 255)));
 }
 
 void Node::drawTree(Painter& painter) {

@@ -97,15 +97,15 @@ public:
 
     // --- Place and size
 
-    void setPosition(Vec2 position) { position_ = position; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
-    void setPositionX(float x) { position_.x = x; }
-    void setPositionY(float y) { position_.y = y; }
+    void setPosition(Vec2 position) { setPlaceField(position_, position); }
+    void setPosition(float x, float y) { setPlaceField(position_, {x, y}); }
+    void setPositionX(float x) { setPlaceField(position_.x, x); }
+    void setPositionY(float y) { setPlaceField(position_.y, y); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }
-    void setAnchorPoint(Vec2 point) { anchor_ = point; }
-    void setAnchorPoint(float x, float y) { anchor_ = {x, y}; }
+    void setAnchorPoint(Vec2 point) { setPlaceField(anchor_, point); }
+    void setAnchorPoint(float x, float y) { setPlaceField(anchor_, {x, y}); }
     Vec2 getAnchorPoint() const { return anchor_; }
     void setContentSize(Size size);
     void setContentSize(float width, float height) { setContentSize(Size{width, height}); }
@@ -114,26 +114,29 @@ public:
     float getHeight() const { return size_.height; }
     /// The middle of the box, in the space of the node's children.
     Vec2 getCenter() const { return size_.center(); }
-    void setScale(float scale) { scale_ = {scale, scale}; }
-    void setScale(float x, float y) { scale_ = {x, y}; }
-    void setScaleX(float x) { scale_.x = x; }
-    void setScaleY(float y) { scale_.y = y; }
+    void setScale(float scale) { setPlaceField(scale_, {scale, scale}); }
+    void setScale(float x, float y) { setPlaceField(scale_, {x, y}); }
+    void setScaleX(float x) { setPlaceField(scale_.x, x); }
+    void setScaleY(float y) { setPlaceField(scale_.y, y); }
     float getScale() const { return scale_.x; }
     float getScaleX() const { return scale_.x; }
     float getScaleY() const { return scale_.y; }
     /// Clockwise.
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { setPlaceField(rotation_, degrees); }
     float getRotation() const { return rotation_; }
     /// Turns the x axis alone, which looks like a coin spinning.
-    void setSkew(float degrees) { skew_ = degrees; }
+    void setSkew(float degrees) { setPlaceField(skew_, degrees); }
     float getSkew() const { return skew_; }
     /// Mirrors the node's own picture within its box. A negative scale mirrors the children too.
-    void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    void setFlippedX(bool flipped) { setLookField(flippedX_, flipped); }
+    void setFlippedY(bool flipped) { setLookField(flippedY_, flipped); }
     bool isFlippedX() const { return flippedX_; }
 
     Transform getTransform() const;  // to the parent's space
-    Transform getWorldTransform() const;
+    /// Worked out again only when this node or one above it has moved since it was last asked for.
+    const Transform& getWorldTransform() const;
+    /// Changes whenever the world transform may have: a node that follows another's place on the screen compares it.
+    unsigned getWorldStamp() const;
     Vec2 convertToWorldSpace(Vec2 local) const;
     Vec2 convertToNodeSpace(Vec2 world) const;
     Rect getBoundingBox() const;  // in the parent's space
@@ -141,19 +144,19 @@ public:
 
     // --- Look; all of it carries on to the children
 
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible) { setLookField(visible_, visible); }
     bool isVisible() const { return visible_; }
     /// On screen, with this node and all above it visible.
     bool isShown() const;
     void setOpacity(int opacity);  // 0 to 255
     int getOpacity() const { return opacity_; }
     /// Multiplies what is drawn. The colour's alpha is not used.
-    void setColor(Color color) { color_ = color; }
+    void setColor(Color color) { setLookField(color_, color); }
     Color getColor() const { return color_; }
-    void setGrey(bool grey) { grey_ = grey; }
+    void setGrey(bool grey) { setLookField(grey_, grey); }
     bool isGrey() const { return grey_; }
     /// Adds its light to what lies behind, as glows do.
-    void setAdditive(bool additive) { additive_ = additive; }
+    void setAdditive(bool additive) { setLookField(additive_, additive); }
 
     // --- Time; all of it stands still while the node is not on screen
 
@@ -205,6 +208,16 @@ protected:
     virtual void drawTree(Painter& painter);
     /// Whether this node hides what its children have at a point of its own space.
     virtual bool clipsAt(Vec2 /*local*/) const { return false; }
+    /// Tells the frame loop that what the node shows has changed, so that the frame is drawn. Node's own setters and
+    /// the tree's changes call it; a subclass calls it where its own state that draw() reads changes.
+    void pictureChanged();
+    /// Sets a field that draw() reads, and calls pictureChanged() if that is a change.
+    template <class T>
+    void setLookField(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        pictureChanged();
+    }
 
 private:
     friend class Painter;
@@ -224,6 +237,14 @@ private:
     ScreenHooks& screenHooks();
     /// One frame of actions and update. False when nothing is left to do.
     bool advance(float dt);
+    /// Setters: a change of place also leaves the world transforms below out of date.
+    template <class T>
+    void setPlaceField(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        ++placeStamp_;
+        pictureChanged();
+    }
 
     Vec2 position_{0, 0};
     Vec2 anchor_{0, 0};
@@ -248,6 +269,13 @@ private:
     int schedulerSlot_ = -1;
     unsigned arrival_ = 0;
     unsigned nextArrival_ = 0;
+    /// Counts the changes of the node's own place and of its parent; the world transform is cached against it and
+    /// against the parent's world stamp.
+    unsigned placeStamp_ = 0;
+    mutable unsigned worldStamp_ = 0;
+    mutable unsigned worldPlace_ = ~0u;
+    mutable unsigned worldParent_ = 0;
+    mutable Transform world_;
     Node* parent_ = nullptr;
     Stage* stage_ = nullptr;
     mutable std::vector<std::unique_ptr<Node>> children_;

@@ -99,12 +99,14 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(std::string_view plist) {
 
 void ParticleSystem::restart() {
     particles_.clear();
+    pictureChanged();
     emitting_ = true;
     elapsed_ = due_ = 0;
     scheduleUpdate();
 }
 
 void ParticleSystem::update(float dt) {
+    if (!particles_.empty() || emitting_) pictureChanged();
     for (Particle& particle : particles_) move(particle, dt);
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
     if (emitting_) emit(dt);

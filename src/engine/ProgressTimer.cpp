@@ -9,7 +9,7 @@ std::unique_ptr<ProgressTimer> ProgressTimer::create(std::string_view picture, K
 }
 
 void ProgressTimer::setPercentage(float percentage) {
-    percentage_ = percentage > 0 ? std::min(percentage, 100.f) : 0;
+    setLookField(percentage_, percentage > 0 ? std::min(percentage, 100.f) : 0.f);
 }
 
 void ProgressTimer::draw(Painter& painter) {

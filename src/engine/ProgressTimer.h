@@ -13,7 +13,7 @@ public:
     /// Kept within 0 to 100; not-a-number counts as 0.
     void setPercentage(float percentage);
     float getPercentage() const { return percentage_; }
-    void setKind(Kind kind) { kind_ = kind; }
+    void setKind(Kind kind) { setLookField(kind_, kind); }
 
 protected:
     void draw(Painter& painter) override;

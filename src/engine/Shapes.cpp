@@ -21,10 +21,12 @@ void DrawNode::drawLine(Vec2 from, Vec2 to, Color color, float width) {
     const Vec2 along = (to - from) * (width / 2 / from.distanceTo(to));
     const Vec2 across(-along.y, along.x);
     shapes_.push_back({{from - across, to - across, to + across, from + across}, color});
+    pictureChanged();
 }
 
 void DrawNode::drawDot(Vec2 center, float radius, Color color) {
     shapes_.push_back({maths::circle(center, radius), color});
+    pictureChanged();
 }
 
 void DrawNode::drawRect(const Rect& rect, Color color, float width) {
@@ -37,6 +39,7 @@ void DrawNode::drawRect(const Rect& rect, Color color, float width) {
 
 void DrawNode::drawSolidRect(const Rect& rect, Color color) {
     if (!rect.empty()) shapes_.push_back({maths::corners(rect), color});
+    pictureChanged();
 }
 
 void DrawNode::draw(Painter& painter) {

@@ -8,7 +8,7 @@ public:
     ColorLayer(Color fill, Size size);
     static std::unique_ptr<ColorLayer> create(Color fill, Size size);
 
-    void setFill(Color fill) { fill_ = fill; }
+    void setFill(Color fill) { setLookField(fill_, fill); }
 
 protected:
     void draw(Painter& painter) override;
@@ -26,7 +26,10 @@ public:
     void drawDot(Vec2 center, float radius, Color color);
     void drawRect(const Rect& rect, Color color, float width = 1);  // the outline
     void drawSolidRect(const Rect& rect, Color color);
-    void clear() { shapes_.clear(); }
+    void clear() {
+        shapes_.clear();
+        pictureChanged();
+    }
 
 protected:
     void draw(Painter& painter) override;

@@ -40,6 +40,7 @@ void Sprite::setPicture(std::string_view picture) {
 void Sprite::setSpriteFrame(SpriteFrame frame) {
     frame_ = std::move(frame);
     picture_.clear();
+    pictureChanged();
     setContentSize(sizeForNewPicture());
 }
 

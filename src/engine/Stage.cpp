@@ -62,6 +62,7 @@ Rect Stage::getVisibleRect() const {
 
 void Stage::tick(float dt) {
     ++frameCount_;
+    time_ += dt;
     Clock::advance(dt);
     runDeferred();
     Inbox::drain();

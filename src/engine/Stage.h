@@ -47,6 +47,11 @@ public:
     /// Calls `function` at the start of the next frame, unless `owner` has ended.
     void nextFrame(Owner& owner, std::function<void()> function);
     long getFrameCount() const { return frameCount_; }
+    /// The seconds that the frames have advanced by, from the stage's start: the beat that looping animations share.
+    double getTime() const { return time_; }
+    /// Grows whenever anything that a frame shows changes: a node, its place in the tree, a picture or text.
+    uint64_t getChangeCount() const { return changeCount_; }
+    void noteChange() { ++changeCount_; }
     /// Nodes that have an action or update running.
     int getActiveNodeCount() const;
 
@@ -143,6 +148,8 @@ private:
     std::vector<std::function<void()>> deferred_;
     std::string clipboard_;
     long frameCount_ = 0;
+    double time_ = 0;
+    uint64_t changeCount_ = 0;
     bool quitting_ = false;
     bool answeringTap_ = false;
     bool inBackground_ = false;

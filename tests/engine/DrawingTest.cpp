@@ -445,6 +445,55 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
     }
 }
 
+TEST_F(EngineDrawingTest, AFrameIsPaintedOnlyWhenSomethingThatItShowsHasChanged) {
+    KeptScreen screen;
+    auto& sprite = place(Sprite::create("quarters.png"), {100, 100});
+    auto& label = place(Label::create("霜原", {.fontSize = 20}), {300, 100});
+    auto& bar = place(ProgressTimer::create("quarters.png"), {500, 100});
+    bar.setPercentage(50);
+    auto& shapes = place(DrawNode::create());
+    auto& layer = place(ColorLayer::create(RED, {30, 30}), {700, 100});
+    auto& front = place(ColorLayer::create(BLUE, {30, 30}), {710, 110});
+    auto away = Node::create();
+    auto& unseen = away->add<Sprite>("quarters.png");
+    const std::tuple<const char*, std::function<void()>, bool> cases[] = {
+        {"nothing", [] {}, false},
+        {"the same place and colour again",
+         [&] {
+             sprite.setPosition(sprite.getPosition());
+             sprite.setColor(WHITE);
+         },
+         false},
+        {"the same text again", [&] { label.setString("霜原"); }, false},
+        {"a node off the screen", [&] { unseen.setPosition(40, 40); }, false},
+        {"a place", [&] { sprite.setPosition(120, 100); }, true},
+        {"a text", [&] { label.setString("新"); }, true},
+        {"a text colour", [&] { label.setTextColor(GREEN); }, true},
+        {"a picture", [&] { sprite.setSpriteFrame(bar.getSpriteFrame()); }, true},
+        {"a percentage", [&] { bar.setPercentage(80); }, true},
+        {"a shape",
+         [&] {
+             shapes.drawDot({50, 50}, 5, GREEN);
+         },
+         true},
+        {"a fill", [&] { layer.setFill(GREEN); }, true},
+        {"an order", [&] { layer.setZOrder(5); }, true},
+        {"a node removed", [&] { front.removeFromParent(); }, true},
+        {"a node added", [&] { root.addChild(std::move(away)); }, true},
+    };
+    for (const auto& [name, change, changes] : cases) {
+        screen.renderer.draw(root);
+        screen.renderer.draw(root);
+        ASSERT_TRUE(screen.renderer.isStill()) << name;
+        change();
+        stage.tick(0.1f);
+        EXPECT_EQ(screen.renderer.isStill(), !changes) << name;
+        screen.renderer.draw(root);
+        EXPECT_TRUE(screen.renderer.isStill()) << name;
+        EXPECT_TRUE(screen.wasAsIfWhole(root)) << name;
+    }
+}
+
 TEST_F(EngineDrawingTest, APictureKeepsItsQuadsOnlyWhileItStandsStill) {
     // Too large to share a page, where a picture is painted in every frame.
     Image image(160, 160);

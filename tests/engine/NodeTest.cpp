@@ -32,6 +32,42 @@ TEST_F(EngineNodeTest, ConvertsThroughAnchorScaleAndRotation) {
     EXPECT_FALSE(child.hitTest({200, 200}));
 }
 
+TEST_F(EngineNodeTest, AWorldTransformFollowsEveryMoveAboveItAndStaysWhileNothingMoves) {
+    auto& grandparent = root.add(Size(100, 50));
+    auto& parent = grandparent.add(Size(40, 40));
+    auto& child = parent.add(Size(10, 10));
+    auto& other = root.add(Size(20, 20));
+    other.setPosition(300, 10);
+    // Worked out from the top in every call, with nothing kept.
+    const auto fresh = [&child](Vec2 point) {
+        for (const Node* node = &child; node; node = node->getParent()) point = node->getTransform().apply(point);
+        return point;
+    };
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"placed", [&] { child.setPosition(5, 6); }},
+        {"anchored", [&] { child.setAnchorPoint(anchor::CENTER); }},
+        {"resized about its anchor", [&] { child.setContentSize(30, 8); }},
+        {"the parent scaled", [&] { parent.setScale(2, 3); }},
+        {"the parent turned", [&] { parent.setRotation(30); }},
+        {"the parent skewed", [&] { parent.setSkew(10); }},
+        {"the grandparent placed", [&] { grandparent.setPosition(50, 60); }},
+        {"given another parent", [&] { other.addChild(child.detach()); }},
+    };
+    for (const auto& [name, move] : moves) {
+        const unsigned before = child.getWorldStamp();
+        move();
+        EXPECT_NE(child.getWorldStamp(), before) << name;
+        for (const Vec2 point : {Vec2{0, 0}, Vec2{7, 3}}) {
+            EXPECT_LT(child.convertToWorldSpace(point).distanceTo(fresh(point)), 0.01f) << name;
+        }
+    }
+    const unsigned settled = child.getWorldStamp();
+    child.setPosition(child.getPosition());
+    parent.setPosition(80, 80);  // no longer above it
+    other.setVisible(false);
+    EXPECT_EQ(child.getWorldStamp(), settled);
+}
+
 TEST_F(EngineNodeTest, ARemovedNodeEndsAtOnceAndIsFreedAtTheEndOfTheFrame) {
     Signal<> news;
     auto& panel = root.add();

@@ -1,6 +1,8 @@
+#include "engine/Stage.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/errorCode.h"
 #include "ui/WidgetTest.h"
+#include "ui/basics/Nodes.h"
 #include "ui/controls/LblBtnLineView.h"
 #include "ui/lists/LabelContentUtil.h"
 #include "ui/notices/BroadcastMessage.h"
@@ -32,6 +34,33 @@ TEST_F(CommonWidgets, BroadcastsWaitForTheWorldAndThenTakeTurns) {
     NotifyOnScreen::showBroadcast("第三条");
     advance(2);
     EXPECT_TRUE(shows("第三条"));
+}
+
+TEST_F(CommonWidgets, ABackdropCoversTheScreenWhereverItsPanelMoves) {
+    Stage& stage = Stage::getInstance();
+    auto& holder = stage.getRoot().add<Node>(Size(600, 400));
+    auto& panel = holder.add<Node>(Size(300, 200));
+    ui::dimScreenBehind(panel);
+    Node& backdrop = *panel.getChildByName("backdrop");
+    const std::pair<const char*, std::function<void()>> moves[] = {
+        {"standing", [] {}},
+        {"the panel moved", [&] { panel.setPosition(120, 80); }},
+        {"its parent scaled and moved",
+         [&] {
+             holder.setScale(0.5f);
+             holder.setPosition(40, 30);
+         }},
+        {"the screen widened", [&] { stage.setPixelSize(1680, 720); }},
+    };
+    for (const auto& [name, move] : moves) {
+        move();
+        frame();
+        const Rect box = backdrop.getWorldBox(), screen = stage.getVisibleRect();
+        EXPECT_NEAR(box.x, screen.x, 0.01f) << name;
+        EXPECT_NEAR(box.y, screen.y, 0.01f) << name;
+        EXPECT_NEAR(box.width, screen.width, 0.01f) << name;
+        EXPECT_NEAR(box.height, screen.height, 0.01f) << name;
+    }
 }
 
 TEST_F(CommonWidgets, AReviewServerHasOnlyTheRisingBanner) {

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <functional>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/Stage.h"
@@ -63,12 +64,39 @@ void Renderer::paintUntilPagesHold(const std::function<void()>& paint) {
     }
 }
 
+Renderer::Counts Renderer::countsNow() {
+    return {Stage::getInstance().getChangeCount(), getCanvas().getPasteCount(), TexturePage::getGrowthCount()};
+}
+
+bool Renderer::isStill() {
+    // A picture left out while it is decoded comes in without a change of any node.
+    return shownUnder_ == countsNow() && getLeftOutCount() == 0;
+}
+
 bool Renderer::draw(Node& root) {
-    if (collect(root).looksLike(shown_)) return false;
+    if (isStill()) {
+#ifndef NDEBUG
+        // Where a setter forgot to tell of its change, the frame painted would differ from the one on screen.
+        if (!collect(root).looksLike(shown_))
+            throw std::logic_error("a frame in which nothing changed is not the frame on screen");
+#endif
+        return false;
+    }
+    // Counted before painting, which must change nothing, and the pastes after drawing, which uploads.
+    const uint64_t changes = Stage::getInstance().getChangeCount();
+    const bool same = collect(root).looksLike(shown_);
+    const auto seen = [&] {
+        shownUnder_ = Counts{changes, getCanvas().getPasteCount(), TexturePage::getGrowthCount()};
+    };
+    if (same) {
+        seen();
+        return false;
+    }
     std::swap(collected_, shown_);
     drawnShare_ = 1;
     if (!screen_) {
         shown_.rasterise(getCanvas(), BACKGROUND);
+        seen();
         return true;
     }
     shown_.upload(*screen_);
@@ -84,6 +112,7 @@ bool Renderer::draw(Node& root) {
         screen_->present();
     }
     overwritesShown_ = TexturePage::getOverwriteCount();
+    seen();
     return true;
 }
 

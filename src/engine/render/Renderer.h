@@ -27,10 +27,18 @@ public:
     /// From world space to pixels.
     const Transform& getView() const { return view_; }
     /// The next frame is drawn even when it looks like the last.
-    void invalidate() { shown_.reset(0, 0); }
+    void invalidate() {
+        shown_.reset(0, 0);
+        shownUnder_.reset();
+    }
 
     const DrawList& collect(Node& root);
+    /// False when the frame looks like the last one: then nothing is drawn. A frame in which nothing has changed since
+    /// the last one was collected (no node, picture or page) is not even painted.
     bool draw(Node& root);
+    /// Whether nothing has changed since the frame on screen was collected (no node, picture or page), so that the next
+    /// draw() would show the same frame; it then paints nothing.
+    bool isStill();
     /// How many quads the last frame collected took as kept from the frame before, without painting them.
     int getKeptQuadCount() const { return keptQuads_; }
     /// The share of the screen that the last drawn frame drew again: 1 for all of it.
@@ -54,6 +62,14 @@ private:
     static void paintUntilPagesHold(const std::function<void()>& paint);
     /// The parts of the screen that must be drawn again for the frame in `shown_`; nothing when all of it must.
     std::optional<std::vector<PixelRect>> regionsToRedraw();
+    /// What the frame on screen was collected under: while none of it changes, the next frame would be the same.
+    struct Counts {
+        uint64_t changes = 0;
+        uint64_t pastes = 0;
+        uint64_t growths = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    Counts countsNow();
 
     Canvas* screen_ = nullptr;
     std::unique_ptr<Canvas> offscreen_;
@@ -67,6 +83,7 @@ private:
     /// picture may show anywhere. Pastes into room that nothing showed, as the glyphs and small pictures of a panel
     /// that waits for the rest of its pictures, change nothing on the screen.
     uint64_t overwritesShown_ = 0;
+    std::optional<Counts> shownUnder_;
     double drawnShare_ = 0;
     int keptQuads_ = 0;
 };

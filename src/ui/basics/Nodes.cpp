@@ -18,8 +18,20 @@ void addBackdrop(Node& view, std::unique_ptr<Node> backdrop) {
     Node& node = view.addChild(std::move(backdrop), BACKDROP_Z);
     node.setName("backdrop");
     node.setAnchorPoint(anchor::BOTTOM_LEFT);
-    const auto cover = [&node] {
-        const Rect box = node.getParent()->getWorldTransform().inverse().bounds(Stage::getInstance().getVisibleRect());
+    // It follows the screen only when its panel has moved or the screen has changed its shape since.
+    struct Followed {
+        const Node* parent = nullptr;
+        unsigned parentStamp = 0;
+        Rect screen;
+    };
+    const auto cover = [&node, followed = std::make_shared<std::optional<Followed>>()] {
+        const Node& parent = *node.getParent();
+        const Followed now{&parent, parent.getWorldStamp(), Stage::getInstance().getVisibleRect()};
+        if (*followed && (*followed)->parent == now.parent && (*followed)->parentStamp == now.parentStamp &&
+            (*followed)->screen == now.screen)
+            return;
+        *followed = now;
+        const Rect box = parent.getWorldTransform().inverse().bounds(now.screen);
         node.setPosition(box.origin());
         node.setContentSize(box.size());
     };

@@ -15,8 +15,9 @@ public:
     explicit LifeBar(float height) : Node({WIDTH, height}) { setAnchorPoint(anchor::CENTER); }
 
     void show(int64_t value, int64_t most, Color color) {
-        fraction_ = most > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(most), 0.f, 1.f) : 0;
-        color_ = color;
+        setLookField(fraction_,
+                     most > 0 ? std::clamp(static_cast<float>(value) / static_cast<float>(most), 0.f, 1.f) : 0.f);
+        setLookField(color_, color);
     }
 
     /// Ahead of its turn, for which it then has nothing left to draw. `origin` is its parent's.

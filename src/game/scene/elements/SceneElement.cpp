@@ -65,7 +65,7 @@ void SceneElement::handleEementEffect(bool released) {
 }
 
 void SceneElement::setInView(bool inView) {
-    inView_ = inView;
+    setLookField(inView_, inView);
     if (inView) appear();
     placeHead();
 }

@@ -27,7 +27,7 @@ public:
     virtual Rect bodyBox() const;
 
     /// The player's display switches. A hidden element cannot be picked.
-    void hide(bool hidden) { hidden_ = hidden; }
+    void hide(bool hidden) { setLookField(hidden_, hidden); }
     bool isHidden() const { return hidden_ || !isVisible(); }
     void hideTitle(bool hidden);
 
