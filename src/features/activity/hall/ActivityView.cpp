@@ -122,8 +122,11 @@ Markup remainingText(std::optional<int64_t> count) {
            HtmlUtil::font(count ? text::number(*count) + "次" : std::string{}, "#23f58b", 22);
 }
 
+/// Leaving the hall for an activity: the activity hub, which offers the hall's lists, closes too, as it does when one
+/// of its own rows leads away, so that the player does not arrive with the hub's list still over the screen.
 void closeHall() {
     closePanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW);
+    closePanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
 }
 
 void openTalk(int64_t npcId) {

@@ -12,6 +12,7 @@
 #include "support/ClientTest.h"
 #include "tables/activeTaskInfo.h"
 #include "tables/activity.h"
+#include "tables/activityplay.h"
 #include "tables/everyDayFBInfo.h"
 #include "tables/everyDayFBVO.h"
 #include "ui/basics/Nodes.h"
@@ -121,6 +122,26 @@ TEST_F(ActivityPlay, ThePanelListsTheTimedActivitiesAndLeadsToTheirDetail) {
 
     tap("查 看", 2);
     EXPECT_THAT(panels(), Not(Contains("ActivityPlayView"))) << "a jump closes the hub";
+}
+
+TEST_F(ActivityPlay, AHallOfTheHubClosesItOnlyWhenItLeadsToAnActivity) {
+    config::substitute(gameconfig::activityplay,
+                       "id,actName,actType,specificType,level,startTime,endTime,actMapId,npcId,npcMapId,icon,"
+                       "iconname1,iconname2,eventType,desc,rewardsId,sortIndex\n"
+                       "1,膜拜城主,2,3,1,0:00:00,0:00:00,100002,10000218,100002,107,10701,10701,1,膜拜,604004,1\n");
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
+    frame();
+    tap("活动日历");
+    ASSERT_THAT(panels(), Contains("ActivityView"));
+    tap("closeBtn");
+    EXPECT_THAT(panels(), ElementsAre("ActivityPlayView")) << "closed, the hall leaves the hub where it was";
+
+    tap("活动日历");
+    tap("icon");
+    EXPECT_TRUE(shows("活动等级：1级"));
+    tap("go");
+    EXPECT_THAT(panels(), Not(Contains("ActivityView")));
+    EXPECT_THAT(panels(), Not(Contains("ActivityPlayView"))) << "on the way to the activity the hub goes with the hall";
 }
 
 TEST_F(ActivityPlay, EnteringBelowTheLevelIsRefused) {
