@@ -18,6 +18,7 @@ int sideOf(PagePool pool) {
 struct Pages : Singleton<Pages> {
     std::map<PagePool, std::vector<std::weak_ptr<TexturePage>>> pools;
     uint64_t growths = 0;
+    Signal<> figuresGrew;
 };
 
 /// The regions of a texture that lie inside it, each once, the tallest first, which packs best. One that
@@ -46,19 +47,29 @@ uint64_t TexturePage::getGrowthCount() {
     return Pages::getInstance().growths;
 }
 
+Signal<>& TexturePage::figuresGrew() {
+    return Pages::getInstance().figuresGrew;
+}
+
 std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool) {
     const bool mayOpen = pool != PagePool::Effects;
     if (!mayOpen) pool = PagePool::Figures;
-    auto& pages = Pages::getInstance().pools[pool];
+    Pages& all = Pages::getInstance();
+    auto& pages = all.pools[pool];
     std::erase_if(pages, [](const auto& page) { return page.expired(); });
+    const uint64_t growthsBefore = all.growths;
+    const auto tellIfGrown = [&](std::shared_ptr<TexturePage> page, bool opened) {
+        if (pool == PagePool::Figures && (opened || all.growths != growthsBefore)) all.figuresGrew.emit();
+        return page;
+    };
     for (const auto& known : pages) {
-        if (auto page = known.lock(); page->take(texture)) return page;
+        if (auto page = known.lock(); page->take(texture)) return tellIfGrown(std::move(page), false);
     }
     if (!mayOpen) return nullptr;
     auto page = std::make_shared<TexturePage>(sideOf(pool));
     if (!page->take(texture)) return nullptr;
     pages.push_back(page);
-    return page;
+    return tellIfGrown(std::move(page), true);
 }
 
 /// All of the texture's regions or none.

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Signal.h"
 #include "engine/Texture.h"
 
 /// One large texture that holds the pictures of smaller ones. Figures overlap each other in every order, so a crowd
@@ -21,6 +22,9 @@ public:
     /// Counts the times any page has grown. A page that grows moves the place where what is drawn from it is
     /// sampled, so a frame painted while it grew is painted again.
     static uint64_t getGrowthCount();
+    /// Heard when the figures' pages grow or another one opens, in the middle of a frame's drawing: whatever keeps
+    /// sheets that nobody shows should let go of them soon, so that the next sheets take their room rather than more.
+    static Signal<>& figuresGrew();
 
     /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room, or on a new
     /// one. Null when they cannot fit on an empty page, or when an effect finds no room on the figures' pages. Pools
