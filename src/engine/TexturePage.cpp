@@ -18,7 +18,7 @@ int sideOf(PagePool pool) {
 struct Pages : Singleton<Pages> {
     std::map<PagePool, std::vector<std::weak_ptr<TexturePage>>> pools;
     uint64_t growths = 0;
-    Signal<> figuresGrew;
+    Signal<> figuresFilling;
 };
 
 /// The regions of a texture that lie inside it, each once, the tallest first, which packs best. One that
@@ -47,8 +47,8 @@ uint64_t TexturePage::getGrowthCount() {
     return Pages::getInstance().growths;
 }
 
-Signal<>& TexturePage::figuresGrew() {
-    return Pages::getInstance().figuresGrew;
+Signal<>& TexturePage::figuresFilling() {
+    return Pages::getInstance().figuresFilling;
 }
 
 std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool) {
@@ -57,19 +57,19 @@ std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool)
     Pages& all = Pages::getInstance();
     auto& pages = all.pools[pool];
     std::erase_if(pages, [](const auto& page) { return page.expired(); });
-    const uint64_t growthsBefore = all.growths;
-    const auto tellIfGrown = [&](std::shared_ptr<TexturePage> page, bool opened) {
-        if (pool == PagePool::Figures && (opened || all.growths != growthsBefore)) all.figuresGrew.emit();
+    const auto tellIfFilling = [&](std::shared_ptr<TexturePage> page, bool opened) {
+        const bool filling = std::exchange(page->filling_, false) || opened;
+        if (filling && pool == PagePool::Figures) all.figuresFilling.emit();
         return page;
     };
     for (const auto& known : pages) {
-        if (auto page = known.lock(); page->take(texture)) return tellIfGrown(std::move(page), false);
+        if (auto page = known.lock(); page->take(texture)) return tellIfFilling(std::move(page), false);
     }
     if (!mayOpen) return nullptr;
     auto page = std::make_shared<TexturePage>(sideOf(pool));
     if (!page->take(texture)) return nullptr;
     pages.push_back(page);
-    return tellIfGrown(std::move(page), true);
+    return tellIfFilling(std::move(page), true);
 }
 
 /// All of the texture's regions or none.
@@ -85,6 +85,8 @@ bool TexturePage::take(Texture& texture) {
     }
     std::ranges::sort(guest.regions, {}, [](const Region& region) { return std::pair(region.from.y, region.from.x); });
     space_ = std::move(space);
+    const int height = static_cast<int>(getSize().height);
+    if (bottom * 4 > height * 3 && std::exchange(filledAt_, height) != height) filling_ = true;
     growToHold(bottom);
     guest.texture = &texture;
     guests_[&texture] = std::move(guest);

@@ -22,9 +22,10 @@ public:
     /// Counts the times any page has grown. A page that grows moves the place where what is drawn from it is
     /// sampled, so a frame painted while it grew is painted again.
     static uint64_t getGrowthCount();
-    /// Heard when the figures' pages grow or another one opens, in the middle of a frame's drawing: whatever keeps
-    /// sheets that nobody shows should let go of them soon, so that the next sheets take their room rather than more.
-    static Signal<>& figuresGrew();
+    /// Heard when what a figures' page holds reaches three quarters of its rows, or another page opens, in the middle
+    /// of a frame's drawing: whatever keeps sheets that nobody shows should let go of them soon, so that the next
+    /// sheets take their room before the page has to grow.
+    static Signal<>& figuresFilling();
 
     /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room, or on a new
     /// one. Null when they cannot fit on an empty page, or when an effect finds no room on the figures' pages. Pools
@@ -77,6 +78,9 @@ private:
 
     int side_;
     Space space_;
+    /// The height at which what it holds last passed three quarters of its rows, and whether that is yet to be told.
+    int filledAt_ = 0;
+    bool filling_ = false;
     std::unordered_map<const Texture*, Guest> guests_;
     std::unique_ptr<CanvasTexture> copy_;
     uint64_t copyCanvasId_ = 0;

@@ -195,8 +195,8 @@ void init() {
     listenAny(&Registry::getInstance(), {EventType::GAME_ENTER}, delayToFree);
     // Skins that no figure shows keep their room on the figures' pages until the texture cache is crowded, which the
     // pages alone never make it: every figure met since the start would stay, and the pages grow up to their side.
-    // Once they grow, the skins that no view uses are let go, one a step, and the next figures take their room.
-    TexturePage::figuresGrew().connect(Registry::getInstance(), freeall);
+    // As a page fills, the skins that no view uses are let go, one a step, and the next figures take their room.
+    TexturePage::figuresFilling().connect(Registry::getInstance(), freeall);
 }
 
 std::unique_ptr<AnimationView> getAnimation(std::string typeName, std::string skin) {

@@ -111,7 +111,7 @@ TEST_F(Sheets, ACrowdedCacheLosesOneUnusedSkinAStepTheLatestFirst) {
     EXPECT_TRUE(isLoaded("10001")) << "the round ended with the cache small enough";
 }
 
-TEST_F(Sheets, SkinsThatNoViewUsesGiveUpTheirRoomOnceTheFiguresPagesGrow) {
+TEST_F(Sheets, SkinsThatNoViewUsesGiveUpTheirRoomAsTheFiguresPagesFill) {
     useAndLeave("10001");
     auto& shown = play("10002");
     load();
