@@ -19,6 +19,7 @@ struct Pages : Singleton<Pages> {
     std::map<PagePool, std::vector<std::weak_ptr<TexturePage>>> pools;
     uint64_t growths = 0;
     uint64_t overwrites = 0;
+    Signal<> figuresFilling;
 };
 
 /// The regions of a texture that lie inside it, each once, the tallest first, which packs best. One that
@@ -51,19 +52,29 @@ uint64_t TexturePage::getOverwriteCount() {
     return Pages::getInstance().overwrites;
 }
 
+Signal<>& TexturePage::figuresFilling() {
+    return Pages::getInstance().figuresFilling;
+}
+
 std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool) {
     const bool mayOpen = pool != PagePool::Effects;
     if (!mayOpen) pool = PagePool::Figures;
-    auto& pages = Pages::getInstance().pools[pool];
+    Pages& all = Pages::getInstance();
+    auto& pages = all.pools[pool];
     std::erase_if(pages, [](const auto& page) { return page.expired(); });
+    const auto tellIfFilling = [&](std::shared_ptr<TexturePage> page, bool opened) {
+        const bool filling = std::exchange(page->filling_, false) || opened;
+        if (filling && pool == PagePool::Figures) all.figuresFilling.emit();
+        return page;
+    };
     for (const auto& known : pages) {
-        if (auto page = known.lock(); page->take(texture)) return page;
+        if (auto page = known.lock(); page->take(texture)) return tellIfFilling(std::move(page), false);
     }
     if (!mayOpen) return nullptr;
     auto page = std::make_shared<TexturePage>(sideOf(pool));
     if (!page->take(texture)) return nullptr;
     pages.push_back(page);
-    return page;
+    return tellIfFilling(std::move(page), true);
 }
 
 /// All of the texture's regions or none.
@@ -79,6 +90,8 @@ bool TexturePage::take(Texture& texture) {
     }
     std::ranges::sort(guest.regions, {}, [](const Region& region) { return std::pair(region.from.y, region.from.x); });
     space_ = std::move(space);
+    const int height = static_cast<int>(getSize().height);
+    if (bottom * 4 > height * 3 && std::exchange(filledAt_, height) != height) filling_ = true;
     growToHold(bottom);
     guest.texture = &texture;
     guests_[&texture] = std::move(guest);

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/Signal.h"
 #include "engine/Texture.h"
 
 /// One large texture that holds the pictures of smaller ones. Figures overlap each other in every order, so a crowd
@@ -24,6 +25,10 @@ public:
     /// Counts the pictures pasted on any page over a slot that a drawn quad may already show: one whose slot was shown
     /// clear while its pixels were on their way. Every other paste goes to room that nothing drawn shows.
     static uint64_t getOverwriteCount();
+    /// Heard when what a figures' page holds reaches three quarters of its rows, or another page opens, in the middle
+    /// of a frame's drawing: whatever keeps sheets that nobody shows should let go of them soon, so that the next
+    /// sheets take their room before the page has to grow.
+    static Signal<>& figuresFilling();
 
     /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room, or on a new
     /// one. Null when they cannot fit on an empty page, or when an effect finds no room on the figures' pages. Pools
@@ -76,6 +81,9 @@ private:
 
     int side_;
     Space space_;
+    /// The height at which what it holds last passed three quarters of its rows, and whether that is yet to be told.
+    int filledAt_ = 0;
+    bool filling_ = false;
     std::unordered_map<const Texture*, Guest> guests_;
     std::unique_ptr<CanvasTexture> copy_;
     uint64_t copyCanvasId_ = 0;

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/TexturePage.h"
 #include "game/animation/AnimationView.h"
 #include "game/animation/SheetCacheEntry.h"
 #include "runtime/events/Dispatcher.h"
@@ -192,6 +193,10 @@ std::string getUnitType(int elementKind) {
 
 void init() {
     listenAny(&Registry::getInstance(), {EventType::GAME_ENTER}, delayToFree);
+    // Skins that no figure shows keep their room on the figures' pages until the texture cache is crowded, which the
+    // pages alone never make it: every figure met since the start would stay, and the pages grow up to their side.
+    // As a page fills, the skins that no view uses are let go, one a step, and the next figures take their room.
+    TexturePage::figuresFilling().connect(Registry::getInstance(), freeall);
 }
 
 std::unique_ptr<AnimationView> getAnimation(std::string typeName, std::string skin) {

@@ -2,6 +2,7 @@
 
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/TexturePage.h"
 #include "game/animation/AnimationTest.h"
 #include "game/animation/AnimationView.h"
 #include "platform/Files.h"
@@ -108,6 +109,31 @@ TEST_F(Sheets, ACrowdedCacheLosesOneUnusedSkinAStepTheLatestFirst) {
     EXPECT_TRUE(isLoaded("10003")) << "it is in use again";
     EXPECT_FALSE(isLoaded("10002"));
     EXPECT_TRUE(isLoaded("10001")) << "the round ended with the cache small enough";
+}
+
+TEST_F(Sheets, SkinsThatNoViewUsesGiveUpTheirRoomAsTheFiguresPagesFill) {
+    useAndLeave("10001");
+    auto& shown = play("10002");
+    load();
+    enterGame();
+    advance(2);
+    ASSERT_TRUE(isLoaded("10001")) << "the cache is far from crowded";
+    // Pictures as wide as a page that hold more rows than any page has yet: the pictures' page grows, then the
+    // figures'.
+    const auto wide = [](PagePool pool, int side) {
+        auto picture = std::make_shared<Texture>("wide.png", side - 8, 700);
+        picture->allowSharing(pool);
+        EXPECT_TRUE(picture->getPage());
+        return picture;
+    };
+    const auto panels = wide(PagePool::Pictures, 1024);
+    advance(2);
+    EXPECT_TRUE(isLoaded("10001")) << "the panels' pages hold no figures";
+    const auto figures = wide(PagePool::Figures, 4096);
+    advance(2);
+    EXPECT_FALSE(isLoaded("10001"));
+    EXPECT_TRUE(isLoaded("10002")) << "it is shown";
+    EXPECT_TRUE(shown.currentFrame());
 }
 
 TEST_F(Sheets, ASheetThatIsStillShownIsKeptWhole) {
