@@ -90,12 +90,16 @@ std::string getFormatDate(std::int64_t time) {
 }
 
 std::string getFormatDate3(std::int64_t time) {
-    return getFormatDate4(time) + "   " + clockText(getServerDate(time));
+    return getFormatDate4(time) + "   " + getServerTimeOfDay(time);
 }
 
 std::string getFormatDate4(std::int64_t time) {
     const DateRecord date = getServerDate(time);
     return fmt::format("{}-{}-{}", date.year, date.month, date.day);
+}
+
+std::string getServerTimeOfDay(std::int64_t time) {
+    return clockText(getServerDate(time));
 }
 
 std::int64_t get_timezone() {

@@ -37,6 +37,8 @@ std::int64_t getTodayLeftTime();
 std::string getFormatDate(std::int64_t time);   ///< 2020年3月5日
 std::string getFormatDate3(std::int64_t time);  ///< 2020-3-5   07:08:09
 std::string getFormatDate4(std::int64_t time);  ///< 2020-3-5
+/// The time of day on the server's clock, to compare with the tables' times of day.
+std::string getServerTimeOfDay(std::int64_t time);  ///< 07:08:09
 
 // These read the device's time zone.
 
