@@ -1,6 +1,3 @@
-#include <cstdlib>
-#include <ctime>
-
 #include "platform/Files.h"
 #include "platform/LaunchOptions.h"
 #include "runtime/Helper.h"
@@ -16,6 +13,7 @@
 #include "runtime/util/StringUtil.h"
 #include "runtime/util/UserKeys.h"
 #include "support/ClientTest.h"
+#include "support/DeviceZone.h"
 #include "tables/errorCode.h"
 
 namespace utilitiesTest {
@@ -53,20 +51,6 @@ TEST(Durations, EachLayoutPadsInItsOwnWay) {
     for (const auto& each : cases) EXPECT_EQ(each.format(each.seconds), each.text);
 }
 
-/// Puts the device into a time zone for a while.
-class DeviceZone {
-public:
-    explicit DeviceZone(const char* zone) : before_(std::getenv("TZ")) { set(zone); }
-    ~DeviceZone() { set(before_.c_str()); }
-
-private:
-    static void set(const char* zone) {
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    std::string before_;
-};
-
 constexpr std::int64_t OPENING = 1571536800;  // Sunday 2019-10-20, 10:00 in UTC+8
 constexpr std::int64_t FIRST_MIDNIGHT = OPENING + 14 * 3600;
 
@@ -77,6 +61,7 @@ TEST(Dates, ServerDaysIgnoreTheDevicesZone) {
         gameGlobal().serverTime = FIRST_MIDNIGHT - 1;
         EXPECT_EQ(getFewDaysAfterOpenSever(), 1);
         EXPECT_EQ(getTodayLeftTime(), 1);
+        EXPECT_EQ(DateUtil::getSecondsByHour("23:59:30"), FIRST_MIDNIGHT - 30);
         gameGlobal().serverTime = FIRST_MIDNIGHT;
         EXPECT_EQ(getFewDaysAfterOpenSever(), 2);
         EXPECT_EQ(getTodayLeftTime(), 86400);
@@ -95,7 +80,6 @@ TEST(Dates, ClockReadingsFollowTheDevicesZone) {
     EXPECT_EQ(getDayOfTheWeek(), 6);
     EXPECT_EQ(daysConvertToEndSec(2), midnight + 86400);
     EXPECT_EQ(getEndTimeByDays(1), midnight);
-    EXPECT_EQ(DateUtil::getSecondsByHour("23:59:30"), midnight - 30);
     gameGlobal().serverTime = midnight;
     EXPECT_EQ(getDayOfTheWeek(), 7);
     EXPECT_TRUE(isNotSomeDay(std::to_string(midnight - 1)));

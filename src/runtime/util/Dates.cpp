@@ -36,6 +36,12 @@ std::int64_t serverDayNumber(std::int64_t time) {
     return (inCalendar(time) + SERVER_UTC_OFFSET) / SECONDS_PER_DAY;
 }
 
+/// The midnight in UTC+8 that begins the server's date of `time`.
+std::int64_t serverMidnight(std::int64_t time) {
+    const std::int64_t inRange = inCalendar(time);
+    return inRange - (inRange + SERVER_UTC_OFFSET) % SECONDS_PER_DAY;
+}
+
 /// The time `secondsOfDay` by the clock into the device's date of `time`.
 std::int64_t onDateOf(std::int64_t time, std::int64_t secondsOfDay) {
     const DateRecord date = DateUtil::getDate(time);
@@ -81,7 +87,7 @@ std::string getDateByOpenday(std::int64_t serverDay) {
 }
 
 std::int64_t getTodayLeftTime() {
-    return SECONDS_PER_DAY - (inCalendar(gameGlobal().serverTime) + SERVER_UTC_OFFSET) % SECONDS_PER_DAY;
+    return serverMidnight(gameGlobal().serverTime) + SECONDS_PER_DAY - inCalendar(gameGlobal().serverTime);
 }
 
 std::string getFormatDate(std::int64_t time) {
@@ -90,12 +96,20 @@ std::string getFormatDate(std::int64_t time) {
 }
 
 std::string getFormatDate3(std::int64_t time) {
-    return getFormatDate4(time) + "   " + clockText(getServerDate(time));
+    return getFormatDate4(time) + "   " + getServerTimeOfDay(time);
 }
 
 std::string getFormatDate4(std::int64_t time) {
     const DateRecord date = getServerDate(time);
     return fmt::format("{}-{}-{}", date.year, date.month, date.day);
+}
+
+std::string getServerTimeOfDay(std::int64_t time) {
+    return clockText(getServerDate(time));
+}
+
+std::int64_t getTimeByStr(const std::vector<std::string>& parts) {
+    return serverMidnight(gameGlobal().serverTime) + secondsOfDay(parts);
 }
 
 std::int64_t get_timezone() {
@@ -118,10 +132,6 @@ std::int64_t getEndTimeByDays(std::int64_t days) {
 std::int64_t daysConvertToEndSec(std::int64_t days) {
     if (days <= 0) return 0;
     return onDateOf(gameGlobal().serverTime, SECONDS_PER_DAY) + (days - 1) * SECONDS_PER_DAY;
-}
-
-std::int64_t getTimeByStr(const std::vector<std::string>& parts) {
-    return onDateOf(gameGlobal().serverTime, secondsOfDay(parts));
 }
 
 int getDayOfTheWeek() {

@@ -37,6 +37,10 @@ std::int64_t getTodayLeftTime();
 std::string getFormatDate(std::int64_t time);   ///< 2020年3月5日
 std::string getFormatDate3(std::int64_t time);  ///< 2020-3-5   07:08:09
 std::string getFormatDate4(std::int64_t time);  ///< 2020-3-5
+/// The time of day on the server's clock, to compare with the tables' times of day.
+std::string getServerTimeOfDay(std::int64_t time);  ///< 07:08:09
+/// The time at the server's clock reading {hour, minute, second} of today.
+std::int64_t getTimeByStr(const std::vector<std::string>& parts);
 
 // These read the device's time zone.
 
@@ -48,8 +52,6 @@ std::string secondFormatTime2(std::int64_t time);  ///< 2020:03:05:07:08:09
 std::int64_t getEndTimeByDays(std::int64_t days);
 /// The end of today for 1, of tomorrow for 2; 0 for less than 1.
 std::int64_t daysConvertToEndSec(std::int64_t days);
-/// Today's time at the clock reading {hour, minute, second}.
-std::int64_t getTimeByStr(const std::vector<std::string>& parts);
 /// Monday 1 to Sunday 7.
 int getDayOfTheWeek();
 std::int64_t getSecondsByDate(const DateRecord& date);
@@ -59,7 +61,7 @@ bool compareTime(std::string_view a, std::string_view b);
 
 }  // namespace GameUtil
 
-/// Dates in the device's time zone, except getTimeRange.
+/// Dates in the device's time zone, except getSecondsByHour and getTimeRange.
 namespace DateUtil {
 
 struct YearMonth {
@@ -71,7 +73,7 @@ bool isLeapYear(int year);
 DateRecord getDate();
 DateRecord getDate(std::int64_t time);
 using GameUtil::getSecondsByDate;
-/// Today's time at a clock reading such as "19:00:00".
+/// The time at the server's clock reading of today, such as "19:00:00".
 std::int64_t getSecondsByHour(std::string_view clock);
 /// The days of a month, or of the year.
 int getDays(int year, std::optional<int> month = {});

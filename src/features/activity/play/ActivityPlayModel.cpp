@@ -42,7 +42,7 @@ std::optional<ActivityState> stateOf(int64_t activityId) {
 }
 
 config::TimeOfDay now() {
-    return config::parseTime(GameUtil::getFormatDate2(gameGlobal().serverTime));
+    return config::parseTime(GameUtil::getServerTimeOfDay(gameGlobal().serverTime));
 }
 
 /// The place of a timed activity in the list: running ones by level, then those whose window holds now, those still

@@ -10,6 +10,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/DeviceZone.h"
 #include "tables/activeTaskInfo.h"
 #include "tables/activity.h"
 #include "tables/activityplay.h"
@@ -85,6 +86,18 @@ TEST_F(ActivityPlay, TimedActivitiesRunFirstThenByTheirWindowAgainstNow) {
     dataGlobal().actlist_list = {{6, ACTIVITY_STATE_RUNNING}, {7, ACTIVITY_STATE_RUNNING}, {4, ACTIVITY_STATE_STOPPED}};
     EXPECT_THAT(timedIds(), ElementsAre(7, 6, 4, 8, 5, 20));
     EXPECT_EQ(ActivityPlayModel::getTipNum(1), 2);
+}
+
+TEST_F(ActivityPlay, TimedWindowsAreReadOnTheServersClockWhateverTheDevicesZone) {
+    config::substitute(gameconfig::activity,
+                       "id,actName,actType,level,startTime,endTime\n"
+                       "21,午后,1,10,14:00:00,15:00:00\n"
+                       "22,夜战,1,10,22:00:00,23:00:00\n"
+                       "23,深夜,1,10,23:30:00,00:00:00\n");
+    dataGlobal().actlist_list.clear();
+    const DeviceZone zone("UTC0");
+    gameGlobal().serverTime = TEST_START_TIME + 10 * 3600 + 1800;  // 14:30 in UTC, 22:30 on the server
+    EXPECT_THAT(timedIds(), ElementsAre(22, 23, 21)) << "the evening's slot holds now, the afternoon's is over";
 }
 
 TEST_F(ActivityPlay, TheIconCountsRunningActivitiesAndDungeonsWithEntries) {

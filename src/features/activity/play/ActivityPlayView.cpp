@@ -38,7 +38,7 @@ std::string timeText(const Row& row) {
 /// Over for today: not running, and its end (of which 0:00:00 is the end of the day) has passed.
 bool isOver(const Row& row) {
     return !ActivityPlayModel::isRunning(row.id()) &&
-           GameUtil::compareTime(GameUtil::getFormatDate2(gameGlobal().serverTime), row.cell("endTime").asText());
+           GameUtil::compareTime(GameUtil::getServerTimeOfDay(gameGlobal().serverTime), row.cell("endTime").asText());
 }
 
 void act(const Row& row, ActivityDetailOptions::State state) {

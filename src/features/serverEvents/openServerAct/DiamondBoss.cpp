@@ -49,7 +49,7 @@ ItemList rewardsOf(int64_t activityId) {
 bool isOpen(int64_t activityId) {
     const auto row = gameconfig::activityById().find(activityId);
     if (!row) return false;
-    const std::string now = GameUtil::getFormatDate2(gameGlobal().serverTime);
+    const std::string now = GameUtil::getServerTimeOfDay(gameGlobal().serverTime);
     const bool ended =
         row->endTime() && !GameUtil::compareTime(GameUtil::secondFormatTime(row->endTime().secondsOfDay()), now);
     return GameUtil::compareTime(now, GameUtil::secondFormatTime(row->startTime().secondsOfDay())) && !ended;

@@ -9,6 +9,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
+#include "support/DeviceZone.h"
 #include "tables/activity.h"
 
 namespace openServerActModelTest {
@@ -241,6 +242,7 @@ namespace {
 
 TEST_F(OpenServerActModelTest, TheDiamondBossRunsFromItsStartToTheLastSecondOfItsEnd) {
     using DiamondBoss::State;
+    const DeviceZone zone("UTC0");  // the times of day are the server's, eight hours ahead of the device
     const int64_t noon = gameGlobal().serverTime;
     const struct {
         const char* times;
