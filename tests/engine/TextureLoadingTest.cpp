@@ -292,10 +292,7 @@ TEST_F(EngineDrawingTest, APictureWantedInBothKindsIsShownPlainAndGreyWithoutDec
     EXPECT_EQ(textures.getWantedBytes(), 2 * bytes + 2 * 4 * 600 * 300);
     ASSERT_TRUE(decodeAheadUntil(
         stage, [&] { return textures.isReadyAhead("large.png") && textures.isReadyAhead("bands.png"); }));
-    // Shown both ways without their files, since both copies are there.
-    for (const char* name : {"large.png", "bands.png"}) {
-        std::filesystem::rename(scratchFolder() / name, scratchFolder() / (std::string("kept-") + name));
-    }
+    // Shown both ways in the first frame: a copy still to be decoded would be left out of it.
     place(Sprite::create("large.png"));
     place(Sprite::create("large.png"), {300, 0}).setGrey(true);
     place(Sprite::create("bands.png"), {0, 400}).setGrey(true);
