@@ -13,7 +13,6 @@
 
 class Canvas;
 class CanvasTexture;
-struct DecodingJob;
 class TexturePage;
 
 /// The kinds of picture that share pages: those of one kind are drawn together. Effects come and go in numbers: they

@@ -42,7 +42,7 @@ TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
     }
     const auto wanted = std::ranges::find(wanted_, key, &Wanted::key);
     if (wanted != wanted_.end()) {
-        wantedBytes_ -= wanted->texture->getByteCount();
+        wantedBytes_ -= wanted->bytes();
         TexturePtr texture = std::move(wanted->texture);
         wanted_.erase(wanted);
         return textures_[key] = std::move(texture);
@@ -117,7 +117,7 @@ size_t TextureCache::roomForWants() const {
     return inUse >= PICTURES_IN_USE_FOR_WANTS ? 0 : std::min(MOST_WANTED_BYTES, PICTURES_IN_USE_FOR_WANTS - inUse);
 }
 
-bool TextureCache::want(std::string_view path) {
+bool TextureCache::want(std::string_view path, bool grey) {
     const std::string key = keyOf(path);
     if (textures_.contains(key) ||
         std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first) != released_.end()) {
@@ -129,6 +129,12 @@ bool TextureCache::want(std::string_view path) {
     if (const auto known = std::ranges::find(wanted_, key, &Wanted::key); known != wanted_.end()) {
         known->round = wantingRound_;
         wanted_.splice(wanted_.end(), wanted_, known);
+        if (grey && !known->grey && wantedBytes_ + known->texture->getByteCount() <= room) {
+            known->grey = true;
+            wantedBytes_ += known->texture->getByteCount();
+            known->texture->willBeDrawn(true);
+            known->texture->decodeInBackground(false, uploadWhenDecoded());
+        }
         return true;
     }
     const auto file = Files::getInstance().find(key);
@@ -140,16 +146,20 @@ bool TextureCache::want(std::string_view path) {
     } catch (const std::runtime_error&) {
         return false;  // reported when it is loaded
     }
-    const size_t bytes = texture->getByteCount();
+    const size_t bytes = texture->getByteCount() * (grey ? 2 : 1);
     // Room is made from those wanted in earlier rounds only, so that a screen that offers more than the bound does
     // not decode the same pictures over and over; and only where it is enough, so that one that does not fit lets
     // go of nothing, and smaller ones offered after it still take what room is left.
     size_t earlier = 0;
-    for (const Wanted& each : wanted_) earlier += each.round != wantingRound_ ? each.texture->getByteCount() : 0;
+    for (const Wanted& each : wanted_) earlier += each.round != wantingRound_ ? each.bytes() : 0;
     if (wantedBytes_ - earlier + bytes > room) return false;
     while (wantedBytes_ + bytes > room) dropOne();
     wantedBytes_ += bytes;
-    wanted_.push_back({key, texture, wantingRound_});
+    wanted_.push_back({key, texture, wantingRound_, grey});
+    if (grey) {
+        texture->willBeDrawn(false);
+        texture->willBeDrawn(true);
+    }
     texture->decodeInBackground(false, uploadWhenDecoded());
     return true;
 }
@@ -160,7 +170,7 @@ bool TextureCache::want(std::string_view path) {
 void TextureCache::dropOne() {
     const uint64_t oldest = wanted_.front().round;
     const auto last = std::ranges::find_if(wanted_, [oldest](const Wanted& each) { return each.round != oldest; });
-    wantedBytes_ -= std::prev(last)->texture->getByteCount();
+    wantedBytes_ -= std::prev(last)->bytes();
     wanted_.erase(std::prev(last));  // its decoding, if it has not begun, is cancelled with it
 }
 

@@ -38,7 +38,8 @@ public:
     /// panel that the screen can open. What is wanted is kept within a bound, which shrinks to nothing as the
     /// pictures in use grow; those of the oldest round are let go first, the last asked for first, but never for what
     /// was wanted since `startWanting`; false when there is no room for it. A load of the picture takes it from there.
-    bool want(std::string_view path);
+    /// With `grey`, its grey copy is made too, by the same decoding, and takes room of its own.
+    bool want(std::string_view path, bool grey = false);
     /// Decodes on worker threads the grey copy of a picture in use, and uploads it in spare time, in case it is shown
     /// soon: the greyed buttons of the atlas that every panel shares. One picture at most; it takes its room from
     /// `want`'s before the wants of earlier rounds, and gives it up when the pictures in use leave too little. False
@@ -75,6 +76,9 @@ private:
         std::string key;
         TexturePtr texture;
         uint64_t round = 0;
+        /// Its grey copy is wanted too.
+        bool grey = false;
+        size_t bytes() const { return texture->getByteCount() * (grey ? 2 : 1); }
     };
 
     std::map<std::string, TexturePtr, std::less<>> textures_;

@@ -280,6 +280,29 @@ TEST_F(EngineDrawingTest, TheGreyCopyOfAPictureInUseIsDecodedAheadWithinTheRoomT
     EXPECT_EQ(textures.getWantedBytes(), 0u);
 }
 
+TEST_F(EngineDrawingTest, APictureWantedInBothKindsIsShownPlainAndGreyWithoutDecodingInTheFrame) {
+    prepareLargePicture(stage);
+    saveBands();
+    const size_t bytes = 4 * 200 * 200;
+    ASSERT_TRUE(textures.want("large.png", true));
+    EXPECT_EQ(textures.getWantedBytes(), 2 * bytes) << "the grey copy takes room of its own";
+    // Wanted plain first, then in both kinds: the grey copy is decoded then, beside the plain one.
+    ASSERT_TRUE(textures.want("bands.png"));
+    ASSERT_TRUE(textures.want("bands.png", true));
+    EXPECT_EQ(textures.getWantedBytes(), 2 * bytes + 2 * 4 * 600 * 300);
+    ASSERT_TRUE(decodeAheadUntil(
+        stage, [&] { return textures.isReadyAhead("large.png") && textures.isReadyAhead("bands.png"); }));
+    // Shown both ways in the first frame: a copy still to be decoded would be left out of it.
+    place(Sprite::create("large.png"));
+    place(Sprite::create("large.png"), {300, 0}).setGrey(true);
+    place(Sprite::create("bands.png"), {0, 400}).setGrey(true);
+    stage.tick(0);
+    stage.draw();
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+    EXPECT_EQ(look({{100, 100}, {400, 100}, {100, 450}}), "G??");
+    EXPECT_EQ(textures.getWantedBytes(), 0u) << "loaded, they are in use";
+}
+
 TEST_F(EngineDrawingTest, ASmallPictureThatAPanelWaitsForIsPastedOnItsPageOnlyOnceItsThreadHasDecodedIt) {
     stage.openWindow("test");
     stage.setDecodingInBackground(true);

@@ -149,7 +149,7 @@ TEST(SpanDrawingTest, APictureConvertedAheadDrawsAsOneConvertedByTheCanvas) {
     const uint64_t pastes = canvas->getPasteCount();
     auto ahead = canvas->createTexture(std::move(converted));
     ASSERT_NE(ahead, nullptr);
-    EXPECT_GT(canvas->getPasteCount(), pastes);  // a frame that shows it is drawn whole
+    EXPECT_GT(canvas->getPasteCount(), pastes);  // counted among the pastes
     auto own = canvas->createTexture(picture);
     EXPECT_TRUE(draw(ahead.get()).bytes == draw(own.get()).bytes);
     EXPECT_EQ(canvas->createTexture(SoftwarePicture()), nullptr);

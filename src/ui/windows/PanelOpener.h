@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,11 @@ enum class WhenOpen { Keep, BringToFront, Rebuild, Close };
 struct PanelRules {
     /// Loaded for as long as the panel lives; if one cannot be loaded, nothing opens.
     std::vector<std::string> atlases;
+    /// Loaded by the panel's pages as they are built, such as a tab's own atlas: decoded ahead with `atlases` while
+    /// an opener is on screen.
+    std::vector<std::string> pageAtlases;
+    /// Of the atlases above, those that the panel also shows grey: decoded ahead in both kinds.
+    std::vector<std::string> shownGrey;
     WhenOpen whenOpen = WhenOpen::Keep;
     /// May refuse an open request: to say why, or to ask the server first and call `openPending` on its reply.
     std::function<bool(const OpenCloseRequest&)> gate;
@@ -42,6 +48,11 @@ public:
     /// Built, and waiting off screen until its pictures are decoded.
     bool isWaitingForPictures() const { return waiting_ != nullptr; }
     const std::vector<std::string>& getAtlases() const { return rules_.atlases; }
+    const std::vector<std::string>& getPageAtlases() const { return rules_.pageAtlases; }
+    /// Whether the panel shows the atlas grey too.
+    bool showsGrey(std::string_view atlas) const {
+        return std::ranges::find(rules_.shownGrey, atlas) != rules_.shownGrey.end();
+    }
 
     /// Opens or closes as the request says, by the rules.
     void handle(const OpenCloseRequest& request);

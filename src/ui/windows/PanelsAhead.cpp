@@ -56,9 +56,12 @@ bool PanelsAhead::wantPictures() {
             PanelSlot* slot = PanelRegistry::findByEvent(opener->event);
             if (!slot || slot->isOpen() || std::ranges::find(asked, slot) != asked.end()) continue;
             asked.push_back(slot);
-            for (const std::string& atlas : slot->getAtlases()) {
-                // One that does not fit leaves the room to smaller ones offered after it.
-                if (const std::string& texture = textureOfAtlas(atlas); !texture.empty()) textures.want(texture);
+            for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
+                for (const std::string& atlas : *atlases) {
+                    // One that does not fit leaves the room to smaller ones offered after it.
+                    const std::string& texture = textureOfAtlas(atlas);
+                    if (!texture.empty()) textures.want(texture, slot->showsGrey(atlas));
+                }
             }
         }
     }

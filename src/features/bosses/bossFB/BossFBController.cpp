@@ -126,7 +126,11 @@ void BossFBController::init() {
 
     allPanel_.opensOn(EventType::OPEN_CLOSE_BOSS_ALL_VIEW,
                       {.atlases = {"allPlist/bossScore.plist", "allPlist/bossHall.plist"}});
-    instancePanel_.opensOn(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.atlases = {"allPlist/bossHall.plist"}});
+    // The tabs' pages load their own atlases, in the order of the tabs.
+    instancePanel_.opensOn(EventType::OPEN_CLOSE_BOSSFB_VIEW,
+                           {.atlases = {"allPlist/bossHall.plist"},
+                            .pageAtlases = {"allPlist/bossScore.plist", "allPlist/personalBoss.plist",
+                                            "allPlist/gradeBoss.plist", "allPlist/aliveBoss.plist"}});
     BossHallPages::whenOpened(BossHall::Instance, [] {
         DungeonController::requestInfoFBEnterNum();
         send::m_xinghun_fb_info_tos();

@@ -18,5 +18,7 @@ FEATURE_ENTRY(BloodSystemController)
 void BloodSystemController::init() {
     onMessage(m_blood2_info_toc);
     onMessage<moxproto::m_blood2_up_toc>([] {});
-    panel_.opensOn(EventType::OPEN_CLOSE_BLOOD_SYSTEM_VIEW, "allPlist/bloodSystem.plist");
+    // A role of level 0 is shown its first tier's frames grey.
+    panel_.opensOn(EventType::OPEN_CLOSE_BLOOD_SYSTEM_VIEW,
+                   {.atlases = {"allPlist/bloodSystem.plist"}, .shownGrey = {"allPlist/bloodSystem.plist"}});
 }
