@@ -1,7 +1,10 @@
 #include "config/Table.h"
 #include "game/widgets/sidePanel/SidePanelEvents.h"
 #include "proto/pk.pb.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/DeviceZone.h"
 #include "support/MainScreenFixture.h"
+#include "support/Sandbox.h"
 #include "tables/truce.h"
 #include "ui/basics/RedPoint.h"
 
@@ -118,6 +121,17 @@ TEST_F(Head, TheSevenDayButtonFollowsLevelAndRecord) {
     EXPECT_THAT(statusFor(79, {2, 0}), Contains(testing::MatchesRegex("..:..:..")));
     statusFor(79, {2, 2});
     EXPECT_EQ(part("sevenDayLoginBtn").getChildrenCount(), 0);
+}
+
+TEST_F(Head, TheSevenDayCountDownRunsToTheServersMidnight) {
+    const DeviceZone zone("UTC0");  // the server's noon is the device's 04:00
+    setLevel(79);
+    mainUIHooks().get7DayServerData = [] { return SevenDayRecord{{2, 0}}; };
+    for (const auto& [at, left] : {std::pair{TEST_START_TIME, "12:00:00"}, {TEST_START_TIME + 12 * 3600, "24:00:00"}}) {
+        gameGlobal().serverTime = at;
+        dispatchEvent<EventType::FLESH_SYSTEM_NOTICE>();
+        EXPECT_THAT(texts(part("sevenDayLoginBtn")), Contains(left));
+    }
 }
 
 TEST_F(Head, ThePackStopsGlowingOnceTappedAndNothingIsSoldInAStory) {

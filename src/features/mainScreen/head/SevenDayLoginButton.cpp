@@ -7,7 +7,6 @@
 #include "features/mainScreen/ScreenMaps.h"
 #include "game/role/RoleModel.h"
 #include "runtime/state/DataGlobal.h"
-#include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "runtime/util/Durations.h"
 #include "ui/controls/Buttons.h"
@@ -24,12 +23,9 @@ std::string iconOfDay(int day) {
     return fmt::format("icon/sevenday/icon_{}.png", day);
 }
 
-/// By the device's zone.
+/// To the server's midnight, when the next day's reward comes due, whatever the device's zone.
 std::string timeToMidnight() {
-    DateRecord midnight = DateUtil::getDate(gameGlobal().serverTime);
-    midnight.hour = 24;
-    midnight.min = midnight.sec = 0;
-    return GameUtil::secondFormatTime(GameUtil::getSecondsByDate(midnight) - gameGlobal().serverTime);
+    return GameUtil::secondFormatTime(GameUtil::getTodayLeftTime());
 }
 
 void openSevenDayPage() {
