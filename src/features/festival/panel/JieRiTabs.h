@@ -16,8 +16,6 @@ namespace jieri {
 
 /// Closes the festival panel, as the tabs that lead elsewhere do.
 void closePanel();
-/// "2019年1月5日-2019年1月12日", on the device's calendar.
-std::string festivalDates(int64_t start, int64_t end);
 /// Asks for the menu's claim marks again.
 void requestMarks();
 /// A claim button of the festival, whose caption is a picture of its state.

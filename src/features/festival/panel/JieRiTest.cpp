@@ -4,7 +4,9 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/DeviceZone.h"
 #include "support/RoleStates.h"
+#include "support/Sandbox.h"
 #include "tables/shop2.h"
 #include "ui/controls/UIButton.h"
 
@@ -193,6 +195,16 @@ TEST_F(JieRi, TheHeaderCountsDownToTheFestivalsEndAndThenSaysItEnded) {
     skip(LEFT);
     frame();
     EXPECT_TRUE(shows("已结束"));
+}
+
+TEST_F(JieRi, TheFestivalsDatesAreTheServersWhateverTheDevicesZone) {
+    enter();
+    const DeviceZone zone("UTC0");  // the server's 15th begins at 16:00 on the device's 14th
+    const int64_t midnight = TEST_START_TIME - 12 * 3600;
+    deliver<moxproto::m_festival_list_toc>(
+        fmt::format("details {{ id: 1 start_date: {} end_date: {} }}", midnight, midnight + 7 * 86400 - 1));
+    openFestival();
+    EXPECT_EQ(textOf("dates"), "2024年5月15日-2024年5月21日");
 }
 
 }  // namespace

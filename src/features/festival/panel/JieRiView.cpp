@@ -1,7 +1,5 @@
 #include "features/festival/panel/JieRiView.h"
 
-#include <fmt/format.h>
-
 #include <map>
 
 #include "features/festival/panel/JieRiEvents.h"
@@ -82,7 +80,7 @@ protected:
                                                             if (remainTime_)
                                                                 remainTime_->setTextColor(ui::color::red, TIME_PART);
                                                         }}));
-        setText("dates", festival ? jieri::festivalDates(festival->start_date, festival->end_date) : "",
+        setText("dates", festival ? DateUtil::getTimeRange(festival->start_date, festival->end_date) : "",
                 ui::color::green);
         // The rules are rich text of the design data.
         setHtml("rule", HtmlUtil::font(HtmlUtil::fromDesign(row_.rule()), "#ffffff", 21));
@@ -156,14 +154,6 @@ std::unique_ptr<BaseLayer> newJieRiContent(const gameconfig::jieri_all2Row& row)
 
 void jieri::closePanel() {
     ::closePanel(EventType::OPEN_CLOSE_JIERI_VIEW);
-}
-
-std::string jieri::festivalDates(int64_t start, int64_t end) {
-    const auto day = [](int64_t time) {
-        const DateRecord date = DateUtil::getDate(time);
-        return fmt::format("{}年{}月{}日", date.year, date.month, date.day);
-    };
-    return day(start) + "-" + day(end);
 }
 
 void jieri::requestMarks() {
