@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "config/InstanceMaps.h"
+#include "config/Table.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
@@ -14,11 +15,15 @@
 #include "game/scene/SceneView.h"
 #include "game/scene/Travel.h"
 #include "game/util/Names.h"
+#include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/DeviceZone.h"
+#include "support/Sandbox.h"
 #include "support/WorldTest.h"
+#include "tables/family_yunsong.h"
 #include "ui/controls/UIButton.h"
 #include "ui/text/HtmlUtil.h"
 
@@ -133,6 +138,28 @@ TEST_F(FamilyMap, TheStartIsGreyedOnlyByARecordThatComesWhileTheTaskPanelIsOpen)
     EXPECT_FALSE(dynamic_cast<UIButton&>(*find("start")).isGrey());
     deliver<m_family_yabiao_info_toc>("end_time: 0 remain_times: 0");
     EXPECT_TRUE(dynamic_cast<UIButton&>(*find("start")).isGrey());
+}
+
+TEST_F(FamilyMap, TheHandInDoublesTheRewardInTheEventHoursOfTheServersClock) {
+    config::substitute(gameconfig::family_yunsong, "cid,act_time\n1,\"18:15:00,19:00:00\"\n");
+    const DeviceZone zone("UTC0");  // the server's 18:15 is the device's 10:15
+    const int64_t noon = TEST_START_TIME;
+    const struct {
+        int64_t at;
+        bool doubled;
+    } cases[] = {{noon + 6 * 3600 + 899, false},
+                 {noon + 6 * 3600 + 900, true},
+                 {noon + 7 * 3600, true},
+                 {noon + 7 * 3600 + 1, false},
+                 {noon + 14 * 3600 + 900, false}};  // 18:15 on the device, the next day's 02:15 on the server
+    for (const auto& each : cases) {
+        gameGlobal().serverTime = each.at;
+        openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW);
+        frame();
+        EXPECT_EQ(shows("活动时间内奖励双倍"), each.doubled) << each.at - noon;
+        closePanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_FINISH_VIEW);
+        frame();
+    }
 }
 
 /// The player leads a guild of level 1 at rebirth tier 2, with the diamonds and the contribution for an escort.
