@@ -61,6 +61,8 @@ TEST(Dates, ServerDaysIgnoreTheDevicesZone) {
         gameGlobal().serverTime = FIRST_MIDNIGHT - 1;
         EXPECT_EQ(getFewDaysAfterOpenSever(), 1);
         EXPECT_EQ(getTodayLeftTime(), 1);
+        EXPECT_EQ(getEndTimeByDays(1), FIRST_MIDNIGHT);
+        EXPECT_EQ(daysConvertToEndSec(2), FIRST_MIDNIGHT + 86400);
         EXPECT_EQ(DateUtil::getSecondsByHour("23:59:30"), FIRST_MIDNIGHT - 30);
         gameGlobal().serverTime = FIRST_MIDNIGHT;
         EXPECT_EQ(getFewDaysAfterOpenSever(), 2);
@@ -78,8 +80,6 @@ TEST(Dates, ClockReadingsFollowTheDevicesZone) {
     EXPECT_EQ(get_timezone(), -5 * 3600);
     EXPECT_EQ(secondFormatTime2(OPENING), "2019:10:19:21:00:00");
     EXPECT_EQ(getDayOfTheWeek(), 6);
-    EXPECT_EQ(daysConvertToEndSec(2), midnight + 86400);
-    EXPECT_EQ(getEndTimeByDays(1), midnight);
     gameGlobal().serverTime = midnight;
     EXPECT_EQ(getDayOfTheWeek(), 7);
     EXPECT_TRUE(isNotSomeDay(std::to_string(midnight - 1)));

@@ -42,13 +42,6 @@ std::int64_t serverMidnight(std::int64_t time) {
     return inRange - (inRange + SERVER_UTC_OFFSET) % SECONDS_PER_DAY;
 }
 
-/// The time `secondsOfDay` by the clock into the device's date of `time`.
-std::int64_t onDateOf(std::int64_t time, std::int64_t secondsOfDay) {
-    const DateRecord date = DateUtil::getDate(time);
-    return GameUtil::getSecondsByDate({date.year, date.month, date.day, static_cast<int>(secondsOfDay / 3600), 0,
-                                       static_cast<int>(secondsOfDay % 3600)});
-}
-
 /// Of hour, minute and second; a part that is missing or no number counts as 0.
 std::int64_t secondsOfDay(const std::vector<std::string>& parts) {
     std::int64_t seconds = 0;
@@ -112,6 +105,15 @@ std::int64_t getTimeByStr(const std::vector<std::string>& parts) {
     return serverMidnight(gameGlobal().serverTime) + secondsOfDay(parts);
 }
 
+std::int64_t getEndTimeByDays(std::int64_t days) {
+    return serverMidnight(gameGlobal().openedTime) + days * SECONDS_PER_DAY;
+}
+
+std::int64_t daysConvertToEndSec(std::int64_t days) {
+    if (days <= 0) return 0;
+    return serverMidnight(gameGlobal().serverTime) + days * SECONDS_PER_DAY;
+}
+
 std::int64_t get_timezone() {
     return deviceFields(Clock::unixSeconds()).tm_gmtoff;
 }
@@ -123,15 +125,6 @@ std::string getFormatDate2(std::int64_t time) {
 std::string secondFormatTime2(std::int64_t time) {
     const DateRecord date = DateUtil::getDate(time);
     return fmt::format("{}:{:02}:{:02}:{}", date.year, date.month, date.day, clockText(date));
-}
-
-std::int64_t getEndTimeByDays(std::int64_t days) {
-    return onDateOf(gameGlobal().openedTime, 0) + days * SECONDS_PER_DAY;
-}
-
-std::int64_t daysConvertToEndSec(std::int64_t days) {
-    if (days <= 0) return 0;
-    return onDateOf(gameGlobal().serverTime, SECONDS_PER_DAY) + (days - 1) * SECONDS_PER_DAY;
 }
 
 int getDayOfTheWeek() {

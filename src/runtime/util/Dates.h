@@ -41,6 +41,10 @@ std::string getFormatDate4(std::int64_t time);  ///< 2020-3-5
 std::string getServerTimeOfDay(std::int64_t time);  ///< 07:08:09
 /// The time at the server's clock reading {hour, minute, second} of today.
 std::int64_t getTimeByStr(const std::vector<std::string>& parts);
+/// The end of the server's first `days` days.
+std::int64_t getEndTimeByDays(std::int64_t days);
+/// The end of the server's today for 1, of its tomorrow for 2; 0 for less than 1.
+std::int64_t daysConvertToEndSec(std::int64_t days);
 
 // These read the device's time zone.
 
@@ -48,10 +52,6 @@ std::int64_t getTimeByStr(const std::vector<std::string>& parts);
 std::int64_t get_timezone();
 std::string getFormatDate2(std::int64_t time);     ///< 07:08:09
 std::string secondFormatTime2(std::int64_t time);  ///< 2020:03:05:07:08:09
-/// The end of the server's first `days` days.
-std::int64_t getEndTimeByDays(std::int64_t days);
-/// The end of today for 1, of tomorrow for 2; 0 for less than 1.
-std::int64_t daysConvertToEndSec(std::int64_t days);
 /// Monday 1 to Sunday 7.
 int getDayOfTheWeek();
 std::int64_t getSecondsByDate(const DateRecord& date);

@@ -1,5 +1,6 @@
 #include "engine/Sprite.h"
 #include "features/festival/panel/JieRiModel.h"
+#include "game/role/RoleModel.h"
 #include "proto/shop.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
@@ -195,6 +196,28 @@ TEST_F(JieRi, TheHeaderCountsDownToTheFestivalsEndAndThenSaysItEnded) {
     skip(LEFT);
     frame();
     EXPECT_TRUE(shows("已结束"));
+}
+
+TEST_F(JieRi, ANewServerAsksForNoFestivalOnItsFirstThreeServerDays) {
+    setRole(29);
+    enterGame();
+    const DeviceZone zone("UTC0");  // the server's 02:00 is 18:00 of the device's day before
+    const int64_t noon = gameGlobal().serverTime;
+    const auto setLevel = [](int level) {
+        RoleModel::getInstance().setModel([level](auto& role) { role.mutable_attr()->set_level(level); });
+    };
+    const struct {
+        int64_t opened;
+        bool asks;
+    } cases[] = {{noon - 2 * 86400 - 10 * 3600, false}, {noon - 3 * 86400 - 10 * 3600, true}};  // each at 02:00
+    for (const auto& each : cases) {
+        setLevel(29);
+        gameGlobal().openedTime = each.opened;
+        requests();
+        setLevel(30);
+        advance(1.1);
+        EXPECT_EQ(std::ranges::count(requests(), "m_festival_list_tos"), each.asks ? 1 : 0) << (noon - each.opened);
+    }
 }
 
 TEST_F(JieRi, TheFestivalsDatesAreTheServersWhateverTheDevicesZone) {

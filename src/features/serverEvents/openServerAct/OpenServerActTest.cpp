@@ -7,7 +7,9 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "support/ClientTest.h"
+#include "support/DeviceZone.h"
 #include "support/Links.h"
+#include "support/Sandbox.h"
 #include "tables/openServerActivity.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
@@ -244,8 +246,9 @@ TEST_F(OpenServerAct, TheMainScreenIconWearsADotForNoticesAndCountsDownToTheEarl
     EXPECT_FALSE(icon.redDot());
     deliver<m_open_server_act_fetch_toc>("list: [29]");
     EXPECT_TRUE(icon.redDot());
-    // The advancement race of day 3 ends today.
-    EXPECT_EQ(icon.endTime(), GameUtil::daysConvertToEndSec(1));
+    // The advancement race of day 3 ends with the server's day, at 16:00 on a device in UTC.
+    const DeviceZone zone("UTC0");
+    EXPECT_EQ(icon.endTime(), TEST_START_TIME + 12 * 3600);
 }
 
 TEST_F(OpenServerAct, AfterTheFirstWeekTheRechargeTipStaysAndLeadsToTheRebateHall) {
