@@ -13,6 +13,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/util/Dates.h"
+#include "support/DeviceZone.h"
 #include "support/MainScreenFixture.h"
 #include "tables/activityIcons2.h"
 #include "tables/levelVO.h"
@@ -263,14 +264,21 @@ TEST_F(MainScreen, ManyLevelsAtOnceRunThroughTheBarAtMostThreeTimes) {
     EXPECT_FLOAT_EQ(bar.getPercentage(), 100);
 }
 
-TEST_F(MainScreen, TheClockAnnouncesMidnightOnce) {
+TEST_F(MainScreen, TheClockShowsTheDevicesTimeAndAnnouncesTheServersMidnightOnce) {
+    const DeviceZone zone("UTC0");  // the server's midnight is the device's 16:00
     int checks = 0;
     listen<EventType::SYSTEM_OPEN_DAY_CHANGED_CHECK>(this, [&] { ++checks; });
     // The afternoon passes in one frame; the minute before midnight and the one after it, a second a frame.
     gameGlobal().serverTime += GameUtil::getTodayLeftTime() - 60;
     skip(1);
-    ASSERT_EQ(textOf("clock"), "23:59");
+    ASSERT_EQ(textOf("clock"), "15:59");
     checks = 0;
+    for (int second = 0; second < 90; ++second) skip(1);
+    EXPECT_EQ(checks, 1);
+    // The device's own midnight is no new day.
+    gameGlobal().serverTime += 8 * 3600 - 90;
+    skip(1);
+    ASSERT_EQ(textOf("clock"), "23:59");
     for (int second = 0; second < 90; ++second) skip(1);
     EXPECT_EQ(checks, 1);
 }

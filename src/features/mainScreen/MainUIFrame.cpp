@@ -1,5 +1,7 @@
 #include "features/mainScreen/MainUIFrame.h"
 
+#include <utility>
+
 #include "config/WorldConstants.h"
 #include "engine/Stage.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -24,6 +26,11 @@ constexpr float TRACKER_CLEARANCE = 50;
 std::string clockText() {
     const DateRecord now = DateUtil::getDate(gameGlobal().serverTime);
     return fmt::format("{:02}:{:02}", now.hour, now.min);
+}
+
+/// The minute of the server's day, whose change at midnight is a new server day.
+int64_t serverMinute() {
+    return (SECONDS_PER_DAY - GameUtil::getTodayLeftTime()) / 60;
 }
 
 }  // namespace
@@ -66,11 +73,10 @@ void MainUIFrame::addBottomLine() {
     place("expBar", Node::make<ExpBar>());
     place("netStatus", SceneModule::createNetStatusView());
     auto& clock = setText("clock", clockText());
-    every(1, [&clock] {
-        const std::string now = clockText();
-        if (now == clock.getString()) return;
-        clock.setString(now);
-        if (now == "00:00") dispatchEvent<EventType::SYSTEM_OPEN_DAY_CHANGED_CHECK>();
+    every(1, [&clock, minute = serverMinute()]() mutable {
+        if (const std::string now = clockText(); now != clock.getString()) clock.setString(now);
+        const int64_t was = std::exchange(minute, serverMinute());
+        if (minute != was && minute == 0) dispatchEvent<EventType::SYSTEM_OPEN_DAY_CHANGED_CHECK>();
     });
 }
 
