@@ -73,29 +73,24 @@ ViewLayout& LayoutStore::view(const std::string& viewName) {
 /// What the earlier runs of the process read outlives the singletons: a file whose text is unchanged (by its length and
 /// digest) is not parsed again, and its views are copied, so that a run that moves an element changes only its own.
 void LayoutStore::read(const std::string& fileName, const std::string& resource) {
-    struct Parsed {
-        std::pair<size_t, size_t> version;
-        std::map<std::string, ViewLayout> views;
-    };
-    static Kept<std::map<std::filesystem::path, Parsed>> parsedBefore;
+    static KeptReadings<std::pair<size_t, size_t>, std::map<std::string, ViewLayout>> parsedBefore;
 
     const auto path = Files::getInstance().find(resource);
     const std::string text = path ? files::read(*path).value_or("") : "";
-    const std::pair version(text.size(), std::hash<std::string>{}(text));
-    const auto* parsed = path ? findIn(*parsedBefore, *path) : nullptr;
-    if (!parsed || parsed->version != version) {
-        std::map<std::string, ViewLayout> views;
-        try {
-            readSection(fileName, Json::parse(text), views);
-        } catch (const std::exception&) {
-            // Read the usual way, which reports the damage and keeps what came before it.
-            return define(fileName, text);
-        }
-        if (!path) return define(fileName, text);
-        parsed = &((*parsedBefore)[*path] = {version, std::move(views)});
+    if (!path) return define(fileName, text);
+    const std::map<std::string, ViewLayout>* views = nullptr;
+    try {
+        views = &parsedBefore.get(*path, std::pair(text.size(), std::hash<std::string>{}(text)), [&] {
+            std::map<std::string, ViewLayout> read;
+            readSection(fileName, Json::parse(text), read);
+            return read;
+        });
+    } catch (const std::exception&) {
+        // Read the usual way, which reports the damage and keeps what came before it.
+        return define(fileName, text);
     }
     files_[fileName].read = true;
-    for (const auto& [name, view] : parsed->views) views_[name] = view;
+    for (const auto& [name, view] : *views) views_[name] = view;
 }
 
 void LayoutStore::define(const std::string& fileName, std::string_view json) {
