@@ -76,8 +76,8 @@ void LayoutStore::read(const std::string& fileName, const std::string& resource)
     static KeptReadings<std::pair<size_t, size_t>, std::map<std::string, ViewLayout>> parsedBefore;
 
     const auto path = Files::getInstance().find(resource);
-    const std::string text = path ? files::read(*path).value_or("") : "";
-    if (!path) return define(fileName, text);
+    if (!path) return define(fileName, "");
+    const std::string text = files::read(*path).value_or("");
     const std::map<std::string, ViewLayout>* views = nullptr;
     try {
         views = &parsedBefore.get(*path, std::pair(text.size(), std::hash<std::string>{}(text)), [&] {
