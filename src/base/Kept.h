@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -71,3 +73,27 @@ T& Kept<T>::operator*() {
     }
     return *value_;
 }
+
+/// What was made of a file in an earlier run of the process, kept by the file's path for as long as the file's version
+/// (its time and size, or its text's length and digest) stays the same: `static KeptReadings<Version, Made> readings;`.
+/// What is made must never change once made, so that no run can see another through it. Main thread only.
+template <class Version, class Made>
+class KeptReadings {
+public:
+    /// What was made of the file at this version, or else what `make()` makes now, kept. Where `make` throws, nothing
+    /// is kept.
+    template <class Make>
+    const Made& get(const std::filesystem::path& file, const Version& version, Make&& make) {
+        auto found = readings_->find(file);
+        if (found != readings_->end() && found->second.version == version) return found->second.made;
+        Made made = make();
+        return ((*readings_)[file] = {version, std::move(made)}).made;
+    }
+
+private:
+    struct Reading {
+        Version version;
+        Made made;
+    };
+    Kept<std::map<std::filesystem::path, Reading>> readings_;
+};

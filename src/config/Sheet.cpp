@@ -168,23 +168,17 @@ Sheet::Sheet(std::string name, std::string_view csv, Closing closing) : name_(st
 }
 
 std::shared_ptr<const Sheet> Sheet::load(const std::string& path) {
-    struct Parsed {
-        std::pair<std::filesystem::file_time_type, uintmax_t> version;
-        std::shared_ptr<const Sheet> sheet;
-    };
     // Outlives the singletons. No run can see another through it, since sheets never change.
-    static Kept<std::map<std::filesystem::path, Parsed>> cache;
+    static KeptReadings<std::pair<std::filesystem::file_time_type, uintmax_t>, std::shared_ptr<const Sheet>> sheets;
 
     const auto file = Files::getInstance().find(path);
     if (!file) throw TableError(path + " is missing");
     const std::pair version(std::filesystem::last_write_time(*file), std::filesystem::file_size(*file));
-    Parsed& parsed = (*cache)[*file];
-    if (!parsed.sheet || parsed.version != version) {
+    return sheets.get(*file, version, [&] {
         const auto csv = files::read(*file);
         if (!csv) throw TableError(path + " cannot be read");
-        parsed = {version, std::make_shared<const Sheet>(path, *csv, Closing::Required)};
-    }
-    return parsed.sheet;
+        return std::make_shared<const Sheet>(path, *csv, Closing::Required);
+    });
 }
 
 void Sheet::indexKeys() {

@@ -5,8 +5,11 @@
 #include <unistd.h>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 
+#include "base/Containers.h"
+#include "base/Kept.h"
 #include "base/Text.h"
 #include "platform/LaunchOptions.h"
 
@@ -52,7 +55,10 @@ bool writeAll(int descriptor, std::string_view content) {
 Files::Files()
     : userFolder_(chooseUserFolder()),
       installData_(installRoot() / "data"),
-      searchFolders_{userFolder_ / DOWNLOAD_FOLDER, installData_, installRoot() / "features", installRoot() / "art"} {}
+      installFolders_{installData_, installRoot() / "features", installRoot() / "art"},
+      searchFolders_{userFolder_ / DOWNLOAD_FOLDER} {
+    searchFolders_.insert(searchFolders_.end(), installFolders_.begin(), installFolders_.end());
+}
 
 std::optional<fs::path> Files::find(std::string_view name) const {
     if (!files::isContained(name)) return std::nullopt;
@@ -71,16 +77,42 @@ std::optional<std::string> Files::read(std::string_view name) const {
 std::vector<std::string> Files::list(std::string_view folder, std::string_view suffix) const {
     if (!files::isContained(folder)) return {};
     std::set<std::string> names;
-    std::error_code error;
     for (const fs::path& root : searchFolders_) {
-        const auto options = fs::directory_options::follow_directory_symlink;
-        for (const auto& entry : fs::recursive_directory_iterator(root / folder, options, error)) {
-            const std::string& path = entry.path().native();
-            if (path.ends_with(suffix) && entry.is_regular_file(error))
-                names.insert(path.substr((root / "").native().size()));
+        if (isInstalled(root)) {
+            const auto& listed = installedList(root, folder, suffix);
+            names.insert(listed.begin(), listed.end());
+        } else {
+            const auto listed = listBelow(root, folder, suffix);
+            names.insert(listed.begin(), listed.end());
         }
     }
     return {names.begin(), names.end()};
+}
+
+std::vector<std::string> Files::listBelow(const fs::path& root, std::string_view folder, std::string_view suffix) {
+    std::vector<std::string> names;
+    std::error_code error;
+    const auto options = fs::directory_options::follow_directory_symlink;
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder, options, error)) {
+        const std::string& path = entry.path().native();
+        if (path.ends_with(suffix) && entry.is_regular_file(error))
+            names.push_back(path.substr((root / "").native().size()));
+    }
+    return names;
+}
+
+bool Files::isInstalled(const fs::path& root) const {
+    return std::ranges::find(installFolders_, root) != installFolders_.end();
+}
+
+/// The install's folders do not change while the program runs, so their listings outlive the singletons, for the
+/// next run in the same process (a test, say); the download folder and any folder added is walked at each call.
+const std::vector<std::string>& Files::installedList(const fs::path& root, std::string_view folder,
+                                                     std::string_view suffix) {
+    static Kept<std::map<std::string, std::vector<std::string>>> listed;
+    const std::string key = root.native() + '\n' + std::string(folder) + '\n' + std::string(suffix);
+    if (const auto* names = findIn(*listed, key)) return *names;
+    return (*listed)[key] = listBelow(root, folder, suffix);
 }
 
 fs::path Files::writableFolder() const {

@@ -35,8 +35,16 @@ public:
     void addSearchFolder(std::filesystem::path folder);
 
 private:
+    static std::vector<std::string> listBelow(const std::filesystem::path& root, std::string_view folder,
+                                              std::string_view suffix);
+    bool isInstalled(const std::filesystem::path& root) const;
+    static const std::vector<std::string>& installedList(const std::filesystem::path& root, std::string_view folder,
+                                                         std::string_view suffix);
+
     std::filesystem::path userFolder_;
     std::filesystem::path installData_;
+    /// Its data, the feature folders' layouts and the stand-in pictures, looked in after the download folder.
+    std::vector<std::filesystem::path> installFolders_;
     std::vector<std::filesystem::path> searchFolders_;
 };
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <zip.h>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
@@ -28,6 +29,22 @@ TEST(Files, DownloadsComeFirstAndNamesCannotLeaveTheirFolder) {
     EXPECT_EQ(resources.read(installed), "newer");
     EXPECT_FALSE(resources.find("../secret"));
     EXPECT_FALSE(resources.find((resources.writableFolder() / "secret").string()));
+}
+
+TEST(Files, AListingHoldsWhatIsDownloadedNowBesideWhatTheInstallHolds) {
+    const auto listed = [] { return Files::getInstance().list("tables", ".csv"); };
+    const std::vector<std::string> installed = listed();
+    ASSERT_FALSE(installed.empty());
+    const fs::path downloaded = Files::getInstance().downloadFolder() / "tables/downloaded.csv";
+    files::write(downloaded, "id\n1\n");
+    std::vector<std::string> both = installed;
+    both.insert(std::ranges::upper_bound(both, "tables/downloaded.csv"), "tables/downloaded.csv");
+    EXPECT_EQ(listed(), both);
+
+    restartProcess();
+    EXPECT_EQ(listed(), both);
+    fs::remove(downloaded);
+    EXPECT_EQ(listed(), installed);
 }
 
 TEST(Files, EachRunningClientKeepsItsOwnUserFolder) {

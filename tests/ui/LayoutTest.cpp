@@ -22,6 +22,9 @@ class Layouts : public WidgetTest {
 protected:
     void SetUp() override {
         files::write(file(), LAYOUT);
+        start();
+    }
+    void start() {
         Files::getInstance().addSearchFolder(scratchFolder() / "own");
         boot();
     }
@@ -75,6 +78,30 @@ TEST_F(Layouts, EditorMovesElementsAndRewritesOnlyTheirPositions) {
     row.removeFromParent();
     advance(0.1);
     EXPECT_EQ(LayoutEditor::current(), nullptr);
+}
+
+TEST_F(Layouts, ARunAfterAnotherReadsTheFileAsItIsNowAndNotWhatTheOtherMoved) {
+    ViewLayout::Element& ok = *LayoutStore::getInstance().view("Sample.row").find("ok");
+    ok.placement = Placement::parse("0,0");
+    ok.moved = true;
+    EXPECT_EQ(showRow().get("ok").getPosition(), Vec2(0, 0));
+
+    restartProcess();
+    start();
+    EXPECT_EQ(showRow().get("ok").getPosition(), Vec2(250, 30));
+    EXPECT_FALSE(LayoutStore::getInstance().view("Sample.row").find("ok")->moved);
+
+    files::write(file(), text::replaceAll(LAYOUT, "100%-50,30", "100%-150,31"));
+    restartProcess();
+    start();
+    EXPECT_EQ(showRow().get("ok").getPosition(), Vec2(150, 31));
+
+    files::write(file(), text::replaceAll(LAYOUT, "100%-50,30", "100%-150,31 lefft"));
+    restartProcess();
+    start();
+    ExpectedFailures failures;
+    showRow();
+    EXPECT_TRUE(failures.mention("lefft"));
 }
 
 using Models = WidgetTest;

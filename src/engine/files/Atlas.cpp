@@ -35,16 +35,10 @@ Atlas parse(const std::filesystem::path& file) {
 }  // namespace
 
 std::shared_ptr<const Atlas> Atlas::load(const std::filesystem::path& file) {
-    struct Parsed {
-        std::pair<std::filesystem::file_time_type, uintmax_t> version;
-        std::shared_ptr<const Atlas> atlas;
-    };
-    static Kept<std::map<std::string, Parsed>> cache;
+    static KeptReadings<std::pair<std::filesystem::file_time_type, uintmax_t>, std::shared_ptr<const Atlas>> atlases;
 
     const std::pair version(last_write_time(file), file_size(file));
-    Parsed& parsed = (*cache)[file.string()];
-    if (!parsed.atlas || parsed.version != version) parsed = {version, std::make_shared<const Atlas>(parse(file))};
-    return parsed.atlas;
+    return atlases.get(file, version, [&] { return std::make_shared<const Atlas>(parse(file)); });
 }
 
 const SpriteFrame* Atlas::find(std::string_view name) const {

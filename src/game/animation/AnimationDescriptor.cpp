@@ -150,22 +150,14 @@ private:
     /// through it.
     template <class Result>
     static Result read(const std::string& file, Result (*parse)(std::string_view)) {
-        struct Parsed {
-            std::pair<size_t, size_t> version;
-            Result result;
-        };
-        static Kept<std::map<std::filesystem::path, Parsed>> parsedBefore;
+        static KeptReadings<std::pair<size_t, size_t>, Result> parsedBefore;
 
         const auto path = Files::getInstance().find(file);
         const auto text = path ? files::read(*path) : std::nullopt;
         if (!text) return {};
         const std::pair version(text->size(), std::hash<std::string>{}(*text));
-        if (const auto* parsed = findIn(*parsedBefore, *path); parsed && parsed->version == version)
-            return parsed->result;
         try {
-            Result result = parse(*text);
-            (*parsedBefore)[*path] = {version, result};
-            return result;
+            return parsedBefore.get(*path, version, [&] { return parse(*text); });
         } catch (const json::exception& error) {
             Failures::report(Failure::Kind::DamagedFile, fmt::format("{}: {}", file, error.what()));
             return {};

@@ -4,6 +4,7 @@
 
 #include "base/Containers.h"
 #include "base/Failure.h"
+#include "base/Kept.h"
 #include "base/Text.h"
 #include "platform/Files.h"
 
@@ -65,10 +66,31 @@ LayoutStore::LayoutStore() {
 
 ViewLayout& LayoutStore::view(const std::string& viewName) {
     const std::string fileName = fileNameOf(viewName);
-    if (const File* file = findIn(files_, fileName); file && !file->read) {
-        define(fileName, Files::getInstance().read(file->resource).value_or(""));
-    }
+    if (const File* file = findIn(files_, fileName); file && !file->read) read(fileName, file->resource);
     return views_.try_emplace(viewName, ViewLayout{.viewName = viewName}).first->second;
+}
+
+/// What the earlier runs of the process read outlives the singletons: a file whose text is unchanged (by its length and
+/// digest) is not parsed again, and its views are copied, so that a run that moves an element changes only its own.
+void LayoutStore::read(const std::string& fileName, const std::string& resource) {
+    static KeptReadings<std::pair<size_t, size_t>, std::map<std::string, ViewLayout>> parsedBefore;
+
+    const auto path = Files::getInstance().find(resource);
+    if (!path) return define(fileName, "");
+    const std::string text = files::read(*path).value_or("");
+    const std::map<std::string, ViewLayout>* views = nullptr;
+    try {
+        views = &parsedBefore.get(*path, std::pair(text.size(), std::hash<std::string>{}(text)), [&] {
+            std::map<std::string, ViewLayout> read;
+            readSection(fileName, Json::parse(text), read);
+            return read;
+        });
+    } catch (const std::exception&) {
+        // Read the usual way, which reports the damage and keeps what came before it.
+        return define(fileName, text);
+    }
+    files_[fileName].read = true;
+    for (const auto& [name, view] : *views) views_[name] = view;
 }
 
 void LayoutStore::define(const std::string& fileName, std::string_view json) {

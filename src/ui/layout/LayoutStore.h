@@ -56,6 +56,9 @@ private:
         bool read = false;
     };
 
+    /// Reads the views of a file, or takes them as an earlier run of the process read them.
+    void read(const std::string& fileName, const std::string& resource);
+
     std::map<std::string, File> files_;
     std::map<std::string, ViewLayout> views_;
     std::vector<Tracked> tracked_;
