@@ -1,9 +1,12 @@
+#include "config/WorldConstants.h"
+#include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "features/bosses/BossHooks.h"
 #include "proto/svip_map.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/WorldTest.h"
 #include "ui/text/MultiLabel.h"
 
 namespace highExplosiveBossTest {
@@ -74,6 +77,29 @@ TEST_F(HighExplosiveBoss, AHuntConditionIsRedUntilTheHuntsSuffice) {
     hunts_ = 500;
     bossHooks().huntInfoCame.emit();
     EXPECT_EQ(valueColour(), ui::color::green);
+}
+
+/// The local server's boss hall, with the first super-VIP map (至尊VIP 2) chosen.
+class HighExplosiveBossInWorld : public WorldTest {
+protected:
+    void setSuperVip(int level) {
+        domain<devserver::Roles>().change(player(),
+                                          [level](auto& role) { role.mutable_attr()->set_super_vip_level(level); });
+        settle();
+    }
+};
+
+TEST_F(HighExplosiveBossInWorld, EnterTakesARoleOfTheMapsSuperVipLevelThereAndTellsOneBelowIt) {
+    setSuperVip(1);
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 1});
+    ASSERT_TRUE(advanceUntil([] { return shows("SVIP教主(2倍爆率)"); }, 5));
+    tap("进 入");
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty() && toasts().back() == "至尊VIP等级不足"; }, 5));
+    EXPECT_EQ(gameGlobal().map.mapId, MAIN_CITY_MAP_ID);
+
+    setSuperVip(2);
+    tap("进 入");
+    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == 71011; }, 10));
 }
 
 }  // namespace

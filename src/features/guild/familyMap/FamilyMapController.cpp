@@ -15,6 +15,7 @@
 #include "features/quests/npcTalk/NpcTalkModel.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/Grid.h"
+#include "game/scene/SceneHooks.h"
 #include "game/scene/SceneModule.h"
 #include "game/scene/SceneView.h"
 #include "game/scene/SkillModule.h"
@@ -76,6 +77,8 @@ void FamilyMapController::init() {
     listen<EventType::CREAT_FAMILYMAP_TASK_GUIDE>([this] { crateYunSongTaskGuide(); });
     onMessage(&FamilyMapController::m_family_yabiao_info_toc);
     onMessage(&FamilyMapController::m_family_yabiao_pos_toc);
+    // The role follows its cart until the player walks it by hand; the side panel's cart line takes it back.
+    sceneHooks().manualControl.connect(*this, [] { familyMapControllerModel().setFollowYunSong(false); });
     npcHooks().isTransporting = [] { return familyMapControllerModel().isInFamilyYunSongTask(); };
     mainUIHooks().isInFamilyYunSongTask = [] { return familyMapControllerModel().isInFamilyYunSongTask(); };
     trackerRegistry().activities[TrackerRegistry::GUILD_ESCORT] = escortTrackerLine;

@@ -5,6 +5,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
+#include "engine/Stage.h"
 #include "features/guild/family/server/Guilds.h"
 #include "features/guild/familyMap/FamilyMapController.h"
 #include "features/guild/familyMap/FamilyMapModel.h"
@@ -12,8 +13,11 @@
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/quests/mission/tracker/TrackerRegistry.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/Grid.h"
 #include "game/scene/SceneView.h"
 #include "game/scene/Travel.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "game/util/Names.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
@@ -204,6 +208,34 @@ TEST_F(FamilyMapInWorld, AnEscortRunsFromItsNpcToTheHandIn) {
     ASSERT_TRUE(advanceUntil([] { return !model().isInFamilyYunSongTask(); }, 5));
     EXPECT_EQ(arrows(), 0);
     EXPECT_TRUE(advanceUntil([] { return shows("今天还能运送2次物资，是否前往帮派地图？"); }, 5));
+}
+
+TEST_F(FamilyMapInWorld, AWalkByHandEndsTheFollowingOfTheCartUntilItsLineIsTapped) {
+    ASSERT_TRUE(advanceUntil([] { return model().getYunSongData().remain_times() == 3; }, 5));
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW);
+    ASSERT_TRUE(advanceUntil([] { return shows("运  送"); }, 5));
+    tap("运  送");
+    ASSERT_TRUE(advanceUntil([] { return model().getMyCarPos().mapId != 0; }, 5));
+    ASSERT_TRUE(model().isFollowYunSong());
+
+    // A tap on the ground a few cells away takes the role over: it walks there, and the side panel offers to follow
+    // again.
+    const Cell start = ElementsManager::getMyPlayer().gridPosition();
+    std::optional<Cell> aside;
+    for (const Cell cell : {Cell{start.x + 5, start.y}, Cell{start.x - 5, start.y}, Cell{start.x, start.y + 5}})
+        if (!aside && SceneView::getInstance().findWay(start, cell)) aside = cell;
+    ASSERT_TRUE(aside);
+    const Cell goal = *aside;
+    const Vec2 point = SceneView::getInstance().map().convertToWorldSpace(gridToPixel_22(goal));
+    Stage::getInstance().touchDown(point);
+    Stage::getInstance().touchUp(point);
+    ASSERT_TRUE(advanceUntil([&goal] { return ElementsManager::getMyPlayer().gridPosition() == goal; }, 10));
+    ASSERT_TRUE(advanceUntil([] { return shows("点击跟随"); }, 5));
+    EXPECT_FALSE(model().isFollowYunSong()) << "the player has taken the role over from the cart";
+
+    const EscortCartPos& cart = model().getMyCarPos();
+    tap(GameUtil::getMapName(cart.mapId) + fmt::format("  ({},{})", cart.x, cart.y));
+    EXPECT_TRUE(model().isFollowYunSong()) << "the cart line takes up the following again";
 }
 
 }  // namespace
