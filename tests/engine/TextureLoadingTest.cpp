@@ -598,3 +598,27 @@ TEST_F(EngineDrawingTest, AFiguresPageTellsThatItFillsAgainEachTimeItFillsAnew) 
     EXPECT_EQ(corner(again), Vec2(1, 1));
     EXPECT_EQ(told, 2);
 }
+
+TEST_F(EngineDrawingTest, OpeningAndClosingPanelsInTurnKeepsWhatTheCanvasHoldsWithinItsBudget) {
+    saveCrowd(4600);  // 105 MiB in use, which leaves 15 MiB of the budget
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    std::vector<uint64_t> opened;
+    for (int panel = 0; panel < 8; ++panel) {
+        const std::string name = fmt::format("panel{}.png", panel);
+        Image(1024, 512).savePng(scratchFolder() / name);  // 2 MiB
+        opened.push_back(textures.addImage(name)->getId());
+        textures.release(name);
+        EXPECT_LE(textures.getCachedTextureSize(), 120) << name;
+    }
+    EXPECT_EQ(textures.addImage("panel7.png")->getId(), opened[7]) << "the panel closed last is kept";
+    EXPECT_NE(textures.addImage("panel0.png")->getId(), opened[0]) << "the one closed first made room";
+}
+
+TEST_F(EngineDrawingTest, TheCachesMeasureCountsAPageAndNotThePicturesOnIt) {
+    const TexturePtr shared = textures.addImage("quarters.png");
+    shared->allowSharing(PagePool::Pictures);
+    place(Sprite::create(SpriteFrame::whole(shared)));
+    stage.tick(0);
+    stage.draw();
+    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize(), 1024 * 256 * 4 / 1048576.0);
+}
