@@ -14,7 +14,8 @@
 /// where whole sheets in equal slots needed three. A page lives as long as any texture on it.
 ///
 /// A page is as wide as its side from the start but only as tall as what it holds, doubling as it fills up to its
-/// side: a page that holds a few icons costs a few rows, not the whole square.
+/// side and halving once its top half is free again: a page that holds a few icons costs a few rows, not the whole
+/// square.
 class TexturePage : public Texture {
 public:
     explicit TexturePage(int side);
