@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "engine/IdleWork.h"
 #include "engine/Stage.h"
+#include "engine/TexturePage.h"
 #include "engine/files/ImageLoader.h"
 #include "platform/Files.h"
 
@@ -12,9 +13,16 @@ namespace {
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens.
 constexpr size_t MOST_WANTED_BYTES = 32 << 20;
-/// The pictures in use, in decoded pixels, past which nothing more is decoded in case it is shown: where the
-/// figures' skins begin to be let go. A still scene uses 50 MiB of them, a crowd of 200 fighters 170.
-constexpr size_t PICTURES_IN_USE_FOR_WANTS = 120 << 20;
+/// What the canvas holds for the cache, in decoded pixels: the pictures in use and the pages first, then those
+/// decoded in case they are shown, then those kept for a reopening. Past it nothing more is decoded ahead or kept,
+/// and the figures' skins that nobody shows begin to be let go. A still scene uses 50 MiB, a crowd of 200 fighters
+/// 170.
+constexpr size_t BUDGET_BYTES = 120 << 20;
+
+/// What the canvas holds of a texture in use: nothing for one drawn from a page, whose page is counted instead.
+size_t inUseBytes(const Texture& texture) {
+    return texture.maySharePage() ? 0 : texture.getByteCount();
+}
 
 std::string keyOf(std::string_view path) {
     constexpr std::string_view PACKED = ".pvr.ccz";
@@ -49,7 +57,9 @@ TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
     }
     try {
         const auto [width, height] = Image::readSize(file);
-        return textures_[key] = std::make_shared<Texture>(file, width, height);
+        TexturePtr& texture = textures_[key] = std::make_shared<Texture>(file, width, height);
+        keepWithinBudget();
+        return texture;
     } catch (const std::runtime_error& error) {
         Failures::report(Failure::Kind::DamagedFile, error.what());
         return nullptr;
@@ -102,19 +112,37 @@ void TextureCache::release(std::string_view path) {
     releasedBytes_ += found->second->getByteCount();
     released_.emplace_back(found->first, std::move(found->second));
     textures_.erase(found);
-    // The last one stays even when it alone is over the bound: the panel closed last is the likeliest to come back.
+    // The last one stays even when it alone is over its bound: the panel closed last is the likeliest to come back.
     // Where the pictures in use leave no room for wants, none stays: a crowd needs the memory more.
     const bool crowded = roomForWants() == 0;
     while (released_.size() > (crowded ? 0 : 1) && (crowded || releasedBytes_ > MOST_RELEASED_BYTES)) {
         releasedBytes_ -= released_.front().second->getByteCount();
         released_.pop_front();
     }
+    keepWithinBudget();
+}
+
+size_t TextureCache::heldInUse() const {
+    size_t bytes = TexturePage::getHeldBytes();
+    for (const auto& [key, texture] : textures_) bytes += inUseBytes(*texture);
+    return bytes;
 }
 
 size_t TextureCache::roomForWants() const {
-    size_t inUse = 0;
-    for (const auto& [key, texture] : textures_) inUse += texture->getByteCount();
-    return inUse >= PICTURES_IN_USE_FOR_WANTS ? 0 : std::min(MOST_WANTED_BYTES, PICTURES_IN_USE_FOR_WANTS - inUse);
+    const size_t inUse = heldInUse();
+    return inUse >= BUDGET_BYTES ? 0 : std::min(MOST_WANTED_BYTES, BUDGET_BYTES - inUse);
+}
+
+// What was kept for a reopening goes before what is decoded in case it is shown, the least recently released first;
+// then the wants of the oldest round. The panel closed last stays while it fits.
+void TextureCache::keepWithinBudget() {
+    const size_t inUse = heldInUse();
+    const auto over = [&] { return inUse + getWantedBytes() + releasedBytes_ > BUDGET_BYTES; };
+    while (over() && !released_.empty()) {
+        releasedBytes_ -= released_.front().second->getByteCount();
+        released_.pop_front();
+    }
+    while (over() && !wanted_.empty()) dropOne();
 }
 
 bool TextureCache::want(std::string_view path, bool grey) {
@@ -161,6 +189,7 @@ bool TextureCache::want(std::string_view path, bool grey) {
         texture->willBeDrawn(true);
     }
     texture->decodeInBackground(false, uploadWhenDecoded());
+    keepWithinBudget();
     return true;
 }
 
@@ -212,6 +241,7 @@ bool TextureCache::wantGrey(std::string_view path) {
     greyWanted_ = texture;
     texture->willBeDrawn(true);
     texture->decodeInBackground(false, uploadWhenDecoded());
+    keepWithinBudget();
     return true;
 }
 
@@ -246,7 +276,9 @@ void TextureCache::removeUnusedTextures() {
 }
 
 double TextureCache::getCachedTextureSize() const {
-    size_t bytes = 0;
-    for (const auto& [key, texture] : textures_) bytes += texture->getByteCount();
-    return static_cast<double>(bytes) / (1024 * 1024);
+    return static_cast<double>(getHeldBytes()) / (1024 * 1024);
+}
+
+size_t TextureCache::getHeldBytes() const {
+    return heldInUse() + getWantedBytes() + releasedBytes_;
 }

@@ -32,7 +32,8 @@ public:
     void removeTextureForKey(std::string_view path);
     /// Removes it as `removeTextureForKey` does, but keeps it, decoded and uploaded, for a load of the same picture
     /// soon after: the atlas of a panel that is opened again. The most recently released are kept, within a bound, and
-    /// the last one even if it is larger; none where the pictures in use leave no room for `want`.
+    /// the last one even if it is larger; none where the pictures in use leave no room for `want`, and only what
+    /// the budget of all that the canvas holds leaves beside the pictures in use and those wanted.
     void release(std::string_view path);
     /// Decodes the picture on worker threads, and uploads it in spare time, in case it is shown soon: the atlas of a
     /// panel that the screen can open. What is wanted is kept within a bound, which shrinks to nothing as the
@@ -53,7 +54,10 @@ public:
     bool isReadyAhead(std::string_view path) const;
     void removeIfUnused(std::string_view path);
     void removeUnusedTextures();
-    /// In megabytes of decoded pixels.
+    /// What the canvas holds for the cache, in bytes of decoded pixels: the pictures in use (those drawn from a page
+    /// by their page's present size), those decoded in case they are shown and those kept for a reopening.
+    size_t getHeldBytes() const;
+    /// The same in megabytes.
     double getCachedTextureSize() const;
     int getTextureCount() const { return static_cast<int>(textures_.size()); }
     /// Whether the picture's file exists.
@@ -61,8 +65,12 @@ public:
 
 private:
     TexturePtr open(const std::string& key, const std::string& file);
+    /// The pictures in use and the pages, in bytes.
+    size_t heldInUse() const;
     /// What may be decoded in case it is shown: less, down to none, the more pictures are in use.
     size_t roomForWants() const;
+    /// Lets go of what is kept and then of what is wanted while what the canvas holds is over the budget.
+    void keepWithinBudget();
     /// One decoded picture that is wanted goes to the window; false once none is left.
     bool uploadWanted();
     /// Has what is decoded ahead uploaded in spare time, once it has come in.

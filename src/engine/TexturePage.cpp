@@ -56,6 +56,17 @@ Signal<>& TexturePage::figuresFilling() {
     return Pages::getInstance().figuresFilling;
 }
 
+size_t TexturePage::getHeldBytes() {
+    size_t bytes = 0;
+    for (const auto& [pool, pages] : Pages::getInstance().pools) {
+        for (const auto& known : pages) {
+            if (const auto page = known.lock(); page && page->copy_)
+                bytes += size_t{4} * page->side_ * page->copyHeight_;
+        }
+    }
+    return bytes;
+}
+
 std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool) {
     const bool mayOpen = pool != PagePool::Effects;
     if (!mayOpen) pool = PagePool::Figures;
@@ -90,8 +101,13 @@ bool TexturePage::take(Texture& texture) {
     }
     std::ranges::sort(guest.regions, {}, [](const Region& region) { return std::pair(region.from.y, region.from.x); });
     space_ = std::move(space);
+    // Told once a height, and again once rooms freed since have not held what comes.
     const int height = static_cast<int>(getSize().height);
-    if (bottom * 4 > height * 3 && std::exchange(filledAt_, height) != height) filling_ = true;
+    if (bottom * 4 > height * 3 && (filledAt_ != height || freedSinceFilled_)) {
+        filledAt_ = height;
+        freedSinceFilled_ = false;
+        filling_ = true;
+    }
     growToHold(bottom);
     guest.texture = &texture;
     guests_[&texture] = std::move(guest);
@@ -157,10 +173,86 @@ void TexturePage::release(const Texture& texture) {
     const auto guest = guests_.find(&texture);
     if (guest == guests_.end()) return;
     for (const Region& region : guest->second.regions) {
-        space_.freed.push_back({static_cast<int>(region.to.x) - BORDER, static_cast<int>(region.to.y) - BORDER,
-                                region.from.width + 2 * BORDER, region.from.height + 2 * BORDER});
+        addFreed({static_cast<int>(region.to.x) - BORDER, static_cast<int>(region.to.y) - BORDER,
+                  region.from.width + 2 * BORDER, region.from.height + 2 * BORDER});
     }
     guests_.erase(guest);
+    freedSinceFilled_ = true;
+    shrinkWhileTopHalfFree();
+}
+
+void TexturePage::addFreed(PixelRect room) {
+    std::vector<PixelRect>& freed = space_.freed;
+    for (bool joined = true; joined;) {
+        const auto beside = std::ranges::find_if(freed, [&](const PixelRect& other) {
+            const bool row = other.y == room.y && other.height == room.height &&
+                             (other.x + other.width == room.x || room.x + room.width == other.x);
+            const bool column = other.x == room.x && other.width == room.width &&
+                                (other.y + other.height == room.y || room.y + room.height == other.y);
+            return row || column;
+        });
+        joined = beside != freed.end();
+        if (!joined) break;
+        const PixelRect other = *beside;
+        freed.erase(beside);
+        const int x = std::min(room.x, other.x), y = std::min(room.y, other.y);
+        room = {x, y, std::max(room.x + room.width, other.x + other.width) - x,
+                std::max(room.y + room.height, other.y + other.height) - y};
+    }
+    if (!giveBackToSkyline(room)) return freed.push_back(room);
+    // The skyline came down to the rooms below it.
+    for (bool given = true; given;) {
+        const auto below =
+            std::ranges::find_if(freed, [&](const PixelRect& other) { return giveBackToSkyline(other); });
+        given = below != freed.end();
+        if (given) freed.erase(below);
+    }
+}
+
+bool TexturePage::giveBackToSkyline(const PixelRect& room) {
+    std::vector<Step>& skyline = space_.skyline;
+    const int right = room.x + room.width, top = room.y + room.height;
+    const auto over = [&](const Step& step) { return step.x < right && step.x + step.width > room.x; };
+    if (skyline.empty() ||
+        !std::ranges::all_of(skyline, [&](const Step& step) { return !over(step) || step.y == top; }))
+        return false;
+    std::vector<Step> lowered;
+    const auto add = [&](int x, int y, int width) {
+        if (width <= 0) return;
+        if (!lowered.empty() && lowered.back().y == y)
+            lowered.back().width += width;
+        else
+            lowered.push_back({x, y, width});
+    };
+    for (const Step& step : skyline) {
+        const int end = step.x + step.width;
+        add(step.x, step.y, std::min(end, room.x) - step.x);
+        add(std::max(step.x, room.x), room.y, std::min(end, right) - std::max(step.x, room.x));
+        add(std::max(step.x, right), step.y, end - std::max(step.x, right));
+    }
+    skyline = std::move(lowered);
+    return true;
+}
+
+/// Nothing lies above the new height, so the skyline comes down to it, and the freed rooms end there.
+void TexturePage::shrinkWhileTopHalfFree() {
+    int top = 0;
+    for (const auto& [key, guest] : guests_) {
+        for (const Region& region : guest.regions)
+            top = std::max(top, static_cast<int>(region.to.y) + region.from.height + BORDER);
+    }
+    const int least = std::min(side_, LEAST_HEIGHT);
+    int height = static_cast<int>(getSize().height);
+    if (height <= least || top * 2 > height) return;
+    while (height > least && top * 2 <= height) height /= 2;
+    for (Step& step : space_.skyline) step.y = std::min(step.y, height);
+    std::vector<PixelRect> freed = std::exchange(space_.freed, {});
+    for (PixelRect& room : freed) {
+        room.height = std::min(room.height, height - room.y);
+        if (room.height > 0) addFreed(room);
+    }
+    setSize(side_, height);
+    ++Pages::getInstance().growths;
 }
 
 std::optional<Vec2> TexturePage::offsetOf(const Texture& texture, Vec2 origin) const {

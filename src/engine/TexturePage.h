@@ -14,26 +14,31 @@
 /// where whole sheets in equal slots needed three. A page lives as long as any texture on it.
 ///
 /// A page is as wide as its side from the start but only as tall as what it holds, doubling as it fills up to its
-/// side: a page that holds a few icons costs a few rows, not the whole square.
+/// side and halving once its top half is free again: a page that holds a few icons costs a few rows, not the whole
+/// square.
 class TexturePage : public Texture {
 public:
     explicit TexturePage(int side);
 
-    /// Counts the times any page has grown. A page that grows moves the place where what is drawn from it is
-    /// sampled, so a frame painted while it grew is painted again.
+    /// Counts the times any page has grown or shrunk. A page that changes its size moves the place where what is
+    /// drawn from it is sampled, so a frame painted while it changed is painted again.
     static uint64_t getGrowthCount();
     /// Counts the pictures pasted on any page over a slot that a drawn quad may already show: one whose slot was shown
     /// clear while its pixels were on their way. Every other paste goes to room that nothing drawn shows.
     static uint64_t getOverwriteCount();
-    /// Heard when what a figures' page holds reaches three quarters of its rows, or another page opens, in the middle
-    /// of a frame's drawing: whatever keeps sheets that nobody shows should let go of them soon, so that the next
-    /// sheets take their room before the page has to grow.
+    /// Heard when what a figures' page holds reaches three quarters of its rows, again each time it does so after
+    /// rooms were freed on it, or another page opens, in the middle of a frame's drawing: whatever keeps sheets that
+    /// nobody shows should let go of them soon, so that the next sheets take their room before the page has to grow.
     static Signal<>& figuresFilling();
+    /// In bytes, the canvas's copies of all pages at their present sizes.
+    static size_t getHeldBytes();
 
     /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room, or on a new
     /// one. Null when they cannot fit on an empty page, or when an effect finds no room on the figures' pages. Pools
     /// never share a page: figures and panels are drawn in different layers.
     static std::shared_ptr<TexturePage> admit(Texture& texture, PagePool pool);
+    /// Frees the texture's rooms, joined with the free rooms beside them; a page whose top half is then free
+    /// shrinks to the other half.
     void release(const Texture& texture);
     /// What to add to a position in the texture, within its region that starts at `origin`, to find it on the page.
     /// Empty when no such region was admitted.
@@ -75,14 +80,21 @@ private:
 
     bool take(Texture& texture);
     void growToHold(int bottom);
+    void shrinkWhileTopHalfFree();
+    /// Adds a freed room, joined with each free room that shares a whole side with it.
+    void addFreed(PixelRect room);
+    /// Lowers the skyline over a free room that lies right under it; false, and nothing changes, where it does not.
+    bool giveBackToSkyline(const PixelRect& room);
     std::optional<Vec2> place(Space& space, int width, int height) const;
     std::optional<Vec2> placeOnSkyline(std::vector<Step>& skyline, int width, int height) const;
     void paste(const Image& pixels, const Region& region);
 
     int side_;
     Space space_;
-    /// The height at which what it holds last passed three quarters of its rows, and whether that is yet to be told.
+    /// The height at which what it holds last passed three quarters of its rows, whether rooms were freed since,
+    /// and whether that is yet to be told.
     int filledAt_ = 0;
+    bool freedSinceFilled_ = false;
     bool filling_ = false;
     std::unordered_map<const Texture*, Guest> guests_;
     std::unique_ptr<CanvasTexture> copy_;

@@ -544,3 +544,81 @@ TEST_F(EngineDrawingTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
     EXPECT_GT(first->getPage()->getSize().height, before);
     EXPECT_EQ(stage.collect().drawCalls, 1);
 }
+
+namespace {
+
+/// A texture of that size on a page of the pool, which it joins at once.
+std::shared_ptr<Texture> onPage(PagePool pool, int width, int height) {
+    auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), width, height);
+    texture->allowSharing(pool);
+    EXPECT_NE(texture->getPage(), nullptr);
+    return texture;
+}
+
+Vec2 corner(const std::shared_ptr<Texture>& texture) {
+    return texture->getPage()->offsetOf(*texture, {0, 0}).value_or(Vec2(-1, -1));
+}
+
+}  // namespace
+
+TEST_F(EngineDrawingTest, RoomsFreedSideBySideOnAPageHoldAFrameAsLargeAsBoth) {
+    auto left = onPage(PagePool::Figures, 100, 100), right = onPage(PagePool::Figures, 100, 100);
+    const auto cover = onPage(PagePool::Figures, 4094, 50);  // over both, the whole width of the page
+    ASSERT_EQ(corner(right), Vec2(103, 1));
+    left.reset();
+    right.reset();
+    EXPECT_EQ(corner(onPage(PagePool::Figures, 202, 100)), Vec2(1, 1)) << "in the two rooms joined, under the cover";
+}
+
+TEST_F(EngineDrawingTest, APageWhoseTopHalfIsFreedShrinksBackAndTakesWhatComesAgain) {
+    const auto keeper = onPage(PagePool::Pictures, 10, 10);
+    auto tall = onPage(PagePool::Pictures, 1000, 400);
+    TexturePage& page = *keeper->getPage();
+    ASSERT_EQ(page.getSize().height, 512);
+    const uint64_t changes = TexturePage::getGrowthCount();
+    tall.reset();
+    EXPECT_EQ(page.getSize().height, 256);
+    EXPECT_GT(TexturePage::getGrowthCount(), changes) << "what is drawn from it is painted again";
+    EXPECT_EQ(corner(keeper), Vec2(1, 1));
+    const auto next = onPage(PagePool::Pictures, 1000, 400);
+    EXPECT_EQ(corner(next), Vec2(13, 1)) << "where the tall one was, not above it";
+    EXPECT_EQ(page.getSize().height, 512);
+}
+
+TEST_F(EngineDrawingTest, AFiguresPageTellsThatItFillsAgainEachTimeItFillsAnew) {
+    Owner listener;
+    int told = 0;
+    TexturePage::figuresFilling().connect(listener, [&] { ++told; });
+    auto first = onPage(PagePool::Figures, 4094, 200);  // past three quarters of the 256 rows it starts with
+    EXPECT_EQ(told, 1) << "a page opened three quarters full";
+    const auto keeper = onPage(PagePool::Figures, 10, 10);
+    EXPECT_EQ(told, 1) << "nothing has left it since";
+    first.reset();
+    const auto again = onPage(PagePool::Figures, 4094, 200);
+    EXPECT_EQ(corner(again), Vec2(1, 1));
+    EXPECT_EQ(told, 2);
+}
+
+TEST_F(EngineDrawingTest, OpeningAndClosingPanelsInTurnKeepsWhatTheCanvasHoldsWithinItsBudget) {
+    saveCrowd(4600);  // 105 MiB in use, which leaves 15 MiB of the budget
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    std::vector<uint64_t> opened;
+    for (int panel = 0; panel < 8; ++panel) {
+        const std::string name = fmt::format("panel{}.png", panel);
+        Image(1024, 512).savePng(scratchFolder() / name);  // 2 MiB
+        opened.push_back(textures.addImage(name)->getId());
+        textures.release(name);
+        EXPECT_LE(textures.getCachedTextureSize(), 120) << name;
+    }
+    EXPECT_EQ(textures.addImage("panel7.png")->getId(), opened[7]) << "the panel closed last is kept";
+    EXPECT_NE(textures.addImage("panel0.png")->getId(), opened[0]) << "the one closed first made room";
+}
+
+TEST_F(EngineDrawingTest, TheCachesMeasureCountsAPageAndNotThePicturesOnIt) {
+    const TexturePtr shared = textures.addImage("quarters.png");
+    shared->allowSharing(PagePool::Pictures);
+    place(Sprite::create(SpriteFrame::whole(shared)));
+    stage.tick(0);
+    stage.draw();
+    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize(), 1024 * 256 * 4 / 1048576.0);
+}
