@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Client.h"
+#include "engine/Stage.h"
 #include "gallery/Screen.h"
 #include "runtime/screen/LayerManager.h"
 #include "ui/notices/Tips.h"
@@ -121,6 +122,20 @@ TEST(Tour, TheToastOfARefusedTabIsGoneFromThePicturesAfterIt) {
     };
     EXPECT_THAT(tour.run(), testing::IsEmpty());
     EXPECT_THAT(pages, testing::ElementsAre("GatedView", "GatedView-3"));
+}
+
+/// The closings' waits run several twentieths as one frame in the city, where nothing can fight the role; the
+/// client's frame-rate watch still counts them as twentieths, so it does not hide the scene as on a slow device.
+TEST(Tour, AWaitInTheCityTakesFewerFramesThatStillCountAsSmooth) {
+    Client::getInstance().boot();
+    gallery::LocalWorld world;
+    world.enter();
+    bool hidden = false;
+    ::listenAny(&world, {EventType::HIDE_SCENE_ALL}, [&hidden] { hidden = true; });
+    const long before = Stage::getInstance().getFrameCount();
+    world.pass(6);
+    EXPECT_LT(Stage::getInstance().getFrameCount() - before, 60);
+    EXPECT_FALSE(hidden);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/Inbox.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/Combat.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "devserver/domains/Web.h"
@@ -12,8 +13,10 @@
 #include "gallery/Screen.h"
 #include "platform/LaunchOptions.h"
 #include "runtime/net/NetManager.h"
+#include "runtime/net/ProtoManager.h"
 #include "runtime/state/CommonConfig.h"
 #include "runtime/state/GameGlobal.h"
+#include "runtime/time/FrameWatch.h"
 
 namespace gallery {
 namespace {
@@ -22,6 +25,8 @@ constexpr double FRAME_SECONDS = 0.025;
 /// Slower than 20 frames a second over five seconds, the client would hide the scene to save its time.
 constexpr float PASSING_FRAME_SECONDS = 0.05F;
 constexpr int SETTLING_FRAMES = 6;
+/// Of a wait, where nothing draws: no longer than the longest step that the game takes after a stall.
+constexpr long MOST_MERGED_FRAMES = 10;
 
 void require(bool reached, const std::string& what) {
     if (!reached) throw std::runtime_error("the client did not " + what);
@@ -114,9 +119,20 @@ void LocalWorld::advance(double seconds) {
 }
 
 void LocalWorld::pass(double seconds) {
-    for (auto frames = std::lround(seconds / PASSING_FRAME_SECONDS); frames > 0; --frames) {
-        Stage::getInstance().tick(PASSING_FRAME_SECONDS);
+    // The first frame answers what came before the wait.
+    bool quiet = false;
+    for (auto frames = std::lround(seconds / PASSING_FRAME_SECONDS); frames > 0;) {
+        const long merged = quiet && !isFought() ? std::min(frames, MOST_MERGED_FRAMES) : 1;
+        const auto traffic = ProtoManager::getSSize() + ProtoManager::getRSize();
+        FrameWatch::getInstance().countMergedFrames(static_cast<int>(merged - 1));
+        Stage::getInstance().tick(static_cast<float>(merged) * PASSING_FRAME_SECONDS);
+        quiet = ProtoManager::getSSize() + ProtoManager::getRSize() == traffic;
+        frames -= merged;
     }
+}
+
+bool LocalWorld::isFought() {
+    return player_ && domain<devserver::Combat>().isExposed(*player_);
 }
 
 void LocalWorld::settle() {

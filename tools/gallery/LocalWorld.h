@@ -66,14 +66,20 @@ public:
     /// Runs frames of a fortieth of a second.
     static void advance(double seconds);
     /// Runs frames of a twentieth of a second, as slow as the client still counts as smooth: for a wait whose frames
-    /// are not looked at, only where it ends.
-    static void pass(double seconds);
+    /// are not looked at, only where it ends. Where nothing draws and nothing is on its way between the client and the
+    /// server, and nothing can fight the role, it runs up to ten of them as one frame, which the client's frame-rate
+    /// watch counts as the ten: timers fire by their deadlines and actions end where they would, a message that
+    /// comes meanwhile is taken at its end, and the frame after it is a twentieth again.
+    void pass(double seconds);
     /// Runs a few frames: enough for several requests to follow on each other's replies.
     static void settle();
     /// Runs frames until `done` holds; false when `seconds` of game time pass first.
     static bool advanceUntil(const std::function<bool()>& done, double seconds = 30);
 
 private:
+    /// Whether the role stands where a monster or another role may fight it: there a fight's course would follow the
+    /// frames.
+    bool isFought();
     static void parseInto(devserver::Message& message, const std::string& fields);
     devserver::Player& makeRole(const RoleChoice& role);
     void serveEachFrame();

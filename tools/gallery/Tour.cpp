@@ -27,10 +27,10 @@ constexpr double SETTLING_STEP = 0.25;
 
 /// Arriving in a safe area, or a tab that refuses to open, raises a toast, which would lie over the middle of the
 /// picture.
-void waitOutToasts() {
+void waitOutToasts(LocalWorld& world) {
     constexpr double STEP = 0.25;
     for (double waited = 0; waited < FADING_SECONDS && !screen::findAll("toast").empty(); waited += STEP)
-        LocalWorld::pass(STEP);
+        world.pass(STEP);
 }
 
 /// Every layer but the map's, where things come and go by themselves.
@@ -101,13 +101,13 @@ Tour::Shared Tour::sharedArrival(const Sample& sample) {
 void Tour::arriveAt(LocalWorld& world, Shared point) {
     if (point == Shared::None) return;
     world.enter();
-    if (point == Shared::InTheCity) waitOutToasts();
+    if (point == Shared::InTheCity) waitOutToasts(world);
 }
 
 void Tour::arrive() {
     if (arrived_ == Shared::None && !sample_.beforeLogin) world_.enter(sample_.role);
     if (sample_.map != 0) world_.goTo(sample_.map);
-    if (arrived_ != Shared::InTheCity) waitOutToasts();
+    if (arrived_ != Shared::InTheCity) waitOutToasts(world_);
     if (sample_.prepare) sample_.prepare(world_);
     LocalWorld::settle();
     // The idle nudge would appear half-way through a tour, and count as left behind.
@@ -170,7 +170,7 @@ void Tour::open() {
 bool Tour::openAgain() {
     requestOpening();
     // Only what the closing after it leaves is looked at.
-    LocalWorld::pass(OPENING_SECONDS);
+    world_.pass(OPENING_SECONDS);
     if (findView()) return true;
     // The closings after it would then compare with nothing opened between them: the sample's opening must bring the
     // view by itself, the steps that lead to it included.
@@ -205,7 +205,7 @@ void Tour::visitTabs(const std::string& page, std::vector<Handle<TabBar>> passed
             if (index == first || !bar->isTabVisible(index)) continue;
             if (!bar->select(index)) {
                 // A refused tab says why in a toast, which would lie over the pictures of the tabs after it.
-                waitOutToasts();
+                waitOutToasts(world_);
                 continue;
             }
             LocalWorld::advance(OPENING_SECONDS);
@@ -231,15 +231,15 @@ Tour::Stock Tour::closeAll(const Stock& before, const Stock* settled) {
         }
     }
     if (!settled) {
-        LocalWorld::pass(FADING_SECONDS);
+        world_.pass(FADING_SECONDS);
         return {};
     }
     // A closing like one before it, whose wait ran its full length: this one has settled once the client is back
     // where that one left it, with nothing more to come from the opening (a timeout it set, an action running), and
     // the rest of the wait would change nothing. It still waits as long as an opening's answers take.
-    LocalWorld::pass(OPENING_SECONDS);
+    world_.pass(OPENING_SECONDS);
     for (double waited = OPENING_SECONDS; waited < FADING_SECONDS && !backTo(*settled); waited += SETTLING_STEP) {
-        LocalWorld::pass(SETTLING_STEP);
+        world_.pass(SETTLING_STEP);
     }
     return {};
 }

@@ -16,6 +16,9 @@ public:
     std::function<std::optional<DownloadProgress>()> getNowProgress;
 
     void countFrame(double dt);
+    /// Frames that a wait whose frames nobody looks at ran as one longer frame, drawing nothing between them: they
+    /// count toward the rate as the frames that they stand for, the longer one counting itself.
+    void countMergedFrames(int frames) { frames_ += frames; }
 
 private:
     double seconds_ = 0;

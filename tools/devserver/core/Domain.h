@@ -17,8 +17,12 @@ public:
     virtual void init() {}
     /// On every poll of the server, whether or not time has passed.
     virtual void poll() {}
-    /// Twenty times a second.
+    /// At the server's beats, twenty a second (`seconds` is a beat's), where `needsTick` holds.
     virtual void tick(double /*seconds*/) {}
+    /// Whether `tick` has anything to do at the coming beat: something under way that counts the beats, or a time that
+    /// has come. The server leaves a domain out of the beats where it says no, so a domain that ticks must say when it
+    /// needs to, and a beat left out must be one whose tick would have changed nothing. Asked at every beat, so cheap.
+    virtual bool needsTick() const { return false; }
 
     virtual void onConnect(Session&) {}
     /// A role has just been made: give it what a beginner has.

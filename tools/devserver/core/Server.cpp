@@ -15,7 +15,6 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t TICK_MS = 50;
 /// After a longer stall (a debugger, a sleeping machine) the lost time is not made up.
 constexpr int64_t MAX_CATCH_UP_MS = 10'000;
 constexpr int64_t SAVE_INTERVAL_MS = 10'000;
@@ -102,11 +101,20 @@ void Server::handle(const Message& prototype, Handler handler) {
     if (!handlers_.emplace(name, std::move(handler)).second) throw std::logic_error("two handlers for " + name);
 }
 
+bool Server::atEvery(double seconds) const {
+    const int64_t beats = std::max<int64_t>(1, std::llround(seconds * 1000 / BEAT_MS));
+    return beat_ % beats == 0;
+}
+
 void Server::advanceTime() {
     const int64_t now = Clock::ticksMs();
-    for (lastTickMs_ = std::max(lastTickMs_, now - MAX_CATCH_UP_MS); now - lastTickMs_ >= TICK_MS;
-         lastTickMs_ += TICK_MS) {
-        for (const auto& domain : domains_) guarded("server tick", [&] { domain->tick(TICK_MS / 1000.0); });
+    for (lastTickMs_ = std::max(lastTickMs_, now - MAX_CATCH_UP_MS); now - lastTickMs_ >= BEAT_MS;
+         lastTickMs_ += BEAT_MS) {
+        ++beat_;
+        for (const auto& domain : domains_) {
+            // Asked at the beat itself, since an earlier domain's tick may have given it something to do.
+            if (domain->needsTick()) guarded("server tick", [&] { domain->tick(BEAT_MS / 1000.0); });
+        }
     }
     if (now - lastSaveMs_ < SAVE_INTERVAL_MS) return;
     lastSaveMs_ = now;

@@ -58,6 +58,13 @@ public:
     /// Takes what has arrived, answers it, lets the time pass that has passed, and sends.
     void poll();
 
+    /// The beats at which the domains tick, twenty a second.
+    static constexpr int64_t BEAT_MS = 50;
+    /// The number of the beat that the domains are ticked at, or were last: the first is 1.
+    int64_t beat() const { return beat_; }
+    /// Whether that beat ends a whole period of `seconds` counted from the server's start: every twentieth beat for 1.
+    bool atEvery(double seconds) const;
+
     const ServerOptions& options() const { return options_; }
     int port() const;
     /// The server's clock, its days since opening, and the days of the week.
@@ -114,6 +121,7 @@ private:
     ServerOptions options_;
     Calendar calendar_;
     int64_t lastTickMs_;
+    int64_t beat_ = 0;
     int64_t lastSaveMs_;
     std::map<int64_t, std::unique_ptr<Player>> players_;
     std::set<int64_t> inGame_;

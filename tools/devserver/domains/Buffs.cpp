@@ -112,9 +112,7 @@ void Buffs::edit(Player& player, const std::function<bool(List&)>& change) {
     if (speedRate(buffs) != speed) domain<Maps>().refresh(player);
 }
 
-void Buffs::tick(double seconds) {
-    if ((sinceSecond_ += seconds) < 1) return;
-    sinceSecond_ -= 1;
+void Buffs::tick(double) {
     for (MapCopy* copy : domain<Maps>().copies()) passSecond(*copy);
 }
 

@@ -22,12 +22,12 @@ public:
 
 private:
     void init() override;
+    /// Once a second.
+    bool needsTick() const override { return server().atEvery(1); }
     void tick(double seconds) override;
 
     void edit(Player& player, const std::function<bool(List&)>& change);
     void passSecond(MapCopy& copy);
-
-    double sinceSecond_ = 0;
 };
 
 }  // namespace devserver

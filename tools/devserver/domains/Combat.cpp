@@ -120,8 +120,7 @@ void Combat::tick(double seconds) {
             landMonsterBlow(*blow.copy, blow);
         }
     }
-    if ((sinceRecovery_ += seconds) < 1) return;
-    sinceRecovery_ = 0;
+    if (!server().atEvery(1)) return;
     ++seconds_;
     for (Player* player : server().playersInGame()) recover(*player);
 }

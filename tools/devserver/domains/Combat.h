@@ -45,6 +45,8 @@ private:
     };
 
     void init() override;
+    /// While blows are on their way, and once a second for the roles' recovery.
+    bool needsTick() const override { return !blows_.empty() || server().atEvery(1); }
     void tick(double seconds) override;
 
     void attack(Player& player, const moxproto::m_fight_attack_tos& request);
@@ -73,7 +75,6 @@ private:
     /// By role: the mode that comes back when it leaves the maps that force one.
     std::map<int64_t, int> chosenPkModes_;
     int64_t seconds_ = 0;
-    double sinceRecovery_ = 0;
 };
 
 }  // namespace devserver

@@ -23,6 +23,7 @@ class Deaths : public Domain {
         });
     }
 
+    bool needsTick() const override { return !diedAt_.empty(); }
     void tick(double) override {
         for (const auto& [id, diedAt] : std::map(diedAt_)) {
             if (now() - diedAt < LONGEST_DEATH_SECONDS) continue;

@@ -39,9 +39,8 @@ class Heartbeat : public Domain {
 
     void onConnect(Session& session) override { beat(session, {}); }
 
-    void tick(double) override {
-        if (today() != day_) tellEveryone();
-    }
+    bool needsTick() const override { return today() != day_; }
+    void tick(double) override { tellEveryone(); }
 
     void beat(Session& session, const moxproto::m_system_heartbeat_tos&) {
         moxproto::m_system_heartbeat_toc reply;

@@ -78,6 +78,8 @@ public:
 
 private:
     void init() override;
+    /// While a run is under way.
+    bool needsTick() const override { return !runs_.empty(); }
     void tick(double seconds) override;
 
     void enterCopy(Player& player, const moxproto::m_copy_enter_tos& request);

@@ -84,6 +84,10 @@ void Maps::init() {
     });
 }
 
+bool Maps::needsTick() const {
+    return !regrowing_.empty() || std::ranges::any_of(copies_, [](const auto& copy) { return copy->players.empty(); });
+}
+
 void Maps::tick(double seconds) {
     std::erase_if(copies_, [](const auto& copy) { return copy->players.empty(); });
     for (Regrowth& plant : regrowing_) {

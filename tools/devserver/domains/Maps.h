@@ -11,6 +11,8 @@ namespace devserver {
 class Maps : public Domain {
 public:
     void init() override;
+    /// While a copy stands empty, to close it, and while collectables grow again.
+    bool needsTick() const override;
     void tick(double seconds) override;
     void onLogout(Player& player) override;
 

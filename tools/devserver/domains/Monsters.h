@@ -47,6 +47,8 @@ private:
     };
 
     void init() override;
+    /// Each mind counts the beats to what it does next.
+    bool needsTick() const override { return !minds_.empty(); }
     void tick(double seconds) override;
 
     void populate(MapCopy& copy);

@@ -58,6 +58,7 @@ class Spoils : public Domain {
         domain<Monsters>().killed.connect(*this, std::bind_front(&Spoils::reward, this));
     }
 
+    bool needsTick() const override { return !expiries_.empty() && expiries_.front().time <= Clock::ticksMs(); }
     void tick(double) override {
         for (; !expiries_.empty() && expiries_.front().time <= Clock::ticksMs(); expiries_.pop_front()) {
             const Expiry& due = expiries_.front();

@@ -84,8 +84,12 @@ class ContestCalendar : public Domain {
             [this](Player&, const GameMaster::Arguments& a) { command(a); });
     }
 
+    /// What the week says changes only with the clock's second, or by a command.
+    bool needsTick() const override { return server().calendar().now() != weighedAt_; }
+
     void tick(double) override {
         const auto& calendar = server().calendar();
+        weighedAt_ = calendar.now();
         for (auto& [id, contest] : contests_) {
             const bool due = contest.forced.value_or(contest.week.covers(calendar.weekday(), calendar.secondsOfDay()));
             if (due == contest.running) continue;
@@ -116,6 +120,7 @@ class ContestCalendar : public Domain {
         const auto found = contests_.find(a.number(1));
         if (found == contests_.end()) throw GameMaster::Refusal{"没有这个跨服赛事"};
         Contest& contest = found->second;
+        weighedAt_.reset();
         if (a.size() == 3) {
             contest.forced = a.onOff(2);
             return;
@@ -127,6 +132,8 @@ class ContestCalendar : public Domain {
     }
 
     std::map<int64_t, Contest> contests_;
+    /// The clock's second when the contests were last held against their weeks.
+    std::optional<int64_t> weighedAt_;
 };
 
 }  // namespace

@@ -22,6 +22,7 @@ public:
         const auto found = states_.find(&copy);
         return found != states_.end() && found->second.copy ? &found->second.state : nullptr;
     }
+    bool empty() const { return states_.empty(); }
     /// Forgets the states of closed copies.
     void prune() {
         std::erase_if(states_, [](const auto& entry) { return !entry.second.copy; });

@@ -57,6 +57,8 @@ class Championship : public Domain {
         });
     }
 
+    bool needsTick() const override { return !choosing_.empty() || !battles_.empty() || !finals_.empty(); }
+
     void tick(double seconds) override {
         battles_.prune();
         finals_.prune();

@@ -39,6 +39,8 @@ class Dragons : public Domain {
         return state;
     }
 
+    bool needsTick() const override { return !lairs_.empty(); }
+
     void tick(double) override {
         lairs_.prune();
         for (MapCopy* copy : domain<Maps>().copies()) {

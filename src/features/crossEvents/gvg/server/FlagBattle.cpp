@@ -82,6 +82,8 @@ class FlagBattle : public Domain {
         return found == battle.guilds.end() ? nullptr : &*found;
     }
 
+    bool needsTick() const override { return !battles_.empty(); }
+
     void tick(double seconds) override {
         battles_.prune();
         for (MapCopy* copy : domain<Maps>().copies()) {

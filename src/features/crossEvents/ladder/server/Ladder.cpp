@@ -210,6 +210,8 @@ class Ladder : public Domain {
         entry.set_is_win(true);
     }
 
+    bool needsTick() const override { return !fights_.empty(); }
+
     void tick(double) override {
         std::erase_if(fights_, [this](const Fight& fight) {
             if (now() < fight.endTime) return false;

@@ -44,6 +44,8 @@ class MeleeBattlefield : public Domain {
                                  });
     }
 
+    bool needsTick() const override { return !melees_.empty(); }
+
     void tick(double seconds) override {
         melees_.prune();
         for (MapCopy* copy : domain<Maps>().copies()) {

@@ -84,6 +84,8 @@ class Races : public Domain {
         domain<Maps>().sendBack(player);
     }
 
+    bool needsTick() const override { return !runs_.empty(); }
+
     void tick(double seconds) override {
         std::vector<int64_t> over;
         for (auto& [id, run] : runs_) {

@@ -54,6 +54,8 @@ class TempleBoss : public Domain {
         return info;
     }
 
+    bool needsTick() const override { return !temples_.empty(); }
+
     void tick(double) override {
         temples_.prune();
         for (MapCopy* copy : domain<Maps>().copies()) {

@@ -61,6 +61,11 @@ class Arena1v1 : public Domain {
 
     void onLogout(Player& player) override { entrants_.erase(player.id); }
 
+    bool needsTick() const override {
+        return std::ranges::any_of(entrants_,
+                                   [](const auto& each) { return each.second.phase != Entrant::Phase::Over; });
+    }
+
     void tick(double) override {
         for (auto& [roleId, entrant] : entrants_) {
             if (entrant.phase == Entrant::Phase::Over || now() < entrant.nextAt) continue;

@@ -53,6 +53,11 @@ class Arena3v3 : public Domain {
         on(&Arena3v3::gameEnd);
     }
 
+    bool needsTick() const override {
+        return !fights_.empty() ||
+               std::ranges::any_of(teams_, [](const auto& each) { return each.second.enterTime != 0; });
+    }
+
     void tick(double) override {
         for (auto& [id, team] : teams_) {
             if (team.enterTime != 0 && now() >= team.enterTime) startFight(team);

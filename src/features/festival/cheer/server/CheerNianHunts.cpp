@@ -67,6 +67,9 @@ class CheerNianHunts : public Domain {
                                  });
     }
 
+    /// Once a second of the clock, and while beasts are on the field.
+    bool needsTick() const override { return server().calendar().secondsOfDay() != lastSecond_ || !field_.empty(); }
+
     void tick(double) override {
         // A wave comes when the clock passes its second, so the table is read only when the next wave's second has
         // come, or when the clock went back (past midnight, or moved by a developer): nothing can come before.

@@ -97,10 +97,11 @@ void Guilds::escort(Player& player, const moxproto::m_family_yabiao_do_tos& requ
     tellMissions(player);
 }
 
-void Guilds::tick(double seconds) {
-    cartClock_ += seconds;
-    if (cartClock_ < CART_REPORTS_EVERY) return;
-    cartClock_ = 0;
+bool Guilds::needsTick() const {
+    return server().atEvery(CART_REPORTS_EVERY);
+}
+
+void Guilds::tick(double) {
     for (Player* player : server().playersInGame()) {
         int64_t& end = player->counters[GUILD_ESCORT_END];
         if (end <= 0) continue;

@@ -85,6 +85,8 @@ private:
     void advert(Player& player, const moxproto::m_family_advert_tos& request);
     void notes(Player& player, const moxproto::m_family_note_tos& request);
     void horn(Player& player, const moxproto::m_family_marquee_tos& request);
+    /// When the escorts' carts report.
+    bool needsTick() const override;
     void tick(double seconds) override;
     void raiseToken(Player& player, const moxproto::m_equip_token_level_up_tos& request);
     void tellEscort(Player& player);
@@ -114,7 +116,6 @@ private:
     std::map<int64_t, std::vector<moxproto::p_family_log>> logs_;
     /// Each guild's latest sacrifices, the oldest first.
     std::map<int64_t, std::vector<moxproto::p_family_consume_log>> statueLogs_;
-    double cartClock_ = 0;
     /// The older skill types that each guild has activated with its funds, by the guild's id.
     std::map<int64_t, std::set<int64_t>> activeOlderSkills_;
 };

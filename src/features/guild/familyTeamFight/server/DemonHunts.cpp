@@ -65,7 +65,11 @@ class DemonHunts : public Domain {
         if (player.counters[MISSION] > 0) tellMission(player);
     }
 
+    /// A hunt ends at a second of the clock: once a second, and after a hunt has started.
+    bool needsTick() const override { return now() != checkedAt_; }
+
     void tick(double) override {
+        checkedAt_ = now();
         for (Player* player : server().players())
             if (player->counters[DEMON_HUNTS_END] > 0 && player->counters[DEMON_HUNTS_END] <= now())
                 finish(*player, false);
@@ -156,6 +160,7 @@ class DemonHunts : public Domain {
         MapCopy& copy = maps.openPrivate(DEMON_SLAYING_MAP_ID);
         const int64_t end = now() + gameconfig::mapServerVO().at(DEMON_SLAYING_MAP_ID).countdown();
         copy.setEndTime(end);
+        checkedAt_ = 0;
         moxproto::m_family_zhumo_enter_toc record;
         record.set_monster_type_id(*boss);
         record.set_end_time(end);
@@ -197,6 +202,9 @@ class DemonHunts : public Domain {
     }
 
     void recruit(Player&, const moxproto::m_family_zhumo_zhaomu_tos&) {}
+
+    /// The clock's second at the last tick.
+    int64_t checkedAt_ = 0;
 };
 
 }  // namespace

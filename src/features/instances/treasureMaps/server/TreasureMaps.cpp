@@ -45,6 +45,8 @@ class TreasureMaps : public Domain {
             });
     }
 
+    bool needsTick() const override { return !deaths_.empty(); }
+
     void tick(double) override {
         for (const auto& [typeId, death] : std::map(deaths_)) {
             if (death.copy && now() < death.returnsAt) continue;

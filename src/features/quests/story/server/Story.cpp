@@ -36,6 +36,11 @@ void Story::begin(Server&, Player& player) {
     *place.mutable_pos() = posOf({static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())});
 }
 
+bool Story::needsTick() const {
+    return std::ranges::any_of(domain<Maps>().copies(),
+                               [](const MapCopy* copy) { return copy->isPrivate && !copy->players.empty(); });
+}
+
 void Story::tick(double) {
     for (const MapCopy* copy : domain<Maps>().copies()) {
         if (!copy->isPrivate) continue;

@@ -17,6 +17,8 @@ public:
 
 private:
     void init() override;
+    /// While a private copy has roles on it.
+    bool needsTick() const override;
     void tick(double seconds) override;
     void summonBoss(Player& player, const moxproto::m_newbie_king_appear_tos&);
 };
