@@ -60,8 +60,6 @@ public:
 
     /// The beats at which the domains tick, twenty a second.
     static constexpr int64_t BEAT_MS = 50;
-    /// The number of the beat that the domains are ticked at, or were last: the first is 1.
-    int64_t beat() const { return beat_; }
     /// Whether that beat ends a whole period of `seconds` counted from the server's start: every twentieth beat for 1.
     bool atEvery(double seconds) const;
 
