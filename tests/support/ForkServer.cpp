@@ -96,7 +96,7 @@ void shareParentsBlocksFreed() {
 /// where its parent kept it. With nothing of the first kind, and as many of the second freed as by a child that
 /// leaked nothing, there is none, and the check (a scan of the whole program's data, about a quarter of a second
 /// whatever the child did) is left out.
-void checkForLeaks(const std::string& name) {
+void checkForLeaks([[maybe_unused]] const std::string& name) {
     const childAllocations::Count count = childAllocations::count();
     const bool countable = !count.overflowed && count.blocks == 0 && parentsBlocksFreed;
     if (countable && *parentsBlocksFreed == count.parentsFreed) return;
