@@ -2,6 +2,7 @@
 #include "config/InstanceMaps.h"
 #include "config/Table.h"
 #include "config/WorldConstants.h"
+#include "config/derived/Placements.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
@@ -17,7 +18,9 @@
 #include "game/scene/Grid.h"
 #include "game/scene/SceneView.h"
 #include "game/scene/Travel.h"
+#include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/MyPlayer.h"
+#include "game/scene/elements/NpcElement.h"
 #include "game/util/Names.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
@@ -236,6 +239,33 @@ TEST_F(FamilyMapInWorld, AWalkByHandEndsTheFollowingOfTheCartUntilItsLineIsTappe
     const EscortCartPos& cart = model().getMyCarPos();
     tap(GameUtil::getMapName(cart.mapId) + fmt::format("  ({},{})", cart.x, cart.y));
     EXPECT_TRUE(model().isFollowYunSong()) << "the cart line takes up the following again";
+}
+
+TEST_F(FamilyMapInWorld, OnArrivalTheNpcsNamesStandOnTheScreenClearOfTheMainScreensButtons) {
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_VIEW);
+    tap("立即前往");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == GUILD_MAP_ID; }, 5));
+    settle();
+
+    // The guild's NPCs stand north of the arrival cell: their names must be neither above the window's edge nor
+    // under the role's portrait and the buttons, where a player would take them for missing.
+    const Rect screen = Stage::getInstance().getVisibleRect();
+    const Node& scene = *SceneView::getInstance().map().getParent();
+    const auto& placements = gameconfig::elementmapallnpc()[GUILD_MAP_ID];
+    ASSERT_FALSE(placements.empty());
+    for (const auto& placement : placements) {
+        const NpcElement* npc = ElementsManager::getNpcByKey(placement.id());
+        ASSERT_TRUE(npc && npc->headCharacterNode && npc->headCharacterNode->nameLabel) << placement.id();
+        const Label& name = *npc->headCharacterNode->nameLabel;
+        ASSERT_TRUE(name.isVisible() && npc->headCharacterNode->isVisible()) << name.getString();
+        const Rect box = name.getWorldBox();
+        EXPECT_TRUE(screen.contains(box)) << name.getString() << " lies beyond the window's edge";
+        for (const Vec2 point : {box.origin(), box.center(), Vec2(box.right(), box.top())}) {
+            const auto targets = Stage::getInstance().getTouchTargets(point);
+            EXPECT_TRUE(targets.empty() || targets.front()->isWithin(scene))
+                << name.getString() << " lies under " << targets.front()->getName();
+        }
+    }
 }
 
 }  // namespace
