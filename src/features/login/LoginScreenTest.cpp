@@ -1,10 +1,15 @@
 #include "base/Text.h"
 #include "config/Table.h"
+#include "engine/IdleWork.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "features/login/servers/ServerList.h"
 #include "runtime/state/CommonConfig.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/LoginFixture.h"
 #include "tables/platAgreementInfo.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace loginScreenTest {
 
@@ -70,6 +75,31 @@ TEST_F(LoginScreen, UnreadableAnswersKeepTheList) {
         EXPECT_FALSE(dataGlobal().serverlist.contains("9服"));
         tap("closeBtn");
     }
+}
+
+/// A second of frames with spare time after each, in which what the screen offers is decoded ahead.
+void framesWithSpareTime() {
+    for (int frame = 0; frame < 60; ++frame) {
+        Stage::getInstance().tick(1.f / 60);
+        IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(5));
+    }
+}
+
+TEST_F(LoginScreen, DecodesAheadNoGreyCopyOfTheSharedAtlasUntilTheWorldIsEntered) {
+    start();
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    ASSERT_TRUE(PanelsAhead::offers(EventType::OPEN_CLOSE_LOGIN_AGE_EXPLAIN_VIEW)) << "so the screen wants pictures";
+    TextureCache& textures = TextureCache::getInstance();
+    const TexturePtr shared = textures.getTextureForKey(SpriteFrameCache::texturePathOf("allPlist/common.plist"));
+    ASSERT_TRUE(shared) << "the screen draws from the shared atlas";
+    framesWithSpareTime();
+    EXPECT_EQ(textures.getWantedBytes(), 0U) << "the login screen shows none of its buttons grey";
+
+    gameGlobal().alreadyEnterGame = true;
+    framesWithSpareTime();
+    EXPECT_EQ(textures.getWantedBytes(), shared->getByteCount()) << "in the world, any panel may";
 }
 
 TEST(ServerList, JsonIsFilteredByVersionAndSortedNewestFirst) {

@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace {
@@ -46,8 +47,10 @@ bool PanelsAhead::wantPictures() {
     std::erase_if(openers_, [](const Opener& opener) { return !opener.node; });
     TextureCache& textures = TextureCache::getInstance();
     textures.startWanting();
-    // First, since any panel that opens may show it: else a greyed button would have the whole atlas decoded again.
-    if (const std::string& shared = textureOfAtlas(SHARED_ATLAS); !shared.empty()) textures.wantGrey(shared);
+    // First, since any panel that opens in the world may show it: else a greyed button would have the whole atlas
+    // decoded again. Only in the world: at the login screen it would hold 8 MiB for buttons that are not there.
+    const std::string& shared = textureOfAtlas(SHARED_ATLAS);
+    if (gameGlobal().alreadyEnterGame && !shared.empty()) textures.wantGrey(shared);
     std::vector<PanelSlot*> asked;
     // The newest openers are the front ones: a panel's buttons over the screen's icons, and those over the map.
     for (const Place place : {Place::Screen, Place::Map}) {
