@@ -27,11 +27,11 @@ constexpr int GUILDS_A_GRADE = 16;
 /// The own guild's places, in its war zone and on the ladder.
 constexpr int OWN_ZONE_PLACE = 2, OWN_GRADE_PLACE = 5, OWN_GRADE = 1;
 constexpr int FRIDAY = 5, SATURDAY = 6;
+constexpr int FINAL_FROM_SECOND = 21 * 3600;
 /// The row of `errorCode` that says the role is in no guild.
 constexpr int ERR_FAMILY_NOT_JOINED = 601;
 /// The troop that a choice of 2 names; any other choice names the first.
 constexpr int SOLDIER_TROOP = 2;
-constexpr int FINAL_FROM_SECOND = 21 * 3600;
 constexpr const char* GUILDS[] = {"霜原帮", "烬歌盟", "寒铁堂", "长风阁", "落雪门", "赤焰殿", "青锋会", "北辰宫"};
 
 /// A battle on one copy of the championship's map, which ends with it.
