@@ -269,6 +269,14 @@ TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLea
     EXPECT_EQ(AnimationManager::appearanceOf(me.mdata.sex, me.mdata.skin).body.typeName,
               AnimationManager::TYPE_MONSTER);
 
+    // A second choice, at the NPC, changes the body and still gives the own look back.
+    openPanel(EventType::OPEN_CLOSE_CROSSCONFLICTCHOOSE_VIEW, {.data = 1});
+    settle();
+    tap("card1");
+    tap("变身对战");
+    const int64_t car = gameconfig::buffVO().at(70001).body_skin();
+    ASSERT_TRUE(advanceUntil([&] { return ElementsManager::getMyPlayer().mdata.skin.skinid == car; }, 5));
+
     send::m_cross_server_quit_tos(CROSS_CONFLICT_MAP_ID);
     ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != CROSS_CONFLICT_MAP_ID; }));
     settle();
