@@ -255,7 +255,8 @@ TEST_F(CrossConflictInWorld, OnlyAGuildSignsUpAndNobodyEntersBeforeTheBattleDays
 }
 
 TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLeaving) {
-    const int64_t ownSkin = ElementsManager::getMyPlayer().mdata.skin.skinid;
+    const RoleSkin own = ElementsManager::getMyPlayer().mdata.skin;
+    ASSERT_NE(own.clothes, 0);
     enterBattle();
     ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_CONFLICT_MAP_ID; }));
     settle();
@@ -280,7 +281,8 @@ TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLea
     send::m_cross_server_quit_tos(CROSS_CONFLICT_MAP_ID);
     ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != CROSS_CONFLICT_MAP_ID; }));
     settle();
-    EXPECT_EQ(ElementsManager::getMyPlayer().mdata.skin.skinid, ownSkin);
+    EXPECT_EQ(ElementsManager::getMyPlayer().mdata.skin.skinid, own.skinid);
+    EXPECT_EQ(ElementsManager::getMyPlayer().mdata.skin.clothes, own.clothes);
 }
 
 TEST_F(CrossConflictOnFriday, TheLocalServerPlaysABattleToItsResult) {
