@@ -1,10 +1,17 @@
+#include "base/Clock.h"
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Peers.h"
 #include "features/crossEvents/championship/CrossConflictModel.h"
+#include "game/animation/AnimationConstants.h"
+#include "game/animation/Appearance.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "proto/cross_familylol.pb.h"
+#include "proto/cross_server.send.h"
 #include "support/CrossServerFixture.h"
+#include "support/Sandbox.h"
 #include "support/WorldTest.h"
+#include "tables/buffVO.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/controls/UIButton.h"
 
@@ -209,12 +216,77 @@ bool isOpenInWorld(std::string_view view) {
     return slot && slot->isOpen();
 }
 
-using CrossConflictInWorld = WorldTest;
+/// The local server's week starts on a Wednesday, two days before the battles.
+class CrossConflictInWorld : public WorldTest {
+protected:
+    void enterBattle() {
+        openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = CHAMPIONSHIP_TAB});
+        settle();
+        tap("进入战场");
+    }
 
-TEST_F(CrossConflictInWorld, TheLocalServerPlaysABattleToItsResult) {
+    static std::string lastToast() { return toasts().empty() ? "" : toasts().back(); }
+};
+
+class CrossConflictOnFriday : public CrossConflictInWorld {
+protected:
+    void SetUp() override {
+        Clock::setManual(TEST_START_TIME + 2 * 24 * 3600);
+        WorldTest::SetUp();
+    }
+};
+
+TEST_F(CrossConflictInWorld, OnlyAGuildSignsUpAndNobodyEntersBeforeTheBattleDays) {
     openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = CHAMPIONSHIP_TAB});
     settle();
+    tap("报名参赛");
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5));
+    EXPECT_EQ(lastToast(), "您还没有加入帮派");
+
+    domain<devserver::Peers>().foundGuild(player());
+    settle();
+    tap("报名参赛");
+    ASSERT_TRUE(advanceUntil([] { return lastToast() == "报名成功"; }, 5));
+
+    const int64_t here = gameGlobal().map.mapId;
     tap("进入战场");
+    ASSERT_TRUE(advanceUntil([] { return lastToast() == "活动尚未开启"; }, 5));
+    EXPECT_EQ(gameGlobal().map.mapId, here);
+}
+
+TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLeaving) {
+    const RoleSkin own = ElementsManager::getMyPlayer().mdata.skin;
+    ASSERT_NE(own.clothes, 0);
+    enterBattle();
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_CONFLICT_MAP_ID; }));
+    settle();
+    ASSERT_TRUE(isOpenInWorld("CrossConflictChooseView"));
+    tap("card2");
+    tap("变身对战");
+    const int64_t soldier = gameconfig::buffVO().at(70003).body_skin();
+    ASSERT_TRUE(advanceUntil([&] { return ElementsManager::getMyPlayer().mdata.skin.skinid == soldier; }, 5));
+    const MyPlayer& me = ElementsManager::getMyPlayer();
+    EXPECT_EQ(me.mdata.skin.clothes, 0);
+    EXPECT_EQ(AnimationManager::appearanceOf(me.mdata.sex, me.mdata.skin).body.typeName,
+              AnimationManager::TYPE_MONSTER);
+
+    // A second choice, at the NPC, changes the body and still gives the own look back.
+    openPanel(EventType::OPEN_CLOSE_CROSSCONFLICTCHOOSE_VIEW, {.data = 1});
+    settle();
+    tap("card1");
+    tap("变身对战");
+    const int64_t car = gameconfig::buffVO().at(70001).body_skin();
+    ASSERT_TRUE(advanceUntil([&] { return ElementsManager::getMyPlayer().mdata.skin.skinid == car; }, 5));
+
+    send::m_cross_server_quit_tos(CROSS_CONFLICT_MAP_ID);
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != CROSS_CONFLICT_MAP_ID; }));
+    settle();
+    EXPECT_EQ(ElementsManager::getMyPlayer().mdata.skin.skinid, own.skinid);
+    EXPECT_EQ(ElementsManager::getMyPlayer().mdata.skin.clothes, own.clothes);
+}
+
+TEST_F(CrossConflictOnFriday, TheLocalServerPlaysABattleToItsResult) {
+    enterBattle();
     ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_CONFLICT_MAP_ID; }));
     settle();
     EXPECT_TRUE(isOpenInWorld("CrossConflictInfoView"));

@@ -1,11 +1,18 @@
 #include <fmt/format.h>
 
+#include <map>
+
 #include "config/InstanceMaps.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
 #include "features/crossEvents/server/CopyStates.h"
+#include "features/crossServer/kuafu/server/CrossServers.h"
+#include "features/guild/family/server/Guilds.h"
 #include "proto/cross_familylol.pb.h"
+#include "tables/buffVO.h"
+#include "tables/cross_familylol_camp.h"
 #include "tables/cross_familylol_rankreward.h"
 
 namespace devserver {
@@ -21,6 +28,10 @@ constexpr int GUILDS_A_GRADE = 16;
 constexpr int OWN_ZONE_PLACE = 2, OWN_GRADE_PLACE = 5, OWN_GRADE = 1;
 constexpr int FRIDAY = 5, SATURDAY = 6;
 constexpr int FINAL_FROM_SECOND = 21 * 3600;
+/// The row of `errorCode` that says the role is in no guild.
+constexpr int ERR_FAMILY_NOT_JOINED = 601;
+/// The troop that a choice of 2 names; any other choice names the first.
+constexpr int SOLDIER_TROOP = 2;
 constexpr const char* GUILDS[] = {"霜原帮", "烬歌盟", "寒铁堂", "长风阁", "落雪门", "赤焰殿", "青锋会", "北辰宫"};
 
 /// A battle on one copy of the championship's map, which ends with it.
@@ -51,6 +62,12 @@ class Championship : public Domain {
         on(&Championship::flagList);
         on(&Championship::changeSkin);
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) { arrive(player, copy); });
+        domain<Maps>().left.connect(*this, [this](Player& player, MapCopy& copy) {
+            if (copy.mapId == CROSS_CONFLICT_MAP_ID) changeBack(player);
+        });
+        domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) {
+            return isChampionshipMap(mapId) && !contestDay() ? ERR_ACTIVITY_NOT_OPEN : 0;
+        });
         domain<Maps>().describing.connect(*this, [this](Player& player, moxproto::p_map_role& role) {
             const MapCopy* copy = domain<Maps>().copyOf(player);
             if (copy && isChampionshipMap(copy->mapId)) role.set_battle_team(OWN_CAMP);
@@ -77,12 +94,19 @@ class Championship : public Domain {
 
     void apply(Player& player, const moxproto::m_cross_familylol_apply_tos&) {
         moxproto::m_cross_familylol_apply_toc reply;
+        if (!domain<Guilds>().guildOf(player)) {
+            reply.set_error_code(ERR_FAMILY_NOT_JOINED);
+            return player.send(reply);
+        }
         int64_t& applied = player.weekly("familylol.applied");
         reply.set_succ(applied == 0);
         if (applied != 0) reply.set_error_code(ERR_ALREADY_FETCHED);
         applied = 1;
         player.send(reply);
     }
+
+    /// The battles are fought from Friday, and the final runs until the week ends.
+    bool contestDay() const { return server().calendar().weekday() >= FRIDAY; }
 
     /// The knock-out rounds run on Friday and Saturday; the final from Saturday at nine until the week ends.
     bool finalUnderWay() const {
@@ -167,7 +191,38 @@ class Championship : public Domain {
         player.send(reply);
     }
 
-    void changeSkin(Player&, const moxproto::m_cross_familylol_change_skin_tos&) {}
+    /// Draws the role in the body of the chosen troop's buff, as the choice's cards show it, until it leaves the
+    /// battle map.
+    void changeSkin(Player& player, const moxproto::m_cross_familylol_change_skin_tos& request) {
+        const MapCopy* copy = domain<Maps>().copyOf(player);
+        if (!copy || copy->mapId != CROSS_CONFLICT_MAP_ID) return;
+        const auto camp = gameconfig::cross_familylol_camp().find(OWN_CAMP);
+        if (!camp) return;
+        const auto buff =
+            gameconfig::buffVO().find(request.type() == SOLDIER_TROOP ? camp->soldier_buffid() : camp->car_buffid());
+        if (!buff || buff->body_skin() == 0) return;
+        ownLooks_.try_emplace(player.id, Roles::of(player).attr().skin());
+        domain<Roles>().change(player, [&](moxproto::p_role_detail& role) {
+            moxproto::p_skin& skin = *role.mutable_attr()->mutable_skin();
+            skin.set_skinid(buff->body_skin());
+            for (auto clear : {&moxproto::p_skin::clear_seal, &moxproto::p_skin::clear_fashion_wing,
+                               &moxproto::p_skin::clear_clothes, &moxproto::p_skin::clear_mounts,
+                               &moxproto::p_skin::clear_weapon, &moxproto::p_skin::clear_stamp,
+                               &moxproto::p_skin::clear_zhenling_jin, &moxproto::p_skin::clear_zhenling_mu,
+                               &moxproto::p_skin::clear_zhenling_huo, &moxproto::p_skin::clear_zhenling_shui,
+                               &moxproto::p_skin::clear_zhenling_tu, &moxproto::p_skin::clear_hat})
+                (skin.*clear)();
+        });
+    }
+
+    void changeBack(Player& player) {
+        const auto found = ownLooks_.find(player.id);
+        if (found == ownLooks_.end()) return;
+        const moxproto::p_skin own = found->second;
+        ownLooks_.erase(found);
+        domain<Roles>().change(player,
+                               [&](moxproto::p_role_detail& role) { *role.mutable_attr()->mutable_skin() = own; });
+    }
 
     void arrive(Player& player, MapCopy& copy) {
         if (copy.mapId == CROSS_CONFLICT_MAP_ID) {
@@ -258,6 +313,8 @@ class Championship : public Domain {
     }
 
     std::vector<int64_t> choosing_;
+    /// The look of each transformed role, given back when it leaves the battle map.
+    std::map<int64_t, moxproto::p_skin> ownLooks_;
     CopyStates<ChampionshipBattle> battles_;
     CopyStates<Final> finals_;
 };

@@ -1,3 +1,5 @@
+#include "features/crossServer/kuafu/server/CrossServers.h"
+
 #include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
 #include "devserver/core/ErrorCodes.h"
@@ -29,36 +31,39 @@ int64_t stayOn(int64_t mapId) {
     return 0;
 }
 
-/// Takes the role onto any cross-server map and back to the field map it came from. The modes' rules are scripts.
-class CrossServers : public Domain {
-    void init() override {
-        on(&CrossServers::enter);
-        on(&CrossServers::quit);
-    }
+}  // namespace
 
-    void enter(Player& player, const moxproto::m_cross_server_enter_tos& request) {
-        moxproto::m_cross_server_enter_toc reply;
-        if (!isCrossServerMap(request.map_id())) {
-            reply.set_error_code(ERR_CONDITION_NOT_MET);
-            reply.set_reason("该地图不是跨服地图");
+void CrossServers::init() {
+    on(&CrossServers::enter);
+    on(&CrossServers::quit);
+}
+
+void CrossServers::enter(Player& player, const moxproto::m_cross_server_enter_tos& request) {
+    moxproto::m_cross_server_enter_toc reply;
+    if (!isCrossServerMap(request.map_id())) {
+        reply.set_error_code(ERR_CONDITION_NOT_MET);
+        reply.set_reason("该地图不是跨服地图");
+        return player.send(reply);
+    }
+    for (const EntryRule& rule : entryRules_) {
+        if (const int code = rule(player, request.map_id())) {
+            reply.set_error_code(code);
             return player.send(reply);
         }
-        domain<Maps>().moveTo(player, request.map_id());
-        if (const int64_t stay = stayOn(request.map_id())) {
-            moxproto::m_map_option_toc option;
-            option.set_countdown(now() + stay);
-            player.send(option);
-        }
-        player.send(reply);
     }
-
-    void quit(Player& player, const moxproto::m_cross_server_quit_tos&) {
-        domain<Maps>().sendBack(player);
-        player.send(moxproto::m_cross_server_quit_toc());
+    domain<Maps>().moveTo(player, request.map_id());
+    if (const int64_t stay = stayOn(request.map_id())) {
+        moxproto::m_map_option_toc option;
+        option.set_countdown(now() + stay);
+        player.send(option);
     }
-};
+    player.send(reply);
+}
 
-}  // namespace
+void CrossServers::quit(Player& player, const moxproto::m_cross_server_quit_tos&) {
+    domain<Maps>().sendBack(player);
+    player.send(moxproto::m_cross_server_quit_toc());
+}
 
 DEVSERVER_DOMAIN(CrossServers);
 
