@@ -303,6 +303,41 @@ TEST_F(EngineDrawingTest, APictureWantedInBothKindsIsShownPlainAndGreyWithoutDec
     EXPECT_EQ(textures.getWantedBytes(), 0u) << "loaded, they are in use";
 }
 
+TEST_F(EngineDrawingTest, AGreyCopyAskedForOnceAThreadHasDecodedThePlainOneIsReadyAheadOnlyWithItsOwnDecoding) {
+    prepareLargePicture(stage);
+    const auto software = Canvas::createOffscreen();
+    // The grey copy is asked for once the plain one is decoded: uploaded already, or still waiting for the frame loop
+    // to take it. The file is gone once both are loaded: the first frame that shows them must not decode it, as a
+    // damaged file would then say.
+    for (const Canvas* canvas : {static_cast<Canvas*>(nullptr), software.get()}) {
+        for (const bool uploaded : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, plain copy {}", canvas ? "in software" : "graphics driver",
+                                     uploaded ? "uploaded" : "not yet taken"));
+            Texture::convertAheadFor(canvas);
+            const std::string file = fmt::format("large{}{}.png", canvas != nullptr, uploaded);
+            std::filesystem::copy_file(scratchFolder() / "large.png", scratchFolder() / file);
+            ASSERT_TRUE(textures.want(file));
+            if (uploaded) {
+                ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead(file); }));
+            } else {
+                // No frame meanwhile: a thread decodes the plain copy, and its answer waits.
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ASSERT_TRUE(textures.want(file, true));
+            ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead(file); }));
+            place(Sprite::create(file));
+            place(Sprite::create(file), {300, 0}).setGrey(true);
+            std::filesystem::remove(scratchFolder() / file);
+            stage.tick(0);
+            stage.draw();
+            EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+            EXPECT_EQ(look({{100, 100}, {400, 100}}), "G?");
+            root.removeAllChildren();
+            textures.removeUnusedTextures();
+        }
+    }
+}
+
 TEST_F(EngineDrawingTest, ASmallPictureThatAPanelWaitsForIsPastedOnItsPageOnlyOnceItsThreadHasDecodedIt) {
     stage.openWindow("test");
     stage.setDecodingInBackground(true);
