@@ -238,10 +238,7 @@ TEST_F(EngineDrawingTest, APanelThatShowsAPicturePlainAndGreyWaitsForOneDecoding
         ASSERT_TRUE(decodeAheadUntil(stage, [&] { return !undecoded[0]->isDecodingInBackground(); }));
         std::filesystem::remove(scratchFolder() / file);
         root.addChild(std::move(panel));
-        stage.tick(0);
-        stage.draw();
-        EXPECT_EQ(stage.getPicturesLeftOut(), 0);
-        EXPECT_EQ(look({{100, 100}, {400, 100}}), "G?");
+        EXPECT_EQ(lookAtNextFrame({{100, 100}, {400, 100}}), "G?");
         root.removeAllChildren();
         textures.removeUnusedTextures();
     }
@@ -265,10 +262,7 @@ TEST_F(EngineDrawingTest, TheGreyCopyOfAPictureInUseIsDecodedAheadWithinTheRoomT
     std::filesystem::rename(scratchFolder() / "large.png", scratchFolder() / "kept.png");
     Sprite& grey = place(Sprite::create("large.png"), {300, 0});
     grey.setGrey(true);
-    stage.tick(0);
-    stage.draw();
-    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
-    EXPECT_EQ(look({{100, 100}, {400, 100}}), "G?");
+    EXPECT_EQ(lookAtNextFrame({{100, 100}, {400, 100}}), "G?");
     std::filesystem::rename(scratchFolder() / "kept.png", scratchFolder() / "large.png");
     grey.removeFromParent();
 
@@ -296,10 +290,7 @@ TEST_F(EngineDrawingTest, APictureWantedInBothKindsIsShownPlainAndGreyWithoutDec
     place(Sprite::create("large.png"));
     place(Sprite::create("large.png"), {300, 0}).setGrey(true);
     place(Sprite::create("bands.png"), {0, 400}).setGrey(true);
-    stage.tick(0);
-    stage.draw();
-    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
-    EXPECT_EQ(look({{100, 100}, {400, 100}, {100, 450}}), "G??");
+    EXPECT_EQ(lookAtNextFrame({{100, 100}, {400, 100}, {100, 450}}), "G??");
     EXPECT_EQ(textures.getWantedBytes(), 0u) << "loaded, they are in use";
 }
 
@@ -328,10 +319,7 @@ TEST_F(EngineDrawingTest, AGreyCopyAskedForOnceAThreadHasDecodedThePlainOneIsRea
             place(Sprite::create(file));
             place(Sprite::create(file), {300, 0}).setGrey(true);
             std::filesystem::remove(scratchFolder() / file);
-            stage.tick(0);
-            stage.draw();
-            EXPECT_EQ(stage.getPicturesLeftOut(), 0);
-            EXPECT_EQ(look({{100, 100}, {400, 100}}), "G?");
+            EXPECT_EQ(lookAtNextFrame({{100, 100}, {400, 100}}), "G?");
             root.removeAllChildren();
             textures.removeUnusedTextures();
         }
