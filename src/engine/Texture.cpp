@@ -126,8 +126,9 @@ void Texture::startDecoding(bool urgent) {
                     (decoded.greyWanted && awaitsDecoding(true) && !grey_)) {
                     return startDecoding(urgent);
                 }
+                // A kind still wanted here is served by the plain pixels, which are kept for it until it is uploaded.
             }
-            decoded.plainWanted = decoded.greyWanted = false;
+            if (!error.empty()) decoded.plainWanted = decoded.greyWanted = false;
             for (auto& waiter : std::exchange(decoded.waiting, {})) waiter();
         });
 }
@@ -256,7 +257,9 @@ CanvasTexture* Texture::upload(Canvas& canvas, bool grey) {
 
 void Texture::uploadDecoded(Canvas& canvas) {
     const Decoded& decoded = *decoded_;
-    const bool grey = !decoded.grey.empty() || !decoded.greyConverted.empty();
+    // The plain pixels serve a grey copy that is wanted too: greyed here rather than in the frame that first shows it.
+    const bool grey = !decoded.grey.empty() || !decoded.greyConverted.empty() ||
+                      (decoded.greyWanted && !decoded.pixels.empty() && !grey_);
     if (!decoded.converted.empty() || !decoded.pixels.empty()) upload(canvas, false);
     if (grey) upload(canvas, true);
 }

@@ -245,9 +245,13 @@ bool TextureCache::wantGrey(std::string_view path) {
     return true;
 }
 
+// Both kinds, where both are wanted: a kind asked for once a thread had taken the decoding comes with a decoding of
+// its own, after the other kind may have been uploaded.
 bool TextureCache::isReadyAhead(std::string_view path) const {
     const auto wanted = std::ranges::find(wanted_, keyOf(path), &Wanted::key);
-    return wanted != wanted_.end() && wanted->texture->isReady() && !wanted->texture->hasPixelsToUpload();
+    if (wanted == wanted_.end()) return false;
+    const Texture& texture = *wanted->texture;
+    return texture.isReady() && !texture.isDecodingInBackground() && !texture.hasPixelsToUpload();
 }
 
 bool TextureCache::uploadWanted() {

@@ -82,6 +82,13 @@ protected:
         return seen;
     }
     std::string lookAtQuarters() { return look({{10, 30}, {30, 30}, {10, 10}, {30, 10}}); }
+    /// Draws one frame and reads it as `look` does, or says how many pictures it left out.
+    std::string lookAtNextFrame(const std::vector<Vec2>& points) {
+        stage.tick(0);
+        stage.draw();
+        const int leftOut = stage.getPicturesLeftOut();
+        return leftOut > 0 ? fmt::format("{} left out", leftOut) : look(points);
+    }
 
     /// A still backdrop of tiles and a stretched frame under a figure that walks, one that fades, one that turns, a
     /// list that scrolls in its box, a count that changes and a panel that slides in; answers with the count.

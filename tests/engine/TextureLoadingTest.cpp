@@ -238,10 +238,7 @@ TEST_F(EngineDrawingTest, APanelThatShowsAPicturePlainAndGreyWaitsForOneDecoding
         ASSERT_TRUE(decodeAheadUntil(stage, [&] { return !undecoded[0]->isDecodingInBackground(); }));
         std::filesystem::remove(scratchFolder() / file);
         root.addChild(std::move(panel));
-        stage.tick(0);
-        stage.draw();
-        EXPECT_EQ(stage.getPicturesLeftOut(), 0);
-        EXPECT_EQ(look({{100, 100}, {400, 100}}), "G?");
+        EXPECT_EQ(lookAtNextFrame({{100, 100}, {400, 100}}), "G?");
         root.removeAllChildren();
         textures.removeUnusedTextures();
     }
@@ -265,10 +262,7 @@ TEST_F(EngineDrawingTest, TheGreyCopyOfAPictureInUseIsDecodedAheadWithinTheRoomT
     std::filesystem::rename(scratchFolder() / "large.png", scratchFolder() / "kept.png");
     Sprite& grey = place(Sprite::create("large.png"), {300, 0});
     grey.setGrey(true);
-    stage.tick(0);
-    stage.draw();
-    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
-    EXPECT_EQ(look({{100, 100}, {400, 100}}), "G?");
+    EXPECT_EQ(lookAtNextFrame({{100, 100}, {400, 100}}), "G?");
     std::filesystem::rename(scratchFolder() / "kept.png", scratchFolder() / "large.png");
     grey.removeFromParent();
 
@@ -296,11 +290,40 @@ TEST_F(EngineDrawingTest, APictureWantedInBothKindsIsShownPlainAndGreyWithoutDec
     place(Sprite::create("large.png"));
     place(Sprite::create("large.png"), {300, 0}).setGrey(true);
     place(Sprite::create("bands.png"), {0, 400}).setGrey(true);
-    stage.tick(0);
-    stage.draw();
-    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
-    EXPECT_EQ(look({{100, 100}, {400, 100}, {100, 450}}), "G??");
+    EXPECT_EQ(lookAtNextFrame({{100, 100}, {400, 100}, {100, 450}}), "G??");
     EXPECT_EQ(textures.getWantedBytes(), 0u) << "loaded, they are in use";
+}
+
+TEST_F(EngineDrawingTest, AGreyCopyAskedForOnceAThreadHasDecodedThePlainOneIsReadyAheadOnlyWithItsOwnDecoding) {
+    prepareLargePicture(stage);
+    const auto software = Canvas::createOffscreen();
+    // The grey copy is asked for once the plain one is decoded: uploaded already, or still waiting for the frame loop
+    // to take it. The file is gone once both are loaded: the first frame that shows them must not decode it, as a
+    // damaged file would then say.
+    for (const Canvas* canvas : {static_cast<Canvas*>(nullptr), software.get()}) {
+        for (const bool uploaded : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, plain copy {}", canvas ? "in software" : "graphics driver",
+                                     uploaded ? "uploaded" : "not yet taken"));
+            Texture::convertAheadFor(canvas);
+            const std::string file = fmt::format("large{}{}.png", canvas != nullptr, uploaded);
+            std::filesystem::copy_file(scratchFolder() / "large.png", scratchFolder() / file);
+            ASSERT_TRUE(textures.want(file));
+            if (uploaded) {
+                ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead(file); }));
+            } else {
+                // No frame meanwhile: a thread decodes the plain copy, and its answer waits.
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            ASSERT_TRUE(textures.want(file, true));
+            ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead(file); }));
+            place(Sprite::create(file));
+            place(Sprite::create(file), {300, 0}).setGrey(true);
+            std::filesystem::remove(scratchFolder() / file);
+            EXPECT_EQ(lookAtNextFrame({{100, 100}, {400, 100}}), "G?");
+            root.removeAllChildren();
+            textures.removeUnusedTextures();
+        }
+    }
 }
 
 TEST_F(EngineDrawingTest, ASmallPictureThatAPanelWaitsForIsPastedOnItsPageOnlyOnceItsThreadHasDecodedIt) {
