@@ -130,6 +130,27 @@ TEST_F(ScriptVerbs, NewsPushesTheStatesThatFollowItAndARuleWaitsForItsDays) {
     EXPECT_THAT(fetch(), ElementsAre(23));
 }
 
+TEST_F(ScriptVerbs, EachRoleAndEachSecondReadTheScriptWithTheirOwnValues) {
+    enter(R"(
+        rule { when { m_example_info_tos {} }
+               send { m_example_info_toc { end_time: $role_id } } send { m_example_info_toc { end_time: $now } } })");
+    LocalPeer otherPeer{server_};
+    Player& other = server_.domain<Accounts>().create("scripted too", {"另本"});
+    otherPeer.play(other);
+    const auto ask = [](LocalPeer& peer) {
+        peer.send(moxproto::m_example_info_tos());
+        std::vector<int64_t> numbers;
+        for (const Info& info : peer.take<Info>()) numbers.push_back(info.end_time());
+        return numbers;
+    };
+    const int64_t now = server_.calendar().now();
+    EXPECT_THAT(ask(peer_), ElementsAre(player_.id, now));
+    EXPECT_THAT(ask(otherPeer), ElementsAre(other.id, now));
+    passSeconds(5);
+    EXPECT_THAT(ask(peer_), ElementsAre(player_.id, now + 5));
+    EXPECT_THAT(ask(otherPeer), ElementsAre(other.id, now + 5));
+}
+
 TEST_F(ScriptVerbs, TimedRulesComeEveryFewSecondsAtATimeOfDayAndAfterAStay) {
     enter(R"(
         rule { every: 30 send { m_example_info_toc { end_time: 30 } } }

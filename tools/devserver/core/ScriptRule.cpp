@@ -7,6 +7,7 @@
 #include <google/protobuf/util/message_differencer.h>
 
 #include "base/Containers.h"
+#include "base/Kept.h"
 #include "base/Text.h"
 #include "config/messages/MessageCatalog.h"
 #include "devserver/core/Calendar.h"
@@ -109,12 +110,15 @@ std::optional<int64_t> valueOf(const std::string& word, const std::string& name,
     Player& player = values.player;
     if (word == "daily") return player.clock ? player.daily(name) : 0;
     if (word == "total") return valueOr(player.counters, name);
-    const std::map<std::string, int64_t, std::less<>> numbers = {
-        {"now", calendar.now()},        {"opened", calendar.openedTime()}, {"day", calendar.serverDay()},
-        {"today", calendar.midnight()}, {"tomorrow", calendar.tomorrow()}, {"weekday", calendar.weekday()},
-        {"role_id", player.id},         {"drawn", values.drawn},
-    };
-    return findIn(numbers, word) ? std::optional(*findIn(numbers, word)) : std::nullopt;
+    if (word == "now") return calendar.now();
+    if (word == "opened") return calendar.openedTime();
+    if (word == "day") return calendar.serverDay();
+    if (word == "today") return calendar.midnight();
+    if (word == "tomorrow") return calendar.tomorrow();
+    if (word == "weekday") return calendar.weekday();
+    if (word == "role_id") return player.id;
+    if (word == "drawn") return values.drawn;
+    return std::nullopt;
 }
 
 /// Replaces each `$word` or `$word.NAME`, with any "+N" or "-N" that follows it, by its value plus or minus N;
@@ -173,15 +177,22 @@ std::optional<int> timeOfDay(const std::string& text) {
 
 }  // namespace
 
-std::unique_ptr<Message> parseScript(const std::string& fileName, const std::string& source,
-                                     const ScriptValues& values) {
-    std::unique_ptr<Message> script(scriptPrototype().New());
-    FirstError error;
-    pb::TextFormat::Parser parser;
-    parser.RecordErrorsTo(&error);
-    if (!parser.ParseFromString(withValues(source, values), script.get()))
-        throw std::runtime_error(fileName + ":" + error.text);
-    return script;
+std::shared_ptr<const Message> parseScript(const std::string& fileName, const std::string& source,
+                                           const ScriptValues& values) {
+    // A script reads the same for every role and time whose values it writes the same, so the last text of each
+    // file is kept parsed: a greeting and the answers after it mostly read what was read just before. The prototype's
+    // factory is made first, so that it outlives what is kept.
+    const Message& prototype = scriptPrototype();
+    static KeptReadings<std::string, std::shared_ptr<const Message>> parsed;
+    std::string text = withValues(source, values);
+    return parsed.get(fileName, text, [&] {
+        std::shared_ptr<Message> script(prototype.New());
+        FirstError error;
+        pb::TextFormat::Parser parser;
+        parser.RecordErrorsTo(&error);
+        if (!parser.ParseFromString(text, script.get())) throw std::runtime_error(fileName + ":" + error.text);
+        return std::shared_ptr<const Message>(std::move(script));
+    });
 }
 
 std::vector<const Message*> contentsOf(const Message& holder) {

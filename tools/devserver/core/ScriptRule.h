@@ -21,8 +21,9 @@ struct ScriptValues {
 };
 
 /// Reads a script file in the form that docs/devserver.md describes; throws, naming file and line, when it is wrong.
-std::unique_ptr<Message> parseScript(const std::string& fileName, const std::string& source,
-                                     const ScriptValues& values);
+/// What it gives is shared with later readings of the same text, and never changes.
+std::shared_ptr<const Message> parseScript(const std::string& fileName, const std::string& source,
+                                           const ScriptValues& values);
 
 /// One rule of a parsed script, read by field name.
 class ScriptRule {

@@ -256,7 +256,7 @@ void Scripts::tick() {
         const int64_t entered = enteredAt_[player->id];
         std::vector<std::pair<std::string, size_t>> due;
         for (const auto& [fileName, rules] : timed_) {
-            std::unique_ptr<Message> script;
+            std::shared_ptr<const Message> script;
             for (const TimedRule& timed : rules) {
                 if (!isDue(timed, entered, last)) continue;
                 // Its `if` and `unless` are read as the script stands for this role.
