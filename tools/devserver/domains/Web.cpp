@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "base/Failure.h"
+#include "base/Kept.h"
 #include "base/Log.h"
 
 namespace devserver {
@@ -22,7 +23,7 @@ std::string WebRequest::parameter(const std::string& name) const {
 }
 
 struct Web::Entry {
-    std::regex pattern;
+    std::shared_ptr<const std::regex> pattern;
     Route answer;
 };
 
@@ -117,7 +118,11 @@ std::string Web::origin() const {
 }
 
 void Web::route(const std::string& pattern, Route answer) {
-    routes_.insert(routes_.begin(), {std::regex(pattern + "$"), std::move(answer)});
+    // Every server routes the same patterns: each is compiled once a process.
+    static Kept<std::map<std::string, std::shared_ptr<const std::regex>>> compiled;
+    auto& expression = (*compiled)[pattern];
+    if (!expression) expression = std::make_shared<const std::regex>(pattern + "$");
+    routes_.insert(routes_.begin(), {expression, std::move(answer)});
 }
 
 WebReply Web::answer(WebRequest request) {
@@ -125,7 +130,7 @@ WebReply Web::answer(WebRequest request) {
     request.path.erase(std::unique(request.path.begin(), request.path.end(), bothSlashes), request.path.end());
     for (const Entry& route : routes_) {
         std::smatch match;
-        if (!std::regex_search(request.path, match, route.pattern)) continue;
+        if (!std::regex_search(request.path, match, *route.pattern)) continue;
         request.groups.assign(match.begin() + 1, match.end());
         WebReply reply{.status = SERVER_ERROR};
         guarded("web route", [&] { reply = route.answer(request); });
