@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -75,18 +77,38 @@ std::optional<std::string> Files::read(std::string_view name) const {
 }
 
 std::vector<std::string> Files::list(std::string_view folder, std::string_view suffix) const {
-    if (!files::isContained(folder)) return {};
-    std::set<std::string> names;
-    for (const fs::path& root : searchFolders_) {
-        if (isInstalled(root)) {
+    const Listing listing = listApart(folder, suffix);
+    std::vector<std::string> names;
+    names.reserve(listing.installed.size() + listing.added.size());
+    std::ranges::merge(listing.installed, listing.added, std::back_inserter(names));
+    return names;
+}
+
+Files::Listing Files::listApart(std::string_view folder, std::string_view suffix) const {
+    static const std::vector<std::string> none;
+    if (!files::isContained(folder)) return {none, {}};
+    // The install's listings merged, kept as the listings themselves are.
+    static Kept<std::map<std::string, std::vector<std::string>>> merged;
+    std::string key = std::string(folder) + '\n' + std::string(suffix);
+    for (const fs::path& root : installFolders_) key += '\n' + root.native();
+    auto [entry, added] = merged->try_emplace(key);
+    std::vector<std::string>& installed = entry->second;
+    if (added) {
+        std::set<std::string> names;
+        for (const fs::path& root : installFolders_) {
             const auto& listed = installedList(root, folder, suffix);
             names.insert(listed.begin(), listed.end());
-        } else {
-            const auto listed = listBelow(root, folder, suffix);
-            names.insert(listed.begin(), listed.end());
+        }
+        installed.assign(names.begin(), names.end());
+    }
+    std::set<std::string> others;
+    for (const fs::path& root : searchFolders_) {
+        if (isInstalled(root)) continue;
+        for (std::string& name : listBelow(root, folder, suffix)) {
+            if (!std::ranges::binary_search(installed, name)) others.insert(std::move(name));
         }
     }
-    return {names.begin(), names.end()};
+    return {installed, {others.begin(), others.end()}};
 }
 
 std::vector<std::string> Files::listBelow(const fs::path& root, std::string_view folder, std::string_view suffix) {

@@ -20,6 +20,13 @@ public:
     std::optional<std::string> read(std::string_view name) const;
     /// The names of all resources at any depth below `folder` that end in `suffix`, sorted.
     std::vector<std::string> list(std::string_view folder, std::string_view suffix = "") const;
+    /// What `list` gives, in two parts: the install's, which stays the same while the program runs, and what the
+    /// download folder and the added folders hold besides; each sorted.
+    struct Listing {
+        const std::vector<std::string>& installed;
+        std::vector<std::string> added;
+    };
+    Listing listApart(std::string_view folder, std::string_view suffix = "") const;
 
     /// The user's folder for settings and downloads, made when first asked for.
     std::filesystem::path writableFolder() const;
