@@ -104,6 +104,33 @@ TEST_F(Layouts, ARunAfterAnotherReadsTheFileAsItIsNowAndNotWhatTheOtherMoved) {
     EXPECT_TRUE(failures.mention("lefft"));
 }
 
+using InstalledLayouts = WidgetTest;
+
+TEST_F(InstalledLayouts, OneThatADownloadAddsIsFoundBesideThemAndGoneWithIt) {
+    const auto listed = [](const std::string& name) {
+        return std::ranges::count(LayoutStore::getInstance().fileNames(), name) == 1;
+    };
+    boot();
+    const std::vector<std::string> installed = LayoutStore::getInstance().fileNames();
+    ASSERT_FALSE(installed.empty());
+    EXPECT_TRUE(LayoutStore::getInstance().view(installed.front()).inFile);
+    EXPECT_FALSE(listed("Downloaded"));
+
+    const std::filesystem::path downloaded = Files::getInstance().downloadFolder() / "layouts/more/Downloaded.json";
+    files::write(downloaded, LAYOUT);
+    restartProcess();
+    boot();
+    EXPECT_TRUE(listed("Downloaded"));
+    EXPECT_EQ(LayoutStore::getInstance().view("Downloaded.row").size, Size(300, 60));
+    EXPECT_TRUE(LayoutStore::getInstance().view(installed.back()).inFile);
+
+    std::filesystem::remove(downloaded);
+    restartProcess();
+    boot();
+    EXPECT_EQ(LayoutStore::getInstance().fileNames(), installed);
+    EXPECT_FALSE(LayoutStore::getInstance().view("Downloaded.row").inFile);
+}
+
 using Models = WidgetTest;
 
 TEST_F(Models, WatchersHearThePresentValueAndEachChangeWhileTheyLive) {

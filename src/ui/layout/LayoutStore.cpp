@@ -1,6 +1,10 @@
 #include "ui/layout/LayoutStore.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "base/Containers.h"
 #include "base/Failure.h"
@@ -56,17 +60,52 @@ ViewLayout::Element* ViewLayout::find(std::string_view name) {
     return findIf(elements, [&](const Element& element) { return element.name == name; });
 }
 
-LayoutStore::LayoutStore() {
-    for (auto& resource : Files::getInstance().list(FOLDER, EXTENSION)) {
-        const auto [file, added] = files_.emplace(std::filesystem::path(resource).stem().string(), File{resource});
-        if (!added)
-            Failures::report(Failure::Kind::DamagedFile, resource + " has the name of " + file->second.resource);
+/// The layout files by name, and what to report of each that has the name of another.
+struct LayoutStore::Index {
+    std::map<std::string, std::string> resources;
+    std::vector<std::string> clashes;
+
+    explicit Index(const std::vector<std::string>& listing) {
+        for (const std::string& resource : listing) {
+            const auto [file, added] = resources.emplace(std::filesystem::path(resource).stem().string(), resource);
+            if (!added) clashes.push_back(resource + " has the name of " + file->second);
+        }
     }
+};
+
+/// The install's files do not change while the program runs, so their index outlives the singletons, and a run
+/// whose download folder adds no layout uses it as it is; one that adds some indexes all of them again.
+LayoutStore::LayoutStore() {
+    static KeptReadings<std::vector<std::string>, std::shared_ptr<const Index>> installedBefore;
+
+    const Files::Listing listing = Files::getInstance().listApart(FOLDER, EXTENSION);
+    if (listing.added.empty()) {
+        installed_ = installedBefore.get(FOLDER, listing.installed,
+                                         [&] { return std::make_shared<const Index>(listing.installed); });
+        for (const std::string& clash : installed_->clashes) Failures::report(Failure::Kind::DamagedFile, clash);
+        return;
+    }
+    std::vector<std::string> all;
+    std::ranges::merge(listing.installed, listing.added, std::back_inserter(all));
+    const Index index(all);
+    for (const auto& [name, resource] : index.resources) files_.emplace(name, File{resource});
+    for (const std::string& clash : index.clashes) Failures::report(Failure::Kind::DamagedFile, clash);
+}
+
+LayoutStore::File* LayoutStore::fileOf(const std::string& fileName) {
+    if (File* file = findIn(files_, fileName)) return file;
+    const std::string* resource = installed_ ? findIn(installed_->resources, fileName) : nullptr;
+    return resource ? &files_.emplace(fileName, File{*resource}).first->second : nullptr;
+}
+
+LayoutStore::File& LayoutStore::entryOf(const std::string& fileName) {
+    File* file = fileOf(fileName);
+    return file ? *file : files_[fileName];
 }
 
 ViewLayout& LayoutStore::view(const std::string& viewName) {
     const std::string fileName = fileNameOf(viewName);
-    if (const File* file = findIn(files_, fileName); file && !file->read) read(fileName, file->resource);
+    if (const File* file = fileOf(fileName); file && !file->read) read(fileName, file->resource);
     return views_.try_emplace(viewName, ViewLayout{.viewName = viewName}).first->second;
 }
 
@@ -89,12 +128,12 @@ void LayoutStore::read(const std::string& fileName, const std::string& resource)
         // Read the usual way, which reports the damage and keeps what came before it.
         return define(fileName, text);
     }
-    files_[fileName].read = true;
+    entryOf(fileName).read = true;
     for (const auto& [name, view] : *views) views_[name] = view;
 }
 
 void LayoutStore::define(const std::string& fileName, std::string_view json) {
-    files_[fileName].read = true;
+    entryOf(fileName).read = true;
     try {
         readSection(fileName, Json::parse(json), views_);
     } catch (const std::exception& error) {
@@ -104,7 +143,7 @@ void LayoutStore::define(const std::string& fileName, std::string_view json) {
 
 void LayoutStore::save(const std::string& viewName) {
     const std::string fileName = fileNameOf(viewName);
-    std::string& resource = files_[fileName].resource;
+    std::string& resource = entryOf(fileName).resource;
     if (resource.empty()) resource = std::string(FOLDER) + "/" + fileName + EXTENSION;
     const auto& resources = Files::getInstance();
     const auto path = resources.find(resource).value_or(resources.installFolder() / resource);
@@ -117,9 +156,12 @@ void LayoutStore::save(const std::string& viewName) {
 }
 
 std::vector<std::string> LayoutStore::fileNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, file] : files_) names.push_back(name);
-    return names;
+    std::set<std::string> names;
+    for (const auto& [name, file] : files_) names.insert(name);
+    if (installed_) {
+        for (const auto& [name, resource] : installed_->resources) names.insert(name);
+    }
+    return {names.begin(), names.end()};
 }
 
 void LayoutStore::track(Tracked placed) {

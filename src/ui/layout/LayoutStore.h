@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,18 @@ private:
         bool read = false;
     };
 
+    struct Index;
+
+    /// The file of that name, or null when there is none.
+    File* fileOf(const std::string& fileName);
+    /// The file of that name, or a new entry for it.
+    File& entryOf(const std::string& fileName);
     /// Reads the views of a file, or takes them as an earlier run of the process read them.
     void read(const std::string& fileName, const std::string& resource);
 
+    /// The install's files, where the download folder adds none.
+    std::shared_ptr<const Index> installed_;
+    /// The files that this run has read, defined or saved, and all of them where the install's index is not used.
     std::map<std::string, File> files_;
     std::map<std::string, ViewLayout> views_;
     std::vector<Tracked> tracked_;
