@@ -12,5 +12,15 @@ target_compile_options(artgen PRIVATE -O0)
 target_link_libraries(artgen PRIVATE PkgConfig::CAIRO PkgConfig::PICTURES fmt::fmt ${CSV_LIBRARY} Threads::Threads)
 unite(artgen)
 
-add_custom_target(pictures COMMAND artgen WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMENT "Checking the stand-in art")
+# The check runs at every build (its output is never written), and only the programs' links wait for it: their
+# sources compile while the art is drawn (a target's dependency would hold back every compile of the program too).
+# Ninja starts the steps that are ready in the order of its file, where the check comes last; so the generator also
+# draws as soon as it is linked, and in a cold build the check that follows has nothing left to draw.
+add_custom_command(TARGET artgen POST_BUILD COMMAND artgen WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
+set(PICTURES_CHECKED ${PROJECT_BINARY_DIR}/pictures.checked)
+add_custom_command(OUTPUT ${PICTURES_CHECKED} BYPRODUCTS ${PICTURES_CHECKED}.run COMMAND artgen
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMENT "Checking the stand-in art" VERBATIM)
+set_source_files_properties(${PICTURES_CHECKED} ${PICTURES_CHECKED}.run PROPERTIES SYMBOLIC TRUE)
+add_custom_target(pictures DEPENDS ${PICTURES_CHECKED})
 add_dependencies(resources pictures)
+list(APPEND RESOURCE_FILES ${PICTURES_CHECKED})

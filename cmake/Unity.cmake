@@ -146,9 +146,10 @@ macro(unity_parts)
     set(groups ${unity_dealt})
 endmacro()
 
-# Compiles the sources of `target` by groups; with BY_AREA, the features' by area.
+# Compiles the sources of `target` by groups; with BY_AREA, the features' by area; with LARGEST_FIRST, the largest
+# groups first.
 function(unite target)
-    cmake_parse_arguments(unite "BY_AREA" "" "" ${ARGN})
+    cmake_parse_arguments(unite "BY_AREA;LARGEST_FIRST" "" "" ${ARGN})
     if(NOT EMBERSONG_UNITY)
         return()
     endif()
@@ -157,6 +158,7 @@ function(unite target)
     list(REMOVE_DUPLICATES sources)
     set(kept ${sources})
     set(united)
+    set(by_size)
     list(FILTER sources INCLUDE REGEX "\\.(cpp|cc)$")
     list(SORT sources)
     set(groups)
@@ -210,10 +212,28 @@ function(unite target)
         endif()
         # Taken out of this target alone: another may compile a member by itself.
         list(REMOVE_ITEM kept ${members_${group}})
-        list(APPEND kept ${file})
+        # (The generated files do not exist yet when a build is first made: only a target without them is sorted.)
+        set(size 0)
+        if(unite_LARGEST_FIRST)
+            unity_bytes(size ${members_${group}})
+        endif()
+        list(APPEND by_size "${size}|${file}")
         list(APPEND united ${members_${group}})
     endforeach()
-    set_property(TARGET ${target} PROPERTY SOURCES ${kept})
+    # Ninja starts the steps that are ready in the order of its file, which is that of a target's sources. With
+    # LARGEST_FIRST the largest groups come first, so that the small ones, and not a long one started last, fill the
+    # cores at the end of the build. The order is also that of the objects in the link, so of their static
+    # initialisers: only the last target built, the test program, is sorted, where it is the order in which the tests
+    # are listed, which they must not depend on.
+    if(unite_LARGEST_FIRST)
+        list(SORT by_size COMPARE NATURAL ORDER DESCENDING)
+    endif()
+    list(TRANSFORM by_size REPLACE "^[0-9]+[|]" "" OUTPUT_VARIABLE grouped)
+    if(unite_LARGEST_FIRST)
+        set_property(TARGET ${target} PROPERTY SOURCES ${grouped} ${kept})
+    else()
+        set_property(TARGET ${target} PROPERTY SOURCES ${kept} ${grouped})
+    endif()
     if(united)
         # The members one by one, with the target's own settings, built only when asked for.
         add_library(${target}_alone OBJECT EXCLUDE_FROM_ALL ${united})
