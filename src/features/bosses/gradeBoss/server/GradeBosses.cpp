@@ -1,0 +1,54 @@
+#include <algorithm>
+
+#include "config/derived/Bosses.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Instances.h"
+#include "proto/grade_boss.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t REBIRTH_CHALLENGES_A_DAY = 1;
+constexpr int REBIRTH_BOSS_KILLED = 1, REBIRTH_BOSS_DEFEATED = 2;
+constexpr const char* REBIRTH_CHALLENGES = "gradeBoss.challenges";
+
+bool isRebirthBossMap(int64_t mapId) {
+    return gameconfig::zhuansheng_bossByMap().contains(mapId);
+}
+
+/// The rebirth boss: a challenge a day on the first map of the table, alone against the map's boss within its time.
+/// The kill, or the time running out, is told by its own message, on which the client offers the reward or the ways
+/// to grow stronger.
+class GradeBosses : public Domain {
+    void init() override {
+        on(&GradeBosses::info);
+        domain<Instances>().addKind({
+            .covers = isRebirthBossMap,
+            .admit =
+                [](Player& player, int64_t) {
+                    return player.daily(REBIRTH_CHALLENGES) < REBIRTH_CHALLENGES_A_DAY ? 0 : ERR_TIMES_NOT_ENOUGH;
+                },
+            .started = [](Player& player, InstanceRun&) { ++player.daily(REBIRTH_CHALLENGES); },
+            .ended =
+                [](Player& player, InstanceRun& run) {
+                    moxproto::m_grade_boss_result_toc news;
+                    news.set_result(run.state == InstanceRun::Won ? REBIRTH_BOSS_KILLED : REBIRTH_BOSS_DEFEATED);
+                    player.send(news);
+                },
+        });
+    }
+
+    void info(Player& player, const moxproto::m_grade_boss_info_tos&) {
+        moxproto::m_grade_boss_info_toc reply;
+        reply.set_map_id((*gameconfig::zhuansheng_boss().begin()).map());
+        reply.set_left_times(
+            static_cast<int32_t>(std::max<int64_t>(0, REBIRTH_CHALLENGES_A_DAY - player.daily(REBIRTH_CHALLENGES))));
+        player.send(reply);
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(GradeBosses);
+
+}  // namespace devserver
