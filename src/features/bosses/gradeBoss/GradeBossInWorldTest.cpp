@@ -1,3 +1,4 @@
+#include "devserver/domains/Roles.h"
 #include "support/ChallengeFixture.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -21,6 +22,8 @@ protected:
     }
 
     static bool isOpen(const char* panel) { return PanelRegistry::find(panel)->isOpen(); }
+
+    int level() { return devserver::Roles::of(player()).attr().level(); }
 };
 
 TEST_F(GradeBossInWorld, TheKillIsToldAndTheDaysOneChallengeIsSpent) {
@@ -30,8 +33,10 @@ TEST_F(GradeBossInWorld, TheKillIsToldAndTheDaysOneChallengeIsSpent) {
     ASSERT_TRUE(advanceUntil([] { return isOpen("GradeBossFetchView"); }));
     EXPECT_EQ(textOf("kill"), "击杀灵魔真神（1/1）");
     EXPECT_THAT(toasts(), Contains("成功击杀，请领取奖励！"));
+    const int before = level();
     tap("领取奖励");
     ASSERT_TRUE(advanceUntil([] { return !isOpen("GradeBossFetchView"); }));
+    EXPECT_GT(level(), before) << "58,329,000 experience take the veteran up";
 
     dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
     ASSERT_TRUE(advanceUntil([] { return currentMap() != FIRST_REBIRTH_MAP; }));
