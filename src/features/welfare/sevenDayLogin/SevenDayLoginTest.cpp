@@ -105,6 +105,14 @@ TEST_F(SevenDayLogin, EachServerDayInTheGameMakesTheNextDayDueAndAClaimFillsTheB
     }
 }
 
+TEST_F(SevenDayLogin, TheRingOfTheShownDayLeavesItsCaptionReadable) {
+    openCelebration();
+    const Node* day = find(fmt::format("day{}", shownDay()));
+    ASSERT_TRUE(day);
+    EXPECT_FALSE(
+        day->getChildByName("selected")->getWorldBox().intersects(day->getChildByName("caption")->getWorldBox()));
+}
+
 TEST_F(SevenDayLogin, ADayShownIsNotTheDayClaimedAndALowRoleIsTold) {
     openCelebration();
     deliver<m_welfare_query_toc>("welfare_type: 3 reward_status: [2, 2, 2, 2, 2, 2, 2]");
