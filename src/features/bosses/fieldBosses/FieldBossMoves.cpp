@@ -89,9 +89,12 @@ void FieldBossMoves::transferFromList(int64_t bossId) {
     const int64_t here = gameGlobal().map.mapId;
     const auto revive = revivePointOf(entryMap);
     if (Helper::isMyRoleCanFly() && here != entryMap && here != boss->bossMap && revive) {
-        SceneModule::startTransfer(entryMap, revive->x, revive->y, SceneModule::TRANSFER_ORDINARY);
+        // The walk starts on the entry map: one begun before the teleport lands would end with it.
+        GameUtil::carryTo(
+            entryMap, *revive, [boss = *boss] { walk(boss); }, SceneModule::TRANSFER_ORDINARY);
+    } else {
+        walk(*boss);
     }
-    walk(*boss);
     fieldBossMovesCloseHall();
 }
 

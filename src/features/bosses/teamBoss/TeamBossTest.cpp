@@ -80,6 +80,13 @@ TEST_F(TeamBossRooms, CardsCountTheDaysEntriesAndWaitForThem) {
     EXPECT_FALSE(find("确 定"));
 }
 
+TEST_F(TeamBossRooms, ACardsDropsStandWithinItsFrame) {
+    const Node* frame = find("frame");
+    const Node* drops = find("drops");
+    ASSERT_TRUE(frame && drops);
+    EXPECT_TRUE(frame->getWorldBox().contains(drops->getWorldBox()));
+}
+
 TEST_F(TeamBossRooms, TheRoomListFiltersAndJoinsWithAPasswordWhereOneIsSet) {
     tap("加入队伍");
     EXPECT_THAT(requests(), ElementsAre("m_team_boss_info_tos fb_id: 1"));

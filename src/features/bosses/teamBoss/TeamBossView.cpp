@@ -78,7 +78,9 @@ void TeamBossView::updateItem(TableCell& cell, int index) {
     cell.placeOnce("drops",
                    [] {
                        return ui::newRewardPreview(
-                           {TEAM_BOSS_VIEW_DROP_STEP * TEAM_BOSS_VIEW_DROPS_IN_VIEW, TEAM_BOSS_VIEW_DROP_STEP},
+                           {TEAM_BOSS_VIEW_DROP_STEP * TEAM_BOSS_VIEW_DROPS_IN_VIEW -
+                                (TEAM_BOSS_VIEW_DROP_STEP - TEAM_BOSS_VIEW_ICON_SIZE),
+                            TEAM_BOSS_VIEW_DROP_STEP},
                            {.gap = TEAM_BOSS_VIEW_DROP_STEP - TEAM_BOSS_VIEW_ICON_SIZE, .showNum = false});
                    })
         .show(drops);

@@ -124,7 +124,7 @@ OpenServerGiftModel::GiftDesc OpenServerGiftModel::parseGiftDesc(std::string_vie
 }
 
 std::string OpenServerGiftModel::formatYearMonthDay(int64_t time) {
-    const DateRecord date = GameUtil::getServerDate(time + GameUtil::get_timezone() - SERVER_UTC_OFFSET);
+    const DateRecord date = GameUtil::getServerDate(time);
     return fmt::format("{}年{:02}月{:02}日", date.year, date.month, date.day);
 }
 

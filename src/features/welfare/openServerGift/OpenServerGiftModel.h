@@ -103,7 +103,7 @@ public:
 
     /// Of a rich text's coloured spans: their colours, and their texts, the first with a number cut down to it.
     static GiftDesc parseGiftDesc(std::string_view desc);
-    /// 2019年03月07日, of the device's calendar.
+    /// 2019年03月07日, of the server's calendar: the dates it gives are those of the server's events.
     static std::string formatYearMonthDay(int64_t time);
     /// 1天2时3分4秒; the days and hours only when there are some.
     static std::string secondFormatTime(int64_t seconds);

@@ -10,6 +10,8 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
+#include "support/DeviceZone.h"
+#include "support/Sandbox.h"
 #include "support/WorldTest.h"
 #include "tables/itemVO.h"
 #include "ui/controls/UIButton.h"
@@ -39,10 +41,10 @@ protected:
 
     static void makeKing(bool king) { ElementsManager::getMyPlayer().mdata.is_king = king; }
 
-    /// Opened at ten in the morning, device time, `daysAgo` days before today.
+    /// Opened at ten in the morning of the server's clock, `daysAgo` server days before today.
     static void openedDaysAgo(int64_t daysAgo) {
-        const int64_t now = gameGlobal().serverTime, zone = GameUtil::get_timezone();
-        const int64_t today = now - ((now + zone) % SECONDS_PER_DAY + SECONDS_PER_DAY) % SECONDS_PER_DAY;
+        const int64_t now = gameGlobal().serverTime;
+        const int64_t today = now - (now + SERVER_UTC_OFFSET) % SECONDS_PER_DAY;
         gameGlobal().openedTime = today - daysAgo * SECONDS_PER_DAY + 10 * 3600;
     }
 };
@@ -62,6 +64,20 @@ TEST_F(OpeningOffers, TheWindowRunsToTheEndOfTheThirdDayAndThePackIsBoughtByClas
     settle();
     EXPECT_THAT(panels(), Contains("ShengQiTipsView"));
     EXPECT_TRUE(shows("武器攻击加成:5%"));
+}
+
+TEST_F(OpeningOffers, TheWindowAndItsDatesAreTheServersDaysWhateverTheDevicesZone) {
+    // Opened at the server's 10:00 of 13 May: the window ends at its midnight after the 15th, today at 24:00.
+    for (const char* device : {"UTC0", "<-10>10", "<+14>-14"}) {
+        SCOPED_TRACE(device);
+        const DeviceZone zone(device);
+        openedDaysAgo(2);
+        openTab(2);
+        EXPECT_EQ(textOf("dates"), "2024年05月13日-2024年05月15日");
+        EXPECT_TRUE(
+            shows(OpenServerGiftModel::secondFormatTime(TEST_START_TIME + 12 * 3600 - gameGlobal().serverTime)));
+        closePanel(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW);
+    }
 }
 
 TEST_F(OpeningOffers, AfterTheWindowThePackIsGreyAndTheRankingsStillOpen) {

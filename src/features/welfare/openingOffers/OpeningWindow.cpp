@@ -8,15 +8,8 @@
 
 namespace OpeningWindow {
 
-namespace {
-constexpr int64_t THREE_DAYS = 3 * SECONDS_PER_DAY;
-}  // namespace
-
 Period firstThreeDays() {
-    const int64_t opened = gameGlobal().openedTime;
-    const int64_t local = opened + GameUtil::get_timezone();
-    const int64_t startOfDay = opened - ((local % SECONDS_PER_DAY) + SECONDS_PER_DAY) % SECONDS_PER_DAY;
-    return {.start = opened, .end = startOfDay + THREE_DAYS};
+    return {.start = gameGlobal().openedTime, .end = GameUtil::getEndTimeByDays(3)};
 }
 
 Markup highlight(const std::string& text) {

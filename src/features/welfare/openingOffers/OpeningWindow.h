@@ -13,11 +13,11 @@ namespace OpeningWindow {
 
 struct Period {
     int64_t start = 0;  ///< the server's opening
-    int64_t end = 0;    ///< three days from the start of its opening day
+    int64_t end = 0;    ///< the server's midnight that ends its third day
 };
 
 Period firstThreeDays();
-/// "2019年03月07日-2019年03月09日", of the device's calendar.
+/// "2019年03月07日-2019年03月09日", of the server's calendar.
 std::string datesText(int64_t from, int64_t to);
 /// A word of an offer that stands out.
 Markup highlight(const std::string& text);

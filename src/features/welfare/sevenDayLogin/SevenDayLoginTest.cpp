@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/GameMaster.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "features/welfare/sevenDayLogin/DayGiftCellView.h"
@@ -77,6 +79,38 @@ TEST_F(SevenDayLogin, ADayIsClaimedFromTheCelebrationAndTheNextBecomesCurrent) {
     EXPECT_EQ(claimButton().getString(), "领取奖励");
     EXPECT_TRUE(claimButton().isGrey());
     EXPECT_FALSE(OpenServerGiftModel::getInstance().isHaveSevenDayLoginRward());
+}
+
+TEST_F(SevenDayLogin, EachServerDayInTheGameMakesTheNextDayDueAndAClaimFillsTheBag) {
+    openCelebration();
+    tap("领取奖励");
+    settle();
+    closePanel(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW);
+    for (int day = 3; day <= 4; ++day) {
+        SCOPED_TRACE(day);
+        domain<devserver::GameMaster>().run(player(), fmt::format("day {}", gallery::LocalWorld::SERVER_DAY + day - 2));
+        settle();
+        openCelebration();
+        EXPECT_EQ(shownDay(), day);
+        EXPECT_FALSE(claimButton().isGrey()) << "the day turned while the role was in the game";
+        const std::vector<int64_t> ids = OpenServerGiftModel::get7DayConfig(day)->reward1();
+        const int64_t item = ids.size() == 3 ? ids.at(myRole().category() - 1) : ids.front();
+        const int64_t held = devserver::Bag::count(player(), item);
+        tap("领取奖励");
+        settle();
+        EXPECT_GT(devserver::Bag::count(player(), item), held);
+        EXPECT_EQ(shownDay(), day + 1);
+        EXPECT_TRUE(claimButton().isGrey());
+        closePanel(EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW);
+    }
+}
+
+TEST_F(SevenDayLogin, TheRingOfTheShownDayLeavesItsCaptionReadable) {
+    openCelebration();
+    const Node* day = find(fmt::format("day{}", shownDay()));
+    ASSERT_TRUE(day);
+    EXPECT_FALSE(
+        day->getChildByName("selected")->getWorldBox().intersects(day->getChildByName("caption")->getWorldBox()));
 }
 
 TEST_F(SevenDayLogin, ADayShownIsNotTheDayClaimedAndALowRoleIsTold) {

@@ -1,0 +1,36 @@
+#include <cstdlib>
+
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MyPlayer.h"
+#include "support/ChallengeFixture.h"
+
+namespace fieldBossInWorldTest {
+
+namespace {
+
+// 幽冥树妖 is reached by teleporting to 东郊驿道 and walking on into 妖神宫二层, to its cell there.
+constexpr int64_t BOSS_MAP = 760002;
+constexpr Cell BOSS_CELL{30, 30};
+constexpr int FIELD_TAB = 6;
+
+using FieldBossInWorld = ChallengePlay;
+
+bool nearTheBoss() {
+    const Cell here = ElementsManager::getMyPlayer().gridPosition();
+    return gameGlobal().map.mapId == BOSS_MAP && std::abs(here.x - BOSS_CELL.x) <= 3 &&
+           std::abs(here.y - BOSS_CELL.y) <= 3;
+}
+
+TEST_F(FieldBossInWorld, TheTransferTeleportsToTheEntryMapAndWalksOnToTheBoss) {
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = FIELD_TAB});
+    ASSERT_TRUE(advanceUntil([] { return !textOf("bossName").empty(); }));
+    EXPECT_EQ(textOf("bossName"), "幽冥树妖 Lv.120") << "the strongest first";
+    tap("传  送");
+    ASSERT_TRUE(advanceUntil(nearTheBoss, 60))
+        << "at " << currentMap() << " " << ElementsManager::getMyPlayer().gridPosition().x << ","
+        << ElementsManager::getMyPlayer().gridPosition().y;
+}
+
+}  // namespace
+
+}  // namespace fieldBossInWorldTest

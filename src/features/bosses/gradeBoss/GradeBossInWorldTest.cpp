@@ -1,0 +1,60 @@
+#include "devserver/domains/Roles.h"
+#include "support/ChallengeFixture.h"
+#include "ui/windows/PanelOpener.h"
+
+namespace gradeBossInWorldTest {
+
+namespace {
+
+using testing::Contains;
+
+constexpr int64_t FIRST_REBIRTH_MAP = 620007;
+constexpr int REBIRTH_TAB = 5;
+
+class GradeBossInWorld : public ChallengePlay {
+protected:
+    void challenge() {
+        openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = REBIRTH_TAB});
+        settle();
+        tap("enter");
+        ASSERT_TRUE(advanceUntil([] { return currentMap() == FIRST_REBIRTH_MAP; }));
+        settle();
+    }
+
+    static bool isOpen(const char* panel) { return PanelRegistry::find(panel)->isOpen(); }
+
+    int level() { return devserver::Roles::of(player()).attr().level(); }
+};
+
+TEST_F(GradeBossInWorld, TheKillIsToldAndTheDaysOneChallengeIsSpent) {
+    challenge();
+    EXPECT_EQ(textOf("kill"), "击杀灵魔真神（0/1）");
+    killAll();
+    ASSERT_TRUE(advanceUntil([] { return isOpen("GradeBossFetchView"); }));
+    EXPECT_EQ(textOf("kill"), "击杀灵魔真神（1/1）");
+    EXPECT_THAT(toasts(), Contains("成功击杀，请领取奖励！"));
+    const int before = level();
+    tap("领取奖励");
+    ASSERT_TRUE(advanceUntil([] { return !isOpen("GradeBossFetchView"); }));
+    EXPECT_GT(level(), before) << "58,329,000 experience take the veteran up";
+
+    dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
+    ASSERT_TRUE(advanceUntil([] { return currentMap() != FIRST_REBIRTH_MAP; }));
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = REBIRTH_TAB});
+    settle();
+    EXPECT_EQ(textOf("times"), "剩余次数：0");
+    tap("今日已挑战");
+    advance(1);
+    EXPECT_NE(currentMap(), FIRST_REBIRTH_MAP) << "one challenge a day";
+}
+
+TEST_F(GradeBossInWorld, TheTimeRunningOutIsADefeat) {
+    challenge();
+    skip(1801);
+    ASSERT_TRUE(advanceUntil([] { return isOpen("GradeBossFinishView"); }));
+    EXPECT_TRUE(shows("胜败乃兵家常事，少侠可从头来过"));
+}
+
+}  // namespace
+
+}  // namespace gradeBossInWorldTest

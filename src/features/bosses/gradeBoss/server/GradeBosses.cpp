@@ -1,0 +1,72 @@
+#include <algorithm>
+
+#include "config/derived/Bosses.h"
+#include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/Instances.h"
+#include "devserver/domains/Roles.h"
+#include "proto/grade_boss.pb.h"
+
+namespace devserver {
+namespace {
+
+constexpr int64_t REBIRTH_CHALLENGES_A_DAY = 1;
+constexpr int REBIRTH_BOSS_KILLED = 1, REBIRTH_BOSS_DEFEATED = 2;
+constexpr int REBIRTH_REWARD_MULTIPLIED = 2;
+/// The local server keeps no celebration, in which the client offers five times.
+constexpr int64_t REBIRTH_REWARD_TIMES = 3;
+constexpr const char* REBIRTH_CHALLENGES = "gradeBoss.challenges";
+
+bool isRebirthBossMap(int64_t mapId) {
+    return gameconfig::zhuansheng_bossByMap().contains(mapId);
+}
+
+/// The rebirth boss: a challenge a day on the first map of the table, alone against the map's boss within its time.
+/// The kill, or the time running out, is told by its own message, on which the client offers the reward or the ways
+/// to grow stronger. The kill's experience is claimed once, plain or multiplied for the row's ingots.
+class GradeBosses : public Domain {
+    void init() override {
+        on(&GradeBosses::info);
+        on(&GradeBosses::fetch);
+        domain<Instances>().addKind({
+            .covers = isRebirthBossMap,
+            .admit =
+                [](Player& player, int64_t) {
+                    return player.daily(REBIRTH_CHALLENGES) < REBIRTH_CHALLENGES_A_DAY ? 0 : ERR_TIMES_NOT_ENOUGH;
+                },
+            .started = [](Player& player, InstanceRun&) { ++player.daily(REBIRTH_CHALLENGES); },
+            .ended =
+                [](Player& player, InstanceRun& run) {
+                    moxproto::m_grade_boss_result_toc news;
+                    news.set_result(run.state == InstanceRun::Won ? REBIRTH_BOSS_KILLED : REBIRTH_BOSS_DEFEATED);
+                    player.send(news);
+                },
+        });
+    }
+
+    void info(Player& player, const moxproto::m_grade_boss_info_tos&) {
+        moxproto::m_grade_boss_info_toc reply;
+        reply.set_map_id((*gameconfig::zhuansheng_boss().begin()).map());
+        reply.set_left_times(
+            static_cast<int32_t>(std::max<int64_t>(0, REBIRTH_CHALLENGES_A_DAY - player.daily(REBIRTH_CHALLENGES))));
+        player.send(reply);
+    }
+
+    /// Unanswered while there is nothing to claim or the ingots are lacking, so that the claim stays offered.
+    void fetch(Player& player, const moxproto::m_grade_boss_fetch_tos& request) {
+        InstanceRun* run = domain<Instances>().runOf(player);
+        if (!run || run->state != InstanceRun::Won || run->rewarded || !isRebirthBossMap(run->mapId)) return;
+        const auto& row = gameconfig::zhuansheng_bossByMap().at(run->mapId);
+        const bool multiplied = request.type() == REBIRTH_REWARD_MULTIPLIED;
+        Roles& roles = domain<Roles>();
+        if (multiplied && roles.pay(player, MONEY_TYPE_BGOLD, row.jieri_mult()) != 0) return;
+        roles.addExp(player, row.reward_exp() * (multiplied ? REBIRTH_REWARD_TIMES : 1));
+        run->rewarded = true;
+        player.send(moxproto::m_grade_boss_fetch_toc());
+    }
+};
+
+}  // namespace
+
+DEVSERVER_DOMAIN(GradeBosses);
+
+}  // namespace devserver
