@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
 
 #include "base/Singleton.h"
 #include "engine/Node.h"
@@ -14,21 +15,30 @@
 class KeptTrees : public Singleton<KeptTrees> {
 public:
     /// What the node's tree last added, made empty when absent.
-    KeptQuads& of(const Node& node) { return trees_[&node]; }
+    KeptQuads& of(const Node& node) {
+        lastWalkedFrom_ = nullptr;
+        return trees_[&node];
+    }
     /// The node on the stage has changed, or something in its tree has: its tree and every one above it are painted
     /// afresh.
     void changed(const Node& node) {
         if (trees_.empty()) return;
-        for (const Node* above = &node; above; above = above->getParent()) {
+        // A picture without children keeps no tree of its own (see Painter::paint), and one that gains a child tells
+        // it as a change of its own: the walk starts above it.
+        const Node* from = node.getChildrenCount() > 0 ? &node : node.getParent();
+        // A crowd moves under one parent: nothing has been painted since the walk from there forgot all above it.
+        if (!from || std::exchange(lastWalkedFrom_, from) == from) return;
+        for (const Node* above = from; above; above = above->getParent()) {
             if (const auto kept = trees_.find(above); kept != trees_.end()) kept->second.forget();
         }
     }
     /// The node goes, or comes onto the stage, where what changed while it was away was not told.
     void forget(const Node& node) {
+        lastWalkedFrom_ = nullptr;
         if (!trees_.empty()) trees_.erase(&node);
     }
-    size_t getCount() const { return trees_.size(); }
 
 private:
     std::unordered_map<const Node*, KeptQuads> trees_;
+    const Node* lastWalkedFrom_ = nullptr;
 };
