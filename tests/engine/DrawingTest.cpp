@@ -475,9 +475,9 @@ TEST_F(EngineDrawingTest, AChangeDeepInAKeptTreeIsDrawnInTheNextFrame) {
     };
     for (const auto& [name, change] : cases) {
         root.removeAllChildren();
-        // A panel of rows, and a picture beside it that moves in every frame, so that only the panel is kept.
+        // A panel of rows and a box among them that moves in every frame, so that each row keeps its own tree.
         auto& panel = place(Node::create({600, 400}), {100, 100});
-        auto& moving = place(ColorLayer::create(BLUE, {20, 20}), {800, 100});
+        auto& moving = panel.addChild(ColorLayer::create(BLUE, {20, 20}));
         Node* rows[3] = {};
         for (int i = 0; i < 3; ++i) {
             Node& row = *(rows[i] = &panel.add<Node>());
@@ -495,11 +495,11 @@ TEST_F(EngineDrawingTest, AChangeDeepInAKeptTreeIsDrawnInTheNextFrame) {
 
         KeptScreen screen;
         for (int frame = 0; frame < 4; ++frame) {
-            moving.setPositionX(800 + frame);
+            moving.setPosition(500 + frame, 300);
             stage.tick(0.1f);
             screen.renderer.draw(root);
         }
-        // All but the moving picture's quad are added again without painting the panel's tree.
+        // All but the moving box's quad are added again without painting the rows.
         EXPECT_EQ(screen.renderer.getKeptQuadCount(), screen.renderer.collect(root).getQuadCount() - 1) << name;
         const Image before = screen.canvas->readPixels();
         change(scene);
@@ -514,10 +514,10 @@ TEST_F(EngineDrawingTest, AChangeDeepInAKeptTreeIsDrawnInTheNextFrame) {
         fresh.resize(1280, 720);
         fresh.draw(root);
         EXPECT_EQ(after.bytes, other->readPixels().bytes) << name;
-        // Then the whole panel is kept again once it stands still, the frame after the pictures' pages have been
-        // copied back to this screen from the other.
+        // Then every row is kept again once it stands still, the frame after the pictures' pages have been copied
+        // back to this screen from the other.
         for (int frame = 0; frame < 4; ++frame) {
-            moving.setPositionX(900 + frame);
+            moving.setPosition(520 + frame, 300);
             stage.tick(0.1f);
             screen.renderer.draw(root);
         }
