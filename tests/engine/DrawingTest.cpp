@@ -436,12 +436,7 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
         const Image after = screen->readPixels();
         EXPECT_NE(after.bytes, before.bytes) << name;
 
-        Renderer fresh;
-        const auto other = Canvas::createOffscreen(1280, 720);
-        fresh.setScreen(*other);
-        fresh.resize(1280, 720);
-        fresh.draw(root);
-        EXPECT_EQ(after.bytes, other->readPixels().bytes) << name;
+        EXPECT_EQ(after.bytes, drawnAfresh(root).bytes) << name;
     }
 }
 
@@ -508,12 +503,7 @@ TEST_F(EngineDrawingTest, AChangeDeepInAKeptTreeIsDrawnInTheNextFrame) {
         const Image after = screen.canvas->readPixels();
         EXPECT_NE(after.bytes, before.bytes) << name;
 
-        Renderer fresh;
-        const auto other = Canvas::createOffscreen(1280, 720);
-        fresh.setScreen(*other);
-        fresh.resize(1280, 720);
-        fresh.draw(root);
-        EXPECT_EQ(after.bytes, other->readPixels().bytes) << name;
+        EXPECT_EQ(after.bytes, drawnAfresh(root).bytes) << name;
         // Then every row is kept again once it stands still, the frame after the pictures' pages have been copied
         // back to this screen from the other.
         for (int frame = 0; frame < 4; ++frame) {
@@ -604,12 +594,7 @@ TEST_F(EngineDrawingTest, APictureKeepsItsQuadsOnlyWhileItStandsStill) {
         stage.tick(0.1f);
         renderer.draw(root);
         kept += renderer.getKeptQuadCount() == 1 ? 'K' : '.';
-        Renderer fresh;
-        const auto other = Canvas::createOffscreen(640, 480);
-        fresh.setScreen(*other);
-        fresh.resize(640, 480);
-        fresh.draw(*twins);
-        EXPECT_EQ(screen->readPixels().bytes, other->readPixels().bytes) << kept;
+        EXPECT_EQ(screen->readPixels().bytes, drawnAfresh(*twins, 640, 480).bytes) << kept;
     }
     EXPECT_EQ(kept, "......KK...K....");
 }
