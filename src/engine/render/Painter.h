@@ -46,7 +46,7 @@ public:
     /// painter surveys must not be kept; one under a shaped clip, or within another kept body, is painted. A node whose
     /// origin moved since the frame before is painted at once, comparing nothing else.
     void keep(KeptQuads& kept, std::span<const std::byte> content, const std::function<void()>& body);
-    /// How many quads kept bodies added again without painting.
+    /// How many quads kept bodies and kept trees added again without painting.
     int getKeptQuadCount() const { return keptQuads_; }
     /// What `body` draws goes through `transform` first.
     void transformed(const Transform& transform, const std::function<void()>& body);
