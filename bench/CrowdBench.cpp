@@ -224,11 +224,13 @@ void stillCity(benchmark::State& state) {
             std::this_thread::sleep_until(frameStart + FRAME);
         }
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        // Read before the bare SDL program runs, whose start and watching this process waits for.
+        const double share = (secondsOf(CLOCK_PROCESS_CPUTIME_ID) - before) / wall * 100;
         state.counters["main_thread_percent"] = (secondsOf(CLOCK_THREAD_CPUTIME_ID) - mainBefore) / wall * 100;
         state.counters["frames_drawn"] = drawn;
         target(state,
                {"the role alone in the city, still, drawn 60 times a second", 10, "% of a core", bare::stillPercent()},
-               (secondsOf(CLOCK_PROCESS_CPUTIME_ID) - before) / wall * 100);
+               share);
     }
 }
 BENCHMARK(stillCity)->Iterations(1);

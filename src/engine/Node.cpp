@@ -3,6 +3,7 @@
 #include "base/Failure.h"
 #include "engine/Scheduler.h"
 #include "engine/Stage.h"
+#include "engine/render/KeptTrees.h"
 #include "engine/render/Maths.h"
 #include "engine/render/Painter.h"
 
@@ -47,6 +48,7 @@ Node::Node(Size size) : size_(size) {}
 Node::~Node() {
     // Before the children go, so that none of their destructors reaches this half-destroyed node by a handle.
     endLife();
+    if (KeptTrees* kept = KeptTrees::existing()) kept->forget(*this);
 }
 
 std::unique_ptr<Node> Node::create(Size size) {
@@ -128,6 +130,7 @@ void Node::markRemoved() {
 void Node::enter(Stage& stage) {
     if (stage_ || removed_) return;
     stage_ = &stage;
+    if (KeptTrees* kept = KeptTrees::existing()) kept->forget(*this);
     if (activity_) stage.scheduler_->add(*this);
     if (screenHooks_) {
         for (const auto& subscribe : std::vector(screenHooks_->subscribers)) {
@@ -212,7 +215,9 @@ void Node::setZOrder(int zOrder) {
 }
 
 void Node::pictureChanged() {
-    if (stage_) stage_->noteChange();
+    if (!stage_) return;
+    stage_->noteChange();
+    if (KeptTrees* kept = KeptTrees::existing()) kept->changed(*this);
 }
 
 // --- Place, size and look

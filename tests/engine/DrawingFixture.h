@@ -45,6 +45,13 @@ struct KeptScreen {
     Renderer renderer;
 };
 
+/// What a renderer that has kept nothing draws of `root`, on a screen of that size.
+inline Image drawnAfresh(Node& root, int width = 1280, int height = 720) {
+    KeptScreen fresh(width, height);
+    fresh.renderer.draw(root);
+    return fresh.canvas->readPixels();
+}
+
 /// A stage with a picture of four colours to draw, and a way to read the colours back from the screen.
 class EngineDrawingTest : public EngineFixture {
 protected:

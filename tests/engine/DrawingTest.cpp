@@ -436,12 +436,83 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
         const Image after = screen->readPixels();
         EXPECT_NE(after.bytes, before.bytes) << name;
 
-        Renderer fresh;
-        const auto other = Canvas::createOffscreen(1280, 720);
-        fresh.setScreen(*other);
-        fresh.resize(1280, 720);
-        fresh.draw(root);
-        EXPECT_EQ(after.bytes, other->readPixels().bytes) << name;
+        EXPECT_EQ(after.bytes, drawnAfresh(root).bytes) << name;
+    }
+}
+
+TEST_F(EngineDrawingTest, AChangeDeepInAKeptTreeIsDrawnInTheNextFrame) {
+    struct Scene {
+        Node& panel;
+        Node& row;
+        Label& label;
+        Sprite& icon;
+        ColorLayer& mark;
+    };
+    const std::pair<const char*, std::function<void(Scene&)>> cases[] = {
+        {"a place", [](Scene& s) { s.icon.setPosition(s.icon.getPosition() + Vec2(9, 4)); }},
+        {"a text", [](Scene& s) { s.label.setString("新"); }},
+        {"a fill", [](Scene& s) { s.mark.setFill(GREEN); }},
+        {"hidden", [](Scene& s) { s.mark.setVisible(false); }},
+        {"an order", [](Scene& s) { s.icon.setZOrder(1); }},
+        {"a child added",
+         [](Scene& s) {
+             s.label.addChild(ColorLayer::create(RED, {12, 12}));
+         }},
+        {"a child taken away", [](Scene& s) { s.mark.removeFromParent(); }},
+        {"the row moved", [](Scene& s) { s.row.setPosition(s.row.getPosition() + Vec2(0, 30)); }},
+        {"changed while away",
+         [](Scene& s) {
+             auto row = s.row.detach();
+             s.icon.setPosition(s.icon.getPosition() + Vec2(40, 0));
+             s.mark.setFill(GREEN);
+             s.panel.addChild(std::move(row));
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        root.removeAllChildren();
+        // A panel of rows and a box among them that moves in every frame, so that each row keeps its own tree.
+        auto& panel = place(Node::create({600, 400}), {100, 100});
+        auto& moving = panel.addChild(ColorLayer::create(BLUE, {20, 20}));
+        Node* rows[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            Node& row = *(rows[i] = &panel.add<Node>());
+            row.setPosition(20, 20 + 120 * i);
+            row.add<Sprite>("quarters.png").setPosition(40, 40);
+            auto& words = row.addChild(Label::create(fmt::format("行{}", i), {.fontSize = 24}));
+            words.setPosition(140, 40);
+            // Over a corner of the picture.
+            row.addChild(ColorLayer::create(WHITE, {16, 16})).setPosition(40, 40);
+        }
+        Node& row = *rows[1];
+        const auto children = row.getChildren();
+        Scene scene{panel, row, static_cast<Label&>(*children[1]), static_cast<Sprite&>(*children[0]),
+                    static_cast<ColorLayer&>(*children[2])};
+
+        KeptScreen screen;
+        for (int frame = 0; frame < 4; ++frame) {
+            moving.setPosition(500 + frame, 300);
+            stage.tick(0.1f);
+            screen.renderer.draw(root);
+        }
+        // All but the moving box's quad are added again without painting the rows.
+        EXPECT_EQ(screen.renderer.getKeptQuadCount(), screen.renderer.collect(root).getQuadCount() - 1) << name;
+        const Image before = screen.canvas->readPixels();
+        change(scene);
+        stage.tick(0.1f);
+        screen.renderer.draw(root);
+        const Image after = screen.canvas->readPixels();
+        EXPECT_NE(after.bytes, before.bytes) << name;
+
+        EXPECT_EQ(after.bytes, drawnAfresh(root).bytes) << name;
+        // Then every row is kept again once it stands still, the frame after the pictures' pages have been copied
+        // back to this screen from the other.
+        for (int frame = 0; frame < 4; ++frame) {
+            moving.setPosition(520 + frame, 300);
+            stage.tick(0.1f);
+            screen.renderer.draw(root);
+        }
+        EXPECT_EQ(screen.renderer.getKeptQuadCount(), screen.renderer.collect(root).getQuadCount() - 1) << name;
+        EXPECT_TRUE(screen.wasAsIfWhole(root)) << name;
     }
 }
 
@@ -500,6 +571,10 @@ TEST_F(EngineDrawingTest, APictureKeepsItsQuadsOnlyWhileItStandsStill) {
     std::ranges::fill(image.bytes, 200);
     const SpriteFrame frame = SpriteFrame::whole(std::make_shared<Texture>(image));
     auto& sprite = place(Sprite::create(frame), {100, 100});
+    // A hidden node that moves in every frame keeps the screen's tree from being kept whole, which would add the
+    // picture's quad again whether the picture kept it or not.
+    auto& ticker = place(Node::create());
+    ticker.setVisible(false);
     // What a node keeps is its own, whichever renderer paints it: a twin, moved alike, is what a fresh renderer draws
     // in each frame, so that it paints nothing of the kept picture's in between.
     const auto twins = Node::create(root.getContentSize());
@@ -515,15 +590,11 @@ TEST_F(EngineDrawingTest, APictureKeepsItsQuadsOnlyWhileItStandsStill) {
     for (const char step : steps) {
         if (step == 'M') sprite.setPosition(sprite.getPosition() + Vec2(7, 3));
         twin.setPosition(sprite.getPosition());
+        ticker.setPositionX(ticker.getPositionX() + 1);
         stage.tick(0.1f);
         renderer.draw(root);
         kept += renderer.getKeptQuadCount() == 1 ? 'K' : '.';
-        Renderer fresh;
-        const auto other = Canvas::createOffscreen(640, 480);
-        fresh.setScreen(*other);
-        fresh.resize(640, 480);
-        fresh.draw(*twins);
-        EXPECT_EQ(screen->readPixels().bytes, other->readPixels().bytes) << kept;
+        EXPECT_EQ(screen->readPixels().bytes, drawnAfresh(*twins, 640, 480).bytes) << kept;
     }
     EXPECT_EQ(kept, "......KK...K....");
 }

@@ -1,10 +1,12 @@
 #include "engine/render/Painter.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "engine/Node.h"
 #include "engine/TexturePage.h"
 #include "engine/render/Filters.h"
+#include "engine/render/KeptTrees.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -86,8 +88,85 @@ void Painter::paintWith(Node& node, const Transform& transform) {
     const State outer = state_;
     state_ = {transform, multiply(outer.tint, node.color_.withAlpha(node.opacity_)), outer.grey || node.grey_,
               outer.additive || node.additive_};
-    node.drawTree(*this);
+    // A picture without children keeps its own quads, if any (see keep). Under a shaped clip the pieces are cut by
+    // what lies outside the tree.
+    if (keepsTrees_ && !surveying_ && shapes_.empty() && !node.children_.empty() && node.isOnScreen()) {
+        paintKeptTree(node);
+    } else {
+        node.drawTree(*this);
+    }
     state_ = outer;
+}
+
+void Painter::paintKeptTree(Node& node) {
+    KeptQuads& kept = KeptTrees::getInstance().of(node);
+    if (!kept.still_) kept.still_ = std::make_unique<KeptQuads::Still>();
+    KeptQuads::Still& still = *kept.still_;
+    // The pictures pasted over on the canvas: a paste gives a picture a new id, which no node tells of.
+    const uint64_t pastes = renderer_.getCanvas().getPasteCount();
+    const auto content = std::as_bytes(std::span(&pastes, 1));
+    const KeptQuads::Applied applied = appliedNow();
+    const bool same = still.seen && still.applied == applied && std::ranges::equal(still.content, content);
+    if (same && still.kept) {
+        for (const auto& [quad, material, digest] : still.added) list_.add(quad, material, digest);
+        if (treeRecording_) treeRecording_->insert(treeRecording_->end(), still.added.begin(), still.added.end());
+        keptQuads_ += static_cast<int>(still.added.size());
+#ifndef NDEBUG
+        checkKeptTree(node, still.added);
+#endif
+        return;
+    }
+    still.kept = false;
+    // Within a tree being kept, this one is kept with it.
+    if (!same || treeRecording_) {
+        still.applied = applied;
+        still.content.assign(content.begin(), content.end());
+        still.seen = true;
+        return node.drawTree(*this);
+    }
+    still.added.clear();
+    treeRecording_ = &still.added;
+    readBehind_ = false;
+    // A tree that throws keeps nothing.
+    const struct Ending {
+        Painter& painter;
+        ~Ending() { painter.treeRecording_ = nullptr; }
+    } ending{*this};
+    node.drawTree(*this);
+    // What read the screen behind it, and what a page's growth or a paste moved while it was painted, is painted again.
+    still.kept = !readBehind_ && renderer_.getCanvas().getPasteCount() == pastes && appliedNow() == applied;
+}
+
+KeptQuads::Applied Painter::appliedNow() const {
+    return {.transform = state_.transform,
+            .tint = state_.tint,
+            .grey = state_.grey,
+            .additive = state_.additive,
+            .clip = clip_,
+            .width = list_.getWidth(),
+            .height = list_.getHeight(),
+            .pixelScale = pixelScale_,
+            .glyphs = renderer_.getGlyphs().getGeneration(),
+            .pageGrowths = TexturePage::getGrowthCount()};
+}
+
+void Painter::checkKeptTree(Node& node, const std::vector<KeptQuads::Added>& kept) {
+    DrawList scratch;
+    scratch.reset(list_.getWidth(), list_.getHeight());
+    Painter fresh(renderer_, scratch, state_.transform);
+    fresh.pixelScale_ = pixelScale_;
+    fresh.state_ = state_;
+    fresh.clip_ = clip_;
+    fresh.keepsTrees_ = false;
+    std::vector<KeptQuads::Added> painted;
+    fresh.treeRecording_ = &painted;
+    node.drawTree(fresh);
+    const auto same = [](const KeptQuads::Added& a, const KeptQuads::Added& b) {
+        return std::memcmp(a.quad.data(), b.quad.data(), sizeof(Quad)) == 0 && a.material == b.material &&
+               a.digest == b.digest;
+    };
+    // Where something below changed without telling, or a picture reads what lies outside its tree.
+    if (!std::ranges::equal(painted, kept, same)) throw std::logic_error("a kept tree is not what painting it adds");
 }
 
 void Painter::paintOwnPicture(Node& node) {
@@ -177,6 +256,7 @@ void Painter::drawScreenCopy(Texture& screen, const Rect& box) {
         vertex.u = vertex.x / width;
         vertex.v = vertex.y / height;
     }
+    readBehind_ = true;
     emit(quad, &screen, state_.grey);
 }
 
@@ -231,7 +311,9 @@ void Painter::emitClipped(const std::vector<Vertex>& convex, size_t depth, const
 
 void Painter::add(const Quad& quad, const Material& material) {
     const auto digest = list_.add(quad, material);
-    if (recording_ && digest) recording_->push_back({quad, material, *digest});
+    if (!digest) return;
+    if (recording_) recording_->push_back({quad, material, *digest});
+    if (treeRecording_) treeRecording_->push_back({quad, material, *digest});
 }
 
 void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, const std::function<void()>& body) {
@@ -246,16 +328,7 @@ void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, const st
         kept.still_.reset();
         return body();
     }
-    const KeptQuads::Applied applied{.transform = state_.transform,
-                                     .tint = state_.tint,
-                                     .grey = state_.grey,
-                                     .additive = state_.additive,
-                                     .clip = clip_,
-                                     .width = list_.getWidth(),
-                                     .height = list_.getHeight(),
-                                     .pixelScale = pixelScale_,
-                                     .glyphs = renderer_.getGlyphs().getGeneration(),
-                                     .pageGrowths = TexturePage::getGrowthCount()};
+    const KeptQuads::Applied applied = appliedNow();
     const bool fresh = !kept.still_;
     if (fresh) kept.still_ = std::make_unique<KeptQuads::Still>();
     KeptQuads::Still& still = *kept.still_;
@@ -263,6 +336,7 @@ void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, const st
                       (content.empty() || std::memcmp(still.content.data(), content.data(), content.size()) == 0);
     if (same && still.kept) {
         for (const auto& [quad, material, digest] : still.added) list_.add(quad, material, digest);
+        if (treeRecording_) treeRecording_->insert(treeRecording_->end(), still.added.begin(), still.added.end());
         keptQuads_ += static_cast<int>(still.added.size());
         return;
     }
@@ -301,6 +375,7 @@ void Painter::clipTo(const std::vector<maths::Polygon>& pieces, const std::funct
 }
 
 Image Painter::captureBehind(int mostHeight) {
+    readBehind_ = true;
     const float scale =
         std::min(1.f, static_cast<float>(mostHeight) / static_cast<float>(std::max(list_.getHeight(), 1)));
     return list_.rasterise(renderer_.getCanvas(), Renderer::BACKGROUND, scale);

@@ -46,7 +46,7 @@ public:
     /// painter surveys must not be kept; one under a shaped clip, or within another kept body, is painted. A node whose
     /// origin moved since the frame before is painted at once, comparing nothing else.
     void keep(KeptQuads& kept, std::span<const std::byte> content, const std::function<void()>& body);
-    /// How many quads kept bodies added again without painting.
+    /// How many quads kept bodies and kept trees added again without painting.
     int getKeptQuadCount() const { return keptQuads_; }
     /// What `body` draws goes through `transform` first.
     void transformed(const Transform& transform, const std::function<void()>& body);
@@ -65,6 +65,12 @@ private:
     };
 
     void paintWith(Node& node, const Transform& transform);
+    /// Paints the node's tree, or adds again what it added when nothing in it, nor what the painter applies, has
+    /// changed since; a tree painted unchanged for a second frame keeps what it adds.
+    void paintKeptTree(Node& node);
+    KeptQuads::Applied appliedNow() const;
+    /// With assertions, a kept tree is painted anyway and must add what it kept.
+    void checkKeptTree(Node& node, const std::vector<KeptQuads::Added>& kept);
     Quad place(const Rect& box, Color color) const;
     void mapTexture(Quad& quad, const Texture& texture, const Rect& texels, bool rotated) const;
     Color flatColor(Color color) const;
@@ -80,6 +86,11 @@ private:
     PixelRect clip_;
     std::vector<std::vector<maths::Polygon>> shapes_;  // in pixels; one entry for each shaped clip
     bool surveying_ = false;
-    std::vector<KeptQuads::Added>* recording_ = nullptr;  // what a kept body adds
+    std::vector<KeptQuads::Added>* recording_ = nullptr;      // what a kept body adds
+    std::vector<KeptQuads::Added>* treeRecording_ = nullptr;  // what a kept tree adds
+    /// Whether trees are kept: not when checking a kept one.
+    bool keepsTrees_ = true;
+    /// Something in the tree being kept read what lies behind it.
+    bool readBehind_ = false;
     int keptQuads_ = 0;
 };

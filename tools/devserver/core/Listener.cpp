@@ -1,5 +1,7 @@
 #include "devserver/core/Listener.h"
 
+#include <poll.h>
+
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
@@ -40,9 +42,21 @@ int Listener::port() const {
     return state_->acceptor.local_endpoint().port();
 }
 
+namespace {
+
+/// Whether a connection waits to be accepted. An accept that finds none still makes and frees a socket in the kernel,
+/// which costs more than the rest of a quiet poll; asking first does not.
+bool hasWaiting(tcp::acceptor& acceptor) {
+    pollfd waiting{.fd = acceptor.native_handle(), .events = POLLIN, .revents = 0};
+    return ::poll(&waiting, 1, 0) != 0;
+}
+
+}  // namespace
+
 void Listener::receive() {
     asio::error_code error;
-    for (tcp::socket socket(state_->context); state_->acceptor.accept(socket, error), !error;) {
+    for (tcp::socket socket(state_->context);
+         hasWaiting(state_->acceptor) && (state_->acceptor.accept(socket, error), !error);) {
         socket.non_blocking(true, error);
         socket.set_option(tcp::no_delay(true), error);
         state_->connections.push_back({std::move(socket), server_.openSession()});
