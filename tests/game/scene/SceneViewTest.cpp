@@ -113,11 +113,11 @@ protected:
 };
 
 TEST_F(EnteringAMap, AMapThatAPortalLeadsToIsShownWholeInItsFirstFrameAndAnyOtherAsBefore) {
-    constexpr int64_t LAKE = 100012;  // no portal of the city or the meadow leads there
+    constexpr int64_t ABYSS = 100012;  // no portal of the city or the meadow leads there
     Stage& stage = Stage::getInstance();
     stage.setDecodingInBackground(true);  // as the window's loop does: a picture drawn by itself waits for its thread
     ASSERT_TRUE(waitUntil([] { return textureOf(MEADOW) && textureOf(MEADOW)->isReady(); }));
-    EXPECT_FALSE(textureOf(LAKE));
+    EXPECT_FALSE(textureOf(ABYSS));
 
     tickInto(MEADOW);
     const TexturePtr meadow = textureOf(MEADOW);
@@ -126,14 +126,14 @@ TEST_F(EnteringAMap, AMapThatAPortalLeadsToIsShownWholeInItsFirstFrameAndAnyOthe
     stage.draw();
     EXPECT_FALSE(meadow->hasPixelsToUpload()) << "the first frame shows the small map under the slices to come";
 
-    tickInto(LAKE);
-    const TexturePtr lake = textureOf(LAKE);
-    ASSERT_TRUE(lake);
+    tickInto(ABYSS);
+    const TexturePtr abyss = textureOf(ABYSS);
+    ASSERT_TRUE(abyss);
     stage.draw();
-    EXPECT_TRUE(lake->isDecodingInBackground()) << "as before, left out until its thread has decoded it";
+    EXPECT_TRUE(abyss->isDecodingInBackground()) << "as before, left out until its thread has decoded it";
     EXPECT_TRUE(waitUntil([&] {
         stage.draw();
-        return lake->isReady() && !lake->isDecodingInBackground();
+        return abyss->isReady() && !abyss->isDecodingInBackground();
     }));
 }
 
