@@ -38,6 +38,10 @@ std::string MapPicture::folderOf(std::string_view mapUrl) {
     return fmt::format("{}{}/", GameGlobal::mapSlicePath, mapUrl);
 }
 
+std::string MapPicture::smallMapOf(std::string_view mapUrl) {
+    return folderOf(mapUrl) + SMALL_MAP;
+}
+
 void MapPicture::decodeAhead(const std::vector<std::string>& folders) {
     letGoOfAhead();
     if (!Stage::getInstance().hasWindow()) return;

@@ -18,6 +18,8 @@ public:
 
     /// Where a map's slices and small map lie, ending with a slash.
     static std::string folderOf(std::string_view mapUrl);
+    /// The map's small picture, which the world map shows too.
+    static std::string smallMapOf(std::string_view mapUrl);
     /// Holds the small maps in these folders, of the maps that may be entered next, decoded on worker threads while
     /// this ground is shown, so that the frame that enters one only takes it over; lets go of those held before.
     /// Without a window nothing is decoded ahead: the frame that first shows a picture decodes it.

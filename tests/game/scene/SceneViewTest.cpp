@@ -92,7 +92,7 @@ protected:
     }
 
     static std::string smallMapOf(int64_t map) {
-        return MapPicture::folderOf(gameconfig::mapClientVO().at(map).mapUrl()) + "map.jpg";
+        return MapPicture::smallMapOf(gameconfig::mapClientVO().at(map).mapUrl());
     }
     static TexturePtr textureOf(int64_t map) { return TextureCache::getInstance().getTextureForKey(smallMapOf(map)); }
     /// Lets ticks go by, a few milliseconds apart and with spare time, until `done` holds; false after 500.
