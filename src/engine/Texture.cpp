@@ -151,7 +151,9 @@ void Texture::stopDecodingInBackground() {
 }
 
 void Texture::allowSharing(PagePool pool, std::vector<PixelRect> regions) {
-    if (file_.empty() || page_ || pool_) return;
+    // One that a page refused and that has been drawn by itself stays so: moving it onto a page now would decode it
+    // again, in the frame that first draws it from there.
+    if (file_.empty() || page_ || pool_ || plain_) return;
     pool_ = pool;
     sharedRegions_ = std::move(regions);
 }

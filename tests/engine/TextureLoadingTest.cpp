@@ -531,6 +531,27 @@ TEST_F(EngineDrawingTest, AnEffectJoinsAFiguresPageButOpensNone) {
     EXPECT_EQ(effect->getPage(), figure->getPage());
 }
 
+TEST_F(EngineDrawingTest, AnEffectDrawnByItselfStaysSoWhenAPageWouldTakeItLater) {
+    std::filesystem::copy_file(scratchFolder() / "quarters.png", scratchFolder() / "effect.png");
+    const auto effect = std::make_shared<Texture>((scratchFolder() / "effect.png").string(), 40, 40);
+    effect->allowSharing(PagePool::Effects);
+    place(Sprite::create(SpriteFrame::whole(effect)));
+    EXPECT_EQ(lookAtNextFrame({{10, 30}, {30, 30}, {10, 10}, {30, 10}}), "RGBW") << "no figures' page to join yet";
+    EXPECT_FALSE(effect->maySharePage());
+
+    // A figure opens a page with room for it, and the next frame of its sheet offers it again. Moving it there would
+    // decode its file once more, in the frame that draws it from the page: the file is gone, which would be named.
+    const auto figure = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
+    figure->allowSharing(PagePool::Figures);
+    place(Sprite::create(SpriteFrame::whole(figure)), {100, 0});
+    EXPECT_EQ(lookAtNextFrame({{130, 10}}), "W");
+    ASSERT_TRUE(figure->getPage());
+    std::filesystem::remove(scratchFolder() / "effect.png");
+    effect->allowSharing(PagePool::Effects);
+    EXPECT_EQ(lookAtNextFrame({{10, 30}, {30, 30}, {10, 10}, {30, 10}, {130, 10}}), "RGBWW");
+    EXPECT_FALSE(effect->maySharePage());
+}
+
 TEST_F(EngineDrawingTest, OfASheetOnlyItsFramesGoOnAPageAndAnyOtherPartIsDrawnFromTheSheet) {
     auto sheet = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
     sheet->allowSharing(PagePool::Figures, {{20, 0, 20, 20}, {0, 20, 20, 20}});

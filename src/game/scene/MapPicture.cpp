@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Sprite.h"
+#include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "runtime/state/GameGlobal.h"
 
@@ -12,11 +13,13 @@ namespace {
 constexpr int SLICE_WIDTH = MapRecord::MAP_SLICE_WIDTH, SLICE_HEIGHT = MapRecord::MAP_SLICE_HEIGHT;
 /// Slices are kept further out than they are loaded, so that walking to and fro loads none twice.
 constexpr float LOAD_MARGIN = 240, KEEP_MARGIN = 720;
+/// Stretched under the slices while they load.
+constexpr char SMALL_MAP[] = "map.jpg";
 
 }  // namespace
 
 MapPicture::MapPicture(std::string folder, Size size) : Node(size), folder_(std::move(folder)) {
-    const std::string overview = folder_ + "map.jpg";
+    const std::string overview = folder_ + SMALL_MAP;
     if (!TextureCache::exists(overview)) return;
     overview_ = &add<Sprite>(overview);
     smallMapScale_ = overview_->getWidth() / size.width;
@@ -25,8 +28,38 @@ MapPicture::MapPicture(std::string folder, Size size) : Node(size), folder_(std:
 }
 
 MapPicture::~MapPicture() {
+    letGoOfAhead();
     if (auto* cache = TextureCache::existing()) {
         for (const auto& [slice, sprite] : slices_) cache->removeTextureForKey(pathOf(slice));
+    }
+}
+
+std::string MapPicture::folderOf(std::string_view mapUrl) {
+    return fmt::format("{}{}/", GameGlobal::mapSlicePath, mapUrl);
+}
+
+std::string MapPicture::smallMapOf(std::string_view mapUrl) {
+    return folderOf(mapUrl) + SMALL_MAP;
+}
+
+void MapPicture::decodeAhead(const std::vector<std::string>& folders) {
+    letGoOfAhead();
+    if (!Stage::getInstance().hasWindow()) return;
+    for (const std::string& folder : folders) {
+        std::string path = folder + SMALL_MAP;
+        if (path == folder_ + SMALL_MAP || !TextureCache::exists(path)) continue;
+        TexturePtr texture = TextureCache::getInstance().addImage(path);
+        if (!texture) continue;
+        texture->decodeInBackground(false);
+        ahead_.emplace_back(std::move(path), std::move(texture));
+    }
+}
+
+void MapPicture::letGoOfAhead() {
+    auto* cache = TextureCache::existing();
+    for (auto& [path, texture] : std::exchange(ahead_, {})) {
+        texture.reset();
+        if (cache) cache->removeIfUnused(path);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "config/derived/Maps.h"
 #include "config/derived/Placements.h"
 #include "engine/Shapes.h"
+#include "engine/Stage.h"
 #include "game/animation/Effects.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/Grid.h"
@@ -120,9 +121,11 @@ bool SceneView::loadMap(int64_t mapId) {
 
     const auto row = gameconfig::mapClientVO().at(mapId);
     if (grid != grid_) {
-        if (picture_) picture_->removeFromParent();
-        const std::string folder = GameGlobal::mapSlicePath + row.mapUrl() + "/";
-        picture_ = map_->addChild(std::make_unique<MapPicture>(folder, grid->pixelSize()), -1);
+        // Freeing the old ground's pictures takes milliseconds that the frame which shows the new one lacks: it
+        // goes in the next frame, out of sight meanwhile.
+        if (picture_) Stage::getInstance().nextFrame(*root_, [old = std::shared_ptr<Node>(picture_->detach())] {});
+        picture_ =
+            map_->addChild(std::make_unique<MapPicture>(MapPicture::folderOf(row.mapUrl()), grid->pixelSize()), -1);
         setTerrain(*grid);
     }
     gameGlobal().map = recordOf(row, *grid, picture_->smallMapScale());
@@ -140,9 +143,11 @@ void SceneView::setTerrain(const MapGrid& grid) {
 
 void SceneView::showPortals(int64_t mapId) {
     portals_.clear();
+    std::vector<std::string> nextGrounds;
     for (const auto& exit : gameconfig::mapTransferByMap()[mapId]) {
         const auto target = gameconfig::mapClientVO().find(exit.childMapId());
         if (!target) continue;
+        nextGrounds.push_back(MapPicture::folderOf(target->mapUrl()));
         portals_.push_back(
             {toCell(exit.childMapX(), exit.childMapY()), exit.childMapId(), toCell(exit.tar_tx(), exit.tar_ty())});
         const Vec2 foot = gridToPixel_22(portals_.back().cell);
@@ -151,6 +156,7 @@ void SceneView::showPortals(int64_t mapId) {
         high_->add<Label>(target->mapName(), TextStyle{.fontSize = 20, .color = ui::color::blue, .outline = 2})
             .setPosition(foot + Vec2(0, PORTAL_NAME_HEIGHT));
     }
+    picture_->decodeAhead(nextGrounds);
 }
 
 const Portal* SceneView::portalAt(Cell cell) const {

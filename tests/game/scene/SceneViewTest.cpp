@@ -1,9 +1,17 @@
+#include <chrono>
+#include <thread>
+
 #include "config/MapGrid.h"
+#include "engine/IdleWork.h"
 #include "engine/Sprite.h"
+#include "engine/TextureCache.h"
 #include "game/scene/MapPicture.h"
 #include "game/scene/SceneFixture.h"
 #include "game/scene/elements/MyPlayer.h"
+#include "platform/Files.h"
+#include "platform/window/Image.h"
 #include "runtime/screen/VisibleRect.h"
+#include "tables/mapClientVO.h"
 
 namespace {
 
@@ -71,6 +79,80 @@ TEST_F(SceneViewing, WhatStandsLowerOnTheScreenIsDrawnInFront) {
         if (standing[i]->getPositionY() > standing[i - 1]->getPositionY())
             EXPECT_LT(standing[i]->getZOrder(), standing[i - 1]->getZOrder()) << standing[i]->id;
     }
+}
+
+/// In a window, as the player's: what a frame draws and is not decoded yet is decoded in that frame, and what the game
+/// asks for ahead is decoded on worker threads meanwhile.
+class EnteringAMap : public SceneViewing {
+protected:
+    void SetUp() override {
+        startWorld();
+        Stage::getInstance().openWindow("test");
+        SceneViewing::SetUp();
+    }
+
+    static std::string smallMapOf(int64_t map) {
+        return MapPicture::smallMapOf(gameconfig::mapClientVO().at(map).mapUrl());
+    }
+    static TexturePtr textureOf(int64_t map) { return TextureCache::getInstance().getTextureForKey(smallMapOf(map)); }
+    /// Lets ticks go by, a few milliseconds apart and with spare time, until `done` holds; false after 500.
+    static bool waitUntil(const std::function<bool()>& done) {
+        for (int tick = 0; tick < 500 && !done(); ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            frame();
+            IdleWork::getInstance().finish();
+        }
+        return done();
+    }
+    /// Sends the role there, and ticks up to the frame that enters the map, which is not drawn yet.
+    void tickInto(int64_t map) {
+        maps().moveTo(player(), map);
+        for (int tick = 0; tick < 10 && mapId() != map; ++tick) frame();
+        ASSERT_EQ(mapId(), map);
+    }
+};
+
+TEST_F(EnteringAMap, AMapThatAPortalLeadsToIsShownWholeInItsFirstFrameAndAnyOtherAsBefore) {
+    constexpr int64_t ABYSS = 100012;  // no portal of the city or the meadow leads there
+    Stage& stage = Stage::getInstance();
+    stage.setDecodingInBackground(true);  // as the window's loop does: a picture drawn by itself waits for its thread
+    ASSERT_TRUE(waitUntil([] { return textureOf(MEADOW) && textureOf(MEADOW)->isReady(); }));
+    EXPECT_FALSE(textureOf(ABYSS));
+
+    tickInto(MEADOW);
+    const TexturePtr meadow = textureOf(MEADOW);
+    ASSERT_TRUE(meadow);
+    EXPECT_TRUE(meadow->isReady()) << "the frame that enters the map decodes none of it";
+    stage.draw();
+    EXPECT_FALSE(meadow->hasPixelsToUpload()) << "the first frame shows the small map under the slices to come";
+
+    tickInto(ABYSS);
+    const TexturePtr abyss = textureOf(ABYSS);
+    ASSERT_TRUE(abyss);
+    stage.draw();
+    EXPECT_TRUE(abyss->isDecodingInBackground()) << "as before, left out until its thread has decoded it";
+    EXPECT_TRUE(waitUntil([&] {
+        stage.draw();
+        return abyss->isReady() && !abyss->isDecodingInBackground();
+    }));
+}
+
+TEST_F(EnteringAMap, ASmallMapThatFailsToDecodeAheadIsNamedOnceAndTheMapIsStillEntered) {
+    // The meadow's portal leads to the mine, whose small map is damaged.
+    Image(8, 8).savePng(scratchFolder() / "whole.png");
+    const std::string cut = files::read(scratchFolder() / "whole.png")->substr(0, 50);
+    files::write(scratchFolder() / "own" / smallMapOf(MINE), cut);
+    Files::getInstance().addSearchFolder(scratchFolder() / "own");
+    ExpectedFailures failures;
+
+    tickInto(MEADOW);
+    EXPECT_TRUE(waitUntil([&] { return !failures.collected.empty(); }));
+    tickInto(MINE);
+    Stage::getInstance().draw();
+    ASSERT_TRUE(waitUntil([] { return !slices().empty(); })) << "the ground's slices still come";
+    Stage::getInstance().draw();
+    EXPECT_EQ(failures.collected.size(), 1u);
+    EXPECT_TRUE(failures.mention(smallMapOf(MINE)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/TextureCache.h"
 #include "game/scene/Grid.h"
+#include "game/scene/MapPicture.h"
 #include "platform/MCAstar.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/mapClientVO.h"
@@ -12,7 +13,7 @@ constexpr int SNAP_REACH = 5;
 
 std::string pictureOfCurrentMap() {
     const auto map = gameconfig::mapClientVO().find(gameGlobal().map.mapId);
-    return map ? GameGlobal::mapSlicePath + map->mapUrl() + "/map.jpg" : std::string();
+    return map ? MapPicture::smallMapOf(map->mapUrl()) : std::string();
 }
 
 }  // namespace
