@@ -438,13 +438,15 @@ namespace {
 constexpr int PASTES_WIDTH = 256, PASTES_HEIGHT = 64;
 
 /// A picture of clear, opaque and half-clear runs, different for each `seed`, with a ring of its own edge pixels
-/// round it, as a page pastes a frame.
+/// round it, as a page pastes a frame. From row to row the runs are as long as they are, twice as long, and half:
+/// long mixed runs, opaque ones too short to copy as they are and clear gaps too short to leave out among them.
 Image framedFigure(int width, int height, int seed) {
     Image image(width + 2, height + 2);
     for (int y = 0; y < height + 2; ++y) {
         for (int x = 0; x < width + 2; ++x) {
             const int column = std::clamp(x - 1, 0, width - 1), row = std::clamp(y - 1, 0, height - 1);
-            const int at = (column + 3 * row + seed) % 23;
+            const int along = row % 3 == 0 ? column : row % 3 == 1 ? column / 2 : column * 2;
+            const int at = (along + 3 * row + seed) % 23;
             const Color color = at < 6    ? Color{0, 0, 0, 0}
                                 : at < 15 ? Color{200, uint8_t(10 * column + seed), 40, 255}
                                 : at < 19 ? Color{30, 220, uint8_t(5 * row), uint8_t(100 + seed)}

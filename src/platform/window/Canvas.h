@@ -74,6 +74,15 @@ struct Coverage {
         return blocks + (static_cast<ptrdiff_t>(y - top) * stride + (x - left) / BLOCK);
     }
 
+    /// A run of a row's pixels that are not all clear, worked out when it was pasted, its columns from `left`.
+    struct Run {
+        uint16_t first = 0, count = 0;
+        bool opaque = false;  // every pixel of it
+    };
+    /// Where given, the runs of each row, from left to right, so that a copy looks at no block: those of row y are
+    /// runs[rowRuns[y - top]] up to runs[rowRuns[y - top + 1]].
+    const Run* runs = nullptr;
+    const uint32_t* rowRuns = nullptr;
     /// Works out again, from the pixels, the blocks that `region` of `pixels` touches.
     void update(const Pixels& pixels, const PixelRect& region) const;
 };

@@ -43,7 +43,9 @@ Slots::Slots(int width, int height)
 Slots::Slots(const Slots& from, int width, int height) : Slots(width, height) {
     for (const Slot& slot : from.slots_) {
         if (!slot.words || !holds({0, 0, width_, height_}, slot.held)) continue;
-        slots_[add(slot.held)].words = slot.words;
+        Slot& copy = slots_[add(slot.held)];
+        copy.words = slot.words;
+        copy.runs = slot.runs;
     }
 }
 
@@ -131,6 +133,48 @@ void Slots::paste(const Image& part, int x, int y) {
             out[column] = premultiplied({in[0], in[1], in[2], in[3]});
     }
     ownCoverage(slot.words.get(), slot.stride, slot.held.height).update(own, local);
+    slots_[index].runs = runsOf(own);
+}
+
+std::shared_ptr<const Slots::Runs> Slots::runsOf(const Pixels& own) {
+    // A run of opaque pixels shorter than this is blended with the mixed ones round it, and a gap of clear ones
+    // shorter than this between two runs is blended with them: a run's own cost is more than that of a few pixels.
+    constexpr int LEAST_OPAQUE = 8, LEAST_GAP = 4;
+    auto runs = std::make_shared<Runs>();
+    runs->rows.reserve(static_cast<size_t>(own.height) + 1);
+    std::vector<Coverage::Run> row;
+    for (int y = 0; y < own.height; ++y) {
+        runs->rows.push_back(static_cast<uint32_t>(runs->runs.size()));
+        const uint32_t* const pixels = own.row(y);
+        // The row's stretches of one kind, the clear ones left out.
+        row.clear();
+        for (int x = 0; x < own.width;) {
+            const bool clear = pixels[x] == 0, opaque = pixels[x] >= 0xFF000000;
+            int end = x + 1;
+            while (end < own.width && (pixels[end] == 0) == clear && (pixels[end] >= 0xFF000000) == opaque) ++end;
+            if (!clear) {
+                row.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(end - x), opaque});
+            }
+            x = end;
+        }
+        for (Coverage::Run& run : row) run.opaque = run.opaque && run.count >= LEAST_OPAQUE;
+        // Neighbours of the same kind, or with a short gap between them where both are mixed, become one.
+        std::vector<Coverage::Run>& out = runs->runs;
+        const size_t first = out.size();
+        for (const Coverage::Run& run : row) {
+            if (out.size() > first) {
+                Coverage::Run& last = out.back();
+                const int gap = run.first - (last.first + last.count);
+                if ((gap == 0 && last.opaque == run.opaque) || (gap < LEAST_GAP && !last.opaque && !run.opaque)) {
+                    last.count = static_cast<uint16_t>(run.first + run.count - last.first);
+                    continue;
+                }
+            }
+            out.push_back(run);
+        }
+    }
+    runs->rows.push_back(static_cast<uint32_t>(runs->runs.size()));
+    return runs;
 }
 
 Slots::Source Slots::sourceOf(const Slot& slot) const {
@@ -139,7 +183,12 @@ Slots::Source Slots::sourceOf(const Slot& slot) const {
     const Coverage own = ownCoverage(slot.words.get(), slot.stride, slot.held.height);
     return {
         .pixels = {.data = slot.words.get(), .width = width_, .height = height_, .stride = slot.stride, .held = kept},
-        .coverage = {.blocks = own.blocks, .stride = own.stride, .left = kept.x, .top = kept.y}};
+        .coverage = {.blocks = own.blocks,
+                     .stride = own.stride,
+                     .left = kept.x,
+                     .top = kept.y,
+                     .runs = slot.runs->runs.data(),
+                     .rowRuns = slot.runs->rows.data()}};
 }
 
 Slots::Source Slots::sourceFor(const PixelRect& reach) const {

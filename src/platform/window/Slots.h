@@ -39,16 +39,23 @@ public:
     Source sourceFor(const PixelRect& reach) const;
 
 private:
+    /// The runs of each row of a slot that are not clear (`Coverage::runs`).
+    struct Runs {
+        std::vector<Coverage::Run> runs;
+        std::vector<uint32_t> rows;  // of each row, its first run; then the end of the last row's
+    };
     struct Slot {
         PixelRect held;                     // what was pasted, within the picture
         int left = 0;                       // its first column kept, at the start of a block of the picture's rows
         int stride = 0;                     // pixels from one row to the next, whole blocks
         std::shared_ptr<uint32_t[]> words;  // its pixels, then their blocks; none where the slot is free
+        std::shared_ptr<const Runs> runs;   // of its rows, worked out again at each paste into it
     };
     /// The side of the squares by which pastes are found.
     static constexpr int CELL = 64;
 
     Source sourceOf(const Slot& slot) const;
+    static std::shared_ptr<const Runs> runsOf(const Pixels& own);
     size_t add(const PixelRect& held);
     void remove(size_t index);
     template <class Visit>

@@ -391,10 +391,21 @@ void coverRow(uint32_t* out, const uint32_t* in, int count, Vectors vectors) {
 }
 
 /// Calls `visit(first, count, opaque)` for each run of the columns [first, first + count) of row `y` of a picture
-/// whose blocks are all opaque, or all of a mixture, as its coverage tells; clear runs are left out. Without a
-/// coverage the whole is one mixed run.
+/// that is all opaque, or of a mixture, as its coverage tells (its row's runs where it has them, else its blocks);
+/// clear runs are left out. Without a coverage the whole is one mixed run.
 template <class Visit>
 void visibleRuns(const Coverage& coverage, int y, int first, int count, const Visit& visit) {
+    if (coverage.rowRuns) {
+        const int low = first - coverage.left, high = low + count;
+        const uint32_t* const row = coverage.rowRuns + (y - coverage.top);
+        for (uint32_t index = row[0]; index < row[1]; ++index) {
+            const Coverage::Run& run = coverage.runs[index];
+            if (run.first >= high) break;
+            const int from = std::max<int>(run.first, low), to = std::min<int>(run.first + run.count, high);
+            if (from < to) visit(from + coverage.left, to - from, run.opaque);
+        }
+        return;
+    }
     if (!coverage.blocks) return visit(first, count, false);
     constexpr int COVERAGE_BLOCK = Coverage::BLOCK;
     // The block of `first`, from which the others of the row are counted.
