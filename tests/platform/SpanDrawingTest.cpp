@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <thread>
@@ -504,28 +505,39 @@ Image drawnFrames(Canvas& canvas, CanvasTexture& page, std::span<const Frame> fr
     return canvas.readPixels();
 }
 
+/// The same pastes on a page kept whole and on a page of pastes, drawn on one canvas in three bands.
+struct TwoPages {
+    std::unique_ptr<Canvas> canvas = Canvas::createOffscreen(300, 100);
+    std::unique_ptr<CanvasTexture> whole, pastes;
+
+    TwoPages() {
+        canvas->setBands(3);
+        whole = canvas->createTexture(PASTES_WIDTH, PASTES_HEIGHT);
+        pastes = canvas->createTextureOfPastes(PASTES_WIDTH, PASTES_HEIGHT);
+        whole->paste(filled(PASTES_WIDTH, PASTES_HEIGHT, {0, 0, 0, 0}), 0, 0);
+    }
+    /// The figure of `seed`, in its ring round `frame`.
+    void paste(const Frame& frame, int seed) const {
+        const Image framed = framedFigure(frame.width, frame.height, seed);
+        whole->paste(framed, frame.x - 1, frame.y - 1);
+        pastes->paste(framed, frame.x - 1, frame.y - 1);
+    }
+};
+
 // A page of figures' frames keeps each frame in rows of its own width, one after the other: drawn every way, in
 // bands, it must give the picture of the same pastes on a page in one piece, also after a paste that takes the place
 // of two frames, and from a copy of the page grown down, which a paste into the copy leaves as it was.
 TEST(SpanDrawingTest, APageThatKeepsEachPasteInARunOfItsOwnDrawsWhatAPageInOnePieceDraws) {
-    auto canvas = Canvas::createOffscreen(300, 100);
-    canvas->setBands(3);
-    auto whole = canvas->createTexture(PASTES_WIDTH, PASTES_HEIGHT);
-    auto pastes = canvas->createTextureOfPastes(PASTES_WIDTH, PASTES_HEIGHT);
-    whole->paste(filled(PASTES_WIDTH, PASTES_HEIGHT, {0, 0, 0, 0}), 0, 0);
+    const TwoPages pages;
+    const auto& [canvas, whole, pastes] = pages;
     std::vector<Frame> frames{{4, 3, 37, 21}, {46, 2, 50, 30}, {101, 8, 23, 17}, {131, 1, 61, 11}, {3, 30, 29, 27}};
-    const auto pasteBoth = [&](const Frame& frame, int seed) {
-        const Image framed = framedFigure(frame.width, frame.height, seed);
-        whole->paste(framed, frame.x - 1, frame.y - 1);
-        pastes->paste(framed, frame.x - 1, frame.y - 1);
-    };
-    for (size_t i = 0; i < frames.size(); ++i) pasteBoth(frames[i], static_cast<int>(i));
+    for (size_t i = 0; i < frames.size(); ++i) pages.paste(frames[i], static_cast<int>(i));
     const Image first = drawnFrames(*canvas, *whole, frames, PASTES_HEIGHT);
     EXPECT_TRUE(drawnFrames(*canvas, *pastes, frames, PASTES_HEIGHT).bytes == first.bytes);
 
     // Across the first two frames' places; the others stay.
     const Frame across{20, 5, 60, 19};
-    pasteBoth(across, 7);
+    pages.paste(across, 7);
     frames.erase(frames.begin(), frames.begin() + 2);
     frames.push_back(across);
     const Image second = drawnFrames(*canvas, *whole, frames, PASTES_HEIGHT);
@@ -549,18 +561,11 @@ TEST(SpanDrawingTest, APageThatKeepsEachPasteInARunOfItsOwnDrawsWhatAPageInOnePi
 // Frames whose rings lie on the page's four edges are read at their edges every way, in bands; a page shrunk to its
 // top half keeps the frames that lie wholly within it.
 TEST(SpanDrawingTest, FramesOnAPageOfPastesEdgesAndOnAPageShrunkDrawAsOnAPageInOnePiece) {
-    auto canvas = Canvas::createOffscreen(300, 100);
-    canvas->setBands(3);
-    auto whole = canvas->createTexture(PASTES_WIDTH, PASTES_HEIGHT);
-    auto pastes = canvas->createTextureOfPastes(PASTES_WIDTH, PASTES_HEIGHT);
-    whole->paste(filled(PASTES_WIDTH, PASTES_HEIGHT, {0, 0, 0, 0}), 0, 0);
+    const TwoPages pages;
+    const auto& [canvas, whole, pastes] = pages;
     constexpr int W = 21, H = 15, RIGHT = PASTES_WIDTH - W - 1, BOTTOM = PASTES_HEIGHT - H - 1;
     const std::vector<Frame> frames{{1, 1, W, H}, {RIGHT, 1, W, H}, {1, BOTTOM, W, H}, {RIGHT, BOTTOM, W, H}};
-    for (size_t i = 0; i < frames.size(); ++i) {
-        const Image framed = framedFigure(W, H, static_cast<int>(3 * i + 1));
-        whole->paste(framed, frames[i].x - 1, frames[i].y - 1);
-        pastes->paste(framed, frames[i].x - 1, frames[i].y - 1);
-    }
+    for (size_t i = 0; i < frames.size(); ++i) pages.paste(frames[i], static_cast<int>(3 * i + 1));
     const Image drawn = drawnFrames(*canvas, *whole, frames, PASTES_HEIGHT);
     EXPECT_TRUE(drawnFrames(*canvas, *pastes, frames, PASTES_HEIGHT).bytes == drawn.bytes);
 
