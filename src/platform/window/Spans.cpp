@@ -31,12 +31,6 @@ constexpr int PREFETCH_PIXELS = 16;
 /// copy reads them, and asking cost more than it saved.
 constexpr int FAR_APART_ROWS = 4096;
 
-/// `value` / 255, rounded, for any value up to 65,535.
-constexpr uint32_t divide255(uint32_t value) {
-    value += 128;
-    return (value + (value >> 8)) >> 8;
-}
-
 /// Each of the four channels times `factor` / 255, rounded.
 inline uint32_t scaled(uint32_t pixel, uint32_t factor) {
     uint32_t redBlue = (pixel & 0xFF00FF) * factor + 0x800080;
@@ -473,11 +467,6 @@ NarrowerVectors::NarrowerVectors(Vectors most) : before_(vectorsInUse()) {
 
 NarrowerVectors::~NarrowerVectors() {
     chosenVectors().store(before_, std::memory_order_relaxed);
-}
-
-uint32_t premultiplied(Color color) {
-    return (uint32_t{color.a} << 24) | (divide255(color.r * color.a) << 16) | (divide255(color.g * color.a) << 8) |
-           divide255(color.b * color.a);
 }
 
 void fill(const Pixels& target, const PixelRect& region, uint32_t pixel) {

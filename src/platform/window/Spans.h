@@ -33,7 +33,17 @@ private:
     Vectors before_;
 };
 
-uint32_t premultiplied(Color color);
+/// `value` / 255, rounded, for any value up to 65,535.
+constexpr uint32_t divide255(uint32_t value) {
+    value += 128;
+    return (value + (value >> 8)) >> 8;
+}
+
+/// Inline: every pixel pasted is converted by it.
+constexpr uint32_t premultiplied(Color color) {
+    return (uint32_t{color.a} << 24) | (divide255(color.r * color.a) << 16) | (divide255(color.g * color.a) << 8) |
+           divide255(color.b * color.a);
+}
 
 /// What two rectangles share; of no width or height where they do not meet. Inline: every copy and quad asks.
 inline PixelRect intersection(const PixelRect& a, const PixelRect& b) {
