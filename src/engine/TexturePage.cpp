@@ -42,7 +42,8 @@ std::vector<PixelRect> regionsOf(const Texture& texture) {
 
 }  // namespace
 
-TexturePage::TexturePage(int side) : Texture({}, side, std::min(side, LEAST_HEIGHT)), side_(side) {}
+TexturePage::TexturePage(int side, PagePool pool)
+    : Texture({}, side, std::min(side, LEAST_HEIGHT)), side_(side), pool_(pool) {}
 
 uint64_t TexturePage::getGrowthCount() {
     return Pages::getInstance().growths;
@@ -82,7 +83,7 @@ std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool)
         if (auto page = known.lock(); page->take(texture)) return tellIfFilling(std::move(page), false);
     }
     if (!mayOpen) return nullptr;
-    auto page = std::make_shared<TexturePage>(sideOf(pool));
+    auto page = std::make_shared<TexturePage>(sideOf(pool), pool);
     if (!page->take(texture)) return nullptr;
     pages.push_back(page);
     return tellIfFilling(std::move(page), true);
@@ -272,7 +273,8 @@ CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
     if (!fresh && copyHeight_ != height) copy_ = canvas.createTexture(*copy_, side_, height);
     // Without a copy of what it held, a page is filled again from its textures' files.
     if (fresh || !copy_) {
-        copy_ = canvas.createTexture(side_, height);
+        copy_ = pool_ == PagePool::Figures ? canvas.createTextureOfPastes(side_, height)
+                                           : canvas.createTexture(side_, height);
         fresh = true;
     }
     copyHeight_ = height;

@@ -18,7 +18,9 @@
 /// square.
 class TexturePage : public Texture {
 public:
-    explicit TexturePage(int side);
+    /// Figures' pages keep each frame in a run of memory of its own (`Canvas::createTextureOfPastes`): a copy reads
+    /// one frame at a time, and rows as wide as the page each lay in a fresh part of memory.
+    explicit TexturePage(int side, PagePool pool = PagePool::Pictures);
 
     /// Counts the times any page has grown or shrunk. A page that changes its size moves the place where what is
     /// drawn from it is sampled, so a frame painted while it changed is painted again.
@@ -90,6 +92,7 @@ private:
     void paste(const Image& pixels, const Region& region);
 
     int side_;
+    PagePool pool_;
     Space space_;
     /// The height at which what it holds last passed three quarters of its rows, whether rooms were freed since,
     /// and whether that is yet to be told.

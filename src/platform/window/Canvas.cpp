@@ -13,6 +13,7 @@
 
 #include "platform/window/Bands.h"
 #include "platform/window/Sdl.h"
+#include "platform/window/Slots.h"
 #include "platform/window/Spans.h"
 
 static_assert(sizeof(Color) == sizeof(SDL_Color) && sizeof(Quad) == 4 * sizeof(Vertex));
@@ -77,12 +78,6 @@ bool drawsInto(const SDL_Surface& surface) {
     return surface.format->format == SDL_PIXELFORMAT_ARGB8888 || surface.format->format == SDL_PIXELFORMAT_RGB888;
 }
 
-PixelRect cut(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
-
 }  // namespace
 
 Color mixColors(Color from, Color to, float fraction) {
@@ -140,7 +135,7 @@ std::unique_ptr<uint32_t[]> softwareWords(int width, int height) {
 /// Writes `part` at (x, y) of the picture, as far as it lies within it, its colours multiplied by their alpha, and
 /// works out again what the blocks that it covers hold.
 void convertInto(const spans::Pixels& into, const Image& part, int x, int y) {
-    const PixelRect inside = cut({x, y, part.width, part.height}, {0, 0, into.width, into.height});
+    const PixelRect inside = spans::intersection({x, y, part.width, part.height}, {0, 0, into.width, into.height});
     for (int row = inside.y; row < inside.y + inside.height; ++row) {
         const uint8_t* in = part.at(inside.x - x, row - y);
         uint32_t* out = into.row(row) + inside.x;
@@ -166,6 +161,9 @@ CanvasTexture::CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> 
     pixels_ = softwareWords(width_, height_);
 }
 
+CanvasTexture::CanvasTexture(std::unique_ptr<spans::Slots> slots, std::shared_ptr<CanvasLink> link)
+    : slots_(std::move(slots)), width_(slots_->getWidth()), height_(slots_->getHeight()), link_(std::move(link)) {}
+
 CanvasTexture::CanvasTexture(SoftwarePicture picture, std::shared_ptr<CanvasLink> link)
     : pixels_(std::move(picture.words_)), width_(picture.width_), height_(picture.height_), link_(std::move(link)) {
     if (!pixels_) throw std::invalid_argument("an empty picture cannot be drawn");
@@ -185,6 +183,7 @@ void CanvasTexture::paste(const Image& part, int x, int y) {
     if (part.empty()) return;
     settle();
     if (link_) ++link_->pastes;
+    if (slots_) return slots_->paste(part, x, y);
     if (!texture_) return convertInto(pixels(), part, x, y);
     // In strips, through a buffer that stays in the cache rather than through a fresh copy of a large picture.
     const int pitch = part.width * 4;
@@ -238,7 +237,16 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(int width, int height) {
     return texture;
 }
 
+std::unique_ptr<CanvasTexture> Canvas::createTextureOfPastes(int width, int height) {
+    if (!software_) return createTexture(width, height);
+    return std::make_unique<CanvasTexture>(std::make_unique<spans::Slots>(width, height), link_);
+}
+
 std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, int width, int height) {
+    if (from.slots_) {
+        ++link_->pastes;
+        return std::make_unique<CanvasTexture>(std::make_unique<spans::Slots>(*from.slots_, width, height), link_);
+    }
     if (software_) {
         auto texture = std::make_unique<CanvasTexture>(width, height, link_);
         const spans::Pixels in = from.pixels(), out = texture->pixels();
@@ -424,7 +432,7 @@ void drawQuad(const spans::Pixels& into, const Quad& quad, const spans::Paint& p
     // The colours of a picture's corners change from its top to its bottom, if at all.
     const bool downwards = d.y <= a.y;
     spans::copy(into, paint, *source,
-                {.from = cut(pixelRect(rectangle.from), {0, 0, source->width, source->height}),
+                {.from = spans::intersection(pixelRect(rectangle.from), {0, 0, source->width, source->height}),
                  .to = to,
                  .flipX = (c.x - a.x) * (c.u - a.u) < 0,
                  .flipY = (c.y - a.y) * (c.v - a.v) < 0,
@@ -479,13 +487,12 @@ bool isOpaque(const spans::Pixels& source, const spans::Coverage& coverage, cons
     const int right = from.x + from.width;
     const int firstWhole = (from.x + BLOCK - 1) / BLOCK, endWhole = std::max(right / BLOCK, firstWhole);
     for (int y = from.y; y < from.y + from.height; ++y) {
-        const uint8_t* const blocks = coverage.row(y);
         for (int block = firstWhole; block < endWhole; ++block) {
-            if (blocks[block] != spans::Coverage::OPAQUE) return false;
+            if (*coverage.at(block * BLOCK, y) != spans::Coverage::OPAQUE) return false;
         }
-        const uint32_t* const pixels = source.row(y);
         const auto opaque = [&](int first, int end) {
-            return std::all_of(pixels + first, pixels + end, [](uint32_t pixel) { return pixel >= OPAQUE_PIXEL; });
+            return std::all_of(source.at(first, y), source.at(first, y) + (end - first),
+                               [](uint32_t pixel) { return pixel >= OPAQUE_PIXEL; });
         };
         if (firstWhole >= endWhole ? !opaque(from.x, right)
                                    : !opaque(from.x, firstWhole * BLOCK) || !opaque(endWhole * BLOCK, right)) {
@@ -509,7 +516,7 @@ PixelRect sampledFor(const PixelRect& area, const PixelRect& to, const PixelRect
     };
     const auto [x, width] = span(area.x, area.width, to.x, to.width, from.x, from.width, flipX);
     const auto [y, height] = span(area.y, area.height, to.y, to.height, from.y, from.height, flipY);
-    return cut({x, y, width, height}, from);
+    return spans::intersection({x, y, width, height}, from);
 }
 
 /// A part of the target that a shape drawn later sets to pixels of its own, whatever lay under it.
@@ -533,8 +540,7 @@ std::vector<Occluder> occludersOf(const std::vector<Command>& commands, const st
             add(command.clip, fillOrder(command.first));
             continue;
         }
-        if (command.textured && !command.blocks) continue;
-        const spans::Coverage coverage{command.blocks, command.blockStride};
+        if (command.textured && !command.coverage.blocks) continue;
         const int width = command.textured ? command.source.width : 1;
         const int height = command.textured ? command.source.height : 1;
         for (size_t index = command.first; index < command.first + command.count; ++index) {
@@ -543,15 +549,15 @@ std::vector<Occluder> occludersOf(const std::vector<Command>& commands, const st
             const auto level = upright(quad, width, height);
             if (!level) continue;
             const Copy rectangle = copyOf(*level, width, height);
-            const PixelRect area = cut(pixelRect(rectangle.to), command.clip);
+            const PixelRect area = spans::intersection(pixelRect(rectangle.to), command.clip);
             if (areaOf(area) < LEAST_OCCLUDER_AREA) continue;
             if (command.textured) {
-                const PixelRect from = cut(pixelRect(rectangle.from), {0, 0, width, height});
+                const PixelRect from = spans::intersection(pixelRect(rectangle.from), {0, 0, width, height});
                 if (areaOf(from) == 0) continue;
                 const auto& [a, b, c, d] = *level;
                 const PixelRect read = sampledFor(area, pixelRect(rectangle.to), from, (c.x - a.x) * (c.u - a.u) < 0,
                                                   (c.y - a.y) * (c.v - a.v) < 0);
-                if (!isOpaque(command.source, coverage, read)) continue;
+                if (!isOpaque(command.source, command.coverage, read)) continue;
             }
             add(area, quadOrder(index));
         }
@@ -569,7 +575,7 @@ void visiblePieces(const std::vector<Occluder>& occluders, const PixelRect& rect
         const PixelRect& hidden = occluder->area;
         for (size_t i = 0; i < pieces.size();) {
             const PixelRect piece = pieces[i];
-            const PixelRect both = cut(piece, hidden);
+            const PixelRect both = spans::intersection(piece, hidden);
             if (areaOf(both) == 0) {
                 ++i;
                 continue;
@@ -637,7 +643,7 @@ void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad
             run.count = 0;
         };
         for (size_t index = command.first; index < command.first + command.count; ++index) {
-            const PixelRect reach = cut(command.clip, boundsOf(std::span(&quads[index], 1)));
+            const PixelRect reach = spans::intersection(command.clip, boundsOf(std::span(&quads[index], 1)));
             std::vector<Command> parts;
             const bool split = eachPiece(reach, quadOrder(index), [&](const PixelRect& piece) {
                 Command& part = parts.emplace_back(command);
@@ -662,7 +668,7 @@ void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad
 void Canvas::recordFill(const spans::Pixels& into, const PixelRect& region, uint32_t pixel) {
     if (into.data != pendingTarget_.data) finishDrawing();
     pendingTarget_ = into;
-    const PixelRect inside = cut(region, {0, 0, into.width, into.height});
+    const PixelRect inside = spans::intersection(region, {0, 0, into.width, into.height});
     if (areaOf(inside) == 0) return;
     commands_.push_back({.clip = inside, .bounds = inside, .pixel = pixel, .isFill = true, .first = quads_.size()});
 }
@@ -682,17 +688,57 @@ void Canvas::recordDraw(const spans::Pixels& into, std::span<const Quad> quads, 
             corner.y *= scale_;
         }
     }
-    const PixelRect bounds = cut(clip, boundsOf(std::span(quads_).subspan(first)));
+    const PixelRect bounds = spans::intersection(clip, boundsOf(std::span(quads_).subspan(first)));
     if (areaOf(bounds) == 0) return quads_.resize(first);
     Command command{.clip = clip, .bounds = bounds, .additive = additive, .first = first, .count = quads.size()};
+    if (texture && texture->slots_) return recordDrawOfPastes(command, *texture->slots_);
     if (texture) {
-        const spans::Coverage coverage = coverageOf(texture->pixels_.get(), texture->width_, texture->height_);
         command.textured = true;
         command.source = texture->pixels();
-        command.blocks = coverage.blocks;
-        command.blockStride = coverage.stride;
+        command.coverage = coverageOf(texture->pixels_.get(), texture->width_, texture->height_);
     }
     commands_.push_back(command);
+}
+
+void Canvas::recordDrawOfPastes(Command command, const spans::Slots& slots) {
+    const auto width = static_cast<float>(slots.getWidth()), height = static_cast<float>(slots.getHeight());
+    // Every texel that a copy of a quad or its triangles may read: a copy those from the nearest edges of the corners'
+    // texels (at least one), a triangle those in which the corners' texels lie.
+    const auto reachOf = [&](const Quad& quad) {
+        const auto span = [](float low, float high, float side) {
+            const auto texel = [side](float at) { return std::isnan(at) ? 0.f : std::clamp(at * side, -1e6f, 1e6f); };
+            const int first = static_cast<int>(std::floor(texel(low)));
+            const int last = std::max(static_cast<int>(std::floor(texel(high))), nearest(texel(low)));
+            return std::pair(first, last + 1 - first);
+        };
+        const auto [left, right] = std::minmax({quad[0].u, quad[1].u, quad[2].u, quad[3].u});
+        const auto [top, bottom] = std::minmax({quad[0].v, quad[1].v, quad[2].v, quad[3].v});
+        const auto [x, columns] = span(left, right, width);
+        const auto [y, rows] = span(top, bottom, height);
+        return PixelRect{x, y, columns, rows};
+    };
+    // Quads one after the other from the same paste stay in one command.
+    const auto add = [&](size_t first, size_t end, const spans::Slots::Source& source) {
+        Command run = command;
+        run.bounds = spans::intersection(command.clip, boundsOf(std::span(quads_).subspan(first, end - first)));
+        run.first = first;
+        run.count = end - first;
+        run.textured = true;
+        run.source = source.pixels;
+        run.coverage = source.coverage;
+        if (areaOf(run.bounds) > 0) commands_.push_back(run);
+    };
+    const size_t end = command.first + command.count;
+    size_t first = command.first;
+    spans::Slots::Source source = slots.sourceFor(reachOf(quads_[first]));
+    for (size_t index = first + 1; index < end; ++index) {
+        const spans::Slots::Source next = slots.sourceFor(reachOf(quads_[index]));
+        if (next.pixels.data == source.pixels.data) continue;
+        add(first, index, source);
+        first = index;
+        source = next;
+    }
+    add(first, end, source);
 }
 
 void Canvas::finishDrawing() {
@@ -731,18 +777,17 @@ void Canvas::replay(const PixelRect& band) const {
     const auto top = static_cast<float>(band.y) - 1, bottom = static_cast<float>(band.y + band.height) + 1;
     const spans::Vectors vectors = spans::vectorsInUse();
     for (const Command& command : commands_) {
-        const PixelRect clip = cut(command.clip, band);
-        if (areaOf(cut(command.bounds, band)) == 0) continue;
+        const PixelRect clip = spans::intersection(command.clip, band);
+        if (areaOf(spans::intersection(command.bounds, band)) == 0) continue;
         if (command.isFill) {
             spans::fill(into, clip, command.pixel);
             continue;
         }
         const spans::Paint paint{.clip = clip, .additive = command.additive, .vectors = vectors};
-        const spans::Coverage coverage{command.blocks, command.blockStride};
         for (const Quad& quad : std::span(quads_).subspan(command.first, command.count)) {
             const auto [highest, lowest] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
             if (lowest < top || highest > bottom) continue;
-            drawQuad(into, quad, paint, command.textured ? &command.source : nullptr, coverage);
+            drawQuad(into, quad, paint, command.textured ? &command.source : nullptr, command.coverage);
         }
     }
 }
@@ -775,7 +820,7 @@ PixelRect Canvas::clipInTarget(const spans::Pixels& into) const {
     };
     const int left = scaled(clip_->x, std::floor), top = scaled(clip_->y, std::floor);
     const int right = scaled(clip_->x + clip_->width, std::ceil), bottom = scaled(clip_->y + clip_->height, std::ceil);
-    return cut({left, top, right - left, bottom - top}, whole);
+    return spans::intersection({left, top, right - left, bottom - top}, whole);
 }
 
 void Canvas::present() {
@@ -798,7 +843,7 @@ void Canvas::showRegions(std::span<const PixelRect> regions) {
     if (!surface) return;
     std::vector<SDL_Rect> rects;
     for (const PixelRect& region : regions) {
-        const PixelRect inside = cut(region, {0, 0, surface->w, surface->h});
+        const PixelRect inside = spans::intersection(region, {0, 0, surface->w, surface->h});
         if (inside.width == 0 || inside.height == 0) continue;
         rects.push_back({inside.x, inside.y, inside.width, inside.height});
         if (!convertsForWindow_ || pictureWidth_ != surface->w || pictureHeight_ != surface->h) continue;

@@ -36,15 +36,58 @@ using Quad = std::array<Vertex, 4>;
 namespace spans {
 
 /// A picture in memory for drawing in software: rows from the top, `stride` pixels from one row to the next, each
-/// 0xAARRGGBB with its colours multiplied by its alpha.
+/// 0xAARRGGBB with its colours multiplied by its alpha. A picture kept in parts reads one part at a time: `data` then
+/// holds only `held` of the picture, from its top left pixel, and no pixel outside it may be read.
 struct Pixels {
     uint32_t* data = nullptr;
-    int width = 0;
+    int width = 0;  // of the whole picture, which its quads' corners span
     int height = 0;
     int stride = 0;
+    PixelRect held;  // of no width where `data` holds the whole picture
 
+    /// The part of the picture that may be read.
+    PixelRect kept() const { return held.width > 0 ? held : PixelRect{0, 0, width, height}; }
+    /// The pixel (x, y) of the picture, which must lie within what is kept.
+    uint32_t* at(int x, int y) const { return data + (static_cast<ptrdiff_t>(y - held.y) * stride + (x - held.x)); }
+    /// The first pixel of row `y` of a picture kept whole.
     uint32_t* row(int y) const { return data + static_cast<ptrdiff_t>(y) * stride; }
 };
+
+/// What the rows of a picture hold, in blocks of `BLOCK` pixels from the left of each row: so that a copy reads only
+/// the parts of a row that show.
+struct Coverage {
+    /// What a block holds: only clear pixels (0), only opaque ones, or any other mixture.
+    enum Block : uint8_t { CLEAR, MIXED, OPAQUE };
+    static constexpr int BLOCK = 8;
+
+    uint8_t* blocks = nullptr;
+    int stride = 0;  // blocks from one row to the next
+    /// Of a picture kept in parts (`Pixels::held`), the column and row of the part's first block; `left` is the
+    /// first column of a block.
+    int left = 0, top = 0;
+
+    static int strideFor(int width) { return (width + BLOCK - 1) / BLOCK; }
+    /// The first block of row `y` of a picture kept whole.
+    uint8_t* row(int y) const { return blocks + static_cast<ptrdiff_t>(y) * stride; }
+    /// The block of the pixel (x, y), which must lie within the part kept.
+    const uint8_t* at(int x, int y) const {
+        return blocks + (static_cast<ptrdiff_t>(y - top) * stride + (x - left) / BLOCK);
+    }
+
+    /// A run of a row's pixels that are not all clear, worked out when it was pasted, its columns from `left`.
+    struct Run {
+        uint16_t first = 0, count = 0;
+        bool opaque = false;  // every pixel of it
+    };
+    /// Where given, the runs of each row, from left to right, so that a copy looks at no block: those of row y are
+    /// runs[rowRuns[y - top]] up to runs[rowRuns[y - top + 1]].
+    const Run* runs = nullptr;
+    const uint32_t* rowRuns = nullptr;
+    /// Works out again, from the pixels, the blocks that `region` of `pixels` touches.
+    void update(const Pixels& pixels, const PixelRect& region) const;
+};
+
+class Slots;
 
 }  // namespace spans
 
@@ -88,6 +131,8 @@ public:
                   std::shared_ptr<CanvasLink> link = {});
     /// In the process's memory, for drawing in software; undefined until pasted over.
     CanvasTexture(int width, int height, std::shared_ptr<CanvasLink> link);
+    /// In software, each paste kept as a picture of its own (`spans::Slots`); clear where nothing was pasted.
+    CanvasTexture(std::unique_ptr<spans::Slots> slots, std::shared_ptr<CanvasLink> link);
     /// In software, from a picture converted ahead.
     CanvasTexture(SoftwarePicture picture, std::shared_ptr<CanvasLink> link);
     CanvasTexture(const CanvasTexture&) = delete;
@@ -106,6 +151,7 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;  // a texture must not outlive it
     SDL_Texture* texture_ = nullptr;          // on a graphics driver
     std::unique_ptr<uint32_t[]> pixels_;      // in software
+    std::unique_ptr<spans::Slots> slots_;     // in software, in place of `pixels_`
     int width_;
     int height_;
     std::shared_ptr<CanvasLink> link_;
@@ -136,6 +182,10 @@ public:
     bool drawsInSoftware() const { return software_; }
     /// What it shows is undefined until it has been pasted over.
     std::unique_ptr<CanvasTexture> createTexture(int width, int height);
+    /// The same, for a page of many small pictures that are each drawn on their own and pasted whole, each once: in
+    /// software, each paste is kept in rows of its own width one after the other, so that a copy of it reads one run
+    /// of memory; what no paste holds shows clear.
+    std::unique_ptr<CanvasTexture> createTextureOfPastes(int width, int height);
     /// A larger texture that begins with the picture of `from` in its top left corner, the rest undefined; null
     /// where the canvas cannot draw into a texture.
     std::unique_ptr<CanvasTexture> createTexture(const CanvasTexture& from, int width, int height);
@@ -176,8 +226,7 @@ private:
         bool additive = false;
         bool textured = false;
         spans::Pixels source;
-        uint8_t* blocks = nullptr;  // what the source's rows hold (`spans::Coverage`)
-        int blockStride = 0;
+        spans::Coverage coverage;     // what the source's rows hold
         size_t first = 0, count = 0;  // of its quads in `quads_`, each already at the canvas's scale
     };
 
@@ -188,6 +237,8 @@ private:
     void recordFill(const spans::Pixels& target, const PixelRect& region, uint32_t pixel);
     void recordDraw(const spans::Pixels& target, std::span<const Quad> quads, const CanvasTexture* texture,
                     bool additive);
+    /// Of a texture of pastes, the quads from each paste as a command of their own.
+    void recordDrawOfPastes(Command command, const spans::Slots& slots);
     /// Draws all that waits, and forgets it.
     void finishDrawing();
     /// What waits, cut to the rows of `band`.

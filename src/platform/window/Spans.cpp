@@ -26,15 +26,10 @@ constexpr uint32_t OPAQUE = 0xFF000000;
 // How far ahead a copy asks for its source's rows, and the pixels of a cache line.
 constexpr int PREFETCH_ROWS = 4;
 constexpr int PREFETCH_PIXELS = 16;
-/// A scaled copy asks for its source rows ahead only where they lie at least this many pixels apart, as on the
-/// figures' pages: rows nearer each other are fetched as the copy reads them, and asking cost more than it saved.
+/// A copy asks for its source rows ahead only where they lie at least this many pixels apart, as on a page of pictures
+/// in one piece: rows nearer each other, as those of a figure's frame kept in a run of its own, are fetched as the
+/// copy reads them, and asking cost more than it saved.
 constexpr int FAR_APART_ROWS = 4096;
-
-/// `value` / 255, rounded, for any value up to 65,535.
-constexpr uint32_t divide255(uint32_t value) {
-    value += 128;
-    return (value + (value >> 8)) >> 8;
-}
 
 /// Each of the four channels times `factor` / 255, rounded.
 inline uint32_t scaled(uint32_t pixel, uint32_t factor) {
@@ -367,16 +362,6 @@ void blendColour(uint32_t* out, uint32_t pixel, int count, const Blend& blend, V
     for (; x < count; ++x) out[x] = blend(out[x], pixel);
 }
 
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
-
-bool isEmpty(const PixelRect& rect) {
-    return rect.width <= 0 || rect.height <= 0;
-}
-
 /// Where the centre of each pixel of a run of `to` lies among `from` source pixels: the first of the two pixels it
 /// falls between, and its weight of the second, in 256ths.
 struct Samples {
@@ -400,18 +385,32 @@ void coverRow(uint32_t* out, const uint32_t* in, int count, Vectors vectors) {
 }
 
 /// Calls `visit(first, count, opaque)` for each run of the columns [first, first + count) of row `y` of a picture
-/// whose blocks are all opaque, or all of a mixture, as its coverage tells; clear runs are left out. Without a
-/// coverage the whole is one mixed run.
+/// that is all opaque, or of a mixture, as its coverage tells (its row's runs where it has them, else its blocks);
+/// clear runs are left out. Without a coverage the whole is one mixed run.
 template <class Visit>
 void visibleRuns(const Coverage& coverage, int y, int first, int count, const Visit& visit) {
+    if (coverage.rowRuns) {
+        const int low = first - coverage.left, high = low + count;
+        const uint32_t* const row = coverage.rowRuns + (y - coverage.top);
+        for (uint32_t index = row[0]; index < row[1]; ++index) {
+            const Coverage::Run& run = coverage.runs[index];
+            if (run.first >= high) break;
+            const int from = std::max<int>(run.first, low), to = std::min<int>(run.first + run.count, high);
+            if (from < to) visit(from + coverage.left, to - from, run.opaque);
+        }
+        return;
+    }
     if (!coverage.blocks) return visit(first, count, false);
-    const uint8_t* const blocks = coverage.row(y);
     constexpr int COVERAGE_BLOCK = Coverage::BLOCK;
+    // The block of `first`, from which the others of the row are counted.
+    const uint8_t* const blocks = coverage.at(first, y);
+    const int base = first / COVERAGE_BLOCK;
+    const auto kindAt = [&](int x) { return blocks[x / COVERAGE_BLOCK - base]; };
     const int end = first + count;
     for (int at = first; at < end;) {
-        const uint8_t kind = blocks[at / COVERAGE_BLOCK];
+        const uint8_t kind = kindAt(at);
         int next = std::min((at / COVERAGE_BLOCK + 1) * COVERAGE_BLOCK, end);
-        while (next < end && blocks[next / COVERAGE_BLOCK] == kind) next = std::min(next + COVERAGE_BLOCK, end);
+        while (next < end && kindAt(next) == kind) next = std::min(next + COVERAGE_BLOCK, end);
         if (kind != Coverage::CLEAR) visit(at, next - at, kind == Coverage::OPAQUE);
         at = next;
     }
@@ -470,11 +469,6 @@ NarrowerVectors::~NarrowerVectors() {
     chosenVectors().store(before_, std::memory_order_relaxed);
 }
 
-uint32_t premultiplied(Color color) {
-    return (uint32_t{color.a} << 24) | (divide255(color.r * color.a) << 16) | (divide255(color.g * color.a) << 8) |
-           divide255(color.b * color.a);
-}
-
 void fill(const Pixels& target, const PixelRect& region, uint32_t pixel) {
     const PixelRect cut = intersection(region, {0, 0, target.width, target.height});
     if (isEmpty(cut)) return;
@@ -500,15 +494,14 @@ namespace {
 /// Asks for the pixels [first, last] of a source row, and for their blocks' bytes: a page's rows lie far apart in
 /// memory, so the rows a few ahead are asked for while one is drawn.
 void prefetchRow(const Pixels& source, const Coverage& coverage, int line, int first, int last) {
-    const uint32_t* const start = source.row(line);
-    for (int x = first; x <= last; x += PREFETCH_PIXELS) __builtin_prefetch(start + x);
-    __builtin_prefetch(start + last);
+    const uint32_t* const start = source.at(first, line);
+    for (int x = 0; x <= last - first; x += PREFETCH_PIXELS) __builtin_prefetch(start + x);
+    __builtin_prefetch(start + (last - first));
     if (coverage.blocks) {
-        const uint8_t* const blocks = coverage.row(line);
-        for (int block = first / Coverage::BLOCK; block <= last / Coverage::BLOCK; block += 64) {
-            __builtin_prefetch(blocks + block);
-        }
-        __builtin_prefetch(blocks + last / Coverage::BLOCK);
+        const uint8_t* const blocks = coverage.at(first, line);
+        const int firstBlock = first / Coverage::BLOCK, lastBlock = last / Coverage::BLOCK;
+        for (int block = firstBlock; block <= lastBlock; block += 64) __builtin_prefetch(blocks + (block - firstBlock));
+        __builtin_prefetch(blocks + (lastBlock - firstBlock));
     }
 }
 
@@ -523,6 +516,10 @@ void eachRowAtOwnSize(const Pixels& target, const Pixels& source, const Coverage
         return copy.from.y + (copy.flipY ? copy.to.height - 1 - row : row);
     };
     const int end = cut.y + cut.height, last = lowest + cut.width - 1;
+    if (source.stride < FAR_APART_ROWS) {
+        for (int y = cut.y; y < end; ++y) drawRow(target.row(y) + cut.x, y, lineOf(y));
+        return;
+    }
     for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y)
         prefetchRow(source, coverage, lineOf(y), lowest, last);
     for (int y = cut.y; y < end; ++y) {
@@ -540,10 +537,9 @@ void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& sourc
         return out + (copy.flipX ? start - (first + count - 1) : first - start);
     };
     const auto plainRow = [&](uint32_t* out, int line) {
-        const uint32_t* const upper = source.row(line);
         visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool opaque) {
             uint32_t* const into = outOf(out, first, count);
-            const uint32_t* const in = upper + first;
+            const uint32_t* const in = source.at(first, line);
             if (opaque && copy.flipX) {
                 std::reverse_copy(in, in + count, into);
             } else if (opaque) {
@@ -556,13 +552,12 @@ void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& sourc
         });
     };
     const auto blendedRow = [&](uint32_t* out, int line, const auto& blend) {
-        const uint32_t* const upper = source.row(line);
         visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool) {
             uint32_t* const into = outOf(out, first, count);
             if (copy.flipX) {
-                blendRun<-1>(into, upper + first + count - 1, count, blend, paint.vectors);
+                blendRun<-1>(into, source.at(first + count - 1, line), count, blend, paint.vectors);
             } else {
-                blendRun<1>(into, upper + first, count, blend, paint.vectors);
+                blendRun<1>(into, source.at(first, line), count, blend, paint.vectors);
             }
         });
     };
@@ -614,7 +609,6 @@ void sampleColumns(Columns& columns, const Copy& copy, const PixelRect& cut) {
         const int index = cut.x + x - to.x;
         Samples& sample = columns.samples[static_cast<size_t>(x)];
         sample = sampleOf(copy.flipX ? to.width - 1 - index : index, to.width, from.width);
-        sample.first += from.x;
     }
 #if defined(__SSE2__)
     columns.fours.resize(static_cast<size_t>(cut.width / 4));
@@ -635,8 +629,8 @@ void sampleColumns(Columns& columns, const Copy& copy, const PixelRect& cut) {
 #endif
 }
 
-/// A source row mixed across the columns: each the part of the way between the two source pixels that it falls
-/// between that its weight tells.
+/// A source row, from the first column that the copy reads, mixed across the columns: each the part of the way
+/// between the two source pixels that it falls between that its weight tells.
 void mixAcross(const uint32_t* line, const Columns& columns, uint32_t* into, Vectors vectors) {
     int x = 0;
 #if defined(__SSE2__)
@@ -666,23 +660,21 @@ public:
         vectors_ = vectors;
         lines_ = {-1, -1};
         asTheyAre_ = copy.from.width == copy.to.width && !copy.flipX;
-        if (asTheyAre_) {
-            firstColumn_ = copy.from.x + cut.x - copy.to.x;
-            return;
-        }
+        firstColumn_ = asTheyAre_ ? copy.from.x + cut.x - copy.to.x : copy.from.x;
+        if (asTheyAre_) return;
         sampleColumns(columns_, copy, cut);
         for (std::vector<uint32_t>& row : rows_) row.resize(static_cast<size_t>(cut.width));
     }
 
     /// Source row `line` mixed across, keeping the row `kept` if it is held.
     const uint32_t* row(int line, int kept) {
-        if (asTheyAre_) return source_->row(line) + firstColumn_;
+        if (asTheyAre_) return source_->at(firstColumn_, line);
         for (size_t i = 0; i < 2; ++i) {
             if (lines_[i] == line) return rows_[i].data();
         }
         const size_t into = lines_[0] == kept ? 1 : 0;
         lines_[into] = line;
-        mixAcross(source_->row(line), columns_, rows_[into].data(), vectors_);
+        mixAcross(source_->at(firstColumn_, line), columns_, rows_[into].data(), vectors_);
         return rows_[into].data();
     }
 
@@ -690,7 +682,7 @@ private:
     const Pixels* source_ = nullptr;
     Vectors vectors_ = Vectors::NONE;
     bool asTheyAre_ = false;
-    int firstColumn_ = 0;
+    int firstColumn_ = 0;  // of the source, read first; the columns' samples count from it
     Columns columns_;
     std::array<std::vector<uint32_t>, 2> rows_;
     std::array<int, 2> lines_{-1, -1};
@@ -742,13 +734,14 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
             return from.x + sampleOf(placeOf(x - to.x, to.width, copy.flipX), to.width, from.width).first;
         };
         std::tie(leftmost, rightmost) = std::minmax(columnOf(cut.x), columnOf(cut.x + cut.width - 1));
+        rightmost = std::min(rightmost + 1, from.x + from.width - 1);
         for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y) {
-            prefetchRow(source, coverage, from.y + downOf(y).first, leftmost, rightmost + 1);
+            prefetchRow(source, coverage, from.y + downOf(y).first, leftmost, rightmost);
         }
     }
     for (int y = cut.y; y < end; ++y) {
         if (asked && y + PREFETCH_ROWS < end) {
-            prefetchRow(source, coverage, from.y + downOf(y + PREFETCH_ROWS).first, leftmost, rightmost + 1);
+            prefetchRow(source, coverage, from.y + downOf(y + PREFETCH_ROWS).first, leftmost, rightmost);
         }
         const Samples down = downOf(y);
         const int line = from.y + down.first;
@@ -797,6 +790,8 @@ void triangle(const Pixels& target, const Paint& paint, const Pixels* source, co
     if (isEmpty(cut)) return;
 
     const bool oneColour = a.color == b.color && b.color == c.color;
+    // A picture kept in parts is sampled within the part that holds the triangle's corners.
+    const PixelRect kept = source ? source->kept() : PixelRect{};
     const auto mixed = [](uint8_t first, uint8_t second, uint8_t third, double w0, double w1, double w2) {
         return static_cast<uint8_t>(std::clamp(std::lround(first * w0 + second * w1 + third * w2), 0L, 255L));
     };
@@ -818,9 +813,11 @@ void triangle(const Pixels& target, const Paint& paint, const Pixels* source, co
             uint32_t pixel = OPAQUE | 0xFFFFFF;
             if (source) {
                 const double u = p.u * w0 + q.u * w1 + r.u * w2, v = p.v * w0 + q.v * w1 + r.v * w2;
-                const int column = std::clamp(static_cast<int>(std::floor(u * source->width)), 0, source->width - 1);
-                const int line = std::clamp(static_cast<int>(std::floor(v * source->height)), 0, source->height - 1);
-                pixel = source->row(line)[column];
+                const int column =
+                    std::clamp(static_cast<int>(std::floor(u * source->width)), kept.x, kept.x + kept.width - 1);
+                const int line =
+                    std::clamp(static_cast<int>(std::floor(v * source->height)), kept.y, kept.y + kept.height - 1);
+                pixel = *source->at(column, line);
             }
             pixel = Tint(color).apply(pixel);
             if (pixel != 0) out[x] = paint.additive ? added(out[x], pixel) : over(out[x], pixel);

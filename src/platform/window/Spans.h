@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -32,23 +33,28 @@ private:
     Vectors before_;
 };
 
-uint32_t premultiplied(Color color);
+/// `value` / 255, rounded, for any value up to 65,535.
+constexpr uint32_t divide255(uint32_t value) {
+    value += 128;
+    return (value + (value >> 8)) >> 8;
+}
 
-/// What the rows of a picture hold, in blocks of `BLOCK` pixels from the left of each row: so that a copy reads only
-/// the parts of a row that show.
-struct Coverage {
-    /// What a block holds: only clear pixels (0), only opaque ones, or any other mixture.
-    enum Block : uint8_t { CLEAR, MIXED, OPAQUE };
-    static constexpr int BLOCK = 8;
+/// Inline: every pixel pasted is converted by it.
+constexpr uint32_t premultiplied(Color color) {
+    return (uint32_t{color.a} << 24) | (divide255(color.r * color.a) << 16) | (divide255(color.g * color.a) << 8) |
+           divide255(color.b * color.a);
+}
 
-    uint8_t* blocks = nullptr;
-    int stride = 0;  // blocks from one row to the next
+/// What two rectangles share; of no width or height where they do not meet. Inline: every copy and quad asks.
+inline PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
 
-    static int strideFor(int width) { return (width + BLOCK - 1) / BLOCK; }
-    uint8_t* row(int y) const { return blocks + static_cast<ptrdiff_t>(y) * stride; }
-    /// Works out again, from the pixels, the blocks that `region` of `pixels` touches.
-    void update(const Pixels& pixels, const PixelRect& region) const;
-};
+inline bool isEmpty(const PixelRect& rect) {
+    return rect.width <= 0 || rect.height <= 0;
+}
 
 /// Sets the pixels to `pixel` as it is, without blending.
 void fill(const Pixels& target, const PixelRect& region, uint32_t pixel);

@@ -1,0 +1,205 @@
+#include "platform/window/Slots.h"
+
+#include <algorithm>
+
+namespace spans {
+
+namespace {
+
+constexpr int BLOCK = Coverage::BLOCK;
+
+bool holds(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+/// Words for `pixels` pixels and then the blocks of their rows.
+size_t wordsFor(int stride, int height) {
+    const size_t pixels = static_cast<size_t>(stride) * height;
+    const size_t blocks = static_cast<size_t>(stride / BLOCK) * height;
+    return pixels + (blocks + 3) / 4;
+}
+
+/// A slot's own pixels and blocks, from its first kept column.
+Pixels ownPixels(uint32_t* words, int stride, int height) {
+    return {words, stride, height, stride};
+}
+
+Coverage ownCoverage(uint32_t* words, int stride, int height) {
+    return {reinterpret_cast<uint8_t*>(words + static_cast<size_t>(stride) * height), stride / BLOCK};
+}
+
+}  // namespace
+
+Slots::Slots(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      cellColumns_((width_ + CELL - 1) / CELL),
+      cells_(static_cast<size_t>(cellColumns_) * ((height_ + CELL - 1) / CELL)),
+      clear_(static_cast<size_t>(width_) + static_cast<size_t>(Coverage::strideFor(width_) + 3) / 4, 0) {
+    static_assert(Coverage::CLEAR == 0);
+}
+
+Slots::Slots(const Slots& from, int width, int height) : Slots(width, height) {
+    for (const Slot& slot : from.slots_) {
+        if (!slot.words || !holds({0, 0, width_, height_}, slot.held)) continue;
+        Slot& copy = slots_[add(slot.held)];
+        copy.words = slot.words;
+        copy.runs = slot.runs;
+    }
+}
+
+std::vector<uint32_t>* Slots::cellAt(int x, int y) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return nullptr;
+    return &cells_[static_cast<size_t>(y / CELL) * cellColumns_ + x / CELL];
+}
+
+template <class Visit>
+void Slots::eachCell(const PixelRect& area, const Visit& visit) {
+    const PixelRect inside = intersection(area, {0, 0, width_, height_});
+    if (isEmpty(inside)) return;
+    for (int row = inside.y / CELL; row <= (inside.y + inside.height - 1) / CELL; ++row) {
+        for (int column = inside.x / CELL; column <= (inside.x + inside.width - 1) / CELL; ++column)
+            visit(cells_[static_cast<size_t>(row) * cellColumns_ + column]);
+    }
+}
+
+size_t Slots::add(const PixelRect& held) {
+    size_t index = slots_.size();
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    slot.held = held;
+    slot.left = held.x / BLOCK * BLOCK;
+    slot.stride = (held.x + held.width + BLOCK - 1) / BLOCK * BLOCK - slot.left;
+    eachCell(held, [&](std::vector<uint32_t>& cell) { cell.push_back(static_cast<uint32_t>(index)); });
+    return index;
+}
+
+void Slots::remove(size_t index) {
+    eachCell(slots_[index].held, [&](std::vector<uint32_t>& cell) { std::erase(cell, static_cast<uint32_t>(index)); });
+    slots_[index] = {};
+    free_.push_back(index);
+}
+
+void Slots::paste(const Image& part, int x, int y) {
+    const PixelRect area = intersection({x, y, part.width, part.height}, {0, 0, width_, height_});
+    if (isEmpty(area) || part.empty()) return;
+    std::vector<uint32_t>* const cell = cellAt(area.x, area.y);
+    const auto within = std::ranges::find_if(*cell, [&](uint32_t index) { return holds(slots_[index].held, area); });
+    size_t index = 0;
+    if (within != cell->end()) {
+        index = *within;
+        Slot& slot = slots_[index];
+        // Shared with the picture that it was copied from, which keeps what it held.
+        if (slot.words.use_count() > 1) {
+            const size_t words = wordsFor(slot.stride, slot.held.height);
+            std::shared_ptr<uint32_t[]> own(new uint32_t[words]);
+            std::copy_n(slot.words.get(), words, own.get());
+            slot.words = std::move(own);
+        }
+    } else {
+        std::vector<size_t> crossed;
+        eachCell(area, [&](const std::vector<uint32_t>& reached) {
+            for (uint32_t other : reached) {
+                if (!isEmpty(intersection(slots_[other].held, area))) crossed.push_back(other);
+            }
+        });
+        std::ranges::sort(crossed);
+        const auto [from, to] = std::ranges::unique(crossed);
+        crossed.erase(from, to);
+        for (size_t other : crossed) remove(other);
+        index = add(area);
+        Slot& slot = slots_[index];
+        slot.words.reset(new uint32_t[wordsFor(slot.stride, area.height)]);
+        // The columns before and after it, in its first and last blocks, are clear.
+        const Pixels own = ownPixels(slot.words.get(), slot.stride, area.height);
+        for (int row = 0; row < area.height; ++row) {
+            std::fill_n(own.row(row), area.x - slot.left, 0u);
+            std::fill(own.row(row) + (area.x - slot.left) + area.width, own.row(row) + slot.stride, 0u);
+        }
+    }
+    const Slot& slot = slots_[index];
+    const Pixels own = ownPixels(slot.words.get(), slot.stride, slot.held.height);
+    const PixelRect local{area.x - slot.left, area.y - slot.held.y, area.width, area.height};
+    for (int row = 0; row < local.height; ++row) {
+        const uint8_t* in = part.at(area.x - x, area.y - y + row);
+        uint32_t* const out = own.row(local.y + row) + local.x;
+        for (int column = 0; column < local.width; ++column, in += 4)
+            out[column] = premultiplied({in[0], in[1], in[2], in[3]});
+    }
+    ownCoverage(slot.words.get(), slot.stride, slot.held.height).update(own, local);
+    slots_[index].runs = runsOf(own);
+}
+
+std::shared_ptr<const Slots::Runs> Slots::runsOf(const Pixels& own) {
+    // A run of opaque pixels shorter than this is blended with the mixed ones round it, and a gap of clear ones
+    // shorter than this between two runs is blended with them: a run's own cost is more than that of a few pixels.
+    constexpr int LEAST_OPAQUE = 8, LEAST_GAP = 4;
+    auto runs = std::make_shared<Runs>();
+    runs->rows.reserve(static_cast<size_t>(own.height) + 1);
+    std::vector<Coverage::Run> row;
+    for (int y = 0; y < own.height; ++y) {
+        runs->rows.push_back(static_cast<uint32_t>(runs->runs.size()));
+        const uint32_t* const pixels = own.row(y);
+        // The row's stretches of one kind, the clear ones left out.
+        row.clear();
+        for (int x = 0; x < own.width;) {
+            const bool clear = pixels[x] == 0, opaque = pixels[x] >= 0xFF000000;
+            int end = x + 1;
+            while (end < own.width && (pixels[end] == 0) == clear && (pixels[end] >= 0xFF000000) == opaque) ++end;
+            if (!clear) {
+                row.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(end - x), opaque});
+            }
+            x = end;
+        }
+        for (Coverage::Run& run : row) run.opaque = run.opaque && run.count >= LEAST_OPAQUE;
+        // Neighbours of the same kind, or with a short gap between them where both are mixed, become one.
+        std::vector<Coverage::Run>& out = runs->runs;
+        const size_t first = out.size();
+        for (const Coverage::Run& run : row) {
+            if (out.size() > first) {
+                Coverage::Run& last = out.back();
+                const int gap = run.first - (last.first + last.count);
+                if ((gap == 0 && last.opaque == run.opaque) || (gap < LEAST_GAP && !last.opaque && !run.opaque)) {
+                    last.count = static_cast<uint16_t>(run.first + run.count - last.first);
+                    continue;
+                }
+            }
+            out.push_back(run);
+        }
+    }
+    runs->rows.push_back(static_cast<uint32_t>(runs->runs.size()));
+    return runs;
+}
+
+Slots::Source Slots::sourceOf(const Slot& slot) const {
+    // The slot keeps the columns from `left`, a block's first, of the rows it holds.
+    const PixelRect kept{slot.left, slot.held.y, slot.stride, slot.held.height};
+    const Coverage own = ownCoverage(slot.words.get(), slot.stride, slot.held.height);
+    return {
+        .pixels = {.data = slot.words.get(), .width = width_, .height = height_, .stride = slot.stride, .held = kept},
+        .coverage = {.blocks = own.blocks,
+                     .stride = own.stride,
+                     .left = kept.x,
+                     .top = kept.y,
+                     .runs = slot.runs->runs.data(),
+                     .rowRuns = slot.runs->rows.data()}};
+}
+
+Slots::Source Slots::sourceFor(const PixelRect& reach) const {
+    if (!isEmpty(reach) && reach.x >= 0 && reach.y >= 0 && reach.x < width_ && reach.y < height_) {
+        const auto& cell = cells_[static_cast<size_t>(reach.y / CELL) * cellColumns_ + reach.x / CELL];
+        for (uint32_t index : cell) {
+            if (holds(slots_[index].held, reach)) return sourceOf(slots_[index]);
+        }
+    }
+    auto* const clear = const_cast<uint32_t*>(clear_.data());
+    return {.pixels = {clear, width_, height_, 0}, .coverage = {reinterpret_cast<uint8_t*>(clear + width_), 0}};
+}
+
+}  // namespace spans
