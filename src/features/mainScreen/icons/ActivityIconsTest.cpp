@@ -312,7 +312,7 @@ TEST_F(Icons, LeavingFollowsTheFirstRuleThatApplies) {
     world().goTo(210002);
     tap("leaveBtn");
     tap("confirm");
-    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; }));
+    EXPECT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID));
     EXPECT_EQ(fallbacks, 1);
 }
 
@@ -343,7 +343,7 @@ TEST_F(Icons, TheLeaveButtonLeadsBackToTheSafeCity) {
         world().goTo(map);
         tap("leaveBtn");
         tap("confirm");
-        ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; })) << map;
+        ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID)) << map;
     }
     EXPECT_EQ(textOf("mapstate"), "安全");
     world().goTo(100003);
