@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "gallery/LocalWorld.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 
 class SocketPeer;
@@ -38,6 +39,14 @@ protected:
     /// Runs frames until `done` holds; false when `seconds` of game time pass first.
     [[nodiscard]] static bool advanceUntil(const std::function<bool()>& done, double seconds = 30) {
         return gallery::LocalWorld::advanceUntil(done, seconds);
+    }
+    /// Runs frames until the role stands on the map `mapId`; false when `seconds` of game time pass first.
+    [[nodiscard]] static bool advanceUntilOn(int64_t mapId, double seconds = 30) {
+        return advanceUntil([mapId] { return gameGlobal().map.mapId == mapId; }, seconds);
+    }
+    /// Runs frames until the role has left the map `mapId`; false when `seconds` of game time pass first.
+    [[nodiscard]] static bool advanceUntilOff(int64_t mapId, double seconds = 30) {
+        return advanceUntil([mapId] { return gameGlobal().map.mapId != mapId; }, seconds);
     }
 
 private:

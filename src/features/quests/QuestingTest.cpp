@@ -104,9 +104,9 @@ TEST_F(Questing, Level100EndsTheStayInThePracticeInstance) {
     startBefore(80000102, 99);
     MissionController::sendMissionDo(80000102);
     DungeonController::requestEnterFB(NEW_FB_ID);
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == NEW_FB_ID; }));
+    ASSERT_TRUE(advanceUntilOn(NEW_FB_ID));
     domain<devserver::Roles>().setLevel(player(), 100);
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; }, 1));
+    ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 1));
     EXPECT_EQ(missionModel().getMainMission()->status(), STATUS_FINISH);
 }
 

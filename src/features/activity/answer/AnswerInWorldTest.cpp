@@ -14,14 +14,14 @@ TEST_F(AnswerInWorld, TheMessengerTakesTheRoleToTheQuizWhereItsScoresShow) {
     openPanel(EventType::OPEN_ANSWER_ENTER_VIEW);
     settle();
     tap("进入副本");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == QUIZ_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(QUIZ_MAP_ID));
     world().play("quizScores");
     ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("AnswerInfoView")->isOpen(); }));
     EXPECT_EQ(textOf("rank"), "我的排名：3");
 
     dispatchEvent<EventType::QUICT_ANSWER_MAP>();
     EXPECT_FALSE(PanelRegistry::find("AnswerInfoView")->isOpen());
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != QUIZ_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOff(QUIZ_MAP_ID));
 }
 
 }  // namespace

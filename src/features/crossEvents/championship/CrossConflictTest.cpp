@@ -258,7 +258,7 @@ TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLea
     const RoleSkin own = ElementsManager::getMyPlayer().mdata.skin;
     ASSERT_NE(own.clothes, 0);
     enterBattle();
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_CONFLICT_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(CROSS_CONFLICT_MAP_ID));
     settle();
     ASSERT_TRUE(isOpenInWorld("CrossConflictChooseView"));
     tap("card2");
@@ -279,7 +279,7 @@ TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLea
     ASSERT_TRUE(advanceUntil([&] { return ElementsManager::getMyPlayer().mdata.skin.skinid == car; }, 5));
 
     send::m_cross_server_quit_tos(CROSS_CONFLICT_MAP_ID);
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != CROSS_CONFLICT_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOff(CROSS_CONFLICT_MAP_ID));
     settle();
     EXPECT_EQ(ElementsManager::getMyPlayer().mdata.skin.skinid, own.skinid);
     EXPECT_EQ(ElementsManager::getMyPlayer().mdata.skin.clothes, own.clothes);
@@ -287,7 +287,7 @@ TEST_F(CrossConflictOnFriday, TheChosenTroopsBodyIsWornInTheBattleAndPutOffOnLea
 
 TEST_F(CrossConflictOnFriday, TheLocalServerPlaysABattleToItsResult) {
     enterBattle();
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_CONFLICT_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(CROSS_CONFLICT_MAP_ID));
     settle();
     EXPECT_TRUE(isOpenInWorld("CrossConflictInfoView"));
     EXPECT_TRUE(isOpenInWorld("CrossConflictChooseView"));

@@ -99,7 +99,7 @@ TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRanking) {
     openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = FLAG_BATTLE_TAB});
     settle();
     tap("进入战场");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_GVG_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(CROSS_GVG_MAP_ID));
     ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("CrossGVGInforView"); }));
 
     // The own guild takes flags and scores for them.

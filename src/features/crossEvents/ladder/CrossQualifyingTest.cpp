@@ -183,7 +183,7 @@ TEST_F(CrossQualifyingInWorld, AWonChallengeRaisesTheDanAndTheSeasonPaysItsRewar
     tap("发起挑战");
     ASSERT_TRUE(advanceUntil([] { return shows("挑战"); }));
     tap("挑战");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_QUALIFYING_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(CROSS_QUALIFYING_MAP_ID));
     EXPECT_TRUE(isOpenInWorld("CrossQualifyingFbView"));
     ASSERT_TRUE(advanceUntil([] { return isOpenInWorld("crossQualifyingResultView"); }, 20));
     EXPECT_TRUE(shows("本局比赛结果：倔强青铜I提升到秩序白银III"));

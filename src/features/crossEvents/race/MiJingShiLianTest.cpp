@@ -139,7 +139,7 @@ TEST_F(MiJingShiLianInWorld, TheTrialScoresOnItsMapAndEndsWithItsRanking) {
     openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW);
     settle();
     tap("进入地图");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == SECRET_REALM_MAP_ID; }, 5));
+    ASSERT_TRUE(advanceUntilOn(SECRET_REALM_MAP_ID, 5));
     settle();
     EXPECT_FALSE(PanelRegistry::find("MiJingShiLianView")->isOpen()) << "the page closes on arrival";
     ASSERT_TRUE(advanceUntil([] { return MiJingShiLianModel::getInstance().getRankInfo().has_rank(); }, 5));
@@ -161,7 +161,7 @@ TEST_F(MiJingShiLianInWorld, TheHonourBattleCountsBeforeTheFightAndEndsWithItsOu
     openPanel(EventType::OPEN_CLOSE_MI_JING_SHI_LIAN_VIEW, {.type = HONOR_OF_BATTLE});
     settle();
     tap("进入地图");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == BATTLE_OF_HONOR_MAP_ID; }, 5));
+    ASSERT_TRUE(advanceUntilOn(BATTLE_OF_HONOR_MAP_ID, 5));
     ASSERT_TRUE(advanceUntil([] { return MiJingShiLianController::getInstance().countDown() != nullptr; }, 5));
     EXPECT_TRUE(shows("1、在倒计时前进入活动地图，即可参与活动"));
     domain<devserver::GameMaster>().run(player(), "race");

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(BattleChestInWorld, AChestLinkWalksToTheNearestChestsOfTheCamp) {
     openPanel(EventType::OPEN_CLOSE_CS_BATTLE_CHEST_VIEW);
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_CHEST_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(CROSS_CHEST_MAP_ID));
     settle();
     ASSERT_TRUE(shows("已采集:5/20"));
     tap("铜宝箱");
@@ -80,7 +80,7 @@ TEST_F(BattleChestInWorld, AChestLinkWalksToTheNearestChestsOfTheCamp) {
 
 TEST_F(BattleChestCampInWorld, TheWayHomeLeadsBackToTheCampsSpawnPoint) {
     openPanel(EventType::OPEN_CLOSE_CS_BATTLE_CHEST_VIEW);
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_CHEST_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(CROSS_CHEST_MAP_ID));
     settle();
     const auto born = gameconfig::crossCollect().at(1).born2();
     const auto here = [] { return ElementsManager::justGetMyPlayer()->gridPosition(); };

@@ -168,13 +168,13 @@ using ClimbTowerInWorld = WorldTest;
 
 TEST_F(ClimbTowerInWorld, TheCorrectExitLeadsUpAndAnotherDown) {
     openPanel(EventType::OPEN_CLOSE_CS_CLIMB_TOWER_VIEW);
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_TOWER_FIRST_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
     ClimbTowerController::m_cross_climb_jump_tos(4);  // floor 1's correct exit
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == 60812; }));
+    ASSERT_TRUE(advanceUntilOn(60812));
     settle();
     EXPECT_TRUE(shows("本层入口:东南"));
     ClimbTowerController::m_cross_climb_jump_tos(1);
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_TOWER_FIRST_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(CROSS_TOWER_FIRST_MAP_ID));
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ using DevilIslandInWorld = WorldTest;
 TEST_F(DevilIslandInWorld, ThePageLeadsToTheSafeHouseWhoseBossesAreReported) {
     openPanel(EventType::OPEN_CLOSE_DOMINATE_VIEW);
     tap("前往万魔岛");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == DEVIL_ISLAND_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_MAP_ID));
     settle();
     EXPECT_TRUE(shows("守宝寒霜巨魔："));
     EXPECT_TRUE(shows("剩余3个"));

@@ -167,7 +167,7 @@ class KFEscortInWorld : public WorldTest {
 protected:
     void takeACommonCart() {
         KuafuController::m_cross_server_enter_tos(CROSS_ESCORT_MAP_ID);
-        ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_ESCORT_MAP_ID; }));
+        ASSERT_TRUE(advanceUntilOn(CROSS_ESCORT_MAP_ID));
         settle();
         KFEscortController::m_cross_yabiao_start_tos(KFEscortModel::COMMON_CART,
                                                      KFEscortModel::getInstance().getStartNpcId());

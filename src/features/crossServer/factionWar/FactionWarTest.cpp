@@ -124,7 +124,7 @@ TEST_F(FactionWarInWorld, TheLocalServerReportsTheBattleOnArrival) {
     openPanel(EventType::OPEN_CLOSE_DOMINATE_VIEW);
     tap("阵营战");
     tap("进入战场");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_FACTION_WAR_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(CROSS_FACTION_WAR_MAP_ID));
     settle();
     EXPECT_TRUE(shows("1380 vs 1520"));
     EXPECT_TRUE(shows("00:30:00") || shows("00:29:59"));

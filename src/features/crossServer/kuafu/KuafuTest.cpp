@@ -156,7 +156,7 @@ using KuafuInWorld = WorldTest;
 TEST_F(KuafuInWorld, TheLocalServerTakesTheRoleIntoTheBossCopyAndBack) {
     openPanel(EventType::OPEN_CLOSE_KUA_FU_VIEW);
     tap("enter");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_BOSS_COPY_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(CROSS_BOSS_COPY_MAP_ID));
     settle();
     const PanelSlot* hud = PanelRegistry::find("KuafuBossCopyView");
     ASSERT_TRUE(hud);
@@ -166,7 +166,7 @@ TEST_F(KuafuInWorld, TheLocalServerTakesTheRoleIntoTheBossCopyAndBack) {
     EXPECT_THAT(panels(), Not(Contains("KuafuBossCopyPanel")));
 
     KuafuController::sendQuitMap();
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != CROSS_BOSS_COPY_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOff(CROSS_BOSS_COPY_MAP_ID));
     settle();
     EXPECT_FALSE(hud->isOpen());
 }

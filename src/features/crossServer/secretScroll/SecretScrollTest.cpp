@@ -61,7 +61,7 @@ TEST_F(SecretScrollInWorld, FartherAwayItWalksOrTransfersOnlyFromTheIslandsField
     closePanel(EventType::OPEN_CLOSE_SECRET_SCROLL_VIEW);
 
     world().goTo(DEVIL_ISLAND_FIELD_MAP_ID);
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == DEVIL_ISLAND_FIELD_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(DEVIL_ISLAND_FIELD_MAP_ID));
     settle();
     requests();
     openScroll(DEVIL_ISLAND_MAP_ID, 1);

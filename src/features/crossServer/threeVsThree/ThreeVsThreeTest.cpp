@@ -156,7 +156,7 @@ TEST_F(ThreeVsThreeInWorld, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheR
 
     peerSends<m_cross_4v4_team_ready_tos>();
     ASSERT_TRUE(advanceUntil([] { return shows("取消匹配"); }, 5));
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_3V3_MAP_ID; }, 10));
+    ASSERT_TRUE(advanceUntilOn(CROSS_3V3_MAP_ID, 10));
     settle();
     tap("taskTab");
     EXPECT_TRUE(shows("PK时间:"));

@@ -25,7 +25,7 @@ TEST_F(HolidayHuds, TheNianBeastsPageEntersItsInstanceWhosePanelFollowsTheWavesA
     settle();
     requests();
     tap("进入副本");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == BOMB_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(BOMB_MAP_ID));
     settle();
     EXPECT_THAT(panels(), Not(Contains("MiscActivityView")));
     EXPECT_TRUE(shows("剩余时间："));
@@ -54,7 +54,7 @@ TEST_F(HolidayHuds, TheHuntPagesShowTheirRulesKillsAndEntries) {
     requests();
     tap("进入副本");
     EXPECT_THAT(requests(), Contains("m_copy_enter_tos map_id: 400006"));
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == HOLIDAY_BIG_BOSS_MAP_ID; }));
+    ASSERT_TRUE(advanceUntilOn(HOLIDAY_BIG_BOSS_MAP_ID));
     settle();
     EXPECT_TRUE(shows("剩余时间："));
     EXPECT_TRUE(shows("击杀"));

@@ -244,7 +244,7 @@ TEST_F(FamilyMapInWorld, AWalkByHandEndsTheFollowingOfTheCartUntilItsLineIsTappe
 TEST_F(FamilyMapInWorld, OnArrivalTheNpcsNamesStandOnTheScreenClearOfTheMainScreensButtons) {
     openPanel(EventType::OPEN_CLOSE_FAMILYMAP_VIEW);
     tap("立即前往");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == GUILD_MAP_ID; }, 5));
+    ASSERT_TRUE(advanceUntilOn(GUILD_MAP_ID, 5));
     settle();
 
     // The guild's NPCs stand north of the arrival cell: their names must be neither above the window's edge nor

@@ -288,7 +288,7 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
 
     tap("进入副本");
     ASSERT_TRUE(advanceUntil([] { return fbInfoView() != nullptr; }, 5));
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == DEMON_SLAYING_MAP_ID; }, 5));
+    ASSERT_TRUE(advanceUntilOn(DEMON_SLAYING_MAP_ID, 5));
     advance(1.1);
     EXPECT_TRUE(shows("锻造首领")) << "the instance's boss";
     EXPECT_TRUE(shows("剩余时间：00:29:5")) << "the map's time limit";
@@ -321,7 +321,7 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     const auto nearResult = nearPeer.take<m_family_zhumo_challenge_result_toc>();
     ASSERT_EQ(nearResult.size(), 1u);
     EXPECT_TRUE(nearResult[0].is_win()) << "the member wins the run beside the leader";
-    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != DEMON_SLAYING_MAP_ID; }, 15));
+    EXPECT_TRUE(advanceUntilOff(DEMON_SLAYING_MAP_ID, 15));
     settle();
     EXPECT_EQ(fbInfoView(), nullptr);
 }

@@ -304,7 +304,7 @@ TEST_F(InstanceRuns, WavesFollowEachOtherUntilTheTimeIsUp) {
     enter(WAVES_MAP_ID);
     killAll();
     EXPECT_TRUE(advanceUntil([this] { return domain<devserver::Monsters>().countAlive(here()) == 5; }, 4));
-    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; }, 10));
+    EXPECT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID, 10));
 }
 
 TEST_F(InstanceRuns, ARefusedReliveKeepsTheDialogUntilItsTimeRunsOut) {
@@ -369,7 +369,7 @@ TEST_F(InstanceRuns, TheNoticeOfATempleSlotTakesTheRoleIntoTheTempleMap) {
     tap("actNoticeBtn");
     ASSERT_TRUE(shows("跨服神殿BOSS于11:00-11:30开启，进入地图，开启战斗！"));
     tap("确 定");
-    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == CROSS_TEMPLE_BOSS_MAP_ID; }, 5))
+    EXPECT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5))
         << "the slot's map, not the city's arrival cell where the role stands";
 }
 

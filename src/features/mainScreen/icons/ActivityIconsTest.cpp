@@ -45,6 +45,12 @@ protected:
         for (const int64_t id : ids) list.add_icon_list(id);
         deliver(list);
     }
+    /// The switch of every icon, from the first to the last, the gift-code icon.
+    void switchOnAll() {
+        std::vector<int64_t> all;
+        for (int64_t id = 1; id <= CDKEY; ++id) all.push_back(id);
+        switchOn(all);
+    }
     std::vector<OpenCloseRequest>& openings(EventType panel) {
         auto& heard = openings_[panel];
         listenPanel(this, panel, [&heard](const OpenCloseRequest& request) { heard.push_back(request); });
@@ -168,9 +174,7 @@ TEST_F(Icons, TheRewardHallListsItsOpenChildrenExceptOnAReviewServer) {
 }
 
 TEST_F(Icons, WithEverySwitchOnAllStayClearOfTheHeadAndCanBeReached) {
-    std::vector<int64_t> all;
-    for (int64_t id = 1; id <= CDKEY; ++id) all.push_back(id);
-    switchOn(all);
+    switchOnAll();
     advance(0.3);
     for (const char* name : {"more1", "more3", "more4", "foldArrow"}) EXPECT_GT(centreOf(name).x, 400) << name;
 
@@ -190,9 +194,7 @@ TEST_F(Icons, WithEverySwitchOnAllStayClearOfTheHeadAndCanBeReached) {
 }
 
 TEST_F(Icons, EveryIconOpensItsFeatureOrSaysWhyNot) {
-    std::vector<int64_t> all;
-    for (int64_t id = 1; id <= CDKEY; ++id) all.push_back(id);
-    switchOn(all);
+    switchOnAll();
     advance(0.5);
     std::vector<std::string> names;
     shown("activityArea")->forEachNode([&names](Node& node) {
@@ -312,7 +314,7 @@ TEST_F(Icons, LeavingFollowsTheFirstRuleThatApplies) {
     world().goTo(210002);
     tap("leaveBtn");
     tap("confirm");
-    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; }));
+    EXPECT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID));
     EXPECT_EQ(fallbacks, 1);
 }
 
@@ -343,7 +345,7 @@ TEST_F(Icons, TheLeaveButtonLeadsBackToTheSafeCity) {
         world().goTo(map);
         tap("leaveBtn");
         tap("confirm");
-        ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAIN_CITY_MAP_ID; })) << map;
+        ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID)) << map;
     }
     EXPECT_EQ(textOf("mapstate"), "安全");
     world().goTo(100003);

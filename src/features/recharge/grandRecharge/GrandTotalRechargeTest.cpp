@@ -2,7 +2,7 @@
 #include "features/recharge/grandRecharge/GrandTotalRechargeModel.h"
 #include "proto/accpay.pb.h"
 #include "runtime/events/Dispatcher.h"
-#include "support/ClientTest.h"
+#include "support/SettledClientTest.h"
 #include "tables/misc_config.h"
 
 namespace grandTotalRechargeTest {
@@ -24,15 +24,9 @@ std::string tier(int64_t accpay, std::array<int, 5> status) {
     return rows;
 }
 
-class GrandTotalRecharge : public ClientTest {
+class GrandTotalRecharge : public SettledClientTest {
 protected:
     static Model& model() { return Model::getInstance(); }
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        advance(1.1);
-        requests();
-    }
     void open() {
         openPanel(EventType::OPEN_CLOSE_GRANDTORECHARGE_VIEW);
         frame();

@@ -2,7 +2,7 @@
 #include "proto/bazhu.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
-#include "support/ClientTest.h"
+#include "support/SettledClientTest.h"
 
 namespace hegemonTest {
 
@@ -13,15 +13,9 @@ namespace {
 using Model = HegemonModel;
 using testing::Contains;
 
-class Hegemon : public ClientTest {
+class Hegemon : public SettledClientTest {
 protected:
     static Model& model() { return Model::getInstance(); }
-    void SetUp() override {
-        ClientTest::SetUp();
-        enterGame();
-        advance(1.1);
-        requests();
-    }
     void open(int index = 1) {
         openPanel(EventType::OPEN_CLOSE_HEGEMON_VIEW, {.index = index});
         frame();

@@ -56,7 +56,7 @@ TEST_F(MergeShopWorld, TheNirvanaBossPageTakesTheRoleToItsMap) {
     openPanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.type = NIRVANA_BOSS});
     settle();
     tap("进入地图");
-    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MERGE_BOSS_MAP_ID; }, 5));
+    EXPECT_TRUE(advanceUntilOn(MERGE_BOSS_MAP_ID, 5));
     EXPECT_THAT(panels(), testing::Not(testing::Contains("HeFuHuoDongView")));
 }
 

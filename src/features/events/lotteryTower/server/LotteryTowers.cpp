@@ -103,17 +103,7 @@ class LotteryTowers : public Domain {
             reply.set_err_code(ERR_MATERIAL_NOT_ENOUGH);
             return player.send(reply);
         }
-        int64_t weights = 0;
-        for (const auto& row : open) weights += std::max<int64_t>(row.weight(), 1);
-        int64_t roll = Random::between(1, weights);
-        auto drawn = open.front();
-        for (const auto& row : open) {
-            roll -= std::max<int64_t>(row.weight(), 1);
-            if (roll <= 0) {
-                drawn = row;
-                break;
-            }
-        }
+        const auto& drawn = *Random::byWeight(open, [](const auto& row) { return std::max<int64_t>(row.weight(), 1); });
         if (drawn.reward()) domain<Bag>().add(player, {drawn.reward()});
         auto& log = *state.add_log_list();
         log.set_lun(static_cast<int32_t>(drawn.lun()));

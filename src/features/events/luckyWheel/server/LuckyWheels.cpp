@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <deque>
+#include <ranges>
 
 #include "base/Random.h"
 #include "config/derived/Festivals.h"
@@ -51,19 +52,14 @@ class LuckyWheels : public Domain {
     }
 
     int draw(const gameconfig::cfg_lucky_coronaRow& today) const {
-        int64_t total = 0;
-        for (int slot = 1; slot <= SLOTS; ++slot) total += weightOf(today, slot);
-        int64_t roll = Random::between(1, std::max<int64_t>(total, 1));
-        for (int slot = 1; slot <= SLOTS; ++slot) {
-            roll -= weightOf(today, slot);
-            if (roll <= 0) return slot;
-        }
-        return SLOTS;
+        const auto slots = std::views::iota(1, SLOTS + 1);
+        const auto drawn = Random::byWeight(slots, [&today](int slot) { return weightOf(today, slot); });
+        return drawn == slots.end() ? SLOTS : *drawn;
     }
 
     static int64_t weightOf(const gameconfig::cfg_lucky_coronaRow& today, int slot) {
         const auto weights = today.weight(slot);
-        return weights.empty() ? 1 : std::max<int64_t>(weights.front(), 0);
+        return weights.empty() ? 1 : weights.front();
     }
 
     void spin(Player& player, const moxproto::m_lucky_corona_fetch_tos& request) {

@@ -53,17 +53,11 @@ int64_t specializationOf(const Goods& goods) {
 }
 
 int64_t rollDiv(int64_t enhancer) {
-    int64_t total = 0;
-    const auto weight = [enhancer](const gameconfig::alchemist_divRow& row) {
+    const auto rows = gameconfig::alchemist_div();
+    const auto drawn = Random::byWeight(rows, [enhancer](const gameconfig::alchemist_divRow& row) {
         return row.weight() + (enhancer == row.add2() ? row.weight2() : row.weight1());
-    };
-    for (const auto row : gameconfig::alchemist_div()) total += weight(row);
-    int64_t ticket = Random::between(0, std::max<int64_t>(total - 1, 0));
-    for (const auto row : gameconfig::alchemist_div()) {
-        ticket -= weight(row);
-        if (ticket < 0) return row.div_id();
-    }
-    return 1;
+    });
+    return drawn == std::ranges::end(rows) ? 1 : (*drawn).div_id();
 }
 
 /// The limit of an attribute at a segment for a specialisation.
