@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "engine/BlurredBackdrop.h"
 #include "engine/DrawingFixture.h"
 #include "engine/IdleWork.h"
 #include "engine/ParticleSystem.h"
@@ -566,6 +567,30 @@ TEST_F(EngineDrawingTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
     ASSERT_EQ(second->getPage(), first->getPage());
     EXPECT_GT(first->getPage()->getSize().height, before);
     EXPECT_EQ(stage.collect().drawCalls, 1);
+}
+
+TEST_F(EngineDrawingTest, ABackdropBlurredInAFrameInWhichAPageGrewHoldsWhatTheFrameShows) {
+    saveBands();
+    const auto shared = [&] {
+        auto texture = std::make_shared<Texture>((scratchFolder() / "bands.png").string(), 600, 300);
+        texture->allowSharing(PagePool::Pictures);
+        return texture;
+    };
+    const auto first = shared(), second = shared();
+    place(Sprite::create(SpriteFrame::whole(first)));
+    stage.draw();
+    const float before = first->getPage()->getSize().height;
+
+    // The second grows the page after the first was painted, in the frame that opens the backdrop over both.
+    place(Sprite::create(SpriteFrame::whole(second)), {640, 0});
+    place(BlurredBackdrop::create({1280, 720}));
+    const Image taken = stage.screenshot();
+    ASSERT_GT(first->getPage()->getSize().height, before);
+    EXPECT_EQ(look({{300, 250}, {300, 150}, {300, 50}, {940, 250}, {940, 150}, {940, 50}}), "RGBRGB");
+
+    root.getChildren().back()->removeFromParent();
+    place(BlurredBackdrop::create({1280, 720}));
+    EXPECT_TRUE(stage.screenshot().bytes == taken.bytes) << "as one taken in a frame in which nothing grew";
 }
 
 namespace {
