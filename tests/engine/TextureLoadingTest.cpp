@@ -70,6 +70,13 @@ void saveBands() {
     bands.savePng(scratchFolder() / "bands.png");
 }
 
+/// "bands.png" as a picture that goes onto a pictures' page when it is first drawn.
+std::shared_ptr<Texture> sharedBands() {
+    auto texture = std::make_shared<Texture>((scratchFolder() / "bands.png").string(), 600, 300);
+    texture->allowSharing(PagePool::Pictures);
+    return texture;
+}
+
 /// Writes "crowd.png", whose header alone gives its size, 6,000 x 6,000 unless told (137 MiB once decoded, which it
 /// never is here). Held, it stands for the pictures of a crowd.
 void saveCrowd(int width = 6000) {
@@ -550,12 +557,7 @@ TEST_F(EngineDrawingTest, OfASheetOnlyItsFramesGoOnAPageAndAnyOtherPartIsDrawnFr
 
 TEST_F(EngineDrawingTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
     saveBands();
-    const auto shared = [&] {
-        auto texture = std::make_shared<Texture>((scratchFolder() / "bands.png").string(), 600, 300);
-        texture->allowSharing(PagePool::Pictures);
-        return texture;
-    };
-    const auto first = shared(), second = shared();
+    const auto first = sharedBands(), second = sharedBands();
     place(Sprite::create(SpriteFrame::whole(first)));
     EXPECT_EQ(look({{5, 295}, {300, 150}, {595, 5}}), "RGB");
     const float before = first->getPage()->getSize().height;
@@ -571,12 +573,7 @@ TEST_F(EngineDrawingTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
 
 TEST_F(EngineDrawingTest, ABackdropBlurredInAFrameInWhichAPageGrewHoldsWhatTheFrameShows) {
     saveBands();
-    const auto shared = [&] {
-        auto texture = std::make_shared<Texture>((scratchFolder() / "bands.png").string(), 600, 300);
-        texture->allowSharing(PagePool::Pictures);
-        return texture;
-    };
-    const auto first = shared(), second = shared();
+    const auto first = sharedBands(), second = sharedBands();
     place(Sprite::create(SpriteFrame::whole(first)));
     stage.draw();
     const float before = first->getPage()->getSize().height;
