@@ -14,4 +14,5 @@ protected:
 
 private:
     TexturePtr screen_;
+    bool screenHolds_ = false;
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "engine/BlurredBackdrop.h"
 #include "engine/DrawingFixture.h"
 #include "engine/IdleWork.h"
 #include "engine/ParticleSystem.h"
@@ -67,6 +68,13 @@ void saveBands() {
         for (int x = 0; x < bands.width; ++x) std::memcpy(bands.at(x, y), &color, sizeof color);
     }
     bands.savePng(scratchFolder() / "bands.png");
+}
+
+/// "bands.png" as a picture that goes onto a pictures' page when it is first drawn.
+std::shared_ptr<Texture> sharedBands() {
+    auto texture = std::make_shared<Texture>((scratchFolder() / "bands.png").string(), 600, 300);
+    texture->allowSharing(PagePool::Pictures);
+    return texture;
 }
 
 /// Writes "crowd.png", whose header alone gives its size, 6,000 x 6,000 unless told (137 MiB once decoded, which it
@@ -570,12 +578,7 @@ TEST_F(EngineDrawingTest, OfASheetOnlyItsFramesGoOnAPageAndAnyOtherPartIsDrawnFr
 
 TEST_F(EngineDrawingTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
     saveBands();
-    const auto shared = [&] {
-        auto texture = std::make_shared<Texture>((scratchFolder() / "bands.png").string(), 600, 300);
-        texture->allowSharing(PagePool::Pictures);
-        return texture;
-    };
-    const auto first = shared(), second = shared();
+    const auto first = sharedBands(), second = sharedBands();
     place(Sprite::create(SpriteFrame::whole(first)));
     EXPECT_EQ(look({{5, 295}, {300, 150}, {595, 5}}), "RGB");
     const float before = first->getPage()->getSize().height;
@@ -587,6 +590,25 @@ TEST_F(EngineDrawingTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
     ASSERT_EQ(second->getPage(), first->getPage());
     EXPECT_GT(first->getPage()->getSize().height, before);
     EXPECT_EQ(stage.collect().drawCalls, 1);
+}
+
+TEST_F(EngineDrawingTest, ABackdropBlurredInAFrameInWhichAPageGrewHoldsWhatTheFrameShows) {
+    saveBands();
+    const auto first = sharedBands(), second = sharedBands();
+    place(Sprite::create(SpriteFrame::whole(first)));
+    stage.draw();
+    const float before = first->getPage()->getSize().height;
+
+    // The second grows the page after the first was painted, in the frame that opens the backdrop over both.
+    place(Sprite::create(SpriteFrame::whole(second)), {640, 0});
+    place(BlurredBackdrop::create({1280, 720}));
+    const Image taken = stage.screenshot();
+    ASSERT_GT(first->getPage()->getSize().height, before);
+    EXPECT_EQ(look({{300, 250}, {300, 150}, {300, 50}, {940, 250}, {940, 150}, {940, 50}}), "RGBRGB");
+
+    root.getChildren().back()->removeFromParent();
+    place(BlurredBackdrop::create({1280, 720}));
+    EXPECT_TRUE(stage.screenshot().bytes == taken.bytes) << "as one taken in a frame in which nothing grew";
 }
 
 namespace {

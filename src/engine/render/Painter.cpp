@@ -74,7 +74,8 @@ Painter::Painter(Renderer& renderer, DrawList& list, const Transform& view)
       list_(list),
       pixelScale_(view.a),
       state_{.transform = view},
-      clip_{0, 0, list.getWidth(), list.getHeight()} {}
+      clip_{0, 0, list.getWidth(), list.getHeight()},
+      growths_(TexturePage::getGrowthCount()) {}
 
 void Painter::paint(Node& node) {
     if (node.visible_ && node.opacity_ > 0) paintWith(node, state_.transform * node.getTransform());
@@ -379,4 +380,8 @@ Image Painter::captureBehind(int mostHeight) {
     const float scale =
         std::min(1.f, static_cast<float>(mostHeight) / static_cast<float>(std::max(list_.getHeight(), 1)));
     return list_.rasterise(renderer_.getCanvas(), Renderer::BACKGROUND, scale);
+}
+
+bool Painter::pagesChanged() const {
+    return TexturePage::getGrowthCount() != growths_;
 }

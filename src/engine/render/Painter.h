@@ -52,6 +52,9 @@ public:
     void transformed(const Transform& transform, const std::function<void()>& body);
     /// The screen as far as it has been drawn, scaled down to be at most `mostHeight` pixels tall.
     Image captureBehind(int mostHeight);
+    /// Whether a page grew or shrank since this painter began: what it painted before then is sampled wrongly, and
+    /// the frame is painted again.
+    bool pagesChanged() const;
     /// A painter that only finds which pictures a tree shows draws nothing that depends on what lies behind.
     void setSurveying(bool surveying) { surveying_ = surveying; }
     bool isSurveying() const { return surveying_; }
@@ -93,4 +96,5 @@ private:
     /// Something in the tree being kept read what lies behind it.
     bool readBehind_ = false;
     int keptQuads_ = 0;
+    uint64_t growths_;
 };
