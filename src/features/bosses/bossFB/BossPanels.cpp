@@ -25,6 +25,9 @@ void BossHallPanel::build() {
                         .visible = page != nullptr});
     }
     tabs_ = &ui::placeTabs(*this, std::move(tabs), {.style = style_, .index = index_});
+    // A window that a page opens inside itself, such as the team bosses' room, can be taller than the page and reach
+    // the tab strip: it lies over the tabs rather than under them.
+    get<Node>("page").setZOrder(1);
     watch(BossFBModel::getInstance().rewardNotice, [this] { tabs_->refreshBadges(); });
     watch(bossHooks().creationBossesChanged, [this] { tabs_->refreshBadges(); });
     BossHallPages::opened(hall_);

@@ -31,6 +31,23 @@ TEST_F(HallOfFameInWorld, TheVeteranClearsTheCurrentStageAndClimbsOn) {
     EXPECT_EQ(textOf("fastest").rfind("最快通关时间:", 0), 0u);
 }
 
+TEST_F(HallOfFameInWorld, TheHubsPageCountsTheChallengesLeftAfterAStage) {
+    open(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
+    tap("challenge");
+    ASSERT_TRUE(advanceUntil([] { return currentMap() == STAGE_102_MAP; }));
+    settle();
+    killAll();
+    ASSERT_TRUE(advanceUntil([] { return PanelRegistry::find("HallOfFameFinishView")->isOpen(); }));
+    tap("confirm");
+    ASSERT_TRUE(advanceUntil([] { return currentMap() != STAGE_102_MAP; }));
+    closePanel(EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW);
+
+    open(EventType::OPEN_CLOSE_DOMINATE_VIEW);
+    tap("名人堂");
+    settle();
+    EXPECT_EQ(textOf("times"), "剩余挑战次数：2");
+}
+
 }  // namespace
 
 }  // namespace hallOfFameInWorldTest

@@ -192,7 +192,11 @@ void HallOfFameView::showBloodLevel(int64_t level) {
 }
 
 void HallOfFameEntry::build() {
-    const int64_t left = HallOfFameModel::getInstance().remainTimes();
-    place("times", ui::newValueLabel("剩余挑战次数：", text::number(left)));
+    auto& times = place("times", ui::newValueLabel("剩余挑战次数："));
+    const auto showLeft = [&times] { times.setString(text::number(HallOfFameModel::getInstance().remainTimes())); };
+    showLeft();
     place("enter", ui::opensPanel(ui::newRed2Button("进入名人堂"), EventType::OPEN_CLOSE_HALL_OF_FAME_VIEW));
+    // The count that the entry into the world brought is spent by every stage since: ask again.
+    ui::watch(this, HallOfFameModel::getInstance().rewardNotice, showLeft);
+    HallOfFameController::m_halloffame_fb_info_tos(0);
 }

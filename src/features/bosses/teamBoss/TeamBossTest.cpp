@@ -87,6 +87,17 @@ TEST_F(TeamBossRooms, ACardsDropsStandWithinItsFrame) {
     EXPECT_TRUE(frame->getWorldBox().contains(drops->getWorldBox()));
 }
 
+TEST_F(TeamBossRooms, TheRoomTallerThanTheTabsPageLiesOverTheHallsTabs) {
+    tap("加入队伍");
+    deliver<m_team_boss_info_toc>("type: 2 fb_id: 1");
+    const Texts shown = texts();
+    const auto tab = std::ranges::find(shown, "组队BOSS");
+    const auto room = std::ranges::find(shown, "只显示可加入队伍");
+    ASSERT_NE(tab, shown.end());
+    ASSERT_NE(room, shown.end());
+    EXPECT_LT(tab, room) << "the room's title plate reaches the tab strip and is drawn after it";
+}
+
 TEST_F(TeamBossRooms, TheRoomListFiltersAndJoinsWithAPasswordWhereOneIsSet) {
     tap("加入队伍");
     EXPECT_THAT(requests(), ElementsAre("m_team_boss_info_tos fb_id: 1"));
