@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "config/MapGrid.h"
@@ -11,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/window/Image.h"
 #include "runtime/screen/VisibleRect.h"
+#include "support/CrowdPicture.h"
 #include "tables/mapClientVO.h"
 
 namespace {
@@ -95,6 +97,7 @@ protected:
         return MapPicture::smallMapOf(gameconfig::mapClientVO().at(map).mapUrl());
     }
     static TexturePtr textureOf(int64_t map) { return TextureCache::getInstance().getTextureForKey(smallMapOf(map)); }
+    static bool isHeldReady(int64_t map) { return TextureCache::getInstance().isHeldReady(smallMapOf(map)); }
     /// Lets ticks go by, a few milliseconds apart and with spare time, until `done` holds; false after 500.
     static bool waitUntil(const std::function<bool()>& done) {
         for (int tick = 0; tick < 500 && !done(); ++tick) {
@@ -116,8 +119,9 @@ TEST_F(EnteringAMap, AMapThatAPortalLeadsToIsShownWholeInItsFirstFrameAndAnyOthe
     constexpr int64_t ABYSS = 100012;  // no portal of the city or the meadow leads there
     Stage& stage = Stage::getInstance();
     stage.setDecodingInBackground(true);  // as the window's loop does: a picture drawn by itself waits for its thread
-    ASSERT_TRUE(waitUntil([] { return textureOf(MEADOW) && textureOf(MEADOW)->isReady(); }));
+    ASSERT_TRUE(waitUntil([] { return isHeldReady(MEADOW); }));
     EXPECT_FALSE(textureOf(ABYSS));
+    EXPECT_FALSE(isHeldReady(ABYSS));
 
     tickInto(MEADOW);
     const TexturePtr meadow = textureOf(MEADOW);
@@ -135,6 +139,40 @@ TEST_F(EnteringAMap, AMapThatAPortalLeadsToIsShownWholeInItsFirstFrameAndAnyOthe
         stage.draw();
         return abyss->isReady() && !abyss->isDecodingInBackground();
     }));
+}
+
+TEST_F(EnteringAMap, ASmallMapLetGoForACrowdsPicturesIsShownAsBeforeAndHeldAgainOnceTheRoomComesBack) {
+    Stage& stage = Stage::getInstance();
+    TextureCache& textures = TextureCache::getInstance();
+    stage.setDecodingInBackground(true);
+    ASSERT_TRUE(waitUntil([] { return isHeldReady(MEADOW); }));
+    std::filesystem::create_directories(scratchFolder() / "own");
+    saveCrowd(scratchFolder() / "own" / "crowd.png");
+    Files::getInstance().addSearchFolder(scratchFolder() / "own");
+
+    TexturePtr crowd = textures.addImage("crowd.png");
+    EXPECT_FALSE(isHeldReady(MEADOW)) << "it gives its room to the crowd's pictures";
+    tickInto(MEADOW);
+    const TexturePtr meadow = textureOf(MEADOW);
+    ASSERT_TRUE(meadow);
+    stage.draw();
+    EXPECT_TRUE(meadow->isDecodingInBackground()) << "as before, left out until its thread has decoded it";
+    EXPECT_TRUE(waitUntil([&] {
+        stage.draw();
+        return meadow->isReady() && !meadow->isDecodingInBackground();
+    }));
+    EXPECT_FALSE(isHeldReady(MINE)) << "no room for the next one while the crowd stays";
+
+    crowd.reset();
+    textures.removeTextureForKey("crowd.png");
+    textures.startWanting();
+    EXPECT_TRUE(waitUntil([] { return isHeldReady(MINE); })) << "asked for again at the round after the crowd";
+    tickInto(MINE);
+    const TexturePtr mine = textureOf(MINE);
+    ASSERT_TRUE(mine);
+    EXPECT_TRUE(mine->isReady());
+    stage.draw();
+    EXPECT_FALSE(mine->hasPixelsToUpload()) << "the first frame shows it whole";
 }
 
 TEST_F(EnteringAMap, ASmallMapThatFailsToDecodeAheadIsNamedOnceAndTheMapIsStillEntered) {
