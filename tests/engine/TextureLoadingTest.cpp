@@ -71,7 +71,7 @@ void saveBands() {
 
 /// Writes "crowd.png", a crowd's pictures, 6,000 x 6,000 unless told.
 void saveCrowd(int width = 6000) {
-    saveCrowd(scratchFolder() / "crowd.png", width);
+    saveCrowdPicture(scratchFolder() / "crowd.png", width);
 }
 
 /// Lets frames go by until `ready` holds or 500 have; true in the first case.
@@ -186,7 +186,7 @@ TEST_F(EngineDrawingTest, AHeldPictureOutlastsTheRoundsOfWantsAndGoesFirstWhenTh
     EXPECT_FALSE(textures.isHeldReady("large.png"));
     EXPECT_EQ(textures.getWantedBytes(), 2u * 4 * 1024 * 512);
     // A crowd: no round of wants brings it back while the crowd is in use.
-    saveCrowd(scratchFolder() / "throng.png");
+    saveCrowdPicture(scratchFolder() / "throng.png");
     TexturePtr throng = textures.addImage("throng.png");
     textures.startWanting();
     EXPECT_EQ(textures.getWantedBytes(), 0u);

@@ -7,7 +7,7 @@
 
 /// Writes a PNG whose header alone gives its size, 6,000 x 6,000 unless told (137 MiB once decoded, which it never is).
 /// Held, it stands for the pictures of a crowd.
-inline void saveCrowd(const std::filesystem::path& file, int width = 6000) {
+inline void saveCrowdPicture(const std::filesystem::path& file, int width = 6000) {
     Image(1, 1).savePng(file);
     std::fstream header(file, std::ios::in | std::ios::out | std::ios::binary);
     header.seekp(16);

@@ -147,7 +147,7 @@ TEST_F(EnteringAMap, ASmallMapLetGoForACrowdsPicturesIsShownAsBeforeAndHeldAgain
     stage.setDecodingInBackground(true);
     ASSERT_TRUE(waitUntil([] { return isHeldReady(MEADOW); }));
     std::filesystem::create_directories(scratchFolder() / "own");
-    saveCrowd(scratchFolder() / "own" / "crowd.png");
+    saveCrowdPicture(scratchFolder() / "own" / "crowd.png");
     Files::getInstance().addSearchFolder(scratchFolder() / "own");
 
     TexturePtr crowd = textures.addImage("crowd.png");
