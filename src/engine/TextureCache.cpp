@@ -55,8 +55,9 @@ TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
         wanted_.erase(wanted);
         return textures_[key] = std::move(texture);
     }
-    if (const auto held = std::ranges::find(held_, key, &Held::key); held != held_.end() && held->texture) {
-        heldBytes_ -= held->texture->getByteCount();
+    if (const auto held = std::ranges::find(heldAhead_, key, &HeldAhead::key);
+        held != heldAhead_.end() && held->texture) {
+        heldAheadBytes_ -= held->texture->getByteCount();
         return textures_[key] = std::move(held->texture);
     }
     try {
@@ -146,7 +147,7 @@ void TextureCache::keepWithinBudget() {
         releasedBytes_ -= released_.front().second->getByteCount();
         released_.pop_front();
     }
-    for (auto held = held_.rbegin(); over() && held != held_.rend(); ++held) letGo(*held);
+    for (auto held = heldAhead_.rbegin(); over() && held != heldAhead_.rend(); ++held) letGo(*held);
     while (over() && !wanted_.empty()) dropOne();
 }
 
@@ -214,68 +215,68 @@ void TextureCache::dropOne() {
 
 size_t TextureCache::getWantedBytes() const {
     const TexturePtr grey = greyWanted_.lock();
-    return wantedBytes_ + heldBytes_ + (grey ? grey->getByteCount() : 0);
+    return wantedBytes_ + heldAheadBytes_ + (grey ? grey->getByteCount() : 0);
 }
 
-void TextureCache::hold(std::string_view path) {
+void TextureCache::holdAhead(std::string_view path) {
     const std::string key = keyOf(path);
-    if (const auto known = std::ranges::find(held_, key, &Held::key); known != held_.end()) {
+    if (const auto known = std::ranges::find(heldAhead_, key, &HeldAhead::key); known != heldAhead_.end()) {
         ++known->holders;
         return;
     }
-    decodeHeld(held_.emplace_back(Held{.key = key}));
+    decodeHeldAhead(heldAhead_.emplace_back(HeldAhead{.key = key}));
 }
 
-void TextureCache::stopHolding(std::string_view path) {
-    const auto held = std::ranges::find(held_, keyOf(path), &Held::key);
-    if (held == held_.end() || --held->holders > 0) return;
+void TextureCache::stopHoldingAhead(std::string_view path) {
+    const auto held = std::ranges::find(heldAhead_, keyOf(path), &HeldAhead::key);
+    if (held == heldAhead_.end() || --held->holders > 0) return;
     letGo(*held);
-    held_.erase(held);
+    heldAhead_.erase(held);
 }
 
 void TextureCache::startWanting() {
     ++wantingRound_;
-    for (Held& held : held_) {
-        if (!held.texture) decodeHeld(held);
+    for (HeldAhead& held : heldAhead_) {
+        if (!held.texture) decodeHeldAhead(held);
     }
 }
 
-void TextureCache::letGo(Held& held) {
+void TextureCache::letGo(HeldAhead& held) {
     if (!held.texture) return;
-    heldBytes_ -= held.texture->getByteCount();
+    heldAheadBytes_ -= held.texture->getByteCount();
     held.texture.reset();  // its decoding, if it has not begun, is cancelled with it
 }
 
 // Before the wants and the grey copy: those of earlier rounds give up their room to it.
-bool TextureCache::decodeHeld(Held& held) {
+bool TextureCache::decodeHeldAhead(HeldAhead& held) {
     if (textures_.contains(held.key)) return true;
     const auto kept = std::ranges::find(released_, held.key, &std::pair<std::string, TexturePtr>::first);
     TexturePtr texture = kept != released_.end() ? kept->second : unopened(held.key);
     if (!texture) return false;
     const size_t room = roomForWants(), bytes = texture->getByteCount();
-    if (heldBytes_ + bytes > room) return false;
+    if (heldAheadBytes_ + bytes > room) return false;
     if (kept != released_.end()) {
         releasedBytes_ -= bytes;
         released_.erase(kept);
     }
-    heldBytes_ += bytes;
+    heldAheadBytes_ += bytes;
     held.texture = std::move(texture);
-    while (heldBytes_ + wantedBytes_ > room && !wanted_.empty()) dropOne();
+    while (heldAheadBytes_ + wantedBytes_ > room && !wanted_.empty()) dropOne();
     roomBesideGrey();
     held.texture->decodeInBackground(false, uploadWhenDecoded());
     keepWithinBudget();
     return true;
 }
 
-size_t TextureCache::roomBesideHeld() {
+size_t TextureCache::roomBesideHeldAhead() {
     const size_t room = roomForWants();
-    for (auto held = held_.rbegin(); heldBytes_ > room && held != held_.rend(); ++held) letGo(*held);
-    return room - heldBytes_;
+    for (auto held = heldAhead_.rbegin(); heldAheadBytes_ > room && held != heldAhead_.rend(); ++held) letGo(*held);
+    return room - heldAheadBytes_;
 }
 
-bool TextureCache::isHeldReady(std::string_view path) const {
-    const auto held = std::ranges::find(held_, keyOf(path), &Held::key);
-    if (held == held_.end() || !held->texture) return false;
+bool TextureCache::isReadyHeldAhead(std::string_view path) const {
+    const auto held = std::ranges::find(heldAhead_, keyOf(path), &HeldAhead::key);
+    if (held == heldAhead_.end() || !held->texture) return false;
     const Texture& texture = *held->texture;
     return texture.isReady() && !texture.isDecodingInBackground() && !texture.hasPixelsToUpload();
 }
@@ -288,7 +289,7 @@ std::function<void()> TextureCache::uploadWhenDecoded() {
 }
 
 size_t TextureCache::roomBesideGrey() {
-    const size_t room = roomBesideHeld();
+    const size_t room = roomBesideHeldAhead();
     const TexturePtr grey = greyWanted_.lock();
     if (!grey) return room;
     if (grey->getByteCount() <= room) return room - grey->getByteCount();
@@ -307,7 +308,7 @@ bool TextureCache::wantGrey(std::string_view path) {
     if (const TexturePtr other = greyWanted_.lock()) other->letGoOfGrey();
     greyWanted_.reset();
     // Before the wants of earlier rounds: any panel may show a greyed button of it.
-    const size_t room = roomBesideHeld(), bytes = texture->getByteCount();
+    const size_t room = roomBesideHeldAhead(), bytes = texture->getByteCount();
     if (bytes > room) return false;
     while (wantedBytes_ + bytes > room) dropOne();
     greyWanted_ = texture;
@@ -331,9 +332,9 @@ bool TextureCache::uploadWanted() {
         Stage::getInstance().uploadAhead(*grey);
         return true;
     }
-    const auto held =
-        std::ranges::find_if(held_, [](const Held& held) { return held.texture && held.texture->hasPixelsToUpload(); });
-    if (held != held_.end()) {
+    const auto held = std::ranges::find_if(
+        heldAhead_, [](const HeldAhead& held) { return held.texture && held.texture->hasPixelsToUpload(); });
+    if (held != heldAhead_.end()) {
         Stage::getInstance().uploadAhead(*held->texture);
         return true;
     }
@@ -353,7 +354,7 @@ void TextureCache::removeUnusedTextures() {
     releasedBytes_ = 0;
     wanted_.clear();
     wantedBytes_ = 0;
-    for (Held& held : held_) letGo(held);
+    for (HeldAhead& held : heldAhead_) letGo(held);
     greyWanted_.reset();
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

@@ -46,18 +46,18 @@ public:
     /// `want`'s before the wants of earlier rounds, and gives it up when the pictures in use leave too little. False
     /// when it is not in use or there is no room for it.
     bool wantGrey(std::string_view path);
-    /// Wants the picture as `want` does, but until as many `stopHolding` calls: the rounds of wants neither drop it
-    /// nor take its room, and it goes first when the pictures in use need the room. Let go so, it is decoded again at
-    /// a round of wants that finds room for it. In use or decoded, it is taken from there; given back unused while
-    /// still held, it stays decoded. The small map of a map that a portal leads to.
-    void hold(std::string_view path);
-    void stopHolding(std::string_view path);
-    /// Whether a held picture is decoded and uploaded, waiting to be loaded.
-    bool isHeldReady(std::string_view path) const;
+    /// Wants the picture as `want` does, but until as many `stopHoldingAhead` calls: the rounds of wants neither drop
+    /// it nor take its room (those of earlier rounds give theirs up to it), and it goes first when the pictures in use
+    /// need the room. Let go so, it is decoded again at a round of wants that finds room for it. A load of the picture
+    /// takes it from there; one in use is left to its users. The small map of a map that a portal leads to.
+    void holdAhead(std::string_view path);
+    void stopHoldingAhead(std::string_view path);
+    /// Whether a picture held ahead is decoded and uploaded, waiting to be loaded.
+    bool isReadyHeldAhead(std::string_view path) const;
     /// Begins a round of wants: what is wanted in it is kept before what was wanted earlier. A held picture that was
     /// let go for want of room is asked for again where it fits.
     void startWanting();
-    /// In bytes of decoded pixels, those still being decoded included, and a grey copy wanted.
+    /// In bytes of decoded pixels, those still being decoded included, a grey copy wanted and those held ahead.
     size_t getWantedBytes() const;
     /// Whether a wanted picture is decoded and uploaded, waiting to be loaded.
     bool isReadyAhead(std::string_view path) const;
@@ -73,7 +73,7 @@ public:
     static bool exists(std::string_view path);
 
 private:
-    struct Held {
+    struct HeldAhead {
         std::string key;
         /// Null while in use, and where it was let go for want of room.
         TexturePtr texture;
@@ -97,11 +97,11 @@ private:
     void dropOne();
     /// The room for wants, less that of the held pictures; which are let go of, the last held first, where it does
     /// not hold them all.
-    size_t roomBesideHeld();
+    size_t roomBesideHeldAhead();
     /// Decodes a held picture that is neither decoded nor in use, where the room for wants holds it beside the others
     /// held, before the wants; false where it does not.
-    bool decodeHeld(Held& held);
-    void letGo(Held& held);
+    bool decodeHeldAhead(HeldAhead& held);
+    void letGo(HeldAhead& held);
     /// A texture of the picture, not decoded and not in the cache; null where its file is missing or damaged.
     static TexturePtr unopened(const std::string& key);
 
@@ -123,8 +123,8 @@ private:
     size_t wantedBytes_ = 0;
     uint64_t wantingRound_ = 0;
     /// The first held first.
-    std::list<Held> held_;
-    size_t heldBytes_ = 0;
+    std::list<HeldAhead> heldAhead_;
+    size_t heldAheadBytes_ = 0;
     /// In use, with its grey copy decoded ahead.
     std::weak_ptr<Texture> greyWanted_;
     bool uploading_ = false;

@@ -169,8 +169,8 @@ TEST_F(EngineDrawingTest, AHeldPictureOutlastsTheRoundsOfWantsAndGoesFirstWhenTh
     Image(768, 512).savePng(scratchFolder() / "more.png");  // 1.5 MiB
     saveCrowd(5000);                                        // leaves 5.6 MiB
     TexturePtr crowd = textures.addImage("crowd.png");
-    textures.hold("large.png");
-    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isHeldReady("large.png"); }));
+    textures.holdAhead("large.png");
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyHeldAhead("large.png"); }));
 
     // Two rounds of a panel's wants, 2 MiB each, which fill the room beside it.
     for (const auto& [first, second] : {std::pair{"a.png", "b.png"}, std::pair{"c.png", "d.png"}}) {
@@ -178,12 +178,12 @@ TEST_F(EngineDrawingTest, AHeldPictureOutlastsTheRoundsOfWantsAndGoesFirstWhenTh
         EXPECT_TRUE(textures.want(first));
         EXPECT_TRUE(textures.want(second));
     }
-    EXPECT_TRUE(textures.isHeldReady("large.png")) << "no round of wants takes its room";
+    EXPECT_TRUE(textures.isReadyHeldAhead("large.png")) << "no round of wants takes its room";
     EXPECT_FALSE(textures.want("a.png")) << "nor leaves more than the room to the wants";
 
     // A little more in use: it goes before the wants.
     TexturePtr more = textures.addImage("more.png");
-    EXPECT_FALSE(textures.isHeldReady("large.png"));
+    EXPECT_FALSE(textures.isReadyHeldAhead("large.png"));
     EXPECT_EQ(textures.getWantedBytes(), 2u * 4 * 1024 * 512);
     // A crowd: no round of wants brings it back while the crowd is in use.
     saveCrowdPicture(scratchFolder() / "throng.png");
@@ -192,14 +192,14 @@ TEST_F(EngineDrawingTest, AHeldPictureOutlastsTheRoundsOfWantsAndGoesFirstWhenTh
     EXPECT_EQ(textures.getWantedBytes(), 0u);
     for (TexturePtr* gone : {&crowd, &more, &throng}) gone->reset();
     for (const char* name : {"crowd.png", "more.png", "throng.png"}) textures.removeTextureForKey(name);
-    EXPECT_FALSE(textures.isHeldReady("large.png"));
+    EXPECT_FALSE(textures.isReadyHeldAhead("large.png"));
 
     // The room back, the next round decodes it again, and its first frame shows it whole.
     textures.startWanting();
-    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isHeldReady("large.png"); }));
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyHeldAhead("large.png"); }));
     place(Sprite::create("large.png"));
     EXPECT_EQ(lookAtNextFrame({{100, 100}}), "G");
-    textures.stopHolding("large.png");
+    textures.stopHoldingAhead("large.png");
     EXPECT_EQ(textures.getWantedBytes(), 0u);
 }
 

@@ -49,7 +49,7 @@ void MapPicture::decodeAhead(const std::vector<std::string>& folders) {
     for (const std::string& folder : folders) {
         std::string path = folder + SMALL_MAP;
         if (path == folder_ + SMALL_MAP || !TextureCache::exists(path)) continue;
-        TextureCache::getInstance().hold(path);
+        TextureCache::getInstance().holdAhead(path);
         ahead_.push_back(std::move(path));
     }
 }
@@ -57,7 +57,7 @@ void MapPicture::decodeAhead(const std::vector<std::string>& folders) {
 void MapPicture::letGoOfAhead() {
     auto* cache = TextureCache::existing();
     for (const std::string& path : std::exchange(ahead_, {})) {
-        if (cache) cache->stopHolding(path);
+        if (cache) cache->stopHoldingAhead(path);
     }
 }
 
