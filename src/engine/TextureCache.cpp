@@ -55,6 +55,11 @@ TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
         wanted_.erase(wanted);
         return textures_[key] = std::move(texture);
     }
+    if (const auto held = std::ranges::find(heldAhead_, key, &HeldAhead::key);
+        held != heldAhead_.end() && held->texture) {
+        heldAheadBytes_ -= held->texture->getByteCount();
+        return textures_[key] = std::move(held->texture);
+    }
     try {
         const auto [width, height] = Image::readSize(file);
         TexturePtr& texture = textures_[key] = std::make_shared<Texture>(file, width, height);
@@ -142,7 +147,19 @@ void TextureCache::keepWithinBudget() {
         releasedBytes_ -= released_.front().second->getByteCount();
         released_.pop_front();
     }
+    for (auto held = heldAhead_.rbegin(); over() && held != heldAhead_.rend(); ++held) letGo(*held);
     while (over() && !wanted_.empty()) dropOne();
+}
+
+TexturePtr TextureCache::unopened(const std::string& key) {
+    const auto file = Files::getInstance().find(key);
+    if (!file) return nullptr;
+    try {
+        const auto [width, height] = Image::readSize(file->string());
+        return std::make_shared<Texture>(file->string(), width, height);
+    } catch (const std::runtime_error&) {
+        return nullptr;  // reported when it is loaded
+    }
 }
 
 bool TextureCache::want(std::string_view path, bool grey) {
@@ -165,15 +182,8 @@ bool TextureCache::want(std::string_view path, bool grey) {
         }
         return true;
     }
-    const auto file = Files::getInstance().find(key);
-    if (!file) return false;
-    TexturePtr texture;
-    try {
-        const auto [width, height] = Image::readSize(file->string());
-        texture = std::make_shared<Texture>(file->string(), width, height);
-    } catch (const std::runtime_error&) {
-        return false;  // reported when it is loaded
-    }
+    const TexturePtr texture = unopened(key);
+    if (!texture) return false;
     const size_t bytes = texture->getByteCount() * (grey ? 2 : 1);
     // Room is made from those wanted in earlier rounds only, so that a screen that offers more than the bound does
     // not decode the same pictures over and over; and only where it is enough, so that one that does not fit lets
@@ -205,7 +215,70 @@ void TextureCache::dropOne() {
 
 size_t TextureCache::getWantedBytes() const {
     const TexturePtr grey = greyWanted_.lock();
-    return wantedBytes_ + (grey ? grey->getByteCount() : 0);
+    return wantedBytes_ + heldAheadBytes_ + (grey ? grey->getByteCount() : 0);
+}
+
+void TextureCache::holdAhead(std::string_view path) {
+    const std::string key = keyOf(path);
+    if (const auto known = std::ranges::find(heldAhead_, key, &HeldAhead::key); known != heldAhead_.end()) {
+        ++known->holders;
+        return;
+    }
+    decodeHeldAhead(heldAhead_.emplace_back(HeldAhead{.key = key}));
+}
+
+void TextureCache::stopHoldingAhead(std::string_view path) {
+    const auto held = std::ranges::find(heldAhead_, keyOf(path), &HeldAhead::key);
+    if (held == heldAhead_.end() || --held->holders > 0) return;
+    letGo(*held);
+    heldAhead_.erase(held);
+}
+
+void TextureCache::startWanting() {
+    ++wantingRound_;
+    for (HeldAhead& held : heldAhead_) {
+        if (!held.texture) decodeHeldAhead(held);
+    }
+}
+
+void TextureCache::letGo(HeldAhead& held) {
+    if (!held.texture) return;
+    heldAheadBytes_ -= held.texture->getByteCount();
+    held.texture.reset();  // its decoding, if it has not begun, is cancelled with it
+}
+
+// Before the wants and the grey copy: those of earlier rounds give up their room to it.
+bool TextureCache::decodeHeldAhead(HeldAhead& held) {
+    if (textures_.contains(held.key)) return true;
+    const auto kept = std::ranges::find(released_, held.key, &std::pair<std::string, TexturePtr>::first);
+    TexturePtr texture = kept != released_.end() ? kept->second : unopened(held.key);
+    if (!texture) return false;
+    const size_t room = roomForWants(), bytes = texture->getByteCount();
+    if (heldAheadBytes_ + bytes > room) return false;
+    if (kept != released_.end()) {
+        releasedBytes_ -= bytes;
+        released_.erase(kept);
+    }
+    heldAheadBytes_ += bytes;
+    held.texture = std::move(texture);
+    while (heldAheadBytes_ + wantedBytes_ > room && !wanted_.empty()) dropOne();
+    roomBesideGrey();
+    held.texture->decodeInBackground(false, uploadWhenDecoded());
+    keepWithinBudget();
+    return true;
+}
+
+size_t TextureCache::roomBesideHeldAhead() {
+    const size_t room = roomForWants();
+    for (auto held = heldAhead_.rbegin(); heldAheadBytes_ > room && held != heldAhead_.rend(); ++held) letGo(*held);
+    return room - heldAheadBytes_;
+}
+
+bool TextureCache::isReadyHeldAhead(std::string_view path) const {
+    const auto held = std::ranges::find(heldAhead_, keyOf(path), &HeldAhead::key);
+    if (held == heldAhead_.end() || !held->texture) return false;
+    const Texture& texture = *held->texture;
+    return texture.isReady() && !texture.isDecodingInBackground() && !texture.hasPixelsToUpload();
 }
 
 std::function<void()> TextureCache::uploadWhenDecoded() {
@@ -216,7 +289,7 @@ std::function<void()> TextureCache::uploadWhenDecoded() {
 }
 
 size_t TextureCache::roomBesideGrey() {
-    const size_t room = roomForWants();
+    const size_t room = roomBesideHeldAhead();
     const TexturePtr grey = greyWanted_.lock();
     if (!grey) return room;
     if (grey->getByteCount() <= room) return room - grey->getByteCount();
@@ -235,7 +308,7 @@ bool TextureCache::wantGrey(std::string_view path) {
     if (const TexturePtr other = greyWanted_.lock()) other->letGoOfGrey();
     greyWanted_.reset();
     // Before the wants of earlier rounds: any panel may show a greyed button of it.
-    const size_t room = roomForWants(), bytes = texture->getByteCount();
+    const size_t room = roomBesideHeldAhead(), bytes = texture->getByteCount();
     if (bytes > room) return false;
     while (wantedBytes_ + bytes > room) dropOne();
     greyWanted_ = texture;
@@ -259,6 +332,12 @@ bool TextureCache::uploadWanted() {
         Stage::getInstance().uploadAhead(*grey);
         return true;
     }
+    const auto held = std::ranges::find_if(
+        heldAhead_, [](const HeldAhead& held) { return held.texture && held.texture->hasPixelsToUpload(); });
+    if (held != heldAhead_.end()) {
+        Stage::getInstance().uploadAhead(*held->texture);
+        return true;
+    }
     const auto decoded =
         std::ranges::find_if(wanted_, [](const Wanted& wanted) { return wanted.texture->hasPixelsToUpload(); });
     if (decoded == wanted_.end()) return false;
@@ -275,6 +354,7 @@ void TextureCache::removeUnusedTextures() {
     releasedBytes_ = 0;
     wanted_.clear();
     wantedBytes_ = 0;
+    for (HeldAhead& held : heldAhead_) letGo(held);
     greyWanted_.reset();
     std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

@@ -46,9 +46,18 @@ public:
     /// `want`'s before the wants of earlier rounds, and gives it up when the pictures in use leave too little. False
     /// when it is not in use or there is no room for it.
     bool wantGrey(std::string_view path);
-    /// Begins a round of wants: what is wanted in it is kept before what was wanted earlier.
-    void startWanting() { ++wantingRound_; }
-    /// In bytes of decoded pixels, those still being decoded included, and a grey copy wanted.
+    /// Wants the picture as `want` does, but until as many `stopHoldingAhead` calls: the rounds of wants neither drop
+    /// it nor take its room (those of earlier rounds give theirs up to it), and it goes first when the pictures in use
+    /// need the room. Let go so, it is decoded again at a round of wants that finds room for it. A load of the picture
+    /// takes it from there; one in use is left to its users. The small map of a map that a portal leads to.
+    void holdAhead(std::string_view path);
+    void stopHoldingAhead(std::string_view path);
+    /// Whether a picture held ahead is decoded and uploaded, waiting to be loaded.
+    bool isReadyHeldAhead(std::string_view path) const;
+    /// Begins a round of wants: what is wanted in it is kept before what was wanted earlier. A held picture that was
+    /// let go for want of room is asked for again where it fits.
+    void startWanting();
+    /// In bytes of decoded pixels, those still being decoded included, a grey copy wanted and those held ahead.
     size_t getWantedBytes() const;
     /// Whether a wanted picture is decoded and uploaded, waiting to be loaded.
     bool isReadyAhead(std::string_view path) const;
@@ -64,6 +73,13 @@ public:
     static bool exists(std::string_view path);
 
 private:
+    struct HeldAhead {
+        std::string key;
+        /// Null while in use, and where it was let go for want of room.
+        TexturePtr texture;
+        int holders = 1;
+    };
+
     TexturePtr open(const std::string& key, const std::string& file);
     /// The pictures in use and the pages, in bytes.
     size_t heldInUse() const;
@@ -79,6 +95,15 @@ private:
     size_t roomBesideGrey();
     /// Lets go of the last wanted of the oldest round.
     void dropOne();
+    /// The room for wants, less that of the held pictures; which are let go of, the last held first, where it does
+    /// not hold them all.
+    size_t roomBesideHeldAhead();
+    /// Decodes a held picture that is neither decoded nor in use, where the room for wants holds it beside the others
+    /// held, before the wants; false where it does not.
+    bool decodeHeldAhead(HeldAhead& held);
+    void letGo(HeldAhead& held);
+    /// A texture of the picture, not decoded and not in the cache; null where its file is missing or damaged.
+    static TexturePtr unopened(const std::string& key);
 
     struct Wanted {
         std::string key;
@@ -97,6 +122,9 @@ private:
     std::list<Wanted> wanted_;
     size_t wantedBytes_ = 0;
     uint64_t wantingRound_ = 0;
+    /// The first held first.
+    std::list<HeldAhead> heldAhead_;
+    size_t heldAheadBytes_ = 0;
     /// In use, with its grey copy decoded ahead.
     std::weak_ptr<Texture> greyWanted_;
     bool uploading_ = false;

@@ -1,7 +1,6 @@
 // How pictures reach the stage: the holders of atlases and textures, decoding in the background, damaged files, and
 // the shared pages.
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -10,6 +9,7 @@
 #include "engine/IdleWork.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TexturePage.h"
+#include "support/CrowdPicture.h"
 
 TEST_F(EngineDrawingTest, CountsTheHoldersOfAtlasesAndTextures) {
     files::write(scratchFolder() / "a.plist", atlasText(frameText("a/one.png", "{{0,0},{20,20}}")));
@@ -77,17 +77,9 @@ std::shared_ptr<Texture> sharedBands() {
     return texture;
 }
 
-/// Writes "crowd.png", whose header alone gives its size, 6,000 x 6,000 unless told (137 MiB once decoded, which it
-/// never is here). Held, it stands for the pictures of a crowd.
+/// Writes "crowd.png", a crowd's pictures, 6,000 x 6,000 unless told.
 void saveCrowd(int width = 6000) {
-    const auto file = scratchFolder() / "crowd.png";
-    Image(1, 1).savePng(file);
-    std::fstream header(file, std::ios::in | std::ios::out | std::ios::binary);
-    header.seekp(16);
-    for (const int side : {width, 6000}) {
-        const char bytes[] = {0, 0, static_cast<char>(side >> 8), static_cast<char>(side & 0xFF)};
-        header.write(bytes, sizeof bytes);
-    }
+    saveCrowdPicture(scratchFolder() / "crowd.png", width);
 }
 
 /// Lets frames go by until `ready` holds or 500 have; true in the first case.
@@ -177,6 +169,46 @@ TEST_F(EngineDrawingTest, APictureThatDoesNotFitLetsGoOfNothingAndLeavesItsRoomT
     EXPECT_FALSE(textures.want("big.png"));
     EXPECT_TRUE(textures.isReadyAhead("a.png"));
     EXPECT_TRUE(textures.isReadyAhead("small.png"));
+}
+
+TEST_F(EngineDrawingTest, AHeldPictureOutlastsTheRoundsOfWantsAndGoesFirstWhenThePicturesInUseNeedItsRoom) {
+    prepareLargePicture(stage);  // 160,000 bytes decoded
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) Image(1024, 512).savePng(scratchFolder() / name);
+    Image(768, 512).savePng(scratchFolder() / "more.png");  // 1.5 MiB
+    saveCrowd(5000);                                        // leaves 5.6 MiB
+    TexturePtr crowd = textures.addImage("crowd.png");
+    textures.holdAhead("large.png");
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyHeldAhead("large.png"); }));
+
+    // Two rounds of a panel's wants, 2 MiB each, which fill the room beside it.
+    for (const auto& [first, second] : {std::pair{"a.png", "b.png"}, std::pair{"c.png", "d.png"}}) {
+        textures.startWanting();
+        EXPECT_TRUE(textures.want(first));
+        EXPECT_TRUE(textures.want(second));
+    }
+    EXPECT_TRUE(textures.isReadyHeldAhead("large.png")) << "no round of wants takes its room";
+    EXPECT_FALSE(textures.want("a.png")) << "nor leaves more than the room to the wants";
+
+    // A little more in use: it goes before the wants.
+    TexturePtr more = textures.addImage("more.png");
+    EXPECT_FALSE(textures.isReadyHeldAhead("large.png"));
+    EXPECT_EQ(textures.getWantedBytes(), 2u * 4 * 1024 * 512);
+    // A crowd: no round of wants brings it back while the crowd is in use.
+    saveCrowdPicture(scratchFolder() / "throng.png");
+    TexturePtr throng = textures.addImage("throng.png");
+    textures.startWanting();
+    EXPECT_EQ(textures.getWantedBytes(), 0u);
+    for (TexturePtr* gone : {&crowd, &more, &throng}) gone->reset();
+    for (const char* name : {"crowd.png", "more.png", "throng.png"}) textures.removeTextureForKey(name);
+    EXPECT_FALSE(textures.isReadyHeldAhead("large.png"));
+
+    // The room back, the next round decodes it again, and its first frame shows it whole.
+    textures.startWanting();
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyHeldAhead("large.png"); }));
+    place(Sprite::create("large.png"));
+    EXPECT_EQ(lookAtNextFrame({{100, 100}}), "G");
+    textures.stopHoldingAhead("large.png");
+    EXPECT_EQ(textures.getWantedBytes(), 0u);
 }
 
 TEST_F(EngineDrawingTest, BesideTheFullestPicturesInUseNoReleasedTextureIsKept) {

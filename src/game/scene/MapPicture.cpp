@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
@@ -48,18 +49,15 @@ void MapPicture::decodeAhead(const std::vector<std::string>& folders) {
     for (const std::string& folder : folders) {
         std::string path = folder + SMALL_MAP;
         if (path == folder_ + SMALL_MAP || !TextureCache::exists(path)) continue;
-        TexturePtr texture = TextureCache::getInstance().addImage(path);
-        if (!texture) continue;
-        texture->decodeInBackground(false);
-        ahead_.emplace_back(std::move(path), std::move(texture));
+        TextureCache::getInstance().holdAhead(path);
+        ahead_.push_back(std::move(path));
     }
 }
 
 void MapPicture::letGoOfAhead() {
     auto* cache = TextureCache::existing();
-    for (auto& [path, texture] : std::exchange(ahead_, {})) {
-        texture.reset();
-        if (cache) cache->removeIfUnused(path);
+    for (const std::string& path : std::exchange(ahead_, {})) {
+        if (cache) cache->stopHoldingAhead(path);
     }
 }
 

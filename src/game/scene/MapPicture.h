@@ -1,11 +1,9 @@
 #pragma once
 
 #include <map>
-#include <utility>
 #include <vector>
 
 #include "engine/Node.h"
-#include "engine/Texture.h"
 
 class Sprite;
 
@@ -22,7 +20,9 @@ public:
     static std::string smallMapOf(std::string_view mapUrl);
     /// Holds the small maps in these folders, of the maps that may be entered next, decoded on worker threads while
     /// this ground is shown, so that the frame that enters one only takes it over; lets go of those held before.
-    /// Without a window nothing is decoded ahead: the frame that first shows a picture decodes it.
+    /// They take the room of the pictures decoded ahead, and give it up first to the pictures in use: one let go is
+    /// decoded again once there is room. Without a window nothing is decoded ahead: the frame that first shows a
+    /// picture decodes it.
     void decodeAhead(const std::vector<std::string>& folders);
 
     /// Loads the slices near this part of the map and drops those far from it.
@@ -40,5 +40,6 @@ private:
     std::map<Cell, Sprite*> slices_;
     Sprite* overview_ = nullptr;
     float smallMapScale_ = 0;
-    std::vector<std::pair<std::string, TexturePtr>> ahead_;
+    /// Held in the texture cache.
+    std::vector<std::string> ahead_;
 };

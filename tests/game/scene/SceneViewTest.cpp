@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "config/MapGrid.h"
@@ -11,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/window/Image.h"
 #include "runtime/screen/VisibleRect.h"
+#include "support/CrowdPicture.h"
 #include "tables/mapClientVO.h"
 
 namespace {
@@ -95,6 +97,7 @@ protected:
         return MapPicture::smallMapOf(gameconfig::mapClientVO().at(map).mapUrl());
     }
     static TexturePtr textureOf(int64_t map) { return TextureCache::getInstance().getTextureForKey(smallMapOf(map)); }
+    static bool isReadyHeldAhead(int64_t map) { return TextureCache::getInstance().isReadyHeldAhead(smallMapOf(map)); }
     /// Lets ticks go by, a few milliseconds apart and with spare time, until `done` holds; false after 500.
     static bool waitUntil(const std::function<bool()>& done) {
         for (int tick = 0; tick < 500 && !done(); ++tick) {
@@ -110,31 +113,61 @@ protected:
         for (int tick = 0; tick < 10 && mapId() != map; ++tick) frame();
         ASSERT_EQ(mapId(), map);
     }
+    /// Enters a map whose small map was held ready: the frame that enters it decodes none of it, and shows it.
+    void enterWhole(int64_t map) {
+        tickInto(map);
+        const TexturePtr small = textureOf(map);
+        ASSERT_TRUE(small);
+        EXPECT_TRUE(small->isReady()) << "the frame that enters the map decodes none of it";
+        Stage::getInstance().draw();
+        EXPECT_FALSE(small->hasPixelsToUpload()) << "the first frame shows the small map under the slices to come";
+    }
+    /// Enters a map whose small map was not decoded ahead: as before, its first frame leaves it out, and a thread
+    /// decodes it.
+    void enterAsBefore(int64_t map) {
+        tickInto(map);
+        const TexturePtr small = textureOf(map);
+        ASSERT_TRUE(small);
+        Stage& stage = Stage::getInstance();
+        stage.draw();
+        EXPECT_TRUE(small->isDecodingInBackground()) << "left out until its thread has decoded it";
+        EXPECT_TRUE(waitUntil([&] {
+            stage.draw();
+            return small->isReady() && !small->isDecodingInBackground();
+        }));
+    }
 };
 
 TEST_F(EnteringAMap, AMapThatAPortalLeadsToIsShownWholeInItsFirstFrameAndAnyOtherAsBefore) {
     constexpr int64_t ABYSS = 100012;  // no portal of the city or the meadow leads there
-    Stage& stage = Stage::getInstance();
-    stage.setDecodingInBackground(true);  // as the window's loop does: a picture drawn by itself waits for its thread
-    ASSERT_TRUE(waitUntil([] { return textureOf(MEADOW) && textureOf(MEADOW)->isReady(); }));
+    // As the window's loop does: a picture drawn by itself waits for its thread.
+    Stage::getInstance().setDecodingInBackground(true);
+    ASSERT_TRUE(waitUntil([] { return isReadyHeldAhead(MEADOW); }));
     EXPECT_FALSE(textureOf(ABYSS));
+    EXPECT_FALSE(isReadyHeldAhead(ABYSS));
 
-    tickInto(MEADOW);
-    const TexturePtr meadow = textureOf(MEADOW);
-    ASSERT_TRUE(meadow);
-    EXPECT_TRUE(meadow->isReady()) << "the frame that enters the map decodes none of it";
-    stage.draw();
-    EXPECT_FALSE(meadow->hasPixelsToUpload()) << "the first frame shows the small map under the slices to come";
+    enterWhole(MEADOW);
+    enterAsBefore(ABYSS);
+}
 
-    tickInto(ABYSS);
-    const TexturePtr abyss = textureOf(ABYSS);
-    ASSERT_TRUE(abyss);
-    stage.draw();
-    EXPECT_TRUE(abyss->isDecodingInBackground()) << "as before, left out until its thread has decoded it";
-    EXPECT_TRUE(waitUntil([&] {
-        stage.draw();
-        return abyss->isReady() && !abyss->isDecodingInBackground();
-    }));
+TEST_F(EnteringAMap, ASmallMapLetGoForACrowdsPicturesIsShownAsBeforeAndHeldAgainOnceTheRoomComesBack) {
+    TextureCache& textures = TextureCache::getInstance();
+    Stage::getInstance().setDecodingInBackground(true);
+    ASSERT_TRUE(waitUntil([] { return isReadyHeldAhead(MEADOW); }));
+    std::filesystem::create_directories(scratchFolder() / "own");
+    saveCrowdPicture(scratchFolder() / "own" / "crowd.png");
+    Files::getInstance().addSearchFolder(scratchFolder() / "own");
+
+    TexturePtr crowd = textures.addImage("crowd.png");
+    EXPECT_FALSE(isReadyHeldAhead(MEADOW)) << "it gives its room to the crowd's pictures";
+    enterAsBefore(MEADOW);
+    EXPECT_FALSE(isReadyHeldAhead(MINE)) << "no room for the next one while the crowd stays";
+
+    crowd.reset();
+    textures.removeTextureForKey("crowd.png");
+    textures.startWanting();
+    EXPECT_TRUE(waitUntil([] { return isReadyHeldAhead(MINE); })) << "asked for again at the round after the crowd";
+    enterWhole(MINE);
 }
 
 TEST_F(EnteringAMap, ASmallMapThatFailsToDecodeAheadIsNamedOnceAndTheMapIsStillEntered) {
