@@ -138,10 +138,7 @@ void convertInto(const spans::Pixels& into, const Image& part, int x, int y) {
     const PixelRect inside = spans::intersection({x, y, part.width, part.height}, {0, 0, into.width, into.height});
     for (int row = inside.y; row < inside.y + inside.height; ++row) {
         const uint8_t* in = part.at(inside.x - x, row - y);
-        uint32_t* out = into.row(row) + inside.x;
-        for (int column = 0; column < inside.width; ++column, in += 4) {
-            out[column] = spans::premultiplied({in[0], in[1], in[2], in[3]});
-        }
+        spans::premultiplyRow(into.row(row) + inside.x, in, inside.width);
     }
     coverageOf(into.data, into.width, into.height).update(into, inside);
 }

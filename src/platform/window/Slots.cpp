@@ -128,9 +128,7 @@ void Slots::paste(const Image& part, int x, int y) {
     const PixelRect local{area.x - slot.left, area.y - slot.held.y, area.width, area.height};
     for (int row = 0; row < local.height; ++row) {
         const uint8_t* in = part.at(area.x - x, area.y - y + row);
-        uint32_t* const out = own.row(local.y + row) + local.x;
-        for (int column = 0; column < local.width; ++column, in += 4)
-            out[column] = premultiplied({in[0], in[1], in[2], in[3]});
+        premultiplyRow(own.row(local.y + row) + local.x, in, local.width);
     }
     ownCoverage(slot.words.get(), slot.stride, slot.held.height).update(own, local);
     slots_[index].runs = runsOf(own);

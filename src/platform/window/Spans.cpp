@@ -26,9 +26,8 @@ constexpr uint32_t OPAQUE = 0xFF000000;
 // How far ahead a copy asks for its source's rows, and the pixels of a cache line.
 constexpr int PREFETCH_ROWS = 4;
 constexpr int PREFETCH_PIXELS = 16;
-/// A copy asks for its source rows ahead only where they lie at least this many pixels apart, as on a page of pictures
-/// in one piece: rows nearer each other, as those of a figure's frame kept in a run of its own, are fetched as the
-/// copy reads them, and asking cost more than it saved.
+/// A scaled copy asks for its source rows ahead only where they lie at least this many pixels apart, as on the
+/// figures' pages: rows nearer each other are fetched as the copy reads them, and asking cost more than it saved.
 constexpr int FAR_APART_ROWS = 4096;
 
 /// Each of the four channels times `factor` / 255, rounded.
@@ -516,7 +515,9 @@ void eachRowAtOwnSize(const Pixels& target, const Pixels& source, const Coverage
         return copy.from.y + (copy.flipY ? copy.to.height - 1 - row : row);
     };
     const int end = cut.y + cut.height, last = lowest + cut.width - 1;
-    if (source.stride < FAR_APART_ROWS) {
+    // A figure's frame kept in a run of its own is fetched ahead by the processor as it is read. Every picture kept
+    // whole is asked for ahead, the panels' pages too, whose rows of 1,024 pixels each begin a fresh page of memory.
+    if (source.held.width > 0) {
         for (int y = cut.y; y < end; ++y) drawRow(target.row(y) + cut.x, y, lineOf(y));
         return;
     }
