@@ -12,6 +12,7 @@
 #include "game/items/ItemEvents.h"
 #include "game/scene/LockedTarget.h"
 #include "game/settings/SettingModel.h"
+#include "game/util/Equipment.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/time/CoolingManager.h"
 #include "support/WorldTest.h"
@@ -174,6 +175,13 @@ TEST_F(SkillBars, TheLevelDrugHandPointsOnlyAtARolePanelThatIsThere) {
     settle();
     ASSERT_TRUE(bar->getChildByName("lvdrugBtn"));
     EXPECT_FALSE(pointed());
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), GameUtil::getLevelDrug()->typeId(), 1));
+    advance(1);
+    ASSERT_TRUE(bar->getChildByName("lvdrugBtn")->isVisible())
+        << GameUtil::getLevelDrugNum() << " drugs of " << GameUtil::getLevelDrug()->typeId();
+    toasts();
+    tap(*bar->getChildByName("lvdrugBtn"));
+    EXPECT_THAT(toasts(), Contains("该功能暂未开放")) << "a tap says that the character panel is not open";
 
     listen<EventType::OPEN_CLOSE_ROLE_VIEW>(this, [](const OpenCloseRequest&) {});
     showAlone(Node::make<MainUISkillView>());
