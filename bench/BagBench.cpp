@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "Frames.h"
 #include "Target.h"
 #include "devserver/domains/Bag.h"
@@ -18,20 +20,28 @@ void fillBag(devserver::Server&, devserver::Player& player) {
     }
 }
 
-/// The frame that builds the window and the one that applies the list which it fetches.
+/// The frame that builds the window and the one that applies the list which it fetches. The city has been on show
+/// before the bag first opens on it, as before a player's tap: the window's first frame and the city's pictures are
+/// not the bag's.
 void openFullBag(benchmark::State& state) {
     const gallery::BootedClient client;
     gallery::LocalWorld world;
     world.enter({.prepare = fillBag});
+    showForHalfASecond();
+    std::optional<double> first;
     for (auto _ : state) {
+        const double start = threadSeconds();
         openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
         for (int frame = 0; frame < 2; ++frame) runFrame();
+        if (!first) first = (threadSeconds() - start) * 1e3;
         state.PauseTiming();
         closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
         world.settle();
         state.ResumeTiming();
     }
     target(state, {"Opening a full bag of 300 cells", 8, "ms"});
+    // The first decodes the goods' icons, rasterises their glyphs and reads the tables that the cells show.
+    target(state, {"Its first opening, processor time", 16, "ms"}, first.value_or(0));
 }
 BENCHMARK(openFullBag)->Iterations(50)->Unit(benchmark::kMillisecond);
 

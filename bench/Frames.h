@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/IdleWork.h"
 #include "engine/Stage.h"
 
 template <class Work>
@@ -42,4 +43,18 @@ inline bool runFrame() {
     if (!stage.hasWindow()) openPlayersWindow();
     stage.tick(1.f / 60);
     return stage.draw();
+}
+
+/// What the window's loop gives the idle work after a frame that took little: glyphs rasterised ahead, pictures
+/// decoded and uploaded ahead.
+inline void useSpareTime() {
+    IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(12));
+}
+
+/// The screen on show for half a second, as it is before a player's tap, its spare time going to the idle work.
+inline void showForHalfASecond() {
+    for (int frame = 0; frame < 30; ++frame) {
+        runFrame();
+        useSpareTime();
+    }
 }

@@ -4,7 +4,6 @@
 
 #include "Frames.h"
 #include "Target.h"
-#include "engine/IdleWork.h"
 #include "gallery/FreshClient.h"
 #include "gallery/Tour.h"
 #include "runtime/screen/LayerManager.h"
@@ -66,13 +65,7 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     }
     runFrame();
     stage.screenshot();
-    const auto spareTime = [] {
-        IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(12));
-    };
-    for (int frame = 0; frame < 30; ++frame) {
-        runFrame();
-        spareTime();
-    }
+    showForHalfASecond();
     std::vector<PanelSlot*> openBefore;
     for (PanelSlot* slot : PanelRegistry::all()) {
         if (slot->isOpen()) openBefore.push_back(slot);
