@@ -1,5 +1,6 @@
 #include "platform/MessageDispatcher.h"
 
+#include "base/Batch.h"
 #include "base/Failure.h"
 #include "base/Inbox.h"
 #include "base/Log.h"
@@ -96,11 +97,15 @@ void MessageDispatcher::pollSocket() {
 
 void MessageDispatcher::receive(std::string_view bytes) {
     reader_.feed(bytes);
-    // A handler may close the connection, and what came behind its message is then void.
-    for (const LifeToken connection = connection_.life(); connection.alive();) {
-        const auto frame = reader_.next();
-        if (!frame) break;
-        call(handlers.message, *frame);
+    {
+        // The messages of one read are handled as one batch: what their handlers leave to its end is done once.
+        const Batch batch;
+        // A handler may close the connection, and what came behind its message is then void.
+        for (const LifeToken connection = connection_.life(); connection.alive();) {
+            const auto frame = reader_.next();
+            if (!frame) break;
+            call(handlers.message, *frame);
+        }
     }
     if (reader_.broken()) {
         logWarning("impossible frame length from the server");

@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "config/Table.h"
 #include "config/WorldConstants.h"
+#include "config/messages/MessageCatalog.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Stage.h"
 #include "features/mainScreen/frame/MainUIFuncView.h"
@@ -10,6 +11,7 @@
 #include "game/util/Numbers.h"
 #include "platform/Audio.h"
 #include "proto/equip_slot_foster.pb.h"
+#include "proto/goods.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/util/Dates.h"
@@ -224,6 +226,29 @@ TEST_F(MainScreen, AFeaturesDotShowsOnItsButtonAndOnTheFoldedArrow) {
     EXPECT_TRUE(MainUIModel::getFuncRedNotice("stronger").shown);
     setState(MAINUI_STATE_MENU);
     EXPECT_FALSE(ui::hasRedPoint(part("menuArrow")));
+}
+
+TEST_F(MainScreen, TheMessagesOfOneReadWorkOutEachDotOnceAndShowItInTheirFrame) {
+    int forgeAsked = 0, roleAsked = 0;
+    FuncNotices::add("forge", [&] {
+        ++forgeAsked;
+        return 0;
+    });
+    FuncNotices::add("role", [&] {
+        ++roleAsked;
+        return 1;
+    });
+    std::string read;
+    for (int id : {1, 2, 3})
+        read += MessageCatalog::frame(parse<moxproto::m_goods_update_toc>(
+            fmt::format("goods {{ id: {0} typeid: 20000633 num: 1 position: {0} bagid: 1 }}", id)));
+    deliverBytes(read);
+    EXPECT_EQ(forgeAsked, 1) << "each message changed the bag";
+    EXPECT_EQ(roleAsked, 1);
+    EXPECT_TRUE(ui::hasRedPoint(part("role")));
+
+    deliver<moxproto::m_goods_update_toc>("goods { id: 4 typeid: 20000633 num: 1 position: 4 bagid: 1 }");
+    EXPECT_EQ(forgeAsked, 2) << "a message of its own is a batch of its own";
 }
 
 TEST_F(MainScreen, ANewDotIsSpokenOfButNotOnEntryNorTwiceInTenSeconds) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "base/Batch.h"
 #include "base/ByteSize.h"
 #include "base/Containers.h"
 #include "base/Failure.h"
@@ -106,6 +107,7 @@ void handle(const Frame& frame) {
 
 void drainQueue() {
     auto& queue = Traffic::getInstance().queue;
+    const Batch batch;
     for (int handled = 0; handled < PROTO_QUEUE_PER_FRAME && !queue.empty(); ++handled) {
         const Frame frame = std::move(queue.front());
         queue.pop_front();

@@ -1,5 +1,6 @@
 #include "features/mainScreen/frame/FunctionBar.h"
 
+#include "base/Batch.h"
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "features/mainScreen/MainUIHooks.h"
@@ -50,6 +51,20 @@ void FunctionBar::followMoney() {
 }
 
 void FunctionBar::updateNoticeHandler(const std::string& key, bool renewed) {
+    if (!Batch::open()) return updateNotice(key, renewed);
+    if (waiting_.empty()) Batch::atEnd(guard([this] { updateWaiting(); }));
+    const auto asked = std::ranges::find(waiting_, key, &std::pair<std::string, bool>::first);
+    if (asked == waiting_.end())
+        waiting_.emplace_back(key, renewed);
+    else
+        asked->second = asked->second || renewed;
+}
+
+void FunctionBar::updateWaiting() {
+    for (const auto& [key, renewed] : std::exchange(waiting_, {})) updateNotice(key, renewed);
+}
+
+void FunctionBar::updateNotice(const std::string& key, bool renewed) {
     if (announcesRefreshes()) dispatchEvent<EventType::NOTIFY_RED_POINT_EVENT>({key});
     UIButton* button = buttonOf(key);
     if (!button) return;

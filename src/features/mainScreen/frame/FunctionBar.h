@@ -13,7 +13,8 @@ public:
 
     /// Null for a key without a button.
     UIButton* buttonOf(const std::string& key) const { return valueOr(keyBtnTbl_, key); }
-    /// Asks again whether that button has a dot. `renewed` makes a dot that shows already count as news.
+    /// Asks again whether that button has a dot. `renewed` makes a dot that shows already count as news. In a batch
+    /// of messages the keys asked for are worked out once each, at its end.
     void updateNoticeHandler(const std::string& key, bool renewed = false);
 
 protected:
@@ -42,6 +43,8 @@ protected:
     Handle<UIButton> arrowBtn_;
 
 private:
+    void updateNotice(const std::string& key, bool renewed);
+    void updateWaiting();
     void summarise(const std::string& key);
     void showArrowDot();
 
@@ -51,4 +54,6 @@ private:
     std::optional<std::pair<bool, bool>> lastSummary_;
     bool arrowHasNotice_ = false;
     std::optional<int64_t> lastVoiceTime_;
+    /// The keys asked for in the open batch, in the order first asked, and whether any asking renewed them.
+    std::vector<std::pair<std::string, bool>> waiting_;
 };
