@@ -1,4 +1,6 @@
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/Stage.h"
 #include "features/bosses/hallOfFame/HallOfFameEvents.h"
 #include "features/bosses/hallOfFame/HallOfFameModel.h"
 #include "features/instances/InstanceHooks.h"
@@ -222,6 +224,24 @@ TEST_F(HallOfFame, ALostTempleLevelShowsItsOwnShortcuts) {
     listen<EventType::OPEN_CLOSE_HORCRUX_VIEW>(this, [&horcrux](const OpenCloseRequest&) { ++horcrux; });
     tap("shortcut1");
     EXPECT_EQ(horcrux, 1);
+}
+
+TEST_F(HallOfFame, TheRingOfTheStageAndTheGuidesBubbleLeaveTheCaptionsBesideThemReadable) {
+    deliver<m_halloffame_fb_info_toc>("mission_id: 1 remain_times: 2");
+    openStages(FIRST, "has_challenge: true remain_times: 2");
+    Rect ring;
+    find("targetred")->forEachNode([&ring](Node& node) {
+        if (const auto* sprite = dynamic_cast<Sprite*>(&node))
+            ring = ring.empty() ? sprite->getWorldBox() : ring.united(sprite->getWorldBox());
+    });
+    ASSERT_FALSE(ring.empty());
+    ASSERT_TRUE(find("第1关"));
+    EXPECT_FALSE(ring.intersects(find("第1关")->getWorldBox())) << "the ring round the current stage's boss";
+
+    const Rect bubble = pictureBox(Stage::getInstance().getRoot(), "#common/guidetalkdown.png");
+    ASSERT_FALSE(bubble.empty()) << "a challenge is left: the guide points at it";
+    for (const char* caption : {"badge", "bloodLevel", "bloodCaption", "blood"})
+        EXPECT_FALSE(bubble.intersects(find(caption)->getWorldBox())) << caption;
 }
 
 }  // namespace
