@@ -12,6 +12,7 @@
 #include "tables/hallOfFameTestVO.h"
 #include "tables/shendian.h"
 #include "ui/lists/TableView.h"
+#include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace hallOfFameTest {
@@ -242,6 +243,13 @@ TEST_F(HallOfFame, TheRingOfTheStageAndTheGuidesBubbleLeaveTheCaptionsBesideThem
     ASSERT_FALSE(bubble.empty()) << "a challenge is left: the guide points at it";
     for (const char* caption : {"badge", "bloodLevel", "bloodCaption", "blood"})
         EXPECT_FALSE(bubble.intersects(find(caption)->getWorldBox())) << caption;
+    const Rect hand = pictureBox(Stage::getInstance().getRoot(), "#common/guidegesture.png");
+    EXPECT_FALSE(hand.intersects(pictureBox(Stage::getInstance().getRoot(), "#hallOfFame/jrtz.png")))
+        << "the hand leaves the button's caption readable";
+    const Node* window = find("rightBg");
+    while (window && !dynamic_cast<const BasePanel*>(window)) window = window->getParent();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->getWorldBox().contains(hand) && window->getWorldBox().contains(bubble));
 }
 
 }  // namespace

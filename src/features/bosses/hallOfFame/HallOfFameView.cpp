@@ -185,7 +185,7 @@ void HallOfFameView::createEntryBtn() {
 
 void HallOfFameView::showGuide() {
     if (HallOfFameModel::getInstance().isNotice() <= 0) return;
-    ui::addCentered(get<Node>("challenge"), ui::newGuideTip({.dir = 6, .say = "点击挑战"}));
+    ui::pointAtRightEnd(get<Node>("challenge"), {.dir = 6, .say = "点击挑战"});
 }
 
 void HallOfFameView::showBloodLevel(int64_t level) {
