@@ -4,6 +4,7 @@
 #include "features/bosses/bossOffered/BossOfferedModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/quests/mission/tracker/TrackerRegistry.h"
+#include "game/animation/Animations.h"
 #include "game/role/RoleModel.h"
 #include "proto/gold_offer.pb.h"
 #include "proto/gold_offer.send.h"
@@ -99,6 +100,32 @@ TEST_F(BossOffered, ThePanelListsUnclaimedFirstAndClaimsOnlyACompletedBounty) {
 
     closePanel(PANEL);
     EXPECT_THAT(panels(), Not(Contains("BossOfferedView")));
+}
+
+TEST_F(BossOffered, EachFigureStandsWholeWithinItsCardAsFarAsItsOffsetAllows) {
+    openPanel(PANEL);
+    showBounties();
+    advance(0.5);
+    const Rect strip = find("bosses")->getWorldBox();
+    for (int boss = 1; boss <= GoldOffer::BOSSES; ++boss) {
+        SCOPED_TRACE(boss);
+        const Node* cell = find(fmt::format("boss{}", boss));
+        ASSERT_TRUE(cell);
+        const auto* body =
+            dynamic_cast<const Animations*>(cell->getChildByName("figure")->getChildByName("monsterFigure"));
+        ASSERT_TRUE(body);
+        const Rect figure = body->getWorldTransform().bounds(body->bodyBox());
+        const Rect card = cell->getChildByName("bg")->getWorldBox();
+        EXPECT_GE(figure.x, card.x);
+        EXPECT_LE(figure.right(), card.right());
+        EXPECT_LE(figure.right(), strip.right()) << "not cut where the strip ends";
+        const Node* feet = cell->getChildByName("figure");
+        const float fromMiddle = feet->convertToWorldSpace({}).x - (card.x + card.width / 2);
+        // The first bounty's offsets are none, none, 7 and 42 pixels to the right; the first figure fits its card as
+        // it stands, the second's axe would pass its left side.
+        if (boss == 1) EXPECT_NEAR(fromMiddle, 0, 1);
+        if (boss == 4) EXPECT_GT(fromMiddle, 7) << "still to the right, as far as the card has room";
+    }
 }
 
 TEST_F(BossOffered, UpdatesReplaceTheirRecordAndUnknownBountiesAreSkipped) {

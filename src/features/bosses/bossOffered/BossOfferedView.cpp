@@ -4,6 +4,7 @@
 
 #include "features/bosses/BossLooks.h"
 #include "features/bosses/bossOffered/BossOfferedModel.h"
+#include "game/animation/Animations.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/gold_offer.send.h"
 #include "tables/gold_offer.h"
@@ -19,6 +20,25 @@ constexpr float BOSS_GAP = 6;
 
 BossOfferedModel& bossOfferedViewModel() {
     return BossOfferedModel::getInstance();
+}
+
+/// The offsets were made for figures of other widths: one that would pass its cell's side moves back in, so far as
+/// its cell has room, and is not cut where the row of cells ends. One wider than its cell stands in its middle.
+void keepWithinCell(Node& figure, float cellWidth) {
+    const auto* body = dynamic_cast<const Animations*>(figure.getChildByName("monsterFigure"));
+    if (!body || body->bodyBox().empty()) return;
+    const Rect box = body->bodyBox();
+    const float scale = figure.getScale();
+    const float left = figure.getPositionX() + (body->getPositionX() + box.x) * scale;
+    const float right = left + box.width * scale;
+    float shift = 0;
+    if (right - left >= cellWidth)
+        shift = (cellWidth - left - right) / 2;
+    else if (right > cellWidth)
+        shift = cellWidth - right;
+    else if (left < 0)
+        shift = -left;
+    figure.setPositionX(figure.getPositionX() + shift);
 }
 
 }  // namespace
@@ -87,6 +107,7 @@ void BossOfferedView::showBoss(BaseLayer& cell, const gameconfig::gold_offerRow&
     if (auto* figure = cell.find<Node>("figure"); figure && pos.size() >= 3) {
         figure->setPosition(figure->getPosition() + Vec2{static_cast<float>(pos[0]), static_cast<float>(pos[1])});
         figure->setScale(static_cast<float>(pos[2]));
+        keepWithinCell(*figure, cell.getContentSize().width);
     }
     cell.setShown({"killed"}, offer.bosses[boss - 1] == 1);
     cell.setText("bossName", bounty.boss_name(boss));

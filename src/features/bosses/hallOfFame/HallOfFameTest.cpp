@@ -1,4 +1,6 @@
 #include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/Stage.h"
 #include "features/bosses/hallOfFame/HallOfFameEvents.h"
 #include "features/bosses/hallOfFame/HallOfFameModel.h"
 #include "features/instances/InstanceHooks.h"
@@ -10,6 +12,7 @@
 #include "tables/hallOfFameTestVO.h"
 #include "tables/shendian.h"
 #include "ui/lists/TableView.h"
+#include "ui/windows/BasePanel.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace hallOfFameTest {
@@ -222,6 +225,31 @@ TEST_F(HallOfFame, ALostTempleLevelShowsItsOwnShortcuts) {
     listen<EventType::OPEN_CLOSE_HORCRUX_VIEW>(this, [&horcrux](const OpenCloseRequest&) { ++horcrux; });
     tap("shortcut1");
     EXPECT_EQ(horcrux, 1);
+}
+
+TEST_F(HallOfFame, TheRingOfTheStageAndTheGuidesBubbleLeaveTheCaptionsBesideThemReadable) {
+    deliver<m_halloffame_fb_info_toc>("mission_id: 1 remain_times: 2");
+    openStages(FIRST, "has_challenge: true remain_times: 2");
+    Rect ring;
+    find("targetred")->forEachNode([&ring](Node& node) {
+        if (const auto* sprite = dynamic_cast<Sprite*>(&node))
+            ring = ring.empty() ? sprite->getWorldBox() : ring.united(sprite->getWorldBox());
+    });
+    ASSERT_FALSE(ring.empty());
+    ASSERT_TRUE(find("第1关"));
+    EXPECT_FALSE(ring.intersects(find("第1关")->getWorldBox())) << "the ring round the current stage's boss";
+
+    const Rect bubble = pictureBox(Stage::getInstance().getRoot(), "#common/guidetalkdown.png");
+    ASSERT_FALSE(bubble.empty()) << "a challenge is left: the guide points at it";
+    for (const char* caption : {"badge", "bloodLevel", "bloodCaption", "blood"})
+        EXPECT_FALSE(bubble.intersects(find(caption)->getWorldBox())) << caption;
+    const Rect hand = pictureBox(Stage::getInstance().getRoot(), "#common/guidegesture.png");
+    EXPECT_FALSE(hand.intersects(pictureBox(Stage::getInstance().getRoot(), "#hallOfFame/jrtz.png")))
+        << "the hand leaves the button's caption readable";
+    const Node* window = find("rightBg");
+    while (window && !dynamic_cast<const BasePanel*>(window)) window = window->getParent();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->getWorldBox().contains(hand) && window->getWorldBox().contains(bubble));
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ namespace {
 
 constexpr float FIGURE_SCALE = 0.6f;
 constexpr int FIGURE_DIRECTION = 4;
+/// Where a boss stands in its slot, and its red ring round the feet: above the stage's caption, which the ring would
+/// cover lower down.
+constexpr Vec2 FIGURE_FEET{100, 46};
 /// The list is drawn once more after it has settled, as the figures load.
 constexpr float REDRAW_DELAY = 0.3f;
 constexpr int HALL_OF_FAME_VIEW_WON_FIRST = 1, HALL_OF_FAME_VIEW_WON = 2;
@@ -121,11 +124,11 @@ void HallOfFameView::drawSlot(TableCell& cell, int slot, int64_t place) {
     ui::onTap(area, [this, place] { itemClickedHandler(place); });
     const int64_t boss = HallOfFameModel::bossOf(*stage);
     ui::creatMonsterAnimation(
-        boss != 0 ? boss : 21004001, area, {100, 40},
+        boss != 0 ? boss : 21004001, area, FIGURE_FEET,
         {.dir = FIGURE_DIRECTION, .scale = FIGURE_SCALE, .gray = stage->id() > m_nChallengeMaxMissId});
     cell.setText(fmt::format("name{}", slot), fmt::format("第{}关", place), ui::color::def);
     if (_curData && stage->id() == _curData->mission_id()) {
-        AnimationManager::showEffect("targetred", area, {.position = {100, 40}, .zOrder = 1});
+        AnimationManager::showEffect("targetred", area, {.position = FIGURE_FEET, .zOrder = 1});
     }
 }
 
@@ -182,7 +185,7 @@ void HallOfFameView::createEntryBtn() {
 
 void HallOfFameView::showGuide() {
     if (HallOfFameModel::getInstance().isNotice() <= 0) return;
-    ui::addCentered(get<Node>("challenge"), ui::newGuideTip({.dir = 6, .say = "点击挑战"}));
+    ui::pointAtRightEnd(get<Node>("challenge"), {.dir = 6, .say = "点击挑战"});
 }
 
 void HallOfFameView::showBloodLevel(int64_t level) {

@@ -103,6 +103,16 @@ TEST_F(TreasureMap, TheDirectoryAndTheOutlineTakeEachOthersPlace) {
     EXPECT_FALSE(isOpen("DaBaoNpcView"));
 }
 
+TEST_F(TreasureMap, EachMapsNameStandsBelowItsRing) {
+    setRole(10);
+    openPanel(EventType::OPEN_CLOSE_DABAONPC_VIEW);
+    for (int place = 1; place <= 4; ++place) {
+        const std::string suffix = std::to_string(place);
+        ASSERT_TRUE(find("frame" + suffix) && find("name" + suffix)) << place;
+        EXPECT_FALSE(find("name" + suffix)->getWorldBox().intersects(find("frame" + suffix)->getWorldBox())) << place;
+    }
+}
+
 }  // namespace
 
 }  // namespace treasureMapTest

@@ -1,9 +1,13 @@
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Bag.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/welfare/onlineReward/OnlineRewardModel.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "game/widgets/hall/EventHall.h"
 #include "proto/online.pb.h"
+#include "support/SocketPeer.h"
 #include "support/WorldTest.h"
+#include "tables/onlineReward.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace onlineRewardTest {
@@ -93,6 +97,49 @@ TEST_F(OnlineReward, FetchedRewardsGoLastAndTheNextUnlockAsksAgain) {
     deliver<m_online_reward_toc>("err_code: 1 reason: '不能领取'");
     EXPECT_THAT(toasts(), Contains("不能领取"));
     EXPECT_EQ(model.alreadyGetCnt, 0) << "the server's own list came in between";
+}
+
+TEST_F(OnlineReward, TheTimeOnlineIsTheRolesTimeInTheGameTodayOverItsStays) {
+    auto& model = OnlineRewardModel::getInstance();
+    const auto statusOf = [&model](int64_t rewardId) {
+        const auto entry = std::ranges::find(model.cur_list, rewardId, &OnlineRewardEntry::reward_id);
+        return entry == model.cur_list.end() ? -1 : entry->status;
+    };
+    // The veteran's twenty minutes today, and ten more in the game: the fourth reward, of thirty minutes, is reached.
+    skip(600);
+    openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, {.index = 2});
+    settle();
+    EXPECT_THAT(textOf("online"), testing::StartsWith("0时30分"));
+    EXPECT_EQ(statusOf(4), OnlineRewardEntry::CLAIMABLE);
+    EXPECT_EQ(statusOf(5), OnlineRewardEntry::NOT_REACHED);
+    const int64_t held = devserver::Bag::count(player(), gameconfig::onlineReward().at(1).rewardItem(2).typeid_);
+    tap("领取奖励");
+    settle();
+    EXPECT_EQ(statusOf(1), OnlineRewardEntry::FETCHED);
+    EXPECT_GT(devserver::Bag::count(player(), gameconfig::onlineReward().at(1).rewardItem(2).typeid_), held);
+    EXPECT_THAT(textOf("online"), testing::StartsWith("0时30分")) << "a claim leaves the time as it was";
+
+    // Another player's time counts its stays today, not the hour between them.
+    auto& other = domain<devserver::Accounts>().create("other", {"路人甲"});
+    const auto onlineOf = [](SocketPeer& peer) {
+        m_online_reward_tos query;
+        query.set_op_type(1);
+        peer.send(query);
+        std::vector<m_online_reward_toc> replies;
+        EXPECT_TRUE(advanceUntil([&] { return !(replies = peer.take<m_online_reward_toc>()).empty(); }, 5));
+        return replies.empty() ? int64_t{-1} : replies.back().daily_time();
+    };
+    auto peer = std::make_unique<SocketPeer>(server().port());
+    joinWorld(*peer, other);
+    skip(300);
+    EXPECT_NEAR(onlineOf(*peer), 300, 2);
+    peer.reset();
+    ASSERT_TRUE(advanceUntil([&other] { return other.session == nullptr; }, 5));
+    skip(3600);
+    peer = std::make_unique<SocketPeer>(server().port());
+    joinWorld(*peer, other);
+    skip(60);
+    EXPECT_NEAR(onlineOf(*peer), 360, 4);
 }
 
 TEST_F(OnlineReward, TheOnlineGiftsOpenAlsoAsAPanelOfTheirOwn) {
