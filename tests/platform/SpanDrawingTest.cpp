@@ -287,7 +287,11 @@ namespace {
 /// Pictures at their own size and scaled, up and down, across, downwards and both, mirrored, tinted, faded, shaded
 /// and added, and colours filled and blended, every one of a width that is no multiple of four or eight and cut by
 /// clips that begin and end inside a vector's pixels.
-Image drawnMix(Canvas& canvas, CanvasTexture& figures, CanvasTexture& stripes) {
+constexpr std::array<PixelRect, 3> MIXED_CLIPS{PixelRect{0, 0, 90, 40}, PixelRect{5, 1, 71, 35},
+                                               PixelRect{13, 4, 49, 27}};
+
+Image drawnMix(Canvas& canvas, CanvasTexture& figures, CanvasTexture& stripes,
+               std::span<const PixelRect> clips = MIXED_CLIPS) {
     constexpr Color WHITE{255, 255, 255, 255};
     canvas.clear({20, 40, 60, 255});
     struct Shown {
@@ -312,7 +316,7 @@ Image drawnMix(Canvas& canvas, CanvasTexture& figures, CanvasTexture& stripes) {
         {{50, 21, 29, 17}, WHITE, {0.2f, 0.6f, 0.2f + 29.f / 40, 0.8f}, false, true},   // only downwards
         {{11, 30, 45, 9}, {255, 255, 255, 140}, {0.1f, 0.9f, 0.7f, 0.2f}, true, true},  // added, upside down
     };
-    for (const PixelRect& clip : {PixelRect{0, 0, 90, 40}, PixelRect{5, 1, 71, 35}, PixelRect{13, 4, 49, 27}}) {
+    for (const PixelRect& clip : clips) {
         canvas.setClip(clip);
         for (const Shown& shape : shapes) {
             const auto& [l, t, r, b] = shape.region;
@@ -345,6 +349,29 @@ TEST(SpanDrawingTest, EveryWidthOfVectorsDrawsTheSamePicture) {
         EXPECT_TRUE(drawnWith(vectors).bytes == one.bytes) << static_cast<int>(vectors);
     }
     EXPECT_FALSE(one.bytes == filled(90, 40, {20, 40, 60, 255}).bytes);
+}
+
+// A run that is no multiple of the vector's width ends in a vector that lies over the one before it, worked out from
+// what lay under both before either was written: runs of every length from one pixel to past two vectors, cut out of
+// the mix by columns that begin at every place within a vector, must draw what one pixel at a time draws.
+TEST(SpanDrawingTest, RunsOfEveryLengthDrawAsOnePixelAtATimeDrawsThem) {
+    auto canvas = Canvas::createOffscreen(90, 40);
+    auto figures = canvas->createTexture(PAGE_WIDTH, PAGE_HEIGHT);
+    figures->paste(filled(PAGE_WIDTH, PAGE_HEIGHT, {250, 250, 250, 255}), 0, 0);
+    figures->paste(figure(), PICTURE_X, PICTURE_Y);
+    auto stripes = canvas->createTexture(opaqueStripes(40, 40));
+    std::vector<PixelRect> columns;
+    for (int width = 1; width <= 19; ++width) {
+        for (int left = 0; left < 8; ++left) columns.push_back({4 + left + 3 * width, 0, width, 40});
+    }
+    const auto drawnWith = [&](spans::Vectors most) {
+        const spans::NarrowerVectors narrower(most);
+        return drawnMix(*canvas, *figures, *stripes, columns);
+    };
+    const Image one = drawnWith(spans::Vectors::NONE);
+    for (const spans::Vectors vectors : {spans::Vectors::FOUR, spans::Vectors::EIGHT}) {
+        EXPECT_TRUE(drawnWith(vectors).bytes == one.bytes) << static_cast<int>(vectors);
+    }
 }
 
 // A scaled copy keeps the source rows that it has mixed across for the rows after them: drawn a row at a time, or in
