@@ -332,9 +332,9 @@ Image drawnMix(Canvas& canvas, CanvasTexture& figures, CanvasTexture& stripes,
     return canvas.readPixels();
 }
 
-// Drawing eight pixels at a time, four, or one, every pixel is worked out alike: the pictures are the same to the
-// byte, whatever is left over at the end of a run.
-TEST(SpanDrawingTest, EveryWidthOfVectorsDrawsTheSamePicture) {
+/// The mix drawn in `clips` eight, four and one pixel at a time must be the same to the byte; answers the picture
+/// drawn one pixel at a time.
+Image expectEveryWidthDrawsTheMixAlike(std::span<const PixelRect> clips) {
     auto canvas = Canvas::createOffscreen(90, 40);
     auto figures = canvas->createTexture(PAGE_WIDTH, PAGE_HEIGHT);
     figures->paste(filled(PAGE_WIDTH, PAGE_HEIGHT, {250, 250, 250, 255}), 0, 0);
@@ -342,12 +342,19 @@ TEST(SpanDrawingTest, EveryWidthOfVectorsDrawsTheSamePicture) {
     auto stripes = canvas->createTexture(opaqueStripes(40, 40));
     const auto drawnWith = [&](spans::Vectors most) {
         const spans::NarrowerVectors narrower(most);
-        return drawnMix(*canvas, *figures, *stripes);
+        return drawnMix(*canvas, *figures, *stripes, clips);
     };
     const Image one = drawnWith(spans::Vectors::NONE);
     for (const spans::Vectors vectors : {spans::Vectors::FOUR, spans::Vectors::EIGHT}) {
         EXPECT_TRUE(drawnWith(vectors).bytes == one.bytes) << static_cast<int>(vectors);
     }
+    return one;
+}
+
+// Drawing eight pixels at a time, four, or one, every pixel is worked out alike: the pictures are the same to the
+// byte, whatever is left over at the end of a run.
+TEST(SpanDrawingTest, EveryWidthOfVectorsDrawsTheSamePicture) {
+    const Image one = expectEveryWidthDrawsTheMixAlike(MIXED_CLIPS);
     EXPECT_FALSE(one.bytes == filled(90, 40, {20, 40, 60, 255}).bytes);
 }
 
@@ -355,23 +362,11 @@ TEST(SpanDrawingTest, EveryWidthOfVectorsDrawsTheSamePicture) {
 // what lay under both before either was written: runs of every length from one pixel to past two vectors, cut out of
 // the mix by columns that begin at every place within a vector, must draw what one pixel at a time draws.
 TEST(SpanDrawingTest, RunsOfEveryLengthDrawAsOnePixelAtATimeDrawsThem) {
-    auto canvas = Canvas::createOffscreen(90, 40);
-    auto figures = canvas->createTexture(PAGE_WIDTH, PAGE_HEIGHT);
-    figures->paste(filled(PAGE_WIDTH, PAGE_HEIGHT, {250, 250, 250, 255}), 0, 0);
-    figures->paste(figure(), PICTURE_X, PICTURE_Y);
-    auto stripes = canvas->createTexture(opaqueStripes(40, 40));
     std::vector<PixelRect> columns;
     for (int width = 1; width <= 19; ++width) {
         for (int left = 0; left < 8; ++left) columns.push_back({4 + left + 3 * width, 0, width, 40});
     }
-    const auto drawnWith = [&](spans::Vectors most) {
-        const spans::NarrowerVectors narrower(most);
-        return drawnMix(*canvas, *figures, *stripes, columns);
-    };
-    const Image one = drawnWith(spans::Vectors::NONE);
-    for (const spans::Vectors vectors : {spans::Vectors::FOUR, spans::Vectors::EIGHT}) {
-        EXPECT_TRUE(drawnWith(vectors).bytes == one.bytes) << static_cast<int>(vectors);
-    }
+    expectEveryWidthDrawsTheMixAlike(columns);
 }
 
 // A scaled copy keeps the source rows that it has mixed across for the rows after them: drawn a row at a time, or in

@@ -332,7 +332,8 @@ void blendBetweenRowsEight(uint32_t* out, const uint32_t* upper, const uint32_t*
 #endif
 
 #if defined(__SSE2__)
-/// `eachEight` of four pixels, for a run of at least four.
+/// `eachEight` of four pixels, for a run of at least four; written again, as the operations on eight are, since only
+/// what is defined within that region is compiled for the wider vectors.
 template <class At>
 void eachFour(uint32_t* out, int count, const At& at) {
     const int last = count - 4;
