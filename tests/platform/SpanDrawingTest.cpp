@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -596,6 +597,38 @@ TEST(SpanDrawingTest, FramesOnAPageOfPastesEdgesAndOnAPageShrunkDrawAsOnAPageInO
     const std::span<const Frame> top(frames.data(), 2);
     EXPECT_TRUE(drawnFrames(*canvas, *shrunkPastes, top, PASTES_HEIGHT / 2).bytes ==
                 drawnFrames(*canvas, *shrunkWhole, top, PASTES_HEIGHT / 2).bytes);
+}
+
+// A mixed run shorter than a vector is widened into the clear pixels beside it, never over the runs next to it nor
+// past its row: short runs at a row's ends, between clear gaps of four to seven pixels and beside opaque runs, drawn
+// every way, must give the picture of the same frame on a page in one piece.
+TEST(SpanDrawingTest, ShortMixedRunsAmongShortGapsDrawAsOnAPageInOnePiece) {
+    // m mixed, o opaque, . clear
+    constexpr std::array<std::string_view, 6> ROWS{
+        "mm....mm.....mmm......m....m...........m", ".m....mmm....oooooooooo....mm....m.....m",
+        "m.....m......m......m.....m....m....m...", "oooooooooooo....m....oooooooooooo....m..",
+        "...mm....mm....mm....mm....mm....mm....m", "mmmmmmmmmmmmmmmm....m....mmmmmmmmmmmmmmm"};
+    constexpr int WIDTH = 40, HEIGHT = static_cast<int>(ROWS.size());
+    Image framed(WIDTH + 2, HEIGHT + 2);
+    for (int y = 0; y < HEIGHT + 2; ++y) {
+        for (int x = 0; x < WIDTH + 2; ++x) {
+            const int column = std::clamp(x - 1, 0, WIDTH - 1), row = std::clamp(y - 1, 0, HEIGHT - 1);
+            const char kind = ROWS[static_cast<size_t>(row)][static_cast<size_t>(column)];
+            put(framed, x, y,
+                kind == 'm'   ? Color{30, 220, uint8_t(20 * column), 128}
+                : kind == 'o' ? Color{200, uint8_t(5 * column), 40, 255}
+                              : Color{0, 0, 0, 0});
+        }
+    }
+    const TwoPages pages;
+    const auto& [canvas, whole, pastes] = pages;
+    const std::vector<Frame> frames{{4, 3, WIDTH, HEIGHT}, {53, 13, WIDTH, HEIGHT}};
+    for (const Frame& frame : frames) {
+        whole->paste(framed, frame.x - 1, frame.y - 1);
+        pastes->paste(framed, frame.x - 1, frame.y - 1);
+    }
+    EXPECT_TRUE(drawnFrames(*canvas, *pastes, frames, PASTES_HEIGHT).bytes ==
+                drawnFrames(*canvas, *whole, frames, PASTES_HEIGHT).bytes);
 }
 
 // What no single paste holds shows clear: a quad across two frames, or over room never pasted, draws nothing.
