@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -287,7 +288,11 @@ namespace {
 /// Pictures at their own size and scaled, up and down, across, downwards and both, mirrored, tinted, faded, shaded
 /// and added, and colours filled and blended, every one of a width that is no multiple of four or eight and cut by
 /// clips that begin and end inside a vector's pixels.
-Image drawnMix(Canvas& canvas, CanvasTexture& figures, CanvasTexture& stripes) {
+constexpr std::array<PixelRect, 3> MIXED_CLIPS{PixelRect{0, 0, 90, 40}, PixelRect{5, 1, 71, 35},
+                                               PixelRect{13, 4, 49, 27}};
+
+Image drawnMix(Canvas& canvas, CanvasTexture& figures, CanvasTexture& stripes,
+               std::span<const PixelRect> clips = MIXED_CLIPS) {
     constexpr Color WHITE{255, 255, 255, 255};
     canvas.clear({20, 40, 60, 255});
     struct Shown {
@@ -312,7 +317,7 @@ Image drawnMix(Canvas& canvas, CanvasTexture& figures, CanvasTexture& stripes) {
         {{50, 21, 29, 17}, WHITE, {0.2f, 0.6f, 0.2f + 29.f / 40, 0.8f}, false, true},   // only downwards
         {{11, 30, 45, 9}, {255, 255, 255, 140}, {0.1f, 0.9f, 0.7f, 0.2f}, true, true},  // added, upside down
     };
-    for (const PixelRect& clip : {PixelRect{0, 0, 90, 40}, PixelRect{5, 1, 71, 35}, PixelRect{13, 4, 49, 27}}) {
+    for (const PixelRect& clip : clips) {
         canvas.setClip(clip);
         for (const Shown& shape : shapes) {
             const auto& [l, t, r, b] = shape.region;
@@ -328,9 +333,9 @@ Image drawnMix(Canvas& canvas, CanvasTexture& figures, CanvasTexture& stripes) {
     return canvas.readPixels();
 }
 
-// Drawing eight pixels at a time, four, or one, every pixel is worked out alike: the pictures are the same to the
-// byte, whatever is left over at the end of a run.
-TEST(SpanDrawingTest, EveryWidthOfVectorsDrawsTheSamePicture) {
+/// The mix drawn in `clips` eight, four and one pixel at a time must be the same to the byte; answers the picture
+/// drawn one pixel at a time.
+Image expectEveryWidthDrawsTheMixAlike(std::span<const PixelRect> clips) {
     auto canvas = Canvas::createOffscreen(90, 40);
     auto figures = canvas->createTexture(PAGE_WIDTH, PAGE_HEIGHT);
     figures->paste(filled(PAGE_WIDTH, PAGE_HEIGHT, {250, 250, 250, 255}), 0, 0);
@@ -338,13 +343,31 @@ TEST(SpanDrawingTest, EveryWidthOfVectorsDrawsTheSamePicture) {
     auto stripes = canvas->createTexture(opaqueStripes(40, 40));
     const auto drawnWith = [&](spans::Vectors most) {
         const spans::NarrowerVectors narrower(most);
-        return drawnMix(*canvas, *figures, *stripes);
+        return drawnMix(*canvas, *figures, *stripes, clips);
     };
     const Image one = drawnWith(spans::Vectors::NONE);
     for (const spans::Vectors vectors : {spans::Vectors::FOUR, spans::Vectors::EIGHT}) {
         EXPECT_TRUE(drawnWith(vectors).bytes == one.bytes) << static_cast<int>(vectors);
     }
+    return one;
+}
+
+// Drawing eight pixels at a time, four, or one, every pixel is worked out alike: the pictures are the same to the
+// byte, whatever is left over at the end of a run.
+TEST(SpanDrawingTest, EveryWidthOfVectorsDrawsTheSamePicture) {
+    const Image one = expectEveryWidthDrawsTheMixAlike(MIXED_CLIPS);
     EXPECT_FALSE(one.bytes == filled(90, 40, {20, 40, 60, 255}).bytes);
+}
+
+// A run that is no multiple of the vector's width ends in a vector that lies over the one before it, worked out from
+// what lay under both before either was written: runs of every length from one pixel to past two vectors, cut out of
+// the mix by columns that begin at every place within a vector, must draw what one pixel at a time draws.
+TEST(SpanDrawingTest, RunsOfEveryLengthDrawAsOnePixelAtATimeDrawsThem) {
+    std::vector<PixelRect> columns;
+    for (int width = 1; width <= 19; ++width) {
+        for (int left = 0; left < 8; ++left) columns.push_back({4 + left + 3 * width, 0, width, 40});
+    }
+    expectEveryWidthDrawsTheMixAlike(columns);
 }
 
 // A scaled copy keeps the source rows that it has mixed across for the rows after them: drawn a row at a time, or in
@@ -574,6 +597,38 @@ TEST(SpanDrawingTest, FramesOnAPageOfPastesEdgesAndOnAPageShrunkDrawAsOnAPageInO
     const std::span<const Frame> top(frames.data(), 2);
     EXPECT_TRUE(drawnFrames(*canvas, *shrunkPastes, top, PASTES_HEIGHT / 2).bytes ==
                 drawnFrames(*canvas, *shrunkWhole, top, PASTES_HEIGHT / 2).bytes);
+}
+
+// A mixed run shorter than a vector is widened into the clear pixels beside it, never over the runs next to it nor
+// past its row: short runs at a row's ends, between clear gaps of four to seven pixels and beside opaque runs, drawn
+// every way, must give the picture of the same frame on a page in one piece.
+TEST(SpanDrawingTest, ShortMixedRunsAmongShortGapsDrawAsOnAPageInOnePiece) {
+    // m mixed, o opaque, . clear
+    constexpr std::array<std::string_view, 6> ROWS{
+        "mm....mm.....mmm......m....m...........m", ".m....mmm....oooooooooo....mm....m.....m",
+        "m.....m......m......m.....m....m....m...", "oooooooooooo....m....oooooooooooo....m..",
+        "...mm....mm....mm....mm....mm....mm....m", "mmmmmmmmmmmmmmmm....m....mmmmmmmmmmmmmmm"};
+    constexpr int WIDTH = 40, HEIGHT = static_cast<int>(ROWS.size());
+    Image framed(WIDTH + 2, HEIGHT + 2);
+    for (int y = 0; y < HEIGHT + 2; ++y) {
+        for (int x = 0; x < WIDTH + 2; ++x) {
+            const int column = std::clamp(x - 1, 0, WIDTH - 1), row = std::clamp(y - 1, 0, HEIGHT - 1);
+            const char kind = ROWS[static_cast<size_t>(row)][static_cast<size_t>(column)];
+            put(framed, x, y,
+                kind == 'm'   ? Color{30, 220, uint8_t(20 * column), 128}
+                : kind == 'o' ? Color{200, uint8_t(5 * column), 40, 255}
+                              : Color{0, 0, 0, 0});
+        }
+    }
+    const TwoPages pages;
+    const auto& [canvas, whole, pastes] = pages;
+    const std::vector<Frame> frames{{4, 3, WIDTH, HEIGHT}, {53, 13, WIDTH, HEIGHT}};
+    for (const Frame& frame : frames) {
+        whole->paste(framed, frame.x - 1, frame.y - 1);
+        pastes->paste(framed, frame.x - 1, frame.y - 1);
+    }
+    EXPECT_TRUE(drawnFrames(*canvas, *pastes, frames, PASTES_HEIGHT).bytes ==
+                drawnFrames(*canvas, *whole, frames, PASTES_HEIGHT).bytes);
 }
 
 // What no single paste holds shows clear: a quad across two frames, or over room never pasted, draws nothing.

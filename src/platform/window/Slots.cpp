@@ -137,7 +137,7 @@ void Slots::paste(const Image& part, int x, int y) {
 std::shared_ptr<const Slots::Runs> Slots::runsOf(const Pixels& own) {
     // A run of opaque pixels shorter than this is blended with the mixed ones round it, and a gap of clear ones
     // shorter than this between two runs is blended with them: a run's own cost is more than that of a few pixels.
-    constexpr int LEAST_OPAQUE = 8, LEAST_GAP = 4;
+    constexpr int LEAST_OPAQUE = 8, LEAST_GAP = 4, LEAST_VECTOR = 8;
     auto runs = std::make_shared<Runs>();
     runs->rows.reserve(static_cast<size_t>(own.height) + 1);
     std::vector<Coverage::Run> row;
@@ -169,6 +169,18 @@ std::shared_ptr<const Slots::Runs> Slots::runsOf(const Pixels& own) {
                 }
             }
             out.push_back(run);
+        }
+        // A mixed run shorter than a vector takes in the clear pixels beside it, up to a vector's width, so that it is
+        // blended as one vector and not a pixel at a time: blending a clear pixel leaves what lies under it.
+        for (size_t i = first; i < out.size(); ++i) {
+            Coverage::Run& run = out[i];
+            if (run.opaque || run.count >= LEAST_VECTOR) continue;
+            const int before = i > first ? out[i - 1].first + out[i - 1].count : 0;
+            const int after = i + 1 < out.size() ? out[i + 1].first : own.width;
+            const int right = std::min(LEAST_VECTOR - run.count, after - (run.first + run.count));
+            const int left = std::min(LEAST_VECTOR - run.count - right, run.first - before);
+            run.first = static_cast<uint16_t>(run.first - left);
+            run.count = static_cast<uint16_t>(run.count + left + right);
         }
     }
     runs->rows.push_back(static_cast<uint32_t>(runs->runs.size()));

@@ -97,13 +97,12 @@ inline Vector reversed(Vector pixels) {
 }
 
 /// Each channel of four pixels times its factor / 255, rounded as `divide255` rounds: `low` holds the factors of the
-/// first two pixels' channels, `high` those of the last two, in the channels' order in memory.
+/// first two pixels' channels, `high` those of the last two, in the channels' order in memory. With v the product
+/// plus 128, (v + (v >> 8)) >> 8 is the high half of v times 257: no multiple of 256 lies between v + (v >> 8) and
+/// v + v / 256, which differ by less than one, and v stays within 16 bits.
 inline Vector scaledChannels(Vector pixels, Vector low, Vector high) {
-    const Vector zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
-    const auto divided = [&](Vector products) {
-        products = _mm_add_epi16(products, half);
-        return _mm_srli_epi16(_mm_add_epi16(products, _mm_srli_epi16(products, 8)), 8);
-    };
+    const Vector zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), by257 = _mm_set1_epi16(257);
+    const auto divided = [&](Vector products) { return _mm_mulhi_epu16(_mm_add_epi16(products, half), by257); };
     return _mm_packus_epi16(divided(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), low)),
                             divided(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), high)));
 }
@@ -231,11 +230,8 @@ inline Eight reversedEight(Eight pixels) {
 }
 
 inline Eight scaledChannelsEight(Eight pixels, Eight low, Eight high) {
-    const Eight zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128);
-    const auto divided = [&](Eight products) {
-        products = _mm256_add_epi16(products, half);
-        return _mm256_srli_epi16(_mm256_add_epi16(products, _mm256_srli_epi16(products, 8)), 8);
-    };
+    const Eight zero = _mm256_setzero_si256(), half = _mm256_set1_epi16(128), by257 = _mm256_set1_epi16(257);
+    const auto divided = [&](Eight products) { return _mm256_mulhi_epu16(_mm256_add_epi16(products, half), by257); };
     return _mm256_packus_epi16(divided(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), low)),
                                divided(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), high)));
 }
@@ -286,34 +282,46 @@ Eight blendedEight(const Blended<Tinting, ADDITIVE>& blend, Eight under, Eight p
                     : overEight(under, tintedEight(blend.tinted, pixels));
 }
 
-/// The eights of `blendRun`: answers with how many pixels it blended.
+/// Stores `at(x)`, the eight pixels from x worked out from what lies under them, over each eight of a run of `count`
+/// pixels, at least eight: where the count is no multiple of eight, the last eight end with the run and lie over the
+/// eight before it. They are worked out first, from what lay under them before any was written, and stored last, so
+/// that every pixel is worked once from what lay under it, as one at a time, and none is left for a slower loop.
+template <class At>
+void eachEight(uint32_t* out, int count, const At& at) {
+    const int last = count - 8;
+    const Eight ending = at(last);
+    for (int x = 0; x < last; x += 8) storeEight(out + x, at(x));
+    storeEight(out + last, ending);
+}
+
+/// `blendRun` of eight pixels or more.
 template <int STEP, class Blend>
-int blendRunEight(uint32_t* out, const uint32_t* in, int count, const Blend& blend) {
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
+void blendRunEight(uint32_t* out, const uint32_t* in, int count, const Blend& blend) {
+    eachEight(out, count, [&](int x) {
         const Eight pixels = STEP > 0 ? loadEight(in + x) : reversedEight(loadEight(in - x - 7));
-        storeEight(out + x, blendedEight(blend, loadEight(out + x), pixels));
-    }
-    return x;
+        return blendedEight(blend, loadEight(out + x), pixels);
+    });
+}
+
+/// `copyRun` of eight pixels or more.
+template <int STEP>
+void copyRunEight(uint32_t* out, const uint32_t* in, int count) {
+    eachEight(out, count, [&](int x) { return STEP > 0 ? loadEight(in + x) : reversedEight(loadEight(in - x - 7)); });
 }
 
 template <class Blend>
-int blendColourEight(uint32_t* out, uint32_t pixel, int count, const Blend& blend) {
+void blendColourEight(uint32_t* out, uint32_t pixel, int count, const Blend& blend) {
     const Eight pixels = _mm256_set1_epi32(static_cast<int>(pixel));
-    int x = 0;
-    for (; x + 8 <= count; x += 8) storeEight(out + x, blendedEight(blend, loadEight(out + x), pixels));
-    return x;
+    eachEight(out, count, [&](int x) { return blendedEight(blend, loadEight(out + x), pixels); });
 }
 
 template <class Blend>
-int blendBetweenRowsEight(uint32_t* out, const uint32_t* upper, const uint32_t* lower, uint32_t weight, int count,
-                          const Blend& blend) {
-    int x = 0;
-    for (; x + 8 <= count; x += 8) {
+void blendBetweenRowsEight(uint32_t* out, const uint32_t* upper, const uint32_t* lower, uint32_t weight, int count,
+                           const Blend& blend) {
+    eachEight(out, count, [&](int x) {
         const Eight pixels = betweenEight(loadEight(upper + x), loadEight(lower + x), weight);
-        storeEight(out + x, blendedEight(blend, loadEight(out + x), pixels));
-    }
-    return x;
+        return blendedEight(blend, loadEight(out + x), pixels);
+    });
 }
 
 #if defined(__clang__)
@@ -323,42 +331,67 @@ int blendBetweenRowsEight(uint32_t* out, const uint32_t* upper, const uint32_t* 
 #endif
 #endif
 
+#if defined(__SSE2__)
+/// `eachEight` of four pixels, for a run of at least four; written again, as the operations on eight are, since only
+/// what is defined within that region is compiled for the wider vectors.
+template <class At>
+void eachFour(uint32_t* out, int count, const At& at) {
+    const int last = count - 4;
+    const Vector ending = at(last);
+    for (int x = 0; x < last; x += 4) store(out + x, at(x));
+    store(out + last, ending);
+}
+#endif
+
 /// A run of pixels, `STEP` apart in the source, blended onto a row; several at a time where the processor can. A
 /// clear pixel leaves what lies under it whichever way it is blended, so blending it too changes nothing.
 template <int STEP, class Blend>
 void blendRun(uint32_t* out, const uint32_t* in, int count, const Blend& blend, Vectors vectors) {
-    int x = 0;
 #if defined(SPANS_EIGHT_AT_A_TIME)
-    if (vectors == Vectors::EIGHT) x = blendRunEight<STEP>(out, in, count, blend);
+    if (vectors == Vectors::EIGHT && count >= 8) return blendRunEight<STEP>(out, in, count, blend);
 #endif
 #if defined(__SSE2__)
-    if (vectors != Vectors::NONE) {
-        for (; x + 4 <= count; x += 4) {
+    if (vectors != Vectors::NONE && count >= 4) {
+        return eachFour(out, count, [&](int x) {
             const Vector pixels = STEP > 0 ? load(in + x) : reversed(load(in - x - 3));
-            store(out + x, blend(load(out + x), pixels));
-        }
+            return blend(load(out + x), pixels);
+        });
     }
 #endif
-    for (; x < count; ++x) {
+    for (int x = 0; x < count; ++x) {
         const uint32_t pixel = in[STEP * x];
         if (pixel != 0) out[x] = blend(out[x], pixel);
     }
 }
 
+/// A run of opaque pixels, `STEP` apart in the source, copied onto a row as they are: mirrored too, several at a time
+/// where the processor can.
+template <int STEP>
+void copyRun(uint32_t* out, const uint32_t* in, int count, Vectors vectors) {
+#if defined(SPANS_EIGHT_AT_A_TIME)
+    if (vectors == Vectors::EIGHT && count >= 8) return copyRunEight<STEP>(out, in, count);
+#endif
+#if defined(__SSE2__)
+    if (vectors != Vectors::NONE && count >= 4) {
+        return eachFour(out, count, [&](int x) { return STEP > 0 ? load(in + x) : reversed(load(in - x - 3)); });
+    }
+#endif
+    for (int x = 0; x < count; ++x) out[x] = in[STEP * x];
+}
+
 /// One colour blended onto a run of a row; several pixels at a time where the processor can.
 template <class Blend>
 void blendColour(uint32_t* out, uint32_t pixel, int count, const Blend& blend, Vectors vectors) {
-    int x = 0;
 #if defined(SPANS_EIGHT_AT_A_TIME)
-    if (vectors == Vectors::EIGHT) x = blendColourEight(out, pixel, count, blend);
+    if (vectors == Vectors::EIGHT && count >= 8) return blendColourEight(out, pixel, count, blend);
 #endif
 #if defined(__SSE2__)
-    if (vectors != Vectors::NONE) {
+    if (vectors != Vectors::NONE && count >= 4) {
         const Vector pixels = _mm_set1_epi32(static_cast<int>(pixel));
-        for (; x + 4 <= count; x += 4) store(out + x, blend(load(out + x), pixels));
+        return eachFour(out, count, [&](int x) { return blend(load(out + x), pixels); });
     }
 #endif
-    for (; x < count; ++x) out[x] = blend(out[x], pixel);
+    for (int x = 0; x < count; ++x) out[x] = blend(out[x], pixel);
 }
 
 /// Where the centre of each pixel of a run of `to` lies among `from` source pixels: the first of the two pixels it
@@ -515,16 +548,30 @@ void eachRowAtOwnSize(const Pixels& target, const Pixels& source, const Coverage
         return copy.from.y + (copy.flipY ? copy.to.height - 1 - row : row);
     };
     const int end = cut.y + cut.height, last = lowest + cut.width - 1;
+    // The target's rows lie a screen's width apart, each a few cache lines of the copy's; they are asked for a few
+    // rows ahead, for writing, as the source's are.
+    const auto prefetchTarget = [&](int y) {
+        const uint32_t* const first = target.row(y) + cut.x;
+        for (int x = 0; x < cut.width; x += PREFETCH_PIXELS) __builtin_prefetch(first + x, 1);
+        __builtin_prefetch(first + cut.width - 1, 1);
+    };
+    for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y) prefetchTarget(y);
     // A figure's frame kept in a run of its own is fetched ahead by the processor as it is read. Every picture kept
     // whole is asked for ahead, the panels' pages too, whose rows of 1,024 pixels each begin a fresh page of memory.
     if (source.held.width > 0) {
-        for (int y = cut.y; y < end; ++y) drawRow(target.row(y) + cut.x, y, lineOf(y));
+        for (int y = cut.y; y < end; ++y) {
+            if (y + PREFETCH_ROWS < end) prefetchTarget(y + PREFETCH_ROWS);
+            drawRow(target.row(y) + cut.x, y, lineOf(y));
+        }
         return;
     }
     for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y)
         prefetchRow(source, coverage, lineOf(y), lowest, last);
     for (int y = cut.y; y < end; ++y) {
-        if (y + PREFETCH_ROWS < end) prefetchRow(source, coverage, lineOf(y + PREFETCH_ROWS), lowest, last);
+        if (y + PREFETCH_ROWS < end) {
+            prefetchRow(source, coverage, lineOf(y + PREFETCH_ROWS), lowest, last);
+            prefetchTarget(y + PREFETCH_ROWS);
+        }
         drawRow(target.row(y) + cut.x, y, lineOf(y));
     }
 }
@@ -542,9 +589,9 @@ void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& sourc
             uint32_t* const into = outOf(out, first, count);
             const uint32_t* const in = source.at(first, line);
             if (opaque && copy.flipX) {
-                std::reverse_copy(in, in + count, into);
+                copyRun<-1>(into, in + count - 1, count, paint.vectors);
             } else if (opaque) {
-                std::copy_n(in, count, into);
+                copyRun<1>(into, in, count, paint.vectors);
             } else if (copy.flipX) {
                 coverRow<-1>(into, in + count - 1, count, paint.vectors);
             } else {
@@ -694,17 +741,18 @@ private:
 template <class Blend>
 void blendBetweenRows(uint32_t* out, const uint32_t* upper, const uint32_t* lower, uint32_t weight, int count,
                       const Blend& blend, Vectors vectors) {
-    int x = 0;
 #if defined(SPANS_EIGHT_AT_A_TIME)
-    if (vectors == Vectors::EIGHT) x = blendBetweenRowsEight(out, upper, lower, weight, count, blend);
+    if (vectors == Vectors::EIGHT && count >= 8) return blendBetweenRowsEight(out, upper, lower, weight, count, blend);
 #endif
 #if defined(__SSE2__)
-    const Vector weights = _mm_set1_epi16(static_cast<int16_t>(weight));
-    for (; vectors != Vectors::NONE && x + 4 <= count; x += 4) {
-        store(out + x, blend(load(out + x), betweenVector(load(upper + x), load(lower + x), weights, weights)));
+    if (vectors != Vectors::NONE && count >= 4) {
+        const Vector weights = _mm_set1_epi16(static_cast<int16_t>(weight));
+        return eachFour(out, count, [&](int x) {
+            return blend(load(out + x), betweenVector(load(upper + x), load(lower + x), weights, weights));
+        });
     }
 #endif
-    for (; x < count; ++x) {
+    for (int x = 0; x < count; ++x) {
         const uint32_t pixel = spansBetween(upper[x], lower[x], weight);
         if (pixel != 0) out[x] = blend(out[x], pixel);
     }
