@@ -33,3 +33,40 @@ function(precompile result)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN} ${header}.pch)
     set(${result} -include-pch ${header}.pch PARENT_SCOPE)
 endfunction()
+
+# Our own base headers, precompiled too where no compiler cache is shared. Such a header names the files of the
+# checkout that made it, so the compiler cache, which keys each compile by it, would find nothing of another
+# checkout's: where the cache is in use (its second checkout compiles nothing) they are left out, and where it is off
+# or absent (a cold build, as CI's) each group that sees the toolkit's windows reads them once precompiled instead of
+# parsing them again (docs/performance.md).
+set(precompile_ours_default OFF)
+string(TOLOWER "$ENV{CCACHE_DISABLE}" ccache_disable)
+if(NOT CCACHE OR (DEFINED ENV{CCACHE_DISABLE} AND NOT ccache_disable MATCHES "^(0|false|disable|no)$"))
+    set(precompile_ours_default ON)
+endif()
+option(EMBERSONG_PRECOMPILE_OURS "Precompile our own base headers (for builds without the compiler cache)"
+    ${precompile_ours_default})
+
+# Precompiles the toolkit's window header for `target`'s grouped sources of the layers that may include it (the
+# toolkit and those above it, their tests and the gallery), on top of the shared header that the target is compiled
+# with. Only the grouped builds do, since the dev build proves that each file includes what it uses.
+function(precompile_ours target)
+    if(NOT EMBERSONG_PRECOMPILE_OURS OR NOT EMBERSONG_UNITY)
+        return()
+    endif()
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/ui/windows/BaseLayer.h)
+    get_target_property(sources ${target} SOURCES)
+    set(above "(ui|game|features|app|gallery|sweeps|support)")
+    foreach(source ${sources})
+        # A group is named after its folder (`unity/client/src_ui_windows.cpp`, `features_guild_1.cpp`).
+        if(source MATCHES "^${PROJECT_BINARY_DIR}/unity/${target}/(.*)$")
+            set(path ${CMAKE_MATCH_1})
+        else()
+            file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+            string(REPLACE "/" "_" path ${path})
+        endif()
+        if(NOT path MATCHES "^((src|tests|tools)_)?${above}[_.]")
+            set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        endif()
+    endforeach()
+endfunction()
