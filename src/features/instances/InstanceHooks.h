@@ -13,6 +13,10 @@ inline constexpr int CROSS_ENTER_TYPE_NORMAL = 0, CROSS_ENTER_TYPE_RANDOM = 1;
 /// Where other features take part in the instance runtime; they fill these in their `init`. Call the functions through
 /// `callHook`.
 struct InstanceHooks : HooksOf<InstanceHooks> {
+    // Made and destroyed in one place: inline, every file that calls a hook would compile both.
+    InstanceHooks();
+    ~InstanceHooks();
+
     /// Further instance maps that are left by the instance quit request.
     std::vector<std::function<bool(int64_t mapId)>> leftByCopyQuit;
 

@@ -36,6 +36,10 @@ DECLARE_PANEL_OPTIONS(OPEN_CLOSE_UPGRADE_DRUG_TIP, UpgradeDrugTip);
 
 /// What the main screen asks of other features, which fill these in their `init`. Call them through `callHook`.
 struct MainUIHooks : HooksOf<MainUIHooks> {
+    // Made and destroyed in one place: inline, every file that calls a hook would compile both.
+    MainUIHooks();
+    ~MainUIHooks();
+
     // Each of these may take the quest tracker away.
     HOOK(isMissionInZhuShenZhan, bool());
     HOOK(isEscorting, bool());

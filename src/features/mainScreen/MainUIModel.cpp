@@ -54,6 +54,9 @@ auto currentMapRow() {
 
 }  // namespace
 
+MainUIModel::MainUIModel() = default;
+MainUIModel::~MainUIModel() = default;
+
 void MainUIModel::onSaveIconList(const moxproto::m_icon_list_toc& message) {
     std::map<int64_t, int> switches;
     for (const int64_t id : message.icon_list()) switches[id] = ICON_STATUS_ON;

@@ -43,6 +43,9 @@ struct NoticeSummary {
 /// What the main screen shows and many features ask: activity switches, the role's buffs, pushes.
 class MainUIModel : public BaseModel, public Singleton<MainUIModel> {
 public:
+    MainUIModel();
+    ~MainUIModel() override;
+
     /// The world level stands among the buffs under this id while it is active.
     static constexpr int64_t WORLD_LEVEL_BUFF_ID = 200001;
 

@@ -24,6 +24,9 @@ int shownCellsFor(int opened) {
 
 }  // namespace
 
+BagModel::BagModel() = default;
+BagModel::~BagModel() = default;
+
 void BagModel::addGoods(const RecordPtr& record, GoodsChange change) {
     if (updateGoods(record, change) || !hasCellFor(*record)) return;
     cellAt(record->position)->setRecord(record);

@@ -19,6 +19,9 @@ struct GoodsChange {
 /// The player's main bag: its goods by id, by type and by cell, and a running total of each type.
 class BagModel : public Owner, public BagCells, public Singleton<BagModel> {
 public:
+    BagModel();
+    ~BagModel() override;
+
     using Filter = std::function<bool(const GoodsModel&)>;
 
     static constexpr int DEF_OPEN_NUM = 30;  ///< cells of a page

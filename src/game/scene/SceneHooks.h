@@ -14,6 +14,10 @@ struct SpareTime;
 
 /// Where features take part in what happens on the map. Call the functions through `callHook`.
 struct SceneHooks : HooksOf<SceneHooks> {
+    // Made and destroyed in one place: inline, every file that calls a hook would compile both.
+    SceneHooks();
+    ~SceneHooks();
+
     /// The player has tapped an element. By now a player or monster is the locked target, and the role is on its way
     /// to an NPC or a drop.
     Signal<SceneElement&> elementPicked;

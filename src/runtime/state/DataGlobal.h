@@ -41,6 +41,10 @@ struct ShenHeConfig {
 /// `dataGlobal().myId`. Nearly every file includes this one. A field that one feature writes belongs in that feature's
 /// model, where others read it or ask through a hook: the check in `./test` refuses new fields here.
 struct DataGlobal : Singleton<DataGlobal>, Edition {
+    // Made and destroyed in one place: inline, every file that reads a field would compile both.
+    DataGlobal();
+    ~DataGlobal();
+
     /// A review server, on which many features hide or simplify themselves.
     bool isShenHeFu() const { return createRole_type > 0; }
     /// The server's publisher channel, by which the tables pick their rows.

@@ -4,6 +4,8 @@
 #include "runtime/state/CommonConfig.h"
 #include "runtime/state/Developer.h"
 
+GameGlobal::~GameGlobal() = default;
+
 GameGlobal::GameGlobal() {
     const LaunchOptions& options = LaunchOptions::getInstance();
     targetPlatform = options.platform;

@@ -37,6 +37,7 @@ struct MapRecord {
 /// model: the check in `./test` refuses new fields here.
 struct GameGlobal : Singleton<GameGlobal> {
     GameGlobal();
+    ~GameGlobal();
 
     static constexpr int designResolutionW = 1280, designResolutionH = 720;
     static constexpr char mapSlicePath[] = "map/image/";

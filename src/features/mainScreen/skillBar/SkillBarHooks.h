@@ -21,6 +21,10 @@ enum class GodOfWarState { Resting = 0, Summoned = 1, Merged = 2 };
 
 /// What the skill bar asks of other features, which fill these in their `init`. Call them through `callHook`.
 struct SkillBarHooks : HooksOf<SkillBarHooks> {
+    // Made and destroyed in one place: inline, every file that calls a hook would compile both.
+    SkillBarHooks();
+    ~SkillBarHooks();
+
     HOOK(isComposeNotice, bool());
     HOOK(isRecycleNotice, bool());
     Signal<> recycleNoticeChanged;

@@ -1,0 +1,4 @@
+#include "features/instances/InstanceHooks.h"
+
+InstanceHooks::InstanceHooks() = default;
+InstanceHooks::~InstanceHooks() = default;

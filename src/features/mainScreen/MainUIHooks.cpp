@@ -1,0 +1,4 @@
+#include "features/mainScreen/MainUIHooks.h"
+
+MainUIHooks::MainUIHooks() = default;
+MainUIHooks::~MainUIHooks() = default;

@@ -1,0 +1,4 @@
+#include "features/mainScreen/skillBar/SkillBarHooks.h"
+
+SkillBarHooks::SkillBarHooks() = default;
+SkillBarHooks::~SkillBarHooks() = default;

@@ -1,0 +1,4 @@
+#include "game/scene/SceneHooks.h"
+
+SceneHooks::SceneHooks() = default;
+SceneHooks::~SceneHooks() = default;

@@ -1,0 +1,4 @@
+#include "runtime/state/DataGlobal.h"
+
+DataGlobal::DataGlobal() = default;
+DataGlobal::~DataGlobal() = default;
