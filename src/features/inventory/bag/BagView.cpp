@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "base/Text.h"
 #include "features/inventory/bag/BagController.h"
 #include "features/inventory/bag/BagHooks.h"
@@ -28,6 +30,8 @@ constexpr int64_t BAG_VIEW_DEPOT_KEEPER = 10000217, BAG_VIEW_RECYCLE_NPC = 10000
 constexpr int64_t BAG_VIEW_REMOTE_DEPOT = 1, BAG_VIEW_REMOTE_RECYCLE = 3;
 constexpr int64_t DIAMOND_HELP_TEXT = 187;
 constexpr int MONTH_CARD_TAB = 4, FIRST_EXCHANGE_TAB = 1, WAR_MERIT_TAB = 2;
+/// The rows of cells that the grid shows before it is scrolled.
+constexpr int SHOWN_ROWS = 4;
 
 BagModel& bagViewBag() {
     return BagModel::getInstance();
@@ -72,6 +76,17 @@ void openExchange() {
 
 BagView::BagView() {
     openClassName = "bb";
+}
+
+std::vector<std::string> BagView::firstRowsIcons() {
+    std::vector<std::string> icons;
+    const GoodsList& goods = bagViewBag().getAllBagGoodsByBagPosition();
+    for (const GoodsPtr& model : goods | std::views::take(SHOWN_ROWS * BagModel::PER_LINE_NUM)) {
+        if (!model || model->id() == 0) continue;
+        if (std::string icon = model->getImgPath(); !icon.empty() && !icon.starts_with('#'))
+            icons.push_back(std::move(icon));
+    }
+    return icons;
 }
 
 void BagView::build() {
