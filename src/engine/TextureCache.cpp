@@ -39,8 +39,7 @@ bool TextureCache::exists(std::string_view path) {
     return Files::getInstance().exists(keyOf(path));
 }
 
-TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
-    if (auto cached = getTextureForKey(key)) return cached;
+TexturePtr TextureCache::takeAhead(const std::string& key) {
     const auto kept = std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first);
     if (kept != released_.end()) {
         releasedBytes_ -= kept->second->getByteCount();
@@ -60,6 +59,12 @@ TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
         heldAheadBytes_ -= held->texture->getByteCount();
         return textures_[key] = std::move(held->texture);
     }
+    return nullptr;
+}
+
+TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
+    if (auto cached = getTextureForKey(key)) return cached;
+    if (auto ahead = takeAhead(key)) return ahead;
     try {
         const auto [width, height] = Image::readSize(file);
         TexturePtr& texture = textures_[key] = std::make_shared<Texture>(file, width, height);
@@ -74,6 +79,8 @@ TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
 TexturePtr TextureCache::addImage(std::string_view path) {
     const std::string key = keyOf(path);
     if (auto cached = getTextureForKey(key)) return cached;
+    // Found when it was asked for: its file is not looked for again.
+    if (auto ahead = takeAhead(key)) return ahead;
     if (const auto file = Files::getInstance().find(key)) return open(key, file->string());
     Failures::report(Failure::Kind::MissingPicture, "missing picture " + key);
     return nullptr;

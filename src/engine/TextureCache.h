@@ -88,6 +88,8 @@ private:
     };
 
     TexturePtr open(const std::string& key, const std::string& file);
+    /// Moves into the cache a picture kept for a reopening, wanted or held ahead; null where there is none.
+    TexturePtr takeAhead(const std::string& key);
     bool want(std::string_view path, bool grey, bool loose);
     /// The pictures in use and the pages, in bytes.
     size_t heldInUse() const;

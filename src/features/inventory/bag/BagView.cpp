@@ -79,12 +79,19 @@ BagView::BagView() {
 }
 
 std::vector<std::string> BagView::firstRowsIcons() {
-    std::vector<std::string> icons;
-    const GoodsList& goods = bagViewBag().getAllBagGoodsByBagPosition();
-    for (const GoodsPtr& model : goods | std::views::take(SHOWN_ROWS * BagModel::PER_LINE_NUM)) {
-        if (!model || model->id() == 0) continue;
-        if (std::string icon = model->getImgPath(); !icon.empty() && !icon.starts_with('#'))
-            icons.push_back(std::move(icon));
+    // Asked twice a second while the button is on screen: the files are looked for again only when the goods change.
+    static std::vector<int64_t> kinds;
+    static std::vector<std::string> icons;
+    std::vector<int64_t> now;
+    for (const GoodsPtr& model :
+         bagViewBag().getAllBagGoodsByBagPosition() | std::views::take(SHOWN_ROWS * BagModel::PER_LINE_NUM)) {
+        if (model && model->id() != 0) now.push_back(model->typeId());
+    }
+    if (now == kinds) return icons;
+    kinds = std::move(now);
+    icons.clear();
+    for (const int64_t kind : kinds) {
+        if (std::string icon = GoodsModel::getImgPathByTypeid(kind); !icon.starts_with('#')) icons.push_back(icon);
     }
     return icons;
 }
