@@ -78,12 +78,9 @@ SpriteFrame SpriteFrameCache::findFrame(std::string_view name) const {
 
 namespace {
 
-/// Icons and the like: a panel shows many beside the atlases' pictures, in few calls when they share pages.
 SpriteFrame loosePicture(std::string_view picture) {
-    constexpr float SMALL = 128;
     TexturePtr texture = TextureCache::getInstance().addImage(picture);
-    if (texture && std::max(texture->getSize().width, texture->getSize().height) <= SMALL)
-        texture->allowSharing(PagePool::Pictures);
+    if (texture && TextureCache::isSmall(texture->getSize())) texture->allowSharing(PagePool::Pictures);
     return SpriteFrame::whole(std::move(texture));
 }
 

@@ -39,8 +39,7 @@ bool TextureCache::exists(std::string_view path) {
     return Files::getInstance().exists(keyOf(path));
 }
 
-TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
-    if (auto cached = getTextureForKey(key)) return cached;
+TexturePtr TextureCache::takeAhead(const std::string& key) {
     const auto kept = std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first);
     if (kept != released_.end()) {
         releasedBytes_ -= kept->second->getByteCount();
@@ -60,6 +59,12 @@ TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
         heldAheadBytes_ -= held->texture->getByteCount();
         return textures_[key] = std::move(held->texture);
     }
+    return nullptr;
+}
+
+TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
+    if (auto cached = getTextureForKey(key)) return cached;
+    if (auto ahead = takeAhead(key)) return ahead;
     try {
         const auto [width, height] = Image::readSize(file);
         TexturePtr& texture = textures_[key] = std::make_shared<Texture>(file, width, height);
@@ -74,6 +79,8 @@ TexturePtr TextureCache::open(const std::string& key, const std::string& file) {
 TexturePtr TextureCache::addImage(std::string_view path) {
     const std::string key = keyOf(path);
     if (auto cached = getTextureForKey(key)) return cached;
+    // Found when it was asked for: its file is not looked for again.
+    if (auto ahead = takeAhead(key)) return ahead;
     if (const auto file = Files::getInstance().find(key)) return open(key, file->string());
     Failures::report(Failure::Kind::MissingPicture, "missing picture " + key);
     return nullptr;
@@ -163,6 +170,14 @@ TexturePtr TextureCache::unopened(const std::string& key) {
 }
 
 bool TextureCache::want(std::string_view path, bool grey) {
+    return want(path, grey, false);
+}
+
+bool TextureCache::wantLoose(std::string_view path) {
+    return want(path, false, true);
+}
+
+bool TextureCache::want(std::string_view path, bool grey, bool loose) {
     const std::string key = keyOf(path);
     if (textures_.contains(key) ||
         std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first) != released_.end()) {
@@ -194,6 +209,8 @@ bool TextureCache::want(std::string_view path, bool grey) {
     while (wantedBytes_ + bytes > room) dropOne();
     wantedBytes_ += bytes;
     wanted_.push_back({key, texture, wantingRound_, grey});
+    // Decoded for its page, it is left as pixels for the page's paste.
+    if (loose && isSmall(texture->getSize())) texture->allowSharing(PagePool::Pictures);
     if (grey) {
         texture->willBeDrawn(false);
         texture->willBeDrawn(true);
@@ -324,7 +341,9 @@ bool TextureCache::isReadyAhead(std::string_view path) const {
     const auto wanted = std::ranges::find(wanted_, keyOf(path), &Wanted::key);
     if (wanted == wanted_.end()) return false;
     const Texture& texture = *wanted->texture;
-    return texture.isReady() && !texture.isDecodingInBackground() && !texture.hasPixelsToUpload();
+    // One that goes on a page waits as pixels until the page pastes it.
+    return texture.isReady() && !texture.isDecodingInBackground() &&
+           (!texture.hasPixelsToUpload() || texture.maySharePage());
 }
 
 bool TextureCache::uploadWanted() {
@@ -338,8 +357,9 @@ bool TextureCache::uploadWanted() {
         Stage::getInstance().uploadAhead(*held->texture);
         return true;
     }
-    const auto decoded =
-        std::ranges::find_if(wanted_, [](const Wanted& wanted) { return wanted.texture->hasPixelsToUpload(); });
+    const auto decoded = std::ranges::find_if(wanted_, [](const Wanted& wanted) {
+        return wanted.texture->hasPixelsToUpload() && !wanted.texture->maySharePage();
+    });
     if (decoded == wanted_.end()) return false;
     Stage::getInstance().uploadAhead(*decoded->texture);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <map>
@@ -41,6 +42,12 @@ public:
     /// was wanted since `startWanting`; false when there is no room for it. A load of the picture takes it from there.
     /// With `grey`, its grey copy is made too, by the same decoding, and takes room of its own.
     bool want(std::string_view path, bool grey = false);
+    /// Wants a loose picture as `want` does. One small enough to share a page (`isSmall`) is decoded for the page,
+    /// where the frame that first draws it pastes its pixels: until then it waits decoded, not uploaded.
+    bool wantLoose(std::string_view path);
+    /// Whether a loose picture of this size shares a page with others: icons and the like, of which a panel shows
+    /// many beside its atlases' pictures, in few calls when they share pages.
+    static bool isSmall(Size size) { return std::max(size.width, size.height) <= 128; }
     /// Decodes on worker threads the grey copy of a picture in use, and uploads it in spare time, in case it is shown
     /// soon: the greyed buttons of the atlas that every panel shares. One picture at most; it takes its room from
     /// `want`'s before the wants of earlier rounds, and gives it up when the pictures in use leave too little. False
@@ -81,6 +88,9 @@ private:
     };
 
     TexturePtr open(const std::string& key, const std::string& file);
+    /// Moves into the cache a picture kept for a reopening, wanted or held ahead; null where there is none.
+    TexturePtr takeAhead(const std::string& key);
+    bool want(std::string_view path, bool grey, bool loose);
     /// The pictures in use and the pages, in bytes.
     size_t heldInUse() const;
     /// What may be decoded in case it is shown: less, down to none, the more pictures are in use.

@@ -151,6 +151,26 @@ TEST_F(EngineDrawingTest, AScreenThatOffersMoreThanTheRoomKeepsItsLikeliestAndDe
     EXPECT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("new.png"); }));
 }
 
+TEST_F(EngineDrawingTest, ASmallLoosePictureWantedAheadWaitsDecodedForItsPageAndIsShownWithoutItsFile) {
+    prepareLargePicture(stage);
+    ASSERT_TRUE(textures.wantLoose("quarters.png"));
+    ASSERT_TRUE(textures.wantLoose("large.png"));
+    ASSERT_TRUE(decodeAheadUntil(
+        stage, [&] { return textures.isReadyAhead("quarters.png") && textures.isReadyAhead("large.png"); }));
+    // Neither is decoded again in the frame that first shows it: both files have gone by then.
+    std::filesystem::rename(scratchFolder() / "quarters.png", scratchFolder() / "kept.png");
+    std::filesystem::rename(scratchFolder() / "large.png", scratchFolder() / "kept2.png");
+    const SpriteFrame icon = frames.getPicture("quarters.png");
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon.texture->maySharePage()) << "decoded for its page, not uploaded by itself";
+    EXPECT_TRUE(icon.texture->hasPixelsToUpload()) << "its pixels wait for the page's paste";
+    place(Sprite::create("quarters.png"));
+    place(Sprite::create("large.png"), {300, 0});
+    EXPECT_EQ(lookAtNextFrame({{10, 30}, {30, 30}, {10, 10}, {30, 10}, {400, 100}}), "RGBWG");
+    EXPECT_NE(frames.getPicture("quarters.png").texture->getPage(), nullptr);
+    EXPECT_FALSE(frames.getPicture("large.png").texture->maySharePage()) << "too large for a page";
+}
+
 TEST_F(EngineDrawingTest, APictureThatDoesNotFitLetsGoOfNothingAndLeavesItsRoomToSmallerOnes) {
     prepareLargePicture(stage);
     Image(1024, 512).savePng(scratchFolder() / "a.png");     // 2 MiB

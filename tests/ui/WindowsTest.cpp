@@ -168,6 +168,30 @@ TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAhead) {
     EXPECT_TRUE(shows("第5"));
 }
 
+TEST_F(Windows, TheLoosePicturesThatAPanelsFirstPageShowsAreDecodedAheadWithItsAtlas) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const std::vector<std::string> icons = {"icon/goods/10000006.png", "icon/goods/10000007.png"};
+    const auto asked = std::make_shared<int>(0);
+    opener.opensOn(EVENT, {.atlases = {ATLAS}, .picturesAhead = [icons, asked] {
+                               ++*asked;
+                               return icons;
+                           }});
+    auto& button = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    TextureCache& textures = TextureCache::getInstance();
+    EXPECT_TRUE(framesUntil([&] {
+        return textures.isReadyAhead(SpriteFrameCache::texturePathOf(ATLAS)) && textures.isReadyAhead(icons[0]) &&
+               textures.isReadyAhead(icons[1]);
+    }));
+    // Asked while the button is on screen, and not while the panel is open.
+    button.simulateClick();
+    const int beforeOpen = *asked;
+    EXPECT_GT(beforeOpen, 0);
+    framesUntil([] { return false; }, 70);
+    EXPECT_EQ(*asked, beforeOpen);
+}
+
 TEST_F(Windows, TheAtlasReleasedLastIsKeptEvenWhenItIsOverTheBound) {
     constexpr size_t BOUND = 16 << 20;
     TextureCache& textures = TextureCache::getInstance();

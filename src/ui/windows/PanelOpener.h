@@ -23,6 +23,9 @@ struct PanelRules {
     std::vector<std::string> pageAtlases;
     /// Of the atlases above, those that the panel also shows grey: decoded ahead in both kinds.
     std::vector<std::string> shownGrey;
+    /// The loose pictures that its first page will show of what the client knows now, such as the icons of the
+    /// goods that a bag's first rows hold: decoded ahead after the atlases, while an opener is on screen.
+    std::function<std::vector<std::string>()> picturesAhead;
     WhenOpen whenOpen = WhenOpen::Keep;
     /// May refuse an open request: to say why, or to ask the server first and call `openPending` on its reply.
     std::function<bool(const OpenCloseRequest&)> gate;
@@ -49,6 +52,9 @@ public:
     bool isWaitingForPictures() const { return waiting_ != nullptr; }
     const std::vector<std::string>& getAtlases() const { return rules_.atlases; }
     const std::vector<std::string>& getPageAtlases() const { return rules_.pageAtlases; }
+    std::vector<std::string> getPicturesAhead() const {
+        return rules_.picturesAhead ? rules_.picturesAhead() : std::vector<std::string>{};
+    }
     /// Whether the panel shows the atlas grey too.
     bool showsGrey(std::string_view atlas) const {
         return std::ranges::find(rules_.shownGrey, atlas) != rules_.shownGrey.end();

@@ -66,6 +66,7 @@ bool PanelsAhead::wantPictures() {
                     if (!texture.empty()) textures.want(texture, slot->showsGrey(atlas));
                 }
             }
+            for (const std::string& picture : slot->getPicturesAhead()) textures.wantLoose(picture);
         }
     }
     return false;

@@ -86,6 +86,7 @@ FEATURE_ENTRY(BagController)
 void BagController::init() {
     panel_.opensOn(EventType::OPEN_CLOSE_BAG_VIEW,
                    {.atlases = {"allPlist/bag.plist"},
+                    .picturesAhead = BagView::firstRowsIcons,
                     .whenOpen = WhenOpen::Close,
                     .gate = [](const OpenCloseRequest&) { return gameGlobal().map.mapId != MAP_WITHOUT_BAG; }});
     BagExtension::getInstance().requested.connect(*this, sendOpenBagGridHandler);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 #include "base/Text.h"
 #include "features/inventory/bag/BagController.h"
 #include "features/inventory/bag/BagHooks.h"
@@ -28,6 +30,8 @@ constexpr int64_t BAG_VIEW_DEPOT_KEEPER = 10000217, BAG_VIEW_RECYCLE_NPC = 10000
 constexpr int64_t BAG_VIEW_REMOTE_DEPOT = 1, BAG_VIEW_REMOTE_RECYCLE = 3;
 constexpr int64_t DIAMOND_HELP_TEXT = 187;
 constexpr int MONTH_CARD_TAB = 4, FIRST_EXCHANGE_TAB = 1, WAR_MERIT_TAB = 2;
+/// The rows of cells that the grid shows before it is scrolled.
+constexpr int SHOWN_ROWS = 4;
 
 BagModel& bagViewBag() {
     return BagModel::getInstance();
@@ -72,6 +76,24 @@ void openExchange() {
 
 BagView::BagView() {
     openClassName = "bb";
+}
+
+std::vector<std::string> BagView::firstRowsIcons() {
+    // Asked twice a second while the button is on screen: the files are looked for again only when the goods change.
+    static std::vector<int64_t> kinds;
+    static std::vector<std::string> icons;
+    std::vector<int64_t> now;
+    for (const GoodsPtr& model :
+         bagViewBag().getAllBagGoodsByBagPosition() | std::views::take(SHOWN_ROWS * BagModel::PER_LINE_NUM)) {
+        if (model && model->id() != 0) now.push_back(model->typeId());
+    }
+    if (now == kinds) return icons;
+    kinds = std::move(now);
+    icons.clear();
+    for (const int64_t kind : kinds) {
+        if (std::string icon = GoodsModel::getImgPathByTypeid(kind); !icon.starts_with('#')) icons.push_back(icon);
+    }
+    return icons;
 }
 
 void BagView::build() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "ui/windows/BasePanel.h"
 
 class BagGridView;
@@ -9,6 +12,9 @@ struct GoodsRelease;
 class BagView : public BasePanel {
 public:
     BagView();
+
+    /// The icons of the goods that the grid's first rows show as it opens, of the bag as the client knows it now.
+    static std::vector<std::string> firstRowsIcons();
 
 private:
     void build() override;

@@ -11,6 +11,7 @@
 #include "ui/basics/Stack.h"
 #include "ui/lists/LabelContentUtil.h"
 #include "ui/lists/ScrollView.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void MainUIChatView::placeButtons() {
     place("chatBtn", ui::newCustomButton("#common/chatbtn.png", openChat));
     place("hideButton",
           ui::newCustomButton("#mainui/mainui_hide.png", opening(EventType::OPEN_CLOSE_HIDE_EFFECT_VIEW)));
-    place("bagBtn", ui::newCustomButton("#mainui/mainui_bagicon.png", opening(EventType::OPEN_CLOSE_BAG_VIEW)));
+    place("bagBtn", ui::opensPanel(ui::newCustomButton("#mainui/mainui_bagicon.png"), EventType::OPEN_CLOSE_BAG_VIEW));
     place("zhaohuanBtn",
           ui::newCustomButton("#mainui/mainui_zhaohuansys.png", opening(EventType::OPEN_CLOSE_GOD_OF_WAR_VIEW)));
 }
