@@ -149,8 +149,9 @@ void crowdDoubled(benchmark::State& state) {
 }
 BENCHMARK(crowdDoubled)->Iterations(1);
 
-/// In the player's window, with the local server.
-double residentMebibytesInTheCity(int count) {
+/// In the player's window, with the local server: printed, and the process ends there, holding all it held then (a
+/// heap profiler's account of what was never freed is what the figure counts).
+[[noreturn]] void printResidentMebibytesInTheCity(int count) {
     const gallery::BootedClient client;
     openPlayersWindow();
     gallery::LocalWorld world;
@@ -169,17 +170,16 @@ double residentMebibytesInTheCity(int count) {
     }
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
-    return pages * ::getpagesize() / (1 << 20);
+    fmt::print("{}\n", pages * ::getpagesize() / (1 << 20));
+    std::fflush(stdout);
+    std::_Exit(0);
 }
 
 /// Measured in a second run of this program, which holds nothing of the other benchmarks.
 void memoryInTheCity(benchmark::State& state, const char* name, int count, const Target& goal) {
     for (auto _ : state) {
-        if (const char* measured = std::getenv("MEASURE_CITY_MEMORY")) {
-            fmt::print("{}\n", residentMebibytesInTheCity(std::atoi(measured)));
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
+        if (const char* measured = std::getenv("MEASURE_CITY_MEMORY"))
+            printResidentMebibytesInTheCity(std::atoi(measured));
         const auto command =
             fmt::format("MEASURE_CITY_MEMORY={} /proc/{}/exe --benchmark_filter='^{}/'", count, ::getpid(), name);
         const std::unique_ptr<FILE, int (*)(FILE*)> output(::popen(command.c_str(), "r"), ::pclose);

@@ -148,6 +148,10 @@ int Stage::getPicturesLeftOut() const {
     return renderer_->getLeftOutCount();
 }
 
+size_t Stage::getGlyphBytes() const {
+    return renderer_ ? renderer_->getGlyphs().getHeldBytes() : 0;
+}
+
 void Stage::uploadAhead(Texture& texture) {
     if (window_) renderer_->upload(texture);
 }

@@ -83,6 +83,8 @@ public:
     void uploadAhead(Texture& texture);
     /// How many pictures the last frame left out while they are decoded in the background.
     int getPicturesLeftOut() const;
+    /// In bytes, what the canvas holds of the glyphs' pages.
+    size_t getGlyphBytes() const;
     struct DrawStats {
         int quads = 0;
         int drawCalls = 0;

@@ -13,10 +13,10 @@ namespace {
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens.
 constexpr size_t MOST_WANTED_BYTES = 32 << 20;
-/// What the canvas holds for the cache, in decoded pixels: the pictures in use and the pages first, then those
-/// decoded in case they are shown, then those kept for a reopening. Past it nothing more is decoded ahead or kept,
-/// and the figures' skins that nobody shows begin to be let go. A still scene uses 50 MiB, a crowd of 200 fighters
-/// 170.
+/// What the canvas holds for the cache, in decoded pixels: the pictures in use, the pages and the glyphs' pages first,
+/// then those decoded in case they are shown, then those kept for a reopening. Past it nothing more is decoded ahead or
+/// kept, and the figures' skins that nobody shows begin to be let go. A still scene uses 50 MiB, a crowd of 200
+/// fighters 170.
 constexpr size_t BUDGET_BYTES = 120 << 20;
 
 /// What the canvas holds of a texture in use: nothing for one drawn from a page, whose page is counted instead.
@@ -136,6 +136,8 @@ void TextureCache::release(std::string_view path) {
 
 size_t TextureCache::heldInUse() const {
     size_t bytes = TexturePage::getHeldBytes();
+    // The glyphs' pages are drawn from as the pictures in use are, and grow with the text that has been shown.
+    if (const Stage* stage = Stage::existing()) bytes += stage->getGlyphBytes();
     for (const auto& [key, texture] : textures_) bytes += inUseBytes(*texture);
     return bytes;
 }

@@ -70,8 +70,8 @@ public:
     bool isReadyAhead(std::string_view path) const;
     void removeIfUnused(std::string_view path);
     void removeUnusedTextures();
-    /// What the canvas holds for the cache, in bytes of decoded pixels: the pictures in use (those drawn from a page
-    /// by their page's present size), those decoded in case they are shown and those kept for a reopening.
+    /// What the canvas holds for the cache, in bytes: the pictures in use (those drawn from a page by what their page
+    /// holds), the glyphs' pages, those decoded in case they are shown and those kept for a reopening.
     size_t getHeldBytes() const;
     /// The same in megabytes.
     double getCachedTextureSize() const;

@@ -61,8 +61,7 @@ size_t TexturePage::getHeldBytes() {
     size_t bytes = 0;
     for (const auto& [pool, pages] : Pages::getInstance().pools) {
         for (const auto& known : pages) {
-            if (const auto page = known.lock(); page && page->copy_)
-                bytes += size_t{4} * page->side_ * page->copyHeight_;
+            if (const auto page = known.lock(); page && page->copy_) bytes += page->copy_->getHeldBytes();
         }
     }
     return bytes;
@@ -174,8 +173,10 @@ void TexturePage::release(const Texture& texture) {
     const auto guest = guests_.find(&texture);
     if (guest == guests_.end()) return;
     for (const Region& region : guest->second.regions) {
-        addFreed({static_cast<int>(region.to.x) - BORDER, static_cast<int>(region.to.y) - BORDER,
-                  region.from.width + 2 * BORDER, region.from.height + 2 * BORDER});
+        const PixelRect room{static_cast<int>(region.to.x) - BORDER, static_cast<int>(region.to.y) - BORDER,
+                             region.from.width + 2 * BORDER, region.from.height + 2 * BORDER};
+        if (copy_) copy_->forget(room);
+        addFreed(room);
     }
     guests_.erase(guest);
     freedSinceFilled_ = true;

@@ -32,15 +32,16 @@ public:
     /// rooms were freed on it, or another page opens, in the middle of a frame's drawing: whatever keeps sheets that
     /// nobody shows should let go of them soon, so that the next sheets take their room before the page has to grow.
     static Signal<>& figuresFilling();
-    /// In bytes, the canvas's copies of all pages at their present sizes.
+    /// In bytes, what the canvas's copies of all pages hold: a page of pictures by its present size, a page of
+    /// figures' frames by the frames it holds.
     static size_t getHeldBytes();
 
     /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room, or on a new
     /// one. Null when they cannot fit on an empty page, or when an effect finds no room on the figures' pages. Pools
     /// never share a page: figures and panels are drawn in different layers.
     static std::shared_ptr<TexturePage> admit(Texture& texture, PagePool pool);
-    /// Frees the texture's rooms, joined with the free rooms beside them; a page whose top half is then free
-    /// shrinks to the other half.
+    /// Frees the texture's rooms, joined with the free rooms beside them, and the memory of its frames on a page of
+    /// figures; a page whose top half is then free shrinks to the other half.
     void release(const Texture& texture);
     /// What to add to a position in the texture, within its region that starts at `origin`, to find it on the page.
     /// Empty when no such region was admitted.

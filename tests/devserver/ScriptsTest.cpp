@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "devserver/core/LocalPeer.h"
+#include "devserver/core/ScriptRule.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
@@ -209,6 +210,26 @@ TEST_F(ScriptVerbs, TimedRulesKeepTheirTimesOverADayChangeAndFollowAScriptThatCh
     server_.scripts().clear();
     passSeconds(7);
     EXPECT_THAT(states(), IsEmpty());
+}
+
+TEST(ScriptReading, AScriptIsKeptInLittleMoreThanItsTextAndABlockHoldsOneMessage) {
+    Server server{{.openingDay = 1}};
+    Player nobody;
+    std::string source;
+    for (int rule = 1; rule <= 100; ++rule) {
+        source += fmt::format(
+            "rule {{ when {{ m_example_info_tos {{}} }} send {{ m_example_info_toc {{ end_time: {} }} }} }}\n", rule);
+    }
+    // Kept for as long as its text stays the same, with each of its 200 blocks of a message.
+    const auto script = parseScript("many", source, {nobody, server.calendar()});
+    EXPECT_LT(script->SpaceUsedLong(), 100 * 1024);
+
+    EXPECT_THAT(
+        [&] {
+            parseScript("two", "\nrule { send { m_example_info_toc {} m_example_fetch_toc {} } }",
+                        {nobody, server.calendar()});
+        },
+        ThrowsMessage<std::runtime_error>(StartsWith("two:2")));
 }
 
 }  // namespace

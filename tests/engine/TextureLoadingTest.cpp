@@ -49,7 +49,8 @@ TEST_F(EngineDrawingTest, AnAtlasLoadedAgainSoonAfterItsReleaseKeepsItsTexture) 
 
 namespace {
 
-/// Writes "large.png", 200 × 200 and green, and opens a window whose pictures are decoded in the background.
+/// Writes "large.png", 200 × 200 and green, and opens a window whose pictures are decoded in the background, once
+/// its glyphs have been rasterised: their pages are among what the canvas holds.
 void prepareLargePicture(Stage& stage) {
     Image large(200, 200);
     for (int y = 0; y < 200; ++y) {
@@ -58,6 +59,7 @@ void prepareLargePicture(Stage& stage) {
     large.savePng(scratchFolder() / "large.png");
     stage.openWindow("test");
     stage.setDecodingInBackground(true);
+    IdleWork::getInstance().finish();
 }
 
 /// Writes "bands.png", 600 × 300: red, green and blue from the top, a band each.
@@ -81,6 +83,15 @@ std::shared_ptr<Texture> sharedBands() {
 void saveCrowd(int width = 6000) {
     saveCrowdPicture(scratchFolder() / "crowd.png", width);
 }
+
+/// The width of a crowd's picture that leaves `room` bytes of the cache's 120 MiB beside what the canvas holds now.
+int crowdWidthLeaving(size_t room) {
+    constexpr size_t BUDGET = 120 << 20, COLUMN = 4 * 6000;
+    return static_cast<int>((BUDGET - TextureCache::getInstance().getHeldBytes() - room) / COLUMN);
+}
+
+/// What a crowd 5,000 wide leaves beside nothing else: 5.6 MiB.
+constexpr size_t CROWD_ROOM = (120 << 20) - 4 * 6000 * 5000;
 
 /// Lets frames go by until `ready` holds or 500 have; true in the first case.
 bool decodeAheadUntil(Stage& stage, const std::function<bool()>& ready) {
@@ -133,7 +144,7 @@ TEST_F(EngineDrawingTest, PicturesAreDecodedInCaseTheyAreShownOnlyInTheRoomThatT
 TEST_F(EngineDrawingTest, AScreenThatOffersMoreThanTheRoomKeepsItsLikeliestAndDecodesNothingTwice) {
     prepareLargePicture(stage);
     for (const char* name : {"a.png", "b.png", "c.png", "new.png"}) Image(1024, 512).savePng(scratchFolder() / name);
-    saveCrowd(5000);  // leaves room for two of those, 2 MiB each
+    saveCrowd(crowdWidthLeaving(CROWD_ROOM));  // room for two of those, 2 MiB each
     const TexturePtr crowd = textures.addImage("crowd.png");
     const auto offer = [&](const std::vector<std::string>& names) {
         textures.startWanting();
@@ -176,7 +187,7 @@ TEST_F(EngineDrawingTest, APictureThatDoesNotFitLetsGoOfNothingAndLeavesItsRoomT
     Image(1024, 512).savePng(scratchFolder() / "a.png");     // 2 MiB
     Image(1536, 1024).savePng(scratchFolder() / "big.png");  // 6 MiB, more than the room
     Image(256, 256).savePng(scratchFolder() / "small.png");
-    saveCrowd(5000);  // leaves 5.6 MiB
+    saveCrowd(crowdWidthLeaving(CROWD_ROOM));
     const TexturePtr crowd = textures.addImage("crowd.png");
     textures.startWanting();
     EXPECT_TRUE(textures.want("a.png"));
@@ -195,7 +206,7 @@ TEST_F(EngineDrawingTest, AHeldPictureOutlastsTheRoundsOfWantsAndGoesFirstWhenTh
     prepareLargePicture(stage);  // 160,000 bytes decoded
     for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) Image(1024, 512).savePng(scratchFolder() / name);
     Image(768, 512).savePng(scratchFolder() / "more.png");  // 1.5 MiB
-    saveCrowd(5000);                                        // leaves 5.6 MiB
+    saveCrowd(crowdWidthLeaving(CROWD_ROOM));
     TexturePtr crowd = textures.addImage("crowd.png");
     textures.holdAhead("large.png");
     ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyHeldAhead("large.png"); }));
@@ -739,4 +750,33 @@ TEST_F(EngineDrawingTest, TheCachesMeasureCountsAPageAndNotThePicturesOnIt) {
     stage.tick(0);
     stage.draw();
     EXPECT_DOUBLE_EQ(textures.getCachedTextureSize(), 1024 * 256 * 4 / 1048576.0);
+}
+
+TEST_F(EngineDrawingTest, AFiguresPageCountsTheFramesItHoldsAndGivesTheirMemoryBackWhenTheyLeave) {
+    const auto figure = [&] {
+        auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
+        texture->allowSharing(PagePool::Figures);
+        return texture;
+    };
+    auto leaving = figure();
+    const auto staying = figure();
+    auto& gone = place(Sprite::create(SpriteFrame::whole(leaving)));
+    place(Sprite::create(SpriteFrame::whole(staying)), {100, 0});
+    EXPECT_EQ(look({{10, 30}, {130, 10}}), "RW");
+    const double both = textures.getCachedTextureSize();
+    EXPECT_LT(both, 0.1) << "two frames, not the 4 MiB of the page's rows";
+
+    gone.removeFromParent();
+    leaving.reset();
+    pass(0.1f);
+    EXPECT_EQ(look({{10, 30}, {130, 10}}), ".W");
+    EXPECT_LT(textures.getCachedTextureSize(), both - 40 * 40 * 4 / 1048576.0) << "the frame's memory is given back";
+}
+
+TEST_F(EngineDrawingTest, TheCachesMeasureCountsTheGlyphsPages) {
+    const double before = textures.getCachedTextureSize();
+    place(Label::create("字", 20));
+    stage.tick(0);
+    stage.draw();
+    EXPECT_DOUBLE_EQ(textures.getCachedTextureSize() - before, 1024 * 1024 * 4 / 1048576.0);
 }

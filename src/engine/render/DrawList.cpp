@@ -197,6 +197,17 @@ void DrawList::reset(int width, int height) {
     // Squares of 8 pixels on a screen 720 high: on a coarser grid, figures that stand close seem to overlap and
     // split their pages' batches; on a finer one, filling the squares costs more than the calls it saves.
     constexpr unsigned MOST_ROWS = 128;
+    // A batch keeps room for twice the quads that it held when the list was last filled: the room that a crowd took,
+    // or that another material took in the same place of the list, is given back rather than kept for every frame.
+    constexpr size_t LEAST_KEPT_QUADS = 256;
+    for (size_t index = 0; index < batches_.size(); ++index) {
+        std::vector<Quad>& quads = batches_[index].quads;
+        const size_t held = index < used_ ? quads.size() : 0;
+        if (quads.capacity() <= std::max(2 * held, LEAST_KEPT_QUADS)) continue;
+        std::vector<Quad> room;
+        room.reserve(held);
+        quads.swap(room);
+    }
     width_ = width;
     height_ = height;
     used_ = 0;

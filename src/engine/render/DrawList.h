@@ -86,7 +86,7 @@ private:
     CanvasTexture* textureOf(Canvas& canvas, const Material& material) const;
     void decodeNewPictures(const Canvas& canvas) const;
 
-    std::vector<Batch> batches_;  // those from used_ on are kept for their memory
+    std::vector<Batch> batches_;  // those from used_ on are kept for their memory, within reason (see reset)
     uint32_t used_ = 0;
     int width_ = 0;
     int height_ = 0;

@@ -90,6 +90,12 @@ GlyphAtlas::Glyph GlyphAtlas::pack(uint64_t key, FontFace::Glyph glyph) {
     return {pages_.back().get(), texels, offset};
 }
 
+size_t GlyphAtlas::getHeldBytes() const {
+    size_t bytes = 0;
+    for (const auto& page : pages_) bytes += page->getHeldBytes();
+    return bytes;
+}
+
 void GlyphAtlas::trim() {
     if (faces_.size() > MOST_FACES) faces_.clear();
     if (pages_.size() <= MOST_PAGES) return;

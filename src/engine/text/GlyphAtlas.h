@@ -32,6 +32,8 @@ public:
     const Glyph& get(char32_t character, const GlyphStyle& style, float pixelScale);
     /// Starts afresh once it has grown large. Only between frames.
     void trim();
+    /// In bytes, what the canvas holds of its pages.
+    size_t getHeldBytes() const;
     /// Differs between any two atlases of a run, and after each fresh start: a glyph found in one generation stays
     /// where it was found until the next.
     uint64_t getGeneration() const { return generation_; }

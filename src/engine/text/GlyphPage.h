@@ -20,6 +20,8 @@ public:
     void add(uint64_t key, Image pixels, int x, int y);
     /// A page is never drawn grey: it is white.
     CanvasTexture* upload(Canvas& canvas, bool grey) override;
+    /// In bytes, what the canvas holds of it: nothing before its first upload.
+    size_t getHeldBytes() const { return copy_ ? copy_->getHeldBytes() : 0; }
 
 private:
     struct Placed {

@@ -176,6 +176,17 @@ void CanvasTexture::settle() const {
     if (link_ && link_->canvas) link_->canvas->finishDrawing();
 }
 
+void CanvasTexture::forget(const PixelRect& area) {
+    if (!slots_) return;
+    settle();
+    if (link_) ++link_->pastes;
+    slots_->forget(area);
+}
+
+size_t CanvasTexture::getHeldBytes() const {
+    return slots_ ? slots_->getHeldBytes() : size_t{4} * width_ * height_;
+}
+
 void CanvasTexture::paste(const Image& part, int x, int y) {
     if (part.empty()) return;
     settle();

@@ -140,6 +140,12 @@ public:
     ~CanvasTexture();
 
     void paste(const Image& part, int x, int y);
+    /// What lies within `area` is drawn no more: a picture kept as its pastes lets go of those that lie wholly within
+    /// it, which then show clear; any other keeps its pixels.
+    void forget(const PixelRect& area);
+    /// In bytes, what the picture holds: four a pixel, as for any picture, or of one kept as its pastes, what they
+    /// take.
+    size_t getHeldBytes() const;
 
 private:
     friend class Canvas;

@@ -80,6 +80,34 @@ size_t Slots::add(const PixelRect& held) {
     return index;
 }
 
+size_t Slots::bytesOf(const Slot& slot) {
+    if (!slot.words) return 0;
+    const size_t runs = slot.runs ? slot.runs->runs.capacity() * sizeof(Coverage::Run) +
+                                        slot.runs->rows.capacity() * sizeof(uint32_t) + sizeof(Runs)
+                                  : 0;
+    return wordsFor(slot.stride, slot.held.height) * sizeof(uint32_t) + runs;
+}
+
+size_t Slots::getHeldBytes() const {
+    size_t bytes = slots_.capacity() * sizeof(Slot) + clear_.capacity() * sizeof(uint32_t);
+    for (const Slot& slot : slots_) bytes += bytesOf(slot);
+    for (const auto& cell : cells_) bytes += sizeof cell + cell.capacity() * sizeof(uint32_t);
+    return bytes;
+}
+
+void Slots::forget(const PixelRect& area) {
+    std::vector<size_t> within;
+    eachCell(area, [&](const std::vector<uint32_t>& reached) {
+        for (uint32_t index : reached) {
+            if (holds(area, slots_[index].held)) within.push_back(index);
+        }
+    });
+    std::ranges::sort(within);
+    const auto [from, to] = std::ranges::unique(within);
+    within.erase(from, to);
+    for (size_t index : within) remove(index);
+}
+
 void Slots::remove(size_t index) {
     eachCell(slots_[index].held, [&](std::vector<uint32_t>& cell) { std::erase(cell, static_cast<uint32_t>(index)); });
     slots_[index] = {};
@@ -184,6 +212,9 @@ std::shared_ptr<const Slots::Runs> Slots::runsOf(const Pixels& own) {
         }
     }
     runs->rows.push_back(static_cast<uint32_t>(runs->runs.size()));
+    // Kept for as long as the paste: a crowd's frames hold millions of runs, and a list that grew by doubling holds a
+    // third more room than runs.
+    runs->runs.shrink_to_fit();
     return runs;
 }
 

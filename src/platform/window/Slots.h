@@ -24,10 +24,15 @@ public:
     int getHeight() const { return height_; }
     /// How many pastes it holds.
     size_t getCount() const { return slots_.size() - free_.size(); }
+    /// In bytes, the memory of its pastes: their pixels, blocks and runs, and where each is found.
+    size_t getHeldBytes() const;
 
     /// Writes `part` at (x, y), as far as it lies within the picture, its colours multiplied by their alpha. A paste
     /// that lies within an earlier one writes into it; any other takes the place of the earlier ones that it crosses.
     void paste(const Image& part, int x, int y);
+    /// Lets go of the pastes that lie wholly within `area`, which then shows clear: the room of a picture that left
+    /// its page gives its memory back at once, not when another paste takes it.
+    void forget(const PixelRect& area);
 
     /// Where a copy that reads only `reach` of the picture reads it from: the pixels and blocks of the paste that holds
     /// all of it, each with its place in the picture (`Pixels::held`: no pixel outside that paste may be read), else a
@@ -56,6 +61,7 @@ private:
 
     Source sourceOf(const Slot& slot) const;
     static std::shared_ptr<const Runs> runsOf(const Pixels& own);
+    static size_t bytesOf(const Slot& slot);
     size_t add(const PixelRect& held);
     void remove(size_t index);
     template <class Visit>

@@ -20,7 +20,7 @@ namespace pb = google::protobuf;
 /// `Messages` gets a field for each message kind, so the text format checks a script against the whole schema.
 constexpr const char* SCRIPT_SCHEMA = R"(
     name: "script.proto"
-    message_type { name: "Messages" }
+    message_type { name: "Messages" oneof_decl { name: "kind" } }
     message_type {
         name: "Script"
         field { number: 1 name: "rule" label: LABEL_REPEATED type_name: "Rule" }
@@ -88,11 +88,14 @@ const Message& scriptPrototype() {
         pb::TextFormat::ParseFromString(SCRIPT_SCHEMA, &file);
         for (const char* schema : MessageCatalog::schemaFiles()) file.add_dependency(schema);
         pb::DescriptorProto& messages = *file.mutable_message_type(0);
+        // One kind a block, as one of: a message of the dynamic factory keeps room for each field that is not, and a
+        // block with a field for each of the catalog's kinds then took 12 KB, kept for as long as its script.
         for (const MessageKind& kind : MessageCatalog::all()) {
             pb::FieldDescriptorProto& field = *messages.add_field();
             field.set_number(messages.field_size());
             field.set_name(kind.name);
             field.set_type_name(kind.prototype->GetTypeName());
+            field.set_oneof_index(0);
         }
         factory.SetDelegateToGeneratedFactory(true);
         return *factory.GetPrototype(pool.BuildFile(file)->FindMessageTypeByName("Script"));
