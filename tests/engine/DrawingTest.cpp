@@ -517,8 +517,8 @@ TEST_F(EngineDrawingTest, AChangeDeepInAKeptTreeIsDrawnInTheNextFrame) {
 }
 
 TEST_F(EngineDrawingTest, AKeptTreeAddedInOneStepLiesOverWhatCameBeforeItAndUnderWhatComesAfter) {
-    // Two pictures of the page that the row's picture lies on move across it in every frame, one drawn before the
-    // row and one after it, so that each could join the row's batch of that page.
+    // Two pictures of the page that the row's picture lies on move in every frame, one drawn before the row, under
+    // its picture, and one after it, over its text, so that each could join the row's batch of that page.
     auto& under = place(Sprite::create("quarters.png"));
     auto& row = place(Node::create({300, 100}), {100, 100});
     row.add<Sprite>("quarters.png").setPosition(40, 40);
@@ -527,7 +527,7 @@ TEST_F(EngineDrawingTest, AKeptTreeAddedInOneStepLiesOverWhatCameBeforeItAndUnde
     KeptScreen screen;
     for (int frame = 0; frame < 6; ++frame) {
         under.setPosition(110 + 4 * frame, 110);
-        over.setPosition(130 + 4 * frame, 130);
+        over.setPosition(180 + 4 * frame, 125);
         stage.tick(0.1f);
         screen.renderer.draw(root);
     }

@@ -367,17 +367,24 @@ DrawList::Run DrawList::runOf(std::span<const Piece> pieces) const {
 
 void DrawList::add(const Run& run) {
     if (run.width_ != width_ || run.height_ != height_) throw std::logic_error("a run of a list of another size");
-    // Each of the run's batches comes after all that lies here: nothing drawn so far can lie over its quads.
-    const uint32_t base = used_;
-    for (const Batch& batch : run.batches_) {
-        if (used_ == batches_.size()) batches_.emplace_back();
-        batches_[used_].material = batch.material;
-        batches_[used_].quads.assign(batch.quads.begin(), batch.quads.end());
-        batches_[used_].digests.assign(batch.digests.begin(), batch.digests.end());
-        ++used_;
-    }
+    // The run's batches may join the last batch drawn anywhere under it or any after it, in their order, as its quads
+    // would one by one where nothing lies under them: nothing drawn before such a batch's end lies over the run.
     uint32_t* const grid = topBatch_.data();
-    for (const auto& [first, count, batch] : run.squares_) std::fill_n(grid + first, count, base + batch);
+    uint32_t earliest = 0;
+    for (const auto& [first, count, batch] : run.squares_)
+        earliest = std::max(earliest, topBatchIn(grid, static_cast<int>(first), static_cast<int>(first),
+                                                 static_cast<int>(count), columns_));
+    thread_local std::vector<uint32_t> joined;
+    joined.clear();
+    for (const Batch& batch : run.batches_) {
+        const uint32_t index = batchFor(batch.material, earliest);
+        Batch& into = batches_[index];
+        into.quads.insert(into.quads.end(), batch.quads.begin(), batch.quads.end());
+        into.digests.insert(into.digests.end(), batch.digests.begin(), batch.digests.end());
+        joined.push_back(index);
+        earliest = index + 1;
+    }
+    for (const auto& [first, count, batch] : run.squares_) std::fill_n(grid + first, count, joined[batch]);
     uint64_t* const marks = marks_.data();
     for (const auto& [at, factor, folded] : run.marks_) marks[at] = marks[at] * factor + folded;
 }

@@ -42,8 +42,9 @@ public:
         uint64_t digest = 0;
     };
     /// What a run of pieces adds to a list by itself: its own batches, the squares over which each lies last and what
-    /// they fold into the marks. Added to a list, the run's batches come after all that lies there, which draws the
-    /// picture of adding its pieces one by one, in one step that does not read the squares under them.
+    /// they fold into the marks. Added to a list, the run's batches join, in their order, batches from the last one
+    /// drawn under the run on, which draws the picture of adding its pieces one by one, reading the squares under the
+    /// run once rather than under each piece.
     class Run {
         friend class DrawList;
         struct Squares {
