@@ -516,6 +516,25 @@ TEST_F(EngineDrawingTest, AChangeDeepInAKeptTreeIsDrawnInTheNextFrame) {
     }
 }
 
+TEST_F(EngineDrawingTest, AKeptTreeAddedInOneStepLiesOverWhatCameBeforeItAndUnderWhatComesAfter) {
+    // Two pictures of the page that the row's picture lies on move in every frame, one drawn before the row, under
+    // its picture, and one after it, over its text, so that each could join the row's batch of that page.
+    auto& under = place(Sprite::create("quarters.png"));
+    auto& row = place(Node::create({300, 100}), {100, 100});
+    row.add<Sprite>("quarters.png").setPosition(40, 40);
+    row.addChild(Label::create("行", {.fontSize = 24})).setPosition(100, 40);
+    auto& over = place(Sprite::create("quarters.png"));
+    KeptScreen screen;
+    for (int frame = 0; frame < 6; ++frame) {
+        under.setPosition(110 + 4 * frame, 110);
+        over.setPosition(180 + 4 * frame, 125);
+        stage.tick(0.1f);
+        screen.renderer.draw(root);
+    }
+    EXPECT_EQ(screen.renderer.getKeptQuadCount(), screen.renderer.collect(root).getQuadCount() - 2);
+    EXPECT_EQ(screen.canvas->readPixels().bytes, drawnAfresh(root).bytes);
+}
+
 TEST_F(EngineDrawingTest, AFrameIsPaintedOnlyWhenSomethingThatItShowsHasChanged) {
     KeptScreen screen;
     auto& sprite = place(Sprite::create("quarters.png"), {100, 100});

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <span>
+#include <stdexcept>
 
 #include "engine/Texture.h"
 
@@ -15,6 +16,12 @@
 #endif
 
 namespace {
+
+/// The marks fold each quad's digest into a square as `mark * MARK_FACTOR + digest`, so that a run of quads folds in
+/// as `mark * MARK_FACTOR^count + its own fold`. The factor is odd, so that no change of a single digest goes unseen,
+/// and one less than it has a single factor of two, so that two digests swapped are seen unless they differ in the
+/// top bit alone.
+constexpr uint64_t MARK_FACTOR = 0xc4ceb9fe1a85ec53ULL;
 
 /// Beyond so many changed runs, joining them pair by pair costs more than the drawing it saves: their bounds are drawn.
 constexpr size_t MOST_JOINED_REGIONS = 64;
@@ -154,9 +161,40 @@ struct Crossing {
     PixelRect pixels;
 };
 
+bool meet(const PixelRect& a, const PixelRect& b) {
+    const PixelRect both = intersection(a, b);
+    return both.width > 0 && both.height > 0;
+}
+
+/// Whether the quads that both frames have lie in the same order wherever two of them may set the same pixel: in
+/// batches of their own, the quads of a tree added in one step lie after others that, painted one by one, they came
+/// before in their batches, and the picture is the same.
+bool inTheSameOrderWhereTheyMeet(const std::vector<const Crossing*>& now, const std::vector<const Crossing*>& then) {
+    if (now.size() != then.size()) return false;
+    // Each quad of one frame at its place in the other; quads of the same digest are taken in their order.
+    const auto places = [](const std::vector<const Crossing*>& quads) {
+        std::vector<std::pair<uint64_t, size_t>> found;
+        for (size_t i = 0; i < quads.size(); ++i) found.emplace_back(quads[i]->digest, i);
+        std::ranges::sort(found);
+        return found;
+    };
+    const auto nowPlaces = places(now), thenPlaces = places(then);
+    std::vector<size_t> placeThen(now.size());
+    for (size_t i = 0; i < nowPlaces.size(); ++i) {
+        if (nowPlaces[i].first != thenPlaces[i].first) return false;
+        placeThen[nowPlaces[i].second] = thenPlaces[i].second;
+    }
+    for (size_t i = 0; i < now.size(); ++i) {
+        for (size_t j = i + 1; j < now.size(); ++j) {
+            if (placeThen[i] > placeThen[j] && meet(now[i]->pixels, now[j]->pixels)) return false;
+        }
+    }
+    return true;
+}
+
 /// The part of a region drawn again where the quads that cross it in one frame and in the other may set other pixels:
-/// round the quads that only one of them has, when those that both have lie in the same order. Elsewhere in the region
-/// the same quads lie on a pixel in the same order in both, and so set it alike.
+/// round the quads that only one of them has, when those that both have lie in the same order where they meet.
+/// Elsewhere in the region the same quads lie on a pixel in the same order in both, and so set it alike.
 PixelRect whatDiffersIn(const PixelRect& region, const std::vector<Crossing>& now, const std::vector<Crossing>& then) {
     const auto sortedDigests = [](const std::vector<Crossing>& quads) {
         std::vector<uint64_t> digests;
@@ -166,19 +204,27 @@ PixelRect whatDiffersIn(const PixelRect& region, const std::vector<Crossing>& no
     };
     const std::vector<uint64_t> nowDigests = sortedDigests(now), thenDigests = sortedDigests(then);
     std::optional<PixelRect> differs;
-    // The digests, in drawing order, of the quads of one frame that the other has too.
+    // The quads, in drawing order, of one frame that the other has too.
     const auto shared = [&differs](const std::vector<Crossing>& quads, const std::vector<uint64_t>& others) {
-        std::vector<uint64_t> both;
+        std::vector<const Crossing*> both;
         for (const Crossing& quad : quads) {
             if (std::ranges::binary_search(others, quad.digest)) {
-                both.push_back(quad.digest);
+                both.push_back(&quad);
             } else {
                 differs = differs ? united(*differs, quad.pixels) : quad.pixels;
             }
         }
         return both;
     };
-    if (shared(now, thenDigests) != shared(then, nowDigests) || !differs) return region;
+    const auto nowShared = shared(now, thenDigests), thenShared = shared(then, nowDigests);
+    if (!differs) return region;
+    const auto digestsOf = [](const std::vector<const Crossing*>& quads) {
+        std::vector<uint64_t> digests;
+        for (const Crossing* quad : quads) digests.push_back(quad->digest);
+        return digests;
+    };
+    if (digestsOf(nowShared) != digestsOf(thenShared) && !inTheSameOrderWhereTheyMeet(nowShared, thenShared))
+        return region;
     return intersection(*differs, region);
 }
 
@@ -241,18 +287,21 @@ void DrawList::add(const Quad& quad, const Material& material, uint64_t digest) 
     if (const auto reach = reachOf(quad, material.clip)) place(quad, material, *reach, digest);
 }
 
-void DrawList::place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest) {
+uint32_t DrawList::place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest) {
     const auto square = [this](float pixel) { return static_cast<int>(pixel) >> squareShift_; };
     const int columns = square(reach.right) - square(reach.left) + 1;
     const int first = square(reach.top) * columns_ + square(reach.left);
     const int last = square(reach.bottom) * columns_ + square(reach.left);
     const uint32_t index = batchFor(material, topBatchIn(topBatch_.data(), first, last, columns, columns_));
     batches_[index].quads.push_back(quad);
+    batches_[index].digests.push_back(digest);
     mark(digest, reach);
     if (index != 0) fillSquares(topBatch_.data(), first, last, columns, columns_, index);
+    return index;
 }
 
-void DrawList::mark(uint64_t digest, const Reach& reach) {
+template <typename Each>
+void DrawList::forEachMarked(const Reach& reach, Each each) {
     // The squares of every pixel that the quad may touch: those of its bounds' edges too.
     const auto square = [](float pixel, int last) {
         return std::clamp(static_cast<int>(pixel) >> MARK_SHIFT, 0, last);
@@ -261,9 +310,94 @@ void DrawList::mark(uint64_t digest, const Reach& reach) {
     const int left = square(reach.left, lastColumn), right = square(reach.right, lastColumn);
     const int bottom = square(reach.bottom, lastRow);
     for (int row = square(reach.top, lastRow); row <= bottom; ++row) {
-        uint64_t* const line = marks_.data() + static_cast<size_t>(row) * markColumns_;
-        for (int column = left; column <= right; ++column) line[column] = mix(line[column], digest);
+        const size_t line = static_cast<size_t>(row) * markColumns_;
+        for (int column = left; column <= right; ++column) each(line + column);
     }
+}
+
+void DrawList::mark(uint64_t digest, const Reach& reach) {
+    uint64_t* const marks = marks_.data();
+    forEachMarked(reach, [&](size_t at) { marks[at] = marks[at] * MARK_FACTOR + digest; });
+}
+
+DrawList::Run DrawList::runOf(std::span<const Piece> pieces) const {
+    // The pieces placed in a list of their own, with the squares over which each of the run's batches lies last (one
+    // more than its number, since the list's own grid leaves its first batch's squares unfilled) and the factor by
+    // which each square's mark is multiplied. They are kept from run to run, and only what a run touched is cleared.
+    thread_local DrawList alone;
+    thread_local std::vector<uint32_t> lastOver;
+    thread_local std::vector<uint64_t> factors;
+    if (alone.width_ != width_ || alone.height_ != height_) {
+        alone.reset(width_, height_);
+        lastOver.assign(alone.topBatch_.size(), 0);
+        factors.assign(alone.marks_.size(), 1);
+    }
+    alone.used_ = 0;
+    const auto square = [this](float pixel) { return static_cast<int>(pixel) >> squareShift_; };
+    std::optional<Reach> bounds;
+    for (const auto& [quad, material, digest] : pieces) {
+        const auto reach = reachOf(quad, material.clip);
+        if (!reach) continue;
+        const uint32_t batch = alone.place(quad, material, *reach, digest);
+        const int columns = square(reach->right) - square(reach->left) + 1;
+        const int first = square(reach->top) * columns_ + square(reach->left);
+        const int last = square(reach->bottom) * columns_ + square(reach->left);
+        fillSquares(lastOver.data(), first, last, columns, columns_, batch + 1);
+        alone.forEachMarked(*reach, [&](size_t at) { factors[at] *= MARK_FACTOR; });
+        bounds = !bounds ? *reach
+                         : Reach{std::min(bounds->left, reach->left), std::min(bounds->top, reach->top),
+                                 std::max(bounds->right, reach->right), std::max(bounds->bottom, reach->bottom)};
+    }
+    Run run;
+    run.width_ = width_;
+    run.height_ = height_;
+    run.batches_.assign(alone.batches_.begin(), alone.batches_.begin() + alone.used_);
+    if (!bounds) return run;
+    const size_t left = square(bounds->left), right = square(bounds->right);
+    for (int row = square(bounds->top); row <= square(bounds->bottom); ++row) {
+        const size_t line = static_cast<size_t>(row) * columns_;
+        for (size_t at = line + left; at <= line + right;) {
+            const uint32_t over = lastOver[at];
+            size_t end = at + 1;
+            while (end <= line + right && lastOver[end] == over) ++end;
+            if (over != 0)
+                run.squares_.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(end - at), over - 1});
+            at = end;
+        }
+    }
+    alone.forEachMarked(*bounds, [&](size_t at) {
+        if (factors[at] != 1) run.marks_.push_back({static_cast<uint32_t>(at), factors[at], alone.marks_[at]});
+    });
+    for (const auto& [first, count, batch] : run.squares_) {
+        std::fill_n(lastOver.data() + first, count, 0);
+        std::fill_n(alone.topBatch_.data() + first, count, 0);
+    }
+    for (const Run::Marked& marked : run.marks_) factors[marked.at] = 1, alone.marks_[marked.at] = 0;
+    return run;
+}
+
+void DrawList::add(const Run& run) {
+    if (run.width_ != width_ || run.height_ != height_) throw std::logic_error("a run of a list of another size");
+    // The run's batches may join the last batch drawn anywhere under it or any after it, in their order, as its quads
+    // would one by one where nothing lies under them: nothing drawn before such a batch's end lies over the run.
+    uint32_t* const grid = topBatch_.data();
+    uint32_t earliest = 0;
+    for (const auto& [first, count, batch] : run.squares_)
+        earliest = std::max(earliest, topBatchIn(grid, static_cast<int>(first), static_cast<int>(first),
+                                                 static_cast<int>(count), columns_));
+    thread_local std::vector<uint32_t> joined;
+    joined.clear();
+    for (const Batch& batch : run.batches_) {
+        const uint32_t index = batchFor(batch.material, earliest);
+        Batch& into = batches_[index];
+        into.quads.insert(into.quads.end(), batch.quads.begin(), batch.quads.end());
+        into.digests.insert(into.digests.end(), batch.digests.begin(), batch.digests.end());
+        joined.push_back(index);
+        earliest = index + 1;
+    }
+    for (const auto& [first, count, batch] : run.squares_) std::fill_n(grid + first, count, joined[batch]);
+    uint64_t* const marks = marks_.data();
+    for (const auto& [at, factor, folded] : run.marks_) marks[at] = marks[at] * factor + folded;
 }
 
 uint32_t DrawList::batchFor(const Material& material, uint32_t earliest) {
@@ -273,12 +407,13 @@ uint32_t DrawList::batchFor(const Material& material, uint32_t earliest) {
     if (used_ == batches_.size()) batches_.emplace_back();
     batches_[used_].material = material;
     batches_[used_].quads.clear();
+    batches_[used_].digests.clear();
     return used_++;
 }
 
 std::vector<Texture*> DrawList::findUndecoded(const Canvas& canvas) const {
     std::vector<Texture*> undecoded;
-    for (const auto& [material, quads] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests] : std::span(batches_).first(used_)) {
         if (material.texture) material.texture->findUndecoded(canvas, material.grey, undecoded);
     }
     std::ranges::sort(undecoded);
@@ -327,7 +462,7 @@ void DrawList::upload(Canvas& canvas) const {
 
 void DrawList::submit(Canvas& canvas) const {
     decodeNewPictures(canvas);
-    for (const auto& [material, quads] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests] : std::span(batches_).first(used_)) {
         CanvasTexture* texture = textureOf(canvas, material);
         if (material.texture && !texture) continue;
         canvas.setClip(material.clip);
@@ -337,7 +472,7 @@ void DrawList::submit(Canvas& canvas) const {
 
 void DrawList::submit(Canvas& canvas, const PixelRect& region) const {
     std::vector<Quad> inside;
-    for (const auto& [material, quads] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests] : std::span(batches_).first(used_)) {
         const PixelRect clip = intersection(material.clip, region);
         if (clip.width == 0 || clip.height == 0) continue;
         inside.clear();
@@ -411,8 +546,9 @@ std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& b
     // For each region, the quads of a list that cross it, in the order in which they are drawn.
     const auto crossing = [&](const DrawList& list) {
         std::vector<std::vector<Crossing>> found(regions.size());
-        for (const auto& [material, quads] : std::span(list.batches_).first(list.used_)) {
-            for (const Quad& quad : quads) {
+        for (const auto& [material, quads, digests] : std::span(list.batches_).first(list.used_)) {
+            for (size_t at = 0; at < quads.size(); ++at) {
+                const Quad& quad = quads[at];
                 if (!crosses(quad, bounds)) continue;
                 const auto reach = reachOf(quad, material.clip);
                 if (!reach) continue;
@@ -426,7 +562,7 @@ std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& b
                 for (int column = first; column <= last; ++column) columns |= inColumn[column];
                 const auto [above, below] = squaresOf(pixels.y, pixels.height, markRows);
                 for (int row = above; row <= below && (rows & columns) != columns; ++row) rows |= inRow[row];
-                const uint64_t digest = (columns & rows) ? digestOf(quad, material) : 0;
+                const uint64_t digest = digests[at];
                 for (uint32_t candidates = columns & rows; candidates; candidates &= candidates - 1) {
                     const PixelRect inside = intersection(pixels, regions[std::countr_zero(candidates)]);
                     if (inside.width > 0 && inside.height > 0)
@@ -454,12 +590,9 @@ Image DrawList::rasterise(Canvas& canvas, Color background, float scale) const {
 }
 
 bool DrawList::looksLike(const DrawList& other) const {
-    const auto same = [](const Batch& a, const Batch& b) {
-        return a.material == b.material && a.quads.size() == b.quads.size() &&
-               std::memcmp(a.quads.data(), b.quads.data(), a.quads.size() * sizeof(Quad)) == 0;
-    };
-    return width_ == other.width_ && height_ == other.height_ &&
-           std::ranges::equal(std::span(batches_).first(used_), std::span(other.batches_).first(other.used_), same);
+    // Not the batches: a run added in one step lies in batches of its own, where its quads added one by one may have
+    // joined those before them, and the picture is the same.
+    return width_ == other.width_ && height_ == other.height_ && marks_ == other.marks_;
 }
 
 int DrawList::getQuadCount() const {

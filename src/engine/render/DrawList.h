@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -27,12 +28,51 @@ struct Material {
 /// The quads of one frame, in batches. A quad joins an earlier batch of its material when nothing drawn since lies
 /// under it, so the picture is that of drawing in order, in far fewer calls.
 class DrawList {
+    struct Batch {
+        Material material;
+        std::vector<Quad> quads;
+        std::vector<uint64_t> digests;  // of each quad, for finding where two frames differ
+    };
+
 public:
+    /// A quad as the list took it, with its digest.
+    struct Piece {
+        Quad quad;
+        Material material;
+        uint64_t digest = 0;
+    };
+    /// What a run of pieces adds to a list by itself: its own batches, the squares over which each lies last and what
+    /// they fold into the marks. Added to a list, the run's batches join, in their order, batches from the last one
+    /// drawn under the run on, which draws the picture of adding its pieces one by one, reading the squares under the
+    /// run once rather than under each piece.
+    class Run {
+        friend class DrawList;
+        struct Squares {
+            uint32_t first = 0;
+            uint32_t count = 0;
+            uint32_t batch = 0;  // from the run's first
+        };
+        struct Marked {
+            uint32_t at = 0;
+            uint64_t factor = 0;
+            uint64_t folded = 0;
+        };
+        int width_ = 0;
+        int height_ = 0;
+        std::vector<Batch> batches_;
+        std::vector<Squares> squares_;  // along the grid's rows
+        std::vector<Marked> marks_;
+    };
+
     void reset(int width, int height);
     /// Its corners must be finite. A quad outside the material's clip is dropped; else the answer is its digest, which
     /// adds the same quad again without working it out.
     std::optional<uint64_t> add(const Quad& quad, const Material& material);
     void add(const Quad& quad, const Material& material, uint64_t digest);
+    /// The run of `pieces` in a list of this one's size; their quads must lie within it, as add() keeps them.
+    Run runOf(std::span<const Piece> pieces) const;
+    /// Must be a run of a list of this size.
+    void add(const Run& run);
     /// The textures must still exist: submit a list in the frame in which it was collected.
     void submit(Canvas& canvas) const;
     /// Only what lies in `region`, over what the canvas shows there.
@@ -53,6 +93,7 @@ public:
     /// Over `background`, as a picture; smaller by `scale`.
     Image rasterise(Canvas& canvas, Color background, float scale = 1) const;
 
+    /// Whether the two draw the same picture: the same quads, in the same order, on every square of the marks.
     bool looksLike(const DrawList& other) const;
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
@@ -60,11 +101,6 @@ public:
     int getQuadCount() const;
 
 private:
-    struct Batch {
-        Material material;
-        std::vector<Quad> quads;
-    };
-
     /// The side of the squares that tell where two frames differ, in pixels: small enough that a figure's step
     /// redraws little more than the figure, large enough that a frame's marks cost little.
     static constexpr int MARK_SHIFT = 5;
@@ -81,7 +117,11 @@ private:
         float left = 0, top = 0, right = 0, bottom = 0;
     };
     static std::optional<Reach> reachOf(const Quad& quad, const PixelRect& clip);
-    void place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest);
+    /// The batch that the quad joins.
+    uint32_t place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest);
+    /// Calls `each` with every square of the marks that the quad may touch.
+    template <typename Each>
+    void forEachMarked(const Reach& reach, Each each);
     void mark(uint64_t digest, const Reach& reach);
     CanvasTexture* textureOf(Canvas& canvas, const Material& material) const;
     void decodeNewPictures(const Canvas& canvas) const;
@@ -94,7 +134,8 @@ private:
     std::vector<uint32_t> topBatch_;
     int squareShift_ = 0;
     int columns_ = 0;
-    /// For each square of MARK_SHIFT, a digest of the quads that draw in it, in their order.
+    /// For each square of MARK_SHIFT, a digest of the quads that draw in it, in their order: each quad's digest is
+    /// added to the square's, multiplied first by a factor, so that a run's quads fold into a square in one step.
     std::vector<uint64_t> marks_;
     int markColumns_ = 0;
     std::function<void()> whenDecoded_;

@@ -24,11 +24,7 @@ public:
 
 private:
     friend class Painter;
-    struct Added {
-        Quad quad;
-        Material material;
-        uint64_t digest = 0;
-    };
+    using Added = DrawList::Piece;
     /// What the painter applies, and what else a painting may read: the display's scale, the glyphs' generation and
     /// the pages' growth. Floats compare as numbers, so a transform that is not a number is never kept.
     struct Applied {
@@ -46,11 +42,12 @@ private:
         bool operator==(const Applied&) const = default;
     };
     /// `applied` and `content` are those of the last painting, which kept `added` if `kept`. Only a node that painted
-    /// the same twice keeps.
+    /// the same twice keeps. A tree added again by itself adds `added` as one run, made when it is first added so.
     struct Still {
         Applied applied;
         std::vector<std::byte> content;
         std::vector<Added> added;
+        std::unique_ptr<DrawList::Run> run;
         bool seen = false;
         bool kept = false;
     };

@@ -109,7 +109,10 @@ void Painter::paintKeptTree(Node& node) {
     const KeptQuads::Applied applied = appliedNow();
     const bool same = still.seen && still.applied == applied && std::ranges::equal(still.content, content);
     if (same && still.kept) {
-        for (const auto& [quad, material, digest] : still.added) list_.add(quad, material, digest);
+        // In one step, without reading the squares under each quad; the run is made the first time, and kept with
+        // the quads.
+        if (!still.run) still.run = std::make_unique<DrawList::Run>(list_.runOf(still.added));
+        list_.add(*still.run);
         if (treeRecording_) treeRecording_->insert(treeRecording_->end(), still.added.begin(), still.added.end());
         keptQuads_ += static_cast<int>(still.added.size());
 #ifndef NDEBUG
@@ -126,6 +129,7 @@ void Painter::paintKeptTree(Node& node) {
         return node.drawTree(*this);
     }
     still.added.clear();
+    still.run.reset();
     treeRecording_ = &still.added;
     readBehind_ = false;
     // A tree that throws keeps nothing.
