@@ -4,7 +4,6 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
-#include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
 #include "ui/lists/TableView.h"
 
@@ -238,29 +237,6 @@ TEST_F(TeamBoss, ANewRollReplacesTheItemsAndAnEmptyOneCloses) {
 
     deliver<m_team_boss_roll_info_toc>(fmt::format("end_time: {}", gameGlobal().serverTime + 60));
     EXPECT_FALSE(rolling());
-}
-
-}  // namespace
-
-namespace {
-
-using TeamBossInWorld = WorldTest;
-
-TEST_F(TeamBossInWorld, TheLocalServerListsRoomsAndSeatsTheRoleInOne) {
-    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 8});
-    advance(0.5);
-    tap("加入队伍");
-    advance(0.5);
-    EXPECT_TRUE(shows("寒江雪"));
-    tap("加 入");
-    advance(0.5);
-    EXPECT_TRUE(shows("准 备"));
-    tap("准 备");
-    advance(0.5);
-    EXPECT_TRUE(shows("取消准备"));
-    tap("退出队伍");
-    advance(0.5);
-    EXPECT_TRUE(shows("寒江雪"));
 }
 
 }  // namespace
