@@ -6,6 +6,7 @@
 #include "support/ClientTest.h"
 #include "ui/controls/EditBox.h"
 #include "ui/lists/TableView.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace teamBossTest {
 
@@ -209,6 +210,18 @@ TEST_F(TeamBoss, EachDropIsRolledForOrPassedUntilNoneIsLeft) {
     tap("确定");
     EXPECT_THAT(requests(), ElementsAre("m_team_boss_roll_tos id: 2 type: 2"));
     EXPECT_FALSE(rolling()) << "the last item is finished";
+}
+
+TEST_F(TeamBoss, TheItemsPlateAndTheBarLieInTheInnerBoxUnderACentredTitle) {
+    offer();
+    const Rect panel = PanelRegistry::find("TeamBossDropView")->getNode()->getWorldBox();
+    // The background's dark box, within its frame and below the title's strip.
+    const Rect inner{panel.x + 16, panel.y + 17, panel.width - 32, 112};
+    for (const char* part : {"icon", "nameBg", "bar", "dice"})
+        EXPECT_TRUE(inner.contains(find(part)->getWorldBox())) << part;
+    EXPECT_TRUE(find("nameBg")->getWorldBox().contains(find("name")->getWorldBox())) << "the name fits its plate";
+    EXPECT_NEAR(find("hint")->getWorldBox().center().x, panel.center().x, 1);
+    EXPECT_GT(find("hint")->getWorldBox().y, inner.top());
 }
 
 TEST_F(TeamBoss, TheBarRunsOutIntoThePromptWhichHoldsTheEnd) {
