@@ -35,9 +35,9 @@ void TeamBossDropView::build() {
 
 void TeamBossDropView::createContent() {
     place("dice", ui::newCustomButton("#teamBossDrop/dice.png", [this] { roll(); }));
-    bar_ = &place("bar", Node::make<ProgressBar>(ProgressBarOptions{.size = {300, 18}, .percentage = 100}));
+    bar_ = &place("bar", Node::make<ProgressBar>(ProgressBarOptions{.size = {220, 18}, .percentage = 100}));
     icon_ = &place("icon", Node::make<GoodsItem>(nullptr, GoodsItemOptions{.clickEnable = true}));
-    place("name", ui::newLabel({}, 18));
+    place("name", ui::newLabel({}, 16));
 }
 
 void TeamBossDropView::onExit() {

@@ -4,9 +4,9 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
-#include "support/WorldTest.h"
 #include "ui/controls/EditBox.h"
 #include "ui/lists/TableView.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace teamBossTest {
 
@@ -212,6 +212,18 @@ TEST_F(TeamBoss, EachDropIsRolledForOrPassedUntilNoneIsLeft) {
     EXPECT_FALSE(rolling()) << "the last item is finished";
 }
 
+TEST_F(TeamBoss, TheItemsPlateAndTheBarLieInTheInnerBoxUnderACentredTitle) {
+    offer();
+    const Rect panel = PanelRegistry::find("TeamBossDropView")->getNode()->getWorldBox();
+    // The background's dark box, within its frame and below the title's strip.
+    const Rect inner{panel.x + 16, panel.y + 17, panel.width - 32, 112};
+    for (const char* part : {"icon", "nameBg", "bar", "dice"})
+        EXPECT_TRUE(inner.contains(find(part)->getWorldBox())) << part;
+    EXPECT_TRUE(find("nameBg")->getWorldBox().contains(find("name")->getWorldBox())) << "the name fits its plate";
+    EXPECT_NEAR(find("hint")->getWorldBox().center().x, panel.center().x, 1);
+    EXPECT_GT(find("hint")->getWorldBox().y, inner.top());
+}
+
 TEST_F(TeamBoss, TheBarRunsOutIntoThePromptWhichHoldsTheEnd) {
     offer(40);
     advance(31.5);
@@ -238,29 +250,6 @@ TEST_F(TeamBoss, ANewRollReplacesTheItemsAndAnEmptyOneCloses) {
 
     deliver<m_team_boss_roll_info_toc>(fmt::format("end_time: {}", gameGlobal().serverTime + 60));
     EXPECT_FALSE(rolling());
-}
-
-}  // namespace
-
-namespace {
-
-using TeamBossInWorld = WorldTest;
-
-TEST_F(TeamBossInWorld, TheLocalServerListsRoomsAndSeatsTheRoleInOne) {
-    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 8});
-    advance(0.5);
-    tap("加入队伍");
-    advance(0.5);
-    EXPECT_TRUE(shows("寒江雪"));
-    tap("加 入");
-    advance(0.5);
-    EXPECT_TRUE(shows("准 备"));
-    tap("准 备");
-    advance(0.5);
-    EXPECT_TRUE(shows("取消准备"));
-    tap("退出队伍");
-    advance(0.5);
-    EXPECT_TRUE(shows("寒江雪"));
 }
 
 }  // namespace

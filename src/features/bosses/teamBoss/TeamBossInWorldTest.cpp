@@ -1,0 +1,175 @@
+#include <google/protobuf/text_format.h>
+
+#include "config/InstanceMaps.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "devserver/domains/Roles.h"
+#include "proto/map.pb.h"
+#include "proto/system.pb.h"
+#include "proto/team_boss.pb.h"
+#include "support/SocketPeer.h"
+#include "support/WorldTest.h"
+#include "tables/monsterVO.h"
+#include "tables/teamBoss.h"
+#include "ui/controls/EditBox.h"
+#include "ui/windows/PanelOpener.h"
+
+namespace teamBossInWorldTest {
+
+using namespace moxproto;
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int TEAM_BOSS_TAB = 8;
+constexpr int64_t FIRST_TEAM_BOSS = 1;
+
+/// The veteran, who leads, and a second player of the world by a socket of his own.
+class TeamBossInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        other_ = &domain<devserver::Accounts>().create("other", {"路人甲"});
+        auto& other = *devserver::Roles::of(*other_).mutable_attr();
+        other.set_level(100);
+        // As strong as the veteran, so that the rooms the veteran makes take him.
+        other.set_combat_power(devserver::Roles::of(player()).attr().combat_power());
+        peer_.emplace(server().port());
+        joinWorld(*peer_, *other_);
+        peerSends<m_map_enter_tos>();
+        settle();
+    }
+
+    template <class Request>
+    void peerSends(const std::string& fields = "") {
+        Request request;
+        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(fields, &request));
+        peer_->send(request);
+    }
+    /// What the second player has heard of that kind since last asked, waiting for at least one.
+    template <class Reply>
+    std::vector<Reply> peerHears() {
+        std::vector<Reply> heard;
+        EXPECT_TRUE(advanceUntil([&] { return !(heard = peer_->template take<Reply>()).empty(); }, 5));
+
+        return heard;
+    }
+
+    /// The veteran's own room for the first team boss, as the creation dialog offers it.
+    void createRoom() {
+        openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = TEAM_BOSS_TAB});
+        settle();
+        tap("创建队伍");
+        settle();
+        tap("确 定");
+        ASSERT_TRUE(advanceUntil([] { return find("开始挑战") != nullptr; }));
+    }
+
+    /// The second player finds the room in the list and joins it.
+    void otherJoins() {
+        peerSends<m_team_boss_info_tos>("fb_id: 1");
+        const auto lists = peerHears<m_team_boss_info_toc>();
+        ASSERT_EQ(lists.back().type(), 2);
+        ASSERT_EQ(lists.back().team_info_size(), 1) << "the room of one client is listed for another";
+        const auto& room = lists.back().team_info(0);
+        EXPECT_EQ(room.leader_name(), player().name);
+        EXPECT_EQ(room.curr_num(), 1);
+        peerSends<m_team_boss_join_tos>(fmt::format("team_id: {}", room.team_id()));
+        const auto news = peerHears<m_team_boss_info_toc>();
+        ASSERT_EQ(news.back().type(), 1);
+        ASSERT_EQ(news.back().team_info(0).roles_size(), 2);
+        ASSERT_TRUE(advanceUntil([] { return shows("路人甲"); })) << "the leader's room shows who joined";
+    }
+
+    devserver::MapCopy* copyOf(devserver::Player& role) { return domain<devserver::Maps>().copyOf(role); }
+
+    devserver::Player* other_ = nullptr;
+    std::optional<SocketPeer> peer_;
+};
+
+TEST_F(TeamBossInWorld, TwoPlayersMeetInARoomFightItsBossTogetherAndRollForTheDrops) {
+    const auto row = gameconfig::teamBoss().at(FIRST_TEAM_BOSS);
+    const int64_t mapId = TEAM_BOSS_MAPS.first;
+    createRoom();
+    otherJoins();
+
+    tap("开始挑战");
+    settle();
+    EXPECT_THAT(toasts(), Contains("还有队员未准备"));
+    EXPECT_NE(gameGlobal().map.mapId, mapId);
+    peerSends<m_team_boss_op_tos>("fb_id: 1 op_type: 1");
+    settle();
+    tap("开始挑战");
+    ASSERT_TRUE(advanceUntilOn(mapId));
+    ASSERT_EQ(copyOf(*other_), copyOf(player())) << "both fight on one copy of the boss's map";
+    peer_->take<m_team_boss_info_toc>();
+
+    // The boss alone waits there; its death pays each the clear's reward and offers its drops to both.
+    devserver::MapCopy& copy = *copyOf(player());
+    ASSERT_EQ(copy.monsters.size(), 1u);
+    const int64_t bossId = copy.monsters.begin()->first;
+    EXPECT_EQ(copy.monsters.begin()->second.typeid_(), row.bossid());
+    const int64_t rewards = devserver::Bag::count(*other_, row.item().typeid_);
+    auto& monsters = domain<devserver::Monsters>();
+    monsters.provoke(bossId, player());
+    monsters.kill(copy, bossId);
+    ASSERT_TRUE(advanceUntil([] { return find("dice") != nullptr; }));
+    EXPECT_EQ(devserver::Bag::count(*other_, row.item().typeid_), rewards + row.item().num);
+
+    const auto offered = peerHears<m_team_boss_roll_info_toc>();
+    const auto drops = gameconfig::monsterVO().at(row.bossid()).DropShowId();
+    ASSERT_EQ(offered.back().roll_info_size(), std::ssize(drops));
+    // The other rolls for each and the leader gives it up: the item is the other's once both have chosen. The first
+    // drop, a stone, stays in the bag as it is.
+    const int64_t stone = offered.back().roll_info(0).typeid_();
+    const int64_t stones = devserver::Bag::count(*other_, stone);
+    for (const auto& roll : offered.back().roll_info()) {
+        const int64_t before = devserver::Bag::count(*other_, stone);
+        peerSends<m_team_boss_roll_tos>(fmt::format("id: {} type: 1", roll.id()));
+        EXPECT_EQ(peerHears<m_team_boss_roll_toc>().back().id(), roll.id());
+        EXPECT_EQ(devserver::Bag::count(*other_, stone), before) << "the roll waits for the leader";
+        tap("closeBtn");
+        tap("确定");
+        EXPECT_EQ(peerHears<m_team_boss_roll_finish_toc>().back().id(), roll.id());
+        EXPECT_EQ(devserver::Bag::count(*other_, stone), stones + 1);
+    }
+    EXPECT_FALSE(find("dice")) << "no drop is left";
+
+    dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
+    ASSERT_TRUE(advanceUntilOff(mapId));
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = TEAM_BOSS_TAB});
+    settle();
+    EXPECT_THAT(textOf("cards"), HasSubstr(fmt::format("剩余次数：{}", row.dailyTimes() - 1)));
+}
+
+TEST_F(TeamBossInWorld, ALeaderWhoLeavesHandsTheRoomOnAndALockedRoomWantsItsPassword) {
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = TEAM_BOSS_TAB});
+    settle();
+    tap("创建队伍");
+    settle();
+    tap("队伍密码：");
+    dynamic_cast<EditBox&>(*find("password")).setString("12");
+    tap("确 定");
+    ASSERT_TRUE(advanceUntil([] { return find("开始挑战") != nullptr; }));
+
+    peerSends<m_team_boss_info_tos>("fb_id: 1");
+    const int64_t roomId = peerHears<m_team_boss_info_toc>().back().team_info(0).team_id();
+    peerSends<m_team_boss_join_tos>(fmt::format("team_id: {} password: \"21\"", roomId));
+    EXPECT_EQ(peerHears<m_system_error_toc>().back().error_info(), "密码错误");
+    peerSends<m_team_boss_join_tos>(fmt::format("team_id: {} password: \"12\"", roomId));
+    ASSERT_EQ(peerHears<m_team_boss_info_toc>().back().type(), 1);
+
+    tap("退出队伍");
+    ASSERT_TRUE(advanceUntil([] { return shows("只显示可加入队伍"); })) << "the leader is back at the list";
+    const auto news = peerHears<m_team_boss_info_toc>();
+    ASSERT_EQ(news.back().type(), 1);
+    EXPECT_EQ(news.back().team_info(0).leader_id(), other_->id) << "the room is the other's now";
+    EXPECT_TRUE(news.back().team_info(0).roles(0).is_leader());
+}
+
+}  // namespace
+
+}  // namespace teamBossInWorldTest
