@@ -96,26 +96,21 @@ private:
         for (int index = 0; index < view.config()->sheetCount; ++index) {
             const SheetFiles files = sheetFiles(view.typeName(), view.fileName(), index);
             entry->urls.push_back({files.texture, files.plist});
-            startLoadAnimationResource(files, view.typeName() == TYPE_EFFECT);
+            startLoadAnimationResource(files);
         }
         return entry;
     }
 
-    /// An effect goes on a page only where a figures' page has room, and is often drawn by itself; a figure's sheet
-    /// opens a page of its own.
-    void startLoadAnimationResource(const SheetFiles& files, bool effect) {
-        TextureCache::getInstance().addImageAsync(
-            files.texture, *this,
-            [this, files](const TexturePtr& texture) {
-                // The entry may have been freed meanwhile, and even made anew.
-                const auto entry = valueOr(entries_, files.key);
-                auto* part = entry ? partOf(*entry, files.texture) : nullptr;
-                if (!part || part->rsValid) return;
-                part->rsValid = texture && addFrames(files);
-                if (!part->rsValid) return giveUp(files, *entry);
-                if (std::ranges::all_of(entry->urls, &SheetCacheEntry::Part::rsValid)) finish(*entry);
-            },
-            effect);
+    void startLoadAnimationResource(const SheetFiles& files) {
+        TextureCache::getInstance().addImageAsync(files.texture, *this, [this, files](const TexturePtr& texture) {
+            // The entry may have been freed meanwhile, and even made anew.
+            const auto entry = valueOr(entries_, files.key);
+            auto* part = entry ? partOf(*entry, files.texture) : nullptr;
+            if (!part || part->rsValid) return;
+            part->rsValid = texture && addFrames(files);
+            if (!part->rsValid) return giveUp(files, *entry);
+            if (std::ranges::all_of(entry->urls, &SheetCacheEntry::Part::rsValid)) finish(*entry);
+        });
     }
 
     static bool addFrames(const SheetFiles& files) {
