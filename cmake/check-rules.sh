@@ -40,7 +40,7 @@ for file in $(grep -rlE 'every\((this, )?1[,.)]|addTimer\(.*, 1\)' src); do
         failed=1
 done
 
-# A map is asked about by kind (game/scene/MapKinds.h) or by a name in config/; no other folder writes a map's number.
+# A map is asked about by kind (game/scene/MapFamilies.h) or by a name in config/; no other folder writes a map's number.
 mapIds=$(tail -n +4 data/tables/world/mapServerVO.csv | cut -d, -f1 | grep -E '^[0-9]+$' | tr '\n' ' ')
 grep -rnE --include='*.h' --include='*.cpp' '\b[1-9][0-9]{4,5}\b' src |
     grep -vE '^src/config/|Test\.cpp:|/samples\.cpp:|/server/|:[0-9]+:\s*//' |

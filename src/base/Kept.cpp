@@ -17,14 +17,6 @@ void enrol(Enrolled& value) {
     latest = &value;
 }
 
-void forgetAll() {
-    while (latest) {
-        Enrolled& each = *std::exchange(latest, latest->next);
-        each.forget(each);
-    }
-    marked = nullptr;
-}
-
 void mark() {
     for (Enrolled* each = latest; each; each = each->next) each->mark(*each);
     marked = latest;

@@ -20,9 +20,6 @@ struct Enrolled {
 };
 
 void enrol(Enrolled& value);
-/// Forgets every kept value, as the end of the process would: for a check of what a run left behind. The next use
-/// makes each afresh.
-void forgetAll();
 /// Marks what the kept values hold now as what `forgetSinceMark` leaves: a forked child marks its parent's copies as it
 /// starts, and keeps them when it ends.
 void mark();

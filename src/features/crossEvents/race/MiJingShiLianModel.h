@@ -40,7 +40,7 @@ public:
     /// The honour battle's row of rewards.
     static std::optional<gameconfig::raceRow> getBattleOfHonorVo();
 
-    Signal<> scoreChanged, rank2Changed, terminatorChanged;
+    Signal<> scoreChanged, rank2Changed;
 
 private:
     moxproto::m_race_score_toc score_;
