@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "engine/IdleWork.h"
 #include "engine/Stage.h"
@@ -45,16 +46,15 @@ inline bool runFrame() {
     return stage.draw();
 }
 
-/// What the window's loop gives the idle work after a frame that took little: glyphs rasterised ahead, pictures
-/// decoded and uploaded ahead.
-inline void useSpareTime() {
-    IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(12));
-}
-
-/// The screen on show for half a second, as it is before a player's tap, its spare time going to the idle work.
+/// The screen on show for half a second, as it is before a player's tap: frames at the pace of the window's loop, each
+/// given its 16 ms, the spare time going to the idle work (glyphs rasterised ahead, pictures decoded and uploaded
+/// ahead) and the rest slept, in which the decoding threads have the cores.
 inline void showForHalfASecond() {
+    using namespace std::chrono_literals;
     for (int frame = 0; frame < 30; ++frame) {
+        const auto start = IdleWork::Clock::now();
         runFrame();
-        useSpareTime();
+        IdleWork::getInstance().useSpareTime(start + 12ms);
+        std::this_thread::sleep_until(start + 16ms);
     }
 }

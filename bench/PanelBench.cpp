@@ -40,7 +40,21 @@ struct Opening {
     double drawn = 0;
     /// The longest frame meanwhile: how long the screen stood still.
     double longestFrame = 0;
+    /// The frame that first draws the panel with its pictures, the tap's when it is shown at once.
+    double shownFrame = 0;
+    /// The frames between the tap's and that one: with no panel built or none shown yet (the server's answer, an
+    /// opening that the panel's own code puts off), and with the panel built and waiting for its pictures.
+    int framesBeforeBuilt = 0, framesForPictures = 0;
 };
+
+/// What a frame before the panel is shown waits for.
+enum class Wait { Panel, Pictures, LeftOut };
+
+Wait waitOf(const PanelSlot* slot) {
+    if (slot && slot->isWaitingForPictures()) return Wait::Pictures;
+    if (!slot || !slot->getNode() || !slot->getNode()->isShown()) return Wait::Panel;
+    return Wait::LeftOut;
+}
 
 /// The first and the next opening of a panel, each frame drawn and presented in the player's window, so that decoding
 /// and uploading its pictures count, and a frame of the screen before is taken out. Before the first, the screen has
@@ -84,21 +98,27 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         Opening result;
         const double request = millisecondsOf([&] { tour.requestOpening(); });
         result.longestFrame = request + millisecondsOf(drawnFrame);
+        result.shownFrame = result.longestFrame;
         if (std::getenv("BENCH_VERBOSE"))
             fmt::print("request {:.1f} frame {:.1f} plain {:.1f}\n", request, result.longestFrame - request, plain);
         if (stage.getFrameCount() > frameBefore + 1) return std::nullopt;
-        // A panel that asks the server first, or is refused, opens in a later frame or not at all.
+        // A panel that asks the server first, or is refused, opens in a later frame or not at all. A frame counts as
+        // waiting for what was missing before it.
         for (int frame = 0; !shown() && frame < MOST_FRAMES; ++frame) {
+            const Wait wait = waitOf(slot);
             const double each = millisecondsOf(drawnFrame);
+            if (wait == Wait::Panel) ++result.framesBeforeBuilt;
+            if (wait == Wait::Pictures) ++result.framesForPictures;
             if (std::getenv("BENCH_VERBOSE")) {
                 fmt::print("  waiting frame {:.1f}: {}, {} pictures left out\n", each,
-                           !slot || !slot->getNode()      ? "no panel"
-                           : !slot->getNode()->isShown()  ? "panel not shown"
-                           : slot->isWaitingForPictures() ? "panel waits for its pictures"
-                                                          : "panel shown",
+                           !slot || !slot->getNode() ? "no panel"
+                           : wait == Wait::Pictures  ? "panel waits for its pictures"
+                           : wait == Wait::Panel     ? "panel not shown"
+                                                     : "panel shown",
                            stage.getPicturesLeftOut());
             }
             result.longestFrame = std::max(result.longestFrame, each);
+            result.shownFrame = each;
         }
         // One never shown has no opening to count: it is named, and left out of the figures.
         if (!shown()) {
@@ -114,6 +134,7 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         }
         result.drawn = std::max(result.drawn - plain, 0.0);
         result.longestFrame = std::max(result.longestFrame - plain, 0.0);
+        result.shownFrame = std::max(result.shownFrame - plain, 0.0);
         return result;
     };
     const auto first = opening();
@@ -125,18 +146,21 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     const auto next = opening();
     if (!next) return std::nullopt;
     if (std::getenv("BENCH_VERBOSE")) {
-        fmt::print("{}: first {:.1f} ms (longest frame {:.1f}), next {:.1f} ms\n", sample.name, first->drawn,
-                   first->longestFrame, next->drawn);
+        fmt::print(
+            "{}: first {:.1f} ms (longest frame {:.1f}, the frame that shows it {:.1f}, after {} frames before "
+            "it was built or shown and {} waiting for its pictures), next {:.1f} ms\n",
+            sample.name, first->drawn, first->longestFrame, first->shownFrame, first->framesBeforeBuilt,
+            first->framesForPictures, next->drawn);
     }
     return std::pair(*first, *next);
 }
 
 struct Openings {
-    std::vector<std::pair<double, std::string>> first, next, longestFrame;
+    std::vector<std::pair<double, std::string>> first, next, longestFrame, shownFrame;
 };
 
 void report(benchmark::State& state, const std::string& mode, Openings& openings) {
-    for (auto* each : {&openings.first, &openings.next, &openings.longestFrame})
+    for (auto* each : {&openings.first, &openings.next, &openings.longestFrame, &openings.shownFrame})
         std::ranges::sort(*each, std::greater());
     const auto over = [](const auto& list, double most) {
         return std::ranges::count_if(list, [most](const auto& each) { return each.first > most; });
@@ -152,10 +176,13 @@ void report(benchmark::State& state, const std::string& mode, Openings& openings
     show(openings.first, "first opening drawn", 16);
     show(openings.next, "next opening drawn", 4);
     show(openings.longestFrame, "longest frame of a first opening", 16);
+    show(openings.shownFrame, "the frame that first shows it", 16);
     target(state, {fmt::format("{}: first openings above 16 ms, of {}", mode, count), 0, "panels"},
            static_cast<double>(over(openings.first, 16)));
     target(state, {fmt::format("{}: next openings above 4 ms, of {}", mode, count), 0, "panels"},
            static_cast<double>(over(openings.next, 4)));
+    target(state, {fmt::format("{}: frames that first show a panel above 16 ms, of {}", mode, count), 0, "panels"},
+           static_cast<double>(over(openings.shownFrame, 16)));
 }
 
 /// `BENCH_PANELS` as for `openingPanels`. Each panel is opened twice in fresh clients: with the frame that shows it
@@ -190,6 +217,7 @@ void openingPanelsDrawn(benchmark::State& state) {
                 into.first.emplace_back(measured[background]->first.drawn, sample.name);
                 into.next.emplace_back(measured[background]->second.drawn, sample.name);
                 into.longestFrame.emplace_back(measured[background]->first.longestFrame, sample.name);
+                into.shownFrame.emplace_back(measured[background]->first.shownFrame, sample.name);
             }
         }
     }
