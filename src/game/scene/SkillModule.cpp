@@ -1,6 +1,7 @@
 #include "game/scene/SkillModule.h"
 
 #include "base/Containers.h"
+#include "config/MapGrid.h"
 #include "config/derived/Maps.h"
 #include "config/derived/Placements.h"
 #include "game/scene/ElementsManager.h"
@@ -10,6 +11,7 @@
 #include "game/scene/SceneModule.h"
 #include "game/scene/SceneView.h"
 #include "game/scene/Travel.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "runtime/Hook.h"
 #include "runtime/events/PlayerIntent.h"
 #include "runtime/state/GameGlobal.h"
@@ -59,6 +61,22 @@ int stoppingDistance(const Journey& journey) {
     return gameconfig::elementmapkeynpc()[journey.mapId].contains(journey.cell) ? TALKING_DISTANCE : 0;
 }
 
+/// The cell two to the left or right of an NPC, or one row off, that can be stood on and lies nearest to the role.
+/// Short of the NPC in front of it, the role's figure and names would stand over it.
+std::optional<Cell> besideNpc(Cell npc, Cell from) {
+    const MapGrid* grid = SceneView::getInstance().grid();
+    if (!grid) return std::nullopt;
+    std::optional<Cell> nearest;
+    for (const int dy : {0, 1, -1}) {
+        for (const int dx : {-TALKING_DISTANCE, TALKING_DISTANCE}) {
+            const Cell cell{npc.x + dx, npc.y + dy};
+            if (grid->isWalkable(cell) && (!nearest || getGridDistance(from, cell) < getGridDistance(from, *nearest)))
+                nearest = cell;
+        }
+    }
+    return nearest;
+}
+
 void walk(Cell cell, WalkOptions options) {
     MyPlayer& me = ElementsManager::getMyPlayer();
     if (!me.runToPoint(cell, std::move(options)) && me.canMove() && SceneView::getInstance().grid())
@@ -73,7 +91,12 @@ void awaitMap(int64_t mapId, Journey journey) {
 void setOut(Journey journey) {
     forceWay();
     journey.onArrive = PlayerIntent::carry(std::move(journey.onArrive));
-    if (journey.mapId == currentMap()) return walk(journey.cell, {journey.onArrive, stoppingDistance(journey)});
+    if (journey.mapId == currentMap()) {
+        const int within = stoppingDistance(journey);
+        if (within != TALKING_DISTANCE) return walk(journey.cell, {journey.onArrive, within});
+        if (!walkBeside(journey.cell, journey.onArrive)) ui::showTip("无法到达目标地点");
+        return;
+    }
 
     if (const Portal* portal = firstPortalTowards(journey.mapId)) {
         walk(portal->cell, {[portal = *portal, journey] {
@@ -107,6 +130,16 @@ void engage(int64_t typeId) {
 
 void mapMove(int64_t mapId, int64_t x, int64_t y, int kind, Arrival onArrive) {
     setOut({mapId, toCell(x, y), kind, std::move(onArrive)});
+}
+
+std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive) {
+    MyPlayer& me = ElementsManager::getMyPlayer();
+    const Cell from = me.gridPosition();
+    if (getGridDistance(from, npc) > TALKING_DISTANCE) {
+        if (const auto aside = besideNpc(npc, from))
+            if (auto path = me.runToPoint(*aside, {onArrive})) return path;
+    }
+    return me.runToPoint(npc, {std::move(onArrive), TALKING_DISTANCE});
 }
 
 void forceWay() {

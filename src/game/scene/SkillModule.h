@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "base/Geometry.h"
 #include "game/scene/ElementKinds.h"
 
 /// The role's automatic walks. A new one replaces the one before. `onArrive` is called once, in a later frame, and not
@@ -17,6 +20,9 @@ inline constexpr int TALKING_DISTANCE = 2;
 /// Walks to a cell of any map, through portals. It stops next to an NPC or monster if `kind` says that one is there.
 void mapMove(int64_t mapId, int64_t x, int64_t y, int kind = ElementsManager::TYPE_NONE, Arrival onArrive = {});
 void forceWay();
+/// Walks on this map to stand beside the NPC on that cell, to its left or right where it can, so that the role hides
+/// neither its figure nor its name. Gives the path as `runToPoint` does; nothing when there is no way.
+std::optional<std::vector<Cell>> walkBeside(Cell npc, Arrival onArrive = {});
 
 void findNpc(int64_t npcId, Arrival onArrive = {});
 /// Walks to the nearest monster of the type on this map, locks it and starts the fight.

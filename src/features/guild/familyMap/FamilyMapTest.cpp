@@ -17,6 +17,7 @@
 #include "game/scene/ElementsManager.h"
 #include "game/scene/Grid.h"
 #include "game/scene/SceneView.h"
+#include "game/scene/SkillModule.h"
 #include "game/scene/Travel.h"
 #include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/MyPlayer.h"
@@ -239,6 +240,28 @@ TEST_F(FamilyMapInWorld, AWalkByHandEndsTheFollowingOfTheCartUntilItsLineIsTappe
     const EscortCartPos& cart = model().getMyCarPos();
     tap(GameUtil::getMapName(cart.mapId) + fmt::format("  ({},{})", cart.x, cart.y));
     EXPECT_TRUE(model().isFollowYunSong()) << "the cart line takes up the following again";
+}
+
+TEST_F(FamilyMapInWorld, ATapOnTheEscortsNpcWalksToItsSideNotToStandInFrontOfHim) {
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_VIEW);
+    tap("立即前往");
+    ASSERT_TRUE(advanceUntilOn(GUILD_MAP_ID, 5));
+    settle();
+
+    // The role arrives south of the officer; the tap lands on his chest, where a player aims.
+    const NpcElement* npc = ElementsManager::getNpcByKey(FamilyMapController::ESCORT_NPC_ID);
+    ASSERT_TRUE(npc);
+    const Vec2 point = npc->getParent()->convertToWorldSpace(npc->getPosition() + Vec2(0, npc->bodyBox().top() / 2));
+    Stage::getInstance().touchDown(point);
+    Stage::getInstance().touchUp(point);
+    ASSERT_TRUE(advanceUntil([] { return shows("运  送"); }, 10));
+    ASSERT_TRUE(advanceUntil([] { return !ElementsManager::getMyPlayer().isUnderWay(); }, 5));
+
+    const MyPlayer& me = ElementsManager::getMyPlayer();
+    const Cell own = me.gridPosition(), place = npc->mdata.pos;
+    EXPECT_LE(getGridDistance(own, place), SkillModule::TALKING_DISTANCE);
+    EXPECT_GE(std::abs(own.x - place.x), SkillModule::TALKING_DISTANCE)
+        << own.x << "," << own.y << ": the role stands in front of the officer, over his figure";
 }
 
 TEST_F(FamilyMapInWorld, OnArrivalTheNpcsNamesStandOnTheScreenClearOfTheMainScreensButtons) {

@@ -211,7 +211,6 @@ void CurrentMapView::goTo(Cell cell, std::optional<Cell> npc) {
                                           byItem ? SceneModule::TRANSFER_BY_ITEM : SceneModule::TRANSFER_ORDINARY);
     }
     sceneHooks().manualControl.emit();
-    const int within = npc ? SkillModule::TALKING_DISTANCE : 0;
-    if (const auto path = ElementsManager::getMyPlayer().runToPoint(npc.value_or(cell), {.within = within}))
-        map_->updateLine(ownCell(), *path);
+    const auto path = npc ? SkillModule::walkBeside(*npc) : ElementsManager::getMyPlayer().runToPoint(cell);
+    if (path) map_->updateLine(ownCell(), *path);
 }
