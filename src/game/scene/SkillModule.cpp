@@ -94,7 +94,9 @@ void setOut(Journey journey) {
     if (journey.mapId == currentMap()) {
         const int within = stoppingDistance(journey);
         if (within != TALKING_DISTANCE) return walk(journey.cell, {journey.onArrive, within});
-        if (!walkBeside(journey.cell, journey.onArrive)) ui::showTip("无法到达目标地点");
+        if (!walkBeside(journey.cell, journey.onArrive) && ElementsManager::getMyPlayer().canMove() &&
+            SceneView::getInstance().grid())
+            ui::showTip("无法到达目标地点");
         return;
     }
 
