@@ -10,7 +10,6 @@
 #include "features/crossServer/girlTips/GirlTipsController.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/SceneEvents.h"
-#include "game/scene/elements/ElementHeadCharacterNode.h"
 #include "game/scene/elements/NpcElement.h"
 #include "proto/cross_yabiao.pb.h"
 #include "proto/cross_yabiao.send.h"
@@ -34,8 +33,7 @@ bool inEscortMap() {
 }
 
 void markNpc(int64_t npcId, const std::string& effect) {
-    if (auto* npc = ElementsManager::getNpcByKey(npcId); npc && npc->headCharacterNode)
-        npc->headCharacterNode->showMark(effect);
+    if (auto* npc = ElementsManager::getNpcByKey(npcId)) effect.empty() ? npc->removeEff() : npc->addEff(effect);
 }
 
 /// The start NPC waits for a cart to be taken, the hand-in NPCs for the cart running.

@@ -1,8 +1,12 @@
 #include "config/InstanceMaps.h"
+#include "engine/Stage.h"
 #include "features/crossServer/escort/KFEscortController.h"
 #include "features/crossServer/escort/KFEscortModel.h"
 #include "features/crossServer/kuafu/KuafuController.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/ElementHeadCharacterNode.h"
+#include "game/scene/elements/NpcElement.h"
 #include "proto/cross_yabiao.pb.h"
 #include "support/CrossServerFixture.h"
 #include "support/WorldTest.h"
@@ -195,6 +199,35 @@ TEST_F(KFEscortInWorld, ARobbedCartIsToldWithItsRobberAndIsGone) {
     KFEscortController::m_cross_yabiao_monster_info_tos();
     settle();
     EXPECT_EQ(KFEscortModel::getInstance().monsterInfo->task_type(), 0);
+}
+
+TEST_F(KFEscortInWorld, TheCampsNpcsKeepTheirMarksAsTheyComeIntoSightAndAreTapped) {
+    KuafuController::m_cross_server_enter_tos(CROSS_ESCORT_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(CROSS_ESCORT_MAP_ID));
+    settle();
+    const auto markOf = [](int64_t npcId) -> std::string {
+        const NpcElement* npc = ElementsManager::getNpcByKey(npcId);
+        if (!npc || !npc->isInView()) return "out of sight";
+        for (const char* mark : {"task_unaccept", "task_complete"})
+            if (npc->headCharacterNode->findByName(mark)) return mark;
+        return "";
+    };
+    const int64_t startNpc = KFEscortModel::getInstance().getStartNpcId();
+    ASSERT_EQ(markOf(startNpc), "out of sight");
+    constexpr const char* HINT = "获得势力积分越多，奖励越丰厚哦！为了钻石元宝，勇士们冲吧！";
+    for (int hints = 0; hints < 3 && shows(HINT); ++hints) tap(HINT);
+    tap("南镖局镖头接取镖车");
+    ASSERT_TRUE(advanceUntil([&] { return markOf(startNpc) != "out of sight"; }, 30));
+    EXPECT_EQ(markOf(startNpc), "task_unaccept");
+    Stage::getInstance().tap(ElementsManager::getNpcByKey(startNpc)->getWorldBox().center());
+    frame();
+    EXPECT_EQ(markOf(startNpc), "task_unaccept");
+
+    closePanel(EventType::OPEN_CLOSE_KFESCORT_GET_VIEW);
+    KFEscortController::m_cross_yabiao_start_tos(KFEscortModel::COMMON_CART, startNpc);
+    settle();
+    EXPECT_EQ(markOf(startNpc), "");
+    EXPECT_EQ(markOf(KFEscortModel::getInstance().getEndNpcId().front()), "task_complete");
 }
 
 }  // namespace

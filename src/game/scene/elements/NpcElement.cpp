@@ -28,8 +28,18 @@ void NpcElement::updateData(const NpcData& data) {
 
 void NpcElement::checkNpcSign() {
     if (!hasAppeared()) return;
+    if (!effect_.empty()) return headCharacterNode->showMark(effect_);
     const auto* mark = nth(QUEST_MARKS, callHook(sceneHooks().getNpcMissionStaus, id));
     headCharacterNode->showMark(mark ? *mark : "");
+}
+
+void NpcElement::addEff(const std::string& effect) {
+    effect_ = effect;
+    checkNpcSign();
+}
+
+void NpcElement::removeEff() {
+    addEff("");
 }
 
 void NpcElement::dress() {

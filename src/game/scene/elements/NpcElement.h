@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/scene/elements/SceneElement.h"
 
 struct NpcData {
@@ -15,10 +17,16 @@ public:
     void updateData(const NpcData& data);
     /// Works out the quest mark anew.
     void checkNpcSign();
+    /// Shows `effect` over the head in place of the quest mark until `removeEff`, whenever the NPC is drawn.
+    void addEff(const std::string& effect);
+    void removeEff();
 
     NpcData ndata;
 
 protected:
     void dress() override;
     void updateHead() override;
+
+private:
+    std::string effect_;
 };
