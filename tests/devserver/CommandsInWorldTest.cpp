@@ -57,6 +57,14 @@ TEST_F(CommandsInWorld, MovingTheServerDayFromOneToEightEndsTheFirstWeeksEvents)
     EXPECT_TRUE(isOn(MERGE_SERVER_ACTIVITY));
 }
 
+TEST_F(CommandsInWorld, AMergeTakesTheNewServersEventAwayAndAnUnmergeBringsItBack) {
+    command("merge on");
+    EXPECT_FALSE(isOn(SERVER_OPEN_ACTIVITY)) << "its panel says only that it has ended";
+    EXPECT_TRUE(isOn(SEVENDAY_ACTIVITY));
+    command("merge off");
+    EXPECT_TRUE(isOn(SERVER_OPEN_ACTIVITY));
+}
+
 TEST_F(CommandsInWorld, ARechargeOfOneHundredReachesEveryRechargeFeature) {
     const int64_t gold = myRole().gold();
     command("recharge 100");

@@ -99,6 +99,8 @@ void Switches::init() {
 
 bool Switches::isOn(Id icon) const {
     if (const bool* forced = findIn(forced_, icon)) return *forced;
+    // The new server's events belong to a server that has not merged: the client opens none of them on a merged one.
+    if (icon == SERVER_OPEN_ACTIVITY && merged_) return false;
     const Calendar& calendar = server().calendar();
     if (const Days* days = findIn(openingEvents(), icon))
         return days->first <= calendar.serverDay() && calendar.serverDay() <= days->last;

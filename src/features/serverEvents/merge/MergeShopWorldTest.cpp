@@ -2,6 +2,8 @@
 #include "devserver/domains/GameMaster.h"
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongEvents.h"
+#include "features/serverEvents/merge/HeFuHuoDongModel.h"
+#include "features/serverEvents/merge/HeFuHuoDongPages.h"
 #include "proto/merge_shop.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
@@ -58,6 +60,32 @@ TEST_F(MergeShopWorld, TheNirvanaBossPageTakesTheRoleToItsMap) {
     tap("进入地图");
     EXPECT_TRUE(advanceUntilOn(MERGE_BOSS_MAP_ID, 5));
     EXPECT_THAT(panels(), testing::Not(testing::Contains("HeFuHuoDongView")));
+}
+
+/// A server that is merged while the role is in the world, as the developer's `merge on` does.
+using MergingWorld = WorldTest;
+
+TEST_F(MergingWorld, TheDailyRechargeGiftFollowsAMergeAndTheDayThatTurnsAfterIt) {
+    auto& gm = domain<devserver::GameMaster>();
+    gm.run(player(), "day 2");
+    gm.run(player(), "recharge 100");
+    settle();
+    gm.run(player(), "merge on");
+    const auto& pay = HeFuHuoDongModel::getInstance().getPayInfo();
+    ASSERT_TRUE(advanceUntil([&pay] { return pay && pay->pay_money > 0; }, 5)) << "the merge tells today's recharge";
+
+    const auto extras = mergeExtraPages();
+    const auto gift = std::ranges::find(extras, std::string_view("每日充值"),
+                                        [](const MergeExtraPage& page) { return std::string_view(page.label); });
+    ASSERT_NE(gift, extras.end());
+    const auto index = HeFuHuoDongModel::getInstance().getItemConfigs().size() + (gift - extras.begin()) + 1;
+    openPanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.index = static_cast<int>(index)});
+    settle();
+    tap("领取奖励");
+    ASSERT_TRUE(advanceUntil([] { return shows("已领取"); }, 5));
+
+    gm.run(player(), "day 3");
+    EXPECT_TRUE(advanceUntil([&pay] { return pay && pay->pay_money == 0; }, 5)) << "a new day's recharge starts at 0";
 }
 
 }  // namespace

@@ -87,7 +87,13 @@ class MergeEvents : public Domain {
             if (subject == "recharge") sendInfo(player, ofType(MERGE_EVENTS_RECHARGE));
             if (subject == "recharge" && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
             if (subject == "spend") sendInfo(player, ofType(CONSUME_GIFT));
+            if (subject == "day" && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
             if (subject == siege::FIRST_CASTELLAN_CLAIM) claimFirstCastellan(player);
+        });
+        // A client asks for the daily recharge gift only as it enters a merged server, so a merge under way tells it.
+        domain<Switches>().mergedChanged.connect(*this, [this] {
+            if (!domain<Switches>().isMerged()) return;
+            for (Player* player : server().playersInGame()) sendRechargeGift(*player, giftKind());
         });
     }
 
