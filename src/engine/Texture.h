@@ -33,8 +33,10 @@ public:
     /// Differs between any two textures of a run.
     uint64_t getId() const { return id_; }
 
-    /// Hands over the file's pixels, decoded ahead of the first drawing.
-    void supply(Image pixels);
+    /// Hands over the file's pixels, decoded ahead of the first drawing, or the same converted for the window's canvas
+    /// in software in their place, which the picture drawn by itself takes over (a page or a grey copy reads the file
+    /// again).
+    void supply(Image pixels, SoftwarePicture converted = {});
     /// Overwrites a region of a texture made from pixels.
     void paste(const Image& part, int x, int y);
     /// The canvas's copy, made on demand. Null when the file cannot be decoded, which is reported once.

@@ -100,7 +100,10 @@ void MapPicture::load(Cell slice) {
     sprite.setAnchorPoint(anchor::TOP_LEFT);
     sprite.setPosition(boxOf(slice).x, boxOf(slice).top());
     slices_[slice] = &sprite;
-    TextureCache::getInstance().addImageAsync(pathOf(slice), sprite, [&sprite](TexturePtr texture) {
-        if (texture) sprite.setSpriteFrame(SpriteFrame::whole(std::move(texture)));
-    });
+    TextureCache::getInstance().addImageAsync(
+        pathOf(slice), sprite,
+        [&sprite](TexturePtr texture) {
+            if (texture) sprite.setSpriteFrame(SpriteFrame::whole(std::move(texture)));
+        },
+        true);
 }
