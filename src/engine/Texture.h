@@ -33,9 +33,9 @@ public:
     /// Differs between any two textures of a run.
     uint64_t getId() const { return id_; }
 
-    /// Hands over the file's pixels, decoded ahead of the first drawing, or the same converted for the window's canvas
-    /// in software in their place, which the picture drawn by itself takes over (a page or a grey copy reads the file
-    /// again).
+    /// Hands over the file's pixels, decoded ahead of the first drawing, and the same converted for the window's canvas
+    /// in software if it was: drawn by itself, the picture takes that over; taken by a page, the page pastes the
+    /// pixels.
     void supply(Image pixels, SoftwarePicture converted = {});
     /// Overwrites a region of a texture made from pixels.
     void paste(const Image& part, int x, int y);

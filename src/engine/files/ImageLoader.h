@@ -18,8 +18,8 @@ class ImageLoader : private Owner {
 public:
     ImageLoader();
 
-    /// What a thread made of a file: its pixels or, when asked for, the same converted for the window's canvas in
-    /// software in their place, so that the frame that first draws the picture only takes it over.
+    /// What a thread made of a file: its pixels and, when asked for, the same converted for the window's canvas in
+    /// software, so that the frame that first draws the picture by itself only takes it over.
     struct Loaded {
         Image pixels;
         SoftwarePicture converted;
