@@ -165,7 +165,6 @@ TexturePage* Texture::getPage() {
 
 Image Texture::takePixels() {
     decode();
-    decoded_->converted = {};
     return std::exchange(decoded_->pixels, {});
 }
 
@@ -206,11 +205,11 @@ void Texture::decodeTogether(const std::vector<Texture*>& textures) {
     }
 }
 
-void Texture::supply(Image pixels, SoftwarePicture converted) {
+void Texture::supply(Image pixels) {
     stopDecodingInBackground();
     if (plain_) return;
     decoded_->pixels = std::move(pixels);
-    decoded_->converted = std::move(converted);
+    decoded_->converted = {};
 }
 
 void Texture::paste(const Image& part, int x, int y) {
@@ -218,7 +217,6 @@ void Texture::paste(const Image& part, int x, int y) {
     // and the pictures that keep them, differ from the frame before, so their squares are drawn again.
     id_ = nextId();
     Image& pixels = decoded_->pixels;
-    decoded_->converted = {};
     for (int row = 0; row < part.height; ++row) std::copy_n(part.at(0, row), part.width * 4, pixels.at(x, y + row));
     if (plain_) plain_->paste(part, x, y);
     grey_.reset();

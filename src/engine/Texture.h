@@ -33,10 +33,8 @@ public:
     /// Differs between any two textures of a run.
     uint64_t getId() const { return id_; }
 
-    /// Hands over the file's pixels, decoded ahead of the first drawing, and the same converted for the window's canvas
-    /// in software if it was: drawn by itself, the picture takes that over; taken by a page, the page pastes the
-    /// pixels.
-    void supply(Image pixels, SoftwarePicture converted = {});
+    /// Hands over the file's pixels, decoded ahead of the first drawing.
+    void supply(Image pixels);
     /// Overwrites a region of a texture made from pixels.
     void paste(const Image& part, int x, int y);
     /// The canvas's copy, made on demand. Null when the file cannot be decoded, which is reported once.

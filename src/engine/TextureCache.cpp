@@ -4,7 +4,6 @@
 #include "engine/IdleWork.h"
 #include "engine/Stage.h"
 #include "engine/TexturePage.h"
-#include "engine/files/BackgroundDecoder.h"
 #include "engine/files/ImageLoader.h"
 #include "platform/Files.h"
 
@@ -87,8 +86,7 @@ TexturePtr TextureCache::addImage(std::string_view path) {
     return nullptr;
 }
 
-void TextureCache::addImageAsync(std::string_view path, Owner& owner, std::function<void(TexturePtr)> done,
-                                 bool byItself) {
+void TextureCache::addImageAsync(std::string_view path, Owner& owner, std::function<void(TexturePtr)> done) {
     const std::string key = keyOf(path);
     const auto file = Files::getInstance().find(key);
     Stage& stage = Stage::getInstance();
@@ -99,15 +97,11 @@ void TextureCache::addImageAsync(std::string_view path, Owner& owner, std::funct
         return;
     }
     if (!loader_) loader_ = std::make_unique<ImageLoader>();
-    const auto* decoder = BackgroundDecoder::existing();
-    const bool convert = byItself && decoder && decoder->convertsForSoftware();
-    loader_->load(file->string(), convert,
-                  owner.guard([this, key, file, done = std::move(done)](ImageLoader::Loaded loaded) {
-                      const bool decoded = !loaded.pixels.empty() || !loaded.converted.empty();
-                      TexturePtr texture = decoded ? open(key, file->string()) : nullptr;
-                      if (texture) texture->supply(std::move(loaded.pixels), std::move(loaded.converted));
-                      done(std::move(texture));
-                  }));
+    loader_->load(file->string(), owner.guard([this, key, file, done = std::move(done)](Image pixels) {
+        TexturePtr texture = pixels.empty() ? nullptr : open(key, file->string());
+        if (texture) texture->supply(std::move(pixels));
+        done(std::move(texture));
+    }));
 }
 
 TexturePtr TextureCache::getTextureForKey(std::string_view path) const {

@@ -24,11 +24,7 @@ public:
     TexturePtr addImage(std::string_view path);
     /// Decodes in the background and calls `done` in a later frame, unless `owner` has ended. A missing file gives
     /// null and is left to the caller to report. Without a window nothing is decoded and the call comes next frame.
-    /// `byItself`: the picture never goes on a shared page, so on a window that draws in software it is converted for
-    /// the canvas on the loader's thread, and handed over so alone, without its pixels: the frame that first draws it
-    /// only takes it over. Should a page take it after all, the file is read again.
-    void addImageAsync(std::string_view path, Owner& owner, std::function<void(TexturePtr)> done,
-                       bool byItself = false);
+    void addImageAsync(std::string_view path, Owner& owner, std::function<void(TexturePtr)> done);
     /// Null when it is not in the cache.
     TexturePtr getTextureForKey(std::string_view path) const;
     /// Its holders (sprites, loaded frames), the cache included: 1 means unused, 0 not cached.

@@ -471,39 +471,6 @@ TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
     }
 }
 
-TEST_F(EngineDrawingTest, APictureLoadedToBeDrawnByItselfIsShownFromWhatItsThreadMadeAndReadAgainForAPage) {
-    stage.openWindow("test");
-    for (const bool byItself : {false, true}) {
-        for (const bool onPage : {false, true}) {
-            SCOPED_TRACE(fmt::format("{}, {}", byItself ? "by itself" : "plain", onPage ? "on a page" : "alone"));
-            std::filesystem::copy_file(scratchFolder() / "quarters.png", scratchFolder() / "loaded.png");
-            TexturePtr loaded;
-            textures.addImageAsync(
-                "loaded.png", root, [&](TexturePtr texture) { loaded = std::move(texture); }, byItself);
-            for (int waited = 0; !loaded && waited < 5000; ++waited) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                stage.tick(0);
-            }
-            ASSERT_TRUE(loaded);
-            // What the frame draws comes from what the thread handed over: the file is not read again, except by a
-            // page taking a picture handed over converted alone.
-            if (!(byItself && onPage)) std::filesystem::remove(scratchFolder() / "loaded.png");
-            ExpectedFailures failures;
-            if (onPage) loaded->allowSharing(PagePool::Pictures);
-            place(Sprite::create(SpriteFrame::whole(loaded)));
-            EXPECT_EQ(lookAtNextFrame({{10, 30}, {30, 30}, {10, 10}, {30, 10}}), "RGBW");
-            EXPECT_TRUE(failures.collected.empty());
-            EXPECT_EQ(loaded->getPage() != nullptr, onPage);
-            EXPECT_FALSE(loaded->hasPixelsToUpload()) << "a copy kept beside the one on the canvas";
-            root.removeAllChildren();
-            loaded.reset();
-            stage.tick(0);
-            textures.removeTextureForKey("loaded.png");
-            std::filesystem::remove(scratchFolder() / "loaded.png");
-        }
-    }
-}
-
 TEST_F(EngineDrawingTest, ADamagedPictureLoadedInTheBackgroundIsNamedOnce) {
     stage.openWindow("test");
     files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png")->substr(0, 50));

@@ -65,7 +65,6 @@ public:
     /// Whether the window's canvas draws in software: what may be converted is then converted as it is decoded. Told
     /// as the window opens, which the first pictures are decoded beside.
     void setConvertingForSoftware(bool converting) { converting_ = converting; }
-    bool convertsForSoftware() const { return converting_; }
 
 private:
     void startThreads();

@@ -14,39 +14,37 @@ void ImageLoader::start() {
         [this, inbox = Inbox::sender(), token = life()](const std::stop_token& stop) { work(stop, inbox, token); });
 }
 
-void ImageLoader::load(std::string file, bool convert, std::function<void(Loaded)> done) {
+void ImageLoader::load(std::string file, std::function<void(Image)> done) {
     callbacks_.push_back(std::move(done));
     const std::lock_guard lock(mutex_);
-    files_.push_back({std::move(file), convert});
+    files_.push_back(std::move(file));
     wake_.notify_one();
 }
 
 void ImageLoader::work(const std::stop_token& stop, const Inbox::Sender& inbox, const LifeToken& life) {
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [this] { return !files_.empty(); }) && !stop.stop_requested()) {
-        const File file = std::move(files_.front());
+        const std::string file = std::move(files_.front());
         files_.pop_front();
         lock.unlock();
-        // Held by a pointer, since what goes to the frame loop is copied.
-        auto loaded = std::make_shared<Loaded>();
+        Image image;
         std::string error;
         try {
-            loaded->pixels = Image::load(file.path);
-            if (file.convert) loaded->converted = SoftwarePicture(std::exchange(loaded->pixels, {}));
+            image = Image::load(file);
         } catch (const std::exception& failure) {
             error = failure.what();
         }
-        inbox.post([this, life, loaded, error] {
-            if (life.alive()) finish(std::move(*loaded), error);
+        inbox.post([this, life, image = std::move(image), error]() mutable {
+            if (life.alive()) finish(std::move(image), error);
         });
         lock.lock();
     }
     endDecodingThread();
 }
 
-void ImageLoader::finish(Loaded loaded, const std::string& error) {
+void ImageLoader::finish(Image image, const std::string& error) {
     const auto done = std::move(callbacks_.front());
     callbacks_.pop_front();
     if (!error.empty()) Failures::report(Failure::Kind::DamagedFile, error);
-    done(std::move(loaded));
+    done(std::move(image));
 }

@@ -100,10 +100,7 @@ void MapPicture::load(Cell slice) {
     sprite.setAnchorPoint(anchor::TOP_LEFT);
     sprite.setPosition(boxOf(slice).x, boxOf(slice).top());
     slices_[slice] = &sprite;
-    TextureCache::getInstance().addImageAsync(
-        pathOf(slice), sprite,
-        [&sprite](TexturePtr texture) {
-            if (texture) sprite.setSpriteFrame(SpriteFrame::whole(std::move(texture)));
-        },
-        true);
+    TextureCache::getInstance().addImageAsync(pathOf(slice), sprite, [&sprite](TexturePtr texture) {
+        if (texture) sprite.setSpriteFrame(SpriteFrame::whole(std::move(texture)));
+    });
 }
