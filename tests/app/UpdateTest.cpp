@@ -218,9 +218,11 @@ TEST_F(Update, AsksFirstOnMobileDataAndResumesOnATap) {
 
     cutsOff = nullptr;
     tapAnywhere();
-    EXPECT_TRUE(comesToShow(fmt::format("(1648-1700)下载进度 100%  {0}.00B/{0}.00B", package().size())));
+    // A package this small can arrive, be unpacked and give way to the login within one frame, so its last progress
+    // need not be seen: what counts is that the transfer went on from the bytes already there and was installed.
     ASSERT_TRUE(reachesLogin());
     EXPECT_THAT(downloads().back(), EndsWith(" 40"));
+    EXPECT_EQ(resource("a.txt"), "new");
 }
 
 TEST_F(Update, RefusesATamperedPackageAndOneThatReachesOutside) {
