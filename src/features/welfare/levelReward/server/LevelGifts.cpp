@@ -1,3 +1,4 @@
+#include "config/RoleConstants.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
@@ -49,13 +50,12 @@ class LevelGifts : public Domain {
         return lowest;
     }
 
+    /// The row's reward of the role's class; the columns are in the order of the classes, from 1.
     static std::vector<config::Item> giftOf(Player& player, const gameconfig::levelGifBagRow& row) {
-        switch (Roles::of(player).attr().category()) {
-            case 1: return row.zs_reward();
-            case 2: return row.fs_reward();
-            case 3: return row.ds_reward();
-            default: return {};
-        }
+        const int category = Roles::of(player).attr().category();
+        if (category < 1 || category > CATEGORY_COUNT) return {};
+        const std::vector<config::Item> byClass[CATEGORY_COUNT] = {row.zs_reward(), row.fs_reward(), row.ds_reward()};
+        return byClass[category - 1];
     }
 
     static void tell(Player& player) {
