@@ -1,33 +1,18 @@
+#include "features/crossEvents/server/ContestCalendar.h"
+
 #include <algorithm>
-#include <map>
-#include <optional>
-#include <vector>
 
 #include "base/Text.h"
-#include "devserver/domains/GameMaster.h"
 #include "proto/activity.pb.h"
 #include "tables/activity.h"
 
 namespace devserver {
 namespace {
 
-/// The cross-server contests that run by the week: the melee, the guild flag battle, the temple boss's two daily
+/// The cross-server contests that run by the week: the melee, the guild flag battle, the temple boss's three daily
 /// slots, the divine dragon, the peak contest of the ranked ladder and the two races.
-constexpr int64_t CONTESTS[] = {57, 70, 72, 73, 85, 45, 21, 24};
+constexpr int64_t CONTESTS[] = {57, 70, 72, 73, 74, 85, 45, 21, 24};
 constexpr int SECONDS_A_MINUTE = 60, SECONDS_AN_HOUR = 3600;
-
-/// When a contest runs: on these weekdays (1 Monday to 7 Sunday; none for every day), from one second of the day
-/// to another.
-struct Week {
-    std::vector<int64_t> days;
-    int from = 0;
-    int to = 0;
-
-    bool covers(int weekday, int second) const {
-        const bool today = days.empty() || std::ranges::find(days, weekday) != days.end();
-        return today && second >= from && second < to;
-    }
-};
 
 int secondOf(const config::TimeOfDay& time) {
     return time.hour * SECONDS_AN_HOUR + time.minute * SECONDS_A_MINUTE + time.second;
@@ -58,85 +43,92 @@ std::vector<int64_t> daysOf(const std::string& text) {
     return days;
 }
 
-/// The week of the cross-server contests: each starts and stops on the days and times of its row of the activity
-/// calendar, which every client in the world hears, and a client entering the world hears which are running. The
-/// developer may give a contest another week, or start or stop it now.
-class ContestCalendar : public Domain {
-    struct Contest {
-        Week week;
-        /// Set by the developer: running or not, whatever the week says.
-        std::optional<bool> forced;
-        bool running = false;
-    };
+}  // namespace
 
-    void init() override {
-        for (int64_t id : CONTESTS) {
-            const auto row = gameconfig::activity().find(id);
-            if (!row) continue;
-            Week week{.days = row->openDay(), .from = secondOf(row->startTime()), .to = secondOf(row->endTime())};
-            std::erase(week.days, 0);
-            contests_[id] = {.week = std::move(week)};
-        }
-        domain<GameMaster>().add(
-            {"contest ID on|off",
-             "starts or stops a cross-server contest of the weekly calendar (activity 57, 70, 72, 73, 85, 45, 21, 24) "
-             "now; \"contest ID DAYS FROM TO\" gives it another week: DAYS 0 or 2|4, times 19:30"},
-            [this](Player&, const GameMaster::Arguments& a) { command(a); });
+bool ContestCalendar::Week::covers(int weekday, int second) const {
+    const bool today = days.empty() || std::ranges::find(days, weekday) != days.end();
+    return today && second >= from && second < to;
+}
+
+void ContestCalendar::init() {
+    for (int64_t id : CONTESTS) {
+        const auto row = gameconfig::activity().find(id);
+        if (!row) continue;
+        Week week{.days = row->openDay(), .from = secondOf(row->startTime()), .to = secondOf(row->endTime())};
+        std::erase(week.days, 0);
+        contests_[id] = {.week = std::move(week)};
     }
+    domain<GameMaster>().add(
+        {"contest ID on|off",
+         "starts or stops a cross-server contest of the weekly calendar (activity 57, 70, 72, 73, 74, 85, 45, 21, 24) "
+         "now; \"contest ID DAYS FROM TO\" gives it another week: DAYS 0 or 2|4, times 19:30"},
+        [this](Player&, const GameMaster::Arguments& a) { command(a); });
+}
 
-    /// What the week says changes only with the clock's second, or by a command.
-    bool needsTick() const override { return server().calendar().now() != weighedAt_; }
+bool ContestCalendar::running(int64_t id) const {
+    const auto found = contests_.find(id);
+    return found != contests_.end() && due(found->second);
+}
 
-    void tick(double) override {
-        const auto& calendar = server().calendar();
-        weighedAt_ = calendar.now();
-        for (auto& [id, contest] : contests_) {
-            const bool due = contest.forced.value_or(contest.week.covers(calendar.weekday(), calendar.secondsOfDay()));
-            if (due == contest.running) continue;
-            contest.running = due;
-            if (due) {
-                moxproto::m_activity_start_toc start;
-                start.set_id(id);
-                server().broadcast(start);
-            } else {
-                moxproto::m_activity_stop_toc stop;
-                stop.set_id(id);
-                server().broadcast(stop);
-            }
-        }
-    }
+std::optional<int64_t> ContestCalendar::secondsLeft(int64_t id) const {
+    const auto found = contests_.find(id);
+    if (found == contests_.end() || found->second.forced) return std::nullopt;
+    const auto& calendar = server().calendar();
+    const Week& week = found->second.week;
+    if (!week.covers(calendar.weekday(), calendar.secondsOfDay())) return std::nullopt;
+    return week.to - calendar.secondsOfDay();
+}
 
-    void onEnterGame(Player& player) override {
-        for (const auto& [id, contest] : contests_) {
-            if (!contest.running) continue;
+bool ContestCalendar::due(const Contest& contest) const {
+    const auto& calendar = server().calendar();
+    return contest.forced.value_or(contest.week.covers(calendar.weekday(), calendar.secondsOfDay()));
+}
+
+bool ContestCalendar::needsTick() const {
+    return server().calendar().now() != weighedAt_;
+}
+
+void ContestCalendar::tick(double) {
+    weighedAt_ = server().calendar().now();
+    for (auto& [id, contest] : contests_) {
+        const bool now = due(contest);
+        if (now == contest.running) continue;
+        contest.running = now;
+        if (now) {
             moxproto::m_activity_start_toc start;
             start.set_id(id);
-            player.send(start);
+            server().broadcast(start);
+        } else {
+            moxproto::m_activity_stop_toc stop;
+            stop.set_id(id);
+            server().broadcast(stop);
         }
     }
+}
 
-    /// `contest ID on|off`, or `contest ID DAYS FROM TO` with the days as "0" or "2|4" and the times as "19:30".
-    void command(const GameMaster::Arguments& a) {
-        const auto found = contests_.find(a.number(1));
-        if (found == contests_.end()) throw GameMaster::Refusal{"没有这个跨服赛事"};
-        Contest& contest = found->second;
-        weighedAt_.reset();
-        if (a.size() == 3) {
-            contest.forced = a.onOff(2);
-            return;
-        }
-        Week week{.days = daysOf(a.word(2)), .from = secondOf(a.word(3)), .to = secondOf(a.word(4))};
-        if (week.to <= week.from) throw GameMaster::Refusal{"结束时间须晚于开始时间"};
-        contest.week = std::move(week);
-        contest.forced.reset();
+void ContestCalendar::onEnterGame(Player& player) {
+    for (const auto& [id, contest] : contests_) {
+        if (!contest.running) continue;
+        moxproto::m_activity_start_toc start;
+        start.set_id(id);
+        player.send(start);
     }
+}
 
-    std::map<int64_t, Contest> contests_;
-    /// The clock's second when the contests were last held against their weeks.
-    std::optional<int64_t> weighedAt_;
-};
-
-}  // namespace
+void ContestCalendar::command(const GameMaster::Arguments& a) {
+    const auto found = contests_.find(a.number(1));
+    if (found == contests_.end()) throw GameMaster::Refusal{"没有这个跨服赛事"};
+    Contest& contest = found->second;
+    weighedAt_.reset();
+    if (a.size() == 3) {
+        contest.forced = a.onOff(2);
+        return;
+    }
+    Week week{.days = daysOf(a.word(2)), .from = secondOf(a.word(3)), .to = secondOf(a.word(4))};
+    if (week.to <= week.from) throw GameMaster::Refusal{"结束时间须晚于开始时间"};
+    contest.week = std::move(week);
+    contest.forced.reset();
+}
 
 DEVSERVER_DOMAIN(ContestCalendar);
 

@@ -1,10 +1,15 @@
+#include "base/Clock.h"
 #include "config/InstanceMaps.h"
+#include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
 #include "proto/activity.pb.h"
 #include "proto/cross_magic.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
+#include "support/Sandbox.h"
+#include "support/WorldTest.h"
 #include "tables/monsterVO.h"
 
 namespace cs_FamilyBossTest {
@@ -90,6 +95,45 @@ TEST_F(Cs_FamilyBoss, EachFlushCountsItsOwnSecondsUntilTheMapChanges) {
     EXPECT_EQ(counts(), 1);
     standOn(100002);
     EXPECT_EQ(counts(), 0);
+}
+
+class TempleInWorld : public WorldTest {
+protected:
+    static void enter() {
+        openPanel(EventType::OPEN_CLOSE_CS_FAMILYBOSS_VIEW);
+        settle();
+        tap("进入战场");
+    }
+};
+
+/// Five minutes into the afternoon's slot, 15:00 to 15:30 of the server's day.
+class TempleInItsSlot : public TempleInWorld {
+protected:
+    void SetUp() override {
+        Clock::setManual(TEST_START_TIME + 3 * 3600 + 5 * 60);
+        WorldTest::SetUp();
+    }
+};
+
+TEST_F(TempleInWorld, NobodyEntersOutsideItsSlotsUnlessTheDeveloperStartsOne) {
+    const int64_t here = gameGlobal().map.mapId;
+    enter();
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5));
+    EXPECT_EQ(toasts().back(), "活动尚未开启");
+    EXPECT_EQ(gameGlobal().map.mapId, here);
+
+    domain<devserver::GameMaster>().run(player(), "contest 73 on");
+    enter();
+    EXPECT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+}
+
+TEST_F(TempleInItsSlot, ItsTimeRunsToTheEndOfTheSlot) {
+    settle();
+    while (shows("取 消")) tap("取 消");  // the notices of what starts at 15:00
+    enter();
+    ASSERT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+    ASSERT_TRUE(advanceUntil([] { return textOf("time").starts_with("00:2"); }, 3));
+    EXPECT_THAT(textOf("time"), StartsWith("00:24:")) << "the half-hour from 15:00, not from the entry";
 }
 
 }  // namespace

@@ -139,6 +139,16 @@ TEST_F(FamilyMap, TheSidePanelStandsAboveTheJoystickWithItsCartLineInReach) {
     EXPECT_TRUE(model().isFollowYunSong()) << "the line follows the cart";
 }
 
+TEST_F(FamilyMap, TheGuildMapPanelTellsWhatTheTerritoryOffersOverMuchOfItsInset) {
+    openPanel(EventType::OPEN_CLOSE_FAMILYMAP_VIEW);
+    frame();
+    const Rect inset = find("inset")->getWorldBox();
+    const Rect content = find("content")->getWorldBox();
+    EXPECT_TRUE(inset.contains(content));
+    EXPECT_GT(content.height, inset.height / 3) << "a line or two leaves the window's inset mostly empty";
+    for (const char* place : {"物资官", "东郊驿道"}) EXPECT_TRUE(shows(place)) << place;
+}
+
 TEST_F(FamilyMap, TheStartIsGreyedOnlyByARecordThatComesWhileTheTaskPanelIsOpen) {
     openPanel(EventType::OPEN_CLOSE_FAMILYMAP_TASK_VIEW);
     frame();

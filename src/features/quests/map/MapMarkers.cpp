@@ -33,9 +33,11 @@ constexpr float LINE_HEIGHT = 17;
 /// Dims the ground, so that names and the path stand out.
 constexpr Color SHADE{0, 0, 0, 110};
 constexpr float POINT_SCALE = 0.5f, MERGE_BOSS_SCALE = 0.6f, OWN_SCALE = 0.7f, PORTAL_SCALE = 0.25f;
-/// Where a portal's ring, with the light rising from it, stands around its cell. The effect itself has no size of its
-/// own until its pictures are in.
-constexpr Size PORTAL_FOOTPRINT{40, 28};
+/// Where a portal's ring, with the light rising from it, stands around its cell: the ring lies on the cell, and the
+/// light rises a ring's height and more above it. The effect itself has no size of its own until its pictures are in.
+constexpr Size PORTAL_FOOTPRINT{40, 50};
+/// The cell's point within the footprint, near its bottom.
+constexpr Vec2 PORTAL_FOOTING{0.5f, 0.16f};
 
 /// The wave defence, where every live monster is marked.
 constexpr int64_t WAVE_DEFENCE_MAP_ID = VALLEY_DEFENCE_MAP_ID;
@@ -180,7 +182,7 @@ void MarkedMap::updateEleInf() {
         addPlace(toCell(spot.tx(), spot.ty()), spot.name(), ui::color::red);
     for (const Portal& portal : SceneView::getInstance().allTruns()) {
         AnimationManager::showEffect("turn", *markers_, {.position = pointOf(portal.cell), .scale = PORTAL_SCALE});
-        ui::addChild(*markers_, Node::make<Node>(PORTAL_FOOTPRINT), pointOf(portal.cell), anchor::CENTER)
+        ui::addChild(*markers_, Node::make<Node>(PORTAL_FOOTPRINT), pointOf(portal.cell), PORTAL_FOOTING)
             .setName("portal");
     }
     for (auto& [cell, words] : places) addName(std::move(words), cell);

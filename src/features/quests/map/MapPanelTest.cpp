@@ -3,6 +3,7 @@
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/Bag.h"
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "features/quests/map/MapHooks.h"
 #include "features/quests/map/MapSheet.h"
@@ -226,12 +227,20 @@ TEST_F(TheMapPanel, TheNamesOfTheCityLieOverNoPortal) {
     const Node* markers = npc->getParent()->getParent()->getChildByName("markers");
     ASSERT_TRUE(markers);
     ASSERT_TRUE(find("北门")) << "the gate's name beside its portal";
+    advance(0.5);  // for the rings' pictures
     size_t rings = 0;
-    for (const Node* marker : markers->getChildren()) {
-        if (marker->getName() != "portal") continue;
+    for (Node* marker : markers->getChildren()) {
+        if (marker->getName() != "turn") continue;
         ++rings;
+        // The ring as drawn, with the light that rises from it.
+        Rect drawn;
+        marker->forEachNode([&drawn](Node& node) {
+            if (dynamic_cast<Sprite*>(&node) && !node.getWorldBox().empty())
+                drawn = drawn.empty() ? node.getWorldBox() : drawn.united(node.getWorldBox());
+        });
+        ASSERT_FALSE(drawn.empty());
         for (Node* name : npc->getParent()->getChildren())
-            EXPECT_FALSE(name->getBoundingBox().intersects(marker->getBoundingBox())) << texts(*name).front();
+            EXPECT_FALSE(name->getWorldBox().intersects(drawn)) << texts(*name).front();
     }
     EXPECT_GE(rings, 3u);
 }

@@ -120,6 +120,16 @@ TEST_F(NpcTalk, EveryFunctionOfTheShippedNpcsExistsAndRuns) {
     }
 }
 
+TEST_F(NpcTalk, BothCityLordStatuesSayThatTheirWorshipIsNotOpenInsteadOfOnlyGreeting) {
+    // 云来镇's is the one that the calendar's daily worship leads to; the statue panel is not in this client.
+    for (const int64_t statue : {10000242, 10261004}) {
+        GameUtil::openNpcTalk(statue);
+        EXPECT_THAT(toasts(), Contains("该功能暂未开放")) << statue;
+        EXPECT_FALSE(find("talk")) << statue;
+        PanelManager::clearView();
+    }
+}
+
 TEST_F(NpcTalk, FunctionsPassTheirOptionsOn) {
     overhear(OPEN_CLOSE_CAILIAO_FB_VIEW);
     GuideConfig::getInstance().mission_guide[10000128] = {.param = 4};

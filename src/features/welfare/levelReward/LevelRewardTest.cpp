@@ -1,4 +1,6 @@
 #include "config/Table.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/gift_level.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -21,11 +23,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-/// The local server has the reward of level 1 waiting on entering the world.
+/// A new role of level 40, below the sample world's first level gift (50).
 class LevelReward : public WorldTest {
 protected:
+    static constexpr int64_t FIRST_GIFT_ITEM = 22700101, UNSTACKED_ITEM = 510101;
+
     void SetUp() override {
-        enterWorld({.prepare = gallery::playing("levelRewardWaits")});
+        enterWorld({.veteran = false, .level = 40});
         settle();
     }
 
@@ -40,6 +44,10 @@ protected:
         return shown.empty() ? "" : shown.front();
     }
     static size_t itemsShown() { return dynamic_cast<RewardPreview&>(*find("items")).strip().icons().size(); }
+    void levelUpTo(int level) {
+        domain<devserver::Roles>().setLevel(player(), level);
+        ASSERT_TRUE(advanceUntil([] { return isOpen("LevelRewardView"); }, 3));
+    }
     /// A type-1 reply and its delay.
     void nameNotice(int level) {
         deliver<m_gift_level_toc>(fmt::format("type: 1 level: {}", level));
@@ -47,12 +55,47 @@ protected:
     }
 };
 
-TEST_F(LevelReward, TheWaitingRewardFloatsOverThePanelsAndItsClaimClosesIt) {
-    ASSERT_TRUE(isOpen("LevelRewardView"));
-    EXPECT_EQ(levelShown(), "500") << "a level without a row shows the role's own";
-    EXPECT_EQ(itemsShown(), 0u);
+TEST_F(LevelReward, ALevelPassedInTheGameHasItsGiftWaitOverThePanelsUntilItIsClaimedIntoTheBag) {
+    EXPECT_FALSE(isOpen("LevelRewardView")) << "the level was given before the role came into the game";
+    levelUpTo(120);
+    EXPECT_EQ(levelShown(), "50") << "the lowest of the two gifts passed";
+    EXPECT_EQ(itemsShown(), 2u);
     PanelManager::clearView();
     EXPECT_TRUE(isOpen("LevelRewardView")) << "it is not on the panel stack";
+
+    requests();
+    tap("claim");
+    EXPECT_THAT(claimsSent(), ElementsAre(2));
+    ASSERT_TRUE(advanceUntil([] { return isOpen("LevelRewardView") && levelShown() == "100"; }, 3))
+        << "the next gift waits";
+    EXPECT_EQ(devserver::Bag::count(player(), FIRST_GIFT_ITEM), 2);
+
+    tap("claim");
+    advance(1);
+    EXPECT_FALSE(isOpen("LevelRewardView")) << "no gift waits below 200";
+    EXPECT_EQ(devserver::Bag::count(player(), FIRST_GIFT_ITEM), 7);
+}
+
+TEST_F(LevelReward, AGiftThatTheBagCannotHoldIsRefusedAndWaitsAgainAtTheNextLevel) {
+    while (domain<devserver::Bag>().add(player(), UNSTACKED_ITEM)) {
+    }
+    settle();
+    levelUpTo(60);
+    tap("claim");
+    ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 3));
+    EXPECT_THAT(toasts(), Contains("背包空间不足，请整理背包或新开背包格子"));
+    EXPECT_FALSE(isOpen("LevelRewardView"));
+    EXPECT_EQ(devserver::Bag::count(player(), FIRST_GIFT_ITEM), 0);
+
+    levelUpTo(61);
+    EXPECT_EQ(levelShown(), "50");
+}
+
+TEST_F(LevelReward, AGiftOfAnotherClassOrWithoutARowShowsNoItems) {
+    deliver<m_gift_level_toc>("type: 2 sub_type: 1 level: 999");
+    ASSERT_TRUE(isOpen("LevelRewardView"));
+    EXPECT_EQ(levelShown(), "40") << "a level without a row shows the role's own";
+    EXPECT_EQ(itemsShown(), 0u);
     const Node* shown = PanelRegistry::find("LevelRewardView")->getNode();
 
     config::substitute(gameconfig::levelGifBag,
@@ -66,12 +109,6 @@ TEST_F(LevelReward, TheWaitingRewardFloatsOverThePanelsAndItsClaimClosesIt) {
     dataGlobal().myCategory = 4;
     deliver<m_gift_level_toc>("type: 2 sub_type: 1 level: 30");
     EXPECT_EQ(itemsShown(), 0u) << "another class has no reward";
-
-    requests();
-    tap("claim");
-    EXPECT_THAT(claimsSent(), ElementsAre(2));
-    EXPECT_FALSE(isOpen("LevelRewardView"));
-    deliver<m_gift_level_toc>("type: 2 sub_type: 1 level: 30");
     deliver<m_gift_level_toc>("type: 2 sub_type: 2");
     EXPECT_FALSE(isOpen("LevelRewardView"));
 }

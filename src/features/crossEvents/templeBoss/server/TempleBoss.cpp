@@ -1,6 +1,9 @@
 #include "config/InstanceMaps.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Maps.h"
+#include "features/crossEvents/server/ContestCalendar.h"
 #include "features/crossEvents/server/CopyStates.h"
+#include "features/crossServer/kuafu/server/CrossServers.h"
 #include "proto/cross_magic.pb.h"
 #include "tables/cross_magic.h"
 
@@ -9,6 +12,8 @@ namespace {
 
 constexpr int64_t TEMPLE_ROW = 2, TEMPLE_BOSS_EVENT_SECONDS = 30 * 60, BOSS_SECONDS = 60, FLUSH_AHEAD = 5;
 constexpr int ALIVE = 2, WAITING = 1;
+/// The temple's daily half-hours in the activity calendar.
+constexpr int64_t TEMPLE_SLOTS[] = {72, 73, 74};
 
 /// The temple on one copy of its map: which boss stands, and when the next comes.
 struct Temple {
@@ -18,18 +23,31 @@ struct Temple {
     bool flushed = false;
 };
 
-/// The temple boss as the local server plays it: a boss a minute, each announced five seconds ahead.
+/// The temple boss as the local server plays it: open in its slots of the calendar only, a boss a minute, each
+/// announced five seconds ahead.
 class TempleBoss : public Domain {
     void init() override {
+        domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) {
+            return mapId == CROSS_TEMPLE_BOSS_MAP_ID && !runningSlot() ? ERR_ACTIVITY_NOT_OPEN : 0;
+        });
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
             if (copy.mapId != CROSS_TEMPLE_BOSS_MAP_ID) return;
             Temple& temple = temples_.of(copy);
             if (temple.endTime == 0) {
-                temple.endTime = now() + TEMPLE_BOSS_EVENT_SECONDS;
+                const auto slot = runningSlot();
+                const auto left = slot ? domain<ContestCalendar>().secondsLeft(*slot) : std::nullopt;
+                temple.endTime = now() + left.value_or(TEMPLE_BOSS_EVENT_SECONDS);
                 temple.nextAt = now() + BOSS_SECONDS;
             }
             player.send(infoOf(temple));
         });
+    }
+
+    /// The slot that runs now, by the calendar or as the developer said.
+    std::optional<int64_t> runningSlot() {
+        for (int64_t slot : TEMPLE_SLOTS)
+            if (domain<ContestCalendar>().running(slot)) return slot;
+        return std::nullopt;
     }
 
     static std::vector<int64_t> bosses() {
