@@ -601,13 +601,16 @@ TEST(SpanDrawingTest, FramesOnAPageOfPastesEdgesAndOnAPageShrunkDrawAsOnAPageInO
 
 // A mixed run shorter than a vector is widened into the clear pixels beside it, never over the runs next to it nor
 // past its row: short runs at a row's ends, between clear gaps of four to seven pixels and beside opaque runs, drawn
-// every way, must give the picture of the same frame on a page in one piece.
+// every way, must give the picture of the same frame on a page in one piece. So must long stretches of each kind,
+// which are found eight pixels at a time, ending anywhere in the eight, in frames pasted at two offsets.
 TEST(SpanDrawingTest, ShortMixedRunsAmongShortGapsDrawAsOnAPageInOnePiece) {
     // m mixed, o opaque, . clear
-    constexpr std::array<std::string_view, 6> ROWS{
+    constexpr std::array<std::string_view, 9> ROWS{
         "mm....mm.....mmm......m....m...........m", ".m....mmm....oooooooooo....mm....m.....m",
         "m.....m......m......m.....m....m....m...", "oooooooooooo....m....oooooooooooo....m..",
-        "...mm....mm....mm....mm....mm....mm....m", "mmmmmmmmmmmmmmmm....m....mmmmmmmmmmmmmmm"};
+        "...mm....mm....mm....mm....mm....mm....m", "mmmmmmmmmmmmmmmm....m....mmmmmmmmmmmmmmm",
+        "ooooooooooooooooooo.mmmmmmmmmmmmmmmmmm.o", "........................mmmmmmmmmooooooo",
+        "mmmmmmmmmmmmmmmmm.......oooooooooooooooo"};
     constexpr int WIDTH = 40, HEIGHT = static_cast<int>(ROWS.size());
     Image framed(WIDTH + 2, HEIGHT + 2);
     for (int y = 0; y < HEIGHT + 2; ++y) {

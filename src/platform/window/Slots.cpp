@@ -1,6 +1,8 @@
 #include "platform/window/Slots.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace spans {
 
@@ -27,6 +29,33 @@ Pixels ownPixels(uint32_t* words, int stride, int height) {
 
 Coverage ownCoverage(uint32_t* words, int stride, int height) {
     return {reinterpret_cast<uint8_t*>(words + static_cast<size_t>(stride) * height), stride / BLOCK};
+}
+
+/// Of a premultiplied pixel, whose clear ones are all zero: 0 clear, 1 mixed, 2 opaque.
+enum PixelKind : uint8_t { CLEAR_PIXEL, MIXED_PIXEL, OPAQUE_PIXEL };
+
+/// The kind of each pixel of the row, worked out several pixels at a time.
+void kindsOf(const uint32_t* __restrict pixels, uint8_t* __restrict kinds, int count) {
+    for (int x = 0; x < count; ++x)
+        kinds[x] = static_cast<uint8_t>(static_cast<int>(pixels[x] != 0) + static_cast<int>(pixels[x] >> 24 == 0xFF));
+}
+
+/// Where the stretch of one kind that begins at `x` ends, looked for eight pixels at a time: a frame's rows are long
+/// stretches, and looking at each pixel in turn cost more than all the rest of a paste.
+int endOfStretch(const uint8_t* kinds, int x, int width) {
+    const uint64_t alike = 0x0101010101010101u * kinds[x];
+    int end = x + 1;
+    for (; end + 8 <= width; end += 8) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, kinds + end, sizeof eight);
+        if (const uint64_t differ = eight ^ alike; differ != 0) {
+            const int first =
+                std::endian::native == std::endian::little ? std::countr_zero(differ) : std::countl_zero(differ);
+            return end + first / 8;
+        }
+    }
+    while (end < width && kinds[end] == kinds[x]) ++end;
+    return end;
 }
 
 }  // namespace
@@ -169,17 +198,17 @@ std::shared_ptr<const Slots::Runs> Slots::runsOf(const Pixels& own) {
     auto runs = std::make_shared<Runs>();
     runs->rows.reserve(static_cast<size_t>(own.height) + 1);
     std::vector<Coverage::Run> row;
+    std::vector<uint8_t> kinds(static_cast<size_t>(own.width));
     for (int y = 0; y < own.height; ++y) {
         runs->rows.push_back(static_cast<uint32_t>(runs->runs.size()));
         const uint32_t* const pixels = own.row(y);
         // The row's stretches of one kind, the clear ones left out.
         row.clear();
+        kindsOf(pixels, kinds.data(), own.width);
         for (int x = 0; x < own.width;) {
-            const bool clear = pixels[x] == 0, opaque = pixels[x] >= 0xFF000000;
-            int end = x + 1;
-            while (end < own.width && (pixels[end] == 0) == clear && (pixels[end] >= 0xFF000000) == opaque) ++end;
-            if (!clear) {
-                row.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(end - x), opaque});
+            const int end = endOfStretch(kinds.data(), x, own.width);
+            if (kinds[x] != CLEAR_PIXEL) {
+                row.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(end - x), kinds[x] == OPAQUE_PIXEL});
             }
             x = end;
         }

@@ -461,9 +461,17 @@ void Coverage::update(const Pixels& pixels, const PixelRect& region) const {
         for (int block = firstBlock; block < endBlock; ++block) {
             const int left = block * BLOCK, right = std::min(left + BLOCK, pixels.width);
             uint32_t all = ~0u, any = 0;
-            for (int x = left; x < right; ++x) {
-                all &= pixel[x];
-                any |= pixel[x];
+            // A whole block, the commonest, is looked at in one go.
+            if (right - left == BLOCK) {
+                for (int x = 0; x < BLOCK; ++x) {
+                    all &= pixel[left + x];
+                    any |= pixel[left + x];
+                }
+            } else {
+                for (int x = left; x < right; ++x) {
+                    all &= pixel[x];
+                    any |= pixel[x];
+                }
             }
             blocks[block] = all >= spans::OPAQUE ? Coverage::OPAQUE : any == 0 ? Coverage::CLEAR : Coverage::MIXED;
         }
