@@ -2,11 +2,35 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace spans {
 
 namespace {
 
 constexpr int BLOCK = Coverage::BLOCK;
+
+/// Where the stretch of pixels of one kind (clear, opaque, or neither) that begins at `x` of a row ends: four pixels
+/// at a time where the processor can, then one at a time.
+int endOfKind(const uint32_t* pixels, int x, int width) {
+    const bool clear = pixels[x] == 0, opaque = pixels[x] >= 0xFF000000;
+    int end = x + 1;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi32(0xFF);
+    const __m128i clearKind = _mm_set1_epi32(clear ? -1 : 0), opaqueKind = _mm_set1_epi32(opaque ? -1 : 0);
+    for (; end + 4 <= width; end += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + end));
+        const __m128i clears = _mm_cmpeq_epi32(four, zero);
+        const __m128i opaques = _mm_cmpeq_epi32(_mm_srli_epi32(four, 24), full);
+        const __m128i alike = _mm_and_si128(_mm_cmpeq_epi32(clears, clearKind), _mm_cmpeq_epi32(opaques, opaqueKind));
+        if (_mm_movemask_epi8(alike) != 0xFFFF) break;
+    }
+#endif
+    while (end < width && (pixels[end] == 0) == clear && (pixels[end] >= 0xFF000000) == opaque) ++end;
+    return end;
+}
 
 bool holds(const PixelRect& outer, const PixelRect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
@@ -175,11 +199,9 @@ std::shared_ptr<const Slots::Runs> Slots::runsOf(const Pixels& own) {
         // The row's stretches of one kind, the clear ones left out.
         row.clear();
         for (int x = 0; x < own.width;) {
-            const bool clear = pixels[x] == 0, opaque = pixels[x] >= 0xFF000000;
-            int end = x + 1;
-            while (end < own.width && (pixels[end] == 0) == clear && (pixels[end] >= 0xFF000000) == opaque) ++end;
-            if (!clear) {
-                row.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(end - x), opaque});
+            const int end = endOfKind(pixels, x, own.width);
+            if (pixels[x] != 0) {
+                row.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(end - x), pixels[x] >= 0xFF000000});
             }
             x = end;
         }
