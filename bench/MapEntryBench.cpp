@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+
 #include "Frames.h"
 #include "Target.h"
 #include "config/WorldConstants.h"
@@ -12,9 +16,11 @@ constexpr int64_t ROUND_TRIP[] = {100003, 100007, 100011, 100012, 100013, MAIN_C
 
 /// Each map for the first time. The frames are drawn and presented, and include the local server's work. The window
 /// is open before the world is entered, as the player's is: what the world loads meanwhile is decoded as it would be
-/// there.
+/// there. `ENTRY_FRAMES=1` prints each entry's longest frame: which it was, and its tick (the local server's work and
+/// the messages that the client reads) apart from its drawing.
 void enteringMaps(benchmark::State& state) {
     const gallery::BootedClient client;
+    const bool told = std::getenv("ENTRY_FRAMES");
     double longest = 0;
     openPlayersWindow();
     gallery::LocalWorld world;
@@ -23,7 +29,21 @@ void enteringMaps(benchmark::State& state) {
     for (auto _ : state) {
         for (const int64_t mapId : ROUND_TRIP) {
             world.domain<devserver::Maps>().moveTo(world.player(), mapId);
-            for (int i = 0; i < FRAMES_AFTER_ENTRY; ++i) longest = std::max(longest, millisecondsOf(runFrame));
+            struct {
+                int frame = 0;
+                double tick = 0, drawing = 0;
+            } slowest;
+            for (int i = 0; i < FRAMES_AFTER_ENTRY; ++i) {
+                Stage& stage = Stage::getInstance();
+                const double tick = millisecondsOf([&] { stage.tick(1.f / 60); });
+                const double drawing = millisecondsOf([&] { stage.draw(); });
+                if (tick + drawing > slowest.tick + slowest.drawing) slowest = {i, tick, drawing};
+            }
+            longest = std::max(longest, slowest.tick + slowest.drawing);
+            if (told) {
+                fmt::print("map {}: frame {} the longest, {:.1f} ms: its tick {:.1f} ms, its drawing {:.1f} ms\n",
+                           mapId, slowest.frame, slowest.tick + slowest.drawing, slowest.tick, slowest.drawing);
+            }
         }
     }
     target(state, {"the longest frame on entering a map", 16, "ms"}, longest);

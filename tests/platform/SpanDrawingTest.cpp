@@ -370,6 +370,35 @@ TEST(SpanDrawingTest, RunsOfEveryLengthDrawAsOnePixelAtATimeDrawsThem) {
     expectEveryWidthDrawsTheMixAlike(columns);
 }
 
+// A pasted row is converted eight, four or one pixel at a time: every value of each colour under every alpha, and
+// rows of every length to past two vectors, give the words that `premultiplied` gives, and nothing past the row.
+TEST(SpanDrawingTest, EveryWidthConvertsEveryColourUnderEveryAlphaAsOnePixelAtATime) {
+    std::vector<uint8_t> bytes;
+    std::vector<uint32_t> expected;
+    for (int value = 0; value < 256; ++value) {
+        for (int alpha = 0; alpha < 256; ++alpha) {
+            const Color color{uint8_t(value), uint8_t(255 - value), uint8_t(value * 7), uint8_t(alpha)};
+            bytes.insert(bytes.end(), {color.r, color.g, color.b, color.a});
+            expected.push_back(spans::premultiplied(color));
+        }
+    }
+    constexpr uint32_t UNTOUCHED = 0xDEADBEEF;
+    for (const spans::Vectors vectors : {spans::Vectors::NONE, spans::Vectors::FOUR, spans::Vectors::EIGHT}) {
+        const spans::NarrowerVectors narrower(vectors);
+        std::vector<uint32_t> all(expected.size());
+        spans::premultiplyRow(all.data(), bytes.data(), static_cast<int>(all.size()));
+        EXPECT_TRUE(all == expected) << static_cast<int>(vectors);
+        for (int count = 1; count <= 19; ++count) {
+            constexpr int FROM = 1001;
+            std::vector<uint32_t> row(count + 1, UNTOUCHED);
+            spans::premultiplyRow(row.data(), bytes.data() + 4 * FROM, count);
+            EXPECT_TRUE(std::equal(row.begin(), row.begin() + count, expected.begin() + FROM))
+                << static_cast<int>(vectors) << ", " << count;
+            EXPECT_EQ(row[count], UNTOUCHED) << static_cast<int>(vectors) << ", " << count;
+        }
+    }
+}
+
 // A scaled copy keeps the source rows that it has mixed across for the rows after them: drawn a row at a time, or in
 // narrow columns, each piece beginning afresh, it must give the picture of drawing it whole.
 TEST(SpanDrawingTest, AScaledPictureCutIntoRowsOrColumnsIsThePictureDrawnWhole) {

@@ -484,8 +484,13 @@ void DrawList::submit(Canvas& canvas, const PixelRect& region) const {
     }
 }
 
-std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& before) const {
+std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& before, double mostShare) const {
     if (width_ != before.width_ || height_ != before.height_ || marks_.size() != before.marks_.size()) return {};
+    // Where most of the squares changed, as on entering a map, finding what differs in them would cost more than it
+    // could save.
+    size_t changed = 0;
+    for (size_t at = 0; at < marks_.size(); ++at) changed += marks_[at] != before.marks_[at];
+    if (static_cast<double>(changed) > mostShare * static_cast<double>(marks_.size())) return {};
     constexpr int SIDE = 1 << MARK_SHIFT;
     // Runs of changed squares along each row, then runs of rows with the same span.
     std::vector<PixelRect> regions;

@@ -88,8 +88,9 @@ public:
     /// How many pictures the last upload or submit left out, waiting for them.
     int getLeftOutCount() const { return static_cast<int>(leftOut_.size()); }
     /// The few rectangles that hold every square of the picture where this list may draw other pixels than
-    /// `before`; none when the two look alike. Nothing when the lists are of other sizes.
-    std::optional<std::vector<PixelRect>> changedRegions(const DrawList& before) const;
+    /// `before`; none when the two look alike. Nothing when the lists are of other sizes, or when more than
+    /// `mostShare` of the squares changed: then the whole is drawn again.
+    std::optional<std::vector<PixelRect>> changedRegions(const DrawList& before, double mostShare = 1) const;
     /// Over `background`, as a picture; smaller by `scale`.
     Image rasterise(Canvas& canvas, Color background, float scale = 1) const;
 

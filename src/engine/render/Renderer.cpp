@@ -15,6 +15,9 @@ constexpr float NARROWEST = 960;
 constexpr float WIDEST = 1680;
 /// Regions that cover more of the screen than this are drawn as one screen, which costs less than many cuts.
 constexpr double MOST_REDRAWN_SHARE = 0.6;
+/// Past this share of the squares changed, as on entering a map, what differs in them is not looked for: the regions
+/// round it would nearly always pass the share above, and the screen is drawn whole.
+constexpr double MOST_CHANGED_SQUARES = 0.9;
 
 }  // namespace
 
@@ -118,7 +121,7 @@ bool Renderer::draw(Node& root) {
 
 std::optional<std::vector<PixelRect>> Renderer::regionsToRedraw() {
     if (!screen_->keepsPicture() || TexturePage::getOverwriteCount() != overwritesShown_) return {};
-    auto regions = shown_.changedRegions(collected_);
+    auto regions = shown_.changedRegions(collected_, MOST_CHANGED_SQUARES);
     if (!regions) return {};
     double area = 0;
     for (const PixelRect& region : *regions) area += static_cast<double>(region.width) * region.height;

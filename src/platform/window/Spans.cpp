@@ -133,6 +133,22 @@ inline Vector addedVector(Vector under, Vector pixels) {
     const Vector alpha = _mm_set1_epi32(static_cast<int>(OPAQUE));
     return _mm_or_si128(_mm_andnot_si128(alpha, _mm_adds_epu8(under, pixels)), _mm_and_si128(alpha, under));
 }
+
+/// `premultiplied` of four pixels of red, green, blue and alpha bytes: each pixel's channels widened, put in the
+/// words' order and multiplied by its alpha, the alpha itself by 255, which leaves it as it is.
+inline Vector premultipliedVector(Vector bytes) {
+    const Vector zero = _mm_setzero_si128(), half = _mm_set1_epi16(128), by257 = _mm_set1_epi16(257);
+    const Vector alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0),
+                 whole = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const auto two = [&](Vector channels) {
+        constexpr int ORDER = _MM_SHUFFLE(3, 0, 1, 2), ALPHA = _MM_SHUFFLE(3, 3, 3, 3);
+        const Vector ordered = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, ORDER), ORDER);
+        const Vector alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, ALPHA), ALPHA);
+        const Vector factors = _mm_or_si128(_mm_andnot_si128(alphaLanes, alphas), whole);
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(ordered, factors), half), by257);
+    };
+    return _mm_packus_epi16(two(_mm_unpacklo_epi8(bytes, zero)), two(_mm_unpackhi_epi8(bytes, zero)));
+}
 #endif
 
 struct Plain {
@@ -315,6 +331,28 @@ void blendColourEight(uint32_t* out, uint32_t pixel, int count, const Blend& ble
     eachEight(out, count, [&](int x) { return blendedEight(blend, loadEight(out + x), pixels); });
 }
 
+/// `premultiplyRow` of eight pixels or more: the bytes put in the words' order, then each channel times its alpha as
+/// `scaledChannelsEight` rounds.
+void premultiplyRowEight(uint32_t* out, const uint8_t* in, int count) {
+    const Eight order = _mm256_setr_epi8(2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15, 2, 1, 0, 3, 6, 5, 4, 7,
+                                         10, 9, 8, 11, 14, 13, 12, 15);
+    // Each pixel's alpha in the 16-bit lanes of its colours, and 255 in that of the alpha.
+    constexpr char NONE = -128;
+    const Eight firstAlphas =
+        _mm256_setr_epi8(3, NONE, 3, NONE, 3, NONE, NONE, NONE, 7, NONE, 7, NONE, 7, NONE, NONE, NONE, 3, NONE, 3, NONE,
+                         3, NONE, NONE, NONE, 7, NONE, 7, NONE, 7, NONE, NONE, NONE);
+    const Eight lastAlphas =
+        _mm256_setr_epi8(11, NONE, 11, NONE, 11, NONE, NONE, NONE, 15, NONE, 15, NONE, 15, NONE, NONE, NONE, 11, NONE,
+                         11, NONE, 11, NONE, NONE, NONE, 15, NONE, 15, NONE, 15, NONE, NONE, NONE);
+    const Eight whole = _mm256_set1_epi64x(int64_t{255} << 48);
+    eachEight(out, count, [&](int x) {
+        const Eight pixels =
+            _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + 4 * x)), order);
+        return scaledChannelsEight(pixels, _mm256_or_si256(_mm256_shuffle_epi8(pixels, firstAlphas), whole),
+                                   _mm256_or_si256(_mm256_shuffle_epi8(pixels, lastAlphas), whole));
+    });
+}
+
 template <class Blend>
 void blendBetweenRowsEight(uint32_t* out, const uint32_t* upper, const uint32_t* lower, uint32_t weight, int count,
                            const Blend& blend) {
@@ -378,6 +416,28 @@ void copyRun(uint32_t* out, const uint32_t* in, int count, Vectors vectors) {
 #endif
     for (int x = 0; x < count; ++x) out[x] = in[STEP * x];
 }
+
+}  // namespace
+
+void premultiplyRow(uint32_t* __restrict out, const uint8_t* __restrict in, int count) {
+    [[maybe_unused]] const Vectors vectors = vectorsInUse();
+#if defined(SPANS_EIGHT_AT_A_TIME)
+    if (vectors == Vectors::EIGHT && count >= 8) return premultiplyRowEight(out, in, count);
+#endif
+#if defined(__SSE2__)
+    if (vectors != Vectors::NONE && count >= 4) {
+        return eachFour(out, count, [&](int x) {
+            return premultipliedVector(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * ptrdiff_t{x})));
+        });
+    }
+#endif
+    for (int x = 0; x < count; ++x) {
+        const uint8_t* const pixel = in + 4 * static_cast<ptrdiff_t>(x);
+        out[x] = premultiplied({pixel[0], pixel[1], pixel[2], pixel[3]});
+    }
+}
+
+namespace {
 
 /// One colour blended onto a run of a row; several pixels at a time where the processor can.
 template <class Blend>
@@ -455,11 +515,29 @@ void Coverage::update(const Pixels& pixels, const PixelRect& region) const {
     if (isEmpty(inside)) return;
     const int firstBlock = inside.x / BLOCK;
     const int endBlock = (inside.x + inside.width - 1) / BLOCK + 1;
+    const auto kind = [](uint32_t all, uint32_t any) {
+        return all >= spans::OPAQUE ? Coverage::OPAQUE : any == 0 ? Coverage::CLEAR : Coverage::MIXED;
+    };
+    [[maybe_unused]] const bool fours = vectorsInUse() != Vectors::NONE;
+    static_assert(BLOCK == 8, "a block is read as two vectors of four");
     for (int y = inside.y; y < inside.y + inside.height; ++y) {
         const uint32_t* const pixel = pixels.row(y);
         uint8_t* const blocks = row(y);
         for (int block = firstBlock; block < endBlock; ++block) {
             const int left = block * BLOCK, right = std::min(left + BLOCK, pixels.width);
+#if defined(__SSE2__)
+            if (fours && right - left == BLOCK) {
+                const Vector first = load(pixel + left), second = load(pixel + left + 4);
+                Vector all = _mm_and_si128(first, second), any = _mm_or_si128(first, second);
+                all = _mm_and_si128(all, _mm_shuffle_epi32(all, _MM_SHUFFLE(1, 0, 3, 2)));
+                any = _mm_or_si128(any, _mm_shuffle_epi32(any, _MM_SHUFFLE(1, 0, 3, 2)));
+                all = _mm_and_si128(all, _mm_shuffle_epi32(all, _MM_SHUFFLE(2, 3, 0, 1)));
+                any = _mm_or_si128(any, _mm_shuffle_epi32(any, _MM_SHUFFLE(2, 3, 0, 1)));
+                blocks[block] =
+                    kind(static_cast<uint32_t>(_mm_cvtsi128_si32(all)), static_cast<uint32_t>(_mm_cvtsi128_si32(any)));
+                continue;
+            }
+#endif
             uint32_t all = ~0u, any = 0;
             // A whole block, the commonest, is looked at in one go.
             if (right - left == BLOCK) {
@@ -473,7 +551,7 @@ void Coverage::update(const Pixels& pixels, const PixelRect& region) const {
                     any |= pixel[x];
                 }
             }
-            blocks[block] = all >= spans::OPAQUE ? Coverage::OPAQUE : any == 0 ? Coverage::CLEAR : Coverage::MIXED;
+            blocks[block] = kind(all, any);
         }
     }
 }

@@ -45,15 +45,9 @@ constexpr uint32_t premultiplied(Color color) {
            divide255(color.b * color.a);
 }
 
-/// Writes `count` pixels of red, green, blue and alpha bytes as words with their colours multiplied by their alpha.
-/// Inline, and with the count and both rows its own, so that it is converted several pixels at a time wherever a
-/// paste is compiled.
-inline void premultiplyRow(uint32_t* __restrict out, const uint8_t* __restrict in, int count) {
-    for (int x = 0; x < count; ++x) {
-        const uint8_t* const pixel = in + 4 * static_cast<ptrdiff_t>(x);
-        out[x] = premultiplied({pixel[0], pixel[1], pixel[2], pixel[3]});
-    }
-}
+/// Writes `count` pixels of red, green, blue and alpha bytes as words with their colours multiplied by their alpha:
+/// several pixels at a time where the processor can, each as `premultiplied` makes it.
+void premultiplyRow(uint32_t* __restrict out, const uint8_t* __restrict in, int count);
 
 /// What two rectangles share; of no width or height where they do not meet. Inline: every copy and quad asks.
 inline PixelRect intersection(const PixelRect& a, const PixelRect& b) {
