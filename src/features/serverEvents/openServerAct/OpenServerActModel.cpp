@@ -51,11 +51,11 @@ bool OpenServerActModel::isInState() {
         logWarning("=== 当前前端判断的开服状态 不准确, GameGlobal.isMerge == nil !!!");
         return false;
     }
-    return !gameGlobal().isMerge && day >= 1 && day <= LAST_DAY;
+    return !gameGlobal().isMerge && day >= 1 && day <= openServerAct::LAST_DAY;
 }
 
 bool OpenServerActModel::isAdvanceType(int64_t type) {
-    return std::ranges::count(ADVANCE_TYPES, type) > 0;
+    return std::ranges::count(openServerAct::ADVANCE_TYPES, type) > 0;
 }
 
 std::vector<OpenServerActRow> OpenServerActModel::getConfigByType(int64_t group, std::optional<int64_t> day,
@@ -154,8 +154,8 @@ void OpenServerActModel::initRewardData(const OpenServerActInfo& info) {
 }
 
 void OpenServerActModel::updateRewardData(int64_t rewardId, int32_t status) {
-    const int64_t type = rewardId / REWARD_ID_BASE;
-    const int64_t id = rewardId - type * REWARD_ID_BASE;
+    const int64_t type = rewardId / openServerAct::REWARD_ID_BASE;
+    const int64_t id = rewardId - type * openServerAct::REWARD_ID_BASE;
     const auto change = [&](int64_t key) -> OpenServerActInfo* {
         auto* info = findIn(actInfos_, key);
         if (!info || info->list().empty()) return nullptr;
