@@ -3,6 +3,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
+#include "features/instances/InstanceEvents.h"
 #include "proto/map.pb.h"
 #include "proto/system.pb.h"
 #include "proto/team_boss.pb.h"

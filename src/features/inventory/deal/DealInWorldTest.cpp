@@ -16,7 +16,6 @@ namespace dealInWorldTest {
 namespace {
 
 using namespace moxproto;
-using testing::Contains;
 
 constexpr int64_t GEM_BAG = 22700102;
 
