@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Containers.h"
+#include "config/GuildTitles.h"
 #include "config/derived/Guild.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
@@ -11,7 +12,6 @@
 namespace devserver {
 namespace {
 
-constexpr int32_t GUILDS_LEADER = 1, GUILDS_DEPUTY = 2, GUILDS_ELDER = 3, ELITE = 4, MEMBER = 5;
 constexpr int LEAST_LEVEL = 45;
 constexpr int64_t CONTRIBUTION_A_DIAMOND = 2, FUNDS_A_DIAMOND = 20, INGOTS_A_POINT = 900;
 constexpr const char* RECORD = "family";
@@ -184,15 +184,15 @@ moxproto::p_family_info& Guilds::found(Player& leader, const std::string& name, 
     guild.set_owner_role_name(Roles::of(leader).base().role_name());
     guild.set_join_level(1);
     join(guild, leader);
-    memberIn(guild, leader.id)->set_title(GUILDS_LEADER);
-    constexpr int32_t TITLES[] = {GUILDS_DEPUTY, GUILDS_ELDER, ELITE};
+    memberIn(guild, leader.id)->set_title(FAMILY_TITLE_LEADER);
+    constexpr int32_t TITLES[] = {FAMILY_TITLE_DEPUTY, FAMILY_TITLE_ELDER, FAMILY_TITLE_ELITE};
     constexpr int64_t HOUR = 3600;
     for (size_t i = 0; i < members.size(); ++i) {
         // A ready-made member that has never played was last seen a while ago.
         if (valueOr(members[i]->counters, LAST_LOGIN) == 0)
             members[i]->counters[LAST_LOGIN] = now() - HOUR * static_cast<int64_t>(i + 1);
         join(guild, *members[i]);
-        memberIn(guild, members[i]->id)->set_title(i < std::size(TITLES) ? TITLES[i] : MEMBER);
+        memberIn(guild, members[i]->id)->set_title(i < std::size(TITLES) ? TITLES[i] : FAMILY_TITLE_MEMBER);
     }
     return guild;
 }
@@ -200,7 +200,7 @@ moxproto::p_family_info& Guilds::found(Player& leader, const std::string& name, 
 void Guilds::join(moxproto::p_family_info& guild, Player& player) {
     player.counters[Peers::GUILD] = guild.family_id();
     eraseApplicant(guild, player.id);
-    *guild.add_members() = memberRecord(player, MEMBER);
+    *guild.add_members() = memberRecord(player, FAMILY_TITLE_MEMBER);
     note(guild, NOTE_JOINED, player.name);
     guild.set_cur_members(guild.members_size());
     const std::string name = guild.family_name();
@@ -210,7 +210,7 @@ void Guilds::join(moxproto::p_family_info& guild, Player& player) {
         role.mutable_base()->set_family_name(name);
     });
     moxproto::m_family_member_join_toc news;
-    *news.mutable_member() = memberRecord(player, MEMBER);
+    *news.mutable_member() = memberRecord(player, FAMILY_TITLE_MEMBER);
     for (Player* each : membersOf(guild))
         if (each != &player) each->send(news);
     tellMissions(player);
@@ -376,7 +376,7 @@ void Guilds::self(Player& player, const moxproto::m_family_self_tos&) {
 void Guilds::rename(Player& player, const moxproto::m_family_rename_tos& request) {
     using Reply = moxproto::m_family_rename_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) != GUILDS_LEADER)
+    if (!guild || titleOf(*guild, player) != FAMILY_TITLE_LEADER)
         return refuseGuildRequest<Reply>(player, "只有帮主才能改名");
     for (const auto* other : allGuilds())
         if (other != guild && other->family_name() == request.family_name())
@@ -393,7 +393,8 @@ void Guilds::rename(Player& player, const moxproto::m_family_rename_tos& request
 void Guilds::publicNotice(Player& player, const moxproto::m_family_update_pub_notice_tos& request) {
     using Reply = moxproto::m_family_update_pub_notice_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > GUILDS_ELDER) return refuseGuildRequest<Reply>(player, "没有权限修改公告");
+    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_ELDER)
+        return refuseGuildRequest<Reply>(player, "没有权限修改公告");
     guild->set_public_notice(request.content());
     Reply reply;
     reply.set_succ(true);
@@ -404,7 +405,8 @@ void Guilds::publicNotice(Player& player, const moxproto::m_family_update_pub_no
 void Guilds::privateNotice(Player& player, const moxproto::m_family_update_pri_notice_tos& request) {
     using Reply = moxproto::m_family_update_pri_notice_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > GUILDS_ELDER) return refuseGuildRequest<Reply>(player, "没有权限修改公告");
+    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_ELDER)
+        return refuseGuildRequest<Reply>(player, "没有权限修改公告");
     guild->set_private_notice(request.content());
     Reply reply;
     reply.set_succ(true);
@@ -415,7 +417,7 @@ void Guilds::privateNotice(Player& player, const moxproto::m_family_update_pri_n
 void Guilds::levelUp(Player& player, const moxproto::m_family_uplevel_tos&) {
     using Reply = moxproto::m_family_uplevel_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > GUILDS_ELDER)
+    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_ELDER)
         return refuseGuildRequest<Reply>(player, "您没有权限给帮派升级");
     const auto& levels = gameconfig::familyLevels();
     if (guild->level() >= static_cast<int>(levels.size())) return refuseGuildRequest<Reply>(player, "帮派已达最大等级");
@@ -472,7 +474,7 @@ void Guilds::exchange(Player& player, const moxproto::m_family_exchange_tos& req
 void Guilds::dismiss(Player& player, const moxproto::m_family_dismiss_tos&) {
     using Reply = moxproto::m_family_dismiss_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) != GUILDS_LEADER)
+    if (!guild || titleOf(*guild, player) != FAMILY_TITLE_LEADER)
         return refuseGuildRequest<Reply>(player, "只有帮主才能解散帮派");
     const auto members = membersOf(*guild);
     Player& holder = *server().findPlayer(guild->family_id());
@@ -495,10 +497,10 @@ void Guilds::setTitle(Player& player, const moxproto::m_family_set_title_tos& re
     auto* guild = guildOf(player);
     auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
     const int32_t mine = guild ? titleOf(*guild, player) : 0;
-    if (!member || request.title() <= GUILDS_LEADER || request.title() > MEMBER)
+    if (!member || request.title() <= FAMILY_TITLE_LEADER || request.title() > FAMILY_TITLE_MEMBER)
         return refuseGuildRequest<Reply>(player, "任命失败");
     if (mine == 0 || mine >= member->title() || mine >= request.title() ||
-        (request.title() == GUILDS_DEPUTY && mine != GUILDS_LEADER) || mine > GUILDS_ELDER)
+        (request.title() == FAMILY_TITLE_DEPUTY && mine != FAMILY_TITLE_LEADER) || mine > FAMILY_TITLE_ELDER)
         return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
     member->set_title(request.title());
     note(*guild, NOTE_APPOINTED, member->role_name(), {0, request.title(), mine});
@@ -513,10 +515,10 @@ void Guilds::setOwner(Player& player, const moxproto::m_family_set_owner_tos& re
     using Reply = moxproto::m_family_set_owner_toc;
     auto* guild = guildOf(player);
     auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
-    if (!member || titleOf(*guild, player) != GUILDS_LEADER || member->role_id() == player.id)
+    if (!member || titleOf(*guild, player) != FAMILY_TITLE_LEADER || member->role_id() == player.id)
         return refuseGuildRequest<Reply>(player, "转让帮主失败");
-    member->set_title(GUILDS_LEADER);
-    memberIn(*guild, player.id)->set_title(MEMBER);
+    member->set_title(FAMILY_TITLE_LEADER);
+    memberIn(*guild, player.id)->set_title(FAMILY_TITLE_MEMBER);
     guild->set_owner_role_id(member->role_id());
     guild->set_owner_role_name(member->role_name());
     Reply reply;
@@ -530,7 +532,7 @@ void Guilds::fire(Player& player, const moxproto::m_family_fire_tos& request) {
     auto* guild = guildOf(player);
     auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
     Player* fired = server().findPlayer(request.role_id());
-    if (!member || !fired || titleOf(*guild, player) > GUILDS_DEPUTY || member->title() <= GUILDS_DEPUTY)
+    if (!member || !fired || titleOf(*guild, player) > FAMILY_TITLE_DEPUTY || member->title() <= FAMILY_TITLE_DEPUTY)
         return refuseGuildRequest<Reply>(player, "您没有权限开除该成员");
     note(*guild, NOTE_EXPELLED, member->role_name(), {titleOf(*guild, player)});
     Reply reply;
@@ -548,7 +550,7 @@ void Guilds::leave(Player& player, const moxproto::m_family_leave_tos&) {
     using Reply = moxproto::m_family_leave_toc;
     auto* guild = guildOf(player);
     if (!guild) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
-    if (titleOf(*guild, player) == GUILDS_LEADER)
+    if (titleOf(*guild, player) == FAMILY_TITLE_LEADER)
         return refuseGuildRequest<Reply>(player, "帮主不能退出帮派，请先转让帮主或解散帮派");
     Reply reply;
     reply.set_succ(true);
