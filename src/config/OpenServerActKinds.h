@@ -4,8 +4,8 @@
 #include <cstdint>
 
 /// The coded values of a new server's first-week activities, which the client and the local server share: the kind
-/// of an activity (`act_type` of its messages, `type` of its table), the status of an entry, and the numbers that tie
-/// a kind's entries to its rewards and days.
+/// of an activity (`act_type` of its messages, `type` of its table) and the numbers that tie a kind's entries to its
+/// rewards and days. An entry's `status` is a ClaimStatus.
 namespace openServerAct {
 
 enum Kind : int64_t {
@@ -25,9 +25,6 @@ enum Kind : int64_t {
     SALE = 38,
     BOSS_CARNIVAL = 39,
 };
-
-/// An entry's `status`.
-enum Status { UNMET = 0, CLAIMABLE = 1, CLAIMED = 2 };
 
 /// The advancement races, which share the tab of kind 2: mount, wing, talisman, magic ring, spirit fire, soul,
 /// meridian and god stone.

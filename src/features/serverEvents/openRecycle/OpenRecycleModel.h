@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
 #include "proto/open_recycle.pb.h"
 #include "tables/open_recycle_drop.h"
 #include "tables/open_recycle_forever.h"
@@ -19,7 +20,6 @@ using RecycleEntry = moxproto::p_open_recycle_entry;
 class OpenRecycleModel : public BaseModel, public Singleton<OpenRecycleModel> {
 public:
     enum Kind { FIRST_DROP = 1, SINGLE = 2, SUIT = 3, BOSS_FIRST_KILL = 4, RECORDS = 5, PERMANENT = 6, ONE_KEY = 7 };
-    enum Status { UNMET = 0, CLAIMABLE = 1, CLAIMED = 2 };
 
     struct Infos {
         std::vector<RecycleEntry> info;

@@ -28,8 +28,8 @@ bool runsOn(const OpenServerActRow& row, int64_t day) {
 /// Claimable first, then unmet, then claimed.
 int rankOf(int32_t status) {
     switch (status) {
-        case OpenServerActModel::CLAIMABLE: return 1;
-        case OpenServerActModel::UNMET: return 2;
+        case CLAIM_CLAIMABLE: return 1;
+        case CLAIM_UNMET: return 2;
         default: return 3;
     }
 }
@@ -107,7 +107,7 @@ OpenServerActModel::BossCondition OpenServerActModel::getBossLevelAndCount(int64
 
 std::optional<OpenServerActModel::RechargeStep> OpenServerActModel::getCfgRewName(
     const std::vector<OpenServerActEntry>& entries) const {
-    const auto unmet = std::ranges::find(entries, UNMET, &OpenServerActEntry::status);
+    const auto unmet = std::ranges::find(entries, CLAIM_UNMET, &OpenServerActEntry::status);
     const size_t position = static_cast<size_t>(unmet - entries.begin());
     auto rows = getConfigByType(RECHARGE);
     std::ranges::stable_sort(rows, {}, &OpenServerActRow::id);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
 #include "config/OpenServerActKinds.h"
 #include "features/serverEvents/openServerAct/OffLineHang.h"
 #include "game/util/Rewards.h"
@@ -25,8 +26,6 @@ class OpenServerActModel : public BaseModel, public Singleton<OpenServerActModel
 public:
     using Kind = openServerAct::Kind;
     using enum openServerAct::Kind;
-    using Status = openServerAct::Status;
-    using enum openServerAct::Status;
     /// The kinds that can have a tab, in tab order.
     static constexpr std::array<int64_t, 15> TAB_ORDER = {1, 24, 28, 2, 38, 35, 26, 23, 29, 30, 31, 33, 34, 5, 39};
     enum IconCounter { RECHARGE_TAB = 1, ADVANCE_TAB = 2 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "config/RoleConstants.h"
 #include "config/derived/Recharge.h"
 #include "devserver/core/ErrorCodes.h"
@@ -26,7 +27,6 @@
 namespace devserver {
 namespace {
 
-constexpr int MERGE_EVENTS_UNMET = 0, MERGE_EVENTS_CLAIMABLE = 1, MERGE_EVENTS_CLAIMED = 2;
 constexpr int64_t MERGE_EVENTS_SECONDS_A_DAY = 86400;
 enum Type : int64_t { MERGE_EVENTS_RECHARGE = 1, CONSUME_GIFT = 12 };
 constexpr int64_t FIRST_SIEGE_DAY = 3;
@@ -157,9 +157,9 @@ class MergeEvents : public Domain {
         for (const auto& rung : ladderOf(request.type())) {
             auto& entry = *info.add_reward_list();
             entry.set_key(rung.id);
-            entry.set_val(claimedOf(player, request.type(), rung.id) > 0 ? MERGE_EVENTS_CLAIMED
-                          : progress >= rung.target                      ? MERGE_EVENTS_CLAIMABLE
-                                                                         : MERGE_EVENTS_UNMET);
+            entry.set_val(claimedOf(player, request.type(), rung.id) > 0 ? CLAIM_CLAIMED
+                          : progress >= rung.target                      ? CLAIM_CLAIMABLE
+                                                                         : CLAIM_UNMET);
         }
         player.send(info);
     }
@@ -335,7 +335,7 @@ class MergeEvents : public Domain {
         moxproto::m_merge_activity_toc info;
         if (isFirstCastellan(player)) {
             info.set_can_fetch_role(player.id);
-            info.set_siege_fetch(castellanClaimedOf(player) > 0 ? MERGE_EVENTS_CLAIMED : MERGE_EVENTS_CLAIMABLE);
+            info.set_siege_fetch(castellanClaimedOf(player) > 0 ? CLAIM_CLAIMED : CLAIM_CLAIMABLE);
         }
         player.send(info);
     }

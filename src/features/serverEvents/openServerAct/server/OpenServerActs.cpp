@@ -2,6 +2,7 @@
 #include <set>
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "config/MapGrid.h"
 #include "config/OpenServerActKinds.h"
 #include "config/RoleConstants.h"
@@ -42,7 +43,6 @@ int64_t numberIn(const Row& row, size_t field, std::string_view separator = "|")
 /// recharges and the server day; what is claimed is counted with the role.
 class OpenServerActs : public Domain {
     using enum openServerAct::Kind;
-    using enum openServerAct::Status;
     static constexpr int64_t LAST_DAY = openServerAct::LAST_DAY;
     static constexpr int64_t REWARD_ID_BASE = openServerAct::REWARD_ID_BASE;
 
@@ -110,11 +110,11 @@ class OpenServerActs : public Domain {
         if (type == SALE) {
             entry.set_progress(claimed);
             entry.set_max_progress(std::max<int64_t>(row.maxFetchNum(), 1));
-            entry.set_status(claimed < entry.max_progress() ? CLAIMABLE : CLAIMED);
+            entry.set_status(claimed < entry.max_progress() ? CLAIM_CLAIMABLE : CLAIM_CLAIMED);
         } else if (type == FIRST_SIEGE) {
             entry.set_status(NO_SIEGE_WINNER);
         } else {
-            entry.set_status(claimed > 0 ? CLAIMED : isMet(player, type, row) ? CLAIMABLE : UNMET);
+            entry.set_status(claimed > 0 ? CLAIM_CLAIMED : isMet(player, type, row) ? CLAIM_CLAIMABLE : CLAIM_UNMET);
         }
         return entry;
     }
@@ -148,9 +148,9 @@ class OpenServerActs : public Domain {
         if (serverDay() > LAST_DAY || row == rows.end())
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         const auto entry = entryOf(player, type, *row);
-        if (entry.status() == CLAIMED)
+        if (entry.status() == CLAIM_CLAIMED)
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_ALREADY_FETCHED);
-        if (entry.status() != CLAIMABLE)
+        if (entry.status() != CLAIM_CLAIMABLE)
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_CONDITION_NOT_MET);
         const int64_t price = type == SALE ? numberIn(*row, 2) : 0;
         if (const int code = Roles::lacks(player, MONEY_TYPE_GOLD, price))
@@ -186,7 +186,7 @@ class OpenServerActs : public Domain {
         for (int64_t type : types) {
             if (type == SALE) continue;
             const auto info = infoOf(player, type);
-            if (std::ranges::any_of(info.list(), [](const auto& entry) { return entry.status() == CLAIMABLE; }))
+            if (std::ranges::any_of(info.list(), [](const auto& entry) { return entry.status() == CLAIM_CLAIMABLE; }))
                 notices.add_list(static_cast<int32_t>(type));
         }
         player.send(notices);
