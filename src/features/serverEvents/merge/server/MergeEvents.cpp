@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "config/ClaimStatus.h"
+#include "config/MergeActKinds.h"
 #include "config/RoleConstants.h"
 #include "config/derived/Recharge.h"
 #include "devserver/core/ErrorCodes.h"
@@ -28,7 +29,6 @@ namespace devserver {
 namespace {
 
 constexpr int64_t MERGE_EVENTS_SECONDS_A_DAY = 86400;
-enum Type : int64_t { MERGE_EVENTS_RECHARGE = 1, CONSUME_GIFT = 12 };
 constexpr int64_t FIRST_SIEGE_DAY = 3;
 constexpr int32_t FIRST_CASTELLAN_REWARD = siege::FIRST_CASTELLAN_OPERATION;
 /// The kind of recharge rebate that is the merge's daily recharge gift, a tier a server day.
@@ -84,9 +84,9 @@ class MergeEvents : public Domain {
         on(&MergeEvents::sendRechargeGift);
         on(&MergeEvents::claimRechargeGift);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") sendInfo(player, ofType(MERGE_EVENTS_RECHARGE));
+            if (subject == "recharge") sendInfo(player, ofType(mergeAct::RECHARGE));
             if (subject == "recharge" && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
-            if (subject == "spend") sendInfo(player, ofType(CONSUME_GIFT));
+            if (subject == "spend") sendInfo(player, ofType(mergeAct::CONSUME_GIFT));
             if (subject == "day" && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
             if (subject == siege::FIRST_CASTELLAN_CLAIM) claimFirstCastellan(player);
         });
@@ -116,18 +116,18 @@ class MergeEvents : public Domain {
 
     static std::vector<Rung> ladderOf(int64_t type) {
         std::vector<Rung> rungs;
-        if (type == MERGE_EVENTS_RECHARGE)
+        if (type == mergeAct::RECHARGE)
             for (const auto& row : gameconfig::hefu_danri())
                 if (row.agent() == "default") rungs.push_back({row.activity(), row.gold(), row.reward_id()});
-        if (type == CONSUME_GIFT)
+        if (type == mergeAct::CONSUME_GIFT)
             for (const auto& row : gameconfig::hefu_xiaofeisongli())
                 if (row.agent() == "default") rungs.push_back({row.id(), row.target(), row.reward()});
         return rungs;
     }
 
     static int64_t progressOf(Player& player, int64_t type) {
-        if (type == MERGE_EVENTS_RECHARGE) return player.counters[Payments::RECHARGED_GOLD];
-        if (type == CONSUME_GIFT) return player.counters[Payments::SPENT_GOLD];
+        if (type == mergeAct::RECHARGE) return player.counters[Payments::RECHARGED_GOLD];
+        if (type == mergeAct::CONSUME_GIFT) return player.counters[Payments::SPENT_GOLD];
         return 0;
     }
 
