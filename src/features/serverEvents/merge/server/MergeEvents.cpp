@@ -28,7 +28,6 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t MERGE_EVENTS_SECONDS_A_DAY = 86400;
 constexpr int64_t FIRST_SIEGE_DAY = 3;
 constexpr int32_t FIRST_CASTELLAN_REWARD = siege::FIRST_CASTELLAN_OPERATION;
 /// The kind of recharge rebate that is the merge's daily recharge gift, a tier a server day.
@@ -142,7 +141,7 @@ class MergeEvents : public Domain {
             const auto days = row.start_end_date();
             if (row.type() != type || days.size() < 2) continue;
             if (calendar.serverDay() < days[0] || calendar.serverDay() > days[1]) continue;
-            return calendar.midnight() + (days[1] - calendar.serverDay() + 1) * MERGE_EVENTS_SECONDS_A_DAY -
+            return calendar.midnight() + (days[1] - calendar.serverDay() + 1) * Calendar::SECONDS_A_DAY -
                    calendar.now();
         }
         return 0;

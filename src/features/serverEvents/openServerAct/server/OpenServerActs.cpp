@@ -21,7 +21,6 @@ namespace {
 
 using Row = gameconfig::openServerActivityRow;
 
-constexpr int64_t OPEN_SERVER_ACTS_SECONDS_A_DAY = 86400;
 /// The status of the first siege's entries until a guild has taken the city.
 constexpr int NO_SIEGE_WINNER = 3;
 constexpr int64_t ADVANCE_GROUP = openServerAct::ADVANCE;
@@ -123,15 +122,15 @@ class OpenServerActs : public Domain {
         moxproto::m_open_server_act_info_toc info;
         info.set_type(static_cast<int32_t>(type));
         const auto rows = rowsOf(type);
-        const int64_t opening = server().calendar().midnight() - (serverDay() - 1) * OPEN_SERVER_ACTS_SECONDS_A_DAY;
+        const int64_t opening = server().calendar().midnight() - (serverDay() - 1) * Calendar::SECONDS_A_DAY;
         int64_t first = LAST_DAY, last = 1;
         for (const auto& row : rows) {
             *info.add_list() = entryOf(player, type, row);
             first = std::min(first, row.startDay());
             last = std::max(last, row.endDay());
         }
-        info.set_start_time(opening + (std::min<int64_t>(first, serverDay()) - 1) * OPEN_SERVER_ACTS_SECONDS_A_DAY);
-        info.set_end_time(opening + std::max<int64_t>(last, 1) * OPEN_SERVER_ACTS_SECONDS_A_DAY - 1);
+        info.set_start_time(opening + (std::min<int64_t>(first, serverDay()) - 1) * Calendar::SECONDS_A_DAY);
+        info.set_end_time(opening + std::max<int64_t>(last, 1) * Calendar::SECONDS_A_DAY - 1);
         if (type == RECHARGE) info.set_total_gold(recharged(player));
         return info;
     }
