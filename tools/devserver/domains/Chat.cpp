@@ -4,6 +4,7 @@
 
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "config/ChatChannels.h"
 #include "config/ChatLimits.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
@@ -17,8 +18,6 @@ namespace {
 
 using namespace moxproto;
 
-enum Channel { WORLD = 1, FAMILY = 3, TEAM = 4, CROSS = 7, NEARBY = 21 };
-constexpr int BROADCAST_CHAT = 2910, BROADCAST_CHAT_WORLD = 2915;
 constexpr int64_t HORN = 2450004;
 // Rows of showOff.
 constexpr int64_t WELCOME = 20, MILESTONE = 21;
@@ -132,11 +131,11 @@ bool Chat::hears(Player& listener, Player& speaker, int channel) const {
     if (listener.marks.contains(blacklistMark(speaker.id))) return false;
     const p_role_base &mine = Roles::of(listener).base(), &theirs = Roles::of(speaker).base();
     switch (channel) {
-        case WORLD:
-        case CROSS: return true;
-        case FAMILY: return mine.family_id() != 0 && mine.family_id() == theirs.family_id();
-        case TEAM: return mine.team_id() != 0 && mine.team_id() == theirs.team_id();
-        case NEARBY: return domain<Maps>().copyOf(listener) == domain<Maps>().copyOf(speaker);
+        case CHANNEL_SIGN::WORLD:
+        case CHANNEL_SIGN::CROSS: return true;
+        case CHANNEL_SIGN::FAMILY: return mine.family_id() != 0 && mine.family_id() == theirs.family_id();
+        case CHANNEL_SIGN::TEAM: return mine.team_id() != 0 && mine.team_id() == theirs.team_id();
+        case CHANNEL_SIGN::NEARBY: return domain<Maps>().copyOf(listener) == domain<Maps>().copyOf(speaker);
         default: return false;
     }
 }
@@ -145,7 +144,8 @@ void Chat::whisper(Player& player, const m_chat_in_pairs_tos& request) {
     if (request.msg().size() > MAX_CHAT_LINE_BYTES) return chatRefuse<m_chat_in_pairs_toc>(player, TOO_LONG);
     Player* partner = server().findPlayer(request.to_role_id());
     if (!partner || !server().isInGame(*partner)) return chatRefuse<m_chat_in_pairs_toc>(player, "对方不在线");
-    if (!hears(*partner, player, WORLD)) return chatRefuse<m_chat_in_pairs_toc>(player, "对方已将您加入黑名单");
+    if (!hears(*partner, player, CHANNEL_SIGN::WORLD))
+        return chatRefuse<m_chat_in_pairs_toc>(player, "对方已将您加入黑名单");
     m_chat_in_pairs_toc line;
     line.set_succ(true);
     line.set_msg(request.msg());
@@ -162,7 +162,7 @@ void Chat::showGoods(Player& player, const m_chat_show_goods_tos& request) {
     const auto item = gameconfig::itemVO().at(goods->typeid_());
     const int grade = std::max<int>(1, item.color());
     m_chat_in_channel_toc line;
-    line.set_channel_type(WORLD);
+    line.set_channel_type(CHANNEL_SIGN::WORLD);
     line.set_color(grade);
     line.set_msg(fmt::format("<font><a href='event:{}={}={}={}'>[{}]</a></font>", goods->id(), goods->typeid_(),
                              player.id, grade, item.name()));

@@ -1,16 +1,13 @@
-#include <google/protobuf/text_format.h>
-
 #include "config/InstanceMaps.h"
-#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
+#include "features/instances/InstanceEvents.h"
 #include "proto/map.pb.h"
 #include "proto/system.pb.h"
 #include "proto/team_boss.pb.h"
-#include "support/SocketPeer.h"
-#include "support/WorldTest.h"
+#include "support/SecondPlayerTest.h"
 #include "tables/monsterVO.h"
 #include "tables/teamBoss.h"
 #include "ui/controls/EditBox.h"
@@ -28,34 +25,17 @@ constexpr int TEAM_BOSS_TAB = 8;
 constexpr int64_t FIRST_TEAM_BOSS = 1;
 
 /// The veteran, who leads, and a second player of the world by a socket of his own.
-class TeamBossInWorld : public WorldTest {
+class TeamBossInWorld : public SecondPlayerTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        other_ = &domain<devserver::Accounts>().create("other", {"路人甲"});
-        auto& other = *devserver::Roles::of(*other_).mutable_attr();
+        SecondPlayerTest::SetUp();
+        auto& other = *devserver::Roles::of(createOther()).mutable_attr();
         other.set_level(100);
         // As strong as the veteran, so that the rooms the veteran makes take him.
         other.set_combat_power(devserver::Roles::of(player()).attr().combat_power());
-        peer_.emplace(server().port());
-        joinWorld(*peer_, *other_);
+        joinOther();
         peerSends<m_map_enter_tos>();
         settle();
-    }
-
-    template <class Request>
-    void peerSends(const std::string& fields = "") {
-        Request request;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(fields, &request));
-        peer_->send(request);
-    }
-    /// What the second player has heard of that kind since last asked, waiting for at least one.
-    template <class Reply>
-    std::vector<Reply> peerHears() {
-        std::vector<Reply> heard;
-        EXPECT_TRUE(advanceUntil([&] { return !(heard = peer_->template take<Reply>()).empty(); }, 5));
-
-        return heard;
     }
 
     /// The veteran's own room for the first team boss, as the creation dialog offers it.
@@ -85,9 +65,6 @@ protected:
     }
 
     devserver::MapCopy* copyOf(devserver::Player& role) { return domain<devserver::Maps>().copyOf(role); }
-
-    devserver::Player* other_ = nullptr;
-    std::optional<SocketPeer> peer_;
 };
 
 TEST_F(TeamBossInWorld, TwoPlayersMeetInARoomFightItsBossTogetherAndRollForTheDrops) {
@@ -129,11 +106,11 @@ TEST_F(TeamBossInWorld, TwoPlayersMeetInARoomFightItsBossTogetherAndRollForTheDr
     for (const auto& roll : offered.back().roll_info()) {
         const int64_t before = devserver::Bag::count(*other_, stone);
         peerSends<m_team_boss_roll_tos>(fmt::format("id: {} type: 1", roll.id()));
-        EXPECT_EQ(peerHears<m_team_boss_roll_toc>().back().id(), roll.id());
+        EXPECT_EQ(awaitPeer<m_team_boss_roll_toc>().id(), roll.id());
         EXPECT_EQ(devserver::Bag::count(*other_, stone), before) << "the roll waits for the leader";
         tap("closeBtn");
         tap("确定");
-        EXPECT_EQ(peerHears<m_team_boss_roll_finish_toc>().back().id(), roll.id());
+        EXPECT_EQ(awaitPeer<m_team_boss_roll_finish_toc>().id(), roll.id());
         EXPECT_EQ(devserver::Bag::count(*other_, stone), stones + 1);
     }
     EXPECT_FALSE(find("dice")) << "no drop is left";
@@ -156,11 +133,11 @@ TEST_F(TeamBossInWorld, ALeaderWhoLeavesHandsTheRoomOnAndALockedRoomWantsItsPass
     ASSERT_TRUE(advanceUntil([] { return find("开始挑战") != nullptr; }));
 
     peerSends<m_team_boss_info_tos>("fb_id: 1");
-    const int64_t roomId = peerHears<m_team_boss_info_toc>().back().team_info(0).team_id();
+    const int64_t roomId = awaitPeer<m_team_boss_info_toc>().team_info(0).team_id();
     peerSends<m_team_boss_join_tos>(fmt::format("team_id: {} password: \"21\"", roomId));
-    EXPECT_EQ(peerHears<m_system_error_toc>().back().error_info(), "密码错误");
+    EXPECT_EQ(awaitPeer<m_system_error_toc>().error_info(), "密码错误");
     peerSends<m_team_boss_join_tos>(fmt::format("team_id: {} password: \"12\"", roomId));
-    ASSERT_EQ(peerHears<m_team_boss_info_toc>().back().type(), 1);
+    ASSERT_EQ(awaitPeer<m_team_boss_info_toc>().type(), 1);
 
     tap("退出队伍");
     ASSERT_TRUE(advanceUntil([] { return shows("只显示可加入队伍"); })) << "the leader is back at the list";

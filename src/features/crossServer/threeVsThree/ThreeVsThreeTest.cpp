@@ -1,6 +1,4 @@
-#include <google/protobuf/text_format.h>
 #include "config/InstanceMaps.h"
-#include "devserver/domains/Accounts.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/SceneEvents.h"
@@ -8,8 +6,7 @@
 
 #include "proto/login.pb.h"
 #include "support/CrossServerFixture.h"
-#include "support/SocketPeer.h"
-#include "support/WorldTest.h"
+#include "support/SecondPlayerTest.h"
 
 namespace threeVsThreeTest {
 
@@ -114,38 +111,24 @@ TEST_F(ThreeVsThree, AResultShowsWhatTheMatchGaveAndLeadsBackToTheLobby) {
 }
 
 /// The veteran in the world, and a captain of this server who invites him by a socket of his own.
-class ThreeVsThreeInWorld : public WorldTest {
+class ThreeVsThreeInWorld : public SecondPlayerTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        other_ = &domain<devserver::Accounts>().create("other", {"路人甲"});
-        peer_.emplace(server().port());
-        joinWorld(*peer_, *other_);
+        SecondPlayerTest::SetUp();
+        createOther();
+        joinOther();
         settle();
     }
-    template <class Request>
-    void peerSends(const std::string& fields = "") {
-        Request request;
-        ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(fields, &request));
-        peer_->send(request);
-    }
-    template <class Reply>
-    bool peerHears() {
-        return advanceUntil([this] { return !peer_->template take<Reply>().empty(); }, 5);
-    }
-
-    devserver::Player* other_ = nullptr;
-    std::optional<SocketPeer> peer_;
 };
 
 TEST_F(ThreeVsThreeInWorld, AnInvitedPlayerRefusesOnceThenJoinsFightsAndSeesTheResult) {
     peerSends<m_cross_4v4_team_create_tos>("type: 4 join_limit: 120");
-    ASSERT_TRUE(peerHears<m_cross_4v4_team_create_toc>());
+    ASSERT_FALSE(peerHears<m_cross_4v4_team_create_toc>().empty());
     const std::string invitation = fmt::format("invit_roleid: {}", player().id);
     peerSends<m_cross_4v4_team_invite_tos>(invitation);
     ASSERT_TRUE(advanceUntil([] { return shows("路人甲想邀请你参加跨服3v3,请问你是否同意？"); }, 5));
     tap("cancel");
-    ASSERT_TRUE(peerHears<m_cross_4v4_team_refuse_toc>());
+    ASSERT_FALSE(peerHears<m_cross_4v4_team_refuse_toc>().empty());
 
     peerSends<m_cross_4v4_team_invite_tos>(invitation);
     ASSERT_TRUE(advanceUntil([] { return shows("路人甲想邀请你参加跨服3v3,请问你是否同意？"); }, 5));

@@ -1,13 +1,11 @@
 #include "config/ConfigEventConstants.h"
-#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/family/FamilyModel.h"
 #include "features/guild/family/server/Guilds.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
-#include "support/SocketPeer.h"
-#include "support/WorldTest.h"
+#include "support/SecondPlayerTest.h"
 #include "ui/controls/EditBox.h"
 
 namespace familyInWorldTest {
@@ -22,16 +20,14 @@ FamilyModel& model() {
 }
 
 /// The veteran, who may found a guild, and another player of the same faction who joins the server by a socket.
-class FamilyInWorld : public WorldTest {
+class FamilyInWorld : public SecondPlayerTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
+        SecondPlayerTest::SetUp();
         domain<devserver::Roles>().change(player(), [](auto& role) { role.mutable_base()->set_faction_id(1); });
         player().counters["recharge.money"] = 50;
-        other_ = &domain<devserver::Accounts>().create("other", {"路人甲"});
-        domain<devserver::Roles>().setLevel(*other_, 60);
-        peer_.emplace(server().port());
-        joinWorld(*peer_, *other_);
+        domain<devserver::Roles>().setLevel(createOther(), 60);
+        joinOther();
         settle();
     }
 
@@ -43,17 +39,6 @@ protected:
         tap("确 定");
         ASSERT_TRUE(advanceUntil([] { return model().hasFamily(); }, 5));
     }
-
-    template <class Reply>
-    Reply awaitPeer() {
-        std::vector<Reply> replies;
-        EXPECT_TRUE(advanceUntil([&] { return !(replies = peer_->template take<Reply>()).empty(); }, 5))
-            << Reply::descriptor()->name();
-        return replies.empty() ? Reply() : replies.back();
-    }
-
-    devserver::Player* other_ = nullptr;
-    std::optional<SocketPeer> peer_;
 };
 
 TEST_F(FamilyInWorld, AFoundedGuildTakesAnApplicantWhomTheLeaderApproves) {

@@ -7,20 +7,12 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "config/GuildTitles.h"
 #include "config/derived/Guild.h"
 #include "game/items/GoodsModel.h"
 #include "proto/family.pb.h"
 #include "proto/fmlshop.pb.h"
 #include "ui/model/BaseModel.h"
-
-/// The guild posts, from the leader down.
-enum FamilyTitle {
-    FAMILY_TITLE_LEADER = 1,
-    FAMILY_TITLE_DEPUTY = 2,
-    FAMILY_TITLE_ELDER = 3,
-    FAMILY_TITLE_ELITE = 4,
-    FAMILY_TITLE_MEMBER = 5,
-};
 
 /// A guild of the list, and whether the role has applied to it.
 struct FamilyListEntry {

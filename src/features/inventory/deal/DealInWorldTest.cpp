@@ -1,4 +1,3 @@
-#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "features/inventory/deal/DealModel.h"
@@ -9,8 +8,7 @@
 #include "proto/deal.pb.h"
 #include "proto/login.pb.h"
 #include "runtime/events/Dispatcher.h"
-#include "support/SocketPeer.h"
-#include "support/WorldTest.h"
+#include "support/SecondPlayerTest.h"
 #include "ui/controls/EditBox.h"
 
 namespace dealInWorldTest {
@@ -18,30 +16,19 @@ namespace dealInWorldTest {
 namespace {
 
 using namespace moxproto;
-using testing::Contains;
 
 constexpr int64_t GEM_BAG = 22700102;
 
 /// The veteran in the world, and another player who joins the same server by a socket of his own.
-class DealInWorld : public WorldTest {
+class DealInWorld : public SecondPlayerTest {
 protected:
     void SetUp() override {
-        WorldTest::SetUp();
-        other_ = &domain<devserver::Accounts>().create("other", {"路人甲"});
-        domain<devserver::Bag>().add(*other_, GEM_BAG, 3);
+        SecondPlayerTest::SetUp();
+        domain<devserver::Bag>().add(createOther(), GEM_BAG, 3);
         domain<devserver::Roles>().addMoney(*other_, MONEY_TYPE_GOLD, 500);
-        peer_.emplace(server().port());
-        joinWorld(*peer_, *other_);
+        joinOther();
     }
 
-    /// The next reply of that kind that reaches the other player.
-    template <class Reply>
-    Reply awaitPeer() {
-        std::vector<Reply> replies;
-        EXPECT_TRUE(advanceUntil([&] { return !(replies = peer_->template take<Reply>()).empty(); }, 5))
-            << Reply::descriptor()->name();
-        return replies.empty() ? Reply() : replies.back();
-    }
     void askForTrade() {
         m_exchange_request_tos request;
         request.set_target_roleid(player().id);
@@ -61,9 +48,6 @@ protected:
             }
         return nullptr;
     }
-
-    devserver::Player* other_ = nullptr;
-    std::optional<SocketPeer> peer_;
 };
 
 TEST_F(DealInWorld, GoodsAndMoneyChangeHands) {

@@ -1,5 +1,6 @@
 #include "features/mainScreen/chat/ChatController.h"
 
+#include "config/ChatChannels.h"
 #include "config/ChatLimits.h"
 
 #include "features/mainScreen/chat/ChatLaBaView.h"
@@ -23,7 +24,6 @@ FEATURE_ENTRY(ChatController)
 namespace {
 
 constexpr char ATLAS[] = "allPlist/chat.plist";
-constexpr int BROADCAST_BANNER = 2909, BROADCAST_CHAT = 2910, BROADCAST_CHAT_WORLD = 2915;
 
 ChatModel& chatControllerModel() {
     return ChatModel::getInstance();

@@ -4,14 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "config/ChatChannels.h"
 #include "features/mainScreen/chat/ChatEvents.h"
 #include "proto/chat.pb.h"
 #include "ui/text/HtmlUtil.h"
-
-/// The channels as messages number them.
-namespace CHANNEL_SIGN {
-enum : int { WORLD = 1, FACTION = 2, FAMILY = 3, TEAM = 4, LEVEL = 5, PAIRS = 6, CROSS = 7, NEARBY = 21 };
-}
 
 /// A line's markup at one font size. All of it is safe to show.
 struct ChatTexts {

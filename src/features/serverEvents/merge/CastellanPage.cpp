@@ -41,10 +41,10 @@ private:
         bool grey = false;
         const auto& info = HeFuHuoDongModel::getInstance().getMergeActivityInfo();
         if (info.can_fetch_role() != 0 && info.can_fetch_role() == myRole().role_id()) {
-            if (info.siege_fetch() == HeFuHuoDongModel::CLAIMABLE) {
+            if (info.siege_fetch() == CLAIM_CLAIMABLE) {
                 caption = "领取奖励";
                 mode_ = MergeCastellanMode::fetchReward;
-            } else if (info.siege_fetch() == HeFuHuoDongModel::CLAIMED) {
+            } else if (info.siege_fetch() == CLAIM_CLAIMED) {
                 caption = "已领取";
                 grey = true;
             }

@@ -86,7 +86,7 @@ void HeFuHuoDongController::init() {
     // The siege's controller handles the reply; the castellan's claim marks the merge activity.
     listen<EventType::M_SIEGE_OPERATE_TOC>([](int32_t operation) {
         if (operation == FIRST_CASTELLAN_REWARD)
-            heFuHuoDongControllerModel().changeMergeActivityInfoStates(HeFuHuoDongModel::CLAIMED);
+            heFuHuoDongControllerModel().changeMergeActivityInfoStates(CLAIM_CLAIMED);
     });
     ShopController::itemsOf(SALE_SHOP).connect(*this, [this](const auto& reply) { m_shop_items_toc(reply); });
 

@@ -111,7 +111,7 @@ void HeFuHuoDongModel::setNoticeData(const moxproto::m_hefu_info_toc& reply) {
     noticeData_[reply.type()] = 0;
     if (reply.reward_list().empty()) return;
     const bool claimable =
-        std::ranges::any_of(reply.reward_list(), [](const auto& entry) { return entry.val() == CLAIMABLE; });
+        std::ranges::any_of(reply.reward_list(), [](const auto& entry) { return entry.val() == CLAIM_CLAIMABLE; });
     noticeData_[reply.type()] = claimable ? 1 : 0;
     rewardNotice.emit();
 }
@@ -214,7 +214,7 @@ std::optional<HeFuHuoDongModel::SaleOffer> HeFuHuoDongModel::getCuyNumAndCurList
 }
 
 void HeFuHuoDongModel::changeMergeActivityInfoStates(int32_t state) {
-    if (mergeActivityInfo_.siege_fetch() != CLAIMED) mergeActivityInfo_.set_siege_fetch(state);
+    if (mergeActivityInfo_.siege_fetch() != CLAIM_CLAIMED) mergeActivityInfo_.set_siege_fetch(state);
 }
 
 ItemList HeFuHuoDongModel::getFirstCastellanRewards() const {

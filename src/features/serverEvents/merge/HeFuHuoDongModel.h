@@ -8,6 +8,8 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
+#include "config/MergeActKinds.h"
 #include "game/util/Rewards.h"
 #include "proto/hefu.pb.h"
 #include "proto/merge.pb.h"
@@ -25,24 +27,8 @@ class m_shop_items_toc;
 /// merge shop's state and today's limited sale.
 class HeFuHuoDongModel : public BaseModel, public Singleton<HeFuHuoDongModel> {
 public:
-    enum Type : int64_t {
-        RECHARGE = 1,
-        TREASURE = 2,
-        CONSUME_RANK = 3,
-        DIAMOND_BOSS = 6,
-        LIMITED_SALE = 7,
-        FIRST_CASTELLAN = 8,
-        HALF_PRICE_ADVANCE = 9,
-        RECHARGE_REBATE = 10,
-        FISHING = 11,
-        CONSUME_GIFT = 12,
-        DOUBLE_TREASURE = 13,
-        RECHARGE_RESET = 14,
-        NIRVANA_BOSS = 15,
-        NIRVANA_GIFTS = 16,
-        NIRVANA_EXCHANGE = 17,
-    };
-    enum MergeRewardState { BELOW_TARGET = 0, CLAIMABLE = 1, CLAIMED = 2 };
+    using Type = mergeAct::Type;
+    using enum mergeAct::Type;
     /// The advancement kinds whose low stages open the half-price advancement.
     static constexpr int64_t ADVANCE_ITEM_TYPES[] = {124, 123, 125, 140, 169, 170, 171};
     /// The stages below this are low.

@@ -386,9 +386,9 @@ TEST_F(HeFuHuoDong, TheRoyalCityLetsOnlyTheCastellanClaimAndOthersSeeTheSiege) {
     EXPECT_THAT(requests(), Contains("m_siege_operate_tos op_type: 10"));
     deliver<m_siege_operate_toc>("op_type: 10");
     EXPECT_TRUE(shows("已领取"));
-    EXPECT_EQ(model().getMergeActivityInfo().siege_fetch(), HeFuHuoDongModel::CLAIMED);
+    EXPECT_EQ(model().getMergeActivityInfo().siege_fetch(), CLAIM_CLAIMED);
     deliver<m_siege_operate_toc>("op_type: 10 err_code: 3");
-    EXPECT_EQ(model().getMergeActivityInfo().siege_fetch(), HeFuHuoDongModel::CLAIMED) << "a refusal changes nothing";
+    EXPECT_EQ(model().getMergeActivityInfo().siege_fetch(), CLAIM_CLAIMED) << "a refusal changes nothing";
 }
 
 TEST_F(HeFuHuoDong, TheDailyRechargeGiftLeadsToRechargeUntilTodaysTierIsReached) {

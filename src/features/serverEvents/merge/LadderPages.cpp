@@ -64,7 +64,7 @@ private:
         std::vector<ClaimRow> rows;
         for (const auto& rung : ladderPagesModel().getConfigDataByType(type_)) {
             const auto found = states.find(rung.id);
-            rows.push_back(rowOf(rung, found == states.end() ? Model::BELOW_TARGET : found->second));
+            rows.push_back(rowOf(rung, found == states.end() ? CLAIM_UNMET : found->second));
         }
         return rows;
     }
@@ -191,11 +191,10 @@ protected:
         setText("rankCaption", "我的排行：", ui::color::yellow);
         setText("rank", "未上榜", ui::color::red);
         setText("spentCaption", "累计消费：", ui::color::yellow);
-        showProgress(0, Model::BELOW_TARGET);
+        showProgress(0, CLAIM_UNMET);
         watch(ladderPagesModel().actData, [this](const moxproto::m_hefu_info_toc& reply) {
             if (reply.type() != Model::CONSUME_RANK) return;
-            showProgress(reply.progress(),
-                         reply.reward_list().empty() ? Model::BELOW_TARGET : reply.reward_list(0).val());
+            showProgress(reply.progress(), reply.reward_list().empty() ? CLAIM_UNMET : reply.reward_list(0).val());
         });
         watch(ladderPagesModel().consumeRank, &XiaoFeiPHView::showRanks);
         HeFuHuoDongController::m_hefu_consume_rank_tos();
@@ -208,9 +207,9 @@ private:
                 ui::color::yellow1);
         setText("spent", text::number(progress) + "钻石", ui::color::green);
         setShown({"claim", "claimed"}, false);
-        if (state == Model::CLAIMED) {
+        if (state == CLAIM_CLAIMED) {
             setPicture("claimed", "#heFuHuoDong/ylq.png");
-        } else if (state == Model::CLAIMABLE) {
+        } else if (state == CLAIM_CLAIMABLE) {
             place("claim", ui::newYellow1Button("领取奖励",
                                                 [] { HeFuHuoDongController::m_hefu_fetch_tos(Model::CONSUME_RANK); }));
         } else {

@@ -1,4 +1,5 @@
 #include "config/InstanceMaps.h"
+#include "config/MergeActKinds.h"
 #include "devserver/domains/GameMaster.h"
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongEvents.h"
@@ -17,8 +18,6 @@ namespace {
 
 /// The merge shop's gift for killing a random boss.
 constexpr int64_t RANDOM_BOSS_GIFT = 71;
-/// The merge activity of the map whose monsters drop nirvana crystals.
-constexpr int64_t NIRVANA_BOSS = 15;
 
 /// A merged server, whose merge shop the client asks as the random bosses' page does.
 class MergeShopWorld : public WorldTest {
@@ -55,7 +54,7 @@ TEST_F(MergeShopWorld, TheRandomBossGiftIsTakenOnceADayApartFromTheKingCitysGift
 TEST_F(MergeShopWorld, TheNirvanaBossPageTakesTheRoleToItsMap) {
     domain<devserver::GameMaster>().run(player(), "day 2");
     settle();
-    openPanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.type = NIRVANA_BOSS});
+    openPanel(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW, {.type = mergeAct::NIRVANA_BOSS});
     settle();
     tap("进入地图");
     EXPECT_TRUE(advanceUntilOn(MERGE_BOSS_MAP_ID, 5));

@@ -23,7 +23,7 @@ constexpr int64_t SUIT_HELP = 172;
 constexpr int SUIT_PIECES = 8;
 
 bool isOpen(const RecycleEntry& entry) {
-    return entry.status() == OpenRecycleModel::UNMET && entry.remain_num() > 0;
+    return entry.status() == CLAIM_UNMET && entry.remain_num() > 0;
 }
 
 int64_t equipRecycleViewsHeldOf(int64_t typeId) {

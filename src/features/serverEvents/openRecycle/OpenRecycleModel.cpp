@@ -44,6 +44,6 @@ void OpenRecycleModel::setRecycleTimes(const std::vector<moxproto::p_open_recycl
 
 bool OpenRecycleModel::isNotice() const {
     const Infos* bosses = getInfos(BOSS_FIRST_KILL);
-    return bosses &&
-           std::ranges::any_of(bosses->info, [](const RecycleEntry& entry) { return entry.status() == CLAIMABLE; });
+    return bosses && std::ranges::any_of(bosses->info,
+                                         [](const RecycleEntry& entry) { return entry.status() == CLAIM_CLAIMABLE; });
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
+#include "config/OpenRecycleKinds.h"
 #include "proto/open_recycle.pb.h"
 #include "tables/open_recycle_drop.h"
 #include "tables/open_recycle_forever.h"
@@ -18,8 +20,8 @@ using RecycleEntry = moxproto::p_open_recycle_entry;
 /// the daily limits of the permanent recycle, and whether a first-kill reward waits.
 class OpenRecycleModel : public BaseModel, public Singleton<OpenRecycleModel> {
 public:
-    enum Kind { FIRST_DROP = 1, SINGLE = 2, SUIT = 3, BOSS_FIRST_KILL = 4, RECORDS = 5, PERMANENT = 6, ONE_KEY = 7 };
-    enum Status { UNMET = 0, CLAIMABLE = 1, CLAIMED = 2 };
+    using Kind = openRecycle::Kind;
+    using enum openRecycle::Kind;
 
     struct Infos {
         std::vector<RecycleEntry> info;

@@ -45,7 +45,7 @@ std::vector<RecycleEntry> RecycleKindView::entriesOf(int kind) {
 }
 
 int RecycleKindView::rankOf(int status) {
-    return status == OpenRecycleModel::CLAIMABLE ? 2 : status == OpenRecycleModel::UNMET ? 1 : 0;
+    return status == CLAIM_CLAIMABLE ? 2 : status == CLAIM_UNMET ? 1 : 0;
 }
 
 void RecycleKindView::build() {
@@ -71,7 +71,7 @@ void EquipFirstDropView::updateTable() {
 
 std::vector<RecycleEntry> BossFirstKillView::sorted(std::vector<RecycleEntry> entries) {
     std::ranges::stable_sort(entries, {}, [](const RecycleEntry& entry) {
-        const int group = entry.status() == OpenRecycleModel::CLAIMABLE ? 0 : entry.role_name().empty() ? 1 : 2;
+        const int group = entry.status() == CLAIM_CLAIMABLE ? 0 : entry.role_name().empty() ? 1 : 2;
         return std::pair(group, entry.id());
     });
     return entries;
@@ -87,13 +87,13 @@ void BossFirstKillView::updateTable() {
             const auto row = gameconfig::open_recycle_boss().find(entry.id());
             cell.setText("name", row ? row->name() : "");
             cell.setText("reward", row ? diamondsOf(row->gold()) : "", ui::color::yellow);
-            const bool killedBy = entry.status() != OpenRecycleModel::CLAIMABLE && !entry.role_name().empty();
+            const bool killedBy = entry.status() != CLAIM_CLAIMABLE && !entry.role_name().empty();
             cell.setText("killer", killedBy ? entry.role_name() : "", ui::color::green);
             if (killedBy) {
                 if (Node* button = cell.find("claim")) button->setVisible(false);
                 return;
             }
-            const bool claimable = entry.status() == OpenRecycleModel::CLAIMABLE;
+            const bool claimable = entry.status() == CLAIM_CLAIMABLE;
             auto& button =
                 cell.place("claim", ui::newGreen3Button(claimable ? "领取奖励" : "未击杀", [id = entry.id()] {
                                OpenRecycleController::m_open_recycle_fetch_tos(OpenRecycleModel::BOSS_FIRST_KILL, id);

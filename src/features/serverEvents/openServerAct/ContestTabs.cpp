@@ -103,14 +103,14 @@ private:
     std::unique_ptr<Node> singleButton(const OpenServerActEntry* entry) const {
         const bool rebirth = kind() != OpenServerActModel::LEVEL_RUSH;
         const int64_t id = rows_.front().id();
-        const int status = entry ? entry->status() : OpenServerActModel::UNMET;
-        if (rebirth && status == OpenServerActModel::UNMET) {
+        const int status = entry ? entry->status() : CLAIM_UNMET;
+        if (rebirth && status == CLAIM_UNMET) {
             return ui::newGreen1Button("前往转生", [known = entry != nullptr] {
                 if (known) openPanel(EventType::OPEN_CLOSE_REALM_VIEW);
             });
         }
         auto button = ui::newGreen1Button("领取奖励", [type = kind(), id] { claim(type, id); });
-        const bool claimable = entry && status == OpenServerActModel::CLAIMABLE;
+        const bool claimable = entry && status == CLAIM_CLAIMABLE;
         button->setGrey(!claimable);
         if (claimable) ui::pointAtClaim(*button);
         return button;

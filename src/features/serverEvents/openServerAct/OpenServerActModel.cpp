@@ -28,8 +28,8 @@ bool runsOn(const OpenServerActRow& row, int64_t day) {
 /// Claimable first, then unmet, then claimed.
 int rankOf(int32_t status) {
     switch (status) {
-        case OpenServerActModel::CLAIMABLE: return 1;
-        case OpenServerActModel::UNMET: return 2;
+        case CLAIM_CLAIMABLE: return 1;
+        case CLAIM_UNMET: return 2;
         default: return 3;
     }
 }
@@ -51,11 +51,11 @@ bool OpenServerActModel::isInState() {
         logWarning("=== 当前前端判断的开服状态 不准确, GameGlobal.isMerge == nil !!!");
         return false;
     }
-    return !gameGlobal().isMerge && day >= 1 && day <= LAST_DAY;
+    return !gameGlobal().isMerge && day >= 1 && day <= openServerAct::LAST_DAY;
 }
 
 bool OpenServerActModel::isAdvanceType(int64_t type) {
-    return std::ranges::count(ADVANCE_TYPES, type) > 0;
+    return std::ranges::count(openServerAct::ADVANCE_TYPES, type) > 0;
 }
 
 std::vector<OpenServerActRow> OpenServerActModel::getConfigByType(int64_t group, std::optional<int64_t> day,
@@ -107,7 +107,7 @@ OpenServerActModel::BossCondition OpenServerActModel::getBossLevelAndCount(int64
 
 std::optional<OpenServerActModel::RechargeStep> OpenServerActModel::getCfgRewName(
     const std::vector<OpenServerActEntry>& entries) const {
-    const auto unmet = std::ranges::find(entries, UNMET, &OpenServerActEntry::status);
+    const auto unmet = std::ranges::find(entries, CLAIM_UNMET, &OpenServerActEntry::status);
     const size_t position = static_cast<size_t>(unmet - entries.begin());
     auto rows = getConfigByType(RECHARGE);
     std::ranges::stable_sort(rows, {}, &OpenServerActRow::id);
@@ -154,8 +154,8 @@ void OpenServerActModel::initRewardData(const OpenServerActInfo& info) {
 }
 
 void OpenServerActModel::updateRewardData(int64_t rewardId, int32_t status) {
-    const int64_t type = rewardId / REWARD_ID_BASE;
-    const int64_t id = rewardId - type * REWARD_ID_BASE;
+    const int64_t type = rewardId / openServerAct::REWARD_ID_BASE;
+    const int64_t id = rewardId - type * openServerAct::REWARD_ID_BASE;
     const auto change = [&](int64_t key) -> OpenServerActInfo* {
         auto* info = findIn(actInfos_, key);
         if (!info || info->list().empty()) return nullptr;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
+#include "config/OpenServerActKinds.h"
 #include "features/serverEvents/openServerAct/OffLineHang.h"
 #include "game/util/Rewards.h"
 #include "proto/open_server_act.pb.h"
@@ -22,33 +24,10 @@ using OpenServerActRow = gameconfig::openServerActivityRow;
 /// whether the limited sale has stock left, and two counts of tab visits still owed, which light red dots.
 class OpenServerActModel : public BaseModel, public Singleton<OpenServerActModel> {
 public:
-    enum Status { UNMET = 0, CLAIMABLE = 1, CLAIMED = 2 };
-    enum Kind : int64_t {
-        LEVEL_RUSH = 1,
-        ADVANCE = 2,
-        REBIRTH_CONTEST = 5,
-        FIRST_SIEGE = 23,
-        RECHARGE = 24,
-        BOSS_KILL = 26,
-        REBATE = 28,
-        LOGIN = 29,
-        RANDOM_BOSS = 30,
-        ROYAL_PRIVILEGE = 31,
-        DIAMOND_BOSS = 33,
-        DIAMOND_REBATE = 34,
-        REBIRTH_WELFARE = 35,
-        SALE = 38,
-        BOSS_CARNIVAL = 39,
-    };
+    using Kind = openServerAct::Kind;
+    using enum openServerAct::Kind;
     /// The kinds that can have a tab, in tab order.
     static constexpr std::array<int64_t, 15> TAB_ORDER = {1, 24, 28, 2, 38, 35, 26, 23, 29, 30, 31, 33, 34, 5, 39};
-    /// The advancement races, which share the tab of kind 2: mount, wing, talisman, magic ring, spirit fire, soul,
-    /// meridian and god stone.
-    static constexpr std::array<int64_t, 8> ADVANCE_TYPES = {2, 4, 3, 21, 18, 19, 20, 27};
-    /// The activities run on server days 1 to 7 of a server that has not merged.
-    static constexpr int64_t LAST_DAY = 7;
-    /// A reward id is the act type times this, plus the entry's id.
-    static constexpr int64_t REWARD_ID_BASE = 10000;
     enum IconCounter { RECHARGE_TAB = 1, ADVANCE_TAB = 2 };
 
     struct BossCondition {
@@ -70,7 +49,7 @@ public:
     /// Whether the activities run now; worked out afresh from the server's clock.
     static bool isInState();
     static bool isAdvanceType(int64_t type);
-    static int64_t rewardIdOf(int64_t type, int64_t id) { return type * REWARD_ID_BASE + id; }
+    static int64_t rewardIdOf(int64_t type, int64_t id) { return type * openServerAct::REWARD_ID_BASE + id; }
 
     /// Today's rows of a group; with a day, the rows that start on it; with a row type, only those of it.
     std::vector<OpenServerActRow> getConfigByType(int64_t group, std::optional<int64_t> day = {},

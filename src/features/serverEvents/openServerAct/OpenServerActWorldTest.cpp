@@ -34,12 +34,12 @@ TEST_F(OpenServerActWorld, ALevelRushRewardIsClaimedOnceAndStaysClaimed) {
     settle();
     EXPECT_THAT(toasts(), Contains("成功领取奖励"));
     EXPECT_EQ(domain<devserver::Bag>().count(player(), 20505002), stones + 5);
-    EXPECT_EQ(model().getInfoByType(1)->list(0).status(), OpenServerActModel::CLAIMED);
+    EXPECT_EQ(model().getInfoByType(1)->list(0).status(), CLAIM_CLAIMED);
 
     closePanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
     openPanel(EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW, {.type = 1});
     settle();
-    EXPECT_EQ(model().getInfoByType(1)->list(0).status(), OpenServerActModel::CLAIMED);
+    EXPECT_EQ(model().getInfoByType(1)->list(0).status(), CLAIM_CLAIMED);
 }
 
 TEST_F(OpenServerActWorld, AnOfferOfTheSaleCostsItsPriceAndSellsOut) {

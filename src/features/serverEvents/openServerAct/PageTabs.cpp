@@ -105,7 +105,7 @@ private:
         auto* button = button_.get();
         if (!button || info.list().empty()) return;
         firstId_ = info.list(0).id();
-        const bool claimable = info.list(0).status() == OpenServerActModel::CLAIMABLE;
+        const bool claimable = info.list(0).status() == CLAIM_CLAIMABLE;
         button->setGrey(!claimable);
         if (claimable) ui::pointAtClaim(*button);
     }

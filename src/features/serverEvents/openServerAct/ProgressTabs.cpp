@@ -243,8 +243,8 @@ private:
         const std::vector<OpenServerActEntry> entries(info_->list().begin(), info_->list().end());
         const auto step = model().getCfgRewName(entries);
         if (!step) return;
-        const bool allReached = std::ranges::none_of(
-            entries_, [](const auto& entry) { return entry.status() == OpenServerActModel::UNMET; });
+        const bool allReached =
+            std::ranges::none_of(entries_, [](const auto& entry) { return entry.status() == CLAIM_UNMET; });
         const int64_t recharged = allReached ? step->target : info_->total_gold();
         const int64_t shown = std::min(recharged, step->target);
         const auto light = [](const std::string& text) { return HtmlUtil::font(text, "#fff1a8", 20); };
@@ -286,7 +286,7 @@ private:
         auto* card = card_.get();
         if (!card || info.list().empty()) return;
         const int status = info.list(0).status();
-        if (status == OpenServerActModel::UNMET || status == NO_WINNER_YET) {
+        if (status == CLAIM_UNMET || status == NO_WINNER_YET) {
             card->place("button", ui::newGreen1Button("查看详情", [] {
                             openPanel(EventType::OPEN_CLOSE_DOMINATE_VIEW, {.index = 1});
                         }));

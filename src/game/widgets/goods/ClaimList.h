@@ -2,16 +2,17 @@
 
 #include <memory>
 
+#include "config/ClaimStatus.h"
 #include "game/util/Rewards.h"
 #include "ui/lists/TableView.h"
 
 /// In the order in which a list shows them.
 enum class ClaimState { Claimable, Unmet, Claimed };
 
-/// How a message family numbers the states (mostly 0 not met, 1 claimable, 2 claimed); any other number is unmet.
+/// How a message family numbers the states (mostly as ClaimStatus does); any other number is unmet.
 struct ClaimCodes {
-    int64_t claimable = 1;
-    int64_t claimed = 2;
+    int64_t claimable = CLAIM_CLAIMABLE;
+    int64_t claimed = CLAIM_CLAIMED;
 
     constexpr ClaimState operator()(int64_t code) const {
         return code == claimable ? ClaimState::Claimable : code == claimed ? ClaimState::Claimed : ClaimState::Unmet;

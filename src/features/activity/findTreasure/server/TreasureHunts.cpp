@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "config/ClaimStatus.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "proto/hunt.pb.h"
@@ -12,7 +13,6 @@ using namespace moxproto;
 constexpr const char* DRAWS = "hunt.draws";
 constexpr const char* FREE_DRAW_TAKEN = "hunt.free";
 constexpr int FREE_DRAWS_A_DAY = 1;
-enum BoxState { NOT_REACHED = 0, TREASURE_HUNTS_CLAIMABLE = 1, TREASURE_HUNTS_CLAIMED = 2 };
 /// The other role in the record of draws.
 constexpr int64_t OTHER_HUNTER = 9001;
 
@@ -64,9 +64,9 @@ class TreasureHunts : public Domain {
         for (const RewardBox& box : BOXES) {
             p_hunt_today_reward& shown = *reply.add_today_reward_list();
             shown.set_times(box.times);
-            shown.set_state(player.daily(claimedKey(box.times)) ? TREASURE_HUNTS_CLAIMED
-                            : draws >= box.times                ? TREASURE_HUNTS_CLAIMABLE
-                                                                : NOT_REACHED);
+            shown.set_state(player.daily(claimedKey(box.times)) ? CLAIM_CLAIMED
+                            : draws >= box.times                ? CLAIM_CLAIMABLE
+                                                                : CLAIM_UNMET);
             p_hunt_reward_item& item = *shown.add_items();
             item.set_key(box.item.typeid_);
             item.set_val(static_cast<int32_t>(box.item.num));

@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "base/Text.h"
+#include "config/ChatChannels.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
@@ -32,7 +33,6 @@ constexpr int64_t UNLOCKS_A_DAY = 3;
 /// The tables give no daily limit of cultivations; this is the local server's.
 constexpr int64_t REFINES_A_DAY = 50;
 constexpr int BUY_REFINES = 2, MOST_BOUGHT = 100;
-constexpr int WORLD_CHANNEL = 1;
 constexpr double DOUBLE_CHANCE = 0.1;
 constexpr int ELEMENTS = 5;
 constexpr int32_t RESET_DONE = 234031;
@@ -180,7 +180,7 @@ class Horcruxes : public Domain {
         if (!shown) return;
         const auto item = gameconfig::itemVO().find(shown->typeid_());
         domain<Chat>().say(
-            player, WORLD_CHANNEL,
+            player, CHANNEL_SIGN::WORLD,
             "[" + (item ? item->name() : std::string()) + "] Lv." + text::number(shown->reinforce_result()));
         player.send(moxproto::m_goods_show_goods_toc());
     }

@@ -3,6 +3,7 @@
 #include "config/InstanceMaps.h"
 #include "config/RoleConstants.h"
 #include "config/derived/CrossServer.h"
+#include "devserver/core/Calendar.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GameMaster.h"
@@ -15,7 +16,7 @@ namespace devserver {
 namespace {
 
 constexpr int64_t CHALLENGES_A_DAY = 15, FREE_REFRESHES = 2, REFRESH_GOLD = 200, MIRRORS = 4;
-constexpr int64_t REFRESH_SECONDS = 1800, SEASON_DAYS = 28, SECONDS_A_DAY = 86400;
+constexpr int64_t REFRESH_SECONDS = 1800, SEASON_DAYS = 28;
 /// Seconds before the fight starts, and its length on the local server, where the role always wins.
 constexpr int64_t SETOUT_SECONDS = 4, FIGHT_SECONDS = 6;
 constexpr int64_t TOP_DAN = 6, SEASON_REWARD = 1;
@@ -76,12 +77,12 @@ class Ladder : public Domain {
     void cycleInfo(Player& player, const moxproto::m_cross_rankmatch_cycle_info_tos&) {
         moxproto::m_cross_rankmatch_cycle_info_toc reply;
         const int64_t cycle = cycleOf(player);
-        const int64_t start = server().calendar().openedTime() + (cycle - 1) * SEASON_DAYS * SECONDS_A_DAY;
+        const int64_t start = server().calendar().openedTime() + (cycle - 1) * SEASON_DAYS * Calendar::SECONDS_A_DAY;
         reply.set_cycle_no(static_cast<int32_t>(cycle));
         reply.set_win_num(static_cast<int32_t>(player.counters["ladder.wins"]));
         reply.set_total_num(static_cast<int32_t>(player.counters["ladder.fights"]));
         reply.set_start_time(start);
-        reply.set_end_time(start + SEASON_DAYS * SECONDS_A_DAY);
+        reply.set_end_time(start + SEASON_DAYS * Calendar::SECONDS_A_DAY);
         player.send(reply);
     }
 

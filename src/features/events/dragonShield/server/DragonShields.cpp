@@ -2,6 +2,7 @@
 #include <array>
 
 #include "base/Random.h"
+#include "config/ClaimStatus.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
@@ -11,7 +12,6 @@ namespace devserver {
 namespace {
 
 enum Kind { JINGJI = 1, DRAGON_SHIELDS_LOGIN = 2, LIAN_PAY = 3, DIAL = 4, DRAGON_SHIELDS_SHOP = 5, ACC_PAY = 6 };
-enum State { NOT_REACHED = 0, CLAIMABLE = 1, DRAGON_SHIELDS_CLAIMED = 2 };
 
 constexpr int64_t DRAGON_SHIELDS_EVENT_DAYS = 7;
 /// The event began yesterday, so a role has logged in on two of its days.
@@ -115,7 +115,7 @@ class DragonShields : public Domain {
     }
 
     static int32_t stateOf(Player& player, const std::string& claimed, bool reached) {
-        return player.counters[claimed] > 0 ? DRAGON_SHIELDS_CLAIMED : reached ? CLAIMABLE : NOT_REACHED;
+        return player.counters[claimed] > 0 ? CLAIM_CLAIMED : reached ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
 
     moxproto::m_shield_act_jingji_info_toc jingji(Player& player) {
@@ -174,7 +174,7 @@ class DragonShields : public Domain {
         moxproto::m_shield_act_shop_info_toc reply;
         reply.set_old_price(PACK_OLD);
         reply.set_new_price(PACK_NEW);
-        reply.set_state(player.counters["shield.pack"] > 0 ? DRAGON_SHIELDS_CLAIMED : NOT_REACHED);
+        reply.set_state(player.counters["shield.pack"] > 0 ? CLAIM_CLAIMED : CLAIM_UNMET);
         for (const auto& reward : PACK) addItem(*reply.mutable_item_list(), reward);
         return reply;
     }
@@ -196,14 +196,14 @@ class DragonShields : public Domain {
     /// The sub-events with something to claim or draw.
     void tip(Player& player) {
         const auto anyClaimable = [](const auto& rows) {
-            return std::ranges::any_of(rows, [](const auto& row) { return row.state() == CLAIMABLE; });
+            return std::ranges::any_of(rows, [](const auto& row) { return row.state() == CLAIM_CLAIMABLE; });
         };
         moxproto::m_shield_act_tip_toc push;
         if (anyClaimable(jingji(player).list())) push.add_type_list(JINGJI);
         if (anyClaimable(login(player).list())) push.add_type_list(DRAGON_SHIELDS_LOGIN);
         if (anyClaimable(lian(player).list())) push.add_type_list(LIAN_PAY);
         if (const auto draws = dial(player); draws.total_num() > draws.cur_num()) push.add_type_list(DIAL);
-        if (shop(player).state() != DRAGON_SHIELDS_CLAIMED) push.add_type_list(DRAGON_SHIELDS_SHOP);
+        if (shop(player).state() != CLAIM_CLAIMED) push.add_type_list(DRAGON_SHIELDS_SHOP);
         if (anyClaimable(acc(player).list())) push.add_type_list(ACC_PAY);
         player.send(push);
     }
@@ -215,7 +215,7 @@ class DragonShields : public Domain {
         if (row == rows.end()) return ERR_CONDITION_NOT_MET;
         std::vector<config::Item> items;
         for (const auto& item : row->item_list()) items.push_back({item.key(), item.val(), item.val2() > 0});
-        return domain<Bag>().giveOnce(player, player.counters[claimed], items, row->state() == CLAIMABLE);
+        return domain<Bag>().giveOnce(player, player.counters[claimed], items, row->state() == CLAIM_CLAIMABLE);
     }
 
     template <class Reply, class Info>

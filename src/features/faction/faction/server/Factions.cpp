@@ -1,4 +1,5 @@
 #include "base/Random.h"
+#include "config/GuildTitles.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/Roles.h"
@@ -13,7 +14,6 @@ namespace devserver {
 namespace {
 
 constexpr int NONE = 0, DEMON = 1, GOD = 2;
-constexpr int32_t GUILD_LEADER = 1;
 constexpr const char* CHANGES = "faction.changes";
 constexpr int64_t HELMET = 93107101, ARMOUR = 93207101, HELMET_GRADE_TWO = 93107102, NEXT_GRADE_HELMET = 93113101;
 constexpr int64_t FACTION_IRON = 20505002, FACTION_BADGE = 20505001, CHANGE_TOKEN = 40100001;
@@ -58,7 +58,7 @@ class Factions : public Domain {
     /// The guild of its leader; null for anyone else.
     moxproto::p_family_info* ledGuild(Player& player) {
         auto* guild = domain<Guilds>().guildOf(player);
-        return guild && Guilds::titleOf(*guild, player) == GUILD_LEADER ? guild : nullptr;
+        return guild && Guilds::titleOf(*guild, player) == FAMILY_TITLE_LEADER ? guild : nullptr;
     }
 
     void join(Player& player, const moxproto::m_role2_faction_tos& request) {

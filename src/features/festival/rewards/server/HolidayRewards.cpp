@@ -1,3 +1,4 @@
+#include "config/ClaimStatus.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
@@ -45,7 +46,6 @@ const std::vector<Tier> TIERS = {
 
 /// Diamonds that the veteran recharged in the holiday before this server kept count.
 constexpr int64_t VETERAN_RECHARGED = 1500;
-constexpr int STATE_UNMET = 0, STATE_CLAIMABLE = 1, STATE_CLAIMED = 2;
 
 int64_t& claimed(Player& player, const std::string& what) {
     return player.counters["jieri." + what];
@@ -62,7 +62,7 @@ void addItems(Record& record, const std::vector<Reward>& rewards) {
 }
 
 int stateOf(bool reached, bool taken) {
-    return taken ? STATE_CLAIMED : reached ? STATE_CLAIMABLE : STATE_UNMET;
+    return taken ? CLAIM_CLAIMED : reached ? CLAIM_CLAIMABLE : CLAIM_UNMET;
 }
 
 /// The holiday's recharge rebate, login and consecutive recharge, counted for each role: the rebate follows the

@@ -2,22 +2,17 @@
 
 #include <algorithm>
 
+#include "config/GuildTitles.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 
 namespace devserver {
-namespace {
-
-constexpr int32_t LEADER = 1, GUILD_APPLICATIONS_DEPUTY = 2, ELDER = 3;
-
-}  // namespace
-
 // --- Applications and invitations
 
 void Guilds::agreeApplicant(Player& player, const moxproto::m_family_agree_f_tos& request) {
     using Reply = moxproto::m_family_agree_f_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > GUILD_APPLICATIONS_DEPUTY)
+    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_DEPUTY)
         return refuseGuildRequest<Reply>(player, "您没有权限审批申请");
     Player* applicant = server().findPlayer(request.role_id());
     const bool applied = std::any_of(guild->request_list().begin(), guild->request_list().end(),
@@ -43,7 +38,7 @@ void Guilds::agreeApplicant(Player& player, const moxproto::m_family_agree_f_tos
 void Guilds::refuseApplicant(Player& player, const moxproto::m_family_refuse_f_tos& request) {
     using Reply = moxproto::m_family_refuse_f_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > GUILD_APPLICATIONS_DEPUTY)
+    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_DEPUTY)
         return refuseGuildRequest<Reply>(player, "您没有权限审批申请");
     if (!eraseApplicant(*guild, request.role_id())) return refuseGuildRequest<Reply>(player, "该申请已失效");
     Reply reply;
@@ -63,7 +58,7 @@ void Guilds::refuseApplicant(Player& player, const moxproto::m_family_refuse_f_t
 void Guilds::autoAgree(Player& player, const moxproto::m_family_auto_agree_tos& request) {
     using Reply = moxproto::m_family_auto_agree_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > GUILD_APPLICATIONS_DEPUTY)
+    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_DEPUTY)
         return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
     guild->set_is_auto_agree(request.is_auto_agree() == 1 ? 1 : 0);
     Reply reply;
@@ -75,7 +70,7 @@ void Guilds::autoAgree(Player& player, const moxproto::m_family_auto_agree_tos& 
 void Guilds::joinSetting(Player& player, const moxproto::m_family_change_request_tos& request) {
     using Reply = moxproto::m_family_change_request_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > GUILD_APPLICATIONS_DEPUTY)
+    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_DEPUTY)
         return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
     guild->set_join_level(std::max(1, request.join_level()));
     guild->set_join_combat_power(std::max<int64_t>(0, request.join_combat_power()));
@@ -95,7 +90,7 @@ void Guilds::invite(Player& player, const moxproto::m_family_invite_tos& request
         player.send(reply);
     };
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > ELDER) return refused("您没有权限邀请");
+    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_ELDER) return refused("您没有权限邀请");
     Player* invited = server().findPlayerByName(request.role_name());
     if (!invited || !server().isInGame(*invited)) return refused("对方不在线");
     if (guildOf(*invited)) return refused("已有帮派");
@@ -131,7 +126,7 @@ void Guilds::acceptInvitation(Player& player, const moxproto::m_family_agree_tos
     Reply news;
     news.set_succ(true);
     for (Player* each : membersOf(*guild))
-        if (each != &player && titleOf(*guild, *each) <= ELDER) each->send(news);
+        if (each != &player && titleOf(*guild, *each) <= FAMILY_TITLE_ELDER) each->send(news);
 }
 
 void Guilds::declineInvitation(Player& player, const moxproto::m_family_refuse_tos& request) {
@@ -143,13 +138,14 @@ void Guilds::declineInvitation(Player& player, const moxproto::m_family_refuse_t
     moxproto::m_family_refuse_toc news;
     news.set_role_name(Roles::of(player).base().role_name());
     for (Player* each : membersOf(*guild))
-        if (titleOf(*guild, *each) <= ELDER) each->send(news);
+        if (titleOf(*guild, *each) <= FAMILY_TITLE_ELDER) each->send(news);
 }
 
 void Guilds::advert(Player& player, const moxproto::m_family_advert_tos&) {
     using Reply = moxproto::m_family_advert_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) != LEADER) return refuseGuildRequest<Reply>(player, "只有帮主才能招贤纳士");
+    if (!guild || titleOf(*guild, player) != FAMILY_TITLE_LEADER)
+        return refuseGuildRequest<Reply>(player, "只有帮主才能招贤纳士");
     Reply reply;
     reply.set_succ(true);
     player.send(reply);

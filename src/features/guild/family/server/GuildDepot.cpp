@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config/GuildTitles.h"
 #include "config/derived/Guild.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
@@ -12,7 +13,6 @@
 namespace devserver {
 namespace {
 
-constexpr int32_t GUILD_DEPOT_ELDER = 3;
 constexpr const char* DEPOT = "family";
 
 int64_t contributionOf(int64_t typeId) {
@@ -61,7 +61,7 @@ class GuildDepot : public Domain {
     bool mayDestroy(Player& player) {
         const auto* guild = domain<Guilds>().guildOf(player);
         const int32_t title = guild ? Guilds::titleOf(*guild, player) : 0;
-        return title != 0 && title <= GUILD_DEPOT_ELDER;
+        return title != 0 && title <= FAMILY_TITLE_ELDER;
     }
 
     void info(Player& player, const moxproto::m_fmldepot_info_tos&) {

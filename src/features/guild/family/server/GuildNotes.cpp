@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/ChatChannels.h"
 #include "devserver/domains/Chat.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr size_t LOG_LENGTH = 100, PAGE_LENGTH = 10;
 constexpr int64_t HORN_PRICE = 100;
 constexpr size_t HORN_BYTES = 90;
-constexpr int GUILD_CHANNEL = 3;
 
 void refuseHorn(Player& player, const char* reason) {
     moxproto::m_chat_in_channel_toc reply;
@@ -50,7 +50,7 @@ void Guilds::horn(Player& player, const moxproto::m_family_marquee_tos& request)
     if (!guildOf(player)) return refuseHorn(player, "您还没有加入帮派");
     if (request.msg().empty() || request.msg().size() > HORN_BYTES) return refuseHorn(player, "喇叭内容不正确");
     if (domain<Roles>().pay(player, MONEY_TYPE_GOLD, HORN_PRICE) != 0) return refuseHorn(player, "钻石不足");
-    domain<Chat>().say(player, GUILD_CHANNEL, request.msg());
+    domain<Chat>().say(player, CHANNEL_SIGN::FAMILY, request.msg());
 }
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
+#include "config/GuildTitles.h"
 #include "config/derived/Guild.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
@@ -11,7 +12,6 @@ namespace devserver {
 namespace {
 
 /// The highest post that may activate an older skill.
-constexpr int32_t GUILD_SKILLS_DEPUTY = 2;
 
 /// The rows of a skill type from level 0 up.
 std::vector<gameconfig::familySkill2Row> levelsOf(int64_t skillType) {
@@ -83,7 +83,7 @@ void Guilds::activateOlderSkill(Player& player, const moxproto::m_family_skill_a
     };
     auto* guild = guildOf(player);
     if (!guild) return refuse("您还没有加入帮派");
-    if (titleOf(*guild, player) > GUILD_SKILLS_DEPUTY) return refuse("需要帮主或者副帮主激活");
+    if (titleOf(*guild, player) > FAMILY_TITLE_DEPUTY) return refuse("需要帮主或者副帮主激活");
     const auto first = gameconfig::familySkillByLevel()[request.id()].find(1);
     if (!first) return refuse("技能不存在");
     auto& active = activeOlderSkills_[guild->family_id()];

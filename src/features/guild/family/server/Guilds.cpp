@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Containers.h"
+#include "config/GuildTitles.h"
 #include "config/derived/Guild.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
@@ -11,22 +12,9 @@
 namespace devserver {
 namespace {
 
-constexpr int32_t GUILDS_LEADER = 1, GUILDS_DEPUTY = 2, GUILDS_ELDER = 3, ELITE = 4, MEMBER = 5;
 constexpr int LEAST_LEVEL = 45;
-constexpr int64_t CONTRIBUTION_A_DIAMOND = 2, FUNDS_A_DIAMOND = 20, INGOTS_A_POINT = 900;
-constexpr const char* RECORD = "family";
-/// The kinds of the event log that the server writes.
-constexpr int32_t NOTE_JOINED = 1, NOTE_LEFT = 2, NOTE_EXPELLED = 3, NOTE_APPOINTED = 4, NOTE_DONATED = 5,
-                  NOTE_EXCHANGED = 10;
 constexpr const char* LAST_LOGIN = "family.lastLogin";
 constexpr const char* PAID_IN = "recharge.money";
-
-auto* memberIn(moxproto::p_family_info& guild, int64_t roleId) {
-    auto& members = *guild.mutable_members();
-    const auto found =
-        std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.role_id() == roleId; });
-    return found == members.end() ? nullptr : &*found;
-}
 
 void eraseMember(moxproto::p_family_info& guild, int64_t roleId) {
     auto& members = *guild.mutable_members();
@@ -35,6 +23,13 @@ void eraseMember(moxproto::p_family_info& guild, int64_t roleId) {
 }
 
 }  // namespace
+
+moxproto::p_family_member* Guilds::memberIn(moxproto::p_family_info& guild, int64_t roleId) {
+    auto& members = *guild.mutable_members();
+    const auto found =
+        std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.role_id() == roleId; });
+    return found == members.end() ? nullptr : &*found;
+}
 
 void Guilds::init() {
     on(&Guilds::list);
@@ -184,15 +179,15 @@ moxproto::p_family_info& Guilds::found(Player& leader, const std::string& name, 
     guild.set_owner_role_name(Roles::of(leader).base().role_name());
     guild.set_join_level(1);
     join(guild, leader);
-    memberIn(guild, leader.id)->set_title(GUILDS_LEADER);
-    constexpr int32_t TITLES[] = {GUILDS_DEPUTY, GUILDS_ELDER, ELITE};
+    memberIn(guild, leader.id)->set_title(FAMILY_TITLE_LEADER);
+    constexpr int32_t TITLES[] = {FAMILY_TITLE_DEPUTY, FAMILY_TITLE_ELDER, FAMILY_TITLE_ELITE};
     constexpr int64_t HOUR = 3600;
     for (size_t i = 0; i < members.size(); ++i) {
         // A ready-made member that has never played was last seen a while ago.
         if (valueOr(members[i]->counters, LAST_LOGIN) == 0)
             members[i]->counters[LAST_LOGIN] = now() - HOUR * static_cast<int64_t>(i + 1);
         join(guild, *members[i]);
-        memberIn(guild, members[i]->id)->set_title(i < std::size(TITLES) ? TITLES[i] : MEMBER);
+        memberIn(guild, members[i]->id)->set_title(i < std::size(TITLES) ? TITLES[i] : FAMILY_TITLE_MEMBER);
     }
     return guild;
 }
@@ -200,7 +195,7 @@ moxproto::p_family_info& Guilds::found(Player& leader, const std::string& name, 
 void Guilds::join(moxproto::p_family_info& guild, Player& player) {
     player.counters[Peers::GUILD] = guild.family_id();
     eraseApplicant(guild, player.id);
-    *guild.add_members() = memberRecord(player, MEMBER);
+    *guild.add_members() = memberRecord(player, FAMILY_TITLE_MEMBER);
     note(guild, NOTE_JOINED, player.name);
     guild.set_cur_members(guild.members_size());
     const std::string name = guild.family_name();
@@ -210,7 +205,7 @@ void Guilds::join(moxproto::p_family_info& guild, Player& player) {
         role.mutable_base()->set_family_name(name);
     });
     moxproto::m_family_member_join_toc news;
-    *news.mutable_member() = memberRecord(player, MEMBER);
+    *news.mutable_member() = memberRecord(player, FAMILY_TITLE_MEMBER);
     for (Player* each : membersOf(guild))
         if (each != &player) each->send(news);
     tellMissions(player);
@@ -376,7 +371,7 @@ void Guilds::self(Player& player, const moxproto::m_family_self_tos&) {
 void Guilds::rename(Player& player, const moxproto::m_family_rename_tos& request) {
     using Reply = moxproto::m_family_rename_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) != GUILDS_LEADER)
+    if (!guild || titleOf(*guild, player) != FAMILY_TITLE_LEADER)
         return refuseGuildRequest<Reply>(player, "只有帮主才能改名");
     for (const auto* other : allGuilds())
         if (other != guild && other->family_name() == request.family_name())
@@ -393,7 +388,8 @@ void Guilds::rename(Player& player, const moxproto::m_family_rename_tos& request
 void Guilds::publicNotice(Player& player, const moxproto::m_family_update_pub_notice_tos& request) {
     using Reply = moxproto::m_family_update_pub_notice_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > GUILDS_ELDER) return refuseGuildRequest<Reply>(player, "没有权限修改公告");
+    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_ELDER)
+        return refuseGuildRequest<Reply>(player, "没有权限修改公告");
     guild->set_public_notice(request.content());
     Reply reply;
     reply.set_succ(true);
@@ -404,158 +400,13 @@ void Guilds::publicNotice(Player& player, const moxproto::m_family_update_pub_no
 void Guilds::privateNotice(Player& player, const moxproto::m_family_update_pri_notice_tos& request) {
     using Reply = moxproto::m_family_update_pri_notice_toc;
     auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > GUILDS_ELDER) return refuseGuildRequest<Reply>(player, "没有权限修改公告");
+    if (!guild || titleOf(*guild, player) > FAMILY_TITLE_ELDER)
+        return refuseGuildRequest<Reply>(player, "没有权限修改公告");
     guild->set_private_notice(request.content());
     Reply reply;
     reply.set_succ(true);
     reply.set_content(request.content());
     tellMembers(*guild, reply);
-}
-
-void Guilds::levelUp(Player& player, const moxproto::m_family_uplevel_tos&) {
-    using Reply = moxproto::m_family_uplevel_toc;
-    auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) > GUILDS_ELDER)
-        return refuseGuildRequest<Reply>(player, "您没有权限给帮派升级");
-    const auto& levels = gameconfig::familyLevels();
-    if (guild->level() >= static_cast<int>(levels.size())) return refuseGuildRequest<Reply>(player, "帮派已达最大等级");
-    const int64_t cost = levels.at(guild->level() - 1).levelup_money();
-    if (guild->money() < cost) return refuseGuildRequest<Reply>(player, "帮派资金不足");
-    guild->set_money(guild->money() - cost);
-    guild->set_level(guild->level() + 1);
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_new_level(guild->level());
-    reply.set_money(guild->money());
-    tellMembers(*guild, reply);
-}
-
-void Guilds::donate(Player& player, const moxproto::m_family_donate_tos& request) {
-    using Reply = moxproto::m_family_donate_toc;
-    auto* guild = guildOf(player);
-    if (!guild) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
-    if (request.donate_value() <= 0) return refuseGuildRequest<Reply>(player, "捐献数额不正确");
-    if (domain<Roles>().pay(player, MONEY_TYPE_GOLD, request.donate_value()) != 0)
-        return refuseGuildRequest<Reply>(player, "钻石不足");
-    const int64_t gained = request.donate_value() * CONTRIBUTION_A_DIAMOND;
-    guild->set_money(guild->money() + request.donate_value() * FUNDS_A_DIAMOND);
-    note(*guild, NOTE_DONATED, player.name,
-         {request.donate_type(), request.donate_value(), gained, request.donate_value() * FUNDS_A_DIAMOND});
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_donate_value(request.donate_value());
-    reply.set_add_contribute(gained);
-    player.send(reply);
-    // The reply counts the gain; the role's new total follows it.
-    addContribution(player, gained);
-    moxproto::m_family_money_toc funds;
-    funds.set_new_money(guild->money());
-    tellMembers(*guild, funds);
-}
-
-void Guilds::exchange(Player& player, const moxproto::m_family_exchange_tos& request) {
-    using Reply = moxproto::m_family_exchange_toc;
-    auto* guild = guildOf(player);
-    if (!guild) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
-    const int64_t points = request.consume_value();
-    if (points <= 0 || points > Roles::of(player).attr().family_contribute())
-        return refuseGuildRequest<Reply>(player, "帮派贡献不足");
-    note(*guild, NOTE_EXCHANGED, player.name, {points, points * INGOTS_A_POINT});
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_gain_value(points * INGOTS_A_POINT);
-    player.send(reply);
-    addContribution(player, -points);
-    domain<Roles>().addMoney(player, MONEY_TYPE_SILVER, points * INGOTS_A_POINT);
-}
-
-void Guilds::dismiss(Player& player, const moxproto::m_family_dismiss_tos&) {
-    using Reply = moxproto::m_family_dismiss_toc;
-    auto* guild = guildOf(player);
-    if (!guild || titleOf(*guild, player) != GUILDS_LEADER)
-        return refuseGuildRequest<Reply>(player, "只有帮主才能解散帮派");
-    const auto members = membersOf(*guild);
-    Player& holder = *server().findPlayer(guild->family_id());
-    for (Player* each : members) {
-        removeMember(*guild, *each);
-        if (each == &player) continue;
-        moxproto::m_family_leave_toc left;
-        left.set_succ(true);
-        left.set_role_id(each->id);
-        each->send(left);
-    }
-    holder.saved<moxproto::p_family_info>(RECORD).Clear();
-    Reply reply;
-    reply.set_succ(true);
-    player.send(reply);
-}
-
-void Guilds::setTitle(Player& player, const moxproto::m_family_set_title_tos& request) {
-    using Reply = moxproto::m_family_set_title_toc;
-    auto* guild = guildOf(player);
-    auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
-    const int32_t mine = guild ? titleOf(*guild, player) : 0;
-    if (!member || request.title() <= GUILDS_LEADER || request.title() > MEMBER)
-        return refuseGuildRequest<Reply>(player, "任命失败");
-    if (mine == 0 || mine >= member->title() || mine >= request.title() ||
-        (request.title() == GUILDS_DEPUTY && mine != GUILDS_LEADER) || mine > GUILDS_ELDER)
-        return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
-    member->set_title(request.title());
-    note(*guild, NOTE_APPOINTED, member->role_name(), {0, request.title(), mine});
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_role_id(request.role_id());
-    reply.set_title(request.title());
-    tellMembers(*guild, reply);
-}
-
-void Guilds::setOwner(Player& player, const moxproto::m_family_set_owner_tos& request) {
-    using Reply = moxproto::m_family_set_owner_toc;
-    auto* guild = guildOf(player);
-    auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
-    if (!member || titleOf(*guild, player) != GUILDS_LEADER || member->role_id() == player.id)
-        return refuseGuildRequest<Reply>(player, "转让帮主失败");
-    member->set_title(GUILDS_LEADER);
-    memberIn(*guild, player.id)->set_title(MEMBER);
-    guild->set_owner_role_id(member->role_id());
-    guild->set_owner_role_name(member->role_name());
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_role_id(request.role_id());
-    tellMembers(*guild, reply);
-}
-
-void Guilds::fire(Player& player, const moxproto::m_family_fire_tos& request) {
-    using Reply = moxproto::m_family_fire_toc;
-    auto* guild = guildOf(player);
-    auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
-    Player* fired = server().findPlayer(request.role_id());
-    if (!member || !fired || titleOf(*guild, player) > GUILDS_DEPUTY || member->title() <= GUILDS_DEPUTY)
-        return refuseGuildRequest<Reply>(player, "您没有权限开除该成员");
-    note(*guild, NOTE_EXPELLED, member->role_name(), {titleOf(*guild, player)});
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_role_id(request.role_id());
-    tellMembers(*guild, reply);
-    removeMember(*guild, *fired);
-    moxproto::m_family_leave_toc left;
-    left.set_succ(true);
-    left.set_role_id(fired->id);
-    fired->send(left);
-}
-
-void Guilds::leave(Player& player, const moxproto::m_family_leave_tos&) {
-    using Reply = moxproto::m_family_leave_toc;
-    auto* guild = guildOf(player);
-    if (!guild) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
-    if (titleOf(*guild, player) == GUILDS_LEADER)
-        return refuseGuildRequest<Reply>(player, "帮主不能退出帮派，请先转让帮主或解散帮派");
-    Reply reply;
-    reply.set_succ(true);
-    reply.set_role_id(player.id);
-    tellMembers(*guild, reply);
-    note(*guild, NOTE_LEFT, player.name);
-    removeMember(*guild, player);
 }
 
 DEVSERVER_DOMAIN(Guilds);

@@ -44,11 +44,19 @@ public:
               std::vector<int64_t> args = {});
 
 private:
+    /// The role's record of the guild's own.
+    static constexpr const char* RECORD = "family";
+    /// The kinds of the event log that the server writes.
+    static constexpr int32_t NOTE_JOINED = 1, NOTE_LEFT = 2, NOTE_EXPELLED = 3, NOTE_APPOINTED = 4, NOTE_DONATED = 5,
+                             NOTE_EXCHANGED = 10;
+
     void init() override;
     void onEnterGame(Player& player) override;
     void onLogout(Player& player) override;
 
     static int64_t memberLimit(int64_t level);
+    /// The member of that role; null for none.
+    static moxproto::p_family_member* memberIn(moxproto::p_family_info& guild, int64_t roleId);
     /// Whether the role had applied.
     static bool eraseApplicant(moxproto::p_family_info& guild, int64_t roleId);
     moxproto::p_family_member memberRecord(Player& player, int32_t title);

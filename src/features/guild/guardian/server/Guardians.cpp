@@ -1,6 +1,7 @@
 #include <map>
 
 #include "base/Containers.h"
+#include "config/GuildTitles.h"
 #include "config/InstanceMaps.h"
 #include "config/RoleConstants.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -16,7 +17,6 @@ namespace devserver {
 namespace {
 
 constexpr int64_t SETTINGS_ROW = 1;
-constexpr int32_t GUARDIANS_DEPUTY = 2;
 
 struct Guardian {
     bool active = false;
@@ -66,7 +66,7 @@ class Guardians : public Domain {
         if (guild->level() < settings().family_level_limit())
             return refuse<moxproto::m_family_defensor_active_toc>(player, ERR_LEVEL_NOT_ENOUGH);
         const int32_t post = Guilds::titleOf(*guild, player);
-        if (post < 1 || post > GUARDIANS_DEPUTY || guardians_[guild->family_id()].active)
+        if (post < 1 || post > FAMILY_TITLE_DEPUTY || guardians_[guild->family_id()].active)
             return refuse<moxproto::m_family_defensor_active_toc>(player, ERR_CONDITION_NOT_MET);
         challengers_[player.id] = guild->family_id();
         if (const int refusal = domain<Instances>().enter(player, GUILD_INSTANCE_MAP_ID)) {

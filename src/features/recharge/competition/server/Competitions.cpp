@@ -20,7 +20,7 @@ constexpr int SUIT_UNMET = 0, SUIT_CLAIMED = 2;
 constexpr int64_t PAY_TYPES[] = {1, 4, 8, 10};
 constexpr int64_t LEVEL_TYPES[] = {3, 9, 11};
 constexpr int64_t SUIT_LEVEL_TYPE = 7;
-constexpr int64_t COMPETITIONS_SECONDS_A_DAY = 86400;
+
 /// The events run until the end of tomorrow on the local server.
 constexpr int64_t DAYS_LEFT = 2;
 
@@ -53,7 +53,7 @@ class Competitions : public Domain {
         });
     }
 
-    int64_t endTime() const { return server().calendar().midnight() + DAYS_LEFT * COMPETITIONS_SECONDS_A_DAY - 1; }
+    int64_t endTime() const { return server().calendar().midnight() + DAYS_LEFT * Calendar::SECONDS_A_DAY - 1; }
 
     static int64_t& claimedOf(Player& player, int64_t type, int64_t id) {
         return player.counters["competition.claimed." + text::number(type) + "." + text::number(id)];

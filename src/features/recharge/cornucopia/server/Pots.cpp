@@ -19,7 +19,7 @@ using PotsRow = gameconfig::cfg_potRow;
 
 constexpr int POTS_NOT_REACHED = 0, BUYABLE = 1, BOUGHT = 2;
 constexpr int POTS_CLAIMABLE = 1, POTS_CLAIMED = 2;
-constexpr int64_t POTS_SECONDS_A_DAY = 86400;
+
 /// The event runs a week from the opening on the local server.
 constexpr int64_t POTS_EVENT_DAYS = 7;
 
@@ -60,9 +60,9 @@ class Pots : public Domain {
     void sendInfo(Player& player, const moxproto::m_pot_info_tos&) {
         moxproto::m_pot_info_toc info;
         const int64_t opened =
-            server().calendar().midnight() - (server().calendar().serverDay() - 1) * POTS_SECONDS_A_DAY;
+            server().calendar().midnight() - (server().calendar().serverDay() - 1) * Calendar::SECONDS_A_DAY;
         info.set_start_time(opened);
-        info.set_end_time(opened + POTS_EVENT_DAYS * POTS_SECONDS_A_DAY - 1);
+        info.set_end_time(opened + POTS_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
         const int64_t paid = player.counters[Payments::RECHARGED_GOLD];
         info.set_pay_gold(paid);
         for (const auto& row : pots()) {

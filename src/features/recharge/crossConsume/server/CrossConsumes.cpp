@@ -12,7 +12,7 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t CROSS_CONSUMES_SECONDS_A_DAY = 86400, CROSS_CONSUMES_WEEK = 7;
+constexpr int64_t CROSS_CONSUMES_WEEK = 7;
 constexpr int64_t RANKED = 10;
 /// The players of other servers in the ranking.
 constexpr int64_t OTHERS = 4;
@@ -49,7 +49,7 @@ class CrossConsumes : public Domain {
 
     int64_t end() const {
         const auto& calendar = server().calendar();
-        return calendar.midnight() + (CROSS_CONSUMES_WEEK - calendar.weekday() + 1) * CROSS_CONSUMES_SECONDS_A_DAY - 1;
+        return calendar.midnight() + (CROSS_CONSUMES_WEEK - calendar.weekday() + 1) * Calendar::SECONDS_A_DAY - 1;
     }
     static int64_t spent(Player& player) { return player.counters[Payments::SPENT_GOLD]; }
     static int64_t& fetched(Player& player, int64_t id) {

@@ -28,7 +28,7 @@ constexpr int CROSSWHEEL_SCORE = 31;
 /// What the pool holds at first, and what each draw adds to it of its price.
 constexpr int64_t POOL_START = 500000, POOL_SHARE_PERCENT = 20;
 constexpr size_t ALL_LOG_MOST = 50;
-constexpr int64_t CROSS_WHEELS_SECONDS_A_DAY = 86400, CROSS_WHEELS_WEEK = 7;
+constexpr int64_t CROSS_WHEELS_WEEK = 7;
 constexpr const char* SERVER_NAME = "本服";
 
 /// The wheel that all servers share, as one server alone plays it: a pool that draws fill and shares of it empty,
@@ -64,7 +64,7 @@ class CrossWheels : public Domain {
 
     void info(Player& player, const moxproto::m_cross_wheel_info_tos&) {
         moxproto::m_cross_wheel_info_toc reply;
-        reply.set_end_time(server().calendar().midnight() + CROSS_WHEELS_WEEK * CROSS_WHEELS_SECONDS_A_DAY);
+        reply.set_end_time(server().calendar().midnight() + CROSS_WHEELS_WEEK * Calendar::SECONDS_A_DAY);
         for (const Slot& slot : SLOTS) {
             auto& reward = *reply.add_rewards();
             reward.set_key(slot.item);

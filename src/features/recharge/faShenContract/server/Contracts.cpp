@@ -11,7 +11,6 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t CONTRACTS_SECONDS_A_DAY = 86400;
 /// The contract period runs this long from the purchase of the first contract.
 constexpr int64_t PERIOD_DAYS = 30;
 
@@ -36,7 +35,7 @@ class Contracts : public Domain {
     void info(Player& player, const moxproto::m_zhanshen_contract_info_tos&) {
         moxproto::m_zhanshen_contract_info_toc reply;
         for (int64_t id = 1; id <= held(player); ++id) reply.add_id(id);
-        if (held(player) > 0) reply.set_end_time(boughtAt(player) + PERIOD_DAYS * CONTRACTS_SECONDS_A_DAY);
+        if (held(player) > 0) reply.set_end_time(boughtAt(player) + PERIOD_DAYS * Calendar::SECONDS_A_DAY);
         player.send(reply);
     }
 

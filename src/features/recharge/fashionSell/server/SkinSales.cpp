@@ -22,7 +22,7 @@ constexpr Skin SKINS[] = {
      "22700107|1|1,22700108|3|1,310010|9|1,22700101|1|1,22700102|1|1,22700109|1|1,21000107|1|1", 12800},
     {4, "4|11021005|11011005", "22700109|1|1", 19800},
 };
-constexpr int64_t SALE_DAYS = 7, SKIN_SALES_SECONDS_A_DAY = 86400;
+constexpr int64_t SALE_DAYS = 7;
 
 /// The fashion sale on the local server. A payment stands for the real money's arrival: the skin is bought at once,
 /// its gifts go into the bag, and the state follows.
@@ -38,7 +38,7 @@ class SkinSales : public Domain {
 
     void info(Player& player, const moxproto::m_skin_sale_info_tos&) {
         moxproto::m_skin_sale_info_toc reply;
-        reply.set_deadline(server().calendar().midnight() + SALE_DAYS * SKIN_SALES_SECONDS_A_DAY);
+        reply.set_deadline(server().calendar().midnight() + SALE_DAYS * Calendar::SECONDS_A_DAY);
         for (const Skin& skin : SKINS) {
             auto& entry = *reply.add_skin_list();
             entry.set_rmb_buy(skin.rmbBuy);

@@ -11,7 +11,7 @@ namespace devserver {
 namespace {
 
 constexpr int IN_PROGRESS = 0, FASHION_MISSIONS_CLAIMABLE = 1, FASHION_MISSIONS_CLAIMED = 2;
-constexpr int64_t FASHION_MISSIONS_SECONDS_A_DAY = 86400, FASHION_MISSIONS_EVENT_DAYS = 3;
+constexpr int64_t FASHION_MISSIONS_EVENT_DAYS = 3;
 /// The recharge in diamonds that counts as a purchase of a mission's pack on the local server.
 constexpr int64_t MISSION_RECHARGE = 5000;
 
@@ -71,8 +71,7 @@ class FashionMissions : public Domain {
 
     void info(Player& player, const moxproto::m_fashion_mission_info_tos&) {
         moxproto::m_fashion_mission_info_toc reply;
-        const int64_t end =
-            server().calendar().midnight() + FASHION_MISSIONS_EVENT_DAYS * FASHION_MISSIONS_SECONDS_A_DAY;
+        const int64_t end = server().calendar().midnight() + FASHION_MISSIONS_EVENT_DAYS * Calendar::SECONDS_A_DAY;
         for (const auto& row : gameconfig::cfg_fashion_mission_act()) {
             auto& act = *reply.add_act_list();
             act.set_act_id(row.act_id());

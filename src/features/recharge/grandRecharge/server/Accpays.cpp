@@ -20,7 +20,7 @@ struct Tier {
 
 constexpr int DAYS = 4;
 constexpr int64_t ALL_DAYS = 0, ACCPAYS_NOT_REACHED = 0, ACCPAYS_CLAIMABLE = 1, ACCPAYS_CLAIMED = 2;
-constexpr int64_t ACCPAYS_SECONDS_A_DAY = 86400, ACCPAYS_EVENT_DAYS = 7;
+constexpr int64_t ACCPAYS_EVENT_DAYS = 7;
 
 /// The tiers of the local server: 6, 30 and 98 yuan a day.
 const std::vector<Tier>& tiers() {
@@ -71,7 +71,7 @@ class Accpays : public Domain {
         moxproto::m_accpay_info_toc reply;
         const int64_t start = server().calendar().midnight();
         reply.set_start_time(start);
-        reply.set_end_time(start + ACCPAYS_EVENT_DAYS * ACCPAYS_SECONDS_A_DAY - 1);
+        reply.set_end_time(start + ACCPAYS_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
         reply.set_pay_gold(player.daily(Payments::RECHARGED_GOLD));
         reply.set_desc("活动期间每日充值达到档位即计一天，累计四天可领取额外大奖。");
         for (const Tier& tier : tiers()) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int64_t SALE = 1, CONSUME = 2, RECHARGE = 3;
 constexpr int64_t VOUCHER = 1222102;
-constexpr int64_t CROSS_GROUP_BUYS_SECONDS_A_DAY = 86400, CROSS_GROUP_BUYS_EVENT_DAYS = 7;
+constexpr int64_t CROSS_GROUP_BUYS_EVENT_DAYS = 7;
 
 struct SaleGift {
     int64_t id, sort, price, vouchers, heads;
@@ -76,9 +76,9 @@ class CrossGroupBuys : public Domain {
     /// The event runs from Monday to Sunday, every week.
     int64_t start() const {
         const auto& calendar = server().calendar();
-        return calendar.midnight() - (calendar.weekday() - 1) * CROSS_GROUP_BUYS_SECONDS_A_DAY;
+        return calendar.midnight() - (calendar.weekday() - 1) * Calendar::SECONDS_A_DAY;
     }
-    int64_t end() const { return start() + CROSS_GROUP_BUYS_EVENT_DAYS * CROSS_GROUP_BUYS_SECONDS_A_DAY - 1; }
+    int64_t end() const { return start() + CROSS_GROUP_BUYS_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1; }
 
     void sendActivities(Player& player, const moxproto::m_cross_tuangou_activity_info_tos&) {
         moxproto::m_cross_tuangou_activity_info_toc reply;

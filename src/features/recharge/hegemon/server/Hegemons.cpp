@@ -12,7 +12,7 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t HEGEMONS_SECONDS_A_DAY = 86400, CONTEST_DAYS = 3;
+constexpr int64_t CONTEST_DAYS = 3;
 constexpr int64_t LIANCHONG_ACT = 1002, GEM_ACT = 1012, WINGS = 123;
 constexpr int LIANCHONG_DAYS = 3, PLACES = 5, NOT_MET = 0, HEGEMONS_CLAIMABLE = 1, HEGEMONS_CLAIMED = 2;
 constexpr int64_t TIERS[] = {30000, 150000};
@@ -96,7 +96,7 @@ class Hegemons : public Domain {
             auto& menu = *reply.add_list();
             menu.set_act_id(contest.actId);
             menu.set_desc(contest.desc);
-            menu.set_end_time(server().calendar().midnight() + CONTEST_DAYS * HEGEMONS_SECONDS_A_DAY);
+            menu.set_end_time(server().calendar().midnight() + CONTEST_DAYS * Calendar::SECONDS_A_DAY);
         }
         player.send(reply);
     }

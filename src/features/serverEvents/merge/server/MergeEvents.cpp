@@ -3,6 +3,8 @@
 #include <array>
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
+#include "config/MergeActKinds.h"
 #include "config/RoleConstants.h"
 #include "config/derived/Recharge.h"
 #include "devserver/core/ErrorCodes.h"
@@ -26,9 +28,6 @@
 namespace devserver {
 namespace {
 
-constexpr int MERGE_EVENTS_UNMET = 0, MERGE_EVENTS_CLAIMABLE = 1, MERGE_EVENTS_CLAIMED = 2;
-constexpr int64_t MERGE_EVENTS_SECONDS_A_DAY = 86400;
-enum Type : int64_t { MERGE_EVENTS_RECHARGE = 1, CONSUME_GIFT = 12 };
 constexpr int64_t FIRST_SIEGE_DAY = 3;
 constexpr int32_t FIRST_CASTELLAN_REWARD = siege::FIRST_CASTELLAN_OPERATION;
 /// The kind of recharge rebate that is the merge's daily recharge gift, a tier a server day.
@@ -84,9 +83,9 @@ class MergeEvents : public Domain {
         on(&MergeEvents::sendRechargeGift);
         on(&MergeEvents::claimRechargeGift);
         server().changed.connect(*this, [this](Player& player, const std::string& subject) {
-            if (subject == "recharge") sendInfo(player, ofType(MERGE_EVENTS_RECHARGE));
+            if (subject == "recharge") sendInfo(player, ofType(mergeAct::RECHARGE));
             if (subject == "recharge" && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
-            if (subject == "spend") sendInfo(player, ofType(CONSUME_GIFT));
+            if (subject == "spend") sendInfo(player, ofType(mergeAct::CONSUME_GIFT));
             if (subject == "day" && domain<Switches>().isMerged()) sendRechargeGift(player, giftKind());
             if (subject == siege::FIRST_CASTELLAN_CLAIM) claimFirstCastellan(player);
         });
@@ -116,18 +115,18 @@ class MergeEvents : public Domain {
 
     static std::vector<Rung> ladderOf(int64_t type) {
         std::vector<Rung> rungs;
-        if (type == MERGE_EVENTS_RECHARGE)
+        if (type == mergeAct::RECHARGE)
             for (const auto& row : gameconfig::hefu_danri())
                 if (row.agent() == "default") rungs.push_back({row.activity(), row.gold(), row.reward_id()});
-        if (type == CONSUME_GIFT)
+        if (type == mergeAct::CONSUME_GIFT)
             for (const auto& row : gameconfig::hefu_xiaofeisongli())
                 if (row.agent() == "default") rungs.push_back({row.id(), row.target(), row.reward()});
         return rungs;
     }
 
     static int64_t progressOf(Player& player, int64_t type) {
-        if (type == MERGE_EVENTS_RECHARGE) return player.counters[Payments::RECHARGED_GOLD];
-        if (type == CONSUME_GIFT) return player.counters[Payments::SPENT_GOLD];
+        if (type == mergeAct::RECHARGE) return player.counters[Payments::RECHARGED_GOLD];
+        if (type == mergeAct::CONSUME_GIFT) return player.counters[Payments::SPENT_GOLD];
         return 0;
     }
 
@@ -142,7 +141,7 @@ class MergeEvents : public Domain {
             const auto days = row.start_end_date();
             if (row.type() != type || days.size() < 2) continue;
             if (calendar.serverDay() < days[0] || calendar.serverDay() > days[1]) continue;
-            return calendar.midnight() + (days[1] - calendar.serverDay() + 1) * MERGE_EVENTS_SECONDS_A_DAY -
+            return calendar.midnight() + (days[1] - calendar.serverDay() + 1) * Calendar::SECONDS_A_DAY -
                    calendar.now();
         }
         return 0;
@@ -157,9 +156,9 @@ class MergeEvents : public Domain {
         for (const auto& rung : ladderOf(request.type())) {
             auto& entry = *info.add_reward_list();
             entry.set_key(rung.id);
-            entry.set_val(claimedOf(player, request.type(), rung.id) > 0 ? MERGE_EVENTS_CLAIMED
-                          : progress >= rung.target                      ? MERGE_EVENTS_CLAIMABLE
-                                                                         : MERGE_EVENTS_UNMET);
+            entry.set_val(claimedOf(player, request.type(), rung.id) > 0 ? CLAIM_CLAIMED
+                          : progress >= rung.target                      ? CLAIM_CLAIMABLE
+                                                                         : CLAIM_UNMET);
         }
         player.send(info);
     }
@@ -335,7 +334,7 @@ class MergeEvents : public Domain {
         moxproto::m_merge_activity_toc info;
         if (isFirstCastellan(player)) {
             info.set_can_fetch_role(player.id);
-            info.set_siege_fetch(castellanClaimedOf(player) > 0 ? MERGE_EVENTS_CLAIMED : MERGE_EVENTS_CLAIMABLE);
+            info.set_siege_fetch(castellanClaimedOf(player) > 0 ? CLAIM_CLAIMED : CLAIM_CLAIMABLE);
         }
         player.send(info);
     }

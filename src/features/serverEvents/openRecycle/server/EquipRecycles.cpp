@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "config/OpenRecycleKinds.h"
 #include "config/RoleConstants.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Scripts.h"
@@ -16,12 +17,13 @@
 namespace devserver {
 namespace {
 
-enum EquipRecyclesKind { SINGLE = 2, SUIT = 3, PERMANENT = 6, ONE_KEY = 7 };
 constexpr int SUIT_PIECES = 8;
 
 /// The recycle of single pieces and of whole sets while their quotas last, and the permanent recycle by item type or
 /// by one-key group: each takes the goods out of the bag and pays their price. The other kinds are scripts.
 class EquipRecycles : public Domain {
+    using enum openRecycle::Kind;
+
     void init() override {
         on(&EquipRecycles::info);
         on(&EquipRecycles::fetch);

@@ -2,7 +2,9 @@
 #include <set>
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "config/MapGrid.h"
+#include "config/OpenServerActKinds.h"
 #include "config/RoleConstants.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
@@ -19,26 +21,12 @@ namespace {
 
 using Row = gameconfig::openServerActivityRow;
 
-constexpr int64_t REWARD_ID_BASE = 10000;
-constexpr int LAST_DAY = 7;
-constexpr int64_t OPEN_SERVER_ACTS_SECONDS_A_DAY = 86400;
-constexpr int OPEN_SERVER_ACTS_UNMET = 0, OPEN_SERVER_ACTS_CLAIMABLE = 1, OPEN_SERVER_ACTS_CLAIMED = 2,
-              NO_SIEGE_WINNER = 3;
-constexpr int64_t ADVANCE_GROUP = 2;
-constexpr int64_t ADVANCE_TYPES[] = {2, 3, 4, 18, 19, 20, 21, 27};
-enum OpenServerActsKind : int64_t {
-    LEVEL_RUSH = 1,
-    REBIRTH_CONTEST = 5,
-    FIRST_SIEGE = 23,
-    OPEN_SERVER_ACTS_RECHARGE = 24,
-    REBATE = 28,
-    LOGIN = 29,
-    REBIRTH_WELFARE = 35,
-    SALE = 38,
-};
+/// The status of the first siege's entries until a guild has taken the city.
+constexpr int NO_SIEGE_WINNER = 3;
+constexpr int64_t ADVANCE_GROUP = openServerAct::ADVANCE;
 
 bool isAdvance(int64_t type) {
-    return std::ranges::count(ADVANCE_TYPES, type) > 0;
+    return std::ranges::count(openServerAct::ADVANCE_TYPES, type) > 0;
 }
 
 int64_t groupOf(int64_t type) {
@@ -53,6 +41,10 @@ int64_t numberIn(const Row& row, size_t field, std::string_view separator = "|")
 /// The activities of the first week on the local server: each kind's entries follow the role's level, rebirth tier,
 /// recharges and the server day; what is claimed is counted with the role.
 class OpenServerActs : public Domain {
+    using enum openServerAct::Kind;
+    static constexpr int64_t LAST_DAY = openServerAct::LAST_DAY;
+    static constexpr int64_t REWARD_ID_BASE = openServerAct::REWARD_ID_BASE;
+
     void init() override {
         on(&OpenServerActs::sendInfo);
         on(&OpenServerActs::claim);
@@ -102,7 +94,7 @@ class OpenServerActs : public Domain {
             case LEVEL_RUSH: return role.level() >= numberIn(row, 1);
             case REBIRTH_CONTEST:
             case REBIRTH_WELFARE: return role.grade() >= numberIn(row, 1);
-            case OPEN_SERVER_ACTS_RECHARGE: return recharged(player) >= row.condition().asInt();
+            case RECHARGE: return recharged(player) >= row.condition().asInt();
             case LOGIN: return serverDay() >= row.condition().asInt();
             case SALE: return true;
             default: return false;
@@ -117,13 +109,11 @@ class OpenServerActs : public Domain {
         if (type == SALE) {
             entry.set_progress(claimed);
             entry.set_max_progress(std::max<int64_t>(row.maxFetchNum(), 1));
-            entry.set_status(claimed < entry.max_progress() ? OPEN_SERVER_ACTS_CLAIMABLE : OPEN_SERVER_ACTS_CLAIMED);
+            entry.set_status(claimed < entry.max_progress() ? CLAIM_CLAIMABLE : CLAIM_CLAIMED);
         } else if (type == FIRST_SIEGE) {
             entry.set_status(NO_SIEGE_WINNER);
         } else {
-            entry.set_status(claimed > 0                ? OPEN_SERVER_ACTS_CLAIMED
-                             : isMet(player, type, row) ? OPEN_SERVER_ACTS_CLAIMABLE
-                                                        : OPEN_SERVER_ACTS_UNMET);
+            entry.set_status(claimed > 0 ? CLAIM_CLAIMED : isMet(player, type, row) ? CLAIM_CLAIMABLE : CLAIM_UNMET);
         }
         return entry;
     }
@@ -132,16 +122,16 @@ class OpenServerActs : public Domain {
         moxproto::m_open_server_act_info_toc info;
         info.set_type(static_cast<int32_t>(type));
         const auto rows = rowsOf(type);
-        const int64_t opening = server().calendar().midnight() - (serverDay() - 1) * OPEN_SERVER_ACTS_SECONDS_A_DAY;
+        const int64_t opening = server().calendar().midnight() - (serverDay() - 1) * Calendar::SECONDS_A_DAY;
         int64_t first = LAST_DAY, last = 1;
         for (const auto& row : rows) {
             *info.add_list() = entryOf(player, type, row);
             first = std::min(first, row.startDay());
             last = std::max(last, row.endDay());
         }
-        info.set_start_time(opening + (std::min<int64_t>(first, serverDay()) - 1) * OPEN_SERVER_ACTS_SECONDS_A_DAY);
-        info.set_end_time(opening + std::max<int64_t>(last, 1) * OPEN_SERVER_ACTS_SECONDS_A_DAY - 1);
-        if (type == OPEN_SERVER_ACTS_RECHARGE) info.set_total_gold(recharged(player));
+        info.set_start_time(opening + (std::min<int64_t>(first, serverDay()) - 1) * Calendar::SECONDS_A_DAY);
+        info.set_end_time(opening + std::max<int64_t>(last, 1) * Calendar::SECONDS_A_DAY - 1);
+        if (type == RECHARGE) info.set_total_gold(recharged(player));
         return info;
     }
 
@@ -157,9 +147,9 @@ class OpenServerActs : public Domain {
         if (serverDay() > LAST_DAY || row == rows.end())
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_ACTIVITY_NOT_OPEN);
         const auto entry = entryOf(player, type, *row);
-        if (entry.status() == OPEN_SERVER_ACTS_CLAIMED)
+        if (entry.status() == CLAIM_CLAIMED)
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_ALREADY_FETCHED);
-        if (entry.status() != OPEN_SERVER_ACTS_CLAIMABLE)
+        if (entry.status() != CLAIM_CLAIMABLE)
             return refuse<moxproto::m_open_server_act_reward_toc>(player, ERR_CONDITION_NOT_MET);
         const int64_t price = type == SALE ? numberIn(*row, 2) : 0;
         if (const int code = Roles::lacks(player, MONEY_TYPE_GOLD, price))
@@ -195,8 +185,7 @@ class OpenServerActs : public Domain {
         for (int64_t type : types) {
             if (type == SALE) continue;
             const auto info = infoOf(player, type);
-            if (std::ranges::any_of(info.list(),
-                                    [](const auto& entry) { return entry.status() == OPEN_SERVER_ACTS_CLAIMABLE; }))
+            if (std::ranges::any_of(info.list(), [](const auto& entry) { return entry.status() == CLAIM_CLAIMABLE; }))
                 notices.add_list(static_cast<int32_t>(type));
         }
         player.send(notices);
@@ -205,7 +194,7 @@ class OpenServerActs : public Domain {
     void sendRechargeStep(Player& player, const moxproto::m_open_server_act_notify_tos&) {
         moxproto::m_open_server_act_notify_toc step;
         step.set_total_gold(recharged(player));
-        const auto rows = rowsOf(OPEN_SERVER_ACTS_RECHARGE);
+        const auto rows = rowsOf(RECHARGE);
         const auto next =
             std::ranges::find_if(rows, [&](const Row& row) { return row.condition().asInt() > recharged(player); });
         if (next != rows.end()) {

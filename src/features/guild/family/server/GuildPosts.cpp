@@ -1,0 +1,97 @@
+// The posts of a guild's members: appointing, handing the lead on, expelling, leaving, and dismissing the guild.
+
+#include "config/GuildTitles.h"
+#include "features/guild/family/server/Guilds.h"
+
+namespace devserver {
+
+void Guilds::dismiss(Player& player, const moxproto::m_family_dismiss_tos&) {
+    using Reply = moxproto::m_family_dismiss_toc;
+    auto* guild = guildOf(player);
+    if (!guild || titleOf(*guild, player) != FAMILY_TITLE_LEADER)
+        return refuseGuildRequest<Reply>(player, "只有帮主才能解散帮派");
+    const auto members = membersOf(*guild);
+    Player& holder = *server().findPlayer(guild->family_id());
+    for (Player* each : members) {
+        removeMember(*guild, *each);
+        if (each == &player) continue;
+        moxproto::m_family_leave_toc left;
+        left.set_succ(true);
+        left.set_role_id(each->id);
+        each->send(left);
+    }
+    holder.saved<moxproto::p_family_info>(RECORD).Clear();
+    Reply reply;
+    reply.set_succ(true);
+    player.send(reply);
+}
+
+void Guilds::setTitle(Player& player, const moxproto::m_family_set_title_tos& request) {
+    using Reply = moxproto::m_family_set_title_toc;
+    auto* guild = guildOf(player);
+    auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
+    const int32_t mine = guild ? titleOf(*guild, player) : 0;
+    if (!member || request.title() <= FAMILY_TITLE_LEADER || request.title() > FAMILY_TITLE_MEMBER)
+        return refuseGuildRequest<Reply>(player, "任命失败");
+    if (mine == 0 || mine >= member->title() || mine >= request.title() ||
+        (request.title() == FAMILY_TITLE_DEPUTY && mine != FAMILY_TITLE_LEADER) || mine > FAMILY_TITLE_ELDER)
+        return refuseGuildRequest<Reply>(player, "您没有权限进行此操作");
+    member->set_title(request.title());
+    note(*guild, NOTE_APPOINTED, member->role_name(), {0, request.title(), mine});
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_role_id(request.role_id());
+    reply.set_title(request.title());
+    tellMembers(*guild, reply);
+}
+
+void Guilds::setOwner(Player& player, const moxproto::m_family_set_owner_tos& request) {
+    using Reply = moxproto::m_family_set_owner_toc;
+    auto* guild = guildOf(player);
+    auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
+    if (!member || titleOf(*guild, player) != FAMILY_TITLE_LEADER || member->role_id() == player.id)
+        return refuseGuildRequest<Reply>(player, "转让帮主失败");
+    member->set_title(FAMILY_TITLE_LEADER);
+    memberIn(*guild, player.id)->set_title(FAMILY_TITLE_MEMBER);
+    guild->set_owner_role_id(member->role_id());
+    guild->set_owner_role_name(member->role_name());
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_role_id(request.role_id());
+    tellMembers(*guild, reply);
+}
+
+void Guilds::fire(Player& player, const moxproto::m_family_fire_tos& request) {
+    using Reply = moxproto::m_family_fire_toc;
+    auto* guild = guildOf(player);
+    auto* member = guild ? memberIn(*guild, request.role_id()) : nullptr;
+    Player* fired = server().findPlayer(request.role_id());
+    if (!member || !fired || titleOf(*guild, player) > FAMILY_TITLE_DEPUTY || member->title() <= FAMILY_TITLE_DEPUTY)
+        return refuseGuildRequest<Reply>(player, "您没有权限开除该成员");
+    note(*guild, NOTE_EXPELLED, member->role_name(), {titleOf(*guild, player)});
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_role_id(request.role_id());
+    tellMembers(*guild, reply);
+    removeMember(*guild, *fired);
+    moxproto::m_family_leave_toc left;
+    left.set_succ(true);
+    left.set_role_id(fired->id);
+    fired->send(left);
+}
+
+void Guilds::leave(Player& player, const moxproto::m_family_leave_tos&) {
+    using Reply = moxproto::m_family_leave_toc;
+    auto* guild = guildOf(player);
+    if (!guild) return refuseGuildRequest<Reply>(player, "您还没有加入帮派");
+    if (titleOf(*guild, player) == FAMILY_TITLE_LEADER)
+        return refuseGuildRequest<Reply>(player, "帮主不能退出帮派，请先转让帮主或解散帮派");
+    Reply reply;
+    reply.set_succ(true);
+    reply.set_role_id(player.id);
+    tellMembers(*guild, reply);
+    note(*guild, NOTE_LEFT, player.name);
+    removeMember(*guild, player);
+}
+
+}  // namespace devserver
