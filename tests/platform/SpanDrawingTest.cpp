@@ -663,6 +663,54 @@ TEST(SpanDrawingTest, ShortMixedRunsAmongShortGapsDrawAsOnAPageInOnePiece) {
                 drawnFrames(*canvas, *whole, frames, PASTES_HEIGHT).bytes);
 }
 
+// A paste keeps only its own columns, wherever on the page it begins: its rows and its blocks count from its first
+// column, so the same frame takes the same memory at a block's first column and at any other.
+TEST(SpanDrawingTest, APasteOnAPageOfPastesKeepsOnlyItsOwnColumnsWhereverItBegins) {
+    auto canvas = Canvas::createOffscreen(8, 8);
+    const Image framed = framedFigure(21, 9, 0);
+    const auto heldBy = [&](int x) {
+        auto page = canvas->createTextureOfPastes(PASTES_WIDTH, PASTES_HEIGHT);
+        const size_t empty = page->getHeldBytes();
+        page->paste(framed, x, 2);
+        return page->getHeldBytes() - empty;
+    };
+    const size_t atABlocksFirstColumn = heldBy(0);
+    for (const int x : {1, 5, 7, 9, 33}) EXPECT_EQ(heldBy(x), atABlocksFirstColumn) << "at column " << x;
+}
+
+// A large opaque frame on a page of pastes hides what lies under it as the same frame on a page in one piece does,
+// pasted at a block's first column or inside a block: with a clear pixel in any of its columns, in a block that it
+// cuts or in one that it holds whole, what lies under that pixel is still drawn.
+TEST(SpanDrawingTest, AnOpaqueFrameOnAPageOfPastesHidesWhatTheSameFrameOnAPageInOnePieceHides) {
+    constexpr int WIDTH = 80, HEIGHT = 56;
+    constexpr Color WHITE{255, 255, 255, 255};
+    for (const int x : {16, 13}) {
+        for (int column = -1; column < WIDTH; ++column) {
+            Image framed = opaqueStripes(WIDTH + 2, HEIGHT + 2);
+            if (column >= 0) put(framed, column + 1, 1 + HEIGHT / 2, {0, 0, 0, 0});
+            const TwoPages pages;
+            const auto& [canvas, whole, pastes] = pages;
+            whole->paste(framed, x - 1, 3);
+            pastes->paste(framed, x - 1, 3);
+            const auto u = [](int at) { return static_cast<float>(at) / PASTES_WIDTH; };
+            const auto v = [](int at) { return static_cast<float>(at) / PASTES_HEIGHT; };
+            const auto drawn = [&](CanvasTexture& page) {
+                canvas->clear({20, 40, 60, 255});
+                canvas->setClip({0, 0, 300, 100});
+                // Enough drawn under it, over the whole canvas, that what it hides is looked for.
+                const Quad under[] = {shown({0, 0, 300, 100}, {200, 30, 30, 255}),
+                                      shown({0, 0, 300, 100}, {30, 200, 30, 120}),
+                                      shown({0, 0, 300, 100}, {30, 30, 200, 90})};
+                canvas->draw(under, nullptr, false);
+                const Quad cover = shown({30, 20, WIDTH, HEIGHT}, WHITE, u(x), v(4), u(x + WIDTH), v(4 + HEIGHT));
+                canvas->draw({&cover, 1}, &page, false);
+                return canvas->readPixels();
+            };
+            EXPECT_TRUE(drawn(*pastes).bytes == drawn(*whole).bytes) << "at column " << x << ", clear at " << column;
+        }
+    }
+}
+
 // What no single paste holds shows clear: a quad across two frames, or over room never pasted, draws nothing.
 TEST(SpanDrawingTest, APageOfPastesShowsClearWhereNoPasteHoldsAllThatAQuadReads) {
     auto canvas = Canvas::createOffscreen(120, 60);

@@ -488,22 +488,23 @@ size_t quadOrder(size_t index) {
 }
 
 /// Whether `from` of a picture in software holds only opaque pixels: its whole blocks as their coverage tells, the
-/// pixels of the blocks that it cuts one by one.
+/// pixels of the blocks that it cuts one by one. `firstWhole` and `endWhole` are columns, where the blocks that it
+/// holds whole begin and end; the blocks count from the coverage's `left`.
 bool isOpaque(const spans::Pixels& source, const spans::Coverage& coverage, const PixelRect& from) {
     constexpr int BLOCK = spans::Coverage::BLOCK;
     constexpr uint32_t OPAQUE_PIXEL = 0xFF000000;
-    const int right = from.x + from.width;
-    const int firstWhole = (from.x + BLOCK - 1) / BLOCK, endWhole = std::max(right / BLOCK, firstWhole);
+    const int left = coverage.left, right = from.x + from.width;
+    const int firstWhole = left + (from.x - left + BLOCK - 1) / BLOCK * BLOCK;
+    const int endWhole = std::max(left + (right - left) / BLOCK * BLOCK, firstWhole);
     for (int y = from.y; y < from.y + from.height; ++y) {
-        for (int block = firstWhole; block < endWhole; ++block) {
-            if (*coverage.at(block * BLOCK, y) != spans::Coverage::OPAQUE) return false;
+        for (int column = firstWhole; column < endWhole; column += BLOCK) {
+            if (*coverage.at(column, y) != spans::Coverage::OPAQUE) return false;
         }
         const auto opaque = [&](int first, int end) {
             return std::all_of(source.at(first, y), source.at(first, y) + (end - first),
                                [](uint32_t pixel) { return pixel >= OPAQUE_PIXEL; });
         };
-        if (firstWhole >= endWhole ? !opaque(from.x, right)
-                                   : !opaque(from.x, firstWhole * BLOCK) || !opaque(endWhole * BLOCK, right)) {
+        if (firstWhole >= endWhole ? !opaque(from.x, right) : !opaque(from.x, firstWhole) || !opaque(endWhole, right)) {
             return false;
         }
     }

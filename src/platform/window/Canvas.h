@@ -53,8 +53,8 @@ struct Pixels {
     uint32_t* row(int y) const { return data + static_cast<ptrdiff_t>(y) * stride; }
 };
 
-/// What the rows of a picture hold, in blocks of `BLOCK` pixels from the left of each row: so that a copy reads only
-/// the parts of a row that show.
+/// What the rows of a picture hold, in blocks of `BLOCK` pixels from the left of each row (of what is kept of it): so
+/// that a copy reads only the parts of a row that show.
 struct Coverage {
     /// What a block holds: only clear pixels (0), only opaque ones, or any other mixture.
     enum Block : uint8_t { CLEAR, MIXED, OPAQUE };
@@ -62,8 +62,8 @@ struct Coverage {
 
     uint8_t* blocks = nullptr;
     int stride = 0;  // blocks from one row to the next
-    /// Of a picture kept in parts (`Pixels::held`), the column and row of the part's first block; `left` is the
-    /// first column of a block.
+    /// Of a picture kept in parts (`Pixels::held`), the column and row of the part's first block: its blocks count
+    /// from `left`, which may lie anywhere in the picture's row.
     int left = 0, top = 0;
 
     static int strideFor(int width) { return (width + BLOCK - 1) / BLOCK; }
@@ -74,11 +74,14 @@ struct Coverage {
         return blocks + (static_cast<ptrdiff_t>(y - top) * stride + (x - left) / BLOCK);
     }
 
-    /// A run of a row's pixels that are not all clear, worked out when it was pasted, its columns from `left`.
+    /// A run of a row's pixels that are not all clear, worked out when it was pasted, its columns from `left`. In
+    /// four bytes: a crowd's frames hold millions of them.
     struct Run {
-        uint16_t first = 0, count = 0;
-        bool opaque = false;  // every pixel of it
+        uint16_t first = 0;
+        uint16_t count : 15 = 0;
+        uint16_t opaque : 1 = 0;  // every pixel of it
     };
+    static_assert(sizeof(Run) == 4);
     /// Where given, the runs of each row, from left to right, so that a copy looks at no block: those of row y are
     /// runs[rowRuns[y - top]] up to runs[rowRuns[y - top + 1]].
     const Run* runs = nullptr;

@@ -8,27 +8,27 @@ namespace spans {
 
 namespace {
 
-constexpr int BLOCK = Coverage::BLOCK;
-
 bool holds(const PixelRect& outer, const PixelRect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
 }
 
-/// Words for `pixels` pixels and then the blocks of their rows.
-size_t wordsFor(int stride, int height) {
-    const size_t pixels = static_cast<size_t>(stride) * height;
-    const size_t blocks = static_cast<size_t>(stride / BLOCK) * height;
+/// Words for the pixels of a slot and then the blocks of their rows.
+size_t wordsFor(const PixelRect& held) {
+    const size_t pixels = static_cast<size_t>(held.width) * held.height;
+    const size_t blocks = static_cast<size_t>(Coverage::strideFor(held.width)) * held.height;
     return pixels + (blocks + 3) / 4;
 }
 
-/// A slot's own pixels and blocks, from its first kept column.
-Pixels ownPixels(uint32_t* words, int stride, int height) {
-    return {words, stride, height, stride};
+/// A slot's own pixels and blocks, from its first column: its rows are as wide as what was pasted, and its blocks
+/// count from there.
+Pixels ownPixels(uint32_t* words, const PixelRect& held) {
+    return {words, held.width, held.height, held.width};
 }
 
-Coverage ownCoverage(uint32_t* words, int stride, int height) {
-    return {reinterpret_cast<uint8_t*>(words + static_cast<size_t>(stride) * height), stride / BLOCK};
+Coverage ownCoverage(uint32_t* words, const PixelRect& held) {
+    return {reinterpret_cast<uint8_t*>(words + static_cast<size_t>(held.width) * held.height),
+            Coverage::strideFor(held.width)};
 }
 
 /// Of a premultiplied pixel, whose clear ones are all zero: 0 clear, 1 mixed, 2 opaque.
@@ -103,8 +103,6 @@ size_t Slots::add(const PixelRect& held) {
     }
     Slot& slot = slots_[index];
     slot.held = held;
-    slot.left = held.x / BLOCK * BLOCK;
-    slot.stride = (held.x + held.width + BLOCK - 1) / BLOCK * BLOCK - slot.left;
     eachCell(held, [&](std::vector<uint32_t>& cell) { cell.push_back(static_cast<uint32_t>(index)); });
     return index;
 }
@@ -114,7 +112,7 @@ size_t Slots::bytesOf(const Slot& slot) {
     const size_t runs = slot.runs ? slot.runs->runs.capacity() * sizeof(Coverage::Run) +
                                         slot.runs->rows.capacity() * sizeof(uint32_t) + sizeof(Runs)
                                   : 0;
-    return wordsFor(slot.stride, slot.held.height) * sizeof(uint32_t) + runs;
+    return wordsFor(slot.held) * sizeof(uint32_t) + runs;
 }
 
 size_t Slots::getHeldBytes() const {
@@ -154,7 +152,7 @@ void Slots::paste(const Image& part, int x, int y) {
         Slot& slot = slots_[index];
         // Shared with the picture that it was copied from, which keeps what it held.
         if (slot.words.use_count() > 1) {
-            const size_t words = wordsFor(slot.stride, slot.held.height);
+            const size_t words = wordsFor(slot.held);
             std::shared_ptr<uint32_t[]> own(new uint32_t[words]);
             std::copy_n(slot.words.get(), words, own.get());
             slot.words = std::move(own);
@@ -172,22 +170,17 @@ void Slots::paste(const Image& part, int x, int y) {
         for (size_t other : crossed) remove(other);
         index = add(area);
         Slot& slot = slots_[index];
-        slot.words.reset(new uint32_t[wordsFor(slot.stride, area.height)]);
-        // The columns before and after it, in its first and last blocks, are clear.
-        const Pixels own = ownPixels(slot.words.get(), slot.stride, area.height);
-        for (int row = 0; row < area.height; ++row) {
-            std::fill_n(own.row(row), area.x - slot.left, 0u);
-            std::fill(own.row(row) + (area.x - slot.left) + area.width, own.row(row) + slot.stride, 0u);
-        }
+        // All of it is pasted over below.
+        slot.words.reset(new uint32_t[wordsFor(area)]);
     }
     const Slot& slot = slots_[index];
-    const Pixels own = ownPixels(slot.words.get(), slot.stride, slot.held.height);
-    const PixelRect local{area.x - slot.left, area.y - slot.held.y, area.width, area.height};
+    const Pixels own = ownPixels(slot.words.get(), slot.held);
+    const PixelRect local{area.x - slot.held.x, area.y - slot.held.y, area.width, area.height};
     for (int row = 0; row < local.height; ++row) {
         const uint8_t* in = part.at(area.x - x, area.y - y + row);
         premultiplyRow(own.row(local.y + row) + local.x, in, local.width);
     }
-    ownCoverage(slot.words.get(), slot.stride, slot.held.height).update(own, local);
+    ownCoverage(slot.words.get(), slot.held).update(own, local);
     slots_[index].runs = runsOf(own);
 }
 
@@ -248,17 +241,19 @@ std::shared_ptr<const Slots::Runs> Slots::runsOf(const Pixels& own) {
 }
 
 Slots::Source Slots::sourceOf(const Slot& slot) const {
-    // The slot keeps the columns from `left`, a block's first, of the rows it holds.
-    const PixelRect kept{slot.left, slot.held.y, slot.stride, slot.held.height};
-    const Coverage own = ownCoverage(slot.words.get(), slot.stride, slot.held.height);
-    return {
-        .pixels = {.data = slot.words.get(), .width = width_, .height = height_, .stride = slot.stride, .held = kept},
-        .coverage = {.blocks = own.blocks,
-                     .stride = own.stride,
-                     .left = kept.x,
-                     .top = kept.y,
-                     .runs = slot.runs->runs.data(),
-                     .rowRuns = slot.runs->rows.data()}};
+    // The slot keeps only what was pasted, and its blocks count from its first column.
+    const Coverage own = ownCoverage(slot.words.get(), slot.held);
+    return {.pixels = {.data = slot.words.get(),
+                       .width = width_,
+                       .height = height_,
+                       .stride = slot.held.width,
+                       .held = slot.held},
+            .coverage = {.blocks = own.blocks,
+                         .stride = own.stride,
+                         .left = slot.held.x,
+                         .top = slot.held.y,
+                         .runs = slot.runs->runs.data(),
+                         .rowRuns = slot.runs->rows.data()}};
 }
 
 Slots::Source Slots::sourceFor(const PixelRect& reach) const {

@@ -50,10 +50,8 @@ private:
         std::vector<uint32_t> rows;  // of each row, its first run; then the end of the last row's
     };
     struct Slot {
-        PixelRect held;                     // what was pasted, within the picture
-        int left = 0;                       // its first column kept, at the start of a block of the picture's rows
-        int stride = 0;                     // pixels from one row to the next, whole blocks
-        std::shared_ptr<uint32_t[]> words;  // its pixels, then their blocks; none where the slot is free
+        PixelRect held;                     // what was pasted, within the picture: all that the slot keeps
+        std::shared_ptr<uint32_t[]> words;  // its pixels, rows as wide as `held`, then their blocks; none where free
         std::shared_ptr<const Runs> runs;   // of its rows, worked out again at each paste into it
     };
     /// The side of the squares by which pastes are found.

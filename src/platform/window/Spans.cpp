@@ -494,14 +494,14 @@ void visibleRuns(const Coverage& coverage, int y, int first, int count, const Vi
     }
     if (!coverage.blocks) return visit(first, count, false);
     constexpr int COVERAGE_BLOCK = Coverage::BLOCK;
-    // The block of `first`, from which the others of the row are counted.
+    // The block of `first`, from which the others of the row are counted; the blocks begin at `left`.
     const uint8_t* const blocks = coverage.at(first, y);
-    const int base = first / COVERAGE_BLOCK;
-    const auto kindAt = [&](int x) { return blocks[x / COVERAGE_BLOCK - base]; };
+    const int left = coverage.left, base = (first - left) / COVERAGE_BLOCK;
+    const auto kindAt = [&](int x) { return blocks[(x - left) / COVERAGE_BLOCK - base]; };
     const int end = first + count;
     for (int at = first; at < end;) {
         const uint8_t kind = kindAt(at);
-        int next = std::min((at / COVERAGE_BLOCK + 1) * COVERAGE_BLOCK, end);
+        int next = std::min(left + ((at - left) / COVERAGE_BLOCK + 1) * COVERAGE_BLOCK, end);
         while (next < end && kindAt(next) == kind) next = std::min(next + COVERAGE_BLOCK, end);
         if (kind != Coverage::CLEAR) visit(at, next - at, kind == Coverage::OPAQUE);
         at = next;
@@ -617,7 +617,8 @@ void prefetchRow(const Pixels& source, const Coverage& coverage, int line, int f
     __builtin_prefetch(start + (last - first));
     if (coverage.blocks) {
         const uint8_t* const blocks = coverage.at(first, line);
-        const int firstBlock = first / Coverage::BLOCK, lastBlock = last / Coverage::BLOCK;
+        const int firstBlock = (first - coverage.left) / Coverage::BLOCK;
+        const int lastBlock = (last - coverage.left) / Coverage::BLOCK;
         for (int block = firstBlock; block <= lastBlock; block += 64) __builtin_prefetch(blocks + (block - firstBlock));
         __builtin_prefetch(blocks + (lastBlock - firstBlock));
     }
