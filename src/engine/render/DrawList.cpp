@@ -128,18 +128,43 @@ int64_t areaOf(const PixelRect& rect) {
 /// left; a region that lies wholly in the joined bounds goes into them. Figures that turn all over the screen thus
 /// redraw a few boxes round groups of them rather than the bounds of all.
 void joinClosest(std::vector<PixelRect>& regions, size_t most) {
+    if (regions.size() <= most) return;
+    // What joining each pair adds is kept from one join to the next, by a number of each region that stays with it:
+    // only the joined region's pairs are new. The joined region takes the number of the first of the pair.
+    const size_t count = regions.size();
+    const auto addedBy = [](const PixelRect& a, const PixelRect& b) {
+        return areaOf(united(a, b)) - areaOf(a) - areaOf(b);
+    };
+    std::vector<int64_t> added(count * count);
+    std::vector<size_t> numbers(count);
+    for (size_t i = 0; i < count; ++i) {
+        numbers[i] = i;
+        for (size_t j = i + 1; j < count; ++j)
+            added[i * count + j] = added[j * count + i] = addedBy(regions[i], regions[j]);
+    }
     while (regions.size() > most) {
         size_t first = 0, second = 1;
         int64_t least = std::numeric_limits<int64_t>::max();
         for (size_t i = 0; i < regions.size(); ++i) {
+            const int64_t* const row = added.data() + numbers[i] * count;
             for (size_t j = i + 1; j < regions.size(); ++j) {
-                const int64_t added = areaOf(united(regions[i], regions[j])) - areaOf(regions[i]) - areaOf(regions[j]);
-                if (added < least) least = added, first = i, second = j;
+                if (row[numbers[j]] < least) least = row[numbers[j]], first = i, second = j;
             }
         }
         const PixelRect joined = united(regions[first], regions[second]);
-        std::erase_if(regions, [&](const PixelRect& region) { return intersection(region, joined) == region; });
+        const size_t number = numbers[first];
+        size_t kept = 0;
+        for (size_t i = 0; i < regions.size(); ++i) {
+            if (intersection(regions[i], joined) == regions[i]) continue;
+            regions[kept] = regions[i];
+            numbers[kept++] = numbers[i];
+        }
+        regions.resize(kept);
+        numbers.resize(kept);
+        for (size_t i = 0; i < kept; ++i)
+            added[number * count + numbers[i]] = added[numbers[i] * count + number] = addedBy(regions[i], joined);
         regions.push_back(joined);
+        numbers.push_back(number);
     }
 }
 
@@ -184,8 +209,15 @@ bool inTheSameOrderWhereTheyMeet(const std::vector<const Crossing*>& now, const 
         if (nowPlaces[i].first != thenPlaces[i].first) return false;
         placeThen[nowPlaces[i].second] = thenPlaces[i].second;
     }
-    for (size_t i = 0; i < now.size(); ++i) {
-        for (size_t j = i + 1; j < now.size(); ++j) {
+    // A quad that came after every quad before it in the other frame too is out of order with none of them, and
+    // the quads before it need not be looked at: where a tree's quads moved in the batches, most are so.
+    size_t latest = 0;
+    for (size_t j = 0; j < now.size(); ++j) {
+        if (j == 0 || placeThen[j] > latest) {
+            latest = placeThen[j];
+            continue;
+        }
+        for (size_t i = 0; i < j; ++i) {
             if (placeThen[i] > placeThen[j] && meet(now[i]->pixels, now[j]->pixels)) return false;
         }
     }
@@ -218,6 +250,10 @@ PixelRect whatDiffersIn(const PixelRect& region, const std::vector<Crossing>& no
     };
     const auto nowShared = shared(now, thenDigests), thenShared = shared(then, nowDigests);
     if (!differs) return region;
+    // Where the quads that only one frame has reach over all of the region, there is nothing to narrow it to, and
+    // the order of the others need not be looked at: in a crowd, most regions are so.
+    const PixelRect narrowed = intersection(*differs, region);
+    if (narrowed == region) return region;
     const auto digestsOf = [](const std::vector<const Crossing*>& quads) {
         std::vector<uint64_t> digests;
         for (const Crossing* quad : quads) digests.push_back(quad->digest);
@@ -225,7 +261,7 @@ PixelRect whatDiffersIn(const PixelRect& region, const std::vector<Crossing>& no
     };
     if (digestsOf(nowShared) != digestsOf(thenShared) && !inTheSameOrderWhereTheyMeet(nowShared, thenShared))
         return region;
-    return intersection(*differs, region);
+    return narrowed;
 }
 
 }  // namespace
@@ -477,8 +513,10 @@ void DrawList::submit(Canvas& canvas, const PixelRect& region) const {
         if (clip.width == 0 || clip.height == 0) continue;
         inside.clear();
         std::ranges::copy_if(quads, std::back_inserter(inside), [&](const Quad& quad) { return crosses(quad, clip); });
+        // Asked only of a batch that draws here: a page's upload looks at every picture on it.
+        if (inside.empty()) continue;
         CanvasTexture* texture = textureOf(canvas, material);
-        if (inside.empty() || (material.texture && !texture)) continue;
+        if (material.texture && !texture) continue;
         canvas.setClip(clip);
         canvas.draw(inside, texture, material.additive);
     }
