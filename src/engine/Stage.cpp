@@ -11,6 +11,7 @@
 #include "engine/Texture.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "platform/FreeRoom.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -21,6 +22,10 @@ constexpr std::chrono::microseconds SHORTEST_FRAME{16000};
 constexpr float LONGEST_STEP = 0.5f;
 /// Idle work ends this long before the next frame is due, so that a step that runs over does not delay it.
 constexpr std::chrono::microseconds SPARE_TIME_MARGIN{4000};
+/// The allocator's free room that is given back at a quiet moment, and how often it is looked at: play frees pictures
+/// and frames all the time, and a few megabytes of room are taken again within seconds.
+constexpr size_t FREE_ROOM_BOUND = 8 << 20;
+constexpr std::chrono::seconds FREE_ROOM_EVERY{10};
 
 }  // namespace
 
@@ -97,6 +102,7 @@ void Stage::openWindow(const std::string& title, Size size) {
 void Stage::run() {
     using Time = std::chrono::steady_clock;
     decodingInBackground_ = true;
+    freeRoom::AtQuietMoments freeRoom{FREE_ROOM_BOUND, FREE_ROOM_EVERY};
     for (auto previous = Time::now(); !quitting_;) {
         const auto start = Time::now();
         // Once a tap has ended this game, what is still queued is not for it.
@@ -107,7 +113,10 @@ void Stage::run() {
         }
         tick(std::min(std::chrono::duration<float>(start - previous).count(), LONGEST_STEP));
         if (window_ && !inBackground_) guarded("drawing", [this] { draw(); });
-        IdleWork::getInstance().useSpareTime(start + SHORTEST_FRAME - SPARE_TIME_MARGIN);
+        const auto spareUntil = start + SHORTEST_FRAME - SPARE_TIME_MARGIN;
+        // A frame with time to spare once the idle work is done.
+        if (!IdleWork::getInstance().useSpareTime(spareUntil) && Time::now() < spareUntil)
+            freeRoom.quietAt(Time::now());
         std::this_thread::sleep_until(start + SHORTEST_FRAME);
         previous = start;
     }
