@@ -96,7 +96,7 @@ void banner(Canvas& canvas, Box box, const Recipe& recipe) {
     {
         const Canvas::Scope scope(canvas);
         canvas.rect(box.inset(1), 5).clip();
-        landscape(canvas, box, recipe.colourOr(rgb(0xb83828)), recipe.seed());
+        landscape(canvas, box, recipe.colourOr(rgb(0xb83828)), recipe.seed(), recipe.number("moon", -1));
         if (!recipe.caption.empty()) canvas.glow(box.centre(), box.w * 0.45, box.h * 0.5, INK.alpha(0.6));
     }
     canvas.rect(box.inset(1.5), 5).stroke(INK, 3).stroke(metal(box, GOLD.dark(0.15)), 1.5);
