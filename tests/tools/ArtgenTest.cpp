@@ -84,6 +84,23 @@ TEST_F(Artgen, APanelHidesWhatLiesUnderIt) {
     }
 }
 
+TEST_F(Artgen, ASceneryRecipeMovesItsMoonAwayFromTheTextOfItsPanel) {
+    // The moon is the brightest of a backdrop; by default it stands right of the middle, a quarter of the way down.
+    run("moons",
+        R"({"files": {"right.png": "scenery 400x200 purple", "left.png": "scenery 400x200 purple moon=0.1"}})");
+    const auto moonAcross = [](const char* file) {
+        const Image scene = Image::load(scratchFolder() / "moons/build/art" / file);
+        int brightest = 0, at = -1;
+        for (int x = 0; x < scene.width; ++x) {
+            const uint8_t* pixel = scene.at(x, 48);
+            if (pixel[0] + pixel[1] + pixel[2] > brightest) brightest = pixel[0] + pixel[1] + pixel[2], at = x;
+        }
+        return at;
+    };
+    EXPECT_NEAR(moonAcross("left.png"), 40, 20);
+    EXPECT_NEAR(moonAcross("right.png"), 332, 40);
+}
+
 TEST_F(Artgen, DrawsOnlyWhatNoCheckoutHasDrawn) {
     constexpr auto BOTH = R"({"files": {"a.png": "dot 9x9", "b.png": "dot 9x9"}})";
     EXPECT_THAT(run("one", BOTH), HasSubstr("drew 2 of 2"));

@@ -1,3 +1,4 @@
+#include "engine/Label.h"
 #include "engine/Stage.h"
 #include "runtime/state/DataGlobal.h"
 #include "tables/errorCode.h"
@@ -191,6 +192,23 @@ TEST_F(CommonWidgets, ATouchRemovesThePointerAndStillPressesTheButton) {
     tap(button);
     EXPECT_EQ(reports(), Texts{"pressed"});
     EXPECT_FALSE(find("guideTip"));
+}
+
+TEST_F(CommonWidgets, ALongBubbleTextWrapsWithinTheBubbleAndStaysReadable) {
+    for (const int dir : {2, 3, 5}) {
+        auto& tip = show(ui::newGuideTip({.dir = dir, .say = "累计时间已达上限，领取后才可继续挂机！"}));
+        const Node* words = tip.findNode([](Node& node) { return dynamic_cast<Label*>(&node) != nullptr; });
+        ASSERT_TRUE(words) << dir;
+        const Rect box = words->getWorldBox(), bubble = words->getParent()->getWorldBox();
+        EXPECT_GT(words->getScale(), 0.7f) << dir;
+        EXPECT_GT(box.height, 30) << dir << ": one line";
+        EXPECT_TRUE(bubble.contains(box)) << dir;
+        tip.removeFromParent();
+    }
+    auto& shortTip = show(ui::newGuideTip({.say = "点击这里"}));
+    const Node* words = shortTip.findNode([](Node& node) { return dynamic_cast<Label*>(&node) != nullptr; });
+    ASSERT_TRUE(words);
+    EXPECT_LT(words->getWorldBox().height, 30);
 }
 
 TEST_F(CommonWidgets, APointerOnAnEmblemLeavesItsCaptionReadable) {

@@ -1,8 +1,10 @@
 #include "ui/notices/GuideTip.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "base/Text.h"
+#include "engine/Label.h"
 #include "runtime/Hook.h"
 #include "ui/basics/Atlases.h"
 #include "ui/controls/UIButton.h"
@@ -101,7 +103,18 @@ void GuideTip::addBubble(std::unique_ptr<Node> words) {
         ui::addChild(*this, ui::newSpr(placement.picture), placement.position + options_.bubbleOffset, anchor::LEFT);
     bubble.setFlippedX(placement.flippedX);
     bubble.setFlippedY(placement.flippedY);
-    ui::shrinkToFit(*words, bubble.getWidth() - placement.textPosition.x - TEXT_MARGIN);
+    const float room = bubble.getWidth() - placement.textPosition.x - TEXT_MARGIN;
+    // A plain text too long for one line wraps, and shrinks only as far as the bubble's height asks: shrunk to one
+    // line, a hint of twenty characters could not be read.
+    auto* label = dynamic_cast<Label*>(words.get());
+    if (label && label->getWidth() > room) {
+        label->setDimensions(room);
+        const float height =
+            2 * std::min(placement.textPosition.y, bubble.getHeight() - placement.textPosition.y) - TEXT_MARGIN / 2;
+        label->setScale(std::min(1.f, height / label->getHeight()));
+    } else {
+        ui::shrinkToFit(*words, room);
+    }
     ui::addChild(bubble, std::move(words), placement.textPosition, anchor::LEFT);
 }
 

@@ -48,7 +48,8 @@ void pine(Canvas& canvas, Point foot, double height, Colour colour) {
         .fill(colour);
 }
 
-void landscape(Canvas& canvas, Box box, Colour mood, uint64_t seed) {
+/// `moonAcross`, a share of the width, or right of the middle at random when it is below 0.
+void landscape(Canvas& canvas, Box box, Colour mood, uint64_t seed, double moonAcross = -1) {
     Dice dice(seed);
     const Colour haze = mood.mix(EMBER, 0.5).light(0.3);
     canvas.rect(box).fill(Paint::down(box, {{0, mood.dark(0.78)}, {0.3, mood.dark(0.42)}, {0.62, haze}}));
@@ -56,8 +57,9 @@ void landscape(Canvas& canvas, Box box, Colour mood, uint64_t seed) {
         canvas.circle(box.at(dice.between(0, 1), dice.between(0, 0.35)), dice.between(0.4, 1.2))
             .fill(WHITE.alpha(dice.between(0.15, 0.7)));
     }
-    // Right of the middle, where the titles of full-screen pictures stand.
-    const Point moon = box.at(dice.between(0.78, 0.88), 0.24);
+    // Right of the middle, where the titles of full-screen pictures stand; a recipe moves it from a text of its panel.
+    const double across = dice.between(0.78, 0.88);
+    const Point moon = box.at(moonAcross < 0 ? across : moonAcross, 0.24);
     canvas.glow(moon, box.h * 0.34, box.h * 0.34, haze.alpha(0.5));
     canvas.circle(moon, box.side() * 0.085).fill(CREAM.alpha(0.95));
 
@@ -86,7 +88,7 @@ void landscape(Canvas& canvas, Box box, Colour mood, uint64_t seed) {
 }
 
 void scenery(Canvas& canvas, Box box, const Recipe& recipe) {
-    landscape(canvas, box, recipe.colourOr(rgb(0x4468a8)), recipe.seed());
+    landscape(canvas, box, recipe.colourOr(rgb(0x4468a8)), recipe.seed(), recipe.number("moon", -1));
     caption(canvas, box.inset(box.w * 0.12, box.h * 0.2), recipe, GOLD, box.side() * 0.2);
 }
 
@@ -94,7 +96,7 @@ void banner(Canvas& canvas, Box box, const Recipe& recipe) {
     {
         const Canvas::Scope scope(canvas);
         canvas.rect(box.inset(1), 5).clip();
-        landscape(canvas, box, recipe.colourOr(rgb(0xb83828)), recipe.seed());
+        landscape(canvas, box, recipe.colourOr(rgb(0xb83828)), recipe.seed(), recipe.number("moon", -1));
         if (!recipe.caption.empty()) canvas.glow(box.centre(), box.w * 0.45, box.h * 0.5, INK.alpha(0.6));
     }
     canvas.rect(box.inset(1.5), 5).stroke(INK, 3).stroke(metal(box, GOLD.dark(0.15)), 1.5);

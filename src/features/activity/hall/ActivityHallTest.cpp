@@ -1,6 +1,7 @@
 #include "features/activity/hall/ActivityEvents.h"
 #include "features/activity/hall/ActivityHallHooks.h"
 #include "features/activity/hall/ActivityModel.h"
+#include "game/widgets/goods/RewardStrip.h"
 #include "proto/activity.pb.h"
 #include "support/ClientTest.h"
 #include "support/RoleStates.h"
@@ -94,6 +95,28 @@ TEST_F(ActivityHall, TheCalendarListsATabAndShowsAnEntrysDetail) {
     tap("返 回");
     tap("icon");
     EXPECT_THAT(toasts(), Contains("高阶系统999级开放！")) << "back to the tab it opened on";
+}
+
+TEST_F(ActivityHall, TheDetailsRewardsShowFourWholeIconsAndNoneCutAtTheListsEdge) {
+    config::substitute(gameconfig::activityplay,
+                       "id,actName,actType,specificType,level,startTime,endTime,actMapId,npcId,npcMapId,icon,"
+                       "iconname1,iconname2,eventType,desc,rewardsId,sortIndex\n"
+                       "1,世界BOSS,1,2,1,0:05:00,0:25:00,100002,10000218,100002,2013,201301,201301,1,打败首领,"
+                       "604004|604004|604004|604004|604004,1\n");
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_VIEW);
+    frame();
+    tap("tab2");
+    tap("icon");
+    const auto& rewards = dynamic_cast<const RewardPreview&>(*find("rewards"));
+    const Rect list = rewards.getWorldBox();
+    int whole = 0;
+    for (const Node* icon : rewards.strip().icons()) {
+        const Rect box = icon->getWorldBox();
+        if (!list.intersects(box)) continue;
+        EXPECT_TRUE(list.contains(box)) << box.x << " in " << list.x << " to " << list.right();
+        ++whole;
+    }
+    EXPECT_EQ(whole, 4);
 }
 
 }  // namespace

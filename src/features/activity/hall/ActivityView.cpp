@@ -34,6 +34,8 @@ using PlayRow = gameconfig::activityplayRow;
 
 constexpr int DEFAULT_TAB = 3;
 constexpr int COLUMNS = 4;
+/// Four icons stand whole in the detail page's rewards beside the text, so that a list cuts none at its edge.
+constexpr float DETAIL_REWARDS_WIDTH = 300, DETAIL_REWARD_SCALE = 0.85f;
 constexpr int64_t ICON_STATUS_GLOWING = 3;
 constexpr int64_t PERSONAL_BOSS_ICON = 6001;
 /// The demon ridge is the valley defence map.
@@ -248,7 +250,10 @@ void ActivityView::showDetail(const ActivityModel::CalendarEntry& entry) {
     detail.place("text", ui::newScrollText(HtmlUtil::lines(lines), {.width = 560}));
     ItemList rewards;
     for (const int64_t id : row.rewardsId()) rewards.push_back({.typeid_ = id, .num = 1});
-    detail.place("rewards", ui::newRewardPreview({300, 90}, {.showNum = false})).show(rewards);
+    detail
+        .place("rewards",
+               ui::newRewardPreview({DETAIL_REWARDS_WIDTH, 90}, {.scale = DETAIL_REWARD_SCALE, .showNum = false}))
+        .show(rewards);
     detail.place("back", ui::newYellow1Button("返 回", [this] { showTabs(); }));
     detail.place("go", ui::newCustomButton("#activitycommon/gobtn.png", [this, row] { go(row); }));
     if (remainingKind_ == 1) send::m_send_npc_type_tos();

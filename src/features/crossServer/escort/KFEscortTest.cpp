@@ -162,6 +162,16 @@ TEST_F(KFEscort, TheActivityPanelAsksBeforeEnteringAndShowsItsRules) {
     EXPECT_TRUE(shows("第4-10名"));
 }
 
+TEST_F(KFEscort, TheActivitysWordsStandInsideTheirInsetClearOfItsEdge) {
+    openPanel(EventType::OPEN_CLOSE_KFESCORT_VIEW);
+    Node* words = find("desc");
+    ASSERT_TRUE(words && words->getParent());
+    const Rect inset = pictureBox(*words->getParent(), "#common/middleBj.png"), text = words->getWorldBox();
+    ASSERT_FALSE(inset.empty());
+    EXPECT_GE(text.x - inset.x, 8);
+    EXPECT_TRUE(inset.contains(text));
+}
+
 }  // namespace
 
 namespace {

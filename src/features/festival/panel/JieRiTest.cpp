@@ -10,6 +10,7 @@
 #include "support/Sandbox.h"
 #include "tables/shop2.h"
 #include "ui/controls/UIButton.h"
+#include "ui/text/HtmlLabel.h"
 
 namespace jieRiTest {
 
@@ -109,6 +110,21 @@ TEST_F(JieRi, TheDrawSpinsToItsSlotAndClaimsOnceAndAPrizeOffTheRingShowsAtOnce) 
     tap("start");
     deliver<moxproto::m_festival_lottery_toc>("times: 1 reward_id: 13 is_reward: false");
     EXPECT_THAT(toasts(), Contains("多谢抽奖，请再接再厉！"));
+}
+
+TEST_F(JieRi, TheDrawLogsLinesStandWithinTheirPopupClearOfItsEdges) {
+    enter();
+    deliverFestivals({3});
+    openFestival();
+    tap("抽奖记录");
+    deliver<moxproto::m_festival_log_toc>("festival_log { time: 1715745000 rolename: '烬歌' rewards: 500 }");
+    const Node* line = find("logPopupAt")->findNode([](Node& node) { return dynamic_cast<HtmlLabel*>(&node); });
+    ASSERT_TRUE(line);
+    const Rect box = pictureBox(*find("logPopupAt"), "#common/middleBj.png"), words = line->getWorldBox();
+    ASSERT_FALSE(box.empty());
+    EXPECT_GE(words.x - box.x, 6);
+    EXPECT_GE(box.top() - words.top(), 6);
+    EXPECT_TRUE(box.contains(words));
 }
 
 TEST_F(JieRi, RechargeStatusesAreReadByTheIdValue) {

@@ -89,6 +89,26 @@ TEST_F(IdleReward, TheRewardPanelShowsTheLimitAndTakesTheDepotTenAtATime) {
     EXPECT_FALSE(shows("累计时间已达上限，领取后才可继续挂机！"));
 }
 
+TEST_F(IdleReward, TheLimitsBubbleIsDrawnOverTheDepotsCellsThatItReaches) {
+    const Node* words = find("累计时间已达上限，领取后才可继续挂机！");
+    ASSERT_TRUE(words);
+    const Rect reach = words->getParent()->getWorldBox();
+    std::vector<const Node*> drawn;
+    const std::function<void(Node&)> walk = [&](Node& node) {
+        drawn.push_back(&node);
+        for (Node* child : node.getChildren()) walk(*child);
+    };
+    walk(*find("grid")->getParent());
+    const auto order = [&](const Node* node) { return std::ranges::find(drawn, node) - drawn.begin(); };
+    int reached = 0;
+    find("grid")->forEachNode([&](Node& cell) {
+        if (&cell == find("grid") || !cell.isShown() || !reach.intersects(cell.getWorldBox())) return;
+        ++reached;
+        EXPECT_LT(order(&cell), order(words)) << cell.getName();
+    });
+    EXPECT_GT(reached, 0) << "the bubble reaches up to the cells";
+}
+
 TEST_F(IdleReward, TheClaimDialogPricesTheTripleAndClosesOnTheNextRecord) {
     tap(*find("挂机日志"));
     EXPECT_FALSE(shows("累计时间已达上限，领取后才可继续挂机！")) << "a touch takes the bubble away";

@@ -1,5 +1,7 @@
 #include "features/welfare/levelReward/LevelRewardController.h"
 
+#include "features/mainScreen/MainUIController.h"
+#include "features/mainScreen/MainUIFrame.h"
 #include "features/welfare/levelReward/LevelNoticePanel.h"
 #include "features/welfare/levelReward/LevelRewardModel.h"
 #include "features/welfare/levelReward/LevelRewardView.h"
@@ -24,10 +26,25 @@ PanelRules popUp(const char* atlas) {
     return {.atlases = {atlas}, .layer = LayerManager::windowLayer};
 }
 
+/// The height on the main screen at which the level gift's bottom edge stands, in the middle of the screen: above the
+/// chat box and its horn line, and so below the lowest floor of activity icons, between the left buttons and the
+/// skill bar. Centred on the screen, it covered the fourth floor's icons and took their taps.
+constexpr float GIFT_BOTTOM_ON_FRAME = 182;
+
 void openOnTop(PanelSlot& slot) {
     if (slot.isOpen()) return;
     slot.open();
     if (Node* node = slot.getNode()) node->setZOrder(PanelManager::getNextOrder());
+}
+
+/// Without a main screen the gift stays in the middle of the screen.
+void placeClearOfTheIcons(Node& gift) {
+    const MainUIFrame* frame = MainUIController::getMainUIView();
+    if (!frame || !gift.getParent()) return;
+    const Vec2 bottom =
+        gift.getParent()->convertToNodeSpace(frame->convertToWorldSpace({frame->getWidth() / 2, GIFT_BOTTOM_ON_FRAME}));
+    gift.setPosition(
+        bottom + Vec2(gift.getWidth() * (gift.getAnchorPoint().x - 0.5f), gift.getHeight() * gift.getAnchorPoint().y));
 }
 
 }  // namespace
@@ -46,7 +63,10 @@ void LevelRewardController::requestGiftLevel(int type) {
 void LevelRewardController::m_gift_level_toc(const moxproto::m_gift_level_toc& reply) {
     if (reply.type() == REWARD) {
         if (reply.sub_type() == WAITS) {
-            openOnTop(reward_);
+            if (!reward_.isOpen()) {
+                openOnTop(reward_);
+                if (Node* gift = reward_.getNode()) placeClearOfTheIcons(*gift);
+            }
             LevelRewardModel::getInstance().rewardLevel.set(reply.level(), true);
         } else if (reply.sub_type() == NONE_WAITS) {
             reward_.close();
