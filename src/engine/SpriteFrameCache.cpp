@@ -94,14 +94,16 @@ SpriteFrame SpriteFrameCache::getPicture(std::string_view picture) const {
     return frame;
 }
 
+PixelRect SpriteFrameCache::regionOf(const SpriteFrame& frame) {
+    const Size stored = frame.rotated ? Size(frame.rect.height, frame.rect.width) : frame.rect.size();
+    return toPixels({frame.rect.origin(), stored});
+}
+
 std::vector<PixelRect> SpriteFrameCache::findRegions(const Texture& texture) const {
     std::vector<PixelRect> regions;
     for (const auto& [plist, entry] : loaded_) {
         if (entry.texture.get() != &texture) continue;
-        for (const auto& [name, frame] : entry.atlas->frames) {
-            const Size stored = frame.rotated ? Size(frame.rect.height, frame.rect.width) : frame.rect.size();
-            regions.push_back(toPixels({frame.rect.origin(), stored}));
-        }
+        for (const auto& [name, frame] : entry.atlas->frames) regions.push_back(regionOf(frame));
     }
     return regions;
 }

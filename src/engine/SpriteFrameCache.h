@@ -32,6 +32,8 @@ public:
     /// as "" does without the report.
     SpriteFrame getPicture(std::string_view picture) const;
     bool hasPicture(std::string_view picture) const;
+    /// Where the frame lies in its texture, as the texture stores it.
+    static PixelRect regionOf(const SpriteFrame& frame);
     /// Where the frames of the loaded atlases lie in the texture, as it stores them.
     std::vector<PixelRect> findRegions(const Texture& texture) const;
 

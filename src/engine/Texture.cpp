@@ -1,8 +1,10 @@
 #include "engine/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 
+#include "base/Containers.h"
 #include "base/Failure.h"
 #include "base/Inbox.h"
 #include "engine/TexturePage.h"
@@ -30,6 +32,8 @@ struct Texture::Decoded {
     /// Decoded and greyed on a worker thread: as pixels, or converted for a canvas in software.
     Image grey;
     SoftwarePicture greyConverted;
+    /// Taken by its page, and kept there for regions that may come later.
+    Image forPage;
     /// The kinds that the next decoding on a worker thread makes, told by what will draw it.
     bool plainWanted = false;
     bool greyWanted = false;
@@ -52,7 +56,7 @@ Texture::~Texture() {
 
 bool Texture::awaitsDecoding(bool grey) const {
     const Decoded& decoded = *decoded_;
-    if (file_.empty() || damaged_ || !decoded.pixels.empty()) return false;
+    if (file_.empty() || damaged_ || !decoded.pixels.empty() || !decoded.forPage.empty()) return false;
     return grey ? decoded.grey.empty() && decoded.greyConverted.empty() : decoded.converted.empty();
 }
 
@@ -150,12 +154,31 @@ void Texture::stopDecodingInBackground() {
     for (auto& waiter : std::exchange(decoded.waiting, {})) Inbox::post(std::move(waiter));
 }
 
-void Texture::allowSharing(PagePool pool, std::vector<PixelRect> regions) {
+void Texture::allowSharing(PagePool pool, std::vector<PixelRect> regions, std::vector<PixelRect> later) {
     // One that a page refused and that has been drawn by itself stays so: moving it onto a page now would decode it
     // again, in the frame that first draws it from there.
     if (file_.empty() || page_ || pool_ || plain_) return;
     pool_ = pool;
     sharedRegions_ = std::move(regions);
+    laterRegions_ = std::move(later);
+    std::erase_if(laterRegions_, [&](const PixelRect& region) { return contains(sharedRegions_, region); });
+}
+
+void Texture::shareAlso(const std::vector<PixelRect>& regions) {
+    std::vector<PixelRect> added;
+    for (const PixelRect& region : regions) {
+        const auto later = std::ranges::find(laterRegions_, region);
+        if (later == laterRegions_.end()) continue;
+        laterRegions_.erase(later);
+        added.push_back(region);
+    }
+    if (added.empty()) return;
+    sharedRegions_.insert(sharedRegions_.end(), added.begin(), added.end());
+    if (page_) page_->takeAlso(*this, added);
+}
+
+size_t Texture::getKeptForPageBytes() const {
+    return decoded_->forPage.empty() ? 0 : size_t{4} * decoded_->forPage.width * decoded_->forPage.height;
 }
 
 TexturePage* Texture::getPage() {
@@ -163,9 +186,17 @@ TexturePage* Texture::getPage() {
     return page_.get();
 }
 
-Image Texture::takePixels() {
-    decode();
-    return std::exchange(decoded_->pixels, {});
+const Image& Texture::pixelsForPage() {
+    Decoded& decoded = *decoded_;
+    if (decoded.forPage.empty()) {
+        decode();
+        decoded.forPage = std::exchange(decoded.pixels, {});
+    }
+    return decoded.forPage;
+}
+
+void Texture::pastedOnPage() {
+    if (laterRegions_.empty()) decoded_->forPage = {};
 }
 
 void Texture::decode() {

@@ -46,15 +46,25 @@ public:
     static void decodeTogether(const std::vector<Texture*>& textures);
 
     /// Lets a texture from a file be drawn from a page that it shares with others of the pool. Only the `regions`
-    /// that are drawn (an atlas's frames, in pixels from the top left) go on the page; none means all of it.
-    void allowSharing(PagePool pool, std::vector<PixelRect> regions = {});
+    /// that are drawn (an atlas's frames, in pixels from the top left) go on the page; none means all of it. The
+    /// regions `later` go there once `shareAlso` names them: the frames of an animation's other actions, pasted as
+    /// each is first shown. Until then its decoded pixels stay in memory for them, counted in what the pages hold.
+    void allowSharing(PagePool pool, std::vector<PixelRect> regions = {}, std::vector<PixelRect> later = {});
+    /// Puts these of the regions named `later` on its page too, in the frame that next draws from it; those on it
+    /// already and those not named `later` are left out. A page without room for them leaves them drawn from the
+    /// texture itself.
+    void shareAlso(const std::vector<PixelRect>& regions);
     const std::vector<PixelRect>& getSharedRegions() const { return sharedRegions_; }
+    /// In bytes, the decoded pixels that it keeps for the regions that may yet go on its page.
+    size_t getKeptForPageBytes() const;
     /// Its page, found on the first call; null when it is drawn by itself.
     TexturePage* getPage();
     /// Whether it is or may be drawn from a page, where its place may change from frame to frame.
     bool maySharePage() const { return pool_ || page_; }
-    /// The file's pixels, for the page. Empty when the file cannot be decoded, which is reported once.
-    Image takePixels();
+    /// The file's pixels, for the page. Empty when the file cannot be decoded, which is reported once. They are let go
+    /// of by `pastedOnPage`, unless regions may yet come to the page.
+    const Image& pixelsForPage();
+    void pastedOnPage();
 
     /// A texture from a file whose pixels for a copy of that kind are neither decoded nor known to be damaged. A
     /// plain picture's pixels serve a grey copy too.
@@ -107,6 +117,8 @@ private:
     bool damaged_ = false;
     std::optional<PagePool> pool_;
     std::vector<PixelRect> sharedRegions_;
+    /// The regions that may go on its page later.
+    std::vector<PixelRect> laterRegions_;
     std::shared_ptr<TexturePage> page_;
     uint64_t canvasId_ = 0;
     std::unique_ptr<CanvasTexture> plain_;

@@ -22,12 +22,10 @@ struct Pages : Singleton<Pages> {
     Signal<> figuresFilling;
 };
 
-/// The regions of a texture that lie inside it, each once, the tallest first, which packs best. One that
+/// These regions of a texture that lie inside it, each once, the tallest first, which packs best. One that
 /// does not is drawn from the texture itself.
-std::vector<PixelRect> regionsOf(const Texture& texture) {
+std::vector<PixelRect> packable(const Texture& texture, std::vector<PixelRect> regions) {
     const int width = static_cast<int>(texture.getSize().width), height = static_cast<int>(texture.getSize().height);
-    std::vector<PixelRect> regions = texture.getSharedRegions();
-    if (regions.empty()) regions.push_back({0, 0, width, height});
     std::erase_if(regions, [&](const PixelRect& region) {
         return region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0 ||
                region.x + region.width > width || region.y + region.height > height;
@@ -38,6 +36,14 @@ std::vector<PixelRect> regionsOf(const Texture& texture) {
     const auto [from, to] = std::ranges::unique(regions);
     regions.erase(from, to);
     return regions;
+}
+
+/// Those of its regions that are shared, or the whole of it.
+std::vector<PixelRect> regionsOf(const Texture& texture) {
+    std::vector<PixelRect> regions = texture.getSharedRegions();
+    const Size size = texture.getSize();
+    if (regions.empty()) regions.push_back({0, 0, static_cast<int>(size.width), static_cast<int>(size.height)});
+    return packable(texture, std::move(regions));
 }
 
 }  // namespace
@@ -61,7 +67,10 @@ size_t TexturePage::getHeldBytes() {
     size_t bytes = 0;
     for (const auto& [pool, pages] : Pages::getInstance().pools) {
         for (const auto& known : pages) {
-            if (const auto page = known.lock(); page && page->copy_) bytes += page->copy_->getHeldBytes();
+            const auto page = known.lock();
+            if (!page) continue;
+            if (page->copy_) bytes += page->copy_->getHeldBytes();
+            for (const auto& [texture, guest] : page->guests_) bytes += texture->getKeptForPageBytes();
         }
     }
     return bytes;
@@ -90,16 +99,36 @@ std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool)
 
 /// All of the texture's regions or none.
 bool TexturePage::take(Texture& texture) {
-    Space space = space_;
     Guest guest;
+    if (!placeRegions(guest, regionsOf(texture))) return false;
+    guest.texture = &texture;
+    guests_[&texture] = std::move(guest);
+    return true;
+}
+
+bool TexturePage::takeAlso(Texture& texture, const std::vector<PixelRect>& regions) {
+    const auto guest = guests_.find(&texture);
+    if (guest == guests_.end()) return false;
+    std::vector<PixelRect> added = packable(texture, regions);
+    std::erase_if(added, [&](const PixelRect& region) { return offsetOf(texture, Vec2(region.x, region.y)); });
+    if (!placeRegions(guest->second, added)) return false;
+    if (std::exchange(filling_, false) && pool_ == PagePool::Figures) Pages::getInstance().figuresFilling.emit();
+    return true;
+}
+
+bool TexturePage::placeRegions(Guest& guest, const std::vector<PixelRect>& regions) {
+    Space space = space_;
+    std::vector<Region> placed;
     int bottom = 0;
-    for (const PixelRect& region : regionsOf(texture)) {
+    for (const PixelRect& region : regions) {
         const auto corner = place(space, region.width + 2 * BORDER, region.height + 2 * BORDER);
         if (!corner) return false;
-        guest.regions.push_back({region, *corner + Vec2(BORDER, BORDER)});
+        placed.push_back({region, *corner + Vec2(BORDER, BORDER)});
         bottom = std::max(bottom, static_cast<int>(corner->y) + region.height + 2 * BORDER);
     }
+    guest.regions.insert(guest.regions.end(), placed.begin(), placed.end());
     std::ranges::sort(guest.regions, {}, [](const Region& region) { return std::pair(region.from.y, region.from.x); });
+    if (guest.uploaded) guest.added.insert(guest.added.end(), placed.begin(), placed.end());
     space_ = std::move(space);
     // Told once a height, and again once rooms freed since have not held what comes.
     const int height = static_cast<int>(getSize().height);
@@ -109,8 +138,6 @@ bool TexturePage::take(Texture& texture) {
         filling_ = true;
     }
     growToHold(bottom);
-    guest.texture = &texture;
-    guests_[&texture] = std::move(guest);
     return true;
 }
 
@@ -282,22 +309,26 @@ CanvasTexture* TexturePage::upload(Canvas& canvas, bool) {
     std::vector<const Texture*> damaged;
     for (auto& [key, guest] : guests_) {
         if (fresh) guest.uploaded = guest.cleared = false;
+        if (!guest.uploaded) guest.added.clear();
         // Pasted already, it keeps its slot while its grey copy, which is drawn from its own file, is decoded.
-        if (guest.uploaded) continue;
+        if (guest.uploaded && guest.added.empty()) continue;
+        const std::vector<Region>& regions = guest.uploaded ? guest.added : guest.regions;
         // Decoding on a worker thread, it is a picture of a panel that waits off screen for it: it is pasted in a
         // frame after it comes, rather than decoded here in a frame that does not show it. Its slot is cleared
         // meanwhile, in case anything else shows it: it may hold a picture that had it before.
         if (guest.texture->isDecodingInBackground()) {
             if (!std::exchange(guest.cleared, true)) {
-                for (const Region& region : guest.regions) paste({}, region);
+                for (const Region& region : regions) paste({}, region);
             }
             continue;
         }
-        guest.uploaded = true;
         if (std::exchange(guest.cleared, false)) ++Pages::getInstance().overwrites;
-        const Image pixels = guest.texture->takePixels();
-        for (const Region& region : guest.regions) paste(pixels, region);
+        const Image& pixels = guest.texture->pixelsForPage();
+        for (const Region& region : regions) paste(pixels, region);
         if (pixels.empty()) damaged.push_back(guest.texture);
+        guest.texture->pastedOnPage();
+        guest.uploaded = true;
+        guest.added.clear();
     }
     // The frame being drawn shows their slots clear; the next ones draw them from their files, which draw nothing,
     // and another texture may have the room.

@@ -40,6 +40,9 @@ public:
     /// one. Null when they cannot fit on an empty page, or when an effect finds no room on the figures' pages. Pools
     /// never share a page: figures and panels are drawn in different layers.
     static std::shared_ptr<TexturePage> admit(Texture& texture, PagePool pool);
+    /// Puts more regions of a texture that it holds on the page, all of them or none, and pastes them in the frame that
+    /// next draws from it; false where they do not fit.
+    bool takeAlso(Texture& texture, const std::vector<PixelRect>& regions);
     /// Frees the texture's rooms, joined with the free rooms beside them, and the memory of its frames on a page of
     /// figures; a page whose top half is then free shrinks to the other half.
     void release(const Texture& texture);
@@ -63,6 +66,8 @@ private:
         Texture* texture = nullptr;
         std::vector<Region> regions;  // by the corner in the texture
         bool uploaded = false;
+        /// Taken since it was pasted, and yet to be pasted.
+        std::vector<Region> added;
         /// Its slot pasted clear while its pixels are on their way.
         bool cleared = false;
     };
@@ -82,6 +87,8 @@ private:
     static constexpr int LEAST_HEIGHT = 256;
 
     bool take(Texture& texture);
+    /// Finds room for the regions, all of them or none, and adds them to the guest's.
+    bool placeRegions(Guest& guest, const std::vector<PixelRect>& regions);
     void growToHold(int bottom);
     void shrinkWhileTopHalfFree();
     /// Adds a freed room, joined with each free room that shares a whole side with it.

@@ -639,6 +639,46 @@ TEST_F(EngineDrawingTest, OfASheetOnlyItsFramesGoOnAPageAndAnyOtherPartIsDrawnFr
     EXPECT_EQ(shot.colorAt(90, 10), RED);
 }
 
+TEST_F(EngineDrawingTest, RegionsSharedLaterJoinThePageFromPixelsKeptForThemAndDrawAsTheWholeSheetDoes) {
+    const auto sheetOf = [](const char* name) {
+        std::filesystem::copy_file(scratchFolder() / "quarters.png", scratchFolder() / name);
+        return std::make_shared<Texture>((scratchFolder() / name).string(), 40, 40);
+    };
+    const auto part = [](const TexturePtr& sheet, float x, float y) {
+        return Sprite::create(SpriteFrame{.texture = sheet, .rect = {x, y, 20, 20}, .size = {20, 20}});
+    };
+    const std::vector<PixelRect> green{{20, 0, 20, 20}}, blue{{0, 20, 20, 20}}, red{{0, 0, 20, 20}};
+    const auto sheet = sheetOf("growing.png");
+    sheet->allowSharing(PagePool::Figures, green, {blue[0], red[0], green[0]});
+    place(part(sheet, 20, 0), {0, 700});
+    EXPECT_EQ(look({{10, 710}}), "G");
+    ASSERT_TRUE(sheet->getPage());
+    EXPECT_EQ(sheet->getKeptForPageBytes(), 40 * 40 * 4) << "for the regions yet to come";
+    EXPECT_GT(TexturePage::getHeldBytes(), 40 * 40 * 4) << "counted with the frame pasted";
+    EXPECT_FALSE(sheet->getPage()->offsetOf(*sheet, {0, 20}));
+
+    // Its file gone, what comes later is pasted from the pixels kept: a decoding would be named as a failure.
+    std::filesystem::remove(scratchFolder() / "growing.png");
+    sheet->shareAlso(blue);
+    place(part(sheet, 0, 20), {40, 700});
+    EXPECT_EQ(look({{10, 710}, {50, 710}}), "GB");
+    EXPECT_TRUE(sheet->getPage()->offsetOf(*sheet, {0, 20}));
+    EXPECT_EQ(sheet->getKeptForPageBytes(), 40 * 40 * 4);
+    sheet->shareAlso({red[0], green[0], {0, 0, 40, 40}});  // one on the page already, and one never named later
+    place(part(sheet, 0, 0), {80, 700});
+    const Image grown = stage.screenshot();
+    EXPECT_EQ(stage.collect().drawCalls, 1) << "all three from the page";
+    EXPECT_EQ(sheet->getKeptForPageBytes(), 0) << "the last of them pasted";
+
+    root.removeAllChildren();
+    const auto whole = sheetOf("whole.png");
+    whole->allowSharing(PagePool::Figures, {green[0], blue[0], red[0]});
+    place(part(whole, 20, 0), {0, 700});
+    place(part(whole, 0, 20), {40, 700});
+    place(part(whole, 0, 0), {80, 700});
+    EXPECT_TRUE(stage.screenshot().bytes == grown.bytes);
+}
+
 TEST_F(EngineDrawingTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {
     saveBands();
     const auto first = sharedBands(), second = sharedBands();

@@ -1,5 +1,7 @@
 #include "game/animation/AnimationView.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "game/animation/AnimationManager.h"
@@ -149,24 +151,47 @@ void AnimationView::finish() {
 void AnimationView::showFrame() {
     if (!ready_ || !clip_.entry) return;
     shown_ = &clip_.entry->frames[index_];
-    dress(picture_, *shown_, clip_.mirrored);
+    dress(picture_, *clip_.entry, index_, clip_.mirrored);
     if (onFrame) onFrame();
 }
 
-void AnimationView::dress(Sprite& sprite, const AnimationFrame& frame, bool mirrored) {
+void AnimationView::dress(Sprite& sprite, const AnimationEntry& entry, size_t index, bool mirrored) {
+    const AnimationFrame& frame = entry.frames[index];
     sheets_->frames.resize(std::max(sheets_->frames.size(), config_->frameCount));
-    SpriteFrame& picture = sheets_->frames[frame.serial];
-    if (!picture) {
-        picture = SpriteFrameCache::getInstance().findFrame(frame.name);
-        if (picture) {
-            picture.texture->allowSharing(
-                typeName_ == AnimationManager::TYPE_EFFECT ? PagePool::Effects : PagePool::Figures,
-                SpriteFrameCache::getInstance().findRegions(*picture.texture));
-        }
-    }
+    if (!sheets_->frames[frame.serial]) lookUp(entry);
+    const SpriteFrame& picture = sheets_->frames[frame.serial];
     sprite.setSpriteFrame(picture);
     sprite.setFlippedX(mirrored);
     sprite.setPosition(frameBox(frame, picture.size, mirrored).center());
+}
+
+/// Looks up the frames of an action and lets their sheets share a page. A figure's sheet goes there whole, and so
+/// does that of an effect that turns: each soon shows most of its frames, and keeping the sheet's pixels for the rest
+/// would cost a crowd the sheets' whole size. The sheet of an effect whose actions are looks of their own takes only
+/// the frames of the actions shown, those of each further action as it is first shown: the goods' glow holds every
+/// grade, of which a panel shows a few.
+void AnimationView::lookUp(const AnimationEntry& entry) {
+    const auto& cache = SpriteFrameCache::getInstance();
+    // By sheet, in the order met.
+    std::vector<std::pair<Texture*, std::vector<PixelRect>>> shown;
+    for (const AnimationFrame& each : entry.frames) {
+        SpriteFrame& picture = sheets_->frames[each.serial];
+        if (!picture) picture = cache.findFrame(each.name);
+        if (!picture) continue;
+        auto sheet = std::ranges::find(shown, picture.texture.get(), &decltype(shown)::value_type::first);
+        if (sheet == shown.end()) sheet = shown.insert(sheet, {picture.texture.get(), {}});
+        sheet->second.push_back(SpriteFrameCache::regionOf(picture));
+    }
+    const bool effect = typeName_ == AnimationManager::TYPE_EFFECT, byAction = effect && !config_->considerDir;
+    for (auto& [texture, regions] : shown) {
+        if (texture->maySharePage()) {
+            if (byAction) texture->shareAlso(regions);
+        } else if (byAction) {
+            texture->allowSharing(PagePool::Effects, std::move(regions), cache.findRegions(*texture));
+        } else {
+            texture->allowSharing(effect ? PagePool::Effects : PagePool::Figures, cache.findRegions(*texture));
+        }
+    }
 }
 
 double AnimationView::durationOf(std::string_view action, int dir) const {
@@ -188,6 +213,6 @@ std::unique_ptr<Sprite> AnimationView::getCurrentInfo(std::string_view action, i
     const AnimationClip clip = config_ && ready_ ? config_->find(action, dir) : AnimationClip{};
     if (!clip.entry) return nullptr;
     auto still = Sprite::create();
-    dress(*still, clip.entry->frames.front(), clip.mirrored);
+    dress(*still, *clip.entry, 0, clip.mirrored);
     return still;
 }

@@ -70,7 +70,9 @@ private:
     bool advanceFrame();
     void showFrame();
     void finish();
-    void dress(Sprite& sprite, const AnimationFrame& frame, bool mirrored);
+    /// Shows the frame of the action at `index`.
+    void dress(Sprite& sprite, const AnimationEntry& entry, size_t index, bool mirrored);
+    void lookUp(const AnimationEntry& entry);
 
     std::string typeName_, fileName_, fallback_;
     std::shared_ptr<const AnimationDescriptor> config_;

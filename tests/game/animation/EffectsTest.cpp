@@ -1,5 +1,7 @@
 #include "game/animation/Effects.h"
 
+#include "engine/SpriteFrameCache.h"
+#include "engine/TexturePage.h"
 #include "game/animation/AnimationTest.h"
 #include "game/animation/CombatText.h"
 #include "game/animation/Figures.h"
@@ -49,6 +51,28 @@ TEST_F(Effects, LoopOrPlayTheirTimesAndGo) {
     EXPECT_FALSE(twice);
     EXPECT_EQ(calls, (Texts{"timeout", "end"}));
     EXPECT_TRUE(looping);
+}
+
+TEST_F(Effects, AnEffectsSheetPutsOnItsPageOnlyTheFramesOfTheActionsShownEachAsItIsFirstShown) {
+    // A figure's sheet opens the figures' page, which effects join.
+    const auto figure = std::make_shared<Texture>("figure.png", 100, 100);
+    figure->allowSharing(PagePool::Figures);
+    ASSERT_TRUE(figure->getPage());
+    showEffect("itemsColor", layer(), {.action = "color7"});
+    load();
+    const auto& frames = SpriteFrameCache::getInstance();
+    const SpriteFrame seven = frames.findFrame("itemsColor/color7_3.png"),
+                      three = frames.findFrame("itemsColor/color3_0.png");
+    ASSERT_TRUE(seven && three);
+    TexturePage* const page = seven.texture->getPage();
+    ASSERT_EQ(page, figure->getPage());
+    EXPECT_TRUE(page->offsetOf(*seven.texture, seven.rect.origin())) << "a frame of the action shown, not yet drawn";
+    EXPECT_FALSE(page->offsetOf(*three.texture, three.rect.origin()));
+
+    showEffect("itemsColor", layer(), {.action = "color3"});
+    advance(0.05);
+    EXPECT_TRUE(page->offsetOf(*three.texture, three.rect.origin()));
+    EXPECT_TRUE(page->offsetOf(*seven.texture, seven.rect.origin()));
 }
 
 TEST_F(Effects, AnEffectMayTakeItsParentWithIt) {
