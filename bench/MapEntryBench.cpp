@@ -17,11 +17,11 @@ constexpr int64_t ROUND_TRIP[] = {100003, 100007, 100011, 100012, 100013, MAIN_C
 
 /// Each map for the first time. The frames are drawn and presented, and include the local server's work. The window
 /// is open before the world is entered, as the player's is: what the world loads meanwhile is decoded as it would be
-/// there. The frames go at the pace of the window's loop, each given its 16 ms and the spare time going to the idle
+/// there. The frames go at the pace of the window's loop, each given its 16 ms and its spare time going to the idle
 /// work, and pictures are decoded in the background as there (`BENCH_DECODING=frame` decodes them in the frames that
-/// draw them); the city is shown for half a second before the first
-/// entry, as each map is after its own. `ENTRY_FRAMES=1` prints each entry's longest frame: which it was, and its tick
-/// (the local server's work and the messages that the client reads) apart from its drawing.
+/// draw them); the city is shown for half a second before the first entry, as each map is after its own.
+/// `ENTRY_FRAMES=1` prints each entry's longest frame: which it was, and its tick (the local server's work and the
+/// messages that the client reads) apart from its drawing; and its first frame.
 void enteringMaps(benchmark::State& state) {
     const gallery::BootedClient client;
     const bool told = std::getenv("ENTRY_FRAMES");
