@@ -46,15 +46,19 @@ inline bool runFrame() {
     return stage.draw();
 }
 
-/// The screen on show for half a second, as it is before a player's tap: frames at the pace of the window's loop, each
-/// given its 16 ms, the spare time going to the idle work (glyphs rasterised ahead, pictures decoded and uploaded
-/// ahead) and the rest slept, in which the decoding threads have the cores.
-inline void showForHalfASecond() {
+/// A frame at the pace of the window's loop: `frame`, then the spare time of its 16 ms given to the idle work (glyphs
+/// rasterised ahead, pictures decoded and uploaded ahead) and the rest slept, in which the decoding threads have the
+/// cores.
+template <class Frame>
+void atTheLoopsPace(Frame frame) {
     using namespace std::chrono_literals;
-    for (int frame = 0; frame < 30; ++frame) {
-        const auto start = IdleWork::Clock::now();
-        runFrame();
-        IdleWork::getInstance().useSpareTime(start + 12ms);
-        std::this_thread::sleep_until(start + 16ms);
-    }
+    const auto start = IdleWork::Clock::now();
+    frame();
+    IdleWork::getInstance().useSpareTime(start + 12ms);
+    std::this_thread::sleep_until(start + 16ms);
+}
+
+/// The screen on show for half a second, as it is before a player's tap: frames at the pace of the window's loop.
+inline void showForHalfASecond() {
+    for (int frame = 0; frame < 30; ++frame) atTheLoopsPace(runFrame);
 }

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <string_view>
 
 #include "Frames.h"
 #include "Target.h"
@@ -16,16 +17,21 @@ constexpr int64_t ROUND_TRIP[] = {100003, 100007, 100011, 100012, 100013, MAIN_C
 
 /// Each map for the first time. The frames are drawn and presented, and include the local server's work. The window
 /// is open before the world is entered, as the player's is: what the world loads meanwhile is decoded as it would be
-/// there. `ENTRY_FRAMES=1` prints each entry's longest frame: which it was, and its tick (the local server's work and
-/// the messages that the client reads) apart from its drawing.
+/// there. The frames go at the pace of the window's loop, each given its 16 ms and its spare time going to the idle
+/// work, and pictures are decoded in the background as there (`BENCH_DECODING=frame` decodes them in the frames that
+/// draw them); the city is shown for half a second before the first entry, as each map is after its own.
+/// `ENTRY_FRAMES=1` prints each entry's longest frame: which it was, and its tick (the local server's work and the
+/// messages that the client reads) apart from its drawing; and its first frame.
 void enteringMaps(benchmark::State& state) {
     const gallery::BootedClient client;
     const bool told = std::getenv("ENTRY_FRAMES");
     double longest = 0;
     openPlayersWindow();
+    const char* decoding = std::getenv("BENCH_DECODING");
+    Stage::getInstance().setDecodingInBackground(!decoding || std::string_view(decoding) != "frame");
     gallery::LocalWorld world;
     world.enter();
-    runFrame();
+    showForHalfASecond();
     for (auto _ : state) {
         for (const int64_t mapId : ROUND_TRIP) {
             world.domain<devserver::Maps>().moveTo(world.player(), mapId);
@@ -33,16 +39,22 @@ void enteringMaps(benchmark::State& state) {
                 int frame = 0;
                 double tick = 0, drawing = 0;
             } slowest;
+            double first = 0;
             for (int i = 0; i < FRAMES_AFTER_ENTRY; ++i) {
-                Stage& stage = Stage::getInstance();
-                const double tick = millisecondsOf([&] { stage.tick(1.f / 60); });
-                const double drawing = millisecondsOf([&] { stage.draw(); });
-                if (tick + drawing > slowest.tick + slowest.drawing) slowest = {i, tick, drawing};
+                atTheLoopsPace([&] {
+                    Stage& stage = Stage::getInstance();
+                    const double tick = millisecondsOf([&] { stage.tick(1.f / 60); });
+                    const double drawing = millisecondsOf([&] { stage.draw(); });
+                    if (tick + drawing > slowest.tick + slowest.drawing) slowest = {i, tick, drawing};
+                    if (i == 0) first = tick + drawing;
+                });
             }
             longest = std::max(longest, slowest.tick + slowest.drawing);
             if (told) {
-                fmt::print("map {}: frame {} the longest, {:.1f} ms: its tick {:.1f} ms, its drawing {:.1f} ms\n",
-                           mapId, slowest.frame, slowest.tick + slowest.drawing, slowest.tick, slowest.drawing);
+                fmt::print(
+                    "map {}: frame {} the longest, {:.1f} ms: its tick {:.1f} ms, its drawing {:.1f} ms; the first "
+                    "{:.1f} ms\n",
+                    mapId, slowest.frame, slowest.tick + slowest.drawing, slowest.tick, slowest.drawing, first);
             }
         }
     }

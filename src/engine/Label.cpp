@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/Stage.h"
 #include "engine/render/Painter.h"
 #include "engine/text/GlyphAtlas.h"
 
@@ -9,6 +10,17 @@ Label::Label(std::string text, const TextStyle& style)
     : text_(std::move(text)), style_(style), characters_(utf8::decode(text_)) {
     setAnchorPoint(anchor::CENTER);
     layOut();
+}
+
+void Label::prepareAhead(std::string_view text, const TextStyle& style) {
+    prepareAhead(text, style, Stage::getInstance().getGlyphs());
+}
+
+void Label::prepareAhead(std::string_view text, const TextStyle& style, GlyphAtlas& glyphs) {
+    const std::u32string characters = utf8::decode(text);
+    // As `draw` asks for them: the outline's shapes, which the shadow's are too, then the fill's.
+    if (style.outline > 0) glyphs.prepareAhead(characters, {style.fontSize, style.outline, style.bold});
+    glyphs.prepareAhead(characters, {style.fontSize, 0, style.bold});
 }
 
 std::unique_ptr<Label> Label::create(std::string text, const TextStyle& style) {

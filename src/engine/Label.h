@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/Node.h"
 #include "engine/Texture.h"
@@ -27,12 +28,17 @@ struct TextStyle {
     float lineSpacing = 0;
 };
 
+class GlyphAtlas;
+
 /// Plain text in one style. The box fits the text unless the style gives it a width or height.
 class Label : public Node {
 public:
     explicit Label(std::string text = {}, const TextStyle& style = {});
     static std::unique_ptr<Label> create(std::string text, const TextStyle& style = {});
     static std::unique_ptr<Label> create(std::string text, int fontSize, Color color = {255, 255, 255});
+    /// Has the glyphs that a label of `text` in `style` draws rasterised in spare time, ahead of its first drawing.
+    static void prepareAhead(std::string_view text, const TextStyle& style);
+    static void prepareAhead(std::string_view text, const TextStyle& style, GlyphAtlas& glyphs);
 
     void setString(std::string text);
     const std::string& getString() const { return text_; }

@@ -161,6 +161,10 @@ size_t Stage::getGlyphBytes() const {
     return renderer_ ? renderer_->getGlyphs().getHeldBytes() : 0;
 }
 
+GlyphAtlas& Stage::getGlyphs() {
+    return renderer_->getGlyphs();
+}
+
 void Stage::uploadAhead(Texture& texture) {
     if (window_) renderer_->upload(texture);
 }

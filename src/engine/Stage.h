@@ -11,6 +11,7 @@
 #include "platform/window/Image.h"
 #include "platform/window/Input.h"
 
+class GlyphAtlas;
 class Renderer;
 class Scheduler;
 class Texture;
@@ -85,6 +86,8 @@ public:
     int getPicturesLeftOut() const;
     /// In bytes, what the canvas holds of the glyphs' pages.
     size_t getGlyphBytes() const;
+    /// The glyphs drawn so far, which rasterises more in spare time.
+    GlyphAtlas& getGlyphs();
     struct DrawStats {
         int quads = 0;
         int drawCalls = 0;

@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "engine/Label.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace {
 
@@ -47,6 +48,32 @@ TEST_F(EngineIdleWorkTest, CommonGlyphsRasterisedInSpareTimeNeedNothingMoreWhenS
     root.addChild(Label::create("霾", {.fontSize = 20}));
     renderer.draw(root);
     EXPECT_GT(screen->getPasteCount(), pastes) << "a rare character";
+}
+
+TEST_F(EngineIdleWorkTest, NamesAskedForAheadAfterTheCommonGlyphsAreRasterisedInSpareTimeOutlinesAndAll) {
+    Renderer renderer;
+    const auto screen = Canvas::createOffscreen(640, 480);
+    renderer.setScreen(*screen);
+    renderer.resize(640, 480);
+    GlyphAtlas& glyphs = renderer.getGlyphs();
+    glyphs.prepareWhenIdle([&] { return renderer.getView().a; }, [&]() -> Canvas& { return *screen; });
+    IdleWork::getInstance().finish();
+
+    const TextStyle outlined{.fontSize = 20, .outline = 2}, shadowed{.fontSize = 17, .shadow = Vec2(1, -1)};
+    Label::prepareAhead("霾霰 寒鸦", outlined, glyphs);
+    Label::prepareAhead("霾霰", shadowed, glyphs);
+    EXPECT_EQ(glyphs.getWantedCount(), 12u) << "the outlines' shapes and the fills'";
+    IdleWork::getInstance().finish();
+    EXPECT_EQ(glyphs.getWantedCount(), 0u);
+
+    const uint64_t pastes = screen->getPasteCount();
+    root.addChild(Label::create("霾霰 寒鸦", outlined));
+    root.addChild(Label::create("霾霰", shadowed));
+    renderer.draw(root);
+    EXPECT_EQ(screen->getPasteCount(), pastes) << "every glyph on the page before the first drawing";
+    root.addChild(Label::create("霾", {.fontSize = 20, .bold = true}));
+    renderer.draw(root);
+    EXPECT_GT(screen->getPasteCount(), pastes) << "a style not asked for";
 }
 
 }  // namespace

@@ -49,13 +49,21 @@ uint64_t nextGeneration() {
 
 GlyphAtlas::GlyphAtlas() : generation_(nextGeneration()) {}
 
-const GlyphAtlas::Glyph& GlyphAtlas::get(char32_t character, const GlyphStyle& style, float pixelScale) {
+uint64_t GlyphAtlas::keyOf(char32_t character, const GlyphStyle& style, float pixelScale) {
     const auto pixels = [pixelScale](int units, int most) {
         return static_cast<int>(std::clamp(units * pixelScale + 0.5f, 1.f, static_cast<float>(most)));
     };
     const int size = pixels(style.fontSize, LARGEST_SIZE);
     const int outline = style.outline > 0 ? pixels(style.outline, WIDEST_OUTLINE) : 0;
-    const uint64_t key = uint64_t{character} << 32 | size << 16 | outline << 1 | style.bold;
+    return uint64_t{character} << 32 | size << 16 | outline << 1 | style.bold;
+}
+
+bool GlyphAtlas::isPrepared(char32_t character, const GlyphStyle& style) const {
+    return pixelScale_ && glyphs_.contains(keyOf(character, style, pixelScale_()));
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::get(char32_t character, const GlyphStyle& style, float pixelScale) {
+    const uint64_t key = keyOf(character, style, pixelScale);
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
     FontFace::Glyph glyph = draw(key);
     return glyphs_[key] = glyph.image.empty() ? Glyph() : pack(key, std::move(glyph));
@@ -105,16 +113,34 @@ void GlyphAtlas::trim() {
 }
 
 void GlyphAtlas::prepareWhenIdle(std::function<float()> pixelScale, std::function<Canvas&()> canvas) {
+    pixelScale_ = std::move(pixelScale);
+    canvas_ = std::move(canvas);
     idle_.restartLife();
-    IdleWork::add(idle_,
-                  [this, pixelScale = std::move(pixelScale), canvas = std::move(canvas), next = size_t{0}]() mutable {
-                      const std::u32string& characters = commonCharacters();
-                      const std::vector<GlyphStyle>& styles = commonGlyphStyles();
-                      const size_t count = characters.size() * styles.size();
-                      const float scale = pixelScale();
-                      for (const size_t end = std::min(next + IDLE_UPLOAD_EVERY, count); next < end; ++next)
-                          get(characters[next % characters.size()], styles[next / characters.size()], scale);
-                      for (const auto& page : pages_) page->upload(canvas(), false);
-                      return next < count;
-                  });
+    IdleWork::add(idle_, [this, next = size_t{0}]() mutable {
+        const std::u32string& characters = commonCharacters();
+        const std::vector<GlyphStyle>& styles = commonGlyphStyles();
+        const size_t count = characters.size() * styles.size();
+        const float scale = pixelScale_();
+        for (const size_t end = std::min(next + IDLE_UPLOAD_EVERY, count); next < end; ++next)
+            get(characters[next % characters.size()], styles[next / characters.size()], scale);
+        for (const auto& page : pages_) page->upload(canvas_(), false);
+        return next < count;
+    });
+}
+
+void GlyphAtlas::prepareAhead(std::u32string_view characters, const GlyphStyle& style) {
+    if (!pixelScale_) return;
+    const bool idle = wanted_.empty();
+    for (const char32_t character : characters) wanted_.emplace_back(character, style);
+    if (!idle || wanted_.empty()) return;
+    wantedIdle_.restartLife();
+    IdleWork::add(wantedIdle_, [this] {
+        const float scale = pixelScale_();
+        for (size_t done = 0; done < IDLE_UPLOAD_EVERY && !wanted_.empty(); ++done) {
+            get(wanted_.front().first, wanted_.front().second, scale);
+            wanted_.pop_front();
+        }
+        for (const auto& page : pages_) page->upload(canvas_(), false);
+        return !wanted_.empty();
+    });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
 
     /// Rasterised for a display with `pixelScale` pixels to the unit.
     const Glyph& get(char32_t character, const GlyphStyle& style, float pixelScale);
+    /// Whether `get` would find it rasterised at the scale of the display of the moment.
+    bool isPrepared(char32_t character, const GlyphStyle& style) const;
     /// Starts afresh once it has grown large. Only between frames.
     void trim();
     /// In bytes, what the canvas holds of its pages.
@@ -40,8 +44,14 @@ public:
     /// Rasterises the common characters in the spare time of frames, at the scale of the display of the moment, and
     /// puts them on the canvas's pages, so that a panel's first opening finds most of its text there.
     void prepareWhenIdle(std::function<float()> pixelScale, std::function<Canvas&()> canvas);
+    /// Rasterises the characters in `style` in the spare time of frames, beside the common ones, and puts them on the
+    /// canvas's pages: the names that a screen about to be shown draws in its first frame.
+    void prepareAhead(std::u32string_view characters, const GlyphStyle& style);
+    /// How many glyphs asked for ahead are still to be rasterised.
+    size_t getWantedCount() const { return wanted_.size(); }
 
 private:
+    static uint64_t keyOf(char32_t character, const GlyphStyle& style, float pixelScale);
     /// The glyph of a key, grown by its outline and weight, inside a clear ring.
     FontFace::Glyph draw(uint64_t key);
     Glyph pack(uint64_t key, FontFace::Glyph glyph);
@@ -53,5 +63,10 @@ private:
     int rowHeight_ = 0;
     int rowUsed_ = 0;
     uint64_t generation_;
+    std::function<float()> pixelScale_;
+    std::function<Canvas&()> canvas_;
+    /// Asked for ahead, the first first.
+    std::deque<std::pair<char32_t, GlyphStyle>> wanted_;
     Owner idle_;
+    Owner wantedIdle_;
 };

@@ -23,6 +23,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/mapClientVO.h"
+#include "tables/npcBaseVo.h"
 #include "ui/basics/Colors.h"
 
 namespace {
@@ -36,6 +37,7 @@ constexpr int APPEARANCES_PER_FRAME = 8;
 /// Drops and the dead lie under everything that stands.
 constexpr int LYING_Z = -100000;
 constexpr float PICK_HALF_WIDTH = 60, PORTAL_NAME_HEIGHT = 170;
+const TextStyle PORTAL_NAME_STYLE{.fontSize = 20, .color = ui::color::blue, .outline = 2};
 
 int slicesFor(float pixels, int sliceSide) {
     return static_cast<int>(std::ceil(pixels / static_cast<float>(sliceSide)));
@@ -54,6 +56,19 @@ MapRecord recordOf(gameconfig::mapClientVORow row, const MapGrid& grid, float sm
             .xClientSliceNum = slicesFor(VisibleRect::width(), MapRecord::CLIENT_SLICE_WIDTH) + 1,
             .yClientSliceNum = slicesFor(VisibleRect::height(), MapRecord::CLIENT_SLICE_HEIGHT) + 1,
             .ssscale = smallMapScale};
+}
+
+/// The names that the first frame of a map draws, its portals' and its NPCs', rasterised in spare time while the map
+/// before it is shown, as its small map is decoded.
+void prepareNamesAhead(int64_t mapId) {
+    for (const auto& exit : gameconfig::mapTransferByMap()[mapId]) {
+        if (const auto target = gameconfig::mapClientVO().find(exit.childMapId()))
+            Label::prepareAhead(target->mapName(), PORTAL_NAME_STYLE);
+    }
+    for (const auto& placement : gameconfig::elementmapallnpc()[mapId]) {
+        if (const auto npc = gameconfig::npcBaseVo().find(placement.id()))
+            ElementHeadCharacterNode::prepareNameAhead(npc->name());
+    }
 }
 
 void addNpcsOf(int64_t mapId) {
@@ -153,8 +168,8 @@ void SceneView::showPortals(int64_t mapId) {
         const Vec2 foot = gridToPixel_22(portals_.back().cell);
         AnimationManager::showEffect("turn", *low_, {.position = foot, .scale = 1.4f});
         AnimationManager::showEffect("portal", *low_, {.position = foot});
-        high_->add<Label>(target->mapName(), TextStyle{.fontSize = 20, .color = ui::color::blue, .outline = 2})
-            .setPosition(foot + Vec2(0, PORTAL_NAME_HEIGHT));
+        high_->add<Label>(target->mapName(), PORTAL_NAME_STYLE).setPosition(foot + Vec2(0, PORTAL_NAME_HEIGHT));
+        prepareNamesAhead(target->mapId());
     }
     picture_->decodeAhead(nextGrounds);
 }

@@ -2,10 +2,14 @@
 #include <filesystem>
 #include <thread>
 
+#include "base/Utf8.h"
 #include "config/MapGrid.h"
+#include "config/derived/Maps.h"
+#include "config/derived/Placements.h"
 #include "engine/IdleWork.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "engine/text/GlyphAtlas.h"
 #include "game/scene/MapPicture.h"
 #include "game/scene/SceneFixture.h"
 #include "game/scene/elements/MyPlayer.h"
@@ -14,6 +18,7 @@
 #include "runtime/screen/VisibleRect.h"
 #include "support/CrowdPicture.h"
 #include "tables/mapClientVO.h"
+#include "tables/npcBaseVo.h"
 
 namespace {
 
@@ -148,6 +153,27 @@ TEST_F(EnteringAMap, AMapThatAPortalLeadsToIsShownWholeInItsFirstFrameAndAnyOthe
 
     enterWhole(MEADOW);
     enterAsBefore(ABYSS);
+}
+
+TEST_F(EnteringAMap, TheNamesOfAMapThatAPortalLeadsToAreRasterisedWhileTheMapBeforeIsShown) {
+    const GlyphAtlas& glyphs = Stage::getInstance().getGlyphs();
+    const auto prepared = [&](const std::string& name, const GlyphStyle& style) {
+        return std::ranges::all_of(utf8::decode(name), [&](char32_t c) { return glyphs.isPrepared(c, style); });
+    };
+    std::vector<std::string> portals, npcs;
+    for (const auto& exit : gameconfig::mapTransferByMap()[MEADOW])
+        portals.push_back(gameconfig::mapClientVO().at(exit.childMapId()).mapName());
+    for (const auto& placement : gameconfig::elementmapallnpc()[MEADOW])
+        npcs.push_back(gameconfig::npcBaseVo().at(placement.id()).name());
+    ASSERT_FALSE(portals.empty());
+    ASSERT_FALSE(npcs.empty());
+
+    ASSERT_TRUE(waitUntil([] { return isReadyHeldAhead(MEADOW); }));
+    for (const std::string& name : portals) {
+        EXPECT_TRUE(prepared(name, {.fontSize = 20, .outline = 2})) << name << ", its outline";
+        EXPECT_TRUE(prepared(name, {.fontSize = 20})) << name;
+    }
+    for (const std::string& name : npcs) EXPECT_TRUE(prepared(name, {.fontSize = 17, .outline = 1})) << name;
 }
 
 TEST_F(EnteringAMap, ASmallMapLetGoForACrowdsPicturesIsShownAsBeforeAndHeldAgainOnceTheRoomComesBack) {

@@ -1,10 +1,12 @@
 #include "features/mainScreen/icons/MiniMapButton.h"
 
 #include "config/InstanceMaps.h"
+#include "config/derived/Maps.h"
 #include "features/mainScreen/icons/IconHooks.h"
 #include "game/scene/MapRules.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
+#include "tables/mapClientVO.h"
 #include "tables/mapServerVO.h"
 #include "ui/basics/Colors.h"
 #include "ui/controls/Buttons.h"
@@ -18,6 +20,15 @@ constexpr int64_t MAP_WITHOUT_PRACTICE = CROSS_ESCORT_MAP_ID;
 constexpr int64_t FORCED_PEACE = 0;
 constexpr float NAME_MARGIN = 16;
 
+bool isSafe(int64_t mapId) {
+    const auto row = gameconfig::mapServerVO().find(mapId);
+    return row && row->force_pk_mode() == FORCED_PEACE;
+}
+
+std::string_view stateOf(bool safe) {
+    return safe ? "安全" : "危险";
+}
+
 }  // namespace
 
 void MiniMapButton::build() {
@@ -28,10 +39,18 @@ void MiniMapButton::build() {
 
 void MiniMapButton::showMap() {
     const MapRecord& map = gameGlobal().map;
-    ui::shrinkToFit(setText("mapname", map.name), getWidth() - NAME_MARGIN);
-    const auto row = gameconfig::mapServerVO().find(map.mapId);
-    const bool safe = row && row->force_pk_mode() == FORCED_PEACE;
-    setText("mapstate", safe ? "安全" : "危险", safe ? ui::color::green : ui::color::red);
+    Label& name = setText("mapname", map.name);
+    ui::shrinkToFit(name, getWidth() - NAME_MARGIN);
+    const bool safe = isSafe(map.mapId);
+    Label& state = setText("mapstate", std::string(stateOf(safe)), safe ? ui::color::green : ui::color::red);
+    // What the corner shows in the maps that the portals lead to, rasterised while this one is shown.
+    if (std::exchange(mapAhead_, map.mapId) == map.mapId) return;
+    for (const auto& exit : gameconfig::mapTransferByMap()[map.mapId]) {
+        if (const auto next = gameconfig::mapClientVO().find(exit.childMapId())) {
+            Label::prepareAhead(next->mapName(), name.getStyle());
+            Label::prepareAhead(stateOf(isSafe(next->mapId())), state.getStyle());
+        }
+    }
 }
 
 void MiniMapButton::updateForNotifySafeArea(bool inSafeArea) {

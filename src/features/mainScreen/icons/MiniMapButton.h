@@ -16,4 +16,6 @@ private:
     void click();
 
     Handle<Node> guideTip_;
+    /// The map whose portals' next maps' names were last rasterised ahead.
+    int64_t mapAhead_ = 0;
 };

@@ -69,6 +69,10 @@ constexpr float LIFE_HEIGHT = 7, NEIGONG_HEIGHT = 4, LINE_GAP = 1;
 constexpr Size MARK_SIZE{44, 56};
 /// Banners are made for panels, and their rim is only glow.
 constexpr float BANNER_SCALE = 0.65f, BANNER_CORE = 0.7f;
+
+TextStyle lineStyle(int fontSize, Color color) {
+    return {.fontSize = fontSize, .color = color, .outline = 1};
+}
 constexpr int64_t BANNER_ORDERS = 0xffff;
 
 struct TagRules : Singleton<TagRules> {
@@ -87,6 +91,10 @@ void ElementHeadCharacterNode::applyPlayerShowStrategy(const ElementData& data) 
 
 void ElementHeadCharacterNode::showName(const std::string& name, Color color) {
     showLine(nameLabel, name, color, NAME_SIZE);
+}
+
+void ElementHeadCharacterNode::prepareNameAhead(std::string_view name) {
+    Label::prepareAhead(name, lineStyle(NAME_SIZE, {}));
 }
 
 void ElementHeadCharacterNode::showFamily(const std::string& name, Color color) {
@@ -167,7 +175,7 @@ void ElementHeadCharacterNode::showLine(Handle<Label>& line, const std::string& 
     if (text.empty()) {
         if (line) line->removeFromParent();
     } else if (!line) {
-        line = add<Label>(text, TextStyle{.fontSize = fontSize, .color = color, .outline = 1});
+        line = add<Label>(text, lineStyle(fontSize, color));
     } else {
         if (line->getString() != text) line->setString(text);
         if (line->getStyle().color != color) line->setTextColor(color);

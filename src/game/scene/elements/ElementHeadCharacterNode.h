@@ -18,6 +18,8 @@ public:
 
     // An empty text or name takes its line away.
     void showName(const std::string& name, Color color);
+    /// Has the glyphs of a name rasterised in spare time, before the first frame that shows it.
+    static void prepareNameAhead(std::string_view name);
     void showFamily(const std::string& name, Color color = FAMILY_COLOR);
     void showMark(const std::string& effect);
     /// As its banner, or by its name while the banner is not on the device. An unknown title shows nothing.
