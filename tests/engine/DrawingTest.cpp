@@ -525,12 +525,7 @@ TEST_F(EngineDrawingTest, AKeptTreeAddedInOneStepLiesOverWhatCameBeforeItAndUnde
     row.addChild(Label::create("行", {.fontSize = 24})).setPosition(100, 40);
     auto& over = place(Sprite::create("quarters.png"));
     KeptScreen screen;
-    for (int frame = 0; frame < 6; ++frame) {
-        under.setPosition(110 + 4 * frame, 110);
-        over.setPosition(180 + 4 * frame, 125);
-        stage.tick(0.1f);
-        screen.renderer.draw(root);
-    }
+    drawWhileMoving(screen, {{&under, {110, 110}}, {&over, {180, 125}}});
     EXPECT_EQ(screen.renderer.getKeptQuadCount(), screen.renderer.collect(root).getQuadCount() - 2);
     EXPECT_EQ(screen.canvas->readPixels().bytes, drawnAfresh(root).bytes);
 }
@@ -545,12 +540,7 @@ TEST_F(EngineDrawingTest, AKeptTreeAddedInOneStepJoinsTheBatchesOfWhatLiesUnderE
     row.add<Sprite>("quarters.png").setPosition(40, 40);
     row.addChild(ColorLayer::create(BLUE, {30, 30})).setPosition(620, 30);
     KeptScreen screen;
-    for (int frame = 0; frame < 6; ++frame) {
-        picture.setPosition(700 + 4 * frame, 140);
-        box.setPosition(700 + 4 * frame, 130);
-        stage.tick(0.1f);
-        screen.renderer.draw(root);
-    }
+    drawWhileMoving(screen, {{&picture, {700, 140}}, {&box, {700, 130}}});
     const int kept = screen.renderer.getKeptQuadCount();
     const DrawList& list = screen.renderer.collect(root);
     EXPECT_EQ(kept, list.getQuadCount() - 2);
