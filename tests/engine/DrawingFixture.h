@@ -74,6 +74,15 @@ protected:
         return root.addChild(std::move(node));
     }
 
+    /// Draws six frames on `screen`, in each of which every node of `moving` steps 4 pixels to the right of the last.
+    void drawWhileMoving(KeptScreen& screen, std::initializer_list<std::pair<Node*, Vec2>> moving) {
+        for (int frame = 0; frame < 6; ++frame) {
+            for (const auto& [node, from] : moving) node->setPosition(from.x + 4.0f * frame, from.y);
+            stage.tick(0.1f);
+            screen.renderer.draw(root);
+        }
+    }
+
     /// The initials of the colours at some points of the screen: Red, Green, Blue, White, "." for black, else "?".
     std::string look(const std::vector<Vec2>& points) {
         const Image screen = stage.screenshot();

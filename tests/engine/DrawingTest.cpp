@@ -525,13 +525,27 @@ TEST_F(EngineDrawingTest, AKeptTreeAddedInOneStepLiesOverWhatCameBeforeItAndUnde
     row.addChild(Label::create("行", {.fontSize = 24})).setPosition(100, 40);
     auto& over = place(Sprite::create("quarters.png"));
     KeptScreen screen;
-    for (int frame = 0; frame < 6; ++frame) {
-        under.setPosition(110 + 4 * frame, 110);
-        over.setPosition(180 + 4 * frame, 125);
-        stage.tick(0.1f);
-        screen.renderer.draw(root);
-    }
+    drawWhileMoving(screen, {{&under, {110, 110}}, {&over, {180, 125}}});
     EXPECT_EQ(screen.renderer.getKeptQuadCount(), screen.renderer.collect(root).getQuadCount() - 2);
+    EXPECT_EQ(screen.canvas->readPixels().bytes, drawnAfresh(root).bytes);
+}
+
+TEST_F(EngineDrawingTest, AKeptTreeAddedInOneStepJoinsTheBatchesOfWhatLiesUnderEachOfItsPictures) {
+    // Drawn before the row, a moving picture and a box over it, at the right of the screen. The row's picture lies
+    // at the left, over nothing, and its box at the right, over the moving box: each of the row's batches can join the
+    // batch of its kind drawn before the row, as the quads painted one by one do.
+    auto& picture = place(Sprite::create("quarters.png"));
+    auto& box = place(ColorLayer::create(RED, {30, 30}));
+    auto& row = place(Node::create({700, 100}), {100, 100});
+    row.add<Sprite>("quarters.png").setPosition(40, 40);
+    row.addChild(ColorLayer::create(BLUE, {30, 30})).setPosition(620, 30);
+    KeptScreen screen;
+    drawWhileMoving(screen, {{&picture, {700, 140}}, {&box, {700, 130}}});
+    const int kept = screen.renderer.getKeptQuadCount();
+    const DrawList& list = screen.renderer.collect(root);
+    EXPECT_EQ(kept, list.getQuadCount() - 2);
+    KeptScreen fresh;
+    EXPECT_EQ(list.getBatchCount(), fresh.renderer.collect(root).getBatchCount());
     EXPECT_EQ(screen.canvas->readPixels().bytes, drawnAfresh(root).bytes);
 }
 

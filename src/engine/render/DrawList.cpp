@@ -357,28 +357,32 @@ void DrawList::mark(uint64_t digest, const Reach& reach) {
 }
 
 DrawList::Run DrawList::runOf(std::span<const Piece> pieces) const {
-    // The pieces placed in a list of their own, with the squares over which each of the run's batches lies last (one
-    // more than its number, since the list's own grid leaves its first batch's squares unfilled) and the factor by
-    // which each square's mark is multiplied. They are kept from run to run, and only what a run touched is cleared.
+    // The pieces placed in a list of their own, with the squares that each of the run's batches covers and the factor
+    // by which each square's mark is multiplied. They are kept from run to run, and only what a run touched is
+    // cleared.
     thread_local DrawList alone;
-    thread_local std::vector<uint32_t> lastOver;
     thread_local std::vector<uint64_t> factors;
+    // A row of squares that a batch covers: its batch, its row and its first and last column, in that order of sorting.
+    struct Covered {
+        uint32_t batch = 0;
+        int row = 0, left = 0, right = 0;
+        auto operator<=>(const Covered&) const = default;
+    };
+    thread_local std::vector<Covered> covered;
     if (alone.width_ != width_ || alone.height_ != height_) {
         alone.reset(width_, height_);
-        lastOver.assign(alone.topBatch_.size(), 0);
         factors.assign(alone.marks_.size(), 1);
     }
     alone.used_ = 0;
+    covered.clear();
     const auto square = [this](float pixel) { return static_cast<int>(pixel) >> squareShift_; };
     std::optional<Reach> bounds;
     for (const auto& [quad, material, digest] : pieces) {
         const auto reach = reachOf(quad, material.clip);
         if (!reach) continue;
         const uint32_t batch = alone.place(quad, material, *reach, digest);
-        const int columns = square(reach->right) - square(reach->left) + 1;
-        const int first = square(reach->top) * columns_ + square(reach->left);
-        const int last = square(reach->bottom) * columns_ + square(reach->left);
-        fillSquares(lastOver.data(), first, last, columns, columns_, batch + 1);
+        for (int row = square(reach->top); row <= square(reach->bottom); ++row)
+            covered.push_back({batch, row, square(reach->left), square(reach->right)});
         alone.forEachMarked(*reach, [&](size_t at) { factors[at] *= MARK_FACTOR; });
         bounds = !bounds ? *reach
                          : Reach{std::min(bounds->left, reach->left), std::min(bounds->top, reach->top),
@@ -389,49 +393,56 @@ DrawList::Run DrawList::runOf(std::span<const Piece> pieces) const {
     run.height_ = height_;
     run.batches_.assign(alone.batches_.begin(), alone.batches_.begin() + alone.used_);
     if (!bounds) return run;
-    const size_t left = square(bounds->left), right = square(bounds->right);
-    for (int row = square(bounds->top); row <= square(bounds->bottom); ++row) {
-        const size_t line = static_cast<size_t>(row) * columns_;
-        for (size_t at = line + left; at <= line + right;) {
-            const uint32_t over = lastOver[at];
-            size_t end = at + 1;
-            while (end <= line + right && lastOver[end] == over) ++end;
-            if (over != 0)
-                run.squares_.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(end - at), over - 1});
-            at = end;
-        }
+    // Each batch's squares as the rows' stretches that its quads cover together, batch after batch.
+    std::ranges::sort(covered);
+    for (size_t at = 0; at < covered.size();) {
+        const auto [batch, row, left, reaches] = covered[at];
+        int right = reaches;
+        size_t next = at + 1;
+        for (; next < covered.size() && covered[next].batch == batch && covered[next].row == row &&
+               covered[next].left <= right + 1;
+             ++next)
+            right = std::max(right, covered[next].right);
+        run.squares_.push_back(
+            {static_cast<uint32_t>(row * columns_ + left), static_cast<uint32_t>(right - left + 1), batch});
+        at = next;
     }
     alone.forEachMarked(*bounds, [&](size_t at) {
         if (factors[at] != 1) run.marks_.push_back({static_cast<uint32_t>(at), factors[at], alone.marks_[at]});
     });
-    for (const auto& [first, count, batch] : run.squares_) {
-        std::fill_n(lastOver.data() + first, count, 0);
-        std::fill_n(alone.topBatch_.data() + first, count, 0);
-    }
+    for (const auto& [first, count, batch] : run.squares_) std::fill_n(alone.topBatch_.data() + first, count, 0);
     for (const Run::Marked& marked : run.marks_) factors[marked.at] = 1, alone.marks_[marked.at] = 0;
     return run;
 }
 
 void DrawList::add(const Run& run) {
     if (run.width_ != width_ || run.height_ != height_) throw std::logic_error("a run of a list of another size");
-    // The run's batches may join the last batch drawn anywhere under it or any after it, in their order, as its quads
-    // would one by one where nothing lies under them: nothing drawn before such a batch's end lies over the run.
+    // Each of the run's batches, in their order, is placed as one quad over the squares that it covers would be: it
+    // joins the first batch of its picture from the last one drawn under it on, and those squares are written with
+    // it. A batch of the run that lies over another of the run thus comes after it, and one that lies apart from what
+    // came before it joins the batches drawn earlier, as its quads would one by one. The squares are read and written
+    // once a batch, not under each quad.
     uint32_t* const grid = topBatch_.data();
-    uint32_t earliest = 0;
-    for (const auto& [first, count, batch] : run.squares_)
-        earliest = std::max(earliest, topBatchIn(grid, static_cast<int>(first), static_cast<int>(first),
-                                                 static_cast<int>(count), columns_));
-    thread_local std::vector<uint32_t> joined;
-    joined.clear();
-    for (const Batch& batch : run.batches_) {
-        const uint32_t index = batchFor(batch.material, earliest);
+    auto squares = run.squares_.begin();
+    for (uint32_t batch = 0; batch < run.batches_.size(); ++batch) {
+        const auto end = std::find_if(squares, run.squares_.end(),
+                                      [batch](const Run::Squares& covered) { return covered.batch != batch; });
+        uint32_t earliest = 0;
+        for (auto at = squares; at != end; ++at)
+            earliest = std::max(earliest, topBatchIn(grid, static_cast<int>(at->first), static_cast<int>(at->first),
+                                                     static_cast<int>(at->count), columns_));
+        const Batch& from = run.batches_[batch];
+        const uint32_t index = batchFor(from.material, earliest);
         Batch& into = batches_[index];
-        into.quads.insert(into.quads.end(), batch.quads.begin(), batch.quads.end());
-        into.digests.insert(into.digests.end(), batch.digests.begin(), batch.digests.end());
-        joined.push_back(index);
-        earliest = index + 1;
+        into.quads.insert(into.quads.end(), from.quads.begin(), from.quads.end());
+        into.digests.insert(into.digests.end(), from.digests.begin(), from.digests.end());
+        if (index != 0) {
+            for (auto at = squares; at != end; ++at)
+                fillSquares(grid, static_cast<int>(at->first), static_cast<int>(at->first), static_cast<int>(at->count),
+                            columns_, index);
+        }
+        squares = end;
     }
-    for (const auto& [first, count, batch] : run.squares_) std::fill_n(grid + first, count, joined[batch]);
     uint64_t* const marks = marks_.data();
     for (const auto& [at, factor, folded] : run.marks_) marks[at] = marks[at] * factor + folded;
 }

@@ -41,10 +41,10 @@ public:
         Material material;
         uint64_t digest = 0;
     };
-    /// What a run of pieces adds to a list by itself: its own batches, the squares over which each lies last and what
-    /// they fold into the marks. Added to a list, the run's batches join, in their order, batches from the last one
-    /// drawn under the run on, which draws the picture of adding its pieces one by one, reading the squares under the
-    /// run once rather than under each piece.
+    /// What a run of pieces adds to a list by itself: its own batches, the squares that each covers and what they fold
+    /// into the marks. Added to a list, each of the run's batches in turn joins a batch from the last one drawn under
+    /// its own squares on, which draws the picture of adding its pieces one by one, reading the squares under each
+    /// batch once rather than under each piece.
     class Run {
         friend class DrawList;
         struct Squares {
