@@ -27,10 +27,12 @@ void enteringMaps(benchmark::State& state) {
     const bool told = std::getenv("ENTRY_FRAMES");
     double longest = 0;
     openPlayersWindow();
+    gallery::LocalWorld world;
+    // The way into the world runs on the manual clock, whose frames leave a decoding thread no time: the background
+    // decoding starts once the role is in it, before the entries that are measured.
+    world.enter();
     const char* decoding = std::getenv("BENCH_DECODING");
     Stage::getInstance().setDecodingInBackground(!decoding || std::string_view(decoding) != "frame");
-    gallery::LocalWorld world;
-    world.enter();
     showForHalfASecond();
     for (auto _ : state) {
         for (const int64_t mapId : ROUND_TRIP) {
