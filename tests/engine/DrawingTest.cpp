@@ -712,3 +712,60 @@ TEST_F(EngineDrawingTest, ABurstOfParticlesEndsAndRemovesItself) {
     pass(1.1f);
     EXPECT_FALSE(burst);
 }
+
+TEST_F(EngineDrawingTest, APanelOpenedOverTheScreenDrawsItselfOverWhatTheScreenShowsAndThePictureStaysTheSame) {
+    // A walker under the panels, a count that changes while they open, and panels that each dim the whole screen.
+    for (int x = 0; x < 1280; x += 40) {
+        for (int y = 0; y < 720; y += 40) place(Sprite::create("quarters.png"), {x, y});
+    }
+    auto& walker = place(Sprite::create("quarters.png"), {100, 100});
+    auto& count = place(Label::create("0", {.fontSize = 30, .outline = 2}), {1100, 60});
+    const auto openPanel = [&](Vec2 corner, Size size) -> Node& {
+        auto& panel = place(Node::create());
+        panel.addChild(ColorLayer::create(BLACK.withAlpha(120), {1400, 900})).setPosition({-60, -90});
+        panel.addChild(NineSlice::create("quarters.png", size)).setPosition(corner);
+        panel.addChild(Label::create("面板", {.fontSize = 26})).setPosition(corner + Vec2(40, 20));
+        return panel;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1920, 1080}}) {
+        walker.setPosition({100, 100});
+        KeptScreen screen(width, height);
+        screen.renderer.draw(root);
+        Node* lower = nullptr;
+        Node* upper = nullptr;
+        // `onTop`: the frame is the one on screen with a dim and a panel laid over it, and draws little else again.
+        const std::tuple<const char*, bool, std::function<void()>> frames[] = {
+            {"a panel opened while the count changes", true,
+             [&] { lower = &openPanel(Vec2(200, 100), Size(800, 500)); }},
+            {"the walker under it", false, [&] { walker.setPosition(Vec2(104, 100)); }},
+            {"the walker again", false, [&] { walker.setPosition(Vec2(108, 101)); }},
+            {"a panel over that panel", true, [&] { upper = &openPanel(Vec2(400, 200), Size(300, 200)); }},
+            {"the walker under both", false, [&] { walker.setPosition(Vec2(112, 101)); }},
+            {"the upper one faded", false, [&] { upper->setOpacity(128); }},
+            {"the upper one closed", false, [&] { upper->removeFromParent(); }},
+            {"the lower one closed", false, [&] { lower->removeFromParent(); }},
+            {"it opened again while the walker moves", true,
+             [&] {
+                 lower = &openPanel(Vec2(200, 100), Size(800, 500));
+                 walker.setPosition(Vec2(116, 100));
+             }},
+            {"the panel's body moved", false, [&] { lower->getChildren().at(1)->setPosition(Vec2(210, 100)); }},
+        };
+        int frame = 0;
+        for (const auto& [name, onTop, change] : frames) {
+            change();
+            count.setString(std::to_string(++frame));
+            // Two frames: the change, and the walker a pixel up under it.
+            for (int again = 0; again < 2; ++again) {
+                stage.tick(0.05f);
+                ASSERT_TRUE(screen.renderer.draw(root)) << name;
+                if (again == 0 && onTop) {
+                    EXPECT_LT(screen.renderer.getDrawnShare(), 0.05) << width << " " << name;
+                    ASSERT_EQ(screen.canvas->readPixels().bytes, drawnAfresh(root, width, height).bytes) << name;
+                }
+                ASSERT_TRUE(screen.wasAsIfWhole(root)) << width << " " << name << " " << again;
+                walker.setPosition(walker.getPosition() + Vec2(0, 1));
+            }
+        }
+    }
+}

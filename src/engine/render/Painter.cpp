@@ -1,6 +1,9 @@
 #include "engine/render/Painter.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <ranges>
 #include <stdexcept>
 
 #include "engine/Node.h"
@@ -113,6 +116,7 @@ void Painter::paintKeptTree(Node& node) {
         // the quads.
         if (!still.run) still.run = std::make_unique<DrawList::Run>(list_.runOf(still.added));
         list_.add(*still.run);
+        noteAdded(still.added);
         if (treeRecording_) treeRecording_->insert(treeRecording_->end(), still.added.begin(), still.added.end());
         keptQuads_ += static_cast<int>(still.added.size());
 #ifndef NDEBUG
@@ -317,8 +321,48 @@ void Painter::emitClipped(const std::vector<Vertex>& convex, size_t depth, const
 void Painter::add(const Quad& quad, const Material& material) {
     const auto digest = list_.add(quad, material);
     if (!digest) return;
+    if (top_) {
+        const DrawList::Piece piece{quad, material, *digest};
+        noteAdded(std::span(&piece, 1));
+    }
     if (recording_) recording_->push_back({quad, material, *digest});
     if (treeRecording_) treeRecording_->push_back({quad, material, *digest});
+}
+
+void Painter::noteAdded(std::span<const DrawList::Piece> pieces) {
+    if (!top_) return;
+    // Only a plain fill is looked for: a picture over the whole screen, as a map's ground, would make all that is
+    // painted over it the top.
+    const auto last =
+        std::ranges::find_if(pieces | std::views::reverse, [&](const auto& each) { return coversList(each); });
+    auto from = pieces.begin();
+    if (last != pieces.rend()) {
+        from = std::prev(last.base());
+        top_->clear();
+    } else if (top_->empty()) {
+        return;  // no cover yet, so no top
+    }
+    top_->insert(top_->end(), from, pieces.end());
+}
+
+bool Painter::coversList(const DrawList::Piece& piece) const {
+    if (piece.material.texture) return false;
+    const PixelRect& clip = piece.material.clip;
+    if (clip.x > 0 || clip.y > 0 || clip.x + clip.width < list_.getWidth() || clip.y + clip.height < list_.getHeight())
+        return false;
+    // An upright rectangle: its four corners are those of its bounds, whichever it starts from.
+    const Quad& quad = piece.quad;
+    const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+    const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const Vertex& corner = quad[i];
+        const Vertex& next = quad[(i + 1) % quad.size()];
+        if ((corner.x != left && corner.x != right) || (corner.y != top && corner.y != bottom)) return false;
+        // Round the rectangle each side is upright, and none is a point.
+        if ((corner.x == next.x) == (corner.y == next.y)) return false;
+    }
+    return left <= 0 && top <= 0 && right >= static_cast<float>(list_.getWidth()) &&
+           bottom >= static_cast<float>(list_.getHeight());
 }
 
 void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, const std::function<void()>& body) {
@@ -341,6 +385,7 @@ void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, const st
                       (content.empty() || std::memcmp(still.content.data(), content.data(), content.size()) == 0);
     if (same && still.kept) {
         for (const auto& [quad, material, digest] : still.added) list_.add(quad, material, digest);
+        noteAdded(still.added);
         if (treeRecording_) treeRecording_->insert(treeRecording_->end(), still.added.begin(), still.added.end());
         keptQuads_ += static_cast<int>(still.added.size());
         return;

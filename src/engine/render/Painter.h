@@ -58,6 +58,9 @@ public:
     /// A painter that only finds which pictures a tree shows draws nothing that depends on what lies behind.
     void setSurveying(bool surveying) { surveying_ = surveying; }
     bool isSurveying() const { return surveying_; }
+    /// Gathers into `top` what the painting adds from the last fill that covers the whole list on: a dim laid over the
+    /// screen and whatever is painted over it (see Renderer::draw).
+    void gatherTop(std::vector<DrawList::Piece>& top) { top_ = &top; }
 
 private:
     struct State {
@@ -81,6 +84,9 @@ private:
     void emit(const Quad& quad, Texture* texture, bool grey);
     void add(const Quad& quad, const Material& material);
     void emitClipped(const std::vector<Vertex>& convex, size_t depth, const Material& material);
+    /// What was added to the list, for what lies on top.
+    void noteAdded(std::span<const DrawList::Piece> pieces);
+    bool coversList(const DrawList::Piece& piece) const;
 
     Renderer& renderer_;
     DrawList& list_;
@@ -91,6 +97,7 @@ private:
     bool surveying_ = false;
     std::vector<KeptQuads::Added>* recording_ = nullptr;      // what a kept body adds
     std::vector<KeptQuads::Added>* treeRecording_ = nullptr;  // what a kept tree adds
+    std::vector<DrawList::Piece>* top_ = nullptr;             // see gatherTop
     /// Whether trees are kept: not when checking a kept one.
     bool keepsTrees_ = true;
     /// Something in the tree being kept read what lies behind it.

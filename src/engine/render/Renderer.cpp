@@ -52,7 +52,9 @@ const DrawList& Renderer::collect(Node& root) {
                                                                              : nullptr);
     paintUntilPagesHold([&] {
         collected_.reset(width_, height_);
+        top_.clear();
         Painter painter(*this, collected_, view_);
+        painter.gatherTop(top_);
         painter.clipTo(Rect({}, root.getContentSize()), [&] { painter.paint(root); });
         keptQuads_ = painter.getKeptQuadCount();
     });
@@ -103,12 +105,19 @@ bool Renderer::draw(Node& root) {
         return true;
     }
     shown_.upload(*screen_);
-    if (const auto regions = regionsToRedraw()) {
-        for (const PixelRect& region : *regions) {
+    if (const auto redrawn = regionsToRedraw()) {
+        // The top lies over the whole screen, over what the screen shows where nothing under it changed; where
+        // something did, all of it is drawn again.
+        if (redrawn->top) topList_.submit(*screen_);
+        for (const PixelRect& region : redrawn->regions) {
             screen_->fill(region, BACKGROUND);
             shown_.submit(*screen_, region);
         }
-        screen_->present(*regions);
+        if (redrawn->top) {
+            screen_->present();
+        } else {
+            screen_->present(redrawn->regions);
+        }
     } else {
         screen_->clear(BACKGROUND);
         shown_.submit(*screen_);
@@ -119,9 +128,25 @@ bool Renderer::draw(Node& root) {
     return true;
 }
 
-std::optional<std::vector<PixelRect>> Renderer::regionsToRedraw() {
+std::optional<Renderer::Redrawn> Renderer::regionsToRedraw() {
     if (!screen_->keepsPicture() || TexturePage::getOverwriteCount() != overwritesShown_) return {};
-    auto regions = shown_.changedRegions(collected_, MOST_CHANGED_SQUARES);
+    if (auto regions = within(shown_.changedRegions(collected_, MOST_CHANGED_SQUARES))) return Redrawn{*regions};
+    // A dim laid over the screen changes all of it. Where the frame is the one on screen with the top added over
+    // it, the top alone is drawn there, over the picture that the screen keeps; the parts where something under the
+    // top changed are drawn again whole. A picture left out of the frame while it is decoded may be in the top.
+    if (top_.empty() || shown_.getLeftOutCount() > 0 || collected_.getWidth() != width_ ||
+        collected_.getHeight() != height_)
+        return {};
+    // The frame before is not wanted after this one: it becomes the one on screen with this frame's top over it.
+    collected_.add(collected_.runOf(top_));
+    auto regions = within(shown_.changedRegions(collected_, MOST_CHANGED_SQUARES));
+    if (!regions) return {};
+    topList_.reset(width_, height_);
+    topList_.add(topList_.runOf(top_));
+    return Redrawn{*regions, true};
+}
+
+std::optional<std::vector<PixelRect>> Renderer::within(std::optional<std::vector<PixelRect>> regions) {
     if (!regions) return {};
     double area = 0;
     for (const PixelRect& region : *regions) area += static_cast<double>(region.width) * region.height;

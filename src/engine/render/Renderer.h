@@ -60,8 +60,14 @@ private:
     /// A picture that joins a page while a frame is painted may make the page grow, which moves where the pictures
     /// painted before it are sampled: then the frame is painted again.
     static void paintUntilPagesHold(const std::function<void()>& paint);
-    /// The parts of the screen that must be drawn again for the frame in `shown_`; nothing when all of it must.
-    std::optional<std::vector<PixelRect>> regionsToRedraw();
+    /// The parts of the screen that must be drawn again for the frame in `shown_`, or with `top` first drawn over the
+    /// picture on screen (see draw); nothing when all of it must.
+    struct Redrawn {
+        std::vector<PixelRect> regions;
+        bool top = false;
+    };
+    std::optional<Redrawn> regionsToRedraw();
+    std::optional<std::vector<PixelRect>> within(std::optional<std::vector<PixelRect>> regions);
     /// What the frame on screen was collected under: while none of it changes, the next frame would be the same.
     struct Counts {
         uint64_t changes = 0;
@@ -76,6 +82,9 @@ private:
     GlyphAtlas glyphs_;
     DrawList collected_;
     DrawList shown_;
+    /// What the frame collected last painted from its last dim over the whole screen on, and those quads by themselves.
+    std::vector<DrawList::Piece> top_;
+    DrawList topList_;
     Transform view_;
     int width_ = 0;
     int height_ = 0;
