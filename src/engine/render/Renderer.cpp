@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <utility>
@@ -18,6 +19,44 @@ constexpr double MOST_REDRAWN_SHARE = 0.6;
 /// Past this share of the squares changed, as on entering a map, what differs in them is not looked for: the regions
 /// round it would nearly always pass the share above, and the screen is drawn whole.
 constexpr double MOST_CHANGED_SQUARES = 0.9;
+
+/// The rectangles that tile what `regions` leave of a screen of that size.
+std::vector<PixelRect> outside(const std::vector<PixelRect>& regions, int width, int height) {
+    std::vector<int> xs{0, width}, ys{0, height};
+    for (const PixelRect& region : regions) {
+        xs.insert(xs.end(), {std::clamp(region.x, 0, width), std::clamp(region.x + region.width, 0, width)});
+        ys.insert(ys.end(), {std::clamp(region.y, 0, height), std::clamp(region.y + region.height, 0, height)});
+    }
+    for (auto* edges : {&xs, &ys}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    // Between the edges of all regions, a cell lies in a region wholly or not at all.
+    const auto covered = [&](int x, int y) {
+        return std::ranges::any_of(regions, [&](const PixelRect& region) {
+            return x >= region.x && x < region.x + region.width && y >= region.y && y < region.y + region.height;
+        });
+    };
+    std::vector<PixelRect> pieces;
+    for (size_t row = 0; row + 1 < ys.size(); ++row) {
+        for (size_t column = 0; column + 1 < xs.size(); ++column) {
+            if (covered(xs[column], ys[row])) continue;
+            const size_t first = column;
+            while (column + 2 < xs.size() && !covered(xs[column + 1], ys[row])) ++column;
+            const PixelRect piece{xs[first], ys[row], xs[column + 1] - xs[first], ys[row + 1] - ys[row]};
+            // The same run in the row above grows down to take it in.
+            const auto above = std::ranges::find_if(pieces, [&](const PixelRect& each) {
+                return each.x == piece.x && each.width == piece.width && each.y + each.height == piece.y;
+            });
+            if (above != pieces.end()) {
+                above->height += piece.height;
+            } else {
+                pieces.push_back(piece);
+            }
+        }
+    }
+    return pieces;
+}
 
 }  // namespace
 
@@ -106,9 +145,11 @@ bool Renderer::draw(Node& root) {
     }
     shown_.upload(*screen_);
     if (const auto redrawn = regionsToRedraw()) {
-        // The top lies over the whole screen, over what the screen shows where nothing under it changed; where
-        // something did, all of it is drawn again.
-        if (redrawn->top) topList_.submit(*screen_);
+        // The top lies over the whole screen: over what the screen shows where nothing under it changed, and where
+        // something did, with all the rest in the regions drawn again.
+        if (redrawn->top) {
+            for (const PixelRect& piece : outside(redrawn->regions, width_, height_)) topList_.submit(*screen_, piece);
+        }
         for (const PixelRect& region : redrawn->regions) {
             screen_->fill(region, BACKGROUND);
             shown_.submit(*screen_, region);

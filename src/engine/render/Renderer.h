@@ -34,14 +34,18 @@ public:
 
     const DrawList& collect(Node& root);
     /// False when the frame looks like the last one: then nothing is drawn. A frame in which nothing has changed since
-    /// the last one was collected (no node, picture or page) is not even painted.
+    /// the last one was collected (no node, picture or page) is not even painted. On a screen that keeps its picture,
+    /// only what changed is drawn again; a frame that is the one on screen with a dim over the whole screen and what
+    /// lies on it added on top (a panel opened) draws those over the picture, and again whole only where something
+    /// under them changed.
     bool draw(Node& root);
     /// Whether nothing has changed since the frame on screen was collected (no node, picture or page), so that the next
     /// draw() would show the same frame; it then paints nothing.
     bool isStill();
     /// How many quads the last frame collected took as kept from the frame before, without painting them.
     int getKeptQuadCount() const { return keptQuads_; }
-    /// The share of the screen that the last drawn frame drew again: 1 for all of it.
+    /// The share of the screen that the last drawn frame drew again: 1 for all of it. A dim and what lies over it,
+    /// drawn by themselves over the picture on screen, do not count (see draw).
     double getDrawnShare() const { return drawnShare_; }
     Image screenshot(Node& root);
     Image renderNode(Node& node);
