@@ -10,6 +10,7 @@
 #include "gallery/FreshClient.h"
 #include "gallery/Tour.h"
 #include "runtime/screen/LayerManager.h"
+#include "ui/basics/Atlases.h"
 #include "ui/windows/PanelOpener.h"
 #include "ui/windows/PanelsAhead.h"
 
@@ -117,7 +118,7 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         for (int frame = 0; frame < 2; ++frame) plain = std::min(plain, millisecondsOf(drawnFrame));
         if (std::getenv("BENCH_VERBOSE") && slot) {
             for (const std::string& atlas : slot->getAtlases()) {
-                const std::string texture = SpriteFrameCache::texturePathOf(atlas);
+                const std::string texture = SpriteFrameCache::texturePathOf(ui::plistPath(atlas));
                 fmt::print("atlas {} ready ahead {}, in use {}, wanted {:.1f} MiB\n", atlas,
                            TextureCache::getInstance().isReadyAhead(texture),
                            TextureCache::getInstance().getReferenceCount(texture),

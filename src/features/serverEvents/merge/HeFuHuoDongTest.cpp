@@ -24,6 +24,7 @@
 #include "support/Links.h"
 #include "tables/hefu_all.h"
 #include "tables/mergeServerSale.h"
+#include "ui/basics/Atlases.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -202,7 +203,8 @@ TEST_F(HeFuHuoDong, ThePanelsAtlasesHoldNoPagesBackdropSoThatEachPageWaitsForLit
     ASSERT_TRUE(slot);
     size_t bytes = 0;
     for (const std::string& atlas : slot->getAtlases()) {
-        const TexturePtr texture = TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(atlas));
+        const TexturePtr texture =
+            TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(ui::plistPath(atlas)));
         ASSERT_TRUE(texture) << atlas;
         bytes += texture->getByteCount();
     }
