@@ -1,18 +1,39 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <map>
 
 #include "Frames.h"
 #include "Target.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "gallery/FreshClient.h"
 #include "gallery/Tour.h"
 #include "runtime/screen/LayerManager.h"
+#include "ui/basics/Atlases.h"
 #include "ui/windows/PanelOpener.h"
 #include "ui/windows/PanelsAhead.h"
 
 namespace {
 
 constexpr size_t SLOWEST_SHOWN = 5;
+/// Of all the panels, opened as the player's window opens them, the slowest listed.
+constexpr size_t SLOWEST_DRAWN_SHOWN = 15;
+
+/// Whether `BENCH_PANELS` takes the sample: one prefix, or several parted by commas ("A,B,C"), so that a run over
+/// all the panels can go in slices by first letter.
+bool chosen(const std::string& name) {
+    const char* only = std::getenv("BENCH_PANELS");
+    if (!only) return true;
+    for (std::string_view rest = only; !rest.empty();) {
+        const size_t comma = rest.find(',');
+        const std::string_view prefix = rest.substr(0, comma);
+        if (!prefix.empty() && name.starts_with(prefix)) return true;
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    return false;
+}
 
 /// The longest stall of the first opening: the call with its frame, or one of the frames that bring the server's
 /// answers. The local server's own work is included. A view that is opened by taps and waits is left out.
@@ -45,6 +66,8 @@ struct Opening {
     /// The frames between the tap's and that one: with no panel built or none shown yet (the server's answer, an
     /// opening that the panel's own code puts off), and with the panel built and waiting for its pictures.
     int framesBeforeBuilt = 0, framesForPictures = 0;
+    /// The frames after those, with the panel shown but a picture of it left out until its thread has decoded it.
+    int framesLeftOut = 0;
 };
 
 /// What a frame before the panel is shown waits for.
@@ -93,6 +116,15 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     const auto opening = [&]() -> std::optional<Opening> {
         double plain = millisecondsOf(drawnFrame);
         for (int frame = 0; frame < 2; ++frame) plain = std::min(plain, millisecondsOf(drawnFrame));
+        if (std::getenv("BENCH_VERBOSE") && slot) {
+            for (const std::string& atlas : slot->getAtlases()) {
+                const std::string texture = SpriteFrameCache::texturePathOf(ui::plistPath(atlas));
+                fmt::print("atlas {} ready ahead {}, in use {}, wanted {:.1f} MiB\n", atlas,
+                           TextureCache::getInstance().isReadyAhead(texture),
+                           TextureCache::getInstance().getReferenceCount(texture),
+                           static_cast<double>(TextureCache::getInstance().getWantedBytes()) / (1 << 20));
+            }
+        }
         const long frameBefore = stage.getFrameCount();
         const auto start = std::chrono::steady_clock::now();
         Opening result;
@@ -109,6 +141,7 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             const double each = millisecondsOf(drawnFrame);
             if (wait == Wait::Panel) ++result.framesBeforeBuilt;
             if (wait == Wait::Pictures) ++result.framesForPictures;
+            if (wait == Wait::LeftOut) ++result.framesLeftOut;
             if (std::getenv("BENCH_VERBOSE")) {
                 fmt::print("  waiting frame {:.1f}: {}, {} pictures left out\n", each,
                            !slot || !slot->getNode() ? "no panel"
@@ -148,35 +181,47 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
     if (std::getenv("BENCH_VERBOSE")) {
         fmt::print(
             "{}: first {:.1f} ms (longest frame {:.1f}, the frame that shows it {:.1f}, after {} frames before "
-            "it was built or shown and {} waiting for its pictures), next {:.1f} ms\n",
+            "it was built or shown and {} waiting for its pictures), next {:.1f} ms; {} frames with pictures left "
+            "out\n",
             sample.name, first->drawn, first->longestFrame, first->shownFrame, first->framesBeforeBuilt,
-            first->framesForPictures, next->drawn);
+            first->framesForPictures, next->drawn, first->framesLeftOut);
     }
     return std::pair(*first, *next);
+}
+
+/// What a first opening waited for before the frame that showed it, for the list of the slowest.
+std::string waitsOf(const Opening& opening) {
+    if (opening.framesBeforeBuilt + opening.framesForPictures + opening.framesLeftOut == 0)
+        return fmt::format("shown whole in the tap's frame, {:.1f} ms", opening.shownFrame);
+    return fmt::format(
+        "{} frames before built or shown, {} waiting for its pictures, {} shown with pictures left out; the frame that "
+        "shows it whole {:.1f} ms, the longest {:.1f} ms",
+        opening.framesBeforeBuilt, opening.framesForPictures, opening.framesLeftOut, opening.shownFrame,
+        opening.longestFrame);
 }
 
 struct Openings {
     std::vector<std::pair<double, std::string>> first, next, longestFrame, shownFrame;
 };
 
-void report(benchmark::State& state, const std::string& mode, Openings& openings) {
+void report(benchmark::State& state, const std::string& mode, Openings& openings, size_t slowest) {
     for (auto* each : {&openings.first, &openings.next, &openings.longestFrame, &openings.shownFrame})
         std::ranges::sort(*each, std::greater());
     const auto over = [](const auto& list, double most) {
         return std::ranges::count_if(list, [most](const auto& each) { return each.first > most; });
     };
     const size_t count = openings.first.size();
-    const auto show = [&](const auto& list, const char* what, double most) {
-        for (size_t i = 0; i < std::min(SLOWEST_SHOWN, list.size()); ++i) {
+    const auto show = [&](const auto& list, const char* what, double most, size_t shown) {
+        for (size_t i = 0; i < std::min(shown, list.size()); ++i) {
             target(state,
                    {fmt::format("{}: {}, {} (slowest {} of {})", mode, what, list[i].second, i + 1, count), most},
                    list[i].first);
         }
     };
-    show(openings.first, "first opening drawn", 16);
-    show(openings.next, "next opening drawn", 4);
-    show(openings.longestFrame, "longest frame of a first opening", 16);
-    show(openings.shownFrame, "the frame that first shows it", 16);
+    show(openings.first, "first opening drawn", 16, slowest);
+    show(openings.next, "next opening drawn", 4, slowest);
+    show(openings.longestFrame, "longest frame of a first opening", 16, SLOWEST_SHOWN);
+    show(openings.shownFrame, "the frame that first shows it", 16, SLOWEST_SHOWN);
     target(state, {fmt::format("{}: first openings above 16 ms, of {}", mode, count), 0, "panels"},
            static_cast<double>(over(openings.first, 16)));
     target(state, {fmt::format("{}: next openings above 4 ms, of {}", mode, count), 0, "panels"},
@@ -185,32 +230,37 @@ void report(benchmark::State& state, const std::string& mode, Openings& openings
            static_cast<double>(over(openings.shownFrame, 16)));
 }
 
-/// `BENCH_PANELS` as for `openingPanels`. Each panel is opened twice in fresh clients: with the frame that shows it
-/// decoding its pictures, and with them decoded ahead and in the background (as the window's loop does), in turns so
-/// that the load falls on both alike. `BENCH_DECODING=background` measures only the second.
+/// Every panel of the gallery (or those that `BENCH_PANELS` names), each opened in a fresh client as the player's
+/// window opens it: its pictures decoded ahead and in the background. The slowest first and next openings are
+/// listed, the first ones with what they waited for. `BENCH_DECODING=both` also opens each with the frame that shows
+/// it decoding its pictures, in turns so that the load falls on both alike; `BENCH_DECODING=frame` only that way.
 void openingPanelsDrawn(benchmark::State& state) {
     const auto samples = [] {
         const gallery::FreshClient client;
         return gallery::listSamples();
     }();
-    const char* only = std::getenv("BENCH_DECODING");
-    const bool both = !only || std::string_view(only) != "background";
+    const std::string_view decoding = std::getenv("BENCH_DECODING") ? std::getenv("BENCH_DECODING") : "background";
+    const bool inTheFrame = decoding == "both" || decoding == "frame";
+    const bool inTheBackground = decoding != "frame";
     Openings inFrame, inBackground;
+    std::map<std::string, Opening> firstOpenings;
     for (auto _ : state) {
         for (const gallery::Sample& sample : samples) {
-            if (const char* prefix = std::getenv("BENCH_PANELS"); prefix && !sample.name.starts_with(prefix)) continue;
+            if (!chosen(sample.name)) continue;
             // A view reached by taps through another panel, which waits for its pictures, is not there to tap yet
             // when decoding in the background: such a sample is left out of both.
             std::optional<std::pair<Opening, Opening>> measured[2];
             try {
                 for (const bool background : {false, true}) {
-                    if (background || both) measured[background] = drawnOpeningsOf(sample, background);
+                    if (background ? inTheBackground : inTheFrame)
+                        measured[background] = drawnOpeningsOf(sample, background);
                 }
             } catch (const std::runtime_error& error) {
                 fmt::print(stderr, "{} left out: {}\n", sample.name, error.what());
                 continue;
             }
-            if ((both && !measured[0]) || !measured[1]) continue;
+            if ((inTheFrame && !measured[0]) || (inTheBackground && !measured[1])) continue;
+            if (measured[inTheBackground]) firstOpenings[sample.name] = measured[inTheBackground]->first;
             for (const bool background : {false, true}) {
                 if (!measured[background]) continue;
                 Openings& into = background ? inBackground : inFrame;
@@ -221,8 +271,13 @@ void openingPanelsDrawn(benchmark::State& state) {
             }
         }
     }
-    if (both) report(state, "decoded in the frame", inFrame);
-    report(state, "decoded ahead and in the background", inBackground);
+    if (inTheFrame) report(state, "decoded in the frame", inFrame, SLOWEST_SHOWN);
+    if (!inTheBackground) return;
+    report(state, "decoded ahead and in the background", inBackground, SLOWEST_DRAWN_SHOWN);
+    for (size_t i = 0; i < std::min(SLOWEST_DRAWN_SHOWN, inBackground.first.size()); ++i) {
+        const auto& [drawn, name] = inBackground.first[i];
+        fmt::print("slowest first opening {}: {} {:.1f} ms, {}\n", i + 1, name, drawn, waitsOf(firstOpenings[name]));
+    }
 }
 BENCHMARK(openingPanelsDrawn)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -234,7 +289,7 @@ void openingPanels(benchmark::State& state) {
     std::vector<std::pair<double, std::string>> stalls;
     for (auto _ : state) {
         for (const gallery::Sample& sample : samples) {
-            if (const char* only = std::getenv("BENCH_PANELS"); only && !sample.name.starts_with(only)) continue;
+            if (!chosen(sample.name)) continue;
             if (const auto stall = stallOf(sample)) stalls.emplace_back(*stall, sample.name);
         }
     }

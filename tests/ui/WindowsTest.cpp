@@ -152,11 +152,12 @@ TEST_F(Windows, ThePanelThatAButtonOnScreenOpensIsDecodedAheadAndShowsAtOnce) {
     EXPECT_TRUE(shows("第1"));
 }
 
-TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAhead) {
+TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAheadThoughItNamesItsAtlasShort) {
     Stage& stage = Stage::getInstance();
     stage.openWindow("test");
     stage.setDecodingInBackground(true);
-    opener.opensOn(EVENT, {.atlases = {ATLAS}});
+    // As a load takes it, "expression" for ATLAS: so many panels name theirs.
+    opener.opensOn(EVENT, {.atlases = {"expression"}});
     auto& button = LayerManager::uiLayer().addChild(
         ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT, {.index = 5}));
 

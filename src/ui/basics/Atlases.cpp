@@ -3,20 +3,17 @@
 #include "engine/SpriteFrameCache.h"
 
 namespace ui {
-namespace {
 
-std::string pathOf(std::string_view atlas) {
+std::string plistPath(std::string_view atlas) {
     return atlas.ends_with(".plist") ? std::string(atlas) : "allPlist/" + std::string(atlas) + ".plist";
 }
 
-}  // namespace
-
 bool addPlist(std::string_view atlas) {
-    return SpriteFrameCache::getInstance().addSpriteFrames(pathOf(atlas));
+    return SpriteFrameCache::getInstance().addSpriteFrames(plistPath(atlas));
 }
 
 void removePlist(std::string_view atlas) {
-    if (auto* cache = SpriteFrameCache::existing()) cache->removeSpriteFramesAndTexture(pathOf(atlas));
+    if (auto* cache = SpriteFrameCache::existing()) cache->removeSpriteFramesAndTexture(plistPath(atlas));
 }
 
 bool addPlistArray(const std::vector<std::string>& atlases) {

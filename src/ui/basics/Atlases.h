@@ -10,6 +10,8 @@
 // An atlas is named by its path, "allPlist/bag.plist", or just "bag". Loads are counted.
 namespace ui {
 
+/// The atlas file of either name: "allPlist/bag.plist" for "bag".
+std::string plistPath(std::string_view atlas);
 /// False when the atlas cannot be loaded, as when its package has not been downloaded yet.
 bool addPlist(std::string_view atlas);
 void removePlist(std::string_view atlas);

@@ -6,6 +6,7 @@
 #include "engine/TextureCache.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
+#include "ui/basics/Atlases.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace {
@@ -75,7 +76,8 @@ bool PanelsAhead::wantPictures() {
 const std::string& PanelsAhead::textureOfAtlas(std::string_view atlas) {
     auto known = atlasTextures_.find(atlas);
     if (known == atlasTextures_.end()) {
-        known = atlasTextures_.emplace(std::string(atlas), SpriteFrameCache::texturePathOf(atlas)).first;
+        // A panel may name its atlas either way, as a load takes it: "forge" or "allPlist/forge.plist".
+        known = atlasTextures_.emplace(std::string(atlas), SpriteFrameCache::texturePathOf(ui::plistPath(atlas))).first;
     }
     return known->second;
 }

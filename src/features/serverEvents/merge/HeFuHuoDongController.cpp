@@ -21,7 +21,9 @@ FEATURE_ENTRY(HeFuHuoDongController)
 namespace {
 
 constexpr const char* HE_FU_HUO_DONG_CONTROLLER_ICON = "hefuhuodong";
-/// Two halves of about 8 MiB decoded: one atlas of all of them would be too large to be kept for a reopening.
+/// About 3 MiB decoded each, which every page waits for. A backdrop that one page shows is a picture of its own
+/// (moduleImgs/heFuHuoDong/), decoded for that page alone: with them the two held 15.7 MiB, over half of what the
+/// screen's openers may have decoded ahead, and every page waited for all of it.
 constexpr const char* ATLASES[] = {"heFuHuoDong", "heFuHuoDong2"};
 
 HeFuHuoDongModel& heFuHuoDongControllerModel() {
