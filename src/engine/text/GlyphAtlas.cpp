@@ -102,28 +102,32 @@ void GlyphAtlas::countOnDemand(uint64_t key) {
         })) {
         return;
     }
-    learnt_.push_back(style);
-    if (learnt_.size() == 1 || learntDone_ == commonCharacters().size() * (learnt_.size() - 1)) prepareLearnt();
+    learnt_.push_back({style});
+    if (!learning_) prepareLearnt();
 }
 
 void GlyphAtlas::prepareLearnt() {
     learntIdle_.restartLife();
+    learning_ = true;
     IdleWork::add(learntIdle_, [this] {
         const std::u32string& characters = commonCharacters();
-        const size_t count = characters.size() * learnt_.size();
-        for (const size_t end = std::min(learntDone_ + IDLE_UPLOAD_EVERY, count); learntDone_ < end; ++learntDone_) {
-            const uint64_t style = learnt_[learntDone_ / characters.size()];
-            const uint64_t key = uint64_t{characters[learntDone_ % characters.size()]} << 32 | style;
+        for (size_t step = 0; step < IDLE_UPLOAD_EVERY && !pageFull_; ++step) {
+            // The style with the fewest done, the first learnt of those.
+            const auto next = std::ranges::min_element(learnt_, {}, &Learnt::done);
+            if (next == learnt_.end() || next->done == characters.size()) break;
+            const uint64_t key = uint64_t{characters[next->done++]} << 32 | next->style;
             if (glyphs_.contains(key)) continue;
             FontFace::Glyph glyph = draw(key);
             if (!glyph.image.empty() && !fitsOnLastPage(glyph.image)) {
                 pageFull_ = true;
-                break;
+            } else {
+                glyphs_[key] = glyph.image.empty() ? Glyph() : pack(key, std::move(glyph));
             }
-            glyphs_[key] = glyph.image.empty() ? Glyph() : pack(key, std::move(glyph));
         }
         for (const auto& page : pages_) page->upload(canvas_(), false);
-        return !pageFull_ && learntDone_ < count;
+        learning_ = !pageFull_ &&
+                    std::ranges::any_of(learnt_, [&](const Learnt& each) { return each.done < characters.size(); });
+        return learning_;
     });
 }
 

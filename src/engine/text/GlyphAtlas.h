@@ -62,8 +62,8 @@ private:
     const Glyph& glyphOf(uint64_t key);
     /// Counts a glyph rasterised as it was drawn, and learns its style when it has had enough of them.
     void countOnDemand(uint64_t key);
-    /// Rasterises in spare time the common characters in the styles learnt, one after another, until the page in use
-    /// is full.
+    /// Rasterises in spare time the common characters in the styles learnt, a character of each in turn, so that they
+    /// share the room left on the page in use, until it is full.
     void prepareLearnt();
     /// Whether the glyph's picture goes onto the last page, neither starting a page nor going past one.
     bool fitsOnLastPage(const Image& image) const;
@@ -86,9 +86,14 @@ private:
     Owner wantedIdle_;
     /// Rasterised by `get` as they were drawn, by style; not those of the preparation in spare time.
     std::unordered_map<PixelStyle, int> onDemand_;
-    /// The styles learnt, the first first, and how many of the common characters of the last are rasterised.
-    std::vector<PixelStyle> learnt_;
-    size_t learntDone_ = 0;
+    /// A style learnt, and how many of the common characters, the commonest first, are rasterised in it.
+    struct Learnt {
+        PixelStyle style;
+        size_t done = 0;
+    };
+    /// The first learnt first.
+    std::vector<Learnt> learnt_;
+    bool learning_ = false;
     /// The styles learnt filled the page in use: no more are learnt.
     bool pageFull_ = false;
     bool preparing_ = false;
