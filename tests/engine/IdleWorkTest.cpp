@@ -11,6 +11,20 @@ namespace {
 
 using EngineIdleWorkTest = EngineFixture;
 
+/// A renderer on a canvas of its own whose glyph atlas has rasterised the common characters in spare time.
+struct PreparedRenderer {
+    PreparedRenderer() {
+        renderer.setScreen(*screen);
+        renderer.resize(640, 480);
+        renderer.getGlyphs().prepareWhenIdle([this] { return renderer.getView().a; },
+                                             [this]() -> Canvas& { return *screen; });
+        IdleWork::getInstance().finish();
+    }
+
+    std::unique_ptr<Canvas> screen = Canvas::createOffscreen(640, 480);
+    Renderer renderer;
+};
+
 TEST_F(EngineIdleWorkTest, StepsTakeTurnsUntilEachIsDoneOrItsOwnerEnds) {
     IdleWork& idle = IdleWork::getInstance();
     auto gone = std::make_unique<Owner>();
@@ -35,12 +49,8 @@ TEST_F(EngineIdleWorkTest, StepsTakeTurnsUntilEachIsDoneOrItsOwnerEnds) {
 }
 
 TEST_F(EngineIdleWorkTest, CommonGlyphsRasterisedInSpareTimeNeedNothingMoreWhenShown) {
-    Renderer renderer;
-    const auto screen = Canvas::createOffscreen(640, 480);
-    renderer.setScreen(*screen);
-    renderer.resize(640, 480);
-    renderer.getGlyphs().prepareWhenIdle([&] { return renderer.getView().a; }, [&]() -> Canvas& { return *screen; });
-    IdleWork::getInstance().finish();
+    PreparedRenderer prepared;
+    auto& [screen, renderer] = prepared;
 
     const uint64_t pastes = screen->getPasteCount();
     root.addChild(Label::create("领取奖励：100", {.fontSize = 20}));
@@ -53,13 +63,9 @@ TEST_F(EngineIdleWorkTest, CommonGlyphsRasterisedInSpareTimeNeedNothingMoreWhenS
 }
 
 TEST_F(EngineIdleWorkTest, NamesAskedForAheadAfterTheCommonGlyphsAreRasterisedInSpareTimeOutlinesAndAll) {
-    Renderer renderer;
-    const auto screen = Canvas::createOffscreen(640, 480);
-    renderer.setScreen(*screen);
-    renderer.resize(640, 480);
+    PreparedRenderer prepared;
+    auto& [screen, renderer] = prepared;
     GlyphAtlas& glyphs = renderer.getGlyphs();
-    glyphs.prepareWhenIdle([&] { return renderer.getView().a; }, [&]() -> Canvas& { return *screen; });
-    IdleWork::getInstance().finish();
 
     const TextStyle outlined{.fontSize = 20, .outline = 2}, shadowed{.fontSize = 17, .shadow = Vec2(1, -1)};
     Label::prepareAhead("霾霰 寒鸦", outlined, glyphs);
@@ -79,13 +85,9 @@ TEST_F(EngineIdleWorkTest, NamesAskedForAheadAfterTheCommonGlyphsAreRasterisedIn
 }
 
 TEST_F(EngineIdleWorkTest, AStyleDrawnOftenIsLearntAndItsCommonCharactersRasterisedInSpareTime) {
-    Renderer renderer;
-    const auto screen = Canvas::createOffscreen(640, 480);
-    renderer.setScreen(*screen);
-    renderer.resize(640, 480);
+    PreparedRenderer prepared;
+    auto& [screen, renderer] = prepared;
     GlyphAtlas& glyphs = renderer.getGlyphs();
-    glyphs.prepareWhenIdle([&] { return renderer.getView().a; }, [&]() -> Canvas& { return *screen; });
-    IdleWork::getInstance().finish();
     const std::u32string& common = commonCharacters();
     const auto draw = [&](size_t from, size_t count, const TextStyle& style) {
         root.addChild(Label::create(utf8::encode(common.substr(from, count)), style));
