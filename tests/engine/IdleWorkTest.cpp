@@ -101,6 +101,9 @@ TEST_F(EngineIdleWorkTest, AStyleDrawnOftenIsLearntAndItsCommonCharactersRasteri
     };
 
     const TextStyle often{.fontSize = 17}, seldom{.fontSize = 24};
+    draw(200, 16, often);
+    EXPECT_EQ(glyphs.getLearntStyleCount(), 0u) << "nothing learnt before it is asked to learn";
+    glyphs.learnStyles();
     draw(0, 16, often);
     draw(0, 15, seldom);
     root.addChild(Label::create("霾霰鸦麒麟饕餮魑魅魍魉蝙蝠蜘蛛螳", {.fontSize = 20}));

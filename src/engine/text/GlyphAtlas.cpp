@@ -87,7 +87,7 @@ const GlyphAtlas::Glyph& GlyphAtlas::get(char32_t character, const GlyphStyle& s
 
 const GlyphAtlas::Glyph& GlyphAtlas::glyphOf(uint64_t key) {
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
-    if (!preparing_) countOnDemand(key);
+    if (learnsStyles_ && !preparing_) countOnDemand(key);
     FontFace::Glyph glyph = draw(key);
     return glyphs_[key] = glyph.image.empty() ? Glyph() : pack(key, std::move(glyph));
 }

@@ -49,6 +49,9 @@ public:
     void prepareAhead(std::u32string_view characters, const GlyphStyle& style);
     /// How many glyphs asked for ahead are still to be rasterised.
     size_t getWantedCount() const { return wanted_.size(); }
+    /// From now on counts the glyphs rasterised as they are drawn, by style, and learns the styles drawn often: once
+    /// the world is shown, whose screens and panels the styles are worth learning from, not the login screen's.
+    void learnStyles() { learnsStyles_ = true; }
     /// How many styles it has learnt: those of which the screens shown so far had many glyphs rasterised as they
     /// were drawn, whose common characters it then rasterises in spare time as it does the common styles', in the
     /// room left on the page in use.
@@ -94,6 +97,7 @@ private:
     /// The first learnt first.
     std::vector<Learnt> learnt_;
     bool learning_ = false;
+    bool learnsStyles_ = false;
     /// The styles learnt filled the page in use: no more are learnt.
     bool pageFull_ = false;
     bool preparing_ = false;
