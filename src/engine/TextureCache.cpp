@@ -13,6 +13,9 @@ namespace {
 constexpr size_t MOST_RELEASED_BYTES = 16 << 20;
 /// Pictures decoded in case they are shown, in decoded pixels: the atlases of the panels that the screen opens.
 constexpr size_t MOST_WANTED_BYTES = 32 << 20;
+/// Of those, the room that only small loose pictures take: the icons of a panel's first page, asked for after the
+/// atlases of all the panels that the screen opens, and each, left out, a file decoded in the frame that shows it.
+constexpr size_t SMALL_PICTURES_ROOM = 2 << 20;
 /// What the canvas holds for the cache, in decoded pixels: the pictures in use, the pages and the glyphs' pages first,
 /// then those decoded in case they are shown, then those kept for a reopening. Past it nothing more is decoded ahead or
 /// kept, and the figures' skins that nobody shows begin to be let go. A still scene uses 50 MiB, a crowd of 200
@@ -186,12 +189,13 @@ bool TextureCache::want(std::string_view path, bool grey, bool loose) {
         return true;
     }
     // A crowd that comes on screen takes the room of what was decoded in case it is shown.
-    const size_t room = roomBesideGrey();
+    size_t room = roomBesideGrey();
     while (wantedBytes_ > room) dropOne();
     if (const auto known = std::ranges::find(wanted_, key, &Wanted::key); known != wanted_.end()) {
         known->round = wantingRound_;
         wanted_.splice(wanted_.end(), wanted_, known);
-        if (grey && !known->grey && wantedBytes_ + known->texture->getByteCount() <= room) {
+        if (grey && !known->grey &&
+            wantedBytes_ + known->texture->getByteCount() + std::min(room, SMALL_PICTURES_ROOM) <= room) {
             known->grey = true;
             wantedBytes_ += known->texture->getByteCount();
             known->texture->willBeDrawn(true);
@@ -201,7 +205,9 @@ bool TextureCache::want(std::string_view path, bool grey, bool loose) {
     }
     const TexturePtr texture = unopened(key);
     if (!texture) return false;
+    const bool small = loose && isSmall(texture->getSize());
     const size_t bytes = texture->getByteCount() * (grey ? 2 : 1);
+    if (!small) room -= std::min(room, SMALL_PICTURES_ROOM);
     // Room is made from those wanted in earlier rounds only, so that a screen that offers more than the bound does
     // not decode the same pictures over and over; and only where it is enough, so that one that does not fit lets
     // go of nothing, and smaller ones offered after it still take what room is left.
@@ -212,7 +218,7 @@ bool TextureCache::want(std::string_view path, bool grey, bool loose) {
     wantedBytes_ += bytes;
     wanted_.push_back({key, texture, wantingRound_, grey});
     // Decoded for its page, it is left as pixels for the page's paste.
-    if (loose && isSmall(texture->getSize())) texture->allowSharing(PagePool::Pictures);
+    if (small) texture->allowSharing(PagePool::Pictures);
     if (grey) {
         texture->willBeDrawn(false);
         texture->willBeDrawn(true);

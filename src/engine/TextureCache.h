@@ -43,7 +43,8 @@ public:
     /// With `grey`, its grey copy is made too, by the same decoding, and takes room of its own.
     bool want(std::string_view path, bool grey = false);
     /// Wants a loose picture as `want` does. One small enough to share a page (`isSmall`) is decoded for the page,
-    /// where the frame that first draws it pastes its pixels: until then it waits decoded, not uploaded.
+    /// where the frame that first draws it pastes its pixels: until then it waits decoded, not uploaded. Such small
+    /// ones have 2 MiB of the bound that nothing else takes, so that those asked for after large ones still fit.
     bool wantLoose(std::string_view path);
     /// Whether a loose picture of this size shares a page with others: icons and the like, of which a panel shows
     /// many beside its atlases' pictures, in few calls when they share pages.

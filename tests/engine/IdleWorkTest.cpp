@@ -1,13 +1,29 @@
 #include "engine/IdleWork.h"
 
 #include "EngineFixture.h"
+#include "base/Utf8.h"
 #include "engine/Label.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/CommonGlyphs.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace {
 
 using EngineIdleWorkTest = EngineFixture;
+
+/// A renderer on a canvas of its own whose glyph atlas has rasterised the common characters in spare time.
+struct PreparedRenderer {
+    PreparedRenderer() {
+        renderer.setScreen(*screen);
+        renderer.resize(640, 480);
+        renderer.getGlyphs().prepareWhenIdle([this] { return renderer.getView().a; },
+                                             [this]() -> Canvas& { return *screen; });
+        IdleWork::getInstance().finish();
+    }
+
+    std::unique_ptr<Canvas> screen = Canvas::createOffscreen(640, 480);
+    Renderer renderer;
+};
 
 TEST_F(EngineIdleWorkTest, StepsTakeTurnsUntilEachIsDoneOrItsOwnerEnds) {
     IdleWork& idle = IdleWork::getInstance();
@@ -33,12 +49,8 @@ TEST_F(EngineIdleWorkTest, StepsTakeTurnsUntilEachIsDoneOrItsOwnerEnds) {
 }
 
 TEST_F(EngineIdleWorkTest, CommonGlyphsRasterisedInSpareTimeNeedNothingMoreWhenShown) {
-    Renderer renderer;
-    const auto screen = Canvas::createOffscreen(640, 480);
-    renderer.setScreen(*screen);
-    renderer.resize(640, 480);
-    renderer.getGlyphs().prepareWhenIdle([&] { return renderer.getView().a; }, [&]() -> Canvas& { return *screen; });
-    IdleWork::getInstance().finish();
+    PreparedRenderer prepared;
+    auto& [screen, renderer] = prepared;
 
     const uint64_t pastes = screen->getPasteCount();
     root.addChild(Label::create("领取奖励：100", {.fontSize = 20}));
@@ -51,13 +63,9 @@ TEST_F(EngineIdleWorkTest, CommonGlyphsRasterisedInSpareTimeNeedNothingMoreWhenS
 }
 
 TEST_F(EngineIdleWorkTest, NamesAskedForAheadAfterTheCommonGlyphsAreRasterisedInSpareTimeOutlinesAndAll) {
-    Renderer renderer;
-    const auto screen = Canvas::createOffscreen(640, 480);
-    renderer.setScreen(*screen);
-    renderer.resize(640, 480);
+    PreparedRenderer prepared;
+    auto& [screen, renderer] = prepared;
     GlyphAtlas& glyphs = renderer.getGlyphs();
-    glyphs.prepareWhenIdle([&] { return renderer.getView().a; }, [&]() -> Canvas& { return *screen; });
-    IdleWork::getInstance().finish();
 
     const TextStyle outlined{.fontSize = 20, .outline = 2}, shadowed{.fontSize = 17, .shadow = Vec2(1, -1)};
     Label::prepareAhead("霾霰 寒鸦", outlined, glyphs);
@@ -74,6 +82,43 @@ TEST_F(EngineIdleWorkTest, NamesAskedForAheadAfterTheCommonGlyphsAreRasterisedIn
     root.addChild(Label::create("霾", {.fontSize = 20, .bold = true}));
     renderer.draw(root);
     EXPECT_GT(screen->getPasteCount(), pastes) << "a style not asked for";
+}
+
+TEST_F(EngineIdleWorkTest, AStyleDrawnOftenIsLearntAndItsCommonCharactersRasterisedInSpareTime) {
+    PreparedRenderer prepared;
+    auto& [screen, renderer] = prepared;
+    GlyphAtlas& glyphs = renderer.getGlyphs();
+    const std::u32string& common = commonCharacters();
+    const auto draw = [&](size_t from, size_t count, const TextStyle& style) {
+        root.addChild(Label::create(utf8::encode(common.substr(from, count)), style));
+        renderer.draw(root);
+        IdleWork::getInstance().finish();
+    };
+    const auto pastesOf = [&](size_t from, size_t count, const TextStyle& style) {
+        const uint64_t before = screen->getPasteCount();
+        draw(from, count, style);
+        return screen->getPasteCount() - before;
+    };
+
+    const TextStyle often{.fontSize = 17}, seldom{.fontSize = 24};
+    draw(200, 16, often);
+    EXPECT_EQ(glyphs.getLearntStyleCount(), 0u) << "nothing learnt before it is asked to learn";
+    glyphs.learnStyles();
+    draw(0, 16, often);
+    draw(0, 15, seldom);
+    root.addChild(Label::create("霾霰鸦麒麟饕餮魑魅魍魉蝙蝠蜘蛛螳", {.fontSize = 20}));
+    renderer.draw(root);
+    Label::prepareAhead(utf8::encode(common.substr(0, 20)), {.fontSize = 30}, glyphs);
+    IdleWork::getInstance().finish();
+    EXPECT_EQ(glyphs.getLearntStyleCount(), 1u)
+        << "not a style with few glyphs drawn, one prepared from the start, nor one asked for ahead";
+    EXPECT_EQ(pastesOf(100, 10, often), 0u) << "its other common characters were rasterised in spare time";
+    EXPECT_GT(pastesOf(100, 10, seldom), 0u);
+
+    for (const int size : {25, 26, 27}) draw(0, 16, {.fontSize = size});
+    EXPECT_EQ(glyphs.getLearntStyleCount(), 3u) << "a bound on what they hold";
+    EXPECT_EQ(pastesOf(300, 10, {.fontSize = 25}), 0u);
+    EXPECT_GT(pastesOf(300, 10, {.fontSize = 27}), 0u);
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ int crowdWidthLeaving(size_t room) {
 
 /// What a crowd 5,000 wide leaves beside nothing else: 5.6 MiB.
 constexpr size_t CROWD_ROOM = (120 << 20) - 4 * 6000 * 5000;
+/// Of the room for wants, what only small loose pictures take.
+constexpr size_t SMALL_PICTURES_ROOM = 2 << 20;
 
 /// Lets frames go by until `ready` holds or 500 have; true in the first case.
 bool decodeAheadUntil(Stage& stage, const std::function<bool()>& ready) {
@@ -144,7 +146,7 @@ TEST_F(EngineDrawingTest, PicturesAreDecodedInCaseTheyAreShownOnlyInTheRoomThatT
 TEST_F(EngineDrawingTest, AScreenThatOffersMoreThanTheRoomKeepsItsLikeliestAndDecodesNothingTwice) {
     prepareLargePicture(stage);
     for (const char* name : {"a.png", "b.png", "c.png", "new.png"}) Image(1024, 512).savePng(scratchFolder() / name);
-    saveCrowd(crowdWidthLeaving(CROWD_ROOM));  // room for two of those, 2 MiB each
+    saveCrowd(crowdWidthLeaving(CROWD_ROOM + SMALL_PICTURES_ROOM));  // room for two of those, 2 MiB each
     const TexturePtr crowd = textures.addImage("crowd.png");
     const auto offer = [&](const std::vector<std::string>& names) {
         textures.startWanting();
@@ -160,6 +162,20 @@ TEST_F(EngineDrawingTest, AScreenThatOffersMoreThanTheRoomKeepsItsLikeliestAndDe
     EXPECT_TRUE(textures.isReadyAhead("a.png")) << "kept as it was, not let go and decoded again";
     EXPECT_FALSE(textures.isReadyAhead("b.png")) << "the last of the offer made room for the new one";
     EXPECT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("new.png"); }));
+}
+
+TEST_F(EngineDrawingTest, SmallLoosePicturesWantedAheadHaveRoomOfTheirOwnAfterLargeOnesHaveTakenTheRest) {
+    prepareLargePicture(stage);
+    for (const char* name : {"a.png", "b.png"}) Image(1024, 512).savePng(scratchFolder() / name);
+    Image(128, 128).savePng(scratchFolder() / "icon.png");
+    saveCrowd(crowdWidthLeaving(2 * SMALL_PICTURES_ROOM));  // for two of those, 2 MiB each, not for the icon beside
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    textures.startWanting();
+    EXPECT_TRUE(textures.want("a.png"));
+    EXPECT_FALSE(textures.want("b.png")) << "it would take the small pictures' room";
+    EXPECT_TRUE(textures.wantLoose("icon.png")) << "asked for last, and in";
+    EXPECT_FALSE(textures.wantLoose("b.png")) << "a large loose picture has none of it";
+    EXPECT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("icon.png"); }));
 }
 
 TEST_F(EngineDrawingTest, ASmallLoosePictureWantedAheadWaitsDecodedForItsPageAndIsShownWithoutItsFile) {
@@ -205,8 +221,8 @@ TEST_F(EngineDrawingTest, APictureThatDoesNotFitLetsGoOfNothingAndLeavesItsRoomT
 TEST_F(EngineDrawingTest, AHeldPictureOutlastsTheRoundsOfWantsAndGoesFirstWhenThePicturesInUseNeedItsRoom) {
     prepareLargePicture(stage);  // 160,000 bytes decoded
     for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) Image(1024, 512).savePng(scratchFolder() / name);
-    Image(768, 512).savePng(scratchFolder() / "more.png");  // 1.5 MiB
-    saveCrowd(crowdWidthLeaving(CROWD_ROOM));
+    Image(1792, 512).savePng(scratchFolder() / "more.png");  // 3.5 MiB: 1.5 past the small pictures' room
+    saveCrowd(crowdWidthLeaving(CROWD_ROOM + SMALL_PICTURES_ROOM));
     TexturePtr crowd = textures.addImage("crowd.png");
     textures.holdAhead("large.png");
     ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyHeldAhead("large.png"); }));

@@ -1,5 +1,6 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/IdleWork.h"
@@ -15,6 +16,12 @@ constexpr int LARGEST_SIZE = 400;
 constexpr int WIDEST_OUTLINE = 16;
 /// Glyphs rasterised in spare time between two uploads of their pages.
 constexpr size_t IDLE_UPLOAD_EVERY = 16;
+/// Glyphs of one style rasterised as they were drawn, outside the preparation in spare time, after which the common
+/// characters are rasterised in that style too: the screens that were shown use it, and the panels that open over
+/// them may. A screen's own few words stay under it.
+constexpr int LEARNT_AFTER = 16;
+/// At most so many styles learnt, and only in the room left on the page in use: a page more would hold 4 MiB.
+constexpr size_t MOST_LEARNT = 3;
 /// Clear pixels round a glyph's texels, inside its picture: what lies between the glyphs on a page is never written,
 /// and smoothing at a glyph's edge reaches only its own ring.
 constexpr int RING = 1;
@@ -40,6 +47,18 @@ FontFace::Glyph grown(const FontFace::Glyph& glyph, int radius, int weight) {
     return {std::move(result), glyph.left - margin, glyph.top + margin};
 }
 
+/// Marks the glyphs rasterised meanwhile as prepared ahead, not drawn.
+class Preparing {
+public:
+    explicit Preparing(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Preparing() { flag_ = false; }
+    Preparing(const Preparing&) = delete;
+    Preparing& operator=(const Preparing&) = delete;
+
+private:
+    bool& flag_;
+};
+
 uint64_t nextGeneration() {
     static std::atomic<uint64_t> last{0};
     return ++last;
@@ -63,10 +82,53 @@ bool GlyphAtlas::isPrepared(char32_t character, const GlyphStyle& style) const {
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::get(char32_t character, const GlyphStyle& style, float pixelScale) {
-    const uint64_t key = keyOf(character, style, pixelScale);
+    return glyphOf(keyOf(character, style, pixelScale));
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::glyphOf(uint64_t key) {
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    if (learnsStyles_ && !preparing_) countOnDemand(key);
     FontFace::Glyph glyph = draw(key);
     return glyphs_[key] = glyph.image.empty() ? Glyph() : pack(key, std::move(glyph));
+}
+
+void GlyphAtlas::countOnDemand(uint64_t key) {
+    const auto style = static_cast<PixelStyle>(key);
+    if (++onDemand_[style] != LEARNT_AFTER || learnt_.size() >= MOST_LEARNT || pageFull_ || !pixelScale_) return;
+    // Those prepared from the start are not learnt again: what is missing of them is rare characters.
+    const float scale = pixelScale_();
+    if (std::ranges::any_of(commonGlyphStyles(), [&](const GlyphStyle& common) {
+            return static_cast<PixelStyle>(keyOf(0, common, scale)) == style;
+        })) {
+        return;
+    }
+    learnt_.push_back({style});
+    if (!learning_) prepareLearnt();
+}
+
+void GlyphAtlas::prepareLearnt() {
+    learntIdle_.restartLife();
+    learning_ = true;
+    IdleWork::add(learntIdle_, [this] {
+        const std::u32string& characters = commonCharacters();
+        for (size_t step = 0; step < IDLE_UPLOAD_EVERY && !pageFull_; ++step) {
+            // The style with the fewest done, the first learnt of those.
+            const auto next = std::ranges::min_element(learnt_, {}, &Learnt::done);
+            if (next == learnt_.end() || next->done == characters.size()) break;
+            const uint64_t key = uint64_t{characters[next->done++]} << 32 | next->style;
+            if (glyphs_.contains(key)) continue;
+            FontFace::Glyph glyph = draw(key);
+            if (!glyph.image.empty() && !fitsOnLastPage(glyph.image)) {
+                pageFull_ = true;
+            } else {
+                glyphs_[key] = glyph.image.empty() ? Glyph() : pack(key, std::move(glyph));
+            }
+        }
+        for (const auto& page : pages_) page->upload(canvas_(), false);
+        learning_ = !pageFull_ &&
+                    std::ranges::any_of(learnt_, [&](const Learnt& each) { return each.done < characters.size(); });
+        return learning_;
+    });
 }
 
 FontFace::Glyph GlyphAtlas::draw(uint64_t key) {
@@ -76,6 +138,12 @@ FontFace::Glyph GlyphAtlas::draw(uint64_t key) {
     const FontFace::Glyph plain = character > U' ' ? face.rasterise(character) : FontFace::Glyph();
     const int weight = (key & 1) != 0 ? 1 + size / 40 : 0;
     return plain.image.empty() ? FontFace::Glyph() : grown(plain, outline, weight);
+}
+
+bool GlyphAtlas::fitsOnLastPage(const Image& image) const {
+    if (pages_.empty()) return false;
+    if (rowUsed_ + image.width <= PAGE_SIDE) return rowTop_ + image.height <= PAGE_SIDE;
+    return rowTop_ + rowHeight_ + image.height <= PAGE_SIDE;
 }
 
 GlyphAtlas::Glyph GlyphAtlas::pack(uint64_t key, FontFace::Glyph glyph) {
@@ -121,8 +189,11 @@ void GlyphAtlas::prepareWhenIdle(std::function<float()> pixelScale, std::functio
         const std::vector<GlyphStyle>& styles = commonGlyphStyles();
         const size_t count = characters.size() * styles.size();
         const float scale = pixelScale_();
-        for (const size_t end = std::min(next + IDLE_UPLOAD_EVERY, count); next < end; ++next)
-            get(characters[next % characters.size()], styles[next / characters.size()], scale);
+        {
+            const Preparing preparing(preparing_);
+            for (const size_t end = std::min(next + IDLE_UPLOAD_EVERY, count); next < end; ++next)
+                get(characters[next % characters.size()], styles[next / characters.size()], scale);
+        }
         for (const auto& page : pages_) page->upload(canvas_(), false);
         return next < count;
     });
@@ -136,9 +207,12 @@ void GlyphAtlas::prepareAhead(std::u32string_view characters, const GlyphStyle& 
     wantedIdle_.restartLife();
     IdleWork::add(wantedIdle_, [this] {
         const float scale = pixelScale_();
-        for (size_t done = 0; done < IDLE_UPLOAD_EVERY && !wanted_.empty(); ++done) {
-            get(wanted_.front().first, wanted_.front().second, scale);
-            wanted_.pop_front();
+        {
+            const Preparing preparing(preparing_);
+            for (size_t done = 0; done < IDLE_UPLOAD_EVERY && !wanted_.empty(); ++done) {
+                get(wanted_.front().first, wanted_.front().second, scale);
+                wanted_.pop_front();
+            }
         }
         for (const auto& page : pages_) page->upload(canvas_(), false);
         return !wanted_.empty();

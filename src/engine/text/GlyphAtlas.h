@@ -49,9 +49,27 @@ public:
     void prepareAhead(std::u32string_view characters, const GlyphStyle& style);
     /// How many glyphs asked for ahead are still to be rasterised.
     size_t getWantedCount() const { return wanted_.size(); }
+    /// From now on counts the glyphs rasterised as they are drawn, by style, and learns the styles drawn often: once
+    /// the world is shown, whose screens and panels the styles are worth learning from, not the login screen's.
+    void learnStyles() { learnsStyles_ = true; }
+    /// How many styles it has learnt: those of which the screens shown so far had many glyphs rasterised as they
+    /// were drawn, whose common characters it then rasterises in spare time as it does the common styles', in the
+    /// room left on the page in use.
+    size_t getLearntStyleCount() const { return learnt_.size(); }
 
 private:
+    /// The part of a glyph's key that is its style in pixels: its size, outline and weight.
+    using PixelStyle = uint32_t;
+
     static uint64_t keyOf(char32_t character, const GlyphStyle& style, float pixelScale);
+    const Glyph& glyphOf(uint64_t key);
+    /// Counts a glyph rasterised as it was drawn, and learns its style when it has had enough of them.
+    void countOnDemand(uint64_t key);
+    /// Rasterises in spare time the common characters in the styles learnt, a character of each in turn, so that they
+    /// share the room left on the page in use, until it is full.
+    void prepareLearnt();
+    /// Whether the glyph's picture goes onto the last page, neither starting a page nor going past one.
+    bool fitsOnLastPage(const Image& image) const;
     /// The glyph of a key, grown by its outline and weight, inside a clear ring.
     FontFace::Glyph draw(uint64_t key);
     Glyph pack(uint64_t key, FontFace::Glyph glyph);
@@ -69,4 +87,19 @@ private:
     std::deque<std::pair<char32_t, GlyphStyle>> wanted_;
     Owner idle_;
     Owner wantedIdle_;
+    /// Rasterised by `get` as they were drawn, by style; not those of the preparation in spare time.
+    std::unordered_map<PixelStyle, int> onDemand_;
+    /// A style learnt, and how many of the common characters, the commonest first, are rasterised in it.
+    struct Learnt {
+        PixelStyle style;
+        size_t done = 0;
+    };
+    /// The first learnt first.
+    std::vector<Learnt> learnt_;
+    bool learning_ = false;
+    bool learnsStyles_ = false;
+    /// The styles learnt filled the page in use: no more are learnt.
+    bool pageFull_ = false;
+    bool preparing_ = false;
+    Owner learntIdle_;
 };

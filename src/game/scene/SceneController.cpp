@@ -1,6 +1,8 @@
 #include "game/scene/SceneController.h"
 
 #include "config/MapGrid.h"
+#include "engine/Stage.h"
+#include "engine/text/GlyphAtlas.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/DisplaySwitches.h"
@@ -125,6 +127,7 @@ void SceneController::announceEntry(bool transferred) {
     checkSafeArea();
     if (std::exchange(loggingIn_, false)) {
         hasEntered_ = gameGlobal().alreadyEnterGame = true;
+        Stage::getInstance().getGlyphs().learnStyles();
         gameGlobal().alreadyEnterTime = gameGlobal().serverTime;
         closePanel(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
         dispatchEvent<EventType::GAME_ENTER>();
