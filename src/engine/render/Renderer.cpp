@@ -14,7 +14,7 @@ namespace {
 constexpr float NARROWEST = 960;
 constexpr float WIDEST = 1680;
 /// Regions that cover more of the screen than this are drawn as one screen, which costs less than many cuts.
-constexpr double MOST_REDRAWN_SHARE = 0.6;
+constexpr double MOST_REDRAWN_SHARE = 0.8;
 /// Past this share of the squares changed, as on entering a map, what differs in them is not looked for: the regions
 /// round it would nearly always pass the share above, and the screen is drawn whole.
 constexpr double MOST_CHANGED_SQUARES = 0.9;
@@ -97,13 +97,18 @@ bool Renderer::draw(Node& root) {
     }
     std::swap(collected_, shown_);
     drawnShare_ = 1;
+    Drawn& drawn = lastDrawnFrame();
+    drawn = {.regions = 1, .share = 1};
     if (!screen_) {
         shown_.rasterise(getCanvas(), BACKGROUND);
+        drawn.pastes = getCanvas().getPasteCount();
         seen();
         return true;
     }
     shown_.upload(*screen_);
     if (const auto regions = regionsToRedraw()) {
+        drawn.regions = static_cast<int>(regions->size());
+        drawn.share = drawnShare_;
         for (const PixelRect& region : *regions) {
             screen_->fill(region, BACKGROUND);
             shown_.submit(*screen_, region);
@@ -115,6 +120,7 @@ bool Renderer::draw(Node& root) {
         screen_->present();
     }
     overwritesShown_ = TexturePage::getOverwriteCount();
+    drawn.pastes = getCanvas().getPasteCount();
     seen();
     return true;
 }
@@ -126,9 +132,19 @@ std::optional<std::vector<PixelRect>> Renderer::regionsToRedraw() {
     double area = 0;
     for (const PixelRect& region : *regions) area += static_cast<double>(region.width) * region.height;
     const double share = area / (static_cast<double>(width_) * height_);
+    lastDrawnFrame().changedShare = share;
     if (share > MOST_REDRAWN_SHARE) return {};
     drawnShare_ = share;
     return regions;
+}
+
+Renderer::Drawn& Renderer::lastDrawnFrame() {
+    static Drawn drawn;
+    return drawn;
+}
+
+const Renderer::Drawn& Renderer::lastDrawn() {
+    return lastDrawnFrame();
 }
 
 Image Renderer::screenshot(Node& root) {
