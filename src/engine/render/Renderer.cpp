@@ -14,7 +14,7 @@ namespace {
 constexpr float NARROWEST = 960;
 constexpr float WIDEST = 1680;
 /// Regions that cover more of the screen than this are drawn as one screen, which costs less than many cuts.
-constexpr double MOST_REDRAWN_SHARE = 0.8;
+constexpr double MOST_REDRAWN_SHARE = 0.6;
 /// Past this share of the squares changed, as on entering a map, what differs in them is not looked for: the regions
 /// round it would nearly always pass the share above, and the screen is drawn whole.
 constexpr double MOST_CHANGED_SQUARES = 0.9;
