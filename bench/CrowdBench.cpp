@@ -1,6 +1,7 @@
 #include <unistd.h>
 #include <ctime>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "Frames.h"
@@ -8,6 +9,8 @@
 #include "Target.h"
 #include "base/Random.h"
 #include "engine/IdleWork.h"
+#include "engine/TexturePage.h"
+#include "engine/render/Renderer.h"
 #include "gallery/FreshClient.h"
 #include "gallery/LocalWorld.h"
 #include "game/battle/CombatEffects.h"
@@ -19,7 +22,9 @@
 namespace {
 
 constexpr int CROWD = 100;
-constexpr int WARM_UP_FRAMES = 180, FRAMES = 1200;
+constexpr int WARM_UP_FRAMES = 180;
+/// `BENCH_FRAMES` measures that many instead, as under a profiler.
+const int FRAMES = std::getenv("BENCH_FRAMES") ? std::max(std::atoi(std::getenv("BENCH_FRAMES")), 1) : 1200;
 constexpr int64_t FIRST_ID = 900'000;
 constexpr int64_t MONSTER_TYPES[] = {10020001, 10020002, 10020003, 10030003, 10070001, 10070002};
 
@@ -102,17 +107,40 @@ Figures measure(int count) {
     std::vector<double> times;
     gallery::LocalWorld world;
     world.enter();
+    // The same crowd doing the same things in every run, so that two builds draw the same frames.
+    Random::seed(FIRST_ID);
     const std::vector<Actor*> crowd = gather(world, count);
     double processorSeconds = 0;
+    if (!Stage::getInstance().hasWindow()) openPlayersWindow();
+    // `BENCH_FRAME_LOG=file` writes a line for each measured frame: what it did beside what it took.
+    const char* logName = std::getenv("BENCH_FRAME_LOG");
+    const std::unique_ptr<FILE, int (*)(FILE*)> log(logName ? std::fopen(logName, "w") : nullptr, std::fclose);
+    if (log) {
+        fmt::print(log.get(),
+                   "frame ms stir_ms tick_ms draw_ms processor_ms drawn regions drawn_share changed_share whole "
+                   "pastes page_growths pictures_left_out\n");
+    }
     for (int frame = -WARM_UP_FRAMES; frame < FRAMES; ++frame) {
         // Pictures join their shared pages only when they are decoded.
         if (frame < 0 && frame % 30 == 0) Stage::getInstance().screenshot();
         const double processorBefore = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        const uint64_t pastesBefore = Renderer::lastDrawn().pastes, growthsBefore = TexturePage::getGrowthCount();
+        double stirMs = 0, tickMs = 0, drawMs = 0;
+        bool drew = false;
         const double took = millisecondsOf([&] {
-            stir(crowd);
-            runFrame();
+            stirMs = millisecondsOf([&] { stir(crowd); });
+            tickMs = millisecondsOf([&] { Stage::getInstance().tick(1.f / 60); });
+            drawMs = millisecondsOf([&] { drew = Stage::getInstance().draw(); });
         });
         if (frame < 0) continue;
+        if (log) {
+            const Renderer::Drawn& drawn = Renderer::lastDrawn();
+            fmt::print(log.get(), "{} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {:d} {} {:.3f} {:.3f} {:d} {} {} {}\n", frame,
+                       took, stirMs, tickMs, drawMs, (secondsOf(CLOCK_PROCESS_CPUTIME_ID) - processorBefore) * 1000,
+                       drew, drawn.regions, drawn.share, drawn.changedShare, drawn.share == 1,
+                       drawn.pastes - pastesBefore, TexturePage::getGrowthCount() - growthsBefore,
+                       Stage::getInstance().getPicturesLeftOut());
+        }
         processorSeconds += secondsOf(CLOCK_PROCESS_CPUTIME_ID) - processorBefore;
         times.push_back(took);
         // Batched again outside the frame's time: what has been drawn.

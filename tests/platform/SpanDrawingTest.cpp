@@ -730,4 +730,49 @@ TEST(SpanDrawingTest, APageOfPastesShowsClearWhereNoPasteHoldsAllThatAQuadReads)
     EXPECT_FALSE(canvas->readPixels().bytes == background.bytes);
 }
 
+// A picture kept whole is read by its blocks, a stretch of blocks alike at a time, found eight blocks at a go: rows
+// whose stretches of clear, opaque and mixed blocks are one to past two eights long, each row's kinds in another order,
+// copied plain and mirrored under clips that begin and end inside a block and inside a stretch, must draw what the
+// same copy draws blending every pixel of its rows.
+TEST(SpanDrawingTest, LongStretchesOfBlocksAlikeDrawAsEveryPixelBlended) {
+    constexpr int WIDTH = 301, HEIGHT = 6, BLOCK = spans::Coverage::BLOCK;
+    constexpr int STRETCHES[] = {9, 1, 17, 8, 3, 12, 2, 16, 7, 1, 1, 10};
+    std::vector<uint32_t> words(static_cast<size_t>(WIDTH) * HEIGHT);
+    const spans::Pixels source{words.data(), WIDTH, HEIGHT, WIDTH};
+    for (int y = 0; y < HEIGHT; ++y) {
+        int stretch = 0, left = STRETCHES[0];
+        for (int block = 0; block * BLOCK < WIDTH; ++block) {
+            if (left-- == 0) left = STRETCHES[++stretch % std::size(STRETCHES)] - 1;
+            const int kind = (stretch + y) % 3;  // clear, opaque, then mixed
+            for (int x = block * BLOCK; x < std::min(WIDTH, (block + 1) * BLOCK); ++x) {
+                const uint8_t alpha = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<uint8_t>(60 + x % 7 * 20);
+                *source.at(x, y) = spans::premultiplied({uint8_t(x), uint8_t(7 * y), 200, alpha});
+            }
+        }
+    }
+    std::vector<uint8_t> blocks(static_cast<size_t>(spans::Coverage::strideFor(WIDTH)) * HEIGHT);
+    const spans::Coverage coverage{blocks.data(), spans::Coverage::strideFor(WIDTH)};
+    coverage.update(source, {0, 0, WIDTH, HEIGHT});
+    constexpr PixelRect CLIPS[] = {{0, 0, 320, HEIGHT}, {16, 0, 250, HEIGHT}, {83, 1, 141, 4}, {150, 0, 9, HEIGHT}};
+    for (const PixelRect& clip : CLIPS) {
+        for (const bool mirrored : {false, true}) {
+            const auto drawn = [&](const spans::Coverage& read) {
+                std::vector<uint32_t> screen(320 * HEIGHT);
+                for (size_t i = 0; i < screen.size(); ++i)
+                    screen[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u) >> 8;
+                const spans::Pixels target{screen.data(), 320, HEIGHT, 320};
+                spans::copy(target, {.clip = clip}, source,
+                            {.from = {0, 0, WIDTH, HEIGHT},
+                             .to = {11, 0, WIDTH, HEIGHT},
+                             .flipX = mirrored,
+                             .top = {255, 255, 255, 255},
+                             .bottom = {255, 255, 255, 255}},
+                            read);
+                return screen;
+            };
+            EXPECT_TRUE(drawn(coverage) == drawn({})) << clip.x << " " << clip.width << " " << mirrored;
+        }
+    }
+}
+
 }  // namespace

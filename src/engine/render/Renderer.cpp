@@ -138,13 +138,18 @@ bool Renderer::draw(Node& root) {
     }
     std::swap(collected_, shown_);
     drawnShare_ = 1;
+    Drawn& drawn = lastDrawnFrame();
+    drawn = {.regions = 1, .share = 1};
     if (!screen_) {
         shown_.rasterise(getCanvas(), BACKGROUND);
+        drawn.pastes = getCanvas().getPasteCount();
         seen();
         return true;
     }
     shown_.upload(*screen_);
     if (const auto redrawn = regionsToRedraw()) {
+        drawn.regions = static_cast<int>(redrawn->regions.size());
+        drawn.share = drawnShare_;
         // The top lies over the whole screen: over what the screen shows where nothing under it changed, and where
         // something did, with all the rest in the regions drawn again.
         if (redrawn->top) {
@@ -165,6 +170,7 @@ bool Renderer::draw(Node& root) {
         screen_->present();
     }
     overwritesShown_ = TexturePage::getOverwriteCount();
+    drawn.pastes = getCanvas().getPasteCount();
     seen();
     return true;
 }
@@ -192,9 +198,19 @@ std::optional<std::vector<PixelRect>> Renderer::within(std::optional<std::vector
     double area = 0;
     for (const PixelRect& region : *regions) area += static_cast<double>(region.width) * region.height;
     const double share = area / (static_cast<double>(width_) * height_);
+    lastDrawnFrame().changedShare = share;
     if (share > MOST_REDRAWN_SHARE) return {};
     drawnShare_ = share;
     return regions;
+}
+
+Renderer::Drawn& Renderer::lastDrawnFrame() {
+    static Drawn drawn;
+    return drawn;
+}
+
+const Renderer::Drawn& Renderer::lastDrawn() {
+    return lastDrawnFrame();
 }
 
 Image Renderer::screenshot(Node& root) {

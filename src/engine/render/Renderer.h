@@ -47,6 +47,14 @@ public:
     /// The share of the screen that the last drawn frame drew again: 1 for all of it. A dim and what lies over it,
     /// drawn by themselves over the picture on screen, do not count (see draw).
     double getDrawnShare() const { return drawnShare_; }
+    /// What the last frame drawn did, on whichever renderer drew it: for the benchmarks' record of each frame.
+    struct Drawn {
+        int regions = 0;          // drawn again, one where the whole screen was
+        double share = 0;         // of the screen, drawn again
+        double changedShare = 0;  // of the screen, of the regions round what changed; 0 where they were not looked for
+        uint64_t pastes = 0;      // the pictures written into its canvas's textures, in all, up to its end
+    };
+    static const Drawn& lastDrawn();
     Image screenshot(Node& root);
     Image renderNode(Node& node);
     /// The pictures that the first drawing of `node`, placed as if the screen were its parent, would decode. It need
@@ -80,6 +88,7 @@ private:
         bool operator==(const Counts&) const = default;
     };
     Counts countsNow();
+    static Drawn& lastDrawnFrame();
 
     Canvas* screen_ = nullptr;
     std::unique_ptr<Canvas> offscreen_;

@@ -1,8 +1,6 @@
 #include "platform/window/Slots.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstring>
 
 namespace spans {
 
@@ -38,24 +36,6 @@ enum PixelKind : uint8_t { CLEAR_PIXEL, MIXED_PIXEL, OPAQUE_PIXEL };
 void kindsOf(const uint32_t* __restrict pixels, uint8_t* __restrict kinds, int count) {
     for (int x = 0; x < count; ++x)
         kinds[x] = static_cast<uint8_t>(static_cast<int>(pixels[x] != 0) + static_cast<int>(pixels[x] >> 24 == 0xFF));
-}
-
-/// Where the stretch of one kind that begins at `x` ends, looked for eight pixels at a time: a frame's rows are long
-/// stretches, and looking at each pixel in turn cost more than all the rest of a paste.
-int endOfStretch(const uint8_t* kinds, int x, int width) {
-    const uint64_t alike = 0x0101010101010101u * kinds[x];
-    int end = x + 1;
-    for (; end + 8 <= width; end += 8) {
-        uint64_t eight = 0;
-        std::memcpy(&eight, kinds + end, sizeof eight);
-        if (const uint64_t differ = eight ^ alike; differ != 0) {
-            const int first =
-                std::endian::native == std::endian::little ? std::countr_zero(differ) : std::countl_zero(differ);
-            return end + first / 8;
-        }
-    }
-    while (end < width && kinds[end] == kinds[x]) ++end;
-    return end;
 }
 
 }  // namespace
@@ -199,7 +179,7 @@ std::shared_ptr<const Slots::Runs> Slots::runsOf(const Pixels& own) {
         row.clear();
         kindsOf(pixels, kinds.data(), own.width);
         for (int x = 0; x < own.width;) {
-            const int end = endOfStretch(kinds.data(), x, own.width);
+            const int end = endOfAlike(kinds.data(), x, own.width);
             if (kinds[x] != CLEAR_PIXEL) {
                 row.push_back({static_cast<uint16_t>(x), static_cast<uint16_t>(end - x), kinds[x] == OPAQUE_PIXEL});
             }

@@ -171,14 +171,18 @@ struct Faded {
 };
 struct Tinted {
     Tint tint;
+    /// A pixel's factors, each in the 16-bit lane of its channel's place in memory: worked out once a copy, not once a
+    /// run.
+    uint64_t lanes;
+
+    explicit Tinted(const Tint& given)
+        : tint(given),
+          lanes(uint64_t{given.blue} | uint64_t{given.green} << 16 | uint64_t{given.red} << 32 |
+                uint64_t{given.alpha} << 48) {}
     uint32_t operator()(uint32_t pixel) const { return tint.apply(pixel); }
 #if defined(__SSE2__)
     Vector operator()(Vector pixels) const {
-        const auto [red, green, blue, alpha] = tint;
-        const Vector factors =
-            _mm_set_epi16(static_cast<int16_t>(alpha), static_cast<int16_t>(red), static_cast<int16_t>(green),
-                          static_cast<int16_t>(blue), static_cast<int16_t>(alpha), static_cast<int16_t>(red),
-                          static_cast<int16_t>(green), static_cast<int16_t>(blue));
+        const Vector factors = _mm_set1_epi64x(static_cast<int64_t>(lanes));
         return scaledChannels(pixels, factors, factors);
     }
 #endif
@@ -285,10 +289,8 @@ inline Eight tintedEight(const Faded& faded, Eight pixels) {
 }
 
 inline Eight tintedEight(const Tinted& tinted, Eight pixels) {
-    const auto [red, green, blue, alpha] = tinted.tint;
     // Each 64 bits one pixel's factors, in the channels' order in memory.
-    const Eight factors = _mm256_set1_epi64x(
-        static_cast<int64_t>(uint64_t{blue} | uint64_t{green} << 16 | uint64_t{red} << 32 | uint64_t{alpha} << 48));
+    const Eight factors = _mm256_set1_epi64x(static_cast<int64_t>(tinted.lanes));
     return scaledChannelsEight(pixels, factors, factors);
 }
 
@@ -494,17 +496,16 @@ void visibleRuns(const Coverage& coverage, int y, int first, int count, const Vi
     }
     if (!coverage.blocks) return visit(first, count, false);
     constexpr int COVERAGE_BLOCK = Coverage::BLOCK;
-    // The block of `first`, from which the others of the row are counted; the blocks begin at `left`.
+    // The blocks of the row from that of `first`, which count from `left`; a stretch of blocks alike is one run.
     const uint8_t* const blocks = coverage.at(first, y);
-    const int left = coverage.left, base = (first - left) / COVERAGE_BLOCK;
-    const auto kindAt = [&](int x) { return blocks[(x - left) / COVERAGE_BLOCK - base]; };
-    const int end = first + count;
-    for (int at = first; at < end;) {
-        const uint8_t kind = kindAt(at);
-        int next = std::min(left + ((at - left) / COVERAGE_BLOCK + 1) * COVERAGE_BLOCK, end);
-        while (next < end && kindAt(next) == kind) next = std::min(next + COVERAGE_BLOCK, end);
-        if (kind != Coverage::CLEAR) visit(at, next - at, kind == Coverage::OPAQUE);
-        at = next;
+    const int left = coverage.left, base = (first - left) / COVERAGE_BLOCK, end = first + count;
+    const int blockCount = (end - 1 - left) / COVERAGE_BLOCK - base + 1;
+    for (int block = 0, at = first; block < blockCount;) {
+        const int next = endOfAlike(blocks, block, blockCount);
+        const int to = std::min(left + (base + next) * COVERAGE_BLOCK, end);
+        if (blocks[block] != Coverage::CLEAR) visit(at, to - at, blocks[block] == Coverage::OPAQUE);
+        at = to;
+        block = next;
     }
 }
 
@@ -624,6 +625,22 @@ void prefetchRow(const Pixels& source, const Coverage& coverage, int line, int f
     }
 }
 
+/// Asks for the runs of the rows from `first` to `last` (either way round), and for where each row's runs begin: a
+/// figure's frame keeps them apart from its pixels, a few cache lines that the copy would otherwise wait for one
+/// after the other as it reaches each, while the pixels of its rows follow each other and are fetched ahead.
+void prefetchRuns(const Coverage& coverage, int first, int last) {
+    if (!coverage.rowRuns) return;
+    constexpr int LINE_BYTES = 64, MOST_LINES = 32;
+    const auto ask = [&](const void* from, const void* to) {
+        const char *begin = static_cast<const char*>(from), *end = static_cast<const char*>(to);
+        for (int lines = 0; begin < end && lines < MOST_LINES; begin += LINE_BYTES, ++lines) __builtin_prefetch(begin);
+    };
+    const uint32_t* const rows = coverage.rowRuns - coverage.top;
+    const auto [low, high] = std::minmax(first, last);
+    ask(rows + low, rows + high + 2);
+    ask(coverage.runs + rows[low], coverage.runs + rows[high + 1]);
+}
+
 /// The rows of a copy at its own size: `source` column `start` goes to the first column of `cut`, and the columns
 /// run down from it where the copy is mirrored. `drawRow(out, line)` draws the row `out` of the target from the
 /// source row `line`.
@@ -646,6 +663,7 @@ void eachRowAtOwnSize(const Pixels& target, const Pixels& source, const Coverage
     // A figure's frame kept in a run of its own is fetched ahead by the processor as it is read. Every picture kept
     // whole is asked for ahead, the panels' pages too, whose rows of 1,024 pixels each begin a fresh page of memory.
     if (source.held.width > 0) {
+        prefetchRuns(coverage, lineOf(cut.y), lineOf(end - 1));
         for (int y = cut.y; y < end; ++y) {
             if (y + PREFETCH_ROWS < end) prefetchTarget(y + PREFETCH_ROWS);
             drawRow(target.row(y) + cut.x, y, lineOf(y));
@@ -663,37 +681,34 @@ void eachRowAtOwnSize(const Pixels& target, const Pixels& source, const Coverage
     }
 }
 
-/// A copy at its own size, every row with the same tint: the choice of how its runs are drawn is made once.
-void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy,
-                   const Coverage& coverage, const PixelRect& cut) {
-    const int start = copy.from.x + (copy.flipX ? copy.to.width - 1 - (cut.x - copy.to.x) : cut.x - copy.to.x);
-    const int lowest = copy.flipX ? start - cut.width + 1 : start;
-    const auto outOf = [&](uint32_t* out, int first, int count) {
-        return out + (copy.flipX ? start - (first + count - 1) : first - start);
+/// A copy at its own size, every row with the same tint: the choice of how its runs are drawn, and whether they are
+/// mirrored, is made once.
+template <bool FLIP_X>
+void copyAtOwnSizeMirrored(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy,
+                           const Coverage& coverage, const PixelRect& cut) {
+    constexpr int STEP = FLIP_X ? -1 : 1;
+    const int start = copy.from.x + (FLIP_X ? copy.to.width - 1 - (cut.x - copy.to.x) : cut.x - copy.to.x);
+    const int lowest = FLIP_X ? start - cut.width + 1 : start;
+    const Vectors vectors = paint.vectors;
+    const auto outOf = [start](uint32_t* out, int first, int count) {
+        return out + (FLIP_X ? start - (first + count - 1) : first - start);
+    };
+    // The source pixel that the run's first target pixel shows.
+    const auto inOf = [&source](int first, int count, int line) {
+        return source.at(FLIP_X ? first + count - 1 : first, line);
     };
     const auto plainRow = [&](uint32_t* out, int line) {
         visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool opaque) {
-            uint32_t* const into = outOf(out, first, count);
-            const uint32_t* const in = source.at(first, line);
-            if (opaque && copy.flipX) {
-                copyRun<-1>(into, in + count - 1, count, paint.vectors);
-            } else if (opaque) {
-                copyRun<1>(into, in, count, paint.vectors);
-            } else if (copy.flipX) {
-                coverRow<-1>(into, in + count - 1, count, paint.vectors);
+            if (opaque) {
+                copyRun<STEP>(outOf(out, first, count), inOf(first, count, line), count, vectors);
             } else {
-                coverRow<1>(into, in, count, paint.vectors);
+                coverRow<STEP>(outOf(out, first, count), inOf(first, count, line), count, vectors);
             }
         });
     };
     const auto blendedRow = [&](uint32_t* out, int line, const auto& blend) {
         visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool) {
-            uint32_t* const into = outOf(out, first, count);
-            if (copy.flipX) {
-                blendRun<-1>(into, source.at(first + count - 1, line), count, blend, paint.vectors);
-            } else {
-                blendRun<1>(into, source.at(first, line), count, blend, paint.vectors);
-            }
+            blendRun<STEP>(outOf(out, first, count), inOf(first, count, line), count, blend, vectors);
         });
     };
     const auto rowWith = [&](uint32_t* out, int line, Color tint) {
@@ -714,6 +729,12 @@ void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& sourc
         eachRowAtOwnSize(target, source, coverage, copy, cut, lowest,
                          [&](uint32_t* out, int, int line) { blendedRow(out, line, blend); });
     });
+}
+
+void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy,
+                   const Coverage& coverage, const PixelRect& cut) {
+    if (copy.flipX) return copyAtOwnSizeMirrored<true>(target, paint, source, copy, coverage, cut);
+    copyAtOwnSizeMirrored<false>(target, paint, source, copy, coverage, cut);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "base/Color.h"
 #include "platform/window/Canvas.h"
@@ -54,6 +56,24 @@ inline PixelRect intersection(const PixelRect& a, const PixelRect& b) {
     const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
     const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+/// Where the stretch of bytes alike that begins at `x` ends, before `end`: looked at eight at a time, since the
+/// stretches of a row's kinds of pixels, or of blocks, are mostly long ones. Inline: a copy asks for every row.
+inline int endOfAlike(const uint8_t* bytes, int x, int end) {
+    const uint64_t alike = 0x0101010101010101u * bytes[x];
+    int at = x + 1;
+    for (; at + 8 <= end; at += 8) {
+        uint64_t eight = 0;
+        std::memcpy(&eight, bytes + at, sizeof eight);
+        if (const uint64_t differ = eight ^ alike; differ != 0) {
+            const int first =
+                std::endian::native == std::endian::little ? std::countr_zero(differ) : std::countl_zero(differ);
+            return at + first / 8;
+        }
+    }
+    while (at < end && bytes[at] == bytes[x]) ++at;
+    return at;
 }
 
 inline bool isEmpty(const PixelRect& rect) {
