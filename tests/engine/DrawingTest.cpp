@@ -423,12 +423,16 @@ TEST_F(EngineDrawingTest, AKeptPictureIsPaintedAnewWhenAnythingThatItShowsChange
         const auto screen = Canvas::createOffscreen(1280, 720);
         renderer.setScreen(*screen);
         renderer.resize(1280, 720);
-        // A picture keeps its quads once it has painted the same in the frames before; the first frame may differ.
+        // A picture keeps its quads once it has painted the same in the frames before; the first frame may differ,
+        // and what it uploads changes what the second paints. A frame in which nothing changed is not painted but in
+        // a build with assertions, which paints it to check it, so here each frame is painted in every build.
         for (int frame = 0; frame < 4; ++frame) {
             stage.tick(0.1f);
             renderer.draw(root);
+            renderer.collect(root);
         }
-        EXPECT_EQ(renderer.getKeptQuadCount(), renderer.collect(root).getQuadCount()) << name;
+        const int quads = renderer.collect(root).getQuadCount();
+        EXPECT_EQ(renderer.getKeptQuadCount(), quads) << name;
         const Image before = screen->readPixels();
         change(scene);
         stage.tick(0.1f);

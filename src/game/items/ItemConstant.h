@@ -19,7 +19,7 @@ enum WearPosition {
     EQUIP_POS_GLORY_TOKEN = 802,
 };
 
-/// Items that the client treats in a way of their own.
+/// Items that the client treats in a way of their own, which the local server's rules name as well.
 namespace ItemId {
 inline constexpr int64_t MEDICINE = 24000101;
 inline constexpr int64_t MEDICINE_PACK = 20500101;
@@ -32,6 +32,15 @@ inline constexpr int64_t ALCHEMY_SCROLL = 20000635;
 inline constexpr int64_t RENAME_CARD = 1261320;
 inline constexpr int64_t CLASS_CHANGE_TOKEN = 21700201;
 inline constexpr int64_t HORN = 2450004;
+inline constexpr int64_t DEPOT_EXTENSION = 20000201;
+inline constexpr int64_t TRACE_CARD = 1261321;
+inline constexpr int64_t FORGING_STONE = 20000603;
+inline constexpr int64_t RECYCLE_STONE = 22010001;
+inline constexpr int64_t ALCHEMY_POTION = 20000632;
+inline constexpr int64_t GROUP_BUY_VOUCHER = 1222102;
+/// The festival's token, which buys in its exchange and is the feast's meal ticket.
+inline constexpr int64_t HOLIDAY_TOKEN = 20503004;
+inline constexpr int64_t HOLIDAY_BOMB = 20503007;
 }  // namespace ItemId
 
 /// Values of the item table's `kind`.

@@ -11,6 +11,7 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "game/items/ItemConstant.h"
 #include "tables/itemVO.h"
 
 namespace devserver {
@@ -18,7 +19,6 @@ namespace {
 
 using namespace moxproto;
 
-constexpr int64_t HORN = 2450004;
 // Rows of showOff.
 constexpr int64_t WELCOME = 20, MILESTONE = 21;
 constexpr int LEVELS_PER_MILESTONE = 100;
@@ -186,7 +186,7 @@ void Chat::describeGoods(Player& player, const m_chat_get_goods_tos& request) {
 void Chat::blowHorn(Player& player, const m_broadcast_laba_tos& request) {
     if (request.content().size() > MAX_CHAT_LINE_BYTES) return chatRefuse(player, TOO_LONG);
     const Goods* horn = Bag::container(player).find(request.laba_id());
-    if (!horn || horn->typeid_() != HORN) return chatRefuse(player, "您没有小喇叭");
+    if (!horn || horn->typeid_() != ItemId::HORN) return chatRefuse(player, "您没有小喇叭");
     domain<Bag>().consume(player, request.laba_id(), 1);
     m_broadcast_laba_toc line;
     line.set_content(request.content());

@@ -44,7 +44,7 @@ void m_achievement_update_toc(const moxproto::m_achievement_update_toc& push) {
 }
 
 void m_achievement_reward_toc(const moxproto::m_achievement_reward_toc& reply) {
-    apply({statusOf(reply, AchievementEntry::CLAIMED)}, false);
+    apply({statusOf(reply, CLAIM_CLAIMED)}, false);
 }
 
 void m_achievement_medal_toc(const moxproto::m_achievement_medal_toc& reply) {

@@ -8,11 +8,6 @@
 
 namespace {
 
-/// The place of a state in the list: claimable first, claimed last.
-int rankOf(int status) {
-    return status == AchievementEntry::CLAIMABLE ? 0 : status == AchievementEntry::NOT_YET ? 1 : 2;
-}
-
 /// The second field of a cost, when it is there.
 std::optional<int64_t> amountOf(const std::vector<int64_t>& cost) {
     if (cost.size() < 2) return std::nullopt;
@@ -40,7 +35,7 @@ void AchievementModel::updateAchievementInfo(const std::vector<AchievementStatus
 const std::vector<AchievementEntry>& AchievementModel::getAchievementClassifyID(int64_t category) {
     auto& entries = tAchiData[category];
     std::ranges::stable_sort(entries, {}, [](const AchievementEntry& entry) {
-        return std::pair{rankOf(entry.reward_status), entry.row.eventID()};
+        return std::pair{claimRank(entry.reward_status), entry.row.eventID()};
     });
     return entries;
 }
@@ -48,8 +43,7 @@ const std::vector<AchievementEntry>& AchievementModel::getAchievementClassifyID(
 int AchievementModel::getAchievementRedNumClassifyID(int64_t category) const {
     const auto found = tAchiData.find(category);
     if (found == tAchiData.end()) return 0;
-    return static_cast<int>(
-        std::ranges::count(found->second, int{AchievementEntry::CLAIMABLE}, &AchievementEntry::reward_status));
+    return static_cast<int>(std::ranges::count(found->second, int{CLAIM_CLAIMABLE}, &AchievementEntry::reward_status));
 }
 
 int AchievementModel::getHeroTipNum() const {

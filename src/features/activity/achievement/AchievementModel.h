@@ -6,14 +6,14 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
 #include "features/activity/achievement/AchievementEvents.h"
 #include "tables/achievement.h"
 #include "ui/model/BaseModel.h"
 
 struct AchievementEntry {
-    enum Status { NOT_YET = 0, CLAIMABLE = 1, CLAIMED = 2 };
     gameconfig::achievementRow row;
-    int reward_status = NOT_YET;
+    int reward_status = CLAIM_UNMET;
 };
 
 /// The achievements of the six categories with their states, and the line of ten medals they buy.

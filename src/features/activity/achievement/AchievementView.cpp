@@ -59,14 +59,14 @@ void fillEntry(TableCell& cell, const AchievementEntry& entry) {
     cell.setPicture("icon", "#achievement/" + icon + ".png");
     cell.setText("points", "成就积分:" + text::number(row.rewardGoal()), ui::color::white);
     cell.setText("ingots", "元宝:" + text::number(row.rewardSilver()), ui::color::white);
-    const bool claimable = entry.reward_status == AchievementEntry::CLAIMABLE;
+    const bool claimable = entry.reward_status == CLAIM_CLAIMABLE;
     cell.place("claim", ui::newGreen3Button("领取奖励",
                                             [classify = row.classifyID(), event = row.eventID()] {
                                                 AchievementController::m_achievement_reward_tos(classify, event);
                                             }))
         .setVisibleEnable(claimable);
-    cell.setPicture("state", entry.reward_status == AchievementEntry::CLAIMED ? "#achievement/yiwancheng.png"
-                                                                              : "#achievement/weidacheng.png");
+    cell.setPicture(
+        "state", entry.reward_status == CLAIM_CLAIMED ? "#achievement/yiwancheng.png" : "#achievement/weidacheng.png");
     cell.setShown({"state"}, !claimable);
 }
 

@@ -130,7 +130,7 @@ double todayRewardProgress(const std::vector<TodayRewardBox>& boxes, int64_t tod
     if (n == 0) return 0;
     int last = 0;
     for (int i = 1; i <= n; ++i) {
-        if (boxes[i - 1].state != TodayRewardBox::NOT_YET) last = i;
+        if (boxes[i - 1].state != CLAIM_UNMET) last = i;
     }
     if (last == n) return 100;
     const double prev = last == 0 ? 0 : static_cast<double>(boxes[last - 1].times);
@@ -141,7 +141,7 @@ double todayRewardProgress(const std::vector<TodayRewardBox>& boxes, int64_t tod
 }
 
 int todayRewardFocus(const std::vector<TodayRewardBox>& boxes) {
-    for (int state : {TodayRewardBox::CLAIMABLE, TodayRewardBox::NOT_YET}) {
+    for (int state : {CLAIM_CLAIMABLE, CLAIM_UNMET}) {
         const auto box = std::ranges::find(boxes, state, &TodayRewardBox::state);
         if (box != boxes.end()) return static_cast<int>(box - boxes.begin()) + 1;
     }

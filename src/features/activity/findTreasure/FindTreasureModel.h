@@ -6,6 +6,7 @@
 
 #include "base/Singleton.h"
 #include "config/CellValues.h"
+#include "config/ClaimStatus.h"
 #include "game/items/GoodsRecord.h"
 #include "ui/model/BaseModel.h"
 
@@ -24,9 +25,8 @@ struct HuntRecord {
 
 /// A reward box of today's draws.
 struct TodayRewardBox {
-    enum State { NOT_YET = 0, CLAIMABLE = 1, CLAIMED = 2 };
     int64_t times = 0;
-    int state = NOT_YET;
+    int state = CLAIM_UNMET;
     config::Item item;  ///< the first of the box's items, which is the one shown
 };
 

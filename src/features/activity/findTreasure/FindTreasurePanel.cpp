@@ -63,8 +63,7 @@ std::unique_ptr<Node> rewardBox(const TodayRewardBox& box, const ScrollView& str
     auto node = ui::newNode({BOX_WIDTH, STRIP_HEIGHT});
     auto onTap = [box, &strip](const GoodsPtr& goods) {
         if (strip.isDragging()) return;
-        if (box.state == TodayRewardBox::CLAIMABLE)
-            return FindTreasureController::m_hunt_today_reward_fetch_tos(box.times);
+        if (box.state == CLAIM_CLAIMABLE) return FindTreasureController::m_hunt_today_reward_fetch_tos(box.times);
         showItemTip(goods);
     };
     auto& icon = ui::addChild(
@@ -76,8 +75,8 @@ std::unique_ptr<Node> rewardBox(const TodayRewardBox& box, const ScrollView& str
                                                                                    .scale = 0.75f}),
         {BOX_WIDTH / 2, 66});
     icon.setName(fmt::format("box{}", place));
-    ui::setRedPoint(icon, box.state == TodayRewardBox::CLAIMABLE);
-    if (box.state == TodayRewardBox::CLAIMED) ui::addChild(icon, ui::newSpr("#findTreasure/gaizhang.png"), {0, 0});
+    ui::setRedPoint(icon, box.state == CLAIM_CLAIMABLE);
+    if (box.state == CLAIM_CLAIMED) ui::addChild(icon, ui::newSpr("#findTreasure/gaizhang.png"), {0, 0});
     ui::addChild(*node, ui::newLabel(fmt::format("寻宝{}次", box.times), 18, ui::color::def1), {BOX_WIDTH / 2, 14});
     return node;
 }

@@ -27,8 +27,8 @@ void BossOfferedModel::updateStatus(int64_t id) {
     const auto kept = typedatas_.find(id);
     const auto shown = std::ranges::find(datas_, id, &GoldOffer::id);
     if (kept == typedatas_.end() && shown == datas_.end()) return;
-    if (kept != typedatas_.end()) kept->second.status = GoldOffer::CLAIMED;
-    if (shown != datas_.end()) shown->status = GoldOffer::CLAIMED;
+    if (kept != typedatas_.end()) kept->second.status = CLAIM_CLAIMED;
+    if (shown != datas_.end()) shown->status = CLAIM_CLAIMED;
     changed();
 }
 
@@ -38,14 +38,14 @@ const GoldOffer* BossOfferedModel::find(int64_t id) const {
 }
 
 bool BossOfferedModel::isNotice() const {
-    return std::ranges::any_of(datas_, [](const GoldOffer& offer) { return offer.status == GoldOffer::TO_CLAIM; });
+    return std::ranges::any_of(datas_, [](const GoldOffer& offer) { return offer.status == CLAIM_CLAIMABLE; });
 }
 
 std::optional<GoldOffer> BossOfferedModel::getMissionData() const {
     const GoldOffer* candidate = nullptr;
     for (const auto& offer : datas_) {
-        const bool better = offer.status == GoldOffer::TO_CLAIM ? !candidate || candidate->id > offer.id
-                                                                : offer.status == GoldOffer::NOT_DONE && !candidate;
+        const bool better = offer.status == CLAIM_CLAIMABLE ? !candidate || candidate->id > offer.id
+                                                            : offer.status == CLAIM_UNMET && !candidate;
         if (better) candidate = &offer;
     }
     return candidate ? std::optional(*candidate) : std::nullopt;
@@ -53,7 +53,7 @@ std::optional<GoldOffer> BossOfferedModel::getMissionData() const {
 
 void BossOfferedModel::sortForList(std::vector<GoldOffer>& offers) {
     std::ranges::stable_sort(offers, [](const GoldOffer& a, const GoldOffer& b) {
-        const bool aClaimed = a.status == GoldOffer::CLAIMED, bClaimed = b.status == GoldOffer::CLAIMED;
+        const bool aClaimed = a.status == CLAIM_CLAIMED, bClaimed = b.status == CLAIM_CLAIMED;
         return aClaimed != bClaimed ? bClaimed : a.id < b.id;
     });
 }

@@ -8,15 +8,15 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
 #include "ui/model/BaseModel.h"
 
 /// One bounty as the server reports it.
 struct GoldOffer {
-    enum Status { NOT_DONE = 0, TO_CLAIM = 1, CLAIMED = 2 };
     static constexpr int BOSSES = 4;
 
     int64_t id = 0;
-    int status = NOT_DONE;
+    int status = CLAIM_UNMET;
     /// 1 for each boss that has been killed.
     std::array<int64_t, BOSSES> bosses{};
 

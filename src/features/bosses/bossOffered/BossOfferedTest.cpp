@@ -132,7 +132,7 @@ TEST_F(BossOffered, UpdatesReplaceTheirRecordAndUnknownBountiesAreSkipped) {
     const Texts& log = logLines();
     showBounties();
     deliver<m_gold_offer_update_toc>("gold_offer_info { id: 4 status: 1 boss1: 1 boss2: 1 boss3: 1 boss4: 1 }");
-    EXPECT_EQ(model().find(4)->status, GoldOffer::TO_CLAIM);
+    EXPECT_EQ(model().find(4)->status, CLAIM_CLAIMABLE);
     deliver<m_gold_offer_update_toc>("gold_offer_info { id: 999 status: 1 }");
     deliver<m_gold_offer_info_toc>("gold_offer_info { id: 999 status: 1 } gold_offer_info { id: 1 status: 0 }");
     EXPECT_EQ(model().getData().size(), 1u);
@@ -190,12 +190,12 @@ TEST_F(BossOfferedPlay, KillsCountTowardsTheBountyWhoseRewardIsClaimedOnce) {
     const int64_t held = devserver::Bag::count(player(), BOUNTY_REWARD);
     tap("bountyClaim");
     settle();
-    EXPECT_EQ(model().find(1)->status, GoldOffer::CLAIMED);
+    EXPECT_EQ(model().find(1)->status, CLAIM_CLAIMED);
     EXPECT_EQ(devserver::Bag::count(player(), BOUNTY_REWARD), held + 1);
     send::m_gold_offer_fetch_tos(1);
     settle();
     EXPECT_THAT(toasts(), Contains("奖励已经领取过了"));
-    EXPECT_EQ(model().find(1)->status, GoldOffer::CLAIMED);
+    EXPECT_EQ(model().find(1)->status, CLAIM_CLAIMED);
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ void BossOfferedView::updateTable() {
 void BossOfferedView::updateItem(TableCell& row, const GoldOffer& offer) {
     const auto bounty = gameconfig::gold_offer().find(offer.id);
     row.setText("desc", fmt::format("{}({}/4)", bounty ? bounty->desc() : "", offer.kills()));
-    row.placeOnce("dot", [] { return ui::newRedPoint("N"); }).setVisible(offer.status == GoldOffer::TO_CLAIM);
-    row.setShown({"stamp"}, offer.status == GoldOffer::CLAIMED);
+    row.placeOnce("dot", [] { return ui::newRedPoint("N"); }).setVisible(offer.status == CLAIM_CLAIMABLE);
+    row.setShown({"stamp"}, offer.status == CLAIM_CLAIMED);
 }
 
 void BossOfferedView::updateContent(const GoldOffer& offer) {
@@ -90,12 +90,12 @@ void BossOfferedView::updateContent(const GoldOffer& offer) {
     }
     get<RewardPreview>("rewards").show(bounty->rewards());
     setText("giftname", bounty->giftname());
-    const bool claimed = offer.status == GoldOffer::CLAIMED;
+    const bool claimed = offer.status == CLAIM_CLAIMED;
     setShown({"claimed"}, claimed);
     setShown({"bountyClaim"}, !claimed);
     auto& button = get<UIButton>("bountyClaim");
-    button.setString(offer.status == GoldOffer::NOT_DONE ? "未达成" : "领取奖励");
-    button.setGrey(offer.status != GoldOffer::TO_CLAIM);
+    button.setString(offer.status == CLAIM_UNMET ? "未达成" : "领取奖励");
+    button.setGrey(offer.status != CLAIM_CLAIMABLE);
 }
 
 void BossOfferedView::showBoss(BaseLayer& cell, const gameconfig::gold_offerRow& bounty, const GoldOffer& offer,
@@ -115,5 +115,5 @@ void BossOfferedView::showBoss(BaseLayer& cell, const gameconfig::gold_offerRow&
 
 void BossOfferedView::fetch() {
     const GoldOffer* offer = bossOfferedViewModel().find(shownId_);
-    if (offer && offer->status == GoldOffer::TO_CLAIM) send::m_gold_offer_fetch_tos(static_cast<int32_t>(offer->id));
+    if (offer && offer->status == CLAIM_CLAIMABLE) send::m_gold_offer_fetch_tos(static_cast<int32_t>(offer->id));
 }

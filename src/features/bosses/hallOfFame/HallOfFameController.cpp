@@ -1,5 +1,6 @@
 #include "features/bosses/hallOfFame/HallOfFameController.h"
 
+#include "config/HallOfFameResults.h"
 #include "features/bosses/hallOfFame/HallOfFameEvents.h"
 #include "features/bosses/hallOfFame/HallOfFameModel.h"
 #include "features/bosses/hallOfFame/HallOfFamePanels.h"
@@ -18,7 +19,6 @@ FEATURE_ENTRY(HallOfFameController)
 
 namespace {
 
-constexpr int WON_FIRST = 1, WON = 2, FAILED = 3, FAILED_AGAIN = 4;
 /// The side panel's top edge below the top of the screen.
 constexpr float SIDE_PANEL_BELOW_TOP = 196;
 constexpr const char* NOTICE_ICON = "domiante";
@@ -97,7 +97,7 @@ void HallOfFameController::m_halloffame_fb_enter_toc(const moxproto::m_halloffam
 
 void HallOfFameController::m_halloffame_fb_status_toc(const moxproto::m_halloffame_fb_status_toc& reply) {
     const int status = reply.status();
-    if (status == WON_FIRST || status == WON) {
+    if (status == HALL_OF_FAME_WON_FIRST || status == HALL_OF_FAME_WON) {
         send::m_halloffame_fb_reward_tos(reply.mission_id());
         const auto stage = HallOfFameModel::stageOf(reply.mission_id());
         NotifyOnScreen::add(HtmlUtil::join({"恭喜你成功击杀", stage ? HallOfFameModel::bossName(*stage) : ""}));
@@ -105,7 +105,7 @@ void HallOfFameController::m_halloffame_fb_status_toc(const moxproto::m_halloffa
         if (reply.has_time()) time = reply.time();
         openPanel<EventType::OPEN_CLOSE_HALL_FAME_FINISH_VIEW>(
             {.mission_id = reply.mission_id(), .status = status, .time = time});
-    } else if (status == FAILED || status == FAILED_AGAIN) {
+    } else if (status == HALL_OF_FAME_FAILED || status == HALL_OF_FAME_FAILED_AGAIN) {
         HallOfFameModel::getInstance().lastFailed = reply.mission_id();
         openPanel<EventType::OPEN_CLOSE_HALL_FAIL_INFO_VIEW>({});
     }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
+#include "config/HallOfFameResults.h"
 #include "config/Row.h"
 #include "config/derived/Bosses.h"
 #include "features/bosses/hallOfFame/HallOfFameController.h"
@@ -25,7 +26,6 @@ constexpr int64_t DEFAULT_TEST_ROW = 101;
 constexpr int MOST_SHORTCUT_COLUMNS = 7;
 constexpr int64_t RESULT_SECONDS = 30;
 constexpr int64_t TIME_WHEN_UNTOLD = 17;
-constexpr int HALL_OF_FAME_PANELS_WON_FIRST = 1, HALL_OF_FAME_PANELS_WON = 2;
 constexpr int REWARDS = 3;
 
 struct Growth {
@@ -171,11 +171,11 @@ void HallOfFameFinishView::build() {
     place("killed", ui::newMultiLabel({{"恭喜你成功击杀:"},
                                        {.picture = "#hallOfFameFinish/boss.png"},
                                        {stage ? HallOfFameModel::bossName(*stage) : "", ui::color::yellow}}));
-    if (result_.status == HALL_OF_FAME_PANELS_WON_FIRST && stage && stage->reward1() != 0) {
+    if (result_.status == HALL_OF_FAME_WON_FIRST && stage && stage->reward1() != 0) {
         setText("firstCaption", "首胜奖励:", ui::color::def1);
         place("firstReward",
               ui::newGoodsIcon(config::Item{stage->reward1(), std::max<int64_t>(stage->num1(), 1), true}));
-    } else if (result_.status == HALL_OF_FAME_PANELS_WON) {
+    } else if (result_.status == HALL_OF_FAME_WON) {
         setText("cleared", "顺利通关", ui::color::yellow);
     }
     place("time", ui::newRow(6, ui::newLabel("本次耗时:", 22, ui::color::def1),

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "config/HallOfFameResults.h"
 #include "features/bosses/hallOfFame/HallOfFameController.h"
 #include "features/bosses/hallOfFame/HallOfFameEvents.h"
 #include "features/bosses/hallOfFame/HallOfFameModel.h"
@@ -28,7 +29,6 @@ constexpr int FIGURE_DIRECTION = 4;
 constexpr Vec2 FIGURE_FEET{100, 46};
 /// The list is drawn once more after it has settled, as the figures load.
 constexpr float REDRAW_DELAY = 0.3f;
-constexpr int HALL_OF_FAME_VIEW_WON_FIRST = 1, HALL_OF_FAME_VIEW_WON = 2;
 
 /// The blood line's badge by its tier, from 1.
 constexpr const char* TIER_BADGES[] = {"hyz", "zyz", "gwz", "tyzz", "myz", "swz", "fsz"};
@@ -168,8 +168,7 @@ void HallOfFameView::updateRightInfo() {
     } else if (auto* reward = find<Node>("reward")) {
         reward->setVisible(false);
     }
-    setShown({"passed"},
-             _curData->status() == HALL_OF_FAME_VIEW_WON_FIRST || _curData->status() == HALL_OF_FAME_VIEW_WON);
+    setShown({"passed"}, _curData->status() == HALL_OF_FAME_WON_FIRST || _curData->status() == HALL_OF_FAME_WON);
 }
 
 void HallOfFameView::createEntryBtn() {

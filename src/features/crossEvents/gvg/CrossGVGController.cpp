@@ -1,5 +1,6 @@
 #include "features/crossEvents/gvg/CrossGVGController.h"
 
+#include "config/BattleRankKinds.h"
 #include "features/crossEvents/gvg/CrossGVGModel.h"
 #include "features/crossEvents/gvg/CrossGVGViews.h"
 #include "features/crossServer/CrossHubTabs.h"
@@ -19,7 +20,6 @@ CrossGVGModel& crossGVGControllerModel() {
     return CrossGVGModel::getInstance();
 }
 
-constexpr int CROSS_GVG_CONTROLLER_RANK_ON_DEMAND = 1, CROSS_GVG_CONTROLLER_FINAL_RANK = 2;
 constexpr double CROSS_GVG_CONTROLLER_FINAL_RANK_DELAY = 1;
 
 std::vector<CaptureFlag> crossGVGControllerFlagsOnTheMap() {
@@ -39,7 +39,7 @@ std::vector<CaptureFlag> crossGVGControllerFlagsOnTheMap() {
 
 void CrossGVGModel::setCrossGVGRankData(const moxproto::m_cross_gvg_rank_toc& reply) {
     scoreData_ = {reply.rank_list().begin(), reply.rank_list().end()};
-    if (reply.kind() == CROSS_GVG_CONTROLLER_RANK_ON_DEMAND) scoreDatal_change.emit();
+    if (reply.kind() == BATTLE_RANK_ON_DEMAND) scoreDatal_change.emit();
 }
 
 void CrossGVGModel::setCrossGVGFlagsData(const moxproto::m_cross_gvg_flag_list_toc& reply) {
@@ -81,7 +81,7 @@ void CrossGVGController::m_cross_gvg_info_toc(const moxproto::m_cross_gvg_info_t
 
 void CrossGVGController::m_cross_gvg_rank_toc(const moxproto::m_cross_gvg_rank_toc& reply) {
     crossGVGControllerModel().setCrossGVGRankData(reply);
-    if (reply.kind() == CROSS_GVG_CONTROLLER_FINAL_RANK)
+    if (reply.kind() == BATTLE_RANK_FINAL)
         ::after(this, CROSS_GVG_CONTROLLER_FINAL_RANK_DELAY,
                 [] { openPanel(EventType::OPEN_CLOSE_CROSS_GVG_END_RANK_VIEW); });
 }

@@ -1,5 +1,6 @@
 #include "features/crossEvents/gvg/CrossGVGViews.h"
 
+#include "config/BattleRankKinds.h"
 #include "features/crossEvents/gvg/CrossGVGModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_gvg.send.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int64_t CROSS_GVG_VIEWS_PAGE_DESC = 121, CROSS_GVG_VIEWS_REWARD_DESC = 127, FLAG_BATTLE_ACTIVITY = 70;
-constexpr int CROSS_GVG_VIEWS_RANK_ON_DEMAND = 1;
 constexpr size_t FINAL_RANK_SHOWN = 10;
 
 const std::vector<moxproto::p_cross_gvg_rank>& crossGVGViewsRanking() {
@@ -47,7 +47,7 @@ void CrossGVGInforView::build() {
     setText("score", "0", ui::color::green);
     setText("rank", "0", ui::color::green);
     place("flags", ui::newGreen3Button("旗帜信息", send::m_cross_gvg_flag_list_tos));
-    place("ranking", ui::newGreen3Button("排行", [] { send::m_cross_gvg_rank_tos(CROSS_GVG_VIEWS_RANK_ON_DEMAND); }));
+    place("ranking", ui::newGreen3Button("排行", [] { send::m_cross_gvg_rank_tos(BATTLE_RANK_ON_DEMAND); }));
     place("rewards", ui::opensPanel(ui::newYellow3Button("奖励"), EventType::OPEN_CLOSE_CROSS_GVG_LOOKREWARD_VIEW));
     CrossGVGModel::getInstance().scoreDatal_change.connect(
         *this, [] { openPanel(EventType::OPEN_CLOSE_CROSS_GVG_CHECKOUT_RANG_VIEW); });

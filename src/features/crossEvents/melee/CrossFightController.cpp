@@ -1,5 +1,6 @@
 #include "features/crossEvents/melee/CrossFightController.h"
 
+#include "config/BattleRankKinds.h"
 #include "features/crossEvents/melee/CrossFightModel.h"
 #include "features/crossEvents/melee/CrossFightViews.h"
 #include "features/crossServer/CrossHubTabs.h"
@@ -12,7 +13,6 @@ FEATURE_ENTRY(CrossFightController)
 
 namespace {
 
-constexpr int CROSS_FIGHT_CONTROLLER_RANK_ON_DEMAND = 1, CROSS_FIGHT_CONTROLLER_FINAL_RANK = 2;
 constexpr double CROSS_FIGHT_CONTROLLER_FINAL_RANK_DELAY = 1;
 constexpr const char* REGROUPING_ATLAS = "allPlist/dwgx.plist";
 
@@ -45,8 +45,8 @@ void CrossFightController::m_cross_fighting_info_toc(const moxproto::m_cross_fig
 
 void CrossFightController::m_cross_fighting_rank_toc(const moxproto::m_cross_fighting_rank_toc& reply) {
     CrossFightModel::getInstance().setScoreRankData(reply);
-    if (reply.kind() == CROSS_FIGHT_CONTROLLER_RANK_ON_DEMAND) openPanel(EventType::OPEN_CLOSE_SEECROSSFIGHTRANK_VIEW);
-    if (reply.kind() == CROSS_FIGHT_CONTROLLER_FINAL_RANK)
+    if (reply.kind() == BATTLE_RANK_ON_DEMAND) openPanel(EventType::OPEN_CLOSE_SEECROSSFIGHTRANK_VIEW);
+    if (reply.kind() == BATTLE_RANK_FINAL)
         ::after(this, CROSS_FIGHT_CONTROLLER_FINAL_RANK_DELAY,
                 [] { openPanel(EventType::OPEN_CLOSE_CROSSFIGHTRANK_VIEW); });
 }

@@ -1,5 +1,6 @@
 #include "features/crossEvents/melee/CrossFightViews.h"
 
+#include "config/BattleRankKinds.h"
 #include "features/crossEvents/melee/CrossFightModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_fighting.send.h"
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr int64_t CROSS_FIGHT_VIEWS_PAGE_DESC = 113, CROSS_FIGHT_VIEWS_REWARD_DESC = 126, MELEE_ACTIVITY = 57;
-constexpr int CROSS_FIGHT_VIEWS_RANK_ON_DEMAND = 1;
 
 const std::vector<moxproto::p_cross_fighting_rank>& crossFightViewsRanking() {
     return CrossFightModel::getInstance().getScoreRankData();
@@ -41,8 +41,7 @@ void CrossFightInforView::build() {
     showRemainTime(0);
     setText("score", "0", ui::color::green);
     setText("rank", "0", ui::color::green);
-    place("ranking",
-          ui::newGreen3Button("查看排名", [] { send::m_cross_fighting_rank_tos(CROSS_FIGHT_VIEWS_RANK_ON_DEMAND); }));
+    place("ranking", ui::newGreen3Button("查看排名", [] { send::m_cross_fighting_rank_tos(BATTLE_RANK_ON_DEMAND); }));
     place("rewards", ui::opensPanel(ui::newYellow3Button("奖励预览"), EventType::OPEN_CLOSE_CROSSFIGHTREWARD_VIEW));
 }
 

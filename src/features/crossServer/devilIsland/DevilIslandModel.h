@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "config/DevilIslandStates.h"
 #include "proto/cross_devil.pb.h"
 #include "ui/model/BaseModel.h"
 
@@ -9,7 +10,6 @@
 class DevilIslandModel : public BaseModel, public Singleton<DevilIslandModel> {
 public:
     /// A boss of the abyss or the thunder land.
-    enum BossState { NOT_SPAWNED = 1, KILLABLE = 2, KILLED = 3 };
 
     Field<moxproto::m_cross_devil_mission_toc> mission;
     Field<moxproto::m_cross_devil_abyss_info_toc> abyss;

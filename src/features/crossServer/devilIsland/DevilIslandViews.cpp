@@ -23,9 +23,9 @@ struct StateWord {
 
 std::optional<StateWord> stateWord(int state) {
     switch (state) {
-        case DevilIslandModel::NOT_SPAWNED: return StateWord{"未刷新", ui::color::red};
-        case DevilIslandModel::KILLABLE: return StateWord{"可击杀", ui::color::green};
-        case DevilIslandModel::KILLED: return StateWord{"已击杀", ui::color::red};
+        case DEVIL_BOSS_NOT_SPAWNED: return StateWord{"未刷新", ui::color::red};
+        case DEVIL_BOSS_KILLABLE: return StateWord{"可击杀", ui::color::green};
+        case DEVIL_BOSS_KILLED: return StateWord{"已击杀", ui::color::red};
         default: return std::nullopt;
     }
 }
@@ -54,7 +54,7 @@ void DevilBossListView::updateView(const std::vector<moxproto::p_devil_boss>& bo
             [walks](TableCell& row, const moxproto::p_devil_boss& boss) {
                 row.place("name", Node::make<LblBtnLineView>(LblBtnLineOptions{
                                       .text = bossName(boss.typeid_()), .fontSize = 17, .onClick = [walks, boss] {
-                                          if (walks && boss.state() == DevilIslandModel::KILLABLE)
+                                          if (walks && boss.state() == DEVIL_BOSS_KILLABLE)
                                               SkillModule::findMonster(boss.typeid_());
                                       }}));
                 const auto monster = gameconfig::monsterVO().find(boss.typeid_());

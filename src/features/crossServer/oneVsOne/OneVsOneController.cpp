@@ -1,5 +1,6 @@
 #include "features/crossServer/oneVsOne/OneVsOneController.h"
 
+#include "config/Arena1v1Codes.h"
 #include "engine/TextureCache.h"
 #include "features/crossServer/CrossHubTabs.h"
 #include "features/crossServer/CrossServerModel.h"
@@ -20,9 +21,6 @@ FEATURE_ENTRY(OneVsOneController)
 
 namespace {
 
-constexpr int NOTIFY_FIGHT = 2, NOTIFY_WAIT = 3;
-constexpr int STAGE_OVER = 100;
-constexpr int RANK_WHOLE = 1, RANK_OWN = 2;
 constexpr double REWARDS_AFTER_THE_END = 5;
 /// The side panel stands lower than those of other cross-server maps.
 constexpr float HUD_BELOW_TOP = 195;
@@ -96,20 +94,20 @@ void OneVsOneController::changedMap() {
 
 void OneVsOneController::askWhereTheContestStands() {
     send::m_cross_1v1_state_tos();
-    send::m_cross_1v1_rank_tos(RANK_OWN);
-    send::m_cross_1v1_rank_tos(RANK_WHOLE);
-    send::m_cross_1v1_notify_tos(NOTIFY_WAIT);
+    send::m_cross_1v1_rank_tos(ARENA1V1_RANK_OWN);
+    send::m_cross_1v1_rank_tos(ARENA1V1_RANK_WHOLE);
+    send::m_cross_1v1_notify_tos(ARENA1V1_NOTIFY_WAIT);
 }
 
 void OneVsOneController::m_cross_1v1_notify_toc(const moxproto::m_cross_1v1_notify_toc& reply) {
-    if (reply.type() == NOTIFY_WAIT) return oneVsOneControllerModel().noticeMsg.set(reply);
-    if (reply.type() == NOTIFY_FIGHT) showFightCountDown(reply.time());
+    if (reply.type() == ARENA1V1_NOTIFY_WAIT) return oneVsOneControllerModel().noticeMsg.set(reply);
+    if (reply.type() == ARENA1V1_NOTIFY_FIGHT) showFightCountDown(reply.time());
 }
 
 void OneVsOneController::m_cross_1v1_state_toc(const moxproto::m_cross_1v1_state_toc& reply) {
     oneVsOneControllerModel().csState.set(reply);
     // The reward list follows the end of the contest wherever the role is by then.
-    if (reply.type() == STAGE_OVER) after(REWARDS_AFTER_THE_END, [] { openHub({.data = REWARD_VIEW}); });
+    if (reply.type() == ARENA1V1_OVER) after(REWARDS_AFTER_THE_END, [] { openHub({.data = REWARD_VIEW}); });
 }
 
 void OneVsOneController::showFightCountDown(int64_t startTime) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Containers.h"
+#include "config/Arena1v1Codes.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr int32_t WHOLE_RANKING = 1;
-constexpr int STAGE_PRELIMINARY = 1;
-constexpr int ONE_VS_ONE_VIEWS_RESULT_WON = 1, ONE_VS_ONE_VIEWS_RESULT_LOST = 2, RESULT_BYE = 3;
 constexpr int64_t CLOSES_AFTER = 10;
 
 const std::map<int, std::string> STAGE_NAMES{{11, "16强决赛"}, {12, "8强决赛"},  {13, "4强决赛"},
@@ -102,7 +101,7 @@ void CSOneVsOneInfoView::showStage() {
     const auto& state = oneVsOneViewsModel().csState.get();
     if (state.type() == 0) return;
     std::string progress;
-    if (state.type() == STAGE_PRELIMINARY)
+    if (state.type() == ARENA1V1_PRELIMINARY)
         progress = fmt::format("{}/{}", state.parm(), arena().primaryNum());
     else if (const auto name = STAGE_NAMES.find(state.type()); name != STAGE_NAMES.end())
         progress = name->second;
@@ -138,22 +137,22 @@ void CSOneVsOneRankView::build() {
 void CSFinishView::build() {
     const auto& result = oneVsOneViewsModel().resultInfo.get();
     const auto row = arena();
-    const bool won = isOneOf(result.type(), {ONE_VS_ONE_VIEWS_RESULT_WON, RESULT_BYE});
-    if (won || result.type() == ONE_VS_ONE_VIEWS_RESULT_LOST)
+    const bool won = isOneOf(result.type(), {ARENA1V1_RESULT_WON, ARENA1V1_RESULT_BYE});
+    if (won || result.type() == ARENA1V1_RESULT_LOST)
         setPicture("bg", won ? "#csFinish/win.png" : "#csFinish/lose.png");
     const TextStyle line{.fontSize = 22, .color = ui::color::white, .shadow = Vec2{2, -2}};
-    if (result.type() == ONE_VS_ONE_VIEWS_RESULT_WON)
+    if (result.type() == ARENA1V1_RESULT_WON)
         place("message", ui::newMultiLabel({{"恭喜您成功击败(" + result.server_name() + ")", ui::color::white},
                                             {result.role_name(), ui::color::yellow1}},
                                            {.fontSize = 22}));
-    else if (result.type() == RESULT_BYE)
+    else if (result.type() == ARENA1V1_RESULT_BYE)
         place("message", ui::newLabel("恭喜你,本轮对手轮空,获得胜利", line));
-    else if (result.type() == ONE_VS_ONE_VIEWS_RESULT_LOST)
+    else if (result.type() == ARENA1V1_RESULT_LOST)
         place("message", ui::newMultiLabel({{"很遗憾，您被(" + result.server_name() + ")", ui::color::white},
                                             {result.role_name(), ui::color::yellow1},
                                             {"击败！", ui::color::red}},
                                            {.fontSize = 22}));
-    const bool shown = won || result.type() == ONE_VS_ONE_VIEWS_RESULT_LOST;
+    const bool shown = won || result.type() == ARENA1V1_RESULT_LOST;
     place("honour",
           ui::newMultiLabel({{"获得荣誉:", ui::color::white},
                              {shown ? std::to_string(won ? row.winScore() : row.loseScore()) : "", ui::color::green}},

@@ -6,7 +6,7 @@ namespace {
 
 template <class Rows>
 bool anyClaimable(const Rows& rows) {
-    return std::ranges::any_of(rows, [](const auto& row) { return row.state() == SHIELD_REWARD_CLAIMABLE; });
+    return std::ranges::any_of(rows, [](const auto& row) { return row.state() == CLAIM_CLAIMABLE; });
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void LongdunActModel::setAccpayInfo(const moxproto::m_shield_act_acc_pay_info_to
 
 void LongdunActModel::setShopInfo(const moxproto::m_shield_act_shop_info_toc& reply) {
     shop_ = reply;
-    updateRedTips(SHIELD_MENU_SHOP, reply.state() != SHIELD_REWARD_CLAIMED);
+    updateRedTips(SHIELD_MENU_SHOP, reply.state() != CLAIM_CLAIMED);
     shopChanged.emit();
 }
 

@@ -7,21 +7,10 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
+#include "config/ShieldActKinds.h"
 #include "proto/shield_act.pb.h"
 #include "ui/model/BaseModel.h"
-
-/// The sub-events of the dragon-shield event, as the server numbers them.
-enum ShieldMenuKind {
-    SHIELD_MENU_JINGJI = 1,
-    SHIELD_MENU_LOGIN = 2,
-    SHIELD_MENU_LIAN_PAY = 3,
-    SHIELD_MENU_DIAL = 4,
-    SHIELD_MENU_SHOP = 5,
-    SHIELD_MENU_ACC_PAY = 6,
-};
-
-/// The states of a reward row.
-enum ShieldRewardState { SHIELD_REWARD_NOT_REACHED = 0, SHIELD_REWARD_CLAIMABLE = 1, SHIELD_REWARD_CLAIMED = 2 };
 
 /// The dragon-shield event "神盾活动": the server's menu of sub-events, the last state of each and the sub-events that
 /// have a red dot.

@@ -31,11 +31,6 @@ LongdunActModel& longdunActViewsModel() {
     return LongdunActModel::getInstance();
 }
 
-/// The order of the states in a list: claimable, not reached, claimed.
-int rankOf(int64_t state) {
-    return state == SHIELD_REWARD_CLAIMABLE ? 0 : state == SHIELD_REWARD_CLAIMED ? 2 : 1;
-}
-
 /// A picture of the event's own atlas named by a number that the server sends, if there is one.
 std::optional<std::string> numberedPicture(std::string_view stem, int64_t number) {
     return ui::ownPicture("#longdunact/", fmt::format("{}{}", stem, number));
@@ -65,7 +60,7 @@ void LongdunActRewardView::showHeader() {
 
 void LongdunActRewardView::showRows(std::vector<ShieldRewardRow> rows) {
     std::ranges::stable_sort(rows, {},
-                             [](const ShieldRewardRow& row) { return std::pair(rankOf(row.state), row.threshold); });
+                             [](const ShieldRewardRow& row) { return std::pair(claimRank(row.state), row.threshold); });
     const auto fill = [this](TableCell& cell, const ShieldRewardRow& row) {
         const auto picture = row.titlePicture.empty() ? std::nullopt : ui::ownPicture("#longdunact/", row.titlePicture);
         if (picture) cell.setPicture("titlePic", *picture);
@@ -77,14 +72,14 @@ void LongdunActRewardView::showRows(std::vector<ShieldRewardRow> rows) {
                 "rewards",
                 [] { return ui::newRewardStrip({}, {.gap = LONGDUN_ACT_VIEWS_ICON_GAP, .limit = MOST_ROW_ICONS}); })
             .show(row.items);
-        if (row.state == SHIELD_REWARD_CLAIMED) {
+        if (row.state == CLAIM_CLAIMED) {
             cell.place("claim", ui::newSpr("#common/ylq.png"));
             return;
         }
         auto button = ui::newRed1Button("领取奖励", [this, key = row.key] {
             if (mayClaim(requesttime_)) claim(key);
         });
-        button->setGrey(row.state != SHIELD_REWARD_CLAIMABLE);
+        button->setGrey(row.state != CLAIM_CLAIMABLE);
         cell.place("claim", std::move(button));
     };
     place("list", ui::newList<ShieldRewardRow>({.cell = "LongdunActRows.row", .gap = 4}, fill)).show(rows);
@@ -125,7 +120,7 @@ void LongdunActLianPayView::redraw() {
         const auto& menus = longdunActViewsModel().getLianchongMenus();
         if (index < 1 || index > std::ssize(menus)) return false;
         const auto rows = longdunActViewsModel().getLianchongInfo(menus[static_cast<size_t>(index - 1)]);
-        return std::ranges::any_of(rows, [](const auto& row) { return row.state() == SHIELD_REWARD_CLAIMABLE; });
+        return std::ranges::any_of(rows, [](const auto& row) { return row.state() == CLAIM_CLAIMABLE; });
     };
     if (!tiers_ && !tiers.empty()) {
         std::vector<std::string> labels;
@@ -206,7 +201,7 @@ void LongdunActJingJiView::redraw() {
     // The highest level that may be claimed, else the first.
     chosen_ = 0;
     for (size_t n = 0; n < rows_.size(); ++n)
-        if (rows_[n].state() == SHIELD_REWARD_CLAIMABLE) chosen_ = n;
+        if (rows_[n].state() == CLAIM_CLAIMABLE) chosen_ = n;
     if (!strip_) {
         const auto fill = [](TableCell& cell, const moxproto::p_shield_act_level& row) {
             const auto picture = numberedPicture("ldlevel", row.level());
@@ -234,19 +229,18 @@ void LongdunActJingJiView::choose(size_t row) {
                                {.gap = LONGDUN_ACT_VIEWS_ICON_GAP}))
         .show(items);
     button_->setVisible(true);
-    button_->changeBtnImg(
-        {.normal = level.state() == SHIELD_REWARD_NOT_REACHED ? "#longdunact/btn2.png" : "#longdunact/btn.png"});
-    button_->setGrey(level.state() == SHIELD_REWARD_CLAIMED);
+    button_->changeBtnImg({.normal = level.state() == CLAIM_UNMET ? "#longdunact/btn2.png" : "#longdunact/btn.png"});
+    button_->setGrey(level.state() == CLAIM_CLAIMED);
 }
 
 void LongdunActJingJiView::act() {
     if (chosen_ >= rows_.size()) return;
     const auto& level = rows_[chosen_];
-    if (level.state() == SHIELD_REWARD_CLAIMABLE) {
+    if (level.state() == CLAIM_CLAIMABLE) {
         if (mayClaim(requesttime_)) send::m_shield_act_jingji_fetch_tos(level.level());
         return;
     }
-    if (level.state() == SHIELD_REWARD_NOT_REACHED) {
+    if (level.state() == CLAIM_UNMET) {
         // The shield grows in the wardrobe.
         openPanel(EventType::OPEN_CLOSE_WARDROBE_VIEW, {.index = 1});
         closeEventPanel();
@@ -270,7 +264,7 @@ void LongdunActShopBuyView::redraw() {
     // The old price is struck through by a red line across the label.
     place("strike", ui::newLayer(ui::color::red, {old.getWidth(), 1}));
     get<MultiLabel>("newPrice").setString(text::number(info->new_price()), 2);
-    const bool bought = info->state() >= SHIELD_REWARD_CLAIMED;
+    const bool bought = info->state() >= CLAIM_CLAIMED;
     buy_->setString(bought ? "已领取" : "立即购买");
     buy_->setGrey(bought);
     place("items", ui::newRewardStrip(GameUtil::toItems(info->item_list()),

@@ -3,6 +3,7 @@
 #include <array>
 #include <set>
 
+#include "config/ThunderKinds.h"
 #include "ui/windows/BaseLayer.h"
 
 class Sprite;
@@ -12,7 +13,7 @@ class UIButton;
 /// starts, and are opened one at a time or all at once for diamonds. What lies where is the server's.
 class RizAvoFlopSearchView : public BaseLayer {
 public:
-    static constexpr int CARDS = 15;
+    static constexpr int CARDS = THUNDER_CARDS;
 
 protected:
     void build() override;

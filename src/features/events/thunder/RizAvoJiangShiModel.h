@@ -6,16 +6,9 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "config/ThunderKinds.h"
 #include "proto/thunder.pb.h"
 #include "ui/model/BaseModel.h"
-
-/// The lists of the thunder event whose rows are claimed, as a claim names them.
-enum ThunderListType {
-    THUNDER_LIST_LOGIN = 1,
-    THUNDER_LIST_CONSUME = 2,
-    THUNDER_LIST_SHOP = 3,
-    THUNDER_LIST_COLLECT = 4
-};
 
 /// The state of a row; a flash-sale row is on sale (0) or bought (2).
 enum ThunderRewardState { THUNDER_REWARD_CLAIMABLE = 0, THUNDER_REWARD_NOT_REACHED = 1, THUNDER_REWARD_CLAIMED = 2 };

@@ -4,6 +4,7 @@
 #include "features/festival/holidayHuds/HolidayHudModel.h"
 #include "features/instances/dungeon/DungeonModel.h"
 #include "game/items/BagModel.h"
+#include "game/items/ItemConstant.h"
 #include "game/items/ItemEvents.h"
 #include "game/items/ShopEvents.h"
 #include "game/scene/LockedTarget.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int64_t BOMB_ITEM = 20503007;
+constexpr int64_t BOMB_ITEM = ItemId::HOLIDAY_BOMB;
 constexpr double WAVE_WARNING_SECONDS = 1;
 
 std::string monsterName(int64_t typeId) {

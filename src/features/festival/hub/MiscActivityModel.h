@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "game/items/ItemConstant.h"
 #include "proto/jieri.pb.h"
 #include "proto/jieri_bhxq.pb.h"
 #include "proto/jieri_denglu.pb.h"
@@ -40,7 +41,7 @@ public:
     using LianChong = moxproto::p_jieri_lianchong;
 
     /// The festival item whose count the main screen watches for the hub icon's dot.
-    static constexpr int64_t ITEMID = 20503004;
+    static constexpr int64_t ITEMID = ItemId::HOLIDAY_TOKEN;
     /// An activity stays open for a day after its announced end.
     static constexpr int64_t GRACE_SECONDS = 86400;
 

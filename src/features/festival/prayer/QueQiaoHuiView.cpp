@@ -1,5 +1,6 @@
 #include "features/festival/prayer/QueQiaoHuiView.h"
 
+#include "config/PrayerOperations.h"
 #include "engine/Action.h"
 #include "engine/ClippingNode.h"
 #include "features/festival/hub/MiscActivityModel.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int PRAY_ONCE = 1, PRAY_TEN = 2, CLAIM = 3;
 constexpr int64_t PRESS_INTERVAL = 1;
 constexpr float LEFT_START = 58.5f, RIGHT_START = 897.5f, FIGURE_Y = 285, HEART_Y = 390, MIDDLE_X = 478;
 constexpr float QUE_QIAO_HUI_VIEW_BAR_HEIGHT = 40, HEART_RISE = 60, HEART_SECONDS = 1.2f;
@@ -58,7 +58,7 @@ std::unique_ptr<Node> risingHeart() {
 
 void QueQiaoHuiView::build() {
     setTitleTxt("鹊 桥 会");
-    place("claim", ui::newGreen1Button("领 取", [] { send::m_jieri_qifu_tos(CLAIM); }));
+    place("claim", ui::newGreen1Button("领 取", [] { send::m_jieri_qifu_tos(PRAYER_CLAIM); }));
     place("prayOnce", ui::newYellow1Button("祈福1次", [this] { pray(PRAY_ONCE, lastOne_); }));
     place("prayTen", ui::newYellow1Button("祈福10次", [this] { pray(PRAY_TEN, lastTen_); }));
     leftFill_ = place("leftFill", ClippingNode::create({0, QUE_QIAO_HUI_VIEW_BAR_HEIGHT}));

@@ -7,6 +7,7 @@
 
 #include "base/Singleton.h"
 #include "game/items/GoodsModel.h"
+#include "game/items/ItemConstant.h"
 #include "ui/model/BaseModel.h"
 
 /// The alchemist of the player: its segment and the proficiency gathered in it, its specialisation and achievement
@@ -15,7 +16,7 @@
 class AlchemistModel : public BaseModel, public Singleton<AlchemistModel> {
 public:
     /// The fixed items of a re-roll.
-    static constexpr int64_t POTION = 20000632;
+    static constexpr int64_t POTION = ItemId::ALCHEMY_POTION;
     static constexpr int64_t ENHANCER_1 = 20000633;
     static constexpr int64_t ENHANCER_2 = 20000634;
     static constexpr int64_t CONTRACT = 20000635;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "config/SiegeOperations.h"
 #include "features/guild/citySiege/ChengZhanController.h"
 #include "features/guild/citySiege/ChengZhanEvents.h"
 #include "game/animation/Figures.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int APPLY = 1, FETCH_REWARD = 2;
 constexpr int64_t RULES_DESC = 1;
 constexpr const char* VACANT = "虚位以待";
 constexpr float NAME_ABOVE_FOOT = 225;
@@ -67,7 +67,7 @@ void ChengZhanView::createChengZhanBaoMingPage() {
     page.place("rules", ui::newCustomButton("#common/helpBtn.png", [this] { createChengZhanRulePage(); }));
     page.setText("holder", "皇城公会：虚位以待", ui::color::yellow);
     page.place("reward", ui::newYellow2Button("#common/fetchreward.png",
-                                              [] { ChengZhanController::m_siege_operate_tos(FETCH_REWARD); }));
+                                              [] { ChengZhanController::m_siege_operate_tos(SIEGE_FETCH_REWARD); }));
     for (int office = 1; office <= std::ssize(SIEGE_OFFICE_SLOTS); ++office) {
         showOffice(page, office,
                    {.category = 1,
@@ -95,7 +95,7 @@ void ChengZhanView::showJoinButton() {
     auto* page = find<BaseLayer>("page");
     if (!page || !page->find<Node>("holder")) return;
     page->place("join", ui::newYellow2Button(is_join_ ? "#chengZhan/join.png" : "#chengZhan/font_sqgc.png", [this] {
-                    if (!is_join_) return ChengZhanController::m_siege_operate_tos(APPLY);
+                    if (!is_join_) return ChengZhanController::m_siege_operate_tos(SIEGE_APPLY);
                     if (joinListView_) ui::removeSelf(joinListView_);
                     auto& popup = ui::addCentered(LayerManager::topLayer(), std::make_unique<JoinListView>());
                     popup.updateJoinList(joinList_);

@@ -1,6 +1,7 @@
 #include "features/guild/familyMission/FamilyMissionView.h"
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/familyMission/FamilyMissionController.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int64_t FAMILY_MISSION_VIEW_HELP_TEXT_ID = 109;
-enum JobRewardStatus { NOTHING_TO_TAKE = 0, READY = 1, TAKEN_TODAY = 2 };
 
 FamilyModel& familyMissionViewModel() {
     return FamilyModel::getInstance();
@@ -20,13 +20,13 @@ FamilyModel& familyMissionViewModel() {
 
 bool anyJobRewardReady() {
     const auto& rewards = familyMissionViewModel().getFamilyJobRewardData();
-    return std::any_of(rewards.begin(), rewards.end(), [](const auto& r) { return r.status() == READY; });
+    return std::any_of(rewards.begin(), rewards.end(), [](const auto& r) { return r.status() == CLAIM_CLAIMABLE; });
 }
 
 void claimJobReward(const moxproto::p_family_job_reward& reward) {
     switch (reward.status()) {
-        case READY: return FamilyController::m_family_job_reward_fetch_tos(reward.id());
-        case TAKEN_TODAY: return ui::showTip("当前已经领取过职位奖励了，请明天再来");
+        case CLAIM_CLAIMABLE: return FamilyController::m_family_job_reward_fetch_tos(reward.id());
+        case CLAIM_CLAIMED: return ui::showTip("当前已经领取过职位奖励了，请明天再来");
         default: return ui::showTip("职位不符或无奖励可领取");
     }
 }

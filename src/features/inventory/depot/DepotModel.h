@@ -6,6 +6,7 @@
 #include "base/Singleton.h"
 #include "game/items/BagCells.h"
 #include "game/items/GoodsModel.h"
+#include "game/items/ItemConstant.h"
 
 /// The warehouse's cells, as the server last told them. A cell's model stays and takes the record of whatever lies
 /// there, as the bag's cells do, so that the bag's cell widget serves the warehouse too.
@@ -15,7 +16,7 @@ public:
     /// Cells of a row of the warehouse grid.
     static constexpr int PER_LINE_NUM = 4;
     static constexpr int DEPOT_MAX_GRID_NUM = 400;
-    static constexpr int64_t EXTEND_ITEM_TYPE = 20000201;
+    static constexpr int64_t EXTEND_ITEM_TYPE = ItemId::DEPOT_EXTENSION;
     /// One row of the extension prices covers this many cells.
     static constexpr int CELLS_PER_PRICE = 5;
 

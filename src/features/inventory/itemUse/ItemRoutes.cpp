@@ -4,6 +4,7 @@
 #include "features/inventory/bag/BagHooks.h"
 #include "features/inventory/itemUse/ItemUseController.h"
 #include "game/items/BagModel.h"
+#include "game/items/ItemConstant.h"
 #include "game/role/RoleModel.h"
 #include "runtime/Hook.h"
 #include "runtime/state/DataGlobal.h"
@@ -12,7 +13,8 @@
 
 namespace {
 
-constexpr int64_t EXCHANGE_TOKEN = 20503004, WARDROBE_TOKEN = 20000615, FIRST_FEAST = 20503021, LAST_FEAST = 20503028;
+constexpr int64_t EXCHANGE_TOKEN = ItemId::HOLIDAY_TOKEN, WARDROBE_TOKEN = 20000615, FIRST_FEAST = 20503021,
+                  LAST_FEAST = 20503028;
 constexpr int ACTIVITY_EXCHANGE_TAB = 3, WARDROBE_TOKEN_TAB = 8, CHILD_SKILL_TAB = 3;
 constexpr double FEAST_DELAY = 2;
 /// The value of the buff table's `override` with which a buff replaces another of its type.

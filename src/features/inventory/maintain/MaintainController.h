@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/items/GoodsModel.h"
+#include "game/items/ItemConstant.h"
 #include "runtime/Controller.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -22,7 +23,7 @@ class p_equip_endurance;
 class MaintainController : public Controller<MaintainController> {
 public:
     /// The item that opens the trace input.
-    static constexpr int64_t TRACE_ITEM = 1261321;
+    static constexpr int64_t TRACE_ITEM = ItemId::TRACE_CARD;
 
     void init();
 

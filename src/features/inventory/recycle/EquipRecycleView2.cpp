@@ -7,6 +7,7 @@
 #include "features/quests/guide/GuideRegistry.h"
 #include "features/quests/guide/PlayerGuideModule.h"
 #include "game/items/BagModel.h"
+#include "game/items/ItemConstant.h"
 #include "game/items/ItemEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/settings/SettingController.h"
@@ -27,7 +28,7 @@
 namespace {
 
 constexpr int64_t RECYCLE_OPEN_ROW = 23, HELP_TEXT = 69, DEFAULT_CAREER = 1;
-constexpr int64_t STONE_ITEM = 22010001;
+constexpr int64_t STONE_ITEM = ItemId::RECYCLE_STONE;
 constexpr int EQUIP_RECYCLE_VIEW2_COLUMNS = 5, EQUIP_RECYCLE_VIEW2_LEAST_ROWS = 5, KINDS_PER_PAGE = 8, KIND_LINES = 4;
 constexpr float KIND_COLUMN_GAP = 220, KIND_LINE_GAP = 50, KIND_LEFT = 95, KIND_TOP = 40;
 constexpr float REWARD_LINE_GAP = 35, REWARD_LEFT = 5, REWARD_COLUMN_PAD = 5;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/items/GoodsModel.h"
+#include "game/items/ItemConstant.h"
 #include "proto/children.pb.h"
 #include "tables/children_equip_lv.h"
 
@@ -13,7 +14,7 @@
 namespace ChildrenEquipRules {
 
 /// Turns an item at its top level into the next grade.
-inline constexpr int64_t FORGING_STONE = 20000603;
+inline constexpr int64_t FORGING_STONE = ItemId::FORGING_STONE;
 
 /// "武器", "衣服" or "首饰"; empty for another kind.
 std::string kindWord(int64_t itemType);

@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "config/MarriageKinds.h"
 #include "config/WorldConstants.h"
 #include "game/util/OpenGate.h"
 #include "proto/marriage.pb.h"
 #include "ui/model/BaseModel.h"
-
-enum MarriageStatus { MARRIAGE_STATUS_SINGLE = 0, MARRIAGE_STATUS_ENGAGED = 1, MARRIAGE_STATUS_MARRIED = 2 };
-enum ProposeKind { PROPOSE_KIND_LOW_KEY = 1, PROPOSE_KIND_PUBLIC = 2 };
-enum ProposalAnswer { PROPOSAL_ANSWER_ACCEPT = 1, PROPOSAL_ANSWER_REFUSE = 2 };
-enum WeddingOp { WEDDING_OP_ASK = 1, WEDDING_OP_AGREE = 2, WEDDING_OP_REFUSE = 3 };
 
 using MarriageInfo = moxproto::m_marriage_info_toc;
 using ChildRecord = moxproto::p_children;

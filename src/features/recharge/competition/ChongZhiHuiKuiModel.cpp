@@ -117,13 +117,13 @@ void Model::setTaoZhuangData(std::vector<ShenhuaCondition> list) {
 
 void Model::setTaoZhuangState(int64_t condId) {
     const auto found = std::ranges::find(taoZhuangData_, condId, &ShenhuaCondition::condition);
-    if (found != taoZhuangData_.end()) found->set_state(SUIT_CLAIMED);
+    if (found != taoZhuangData_.end()) found->set_state(CLAIM_CLAIMED);
     recharge_reward.emit();
 }
 
 bool Model::isTaoZhuangNotice() const {
     return std::ranges::any_of(taoZhuangData_,
-                               [](const auto& condition) { return condition.state() == SUIT_CLAIMABLE; });
+                               [](const auto& condition) { return condition.state() == CLAIM_CLAIMABLE; });
 }
 
 void Model::setQuanMingState(int64_t status) {

@@ -7,6 +7,7 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
 #include "game/util/Rewards.h"
 #include "proto/competition.pb.h"
 #include "tables/competition.h"
@@ -41,7 +42,6 @@ public:
     /// The `val` of an entry.
     enum CompetitionRowState { ROW_STATE_CLAIMABLE = 1, ROW_STATE_NOT_REACHED = 2, ROW_STATE_CLAIMED = 3 };
     /// The `state` of a divine-suit condition.
-    static constexpr int64_t SUIT_CLAIMABLE = 1, SUIT_CLAIMED = 2;
 
     /// What an event is made of.
     struct EventInfo {

@@ -31,8 +31,7 @@ constexpr size_t ROWS_IN_VIEW = 3;
 
 constexpr ClaimCodes COMPETITION_CODES{.claimable = CompetitionTabsModel::ROW_STATE_CLAIMABLE,
                                        .claimed = CompetitionTabsModel::ROW_STATE_CLAIMED};
-constexpr ClaimCodes SUIT_CODES{.claimable = CompetitionTabsModel::SUIT_CLAIMABLE,
-                                .claimed = CompetitionTabsModel::SUIT_CLAIMED};
+constexpr ClaimCodes SUIT_CODES{.claimable = CLAIM_CLAIMABLE, .claimed = CLAIM_CLAIMED};
 
 CompetitionTabsModel& competitionTabsModel() {
     return CompetitionTabsModel::getInstance();

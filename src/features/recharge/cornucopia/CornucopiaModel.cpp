@@ -33,7 +33,7 @@ moxproto::p_pot* CornucopiaModel::potOf(int64_t id) {
 
 // The count follows the days themselves, so that a claim of a day that the list does not know changes nothing.
 void CornucopiaModel::recount(const moxproto::p_pot& pot) {
-    tipnums_[pot.id()] = std::ranges::count(pot.day_list(), CLAIMABLE, &moxproto::p_pot_day::fetch_status);
+    tipnums_[pot.id()] = std::ranges::count(pot.day_list(), CLAIM_CLAIMABLE, &moxproto::p_pot_day::fetch_status);
 }
 
 bool CornucopiaModel::isNotice() const {
@@ -51,7 +51,7 @@ void CornucopiaModel::setBuyState(int64_t id) {
     if (!pot) return;
     pot->set_buy_status(BOUGHT);
     for (auto& day : *pot->mutable_day_list())
-        if (day.day() == FIRST_DAY) day.set_fetch_status(CLAIMABLE);
+        if (day.day() == FIRST_DAY) day.set_fetch_status(CLAIM_CLAIMABLE);
     recount(*pot);
     data_change1.emit(id);
     comucopia_update.emit();
@@ -62,7 +62,7 @@ void CornucopiaModel::setFetchState(int64_t id, int64_t day) {
     moxproto::p_pot* pot = potOf(id);
     if (!pot) return;
     for (auto& entry : *pot->mutable_day_list())
-        if (entry.day() == day) entry.set_fetch_status(CLAIMED);
+        if (entry.day() == day) entry.set_fetch_status(CLAIM_CLAIMED);
     recount(*pot);
     data_change1.emit(id);
     comucopia_update.emit();

@@ -4,6 +4,7 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
 #include "proto/pot.pb.h"
 #include "ui/model/BaseModel.h"
 
@@ -11,7 +12,6 @@
 class CornucopiaModel : public BaseModel, public Singleton<CornucopiaModel> {
 public:
     static constexpr int32_t BUYABLE = 1, BOUGHT = 2;
-    static constexpr int32_t CLAIMABLE = 1, CLAIMED = 2;
 
     void setInfo(const moxproto::m_pot_info_toc& reply);
     const moxproto::m_pot_info_toc& getInfo() const { return msg_; }

@@ -44,17 +44,17 @@ void fillDay(TableCell& row, const p_pot_day& day, int64_t potId) {
     row.setText("day", "第" + Helper::getNumText(day.day()) + "天");
     row.placeOnce("rewards", [] { return ui::newRewardStrip({}, {.scale = CORNUCOPIA_VIEW_ICON_SCALE}); })
         .show(GameUtil::toItems(day.rewards()));
-    if (day.fetch_status() == CornucopiaViewModel::CLAIMED) {
+    if (day.fetch_status() == CLAIM_CLAIMED) {
         row.place("fetch", ui::newSpr("#common/ylq.png"));
         return;
     }
     auto& fetch =
         row.place("fetch", ui::newYellow1Button("领取奖励", [potId, day = day.day(), state = day.fetch_status()] {
-                      if (state == CornucopiaViewModel::CLAIMABLE) CornucopiaController::requestFetch(potId, day);
+                      if (state == CLAIM_CLAIMABLE) CornucopiaController::requestFetch(potId, day);
                   }));
     fetch.setScale(BUTTON_SCALE);
-    fetch.setGrey(day.fetch_status() != CornucopiaViewModel::CLAIMABLE);
-    fetch.enable(day.fetch_status() == CornucopiaViewModel::CLAIMABLE);
+    fetch.setGrey(day.fetch_status() != CLAIM_CLAIMABLE);
+    fetch.enable(day.fetch_status() == CLAIM_CLAIMABLE);
 }
 
 }  // namespace

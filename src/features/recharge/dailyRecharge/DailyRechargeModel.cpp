@@ -7,15 +7,10 @@
 
 namespace {
 
-/// Claimable, not reached, claimed.
-int rankOf(int32_t state) {
-    return state == DailyRechargeModel::CLAIMABLE ? 0 : state == DailyRechargeModel::CLAIMED ? 2 : 1;
-}
-
 template <class Rows, class Amount>
 void sortRows(Rows& rows, auto stateOf, Amount amountOf) {
     std::ranges::stable_sort(rows, {}, [&](const auto& row) {
-        return std::pair(rankOf(std::invoke(stateOf, row)), static_cast<int64_t>(std::invoke(amountOf, row)));
+        return std::pair(claimRank(std::invoke(stateOf, row)), static_cast<int64_t>(std::invoke(amountOf, row)));
     });
 }
 
@@ -39,7 +34,7 @@ bool DailyRechargeModel::hasActivityRechargeToClaim() const {
     const auto& ids = dailyRechargeData_->ids();
     const auto& states = dailyRechargeData_->status();
     for (int n = 0; n < ids.size(); ++n)
-        if (n >= states.size() || states.Get(n) != CLAIMED) return true;
+        if (n >= states.size() || states.Get(n) != CLAIM_CLAIMED) return true;
     return false;
 }
 
@@ -51,7 +46,7 @@ void DailyRechargeModel::updateData(int64_t rechargeGold, std::vector<moxproto::
 }
 
 bool DailyRechargeModel::isNotice_fangsong() const {
-    return std::ranges::any_of(fangsong_, [](const auto& entry) { return entry.state() == CLAIMABLE; });
+    return std::ranges::any_of(fangsong_, [](const auto& entry) { return entry.state() == CLAIM_CLAIMABLE; });
 }
 
 void DailyRechargeModel::setSingleData(moxproto::m_single_pay_info_toc reply) {
@@ -62,13 +57,13 @@ void DailyRechargeModel::setSingleData(moxproto::m_single_pay_info_toc reply) {
 
 void DailyRechargeModel::updateSingleData(int64_t id) {
     for (auto& entry : *singleInfo_.mutable_list())
-        if (entry.id() == id) entry.set_status(CLAIMED);
+        if (entry.id() == id) entry.set_status(CLAIM_CLAIMED);
     single_payinfo_change.emit();
     dispatchEvent<EventType::REQUEST_MODIFY_MAINUI_ICON>({.floor = 3, .key = "singlepay"});
 }
 
 bool DailyRechargeModel::isNotice2() const {
-    return std::ranges::any_of(singleInfo_.list(), [](const auto& entry) { return entry.status() == CLAIMABLE; });
+    return std::ranges::any_of(singleInfo_.list(), [](const auto& entry) { return entry.status() == CLAIM_CLAIMABLE; });
 }
 
 std::string DailyRechargeModel::getTitle() const {
@@ -84,7 +79,7 @@ void DailyRechargeModel::updateNewDailyDataStatus(int64_t payNum) {
     if (newDailyData_) {
         auto& gifts = *newDailyData_->mutable_today_recharge();
         const auto gift = std::ranges::find(gifts, payNum, &moxproto::p_today_recharge_gift::pay_num);
-        if (gift != gifts.end()) gift->set_state(CLAIMED);
+        if (gift != gifts.end()) gift->set_state(CLAIM_CLAIMED);
     }
     daily_rechargedata_new_update.emit();
 }
@@ -95,18 +90,18 @@ const moxproto::m_today_recharge_act_info_toc* DailyRechargeModel::getNewDailyeD
 
 bool DailyRechargeModel::isNotice() const {
     return newDailyData_ && std::ranges::any_of(newDailyData_->today_recharge(),
-                                                [](const auto& gift) { return gift.state() == CLAIMABLE; });
+                                                [](const auto& gift) { return gift.state() == CLAIM_CLAIMABLE; });
 }
 
 bool DailyRechargeModel::isAllClaimed() const {
     return !newDailyData_ || std::ranges::all_of(newDailyData_->today_recharge(),
-                                                 [](const auto& gift) { return gift.state() == CLAIMED; });
+                                                 [](const auto& gift) { return gift.state() == CLAIM_CLAIMED; });
 }
 
 std::optional<moxproto::p_today_recharge_gift> DailyRechargeModel::checkSelect() const {
     if (!newDailyData_) return std::nullopt;
     const auto& gifts = newDailyData_->today_recharge();
-    for (int32_t state : {CLAIMABLE, NOT_REACHED}) {
+    for (int32_t state : {CLAIM_CLAIMABLE, CLAIM_UNMET}) {
         const auto gift = std::ranges::find(gifts, state, &moxproto::p_today_recharge_gift::state);
         if (gift != gifts.end()) return *gift;
     }

@@ -6,6 +6,7 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
 #include "proto/activity_recharge.pb.h"
 #include "proto/recharge_fangsong.pb.h"
 #include "proto/single_pay.pb.h"
@@ -17,7 +18,6 @@
 class DailyRechargeModel : public BaseModel, public Singleton<DailyRechargeModel> {
 public:
     /// The states of the rows of these lists.
-    static constexpr int32_t NOT_REACHED = 0, CLAIMABLE = 1, CLAIMED = 2;
 
     void updateDailyRechargeData(const moxproto::m_activity_recharge_info_toc& reply);
     /// Null before the first reply.

@@ -25,8 +25,7 @@ namespace {
 
 using DailyRechargeViewsModel = DailyRechargeModel;
 
-constexpr ClaimCodes CODES{.claimable = DailyRechargeViewsModel::CLAIMABLE,
-                           .claimed = DailyRechargeViewsModel::CLAIMED};
+constexpr ClaimCodes CODES{.claimable = CLAIM_CLAIMABLE, .claimed = CLAIM_CLAIMED};
 constexpr size_t CENTRED_BELOW = 5;
 constexpr float REMAIN_GAP = 8;
 constexpr float REWARD_GAP = 18;
@@ -74,12 +73,12 @@ void DailyRechargeView::showGift() {
     auto& action =
         place("action", ui::newYellow1Button(fmt::format("#dailyRecharge/btn_{}.png", std::clamp(state, 0, 2)),
                                              [payNum = gift->pay_num(), state] {
-                                                 if (state == DailyRechargeViewsModel::CLAIMABLE)
+                                                 if (state == CLAIM_CLAIMABLE)
                                                      return send::m_today_recharge_get_gift_tos(payNum);
                                                  goRecharge();
                                              }));
-    action.setGrey(state == DailyRechargeViewsModel::CLAIMED);
-    action.enable(state != DailyRechargeViewsModel::CLAIMED);
+    action.setGrey(state == CLAIM_CLAIMED);
+    action.enable(state != CLAIM_CLAIMED);
 }
 
 void RechargeFangSongView::build() {
@@ -110,8 +109,7 @@ void RechargeFangSongView::updateData() {
 void RechargeFangSongView::showProgress() {
     const auto& entries = dailyRechargeViewsModel().getRechargeFangSongData();
     const int64_t recharged = dailyRechargeViewsModel().getHasRechargeGold();
-    const auto next =
-        std::ranges::find(entries, DailyRechargeViewsModel::NOT_REACHED, &moxproto::p_recharge_fangsong_entry::state);
+    const auto next = std::ranges::find(entries, CLAIM_UNMET, &moxproto::p_recharge_fangsong_entry::state);
     int64_t remaining = next == entries.end() ? 0 : next->need_gold() - recharged;
     const auto& target = next == entries.end() || remaining <= 0 ? entries.front() : *next;
     remaining = std::max<int64_t>(remaining, 0);

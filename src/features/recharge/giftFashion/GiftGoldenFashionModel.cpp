@@ -5,14 +5,9 @@
 #include "base/Containers.h"
 #include "config/ActIconConstant.h"
 #include "config/Builders.h"
+#include "config/ClaimStatus.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "runtime/events/Dispatcher.h"
-
-namespace {
-
-constexpr int32_t IN_PROGRESS = 0, GIFT_GOLDEN_FASHION_MODEL_CLAIMABLE = 1;
-
-}  // namespace
 
 const GiftGoldenFashionModel::ActConfig& GiftGoldenFashionModel::getActConfig(int64_t iconId) {
     if (isActConfigInit_) return actConfig_;
@@ -27,8 +22,8 @@ const GiftGoldenFashionModel::ActConfig& GiftGoldenFashionModel::getActConfig(in
 void GiftGoldenFashionModel::saveData(const moxproto::m_fashion_mission_info_toc& info) {
     data_.clear();
     for (const auto& act : info.act_list()) data_[act.act_id()] = act;
-    isNoticeStatus_ = std::ranges::any_of(
-        data_, [](const auto& entry) { return entry.second.state() == GIFT_GOLDEN_FASHION_MODEL_CLAIMABLE; });
+    isNoticeStatus_ =
+        std::ranges::any_of(data_, [](const auto& entry) { return entry.second.state() == CLAIM_CLAIMABLE; });
     data_change.emit();
     dispatchEvent<EventType::UPDATE_MAINUI_ACT_PUSH_VIEW>({.actId = ActIconConstant::ICON_GIFTFASHION});
 }
@@ -41,7 +36,7 @@ int GiftGoldenFashionModel::updateLabel(int64_t iconId) {
     const auto& acts = getActConfig(iconId).acts;
     for (int tab = 1; tab <= static_cast<int>(acts.size()); ++tab) {
         const Act* act = findAct(acts.at(tab - 1).act_id());
-        if (act && act->state() == IN_PROGRESS) return tab;
+        if (act && act->state() == CLAIM_UNMET) return tab;
     }
     return 1;
 }

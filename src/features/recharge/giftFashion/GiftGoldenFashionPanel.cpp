@@ -1,6 +1,7 @@
 #include "features/recharge/giftFashion/GiftGoldenFashionPanel.h"
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "features/recharge/giftFashion/GiftGoldenFashionController.h"
 #include "game/animation/Effects.h"
 #include "game/animation/Figures.h"
@@ -21,8 +22,6 @@
 namespace {
 
 using GiftGoldenFashionPanelModel = GiftGoldenFashionModel;
-
-constexpr int32_t GIFT_GOLDEN_FASHION_PANEL_IN_PROGRESS = 0, GIFT_GOLDEN_FASHION_PANEL_CLAIMED = 2;
 constexpr int64_t MISSION_DONE = 1;
 constexpr int MISSIONS = 2;
 /// The kinds of showcase that an act's `show_ani` names.
@@ -151,16 +150,16 @@ void GiftFashionActView::updateView() {
                    }));
     }
     auto& reward = get<BaseLayer>("reward");
-    const int32_t state = act ? act->state() : GIFT_GOLDEN_FASHION_PANEL_IN_PROGRESS;
-    reward.setShown({"claimed"}, state == GIFT_GOLDEN_FASHION_PANEL_CLAIMED);
-    if (state == GIFT_GOLDEN_FASHION_PANEL_CLAIMED) {
+    const int32_t state = act ? act->state() : CLAIM_UNMET;
+    reward.setShown({"claimed"}, state == CLAIM_CLAIMED);
+    if (state == CLAIM_CLAIMED) {
         if (auto* claim = reward.find<UIButton>("claim")) claim->setVisible(false);
     } else {
         auto& claim = reward.place("claim", ui::newGreen3Button("立刻领取", [id = act_.act_id()] {
                                        GiftGoldenFashionController::m_fashion_mission_receive_tos(id);
                                    }));
-        claim.setGrey(state == GIFT_GOLDEN_FASHION_PANEL_IN_PROGRESS);
-        claim.enable(state != GIFT_GOLDEN_FASHION_PANEL_IN_PROGRESS);
+        claim.setGrey(state == CLAIM_UNMET);
+        claim.enable(state != CLAIM_UNMET);
     }
     const int64_t end = act ? act->end_time() : 0;
     const auto show = [this](int64_t left) {

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-namespace {
+#include "config/ClaimStatus.h"
 
-constexpr int32_t GRAND_TOTAL_RECHARGE_MODEL_CLAIMABLE = 1, GRAND_TOTAL_RECHARGE_MODEL_CLAIMED = 2;
+namespace {
 
 /// Where a row stands: the row of all four days after every other, and the rest by status, then day.
 std::tuple<bool, int, int64_t> orderOf(const moxproto::p_accpay_day& row) {
-    const int rank = row.status() == GRAND_TOTAL_RECHARGE_MODEL_CLAIMABLE ? 0
-                     : row.status() == GRAND_TOTAL_RECHARGE_MODEL_CLAIMED ? 2
-                                                                          : 1;
-    return {row.day() == GrandTotalRechargeModel::ALL_DAYS, rank, row.day()};
+    return {row.day() == GrandTotalRechargeModel::ALL_DAYS, claimRank(row.status()), row.day()};
 }
 
 }  // namespace
@@ -30,14 +27,13 @@ void GrandTotalRechargeModel::changeAccpayInfo(const moxproto::m_accpay_fetch_to
     if (tier == tiers.end()) return;
     auto& rows = *tier->mutable_day_list();
     const auto row = std::ranges::find(rows, reply.day(), &moxproto::p_accpay_day::day);
-    if (row != rows.end()) row->set_status(GRAND_TOTAL_RECHARGE_MODEL_CLAIMED);
+    if (row != rows.end()) row->set_status(CLAIM_CLAIMED);
 }
 
 bool GrandTotalRechargeModel::isNoticeByIndex(int tier) const {
     if (tier < 1 || tier > info_.accpay_list_size()) return false;
     const auto& rows = info_.accpay_list(tier - 1).day_list();
-    return std::ranges::any_of(rows,
-                               [](const auto& row) { return row.status() == GRAND_TOTAL_RECHARGE_MODEL_CLAIMABLE; });
+    return std::ranges::any_of(rows, [](const auto& row) { return row.status() == CLAIM_CLAIMABLE; });
 }
 
 bool GrandTotalRechargeModel::isNotice() const {

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "features/recharge/grandRecharge/GrandTotalRechargeController.h"
 #include "features/recharge/grandRecharge/GrandTotalRechargeEvents.h"
 #include "features/recharge/grandRecharge/GrandTotalRechargeModel.h"
@@ -29,7 +30,6 @@ namespace {
 using GrandTotalRechargeViewModel = GrandTotalRechargeModel;
 
 constexpr const char* BTN_NAME[] = {"未达成", "领取奖励", "已领取"};
-constexpr int32_t GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE = 1, GRAND_TOTAL_RECHARGE_VIEW_CLAIMED = 2;
 constexpr int DAY_ROWS = 4, PAID_AMOUNT = 2;
 constexpr float GRAND_TOTAL_RECHARGE_VIEW_RULES_WIDTH = 760;
 /// More than the event ever has: what lies beyond is not drawn.
@@ -56,7 +56,7 @@ const char* captionOf(int32_t status) {
 
 ClaimListOptions rowOptions(int64_t accpay) {
     return {.onClaim = [accpay](int64_t day) { GrandTotalRechargeController::m_accpay_fetch_tos(accpay, day); },
-            .claimCaption = BTN_NAME[GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE],
+            .claimCaption = BTN_NAME[CLAIM_CLAIMABLE],
             .unmetCaption = BTN_NAME[0],
             .rowWidth = 880};
 }
@@ -127,11 +127,11 @@ void GrandTotalRechargeView::showTier(int tier) {
                                             {.limit = GRAND_TOTAL_RECHARGE_VIEW_MOST_REWARDS}));
     auto& claim =
         place("fourClaim", ui::newRed1Button(captionOf(status), [accpay = shown.accpay(), status] {
-                  if (status == GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE)
+                  if (status == CLAIM_CLAIMABLE)
                       GrandTotalRechargeController::m_accpay_fetch_tos(accpay, GrandTotalRechargeViewModel::ALL_DAYS);
               }));
-    claim.setGrey(status != GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE);
-    claim.enable(status == GRAND_TOTAL_RECHARGE_VIEW_CLAIMABLE);
-    claim.setVisible(status != GRAND_TOTAL_RECHARGE_VIEW_CLAIMED);
-    get<Node>("fourClaimed").setVisible(status == GRAND_TOTAL_RECHARGE_VIEW_CLAIMED);
+    claim.setGrey(status != CLAIM_CLAIMABLE);
+    claim.enable(status == CLAIM_CLAIMABLE);
+    claim.setVisible(status != CLAIM_CLAIMED);
+    get<Node>("fourClaimed").setVisible(status == CLAIM_CLAIMED);
 }

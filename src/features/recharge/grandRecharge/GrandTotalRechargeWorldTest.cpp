@@ -53,12 +53,12 @@ TEST_F(GrandTotalRechargeWorld, RechargesAreRewardedAndTheWheelAndShopTakeDiamon
     closeAll();
 
     // Both privileges are active after 100 yuan in all; the first is claimed.
-    EXPECT_EQ(HongbaoTequanModel::getInstance().stateOf(1), HongbaoTequanModel::CLAIMABLE);
+    EXPECT_EQ(HongbaoTequanModel::getInstance().stateOf(1), CLAIM_CLAIMABLE);
     openPanel(EventType::OPEN_CLOSE_HONGBAOTEQUAN_VIEW);
     settle();
     tap("领取奖励");
     settle();
-    EXPECT_EQ(HongbaoTequanModel::getInstance().stateOf(1), HongbaoTequanModel::CLAIMED);
+    EXPECT_EQ(HongbaoTequanModel::getInstance().stateOf(1), CLAIM_CLAIMED);
     closeAll();
 
     const int64_t gold = myRole().gold();

@@ -5,6 +5,7 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "game/items/ItemConstant.h"
 #include "proto/cross_tuangou.pb.h"
 #include "ui/model/BaseModel.h"
 
@@ -26,7 +27,7 @@ using GroupBuyRechargeRow = moxproto::p_tuangou_recharge_row;
 class CsGroupBuyModel : public BaseModel, public Singleton<CsGroupBuyModel> {
 public:
     /// The voucher that the sales are paid in.
-    static constexpr int64_t VOUCHER = 1222102;
+    static constexpr int64_t VOUCHER = ItemId::GROUP_BUY_VOUCHER;
 
     void setActivityList(const moxproto::m_cross_tuangou_activity_info_toc& message);
     void setGiftInfo(const moxproto::m_cross_tuangou_gift_info_toc& message);

@@ -20,9 +20,9 @@ void HongbaoTequanModel::setTequanInfo(const moxproto::m_hongbao_tequan_info_toc
 }
 
 int32_t HongbaoTequanModel::stateOf(int64_t id) const {
-    return id >= 1 && id <= info_.list_size() ? info_.list(static_cast<int>(id - 1)).val() : NOT_ACTIVE;
+    return id >= 1 && id <= info_.list_size() ? info_.list(static_cast<int>(id - 1)).val() : CLAIM_UNMET;
 }
 
 bool HongbaoTequanModel::isNotice() const {
-    return std::ranges::any_of(info_.list(), [](const auto& state) { return state.val() < CLAIMED; });
+    return std::ranges::any_of(info_.list(), [](const auto& state) { return state.val() < CLAIM_CLAIMED; });
 }

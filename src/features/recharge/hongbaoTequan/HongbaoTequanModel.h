@@ -4,14 +4,13 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
 #include "proto/hongbao_tequan.pb.h"
 #include "ui/model/BaseModel.h"
 
 /// The red-envelope privilege "福运": the two privileges and the player's states, as the server pushes them.
 class HongbaoTequanModel : public BaseModel, public Singleton<HongbaoTequanModel> {
 public:
-    static constexpr int32_t NOT_ACTIVE = 0, CLAIMABLE = 1, CLAIMED = 2;
-
     void setTequanClient(const moxproto::m_hongbao_tequan_client_toc& rows);
     const std::map<int64_t, moxproto::p_hongbao_tequan>& getTequanClient() const { return rows_; }
     /// Null for a privilege the server has not described.

@@ -33,16 +33,15 @@ HongbaoTequanPanelModel& hongbaoTequanPanelModel() {
 }
 
 std::string getState(int64_t id, int32_t val) {
-    if (val == HongbaoTequanPanelModel::CLAIMABLE) return "领取奖励";
-    if (val == HongbaoTequanPanelModel::CLAIMED) return id == 1 ? "已领取" : "前往地图";
+    if (val == CLAIM_CLAIMABLE) return "领取奖励";
+    if (val == CLAIM_CLAIMED) return id == 1 ? "已领取" : "前往地图";
     return "前往充值";
 }
 
 void usePrivilege(int64_t id) {
     switch (hongbaoTequanPanelModel().stateOf(id)) {
-        case HongbaoTequanPanelModel::CLAIMABLE:
-            return HongbaoTequanController::m_hongbao_tequan_fetch_tos(static_cast<int32_t>(id));
-        case HongbaoTequanPanelModel::CLAIMED:
+        case CLAIM_CLAIMABLE: return HongbaoTequanController::m_hongbao_tequan_fetch_tos(static_cast<int32_t>(id));
+        case CLAIM_CLAIMED:
             if (id != PRIVILEGES) return;
             if (Helper::isMyRoleCanFly())
                 GameUtil::carryToNpcAndOpen(FUYUN_NPC);
@@ -101,7 +100,7 @@ void HongbaoTequanView::updateButtons() {
         const int32_t state = hongbaoTequanPanelModel().stateOf(id);
         auto& button = get<UIButton>(fmt::format("button{}", id));
         button.setString(getState(id, state));
-        const bool grey = id == 1 && state == HongbaoTequanPanelModel::CLAIMED;
+        const bool grey = id == 1 && state == CLAIM_CLAIMED;
         button.setGrey(grey);
         button.enable(!grey);
     }

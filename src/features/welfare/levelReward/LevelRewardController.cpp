@@ -1,5 +1,6 @@
 #include "features/welfare/levelReward/LevelRewardController.h"
 
+#include "config/LevelGiftCodes.h"
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIFrame.h"
 #include "features/welfare/levelReward/LevelNoticePanel.h"
@@ -14,9 +15,6 @@
 FEATURE_ENTRY(LevelRewardController)
 
 namespace {
-
-enum GiftType { NOTICE = 1, REWARD = 2 };
-enum RewardState { WAITS = 1, NONE_WAITS = 2 };
 
 /// The notice waits a moment after the server names its gift, except while developing.
 constexpr double NOTICE_DELAY = 2;
@@ -61,19 +59,19 @@ void LevelRewardController::requestGiftLevel(int type) {
 }
 
 void LevelRewardController::m_gift_level_toc(const moxproto::m_gift_level_toc& reply) {
-    if (reply.type() == REWARD) {
-        if (reply.sub_type() == WAITS) {
+    if (reply.type() == LEVEL_GIFT_REWARD) {
+        if (reply.sub_type() == LEVEL_GIFT_WAITS) {
             if (!reward_.isOpen()) {
                 openOnTop(reward_);
                 if (Node* gift = reward_.getNode()) placeClearOfTheIcons(*gift);
             }
             LevelRewardModel::getInstance().rewardLevel.set(reply.level(), true);
-        } else if (reply.sub_type() == NONE_WAITS) {
+        } else if (reply.sub_type() == LEVEL_GIFT_NONE_WAITS) {
             reward_.close();
         }
         return;
     }
-    if (reply.type() != NOTICE) return;
+    if (reply.type() != LEVEL_GIFT_NOTICE) return;
     after(gameGlobal().isDebug ? 0 : NOTICE_DELAY, [this, level = reply.level()] {
         LevelRewardModel::getInstance().noticeLevel = level;
         if (!gameconfig::levelNotice().find(level)) return notice_.close();
@@ -91,7 +89,7 @@ void LevelRewardController::runNoticeStep() {
     if (!row) return;
     switch (LevelRewardModel::noticeStep(*row, myRole().level())) {
         case LevelRewardModel::NoticeStep::Close: return notice_.close();
-        case LevelRewardModel::NoticeStep::ClaimAtOnce: requestGiftLevel(NOTICE); return notice_.close();
+        case LevelRewardModel::NoticeStep::ClaimAtOnce: requestGiftLevel(LEVEL_GIFT_NOTICE); return notice_.close();
         case LevelRewardModel::NoticeStep::Show: notice_.open(); return model.notice.set(*row);
         case LevelRewardModel::NoticeStep::Keep: return;
     }

@@ -65,7 +65,7 @@ void OnlineLibaoView::refresh() {
                                                                      : 0));
     // A reply that names fewer rewards than the table has leaves the others not reached.
     for (int64_t id = std::ssize(rows) + 1; id <= OnlineRewardModel::getOnlineRewardCount(); ++id)
-        rows.push_back(claimRowOf(gameconfig::onlineReward().atRowNumber(id), OnlineRewardEntry::NOT_REACHED));
+        rows.push_back(claimRowOf(gameconfig::onlineReward().atRowNumber(id), CLAIM_UNMET));
     list_->show(std::move(rows));
     showOnlineTime();
 }

@@ -43,7 +43,7 @@ bool mayOpen(const OpenCloseRequest& request) {
 int64_t secondsToNextReward(const std::vector<OnlineRewardEntry>& sorted, int64_t dailyTime) {
     int64_t left = 0;
     for (const auto& entry : sorted) {
-        if (entry.status != OnlineRewardEntry::NOT_REACHED || left != 0) continue;
+        if (entry.status != CLAIM_UNMET || left != 0) continue;
         if (const auto row = gameconfig::onlineReward().find(entry.reward_id))
             left = row->onlineMinute() * 60 - dailyTime;
     }
@@ -76,8 +76,8 @@ void OnlineRewardController::takeQueryReply(const moxproto::m_online_reward_toc&
     for (const auto& entry : reply.list()) list.push_back({entry.reward_id(), entry.status()});
     std::ranges::stable_sort(list, {}, &OnlineRewardEntry::reward_id);
     const auto count = [&list](int status) { return std::ranges::count(list, status, &OnlineRewardEntry::status); };
-    onlineRewardControllerModel().onlineHadRewardCount = count(OnlineRewardEntry::CLAIMABLE);
-    onlineRewardControllerModel().alreadyGetCnt = count(OnlineRewardEntry::FETCHED);
+    onlineRewardControllerModel().onlineHadRewardCount = count(CLAIM_CLAIMABLE);
+    onlineRewardControllerModel().alreadyGetCnt = count(CLAIM_CLAIMED);
     const int64_t dailyTime = std::clamp<int64_t>(reply.daily_time(), 0, SECONDS_A_DAY);
     const int64_t left = secondsToNextReward(list, dailyTime);
     const int64_t lastId = list.empty() ? 1 : list.back().reward_id;

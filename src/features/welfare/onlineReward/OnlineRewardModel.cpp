@@ -10,7 +10,7 @@ void OnlineRewardModel::updateOnlineRewardData(int64_t reward_id, int64_t remain
     std::vector<Row> openRows, fetchedRows;
     const int64_t paired = std::min<int64_t>(getOnlineRewardCount(), std::ssize(list));
     for (int64_t i = 0; i < paired; ++i) {
-        const bool isFetched = list[i].status == OnlineRewardEntry::FETCHED;
+        const bool isFetched = list[i].status == CLAIM_CLAIMED;
         (isFetched ? fetched : open).push_back(list[i]);
         (isFetched ? fetchedRows : openRows).push_back(gameconfig::onlineReward().atRowNumber(i + 1));
     }
@@ -22,6 +22,5 @@ void OnlineRewardModel::updateOnlineRewardData(int64_t reward_id, int64_t remain
 }
 
 bool OnlineRewardModel::isHaveReward() const {
-    return std::ranges::any_of(cur_list,
-                               [](const auto& entry) { return entry.status == OnlineRewardEntry::CLAIMABLE; });
+    return std::ranges::any_of(cur_list, [](const auto& entry) { return entry.status == CLAIM_CLAIMABLE; });
 }

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "config/ClaimStatus.h"
 #include "tables/onlineReward.h"
 #include "ui/model/BaseModel.h"
 
 struct OnlineRewardEntry {
-    enum Status { NOT_REACHED = 0, CLAIMABLE = 1, FETCHED = 2 };
     int64_t reward_id = 0;
-    int status = NOT_REACHED;
+    int status = CLAIM_UNMET;
 };
 
 /// The rewards for time online today. Announces each update as a change of the whole model.

@@ -110,12 +110,12 @@ TEST_F(OnlineReward, TheTimeOnlineIsTheRolesTimeInTheGameTodayOverItsStays) {
     openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW, {.index = 2});
     settle();
     EXPECT_THAT(textOf("online"), testing::StartsWith("0时30分"));
-    EXPECT_EQ(statusOf(4), OnlineRewardEntry::CLAIMABLE);
-    EXPECT_EQ(statusOf(5), OnlineRewardEntry::NOT_REACHED);
+    EXPECT_EQ(statusOf(4), CLAIM_CLAIMABLE);
+    EXPECT_EQ(statusOf(5), CLAIM_UNMET);
     const int64_t held = devserver::Bag::count(player(), gameconfig::onlineReward().at(1).rewardItem(2).typeid_);
     tap("领取奖励");
     settle();
-    EXPECT_EQ(statusOf(1), OnlineRewardEntry::FETCHED);
+    EXPECT_EQ(statusOf(1), CLAIM_CLAIMED);
     EXPECT_GT(devserver::Bag::count(player(), gameconfig::onlineReward().at(1).rewardItem(2).typeid_), held);
     EXPECT_THAT(textOf("online"), testing::StartsWith("0时30分")) << "a claim leaves the time as it was";
 

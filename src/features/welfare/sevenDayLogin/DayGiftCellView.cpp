@@ -1,6 +1,7 @@
 #include "features/welfare/sevenDayLogin/DayGiftCellView.h"
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "features/welfare/openServerGift/OpenServerGiftController.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "game/role/RoleModel.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int REWARDS = 4;
 constexpr float DAY_GIFT_CELL_VIEW_REWARD_STEP = 80;
-constexpr int DAY_GIFT_CELL_VIEW_CLAIMABLE = 1, DAY_GIFT_CELL_VIEW_CLAIMED = 2;
 
 /// The size of the last row made with one.
 Size& lastSize() {
@@ -58,14 +58,14 @@ void DayGiftCellView::build() {
 
 void DayGiftCellView::setBtnImg(int state) {
     if (!button_) return;
-    if (state != DAY_GIFT_CELL_VIEW_CLAIMABLE && state != DAY_GIFT_CELL_VIEW_CLAIMED) {
+    if (state != CLAIM_CLAIMABLE && state != CLAIM_CLAIMED) {
         button_->removeFromParent();
         setText("unmet", "条件未满足", ui::color::red);
         return;
     }
-    button_->setString(state == DAY_GIFT_CELL_VIEW_CLAIMED ? "#sevenDayLogin/ylq.png" : "#sevenDayLogin/klq.png");
-    button_->setGrey(state == DAY_GIFT_CELL_VIEW_CLAIMED);
-    button_->enable(state == DAY_GIFT_CELL_VIEW_CLAIMABLE);
+    button_->setString(state == CLAIM_CLAIMED ? "#sevenDayLogin/ylq.png" : "#sevenDayLogin/klq.png");
+    button_->setGrey(state == CLAIM_CLAIMED);
+    button_->enable(state == CLAIM_CLAIMABLE);
 }
 
 void DayGiftCellView::onExit() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/openServerGift/OpenServerGiftController.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int SEVEN_DAY_LOGIN_VIEW_CLAIMABLE = 1, SEVEN_DAY_LOGIN_VIEW_CLAIMED = 2;
 constexpr float SEVEN_DAY_LOGIN_VIEW_REWARD_GAP = 24;
 /// Where the day's showcase plays; day 4's figure stands apart.
 constexpr Vec2 SHOWCASE{367, 330}, SHOWCASE_OF_DAY4{387, 316};
@@ -58,7 +58,7 @@ SevenDayLoginView::SevenDayLoginView(bool offersCelebration)
 }
 
 int SevenDayLoginView::pickCurrentDay(const std::vector<int>& states, int current) {
-    for (int wanted : {SEVEN_DAY_LOGIN_VIEW_CLAIMABLE, 0}) {
+    for (const int wanted : {CLAIM_CLAIMABLE, CLAIM_UNMET}) {
         const auto it = std::ranges::find(states, wanted);
         if (it != states.end()) return static_cast<int>(it - states.begin()) + 1;
     }
@@ -103,7 +103,7 @@ void SevenDayLoginView::updateView(const SevenDayUpdate& update) {
 
 void SevenDayLoginView::claimed() {
     if (!states_ || currentDay_ > std::ssize(*states_)) return;
-    states_->at(currentDay_ - 1) = SEVEN_DAY_LOGIN_VIEW_CLAIMED;
+    states_->at(currentDay_ - 1) = CLAIM_CLAIMED;
     currentDay_ = pickCurrentDay(*states_, currentDay_);
     onClickCallBack(currentDay_);
 }
@@ -128,10 +128,9 @@ void SevenDayLoginView::onClickCallBack(int day) {
         auto& button = get<BaseLayer>(dayName(each));
         button.setShown({"selected"}, each == day);
         const int state = stateOf(each);
-        button.setShown({"state"}, state == SEVEN_DAY_LOGIN_VIEW_CLAIMABLE || state == SEVEN_DAY_LOGIN_VIEW_CLAIMED);
-        if (state == SEVEN_DAY_LOGIN_VIEW_CLAIMABLE || state == SEVEN_DAY_LOGIN_VIEW_CLAIMED)
-            button.setPicture(
-                "state", state == SEVEN_DAY_LOGIN_VIEW_CLAIMABLE ? "#sevenDayLogin/klq.png" : "#sevenDayLogin/ylq.png");
+        button.setShown({"state"}, state == CLAIM_CLAIMABLE || state == CLAIM_CLAIMED);
+        if (state == CLAIM_CLAIMABLE || state == CLAIM_CLAIMED)
+            button.setPicture("state", state == CLAIM_CLAIMABLE ? "#sevenDayLogin/klq.png" : "#sevenDayLogin/ylq.png");
     }
     updateRewarteBtnState();
 }
@@ -139,7 +138,7 @@ void SevenDayLoginView::onClickCallBack(int day) {
 void SevenDayLoginView::updateRewarteBtnState() {
     if (!states_) return;
     const int state = stateOf(currentDay_);
-    claim_->setString(state == SEVEN_DAY_LOGIN_VIEW_CLAIMED ? "已领取" : "领取奖励");
-    claim_->setGrey(state != SEVEN_DAY_LOGIN_VIEW_CLAIMABLE);
-    claim_->enable(state == SEVEN_DAY_LOGIN_VIEW_CLAIMABLE);
+    claim_->setString(state == CLAIM_CLAIMED ? "已领取" : "领取奖励");
+    claim_->setGrey(state != CLAIM_CLAIMABLE);
+    claim_->enable(state == CLAIM_CLAIMABLE);
 }

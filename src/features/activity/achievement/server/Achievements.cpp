@@ -1,4 +1,5 @@
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "config/RoleConstants.h"
 #include "devserver/domains/Roles.h"
 #include "proto/achievement.pb.h"
@@ -10,7 +11,6 @@ namespace {
 /// The category whose condition is a role level.
 constexpr int64_t LEVELS = 1;
 constexpr int64_t CHENGJIU = 1;
-constexpr int NOT_YET = 0, ACHIEVEMENTS_CLAIMABLE = 1, ACHIEVEMENTS_CLAIMED = 2;
 
 std::string claimKey(int64_t category, int64_t event) {
     return "achievement." + text::number(category) + "." + text::number(event);
@@ -25,11 +25,11 @@ class Achievements : public Domain {
     }
 
     static int statusOf(Player& player, const gameconfig::achievementRow& row) {
-        if (player.counters[claimKey(row.classifyID(), row.eventID())] != 0) return ACHIEVEMENTS_CLAIMED;
+        if (player.counters[claimKey(row.classifyID(), row.eventID())] != 0) return CLAIM_CLAIMED;
         const auto condition = row.condition();
         const bool reached =
             row.classifyID() == LEVELS && !condition.empty() && Roles::of(player).attr().level() >= condition.front();
-        return reached ? ACHIEVEMENTS_CLAIMABLE : NOT_YET;
+        return reached ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
 
     void sendInfo(Player& player, const moxproto::m_achievement_info_tos&) {
@@ -46,7 +46,7 @@ class Achievements : public Domain {
     void claim(Player& player, const moxproto::m_achievement_reward_tos& request) {
         for (const auto row : gameconfig::achievement()) {
             if (row.classifyID() != request.classify_id() || row.eventID() != request.achieve_id()) continue;
-            if (statusOf(player, row) != ACHIEVEMENTS_CLAIMABLE) return;
+            if (statusOf(player, row) != CLAIM_CLAIMABLE) return;
             player.counters[claimKey(row.classifyID(), row.eventID())] = 1;
             domain<Roles>().addMoney(player, MONEY_TYPE_SILVER, row.rewardSilver());
             domain<Roles>().addScore(player, CHENGJIU, row.rewardGoal());

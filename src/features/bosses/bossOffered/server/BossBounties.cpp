@@ -1,3 +1,4 @@
+#include "config/ClaimStatus.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Monsters.h"
@@ -6,8 +7,6 @@
 
 namespace devserver {
 namespace {
-
-constexpr int NOT_DONE = 0, TO_CLAIM = 1, CLAIMED = 2;
 constexpr int BOSSES = 4;
 
 /// The boss bounties: every bounty of the table, its four bosses counted as the role kills them.
@@ -56,7 +55,7 @@ class BossBounties : public Domain {
     static void countKill(Player& player, int64_t typeId) {
         for (auto& bounty : *bountiesOf(player).mutable_gold_offer_info()) {
             const auto row = gameconfig::gold_offer().find(bounty.id());
-            if (!row || bounty.status() != NOT_DONE) continue;
+            if (!row || bounty.status() != CLAIM_UNMET) continue;
             bool changed = false;
             for (int boss = 1; boss <= BOSSES; ++boss) {
                 const auto ids = row->boss_id(boss);
@@ -66,7 +65,7 @@ class BossBounties : public Domain {
             }
             if (!changed) continue;
             const bool allDown = killed(bounty, 1) && killed(bounty, 2) && killed(bounty, 3) && killed(bounty, 4);
-            if (allDown) bounty.set_status(TO_CLAIM);
+            if (allDown) bounty.set_status(CLAIM_CLAIMABLE);
             moxproto::m_gold_offer_update_toc update;
             *update.mutable_gold_offer_info() = bounty;
             player.send(update);
@@ -85,10 +84,10 @@ class BossBounties : public Domain {
     int claim(Player& player, int64_t id) {
         auto* bounty = find(player, id);
         const auto row = gameconfig::gold_offer().find(id);
-        if (!bounty || !row || bounty->status() == NOT_DONE) return ERR_CONDITION_NOT_MET;
-        if (bounty->status() == CLAIMED) return ERR_ALREADY_FETCHED;
+        if (!bounty || !row || bounty->status() == CLAIM_UNMET) return ERR_CONDITION_NOT_MET;
+        if (bounty->status() == CLAIM_CLAIMED) return ERR_ALREADY_FETCHED;
         if (!domain<Bag>().add(player, row->rewards())) return ERR_BAG_POS_NOT_ENOUGH;
-        bounty->set_status(CLAIMED);
+        bounty->set_status(CLAIM_CLAIMED);
         return 0;
     }
 };

@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "config/HallOfFameResults.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
@@ -15,7 +16,6 @@ namespace {
 using Stage = gameconfig::hallOfFameVORow;
 
 constexpr int64_t CHALLENGES_A_DAY = 3;
-constexpr int STATUS_WON_FIRST = 1, STATUS_WON = 2, STATUS_FAILED = 3;
 constexpr const char* PLACE = "hallOfFame.place";
 constexpr const char* CHALLENGES = "hallOfFame.challenges";
 
@@ -73,7 +73,7 @@ class HallOfFameTrial : public Domain {
         if (!stage) return player.send(moxproto::m_halloffame_fb_info_toc());
         moxproto::m_halloffame_fb_info_toc reply;
         reply.set_mission_id(stage->id());
-        reply.set_status(stage->arrayOrder() < current ? STATUS_WON : 0);
+        reply.set_status(stage->arrayOrder() < current ? HALL_OF_FAME_WON : 0);
         const int64_t left = std::max<int64_t>(0, CHALLENGES_A_DAY - player.daily(CHALLENGES));
         reply.set_remain_times(static_cast<int32_t>(left));
         reply.set_has_challenge(stage->arrayOrder() <= current && left > 0);
@@ -149,13 +149,13 @@ class HallOfFameTrial : public Domain {
         news.set_mission_id(stage.id());
         news.set_time(now() - run.startedAt);
         if (run.state != InstanceRun::Won) {
-            news.set_status(STATUS_FAILED);
+            news.set_status(HALL_OF_FAME_FAILED);
             return player.send(news);
         }
         int64_t& current = currentPlace(player);
         const bool first = stage.arrayOrder() == current;
         if (first) ++current;
-        news.set_status(first ? STATUS_WON_FIRST : STATUS_WON);
+        news.set_status(first ? HALL_OF_FAME_WON_FIRST : HALL_OF_FAME_WON);
         Record& record = records_[stage.id()];
         if (record.roleId == 0 || news.time() < record.seconds) record = {player.id, player.name, news.time()};
         player.send(news);

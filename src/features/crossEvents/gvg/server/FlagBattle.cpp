@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "config/BattleRankKinds.h"
 #include "config/InstanceMaps.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr int FLAG_BATTLE_BATTLE_SECONDS = 20 * 60;
 constexpr double FLAG_BATTLE_REPORT_EVERY = 10;
 constexpr int64_t SCORE_A_FLAG = 10;
-constexpr int FLAG_BATTLE_ON_DEMAND = 1, FLAG_BATTLE_FINAL = 2;
 /// The flags' cells, and the guilds of other servers that fight for them.
 constexpr Cell FLAG_CELLS[] = {{30, 40}, {54, 56}, {70, 66}, {44, 80}, {64, 34}};
 constexpr const char* OTHER_GUILDS[] = {"霜原帮", "烬歌盟", "寒铁堂", "长风阁", "落雪门", "赤焰殿",
@@ -152,7 +152,7 @@ class FlagBattle : public Domain {
 
     void rank(Player& player, const moxproto::m_cross_gvg_rank_tos&) {
         const FlagBattleBattle* battle = battleOf(player);
-        player.send(battle ? rankingOf(*battle, FLAG_BATTLE_ON_DEMAND) : moxproto::m_cross_gvg_rank_toc());
+        player.send(battle ? rankingOf(*battle, BATTLE_RANK_ON_DEMAND) : moxproto::m_cross_gvg_rank_toc());
     }
 
     void flags(Player& player, const moxproto::m_cross_gvg_flag_list_tos&) {
@@ -175,7 +175,7 @@ class FlagBattle : public Domain {
         battle.over = true;
         battle.endTime = now();
         for (const auto& [id, player] : copy.players) report(*player, battle);
-        copy.broadcast(rankingOf(battle, FLAG_BATTLE_FINAL));
+        copy.broadcast(rankingOf(battle, BATTLE_RANK_FINAL));
     }
 
     CopyStates<FlagBattleBattle> battles_;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "config/BattleRankKinds.h"
 #include "config/InstanceMaps.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
@@ -13,7 +14,6 @@ constexpr int MELEE_BATTLE_SECONDS = 20 * 60;
 constexpr double MELEE_REPORT_EVERY = 10, MELEE_REGROUP_EVERY = 60;
 constexpr int64_t MELEE_SCORE_A_REPORT = 15;
 constexpr int MELEE_OTHERS = 11;
-constexpr int MELEE_ON_DEMAND = 1, MELEE_FINAL = 2;
 
 /// One melee on one copy of its map: the roles' scores and the clock.
 struct Melee {
@@ -99,7 +99,7 @@ class MeleeBattlefield : public Domain {
     void report(Player& player, const Melee& melee) {
         const MapCopy* copy = domain<Maps>().copyOf(player);
         if (!copy) return;
-        const auto ranking = rankingOf(*copy, melee, MELEE_ON_DEMAND);
+        const auto ranking = rankingOf(*copy, melee, BATTLE_RANK_ON_DEMAND);
         moxproto::m_cross_fighting_info_toc info;
         info.set_score(melee.scores.at(player.id));
         for (const auto& entry : ranking.rank_list())
@@ -111,14 +111,14 @@ class MeleeBattlefield : public Domain {
     void rank(Player& player, const moxproto::m_cross_fighting_rank_tos&) {
         MapCopy* copy = domain<Maps>().copyOf(player);
         Melee* melee = copy ? melees_.find(*copy) : nullptr;
-        player.send(melee ? rankingOf(*copy, *melee, MELEE_ON_DEMAND) : moxproto::m_cross_fighting_rank_toc());
+        player.send(melee ? rankingOf(*copy, *melee, BATTLE_RANK_ON_DEMAND) : moxproto::m_cross_fighting_rank_toc());
     }
 
     void finish(MapCopy& copy, Melee& melee) {
         melee.over = true;
         melee.endTime = now();
         for (auto& [id, player] : copy.players) report(*player, melee);
-        copy.broadcast(rankingOf(copy, melee, MELEE_FINAL));
+        copy.broadcast(rankingOf(copy, melee, BATTLE_RANK_FINAL));
     }
 
     CopyStates<Melee> melees_;

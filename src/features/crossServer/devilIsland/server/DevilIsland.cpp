@@ -1,3 +1,4 @@
+#include "config/DevilIslandStates.h"
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Maps.h"
 #include "proto/cross_devil.pb.h"
@@ -7,7 +8,6 @@ namespace {
 
 constexpr int64_t FIELD_BOSSES[] = {40000001, 40000002, 40000003, 40000004};
 constexpr int64_t RESPAWN_SECONDS = 20 * 60, BONFIRE_SECONDS = 10 * 60, TRAVELLER_SECONDS = 40 * 60;
-constexpr int KILLABLE = 2, NOT_SPAWNED = 1;
 
 /// What the devil island's maps report on arrival: the field's bosses, bonfires and traveller, the abyss boss, the
 /// thunder land's bosses. They stand still on the local server.
@@ -21,7 +21,7 @@ class DevilIsland : public Domain {
         if (mapId == DEVIL_ABYSS_MAP_ID) {
             moxproto::m_cross_devil_abyss_info_toc abyss;
             abyss.mutable_boss_info()->set_typeid_(FIELD_BOSSES[3]);
-            abyss.mutable_boss_info()->set_state(KILLABLE);
+            abyss.mutable_boss_info()->set_state(DEVIL_BOSS_KILLABLE);
             return player.send(abyss);
         }
         if (mapId == THUNDER_LAND_MAP_ID) return player.send(thunder());
@@ -50,7 +50,7 @@ class DevilIsland : public Domain {
         for (int64_t place = 0; const int64_t typeId : FIELD_BOSSES) {
             auto& boss = *report.add_boss_list();
             boss.set_typeid_(typeId);
-            boss.set_state(place++ == 0 ? KILLABLE : NOT_SPAWNED);
+            boss.set_state(place++ == 0 ? DEVIL_BOSS_KILLABLE : DEVIL_BOSS_NOT_SPAWNED);
             if (place == 3) boss.set_time(now() + RESPAWN_SECONDS);
         }
         return report;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "config/Arena1v1Codes.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "proto/cross_1v1.pb.h"
@@ -10,12 +11,8 @@
 namespace devserver {
 namespace {
 
-constexpr int STAGE_PRELIMINARY = 1, FIRST_KNOCKOUT = 11, FINAL = 15, STAGE_OVER = 100;
 /// The role goes out in the round of four, and watches the last two rounds.
 constexpr int KNOCKED_OUT_AT = 13;
-constexpr int NOTIFY_FIGHT = 2, NOTIFY_WAIT = 3;
-constexpr int RANK_WHOLE = 1, RANK_OWN = 2;
-constexpr int ARENA1V1_RESULT_WON = 1, RESULT_LOST = 2, RESULT_BYE = 3;
 /// Every fifth preliminary has nobody to meet.
 constexpr int BYE_EVERY = 5;
 /// The count on screen before a duel begins.
@@ -37,7 +34,7 @@ constexpr const char* OWN_SERVER = "S1本服";
 struct Entrant {
     enum class Phase { Waiting, Fighting, Watching, Over };
     Phase phase = Phase::Waiting;
-    int stage = STAGE_PRELIMINARY;
+    int stage = ARENA1V1_PRELIMINARY;
     /// Preliminaries fought so far.
     int played = 0;
     int64_t score = 0;
@@ -100,7 +97,7 @@ class Arena1v1 : public Domain {
 
     void startDuel(Player& player, Entrant& entrant) {
         const auto row = arena();
-        const bool preliminary = entrant.stage == STAGE_PRELIMINARY;
+        const bool preliminary = entrant.stage == ARENA1V1_PRELIMINARY;
         const int64_t fightSeconds = preliminary ? row.primaryPkTime() : row.promotePkTime();
         entrant.phase = Entrant::Phase::Fighting;
         entrant.nextAt = now() + COUNT_BEFORE_DUEL + fightSeconds;
@@ -110,7 +107,7 @@ class Arena1v1 : public Domain {
         option.set_countdown(entrant.nextAt);
         player.send(option);
         moxproto::m_cross_1v1_notify_toc count;
-        count.set_type(NOTIFY_FIGHT);
+        count.set_type(ARENA1V1_NOTIFY_FIGHT);
         count.set_time(now() + COUNT_BEFORE_DUEL);
         player.send(count);
         moxproto::m_cross_1v1_pk_info_toc pairing;
@@ -127,20 +124,20 @@ class Arena1v1 : public Domain {
 
     void endDuel(Player& player, Entrant& entrant) {
         const auto row = arena();
-        const bool preliminary = entrant.stage == STAGE_PRELIMINARY;
+        const bool preliminary = entrant.stage == ARENA1V1_PRELIMINARY;
         int result = ARENA1V1_RESULT_WON;
         if (preliminary) {
             ++entrant.played;
-            result = entrant.played % BYE_EVERY == 0 ? RESULT_BYE
+            result = entrant.played % BYE_EVERY == 0 ? ARENA1V1_RESULT_BYE
                      : entrant.played % 2 == 1       ? ARENA1V1_RESULT_WON
-                                                     : RESULT_LOST;
+                                                     : ARENA1V1_RESULT_LOST;
         } else if (entrant.stage == KNOCKED_OUT_AT) {
-            result = RESULT_LOST;
+            result = ARENA1V1_RESULT_LOST;
         }
-        entrant.score += result == RESULT_LOST ? row.loseScore() : row.winScore();
+        entrant.score += result == ARENA1V1_RESULT_LOST ? row.loseScore() : row.winScore();
         moxproto::m_cross_1v1_result_toc report;
         report.set_type(result);
-        if (result != RESULT_BYE) {
+        if (result != ARENA1V1_RESULT_BYE) {
             const Rival& rival = ARENA1V1_RIVALS[entrant.rival];
             report.set_server_name(rival.server);
             report.set_role_name(rival.name);
@@ -151,9 +148,9 @@ class Arena1v1 : public Domain {
         if (preliminary && entrant.played < row.primaryNum()) {
             wait(player, entrant, row.primaryRestTime());
         } else if (preliminary) {
-            entrant.stage = FIRST_KNOCKOUT;
+            entrant.stage = ARENA1V1_FIRST_KNOCKOUT;
             wait(player, entrant, row.promoteWaitTime());
-        } else if (result == RESULT_LOST) {
+        } else if (result == ARENA1V1_RESULT_LOST) {
             moxproto::m_cross_1v1_promote_lose_toc out;
             out.set_type(entrant.stage);
             player.send(out);
@@ -173,8 +170,8 @@ class Arena1v1 : public Domain {
     }
 
     void nextStage(Player& player, Entrant& entrant) {
-        if (entrant.stage >= FINAL) {
-            entrant.stage = STAGE_OVER;
+        if (entrant.stage >= ARENA1V1_FINAL) {
+            entrant.stage = ARENA1V1_OVER;
             entrant.phase = Entrant::Phase::Over;
             return sendState(player, entrant);
         }
@@ -192,20 +189,20 @@ class Arena1v1 : public Domain {
     void sendState(Player& player, const Entrant& entrant) const {
         moxproto::m_cross_1v1_state_toc report;
         report.set_type(entrant.stage);
-        if (entrant.stage == STAGE_PRELIMINARY) report.set_parm(entrant.played);
+        if (entrant.stage == ARENA1V1_PRELIMINARY) report.set_parm(entrant.played);
         player.send(report);
     }
 
     static moxproto::m_cross_1v1_notify_toc waitNotice(const Entrant& entrant) {
         moxproto::m_cross_1v1_notify_toc notice;
-        notice.set_type(NOTIFY_WAIT);
+        notice.set_type(ARENA1V1_NOTIFY_WAIT);
         if (entrant.phase == Entrant::Phase::Waiting) notice.set_time(entrant.nextAt);
         return notice;
     }
 
     void sendStanding(Player& player, const Entrant& entrant) const {
-        player.send(ranking(player, entrant, RANK_OWN));
-        player.send(ranking(player, entrant, RANK_WHOLE));
+        player.send(ranking(player, entrant, ARENA1V1_RANK_OWN));
+        player.send(ranking(player, entrant, ARENA1V1_RANK_WHOLE));
     }
 
     /// The rivals and the role, by war merit.
@@ -228,7 +225,7 @@ class Arena1v1 : public Domain {
         reply.set_type(type);
         for (int place = 1; auto& line : lines) {
             line.set_rank_id(place++);
-            if (type == RANK_WHOLE || line.role_id() == player.id) *reply.add_rank() = line;
+            if (type == ARENA1V1_RANK_WHOLE || line.role_id() == player.id) *reply.add_rank() = line;
         }
         return reply;
     }
@@ -241,7 +238,8 @@ class Arena1v1 : public Domain {
     void rank(Player& player, const moxproto::m_cross_1v1_rank_tos& request) {
         const Entrant none;
         const Entrant* entrant = entrantOf(player);
-        player.send(ranking(player, entrant ? *entrant : none, request.type() == RANK_OWN ? RANK_OWN : RANK_WHOLE));
+        player.send(ranking(player, entrant ? *entrant : none,
+                            request.type() == ARENA1V1_RANK_OWN ? ARENA1V1_RANK_OWN : ARENA1V1_RANK_WHOLE));
     }
 
     void state(Player& player, const moxproto::m_cross_1v1_state_tos&) {
@@ -251,7 +249,7 @@ class Arena1v1 : public Domain {
 
     void notify(Player& player, const moxproto::m_cross_1v1_notify_tos& request) {
         const Entrant* entrant = entrantOf(player);
-        if (request.type() != NOTIFY_WAIT || !entrant) return;
+        if (request.type() != ARENA1V1_NOTIFY_WAIT || !entrant) return;
         player.send(waitNotice(*entrant));
     }
 

@@ -3,6 +3,7 @@
 
 #include "base/Random.h"
 #include "config/ClaimStatus.h"
+#include "config/ShieldActKinds.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
@@ -10,8 +11,6 @@
 
 namespace devserver {
 namespace {
-
-enum Kind { JINGJI = 1, DRAGON_SHIELDS_LOGIN = 2, LIAN_PAY = 3, DIAL = 4, DRAGON_SHIELDS_SHOP = 5, ACC_PAY = 6 };
 
 constexpr int64_t DRAGON_SHIELDS_EVENT_DAYS = 7;
 /// The event began yesterday, so a role has logged in on two of its days.
@@ -96,12 +95,12 @@ class DragonShields : public Domain {
 
     void list(Player& player, const moxproto::m_shield_act_list_tos&) {
         moxproto::m_shield_act_list_toc reply;
-        constexpr std::array<std::pair<int, const char*>, 6> menus{{{JINGJI, "神盾进阶"},
-                                                                    {DRAGON_SHIELDS_LOGIN, "登录有礼"},
-                                                                    {LIAN_PAY, "连续充值"},
-                                                                    {DIAL, "幸运罗盘"},
-                                                                    {DRAGON_SHIELDS_SHOP, "特惠礼包"},
-                                                                    {ACC_PAY, "累计充值"}}};
+        constexpr std::array<std::pair<int, const char*>, 6> menus{{{SHIELD_MENU_JINGJI, "神盾进阶"},
+                                                                    {SHIELD_MENU_LOGIN, "登录有礼"},
+                                                                    {SHIELD_MENU_LIAN_PAY, "连续充值"},
+                                                                    {SHIELD_MENU_DIAL, "幸运罗盘"},
+                                                                    {SHIELD_MENU_SHOP, "特惠礼包"},
+                                                                    {SHIELD_MENU_ACC_PAY, "累计充值"}}};
         for (const auto& [type, name] : menus) {
             auto& menu = *reply.add_list();
             menu.set_type(type);
@@ -199,12 +198,12 @@ class DragonShields : public Domain {
             return std::ranges::any_of(rows, [](const auto& row) { return row.state() == CLAIM_CLAIMABLE; });
         };
         moxproto::m_shield_act_tip_toc push;
-        if (anyClaimable(jingji(player).list())) push.add_type_list(JINGJI);
-        if (anyClaimable(login(player).list())) push.add_type_list(DRAGON_SHIELDS_LOGIN);
-        if (anyClaimable(lian(player).list())) push.add_type_list(LIAN_PAY);
-        if (const auto draws = dial(player); draws.total_num() > draws.cur_num()) push.add_type_list(DIAL);
-        if (shop(player).state() != CLAIM_CLAIMED) push.add_type_list(DRAGON_SHIELDS_SHOP);
-        if (anyClaimable(acc(player).list())) push.add_type_list(ACC_PAY);
+        if (anyClaimable(jingji(player).list())) push.add_type_list(SHIELD_MENU_JINGJI);
+        if (anyClaimable(login(player).list())) push.add_type_list(SHIELD_MENU_LOGIN);
+        if (anyClaimable(lian(player).list())) push.add_type_list(SHIELD_MENU_LIAN_PAY);
+        if (const auto draws = dial(player); draws.total_num() > draws.cur_num()) push.add_type_list(SHIELD_MENU_DIAL);
+        if (shop(player).state() != CLAIM_CLAIMED) push.add_type_list(SHIELD_MENU_SHOP);
+        if (anyClaimable(acc(player).list())) push.add_type_list(SHIELD_MENU_ACC_PAY);
         player.send(push);
     }
 

@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "base/Random.h"
+#include "config/ThunderKinds.h"
 #include "config/derived/Festivals.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
@@ -17,8 +18,6 @@ constexpr int64_t THUNDER_LOGIN_DAYS = 2;
 constexpr int64_t PIECES_WORN = 3;
 constexpr int64_t THUNDER_EVENT_DAYS = 7;
 constexpr int64_t BOSSES = 3;
-constexpr int CARDS = 15;
-enum List { THUNDER_LOGIN = 1, CONSUME = 2, THUNDER_SHOP = 3, COLLECT = 4 };
 
 std::string fetchKey(int64_t type, int64_t id) {
     return "thunder.fetch." + std::to_string(type) + "." + std::to_string(id);
@@ -40,7 +39,7 @@ class Thunder : public Domain {
     }
 
     int64_t& fetched(Player& player, int64_t type, int64_t id) {
-        return type == CONSUME ? player.daily(fetchKey(type, id)) : player.counters[fetchKey(type, id)];
+        return type == THUNDER_LIST_CONSUME ? player.daily(fetchKey(type, id)) : player.counters[fetchKey(type, id)];
     }
 
     template <class Rows>
@@ -57,10 +56,12 @@ class Thunder : public Domain {
         reply.set_login_days(THUNDER_LOGIN_DAYS);
         reply.set_consume_num(player.daily("spend.gold"));
         reply.set_collect_num(PIECES_WORN);
-        addFetched(player, THUNDER_LOGIN, gameconfig::rizavog_login2()[ACT], *reply.mutable_login_fetch_list());
-        addFetched(player, CONSUME, gameconfig::rizavog_consume2()[ACT], *reply.mutable_consume_fetch_list());
-        addFetched(player, THUNDER_SHOP, gameconfig::rizavog_shop2()[ACT], *reply.mutable_shop_fetch_list());
-        addFetched(player, COLLECT, gameconfig::rizavog_collect2()[ACT], *reply.mutable_collect_fetch_list());
+        addFetched(player, THUNDER_LIST_LOGIN, gameconfig::rizavog_login2()[ACT], *reply.mutable_login_fetch_list());
+        addFetched(player, THUNDER_LIST_CONSUME, gameconfig::rizavog_consume2()[ACT],
+                   *reply.mutable_consume_fetch_list());
+        addFetched(player, THUNDER_LIST_SHOP, gameconfig::rizavog_shop2()[ACT], *reply.mutable_shop_fetch_list());
+        addFetched(player, THUNDER_LIST_COLLECT, gameconfig::rizavog_collect2()[ACT],
+                   *reply.mutable_collect_fetch_list());
         player.send(reply);
     }
 
@@ -78,17 +79,17 @@ class Thunder : public Domain {
             return found == rows.end() ? std::nullopt : std::optional(*found);
         };
         switch (request.type()) {
-            case THUNDER_LOGIN: {
+            case THUNDER_LIST_LOGIN: {
                 const auto row = rowOf(gameconfig::rizavog_login2());
                 if (!row) return ERR_CONDITION_NOT_MET;
                 return domain<Bag>().giveOnce(player, done, row->rewards(), row->days() <= THUNDER_LOGIN_DAYS);
             }
-            case CONSUME: {
+            case THUNDER_LIST_CONSUME: {
                 const auto row = rowOf(gameconfig::rizavog_consume2());
                 if (!row) return ERR_CONDITION_NOT_MET;
                 return domain<Bag>().giveOnce(player, done, row->rewards(), row->num() <= player.daily("spend.gold"));
             }
-            case THUNDER_SHOP: {
+            case THUNDER_LIST_SHOP: {
                 const auto row = rowOf(gameconfig::rizavog_shop2());
                 if (done > 0) return ERR_ALREADY_FETCHED;
                 if (!row) return ERR_GOODS_NOT_FOUND;
@@ -98,7 +99,7 @@ class Thunder : public Domain {
                 done = 1;
                 return domain<Roles>().pay(player, MONEY_TYPE_GOLD, row->price());
             }
-            case COLLECT: {
+            case THUNDER_LIST_COLLECT: {
                 const auto row = rowOf(gameconfig::rizavog_collect2());
                 if (!row) return ERR_CONDITION_NOT_MET;
                 return domain<Bag>().giveOnce(player, done, row->rewards(), row->num() <= PIECES_WORN);
@@ -133,7 +134,7 @@ class Thunder : public Domain {
     static void deal(moxproto::m_thunder_card_info_toc& card) {
         const auto prizes = static_cast<int64_t>(gameconfig::rizavog_card2()[ACT].size());
         card.Clear();
-        for (int n = 0; n < CARDS; ++n)
+        for (int n = 0; n < THUNDER_CARDS; ++n)
             card.add_list(static_cast<int32_t>(Random::between(1, std::max<int64_t>(prizes, 1))));
     }
 
@@ -146,10 +147,10 @@ class Thunder : public Domain {
 
     void cardOpen(Player& player, const moxproto::m_thunder_card_open_tos& request) {
         auto& card = board(player);
-        if (!card.is_start() || request.pos() < 0 || request.pos() > CARDS)
+        if (!card.is_start() || request.pos() < 0 || request.pos() > THUNDER_CARDS)
             return refuse(player, ERR_CONDITION_NOT_MET);
         std::vector<int> closed;
-        for (int pos = 1; pos <= CARDS; ++pos)
+        for (int pos = 1; pos <= THUNDER_CARDS; ++pos)
             if (std::ranges::none_of(card.open_list(), [pos](const auto& open) { return open.key() == pos; }))
                 closed.push_back(pos);
         if (request.pos() > 0) {
@@ -165,7 +166,7 @@ class Thunder : public Domain {
         if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) return refuse(player, code);
         // The prizes not yet won, in a random order, go under the cards opened now.
         std::vector<int32_t> left;
-        std::vector<bool> won(CARDS, false);
+        std::vector<bool> won(THUNDER_CARDS, false);
         for (const auto& open : card.open_list())
             for (int n = 0; n < card.list_size(); ++n)
                 if (!won[n] && card.list(n) == open.val()) {

@@ -2,6 +2,7 @@
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
+#include "game/items/ItemConstant.h"
 #include "proto/jieri_jidc.pb.h"
 
 namespace devserver {
@@ -11,7 +12,6 @@ namespace {
 constexpr int64_t FIRST_DISH = 20503021;
 constexpr int DISHES = 8;
 /// The holiday's exchange ticket serves as the meal ticket.
-constexpr int64_t MEAL_TICKET = 20503004;
 constexpr int64_t MOST_COMPLETIONS = 3, BUY_FEE = 500;
 struct Bundle {
     int64_t tastes;
@@ -64,7 +64,7 @@ class Feasts : public Domain {
         }
         info.set_chengjiu_cur_num(completions(player));
         info.set_chengjiu_max_num(MOST_COMPLETIONS);
-        info.set_fee_type_id(MEAL_TICKET);
+        info.set_fee_type_id(ItemId::HOLIDAY_TOKEN);
         info.set_chengjiu_buy_fee(BUY_FEE);
         player.send(info);
     }
@@ -76,7 +76,7 @@ class Feasts : public Domain {
             reply.set_err_code(ERR_CONDITION_NOT_MET);
             return player.send(reply);
         }
-        const int64_t tickets = std::min(Bag::count(player, MEAL_TICKET), bundle->tastes);
+        const int64_t tickets = std::min(Bag::count(player, ItemId::HOLIDAY_TOKEN), bundle->tastes);
         const int64_t diamonds = (bundle->price * (bundle->tastes - tickets) + bundle->tastes - 1) / bundle->tastes;
         if (diamonds > 0) {
             if (const int error = domain<Roles>().pay(player, MONEY_TYPE_GOLD, diamonds)) {
@@ -84,7 +84,7 @@ class Feasts : public Domain {
                 return player.send(reply);
             }
         }
-        if (tickets > 0) domain<Bag>().remove(player, MEAL_TICKET, tickets);
+        if (tickets > 0) domain<Bag>().remove(player, ItemId::HOLIDAY_TOKEN, tickets);
         for (int64_t i = 0; i < bundle->tastes; ++i) {
             const int64_t slot = Random::between(1, DISHES);
             player.daily("jieri.feast.dish." + std::to_string(slot)) = 1;

@@ -1,5 +1,6 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Instances.h"
+#include "game/items/ItemConstant.h"
 #include "proto/jieri_nianshou.pb.h"
 
 namespace devserver {
@@ -8,7 +9,7 @@ namespace {
 /// The Nian beast's waves: its guards twice, then the guards with their chief.
 constexpr int64_t GUARD = 40000701, CHIEF = 40000602;
 constexpr int64_t NIAN_SECONDS = 600;
-constexpr int64_t BOMB_ITEM = 20503007, BOMB_GOODS = 20010094;
+constexpr int64_t BOMB_GOODS = 20010094;
 const Cell ARENA{24, 30};
 
 /// The Nian-beast instance on map 400009: three waves within ten minutes, the bombs that the skill bar offers, and a
@@ -26,7 +27,7 @@ class HolidayInstances : public Domain {
                 [](Player& player, InstanceRun& run) {
                     moxproto::m_jieri_nianshou_info_toc bombs;
                     auto& bomb = *bombs.add_item_list();
-                    bomb.set_key(BOMB_ITEM);
+                    bomb.set_key(ItemId::HOLIDAY_BOMB);
                     bomb.set_val(BOMB_GOODS);
                     bomb.set_three("bomb");
                     player.send(bombs);

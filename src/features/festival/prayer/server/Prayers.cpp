@@ -1,4 +1,5 @@
 #include "base/Random.h"
+#include "config/PrayerOperations.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
@@ -8,7 +9,6 @@
 namespace devserver {
 namespace {
 
-constexpr int PRAY_ONCE = 1, PRAY_TEN = 2, CLAIM = 3;
 constexpr int64_t TARGET = 30, ONE_PRICE = 20, TEN_PRICE = 180;
 /// The progress reward, and what a prayer may give.
 constexpr int64_t PROGRESS_REWARD = 21000202;
@@ -42,7 +42,7 @@ class Prayers : public Domain {
         int64_t& times = player.counters["jieri.qifu.time"];
         int64_t& claimed = player.counters["jieri.qifu.claimed"];
         moxproto::m_jieri_qifu_usebox_toc won;
-        if (request.type() == CLAIM) {
+        if (request.type() == PRAYER_CLAIM) {
             reply.set_err_code(domain<Bag>().giveOnce(player, claimed, {{PROGRESS_REWARD, 1, true}}, times >= TARGET));
         } else if (request.type() == PRAY_ONCE || request.type() == PRAY_TEN) {
             const int count = request.type() == PRAY_ONCE ? 1 : 10;

@@ -19,7 +19,7 @@ namespace {
 
 using State = moxproto::m_alchemist_info_toc;
 
-constexpr int64_t POTION = 20000632, ENHANCER_1 = 20000633, ENHANCER_2 = 20000634, CONTRACT = 20000635;
+constexpr int64_t ENHANCER_1 = 20000633, ENHANCER_2 = 20000634;
 constexpr int64_t SEGMENT_KEY = 100;
 constexpr int ROLLED_ATTRIBUTES = 3;
 /// A one-key re-roll stops after so many rolls, if the stars never come.
@@ -112,8 +112,8 @@ void Alchemy::prepareAdept(Server& server, Player& player, int major) {
         if (gameconfig::itemVO().contains(typeId)) worn.set_typeid_(typeId);
     }
     auto& bag = server.domain<Bag>();
-    bag.add(player, {{POTION, 60}, {ENHANCER_1, 6}, {ENHANCER_2, 3}});
-    Goods contract = Bag::make(player, {CONTRACT, 1});
+    bag.add(player, {{ItemId::ALCHEMY_POTION, 60}, {ENHANCER_1, 6}, {ENHANCER_2, 3}});
+    Goods contract = Bag::make(player, {ItemId::ALCHEMY_SCROLL, 1});
     contract.set_engrave(3);
     contract.set_reinforce_result(5);
     bag.put(player, contract);
@@ -166,7 +166,7 @@ void Alchemy::shuffle(Player& player, const moxproto::m_alchemist_shuffle_tos& r
     State& alchemist = state(player);
     Goods* equip = findEquip(player, request.equip_id(), request.in_bag());
     const Goods* contract = request.contract() != 0 ? Bag::container(player).find(request.contract()) : nullptr;
-    if (!equip || (request.contract() != 0 && (!contract || contract->typeid_() != CONTRACT)))
+    if (!equip || (request.contract() != 0 && (!contract || contract->typeid_() != ItemId::ALCHEMY_SCROLL)))
         return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
     const int64_t major = contract && contract->engrave() != 0 ? contract->engrave() : alchemist.major();
     const int64_t segment =
@@ -179,9 +179,9 @@ void Alchemy::shuffle(Player& player, const moxproto::m_alchemist_shuffle_tos& r
     Roll best;
     int rolled = 0;
     for (; rolled < times; ++rolled) {
-        if (Bag::count(player, POTION) < potions || Bag::count(player, request.up_item_id()) < 1) break;
+        if (Bag::count(player, ItemId::ALCHEMY_POTION) < potions || Bag::count(player, request.up_item_id()) < 1) break;
         if (Roles::lacks(player, moneyOf(level->coin()), level->coin().amount) != 0) break;
-        domain<Bag>().remove(player, POTION, potions);
+        domain<Bag>().remove(player, ItemId::ALCHEMY_POTION, potions);
         domain<Bag>().remove(player, request.up_item_id(), 1);
         domain<Roles>().pay(player, moneyOf(level->coin()), level->coin().amount);
         best = roll(segment, major, request.up_item_id());
@@ -226,7 +226,7 @@ void Alchemy::makeContract(Player& player, const moxproto::m_alchemist_make_cont
     if (Bag::container(player).freeCells() < 1) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
     if (const int error = domain<Roles>().pay(player, moneyOf(level->copy_cost()), level->copy_cost().amount))
         return refuse<Reply>(player, error);
-    Goods contract = Bag::make(player, {CONTRACT, 1});
+    Goods contract = Bag::make(player, {ItemId::ALCHEMY_SCROLL, 1});
     contract.set_engrave(static_cast<int32_t>(alchemist.major()));
     contract.set_reinforce_result(static_cast<int32_t>(alchemist.level()));
     domain<Bag>().put(player, contract);

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "config/SiegeOperations.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "features/guild/citySiege/server/SiegeNews.h"
@@ -10,7 +11,6 @@
 namespace devserver {
 namespace {
 
-constexpr int APPLY = 1, FETCH_REWARD = 2;
 constexpr int64_t SIEGE_REWARD = 25100401;
 
 struct Applicant {
@@ -49,15 +49,15 @@ class Sieges : public Domain {
     void query(Player& player, const moxproto::m_siege_query_tos&) { player.send(families()); }
 
     void operate(Player& player, const moxproto::m_siege_operate_tos& request) {
-        if (request.op_type() == APPLY) return apply(player);
+        if (request.op_type() == SIEGE_APPLY) return apply(player);
         if (request.op_type() == siege::FIRST_CASTELLAN_OPERATION)
             return server().changed.emit(player, siege::FIRST_CASTELLAN_CLAIM);
-        if (request.op_type() != FETCH_REWARD)
+        if (request.op_type() != SIEGE_FETCH_REWARD)
             return refuse<moxproto::m_siege_operate_toc>(player, ERR_CONDITION_NOT_MET);
         if (const int code = domain<Bag>().giveOnce(player, player.daily("siege.reward"), {{SIEGE_REWARD, 1}}))
             return refuse<moxproto::m_siege_operate_toc>(player, code);
         moxproto::m_siege_operate_toc reply;
-        reply.set_op_type(FETCH_REWARD);
+        reply.set_op_type(SIEGE_FETCH_REWARD);
         player.send(reply);
     }
 
@@ -69,7 +69,7 @@ class Sieges : public Domain {
         if (!guild || applied) return refuse<moxproto::m_siege_operate_toc>(player, ERR_CONDITION_NOT_MET);
         applicants_.push_back({guild->family_id(), guild->family_name()});
         moxproto::m_siege_operate_toc reply;
-        reply.set_op_type(APPLY);
+        reply.set_op_type(SIEGE_APPLY);
         player.send(reply);
         player.send(families());
     }

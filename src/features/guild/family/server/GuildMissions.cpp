@@ -1,5 +1,6 @@
 // The guild missions of the day and the post rewards, each paid in the member's own contribution.
 
+#include "config/ClaimStatus.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 #include "tables/family_mission.h"
@@ -8,7 +9,6 @@
 namespace devserver {
 namespace {
 
-enum MissionStatus { UNDER_WAY = 0, READY = 1, TAKEN = 2 };
 constexpr int64_t LOGIN_MISSION = 1, SACRIFICE_MISSION = 2;
 constexpr int SACRIFICE_KINDS = 3;
 
@@ -44,7 +44,7 @@ void Guilds::tellMissions(Player& player) {
         auto& mission = *reply.add_list();
         mission.set_id(row.index());
         const bool taken = player.daily(claimKey("mission", row.index())) > 0;
-        mission.set_status(taken ? TAKEN : done >= row.num() ? READY : UNDER_WAY);
+        mission.set_status(taken ? CLAIM_CLAIMED : done >= row.num() ? CLAIM_CLAIMABLE : CLAIM_UNMET);
         auto& progress = *mission.add_progress();
         progress.set_curr_num(static_cast<int32_t>(done));
         progress.set_target_num(static_cast<int32_t>(row.num()));
@@ -80,7 +80,7 @@ void Guilds::jobRewards(Player& player, const moxproto::m_family_job_reward_info
         auto& reward = *reply.add_list();
         reward.set_id(row.index());
         reward.set_remain_num(static_cast<int32_t>(std::max<int64_t>(0, row.num() - claimed)));
-        reward.set_status(title != row.type() ? 0 : claimed >= row.num() ? TAKEN : READY);
+        reward.set_status(title != row.type() ? CLAIM_UNMET : claimed >= row.num() ? CLAIM_CLAIMED : CLAIM_CLAIMABLE);
     }
     player.send(reply);
 }

@@ -11,7 +11,6 @@ namespace devserver {
 namespace {
 
 constexpr int FIRST_CELLS = 15, MOST_CELLS = 400, CELLS_PER_PRICE = 5;
-constexpr int64_t EXTENSION_ITEM = 20000201;
 constexpr char VETERAN_GOODS[] = "22010001|200|1,1011004|1,1021017|1,20500101|5,24000201|120|1,20700101|30";
 
 Container depot(Player& player) {
@@ -95,7 +94,7 @@ class Warehouse : public Domain {
             gold += price->needGold();
             items += price->needItem();
         }
-        if (!domain<Bag>().remove(player, EXTENSION_ITEM, items)) {
+        if (!domain<Bag>().remove(player, ItemId::DEPOT_EXTENSION, items)) {
             if (const int error = domain<Roles>().pay(player, MONEY_TYPE_BGOLD, gold))
                 return refuse<Reply>(player, error);
         }

@@ -12,7 +12,6 @@
 namespace devserver {
 namespace {
 
-constexpr int64_t TRACE_ITEM = 1261321;
 constexpr int64_t RENAME_COOL_DOWN = 24 * 3600;
 constexpr size_t MOST_NAME_BYTES = 15;
 /// The veteran's equipment comes worn down, so that there is something to repair.
@@ -123,8 +122,8 @@ class Maintenance : public Domain {
         moxproto::m_item_trace_toc reply;
         Player* target = server().findPlayerByName(request.target_name());
         const Goods* item = Bag::container(player).find(request.goods_id());
-        if (target && target != &player && server().isInGame(*target) && item && item->typeid_() == TRACE_ITEM &&
-            domain<Bag>().consume(player, request.goods_id(), 1)) {
+        if (target && target != &player && server().isInGame(*target) && item &&
+            item->typeid_() == ItemId::TRACE_CARD && domain<Bag>().consume(player, request.goods_id(), 1)) {
             const auto& pos = Roles::of(*target).pos();
             reply.set_succ(true);
             reply.set_target_name(target->name);

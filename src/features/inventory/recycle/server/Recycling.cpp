@@ -2,13 +2,13 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
+#include "game/items/ItemConstant.h"
 #include "proto/equip_recycle.pb.h"
 #include "tables/equipRecycle.h"
 
 namespace devserver {
 namespace {
 
-constexpr int64_t STONE_ITEM = 22010001;
 /// Pieces of each kind that the server takes a day.
 constexpr int64_t DAILY_ALLOWANCE = 200;
 constexpr int64_t WHOLE = 10000;
@@ -57,7 +57,7 @@ class Recycling : public Domain {
 
         const auto* bonus = gameconfig::superVipVOByLevel().find(Roles::of(player).attr().super_vip_level());
         if (bonus && stones > 0) stones += stones * std::max<int64_t>(bonus->add_recycle(), 0) / WHOLE;
-        if (stones > 0) items.push_back({STONE_ITEM, stones, true});
+        if (stones > 0) items.push_back({ItemId::RECYCLE_STONE, stones, true});
         domain<Bag>().add(player, items);
         if (diamonds > 0) domain<Roles>().addMoney(player, MONEY_TYPE_BGOLD, diamonds);
         player.send(reply);

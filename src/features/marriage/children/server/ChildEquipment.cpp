@@ -1,4 +1,5 @@
 #include "devserver/domains/Bag.h"
+#include "game/items/ItemConstant.h"
 #include "proto/children.pb.h"
 #include "tables/children_equip_lv.h"
 #include "tables/children_equip_recycle.h"
@@ -8,7 +9,6 @@ namespace {
 
 using namespace moxproto;
 
-constexpr int64_t FORGING_STONE = 20000603;
 constexpr int64_t VETERAN_WEAPON = 20051101, VETERAN_CLOTHES = 20051201, VETERAN_ENERGY = 1000, VETERAN_STONES = 20;
 constexpr int KINDS = 3;
 
@@ -33,7 +33,7 @@ class ChildEquipment : public Domain {
     void onCreateVeteran(Player& player) override {
         domain<Bag>().add(player, VETERAN_WEAPON);
         domain<Bag>().add(player, VETERAN_CLOTHES);
-        domain<Bag>().add(player, FORGING_STONE, VETERAN_STONES);
+        domain<Bag>().add(player, ItemId::FORGING_STONE, VETERAN_STONES);
         for (int kind = 1; kind <= KINDS; ++kind) energy(player, kind).set_val(VETERAN_ENERGY);
     }
 
@@ -78,7 +78,7 @@ class ChildEquipment : public Domain {
         const auto row = piece ? gameconfig::children_equip_lv().find(piece->typeid_()) : std::nullopt;
         if (!row || row->upitem() == 0 || piece->children_fengling().level() < row->level_max())
             return childEquipmentRefuseWith<m_children_equip_up_grade_toc>(player, "该装备不可进阶");
-        if (!domain<Bag>().remove(player, FORGING_STONE, row->consume()))
+        if (!domain<Bag>().remove(player, ItemId::FORGING_STONE, row->consume()))
             return childEquipmentRefuseWith<m_children_equip_up_grade_toc>(player, "烈焰锻造石不足");
         const int position = piece->position();
         domain<Bag>().take(player, request.equip_id());

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "base/Containers.h"
+#include "config/MarriageKinds.h"
 #include "config/RoleConstants.h"
 #include "config/derived/Growth.h"
 #include "devserver/core/ErrorCodes.h"
@@ -25,7 +26,6 @@ using namespace moxproto;
 
 constexpr int CANDIDATES = 4;
 constexpr size_t MOST_NAME_BYTES = 15;
-constexpr int CHILDREN_MARRIED = 2;
 constexpr int FIRST_WEAR_POSITION = 901, LAST_WEAR_POSITION = 906;
 constexpr int FIRST_SKILL_HOLES = 1;
 /// The candidates of the next birth, and how often they have been drawn.
@@ -182,7 +182,8 @@ class Children : public Domain {
 
     void birth(Player& player, const m_children_birth_tos& request) {
         const auto& info = Marriages::of(player);
-        if (info.status() != CHILDREN_MARRIED) return refuseWith<m_children_birth_toc>(player, "已婚玩家才可生育子女");
+        if (info.status() != MARRIAGE_STATUS_MARRIED)
+            return refuseWith<m_children_birth_toc>(player, "已婚玩家才可生育子女");
         const int born = info.children_list_size();
         if (born >= childrenRules().number()) return refuseWith<m_children_birth_toc>(player, "子女数量已达上限");
         const auto love = childrenRules().love();

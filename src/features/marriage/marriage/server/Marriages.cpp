@@ -1,5 +1,6 @@
 #include "features/marriage/marriage/server/Marriages.h"
 #include "base/Containers.h"
+#include "config/MarriageKinds.h"
 #include "config/RoleConstants.h"
 #include "config/WorldConstants.h"
 #include "devserver/core/ErrorCodes.h"
@@ -17,11 +18,6 @@ namespace devserver {
 namespace {
 
 using namespace moxproto;
-
-enum Status { SINGLE = 0, ENGAGED = 1, MARRIAGES_MARRIED = 2 };
-enum Answer { ACCEPT = 1, REFUSE = 2 };
-enum WeddingOp { ASK = 1, AGREE = 2, DECLINE = 3 };
-enum ProposeKind { LOW_KEY = 1, PUBLIC = 2 };
 
 constexpr int64_t MARRIAGE_FLOWER_KIND = 297;
 constexpr size_t MOST_OATH_BYTES = 33 * 4;
@@ -77,7 +73,7 @@ m_marriage_propose_toc& Marriages::pendingOf(Player& player) {
 }
 
 Player* Marriages::partnerOf(Player& player) {
-    return of(player).status() == SINGLE ? nullptr : domain<Peers>().partnerOf(player);
+    return of(player).status() == MARRIAGE_STATUS_SINGLE ? nullptr : domain<Peers>().partnerOf(player);
 }
 
 Player& Marriages::suitorOf(Player& player) {
@@ -100,14 +96,16 @@ void Marriages::sendInfo(Player& player, const m_marriage_info_tos&) {
 }
 
 void Marriages::propose(Player& player, const m_marriage_propose_tos& request) {
-    if (of(player).status() != SINGLE) return refuseWith<m_marriage_propose_toc>(player, "你已有伴侣，不能再求婚");
+    if (of(player).status() != MARRIAGE_STATUS_SINGLE)
+        return refuseWith<m_marriage_propose_toc>(player, "你已有伴侣，不能再求婚");
     if (request.text().empty() || request.text().size() > MOST_OATH_BYTES)
         return refuseWith<m_marriage_propose_toc>(player, "求婚誓言不符合要求");
-    if (request.op() != LOW_KEY && request.op() != PUBLIC)
+    if (request.op() != PROPOSE_KIND_LOW_KEY && request.op() != PROPOSE_KIND_PUBLIC)
         return refuseWith<m_marriage_propose_toc>(player, "求婚方式不存在");
     Player& receiver = suitorOf(player);
-    if (of(receiver).status() != SINGLE) return refuseWith<m_marriage_propose_toc>(player, "对方已有伴侣");
-    const bool isPublic = request.op() == PUBLIC;
+    if (of(receiver).status() != MARRIAGE_STATUS_SINGLE)
+        return refuseWith<m_marriage_propose_toc>(player, "对方已有伴侣");
+    const bool isPublic = request.op() == PROPOSE_KIND_PUBLIC;
     const int64_t cost = isPublic ? marriagesRules().high_pay() : marriagesRules().lower_pay();
     if (const int refused = domain<Roles>().pay(player, MONEY_TYPE_GOLD, cost)) {
         m_marriage_propose_toc reply;
@@ -138,8 +136,9 @@ void Marriages::answer(Player& player, const m_marriage_deal_propose_tos& reques
     if (found == waiting.end()) return refuseWith<m_marriage_deal_propose_toc>(player, "该求婚已失效");
     waiting.erase(found);
     Player* proposer = server().findPlayer(request.role_id());
-    if (request.op() == ACCEPT) {
-        if (!proposer || of(*proposer).status() != SINGLE || of(player).status() != SINGLE)
+    if (request.op() == PROPOSAL_ANSWER_ACCEPT) {
+        if (!proposer || of(*proposer).status() != MARRIAGE_STATUS_SINGLE ||
+            of(player).status() != MARRIAGE_STATUS_SINGLE)
             return refuseWith<m_marriage_deal_propose_toc>(player, "对方已有伴侣");
         accept(player, *proposer);
     }
@@ -159,7 +158,7 @@ void Marriages::engage(Player& player, Player& partner) {
     partner.counters[Peers::PARTNER] = player.id;
     for (Player* each : {&player, &partner}) {
         auto& info = of(*each);
-        info.set_status(ENGAGED);
+        info.set_status(MARRIAGE_STATUS_ENGAGED);
         info.set_intimacy(0);
         info.set_propose_stamp(now());
         info.set_marriage_stamp(0);
@@ -168,9 +167,9 @@ void Marriages::engage(Player& player, Player& partner) {
 }
 
 void Marriages::wed(Player& player, Player& partner) {
-    if (of(player).status() == SINGLE) engage(player, partner);
+    if (of(player).status() == MARRIAGE_STATUS_SINGLE) engage(player, partner);
     for (Player* each : {&player, &partner}) {
-        of(*each).set_status(MARRIAGES_MARRIED);
+        of(*each).set_status(MARRIAGE_STATUS_MARRIED);
         of(*each).set_marriage_stamp(now());
         each->counters.erase(WEDDING_ASKED);
         tell(*each);
@@ -179,40 +178,41 @@ void Marriages::wed(Player& player, Player& partner) {
 
 void Marriages::wedding(Player& player, const m_marriage_wedding_req_tos& request) {
     Player* partner = partnerOf(player);
-    if (of(player).status() != ENGAGED || !partner) return refuseWith<m_marriage_wedding_req_toc>(player, "尚未订婚");
+    if (of(player).status() != MARRIAGE_STATUS_ENGAGED || !partner)
+        return refuseWith<m_marriage_wedding_req_toc>(player, "尚未订婚");
     m_marriage_wedding_req_toc news;
     switch (request.op()) {
-        case ASK:
+        case WEDDING_OP_ASK:
             if (domain<Peers>().isStandIn(*partner)) {
                 wed(player, *partner);
-                news.set_op(AGREE);
+                news.set_op(WEDDING_OP_AGREE);
                 return player.send(news);
             }
             if (!server().isInGame(*partner)) return refuseWith<m_marriage_wedding_req_toc>(player, "对方不在线");
             player.counters[WEDDING_ASKED] = 1;
-            news.set_op(ASK);
+            news.set_op(WEDDING_OP_ASK);
             partner->send(news);
             if (const MapCopy* copy = domain<Maps>().copyOf(*partner); !copy || copy->mapId != WEDDING_MAP_ID)
                 partner->send(m_marriage_gather_toc());
             break;
-        case AGREE:
+        case WEDDING_OP_AGREE:
             if (!valueOr(partner->counters, WEDDING_ASKED))
                 return refuseWith<m_marriage_wedding_req_toc>(player, "对方未请求完婚");
             wed(player, *partner);
-            news.set_op(AGREE);
+            news.set_op(WEDDING_OP_AGREE);
             partner->send(news);
             break;
-        case DECLINE:
+        case WEDDING_OP_REFUSE:
             if (!valueOr(partner->counters, WEDDING_ASKED))
                 return refuseWith<m_marriage_wedding_req_toc>(player, "对方未请求完婚");
             partner->counters.erase(WEDDING_ASKED);
-            news.set_op(DECLINE);
+            news.set_op(WEDDING_OP_REFUSE);
             partner->send(news);
             news.set_op(0);
             break;
         default: return refuseWith<m_marriage_wedding_req_toc>(player, "操作不存在");
     }
-    if (request.op() != AGREE) news.set_op(0);
+    if (request.op() != WEDDING_OP_AGREE) news.set_op(0);
     player.send(news);
 }
 
@@ -221,7 +221,7 @@ void Marriages::divorce(Player& player, const m_marriage_divorce_tos&) {
     if (!partner) return refuseWith<m_marriage_divorce_toc>(player, "你还没有伴侣");
     for (Player* each : {&player, partner}) {
         auto& info = of(*each);
-        info.set_status(SINGLE);
+        info.set_status(MARRIAGE_STATUS_SINGLE);
         info.set_intimacy(0);
         info.set_propose_stamp(0);
         info.set_marriage_stamp(0);

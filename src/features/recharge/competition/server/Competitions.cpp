@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -16,7 +17,6 @@ namespace {
 using CompetitionsRow = gameconfig::competitionRow;
 
 constexpr int COMPETITIONS_CLAIMABLE = 1, COMPETITIONS_NOT_REACHED = 2, COMPETITIONS_CLAIMED = 3;
-constexpr int SUIT_UNMET = 0, SUIT_CLAIMED = 2;
 constexpr int64_t PAY_TYPES[] = {1, 4, 8, 10};
 constexpr int64_t LEVEL_TYPES[] = {3, 9, 11};
 constexpr int64_t SUIT_LEVEL_TYPE = 7;
@@ -102,7 +102,7 @@ class Competitions : public Domain {
             condition.set_condition(row.condition());
             condition.set_desc_cond(row.name());
             condition.set_desc_tuijia("神化装备");
-            condition.set_state(claimedOf(player, SUIT_LEVEL_TYPE, row.condition()) > 0 ? SUIT_CLAIMED : SUIT_UNMET);
+            condition.set_state(claimedOf(player, SUIT_LEVEL_TYPE, row.condition()) > 0 ? CLAIM_CLAIMED : CLAIM_UNMET);
             for (const auto& item : row.reward()) {
                 auto& goods = *condition.add_goods_list();
                 goods.set_type_id(item.typeid_);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "config/RoleConstants.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
@@ -18,7 +19,6 @@ namespace {
 using PotsRow = gameconfig::cfg_potRow;
 
 constexpr int POTS_NOT_REACHED = 0, BUYABLE = 1, BOUGHT = 2;
-constexpr int POTS_CLAIMABLE = 1, POTS_CLAIMED = 2;
 
 /// The event runs a week from the opening on the local server.
 constexpr int64_t POTS_EVENT_DAYS = 7;
@@ -53,8 +53,8 @@ class Pots : public Domain {
 
     int dayState(Player& player, const PotsRow& row, int64_t day) const {
         const int64_t bought = boughtOn(player, row.id());
-        if (claimed(player, row.id(), day) > 0) return POTS_CLAIMED;
-        return bought > 0 && server().calendar().today() - bought + 1 >= day ? POTS_CLAIMABLE : POTS_NOT_REACHED;
+        if (claimed(player, row.id(), day) > 0) return CLAIM_CLAIMED;
+        return bought > 0 && server().calendar().today() - bought + 1 >= day ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
 
     void sendInfo(Player& player, const moxproto::m_pot_info_tos&) {
@@ -107,7 +107,7 @@ class Pots : public Domain {
             return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
         if (const int code =
                 domain<Bag>().giveOnce(player, claimed(player, row->id(), request.day()), row->rewards(request.day()),
-                                       dayState(player, *row, request.day()) == POTS_CLAIMABLE))
+                                       dayState(player, *row, request.day()) == CLAIM_CLAIMABLE))
             return refuse<Reply>(player, code);
         Reply reply;
         reply.set_id(row->id());

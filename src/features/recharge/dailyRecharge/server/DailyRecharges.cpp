@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -15,8 +16,6 @@
 
 namespace devserver {
 namespace {
-
-constexpr int DAILY_RECHARGES_NOT_REACHED = 0, DAILY_RECHARGES_CLAIMABLE = 1, DAILY_RECHARGES_CLAIMED = 2;
 
 /// A gift of the give-away or of the single payments on the local server.
 struct Gift {
@@ -104,9 +103,9 @@ class DailyRecharges : public Domain {
         for (const auto& row : todaysRows()) {
             auto& gift = *info.add_today_recharge();
             gift.set_pay_num(row.recharge());
-            gift.set_state(todayClaimed(player, row.recharge()) > 0 ? DAILY_RECHARGES_CLAIMED
-                           : paid >= row.recharge()                 ? DAILY_RECHARGES_CLAIMABLE
-                                                                    : DAILY_RECHARGES_NOT_REACHED);
+            gift.set_state(todayClaimed(player, row.recharge()) > 0 ? CLAIM_CLAIMED
+                           : paid >= row.recharge()                 ? CLAIM_CLAIMABLE
+                                                                    : CLAIM_UNMET);
             addRewardItems(*gift.mutable_item_list(), itemsOf(row));
         }
         return info;
@@ -141,9 +140,9 @@ class DailyRecharges : public Domain {
             entry.set_need_gold(gift.amount);
             entry.set_libao(gift.name);
             entry.set_depict("累计充值<font color='#ffd200'>%d</font>钻石");
-            entry.set_state(fangSongClaimed(player, gift.id) > 0 ? DAILY_RECHARGES_CLAIMED
-                            : recharged >= gift.amount           ? DAILY_RECHARGES_CLAIMABLE
-                                                                 : DAILY_RECHARGES_NOT_REACHED);
+            entry.set_state(fangSongClaimed(player, gift.id) > 0 ? CLAIM_CLAIMED
+                            : recharged >= gift.amount           ? CLAIM_CLAIMABLE
+                                                                 : CLAIM_UNMET);
             addRewardItems(*entry.mutable_items(), gift.items);
         }
     }
@@ -182,9 +181,9 @@ class DailyRecharges : public Domain {
             auto& entry = *info.add_list();
             entry.set_id(gift.id);
             entry.set_money(gift.amount);
-            entry.set_status(singleClaimed(player, gift.id) > 0 ? DAILY_RECHARGES_CLAIMED
-                             : reached(player, gift.id) > 0     ? DAILY_RECHARGES_CLAIMABLE
-                                                                : DAILY_RECHARGES_NOT_REACHED);
+            entry.set_status(singleClaimed(player, gift.id) > 0 ? CLAIM_CLAIMED
+                             : reached(player, gift.id) > 0     ? CLAIM_CLAIMABLE
+                                                                : CLAIM_UNMET);
             addRewardItems(*entry.mutable_items(), gift.items);
         }
         player.send(info);

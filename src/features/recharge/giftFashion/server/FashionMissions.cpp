@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ClaimStatus.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
@@ -9,8 +10,6 @@
 
 namespace devserver {
 namespace {
-
-constexpr int IN_PROGRESS = 0, FASHION_MISSIONS_CLAIMABLE = 1, FASHION_MISSIONS_CLAIMED = 2;
 constexpr int64_t FASHION_MISSIONS_EVENT_DAYS = 3;
 /// The recharge in diamonds that counts as a purchase of a mission's pack on the local server.
 constexpr int64_t MISSION_RECHARGE = 5000;
@@ -47,8 +46,8 @@ class FashionMissions : public Domain {
     static int64_t& paid(Player& player) { return player.counters["fashionMission.paid"]; }
 
     int stateOf(Player& player, int64_t actId) const {
-        if (claimed(player, actId) > 0) return FASHION_MISSIONS_CLAIMED;
-        return done(player, actId, 1) > 0 && done(player, actId, 2) > 0 ? FASHION_MISSIONS_CLAIMABLE : IN_PROGRESS;
+        if (claimed(player, actId) > 0) return CLAIM_CLAIMED;
+        return done(player, actId, 1) > 0 && done(player, actId, 2) > 0 ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
 
     void finishNext(Player& player) {
@@ -86,7 +85,7 @@ class FashionMissions : public Domain {
     void receive(Player& player, const moxproto::m_fashion_mission_receive_tos& request) {
         const auto row = gameconfig::cfg_fashion_mission_act().find(request.act_id());
         if (!row || domain<Bag>().giveOnce(player, claimed(player, row->act_id()), {row->rewards()},
-                                           stateOf(player, row->act_id()) == FASHION_MISSIONS_CLAIMABLE))
+                                           stateOf(player, row->act_id()) == CLAIM_CLAIMABLE))
             return;
         info(player, {});
     }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -19,7 +20,7 @@ struct Tier {
 };
 
 constexpr int DAYS = 4;
-constexpr int64_t ALL_DAYS = 0, ACCPAYS_NOT_REACHED = 0, ACCPAYS_CLAIMABLE = 1, ACCPAYS_CLAIMED = 2;
+constexpr int64_t ALL_DAYS = 0;
 constexpr int64_t ACCPAYS_EVENT_DAYS = 7;
 
 /// The tiers of the local server: 6, 30 and 98 yuan a day.
@@ -62,9 +63,9 @@ class Accpays : public Domain {
     }
 
     int64_t statusOf(Player& player, const Tier& tier, int64_t day) {
-        if (claimed(player, tier.accpay, day) > 0) return ACCPAYS_CLAIMED;
+        if (claimed(player, tier.accpay, day) > 0) return CLAIM_CLAIMED;
         const int64_t needed = day == ALL_DAYS ? DAYS : day;
-        return days(player, tier.accpay) >= needed ? ACCPAYS_CLAIMABLE : ACCPAYS_NOT_REACHED;
+        return days(player, tier.accpay) >= needed ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
 
     void info(Player& player, const moxproto::m_accpay_info_tos&) {
@@ -98,7 +99,7 @@ class Accpays : public Domain {
             return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
         if (const int code = domain<Bag>().giveOnce(player, claimed(player, tier->accpay, request.day()),
                                                     request.day() == ALL_DAYS ? tier->allDays : tier->daily,
-                                                    statusOf(player, *tier, request.day()) == ACCPAYS_CLAIMABLE))
+                                                    statusOf(player, *tier, request.day()) == CLAIM_CLAIMABLE))
             return refuse<Reply>(player, code);
         Reply reply;
         reply.set_accpay(tier->accpay);

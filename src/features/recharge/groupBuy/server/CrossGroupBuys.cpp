@@ -8,13 +8,13 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
 #include "features/recharge/server/RewardItems.h"
+#include "game/items/ItemConstant.h"
 #include "proto/cross_tuangou.pb.h"
 
 namespace devserver {
 namespace {
 
 constexpr int64_t SALE = 1, CONSUME = 2, RECHARGE = 3;
-constexpr int64_t VOUCHER = 1222102;
 constexpr int64_t CROSS_GROUP_BUYS_EVENT_DAYS = 7;
 
 struct SaleGift {
@@ -71,7 +71,7 @@ class CrossGroupBuys : public Domain {
         });
     }
 
-    void onCreateVeteran(Player& player) override { domain<Bag>().add(player, VOUCHER, 50, true); }
+    void onCreateVeteran(Player& player) override { domain<Bag>().add(player, ItemId::GROUP_BUY_VOUCHER, 50, true); }
 
     /// The event runs from Monday to Sunday, every week.
     int64_t start() const {
@@ -135,7 +135,7 @@ class CrossGroupBuys : public Domain {
             reply.set_err_code(ERR_ACTIVITY_NOT_OPEN);
         } else if (joined || std::ssize(buyers) >= gift->heads) {
             reply.set_err_code(ERR_TIMES_NOT_ENOUGH);
-        } else if (!domain<Bag>().remove(player, VOUCHER, gift->vouchers)) {
+        } else if (!domain<Bag>().remove(player, ItemId::GROUP_BUY_VOUCHER, gift->vouchers)) {
             reply.set_err_code(ERR_MATERIAL_NOT_ENOUGH);
         } else {
             domain<Bag>().add(player, {gift->item});

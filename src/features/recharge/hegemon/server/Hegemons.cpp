@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/Text.h"
+#include "config/ClaimStatus.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int64_t CONTEST_DAYS = 3;
 constexpr int64_t LIANCHONG_ACT = 1002, GEM_ACT = 1012, WINGS = 123;
-constexpr int LIANCHONG_DAYS = 3, PLACES = 5, NOT_MET = 0, HEGEMONS_CLAIMABLE = 1, HEGEMONS_CLAIMED = 2;
+constexpr int LIANCHONG_DAYS = 3, PLACES = 5;
 constexpr int64_t TIERS[] = {30000, 150000};
 
 struct Contest {
@@ -68,8 +69,8 @@ class Hegemons : public Domain {
     }
 
     int stateOf(Player& player, int64_t tier, int64_t day) {
-        if (claimed(player, tier, day) > 0) return HEGEMONS_CLAIMED;
-        return days(player, tier) >= day ? HEGEMONS_CLAIMABLE : NOT_MET;
+        if (claimed(player, tier, day) > 0) return CLAIM_CLAIMED;
+        return days(player, tier) >= day ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
 
     template <class Rows>
@@ -163,9 +164,8 @@ class Hegemons : public Domain {
         const bool known = std::ranges::find(TIERS, request.pay()) != std::end(TIERS) && request.day() >= 1 &&
                            request.day() <= LIANCHONG_DAYS;
         if (!known) return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
-        if (const int code =
-                domain<Bag>().giveOnce(player, claimed(player, request.pay(), request.day()), DAY_REWARDS,
-                                       stateOf(player, request.pay(), request.day()) == HEGEMONS_CLAIMABLE))
+        if (const int code = domain<Bag>().giveOnce(player, claimed(player, request.pay(), request.day()), DAY_REWARDS,
+                                                    stateOf(player, request.pay(), request.day()) == CLAIM_CLAIMABLE))
             return refuse<Reply>(player, code);
         player.send(Reply());
         lianchong(player, {});

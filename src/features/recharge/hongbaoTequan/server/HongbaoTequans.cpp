@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ClaimStatus.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"
@@ -31,8 +32,6 @@ const std::vector<Privilege>& privileges() {
     return all;
 }
 
-constexpr int NOT_ACTIVE = 0, HONGBAO_TEQUANS_CLAIMABLE = 1, HONGBAO_TEQUANS_CLAIMED = 2;
-
 /// The red-envelope privilege on the local server: a privilege is active once the diamonds recharged in all reach
 /// it, and its reward is claimed once. Both messages are pushed on entering the world, the state after each
 /// recharge and claim.
@@ -62,8 +61,8 @@ class HongbaoTequans : public Domain {
     }
 
     int stateOf(Player& player, const Privilege& privilege) {
-        if (claimed(player, privilege.id) > 0) return HONGBAO_TEQUANS_CLAIMED;
-        return player.counters[Payments::RECHARGED_GOLD] >= privilege.money ? HONGBAO_TEQUANS_CLAIMABLE : NOT_ACTIVE;
+        if (claimed(player, privilege.id) > 0) return CLAIM_CLAIMED;
+        return player.counters[Payments::RECHARGED_GOLD] >= privilege.money ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
 
     void sendInfo(Player& player) {
@@ -77,7 +76,7 @@ class HongbaoTequans : public Domain {
         const auto privilege = std::ranges::find(privileges(), request.type(), &Privilege::id);
         if (privilege != privileges().end())
             domain<Bag>().giveOnce(player, claimed(player, privilege->id), privilege->items,
-                                   stateOf(player, *privilege) == HONGBAO_TEQUANS_CLAIMABLE);
+                                   stateOf(player, *privilege) == CLAIM_CLAIMABLE);
         sendInfo(player);
     }
 };

@@ -1,3 +1,4 @@
+#include "config/LevelGiftCodes.h"
 #include "config/RoleConstants.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
@@ -8,8 +9,6 @@
 namespace devserver {
 namespace {
 
-constexpr int NOTICE = 1, REWARD = 2;
-constexpr int WAITS = 1, NONE_WAITS = 2;
 /// The level notice names no gift: the design's table holds none.
 constexpr int NO_NOTICE = 0;
 
@@ -60,12 +59,12 @@ class LevelGifts : public Domain {
 
     static void tell(Player& player) {
         moxproto::m_gift_level_toc state;
-        state.set_type(REWARD);
+        state.set_type(LEVEL_GIFT_REWARD);
         if (const auto row = waiting(player)) {
-            state.set_sub_type(WAITS);
+            state.set_sub_type(LEVEL_GIFT_WAITS);
             state.set_level(static_cast<int32_t>(row->level()));
         } else {
-            state.set_sub_type(NONE_WAITS);
+            state.set_sub_type(LEVEL_GIFT_NONE_WAITS);
         }
         player.send(state);
     }
@@ -73,7 +72,7 @@ class LevelGifts : public Domain {
     void claim(Player& player, const moxproto::m_gift_level_tos& request) {
         moxproto::m_gift_level_toc reply;
         reply.set_type(request.type());
-        if (request.type() == NOTICE) {
+        if (request.type() == LEVEL_GIFT_NOTICE) {
             reply.set_level(NO_NOTICE);
             return player.send(reply);
         }

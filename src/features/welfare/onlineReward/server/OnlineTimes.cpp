@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "config/ClaimStatus.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "proto/online.pb.h"
@@ -10,7 +11,6 @@ namespace devserver {
 namespace {
 
 constexpr int ONLINE_QUERY = 1, ONLINE_FETCH = 2;
-constexpr int ONLINE_NOT_REACHED = 0, ONLINE_CLAIMABLE = 1, ONLINE_FETCHED = 2;
 /// The seconds of today's earlier stays in the game; the stay under way is counted from its start.
 constexpr const char* ONLINE_SECONDS_TODAY = "onlineReward.seconds";
 /// The veteran has been in the game twenty minutes today: the first three rewards are reached.
@@ -43,8 +43,8 @@ class OnlineTimes : public Domain {
     }
 
     int status(Player& player, const gameconfig::onlineRewardRow& row, int64_t seconds) const {
-        if (player.daily(fetchedMark(row.rewardID()))) return ONLINE_FETCHED;
-        return seconds >= row.onlineMinute() * 60 ? ONLINE_CLAIMABLE : ONLINE_NOT_REACHED;
+        if (player.daily(fetchedMark(row.rewardID()))) return CLAIM_CLAIMED;
+        return seconds >= row.onlineMinute() * 60 ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
 
     void request(Player& player, const moxproto::m_online_reward_tos& request) {
@@ -65,8 +65,8 @@ class OnlineTimes : public Domain {
         const auto row = gameconfig::onlineReward().find(rewardId);
         if (!row) return refuse<moxproto::m_online_reward_toc>(player, ERR_CONDITION_NOT_MET);
         const int shown = status(player, *row, secondsToday(player));
-        if (shown == ONLINE_FETCHED) return refuse<moxproto::m_online_reward_toc>(player, ERR_ALREADY_FETCHED);
-        if (shown != ONLINE_CLAIMABLE) return refuse<moxproto::m_online_reward_toc>(player, ERR_CONDITION_NOT_MET);
+        if (shown == CLAIM_CLAIMED) return refuse<moxproto::m_online_reward_toc>(player, ERR_ALREADY_FETCHED);
+        if (shown != CLAIM_CLAIMABLE) return refuse<moxproto::m_online_reward_toc>(player, ERR_CONDITION_NOT_MET);
         std::vector<config::Item> items;
         for (int cell = 1; cell <= gameconfig::onlineRewardRow::rewardItemColumns; ++cell)
             if (const config::Item item = row->rewardItem(cell); item.typeid_ > 0)

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "config/ClaimStatus.h"
 #include "config/derived/Activities.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int SEVEN_DAY_WELFARE_TYPE = 3;
 constexpr int64_t SEVEN_LOGIN_DAYS = 7, SEVEN_DAY_REWARD_CELLS = 6;
-constexpr int SEVEN_DAY_DUE = 1, SEVEN_DAY_FETCHED = 2;
 /// The king-city owner's event, told in the same reply, ends ten days from today.
 constexpr int64_t KING_CITY_EVENT_DAYS = 10;
 constexpr const char* SEVEN_DAY_LOGIN_DAYS = "sevenDay.days";
@@ -51,8 +51,8 @@ class SevenDayLogins : public Domain {
     }
 
     static int status(Player& player, int64_t day) {
-        if (player.counters[fetchedKey(day)]) return SEVEN_DAY_FETCHED;
-        return day <= player.counters[SEVEN_DAY_LOGIN_DAYS] ? SEVEN_DAY_DUE : 0;
+        if (player.counters[fetchedKey(day)]) return CLAIM_CLAIMED;
+        return day <= player.counters[SEVEN_DAY_LOGIN_DAYS] ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
 
     void query(Player& player, const moxproto::m_welfare_query_tos& request) {
@@ -70,9 +70,9 @@ class SevenDayLogins : public Domain {
         const auto* row = gameconfig::welfare2()[SEVEN_DAY_WELFARE_TYPE].find(day);
         if (!row || day < 1 || day > SEVEN_LOGIN_DAYS)
             return refuse<moxproto::m_welfare_fetch_toc>(player, ERR_CONDITION_NOT_MET);
-        if (status(player, day) == SEVEN_DAY_FETCHED)
+        if (status(player, day) == CLAIM_CLAIMED)
             return refuse<moxproto::m_welfare_fetch_toc>(player, ERR_ALREADY_FETCHED);
-        if (status(player, day) != SEVEN_DAY_DUE)
+        if (status(player, day) != CLAIM_CLAIMABLE)
             return refuse<moxproto::m_welfare_fetch_toc>(player, ERR_CONDITION_NOT_MET);
         const int category = std::clamp(Roles::of(player).attr().category(), 1, 3);
         std::vector<config::Item> items;
