@@ -48,7 +48,7 @@ void Sprite::draw(Painter& painter) {
     keepPicture(painter, [&] { painter.drawFrame(frame_, {{}, getContentSize()}); });
 }
 
-void Sprite::keepPicture(Painter& painter, const std::function<void()>& body) {
+void Sprite::keepPicture(Painter& painter, FunctionRef<void()> body) {
     if (!frame_ || frame_.texture->maySharePage()) return body();
     const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
     const uint64_t id = frame_.texture->getId();
