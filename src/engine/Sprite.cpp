@@ -49,7 +49,8 @@ void Sprite::draw(Painter& painter) {
 }
 
 void Sprite::keepPicture(Painter& painter, FunctionRef<void()> body) {
-    if (!frame_ || frame_.texture->maySharePage()) return body();
+    // A picture that moves is painted before its content is worked out.
+    if (!frame_ || frame_.texture->maySharePage() || painter.paintsAtOnce(kept_)) return body();
     const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
     const uint64_t id = frame_.texture->getId();
     const Size box = getContentSize();

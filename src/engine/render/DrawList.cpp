@@ -170,16 +170,21 @@ void joinClosest(std::vector<PixelRect>& regions, size_t most) {
     }
 }
 
-/// Each region drawn again asks this of every quad of the frame: the corners are compared in pairs, without the
-/// loop of a list.
+/// Whether upright bounds reach a region, their edges on its edges too.
+bool crosses(float left, float top, float right, float bottom, const PixelRect& region) {
+    return right >= static_cast<float>(region.x) && left <= static_cast<float>(region.x + region.width) &&
+           bottom >= static_cast<float>(region.y) && top <= static_cast<float>(region.y + region.height);
+}
+
+/// Each region drawn again asks this of every quad of the batches that reach it: the corners are compared in pairs,
+/// without the loop of a list.
 bool crosses(const Quad& quad, const PixelRect& region) {
     const auto& [a, b, c, d] = quad;
     const float left = std::min(std::min(a.x, b.x), std::min(c.x, d.x));
     const float right = std::max(std::max(a.x, b.x), std::max(c.x, d.x));
     const float top = std::min(std::min(a.y, b.y), std::min(c.y, d.y));
     const float bottom = std::max(std::max(a.y, b.y), std::max(c.y, d.y));
-    return right >= static_cast<float>(region.x) && left <= static_cast<float>(region.x + region.width) &&
-           bottom >= static_cast<float>(region.y) && top <= static_cast<float>(region.y + region.height);
+    return crosses(left, top, right, bottom, region);
 }
 
 /// A quad that crosses a region drawn again, and the pixels of the region that it may set.
@@ -331,11 +336,22 @@ uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, con
     const int first = square(reach.top) * columns_ + square(reach.left);
     const int last = square(reach.bottom) * columns_ + square(reach.left);
     const uint32_t index = batchFor(material, topBatchIn(topBatch_.data(), first, last, columns, columns_));
-    batches_[index].quads.push_back(quad);
-    batches_[index].digests.push_back(digest);
+    Batch& batch = batches_[index];
+    batch.quads.push_back(quad);
+    batch.digests.push_back(digest);
+    Reach& bounds = batch.bounds;
+    bounds = {std::min(bounds.left, reach.left), std::min(bounds.top, reach.top), std::max(bounds.right, reach.right),
+              std::max(bounds.bottom, reach.bottom)};
     mark(digest, reach);
     if (index != 0) fillSquares(topBatch_.data(), first, last, columns, columns_, index);
     return index;
+}
+
+bool DrawList::Layout::reaches(const Reach& bounds, const PixelRect& region) {
+    // Every pixel that a quad of the batch may set lies within a pixel and more of its reach, and so do those that a
+    // region drawn again looks at round it.
+    constexpr float ROUND = 2;
+    return crosses(bounds.left - ROUND, bounds.top - ROUND, bounds.right + ROUND, bounds.bottom + ROUND, region);
 }
 
 template <typename Each>
@@ -438,6 +454,9 @@ void DrawList::Layout::add(const Run& run) {
         Batch& into = batches_[index];
         into.quads.insert(into.quads.end(), from.quads.begin(), from.quads.end());
         into.digests.insert(into.digests.end(), from.digests.begin(), from.digests.end());
+        into.bounds = {std::min(into.bounds.left, from.bounds.left), std::min(into.bounds.top, from.bounds.top),
+                       std::max(into.bounds.right, from.bounds.right),
+                       std::max(into.bounds.bottom, from.bounds.bottom)};
         if (index != 0) {
             for (auto at = squares; at != end; ++at)
                 fillSquares(grid, static_cast<int>(at->first), static_cast<int>(at->first), static_cast<int>(at->count),
@@ -457,12 +476,13 @@ uint32_t DrawList::Layout::batchFor(const Material& material, uint32_t earliest)
     batches_[used_].material = material;
     batches_[used_].quads.clear();
     batches_[used_].digests.clear();
+    batches_[used_].bounds = NOWHERE;
     return used_++;
 }
 
 std::vector<Texture*> DrawList::Layout::findUndecoded(const Canvas& canvas) const {
     std::vector<Texture*> undecoded;
-    for (const auto& [material, quads, digests] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests, bounds] : std::span(batches_).first(used_)) {
         if (material.texture) material.texture->findUndecoded(canvas, material.grey, undecoded);
     }
     std::ranges::sort(undecoded);
@@ -511,7 +531,7 @@ void DrawList::Layout::upload(Canvas& canvas) const {
 
 void DrawList::Layout::submit(Canvas& canvas) const {
     decodeNewPictures(canvas);
-    for (const auto& [material, quads, digests] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests, bounds] : std::span(batches_).first(used_)) {
         CanvasTexture* texture = textureOf(canvas, material);
         if (material.texture && !texture) continue;
         canvas.setClip(material.clip);
@@ -521,9 +541,9 @@ void DrawList::Layout::submit(Canvas& canvas) const {
 
 void DrawList::Layout::submit(Canvas& canvas, const PixelRect& region) const {
     std::vector<Quad> inside;
-    for (const auto& [material, quads, digests] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests, bounds] : std::span(batches_).first(used_)) {
         const PixelRect clip = intersection(material.clip, region);
-        if (clip.width == 0 || clip.height == 0) continue;
+        if (clip.width == 0 || clip.height == 0 || !reaches(bounds, clip)) continue;
         inside.clear();
         std::ranges::copy_if(quads, std::back_inserter(inside), [&](const Quad& quad) { return crosses(quad, clip); });
         // Asked only of a batch that draws here: a page's upload looks at every picture on it.
@@ -602,7 +622,8 @@ std::optional<std::vector<PixelRect>> DrawList::Layout::changedRegions(const Lay
     // For each region, the quads of a list that cross it, in the order in which they are drawn.
     const auto crossing = [&](const Layout& list) {
         std::vector<std::vector<Crossing>> found(regions.size());
-        for (const auto& [material, quads, digests] : std::span(list.batches_).first(list.used_)) {
+        for (const auto& [material, quads, digests, reached] : std::span(list.batches_).first(list.used_)) {
+            if (!reaches(reached, bounds)) continue;
             for (size_t at = 0; at < quads.size(); ++at) {
                 const Quad& quad = quads[at];
                 if (!crosses(quad, bounds)) continue;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -10,14 +11,19 @@
 
 /// How a draw list lies in memory. Only the list's own code and the painter's, which keeps runs, include this.
 struct DrawList::Layout {
+    /// Where in the grid a quad lies, for its batch and its marks; empty when it lies outside its clip.
+    struct Reach {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    /// The bounds of no quad, which every quad's widen.
+    static constexpr Reach NOWHERE{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                                   std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
     struct Batch {
         Material material;
         std::vector<Quad> quads;
         std::vector<uint64_t> digests;  // of each quad, for finding where two frames differ
-    };
-    /// Where in the grid a quad lies, for its batch and its marks; empty when it lies outside its clip.
-    struct Reach {
-        float left = 0, top = 0, right = 0, bottom = 0;
+        /// Round the reach of all its quads: a region drawn again looks only at the batches that reach it.
+        Reach bounds = NOWHERE;
     };
 
     /// The side of the squares that tell where two frames differ, in pixels: small enough that a figure's step
@@ -45,6 +51,8 @@ struct DrawList::Layout {
 
     uint32_t batchFor(const Material& material, uint32_t earliest);
     static std::optional<Reach> reachOf(const Quad& quad, const PixelRect& clip);
+    /// Whether a batch of these bounds may draw in a region, or cross it as changedRegions looks for what crosses it.
+    static bool reaches(const Reach& bounds, const PixelRect& region);
     /// The batch that the quad joins.
     uint32_t place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest);
     /// Calls `each` with every square of the marks that the quad may touch.

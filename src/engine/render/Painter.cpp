@@ -8,6 +8,7 @@
 #include "engine/render/Filters.h"
 #include "engine/render/KeptQuadsStill.h"
 #include "engine/render/KeptTrees.h"
+#include "engine/render/NodeTransform.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -79,7 +80,9 @@ Painter::Painter(Renderer& renderer, DrawList& list, const Transform& view)
       growths_(TexturePage::getGrowthCount()) {}
 
 void Painter::paint(Node& node) {
-    if (node.visible_ && node.opacity_ > 0) paintWith(node, state_.transform * node.getTransform());
+    if (!node.visible_ || node.opacity_ == 0) return;
+    paintWith(node, state_.transform * transformOfPlace(node.position_, node.anchor_, node.scale_, node.size_,
+                                                        node.rotation_, node.skew_));
 }
 
 void Painter::paintInPlace(Node& node) {
@@ -322,18 +325,23 @@ void Painter::add(const Quad& quad, const Material& material) {
     if (treeRecording_) treeRecording_->push_back({quad, material, *digest});
 }
 
-void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, FunctionRef<void()> body) {
+bool Painter::paintsAtOnce(KeptQuads& kept) {
     if (recording_ || !shapes_.empty()) {
         kept.forget();
-        return body();
+        return true;
     }
     // A node that moved since the frame before is painted and compares nothing more, and lets go of what it kept.
     if (!(state_.transform.tx == kept.x_ && state_.transform.ty == kept.y_)) {
         kept.x_ = state_.transform.tx;
         kept.y_ = state_.transform.ty;
         kept.still_.reset();
-        return body();
+        return true;
     }
+    return false;
+}
+
+void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, FunctionRef<void()> body) {
+    if (paintsAtOnce(kept)) return body();
     const KeptApplied applied = appliedNow();
     const bool fresh = !kept.still_;
     if (fresh) kept.still_ = std::make_unique<KeptQuads::Still>();

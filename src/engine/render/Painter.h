@@ -48,6 +48,9 @@ public:
     /// painter surveys must not be kept; one under a shaped clip, or within another kept body, is painted. A node whose
     /// origin moved since the frame before is painted at once, comparing nothing else.
     void keep(KeptQuads& kept, std::span<const std::byte> content, FunctionRef<void()> body);
+    /// Whether keep() would run its body at once, comparing nothing: a body whose content costs something to work out
+    /// asks this first. It takes note of where the node is painted, as keep() does.
+    bool paintsAtOnce(KeptQuads& kept);
     /// How many quads kept bodies and kept trees added again without painting.
     int getKeptQuadCount() const { return keptQuads_; }
     /// What `body` draws goes through `transform` first.
