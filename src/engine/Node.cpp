@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "engine/render/KeptTrees.h"
 #include "engine/render/Maths.h"
+#include "engine/render/NodeTransform.h"
 #include "engine/render/Painter.h"
 
 struct Node::Activity {
@@ -231,16 +232,7 @@ void Node::setContentSize(Size size) {
 }
 
 Transform Node::getTransform() const {
-    Transform transform{.a = scale_.x, .d = scale_.y};
-    if (rotation_ != 0 || skew_ != 0) {
-        const Vec2 xAxis = maths::direction(-maths::radians(rotation_ + skew_)) * scale_.x;
-        const Vec2 yAxis = maths::direction(maths::radians(90 - rotation_)) * scale_.y;
-        transform = {xAxis.x, xAxis.y, yAxis.x, yAxis.y};
-    }
-    const Vec2 origin = position_ - transform.apply({anchor_.x * size_.width, anchor_.y * size_.height});
-    transform.tx = origin.x;
-    transform.ty = origin.y;
-    return transform;
+    return transformOfPlace(position_, anchor_, scale_, size_, rotation_, skew_);
 }
 
 const Transform& Node::getWorldTransform() const {

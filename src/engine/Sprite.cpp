@@ -48,8 +48,9 @@ void Sprite::draw(Painter& painter) {
     keepPicture(painter, [&] { painter.drawFrame(frame_, {{}, getContentSize()}); });
 }
 
-void Sprite::keepPicture(Painter& painter, const std::function<void()>& body) {
-    if (!frame_ || frame_.texture->maySharePage()) return body();
+void Sprite::keepPicture(Painter& painter, FunctionRef<void()> body) {
+    // A picture that moves is painted before its content is worked out.
+    if (!frame_ || frame_.texture->maySharePage() || painter.paintsAtOnce(kept_)) return body();
     const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
     const uint64_t id = frame_.texture->getId();
     const Size box = getContentSize();

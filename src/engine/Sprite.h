@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/FunctionRef.h"
 #include "engine/Node.h"
 #include "engine/Texture.h"
 #include "engine/render/KeptQuads.h"
@@ -27,7 +28,7 @@ protected:
     virtual Size sizeForNewPicture() const { return frame_.size; }
     /// Paints the picture with `body`, or adds the quads that it added when neither the picture nor the box has
     /// changed since. A picture on a shared page is painted every time.
-    void keepPicture(Painter& painter, const std::function<void()>& body);
+    void keepPicture(Painter& painter, FunctionRef<void()> body);
 
 private:
     SpriteFrame frame_;

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/DrawListLayout.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -168,16 +170,21 @@ void joinClosest(std::vector<PixelRect>& regions, size_t most) {
     }
 }
 
-/// Each region drawn again asks this of every quad of the frame: the corners are compared in pairs, without the
-/// loop of a list.
+/// Whether upright bounds reach a region, their edges on its edges too.
+bool crosses(float left, float top, float right, float bottom, const PixelRect& region) {
+    return right >= static_cast<float>(region.x) && left <= static_cast<float>(region.x + region.width) &&
+           bottom >= static_cast<float>(region.y) && top <= static_cast<float>(region.y + region.height);
+}
+
+/// Each region drawn again asks this of every quad of the batches that reach it: the corners are compared in pairs,
+/// without the loop of a list.
 bool crosses(const Quad& quad, const PixelRect& region) {
     const auto& [a, b, c, d] = quad;
     const float left = std::min(std::min(a.x, b.x), std::min(c.x, d.x));
     const float right = std::max(std::max(a.x, b.x), std::max(c.x, d.x));
     const float top = std::min(std::min(a.y, b.y), std::min(c.y, d.y));
     const float bottom = std::max(std::max(a.y, b.y), std::max(c.y, d.y));
-    return right >= static_cast<float>(region.x) && left <= static_cast<float>(region.x + region.width) &&
-           bottom >= static_cast<float>(region.y) && top <= static_cast<float>(region.y + region.height);
+    return crosses(left, top, right, bottom, region);
 }
 
 /// A quad that crosses a region drawn again, and the pixels of the region that it may set.
@@ -275,7 +282,7 @@ PixelRect toPixels(const Rect& rect) {
     return {x, y, nearest(rect.right()) - x, nearest(rect.top()) - y};
 }
 
-void DrawList::reset(int width, int height) {
+void DrawList::Layout::reset(int width, int height) {
     // Squares of 8 pixels on a screen 720 high: on a coarser grid, figures that stand close seem to overlap and
     // split their pages' batches; on a finer one, filling the squares costs more than the calls it saves.
     constexpr unsigned MOST_ROWS = 128;
@@ -301,7 +308,7 @@ void DrawList::reset(int width, int height) {
     marks_.assign(static_cast<size_t>(markColumns_) * ((height >> MARK_SHIFT) + 1), 0);
 }
 
-std::optional<DrawList::Reach> DrawList::reachOf(const Quad& quad, const PixelRect& clip) {
+std::optional<DrawList::Layout::Reach> DrawList::Layout::reachOf(const Quad& quad, const PixelRect& clip) {
     const auto& [a, b, c, d] = quad;
     const float left = std::max(std::min(std::min(a.x, b.x), std::min(c.x, d.x)), static_cast<float>(clip.x));
     const float top = std::max(std::min(std::min(a.y, b.y), std::min(c.y, d.y)), static_cast<float>(clip.y));
@@ -311,7 +318,7 @@ std::optional<DrawList::Reach> DrawList::reachOf(const Quad& quad, const PixelRe
     return Reach{left, top, right, bottom};
 }
 
-std::optional<uint64_t> DrawList::add(const Quad& quad, const Material& material) {
+std::optional<uint64_t> DrawList::Layout::add(const Quad& quad, const Material& material) {
     const auto reach = reachOf(quad, material.clip);
     if (!reach) return {};
     const uint64_t digest = digestOf(quad, material);
@@ -319,25 +326,36 @@ std::optional<uint64_t> DrawList::add(const Quad& quad, const Material& material
     return digest;
 }
 
-void DrawList::add(const Quad& quad, const Material& material, uint64_t digest) {
+void DrawList::Layout::add(const Quad& quad, const Material& material, uint64_t digest) {
     if (const auto reach = reachOf(quad, material.clip)) place(quad, material, *reach, digest);
 }
 
-uint32_t DrawList::place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest) {
+uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest) {
     const auto square = [this](float pixel) { return static_cast<int>(pixel) >> squareShift_; };
     const int columns = square(reach.right) - square(reach.left) + 1;
     const int first = square(reach.top) * columns_ + square(reach.left);
     const int last = square(reach.bottom) * columns_ + square(reach.left);
     const uint32_t index = batchFor(material, topBatchIn(topBatch_.data(), first, last, columns, columns_));
-    batches_[index].quads.push_back(quad);
-    batches_[index].digests.push_back(digest);
+    Batch& batch = batches_[index];
+    batch.quads.push_back(quad);
+    batch.digests.push_back(digest);
+    Reach& bounds = batch.bounds;
+    bounds = {std::min(bounds.left, reach.left), std::min(bounds.top, reach.top), std::max(bounds.right, reach.right),
+              std::max(bounds.bottom, reach.bottom)};
     mark(digest, reach);
     if (index != 0) fillSquares(topBatch_.data(), first, last, columns, columns_, index);
     return index;
 }
 
+bool DrawList::Layout::reaches(const Reach& bounds, const PixelRect& region) {
+    // Every pixel that a quad of the batch may set lies within a pixel and more of its reach, and so do those that a
+    // region drawn again looks at round it.
+    constexpr float ROUND = 2;
+    return crosses(bounds.left - ROUND, bounds.top - ROUND, bounds.right + ROUND, bounds.bottom + ROUND, region);
+}
+
 template <typename Each>
-void DrawList::forEachMarked(const Reach& reach, Each each) {
+void DrawList::Layout::forEachMarked(const Reach& reach, Each each) {
     // The squares of every pixel that the quad may touch: those of its bounds' edges too.
     const auto square = [](float pixel, int last) {
         return std::clamp(static_cast<int>(pixel) >> MARK_SHIFT, 0, last);
@@ -351,16 +369,16 @@ void DrawList::forEachMarked(const Reach& reach, Each each) {
     }
 }
 
-void DrawList::mark(uint64_t digest, const Reach& reach) {
+void DrawList::Layout::mark(uint64_t digest, const Reach& reach) {
     uint64_t* const marks = marks_.data();
     forEachMarked(reach, [&](size_t at) { marks[at] = marks[at] * MARK_FACTOR + digest; });
 }
 
-DrawList::Run DrawList::runOf(std::span<const Piece> pieces) const {
+DrawList::Run DrawList::Layout::runOf(std::span<const Piece> pieces) const {
     // The pieces placed in a list of their own, with the squares that each of the run's batches covers and the factor
     // by which each square's mark is multiplied. They are kept from run to run, and only what a run touched is
     // cleared.
-    thread_local DrawList alone;
+    thread_local Layout alone;
     thread_local std::vector<uint64_t> factors;
     // A row of squares that a batch covers: its batch, its row and its first and last column, in that order of sorting.
     struct Covered {
@@ -415,7 +433,7 @@ DrawList::Run DrawList::runOf(std::span<const Piece> pieces) const {
     return run;
 }
 
-void DrawList::add(const Run& run) {
+void DrawList::Layout::add(const Run& run) {
     if (run.width_ != width_ || run.height_ != height_) throw std::logic_error("a run of a list of another size");
     // Each of the run's batches, in their order, is placed as one quad over the squares that it covers would be: it
     // joins the first batch of its picture from the last one drawn under it on, and those squares are written with
@@ -436,6 +454,9 @@ void DrawList::add(const Run& run) {
         Batch& into = batches_[index];
         into.quads.insert(into.quads.end(), from.quads.begin(), from.quads.end());
         into.digests.insert(into.digests.end(), from.digests.begin(), from.digests.end());
+        into.bounds = {std::min(into.bounds.left, from.bounds.left), std::min(into.bounds.top, from.bounds.top),
+                       std::max(into.bounds.right, from.bounds.right),
+                       std::max(into.bounds.bottom, from.bounds.bottom)};
         if (index != 0) {
             for (auto at = squares; at != end; ++at)
                 fillSquares(grid, static_cast<int>(at->first), static_cast<int>(at->first), static_cast<int>(at->count),
@@ -447,7 +468,7 @@ void DrawList::add(const Run& run) {
     for (const auto& [at, factor, folded] : run.marks_) marks[at] = marks[at] * factor + folded;
 }
 
-uint32_t DrawList::batchFor(const Material& material, uint32_t earliest) {
+uint32_t DrawList::Layout::batchFor(const Material& material, uint32_t earliest) {
     for (uint32_t index = earliest; index < used_; ++index) {
         if (batches_[index].material == material) return index;
     }
@@ -455,12 +476,13 @@ uint32_t DrawList::batchFor(const Material& material, uint32_t earliest) {
     batches_[used_].material = material;
     batches_[used_].quads.clear();
     batches_[used_].digests.clear();
+    batches_[used_].bounds = NOWHERE;
     return used_++;
 }
 
-std::vector<Texture*> DrawList::findUndecoded(const Canvas& canvas) const {
+std::vector<Texture*> DrawList::Layout::findUndecoded(const Canvas& canvas) const {
     std::vector<Texture*> undecoded;
-    for (const auto& [material, quads, digests] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests, bounds] : std::span(batches_).first(used_)) {
         if (material.texture) material.texture->findUndecoded(canvas, material.grey, undecoded);
     }
     std::ranges::sort(undecoded);
@@ -468,7 +490,7 @@ std::vector<Texture*> DrawList::findUndecoded(const Canvas& canvas) const {
     return undecoded;
 }
 
-void DrawList::decodeNewPictures(const Canvas& canvas) const {
+void DrawList::Layout::decodeNewPictures(const Canvas& canvas) const {
     std::vector<Texture*> undecoded = findUndecoded(canvas);
     leftOut_.clear();
     if (whenDecoded_) {
@@ -491,7 +513,7 @@ void DrawList::decodeNewPictures(const Canvas& canvas) const {
     Texture::decodeTogether(undecoded);
 }
 
-CanvasTexture* DrawList::textureOf(Canvas& canvas, const Material& material) const {
+CanvasTexture* DrawList::Layout::textureOf(Canvas& canvas, const Material& material) const {
     if (!material.texture) return nullptr;
     // A picture first drawn grey is decoded again for its grey copy: meanwhile its plain copy is drawn as before.
     if (std::ranges::find(leftOut_, material.texture) != leftOut_.end()) {
@@ -502,14 +524,14 @@ CanvasTexture* DrawList::textureOf(Canvas& canvas, const Material& material) con
     return material.texture->upload(canvas, material.grey);
 }
 
-void DrawList::upload(Canvas& canvas) const {
+void DrawList::Layout::upload(Canvas& canvas) const {
     decodeNewPictures(canvas);
     for (const Batch& batch : std::span(batches_).first(used_)) textureOf(canvas, batch.material);
 }
 
-void DrawList::submit(Canvas& canvas) const {
+void DrawList::Layout::submit(Canvas& canvas) const {
     decodeNewPictures(canvas);
-    for (const auto& [material, quads, digests] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests, bounds] : std::span(batches_).first(used_)) {
         CanvasTexture* texture = textureOf(canvas, material);
         if (material.texture && !texture) continue;
         canvas.setClip(material.clip);
@@ -517,11 +539,11 @@ void DrawList::submit(Canvas& canvas) const {
     }
 }
 
-void DrawList::submit(Canvas& canvas, const PixelRect& region) const {
+void DrawList::Layout::submit(Canvas& canvas, const PixelRect& region) const {
     std::vector<Quad> inside;
-    for (const auto& [material, quads, digests] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests, bounds] : std::span(batches_).first(used_)) {
         const PixelRect clip = intersection(material.clip, region);
-        if (clip.width == 0 || clip.height == 0) continue;
+        if (clip.width == 0 || clip.height == 0 || !reaches(bounds, clip)) continue;
         inside.clear();
         std::ranges::copy_if(quads, std::back_inserter(inside), [&](const Quad& quad) { return crosses(quad, clip); });
         // Asked only of a batch that draws here: a page's upload looks at every picture on it.
@@ -533,7 +555,7 @@ void DrawList::submit(Canvas& canvas, const PixelRect& region) const {
     }
 }
 
-std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& before, double mostShare) const {
+std::optional<std::vector<PixelRect>> DrawList::Layout::changedRegions(const Layout& before, double mostShare) const {
     if (width_ != before.width_ || height_ != before.height_ || marks_.size() != before.marks_.size()) return {};
     // Where most of the squares changed, as on entering a map, finding what differs in them would cost more than it
     // could save.
@@ -598,9 +620,10 @@ std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& b
     PixelRect bounds = regions.front();
     for (const PixelRect& region : regions) bounds = united(bounds, region);
     // For each region, the quads of a list that cross it, in the order in which they are drawn.
-    const auto crossing = [&](const DrawList& list) {
+    const auto crossing = [&](const Layout& list) {
         std::vector<std::vector<Crossing>> found(regions.size());
-        for (const auto& [material, quads, digests] : std::span(list.batches_).first(list.used_)) {
+        for (const auto& [material, quads, digests, reached] : std::span(list.batches_).first(list.used_)) {
+            if (!reaches(reached, bounds)) continue;
             for (size_t at = 0; at < quads.size(); ++at) {
                 const Quad& quad = quads[at];
                 if (!crosses(quad, bounds)) continue;
@@ -635,7 +658,7 @@ std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& b
 Image DrawList::rasterise(Canvas& canvas, Color background, float scale) const {
     const auto scaled = [scale](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * scale))); };
     return canvas.capture(
-        scaled(width_), scaled(height_),
+        scaled(getWidth()), scaled(getHeight()),
         [&] {
             canvas.clear(background);
             submit(canvas);
@@ -643,14 +666,81 @@ Image DrawList::rasterise(Canvas& canvas, Color background, float scale) const {
         scale);
 }
 
-bool DrawList::looksLike(const DrawList& other) const {
+bool DrawList::Layout::looksLike(const Layout& other) const {
     // Not the batches: a run added in one step lies in batches of its own, where its quads added one by one may have
     // joined those before them, and the picture is the same.
     return width_ == other.width_ && height_ == other.height_ && marks_ == other.marks_;
 }
 
-int DrawList::getQuadCount() const {
+int DrawList::Layout::getQuadCount() const {
     size_t count = 0;
     for (const Batch& batch : std::span(batches_).first(used_)) count += batch.quads.size();
     return static_cast<int>(count);
+}
+
+DrawList::DrawList() : layout_(std::make_unique<Layout>()) {}
+DrawList::DrawList(DrawList&&) noexcept = default;
+DrawList& DrawList::operator=(DrawList&&) noexcept = default;
+DrawList::~DrawList() = default;
+
+void DrawList::reset(int width, int height) {
+    layout_->reset(width, height);
+    width_ = width;
+    height_ = height;
+}
+
+std::optional<uint64_t> DrawList::add(const Quad& quad, const Material& material) {
+    return layout_->add(quad, material);
+}
+
+void DrawList::add(const Quad& quad, const Material& material, uint64_t digest) {
+    layout_->add(quad, material, digest);
+}
+
+std::unique_ptr<DrawList::Run> DrawList::runOf(std::span<const Piece> pieces) const {
+    return std::make_unique<Run>(layout_->runOf(pieces));
+}
+
+void DrawList::add(const Run& run) {
+    layout_->add(run);
+}
+
+void DrawList::submit(Canvas& canvas) const {
+    layout_->submit(canvas);
+}
+
+void DrawList::submit(Canvas& canvas, const PixelRect& region) const {
+    layout_->submit(canvas, region);
+}
+
+void DrawList::upload(Canvas& canvas) const {
+    layout_->upload(canvas);
+}
+
+std::vector<Texture*> DrawList::findUndecoded(const Canvas& canvas) const {
+    return layout_->findUndecoded(canvas);
+}
+
+void DrawList::decodeInBackground(std::function<void()> ready) {
+    layout_->whenDecoded_ = std::move(ready);
+}
+
+int DrawList::getLeftOutCount() const {
+    return static_cast<int>(layout_->leftOut_.size());
+}
+
+std::optional<std::vector<PixelRect>> DrawList::changedRegions(const DrawList& before, double mostShare) const {
+    return layout_->changedRegions(*before.layout_, mostShare);
+}
+
+bool DrawList::looksLike(const DrawList& other) const {
+    return layout_->looksLike(*other.layout_);
+}
+
+int DrawList::getBatchCount() const {
+    return static_cast<int>(layout_->used_);
+}
+
+int DrawList::getQuadCount() const {
+    return layout_->getQuadCount();
 }

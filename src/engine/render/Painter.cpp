@@ -9,7 +9,9 @@
 #include "engine/Node.h"
 #include "engine/TexturePage.h"
 #include "engine/render/Filters.h"
+#include "engine/render/KeptQuadsStill.h"
 #include "engine/render/KeptTrees.h"
+#include "engine/render/NodeTransform.h"
 #include "engine/render/Renderer.h"
 
 namespace {
@@ -81,7 +83,9 @@ Painter::Painter(Renderer& renderer, DrawList& list, const Transform& view)
       growths_(TexturePage::getGrowthCount()) {}
 
 void Painter::paint(Node& node) {
-    if (node.visible_ && node.opacity_ > 0) paintWith(node, state_.transform * node.getTransform());
+    if (!node.visible_ || node.opacity_ == 0) return;
+    paintWith(node, state_.transform * transformOfPlace(node.position_, node.anchor_, node.scale_, node.size_,
+                                                        node.rotation_, node.skew_));
 }
 
 void Painter::paintInPlace(Node& node) {
@@ -109,12 +113,12 @@ void Painter::paintKeptTree(Node& node) {
     // The pictures pasted over on the canvas: a paste gives a picture a new id, which no node tells of.
     const uint64_t pastes = renderer_.getCanvas().getPasteCount();
     const auto content = std::as_bytes(std::span(&pastes, 1));
-    const KeptQuads::Applied applied = appliedNow();
+    const KeptApplied applied = appliedNow();
     const bool same = still.seen && still.applied == applied && std::ranges::equal(still.content, content);
     if (same && still.kept) {
         // In one step, without reading the squares under each quad; the run is made the first time, and kept with
         // the quads.
-        if (!still.run) still.run = std::make_unique<DrawList::Run>(list_.runOf(still.added));
+        if (!still.run) still.run = list_.runOf(still.added);
         list_.add(*still.run);
         noteAdded(still.added);
         if (treeRecording_) treeRecording_->insert(treeRecording_->end(), still.added.begin(), still.added.end());
@@ -146,7 +150,7 @@ void Painter::paintKeptTree(Node& node) {
     still.kept = !readBehind_ && renderer_.getCanvas().getPasteCount() == pastes && appliedNow() == applied;
 }
 
-KeptQuads::Applied Painter::appliedNow() const {
+KeptApplied Painter::appliedNow() const {
     return {.transform = state_.transform,
             .tint = state_.tint,
             .grey = state_.grey,
@@ -159,7 +163,7 @@ KeptQuads::Applied Painter::appliedNow() const {
             .pageGrowths = TexturePage::getGrowthCount()};
 }
 
-void Painter::checkKeptTree(Node& node, const std::vector<KeptQuads::Added>& kept) {
+void Painter::checkKeptTree(Node& node, const std::vector<DrawList::Piece>& kept) {
     DrawList scratch;
     scratch.reset(list_.getWidth(), list_.getHeight());
     Painter fresh(renderer_, scratch, state_.transform);
@@ -167,10 +171,10 @@ void Painter::checkKeptTree(Node& node, const std::vector<KeptQuads::Added>& kep
     fresh.state_ = state_;
     fresh.clip_ = clip_;
     fresh.keepsTrees_ = false;
-    std::vector<KeptQuads::Added> painted;
+    std::vector<DrawList::Piece> painted;
     fresh.treeRecording_ = &painted;
     node.drawTree(fresh);
-    const auto same = [](const KeptQuads::Added& a, const KeptQuads::Added& b) {
+    const auto same = [](const DrawList::Piece& a, const DrawList::Piece& b) {
         return std::memcmp(a.quad.data(), b.quad.data(), sizeof(Quad)) == 0 && a.material == b.material &&
                a.digest == b.digest;
     };
@@ -365,19 +369,24 @@ bool Painter::coversList(const DrawList::Piece& piece) const {
            bottom >= static_cast<float>(list_.getHeight());
 }
 
-void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, const std::function<void()>& body) {
+bool Painter::paintsAtOnce(KeptQuads& kept) {
     if (recording_ || !shapes_.empty()) {
         kept.forget();
-        return body();
+        return true;
     }
     // A node that moved since the frame before is painted and compares nothing more, and lets go of what it kept.
     if (!(state_.transform.tx == kept.x_ && state_.transform.ty == kept.y_)) {
         kept.x_ = state_.transform.tx;
         kept.y_ = state_.transform.ty;
         kept.still_.reset();
-        return body();
+        return true;
     }
-    const KeptQuads::Applied applied = appliedNow();
+    return false;
+}
+
+void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, FunctionRef<void()> body) {
+    if (paintsAtOnce(kept)) return body();
+    const KeptApplied applied = appliedNow();
     const bool fresh = !kept.still_;
     if (fresh) kept.still_ = std::make_unique<KeptQuads::Still>();
     KeptQuads::Still& still = *kept.still_;

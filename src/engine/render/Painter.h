@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "base/FunctionRef.h"
 #include "engine/Texture.h"
 #include "engine/Transform.h"
 #include "engine/render/DrawList.h"
@@ -13,6 +14,7 @@
 class Node;
 class Renderer;
 struct GlyphStyle;
+struct KeptApplied;
 
 /// Walks the tree and gives each node's draw() the means to add quads. All places are in the space of the node being
 /// drawn; its tint, opacity, greying and clipping are applied here.
@@ -45,7 +47,10 @@ public:
     /// the body reads that `kept.forget()` is not called for. A body that reads the textures' pages or whether the
     /// painter surveys must not be kept; one under a shaped clip, or within another kept body, is painted. A node whose
     /// origin moved since the frame before is painted at once, comparing nothing else.
-    void keep(KeptQuads& kept, std::span<const std::byte> content, const std::function<void()>& body);
+    void keep(KeptQuads& kept, std::span<const std::byte> content, FunctionRef<void()> body);
+    /// Whether keep() would run its body at once, comparing nothing: a body whose content costs something to work out
+    /// asks this first. It takes note of where the node is painted, as keep() does.
+    bool paintsAtOnce(KeptQuads& kept);
     /// How many quads kept bodies and kept trees added again without painting.
     int getKeptQuadCount() const { return keptQuads_; }
     /// What `body` draws goes through `transform` first.
@@ -74,9 +79,9 @@ private:
     /// Paints the node's tree, or adds again what it added when nothing in it, nor what the painter applies, has
     /// changed since; a tree painted unchanged for a second frame keeps what it adds.
     void paintKeptTree(Node& node);
-    KeptQuads::Applied appliedNow() const;
+    KeptApplied appliedNow() const;
     /// With assertions, a kept tree is painted anyway and must add what it kept.
-    void checkKeptTree(Node& node, const std::vector<KeptQuads::Added>& kept);
+    void checkKeptTree(Node& node, const std::vector<DrawList::Piece>& kept);
     Quad place(const Rect& box, Color color) const;
     void mapTexture(Quad& quad, const Texture& texture, const Rect& texels, bool rotated) const;
     Color flatColor(Color color) const;
@@ -95,9 +100,9 @@ private:
     PixelRect clip_;
     std::vector<std::vector<maths::Polygon>> shapes_;  // in pixels; one entry for each shaped clip
     bool surveying_ = false;
-    std::vector<KeptQuads::Added>* recording_ = nullptr;      // what a kept body adds
-    std::vector<KeptQuads::Added>* treeRecording_ = nullptr;  // what a kept tree adds
-    std::vector<DrawList::Piece>* top_ = nullptr;             // see gatherTop
+    std::vector<DrawList::Piece>* recording_ = nullptr;      // what a kept body adds
+    std::vector<DrawList::Piece>* treeRecording_ = nullptr;  // what a kept tree adds
+    std::vector<DrawList::Piece>* top_ = nullptr;            // see gatherTop
     /// Whether trees are kept: not when checking a kept one.
     bool keepsTrees_ = true;
     /// Something in the tree being kept read what lies behind it.

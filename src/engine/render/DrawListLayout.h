@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+/// How a draw list lies in memory. Only the list's own code and the painter's, which keeps runs, include this.
+struct DrawList::Layout {
+    /// Where in the grid a quad lies, for its batch and its marks; empty when it lies outside its clip.
+    struct Reach {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+    /// The bounds of no quad, which every quad's widen.
+    static constexpr Reach NOWHERE{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                                   std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    struct Batch {
+        Material material;
+        std::vector<Quad> quads;
+        std::vector<uint64_t> digests;  // of each quad, for finding where two frames differ
+        /// Round the reach of all its quads: a region drawn again looks only at the batches that reach it.
+        Reach bounds = NOWHERE;
+    };
+
+    /// The side of the squares that tell where two frames differ, in pixels: small enough that a figure's step
+    /// redraws little more than the figure, large enough that a frame's marks cost little.
+    static constexpr int MARK_SHIFT = 5;
+    /// Beyond so many rectangles, the two whose joining adds the least area are joined, again and again.
+    static constexpr size_t MOST_REGIONS = 12;
+    /// The pictures that a frame shows for the first time are decoded side by side, so that a new screen full of them
+    /// waits for the largest rather than for all in turn.
+    static constexpr size_t DECODED_AHEAD_BYTES = 16 << 20;
+
+    // The list's own, as DrawList declares them.
+    void reset(int width, int height);
+    std::optional<uint64_t> add(const Quad& quad, const Material& material);
+    void add(const Quad& quad, const Material& material, uint64_t digest);
+    Run runOf(std::span<const Piece> pieces) const;
+    void add(const Run& run);
+    void submit(Canvas& canvas) const;
+    void submit(Canvas& canvas, const PixelRect& region) const;
+    void upload(Canvas& canvas) const;
+    std::vector<Texture*> findUndecoded(const Canvas& canvas) const;
+    std::optional<std::vector<PixelRect>> changedRegions(const Layout& before, double mostShare) const;
+    bool looksLike(const Layout& other) const;
+    int getQuadCount() const;
+
+    uint32_t batchFor(const Material& material, uint32_t earliest);
+    static std::optional<Reach> reachOf(const Quad& quad, const PixelRect& clip);
+    /// Whether a batch of these bounds may draw in a region, or cross it as changedRegions looks for what crosses it.
+    static bool reaches(const Reach& bounds, const PixelRect& region);
+    /// The batch that the quad joins.
+    uint32_t place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest);
+    /// Calls `each` with every square of the marks that the quad may touch.
+    template <typename Each>
+    void forEachMarked(const Reach& reach, Each each);
+    void mark(uint64_t digest, const Reach& reach);
+    CanvasTexture* textureOf(Canvas& canvas, const Material& material) const;
+    void decodeNewPictures(const Canvas& canvas) const;
+
+    std::vector<Batch> batches_;  // those from used_ on are kept for their memory, within reason (see reset)
+    uint32_t used_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    /// For each square of a fine grid over the picture, the last batch that draws in it.
+    std::vector<uint32_t> topBatch_;
+    int squareShift_ = 0;
+    int columns_ = 0;
+    /// For each square of MARK_SHIFT, a digest of the quads that draw in it, in their order: each quad's digest is
+    /// added to the square's, multiplied first by a factor, so that a run's quads fold into a square in one step.
+    std::vector<uint64_t> marks_;
+    int markColumns_ = 0;
+    std::function<void()> whenDecoded_;
+    mutable std::vector<const Texture*> leftOut_;
+};
+
+/// What a run of pieces adds to a list by itself: its own batches, the squares that each covers and what they fold
+/// into the marks. Added to a list, each of the run's batches in turn joins a batch from the last one drawn under its
+/// own squares on, which draws the picture of adding its pieces one by one, reading the squares under each batch once
+/// rather than under each piece.
+class DrawList::Run {
+    friend struct DrawList::Layout;
+    struct Squares {
+        uint32_t first = 0;
+        uint32_t count = 0;
+        uint32_t batch = 0;  // from the run's first
+    };
+    struct Marked {
+        uint32_t at = 0;
+        uint64_t factor = 0;
+        uint64_t folded = 0;
+    };
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Layout::Batch> batches_;
+    std::vector<Squares> squares_;  // along the grid's rows
+    std::vector<Marked> marks_;
+};
