@@ -14,10 +14,11 @@ class Node;
 
 /// Who keeps its place when two floating windows want the same room: the higher rank; the lower moves aside.
 enum class RoomRank {
-    Strip = 1,   ///< a row of icons that may stand anywhere clear (the pushes)
-    Prompt = 2,  ///< a small box that offers something and waits for a tap (a quick use)
-    Offer = 3,   ///< a window that holds its place until it is answered (the level gift)
-    Dialog = 4,  ///< what the player talks through now (a quest's or an NPC's dialog); the others make way
+    Caption = 0,  ///< a line of words about what the role does (fighting by itself); it moves for anything
+    Strip = 1,    ///< a row of icons that may stand anywhere clear (the pushes)
+    Prompt = 2,   ///< a small box that offers something and waits for a tap (a quick use)
+    Offer = 3,    ///< a window that holds its place until it is answered (the level gift)
+    Dialog = 4,   ///< what the player talks through now (a quest's or an NPC's dialog); the others make way
 };
 
 /// The room of the screen that floating windows ask for, in place of fixed spots. A screen lists the rectangles that
