@@ -27,20 +27,19 @@ float distanceSquared(Vec2 a, Vec2 b) {
 Subscription ScreenRoom::addTaken(Taken taken) {
     const int id = nextId_++;
     takens_.emplace_back(id, std::move(taken));
-    return Subscription([id] {
-        if (ScreenRoom* room = existing())
-            std::erase_if(room->takens_, [id](const auto& entry) { return entry.first == id; });
+    // A registry made anew (in a test) counts its ids anew: the token tells this one from it.
+    return Subscription([this, id, token = life()] {
+        if (token.alive()) std::erase_if(takens_, [id](const auto& entry) { return entry.first == id; });
     });
 }
 
 void ScreenRoom::hold(Node& window, Hold hold) {
     const int id = nextId_++;
     holders_.push_back(std::make_shared<Holder>(Holder{.id = id, .window = window, .hold = std::move(hold)}));
-    window.keep(Subscription([id] {
-        ScreenRoom* room = existing();
-        if (!room) return;
-        std::erase_if(room->holders_, [id](const auto& holder) { return holder->id == id; });
-        room->arrange();
+    window.keep(Subscription([this, id, token = life()] {
+        if (!token.alive()) return;
+        std::erase_if(holders_, [id](const auto& holder) { return holder->id == id; });
+        arrange();
     }));
     arrange();
 }
@@ -51,8 +50,7 @@ void ScreenRoom::arrange() {
     std::vector<std::shared_ptr<Holder>> holders = holders_;
     std::stable_sort(holders.begin(), holders.end(),
                      [](const auto& a, const auto& b) { return a->hold.rank > b->hold.rank; });
-    std::vector<Rect> obstacles;
-    for (const auto& [id, taken] : takens_) taken(obstacles);
+    std::vector<Rect> obstacles = keptClear();
     std::vector<Rect> placedOfRank;
     for (size_t i = 0; i < holders.size(); ++i) {
         if (i > 0 && holders[i]->hold.rank != holders[i - 1]->hold.rank) {
@@ -88,13 +86,6 @@ void ScreenRoom::place(Holder& holder, std::vector<Rect>& obstacles, std::vector
 std::vector<Rect> ScreenRoom::keptClear() const {
     std::vector<Rect> rects;
     for (const auto& [id, taken] : takens_) taken(rects);
-    return rects;
-}
-
-std::vector<Rect> ScreenRoom::taken() const {
-    std::vector<Rect> rects = keptClear();
-    for (const auto& holder : holders_)
-        if (holder->placed && holder->window) rects.push_back(*holder->placed);
     return rects;
 }
 

@@ -25,7 +25,7 @@ enum class RoomRank {
 /// stand still on it (the main screen its icons, its chat box and its boxes); a floating window holds room for as long
 /// as it stands, and is placed as near the place that it wishes as it can be without covering any of them, nor a
 /// window that keeps its place before it. A window for which there is no room waits unseen until there is.
-class ScreenRoom : public Singleton<ScreenRoom> {
+class ScreenRoom : public Singleton<ScreenRoom>, public Owner {
 public:
     /// Adds the rectangles, in world space, that cover what must stay in sight and within reach.
     using Taken = std::function<void(std::vector<Rect>&)>;
@@ -52,8 +52,7 @@ public:
 
     /// The rectangles that the screen keeps clear, without the floating windows.
     std::vector<Rect> keptClear() const;
-    /// Those and the boxes of the placed windows.
-    std::vector<Rect> taken() const;
+    /// Whether the held window found room at the last arrangement.
     bool hasRoom(const Node& window) const;
 
     /// The nearest place to `wish` of its size within `bounds` that meets none of `obstacles`, at most `reach` from it;
