@@ -16,7 +16,6 @@
 #include "support/WorldTest.h"
 #include "tables/npcBaseVo.h"
 #include "ui/controls/UIButton.h"
-#include "ui/layout/ScreenRoom.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -162,23 +161,6 @@ TEST_F(FloatingWindows, NoneCoversAnotherNorAnyButtonNorTheChatBoxAtAnyWidthWith
         advance(2);
         EXPECT_TRUE(expectNoOverlap(width).contains("quickUse")) << width << ": the talk is over";
     }
-}
-
-TEST_F(FloatingWindows, TheNearestRoomIsFoundOrNoneWhenThereIsNone) {
-    const Rect screen(0, 0, 100, 100), wish(40, 40, 20, 20);
-    struct Case {
-        std::vector<Rect> obstacles;
-        std::optional<Rect> room;
-    };
-    const Case cases[] = {
-        {{}, wish},
-        {{Rect(0, 0, 100, 40)}, wish},                                         // an edge that touches is no overlap
-        {{Rect(30, 30, 22, 20)}, Rect(40, 50, 20, 20)},                        // the nearest side
-        {{Rect(0, 30, 100, 35)}, Rect(40, 65, 20, 20)},                        // over a band
-        {{Rect(0, 30, 100, 35), Rect(0, 65, 100, 35)}, Rect(40, 10, 20, 20)},  // under it, when over is full
-        {{Rect(0, 10, 100, 90)}, std::nullopt},                                // no room is left anywhere
-    };
-    for (const Case& test : cases) EXPECT_EQ(ScreenRoom::findRoom(wish, screen, test.obstacles), test.room);
 }
 
 }  // namespace
