@@ -3,6 +3,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "ui/WidgetTest.h"
 #include "ui/layout/LayoutEditor.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/BaseLayer.h"
 
 namespace {
@@ -149,6 +150,24 @@ TEST_F(Models, WatchersHearThePresentValueAndEachChangeWhileTheyLive) {
     view.removeFromParent();
     level.set(3);
     EXPECT_EQ(reports(), (Texts{"level 1", "level 2", "level 2", "add 7", "remove 7"}));
+}
+
+TEST(ScreenRoom, FindsTheNearestRoomOrNoneWhenThereIsNone) {
+    const Rect screen(0, 0, 100, 100), wish(40, 40, 20, 20);
+    struct Case {
+        std::vector<Rect> obstacles;
+        std::optional<Rect> room;
+    };
+    const Case cases[] = {
+        {{}, wish},
+        {{Rect(0, 0, 100, 40)}, wish},                                         // an edge that touches is no overlap
+        {{Rect(30, 30, 22, 20)}, Rect(40, 50, 20, 20)},                        // the nearest side
+        {{Rect(0, 30, 100, 35)}, Rect(40, 65, 20, 20)},                        // over a band
+        {{Rect(0, 30, 100, 35), Rect(0, 65, 100, 35)}, Rect(40, 10, 20, 20)},  // under it, when over is full
+        {{Rect(0, 10, 100, 90)}, std::nullopt},                                // no room is left anywhere
+    };
+    for (const Case& test : cases) EXPECT_EQ(ScreenRoom::findRoom(wish, screen, test.obstacles), test.room);
+    EXPECT_EQ(ScreenRoom::findRoom(wish, screen, {Rect(0, 30, 100, 35)}, 20), std::nullopt) << "the room is 25 away";
 }
 
 }  // namespace

@@ -17,10 +17,21 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
 #include "ui/basics/Atlases.h"
+#include "ui/controls/UIButton.h"
+#include "ui/layout/ScreenRoom.h"
 
 namespace {
 
 constexpr float TRACKER_CLEARANCE = 50;
+/// The horn line stands on the chat box.
+constexpr float HORN_LINE_HEIGHT = 40;
+/// Parts that are boxes to read or touch as a whole; of the others only the buttons count. The activity area's rows
+/// reach beyond its box, and the pushes float.
+constexpr const char* WHOLE_PARTS[] = {"head",     "questTracker", "leftButtons", "chatBox",
+                                       "skillBar", "joystick",     "contact"};
+constexpr const char* FLOATING_PARTS[] = {"pushStrip"};
+/// After the longest slide of a part, when a state changes.
+constexpr double SLIDES_END = 0.25;
 
 /// The server's time as the device's zone reads it.
 std::string clockText() {
@@ -56,6 +67,30 @@ void MainUIFrame::build() {
     MainUIModel::getInstance().setMissonViewVisible(true);
     updateForNotifySafeArea(options_.isSafe);
     updateState(ui_state_);
+    keep(ScreenRoom::getInstance().addTaken([this](std::vector<Rect>& rects) { listTaken(rects); }));
+}
+
+void MainUIFrame::listTaken(std::vector<Rect>& rects) {
+    if (!isShown()) return;
+    for (const char* name : WHOLE_PARTS) {
+        const Node* part = getChildByName(name);
+        if (!part || !part->isShown()) continue;
+        Rect box = part->getWorldBox();
+        if (part == chatView_.get())
+            box.height += convertToWorldSpace({0, HORN_LINE_HEIGHT}).y - convertToWorldSpace({}).y;
+        rects.push_back(box);
+    }
+    for (Node* child : getChildren()) {
+        if (contains(FLOATING_PARTS, child->getName())) continue;
+        child->forEachNode([&rects](Node& node) {
+            if (dynamic_cast<UIButton*>(&node) && node.isShown()) rects.push_back(node.getWorldBox());
+        });
+    }
+}
+
+void MainUIFrame::arrangeFloatingWindows() {
+    ScreenRoom::getInstance().arrange();
+    after(SLIDES_END, [] { ScreenRoom::getInstance().arrange(); });
 }
 
 /// The parts need the design's width, so a narrower screen shows the whole frame smaller.
@@ -84,6 +119,7 @@ void MainUIFrame::listenToTheWorld() {
     Stage::getInstance().visibleRectChanged.connect(*this, [this] {
         fitScreen();
         onRefitted();
+        ScreenRoom::getInstance().arrange();
     });
     listen<EventType::MAINUI_ROLEHEAD_CLICKED>(
         [this] { updateState(ui_state_ == MAINUI_STATE_NORMAL ? MAINUI_STATE_MENU : MAINUI_STATE_NORMAL); });
@@ -114,6 +150,7 @@ void MainUIFrame::updateState(int state) {
     MainUIModel::getInstance().setMainUIState(state);
     dispatchEvent<EventType::UPDATE_FUBEN_STATE>({isInFuBen_});
     onStateChanged();
+    arrangeFloatingWindows();
 }
 
 void MainUIFrame::updateForNotifySafeArea(bool inSafeArea) {
@@ -124,6 +161,7 @@ void MainUIFrame::toggleActivityView() {
     isHideActivityView_ = !isHideActivityView_;
     onFoldChanged();
     if (activityView_) activityView_->updateForClickArrow(isHideActivityView_);
+    arrangeFloatingWindows();
 }
 
 void MainUIFrame::guideToMap() {

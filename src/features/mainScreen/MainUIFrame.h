@@ -47,6 +47,11 @@ public:
     void setMisViewVisible(bool shown);
     void showMissionFlyShape(bool shown);
 
+    /// What the floating windows keep clear of: the boxes of the parts and every button shown, in world space.
+    void listTaken(std::vector<Rect>& rects);
+    /// The floating windows ask for room again, now and once the parts have slid to their places.
+    void arrangeFloatingWindows();
+
 protected:
     /// Of the action that moves a part, so that its own actions go on.
     static constexpr int SLIDE_TAG = 7001;

@@ -6,6 +6,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "ui/basics/Nodes.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/text/HtmlLabel.h"
 
@@ -60,7 +61,24 @@ public:
         ui::addCentered(*this, std::move(label), 3);
     }
 
+    /// The toast and those after it rise in a lane in the middle of the screen, moved as little as it takes to
+    /// keep clear of what the screen keeps clear (its buttons and boxes). It passes over the floating windows, as
+    /// the newest word on the screen, for the second that it stands.
+    void findLane(Node& parent) {
+        const Vec2 start = parent.convertToWorldSpace({getPositionX(), START_Y});
+        const Vec2 top = parent.convertToWorldSpace({getPositionX(), OLDER_Y});
+        const Rect box = getWorldBox();
+        const Rect lane(start.x - box.width / 2, start.y - box.height / 2, box.width, top.y - start.y + box.height);
+        const auto room =
+            ScreenRoom::findRoom(lane, VisibleRect::getVisibleRect(), ScreenRoom::getInstance().keptClear());
+        if (!room) return;
+        const Vec2 moved = parent.convertToNodeSpace(start + (room->origin() - lane.origin()));
+        lift_ = {moved.x - getPositionX(), moved.y - START_Y};
+        setPosition(getPosition() + lift_);
+    }
+
     void riseTo(float y) {
+        y += lift_.y;
         const float travel = std::max(0.f, (y - getPositionY()) / RISE_SPEED);
         delayTime_ = std::max(delayTime_ - travel, MIN_STANDING);
         stopAllActions();
@@ -71,14 +89,14 @@ public:
     /// Makes room for a second toast.
     void moveUp() {
         if (isMoving_) return riseTo(OLDER_Y);
-        const float seconds = std::max(0.f, (OLDER_Y - getPositionY()) / GLIDE_SPEED);
-        runAction(act::moveTo(seconds, {getPositionX(), OLDER_Y}), GLIDE_ACTION);
+        const float seconds = std::max(0.f, (OLDER_Y + lift_.y - getPositionY()) / GLIDE_SPEED);
+        runAction(act::moveTo(seconds, {getPositionX(), OLDER_Y + lift_.y}), GLIDE_ACTION);
     }
 
     /// Makes room for a third.
     void jumpUp() {
         stopActionByTag(GLIDE_ACTION);
-        setPositionY(OLDER_Y);
+        setPositionY(OLDER_Y + lift_.y);
         if (!std::exchange(isMoving_, false)) return;
         stopAllActions();
         runAction(holdAndLeave());
@@ -91,6 +109,7 @@ private:
 
     float delayTime_;
     bool isMoving_ = true;
+    Vec2 lift_;  ///< of its lane from the middle
 };
 
 /// What is on screen, oldest first. Any of it can go with its parent at any time.
@@ -135,6 +154,7 @@ void add(const Markup& markup, const ToastOptions& options) {
     const float middle = parent.convertToNodeSpace(VisibleRect::bottom()).x;
     auto& toast =
         ui::addChild(parent, Node::make<Toast>(markup, options), {middle, START_Y}, anchor::CENTER, ABOVE_ALERTS);
+    toast.findLane(parent);
     toast.riseTo(NEWEST_Y);
     toasts.emplace_back(toast);
 }

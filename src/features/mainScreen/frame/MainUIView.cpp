@@ -14,6 +14,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "ui/controls/Buttons.h"
+#include "ui/layout/ScreenRoom.h"
 
 namespace {
 
@@ -50,9 +51,16 @@ void MainUIView::addArrow() {
 void MainUIView::addPushStrip() {
     Node* strip = placePart("pushStrip", mainUIParts().pushStrip);
     if (!strip) return;
-    strip->setVisible(myRole().level() >= PUSH_STRIP_LEVEL);
-    listen<EventType::ROLE_LEVEL_CHANGED>([strip] {
-        if (myRole().level() >= PUSH_STRIP_LEVEL) strip->setVisible(true);
+    // Once shown, the strip stays, and stands aside for the windows that float over the screen.
+    auto shown = std::make_shared<bool>(myRole().level() >= PUSH_STRIP_LEVEL);
+    ScreenRoom::getInstance().hold(*strip,
+                                   {.wish = [this, strip] { return ScreenRoom::boxAt(*strip, homeOf("pushStrip")); },
+                                    .rank = RoomRank::Strip,
+                                    .onRoom = [strip, shown](bool room) { strip->setVisible(room && *shown); }});
+    listen<EventType::ROLE_LEVEL_CHANGED>([shown] {
+        if (myRole().level() < PUSH_STRIP_LEVEL || *shown) return;
+        *shown = true;
+        ScreenRoom::getInstance().arrange();
     });
 }
 
@@ -62,7 +70,9 @@ void MainUIView::slide(Node& part, Vec2 to) {
 }
 
 void MainUIView::showSlidingParts(bool shown) {
-    for (const char* name : {"head", "activityArea", "skillBar", "foldArrow", "questTracker"}) {
+    // The left buttons go too: a quest's or an NPC's dialog, for which the screen hides, would stand over them on a
+    // narrow window.
+    for (const char* name : {"head", "activityArea", "skillBar", "foldArrow", "questTracker", "leftButtons"}) {
         if (Node* part = getChildByName(name)) part->setVisible(shown);
     }
 }

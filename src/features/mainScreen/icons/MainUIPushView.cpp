@@ -10,12 +10,14 @@
 #include "game/util/ContestMaps.h"
 #include "runtime/screen/LayerManager.h"
 #include "ui/controls/Buttons.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/NotifyOnScreen.h"
 
 namespace {
 
 constexpr float SLOT = 64, BOB_HEIGHT = 10, BOB_SECONDS = 1.5f, BAG_TIP_SCALE = 0.6f;
+constexpr size_t SLOTS_AT_LEAST = 4;
 constexpr int FLIGHT_Z = 100, BAG_TIP_Z = 10;
 
 const char* getGodIconPath() {
@@ -54,7 +56,7 @@ std::vector<int> typesToShow() {
 
 }  // namespace
 
-MainUIPushView::MainUIPushView() : BaseLayer({.size = {4 * SLOT, SLOT}}) {}
+MainUIPushView::MainUIPushView() : BaseLayer({.size = {SLOTS_AT_LEAST * SLOT, SLOT + BOB_HEIGHT}}) {}
 
 void MainUIPushView::build() {
     iconLayer_ = add();
@@ -74,6 +76,12 @@ void MainUIPushView::updateView() {
         UIButton* icon = iconOf(type);
         if (!icon) icon = &createIcon(type);
         icon->getParent()->setPosition(SLOT / 2 + SLOT * index++, SLOT / 2);
+    }
+    // The box holds every slot and the height of the bob, so that the room it asks for is what it shows.
+    const Size size(SLOT * static_cast<float>(std::max(types.size(), SLOTS_AT_LEAST)), SLOT + BOB_HEIGHT);
+    if (size != getContentSize()) {
+        setContentSize(size);
+        ScreenRoom::getInstance().arrange();
     }
     onMapChangedHandler();
     updateGodIcon();

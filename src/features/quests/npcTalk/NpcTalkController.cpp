@@ -15,6 +15,7 @@
 #include "tables/mapServerVO.h"
 #include "tables/mission.h"
 #include "tables/npcBaseVo.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/AlertView.h"
 
 namespace {
@@ -100,6 +101,8 @@ void NpcTalkController::openCloseNpcTalkView(const OpenCloseRequest& request) {
     if (talk_.isOpen()) return closeTalk();
     if (offerRideToBounty(npcId)) return;
     talk_.open(request);
+    if (Node* talk = talk_.getNode())
+        ScreenRoom::getInstance().hold(*talk, {.wish = ScreenRoom::whereItIs(*talk), .rank = RoomRank::Dialog});
     dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_HIDDEN});
 }
 

@@ -1,3 +1,4 @@
+#include "engine/Stage.h"
 #include "features/welfare/collectInfo/CollectInfoModel.h"
 #include "game/items/BagModel.h"
 #include "proto/kefu.pb.h"
@@ -171,6 +172,14 @@ TEST_F(CollectInfo, TheIconIsOfferedOnlyWhileNoNumberIsBoundOnTheChannelsThatHav
     EXPECT_EQ(model().getOpenStatus(), 1) << "the local server reported no number";
     model().setOpenStatus(bound);
     EXPECT_EQ(model().getOpenStatus(), 1) << "nothing sets it back";
+}
+
+TEST_F(CollectInfo, TheBackKeyClosesThePanelAsItsCloseButtonDoes) {
+    ASSERT_TRUE(find("getCode"));
+    Stage::getInstance().pressKey(Key::Back);
+    advance(0.5);
+    EXPECT_FALSE(find("getCode"));
+    EXPECT_FALSE(shows("你确定要退出游戏吗？"));
 }
 
 }  // namespace

@@ -63,6 +63,11 @@ void CollectInfoView::build() {
     CollectInfoController::m_kefu_info_tos();
 }
 
+bool CollectInfoView::closeByBackKey() {
+    closeView();
+    return true;
+}
+
 void CollectInfoView::updateView(const moxproto::m_kefu_info_toc& reply) {
     ++replies_;
     if (reply.phone() == 0) {

@@ -10,7 +10,7 @@ class m_kefu_info_toc;
 }
 
 /// The phone verification: the reward in advance, the number and code boxes until a number is bound, then two empty
-/// frames. Only its own close button closes it.
+/// frames. Only its own close button closes it, and the back key, which does what that button does.
 class CollectInfoView : public BasePanel {
 public:
     CollectInfoView();
@@ -25,6 +25,7 @@ public:
 protected:
     void build() override;
     void onCloseClickedHandler() override {}
+    bool closeByBackKey() override;
 
 private:
     void showBoxes();

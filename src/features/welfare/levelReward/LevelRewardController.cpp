@@ -1,8 +1,6 @@
 #include "features/welfare/levelReward/LevelRewardController.h"
 
 #include "config/LevelGiftCodes.h"
-#include "features/mainScreen/MainUIController.h"
-#include "features/mainScreen/MainUIFrame.h"
 #include "features/welfare/levelReward/LevelNoticePanel.h"
 #include "features/welfare/levelReward/LevelRewardModel.h"
 #include "features/welfare/levelReward/LevelRewardView.h"
@@ -10,7 +8,9 @@
 #include "game/role/RoleModel.h"
 #include "proto/gift_level.pb.h"
 #include "proto/gift_level.send.h"
+#include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
+#include "ui/layout/ScreenRoom.h"
 
 FEATURE_ENTRY(LevelRewardController)
 
@@ -24,25 +24,22 @@ PanelRules popUp(const char* atlas) {
     return {.atlases = {atlas}, .layer = LayerManager::windowLayer};
 }
 
-/// The height on the main screen at which the level gift's bottom edge stands, in the middle of the screen: above the
-/// chat box and its horn line, and so below the lowest floor of activity icons, between the left buttons and the
-/// skill bar. Centred on the screen, it covered the fourth floor's icons and took their taps.
-constexpr float GIFT_BOTTOM_ON_FRAME = 182;
-
 void openOnTop(PanelSlot& slot) {
     if (slot.isOpen()) return;
     slot.open();
     if (Node* node = slot.getNode()) node->setZOrder(PanelManager::getNextOrder());
 }
 
-/// Without a main screen the gift stays in the middle of the screen.
-void placeClearOfTheIcons(Node& gift) {
-    const MainUIFrame* frame = MainUIController::getMainUIView();
-    if (!frame || !gift.getParent()) return;
-    const Vec2 bottom =
-        gift.getParent()->convertToNodeSpace(frame->convertToWorldSpace({frame->getWidth() / 2, GIFT_BOTTOM_ON_FRAME}));
-    gift.setPosition(
-        bottom + Vec2(gift.getWidth() * (gift.getAnchorPoint().x - 0.5f), gift.getHeight() * gift.getAnchorPoint().y));
+/// The gift wants the middle of the screen, and gives way to nothing that the screen keeps clear.
+void holdRoom(Node& gift) {
+    ScreenRoom::getInstance().hold(gift, {.wish =
+                                              [&gift] {
+                                                  const Rect box = gift.getWorldBox();
+                                                  const Vec2 middle = VisibleRect::center();
+                                                  return Rect(middle.x - box.width / 2, middle.y - box.height / 2,
+                                                              box.width, box.height);
+                                              },
+                                          .rank = RoomRank::Offer});
 }
 
 }  // namespace
@@ -63,7 +60,7 @@ void LevelRewardController::m_gift_level_toc(const moxproto::m_gift_level_toc& r
         if (reply.sub_type() == LEVEL_GIFT_WAITS) {
             if (!reward_.isOpen()) {
                 openOnTop(reward_);
-                if (Node* gift = reward_.getNode()) placeClearOfTheIcons(*gift);
+                if (Node* gift = reward_.getNode()) holdRoom(*gift);
             }
             LevelRewardModel::getInstance().rewardLevel.set(reply.level(), true);
         } else if (reply.sub_type() == LEVEL_GIFT_NONE_WAITS) {

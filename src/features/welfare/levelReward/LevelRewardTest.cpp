@@ -1,10 +1,6 @@
 #include "config/Table.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
-#include "engine/Stage.h"
-#include "features/mainScreen/MainUIController.h"
-#include "features/mainScreen/MainUIFrame.h"
-#include "features/mainScreen/icons/ActivityIcons.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/gift_level.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -14,7 +10,6 @@
 #include "support/WorldTest.h"
 #include "tables/levelGifBag.h"
 #include "tables/levelNotice.h"
-#include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace levelRewardTest {
@@ -48,11 +43,6 @@ protected:
         const auto shown = texts(*PanelRegistry::find("LevelRewardView")->getNode());
         return shown.empty() ? "" : shown.front();
     }
-    static bool isWithin(const Node& node, const Node* part) {
-        for (const Node* above = &node; above; above = above->getParent())
-            if (above == part) return true;
-        return false;
-    }
     static size_t itemsShown() { return dynamic_cast<RewardPreview&>(*find("items")).strip().icons().size(); }
     void levelUpTo(int level) {
         domain<devserver::Roles>().setLevel(player(), level);
@@ -84,33 +74,6 @@ TEST_F(LevelReward, ALevelPassedInTheGameHasItsGiftWaitOverThePanelsUntilItIsCla
     advance(1);
     EXPECT_FALSE(isOpen("LevelRewardView")) << "no gift waits below 200";
     EXPECT_EQ(devserver::Bag::count(player(), FIRST_GIFT_ITEM), 7);
-}
-
-TEST_F(LevelReward, TheGiftCoversNoButtonOfTheMainScreenWithEveryIconOnAtAnyWidth) {
-    levelUpTo(120);
-    m_icon_list_toc everyIcon;
-    for (int64_t id = 1; id <= ActIconConstant::CDKEY; ++id) everyIcon.add_icon_list(id);
-    deliver(everyIcon);
-    settle();
-    Node& screen = *MainUIController::getMainUIView();
-    // The pushes stand between the chat box and the icons, where the gift is too tall to pass them by.
-    const Node* pushes = screen.findByName("pushStrip");
-    for (const int width : {1280, 960, 1600}) {
-        Stage::getInstance().setPixelSize(width, 720);
-        advance(0.3);
-        deliver<m_gift_level_toc>("type: 2 sub_type: 2");
-        deliver<m_gift_level_toc>("type: 2 sub_type: 1 level: 50");
-        ASSERT_TRUE(isOpen("LevelRewardView"));
-        const Rect gift = PanelRegistry::find("LevelRewardView")->getNode()->getWorldBox();
-        EXPECT_NEAR(gift.center().x, width / 2.0, 0.5) << width;
-        int buttons = 0;
-        screen.forEachNode([&](Node& node) {
-            if (!dynamic_cast<UIButton*>(&node) || !node.isShown() || isWithin(node, pushes)) return;
-            ++buttons;
-            EXPECT_FALSE(gift.intersects(node.getWorldBox())) << width << ": " << node.getName();
-        });
-        EXPECT_GT(buttons, 50) << width;
-    }
 }
 
 TEST_F(LevelReward, AGiftThatTheBagCannotHoldIsRefusedAndWaitsAgainAtTheNextLevel) {

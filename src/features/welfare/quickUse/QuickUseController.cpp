@@ -16,12 +16,15 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
 #include "runtime/screen/VisibleRect.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace {
 
 constexpr int64_t LEVEL_DRUG_LAST_LEVEL = 3000;
 constexpr float CORNER_RIGHT = 220, CORNER_BOTTOM = 110;
+/// Beyond this from their corner the prompts would stand among the icons or in the middle: they rather wait.
+constexpr float PROMPT_REACH = 320;
 constexpr int64_t SKILL_BOOK_KIND = 211;
 
 /// The open panel that the event opens, or null.
@@ -40,13 +43,19 @@ bool isMenuUnfolded() {
     return MainUIModel::getInstance().getMainUIState() == MAINUI_STATE_MENU;
 }
 
+/// The prompts stack in the corner, as near it as the screen's buttons and the windows that keep their place allow;
+/// without room they wait unseen.
 template <class View>
 Handle<View> showInCorner(std::unique_ptr<View> view) {
-    const Vec2 corner = QuickUseController::cornerPoint();
     view->setAnchorPoint(anchor::BOTTOM_RIGHT);
-    view->setPosition(corner);
-    view->setVisible(!isMenuUnfolded());
+    view->setPosition(QuickUseController::cornerPoint());
     auto& shown = LayerManager::windowLayer().addChild(std::move(view), PanelManager::getNextOrder());
+    ScreenRoom::getInstance().hold(
+        shown, {.wish = [&shown] { return ScreenRoom::boxAt(shown, QuickUseController::cornerPoint()); },
+                .rank = RoomRank::Prompt,
+                .stacks = true,
+                .reach = PROMPT_REACH,
+                .onRoom = [&shown](bool room) { shown.setVisible(room && !isMenuUnfolded()); }});
     return Handle<View>(shown);
 }
 
@@ -106,9 +115,10 @@ void QuickUseController::openCloseQuickUsePanel(const GoodsPtr& goods) {
 
 void QuickUseController::showOrHidePrompts() {
     const bool shown = !isMenuUnfolded();
+    const auto& room = ScreenRoom::getInstance();
     for (auto& [id, prompt] : prompts_)
-        if (prompt) prompt->setVisible(shown);
-    if (compose_) compose_->setVisible(shown);
+        if (prompt) prompt->setVisible(shown && room.hasRoom(*prompt));
+    if (compose_) compose_->setVisible(shown && room.hasRoom(*compose_));
 }
 
 void QuickUseController::isSkillBook(const GoodsModel& goods) {

@@ -15,6 +15,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "tables/mission.h"
 #include "tables/npcBaseVo.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/text/MultiLabel.h"
 
@@ -77,6 +78,7 @@ void MissionView::build() {
     setContentSize(VisibleRect::size());
     ui::dimScreenBehind(*this, VEIL_OPACITY);
     auto& box = place("box", ui::newView("MissionView.dialog"));
+    ScreenRoom::getInstance().hold(box, {.wish = ScreenRoom::whereItIs(box), .rank = RoomRank::Dialog});
     showSpeech(box);
     showRewards(box);
     beckon(box.get("pointer"));

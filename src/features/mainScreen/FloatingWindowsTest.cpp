@@ -1,0 +1,168 @@
+#include "config/Table.h"
+#include "devserver/domains/Bag.h"
+#include "engine/Stage.h"
+#include "features/mainScreen/MainUIController.h"
+#include "features/mainScreen/MainUIFrame.h"
+#include "features/mainScreen/MainUIModel.h"
+#include "features/mainScreen/icons/ActivityIcons.h"
+#include "features/welfare/quickUse/QuickUseViews.h"
+#include "game/items/BagModel.h"
+#include "game/items/ItemActionEvents.h"
+#include "game/scene/Travel.h"
+#include "proto/gift_level.pb.h"
+#include "proto/goods.pb.h"
+#include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
+#include "support/WorldTest.h"
+#include "tables/npcBaseVo.h"
+#include "ui/controls/UIButton.h"
+#include "ui/notices/NotifyOnScreen.h"
+#include "ui/windows/PanelOpener.h"
+
+namespace floatingWindowsTest {
+
+using namespace moxproto;
+
+namespace {
+
+constexpr int WIDTHS[] = {1280, 960, 1600};
+constexpr int64_t BLADE_ID = 9001, BLADE = 1011001, PLAIN_NPC = 7, UNSTACKED_ITEM = 510101;
+
+struct Shown {
+    std::string name;
+    Rect box;
+};
+
+/// The veteran at level 120 with every icon on, so that the floors of icons are as full as they come, and the
+/// mail, the full bag, the experience bead and the war god waiting on the push strip.
+class FloatingWindows : public WorldTest {
+protected:
+    void SetUp() override {
+        enterWorld({.level = 120});
+        m_icon_list_toc everyIcon;
+        for (int64_t id = 1; id <= ActIconConstant::CDKEY; ++id) everyIcon.add_icon_list(id);
+        deliver(everyIcon);
+        while (domain<devserver::Bag>().add(player(), UNSTACKED_ITEM)) {
+        }
+        for (const int type : {PUSH_TYPE_MAIL, PUSH_TYPE_EXP_BEAD})
+            MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+        config::substitute(gameconfig::npcBaseVo, "id,name,content,npcNAIdStr\n7,路人,你好,0\n");
+        settle();
+    }
+
+    static Node& screen() { return *MainUIController::getMainUIView(); }
+    static void showAt(int width) {
+        Stage::getInstance().setPixelSize(width, 720);
+        advance(0.3);
+    }
+    void offerGift() {
+        deliver<m_gift_level_toc>("type: 2 sub_type: 1 level: 50");
+        advance(0.3);
+    }
+    void offerBlade() {
+        deliver<m_goods_update_toc>(
+            fmt::format("goods {{ id: {} typeid: {} num: 1 position: 60 bagid: 1 }}", BLADE_ID, BLADE));
+        openPanel<EventType::OPEN_CLOSE_QUICK_USE_PANEL>(BagModel::getInstance().getBagGoodsById(BLADE_ID));
+        advance(0.3);
+    }
+    static const Node* panel(std::string_view name) {
+        const PanelSlot* slot = PanelRegistry::find(name);
+        return slot && slot->isOpen() ? slot->getNode() : nullptr;
+    }
+
+    /// Every button of the main screen but the pushes, and the chat box with its horn line.
+    static std::vector<Shown> fixedParts() {
+        std::vector<Shown> parts;
+        const Node* pushes = screen().findByName("pushStrip");
+        screen().forEachNode([&](Node& node) {
+            if (!dynamic_cast<UIButton*>(&node) || !node.isShown() || isWithin(node, pushes)) return;
+            parts.push_back({node.getName(), node.getWorldBox()});
+        });
+        const Node* chat = screen().findByName("chatBox");
+        if (chat->isShown()) {
+            Rect box = chat->getWorldBox();
+            box.height *= 1 + 40.f / 120;  // the horn line stands on it
+            parts.push_back({"chatBox", box});
+        }
+        return parts;
+    }
+    /// Each floating window that is seen: its own box, and each push's icon.
+    static std::vector<Shown> floatingWindows() {
+        std::vector<Shown> windows;
+        for (const char* name : {"LevelRewardView", "NpcTalkView"})
+            if (const Node* window = panel(name); window && window->isShown())
+                windows.push_back({name, window->getWorldBox()});
+        LayerManager::windowLayer().forEachNode([&](Node& node) {
+            if (dynamic_cast<QuickUsePanel*>(&node) && node.isShown())
+                windows.push_back({"quickUse", node.getWorldBox()});
+        });
+        LayerManager::alertLayer().forEachNode([&](Node& node) {
+            if (node.getName() == "toast" && node.isShown()) windows.push_back({"toast", node.getWorldBox()});
+        });
+        screen().findByName("pushStrip")->forEachNode([&](Node& node) {
+            if (dynamic_cast<UIButton*>(&node) && node.isShown())
+                windows.push_back({node.getName(), node.getWorldBox()});
+        });
+        return windows;
+    }
+    static bool isWithin(const Node& node, const Node* part) {
+        for (const Node* above = &node; above; above = above->getParent())
+            if (above == part) return true;
+        return false;
+    }
+    /// No floating window meets another or a part of the screen; the names of those seen. A toast passes over the
+    /// floating windows for the second that it stands, as the newest word on the screen.
+    static std::set<std::string> expectNoOverlap(int width) {
+        const auto windows = floatingWindows(), parts = fixedParts();
+        std::set<std::string> seen;
+        for (size_t i = 0; i < windows.size(); ++i) {
+            seen.insert(windows[i].name);
+            for (size_t j = i + 1; j < windows.size(); ++j)
+                if (windows[i].name != "toast" && windows[j].name != "toast")
+                    EXPECT_FALSE(windows[i].box.intersects(windows[j].box))
+                        << width << ": " << windows[i].name << " meets " << windows[j].name;
+            for (const Shown& part : parts)
+                EXPECT_FALSE(windows[i].box.intersects(part.box))
+                    << width << ": " << windows[i].name << " covers " << part.name;
+        }
+        return seen;
+    }
+};
+
+TEST_F(FloatingWindows, NoneCoversAnotherNorAnyButtonNorTheChatBoxAtAnyWidthWithEveryIconOn) {
+    const std::set<std::string> pushes = {"push1", "push4", "push6", "push17"};
+    for (const int width : WIDTHS) {
+        showAt(width);
+        offerBlade();
+        NotifyOnScreen::add("道具已放入背包");
+        auto seen = expectNoOverlap(width);
+        EXPECT_TRUE(std::ranges::includes(seen, pushes)) << width;
+        EXPECT_TRUE(seen.contains("quickUse") && seen.contains("toast")) << width;
+        EXPECT_GT(fixedParts().size(), 50U) << width;
+
+        // The gift keeps the middle; the pushes make way for it, and the prompt, for which no room is left beside
+        // it on the narrowest frames, waits unseen until the gift is claimed.
+        offerGift();
+        seen = expectNoOverlap(width);
+        EXPECT_TRUE(seen.contains("LevelRewardView") && std::ranges::includes(seen, pushes)) << width;
+        const bool promptWaits = !seen.contains("quickUse");
+        deliver<m_gift_level_toc>("type: 2 sub_type: 2");
+        advance(0.3);
+        EXPECT_TRUE(expectNoOverlap(width).contains("quickUse")) << width << (promptWaits ? ", after the gift" : "");
+
+        // A quest's talk hides the icons, and the gift makes way for it.
+        offerGift();
+        GameUtil::openNpcTalk(PLAIN_NPC);
+        advance(0.3);
+        seen = expectNoOverlap(width);
+        EXPECT_TRUE(seen.contains("NpcTalkView")) << width;
+        GameUtil::openNpcTalk(PLAIN_NPC);
+        deliver<m_gift_level_toc>("type: 2 sub_type: 2");
+        advance(2);
+        EXPECT_TRUE(expectNoOverlap(width).contains("quickUse")) << width << ": the talk is over";
+    }
+}
+
+}  // namespace
+
+}  // namespace floatingWindowsTest

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/Geometry.h"
+#include "base/Lifetime.h"
+#include "base/Singleton.h"
+
+class Node;
+
+/// Who keeps its place when two floating windows want the same room: the higher rank; the lower moves aside.
+enum class RoomRank {
+    Caption = 0,  ///< a line of words about what the role does (fighting by itself); it moves for anything
+    Strip = 1,    ///< a row of icons that may stand anywhere clear (the pushes)
+    Prompt = 2,   ///< a small box that offers something and waits for a tap (a quick use)
+    Offer = 3,    ///< a window that holds its place until it is answered (the level gift)
+    Dialog = 4,   ///< what the player talks through now (a quest's or an NPC's dialog); the others make way
+};
+
+/// The room of the screen that floating windows ask for, in place of fixed spots. A screen lists the rectangles that
+/// stand still on it (the main screen its icons, its chat box and its boxes); a floating window holds room for as long
+/// as it stands, and is placed as near the place that it wishes as it can be without covering any of them, nor a
+/// window that keeps its place before it. A window for which there is no room waits unseen until there is.
+class ScreenRoom : public Singleton<ScreenRoom>, public Owner {
+public:
+    /// Adds the rectangles, in world space, that cover what must stay in sight and within reach.
+    using Taken = std::function<void(std::vector<Rect>&)>;
+
+    struct Hold {
+        /// Where the window would stand, in world space; asked anew at every arrangement.
+        std::function<Rect()> wish;
+        RoomRank rank = RoomRank::Prompt;
+        /// Windows of one rank that stack stand on each other, the newest on top, as prompts of one corner do.
+        bool stacks = false;
+        /// How far from its wish the window may stand, in world space; farther, it rather waits.
+        float reach = std::numeric_limits<float>::infinity();
+        /// Told whether there is room; without it, the window is shown only while there is.
+        std::function<void(bool)> onRoom;
+    };
+
+    /// Until the subscription ends, `taken` is asked at every arrangement.
+    Subscription addTaken(Taken taken);
+    /// Places the window now and at every arrangement for as long as it lives. The others are arranged again as it
+    /// comes and goes.
+    void hold(Node& window, Hold hold);
+    /// Places every held window again, the higher ranks first: a screen calls it whenever its rectangles move.
+    void arrange();
+
+    /// The rectangles that the screen keeps clear, without the floating windows.
+    std::vector<Rect> keptClear() const;
+    /// Whether the held window found room at the last arrangement.
+    bool hasRoom(const Node& window) const;
+
+    /// The nearest place to `wish` of its size within `bounds` that meets none of `obstacles`, at most `reach` from it;
+    /// none if there is none.
+    static std::optional<Rect> findRoom(const Rect& wish, const Rect& bounds, const std::vector<Rect>& obstacles,
+                                        float reach = std::numeric_limits<float>::infinity());
+    /// The world box that the node would have at `position` in its parent.
+    static Rect boxAt(const Node& node, Vec2 position);
+    /// A window that wishes to stand where it stands now.
+    static std::function<Rect()> whereItIs(const Node& window);
+
+private:
+    struct Holder;
+    void place(Holder& holder, std::vector<Rect>& obstacles, std::vector<Rect>& placedOfRank);
+
+    std::vector<std::pair<int, Taken>> takens_;
+    std::vector<std::shared_ptr<Holder>> holders_;
+    int nextId_ = 0;
+    bool arranging_ = false;
+};
