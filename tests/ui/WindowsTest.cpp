@@ -168,6 +168,22 @@ TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAhead) {
     EXPECT_TRUE(shows("第5"));
 }
 
+TEST_F(Windows, ButtonsThatOpenPanelsLeaveNothingBehindOnceGoneWhereNothingIsDecodedAhead) {
+    // As every map's NPCs and every panel's buttons come and go, with no window to decode for.
+    for (int shown = 0; shown < 50; ++shown) {
+        LayerManager::uiLayer()
+            .addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT))
+            .removeFromParent();
+        advance(0.1);
+    }
+    EXPECT_LE(PanelsAhead::getOpenerCount(), 1U);
+    auto& button = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    EXPECT_TRUE(PanelsAhead::offers(EVENT)) << "the one on screen stays";
+    button.removeFromParent();
+    advance(0.1);
+    EXPECT_FALSE(PanelsAhead::offers(EVENT));
+}
+
 TEST_F(Windows, TheLoosePicturesThatAPanelsFirstPageShowsAreDecodedAheadWithItsAtlas) {
     Stage& stage = Stage::getInstance();
     stage.openWindow("test");
