@@ -13,24 +13,18 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/Environment.h"
 #include "support/FakeSocket.h"
+#include "support/Heap.h"
 #include "support/WorldTest.h"
 #include "ui/layout/LayoutStore.h"
 
 #if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
 #include <sanitizer/common_interface_defs.h>
-#else
-#include <malloc.h>
 #endif
 
 namespace {
 
 size_t heapMebibytes() {
-#if __has_feature(address_sanitizer)
-    return __sanitizer_get_current_allocated_bytes() >> 20;
-#else
-    return mallinfo2().uordblks >> 20;
-#endif
+    return heapBytes() >> 20;
 }
 
 /// With PLAY_HEAP_PROFILE=N, the N call stacks that hold most of the heap, with their bytes and counts, on the error

@@ -9,6 +9,7 @@
 #include "runtime/Prompts.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/Heap.h"
 #include "tables/gameDesc.h"
 #include "ui/WidgetTest.h"
 #include "ui/basics/Atlases.h"
@@ -170,13 +171,19 @@ TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAhead) {
 
 TEST_F(Windows, ButtonsThatOpenPanelsLeaveNothingBehindOnceGoneWhereNothingIsDecodedAhead) {
     // As every map's NPCs and every panel's buttons come and go, with no window to decode for.
-    for (int shown = 0; shown < 50; ++shown) {
-        LayerManager::uiLayer()
-            .addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT))
-            .removeFromParent();
+    const auto comeAndGo = [] {
+        for (int shown = 0; shown < 100; ++shown) {
+            LayerManager::uiLayer()
+                .addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT))
+                .removeFromParent();
+        }
         advance(0.1);
-    }
-    EXPECT_LE(PanelsAhead::getOpenerCount(), 1U);
+    };
+    comeAndGo();
+    const size_t before = heapBytes();
+    for (int round = 0; round < 20; ++round) comeAndGo();
+    EXPECT_LT(heapBytes(), before + 16 * 1024) << "after 2,000 buttons came and went";
+
     auto& button = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
     EXPECT_TRUE(PanelsAhead::offers(EVENT)) << "the one on screen stays";
     button.removeFromParent();

@@ -29,8 +29,6 @@ public:
     static void mayOpen(Node& opener, EventType event, Place place = Place::Screen);
     /// Whether an opener on screen may open the panel of `event`.
     static bool offers(EventType event);
-    /// How many openers it holds, those that have gone but were not dropped yet among them.
-    static size_t getOpenerCount() { return getInstance().openers_.size(); }
     /// Asks for the atlases of the panels that the openers on screen open, the nearest to the front first. Called
     /// in spare time; false once there is nothing to ask for.
     bool wantPictures();
