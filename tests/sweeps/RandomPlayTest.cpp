@@ -3,6 +3,7 @@
 #include <random>
 
 #include "base/Text.h"
+#include "engine/IdleWork.h"
 #include "engine/Stage.h"
 #include "engine/TouchDispatcher.h"
 #include "gallery/Screen.h"
@@ -12,22 +13,27 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/Environment.h"
 #include "support/FakeSocket.h"
+#include "support/Heap.h"
 #include "support/WorldTest.h"
 #include "ui/layout/LayoutStore.h"
 
 #if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#else
-#include <malloc.h>
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace {
 
 size_t heapMebibytes() {
+    return heapBytes() >> 20;
+}
+
+/// With PLAY_HEAP_PROFILE=N, the N call stacks that hold most of the heap, with their bytes and counts, on the error
+/// stream: two of them, after the first minute and at the end, show what grew between.
+void printHeapProfile() {
 #if __has_feature(address_sanitizer)
-    return __sanitizer_get_current_allocated_bytes() >> 20;
-#else
-    return mallinfo2().uordblks >> 20;
+    if (const int64_t contexts = environment("PLAY_HEAP_PROFILE", int64_t{0}); contexts > 0) {
+        __sanitizer_print_memory_profile(100, static_cast<size_t>(contexts));
+    }
 #endif
 }
 
@@ -39,6 +45,8 @@ size_t openDescriptors() {
 constexpr size_t HEAP_GROWTH_MEBIBYTES = 24;
 /// The directory listing itself holds one.
 constexpr size_t DESCRIPTOR_GROWTH = 1;
+/// What the frames of a pause leave the idle work, under the sanitizers.
+constexpr auto SPARE_TIME = std::chrono::milliseconds(5);
 
 /// A player who taps, drags and types at random, as the veteran and as a beginner. Any caught error fails the test.
 class RandomPlay : public WorldTest, public testing::WithParamInterface<bool> {
@@ -55,6 +63,9 @@ protected:
         for (double played = 0; played < seconds && !HasFailure(); played += PAUSE) {
             act();
             advance(PAUSE);
+            // The window's frame loop gives what is left of its frames to the idle work, so the player does here:
+            // else what is asked for ahead, such as the glyphs of the names on each map entered, would only pile up.
+            IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + SPARE_TIME);
             socket().writes.clear();
             // Only a fresh start leads back to the login; its screens never open over the world.
             EXPECT_FALSE(loginShown()) << "a login screen over the world";
@@ -275,12 +286,15 @@ TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
             closePanel(event);
             advance(0.3);
         }
+        // The profile's symbolizer keeps its pipes open, so it starts before the descriptors are counted.
+        const bool first = heapAfterFirst == 0 && played >= 60;
+        if (first) printHeapProfile();
         const size_t heap = heapMebibytes(), descriptors = openDescriptors();
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
         fmt::print("round {}, minute {:.1f}: {} MiB on the heap, {:.0f} s of wall clock\n", round, played / 60, heap,
                    wall.count());
         std::fflush(stdout);
-        if (heapAfterFirst == 0 && played >= 60) {
+        if (first) {
             heapAfterFirst = heap;
             descriptorsAfterFirst = descriptors;
         } else if (heapAfterFirst != 0) {
@@ -288,6 +302,7 @@ TEST_P(RandomPlay, TapsDragsAndKeysInAnAreasPanelsCauseNoFailure) {
             EXPECT_LE(descriptors, descriptorsAfterFirst + DESCRIPTOR_GROWTH) << "minute " << played / 60;
         }
     }
+    printHeapProfile();
 }
 
 /// The disconnects above with the panels of both halves open in turn: before each cut the next few are opened and

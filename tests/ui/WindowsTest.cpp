@@ -9,6 +9,7 @@
 #include "runtime/Prompts.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/Heap.h"
 #include "tables/gameDesc.h"
 #include "ui/WidgetTest.h"
 #include "ui/basics/Atlases.h"
@@ -167,6 +168,28 @@ TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAheadThoughItNamesItsA
     button.simulateClick();
     EXPECT_FALSE(opener.isWaitingForPictures());
     EXPECT_TRUE(shows("第5"));
+}
+
+TEST_F(Windows, ButtonsThatOpenPanelsLeaveNothingBehindOnceGoneWhereNothingIsDecodedAhead) {
+    // As every map's NPCs and every panel's buttons come and go, with no window to decode for.
+    const auto comeAndGo = [] {
+        for (int shown = 0; shown < 100; ++shown) {
+            LayerManager::uiLayer()
+                .addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT))
+                .removeFromParent();
+        }
+        advance(0.1);
+    };
+    comeAndGo();
+    const size_t before = heapBytes();
+    for (int round = 0; round < 20; ++round) comeAndGo();
+    EXPECT_LT(heapBytes(), before + 16 * 1024) << "after 2,000 buttons came and went";
+
+    auto& button = LayerManager::uiLayer().addChild(ui::opensPanel(ui::newCustomButton("#common/helpBtn.png"), EVENT));
+    EXPECT_TRUE(PanelsAhead::offers(EVENT)) << "the one on screen stays";
+    button.removeFromParent();
+    advance(0.1);
+    EXPECT_FALSE(PanelsAhead::offers(EVENT));
 }
 
 TEST_F(Windows, TheLoosePicturesThatAPanelsFirstPageShowsAreDecodedAheadWithItsAtlas) {

@@ -31,6 +31,9 @@ PanelsAhead::PanelsAhead() {
 
 void PanelsAhead::mayOpen(Node& opener, EventType event, Place place) {
     PanelsAhead& ahead = getInstance();
+    // Those that have gone leave here too: the looks that also drop them run only where pictures are decoded in the
+    // background, and every map's NPCs and every panel's buttons come anew.
+    std::erase_if(ahead.openers_, [](const Opener& each) { return !each.node; });
     const bool known = std::ranges::any_of(
         ahead.openers_, [&](const Opener& each) { return each.node.get() == &opener && each.event == event; });
     if (known) return;
