@@ -71,6 +71,8 @@ TEST_F(EngineIdleWorkTest, NamesAskedForAheadAfterTheCommonGlyphsAreRasterisedIn
     Label::prepareAhead("霾霰 寒鸦", outlined, glyphs);
     Label::prepareAhead("霾霰", shadowed, glyphs);
     EXPECT_EQ(glyphs.getWantedCount(), 12u) << "the outlines' shapes and the fills'";
+    Label::prepareAhead("寒鸦 霾霰", outlined, glyphs);
+    EXPECT_EQ(glyphs.getWantedCount(), 12u) << "names asked for again before they are rasterised are wanted once";
     IdleWork::getInstance().finish();
     EXPECT_EQ(glyphs.getWantedCount(), 0u);
 

@@ -202,7 +202,15 @@ void GlyphAtlas::prepareWhenIdle(std::function<float()> pixelScale, std::functio
 void GlyphAtlas::prepareAhead(std::u32string_view characters, const GlyphStyle& style) {
     if (!pixelScale_) return;
     const bool idle = wanted_.empty();
-    for (const char32_t character : characters) wanted_.emplace_back(character, style);
+    // A screen shown again asks for its names again: each is wanted once, so that the queue cannot grow where frames
+    // have no spare time to work it off.
+    for (const char32_t character : characters) {
+        const auto same = [&](const auto& want) {
+            return want.first == character && want.second.fontSize == style.fontSize &&
+                   want.second.outline == style.outline && want.second.bold == style.bold;
+        };
+        if (std::ranges::none_of(wanted_, same)) wanted_.emplace_back(character, style);
+    }
     if (!idle || wanted_.empty()) return;
     wantedIdle_.restartLife();
     IdleWork::add(wantedIdle_, [this] {
