@@ -185,11 +185,11 @@ std::optional<Renderer::Redrawn> Renderer::regionsToRedraw() {
         collected_.getHeight() != height_)
         return {};
     // The frame before is not wanted after this one: it becomes the one on screen with this frame's top over it.
-    collected_.add(collected_.runOf(top_));
+    collected_.add(*collected_.runOf(top_));
     auto regions = within(shown_.changedRegions(collected_, MOST_CHANGED_SQUARES));
     if (!regions) return {};
     topList_.reset(width_, height_);
-    topList_.add(topList_.runOf(top_));
+    topList_.add(*topList_.runOf(top_));
     return Redrawn{*regions, true};
 }
 
