@@ -9,6 +9,7 @@
 #include "engine/IdleWork.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture.h"
+#include "engine/TexturePage.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "platform/FreeRoom.h"
@@ -26,6 +27,9 @@ constexpr std::chrono::microseconds SPARE_TIME_MARGIN{4000};
 /// and frames all the time, and a few megabytes of room are taken again within seconds.
 constexpr size_t FREE_ROOM_BOUND = 8 << 20;
 constexpr std::chrono::seconds FREE_ROOM_EVERY{10};
+/// How long a page's rows stand spare before a quiet moment gives them back: long enough for the panel that freed
+/// them to be opened again without growing the page, which draws the whole screen again.
+constexpr std::chrono::seconds SPARE_ROWS_QUIET{30};
 
 }  // namespace
 
@@ -115,8 +119,10 @@ void Stage::run() {
         if (window_ && !inBackground_) guarded("drawing", [this] { draw(); });
         const auto spareUntil = start + SHORTEST_FRAME - SPARE_TIME_MARGIN;
         // A frame with time to spare once the idle work is done.
-        if (!IdleWork::getInstance().useSpareTime(spareUntil) && Time::now() < spareUntil)
+        if (!IdleWork::getInstance().useSpareTime(spareUntil) && Time::now() < spareUntil) {
+            TexturePage::giveBackRowsSpareSince(Time::now() - SPARE_ROWS_QUIET);
             freeRoom.quietAt(Time::now());
+        }
         std::this_thread::sleep_until(start + SHORTEST_FRAME);
         previous = start;
     }

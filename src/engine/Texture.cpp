@@ -275,9 +275,15 @@ CanvasTexture* Texture::upload(Canvas& canvas, bool grey) {
             decoded.greyWanted = false;
             return copy.get();
         }
-        decode();
-        if (damaged_) return nullptr;
-        copy = grey ? canvas.createTexture(greyed(decoded.pixels)) : canvas.createTexture(decoded.pixels);
+        // A sheet whose page keeps its pixels for regions to come, drawn by itself (grey, which a page never is),
+        // is made from those rather than from its file read again in the frame.
+        const Image* pixels = &decoded.forPage;
+        if (pixels->empty()) {
+            decode();
+            if (damaged_) return nullptr;
+            pixels = &decoded.pixels;
+        }
+        copy = grey ? canvas.createTexture(greyed(*pixels)) : canvas.createTexture(*pixels);
         (grey ? decoded.greyWanted : decoded.plainWanted) = false;
     } catch (const std::runtime_error& error) {
         damage(error.what());

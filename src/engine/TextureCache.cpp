@@ -150,11 +150,13 @@ size_t TextureCache::roomForWants() const {
     return inUse >= BUDGET_BYTES ? 0 : std::min(MOST_WANTED_BYTES, BUDGET_BYTES - inUse);
 }
 
-// What was kept for a reopening goes before what is decoded in case it is shown, the least recently released first;
-// then the wants of the oldest round. The panel closed last stays while it fits.
+// The pages' spare rows go first, which hold nothing; then what was kept for a reopening goes before what is decoded
+// in case it is shown, the least recently released first; then the wants of the oldest round. The panel closed last
+// stays while it fits.
 void TextureCache::keepWithinBudget() {
-    const size_t inUse = heldInUse();
+    size_t inUse = heldInUse();
     const auto over = [&] { return inUse + getWantedBytes() + releasedBytes_ > BUDGET_BYTES; };
+    if (over()) inUse -= std::min(inUse, TexturePage::giveBackSpareRows());
     while (over() && !released_.empty()) {
         releasedBytes_ -= released_.front().second->getByteCount();
         released_.pop_front();

@@ -130,6 +130,7 @@ bool TexturePage::placeRegions(Guest& guest, const std::vector<PixelRect>& regio
     std::ranges::sort(guest.regions, {}, [](const Region& region) { return std::pair(region.from.y, region.from.x); });
     if (guest.uploaded) guest.added.insert(guest.added.end(), placed.begin(), placed.end());
     space_ = std::move(space);
+    if (bottom * 2 > static_cast<int>(getSize().height)) spareSince_.reset();
     // Told once a height, and again once rooms freed since have not held what comes.
     const int height = static_cast<int>(getSize().height);
     if (bottom * 4 > height * 3 && (filledAt_ != height || freedSinceFilled_)) {
@@ -207,7 +208,35 @@ void TexturePage::release(const Texture& texture) {
     }
     guests_.erase(guest);
     freedSinceFilled_ = true;
-    shrinkWhileTopHalfFree();
+    const int height = static_cast<int>(getSize().height);
+    if (!spareSince_ && height > std::min(side_, LEAST_HEIGHT) && top() * 2 <= height)
+        spareSince_ = std::chrono::steady_clock::now();
+}
+
+size_t TexturePage::giveBackSpareRows() {
+    size_t given = 0;
+    for (const auto& [pool, pages] : Pages::getInstance().pools) {
+        if (pool == PagePool::Figures) continue;
+        for (const auto& known : pages) {
+            const auto page = known.lock();
+            if (!page || !page->spareSince_) continue;
+            const size_t height = static_cast<size_t>(page->getSize().height);
+            page->shrinkWhileTopHalfFree();
+            // Its copy keeps its old height until the next frame draws from it.
+            if (page->copy_)
+                given += (height - static_cast<size_t>(page->getSize().height)) * static_cast<size_t>(page->side_) * 4;
+        }
+    }
+    return given;
+}
+
+void TexturePage::giveBackRowsSpareSince(std::chrono::steady_clock::time_point before) {
+    for (const auto& [pool, pages] : Pages::getInstance().pools) {
+        for (const auto& known : pages) {
+            const auto page = known.lock();
+            if (page && page->spareSince_ && *page->spareSince_ <= before) page->shrinkWhileTopHalfFree();
+        }
+    }
 }
 
 void TexturePage::addFreed(PixelRect room) {
@@ -263,13 +292,19 @@ bool TexturePage::giveBackToSkyline(const PixelRect& room) {
     return true;
 }
 
-/// Nothing lies above the new height, so the skyline comes down to it, and the freed rooms end there.
-void TexturePage::shrinkWhileTopHalfFree() {
+int TexturePage::top() const {
     int top = 0;
     for (const auto& [key, guest] : guests_) {
         for (const Region& region : guest.regions)
             top = std::max(top, static_cast<int>(region.to.y) + region.from.height + BORDER);
     }
+    return top;
+}
+
+/// Nothing lies above the new height, so the skyline comes down to it, and the freed rooms end there.
+void TexturePage::shrinkWhileTopHalfFree() {
+    spareSince_.reset();
+    const int top = this->top();
     const int least = std::min(side_, LEAST_HEIGHT);
     int height = static_cast<int>(getSize().height);
     if (height <= least || top * 2 > height) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -15,7 +16,9 @@
 ///
 /// A page is as wide as its side from the start but only as tall as what it holds, doubling as it fills up to its
 /// side and halving once its top half is free again: a page that holds a few icons costs a few rows, not the whole
-/// square.
+/// square. It keeps its rows when its top half frees (a panel closed), so that the next opening neither grows it nor
+/// moves where everything else on it is sampled: it halves only when the canvas's budget needs the memory, or once its
+/// rows have stood spare for a quiet while.
 class TexturePage : public Texture {
 public:
     /// Figures' pages keep each frame in a run of memory of its own (`Canvas::createTextureOfPastes`): a copy reads
@@ -44,8 +47,13 @@ public:
     /// next draws from it; false where they do not fit.
     bool takeAlso(Texture& texture, const std::vector<PixelRect>& regions);
     /// Frees the texture's rooms, joined with the free rooms beside them, and the memory of its frames on a page of
-    /// figures; a page whose top half is then free shrinks to the other half.
+    /// figures. A page whose top half is then free keeps its rows, spare from then on.
     void release(const Texture& texture);
+    /// Every page of pictures whose top half is free shrinks to the other half, as often as that holds; in bytes,
+    /// what their copies held more before. A figures' page is left: its copy holds only its frames.
+    static size_t giveBackSpareRows();
+    /// Every page whose rows have stood spare since `before` or earlier shrinks so.
+    static void giveBackRowsSpareSince(std::chrono::steady_clock::time_point before);
     /// What to add to a position in the texture, within its region that starts at `origin`, to find it on the page.
     /// Empty when no such region was admitted.
     std::optional<Vec2> offsetOf(const Texture& texture, Vec2 origin) const;
@@ -90,6 +98,8 @@ private:
     /// Finds room for the regions, all of them or none, and adds them to the guest's.
     bool placeRegions(Guest& guest, const std::vector<PixelRect>& regions);
     void growToHold(int bottom);
+    /// The lowest row below which everything placed lies.
+    int top() const;
     void shrinkWhileTopHalfFree();
     /// Adds a freed room, joined with each free room that shares a whole side with it.
     void addFreed(PixelRect room);
@@ -107,6 +117,8 @@ private:
     int filledAt_ = 0;
     bool freedSinceFilled_ = false;
     bool filling_ = false;
+    /// Since when its top half has stood free, where it does.
+    std::optional<std::chrono::steady_clock::time_point> spareSince_;
     std::unordered_map<const Texture*, Guest> guests_;
     std::unique_ptr<CanvasTexture> copy_;
     uint64_t copyCanvasId_ = 0;

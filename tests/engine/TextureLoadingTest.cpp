@@ -675,6 +675,11 @@ TEST_F(EngineDrawingTest, RegionsSharedLaterJoinThePageFromPixelsKeptForThemAndD
 
     // Its file gone, what comes later is pasted from the pixels kept: a decoding would be named as a failure.
     std::filesystem::remove(scratchFolder() / "growing.png");
+    // Drawn grey, which a page never is, it is drawn by itself: its copy is made from those pixels too.
+    Sprite& grey = place(part(sheet, 20, 0), {120, 700});
+    grey.setGrey(true);
+    EXPECT_EQ(look({{130, 710}}), "?");
+    grey.removeFromParent();
     sheet->shareAlso(blue);
     place(part(sheet, 0, 20), {40, 700});
     EXPECT_EQ(look({{10, 710}, {50, 710}}), "GB");
@@ -755,19 +760,50 @@ TEST_F(EngineDrawingTest, RoomsFreedSideBySideOnAPageHoldAFrameAsLargeAsBoth) {
     EXPECT_EQ(corner(onPage(PagePool::Figures, 202, 100)), Vec2(1, 1)) << "in the two rooms joined, under the cover";
 }
 
-TEST_F(EngineDrawingTest, APageWhoseTopHalfIsFreedShrinksBackAndTakesWhatComesAgain) {
+TEST_F(EngineDrawingTest, APageKeepsTheRowsThatAClosingFreesAndGivesThemBackAfterAQuietWhile) {
     const auto keeper = onPage(PagePool::Pictures, 10, 10);
     auto tall = onPage(PagePool::Pictures, 1000, 400);
     TexturePage& page = *keeper->getPage();
     ASSERT_EQ(page.getSize().height, 512);
     const uint64_t changes = TexturePage::getGrowthCount();
     tall.reset();
+    EXPECT_EQ(page.getSize().height, 512) << "the rows are kept for the next opening";
+    tall = onPage(PagePool::Pictures, 1000, 400);
+    EXPECT_EQ(corner(tall), Vec2(13, 1));
+    EXPECT_EQ(TexturePage::getGrowthCount(), changes) << "nothing drawn from the page moved";
+
+    const auto closed = std::chrono::steady_clock::now();
+    tall.reset();
+    TexturePage::giveBackRowsSpareSince(closed - std::chrono::milliseconds(1));
+    EXPECT_EQ(page.getSize().height, 512) << "not spare long enough";
+    TexturePage::giveBackRowsSpareSince(std::chrono::steady_clock::now());
     EXPECT_EQ(page.getSize().height, 256);
     EXPECT_GT(TexturePage::getGrowthCount(), changes) << "what is drawn from it is painted again";
     EXPECT_EQ(corner(keeper), Vec2(1, 1));
     const auto next = onPage(PagePool::Pictures, 1000, 400);
     EXPECT_EQ(corner(next), Vec2(13, 1)) << "where the tall one was, not above it";
     EXPECT_EQ(page.getSize().height, 512);
+}
+
+TEST_F(EngineDrawingTest, APagesSpareRowsGoFirstWhenTheBudgetNeedsTheRoom) {
+    const auto keeper = onPage(PagePool::Pictures, 10, 10);
+    auto tall = onPage(PagePool::Pictures, 1000, 400);
+    TexturePage& page = *keeper->getPage();
+    place(Sprite::create(SpriteFrame::whole(keeper)));
+    stage.tick(0);
+    stage.draw();
+    tall.reset();
+    ASSERT_EQ(page.getSize().height, 512);
+    Image(256, 256).savePng(scratchFolder() / "panel.png");
+    const uint64_t kept = textures.addImage("panel.png")->getId();
+    textures.release("panel.png");
+
+    saveCrowd(crowdWidthLeaving(0) + 10);  // past the budget by less than the page's spare megabyte
+    const TexturePtr crowd = textures.addImage("crowd.png");
+    EXPECT_EQ(page.getSize().height, 256);
+    stage.draw();
+    EXPECT_LE(textures.getCachedTextureSize(), 120);
+    EXPECT_EQ(textures.addImage("panel.png")->getId(), kept) << "the rows went, not the panel kept for a reopening";
 }
 
 TEST_F(EngineDrawingTest, AFiguresPageTellsThatItFillsAgainEachTimeItFillsAnew) {
