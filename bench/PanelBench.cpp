@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <map>
 
@@ -112,7 +114,21 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
                stage.getPicturesLeftOut() == 0;
     };
     // The player's window draws and presents each frame, in software what changed: nothing more is rasterised.
-    const auto drawnFrame = runFrame;
+    const auto drawnFrame = [] {
+        if (!std::getenv("BENCH_VERBOSE")) return runFrame();
+        rusage before{}, after{};
+        ::getrusage(RUSAGE_THREAD, &before);
+        const double cpu = threadSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        const bool drawn = runFrame();
+        const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double used = (threadSeconds() - cpu) * 1e3;
+        ::getrusage(RUSAGE_THREAD, &after);
+        fmt::print("    frame {:.1f} ms, processor {:.1f} ms, faults {} minor {} major, switches {} waited {} taken\n",
+                   wall, used, after.ru_minflt - before.ru_minflt, after.ru_majflt - before.ru_majflt,
+                   after.ru_nvcsw - before.ru_nvcsw, after.ru_nivcsw - before.ru_nivcsw);
+        return drawn;
+    };
     const auto opening = [&]() -> std::optional<Opening> {
         double plain = millisecondsOf(drawnFrame);
         for (int frame = 0; frame < 2; ++frame) plain = std::min(plain, millisecondsOf(drawnFrame));

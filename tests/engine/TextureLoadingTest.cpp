@@ -1,14 +1,21 @@
 // How pictures reach the stage: the holders of atlases and textures, decoding in the background, damaged files, and
 // the shared pages.
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
+#include "base/BehindTheFrame.h"
+#include "base/Inbox.h"
 #include "engine/BlurredBackdrop.h"
 #include "engine/DrawingFixture.h"
 #include "engine/IdleWork.h"
 #include "engine/ParticleSystem.h"
 #include "engine/TexturePage.h"
+#include "engine/files/BackgroundDecoder.h"
 #include "support/CrowdPicture.h"
 
 TEST_F(EngineDrawingTest, CountsTheHoldersOfAtlasesAndTextures) {
@@ -871,4 +878,52 @@ TEST_F(EngineDrawingTest, TheCachesMeasureCountsTheGlyphsPages) {
     stage.tick(0);
     stage.draw();
     EXPECT_DOUBLE_EQ(textures.getCachedTextureSize() - before, 1024 * 1024 * 4 / 1048576.0);
+}
+
+namespace {
+
+/// The priorities of the process's threads but the calling one, from the system's account of each.
+std::vector<int> prioritiesOfTheOtherThreads() {
+    std::vector<int> priorities;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == std::to_string(::gettid())) continue;
+        std::ifstream stat(task.path() / "stat");
+        std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        // After the name in parentheses: the state, then fifteen fields, then the niceness.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        for (int i = 0; i < 17; ++i) fields >> field;
+        if (!field.empty()) priorities.push_back(std::stoi(field));
+    }
+    return priorities;
+}
+
+}  // namespace
+
+TEST_F(EngineDrawingTest, TheDecodingThreadsGiveTheirCoresToTheFrameAndTheFrameKeepsItsPriority) {
+    const int frameBefore = behindTheFrame::priorityOfThisThread();
+    Image picture(4, 4);
+    picture.savePng(scratchFolder() / "small.png");
+    // Each of the decoding threads takes a picture; the last answer comes once all have started.
+    constexpr int PICTURES = 8;
+    int decoded = 0;
+    for (int i = 0; i < PICTURES; ++i) {
+        BackgroundDecoder::getInstance().decode((scratchFolder() / "small.png").string(), {},
+                                                [&decoded](DecodedPicture, const std::string&) { ++decoded; });
+    }
+    for (int wait = 0; decoded < PICTURES && wait < 500; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Inbox::drain();
+    }
+    ASSERT_EQ(decoded, PICTURES);
+    EXPECT_GE(std::ranges::count(prioritiesOfTheOtherThreads(), 19), 1) << "the threads that decoded";
+    EXPECT_EQ(behindTheFrame::priorityOfThisThread(), frameBefore) << "only the decoding threads are lowered";
+
+    int lowered = -1;
+    std::thread([&lowered] {
+        behindTheFrame::lowerThisThread();
+        lowered = behindTheFrame::priorityOfThisThread();
+    }).join();
+    EXPECT_EQ(lowered, 19);
+    EXPECT_EQ(behindTheFrame::priorityOfThisThread(), frameBefore);
 }

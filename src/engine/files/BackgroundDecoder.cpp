@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/BehindTheFrame.h"
 #include "base/Forking.h"
 #include "engine/render/Filters.h"
 
@@ -58,6 +59,7 @@ void BackgroundDecoder::hurry(const JobPtr& job) {
 }
 
 void BackgroundDecoder::work(const std::stop_token& stop) {
+    behindTheFrame::lowerThisThread();
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [this] { return !urgent_.empty() || !ahead_.empty(); })) {
         auto& queue = urgent_.empty() ? ahead_ : urgent_;

@@ -1,5 +1,6 @@
 #include "engine/files/ImageLoader.h"
 
+#include "base/BehindTheFrame.h"
 #include "base/Failure.h"
 #include "base/Forking.h"
 
@@ -22,6 +23,7 @@ void ImageLoader::load(std::string file, std::function<void(Image)> done) {
 }
 
 void ImageLoader::work(const std::stop_token& stop, const Inbox::Sender& inbox, const LifeToken& life) {
+    behindTheFrame::lowerThisThread();
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [this] { return !files_.empty(); }) && !stop.stop_requested()) {
         const std::string file = std::move(files_.front());
