@@ -281,6 +281,55 @@ INSTANTIATE_TEST_SUITE_P(Covers, HiddenDrawingTest,
                                          Cover::PartlyClearPictureMirroredOntoItsClearPixel),
                          nameOf);
 
+/// What lies over a region filled before it is drawn again, as a frame drawn in parts fills each of its regions.
+struct OverAFill {
+    const char* name;
+    std::vector<PixelRect> slices;  // opaque pictures at their own size, one after the other
+    Color tint = {255, 255, 255, 255};
+    bool partlyClear = false;  // a clear pixel in the slices' middle row
+};
+
+// Where little is drawn over each other, only the fills are looked at as hidden: the picture must be the same to the
+// byte as the one drawn with the fill drawn before anything over it, whether the slices hide all of the fill, part of
+// it or (faded, or with a clear pixel) none; and the figure over the slices still shows.
+TEST(HiddenDrawingTest, AFillUnderARegionsSlicesIsLeftOutWhereTheyHideItAndThePictureStaysTheSame) {
+    constexpr int WIDTH = 400, HEIGHT = 300;
+    constexpr PixelRect REGION{50, 40, 130, 100};
+    const std::vector<OverAFill> cases{
+        {"one slice over the whole region", {{40, 30, 160, 120}}},
+        {"a slice over part of it", {{90, 20, 128, 128}}},
+        {"four slices that meet inside it",
+         {{20, 10, 100, 80}, {120, 10, 100, 80}, {20, 90, 100, 80}, {120, 90, 100, 80}}},
+        {"a faded slice over all of it", {{40, 30, 160, 120}}, {255, 255, 255, 254}},
+        {"a slice with a clear pixel over all of it", {{40, 30, 160, 120}}, {255, 255, 255, 255}, true},
+    };
+    for (const OverAFill& over : cases) {
+        SCOPED_TRACE(over.name);
+        const auto draw = [&](bool flushedAfterTheFill) {
+            auto canvas = Canvas::createOffscreen(WIDTH, HEIGHT);
+            canvas->setBands(2);
+            auto figures = canvas->createTexture(figure());
+            Image picture = opaqueStripes(160, 160);
+            if (over.partlyClear) put(picture, 64, 70, {0, 0, 0, 0});
+            auto slice = canvas->createTexture(picture);
+            canvas->clear({20, 40, 60, 255});  // what the screen kept, under the region's fill
+            if (flushedAfterTheFill) canvas->readPixels();
+            canvas->fill(REGION, {0, 0, 0, 255});
+            if (flushedAfterTheFill) canvas->readPixels();
+            canvas->setClip(REGION);
+            for (const PixelRect& to : over.slices) {
+                const float right = static_cast<float>(to.width) / 160, bottom = static_cast<float>(to.height) / 160;
+                const Quad quad = shown(to, over.tint, 0, 0, right, bottom);
+                canvas->draw({&quad, 1}, slice.get(), false);
+            }
+            const Quad figureOver = shown({60, 50, 37, 5}, {255, 255, 255, 180});
+            canvas->draw({&figureOver, 1}, figures.get(), false);
+            return canvas->readPixels();
+        };
+        EXPECT_TRUE(draw(false).bytes == draw(true).bytes);
+    }
+}
+
 }  // namespace
 
 namespace {

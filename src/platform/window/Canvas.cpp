@@ -615,11 +615,13 @@ void visiblePieces(const std::vector<Occluder>& occluders, const PixelRect& rect
 /// where a clip cuts its shape, so the picture is the same to the byte.
 template <class Command>
 void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad>& quads, const PixelRect& target) {
-    // Where what is drawn lies over each other little, as in a frame that draws only what changed, looking costs
-    // more than it saves.
+    // Where what is drawn lies over each other little, as in a frame that draws only what changed, cutting every
+    // shape round what hides it costs more than it saves; only the fills are looked at there: each region drawn
+    // again is filled first, and the map's opaque slices over it mostly hide all of its fill.
     int64_t reach = 0;
     for (const Command& command : commands) reach += areaOf(command.bounds);
-    if (reach < LEAST_OVERDRAWN_TARGETS * areaOf(target)) return;
+    const bool onlyFills = reach < LEAST_OVERDRAWN_TARGETS * areaOf(target);
+    if (onlyFills && std::ranges::none_of(commands, &Command::isFill)) return;
     const std::vector<Occluder> occluders = occludersOf(commands, quads);
     if (occluders.empty()) return;
     std::vector<Command> left;
@@ -641,6 +643,10 @@ void leaveOutWhatIsHidden(std::vector<Command>& commands, const std::vector<Quad
                 part.clip = part.bounds = piece;
             });
             if (!split) left.push_back(command);
+            continue;
+        }
+        if (onlyFills) {
+            left.push_back(command);
             continue;
         }
         // The quads that are drawn whole stay together in runs under the command's own clip.
