@@ -1,7 +1,6 @@
 #include "ui/windows/PanelsAhead.h"
 
 #include "engine/IdleWork.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "runtime/events/Dispatcher.h"
@@ -30,12 +29,21 @@ PanelsAhead::PanelsAhead() {
 }
 
 void PanelsAhead::mayOpen(Node& opener, EventType event, Place place) {
-    PanelsAhead& ahead = getInstance();
-    const bool known = std::ranges::any_of(
-        ahead.openers_, [&](const Opener& each) { return each.node.get() == &opener && each.event == event; });
+    getInstance().add({.node = opener, .event = event, .panel = {}, .place = place});
+}
+
+void PanelsAhead::mayShow(Node& screen, PanelSlot& panel, Place place) {
+    getInstance().add({.node = screen, .event = std::nullopt, .panel = panel, .place = place});
+}
+
+void PanelsAhead::add(Opener opener) {
+    const bool known = std::ranges::any_of(openers_, [&](const Opener& each) {
+        return each.node.get() == opener.node.get() && each.event == opener.event &&
+               each.panel.get() == opener.panel.get();
+    });
     if (known) return;
-    ahead.openers_.push_back({opener, event, place});
-    ahead.changed_ = true;
+    openers_.push_back(std::move(opener));
+    changed_ = true;
 }
 
 bool PanelsAhead::offers(EventType event) {
@@ -45,7 +53,7 @@ bool PanelsAhead::offers(EventType event) {
 }
 
 bool PanelsAhead::wantPictures() {
-    std::erase_if(openers_, [](const Opener& opener) { return !opener.node; });
+    std::erase_if(openers_, [](const Opener& opener) { return !opener.node || (!opener.event && !opener.panel); });
     TextureCache& textures = TextureCache::getInstance();
     textures.startWanting();
     // First, since any panel that opens in the world may show it: else a greyed button would have the whole atlas
@@ -57,7 +65,7 @@ bool PanelsAhead::wantPictures() {
     for (const Place place : {Place::Screen, Place::Map}) {
         for (auto opener = openers_.rbegin(); opener != openers_.rend(); ++opener) {
             if (opener->place != place || !opener->node->isShown()) continue;
-            PanelSlot* slot = PanelRegistry::findByEvent(opener->event);
+            PanelSlot* slot = opener->event ? PanelRegistry::findByEvent(*opener->event) : opener->panel.get();
             if (!slot || slot->isOpen() || std::ranges::find(asked, slot) != asked.end()) continue;
             asked.push_back(slot);
             for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
@@ -77,7 +85,7 @@ const std::string& PanelsAhead::textureOfAtlas(std::string_view atlas) {
     auto known = atlasTextures_.find(atlas);
     if (known == atlasTextures_.end()) {
         // A panel may name its atlas either way, as a load takes it: "forge" or "allPlist/forge.plist".
-        known = atlasTextures_.emplace(std::string(atlas), SpriteFrameCache::texturePathOf(ui::plistPath(atlas))).first;
+        known = atlasTextures_.emplace(std::string(atlas), ui::atlasTexture(atlas)).first;
     }
     return known->second;
 }

@@ -1,4 +1,5 @@
 #include "engine/Label.h"
+#include "engine/TextureCache.h"
 #include "features/festival/FestivalEvents.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
@@ -9,6 +10,7 @@
 #include "support/ClientTest.h"
 #include "support/HolidayHubTest.h"
 #include "tables/errorCode.h"
+#include "ui/basics/Atlases.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/PanelOpener.h"
@@ -233,6 +235,27 @@ TEST_F(MiscActivityHub, AnotherTabIsBuiltAfreshEachTimeAndTheShownOneSendsNothin
     openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 114});
     settle();
     EXPECT_EQ(tabs().getSelectedIndex(), 1);
+}
+
+TEST_F(MiscActivityHub, ItsAtlasHoldsNoPagesBackdropSoThatItFitsAmongThePicturesDecodedAhead) {
+    // Every tab waits for the hub's atlas, decoded ahead while its icon is on screen; a backdrop that only one page
+    // shows is a picture of its own.
+    constexpr size_t MOST_BYTES = 8 << 20;
+    const PanelSlot* slot = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
+    ASSERT_TRUE(slot && slot->getNode());
+    size_t bytes = 0;
+    for (const std::string& atlas : slot->getAtlases()) {
+        const TexturePtr texture = TextureCache::getInstance().getTextureForKey(ui::atlasTexture(atlas));
+        ASSERT_TRUE(texture) << atlas;
+        bytes += texture->getByteCount();
+    }
+    EXPECT_LE(bytes, MOST_BYTES) << "a quarter of the room for the pictures decoded ahead";
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = holiday::RANDOM_MONSTERS});
+    settle();
+    EXPECT_FALSE(pictureBox(*slot->getNode(), "moduleImgs/miscActivity/bg_hunt.png").empty());
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 115});
+    settle();
+    EXPECT_FALSE(pictureBox(*slot->getNode(), "moduleImgs/miscActivity/xunbao_bg.png").empty()) << "the treasure hunt";
 }
 
 TEST_F(MiscActivityHub, TheMainScreenIconOpensTheHub) {

@@ -1,7 +1,6 @@
 #include "base/Text.h"
 #include "config/Table.h"
 #include "config/derived/Recharge.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
@@ -203,8 +202,7 @@ TEST_F(HeFuHuoDong, ThePanelsAtlasesHoldNoPagesBackdropSoThatEachPageWaitsForLit
     ASSERT_TRUE(slot);
     size_t bytes = 0;
     for (const std::string& atlas : slot->getAtlases()) {
-        const TexturePtr texture =
-            TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(ui::plistPath(atlas)));
+        const TexturePtr texture = TextureCache::getInstance().getTextureForKey(ui::atlasTexture(atlas));
         ASSERT_TRUE(texture) << atlas;
         bytes += texture->getByteCount();
     }
