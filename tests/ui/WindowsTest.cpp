@@ -169,23 +169,6 @@ TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAheadThoughItNamesItsA
     EXPECT_TRUE(shows("第5"));
 }
 
-TEST_F(Windows, APanelThatOpensByItselfIsDecodedAheadWhileTheScreenBeforeItIsOnShow) {
-    // As an instance's result, which no tap opens: the server ends the challenge that the screen counts down.
-    Stage& stage = Stage::getInstance();
-    stage.openWindow("test");
-    stage.setDecodingInBackground(true);
-    opener.define({.atlases = {ATLAS}});
-    auto& screen = LayerManager::uiLayer().addChild(ui::newSpr("#common/helpBtn.png"));
-    PanelsAhead::mayShow(screen, opener);
-
-    const std::string texture = SpriteFrameCache::texturePathOf(ATLAS);
-    EXPECT_TRUE(framesUntil(
-        [&] { return TextureCache::getInstance().isReadyAhead(texture) && stage.findUndecoded(screen).empty(); }));
-    opener.open({.index = 2});
-    EXPECT_FALSE(opener.isWaitingForPictures());
-    EXPECT_TRUE(shows("第2"));
-}
-
 TEST_F(Windows, TheLoosePicturesThatAPanelsFirstPageShowsAreDecodedAheadWithItsAtlas) {
     Stage& stage = Stage::getInstance();
     stage.openWindow("test");

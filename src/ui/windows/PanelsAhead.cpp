@@ -29,21 +29,12 @@ PanelsAhead::PanelsAhead() {
 }
 
 void PanelsAhead::mayOpen(Node& opener, EventType event, Place place) {
-    getInstance().add({.node = opener, .event = event, .panel = {}, .place = place});
-}
-
-void PanelsAhead::mayShow(Node& screen, PanelSlot& panel, Place place) {
-    getInstance().add({.node = screen, .event = std::nullopt, .panel = panel, .place = place});
-}
-
-void PanelsAhead::add(Opener opener) {
-    const bool known = std::ranges::any_of(openers_, [&](const Opener& each) {
-        return each.node.get() == opener.node.get() && each.event == opener.event &&
-               each.panel.get() == opener.panel.get();
-    });
+    PanelsAhead& ahead = getInstance();
+    const bool known = std::ranges::any_of(
+        ahead.openers_, [&](const Opener& each) { return each.node.get() == &opener && each.event == event; });
     if (known) return;
-    openers_.push_back(std::move(opener));
-    changed_ = true;
+    ahead.openers_.push_back({opener, event, place});
+    ahead.changed_ = true;
 }
 
 bool PanelsAhead::offers(EventType event) {
@@ -53,7 +44,7 @@ bool PanelsAhead::offers(EventType event) {
 }
 
 bool PanelsAhead::wantPictures() {
-    std::erase_if(openers_, [](const Opener& opener) { return !opener.node || (!opener.event && !opener.panel); });
+    std::erase_if(openers_, [](const Opener& opener) { return !opener.node; });
     TextureCache& textures = TextureCache::getInstance();
     textures.startWanting();
     // First, since any panel that opens in the world may show it: else a greyed button would have the whole atlas
@@ -65,7 +56,7 @@ bool PanelsAhead::wantPictures() {
     for (const Place place : {Place::Screen, Place::Map}) {
         for (auto opener = openers_.rbegin(); opener != openers_.rend(); ++opener) {
             if (opener->place != place || !opener->node->isShown()) continue;
-            PanelSlot* slot = opener->event ? PanelRegistry::findByEvent(*opener->event) : opener->panel.get();
+            PanelSlot* slot = PanelRegistry::findByEvent(opener->event);
             if (!slot || slot->isOpen() || std::ranges::find(asked, slot) != asked.end()) continue;
             asked.push_back(slot);
             for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "ui/controls/Buttons.h"
 
 class Node;
-class PanelSlot;
 
 /// Decodes ahead, in spare time and on worker threads, the atlases of the panels that what is on screen can open, so
 /// that a tap on a button shows its panel at once. Only where the stage decodes in the background.
@@ -29,9 +27,6 @@ public:
     /// While `opener` is on screen, a tap on it may open the panel of `event`: an icon, a menu's button, an NPC's
     /// function, a panel's button that opens another. Said twice of one opener and event, it counts once.
     static void mayOpen(Node& opener, EventType event, Place place = Place::Screen);
-    /// While `screen` is on show, `panel` may open by itself, as an instance's result does when the server ends it:
-    /// its pictures are decoded ahead as those of an opener's panel are.
-    static void mayShow(Node& screen, PanelSlot& panel, Place place = Place::Screen);
     /// Whether an opener on screen may open the panel of `event`.
     static bool offers(EventType event);
     /// Asks for the atlases of the panels that the openers on screen open, the nearest to the front first. Called
@@ -41,13 +36,9 @@ public:
 private:
     struct Opener {
         Handle<Node> node;
-        /// What a tap opens; none for a panel that opens by itself.
-        std::optional<EventType> event;
-        Handle<PanelSlot> panel;
+        EventType event;
         Place place;
     };
-
-    void add(Opener opener);
 
     /// The picture that the atlas file names; empty when there is none.
     const std::string& textureOfAtlas(std::string_view atlas);

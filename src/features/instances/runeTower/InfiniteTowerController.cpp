@@ -10,7 +10,6 @@
 #include "proto/rune.send.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/screen/LayerManager.h"
-#include "ui/windows/PanelsAhead.h"
 
 FEATURE_ENTRY(InfiniteTowerController)
 
@@ -63,18 +62,12 @@ void InfiniteTowerController::m_rune_info_toc(const moxproto::m_rune_info_toc& r
 void InfiniteTowerController::m_rune_enter_toc(const moxproto::m_rune_enter_toc& reply) {
     removeCountDowns();
     const int64_t wait = reply.monster_born_timestamp() - gameGlobal().serverTime;
-    if (wait <= 0) return openCountDown(endCount_, {.data = reply.challenge_time() + wait});
-    openCountDown(startCount_, {.data = wait});
+    if (wait <= 0) return endCount_.open({.data = reply.challenge_time() + wait});
+    startCount_.open({.data = wait});
     monstersDue_ = after(static_cast<double>(wait), [this, seconds = reply.challenge_time()] {
         startCount_.close();
-        openCountDown(endCount_, {.data = seconds});
+        endCount_.open({.data = seconds});
     });
-}
-
-void InfiniteTowerController::openCountDown(PanelSlot& count, const OpenCloseRequest& request) {
-    count.open(request);
-    // The count-downs hold the atlas of the result that ends the challenge, but draw none of it.
-    if (Node* shown = count.getNode()) PanelsAhead::mayShow(*shown, resultView_);
 }
 
 void InfiniteTowerController::m_rune_challenge_result_toc(const moxproto::m_rune_challenge_result_toc& result) {

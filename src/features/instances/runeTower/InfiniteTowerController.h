@@ -27,8 +27,6 @@ private:
     void m_rune_challenge_result_toc(const moxproto::m_rune_challenge_result_toc& result);
     void showResultView(const moxproto::m_rune_challenge_result_toc& result);
     void removeCountDowns();
-    /// Opens a count-down of the challenge, while which the result's pictures are decoded ahead.
-    void openCountDown(PanelSlot& count, const OpenCloseRequest& request);
     void cleanUp();
 
     PanelOpener<InfiniteTowerView> towerPanel_;
