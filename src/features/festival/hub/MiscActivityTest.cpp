@@ -1,5 +1,4 @@
 #include "engine/Label.h"
-#include "engine/TextureCache.h"
 #include "features/festival/FestivalEvents.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
@@ -7,10 +6,10 @@
 #include "game/scene/SceneEvents.h"
 #include "proto/jieri_lianchonghaoli.pb.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/AtlasBytes.h"
 #include "support/ClientTest.h"
 #include "support/HolidayHubTest.h"
 #include "tables/errorCode.h"
-#include "ui/basics/Atlases.h"
 #include "ui/basics/RedPoint.h"
 #include "ui/tabs/TabBar.h"
 #include "ui/windows/PanelOpener.h"
@@ -240,16 +239,9 @@ TEST_F(MiscActivityHub, AnotherTabIsBuiltAfreshEachTimeAndTheShownOneSendsNothin
 TEST_F(MiscActivityHub, ItsAtlasHoldsNoPagesBackdropSoThatItFitsAmongThePicturesDecodedAhead) {
     // Every tab waits for the hub's atlas, decoded ahead while its icon is on screen; a backdrop that only one page
     // shows is a picture of its own.
-    constexpr size_t MOST_BYTES = 8 << 20;
     const PanelSlot* slot = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
     ASSERT_TRUE(slot && slot->getNode());
-    size_t bytes = 0;
-    for (const std::string& atlas : slot->getAtlases()) {
-        const TexturePtr texture = TextureCache::getInstance().getTextureForKey(ui::atlasTexture(atlas));
-        ASSERT_TRUE(texture) << atlas;
-        bytes += texture->getByteCount();
-    }
-    EXPECT_LE(bytes, MOST_BYTES) << "a quarter of the room for the pictures decoded ahead";
+    EXPECT_LE(atlasBytesOf(*slot), ATLASES_AHEAD_MOST_BYTES);
     openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = holiday::RANDOM_MONSTERS});
     settle();
     EXPECT_FALSE(pictureBox(*slot->getNode(), "moduleImgs/miscActivity/bg_hunt.png").empty());
