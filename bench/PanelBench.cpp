@@ -7,7 +7,6 @@
 
 #include "Frames.h"
 #include "Target.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "gallery/FreshClient.h"
 #include "gallery/Tour.h"
@@ -134,7 +133,7 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         for (int frame = 0; frame < 2; ++frame) plain = std::min(plain, millisecondsOf(drawnFrame));
         if (std::getenv("BENCH_VERBOSE") && slot) {
             for (const std::string& atlas : slot->getAtlases()) {
-                const std::string texture = SpriteFrameCache::texturePathOf(ui::plistPath(atlas));
+                const std::string texture = ui::atlasTexture(atlas);
                 fmt::print("atlas {} ready ahead {}, in use {}, wanted {:.1f} MiB\n", atlas,
                            TextureCache::getInstance().isReadyAhead(texture),
                            TextureCache::getInstance().getReferenceCount(texture),

@@ -8,6 +8,10 @@ std::string plistPath(std::string_view atlas) {
     return atlas.ends_with(".plist") ? std::string(atlas) : "allPlist/" + std::string(atlas) + ".plist";
 }
 
+std::string atlasTexture(std::string_view atlas) {
+    return SpriteFrameCache::texturePathOf(plistPath(atlas));
+}
+
 bool addPlist(std::string_view atlas) {
     return SpriteFrameCache::getInstance().addSpriteFrames(plistPath(atlas));
 }

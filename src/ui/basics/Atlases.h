@@ -12,6 +12,9 @@ namespace ui {
 
 /// The atlas file of either name: "allPlist/bag.plist" for "bag".
 std::string plistPath(std::string_view atlas);
+/// The picture that the atlas file of either name names; empty when there is no such file. Every lookup of an
+/// atlas's picture goes through here, so that a name spelt the other way finds the same picture.
+std::string atlasTexture(std::string_view atlas);
 /// False when the atlas cannot be loaded, as when its package has not been downloaded yet.
 bool addPlist(std::string_view atlas);
 void removePlist(std::string_view atlas);

@@ -7,6 +7,11 @@
 #include "ui/basics/Atlases.h"
 #include "ui/windows/BaseLayer.h"
 
+bool PanelSlot::showsGrey(std::string_view atlas) const {
+    const std::string path = ui::plistPath(atlas);
+    return std::ranges::any_of(rules_.shownGrey, [&](const std::string& grey) { return ui::plistPath(grey) == path; });
+}
+
 void PanelSlot::enrol(const std::type_info& view, std::optional<EventType> event, PanelRules rules, Factory factory) {
     if (factory_) return;  // a controller's init may run again
     name_ = classNameOf(view);

@@ -55,10 +55,8 @@ public:
     std::vector<std::string> getPicturesAhead() const {
         return rules_.picturesAhead ? rules_.picturesAhead() : std::vector<std::string>{};
     }
-    /// Whether the panel shows the atlas grey too.
-    bool showsGrey(std::string_view atlas) const {
-        return std::ranges::find(rules_.shownGrey, atlas) != rules_.shownGrey.end();
-    }
+    /// Whether the panel shows the atlas grey too, whichever way either names it.
+    bool showsGrey(std::string_view atlas) const;
 
     /// Opens or closes as the request says, by the rules.
     void handle(const OpenCloseRequest& request);

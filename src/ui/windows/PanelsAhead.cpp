@@ -1,7 +1,6 @@
 #include "ui/windows/PanelsAhead.h"
 
 #include "engine/IdleWork.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "runtime/events/Dispatcher.h"
@@ -80,7 +79,7 @@ const std::string& PanelsAhead::textureOfAtlas(std::string_view atlas) {
     auto known = atlasTextures_.find(atlas);
     if (known == atlasTextures_.end()) {
         // A panel may name its atlas either way, as a load takes it: "forge" or "allPlist/forge.plist".
-        known = atlasTextures_.emplace(std::string(atlas), SpriteFrameCache::texturePathOf(ui::plistPath(atlas))).first;
+        known = atlasTextures_.emplace(std::string(atlas), ui::atlasTexture(atlas)).first;
     }
     return known->second;
 }

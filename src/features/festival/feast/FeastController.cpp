@@ -19,7 +19,7 @@ FEATURE_ENTRY(FeastController)
 void FeastController::init() {
     HubPages::add(holiday::FEAST, {.object = ui::hubPageOf<Feast>(),
                                    .ext_param = HubPageArt{.barRes = "#miscActivity/bar_feast.png",
-                                                           .bgRes = "#miscActivity/bg_feast.png"}});
+                                                           .bgRes = "moduleImgs/miscActivity/bg_feast.png"}});
     feast_.opensOn(EventType::OPEN_CLOSE_JIERIDACAN_VIEW, {.atlases = {"jieridacan"}});
     rewards_.opensOn(EventType::OPEN_CLOSE_JIERIREWARDS_VIEW);
 }

@@ -20,6 +20,6 @@ void FireworksController::init() {
     HubPages::add(holiday::FIREWORKS, {.object = ui::hubPageOf<FireWork>(),
                                        .dataRequest = send::m_jieri_xqyh_info_tos,
                                        .ext_param = HubPageArt{.barRes = "#miscActivity/bar_firework.png",
-                                                               .bgRes = "#miscActivity/bg_firework.png"}});
+                                                               .bgRes = "moduleImgs/miscActivity/bg_firework.png"}});
     show_.opensOn(EventType::OPEN_CLOSE_FIREWORK_EFFECT_VIEW, {.atlases = {"fireworks"}});
 }

@@ -31,7 +31,7 @@ FEATURE_ENTRY(FlowersController)
 void FlowersController::init() {
     HubPages::add(holiday::FLOWERS, {.object = ui::hubPageOf<FlowerActivity>(),
                                      .ext_param = HubPageArt{.barRes = "#miscActivity/bar_flower.png",
-                                                             .bgRes = "#miscActivity/bg_flower.png"}});
+                                                             .bgRes = "moduleImgs/miscActivity/bg_flower.png"}});
     shop_.opensOn(EventType::OPEN_CLOSE_BUY_FLOWER_VIEW);
     target_.opensOn(EventType::OPEN_SELECT_FLOWER_TARGET_VIEW);
     card_.opensOn(EventType::OPEN_FLOWER_ACTIVITY_VIEW, {.atlases = {"flowerActivity"}});

@@ -2,6 +2,7 @@
 
 #include "config/InstanceMaps.h"
 #include "features/festival/FestivalEvents.h"
+#include "features/festival/HubPages.h"
 #include "features/festival/hub/MiscActivityModel.h"
 #include "features/festival/hub/MiscActivityView.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
@@ -66,20 +67,33 @@ std::vector<BombItem> bombItems() {
     return bombs;
 }
 
+/// The backdrop of the page that the hub opens on, the first open activity's: a picture of its own, since the pages'
+/// backdrops together would make the hub's atlas several times the size of what one page shows.
+std::vector<std::string> firstPagesBackdrop() {
+    const auto& open = miscActivityControllerModel().getOpenActInfo();
+    const HubPageRow* row = open.empty() ? nullptr : HubPages::find(open.front().id());
+    if (!row || !row->ext_param || row->ext_param->bgRes.empty() || row->ext_param->bgRes.starts_with('#')) return {};
+    return {row->ext_param->bgRes};
+}
+
 }  // namespace
 
 FEATURE_ENTRY(MiscActivityController)
 
 void MiscActivityController::init() {
-    hub_.opensOn(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW,
-                 {.atlases = {"miscActivity"}, .gate = [this](const OpenCloseRequest& request) {
-                      // Opened again with an activity, the hub turns to its tab.
-                      if (MiscActivityView* hub = hub_.get(); hub && request.opens()) {
-                          if (request.id.value_or(0) > 0) hub->changTabId(*request.id);
-                          return false;
-                      }
-                      return true;
-                  }});
+    hub_.opensOn(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.atlases = {"miscActivity"},
+                                                            .picturesAhead = firstPagesBackdrop,
+                                                            .gate = [this](const OpenCloseRequest& request) {
+                                                                // Opened again with an activity, the hub turns to its
+                                                                // tab.
+                                                                if (MiscActivityView* hub = hub_.get();
+                                                                    hub && request.opens()) {
+                                                                    if (request.id.value_or(0) > 0)
+                                                                        hub->changTabId(*request.id);
+                                                                    return false;
+                                                                }
+                                                                return true;
+                                                            }});
     listen<EventType::ALERT_ENTER_RANDOM_FB_VIEW>(
         [this](const RandomInstanceOffer& offer) { offerRandomInstance(offer.id); });
     listen<EventType::CHANGED_MAP>([] {

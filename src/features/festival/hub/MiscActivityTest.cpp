@@ -6,6 +6,7 @@
 #include "game/scene/SceneEvents.h"
 #include "proto/jieri_lianchonghaoli.pb.h"
 #include "runtime/state/GameGlobal.h"
+#include "support/AtlasBytes.h"
 #include "support/ClientTest.h"
 #include "support/HolidayHubTest.h"
 #include "tables/errorCode.h"
@@ -233,6 +234,20 @@ TEST_F(MiscActivityHub, AnotherTabIsBuiltAfreshEachTimeAndTheShownOneSendsNothin
     openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 114});
     settle();
     EXPECT_EQ(tabs().getSelectedIndex(), 1);
+}
+
+TEST_F(MiscActivityHub, ItsAtlasHoldsNoPagesBackdropSoThatItFitsAmongThePicturesDecodedAhead) {
+    // Every tab waits for the hub's atlas, decoded ahead while its icon is on screen; a backdrop that only one page
+    // shows is a picture of its own.
+    const PanelSlot* slot = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW);
+    ASSERT_TRUE(slot && slot->getNode());
+    EXPECT_LE(atlasBytesOf(*slot), ATLASES_AHEAD_MOST_BYTES);
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = holiday::RANDOM_MONSTERS});
+    settle();
+    EXPECT_FALSE(pictureBox(*slot->getNode(), "moduleImgs/miscActivity/bg_hunt.png").empty());
+    openPanel(EventType::OPEN_CLOSE_MISC_ACTIVITY_VIEW, {.id = 115});
+    settle();
+    EXPECT_FALSE(pictureBox(*slot->getNode(), "moduleImgs/miscActivity/xunbao_bg.png").empty()) << "the treasure hunt";
 }
 
 TEST_F(MiscActivityHub, TheMainScreenIconOpensTheHub) {

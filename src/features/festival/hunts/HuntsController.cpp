@@ -22,7 +22,7 @@ FEATURE_ENTRY(HuntsController)
 void HuntsController::init() {
     const auto art = [](const char* name) {
         return HubPageArt{.barRes = fmt::format("#miscActivity/bar_{}.png", name),
-                          .bgRes = fmt::format("#miscActivity/bg_{}.png", name)};
+                          .bgRes = fmt::format("moduleImgs/miscActivity/bg_{}.png", name)};
     };
     HubPages::add(holiday::RANDOM_MONSTERS, {.object = ui::hubPageOf<SkillRandMonster>(),
                                              .dataRequest = send::m_jieri_bhxq_info_tos,

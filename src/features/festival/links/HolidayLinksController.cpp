@@ -26,13 +26,13 @@ void HolidayLinksController::init() {
     HubPages::add(holiday::PRAYER, {.object = ui::hubPageOf<LinkPanel>(),
                                     .dataRequest = send::m_jieri_qifu_info_tos,
                                     .ext_param = HubPageArt{.barRes = "#miscActivity/bar_recharge.png",
-                                                            .bgRes = "#miscActivity/bg_qifu.png",
+                                                            .bgRes = "moduleImgs/miscActivity/bg_qifu.png",
                                                             .btnName = "前往祈福",
                                                             .linkEvent = EventType::OPEN_CLOSE_QUE_QIAO_HUI_VIEW}});
     HubPages::add(holiday::BLESSING, {.object = ui::hubPageOf<PrayForReward>(),
                                       .dataRequest = send::m_jieri_qxjf_info_tos,
                                       .ext_param = HubPageArt{.barRes = "#miscActivity/bar_qxjf.png",
-                                                              .bgRes = "#miscActivity/bg_qxjf.png"}});
+                                                              .bgRes = "moduleImgs/miscActivity/bg_qxjf.png"}});
     HubPages::add(holiday::TREASURE_HUNT,
                   {.object = ui::hubPageOf<TreasureHuntView>(), .dataRequest = send::m_jieri_xunbao_info_tos});
     HubPages::add(holiday::EXCHANGE,

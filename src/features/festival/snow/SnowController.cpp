@@ -22,10 +22,10 @@ void SnowController::init() {
     HubPages::add(holiday::SNOW_COLLECTING, {.object = ui::hubPageOf<CollectSnowView>(),
                                              .dataRequest = send::m_jieri_duixueren_xuehua_tos,
                                              .ext_param = HubPageArt{.barRes = "#miscActivity/bar_nianshou.png",
-                                                                     .bgRes = "#miscActivity/bg_snow.png"}});
+                                                                     .bgRes = "moduleImgs/miscActivity/bg_snow.png"}});
     HubPages::add(holiday::SNOWMAN, {.object = ui::hubPageOf<SnowmanView>(),
                                      .ext_param = HubPageArt{.barRes = "#miscActivity/bar_snow.png",
-                                                             .bgRes = "#miscActivity/bg_snowman.png"}});
+                                                             .bgRes = "moduleImgs/miscActivity/bg_snowman.png"}});
     snowman_.opensOn(EventType::OPEN_CLOSE_MAKE_SNOWMAN_VIEW, {.atlases = {"makesnowman"}});
     // One snowfall at a time, over everything.
     snowfall_.opensOn(EventType::OPEN_CLOSE_SNOW_EFFECT_VIEW,

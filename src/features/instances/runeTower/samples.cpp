@@ -1,4 +1,7 @@
 #include "gallery/Samples.h"
+#include <fmt/format.h>
+
+#include "devserver/core/Server.h"
 #include "features/instances/runeTower/InfiniteTowerEvents.h"
 #include "proto/rune.pb.h"
 
@@ -9,6 +12,14 @@ constexpr int64_t TOWER = 660001;
 
 void outwaitAutoFightHint(LocalWorld& world) {
     world.advance(6);
+}
+
+/// A result comes at the end of a challenge, over its count-down, which holds the tower's atlas.
+void challenge(LocalWorld& world) {
+    outwaitAutoFightHint(world);
+    world.push<moxproto::m_rune_enter_toc>(fmt::format(
+        "type: 2 level: 3 monster_born_timestamp: {} challenge_time: 150", world.server().calendar().now()));
+    world.settle();
 }
 
 void climb(LocalWorld& world) {
@@ -24,11 +35,11 @@ const Samples runeTowerSamples{
     {.name = "TowerEndCountView", .map = TOWER, .prepare = outwaitAutoFightHint, .request = {.data = 150}},
     {.name = "InfiniteFBResultView",
      .map = TOWER,
-     .prepare = outwaitAutoFightHint,
+     .prepare = challenge,
      .request = {.options = TowerResult{true, {2, 3}}}},
     {.name = "InfiniteFBResultView.loss",
      .map = TOWER,
-     .prepare = outwaitAutoFightHint,
+     .prepare = challenge,
      .request = {.options = TowerResult{false, {2, 3}}}},
 };
 

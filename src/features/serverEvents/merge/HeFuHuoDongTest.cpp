@@ -1,8 +1,6 @@
 #include "base/Text.h"
 #include "config/Table.h"
 #include "config/derived/Recharge.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/serverEvents/merge/HeFuHuoDongModel.h"
 #include "features/serverEvents/merge/HeFuHuoDongPages.h"
@@ -20,11 +18,11 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Dates.h"
+#include "support/AtlasBytes.h"
 #include "support/BagFixture.h"
 #include "support/Links.h"
 #include "tables/hefu_all.h"
 #include "tables/mergeServerSale.h"
-#include "ui/basics/Atlases.h"
 #include "ui/controls/UIButton.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -197,18 +195,10 @@ TEST_F(HeFuHuoDong, ThePanelOpensOnTheNamedActivityAndAsksForItsProgressOnce) {
 
 TEST_F(HeFuHuoDong, ThePanelsAtlasesHoldNoPagesBackdropSoThatEachPageWaitsForLittle) {
     // Every page waits for the panel's atlases; a backdrop that only one page shows is a picture of its own.
-    constexpr size_t MOST_BYTES = 8 << 20;
     open(17);
     const PanelSlot* slot = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_HE_FU_HUO_DONG_VIEW);
     ASSERT_TRUE(slot);
-    size_t bytes = 0;
-    for (const std::string& atlas : slot->getAtlases()) {
-        const TexturePtr texture =
-            TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(ui::plistPath(atlas)));
-        ASSERT_TRUE(texture) << atlas;
-        bytes += texture->getByteCount();
-    }
-    EXPECT_LE(bytes, MOST_BYTES) << "a quarter of the room for the pictures decoded ahead";
+    EXPECT_LE(atlasBytesOf(*slot), ATLASES_AHEAD_MOST_BYTES);
     EXPECT_FALSE(pictureBox(*slot->getNode(), "moduleImgs/heFuHuoDong/bg16.png").empty()) << "the exchange's own";
 }
 

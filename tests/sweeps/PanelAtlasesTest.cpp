@@ -1,0 +1,29 @@
+#include "support/ClientTest.h"
+#include "ui/basics/Atlases.h"
+#include "ui/windows/PanelOpener.h"
+
+namespace {
+
+/// Every feature started, as in the window.
+class PanelAtlases : public ClientTest {};
+
+TEST_F(PanelAtlases, EveryPanelsAtlasesNameAPictureWhicheverWayTheyAreSpelt) {
+    // An atlas whose picture is not found is never decoded ahead: its panel waits off screen for it after the tap.
+    // Openers name them as loads take them, "forge" or "allPlist/forge.plist", and the lookup takes both.
+    constexpr size_t FEWEST_PANELS = 100;
+    const std::vector<PanelSlot*> slots = PanelRegistry::all();
+    ASSERT_GE(slots.size(), FEWEST_PANELS) << "every feature's openers";
+    size_t named = 0;
+    for (const PanelSlot* slot : slots) {
+        for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {
+            for (const std::string& atlas : *atlases) {
+                ++named;
+                EXPECT_FALSE(ui::atlasTexture(atlas).empty()) << slot->getName() << " names " << atlas;
+                EXPECT_EQ(slot->showsGrey(atlas), slot->showsGrey(ui::plistPath(atlas))) << slot->getName();
+            }
+        }
+    }
+    EXPECT_GE(named, FEWEST_PANELS);
+}
+
+}  // namespace
