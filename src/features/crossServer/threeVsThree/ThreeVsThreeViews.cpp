@@ -4,6 +4,7 @@
 
 #include "config/Arena3v3Codes.h"
 #include "config/InstanceMaps.h"
+#include "config/ScoreKinds.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/threeVsThree/ThreeVsThreeController.h"
 #include "features/instances/runtime/BossModel.h"
@@ -134,11 +135,10 @@ void CSThreeVsThreeView::build() {
         setButtons({{"start", true}, {"cancel", false}});
     });
     listen<EventType::M_ROLE_SCORE_QUERY_TOC>([this](const moxproto::m_role_score_query_toc& score) {
-        if (score.type() == ThreeVsThreeController::HONOUR)
-            get<MultiLabel>("honour").setString(std::to_string(score.score()), 2);
+        if (score.type() == ScoreType::HONOUR) get<MultiLabel>("honour").setString(std::to_string(score.score()), 2);
     });
     send::m_cross_4v4_team_info_tos();
-    send::m_role_score_query_tos(ThreeVsThreeController::HONOUR);
+    send::m_role_score_query_tos(ScoreType::HONOUR);
 }
 
 void CSThreeVsThreeView::setButtons(std::initializer_list<std::pair<const char*, bool>> shown) {

@@ -4,6 +4,7 @@
 
 #include "config/Arena3v3Codes.h"
 #include "config/InstanceMaps.h"
+#include "config/ScoreKinds.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr size_t TEAM_SIZE = 3;
 constexpr int64_t MATCHING_SECONDS = 5, FIGHT_SECONDS = 120, DECIDED_AFTER = 20;
 constexpr int64_t WIN_HONOUR = 30, WIN_EXP = 100000, WIN_PROP = 22700101;
-constexpr int HONOUR_SCORE = 6;
 /// The other side of every match: three fighters of another server.
 constexpr int64_t RIVAL_TEAM = 999, ARENA3V3_RIVALS[] = {990001, 990002, 990003};
 
@@ -258,7 +258,7 @@ class Arena3v3 : public Domain {
             if (!member) continue;
             ++member->daily("arena3v3.fights");
             ++member->counters["arena3v3.streak"];
-            domain<Roles>().addScore(*member, HONOUR_SCORE, WIN_HONOUR);
+            domain<Roles>().addScore(*member, ScoreType::HONOUR, WIN_HONOUR);
             domain<Roles>().addExp(*member, WIN_EXP);
             member->send(result);
             results_[id] = result;
