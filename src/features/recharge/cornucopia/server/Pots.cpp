@@ -61,7 +61,7 @@ class Pots : public Domain {
         const int64_t opened =
             server().calendar().midnight() - (server().calendar().serverDay() - 1) * Calendar::SECONDS_A_DAY;
         info.set_start_time(opened);
-        info.set_end_time(opened + POTS_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
+        info.set_end_time(Calendar::lastSecondOf(opened, POTS_EVENT_DAYS));
         const int64_t paid = player.counters[Payments::RECHARGED_GOLD];
         info.set_pay_gold(paid);
         for (const auto& row : pots()) {

@@ -72,7 +72,7 @@ class Accpays : public Domain {
         moxproto::m_accpay_info_toc reply;
         const int64_t start = server().calendar().midnight();
         reply.set_start_time(start);
-        reply.set_end_time(start + ACCPAYS_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
+        reply.set_end_time(Calendar::lastSecondOf(start, ACCPAYS_EVENT_DAYS));
         reply.set_pay_gold(player.daily(Payments::RECHARGED_GOLD));
         reply.set_desc("活动期间每日充值达到档位即计一天，累计四天可领取额外大奖。");
         for (const Tier& tier : tiers()) {

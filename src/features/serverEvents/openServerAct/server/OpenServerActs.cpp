@@ -130,7 +130,7 @@ class OpenServerActs : public Domain {
             last = std::max(last, row.endDay());
         }
         info.set_start_time(opening + (std::min<int64_t>(first, serverDay()) - 1) * Calendar::SECONDS_A_DAY);
-        info.set_end_time(opening + std::max<int64_t>(last, 1) * Calendar::SECONDS_A_DAY - 1);
+        info.set_end_time(Calendar::lastSecondOf(opening, std::max<int64_t>(last, 1)));
         if (type == RECHARGE) info.set_total_gold(recharged(player));
         return info;
     }
