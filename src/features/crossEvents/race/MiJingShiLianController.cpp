@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/InstanceMaps.h"
-#include "config/RaceNotices.h"
+#include "config/codes/RaceNotices.h"
 #include "features/crossEvents/race/MiJingShiLianModel.h"
 #include "features/crossEvents/race/MiJingShiLianViews.h"
 #include "features/crossEvents/race/MjslRankViews.h"

@@ -2,7 +2,7 @@
 #include "features/crossServer/KuafuCopyBaseView.h"
 
 #include "config/InstanceMaps.h"
-#include "config/ScoreKinds.h"
+#include "config/codes/ScoreKinds.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/threeVsThree/ThreeVsThreeEvents.h"
 #include "features/crossServer/threeVsThree/ThreeVsThreeViews.h"

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "config/Arena3v3Codes.h"
 #include "config/InstanceMaps.h"
-#include "config/ScoreKinds.h"
+#include "config/codes/Arena3v3Codes.h"
+#include "config/codes/ScoreKinds.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/threeVsThree/ThreeVsThreeController.h"
 #include "features/instances/runtime/BossModel.h"

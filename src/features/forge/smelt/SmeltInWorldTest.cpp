@@ -1,4 +1,4 @@
-#include "config/ScoreKinds.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "features/forge/forge/ForgeController.h"

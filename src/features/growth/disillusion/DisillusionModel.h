@@ -6,7 +6,7 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
-#include "config/AwakeningStates.h"
+#include "config/codes/AwakeningStates.h"
 #include "proto/disillusion.pb.h"
 #include "tables/disillusion.h"
 #include "ui/model/BaseModel.h"

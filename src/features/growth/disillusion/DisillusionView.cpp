@@ -1,7 +1,7 @@
 #include "features/growth/disillusion/DisillusionView.h"
 
 #include "base/Text.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "features/growth/disillusion/DisillusionModel.h"
 #include "features/growth/shenqi/ShenQiEvents.h"
 #include "game/animation/Effects.h"

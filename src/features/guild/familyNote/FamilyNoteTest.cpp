@@ -1,4 +1,4 @@
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/FamilyEvents.h"

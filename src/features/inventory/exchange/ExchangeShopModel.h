@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
-#include "config/ScoreKinds.h"
+#include "config/codes/ScoreKinds.h"
 #include "features/inventory/exchange/ExchangeEvents.h"
 #include "game/items/ShopPrices.h"
 #include "proto/exchange_npc.pb.h"

@@ -4,8 +4,8 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
-#include "config/ClaimStatus.h"
-#include "config/PotBuyStatus.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/PotBuyStatus.h"
 #include "proto/pot.pb.h"
 #include "ui/model/BaseModel.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 
 namespace {
 

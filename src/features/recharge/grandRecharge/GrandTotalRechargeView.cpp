@@ -4,7 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "features/recharge/grandRecharge/GrandTotalRechargeController.h"
 #include "features/recharge/grandRecharge/GrandTotalRechargeEvents.h"
 #include "features/recharge/grandRecharge/GrandTotalRechargeModel.h"

@@ -1,6 +1,6 @@
 #include "features/welfare/levelReward/LevelRewardController.h"
 
-#include "config/LevelGiftCodes.h"
+#include "config/codes/LevelGiftCodes.h"
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIFrame.h"
 #include "features/welfare/levelReward/LevelNoticePanel.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/openServerGift/OpenServerGiftController.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"

@@ -1,4 +1,4 @@
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/GoodsErrors.h"

@@ -1,4 +1,4 @@
-#include "config/ScoreKinds.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Roles.h"
 #include "proto/boss_score.pb.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "config/InstanceMaps.h"
-#include "config/RaceNotices.h"
+#include "config/codes/RaceNotices.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"

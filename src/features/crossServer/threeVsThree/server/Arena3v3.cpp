@@ -2,9 +2,9 @@
 #include <map>
 #include <vector>
 
-#include "config/Arena3v3Codes.h"
 #include "config/InstanceMaps.h"
-#include "config/ScoreKinds.h"
+#include "config/codes/Arena3v3Codes.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "base/Random.h"
-#include "config/ClaimStatus.h"
-#include "config/ShieldActKinds.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/ShieldActKinds.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"

@@ -2,7 +2,7 @@
 #include <numeric>
 
 #include "base/Random.h"
-#include "config/ThunderKinds.h"
+#include "config/codes/ThunderKinds.h"
 #include "config/derived/Festivals.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "base/Random.h"
-#include "config/ScoreKinds.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"

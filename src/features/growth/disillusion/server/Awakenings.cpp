@@ -1,5 +1,5 @@
-#include "config/AwakeningStates.h"
-#include "config/RoleConstants.h"
+#include "config/codes/AwakeningStates.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/Domain.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Roles.h"

@@ -1,5 +1,5 @@
-#include "config/RoleConstants.h"
-#include "config/ScoreKinds.h"
+#include "config/codes/RoleConstants.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "proto/guzhou.pb.h"

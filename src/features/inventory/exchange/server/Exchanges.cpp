@@ -1,7 +1,7 @@
 #include <map>
 
 #include "base/Containers.h"
-#include "config/ScoreKinds.h"
+#include "config/codes/ScoreKinds.h"
 #include "config/derived/Shops.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Bag.h"

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
-#include "config/PotBuyStatus.h"
-#include "config/RoleConstants.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/PotBuyStatus.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"

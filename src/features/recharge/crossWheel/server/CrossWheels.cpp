@@ -5,8 +5,8 @@
 #include <set>
 
 #include "base/Random.h"
-#include "config/RoleConstants.h"
-#include "config/ScoreKinds.h"
+#include "config/codes/RoleConstants.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"

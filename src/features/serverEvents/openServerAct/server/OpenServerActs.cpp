@@ -2,10 +2,10 @@
 #include <set>
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
 #include "config/MapGrid.h"
-#include "config/OpenServerActKinds.h"
-#include "config/RoleConstants.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/OpenServerActKinds.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "config/derived/Activities.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
