@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/Index.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "tables/city_lingxiu_reward.h"
 #include "tables/equipToken.h"
 #include "tables/faction_boss.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 
 /// The money that a shop row's `currency` stands for.
 constexpr MoneyType moneyTypeOfCurrency(int64_t currency) {

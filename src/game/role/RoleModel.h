@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/Singleton.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "game/role/RoleEvents.h"
 #include "proto/role.pb.h"
 #include "ui/model/BaseModel.h"

@@ -24,6 +24,8 @@ public:
     /// When today began and when tomorrow begins, in seconds since 1970.
     int64_t midnight() const { return today() * SECONDS_A_DAY - UTC_OFFSET; }
     int64_t tomorrow() const { return midnight() + SECONDS_A_DAY; }
+    /// The last second of `days` whole days from `start`: where an event that lasts them ends.
+    static int64_t lastSecondOf(int64_t start, int64_t days) { return start + days * SECONDS_A_DAY - 1; }
     /// Seconds since midnight.
     int secondsOfDay() const { return static_cast<int>(now() - midnight()); }
 

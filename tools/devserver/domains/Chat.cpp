@@ -4,8 +4,8 @@
 
 #include "base/Containers.h"
 #include "base/Text.h"
-#include "config/ChatChannels.h"
 #include "config/ChatLimits.h"
+#include "config/codes/ChatChannels.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/GameMaster.h"

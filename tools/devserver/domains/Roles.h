@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/Domain.h"
 #include "proto/role.pb.h"
 

@@ -6,7 +6,7 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "features/activity/achievement/AchievementEvents.h"
 #include "tables/achievement.h"
 #include "ui/model/BaseModel.h"

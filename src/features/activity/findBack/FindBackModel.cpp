@@ -22,7 +22,7 @@ constexpr int64_t HIGHEST_ESCORT_LEVEL = 100;
 enum CfgType { ESCORT = 1, BOUNTY = 2, TRIAL_LAND = 3, DUNGEON = 4, TEAM_BOSS = 5 };
 
 bool isWeek(int64_t week) {
-    return week >= 1 && week <= FindBackModel::DAYS;
+    return week >= 1 && week <= FIND_BACK_DAYS;
 }
 
 /// The row of the role's level, else the lowest level above it that has one.
@@ -73,7 +73,7 @@ RetrievePreview teamBossPreview(int64_t fbId) {
 
 void FindBackModel::initModel() {
     data_ = {};
-    for (int week = 1; week <= DAYS; ++week) data_[week] = Day{};
+    for (int week = 1; week <= FIND_BACK_DAYS; ++week) data_[week] = Day{};
 }
 
 int64_t FindBackModel::initData(const moxproto::m_retrieve_info_toc& reply) {
@@ -125,7 +125,7 @@ bool FindBackModel::isCurDayFinish(int week) const {
 }
 
 bool FindBackModel::canFindBack() const {
-    for (int week = 1; week <= DAYS; ++week)
+    for (int week = 1; week <= FIND_BACK_DAYS; ++week)
         if (isCurDayFinish(week)) return true;
     return false;
 }

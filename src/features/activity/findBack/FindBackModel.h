@@ -6,6 +6,7 @@
 
 #include "base/Singleton.h"
 #include "config/CellValues.h"
+#include "config/codes/ActivityDays.h"
 #include "tables/retrieve.h"
 #include "ui/model/BaseModel.h"
 
@@ -33,8 +34,6 @@ enum class RetrieveBuy { Ingots = 1, Single = 2, Triple = 3 };
 /// What can still be bought back, by weekday of the past week.
 class FindBackModel : public BaseModel, public Singleton<FindBackModel> {
 public:
-    static constexpr int DAYS = 7;
-
     struct Day {
         /// In the server's order, without gaps.
         std::vector<RetrieveEntry> entries;
@@ -62,5 +61,5 @@ public:
     static int64_t priceOf(const gameconfig::retrieveRow& row, RetrieveBuy buy);
 
 private:
-    std::array<std::optional<Day>, DAYS + 1> data_;
+    std::array<std::optional<Day>, FIND_BACK_DAYS + 1> data_;
 };

@@ -61,19 +61,19 @@ constexpr OneClick ONE_CLICKS[] = {
 
 std::string FindBackView::getTodayWeek(int day) {
     static const char* const NAMES[] = {"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
-    return day >= 1 && day <= FindBackModel::DAYS ? NAMES[day - 1] : "";
+    return day >= 1 && day <= FIND_BACK_DAYS ? NAMES[day - 1] : "";
 }
 
 int FindBackView::today() {
     // The server's calendar counts Sunday 1 to Saturday 7.
     const int wday = GameUtil::getServerDate(gameGlobal().serverTime).wday;
-    return (wday + 5) % FindBackModel::DAYS + 1;
+    return (wday + 5) % FIND_BACK_DAYS + 1;
 }
 
 int FindBackView::chooseDay() {
     const int now = today();
-    for (int back = 1; back <= FindBackModel::DAYS; ++back) {
-        const int day = (now - 1 - back + 2 * FindBackModel::DAYS) % FindBackModel::DAYS + 1;
+    for (int back = 1; back <= FIND_BACK_DAYS; ++back) {
+        const int day = (now - 1 - back + 2 * FIND_BACK_DAYS) % FIND_BACK_DAYS + 1;
         if (findBackViewModel().rewardNum(day) > 0) return day;
     }
     return now;
@@ -82,7 +82,7 @@ int FindBackView::chooseDay() {
 void FindBackView::build() {
     // Without its pictures the page stays empty.
     if (!ui::usePlist(*this, FIND_BACK_VIEW_ATLAS)) return;
-    for (int day = 1; day <= FindBackModel::DAYS; ++day) {
+    for (int day = 1; day <= FIND_BACK_DAYS; ++day) {
         auto& tab = place(fmt::format("tab{}", day), ui::newButton({.pictures = {TAB_ON},
                                                                     .caption = getTodayWeek(day),
                                                                     .fontSize = 24,
@@ -123,7 +123,7 @@ void FindBackView::styleTab(int day) {
 }
 
 void FindBackView::updateSelTopSpr() {
-    for (int day = 1; day <= FindBackModel::DAYS; ++day) styleTab(day);
+    for (int day = 1; day <= FIND_BACK_DAYS; ++day) styleTab(day);
 }
 
 void FindBackView::onClickCallBack(int day) {

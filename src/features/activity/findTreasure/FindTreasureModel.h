@@ -6,7 +6,7 @@
 
 #include "base/Singleton.h"
 #include "config/CellValues.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "game/items/GoodsRecord.h"
 #include "ui/model/BaseModel.h"
 

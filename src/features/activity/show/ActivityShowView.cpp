@@ -1,7 +1,7 @@
 #include "features/activity/show/ActivityShowView.h"
 
 #include "base/Text.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "config/derived/Activities.h"
 #include "features/activity/show/ActivityShowEvents.h"
 #include "features/activity/show/ActivityShowModel.h"

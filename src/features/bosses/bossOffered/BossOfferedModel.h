@@ -8,7 +8,7 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "ui/model/BaseModel.h"
 
 /// One bounty as the server reports it.

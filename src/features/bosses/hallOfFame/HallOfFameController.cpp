@@ -1,6 +1,6 @@
 #include "features/bosses/hallOfFame/HallOfFameController.h"
 
-#include "config/HallOfFameResults.h"
+#include "config/codes/HallOfFameResults.h"
 #include "features/bosses/hallOfFame/HallOfFameEvents.h"
 #include "features/bosses/hallOfFame/HallOfFameModel.h"
 #include "features/bosses/hallOfFame/HallOfFamePanels.h"

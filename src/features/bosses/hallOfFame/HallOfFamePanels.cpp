@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
-#include "config/HallOfFameResults.h"
 #include "config/Row.h"
+#include "config/codes/HallOfFameResults.h"
 #include "config/derived/Bosses.h"
 #include "features/bosses/hallOfFame/HallOfFameController.h"
 #include "features/bosses/hallOfFame/HallOfFameModel.h"

@@ -4,7 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
-#include "config/HallOfFameResults.h"
+#include "config/codes/HallOfFameResults.h"
 #include "features/bosses/hallOfFame/HallOfFameController.h"
 #include "features/bosses/hallOfFame/HallOfFameEvents.h"
 #include "features/bosses/hallOfFame/HallOfFameModel.h"

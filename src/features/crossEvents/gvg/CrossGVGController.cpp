@@ -1,6 +1,6 @@
 #include "features/crossEvents/gvg/CrossGVGController.h"
 
-#include "config/BattleRankKinds.h"
+#include "config/codes/BattleRankKinds.h"
 #include "features/crossEvents/gvg/CrossGVGModel.h"
 #include "features/crossEvents/gvg/CrossGVGViews.h"
 #include "features/crossServer/CrossHubTabs.h"

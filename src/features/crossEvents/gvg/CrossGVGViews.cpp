@@ -1,6 +1,6 @@
 #include "features/crossEvents/gvg/CrossGVGViews.h"
 
-#include "config/BattleRankKinds.h"
+#include "config/codes/BattleRankKinds.h"
 #include "features/crossEvents/gvg/CrossGVGModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_gvg.send.h"

@@ -1,6 +1,6 @@
 #include "features/crossEvents/melee/CrossFightController.h"
 
-#include "config/BattleRankKinds.h"
+#include "config/codes/BattleRankKinds.h"
 #include "features/crossEvents/melee/CrossFightModel.h"
 #include "features/crossEvents/melee/CrossFightViews.h"
 #include "features/crossServer/CrossHubTabs.h"

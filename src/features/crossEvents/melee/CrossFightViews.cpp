@@ -1,6 +1,6 @@
 #include "features/crossEvents/melee/CrossFightViews.h"
 
-#include "config/BattleRankKinds.h"
+#include "config/codes/BattleRankKinds.h"
 #include "features/crossEvents/melee/CrossFightModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_fighting.send.h"

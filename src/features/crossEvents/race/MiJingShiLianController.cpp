@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/InstanceMaps.h"
+#include "config/codes/RaceNotices.h"
 #include "features/crossEvents/race/MiJingShiLianModel.h"
 #include "features/crossEvents/race/MiJingShiLianViews.h"
 #include "features/crossEvents/race/MjslRankViews.h"
@@ -23,7 +24,6 @@ FEATURE_ENTRY(MiJingShiLianController)
 
 namespace {
 
-constexpr int NOTICE_ENEMY = 10, NOTICE_QUALIFIED = 2, NOTICE_FINAL = 3;
 /// The contest envoy, who hands out the rewards of the preliminaries and the final.
 constexpr int64_t ENVOY_NPC = 2100101;
 constexpr float COUNT_DOWN_BELOW_TOP = 120;
@@ -124,18 +124,18 @@ void MiJingShiLianController::m_race_start_toc(const moxproto::m_race_start_toc&
 void MiJingShiLianController::m_race_notify_toc(const moxproto::m_race_notify_toc& notice) {
     if (!notice.has_type()) return;
     switch (notice.type()) {
-        case NOTICE_ENEMY: {
+        case RACE_NOTICE_ENEMY: {
             if (gameGlobal().map.mapId != SECRET_REALM_MAP_ID) return;
             // Each notice adds one more.
             return showContestCount(std::make_unique<EmenyRelationshipView>(), NOTICE_ATLAS);
         }
-        case NOTICE_QUALIFIED:
+        case RACE_NOTICE_QUALIFIED:
             ui::createAlertView({.desc = HtmlUtil::format("恭喜你获得进入决赛资格,自动进入决赛场景"),
                                  .btns = {{"我知道了"}},
                                  .alertTag = "knowBtn",
                                  .needCheckBox = false});
             return;
-        case NOTICE_FINAL: return askToWalkToTheEnvoy(finalResult(notice));
+        case RACE_NOTICE_FINAL: return askToWalkToTheEnvoy(finalResult(notice));
         default:
             return askToWalkToTheEnvoy(HtmlUtil::join({"你在本次预赛中获得了", notice.score(), "积分,排名",
                                                        notice.rank(), ",是否自动寻路到比武使者处领取丰厚奖励?"}));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Singleton.h"
-#include "config/DevilIslandStates.h"
+#include "config/codes/DevilIslandStates.h"
 #include "proto/cross_devil.pb.h"
 #include "ui/model/BaseModel.h"
 

@@ -1,6 +1,6 @@
 #include "features/crossServer/oneVsOne/OneVsOneController.h"
 
-#include "config/Arena1v1Codes.h"
+#include "config/codes/Arena1v1Codes.h"
 #include "engine/TextureCache.h"
 #include "features/crossServer/CrossHubTabs.h"
 #include "features/crossServer/CrossServerModel.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Containers.h"
-#include "config/Arena1v1Codes.h"
+#include "config/codes/Arena1v1Codes.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"

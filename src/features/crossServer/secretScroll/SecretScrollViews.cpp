@@ -4,7 +4,7 @@
 
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "game/items/GoodsRecord.h"
 #include "game/items/ItemEvents.h"

@@ -2,6 +2,7 @@
 #include "features/crossServer/KuafuCopyBaseView.h"
 
 #include "config/InstanceMaps.h"
+#include "config/codes/ScoreKinds.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/threeVsThree/ThreeVsThreeEvents.h"
 #include "features/crossServer/threeVsThree/ThreeVsThreeViews.h"
@@ -79,7 +80,7 @@ void ThreeVsThreeController::init() {
         },
         Refusal::Handled);
     onMessage<moxproto::m_cross_4v4_game_end_toc>([](const moxproto::m_cross_4v4_game_end_toc& reply) {
-        send::m_role_score_query_tos(HONOUR);
+        send::m_role_score_query_tos(ScoreType::HONOUR);
         openPanel<EventType::OPEN_CLOSE_CS_CSTVTFINISH_VIEW>(reply);
     });
     onMessage<moxproto::m_cross_4v4_team_cancel_toc>([] {

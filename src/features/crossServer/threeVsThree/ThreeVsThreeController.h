@@ -14,9 +14,6 @@ class ThreeVsThreeController : public Controller<ThreeVsThreeController> {
 public:
     void init();
 
-    /// The honour of the arena is this role score.
-    static constexpr int HONOUR = 6;
-
 private:
     PanelOpener<CSThreeVsThreeView> lobby_;
     PanelOpener<BattleTeamListView> teamList_;

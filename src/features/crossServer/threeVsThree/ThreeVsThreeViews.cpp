@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "config/InstanceMaps.h"
+#include "config/codes/Arena3v3Codes.h"
+#include "config/codes/ScoreKinds.h"
 #include "features/crossServer/CrossServerModel.h"
 #include "features/crossServer/threeVsThree/ThreeVsThreeController.h"
 #include "features/instances/runtime/BossModel.h"
@@ -31,13 +33,11 @@
 
 namespace {
 
-constexpr int SOLO = 1, SEVERAL = 4;
 constexpr int SEVERAL_JOIN_LIMIT = 120;
 constexpr int SLOTS = 3;
 /// Seconds past the end of a fight before its result is asked for.
 constexpr int64_t RESULT_GRACE = 3;
 constexpr int EXCHANGE_HONOUR_TAB = 2;
-constexpr int THREE_VS_THREE_VIEWS_RESULT_WON = 2, RESULT_DRAW = 1, THREE_VS_THREE_VIEWS_RESULT_LOST = 0;
 constexpr int64_t OPENING_COUNT = 5;
 const DigitStrip BIG_DIGITS{.picture = "number/biwunum.png", .cell = {68.2f, 86}};
 
@@ -109,8 +109,9 @@ void CSThreeVsThreeView::build() {
                                    .btns = {{}, {"", [] { send::m_cross_4v4_team_leave_tos(); }}},
                                    .needCheckBox = false});
           }));
-    place("create",
-          ui::newYellow1Button("创建战队", [] { send::m_cross_4v4_team_create_tos(SEVERAL, SEVERAL_JOIN_LIMIT, ""); }));
+    place("create", ui::newYellow1Button("创建战队", [] {
+              send::m_cross_4v4_team_create_tos(ARENA3V3_SEVERAL, SEVERAL_JOIN_LIMIT, "");
+          }));
     place("teamList", ui::opensPanel(ui::newYellow1Button("战队列表"), EventType::OPEN_CLOSE_BATTLE_TEAM_LIST_VIEW));
     setButtons({{"cancel", false}});
 
@@ -134,11 +135,10 @@ void CSThreeVsThreeView::build() {
         setButtons({{"start", true}, {"cancel", false}});
     });
     listen<EventType::M_ROLE_SCORE_QUERY_TOC>([this](const moxproto::m_role_score_query_toc& score) {
-        if (score.type() == ThreeVsThreeController::HONOUR)
-            get<MultiLabel>("honour").setString(std::to_string(score.score()), 2);
+        if (score.type() == ScoreType::HONOUR) get<MultiLabel>("honour").setString(std::to_string(score.score()), 2);
     });
     send::m_cross_4v4_team_info_tos();
-    send::m_role_score_query_tos(ThreeVsThreeController::HONOUR);
+    send::m_role_score_query_tos(ScoreType::HONOUR);
 }
 
 void CSThreeVsThreeView::setButtons(std::initializer_list<std::pair<const char*, bool>> shown) {
@@ -147,7 +147,7 @@ void CSThreeVsThreeView::setButtons(std::initializer_list<std::pair<const char*,
 
 void CSThreeVsThreeView::selectTab(int tab) {
     const int type = threeVsThreeViewsModel().selfTeam().team_type();
-    if (tab_ && tab != *tab_ && type == SEVERAL) {
+    if (tab_ && tab != *tab_ && type == ARENA3V3_SEVERAL) {
         get<TabBar>("tabs").setSelectedIndex(*tab_);
         return NotifyOnScreen::add("加入多人战队无法切换单人模式,请先退出多人战队！");
     }
@@ -156,7 +156,7 @@ void CSThreeVsThreeView::selectTab(int tab) {
         get<TabBar>("tabs").setSelectedIndex(tab_.value_or(0));
         return NotifyOnScreen::add("匹配中，无法进行模式切换！");
     }
-    if (tab_ && type == SOLO) send::m_cross_4v4_team_leave_tos();
+    if (tab_ && type == ARENA3V3_SOLO) send::m_cross_4v4_team_leave_tos();
     tab_ = tab;
     get<TabBar>("tabs").setSelectedIndex(tab);
     if (tab == SOLO_TAB) {
@@ -173,16 +173,16 @@ void CSThreeVsThreeView::selectTab(int tab) {
     }
     if (Node* figure = find("figure")) figure->removeFromParent();
     drawSlots();
-    const bool several = threeVsThreeViewsModel().selfTeam().team_type() == SEVERAL;
+    const bool several = threeVsThreeViewsModel().selfTeam().team_type() == ARENA3V3_SEVERAL;
     setButtons({{"leave", several}, {"create", !several}, {"teamList", !several}});
 }
 
 void CSThreeVsThreeView::showTeamInfo() {
     const auto& info = threeVsThreeViewsModel().teamInfo.get();
-    selectTab(info.self_team().team_type() == SOLO ? SOLO_TAB : TEAM_TAB);
+    selectTab(info.self_team().team_type() == ARENA3V3_SOLO ? SOLO_TAB : TEAM_TAB);
     get<MultiLabel>("streak").setString(std::to_string(info.lianshen()), 2);
     get<MultiLabel>("today").setString(std::to_string(info.today_times()), 2);
-    if (!isSolo() && info.self_team().team_type() == SEVERAL) setButtons({{"create", false}, {"leave", true}});
+    if (!isSolo() && info.self_team().team_type() == ARENA3V3_SEVERAL) setButtons({{"create", false}, {"leave", true}});
     if (!isSolo()) drawSlots();
 }
 
@@ -229,7 +229,7 @@ void CSThreeVsThreeView::onSlotTapped(int slot) {
 
 void CSThreeVsThreeView::startMatching() {
     if (!isSolo() && tab_) return send::m_cross_4v4_team_ready_tos();
-    if (!hasTeam()) return send::m_cross_4v4_team_create_tos(SOLO, 0, "");
+    if (!hasTeam()) return send::m_cross_4v4_team_create_tos(ARENA3V3_SOLO, 0, "");
     send::m_cross_4v4_team_ready_tos();
 }
 
@@ -371,9 +371,9 @@ void CSTVTFinishView::build() {
         const char* picture;
     };
     const std::map<int, Look> LOOKS{
-        {THREE_VS_THREE_VIEWS_RESULT_WON, {"实力卓越,战绩辉煌", ui::color::green, "#hallOfFameFinish/win.png"}},
-        {RESULT_DRAW, {"棋逢对手,平局而终", ui::color::green, "#hallOfFameFinish/draw.png"}},
-        {THREE_VS_THREE_VIEWS_RESULT_LOST, {"棋差一招,不幸落败", ui::color::red, "#hallOfFameFinish/lose.png"}}};
+        {ARENA3V3_RESULT_WON, {"实力卓越,战绩辉煌", ui::color::green, "#hallOfFameFinish/win.png"}},
+        {ARENA3V3_RESULT_DRAW, {"棋逢对手,平局而终", ui::color::green, "#hallOfFameFinish/draw.png"}},
+        {ARENA3V3_RESULT_LOST, {"棋差一招,不幸落败", ui::color::red, "#hallOfFameFinish/lose.png"}}};
     const auto look = LOOKS.find(result_.result());
     if (look != LOOKS.end()) setPicture("picture", look->second.picture);
     place("dear",

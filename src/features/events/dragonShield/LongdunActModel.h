@@ -7,8 +7,8 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
-#include "config/ClaimStatus.h"
-#include "config/ShieldActKinds.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/ShieldActKinds.h"
 #include "proto/shield_act.pb.h"
 #include "ui/model/BaseModel.h"
 

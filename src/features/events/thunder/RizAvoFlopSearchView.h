@@ -3,7 +3,7 @@
 #include <array>
 #include <set>
 
-#include "config/ThunderKinds.h"
+#include "config/codes/ThunderKinds.h"
 #include "ui/windows/BaseLayer.h"
 
 class Sprite;

@@ -6,7 +6,7 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
-#include "config/ThunderKinds.h"
+#include "config/codes/ThunderKinds.h"
 #include "proto/thunder.pb.h"
 #include "ui/model/BaseModel.h"
 

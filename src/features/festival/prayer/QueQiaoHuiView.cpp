@@ -1,6 +1,6 @@
 #include "features/festival/prayer/QueQiaoHuiView.h"
 
-#include "config/PrayerOperations.h"
+#include "config/codes/PrayerOperations.h"
 #include "engine/Action.h"
 #include "engine/ClippingNode.h"
 #include "features/festival/hub/MiscActivityModel.h"

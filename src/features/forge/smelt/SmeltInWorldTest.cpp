@@ -1,3 +1,4 @@
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
 #include "features/forge/forge/ForgeController.h"
@@ -43,11 +44,11 @@ TEST_F(SmeltInWorld, SoldGemsLeaveTheBagForGemScore) {
     const auto ruby = std::ranges::find_if(gems, [](const GoodsPtr& gem) { return gem->typeId() == RUBY; });
     ASSERT_NE(ruby, gems.end());
     const int64_t held = (*ruby)->p_goods().num, id = (*ruby)->id();
-    const int64_t before = devserver::Roles::score(player(), 27);
+    const int64_t before = devserver::Roles::score(player(), ScoreType::JEMSTONE);
     // Named twice, sold once: each piece is worth one point.
     ForgeController::m_baoshi_recycle_tos({id, id});
     ASSERT_TRUE(advanceUntil([id] { return !BagModel::getInstance().getBagGoodsById(id); }));
-    EXPECT_EQ(devserver::Roles::score(player(), 27), before + held);
+    EXPECT_EQ(devserver::Roles::score(player(), ScoreType::JEMSTONE), before + held);
 }
 
 }  // namespace

@@ -28,13 +28,13 @@ void DisillusionModel::updateData(const moxproto::m_disillusion_info_toc& info) 
 }
 
 void DisillusionModel::updateData(const moxproto::m_disillusion_active_toc& active) {
-    if (active.is_active_succ()) disillusionSkillInfo_[active.skill_id()] = AWAKENED;
+    if (active.is_active_succ()) disillusionSkillInfo_[active.skill_id()] = AWAKENING_DONE;
     disillusion_data_update.emit();
 }
 
 int DisillusionModel::stateOf(int64_t skillId) const {
     const auto found = disillusionSkillInfo_.find(skillId);
-    return found == disillusionSkillInfo_.end() ? UNMET : found->second;
+    return found == disillusionSkillInfo_.end() ? AWAKENING_UNMET : found->second;
 }
 
 const std::vector<DisillusionModel::GroupTab>& DisillusionModel::getDisillusionItemConfig() {
@@ -79,11 +79,13 @@ DisillusionModel::Condition DisillusionModel::getConditionByType(int64_t kind) {
 }
 
 bool DisillusionModel::groupHasReady(int tag) const {
-    return std::ranges::any_of(rowsOfGroup(tag), [this](const auto& row) { return stateOf(row.skillid()) == READY; });
+    return std::ranges::any_of(rowsOfGroup(tag),
+                               [this](const auto& row) { return stateOf(row.skillid()) == AWAKENING_READY; });
 }
 
 // The system opens as the other growth lines do, a 9999 being no condition.
 bool DisillusionModel::isNotice() const {
     if (!GameUtil::getOpenSysConditions(OPEN_SYSTEM, {.zhuansheng = 8, .days = 16}).isOpen()) return false;
-    return std::ranges::any_of(disillusionSkillInfo_, [](const auto& entry) { return entry.second == READY; });
+    return std::ranges::any_of(disillusionSkillInfo_,
+                               [](const auto& entry) { return entry.second == AWAKENING_READY; });
 }

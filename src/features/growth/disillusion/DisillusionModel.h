@@ -6,6 +6,7 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
+#include "config/codes/AwakeningStates.h"
 #include "proto/disillusion.pb.h"
 #include "tables/disillusion.h"
 #include "ui/model/BaseModel.h"
@@ -14,7 +15,6 @@
 /// of every skill whether its condition is met and whether it is awakened; this keeps those states.
 class DisillusionModel : public BaseModel, public Singleton<DisillusionModel> {
 public:
-    enum State { UNMET = 0, READY = 1, AWAKENED = 2 };
     enum Group { ITEM_ZHUANSHEN = 1, ITEM_QIANGHUA = 2, ITEM_SHENHUA = 3, ITEM_ZHANGONG = 4, ITEM_JINJIE = 5 };
     static constexpr int64_t OPEN_SYSTEM = 6;
 

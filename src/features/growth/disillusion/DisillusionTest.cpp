@@ -90,13 +90,13 @@ TEST_F(Disillusion, AnAwakeningIsKeptAndSummed) {
     EXPECT_EQ(toasts(), Texts{"当前没有觉醒的技能"});
     states("list { key: 100001 val: 1 }");
     deliver<m_disillusion_active_toc>("is_active_succ: false skill_id: 100001 error_code: 4");
-    EXPECT_EQ(model().stateOf(JUDGEMENT), DisillusionModel::READY);
+    EXPECT_EQ(model().stateOf(JUDGEMENT), AWAKENING_READY);
     skip(5);
     deliver<m_disillusion_active_toc>("is_active_succ: true skill_id: 100001");
     EXPECT_THAT(toasts(), Contains("觉醒成功"));
-    EXPECT_EQ(model().stateOf(JUDGEMENT), DisillusionModel::AWAKENED);
+    EXPECT_EQ(model().stateOf(JUDGEMENT), AWAKENING_DONE);
     states("list { key: 100002 val: 1 }");
-    EXPECT_EQ(model().stateOf(JUDGEMENT), DisillusionModel::AWAKENED);
+    EXPECT_EQ(model().stateOf(JUDGEMENT), AWAKENING_DONE);
     skip(5);
     tap("属性汇总");
     EXPECT_TRUE(shows("当前觉醒总属性汇总"));
@@ -142,10 +142,10 @@ class DisillusionInWorld : public WorldTest {};
 TEST_F(DisillusionInWorld, TheFirstRebirthSkillIsAwakened) {
     openPanel(EventType::OPEN_CLOSE_DISILLUSION_VIEW);
     settle();
-    ASSERT_EQ(model().stateOf(JUDGEMENT), DisillusionModel::READY);
+    ASSERT_EQ(model().stateOf(JUDGEMENT), AWAKENING_READY);
     tap("觉醒");
     settle();
-    EXPECT_EQ(model().stateOf(JUDGEMENT), DisillusionModel::AWAKENED);
+    EXPECT_EQ(model().stateOf(JUDGEMENT), AWAKENING_DONE);
 }
 
 TEST_F(DisillusionInWorld, TheFunctionBarOpensTheWindowAndMarksASkillReady) {

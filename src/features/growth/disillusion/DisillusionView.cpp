@@ -1,7 +1,7 @@
 #include "features/growth/disillusion/DisillusionView.h"
 
 #include "base/Text.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "features/growth/disillusion/DisillusionModel.h"
 #include "features/growth/shenqi/ShenQiEvents.h"
 #include "game/animation/Effects.h"
@@ -104,10 +104,9 @@ void fillRow(TableCell& cell, const Row& row, bool showing) {
     const int state = disillusionViewModel().stateOf(row.skillid());
     auto& icon = cell.setPicture("icon", fmt::format("#disillusion/disillution_skill_icon_{}.png", row.skillid()));
     icon.removeAllChildren();
-    if (state != DisillusionModel::AWAKENED || showing) {
+    if (state != AWAKENING_DONE || showing) {
         ui::addCentered(icon, ui::newSpr("#common/lock.png"), 1).setName("lock");
-        if (state == DisillusionModel::READY)
-            AnimationManager::showEffect(READY_GLOW, icon, {.position = icon.getCenter()});
+        if (state == AWAKENING_READY) AnimationManager::showEffect(READY_GLOW, icon, {.position = icon.getCenter()});
     }
     cell.setText("name", row.skillname());
     cell.place("power", ui::newLabelAtlas(text::number(row.combatPower()), {"number/powernum.png"}));
@@ -129,13 +128,12 @@ void fillRow(TableCell& cell, const Row& row, bool showing) {
                 AnimationManager::showEffect(
                     PRESS_EFFECT, *handle,
                     {.position = handle->layout().getPosition("button", handle->getContentSize()), .loop = false});
-            if (state == DisillusionModel::UNMET) return goToCondition(row);
+            if (state == AWAKENING_UNMET) return goToCondition(row);
             send::m_disillusion_active_tos(static_cast<int32_t>(row.skillid()));
         }));
-    button.setGrey(state == DisillusionModel::AWAKENED);
-    if (state == DisillusionModel::READY)
-        AnimationManager::showEffect(BUTTON_EFFECT, button, {.position = button.getCenter()});
-    cell.setShown({"done"}, state == DisillusionModel::AWAKENED && !showing);
+    button.setGrey(state == AWAKENING_DONE);
+    if (state == AWAKENING_READY) AnimationManager::showEffect(BUTTON_EFFECT, button, {.position = button.getCenter()});
+    cell.setShown({"done"}, state == AWAKENING_DONE && !showing);
 }
 
 }  // namespace
@@ -217,7 +215,7 @@ void DisillusionView::showSummary() {
     std::vector<Attr> totals;
     for (const auto& [skillId, state] : disillusionViewModel().getDisillusionInfoData()) {
         const auto row = rowOfSkill(skillId);
-        if (state != DisillusionModel::AWAKENED || !row) continue;
+        if (state != AWAKENING_DONE || !row) continue;
         const auto attrs = attrsOf(*row);
         totals.resize(attrs.size());
         for (size_t index = 0; index < attrs.size(); ++index) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "config/derived/Shops.h"
 #include "features/growth/fairy/FairyModel.h"
 #include "game/items/BagModel.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "config/derived/Growth.h"
 #include "config/derived/Recharge.h"
 #include "game/animation/Effects.h"

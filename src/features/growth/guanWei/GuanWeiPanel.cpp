@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "config/derived/Shops.h"
 #include "features/growth/guanWei/GuanWeiModel.h"
 #include "game/items/ShopEvents.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/Text.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "features/growth/hat/HatModel.h"
 #include "game/animation/Effects.h"
 #include "game/items/BagModel.h"

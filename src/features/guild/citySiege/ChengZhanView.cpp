@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "config/SiegeOperations.h"
+#include "config/codes/SiegeOperations.h"
 #include "features/guild/citySiege/ChengZhanController.h"
 #include "features/guild/citySiege/ChengZhanEvents.h"
 #include "game/animation/Figures.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
-#include "config/GuildTitles.h"
+#include "config/codes/GuildTitles.h"
 #include "config/derived/Guild.h"
 #include "game/items/GoodsModel.h"
 #include "proto/family.pb.h"

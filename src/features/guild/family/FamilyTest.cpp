@@ -5,9 +5,9 @@
 #include "game/role/RoleModel.h"
 #include "proto/fmldepot.pb.h"
 #include "proto/fmlshop.pb.h"
-#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/GuildMember.h"
 #include "tables/family_mission.h"
 #include "tables/itemVO.h"
 
@@ -33,11 +33,9 @@ class Family : public ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        dataGlobal().myId = ME;
-        RoleModel::getInstance().setModel([](auto& role) {
+        joinTestGuild(ME, [](auto& role) {
             role.mutable_base()->set_role_id(ME);
             role.mutable_base()->set_role_name("我");
-            role.mutable_base()->set_family_id(900);
             role.mutable_attr()->set_level(60);
         });
         requests();

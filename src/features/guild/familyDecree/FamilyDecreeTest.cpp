@@ -4,9 +4,8 @@
 #include "devserver/domains/Roles.h"
 #include "features/guild/FamilyEvents.h"
 #include "game/items/WornModel.h"
-#include "game/role/RoleModel.h"
-#include "runtime/state/DataGlobal.h"
 #include "support/BagFixture.h"
+#include "support/GuildMember.h"
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
@@ -27,11 +26,7 @@ class FamilyDecreePanel : public BagFixture {
 protected:
     void SetUp() override {
         BagFixture::SetUp();
-        dataGlobal().myId = 1;
-        RoleModel::getInstance().setModel([](auto& role) {
-            role.mutable_base()->set_family_id(900);
-            role.mutable_attr()->set_category(1);
-        });
+        joinTestGuild(1, [](auto& role) { role.mutable_attr()->set_category(1); });
     }
 
     void wear(int64_t familyLevel, int index = 1) {

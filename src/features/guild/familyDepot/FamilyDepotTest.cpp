@@ -1,9 +1,8 @@
 #include "features/guild/FamilyController.h"
 #include "features/guild/family/FamilyModel.h"
-#include "game/role/RoleModel.h"
 #include "proto/fmldepot.pb.h"
-#include "runtime/state/DataGlobal.h"
 #include "support/ClientTest.h"
+#include "support/GuildMember.h"
 #include "tables/itemVO.h"
 
 namespace familyDepotTest {
@@ -21,8 +20,7 @@ class FamilyDepot : public ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        dataGlobal().myId = 1;
-        RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_family_id(900); });
+        joinTestGuild();
         config::substitute(gameconfig::itemVO,
                            "typeid,name,family_cont,gradeNeed\n51,旧剑,100,3\n52,新剑,500,20\n53,神剑,800,40\n");
     }

@@ -29,6 +29,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/DeviceZone.h"
+#include "support/GuildMember.h"
 #include "support/Sandbox.h"
 #include "support/WorldTest.h"
 #include "tables/family_yunsong.h"
@@ -60,8 +61,7 @@ protected:
 };
 
 TEST_F(FamilyMap, TheTrackerCountsTodaysEscortsForAGuildThatIsOldEnough) {
-    RoleModel::getInstance().setModel([](auto& role) {
-        role.mutable_base()->set_family_id(900);
+    joinTestGuild(1, [](auto& role) {
         role.mutable_attr()->set_level(300);
         role.mutable_attr()->set_grade(2);
     });

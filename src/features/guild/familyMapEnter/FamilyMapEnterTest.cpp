@@ -4,6 +4,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/GuildMember.h"
 
 namespace familyMapEnterTest {
 
@@ -24,10 +25,6 @@ protected:
         openPanel(EventType::OPEN_CLOSE_FAMILY_MAP_ENTER_VIEW);
         frame();
     }
-
-    static void joinGuild() {
-        RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_family_id(900); });
-    }
 };
 
 TEST_F(FamilyMapEnter, WithoutAGuildTheGuildListOpensBesideIt) {
@@ -39,7 +36,7 @@ TEST_F(FamilyMapEnter, WithoutAGuildTheGuildListOpensBesideIt) {
 }
 
 TEST_F(FamilyMapEnter, OnTheMapAlreadyItSaysSoAndAMemberOfAnyLevelIsSentThere) {
-    joinGuild();
+    joinTestGuild();
     gameGlobal().map.mapId = GUILD_INSTANCE_MAP_ID;
     tap("进入副本");
     EXPECT_THAT(toasts(), Contains("您已在此地图"));

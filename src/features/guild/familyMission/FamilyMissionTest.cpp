@@ -3,8 +3,8 @@
 #include "features/guild/family/FamilyModel.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
-#include "runtime/state/DataGlobal.h"
 #include "support/ClientTest.h"
+#include "support/GuildMember.h"
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
@@ -23,8 +23,7 @@ class FamilyMission : public ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        dataGlobal().myId = 1;
-        RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_family_id(900); });
+        joinTestGuild();
         deliver<m_family_mission_info_toc>(
             "list { id: 1 status: 2 progress { curr_num: 1 target_num: 1 } } "
             "list { id: 3 status: 0 progress { curr_num: 4 target_num: 10 } } "

@@ -1,7 +1,7 @@
 #include "features/guild/familyMission/FamilyMissionView.h"
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "features/guild/FamilyController.h"
 #include "features/guild/FamilyEvents.h"
 #include "features/guild/familyMission/FamilyMissionController.h"

@@ -1,4 +1,4 @@
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/FamilyEvents.h"
@@ -6,8 +6,8 @@
 #include "features/guild/familyNote/FamilyNoteEvents.h"
 #include "features/guild/familyNote/FamilyNoteView.h"
 #include "game/role/RoleModel.h"
-#include "runtime/state/DataGlobal.h"
 #include "support/ClientTest.h"
+#include "support/GuildMember.h"
 #include "support/WorldTest.h"
 #include "tables/family_hongbao.h"
 #include "tables/itemVO.h"
@@ -29,8 +29,7 @@ class FamilyNote : public ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        dataGlobal().myId = 1;
-        RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_family_id(900); });
+        joinTestGuild();
     }
 
     void openLog() {

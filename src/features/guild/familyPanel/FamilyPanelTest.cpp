@@ -9,9 +9,9 @@
 #include "game/role/RoleModel.h"
 #include "game/util/Names.h"
 #include "runtime/screen/LayerManager.h"
-#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/GuildMember.h"
 #include "tables/gameDesc.h"
 #include "tables/levelVO.h"
 #include "ui/basics/Nodes.h"
@@ -36,11 +36,7 @@ class FamilyPanel : public ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        dataGlobal().myId = ME;
-        RoleModel::getInstance().setModel([](auto& role) {
-            role.mutable_base()->set_role_id(ME);
-            role.mutable_base()->set_family_id(900);
-        });
+        joinTestGuild(ME, [](auto& role) { role.mutable_base()->set_role_id(ME); });
     }
 
     void openAt(int title, int tab) {

@@ -1,4 +1,4 @@
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/FamilyEvents.h"
@@ -6,8 +6,8 @@
 #include "features/guild/familySacrifice/FamilySacrificeView.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
-#include "runtime/state/DataGlobal.h"
 #include "support/ClientTest.h"
+#include "support/GuildMember.h"
 #include "support/WorldTest.h"
 #include "tables/family_point.h"
 #include "ui/controls/UIButton.h"
@@ -27,11 +27,7 @@ class FamilySacrifice : public ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        dataGlobal().myId = 1;
-        RoleModel::getInstance().setModel([](auto& role) {
-            role.mutable_base()->set_family_id(900);
-            role.mutable_base()->set_role_name("我");
-        });
+        joinTestGuild(1, [](auto& role) { role.mutable_base()->set_role_name("我"); });
         // The state came on entering the world, and comes again as the panel asks.
         const std::string state =
             "total: 100000 logs { id: 2 role_name: '<i>甲</i>' } logs { id: 9 role_name: '乙' } "

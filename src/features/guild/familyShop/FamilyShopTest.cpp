@@ -1,8 +1,7 @@
 #include "features/guild/FamilyEvents.h"
-#include "game/role/RoleModel.h"
 #include "proto/fmlshop.pb.h"
-#include "runtime/state/DataGlobal.h"
 #include "support/ClientTest.h"
+#include "support/GuildMember.h"
 #include "tables/itemVO.h"
 
 namespace familyShopTest {
@@ -20,8 +19,7 @@ class FamilyShop : public ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        dataGlobal().myId = 1;
-        RoleModel::getInstance().setModel([](auto& role) { role.mutable_base()->set_family_id(900); });
+        joinTestGuild();
         config::substitute(gameconfig::itemVO, "typeid,name\n41,回春丹\n42,铁甲\n43,灵玉\n");
         openPanel(EventType::OPEN_CLOSE_FAMILY_SHOP_VIEW);
         EXPECT_THAT(requests(), ElementsAre("m_family_self_tos", "m_fmlshop_list_tos"));

@@ -7,9 +7,9 @@
 #include "game/role/RoleModel.h"
 #include "proto/family.send.h"
 #include "runtime/screen/LayerManager.h"
-#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/GuildMember.h"
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
@@ -29,10 +29,8 @@ class FamilySkills : public ClientTest {
 protected:
     void SetUp() override {
         ClientTest::SetUp();
-        dataGlobal().myId = 1;
         gameGlobal().serverTime = 1'000'000;
-        RoleModel::getInstance().setModel([](auto& role) {
-            role.mutable_base()->set_family_id(900);
+        joinTestGuild(1, [](auto& role) {
             role.mutable_attr()->set_grade(18);
             role.mutable_attr()->set_family_contribute(42000);
         });

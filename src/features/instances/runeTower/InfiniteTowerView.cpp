@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "engine/Action.h"
 #include "features/instances/runeTower/BonusLine.h"
 #include "features/instances/runeTower/InfiniteTowerController.h"

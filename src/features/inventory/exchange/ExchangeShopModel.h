@@ -7,27 +7,13 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "config/codes/ScoreKinds.h"
 #include "features/inventory/exchange/ExchangeEvents.h"
 #include "game/items/ShopPrices.h"
 #include "proto/exchange_npc.pb.h"
 #include "tables/itemVO.h"
 #include "tables/npcExchange.h"
 #include "ui/model/BaseModel.h"
-
-/// Score kinds, as the server numbers them. It may send others too; they are kept all the same.
-namespace ScoreType {
-enum : int {
-    CHENGJIU = 1,   ///< achievement points
-    BAOZHANG = 2,   ///< treasure-hunt points
-    ZHANGONG = 3,   ///< cross-server war merit
-    BOSSSCORE = 4,  ///< boss points
-    RING_TYPE = 7,  ///< divine-artifact essence
-    JEMSTONE = 27,
-    FACTION = 29,
-    ZHENYAO = 30,  ///< demon-suppression points
-    CROSSWHEEL = 31,
-};
-}
 
 /// The lists of exchange rows, by their `moduleId`; that of the festival is built from the server's list.
 namespace ExchangeList {

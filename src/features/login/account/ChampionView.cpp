@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Text.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "features/login/servers/WebAddresses.h"
 #include "game/animation/Effects.h"
 #include "platform/formats/Documents.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "ui/controls/EditBox.h"
 #include "ui/windows/BaseLayer.h"
 

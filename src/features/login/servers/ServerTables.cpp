@@ -1,7 +1,7 @@
 #include "features/login/servers/ServerTables.h"
 
 #include "base/Text.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "features/login/LoginEvents.h"
 #include "features/login/servers/ServerList.h"
 #include "runtime/util/UserKeys.h"

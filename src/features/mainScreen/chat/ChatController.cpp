@@ -1,7 +1,7 @@
 #include "features/mainScreen/chat/ChatController.h"
 
-#include "config/ChatChannels.h"
 #include "config/ChatLimits.h"
+#include "config/codes/ChatChannels.h"
 
 #include "features/mainScreen/chat/ChatLaBaView.h"
 #include "features/mainScreen/chat/ChatMarkup.h"

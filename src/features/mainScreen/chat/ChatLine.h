@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ChatChannels.h"
+#include "config/codes/ChatChannels.h"
 #include "features/mainScreen/chat/ChatEvents.h"
 #include "proto/chat.pb.h"
 #include "ui/text/HtmlUtil.h"

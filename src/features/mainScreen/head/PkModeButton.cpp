@@ -1,6 +1,6 @@
 #include "features/mainScreen/head/PkModeButton.h"
 
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "engine/Action.h"
 #include "features/mainScreen/MainUIController.h"
 #include "game/role/RoleModel.h"

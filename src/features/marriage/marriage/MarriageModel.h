@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/Singleton.h"
-#include "config/MarriageKinds.h"
 #include "config/WorldConstants.h"
+#include "config/codes/MarriageKinds.h"
 #include "game/util/OpenGate.h"
 #include "proto/marriage.pb.h"
 #include "ui/model/BaseModel.h"

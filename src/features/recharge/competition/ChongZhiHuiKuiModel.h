@@ -7,7 +7,7 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "game/util/Rewards.h"
 #include "proto/competition.pb.h"
 #include "tables/competition.h"

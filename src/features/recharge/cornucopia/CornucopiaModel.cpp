@@ -49,7 +49,7 @@ void CornucopiaModel::setBuyState(int64_t id) {
     if (!hasPots()) return;
     moxproto::p_pot* pot = potOf(id);
     if (!pot) return;
-    pot->set_buy_status(BOUGHT);
+    pot->set_buy_status(POT_BOUGHT);
     for (auto& day : *pot->mutable_day_list())
         if (day.day() == FIRST_DAY) day.set_fetch_status(CLAIM_CLAIMABLE);
     recount(*pot);

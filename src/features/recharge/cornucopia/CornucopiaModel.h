@@ -4,15 +4,14 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/PotBuyStatus.h"
 #include "proto/pot.pb.h"
 #include "ui/model/BaseModel.h"
 
 /// The cornucopia "聚宝盆": its pots, what the player has recharged during it and which days wait to be claimed.
 class CornucopiaModel : public BaseModel, public Singleton<CornucopiaModel> {
 public:
-    static constexpr int32_t BUYABLE = 1, BOUGHT = 2;
-
     void setInfo(const moxproto::m_pot_info_toc& reply);
     const moxproto::m_pot_info_toc& getInfo() const { return msg_; }
     bool hasPots() const { return msg_.pot_list_size() > 0; }

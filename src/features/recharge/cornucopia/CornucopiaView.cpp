@@ -106,7 +106,7 @@ void CornucopiaView::drawPot(const p_pot& pot) {
     ui::addChild(*card, std::move(button), {middle, 64});
     if (pot.buy_status() > 0) ui::addChild(*card, ui::newSpr("#cornucopia/coin.png"), {middle + 44, 92});
     if (const auto title = potPicture("name", pot.id(), form)) ui::addChild(*card, ui::newSpr(*title), {middle, 13});
-    if (pot.buy_status() < CornucopiaViewModel::BOUGHT)
+    if (pot.buy_status() < POT_BOUGHT)
         if (const auto state = potPicture("state", pot.id(), form))
             ui::addChild(*card, ui::newSpr(*state), {middle, 113});
     if (pot.id() == place_)
@@ -124,10 +124,10 @@ void CornucopiaView::select(int shown, bool scrollToTop) {
     place_ = shown;
     if (const p_pot* old = cornucopiaViewModel().findPot(before); old && before != shown) drawPot(*old);
     drawPot(*pot);
-    auto& buy = place("buy", ui::newRed1Button(pot->buy_status() == CornucopiaViewModel::BOUGHT ? "已购买" : "购买宝盆",
+    auto& buy = place("buy", ui::newRed1Button(pot->buy_status() == POT_BOUGHT ? "已购买" : "购买宝盆",
                                                [id = pot->id()] { CornucopiaController::requestBuy(id); }));
-    buy.setGrey(pot->buy_status() != CornucopiaViewModel::BUYABLE);
-    buy.enable(pot->buy_status() == CornucopiaViewModel::BUYABLE);
+    buy.setGrey(pot->buy_status() != POT_BUYABLE);
+    buy.enable(pot->buy_status() == POT_BUYABLE);
     get<MultiLabel>("price").setString(text::number(pot->price()), CORNUCOPIA_VIEW_PRICE_AMOUNT);
     const int64_t paid = cornucopiaViewModel().getInfo().pay_gold();
     auto& condition = get<MultiLabel>("condition");

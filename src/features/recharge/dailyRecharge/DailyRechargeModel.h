@@ -6,7 +6,7 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "proto/activity_recharge.pb.h"
 #include "proto/recharge_fangsong.pb.h"
 #include "proto/single_pay.pb.h"

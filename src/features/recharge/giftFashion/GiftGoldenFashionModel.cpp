@@ -5,7 +5,7 @@
 #include "base/Containers.h"
 #include "config/ActIconConstant.h"
 #include "config/Builders.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "features/mainScreen/icons/IconEvents.h"
 #include "runtime/events/Dispatcher.h"
 

@@ -1,7 +1,7 @@
 #include "features/recharge/giftFashion/GiftGoldenFashionPanel.h"
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "features/recharge/giftFashion/GiftGoldenFashionController.h"
 #include "game/animation/Effects.h"
 #include "game/animation/Figures.h"

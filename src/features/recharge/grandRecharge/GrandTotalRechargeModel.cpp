@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 
 namespace {
 
 /// Where a row stands: the row of all four days after every other, and the rest by status, then day.
 std::tuple<bool, int, int64_t> orderOf(const moxproto::p_accpay_day& row) {
-    return {row.day() == GrandTotalRechargeModel::ALL_DAYS, claimRank(row.status()), row.day()};
+    return {row.day() == ACCPAY_ALL_DAYS, claimRank(row.status()), row.day()};
 }
 
 }  // namespace

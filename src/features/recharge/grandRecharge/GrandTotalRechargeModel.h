@@ -1,14 +1,13 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "config/codes/ActivityDays.h"
 #include "proto/accpay.pb.h"
 #include "ui/model/BaseModel.h"
 
 /// The cumulative recharge "累计连充": its tiers, each with a row for each of four days and one for all four.
 class GrandTotalRechargeModel : public BaseModel, public Singleton<GrandTotalRechargeModel> {
 public:
-    static constexpr int64_t ALL_DAYS = 0;
-
     void setAccpayInfo(const moxproto::m_accpay_info_toc& info) { info_ = info; }
     /// The rows of each tier sorted: claimable, then not yet reached, then claimed, each by day; the row of all four
     /// days last.

@@ -4,7 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "features/recharge/grandRecharge/GrandTotalRechargeController.h"
 #include "features/recharge/grandRecharge/GrandTotalRechargeEvents.h"
 #include "features/recharge/grandRecharge/GrandTotalRechargeModel.h"
@@ -109,7 +109,7 @@ void GrandTotalRechargeView::showTier(int tier) {
     std::vector<ClaimRow> rows;
     const moxproto::p_accpay_day* allDays = nullptr;
     for (const auto& row : shown.day_list()) {
-        if (row.day() == GrandTotalRechargeViewModel::ALL_DAYS) {
+        if (row.day() == ACCPAY_ALL_DAYS) {
             allDays = &row;
             continue;
         }
@@ -125,11 +125,10 @@ void GrandTotalRechargeView::showTier(int tier) {
     const int32_t status = allDays ? allDays->status() : 0;
     place("fourRewards", ui::newRewardStrip(allDays ? GameUtil::toItems(allDays->rewards()) : ItemList{},
                                             {.limit = GRAND_TOTAL_RECHARGE_VIEW_MOST_REWARDS}));
-    auto& claim =
-        place("fourClaim", ui::newRed1Button(captionOf(status), [accpay = shown.accpay(), status] {
-                  if (status == CLAIM_CLAIMABLE)
-                      GrandTotalRechargeController::m_accpay_fetch_tos(accpay, GrandTotalRechargeViewModel::ALL_DAYS);
-              }));
+    auto& claim = place("fourClaim", ui::newRed1Button(captionOf(status), [accpay = shown.accpay(), status] {
+                            if (status == CLAIM_CLAIMABLE)
+                                GrandTotalRechargeController::m_accpay_fetch_tos(accpay, ACCPAY_ALL_DAYS);
+                        }));
     claim.setGrey(status != CLAIM_CLAIMABLE);
     claim.enable(status == CLAIM_CLAIMABLE);
     claim.setVisible(status != CLAIM_CLAIMED);

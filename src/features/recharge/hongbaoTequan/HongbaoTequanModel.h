@@ -4,7 +4,7 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "proto/hongbao_tequan.pb.h"
 #include "ui/model/BaseModel.h"
 

@@ -8,8 +8,8 @@
 
 #include "base/Signal.h"
 #include "base/Singleton.h"
-#include "config/ClaimStatus.h"
-#include "config/MergeActKinds.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/MergeActKinds.h"
 #include "game/util/Rewards.h"
 #include "proto/hefu.pb.h"
 #include "proto/merge.pb.h"

@@ -1,5 +1,5 @@
 #include "config/InstanceMaps.h"
-#include "config/MergeActKinds.h"
+#include "config/codes/MergeActKinds.h"
 #include "devserver/domains/GameMaster.h"
 #include "features/serverEvents/merge/HeFuHuoDongController.h"
 #include "features/serverEvents/merge/HeFuHuoDongEvents.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/Singleton.h"
-#include "config/ClaimStatus.h"
-#include "config/OpenRecycleKinds.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/OpenRecycleKinds.h"
 #include "proto/open_recycle.pb.h"
 #include "tables/open_recycle_drop.h"
 #include "tables/open_recycle_forever.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/Singleton.h"
-#include "config/ClaimStatus.h"
-#include "config/OpenServerActKinds.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/OpenServerActKinds.h"
 #include "features/serverEvents/openServerAct/OffLineHang.h"
 #include "game/util/Rewards.h"
 #include "proto/open_server_act.pb.h"

@@ -1,6 +1,6 @@
 #include "features/welfare/levelReward/LevelRewardController.h"
 
-#include "config/LevelGiftCodes.h"
+#include "config/codes/LevelGiftCodes.h"
 #include "features/welfare/levelReward/LevelNoticePanel.h"
 #include "features/welfare/levelReward/LevelRewardModel.h"
 #include "features/welfare/levelReward/LevelRewardView.h"

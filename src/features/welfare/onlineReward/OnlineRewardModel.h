@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "tables/onlineReward.h"
 #include "ui/model/BaseModel.h"
 

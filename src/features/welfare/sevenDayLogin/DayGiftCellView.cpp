@@ -1,7 +1,7 @@
 #include "features/welfare/sevenDayLogin/DayGiftCellView.h"
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "features/welfare/openServerGift/OpenServerGiftController.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "game/role/RoleModel.h"

@@ -43,7 +43,7 @@ protected:
 
     /// The day whose rewards are shown.
     static int shownDay() {
-        for (int day = 1; day <= SevenDayLoginView::DAYS; ++day)
+        for (int day = 1; day <= SEVEN_LOGIN_DAYS; ++day)
             if (auto* button = find(fmt::format("day{}", day));
                 button && button->getChildByName("selected")->isVisible())
                 return day;

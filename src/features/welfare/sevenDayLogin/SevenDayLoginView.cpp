@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "features/welfare/WelfareEvents.h"
 #include "features/welfare/openServerGift/OpenServerGiftController.h"
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
@@ -76,7 +76,7 @@ void SevenDayLoginView::build() {
               }));
     if (offersCelebration_)
         place("celebration", ui::opensPanel(ui::newBlue3Button("激情开服"), EventType::OPEN_CLOSE_7_DAY_LOGIN_VIEW));
-    for (int day = 1; day <= DAYS; ++day) {
+    for (int day = 1; day <= SEVEN_LOGIN_DAYS; ++day) {
         auto& button = place(dayName(day), ui::newView("SevenDayLoginView.day"));
         button.setText("caption", fmt::format("第 {} 天", day));
         const auto reward = OpenServerGiftModel::get7DayConfig(day);
@@ -124,7 +124,7 @@ void SevenDayLoginView::onClickCallBack(int day) {
     setPicture("bg", fmt::format("#sevenDayLogin/bg_{}.png", day));
     setPicture("caption", fmt::format("#sevenDayLogin/caption_{}.png", day));
     rewards_->show(rewardsOfDay(day));
-    for (int each = 1; each <= DAYS; ++each) {
+    for (int each = 1; each <= SEVEN_LOGIN_DAYS; ++each) {
         auto& button = get<BaseLayer>(dayName(each));
         button.setShown({"selected"}, each == day);
         const int state = stateOf(each);

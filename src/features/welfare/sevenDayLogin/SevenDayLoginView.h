@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "config/codes/ActivityDays.h"
 #include "ui/windows/BaseLayer.h"
 
 class RewardStrip;
@@ -13,8 +14,6 @@ struct SevenDayUpdate;
 /// the claim of the day that is due.
 class SevenDayLoginView : public BaseLayer {
 public:
-    static constexpr int DAYS = 7;
-
     /// `offersCelebration`: outside the server-opening celebration, a button leads to it.
     explicit SevenDayLoginView(bool offersCelebration);
 

@@ -1,6 +1,6 @@
 #include "game/scene/elements/PlayerElement.h"
 
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "game/animation/Animations.h"
 #include "game/animation/Effects.h"
 #include "game/scene/ElementsManager.h"

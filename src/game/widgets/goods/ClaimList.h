@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "game/util/Rewards.h"
 #include "ui/lists/TableView.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "game/util/Rewards.h"
 #include "ui/windows/BaseLayer.h"
 

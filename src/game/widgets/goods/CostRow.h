@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/CellValues.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "ui/basics/Stack.h"
 #include "ui/text/Labels.h"
 

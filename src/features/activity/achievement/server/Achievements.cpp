@@ -1,6 +1,7 @@
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
-#include "config/RoleConstants.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/RoleConstants.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/Roles.h"
 #include "proto/achievement.pb.h"
 #include "tables/achievement.h"
@@ -10,7 +11,6 @@ namespace {
 
 /// The category whose condition is a role level.
 constexpr int64_t LEVELS = 1;
-constexpr int64_t CHENGJIU = 1;
 
 std::string claimKey(int64_t category, int64_t event) {
     return "achievement." + text::number(category) + "." + text::number(event);
@@ -49,7 +49,7 @@ class Achievements : public Domain {
             if (statusOf(player, row) != CLAIM_CLAIMABLE) return;
             player.counters[claimKey(row.classifyID(), row.eventID())] = 1;
             domain<Roles>().addMoney(player, MONEY_TYPE_SILVER, row.rewardSilver());
-            domain<Roles>().addScore(player, CHENGJIU, row.rewardGoal());
+            domain<Roles>().addScore(player, ScoreType::CHENGJIU, row.rewardGoal());
             moxproto::m_achievement_reward_toc reply;
             reply.set_classify_id(row.classifyID());
             reply.set_achieve_id(row.eventID());

@@ -1,4 +1,5 @@
-#include "config/RoleConstants.h"
+#include "config/codes/ActivityDays.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -9,7 +10,6 @@
 namespace devserver {
 namespace {
 
-constexpr int DAYS = 7;
 enum Buy { INGOTS = 1, SINGLE = 2, TRIPLE = 3 };
 
 /// The missed activities of the last six days, which can be bought back. Which activities each day missed, and how
@@ -25,8 +25,8 @@ class Retrieval : public Domain {
     /// The number of the last day that was that weekday, today excluded; 0 for today or no weekday.
     int64_t dayOf(int week) const {
         const int today = server().calendar().weekday();
-        if (week < 1 || week > DAYS || week == today) return 0;
-        return this->today() - (today - week + DAYS) % DAYS;
+        if (week < 1 || week > FIND_BACK_DAYS || week == today) return 0;
+        return this->today() - (today - week + FIND_BACK_DAYS) % FIND_BACK_DAYS;
     }
 
     static std::string usedKey(int64_t day, int64_t type) {
@@ -56,7 +56,7 @@ class Retrieval : public Domain {
 
     void sendInfo(Player& player) {
         moxproto::m_retrieve_info_toc reply;
-        for (int week = 1; week <= DAYS; ++week) {
+        for (int week = 1; week <= FIND_BACK_DAYS; ++week) {
             auto& record = *reply.add_list();
             record.set_week(week);
             const int64_t day = dayOf(week);

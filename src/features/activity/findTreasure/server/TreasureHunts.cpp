@@ -1,5 +1,5 @@
 #include "base/Containers.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "proto/hunt.pb.h"

@@ -3,7 +3,7 @@
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "base/Text.h"
-#include "config/ChatChannels.h"
+#include "config/codes/ChatChannels.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"

@@ -1,3 +1,4 @@
+#include "config/codes/ScoreKinds.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Roles.h"
 #include "proto/boss_score.pb.h"
@@ -6,7 +7,6 @@
 namespace devserver {
 namespace {
 
-constexpr int BOSS_POINTS = 4;
 constexpr const char* LEVEL = "bossScore.level";
 
 /// The boss score: a level is activated for its boss points and ingots, by a role of its rebirth tier.
@@ -40,9 +40,9 @@ class BossScores : public Domain {
         if (!next) return ERR_MAX_LEVEL;
         auto& roles = domain<Roles>();
         if (Roles::of(player).attr().grade() < next->needGrade()) return ERR_GRADE_NOT_ENOUGH;
-        if (Roles::score(player, BOSS_POINTS) < next->needScore()) return Roles::ERR_SCORE_NOT_ENOUGH;
+        if (Roles::score(player, ScoreType::BOSSSCORE) < next->needScore()) return Roles::ERR_SCORE_NOT_ENOUGH;
         if (const int lacking = Roles::lacks(player, MONEY_TYPE_SILVER, next->cost_silver())) return lacking;
-        roles.payScore(player, BOSS_POINTS, next->needScore());
+        roles.payScore(player, ScoreType::BOSSSCORE, next->needScore());
         roles.pay(player, MONEY_TYPE_SILVER, next->cost_silver());
         ++levelOf(player);
         return 0;

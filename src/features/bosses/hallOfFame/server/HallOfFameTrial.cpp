@@ -2,7 +2,7 @@
 
 #include "base/Containers.h"
 #include "base/Text.h"
-#include "config/HallOfFameResults.h"
+#include "config/codes/HallOfFameResults.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"

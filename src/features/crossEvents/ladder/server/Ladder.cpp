@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "config/InstanceMaps.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "config/derived/CrossServer.h"
 #include "devserver/core/Calendar.h"
 #include "devserver/core/ErrorCodes.h"

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "config/BattleRankKinds.h"
 #include "config/InstanceMaps.h"
+#include "config/codes/BattleRankKinds.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "features/crossEvents/server/CopyStates.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/InstanceMaps.h"
+#include "config/codes/RaceNotices.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
@@ -22,7 +23,6 @@ constexpr double RACES_REPORT_EVERY = 10, RACES_REGROUP_EVERY = 30;
 constexpr int64_t RACES_SCORE_A_REPORT = 12;
 constexpr int RACES_OTHERS = 9;
 constexpr int32_t HONOUR_FIELD = 40;
-constexpr int NOTICE_ENEMY = 10;
 
 /// One role's race: which, when it ends, its score and its clocks.
 struct Run {
@@ -115,7 +115,7 @@ class Races : public Domain {
         if (run.sinceRegroup >= RACES_REGROUP_EVERY) {
             run.sinceRegroup = 0;
             moxproto::m_race_notify_toc notice;
-            notice.set_type(NOTICE_ENEMY);
+            notice.set_type(RACE_NOTICE_ENEMY);
             player.send(notice);
         }
         if (run.sinceReport < RACES_REPORT_EVERY) return;

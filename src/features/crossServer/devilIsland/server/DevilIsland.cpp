@@ -1,5 +1,5 @@
-#include "config/DevilIslandStates.h"
 #include "config/InstanceMaps.h"
+#include "config/codes/DevilIslandStates.h"
 #include "devserver/domains/Maps.h"
 #include "proto/cross_devil.pb.h"
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <map>
 
-#include "config/Arena1v1Codes.h"
+#include "config/codes/Arena1v1Codes.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "proto/cross_1v1.pb.h"

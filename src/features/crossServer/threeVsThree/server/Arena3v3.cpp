@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "config/InstanceMaps.h"
+#include "config/codes/Arena3v3Codes.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
@@ -11,18 +13,15 @@
 namespace devserver {
 namespace {
 
-constexpr int SOLO = 1;
 constexpr size_t TEAM_SIZE = 3;
 constexpr int64_t MATCHING_SECONDS = 5, FIGHT_SECONDS = 120, DECIDED_AFTER = 20;
-constexpr int ARENA3V3_RESULT_WON = 2;
 constexpr int64_t WIN_HONOUR = 30, WIN_EXP = 100000, WIN_PROP = 22700101;
-constexpr int HONOUR_SCORE = 6;
 /// The other side of every match: three fighters of another server.
 constexpr int64_t RIVAL_TEAM = 999, ARENA3V3_RIVALS[] = {990001, 990002, 990003};
 
 struct Team {
     int64_t id = 0;
-    int type = SOLO;
+    int type = ARENA3V3_SOLO;
     int64_t owner = 0;
     std::vector<int64_t> members;
     /// When the matched team is taken into the arena; 0 while not signed up.
@@ -107,7 +106,7 @@ class Arena3v3 : public Domain {
         moxproto::m_cross_4v4_team_info_toc reply;
         *reply.mutable_self_team() = record(teamOf(player.id));
         for (const auto& [id, team] : teams_) {
-            if (team.type == SOLO || teamOf(player.id) == &team) continue;
+            if (team.type == ARENA3V3_SOLO || teamOf(player.id) == &team) continue;
             auto& brief = *reply.add_team_list();
             brief.set_team_id(id);
             brief.set_team_name(record(&team).member_list(0).role_name() + "的战队");
@@ -137,7 +136,7 @@ class Arena3v3 : public Domain {
 
     void join(Player& player, const moxproto::m_cross_4v4_team_join_tos& request) {
         const auto team = teams_.find(request.team_id());
-        if (teamOf(player.id) || team == teams_.end() || team->second.type == SOLO ||
+        if (teamOf(player.id) || team == teams_.end() || team->second.type == ARENA3V3_SOLO ||
             team->second.members.size() >= TEAM_SIZE || team->second.enterTime != 0)
             return answer<moxproto::m_cross_4v4_team_join_toc>(player, ERR_CONDITION_NOT_MET);
         team->second.members.push_back(player.id);
@@ -259,7 +258,7 @@ class Arena3v3 : public Domain {
             if (!member) continue;
             ++member->daily("arena3v3.fights");
             ++member->counters["arena3v3.streak"];
-            domain<Roles>().addScore(*member, HONOUR_SCORE, WIN_HONOUR);
+            domain<Roles>().addScore(*member, ScoreType::HONOUR, WIN_HONOUR);
             domain<Roles>().addExp(*member, WIN_EXP);
             member->send(result);
             results_[id] = result;

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "base/Random.h"
-#include "config/ClaimStatus.h"
-#include "config/ShieldActKinds.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/ShieldActKinds.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
@@ -106,7 +106,7 @@ class DragonShields : public Domain {
             menu.set_type(type);
             menu.set_name(name);
             menu.set_start_time(start());
-            menu.set_end_time(start() + DRAGON_SHIELDS_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
+            menu.set_end_time(Calendar::lastSecondOf(start(), DRAGON_SHIELDS_EVENT_DAYS));
             menu.set_desc(
                 fmt::format("活动期间完成<font color='#6fe06a'>{}</font>的条件即可领取奖励，每档限领一次。", name));
         }

@@ -2,7 +2,7 @@
 #include <numeric>
 
 #include "base/Random.h"
-#include "config/ThunderKinds.h"
+#include "config/codes/ThunderKinds.h"
 #include "config/derived/Festivals.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
@@ -52,7 +52,7 @@ class Thunder : public Domain {
         moxproto::m_thunder_info_toc reply;
         reply.set_act_id(ACT);
         reply.set_start_time(server().calendar().midnight() - Calendar::SECONDS_A_DAY);
-        reply.set_end_time(reply.start_time() + THUNDER_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
+        reply.set_end_time(Calendar::lastSecondOf(reply.start_time(), THUNDER_EVENT_DAYS));
         reply.set_login_days(THUNDER_LOGIN_DAYS);
         reply.set_consume_num(player.daily("spend.gold"));
         reply.set_collect_num(PIECES_WORN);

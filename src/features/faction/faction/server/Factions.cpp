@@ -1,5 +1,5 @@
 #include "base/Random.h"
-#include "config/GuildTitles.h"
+#include "config/codes/GuildTitles.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/Roles.h"

@@ -1,5 +1,5 @@
 #include "base/Random.h"
-#include "config/PrayerOperations.h"
+#include "config/codes/PrayerOperations.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "base/Random.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double SMELT_CHANCE_SCALE = 10000;
 constexpr int SMELT_GEM_KIND = 286;
-constexpr int GEM_SCORE = 27;
 
 /// The smelting of one bag item into another of its type, and the gem merchant's purchase of gems for gem score.
 class Smelt : public Domain {
@@ -59,7 +59,7 @@ class Smelt : public Domain {
         for (const int64_t id : ids) {
             if (const Goods* gem = bag.find(id)) domain<Bag>().consume(player, id, gem->num());
         }
-        domain<Roles>().addScore(player, GEM_SCORE, score);
+        domain<Roles>().addScore(player, ScoreType::JEMSTONE, score);
         player.send(moxproto::m_baoshi_recycle_toc{});
     }
 };

@@ -1,4 +1,5 @@
-#include "config/RoleConstants.h"
+#include "config/codes/AwakeningStates.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/Domain.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Roles.h"
@@ -8,7 +9,6 @@
 namespace devserver {
 namespace {
 
-constexpr int UNMET = 0, READY = 1, AWAKENED = 2;
 constexpr int KIND_REBIRTH = 1;
 
 /// The awakenings of a role. Only the rebirth tier is weighed here: the other lines' conditions count as unmet.
@@ -31,9 +31,9 @@ class Awakenings : public Domain {
     }
 
     static int stateOf(Player& player, const gameconfig::disillusionRow& row) {
-        if (isAwakened(player, row.skillid())) return AWAKENED;
+        if (isAwakened(player, row.skillid())) return AWAKENING_DONE;
         const bool met = row.arousal_type() == KIND_REBIRTH && Roles::of(player).attr().grade() >= row.neednumber();
-        return met ? READY : UNMET;
+        return met ? AWAKENING_READY : AWAKENING_UNMET;
     }
 
     void info(Player& player, const moxproto::m_disillusion_info_tos&) {
@@ -56,13 +56,13 @@ class Awakenings : public Domain {
         reply.set_skill_id(request.skill_id());
         for (const auto row : gameconfig::disillusion()) {
             if (row.skillid() != request.skill_id()) continue;
-            if (stateOf(player, row) != READY) break;
+            if (stateOf(player, row) != AWAKENING_READY) break;
             const int refused = domain<Roles>().pay(player, moneyOf(row.consume_type()), row.consume_number());
             reply.set_error_code(refused);
             if (refused != 0) break;
             auto& entry = *awakened(player).add_list();
             entry.set_key(request.skill_id());
-            entry.set_val(AWAKENED);
+            entry.set_val(AWAKENING_DONE);
             reply.set_is_active_succ(true);
             break;
         }

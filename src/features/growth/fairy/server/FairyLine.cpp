@@ -1,4 +1,4 @@
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/Domain.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"

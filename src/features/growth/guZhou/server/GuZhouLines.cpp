@@ -1,4 +1,5 @@
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "proto/guzhou.pb.h"
@@ -11,7 +12,6 @@
 namespace devserver {
 namespace {
 
-constexpr int ZHENYAO_SCORE = 30;
 constexpr int64_t VETERAN_ZHENYAO_SCORE = 50'000;
 constexpr int64_t GU_ZHOU_LINES_STARS_A_TIER = 10;
 
@@ -28,7 +28,7 @@ class GuZhouLines : public Domain {
     }
 
     void onCreateVeteran(Player& player) override {
-        domain<Roles>().addScore(player, ZHENYAO_SCORE, VETERAN_ZHENYAO_SCORE);
+        domain<Roles>().addScore(player, ScoreType::ZHENYAO, VETERAN_ZHENYAO_SCORE);
         guzhou(player).set_level(12);
         zhenyao(player).set_level(5);
         qiege(player).set_jie(1);
@@ -71,7 +71,7 @@ class GuZhouLines : public Domain {
         auto& line = zhenyao(player);
         const auto row = gameconfig::zhenyao().find(line.level());
         if (row && gameconfig::zhenyao().find(line.level() + 1) &&
-            domain<Roles>().payScore(player, ZHENYAO_SCORE, row->cost_score()) == 0)
+            domain<Roles>().payScore(player, ScoreType::ZHENYAO, row->cost_score()) == 0)
             line.set_level(line.level() + 1);
         sendLine<moxproto::m_zhenyao_upgrade_toc>(player, line);
     }

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "config/SiegeOperations.h"
+#include "config/codes/SiegeOperations.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "features/guild/citySiege/server/SiegeNews.h"

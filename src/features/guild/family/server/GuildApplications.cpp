@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/GuildTitles.h"
+#include "config/codes/GuildTitles.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 

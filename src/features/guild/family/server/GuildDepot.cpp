@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "config/GuildTitles.h"
+#include "config/codes/GuildTitles.h"
 #include "config/derived/Guild.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"

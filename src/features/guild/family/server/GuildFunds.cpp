@@ -1,7 +1,7 @@
 // The guild's level and funds: raising the level, donations of diamonds, and the trade of contribution for ingots.
 
-#include "config/GuildTitles.h"
-#include "config/RoleConstants.h"
+#include "config/codes/GuildTitles.h"
+#include "config/codes/RoleConstants.h"
 #include "config/derived/Guild.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"

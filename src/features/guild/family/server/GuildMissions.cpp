@@ -1,6 +1,6 @@
 // The guild missions of the day and the post rewards, each paid in the member's own contribution.
 
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"
 #include "tables/family_mission.h"

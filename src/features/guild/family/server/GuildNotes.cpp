@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/ChatChannels.h"
+#include "config/codes/ChatChannels.h"
 #include "devserver/domains/Chat.h"
 #include "devserver/domains/Roles.h"
 #include "features/guild/family/server/Guilds.h"

@@ -1,6 +1,6 @@
 // The posts of a guild's members: appointing, handing the lead on, expelling, leaving, and dismissing the guild.
 
-#include "config/GuildTitles.h"
+#include "config/codes/GuildTitles.h"
 #include "features/guild/family/server/Guilds.h"
 
 namespace devserver {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Containers.h"
-#include "config/GuildTitles.h"
+#include "config/codes/GuildTitles.h"
 #include "config/derived/Guild.h"
 #include "devserver/domains/Peers.h"
 #include "devserver/domains/Roles.h"

@@ -1,9 +1,9 @@
 #include <map>
 
 #include "base/Containers.h"
-#include "config/GuildTitles.h"
 #include "config/InstanceMaps.h"
-#include "config/RoleConstants.h"
+#include "config/codes/GuildTitles.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Roles.h"

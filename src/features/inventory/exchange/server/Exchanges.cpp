@@ -1,6 +1,7 @@
 #include <map>
 
 #include "base/Containers.h"
+#include "config/codes/ScoreKinds.h"
 #include "config/derived/Shops.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/domains/Bag.h"
@@ -23,8 +24,11 @@ constexpr int64_t COST_BAG_ITEM = 23;
 
 /// The score that pays for each list; the others are paid in money by their cost code.
 const std::map<std::string, int, std::less<>> SCORE_OF_LIST = {
-    {"2_5", 1}, {"2_9", 27}, {"6_1", 2}, {"6_2", 2}, {"6_3", 2},  {"6_4", 2},   {"6_5", 2},
-    {"6_6", 2}, {"6_7", 2},  {"6_8", 2}, {"6_9", 2}, {"21_1", 3}, {"29_1", 29}, {"31_1", 31},
+    {"2_5", ScoreType::CHENGJIU}, {"2_9", ScoreType::JEMSTONE},    {"6_1", ScoreType::BAOZHANG},
+    {"6_2", ScoreType::BAOZHANG}, {"6_3", ScoreType::BAOZHANG},    {"6_4", ScoreType::BAOZHANG},
+    {"6_5", ScoreType::BAOZHANG}, {"6_6", ScoreType::BAOZHANG},    {"6_7", ScoreType::BAOZHANG},
+    {"6_8", ScoreType::BAOZHANG}, {"6_9", ScoreType::BAOZHANG},    {"21_1", ScoreType::ZHANGONG},
+    {"29_1", ScoreType::FACTION}, {"31_1", ScoreType::CROSSWHEEL},
 };
 
 /// How often an exchange may be made, and in which period.

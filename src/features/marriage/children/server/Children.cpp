@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "base/Containers.h"
-#include "config/MarriageKinds.h"
-#include "config/RoleConstants.h"
+#include "config/codes/MarriageKinds.h"
+#include "config/codes/RoleConstants.h"
 #include "config/derived/Growth.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"

@@ -2,6 +2,7 @@
 
 #include "config/InstanceMaps.h"
 #include "config/WorldConstants.h"
+#include "config/codes/ActivityDays.h"
 #include "config/derived/Recharge.h"
 #include "features/mainScreen/MainUIHooks.h"
 #include "features/quests/mission/links/QuestTargets.h"
@@ -20,7 +21,7 @@ using gameconfig::activitySortRow;
 namespace {
 
 constexpr int GIFTS_LEVEL = 60, WORSHIP_LEVEL = 80, GOLD_OFFER_LEVEL = 100;
-constexpr int LOGIN_DAYS = 7, ONLINE_GIFTS = 9, WORSHIPS = 2;
+constexpr int ONLINE_GIFTS = 9, WORSHIPS = 2;
 constexpr int ONLINE_GIFTS_TAB = 2;
 constexpr int64_t GUILD_PORTER_NPC = 10000310, GUILD_ESCORT_NPC = 10000311, GUILD_FIGHT_NPC = 6700101;
 constexpr int64_t TREASURE_HUNT_NPC = 10000313;
@@ -97,7 +98,8 @@ MaybeEntry getRedbagActDesc(int64_t hongbao_id, int state) {
 }
 
 MaybeEntry getSevenDayDesc(activitySortRow row, std::span<const int> reward_status) {
-    if (myRole().level() < GIFTS_LEVEL || std::ranges::count(reward_status, SevenDayRecord::CLAIMED) >= LOGIN_DAYS)
+    if (myRole().level() < GIFTS_LEVEL ||
+        std::ranges::count(reward_status, SevenDayRecord::CLAIMED) >= SEVEN_LOGIN_DAYS)
         return {};
     const auto open = [] { openPanel<EventType::OPEN_CLOSE_ONLINEREWARD_VIEW>({.showSevenDayLogin = true}); };
     return activityEntry(nameOf(row), OpenPanelLink{open});

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -53,7 +53,7 @@ class Competitions : public Domain {
         });
     }
 
-    int64_t endTime() const { return server().calendar().midnight() + DAYS_LEFT * Calendar::SECONDS_A_DAY - 1; }
+    int64_t endTime() const { return Calendar::lastSecondOf(server().calendar().midnight(), DAYS_LEFT); }
 
     static int64_t& claimedOf(Player& player, int64_t type, int64_t id) {
         return player.counters["competition.claimed." + text::number(type) + "." + text::number(id)];

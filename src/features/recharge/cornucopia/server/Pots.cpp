@@ -2,8 +2,9 @@
 #include <vector>
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
-#include "config/RoleConstants.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/PotBuyStatus.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -17,8 +18,6 @@ namespace devserver {
 namespace {
 
 using PotsRow = gameconfig::cfg_potRow;
-
-constexpr int POTS_NOT_REACHED = 0, BUYABLE = 1, BOUGHT = 2;
 
 /// The event runs a week from the opening on the local server.
 constexpr int64_t POTS_EVENT_DAYS = 7;
@@ -62,7 +61,7 @@ class Pots : public Domain {
         const int64_t opened =
             server().calendar().midnight() - (server().calendar().serverDay() - 1) * Calendar::SECONDS_A_DAY;
         info.set_start_time(opened);
-        info.set_end_time(opened + POTS_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
+        info.set_end_time(Calendar::lastSecondOf(opened, POTS_EVENT_DAYS));
         const int64_t paid = player.counters[Payments::RECHARGED_GOLD];
         info.set_pay_gold(paid);
         for (const auto& row : pots()) {
@@ -70,9 +69,9 @@ class Pots : public Domain {
             pot.set_id(row.id());
             pot.set_price(row.price());
             pot.set_max_pay_gold(row.pay_gold());
-            pot.set_buy_status(boughtOn(player, row.id()) > 0 ? BOUGHT
-                               : paid >= row.pay_gold()       ? BUYABLE
-                                                              : POTS_NOT_REACHED);
+            pot.set_buy_status(boughtOn(player, row.id()) > 0 ? POT_BOUGHT
+                               : paid >= row.pay_gold()       ? POT_BUYABLE
+                                                              : POT_NOT_REACHED);
             for (int64_t day = 1; day <= PotsRow::rewardsColumns; ++day) {
                 auto& entry = *pot.add_day_list();
                 entry.set_day(day);

@@ -49,7 +49,7 @@ class CrossConsumes : public Domain {
 
     int64_t end() const {
         const auto& calendar = server().calendar();
-        return calendar.midnight() + (CROSS_CONSUMES_WEEK - calendar.weekday() + 1) * Calendar::SECONDS_A_DAY - 1;
+        return Calendar::lastSecondOf(calendar.midnight(), CROSS_CONSUMES_WEEK - calendar.weekday() + 1);
     }
     static int64_t spent(Player& player) { return player.counters[Payments::SPENT_GOLD]; }
     static int64_t& fetched(Player& player, int64_t id) {

@@ -5,7 +5,8 @@
 #include <set>
 
 #include "base/Random.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
+#include "config/codes/ScoreKinds.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"
@@ -24,7 +25,6 @@ constexpr std::array<Slot, 8> SLOTS{
     {{22700101, 2}, {0, 10}, {310010, 5}, {22700102, 1}, {0, 5}, {22700107, 1}, {22700108, 3}, {0, 50}}};
 constexpr int64_t COST1 = 100, COST10 = 900, SCORE_A_DRAW = 10;
 constexpr int64_t DRAWS[] = {1, 10, 100};
-constexpr int CROSSWHEEL_SCORE = 31;
 /// What the pool holds at first, and what each draw adds to it of its price.
 constexpr int64_t POOL_START = 500000, POOL_SHARE_PERCENT = 20;
 constexpr size_t ALL_LOG_MOST = 50;
@@ -119,7 +119,7 @@ class CrossWheels : public Domain {
         }
         domain<Bag>().add(player, items);
         if (gold > 0) domain<Roles>().addMoney(player, MONEY_TYPE_GOLD, gold);
-        domain<Roles>().addScore(player, CROSSWHEEL_SCORE, SCORE_A_DRAW * draws);
+        domain<Roles>().addScore(player, ScoreType::CROSSWHEEL, SCORE_A_DRAW * draws);
         reply.set_is_success(true);
         player.send(reply);
         for (Player* other : server().players())

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -175,7 +175,7 @@ class DailyRecharges : public Domain {
         info.set_title("1");
         info.set_desc("活动期间<font color='#18d757'>单笔充值</font>达到指定金额即可领取对应奖励，每档限领一次。");
         info.set_start_time(server().calendar().midnight());
-        info.set_end_time(server().calendar().midnight() + 3 * Calendar::SECONDS_A_DAY - 1);
+        info.set_end_time(Calendar::lastSecondOf(server().calendar().midnight(), 3));
         info.set_show("decoration#0#0");
         for (const auto& gift : SINGLE_PAYS) {
             auto& entry = *info.add_list();

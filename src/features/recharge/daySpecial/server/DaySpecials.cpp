@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "base/Text.h"
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "config/derived/Shops.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"

@@ -1,7 +1,7 @@
 #include <array>
 #include <utility>
 
-#include "config/RoleConstants.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"

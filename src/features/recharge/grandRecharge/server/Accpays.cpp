@@ -2,7 +2,8 @@
 #include <vector>
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ActivityDays.h"
+#include "config/codes/ClaimStatus.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -20,7 +21,6 @@ struct Tier {
 };
 
 constexpr int DAYS = 4;
-constexpr int64_t ALL_DAYS = 0;
 constexpr int64_t ACCPAYS_EVENT_DAYS = 7;
 
 /// The tiers of the local server: 6, 30 and 98 yuan a day.
@@ -64,7 +64,7 @@ class Accpays : public Domain {
 
     int64_t statusOf(Player& player, const Tier& tier, int64_t day) {
         if (claimed(player, tier.accpay, day) > 0) return CLAIM_CLAIMED;
-        const int64_t needed = day == ALL_DAYS ? DAYS : day;
+        const int64_t needed = day == ACCPAY_ALL_DAYS ? DAYS : day;
         return days(player, tier.accpay) >= needed ? CLAIM_CLAIMABLE : CLAIM_UNMET;
     }
 
@@ -72,7 +72,7 @@ class Accpays : public Domain {
         moxproto::m_accpay_info_toc reply;
         const int64_t start = server().calendar().midnight();
         reply.set_start_time(start);
-        reply.set_end_time(start + ACCPAYS_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1);
+        reply.set_end_time(Calendar::lastSecondOf(start, ACCPAYS_EVENT_DAYS));
         reply.set_pay_gold(player.daily(Payments::RECHARGED_GOLD));
         reply.set_desc("活动期间每日充值达到档位即计一天，累计四天可领取额外大奖。");
         for (const Tier& tier : tiers()) {
@@ -85,8 +85,8 @@ class Accpays : public Domain {
                 addRewardItems(*row.mutable_rewards(), tier.daily);
             }
             auto& all = *entry.add_day_list();
-            all.set_day(ALL_DAYS);
-            all.set_status(static_cast<int32_t>(statusOf(player, tier, ALL_DAYS)));
+            all.set_day(ACCPAY_ALL_DAYS);
+            all.set_status(static_cast<int32_t>(statusOf(player, tier, ACCPAY_ALL_DAYS)));
             addRewardItems(*all.mutable_rewards(), tier.allDays);
         }
         player.send(reply);
@@ -98,7 +98,7 @@ class Accpays : public Domain {
         if (tier == tiers().end() || request.day() < 0 || request.day() > DAYS)
             return refuse<Reply>(player, ERR_ACTIVITY_NOT_OPEN);
         if (const int code = domain<Bag>().giveOnce(player, claimed(player, tier->accpay, request.day()),
-                                                    request.day() == ALL_DAYS ? tier->allDays : tier->daily,
+                                                    request.day() == ACCPAY_ALL_DAYS ? tier->allDays : tier->daily,
                                                     statusOf(player, *tier, request.day()) == CLAIM_CLAIMABLE))
             return refuse<Reply>(player, code);
         Reply reply;

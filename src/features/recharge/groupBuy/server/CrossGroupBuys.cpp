@@ -78,7 +78,7 @@ class CrossGroupBuys : public Domain {
         const auto& calendar = server().calendar();
         return calendar.midnight() - (calendar.weekday() - 1) * Calendar::SECONDS_A_DAY;
     }
-    int64_t end() const { return start() + CROSS_GROUP_BUYS_EVENT_DAYS * Calendar::SECONDS_A_DAY - 1; }
+    int64_t end() const { return Calendar::lastSecondOf(start(), CROSS_GROUP_BUYS_EVENT_DAYS); }
 
     void sendActivities(Player& player, const moxproto::m_cross_tuangou_activity_info_tos&) {
         moxproto::m_cross_tuangou_activity_info_toc reply;

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"

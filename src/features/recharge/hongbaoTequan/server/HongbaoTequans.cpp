@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Payments.h"

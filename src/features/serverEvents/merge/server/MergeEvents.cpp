@@ -3,9 +3,9 @@
 #include <array>
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
-#include "config/MergeActKinds.h"
-#include "config/RoleConstants.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/MergeActKinds.h"
+#include "config/codes/RoleConstants.h"
 #include "config/derived/Recharge.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Server.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <array>
 
-#include "config/OpenRecycleKinds.h"
-#include "config/RoleConstants.h"
+#include "config/codes/OpenRecycleKinds.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/core/Scripts.h"
 #include "devserver/core/Server.h"

@@ -2,10 +2,10 @@
 #include <set>
 
 #include "base/Text.h"
-#include "config/ClaimStatus.h"
 #include "config/MapGrid.h"
-#include "config/OpenServerActKinds.h"
-#include "config/RoleConstants.h"
+#include "config/codes/ClaimStatus.h"
+#include "config/codes/OpenServerActKinds.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/Server.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -130,7 +130,7 @@ class OpenServerActs : public Domain {
             last = std::max(last, row.endDay());
         }
         info.set_start_time(opening + (std::min<int64_t>(first, serverDay()) - 1) * Calendar::SECONDS_A_DAY);
-        info.set_end_time(opening + std::max<int64_t>(last, 1) * Calendar::SECONDS_A_DAY - 1);
+        info.set_end_time(Calendar::lastSecondOf(opening, std::max<int64_t>(last, 1)));
         if (type == RECHARGE) info.set_total_gold(recharged(player));
         return info;
     }

@@ -1,5 +1,5 @@
-#include "config/LevelGiftCodes.h"
-#include "config/RoleConstants.h"
+#include "config/codes/LevelGiftCodes.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Roles.h"

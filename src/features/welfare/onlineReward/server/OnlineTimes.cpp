@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <map>
 
-#include "config/ClaimStatus.h"
+#include "config/codes/ClaimStatus.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "proto/online.pb.h"

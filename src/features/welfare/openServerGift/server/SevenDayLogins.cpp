@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "config/ClaimStatus.h"
+#include "config/codes/ActivityDays.h"
+#include "config/codes/ClaimStatus.h"
 #include "config/derived/Activities.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
@@ -11,7 +12,7 @@ namespace devserver {
 namespace {
 
 constexpr int SEVEN_DAY_WELFARE_TYPE = 3;
-constexpr int64_t SEVEN_LOGIN_DAYS = 7, SEVEN_DAY_REWARD_CELLS = 6;
+constexpr int64_t SEVEN_DAY_REWARD_CELLS = 6;
 /// The king-city owner's event, told in the same reply, ends ten days from today.
 constexpr int64_t KING_CITY_EVENT_DAYS = 10;
 constexpr const char* SEVEN_DAY_LOGIN_DAYS = "sevenDay.days";
@@ -47,7 +48,7 @@ class SevenDayLogins : public Domain {
         if (counted) return;
         counted = 1;
         int64_t& days = player.counters[SEVEN_DAY_LOGIN_DAYS];
-        days = std::min(days + 1, SEVEN_LOGIN_DAYS);
+        days = std::min<int64_t>(days + 1, SEVEN_LOGIN_DAYS);
     }
 
     static int status(Player& player, int64_t day) {
