@@ -150,15 +150,25 @@ void TexturePage::growToHold(int bottom) {
     ++Pages::getInstance().growths;
 }
 
-/// In the smallest place that a texture has left and that wastes at most a quarter of its height, else as low on the
-/// skyline as it goes.
+/// In the smallest place that a texture has left and that wastes at most a quarter of its height, else in the top of
+/// the lowest one that holds it (rows of frames freed together join into one room of several rows), else as low on
+/// the skyline as it goes.
 std::optional<Vec2> TexturePage::place(Space& space, int width, int height) const {
-    const auto fits = [&](const PixelRect& room) {
-        return width <= room.width && height <= room.height && height * 4 >= room.height * 3;
-    };
-    const auto freed = std::ranges::min_element(
+    const auto holds = [&](const PixelRect& room) { return width <= room.width && height <= room.height; };
+    const auto fits = [&](const PixelRect& room) { return holds(room) && height * 4 >= room.height * 3; };
+    auto freed = std::ranges::min_element(
         space.freed, {}, [&](const PixelRect& room) { return fits(room) ? room.width * room.height : INT_MAX; });
-    if (freed == space.freed.end() || !fits(*freed)) return placeOnSkyline(space.skyline, width, height);
+    if (freed == space.freed.end() || !fits(*freed)) {
+        freed = std::ranges::min_element(space.freed, {}, [&](const PixelRect& room) {
+            return holds(room) ? std::pair(room.height, room.width) : std::pair(INT_MAX, INT_MAX);
+        });
+        if (freed == space.freed.end() || !holds(*freed)) return placeOnSkyline(space.skyline, width, height);
+        // The rows under its own stay one room, for the frames of the same size that follow.
+        const PixelRect room = *freed;
+        *freed = {room.x, room.y + height, room.width, room.height - height};
+        if (room.width > width) space.freed.push_back({room.x + width, room.y, room.width - width, height});
+        return Vec2(room.x, room.y);
+    }
     const PixelRect room = *freed;
     *freed = {room.x + width, room.y, room.width - width, room.height};
     if (freed->width == 0) space.freed.erase(freed);

@@ -767,6 +767,30 @@ TEST_F(EngineDrawingTest, RoomsFreedSideBySideOnAPageHoldAFrameAsLargeAsBoth) {
     EXPECT_EQ(corner(onPage(PagePool::Figures, 202, 100)), Vec2(1, 1)) << "in the two rooms joined, under the cover";
 }
 
+TEST_F(EngineDrawingTest, AGridOfFramesFreedUnderACoverGoesBackWhereItWasOnItsNextOpening) {
+    // The frames of a sheet fill rows of the page's whole width; rows of one width join into a room of several.
+    std::vector<PixelRect> frames;
+    for (int frame = 0; frame < 170; ++frame) frames.push_back({(frame % 13) * 89, (frame / 13) * 75, 89, 75});
+    const auto sheet = [&] {
+        auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 1157, 1052);
+        texture->allowSharing(PagePool::Figures, frames);
+        EXPECT_NE(texture->getPage(), nullptr);
+        return texture;
+    };
+    auto glow = sheet();
+    const auto cover = onPage(PagePool::Figures, 4094, 50);
+    TexturePage& page = *cover->getPage();
+    const float height = page.getSize().height;
+    const uint64_t changes = TexturePage::getGrowthCount();
+    for (int opening = 0; opening < 3; ++opening) {
+        glow.reset();
+        glow = sheet();
+        ASSERT_EQ(glow->getPage(), &page);
+        EXPECT_EQ(page.getSize().height, height) << "opening " << opening;
+    }
+    EXPECT_EQ(TexturePage::getGrowthCount(), changes) << "nothing drawn from the page moved";
+}
+
 TEST_F(EngineDrawingTest, APageKeepsTheRowsThatAClosingFreesAndGivesThemBackAfterAQuietWhile) {
     const auto keeper = onPage(PagePool::Pictures, 10, 10);
     auto tall = onPage(PagePool::Pictures, 1000, 400);
