@@ -1,31 +1,21 @@
 #include "base/Inbox.h"
 
-#include <mutex>
-#include <vector>
-
 #include "base/Failure.h"
+#include "base/HandOver.h"
 
+/// Without a lock: the frame loop that drains it never waits for a worker kept off its core while it posts.
 struct Inbox::Queue {
-    std::mutex mutex;
-    std::vector<std::function<void()>> waiting;
-    bool closed = false;
-
-    std::vector<std::function<void()>> take(bool close) {
-        const std::lock_guard lock(mutex);
-        closed = close;
-        return std::exchange(waiting, {});
-    }
+    HandOver<std::function<void()>> waiting;
 };
 
 void Inbox::Sender::post(std::function<void()> work) const {
-    const std::lock_guard lock(queue_->mutex);
-    if (!queue_->closed) queue_->waiting.push_back(std::move(work));
+    queue_->waiting.give(std::move(work));
 }
 
 Inbox::Inbox() : queue_(std::make_shared<Queue>()) {}
 
 Inbox::~Inbox() {
-    queue_->take(true);
+    queue_->waiting.close();
 }
 
 Inbox::Sender Inbox::sender() {
@@ -35,5 +25,5 @@ Inbox::Sender Inbox::sender() {
 }
 
 void Inbox::drain() {
-    for (const auto& work : getInstance().queue_->take(false)) guarded("posted work", work);
+    for (const auto& work : getInstance().queue_->waiting.take()) guarded("posted work", work);
 }

@@ -11,6 +11,7 @@
 #include "engine/Texture.h"
 #include "engine/TexturePage.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/files/BackgroundDecoder.h"
 #include "engine/render/Renderer.h"
 #include "platform/FreeRoom.h"
 #include "platform/window/Window.h"
@@ -121,7 +122,8 @@ void Stage::run() {
         // A frame with time to spare once the idle work is done.
         if (!IdleWork::getInstance().useSpareTime(spareUntil) && Time::now() < spareUntil) {
             TexturePage::giveBackRowsSpareSince(Time::now() - SPARE_ROWS_QUIET);
-            freeRoom.quietAt(Time::now());
+            const auto* decoder = BackgroundDecoder::existing();
+            if (decoder == nullptr || decoder->idle()) freeRoom.quietAt(Time::now());
         }
         std::this_thread::sleep_until(start + SHORTEST_FRAME);
         previous = start;

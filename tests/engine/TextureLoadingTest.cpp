@@ -6,6 +6,7 @@
 #include <sstream>
 #include <thread>
 
+#include <sched.h>
 #include <unistd.h>
 
 #include "base/BehindTheFrame.h"
@@ -906,20 +907,41 @@ TEST_F(EngineDrawingTest, TheCachesMeasureCountsTheGlyphsPages) {
 
 namespace {
 
-/// The priorities of the process's threads but the calling one, from the system's account of each.
-std::vector<int> prioritiesOfTheOtherThreads() {
-    std::vector<int> priorities;
+/// The process's threads but the calling one, each with its priority from the system's account of it.
+std::vector<std::pair<pid_t, int>> theOtherThreads() {
+    std::vector<std::pair<pid_t, int>> threads;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         if (task.path().filename() == std::to_string(::gettid())) continue;
         std::ifstream stat(task.path() / "stat");
         std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        if (line.find(')') == std::string::npos) continue;  // ended meanwhile
         // After the name in parentheses: the state, then fifteen fields, then the niceness.
         std::istringstream fields(line.substr(line.rfind(')') + 2));
         std::string field;
         for (int i = 0; i < 17; ++i) fields >> field;
-        if (!field.empty()) priorities.push_back(std::stoi(field));
+        if (!field.empty()) threads.emplace_back(std::stoi(task.path().filename().string()), std::stoi(field));
     }
+    return threads;
+}
+
+std::vector<int> prioritiesOfTheOtherThreads() {
+    std::vector<int> priorities;
+    for (const auto& [thread, priority] : theOtherThreads()) priorities.push_back(priority);
     return priorities;
+}
+
+cpu_set_t coresOf(pid_t thread) {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    ::sched_getaffinity(thread, sizeof cores, &cores);
+    return cores;
+}
+
+void pin(pid_t thread, int core) {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    CPU_SET(core, &cores);
+    ::sched_setaffinity(thread, sizeof cores, &cores);
 }
 
 }  // namespace
@@ -950,4 +972,61 @@ TEST_F(EngineDrawingTest, TheDecodingThreadsGiveTheirCoresToTheFrameAndTheFrameK
     }).join();
     EXPECT_EQ(lowered, 19);
     EXPECT_EQ(behindTheFrame::priorityOfThisThread(), frameBefore);
+}
+
+// A thread of the lowest priority that holds a lock when it is put off its core gets it back only after every thread
+// of the ordinary priority beside it has had its turn: a frame that took the same lock would wait as long.
+TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
+    const cpu_set_t allowed = coresOf(0);
+    std::vector<int> cores;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &allowed)) cores.push_back(core);
+    }
+    if (cores.size() < 2) GTEST_SKIP() << "needs two cores";
+    Image picture(4, 4);
+    picture.savePng(scratchFolder() / "small.png");
+    const std::string file = (scratchFolder() / "small.png").string();
+    BackgroundDecoder::getInstance();
+
+    // On one core: a thread of the ordinary priority that never sleeps, the decoding threads, and a thread of their
+    // priority that posts to the inbox all the time.
+    std::atomic<bool> done{false};
+    std::jthread hog([&done, core = cores[1]] {
+        pin(::gettid(), core);
+        while (!done) {
+        }
+    });
+    std::jthread poster([&done, core = cores[1], sender = Inbox::sender()] {
+        pin(::gettid(), core);
+        behindTheFrame::lowerThisThread();
+        while (!done) sender.post([] {});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (const auto& [thread, priority] : theOtherThreads()) {
+        if (priority == 19) pin(thread, cores[1]);
+    }
+
+    // The frames, on the other core: each asks for a picture, hurries it, and takes what came in.
+    double longest = 0;
+    int frames = 0;
+    std::thread([&] {
+        pin(::gettid(), cores[0]);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
+        while (std::chrono::steady_clock::now() < end) {
+            const auto start = std::chrono::steady_clock::now();
+            auto& decoder = BackgroundDecoder::getInstance();
+            decoder.hurry(decoder.decode(file, {}, [](DecodedPicture, const std::string&) {}));
+            Inbox::drain();
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            ++frames;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }).join();
+    done = true;
+    for (const auto& [thread, priority] : theOtherThreads()) {
+        if (priority == 19) ::sched_setaffinity(thread, sizeof allowed, &allowed);
+    }
+    EXPECT_GT(frames, 100);
+    EXPECT_LT(longest, 20.0) << "the longest frame, ms";
 }

@@ -26,14 +26,21 @@ BackgroundDecoder::~BackgroundDecoder() {
 
 void BackgroundDecoder::startThreads() {
     for (size_t i = 0; i < THREADS; ++i) {
-        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+        threads_.emplace_back([this] { work(); });
     }
 }
 
-/// A thread asked to stop still takes what is queued.
+/// A thread asked to stop still takes what is queued. Only a fork and the end wait for the threads.
 void BackgroundDecoder::stopThreads() {
-    for (auto& thread : threads_) thread.request_stop();
+    stopping_ = true;
+    ready_.release(static_cast<std::ptrdiff_t>(threads_.size()));
     threads_.clear();
+    stopping_ = false;
+}
+
+void BackgroundDecoder::give(JobPtr job, bool urgent) {
+    given_.give({std::move(job), urgent});
+    ready_.release();
 }
 
 BackgroundDecoder::JobPtr BackgroundDecoder::decode(std::string file, Request request,
@@ -44,30 +51,40 @@ BackgroundDecoder::JobPtr BackgroundDecoder::decode(std::string file, Request re
     job->plain = request.plain;
     job->grey = request.grey;
     job->done = std::move(done);
-    const std::lock_guard lock(mutex_);
-    (request.urgent ? urgent_ : ahead_).push_back(job);
-    wake_.notify_one();
+    job->hurried = request.urgent;
+    ++inFlight_;
+    give(job, request.urgent);
     return job;
 }
 
+/// Queued once more among those waited for; the thread that reaches it second skips it.
 void BackgroundDecoder::hurry(const JobPtr& job) {
-    const std::lock_guard lock(mutex_);
-    const auto waiting = std::ranges::find(ahead_, job);
-    if (waiting == ahead_.end()) return;
-    ahead_.erase(waiting);
-    urgent_.push_back(job);
+    if (job->taken || job->hurried.exchange(true)) return;
+    give(job, true);
 }
 
-void BackgroundDecoder::work(const std::stop_token& stop) {
+void BackgroundDecoder::work() {
     behindTheFrame::lowerThisThread();
-    std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !urgent_.empty() || !ahead_.empty(); })) {
-        auto& queue = urgent_.empty() ? ahead_ : urgent_;
-        JobPtr job = std::move(queue.front());
-        queue.pop_front();
-        if (job->cancelled) continue;
+    for (;;) {
+        ready_.acquire();
+        JobPtr job;
+        {
+            const std::lock_guard lock(queues_);
+            for (Given& given : given_.take()) (given.urgent ? urgent_ : ahead_).push_back(std::move(given.job));
+            auto& queue = urgent_.empty() ? ahead_ : urgent_;
+            if (queue.empty()) {
+                if (stopping_) break;
+                continue;
+            }
+            job = std::move(queue.front());
+            queue.pop_front();
+        }
+        if (job->taken.exchange(true)) continue;
+        if (job->cancelled) {
+            --inFlight_;
+            continue;
+        }
         const bool plain = job->plain, grey = job->grey;
-        lock.unlock();
         // Held by a pointer, since what goes to the frame loop is copied.
         auto decoded = std::make_shared<DecodedPicture>();
         std::string error;
@@ -90,7 +107,7 @@ void BackgroundDecoder::work(const std::stop_token& stop) {
         inbox_.post([job = std::move(job), decoded, error]() mutable {
             if (!job->cancelled && job->done) job->done(std::move(*decoded), error);
         });
-        lock.lock();
+        --inFlight_;
     }
     endDecodingThread();
 }

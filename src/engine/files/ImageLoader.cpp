@@ -7,28 +7,41 @@
 ImageLoader::ImageLoader() {
     start();
     const auto restart = [this] { start(); };
-    forking::watch(forks_, {.prepare = [this] { worker_ = {}; }, .parent = restart, .child = restart});
+    forking::watch(forks_, {.prepare = [this] { stop(); }, .parent = restart, .child = restart});
 }
 
 void ImageLoader::start() {
-    worker_ = std::jthread(
-        [this, inbox = Inbox::sender(), token = life()](const std::stop_token& stop) { work(stop, inbox, token); });
+    worker_ = std::jthread([this, inbox = Inbox::sender(), token = life()] { work(inbox, token); });
+}
+
+ImageLoader::~ImageLoader() {
+    stop();
+}
+
+void ImageLoader::stop() {
+    if (!worker_.joinable()) return;
+    stopping_ = true;
+    ready_.release();
+    worker_ = {};
+    stopping_ = false;
 }
 
 void ImageLoader::load(std::string file, std::function<void(Image)> done) {
     callbacks_.push_back(std::move(done));
-    const std::lock_guard lock(mutex_);
-    files_.push_back(std::move(file));
-    wake_.notify_one();
+    given_.give(std::move(file));
+    ready_.release();
 }
 
-void ImageLoader::work(const std::stop_token& stop, const Inbox::Sender& inbox, const LifeToken& life) {
+/// Each release taken stands for a file or for the stop: the count stays that of the files not yet read.
+void ImageLoader::work(const Inbox::Sender& inbox, const LifeToken& life) {
     behindTheFrame::lowerThisThread();
-    std::unique_lock lock(mutex_);
-    while (wake_.wait(lock, stop, [this] { return !files_.empty(); }) && !stop.stop_requested()) {
+    for (;;) {
+        ready_.acquire();
+        if (stopping_) break;
+        for (std::string& given : given_.take()) files_.push_back(std::move(given));
+        if (files_.empty()) continue;
         const std::string file = std::move(files_.front());
         files_.pop_front();
-        lock.unlock();
         Image image;
         std::string error;
         try {
@@ -39,7 +52,6 @@ void ImageLoader::work(const std::stop_token& stop, const Inbox::Sender& inbox, 
         inbox.post([this, life, image = std::move(image), error]() mutable {
             if (life.alive()) finish(std::move(image), error);
         });
-        lock.lock();
     }
     endDecodingThread();
 }

@@ -1,34 +1,40 @@
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <deque>
 #include <functional>
-#include <mutex>
+#include <semaphore>
 #include <string>
 #include <thread>
 
+#include "base/HandOver.h"
 #include "base/Inbox.h"
 #include "base/Lifetime.h"
 #include "platform/window/Image.h"
 
 /// Decodes pictures on a thread of its own, in order, and hands them to the frame loop. Across a fork the thread stops
-/// after its picture, and the parent and the child each go on with the rest on a thread of their own.
+/// after its picture, and the parent and the child each go on with the rest on a thread of their own. The frame loop
+/// hands the files over without a lock and wakes the thread through a semaphore, so it never waits for the thread.
 class ImageLoader : private Owner {
 public:
     ImageLoader();
+    ~ImageLoader();
 
     /// A damaged file is reported and gives an empty image.
     void load(std::string file, std::function<void(Image)> done);
 
 private:
     void start();
-    void work(const std::stop_token& stop, const Inbox::Sender& inbox, const LifeToken& life);
+    void stop();
+    void work(const Inbox::Sender& inbox, const LifeToken& life);
     void finish(Image image, const std::string& error);
 
     std::deque<std::function<void(Image)>> callbacks_;  // never seen by the worker
-    std::mutex mutex_;
-    std::condition_variable_any wake_;
-    std::deque<std::string> files_;
+    HandOver<std::string> given_;
+    /// One release for each file given, and one to stop the thread.
+    std::counting_semaphore<> ready_{0};
+    std::atomic<bool> stopping_{false};
+    std::deque<std::string> files_;  // seen by the thread only, and kept across a fork
     std::jthread worker_;
     Owner forks_;
 };
