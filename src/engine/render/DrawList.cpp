@@ -619,28 +619,37 @@ std::optional<std::vector<PixelRect>> DrawList::Layout::changedRegions(const Lay
     }
     PixelRect bounds = regions.front();
     for (const PixelRect& region : regions) bounds = united(bounds, region);
+    // Every pixel that a quad of this reach may set, and one more round it.
+    const auto pixelsOf = [](const Reach& reach) {
+        const int left = static_cast<int>(std::floor(reach.left)) - 1;
+        const int top = static_cast<int>(std::floor(reach.top)) - 1;
+        return PixelRect{left, top, static_cast<int>(std::floor(reach.right)) + 2 - left,
+                         static_cast<int>(std::floor(reach.bottom)) + 2 - top};
+    };
+    // The regions that both a column and a row under these pixels name.
+    const auto candidatesOf = [&](const PixelRect& pixels) {
+        uint32_t columns = 0, rows = 0;
+        const auto [first, last] = squaresOf(pixels.x, pixels.width, markColumns_);
+        for (int column = first; column <= last; ++column) columns |= inColumn[column];
+        const auto [above, below] = squaresOf(pixels.y, pixels.height, markRows);
+        for (int row = above; row <= below && (rows & columns) != columns; ++row) rows |= inRow[row];
+        return columns & rows;
+    };
     // For each region, the quads of a list that cross it, in the order in which they are drawn.
     const auto crossing = [&](const Layout& list) {
         std::vector<std::vector<Crossing>> found(regions.size());
         for (const auto& [material, quads, digests, reached] : std::span(list.batches_).first(list.used_)) {
-            if (!reaches(reached, bounds)) continue;
+            // A batch's bounds hold its quads' pixels, so the regions that its squares name hold all that its quads'
+            // name: a batch whose squares name none, though its bounds cross the regions' joined bounds, is passed.
+            if (quads.empty() || !reaches(reached, bounds) || !candidatesOf(pixelsOf(reached))) continue;
             for (size_t at = 0; at < quads.size(); ++at) {
                 const Quad& quad = quads[at];
                 if (!crosses(quad, bounds)) continue;
                 const auto reach = reachOf(quad, material.clip);
                 if (!reach) continue;
-                // Every pixel that the quad may set, and one more round it.
-                const int left = static_cast<int>(std::floor(reach->left)) - 1;
-                const int top = static_cast<int>(std::floor(reach->top)) - 1;
-                const PixelRect pixels{left, top, static_cast<int>(std::floor(reach->right)) + 2 - left,
-                                       static_cast<int>(std::floor(reach->bottom)) + 2 - top};
-                uint32_t columns = 0, rows = 0;
-                const auto [first, last] = squaresOf(pixels.x, pixels.width, markColumns_);
-                for (int column = first; column <= last; ++column) columns |= inColumn[column];
-                const auto [above, below] = squaresOf(pixels.y, pixels.height, markRows);
-                for (int row = above; row <= below && (rows & columns) != columns; ++row) rows |= inRow[row];
+                const PixelRect pixels = pixelsOf(*reach);
                 const uint64_t digest = digests[at];
-                for (uint32_t candidates = columns & rows; candidates; candidates &= candidates - 1) {
+                for (uint32_t candidates = candidatesOf(pixels); candidates; candidates &= candidates - 1) {
                     const PixelRect inside = intersection(pixels, regions[std::countr_zero(candidates)]);
                     if (inside.width > 0 && inside.height > 0)
                         found[std::countr_zero(candidates)].push_back({digest, inside});
