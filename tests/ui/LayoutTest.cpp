@@ -170,4 +170,23 @@ TEST(ScreenRoom, FindsTheNearestRoomOrNoneWhenThereIsNone) {
     EXPECT_EQ(ScreenRoom::findRoom(wish, screen, {Rect(0, 30, 100, 35)}, 20), std::nullopt) << "the room is 25 away";
 }
 
+TEST_F(Layouts, AKeptRoomSendsTheLowerRanksAsideForAsLongAsItIsKept) {
+    auto& room = ScreenRoom::getInstance();
+    const Rect spot(100, 100, 100, 100);
+    auto& window = show(ui::newLayer(ui::color::black, spot.size()));
+    room.hold(window, {.wish = [spot] { return spot; }, .rank = RoomRank::Strip});
+    EXPECT_EQ(window.getWorldBox(), spot);
+
+    std::optional<Subscription> kept =
+        room.reserve("lane", {.wish = [spot] { return spot; }, .rank = RoomRank::Notice});
+    EXPECT_EQ(room.roomOf("lane"), spot);
+    EXPECT_TRUE(room.hasRoom(window) && window.isVisible());
+    EXPECT_FALSE(window.getWorldBox().intersects(spot));
+
+    kept.reset();
+    EXPECT_FALSE(room.keeps("lane"));
+    EXPECT_EQ(room.roomOf("lane"), std::nullopt);
+    EXPECT_EQ(window.getWorldBox(), spot);
+}
+
 }  // namespace

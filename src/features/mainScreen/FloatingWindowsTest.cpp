@@ -16,6 +16,7 @@
 #include "support/WorldTest.h"
 #include "tables/npcBaseVo.h"
 #include "ui/controls/UIButton.h"
+#include "ui/notices/BroadcastMessage.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/PanelOpener.h"
 
@@ -39,9 +40,7 @@ class FloatingWindows : public WorldTest {
 protected:
     void SetUp() override {
         enterWorld({.level = 120});
-        m_icon_list_toc everyIcon;
-        for (int64_t id = 1; id <= ActIconConstant::CDKEY; ++id) everyIcon.add_icon_list(id);
-        deliver(everyIcon);
+        switchIcons(ActIconConstant::CDKEY);
         while (domain<devserver::Bag>().add(player(), UNSTACKED_ITEM)) {
         }
         for (const int type : {PUSH_TYPE_MAIL, PUSH_TYPE_EXP_BEAD})
@@ -51,6 +50,17 @@ protected:
     }
 
     static Node& screen() { return *MainUIController::getMainUIView(); }
+    /// The icons whose switches are the first `count`.
+    void switchIcons(int64_t count) {
+        m_icon_list_toc icons;
+        for (int64_t id = 1; id <= count; ++id) icons.add_icon_list(id);
+        deliver(icons);
+    }
+    static void broadcast() {
+        BroadcastMessage::addMsg("全服公告：世界首领已刷新", 30);
+        BroadcastMessageVer::addMsg("恭喜玩家获得神装");
+        advance(0.2);
+    }
     static void showAt(int width) {
         Stage::getInstance().setPixelSize(width, 720);
         advance(0.3);
@@ -99,6 +109,10 @@ protected:
         LayerManager::alertLayer().forEachNode([&](Node& node) {
             if (node.getName() == "toast" && node.isShown()) windows.push_back({"toast", node.getWorldBox()});
         });
+        // A banner's row: the box of what it shows, which clips the words that pass through it.
+        for (const char* name : {"broadcastStrip", "broadcastBox"})
+            if (const Node* banner = LayerManager::windowLayer().getChildByName(name); banner && banner->isShown())
+                for (const Node* row : banner->getChildren()) windows.push_back({name, row->getWorldBox()});
         screen().findByName("pushStrip")->forEachNode([&](Node& node) {
             if (dynamic_cast<UIButton*>(&node) && node.isShown())
                 windows.push_back({node.getName(), node.getWorldBox()});
@@ -110,8 +124,8 @@ protected:
             if (above == part) return true;
         return false;
     }
-    /// No floating window meets another or a part of the screen; the names of those seen. A toast passes over the
-    /// floating windows for the second that it stands, as the newest word on the screen.
+    /// No floating window or banner meets another or a part of the screen; the names of those seen. A toast
+    /// passes over the floating windows for the second that it stands, as the newest word on the screen.
     static std::set<std::string> expectNoOverlap(int width) {
         const auto windows = floatingWindows(), parts = fixedParts();
         std::set<std::string> seen;
@@ -134,15 +148,18 @@ TEST_F(FloatingWindows, NoneCoversAnotherNorAnyButtonNorTheChatBoxAtAnyWidthWith
     for (const int width : WIDTHS) {
         showAt(width);
         offerBlade();
+        broadcast();
         NotifyOnScreen::add("道具已放入背包");
         auto seen = expectNoOverlap(width);
         EXPECT_TRUE(std::ranges::includes(seen, pushes)) << width;
         EXPECT_TRUE(seen.contains("quickUse") && seen.contains("toast")) << width;
+        EXPECT_TRUE(seen.contains("broadcastStrip") && seen.contains("broadcastBox")) << width;
         EXPECT_GT(fixedParts().size(), 50U) << width;
 
         // The gift keeps the middle; the pushes make way for it, and the prompt, for which no room is left beside
-        // it on the narrowest frames, waits unseen until the gift is claimed.
+        // it on the narrowest frames, waits unseen until the gift is claimed. The toasts rise beside them.
         offerGift();
+        NotifyOnScreen::add("等级礼包已送达");
         seen = expectNoOverlap(width);
         EXPECT_TRUE(seen.contains("LevelRewardView") && std::ranges::includes(seen, pushes)) << width;
         const bool promptWaits = !seen.contains("quickUse");
@@ -160,6 +177,22 @@ TEST_F(FloatingWindows, NoneCoversAnotherNorAnyButtonNorTheChatBoxAtAnyWidthWith
         deliver<m_gift_level_toc>("type: 2 sub_type: 2");
         advance(2);
         EXPECT_TRUE(expectNoOverlap(width).contains("quickUse")) << width << ": the talk is over";
+    }
+}
+
+TEST_F(FloatingWindows, StandAsideAtOnceForIconsThatAppear) {
+    for (const int width : WIDTHS) {
+        switchIcons(0);
+        showAt(width);
+        offerBlade();
+        offerGift();
+        // The switches come in one message, and no state, fold or size of the screen changes with them.
+        switchIcons(ActIconConstant::CDKEY);
+        advance(0.05);
+        EXPECT_TRUE(expectNoOverlap(width).contains("LevelRewardView")) << width;
+        deliver<m_gift_level_toc>("type: 2 sub_type: 2");
+        advance(0.3);
+        EXPECT_TRUE(expectNoOverlap(width).contains("quickUse")) << width;
     }
 }
 

@@ -19,6 +19,8 @@
 #include "ui/basics/Atlases.h"
 #include "ui/controls/UIButton.h"
 #include "ui/layout/ScreenRoom.h"
+#include "ui/notices/BroadcastMessage.h"
+#include "ui/notices/NotifyOnScreen.h"
 
 namespace {
 
@@ -31,7 +33,6 @@ constexpr const char* WHOLE_PARTS[] = {"head",     "questTracker", "leftButtons"
                                        "skillBar", "joystick",     "contact"};
 constexpr const char* FLOATING_PARTS[] = {"pushStrip"};
 /// After the longest slide of a part, when a state changes.
-constexpr double SLIDES_END = 0.25;
 
 /// The server's time as the device's zone reads it.
 std::string clockText() {
@@ -68,6 +69,15 @@ void MainUIFrame::build() {
     updateForNotifySafeArea(options_.isSafe);
     updateState(ui_state_);
     keep(ScreenRoom::getInstance().addTaken([this](std::vector<Rect>& rects) { listTaken(rects); }));
+    keepRoomForNotices();
+}
+
+/// What comes and goes on the screen by itself has its room kept, so that the floating windows never stand there.
+void MainUIFrame::keepRoomForNotices() {
+    auto& room = ScreenRoom::getInstance();
+    keep(room.reserve(rooms::BROADCAST_STRIP, {.wish = BroadcastMessage::rowWish, .rank = RoomRank::Offer}));
+    keep(room.reserve(rooms::BROADCAST_BOX, {.wish = BroadcastMessageVer::rowWish, .rank = RoomRank::Offer}));
+    keep(room.reserve(rooms::TOASTS, {.wish = [] { return NotifyOnScreen::laneWish(); }, .rank = RoomRank::Notice}));
 }
 
 void MainUIFrame::listTaken(std::vector<Rect>& rects) {
@@ -89,8 +99,8 @@ void MainUIFrame::listTaken(std::vector<Rect>& rects) {
 }
 
 void MainUIFrame::arrangeFloatingWindows() {
-    ScreenRoom::getInstance().arrange();
-    after(SLIDES_END, [] { ScreenRoom::getInstance().arrange(); });
+    // What slides tells when it stands (`ScreenRoom::moved`); this is for what shows or hides at once.
+    ScreenRoom::getInstance().moved();
 }
 
 /// The parts need the design's width, so a narrower screen shows the whole frame smaller.
@@ -119,7 +129,7 @@ void MainUIFrame::listenToTheWorld() {
     Stage::getInstance().visibleRectChanged.connect(*this, [this] {
         fitScreen();
         onRefitted();
-        ScreenRoom::getInstance().arrange();
+        ScreenRoom::getInstance().moved();
     });
     listen<EventType::MAINUI_ROLEHEAD_CLICKED>(
         [this] { updateState(ui_state_ == MAINUI_STATE_NORMAL ? MAINUI_STATE_MENU : MAINUI_STATE_NORMAL); });
@@ -216,6 +226,7 @@ void MainUIFrame::setMisViewVisible(bool shown) {
     missionView_->setVisible(shown);
     missionView_->stopActionByTag(SLIDE_TAG);
     missionView_->setPosition(shown ? homeOf("questTracker") : trackerOutPosition());
+    ScreenRoom::getInstance().moved();
 }
 
 void MainUIFrame::showMissionFlyShape(bool shown) {

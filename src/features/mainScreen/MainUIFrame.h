@@ -49,8 +49,10 @@ public:
 
     /// What the floating windows keep clear of: the boxes of the parts and every button shown, in world space.
     void listTaken(std::vector<Rect>& rects);
-    /// The floating windows ask for room again, now and once the parts have slid to their places.
+    /// The floating windows ask for room again now, for what shows or hides at once; a part that slides tells the
+    /// room when it stands.
     void arrangeFloatingWindows();
+    void keepRoomForNotices();
 
 protected:
     /// Of the action that moves a part, so that its own actions go on.

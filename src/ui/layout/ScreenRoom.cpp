@@ -8,6 +8,7 @@
 struct ScreenRoom::Holder {
     int id;
     Handle<Node> window;
+    std::string name;  ///< of a kept room, which has no window
     Hold hold;
     std::optional<Rect> placed;
 };
@@ -44,6 +45,33 @@ void ScreenRoom::hold(Node& window, Hold hold) {
     arrange();
 }
 
+Subscription ScreenRoom::reserve(std::string name, Hold hold) {
+    const int id = nextId_++;
+    holders_.push_back(std::make_shared<Holder>(Holder{.id = id, .name = std::move(name), .hold = std::move(hold)}));
+    arrange();
+    return Subscription([this, id, token = life()] {
+        if (!token.alive()) return;
+        std::erase_if(holders_, [id](const auto& holder) { return holder->id == id; });
+        arrange();
+    });
+}
+
+std::optional<Rect> ScreenRoom::roomOf(std::string_view name) const {
+    const auto* holder = keptRoom(name);
+    return holder ? holder->placed : std::nullopt;
+}
+
+bool ScreenRoom::keeps(std::string_view name) const {
+    return keptRoom(name) != nullptr;
+}
+
+const ScreenRoom::Holder* ScreenRoom::keptRoom(std::string_view name) const {
+    const auto found = std::find_if(holders_.begin(), holders_.end(), [name](const auto& holder) {
+        return !holder->name.empty() && holder->name == name;
+    });
+    return found == holders_.end() ? nullptr : found->get();
+}
+
 void ScreenRoom::arrange() {
     // Placing a window may remove another (a callback told there is no room), which arranges again.
     if (std::exchange(arranging_, true)) return;
@@ -64,11 +92,15 @@ void ScreenRoom::arrange() {
 
 void ScreenRoom::place(Holder& holder, std::vector<Rect>& obstacles, std::vector<Rect>& placedOfRank) {
     Node* window = holder.window.get();
-    if (!window || !window->getParent()) return;
+    if (holder.name.empty() && (!window || !window->getParent())) return;
     const Rect wish = holder.hold.wish();
     std::vector<Rect> around = obstacles;
     if (!holder.hold.stacks) around.insert(around.end(), placedOfRank.begin(), placedOfRank.end());
     holder.placed = findRoom(wish, VisibleRect::getVisibleRect(), around, holder.hold.reach);
+    if (!window) {
+        if (holder.placed) placedOfRank.push_back(*holder.placed);
+        return;
+    }
     if (holder.placed) {
         const Rect now = window->getWorldBox();
         const Node& parent = *window->getParent();

@@ -4,6 +4,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Geometry.h"
@@ -16,10 +18,18 @@ class Node;
 enum class RoomRank {
     Caption = 0,  ///< a line of words about what the role does (fighting by itself); it moves for anything
     Strip = 1,    ///< a row of icons that may stand anywhere clear (the pushes)
-    Prompt = 2,   ///< a small box that offers something and waits for a tap (a quick use)
-    Offer = 3,    ///< a window that holds its place until it is answered (the level gift)
-    Dialog = 4,   ///< what the player talks through now (a quest's or an NPC's dialog); the others make way
+    Notice = 2,   ///< where short notices rise for a second (the toasts' lane); what waits for a tap stands first
+    Prompt = 3,   ///< a small box that offers something and waits for a tap (a quick use)
+    Offer = 4,    ///< a window that holds its place until it is answered (the level gift); the banners' rows
+    Dialog = 5,   ///< what the player talks through now (a quest's or an NPC's dialog); the others make way
 };
+
+/// The rooms that a screen keeps for what comes and goes on it by itself, asked for by name.
+namespace rooms {
+inline constexpr char TOASTS[] = "toasts";
+inline constexpr char BROADCAST_STRIP[] = "broadcastStrip";
+inline constexpr char BROADCAST_BOX[] = "broadcastBox";
+}  // namespace rooms
 
 /// The room of the screen that floating windows ask for, in place of fixed spots. A screen lists the rectangles that
 /// stand still on it (the main screen its icons, its chat box and its boxes); a floating window holds room for as long
@@ -47,8 +57,19 @@ public:
     /// Places the window now and at every arrangement for as long as it lives. The others are arranged again as it
     /// comes and goes.
     void hold(Node& window, Hold hold);
-    /// Places every held window again, the higher ranks first: a screen calls it whenever its rectangles move.
+    /// Keeps room, placed as a window of its rank is, for what stands there only now and then (a toast, a banner),
+    /// for as long as the subscription lasts. What comes there asks `roomOf` where to stand.
+    Subscription reserve(std::string name, Hold hold);
+    /// Where the room of that name stands at the last arrangement; none if it is not kept or has no place.
+    std::optional<Rect> roomOf(std::string_view name) const;
+    /// Whether a room of that name is kept, with a place or without.
+    bool keeps(std::string_view name) const;
+
+    /// Places every held window again, the higher ranks first.
     void arrange();
+    /// The one signal that the screen's rectangles changed: its parts send it whenever what they keep clear comes,
+    /// goes, grows or ends a slide, and the held windows are arranged again.
+    void moved() { arrange(); }
 
     /// The rectangles that the screen keeps clear, without the floating windows.
     std::vector<Rect> keptClear() const;
@@ -67,6 +88,7 @@ public:
 private:
     struct Holder;
     void place(Holder& holder, std::vector<Rect>& obstacles, std::vector<Rect>& placedOfRank);
+    const Holder* keptRoom(std::string_view name) const;
 
     std::vector<std::pair<int, Taken>> takens_;
     std::vector<std::shared_ptr<Holder>> holders_;

@@ -12,6 +12,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "runtime/time/TimerManager.h"
 #include "ui/basics/Nodes.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/text/HtmlLabel.h"
 
 namespace {
@@ -21,6 +22,20 @@ constexpr float SPEED = 100;
 constexpr float STRIP_BELOW_TOP = 248, BOX_BELOW_TOP = 286;
 constexpr double TICK_SECONDS = 0.03;
 constexpr const char* BACKGROUND = "#common/lababg.png";
+/// Of the rows the screen keeps for them: each holds a line of words, which the box frames more deeply.
+constexpr float ROW_HEIGHT = 40, BOX_ROW_HEIGHT = 48, STRIP_MARGIN = 24;
+
+float stripWidth() {
+    return VisibleRect::width() / 3;
+}
+
+/// A banner's row, in world space, with its bottom edge that far below the top of the window layer.
+Rect rowBelowTop(float belowTop, float height) {
+    const Node& layer = LayerManager::windowLayer();
+    const Vec2 bottom = layer.convertToWorldSpace({layer.getCenter().x, layer.getHeight() - belowTop});
+    const float width = stripWidth() + STRIP_MARGIN;
+    return {bottom.x - width / 2, bottom.y, width, height};
+}
 
 struct BroadcastEntry {
     Markup msg;
@@ -31,7 +46,10 @@ struct BroadcastEntry {
 /// A queue of messages, and the ticker that starts each when the one before has had its time.
 class Banner : public Owner {
 public:
-    Banner(const char* name, float belowTop) : name_(name), belowTop_(belowTop) {}
+    Banner(const char* name, float belowTop, float rowHeight)
+        : name_(name), belowTop_(belowTop), rowHeight_(rowHeight) {}
+
+    Rect rowWish() const { return rowBelowTop(belowTop_, rowHeight_); }
 
     void notifyOn() {
         on_ = true;
@@ -54,6 +72,7 @@ private:
     }
 
     void tick(double passed) {
+        if (root_) place(*root_);
         wait_ -= passed;
         if (wait_ > 0) return;
         if (!hasMore()) {
@@ -68,15 +87,25 @@ private:
     }
 
     Node& root() {
-        Node& layer = LayerManager::windowLayer();
-        if (!root_) root_ = layer.add();
+        if (!root_) root_ = LayerManager::windowLayer().add();
         root_->setName(name_);
-        root_->setPosition(layer.getCenter().x, layer.getHeight() - belowTop_);
+        place(*root_);
         return *root_;
+    }
+
+    /// In the row that the screen keeps for the banner, where it keeps one; out of sight while that has no place.
+    void place(Node& root) const {
+        const Node& layer = LayerManager::windowLayer();
+        const auto& room = ScreenRoom::getInstance();
+        const auto row = room.roomOf(name_);
+        root.setVisible(row || !room.keeps(name_));
+        root.setPosition(row ? layer.convertToNodeSpace({row->center().x, row->y})
+                             : Vec2(layer.getCenter().x, layer.getHeight() - belowTop_));
     }
 
     const char* name_;
     float belowTop_;
+    float rowHeight_;
     std::deque<BroadcastEntry> queue_;
     Handle<Node> root_;
     Timer ticker_;
@@ -86,10 +115,10 @@ private:
 
 class ScrollingBanner : public Banner, public Singleton<ScrollingBanner> {
 public:
-    ScrollingBanner() : Banner("broadcastStrip", STRIP_BELOW_TOP) {}
+    ScrollingBanner() : Banner(rooms::BROADCAST_STRIP, STRIP_BELOW_TOP, ROW_HEIGHT) {}
 
 private:
-    static constexpr float HEIGHT = 40, MARGIN = 24, GAP = 100, OVERLAP_SECONDS = 0.1f;
+    static constexpr float HEIGHT = ROW_HEIGHT, MARGIN = STRIP_MARGIN, GAP = 100, OVERLAP_SECONDS = 0.1f;
 
     float start(Node& root, const BroadcastEntry& entry) override {
         if (!lane_) buildStrip(root);
@@ -106,7 +135,7 @@ private:
     }
 
     void buildStrip(Node& root) {
-        width_ = VisibleRect::width() / 3;
+        width_ = stripWidth();
         auto& strip = ui::addChild(root, ui::new9Spr(BACKGROUND, {width_ + MARGIN, HEIGHT}), {0, 0}, anchor::BOTTOM);
         lane_ = ui::addChild(strip, ClippingNode::create({width_ - MARGIN, HEIGHT}), {20, 0}, anchor::BOTTOM_LEFT);
     }
@@ -117,7 +146,7 @@ private:
 
 class RisingBanner : public Banner, public Singleton<RisingBanner> {
 public:
-    RisingBanner() : Banner("broadcastBox", BOX_BELOW_TOP) {}
+    RisingBanner() : Banner(rooms::BROADCAST_BOX, BOX_BELOW_TOP, BOX_ROW_HEIGHT) {}
 
 private:
     static constexpr float HOLD_SECONDS = 1.2f, OVERLAP_SECONDS = 0.2f;
@@ -150,10 +179,18 @@ void BroadcastMessage::addMsg(Markup markup, std::optional<float> movetime, std:
     ScrollingBanner::getInstance().addMsg({std::move(markup), movetime, std::move(callback)});
 }
 
+Rect BroadcastMessage::rowWish() {
+    return ScrollingBanner::getInstance().rowWish();
+}
+
 void BroadcastMessageVer::notifyOn() {
     RisingBanner::getInstance().notifyOn();
 }
 
 void BroadcastMessageVer::addMsg(Markup markup) {
     RisingBanner::getInstance().addMsg({std::move(markup)});
+}
+
+Rect BroadcastMessageVer::rowWish() {
+    return RisingBanner::getInstance().rowWish();
 }

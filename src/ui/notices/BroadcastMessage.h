@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Geometry.h"
 #include "ui/text/HtmlUtil.h"
 
 // The two banners near the top of the screen. Each shows rich texts one after another, and only queues them until it is
@@ -15,6 +16,8 @@ namespace BroadcastMessage {
 void notifyOn();
 /// `movetime` is the time that the message takes to cross; `callback` runs as it starts.
 void addMsg(Markup markup, std::optional<float> movetime = {}, std::function<void()> callback = {});
+/// The row, in world space, where it would stand; the screen keeps it for the strip.
+Rect rowWish();
 
 }  // namespace BroadcastMessage
 
@@ -23,5 +26,7 @@ namespace BroadcastMessageVer {
 
 void notifyOn();
 void addMsg(Markup markup);
+/// The row, in world space, where it would stand; the screen keeps it for the box.
+Rect rowWish();
 
 }  // namespace BroadcastMessageVer

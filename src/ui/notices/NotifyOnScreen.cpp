@@ -61,16 +61,18 @@ public:
         ui::addCentered(*this, std::move(label), 3);
     }
 
-    /// The toast and those after it rise in a lane in the middle of the screen, moved as little as it takes to
-    /// keep clear of what the screen keeps clear (its buttons and boxes). It passes over the floating windows, as
-    /// the newest word on the screen, for the second that it stands.
+    /// The toast and those after it rise in the lane that the screen keeps for them, or, on a screen that keeps
+    /// none, in a lane in the middle moved as little as it takes to keep clear of the screen's buttons and boxes.
     void findLane(Node& parent) {
         const Vec2 start = parent.convertToWorldSpace({getPositionX(), START_Y});
-        const Vec2 top = parent.convertToWorldSpace({getPositionX(), OLDER_Y});
         const Rect box = getWorldBox();
-        const Rect lane(start.x - box.width / 2, start.y - box.height / 2, box.width, top.y - start.y + box.height);
-        const auto room =
-            ScreenRoom::findRoom(lane, VisibleRect::getVisibleRect(), ScreenRoom::getInstance().keptClear());
+        const Rect lane = NotifyOnScreen::laneWish(parent, box.size());
+        auto room = ScreenRoom::getInstance().roomOf(rooms::TOASTS);
+        if (room) {
+            room = Rect(room->center().x - lane.width / 2, room->y, lane.width, lane.height);
+        } else {
+            room = ScreenRoom::findRoom(lane, VisibleRect::getVisibleRect(), ScreenRoom::getInstance().keptClear());
+        }
         if (!room) return;
         const Vec2 moved = parent.convertToNodeSpace(start + (room->origin() - lane.origin()));
         lift_ = {moved.x - getPositionX(), moved.y - START_Y};
@@ -146,6 +148,17 @@ std::unique_ptr<Node> newInfoStrip(const Markup& markup) {
 }  // namespace
 
 namespace NotifyOnScreen {
+
+Rect laneWish(const Node& parent, Size toast) {
+    const float middle = parent.convertToNodeSpace(VisibleRect::bottom()).x;
+    const Vec2 start = parent.convertToWorldSpace({middle, START_Y});
+    const Vec2 top = parent.convertToWorldSpace({middle, OLDER_Y});
+    return {start.x - toast.width / 2, start.y - toast.height / 2, toast.width, top.y - start.y + toast.height};
+}
+
+Rect laneWish() {
+    return laneWish(LayerManager::alertLayer(), ui::newSpr(TOAST_PICTURE)->getContentSize());
+}
 
 void add(const Markup& markup, const ToastOptions& options) {
     auto& toasts = Notices::current().toasts;

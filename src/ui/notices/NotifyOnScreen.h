@@ -26,4 +26,9 @@ void clearMapDes();
 void showInfo(const Markup& markup);
 void showBroadcast(const Markup& markup);
 
+/// The lane, in world space, in which toasts of that size rise over the parent; the screen keeps it for them.
+Rect laneWish(const Node& parent, Size toast);
+/// That of the usual toast over the alert layer.
+Rect laneWish();
+
 }  // namespace NotifyOnScreen

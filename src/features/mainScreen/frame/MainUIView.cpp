@@ -66,7 +66,10 @@ void MainUIView::addPushStrip() {
 
 void MainUIView::slide(Node& part, Vec2 to) {
     part.stopActionByTag(SLIDE_TAG);
-    part.runAction(act::moveTo(MAIN_UI_VIEW_SLIDE_SECONDS, to), SLIDE_TAG);
+    // The floating windows stand aside for it where it comes to rest.
+    part.runAction(act::sequence(act::moveTo(MAIN_UI_VIEW_SLIDE_SECONDS, to),
+                                 act::call([] { ScreenRoom::getInstance().moved(); })),
+                   SLIDE_TAG);
 }
 
 void MainUIView::showSlidingParts(bool shown) {
@@ -108,7 +111,10 @@ void MainUIView::moveSkillBar(bool shown) {
     if (!skillView_) return;
     slide(*skillView_, homeOf("skillBar") + (shown ? Vec2() : SKILL_BAR_AWAY));
     skillView_->setVisible(true);
-    if (!shown) skillView_->runAction(act::sequence(act::delay(MAIN_UI_VIEW_SLIDE_SECONDS), act::hide()), SLIDE_TAG);
+    if (!shown)
+        skillView_->runAction(act::sequence(act::delay(MAIN_UI_VIEW_SLIDE_SECONDS), act::hide(),
+                                            act::call([] { ScreenRoom::getInstance().moved(); })),
+                              SLIDE_TAG);
 }
 
 void MainUIView::moveTracker(int state) {

@@ -18,6 +18,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "tables/godswar.h"
 #include "ui/basics/Nodes.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/notices/GuideTip.h"
 #include "ui/notices/SystemGuideModule.h"
 #include "ui/notices/Tips.h"
@@ -174,6 +175,8 @@ void MainUIActivityView::updateForClickArrow(bool folded) {
 void MainUIActivityView::showFloors() {
     const bool folded = isHide_ && !inInstance_;
     for (IconFloor* floor : floors_) floor->setVisible(iconsShown_ && floor->isFoldedSet() == folded);
+    // Icons came, went or ended a slide: the floating windows stand aside for them.
+    ScreenRoom::getInstance().moved();
 }
 
 // --- The mini-map and instances
