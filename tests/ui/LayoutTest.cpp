@@ -1,3 +1,4 @@
+#include "base/Random.h"
 #include "base/Text.h"
 #include "platform/Files.h"
 #include "runtime/state/GameGlobal.h"
@@ -168,6 +169,65 @@ TEST(ScreenRoom, FindsTheNearestRoomOrNoneWhenThereIsNone) {
     };
     for (const Case& test : cases) EXPECT_EQ(ScreenRoom::findRoom(wish, screen, test.obstacles), test.room);
     EXPECT_EQ(ScreenRoom::findRoom(wish, screen, {Rect(0, 30, 100, 35)}, 20), std::nullopt) << "the room is 25 away";
+}
+
+/// Every place where a room may start, tried in the order of its distance from the wish: what `findRoom` must find
+/// without trying them all.
+std::optional<Rect> nearestRoomOfAll(const Rect& wish, const Rect& screen, const std::vector<Rect>& obstacles,
+                                     float reach) {
+    std::vector<float> xs{wish.x, screen.x, screen.right() - wish.width};
+    std::vector<float> ys{wish.y, screen.y, screen.top() - wish.height};
+    for (const Rect& obstacle : obstacles) {
+        xs.insert(xs.end(), {obstacle.right(), obstacle.x - wish.width});
+        ys.insert(ys.end(), {obstacle.top(), obstacle.y - wish.height});
+    }
+    std::vector<std::tuple<float, float, float>> places;  // distance squared, y, x
+    for (const float x : xs) {
+        for (const float y : ys) places.emplace_back((x - wish.x) * (x - wish.x) + (y - wish.y) * (y - wish.y), y, x);
+    }
+    std::ranges::sort(places);
+    for (const auto& [distance, y, x] : places) {
+        const Rect box(x, y, wish.width, wish.height);
+        if (distance > reach * reach) break;
+        if (screen.contains(box) && std::ranges::none_of(obstacles, [&](const Rect& o) { return o.intersects(box); }))
+            return box;
+    }
+    return std::nullopt;
+}
+
+TEST(ScreenRoom, FindsAmongScreensFullOfButtonsTheRoomThatTryingEveryPlaceFinds) {
+    // A wide screen with up to 60 buttons and windows over it; some wishes stand partly off it, and some may reach
+    // only so far.
+    const Rect screen(0, 0, 1280, 720);
+    int withoutRoom = 0, awayFromTheWish = 0;
+    for (int round = 0; round < 100; ++round) {
+        std::vector<Rect> obstacles(Random::between(0, 60));
+        for (Rect& obstacle : obstacles) {
+            obstacle = Rect(Random::between(-20, 1260), Random::between(-20, 700), Random::between(10, 90),
+                            Random::between(10, 90));
+        }
+        const Rect wish(Random::between(-50, 1200), Random::between(-50, 650), Random::between(20, 400),
+                        Random::between(20, 200));
+        const float reach =
+            round % 3 == 0 ? static_cast<float>(Random::between(0, 300)) : std::numeric_limits<float>::infinity();
+        const std::optional<Rect> expected = nearestRoomOfAll(wish, screen, obstacles, reach);
+        ASSERT_EQ(ScreenRoom::findRoom(wish, screen, obstacles, reach), expected)
+            << "round " << round << ", " << obstacles.size() << " obstacles";
+        withoutRoom += !expected;
+        awayFromTheWish += expected && *expected != wish;
+    }
+    EXPECT_GT(withoutRoom, 5);
+    EXPECT_GT(awayFromTheWish, 50);
+}
+
+TEST(ScreenRoom, OfPlacesEquallyNearTakesTheLowerThenTheOneFurtherLeft) {
+    const Rect screen(0, 0, 100, 100), wish(40, 40, 20, 20);
+    // A band across the wish: over and under it alike, left and right farther.
+    EXPECT_EQ(ScreenRoom::findRoom(wish, screen, {Rect(30, 45, 40, 10)}), Rect(40, 25, 20, 20)) << "under";
+    // A post through it: left and right alike, over and under farther.
+    EXPECT_EQ(ScreenRoom::findRoom(wish, screen, {Rect(45, 30, 10, 40)}), Rect(25, 40, 20, 20)) << "left";
+    // A speck in it: right and over alike, left and under farther.
+    EXPECT_EQ(ScreenRoom::findRoom(wish, screen, {Rect(45, 45, 5, 5)}), Rect(50, 40, 20, 20)) << "right, the lower";
 }
 
 TEST_F(Layouts, AKeptRoomSendsTheLowerRanksAsideForAsLongAsItIsKept) {

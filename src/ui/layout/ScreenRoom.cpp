@@ -1,6 +1,7 @@
 #include "ui/layout/ScreenRoom.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Node.h"
 #include "runtime/screen/VisibleRect.h"
@@ -19,9 +20,23 @@ bool meetsAny(const Rect& box, const std::vector<Rect>& obstacles) {
     return std::any_of(obstacles.begin(), obstacles.end(), [&box](const Rect& other) { return box.intersects(other); });
 }
 
-float distanceSquared(Vec2 a, Vec2 b) {
-    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
-}
+/// The places along one axis where a free room nearest to the wish may start, each within the bounds, nearest first.
+struct Axis {
+    std::vector<float> starts;   ///< without repeats, by their distance from the wish's
+    std::vector<float> squares;  ///< of those distances
+
+    Axis(float wished, float length, float low, float high, const std::vector<Rect>& obstacles,
+         float (*end)(const Rect&), float (*start)(const Rect&)) {
+        starts = {wished, low, high - length};
+        for (const Rect& obstacle : obstacles) starts.insert(starts.end(), {end(obstacle), start(obstacle) - length});
+        std::erase_if(starts, [&](float at) { return at < low || at + length > high; });
+        std::sort(starts.begin(), starts.end());
+        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+        std::stable_sort(starts.begin(), starts.end(),
+                         [wished](float a, float b) { return std::abs(a - wished) < std::abs(b - wished); });
+        for (const float at : starts) squares.push_back((at - wished) * (at - wished));
+    }
+};
 
 }  // namespace
 
@@ -128,28 +143,51 @@ bool ScreenRoom::hasRoom(const Node& window) const {
 }
 
 /// A free place that is nearest to the wish touches an obstacle or the bounds on each axis where it differs from the
-/// wish, so only those edges are tried.
+/// wish, so only those edges are tried: the pairs of them in the order of their distance, nearest first, so that
+/// the search ends at the first free one (most often the wish itself) without ordering every pair. Of places equally
+/// near, the lower is taken, then the one further left.
 std::optional<Rect> ScreenRoom::findRoom(const Rect& wish, const Rect& bounds, const std::vector<Rect>& obstacles,
                                          float reach) {
-    std::vector<float> xs{wish.x, bounds.x, bounds.right() - wish.width};
-    std::vector<float> ys{wish.y, bounds.y, bounds.top() - wish.height};
-    for (const Rect& obstacle : obstacles) {
-        xs.insert(xs.end(), {obstacle.right(), obstacle.x - wish.width});
-        ys.insert(ys.end(), {obstacle.top(), obstacle.y - wish.height});
-    }
-    std::vector<Vec2> corners;
-    for (const float x : xs) {
-        if (x < bounds.x || x + wish.width > bounds.right()) continue;
-        for (const float y : ys)
-            if (y >= bounds.y && y + wish.height <= bounds.top()) corners.emplace_back(x, y);
-    }
-    std::sort(corners.begin(), corners.end(), [origin = wish.origin()](Vec2 a, Vec2 b) {
-        return distanceSquared(a, origin) < distanceSquared(b, origin);
-    });
-    for (const Vec2 corner : corners) {
-        if (distanceSquared(corner, wish.origin()) > reach * reach) break;
-        const Rect box(corner, wish.size());
-        if (!meetsAny(box, obstacles)) return box;
+    const Axis across(
+        wish.x, wish.width, bounds.x, bounds.right(), obstacles, [](const Rect& r) { return r.right(); },
+        [](const Rect& r) { return r.x; });
+    const Axis up(
+        wish.y, wish.height, bounds.y, bounds.top(), obstacles, [](const Rect& r) { return r.top(); },
+        [](const Rect& r) { return r.y; });
+    if (across.starts.empty() || up.starts.empty()) return std::nullopt;
+    // Pairs by their distance: each pair once, from (i, 0) to (i + 1, 0) and from (i, j) to (i, j + 1), whose
+    // distances are never less than the one that they follow.
+    struct Pair {
+        float distance;
+        size_t i, j;
+    };
+    const auto farther = [](const Pair& a, const Pair& b) { return a.distance > b.distance; };
+    const auto pair = [&](size_t i, size_t j) { return Pair{across.squares[i] + up.squares[j], i, j}; };
+    std::vector<Pair> frontier{pair(0, 0)};
+    std::vector<Vec2> equallyNear;
+    while (!frontier.empty() && frontier.front().distance <= reach * reach) {
+        // Every pair as near as the nearest left is taken out together, then tried in a fixed order.
+        const float distance = frontier.front().distance;
+        equallyNear.clear();
+        while (!frontier.empty() && frontier.front().distance == distance) {
+            std::pop_heap(frontier.begin(), frontier.end(), farther);
+            const size_t i = frontier.back().i, j = frontier.back().j;
+            frontier.pop_back();
+            equallyNear.emplace_back(across.starts[i], up.starts[j]);
+            const auto follow = [&](size_t nextI, size_t nextJ) {
+                if (nextI >= across.starts.size() || nextJ >= up.starts.size()) return;
+                frontier.push_back(pair(nextI, nextJ));
+                std::push_heap(frontier.begin(), frontier.end(), farther);
+            };
+            follow(i, j + 1);
+            if (j == 0) follow(i + 1, 0);
+        }
+        std::sort(equallyNear.begin(), equallyNear.end(),
+                  [](Vec2 a, Vec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+        for (const Vec2 corner : equallyNear) {
+            const Rect box(corner, wish.size());
+            if (!meetsAny(box, obstacles)) return box;
+        }
     }
     return std::nullopt;
 }
