@@ -180,6 +180,31 @@ TEST_F(EngineDrawingTest, BatchesAcrossOtherTexturesOnlyWhereTheOrderCannotShow)
     EXPECT_EQ(look({{10, 10}, {30, 10}, {810, 10}, {810, 30}}), "GBGR");
 }
 
+TEST_F(EngineDrawingTest, AQuadComesAfterEveryBatchUnderItHoweverManyTheListHolds) {
+    // Quads of two materials in turn, each over the one before, make a batch each: past 2^15 of them the batch numbers
+    // that the overlap grid holds no longer fit in 16 bits. Rows of 3, 6 and 11 squares of the grid's 4 pixels.
+    constexpr int COUNT = (1 << 15) + 100;
+    const auto quadOf = [](float left, float width) {
+        const auto corner = [](float x, float y) { return Vertex{x, y, {}, 0, 0}; };
+        return Quad{corner(left, 1), corner(left + width, 1), corner(left + width, 9), corner(left, 9)};
+    };
+    const auto materialOf = [](uint64_t id) { return Material{.textureId = id, .clip = {0, 0, 64, 64}}; };
+    for (const float width : {7.f, 21.f, 41.f}) {
+        DrawList list;
+        list.reset(64, 64);
+        for (int i = 0; i < COUNT; ++i) list.add(quadOf(1, width), materialOf(i % 2));
+        ASSERT_EQ(list.getBatchCount(), COUNT) << width;
+        // Over the last batch, which is of the other material: a batch of its own.
+        list.add(quadOf(2, width), materialOf(0));
+        EXPECT_EQ(list.getBatchCount(), COUNT + 1) << width;
+        // Over nothing: into the first batch of its material.
+        Quad apart = quadOf(1, width);
+        for (Vertex& corner : apart) corner.y += 40;
+        list.add(apart, materialOf(1));
+        EXPECT_EQ(list.getBatchCount(), COUNT + 1) << width;
+    }
+}
+
 TEST_F(EngineDrawingTest, AFrameThatLooksLikeTheLastIsNotDrawn) {
     auto& label = place(Label::create("12"));
     EXPECT_TRUE(stage.draw());

@@ -25,56 +25,112 @@ namespace {
 /// top bit alone.
 constexpr uint64_t MARK_FACTOR = 0xc4ceb9fe1a85ec53ULL;
 
+// A quad's rows of marks are one to three squares long, where a vectorised loop's set-up costs more than the squares.
+#if defined(__clang__)
+#define SHORT_LOOP _Pragma("clang loop vectorize(disable) interleave(disable)")
+#else
+#define SHORT_LOOP
+#endif
+
 /// Beyond so many changed runs, joining them pair by pair costs more than the drawing it saves: their bounds are drawn.
 constexpr size_t MOST_JOINED_REGIONS = 64;
 
 // The overlap grid's rows under a quad are short (a 32-pixel picture covers 5 squares of 8 pixels a row), where the
 // compiler's vectorised loops spend more on their set-up and their ends than on the squares: these read and fill four
-// at a time, and a row's last four overlap the ones before instead of ending one by one.
+// at a time, and a row's last four overlap the ones before instead of ending one by one. A row of up to eight takes
+// one or two steps of four and no loop of its own; one of fewer than four reads the four from its first and masks the
+// rest, which the grid's padding holds at its end.
 #if defined(__SSE2__)
 /// The greater of each pair; the batch numbers lie below 2^31, where a signed comparison is an unsigned one.
 __m128i greater(__m128i a, __m128i b) {
     const __m128i aIsGreater = _mm_cmpgt_epi32(a, b);
     return _mm_or_si128(_mm_and_si128(aIsGreater, a), _mm_andnot_si128(aIsGreater, b));
 }
-#endif
 
-/// The last batch drawn in any of the `columns` squares of each row from `first` to `last`.
-uint32_t topBatchIn(const uint32_t* grid, int first, int last, int columns, int stride) {
-    uint32_t top = 0;
-#if defined(__SSE2__)
-    if (columns >= 4) {
-        __m128i most = _mm_setzero_si128();
+/// The same, in one step, of numbers that lie below 2^15: their high halves are nought, and their low halves compare
+/// as signed halves.
+__m128i greaterOfSmall(__m128i a, __m128i b) {
+    return _mm_max_epi16(a, b);
+}
+
+/// Every bit of the first `columns` of four lanes.
+__m128i firstLanes(int columns) {
+    return _mm_cmpgt_epi32(_mm_set1_epi32(columns), _mm_setr_epi32(0, 1, 2, 3));
+}
+
+__m128i load(const uint32_t* squares) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(squares));
+}
+
+void store(uint32_t* squares, __m128i four) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(squares), four);
+}
+
+template <__m128i (*GREATER)(__m128i, __m128i)>
+uint32_t topBatchOf(const uint32_t* grid, int first, int last, int columns, int stride) {
+    __m128i most = _mm_setzero_si128();
+    if (columns <= 4) {
+        const __m128i lanes = firstLanes(columns);
+        for (int row = first; row <= last; row += stride) most = GREATER(most, _mm_and_si128(lanes, load(grid + row)));
+    } else if (columns <= 8) {
+        for (int row = first; row <= last; row += stride) {
+            most = GREATER(most, load(grid + row));
+            most = GREATER(most, load(grid + row + columns - 4));
+        }
+    } else {
         for (int row = first; row <= last; row += stride) {
             const uint32_t* const squares = grid + row;
-            for (int i = 0; i < columns - 4; i += 4)
-                most = greater(most, _mm_loadu_si128(reinterpret_cast<const __m128i*>(squares + i)));
-            most = greater(most, _mm_loadu_si128(reinterpret_cast<const __m128i*>(squares + columns - 4)));
+            for (int i = 0; i < columns - 4; i += 4) most = GREATER(most, load(squares + i));
+            most = GREATER(most, load(squares + columns - 4));
         }
-        most = greater(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(1, 0, 3, 2)));
-        most = greater(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(2, 3, 0, 1)));
-        return static_cast<uint32_t>(_mm_cvtsi128_si32(most));
     }
+    most = GREATER(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(1, 0, 3, 2)));
+    most = GREATER(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(2, 3, 0, 1)));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(most));
+}
 #endif
+
+/// The squares past the last that the grid holds, so that a row's four squares may be read from any square of it.
+constexpr size_t GRID_PADDING = 3;
+
+/// The last batch drawn in any of the `columns` squares of each row from `first` to `last`; `batches` is more than any
+/// number in the grid.
+uint32_t topBatchIn(const uint32_t* grid, int first, int last, int columns, int stride,
+                    [[maybe_unused]] uint32_t batches) {
+#if defined(__SSE2__)
+    return batches <= (1u << 15) ? topBatchOf<greaterOfSmall>(grid, first, last, columns, stride)
+                                 : topBatchOf<greater>(grid, first, last, columns, stride);
+#else
+    uint32_t top = 0;
     for (int row = first; row <= last; row += stride) {
         for (int i = row; i < row + columns; ++i) top = std::max(top, grid[i]);
     }
     return top;
+#endif
 }
 
 void fillSquares(uint32_t* grid, int first, int last, int columns, int stride, uint32_t batch) {
 #if defined(__SSE2__)
-    if (columns >= 4) {
-        const __m128i four = _mm_set1_epi32(static_cast<int>(batch));
+    const __m128i four = _mm_set1_epi32(static_cast<int>(batch));
+    if (columns < 4) {
+        const __m128i lanes = firstLanes(columns), ours = _mm_and_si128(lanes, four);
+        for (int row = first; row <= last; row += stride)
+            store(grid + row, _mm_or_si128(ours, _mm_andnot_si128(lanes, load(grid + row))));
+    } else if (columns <= 8) {
+        for (int row = first; row <= last; row += stride) {
+            store(grid + row, four);
+            store(grid + row + columns - 4, four);
+        }
+    } else {
         for (int row = first; row <= last; row += stride) {
             uint32_t* const squares = grid + row;
-            for (int i = 0; i < columns - 4; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(squares + i), four);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(squares + columns - 4), four);
+            for (int i = 0; i < columns - 4; i += 4) store(squares + i, four);
+            store(squares + columns - 4, four);
         }
-        return;
     }
-#endif
+#else
     for (int row = first; row <= last; row += stride) std::fill_n(grid + row, columns, batch);
+#endif
 }
 
 uint64_t mix(uint64_t digest, uint64_t value) {
@@ -90,24 +146,34 @@ uint64_t folded(uint64_t a, uint64_t b) {
 
 /// Every frame folds each of its quads into the squares that it touches, so this must cost little: the words are
 /// taken in pairs, each word with a key of its place, and the pairs' products, which do not wait for each other, are
-/// added up and mixed once.
-uint64_t digestOf(const Quad& quad, const Material& material) {
-    constexpr size_t QUAD_WORDS = sizeof(Quad) / sizeof(uint64_t);
-    static_assert(sizeof(Quad) % sizeof(uint64_t) == 0 && QUAD_WORDS % 2 == 0);
-    constexpr std::array<uint64_t, QUAD_WORDS + 4> KEYS{
-        0x9e3779b97f4a7c15, 0xbf58476d1ce4e5b9, 0x94d049bb133111eb, 0xc2b2ae3d27d4eb4f, 0x165667b19e3779f9,
-        0xd6e8feb86659fd93, 0xff51afd7ed558ccd, 0xc4ceb9fe1a85ec53, 0x27d4eb2f165667c5, 0x85ebca77c2b2ae63,
-        0xa0761d6478bd642f, 0xe7037ed1a0b428db, 0x8ebc6af09c88c6e3, 0x589965cc75374cc3};
-    std::array<uint64_t, QUAD_WORDS + 4> words{};
-    std::memcpy(words.data(), quad.data(), sizeof(Quad));
+/// added up and mixed once. The material's pairs are added up once, when its batch is made, and the quad's to them.
+constexpr size_t QUAD_WORDS = sizeof(Quad) / sizeof(uint64_t);
+static_assert(sizeof(Quad) % sizeof(uint64_t) == 0 && QUAD_WORDS % 2 == 0);
+constexpr size_t MATERIAL_WORDS = 4;
+constexpr std::array<uint64_t, QUAD_WORDS + MATERIAL_WORDS> KEYS{
+    0x9e3779b97f4a7c15, 0xbf58476d1ce4e5b9, 0x94d049bb133111eb, 0xc2b2ae3d27d4eb4f, 0x165667b19e3779f9,
+    0xd6e8feb86659fd93, 0xff51afd7ed558ccd, 0xc4ceb9fe1a85ec53, 0x27d4eb2f165667c5, 0x85ebca77c2b2ae63,
+    0xa0761d6478bd642f, 0xe7037ed1a0b428db, 0x8ebc6af09c88c6e3, 0x589965cc75374cc3};
+
+uint64_t sumOf(const Material& material) {
     const PixelRect& clip = material.clip;
-    words[QUAD_WORDS] = material.textureId;
-    words[QUAD_WORDS + 1] = (uint64_t{material.grey} << 1) | uint64_t{material.additive};
-    words[QUAD_WORDS + 2] = (uint64_t(uint32_t(clip.x)) << 32) | uint32_t(clip.y);
-    words[QUAD_WORDS + 3] = (uint64_t(uint32_t(clip.width)) << 32) | uint32_t(clip.height);
+    const std::array<uint64_t, MATERIAL_WORDS> words{material.textureId,
+                                                     (uint64_t{material.grey} << 1) | uint64_t{material.additive},
+                                                     (uint64_t(uint32_t(clip.x)) << 32) | uint32_t(clip.y),
+                                                     (uint64_t(uint32_t(clip.width)) << 32) | uint32_t(clip.height)};
     uint64_t sum = 0;
+    for (size_t i = 0; i < words.size(); i += 2)
+        sum += folded(words[i] ^ KEYS[QUAD_WORDS + i], words[i + 1] ^ KEYS[QUAD_WORDS + i + 1]);
+    return sum;
+}
+
+/// `materialSum` is the quad's material's, from sumOf.
+uint64_t digestOf(const Quad& quad, uint64_t materialSum) {
+    std::array<uint64_t, QUAD_WORDS> words{};
+    std::memcpy(words.data(), quad.data(), sizeof(Quad));
+    uint64_t sum = materialSum;
     for (size_t i = 0; i < words.size(); i += 2) sum += folded(words[i] ^ KEYS[i], words[i + 1] ^ KEYS[i + 1]);
-    return mix(sum, words.size());
+    return mix(sum, KEYS.size());
 }
 
 PixelRect intersection(const PixelRect& a, const PixelRect& b) {
@@ -303,12 +369,29 @@ void DrawList::Layout::reset(int width, int height) {
     leftOut_.clear();
     squareShift_ = std::max(2, static_cast<int>(std::bit_width(static_cast<unsigned>(height) / MOST_ROWS)));
     columns_ = (width >> squareShift_) + 1;
-    topBatch_.assign(static_cast<size_t>(columns_) * ((height >> squareShift_) + 1), 0);
+    topBatch_.assign(static_cast<size_t>(columns_) * ((height >> squareShift_) + 1) + GRID_PADDING, 0);
     markColumns_ = (width >> MARK_SHIFT) + 1;
     marks_.assign(static_cast<size_t>(markColumns_) * ((height >> MARK_SHIFT) + 1), 0);
 }
 
 std::optional<DrawList::Layout::Reach> DrawList::Layout::reachOf(const Quad& quad, const PixelRect& clip) {
+#if defined(__SSE2__)
+    // Each corner's x and y side by side, both bounds at once. _mm_min_ps(b, a) is std::min(a, b) to the bit, and
+    // _mm_max_ps(b, a) std::max(a, b).
+    const auto corner = [](const Vertex& vertex) {
+        return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&vertex.x)));
+    };
+    const __m128 a = corner(quad[0]), b = corner(quad[1]), c = corner(quad[2]), d = corner(quad[3]);
+    const __m128 least = _mm_max_ps(_mm_setr_ps(static_cast<float>(clip.x), static_cast<float>(clip.y), 0, 0),
+                                    _mm_min_ps(_mm_min_ps(d, c), _mm_min_ps(b, a)));
+    const __m128 most =
+        _mm_min_ps(_mm_setr_ps(static_cast<float>(clip.x + clip.width), static_cast<float>(clip.y + clip.height), 0, 0),
+                   _mm_max_ps(_mm_max_ps(d, c), _mm_max_ps(b, a)));
+    if ((_mm_movemask_ps(_mm_cmpge_ps(least, most)) & 3) != 0) return {};
+    Reach reach;
+    _mm_storeu_ps(&reach.left, _mm_shuffle_ps(least, most, _MM_SHUFFLE(1, 0, 1, 0)));
+    return reach;
+#else
     const auto& [a, b, c, d] = quad;
     const float left = std::max(std::min(std::min(a.x, b.x), std::min(c.x, d.x)), static_cast<float>(clip.x));
     const float top = std::max(std::min(std::min(a.y, b.y), std::min(c.y, d.y)), static_cast<float>(clip.y));
@@ -316,14 +399,15 @@ std::optional<DrawList::Layout::Reach> DrawList::Layout::reachOf(const Quad& qua
     const float bottom = std::min<float>(std::max(std::max(a.y, b.y), std::max(c.y, d.y)), clip.y + clip.height);
     if (left >= right || top >= bottom) return {};
     return Reach{left, top, right, bottom};
+#endif
 }
 
 std::optional<uint64_t> DrawList::Layout::add(const Quad& quad, const Material& material) {
     const auto reach = reachOf(quad, material.clip);
     if (!reach) return {};
-    const uint64_t digest = digestOf(quad, material);
-    place(quad, material, *reach, digest);
-    return digest;
+    const uint32_t index =
+        place(quad, material, *reach, [&quad](const Batch& batch) { return digestOf(quad, batch.materialSum); });
+    return batches_[index].digests.back();
 }
 
 void DrawList::Layout::add(const Quad& quad, const Material& material, uint64_t digest) {
@@ -331,12 +415,18 @@ void DrawList::Layout::add(const Quad& quad, const Material& material, uint64_t 
 }
 
 uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest) {
+    return place(quad, material, reach, [digest](const Batch&) { return digest; });
+}
+
+template <typename DigestOf>
+uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, const Reach& reach, DigestOf digestOf) {
     const auto square = [this](float pixel) { return static_cast<int>(pixel) >> squareShift_; };
     const int columns = square(reach.right) - square(reach.left) + 1;
     const int first = square(reach.top) * columns_ + square(reach.left);
     const int last = square(reach.bottom) * columns_ + square(reach.left);
-    const uint32_t index = batchFor(material, topBatchIn(topBatch_.data(), first, last, columns, columns_));
+    const uint32_t index = batchFor(material, topBatchIn(topBatch_.data(), first, last, columns, columns_, used_));
     Batch& batch = batches_[index];
+    const uint64_t digest = digestOf(batch);
     batch.quads.push_back(quad);
     batch.digests.push_back(digest);
     Reach& bounds = batch.bounds;
@@ -365,6 +455,7 @@ void DrawList::Layout::forEachMarked(const Reach& reach, Each each) {
     const int bottom = square(reach.bottom, lastRow);
     for (int row = square(reach.top, lastRow); row <= bottom; ++row) {
         const size_t line = static_cast<size_t>(row) * markColumns_;
+        SHORT_LOOP
         for (int column = left; column <= right; ++column) each(line + column);
     }
 }
@@ -448,7 +539,7 @@ void DrawList::Layout::add(const Run& run) {
         uint32_t earliest = 0;
         for (auto at = squares; at != end; ++at)
             earliest = std::max(earliest, topBatchIn(grid, static_cast<int>(at->first), static_cast<int>(at->first),
-                                                     static_cast<int>(at->count), columns_));
+                                                     static_cast<int>(at->count), columns_, used_));
         const Batch& from = run.batches_[batch];
         const uint32_t index = batchFor(from.material, earliest);
         Batch& into = batches_[index];
@@ -474,6 +565,7 @@ uint32_t DrawList::Layout::batchFor(const Material& material, uint32_t earliest)
     }
     if (used_ == batches_.size()) batches_.emplace_back();
     batches_[used_].material = material;
+    batches_[used_].materialSum = sumOf(material);
     batches_[used_].quads.clear();
     batches_[used_].digests.clear();
     batches_[used_].bounds = NOWHERE;
@@ -482,7 +574,7 @@ uint32_t DrawList::Layout::batchFor(const Material& material, uint32_t earliest)
 
 std::vector<Texture*> DrawList::Layout::findUndecoded(const Canvas& canvas) const {
     std::vector<Texture*> undecoded;
-    for (const auto& [material, quads, digests, bounds] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests, bounds, sum] : std::span(batches_).first(used_)) {
         if (material.texture) material.texture->findUndecoded(canvas, material.grey, undecoded);
     }
     std::ranges::sort(undecoded);
@@ -531,7 +623,7 @@ void DrawList::Layout::upload(Canvas& canvas) const {
 
 void DrawList::Layout::submit(Canvas& canvas) const {
     decodeNewPictures(canvas);
-    for (const auto& [material, quads, digests, bounds] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests, bounds, sum] : std::span(batches_).first(used_)) {
         CanvasTexture* texture = textureOf(canvas, material);
         if (material.texture && !texture) continue;
         canvas.setClip(material.clip);
@@ -541,7 +633,7 @@ void DrawList::Layout::submit(Canvas& canvas) const {
 
 void DrawList::Layout::submit(Canvas& canvas, const PixelRect& region) const {
     std::vector<Quad> inside;
-    for (const auto& [material, quads, digests, bounds] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests, bounds, sum] : std::span(batches_).first(used_)) {
         const PixelRect clip = intersection(material.clip, region);
         if (clip.width == 0 || clip.height == 0 || !reaches(bounds, clip)) continue;
         inside.clear();
@@ -638,7 +730,7 @@ std::optional<std::vector<PixelRect>> DrawList::Layout::changedRegions(const Lay
     // For each region, the quads of a list that cross it, in the order in which they are drawn.
     const auto crossing = [&](const Layout& list) {
         std::vector<std::vector<Crossing>> found(regions.size());
-        for (const auto& [material, quads, digests, reached] : std::span(list.batches_).first(list.used_)) {
+        for (const auto& [material, quads, digests, reached, sum] : std::span(list.batches_).first(list.used_)) {
             // A batch's bounds hold its quads' pixels, so the regions that its squares name hold all that its quads'
             // name: a batch whose squares name none, though its bounds cross the regions' joined bounds, is passed.
             if (quads.empty() || !reaches(reached, bounds) || !candidatesOf(pixelsOf(reached))) continue;

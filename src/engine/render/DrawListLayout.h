@@ -24,6 +24,8 @@ struct DrawList::Layout {
         std::vector<uint64_t> digests;  // of each quad, for finding where two frames differ
         /// Round the reach of all its quads: a region drawn again looks only at the batches that reach it.
         Reach bounds = NOWHERE;
+        /// What the material adds to each of its quads' digests, worked out once.
+        uint64_t materialSum = 0;
     };
 
     /// The side of the squares that tell where two frames differ, in pixels: small enough that a figure's step
@@ -55,10 +57,14 @@ struct DrawList::Layout {
     static bool reaches(const Reach& bounds, const PixelRect& region);
     /// The batch that the quad joins.
     uint32_t place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest);
+    /// The same, the digest worked out by `digestOf` from the batch that the quad joins.
+    template <typename DigestOf>
+    uint32_t place(const Quad& quad, const Material& material, const Reach& reach, DigestOf digestOf);
     /// Calls `each` with every square of the marks that the quad may touch.
     template <typename Each>
     void forEachMarked(const Reach& reach, Each each);
-    void mark(uint64_t digest, const Reach& reach);
+    /// Inlined in place, which calls it for every quad added.
+    [[gnu::always_inline]] void mark(uint64_t digest, const Reach& reach);
     CanvasTexture* textureOf(Canvas& canvas, const Material& material) const;
     void decodeNewPictures(const Canvas& canvas) const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <ranges>
@@ -14,11 +15,25 @@
 #include "engine/render/NodeTransform.h"
 #include "engine/render/Renderer.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 Color multiply(Color a, Color b) {
+#if defined(__SSE2__)
+    // The four channels side by side, in 16 bits: x * y + 255 is at most 65,280.
+    static_assert(sizeof(Color) == sizeof(int));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i x = _mm_unpacklo_epi8(_mm_cvtsi32_si128(std::bit_cast<int>(a)), zero);
+    const __m128i y = _mm_unpacklo_epi8(_mm_cvtsi32_si128(std::bit_cast<int>(b)), zero);
+    const __m128i scaled = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(255)), 8);
+    return std::bit_cast<Color>(_mm_cvtsi128_si32(_mm_packus_epi16(scaled, zero)));
+#else
     const auto scale = [](unsigned x, unsigned y) { return static_cast<uint8_t>((x * y + 255) >> 8); };
     return {scale(a.r, b.r), scale(a.g, b.g), scale(a.b, b.b), scale(a.a, b.a)};
+#endif
 }
 
 Vertex between(const Vertex& from, const Vertex& to, float t) {
@@ -58,8 +73,17 @@ bool isBeside(const Quad& quad, const PixelRect& area) {
 
 constexpr float TOLERANCE = 0.01f;
 
+/// std::floor, without the call to the library that it takes where the processor has no rounding instruction: within
+/// 2^23 a float's whole part converts to an int and back exactly.
+float floorOf(float value) {
+    constexpr float EXACT = 1 << 23;
+    if (!(std::abs(value) < EXACT)) return std::floor(value);
+    const auto whole = static_cast<float>(static_cast<int>(value));
+    return whole > value ? whole - 1 : whole;
+}
+
 float wholePixel(float value) {
-    return std::floor(value + 0.5f + TOLERANCE);
+    return floorOf(value + 0.5f + TOLERANCE);
 }
 
 /// Moves a picture that is shown at its own size onto whole pixels, which keeps it sharp.
@@ -70,6 +94,28 @@ void snap(Quad& quad, const Rect& texels) {
         vertex.x += dx;
         vertex.y += dy;
     }
+}
+
+/// Where a shape may reach before it is cut to the screen (see Painter::isNearScreen).
+Rect nearScreen(const DrawList& list) {
+    constexpr float MARGIN = 2048;
+    return Rect(0, 0, list.getWidth(), list.getHeight()).grown(MARGIN);
+}
+
+/// Painter::isNearScreen of a quad, as Rect::contains finds it: each corner's x and y against both edges at once.
+bool liesNearScreen(const Quad& quad, const DrawList& list) {
+    const Rect near = nearScreen(list);
+#if defined(__SSE2__)
+    const __m128 least = _mm_setr_ps(near.x, near.y, 0, 0), most = _mm_setr_ps(near.right(), near.top(), 0, 0);
+    __m128 inside = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    for (const Vertex& vertex : quad) {
+        const __m128 corner = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&vertex.x)));
+        inside = _mm_and_ps(inside, _mm_and_ps(_mm_cmpge_ps(corner, least), _mm_cmple_ps(corner, most)));
+    }
+    return (_mm_movemask_ps(inside) & 3) == 3;
+#else
+    return std::ranges::all_of(quad, [&](const Vertex& vertex) { return near.contains(Vec2(vertex.x, vertex.y)); });
+#endif
 }
 
 }  // namespace
@@ -210,11 +256,12 @@ void Painter::mapTexture(Quad& quad, const Texture& texture, const Rect& texels,
     const Size size = texture.getSize();
     const float left = texels.x / size.width, right = texels.right() / size.width;
     const float top = texels.y / size.height, bottom = texels.top() / size.height;
-    const Vec2 corners[] = {{left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    // A rotated region's corners lie one step round from the quad's.
+    const Vec2 corners[] = {{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}};
+    const Vec2* const from = corners + (rotated ? 0 : 1);
     for (size_t i = 0; i < quad.size(); ++i) {
-        const Vec2 corner = corners[rotated ? (i + 3) % 4 : i];
-        quad[i].u = corner.x;
-        quad[i].v = corner.y;
+        quad[i].u = from[i].x;
+        quad[i].v = from[i].y;
     }
     if (!rotated && state_.transform.isUpright()) snap(quad, texels);
 }
@@ -239,7 +286,7 @@ void Painter::drawPart(const SpriteFrame& frame, const Rect& part, const Rect& b
     Rect texels = frame.rotated ? Rect(frame.rect.x + fromBottom, frame.rect.y + fromLeft, shown.height, shown.width)
                                 : Rect(frame.rect.x + fromLeft, frame.rect.y + fromTop, shown.width, shown.height);
     Texture* source = frame.texture.get();
-    if (TexturePage* page = state_.grey ? nullptr : source->getPage()) {
+    if (TexturePage* page = state_.grey || !source->maySharePage() ? nullptr : source->getPage()) {
         if (const auto offset = page->offsetOf(*source, frame.rect.origin())) {
             texels = {texels.origin() + *offset, texels.size()};
             source = page;
@@ -294,14 +341,13 @@ void Painter::fillConvex(std::span<const Vec2> corners, Color color) {
 
 /// Shapes that reach further are cut to the screen: the software renderer stalls or crashes on huge ones.
 bool Painter::isNearScreen(std::span<const Vertex> shape) const {
-    constexpr float MARGIN = 2048;
-    const Rect near = Rect(0, 0, list_.getWidth(), list_.getHeight()).grown(MARGIN);
+    const Rect near = nearScreen(list_);
     return std::ranges::all_of(shape, [&](const Vertex& vertex) { return near.contains(Vec2(vertex.x, vertex.y)); });
 }
 
 void Painter::emit(const Quad& quad, Texture* texture, bool grey) {
     const Material material{texture, texture ? texture->getId() : 0, clip_, grey, state_.additive};
-    if (shapes_.empty() && isNearScreen(quad)) return add(quad, material);
+    if (shapes_.empty() && liesNearScreen(quad, list_)) return add(quad, material);
     if (isBeside(quad, clip_)) return;
     emitClipped({quad.begin(), quad.end()}, 0, material);
 }
@@ -325,7 +371,8 @@ void Painter::emitClipped(const std::vector<Vertex>& convex, size_t depth, const
 void Painter::add(const Quad& quad, const Material& material) {
     const auto digest = list_.add(quad, material);
     if (!digest) return;
-    if (top_) {
+    // Until a piece covers the list there is no top, and only a fill can cover it.
+    if (top_ && (!top_->empty() || !material.texture)) {
         const DrawList::Piece piece{quad, material, *digest};
         noteAdded(std::span(&piece, 1));
     }
