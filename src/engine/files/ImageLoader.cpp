@@ -1,6 +1,5 @@
 #include "engine/files/ImageLoader.h"
 
-#include "base/BehindTheFrame.h"
 #include "base/Failure.h"
 #include "base/Forking.h"
 
@@ -32,9 +31,10 @@ void ImageLoader::load(std::string file, std::function<void(Image)> done) {
     ready_.release();
 }
 
-/// Each release taken stands for a file or for the stop: the count stays that of the files not yet read.
+/// Each release taken stands for a file or for the stop: the count stays that of the files not yet read. The thread
+/// keeps the frame's priority: what it reads (a map's slices, the sheets of the figures and effects on screen) is
+/// what the frames shown meanwhile wait for.
 void ImageLoader::work(const Inbox::Sender& inbox, const LifeToken& life) {
-    behindTheFrame::lowerThisThread();
     for (;;) {
         ready_.acquire();
         if (stopping_) break;

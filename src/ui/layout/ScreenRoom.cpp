@@ -128,7 +128,8 @@ bool ScreenRoom::hasRoom(const Node& window) const {
 }
 
 /// A free place that is nearest to the wish touches an obstacle or the bounds on each axis where it differs from the
-/// wish, so only those edges are tried.
+/// wish, so only those edges are tried. The places are taken nearest first from a heap, since the first free one ends
+/// the search: most of them are never ordered. Of two as near, the lower, then the one further left, goes first.
 std::optional<Rect> ScreenRoom::findRoom(const Rect& wish, const Rect& bounds, const std::vector<Rect>& obstacles,
                                          float reach) {
     std::vector<float> xs{wish.x, bounds.x, bounds.right() - wish.width};
@@ -137,18 +138,37 @@ std::optional<Rect> ScreenRoom::findRoom(const Rect& wish, const Rect& bounds, c
         xs.insert(xs.end(), {obstacle.right(), obstacle.x - wish.width});
         ys.insert(ys.end(), {obstacle.top(), obstacle.y - wish.height});
     }
-    std::vector<Vec2> corners;
+    // Edges that a row or a column of buttons share are tried once.
+    const auto once = [](std::vector<float>& values, float from, float to) {
+        std::erase_if(values, [from, to](float value) { return value < from || value > to; });
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+    };
+    once(xs, bounds.x, bounds.right() - wish.width);
+    once(ys, bounds.y, bounds.top() - wish.height);
+    const Vec2 origin = wish.origin();
+    struct Place {
+        float distance;
+        Vec2 corner;
+    };
+    std::vector<Place> places;
+    places.reserve(xs.size() * ys.size());
     for (const float x : xs) {
-        if (x < bounds.x || x + wish.width > bounds.right()) continue;
-        for (const float y : ys)
-            if (y >= bounds.y && y + wish.height <= bounds.top()) corners.emplace_back(x, y);
+        for (const float y : ys) {
+            const Vec2 corner(x, y);
+            const float distance = distanceSquared(corner, origin);
+            if (distance <= reach * reach) places.push_back({distance, corner});
+        }
     }
-    std::sort(corners.begin(), corners.end(), [origin = wish.origin()](Vec2 a, Vec2 b) {
-        return distanceSquared(a, origin) < distanceSquared(b, origin);
-    });
-    for (const Vec2 corner : corners) {
-        if (distanceSquared(corner, wish.origin()) > reach * reach) break;
-        const Rect box(corner, wish.size());
+    // A heap keeps the largest on top: "after" puts the nearest there.
+    const auto after = [](const Place& a, const Place& b) {
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.corner.y != b.corner.y ? a.corner.y > b.corner.y : a.corner.x > b.corner.x;
+    };
+    std::make_heap(places.begin(), places.end(), after);
+    for (auto end = places.end(); end != places.begin(); --end) {
+        std::pop_heap(places.begin(), end, after);
+        const Rect box(std::prev(end)->corner, wish.size());
         if (!meetsAny(box, obstacles)) return box;
     }
     return std::nullopt;
