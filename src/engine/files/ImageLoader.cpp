@@ -1,5 +1,6 @@
 #include "engine/files/ImageLoader.h"
 
+#include "base/BehindTheFrame.h"
 #include "base/Failure.h"
 #include "base/Forking.h"
 
@@ -32,9 +33,10 @@ void ImageLoader::load(std::string file, std::function<void(Image)> done) {
 }
 
 /// Each release taken stands for a file or for the stop: the count stays that of the files not yet read. The thread
-/// keeps the frame's priority: what it reads (a map's slices, the sheets of the figures and effects on screen) is
-/// what the frames shown meanwhile wait for.
+/// stays behind the frame: a map's slices read at the frame's priority took the cores from the frames after the entry
+/// that draw the small map stretched meanwhile, and those frames came out longer.
 void ImageLoader::work(const Inbox::Sender& inbox, const LifeToken& life) {
+    behindTheFrame::lowerThisThread();
     for (;;) {
         ready_.acquire();
         if (stopping_) break;
