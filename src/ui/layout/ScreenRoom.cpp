@@ -139,13 +139,13 @@ std::optional<Rect> ScreenRoom::findRoom(const Rect& wish, const Rect& bounds, c
         ys.insert(ys.end(), {obstacle.top(), obstacle.y - wish.height});
     }
     // Edges that a row or a column of buttons share are tried once.
-    const auto once = [](std::vector<float>& values, float from, float to) {
-        std::erase_if(values, [from, to](float value) { return value < from || value > to; });
+    const auto once = [](std::vector<float>& values, auto outside) {
+        std::erase_if(values, outside);
         std::sort(values.begin(), values.end());
         values.erase(std::unique(values.begin(), values.end()), values.end());
     };
-    once(xs, bounds.x, bounds.right() - wish.width);
-    once(ys, bounds.y, bounds.top() - wish.height);
+    once(xs, [&](float x) { return x < bounds.x || x + wish.width > bounds.right(); });
+    once(ys, [&](float y) { return y < bounds.y || y + wish.height > bounds.top(); });
     const Vec2 origin = wish.origin();
     struct Place {
         float distance;
