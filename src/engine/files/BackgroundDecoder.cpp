@@ -11,10 +11,10 @@
 namespace {
 
 /// Inflating a picture is one thread's work. Behind the frame, a few threads, so that a panel's atlases come in
-/// parallel in the frames' spare time; at the frame's priority, one for each of the two cores that the frame loop
-/// shares with them at least, since each of these takes a core from the frame while it decodes.
+/// parallel in the frames' spare time; at the frame's priority one, since it takes a core from the frame while it
+/// decodes: on two cores a second one made the frames after a map's entry longer.
 constexpr size_t THREADS_AHEAD = 3;
-constexpr size_t THREADS_NOW = 2;
+constexpr size_t THREADS_NOW = 1;
 
 }  // namespace
 

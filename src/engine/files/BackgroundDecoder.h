@@ -48,10 +48,10 @@ struct DecodingJob {
 /// Decodes pictures on a few threads of its own while frames go on, and hands each to the frame loop, in two lanes.
 /// What is decoded ahead in case it is shown goes to threads behind the frame (of the lowest priority), which take
 /// the cores only while the frame's threads leave them; what a shown frame waits for (a panel waiting for its
-/// pictures, a picture that a drawn node asks for now) goes to threads of the frame's priority, which never take what
-/// is decoded ahead. A job asked for ahead and hurried later moves to the frame's lane; one that a thread behind the
-/// frame has already begun is decoded there again, and the first answer is taken. (A thread's priority, once lowered,
-/// cannot be raised again without the privilege that a player's programs lack, so a thread stays in its lane.)
+/// pictures, a picture that a drawn node asks for now) goes to a thread of the frame's priority, which never takes
+/// what is decoded ahead. A job asked for ahead and hurried later moves to the frame's lane; one that a thread behind
+/// the frame has already begun is decoded there again, and the first answer is taken. (A thread's priority, once
+/// lowered, cannot be raised again without the privilege that a player's programs lack, so a thread stays in its lane.)
 /// A fork waits until the queues are empty; then the parent and the child each decode on threads of their own. The
 /// frame loop takes no lock that the threads take: it hands its jobs over without one and wakes a thread through a
 /// semaphore, so that a thread of the lowest priority kept off its core while it holds the queues' lock holds up only
