@@ -21,7 +21,8 @@ constexpr int64_t ROUND_TRIP[] = {100003, 100007, 100011, 100012, 100013, MAIN_C
 /// work, and pictures are decoded in the background as there (`BENCH_DECODING=frame` decodes them in the frames that
 /// draw them); the city is shown for half a second before the first entry, as each map is after its own.
 /// `ENTRY_FRAMES=1` prints each entry's longest frame: which it was, and its tick (the local server's work and the
-/// messages that the client reads) apart from its drawing; and its first frame.
+/// messages that the client reads) apart from its drawing, and the main thread's processor time in it; and its first
+/// frame.
 void enteringMaps(benchmark::State& state) {
     const gallery::BootedClient client;
     const bool told = std::getenv("ENTRY_FRAMES");
@@ -39,24 +40,27 @@ void enteringMaps(benchmark::State& state) {
             world.domain<devserver::Maps>().moveTo(world.player(), mapId);
             struct {
                 int frame = 0;
-                double tick = 0, drawing = 0;
+                double tick = 0, drawing = 0, processor = 0;
             } slowest;
             double first = 0;
             for (int i = 0; i < FRAMES_AFTER_ENTRY; ++i) {
                 atTheLoopsPace([&] {
                     Stage& stage = Stage::getInstance();
+                    const double before = threadSeconds();
                     const double tick = millisecondsOf([&] { stage.tick(1.f / 60); });
                     const double drawing = millisecondsOf([&] { stage.draw(); });
-                    if (tick + drawing > slowest.tick + slowest.drawing) slowest = {i, tick, drawing};
+                    const double processor = (threadSeconds() - before) * 1000;
+                    if (tick + drawing > slowest.tick + slowest.drawing) slowest = {i, tick, drawing, processor};
                     if (i == 0) first = tick + drawing;
                 });
             }
             longest = std::max(longest, slowest.tick + slowest.drawing);
             if (told) {
                 fmt::print(
-                    "map {}: frame {} the longest, {:.1f} ms: its tick {:.1f} ms, its drawing {:.1f} ms; the first "
-                    "{:.1f} ms\n",
-                    mapId, slowest.frame, slowest.tick + slowest.drawing, slowest.tick, slowest.drawing, first);
+                    "map {}: frame {} the longest, {:.1f} ms: its tick {:.1f} ms, its drawing {:.1f} ms, the main "
+                    "thread's processor time {:.1f} ms; the first {:.1f} ms\n",
+                    mapId, slowest.frame, slowest.tick + slowest.drawing, slowest.tick, slowest.drawing,
+                    slowest.processor, first);
             }
         }
     }

@@ -5,7 +5,8 @@
 /// of the scheduler's slice (4 ms here), and the frame waits for it. Called from the thread itself, it lowers that
 /// thread's priority to the lowest, so that the frame's threads take the core back at once when they wake; while
 /// the frame loop sleeps between frames the thread has the core as before. Where the system refuses, it runs as it
-/// was.
+/// was. It is for a thread that only ever works ahead: a program without the privilege to raise a priority (a
+/// player's) cannot give the thread its priority back, so what a frame waits for goes to a thread never lowered.
 namespace behindTheFrame {
 
 void lowerThisThread();

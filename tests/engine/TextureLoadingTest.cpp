@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/BehindTheFrame.h"
+#include "base/Containers.h"
 #include "base/Inbox.h"
 #include "engine/BlurredBackdrop.h"
 #include "engine/DrawingFixture.h"
@@ -1029,4 +1030,88 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     }
     EXPECT_GT(frames, 100);
     EXPECT_LT(longest, 20.0) << "the longest frame, ms";
+}
+
+namespace {
+
+/// The decoding threads of a lane, by the names that they give themselves.
+std::vector<pid_t> decodingThreads(std::string_view name) {
+    std::vector<pid_t> threads;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string line;
+        if (std::getline(comm, line) && line == name) threads.push_back(std::stoi(task.path().filename().string()));
+    }
+    return threads;
+}
+
+}  // namespace
+
+// On a core that a thread of the ordinary priority never leaves, a thread behind the frame gets about 1.5 % of it: a
+// picture that a shown frame waits for must not be decoded there, nor wait behind the pictures asked for ahead.
+TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAskedForAheadAndAtTheFramesPriority) {
+    Image noise(1024, 1024);
+    uint32_t seed = 12345;
+    for (uint8_t& byte : noise.bytes) byte = static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+    const std::string file = (scratchFolder() / "noise.png").string();
+    noise.savePng(file);
+    auto& decoder = BackgroundDecoder::getInstance();
+    std::vector<pid_t> now, ahead;
+    // Threads just started name and lower themselves as they begin.
+    for (int wait = 0; (now.empty() || ahead.empty()) && wait < 500; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        now = decodingThreads("decode now"), ahead = decodingThreads("decode ahead");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_FALSE(now.empty());
+    ASSERT_FALSE(ahead.empty());
+    for (const auto& [thread, priority] : theOtherThreads()) {
+        if (contains(now, thread)) EXPECT_EQ(priority, behindTheFrame::priorityOfThisThread());
+        if (contains(ahead, thread)) EXPECT_EQ(priority, 19);
+    }
+
+    const cpu_set_t allowed = coresOf(0);
+    int core = 0;
+    while (!CPU_ISSET(core, &allowed)) ++core;
+    std::atomic<bool> stop{false};
+    std::jthread hog([&stop, core] {
+        pin(::gettid(), core);
+        while (!stop) {
+        }
+    });
+    for (const pid_t thread : now) pin(thread, core);
+    for (const pid_t thread : ahead) pin(thread, core);
+
+    // Pictures asked for ahead, the first of them begun behind the frame and then hurried; then one asked for now.
+    std::vector<std::string> answers;
+    std::vector<BackgroundDecoder::JobPtr> jobs;
+    const auto ask = [&](std::string name, bool urgent) {
+        jobs.push_back(
+            decoder.decode(file, {.urgent = urgent}, [&answers, name](DecodedPicture picture, const std::string&) {
+                answers.push_back(picture.pixels.width == 1024 ? name : name + " (not decoded)");
+            }));
+        return jobs.back();
+    };
+    const auto begun = ask("begun ahead, hurried", false);
+    for (int i = 0; i < 5; ++i) ask("ahead", false);
+    for (int wait = 0; begun->taken != DecodingJob::BEHIND && wait < 1000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(begun->taken, DecodingJob::BEHIND);
+    decoder.hurry(begun);
+    ask("now", true);
+    const auto start = std::chrono::steady_clock::now();
+    while (answers.size() < 2 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Inbox::drain();
+    }
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    stop = true;
+    for (const auto& job : jobs) BackgroundDecoder::cancel(job);
+    for (const pid_t thread : now) ::sched_setaffinity(thread, sizeof allowed, &allowed);
+    for (const pid_t thread : ahead) ::sched_setaffinity(thread, sizeof allowed, &allowed);
+    std::ranges::sort(answers);
+    EXPECT_EQ(answers, (std::vector<std::string>{"begun ahead, hurried", "now"})) << "the first two answers";
+    EXPECT_LT(waited, 3.0) << "seconds";
 }

@@ -166,6 +166,7 @@ TEST(ScreenRoom, FindsTheNearestRoomOrNoneWhenThereIsNone) {
         {{Rect(0, 30, 100, 35)}, Rect(40, 65, 20, 20)},                        // over a band
         {{Rect(0, 30, 100, 35), Rect(0, 65, 100, 35)}, Rect(40, 10, 20, 20)},  // under it, when over is full
         {{Rect(0, 10, 100, 90)}, std::nullopt},                                // no room is left anywhere
+        {{Rect(30, 30, 40, 40)}, Rect(40, 10, 20, 20)},                        // of four as near, the lowest
     };
     for (const Case& test : cases) EXPECT_EQ(ScreenRoom::findRoom(wish, screen, test.obstacles), test.room);
     EXPECT_EQ(ScreenRoom::findRoom(wish, screen, {Rect(0, 30, 100, 35)}, 20), std::nullopt) << "the room is 25 away";

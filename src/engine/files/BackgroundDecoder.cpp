@@ -1,5 +1,7 @@
 #include "engine/files/BackgroundDecoder.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 
 #include "base/BehindTheFrame.h"
@@ -8,9 +10,11 @@
 
 namespace {
 
-/// Inflating a picture is one thread's work: a few threads, so that a panel's atlases come in parallel, while the frame
-/// loop and the other processes keep their cores.
-constexpr size_t THREADS = 3;
+/// Inflating a picture is one thread's work. Behind the frame, a few threads, so that a panel's atlases come in
+/// parallel in the frames' spare time; at the frame's priority one, since it takes a core from the frame while it
+/// decodes: on two cores a second one made the frames after a map's entry longer.
+constexpr size_t THREADS_AHEAD = 3;
+constexpr size_t THREADS_NOW = 1;
 
 }  // namespace
 
@@ -25,22 +29,24 @@ BackgroundDecoder::~BackgroundDecoder() {
 }
 
 void BackgroundDecoder::startThreads() {
-    for (size_t i = 0; i < THREADS; ++i) {
-        threads_.emplace_back([this] { work(); });
-    }
+    for (size_t i = 0; i < THREADS_NOW; ++i) threadsNow_.emplace_back([this] { work(true); });
+    for (size_t i = 0; i < THREADS_AHEAD; ++i) threadsAhead_.emplace_back([this] { work(false); });
 }
 
-/// A thread asked to stop still takes what is queued. Only a fork and the end wait for the threads.
+/// A thread asked to stop still takes what is queued in its lane. Only a fork and the end wait for the threads.
 void BackgroundDecoder::stopThreads() {
     stopping_ = true;
-    ready_.release(static_cast<std::ptrdiff_t>(threads_.size()));
-    threads_.clear();
+    readyNow_.release(static_cast<std::ptrdiff_t>(threadsNow_.size()));
+    readyAhead_.release(static_cast<std::ptrdiff_t>(threadsAhead_.size()));
+    threadsNow_.clear();
+    threadsAhead_.clear();
     stopping_ = false;
 }
 
 void BackgroundDecoder::give(JobPtr job, bool urgent) {
+    ++inFlight_;
     given_.give({std::move(job), urgent});
-    ready_.release();
+    (urgent ? readyNow_ : readyAhead_).release();
 }
 
 BackgroundDecoder::JobPtr BackgroundDecoder::decode(std::string file, Request request,
@@ -52,26 +58,30 @@ BackgroundDecoder::JobPtr BackgroundDecoder::decode(std::string file, Request re
     job->grey = request.grey;
     job->done = std::move(done);
     job->hurried = request.urgent;
-    ++inFlight_;
     give(job, request.urgent);
     return job;
 }
 
-/// Queued once more among those waited for; the thread that reaches it second skips it.
+/// Queued once more in the frame's lane; whichever thread reaches it second skips it, unless the first was behind
+/// the frame: then both decode it, and the first to finish answers.
 void BackgroundDecoder::hurry(const JobPtr& job) {
-    if (job->taken || job->hurried.exchange(true)) return;
+    if (job->taken == DecodingJob::AT_THE_FRAMES || job->answered || job->hurried.exchange(true)) return;
     give(job, true);
 }
 
-void BackgroundDecoder::work() {
-    behindTheFrame::lowerThisThread();
+void BackgroundDecoder::work(bool urgent) {
+    // Named for a profile and for the system's account of the threads.
+    ::pthread_setname_np(::pthread_self(), urgent ? "decode now" : "decode ahead");
+    if (!urgent) behindTheFrame::lowerThisThread();
+    auto& ready = urgent ? readyNow_ : readyAhead_;
+    const int lane = urgent ? DecodingJob::AT_THE_FRAMES : DecodingJob::BEHIND;
     for (;;) {
-        ready_.acquire();
+        ready.acquire();
         JobPtr job;
         {
             const std::lock_guard lock(queues_);
             for (Given& given : given_.take()) (given.urgent ? urgent_ : ahead_).push_back(std::move(given.job));
-            auto& queue = urgent_.empty() ? ahead_ : urgent_;
+            auto& queue = urgent ? urgent_ : ahead_;
             if (queue.empty()) {
                 if (stopping_) break;
                 continue;
@@ -79,35 +89,40 @@ void BackgroundDecoder::work() {
             job = std::move(queue.front());
             queue.pop_front();
         }
-        if (job->taken.exchange(true)) continue;
-        if (job->cancelled) {
-            --inFlight_;
-            continue;
+        int before = DecodingJob::NONE;
+        const bool first = job->taken.compare_exchange_strong(before, lane);
+        // A thread of the frame's lane decodes again what a thread behind the frame has begun.
+        if ((first || (urgent && before == DecodingJob::BEHIND)) && !job->cancelled && !job->answered) {
+            answer(std::move(job));
         }
-        const bool plain = job->plain, grey = job->grey;
-        // Held by a pointer, since what goes to the frame loop is copied.
-        auto decoded = std::make_shared<DecodedPicture>();
-        std::string error;
-        try {
-            Image image = Image::load(job->file);
-            const bool converting = converting_;
-            if (plain && job->mayConvert && converting) decoded->converted = SoftwarePicture(image);
-            if (grey) {
-                Image greyImage = greyed(plain && decoded->converted.empty() ? image : std::exchange(image, {}));
-                if (converting) {
-                    decoded->greyConverted = SoftwarePicture(greyImage);
-                } else {
-                    decoded->grey = std::move(greyImage);
-                }
-            }
-            if (plain && decoded->converted.empty()) decoded->pixels = std::move(image);
-        } catch (const std::exception& failure) {
-            error = failure.what();
-        }
-        inbox_.post([job = std::move(job), decoded, error]() mutable {
-            if (!job->cancelled && job->done) job->done(std::move(*decoded), error);
-        });
         --inFlight_;
     }
     endDecodingThread();
+}
+
+void BackgroundDecoder::answer(JobPtr job) {
+    const bool plain = job->plain, grey = job->grey;
+    // Held by a pointer, since what goes to the frame loop is copied.
+    auto decoded = std::make_shared<DecodedPicture>();
+    std::string error;
+    try {
+        Image image = Image::load(job->file);
+        const bool converting = converting_;
+        if (plain && job->mayConvert && converting) decoded->converted = SoftwarePicture(image);
+        if (grey) {
+            Image greyImage = greyed(plain && decoded->converted.empty() ? image : std::exchange(image, {}));
+            if (converting) {
+                decoded->greyConverted = SoftwarePicture(greyImage);
+            } else {
+                decoded->grey = std::move(greyImage);
+            }
+        }
+        if (plain && decoded->converted.empty()) decoded->pixels = std::move(image);
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    if (job->answered.exchange(true)) return;
+    inbox_.post([job = std::move(job), decoded, error]() mutable {
+        if (!job->cancelled && job->done) job->done(std::move(*decoded), error);
+    });
 }

@@ -35,18 +35,27 @@ struct DecodingJob {
     std::atomic<bool> plain{true};
     std::atomic<bool> grey{false};
     std::atomic<bool> cancelled{false};
-    /// Set by the thread that takes it (a job hurried is queued twice) and by the first hurry.
-    std::atomic<bool> taken{false};
+    /// The lane of the thread that took it first (a job hurried is queued in both), and whether it was hurried.
+    enum Lane : int { NONE, BEHIND, AT_THE_FRAMES };
+    std::atomic<int> taken{NONE};
     std::atomic<bool> hurried{false};
+    /// Set by the thread that answers: a job hurried while a thread behind the frame had it may be decoded twice.
+    std::atomic<bool> answered{false};
     /// Runs in a later frame, on the frame loop: what was decoded, or nothing and what went wrong.
     std::function<void(DecodedPicture, const std::string& error)> done;
 };
 
-/// Decodes pictures on a few threads of its own while frames go on, and hands each to the frame loop. What a panel
-/// waits for goes before what is decoded ahead in case it is opened. A fork waits until the queue is empty; then the
-/// parent and the child each decode on threads of their own. The frame loop takes no lock that the threads take: it
-/// hands its jobs over without one and wakes a thread through a semaphore, so that a thread of the lowest priority kept
-/// off its core while it holds the queues' lock holds up only the other decoding threads.
+/// Decodes pictures on a few threads of its own while frames go on, and hands each to the frame loop, in two lanes.
+/// What is decoded ahead in case it is shown goes to threads behind the frame (of the lowest priority), which take
+/// the cores only while the frame's threads leave them; what a shown frame waits for (a panel waiting for its
+/// pictures, a picture that a drawn node asks for now) goes to a thread of the frame's priority, which never takes
+/// what is decoded ahead. A job asked for ahead and hurried later moves to the frame's lane; one that a thread behind
+/// the frame has already begun is decoded there again, and the first answer is taken. (A thread's priority, once
+/// lowered, cannot be raised again without the privilege that a player's programs lack, so a thread stays in its lane.)
+/// A fork waits until the queues are empty; then the parent and the child each decode on threads of their own. The
+/// frame loop takes no lock that the threads take: it hands its jobs over without one and wakes a thread through a
+/// semaphore, so that a thread of the lowest priority kept off its core while it holds the queues' lock holds up only
+/// the other decoding threads.
 class BackgroundDecoder : public Singleton<BackgroundDecoder> {
 public:
     using JobPtr = std::shared_ptr<DecodingJob>;
@@ -63,7 +72,8 @@ public:
     };
     JobPtr decode(std::string file, Request request,
                   std::function<void(DecodedPicture, const std::string& error)> done);
-    /// Moves a job that waits in the queue of pictures decoded ahead to the front of those waited for.
+    /// Moves a job asked for ahead to the end of those waited for, in the frame's lane: also one that a thread behind
+    /// the frame is decoding.
     void hurry(const JobPtr& job);
     static void cancel(const JobPtr& job) {
         if (job) job->cancelled = true;
@@ -78,7 +88,8 @@ public:
 private:
     void startThreads();
     void stopThreads();
-    void work();
+    void work(bool urgent);
+    void answer(JobPtr job);
 
     void give(JobPtr job, bool urgent);
 
@@ -88,14 +99,17 @@ private:
     };
     Inbox::Sender inbox_;  // taken on the frame loop
     HandOver<Given> given_;
-    /// One release for each job given, and one for each thread to stop.
-    std::counting_semaphore<> ready_{0};
+    /// Of each lane: one release for each job given to it, and one for each of its threads to stop.
+    std::counting_semaphore<> readyNow_{0};
+    std::counting_semaphore<> readyAhead_{0};
     std::atomic<bool> stopping_{false};
+    /// Jobs queued, and those in a thread's hands.
     std::atomic<int> inFlight_{0};
     std::mutex queues_;  // taken by the decoding threads only
     std::deque<JobPtr> urgent_;
     std::deque<JobPtr> ahead_;
     std::atomic<bool> converting_{false};
-    std::vector<std::jthread> threads_;
+    std::vector<std::jthread> threadsNow_;
+    std::vector<std::jthread> threadsAhead_;
     Owner forks_;
 };

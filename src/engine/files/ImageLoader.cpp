@@ -32,7 +32,9 @@ void ImageLoader::load(std::string file, std::function<void(Image)> done) {
     ready_.release();
 }
 
-/// Each release taken stands for a file or for the stop: the count stays that of the files not yet read.
+/// Each release taken stands for a file or for the stop: the count stays that of the files not yet read. The thread
+/// stays behind the frame: a map's slices read at the frame's priority took the cores from the frames after the entry
+/// that draw the small map stretched meanwhile, and those frames came out longer.
 void ImageLoader::work(const Inbox::Sender& inbox, const LifeToken& life) {
     behindTheFrame::lowerThisThread();
     for (;;) {
