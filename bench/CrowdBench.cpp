@@ -9,6 +9,7 @@
 #include "Target.h"
 #include "base/Random.h"
 #include "engine/IdleWork.h"
+#include "engine/TextureCache.h"
 #include "engine/TexturePage.h"
 #include "engine/render/Renderer.h"
 #include "gallery/FreshClient.h"
@@ -101,6 +102,10 @@ void stir(const std::vector<Actor*>& crowd) {
     }
 }
 
+void waitForDecoding() {
+    while (TextureCache::getInstance().isDecoding()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
+
 Figures measure(int count) {
     const gallery::BootedClient client;
     Figures figures;
@@ -110,7 +115,7 @@ Figures measure(int count) {
     // The same crowd doing the same things in every run, so that two builds draw the same frames.
     Random::seed(FIRST_ID);
     const std::vector<Actor*> crowd = gather(world, count);
-    double processorSeconds = 0;
+    double allProcessorSeconds = 0;
     if (!Stage::getInstance().hasWindow()) openPlayersWindow();
     // `BENCH_FRAME_LOG=file` writes a line for each measured frame: what it did beside what it took.
     const char* logName = std::getenv("BENCH_FRAME_LOG");
@@ -132,16 +137,19 @@ Figures measure(int count) {
             tickMs = millisecondsOf([&] { Stage::getInstance().tick(1.f / 60); });
             drawMs = millisecondsOf([&] { drew = Stage::getInstance().draw(); });
         });
+        const double processorSeconds = secondsOf(CLOCK_PROCESS_CPUTIME_ID) - processorBefore;
+        // The pictures that the frame asked for come in at the next one, in every run: not at whichever frame their
+        // threads, which share the cores with the frames, happen to be done.
+        waitForDecoding();
         if (frame < 0) continue;
         if (log) {
             const Renderer::Drawn& drawn = Renderer::lastDrawn();
             fmt::print(log.get(), "{} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {:d} {} {:.3f} {:.3f} {:d} {} {} {}\n", frame,
-                       took, stirMs, tickMs, drawMs, (secondsOf(CLOCK_PROCESS_CPUTIME_ID) - processorBefore) * 1000,
-                       drew, drawn.regions, drawn.share, drawn.changedShare, drawn.share == 1,
-                       drawn.pastes - pastesBefore, TexturePage::getGrowthCount() - growthsBefore,
-                       Stage::getInstance().getPicturesLeftOut());
+                       took, stirMs, tickMs, drawMs, processorSeconds * 1000, drew, drawn.regions, drawn.share,
+                       drawn.changedShare, drawn.share == 1, drawn.pastes - pastesBefore,
+                       TexturePage::getGrowthCount() - growthsBefore, Stage::getInstance().getPicturesLeftOut());
         }
-        processorSeconds += secondsOf(CLOCK_PROCESS_CPUTIME_ID) - processorBefore;
+        allProcessorSeconds += processorSeconds;
         times.push_back(took);
         // Batched again outside the frame's time: what has been drawn.
         figures.drawCalls = std::max(figures.drawCalls, Stage::getInstance().collect().drawCalls);
@@ -149,7 +157,7 @@ Figures measure(int count) {
     }
     std::ranges::sort(times);
     figures.slowMs = times[FRAMES * 99 / 100];
-    figures.processorMs = processorSeconds * 1000 / FRAMES;
+    figures.processorMs = allProcessorSeconds * 1000 / FRAMES;
     return figures;
 }
 
