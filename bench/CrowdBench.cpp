@@ -128,19 +128,20 @@ Figures measure(int count) {
     for (int frame = -WARM_UP_FRAMES; frame < FRAMES; ++frame) {
         // Pictures join their shared pages only when they are decoded.
         if (frame < 0 && frame % 30 == 0) Stage::getInstance().screenshot();
-        const double processorBefore = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
         const uint64_t pastesBefore = Renderer::lastDrawn().pastes, growthsBefore = TexturePage::getGrowthCount();
         double stirMs = 0, tickMs = 0, drawMs = 0;
         bool drew = false;
-        const double took = millisecondsOf([&] {
-            stirMs = millisecondsOf([&] { stir(crowd); });
-            tickMs = millisecondsOf([&] { Stage::getInstance().tick(1.f / 60); });
-            drawMs = millisecondsOf([&] { drew = Stage::getInstance().draw(); });
-        });
-        const double processorSeconds = secondsOf(CLOCK_PROCESS_CPUTIME_ID) - processorBefore;
-        // The pictures that the frame asked for come in at the next one, in every run: not at whichever frame their
-        // threads, which share the cores with the frames, happen to be done.
+        const double stirStart = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        stirMs = millisecondsOf([&] { stir(crowd); });
+        double processorSeconds = secondsOf(CLOCK_PROCESS_CPUTIME_ID) - stirStart;
+        // Outside the frame's time: what the frames before and the stirring asked for comes in at this frame's tick,
+        // in every run, not at whichever frame its threads, which share the cores with the frames, happen to be done.
         waitForDecoding();
+        const double frameStart = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        tickMs = millisecondsOf([&] { Stage::getInstance().tick(1.f / 60); });
+        drawMs = millisecondsOf([&] { drew = Stage::getInstance().draw(); });
+        processorSeconds += secondsOf(CLOCK_PROCESS_CPUTIME_ID) - frameStart;
+        const double took = stirMs + tickMs + drawMs;
         if (frame < 0) continue;
         if (log) {
             const Renderer::Drawn& drawn = Renderer::lastDrawn();
