@@ -183,6 +183,7 @@ size_t Texture::getKeptForPageBytes() const {
 
 TexturePage* Texture::getPage() {
     if (!page_ && pool_) page_ = TexturePage::admit(*this, *std::exchange(pool_, std::nullopt));
+    if (page_) TexturePage::drawnFrom(*page_);
     return page_.get();
 }
 

@@ -57,7 +57,8 @@ public:
     const std::vector<PixelRect>& getSharedRegions() const { return sharedRegions_; }
     /// In bytes, the decoded pixels that it keeps for the regions that may yet go on its page.
     size_t getKeptForPageBytes() const;
-    /// Its page, found on the first call; null when it is drawn by itself.
+    /// Its page, found on the first call; null when it is drawn by itself. Asked as it is drawn: the next picture that
+    /// joins a page of the pool goes on this one first (`TexturePage::drawnFrom`).
     TexturePage* getPage();
     /// Whether it is or may be drawn from a page, where its place may change from frame to frame.
     bool maySharePage() const { return pool_ || page_; }

@@ -4,6 +4,7 @@
 #include "engine/IdleWork.h"
 #include "engine/Stage.h"
 #include "engine/TexturePage.h"
+#include "engine/files/BackgroundDecoder.h"
 #include "engine/files/ImageLoader.h"
 #include "platform/Files.h"
 
@@ -105,6 +106,11 @@ void TextureCache::addImageAsync(std::string_view path, Owner& owner, std::funct
         if (texture) texture->supply(std::move(pixels));
         done(std::move(texture));
     }));
+}
+
+bool TextureCache::isDecoding() const {
+    const auto* decoder = BackgroundDecoder::existing();
+    return (loader_ && !loader_->idle()) || (decoder && !decoder->idle());
 }
 
 TexturePtr TextureCache::getTextureForKey(std::string_view path) const {

@@ -25,6 +25,9 @@ public:
     /// Decodes in the background and calls `done` in a later frame, unless `owner` has ended. A missing file gives
     /// null and is left to the caller to report. Without a window nothing is decoded and the call comes next frame.
     void addImageAsync(std::string_view path, Owner& owner, std::function<void(TexturePtr)> done);
+    /// Whether a picture is still being decoded on a thread, for a load or ahead: once not, the frame loop's next turn
+    /// hands every one decoded to those who wait for it. A benchmark waits so, to play the same frames in every run.
+    bool isDecoding() const;
     /// Null when it is not in the cache.
     TexturePtr getTextureForKey(std::string_view path) const;
     /// Its holders (sprites, loaded frames), the cache included: 1 means unused, 0 not cached.

@@ -1,6 +1,7 @@
 #include "engine/TexturePage.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <map>
 #include <tuple>
@@ -20,6 +21,8 @@ struct Pages : Singleton<Pages> {
     uint64_t growths = 0;
     uint64_t overwrites = 0;
     Signal<> figuresFilling;
+    /// Of each pool, the page that a picture was last drawn from: never read through, only compared.
+    std::array<const TexturePage*, 3> lastDrawnFrom{};
 };
 
 /// These regions of a texture that lie inside it, each once, the tallest first, which packs best. One that
@@ -76,6 +79,10 @@ size_t TexturePage::getHeldBytes() {
     return bytes;
 }
 
+void TexturePage::drawnFrom(const TexturePage& page) {
+    Pages::getInstance().lastDrawnFrom[static_cast<size_t>(page.pool_)] = &page;
+}
+
 std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool) {
     const bool mayOpen = pool != PagePool::Effects;
     if (!mayOpen) pool = PagePool::Figures;
@@ -87,8 +94,14 @@ std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool)
         if (filling && pool == PagePool::Figures) all.figuresFilling.emit();
         return page;
     };
-    for (const auto& known : pages) {
-        if (auto page = known.lock(); page->take(texture)) return tellIfFilling(std::move(page), false);
+    // The page of the picture drawn just before it first: a figure's sheets (its body and what it holds) and a panel's
+    // icons are drawn one after the other, and on one page they are one call wherever the pages' rooms lie.
+    const TexturePage* last = all.lastDrawnFrom[static_cast<size_t>(pool)];
+    for (const bool lastFirst : {true, false}) {
+        for (const auto& known : pages) {
+            auto page = known.lock();
+            if ((page.get() == last) == lastFirst && page->take(texture)) return tellIfFilling(std::move(page), false);
+        }
     }
     if (!mayOpen) return nullptr;
     auto page = std::make_shared<TexturePage>(sideOf(pool), pool);

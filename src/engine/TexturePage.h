@@ -39,10 +39,14 @@ public:
     /// figures' frames by the frames it holds.
     static size_t getHeldBytes();
 
-    /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room, or on a new
-    /// one. Null when they cannot fit on an empty page, or when an effect finds no room on the figures' pages. Pools
-    /// never share a page: figures and panels are drawn in different layers.
+    /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room (the one drawn
+    /// from last first), or on a new one. Null when they cannot fit on an empty page, or when an effect finds no room
+    /// on the figures' pages. Pools never share a page: figures and panels are drawn in different layers.
     static std::shared_ptr<TexturePage> admit(Texture& texture, PagePool pool);
+    /// Says that a picture is being drawn from the page. The next picture of its pool admitted goes on it where it
+    /// has room, before the pool's other pages: pictures drawn one after the other land together, in whichever order
+    /// they were decoded and whichever page had room first.
+    static void drawnFrom(const TexturePage& page);
     /// Puts more regions of a texture that it holds on the page, all of them or none, and pastes them in the frame that
     /// next draws from it; false where they do not fit.
     bool takeAlso(Texture& texture, const std::vector<PixelRect>& regions);

@@ -769,6 +769,31 @@ TEST_F(EngineDrawingTest, RoomsFreedSideBySideOnAPageHoldAFrameAsLargeAsBoth) {
     EXPECT_EQ(corner(onPage(PagePool::Figures, 202, 100)), Vec2(1, 1)) << "in the two rooms joined, under the cover";
 }
 
+TEST_F(EngineDrawingTest, PicturesDrawnOneAfterTheOtherJoinOnePageThoughAnEarlierPageHasRoom) {
+    // A first figures' page nearly full, and a second opened by a tall sheet: a small one fits on either.
+    const auto filler = onPage(PagePool::Figures, 4094, 3990);
+    const auto tall = onPage(PagePool::Figures, 100, 300);
+    TexturePage* const first = filler->getPage();
+    ASSERT_NE(tall->getPage(), first);
+    const auto sheet = [&] {
+        auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
+        texture->allowSharing(PagePool::Figures);
+        return texture;
+    };
+    // Figures overlap: one whose body lies on the second page and what it holds, drawn over it, under another figure
+    // of the second page; over them one whose body lies on the first. Each page in one call, where the held sheets
+    // placed by the order of the pages' rooms would split the second page's figures into three calls.
+    const auto held = sheet(), otherHeld = sheet();
+    place(Sprite::create(SpriteFrame::whole(tall)), {50, 150});
+    place(Sprite::create(SpriteFrame::whole(held)), {60, 160});
+    place(Sprite::create(SpriteFrame::whole(tall)), {70, 150});
+    place(Sprite::create(SpriteFrame::whole(filler)), {0, 0});
+    place(Sprite::create(SpriteFrame::whole(otherHeld)), {60, 60});
+    EXPECT_EQ(stage.collect().drawCalls, 2);
+    EXPECT_EQ(held->getPage(), tall->getPage());
+    EXPECT_EQ(otherHeld->getPage(), first);
+}
+
 TEST_F(EngineDrawingTest, AGridOfFramesFreedUnderACoverGoesBackWhereItWasOnItsNextOpening) {
     // The frames of a sheet fill rows of the page's whole width; rows of one width join into a room of several.
     std::vector<PixelRect> frames;

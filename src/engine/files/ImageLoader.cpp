@@ -28,6 +28,7 @@ void ImageLoader::stop() {
 
 void ImageLoader::load(std::string file, std::function<void(Image)> done) {
     callbacks_.push_back(std::move(done));
+    ++unposted_;
     given_.give(std::move(file));
     ready_.release();
 }
@@ -54,6 +55,7 @@ void ImageLoader::work(const Inbox::Sender& inbox, const LifeToken& life) {
         inbox.post([this, life, image = std::move(image), error]() mutable {
             if (life.alive()) finish(std::move(image), error);
         });
+        --unposted_;
     }
     endDecodingThread();
 }

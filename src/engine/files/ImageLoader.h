@@ -22,6 +22,8 @@ public:
 
     /// A damaged file is reported and gives an empty image.
     void load(std::string file, std::function<void(Image)> done);
+    /// Every file given has been decoded and handed to the frame loop, which calls its `done` at its next turn.
+    bool idle() const { return unposted_ == 0; }
 
 private:
     void start();
@@ -34,6 +36,8 @@ private:
     /// One release for each file given, and one to stop the thread.
     std::counting_semaphore<> ready_{0};
     std::atomic<bool> stopping_{false};
+    /// The files given whose pictures are not yet on their way to the frame loop.
+    std::atomic<int> unposted_{0};
     std::deque<std::string> files_;  // seen by the thread only, and kept across a fork
     std::jthread worker_;
     Owner forks_;
