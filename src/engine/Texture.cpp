@@ -11,11 +11,14 @@
 #include "engine/files/BackgroundDecoder.h"
 #include "engine/render/Filters.h"
 #include "platform/window/Canvas.h"
+#include "platform/window/Spans.h"
 
 namespace {
 
 /// Decoding is mostly inflating, which one thread does for one file: a few threads take the files in turn.
 constexpr size_t DECODING_THREADS = 4;
+/// Of a grey copy made in parts, the pixels pasted round each region, as a page pastes them: smoothing reads them.
+constexpr int GREY_RING = 1;
 
 uint64_t nextId() {
     static std::atomic<uint64_t> last{0};
@@ -39,6 +42,11 @@ struct Texture::Decoded {
     bool greyWanted = false;
     std::shared_ptr<DecodingJob> job;
     std::vector<std::function<void()>> waiting;
+    /// The regions that frames have drawn grey, in the order first drawn.
+    std::vector<PixelRect> greyRegions;
+    /// Of a grey copy of those regions alone, each with the ring of pixels round it: how many of them it holds.
+    bool greyInParts = false;
+    size_t greyRegionsPasted = 0;
 };
 
 Texture::Texture(std::string file, int width, int height)
@@ -251,13 +259,66 @@ void Texture::paste(const Image& part, int x, int y) {
     Image& pixels = decoded_->pixels;
     for (int row = 0; row < part.height; ++row) std::copy_n(part.at(0, row), part.width * 4, pixels.at(x, y + row));
     if (plain_) plain_->paste(part, x, y);
+    letGoOfGreyCopy();
+}
+
+void Texture::drawnGrey(const PixelRect& region) {
+    std::vector<PixelRect>& regions = decoded_->greyRegions;
+    if (regions.empty() || regions.back() != region) {
+        if (!contains(regions, region)) regions.push_back(region);
+    }
+}
+
+void Texture::letGoOfGreyCopy() {
     grey_.reset();
+    Decoded& decoded = *decoded_;
+    decoded.greyInParts = false;
+    decoded.greyRegionsPasted = 0;
+}
+
+// Made whole, the grey copy of the goods' glow (1,157 x 1,052, of which a greyed icon shows one frame at a time) took
+// 14 to 17 ms of the frame that first showed it.
+CanvasTexture* Texture::greyInParts(Canvas& canvas) {
+    Decoded& decoded = *decoded_;
+    if (grey_ && !decoded.greyInParts) return nullptr;
+    const Image& pixels = decoded.forPage;
+    if (pixels.empty()) {
+        if (decoded.greyInParts && decoded.greyRegionsPasted == decoded.greyRegions.size()) return grey_.get();
+        // Its pixels went with its last regions' pastes on the page: a region drawn grey since is greyed with the
+        // rest of the sheet, from the file.
+        letGoOfGreyCopy();
+        return nullptr;
+    }
+    if (decoded.greyRegions.empty()) return nullptr;
+    if (!grey_) {
+        // Not a texture of pastes: a frame at the sheet's edge reads a texel beyond it, which no paste can hold.
+        grey_ = canvas.createTexture(width_, height_);
+        if (!grey_) return nullptr;
+        decoded.greyInParts = true;
+        decoded.greyWanted = false;
+        // A whole grey copy decoded meanwhile is not wanted: the pixels kept serve every region.
+        decoded.grey = {};
+        decoded.greyConverted = {};
+    }
+    const PixelRect sheet{0, 0, pixels.width, pixels.height};
+    for (; decoded.greyRegionsPasted < decoded.greyRegions.size(); ++decoded.greyRegionsPasted) {
+        const PixelRect& region = decoded.greyRegions[decoded.greyRegionsPasted];
+        // With the ring of pixels round it, which smoothing reads as it would from the whole copy.
+        const PixelRect paste = spans::intersection(
+            {region.x - GREY_RING, region.y - GREY_RING, region.width + 2 * GREY_RING, region.height + 2 * GREY_RING},
+            sheet);
+        if (!spans::isEmpty(paste)) grey_->paste(greyedPart(pixels, paste), paste.x, paste.y);
+    }
+    return grey_.get();
 }
 
 CanvasTexture* Texture::upload(Canvas& canvas, bool grey) {
     if (std::exchange(canvasId_, canvas.getId()) != canvas.getId()) {
         plain_.reset();
-        grey_.reset();
+        letGoOfGreyCopy();
+    }
+    if (grey && !damaged_) {
+        if (CanvasTexture* parts = greyInParts(canvas)) return parts;
     }
     auto& copy = grey ? grey_ : plain_;
     if (copy || damaged_) return copy.get();
@@ -307,7 +368,7 @@ void Texture::uploadDecoded(Canvas& canvas) {
 void Texture::letGoOfGrey() {
     // A decoding for the grey copy alone is not wanted any more either.
     if (decoded_->job && !decoded_->job->plain) stopDecodingInBackground();
-    grey_.reset();
+    letGoOfGreyCopy();
     decoded_->grey = {};
     decoded_->greyConverted = {};
     decoded_->greyWanted = false;

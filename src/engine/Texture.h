@@ -85,6 +85,9 @@ public:
     bool hasPixelsToUpload() const;
     /// Makes the canvas's copies of what has been decoded, plain or grey, and decodes nothing.
     void uploadDecoded(Canvas& canvas);
+    /// Says that a frame draws this region of it grey (as the region lies in the texture). A sheet whose page keeps
+    /// its pixels for regions to come has only the regions so drawn greyed, each by the frame that first draws it.
+    void drawnGrey(const PixelRect& region);
     /// Lets go of its grey copy and of what was decoded for it: one made in case it is shown, whose room is wanted.
     /// Drawn grey again, it is decoded again.
     void letGoOfGrey();
@@ -104,6 +107,9 @@ private:
     struct Decoded;
 
     void decode();
+    /// The grey copy of the regions drawn grey alone, made or brought up to date; null where the copy is whole.
+    CanvasTexture* greyInParts(Canvas& canvas);
+    void letGoOfGreyCopy();
     void damage(const std::string& reason);
     /// Ends the decoding on a worker thread, if any, and lets those who wait for it know in the next frame.
     void stopDecodingInBackground();

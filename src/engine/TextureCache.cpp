@@ -192,10 +192,14 @@ bool TextureCache::wantLoose(std::string_view path) {
 
 bool TextureCache::want(std::string_view path, bool grey, bool loose) {
     const std::string key = keyOf(path);
-    if (textures_.contains(key) ||
-        std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first) != released_.end()) {
+    if (const auto inUse = textures_.find(key); inUse != textures_.end()) {
+        // Loaded by a panel that draws none of it yet, as a count-down holds the atlas of the result that follows
+        // it: decoded now, in the room that it already takes as a picture in use.
+        Texture& texture = *inUse->second;
+        if (!texture.isReady() && !texture.isDecodingInBackground()) texture.decodeInBackground(false);
         return true;
     }
+    if (std::ranges::find(released_, key, &std::pair<std::string, TexturePtr>::first) != released_.end()) return true;
     // A crowd that comes on screen takes the room of what was decoded in case it is shown.
     size_t room = roomBesideGrey();
     while (wantedBytes_ > room) dropOne();

@@ -43,7 +43,8 @@ public:
     /// panel that the screen can open. What is wanted is kept within a bound, which shrinks to nothing as the
     /// pictures in use grow; those of the oldest round are let go first, the last asked for first, but never for what
     /// was wanted since `startWanting`; false when there is no room for it. A load of the picture takes it from there.
-    /// With `grey`, its grey copy is made too, by the same decoding, and takes room of its own.
+    /// With `grey`, its grey copy is made too, by the same decoding, and takes room of its own. A picture in use that
+    /// nothing has drawn yet is decoded (plain) in the room that it takes already.
     bool want(std::string_view path, bool grey = false);
     /// Wants a loose picture as `want` does. One small enough to share a page (`isSmall`) is decoded for the page,
     /// where the frame that first draws it pastes its pixels: until then it waits decoded, not uploaded. Such small

@@ -664,14 +664,23 @@ TEST_F(EngineDrawingTest, OfASheetOnlyItsFramesGoOnAPageAndAnyOtherPartIsDrawnFr
     EXPECT_EQ(shot.colorAt(90, 10), RED);
 }
 
+namespace {
+
+/// A copy of "quarters.png" by that name, as a sheet of four frames of 20 x 20.
+TexturePtr quartersSheet(const char* name) {
+    std::filesystem::copy_file(scratchFolder() / "quarters.png", scratchFolder() / name);
+    return std::make_shared<Texture>((scratchFolder() / name).string(), 40, 40);
+}
+
+std::unique_ptr<Sprite> quarter(const TexturePtr& sheet, float x, float y) {
+    return Sprite::create(SpriteFrame{.texture = sheet, .rect = {x, y, 20, 20}, .size = {20, 20}});
+}
+
+}  // namespace
+
 TEST_F(EngineDrawingTest, RegionsSharedLaterJoinThePageFromPixelsKeptForThemAndDrawAsTheWholeSheetDoes) {
-    const auto sheetOf = [](const char* name) {
-        std::filesystem::copy_file(scratchFolder() / "quarters.png", scratchFolder() / name);
-        return std::make_shared<Texture>((scratchFolder() / name).string(), 40, 40);
-    };
-    const auto part = [](const TexturePtr& sheet, float x, float y) {
-        return Sprite::create(SpriteFrame{.texture = sheet, .rect = {x, y, 20, 20}, .size = {20, 20}});
-    };
+    const auto sheetOf = quartersSheet;
+    const auto part = quarter;
     const std::vector<PixelRect> green{{20, 0, 20, 20}}, blue{{0, 20, 20, 20}}, red{{0, 0, 20, 20}};
     const auto sheet = sheetOf("growing.png");
     sheet->allowSharing(PagePool::Figures, green, {blue[0], red[0], green[0]});
@@ -707,6 +716,43 @@ TEST_F(EngineDrawingTest, RegionsSharedLaterJoinThePageFromPixelsKeptForThemAndD
     place(part(whole, 0, 20), {40, 700});
     place(part(whole, 0, 0), {80, 700});
     EXPECT_TRUE(stage.screenshot().bytes == grown.bytes);
+}
+
+TEST_F(EngineDrawingTest, ASheetWhosePageKeepsItsPixelsIsGreyedInTheRegionsDrawnGreyEachWhenFirstDrawn) {
+    const std::vector<PixelRect> green{{20, 0, 20, 20}}, blue{{0, 20, 20, 20}}, red{{0, 0, 20, 20}};
+    // Drawn once from its page, it keeps its pixels for the regions to come; its file gone, a decoding would be
+    // named as a failure.
+    const auto drawGrey = [&](const TexturePtr& sheet, bool fileGone) {
+        place(quarter(sheet, 20, 0), {0, 700});
+        stage.draw();
+        if (fileGone) std::filesystem::remove(scratchFolder() / "kept.png");
+        // Stretched, it is smoothed, which may read the ring of pixels round its frame.
+        Sprite& stretched = place(quarter(sheet, 20, 0), {0, 600});
+        stretched.setGrey(true);
+        stretched.setScale(1.7f);
+        const Image first = stage.screenshot();
+        // The next two meet the first's ring of pixels and each other's, and two of them lie on the sheet's edges.
+        place(quarter(sheet, 0, 20), {40, 600}).setGrey(true);
+        place(quarter(sheet, 0, 0), {80, 600}).setGrey(true);
+        const Image second = stage.screenshot();
+        place(quarter(sheet, 20, 0), {120, 600}).setGrey(true);
+        return std::tuple(first, second, stage.screenshot());
+    };
+    const auto kept = quartersSheet("kept.png");
+    kept->allowSharing(PagePool::Figures, green, {blue[0], red[0]});
+    const auto seen = drawGrey(kept, true);
+    ASSERT_TRUE(kept->getPage());
+    EXPECT_EQ(kept->getKeptForPageBytes(), 40 * 40 * 4);
+    EXPECT_EQ(look({{130, 610}, {50, 610}, {90, 610}}), "???");
+
+    // A sheet whose page let go of its pixels is greyed whole from its file, as before: the pictures are the same.
+    root.removeAllChildren();
+    const auto whole = quartersSheet("whole.png");
+    whole->allowSharing(PagePool::Figures, {green[0], blue[0], red[0]});
+    const auto [first, second, third] = drawGrey(whole, false);
+    EXPECT_TRUE(std::get<0>(seen).bytes == first.bytes);
+    EXPECT_TRUE(std::get<1>(seen).bytes == second.bytes);
+    EXPECT_TRUE(std::get<2>(seen).bytes == third.bytes);
 }
 
 TEST_F(EngineDrawingTest, APageGrowsAsItFillsAndKeepsWhatItHeld) {

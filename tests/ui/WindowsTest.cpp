@@ -50,6 +50,18 @@ private:
     void build() override { setContentSize({100, 100}); }
 };
 
+/// A challenge's result, which draws a picture of the atlas that the count-down before it holds and draws none of.
+class ResultView : public BaseLayer {
+public:
+    explicit ResultView(const OpenCloseRequest&) {}
+
+private:
+    void build() override {
+        setContentSize({100, 100});
+        ui::addChild(*this, ui::newSpr("#" + ExpressionKeyConfig()[0].frameName(1)), {50, 50});
+    }
+};
+
 /// Has no features, so that their panels and listeners stay out of the way.
 class Windows : public WidgetTest {
 protected:
@@ -168,6 +180,29 @@ TEST_F(Windows, APanelsButtonHasThePanelThatItOpensDecodedAheadThoughItNamesItsA
     button.simulateClick();
     EXPECT_FALSE(opener.isWaitingForPictures());
     EXPECT_TRUE(shows("第5"));
+}
+
+TEST_F(Windows, APanelThatAMessageOpensOverAScreenThatHoldsItsAtlasUndrawnIsDecodedAheadWhileThatScreenIsShown) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    PanelOpener<ModalView> countDown;
+    PanelOpener<ResultView> result;
+    countDown.define({.atlases = {ATLAS}, .layer = LayerManager::windowLayer});
+    result.define({.atlases = {ATLAS}, .layer = LayerManager::windowLayer});
+    countDown.open();
+    ASSERT_TRUE(countDown.isOpen() && !countDown.isWaitingForPictures());
+    const TexturePtr atlas = TextureCache::getInstance().getTextureForKey(SpriteFrameCache::texturePathOf(ATLAS));
+    ASSERT_TRUE(atlas) << "loaded by the count-down";
+    framesUntil([] { return false; }, 40);
+    EXPECT_FALSE(atlas->isReady()) << "which draws none of it, nor names what may follow";
+
+    PanelsAhead::mayShow(*countDown.getNode(), result);
+    EXPECT_TRUE(framesUntil([&] { return atlas->isReady() && !atlas->isDecodingInBackground(); }));
+    result.open();
+    EXPECT_TRUE(result.isOpen());
+    EXPECT_FALSE(result.isWaitingForPictures()) << "shown at once, by the message's own frame";
+    EXPECT_FALSE(PanelsAhead::offers(EventType{})) << "a panel shown by a message has no event to offer";
 }
 
 TEST_F(Windows, ButtonsThatOpenPanelsLeaveNothingBehindOnceGoneWhereNothingIsDecodedAhead) {

@@ -38,6 +38,14 @@ Image greyed(Image image) {
     return image;
 }
 
+Image greyedPart(const Image& image, const PixelRect& area) {
+    Image part(area.width, area.height);
+    for (int row = 0; row < area.height; ++row) {
+        std::copy_n(image.at(area.x, area.y + row), size_t{4} * area.width, part.at(0, row));
+    }
+    return greyed(std::move(part));
+}
+
 Image blurred(const Image& image, int radius) {
     return smeared(smeared(image, radius, 0), 0, radius);
 }

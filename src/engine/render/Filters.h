@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/window/Canvas.h"
 #include "platform/window/Image.h"
 
 inline uint8_t brightness(Color color) {
@@ -7,4 +8,6 @@ inline uint8_t brightness(Color color) {
 }
 
 Image greyed(Image image);
+/// The part `area` of the picture, greyed as `greyed` greys it whole; `area` must lie within it.
+Image greyedPart(const Image& image, const PixelRect& area);
 Image blurred(const Image& image, int radius);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <ranges>
@@ -286,6 +287,13 @@ void Painter::drawPart(const SpriteFrame& frame, const Rect& part, const Rect& b
     Rect texels = frame.rotated ? Rect(frame.rect.x + fromBottom, frame.rect.y + fromLeft, shown.height, shown.width)
                                 : Rect(frame.rect.x + fromLeft, frame.rect.y + fromTop, shown.width, shown.height);
     Texture* source = frame.texture.get();
+    if (state_.grey) {
+        const float across = frame.rotated ? frame.rect.height : frame.rect.width;
+        const float down = frame.rotated ? frame.rect.width : frame.rect.height;
+        const int left = static_cast<int>(std::floor(frame.rect.x)), top = static_cast<int>(std::floor(frame.rect.y));
+        source->drawnGrey({left, top, static_cast<int>(std::ceil(frame.rect.x + across)) - left,
+                           static_cast<int>(std::ceil(frame.rect.y + down)) - top});
+    }
     if (TexturePage* page = state_.grey || !source->maySharePage() ? nullptr : source->getPage()) {
         if (const auto offset = page->offsetOf(*source, frame.rect.origin())) {
             texels = {texels.origin() + *offset, texels.size()};

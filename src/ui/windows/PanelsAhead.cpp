@@ -40,9 +40,19 @@ void PanelsAhead::mayOpen(Node& opener, EventType event, Place place) {
     ahead.changed_ = true;
 }
 
+void PanelsAhead::mayShow(Node& screen, PanelSlot& panel) {
+    PanelsAhead& ahead = getInstance();
+    std::erase_if(ahead.openers_, [](const Opener& each) { return !each.node; });
+    const bool known = std::ranges::any_of(
+        ahead.openers_, [&](const Opener& each) { return each.node.get() == &screen && each.panel.get() == &panel; });
+    if (known) return;
+    ahead.openers_.push_back({screen, EventType{}, Place::Screen, true, panel});
+    ahead.changed_ = true;
+}
+
 bool PanelsAhead::offers(EventType event) {
     return std::ranges::any_of(getInstance().openers_, [event](const Opener& opener) {
-        return opener.event == event && opener.node && opener.node->isShown();
+        return !opener.byMessage && opener.event == event && opener.node && opener.node->isShown();
     });
 }
 
@@ -59,7 +69,7 @@ bool PanelsAhead::wantPictures() {
     for (const Place place : {Place::Screen, Place::Map}) {
         for (auto opener = openers_.rbegin(); opener != openers_.rend(); ++opener) {
             if (opener->place != place || !opener->node->isShown()) continue;
-            PanelSlot* slot = PanelRegistry::findByEvent(opener->event);
+            PanelSlot* slot = opener->byMessage ? opener->panel.get() : PanelRegistry::findByEvent(opener->event);
             if (!slot || slot->isOpen() || std::ranges::find(asked, slot) != asked.end()) continue;
             asked.push_back(slot);
             for (const auto* atlases : {&slot->getAtlases(), &slot->getPageAtlases()}) {

@@ -11,6 +11,7 @@
 #include "ui/controls/Buttons.h"
 
 class Node;
+class PanelSlot;
 
 /// Decodes ahead, in spare time and on worker threads, the atlases of the panels that what is on screen can open, so
 /// that a tap on a button shows its panel at once. Only where the stage decodes in the background.
@@ -27,6 +28,9 @@ public:
     /// While `opener` is on screen, a tap on it may open the panel of `event`: an icon, a menu's button, an NPC's
     /// function, a panel's button that opens another. Said twice of one opener and event, it counts once.
     static void mayOpen(Node& opener, EventType event, Place place = Place::Screen);
+    /// While `screen` is shown, a message from the server may open `panel` by itself, with no tap: a challenge's
+    /// count-down and its result. The panel's atlases are then asked for as an opener's panel's are.
+    static void mayShow(Node& screen, PanelSlot& panel);
     /// Whether an opener on screen may open the panel of `event`.
     static bool offers(EventType event);
     /// Asks for the atlases of the panels that the openers on screen open, the nearest to the front first. Called
@@ -38,6 +42,9 @@ private:
         Handle<Node> node;
         EventType event;
         Place place;
+        /// A panel that no event opens, shown by a message.
+        bool byMessage = false;
+        Handle<PanelSlot> panel;
     };
 
     /// The picture that the atlas file names; empty when there is none.

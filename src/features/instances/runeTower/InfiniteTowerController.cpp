@@ -10,6 +10,7 @@
 #include "proto/rune.send.h"
 #include "runtime/WorldEntry.h"
 #include "runtime/screen/LayerManager.h"
+#include "ui/windows/PanelsAhead.h"
 
 FEATURE_ENTRY(InfiniteTowerController)
 
@@ -62,12 +63,18 @@ void InfiniteTowerController::m_rune_info_toc(const moxproto::m_rune_info_toc& r
 void InfiniteTowerController::m_rune_enter_toc(const moxproto::m_rune_enter_toc& reply) {
     removeCountDowns();
     const int64_t wait = reply.monster_born_timestamp() - gameGlobal().serverTime;
-    if (wait <= 0) return endCount_.open({.data = reply.challenge_time() + wait});
-    startCount_.open({.data = wait});
+    if (wait <= 0) return openCountDown(endCount_, {.data = reply.challenge_time() + wait});
+    openCountDown(startCount_, {.data = wait});
     monstersDue_ = after(static_cast<double>(wait), [this, seconds = reply.challenge_time()] {
         startCount_.close();
-        endCount_.open({.data = seconds});
+        openCountDown(endCount_, {.data = seconds});
     });
+}
+
+void InfiniteTowerController::openCountDown(PanelSlot& countDown, const OpenCloseRequest& request) {
+    countDown.open(request);
+    // The challenge's result comes as the server's message, over the count-down: its pictures are decoded meanwhile.
+    if (Node* shown = countDown.getNode()) PanelsAhead::mayShow(*shown, resultView_);
 }
 
 void InfiniteTowerController::m_rune_challenge_result_toc(const moxproto::m_rune_challenge_result_toc& result) {

@@ -26,6 +26,7 @@ private:
     void m_rune_enter_toc(const moxproto::m_rune_enter_toc& reply);
     void m_rune_challenge_result_toc(const moxproto::m_rune_challenge_result_toc& result);
     void showResultView(const moxproto::m_rune_challenge_result_toc& result);
+    void openCountDown(PanelSlot& countDown, const OpenCloseRequest& request);
     void removeCountDowns();
     void cleanUp();
 
