@@ -7,6 +7,7 @@
 #include "features/mainScreen/frame/MainUIFuncRightView.h"
 #include "features/mainScreen/frame/MainuiQQInfoView.h"
 #include "features/mainScreen/icons/IconFloor.h"
+#include "features/mainScreen/icons/PushViews.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/MapRules.h"
@@ -53,8 +54,19 @@ void MainUIView::addPushStrip() {
     if (!strip) return;
     // Once shown, the strip stays, and stands aside for the windows that float over the screen.
     auto shown = std::make_shared<bool>(myRole().level() >= PUSH_STRIP_LEVEL);
+    // It asks for the room of what it shows, which its icons' bob and the full bag's pointer take beyond its box.
+    const auto drawn = [strip] {
+        const auto* pushes = dynamic_cast<const MainUIPushView*>(strip);
+        return pushes ? pushes->drawnBox() : strip->getWorldBox();
+    };
     ScreenRoom::getInstance().hold(*strip,
-                                   {.wish = [this, strip] { return ScreenRoom::boxAt(*strip, homeOf("pushStrip")); },
+                                   {.wish =
+                                        [this, strip, drawn] {
+                                            const Rect home = ScreenRoom::boxAt(*strip, homeOf("pushStrip"));
+                                            const Rect now = strip->getWorldBox(), shown = drawn();
+                                            return Rect(shown.origin() + (home.origin() - now.origin()), shown.size());
+                                        },
+                                    .drawn = drawn,
                                     .rank = RoomRank::Strip,
                                     .onRoom = [strip, shown](bool room) { strip->setVisible(room && *shown); }});
     listen<EventType::ROLE_LEVEL_CHANGED>([shown] {

@@ -87,6 +87,24 @@ void MainUIPushView::updateView() {
     updateGodIcon();
 }
 
+Rect MainUIPushView::drawnBox() const {
+    Rect drawn = getWorldBox();
+    for (const auto& [type, icon] : icons_) {
+        const Node* slot = icon ? icon->getParent() : nullptr;
+        const std::optional<Rect> shown = slot ? ScreenRoom::drawnBox(*icon) : std::nullopt;
+        if (!shown) continue;
+        // Where the icon stands in its bob, and so how far it shows at rest and at the top.
+        const float rest = slot->convertToWorldSpace({0, 0}).y;
+        const float now = slot->convertToWorldSpace({0, icon->getPositionY()}).y;
+        const float top = slot->convertToWorldSpace({0, BOB_HEIGHT}).y;
+        Rect bob = *shown;
+        bob.y -= now - rest;
+        bob.height += top - rest;
+        drawn = drawn.united(bob);
+    }
+    return drawn;
+}
+
 UIButton& MainUIPushView::createIcon(int type) {
     auto& icon =
         iconLayer_->add().addChild(ui::newCustomButton(mainUIPushViewPictureOf(type), [this, type] { click(type); }));

@@ -13,6 +13,10 @@ class MainUIPushView : public BaseLayer {
 public:
     MainUIPushView();
 
+    /// In world space, what the strip shows over the whole of the icons' bob: the icons, and what stands on them (the
+    /// full bag's pointer); its own box while it shows none.
+    Rect drawnBox() const;
+
 protected:
     void build() override;
 
