@@ -7,7 +7,6 @@
 #include "features/mainScreen/frame/MainUIFuncRightView.h"
 #include "features/mainScreen/frame/MainuiQQInfoView.h"
 #include "features/mainScreen/icons/IconFloor.h"
-#include "features/mainScreen/icons/PushViews.h"
 #include "game/role/RoleEvents.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/MapRules.h"
@@ -50,15 +49,12 @@ void MainUIView::addArrow() {
 }
 
 void MainUIView::addPushStrip() {
-    Node* strip = placePart("pushStrip", mainUIParts().pushStrip);
+    PushStripPart* strip = placePart("pushStrip", mainUIParts().pushStrip);
     if (!strip) return;
     // Once shown, the strip stays, and stands aside for the windows that float over the screen.
     auto shown = std::make_shared<bool>(myRole().level() >= PUSH_STRIP_LEVEL);
     // It asks for the room of what it shows, which its icons' bob and the full bag's pointer take beyond its box.
-    const auto drawn = [strip] {
-        const auto* pushes = dynamic_cast<const MainUIPushView*>(strip);
-        return pushes ? pushes->drawnBox() : strip->getWorldBox();
-    };
+    const auto drawn = [strip] { return strip->drawnBox(); };
     ScreenRoom::getInstance().hold(*strip,
                                    {.wish =
                                         [this, strip, drawn] {

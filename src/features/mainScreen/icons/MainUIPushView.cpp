@@ -56,7 +56,7 @@ std::vector<int> typesToShow() {
 
 }  // namespace
 
-MainUIPushView::MainUIPushView() : BaseLayer({.size = {SLOTS_AT_LEAST * SLOT, SLOT + BOB_HEIGHT}}) {}
+MainUIPushView::MainUIPushView() : PushStripPart({.size = {SLOTS_AT_LEAST * SLOT, SLOT + BOB_HEIGHT}}) {}
 
 void MainUIPushView::build() {
     iconLayer_ = add();
