@@ -250,4 +250,27 @@ TEST_F(Layouts, AKeptRoomSendsTheLowerRanksAsideForAsLongAsItIsKept) {
     EXPECT_EQ(window.getWorldBox(), spot);
 }
 
+TEST_F(Layouts, AWindowThatDrawsBeyondItsBoxIsPlacedByWhatItDraws) {
+    auto& room = ScreenRoom::getInstance();
+    const Rect offer(100, 180, 100, 100);
+    // A strip whose picture hangs 30 below its box, and a holder that only sizes it.
+    auto& strip = show(ui::newLayer(ui::color::black.withAlpha(0), {100, 100}));
+    auto& holder = strip.add();
+    holder.setContentSize(400, 400);
+    auto& picture = holder.addChild(ui::newLayer(ui::color::white, {100, 30}));
+    picture.setPosition(strip.convertToNodeSpace(strip.getWorldBox().origin() - Vec2(0, 30)));
+    const auto drawn = [&strip] { return ScreenRoom::drawnBox(strip).value(); };
+    const Rect box = strip.getWorldBox();
+    EXPECT_EQ(drawn(), Rect(box.x, box.y - 30, 100, 130)) << "the holder's size counts for nothing";
+
+    // Its box would stand at (100, 100), and what it draws from 70 up.
+    room.hold(strip, {.wish = [] { return Rect(100, 70, 100, 130); }, .drawn = drawn, .rank = RoomRank::Strip});
+    EXPECT_EQ(strip.getWorldBox().origin(), Vec2(100, 100));
+    auto& window = show(ui::newLayer(ui::color::black, offer.size()));
+    room.hold(window, {.wish = [offer] { return offer; }, .rank = RoomRank::Offer});
+    EXPECT_EQ(window.getWorldBox(), offer);
+    EXPECT_EQ(drawn(), Rect(100, 50, 100, 130)) << "what it draws stands just below the window";
+    EXPECT_EQ(strip.getWorldBox().origin(), Vec2(100, 80));
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/WorldTest.h"
 #include "tables/npcBaseVo.h"
 #include "ui/controls/UIButton.h"
+#include "ui/layout/ScreenRoom.h"
 #include "ui/notices/BroadcastMessage.h"
 #include "ui/notices/NotifyOnScreen.h"
 #include "ui/windows/PanelOpener.h"
@@ -113,9 +114,10 @@ protected:
         for (const char* name : {"broadcastStrip", "broadcastBox"})
             if (const Node* banner = LayerManager::windowLayer().getChildByName(name); banner && banner->isShown())
                 for (const Node* row : banner->getChildren()) windows.push_back({name, row->getWorldBox()});
+        // Each push as it shows, with what stands on it (the full bag's pointer).
         screen().findByName("pushStrip")->forEachNode([&](Node& node) {
             if (dynamic_cast<UIButton*>(&node) && node.isShown())
-                windows.push_back({node.getName(), node.getWorldBox()});
+                windows.push_back({node.getName(), ScreenRoom::drawnBox(node).value()});
         });
         return windows;
     }
@@ -124,17 +126,15 @@ protected:
             if (above == part) return true;
         return false;
     }
-    /// No floating window or banner meets another or a part of the screen; the names of those seen. A toast
-    /// passes over the floating windows for the second that it stands, as the newest word on the screen.
+    /// No floating window, banner or toast meets another or a part of the screen; the names of those seen.
     static std::set<std::string> expectNoOverlap(int width) {
         const auto windows = floatingWindows(), parts = fixedParts();
         std::set<std::string> seen;
         for (size_t i = 0; i < windows.size(); ++i) {
             seen.insert(windows[i].name);
             for (size_t j = i + 1; j < windows.size(); ++j)
-                if (windows[i].name != "toast" && windows[j].name != "toast")
-                    EXPECT_FALSE(windows[i].box.intersects(windows[j].box))
-                        << width << ": " << windows[i].name << " meets " << windows[j].name;
+                EXPECT_FALSE(windows[i].box.intersects(windows[j].box))
+                    << width << ": " << windows[i].name << " meets " << windows[j].name;
             for (const Shown& part : parts)
                 EXPECT_FALSE(windows[i].box.intersects(part.box))
                     << width << ": " << windows[i].name << " covers " << part.name;

@@ -78,6 +78,16 @@ void MainUIFrame::keepRoomForNotices() {
     keep(room.reserve(rooms::BROADCAST_STRIP, {.wish = BroadcastMessage::rowWish, .rank = RoomRank::Offer}));
     keep(room.reserve(rooms::BROADCAST_BOX, {.wish = BroadcastMessageVer::rowWish, .rank = RoomRank::Offer}));
     keep(room.reserve(rooms::TOASTS, {.wish = [] { return NotifyOnScreen::laneWish(); }, .rank = RoomRank::Notice}));
+    // Where the lane has no room, a toast stands alone: in the lane's lowest place while it has room, else as near
+    // it as there is room for one.
+    keep(room.reserve(rooms::TOAST_ALONE, {.wish =
+                                               [] {
+                                                   const Rect lane = NotifyOnScreen::laneWish();
+                                                   const auto kept = ScreenRoom::getInstance().roomOf(rooms::TOASTS);
+                                                   return NotifyOnScreen::lowestPlace(kept.value_or(lane));
+                                               },
+                                           .rank = RoomRank::Notice,
+                                           .stacks = true}));
 }
 
 void MainUIFrame::listTaken(std::vector<Rect>& rects) {

@@ -42,6 +42,15 @@ public:
     virtual void showMissionFlyShape(bool shown) = 0;
 };
 
+/// The strip of pushes above the chat box, which shows more than its own box holds.
+class PushStripPart : public BaseLayer {
+public:
+    using BaseLayer::BaseLayer;
+
+    /// In world space, what it shows over the whole of its icons' bob, and what stands on them.
+    virtual Rect drawnBox() const = 0;
+};
+
 /// Where features put their parts into the main screen, from their `init`:
 ///     mainUIParts().chatBox = Node::make<MainUIChatView>;
 /// The frame makes each once and places it by the name of its member; see docs/main-screen.md.
@@ -54,7 +63,7 @@ struct MainUIParts : Singleton<MainUIParts> {
     Factory<QuestTrackerPart> questTracker;
     Factory<Node> skillBar;
     Factory<Node, int /*skillLayout*/> reviewSkillBar;
-    Factory<Node> pushStrip;
+    Factory<PushStripPart> pushStrip;
     Factory<Node> leftButtons;
     /// Stands in the head's row of buttons.
     Factory<Node> activityNotice;

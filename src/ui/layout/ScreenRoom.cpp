@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/Shapes.h"
+#include "engine/Sprite.h"
 #include "runtime/screen/VisibleRect.h"
 
 struct ScreenRoom::Holder {
@@ -103,6 +106,29 @@ void ScreenRoom::arrange() {
         place(*holders[i], obstacles, placedOfRank);
     }
     arranging_ = false;
+    // A copy: what is called may end its own subscription.
+    const auto after = afterArranging_;
+    for (const auto& [id, then] : after) then();
+}
+
+Subscription ScreenRoom::afterArranging(std::function<void()> then) {
+    const int id = nextId_++;
+    afterArranging_.emplace_back(id, std::move(then));
+    return Subscription([this, id, token = life()] {
+        if (token.alive()) std::erase_if(afterArranging_, [id](const auto& entry) { return entry.first == id; });
+    });
+}
+
+std::vector<Rect> ScreenRoom::occupied(std::initializer_list<std::string_view> except) const {
+    std::vector<Rect> rects = keptClear();
+    for (const auto& holder : holders_) {
+        if (!holder->placed || (!holder->name.empty() && std::ranges::find(except, holder->name) != except.end()))
+            continue;
+        const Node* window = holder->window.get();
+        if (holder->name.empty() && !(window && window->isShown())) continue;
+        rects.push_back(*holder->placed);
+    }
+    return rects;
 }
 
 void ScreenRoom::place(Holder& holder, std::vector<Rect>& obstacles, std::vector<Rect>& placedOfRank) {
@@ -117,7 +143,7 @@ void ScreenRoom::place(Holder& holder, std::vector<Rect>& obstacles, std::vector
         return;
     }
     if (holder.placed) {
-        const Rect now = window->getWorldBox();
+        const Rect now = holder.hold.drawn ? holder.hold.drawn() : window->getWorldBox();
         const Node& parent = *window->getParent();
         const Vec2 offset = holder.placed->origin() - now.origin();
         window->setPosition(parent.convertToNodeSpace(parent.convertToWorldSpace(window->getPosition()) + offset));
@@ -198,6 +224,20 @@ Rect ScreenRoom::boxAt(const Node& node, Vec2 position) {
     if (!parent) return now;
     const Vec2 offset = parent->convertToWorldSpace(position) - parent->convertToWorldSpace(node.getPosition());
     return Rect(now.origin() + offset, now.size());
+}
+
+std::optional<Rect> ScreenRoom::drawnBox(const Node& node) {
+    std::optional<Rect> drawn;
+    const_cast<Node&>(node).forEachNode([&drawn](Node& part) {
+        // Only pictures and words: a node that only holds others may be given any size.
+        if (!dynamic_cast<const Sprite*>(&part) && !dynamic_cast<const Label*>(&part) &&
+            !dynamic_cast<const DigitLabel*>(&part) && !dynamic_cast<const ColorLayer*>(&part))
+            return;
+        const Rect box = part.getWorldBox();
+        if (!part.isShown() || box.width <= 0 || box.height <= 0) return;
+        drawn = drawn ? drawn->united(box) : box;
+    });
+    return drawn;
 }
 
 std::function<Rect()> ScreenRoom::whereItIs(const Node& window) {

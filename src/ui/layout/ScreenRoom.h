@@ -27,6 +27,8 @@ enum class RoomRank {
 /// The rooms that a screen keeps for what comes and goes on it by itself, asked for by name.
 namespace rooms {
 inline constexpr char TOASTS[] = "toasts";
+/// Where a toast stands alone, without rising, while the screen has no room for their lane.
+inline constexpr char TOAST_ALONE[] = "toastAlone";
 inline constexpr char BROADCAST_STRIP[] = "broadcastStrip";
 inline constexpr char BROADCAST_BOX[] = "broadcastBox";
 }  // namespace rooms
@@ -43,6 +45,9 @@ public:
     struct Hold {
         /// Where the window would stand, in world space; asked anew at every arrangement.
         std::function<Rect()> wish;
+        /// The box of what the window draws now, in world space, for one whose pictures reach beyond its own box
+        /// (icons that bob, a pointer on one of them); its wish is then a box of what it draws too.
+        std::function<Rect()> drawn;
         RoomRank rank = RoomRank::Prompt;
         /// Windows of one rank that stack stand on each other, the newest on top, as prompts of one corner do.
         bool stacks = false;
@@ -67,6 +72,11 @@ public:
 
     /// Places every held window again, the higher ranks first.
     void arrange();
+    /// Until the subscription ends, `then` is called after every arrangement.
+    Subscription afterArranging(std::function<void()> then);
+    /// What a window that comes and goes by itself must keep clear of now: the rectangles that the screen keeps clear,
+    /// each held window that is seen and each kept room but those named.
+    std::vector<Rect> occupied(std::initializer_list<std::string_view> except = {}) const;
     /// The one signal that the screen's rectangles changed: its parts send it whenever what they keep clear comes,
     /// goes, grows or ends a slide, and the held windows are arranged again.
     void moved() { arrange(); }
@@ -82,6 +92,9 @@ public:
                                         float reach = std::numeric_limits<float>::infinity());
     /// The world box that the node would have at `position` in its parent.
     static Rect boxAt(const Node& node, Vec2 position);
+    /// The box, in world space, of the pictures and words that the node and those below it show; none if they show
+    /// none.
+    static std::optional<Rect> drawnBox(const Node& node);
     /// A window that wishes to stand where it stands now.
     static std::function<Rect()> whereItIs(const Node& window);
 
@@ -91,6 +104,7 @@ private:
     const Holder* keptRoom(std::string_view name) const;
 
     std::vector<std::pair<int, Taken>> takens_;
+    std::vector<std::pair<int, std::function<void()>>> afterArranging_;
     std::vector<std::shared_ptr<Holder>> holders_;
     int nextId_ = 0;
     bool arranging_ = false;

@@ -63,23 +63,21 @@ public:
 
     /// The toast and those after it rise in the lane that the screen keeps for them, or, on a screen that keeps
     /// none, in a lane in the middle moved as little as it takes to keep clear of the screen's buttons and boxes.
+    /// Where the screen has no room for the lane, the toast stands alone in the nearest place of its own size that
+    /// covers neither the screen's parts nor its floating windows, and waits unseen while there is none. It finds its
+    /// place again whenever the screen arranges its windows.
     void findLane(Node& parent) {
-        const Vec2 start = parent.convertToWorldSpace({getPositionX(), START_Y});
-        const Rect box = getWorldBox();
-        const Rect lane = NotifyOnScreen::laneWish(parent, box.size());
-        auto room = ScreenRoom::getInstance().roomOf(rooms::TOASTS);
-        if (room) {
-            room = Rect(room->center().x - lane.width / 2, room->y, lane.width, lane.height);
-        } else {
-            room = ScreenRoom::findRoom(lane, VisibleRect::getVisibleRect(), ScreenRoom::getInstance().keptClear());
-        }
-        if (!room) return;
-        const Vec2 moved = parent.convertToNodeSpace(start + (room->origin() - lane.origin()));
-        lift_ = {moved.x - getPositionX(), moved.y - START_Y};
-        setPosition(getPosition() + lift_);
+        parent_ = parent;
+        if (place()) setPosition(getPosition() + lift_);
+        keep(ScreenRoom::getInstance().afterArranging([this] { placeAgain(); }));
     }
 
+    /// Whether it stands alone, so that those before it go.
+    bool standsAlone() const { return alone_; }
+
     void riseTo(float y) {
+        target_ = y;
+        if (alone_) y = START_Y;
         y += lift_.y;
         const float travel = std::max(0.f, (y - getPositionY()) / RISE_SPEED);
         delayTime_ = std::max(delayTime_ - travel, MIN_STANDING);
@@ -91,12 +89,14 @@ public:
     /// Makes room for a second toast.
     void moveUp() {
         if (isMoving_) return riseTo(OLDER_Y);
+        target_ = OLDER_Y;
         const float seconds = std::max(0.f, (OLDER_Y + lift_.y - getPositionY()) / GLIDE_SPEED);
         runAction(act::moveTo(seconds, {getPositionX(), OLDER_Y + lift_.y}), GLIDE_ACTION);
     }
 
     /// Makes room for a third.
     void jumpUp() {
+        target_ = OLDER_Y;
         stopActionByTag(GLIDE_ACTION);
         setPositionY(OLDER_Y + lift_.y);
         if (!std::exchange(isMoving_, false)) return;
@@ -109,9 +109,56 @@ public:
 private:
     Action holdAndLeave() const { return act::sequence(act::delay(delayTime_), act::removeSelf()); }
 
+    /// Sets the lift of its lane, or of its place alone, from the middle; false when it has no place.
+    bool place() {
+        Node& parent = *parent_;
+        const Vec2 start = parent.convertToWorldSpace({getPositionX() - lift_.x, START_Y});
+        const Rect box = getWorldBox();
+        const Rect lane = NotifyOnScreen::laneWish(parent, box.size());
+        const auto& room = ScreenRoom::getInstance();
+        const std::vector<Rect> taken = room.occupied({rooms::TOASTS, rooms::TOAST_ALONE});
+        // A toast of another width than the usual stands in the middle of its room, or as near it as there is room.
+        const auto within = [&](std::string_view name, float height) {
+            const Rect kept = room.roomOf(name).value_or(lane);
+            const Rect centred(kept.center().x - lane.width / 2, kept.y, lane.width, height);
+            return ScreenRoom::findRoom(centred, VisibleRect::getVisibleRect(), taken);
+        };
+        std::optional<Rect> placed;
+        alone_ = false;
+        if (!room.keeps(rooms::TOASTS)) {
+            placed = ScreenRoom::findRoom(lane, VisibleRect::getVisibleRect(), room.keptClear()).value_or(lane);
+        } else if (!(placed = within(rooms::TOASTS, lane.height))) {
+            if ((placed = within(rooms::TOAST_ALONE, box.height))) placed->height = lane.height;
+            alone_ = true;
+        }
+        setVisible(placed.has_value());
+        if (!placed) return false;
+        const Vec2 moved = parent.convertToNodeSpace(start + (placed->origin() - lane.origin()));
+        lift_ = {moved.x - (getPositionX() - lift_.x), moved.y - START_Y};
+        return true;
+    }
+
+    /// After the screen has arranged its windows: to its lane's new place, or to a place alone, going on as it was.
+    void placeAgain() {
+        const Vec2 was = lift_;
+        const bool wasAlone = alone_;
+        const Vec2 at = getPosition() - was;
+        if (!place()) return;
+        setPosition(at + lift_);
+        if (isMoving_ || alone_ != wasAlone) {
+            riseTo(target_);
+        } else if (hasAction(GLIDE_ACTION)) {
+            stopActionByTag(GLIDE_ACTION);
+            moveUp();
+        }
+    }
+
     float delayTime_;
     bool isMoving_ = true;
-    Vec2 lift_;  ///< of its lane from the middle
+    Vec2 lift_;           ///< of its lane from the middle
+    bool alone_ = false;  ///< in a place of its own, where it does not rise
+    float target_ = NEWEST_Y;
+    Handle<Node> parent_;
 };
 
 /// What is on screen, oldest first. Any of it can go with its parent at any time.
@@ -160,14 +207,21 @@ Rect laneWish() {
     return laneWish(LayerManager::alertLayer(), ui::newSpr(TOAST_PICTURE)->getContentSize());
 }
 
+Rect lowestPlace(const Rect& lane) {
+    const Node& parent = LayerManager::alertLayer();
+    const float height =
+        parent.convertToWorldSpace({0, ui::newSpr(TOAST_PICTURE)->getHeight()}).y - parent.convertToWorldSpace({}).y;
+    return {lane.x, lane.y, lane.width, height};
+}
+
 void add(const Markup& markup, const ToastOptions& options) {
     auto& toasts = Notices::current().toasts;
-    adjustPos(toasts, options.clearOthers);
     Node& parent = options.parent ? *options.parent : LayerManager::alertLayer();
     const float middle = parent.convertToNodeSpace(VisibleRect::bottom()).x;
     auto& toast =
         ui::addChild(parent, Node::make<Toast>(markup, options), {middle, START_Y}, anchor::CENTER, ABOVE_ALERTS);
     toast.findLane(parent);
+    adjustPos(toasts, options.clearOthers || toast.standsAlone());
     toast.riseTo(NEWEST_Y);
     toasts.emplace_back(toast);
 }

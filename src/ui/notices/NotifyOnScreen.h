@@ -30,5 +30,7 @@ void showBroadcast(const Markup& markup);
 Rect laneWish(const Node& parent, Size toast);
 /// That of the usual toast over the alert layer.
 Rect laneWish();
+/// The place in a lane where a toast of the usual size comes in.
+Rect lowestPlace(const Rect& lane);
 
 }  // namespace NotifyOnScreen

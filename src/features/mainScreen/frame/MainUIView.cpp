@@ -49,12 +49,20 @@ void MainUIView::addArrow() {
 }
 
 void MainUIView::addPushStrip() {
-    Node* strip = placePart("pushStrip", mainUIParts().pushStrip);
+    PushStripPart* strip = placePart("pushStrip", mainUIParts().pushStrip);
     if (!strip) return;
     // Once shown, the strip stays, and stands aside for the windows that float over the screen.
     auto shown = std::make_shared<bool>(myRole().level() >= PUSH_STRIP_LEVEL);
+    // It asks for the room of what it shows, which its icons' bob and the full bag's pointer take beyond its box.
+    const auto drawn = [strip] { return strip->drawnBox(); };
     ScreenRoom::getInstance().hold(*strip,
-                                   {.wish = [this, strip] { return ScreenRoom::boxAt(*strip, homeOf("pushStrip")); },
+                                   {.wish =
+                                        [this, strip, drawn] {
+                                            const Rect home = ScreenRoom::boxAt(*strip, homeOf("pushStrip"));
+                                            const Rect now = strip->getWorldBox(), shown = drawn();
+                                            return Rect(shown.origin() + (home.origin() - now.origin()), shown.size());
+                                        },
+                                    .drawn = drawn,
                                     .rank = RoomRank::Strip,
                                     .onRoom = [strip, shown](bool room) { strip->setVisible(room && *shown); }});
     listen<EventType::ROLE_LEVEL_CHANGED>([shown] {

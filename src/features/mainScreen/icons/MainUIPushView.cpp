@@ -56,7 +56,7 @@ std::vector<int> typesToShow() {
 
 }  // namespace
 
-MainUIPushView::MainUIPushView() : BaseLayer({.size = {SLOTS_AT_LEAST * SLOT, SLOT + BOB_HEIGHT}}) {}
+MainUIPushView::MainUIPushView() : PushStripPart({.size = {SLOTS_AT_LEAST * SLOT, SLOT + BOB_HEIGHT}}) {}
 
 void MainUIPushView::build() {
     iconLayer_ = add();
@@ -85,6 +85,24 @@ void MainUIPushView::updateView() {
     }
     onMapChangedHandler();
     updateGodIcon();
+}
+
+Rect MainUIPushView::drawnBox() const {
+    Rect drawn = getWorldBox();
+    for (const auto& [type, icon] : icons_) {
+        const Node* slot = icon ? icon->getParent() : nullptr;
+        const std::optional<Rect> shown = slot ? ScreenRoom::drawnBox(*icon) : std::nullopt;
+        if (!shown) continue;
+        // Where the icon stands in its bob, and so how far it shows at rest and at the top.
+        const float rest = slot->convertToWorldSpace({0, 0}).y;
+        const float now = slot->convertToWorldSpace({0, icon->getPositionY()}).y;
+        const float top = slot->convertToWorldSpace({0, BOB_HEIGHT}).y;
+        Rect bob = *shown;
+        bob.y -= now - rest;
+        bob.height += top - rest;
+        drawn = drawn.united(bob);
+    }
+    return drawn;
 }
 
 UIButton& MainUIPushView::createIcon(int type) {

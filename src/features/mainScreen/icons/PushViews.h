@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "features/mainScreen/MainUIParts.h"
 #include "ui/windows/BaseLayer.h"
 
 class UIButton;
@@ -9,9 +10,12 @@ struct LeftIconChange;
 struct LeftIconEntry;
 
 /// The strip above the chat box: one bobbing icon for each push of the model.
-class MainUIPushView : public BaseLayer {
+class MainUIPushView : public PushStripPart {
 public:
     MainUIPushView();
+
+    /// The icons and what stands on them (the full bag's pointer); its own box while it shows none.
+    Rect drawnBox() const override;
 
 protected:
     void build() override;

@@ -12,6 +12,7 @@
 #include "game/scene/SceneHooks.h"
 #include "game/scene/SceneModule.h"
 #include "game/scene/Travel.h"
+#include "tables/guaji.h"
 #include "tables/mapServerVO.h"
 #include "tables/mission.h"
 #include "tables/npcBaseVo.h"
@@ -60,6 +61,14 @@ bool offerRideToBounty(int64_t npcId) {
     return true;
 }
 
+/// The idle envoy keeps what the role has practised: its dialogue is the panel where the stored experience is claimed.
+bool offerIdleExperience(int64_t npcId) {
+    const auto practice = gameconfig::guaji().find(1);
+    if (!practice || practice->npcId() != npcId) return false;
+    openPanel(EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW);
+    return true;
+}
+
 void callFunction(const OpenCloseRequest& request) {
     const NpcFunctionArgs args = optionsOf<EventType::OPEN_NPC_OPTION_VIEW>(request);
     const NpcFunctionEntry* function = NpcTalkModel::getInstance().getConfigEvent(args.id);
@@ -97,7 +106,9 @@ void NpcTalkController::openCloseNpcTalkView(const OpenCloseRequest& request) {
     auto& guide = playerGuide();
     if (guide.getNpcIdOnChangeMap() == npcId) guide.resetNpcIdOnChangeMap();
 
-    if (offerQuest(npcId) || NpcTalkModel::isSpecailNpc(npcId) || runFunction(npcId, request)) return;
+    if (offerQuest(npcId) || NpcTalkModel::isSpecailNpc(npcId) || runFunction(npcId, request) ||
+        offerIdleExperience(npcId))
+        return;
     if (talk_.isOpen()) return closeTalk();
     if (offerRideToBounty(npcId)) return;
     talk_.open(request);

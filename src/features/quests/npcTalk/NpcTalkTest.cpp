@@ -16,12 +16,14 @@
 #include "game/scene/SceneEvents.h"
 #include "game/scene/Travel.h"
 #include "proto/clothespress.pb.h"
+#include "proto/guaji.pb.h"
 #include "proto/map.pb.h"
 #include "proto/mission.pb.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/GuidanceFixture.h"
 #include "tables/chuangshiboss_npc.h"
+#include "tables/guaji.h"
 #include "tables/guide_bianqiang.h"
 #include "tables/mapServerVO.h"
 #include "tables/npcBaseVo.h"
@@ -128,6 +130,19 @@ TEST_F(NpcTalk, BothCityLordStatuesSayThatTheirWorshipIsNotOpenInsteadOfOnlyGree
         EXPECT_FALSE(find("talk")) << statue;
         PanelManager::clearView();
     }
+}
+
+TEST_F(NpcTalk, TheIdleEnvoyOpensThePanelWhereTheStoredExperienceIsClaimed) {
+    // The practice panel's link and its full-storage alert lead the role to this envoy and open its dialogue.
+    requests();
+    GameUtil::openNpcTalk(gameconfig::guaji().at(1).npcId());
+    EXPECT_FALSE(find("talk")) << "only greets";
+    EXPECT_EQ(panels(), Texts{"NpcActivityExpGetView"});
+    EXPECT_EQ(requests(), Texts{"m_guaji_info_tos"});
+    deliver<m_guaji_info_toc>("time: 600 exp: 240000");
+    EXPECT_EQ(textOf("exp"), "240000经验");
+    tap("free");
+    EXPECT_THAT(requests(), Contains(testing::StartsWith("m_guaji_fetch_tos")));
 }
 
 TEST_F(NpcTalk, FunctionsPassTheirOptionsOn) {
