@@ -496,9 +496,14 @@ bool isOpaque(const spans::Pixels& source, const spans::Coverage& coverage, cons
     const int left = coverage.left, right = from.x + from.width;
     const int firstWhole = left + (from.x - left + BLOCK - 1) / BLOCK * BLOCK;
     const int endWhole = std::max(left + (right - left) / BLOCK * BLOCK, firstWhole);
+    // A row's whole blocks are read eight at a time: a map's slice is tested in every frame, row by row.
+    const int wholeBlocks = (endWhole - firstWhole) / BLOCK;
     for (int y = from.y; y < from.y + from.height; ++y) {
-        for (int column = firstWhole; column < endWhole; column += BLOCK) {
-            if (*coverage.at(column, y) != spans::Coverage::OPAQUE) return false;
+        if (wholeBlocks > 0) {
+            const uint8_t* const blocks = coverage.at(firstWhole, y);
+            if (blocks[0] != spans::Coverage::OPAQUE || spans::endOfAlike(blocks, 0, wholeBlocks) < wholeBlocks) {
+                return false;
+            }
         }
         const auto opaque = [&](int first, int end) {
             return std::all_of(source.at(first, y), source.at(first, y) + (end - first),
