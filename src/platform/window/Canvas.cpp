@@ -560,6 +560,12 @@ std::vector<Occluder> occludersOf(const std::vector<Command>& commands, const st
         for (size_t index = command.first; index < command.first + command.count; ++index) {
             const Quad& quad = quads[index];
             if (std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color.a != 255; })) continue;
+            // Its rectangle's corners round to within half a pixel of its own: a quad whose corners lie too close
+            // together is left before its rectangle is worked out, as most of a crowd's are. Passing over a cover
+            // only draws what it would have hidden.
+            const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+            const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+            if ((double{right} - left + 1) * (double{bottom} - top + 1) < LEAST_OCCLUDER_AREA) continue;
             const auto level = upright(quad, width, height);
             if (!level) continue;
             const Copy rectangle = copyOf(*level, width, height);
