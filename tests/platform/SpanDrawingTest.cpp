@@ -286,7 +286,7 @@ struct OverAFill {
     const char* name;
     std::vector<PixelRect> slices;  // opaque pictures at their own size, one after the other
     Color tint = {255, 255, 255, 255};
-    bool partlyClear = false;  // a clear pixel in the slices' middle row
+    int clearColumn = -1;  // of a clear pixel in the slices' middle row, if any
 };
 
 // Where little is drawn over each other, only the fills are looked at as hidden: the picture must be the same to the
@@ -301,7 +301,14 @@ TEST(HiddenDrawingTest, AFillUnderARegionsSlicesIsLeftOutWhereTheyHideItAndThePi
         {"four slices that meet inside it",
          {{20, 10, 100, 80}, {120, 10, 100, 80}, {20, 90, 100, 80}, {120, 90, 100, 80}}},
         {"a faded slice over all of it", {{40, 30, 160, 120}}, {255, 255, 255, 254}},
-        {"a slice with a clear pixel over all of it", {{40, 30, 160, 120}}, {255, 255, 255, 255}, true},
+        // Of the slice, the region shows columns 10 to 139: the pixels of the blocks that it cuts, then its 15 whole
+        // blocks, the first alone and the others eight at a time, then one by one.
+        {"a slice with a clear pixel over all of it", {{40, 30, 160, 120}}, {255, 255, 255, 255}, 64},
+        {"a clear pixel in a block cut at the region's left", {{40, 30, 160, 120}}, {255, 255, 255, 255}, 12},
+        {"a clear pixel in the first whole block", {{40, 30, 160, 120}}, {255, 255, 255, 255}, 16},
+        {"a clear pixel after the first eight blocks", {{40, 30, 160, 120}}, {255, 255, 255, 255}, 100},
+        {"a clear pixel in the last whole block", {{40, 30, 160, 120}}, {255, 255, 255, 255}, 135},
+        {"a clear pixel in a block cut at the region's right", {{40, 30, 160, 120}}, {255, 255, 255, 255}, 138},
     };
     for (const OverAFill& over : cases) {
         SCOPED_TRACE(over.name);
@@ -310,7 +317,7 @@ TEST(HiddenDrawingTest, AFillUnderARegionsSlicesIsLeftOutWhereTheyHideItAndThePi
             canvas->setBands(2);
             auto figures = canvas->createTexture(figure());
             Image picture = opaqueStripes(160, 160);
-            if (over.partlyClear) put(picture, 64, 70, {0, 0, 0, 0});
+            if (over.clearColumn >= 0) put(picture, over.clearColumn, 70, {0, 0, 0, 0});
             auto slice = canvas->createTexture(picture);
             canvas->clear({20, 40, 60, 255});  // what the screen kept, under the region's fill
             if (flushedAfterTheFill) canvas->readPixels();

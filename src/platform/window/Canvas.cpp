@@ -496,9 +496,14 @@ bool isOpaque(const spans::Pixels& source, const spans::Coverage& coverage, cons
     const int left = coverage.left, right = from.x + from.width;
     const int firstWhole = left + (from.x - left + BLOCK - 1) / BLOCK * BLOCK;
     const int endWhole = std::max(left + (right - left) / BLOCK * BLOCK, firstWhole);
+    // A row's whole blocks are read eight at a time: a map's slice is tested in every frame, row by row.
+    const int wholeBlocks = (endWhole - firstWhole) / BLOCK;
     for (int y = from.y; y < from.y + from.height; ++y) {
-        for (int column = firstWhole; column < endWhole; column += BLOCK) {
-            if (*coverage.at(column, y) != spans::Coverage::OPAQUE) return false;
+        if (wholeBlocks > 0) {
+            const uint8_t* const blocks = coverage.at(firstWhole, y);
+            if (blocks[0] != spans::Coverage::OPAQUE || spans::endOfAlike(blocks, 0, wholeBlocks) < wholeBlocks) {
+                return false;
+            }
         }
         const auto opaque = [&](int first, int end) {
             return std::all_of(source.at(first, y), source.at(first, y) + (end - first),
@@ -555,6 +560,12 @@ std::vector<Occluder> occludersOf(const std::vector<Command>& commands, const st
         for (size_t index = command.first; index < command.first + command.count; ++index) {
             const Quad& quad = quads[index];
             if (std::ranges::any_of(quad, [](const Vertex& corner) { return corner.color.a != 255; })) continue;
+            // Its rectangle's corners round to within half a pixel of its own: a quad whose corners lie too close
+            // together is left before its rectangle is worked out, as most of a crowd's are. Passing over a cover
+            // only draws what it would have hidden.
+            const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
+            const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
+            if ((double{right} - left + 1) * (double{bottom} - top + 1) < LEAST_OCCLUDER_AREA) continue;
             const auto level = upright(quad, width, height);
             if (!level) continue;
             const Copy rectangle = copyOf(*level, width, height);
