@@ -75,12 +75,14 @@ public:
     /// Whether it stands alone, so that those before it go.
     bool standsAlone() const { return alone_; }
 
-    void riseTo(float y) {
+    /// Rises to that height and stands; `unused` is the time of a rise begun before and cut short, which the
+    /// standing gets back.
+    void riseTo(float y, float unused = 0) {
         target_ = y;
         if (alone_) y = START_Y;
         y += lift_.y;
         const float travel = std::max(0.f, (y - getPositionY()) / RISE_SPEED);
-        delayTime_ = std::max(delayTime_ - travel, MIN_STANDING);
+        delayTime_ = std::max(delayTime_ + unused - travel, MIN_STANDING);
         stopAllActions();
         runAction(act::sequence(act::eased(Ease::BackOut, act::moveTo(travel, {getPositionX(), y})),
                                 act::call([this] { isMoving_ = false; }), holdAndLeave()));
@@ -143,10 +145,12 @@ private:
         const Vec2 was = lift_;
         const bool wasAlone = alone_;
         const Vec2 at = getPosition() - was;
+        const float risingTo = (wasAlone ? START_Y : target_) + was.y;
+        const float unused = isMoving_ ? std::max(0.f, (risingTo - getPositionY()) / RISE_SPEED) : 0.f;
         if (!place()) return;
         setPosition(at + lift_);
         if (isMoving_ || alone_ != wasAlone) {
-            riseTo(target_);
+            riseTo(target_, unused);
         } else if (hasAction(GLIDE_ACTION)) {
             stopActionByTag(GLIDE_ACTION);
             moveUp();
