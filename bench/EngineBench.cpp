@@ -54,6 +54,31 @@ void updateAndBatchSprites(benchmark::State& state) {
 }
 BENCHMARK(updateAndBatchSprites)->ArgName("textures")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
+/// The same stage over a fixed run, for counting instructions rather than timing: a first frame, 20 frames that move,
+/// 3 still and 3 that move again, each collected once. Its counters are the painted sprites and the draw calls of
+/// the run, which any build gives alike.
+void spritesFixedRun(benchmark::State& state) {
+    Stage& stage = crowdedStage(static_cast<int>(state.range(0)));
+    int quads = 0;
+    int drawCalls = 0;
+    auto frame = [&](float step) {
+        if (step > 0) stage.tick(step);
+        const Stage::DrawStats stats = stage.collect();
+        quads += stats.quads;
+        drawCalls += stats.drawCalls;
+    };
+    for (auto _ : state) {
+        frame(0);
+        for (int i = 0; i < 20; ++i) frame(FRAME);
+        for (int i = 0; i < 3; ++i) frame(0);
+        for (int i = 0; i < 3; ++i) frame(FRAME);
+    }
+    state.counters["quads"] = quads;
+    state.counters["drawCalls"] = drawCalls;
+    Singletons::destroyAll();
+}
+BENCHMARK(spritesFixedRun)->ArgName("textures")->Arg(1)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 /// Both drawing benchmarks use the display when there is one, and else the software renderer, without waiting for the
 /// screen's refresh.
 void chooseVideoDriver() {

@@ -205,6 +205,41 @@ TEST_F(EngineDrawingTest, AQuadComesAfterEveryBatchUnderItHoweverManyTheListHold
     }
 }
 
+TEST_F(EngineDrawingTest, AQuadJoinsOnlyABatchOfItsWholeMaterialAndNoneLeftFromTheListsLastFill) {
+    const auto quadAt = [](float left) {
+        const auto corner = [](float x, float y) { return Vertex{x, y, {}, 0, 0}; };
+        return Quad{corner(left, 1), corner(left + 8, 1), corner(left + 8, 9), corner(left, 9)};
+    };
+    const Material plain{.textureId = 5, .clip = {0, 0, 64, 64}};
+    // Each differs from the plain one in one field, the low half of the picture's number kept.
+    for (const auto& [name, other] : std::initializer_list<std::pair<const char*, Material>>{
+             {"grey", {.textureId = 5, .clip = {0, 0, 64, 64}, .grey = true}},
+             {"additive", {.textureId = 5, .clip = {0, 0, 64, 64}, .additive = true}},
+             {"clip", {.textureId = 5, .clip = {0, 0, 64, 63}}},
+             {"number's high half", {.textureId = 5 + (uint64_t{1} << 32), .clip = {0, 0, 64, 64}}}}) {
+        DrawList list;
+        list.reset(64, 64);
+        list.add(quadAt(1), other);
+        list.add(quadAt(1), plain);
+        ASSERT_EQ(list.getBatchCount(), 2) << name;
+        // Over nothing: past the first batch, which is not of its material, into the second.
+        list.add(quadAt(40), plain);
+        EXPECT_EQ(list.getBatchCount(), 2) << name;
+        list.add(quadAt(40), other);
+        EXPECT_EQ(list.getBatchCount(), 3) << name;
+    }
+    // Filled again, the list keeps its batches' room but none of their materials.
+    DrawList list;
+    list.reset(64, 64);
+    for (uint64_t id = 0; id < 6; ++id) list.add(quadAt(1), {.textureId = id, .clip = {0, 0, 64, 64}});
+    ASSERT_EQ(list.getBatchCount(), 6);
+    list.reset(64, 64);
+    list.add(quadAt(1), {.textureId = 0, .clip = {0, 0, 64, 64}});
+    list.add(quadAt(40), {.textureId = 1, .clip = {0, 0, 64, 64}});
+    EXPECT_EQ(list.getBatchCount(), 2);
+    EXPECT_EQ(list.getQuadCount(), 2);
+}
+
 TEST_F(EngineDrawingTest, AFrameThatLooksLikeTheLastIsNotDrawn) {
     auto& label = place(Label::create("12"));
     EXPECT_TRUE(stage.draw());

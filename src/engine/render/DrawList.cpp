@@ -6,10 +6,12 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <span>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/Texture.h"
 
@@ -418,12 +420,25 @@ uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, con
     return place(quad, material, reach, [digest](const Batch&) { return digest; });
 }
 
+DrawList::Layout::Pixels DrawList::Layout::pixelsOf(const Reach& reach) {
+#if defined(__SSE2__)
+    // Within the list every bound lies between nought and 2^31, where _mm_cvttps_epi32 is static_cast<int>.
+    Pixels pixels;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(&pixels.left), _mm_cvttps_epi32(_mm_loadu_ps(&reach.left)));
+    return pixels;
+#else
+    return {static_cast<int>(reach.left), static_cast<int>(reach.top), static_cast<int>(reach.right),
+            static_cast<int>(reach.bottom)};
+#endif
+}
+
 template <typename DigestOf>
 uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, const Reach& reach, DigestOf digestOf) {
-    const auto square = [this](float pixel) { return static_cast<int>(pixel) >> squareShift_; };
-    const int columns = square(reach.right) - square(reach.left) + 1;
-    const int first = square(reach.top) * columns_ + square(reach.left);
-    const int last = square(reach.bottom) * columns_ + square(reach.left);
+    const Pixels pixels = pixelsOf(reach);
+    const int left = pixels.left >> squareShift_;
+    const int columns = (pixels.right >> squareShift_) - left + 1;
+    const int first = (pixels.top >> squareShift_) * columns_ + left;
+    const int last = (pixels.bottom >> squareShift_) * columns_ + left;
     const uint32_t index = batchFor(material, topBatchIn(topBatch_.data(), first, last, columns, columns_, used_));
     Batch& batch = batches_[index];
     const uint64_t digest = digestOf(batch);
@@ -432,7 +447,7 @@ uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, con
     Reach& bounds = batch.bounds;
     bounds = {std::min(bounds.left, reach.left), std::min(bounds.top, reach.top), std::max(bounds.right, reach.right),
               std::max(bounds.bottom, reach.bottom)};
-    mark(digest, reach);
+    mark(digest, pixels);
     if (index != 0) fillSquares(topBatch_.data(), first, last, columns, columns_, index);
     return index;
 }
@@ -445,24 +460,21 @@ bool DrawList::Layout::reaches(const Reach& bounds, const PixelRect& region) {
 }
 
 template <typename Each>
-void DrawList::Layout::forEachMarked(const Reach& reach, Each each) {
-    // The squares of every pixel that the quad may touch: those of its bounds' edges too.
-    const auto square = [](float pixel, int last) {
-        return std::clamp(static_cast<int>(pixel) >> MARK_SHIFT, 0, last);
-    };
-    const int lastColumn = markColumns_ - 1, lastRow = height_ >> MARK_SHIFT;
-    const int left = square(reach.left, lastColumn), right = square(reach.right, lastColumn);
-    const int bottom = square(reach.bottom, lastRow);
-    for (int row = square(reach.top, lastRow); row <= bottom; ++row) {
+void DrawList::Layout::forEachMarked(const Pixels& pixels, Each each) {
+    // The squares of every pixel that the quad may touch: those of its bounds' edges too. A bound lies within the
+    // list, and so its square within the marks.
+    const int left = pixels.left >> MARK_SHIFT, right = pixels.right >> MARK_SHIFT;
+    const int bottom = pixels.bottom >> MARK_SHIFT;
+    for (int row = pixels.top >> MARK_SHIFT; row <= bottom; ++row) {
         const size_t line = static_cast<size_t>(row) * markColumns_;
         SHORT_LOOP
         for (int column = left; column <= right; ++column) each(line + column);
     }
 }
 
-void DrawList::Layout::mark(uint64_t digest, const Reach& reach) {
+void DrawList::Layout::mark(uint64_t digest, const Pixels& pixels) {
     uint64_t* const marks = marks_.data();
-    forEachMarked(reach, [&](size_t at) { marks[at] = marks[at] * MARK_FACTOR + digest; });
+    forEachMarked(pixels, [&](size_t at) { marks[at] = marks[at] * MARK_FACTOR + digest; });
 }
 
 DrawList::Run DrawList::Layout::runOf(std::span<const Piece> pieces) const {
@@ -484,15 +496,16 @@ DrawList::Run DrawList::Layout::runOf(std::span<const Piece> pieces) const {
     }
     alone.used_ = 0;
     covered.clear();
-    const auto square = [this](float pixel) { return static_cast<int>(pixel) >> squareShift_; };
+    const auto square = [this](int pixel) { return pixel >> squareShift_; };
     std::optional<Reach> bounds;
     for (const auto& [quad, material, digest] : pieces) {
         const auto reach = reachOf(quad, material.clip);
         if (!reach) continue;
         const uint32_t batch = alone.place(quad, material, *reach, digest);
-        for (int row = square(reach->top); row <= square(reach->bottom); ++row)
-            covered.push_back({batch, row, square(reach->left), square(reach->right)});
-        alone.forEachMarked(*reach, [&](size_t at) { factors[at] *= MARK_FACTOR; });
+        const Pixels pixels = pixelsOf(*reach);
+        for (int row = square(pixels.top); row <= square(pixels.bottom); ++row)
+            covered.push_back({batch, row, square(pixels.left), square(pixels.right)});
+        alone.forEachMarked(pixels, [&](size_t at) { factors[at] *= MARK_FACTOR; });
         bounds = !bounds ? *reach
                          : Reach{std::min(bounds->left, reach->left), std::min(bounds->top, reach->top),
                                  std::max(bounds->right, reach->right), std::max(bounds->bottom, reach->bottom)};
@@ -516,7 +529,7 @@ DrawList::Run DrawList::Layout::runOf(std::span<const Piece> pieces) const {
             {static_cast<uint32_t>(row * columns_ + left), static_cast<uint32_t>(right - left + 1), batch});
         at = next;
     }
-    alone.forEachMarked(*bounds, [&](size_t at) {
+    alone.forEachMarked(pixelsOf(*bounds), [&](size_t at) {
         if (factors[at] != 1) run.marks_.push_back({static_cast<uint32_t>(at), factors[at], alone.marks_[at]});
     });
     for (const auto& [first, count, batch] : run.squares_) std::fill_n(alone.topBatch_.data() + first, count, 0);
@@ -559,11 +572,59 @@ void DrawList::Layout::add(const Run& run) {
     for (const auto& [at, factor, folded] : run.marks_) marks[at] = marks[at] * factor + folded;
 }
 
+namespace {
+
+#if defined(__SSE2__)
+/// Material's ==, its 34 bytes compared at once: the picture, its number and the clip in two steps of 16, then both
+/// flags, which lie side by side after them with no padding between.
+static_assert(std::is_standard_layout_v<Material> && offsetof(Material, clip) + sizeof(PixelRect) == 32 &&
+              offsetof(Material, grey) == 32 && offsetof(Material, additive) == 33);
+bool sameMaterial(const Material& a, const Material& b) {
+    const auto* const x = reinterpret_cast<const std::byte*>(&a);
+    const auto* const y = reinterpret_cast<const std::byte*>(&b);
+    const auto half = [](const std::byte* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(half(x), half(y)), _mm_cmpeq_epi8(half(x + 16), half(y + 16)));
+    uint16_t flagsOfA = 0, flagsOfB = 0;
+    std::memcpy(&flagsOfA, x + 32, sizeof flagsOfA);
+    std::memcpy(&flagsOfB, y + 32, sizeof flagsOfB);
+    return _mm_movemask_epi8(same) == 0xffff && flagsOfA == flagsOfB;
+}
+#else
+bool sameMaterial(const Material& a, const Material& b) {
+    return a == b;
+}
+#endif
+
+}  // namespace
+
 uint32_t DrawList::Layout::batchFor(const Material& material, uint32_t earliest) {
-    for (uint32_t index = earliest; index < used_; ++index) {
-        if (batches_[index].material == material) return index;
+    const auto key = static_cast<uint32_t>(material.textureId);
+#if defined(__SSE2__)
+    // Four batches' keys at a step; a key of the material's is a batch of it only if the whole material is the same.
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(key));
+    for (uint32_t from = earliest; from < used_; from += 4) {
+        auto same = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(
+            _mm_cmpeq_epi32(wanted, _mm_loadu_si128(reinterpret_cast<const __m128i*>(textureKeys_.data() + from))))));
+        if (used_ - from < 4) same &= (1u << (used_ - from)) - 1;
+        for (; same != 0; same &= same - 1) {
+            const uint32_t index = from + static_cast<uint32_t>(std::countr_zero(same));
+            if (sameMaterial(batches_[index].material, material)) return index;
+        }
     }
-    if (used_ == batches_.size()) batches_.emplace_back();
+#else
+    for (uint32_t index = earliest; index < used_; ++index) {
+        if (textureKeys_[index] == key && batches_[index].material == material) return index;
+    }
+#endif
+    return newBatch(material);
+}
+
+uint32_t DrawList::Layout::newBatch(const Material& material) {
+    if (used_ == batches_.size()) {
+        batches_.emplace_back();
+        textureKeys_.resize(batches_.size() + GRID_PADDING);
+    }
+    textureKeys_[used_] = static_cast<uint32_t>(material.textureId);
     batches_[used_].material = material;
     batches_[used_].materialSum = sumOf(material);
     batches_[used_].quads.clear();

@@ -45,8 +45,9 @@ public:
     ~DrawList();
 
     void reset(int width, int height);
-    /// Its corners must be finite. A quad outside the material's clip is dropped; else the answer is its digest, which
-    /// adds the same quad again without working it out.
+    /// Its corners must be finite, and the material's clip must lie within the list, as a painter's does. A quad
+    /// outside the clip is dropped; else the answer is its digest, which adds the same quad again without working it
+    /// out.
     std::optional<uint64_t> add(const Quad& quad, const Material& material);
     void add(const Quad& quad, const Material& material, uint64_t digest);
     /// The run of `pieces` in a list of this one's size; their quads must lie within it, as add() keeps them.

@@ -15,6 +15,11 @@ struct DrawList::Layout {
     struct Reach {
         float left = 0, top = 0, right = 0, bottom = 0;
     };
+    /// A reach in whole pixels, each bound cut toward nought: the squares of the grid and of the marks both follow
+    /// from these.
+    struct Pixels {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
     /// The bounds of no quad, which every quad's widen.
     static constexpr Reach NOWHERE{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                                    std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
@@ -51,7 +56,10 @@ struct DrawList::Layout {
     bool looksLike(const Layout& other) const;
     int getQuadCount() const;
 
-    uint32_t batchFor(const Material& material, uint32_t earliest);
+    /// The first batch of the material from `earliest` on, or a new one. Inlined in place, which calls it for every
+    /// quad added; making a batch is not.
+    [[gnu::always_inline]] uint32_t batchFor(const Material& material, uint32_t earliest);
+    [[gnu::noinline]] uint32_t newBatch(const Material& material);
     static std::optional<Reach> reachOf(const Quad& quad, const PixelRect& clip);
     /// Whether a batch of these bounds may draw in a region, or cross it as changedRegions looks for what crosses it.
     static bool reaches(const Reach& bounds, const PixelRect& region);
@@ -60,15 +68,20 @@ struct DrawList::Layout {
     /// The same, the digest worked out by `digestOf` from the batch that the quad joins.
     template <typename DigestOf>
     uint32_t place(const Quad& quad, const Material& material, const Reach& reach, DigestOf digestOf);
-    /// Calls `each` with every square of the marks that the quad may touch.
+    /// The reach lies within the list, as a material's clip does.
+    static Pixels pixelsOf(const Reach& reach);
+    /// Calls `each` with every square of the marks that a quad of these pixels may touch.
     template <typename Each>
-    void forEachMarked(const Reach& reach, Each each);
+    void forEachMarked(const Pixels& pixels, Each each);
     /// Inlined in place, which calls it for every quad added.
-    [[gnu::always_inline]] void mark(uint64_t digest, const Reach& reach);
+    [[gnu::always_inline]] void mark(uint64_t digest, const Pixels& pixels);
     CanvasTexture* textureOf(Canvas& canvas, const Material& material) const;
     void decodeNewPictures(const Canvas& canvas) const;
 
     std::vector<Batch> batches_;  // those from used_ on are kept for their memory, within reason (see reset)
+    /// The low half of each batch's texture's number, side by side, so that batchFor reads four batches at a step;
+    /// it holds room for a step of four past the last batch.
+    std::vector<uint32_t> textureKeys_;
     uint32_t used_ = 0;
     int width_ = 0;
     int height_ = 0;

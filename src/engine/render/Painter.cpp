@@ -87,14 +87,40 @@ float wholePixel(float value) {
     return floorOf(value + 0.5f + TOLERANCE);
 }
 
+#if defined(__SSE2__)
+/// A vertex's x and y in the two low lanes, and back.
+__m128 pointOf(const Vertex& vertex) {
+    return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&vertex.x)));
+}
+
+void setPoint(Vertex& vertex, __m128 point) {
+    _mm_store_sd(reinterpret_cast<double*>(&vertex.x), _mm_castps_pd(point));
+}
+#endif
+
 /// Moves a picture that is shown at its own size onto whole pixels, which keeps it sharp.
 void snap(Quad& quad, const Rect& texels) {
     if (std::abs(std::abs(quad[1].x - quad[0].x) - texels.width) > TOLERANCE) return;
+#if defined(__SSE2__)
+    // wholePixel of x and y side by side, floorOf's steps in both lanes: the same sums, conversions and comparison.
+    const __m128 corner = pointOf(quad[0]);
+    const __m128 shifted = _mm_add_ps(_mm_add_ps(corner, _mm_set1_ps(0.5f)), _mm_set1_ps(TOLERANCE));
+    const __m128 size = _mm_andnot_ps(_mm_set1_ps(-0.f), shifted);
+    __m128 step;
+    if ((_mm_movemask_ps(_mm_cmplt_ps(size, _mm_set1_ps(1 << 23))) & 3) == 3) {
+        const __m128 whole = _mm_cvtepi32_ps(_mm_cvttps_epi32(shifted));
+        step = _mm_sub_ps(_mm_sub_ps(whole, _mm_and_ps(_mm_cmpgt_ps(whole, shifted), _mm_set1_ps(1))), corner);
+    } else {
+        step = _mm_setr_ps(wholePixel(quad[0].x) - quad[0].x, wholePixel(quad[0].y) - quad[0].y, 0, 0);
+    }
+    for (Vertex& vertex : quad) setPoint(vertex, _mm_add_ps(pointOf(vertex), step));
+#else
     const float dx = wholePixel(quad[0].x) - quad[0].x, dy = wholePixel(quad[0].y) - quad[0].y;
     for (Vertex& vertex : quad) {
         vertex.x += dx;
         vertex.y += dy;
     }
+#endif
 }
 
 /// Where a shape may reach before it is cut to the screen (see Painter::isNearScreen).
@@ -110,7 +136,7 @@ bool liesNearScreen(const Quad& quad, const DrawList& list) {
     const __m128 least = _mm_setr_ps(near.x, near.y, 0, 0), most = _mm_setr_ps(near.right(), near.top(), 0, 0);
     __m128 inside = _mm_castsi128_ps(_mm_set1_epi32(-1));
     for (const Vertex& vertex : quad) {
-        const __m128 corner = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&vertex.x)));
+        const __m128 corner = pointOf(vertex);
         inside = _mm_and_ps(inside, _mm_and_ps(_mm_cmpge_ps(corner, least), _mm_cmple_ps(corner, most)));
     }
     return (_mm_movemask_ps(inside) & 3) == 3;
