@@ -50,8 +50,13 @@ Player& Peers::peer(Player& player, Part part, int number) {
     const std::string account = accountOf(player, part, number);
     if (Player* known = server().findPlayerByAccount(account)) return *known;
     const Casting& casting = castingOf(part);
-    std::string name = fmt::format("{}{}", casting.name, number);
-    while (server().findPlayerByName(name)) name += "'";
+    // Names are the world's own: where another role's peer has this one, the count goes on to the next that is free,
+    // so that each reads as a name (帮众4), never as a mark added to one (帮众1').
+    std::string name;
+    for (int free = number;; ++free) {
+        name = fmt::format("{}{}", casting.name, free);
+        if (!server().findPlayerByName(name)) break;
+    }
     Player& made = domain<Accounts>().create(account, {name, casting.category, casting.sex});
     const int level = Roles::of(player).attr().level() + casting.levelsAbove;
     domain<Roles>().setLevel(made, std::max(1, level));

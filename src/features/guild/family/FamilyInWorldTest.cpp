@@ -5,6 +5,8 @@
 #include "features/guild/family/server/Guilds.h"
 #include "game/jump/ConfigEvents.h"
 #include "game/role/RoleModel.h"
+#include "proto/gm.pb.h"
+#include "proto/gm.send.h"
 #include "support/SecondPlayerTest.h"
 #include "ui/controls/EditBox.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 using namespace moxproto;
 using testing::Contains;
+using testing::IsSupersetOf;
 
 FamilyModel& model() {
     return FamilyModel::getInstance();
@@ -106,6 +109,20 @@ TEST_F(FamilyInWorld, TheFunctionMenusGuildEntryOpensTheListWhichFillsFromTheSer
     ASSERT_TRUE(advanceUntil([] { return shows("霜原烬社"); }, 5));
     EXPECT_THAT(panels(), Contains("FamilyListView"));
     EXPECT_TRUE(shows("寒山书院"));
+}
+
+TEST_F(FamilyInWorld, TheGuildsThatTheCommandMakesForTwoRolesGiveEachMemberANameOfItsOwn) {
+    // The other player's guild takes the first names, 帮众1 to 帮众3; the veteran's count on from there.
+    peerSends<m_gm_command_tos>(R"(command: "guild")");
+    EXPECT_TRUE(awaitPeer<m_gm_command_toc>().succ());
+    send::m_gm_command_tos("guild");
+    ASSERT_TRUE(advanceUntil([] { return model().getFamilyMembers().size() == 4; }, 5));
+
+    openFamilyView("my");
+    settle();
+    tap("成员列表");
+    settle();
+    EXPECT_THAT(texts(), IsSupersetOf({"帮众4", "帮众5", "帮众6"})) << "each a plain name, none 帮众1 with a mark";
 }
 
 }  // namespace
