@@ -199,11 +199,22 @@ BENCHMARK(crowdDoubled)->Iterations(1);
     const char* decoding = std::getenv("BENCH_DECODING");
     Stage::getInstance().setDecodingInBackground(!decoding || std::string_view(decoding) != "frame");
     const std::vector<Actor*> crowd = gather(world, count);
-    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame) {
-        stir(crowd);
+    // A frame and its spare time: true while the spare time had work left.
+    const auto frame = [] {
         Stage::getInstance().tick(1.f / 20);
         Stage::getInstance().draw();
-        IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(8));
+        return IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(8));
+    };
+    for (int warmUp = 0; warmUp < WARM_UP_FRAMES; ++warmUp) {
+        stir(crowd);
+        frame();
+    }
+    // Then, unstirred, until all that the frames and their spare time asked to decode, ahead or for the crowd, is
+    // decoded and handed over: on a core that the decoding threads share with the frames they are still behind them
+    // here, and the figure would count fewer pictures than on several cores.
+    for (int settling = 0; settling < WARM_UP_FRAMES; ++settling) {
+        waitForDecoding();
+        if (!frame() && !TextureCache::getInstance().isDecoding()) break;
     }
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
