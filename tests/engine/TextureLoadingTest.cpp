@@ -794,6 +794,37 @@ TEST_F(EngineDrawingTest, PicturesDrawnOneAfterTheOtherJoinOnePageThoughAnEarlie
     EXPECT_EQ(otherHeld->getPage(), first);
 }
 
+TEST_F(EngineDrawingTest, AFiguresSheetsJoinThePageOfTheirGroupAndANewFigureThePageOfItsKind) {
+    const auto filler = onPage(PagePool::Figures, 4094, 3990);
+    const auto sheetOf = [&](int width, int height, std::string group) {
+        auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), width, height);
+        texture->allowSharing(PagePool::Figures, {}, {}, std::move(group));
+        return texture;
+    };
+    const auto body = sheetOf(100, 300, "player/archer");
+    ASSERT_NE(body->getPage(), filler->getPage()) << "a second page";
+    // A figure turned away, what it holds drawn under its body and first drawn after a figure of the first page, and
+    // a second such figure facing us, what it holds over it. The held sheet on its body's page keeps the two figures
+    // in one call; on the page drawn from just before, they would take three.
+    const auto held = sheetOf(40, 40, "player/archer"), stranger = sheetOf(40, 40, "");
+    place(Sprite::create(SpriteFrame::whole(filler)), {0, 0});
+    place(Sprite::create(SpriteFrame::whole(held)), {60, 160});
+    place(Sprite::create(SpriteFrame::whole(body)), {50, 150});
+    place(Sprite::create(SpriteFrame::whole(held)), {60, 170});
+    EXPECT_EQ(stage.collect().drawCalls, 2);
+    EXPECT_EQ(held->getPage(), body->getPage());
+    // Drawn next after the first page's figure, another kind of player goes on its kind's page, and a sheet that
+    // names no group on the page drawn from last.
+    const auto otherPlayer = sheetOf(40, 40, "player/mage");
+    for (const auto& texture : {otherPlayer, stranger}) {
+        place(Sprite::create(SpriteFrame::whole(filler)), {0, 0});
+        place(Sprite::create(SpriteFrame::whole(texture)), {60, 60});
+    }
+    stage.collect();
+    EXPECT_EQ(otherPlayer->getPage(), body->getPage());
+    EXPECT_EQ(stranger->getPage(), filler->getPage());
+}
+
 TEST_F(EngineDrawingTest, AGridOfFramesFreedUnderACoverGoesBackWhereItWasOnItsNextOpening) {
     // The frames of a sheet fill rows of the page's whole width; rows of one width join into a room of several.
     std::vector<PixelRect> frames;
