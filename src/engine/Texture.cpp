@@ -162,13 +162,15 @@ void Texture::stopDecodingInBackground() {
     for (auto& waiter : std::exchange(decoded.waiting, {})) Inbox::post(std::move(waiter));
 }
 
-void Texture::allowSharing(PagePool pool, std::vector<PixelRect> regions, std::vector<PixelRect> later) {
+void Texture::allowSharing(PagePool pool, std::vector<PixelRect> regions, std::vector<PixelRect> later,
+                           std::string group) {
     // One that a page refused and that has been drawn by itself stays so: moving it onto a page now would decode it
     // again, in the frame that first draws it from there.
     if (file_.empty() || page_ || pool_ || plain_) return;
     pool_ = pool;
     sharedRegions_ = std::move(regions);
     laterRegions_ = std::move(later);
+    pageGroup_ = std::move(group);
     std::erase_if(laterRegions_, [&](const PixelRect& region) { return contains(sharedRegions_, region); });
 }
 

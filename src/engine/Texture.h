@@ -49,12 +49,17 @@ public:
     /// that are drawn (an atlas's frames, in pixels from the top left) go on the page; none means all of it. The
     /// regions `later` go there once `shareAlso` names them: the frames of an animation's other actions, pasted as
     /// each is first shown. Until then its decoded pixels stay in memory for them, counted in what the pages hold.
-    void allowSharing(PagePool pool, std::vector<PixelRect> regions = {}, std::vector<PixelRect> later = {});
+    /// The textures that name the same `group` (a figure's sheets: its body's, what it holds, its wings) go on one
+    /// page where it has room, whichever is drawn first. A group is named `kind/name`: the first of a group goes on
+    /// the page of its kind's last (a crowd's players together, and its monsters).
+    void allowSharing(PagePool pool, std::vector<PixelRect> regions = {}, std::vector<PixelRect> later = {},
+                      std::string group = {});
     /// Puts these of the regions named `later` on its page too, in the frame that next draws from it; those on it
     /// already and those not named `later` are left out. A page without room for them leaves them drawn from the
     /// texture itself.
     void shareAlso(const std::vector<PixelRect>& regions);
     const std::vector<PixelRect>& getSharedRegions() const { return sharedRegions_; }
+    const std::string& getPageGroup() const { return pageGroup_; }
     /// In bytes, the decoded pixels that it keeps for the regions that may yet go on its page.
     size_t getKeptForPageBytes() const;
     /// Its page, found on the first call; null when it is drawn by itself. Asked as it is drawn: the next picture that
@@ -126,6 +131,7 @@ private:
     std::vector<PixelRect> sharedRegions_;
     /// The regions that may go on its page later.
     std::vector<PixelRect> laterRegions_;
+    std::string pageGroup_;
     std::shared_ptr<TexturePage> page_;
     uint64_t canvasId_ = 0;
     std::unique_ptr<CanvasTexture> plain_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "base/Singleton.h"
@@ -23,6 +24,8 @@ struct Pages : Singleton<Pages> {
     Signal<> figuresFilling;
     /// Of each pool, the page that a picture was last drawn from: never read through, only compared.
     std::array<const TexturePage*, 3> lastDrawnFrom{};
+    /// Of each group of textures, and of each kind of groups, the page that its last texture joined.
+    std::map<std::string, std::weak_ptr<TexturePage>> groups, kinds;
 };
 
 /// These regions of a texture that lie inside it, each once, the tallest first, which packs best. One that
@@ -94,20 +97,41 @@ std::shared_ptr<TexturePage> TexturePage::admit(Texture& texture, PagePool pool)
         if (filling && pool == PagePool::Figures) all.figuresFilling.emit();
         return page;
     };
-    // The page of the picture drawn just before it first: a figure's sheets (its body and what it holds) and a panel's
-    // icons are drawn one after the other, and on one page they are one call wherever the pages' rooms lie.
-    const TexturePage* last = all.lastDrawnFrom[static_cast<size_t>(pool)];
-    for (const bool lastFirst : {true, false}) {
+    // The page of its group first, the one that its other sheets joined, whichever of them is drawn first: a figure's
+    // sheets (its body, what it holds, its wings) are drawn next to each other, and on one page they are one call.
+    // A group's first sheet goes to the page that its kind's last one joined: a crowd's players stand among each other
+    // and so do its monsters, and the kinds on pages of their own turn from one page to another less often than
+    // figures spread over both. Without a group, the page of the picture drawn just before it: a panel's icons are
+    // drawn one after the other.
+    const std::string& group = texture.getPageGroup();
+    const std::string kind = group.substr(0, group.find('/'));
+    const auto joined = [&](std::shared_ptr<TexturePage> page, bool opened) {
+        if (!group.empty()) all.groups[group] = all.kinds[kind] = page;
+        return tellIfFilling(std::move(page), opened);
+    };
+    const auto pageOf = [](auto& known, const std::string& name) -> const TexturePage* {
+        const auto found = known.find(name);
+        if (found == known.end()) return nullptr;
+        if (const auto page = found->second.lock()) return page.get();
+        known.erase(found);
+        return nullptr;
+    };
+    const TexturePage* first = all.lastDrawnFrom[static_cast<size_t>(pool)];
+    if (!group.empty()) {
+        first = pageOf(all.groups, group);
+        if (!first) first = pageOf(all.kinds, kind);
+    }
+    for (const bool firstOfAll : {true, false}) {
         for (const auto& known : pages) {
             auto page = known.lock();
-            if ((page.get() == last) == lastFirst && page->take(texture)) return tellIfFilling(std::move(page), false);
+            if ((page.get() == first) == firstOfAll && page->take(texture)) return joined(std::move(page), false);
         }
     }
     if (!mayOpen) return nullptr;
     auto page = std::make_shared<TexturePage>(sideOf(pool), pool);
     if (!page->take(texture)) return nullptr;
     pages.push_back(page);
-    return tellIfFilling(std::move(page), true);
+    return joined(std::move(page), true);
 }
 
 /// All of the texture's regions or none.

@@ -800,6 +800,13 @@ std::shared_ptr<Texture> onPage(PagePool pool, int width, int height) {
     return texture;
 }
 
+/// A figure's sheet of that size, which joins a page as it is first drawn.
+std::shared_ptr<Texture> sheetOnFigures(int width, int height, std::string group = {}) {
+    auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), width, height);
+    texture->allowSharing(PagePool::Figures, {}, {}, std::move(group));
+    return texture;
+}
+
 Vec2 corner(const std::shared_ptr<Texture>& texture) {
     return texture->getPage()->offsetOf(*texture, {0, 0}).value_or(Vec2(-1, -1));
 }
@@ -821,15 +828,10 @@ TEST_F(EngineDrawingTest, PicturesDrawnOneAfterTheOtherJoinOnePageThoughAnEarlie
     const auto tall = onPage(PagePool::Figures, 100, 300);
     TexturePage* const first = filler->getPage();
     ASSERT_NE(tall->getPage(), first);
-    const auto sheet = [&] {
-        auto texture = std::make_shared<Texture>((scratchFolder() / "quarters.png").string(), 40, 40);
-        texture->allowSharing(PagePool::Figures);
-        return texture;
-    };
     // Figures overlap: one whose body lies on the second page and what it holds, drawn over it, under another figure
     // of the second page; over them one whose body lies on the first. Each page in one call, where the held sheets
     // placed by the order of the pages' rooms would split the second page's figures into three calls.
-    const auto held = sheet(), otherHeld = sheet();
+    const auto held = sheetOnFigures(40, 40), otherHeld = sheetOnFigures(40, 40);
     place(Sprite::create(SpriteFrame::whole(tall)), {50, 150});
     place(Sprite::create(SpriteFrame::whole(held)), {60, 160});
     place(Sprite::create(SpriteFrame::whole(tall)), {70, 150});
@@ -838,6 +840,32 @@ TEST_F(EngineDrawingTest, PicturesDrawnOneAfterTheOtherJoinOnePageThoughAnEarlie
     EXPECT_EQ(stage.collect().drawCalls, 2);
     EXPECT_EQ(held->getPage(), tall->getPage());
     EXPECT_EQ(otherHeld->getPage(), first);
+}
+
+TEST_F(EngineDrawingTest, AFiguresSheetsJoinThePageOfTheirGroupAndANewFigureThePageOfItsKind) {
+    const auto filler = onPage(PagePool::Figures, 4094, 3990);
+    const auto body = sheetOnFigures(100, 300, "player/archer");
+    ASSERT_NE(body->getPage(), filler->getPage()) << "a second page";
+    // A figure turned away, what it holds drawn under its body and first drawn after a figure of the first page, and
+    // a second such figure facing us, what it holds over it. The held sheet on its body's page keeps the two figures
+    // in one call; on the page drawn from just before, they would take three.
+    const auto held = sheetOnFigures(40, 40, "player/archer"), stranger = sheetOnFigures(40, 40);
+    place(Sprite::create(SpriteFrame::whole(filler)), {0, 0});
+    place(Sprite::create(SpriteFrame::whole(held)), {60, 160});
+    place(Sprite::create(SpriteFrame::whole(body)), {50, 150});
+    place(Sprite::create(SpriteFrame::whole(held)), {60, 170});
+    EXPECT_EQ(stage.collect().drawCalls, 2);
+    EXPECT_EQ(held->getPage(), body->getPage());
+    // Drawn next after the first page's figure, another kind of player goes on its kind's page, and a sheet that
+    // names no group on the page drawn from last.
+    const auto otherPlayer = sheetOnFigures(40, 40, "player/mage");
+    for (const auto& texture : {otherPlayer, stranger}) {
+        place(Sprite::create(SpriteFrame::whole(filler)), {0, 0});
+        place(Sprite::create(SpriteFrame::whole(texture)), {60, 60});
+    }
+    stage.collect();
+    EXPECT_EQ(otherPlayer->getPage(), body->getPage());
+    EXPECT_EQ(stranger->getPage(), filler->getPage());
 }
 
 TEST_F(EngineDrawingTest, AGridOfFramesFreedUnderACoverGoesBackWhereItWasOnItsNextOpening) {

@@ -83,6 +83,7 @@ void AnimationView::setDirection(int dir) {
 }
 
 void AnimationView::follow(const AnimationView& leader) {
+    if (std::exchange(leader_, &leader) != &leader) leaderGroup_ = leader.pageGroup();
     if (!clip_.entry || action_ != leader.action_ || dir_ != leader.dir_) {
         action_ = leader.action_;
         dir_ = leader.dir_;
@@ -189,9 +190,14 @@ void AnimationView::lookUp(const AnimationEntry& entry) {
         } else if (byAction) {
             texture->allowSharing(PagePool::Effects, std::move(regions), cache.findRegions(*texture));
         } else {
-            texture->allowSharing(effect ? PagePool::Effects : PagePool::Figures, cache.findRegions(*texture));
+            texture->allowSharing(effect ? PagePool::Effects : PagePool::Figures, cache.findRegions(*texture), {},
+                                  effect ? std::string() : pageGroup());
         }
     }
+}
+
+std::string AnimationView::pageGroup() const {
+    return leader_ ? leaderGroup_ : typeName_ + '/' + fileName_;
 }
 
 double AnimationView::durationOf(std::string_view action, int dir) const {

@@ -31,6 +31,7 @@ public:
     /// Turns without starting the action again.
     void setDirection(int dir);
     /// Has no clock of its own from now on, but shows the frame that matches the leader's: a weapon follows its body.
+    /// Its sheets join the leader's on a figures' page.
     void follow(const AnimationView& leader);
     /// Stops, and leaves the parent.
     void remove();
@@ -74,7 +75,13 @@ private:
     void dress(Sprite& sprite, const AnimationEntry& entry, size_t index, bool mirrored);
     void lookUp(const AnimationEntry& entry);
 
+    /// The sheets' group on the figures' pages: the skin that it follows, or its own.
+    std::string pageGroup() const;
+
     std::string typeName_, fileName_, fallback_;
+    /// The view last followed, only compared, and its group.
+    const AnimationView* leader_ = nullptr;
+    std::string leaderGroup_;
     std::shared_ptr<const AnimationDescriptor> config_;
     std::shared_ptr<SheetCacheEntry> sheets_;
     Sprite& picture_;
