@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "base/Inbox.h"
+#include "engine/IdleWork.h"
+#include "engine/Stage.h"
 
 bool drainUntil(const std::function<bool()>& done, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -12,4 +14,14 @@ bool drainUntil(const std::function<bool()>& done, double seconds) {
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
+}
+
+bool framesUntil(const std::function<bool()>& done, int mostFrames) {
+    for (int frame = 0; frame < mostFrames && !done(); ++frame) {
+        Stage::getInstance().tick(1.f / 60);
+        Stage::getInstance().draw();
+        IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
 }

@@ -10,6 +10,7 @@
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/Heap.h"
+#include "support/Waiting.h"
 #include "tables/gameDesc.h"
 #include "ui/WidgetTest.h"
 #include "ui/basics/Atlases.h"
@@ -88,17 +89,6 @@ TEST_F(Windows, OpenerHoldsOnePanelAndItsAtlasHoweverItLeaves) {
     openPanel(EVENT, {.index = -1});
     EXPECT_FALSE(PanelManager::hasView() || atlasLoaded());
     EXPECT_EQ(PanelRegistry::find("SampleView"), &opener);
-}
-
-/// Frames as the window's loop runs them, with spare time, until `done` or a few seconds have passed.
-bool framesUntil(const std::function<bool()>& done, int mostFrames = 500) {
-    for (int frame = 0; frame < mostFrames && !done(); ++frame) {
-        Stage::getInstance().tick(1.f / 60);
-        Stage::getInstance().draw();
-        IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(5));
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
 }
 
 TEST_F(Windows, APanelWhosePicturesAreNotDecodedWaitsOffScreenWhileFramesGoOn) {

@@ -32,7 +32,7 @@ void PanelsAhead::mayOpen(Node& opener, EventType event, Place place) {
     PanelsAhead& ahead = getInstance();
     // Those that have gone leave here too: the looks that also drop them run only where pictures are decoded in the
     // background, and every map's NPCs and every panel's buttons come anew.
-    std::erase_if(ahead.openers_, [](const Opener& each) { return !each.node; });
+    std::erase_if(ahead.openers_, [](const Opener& each) { return each.gone(); });
     const bool known = std::ranges::any_of(
         ahead.openers_, [&](const Opener& each) { return each.node.get() == &opener && each.event == event; });
     if (known) return;
@@ -42,22 +42,40 @@ void PanelsAhead::mayOpen(Node& opener, EventType event, Place place) {
 
 void PanelsAhead::mayShow(Node& screen, PanelSlot& panel) {
     PanelsAhead& ahead = getInstance();
-    std::erase_if(ahead.openers_, [](const Opener& each) { return !each.node; });
-    const bool known = std::ranges::any_of(
-        ahead.openers_, [&](const Opener& each) { return each.node.get() == &screen && each.panel.get() == &panel; });
+    std::erase_if(ahead.openers_, [](const Opener& each) { return each.gone(); });
+    const bool known = std::ranges::any_of(ahead.openers_, [&](const Opener& each) {
+        return !each.over && each.node.get() == &screen && each.panel.get() == &panel;
+    });
     if (known) return;
     ahead.openers_.push_back({screen, EventType{}, Place::Screen, true, panel});
     ahead.changed_ = true;
 }
 
+void PanelsAhead::mayShow(PanelSlot& screen, PanelSlot& panel) {
+    PanelsAhead& ahead = getInstance();
+    std::erase_if(ahead.openers_, [](const Opener& each) { return each.gone(); });
+    const bool known = std::ranges::any_of(
+        ahead.openers_, [&](const Opener& each) { return each.over.get() == &screen && each.panel.get() == &panel; });
+    if (known) return;
+    Opener opener{{}, EventType{}, Place::Screen, true, panel};
+    opener.over = screen;
+    ahead.openers_.push_back(std::move(opener));
+    ahead.changed_ = true;
+}
+
+Node* PanelsAhead::Opener::shown() const {
+    Node* shown = over ? over->getNode() : node.get();
+    return shown && shown->isShown() ? shown : nullptr;
+}
+
 bool PanelsAhead::offers(EventType event) {
     return std::ranges::any_of(getInstance().openers_, [event](const Opener& opener) {
-        return !opener.byMessage && opener.event == event && opener.node && opener.node->isShown();
+        return !opener.byMessage && opener.event == event && opener.shown();
     });
 }
 
 bool PanelsAhead::wantPictures() {
-    std::erase_if(openers_, [](const Opener& opener) { return !opener.node; });
+    std::erase_if(openers_, [](const Opener& opener) { return opener.gone(); });
     TextureCache& textures = TextureCache::getInstance();
     textures.startWanting();
     // First, since any panel that opens in the world may show it: else a greyed button would have the whole atlas
@@ -68,7 +86,7 @@ bool PanelsAhead::wantPictures() {
     // The newest openers are the front ones: a panel's buttons over the screen's icons, and those over the map.
     for (const Place place : {Place::Screen, Place::Map}) {
         for (auto opener = openers_.rbegin(); opener != openers_.rend(); ++opener) {
-            if (opener->place != place || !opener->node->isShown()) continue;
+            if (opener->place != place || !opener->shown()) continue;
             PanelSlot* slot = opener->byMessage ? opener->panel.get() : PanelRegistry::findByEvent(opener->event);
             if (!slot || slot->isOpen() || std::ranges::find(asked, slot) != asked.end()) continue;
             asked.push_back(slot);

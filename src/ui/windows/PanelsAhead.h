@@ -31,6 +31,9 @@ public:
     /// While `screen` is shown, a message from the server may open `panel` by itself, with no tap: a challenge's
     /// count-down and its result. The panel's atlases are then asked for as an opener's panel's are.
     static void mayShow(Node& screen, PanelSlot& panel);
+    /// The same, while the panel `screen` is open, whichever view it opens each time: a map's bar over which the
+    /// battle's end comes.
+    static void mayShow(PanelSlot& screen, PanelSlot& panel);
     /// Whether an opener on screen may open the panel of `event`.
     static bool offers(EventType event);
     /// Asks for the atlases of the panels that the openers on screen open, the nearest to the front first. Called
@@ -45,6 +48,12 @@ private:
         /// A panel that no event opens, shown by a message.
         bool byMessage = false;
         Handle<PanelSlot> panel;
+        /// For a panel shown by a message while this one is open, in place of `node`.
+        Handle<PanelSlot> over;
+
+        bool gone() const { return !over && !node; }
+        /// What stands on screen for it now, if anything.
+        Node* shown() const;
     };
 
     /// The picture that the atlas file names; empty when there is none.

@@ -9,6 +9,7 @@
 #include "features/crossServer/factionWar/FactionWarModel.h"
 #include "features/instances/MapPanels.h"
 #include "proto/cross_faction.send.h"
+#include "ui/windows/PanelsAhead.h"
 
 FEATURE_ENTRY(FactionWarController)
 
@@ -56,6 +57,9 @@ void FactionWarController::init() {
     result_.opensOn(
         EventType::OPEN_CLOSE_FACTIONWAR_RESULT_VIEW,
         {.atlases = {"allPlist/csFactionFinish.plist"}, .layer = LayerManager::windowLayer, .zOrder = 1000});
+    // The war's end comes as the server's message while the top bar is shown: the result's backdrops are decoded
+    // meanwhile.
+    PanelsAhead::mayShow(top_, result_);
     rewards_.opensOn(EventType::OPEN_CLOSE_FACTIONWAR_REWARDSHOW_VIEW);
     listen<EventType::FACTION_WAR_SUBMIT>(
         [](const FactionSubmit& submit) { send::m_cross_faction_submit_tos(submit.npc_id); });

@@ -1,11 +1,16 @@
 #include "config/InstanceMaps.h"
 #include "engine/Label.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "features/crossServer/factionWar/FactionWarEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_faction.pb.h"
 #include "support/CrossServerFixture.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace factionWarTest {
 
@@ -93,6 +98,25 @@ TEST_F(FactionWar, TheResultShowsTheTotalsAndTheRewardsOnce) {
                 IsSupersetOf({"魔族积分：", "1500", "神族积分：", "900", "个人排名：", "4", "个人积分：", "320"}));
     tap("确定");
     EXPECT_FALSE(isOpen("CsFactionWarResultView"));
+}
+
+TEST_F(FactionWar, TheResultIsDecodedAheadUnderTheTopBarAndShownAtOnceWhenTheWarEnds) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    const std::string backdrops = SpriteFrameCache::texturePathOf("allPlist/csFactionFinish.plist");
+    const auto decoded = [&] { return TextureCache::getInstance().isReadyAhead(backdrops); };
+    framesUntil([] { return false; }, 40);
+    EXPECT_FALSE(decoded()) << "away from the war's map";
+
+    standOn(WAR_MAP);
+    ASSERT_TRUE(isOpen("CsFactionWarFbTopView"));
+    EXPECT_TRUE(framesUntil(decoded)) << "while the top bar is shown";
+    deliver<m_cross_faction_finish_toc>("is_win: true my_rank: 4");
+    const PanelSlot* result = PanelRegistry::findByEvent(EventType::OPEN_CLOSE_FACTIONWAR_RESULT_VIEW);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->isOpen());
+    EXPECT_FALSE(result->isWaitingForPictures()) << "shown by the message's own frame";
 }
 
 TEST_F(FactionWar, TheRewardPreviewListsTheThreeTables) {
