@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "base/BehindTheFrame.h"
@@ -1075,7 +1076,10 @@ TEST_F(EngineDrawingTest, TheDecodingThreadsGiveTheirCoresToTheFrameAndTheFrameK
 }
 
 // A thread of the lowest priority that holds a lock when it is put off its core gets it back only after every thread
-// of the ordinary priority beside it has had its turn: a frame that took the same lock would wait as long.
+// of the ordinary priority beside it has had its turn: a frame that took the same lock would wait as long. A frame
+// that waits for a lock, a condition or a semaphore leaves its core of its own accord, which the system counts
+// (`ru_nvcsw`); a frame that the scheduler merely puts aside for another process does not, so the count holds on a
+// busy machine as on an idle one, where the frame's wall time does not.
 TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     const cpu_set_t allowed = coresOf(0);
     std::vector<int> cores;
@@ -1088,6 +1092,21 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     const std::string file = (scratchFolder() / "small.png").string();
     BackgroundDecoder::getInstance();
 
+    struct Switches {
+        long waited = 0, putAside = 0;
+    };
+    const auto switches = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_THREAD, &usage);
+        return Switches{usage.ru_nvcsw, usage.ru_nivcsw};
+    };
+    using Clock = std::chrono::steady_clock;
+    // A frame: it asks for a picture, hurries it, and takes what came in.
+    const auto frame = [&file] {
+        auto& decoder = BackgroundDecoder::getInstance();
+        decoder.hurry(decoder.decode(file, {}, [](DecodedPicture, const std::string&) {}));
+        Inbox::drain();
+    };
     // On one core: a thread of the ordinary priority that never sleeps, the decoding threads, and a thread of their
     // priority that posts to the inbox all the time.
     std::atomic<bool> done{false};
@@ -1106,19 +1125,32 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
         if (priority == 19) pin(thread, cores[1]);
     }
 
-    // The frames, on the other core: each asks for a picture, hurries it, and takes what came in.
-    double longest = 0;
-    int frames = 0;
+    // The frames, on the other core. The first of a new thread fill its caches of the allocator, whose lock the
+    // thread that posts takes too under the sanitizers: they are not judged. Then at least 1.6 s and 100 frames,
+    // however slowly a busy machine lets them come; at most 5 s, however long they wait.
+    int frames = 0, framesThatWaited = 0;
+    long waits = 0;
+    double longestKeptOnItsCore = 0;
     std::thread([&] {
         pin(::gettid(), cores[0]);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(800);
-        while (std::chrono::steady_clock::now() < end) {
-            const auto start = std::chrono::steady_clock::now();
-            auto& decoder = BackgroundDecoder::getInstance();
-            decoder.hurry(decoder.decode(file, {}, [](DecodedPicture, const std::string&) {}));
-            Inbox::drain();
-            longest = std::max(
-                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        for (int i = 0; i < 20; ++i) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        const auto begun = Clock::now();
+        while ((frames < 100 || Clock::now() < begun + std::chrono::milliseconds(1600)) &&
+               Clock::now() < begun + std::chrono::seconds(5)) {
+            const Switches before = switches();
+            const auto start = Clock::now();
+            frame();
+            const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            const Switches after = switches();
+            waits += after.waited - before.waited;
+            if (after.waited != before.waited) ++framesThatWaited;
+            // A frame that never left its core: its wall time is its own work.
+            if (after.waited == before.waited && after.putAside == before.putAside) {
+                longestKeptOnItsCore = std::max(longestKeptOnItsCore, took);
+            }
             ++frames;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -1127,8 +1159,9 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     for (const auto& [thread, priority] : theOtherThreads()) {
         if (priority == 19) ::sched_setaffinity(thread, sizeof allowed, &allowed);
     }
-    EXPECT_GT(frames, 100);
-    EXPECT_LT(longest, 20.0) << "the longest frame, ms";
+    EXPECT_GE(frames, 100) << "frames in 5 s";
+    EXPECT_EQ(framesThatWaited, 0) << waits << " waits in " << frames << " frames";
+    EXPECT_LT(longestKeptOnItsCore, 20.0) << "the longest frame that never left its core, ms";
 }
 
 namespace {
