@@ -86,7 +86,7 @@ void Switches::init() {
             forced_[*icon] = a.onOff(2);
             for (Player* player : server().playersInGame()) sendIcons(*player);
         });
-    commands.add({"merge on|off", "makes this a merged server, or not"},
+    commands.add({"merge on|off", "makes this a merged server, or not; its events show on server days 1 to 4 (day 2)"},
                  [this](Player&, const GameMaster::Arguments& a) {
                      merged_ = a.onOff(1);
                      mergedChanged.emit();
