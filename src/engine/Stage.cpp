@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/Failure.h"
 #include "base/Inbox.h"
+#include "engine/FrameEnd.h"
 #include "engine/IdleWork.h"
 #include "engine/Scheduler.h"
 #include "engine/Texture.h"
@@ -78,6 +79,7 @@ void Stage::tick(float dt) {
     Inbox::drain();
     guarded("frame", [&] { frameStarted.emit(dt); });
     scheduler_->advance(dt);
+    if (FrameEnd* end = FrameEnd::existing()) guarded("frame's end", [end] { end->ending.emit(); });
     while (!retired_.empty()) std::exchange(retired_, {}).clear();
 }
 

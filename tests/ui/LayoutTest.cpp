@@ -273,4 +273,39 @@ TEST_F(Layouts, AWindowThatDrawsBeyondItsBoxIsPlacedByWhatItDraws) {
     EXPECT_EQ(strip.getWorldBox().origin(), Vec2(100, 80));
 }
 
+TEST_F(Layouts, AScreenWhosePartsMoveSeveralTimesInAFrameIsArrangedOnceBeforeTheFrameIsDrawn) {
+    auto& room = ScreenRoom::getInstance();
+    Rect button(100, 100, 100, 100);
+    int arrangements = 0;
+    const Subscription taken = room.addTaken([&](std::vector<Rect>& rects) {
+        ++arrangements;
+        rects.push_back(button);
+    });
+    const Rect wish(100, 100, 100, 100);
+    auto& window = show(ui::newLayer(ui::color::black, wish.size()));
+    room.hold(window, {.wish = [wish] { return wish; }});
+    EXPECT_EQ(arrangements, 1) << "a window that comes is placed at once";
+    EXPECT_FALSE(window.getWorldBox().intersects(button));
+
+    for (const float x : {160.f, 400.f, 700.f}) {
+        button.x = x;
+        room.moved();
+    }
+    EXPECT_EQ(arrangements, 1) << "not before the frame's end";
+    frame();
+    EXPECT_EQ(arrangements, 2);
+    EXPECT_EQ(window.getWorldBox(), wish) << "in its place in the frame that shows the change";
+    frame();
+    EXPECT_EQ(arrangements, 2) << "a frame in which nothing moved";
+
+    // Whoever asks for a room meanwhile is told where it stands now.
+    button.x = 100;
+    room.moved();
+    EXPECT_TRUE(room.hasRoom(window));
+    EXPECT_FALSE(window.getWorldBox().intersects(button));
+    EXPECT_EQ(arrangements, 3);
+    frame();
+    EXPECT_EQ(arrangements, 3);
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "config/Table.h"
 #include "devserver/domains/Bag.h"
 #include "engine/Stage.h"
@@ -194,6 +196,31 @@ TEST_F(FloatingWindows, StandAsideAtOnceForIconsThatAppear) {
         advance(0.3);
         EXPECT_TRUE(expectNoOverlap(width).contains("quickUse")) << width;
     }
+}
+
+TEST_F(FloatingWindows, AreArrangedOnceAFrameAndAWindowStandsInPlaceInTheFrameThatFirstShowsIt) {
+    switchIcons(0);
+    offerBlade();
+    std::map<long, int> arrangementsIn;  // by the frame's count
+    const Subscription counting = ScreenRoom::getInstance().addTaken(
+        [&arrangementsIn](std::vector<Rect>&) { ++arrangementsIn[Stage::getInstance().getFrameCount()]; });
+    // In one frame the menu unfolds and folds again, the window turns narrow and every icon appears: the prompt and
+    // the pushes stand aside in that very frame.
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_MENU});
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
+    Stage::getInstance().setPixelSize(960, 720);
+    switchIcons(ActIconConstant::CDKEY);
+    EXPECT_TRUE(expectNoOverlap(960).contains("quickUse"));
+    // Once at the frame's end, and once before it where the prompts ask for their room as the state changes.
+    int arranged = 0;
+    for (const auto& [frame, arrangements] : arrangementsIn) arranged += arrangements;
+    EXPECT_LE(arranged, 2);
+    // The gift stands in its place in the frame that first shows it, and the parts that slide come to rest later.
+    deliver<m_gift_level_toc>("type: 2 sub_type: 1 level: 50");
+    EXPECT_TRUE(expectNoOverlap(960).contains("LevelRewardView"));
+    advance(1);
+    EXPECT_TRUE(expectNoOverlap(960).contains("LevelRewardView"));
+    for (const auto& [frame, arrangements] : arrangementsIn) EXPECT_EQ(arrangements, 1) << "frame " << frame;
 }
 
 }  // namespace

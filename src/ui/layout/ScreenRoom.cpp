@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/FrameEnd.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Shapes.h"
@@ -43,6 +44,12 @@ struct Axis {
 
 }  // namespace
 
+ScreenRoom::ScreenRoom() {
+    FrameEnd::getInstance().ending.connect(*this, [this] {
+        if (due_) arrange();
+    });
+}
+
 Subscription ScreenRoom::addTaken(Taken taken) {
     const int id = nextId_++;
     takens_.emplace_back(id, std::move(taken));
@@ -74,7 +81,8 @@ Subscription ScreenRoom::reserve(std::string name, Hold hold) {
     });
 }
 
-std::optional<Rect> ScreenRoom::roomOf(std::string_view name) const {
+std::optional<Rect> ScreenRoom::roomOf(std::string_view name) {
+    if (due_) arrange();
     const auto* holder = keptRoom(name);
     return holder ? holder->placed : std::nullopt;
 }
@@ -93,6 +101,7 @@ const ScreenRoom::Holder* ScreenRoom::keptRoom(std::string_view name) const {
 void ScreenRoom::arrange() {
     // Placing a window may remove another (a callback told there is no room), which arranges again.
     if (std::exchange(arranging_, true)) return;
+    due_ = false;
     std::vector<std::shared_ptr<Holder>> holders = holders_;
     std::stable_sort(holders.begin(), holders.end(),
                      [](const auto& a, const auto& b) { return a->hold.rank > b->hold.rank; });
@@ -162,7 +171,8 @@ std::vector<Rect> ScreenRoom::keptClear() const {
     return rects;
 }
 
-bool ScreenRoom::hasRoom(const Node& window) const {
+bool ScreenRoom::hasRoom(const Node& window) {
+    if (due_) arrange();
     return std::any_of(holders_.begin(), holders_.end(), [&window](const auto& holder) {
         return holder->window.get() == &window && holder->placed.has_value();
     });

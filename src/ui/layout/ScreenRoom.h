@@ -39,6 +39,8 @@ inline constexpr char BROADCAST_BOX[] = "broadcastBox";
 /// window that keeps its place before it. A window for which there is no room waits unseen until there is.
 class ScreenRoom : public Singleton<ScreenRoom>, public Owner {
 public:
+    ScreenRoom();
+
     /// Adds the rectangles, in world space, that cover what must stay in sight and within reach.
     using Taken = std::function<void(std::vector<Rect>&)>;
 
@@ -65,8 +67,8 @@ public:
     /// Keeps room, placed as a window of its rank is, for what stands there only now and then (a toast, a banner),
     /// for as long as the subscription lasts. What comes there asks `roomOf` where to stand.
     Subscription reserve(std::string name, Hold hold);
-    /// Where the room of that name stands at the last arrangement; none if it is not kept or has no place.
-    std::optional<Rect> roomOf(std::string_view name) const;
+    /// Where the room of that name stands, arranged first if that is due; none if it is not kept or has no place.
+    std::optional<Rect> roomOf(std::string_view name);
     /// Whether a room of that name is kept, with a place or without.
     bool keeps(std::string_view name) const;
 
@@ -78,13 +80,16 @@ public:
     /// each held window that is seen and each kept room but those named.
     std::vector<Rect> occupied(std::initializer_list<std::string_view> except = {}) const;
     /// The one signal that the screen's rectangles changed: its parts send it whenever what they keep clear comes,
-    /// goes, grows or ends a slide, and the held windows are arranged again.
-    void moved() { arrange(); }
+    /// goes, grows or ends a slide. The held windows are arranged again once, at the end of the frame's tick, before
+    /// it is drawn, however many parts moved in it (or sooner, when a room is asked for meanwhile).
+    void moved() {
+        if (!arranging_) due_ = true;
+    }
 
     /// The rectangles that the screen keeps clear, without the floating windows.
     std::vector<Rect> keptClear() const;
-    /// Whether the held window found room at the last arrangement.
-    bool hasRoom(const Node& window) const;
+    /// Whether the held window has room, arranged first if that is due.
+    bool hasRoom(const Node& window);
 
     /// The nearest place to `wish` of its size within `bounds` that meets none of `obstacles`, at most `reach` from it;
     /// none if there is none.
@@ -108,4 +113,5 @@ private:
     std::vector<std::shared_ptr<Holder>> holders_;
     int nextId_ = 0;
     bool arranging_ = false;
+    bool due_ = false;
 };

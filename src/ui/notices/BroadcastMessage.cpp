@@ -96,7 +96,7 @@ private:
     /// In the row that the screen keeps for the banner, where it keeps one; out of sight while that has no place.
     void place(Node& root) const {
         const Node& layer = LayerManager::windowLayer();
-        const auto& room = ScreenRoom::getInstance();
+        auto& room = ScreenRoom::getInstance();
         const auto row = room.roomOf(name_);
         root.setVisible(row || !room.keeps(name_));
         root.setPosition(row ? layer.convertToNodeSpace({row->center().x, row->y})

@@ -111,10 +111,12 @@ void NpcTalkController::openCloseNpcTalkView(const OpenCloseRequest& request) {
         return;
     if (talk_.isOpen()) return closeTalk();
     if (offerRideToBounty(npcId)) return;
+    // The screen hides its parts first, so that the talk asks for its room, and is placed at once, among those that
+    // stay.
+    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_HIDDEN});
     talk_.open(request);
     if (Node* talk = talk_.getNode())
         ScreenRoom::getInstance().hold(*talk, {.wish = ScreenRoom::whereItIs(*talk), .rank = RoomRank::Dialog});
-    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_HIDDEN});
 }
 
 void NpcTalkController::closeTalk() {

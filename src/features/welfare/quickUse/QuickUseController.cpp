@@ -115,7 +115,7 @@ void QuickUseController::openCloseQuickUsePanel(const GoodsPtr& goods) {
 
 void QuickUseController::showOrHidePrompts() {
     const bool shown = !isMenuUnfolded();
-    const auto& room = ScreenRoom::getInstance();
+    auto& room = ScreenRoom::getInstance();
     for (auto& [id, prompt] : prompts_)
         if (prompt) prompt->setVisible(shown && room.hasRoom(*prompt));
     if (compose_) compose_->setVisible(shown && room.hasRoom(*compose_));
