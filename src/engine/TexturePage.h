@@ -40,8 +40,9 @@ public:
     static size_t getHeldBytes();
 
     /// Puts the texture's regions (all of it when it names none) on a page of its pool that has room (first the one
-    /// that its group's last texture joined, or without one the one drawn from last), or on a new one. Null when they cannot fit on an empty page, or when an effect finds no room
-    /// on the figures' pages. Pools never share a page: figures and panels are drawn in different layers.
+    /// that its group's last texture joined, or without one the one drawn from last), or on a new one. Null when they
+    /// cannot fit on an empty page, or when an effect finds no room on the figures' pages. Pools never share a page:
+    /// figures and panels are drawn in different layers.
     static std::shared_ptr<TexturePage> admit(Texture& texture, PagePool pool);
     /// Says that a picture is being drawn from the page. The next picture of its pool admitted goes on it where it
     /// has room, before the pool's other pages: pictures drawn one after the other land together, in whichever order
