@@ -117,7 +117,7 @@ private:
         const Vec2 start = parent.convertToWorldSpace({getPositionX() - lift_.x, START_Y});
         const Rect box = getWorldBox();
         const Rect lane = NotifyOnScreen::laneWish(parent, box.size());
-        const auto& room = ScreenRoom::getInstance();
+        auto& room = ScreenRoom::getInstance();
         const std::vector<Rect> taken = room.occupied({rooms::TOASTS, rooms::TOAST_ALONE});
         // A toast of another width than the usual stands in the middle of its room, or as near it as there is room.
         const auto within = [&](std::string_view name, float height) {
