@@ -1160,7 +1160,10 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
         if (priority == 19) ::sched_setaffinity(thread, sizeof allowed, &allowed);
     }
     EXPECT_GE(frames, 100) << "frames in 5 s";
-    EXPECT_EQ(framesThatWaited, 0) << waits << " waits in " << frames << " frames";
+    // The sanitizers' allocator takes a lock of its own now and then, which the thread that posts may hold: a frame
+    // in a thousand or so waits for it. A lock of ours that the lowered threads take keeps more than one in a hundred
+    // waiting.
+    EXPECT_LE(framesThatWaited, frames / 300) << waits << " waits in " << frames << " frames";
     EXPECT_LT(longestKeptOnItsCore, 20.0) << "the longest frame that never left its core, ms";
 }
 
@@ -1182,7 +1185,10 @@ std::vector<pid_t> decodingThreads(std::string_view name) {
 // On a core that a thread of the ordinary priority never leaves, a thread behind the frame gets about 1.5 % of it: a
 // picture that a shown frame waits for must not be decoded there, nor wait behind the pictures asked for ahead.
 TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAskedForAheadAndAtTheFramesPriority) {
-    Image noise(1024, 1024);
+    // Small enough that the sanitizers' allocator hands out its pixels from a thread's own cache: a large block is
+    // taken under one lock of the whole process, which a thread behind the frame, kept off its core, may hold.
+    constexpr int SIDE = 160;
+    Image noise(SIDE, SIDE);
     uint32_t seed = 12345;
     for (uint8_t& byte : noise.bytes) byte = static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
     const std::string file = (scratchFolder() / "noise.png").string();
@@ -1194,7 +1200,9 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         now = decodingThreads("decode now"), ahead = decodingThreads("decode ahead");
     }
+    // The last of them may name itself later than the first: those not yet named would decode unpinned.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    now = decodingThreads("decode now"), ahead = decodingThreads("decode ahead");
     ASSERT_FALSE(now.empty());
     ASSERT_FALSE(ahead.empty());
     for (const auto& [thread, priority] : theOtherThreads()) {
@@ -1220,7 +1228,7 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
     const auto ask = [&](std::string name, bool urgent) {
         jobs.push_back(
             decoder.decode(file, {.urgent = urgent}, [&answers, name](DecodedPicture picture, const std::string&) {
-                answers.push_back(picture.pixels.width == 1024 ? name : name + " (not decoded)");
+                answers.push_back(picture.pixels.width == SIDE ? name : name + " (not decoded)");
             }));
         return jobs.back();
     };

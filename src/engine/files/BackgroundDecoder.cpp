@@ -18,7 +18,7 @@ constexpr size_t THREADS_NOW = 1;
 
 }  // namespace
 
-BackgroundDecoder::BackgroundDecoder() : inbox_(Inbox::sender()) {
+BackgroundDecoder::BackgroundDecoder() : inbox_(Inbox::sender()), now_(THREADS_NOW), ahead_(THREADS_AHEAD) {
     startThreads();
     const auto start = [this] { startThreads(); };
     forking::watch(forks_, {.prepare = [this] { stopThreads(); }, .parent = start, .child = start});
@@ -29,24 +29,24 @@ BackgroundDecoder::~BackgroundDecoder() {
 }
 
 void BackgroundDecoder::startThreads() {
-    for (size_t i = 0; i < THREADS_NOW; ++i) threadsNow_.emplace_back([this] { work(true); });
-    for (size_t i = 0; i < THREADS_AHEAD; ++i) threadsAhead_.emplace_back([this] { work(false); });
+    for (size_t i = 0; i < now_.threadCount; ++i) now_.threads.emplace_back([this] { work(true); });
+    for (size_t i = 0; i < ahead_.threadCount; ++i) ahead_.threads.emplace_back([this] { work(false); });
 }
 
 /// A thread asked to stop still takes what is queued in its lane. Only a fork and the end wait for the threads.
 void BackgroundDecoder::stopThreads() {
     stopping_ = true;
-    readyNow_.release(static_cast<std::ptrdiff_t>(threadsNow_.size()));
-    readyAhead_.release(static_cast<std::ptrdiff_t>(threadsAhead_.size()));
-    threadsNow_.clear();
-    threadsAhead_.clear();
+    for (Lane* lane : {&now_, &ahead_}) lane->ready.release(static_cast<std::ptrdiff_t>(lane->threads.size()));
+    now_.threads.clear();
+    ahead_.threads.clear();
     stopping_ = false;
 }
 
 void BackgroundDecoder::give(JobPtr job, bool urgent) {
     ++inFlight_;
-    given_.give({std::move(job), urgent});
-    (urgent ? readyNow_ : readyAhead_).release();
+    Lane& lane = laneOf(urgent);
+    lane.given.give(std::move(job));
+    lane.ready.release();
 }
 
 BackgroundDecoder::JobPtr BackgroundDecoder::decode(std::string file, Request request,
@@ -69,28 +69,29 @@ void BackgroundDecoder::hurry(const JobPtr& job) {
     give(job, true);
 }
 
+BackgroundDecoder::JobPtr BackgroundDecoder::next(Lane& lane) {
+    for (;;) {
+        lane.ready.acquire();
+        const std::lock_guard lock(lane.lock);
+        for (JobPtr& given : lane.given.take()) lane.queue.push_back(std::move(given));
+        if (!lane.queue.empty()) {
+            JobPtr job = std::move(lane.queue.front());
+            lane.queue.pop_front();
+            return job;
+        }
+        if (stopping_) return nullptr;
+    }
+}
+
 void BackgroundDecoder::work(bool urgent) {
     // Named for a profile and for the system's account of the threads.
     ::pthread_setname_np(::pthread_self(), urgent ? "decode now" : "decode ahead");
     if (!urgent) behindTheFrame::lowerThisThread();
-    auto& ready = urgent ? readyNow_ : readyAhead_;
-    const int lane = urgent ? DecodingJob::AT_THE_FRAMES : DecodingJob::BEHIND;
-    for (;;) {
-        ready.acquire();
-        JobPtr job;
-        {
-            const std::lock_guard lock(queues_);
-            for (Given& given : given_.take()) (given.urgent ? urgent_ : ahead_).push_back(std::move(given.job));
-            auto& queue = urgent ? urgent_ : ahead_;
-            if (queue.empty()) {
-                if (stopping_) break;
-                continue;
-            }
-            job = std::move(queue.front());
-            queue.pop_front();
-        }
+    Lane& lane = laneOf(urgent);
+    const int laneMark = urgent ? DecodingJob::AT_THE_FRAMES : DecodingJob::BEHIND;
+    while (JobPtr job = next(lane)) {
         int before = DecodingJob::NONE;
-        const bool first = job->taken.compare_exchange_strong(before, lane);
+        const bool first = job->taken.compare_exchange_strong(before, laneMark);
         // A thread of the frame's lane decodes again what a thread behind the frame has begun.
         if ((first || (urgent && before == DecodingJob::BEHIND)) && !job->cancelled && !job->answered) {
             answer(std::move(job));

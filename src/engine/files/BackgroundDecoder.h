@@ -54,8 +54,9 @@ struct DecodingJob {
 /// lowered, cannot be raised again without the privilege that a player's programs lack, so a thread stays in its lane.)
 /// A fork waits until the queues are empty; then the parent and the child each decode on threads of their own. The
 /// frame loop takes no lock that the threads take: it hands its jobs over without one and wakes a thread through a
-/// semaphore, so that a thread of the lowest priority kept off its core while it holds the queues' lock holds up only
-/// the other decoding threads.
+/// semaphore. Each lane has its queue and lock of its own, so that a thread of the lowest priority kept off its core
+/// while it holds its lane's lock holds up only the other threads behind the frame, never a picture that a shown frame
+/// waits for.
 class BackgroundDecoder : public Singleton<BackgroundDecoder> {
 public:
     using JobPtr = std::shared_ptr<DecodingJob>;
@@ -86,30 +87,34 @@ public:
     bool idle() const { return inFlight_ == 0; }
 
 private:
+    /// The jobs of one lane and the threads that take them.
+    struct Lane {
+        explicit Lane(size_t threadCount) : threadCount(threadCount) {}
+        const size_t threadCount;
+        HandOver<JobPtr> given;
+        /// One release for each job given, and one for each thread to stop.
+        std::counting_semaphore<> ready{0};
+        std::mutex lock;  // taken by the lane's own threads only
+        std::deque<JobPtr> queue;
+        std::vector<std::jthread> threads;
+    };
+
     void startThreads();
     void stopThreads();
     void work(bool urgent);
+    /// The next job given to the lane, or none when woken to stop.
+    JobPtr next(Lane& lane);
     void answer(JobPtr job);
 
     void give(JobPtr job, bool urgent);
+    Lane& laneOf(bool urgent) { return urgent ? now_ : ahead_; }
 
-    struct Given {
-        JobPtr job;
-        bool urgent = false;
-    };
     Inbox::Sender inbox_;  // taken on the frame loop
-    HandOver<Given> given_;
-    /// Of each lane: one release for each job given to it, and one for each of its threads to stop.
-    std::counting_semaphore<> readyNow_{0};
-    std::counting_semaphore<> readyAhead_{0};
+    Lane now_;
+    Lane ahead_;
     std::atomic<bool> stopping_{false};
     /// Jobs queued, and those in a thread's hands.
     std::atomic<int> inFlight_{0};
-    std::mutex queues_;  // taken by the decoding threads only
-    std::deque<JobPtr> urgent_;
-    std::deque<JobPtr> ahead_;
     std::atomic<bool> converting_{false};
-    std::vector<std::jthread> threadsNow_;
-    std::vector<std::jthread> threadsAhead_;
     Owner forks_;
 };
