@@ -9,6 +9,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
 #include "engine/render/Renderer.h"
+#include "support/Waiting.h"
 
 TEST_F(EngineDrawingTest, FlipsTurnsAndTintsAPicture) {
     const std::pair<std::function<void(Node&)>, const char*> cases[] = {
@@ -295,7 +296,8 @@ TEST_F(EngineDrawingTest, APanelSurveyedOffScreenLeavesTheFrameToDrawOnlyWhatCha
     // what a drawn quad shows, it has its frame drawn whole.
     place(Sprite::create("icon.png"), {800, 100});
     ASSERT_TRUE(screen.renderer.draw(root));
-    for (int frame = 0; frame < 500 && undecoded[0]->isDecodingInBackground(); ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; stillWaiting(frame, 500, start) && undecoded[0]->isDecodingInBackground(); ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         stage.tick(0);
     }

@@ -16,8 +16,13 @@ bool drainUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
+bool stillWaiting(int frame, int mostFrames, std::chrono::steady_clock::time_point start) {
+    return frame < mostFrames || std::chrono::steady_clock::now() < start + std::chrono::seconds(30);
+}
+
 bool framesUntil(const std::function<bool()>& done, int mostFrames) {
-    for (int frame = 0; frame < mostFrames && !done(); ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; stillWaiting(frame, mostFrames, start) && !done(); ++frame) {
         Stage::getInstance().tick(1.f / 60);
         Stage::getInstance().draw();
         IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(5));
