@@ -41,7 +41,7 @@ MarriageModel& model() {
 class Marriage : public WorldTest {
 protected:
     void SetUp() override {
-        enterWorld({.veteran = false, .level = 200, .prepare = reachMarriageGrade});
+        enterWorld({.veteran = false, .level = 200, .sex = sex_, .prepare = reachMarriageGrade});
         domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_GOLD, 1'000'000);
         suitor_.emplace(server());
         suitor_->play(marriages().suitorOf(player()));
@@ -78,7 +78,17 @@ protected:
 
     devserver::LocalPeer& suitor() { return *suitor_; }
 
+    int sex_ = SEX_MALE;
     std::optional<devserver::LocalPeer> suitor_;
+};
+
+/// The same for a woman.
+class MarriageOfAWoman : public Marriage {
+protected:
+    void SetUp() override {
+        sex_ = SEX_FEMALE;
+        Marriage::SetUp();
+    }
 };
 
 TEST_F(Marriage, AnOathIsAcceptedAndTheWeddingAgreedSoBothAreMarried) {
@@ -120,6 +130,16 @@ TEST_F(Marriage, AnOathIsAcceptedAndTheWeddingAgreedSoBothAreMarried) {
     EXPECT_EQ(model().status(), MARRIAGE_STATUS_MARRIED);
     EXPECT_EQ(statusOf(suitor().player()), MARRIAGE_STATUS_MARRIED);
     EXPECT_TRUE(shows("完婚时间："));
+}
+
+TEST_F(MarriageOfAWoman, ProposesToAManWhoseProposalsComeBackToHer) {
+    const auto sexOf = [](devserver::Player& role) { return devserver::Roles::of(role).base().sex(); };
+    EXPECT_EQ(sexOf(player()), SEX_FEMALE);
+    EXPECT_EQ(sexOf(suitor().player()), SEX_MALE);
+    proposeFromPanel("与君共白首", "低调表白");
+    const auto proposals = suitor().take<m_marriage_propose_toc>();
+    ASSERT_EQ(proposals.size(), 1u);
+    EXPECT_EQ(proposals[0].info(0).role_name(), player().name);
 }
 
 TEST_F(Marriage, ARefusedProposalLeavesBothSingle) {
