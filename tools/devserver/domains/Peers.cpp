@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Containers.h"
+#include "config/codes/RoleConstants.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Roles.h"
@@ -15,14 +16,17 @@ struct Casting {
     const char* account;
     const char* name;
     int category;
+    /// `OTHER_SEX` for the sex that the role has not.
     int sex;
     /// Levels above or below the role's.
     int levelsAbove;
 };
 
+constexpr int OTHER_SEX = 0;
+
 constexpr Casting CAST[] = {
     {Peers::Part::GuildMember, "member", "帮众", 2, 1, -5},
-    {Peers::Part::Proposer, "suitor", "知音", 3, 2, 0},
+    {Peers::Part::Proposer, "suitor", "知音", 3, OTHER_SEX, 0},
     {Peers::Part::FlowerGiver, "admirer", "赠花人", 1, 2, -10},
     {Peers::Part::TeamMate, "teammate", "同袍", 2, 1, 0},
     {Peers::Part::Rival, "rival", "宿敌", 1, 1, 20},
@@ -57,7 +61,10 @@ Player& Peers::peer(Player& player, Part part, int number) {
         name = fmt::format("{}{}", casting.name, free);
         if (!server().findPlayerByName(name)) break;
     }
-    Player& made = domain<Accounts>().create(account, {name, casting.category, casting.sex});
+    const int sex = casting.sex != OTHER_SEX                       ? casting.sex
+                    : Roles::of(player).base().sex() == SEX_FEMALE ? SEX_MALE
+                                                                   : SEX_FEMALE;
+    Player& made = domain<Accounts>().create(account, {name, casting.category, sex});
     const int level = Roles::of(player).attr().level() + casting.levelsAbove;
     domain<Roles>().setLevel(made, std::max(1, level));
     made.counters[PEER_OF] = player.id;

@@ -5,6 +5,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "support/ClientTest.h"
+#include "tables/showOff.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace flowerEffectTest {
@@ -59,6 +60,23 @@ TEST_F(Petals, EachKindDrawsFromItsOwnPictures) {
     EXPECT_THAT(FlowerEffectView::petalKinds(409), ElementsAre(5, 6, 7, 6, 6));
     EXPECT_THAT(FlowerEffectView::petalKinds(431), ElementsAre(8, 9, 10, 11));
     EXPECT_THAT(FlowerEffectView::petalKinds(999), IsEmpty());
+}
+
+TEST_F(Petals, EveryFlowerRowOfTheShowOffTableRainsLongEnoughForPetalsToFall) {
+    // A gift's broadcast and the marriage's roses ask for the rain of their row for the row's seconds.
+    enterGame();
+    int rows = 0;
+    for (const auto& row : gameconfig::showOff()) {
+        if (FlowerEffectView::petalKinds(row.id()).empty()) continue;
+        ++rows;
+        openPanel<EventType::OPEN_CLOSE_FLOWER_EFFECT_VIEW>({._type = row.id(), .time = row.showTime()});
+        advance(1);
+        ASSERT_TRUE(effect()) << row.id();
+        EXPECT_GT(effect()->started(), 0) << row.id();
+        advance(static_cast<double>(row.showTime()));
+        ASSERT_FALSE(effect()) << row.id();
+    }
+    EXPECT_EQ(rows, 10);
 }
 
 TEST_F(Petals, ASwayingPetalTurnsItsTwoAxesApartAndBack) {

@@ -17,6 +17,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/WorldTest.h"
+#include "tables/children_quality.h"
 
 namespace marriageTest {
 
@@ -28,6 +29,8 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int MARRIAGE_GRADE = 8;
+/// The third tab of the children panel.
+constexpr int CHILDREN_SKILLS_TAB = 3;
 
 void reachMarriageGrade(devserver::Server&, devserver::Player& player) {
     devserver::Roles::of(player).mutable_attr()->set_grade(MARRIAGE_GRADE);
@@ -41,7 +44,7 @@ MarriageModel& model() {
 class Marriage : public WorldTest {
 protected:
     void SetUp() override {
-        enterWorld({.veteran = false, .level = 200, .prepare = reachMarriageGrade});
+        enterWorld({.veteran = false, .level = 200, .sex = sex_, .prepare = reachMarriageGrade});
         domain<devserver::Roles>().addMoney(player(), MONEY_TYPE_GOLD, 1'000'000);
         suitor_.emplace(server());
         suitor_->play(marriages().suitorOf(player()));
@@ -78,7 +81,17 @@ protected:
 
     devserver::LocalPeer& suitor() { return *suitor_; }
 
+    int sex_ = SEX_MALE;
     std::optional<devserver::LocalPeer> suitor_;
+};
+
+/// The same for a woman.
+class MarriageOfAWoman : public Marriage {
+protected:
+    void SetUp() override {
+        sex_ = SEX_FEMALE;
+        Marriage::SetUp();
+    }
 };
 
 TEST_F(Marriage, AnOathIsAcceptedAndTheWeddingAgreedSoBothAreMarried) {
@@ -120,6 +133,16 @@ TEST_F(Marriage, AnOathIsAcceptedAndTheWeddingAgreedSoBothAreMarried) {
     EXPECT_EQ(model().status(), MARRIAGE_STATUS_MARRIED);
     EXPECT_EQ(statusOf(suitor().player()), MARRIAGE_STATUS_MARRIED);
     EXPECT_TRUE(shows("完婚时间："));
+}
+
+TEST_F(MarriageOfAWoman, ProposesToAManWhoseProposalsComeBackToHer) {
+    const auto sexOf = [](devserver::Player& role) { return devserver::Roles::of(role).base().sex(); };
+    EXPECT_EQ(sexOf(player()), SEX_FEMALE);
+    EXPECT_EQ(sexOf(suitor().player()), SEX_MALE);
+    proposeFromPanel("与君共白首", "低调表白");
+    const auto proposals = suitor().take<m_marriage_propose_toc>();
+    ASSERT_EQ(proposals.size(), 1u);
+    EXPECT_EQ(proposals[0].info(0).role_name(), player().name);
 }
 
 TEST_F(Marriage, ARefusedProposalLeavesBothSingle) {
@@ -213,8 +236,21 @@ TEST_F(Marriage, AnIntendedWhomNobodyPlaysAcceptsAndWedsSoThatAChildIsBorn) {
     tap("确定");
     settle();
     ASSERT_EQ(model().getChildrenNum(), 1);
-    EXPECT_EQ(model().getChildrenList()[0].children_sex(), 1);
+    const ChildRecord child = model().getChildrenList()[0];
+    EXPECT_EQ(child.children_sex(), 1);
     EXPECT_EQ(intended.saved<m_marriage_info_toc>().children_list_size(), 1);
+
+    // The child carries its tier's skill in its first slot, which the skills tab names.
+    const auto tier = gameconfig::children_quality().find(child.children_quality());
+    ASSERT_TRUE(tier);
+    ASSERT_EQ(child.children_skill_size(), 1);
+    EXPECT_EQ(child.children_skill(0).skill_hole_id(), 1);
+    EXPECT_EQ(child.children_skill(0).skill_id(), tier->skill());
+    closePanel(EventType::OPEN_CLOSE_MARRIAGE_VIEW);
+    openPanel(EventType::OPEN_CLOSE_CHILDREN_MAIN_VIEW, {.index = CHILDREN_SKILLS_TAB});
+    settle();
+    tap("slot1");
+    EXPECT_NE(textOf("skillName"), "技能名称：");
 }
 
 TEST_F(Marriage, LoveIsSetForACoupleOnly) {

@@ -116,6 +116,14 @@ class Children : public Domain {
         child.set_children_base_attack(value(1));
         child.set_children_base_defence(value(2));
         child.set_combat_power(value(0) / 10 + value(1) + value(2));
+        // The first slot holds the skill that the tier carries from birth.
+        if (const auto* first = grade ? gameconfig::childrenSkillBySkillID().find(grade->skill()) : nullptr) {
+            p_children_skill& skill = *child.add_children_skill();
+            skill.set_skill_type(static_cast<int>(first->team()));
+            skill.set_skill_hole_id(FIRST_SKILL_HOLES);
+            skill.set_skill_id(first->skill());
+            skill.set_cur_level(static_cast<int>(first->level()));
+        }
         if (Player* partner = domain<Marriages>().partnerOf(player)) *list(*partner).Add() = child;
         return *list(player).Add() = child;
     }
