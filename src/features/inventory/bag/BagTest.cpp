@@ -1,4 +1,9 @@
+#include <set>
+
+#include "base/Utf8.h"
+#include "engine/IdleWork.h"
 #include "engine/Stage.h"
+#include "engine/text/GlyphAtlas.h"
 #include "features/inventory/bag/BagHooks.h"
 #include "game/items/ItemEvents.h"
 #include "game/items/WornModel.h"
@@ -6,6 +11,7 @@
 #include "proto/item.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "ui/windows/PanelOpener.h"
 
 namespace bagTest {
 
@@ -188,6 +194,28 @@ TEST_F(Bag, AnArrowMarksWhatBeatsTheWornItem) {
     EXPECT_TRUE(cell(1).findByName("upImg"));
     EXPECT_FALSE(find("upImg", 2));
     EXPECT_TRUE(cell(3).findByName("current_enduranceImg"));
+}
+
+TEST_F(Bag, ItsTitleTabsButtonsAndCountsAreRasterisedAheadFromTheWorldsEntry) {
+    hold(1, STONE, 5);
+    dispatchEvent<EventType::GAME_ENTER>();
+    IdleWork::getInstance().finish();
+    openBag();
+    const GlyphAtlas& glyphs = Stage::getInstance().getGlyphs();
+    const std::set<std::string> asked{"背 包", "全 部", "装 备", "道 具", "整 理", "仓 库", "回 收", "兑 换", "5"};
+    std::set<std::string> found;
+    PanelRegistry::find("BagView")->getNode()->forEachNode([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (!label || !asked.contains(label->getString())) return;
+        found.insert(label->getString());
+        const TextStyle& style = label->getStyle();
+        for (const char32_t character : utf8::decode(label->getString())) {
+            EXPECT_TRUE(glyphs.isPrepared(character, {style.fontSize, style.outline, style.bold}) &&
+                        glyphs.isPrepared(character, {style.fontSize, 0, style.bold}))
+                << label->getString() << " at " << style.fontSize;
+        }
+    });
+    EXPECT_EQ(found, asked);
 }
 
 TEST_F(Bag, TheDiamondsAreBrokenDownWhilePressed) {

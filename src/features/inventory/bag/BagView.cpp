@@ -18,7 +18,9 @@
 #include "runtime/state/DataGlobal.h"
 #include "tables/gameDesc.h"
 #include "tables/sysVipOpenLevel.h"
+#include "ui/layout/LayoutStore.h"
 #include "ui/tabs/TabBar.h"
+#include "ui/text/Labels.h"
 #include "ui/windows/AlertView.h"
 
 namespace {
@@ -72,6 +74,23 @@ void openExchange() {
               {.index = isWarMeritRewardWaiting() ? WAR_MERIT_TAB : FIRST_EXCHANGE_TAB});
 }
 
+constexpr const char* TITLE = "背 包";
+constexpr int TITLE_SIZE = 26, COUNT_SIZE = 20;
+constexpr const char* TIDY = "整 理";
+
+struct ServiceButton {
+    const char* name;
+    const char* text;
+    void (*action)();
+};
+constexpr ServiceButton SERVICE_BUTTONS[] = {
+    {"cangkuBtn", "仓 库", openDepot}, {"recycleBtn", "回 收", openRecycle}, {"exchangeBtn", "兑 换", openExchange}};
+
+std::unique_ptr<TabBar> newBagTabs(std::function<void(int)> onSelect) {
+    return ui::newTabBar(
+        {.labels = {"全 部", "装 备", "道 具"}, .tabSize = {140, 41}, .onSelect = std::move(onSelect)});
+}
+
 }  // namespace
 
 BagView::BagView() {
@@ -96,13 +115,30 @@ std::vector<std::string> BagView::firstRowsIcons() {
     return icons;
 }
 
+void BagView::prepareTextsAhead() {
+    // The parts that `build` makes, made aside and placed by the layout to read their texts' styles, and the title
+    // and counts as `BasePanel::setTitleTxt` and `GoodsItem::setNumText` draw them.
+    ViewLayout& layout = LayoutStore::getInstance().view("BagView");
+    const auto parts = Node::create();
+    const auto add = [&](std::string_view name, std::unique_ptr<Node> part) {
+        Node& added = parts->addChild(std::move(part));
+        if (const ViewLayout::Element* element = layout.find(name)) element->placement.applyTo(added, layout.size);
+    };
+    add("topbar", newBagTabs({}));
+    add("tidyBtn", ui::newGreen1Button(TIDY, [] {}));
+    for (const ServiceButton& each : SERVICE_BUTTONS) add(each.name, ui::newYellow1Button(each.text, [] {}));
+    add({}, ui::newStrokeLabel(TITLE, TITLE_SIZE, ui::color::def));
+    add({}, ui::newStrokeLabel("0123456789", COUNT_SIZE));
+    parts->forEachNode([](Node& node) {
+        if (const auto* label = dynamic_cast<const Label*>(&node))
+            Label::prepareAhead(label->getString(), label->getStyle());
+    });
+}
+
 void BagView::build() {
-    setTitleTxt("背 包");
-    place("topbar",
-          ui::newTabBar({.labels = {"全 部", "装 备", "道 具"}, .tabSize = {140, 41}, .onSelect = [this](int tab) {
-                             updateView(tab);
-                         }}));
-    place("tidyBtn", ui::newGreen1Button("整 理", [] { BagController::sendTidyBag(); }));
+    setTitleTxt(TITLE, TITLE_SIZE);
+    place("topbar", newBagTabs([this](int tab) { updateView(tab); }));
+    place("tidyBtn", ui::newGreen1Button(TIDY, [] { BagController::sendTidyBag(); }));
     if (!dataGlobal().isShenHeFu()) addServiceButtons();
     addMoneyBar();
 
@@ -126,9 +162,10 @@ void BagView::onExit() {
 }
 
 void BagView::addServiceButtons() {
-    place("cangkuBtn", ui::newYellow1Button("仓 库", openDepot));
-    place("recycleBtn", ui::newYellow1Button("回 收", openRecycle));
-    place(place("exchangeBtn", ui::newYellow1Button("兑 换", openExchange)), "newTag", ui::newRedPoint("N"));
+    for (const ServiceButton& each : SERVICE_BUTTONS) {
+        auto& button = place(each.name, ui::newYellow1Button(each.text, each.action));
+        if (each.action == openExchange) place(button, "newTag", ui::newRedPoint("N"));
+    }
     refreshExchangeButton();
     listenAny({EventType::UPDATE_EXCHANGE_ACTIVITY_RED_POINT}, &BagView::refreshExchangeButton);
     watch(ExchangeShopModel::getInstance().update_zhangong_exchange_log, &BagView::refreshExchangeButton);

@@ -15,6 +15,9 @@ public:
 
     /// The icons of the goods that the grid's first rows show as it opens, of the bag as the client knows it now.
     static std::vector<std::string> firstRowsIcons();
+    /// Asks ahead (`Label::prepareAhead`) for the glyphs of its title, tabs, buttons and counts, whose styles the
+    /// common preparation lacks, so that its first frame rasterises none of them.
+    static void prepareTextsAhead();
 
 private:
     void build() override;
