@@ -487,8 +487,9 @@ struct Covered {
 
 /// Orders the rows covered by their batch, then their row, then their first column, as sorting them would; rows of
 /// the same three keep their order, which leaves the stretches joined from them the same whatever their last columns.
-/// One counting pass for each byte of each key, the last key's lowest first: a run of a tree of 5,000 pictures covers
-/// 25,000 rows, which a sort by comparison took ten times as long to order.
+/// One counting pass for each byte that each key uses, the first column's lowest byte first and the batch's highest
+/// last: a run of a tree of 5,000 pictures covers 25,000 rows, which three or four passes order for less than a sort
+/// by comparison.
 void sortCovered(std::vector<Covered>& covered, std::vector<Covered>& scratch, uint32_t batches, int rows,
                  int columns) {
     scratch.resize(covered.size());
