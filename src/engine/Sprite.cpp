@@ -45,12 +45,16 @@ void Sprite::setSpriteFrame(SpriteFrame frame) {
 }
 
 void Sprite::draw(Painter& painter) {
+    // A picture that moves is painted before its content is worked out, without the call through a FunctionRef.
+    if (paintsAtOnce(painter)) return painter.drawFrame(frame_, {{}, getContentSize()});
     keepPicture(painter, [&] { painter.drawFrame(frame_, {{}, getContentSize()}); });
 }
 
+bool Sprite::paintsAtOnce(Painter& painter) {
+    return !frame_ || frame_.texture->maySharePage() || painter.paintsAtOnce(kept_);
+}
+
 void Sprite::keepPicture(Painter& painter, FunctionRef<void()> body) {
-    // A picture that moves is painted before its content is worked out.
-    if (!frame_ || frame_.texture->maySharePage() || painter.paintsAtOnce(kept_)) return body();
     const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
     const uint64_t id = frame_.texture->getId();
     const Size box = getContentSize();
@@ -76,6 +80,7 @@ Size NineSlice::sizeForNewPicture() const {
 }
 
 void NineSlice::draw(Painter& painter) {
+    if (paintsAtOnce(painter)) return drawSlices(painter);
     keepPicture(painter, [&] { drawSlices(painter); });
 }
 

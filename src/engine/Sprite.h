@@ -26,8 +26,10 @@ protected:
     void draw(Painter& painter) override;
     /// The size that the box takes when the picture changes.
     virtual Size sizeForNewPicture() const { return frame_.size; }
-    /// Paints the picture with `body`, or adds the quads that it added when neither the picture nor the box has
-    /// changed since. A picture on a shared page is painted every time.
+    /// Whether the picture is painted at once rather than kept: one on a shared page is painted every time, and one
+    /// that moved since the frame before is painted without comparing its content. Else keepPicture paints it with
+    /// `body`, or adds the quads that it added when neither the picture nor the box has changed since.
+    bool paintsAtOnce(Painter& painter);
     void keepPicture(Painter& painter, FunctionRef<void()> body);
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/DrawingFixture.h"
 #include "engine/ParticleSystem.h"
 #include "engine/ProgressTimer.h"
+#include "engine/render/DrawListLayout.h"
 #include "engine/render/Renderer.h"
 #include "support/Waiting.h"
 
@@ -239,6 +240,41 @@ TEST_F(EngineDrawingTest, AQuadJoinsOnlyABatchOfItsWholeMaterialAndNoneLeftFromT
     list.add(quadAt(40), {.textureId = 1, .clip = {0, 0, 64, 64}});
     EXPECT_EQ(list.getBatchCount(), 2);
     EXPECT_EQ(list.getQuadCount(), 2);
+}
+
+TEST_F(EngineDrawingTest, ARunOfManyBatchesAcrossManyColumnsJoinsAsItsQuadsWouldOneByOne) {
+    // A list 1,280 pixels wide on squares of 4 pixels: 321 columns. Under a cover, a quad of each of 300 pictures,
+    // each in squares of its own; then, over the cover, a quad of each picture in the same place and one apart. Both
+    // the run's 300 batches and its columns take more than a byte, where a run whose covered squares are ordered
+    // wrongly loses a batch's squares under the cover and joins it to the batch under the cover.
+    constexpr int PICTURES = 300;
+    const auto corner = [](float x, float y) { return Vertex{x, y, {}, 0, 0}; };
+    const auto quadAt = [&](float left, float top) {
+        return Quad{corner(left, top), corner(left + 3, top), corner(left + 3, top + 3), corner(left, top + 3)};
+    };
+    const auto materialOf = [](uint64_t id) { return Material{.textureId = id, .clip = {0, 0, 1280, 64}}; };
+    const auto under = [&](DrawList& list) {
+        list.reset(1280, 64);
+        for (int i = 0; i < PICTURES; ++i) list.add(quadAt(4.f * i, 1), materialOf(i));
+        list.add({corner(0, 0), corner(1280, 0), corner(1280, 8), corner(0, 8)}, materialOf(PICTURES));
+    };
+    DrawList scratch;
+    scratch.reset(1280, 64);
+    std::vector<DrawList::Piece> pieces;
+    for (int i = 0; i < PICTURES; ++i) {
+        for (const Quad& quad : {quadAt(4.f * i, 2), quadAt(1276.f - 4.f * i, 40)}) {
+            const Material material = materialOf(i);
+            pieces.push_back({quad, material, *scratch.add(quad, material)});
+        }
+    }
+    DrawList oneByOne, inOneStep;
+    under(oneByOne);
+    for (const auto& [quad, material, digest] : pieces) oneByOne.add(quad, material, digest);
+    under(inOneStep);
+    inOneStep.add(*inOneStep.runOf(pieces));
+    EXPECT_EQ(oneByOne.getBatchCount(), 2 * PICTURES + 1);
+    EXPECT_EQ(inOneStep.getBatchCount(), oneByOne.getBatchCount());
+    EXPECT_TRUE(inOneStep.looksLike(oneByOne));
 }
 
 TEST_F(EngineDrawingTest, AFrameThatLooksLikeTheLastIsNotDrawn) {

@@ -477,19 +477,46 @@ void DrawList::Layout::mark(uint64_t digest, const Pixels& pixels) {
     forEachMarked(pixels, [&](size_t at) { marks[at] = marks[at] * MARK_FACTOR + digest; });
 }
 
+namespace {
+
+/// A row of squares that a batch of a run covers: its batch, its row and its first and last column.
+struct Covered {
+    uint32_t batch = 0;
+    int row = 0, left = 0, right = 0;
+};
+
+/// Orders the rows covered by their batch, then their row, then their first column, as sorting them would; rows of
+/// the same three keep their order, which leaves the stretches joined from them the same whatever their last columns.
+/// One counting pass for each byte that each key uses, the first column's lowest byte first and the batch's highest
+/// last: a run of a tree of 5,000 pictures covers 25,000 rows, which three or four passes order for less than a sort
+/// by comparison.
+void sortCovered(std::vector<Covered>& covered, std::vector<Covered>& scratch, uint32_t batches, int rows,
+                 int columns) {
+    scratch.resize(covered.size());
+    const auto pass = [&](auto keyOf, int shift) {
+        std::array<uint32_t, 257> starts{};
+        for (const Covered& each : covered) ++starts[((keyOf(each) >> shift) & 0xff) + 1];
+        for (size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
+        for (const Covered& each : covered) scratch[starts[(keyOf(each) >> shift) & 0xff]++] = each;
+        covered.swap(scratch);
+    };
+    const auto byKey = [&](auto keyOf, uint32_t most) {
+        for (int shift = 0; shift < 32 && (most >> shift) != 0; shift += 8) pass(keyOf, shift);
+    };
+    byKey([](const Covered& each) { return static_cast<uint32_t>(each.left); }, static_cast<uint32_t>(columns - 1));
+    byKey([](const Covered& each) { return static_cast<uint32_t>(each.row); }, static_cast<uint32_t>(rows - 1));
+    byKey([](const Covered& each) { return each.batch; }, batches - 1);
+}
+
+}  // namespace
+
 DrawList::Run DrawList::Layout::runOf(std::span<const Piece> pieces) const {
     // The pieces placed in a list of their own, with the squares that each of the run's batches covers and the factor
     // by which each square's mark is multiplied. They are kept from run to run, and only what a run touched is
     // cleared.
     thread_local Layout alone;
     thread_local std::vector<uint64_t> factors;
-    // A row of squares that a batch covers: its batch, its row and its first and last column, in that order of sorting.
-    struct Covered {
-        uint32_t batch = 0;
-        int row = 0, left = 0, right = 0;
-        auto operator<=>(const Covered&) const = default;
-    };
-    thread_local std::vector<Covered> covered;
+    thread_local std::vector<Covered> covered, sorting;
     if (alone.width_ != width_ || alone.height_ != height_) {
         alone.reset(width_, height_);
         factors.assign(alone.marks_.size(), 1);
@@ -516,7 +543,7 @@ DrawList::Run DrawList::Layout::runOf(std::span<const Piece> pieces) const {
     run.batches_.assign(alone.batches_.begin(), alone.batches_.begin() + alone.used_);
     if (!bounds) return run;
     // Each batch's squares as the rows' stretches that its quads cover together, batch after batch.
-    std::ranges::sort(covered);
+    sortCovered(covered, sorting, static_cast<uint32_t>(alone.used_), (height_ >> squareShift_) + 1, columns_);
     for (size_t at = 0; at < covered.size();) {
         const auto [batch, row, left, reaches] = covered[at];
         int right = reaches;

@@ -9,7 +9,8 @@
 
 #include "engine/render/DrawList.h"
 
-/// How a draw list lies in memory. Only the list's own code and the painter's, which keeps runs, include this.
+/// How a draw list lies in memory. Only the list's own code and the painter's, which keeps runs, include this, and
+/// the tests that make runs.
 struct DrawList::Layout {
     /// Where in the grid a quad lies, for its batch and its marks; empty when it lies outside its clip.
     struct Reach {

@@ -130,10 +130,10 @@ Rect nearScreen(const DrawList& list) {
 }
 
 /// Painter::isNearScreen of a quad, as Rect::contains finds it: each corner's x and y against both edges at once.
-bool liesNearScreen(const Quad& quad, const DrawList& list) {
-    const Rect near = nearScreen(list);
+/// `near` is nearScreen's x, y, right() and top().
+bool liesNearScreen(const Quad& quad, const std::array<float, 4>& near) {
 #if defined(__SSE2__)
-    const __m128 least = _mm_setr_ps(near.x, near.y, 0, 0), most = _mm_setr_ps(near.right(), near.top(), 0, 0);
+    const __m128 least = _mm_setr_ps(near[0], near[1], 0, 0), most = _mm_setr_ps(near[2], near[3], 0, 0);
     __m128 inside = _mm_castsi128_ps(_mm_set1_epi32(-1));
     for (const Vertex& vertex : quad) {
         const __m128 corner = pointOf(vertex);
@@ -141,8 +141,14 @@ bool liesNearScreen(const Quad& quad, const DrawList& list) {
     }
     return (_mm_movemask_ps(inside) & 3) == 3;
 #else
-    return std::ranges::all_of(quad, [&](const Vertex& vertex) { return near.contains(Vec2(vertex.x, vertex.y)); });
+    return std::ranges::all_of(quad, [&](const Vertex& vertex) {
+        return vertex.x >= near[0] && vertex.x <= near[2] && vertex.y >= near[1] && vertex.y <= near[3];
+    });
 #endif
+}
+
+std::array<float, 4> edgesOf(const Rect& rect) {
+    return {rect.x, rect.y, rect.right(), rect.top()};
 }
 
 }  // namespace
@@ -153,6 +159,7 @@ Painter::Painter(Renderer& renderer, DrawList& list, const Transform& view)
       pixelScale_(view.a),
       state_{.transform = view},
       clip_{0, 0, list.getWidth(), list.getHeight()},
+      nearScreen_(edgesOf(nearScreen(list))),
       growths_(TexturePage::getGrowthCount()) {}
 
 void Painter::paint(Node& node) {
@@ -381,7 +388,7 @@ bool Painter::isNearScreen(std::span<const Vertex> shape) const {
 
 void Painter::emit(const Quad& quad, Texture* texture, bool grey) {
     const Material material{texture, texture ? texture->getId() : 0, clip_, grey, state_.additive};
-    if (shapes_.empty() && liesNearScreen(quad, list_)) return add(quad, material);
+    if (shapes_.empty() && liesNearScreen(quad, nearScreen_)) return add(quad, material);
     if (isBeside(quad, clip_)) return;
     emitClipped({quad.begin(), quad.end()}, 0, material);
 }
@@ -450,19 +457,13 @@ bool Painter::coversList(const DrawList::Piece& piece) const {
            bottom >= static_cast<float>(list_.getHeight());
 }
 
-bool Painter::paintsAtOnce(KeptQuads& kept) {
-    if (recording_ || !shapes_.empty()) {
-        kept.forget();
-        return true;
-    }
-    // A node that moved since the frame before is painted and compares nothing more, and lets go of what it kept.
-    if (!(state_.transform.tx == kept.x_ && state_.transform.ty == kept.y_)) {
-        kept.x_ = state_.transform.tx;
-        kept.y_ = state_.transform.ty;
-        kept.still_.reset();
-        return true;
-    }
-    return false;
+bool Painter::forget(KeptQuads& kept) {
+    kept.forget();
+    return true;
+}
+
+void Painter::letGo(KeptQuads& kept) {
+    kept.still_.reset();
 }
 
 void Painter::keep(KeptQuads& kept, std::span<const std::byte> content, FunctionRef<void()> body) {

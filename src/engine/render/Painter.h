@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -50,7 +51,18 @@ public:
     void keep(KeptQuads& kept, std::span<const std::byte> content, FunctionRef<void()> body);
     /// Whether keep() would run its body at once, comparing nothing: a body whose content costs something to work out
     /// asks this first. It takes note of where the node is painted, as keep() does.
-    bool paintsAtOnce(KeptQuads& kept);
+    /// Inlined where pictures are drawn: a picture that moves in every frame asks it in every frame.
+    bool paintsAtOnce(KeptQuads& kept) {
+        if (recording_ || !shapes_.empty()) return forget(kept);
+        // A node that moved since the frame before is painted and compares nothing more, and lets go of what it kept.
+        if (!(state_.transform.tx == kept.x_ && state_.transform.ty == kept.y_)) {
+            kept.x_ = state_.transform.tx;
+            kept.y_ = state_.transform.ty;
+            if (kept.still_) letGo(kept);
+            return true;
+        }
+        return false;
+    }
     /// How many quads kept bodies and kept trees added again without painting.
     int getKeptQuadCount() const { return keptQuads_; }
     /// What `body` draws goes through `transform` first.
@@ -75,6 +87,9 @@ private:
         bool additive = false;
     };
 
+    /// What paintsAtOnce does out of line: `kept` forgets what it holds, and paints at once; it lets go of it.
+    static bool forget(KeptQuads& kept);
+    static void letGo(KeptQuads& kept);
     void paintWith(Node& node, const Transform& transform);
     /// Paints the node's tree, or adds again what it added when nothing in it, nor what the painter applies, has
     /// changed since; a tree painted unchanged for a second frame keeps what it adds.
@@ -86,8 +101,9 @@ private:
     void mapTexture(Quad& quad, const Texture& texture, const Rect& texels, bool rotated) const;
     Color flatColor(Color color) const;
     bool isNearScreen(std::span<const Vertex> shape) const;
-    void emit(const Quad& quad, Texture* texture, bool grey);
-    void add(const Quad& quad, const Material& material);
+    /// Both inlined where they are called: every picture's quad passes through them to the list.
+    [[gnu::always_inline]] void emit(const Quad& quad, Texture* texture, bool grey);
+    [[gnu::always_inline]] void add(const Quad& quad, const Material& material);
     void emitClipped(const std::vector<Vertex>& convex, size_t depth, const Material& material);
     /// What was added to the list, for what lies on top.
     void noteAdded(std::span<const DrawList::Piece> pieces);
@@ -98,6 +114,8 @@ private:
     float pixelScale_;
     State state_;
     PixelRect clip_;
+    /// The list's edges grown by the margin within which a quad is added without being cut to the screen.
+    std::array<float, 4> nearScreen_;
     std::vector<std::vector<maths::Polygon>> shapes_;  // in pixels; one entry for each shaped clip
     bool surveying_ = false;
     std::vector<DrawList::Piece>* recording_ = nullptr;      // what a kept body adds
