@@ -449,8 +449,9 @@ void drawQuad(const spans::Pixels& into, const Quad& quad, const spans::Paint& p
                 coverage);
 }
 
-/// The whole pixels that a quad may touch, one more on each side.
-PixelRect boundsOf(std::span<const Quad> quads) {
+/// The whole pixels that a quad may touch, one more on each side. Inlined: the search for covers asks it of each quad
+/// alone, whose corners are then four known ones, not a loop.
+[[gnu::always_inline]] inline PixelRect boundsOf(std::span<const Quad> quads) {
     float left = quads.front()[0].x, right = left, top = quads.front()[0].y, bottom = top;
     for (const Quad& quad : quads) {
         for (const Vertex& corner : quad) {
