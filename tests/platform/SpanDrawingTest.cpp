@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <span>
@@ -829,6 +830,62 @@ TEST(SpanDrawingTest, LongStretchesOfBlocksAlikeDrawAsEveryPixelBlended) {
             EXPECT_TRUE(drawn(coverage) == drawn({})) << clip.x << " " << clip.width << " " << mirrored;
         }
     }
+}
+
+// A turned sliver is mostly outside its bounds, whose rows a triangle walks only where it lies: cut into two
+// triangles along a diagonal, at every angle, in the screen and under a clip, each pixel whose centre lies inside it
+// is blended once, those on the diagonal too, and none outside it is touched. Its corners lie on 64ths of a pixel, so
+// that which side of an edge a centre lies on is worked out exactly here; those on an edge are passed over.
+TEST(SpanDrawingTest, ATurnedSliverBlendsEachPixelInsideItOnceAndNoneOutside) {
+    constexpr int WIDTH = 200, HEIGHT = 120;
+    constexpr uint32_t UNDER = 0xFF000000;
+    constexpr Color HALF{255, 255, 255, 128};
+    const uint32_t once = 0xFF808080;
+    const auto onGrid = [](double value) { return static_cast<float>(std::lround(value * 64) / 64.0); };
+    int inside = 0;
+    for (const PixelRect clip : {PixelRect{0, 0, WIDTH, HEIGHT}, PixelRect{37, 20, 101, 70}}) {
+        for (int degrees = 0; degrees < 180; degrees += 7) {
+            const double angle = degrees * 3.14159265358979 / 180, along = 75, across = 1.3;
+            const double dx = std::cos(angle), dy = std::sin(angle);
+            const auto corner = [&](double a, double b) {
+                return Vertex{onGrid(100.3 + a * along * dx - b * across * dy),
+                              onGrid(60.7 + a * along * dy + b * across * dx), HALF, 0, 0};
+            };
+            const std::array<Vertex, 4> quad{corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)};
+            std::vector<uint32_t> screen(WIDTH * HEIGHT, UNDER);
+            const spans::Pixels target{screen.data(), WIDTH, HEIGHT, WIDTH};
+            const spans::Paint paint{.clip = clip};
+            spans::triangle(target, paint, nullptr, quad[0], quad[1], quad[2]);
+            spans::triangle(target, paint, nullptr, quad[0], quad[2], quad[3]);
+            // In 128ths of a pixel, where every corner and centre is whole.
+            const auto edge = [](const Vertex& from, const Vertex& to, int64_t x, int64_t y) {
+                const auto at = [](float value) { return std::llround(value * 128); };
+                return (at(to.x) - at(from.x)) * (y - at(from.y)) - (at(to.y) - at(from.y)) * (x - at(from.x));
+            };
+            const int64_t turn = edge(quad[0], quad[1], std::llround(quad[2].x * 128), std::llround(quad[2].y * 128));
+            int wrong = 0;
+            for (int y = 0; y < HEIGHT; ++y) {
+                for (int x = 0; x < WIDTH; ++x) {
+                    bool outside = x < clip.x || x >= clip.x + clip.width || y < clip.y || y >= clip.y + clip.height;
+                    bool onAnEdge = false;
+                    for (size_t i = 0; i < 4 && !outside; ++i) {
+                        const int64_t side = edge(quad[i], quad[(i + 1) % 4], 128 * x + 64, 128 * y + 64);
+                        outside = turn > 0 ? side < 0 : side > 0;
+                        onAnEdge = onAnEdge || side == 0;
+                    }
+                    const uint32_t pixel = screen[static_cast<size_t>(y) * WIDTH + x];
+                    if (outside) {
+                        wrong += pixel != UNDER;
+                    } else if (!onAnEdge) {
+                        wrong += pixel != once;
+                        ++inside;
+                    }
+                }
+            }
+            EXPECT_EQ(wrong, 0) << degrees << " degrees, clip at " << clip.x;
+        }
+    }
+    EXPECT_GT(inside, 10000);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ uint64_t nextId() {
 }
 
 int nearest(float value) {
-    return static_cast<int>(std::floor(std::clamp(value, -1e6f, 1e6f) + 0.5f));
+    return spans::floorOf(std::clamp(value, -1e6f, 1e6f) + 0.5f);
 }
 
 SDL_Rect between(float x0, float y0, float x1, float y1) {
@@ -449,8 +449,9 @@ void drawQuad(const spans::Pixels& into, const Quad& quad, const spans::Paint& p
                 coverage);
 }
 
-/// The whole pixels that a quad may touch, one more on each side.
-PixelRect boundsOf(std::span<const Quad> quads) {
+/// The whole pixels that a quad may touch, one more on each side. Inlined: the search for covers asks it of each quad
+/// alone, whose corners are then four known ones, not a loop.
+[[gnu::always_inline]] inline PixelRect boundsOf(std::span<const Quad> quads) {
     float left = quads.front()[0].x, right = left, top = quads.front()[0].y, bottom = top;
     for (const Quad& quad : quads) {
         for (const Vertex& corner : quad) {
@@ -460,11 +461,9 @@ PixelRect boundsOf(std::span<const Quad> quads) {
             bottom = std::max(bottom, corner.y);
         }
     }
-    const auto whole = [](float value, float (*round)(float)) {
-        return static_cast<int>(round(std::isnan(value) ? 0 : std::clamp(value, -1e6f, 1e6f)));
-    };
-    const int x0 = whole(left, std::floor) - 1, y0 = whole(top, std::floor) - 1;
-    return {x0, y0, whole(right, std::ceil) + 1 - x0, whole(bottom, std::ceil) + 1 - y0};
+    const auto within = [](float value) { return std::isnan(value) ? 0 : std::clamp(value, -1e6f, 1e6f); };
+    const int x0 = spans::floorOf(within(left)) - 1, y0 = spans::floorOf(within(top)) - 1;
+    return {x0, y0, spans::ceilOf(within(right)) + 1 - x0, spans::ceilOf(within(bottom)) + 1 - y0};
 }
 
 int64_t areaOf(const PixelRect& rect) {
@@ -733,8 +732,8 @@ void Canvas::recordDrawOfPastes(Command command, const spans::Slots& slots) {
     const auto reachOf = [&](const Quad& quad) {
         const auto span = [](float low, float high, float side) {
             const auto texel = [side](float at) { return std::isnan(at) ? 0.f : std::clamp(at * side, -1e6f, 1e6f); };
-            const int first = static_cast<int>(std::floor(texel(low)));
-            const int last = std::max(static_cast<int>(std::floor(texel(high))), nearest(texel(low)));
+            const int first = spans::floorOf(texel(low));
+            const int last = std::max(spans::floorOf(texel(high)), nearest(texel(low)));
             return std::pair(first, last + 1 - first);
         };
         const auto [left, right] = std::minmax({quad[0].u, quad[1].u, quad[2].u, quad[3].u});

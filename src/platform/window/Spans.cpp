@@ -947,36 +947,80 @@ void triangle(const Pixels& target, const Paint& paint, const Pixels* source, co
     if (isEmpty(cut)) return;
 
     const bool oneColour = a.color == b.color && b.color == c.color;
+    const Tint ownTint(a.color);
     // A picture kept in parts is sampled within the part that holds the triangle's corners.
     const PixelRect kept = source ? source->kept() : PixelRect{};
     const auto mixed = [](uint8_t first, uint8_t second, uint8_t third, double w0, double w1, double w2) {
         return static_cast<uint8_t>(std::clamp(std::lround(first * w0 + second * w1 + third * w2), 0L, 255L));
     };
+    // The texel of a place in the picture, as a column or a row within what is kept: the floor taken without the
+    // library's call where it lies within an int's range, as it always does between corners within the picture.
+    const auto texelOf = [](double at, int side, int first, int count) {
+        constexpr double WITHIN = 2147483647.0;
+        const double scaledAt = at * side;
+        const int whole = std::abs(scaledAt) < WITHIN ? floorOf(scaledAt) : static_cast<int>(std::floor(scaledAt));
+        return std::clamp(whole, first, first + count - 1);
+    };
+    // Along a row each edge's function, as worked out, rises or falls or stays, never both: its rounded products
+    // and differences keep the order of the exact ones. So the pixels inside the triangle on a row are one stretch,
+    // found from each edge by halving, and the pixels outside it, most of a thin turned picture's bounds, are never
+    // looked at; those inside are tested as before.
+    struct Side {
+        const Vertex *from, *to;
+        bool owned;
+    };
+    const std::array<Side, 3> sides{Side{&q, &r, ownsQR}, Side{&r, &p, ownsRP}, Side{&p, &q, ownsPQ}};
     for (int y = cut.y; y < cut.y + cut.height; ++y) {
         const double centreY = y + 0.5;
         uint32_t* const out = target.row(y);
-        for (int x = cut.x; x < cut.x + cut.width; ++x) {
+        int first = cut.x, end = cut.x + cut.width;
+        for (const Side& side : sides) {
+            const auto inside = [&](int x) {
+                const double at = edge(*side.from, *side.to, x + 0.5, centreY);
+                return at > 0 || (at == 0 && side.owned);
+            };
+            if (first >= end) break;
+            // What the function falls by from one pixel to the next, times the pixel's width.
+            const double fall = static_cast<double>(side.to->y) - side.from->y;
+            if (fall == 0) {
+                if (!inside(first)) end = first;
+                continue;
+            }
+            // The first pixel of [first, end) inside where it rises, the first outside where it falls.
+            int low = first, high = end;
+            while (low < high) {
+                const int middle = low + (high - low) / 2;
+                if (inside(middle) == (fall < 0)) {
+                    high = middle;
+                } else {
+                    low = middle + 1;
+                }
+            }
+            if (fall < 0) {
+                first = low;
+            } else {
+                end = low;
+            }
+        }
+        for (int x = first; x < end; ++x) {
             const double centreX = x + 0.5;
             const double e0 = edge(q, r, centreX, centreY), e1 = edge(r, p, centreX, centreY),
                          e2 = edge(p, q, centreX, centreY);
             if (e0 < 0 || e1 < 0 || e2 < 0) continue;
             if ((e0 == 0 && !ownsQR) || (e1 == 0 && !ownsRP) || (e2 == 0 && !ownsPQ)) continue;
             const double w0 = e0 / area, w1 = e1 / area, w2 = e2 / area;
-            const Color color = oneColour ? a.color
-                                          : Color{mixed(p.color.r, q.color.r, r.color.r, w0, w1, w2),
-                                                  mixed(p.color.g, q.color.g, r.color.g, w0, w1, w2),
-                                                  mixed(p.color.b, q.color.b, r.color.b, w0, w1, w2),
-                                                  mixed(p.color.a, q.color.a, r.color.a, w0, w1, w2)};
             uint32_t pixel = OPAQUE | 0xFFFFFF;
             if (source) {
                 const double u = p.u * w0 + q.u * w1 + r.u * w2, v = p.v * w0 + q.v * w1 + r.v * w2;
-                const int column =
-                    std::clamp(static_cast<int>(std::floor(u * source->width)), kept.x, kept.x + kept.width - 1);
-                const int line =
-                    std::clamp(static_cast<int>(std::floor(v * source->height)), kept.y, kept.y + kept.height - 1);
-                pixel = *source->at(column, line);
+                pixel = *source->at(texelOf(u, source->width, kept.x, kept.width),
+                                    texelOf(v, source->height, kept.y, kept.height));
             }
-            pixel = Tint(color).apply(pixel);
+            pixel = oneColour ? ownTint.apply(pixel)
+                              : Tint(Color{mixed(p.color.r, q.color.r, r.color.r, w0, w1, w2),
+                                           mixed(p.color.g, q.color.g, r.color.g, w0, w1, w2),
+                                           mixed(p.color.b, q.color.b, r.color.b, w0, w1, w2),
+                                           mixed(p.color.a, q.color.a, r.color.a, w0, w1, w2)})
+                                    .apply(pixel);
             if (pixel != 0) out[x] = paint.additive ? added(out[x], pixel) : over(out[x], pixel);
         }
     }

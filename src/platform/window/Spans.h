@@ -76,6 +76,25 @@ inline int endOfAlike(const uint8_t* bytes, int x, int end) {
     return at;
 }
 
+/// The greatest whole number not above `value`, as `std::floor` gives it, for a value within the range of an int:
+/// without the library's call, since this build's baseline has no instruction for it. Inline: every quad's corners
+/// are rounded by it.
+inline int floorOf(float value) {
+    const int whole = static_cast<int>(value);
+    return static_cast<float>(whole) > value ? whole - 1 : whole;
+}
+
+/// The same of a double within the range of an int.
+inline int floorOf(double value) {
+    const int whole = static_cast<int>(value);
+    return static_cast<double>(whole) > value ? whole - 1 : whole;
+}
+
+/// The least whole number not below `value`, as `std::ceil` gives it, for a value within the range of an int.
+inline int ceilOf(float value) {
+    return -floorOf(-value);
+}
+
 inline bool isEmpty(const PixelRect& rect) {
     return rect.width <= 0 || rect.height <= 0;
 }
