@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "config/MapGrid.h"
+#include "config/Table.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
@@ -71,6 +72,18 @@ TEST_F(IdleExpInWorld, TheSafeAreaStoresAStepEverySixthSecondAndTheEnvoyPaysItOu
     EXPECT_EQ(devserver::Roles::of(player()).attr().exp(), before + 3 * 2 * step());
     tap("free");
     EXPECT_THAT(toasts(), Contains("尚未达成领取条件"));
+}
+
+TEST_F(IdleExpInWorld, AFullStoreStopsThePracticeAndItsTime) {
+    config::substitute(gameconfig::guaji,
+                       "onlineId,max_exp,perExp,fee_rate2,fee_rate3,map,npcId,v3Time\n1,1000,120000,1,2,100002,5100314,"
+                       "14400\n");
+    standInCity(true);
+    advance(24.5);
+    talkToEnvoy();
+    EXPECT_EQ(textOf("exp"), "1000经验");
+    EXPECT_THAT(textOf("time"), AnyOf("3小时59分钟48秒", "3小时59分钟47秒", "3小时59分钟46秒"))
+        << "the time stood still once the store was full";
 }
 
 TEST_F(IdleExpInWorld, ARoleBelowTheLevelStoresNothing) {

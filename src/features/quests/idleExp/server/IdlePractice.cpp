@@ -24,7 +24,7 @@ enum Claim { CLAIM_FREE = 0, CLAIM_DOUBLE = 1, CLAIM_TRIPLE = 2 };
 
 /// Idle practice: a role of level 30 or more that stands in the safe area of the practice map practises, a second
 /// at a time up to what its VIP level allows a day, and stores its level's practice experience every sixth second
-/// up to the storage's limit. The store is claimed at the envoy once, or twice or three times over for diamonds by
+/// until the storage is full. The store is claimed at the envoy once, or twice or three times over for diamonds by
 /// the price units of the stored experience.
 class IdlePractice : public Domain {
     void init() override {
@@ -46,7 +46,9 @@ class IdlePractice : public Domain {
         if (!copy || !idlePractice::countsOn(copy->mapId)) return false;
         const MapGrid* grid = MapGrid::ofMap(copy->mapId);
         if (!grid || !grid->isSafe(domain<Maps>().cellOf(player))) return false;
-        return player.daily(PRACTISED) < idlePractice::allowance(role.vip_level());
+        // A full store stops the practice, as it stops the client's count.
+        return player.daily(PRACTISED) < idlePractice::allowance(role.vip_level()) &&
+               player.counters[STORED] < idlePractice::maxExp();
     }
 
     static void practise(Player& player) {
