@@ -8,6 +8,9 @@ namespace idlePractice {
 
 /// A step of stored experience comes with every sixth second of practice.
 inline constexpr int64_t STEP_SECONDS = 6;
+/// The kinds of claim of the stored experience: as it is, or twice or three times over for diamonds.
+enum Claim { CLAIM_FREE = 0, CLAIM_DOUBLE = 1, CLAIM_TRIPLE = 2 };
+
 /// A role practises from this level on.
 inline constexpr int LEAST_LEVEL = 30;
 

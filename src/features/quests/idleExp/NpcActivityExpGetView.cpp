@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "config/IdlePractice.h"
-#include "features/quests/idleExp/IdleExpController.h"
 #include "game/widgets/money/MoneyLabel.h"
 #include "proto/guaji.send.h"
 #include "runtime/util/Durations.h"
@@ -18,7 +17,7 @@ gameconfig::guajiRow terms() {
     return gameconfig::guaji().atRowNumber(1);
 }
 
-ui::ButtonPtr newClaimButton(std::string caption, IdleExpController::Claim type) {
+ui::ButtonPtr newClaimButton(std::string caption, idlePractice::Claim type) {
     return ui::newGreen1Button(std::move(caption), [type] { send::m_guaji_fetch_tos(type); });
 }
 
@@ -26,9 +25,9 @@ ui::ButtonPtr newClaimButton(std::string caption, IdleExpController::Claim type)
 
 void NpcActivityExpGetView::build() {
     setTitleLabel("#npctalk/guaji_title.png");
-    place("free", newClaimButton("#npctalk/guaji_free.png", IdleExpController::CLAIM_FREE));
-    place("double", newClaimButton("#npctalk/guaji_double.png", IdleExpController::CLAIM_DOUBLE));
-    place("triple", newClaimButton("#npctalk/guaji_triple.png", IdleExpController::CLAIM_TRIPLE));
+    place("free", newClaimButton("#npctalk/guaji_free.png", idlePractice::CLAIM_FREE));
+    place("double", newClaimButton("#npctalk/guaji_double.png", idlePractice::CLAIM_DOUBLE));
+    place("triple", newClaimButton("#npctalk/guaji_triple.png", idlePractice::CLAIM_TRIPLE));
     for (const char* price : {"doublePrice", "triplePrice"})
         place(price, ui::newMoneyLabel(MONEY_TYPE_GOLD, 0, {.fontSize = 20, .size = PRICE_SIZE}));
 

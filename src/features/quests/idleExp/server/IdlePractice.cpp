@@ -18,8 +18,6 @@ namespace {
 constexpr const char* PRACTISED = "idlePractice.seconds";
 constexpr const char* STORED = "idlePractice.exp";
 
-enum Claim { CLAIM_FREE = 0, CLAIM_DOUBLE = 1, CLAIM_TRIPLE = 2 };
-
 }  // namespace
 
 /// Idle practice: a role of level 30 or more that stands in the safe area of the practice map practises, a second
@@ -75,15 +73,15 @@ class IdlePractice : public Domain {
 
     /// 0 when claimed, else the error code, and nothing is taken or given.
     int claim(Player& player, int type) {
-        if (type < CLAIM_FREE || type > CLAIM_TRIPLE) return ERR_CONDITION_NOT_MET;
+        if (type < idlePractice::CLAIM_FREE || type > idlePractice::CLAIM_TRIPLE) return ERR_CONDITION_NOT_MET;
         int64_t& stored = player.counters[STORED];
         if (stored <= 0) return ERR_CONDITION_NOT_MET;
         const auto terms = gameconfig::guaji().find(1);
         if (!terms) return ERR_CONDITION_NOT_MET;
         const int64_t units = idlePractice::priceUnits(stored);
-        const int64_t price = type == CLAIM_DOUBLE   ? units * terms->fee_rate2()
-                              : type == CLAIM_TRIPLE ? units * terms->fee_rate3()
-                                                     : 0;
+        const int64_t price = type == idlePractice::CLAIM_DOUBLE   ? units * terms->fee_rate2()
+                              : type == idlePractice::CLAIM_TRIPLE ? units * terms->fee_rate3()
+                                                                   : 0;
         if (price > 0)
             if (const int code = domain<Roles>().pay(player, MONEY_TYPE_GOLD, price)) return code;
         const int64_t exp = stored * (type + 1);
