@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/activity/guaJiPractice/PracticeCount.h"
+#include "features/quests/idleExp/PracticeCount.h"
 #include "ui/windows/BasePanel.h"
 
 class ClippingNode;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/activity/guaJiPractice/PracticeCount.h"
+#include "features/quests/idleExp/PracticeCount.h"
 #include "ui/windows/BasePanel.h"
 
 /// The idle practice: the time of practice left and the stored experience, counted on second by second from the idle

@@ -1,4 +1,5 @@
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Roles.h"
 #include "features/growth/bloodSystem/BloodSystemModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/blood2.pb.h"
@@ -100,7 +101,16 @@ TEST_F(BloodSystemInWorld, TheLineRisesToItsCapAndNoFurther) {
     settle();
     ASSERT_THAT(panels(), testing::Contains("BloodSystemView"));
     EXPECT_EQ(model().level.get(), 0);
-    for (int raise = 0; raise < BloodSystemModel::TOP_LEVEL; ++raise) {
+    // Each level gives the role the life of its class, and its power rises with it.
+    const auto& role = devserver::Roles::of(player());
+    const int64_t life = role.fight().max_hp(), power = role.attr().combat_power();
+    tap("upBtn");
+    settle();
+    const int64_t gain = gameconfig::blood().at(1).cell("hp" + std::to_string(role.attr().category())).asInt();
+    EXPECT_EQ(role.fight().max_hp(), life + gain);
+    EXPECT_GT(role.attr().combat_power(), power);
+    EXPECT_EQ(myRole().combat_power(), role.attr().combat_power()) << "the client is told";
+    for (int raise = 1; raise < BloodSystemModel::TOP_LEVEL; ++raise) {
         tap("upBtn");
         settle();
     }

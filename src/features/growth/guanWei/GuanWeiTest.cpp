@@ -1,12 +1,15 @@
+#include "devserver/domains/Roles.h"
 #include "features/growth/guanWei/GuanWeiModel.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "features/quests/npcTalk/NpcTalkModel.h"
 #include "game/items/ShopEvents.h"
+#include "game/role/RoleModel.h"
 #include "proto/guanwei.pb.h"
 #include "proto/guanxi.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
 #include "support/WorldTest.h"
+#include "tables/cfg_guanwei.h"
 #include "ui/controls/UIButton.h"
 
 namespace guanWeiTest {
@@ -152,9 +155,19 @@ TEST_F(GuanWeiInWorld, TheRankRisesAndOpensTheFirstSeal) {
     ASSERT_THAT(panels(), Contains("GuanWeiPanel"));
     EXPECT_EQ(model().getGuanWeiLevel(), 6);
     EXPECT_FALSE(model().isGuanXiNotice());
+    // The rank's attack, defences and life are the role's, and its power follows.
+    const auto& role = devserver::Roles::of(player());
+    const auto fight = role.fight();
+    const int64_t power = role.attr().combat_power();
     tap("提升");
     settle();
     EXPECT_EQ(model().getGuanWeiLevel(), 7);
+    const auto six = gameconfig::cfg_guanwei().at(6), seven = gameconfig::cfg_guanwei().at(7);
+    EXPECT_EQ(role.fight().attack() - fight.attack(), seven.attack() - six.attack());
+    EXPECT_EQ(role.fight().magic_defence() - fight.magic_defence(), seven.defense() - six.defense());
+    EXPECT_EQ(role.fight().max_hp() - fight.max_hp(), seven.hp() - six.hp());
+    EXPECT_GT(role.attr().combat_power(), power);
+    EXPECT_EQ(myRole().combat_power(), role.attr().combat_power()) << "the client is told";
     EXPECT_TRUE(model().isGuanXiNotice());
     tap("tab2");
     settle();

@@ -8,8 +8,6 @@ class NpcActivityExpGetView;
 /// The experience that the server stores for a role that idles in the main city's safe zone.
 class IdleExpController : public Controller<IdleExpController> {
 public:
-    enum Claim { CLAIM_FREE = 0, CLAIM_DOUBLE = 1, CLAIM_TRIPLE = 2 };
-
     void init();
 
 private:

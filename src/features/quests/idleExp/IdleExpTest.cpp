@@ -15,11 +15,11 @@ namespace {
 using IdleExp = ClientTest;
 
 TEST_F(IdleExp, PricesRoundUpAndAClaimEmptiesTheStore) {
-    config::substitute(gameconfig::guaji, "onlineId,perExp,fee_rate2,fee_rate3\n1,120000,1,2\n");
+    config::substitute(gameconfig::guaji, "onlineId,perExp,fee_rate2,fee_rate3,v0Time\n1,120000,1,2,7200\n");
     openPanel(EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW);
     openPanel(EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW);
     EXPECT_EQ(requests(), Texts{"m_guaji_info_tos"});
-    deliver<m_guaji_info_toc>("time: 3725 exp: 120001");
+    deliver<m_guaji_info_toc>("time: 3475 exp: 120001");
     EXPECT_EQ((Texts{textOf("time"), textOf("exp"), textOf("doublePrice"), textOf("triplePrice")}),
               (Texts{"1小时2分钟5秒", "120001经验", "2", "4"}));
 
@@ -32,19 +32,27 @@ TEST_F(IdleExp, PricesRoundUpAndAClaimEmptiesTheStore) {
     EXPECT_EQ(textOf("exp"), "0");
 }
 
-TEST_F(IdleExp, TheTimeShownIsCountedDownWhileExperienceGrows) {
+TEST_F(IdleExp, TheTimeLeftOfTheDaysAllowanceIsCountedDownWhileExperienceGrows) {
+    // The reply's time is what the role has practised today, of the hour that VIP 0 allows.
+    config::substitute(gameconfig::guaji,
+                       "onlineId,max_exp,perExp,fee_rate2,fee_rate3,v0Time\n1,1000000,100,1,2,3600\n");
     setRole(100);
     openPanel(EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW);
-    deliver<m_guaji_info_toc>("time: 1500 exp: 10");
+    deliver<m_guaji_info_toc>("time: 2100 exp: 10");
     EXPECT_EQ(textOf("time"), "0小时25分钟0秒");
     advance(1);
     EXPECT_EQ(textOf("time"), "0小时24分钟59秒");
 
-    deliver<m_guaji_info_toc>("time: 8 exp: 10");
+    deliver<m_guaji_info_toc>("time: 3592 exp: 10");
     EXPECT_EQ(textOf("time"), "0小时0分钟8秒");
     advance(20);
     EXPECT_EQ(textOf("time"), "0小时0分钟0秒");
-    EXPECT_EQ(textOf("exp"), std::to_string(10 + gameconfig::levelVO().at(100).onlinePracticeExp()) + "经验");
+    const int64_t exp = 10 + gameconfig::levelVO().at(100).onlinePracticeExp();
+    EXPECT_EQ(textOf("exp"), std::to_string(exp) + "经验");
+    EXPECT_EQ(textOf("doublePrice"), std::to_string((exp + 99) / 100)) << "the price follows the count";
+
+    deliver<m_guaji_info_toc>("time: 4000 exp: 10");
+    EXPECT_EQ(textOf("time"), "0小时0分钟0秒") << "beyond the allowance";
 }
 
 }  // namespace

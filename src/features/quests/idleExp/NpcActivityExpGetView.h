@@ -1,7 +1,6 @@
 #pragma once
 
-#include "features/quests/idleExp/IdleExpEvents.h"
-#include "runtime/time/Deadline.h"
+#include "features/quests/idleExp/PracticeCount.h"
 #include "ui/windows/BasePanel.h"
 
 /// Shows the stored idle experience and claims it once, or two or three times over for diamonds.
@@ -13,15 +12,9 @@ protected:
     void build() override;
 
 private:
-    void showState(const IdleState& state);
+    void show();
     void showPrices();
-    /// Counts the idle time left down and the stored experience up, a gain every few seconds.
-    void startCountDown();
-    /// Adds the experience of each gain passed since `shown_`.
-    void countTo(int64_t secondsLeft);
-    void showCount();
 
-    int64_t exp_ = 0;
-    int64_t shown_ = 0;  ///< seconds left
-    Deadline countDown_;
+    /// The idle time left counts down and the stored experience up, as the server counts them.
+    PracticeCount count_{{.onChange = [this] { show(); }}};
 };

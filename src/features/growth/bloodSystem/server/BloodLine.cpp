@@ -1,5 +1,8 @@
+#include <string>
+
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Roles.h"
 #include "proto/blood2.pb.h"
 #include "tables/blood.h"
 
@@ -8,11 +11,20 @@ namespace {
 
 constexpr int64_t TOP_LEVEL = 31;
 
-/// The blood line of a role: each raise takes the item of the level's row and is followed by the new level.
+/// The blood line of a role: each raise takes the item of the level's row and is followed by the new level. The
+/// level's row gives the role life by its class.
 class BloodLine : public Domain {
     void init() override {
         on(&BloodLine::info);
         on(&BloodLine::raise);
+        domain<Roles>().addBonus(addLife);
+    }
+
+    static void addLife(Player& player, moxproto::p_role_fight& fight) {
+        const auto row = gameconfig::blood().find(state(player).level());
+        if (!row) return;
+        const int category = Roles::of(player).attr().category();
+        fight.set_max_hp(fight.max_hp() + row->cell("hp" + std::to_string(category)).asInt());
     }
 
     static moxproto::m_blood2_info_toc& state(Player& player) {
@@ -30,6 +42,7 @@ class BloodLine : public Domain {
         if (cost && !domain<Bag>().remove(player, cost.typeid_, cost.num))
             return refuse<Reply>(player, ERR_MATERIAL_NOT_ENOUGH);
         blood.set_level(blood.level() + 1);
+        domain<Roles>().refresh(player);
         player.send(Reply{});
         player.send(blood);
     }

@@ -1,5 +1,6 @@
 #include "devserver/core/Domain.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/Roles.h"
 #include "proto/guanwei.pb.h"
 #include "proto/guanxi.pb.h"
 #include "tables/cfg_guanwei.h"
@@ -18,12 +19,24 @@ class OfficialRanks : public Domain {
         on(&OfficialRanks::rankUp);
         on(&OfficialRanks::sealInfo);
         on(&OfficialRanks::sealUp);
+        domain<Roles>().addBonus(addRankAttributes);
+    }
+
+    /// What the rank adds: attack, both defences and life.
+    static void addRankAttributes(Player& player, moxproto::p_role_fight& fight) {
+        const auto row = gameconfig::cfg_guanwei().find(rank(player).level());
+        if (!row) return;
+        fight.set_attack(fight.attack() + row->attack());
+        fight.set_defence(fight.defence() + row->defense());
+        fight.set_magic_defence(fight.magic_defence() + row->defense());
+        fight.set_max_hp(fight.max_hp() + row->hp());
     }
 
     void onCreateVeteran(Player& player) override {
         rank(player).set_level(VETERAN_RANK);
         rank(player).set_mingwang(VETERAN_RENOWN);
         seal(player).set_gongxun(VETERAN_MERIT);
+        domain<Roles>().refresh(player);
     }
 
     static moxproto::m_guanwei_info_toc& rank(Player& player) {
@@ -43,6 +56,7 @@ class OfficialRanks : public Domain {
         if (!next) return refuse<Reply>(player, ERR_MAX_LEVEL);
         if (record.mingwang() < next->mingwang()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
         record.set_level(record.level() + 1);
+        domain<Roles>().refresh(player);
         player.send(Reply{});
     }
 

@@ -6,13 +6,11 @@
 #include "features/quests/idleExp/IdleExpEvents.h"
 #include "runtime/time/Deadline.h"
 
-/// The idle practice, counted on second by second between the server's reports: the time left of today's allowance
-/// and the stored experience, which gains a step on every sixth second until the storage is full.
+/// The idle practice, counted on second by second between the server's reports, whose `time` is what the role has
+/// practised today: the time left of today's allowance and the stored experience, which gains a step on every sixth
+/// second until the storage is full.
 class PracticeCount {
 public:
-    /// A step of experience comes on every sixth second.
-    static constexpr int64_t STEP_SECONDS = 6;
-
     struct Hooks {
         std::function<void()> onChange;
         std::function<void(int64_t step)> onStep;
@@ -22,7 +20,7 @@ public:
 
     explicit PracticeCount(Hooks hooks) : hooks_(std::move(hooks)) {}
 
-    /// The seconds of practice that the role's VIP level allows; 0 where the table has no column for it.
+    /// The seconds of practice a day that the role's VIP level allows.
     static int64_t allowance();
     static int64_t maxExp();
     /// The experience of one step at the role's level.

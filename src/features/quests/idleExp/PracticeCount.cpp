@@ -1,29 +1,15 @@
-#include "features/activity/guaJiPractice/PracticeCount.h"
+#include "features/quests/idleExp/PracticeCount.h"
 
-#include "base/Text.h"
+#include "config/IdlePractice.h"
 #include "game/role/RoleModel.h"
-#include "tables/guaji.h"
 #include "tables/levelVO.h"
 
-namespace {
-
-std::optional<gameconfig::guajiRow> firstRow() {
-    for (const auto row : gameconfig::guaji()) return row;
-    return std::nullopt;
-}
-
-}  // namespace
-
 int64_t PracticeCount::allowance() {
-    const auto row = firstRow();
-    if (!row) return 0;
-    const auto cell = row->cell("v" + text::number(myRole().vip_level()) + "Time");
-    return cell.isAbsent() ? 0 : cell.asInt();
+    return idlePractice::allowance(myRole().vip_level());
 }
 
 int64_t PracticeCount::maxExp() {
-    const auto row = firstRow();
-    return row ? row->max_exp() : 0;
+    return idlePractice::maxExp();
 }
 
 int64_t PracticeCount::stepExp() {
@@ -47,7 +33,7 @@ void PracticeCount::start(const IdleState& state) {
 
 void PracticeCount::countTo(int64_t left) {
     while (remaining_ > left) {
-        if (remaining_ % STEP_SECONDS == 0 && !isFull()) {
+        if (remaining_ % idlePractice::STEP_SECONDS == 0 && !isFull()) {
             exp_ += stepExp();
             if (hooks_.onStep) hooks_.onStep(stepExp());
         } else if (isFull()) {
