@@ -6,8 +6,10 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/BehindTheFrame.h"
@@ -20,6 +22,7 @@
 #include "engine/TexturePage.h"
 #include "engine/files/BackgroundDecoder.h"
 #include "support/CrowdPicture.h"
+#include "support/Waiting.h"
 
 TEST_F(EngineDrawingTest, CountsTheHoldersOfAtlasesAndTextures) {
     files::write(scratchFolder() / "a.plist", atlasText(frameText("a/one.png", "{{0,0},{20,20}}")));
@@ -105,24 +108,22 @@ constexpr size_t CROWD_ROOM = (120 << 20) - 4 * 6000 * 5000;
 /// Of the room for wants, what only small loose pictures take.
 constexpr size_t SMALL_PICTURES_ROOM = 2 << 20;
 
-/// Lets frames go by until `ready` holds or 500 have; true in the first case.
+/// Lets frames go by until `ready` holds, or 500 have and nothing is left to decode; true in the first case.
 bool decodeAheadUntil(Stage& stage, const std::function<bool()>& ready) {
-    for (int frame = 0; frame < 500 && !ready(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return decodedUntil(ready, 500, [&stage] {
         stage.tick(0);
         IdleWork::getInstance().finish();
-    }
-    return ready();
+    });
 }
 
-/// Draws frames, a few milliseconds apart, until none leaves out a picture or 500 have; true in the first case.
+/// Draws frames, a few milliseconds apart, until none leaves out a picture, or 500 have and nothing is left to decode;
+/// true in the first case.
 bool drawUntilAllShown(Stage& stage) {
-    for (int frame = 0; frame < 500 && stage.getPicturesLeftOut() > 0; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        stage.tick(0);
-        stage.draw();
-    }
-    return stage.getPicturesLeftOut() == 0;
+    return decodedUntil([&stage] { return stage.getPicturesLeftOut() == 0; }, 500,
+                        [&stage] {
+                            stage.tick(0);
+                            stage.draw();
+                        });
 }
 
 }  // namespace
@@ -1107,27 +1108,32 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
         decoder.hurry(decoder.decode(file, {}, [](DecodedPicture, const std::string&) {}));
         Inbox::drain();
     };
-    // On one core: a thread of the ordinary priority that never sleeps, the decoding threads, and a thread of their
-    // priority that posts to the inbox all the time.
+    // On one core: a thread of the ordinary priority that never sleeps, the decoding threads, and threads of their
+    // priority that post to the inbox all the time. A frame would wait only for one of them put aside in the middle
+    // of a post, which happens about as often as they are put aside: as often as the decoding threads, who are three.
     std::atomic<bool> done{false};
     std::jthread hog([&done, core = cores[1]] {
         pin(::gettid(), core);
         while (!done) {
         }
     });
-    std::jthread poster([&done, core = cores[1], sender = Inbox::sender()] {
-        pin(::gettid(), core);
-        behindTheFrame::lowerThisThread();
-        while (!done) sender.post([] {});
-    });
+    std::vector<std::jthread> posters;
+    for (int i = 0; i < 3; ++i) {
+        posters.emplace_back([&done, core = cores[1], sender = Inbox::sender()] {
+            pin(::gettid(), core);
+            behindTheFrame::lowerThisThread();
+            while (!done) sender.post([] {});
+        });
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     for (const auto& [thread, priority] : theOtherThreads()) {
         if (priority == 19) pin(thread, cores[1]);
     }
 
     // The frames, on the other core. The first of a new thread fill its caches of the allocator, whose lock the
-    // thread that posts takes too under the sanitizers: they are not judged. Then at least 1.6 s and 100 frames,
-    // however slowly a busy machine lets them come; at most 5 s, however long they wait.
+    // thread that posts takes too under the sanitizers: they are not judged. Then at least 1.6 s and 600 frames,
+    // however slowly a busy machine lets them come (enough that the few that the allocator holds up are told from
+    // the one in a hundred that a lock of ours would); at most a minute, however long they wait.
     int frames = 0, framesThatWaited = 0;
     long waits = 0;
     double longestKeptOnItsCore = 0;
@@ -1138,8 +1144,8 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         const auto begun = Clock::now();
-        while ((frames < 100 || Clock::now() < begun + std::chrono::milliseconds(1600)) &&
-               Clock::now() < begun + std::chrono::seconds(5)) {
+        while ((frames < 600 || Clock::now() < begun + std::chrono::milliseconds(1600)) &&
+               Clock::now() < begun + std::chrono::seconds(60)) {
             const Switches before = switches();
             const auto start = Clock::now();
             frame();
@@ -1159,7 +1165,7 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     for (const auto& [thread, priority] : theOtherThreads()) {
         if (priority == 19) ::sched_setaffinity(thread, sizeof allowed, &allowed);
     }
-    EXPECT_GE(frames, 100) << "frames in 5 s";
+    EXPECT_GE(frames, 600) << "frames in a minute";
     // The sanitizers' allocator takes a lock of its own now and then, which the thread that posts may hold: a frame
     // in a thousand or so waits for it. A lock of ours that the lowered threads take keeps more than one in a hundred
     // waiting.
@@ -1182,8 +1188,43 @@ std::vector<pid_t> decodingThreads(std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+/// A picture's file that holds up the thread that reads it, whatever the scheduler does: a named pipe, which a reader
+/// opens only once something opens it for writing, and reads from only once something is written.
+class HeldFile {
+public:
+    explicit HeldFile(std::filesystem::path path) : path_(std::move(path)) {
+        if (::mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("cannot make " + path_.string());
+    }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    ~HeldFile() { letGo(); }
+    const std::filesystem::path& path() const { return path_; }
+    /// Whether a thread has opened the file: it is then held reading until let go.
+    bool opened() {
+        if (writer_ < 0) writer_ = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+        return writer_ >= 0;
+    }
+    /// Lets a thread that reads the file, or waits to open it, go on: it reads nothing. One that opens it later is
+    /// held again.
+    void letGo() {
+        if (writer_ >= 0) ::close(std::exchange(writer_, -1));
+        if (const int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) ::close(writer);
+    }
+
+private:
+    std::filesystem::path path_;
+    int writer_ = -1;
+};
+
+}  // namespace
+
 // On a core that a thread of the ordinary priority never leaves, a thread behind the frame gets about 1.5 % of it: a
-// picture that a shown frame waits for must not be decoded there, nor wait behind the pictures asked for ahead.
+// picture that a shown frame waits for must not be decoded there, nor wait behind the pictures asked for ahead. The
+// pictures asked for ahead are held on named pipes, so that none of them is answered first however long the scheduler
+// lets the threads behind the frame run: only a lane that waited behind them, or a hurried picture left with them,
+// would answer fewer than two.
 TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAskedForAheadAndAtTheFramesPriority) {
     // Small enough that the sanitizers' allocator hands out its pixels from a thread's own cache: a large block is
     // taken under one lock of the whole process, which a thread behind the frame, kept off its core, may hold.
@@ -1193,6 +1234,9 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
     for (uint8_t& byte : noise.bytes) byte = static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
     const std::string file = (scratchFolder() / "noise.png").string();
     noise.savePng(file);
+    std::vector<std::unique_ptr<HeldFile>> held;
+    for (int i = 0; i < 6; ++i)
+        held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
     auto& decoder = BackgroundDecoder::getInstance();
     std::vector<pid_t> now, ahead;
     // Threads just started name and lower themselves as they begin.
@@ -1225,21 +1269,25 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
     // Pictures asked for ahead, the first of them begun behind the frame and then hurried; then one asked for now.
     std::vector<std::string> answers;
     std::vector<BackgroundDecoder::JobPtr> jobs;
-    const auto ask = [&](std::string name, bool urgent) {
+    const auto ask = [&](const std::string& picture, std::string name, bool urgent) {
         jobs.push_back(
-            decoder.decode(file, {.urgent = urgent}, [&answers, name](DecodedPicture picture, const std::string&) {
-                answers.push_back(picture.pixels.width == SIDE ? name : name + " (not decoded)");
+            decoder.decode(picture, {.urgent = urgent}, [&answers, name](DecodedPicture decoded, const std::string&) {
+                answers.push_back(decoded.pixels.width == SIDE ? name : name + " (not decoded)");
             }));
         return jobs.back();
     };
-    const auto begun = ask("begun ahead, hurried", false);
-    for (int i = 0; i < 5; ++i) ask("ahead", false);
-    for (int wait = 0; begun->taken != DecodingJob::BEHIND && wait < 1000; ++wait) {
+    HeldFile& begunFile = *held.front();
+    const auto begun = ask(begunFile.path().string(), "begun ahead, hurried", false);
+    for (size_t i = 1; i < held.size(); ++i) ask(held[i]->path().string(), "ahead", false);
+    for (int wait = 0; !begunFile.opened() && wait < 5000; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_EQ(begun->taken, DecodingJob::BEHIND);
+    // The thread behind the frame reads the pipe; the frame's lane finds the picture in its place.
+    std::filesystem::copy_file(file, scratchFolder() / "begun.png");
+    std::filesystem::rename(scratchFolder() / "begun.png", begunFile.path());
     decoder.hurry(begun);
-    ask("now", true);
+    ask(file, "now", true);
     const auto start = std::chrono::steady_clock::now();
     while (answers.size() < 2 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -1248,9 +1296,15 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     stop = true;
-    for (const auto& job : jobs) BackgroundDecoder::cancel(job);
     for (const pid_t thread : now) ::sched_setaffinity(thread, sizeof allowed, &allowed);
     for (const pid_t thread : ahead) ::sched_setaffinity(thread, sizeof allowed, &allowed);
+    for (const auto& job : jobs) BackgroundDecoder::cancel(job);
+    // A thread that took a job before it was cancelled may open its pipe only now.
+    for (int wait = 0; !decoder.idle() && wait < 5000; ++wait) {
+        for (const auto& pipe : held) pipe->letGo();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(decoder.idle());
     std::ranges::sort(answers);
     EXPECT_EQ(answers, (std::vector<std::string>{"begun ahead, hurried", "now"})) << "the first two answers";
     EXPECT_LT(waited, 3.0) << "seconds";
