@@ -332,12 +332,7 @@ TEST_F(EngineDrawingTest, APanelSurveyedOffScreenLeavesTheFrameToDrawOnlyWhatCha
     // what a drawn quad shows, it has its frame drawn whole.
     place(Sprite::create("icon.png"), {800, 100});
     ASSERT_TRUE(screen.renderer.draw(root));
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; stillWaiting(frame, 500, start) && undecoded[0]->isDecodingInBackground(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        stage.tick(0);
-    }
-    ASSERT_FALSE(undecoded[0]->isDecodingInBackground());
+    ASSERT_TRUE(decodedUntil([&] { return !undecoded[0]->isDecodingInBackground(); }, 500, [&] { stage.tick(0); }));
     dot.setPosition({620, 300});
     ASSERT_TRUE(screen.renderer.draw(root));
     EXPECT_TRUE(screen.wasAsIfWhole(root)) << "the icon's slot left clear";

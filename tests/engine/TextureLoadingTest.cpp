@@ -108,27 +108,22 @@ constexpr size_t CROWD_ROOM = (120 << 20) - 4 * 6000 * 5000;
 /// Of the room for wants, what only small loose pictures take.
 constexpr size_t SMALL_PICTURES_ROOM = 2 << 20;
 
-/// Lets frames go by until `ready` holds or 500 have (and the patience of `stillWaiting`); true in the first case.
+/// Lets frames go by until `ready` holds, or 500 have and nothing is left to decode; true in the first case.
 bool decodeAheadUntil(Stage& stage, const std::function<bool()>& ready) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; stillWaiting(frame, 500, start) && !ready(); ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return decodedUntil(ready, 500, [&stage] {
         stage.tick(0);
         IdleWork::getInstance().finish();
-    }
-    return ready();
+    });
 }
 
-/// Draws frames, a few milliseconds apart, until none leaves out a picture or 500 have (and the patience of
-/// `stillWaiting`); true in the first case.
+/// Draws frames, a few milliseconds apart, until none leaves out a picture, or 500 have and nothing is left to decode;
+/// true in the first case.
 bool drawUntilAllShown(Stage& stage) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; stillWaiting(frame, 500, start) && stage.getPicturesLeftOut() > 0; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        stage.tick(0);
-        stage.draw();
-    }
-    return stage.getPicturesLeftOut() == 0;
+    return decodedUntil([&stage] { return stage.getPicturesLeftOut() == 0; }, 500,
+                        [&stage] {
+                            stage.tick(0);
+                            stage.draw();
+                        });
 }
 
 }  // namespace
@@ -1113,27 +1108,32 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
         decoder.hurry(decoder.decode(file, {}, [](DecodedPicture, const std::string&) {}));
         Inbox::drain();
     };
-    // On one core: a thread of the ordinary priority that never sleeps, the decoding threads, and a thread of their
-    // priority that posts to the inbox all the time.
+    // On one core: a thread of the ordinary priority that never sleeps, the decoding threads, and threads of their
+    // priority that post to the inbox all the time. A frame would wait only for one of them put aside in the middle
+    // of a post, which happens about as often as they are put aside: as often as the decoding threads, who are three.
     std::atomic<bool> done{false};
     std::jthread hog([&done, core = cores[1]] {
         pin(::gettid(), core);
         while (!done) {
         }
     });
-    std::jthread poster([&done, core = cores[1], sender = Inbox::sender()] {
-        pin(::gettid(), core);
-        behindTheFrame::lowerThisThread();
-        while (!done) sender.post([] {});
-    });
+    std::vector<std::jthread> posters;
+    for (int i = 0; i < 3; ++i) {
+        posters.emplace_back([&done, core = cores[1], sender = Inbox::sender()] {
+            pin(::gettid(), core);
+            behindTheFrame::lowerThisThread();
+            while (!done) sender.post([] {});
+        });
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     for (const auto& [thread, priority] : theOtherThreads()) {
         if (priority == 19) pin(thread, cores[1]);
     }
 
     // The frames, on the other core. The first of a new thread fill its caches of the allocator, whose lock the
-    // thread that posts takes too under the sanitizers: they are not judged. Then at least 1.6 s and 100 frames,
-    // however slowly a busy machine lets them come; at most 5 s, however long they wait.
+    // thread that posts takes too under the sanitizers: they are not judged. Then at least 1.6 s and 600 frames,
+    // however slowly a busy machine lets them come (enough that the few that the allocator holds up are told from
+    // the one in a hundred that a lock of ours would); at most a minute, however long they wait.
     int frames = 0, framesThatWaited = 0;
     long waits = 0;
     double longestKeptOnItsCore = 0;
@@ -1144,8 +1144,8 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         const auto begun = Clock::now();
-        while ((frames < 100 || Clock::now() < begun + std::chrono::milliseconds(1600)) &&
-               Clock::now() < begun + std::chrono::seconds(5)) {
+        while ((frames < 600 || Clock::now() < begun + std::chrono::milliseconds(1600)) &&
+               Clock::now() < begun + std::chrono::seconds(60)) {
             const Switches before = switches();
             const auto start = Clock::now();
             frame();
@@ -1165,12 +1165,11 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
     for (const auto& [thread, priority] : theOtherThreads()) {
         if (priority == 19) ::sched_setaffinity(thread, sizeof allowed, &allowed);
     }
-    EXPECT_GE(frames, 100) << "frames in 5 s";
-    // Memory that the thread that posts takes and the frame gives back passes now and then under a lock of the
-    // sanitizers' allocator or of the system's, which the lowered thread may hold: on a machine loaded three times
-    // over, up to one frame in 200 waited for it. A lock of ours that the lowered threads take kept one in 150 to 70
+    EXPECT_GE(frames, 600) << "frames in a minute";
+    // The sanitizers' allocator takes a lock of its own now and then, which the thread that posts may hold: a frame
+    // in a thousand or so waits for it. A lock of ours that the lowered threads take keeps more than one in a hundred
     // waiting.
-    EXPECT_LE(framesThatWaited, frames / 200) << waits << " waits in " << frames << " frames";
+    EXPECT_LE(framesThatWaited, frames / 300) << waits << " waits in " << frames << " frames";
     EXPECT_LT(longestKeptOnItsCore, 20.0) << "the longest frame that never left its core, ms";
 }
 
@@ -1191,50 +1190,61 @@ std::vector<pid_t> decodingThreads(std::string_view name) {
 
 namespace {
 
-/// Named pipes that a decoding thread blocks on as it opens one, until they are let go: a thread behind the frame
-/// held at a known point however the machine schedules it.
-class HeldFiles {
+/// A picture's file that holds up the thread that reads it, whatever the scheduler does: a named pipe, which a reader
+/// opens only once something opens it for writing, and reads from only once something is written.
+class HeldFile {
 public:
-    std::string make(const std::filesystem::path& folder) {
-        std::string file = (folder / ("held" + std::to_string(files_.size()) + ".png")).string();
-        std::filesystem::remove(file);
-        if (::mkfifo(file.c_str(), 0600) != 0) ADD_FAILURE() << "no named pipe at " << file;
-        files_.push_back(file);
-        return file;
+    explicit HeldFile(std::filesystem::path path) : path_(std::move(path)) {
+        if (::mkfifo(path_.c_str(), 0600) != 0) throw std::runtime_error("cannot make " + path_.string());
     }
-    /// The threads that opened one read its end: no PNG, a refusal.
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    ~HeldFile() { letGo(); }
+    const std::filesystem::path& path() const { return path_; }
+    /// Whether a thread has opened the file: it is then held reading until let go.
+    bool opened() {
+        if (writer_ < 0) writer_ = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+        return writer_ >= 0;
+    }
+    /// Lets a thread that reads the file, or waits to open it, go on: it reads nothing. One that opens it later is
+    /// held again.
     void letGo() {
-        for (const std::string& file : std::exchange(files_, {})) {
-            // A thread that has not opened it yet finds it gone.
-            const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
-            std::filesystem::remove(file);
-            if (writer >= 0) ::close(writer);
-        }
+        if (writer_ >= 0) ::close(std::exchange(writer_, -1));
+        if (const int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) ::close(writer);
     }
-    ~HeldFiles() { letGo(); }
 
 private:
-    std::vector<std::string> files_;
+    std::filesystem::path path_;
+    int writer_ = -1;
 };
 
 }  // namespace
 
-// A picture that a shown frame waits for goes to a thread of the frame's priority and never waits behind those asked
-// for ahead, however long the threads behind the frame take (on a busy core they get about 1.5 % of it): here every
-// one of them is held, one in the middle of a picture that is then hurried.
+// On a core that a thread of the ordinary priority never leaves, a thread behind the frame gets about 1.5 % of it: a
+// picture that a shown frame waits for must not be decoded there, nor wait behind the pictures asked for ahead. The
+// pictures asked for ahead are held on named pipes, so that none of them is answered first however long the scheduler
+// lets the threads behind the frame run: only a lane that waited behind them, or a hurried picture left with them,
+// would answer fewer than two.
 TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAskedForAheadAndAtTheFramesPriority) {
-    Image noise(1024, 1024);
+    // Small enough that the sanitizers' allocator hands out its pixels from a thread's own cache: a large block is
+    // taken under one lock of the whole process, which a thread behind the frame, kept off its core, may hold.
+    constexpr int SIDE = 160;
+    Image noise(SIDE, SIDE);
     uint32_t seed = 12345;
     for (uint8_t& byte : noise.bytes) byte = static_cast<uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
     const std::string file = (scratchFolder() / "noise.png").string();
     noise.savePng(file);
+    std::vector<std::unique_ptr<HeldFile>> held;
+    for (int i = 0; i < 6; ++i)
+        held.push_back(std::make_unique<HeldFile>(scratchFolder() / fmt::format("held{}.png", i)));
     auto& decoder = BackgroundDecoder::getInstance();
     std::vector<pid_t> now, ahead;
-    // Threads just started name and lower themselves as they begin; the last may do so later than the first.
+    // Threads just started name and lower themselves as they begin.
     for (int wait = 0; (now.empty() || ahead.empty()) && wait < 500; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         now = decodingThreads("decode now"), ahead = decodingThreads("decode ahead");
     }
+    // The last of them may name itself later than the first: those not yet named would decode unpinned.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     now = decodingThreads("decode now"), ahead = decodingThreads("decode ahead");
     ASSERT_FALSE(now.empty());
@@ -1244,28 +1254,38 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
         if (contains(ahead, thread)) EXPECT_EQ(priority, 19);
     }
 
+    const cpu_set_t allowed = coresOf(0);
+    int core = 0;
+    while (!CPU_ISSET(core, &allowed)) ++core;
+    std::atomic<bool> stop{false};
+    std::jthread hog([&stop, core] {
+        pin(::gettid(), core);
+        while (!stop) {
+        }
+    });
+    for (const pid_t thread : now) pin(thread, core);
+    for (const pid_t thread : ahead) pin(thread, core);
+
+    // Pictures asked for ahead, the first of them begun behind the frame and then hurried; then one asked for now.
     std::vector<std::string> answers;
     std::vector<BackgroundDecoder::JobPtr> jobs;
     const auto ask = [&](const std::string& picture, std::string name, bool urgent) {
         jobs.push_back(
-            decoder.decode(picture, {.urgent = urgent},
-                           [&answers, name](DecodedPicture, const std::string&) { answers.push_back(name); }));
+            decoder.decode(picture, {.urgent = urgent}, [&answers, name](DecodedPicture decoded, const std::string&) {
+                answers.push_back(decoded.pixels.width == SIDE ? name : name + " (not decoded)");
+            }));
         return jobs.back();
     };
-    const auto takenBehind = [](const BackgroundDecoder::JobPtr& job) {
-        for (int wait = 0; job->taken != DecodingJob::BEHIND && wait < 2000; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return job->taken == DecodingJob::BEHIND;
-    };
-    // Every thread behind the frame but one held; that one begins a picture, and what comes after holds it too.
-    HeldFiles held;
-    for (size_t i = 1; i < ahead.size(); ++i) {
-        ASSERT_TRUE(takenBehind(ask(held.make(scratchFolder()), "ahead", false)));
+    HeldFile& begunFile = *held.front();
+    const auto begun = ask(begunFile.path().string(), "begun ahead, hurried", false);
+    for (size_t i = 1; i < held.size(); ++i) ask(held[i]->path().string(), "ahead", false);
+    for (int wait = 0; !begunFile.opened() && wait < 5000; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    const auto begun = ask(file, "begun ahead, hurried", false);
-    ASSERT_TRUE(takenBehind(begun));
-    for (int i = 0; i < 5; ++i) ask(held.make(scratchFolder()), "ahead", false);
+    EXPECT_EQ(begun->taken, DecodingJob::BEHIND);
+    // The thread behind the frame reads the pipe; the frame's lane finds the picture in its place.
+    std::filesystem::copy_file(file, scratchFolder() / "begun.png");
+    std::filesystem::rename(scratchFolder() / "begun.png", begunFile.path());
     decoder.hurry(begun);
     ask(file, "now", true);
     const auto start = std::chrono::steady_clock::now();
@@ -1273,8 +1293,19 @@ TEST_F(EngineDrawingTest, APictureThatAShownFrameWaitsForIsDecodedBeforeThoseAsk
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         Inbox::drain();
     }
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    stop = true;
+    for (const pid_t thread : now) ::sched_setaffinity(thread, sizeof allowed, &allowed);
+    for (const pid_t thread : ahead) ::sched_setaffinity(thread, sizeof allowed, &allowed);
     for (const auto& job : jobs) BackgroundDecoder::cancel(job);
-    held.letGo();
+    // A thread that took a job before it was cancelled may open its pipe only now.
+    for (int wait = 0; !decoder.idle() && wait < 5000; ++wait) {
+        for (const auto& pipe : held) pipe->letGo();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(decoder.idle());
     std::ranges::sort(answers);
     EXPECT_EQ(answers, (std::vector<std::string>{"begun ahead, hurried", "now"})) << "the first two answers";
+    EXPECT_LT(waited, 3.0) << "seconds";
 }

@@ -5,6 +5,7 @@
 #include "base/Inbox.h"
 #include "engine/IdleWork.h"
 #include "engine/Stage.h"
+#include "engine/files/BackgroundDecoder.h"
 
 bool drainUntil(const std::function<bool()>& done, double seconds) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -16,17 +17,24 @@ bool drainUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
-bool stillWaiting(int frame, int mostFrames, std::chrono::steady_clock::time_point start) {
-    return frame < mostFrames || std::chrono::steady_clock::now() < start + std::chrono::seconds(30);
+bool decodedUntil(const std::function<bool()>& done, int fewestFrames, const std::function<void()>& frame) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    const auto decoding = [] {
+        const BackgroundDecoder* decoder = BackgroundDecoder::existing();
+        return decoder != nullptr && !decoder->idle();
+    };
+    for (int count = 0; !done(); ++count) {
+        if (count >= fewestFrames && (!decoding() || std::chrono::steady_clock::now() > deadline)) return done();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        frame();
+    }
+    return true;
 }
 
 bool framesUntil(const std::function<bool()>& done, int mostFrames) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 0; stillWaiting(frame, mostFrames, start) && !done(); ++frame) {
+    return decodedUntil(done, mostFrames, [] {
         Stage::getInstance().tick(1.f / 60);
         Stage::getInstance().draw();
         IdleWork::getInstance().useSpareTime(IdleWork::Clock::now() + std::chrono::milliseconds(5));
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
+    });
 }

@@ -17,6 +17,7 @@
 #include "platform/window/Image.h"
 #include "runtime/screen/VisibleRect.h"
 #include "support/CrowdPicture.h"
+#include "support/Waiting.h"
 #include "tables/mapClientVO.h"
 #include "tables/npcBaseVo.h"
 
@@ -103,14 +104,13 @@ protected:
     }
     static TexturePtr textureOf(int64_t map) { return TextureCache::getInstance().getTextureForKey(smallMapOf(map)); }
     static bool isReadyHeldAhead(int64_t map) { return TextureCache::getInstance().isReadyHeldAhead(smallMapOf(map)); }
-    /// Lets ticks go by, a few milliseconds apart and with spare time, until `done` holds; false after 500.
+    /// Lets ticks go by, a few milliseconds apart and with spare time, until `done` holds; false after 500 once nothing
+    /// is left to decode.
     static bool waitUntil(const std::function<bool()>& done) {
-        for (int tick = 0; tick < 500 && !done(); ++tick) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return decodedUntil(done, 500, [] {
             frame();
             IdleWork::getInstance().finish();
-        }
-        return done();
+        });
     }
     /// Sends the role there, and ticks up to the frame that enters the map, which is not drawn yet.
     void tickInto(int64_t map) {
