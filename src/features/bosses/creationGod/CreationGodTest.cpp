@@ -1,6 +1,5 @@
 #include "config/MapGrid.h"
 #include "devserver/domains/Maps.h"
-#include "devserver/domains/Monsters.h"
 #include "engine/Node.h"
 #include "engine/Stage.h"
 #include "features/bosses/BossHooks.h"
@@ -152,11 +151,7 @@ TEST_F(CreationGodInWorld, ADeathIsToldAtOnceAndTheReturnIsAnnouncedUnderItsIcon
     ASSERT_TRUE(model.getOneInfo(FIRST_GOD_HERE)) << "the states are asked for a second after entering";
     devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
     ASSERT_TRUE(copy);
-    const auto god =
-        std::ranges::find_if(copy->monsters, [](const auto& each) { return each.second.typeid_() == FIRST_GOD_TYPE; });
-    ASSERT_NE(god, copy->monsters.end());
-    domain<devserver::Monsters>().provoke(god->first, player());
-    domain<devserver::Monsters>().kill(*copy, god->first);
+    killOnServer(*copy, FIRST_GOD_TYPE);
     const auto killedAt = static_cast<int>(server().calendar().now() - server().calendar().midnight());
     settle();
     ASSERT_EQ(model.getOneInfo(FIRST_GOD_HERE)->state(), 2);

@@ -2,7 +2,6 @@
 
 #include "config/MapGrid.h"
 #include "devserver/domains/Maps.h"
-#include "devserver/domains/Monsters.h"
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"
@@ -116,11 +115,7 @@ TEST_F(AdvanceBossInWorld, TheListedBossesStandOnTheMapAndASummonedOneComesToIts
 
     devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
     ASSERT_TRUE(copy);
-    const auto boss =
-        std::ranges::find_if(copy->monsters, [](const auto& each) { return each.second.typeid_() == FIRST_SUMMONED; });
-    ASSERT_NE(boss, copy->monsters.end());
-    domain<devserver::Monsters>().provoke(boss->first, player());
-    domain<devserver::Monsters>().kill(*copy, boss->first);
+    killOnServer(*copy, FIRST_SUMMONED);
     settle();
     EXPECT_EQ(texts(*find("list")).back(), "已击杀") << "a dead boss goes to the end";
 }
