@@ -1,6 +1,8 @@
 #include "support/WorldTest.h"
 
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/MapCopy.h"
+#include "devserver/domains/Monsters.h"
 #include "devserver/domains/Web.h"
 #include "engine/Node.h"
 #include "gallery/Screen.h"
@@ -77,6 +79,16 @@ void WorldTest::joinWorld(SocketPeer& peer, devserver::Player& other) {
         return other.session != nullptr;
     }));
     server().enterGame(other);
+}
+
+void WorldTest::killOnServer(devserver::MapCopy& copy, int64_t typeId) {
+    const auto monster = std::ranges::find_if(copy.monsters, [typeId](const auto& entry) {
+        return entry.second.typeid_() == typeId && entry.second.hp() > 0;
+    });
+    ASSERT_NE(monster, copy.monsters.end()) << typeId;
+    const int64_t id = monster->first;
+    domain<devserver::Monsters>().provoke(id, player());
+    domain<devserver::Monsters>().kill(copy, id);
 }
 
 void WorldTest::leaveServer() {

@@ -7,6 +7,9 @@
 #include "support/ClientTest.h"
 
 class SocketPeer;
+namespace devserver {
+class MapCopy;
+}
 
 /// A ClientTest whose server is the real local one: the veteran has logged in and stands in the main city.
 /// `requests()` still shows what was sent, and `deliver` still slips a reply in beside the server's own.
@@ -24,6 +27,8 @@ protected:
     void leaveServer();
     /// Logs another player in by the peer's own socket and brings that role into the world.
     void joinWorld(SocketPeer& peer, devserver::Player& other);
+    /// The own role kills, as the server sees it, the first living monster of the type on the copy.
+    void killOnServer(devserver::MapCopy& copy, int64_t typeId);
 
     gallery::LocalWorld& world() { return world_.value(); }
     devserver::Server& server() { return world().server(); }

@@ -17,7 +17,7 @@ namespace devserver {
 namespace {
 
 constexpr int64_t STAY_SECONDS = 1800;
-/// Its bosses are summoned by the players (a script answers for them), so it opens empty.
+/// Its bosses are its own domain's: the day's standing ones and those that the players summon.
 constexpr int64_t ADVANCE_BOSS_HALL = 890001;
 constexpr int BOSS_SPREAD = 12;
 constexpr int FACTION_BOSS_ALIVE = 1, FACTION_BOSS_KILLED = 2;

@@ -1,6 +1,13 @@
+#include "config/MapGrid.h"
+#include "devserver/domains/Maps.h"
 #include "engine/Node.h"
+#include "engine/Stage.h"
 #include "features/bosses/BossHooks.h"
 #include "features/bosses/creationGod/ChuangshiBossModel.h"
+#include "features/quests/map/MapSheet.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MonsterElement.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "game/util/Names.h"
 #include "proto/chuangshiboss.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -18,11 +25,22 @@ using testing::Not;
 namespace {
 
 constexpr int64_t FIRST_GOD_HERE = 1, FIRST_GOD_THERE = 3, RARE = 25;
+constexpr int64_t FIRST_GOD_TYPE = 80000801, GOD_RETURNS = 14400;
+constexpr int GOD_WANDERS = 3;
 
 template <class Base>
 class CreationGodOf : public Base {
 protected:
+    using Record = ChuangshiBossModel::Record;
     ChuangshiBossModel& model = ChuangshiBossModel::getInstance();
+
+    static MonsterElement* godInTheWorld() {
+        for (const auto& [id, monster] : ElementsManager::getAllMonsterCache()) {
+            if (monster->mdata.typeid_ == FIRST_GOD_TYPE) return monster;
+        }
+        return nullptr;
+    }
+    static Cell ownCell() { return ElementsManager::getMyPlayer().gridPosition(); }
 
     static std::string record(int64_t id, int64_t bornIn, int state = 1, int64_t typeId = 80000801) {
         return fmt::format(
@@ -89,12 +107,66 @@ TEST_F(CreationGod, TheTabCountsDownEachPlaceAndTakesTheRoleThere) {
     EXPECT_THAT(requests(), Not(testing::IsEmpty())) << "the role sets out";
 }
 
-TEST_F(CreationGodInWorld, AnAppearedCreationGodIsAnnouncedUnderItsIconForTenSeconds) {
+TEST_F(CreationGodInWorld, StandsOnTheCellOfItsRecordWhereTheSmallMapNamesItAndIsFoughtFromTheTargetList) {
+    openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, {.index = 1});
+    ASSERT_TRUE(advanceUntil([] { return shows("(已刷新)"); }));
+    const Record* record = model.getOneInfo(FIRST_GOD_HERE);
+    ASSERT_TRUE(record);
+    const Cell spawn{static_cast<int>(record->pos().tx()), static_cast<int>(record->pos().ty())};
+    EXPECT_EQ(spawn, (Cell{39, 88})) << "the spawn point's cell";
+    EXPECT_EQ(record->state(), 1);
+
+    tap("(已刷新)");
+    ASSERT_TRUE(advanceUntil([] { return shows("进入地图"); }, 60)) << "its map's NPC";
+    tap("进入地图");
+    ASSERT_TRUE(advanceUntilOn(800100));
+    settle();
+    const MonsterElement* god = godInTheWorld();
+    ASSERT_TRUE(god) << "the server has sent it";
+    EXPECT_LE(getGridDistance(god->gridPosition(), spawn), GOD_WANDERS);
+
+    openPanel(EventType::OPEN_CLOSE_MAP_PANEL);
+    frame();
+    EXPECT_TRUE(shows("[100倍]第一创世神(300)"));
+    Stage::getInstance().tap(find("map")->convertToWorldSpace(MapSheet::pointOf(spawn)));
+    ASSERT_TRUE(advanceUntil([&] { return getGridDistance(ownCell(), spawn) <= GOD_WANDERS; }, 60))
+        << "a touch on its place walks the role there";
+    closePanel(EventType::OPEN_CLOSE_MAP_PANEL);
+    advance(1);
+    ASSERT_TRUE(godInTheWorld());
+    EXPECT_TRUE(godInTheWorld()->hasAppeared()) << "the world shows its figure";
+
+    openPanel(EventType::OPEN_CLOSE_SELECT_TARGET_VIEW);
+    tap("怪物");
+    ASSERT_TRUE(advanceUntil([] { return shows("[100倍]第一创世神"); }, 3)) << "the target list lists it";
+    tap("[100倍]第一创世神");
+    EXPECT_TRUE(advanceUntil([] { return !godInTheWorld() || godInTheWorld()->isDead; }, 60)) << "and fights it";
+}
+
+TEST_F(CreationGodInWorld, ADeathIsToldAtOnceAndTheReturnIsAnnouncedUnderItsIconForTenSeconds) {
     advance(1.5);
-    ASSERT_TRUE(model.getOneInfo(1)) << "the states are asked for a second after entering";
-    advance(120);
+    world().goTo(800100);
+    ASSERT_TRUE(advanceUntilOn(800100));
+    settle();
+    ASSERT_TRUE(model.getOneInfo(FIRST_GOD_HERE)) << "the states are asked for a second after entering";
+    devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
+    ASSERT_TRUE(copy);
+    killOnServer(*copy, FIRST_GOD_TYPE);
+    const auto killedAt = static_cast<int>(server().calendar().now() - server().calendar().midnight());
+    settle();
+    ASSERT_EQ(model.getOneInfo(FIRST_GOD_HERE)->state(), 2);
+    EXPECT_EQ(model.getOneInfo(FIRST_GOD_HERE)->born_time() - model.getOneInfo(FIRST_GOD_HERE)->dead_time(),
+              GOD_RETURNS);
+    openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, {.index = 1});
+    advance(2);
+    EXPECT_TRUE(shows("03:59:5")) << "the hall counts down to its return";
+    closePanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
+
+    server().calendar().setTimeOfDay(killedAt + GOD_RETURNS + 1);
+    advance(1.5);
+    EXPECT_EQ(model.getOneInfo(FIRST_GOD_HERE)->state(), 1);
     EXPECT_EQ(textOf("who"), "[100倍]第一创世神已刷新,");
-    EXPECT_EQ(textOf("where"), "(" + GameUtil::getMapName(500501) + ")速来抢占");
+    EXPECT_EQ(textOf("where"), "(" + GameUtil::getMapName(800100) + ")速来抢占");
     const Node* icon = find("speboss");
     const Node* tip = find("go");
     ASSERT_TRUE(icon && tip);

@@ -300,15 +300,7 @@ TEST_F(FamilyTeamFightInWorld, AGuildTeamSlaysTheDemonsBossWithinTheInstancesTim
     EXPECT_EQ(nearPeer.take<m_family_zhumo_enter_toc>().size(), 1u);
     EXPECT_NE(domain<devserver::Maps>().copyOf(far), &copy) << "the member far from it stays";
     EXPECT_THAT(farPeer.take<m_family_zhumo_enter_toc>(), IsEmpty());
-    const auto kill = [&](int64_t typeId) {
-        const auto monster = std::ranges::find_if(copy.monsters, [typeId](const auto& entry) {
-            return entry.second.typeid_() == typeId && entry.second.hp() > 0;
-        });
-        ASSERT_NE(monster, copy.monsters.end()) << typeId;
-        const int64_t id = monster->first;
-        domain<devserver::Monsters>().provoke(id, player());
-        domain<devserver::Monsters>().kill(copy, id);
-    };
+    const auto kill = [&](int64_t typeId) { killOnServer(copy, typeId); };
     kill(FORGE_GUARD);
     advance(2);
     EXPECT_TRUE(shows("（0/1）")) << "a guard is not the boss";

@@ -1,11 +1,16 @@
 #include <fmt/format.h>
 
+#include "config/MapGrid.h"
+#include "devserver/domains/Maps.h"
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MonsterElement.h"
 #include "proto/advboss_fb.pb.h"
 #include "proto/map.pb.h"
 #include "support/ActivityDungeonFixture.h"
+#include "support/WorldTest.h"
 
 namespace advanceBossTest {
 
@@ -18,6 +23,19 @@ namespace {
 constexpr int64_t ADVANCE_BOSS_MAP = 890001, MOUNT_LINE = 124;
 
 using AdvanceBoss = ActivityDungeons;
+using AdvanceBossInWorld = WorldTest;
+
+constexpr int64_t FIRST_SUMMONED = 890001018;
+constexpr int STANDS_NEAR = 2;
+/// The day of the mount's line.
+constexpr int MOUNT_LINE_DAY = 3;
+
+const MonsterElement* standing(int64_t typeId) {
+    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache()) {
+        if (monster->mdata.typeid_ == typeId && !monster->isDead) return monster;
+    }
+    return nullptr;
+}
 
 TEST_F(AdvanceBoss, AdvanceBossesAreSummonedAtTheTiersTheRoleHasReached) {
     RoleModel::getInstance().setModel([](p_role_detail& role) {
@@ -64,6 +82,42 @@ TEST_F(AdvanceBoss, AdvanceBossEntryTellsTheHoursOfTheServerAndTakesTheRoleIn) {
     gameGlobal().serverTime = noon;
     tap("进入地图");
     EXPECT_THAT(panels(), Not(Contains("JinJieBossView")));
+}
+
+TEST_F(AdvanceBossInWorld, TheListedBossesStandOnTheMapAndASummonedOneComesToItsCellUntilKilled) {
+    server().calendar().setServerDay(MOUNT_LINE_DAY);
+    settle();
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);  // the new day's
+    openPanel(EventType::OPEN_CLOSE_JINJIE_BOSS_VIEW);
+    tap("进入地图");
+    ASSERT_TRUE(advanceUntilOn(ADVANCE_BOSS_MAP));
+    settle();
+    EXPECT_EQ(texts(*find("list")),
+              (Texts{"坐骑守卫(100级)", "可击杀", "坐骑护法(100级)", "可击杀", "坐骑长老(100级)", "可击杀"}));
+    for (const int64_t typeId : {890001011, 890001012, 890001013}) EXPECT_TRUE(standing(typeId)) << typeId;
+    EXPECT_FALSE(standing(FIRST_SUMMONED));
+
+    tap("召唤");
+    settle();
+    EXPECT_TRUE(shows("本次活动召唤总次数：10/10"));
+    tap("summonBtn", 1);
+    settle();
+    EXPECT_THAT(toasts(), Contains("召唤成功！"));
+    const MonsterElement* summoned = standing(FIRST_SUMMONED);
+    ASSERT_TRUE(summoned) << "the tier's boss stands in the world";
+    EXPECT_LE(getGridDistance(summoned->gridPosition(), Cell{24, 40}), STANDS_NEAR);
+    EXPECT_TRUE(shows("坐骑魔兵(100级)"));
+    tap("召唤");
+    settle();
+    EXPECT_TRUE(shows("本次活动召唤总次数：9/10"));
+    EXPECT_TRUE(shows("我的召唤次数：1"));
+    tap("closeBtn");
+
+    devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
+    ASSERT_TRUE(copy);
+    killOnServer(*copy, FIRST_SUMMONED);
+    settle();
+    EXPECT_EQ(texts(*find("list")).back(), "已击杀") << "a dead boss goes to the end";
 }
 
 }  // namespace
