@@ -175,6 +175,11 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             if (wait == Wait::Panel) ++result.framesBeforeBuilt;
             if (wait == Wait::Pictures) ++result.framesForPictures;
             if (wait == Wait::LeftOut) ++result.framesLeftOut;
+            if (std::getenv("BENCH_VERBOSE") && !slot) {
+                for (const Texture* texture : stage.findUndecoded(LayerManager::windowLayer()))
+                    fmt::print("  left out: a picture of {} x {}\n", texture->getSize().width,
+                               texture->getSize().height);
+            }
             if (std::getenv("BENCH_VERBOSE")) {
                 fmt::print("  waiting frame {:.1f}: {}, {} pictures left out\n", each,
                            !slot || !slot->getNode() ? "no panel"

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/Text.h"
 #include "base/Utf8.h"
 #include "engine/IdleWork.h"
 #include "engine/Label.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/items/ItemHooks.h"
@@ -20,6 +24,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "ui/basics/Atlases.h"
 #include "ui/basics/Colors.h"
 #include "ui/basics/Nodes.h"
 
@@ -246,6 +251,14 @@ TEST_F(ItemTip, ACellsTipIsBuiltAheadInSpareTimeOnceAKindSoThatItsFirstFrameFind
     IdleWork::getInstance().finish();
     EXPECT_EQ(GoodsTip::preparedAheadCount(), 1u)
         << "the sword's once; not what a tap does not open, nor a cell gone before its turn";
+    // Half a second of frames, in which the decoding threads have their turn.
+    for (int tick = 0; tick < 100; ++tick) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        frame();
+        IdleWork::getInstance().finish();
+    }
+    const TexturePtr atlas = TextureCache::getInstance().addImage(ui::atlasTexture("goodsBackground"));
+    EXPECT_TRUE(atlas && atlas->isReady()) << "the tips' atlas, decoded while the cells are shown";
 
     show({.typeid_ = GRADE_5_SWORD});
     const GlyphAtlas& glyphs = stage.getGlyphs();

@@ -8,6 +8,7 @@
 #include "engine/IdleWork.h"
 #include "engine/Label.h"
 #include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "game/items/WornModel.h"
 #include "game/widgets/tip/GoodsTipConfig.h"
 #include "game/widgets/tip/TipPanel.h"
@@ -22,6 +23,8 @@
 namespace {
 
 constexpr int TIP_Z = 9999;
+/// The atlas of every tip's frames, titles and marks.
+constexpr const char* TIP_ATLAS = "goodsBackground";
 constexpr uint8_t DIM_OPACITY = 200;
 /// How far the main panel stands right of the centre to make room at its left.
 constexpr float COMPARISON_SHIFT = 140, SHOWCASE_SHIFT = 119;
@@ -46,7 +49,7 @@ public:
 
 private:
     void build() override {
-        ui::usePlist(*this, "goodsBackground");
+        ui::usePlist(*this, TIP_ATLAS);
         ui::dimScreenBehind(*this, DIM_OPACITY);
         // It opens beside the panels, not among them: the back key closes the tip, not the panel under it.
         ui::closeOnBackKey(*this, [this] { closeTip(); });
@@ -141,6 +144,7 @@ namespace {
 class TipsAhead : public Singleton<TipsAhead>, public Owner {
 public:
     void add(Node& cell, const GoodsPtr& goods) {
+        wantAtlas();
         if (!goods || goods->typeId() == 0 || prepared_.contains(goods->typeId())) return;
         // A full bag offers hundreds of cells: the first ones are those shown first, and a long wait is let go.
         if (waiting_.size() >= MOST_WAITING) return;
@@ -160,8 +164,16 @@ private:
         GoodsPtr goods;
     };
 
+    /// The tips' atlas decoded ahead while a cell is shown: a tip is drawn whole in the tap's frame.
+    void wantAtlas() {
+        if (!Stage::getInstance().decodesInBackground()) return;
+        if (atlas_.empty()) atlas_ = ui::atlasTexture(TIP_ATLAS);
+        if (!atlas_.empty()) TextureCache::getInstance().want(atlas_);
+    }
+
     /// Prepares the next tip whose cell is still shown; false once none waits.
     bool prepareNext() {
+        wantAtlas();
         while (!waiting_.empty()) {
             const Waiting next = std::move(waiting_.front());
             waiting_.pop_front();
@@ -186,6 +198,7 @@ private:
 
     std::deque<Waiting> waiting_;
     std::unordered_set<int64_t> prepared_;
+    std::string atlas_;
     bool scheduled_ = false;
 };
 
