@@ -3,11 +3,14 @@
 #include <sys/resource.h>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 #include "Frames.h"
 #include "Target.h"
+#include "engine/IdleWork.h"
 #include "engine/TextureCache.h"
+#include "engine/text/GlyphAtlas.h"
 #include "gallery/FreshClient.h"
 #include "gallery/Tour.h"
 #include "runtime/screen/LayerManager.h"
@@ -56,6 +59,12 @@ std::optional<double> stallOf(const gallery::Sample& sample) {
     return longest;
 }
 
+/// The tap and the frame after it of a first opening, called by a name of its own so that a profile can take them
+/// alone: `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*tapOfAFirstOpening*' ...`.
+[[gnu::noinline]] double tapOfAFirstOpening(const std::function<double()>& tapAndFrame) {
+    return tapAndFrame();
+}
+
 /// A panel's opening as the player sees it, beyond a frame of the screen before it.
 struct Opening {
     /// From the tap to the end of the first frame that draws the panel with its pictures.
@@ -101,9 +110,12 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         Node& opener = LayerManager::uiLayer().addChild(Node::create());
         PanelsAhead::mayOpen(opener, *slot->getEvent());
     }
+    if (standIns && sample.opener) sample.opener();
     runFrame();
     stage.screenshot();
     showForHalfASecond();
+    // Under a profiler no frame has spare time: `BENCH_SETTLED=1` does the idle work that the half second would have.
+    if (std::getenv("BENCH_SETTLED")) IdleWork::getInstance().finish();
     std::vector<PanelSlot*> openBefore;
     for (PanelSlot* slot : PanelRegistry::all()) {
         if (slot->isOpen()) openBefore.push_back(slot);
@@ -128,7 +140,7 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
                    after.ru_nvcsw - before.ru_nvcsw, after.ru_nivcsw - before.ru_nivcsw);
         return drawn;
     };
-    const auto opening = [&]() -> std::optional<Opening> {
+    const auto opening = [&](bool isFirst) -> std::optional<Opening> {
         double plain = millisecondsOf(drawnFrame);
         for (int frame = 0; frame < 2; ++frame) plain = std::min(plain, millisecondsOf(drawnFrame));
         if (std::getenv("BENCH_VERBOSE") && slot) {
@@ -140,14 +152,20 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
                            static_cast<double>(TextureCache::getInstance().getWantedBytes()) / (1 << 20));
             }
         }
+        const size_t wantedGlyphs = stage.getGlyphs().getWantedCount();
         const long frameBefore = stage.getFrameCount();
         const auto start = std::chrono::steady_clock::now();
         Opening result;
-        const double request = millisecondsOf([&] { tour.requestOpening(); });
-        result.longestFrame = request + millisecondsOf(drawnFrame);
+        double request = 0;
+        const auto tapAndFrame = [&] {
+            request = millisecondsOf([&] { tour.requestOpening(); });
+            return request + millisecondsOf(drawnFrame);
+        };
+        result.longestFrame = isFirst ? tapOfAFirstOpening(tapAndFrame) : tapAndFrame();
         result.shownFrame = result.longestFrame;
         if (std::getenv("BENCH_VERBOSE"))
-            fmt::print("request {:.1f} frame {:.1f} plain {:.1f}\n", request, result.longestFrame - request, plain);
+            fmt::print("request {:.1f} frame {:.1f} plain {:.1f}, glyphs still wanted before it {}\n", request,
+                       result.longestFrame - request, plain, wantedGlyphs);
         if (stage.getFrameCount() > frameBefore + 1) return std::nullopt;
         // A panel that asks the server first, or is refused, opens in a later frame or not at all. A frame counts as
         // waiting for what was missing before it.
@@ -157,6 +175,11 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             if (wait == Wait::Panel) ++result.framesBeforeBuilt;
             if (wait == Wait::Pictures) ++result.framesForPictures;
             if (wait == Wait::LeftOut) ++result.framesLeftOut;
+            if (std::getenv("BENCH_VERBOSE") && !slot) {
+                for (const Texture* texture : stage.findUndecoded(LayerManager::windowLayer()))
+                    fmt::print("  left out: a picture of {} x {}\n", texture->getSize().width,
+                               texture->getSize().height);
+            }
             if (std::getenv("BENCH_VERBOSE")) {
                 fmt::print("  waiting frame {:.1f}: {}, {} pictures left out\n", each,
                            !slot || !slot->getNode() ? "no panel"
@@ -185,13 +208,13 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
         result.shownFrame = std::max(result.shownFrame - plain, 0.0);
         return result;
     };
-    const auto first = opening();
+    const auto first = opening(true);
     if (!first) return std::nullopt;
     for (PanelSlot* each : PanelRegistry::all()) {
         if (each->isOpen() && std::ranges::find(openBefore, each) == openBefore.end()) each->close();
     }
     for (int frame = 0; frame < 3; ++frame) drawnFrame();
-    const auto next = opening();
+    const auto next = opening(false);
     if (!next) return std::nullopt;
     if (std::getenv("BENCH_VERBOSE")) {
         fmt::print(

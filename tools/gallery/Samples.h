@@ -30,6 +30,10 @@ struct Sample {
     /// Once, after the first opening: taps that lead to the state to be shown. The sweep's later openings skip them,
     /// so steps that bring the view itself belong in `open` (`openingThen`).
     std::function<void(LocalWorld&)> then{};
+    /// For a view that no panel's button opens, such as an item's tip: puts on the city's screen a stand-in for what
+    /// the player taps to open it (the goods' cell), so that a benchmark opens it as the window does. The gallery
+    /// leaves it out.
+    std::function<void()> opener{};
     /// A finding whose text holds one of these is intended.
     std::vector<std::string> tolerated{};
 };

@@ -2,19 +2,31 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "base/Text.h"
+#include "base/Utf8.h"
+#include "engine/IdleWork.h"
 #include "engine/Label.h"
+#include "engine/Stage.h"
+#include "engine/TextureCache.h"
+#include "engine/text/GlyphAtlas.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/items/ItemHooks.h"
 #include "game/items/SuitModel.h"
 #include "game/items/WardrobeModel.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
+#include "game/widgets/goods/GoodsItem.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "ui/basics/Atlases.h"
 #include "ui/basics/Colors.h"
+#include "ui/basics/Nodes.h"
 
 using testing::HasSubstr;
 
@@ -216,6 +228,52 @@ TEST_F(ItemTip, FashionShowsItsStageAndTheNext) {
     show({.typeid_ = FASHION});
     EXPECT_FALSE(shows("最多可激活"));
     EXPECT_FALSE(shows("激活4件"));
+}
+
+TEST_F(ItemTip, ACellsTipIsBuiltAheadInSpareTimeOnceAKindSoThatItsFirstFrameFindsItsWordsRasterised) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    const auto cell = [](GoodsRecord record, GoodsItemOptions options = {.clickEnable = true}) -> GoodsItem& {
+        auto item = Node::make<GoodsItem>(GoodsModel::createWithPGoods(makeRecord(record)), std::move(options));
+        return ui::addChild(LayerManager::uiLayer(), std::move(item), {100, 100});
+    };
+    // Frames that decode in the frame prepare nothing, as tests and the gallery draw.
+    cell({.typeid_ = FASHION});
+    IdleWork::getInstance().finish();
+    EXPECT_EQ(GoodsTip::preparedAheadCount(), 0u);
+
+    stage.setDecodingInBackground(true);
+    cell({.typeid_ = GRADE_5_SWORD});
+    cell({.typeid_ = GRADE_5_SWORD});
+    cell({.typeid_ = PAID_BOX}, {.clickEnable = true, .clickCallback = [](const GoodsPtr&) {}});
+    cell({.typeid_ = HORCRUX}, {});
+    cell({.typeid_ = OLD_SWORD}).removeFromParent();
+    IdleWork::getInstance().finish();
+    EXPECT_EQ(GoodsTip::preparedAheadCount(), 1u)
+        << "the sword's once; not what a tap does not open, nor a cell gone before its turn";
+    // Half a second of frames, in which the decoding threads have their turn.
+    for (int tick = 0; tick < 100; ++tick) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        frame();
+        IdleWork::getInstance().finish();
+    }
+    const TexturePtr atlas = TextureCache::getInstance().addImage(ui::atlasTexture("goodsBackground"));
+    EXPECT_TRUE(atlas && atlas->isReady()) << "the tips' atlas, decoded while the cells are shown";
+
+    show({.typeid_ = GRADE_5_SWORD});
+    const GlyphAtlas& glyphs = stage.getGlyphs();
+    std::vector<std::string> unprepared;
+    find("mainTip")->forEachNode([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        if (!label) return;
+        const TextStyle& style = label->getStyle();
+        for (const char32_t character : utf8::decode(label->getText())) {
+            const bool drawn = glyphs.isPrepared(character, {style.fontSize, 0, style.bold}) &&
+                               glyphs.isPrepared(character, {style.fontSize, style.outline, style.bold});
+            if (character > U' ' && !drawn) unprepared.push_back(label->getText());
+        }
+    });
+    EXPECT_EQ(unprepared, std::vector<std::string>{}) << "every word of the tip is rasterised before it is drawn";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/items/ItemHooks.h"
 #include "game/items/WardrobeModel.h"
 #include "game/items/WornModel.h"
+#include "game/widgets/goods/GoodsItem.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
@@ -15,14 +16,20 @@ Sample tipOf(const std::string& variant, GoodsRecord record, std::function<void(
     record.id = 9001;
     record.bagid = BAG_ID_MAIN;
     record.num = std::max<int64_t>(record.num, 1);
-    const auto open = [record](LocalWorld&) {
+    const auto goods = [record] {
         const RecordPtr shown = makeRecord(record);
         for (int64_t* time : {&shown->start_time, &shown->end_time}) {
             if (*time != 0) *time += gameGlobal().serverTime;
         }
-        GoodsTip::showGoodsTip(GoodsModel::createWithPGoods(shown));
+        return GoodsModel::createWithPGoods(shown);
     };
-    return {.name = "GoodsTipView." + variant, .prepare = std::move(prepare), .open = open};
+    const auto open = [goods](LocalWorld&) { GoodsTip::showGoodsTip(goods()); };
+    // The bag's cell that a tap opens it from.
+    const auto cell = [goods] {
+        ui::addChild(LayerManager::uiLayer(), Node::make<GoodsItem>(goods(), GoodsItemOptions{.clickEnable = true}),
+                     {GoodsItem::SIZE, GoodsItem::SIZE});
+    };
+    return {.name = "GoodsTipView." + variant, .prepare = std::move(prepare), .open = open, .opener = cell};
 }
 
 Sample scrolledBy(float offset, Sample sample) {
@@ -58,6 +65,7 @@ const Samples goodsTipsSamples{
     tipOf("giftBox", {.typeid_ = 188001, .keep_days = 3, .start_time = 5400}),
     tipOf("bead", {.typeid_ = ItemId::EXP_BEAD, .bead_acc_exp = 5000}),
     tipOf("title", {.typeid_ = 22000001}),
+    tipOf("gem", {.typeid_ = 28610101, .num = 3}),
     tipOf("horcrux", {.typeid_ = 1440032, .reinforce_result = 1}),
     tipOf("plain", {.typeid_ = 1011006}),
     tipOf("enhanced", REFINED_SWORD, wearEnhancedSet),

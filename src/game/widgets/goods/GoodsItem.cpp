@@ -78,6 +78,8 @@ void GoodsItem::onExit() {
 }
 
 void GoodsItem::follow() {
+    // A tap opens its tip: that tip's first frame is prepared while the cell is shown.
+    if (options_.clickEnable && !options_.clickCallback) GoodsTip::prepareAhead(*this, model_);
     following_ = model_->recordChanged.subscribe([this](const GoodsRecord& now, const GoodsRecord& before, bool force) {
         drawn_ = model_->record();
         if (onRecordChange_) onRecordChange_();

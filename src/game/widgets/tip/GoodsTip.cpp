@@ -1,6 +1,14 @@
 #include "game/widgets/tip/GoodsTip.h"
 
+#include <deque>
+#include <unordered_set>
+
 #include "base/Log.h"
+#include "base/Singleton.h"
+#include "engine/IdleWork.h"
+#include "engine/Label.h"
+#include "engine/Stage.h"
+#include "engine/TextureCache.h"
 #include "game/items/WornModel.h"
 #include "game/widgets/tip/GoodsTipConfig.h"
 #include "game/widgets/tip/TipPanel.h"
@@ -15,6 +23,8 @@
 namespace {
 
 constexpr int TIP_Z = 9999;
+/// The atlas of every tip's frames, titles and marks.
+constexpr const char* TIP_ATLAS = "goodsBackground";
 constexpr uint8_t DIM_OPACITY = 200;
 /// How far the main panel stands right of the centre to make room at its left.
 constexpr float COMPARISON_SHIFT = 140, SHOWCASE_SHIFT = 119;
@@ -39,7 +49,7 @@ public:
 
 private:
     void build() override {
-        ui::usePlist(*this, "goodsBackground");
+        ui::usePlist(*this, TIP_ATLAS);
         ui::dimScreenBehind(*this, DIM_OPACITY);
         // It opens beside the panels, not among them: the back key closes the tip, not the panel under it.
         ui::closeOnBackKey(*this, [this] { closeTip(); });
@@ -126,4 +136,79 @@ void GoodsTip::showGoodsTip(const GoodsPtr& goods, const GoodsTipOptions& option
                                     : LayerManager::windowLayer();
     ui::addChild(parent, Node::make<GoodsTipView>(goods, options), parent.convertToNodeSpace(VisibleRect::center()),
                  anchor::CENTER, TIP_Z);
+}
+
+namespace {
+
+/// The tips of the goods cells on screen, built off the screen one at a time in spare time (`prepareAhead`).
+class TipsAhead : public Singleton<TipsAhead>, public Owner {
+public:
+    void add(Node& cell, const GoodsPtr& goods) {
+        wantAtlas();
+        if (!goods || goods->typeId() == 0 || prepared_.contains(goods->typeId())) return;
+        // A full bag offers hundreds of cells: the first ones are those shown first, and a long wait is let go.
+        if (waiting_.size() >= MOST_WAITING) return;
+        waiting_.push_back({cell, goods});
+        if (scheduled_) return;
+        scheduled_ = true;
+        IdleWork::add(*this, [this] { return scheduled_ = prepareNext(); });
+    }
+
+    size_t preparedCount() const { return prepared_.size(); }
+
+private:
+    static constexpr size_t MOST_WAITING = 64;
+
+    struct Waiting {
+        Handle<Node> cell;
+        GoodsPtr goods;
+    };
+
+    /// The tips' atlas decoded ahead while a cell is shown: a tip is drawn whole in the tap's frame.
+    void wantAtlas() {
+        if (!Stage::getInstance().decodesInBackground()) return;
+        if (atlas_.empty()) atlas_ = ui::atlasTexture(TIP_ATLAS);
+        if (!atlas_.empty()) TextureCache::getInstance().want(atlas_);
+    }
+
+    /// Prepares the next tip whose cell is still shown; false once none waits.
+    bool prepareNext() {
+        wantAtlas();
+        while (!waiting_.empty()) {
+            const Waiting next = std::move(waiting_.front());
+            waiting_.pop_front();
+            // Only the window's frames draw what is decoded ahead; a test's or the gallery's build in the frame.
+            if (!Stage::getInstance().decodesInBackground()) continue;
+            if (!next.cell || !next.cell->isShown() || !next.goods->hasConfig()) continue;
+            if (!prepared_.insert(next.goods->typeId()).second) continue;
+            prepare(next.goods);
+            break;
+        }
+        return !waiting_.empty();
+    }
+
+    /// The tip that a tap would open, built and let go: its words' glyphs are asked for as its labels would draw them.
+    static void prepare(const GoodsPtr& goods) {
+        const auto tip = Node::make<GoodsTipView>(goods, GoodsTipOptions{});
+        tip->forEachNode([](Node& node) {
+            if (const auto* label = dynamic_cast<const Label*>(&node))
+                Label::prepareAhead(label->getText(), label->getStyle());
+        });
+    }
+
+    std::deque<Waiting> waiting_;
+    std::unordered_set<int64_t> prepared_;
+    std::string atlas_;
+    bool scheduled_ = false;
+};
+
+}  // namespace
+
+void GoodsTip::prepareAhead(Node& cell, const GoodsPtr& goods) {
+    TipsAhead::getInstance().add(cell, goods);
+}
+
+size_t GoodsTip::preparedAheadCount() {
+    const TipsAhead* ahead = TipsAhead::existing();
+    return ahead ? ahead->preparedCount() : 0;
 }
