@@ -232,6 +232,20 @@ TEST_F(FloatingWindows, AToastWithNoPlaceKeepsItsTimeUntilItIsShown) {
     }
 }
 
+TEST_F(FloatingWindows, OfTwoToastsThatComeToStandAloneTheNewerStays) {
+    // At 960 the gift and a prompt leave no room for the lane, but one toast's room is left.
+    showAt(960);
+    NotifyOnScreen::add("道具已放入背包", {.holdSeconds = 5});
+    advance(0.3);
+    NotifyOnScreen::add("领取成功", {.holdSeconds = 5});
+    advance(0.3);
+    ASSERT_EQ(toasts(), (Texts{"道具已放入背包", "领取成功"}));
+    offerBlade();
+    offerGift();
+    EXPECT_EQ(toasts(), Texts{"领取成功"});
+    expectNoOverlap(960);
+}
+
 TEST_F(FloatingWindows, StandAsideAtOnceForIconsThatAppear) {
     for (const int width : WIDTHS) {
         switchIcons(0);

@@ -99,7 +99,6 @@ public:
         if (!placed_) return jumpUp();
         if (isMoving_) return riseTo(OLDER_Y);
         target_ = OLDER_Y;
-        if (!placed_) return;
         const float seconds = std::max(0.f, (OLDER_Y + lift_.y - getPositionY()) / GLIDE_SPEED);
         runAction(act::moveTo(seconds, {getPositionX(), OLDER_Y + lift_.y}), GLIDE_ACTION);
     }
