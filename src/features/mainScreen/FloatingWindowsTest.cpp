@@ -123,6 +123,19 @@ protected:
         });
         return windows;
     }
+    /// The words of the toasts that wait unseen for a place.
+    static Texts waitingToasts() {
+        Texts waiting;
+        LayerManager::alertLayer().forEachNode([&waiting](Node& toast) {
+            if (toast.getName() != "toast" || toast.isShown()) return;
+            std::string words;
+            toast.forEachNode([&words](Node& part) {
+                if (words.empty()) words = part.getText();
+            });
+            waiting.push_back(words);
+        });
+        return waiting;
+    }
     static bool isWithin(const Node& node, const Node* part) {
         for (const Node* above = &node; above; above = above->getParent())
             if (above == part) return true;
@@ -180,6 +193,57 @@ TEST_F(FloatingWindows, NoneCoversAnotherNorAnyButtonNorTheChatBoxAtAnyWidthWith
         advance(2);
         EXPECT_TRUE(expectNoOverlap(width).contains("quickUse")) << width << ": the talk is over";
     }
+}
+
+TEST_F(FloatingWindows, AToastWithNoPlaceKeepsItsTimeUntilItIsShown) {
+    for (const int width : WIDTHS) {
+        showAt(width);
+        // Every push, both banners and the gift: at 1280 no room is left for a toast at all.
+        for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_MEDICINE,
+                               PUSH_TYPE_TEAM_SUMMON, PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
+            MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+        offerGift();
+        broadcast();
+        NotifyOnScreen::add("道具已放入背包");
+        advance(0.1);
+        const bool waits = toasts().empty();
+        EXPECT_EQ(waits, width == 1280) << width;
+        if (waits) {
+            advance(5);
+            EXPECT_THAT(waitingToasts(), testing::Contains("道具已放入背包")) << width << ": it waits unseen";
+            // One after it waits too, and the first rises on to make room for it, as it would on screen.
+            NotifyOnScreen::add("领取成功");
+            advance(5);
+            EXPECT_TRUE(toasts().empty()) << width;
+            EXPECT_THAT(waitingToasts(), testing::IsSupersetOf({"道具已放入背包", "领取成功"})) << width;
+            // The gift is claimed: both are seen in the room it leaves, each for the whole of its time.
+            deliver<m_gift_level_toc>("type: 2 sub_type: 2");
+            advance(0.1);
+            EXPECT_EQ(toasts(), (Texts{"道具已放入背包", "领取成功"})) << width;
+        }
+        expectNoOverlap(width);
+        advance(1.05);
+        EXPECT_EQ(toasts().size(), waits ? 2U : 1U) << width << ": still within their time";
+        expectNoOverlap(width);
+        advance(0.25);
+        EXPECT_TRUE(toasts().empty() && waitingToasts().empty()) << width << ": gone after its time";
+        deliver<m_gift_level_toc>("type: 2 sub_type: 2");
+        advance(0.3);
+    }
+}
+
+TEST_F(FloatingWindows, OfTwoToastsThatComeToStandAloneTheNewerStays) {
+    // At 960 the gift and a prompt leave no room for the lane, but one toast's room is left.
+    showAt(960);
+    NotifyOnScreen::add("道具已放入背包", {.holdSeconds = 5});
+    advance(0.3);
+    NotifyOnScreen::add("领取成功", {.holdSeconds = 5});
+    advance(0.3);
+    ASSERT_EQ(toasts(), (Texts{"道具已放入背包", "领取成功"}));
+    offerBlade();
+    offerGift();
+    EXPECT_EQ(toasts(), Texts{"领取成功"});
+    expectNoOverlap(960);
 }
 
 TEST_F(FloatingWindows, StandAsideAtOnceForIconsThatAppear) {

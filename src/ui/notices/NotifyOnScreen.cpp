@@ -43,6 +43,10 @@ void followLink(const std::string& target) {
     }
 }
 
+class Toast;
+/// Removes the toasts shown before this one.
+void removeThoseBefore(const Toast& toast);
+
 class Toast : public NineSlice {
 public:
     Toast(const Markup& markup, const ToastOptions& options)
@@ -64,8 +68,9 @@ public:
     /// The toast and those after it rise in the lane that the screen keeps for them, or, on a screen that keeps
     /// none, in a lane in the middle moved as little as it takes to keep clear of the screen's buttons and boxes.
     /// Where the screen has no room for the lane, the toast stands alone in the nearest place of its own size that
-    /// covers neither the screen's parts nor its floating windows, and waits unseen while there is none. It finds its
-    /// place again whenever the screen arranges its windows.
+    /// covers neither the screen's parts nor its floating windows, and waits unseen while there is none: its time then
+    /// stands still, so that it is seen for the whole of it once it has a place. It finds its place again whenever the
+    /// screen arranges its windows.
     void findLane(Node& parent) {
         parent_ = parent;
         if (place()) setPosition(getPosition() + lift_);
@@ -73,10 +78,10 @@ public:
     }
 
     /// Whether it stands alone, so that those before it go.
-    bool standsAlone() const { return alone_; }
+    bool standsAlone() const { return placed_ && alone_; }
 
     /// Rises to that height and stands; `unused` is the time of a rise begun before and cut short, which the
-    /// standing gets back.
+    /// standing gets back. Without a place it only takes the height and the time: it rises once it has one.
     void riseTo(float y, float unused = 0) {
         target_ = y;
         if (alone_) y = START_Y;
@@ -84,34 +89,49 @@ public:
         const float travel = std::max(0.f, (y - getPositionY()) / RISE_SPEED);
         delayTime_ = std::max(delayTime_ + unused - travel, MIN_STANDING);
         stopAllActions();
+        if (!placed_) return;
         runAction(act::sequence(act::eased(Ease::BackOut, act::moveTo(travel, {getPositionX(), y})),
                                 act::call([this] { isMoving_ = false; }), holdAndLeave()));
     }
 
-    /// Makes room for a second toast.
+    /// Makes room for a second toast. Unseen, it takes the older place at once, as for a third.
     void moveUp() {
+        if (!placed_) return jumpUp();
         if (isMoving_) return riseTo(OLDER_Y);
         target_ = OLDER_Y;
         const float seconds = std::max(0.f, (OLDER_Y + lift_.y - getPositionY()) / GLIDE_SPEED);
         runAction(act::moveTo(seconds, {getPositionX(), OLDER_Y + lift_.y}), GLIDE_ACTION);
     }
 
-    /// Makes room for a third.
+    /// Makes room for a third. Unseen, it gets back the time of the rise it did not make.
     void jumpUp() {
+        if (!placed_) delayTime_ += riseLeft();
         target_ = OLDER_Y;
         stopActionByTag(GLIDE_ACTION);
         setPositionY(OLDER_Y + lift_.y);
         if (!std::exchange(isMoving_, false)) return;
         stopAllActions();
-        runAction(holdAndLeave());
+        if (placed_) runAction(holdAndLeave());
     }
 
     const bool clearOther;
 
 private:
-    Action holdAndLeave() const { return act::sequence(act::delay(delayTime_), act::removeSelf()); }
+    /// The time of the rise still to come, from where it stands.
+    float riseLeft() const {
+        const float risingTo = (alone_ ? START_Y : target_) + lift_.y;
+        return isMoving_ ? std::max(0.f, (risingTo - getPositionY()) / RISE_SPEED) : 0.f;
+    }
 
-    /// Sets the lift of its lane, or of its place alone, from the middle; false when it has no place.
+    /// Stands for the time left, which it counts down, so that it can stop and go on.
+    Action holdAndLeave() {
+        const float hold = delayTime_;
+        return act::sequence(act::tween(hold, [this, hold](float done) { delayTime_ = hold * (1 - done); }),
+                             act::removeSelf());
+    }
+
+    /// Sets the lift of its lane, or of its place alone, from the middle; false when it has no place, which leaves
+    /// the lift and the lane as they were.
     bool place() {
         Node& parent = *parent_;
         const Vec2 start = parent.convertToWorldSpace({getPositionX() - lift_.x, START_Y});
@@ -126,39 +146,49 @@ private:
             return ScreenRoom::findRoom(centred, VisibleRect::getVisibleRect(), taken);
         };
         std::optional<Rect> placed;
-        alone_ = false;
+        bool alone = false;
         if (!room.keeps(rooms::TOASTS)) {
             placed = ScreenRoom::findRoom(lane, VisibleRect::getVisibleRect(), room.keptClear()).value_or(lane);
         } else if (!(placed = within(rooms::TOASTS, lane.height))) {
             if ((placed = within(rooms::TOAST_ALONE, box.height))) placed->height = lane.height;
-            alone_ = true;
+            alone = true;
         }
-        setVisible(placed.has_value());
+        placed_ = placed.has_value();
+        setVisible(placed_);
         if (!placed) return false;
+        alone_ = alone;
         const Vec2 moved = parent.convertToNodeSpace(start + (placed->origin() - lane.origin()));
         lift_ = {moved.x - (getPositionX() - lift_.x), moved.y - START_Y};
         return true;
     }
 
-    /// After the screen has arranged its windows: to its lane's new place, or to a place alone, going on as it was.
+    /// After the screen has arranged its windows: to its lane's new place, or to a place alone, going on as it was;
+    /// where it has none, it stops where it is, its rise and its time too.
     void placeAgain() {
         const Vec2 was = lift_;
-        const bool wasAlone = alone_;
+        const bool wasAlone = alone_, wasPlaced = placed_;
         const Vec2 at = getPosition() - was;
-        const float risingTo = (wasAlone ? START_Y : target_) + was.y;
-        const float unused = isMoving_ ? std::max(0.f, (risingTo - getPositionY()) / RISE_SPEED) : 0.f;
-        if (!place()) return;
+        const float unused = riseLeft();
+        if (!place()) {
+            if (wasPlaced) stopAllActions();
+            return;
+        }
         setPosition(at + lift_);
+        if (alone_ && !(wasAlone && wasPlaced)) removeThoseBefore(*this);
         if (isMoving_ || alone_ != wasAlone) {
             riseTo(target_, unused);
+        } else if (!wasPlaced) {
+            runAction(holdAndLeave());
+            if (target_ == OLDER_Y) moveUp();
         } else if (hasAction(GLIDE_ACTION)) {
             stopActionByTag(GLIDE_ACTION);
             moveUp();
         }
     }
 
-    float delayTime_;
+    float delayTime_;  ///< the standing after its rise; while it stands, what is left of it
     bool isMoving_ = true;
+    bool placed_ = false;
     Vec2 lift_;           ///< of its lane from the middle
     bool alone_ = false;  ///< in a place of its own, where it does not rise
     float target_ = NEWEST_Y;
@@ -177,6 +207,14 @@ struct Notices : Singleton<Notices> {
     std::vector<Handle<Toast>> toasts;
     std::vector<Handle<Node>> lines;
 };
+
+void removeThoseBefore(const Toast& toast) {
+    const auto& toasts = Notices::current().toasts;
+    const auto at = std::ranges::find_if(toasts, [&toast](const auto& each) { return each.get() == &toast; });
+    for (auto before = toasts.begin(); at != toasts.end() && before != at; ++before) {
+        if ((*before)->getParent()) (*before)->removeFromParent();
+    }
+}
 
 void adjustPos(const std::vector<Handle<Toast>>& toasts, bool clearOthers) {
     if (clearOthers) {
