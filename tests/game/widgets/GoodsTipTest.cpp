@@ -24,6 +24,7 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "support/Waiting.h"
 #include "ui/basics/Atlases.h"
 #include "ui/basics/Colors.h"
 #include "ui/basics/Nodes.h"
@@ -251,12 +252,13 @@ TEST_F(ItemTip, ACellsTipIsBuiltAheadInSpareTimeOnceAKindSoThatItsFirstFrameFind
     IdleWork::getInstance().finish();
     EXPECT_EQ(GoodsTip::preparedAheadCount(), 1u)
         << "the sword's once; not what a tap does not open, nor a cell gone before its turn";
-    // Half a second of frames, in which the decoding threads have their turn.
-    for (int tick = 0; tick < 100; ++tick) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        frame();
-        IdleWork::getInstance().finish();
-    }
+    // Frames, in which the decoding threads have their turn: half a second, and on a busy machine as long as they
+    // still decode.
+    decodedUntil([] { return TextureCache::getInstance().isReadyAhead(ui::atlasTexture("goodsBackground")); }, 100,
+                 [&] {
+                     frame();
+                     IdleWork::getInstance().finish();
+                 });
     const TexturePtr atlas = TextureCache::getInstance().addImage(ui::atlasTexture("goodsBackground"));
     EXPECT_TRUE(atlas && atlas->isReady()) << "the tips' atlas, decoded while the cells are shown";
 
