@@ -196,9 +196,14 @@ bool CurrentMapView::onTouchBegan(const Touch& touch) {
         return true;
     }
     if (!map_->hitTest(touch.location)) return false;
+    // A touch on a name counts as one on the point that it names, drawn a line or more below it.
+    Vec2 point = map_->convertToNodeSpace(touch.location);
+    if (!npcNear(point)) {
+        if (const auto named = map_->cellNamedAt(point)) point = MapSheet::pointOf(*named);
+    }
     // The NPC is looked for where the touch fell, before it is moved to a walkable cell, which may lie a roof away.
-    const auto npc = npcNear(map_->convertToNodeSpace(touch.location));
-    const auto cell = map_->walkableCellAt(touch.location);
+    const auto npc = npcNear(point);
+    const auto cell = map_->walkableCellAt(map_->convertToWorldSpace(point));
     if (cell || npc) goTo(cell ? *cell : *npc, npc);
     return true;
 }
