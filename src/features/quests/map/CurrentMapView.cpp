@@ -195,11 +195,14 @@ bool CurrentMapView::onTouchBegan(const Touch& touch) {
         followGuide();
         return true;
     }
-    if (!map_->hitTest(touch.location)) return false;
-    // A touch on a name counts as one on the point that it names, drawn a line or more below it.
+    // A touch on a name counts as one on the point that it names, drawn a line or more from it and, near the
+    // picture's edges, beyond them.
     Vec2 point = map_->convertToNodeSpace(touch.location);
-    if (!npcNear(point)) {
-        if (const auto named = map_->cellNamedAt(point)) point = MapSheet::pointOf(*named);
+    const auto named = npcNear(point) ? std::nullopt : map_->cellNamedAt(point);
+    if (named) {
+        point = MapSheet::pointOf(*named);
+    } else if (!map_->hitTest(touch.location)) {
+        return false;
     }
     // The NPC is looked for where the touch fell, before it is moved to a walkable cell, which may lie a roof away.
     const auto npc = npcNear(point);
