@@ -13,6 +13,7 @@
 #include "proto/equip_slot_foster.pb.h"
 #include "proto/goods.pb.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/util/Dates.h"
 #include "support/DeviceZone.h"
@@ -210,6 +211,29 @@ TEST_F(MainScreen, TheUnfoldedMenuTakesTheTapsBetweenItsIcons) {
     EXPECT_EQ(walks, 0);
     touch(VisibleRect::center() + Vec2(-200, 150));
     EXPECT_EQ(walks, 1) << "beside the menu the ground takes the tap";
+}
+
+TEST_F(MainScreen, EscClosesAPanelOverTheUnfoldedMenuThenFoldsItThenAsksWhetherToLeave) {
+    const auto esc = [] {
+        Stage::getInstance().pressKey(Key::Back);
+        advance(0.3);
+    };
+    tap("menuArrow");
+    advance(0.3);
+    ASSERT_EQ(screen().getUIState(), MAINUI_STATE_MENU);
+    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+    frame();
+    ASSERT_TRUE(PanelManager::hasView());
+
+    esc();
+    EXPECT_FALSE(PanelManager::hasView());
+    EXPECT_EQ(screen().getUIState(), MAINUI_STATE_MENU) << "the panel stood over the menu";
+    esc();
+    EXPECT_EQ(screen().getUIState(), MAINUI_STATE_NORMAL);
+    EXPECT_LT(part("skillBar").getWorldBox().right(), 1281) << "the skill bar is back in the menu's place";
+    EXPECT_FALSE(shows("你确定要退出游戏吗"));
+    esc();
+    EXPECT_TRUE(shows("你确定要退出游戏吗"));
 }
 
 TEST_F(MainScreen, AFeaturesDotShowsOnItsButtonAndOnTheFoldedArrow) {

@@ -1,6 +1,10 @@
 #include "config/Table.h"
+#include "engine/ProgressTimer.h"
+#include "game/scene/ElementsManager.h"
+#include "game/scene/elements/MyPlayer.h"
 #include "game/widgets/sidePanel/SidePanelEvents.h"
 #include "proto/pk.pb.h"
+#include "proto/role.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/DeviceZone.h"
 #include "support/MainScreenFixture.h"
@@ -35,6 +39,29 @@ TEST_F(Head, TheWarningShowsFromThirtyPercentUntilDeath) {
     }
     editRole([](auto& role) { role.mutable_fight()->set_max_hp(0); });
     EXPECT_EQ(textOf("hpText"), "0/0");
+}
+
+TEST_F(Head, TheLifeBarFollowsTheMaximumThatTheServerRaisesAndTheLifeThatItReports) {
+    editRole([](auto& role) {
+        role.mutable_fight()->set_max_hp(1000);
+        role.mutable_fight()->set_hp(1000);
+    });
+    const auto& bar = static_cast<const ProgressTimer&>(*find("hp"));
+    const struct {
+        const char* change;
+        const char* shown;
+        float percent;
+    } cases[] = {{"fight { max_hp: 1250 }", "1000/1250", 80},  // a growth line's raise: the life stays
+                 {"fight { hp: 1125 }", "1125/1250", 90},
+                 {"fight { hp: 1500 max_hp: 1500 }", "1500/1500", 100}};
+    for (const auto& [change, shown, percent] : cases) {
+        deliver<moxproto::m_role_attr_change_toc>(change);
+        advance(0.6);
+        EXPECT_EQ(textOf("hpText"), shown) << change;
+        EXPECT_FLOAT_EQ(bar.getPercentage(), percent) << change;
+        EXPECT_EQ(ElementsManager::getMyPlayer().mdata.max_hp, myRole().fight().max_hp()) << "over the role's head";
+        EXPECT_EQ(ElementsManager::getMyPlayer().mdata.hp, myRole().fight().hp()) << change;
+    }
 }
 
 TEST_F(Head, ThePkModeChangesOnlyWhenTheServerAgrees) {

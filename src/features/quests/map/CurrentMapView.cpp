@@ -195,10 +195,18 @@ bool CurrentMapView::onTouchBegan(const Touch& touch) {
         followGuide();
         return true;
     }
-    if (!map_->hitTest(touch.location)) return false;
+    // A touch on a name counts as one on the point that it names, drawn a line or more from it and, near the
+    // picture's edges, beyond them.
+    Vec2 point = map_->convertToNodeSpace(touch.location);
+    const auto named = npcNear(point) ? std::nullopt : map_->cellNamedAt(point);
+    if (named) {
+        point = MapSheet::pointOf(*named);
+    } else if (!map_->hitTest(touch.location)) {
+        return false;
+    }
     // The NPC is looked for where the touch fell, before it is moved to a walkable cell, which may lie a roof away.
-    const auto npc = npcNear(map_->convertToNodeSpace(touch.location));
-    const auto cell = map_->walkableCellAt(touch.location);
+    const auto npc = npcNear(point);
+    const auto cell = map_->walkableCellAt(map_->convertToWorldSpace(point));
     if (cell || npc) goTo(cell ? *cell : *npc, npc);
     return true;
 }

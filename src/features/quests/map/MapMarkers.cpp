@@ -192,7 +192,15 @@ void MarkedMap::updateEleInf() {
 }
 
 void MarkedMap::addName(std::unique_ptr<Node> words, Cell cell, float line) {
-    addCaption(*names_, std::move(words), cell, line, markers_);
+    named_.emplace_back(&addCaption(*names_, std::move(words), cell, line, markers_), cell);
+}
+
+std::optional<Cell> MarkedMap::cellNamedAt(Vec2 point) const {
+    const Vec2 inNames = names_->convertToNodeSpace(convertToWorldSpace(point));
+    for (const auto& [words, cell] : named_) {
+        if (words->getBoundingBox().contains(inNames)) return cell;
+    }
+    return std::nullopt;
 }
 
 void MarkedMap::markMonsterPlaces() {

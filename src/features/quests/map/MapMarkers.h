@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "features/quests/map/MapHooks.h"
@@ -16,6 +18,9 @@ public:
     void updateLine(Cell from, const std::vector<Cell>& path);
     void clearLine();
     void hefubossinfo(const MergeBossInfo& info);
+    /// The cell that the name under a point of the picture stands for (an NPC's, a place's, a portal's), if a name
+    /// lies there: a tap on a name leads where a tap on its point leads.
+    std::optional<Cell> cellNamedAt(Vec2 point) const;
 
 protected:
     void build() override;
@@ -28,6 +33,8 @@ private:
     /// Puts a name on the map, clear of the other names and of the markers.
     void addName(std::unique_ptr<Node> words, Cell cell, float line = 1);
 
+    /// The names put on by `addName`, each with the cell that it names.
+    std::vector<std::pair<const Node*, Cell>> named_;
     // From the bottom up.
     Node* names_ = nullptr;
     Node* mergeBosses_ = nullptr;

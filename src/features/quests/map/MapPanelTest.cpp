@@ -100,6 +100,28 @@ TEST_F(TheMapPanel, AWalkToAnNpcEndsBesideItNotOnItsCell) {
     }
 }
 
+TEST_F(TheMapPanel, ATouchOnAnNpcsNameLeadsBesideTheNpcAsOneOnItsPointDoes) {
+    // The leaders' statue has its name below the picture's edge.
+    constexpr int64_t IDLE_ENVOY = 5100314, WEDDING_HOST = 10000314, LEADERS_STATUE = 10000322;
+    open();
+    for (const int64_t id : {IDLE_ENVOY, WEDDING_HOST, LEADERS_STATUE}) {
+        const Cell place =
+            gameconfig::cellOf(gameconfig::elementpos3().at({gameconfig::PLACEMENT_NPC, MAIN_CITY_MAP_ID, id}));
+        Node* name = find(GameUtil::getNpcName(id));
+        ASSERT_TRUE(name) << id;
+        const Vec2 onName = name->getWorldBox().center();
+        const Vec2 dot = find("map")->convertToWorldSpace(MapSheet::pointOf(place));
+        ASSERT_GT(onName.distanceTo(dot), 12) << id << ": the name is drawn above its point, beyond a fingertip";
+        EXPECT_EQ(find("map")->getWorldBox().contains(onName), id != LEADERS_STATUE) << id;
+        Stage::getInstance().tap(onName);
+        advance(0.3);
+        ASSERT_TRUE(advanceUntil([] { return !ElementsManager::getMyPlayer().isUnderWay(); }, 60)) << id;
+        EXPECT_LE(getGridDistance(ownCell(), place), SkillModule::TALKING_DISTANCE) << id;
+        touch(SQUARE);
+        ASSERT_TRUE(advanceUntil([] { return ownCell() == SQUARE; }));
+    }
+}
+
 TEST_F(TheMapPanel, TeleportModeWaitsForTheCoolDownAndEndsWithTheMap) {
     wearTeleportItem(3);
     open();
