@@ -4,9 +4,10 @@
 
 /// Runs posted work, in real time, until `done` holds: for sockets and web requests. False after `seconds`.
 bool drainUntil(const std::function<bool()>& done, double seconds = 10);
-/// Runs `frame`, a few milliseconds apart, until `done` holds; false once `fewestFrames` have passed and the decoding
-/// threads have no work left. Those run at the lowest priority, which on a machine busy at the ordinary priority
-/// gets them a hundredth of a core or less: while they still decode, the wait goes on, for two minutes at most.
+/// Runs `frame`, a few milliseconds apart, until `done` holds; false once `fewestFrames` and 30 s have passed and the
+/// decoding threads have no work left. Those run at the lowest priority, which on a machine busy at the ordinary
+/// priority gets them a hundredth of a core or less: while they still decode, the wait goes on, for two minutes at
+/// most. Only a fault waits that long.
 bool decodedUntil(const std::function<bool()>& done, int fewestFrames, const std::function<void()>& frame);
 /// Frames as the window's loop runs them, with spare time after each, until `done`, or `mostFrames` have passed and
 /// nothing is left to decode (`decodedUntil`): for what is decoded ahead.
