@@ -19,6 +19,7 @@
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
+#include "game/widgets/tip/TipPanel.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
@@ -274,6 +275,37 @@ TEST_F(ItemTip, ACellsTipIsBuiltAheadInSpareTimeOnceAKindSoThatItsFirstFrameFind
         }
     });
     EXPECT_EQ(unprepared, std::vector<std::string>{}) << "every word of the tip is rasterised before it is drawn";
+}
+
+TEST_F(ItemTip, ACellWhoseTipStandsAFigureHasTheFiguresSheetsDecodedBeforeTheTap) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    const auto sheets = GoodsTip::showcaseSheets(gameconfig::itemVO().at(FASHION));
+    ASSERT_FALSE(sheets.empty()) << "the fashion piece's tip stands the player's figure wearing it";
+    const auto cell = [] {
+        auto item = Node::make<GoodsItem>(GoodsModel::createWithPGoods(makeRecord({.typeid_ = FASHION})),
+                                          GoodsItemOptions{.clickEnable = true});
+        ui::addChild(LayerManager::uiLayer(), std::move(item), {100, 100});
+    };
+    const auto shownForHalfASecond = [] {
+        for (int tick = 0; tick < 100; ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            frame();
+            IdleWork::getInstance().finish();
+        }
+    };
+    const auto decoded = [&sheets] {
+        return std::ranges::count_if(
+            sheets, [](const std::string& sheet) { return TextureCache::getInstance().isReadyAhead(sheet); });
+    };
+    cell();
+    shownForHalfASecond();
+    EXPECT_EQ(decoded(), 0) << "frames that decode in the frame, as tests and the gallery draw, want nothing ahead";
+
+    stage.setDecodingInBackground(true);
+    cell();
+    shownForHalfASecond();
+    EXPECT_EQ(decoded(), std::ssize(sheets)) << "the figure's sheets, decoded while the cell is shown";
 }
 
 }  // namespace
