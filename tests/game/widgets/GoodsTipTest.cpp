@@ -50,6 +50,15 @@ protected:
         return record;
     }
 
+    /// Half a second of frames, in which the decoding threads have their turn.
+    static void shownForHalfASecond() {
+        for (int tick = 0; tick < 100; ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            frame();
+            IdleWork::getInstance().finish();
+        }
+    }
+
     static Color colorOf(std::string_view words) {
         const auto* label = dynamic_cast<Label*>(find(words));
         return label ? label->getStyle().color : Color{};
@@ -252,12 +261,7 @@ TEST_F(ItemTip, ACellsTipIsBuiltAheadInSpareTimeOnceAKindSoThatItsFirstFrameFind
     IdleWork::getInstance().finish();
     EXPECT_EQ(GoodsTip::preparedAheadCount(), 1u)
         << "the sword's once; not what a tap does not open, nor a cell gone before its turn";
-    // Half a second of frames, in which the decoding threads have their turn.
-    for (int tick = 0; tick < 100; ++tick) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        frame();
-        IdleWork::getInstance().finish();
-    }
+    shownForHalfASecond();
     const TexturePtr atlas = TextureCache::getInstance().addImage(ui::atlasTexture("goodsBackground"));
     EXPECT_TRUE(atlas && atlas->isReady()) << "the tips' atlas, decoded while the cells are shown";
 
@@ -286,13 +290,6 @@ TEST_F(ItemTip, ACellWhoseTipStandsAFigureHasTheFiguresSheetsDecodedBeforeTheTap
         auto item = Node::make<GoodsItem>(GoodsModel::createWithPGoods(makeRecord({.typeid_ = FASHION})),
                                           GoodsItemOptions{.clickEnable = true});
         ui::addChild(LayerManager::uiLayer(), std::move(item), {100, 100});
-    };
-    const auto shownForHalfASecond = [] {
-        for (int tick = 0; tick < 100; ++tick) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            frame();
-            IdleWork::getInstance().finish();
-        }
     };
     const auto decoded = [&sheets] {
         return std::ranges::count_if(
