@@ -40,8 +40,8 @@ void showGoodsTip(const GoodsPtr& goods, const GoodsTipOptions& options = {});
 /// While `cell`, whose tap opens the tip of `goods`, is on screen, builds that tip once off the screen in spare time,
 /// where the window decodes pictures in the background, so that what its first frame would do first is done: the
 /// tables its sections read, the layouts and effects it shows, and the glyphs of its words rasterised; the tips' atlas
-/// is decoded ahead meanwhile, with the sheets of the figure or effect that the tip stands beside its panel. Each kind
-/// of goods is prepared once; a cell that leaves the screen before its turn is passed over.
+/// is decoded ahead meanwhile. Each kind of goods is prepared once; a cell that leaves the screen before its turn is
+/// passed over.
 void prepareAhead(Node& cell, const GoodsPtr& goods);
 /// How many kinds of goods have had their tip prepared ahead so far.
 size_t preparedAheadCount();
