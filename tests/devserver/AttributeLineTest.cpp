@@ -29,12 +29,7 @@ TEST(DevserverAttributeLine, EachColumnAddsToItsAttributeWhatTheRolesClassReads)
     config::substitute(gameconfig::equip_fursuit_fight,
                        "level,hp1,hp2,hp3,attack,magic,daoshu,defense,mofang\n1,100,200,300,10,20,30,4,9\n");
     config::substitute(gameconfig::disillusion, "serial,skillid,attack,defense,hp\n1,7,552,6,1|2|3\n");
-    const Line byName{.columns = {{"attack", Line::Adds::ATTACK, Line::ByClass::NONE, 1},
-                                  {"magic", Line::Adds::ATTACK, Line::ByClass::NONE, 2},
-                                  {"daoshu", Line::Adds::ATTACK, Line::ByClass::NONE, 3},
-                                  {"defense", Line::Adds::DEFENCE},
-                                  {"mofang", Line::Adds::MAGIC_DEFENCE},
-                                  {"hp", Line::Adds::LIFE, Line::ByClass::SUFFIX}}};
+    const Line byName{.columns = Line::itemColumns({{"hp", Line::Adds::LIFE, Line::ByClass::SUFFIX}})};
     const Line byList{.columns = {{"attack", Line::Adds::ATTACK, Line::ByClass::LIST},
                                   {"defense", Line::Adds::BOTH_DEFENCES},
                                   {"hp", Line::Adds::LIFE, Line::ByClass::LIST}}};

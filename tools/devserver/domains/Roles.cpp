@@ -168,6 +168,16 @@ void Roles::restore(Player& player, int64_t hp, int64_t mp) {
     });
 }
 
+std::vector<AttributeLine::Column> AttributeLine::itemColumns(std::vector<Column> more) {
+    std::vector<Column> columns{{"attack", Adds::ATTACK, ByClass::NONE, 1},
+                                {"magic", Adds::ATTACK, ByClass::NONE, 2},
+                                {"daoshu", Adds::ATTACK, ByClass::NONE, 3},
+                                {"defense", Adds::DEFENCE},
+                                {"mofang", Adds::MAGIC_DEFENCE}};
+    columns.insert(columns.end(), more.begin(), more.end());
+    return columns;
+}
+
 void AttributeLine::add(const config::Row& row, int category, moxproto::p_role_fight& fight) const {
     for (const Column& column : columns) {
         if (column.onlyClass != 0 && column.onlyClass != category) continue;

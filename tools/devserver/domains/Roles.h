@@ -34,6 +34,9 @@ struct AttributeLine {
     /// The row of the role's level in the line, or every row it has reached; none before the line starts.
     std::function<std::vector<config::Row>(Player&)> rows;
 
+    /// The item table's columns: the attack of each class in its own (`attack`, `magic`, `daoshu`), `defense` and
+    /// `mofang`, then `more`.
+    static std::vector<Column> itemColumns(std::vector<Column> more);
     /// What the line's `rows` answers for a level that may have no row.
     template <class TableRow>
     static std::vector<config::Row> only(const std::optional<TableRow>& row) {

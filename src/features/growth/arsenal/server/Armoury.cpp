@@ -109,12 +109,7 @@ void Armoury::init() {
     on(&Armoury::remove);
     using Line = AttributeLine;
     domain<Roles>().addLine({
-        .columns = {{"attack", Line::Adds::ATTACK, Line::ByClass::NONE, 1},
-                    {"magic", Line::Adds::ATTACK, Line::ByClass::NONE, 2},
-                    {"daoshu", Line::Adds::ATTACK, Line::ByClass::NONE, 3},
-                    {"defense", Line::Adds::DEFENCE},
-                    {"mofang", Line::Adds::MAGIC_DEFENCE},
-                    {"hp", Line::Adds::LIFE, Line::ByClass::SUFFIX}},
+        .columns = Line::itemColumns({{"hp", Line::Adds::LIFE, Line::ByClass::SUFFIX}}),
         .rows = wornLevels,
     });
 }

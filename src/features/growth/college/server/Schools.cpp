@@ -24,14 +24,9 @@ class Schools : public Domain {
         // A step's item row holds what it gives: attack and life by the class's own columns, and both defences.
         using Line = AttributeLine;
         domain<Roles>().addLine({
-            .columns = {{"attack", Line::Adds::ATTACK, Line::ByClass::NONE, 1},
-                        {"magic", Line::Adds::ATTACK, Line::ByClass::NONE, 2},
-                        {"daoshu", Line::Adds::ATTACK, Line::ByClass::NONE, 3},
-                        {"defense", Line::Adds::DEFENCE},
-                        {"mofang", Line::Adds::MAGIC_DEFENCE},
-                        {"hp", Line::Adds::LIFE, Line::ByClass::NONE, 1},
-                        {"hp2", Line::Adds::LIFE, Line::ByClass::NONE, 2},
-                        {"hp3", Line::Adds::LIFE, Line::ByClass::NONE, 3}},
+            .columns = Line::itemColumns({{"hp", Line::Adds::LIFE, Line::ByClass::NONE, 1},
+                                          {"hp2", Line::Adds::LIFE, Line::ByClass::NONE, 2},
+                                          {"hp3", Line::Adds::LIFE, Line::ByClass::NONE, 3}}),
             .rows = reachedSteps,
         });
     }
