@@ -168,6 +168,48 @@ void Roles::restore(Player& player, int64_t hp, int64_t mp) {
     });
 }
 
+std::vector<AttributeLine::Column> AttributeLine::itemColumns(std::vector<Column> more) {
+    std::vector<Column> columns{{"attack", Adds::ATTACK, ByClass::NONE, 1},
+                                {"magic", Adds::ATTACK, ByClass::NONE, 2},
+                                {"daoshu", Adds::ATTACK, ByClass::NONE, 3},
+                                {"defense", Adds::DEFENCE},
+                                {"mofang", Adds::MAGIC_DEFENCE}};
+    columns.insert(columns.end(), more.begin(), more.end());
+    return columns;
+}
+
+void AttributeLine::add(const config::Row& row, int category, moxproto::p_role_fight& fight) const {
+    for (const Column& column : columns) {
+        if (column.onlyClass != 0 && column.onlyClass != category) continue;
+        int64_t value = 0;
+        if (column.byClass == ByClass::NONE) value = row.cell(column.name).asInt();
+        if (column.byClass == ByClass::SUFFIX) value = row.cell(column.name + std::to_string(category)).asInt();
+        if (column.byClass == ByClass::LIST) {
+            const std::vector<int64_t> values = row.cell(column.name).asInts();
+            const auto index = values.size() == 1 ? 0 : static_cast<size_t>(category - 1);
+            if (category >= 1 && index < values.size()) value = values[index];
+        }
+        switch (column.adds) {
+            case Adds::ATTACK: fight.set_attack(fight.attack() + value); break;
+            case Adds::DEFENCE: fight.set_defence(fight.defence() + value); break;
+            case Adds::MAGIC_DEFENCE: fight.set_magic_defence(fight.magic_defence() + value); break;
+            case Adds::BOTH_DEFENCES:
+                fight.set_defence(fight.defence() + value);
+                fight.set_magic_defence(fight.magic_defence() + value);
+                break;
+            case Adds::LIFE: fight.set_max_hp(fight.max_hp() + value); break;
+            case Adds::MANA: fight.set_max_mp(fight.max_mp() + value); break;
+        }
+    }
+}
+
+void Roles::addLine(AttributeLine line) {
+    addBonus([line = std::move(line)](Player& player, moxproto::p_role_fight& fight) {
+        const int category = of(player).attr().category();
+        for (const config::Row& row : line.rows(player)) line.add(row, category, fight);
+    });
+}
+
 void Roles::refresh(Player& player) {
     change(player, [&](p_role_detail&) { computeAttributes(player); });
 }

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "config/Row.h"
 #include "config/codes/RoleConstants.h"
 #include "devserver/core/Domain.h"
 #include "proto/role.pb.h"
@@ -12,6 +15,37 @@ class m_role_score_query_tos;
 }
 
 namespace devserver {
+
+/// A growth line's share of the role's attributes: the columns of its table that add to them, and the rows of that
+/// table that the role's place in the line names.
+struct AttributeLine {
+    enum class Adds { ATTACK, DEFENCE, MAGIC_DEFENCE, BOTH_DEFENCES, LIFE, MANA };
+    /// How a column tells the classes apart: not at all, by a list of one value for all or one a class (1, 2, 3),
+    /// or by a column a class with the class's number after the name (`hp1`, `hp2`, `hp3`).
+    enum class ByClass { NONE, LIST, SUFFIX };
+    struct Column {
+        std::string name;
+        Adds adds;
+        ByClass byClass = ByClass::NONE;
+        int onlyClass = 0;  ///< read only for a role of this class, as the attack of one class; 0: for all
+    };
+
+    std::vector<Column> columns;
+    /// The row of the role's level in the line, or every row it has reached; none before the line starts.
+    std::function<std::vector<config::Row>(Player&)> rows;
+
+    /// The item table's columns: the attack of each class in its own (`attack`, `magic`, `daoshu`), `defense` and
+    /// `mofang`, then `more`.
+    static std::vector<Column> itemColumns(std::vector<Column> more);
+    /// What the line's `rows` answers for a level that may have no row.
+    template <class TableRow>
+    static std::vector<config::Row> only(const std::optional<TableRow>& row) {
+        if (!row) return {};
+        return {*row};
+    }
+    /// What one row adds to `fight` for a role of class `category`.
+    void add(const config::Row& row, int category, moxproto::p_role_fight& fight) const;
+};
 
 /// A role's own record: level and experience, fighting attributes, money and scores.
 class Roles : public Domain {
@@ -47,6 +81,8 @@ public:
     /// Adds what a domain gives the role (worn equipment, buffs) to the attributes of its level.
     using Bonus = std::function<void(Player&, moxproto::p_role_fight&)>;
     void addBonus(Bonus bonus) { bonuses_.push_back(std::move(bonus)); }
+    /// Adds a growth line's rows to the role's attributes. The line calls `refresh` after every change of its place.
+    void addLine(AttributeLine line);
     /// Works out the attributes and the combat power anew, after a bonus has changed.
     void refresh(Player& player);
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "features/growth/arsenal/ArsenalComposeView.h"
 #include "features/growth/arsenal/ArsenalModel.h"
 #include "features/growth/arsenal/server/Armoury.h"
@@ -8,7 +10,9 @@
 #include "proto/item.pb.h"
 #include "proto/role.pb.h"
 #include "support/BagFixture.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
+#include "tables/equip_fursuit_fight.h"
 #include "ui/lists/TableView.h"
 
 namespace arsenalTest {
@@ -175,11 +179,25 @@ TEST_F(ArsenalInWorld, APieceRisesTenLevelsAndAWornStoneCountsTowardsTheSuit) {
     tap("tab2");
     settle();
     tapCell("grid", 1);
+    const RoleFigures before = RoleFigures::ofServer(player());
     tap("升10阶");
     settle();
     EXPECT_THAT(toasts(), Contains("升阶成功！"));
     EXPECT_EQ(WornModel::getInstance().getEquipsByLoadPosition(921)->p_goods().fursuit_level, 11);
     EXPECT_TRUE(shows("11级人鱼帽"));
+    // The worn cap's level 11 row takes the place of its level 1 row among the role's attributes.
+    const int category = myRole().category();
+    const auto was = gameconfig::equip_fursuit_fight().at(1), is = gameconfig::equip_fursuit_fight().at(11);
+    const std::string attack = std::array{"attack", "magic", "daoshu"}.at(category - 1);
+    const std::string life = "hp" + std::to_string(category);
+    const RoleFigures gain = RoleFigures::ofServer(player()) - before;
+    EXPECT_EQ(gain.attack, is.cell(attack).asInt() - was.cell(attack).asInt());
+    EXPECT_EQ(gain.defence, is.defense() - was.defense());
+    EXPECT_EQ(gain.magicDefence, is.mofang() - was.mofang());
+    EXPECT_EQ(gain.life, is.cell(life).asInt() - was.cell(life).asInt());
+    EXPECT_GT(gain.power, 0);
+    expectToldAndShown(player());
+    EXPECT_THAT(textOf("currentLine1"), testing::EndsWith("：+" + text::number(is.cell(attack).asInt())));
 
     tap("tab3");
     settle();

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/Node.h"
 #include "features/growth/college/CollegeModel.h"
 #include "game/role/RoleModel.h"
@@ -5,7 +7,9 @@
 #include "proto/school.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
+#include "tables/itemVO.h"
 
 namespace collegeTest {
 
@@ -138,17 +142,33 @@ TEST_F(College, ARaiseThatLeavesTheLineShortMovesOnToTheNextRaisableLine) {
 }
 
 /// On the local server, whose veteran holds essence for every line.
+/// The first star of the first line (守护图腾1星).
+constexpr int64_t FIRST_STAR_ITEM = 510101;
+
 class CollegeInWorld : public WorldTest {};
 
-TEST_F(CollegeInWorld, TheStateComesOnEnteringAndACultivationRaisesAStar) {
+TEST_F(CollegeInWorld, TheStateComesOnEnteringAndACultivationRaisesAStarThatTheRoleGains) {
     settle();
     EXPECT_TRUE(model().isNotice2());
     openPanel(EventType::OPEN_CLOSE_COLLEGE_VIEW);
     settle();
+    const RoleFigures before = RoleFigures::ofServer(player());
     tap("修炼");
     settle();
     EXPECT_EQ(model().getCollegeInfoListByType(601).star, 1);
     EXPECT_TRUE(shows("1阶："));
+    // The first star's item row: its class's attack and life, and its defences.
+    const int category = myRole().category();
+    const auto item = gameconfig::itemVO().at(FIRST_STAR_ITEM);
+    const std::string attack = std::array{"attack", "magic", "daoshu"}.at(category - 1);
+    const std::string life = std::array{"hp", "hp2", "hp3"}.at(category - 1);
+    const RoleFigures gain = RoleFigures::ofServer(player()) - before;
+    EXPECT_EQ(gain.attack, item.cell(attack).asInt());
+    EXPECT_EQ(gain.defence, item.defense());
+    EXPECT_EQ(gain.magicDefence, item.mofang());
+    EXPECT_EQ(gain.life, item.cell(life).asInt());
+    EXPECT_GT(gain.power, 0);
+    expectToldAndShown(player());
 }
 
 }  // namespace

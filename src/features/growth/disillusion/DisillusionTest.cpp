@@ -7,6 +7,7 @@
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 
@@ -139,13 +140,20 @@ TEST_F(Disillusion, TheRowShowsItsAwakeningOnlyOnceTheSkillHasFlownToIt) {
 /// On the local server, the veteran awakens its first rebirth skill.
 class DisillusionInWorld : public WorldTest {};
 
-TEST_F(DisillusionInWorld, TheFirstRebirthSkillIsAwakened) {
+TEST_F(DisillusionInWorld, TheFirstRebirthSkillIsAwakenedAndItsAttackIsTheRoles) {
     openPanel(EventType::OPEN_CLOSE_DISILLUSION_VIEW);
     settle();
     ASSERT_EQ(model().stateOf(JUDGEMENT), AWAKENING_READY);
+    const RoleFigures before = RoleFigures::ofServer(player());
     tap("觉醒");
     settle();
     EXPECT_EQ(model().stateOf(JUDGEMENT), AWAKENING_DONE);
+    // Its row: 552 attack for every class, nothing else.
+    const RoleFigures gain = RoleFigures::ofServer(player()) - before;
+    EXPECT_EQ(gain, (RoleFigures{.attack = 552, .power = 5520}));
+    expectToldAndShown(player());
+    tap("属性汇总");
+    EXPECT_TRUE(shows("◆攻击+552"));
 }
 
 TEST_F(DisillusionInWorld, TheFunctionBarOpensTheWindowAndMarksASkillReady) {

@@ -6,7 +6,9 @@
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
+#include "tables/fairy.h"
 #include "ui/controls/UIButton.h"
 
 namespace fairyTest {
@@ -102,7 +104,7 @@ TEST_F(Fairy, TheTopLevelHasNoStepAndTheDotWeighsBoundDiamonds) {
 /// On the local server, the veteran's fairy raised a level from its main-screen button.
 class FairyInWorld : public WorldTest {};
 
-TEST_F(FairyInWorld, ALevelIsPaidForAndShown) {
+TEST_F(FairyInWorld, ALevelIsPaidForAndShownAndItsAttackIsTheRoles) {
     tap("menuArrow");
     settle();
     tap("fairy");
@@ -110,10 +112,18 @@ TEST_F(FairyInWorld, ALevelIsPaidForAndShown) {
     ASSERT_THAT(panels(), Contains("FairyPanel"));
     const int level = model().getFairyInfo().level();
     const int64_t diamonds = myRole().allGold();
+    const RoleFigures before = RoleFigures::ofServer(player());
     tap("升级");
     settle();
     EXPECT_EQ(model().getFairyInfo().level(), level + 1);
     EXPECT_LT(myRole().allGold(), diamonds);
+    // The new level's row takes the place of the old one's.
+    const int64_t attack = gameconfig::fairy().at(level + 1).attack();
+    const RoleFigures gain = RoleFigures::ofServer(player()) - before;
+    EXPECT_EQ(gain.attack, attack - gameconfig::fairy().at(level).attack());
+    EXPECT_GT(gain.power, 0);
+    expectToldAndShown(player());
+    EXPECT_THAT(textOf("current"), HasSubstr(text::number(attack)));
 }
 
 }  // namespace

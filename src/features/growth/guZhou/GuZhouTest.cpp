@@ -10,8 +10,11 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 #include "tables/guzhou.h"
+#include "tables/qiege.h"
+#include "tables/zhenyao.h"
 
 namespace guZhouTest {
 
@@ -243,7 +246,34 @@ TEST_F(GuZhou, TheDemonSealTabWeighsThePointsHeld) {
 /// On the local server, the veteran raising each line from the main screen's button.
 class GuZhouInWorld : public WorldTest {};
 
-TEST_F(GuZhouInWorld, EachLineRisesAndItsPaymentIsTaken) {
+/// What a row of the three lines gives the role: attack, both defences, and the life of its class or of all.
+RoleFigures rowFigures(const config::Row& row) {
+    const std::vector<int64_t> life = row.cell("hp").asInts();
+    const size_t index = life.size() == 1 ? 0 : static_cast<size_t>(myRole().category() - 1);
+    const int64_t defences = row.cell("defence").asInt();
+    return {row.cell("attack").asInt(), defences, defences, life.at(index), 0};
+}
+
+std::optional<config::Row> cutRow(int64_t jie, int64_t star) {
+    for (const auto row : gameconfig::qiege())
+        if (row.jie() == jie && row.star() == star) return row;
+    return std::nullopt;
+}
+
+TEST_F(GuZhouInWorld, EachLineRisesItsPaymentIsTakenAndItsRowIsTheRoles) {
+    // The role gains what the new row gives beyond the old, and is told it, and its power rises.
+    const auto expectGain = [this](const RoleFigures& before, const config::Row& was, const config::Row& is) {
+        RoleFigures gain = RoleFigures::ofServer(player()) - before;
+        EXPECT_GT(gain.power, 0);
+        gain.power = 0;
+        EXPECT_EQ(gain, rowFigures(is) - rowFigures(was));
+        expectToldAndShown(player());
+        // The current box comes first.
+        const Texts shown = texts();
+        const auto caption = std::ranges::find(shown, "攻击：");
+        ASSERT_LT(std::next(caption), shown.end());
+        EXPECT_EQ(*std::next(caption), text::number(is.cell("attack").asInt()));
+    };
     tap("menuArrow");
     settle();
     tap("guzhou");
@@ -251,24 +281,30 @@ TEST_F(GuZhouInWorld, EachLineRisesAndItsPaymentIsTaken) {
     ASSERT_THAT(panels(), Contains("GuZhouView"));
     const auto before = model().getQiegeData();
     const int64_t mojing = myRole().mojing();
+    RoleFigures figures = RoleFigures::ofServer(player());
     tap("进阶");
     settle();
     EXPECT_EQ(model().getQiegeData().star, before.star + 1);
     EXPECT_LT(myRole().mojing(), mojing);
+    expectGain(figures, cutRow(before.jie, before.star).value(), cutRow(before.jie, before.star + 1).value());
 
     tap("tab2");
     settle();
     const int64_t seal = model().getZyData().level;
+    figures = RoleFigures::ofServer(player());
     tap("进阶");
     settle();
     EXPECT_EQ(model().getZyData().level, seal + 1);
+    expectGain(figures, gameconfig::zhenyao().at(seal), gameconfig::zhenyao().at(seal + 1));
 
     tap("tab3");
     settle();
     const int64_t curse = model().getData().level;
+    figures = RoleFigures::ofServer(player());
     tap("进阶");
     settle();
     EXPECT_EQ(model().getData().level, curse + 1);
+    expectGain(figures, gameconfig::guzhou().at(curse), gameconfig::guzhou().at(curse + 1));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "config/derived/Growth.h"
 #include "features/growth/hat/HatModel.h"
 #include "features/growth/hat/HatPanel.h"
 #include "game/role/RoleModel.h"
@@ -5,6 +6,7 @@
 #include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 #include "ui/controls/CheckBox.h"
 #include "ui/controls/UIButton.h"
@@ -145,14 +147,28 @@ TEST_F(Hat, ClosingStopsTheCultivation) {
 /// On the local server, the veteran's hat cultivated up a star.
 class HatInWorld : public WorldTest {};
 
-TEST_F(HatInWorld, CultivationRaisesTheStar) {
+TEST_F(HatInWorld, CultivationRaisesTheStarAndTheStarsRowIsTheRoles) {
     openPanel(EventType::OPEN_CLOSE_HAT_VIEW);
     settle();
     advance(0.5);
     ASSERT_EQ(model().getHatData().star(), 3);
+    const RoleFigures before = RoleFigures::ofServer(player());
     tap("自动培养");
     ASSERT_TRUE(advanceUntil([] { return model().getHatData().star() == 4; }));
     tap("停止培养");
+    advance(0.5);  // the panel redraws a moment after a change
+    // The fourth star's row takes the place of the third's.
+    const auto& stars = gameconfig::cfg_hatByJie().at(1);
+    const auto& third = stars.at(2);
+    const auto& fourth = stars.at(3);
+    const RoleFigures gain = RoleFigures::ofServer(player()) - before;
+    EXPECT_EQ(gain.attack, fourth.attack() - third.attack());
+    EXPECT_EQ(gain.defence, fourth.defence() - third.defence());
+    EXPECT_EQ(gain.magicDefence, fourth.defence() - third.defence()) << "双防 is both defences";
+    EXPECT_EQ(gain.life, fourth.hp() - third.hp());
+    EXPECT_GT(gain.power, 0);
+    expectToldAndShown(player());
+    EXPECT_EQ(textIn("currentAttrs", "attack"), "攻击：" + text::number(fourth.attack()));
 }
 
 }  // namespace

@@ -68,6 +68,17 @@ void countSuits(Player& player) {
     }
 }
 
+// A worn piece adds the row of its level, the first when it has none; its item row adds nothing.
+std::vector<config::Row> wornLevels(Player& player) {
+    std::vector<config::Row> rows;
+    for (const Goods& piece : Equipment::worn(player)) {
+        if (!isPiece(piece)) continue;
+        if (const auto row = gameconfig::equip_fursuit_fight().find(std::max(piece.fursuit_level(), 1)))
+            rows.push_back(*row);
+    }
+    return rows;
+}
+
 }  // namespace
 
 void Armoury::prepareArmourer(Server& server, Player& player) {
@@ -89,12 +100,18 @@ void Armoury::prepareArmourer(Server& server, Player& player) {
         bag.put(player, piece);
     }
     bag.add(player, {{FIRST_STONE, 3}, {FIRST_STONE + 1, 2}, {UPGRADE_MATERIAL, 400}});
+    server.domain<Roles>().refresh(player);
 }
 
 void Armoury::init() {
     on(&Armoury::upgrade);
     on(&Armoury::inlay);
     on(&Armoury::remove);
+    using Line = AttributeLine;
+    domain<Roles>().addLine({
+        .columns = Line::itemColumns({{"hp", Line::Adds::LIFE, Line::ByClass::SUFFIX}}),
+        .rows = wornLevels,
+    });
 }
 
 // Ten levels at most, each paid with its row's material and allowed by its rebirth tier; it stops at the first that
@@ -126,6 +143,7 @@ void Armoury::upgrade(Player& player, const moxproto::m_equip_fursuit_upgrade_to
     }
     if (raised == 0 || !piece) return refuse<Reply>(player, error);
     tell(player, *piece, request.is_load());
+    if (request.is_load()) domain<Roles>().refresh(player);
     player.send(Reply{});
 }
 

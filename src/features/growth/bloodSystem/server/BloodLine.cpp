@@ -1,5 +1,3 @@
-#include <string>
-
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
@@ -17,14 +15,11 @@ class BloodLine : public Domain {
     void init() override {
         on(&BloodLine::info);
         on(&BloodLine::raise);
-        domain<Roles>().addBonus(addLife);
-    }
-
-    static void addLife(Player& player, moxproto::p_role_fight& fight) {
-        const auto row = gameconfig::blood().find(state(player).level());
-        if (!row) return;
-        const int category = Roles::of(player).attr().category();
-        fight.set_max_hp(fight.max_hp() + row->cell("hp" + std::to_string(category)).asInt());
+        using Line = AttributeLine;
+        domain<Roles>().addLine({
+            .columns = {{"hp", Line::Adds::LIFE, Line::ByClass::SUFFIX}},
+            .rows = [](Player& player) { return Line::only(gameconfig::blood().find(state(player).level())); },
+        });
     }
 
     static moxproto::m_blood2_info_toc& state(Player& player) {

@@ -5,6 +5,7 @@
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Roles.h"
 #include "proto/school.pb.h"
+#include "tables/itemVO.h"
 #include "tables/school.h"
 
 namespace devserver {
@@ -20,6 +21,26 @@ class Schools : public Domain {
     void init() override {
         on(&Schools::infos);
         on(&Schools::upgrade);
+        // A step's item row holds what it gives: attack and life by the class's own columns, and both defences.
+        using Line = AttributeLine;
+        domain<Roles>().addLine({
+            .columns = Line::itemColumns({{"hp", Line::Adds::LIFE, Line::ByClass::NONE, 1},
+                                          {"hp2", Line::Adds::LIFE, Line::ByClass::NONE, 2},
+                                          {"hp3", Line::Adds::LIFE, Line::ByClass::NONE, 3}}),
+            .rows = reachedSteps,
+        });
+    }
+
+    /// The item rows of the step each line has reached; none before its first star.
+    static std::vector<config::Row> reachedSteps(Player& player) {
+        std::vector<config::Row> rows;
+        for (const auto& info : player.saved<moxproto::m_school_infos_toc>("college").info_list()) {
+            for (const auto row : gameconfig::school()) {
+                if (row.type() != info.type() || row.level() != info.level() || row.star() != info.star()) continue;
+                if (const auto item = gameconfig::itemVO().find(row.id())) rows.push_back(*item);
+            }
+        }
+        return rows;
     }
 
     void onCreateVeteran(Player& player) override {
@@ -67,6 +88,7 @@ class Schools : public Domain {
         info.set_exp(info.exp() - next.exp());
         info.set_level(static_cast<int32_t>(next.level()));
         info.set_star(static_cast<int32_t>(next.star()));
+        domain<Roles>().refresh(player);
         Reply reply;
         *reply.mutable_info() = info;
         player.send(reply);

@@ -17,6 +17,23 @@ class Awakenings : public Domain {
     void init() override {
         on(&Awakenings::info);
         on(&Awakenings::awaken);
+        using Line = AttributeLine;
+        domain<Roles>().addLine({
+            .columns = {{"attack", Line::Adds::ATTACK, Line::ByClass::LIST},
+                        {"defense", Line::Adds::DEFENCE},
+                        {"mofang", Line::Adds::MAGIC_DEFENCE},
+                        {"hp", Line::Adds::LIFE, Line::ByClass::LIST}},
+            .rows = awakenedRows,
+        });
+    }
+
+    /// Every awakening reached adds its row.
+    static std::vector<config::Row> awakenedRows(Player& player) {
+        std::vector<config::Row> rows;
+        for (const auto row : gameconfig::disillusion()) {
+            if (isAwakened(player, row.skillid())) rows.push_back(row);
+        }
+        return rows;
     }
 
     static moxproto::m_disillusion_info_toc& awakened(Player& player) {
@@ -64,6 +81,7 @@ class Awakenings : public Domain {
             entry.set_key(request.skill_id());
             entry.set_val(AWAKENING_DONE);
             reply.set_is_active_succ(true);
+            domain<Roles>().refresh(player);
             break;
         }
         if (!reply.is_active_succ() && reply.error_code() == 0) reply.set_error_code(ERR_CONDITION_NOT_MET);

@@ -16,6 +16,10 @@ class FairyLine : public Domain {
     void init() override {
         on(&FairyLine::info);
         on(&FairyLine::upgrade);
+        domain<Roles>().addLine({
+            .columns = {{"attack", AttributeLine::Adds::ATTACK}},
+            .rows = [](Player& player) { return AttributeLine::only(gameconfig::fairy().find(state(player).level())); },
+        });
     }
 
     void onCreateVeteran(Player& player) override {
@@ -23,6 +27,7 @@ class FairyLine : public Domain {
         fairy.set_level(VETERAN_LEVEL);
         fairy.set_call_count(VETERAN_CALLS);
         fairy.set_add_list(0, 1);
+        domain<Roles>().refresh(player);
     }
 
     static moxproto::m_fairy_info_toc& state(Player& player) {
@@ -41,6 +46,7 @@ class FairyLine : public Domain {
         if (const int refused = domain<Roles>().pay(player, MONEY_TYPE_BGOLD, row->cost_gold()))
             return refuse<Reply>(player, refused);
         fairy.set_level(fairy.level() + 1);
+        domain<Roles>().refresh(player);
         Reply reply;
         reply.set_level(fairy.level());
         player.send(reply);

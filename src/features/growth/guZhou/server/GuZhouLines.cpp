@@ -25,6 +25,24 @@ class GuZhouLines : public Domain {
         on(&GuZhouLines::zhenyaoUpgrade);
         on(&GuZhouLines::qiegeInfo);
         on(&GuZhouLines::qiegeUpgrade);
+        // Each shows and adds attack, both defences and life; the curse's and the seal's life is one a class.
+        using Line = AttributeLine;
+        const auto columns = [](Line::ByClass life) {
+            return std::vector<Line::Column>{
+                {"attack", Line::Adds::ATTACK}, {"defence", Line::Adds::BOTH_DEFENCES}, {"hp", Line::Adds::LIFE, life}};
+        };
+        domain<Roles>().addLine({
+            .columns = columns(Line::ByClass::LIST),
+            .rows = [](Player& player) { return Line::only(gameconfig::guzhou().find(guzhou(player).level())); },
+        });
+        domain<Roles>().addLine({
+            .columns = columns(Line::ByClass::LIST),
+            .rows = [](Player& player) { return Line::only(gameconfig::zhenyao().find(zhenyao(player).level())); },
+        });
+        domain<Roles>().addLine({
+            .columns = columns(Line::ByClass::NONE),
+            .rows = [](Player& player) { return Line::only(cutRow(qiege(player).jie(), qiege(player).star())); },
+        });
     }
 
     void onCreateVeteran(Player& player) override {
@@ -33,6 +51,7 @@ class GuZhouLines : public Domain {
         zhenyao(player).set_level(5);
         qiege(player).set_jie(1);
         qiege(player).set_star(3);
+        domain<Roles>().refresh(player);
     }
 
     static moxproto::m_guzhou_info_toc& guzhou(Player& player) {
@@ -60,8 +79,10 @@ class GuZhouLines : public Domain {
         auto& line = guzhou(player);
         const auto row = gameconfig::guzhou().find(line.level());
         if (row && gameconfig::guzhou().find(line.level() + 1) &&
-            domain<Roles>().pay(player, MONEY_TYPE_MOJING, row->cost_gold()) == 0)
+            domain<Roles>().pay(player, MONEY_TYPE_MOJING, row->cost_gold()) == 0) {
             line.set_level(line.level() + 1);
+            domain<Roles>().refresh(player);
+        }
         sendLine<moxproto::m_guzhou_upgrade_toc>(player, line);
     }
 
@@ -71,8 +92,10 @@ class GuZhouLines : public Domain {
         auto& line = zhenyao(player);
         const auto row = gameconfig::zhenyao().find(line.level());
         if (row && gameconfig::zhenyao().find(line.level() + 1) &&
-            domain<Roles>().payScore(player, ScoreType::ZHENYAO, row->cost_score()) == 0)
+            domain<Roles>().payScore(player, ScoreType::ZHENYAO, row->cost_score()) == 0) {
             line.set_level(line.level() + 1);
+            domain<Roles>().refresh(player);
+        }
         sendLine<moxproto::m_zhenyao_upgrade_toc>(player, line);
     }
 
@@ -100,6 +123,7 @@ class GuZhouLines : public Domain {
             return refuse<Reply>(player, refused);
         cut.set_jie(static_cast<int32_t>(jie));
         cut.set_star(static_cast<int32_t>(star));
+        domain<Roles>().refresh(player);
         player.send(Reply{});
         player.send(cut);
     }

@@ -19,17 +19,13 @@ class OfficialRanks : public Domain {
         on(&OfficialRanks::rankUp);
         on(&OfficialRanks::sealInfo);
         on(&OfficialRanks::sealUp);
-        domain<Roles>().addBonus(addRankAttributes);
-    }
-
-    /// What the rank adds: attack, both defences and life.
-    static void addRankAttributes(Player& player, moxproto::p_role_fight& fight) {
-        const auto row = gameconfig::cfg_guanwei().find(rank(player).level());
-        if (!row) return;
-        fight.set_attack(fight.attack() + row->attack());
-        fight.set_defence(fight.defence() + row->defense());
-        fight.set_magic_defence(fight.magic_defence() + row->defense());
-        fight.set_max_hp(fight.max_hp() + row->hp());
+        using Line = AttributeLine;
+        domain<Roles>().addLine({
+            .columns = {{"attack", Line::Adds::ATTACK},
+                        {"defense", Line::Adds::BOTH_DEFENCES},
+                        {"hp", Line::Adds::LIFE}},
+            .rows = [](Player& player) { return Line::only(gameconfig::cfg_guanwei().find(rank(player).level())); },
+        });
     }
 
     void onCreateVeteran(Player& player) override {

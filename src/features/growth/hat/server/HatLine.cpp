@@ -18,11 +18,19 @@ class HatLine : public Domain {
         on(&HatLine::cultivate);
         on(&HatLine::quick);
         on(&HatLine::advance);
+        using Line = AttributeLine;
+        domain<Roles>().addLine({
+            .columns = {{"attack", Line::Adds::ATTACK},
+                        {"defence", Line::Adds::BOTH_DEFENCES},
+                        {"hp", Line::Adds::LIFE}},
+            .rows = [](Player& player) { return Line::only(rowOf(state(player).jie(), state(player).star())); },
+        });
     }
 
     void onCreateVeteran(Player& player) override {
         state(player).set_jie(1);
         state(player).set_star(3);
+        domain<Roles>().refresh(player);
     }
 
     static moxproto::m_hat_info_toc& state(Player& player) { return player.saved<moxproto::m_hat_info_toc>("hat"); }
@@ -57,6 +65,7 @@ class HatLine : public Domain {
         if (hat.star() < HAT_LINE_STARS_A_TIER && hat.process() >= next->sum()) {
             hat.set_process(hat.process() - next->sum());
             hat.set_star(hat.star() + 1);
+            domain<Roles>().refresh(player);
         }
         return 0;
     }
@@ -97,6 +106,7 @@ class HatLine : public Domain {
         hat.set_jie(locked ? 1 : hat.jie() + 1);
         hat.set_star(1);
         hat.set_process(0);
+        domain<Roles>().refresh(player);
         player.send(hat);
     }
 };
