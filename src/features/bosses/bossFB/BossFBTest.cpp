@@ -1,3 +1,4 @@
+#include "devserver/domains/Maps.h"
 #include "engine/Node.h"
 #include "features/bosses/BossEvents.h"
 #include "features/bosses/BossHallPages.h"
@@ -17,6 +18,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
 #include "support/RoleStates.h"
+#include "support/WorldTest.h"
 #include "tables/bossInfo.h"
 #include "tables/bossScore.h"
 #include "tables/mapServerVO.h"
@@ -323,5 +325,44 @@ TEST_F(BossPanels, TheAllBossesPanelOpensOnATabThatHasAPageAndTheMapChangeCloses
 }
 
 }  // namespace
+
+class FieldBossesInWorld : public WorldTest {
+protected:
+    /// What the boss hall holds of a boss, as the field-boss outline's opening asks the server: 0 when not listed.
+    static int stateOf(int64_t typeId) {
+        openPanel(EventType::OPEN_CLOSE_DABAOOUTLINE_VIEW);
+        settle();
+        closePanel(EventType::OPEN_CLOSE_DABAOOUTLINE_VIEW);
+        for (const auto& boss : BossFBModel::getInstance().getAllBossList()) {
+            if (boss.typeid_ == typeId) return boss.state;
+        }
+        return 0;
+    }
+};
+
+TEST_F(FieldBossesInWorld, EveryBossThatItsMapPlacesIsReportedUpUntilItDiesAndAgainAfterItsRebirthTime) {
+    constexpr int64_t DEATH_KING = 73000303, DEATH_KING_MAP = 730002, GARGOYLE = 77000303;
+    constexpr int64_t DEATH_KING_RETURNS = 1800;
+    advance(1.5);
+    EXPECT_EQ(stateOf(DEATH_KING), FieldBossRecord::REFRESHED) << "it stands on its map";
+    EXPECT_EQ(stateOf(GARGOYLE), FieldBossRecord::REFRESHED) << "every boss of the hall that its map places";
+
+    world().goTo(DEATH_KING_MAP);
+    ASSERT_TRUE(advanceUntilOn(DEATH_KING_MAP));
+    settle();
+    devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
+    ASSERT_TRUE(copy);
+    killOnServer(*copy, DEATH_KING);
+    const auto killedAt = static_cast<int>(server().calendar().now() - server().calendar().midnight());
+    EXPECT_EQ(stateOf(DEATH_KING), FieldBossRecord::NOT_REFRESHED) << "killed";
+    EXPECT_EQ(stateOf(GARGOYLE), FieldBossRecord::REFRESHED) << "another boss";
+
+    server().calendar().setTimeOfDay(killedAt + DEATH_KING_RETURNS - 5);
+    advance(1.5);
+    EXPECT_EQ(stateOf(DEATH_KING), FieldBossRecord::NOT_REFRESHED) << "before its rebirth time";
+    server().calendar().setTimeOfDay(killedAt + DEATH_KING_RETURNS + 1);
+    advance(1.5);
+    EXPECT_EQ(stateOf(DEATH_KING), FieldBossRecord::REFRESHED) << "back";
+}
 
 }  // namespace bossFBTest

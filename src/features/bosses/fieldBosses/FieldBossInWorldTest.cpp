@@ -8,8 +8,8 @@ namespace fieldBossInWorldTest {
 
 namespace {
 
-// 幽冥树妖 is reached by teleporting to 东郊驿道 and walking on into 妖神宫二层, to its cell there.
-constexpr int64_t BOSS_MAP = 760002;
+// 九尾妖狐 is reached by teleporting to its entry map and walking on into 归墟二层, to its cell there.
+constexpr int64_t BOSS_MAP = 800006;
 constexpr Cell BOSS_CELL{30, 30};
 constexpr int FIELD_TAB = 6;
 
@@ -24,8 +24,10 @@ bool nearTheBoss() {
 TEST_F(FieldBossInWorld, TheTransferTeleportsToTheEntryMapAndWalksOnToTheBoss) {
     openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = FIELD_TAB});
     ASSERT_TRUE(advanceUntil([] { return !textOf("bossName").empty(); }));
-    EXPECT_EQ(textOf("bossName"), "幽冥树妖 Lv.120") << "the strongest first";
-    tap("传  送");
+    EXPECT_EQ(textOf("bossName"), "神殿之主 Lv.200") << "the strongest first, reached through an NPC";
+    tap("九尾妖狐");
+    EXPECT_EQ(textOf("bossName"), "九尾妖狐 Lv.190");
+    tap("传  送", 2);
     ASSERT_TRUE(advanceUntil(nearTheBoss, 60))
         << "at " << currentMap() << " " << ElementsManager::getMyPlayer().gridPosition().x << ","
         << ElementsManager::getMyPlayer().gridPosition().y;
