@@ -1166,10 +1166,11 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
         if (priority == 19) ::sched_setaffinity(thread, sizeof allowed, &allowed);
     }
     EXPECT_GE(frames, 600) << "frames in a minute";
-    // The sanitizers' allocator takes a lock of its own now and then, which the thread that posts may hold: a frame
-    // in a thousand or so waits for it. A lock of ours that the lowered threads take keeps more than one in a hundred
-    // waiting.
-    EXPECT_LE(framesThatWaited, frames / 300) << waits << " waits in " << frames << " frames";
+    // Memory that the threads that post take and the frame gives back passes now and then under a lock of the
+    // sanitizers' allocator or of the system's, which a lowered thread may hold: one or two frames in 1,300 waited for
+    // it at a load of 15, up to 6 in 600 at a load of 30 (waits of 1 to 300 ms, as long as for a lock of ours). The
+    // inbox's mutex put back kept 28 to 42 of about 1,300 waiting at a load of 15.
+    EXPECT_LE(framesThatWaited, frames / 100) << waits << " waits in " << frames << " frames";
     EXPECT_LT(longestKeptOnItsCore, 20.0) << "the longest frame that never left its core, ms";
 }
 
