@@ -15,31 +15,41 @@ struct GoodsRecord {
     struct Gem {
         int64_t typeid_ = 0;
         int pos = 0;
+        bool operator==(const Gem&) const = default;
     };
     struct Infusion {
         int level = 0;
         int64_t total_value = 0;
+        bool operator==(const Infusion&) const = default;
     };
     struct SealAttr {
         int64_t skill_id = 0;
         int64_t value = 0;  ///< in hundredths of a percent
+        bool operator==(const SealAttr&) const = default;
     };
     struct AlchemyProp {
         int64_t key = 0, value = 0, value2 = 0;
+        bool operator==(const AlchemyProp&) const = default;
     };
     struct FursuitStone {
         int64_t type_id = 0;
         int grade = 0, kind = 0;
+        bool operator==(const FursuitStone&) const = default;
     };
     struct FursuitSuit {
         int kind = 0, grade = 0, cur_num = 0, max_num = 0;
+        bool operator==(const FursuitSuit&) const = default;
     };
     struct TreasurePos {
         int64_t map_id = 0;
         int tx = 0, ty = 0;
+        bool operator==(const TreasurePos&) const = default;
     };
 
     static GoodsRecord from(const moxproto::p_goods& message);
+
+    /// Field by field, the views' fields too: a cell passes over a record equal to the one it shows.
+    bool operator==(const GoodsRecord&) const = default;
 
     int64_t id = 0;  ///< 0 for an empty cell or an item that is only shown
     int64_t typeid_ = 0;

@@ -2,6 +2,7 @@
 
 #include "base/Utf8.h"
 #include "engine/IdleWork.h"
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "engine/text/GlyphAtlas.h"
 #include "features/inventory/bag/BagHooks.h"
@@ -194,6 +195,32 @@ TEST_F(Bag, AnArrowMarksWhatBeatsTheWornItem) {
     EXPECT_TRUE(cell(1).findByName("upImg"));
     EXPECT_FALSE(find("upImg", 2));
     EXPECT_TRUE(cell(3).findByName("current_enduranceImg"));
+}
+
+TEST_F(Bag, ACellIsRebuiltOnlyForAListThatChangesItsGoods) {
+    const std::string locked = goods(1, STONE, 5, 1, "bind: true");
+    deliver<m_goods_inbag_list_toc>("bagid: 1 " + locked);
+    openBag();
+    // The bind mark is made again with the cell.
+    const auto lock = [] {
+        return Handle<Node>(cell(1).findNode([](Node& node) {
+            const auto* sprite = dynamic_cast<Sprite*>(&node);
+            return sprite && sprite->getPicture() == "#common/lock.png";
+        }));
+    };
+    const Handle<Node> shown = lock();
+    ASSERT_TRUE(shown);
+
+    deliver<m_goods_inbag_list_toc>("bagid: 1 " + locked);
+    EXPECT_EQ(lock().get(), shown.get());
+    bag().getAllBagGoodsByBagPosition().at(0)->notifyChanged();
+    EXPECT_NE(lock().get(), shown.get());
+
+    const Handle<Node> redrawn = lock();
+    deliver<m_goods_inbag_list_toc>("bagid: 1 " + goods(1, STONE, 6, 1, "bind: true"));
+    EXPECT_TRUE(lock() && lock().get() != redrawn.get());
+    deliver<m_goods_inbag_list_toc>("bagid: 1 " + goods(1, STONE, 6, 1));
+    EXPECT_FALSE(lock());
 }
 
 TEST_F(Bag, ItsTitleTabsButtonsAndCountsAreRasterisedAheadFromTheWorldsEntry) {

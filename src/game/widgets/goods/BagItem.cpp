@@ -50,6 +50,9 @@ void BagItem::goodsModelHandler(const GoodsRecord& now, const GoodsRecord& befor
     const auto look = [](const GoodsRecord& record) {
         return std::tuple(record.id, record.typeid_, record.end_time, record.current_endurance);
     };
+    // A list answer brings every record anew, with force; one equal to the record shown changes nothing drawn. A
+    // change told of the same record (`notifyChanged`) is about something beside it, and redraws.
+    if (&now != &before && now == before) return;
     if (force || now.id == 0 || look(now) != look(before)) {
         createAndRemove();
     } else if (now.num != before.num) {
