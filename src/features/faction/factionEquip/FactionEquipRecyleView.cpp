@@ -51,7 +51,7 @@ void FactionEquipRecyleView::openFilter() {
     const Rect button = get("filterBtn").getWorldBox();
     ui::showDropDownMenu(
         {button.x, button.y + button.height + FILTER_MENU_HEIGHT},
-        {.names = std::move(names), .listener = [this](int64_t row) { filterBy(static_cast<int>(row)); }});
+        {.names = std::move(names), .listener = guard([this](int64_t row) { filterBy(static_cast<int>(row)); })});
 }
 
 void FactionEquipRecyleView::filterBy(int row) {

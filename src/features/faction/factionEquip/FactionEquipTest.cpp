@@ -1,3 +1,4 @@
+#include "features/faction/faction/FactionModel.h"
 #include "features/faction/factionEquip/FactionRecipes.h"
 #include "game/items/BagModel.h"
 #include "game/items/ItemEvents.h"
@@ -5,6 +6,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/WorldTest.h"
 #include "ui/lists/TableView.h"
+#include "ui/text/HtmlUtil.h"
 
 namespace factionEquipTest {
 
@@ -72,6 +74,19 @@ TEST_F(FactionEquip, ARecycleFilterChoosesItsClassAndTheYieldIsConfirmed) {
                   BagModel::getInstance().getAllGoodsBy410(HELMET_GRADE_TWO) +
                   BagModel::getInstance().getAllGoodsBy410(NEXT_GRADE_HELMET),
               4);
+}
+
+TEST_F(FactionEquip, TheFilterMenuLeftOpenByTheClosedPanelOnlyClosesWhenTapped) {
+    open(4);
+    tap("筛选回收");
+    const auto& filters = FactionModel::getInstance().getRecyclingList();
+    ASSERT_FALSE(filters.empty());
+    const std::string first = HtmlUtil::plainText(HtmlUtil::fromDesign(filters.front().title()));
+    closePanel(EventType::OPEN_CLOSE_FACTION_EQUIP_VIEW);
+    settle();
+    tap(first);
+    settle();
+    EXPECT_FALSE(shows(first));
 }
 
 }  // namespace

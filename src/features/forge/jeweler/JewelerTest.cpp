@@ -93,6 +93,21 @@ TEST_F(Jeweler, TheTipTakesAGemOffTheSale) {
     EXPECT_EQ(list("sale").getItemCount(), 0);
 }
 
+TEST_F(Jeweler, ATipOrMenuLeftOpenByTheClosedPanelOnlyClosesWhenTapped) {
+    hold(1, RUBY, 3);
+    for (const char* opener : {"icon", "more"}) {
+        SCOPED_TRACE(opener);
+        openView();
+        tapIn("gems", 1);
+        tap(*list("sale").getCellByIndex(1)->getChildByName(opener));
+        closePanel(EventType::OPEN_CLOSE_JEWELER_VIEW);
+        frame();
+        tap("取消回收");
+        frame();
+        EXPECT_FALSE(shows("取消回收"));
+    }
+}
+
 }  // namespace
 
 }  // namespace jewelerTest

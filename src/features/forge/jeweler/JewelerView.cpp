@@ -88,16 +88,17 @@ void JewelerView::fillSaleEntry(TableCell& entry, const GoodsPtr& gem) {
     icon.setModel(gem);
     icon.setClickCallback([this](const GoodsPtr& shown) {
         GoodsTip::showGoodsTip(
-            shown, {.hideButtons = true, .noCompare = true, .extraButtons = {{CANCEL, [this](const GoodsPtr& tipped) {
-                                                                                  takeOff(*tipped);
-                                                                              }}}});
+            shown, {.hideButtons = true,
+                    .noCompare = true,
+                    // The tip stands above the panels and may outlive this one.
+                    .extraButtons = {{CANCEL, guard([this](const GoodsPtr& tipped) { takeOff(*tipped); })}}});
     });
     entry.setText("name", shownName(*gem), ui::goodsColor(GameUtil::getIndexByItemColor(gem->itemConfig().color())));
     entry.setText("score", "积分：" + text::number(gem->itemConfig().reserveField()));
     auto& more = entry.place("more", ui::newNode({140, 60}));
     ui::onTap(more, [this, gem, &more] {
         const Vec2 at = more.convertToWorldSpace({more.getContentSize().width, more.getContentSize().height});
-        ui::showDropDownMenu(at, {.names = {CANCEL}, .listener = [this, gem](int64_t) { takeOff(*gem); }});
+        ui::showDropDownMenu(at, {.names = {CANCEL}, .listener = guard([this, gem](int64_t) { takeOff(*gem); })});
     });
 }
 

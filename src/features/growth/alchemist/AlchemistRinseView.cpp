@@ -99,7 +99,8 @@ void AlchemistRinseView::buildSlots() {
             const GoodsPtr& goods = slotGoods(slot);
             if (!goods) return;
             GoodsTipOptions options{.hideButtons = true};
-            if (slot == CONTRACT_SLOT) options.extraButtons = {{"取消", [this](const GoodsPtr&) { cancelMaterial(); }}};
+            if (slot == CONTRACT_SLOT)
+                options.extraButtons = {{"取消", guard([this](const GoodsPtr&) { cancelMaterial(); })}};
             GoodsTip::showGoodsTip(goods, options);
         });
         setText(placeholderName(slot), SLOT_NAMES.at(slot - 1), ui::color::dim);
@@ -120,7 +121,8 @@ void AlchemistRinseView::buildStarSelector() {
             names.push_back(HtmlUtil::plainText(each.title));
         const Vec2 corner = selector.convertToWorldSpace({0, 0});
         ui::showDropDownMenu(
-            corner, {.names = names, .listener = [this](int64_t picked) { chooseStar(static_cast<int>(picked)); }});
+            corner,
+            {.names = names, .listener = guard([this](int64_t picked) { chooseStar(static_cast<int>(picked)); })});
     });
     setHtml("oneKeyLine", "一键洗炼到" + title + "才停止");
 }

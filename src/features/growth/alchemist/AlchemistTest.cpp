@@ -199,6 +199,21 @@ TEST_F(Alchemist, AContractOfAnotherSpecializationSwitchesTheListUntilTheReRoll)
     EXPECT_THAT(toasts(), Not(Contains("请选择装备")));
 }
 
+TEST_F(Alchemist, TheContractsTipLeftOpenByTheClosedPanelOnlyClosesWhenTapped) {
+    info(1);
+    wear("equips { id: 50 typeid: 1011012 num: 1 loadposition: 101 }");
+    hold(4, CONTRACT, 1, "engrave: 3 reinforce_result: 5");
+    openView();
+    tap("icon", 12 + 1);  // the contract, after the twelve equipment places
+    frame();
+    tap(*find("slot3"));
+    closePanel(EventType::OPEN_CLOSE_ALCHEMIST_VIEW);
+    frame();
+    tap("取消");
+    frame();
+    EXPECT_FALSE(shows("取消"));
+}
+
 TEST_F(Alchemist, ASecondResultLeavesTheFirstOnScreenAndPercentsShowHundredths) {
     EXPECT_EQ(AlchemistResultView::valueText(1250, true), "12.5%");
     EXPECT_EQ(AlchemistResultView::valueText(1200, true), "12%");
