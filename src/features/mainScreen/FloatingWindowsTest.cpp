@@ -8,9 +8,11 @@
 #include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/welfare/quickUse/QuickUseViews.h"
+#include "game/battle/BattleController.h"
 #include "game/items/BagModel.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/scene/Travel.h"
+#include "proto/broadcast.pb.h"
 #include "proto/gift_level.pb.h"
 #include "proto/goods.pb.h"
 #include "runtime/screen/LayerManager.h"
@@ -230,6 +232,37 @@ TEST_F(FloatingWindows, AToastWithNoPlaceKeepsItsTimeUntilItIsShown) {
         deliver<m_gift_level_toc>("type: 2 sub_type: 2");
         advance(0.3);
     }
+}
+
+TEST_F(FloatingWindows, OnTheMostCrowdedScreenToastsAreShownOnceTheGiftIsClaimedAndStayInTheirLane) {
+    // The auto-fight line and the horn's line on too, which the sweeps above leave off.
+    showAt(1280);
+    BattleController::getInstance().showWayTip(true);
+    deliver<m_broadcast_laba_toc>("content: '收徒' role_info { roleid: 7 rolename: '甲' }");
+    for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_MEDICINE, PUSH_TYPE_TEAM_SUMMON,
+                           PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
+        MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+    offerGift();
+    broadcast();
+    NotifyOnScreen::add("道具已放入背包", {.holdSeconds = 3});
+    advance(0.3);
+    EXPECT_THAT(waitingToasts(), testing::Contains("道具已放入背包"));
+    // Claimed by its button: the server's refusal closes the gift and says why in a second toast, and the first,
+    // which waited, rises the whole lane to the older place. Before, its rise passed the lane's top and covered the
+    // pushes above it.
+    tap("claim");
+    for (int step = 0; step < 20; ++step) {
+        advance(0.05);
+        const Rect lane = ScreenRoom::getInstance().roomOf(rooms::TOASTS).value();
+        LayerManager::alertLayer().forEachNode([&](Node& toast) {
+            if (toast.getName() != "toast") return;
+            EXPECT_TRUE(toast.isShown()) << step;
+            const Rect box = toast.getWorldBox();
+            EXPECT_TRUE(box.y >= lane.y && box.top() <= lane.top()) << step << ": " << box.y << " in " << lane.y;
+        });
+    }
+    EXPECT_EQ(toasts(), (Texts{"道具已放入背包", "尚未达成领取条件"}));
+    expectNoOverlap(1280);
 }
 
 TEST_F(FloatingWindows, OfTwoToastsThatComeToStandAloneTheNewerStays) {

@@ -5,6 +5,7 @@
 #include "features/mainScreen/MainUIController.h"
 #include "features/mainScreen/MainUIFrame.h"
 #include "features/mainScreen/MainUIHooks.h"
+#include "features/mainScreen/MainUIModel.h"
 #include "features/mainScreen/frame/MainUIFuncView.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/LockedTarget.h"
@@ -12,8 +13,11 @@
 #include "game/scene/elements/PlayerElement.h"
 #include "game/util/Numbers.h"
 #include "proto/broadcast.pb.h"
+#include "proto/gift_level.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
+#include "ui/notices/BroadcastMessage.h"
+#include "ui/notices/NotifyOnScreen.h"
 
 namespace gallery {
 namespace {
@@ -81,10 +85,40 @@ void showBottomBar(LocalWorld&) {
     LayerManager::uiLayer().addChild(Node::make<MainUIFuncView>(), 20).updateArrowTips(true, "role");
 }
 
+/// Long enough to be seen in the picture, short enough to be gone once the tour closes it.
+constexpr float TOAST_SECONDS = 2;
+
+void showToast(LocalWorld&) {
+    NotifyOnScreen::add("道具已放入背包", {.holdSeconds = TOAST_SECONDS});
+}
+
+void showTwoToasts(LocalWorld& world) {
+    showToast(world);
+    LocalWorld::advance(0.3);
+    NotifyOnScreen::add("领取成功", {.holdSeconds = TOAST_SECONDS});
+}
+
+/// Every push, both banners and the level gift: at 1280 no place is left for a toast, which waits unseen; on the
+/// wider and narrower screens it finds one.
+void crowdAToastOut(LocalWorld& world) {
+    for (const int type :
+         {PUSH_TYPE_MAIL, PUSH_TYPE_EXP_BEAD, PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_MEDICINE,
+          PUSH_TYPE_TEAM_SUMMON, PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
+        MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+    world.push<moxproto::m_gift_level_toc>("type: 2 sub_type: 1 level: 50");
+    BroadcastMessage::addMsg("全服公告：世界首领已刷新", 2);
+    BroadcastMessageVer::addMsg("恭喜玩家获得神装");
+    LocalWorld::advance(0.3);
+    showToast(world);
+}
+
 const Samples mainScreenSamples{
     {.name = "MainUIView", .prepare = addBuffs, .then = addOffers},
     {.name = "MainUIView.beginner", .role = {.veteran = false}, .then = letBarsFill},
     {.name = "MainUIView.menu", .then = [](LocalWorld& world) { world.tap("menuArrow"); }},
+    {.name = "MainUIView.toast", .then = showToast},
+    {.name = "MainUIView.toasts", .then = showTwoToasts},
+    {.name = "MainUIView.toastWaiting", .then = crowdAToastOut},
     {.name = "MainUIView1", .prepare = reenterAsReviewer, .then = letBarsFill},
     {.name = "MainUIFuncView", .prepare = showBottomBar},
     {.name = "MainUIElementHeadView", .map = FIELD_MAP, .prepare = lockBoss},

@@ -90,7 +90,9 @@ public:
         delayTime_ = std::max(delayTime_ + unused - travel, MIN_STANDING);
         stopAllActions();
         if (!placed_) return;
-        runAction(act::sequence(act::eased(Ease::BackOut, act::moveTo(travel, {getPositionX(), y})),
+        // The lane ends where the older place does: a rise to it eases in without passing it.
+        const Ease ease = target_ == OLDER_Y && !alone_ ? Ease::SineOut : Ease::BackOut;
+        runAction(act::sequence(act::eased(ease, act::moveTo(travel, {getPositionX(), y})),
                                 act::call([this] { isMoving_ = false; }), holdAndLeave()));
     }
 
