@@ -94,8 +94,7 @@ void TextureCache::addImageAsync(std::string_view path, Owner& owner, std::funct
     const std::string key = keyOf(path);
     const auto file = Files::getInstance().find(key);
     Stage& stage = Stage::getInstance();
-    // A picture wanted ahead and decoded is taken as it is, not decoded again.
-    if (!file || textures_.contains(key) || isReadyAhead(key) || !stage.hasWindow()) {
+    if (!file || textures_.contains(key) || !stage.hasWindow()) {
         stage.nextFrame(owner, [key, file, done = std::move(done)] {
             done(file ? getInstance().open(key, file->string()) : nullptr);
         });
@@ -360,8 +359,7 @@ bool TextureCache::wantGrey(std::string_view path) {
 // its own, after the other kind may have been uploaded.
 bool TextureCache::isReadyAhead(std::string_view path) const {
     const auto wanted = std::ranges::find(wanted_, keyOf(path), &Wanted::key);
-    // A held picture let go for want of room waits with none.
-    if (wanted == wanted_.end() || !wanted->texture) return false;
+    if (wanted == wanted_.end()) return false;
     const Texture& texture = *wanted->texture;
     // One that goes on a page waits as pixels until the page pastes it.
     return texture.isReady() && !texture.isDecodingInBackground() &&

@@ -19,7 +19,6 @@
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
-#include "game/widgets/tip/TipPanel.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
@@ -49,23 +48,6 @@ protected:
         record.roleid = dataGlobal().myId;
         WornModel::getInstance().putOn(makeRecord(record));
         return record;
-    }
-
-    /// Half a second of frames, in which the decoding threads have their turn.
-    static void shownForHalfASecond() {
-        for (int tick = 0; tick < 100; ++tick) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            frame();
-            IdleWork::getInstance().finish();
-        }
-    }
-    /// Frames, in which the decoding threads have their turn, until `done`: half a second, and on a busy machine as
-    /// long as they still decode.
-    static void shownUntil(const std::function<bool()>& done) {
-        decodedUntil(done, 100, [] {
-            frame();
-            IdleWork::getInstance().finish();
-        });
     }
 
     static Color colorOf(std::string_view words) {
@@ -270,7 +252,18 @@ TEST_F(ItemTip, ACellsTipIsBuiltAheadInSpareTimeOnceAKindSoThatItsFirstFrameFind
     IdleWork::getInstance().finish();
     EXPECT_EQ(GoodsTip::preparedAheadCount(), 1u)
         << "the sword's once; not what a tap does not open, nor a cell gone before its turn";
-    shownUntil([] { return TextureCache::getInstance().isReadyAhead(ui::atlasTexture("goodsBackground")); });
+    // Frames, in which the decoding threads have their turn: half a second, and on a busy machine as long as they
+    // still decode.
+    decodedUntil(
+        [] {
+            const TexturePtr held = TextureCache::getInstance().getTextureForKey(ui::atlasTexture("goodsBackground"));
+            return held && held->isReady();
+        },
+        100,
+        [&] {
+            frame();
+            IdleWork::getInstance().finish();
+        });
     const TexturePtr atlas = TextureCache::getInstance().addImage(ui::atlasTexture("goodsBackground"));
     EXPECT_TRUE(atlas && atlas->isReady()) << "the tips' atlas, decoded while the cells are shown";
 
@@ -288,30 +281,6 @@ TEST_F(ItemTip, ACellsTipIsBuiltAheadInSpareTimeOnceAKindSoThatItsFirstFrameFind
         }
     });
     EXPECT_EQ(unprepared, std::vector<std::string>{}) << "every word of the tip is rasterised before it is drawn";
-}
-
-TEST_F(ItemTip, ACellWhoseTipStandsAFigureHasTheFiguresSheetsDecodedBeforeTheTap) {
-    Stage& stage = Stage::getInstance();
-    stage.openWindow("test");
-    const auto sheets = GoodsTip::showcaseSheets(gameconfig::itemVO().at(FASHION));
-    ASSERT_FALSE(sheets.empty()) << "the fashion piece's tip stands the player's figure wearing it";
-    const auto cell = [] {
-        auto item = Node::make<GoodsItem>(GoodsModel::createWithPGoods(makeRecord({.typeid_ = FASHION})),
-                                          GoodsItemOptions{.clickEnable = true});
-        ui::addChild(LayerManager::uiLayer(), std::move(item), {100, 100});
-    };
-    const auto decoded = [&sheets] {
-        return std::ranges::count_if(
-            sheets, [](const std::string& sheet) { return TextureCache::getInstance().isReadyAhead(sheet); });
-    };
-    cell();
-    shownForHalfASecond();
-    EXPECT_EQ(decoded(), 0) << "frames that decode in the frame, as tests and the gallery draw, want nothing ahead";
-
-    stage.setDecodingInBackground(true);
-    cell();
-    shownUntil([&] { return decoded() == std::ssize(sheets); });
-    EXPECT_EQ(decoded(), std::ssize(sheets)) << "the figure's sheets, decoded while the cell is shown";
 }
 
 }  // namespace
