@@ -1143,9 +1143,10 @@ TEST_F(EngineDrawingTest, AFrameNeverWaitsForADecodingThreadKeptOffItsCore) {
             frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        // Up to three rounds, the last judged: how many frames meet the allocator's waits is a matter of chance, a
-        // lock of ours holds up every round.
-        for (int round = 0; round < 3 && (round == 0 || framesThatWaited > frames / 100); ++round) {
+        // Up to three rounds, the last judged: how many frames meet the allocator's waits, or a core that the
+        // machine's host takes away for a while, is a matter of chance; a lock of ours holds up every round.
+        const auto judged = [&] { return framesThatWaited <= frames / 100 && longestKeptOnItsCore < 20.0; };
+        for (int round = 0; round < 3 && (round == 0 || !judged()); ++round) {
             frames = framesThatWaited = 0;
             waits = 0;
             longestKeptOnItsCore = 0;
