@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "base/Singleton.h"
 #include "config/codes/RoleConstants.h"
@@ -129,4 +131,22 @@ private:
 
 inline const RoleModel& myRole() {
     return RoleModel::getInstance();
+}
+
+/// A table cell that holds a figure, an item or a name for each class reads the same way everywhere: a single value is
+/// every class's; otherwise the value at the class's place, counted from 1; nothing (0, "") for a class past the list
+/// or no class at all.
+template <class List>
+auto ofClass(const List& values, int64_t category) -> std::remove_cvref_t<decltype(*std::begin(values))> {
+    const auto count = static_cast<int64_t>(std::size(values));
+    if (category < 1 || count == 0) return {};
+    if (count == 1) return *std::begin(values);
+    if (category > count) return {};
+    return *std::next(std::begin(values), category - 1);
+}
+
+/// `ofClass` for the player's own role.
+template <class List>
+auto ofMyClass(const List& values) {
+    return ofClass(values, myRole().category());
 }

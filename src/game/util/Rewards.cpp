@@ -49,9 +49,7 @@ ClassReward readEntry(const std::vector<std::string>& fields) {
 }  // namespace
 
 int64_t itemOfClass(const std::vector<int64_t>& idsByClass) {
-    if (idsByClass.size() == 1) return idsByClass.front();
-    const int64_t* id = nth(idsByClass, dataGlobal().myCategory);
-    return id ? *id : 0;
+    return ofClass(idsByClass, dataGlobal().myCategory);
 }
 
 ItemList genItemReward(std::string_view cell, int stride) {

@@ -216,4 +216,35 @@ TEST(LoginService, KeepsItsKeyForItsOwnerAndNamesOnlyTheFileToTheClient) {
     EXPECT_EQ(LaunchOptions::getInstance().loginToken, issued);
 }
 
+TEST(PerClassCells, ASingleValueIsEveryClasssAndAListIsReadByTheClasssPlace) {
+    struct Case {
+        std::vector<int64_t> cell;
+        int64_t category;
+        int64_t expected;
+    };
+    const Case cases[] = {
+        // One value is every class's.
+        {{552}, 1, 552},
+        {{552}, 2, 552},
+        {{552}, 3, 552},
+        // One for each class.
+        {{10, 20, 30}, 1, 10},
+        {{10, 20, 30}, 2, 20},
+        {{10, 20, 30}, 3, 30},
+        // A class past the list, and no class yet.
+        {{10, 20}, 3, 0},
+        {{}, 2, 0},
+        {{552}, 0, 0},
+        {{10, 20, 30}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ofClass(c.cell, c.category), c.expected)
+            << testing::PrintToString(c.cell) << " for class " << c.category;
+    }
+    const std::vector<std::string> names{"战士", "法师"};
+    EXPECT_EQ(ofClass(names, 2), "法师");
+    EXPECT_EQ(ofClass(names, 3), "");
+    EXPECT_EQ(ofClass(std::vector<std::string>{"积分"}, 3), "积分");
+}
+
 }  // namespace

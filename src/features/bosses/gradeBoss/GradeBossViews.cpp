@@ -38,14 +38,6 @@ std::optional<gameconfig::zhuansheng_bossRow> gradeBossViewsRowOf(int64_t mapId)
     return row ? std::optional(*row) : std::nullopt;
 }
 
-/// The entry of a per-class list for the role's class.
-template <class List>
-auto ofClass(const List& list) -> std::optional<typename List::value_type> {
-    const int category = myRole().category();
-    if (category < 1 || category > static_cast<int>(list.size())) return std::nullopt;
-    return list[category - 1];
-}
-
 std::string expText(std::optional<gameconfig::zhuansheng_bossRow> row) {
     return row ? "经验 " + text::number(row->reward_exp()) : "";
 }
@@ -74,7 +66,7 @@ void GradeBossView::gradeBossInfo() {
     const auto row = gradeBossViewsRowOf(info->map_id);
     if (!row) return;
     GradeBossModel::getInstance().entryMap = row->map();
-    if (const auto boss = ofClass(row->boss_id())) BossLooks::showFigure(*this, "figure", *boss);
+    if (const int64_t boss = ofMyClass(row->boss_id())) BossLooks::showFigure(*this, "figure", boss);
     const auto enter = [] {
         dispatchEvent<EventType::REQUEST_COMMON_FB_ENTER>({GradeBossModel::getInstance().entryMap});
     };
@@ -87,8 +79,8 @@ void GradeBossView::gradeBossInfo() {
     setPicture("bossName", fmt::format("#gradeBoss/name_{}.png", row->map()));
     setPicture("grade", fmt::format("#gradeBoss/grade_{}.png", row->map()));
     get<MultiLabel>("reward").setString(expText(row), 2);
-    const auto recommended = ofClass(row->recommend_attack());
-    get<MultiLabel>("recommend").setString(recommended ? text::number(*recommended) : "", 2);
+    const int64_t recommended = ofMyClass(row->recommend_attack());
+    get<MultiLabel>("recommend").setString(recommended ? text::number(recommended) : "", 2);
     const auto drops = BossDrops::boundUnlessEquipment(row->drop_show());
     for (int i = 1; i <= DROP_ICONS; ++i) {
         const auto name = fmt::format("drop{}", i);

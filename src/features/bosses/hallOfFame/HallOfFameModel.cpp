@@ -81,10 +81,7 @@ std::string HallOfFameModel::checkText(std::string_view text) {
     const auto mark = text.find('#');
     if (mark == std::string_view::npos) return std::string(text);
     const auto parts = text::split(text.substr(mark + 1), "|");
-    const int category = myRole().category();
-    if (category < 1 || category > std::ssize(parts)) {
-        logWarning("名人堂推荐实力文字没有职业{}的一段：{}", category, text);
-        return std::string(text.substr(0, mark));
-    }
-    return std::string(text.substr(0, mark)) + parts[category - 1];
+    const auto part = ofMyClass(parts);
+    if (part.empty()) logWarning("名人堂推荐实力文字没有职业{}的一段：{}", myRole().category(), text);
+    return std::string(text.substr(0, mark)) + std::string(part);
 }

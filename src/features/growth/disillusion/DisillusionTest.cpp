@@ -67,6 +67,15 @@ TEST_F(Disillusion, ARowShowsItsConditionEffectCostAndChance) {
     EXPECT_EQ(requests(), Texts{"m_disillusion_active_tos skill_id: 100001"});
 }
 
+TEST_F(Disillusion, ARoleOfTheSecondClassSeesTheRowsOneAttackAsItsOwn) {
+    closePanel(EventType::OPEN_CLOSE_DISILLUSION_VIEW);
+    frame();
+    RoleModel::getInstance().setModel([](p_role_detail& role) { role.mutable_attr()->set_category(2); });
+    openPanel(EventType::OPEN_CLOSE_DISILLUSION_VIEW);
+    states("list { key: 100001 val: 1 }");
+    EXPECT_TRUE(shows("觉醒效果: 仙力+552"));
+}
+
 TEST_F(Disillusion, AnUnmetConditionOffersTheWayAndSendsNothing) {
     states("");
     requests();

@@ -34,14 +34,6 @@ DisillusionModel& disillusionViewModel() {
     return DisillusionModel::getInstance();
 }
 
-/// The role's class's share of a per-class cell, or the cell's one value; 0 when missing.
-int64_t disillusionViewOfClass(const std::vector<int64_t>& values) {
-    if (values.size() == 1) return values.front();
-    const int64_t category = myRole().category();
-    if (category < 1 || category > static_cast<int64_t>(values.size())) return 0;
-    return values[static_cast<size_t>(category - 1)];
-}
-
 struct Attr {
     std::string caption;
     int64_t value = 0;
@@ -51,10 +43,10 @@ struct Attr {
 std::vector<Attr> attrsOf(const Row& row) {
     static constexpr const char* ATTACK_CAPTIONS[] = {"攻击+", "仙力+", "巫力+"};
     const int64_t category = std::clamp<int64_t>(myRole().category(), 1, 3);
-    return {{ATTACK_CAPTIONS[category - 1], disillusionViewOfClass(row.attack())},
+    return {{ATTACK_CAPTIONS[category - 1], ofMyClass(row.attack())},
             {"防御+", row.defense()},
             {"魔防+", row.mofang()},
-            {"生命+", disillusionViewOfClass(row.hp())},
+            {"生命+", ofMyClass(row.hp())},
             {"伤害率(仅对玩家有效)+", row.pvp_amplify()},
             {"免伤率(仅对玩家有效)+", row.pvp_immune()}};
 }

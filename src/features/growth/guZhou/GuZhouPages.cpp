@@ -29,13 +29,6 @@ GuZhouModel& guZhouPagesModel() {
     return GuZhouModel::getInstance();
 }
 
-/// The piece of a "|"-joined cell for the role's class, 1 to 3; 0 without it.
-int64_t guZhouPagesOfClass(const std::vector<int64_t>& values) {
-    const int64_t category = myRole().category();
-    if (category < 1 || category > static_cast<int64_t>(values.size())) return values.empty() ? 0 : values.front();
-    return values[static_cast<size_t>(category - 1)];
-}
-
 std::string percentOf(int64_t value) {
     return text::number(static_cast<double>(value) / 100) + "%";
 }
@@ -71,7 +64,7 @@ GrowthLevel levelOf(const Row& row, int64_t hp, Markup effect) {
 template <class Row>
 std::optional<GrowthLevel> classLevelOf(const std::optional<Row>& row, bool addRate) {
     if (!row) return std::nullopt;
-    return levelOf(*row, guZhouPagesOfClass(row->hp()), effectText(addRate ? row->desc1() : row->desc(), row->value()));
+    return levelOf(*row, ofMyClass(row->hp()), effectText(addRate ? row->desc1() : row->desc(), row->value()));
 }
 
 }  // namespace

@@ -129,10 +129,8 @@ void FamilyModel::setFamilySkillData(std::vector<moxproto::p_family_skill> entri
 }
 
 std::string FamilyModel::getFamilyNewSkillAttr(const std::string& desc) {
-    const auto parts = text::split(desc, "|");
-    if (parts.size() <= 1) return desc;
-    const size_t category = static_cast<size_t>(myRole().category());
-    return category >= 1 && category <= parts.size() ? std::string(parts[category - 1]) : desc;
+    const auto part = ofMyClass(text::split(desc, "|"));
+    return part.empty() ? desc : std::string(part);
 }
 
 std::optional<bool> FamilyModel::isFamilySkillCanUpgrade(int position) const {

@@ -30,9 +30,7 @@ std::optional<InfiniteTowerModel::Row> InfiniteTowerModel::getOneTowerConfig(Tow
 TowerBonus InfiniteTowerModel::bonusAt(TowerFloor floor) {
     const auto row = getOneTowerConfig(floor);
     if (!row) return {};
-    const auto hpByClass = row->hp();
-    const int64_t* hp = nth(hpByClass, myRole().category());
-    return {hp ? *hp : 0, row->immune(), row->tough(), row->combatpower()};
+    return {ofMyClass(row->hp()), row->immune(), row->tough(), row->combatpower()};
 }
 
 std::string InfiniteTowerModel::getGradeName(TowerFloor floor, int category) {

@@ -38,8 +38,8 @@ void showGain(const RoleScore& change) {
     const std::string amount = text::number(change.score);
     const auto names = row->categoryName();
     if (names.empty()) return ui::showTip(HtmlUtil::escape("获得" + amount + row->name()));
-    if (const std::string* name = nth(names, dataGlobal().myCategory))
-        ui::showTip(HtmlUtil::escape("获得" + amount + "点" + *name));
+    if (const std::string name = ofClass(names, dataGlobal().myCategory); !name.empty())
+        ui::showTip(HtmlUtil::escape("获得" + amount + "点" + name));
 }
 
 void playExchageSuccEffect() {

@@ -5,6 +5,7 @@
 #include "base/Utf8.h"
 #include "config/derived/Quests.h"
 #include "features/instances/InstanceEvents.h"
+#include "game/role/RoleModel.h"
 #include "game/util/Names.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/DataGlobal.h"
@@ -19,13 +20,6 @@ constexpr Color NAME_COLOR{0xFF, 0xD7, 0x00};
 constexpr std::string_view CLOSING_LINES[] = {"每个人心中都有一个皇城之梦。", "此刻在魔幻大陆，新的梦想即将开始。"};
 constexpr int CLOSING_FONT_SIZE = 30;
 constexpr float CLOSING_LINE_GAP = 50;
-
-/// The entry for the role's class of a cell that has one for each, or else its only one.
-template <class List>
-typename List::value_type forMyClass(const List& list) {
-    const auto* entry = nth(list, list.size() == 1 ? 1 : dataGlobal().myCategory);
-    return entry ? *entry : typename List::value_type{};
-}
 
 void leaveStory() {
     dispatchEvent<EventType::REQUEST_COMMON_FB_QUIT>();
@@ -47,8 +41,9 @@ void PlotTalkView::moveOn() {
     }
     const auto row = rows[nextRow_++];
     const bool ownRole = row.npcname().empty();
-    showSpeaker(ownRole, forMyClass(row.skin()));
-    write(ownRole ? "天命之人：" : GameUtil::getMonsterName(forMyClass(row.npcname())) + "：", row.content());
+    showSpeaker(ownRole, ofClass(row.skin(), dataGlobal().myCategory));
+    write(ownRole ? "天命之人：" : GameUtil::getMonsterName(ofClass(row.npcname(), dataGlobal().myCategory)) + "：",
+          row.content());
 }
 
 void PlotTalkView::showSpeaker(bool ownRole, const std::string& head) {

@@ -20,12 +20,6 @@ Size& lastSize() {
     return size;
 }
 
-int64_t itemOfCell(const std::vector<int64_t>& ids) {
-    if (ids.size() <= 1) return ids.empty() ? 0 : ids.front();
-    const auto category = static_cast<size_t>(std::max(myRole().category(), 1));
-    return category <= ids.size() ? ids[category - 1] : 0;
-}
-
 }  // namespace
 
 DayGiftCellView::DayGiftCellView(Options options)
@@ -45,7 +39,7 @@ void DayGiftCellView::build() {
     if (const auto row = OpenServerGiftModel::get7DayConfig(day_)) {
         auto& rewards = place("rewards", ui::newNode());
         for (int n = 1; n <= REWARDS; ++n) {
-            const int64_t item = itemOfCell(row->reward(n));
+            const int64_t item = ofMyClass(row->reward(n));
             if (item <= 0) continue;
             ui::addChild(rewards, ui::newGoodsIcon(config::Item{item, row->num(n)}, 0.9f),
                          {DAY_GIFT_CELL_VIEW_REWARD_STEP * static_cast<float>(n - 1), 0}, anchor::LEFT);
