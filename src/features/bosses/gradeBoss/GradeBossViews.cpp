@@ -79,8 +79,9 @@ void GradeBossView::gradeBossInfo() {
     setPicture("bossName", fmt::format("#gradeBoss/name_{}.png", row->map()));
     setPicture("grade", fmt::format("#gradeBoss/grade_{}.png", row->map()));
     get<MultiLabel>("reward").setString(expText(row), 2);
-    const int64_t recommended = ofMyClass(row->recommend_attack());
-    get<MultiLabel>("recommend").setString(recommended ? text::number(recommended) : "", 2);
+    // A recommendation of 0 is shown as one; a row without any shows none.
+    const bool recommends = !row->recommend_attack().empty();
+    get<MultiLabel>("recommend").setString(recommends ? text::number(ofMyClass(row->recommend_attack())) : "", 2);
     const auto drops = BossDrops::boundUnlessEquipment(row->drop_show());
     for (int i = 1; i <= DROP_ICONS; ++i) {
         const auto name = fmt::format("drop{}", i);
