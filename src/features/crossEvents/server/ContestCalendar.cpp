@@ -9,9 +9,6 @@
 namespace devserver {
 namespace {
 
-/// The cross-server contests that run by the week: the melee, the guild flag battle, the temple boss's three daily
-/// slots, the divine dragon, the peak contest of the ranked ladder and the two races.
-constexpr int64_t CONTESTS[] = {57, 70, 72, 73, 74, 85, 45, 21, 24};
 constexpr int SECONDS_A_MINUTE = 60, SECONDS_AN_HOUR = 3600;
 
 int secondOf(const config::TimeOfDay& time) {
@@ -51,17 +48,18 @@ bool ContestCalendar::Week::covers(int weekday, int second) const {
 }
 
 void ContestCalendar::init() {
-    for (int64_t id : CONTESTS) {
-        const auto row = gameconfig::activity().find(id);
-        if (!row) continue;
-        Week week{.days = row->openDay(), .from = secondOf(row->startTime()), .to = secondOf(row->endTime())};
+    // Every activity of the table that has a window of the day runs by it; a row from 0:00 to 0:00 has none and is
+    // always open to its own entry.
+    for (const auto& row : gameconfig::activity()) {
+        Week week{.days = row.openDay(), .from = secondOf(row.startTime()), .to = secondOf(row.endTime())};
+        if (week.to <= week.from) continue;
         std::erase(week.days, 0);
-        contests_[id] = {.week = std::move(week)};
+        contests_[row.id()] = {.week = std::move(week)};
     }
     domain<GameMaster>().add(
         {"contest ID on|off",
-         "starts or stops a cross-server contest of the weekly calendar (activity 57, 70, 72, 73, 74, 85, 45, 21, 24) "
-         "now; \"contest ID DAYS FROM TO\" gives it another week: DAYS 0 or 2|4, times 19:30"},
+         "starts or stops now an activity of the table that runs by its window of the day; \"contest ID DAYS FROM TO\" "
+         "gives it another week: DAYS 0 or 2|4, times 19:30"},
         [this](Player&, const GameMaster::Arguments& a) { command(a); });
 }
 
