@@ -11,10 +11,11 @@ namespace contestCalendarTest {
 
 using testing::Contains;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 namespace {
 
-constexpr int64_t MELEE = 57, FLAG_BATTLE = 70;
+constexpr int64_t MELEE = 57, FLAG_BATTLE = 70, DOUBLE_EXPERIENCE = 1;
 
 class ContestCalendar : public WorldTest {
 protected:
@@ -66,6 +67,8 @@ TEST_F(ContestCalendar, EveryActivityOfTheTableRunsByItsWindowAndTheHallLeadsIn)
     };
     EXPECT_EQ(command("time 20:05"), "");
     ASSERT_TRUE(advanceUntil([] { return running(GUILD_BOSS) && running(FACTION_BOSS); }, 2));
+    // Each start prompts the role; set them aside.
+    while (find("取 消")) tap("取 消");
     openPanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
     settle();
     for (const char* name : {"帮派BOSS", "阵营BOSS"}) {
@@ -77,7 +80,9 @@ TEST_F(ContestCalendar, EveryActivityOfTheTableRunsByItsWindowAndTheHallLeadsIn)
     }
     tap(*rowOf("帮派BOSS")->findByName("enter"));
     settle();
-    EXPECT_THAT(panels(), Not(Contains("ActivityPlayView"))) << "the guild boss's entry leads on to it";
+    EXPECT_THAT(panels(), Contains("ActivityDetailView"));
+    EXPECT_TRUE(shows("传  送")) << "the guild boss's entry leads on to its way there";
+    closePanel(EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW);
 
     // Past the guild boss's half-hour only the faction boss runs; past nine neither does, once each.
     EXPECT_EQ(command("time 20:30"), "");
@@ -95,8 +100,10 @@ TEST_F(ContestCalendar, AClientEnteringTheWorldHearsWhatRuns) {
     settle();
     peer.poll();
     const auto heard = peer.take<moxproto::m_activity_start_toc>();
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard.front().id(), FLAG_BATTLE);
+    std::vector<int64_t> ids;
+    for (const auto& notice : heard) ids.push_back(notice.id());
+    // At Wednesday noon the table's first double-experience hour runs too.
+    EXPECT_THAT(ids, UnorderedElementsAre(DOUBLE_EXPERIENCE, FLAG_BATTLE));
 }
 
 TEST_F(ContestCalendar, TheFlagBattlesPageTellsItsWeek) {
