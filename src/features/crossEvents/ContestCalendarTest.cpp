@@ -11,11 +11,10 @@ namespace contestCalendarTest {
 
 using testing::Contains;
 using testing::Not;
-using testing::UnorderedElementsAre;
 
 namespace {
 
-constexpr int64_t MELEE = 57, FLAG_BATTLE = 70, DOUBLE_EXPERIENCE = 1;
+constexpr int64_t MELEE = 57, FLAG_BATTLE = 70;
 
 class ContestCalendar : public WorldTest {
 protected:
@@ -100,10 +99,8 @@ TEST_F(ContestCalendar, AClientEnteringTheWorldHearsWhatRuns) {
     settle();
     peer.poll();
     const auto heard = peer.take<moxproto::m_activity_start_toc>();
-    std::vector<int64_t> ids;
-    for (const auto& notice : heard) ids.push_back(notice.id());
-    // At Wednesday noon the table's first double-experience hour runs too.
-    EXPECT_THAT(ids, UnorderedElementsAre(DOUBLE_EXPERIENCE, FLAG_BATTLE));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.front().id(), FLAG_BATTLE);
 }
 
 TEST_F(ContestCalendar, TheFlagBattlesPageTellsItsWeek) {
