@@ -9,6 +9,9 @@
 
 namespace contestCalendarTest {
 
+using testing::Contains;
+using testing::Not;
+
 namespace {
 
 constexpr int64_t MELEE = 57, FLAG_BATTLE = 70;
@@ -51,6 +54,41 @@ TEST_F(ContestCalendar, AContestStartsAndStopsOnItsWeekAndAsTheDeveloperSays) {
           Refused{"contest 57 8 12:00 12:30", "星期无效"}, Refused{"contest 57 0 25:00 26:00", "时间无效"}}) {
         EXPECT_EQ(command(refused.line), refused.reason) << refused.line;
     }
+}
+
+TEST_F(ContestCalendar, EveryActivityOfTheTableRunsByItsWindowAndTheHallLeadsIn) {
+    constexpr int64_t GUILD_BOSS = 18, FACTION_BOSS = 79;
+    // The hall's row of an activity, by its name: the cell that holds its button.
+    const auto rowOf = [](std::string_view name) -> Node* {
+        for (Node* node = find(name); node; node = node->getParent())
+            if (node->findByName("enter") && node->findByName("check")) return node;
+        return nullptr;
+    };
+    EXPECT_EQ(command("time 20:05"), "");
+    ASSERT_TRUE(advanceUntil([] { return running(GUILD_BOSS) && running(FACTION_BOSS); }, 2));
+    // Each start prompts the role; set them aside.
+    while (find("取 消")) tap("取 消");
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
+    settle();
+    for (const char* name : {"帮派BOSS", "阵营BOSS"}) {
+        Node* row = rowOf(name);
+        ASSERT_NE(row, nullptr) << name;
+        const Texts shown = texts(*row);
+        EXPECT_THAT(shown, Not(Contains("未开启"))) << name;
+        EXPECT_THAT(shown, Contains("进 入")) << name;
+    }
+    tap(*rowOf("帮派BOSS")->findByName("enter"));
+    settle();
+    EXPECT_THAT(panels(), Contains("ActivityDetailView"));
+    EXPECT_TRUE(shows("传  送")) << "the guild boss's entry leads on to its way there";
+    closePanel(EventType::OPEN_CLOSE_ACTIVITY_DETAIL_VIEW);
+
+    // Past the guild boss's half-hour only the faction boss runs; past nine neither does, once each.
+    EXPECT_EQ(command("time 20:30"), "");
+    ASSERT_TRUE(advanceUntil([] { return stopped(GUILD_BOSS); }, 2));
+    EXPECT_TRUE(running(FACTION_BOSS));
+    EXPECT_EQ(command("time 21:00"), "");
+    ASSERT_TRUE(advanceUntil([] { return stopped(FACTION_BOSS); }, 2));
 }
 
 TEST_F(ContestCalendar, AClientEnteringTheWorldHearsWhatRuns) {

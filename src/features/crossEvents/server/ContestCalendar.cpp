@@ -9,9 +9,10 @@
 namespace devserver {
 namespace {
 
-/// The cross-server contests that run by the week: the melee, the guild flag battle, the temple boss's three daily
-/// slots, the divine dragon, the peak contest of the ranked ladder and the two races.
-constexpr int64_t CONTESTS[] = {57, 70, 72, 73, 74, 85, 45, 21, 24};
+/// The activities that run by their window of the table: the cross-server melee, the guild flag battle, the temple
+/// boss's three daily slots, the divine dragon, the peak contest of the ranked ladder, the two races, the guild boss
+/// and the faction boss.
+constexpr int64_t TIMED[] = {57, 70, 72, 73, 74, 85, 45, 21, 24, 18, 79};
 constexpr int SECONDS_A_MINUTE = 60, SECONDS_AN_HOUR = 3600;
 
 int secondOf(const config::TimeOfDay& time) {
@@ -51,18 +52,18 @@ bool ContestCalendar::Week::covers(int weekday, int second) const {
 }
 
 void ContestCalendar::init() {
-    for (int64_t id : CONTESTS) {
+    for (int64_t id : TIMED) {
         const auto row = gameconfig::activity().find(id);
         if (!row) continue;
         Week week{.days = row->openDay(), .from = secondOf(row->startTime()), .to = secondOf(row->endTime())};
         std::erase(week.days, 0);
         contests_[id] = {.week = std::move(week)};
     }
-    domain<GameMaster>().add(
-        {"contest ID on|off",
-         "starts or stops a cross-server contest of the weekly calendar (activity 57, 70, 72, 73, 74, 85, 45, 21, 24) "
-         "now; \"contest ID DAYS FROM TO\" gives it another week: DAYS 0 or 2|4, times 19:30"},
-        [this](Player&, const GameMaster::Arguments& a) { command(a); });
+    domain<GameMaster>().add({"contest ID on|off",
+                              "starts or stops now an activity that runs by its window of the table (57, 70, 72 to 74, "
+                              "85, 45, 21, 24, 18, 79); \"contest ID DAYS FROM TO\" "
+                              "gives it another week: DAYS 0 or 2|4, times 19:30"},
+                             [this](Player&, const GameMaster::Arguments& a) { command(a); });
 }
 
 bool ContestCalendar::running(int64_t id) const {
