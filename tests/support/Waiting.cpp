@@ -17,18 +17,17 @@ bool drainUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
-bool decodedUntil(const std::function<bool()>& done, int fewestFrames, const std::function<void()>& frame) {
+bool decodedUntil(const std::function<bool()>& done, int fewestFrames, const std::function<void()>& frame,
+                  std::chrono::seconds patience) {
     const auto start = std::chrono::steady_clock::now();
-    // Other threads than the decoder's (a map's slices are read on one of their own) leave no sign of their work: on
-    // a machine busy several times over they too take seconds, so no wait gives up within 30 s.
-    const auto patience = start + std::chrono::seconds(30), deadline = start + std::chrono::minutes(2);
+    const auto patient = start + patience, deadline = start + std::chrono::minutes(2);
     const auto decoding = [] {
         const BackgroundDecoder* decoder = BackgroundDecoder::existing();
         return decoder != nullptr && !decoder->idle();
     };
     for (int count = 0; !done(); ++count) {
         const auto now = std::chrono::steady_clock::now();
-        if (count >= fewestFrames && now > patience && (!decoding() || now > deadline)) return done();
+        if (count >= fewestFrames && now > patient && (!decoding() || now > deadline)) return done();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         frame();
     }

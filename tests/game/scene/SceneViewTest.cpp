@@ -107,10 +107,13 @@ protected:
     /// Lets ticks go by, a few milliseconds apart and with spare time, until `done` holds; false after 500 once nothing
     /// is left to decode.
     static bool waitUntil(const std::function<bool()>& done) {
-        return decodedUntil(done, 500, [] {
-            frame();
-            IdleWork::getInstance().finish();
-        });
+        return decodedUntil(
+            done, 500,
+            [] {
+                frame();
+                IdleWork::getInstance().finish();
+            },
+            std::chrono::seconds(30));
     }
     /// Sends the role there, and ticks up to the frame that enters the map, which is not drawn yet.
     void tickInto(int64_t map) {
