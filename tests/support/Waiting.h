@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 /// Runs posted work, in real time, until `done` holds: for sockets and web requests. False after `seconds`.
