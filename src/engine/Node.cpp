@@ -279,7 +279,12 @@ void Node::drawTree(Painter& painter) {
     if (!childrenSorted_) sortChildren();
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) painter.paint(**child);
-    painter.paintOwnPicture(*this);
+    // An unmirrored picture, as most are, is drawn without the painter's call that mirrors it.
+    if (flippedX_ || flippedY_) {
+        painter.paintOwnPicture(*this);
+    } else {
+        draw(painter);
+    }
     for (; child != children_.end(); ++child) painter.paint(**child);
 }
 

@@ -38,10 +38,12 @@ constexpr uint64_t MARK_FACTOR = 0xc4ceb9fe1a85ec53ULL;
 constexpr size_t MOST_JOINED_REGIONS = 64;
 
 // The overlap grid's rows under a quad are short (a 32-pixel picture covers 5 squares of 8 pixels a row), where the
-// compiler's vectorised loops spend more on their set-up and their ends than on the squares: these read and fill four
-// at a time, and a row's last four overlap the ones before instead of ending one by one. A row of up to eight takes
-// one or two steps of four and no loop of its own; one of fewer than four reads the four from its first and masks the
-// rest, which the grid's padding holds at its end.
+// compiler's vectorised loops spend more on their set-up and their ends than on the squares: these read and fill a
+// step of squares at a time, and a row's last step overlaps the ones before instead of ending square by square. While
+// the list holds at most 2^15 batches, as every frame does, a square takes 16 bits and a step is eight squares: a row
+// of up to eight is read in one step, masked past its end (the grid's padding holds what lies beyond its last row),
+// and filled in two stores of four that overlap. From 2^15 batches on the grid takes 32 bits a square (`widen`), read
+// and filled four at a time.
 #if defined(__SSE2__)
 /// The greater of each pair; the batch numbers lie below 2^31, where a signed comparison is an unsigned one.
 __m128i greater(__m128i a, __m128i b) {
@@ -49,89 +51,137 @@ __m128i greater(__m128i a, __m128i b) {
     return _mm_or_si128(_mm_and_si128(aIsGreater, a), _mm_andnot_si128(aIsGreater, b));
 }
 
-/// The same, in one step, of numbers that lie below 2^15: their high halves are nought, and their low halves compare
-/// as signed halves.
-__m128i greaterOfSmall(__m128i a, __m128i b) {
-    return _mm_max_epi16(a, b);
-}
-
-/// Every bit of the first `columns` of four lanes.
+/// Every bit of the first `columns` of four lanes of 32 bits.
 __m128i firstLanes(int columns) {
     return _mm_cmpgt_epi32(_mm_set1_epi32(columns), _mm_setr_epi32(0, 1, 2, 3));
 }
 
-__m128i load(const uint32_t* squares) {
+/// Every bit of the first `columns` of eight lanes of 16 bits.
+__m128i firstNarrowLanes(int columns) {
+    return _mm_cmpgt_epi16(_mm_set1_epi16(static_cast<int16_t>(columns)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+template <typename Square>
+__m128i load(const Square* squares) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(squares));
 }
 
-void store(uint32_t* squares, __m128i four) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(squares), four);
+template <typename Square>
+void store(Square* squares, __m128i step) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(squares), step);
 }
 
-template <__m128i (*GREATER)(__m128i, __m128i)>
-uint32_t topBatchOf(const uint32_t* grid, int first, int last, int columns, int stride) {
-    __m128i most = _mm_setzero_si128();
-    if (columns <= 4) {
-        const __m128i lanes = firstLanes(columns);
-        for (int row = first; row <= last; row += stride) most = GREATER(most, _mm_and_si128(lanes, load(grid + row)));
-    } else if (columns <= 8) {
-        for (int row = first; row <= last; row += stride) {
-            most = GREATER(most, load(grid + row));
-            most = GREATER(most, load(grid + row + columns - 4));
-        }
-    } else {
-        for (int row = first; row <= last; row += stride) {
-            const uint32_t* const squares = grid + row;
-            for (int i = 0; i < columns - 4; i += 4) most = GREATER(most, load(squares + i));
-            most = GREATER(most, load(squares + columns - 4));
-        }
-    }
-    most = GREATER(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(1, 0, 3, 2)));
-    most = GREATER(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(2, 3, 0, 1)));
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(most));
+/// Four squares of 16 bits, in the low half.
+__m128i loadFour(const uint16_t* squares) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(squares));
+}
+
+void storeFour(uint16_t* squares, __m128i four) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(squares), four);
 }
 #endif
 
-/// The squares past the last that the grid holds, so that a row's four squares may be read from any square of it.
-constexpr size_t GRID_PADDING = 3;
+/// The squares past the last that each grid holds, so that a row's step may be read from any square of it; and the
+/// keys past the last batch, for batchFor's step of four.
+constexpr size_t NARROW_PADDING = 7;
+constexpr size_t WIDE_PADDING = 3;
+constexpr size_t KEY_PADDING = 3;
+/// While the list holds at most so many batches, their numbers lie below 2^15: the grid takes 16 bits a square, which
+/// compare as signed halves.
+constexpr uint32_t MOST_NARROW_BATCHES = 1u << 15;
 
-/// The last batch drawn in any of the `columns` squares of each row from `first` to `last`; `batches` is more than any
-/// number in the grid.
-uint32_t topBatchIn(const uint32_t* grid, int first, int last, int columns, int stride,
-                    [[maybe_unused]] uint32_t batches) {
+/// The last batch drawn in any of the `columns` squares of each row from `first` to `last`.
+uint32_t topBatchAmong(const uint16_t* grid, size_t first, size_t last, int columns, size_t stride) {
 #if defined(__SSE2__)
-    return batches <= (1u << 15) ? topBatchOf<greaterOfSmall>(grid, first, last, columns, stride)
-                                 : topBatchOf<greater>(grid, first, last, columns, stride);
+    __m128i most = _mm_setzero_si128();
+    if (columns <= 8) {
+        const __m128i lanes = firstNarrowLanes(columns);
+        for (size_t row = first; row <= last; row += stride)
+            most = _mm_max_epi16(most, _mm_and_si128(lanes, load(grid + row)));
+    } else {
+        for (size_t row = first; row <= last; row += stride) {
+            const uint16_t* const squares = grid + row;
+            for (int i = 0; i < columns - 8; i += 8) most = _mm_max_epi16(most, load(squares + i));
+            most = _mm_max_epi16(most, load(squares + columns - 8));
+        }
+    }
+    most = _mm_max_epi16(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(1, 0, 3, 2)));
+    most = _mm_max_epi16(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(2, 3, 0, 1)));
+    most = _mm_max_epi16(most, _mm_shufflelo_epi16(most, _MM_SHUFFLE(2, 3, 0, 1)));
+    return static_cast<uint32_t>(_mm_extract_epi16(most, 0));
 #else
     uint32_t top = 0;
-    for (int row = first; row <= last; row += stride) {
-        for (int i = row; i < row + columns; ++i) top = std::max(top, grid[i]);
-    }
+    for (size_t row = first; row <= last; row += stride)
+        top = std::max<uint32_t>(top, *std::max_element(grid + row, grid + row + columns));
     return top;
 #endif
 }
 
-void fillSquares(uint32_t* grid, int first, int last, int columns, int stride, uint32_t batch) {
+uint32_t topBatchAmong(const uint32_t* grid, size_t first, size_t last, int columns, size_t stride) {
+#if defined(__SSE2__)
+    __m128i most = _mm_setzero_si128();
+    if (columns <= 4) {
+        const __m128i lanes = firstLanes(columns);
+        for (size_t row = first; row <= last; row += stride)
+            most = greater(most, _mm_and_si128(lanes, load(grid + row)));
+    } else {
+        for (size_t row = first; row <= last; row += stride) {
+            const uint32_t* const squares = grid + row;
+            for (int i = 0; i < columns - 4; i += 4) most = greater(most, load(squares + i));
+            most = greater(most, load(squares + columns - 4));
+        }
+    }
+    most = greater(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(1, 0, 3, 2)));
+    most = greater(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(2, 3, 0, 1)));
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(most));
+#else
+    uint32_t top = 0;
+    for (size_t row = first; row <= last; row += stride)
+        top = std::max(top, *std::max_element(grid + row, grid + row + columns));
+    return top;
+#endif
+}
+
+void fillGrid(uint16_t* grid, size_t first, size_t last, int columns, size_t stride, uint32_t batch) {
+#if defined(__SSE2__)
+    const __m128i step = _mm_set1_epi16(static_cast<int16_t>(batch));
+    if (columns < 4) {
+        const __m128i lanes = firstNarrowLanes(columns), ours = _mm_and_si128(lanes, step);
+        for (size_t row = first; row <= last; row += stride)
+            storeFour(grid + row, _mm_or_si128(ours, _mm_andnot_si128(lanes, loadFour(grid + row))));
+    } else if (columns <= 8) {
+        for (size_t row = first; row <= last; row += stride) {
+            storeFour(grid + row, step);
+            storeFour(grid + row + columns - 4, step);
+        }
+    } else {
+        for (size_t row = first; row <= last; row += stride) {
+            uint16_t* const squares = grid + row;
+            for (int i = 0; i < columns - 8; i += 8) store(squares + i, step);
+            store(squares + columns - 8, step);
+        }
+    }
+#else
+    for (size_t row = first; row <= last; row += stride) std::fill_n(grid + row, columns, static_cast<uint16_t>(batch));
+#endif
+}
+
+void fillGrid(uint32_t* grid, size_t first, size_t last, int columns, size_t stride, uint32_t batch) {
 #if defined(__SSE2__)
     const __m128i four = _mm_set1_epi32(static_cast<int>(batch));
     if (columns < 4) {
         const __m128i lanes = firstLanes(columns), ours = _mm_and_si128(lanes, four);
-        for (int row = first; row <= last; row += stride)
+        for (size_t row = first; row <= last; row += stride)
             store(grid + row, _mm_or_si128(ours, _mm_andnot_si128(lanes, load(grid + row))));
-    } else if (columns <= 8) {
-        for (int row = first; row <= last; row += stride) {
-            store(grid + row, four);
-            store(grid + row + columns - 4, four);
-        }
     } else {
-        for (int row = first; row <= last; row += stride) {
+        for (size_t row = first; row <= last; row += stride) {
             uint32_t* const squares = grid + row;
             for (int i = 0; i < columns - 4; i += 4) store(squares + i, four);
             store(squares + columns - 4, four);
         }
     }
 #else
-    for (int row = first; row <= last; row += stride) std::fill_n(grid + row, columns, batch);
+    for (size_t row = first; row <= last; row += stride) std::fill_n(grid + row, columns, batch);
 #endif
 }
 
@@ -371,7 +421,9 @@ void DrawList::Layout::reset(int width, int height) {
     leftOut_.clear();
     squareShift_ = std::max(2, static_cast<int>(std::bit_width(static_cast<unsigned>(height) / MOST_ROWS)));
     columns_ = (width >> squareShift_) + 1;
-    topBatch_.assign(static_cast<size_t>(columns_) * ((height >> squareShift_) + 1) + GRID_PADDING, 0);
+    topBatch_.assign(static_cast<size_t>(columns_) * ((height >> squareShift_) + 1) + NARROW_PADDING, 0);
+    wide_ = false;
+    wideTopBatch_ = {};
     markColumns_ = (width >> MARK_SHIFT) + 1;
     marks_.assign(static_cast<size_t>(markColumns_) * ((height >> MARK_SHIFT) + 1), 0);
 }
@@ -432,6 +484,23 @@ DrawList::Layout::Pixels DrawList::Layout::pixelsOf(const Reach& reach) {
 #endif
 }
 
+uint32_t DrawList::Layout::topBatchIn(int first, int last, int columns) const {
+    const auto from = static_cast<size_t>(first), to = static_cast<size_t>(last);
+    const auto stride = static_cast<size_t>(columns_);
+    return wide_ ? topBatchAmong(wideTopBatch_.data(), from, to, columns, stride)
+                 : topBatchAmong(topBatch_.data(), from, to, columns, stride);
+}
+
+void DrawList::Layout::fillSquares(int first, int last, int columns, uint32_t batch) {
+    const auto from = static_cast<size_t>(first), to = static_cast<size_t>(last);
+    const auto stride = static_cast<size_t>(columns_);
+    if (wide_) {
+        fillGrid(wideTopBatch_.data(), from, to, columns, stride, batch);
+    } else {
+        fillGrid(topBatch_.data(), from, to, columns, stride, batch);
+    }
+}
+
 template <typename DigestOf>
 uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, const Reach& reach, DigestOf digestOf) {
     const Pixels pixels = pixelsOf(reach);
@@ -439,7 +508,7 @@ uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, con
     const int columns = (pixels.right >> squareShift_) - left + 1;
     const int first = (pixels.top >> squareShift_) * columns_ + left;
     const int last = (pixels.bottom >> squareShift_) * columns_ + left;
-    const uint32_t index = batchFor(material, topBatchIn(topBatch_.data(), first, last, columns, columns_, used_));
+    const uint32_t index = batchFor(material, topBatchIn(first, last, columns));
     Batch& batch = batches_[index];
     const uint64_t digest = digestOf(batch);
     batch.quads.push_back(quad);
@@ -448,8 +517,14 @@ uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, con
     bounds = {std::min(bounds.left, reach.left), std::min(bounds.top, reach.top), std::max(bounds.right, reach.right),
               std::max(bounds.bottom, reach.bottom)};
     mark(digest, pixels);
-    if (index != 0) fillSquares(topBatch_.data(), first, last, columns, columns_, index);
+    if (index != 0) fillSquares(first, last, columns, index);
     return index;
+}
+
+void DrawList::Layout::widen() {
+    wideTopBatch_.assign(topBatch_.begin(), topBatch_.end() - NARROW_PADDING);
+    wideTopBatch_.resize(wideTopBatch_.size() + WIDE_PADDING);
+    wide_ = true;
 }
 
 bool DrawList::Layout::reaches(const Reach& bounds, const PixelRect& region) {
@@ -473,8 +548,24 @@ void DrawList::Layout::forEachMarked(const Pixels& pixels, Each each) {
 }
 
 void DrawList::Layout::mark(uint64_t digest, const Pixels& pixels) {
+    const auto fold = [digest](uint64_t& square) { square = square * MARK_FACTOR + digest; };
+    // A picture of up to 32 pixels lies on one or two squares each way, which take no loop: each square is folded
+    // once whatever the order, as the loop folds it.
+    const int left = pixels.left >> MARK_SHIFT, top = pixels.top >> MARK_SHIFT;
+    const int across = (pixels.right >> MARK_SHIFT) - left, down = (pixels.bottom >> MARK_SHIFT) - top;
+    if ((across | down) <= 1) {
+        uint64_t* const first = marks_.data() + static_cast<size_t>(top) * markColumns_ + left;
+        fold(first[0]);
+        if (across != 0) fold(first[1]);
+        if (down != 0) {
+            uint64_t* const below = first + markColumns_;
+            fold(below[0]);
+            if (across != 0) fold(below[1]);
+        }
+        return;
+    }
     uint64_t* const marks = marks_.data();
-    forEachMarked(pixels, [&](size_t at) { marks[at] = marks[at] * MARK_FACTOR + digest; });
+    forEachMarked(pixels, [&](size_t at) { fold(marks[at]); });
 }
 
 namespace {
@@ -559,7 +650,13 @@ DrawList::Run DrawList::Layout::runOf(std::span<const Piece> pieces) const {
     alone.forEachMarked(pixelsOf(*bounds), [&](size_t at) {
         if (factors[at] != 1) run.marks_.push_back({static_cast<uint32_t>(at), factors[at], alone.marks_[at]});
     });
-    for (const auto& [first, count, batch] : run.squares_) std::fill_n(alone.topBatch_.data() + first, count, 0);
+    if (alone.wide_) {
+        alone.topBatch_.assign(alone.topBatch_.size(), 0);
+        alone.wide_ = false;
+        alone.wideTopBatch_ = {};
+    } else {
+        for (const auto& [first, count, batch] : run.squares_) std::fill_n(alone.topBatch_.data() + first, count, 0);
+    }
     for (const Run::Marked& marked : run.marks_) factors[marked.at] = 1, alone.marks_[marked.at] = 0;
     return run;
 }
@@ -571,15 +668,14 @@ void DrawList::Layout::add(const Run& run) {
     // it. A batch of the run that lies over another of the run thus comes after it, and one that lies apart from what
     // came before it joins the batches drawn earlier, as its quads would one by one. The squares are read and written
     // once a batch, not under each quad.
-    uint32_t* const grid = topBatch_.data();
     auto squares = run.squares_.begin();
     for (uint32_t batch = 0; batch < run.batches_.size(); ++batch) {
         const auto end = std::find_if(squares, run.squares_.end(),
                                       [batch](const Run::Squares& covered) { return covered.batch != batch; });
         uint32_t earliest = 0;
         for (auto at = squares; at != end; ++at)
-            earliest = std::max(earliest, topBatchIn(grid, static_cast<int>(at->first), static_cast<int>(at->first),
-                                                     static_cast<int>(at->count), columns_, used_));
+            earliest = std::max(earliest, topBatchIn(static_cast<int>(at->first), static_cast<int>(at->first),
+                                                     static_cast<int>(at->count)));
         const Batch& from = run.batches_[batch];
         const uint32_t index = batchFor(from.material, earliest);
         Batch& into = batches_[index];
@@ -590,8 +686,8 @@ void DrawList::Layout::add(const Run& run) {
                        std::max(into.bounds.bottom, from.bounds.bottom)};
         if (index != 0) {
             for (auto at = squares; at != end; ++at)
-                fillSquares(grid, static_cast<int>(at->first), static_cast<int>(at->first), static_cast<int>(at->count),
-                            columns_, index);
+                fillSquares(static_cast<int>(at->first), static_cast<int>(at->first), static_cast<int>(at->count),
+                            index);
         }
         squares = end;
     }
@@ -647,9 +743,10 @@ uint32_t DrawList::Layout::batchFor(const Material& material, uint32_t earliest)
 }
 
 uint32_t DrawList::Layout::newBatch(const Material& material) {
+    if (used_ == MOST_NARROW_BATCHES) widen();
     if (used_ == batches_.size()) {
         batches_.emplace_back();
-        textureKeys_.resize(batches_.size() + GRID_PADDING);
+        textureKeys_.resize(batches_.size() + KEY_PADDING);
     }
     textureKeys_[used_] = static_cast<uint32_t>(material.textureId);
     batches_[used_].material = material;

@@ -64,6 +64,12 @@ struct DrawList::Layout {
     static std::optional<Reach> reachOf(const Quad& quad, const PixelRect& clip);
     /// Whether a batch of these bounds may draw in a region, or cross it as changedRegions looks for what crosses it.
     static bool reaches(const Reach& bounds, const PixelRect& region);
+    /// The last batch drawn in any of the `columns` squares of each of the grid's rows from `first` to `last`, and
+    /// those squares given to `batch`, on the grid that the list holds now.
+    [[gnu::always_inline]] uint32_t topBatchIn(int first, int last, int columns) const;
+    [[gnu::always_inline]] void fillSquares(int first, int last, int columns, uint32_t batch);
+    /// The grid in 32 bits a square, as the list's batches pass 2^15.
+    [[gnu::noinline]] void widen();
     /// The batch that the quad joins.
     uint32_t place(const Quad& quad, const Material& material, const Reach& reach, uint64_t digest);
     /// The same, the digest worked out by `digestOf` from the batch that the quad joins.
@@ -86,8 +92,11 @@ struct DrawList::Layout {
     uint32_t used_ = 0;
     int width_ = 0;
     int height_ = 0;
-    /// For each square of a fine grid over the picture, the last batch that draws in it.
-    std::vector<uint32_t> topBatch_;
+    /// For each square of a fine grid over the picture, the last batch that draws in it: in 16 bits while the list
+    /// holds at most 2^15 batches, as every frame does, and in `wideTopBatch_` from then on (`wide_`).
+    std::vector<uint16_t> topBatch_;
+    std::vector<uint32_t> wideTopBatch_;
+    bool wide_ = false;
     int squareShift_ = 0;
     int columns_ = 0;
     /// For each square of MARK_SHIFT, a digest of the quads that draw in it, in their order: each quad's digest is

@@ -300,10 +300,6 @@ void Painter::mapTexture(Quad& quad, const Texture& texture, const Rect& texels,
     if (!rotated && state_.transform.isUpright()) snap(quad, texels);
 }
 
-void Painter::drawFrame(const SpriteFrame& frame, const Rect& box, Color color) {
-    drawPart(frame, {{}, frame.size}, box, color);
-}
-
 void Painter::drawPart(const SpriteFrame& frame, const Rect& part, const Rect& box, Color color) {
     const Rect stored = frame.trimmedBox();
     const Rect shown = part.intersection(stored);

@@ -29,8 +29,10 @@ public:
     void paintInPlace(Node& node);
     void paintOwnPicture(Node& node);
 
-    /// Stretches the whole frame over `box`.
-    void drawFrame(const SpriteFrame& frame, const Rect& box, Color color = {});
+    /// Stretches the whole frame over `box`. Inlined where pictures are drawn, which every moving picture is.
+    void drawFrame(const SpriteFrame& frame, const Rect& box, Color color = {}) {
+        drawPart(frame, {{}, frame.size}, box, color);
+    }
     /// Stretches `part` of the frame, measured from its bottom-left corner, over `box`.
     void drawPart(const SpriteFrame& frame, const Rect& part, const Rect& box, Color color = {});
     /// `pen` is on the baseline. `shade` gives the colour at a height above it.
