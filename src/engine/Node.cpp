@@ -25,10 +25,11 @@ struct Node::Activity {
         }
     };
 
-    /// Stopping only marks an action, since its own callback may be what stops it.
+    /// Stopping only marks an action, since its own callback may be what stops it. Asked in every frame of a node
+    /// that runs an action, where mostly none has stopped: looking costs less than erasing nothing.
     void dropStopped() {
-        if (!advancing && !actions.empty())
-            std::erase_if(actions, [](const auto& running) { return running->run.stopped; });
+        const auto stopped = [](const auto& running) { return running->run.stopped; };
+        if (!advancing && std::ranges::any_of(actions, stopped)) std::erase_if(actions, stopped);
     }
 
     std::vector<std::unique_ptr<Running>> actions;

@@ -207,6 +207,31 @@ TEST_F(EngineDrawingTest, AQuadComesAfterEveryBatchUnderItHoweverManyTheListHold
     }
 }
 
+TEST_F(EngineDrawingTest, AQuadReadsAndFillsOnlyItsOwnSquaresOfTheGrid) {
+    // Rows of 1 to 12 of the grid's 4-pixel squares, read and filled in steps that reach past a row's end: what lies
+    // in the square just after a row is not under the quad, and the quad leaves it as it was.
+    const auto quadOver = [](int first, int count) {
+        const auto corner = [](float x, float y) { return Vertex{x, y, {}, 0, 0}; };
+        const float left = 4.f * static_cast<float>(first) + 1, right = 4.f * static_cast<float>(first + count) - 1;
+        return Quad{corner(left, 1), corner(right, 1), corner(right, 3), corner(left, 3)};
+    };
+    const auto materialOf = [](uint64_t id) { return Material{.textureId = id, .clip = {0, 0, 128, 16}}; };
+    for (int count = 1; count <= 12; ++count) {
+        DrawList read;
+        read.reset(128, 16);
+        read.add(quadOver(0, 1), materialOf(1));
+        read.add(quadOver(count, 1), materialOf(2));
+        read.add(quadOver(0, count), materialOf(1));
+        EXPECT_EQ(read.getBatchCount(), 2) << count << " squares read";
+        DrawList filled;
+        filled.reset(128, 16);
+        filled.add(quadOver(30, 1), materialOf(1));
+        filled.add(quadOver(0, count), materialOf(2));
+        filled.add(quadOver(count, 1), materialOf(1));
+        EXPECT_EQ(filled.getBatchCount(), 2) << count << " squares filled";
+    }
+}
+
 TEST_F(EngineDrawingTest, AQuadJoinsOnlyABatchOfItsWholeMaterialAndNoneLeftFromTheListsLastFill) {
     const auto quadAt = [](float left) {
         const auto corner = [](float x, float y) { return Vertex{x, y, {}, 0, 0}; };

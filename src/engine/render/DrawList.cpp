@@ -459,9 +459,9 @@ std::optional<DrawList::Layout::Reach> DrawList::Layout::reachOf(const Quad& qua
 std::optional<uint64_t> DrawList::Layout::add(const Quad& quad, const Material& material) {
     const auto reach = reachOf(quad, material.clip);
     if (!reach) return {};
-    const uint32_t index =
-        place(quad, material, *reach, [&quad](const Batch& batch) { return digestOf(quad, batch.materialSum); });
-    return batches_[index].digests.back();
+    uint64_t digest = 0;
+    place(quad, material, *reach, [&](const Batch& batch) { return digest = digestOf(quad, batch.materialSum); });
+    return digest;
 }
 
 void DrawList::Layout::add(const Quad& quad, const Material& material, uint64_t digest) {
@@ -509,6 +509,8 @@ uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, con
     const int first = (pixels.top >> squareShift_) * columns_ + left;
     const int last = (pixels.bottom >> squareShift_) * columns_ + left;
     const uint32_t index = batchFor(material, topBatchIn(first, last, columns));
+    // The grid's squares are filled at once, which frees their registers for the digest.
+    if (index != 0) fillSquares(first, last, columns, index);
     Batch& batch = batches_[index];
     const uint64_t digest = digestOf(batch);
     batch.quads.push_back(quad);
@@ -517,7 +519,6 @@ uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, con
     bounds = {std::min(bounds.left, reach.left), std::min(bounds.top, reach.top), std::max(bounds.right, reach.right),
               std::max(bounds.bottom, reach.bottom)};
     mark(digest, pixels);
-    if (index != 0) fillSquares(first, last, columns, index);
     return index;
 }
 
@@ -724,13 +725,15 @@ uint32_t DrawList::Layout::batchFor(const Material& material, uint32_t earliest)
     const auto key = static_cast<uint32_t>(material.textureId);
 #if defined(__SSE2__)
     // Four batches' keys at a step; a key of the material's is a batch of it only if the whole material is the same.
+    // The lanes past the last batch hold the keys of the list's last fill: a key found there ends the walk, which
+    // costs less than masking them at every step.
     const __m128i wanted = _mm_set1_epi32(static_cast<int>(key));
     for (uint32_t from = earliest; from < used_; from += 4) {
         auto same = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(
             _mm_cmpeq_epi32(wanted, _mm_loadu_si128(reinterpret_cast<const __m128i*>(textureKeys_.data() + from))))));
-        if (used_ - from < 4) same &= (1u << (used_ - from)) - 1;
         for (; same != 0; same &= same - 1) {
             const uint32_t index = from + static_cast<uint32_t>(std::countr_zero(same));
+            if (index >= used_) return newBatch(material);
             if (sameMaterial(batches_[index].material, material)) return index;
         }
     }

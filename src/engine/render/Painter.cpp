@@ -178,7 +178,7 @@ void Painter::paintWith(Node& node, const Transform& transform) {
               outer.additive || node.additive_};
     // A picture without children keeps its own quads, if any (see keep). Under a shaped clip the pieces are cut by
     // what lies outside the tree.
-    if (keepsTrees_ && !surveying_ && shapes_.empty() && !node.children_.empty() && node.isOnScreen()) {
+    if (!node.children_.empty() && keepsTrees_ && !surveying_ && shapes_.empty() && node.isOnScreen()) {
         paintKeptTree(node);
     } else {
         node.drawTree(*this);
