@@ -509,15 +509,15 @@ uint32_t DrawList::Layout::place(const Quad& quad, const Material& material, con
     const int first = (pixels.top >> squareShift_) * columns_ + left;
     const int last = (pixels.bottom >> squareShift_) * columns_ + left;
     const uint32_t index = batchFor(material, topBatchIn(first, last, columns));
-    // The grid's squares are filled at once, which frees their registers for the digest.
+    // The grid's squares are filled and the batch's bounds widened at once, which frees their registers for the digest.
     if (index != 0) fillSquares(first, last, columns, index);
     Batch& batch = batches_[index];
-    const uint64_t digest = digestOf(batch);
-    batch.quads.push_back(quad);
-    batch.digests.push_back(digest);
     Reach& bounds = batch.bounds;
     bounds = {std::min(bounds.left, reach.left), std::min(bounds.top, reach.top), std::max(bounds.right, reach.right),
               std::max(bounds.bottom, reach.bottom)};
+    const uint64_t digest = digestOf(batch);
+    batch.quads.push_back(quad);
+    batch.digests.push_back(digest);
     mark(digest, pixels);
     return index;
 }
