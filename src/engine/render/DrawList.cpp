@@ -45,20 +45,24 @@ constexpr size_t MOST_JOINED_REGIONS = 64;
 // and filled in two stores of four that overlap. From 2^15 batches on the grid takes 32 bits a square (`widen`), read
 // and filled four at a time.
 #if defined(__SSE2__)
-/// The greater of each pair; the batch numbers lie below 2^31, where a signed comparison is an unsigned one.
-__m128i greater(__m128i a, __m128i b) {
+/// The greater of each pair of squares: below 2^15 batches as signed halves, else as words, where the batch numbers
+/// lie below 2^31 and a signed comparison is an unsigned one.
+__m128i greaterSquares(const uint16_t*, __m128i a, __m128i b) {
+    return _mm_max_epi16(a, b);
+}
+
+__m128i greaterSquares(const uint32_t*, __m128i a, __m128i b) {
     const __m128i aIsGreater = _mm_cmpgt_epi32(a, b);
     return _mm_or_si128(_mm_and_si128(aIsGreater, a), _mm_andnot_si128(aIsGreater, b));
 }
 
-/// Every bit of the first `columns` of four lanes of 32 bits.
-__m128i firstLanes(int columns) {
-    return _mm_cmpgt_epi32(_mm_set1_epi32(columns), _mm_setr_epi32(0, 1, 2, 3));
+/// Every bit of the first `columns` lanes of a step of squares.
+__m128i firstLanesOf(const uint16_t*, int columns) {
+    return _mm_cmpgt_epi16(_mm_set1_epi16(static_cast<int16_t>(columns)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
-/// Every bit of the first `columns` of eight lanes of 16 bits.
-__m128i firstNarrowLanes(int columns) {
-    return _mm_cmpgt_epi16(_mm_set1_epi16(static_cast<int16_t>(columns)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+__m128i firstLanesOf(const uint32_t*, int columns) {
+    return _mm_cmpgt_epi32(_mm_set1_epi32(columns), _mm_setr_epi32(0, 1, 2, 3));
 }
 
 template <typename Square>
@@ -71,13 +75,21 @@ void store(Square* squares, __m128i step) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(squares), step);
 }
 
-/// Four squares of 16 bits, in the low half.
+/// Four squares: of 16 bits, in the low half.
 __m128i loadFour(const uint16_t* squares) {
     return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(squares));
 }
 
+__m128i loadFour(const uint32_t* squares) {
+    return load(squares);
+}
+
 void storeFour(uint16_t* squares, __m128i four) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(squares), four);
+}
+
+void storeFour(uint32_t* squares, __m128i four) {
+    store(squares, four);
 }
 #endif
 
@@ -91,24 +103,30 @@ constexpr size_t KEY_PADDING = 3;
 constexpr uint32_t MOST_NARROW_BATCHES = 1u << 15;
 
 /// The last batch drawn in any of the `columns` squares of each row from `first` to `last`.
-uint32_t topBatchAmong(const uint16_t* grid, size_t first, size_t last, int columns, size_t stride) {
+template <typename Square>
+uint32_t topBatchAmong(const Square* grid, size_t first, size_t last, int columns, size_t stride) {
 #if defined(__SSE2__)
-    __m128i most = _mm_setzero_si128();
-    if (columns <= 8) {
-        const __m128i lanes = firstNarrowLanes(columns);
-        for (size_t row = first; row <= last; row += stride)
-            most = _mm_max_epi16(most, _mm_and_si128(lanes, load(grid + row)));
+    constexpr int STEP = sizeof(__m128i) / sizeof(Square);
+    const auto most = [grid](__m128i a, __m128i b) { return greaterSquares(grid, a, b); };
+    __m128i top = _mm_setzero_si128();
+    if (columns <= STEP) {
+        const __m128i lanes = firstLanesOf(grid, columns);
+        for (size_t row = first; row <= last; row += stride) top = most(top, _mm_and_si128(lanes, load(grid + row)));
     } else {
         for (size_t row = first; row <= last; row += stride) {
-            const uint16_t* const squares = grid + row;
-            for (int i = 0; i < columns - 8; i += 8) most = _mm_max_epi16(most, load(squares + i));
-            most = _mm_max_epi16(most, load(squares + columns - 8));
+            const Square* const squares = grid + row;
+            for (int i = 0; i < columns - STEP; i += STEP) top = most(top, load(squares + i));
+            top = most(top, load(squares + columns - STEP));
         }
     }
-    most = _mm_max_epi16(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(1, 0, 3, 2)));
-    most = _mm_max_epi16(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(2, 3, 0, 1)));
-    most = _mm_max_epi16(most, _mm_shufflelo_epi16(most, _MM_SHUFFLE(2, 3, 0, 1)));
-    return static_cast<uint32_t>(_mm_extract_epi16(most, 0));
+    top = most(top, _mm_shuffle_epi32(top, _MM_SHUFFLE(1, 0, 3, 2)));
+    top = most(top, _mm_shuffle_epi32(top, _MM_SHUFFLE(2, 3, 0, 1)));
+    if constexpr (STEP == 8) {
+        top = most(top, _mm_shufflelo_epi16(top, _MM_SHUFFLE(2, 3, 0, 1)));
+        return static_cast<uint32_t>(_mm_extract_epi16(top, 0));
+    } else {
+        return static_cast<uint32_t>(_mm_cvtsi128_si32(top));
+    }
 #else
     uint32_t top = 0;
     for (size_t row = first; row <= last; row += stride)
@@ -117,71 +135,31 @@ uint32_t topBatchAmong(const uint16_t* grid, size_t first, size_t last, int colu
 #endif
 }
 
-uint32_t topBatchAmong(const uint32_t* grid, size_t first, size_t last, int columns, size_t stride) {
+/// Gives `batch` to the `columns` squares of each row from `first` to `last`.
+template <typename Square>
+void fillGrid(Square* grid, size_t first, size_t last, int columns, size_t stride, uint32_t batch) {
 #if defined(__SSE2__)
-    __m128i most = _mm_setzero_si128();
-    if (columns <= 4) {
-        const __m128i lanes = firstLanes(columns);
-        for (size_t row = first; row <= last; row += stride)
-            most = greater(most, _mm_and_si128(lanes, load(grid + row)));
-    } else {
-        for (size_t row = first; row <= last; row += stride) {
-            const uint32_t* const squares = grid + row;
-            for (int i = 0; i < columns - 4; i += 4) most = greater(most, load(squares + i));
-            most = greater(most, load(squares + columns - 4));
-        }
-    }
-    most = greater(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(1, 0, 3, 2)));
-    most = greater(most, _mm_shuffle_epi32(most, _MM_SHUFFLE(2, 3, 0, 1)));
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(most));
-#else
-    uint32_t top = 0;
-    for (size_t row = first; row <= last; row += stride)
-        top = std::max(top, *std::max_element(grid + row, grid + row + columns));
-    return top;
-#endif
-}
-
-void fillGrid(uint16_t* grid, size_t first, size_t last, int columns, size_t stride, uint32_t batch) {
-#if defined(__SSE2__)
-    const __m128i step = _mm_set1_epi16(static_cast<int16_t>(batch));
+    constexpr int STEP = sizeof(__m128i) / sizeof(Square);
+    const __m128i step =
+        STEP == 8 ? _mm_set1_epi16(static_cast<int16_t>(batch)) : _mm_set1_epi32(static_cast<int>(batch));
     if (columns < 4) {
-        const __m128i lanes = firstNarrowLanes(columns), ours = _mm_and_si128(lanes, step);
+        const __m128i lanes = firstLanesOf(grid, columns), ours = _mm_and_si128(lanes, step);
         for (size_t row = first; row <= last; row += stride)
             storeFour(grid + row, _mm_or_si128(ours, _mm_andnot_si128(lanes, loadFour(grid + row))));
-    } else if (columns <= 8) {
+    } else if (STEP == 8 && columns <= 8) {
         for (size_t row = first; row <= last; row += stride) {
             storeFour(grid + row, step);
             storeFour(grid + row + columns - 4, step);
         }
     } else {
         for (size_t row = first; row <= last; row += stride) {
-            uint16_t* const squares = grid + row;
-            for (int i = 0; i < columns - 8; i += 8) store(squares + i, step);
-            store(squares + columns - 8, step);
+            Square* const squares = grid + row;
+            for (int i = 0; i < columns - STEP; i += STEP) store(squares + i, step);
+            store(squares + columns - STEP, step);
         }
     }
 #else
-    for (size_t row = first; row <= last; row += stride) std::fill_n(grid + row, columns, static_cast<uint16_t>(batch));
-#endif
-}
-
-void fillGrid(uint32_t* grid, size_t first, size_t last, int columns, size_t stride, uint32_t batch) {
-#if defined(__SSE2__)
-    const __m128i four = _mm_set1_epi32(static_cast<int>(batch));
-    if (columns < 4) {
-        const __m128i lanes = firstLanes(columns), ours = _mm_and_si128(lanes, four);
-        for (size_t row = first; row <= last; row += stride)
-            store(grid + row, _mm_or_si128(ours, _mm_andnot_si128(lanes, load(grid + row))));
-    } else {
-        for (size_t row = first; row <= last; row += stride) {
-            uint32_t* const squares = grid + row;
-            for (int i = 0; i < columns - 4; i += 4) store(squares + i, four);
-            store(squares + columns - 4, four);
-        }
-    }
-#else
-    for (size_t row = first; row <= last; row += stride) std::fill_n(grid + row, columns, batch);
+    for (size_t row = first; row <= last; row += stride) std::fill_n(grid + row, columns, static_cast<Square>(batch));
 #endif
 }
 
