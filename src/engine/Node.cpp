@@ -16,7 +16,8 @@ struct Node::Activity {
         double elapsed = 0;
         Action::Player player;
 
-        void advance(float dt) {
+        /// Inlined in Node::advance, with dropStopped: a node that runs an action asks both in every frame.
+        [[gnu::always_inline]] void advance(float dt) {
             if (!player) player = action.start(run);
             elapsed += dt;
             const bool last = hasReached(elapsed, action.getDuration());
@@ -27,7 +28,7 @@ struct Node::Activity {
 
     /// Stopping only marks an action, since its own callback may be what stops it. Asked in every frame of a node
     /// that runs an action, where mostly none has stopped: looking costs less than erasing nothing.
-    void dropStopped() {
+    [[gnu::always_inline]] void dropStopped() {
         const auto stopped = [](const auto& running) { return running->run.stopped; };
         if (!advancing && std::ranges::any_of(actions, stopped)) std::erase_if(actions, stopped);
     }

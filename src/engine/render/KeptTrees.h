@@ -20,17 +20,16 @@ public:
         return trees_[&node];
     }
     /// The node on the stage has changed, or something in its tree has: its tree and every one above it are painted
-    /// afresh.
-    void changed(const Node& node) {
+    /// afresh. Inlined where a node tells of a change, which each of a crowd's moving pictures does in every frame;
+    /// the walk is not.
+    [[gnu::always_inline]] void changed(const Node& node) {
         if (trees_.empty()) return;
         // A picture without children keeps no tree of its own (see Painter::paint), and one that gains a child tells
         // it as a change of its own: the walk starts above it.
         const Node* from = node.getChildrenCount() > 0 ? &node : node.getParent();
         // A crowd moves under one parent: nothing has been painted since the walk from there forgot all above it.
         if (!from || std::exchange(lastWalkedFrom_, from) == from) return;
-        for (const Node* above = from; above; above = above->getParent()) {
-            if (const auto kept = trees_.find(above); kept != trees_.end()) kept->second.forget();
-        }
+        forgetFrom(*from);
     }
     /// The node goes, or comes onto the stage, where what changed while it was away was not told.
     void forget(const Node& node) {
@@ -39,6 +38,12 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void forgetFrom(const Node& from) {
+        for (const Node* above = &from; above; above = above->getParent()) {
+            if (const auto kept = trees_.find(above); kept != trees_.end()) kept->second.forget();
+        }
+    }
+
     std::unordered_map<const Node*, KeptQuads> trees_;
     const Node* lastWalkedFrom_ = nullptr;
 };
