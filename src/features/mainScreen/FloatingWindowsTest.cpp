@@ -323,3 +323,61 @@ TEST_F(FloatingWindows, AreArrangedOnceAFrameAndAWindowStandsInPlaceInTheFrameTh
 }  // namespace
 
 }  // namespace floatingWindowsTest
+namespace floatingWindowsTest {
+TEST_F(FloatingWindows, AToastTakesNoPlaceWhereTheFoldArrowIsHeading) {
+    for (const int width : WIDTHS) {
+        // Every push, both banners and the gift: at 1280 the toast waits unseen.
+        showAt(width);
+        switchIcons(ActIconConstant::CDKEY);
+        for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_TEAM_SUMMON,
+                               PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
+            MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+        offerGift();
+        broadcast();
+        NotifyOnScreen::add("道具已放入背包", {.holdSeconds = 5});
+        advance(0.3);
+        // Every icon goes: the room they leave is free at once, and the fold arrow slides right along the row that
+        // they left. Before, the toast stood in its way at 1280 until it came to rest.
+        const Vec2 arrowWas = screen().findByName("foldArrow")->getWorldBox().origin();
+        switchIcons(0);
+        for (int step = 0; step < 8; ++step) {
+            SCOPED_TRACE(fmt::format("{}, {} s after", width, step * 0.05));
+            expectNoOverlap(width);
+            advance(0.05);
+        }
+        EXPECT_NE(screen().findByName("foldArrow")->getWorldBox().origin(), arrowWas) << width;
+        EXPECT_EQ(toasts(), Texts{"道具已放入背包"}) << width;
+        deliver<m_gift_level_toc>("type: 2 sub_type: 2");
+        advance(5);
+    }
+}
+
+TEST_F(FloatingWindows, APushFliesInOnlyOnceItsStripIsSeen) {
+    // Every push and the gift: the strip waits unseen, and the war field's push, new in the main city, owes its
+    // flight from the icon 称霸天下. Before, it flew across the icons (over 灵戒) to where nothing was seen.
+    showAt(1280);
+    offerGift();
+    broadcast();
+    for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_TEAM_SUMMON,
+                           PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
+        MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+    const Node& strip = *screen().findByName("pushStrip");
+    const auto flight = [] { return LayerManager::topLayer().getChildByName("pushFlight"); };
+    for (int step = 0; step < 60; ++step) {
+        advance(0.05);
+        ASSERT_FALSE(strip.isShown()) << step;
+        EXPECT_FALSE(flight()) << step;
+    }
+    deliver<m_gift_level_toc>("type: 2 sub_type: 2");
+    bool flown = false;
+    for (int step = 0; step < 60; ++step) {
+        advance(0.05);
+        if (!flight()) continue;
+        flown = true;
+        EXPECT_TRUE(strip.isShown()) << step;
+    }
+    EXPECT_TRUE(flown);
+    EXPECT_TRUE(screen().findByName("push" + std::to_string(PUSH_TYPE_GODWAR_FIELD))->isShown());
+    expectNoOverlap(1280);
+}
+}  // namespace floatingWindowsTest
