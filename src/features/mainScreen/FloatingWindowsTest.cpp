@@ -320,10 +320,6 @@ TEST_F(FloatingWindows, AreArrangedOnceAFrameAndAWindowStandsInPlaceInTheFrameTh
     for (const auto& [frame, arrangements] : arrangementsIn) EXPECT_EQ(arrangements, 1) << "frame " << frame;
 }
 
-}  // namespace
-
-}  // namespace floatingWindowsTest
-namespace floatingWindowsTest {
 TEST_F(FloatingWindows, AToastTakesNoPlaceWhereTheFoldArrowIsHeading) {
     for (const int width : WIDTHS) {
         // Every push, both banners and the gift: at 1280 the toast waits unseen.
@@ -380,4 +376,7 @@ TEST_F(FloatingWindows, APushFliesInOnlyOnceItsStripIsSeen) {
     EXPECT_TRUE(screen().findByName("push" + std::to_string(PUSH_TYPE_GODWAR_FIELD))->isShown());
     expectNoOverlap(1280);
 }
+
+}  // namespace
+
 }  // namespace floatingWindowsTest
