@@ -476,17 +476,19 @@ TEST_F(Windows, TwoToastsThatComeCloseTogetherNeverOverlap) {
         ui::showTip("一");
         advance(apart);
         ui::showTip("二");
-        bool together = false;
+        double together = 0;  // the last time that both were seen
         constexpr double STEP = 0.025;
-        for (double passed = 0; passed < 1.3; passed += STEP) {
+        for (double passed = STEP; passed < 1.3; passed += STEP) {
             advance(STEP);
             const Node *older = find("toast", 1), *newer = find("toast", 2);
             if (!older || !newer) continue;
-            together = true;
+            together = passed;
             EXPECT_FALSE(older->getWorldBox().intersects(newer->getWorldBox()))
                 << apart << " apart, after " << passed << ": " << toastHeight(1) << " and " << toastHeight(2);
         }
-        EXPECT_TRUE(together) << apart;
+        EXPECT_GT(together, 0) << apart;
+        // Making room cost the older one none of its time: it gets back the rise that it did not finish.
+        if (apart == 0) EXPECT_GT(together, 1.2);
         advance(2);
         EXPECT_TRUE(toasts().empty()) << apart;
     }

@@ -99,10 +99,11 @@ public:
                                 act::call([this] { isMoving_ = false; }), holdAndLeave()));
     }
 
-    /// Makes room for a second toast. Unseen, it takes the older place at once, as for a third.
+    /// Makes room for a second toast, getting back the time of the rise it did not finish. Unseen, it takes the older
+    /// place at once, as for a third.
     void moveUp() {
         if (!placed_) return jumpUp();
-        if (isMoving_) return riseTo(OLDER_Y);
+        if (isMoving_) return riseTo(OLDER_Y, riseLeft());
         target_ = OLDER_Y;
         clearTheNewest();
         const float seconds = std::max(0.f, (OLDER_Y + lift_.y - getPositionY()) / GLIDE_SPEED);
