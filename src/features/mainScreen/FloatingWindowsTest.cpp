@@ -55,6 +55,12 @@ protected:
     }
 
     static Node& screen() { return *MainUIController::getMainUIView(); }
+    /// The pushes that the set-up leaves off, so that every push waits on the strip.
+    static void addEveryPush() {
+        for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_MEDICINE,
+                               PUSH_TYPE_TEAM_SUMMON, PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
+            MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+    }
     /// The icons whose switches are the first `count`.
     void switchIcons(int64_t count) {
         m_icon_list_toc icons;
@@ -201,9 +207,7 @@ TEST_F(FloatingWindows, AToastWithNoPlaceKeepsItsTimeUntilItIsShown) {
     for (const int width : WIDTHS) {
         showAt(width);
         // Every push, both banners and the gift: at 1280 no room is left for a toast at all.
-        for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_MEDICINE,
-                               PUSH_TYPE_TEAM_SUMMON, PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
-            MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+        addEveryPush();
         offerGift();
         broadcast();
         NotifyOnScreen::add("道具已放入背包");
@@ -239,9 +243,7 @@ TEST_F(FloatingWindows, OnTheMostCrowdedScreenToastsAreShownOnceTheGiftIsClaimed
     showAt(1280);
     BattleController::getInstance().showWayTip(true);
     deliver<m_broadcast_laba_toc>("content: '收徒' role_info { roleid: 7 rolename: '甲' }");
-    for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_MEDICINE, PUSH_TYPE_TEAM_SUMMON,
-                           PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
-        MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+    addEveryPush();
     offerGift();
     broadcast();
     NotifyOnScreen::add("道具已放入背包", {.holdSeconds = 3});
@@ -325,9 +327,7 @@ TEST_F(FloatingWindows, AToastTakesNoPlaceWhereTheFoldArrowIsHeading) {
         // Every push, both banners and the gift: at 1280 the toast waits unseen.
         showAt(width);
         switchIcons(ActIconConstant::CDKEY);
-        for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_TEAM_SUMMON,
-                               PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
-            MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+        addEveryPush();
         offerGift();
         broadcast();
         NotifyOnScreen::add("道具已放入背包", {.holdSeconds = 5});
@@ -354,9 +354,7 @@ TEST_F(FloatingWindows, APushFliesInOnlyOnceItsStripIsSeen) {
     showAt(1280);
     offerGift();
     broadcast();
-    for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_TEAM_SUMMON,
-                           PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
-        MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+    addEveryPush();
     const Node& strip = *screen().findByName("pushStrip");
     const auto flight = [] { return LayerManager::topLayer().getChildByName("pushFlight"); };
     for (int step = 0; step < 60; ++step) {
