@@ -470,6 +470,30 @@ TEST_F(Windows, AtMostTwoToastsShowAndEachLeavesInTime) {
     EXPECT_EQ(toasts(), Texts{"四"});
 }
 
+TEST_F(Windows, TwoToastsThatComeCloseTogetherNeverOverlap) {
+    // In one frame, and as far apart as the older one is still rising, or has just begun to stand.
+    for (const double apart : {0.0, 0.05, 0.1, 0.3, 0.7}) {
+        ui::showTip("一");
+        advance(apart);
+        ui::showTip("二");
+        double together = 0;  // the last time that both were seen
+        constexpr double STEP = 0.025;
+        for (double passed = STEP; passed < 1.3; passed += STEP) {
+            advance(STEP);
+            const Node *older = find("toast", 1), *newer = find("toast", 2);
+            if (!older || !newer) continue;
+            together = passed;
+            EXPECT_FALSE(older->getWorldBox().intersects(newer->getWorldBox()))
+                << apart << " apart, after " << passed << ": " << toastHeight(1) << " and " << toastHeight(2);
+        }
+        EXPECT_GT(together, 0) << apart;
+        // Making room cost the older one none of its time: it gets back the rise that it did not finish.
+        if (apart == 0) EXPECT_GT(together, 1.2);
+        advance(2);
+        EXPECT_TRUE(toasts().empty()) << apart;
+    }
+}
+
 TEST_F(Windows, ToastFollowsItsLinkAndMayLoseItsParent) {
     listenPanel(this, EventType::OPEN_CLOSE_RECHARGE_VIEW, [this](const auto&) { report("recharge")(); });
     Node& parent = LayerManager::topLayer().add();

@@ -55,6 +55,12 @@ protected:
     }
 
     static Node& screen() { return *MainUIController::getMainUIView(); }
+    /// The pushes that the set-up leaves off, so that every push waits on the strip.
+    static void addEveryPush() {
+        for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_MEDICINE,
+                               PUSH_TYPE_TEAM_SUMMON, PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
+            MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+    }
     /// The icons whose switches are the first `count`.
     void switchIcons(int64_t count) {
         m_icon_list_toc icons;
@@ -201,9 +207,7 @@ TEST_F(FloatingWindows, AToastWithNoPlaceKeepsItsTimeUntilItIsShown) {
     for (const int width : WIDTHS) {
         showAt(width);
         // Every push, both banners and the gift: at 1280 no room is left for a toast at all.
-        for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_MEDICINE,
-                               PUSH_TYPE_TEAM_SUMMON, PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
-            MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+        addEveryPush();
         offerGift();
         broadcast();
         NotifyOnScreen::add("道具已放入背包");
@@ -239,9 +243,7 @@ TEST_F(FloatingWindows, OnTheMostCrowdedScreenToastsAreShownOnceTheGiftIsClaimed
     showAt(1280);
     BattleController::getInstance().showWayTip(true);
     deliver<m_broadcast_laba_toc>("content: '收徒' role_info { roleid: 7 rolename: '甲' }");
-    for (const int type : {PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_MEDICINE, PUSH_TYPE_TEAM_SUMMON,
-                           PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_REBATE})
-        MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+    addEveryPush();
     offerGift();
     broadcast();
     NotifyOnScreen::add("道具已放入背包", {.holdSeconds = 3});
@@ -318,6 +320,59 @@ TEST_F(FloatingWindows, AreArrangedOnceAFrameAndAWindowStandsInPlaceInTheFrameTh
     advance(1);
     EXPECT_TRUE(expectNoOverlap(960).contains("LevelRewardView"));
     for (const auto& [frame, arrangements] : arrangementsIn) EXPECT_EQ(arrangements, 1) << "frame " << frame;
+}
+
+TEST_F(FloatingWindows, AToastTakesNoPlaceWhereTheFoldArrowIsHeading) {
+    for (const int width : WIDTHS) {
+        // Every push, both banners and the gift: at 1280 the toast waits unseen.
+        showAt(width);
+        switchIcons(ActIconConstant::CDKEY);
+        addEveryPush();
+        offerGift();
+        broadcast();
+        NotifyOnScreen::add("道具已放入背包", {.holdSeconds = 5});
+        advance(0.3);
+        // Every icon goes: the room they leave is free at once, and the fold arrow slides right along the row that
+        // they left. Before, the toast stood in its way at 1280 until it came to rest.
+        const Vec2 arrowWas = screen().findByName("foldArrow")->getWorldBox().origin();
+        switchIcons(0);
+        for (int step = 0; step < 8; ++step) {
+            SCOPED_TRACE(fmt::format("{}, {} s after", width, step * 0.05));
+            expectNoOverlap(width);
+            advance(0.05);
+        }
+        EXPECT_NE(screen().findByName("foldArrow")->getWorldBox().origin(), arrowWas) << width;
+        EXPECT_EQ(toasts(), Texts{"道具已放入背包"}) << width;
+        deliver<m_gift_level_toc>("type: 2 sub_type: 2");
+        advance(5);
+    }
+}
+
+TEST_F(FloatingWindows, APushFliesInOnlyOnceItsStripIsSeen) {
+    // Every push and the gift: the strip waits unseen, and the war field's push, new in the main city, owes its
+    // flight from the icon 称霸天下. Before, it flew across the icons (over 灵戒) to where nothing was seen.
+    showAt(1280);
+    offerGift();
+    broadcast();
+    addEveryPush();
+    const Node& strip = *screen().findByName("pushStrip");
+    const auto flight = [] { return LayerManager::topLayer().getChildByName("pushFlight"); };
+    for (int step = 0; step < 60; ++step) {
+        advance(0.05);
+        ASSERT_FALSE(strip.isShown()) << step;
+        EXPECT_FALSE(flight()) << step;
+    }
+    deliver<m_gift_level_toc>("type: 2 sub_type: 2");
+    bool flown = false;
+    for (int step = 0; step < 60; ++step) {
+        advance(0.05);
+        if (!flight()) continue;
+        flown = true;
+        EXPECT_TRUE(strip.isShown()) << step;
+    }
+    EXPECT_TRUE(flown);
+    EXPECT_TRUE(screen().findByName("push" + std::to_string(PUSH_TYPE_GODWAR_FIELD))->isShown());
+    expectNoOverlap(1280);
 }
 
 }  // namespace

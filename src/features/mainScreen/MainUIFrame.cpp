@@ -93,18 +93,21 @@ void MainUIFrame::keepRoomForNotices() {
 
 void MainUIFrame::listTaken(std::vector<Rect>& rects) {
     if (!isShown()) return;
+    // What slides is listed over the way that it still goes: a window that stood where it heads would be passed
+    // over, and stand there until it came to rest.
+    const auto& room = ScreenRoom::getInstance();
     for (const char* name : WHOLE_PARTS) {
         const Node* part = getChildByName(name);
         if (!part || !part->isShown()) continue;
-        Rect box = part->getWorldBox();
+        Rect box = room.sweptBox(*part);
         if (part == chatView_.get())
             box.height += convertToWorldSpace({0, HORN_LINE_HEIGHT}).y - convertToWorldSpace({}).y;
         rects.push_back(box);
     }
     for (Node* child : getChildren()) {
         if (contains(FLOATING_PARTS, child->getName())) continue;
-        child->forEachNode([&rects](Node& node) {
-            if (dynamic_cast<UIButton*>(&node) && node.isShown()) rects.push_back(node.getWorldBox());
+        child->forEachNode([&rects, &room](Node& node) {
+            if (dynamic_cast<UIButton*>(&node) && node.isShown()) rects.push_back(room.sweptBox(node));
         });
     }
 }

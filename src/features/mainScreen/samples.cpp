@@ -98,6 +98,17 @@ void showTwoToasts(LocalWorld& world) {
     NotifyOnScreen::add("领取成功", {.holdSeconds = TOAST_SECONDS});
 }
 
+/// Every push that has an icon, in the main city, where the war field's flies in from the icon 称霸天下 and has
+/// landed by the picture. At 960 the row of ten finds no room between the toasts' lane and the banners' rows, and
+/// waits unseen; `MainUIView.allIcons` shows five at every width.
+void showEveryPush(LocalWorld&) {
+    for (const int type :
+         {PUSH_TYPE_MAIL, PUSH_TYPE_GODWAR_FIELD, PUSH_TYPE_SKY_REDPACKET, PUSH_TYPE_BAG_FULL, PUSH_TYPE_EXP_BEAD,
+          PUSH_TYPE_TEAM_SUMMON, PUSH_TYPE_FAMILY_SUMMON, PUSH_TYPE_COMPOSE, PUSH_TYPE_GOD_OF_WAR, PUSH_TYPE_REBATE})
+        MainUIModel::getInstance().addPush({.type = type, .callback = [] {}});
+    LocalWorld::advance(3);
+}
+
 /// Every push, both banners and the level gift: at 1280 no place is left for a toast, which waits unseen; on the
 /// wider and narrower screens it finds one.
 void crowdAToastOut(LocalWorld& world) {
@@ -116,6 +127,7 @@ const Samples mainScreenSamples{
     {.name = "MainUIView", .prepare = addBuffs, .then = addOffers},
     {.name = "MainUIView.beginner", .role = {.veteran = false}, .then = letBarsFill},
     {.name = "MainUIView.menu", .then = [](LocalWorld& world) { world.tap("menuArrow"); }},
+    {.name = "MainUIView.pushes", .then = showEveryPush},
     {.name = "MainUIView.toast", .then = showToast},
     {.name = "MainUIView.toasts", .then = showTwoToasts},
     {.name = "MainUIView.toastWaiting", .then = crowdAToastOut},

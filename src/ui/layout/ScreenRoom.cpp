@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Action.h"
 #include "engine/FrameEnd.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
@@ -163,6 +164,37 @@ void ScreenRoom::place(Holder& holder, std::vector<Rect>& obstacles, std::vector
     } else {
         window->setVisible(holder.placed.has_value());
     }
+}
+
+void ScreenRoom::slide(Node& part, Vec2 to, float seconds, int tag, std::function<void()> then) {
+    std::erase_if(slides_, [&part](const Slide& slide) { return !slide.part || slide.part.get() == &part; });
+    const int id = nextId_++;
+    slides_.push_back({.id = id, .part = part, .to = to, .tag = tag});
+    part.stopActionByTag(tag);
+    part.runAction(act::sequence(act::moveTo(seconds, to), act::call([this, id, then, token = life()] {
+                                     if (!token.alive()) return;
+                                     std::erase_if(slides_, [id](const Slide& slide) { return slide.id == id; });
+                                     if (then) then();
+                                     moved();
+                                 })),
+                   tag);
+    moved();
+}
+
+Rect ScreenRoom::sweptBox(const Node& node) const {
+    const Rect now = node.getWorldBox();
+    Vec2 still;
+    for (const Slide& slide : slides_) {
+        const Node* part = slide.part.get();
+        // A slide stopped on the way (by one of another tag) heads nowhere.
+        if (!part || !part->hasAction(slide.tag) || !part->getParent()) continue;
+        bool holds = false;
+        for (const Node* above = &node; above && !holds; above = above->getParent()) holds = above == part;
+        if (!holds) continue;
+        const Node& parent = *part->getParent();
+        still += parent.convertToWorldSpace(slide.to) - parent.convertToWorldSpace(part->getPosition());
+    }
+    return now.united(Rect(now.origin() + still, now.size()));
 }
 
 std::vector<Rect> ScreenRoom::keptClear() const {

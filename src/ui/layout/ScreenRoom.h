@@ -86,6 +86,14 @@ public:
         if (!arranging_) due_ = true;
     }
 
+    /// Slides the part in a straight line to `to` (in its parent) over `seconds`, as the action of that tag, then calls
+    /// `then` and tells `moved`. Meanwhile `sweptBox` stretches what it holds over the whole way there, and the
+    /// arrangement is due at once, so that no floating window takes a place where it is heading.
+    void slide(Node& part, Vec2 to, float seconds, int tag, std::function<void()> then = {});
+    /// The world box of the node, stretched over the way still to go of the slides of it and of the nodes that hold
+    /// it: what a screen lists of a part that slides.
+    Rect sweptBox(const Node& node) const;
+
     /// The rectangles that the screen keeps clear, without the floating windows.
     std::vector<Rect> keptClear() const;
     /// Whether the held window has room, arranged first if that is due.
@@ -111,6 +119,13 @@ private:
     std::vector<std::pair<int, Taken>> takens_;
     std::vector<std::pair<int, std::function<void()>>> afterArranging_;
     std::vector<std::shared_ptr<Holder>> holders_;
+    struct Slide {
+        int id;
+        Handle<Node> part;
+        Vec2 to;
+        int tag;
+    };
+    std::vector<Slide> slides_;
     int nextId_ = 0;
     bool arranging_ = false;
     bool due_ = false;

@@ -18,6 +18,8 @@ constexpr float NEWEST_Y = 260;
 constexpr float OLDER_Y = 320;
 constexpr float RISE_SPEED = 100;
 constexpr float GLIDE_SPEED = 300;
+/// How far the newest toast's rise, which starts fast and overshoots, gets ahead of one that glides up before it.
+constexpr float NEWEST_GAINS = 8;
 constexpr float MIN_STANDING = 0.1f;
 constexpr float NOTIFY_ON_SCREEN_TEXT_MARGIN = 70;
 constexpr int ABOVE_ALERTS = 2000;
@@ -86,21 +88,24 @@ public:
         target_ = y;
         if (alone_) y = START_Y;
         y += lift_.y;
-        const float travel = std::max(0.f, (y - getPositionY()) / RISE_SPEED);
+        if (makesRoom() && placed_) clearTheNewest();
+        const float travel = std::max(0.f, (y - getPositionY()) / (makesRoom() ? GLIDE_SPEED : RISE_SPEED));
         delayTime_ = std::max(delayTime_ + unused - travel, MIN_STANDING);
         stopAllActions();
         if (!placed_) return;
-        // The lane ends where the older place does: a rise to it eases in without passing it.
-        const Ease ease = target_ == OLDER_Y && !alone_ ? Ease::SineOut : Ease::BackOut;
-        runAction(act::sequence(act::eased(ease, act::moveTo(travel, {getPositionX(), y})),
+        // The lane ends where the older place does: a rise to it glides there without passing it.
+        const auto move = act::moveTo(travel, {getPositionX(), y});
+        runAction(act::sequence(makesRoom() ? move : act::eased(Ease::BackOut, move),
                                 act::call([this] { isMoving_ = false; }), holdAndLeave()));
     }
 
-    /// Makes room for a second toast. Unseen, it takes the older place at once, as for a third.
+    /// Makes room for a second toast, getting back the time of the rise it did not finish. Unseen, it takes the older
+    /// place at once, as for a third.
     void moveUp() {
         if (!placed_) return jumpUp();
-        if (isMoving_) return riseTo(OLDER_Y);
+        if (isMoving_) return riseTo(OLDER_Y, riseLeft());
         target_ = OLDER_Y;
+        clearTheNewest();
         const float seconds = std::max(0.f, (OLDER_Y + lift_.y - getPositionY()) / GLIDE_SPEED);
         runAction(act::moveTo(seconds, {getPositionX(), OLDER_Y + lift_.y}), GLIDE_ACTION);
     }
@@ -122,7 +127,18 @@ private:
     /// The time of the rise still to come, from where it stands.
     float riseLeft() const {
         const float risingTo = (alone_ ? START_Y : target_) + lift_.y;
-        return isMoving_ ? std::max(0.f, (risingTo - getPositionY()) / RISE_SPEED) : 0.f;
+        return isMoving_ ? std::max(0.f, (risingTo - getPositionY()) / (makesRoom() ? GLIDE_SPEED : RISE_SPEED)) : 0.f;
+    }
+
+    /// Whether it goes to the older place in its lane, making room for a newer toast that rises below it.
+    bool makesRoom() const { return target_ == OLDER_Y && !alone_; }
+
+    /// A newer toast comes in where this one came in, and rises faster than this one glides on: this one first goes
+    /// up at once to where the newer one's rise stays clear of it. Before, two toasts that came in one frame, or a
+    /// tenth of a second apart, rose over each other for most of a second.
+    void clearTheNewest() {
+        const float lowest = std::min(START_Y + getHeight() + NEWEST_GAINS, OLDER_Y) + lift_.y;
+        if (getPositionY() < lowest) setPositionY(lowest);
     }
 
     /// Stands for the time left, which it counts down, so that it can stop and go on.

@@ -73,11 +73,8 @@ void MainUIView::addPushStrip() {
 }
 
 void MainUIView::slide(Node& part, Vec2 to) {
-    part.stopActionByTag(SLIDE_TAG);
-    // The floating windows stand aside for it where it comes to rest.
-    part.runAction(act::sequence(act::moveTo(MAIN_UI_VIEW_SLIDE_SECONDS, to),
-                                 act::call([] { ScreenRoom::getInstance().moved(); })),
-                   SLIDE_TAG);
+    // The floating windows stand aside for the whole way that it goes, and again where it comes to rest.
+    ScreenRoom::getInstance().slide(part, to, MAIN_UI_VIEW_SLIDE_SECONDS, SLIDE_TAG);
 }
 
 void MainUIView::showSlidingParts(bool shown) {

@@ -28,6 +28,7 @@ namespace {
 constexpr float MAIN_UI_ACTIVITY_VIEW_ROW_HEIGHT = 65;
 constexpr float MAIN_UI_ACTIVITY_VIEW_SLIDE_SECONDS = 0.2f, SLIDE_GAP = 30;
 constexpr int MAIN_UI_ACTIVITY_VIEW_ARROW_FLOOR = 3;
+constexpr int FLOOR_SLIDE_TAG = 1;
 constexpr int64_t MONTH_CARD_WARNING_SECONDS = 3 * 86400;
 constexpr int IDLE_NUDGE_INDEX = 1;
 
@@ -167,8 +168,8 @@ void MainUIActivityView::updateForClickArrow(bool folded) {
         if (folded && floor->isFoldedSet()) floor->setPosition(rowCorner(IconFloors::UNFOLDED_COUNT + floor->row()));
         // The fold arrow moves through the place of its floor, which therefore goes at once.
         if (folded && !floor->isFoldedSet()) floor->setVisible(floor->row() != MAIN_UI_ACTIVITY_VIEW_ARROW_FLOOR);
-        floor->runAction(act::sequence(act::moveTo(MAIN_UI_ACTIVITY_VIEW_SLIDE_SECONDS, restingPlace(*floor, folded)),
-                                       act::call([this] { showFloors(); })));
+        ScreenRoom::getInstance().slide(*floor, restingPlace(*floor, folded), MAIN_UI_ACTIVITY_VIEW_SLIDE_SECONDS,
+                                        FLOOR_SLIDE_TAG, [this] { showFloors(); });
     }
 }
 

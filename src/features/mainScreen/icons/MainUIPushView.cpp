@@ -63,6 +63,10 @@ void MainUIPushView::build() {
     updateView();
     listenAny({EventType::CHANGED_MAP, EventType::UPDATE_MAINUI_PUSH_VIEW}, &MainUIPushView::updateView);
     watch(iconHooks().godOfWarInfo, &MainUIPushView::updateGodIcon);
+    // A fly-in owed while the strip waited unseen for room plays once it is shown.
+    keep(ScreenRoom::getInstance().afterArranging([this] {
+        if (owedFlight_ && isShown()) showAnimation(*std::exchange(owedFlight_, std::nullopt));
+    }));
 }
 
 void MainUIPushView::updateView() {
@@ -154,6 +158,13 @@ void MainUIPushView::showAnimationDelay(int type) {
 
 /// The push flies in from the icon of the activity that it comes from.
 void MainUIPushView::showAnimation(int type) {
+    if (!iconOf(type)) return;
+    // The strip waits unseen while the screen has no room for it (under the level gift): the icon then flies in once
+    // it is shown. Before, it flew across the icons to where nothing was seen, and came to rest unseen.
+    if (!isShown()) {
+        owedFlight_ = type;
+        return;
+    }
     const Handle<UIButton> icon = icons_.at(type);
     auto* screen = MainUIController::getMainUIView();
     const ScreenButton source = screen ? screen->getActivityViewBtnByKey("domiante") : ScreenButton();
@@ -163,6 +174,7 @@ void MainUIPushView::showAnimation(int type) {
     const Vec2 start = layer.convertToNodeSpace(source.position) - Vec2(40, 0);
     const Vec2 end = layer.convertToNodeSpace(ScreenButton(icon.get()).position);
     auto& flyer = ui::addChild(layer, ui::newSpr(mainUIPushViewPictureOf(type)), start, anchor::CENTER, FLIGHT_Z);
+    flyer.setName("pushFlight");
     flyer.setOpacity(0);
     flyer.runAction(act::sequence(
         act::parallel(act::fadeIn(0.2f), act::bezierTo(1.8f, {end.x - 100, start.y}, {start.x, end.y + 50}, end)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "features/mainScreen/MainUIParts.h"
 #include "ui/windows/BaseLayer.h"
@@ -33,6 +34,7 @@ private:
     Handle<Node> iconLayer_;
     std::map<int, Handle<UIButton>> icons_;  ///< by push type; each bobs inside a slot of its own
     bool isShowEff_ = false;                 ///< a fly-in is owed for the next arrival in the main city
+    std::optional<int> owedFlight_;          ///< the type whose fly-in waits for the strip to be shown
     std::optional<int64_t> lastGodClick_;
 };
 
