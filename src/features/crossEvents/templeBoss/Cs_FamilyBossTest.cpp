@@ -4,10 +4,12 @@
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "engine/Stage.h"
+#include "game/role/RoleModel.h"
 #include "proto/activity.pb.h"
 #include "proto/cross_magic.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
+#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
 #include "support/Sandbox.h"
@@ -40,6 +42,19 @@ TEST_F(Cs_FamilyBoss, ItsEventOpensTheHubOnItsTabAndThePageEntersTheTemple) {
     EXPECT_TRUE(shows("每天：15:00:00-15:30:00"));
     tap("进入战场");
     EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 300008"});
+}
+
+TEST_F(Cs_FamilyBoss, ItsRowOfTheTimedActivitiesLeadsToTheTemplesPage) {
+    constexpr int64_t TEMPLE_ACTIVITY = 40;
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_level(150); });
+    dataGlobal().actlist_list = {{TEMPLE_ACTIVITY, ACTIVITY_STATE_RUNNING}};
+    openPanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
+    frame();
+    EXPECT_TRUE(shows("跨服神殿BOSS"));
+    tap("进 入");
+    frame();
+    EXPECT_THAT(panels(), Not(Contains("ActivityPlayView")));
+    EXPECT_TRUE(shows("进入战场")) << "the hub on the temple's tab";
 }
 
 TEST_F(Cs_FamilyBoss, ItsGuideLeavesTheCaptionReadableAndItsBubbleWithinTheWindow) {
