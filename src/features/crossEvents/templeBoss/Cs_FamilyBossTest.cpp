@@ -44,17 +44,20 @@ TEST_F(Cs_FamilyBoss, ItsEventOpensTheHubOnItsTabAndThePageEntersTheTemple) {
     EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 300008"});
 }
 
-TEST_F(Cs_FamilyBoss, ItsRowOfTheTimedActivitiesLeadsToTheTemplesPage) {
-    constexpr int64_t TEMPLE_ACTIVITY = 40;
+TEST_F(Cs_FamilyBoss, ItsRowsOfTheTimedActivitiesLeadToTheTemplesPage) {
     RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_level(150); });
-    dataGlobal().actlist_list = {{TEMPLE_ACTIVITY, ACTIVITY_STATE_RUNNING}};
-    openPanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
-    frame();
-    EXPECT_TRUE(shows("跨服神殿BOSS"));
-    tap("进 入");
-    frame();
-    EXPECT_THAT(panels(), Not(Contains("ActivityPlayView")));
-    EXPECT_TRUE(shows("进入战场")) << "the hub on the temple's tab";
+    // The weekly row and the three daily slots.
+    for (const int64_t activity : {40, 72, 73, 74}) {
+        dataGlobal().actlist_list = {{activity, ACTIVITY_STATE_RUNNING}};
+        openPanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
+        frame();
+        tap("进 入");
+        frame();
+        EXPECT_THAT(panels(), Not(Contains("ActivityPlayView"))) << activity;
+        EXPECT_TRUE(shows("进入战场")) << activity << ": the hub on the temple's tab";
+        closePanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
+        frame();
+    }
 }
 
 TEST_F(Cs_FamilyBoss, ItsGuideLeavesTheCaptionReadableAndItsBubbleWithinTheWindow) {
