@@ -2,9 +2,9 @@
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "devserver/domains/GameMaster.h"
-#include "devserver/domains/Maps.h"
 #include "engine/Stage.h"
 #include "game/role/RoleModel.h"
+#include "game/scene/SceneHooks.h"
 #include "proto/activity.pb.h"
 #include "proto/cross_magic.pb.h"
 #include "runtime/screen/LayerManager.h"
@@ -149,7 +149,7 @@ TEST_F(TempleInWorld, NobodyEntersOutsideItsSlotsUnlessTheDeveloperStartsOne) {
     EXPECT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
 }
 
-TEST_F(TempleInItsSlot, EachBossStandsOnTheTemplesCellAndTheNextComesAMinuteAfterItsDeath) {
+TEST_F(TempleInItsSlot, EachBossStandsOnTheTemplesCellIsFoughtFromThePanelAndTheNextComesAMinuteAfterItsDeath) {
     settle();
     while (shows("取 消")) tap("取 消");
     enter();
@@ -168,9 +168,11 @@ TEST_F(TempleInItsSlot, EachBossStandsOnTheTemplesCellAndTheNextComesAMinuteAfte
     EXPECT_EQ(textOf("cur"), title(bosses[0]));
     EXPECT_EQ(textOf("next"), title(bosses[1]));
 
-    devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
-    ASSERT_TRUE(copy);
-    killOnServer(*copy, bosses[0]);
+    EXPECT_FALSE(callHook(sceneHooks().isAutoFight));
+    advance(10);  // it wanders
+    tap(title(bosses[0]));
+    EXPECT_TRUE(advanceUntil([] { return callHook(sceneHooks().isAutoFight); }, 20)) << "on arrival";
+    ASSERT_TRUE(advanceUntil([&] { return !standing(bosses[0]); }, 40)) << "fought to its death";
     settle();
     EXPECT_EQ(textOf("cur"), title(bosses[0])) << "killed, until the next one comes";
     EXPECT_EQ(counts(), 0);
