@@ -16,9 +16,9 @@ namespace {
 constexpr int64_t COPY_BOSSES[] = {10533008, 10533010, 10533009};
 constexpr int BOSS_SPREAD = 12;
 
-/// The cross-server boss copy: its bosses stand about the arrival cell when the copy opens, and whoever is there
-/// hears, once in and after each kill, how many of each are still alive. The side panel that shows it comes with the
-/// answer to the entry, so a role that enters hears it after that answer.
+/// The cross-server boss copy: its bosses stand about the arrival cell when the copy opens, waiting to be fought, and
+/// whoever is there hears, once in and after each kill, how many of each are still alive. The side panel that shows it
+/// comes with the answer to the entry, so a role that enters hears it after that answer.
 class CrossBossCopy : public Domain {
     void init() override {
         domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
@@ -47,7 +47,7 @@ class CrossBossCopy : public Domain {
         const Cell arrival{static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
         for (const int64_t typeId : COPY_BOSSES) {
             if (gameconfig::monsterVO().contains(typeId))
-                domain<Monsters>().spawn(copy, typeId, copy.freeCellNear(arrival, BOSS_SPREAD));
+                domain<Monsters>().spawn(copy, typeId, copy.freeCellNear(arrival, BOSS_SPREAD), {.aggressive = false});
         }
     }
 
