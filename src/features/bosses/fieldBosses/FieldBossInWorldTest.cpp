@@ -46,6 +46,11 @@ TEST_F(FieldBossInWorld, TheBossLevelsCountTheBossesThatTheirMapsPlaceUntilTheyD
         closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
         return counts;
     };
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = BOSS_LEVELS_TAB});
+    settle();
+    EXPECT_TRUE(shows("1转BOSS")) << "the bosses of level 110 and more by their rebirth tier";
+    EXPECT_FALSE(shows("0转BOSS"));
+    closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
     EXPECT_EQ(countsOfTheGiant(), "蚩尤陵二层剩余数量1只传 送") << "the first floor places no boss";
 
     domain<devserver::Maps>().moveTo(player(), SECOND_FLOOR);
