@@ -1,14 +1,13 @@
 #include <fmt/format.h>
 
-#include "config/derived/Placements.h"
 #include "devserver/core/Domain.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
+#include "features/bosses/server/PlacedBosses.h"
 #include "proto/chat.pb.h"
 #include "proto/svip_map.pb.h"
 #include "tables/mapServerVO.h"
-#include "tables/monsterVO.h"
 #include "tables/svip_map.h"
 
 namespace devserver {
@@ -18,42 +17,26 @@ namespace {
 /// is the map's own monster: every role hears on entering the game when each is born next, now while it stands, its
 /// death and rebirth time later, and everybody hears each death.
 class SvipMaps : public Domain {
-    struct Boss {
-        int64_t mapId = 0;
-        int64_t typeId = 0;
-        int64_t bornAt = 0;
-    };
-
     void init() override {
         on(&SvipMaps::enter);
-        for (const auto row : gameconfig::svip_map()) {
-            if (gameconfig::elementpos3().contains({gameconfig::PLACEMENT_MONSTER, row.map_id(), row.typeid_()}))
-                bosses_.push_back({.mapId = row.map_id(), .typeId = row.typeid_(), .bornAt = now()});
-        }
+        for (const auto row : gameconfig::svip_map()) bosses_.add(row.map_id(), row.typeid_(), now());
         domain<Monsters>().killed.connect(*this, [this](Player&, MapCopy& copy, const moxproto::p_map_monster& dead) {
-            for (Boss& boss : bosses_) {
-                if (boss.mapId != copy.mapId || boss.typeId != dead.typeid_()) continue;
-                boss.bornAt = now() + gameconfig::monsterVO().at(boss.typeId).rebirthTime();
+            if (const auto* boss = bosses_.died(copy.mapId, dead.typeid_(), now())) {
                 moxproto::m_svip_map_update_toc update;
-                *update.mutable_svip_map_boss_info() = recordOf(boss);
+                *update.mutable_svip_map_boss_info() = recordOf(*boss);
                 server().broadcast(update);
             }
         });
-        // A map that opens again has its boss placed anew.
-        domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
-            for (Boss& boss : bosses_) {
-                if (boss.mapId == copy.mapId) boss.bornAt = std::min(boss.bornAt, now());
-            }
-        });
+        domain<Maps>().opened.connect(*this, [this](MapCopy& copy) { bosses_.placedAgain(copy.mapId, now()); });
     }
 
     void onEnterGame(Player& player) override {
         moxproto::m_svip_map_info_toc list;
-        for (const Boss& boss : bosses_) *list.add_svip_map_boss_info() = recordOf(boss);
+        for (const auto& boss : bosses_.all()) *list.add_svip_map_boss_info() = recordOf(boss);
         player.send(list);
     }
 
-    static moxproto::p_svip_map_boss recordOf(const Boss& boss) {
+    static moxproto::p_svip_map_boss recordOf(const PlacedBosses::Boss& boss) {
         moxproto::p_svip_map_boss record;
         record.set_map_id(boss.mapId);
         record.set_type_id(boss.typeId);
@@ -83,7 +66,7 @@ class SvipMaps : public Domain {
         return {};
     }
 
-    std::vector<Boss> bosses_;
+    PlacedBosses bosses_;
 };
 DEVSERVER_DOMAIN(SvipMaps);
 
