@@ -1,8 +1,10 @@
 #include <cstdlib>
 
+#include "devserver/domains/Maps.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/elements/MyPlayer.h"
 #include "support/ChallengeFixture.h"
+#include "support/StandingMonsters.h"
 
 namespace fieldBossInWorldTest {
 
@@ -31,6 +33,35 @@ TEST_F(FieldBossInWorld, TheTransferTeleportsToTheEntryMapAndWalksOnToTheBoss) {
     ASSERT_TRUE(advanceUntil(nearTheBoss, 60))
         << "at " << currentMap() << " " << ElementsManager::getMyPlayer().gridPosition().x << ","
         << ElementsManager::getMyPlayer().gridPosition().y;
+}
+
+TEST_F(FieldBossInWorld, TheBossLevelsCountTheBossesThatTheirMapsPlaceUntilTheyDie) {
+    constexpr int64_t SECOND_FLOOR = 700002, MAGMA_GIANT = 70000203;
+    static constexpr int BOSS_LEVELS_TAB = 7;
+    const auto countsOfTheGiant = [] {
+        openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = BOSS_LEVELS_TAB});
+        settle();
+        tap("70级BOSS");
+        const std::string counts = textOf("maps");
+        closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+        return counts;
+    };
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = BOSS_LEVELS_TAB});
+    settle();
+    EXPECT_TRUE(shows("1转BOSS")) << "the bosses of level 110 and more by their rebirth tier";
+    EXPECT_FALSE(shows("0转BOSS"));
+    closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    EXPECT_EQ(countsOfTheGiant(), "蚩尤陵二层剩余数量1只传 送") << "the first floor places no boss";
+
+    domain<devserver::Maps>().moveTo(player(), SECOND_FLOOR);
+    ASSERT_TRUE(advanceUntilOn(SECOND_FLOOR));
+    settle();
+    ASSERT_TRUE(standing(MAGMA_GIANT));
+    devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
+    ASSERT_TRUE(copy);
+    killOnServer(*copy, MAGMA_GIANT);
+    settle();
+    EXPECT_EQ(countsOfTheGiant(), "蚩尤陵二层剩余数量0只传 送");
 }
 
 }  // namespace

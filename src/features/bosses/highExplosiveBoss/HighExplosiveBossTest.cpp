@@ -1,4 +1,5 @@
 #include "config/WorldConstants.h"
+#include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "features/bosses/BossHooks.h"
@@ -6,6 +7,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
 #include "ui/text/MultiLabel.h"
 
@@ -100,6 +102,27 @@ TEST_F(HighExplosiveBossInWorld, EnterTakesARoleOfTheMapsSuperVipLevelThereAndTe
     setSuperVip(2);
     tap("进 入");
     EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == 71011; }, 10));
+}
+
+TEST_F(HighExplosiveBossInWorld, AMapsBossIsBornWhileItStandsAndCountsDownToItsReturnOnceKilled) {
+    constexpr int64_t MAP = 71011, BOSS = 71011001;
+    setSuperVip(2);
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 1});
+    ASSERT_TRUE(advanceUntil([] { return shows("SVIP教主(2倍爆率)"); }, 5));
+    EXPECT_TRUE(find("spawned"));
+    EXPECT_FALSE(find("countdown"));
+    tap("进 入");
+    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId == MAP; }, 10));
+    settle();
+    ASSERT_TRUE(standing(BOSS)) << "the boss that the tab says is born stands on its map";
+
+    devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
+    ASSERT_TRUE(copy);
+    killOnServer(*copy, BOSS);
+    settle();
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = 1});
+    settle();
+    EXPECT_THAT(textOf("countdown"), testing::StartsWith("00:29:5")) << "its rebirth time of half an hour";
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 #include "base/Clock.h"
 #include "config/InstanceMaps.h"
+#include "config/MapGrid.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
+#include "game/role/RoleModel.h"
+#include "game/scene/SceneHooks.h"
 #include "proto/activity.pb.h"
 #include "proto/cross_magic.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/VisibleRect.h"
+#include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
 #include "support/Sandbox.h"
+#include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
+#include "tables/cross_magic.h"
 #include "tables/monsterVO.h"
 
 namespace cs_FamilyBossTest {
@@ -19,15 +25,15 @@ using namespace testing;
 
 namespace {
 
-class Cs_FamilyBoss : public CrossServerTest {
-protected:
-    static int counts() {
-        int shown = 0;
-        for (Node* child : LayerManager::uiLayer().getChildren())
-            if (child->getName() == "Cs_FamilyBossCoutTimeView" && !child->isRemoved()) ++shown;
-        return shown;
-    }
-};
+/// The counts of a boss's coming that are shown.
+int counts() {
+    int shown = 0;
+    for (Node* child : LayerManager::uiLayer().getChildren())
+        if (child->getName() == "Cs_FamilyBossCoutTimeView" && !child->isRemoved()) ++shown;
+    return shown;
+}
+
+using Cs_FamilyBoss = CrossServerTest;
 
 TEST_F(Cs_FamilyBoss, ItsEventOpensTheHubOnItsTabAndThePageEntersTheTemple) {
     openPanel(EventType::OPEN_CLOSE_CS_FAMILYBOSS_VIEW);
@@ -36,6 +42,22 @@ TEST_F(Cs_FamilyBoss, ItsEventOpensTheHubOnItsTabAndThePageEntersTheTemple) {
     EXPECT_TRUE(shows("每天：15:00:00-15:30:00"));
     tap("进入战场");
     EXPECT_EQ(requests(), Texts{"m_cross_server_enter_tos map_id: 300008"});
+}
+
+TEST_F(Cs_FamilyBoss, ItsRowsOfTheTimedActivitiesLeadToTheTemplesPage) {
+    RoleModel::getInstance().setModel([](auto& role) { role.mutable_attr()->set_level(150); });
+    // The weekly row and the three daily slots.
+    for (const int64_t activity : {40, 72, 73, 74}) {
+        dataGlobal().actlist_list = {{activity, ACTIVITY_STATE_RUNNING}};
+        openPanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
+        frame();
+        tap("进 入");
+        frame();
+        EXPECT_THAT(panels(), Not(Contains("ActivityPlayView"))) << activity;
+        EXPECT_TRUE(shows("进入战场")) << activity << ": the hub on the temple's tab";
+        closePanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW);
+        frame();
+    }
 }
 
 TEST_F(Cs_FamilyBoss, ItsGuideLeavesTheCaptionReadableAndItsBubbleWithinTheWindow) {
@@ -125,6 +147,42 @@ TEST_F(TempleInWorld, NobodyEntersOutsideItsSlotsUnlessTheDeveloperStartsOne) {
     domain<devserver::GameMaster>().run(player(), "contest 73 on");
     enter();
     EXPECT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+}
+
+TEST_F(TempleInItsSlot, EachBossStandsOnTheTemplesCellIsFoughtFromThePanelAndTheNextComesAMinuteAfterItsDeath) {
+    settle();
+    while (shows("取 消")) tap("取 消");
+    enter();
+    ASSERT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+    settle();
+    const auto temple = gameconfig::cross_magic().at(2);
+    const std::vector<int64_t> bosses = temple.boss_list();
+    const auto title = [](int64_t boss) {
+        const auto row = gameconfig::monsterVO().at(boss);
+        return fmt::format("{}({}级)", row.displayName(), row.level());
+    };
+    const MonsterElement* first = standing(bosses[0]);
+    ASSERT_TRUE(first) << "the boss that the panel names stands in the temple";
+    EXPECT_LE(getGridDistance(first->gridPosition(), Cell{temple.born_pos().x, temple.born_pos().y}), 2);
+    EXPECT_FALSE(standing(bosses[1]));
+    EXPECT_EQ(textOf("cur"), title(bosses[0]));
+    EXPECT_EQ(textOf("next"), title(bosses[1]));
+
+    EXPECT_FALSE(callHook(sceneHooks().isAutoFight));
+    advance(10);  // it wanders
+    tap(title(bosses[0]));
+    EXPECT_TRUE(advanceUntil([] { return callHook(sceneHooks().isAutoFight); }, 20)) << "on arrival";
+    ASSERT_TRUE(advanceUntil([&] { return !standing(bosses[0]); }, 40)) << "fought to its death";
+    settle();
+    EXPECT_EQ(textOf("cur"), title(bosses[0])) << "killed, until the next one comes";
+    EXPECT_EQ(counts(), 0);
+    advance(50);
+    EXPECT_FALSE(standing(bosses[1]));
+    ASSERT_TRUE(advanceUntil([] { return counts() == 1; }, 10)) << "its coming is counted down";
+    ASSERT_TRUE(advanceUntil([&] { return standing(bosses[1]) != nullptr; }, 6));
+    settle();
+    EXPECT_EQ(textOf("cur"), title(bosses[1]));
+    EXPECT_EQ(textOf("next"), title(bosses[2]));
 }
 
 TEST_F(TempleInItsSlot, ItsTimeRunsToTheEndOfTheSlot) {

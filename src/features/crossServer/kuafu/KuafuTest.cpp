@@ -1,4 +1,5 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Maps.h"
 #include "features/crossServer/CrossServerEvents.h"
 #include "features/crossServer/KuafuCopyBaseView.h"
 #include "features/crossServer/kuafu/KuafuController.h"
@@ -9,6 +10,7 @@
 #include "proto/cross_server.pb.h"
 #include "proto/map.pb.h"
 #include "support/CrossServerFixture.h"
+#include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
 #include "ui/controls/UIButton.h"
 
@@ -153,7 +155,7 @@ namespace {
 
 using KuafuInWorld = WorldTest;
 
-TEST_F(KuafuInWorld, TheLocalServerTakesTheRoleIntoTheBossCopyAndBack) {
+TEST_F(KuafuInWorld, TheLocalServerTakesTheRoleIntoTheBossCopyWhereItsBossesStandAndBack) {
     openPanel(EventType::OPEN_CLOSE_KUA_FU_VIEW);
     tap("enter");
     ASSERT_TRUE(advanceUntilOn(CROSS_BOSS_COPY_MAP_ID));
@@ -164,6 +166,15 @@ TEST_F(KuafuInWorld, TheLocalServerTakesTheRoleIntoTheBossCopyAndBack) {
     EXPECT_TRUE(hud->getNode()->isVisible());
     EXPECT_TRUE(shows("剩余时间：")) << texts().size();
     EXPECT_THAT(panels(), Not(Contains("KuafuBossCopyPanel")));
+    for (const int64_t boss : {10533008, 10533009, 10533010}) EXPECT_TRUE(standing(boss)) << boss;
+    EXPECT_EQ(textOf("counts"), "霜原冰帝：0/1永夜冥皇：0/1裂空雷兽：0/1");
+    advance(1.2);
+    EXPECT_THAT(textOf("time"), testing::StartsWith("剩余时间：00:29:"));
+    devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
+    ASSERT_TRUE(copy);
+    killOnServer(*copy, 10533008);
+    settle();
+    EXPECT_EQ(textOf("counts"), "霜原冰帝：1/1永夜冥皇：0/1裂空雷兽：0/1") << "the side panel counts it killed";
 
     KuafuController::sendQuitMap();
     ASSERT_TRUE(advanceUntilOff(CROSS_BOSS_COPY_MAP_ID));

@@ -5,11 +5,10 @@
 #include "features/instances/advanceBoss/AdvanceBossModel.h"
 #include "features/instances/runtime/BossModel.h"
 #include "game/role/RoleModel.h"
-#include "game/scene/ElementsManager.h"
-#include "game/scene/elements/MonsterElement.h"
 #include "proto/advboss_fb.pb.h"
 #include "proto/map.pb.h"
 #include "support/ActivityDungeonFixture.h"
+#include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
 
 namespace advanceBossTest {
@@ -29,13 +28,6 @@ constexpr int64_t FIRST_SUMMONED = 890001018;
 constexpr int STANDS_NEAR = 2;
 /// The day of the mount's line.
 constexpr int MOUNT_LINE_DAY = 3;
-
-const MonsterElement* standing(int64_t typeId) {
-    for (const auto& [id, monster] : ElementsManager::getAllMonsterCache()) {
-        if (monster->mdata.typeid_ == typeId && !monster->isDead) return monster;
-    }
-    return nullptr;
-}
 
 TEST_F(AdvanceBoss, AdvanceBossesAreSummonedAtTheTiersTheRoleHasReached) {
     RoleModel::getInstance().setModel([](p_role_detail& role) {

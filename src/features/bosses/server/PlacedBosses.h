@@ -1,0 +1,75 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "config/derived/Placements.h"
+#include "tables/monsterVO.h"
+
+namespace devserver {
+
+/// Bosses that are their maps' own monsters: each stands from its map's placing until it dies, and again once its
+/// rebirth time has passed or its map has been placed anew. What a boss hall reports of them follows this record.
+class PlacedBosses {
+public:
+    struct Boss {
+        int64_t mapId = 0;
+        int64_t typeId = 0;
+        int64_t bornAt = 0;
+        /// False from a death until the return has been told.
+        bool toldBorn = true;
+
+        bool standsAt(int64_t now) const { return bornAt <= now; }
+    };
+
+    /// Keeps the boss when its map places it (once), standing from `now`.
+    void add(int64_t mapId, int64_t typeId, int64_t now) {
+        const bool known = std::ranges::any_of(
+            bosses_, [&](const Boss& boss) { return boss.mapId == mapId && boss.typeId == typeId; });
+        if (!known && gameconfig::elementpos3().contains({gameconfig::PLACEMENT_MONSTER, mapId, typeId}))
+            bosses_.push_back({.mapId = mapId, .typeId = typeId, .bornAt = now});
+    }
+
+    /// A monster of the map died: the first standing boss of its type waits for its rebirth time. That boss, or null.
+    Boss* died(int64_t mapId, int64_t typeId, int64_t now) {
+        const auto found = std::ranges::find_if(bosses_, [&](const Boss& boss) {
+            return boss.mapId == mapId && boss.typeId == typeId && boss.standsAt(now);
+        });
+        if (found == bosses_.end()) return nullptr;
+        found->bornAt = now + gameconfig::monsterVO().at(typeId).rebirthTime();
+        found->toldBorn = false;
+        return &*found;
+    }
+
+    /// A map that opens again places its monsters anew, the bosses that were waiting among them: `back` hears each.
+    void placedAgain(int64_t mapId, int64_t now, const std::function<void(const Boss&)>& back = {}) {
+        for (Boss& boss : bosses_) {
+            if (boss.mapId != mapId || boss.standsAt(now)) continue;
+            boss.bornAt = now;
+            boss.toldBorn = true;
+            if (back) back(boss);
+        }
+    }
+
+    /// Whether a boss's rebirth time has passed and its return is still to be told.
+    bool returnsDue(int64_t now) const {
+        return std::ranges::any_of(bosses_, [now](const Boss& boss) { return !boss.toldBorn && boss.standsAt(now); });
+    }
+    /// `back` hears each such return, once.
+    void tellReturns(int64_t now, const std::function<void(const Boss&)>& back) {
+        for (Boss& boss : bosses_) {
+            if (boss.toldBorn || !boss.standsAt(now)) continue;
+            boss.toldBorn = true;
+            back(boss);
+        }
+    }
+
+    const std::vector<Boss>& all() const { return bosses_; }
+
+private:
+    std::vector<Boss> bosses_;
+};
+
+}  // namespace devserver
