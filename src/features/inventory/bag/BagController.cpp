@@ -2,7 +2,6 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
-#include "engine/IdleWork.h"
 #include "features/inventory/bag/BagHooks.h"
 #include "features/inventory/bag/BagView.h"
 #include "features/inventory/bag/GoodsFlights.h"
@@ -99,15 +98,8 @@ void BagController::init() {
     listen<EventType::REQUEST_SPLIT_GOODS>(requestSplitGoodsHandler);
     listen<EventType::ROLE_EQUIP_CHANGED>([] { bagControllerBag().refreshEquips(); });
     listen<EventType::BAG_GOODS_CHANGE2>(&BagController::updateBagGoods);
-    // The bag's button stands on the world's screen: its panel's texts are rasterised in spare time from the entry on,
-    // and its cells' glows are read and loaded in spare time too.
-    listen<EventType::GAME_ENTER>([this] {
-        BagView::prepareTextsAhead();
-        IdleWork::add(*this, [] {
-            GoodsItem::prepareGlowsAhead();
-            return false;
-        });
-    });
+    // The bag's button stands on the world's screen: its panel's texts are rasterised in spare time from the entry on.
+    listen<EventType::GAME_ENTER>(BagView::prepareTextsAhead);
 
     onMessage(&BagController::m_goods_inbag_list_toc);
     onMessage(&BagController::m_goods_update_toc);

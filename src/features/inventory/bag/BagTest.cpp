@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <array>
 #include <set>
 
 #include "base/Utf8.h"
@@ -8,7 +6,6 @@
 #include "engine/Stage.h"
 #include "engine/text/GlyphAtlas.h"
 #include "features/inventory/bag/BagHooks.h"
-#include "game/animation/AnimationManager.h"
 #include "game/items/ItemEvents.h"
 #include "game/items/WornModel.h"
 #include "game/widgets/goods/BagItem.h"
@@ -246,21 +243,6 @@ TEST_F(Bag, ItsTitleTabsButtonsAndCountsAreRasterisedAheadFromTheWorldsEntry) {
         }
     });
     EXPECT_EQ(found, asked);
-}
-
-TEST_F(Bag, ItsCellsGlowsAreLoadedInSpareTimeFromTheWorldsEntry) {
-    const auto loaded = [] {
-        return std::ranges::count_if(std::array{"itemsColor", "itemsColor2"}, [](const char* glow) {
-            return AnimationManager::hasResource(
-                AnimationManager::sheetFiles(AnimationManager::TYPE_EFFECT, glow, 0).key);
-        });
-    };
-    ASSERT_EQ(loaded(), 0);
-    dispatchEvent<EventType::GAME_ENTER>();
-    EXPECT_EQ(loaded(), 0) << "not in the entry's own frame";
-    IdleWork::getInstance().finish();
-    frame();
-    EXPECT_EQ(loaded(), 2) << "both sheets of the grades' glows, before any cell glows";
 }
 
 TEST_F(Bag, TheDiamondsAreBrokenDownWhilePressed) {

@@ -33,12 +33,9 @@ float distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-/// The grades' glows, those up to `LAST_GRADE_OF_FIRST_SHEET` and those after.
-constexpr const char* GLOWS[] = {"itemsColor", "itemsColor2"};
-
 void addGlow(Node& parent, const GoodsModel& goods, int64_t grade) {
     AnimationManager::showEffect(
-        GLOWS[grade <= LAST_GRADE_OF_FIRST_SHEET ? 0 : 1], parent,
+        grade <= LAST_GRADE_OF_FIRST_SHEET ? "itemsColor" : "itemsColor2", parent,
         {.position = {MIDDLE.x, 0}, .action = "color" + text::number(grade), .needblend = true});
     for (const std::string& entry : goods.itemConfig().itemeff()) {
         if (const auto fields = text::split(entry, "#"); fields.size() == 2)
@@ -156,11 +153,6 @@ void GoodsItem::setNumText(const std::string& text, Color color) {
     numLabel_->setString(text);
     numLabel_->setTextColor(color);
     ui::shrinkToFit(*numLabel_, SIZE - 2 * MARGIN);
-}
-
-void GoodsItem::prepareGlowsAhead() {
-    // A view that goes leaves its skin registered, and a load that it began ends all the same.
-    for (const char* glow : GLOWS) AnimationManager::showEffect(glow);
 }
 
 std::string GoodsItem::formatNum(int64_t number) {

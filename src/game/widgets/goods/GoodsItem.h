@@ -55,10 +55,6 @@ public:
     void setNumText(const std::string& text, Color color = {});
     /// 12300 as "1.23万".
     static std::string formatNum(int64_t number);
-    /// Makes the grades' glows aside and lets them go: their effects' descriptions are read and their sheets loaded,
-    /// and stay so, so that the first cells to glow neither parse nor load them. For spare time before a panel of
-    /// many cells first opens.
-    static void prepareGlowsAhead();
 
     void showUpRocket(bool shown);
     /// A frame around the icon, one inside it, and one over all its marks.
