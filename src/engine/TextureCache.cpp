@@ -34,6 +34,13 @@ std::string keyOf(std::string_view path) {
     return std::string(path.substr(0, path.size() - PACKED.size())) + ".png";
 }
 
+/// Hands a picture taken from those decoded ahead to the load that asked for it, uploaded unless a page takes it.
+template <class Done>
+void tookAhead(TexturePtr texture, Done& done) {
+    if (texture && texture->hasPixelsToUpload() && !texture->maySharePage()) Stage::getInstance().uploadAhead(*texture);
+    done(std::move(texture));
+}
+
 }  // namespace
 
 TextureCache::TextureCache() = default;
@@ -97,6 +104,21 @@ void TextureCache::addImageAsync(std::string_view path, Owner& owner, std::funct
     if (!file || textures_.contains(key) || !stage.hasWindow()) {
         stage.nextFrame(owner, [key, file, done = std::move(done)] {
             done(file ? getInstance().open(key, file->string()) : nullptr);
+        });
+        return;
+    }
+    // One wanted, held or kept ahead is taken as it is, and uploaded as its first drawing would upload it: in the next
+    // frame, or once its thread has decoded it, at the frame's priority from now on. Its file is not decoded again.
+    if (TexturePtr ahead = takeAhead(key)) {
+        if (ahead->isDecodingInBackground()) ahead->decodeInBackground(true);
+        // Held weakly: a texture keeps what waits for its decoding.
+        stage.nextFrame(owner, [texture = std::weak_ptr(ahead), done = owner.guard(std::move(done))]() mutable {
+            TexturePtr held = texture.lock();
+            if (held && held->isDecodingInBackground()) {
+                held->decodeInBackground(true, [texture, done]() mutable { tookAhead(texture.lock(), done); });
+                return;
+            }
+            tookAhead(std::move(held), done);
         });
         return;
     }

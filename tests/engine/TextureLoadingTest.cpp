@@ -498,6 +498,41 @@ TEST_F(EngineDrawingTest, LoadsInTheBackgroundForOwnersThatStillLive) {
     }
 }
 
+TEST_F(EngineDrawingTest, APictureWantedAheadIsTakenByALoadInTheBackgroundWithoutDecodingItsFileAgain) {
+    prepareLargePicture(stage);
+    TexturePtr loaded;
+    const auto load = [&](std::string_view path) {
+        loaded = nullptr;
+        textures.addImageAsync(path, root, [&](TexturePtr texture) { loaded = std::move(texture); });
+    };
+    // Decoded ahead, and its file damaged since: the load takes what was decoded, in the next frame.
+    ASSERT_TRUE(textures.want("large.png"));
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return textures.isReadyAhead("large.png"); }));
+    const std::string png = *files::read(scratchFolder() / "large.png");
+    files::write(scratchFolder() / "large.png", png.substr(0, 50));
+    load("large.png");
+    EXPECT_FALSE(loaded) << "not in the same frame";
+    stage.tick(0);
+    ASSERT_TRUE(loaded) << "the file was decoded again";
+    EXPECT_EQ(loaded, textures.getTextureForKey("large.png"));
+    EXPECT_TRUE(loaded->isReady() && !loaded->hasPixelsToUpload()) << "uploaded as it was";
+
+    // Still decoding: the load waits for that decoding, and its picture is ready when it comes.
+    files::write(scratchFolder() / "large.png", png);
+    loaded = nullptr;
+    textures.removeUnusedTextures();
+    root.removeAllChildren();
+    ASSERT_TRUE(textures.want("large.png"));
+    load("large.png");
+    ASSERT_TRUE(decodeAheadUntil(stage, [&] { return loaded != nullptr; }));
+    EXPECT_TRUE(loaded->isReady() && !loaded->hasPixelsToUpload());
+    place(Sprite::create(SpriteFrame::whole(loaded)));
+    stage.tick(0);
+    stage.draw();
+    EXPECT_EQ(stage.getPicturesLeftOut(), 0);
+    EXPECT_EQ(look({{100, 100}}), "G");
+}
+
 TEST_F(EngineDrawingTest, ADamagedPictureLoadedInTheBackgroundIsNamedOnce) {
     stage.openWindow("test");
     files::write(scratchFolder() / "cut.png", files::read(scratchFolder() / "quarters.png")->substr(0, 50));

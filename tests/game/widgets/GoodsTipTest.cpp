@@ -12,6 +12,8 @@
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "engine/text/GlyphAtlas.h"
+#include "game/animation/AnimationManager.h"
+#include "game/animation/AnimationView.h"
 #include "game/items/ItemActionEvents.h"
 #include "game/items/ItemHooks.h"
 #include "game/items/SuitModel.h"
@@ -19,6 +21,7 @@
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
+#include "game/widgets/tip/TipPanel.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/state/DataGlobal.h"
@@ -281,6 +284,52 @@ TEST_F(ItemTip, ACellsTipIsBuiltAheadInSpareTimeOnceAKindSoThatItsFirstFrameFind
         }
     });
     EXPECT_EQ(unprepared, std::vector<std::string>{}) << "every word of the tip is rasterised before it is drawn";
+}
+
+TEST_F(ItemTip, ACellWhoseTipStandsAFigureHasItsSheetsDecodedAheadForTheTapsTipToTake) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    TextureCache& textures = TextureCache::getInstance();
+    const auto sheets = GoodsTip::showcaseSheets(gameconfig::itemVO().at(FASHION));
+    ASSERT_FALSE(sheets.empty()) << "the fashion piece's tip stands the player's figure wearing it";
+    const auto decodedAhead = [&] {
+        return std::ranges::count_if(sheets, [&](const std::string& sheet) { return textures.isReadyAhead(sheet); });
+    };
+    const auto cell = [](int64_t kind) {
+        auto item = Node::make<GoodsItem>(GoodsModel::createWithPGoods(makeRecord({.typeid_ = kind})),
+                                          GoodsItemOptions{.clickEnable = true});
+        ui::addChild(LayerManager::uiLayer(), std::move(item), {100, 100});
+    };
+    const auto shownFrames = [] {
+        frame();
+        IdleWork::getInstance().finish();
+    };
+    cell(FASHION);
+    for (int each = 0; each < 10; ++each) shownFrames();
+    EXPECT_EQ(decodedAhead(), 0) << "frames that decode in the frame, as tests and the gallery draw, want nothing";
+
+    // A full bag: the cells shown before it fill the queue of tips to build ahead, so that only its want decodes the
+    // figure's sheets.
+    stage.setDecodingInBackground(true);
+    constexpr int QUEUED_CELLS = 64;
+    for (int each = 0; each < QUEUED_CELLS; ++each) cell(GRADE_5_SWORD);
+    cell(FASHION);
+    decodedUntil([&] { return decodedAhead() == std::ssize(sheets); }, 100, shownFrames);
+    ASSERT_EQ(decodedAhead(), std::ssize(sheets)) << "the figure's sheets, decoded while the cell is shown";
+
+    show({.typeid_ = FASHION});
+    AnimationView* figure = nullptr;
+    ASSERT_TRUE(find("showcase"));
+    find("showcase")->forEachNode([&](Node& node) {
+        if (auto* view = dynamic_cast<AnimationView*>(&node); view && !figure) figure = view;
+    });
+    ASSERT_TRUE(figure);
+    frame();
+    EXPECT_TRUE(
+        AnimationManager::hasResource(AnimationManager::sheetFiles(figure->typeName(), figure->fileName(), 0).key))
+        << "the tip's figure takes its sheets as they were decoded, in the frame after the tap";
+    advance(0.1);
+    EXPECT_TRUE(figure->currentFrame());
 }
 
 }  // namespace

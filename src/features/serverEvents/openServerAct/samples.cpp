@@ -4,6 +4,7 @@
 #include "proto/open_server_act.pb.h"
 #include "runtime/screen/LayerManager.h"
 #include "ui/basics/Nodes.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace gallery {
 namespace {
@@ -20,6 +21,12 @@ void thirdDay(LocalWorld& world) {
 void showEffectTip(GoodsEffectRecord record) {
     ui::addCentered(LayerManager::windowLayer(), std::make_unique<GoodsEffectTip>(std::move(record)))
         .setName("GoodsEffectTip");
+}
+
+/// The card is shown over the server-opening panel, whose atlas holds its frame: the panel's button stands in for
+/// what it is opened from.
+void effectTipOpener() {
+    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_OPEN_SERVER_ACT_VIEW);
 }
 
 /// The tip opens for a reward that was not noticed before, so each opening first takes back the notice of the one
@@ -42,7 +49,7 @@ const Samples openServerActSamples{
     {.name = "OpenServerActView.advance", .view = "OpenServerActView", .prepare = thirdDay, .request = {.type = 3}},
     {.name = "RechargeTips", .prepare = thirdDay},
     {.name = "RewardTips", .prepare = thirdDay, .open = showRewardTip},
-    {.name = "GoodsEffectTip", .open = [](LocalWorld&) { showEffectTip(MOUNT_PREVIEW); }},
+    {.name = "GoodsEffectTip", .open = [](LocalWorld&) { showEffectTip(MOUNT_PREVIEW); }, .opener = effectTipOpener},
     {.name = "GoodsEffectTip.figure",
      .view = "GoodsEffectTip",
      .open =
@@ -51,7 +58,8 @@ const Samples openServerActSamples{
              figure.showType = GoodsEffectRecord::FIGURE;
              figure.cloths = "3|1230006";
              showEffectTip(figure);
-         }},
+         },
+     .opener = effectTipOpener},
 };
 
 }  // namespace

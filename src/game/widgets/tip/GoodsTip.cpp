@@ -145,6 +145,7 @@ class TipsAhead : public Singleton<TipsAhead>, public Owner {
 public:
     void add(Node& cell, const GoodsPtr& goods) {
         wantAtlas();
+        wantShowcase(goods);
         if (!goods || goods->typeId() == 0 || prepared_.contains(goods->typeId())) return;
         // A full bag offers hundreds of cells: the first ones are those shown first, and a long wait is let go.
         if (waiting_.size() >= MOST_WAITING) return;
@@ -169,6 +170,15 @@ private:
         if (!Stage::getInstance().decodesInBackground()) return;
         if (atlas_.empty()) atlas_ = ui::atlasTexture(TIP_ATLAS);
         if (!atlas_.empty()) TextureCache::getInstance().want(atlas_);
+    }
+
+    /// The sheets of the figure or effect that the tip stands beside its panel, decoded ahead while the cell is shown:
+    /// its first frame shows them without waiting for them.
+    static void wantShowcase(const GoodsPtr& goods) {
+        if (!goods || !goods->hasConfig() || !Stage::getInstance().decodesInBackground()) return;
+        if (goods->itemConfig().tipsshow().empty() || comparedWith(*goods)) return;
+        for (const std::string& sheet : GoodsTip::showcaseSheets(goods->itemConfig()))
+            TextureCache::getInstance().want(sheet);
     }
 
     /// Prepares the next tip whose cell is still shown; false once none waits.

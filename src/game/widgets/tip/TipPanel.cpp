@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "config/derived/Collections.h"
 #include "config/derived/ServerOpening.h"
+#include "game/animation/AnimationDescriptor.h"
 #include "game/animation/AnimationManager.h"
 #include "game/animation/Effects.h"
 #include "game/animation/TitleEffect.h"
@@ -73,6 +74,12 @@ struct Showcase {
     std::string name;
     int dir = 0;
     Vec2 position;
+
+    /// The folder of the showcase's skins; null for a kind that stands nothing.
+    const char* typeName() const {
+        if (kind == PLAYER) return AnimationManager::TYPE_PLAYER;
+        return isOneOf(kind, {EFFECT, OTHER_EFFECT}) ? AnimationManager::TYPE_EFFECT : nullptr;
+    }
 };
 
 Showcase showcaseOf(const gameconfig::itemVORow& row) {
@@ -140,6 +147,19 @@ void TipPanel::addBackgroundEffects() {
         if (!effect.empty())
             AnimationManager::showEffect(effect, *this, {.position = {getWidth() / 2, getHeight() * 0.75f}});
     }
+}
+
+std::vector<std::string> GoodsTip::showcaseSheets(const gameconfig::itemVORow& row) {
+    if (row.tipsshow().empty()) return {};
+    const GoodsTip::Showcase showcase = GoodsTip::showcaseOf(row);
+    const char* typeName = showcase.typeName();
+    if (!typeName || AnimationManager::isSkinMissing(typeName, showcase.name)) return {};
+    const auto descriptor = AnimationManager::descriptorOf(typeName, showcase.name);
+    std::vector<std::string> sheets;
+    for (int index = 0; descriptor && index < descriptor->sheetCount; ++index) {
+        sheets.push_back(AnimationManager::sheetFiles(typeName, showcase.name, index).texture);
+    }
+    return sheets;
 }
 
 void TipPanel::addShowcase() {

@@ -37,5 +37,8 @@ TipSizes setSizeOfTips(const GoodsModel& goods, bool isGuildDepot);
 
 std::unique_ptr<Node> createHeadInfoLayer(const GoodsPtr& goods, const TipPanelOptions& options);
 std::unique_ptr<Node> createBottomInfoLayer(const GoodsModel& goods, Size size, bool isGuildDepot);
+/// The textures of the sheets of the figure or effect that a tip of the item stands at its panel's left
+/// (`TipPanel::addShowcase`); none where it stands nothing or the skin is still to be downloaded.
+std::vector<std::string> showcaseSheets(const gameconfig::itemVORow& row);
 
 }  // namespace GoodsTip
