@@ -41,6 +41,7 @@ std::function<void(devserver::Server&, devserver::Player&)> playing(std::string 
 }
 
 LocalWorld::LocalWorld(const devserver::ServerOptions& options) : server_(options) {
+    server_.calendar().setTimeOfDay(START_SECOND_OF_DAY);
     commonConfig().ip = "127.0.0.1";
     commonConfig().port = server_.port();
     // The client holds what the local login service would have issued to it.

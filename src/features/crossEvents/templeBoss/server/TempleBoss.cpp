@@ -1,7 +1,7 @@
 #include "config/InstanceMaps.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/Maps.h"
-#include "features/crossEvents/server/ContestCalendar.h"
 #include "features/crossEvents/server/CopyStates.h"
 #include "features/crossServer/kuafu/server/CrossServers.h"
 #include "proto/cross_magic.pb.h"
@@ -35,7 +35,7 @@ class TempleBoss : public Domain {
             Temple& temple = temples_.of(copy);
             if (temple.endTime == 0) {
                 const auto slot = runningSlot();
-                const auto left = slot ? domain<ContestCalendar>().secondsLeft(*slot) : std::nullopt;
+                const auto left = slot ? domain<ActivityCalendar>().secondsLeft(*slot) : std::nullopt;
                 temple.endTime = now() + left.value_or(TEMPLE_BOSS_EVENT_SECONDS);
                 temple.nextAt = now() + BOSS_SECONDS;
             }
@@ -46,7 +46,7 @@ class TempleBoss : public Domain {
     /// The slot that runs now, by the calendar or as the developer said.
     std::optional<int64_t> runningSlot() {
         for (int64_t slot : TEMPLE_SLOTS)
-            if (domain<ContestCalendar>().running(slot)) return slot;
+            if (domain<ActivityCalendar>().running(slot)) return slot;
         return std::nullopt;
     }
 
