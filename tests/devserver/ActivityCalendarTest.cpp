@@ -1,6 +1,8 @@
+#include "config/derived/CrossServer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GameMaster.h"
+#include "features/crossEvents/dragon/CsShenlongModel.h"
 #include "features/crossServer/CrossHubTabs.h"
 #include "features/instances/runtime/BossController.h"
 #include "proto/activity.pb.h"
@@ -164,6 +166,17 @@ TEST_F(ActivityCalendar, AnActivitysOwnRuleHearsItsStartAndEnd) {
     EXPECT_EQ(command("time 13:10"), "");
     advance(1);
     EXPECT_THAT(heard, testing::ElementsAre("+1", "+37", "-1", "-37", "+38"));
+}
+
+TEST_F(ActivityCalendar, ABattleThatOpensInItsWindowEndsWithIt) {
+    const int64_t dragonMap = gameconfig::cfg_cross_shenlong_map2().begin()->first;
+    // Wednesday at 20:05 the divine dragon's window runs to 20:30.
+    EXPECT_EQ(command("time 20:05"), "");
+    settle();
+    world().goTo(dragonMap);
+    ASSERT_TRUE(advanceUntil([] { return CsShenlongModel::getInstance().data.get().act_end_time() != 0; }, 3));
+    EXPECT_EQ(CsShenlongModel::getInstance().data.get().act_end_time(),
+              server().calendar().midnight() + 20 * 3600 + 1800);
 }
 
 TEST_F(ActivityCalendar, AClientEnteringTheWorldHearsWhatRuns) {

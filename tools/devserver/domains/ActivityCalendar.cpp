@@ -75,6 +75,12 @@ std::optional<int64_t> ActivityCalendar::secondsLeft(int64_t id) const {
     return week.to - calendar.secondsOfDay();
 }
 
+int64_t ActivityCalendar::endOf(std::initializer_list<int64_t> ids, int64_t seconds) const {
+    for (int64_t id : ids)
+        if (const auto left = secondsLeft(id)) return now() + *left;
+    return now() + seconds;
+}
+
 bool ActivityCalendar::due(const Activity& activity) const {
     const auto& calendar = server().calendar();
     return activity.forced.value_or(activity.week.covers(calendar.weekday(), calendar.secondsOfDay()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     /// The seconds until its window of today ends, while its week covers the clock; none otherwise, an activity the
     /// developer started included.
     std::optional<int64_t> secondsLeft(int64_t id) const;
+    /// When the window of the first of these activities that covers the clock ends, in seconds since 1970; else
+    /// `seconds` from now: where a battle that opens now ends.
+    int64_t endOf(std::initializer_list<int64_t> ids, int64_t seconds) const;
 
     /// An activity has started or ended, after every role online was told.
     Signal<int64_t> started;

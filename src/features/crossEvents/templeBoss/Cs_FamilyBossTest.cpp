@@ -1,4 +1,3 @@
-#include "base/Clock.h"
 #include "config/InstanceMaps.h"
 #include "devserver/domains/GameMaster.h"
 #include "engine/Stage.h"
@@ -8,7 +7,6 @@
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
-#include "support/Sandbox.h"
 #include "support/WorldTest.h"
 #include "tables/monsterVO.h"
 
@@ -110,8 +108,8 @@ protected:
 class TempleInItsSlot : public TempleInWorld {
 protected:
     void SetUp() override {
-        Clock::setManual(TEST_START_TIME + 3 * 3600 + 5 * 60);
-        WorldTest::SetUp();
+        startWorld({.openingDay = gallery::LocalWorld::SERVER_DAY, .startSecondOfDay = 15 * 3600 + 5 * 60});
+        enterWorld();
     }
 };
 

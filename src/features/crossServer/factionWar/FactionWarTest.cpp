@@ -1,7 +1,10 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Accounts.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Combat.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
@@ -11,6 +14,7 @@
 #include "proto/cross_faction.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
+#include "support/SocketPeer.h"
 #include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
@@ -182,6 +186,17 @@ TEST_F(FactionWarInWorld, TheWarRunsByItsWindowAndEndsInAResultWithItsRewards) {
     EXPECT_TRUE(shows("0 vs 20"));
     EXPECT_THAT(texts(), Contains("巡逻士兵："));
 
+    // A god-faction role on the battlefield killed by the role scores 50 more, and an enemy killed on the demons' side.
+    SocketPeer peer(server().port());
+    devserver::Player& god = domain<devserver::Accounts>().create("enemy", {"神族战士"});
+    devserver::Roles::of(god).mutable_base()->set_faction_id(2);
+    joinWorld(peer, god);
+    domain<devserver::Maps>().moveTo(god, copy);
+    domain<devserver::Combat>().roleDied.emit(god, {.name = "霜原老将", .player = &player()});
+    settle();
+    EXPECT_TRUE(shows("0 vs 70"));
+    EXPECT_THAT(texts(), IsSupersetOf({"击杀敌人：", "1"}));
+
     // At half past eight the war ends in the demons' win, and the role is paid by its score, rank and side.
     const int64_t held = devserver::Bag::count(player(), RANK_REWARD);
     EXPECT_EQ(command("time 20:30"), "");
@@ -191,7 +206,8 @@ TEST_F(FactionWarInWorld, TheWarRunsByItsWindowAndEndsInAResultWithItsRewards) {
             return slot && slot->isOpen();
         },
         3));
-    EXPECT_THAT(texts(), IsSupersetOf({"魔族积分：", "20", "神族积分：", "0", "个人排名：", "1", "个人积分："}));
+    EXPECT_THAT(texts(), IsSupersetOf({"魔族积分：", "70", "神族积分：", "0", "个人排名：", "1", "个人积分："}));
+    EXPECT_TRUE(shows("70"));
     EXPECT_EQ(devserver::Bag::count(player(), RANK_REWARD), held + 20) << "the first place's reward";
 }
 
