@@ -40,7 +40,16 @@ std::function<void(devserver::Server&, devserver::Player&)> playing(std::string 
     };
 }
 
-LocalWorld::LocalWorld(const devserver::ServerOptions& options) : server_(options) {
+namespace {
+
+devserver::ServerOptions startingQuietly(devserver::ServerOptions options) {
+    if (!options.startSecondOfDay) options.startSecondOfDay = LocalWorld::START_SECOND_OF_DAY;
+    return options;
+}
+
+}  // namespace
+
+LocalWorld::LocalWorld(const devserver::ServerOptions& options) : server_(startingQuietly(options)) {
     commonConfig().ip = "127.0.0.1";
     commonConfig().port = server_.port();
     // The client holds what the local login service would have issued to it.

@@ -31,6 +31,12 @@ std::function<void(devserver::Server&, devserver::Player&)> playing(std::string 
 class LocalWorld : public Owner {
 public:
     static constexpr int SERVER_DAY = 10;
+    /// The server's time of day when the world starts: 09:00, which no window of the activity table covers (the
+    /// nearest end at 08:25, the nearest start at 10:00), so that no activity starts and prompts the role over what a
+    /// test or a picture looks at. The client's manual clock stands at noon, where its own tests want it; the day is
+    /// the same, so the world starts on a Wednesday, on `SERVER_DAY`, fifteen hours before the day turns. A test of an
+    /// activity moves the clock into its window (`time 20:05`).
+    static constexpr int START_SECOND_OF_DAY = 9 * 3600;
 
     explicit LocalWorld(const devserver::ServerOptions& options = {.openingDay = SERVER_DAY});
 

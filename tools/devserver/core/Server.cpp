@@ -34,6 +34,7 @@ Server::Server(ServerOptions options)
       lastSaveMs_(lastTickMs_),
       scripts_(std::make_unique<Scripts>(*this)),
       listener_(std::make_unique<Listener>(*this, options_.port)) {
+    if (options_.startSecondOfDay) calendar_.setTimeOfDay(*options_.startSecondOfDay);
     loadPlayers();
     for (const auto& [name, make] : domainFactories()) {
         Domain& domain = *domains_.emplace_back(make());

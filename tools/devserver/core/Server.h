@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -33,6 +34,9 @@ struct ServerOptions {
     std::filesystem::path dataFolder;
     /// Which day of the server's life today is; the opening day is 1.
     int openingDay = 8;
+    /// Where the clock stands within today when the server starts, in seconds after midnight; none keeps the device's
+    /// time of day.
+    std::optional<int> startSecondOfDay{};
     /// Whether logins are answered as on a review server, for which the client simplifies its screens.
     bool review = false;
     /// The channel (agent) whose rows of the per-channel tables the client picks.

@@ -1,5 +1,14 @@
 #include "config/Table.h"
+#include "config/codes/RoleConstants.h"
+#include "config/codes/ScoreKinds.h"
 #include "config/derived/Activities.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Combat.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Monsters.h"
+#include "devserver/domains/Roles.h"
+#include "features/activity/play/ActivityPlayController.h"
 #include "features/activity/play/ActivityPlayModel.h"
 #include "features/activity/play/PlayLayers.h"
 #include "features/mainScreen/MainUIModel.h"
@@ -11,6 +20,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/DeviceZone.h"
+#include "support/WorldTest.h"
 #include "tables/activeTaskInfo.h"
 #include "tables/activity.h"
 #include "tables/activityplay.h"
@@ -233,6 +243,82 @@ TEST_F(ActivityPlay, FactionMissionsToClaimComeFirst) {
     EXPECT_THAT(requests(), Contains("m_faction_mission_fetch_tos id: 1"));
     deliver<m_faction_mission_fetch_toc>("id: 1");
     EXPECT_THAT(requests(), Contains("m_faction_mission_info_tos"));
+}
+
+/// The veteran, of the demon faction, with the faction missions' layer on screen.
+class FactionMissionsInWorld : public WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        showMissions();
+    }
+    static void showMissions() {
+        if (Node* shown = find("FactionMissionView")) shown->removeFromParent();
+        auto layer = std::make_unique<FactionMissionView>();
+        layer->setName("FactionMissionView");
+        ui::addCentered(LayerManager::windowLayer(), std::move(layer), 500);
+        settle();
+    }
+    /// The progress shown on the card of the mission whose text this is.
+    static std::string progressOf(std::string_view desc) {
+        for (Node* node = find(desc); node; node = node->getParent())
+            if (Node* progress = node->findByName("progress")) return texts(*progress).front();
+        return "";
+    }
+    int64_t factionScore() { return devserver::Roles::score(player(), ScoreType::FACTION); }
+};
+
+TEST_F(FactionMissionsInWorld, EnemiesAndFactionBossesKilledCountAndAReachedMissionPaysOnce) {
+    EXPECT_EQ(progressOf("击杀1次敌方阵营玩家"), "进度：0/1");
+    EXPECT_FALSE(shows("领 奖"));
+
+    // A god-faction role killed by the veteran, and one of its own faction, which counts for nothing.
+    auto& accounts = domain<devserver::Accounts>();
+    devserver::Player& god = accounts.create("enemy", {"神族战士"});
+    devserver::Roles::of(god).mutable_base()->set_faction_id(2);
+    devserver::Player& demon = accounts.create("friend", {"魔族战士"});
+    devserver::Roles::of(demon).mutable_base()->set_faction_id(1);
+    domain<devserver::Combat>().roleDied.emit(god, {.name = "霜原老将", .player = &player()});
+    domain<devserver::Combat>().roleDied.emit(demon, {.name = "霜原老将", .player = &player()});
+    showMissions();
+    EXPECT_EQ(progressOf("击杀1次敌方阵营玩家"), "进度：1/1");
+    EXPECT_EQ(progressOf("击杀3次敌方阵营玩家"), "进度：1/3");
+
+    const int64_t score = factionScore();
+    const int64_t silver = devserver::Roles::money(player(), MONEY_TYPE_SILVER);
+    tap("领 奖");
+    settle();
+    EXPECT_EQ(factionScore(), score + 50);
+    EXPECT_EQ(devserver::Roles::money(player(), MONEY_TYPE_SILVER), silver + 500000);
+    EXPECT_TRUE(shows("已领奖")) << "the layer asked again after the claim";
+    ActivityPlayController::m_faction_mission_fetch_tos(1);
+    settle();
+    EXPECT_EQ(factionScore(), score + 50) << "a claimed mission pays once";
+    ActivityPlayController::m_faction_mission_fetch_tos(2);
+    settle();
+    EXPECT_EQ(factionScore(), score + 50) << "a mission under way pays nothing";
+
+    // A faction boss killed on its map counts; the five-boss mission is finished at once for its 50 diamonds.
+    constexpr int64_t FACTION_BOSS_MAP = 920001, FACTION_BOSS = 92000101;
+    world().goTo(FACTION_BOSS_MAP);
+    devserver::MapCopy& copy = *domain<devserver::Maps>().copyOf(player());
+    domain<devserver::Monsters>().spawn(copy, FACTION_BOSS, domain<devserver::Maps>().cellOf(player()));
+    killOnServer(copy, FACTION_BOSS);
+    const int64_t diamonds = devserver::Roles::money(player(), MONEY_TYPE_GOLD);
+    ActivityPlayController::m_faction_mission_finish_tos(6);
+    settle();
+    EXPECT_EQ(devserver::Roles::money(player(), MONEY_TYPE_GOLD), diamonds - 50);
+    showMissions();
+    EXPECT_EQ(progressOf("击杀1次阵营BOSS"), "进度：1/1");
+    EXPECT_EQ(progressOf("击杀3次阵营BOSS"), "进度：1/3");
+    EXPECT_EQ(progressOf("击杀5次阵营BOSS"), "进度：5/5");
+
+    // The next day begins them all again.
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "day 11"), "");
+    settle();
+    showMissions();
+    EXPECT_EQ(progressOf("击杀1次敌方阵营玩家"), "进度：0/1");
+    EXPECT_FALSE(shows("已领奖"));
 }
 
 }  // namespace

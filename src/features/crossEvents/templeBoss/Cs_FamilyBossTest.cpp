@@ -1,4 +1,3 @@
-#include "base/Clock.h"
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "devserver/domains/GameMaster.h"
@@ -132,8 +131,8 @@ protected:
 class TempleInItsSlot : public TempleInWorld {
 protected:
     void SetUp() override {
-        Clock::setManual(TEST_START_TIME + 3 * 3600 + 5 * 60);
-        WorldTest::SetUp();
+        startWorld({.openingDay = gallery::LocalWorld::SERVER_DAY, .startSecondOfDay = 15 * 3600 + 5 * 60});
+        enterWorld();
     }
 };
 

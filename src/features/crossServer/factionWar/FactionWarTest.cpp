@@ -1,4 +1,10 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/Accounts.h"
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Combat.h"
+#include "devserver/domains/GameMaster.h"
+#include "devserver/domains/Maps.h"
+#include "devserver/domains/Roles.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Stage.h"
@@ -6,7 +12,9 @@
 #include "features/crossServer/factionWar/FactionWarEvents.h"
 #include "game/role/RoleModel.h"
 #include "proto/cross_faction.pb.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
+#include "support/SocketPeer.h"
 #include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
@@ -144,14 +152,63 @@ namespace {
 
 using FactionWarInWorld = WorldTest;
 
-TEST_F(FactionWarInWorld, TheLocalServerReportsTheBattleOnArrival) {
+TEST_F(FactionWarInWorld, TheWarRunsByItsWindowAndEndsInAResultWithItsRewards) {
+    constexpr int64_t PATROL_SOLDIER = 6400101, RANK_REWARD = 40500001;
+    const auto command = [this](const std::string& line) {
+        return domain<devserver::GameMaster>().run(player(), line);
+    };
+    // Wednesday morning: the battlefield is closed.
     openPanel(EventType::OPEN_CLOSE_DOMINATE_VIEW);
     tap("阵营战");
     tap("进入战场");
-    ASSERT_TRUE(advanceUntilOn(CROSS_FACTION_WAR_MAP_ID));
     settle();
-    EXPECT_TRUE(shows("1380 vs 1520"));
-    EXPECT_TRUE(shows("00:30:00") || shows("00:29:59"));
+    EXPECT_TRUE(shows("活动尚未开启"));
+    EXPECT_NE(gameGlobal().map.mapId, WAR_MAP);
+
+    // Friday at eight the war starts.
+    EXPECT_EQ(command("day 12"), "");
+    EXPECT_EQ(command("time 20:00"), "");
+    settle();
+    // The new day's recharge gifts open over the hub.
+    closePanel(EventType::OPEN_CLOSE_DAILY_RECHARGE_VIEW);
+    while (find("取 消")) tap("取 消");
+    tap("进入战场");
+    ASSERT_TRUE(advanceUntilOn(WAR_MAP));
+    settle();
+    EXPECT_TRUE(shows("0 vs 0"));
+    EXPECT_TRUE(shows("00:30:00") || shows("00:29:59")) << "to the window's end";
+
+    // Two patrol soldiers killed score for the role, a demon, and for its side.
+    devserver::MapCopy& copy = *domain<devserver::Maps>().copyOf(player());
+    killOnServer(copy, PATROL_SOLDIER);
+    killOnServer(copy, PATROL_SOLDIER);
+    settle();
+    EXPECT_TRUE(shows("0 vs 20"));
+    EXPECT_THAT(texts(), Contains("巡逻士兵："));
+
+    // A god-faction role on the battlefield killed by the role scores 50 more, and an enemy killed on the demons' side.
+    SocketPeer peer(server().port());
+    devserver::Player& god = domain<devserver::Accounts>().create("enemy", {"神族战士"});
+    devserver::Roles::of(god).mutable_base()->set_faction_id(2);
+    joinWorld(peer, god);
+    domain<devserver::Maps>().moveTo(god, copy);
+    domain<devserver::Combat>().roleDied.emit(god, {.name = "霜原老将", .player = &player()});
+    settle();
+    EXPECT_TRUE(shows("0 vs 70"));
+    EXPECT_THAT(texts(), IsSupersetOf({"击杀敌人：", "1"}));
+
+    // At half past eight the war ends in the demons' win, and the role is paid by its score, rank and side.
+    const int64_t held = devserver::Bag::count(player(), RANK_REWARD);
+    EXPECT_EQ(command("time 20:30"), "");
+    ASSERT_TRUE(advanceUntil(
+        [] {
+            const PanelSlot* slot = PanelRegistry::find("CsFactionWarResultView");
+            return slot && slot->isOpen();
+        },
+        3));
+    EXPECT_THAT(texts(), IsSupersetOf({"魔族积分：", "70", "神族积分：", "0", "个人排名：", "1", "个人积分："}));
+    EXPECT_TRUE(shows("70"));
+    EXPECT_EQ(devserver::Bag::count(player(), RANK_REWARD), held + 20) << "the first place's reward";
 }
 
 }  // namespace

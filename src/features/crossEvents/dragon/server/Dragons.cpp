@@ -1,4 +1,5 @@
 #include "config/derived/CrossServer.h"
+#include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/Maps.h"
 #include "features/crossEvents/server/CopyStates.h"
 #include "proto/cross_shenlong.pb.h"
@@ -7,6 +8,8 @@ namespace devserver {
 namespace {
 
 constexpr int64_t DRAGONS_EVENT_SECONDS = 30 * 60, FIRST_BIRTH = 20, REBIRTH = 120;
+/// The divine dragon's rows of the activity table: Saturdays, and Wednesdays and Sundays.
+constexpr std::initializer_list<int64_t> DRAGON_WINDOWS = {84, 85};
 
 /// A dragon map's copy: its end, and the dragon alive or the time of the next birth.
 struct Lair {
@@ -25,7 +28,8 @@ class Dragons : public Domain {
             if (!row) return;
             Lair& lair = lairs_.of(copy);
             if (lair.endTime == 0)
-                lair = {now() + DRAGONS_EVENT_SECONDS, row->call_monster_id(), false, now() + FIRST_BIRTH};
+                lair = {domain<ActivityCalendar>().endOf(DRAGON_WINDOWS, DRAGONS_EVENT_SECONDS), row->call_monster_id(),
+                        false, now() + FIRST_BIRTH};
             player.send(stateOf(lair));
         });
     }

@@ -2,6 +2,7 @@
 
 #include "config/InstanceMaps.h"
 #include "config/codes/BattleRankKinds.h"
+#include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
@@ -12,6 +13,8 @@ namespace devserver {
 namespace {
 
 constexpr int FLAG_BATTLE_BATTLE_SECONDS = 20 * 60;
+/// The guild flag battle's row of the activity table.
+constexpr int64_t FLAG_BATTLE_ACTIVITY = 70;
 constexpr double FLAG_BATTLE_REPORT_EVERY = 10;
 constexpr int64_t SCORE_A_FLAG = 10;
 /// The flags' cells, and the guilds of other servers that fight for them.
@@ -60,7 +63,7 @@ class FlagBattle : public Domain {
     }
 
     void open(FlagBattleBattle& battle) {
-        battle.endTime = now() + FLAG_BATTLE_BATTLE_SECONDS;
+        battle.endTime = domain<ActivityCalendar>().endOf({FLAG_BATTLE_ACTIVITY}, FLAG_BATTLE_BATTLE_SECONDS);
         for (int64_t place = 0; const char* name : OTHER_GUILDS) {
             battle.guilds.push_back(
                 {OTHER_GUILD_ID + place, fmt::format("S{}", place + 2), name, fmt::format("帮主{}", place + 1), 0});

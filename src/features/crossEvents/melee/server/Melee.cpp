@@ -2,6 +2,7 @@
 
 #include "config/InstanceMaps.h"
 #include "config/codes/BattleRankKinds.h"
+#include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "features/crossEvents/server/CopyStates.h"
@@ -11,6 +12,8 @@ namespace devserver {
 namespace {
 
 constexpr int MELEE_BATTLE_SECONDS = 20 * 60;
+/// The melee's rows of the activity table: every evening, and on Tuesdays and Thursdays.
+constexpr std::initializer_list<int64_t> MELEE_WINDOWS = {39, 57};
 constexpr double MELEE_REPORT_EVERY = 10, MELEE_REGROUP_EVERY = 60;
 constexpr int64_t MELEE_SCORE_A_REPORT = 15;
 constexpr int MELEE_OTHERS = 11;
@@ -31,7 +34,8 @@ class MeleeBattlefield : public Domain {
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
             if (copy.mapId != CROSS_MELEE_MAP_ID) return;
             Melee& melee = melees_.of(copy);
-            if (melee.endTime == 0) melee.endTime = now() + MELEE_BATTLE_SECONDS;
+            if (melee.endTime == 0)
+                melee.endTime = domain<ActivityCalendar>().endOf(MELEE_WINDOWS, MELEE_BATTLE_SECONDS);
             melee.scores.try_emplace(player.id, 0);
             report(player, melee);
         });

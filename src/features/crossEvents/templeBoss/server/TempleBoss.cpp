@@ -1,8 +1,8 @@
 #include "config/InstanceMaps.h"
 #include "devserver/core/ErrorCodes.h"
+#include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
-#include "features/crossEvents/server/ContestCalendar.h"
 #include "features/crossEvents/server/CopyStates.h"
 #include "features/crossServer/kuafu/server/CrossServers.h"
 #include "proto/cross_magic.pb.h"
@@ -57,7 +57,7 @@ class TempleBoss : public Domain {
     /// The first role in opens the temple: its time runs to the end of the slot, and its first boss stands.
     void open(MapCopy& copy, Temple& temple) {
         const auto slot = runningSlot();
-        const auto left = slot ? domain<ContestCalendar>().secondsLeft(*slot) : std::nullopt;
+        const auto left = slot ? domain<ActivityCalendar>().secondsLeft(*slot) : std::nullopt;
         temple.endTime = now() + left.value_or(TEMPLE_BOSS_EVENT_SECONDS);
         bring(copy, temple);
     }
@@ -73,7 +73,7 @@ class TempleBoss : public Domain {
     /// The slot that runs now, by the calendar or as the developer said.
     std::optional<int64_t> runningSlot() {
         for (int64_t slot : TEMPLE_SLOTS)
-            if (domain<ContestCalendar>().running(slot)) return slot;
+            if (domain<ActivityCalendar>().running(slot)) return slot;
         return std::nullopt;
     }
 

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "base/Signal.h"
+#include "devserver/core/Domain.h"
+#include "devserver/domains/GameMaster.h"
+
+namespace devserver {
+
+/// The day of the activity table: every activity that has a window of the day (its weekdays, from its start time to
+/// its end time) starts once when the server's clock enters the window and ends when the clock leaves it. Every role
+/// online hears each start and end, and a role entering the world hears what runs. An activity's own rule follows
+/// `started` and `ended` rather than a clock of its own. The developer may give an activity another week, or start or
+/// stop it now (`contest ID ...`).
+class ActivityCalendar : public Domain {
+public:
+    /// When an activity runs: on these weekdays (1 Monday to 7 Sunday; none for every day), from one second of the day
+    /// to another.
+    struct Week {
+        std::vector<int64_t> days;
+        int from = 0;
+        int to = 0;
+
+        bool covers(int weekday, int second) const;
+    };
+
+    /// The window of the activity of that row, when it has one: a row from 0:00 to 0:00 is open to its own entry all
+    /// day and has none.
+    static std::optional<Week> weekOf(int64_t id);
+
+    /// Whether the activity runs now, by its week or as the developer said.
+    bool running(int64_t id) const;
+    /// The seconds until its window of today ends, while its week covers the clock; none otherwise, an activity the
+    /// developer started included.
+    std::optional<int64_t> secondsLeft(int64_t id) const;
+    /// When the window of the first of these activities that covers the clock ends, in seconds since 1970; else
+    /// `seconds` from now: where a battle that opens now ends.
+    int64_t endOf(std::initializer_list<int64_t> ids, int64_t seconds) const;
+
+    /// An activity has started or ended, after every role online was told.
+    Signal<int64_t> started;
+    Signal<int64_t> ended;
+
+private:
+    struct Activity {
+        Week week;
+        /// Set by the developer: running or not, whatever the week says.
+        std::optional<bool> forced;
+        bool running = false;
+    };
+
+    void init() override;
+    /// What the weeks say changes only with the clock's second, or by a command.
+    bool needsTick() const override;
+    void tick(double) override;
+    void onEnterGame(Player& player) override;
+    bool due(const Activity& activity) const;
+    /// `contest ID on|off`, or `contest ID DAYS FROM TO` with the days as "0" or "2|4" and the times as "19:30".
+    void command(const GameMaster::Arguments& a);
+
+    std::map<int64_t, Activity> activities_;
+    /// The clock's second when the activities were last held against their weeks.
+    std::optional<int64_t> weighedAt_;
+};
+
+}  // namespace devserver
