@@ -6,6 +6,7 @@
 #include "features/forge/forge/ForgeModel.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 
 namespace forgeInWorldTest {
@@ -27,6 +28,50 @@ TEST_F(ForgeInWorld, AStrengtheningCostsItsPriceAndRaisesTheSlotOnTheServer) {
     settle();
     EXPECT_EQ(myRole().allSilver(), silver - price->silver());
     EXPECT_EQ(myRole().strong(), stones - price->strong());
+}
+
+/// The attack and defences that the rows of the slots' levels give, as the forge's tables have them.
+RoleFigures slotRowsFigures() {
+    RoleFigures sum;
+    for (const auto& [index, slot] : ForgeModel::getInstance().getSlotData()) {
+        const auto& strengthening = gameconfig::equipSlotReinforceBySlot()[slot.slot].at(slot.reinforce_lv);
+        const auto& sublimation = gameconfig::equipSlotShenghuaBySlot()[slot.slot].at(slot.shenghua_lv);
+        sum.attack += strengthening.attack() + sublimation.attack();
+        sum.defence += strengthening.defense() + sublimation.defense();
+    }
+    sum.magicDefence = sum.defence;
+    return sum;
+}
+
+// Each level of a slot's strengthening or sublimation adds the attack and defences of its row to the role, whose
+// power follows, whether raised by the chosen slot's button or by the one for every slot.
+TEST_F(ForgeInWorld, ASlotsLevelAddsItsRowsAttackAndDefencesToTheRole) {
+    struct Case {
+        const char* tab;
+        const char* button;
+    };
+    auto& model = ForgeModel::getInstance();
+    ASSERT_TRUE(advanceUntil([&] { return model.getSlotData().size() == ForgeSlotOrder::SLOTS; }));
+    expectToldAndShown(player());
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW);
+    settle();
+    for (const Case& each : {Case{"升\n华", "升 华"}, Case{"强\n化", "一键强化"}}) {
+        SCOPED_TRACE(each.button);
+        tap(each.tab);
+        settle();
+        const RoleFigures before = RoleFigures::ofServer(player()), rowsBefore = slotRowsFigures();
+        const auto slots = model.getSlotData();
+        tap(each.button);
+        ASSERT_TRUE(advanceUntil([&] { return model.getSlotData() != slots; }));
+        settle();
+        const RoleFigures gain = RoleFigures::ofServer(player()) - before, rowsGain = slotRowsFigures() - rowsBefore;
+        EXPECT_GT(rowsGain.attack, 0);
+        EXPECT_EQ(gain.attack, rowsGain.attack);
+        EXPECT_EQ(gain.defence, rowsGain.defence);
+        EXPECT_EQ(gain.magicDefence, rowsGain.magicDefence);
+        EXPECT_GT(gain.power, 0);
+        expectToldAndShown(player());
+    }
 }
 
 TEST_F(ForgeInWorld, AComposeTakesTheMaterialsAndGivesTheProduct) {

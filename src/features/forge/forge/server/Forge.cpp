@@ -40,6 +40,18 @@ moxproto::p_equip_slot* slotAt(Player& player, int64_t position) {
     return nullptr;
 }
 
+/// The rows of the strengthening and sublimation levels that the ten slots have reached.
+std::vector<config::Row> slotRows(Player& player) {
+    std::vector<config::Row> rows;
+    for (const auto& slot : slotsOf(player).datas()) {
+        if (const auto* row = gameconfig::equipSlotReinforceBySlot()[slot.slot()].find(slot.reinforce_lv()))
+            rows.push_back(*row);
+        if (const auto* row = gameconfig::equipSlotShenghuaBySlot()[slot.slot()].find(slot.shenghua_lv()))
+            rows.push_back(*row);
+    }
+    return rows;
+}
+
 /// The slot lines, the compose recipes and the luck of the worn weapon and clothes.
 class Forge : public Domain {
     void init() override {
@@ -49,6 +61,12 @@ class Forge : public Domain {
         on(&Forge::compose);
         on(&Forge::upgradeLuck);
         on(&Forge::deify);
+        // A slot's level of either line adds its row's attack and defences to the role.
+        using Line = AttributeLine;
+        domain<Roles>().addLine({
+            .columns = {{"attack", Line::Adds::ATTACK}, {"defense", Line::Adds::BOTH_DEFENCES}},
+            .rows = slotRows,
+        });
     }
 
     void onCreateVeteran(Player& player) override {
@@ -60,6 +78,7 @@ class Forge : public Domain {
             if (const auto* row = gameconfig::equipSlotShenghuaBySlot()[slot.slot()].find(2))
                 slot.set_shenghua_power(row->combat_power());
         }
+        domain<Roles>().refresh(player);
     }
 
     void onEnterGame(Player& player) override {
@@ -138,6 +157,7 @@ class Forge : public Domain {
         if (!slot) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
         const int error = request.type() == TYPE_STRENGTHEN ? strengthen(player, *slot) : sublimate(player, *slot);
         if (error) return refuse<Reply>(player, error);
+        domain<Roles>().refresh(player);
         Reply reply;
         reply.set_is_succ(true);
         reply.set_type(request.type());
@@ -156,6 +176,7 @@ class Forge : public Domain {
             ++raised;
         }
         if (raised == 0) return refuse<Reply>(player, ERR_GOLD_NOT_ENOUGH);
+        domain<Roles>().refresh(player);
         Reply reply;
         *reply.mutable_list() = slotsOf(player).datas();
         player.send(reply);
@@ -179,6 +200,7 @@ class Forge : public Domain {
             slot.set_shenghua_power(
                 gameconfig::equipSlotShenghuaBySlot()[slot.slot()].at(slot.shenghua_lv()).combat_power());
         }
+        domain<Roles>().refresh(player);
         Reply reply;
         *reply.mutable_list() = slotsOf(player).datas();
         player.send(reply);
