@@ -64,13 +64,9 @@ TEST_F(ForgeInWorld, ASlotsLevelAddsItsRowsAttackAndDefencesToTheRole) {
         tap(each.button);
         ASSERT_TRUE(advanceUntil([&] { return model.getSlotData() != slots; }));
         settle();
-        const RoleFigures gain = RoleFigures::ofServer(player()) - before, rowsGain = slotRowsFigures() - rowsBefore;
+        const RoleFigures rowsGain = slotRowsFigures() - rowsBefore;
         EXPECT_GT(rowsGain.attack, 0);
-        EXPECT_EQ(gain.attack, rowsGain.attack);
-        EXPECT_EQ(gain.defence, rowsGain.defence);
-        EXPECT_EQ(gain.magicDefence, rowsGain.magicDefence);
-        EXPECT_GT(gain.power, 0);
-        expectToldAndShown(player());
+        expectGained(player(), before, rowsGain);
     }
 }
 

@@ -129,12 +129,9 @@ TEST_F(SoulBead, BoughtSoulValueRaisesTheBeadForItsIngotsAndTheRoleWearsTheNextB
     const auto& levels = GodStoneModel::getInstance().getMountLevelConfigByKind(EQUIP_POS_SOUL_BEAD);
     EXPECT_TRUE(shows("0/" + std::to_string(levels.at(3).needExp())));
     EXPECT_EQ(role.attr().silver() + role.attr().silver_bind(), ingots - levels.at(2).gold());
-    const auto bead2 = gameconfig::itemVO().at(BEAD2), bead3 = gameconfig::itemVO().at(BEAD3);
-    const RoleFigures gain = RoleFigures::ofServer(player()) - before;
-    EXPECT_EQ(gain.attack, bead3.attack() - bead2.attack());
-    EXPECT_EQ(gain.defence, bead3.defense() - bead2.defense());
-    EXPECT_GT(gain.power, 0);
-    expectToldAndShown(player());
+    expectGained(
+        player(), before,
+        RoleFigures::ofWorn(gameconfig::itemVO().at(BEAD3)) - RoleFigures::ofWorn(gameconfig::itemVO().at(BEAD2)));
 
     // With no soul value left, the next press offers the pills again and asks nothing of the server.
     tap("升 级");
