@@ -1,5 +1,7 @@
+#include "base/Random.h"
 #include "config/derived/Forge.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Equipment.h"
 #include "devserver/domains/Roles.h"
 #include "features/forge/ForgeEvents.h"
 #include "features/forge/forge/ForgeController.h"
@@ -67,6 +69,40 @@ TEST_F(ForgeInWorld, ASlotsLevelAddsItsRowsAttackAndDefencesToTheRole) {
         const RoleFigures rowsGain = slotRowsFigures() - rowsBefore;
         EXPECT_GT(rowsGain.attack, 0);
         expectGained(player(), before, rowsGain);
+    }
+}
+
+// A failed try at more luck loses a level as the row of the level it was made at says: not at +5, +9 and +15, one
+// elsewhere. The weapon is one of 35转, which takes luck.
+TEST_F(ForgeInWorld, AFailedLuckTryLosesALevelOnlyWhereItsLevelsRowSaysSo) {
+    constexpr int64_t WEAPON = 101, LUCKY_BLADE = 1011027, OIL = 1222110;
+    constexpr int MOST_TRIES = 40;
+    Random::seed(7);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), OIL, MOST_TRIES * 2));
+    auto& worn = devserver::Equipment::worn(player());
+    const auto weapon = std::ranges::find_if(worn, [](const auto& goods) { return goods.loadposition() == WEAPON; });
+    ASSERT_NE(weapon, worn.end());
+    weapon->set_typeid_(LUCKY_BLADE);
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_LUCKY});
+    settle();
+    const auto levels = gameconfig::cfg_equip_lucky_levelByKind()[WEAPON];
+    for (const int level : {4, 5}) {
+        SCOPED_TRACE(level);
+        std::string failure;
+        for (int tries = 0; tries < MOST_TRIES && failure.empty(); ++tries) {
+            weapon->set_lucky_level(level);
+            moxproto::m_equip_list_toc list;
+            *list.mutable_equips() = worn;
+            player().send(list);
+            skip(1);
+            settle();
+            tap("升 级");
+            settle();
+            if (!toasts().empty() && toasts().back().starts_with("升级失败")) failure = toasts().back();
+        }
+        const bool loses = levels.at(level).reduce() != 0;
+        EXPECT_EQ(failure, loses ? "升级失败，幸运-1" : "升级失败，幸运不变");
+        EXPECT_EQ(weapon->lucky_level(), loses ? level - 1 : level);
     }
 }
 

@@ -239,7 +239,8 @@ class Forge : public Domain {
         player.send(reply);
     }
 
-    /// One try at the next luck level; a failure may cost a level.
+    /// One try at the next luck level; a failure costs what the row of the level it was made at says (nothing at +5,
+    /// +9 and +15).
     void upgradeLuck(Player& player, const moxproto::m_equip_lucky_upgrade_tos& request) {
         using Reply = moxproto::m_equip_lucky_upgrade_toc;
         auto& worn = Equipment::worn(player);
@@ -247,8 +248,9 @@ class Forge : public Domain {
             std::ranges::find_if(worn, [&](const Goods& each) { return each.loadposition() == request.kind(); });
         if (piece == worn.end()) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
         const auto& levels = gameconfig::cfg_equip_lucky_levelByKind()[request.kind()];
+        const auto* current = levels.find(piece->lucky_level());
         const auto* next = levels.find(piece->lucky_level() + 1);
-        if (!next) return refuse<Reply>(player, ERR_MAX_LEVEL);
+        if (!current || !next) return refuse<Reply>(player, ERR_MAX_LEVEL);
         const config::Item cost = next->cost();
         if (cost && !domain<Bag>().remove(player, cost.typeid_, cost.num))
             return refuse<Reply>(player, ERR_MATERIAL_NOT_ENOUGH);
@@ -257,7 +259,7 @@ class Forge : public Domain {
         reply.set_old_level(piece->lucky_level());
         reply.set_result(Random::chance(next->probability2() / FORGE_CHANCE_SCALE));
         const int64_t after =
-            reply.result() ? piece->lucky_level() + 1 : std::max<int64_t>(piece->lucky_level() - next->reduce(), 0);
+            reply.result() ? piece->lucky_level() + 1 : std::max<int64_t>(piece->lucky_level() - current->reduce(), 0);
         piece->set_lucky_level(static_cast<int32_t>(after));
         reply.set_new_level(piece->lucky_level());
         player.send(reply);
