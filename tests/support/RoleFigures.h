@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "base/Text.h"
+#include "config/Row.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Node.h"
 #include "gallery/Screen.h"
@@ -21,6 +22,10 @@ struct RoleFigures {
         return of(role.fight(), role.attr().combat_power());
     }
     static RoleFigures ofClient() { return of(myRole().fight(), myRole().combat_power()); }
+    /// What a worn piece of this item row gives: its attack, defence and magic defence.
+    static RoleFigures ofWorn(const config::Row& item) {
+        return {item.cell("attack").asInt(), item.cell("defense").asInt(), item.cell("mofang").asInt()};
+    }
 
     RoleFigures operator-(const RoleFigures& o) const {
         return {attack - o.attack, defence - o.defence, magicDefence - o.magicDefence, life - o.life, power - o.power};
@@ -49,4 +54,15 @@ inline void expectToldAndShown(devserver::Player& player) {
     const RoleFigures server = RoleFigures::ofServer(player);
     EXPECT_EQ(RoleFigures::ofClient(), server) << "the client is told";
     EXPECT_EQ(headPower(), text::number(server.power)) << "the head shows it";
+}
+
+/// Since `before`, the role has gained these attack and defences on the server, and some power, and the client and the
+/// head have been told.
+inline void expectGained(devserver::Player& player, const RoleFigures& before, const RoleFigures& gain) {
+    const RoleFigures gained = RoleFigures::ofServer(player) - before;
+    EXPECT_EQ(gained.attack, gain.attack);
+    EXPECT_EQ(gained.defence, gain.defence);
+    EXPECT_EQ(gained.magicDefence, gain.magicDefence);
+    EXPECT_GT(gained.power, 0);
+    expectToldAndShown(player);
 }

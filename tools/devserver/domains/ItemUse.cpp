@@ -98,6 +98,7 @@ void ItemUse::use(Player& player, const moxproto::m_item_use_tos& request) {
 int ItemUse::apply(const Use& use) {
     if (const int error = whyUnfit(use.player, use.item)) return error;
     if (use.item.typeid_() == ItemId::EXP_BEAD) return emptyBead(use);
+    if (const auto* effect = findIn(itemEffects_, use.item.typeid_())) return (*effect)(use);
     if (const auto* effect = findIn(effects_, use.item.kind())) return (*effect)(use);
     return gameconfig::gift().contains(use.item.typeid_()) ? openGift(use) : ERR_GOODS_CANNOT_USE;
 }

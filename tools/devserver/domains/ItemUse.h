@@ -23,6 +23,8 @@ public:
 
     /// For every item of a kind.
     void setEffect(int64_t kind, Effect effect) { effects_[kind] = std::move(effect); }
+    /// For one item, whatever its kind does.
+    void setEffectOf(int64_t typeId, Effect effect) { itemEffects_[typeId] = std::move(effect); }
     /// 0, or why the role's class, level or rebirth tier forbids the item.
     static int whyUnfit(Player& player, const gameconfig::itemVORow& item);
 
@@ -37,7 +39,7 @@ private:
     int emptyBead(const Use& use);
     int travel(const Use& use);
 
-    std::map<int64_t, Effect> effects_;
+    std::map<int64_t, Effect> effects_, itemEffects_;
 };
 
 }  // namespace devserver

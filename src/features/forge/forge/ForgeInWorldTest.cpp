@@ -1,11 +1,14 @@
+#include "base/Random.h"
 #include "config/derived/Forge.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Equipment.h"
 #include "devserver/domains/Roles.h"
 #include "features/forge/ForgeEvents.h"
 #include "features/forge/forge/ForgeController.h"
 #include "features/forge/forge/ForgeModel.h"
 #include "game/items/BagModel.h"
 #include "game/role/RoleModel.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 
 namespace forgeInWorldTest {
@@ -27,6 +30,80 @@ TEST_F(ForgeInWorld, AStrengtheningCostsItsPriceAndRaisesTheSlotOnTheServer) {
     settle();
     EXPECT_EQ(myRole().allSilver(), silver - price->silver());
     EXPECT_EQ(myRole().strong(), stones - price->strong());
+}
+
+/// The attack and defences that the rows of the slots' levels give, as the forge's tables have them.
+RoleFigures slotRowsFigures() {
+    RoleFigures sum;
+    for (const auto& [index, slot] : ForgeModel::getInstance().getSlotData()) {
+        const auto& strengthening = gameconfig::equipSlotReinforceBySlot()[slot.slot].at(slot.reinforce_lv);
+        const auto& sublimation = gameconfig::equipSlotShenghuaBySlot()[slot.slot].at(slot.shenghua_lv);
+        sum.attack += strengthening.attack() + sublimation.attack();
+        sum.defence += strengthening.defense() + sublimation.defense();
+    }
+    sum.magicDefence = sum.defence;
+    return sum;
+}
+
+// Each level of a slot's strengthening or sublimation adds the attack and defences of its row to the role, whose
+// power follows, whether raised by the chosen slot's button or by the one for every slot.
+TEST_F(ForgeInWorld, ASlotsLevelAddsItsRowsAttackAndDefencesToTheRole) {
+    struct Case {
+        const char* tab;
+        const char* button;
+    };
+    auto& model = ForgeModel::getInstance();
+    ASSERT_TRUE(advanceUntil([&] { return model.getSlotData().size() == ForgeSlotOrder::SLOTS; }));
+    expectToldAndShown(player());
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW);
+    settle();
+    for (const Case& each : {Case{"升\n华", "升 华"}, Case{"强\n化", "一键强化"}}) {
+        SCOPED_TRACE(each.button);
+        tap(each.tab);
+        settle();
+        const RoleFigures before = RoleFigures::ofServer(player()), rowsBefore = slotRowsFigures();
+        const auto slots = model.getSlotData();
+        tap(each.button);
+        ASSERT_TRUE(advanceUntil([&] { return model.getSlotData() != slots; }));
+        settle();
+        const RoleFigures rowsGain = slotRowsFigures() - rowsBefore;
+        EXPECT_GT(rowsGain.attack, 0);
+        expectGained(player(), before, rowsGain);
+    }
+}
+
+// A failed try at more luck loses a level as the row of the level it was made at says: not at +5, +9 and +15, one
+// elsewhere. The weapon is one of 35转, which takes luck.
+TEST_F(ForgeInWorld, AFailedLuckTryLosesALevelOnlyWhereItsLevelsRowSaysSo) {
+    constexpr int64_t WEAPON = 101, LUCKY_BLADE = 1011027, OIL = 1222110;
+    constexpr int MOST_TRIES = 40;
+    Random::seed(7);
+    ASSERT_TRUE(domain<devserver::Bag>().add(player(), OIL, MOST_TRIES * 2));
+    auto& worn = devserver::Equipment::worn(player());
+    const auto weapon = std::ranges::find_if(worn, [](const auto& goods) { return goods.loadposition() == WEAPON; });
+    ASSERT_NE(weapon, worn.end());
+    weapon->set_typeid_(LUCKY_BLADE);
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = FORGE_TAB_LUCKY});
+    settle();
+    const auto levels = gameconfig::cfg_equip_lucky_levelByKind()[WEAPON];
+    for (const int level : {4, 5}) {
+        SCOPED_TRACE(level);
+        std::string failure;
+        for (int tries = 0; tries < MOST_TRIES && failure.empty(); ++tries) {
+            weapon->set_lucky_level(level);
+            moxproto::m_equip_list_toc list;
+            *list.mutable_equips() = worn;
+            player().send(list);
+            skip(1);
+            settle();
+            tap("升 级");
+            settle();
+            if (!toasts().empty() && toasts().back().starts_with("升级失败")) failure = toasts().back();
+        }
+        const bool loses = levels.at(level).reduce() != 0;
+        EXPECT_EQ(failure, loses ? "升级失败，幸运-1" : "升级失败，幸运不变");
+        EXPECT_EQ(weapon->lucky_level(), loses ? level - 1 : level);
+    }
 }
 
 TEST_F(ForgeInWorld, AComposeTakesTheMaterialsAndGivesTheProduct) {

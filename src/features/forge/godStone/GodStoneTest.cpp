@@ -1,10 +1,13 @@
 #include "features/forge/godStone/GodStoneModel.h"
 #include "features/growth/shenqi/ShenQiModel.h"
+#include "features/inventory/itemUse/ItemUseController.h"
+#include "game/items/BagModel.h"
 #include "game/items/WornModel.h"
 #include "game/role/RoleModel.h"
 #include "game/widgets/goods/GoodsItem.h"
 #include "proto/shop.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
 
 namespace godStoneTest {
@@ -89,6 +92,50 @@ TEST_F(SoulBead, TheForgeTabShowsTheBeadsAndOffersSoulValueWhenItFallsShort) {
     tap("升 级");
     settle();
     EXPECT_THAT(panels(), Contains("GoodsBuyView"));
+    EXPECT_TRUE(shows("魂值不足，是否购买"));
+    EXPECT_THAT(requests(), testing::Not(Contains(testing::StartsWith("m_equip_upgrade_request_tos"))));
+}
+
+// The soul value that the purchase offers comes in pills, which the bag uses; with enough of it the bead rises a
+// level for its ingots, and the role has the new bead's attributes.
+TEST_F(SoulBead, BoughtSoulValueRaisesTheBeadForItsIngotsAndTheRoleWearsTheNextBeadsFigures) {
+    constexpr int64_t PILL = 20000511, PILL_PRICE = 3000, BEAD2 = 2830002, BEAD3 = 2830003;
+    const auto& role = devserver::Roles::of(player());
+    openPanel(EventType::OPEN_CLOSE_FORGE_VIEW, {.index = 4});
+    settle();
+    tap("升 级");
+    settle();
+    // 900 soul value are missing, 100 a pill: the first count is 9, and so is the price.
+    EXPECT_EQ(textOf("number"), "9");
+    EXPECT_THAT(texts(*find("total")), Contains("2.7万"));  // 9 × 3000 diamonds
+    const int64_t diamonds = role.attr().gold() + role.attr().gold_bind();
+    tap("购 买");
+    settle();
+    EXPECT_EQ(role.attr().gold() + role.attr().gold_bind(), diamonds - 9 * PILL_PRICE);
+    ASSERT_EQ(BagModel::getInstance().getAllGoodsBy410(PILL), 9);
+
+    ItemUseController::getInstance().useGoods(BagModel::getInstance().findFirst(PILL), {.wholeStack = true});
+    settle();
+    EXPECT_EQ(BagModel::getInstance().getAllGoodsBy410(PILL), 0);
+    EXPECT_TRUE(shows("2400/2400"));
+
+    const int64_t ingots = role.attr().silver() + role.attr().silver_bind();
+    const RoleFigures before = RoleFigures::ofServer(player());
+    tap("升 级");
+    settle();
+    EXPECT_THAT(requests(), Contains("m_equip_upgrade_request_tos item_type: 283 op_type: 1"));
+    EXPECT_TRUE(shows("3级魂珠"));
+    EXPECT_TRUE(shows("4级魂珠"));
+    const auto& levels = GodStoneModel::getInstance().getMountLevelConfigByKind(EQUIP_POS_SOUL_BEAD);
+    EXPECT_TRUE(shows("0/" + std::to_string(levels.at(3).needExp())));
+    EXPECT_EQ(role.attr().silver() + role.attr().silver_bind(), ingots - levels.at(2).gold());
+    expectGained(
+        player(), before,
+        RoleFigures::ofWorn(gameconfig::itemVO().at(BEAD3)) - RoleFigures::ofWorn(gameconfig::itemVO().at(BEAD2)));
+
+    // With no soul value left, the next press offers the pills again and asks nothing of the server.
+    tap("升 级");
+    settle();
     EXPECT_TRUE(shows("魂值不足，是否购买"));
     EXPECT_THAT(requests(), testing::Not(Contains(testing::StartsWith("m_equip_upgrade_request_tos"))));
 }

@@ -26,7 +26,10 @@ void GoodsBuyView::build() {
                      {.max = mostAtOnce(),
                       .onChange = [&total, money, totalOf](int64_t chosen) { total.show(money, totalOf(chosen)); },
                       .maxButton = true}));
-    if (options_.num > 1) count.setValue(std::min(options_.num, mostAtOnce()));
+    if (options_.num > 1) {
+        count.setValue(std::min(options_.num, mostAtOnce()));
+        total.show(money, totalOf(count.getValue()));
+    }
     if (!options_.tips.empty()) setText("tips", options_.tips, ui::color::yellow);
     place("cancelBtn", ui::newYellow1Button("取 消", [this] { close(); }));
     place("buyBtn", ui::newGreen1Button("购 买", [this, &count] { buy(count.getValue()); }));

@@ -1,7 +1,9 @@
 #include "game/items/ItemActionEvents.h"
 #include "game/items/WornModel.h"
 #include "runtime/events/Dispatcher.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
+#include "tables/itemVO.h"
 
 namespace equipAdvanceTest {
 
@@ -27,6 +29,7 @@ TEST_F(EquipAdvance, TheWornPieceAdvancesAndThePanelFollowsItsPosition) {
     EXPECT_TRUE(shows("攻击: 3000"));
     EXPECT_TRUE(shows("+3000"));
     EXPECT_FALSE(shows("装备升级不会保留合成升阶的阵营属性"));
+    const RoleFigures before = RoleFigures::ofServer(player());
     tap("进 阶");
     EXPECT_THAT(requests(), Contains("m_equip_exchange_tos item_id: 9611001"));
     ASSERT_TRUE(advanceUntil([] {
@@ -34,6 +37,10 @@ TEST_F(EquipAdvance, TheWornPieceAdvancesAndThePanelFollowsItsPosition) {
         return worn && worn->typeId() == BLADE_TWO_STARS;
     }));
     settle();
+    // The role wears the next piece's figures.
+    expectGained(player(), before,
+                 RoleFigures::ofWorn(gameconfig::itemVO().at(BLADE_TWO_STARS)) -
+                     RoleFigures::ofWorn(gameconfig::itemVO().at(BLADE)));
     EXPECT_TRUE(shows("2星雷霆战刃"));
     EXPECT_TRUE(shows("需要材料:雷霆战刃碎片(100/600)"));
     tap("进 阶");

@@ -40,6 +40,18 @@ moxproto::p_equip_slot* slotAt(Player& player, int64_t position) {
     return nullptr;
 }
 
+/// The rows of the strengthening and sublimation levels that the ten slots have reached.
+std::vector<config::Row> slotRows(Player& player) {
+    std::vector<config::Row> rows;
+    for (const auto& slot : slotsOf(player).datas()) {
+        if (const auto* row = gameconfig::equipSlotReinforceBySlot()[slot.slot()].find(slot.reinforce_lv()))
+            rows.push_back(*row);
+        if (const auto* row = gameconfig::equipSlotShenghuaBySlot()[slot.slot()].find(slot.shenghua_lv()))
+            rows.push_back(*row);
+    }
+    return rows;
+}
+
 /// The slot lines, the compose recipes and the luck of the worn weapon and clothes.
 class Forge : public Domain {
     void init() override {
@@ -49,6 +61,12 @@ class Forge : public Domain {
         on(&Forge::compose);
         on(&Forge::upgradeLuck);
         on(&Forge::deify);
+        // A slot's level of either line adds its row's attack and defences to the role.
+        using Line = AttributeLine;
+        domain<Roles>().addLine({
+            .columns = {{"attack", Line::Adds::ATTACK}, {"defense", Line::Adds::BOTH_DEFENCES}},
+            .rows = slotRows,
+        });
     }
 
     void onCreateVeteran(Player& player) override {
@@ -60,6 +78,7 @@ class Forge : public Domain {
             if (const auto* row = gameconfig::equipSlotShenghuaBySlot()[slot.slot()].find(2))
                 slot.set_shenghua_power(row->combat_power());
         }
+        domain<Roles>().refresh(player);
     }
 
     void onEnterGame(Player& player) override {
@@ -138,6 +157,7 @@ class Forge : public Domain {
         if (!slot) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
         const int error = request.type() == TYPE_STRENGTHEN ? strengthen(player, *slot) : sublimate(player, *slot);
         if (error) return refuse<Reply>(player, error);
+        domain<Roles>().refresh(player);
         Reply reply;
         reply.set_is_succ(true);
         reply.set_type(request.type());
@@ -156,6 +176,7 @@ class Forge : public Domain {
             ++raised;
         }
         if (raised == 0) return refuse<Reply>(player, ERR_GOLD_NOT_ENOUGH);
+        domain<Roles>().refresh(player);
         Reply reply;
         *reply.mutable_list() = slotsOf(player).datas();
         player.send(reply);
@@ -179,6 +200,7 @@ class Forge : public Domain {
             slot.set_shenghua_power(
                 gameconfig::equipSlotShenghuaBySlot()[slot.slot()].at(slot.shenghua_lv()).combat_power());
         }
+        domain<Roles>().refresh(player);
         Reply reply;
         *reply.mutable_list() = slotsOf(player).datas();
         player.send(reply);
@@ -217,7 +239,8 @@ class Forge : public Domain {
         player.send(reply);
     }
 
-    /// One try at the next luck level; a failure may cost a level.
+    /// One try at the next luck level; a failure costs what the row of the level it was made at says (nothing at +5,
+    /// +9 and +15).
     void upgradeLuck(Player& player, const moxproto::m_equip_lucky_upgrade_tos& request) {
         using Reply = moxproto::m_equip_lucky_upgrade_toc;
         auto& worn = Equipment::worn(player);
@@ -225,8 +248,9 @@ class Forge : public Domain {
             std::ranges::find_if(worn, [&](const Goods& each) { return each.loadposition() == request.kind(); });
         if (piece == worn.end()) return refuse<Reply>(player, ERR_GOODS_NOT_FOUND);
         const auto& levels = gameconfig::cfg_equip_lucky_levelByKind()[request.kind()];
+        const auto* current = levels.find(piece->lucky_level());
         const auto* next = levels.find(piece->lucky_level() + 1);
-        if (!next) return refuse<Reply>(player, ERR_MAX_LEVEL);
+        if (!current || !next) return refuse<Reply>(player, ERR_MAX_LEVEL);
         const config::Item cost = next->cost();
         if (cost && !domain<Bag>().remove(player, cost.typeid_, cost.num))
             return refuse<Reply>(player, ERR_MATERIAL_NOT_ENOUGH);
@@ -235,7 +259,7 @@ class Forge : public Domain {
         reply.set_old_level(piece->lucky_level());
         reply.set_result(Random::chance(next->probability2() / FORGE_CHANCE_SCALE));
         const int64_t after =
-            reply.result() ? piece->lucky_level() + 1 : std::max<int64_t>(piece->lucky_level() - next->reduce(), 0);
+            reply.result() ? piece->lucky_level() + 1 : std::max<int64_t>(piece->lucky_level() - current->reduce(), 0);
         piece->set_lucky_level(static_cast<int32_t>(after));
         reply.set_new_level(piece->lucky_level());
         player.send(reply);

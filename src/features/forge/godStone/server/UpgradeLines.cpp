@@ -1,6 +1,7 @@
 #include "config/derived/Growth.h"
 #include "devserver/domains/Equipment.h"
 #include "devserver/domains/GoodsErrors.h"
+#include "devserver/domains/ItemUse.h"
 #include "devserver/domains/Roles.h"
 #include "proto/equip.pb.h"
 #include "proto/equip_upgrade_request.pb.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr int64_t JADE_STONE = 133, SOUL_BEAD = 283;
 constexpr int OP_DISCOUNTED = 2;
 constexpr int64_t ESSENCE_PER_PRICE = 100;
+/// 魂值丹: each one used adds its item row's `attack` of soul value to the bead.
+constexpr int64_t SOUL_VALUE_PILL = 20000511;
 constexpr int64_t VETERAN_JADE = 1330003, VETERAN_ESSENCE = 5000, VETERAN_BEAD = 2830002, VETERAN_SOUL = 1500;
 
 const gameconfig::mount2Row* rowAt(int64_t kind, int64_t level) {
@@ -30,7 +33,21 @@ moxproto::p_equip_upgrade_info& recordOf(Player& player, int64_t kind) {
 
 /// The jade stone and the soul bead: a piece worn at its position a level, and the essence gathered towards the next.
 class UpgradeLines : public Domain {
-    void init() override { on(&UpgradeLines::upgrade); }
+    void init() override {
+        on(&UpgradeLines::upgrade);
+        domain<ItemUse>().setEffectOf(SOUL_VALUE_PILL, [](const ItemUse::Use& use) {
+            auto& record = recordOf(use.player, SOUL_BEAD);
+            record.set_exp(record.exp() + use.item.attack() * use.count);
+            sendRecord(use.player, record);
+            return 0;
+        });
+    }
+
+    static void sendRecord(Player& player, const moxproto::p_equip_upgrade_info& record) {
+        moxproto::m_role_upgrade_infos_toc infos;
+        *infos.add_infos() = record;
+        player.send(infos);
+    }
 
     void onCreate(Player& player) override {
         recordOf(player, JADE_STONE);
@@ -86,9 +103,7 @@ class UpgradeLines : public Domain {
         moxproto::m_equip_load_toc changed;
         *changed.mutable_equip() = *worn;
         player.send(changed);
-        moxproto::m_role_upgrade_infos_toc infos;
-        *infos.add_infos() = record;
-        player.send(infos);
+        sendRecord(player, record);
         domain<Roles>().refresh(player);
     }
 };
