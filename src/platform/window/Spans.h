@@ -102,11 +102,23 @@ inline bool isEmpty(const PixelRect& rect) {
 /// Sets the pixels to `pixel` as it is, without blending.
 void fill(const Pixels& target, const PixelRect& region, uint32_t pixel);
 
+/// Which state of the pictures a copy reads: two copies given the same stamp, not of nothing, read the same pixels
+/// wherever they read the same memory. A canvas gives its own and the count of pictures pasted into its textures.
+struct Pictures {
+    uint64_t owner = 0;  // 0: unknown, as of pixels that may have changed since any earlier copy
+    uint64_t changes = 0;
+
+    bool operator==(const Pictures&) const = default;
+};
+
 /// How a shape's pixels meet what lies under them.
 struct Paint {
     PixelRect clip;  // within the target
     bool additive = false;
     Vectors vectors = vectorsInUse();
+    /// Where known, a small scaled copy keeps its picture scaled, before it is tinted and blended, and draws it again
+    /// from there while the stamp stays: the screen's icons and bars are stretched the same way in every frame.
+    Pictures pictures;
 };
 
 /// A rectangle of whole pixels in one colour.
