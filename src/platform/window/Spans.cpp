@@ -27,6 +27,15 @@ constexpr uint32_t OPAQUE = 0xFF000000;
 // How far ahead a copy asks for its source's rows, and the pixels of a cache line.
 constexpr int PREFETCH_ROWS = 4;
 constexpr int PREFETCH_PIXELS = 16;
+/// A row is asked for by its first two cache lines, then one in every this many pixels, and its last: the processor
+/// fetches the rest ahead by itself as it reads on from where it began, and a line asked for costs instructions and a
+/// place among the loads that wait for memory.
+constexpr int PREFETCH_SPREAD = 256;
+
+/// The pixel of a row whose line is asked for after the one of pixel `x`.
+constexpr int nextAskedFor(int x) {
+    return x < 2 * PREFETCH_PIXELS ? x + PREFETCH_PIXELS : x + PREFETCH_SPREAD;
+}
 /// A scaled copy asks for its source rows ahead only where they lie at least this many pixels apart, as on the
 /// figures' pages: rows nearer each other are fetched as the copy reads them, and asking cost more than it saved.
 constexpr int FAR_APART_ROWS = 4096;
@@ -620,7 +629,7 @@ namespace {
 /// memory, so the rows a few ahead are asked for while one is drawn.
 void prefetchRow(const Pixels& source, const Coverage& coverage, int line, int first, int last) {
     const uint32_t* const start = source.at(first, line);
-    for (int x = 0; x <= last - first; x += PREFETCH_PIXELS) __builtin_prefetch(start + x);
+    for (int x = 0; x <= last - first; x = nextAskedFor(x)) __builtin_prefetch(start + x);
     __builtin_prefetch(start + (last - first));
     if (coverage.blocks) {
         const uint8_t* const blocks = coverage.at(first, line);
@@ -662,7 +671,7 @@ void eachRowAtOwnSize(const Pixels& target, const Pixels& source, const Coverage
     // rows ahead, for writing, as the source's are.
     const auto prefetchTarget = [&](int y) {
         const uint32_t* const first = target.row(y) + cut.x;
-        for (int x = 0; x < cut.width; x += PREFETCH_PIXELS) __builtin_prefetch(first + x, 1);
+        for (int x = 0; x < cut.width; x = nextAskedFor(x)) __builtin_prefetch(first + x, 1);
         __builtin_prefetch(first + cut.width - 1, 1);
     };
     for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y) prefetchTarget(y);
