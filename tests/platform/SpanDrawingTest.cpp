@@ -483,6 +483,61 @@ TEST(SpanDrawingTest, AScaledPictureCutIntoRowsOrColumnsIsThePictureDrawnWhole) 
     EXPECT_TRUE(draw(columns).bytes == whole.bytes);
 }
 
+// A small scaled picture is kept scaled from one frame to the next, before it is tinted and blended. Drawn again in a
+// later frame, tinted, shaded or added, or after the page under it was pasted over, on a page in one piece or of
+// pastes, it must show what a fresh canvas draws from the page as it is then.
+TEST(SpanDrawingTest, AScaledPictureKeptFromAnEarlierFrameShowsWhatItsPageHoldsNow) {
+    constexpr int WIDTH = 64, HEIGHT = 48, SIDE = 40;
+    constexpr Color WHITE{255, 255, 255, 255};
+    struct Change {
+        const char* name;
+        bool ofPastes;
+        bool pastedOver;
+        Color top, bottom;
+        bool additive = false;
+    };
+    const Change changes[] = {
+        {"drawn again", false, false, WHITE, WHITE},
+        {"tinted and shaded", false, false, {255, 120, 40, 200}, {90, 200, 255, 230}},
+        {"added", true, false, {255, 255, 255, 140}, {255, 255, 255, 140}, true},
+        {"its page pasted over", false, true, WHITE, WHITE},
+        {"its page of pastes pasted over within the paste", true, true, WHITE, WHITE},
+        {"pasted over, then tinted", true, true, {160, 160, 160, 160}, {160, 160, 160, 160}},
+    };
+    const Image changed = filled(9, 7, {10, 250, 90, 255});
+    const auto pageOf = [&](Canvas& canvas, const Change& change) {
+        auto page = change.ofPastes ? canvas.createTextureOfPastes(SIDE, SIDE) : canvas.createTexture(SIDE, SIDE);
+        page->paste(opaqueStripes(SIDE, SIDE), 0, 0);
+        return page;
+    };
+    const auto drawn = [&](Canvas& canvas, CanvasTexture& page, Color top, Color bottom, bool additive) {
+        canvas.clear({20, 40, 60, 255});
+        for (Quad quad : {shown({2, 3, 59, 41}, WHITE, 0.1f, 0.1f, 0.45f, 0.35f),        // stretched both ways
+                          shown({9, 1, 45, 46}, WHITE, 0.9f, 0.8f, 0.1f, 0.3f),          // mirrored both ways
+                          shown({0, 20, 64, 7}, WHITE, 0, 0.1f, 1, 0.4f),                // across, and a little down
+                          shown({40, 30, 19, 13}, WHITE, 0.05f, 0.05f, 0.95f, 0.9f)}) {  // shrunk
+            quad[0].color = quad[1].color = bottom;
+            quad[2].color = quad[3].color = top;
+            canvas.draw({&quad, 1}, &page, additive);
+        }
+        return canvas.readPixels();
+    };
+    for (const Change& change : changes) {
+        auto canvas = Canvas::createOffscreen(WIDTH, HEIGHT);
+        auto page = pageOf(*canvas, change);
+        const Image first = drawn(*canvas, *page, WHITE, WHITE, false);
+        if (change.pastedOver) page->paste(changed, 5, 6);
+        const Image again = drawn(*canvas, *page, change.top, change.bottom, change.additive);
+
+        auto fresh = Canvas::createOffscreen(WIDTH, HEIGHT);
+        auto freshPage = pageOf(*fresh, change);
+        if (change.pastedOver) freshPage->paste(changed, 5, 6);
+        EXPECT_TRUE(again.bytes == drawn(*fresh, *freshPage, change.top, change.bottom, change.additive).bytes)
+            << change.name;
+        if (change.pastedOver) EXPECT_FALSE(again.bytes == first.bytes) << change.name;
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -33,6 +33,18 @@ uint64_t nextId() {
     return ++last;
 }
 
+/// Counts every picture written into any canvas's textures in software, whichever canvas draws them: a copy given
+/// the same count as an earlier one reads what that one read (`spans::Pictures`).
+std::atomic<uint64_t>& picturesWritten() {
+    static std::atomic<uint64_t> count{0};
+    return count;
+}
+
+void countPaste(CanvasLink* link) {
+    picturesWritten().fetch_add(1, std::memory_order_relaxed);
+    if (link) ++link->pastes;
+}
+
 int nearest(float value) {
     return spans::floorOf(std::clamp(value, -1e6f, 1e6f) + 0.5f);
 }
@@ -164,7 +176,7 @@ CanvasTexture::CanvasTexture(std::unique_ptr<spans::Slots> slots, std::shared_pt
 CanvasTexture::CanvasTexture(SoftwarePicture picture, std::shared_ptr<CanvasLink> link)
     : pixels_(std::move(picture.words_)), width_(picture.width_), height_(picture.height_), link_(std::move(link)) {
     if (!pixels_) throw std::invalid_argument("an empty picture cannot be drawn");
-    if (link_) ++link_->pastes;
+    countPaste(link_.get());
 }
 
 CanvasTexture::~CanvasTexture() {
@@ -179,7 +191,7 @@ void CanvasTexture::settle() const {
 void CanvasTexture::forget(const PixelRect& area) {
     if (!slots_) return;
     settle();
-    if (link_) ++link_->pastes;
+    countPaste(link_.get());
     slots_->forget(area);
 }
 
@@ -190,7 +202,7 @@ size_t CanvasTexture::getHeldBytes() const {
 void CanvasTexture::paste(const Image& part, int x, int y) {
     if (part.empty()) return;
     settle();
-    if (link_) ++link_->pastes;
+    countPaste(link_.get());
     if (slots_) return slots_->paste(part, x, y);
     if (!texture_) return convertInto(pixels(), part, x, y);
     // In strips, through a buffer that stays in the cache rather than through a fresh copy of a large picture.
@@ -252,7 +264,7 @@ std::unique_ptr<CanvasTexture> Canvas::createTextureOfPastes(int width, int heig
 
 std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, int width, int height) {
     if (from.slots_) {
-        ++link_->pastes;
+        countPaste(link_.get());
         return std::make_unique<CanvasTexture>(std::make_unique<spans::Slots>(*from.slots_, width, height), link_);
     }
     if (software_) {
@@ -268,7 +280,7 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
             std::copy_n(in.row(y), columns, out.row(y));
             std::copy_n(inBlocks.row(y), blocks, outBlocks.row(y));
         }
-        ++link_->pastes;
+        countPaste(link_.get());
         return texture;
     }
     SDL_Renderer* renderer = renderer_.get();
@@ -302,7 +314,7 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
     SDL_RenderSetViewport(renderer, &viewport);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     SDL_RenderSetScale(renderer, scaleX, scaleY);
-    ++link_->pastes;
+    countPaste(link_.get());
     if (!copied) return nullptr;
     return texture;
 }
@@ -801,6 +813,8 @@ void Canvas::replay(const PixelRect& band) const {
     const spans::Pixels& into = pendingTarget_;
     const auto top = static_cast<float>(band.y) - 1, bottom = static_cast<float>(band.y + band.height) + 1;
     const spans::Vectors vectors = spans::vectorsInUse();
+    // No picture changes while a frame is drawn: each paste finishes the drawing first.
+    const spans::Pictures pictures{.owner = 1, .changes = picturesWritten().load(std::memory_order_relaxed)};
     for (const Command& command : commands_) {
         const PixelRect clip = spans::intersection(command.clip, band);
         if (areaOf(spans::intersection(command.bounds, band)) == 0) continue;
@@ -808,7 +822,7 @@ void Canvas::replay(const PixelRect& band) const {
             spans::fill(into, clip, command.pixel);
             continue;
         }
-        const spans::Paint paint{.clip = clip, .additive = command.additive, .vectors = vectors};
+        const spans::Paint paint{.clip = clip, .additive = command.additive, .vectors = vectors, .pictures = pictures};
         for (const Quad& quad : std::span(quads_).subspan(command.first, command.count)) {
             const auto [highest, lowest] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
             if (lowest < top || highest > bottom) continue;

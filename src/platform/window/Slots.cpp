@@ -54,7 +54,7 @@ Slots::Slots(const Slots& from, int width, int height) : Slots(width, height) {
         if (!slot.words || !holds({0, 0, width_, height_}, slot.held)) continue;
         Slot& copy = slots_[add(slot.held)];
         copy.words = slot.words;
-        copy.runs = slot.runs;
+        copy.keep(slot.runs);
     }
 }
 
@@ -161,7 +161,7 @@ void Slots::paste(const Image& part, int x, int y) {
         premultiplyRow(own.row(local.y + row) + local.x, in, local.width);
     }
     ownCoverage(slot.words.get(), slot.held).update(own, local);
-    slots_[index].runs = runsOf(own);
+    slots_[index].keep(runsOf(own));
 }
 
 std::shared_ptr<const Slots::Runs> Slots::runsOf(const Pixels& own) {
@@ -232,8 +232,8 @@ Slots::Source Slots::sourceOf(const Slot& slot) const {
                          .stride = own.stride,
                          .left = slot.held.x,
                          .top = slot.held.y,
-                         .runs = slot.runs->runs.data(),
-                         .rowRuns = slot.runs->rows.data()}};
+                         .runs = slot.firstRun,
+                         .rowRuns = slot.rowRuns}};
 }
 
 Slots::Source Slots::sourceFor(const PixelRect& reach) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/window/Canvas.h"
@@ -53,6 +54,15 @@ private:
         PixelRect held;                     // what was pasted, within the picture: all that the slot keeps
         std::shared_ptr<uint32_t[]> words;  // its pixels, rows as wide as `held`, then their blocks; none where free
         std::shared_ptr<const Runs> runs;   // of its rows, worked out again at each paste into it
+        /// Where its runs lie, read beside its place: finding a quad's slot then waits for one line of memory less.
+        const Coverage::Run* firstRun = nullptr;
+        const uint32_t* rowRuns = nullptr;
+
+        void keep(std::shared_ptr<const Runs> given) {
+            runs = std::move(given);
+            firstRun = runs ? runs->runs.data() : nullptr;
+            rowRuns = runs ? runs->rows.data() : nullptr;
+        }
     };
     /// The side of the squares by which pastes are found.
     static constexpr int CELL = 64;

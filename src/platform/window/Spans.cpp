@@ -6,6 +6,7 @@
 #include <cmath>
 #include <span>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -26,6 +27,15 @@ constexpr uint32_t OPAQUE = 0xFF000000;
 // How far ahead a copy asks for its source's rows, and the pixels of a cache line.
 constexpr int PREFETCH_ROWS = 4;
 constexpr int PREFETCH_PIXELS = 16;
+/// A row is asked for by its first two cache lines, then one in every this many pixels, and its last: the processor
+/// fetches the rest ahead by itself as it reads on from where it began, and a line asked for costs instructions and a
+/// place among the loads that wait for memory.
+constexpr int PREFETCH_SPREAD = 256;
+
+/// The pixel of a row whose line is asked for after the one of pixel `x`.
+constexpr int nextAskedFor(int x) {
+    return x < 2 * PREFETCH_PIXELS ? x + PREFETCH_PIXELS : x + PREFETCH_SPREAD;
+}
 /// A scaled copy asks for its source rows ahead only where they lie at least this many pixels apart, as on the
 /// figures' pages: rows nearer each other are fetched as the copy reads them, and asking cost more than it saved.
 constexpr int FAR_APART_ROWS = 4096;
@@ -364,6 +374,11 @@ void blendBetweenRowsEight(uint32_t* out, const uint32_t* upper, const uint32_t*
     });
 }
 
+/// `betweenEight` of two rows of eight pixels or more, stored as they are.
+void betweenRowsEight(uint32_t* out, const uint32_t* upper, const uint32_t* lower, uint32_t weight, int count) {
+    eachEight(out, count, [&](int x) { return betweenEight(loadEight(upper + x), loadEight(lower + x), weight); });
+}
+
 #if defined(__clang__)
 #pragma clang attribute pop
 #else
@@ -614,7 +629,7 @@ namespace {
 /// memory, so the rows a few ahead are asked for while one is drawn.
 void prefetchRow(const Pixels& source, const Coverage& coverage, int line, int first, int last) {
     const uint32_t* const start = source.at(first, line);
-    for (int x = 0; x <= last - first; x += PREFETCH_PIXELS) __builtin_prefetch(start + x);
+    for (int x = 0; x <= last - first; x = nextAskedFor(x)) __builtin_prefetch(start + x);
     __builtin_prefetch(start + (last - first));
     if (coverage.blocks) {
         const uint8_t* const blocks = coverage.at(first, line);
@@ -656,7 +671,7 @@ void eachRowAtOwnSize(const Pixels& target, const Pixels& source, const Coverage
     // rows ahead, for writing, as the source's are.
     const auto prefetchTarget = [&](int y) {
         const uint32_t* const first = target.row(y) + cut.x;
-        for (int x = 0; x < cut.width; x += PREFETCH_PIXELS) __builtin_prefetch(first + x, 1);
+        for (int x = 0; x < cut.width; x = nextAskedFor(x)) __builtin_prefetch(first + x, 1);
         __builtin_prefetch(first + cut.width - 1, 1);
     };
     for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y) prefetchTarget(y);
@@ -866,6 +881,134 @@ void blendBetweenRows(uint32_t* out, const uint32_t* upper, const uint32_t* lowe
     }
 }
 
+/// The part of the way from each pixel of `upper` to the one under it in `lower` that `weight` tells, stored as it is:
+/// what `blendBetweenRows` blends, pixel for pixel.
+void betweenRows(uint32_t* out, const uint32_t* upper, const uint32_t* lower, uint32_t weight, int count,
+                 Vectors vectors) {
+#if defined(SPANS_EIGHT_AT_A_TIME)
+    if (vectors == Vectors::EIGHT && count >= 8) return betweenRowsEight(out, upper, lower, weight, count);
+#endif
+#if defined(__SSE2__)
+    if (vectors != Vectors::NONE && count >= 4) {
+        const Vector weights = _mm_set1_epi16(static_cast<int16_t>(weight));
+        return eachFour(out, count,
+                        [&](int x) { return betweenVector(load(upper + x), load(lower + x), weights, weights); });
+    }
+#endif
+    for (int x = 0; x < count; ++x) out[x] = spansBetween(upper[x], lower[x], weight);
+}
+
+/// Where a row of a scaled copy's `to` reads its source: the first of the two source rows that it falls between,
+/// counted from the top of `from`, and its weight of the second.
+Samples downOf(const Copy& copy, int row) {
+    const int height = copy.to.height;
+    return sampleOf(copy.flipY ? height - 1 - row : row, height, copy.from.height);
+}
+
+/// Small scaled copies' pictures at the size they are drawn, every pixel of `to` as a scaled copy works it out before
+/// it tints and blends it, kept for later copies of the same part of the same memory at the same size while the
+/// pictures' stamp stays; on this thread, since each thread that draws bands keeps its own.
+class ScaledKept {
+public:
+    /// The kept picture of the copy, `to`'s rows one after the other, made if it is not kept; null where the stamp is
+    /// unknown or the picture too large to keep.
+    const uint32_t* find(const Pictures& pictures, const Pixels& source, const Copy& copy, Vectors vectors) {
+        const int64_t pixels = int64_t{copy.to.width} * copy.to.height;
+        if (pictures.owner == 0 || pixels > MOST_PIXELS) return nullptr;
+        if (pictures != pictures_) {
+            kept_.clear();
+            bytes_ = 0;
+            pictures_ = pictures;
+        }
+        const Key key{source.at(copy.from.x, copy.from.y),
+                      source.stride,
+                      copy.from,
+                      copy.to.width,
+                      copy.to.height,
+                      copy.flipX,
+                      copy.flipY,
+                      vectors};
+        if (const auto found = kept_.find(key); found != kept_.end()) return found->second.data();
+        const size_t bytes = static_cast<size_t>(pixels) * sizeof(uint32_t);
+        if (bytes_ + bytes > MOST_BYTES) {
+            kept_.clear();
+            bytes_ = 0;
+        }
+        std::vector<uint32_t>& made = kept_[key];
+        made.resize(static_cast<size_t>(pixels));
+        bytes_ += bytes;
+        scale(source, copy, vectors, made.data());
+        return made.data();
+    }
+
+private:
+    /// Of a picture that is kept: where its source begins in memory and how it is read.
+    struct Key {
+        const uint32_t* first;  // the source pixel at the top left of `from`
+        int stride;
+        PixelRect from;
+        int width, height;
+        bool flipX, flipY;
+        Vectors vectors;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key& key) const {
+            size_t hash = std::hash<const void*>()(key.first);
+            for (const int value :
+                 {key.stride, key.from.x, key.from.y, key.from.width, key.from.height, key.width, key.height,
+                  int{key.flipX} | int{key.flipY} << 1 | static_cast<int>(key.vectors) << 2}) {
+                hash = hash * 1000003u ^ static_cast<size_t>(value);
+            }
+            return hash;
+        }
+    };
+    /// A picture stretched over more than this is drawn as it is scaled, and not kept.
+    static constexpr int64_t MOST_PIXELS = 256 * 256;
+    /// What one thread keeps at most; past it, all that it kept is let go.
+    static constexpr size_t MOST_BYTES = 2 << 20;
+
+    /// Every row of `to` into `into`, mixed across and then down as a scaled copy mixes them.
+    static void scale(const Pixels& source, const Copy& copy, Vectors vectors, uint32_t* into) {
+        thread_local RowsAcross across;
+        across.begin(source, copy, copy.to, vectors);
+        const int width = copy.to.width;
+        for (int row = 0; row < copy.to.height; ++row, into += width) {
+            const Samples down = downOf(copy, row);
+            const int line = copy.from.y + down.first;
+            const uint32_t* const upper = across.row(line, line + 1);
+            if (down.weight == 0) {
+                std::copy_n(upper, width, into);
+            } else {
+                betweenRows(into, upper, across.row(line + 1, line), down.weight, width, vectors);
+            }
+        }
+    }
+
+    Pictures pictures_;
+    std::unordered_map<Key, std::vector<uint32_t>, Hash> kept_;
+    size_t bytes_ = 0;
+};
+
+/// A scaled copy drawn from its kept picture: each row of the cut blended as a row at its own size.
+void copyKept(const Pixels& target, const Paint& paint, const Copy& copy, const PixelRect& cut, const uint32_t* kept) {
+    const PixelRect& to = copy.to;
+    const auto rows = [&](const auto& blend, int first, int end) {
+        for (int y = first; y < end; ++y) {
+            blendRun<1>(target.row(y) + cut.x, kept + static_cast<ptrdiff_t>(y - to.y) * to.width + (cut.x - to.x),
+                        cut.width, blend, paint.vectors);
+        }
+    };
+    if (copy.top == copy.bottom) {
+        return withBlend(copy.top, paint.additive, [&](const auto& blend) { rows(blend, cut.y, cut.y + cut.height); });
+    }
+    for (int y = cut.y; y < cut.y + cut.height; ++y) {
+        const Color tint = mixColors(copy.top, copy.bottom, (static_cast<float>(y - to.y) + 0.5f) / to.height);
+        withBlend(tint, paint.additive, [&](const auto& blend) { rows(blend, y, y + 1); });
+    }
+}
+
 }  // namespace
 
 void copy(const Pixels& target, const Paint& paint, const Pixels& source, const Copy& copy, const Coverage& coverage) {
@@ -875,11 +1018,12 @@ void copy(const Pixels& target, const Paint& paint, const Pixels& source, const 
     if (isEmpty(cut) || isEmpty(from)) return;
     if (from.width == to.width && from.height == to.height)
         return copyAtOwnSize(target, paint, source, copy, coverage, cut);
+    thread_local ScaledKept scaledKept;
+    if (const uint32_t* const kept = scaledKept.find(paint.pictures, source, copy, paint.vectors))
+        return copyKept(target, paint, copy, cut, kept);
     // Counted over the whole of `to`.
     const auto placeOf = [](int index, int side, bool flipped) { return flipped ? side - 1 - index : index; };
-    const auto downOf = [&](int y) {
-        return sampleOf(placeOf(y - to.y, to.height, copy.flipY), to.height, from.height);
-    };
+    const auto downOf = [&](int y) { return spans::downOf(copy, y - to.y); };
     thread_local RowsAcross across;
     across.begin(source, copy, cut, paint.vectors);
     const int end = cut.y + cut.height;

@@ -102,11 +102,24 @@ inline bool isEmpty(const PixelRect& rect) {
 /// Sets the pixels to `pixel` as it is, without blending.
 void fill(const Pixels& target, const PixelRect& region, uint32_t pixel);
 
+/// Which state of the pictures a copy reads: two copies given the same stamp, not the unknown one, read the same
+/// pixels wherever they read the same memory. The canvases give the count of pictures written into any of their
+/// textures.
+struct Pictures {
+    uint64_t owner = 0;  // who counts; 0 where none does, as of pixels that may have changed since any earlier copy
+    uint64_t changes = 0;
+
+    bool operator==(const Pictures&) const = default;
+};
+
 /// How a shape's pixels meet what lies under them.
 struct Paint {
     PixelRect clip;  // within the target
     bool additive = false;
     Vectors vectors = vectorsInUse();
+    /// Where known, a small scaled copy keeps its picture scaled, before it is tinted and blended, and draws it again
+    /// from there while the stamp stays: the screen's icons and bars are stretched the same way in every frame.
+    Pictures pictures;
 };
 
 /// A rectangle of whole pixels in one colour.
