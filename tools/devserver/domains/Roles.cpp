@@ -189,24 +189,31 @@ void AttributeLine::add(const config::Row& row, int category, moxproto::p_role_f
             const auto index = values.size() == 1 ? 0 : static_cast<size_t>(category - 1);
             if (category >= 1 && index < values.size()) value = values[index];
         }
-        switch (column.adds) {
-            case Adds::ATTACK: fight.set_attack(fight.attack() + value); break;
-            case Adds::DEFENCE: fight.set_defence(fight.defence() + value); break;
-            case Adds::MAGIC_DEFENCE: fight.set_magic_defence(fight.magic_defence() + value); break;
-            case Adds::BOTH_DEFENCES:
-                fight.set_defence(fight.defence() + value);
-                fight.set_magic_defence(fight.magic_defence() + value);
-                break;
-            case Adds::LIFE: fight.set_max_hp(fight.max_hp() + value); break;
-            case Adds::MANA: fight.set_max_mp(fight.max_mp() + value); break;
-        }
+        add({column.adds, value}, fight);
+    }
+}
+
+void AttributeLine::add(Gain gain, moxproto::p_role_fight& fight) {
+    switch (gain.adds) {
+        case Adds::ATTACK: fight.set_attack(fight.attack() + gain.value); break;
+        case Adds::DEFENCE: fight.set_defence(fight.defence() + gain.value); break;
+        case Adds::MAGIC_DEFENCE: fight.set_magic_defence(fight.magic_defence() + gain.value); break;
+        case Adds::BOTH_DEFENCES:
+            fight.set_defence(fight.defence() + gain.value);
+            fight.set_magic_defence(fight.magic_defence() + gain.value);
+            break;
+        case Adds::LIFE: fight.set_max_hp(fight.max_hp() + gain.value); break;
+        case Adds::MANA: fight.set_max_mp(fight.max_mp() + gain.value); break;
     }
 }
 
 void Roles::addLine(AttributeLine line) {
     addBonus([line = std::move(line)](Player& player, moxproto::p_role_fight& fight) {
         const int category = of(player).attr().category();
-        for (const config::Row& row : line.rows(player)) line.add(row, category, fight);
+        if (line.rows)
+            for (const config::Row& row : line.rows(player)) line.add(row, category, fight);
+        if (line.gains)
+            for (const AttributeLine::Gain gain : line.gains(player)) AttributeLine::add(gain, fight);
     });
 }
 

@@ -17,7 +17,8 @@ class m_role_score_query_tos;
 namespace devserver {
 
 /// A growth line's share of the role's attributes: the columns of its table that add to them, and the rows of that
-/// table that the role's place in the line names.
+/// table that the role's place in the line names; or, for a line whose values are rolled rather than read from a
+/// row, those values as they stand with the role.
 struct AttributeLine {
     enum class Adds { ATTACK, DEFENCE, MAGIC_DEFENCE, BOTH_DEFENCES, LIFE, MANA };
     /// How a column tells the classes apart: not at all, by a list of one value for all or one a class (1, 2, 3),
@@ -30,9 +31,17 @@ struct AttributeLine {
         int onlyClass = 0;  ///< read only for a role of this class, as the attack of one class; 0: for all
     };
 
+    /// A value that is no table's row, as one rolled into a piece of equipment.
+    struct Gain {
+        Adds adds;
+        int64_t value = 0;
+    };
+
     std::vector<Column> columns;
     /// The row of the role's level in the line, or every row it has reached; none before the line starts.
     std::function<std::vector<config::Row>(Player&)> rows;
+    /// What the role has of the line beside its rows.
+    std::function<std::vector<Gain>(Player&)> gains;
 
     /// The item table's columns: the attack of each class in its own (`attack`, `magic`, `daoshu`), `defense` and
     /// `mofang`, then `more`.
@@ -45,6 +54,7 @@ struct AttributeLine {
     }
     /// What one row adds to `fight` for a role of class `category`.
     void add(const config::Row& row, int category, moxproto::p_role_fight& fight) const;
+    static void add(Gain gain, moxproto::p_role_fight& fight);
 };
 
 /// A role's own record: level and experience, fighting attributes, money and scores.

@@ -1,3 +1,5 @@
+#include "devserver/domains/Bag.h"
+#include "devserver/domains/Equipment.h"
 #include "features/growth/alchemist/AlchemistModel.h"
 #include "features/growth/alchemist/AlchemistRankingView.h"
 #include "features/growth/alchemist/AlchemistResultView.h"
@@ -9,7 +11,9 @@
 #include "proto/equip.pb.h"
 #include "proto/role.pb.h"
 #include "support/BagFixture.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
+#include "tables/alchemist_attr.h"
 
 namespace alchemistTest {
 
@@ -318,6 +322,56 @@ TEST_F(AlchemistInWorld, AWeaponIsReRolledWithItsSpecializationAndTheResetStrips
     EXPECT_THAT(toasts(), Contains("重置成功"));
     EXPECT_TRUE(BagModel::getInstance().getBagGoodsById(rolled.front()->id())->p_goods().alchemist_prop_list.empty());
     EXPECT_EQ(model().getRinsedEquip(0).size(), 1u);
+}
+
+/// The rolled attack of the worn pieces, as the server keeps them (a roll may hold an attribute twice); the last
+/// one met in `last`.
+int64_t rolledAttack(devserver::Player& player, int64_t* last = nullptr) {
+    constexpr int64_t ATTACK_OF_CLASS_1 = 1;
+    int64_t sum = 0;
+    for (const devserver::Goods& worn : devserver::Equipment::worn(player))
+        for (const auto& prop : worn.alchemist_prop_list())
+            if (prop.key() == ATTACK_OF_CLASS_1) {
+                sum += prop.value();
+                if (last) *last = prop.value();
+            }
+    return sum;
+}
+
+TEST_F(AlchemistInWorld, TheWornPiecesRolledAttackIsTheRolesUntilRolledAgain) {
+    ASSERT_EQ(myRole().category(), 1);
+    openPanel(EventType::OPEN_CLOSE_ALCHEMIST_VIEW);
+    // The adept's rebirth pieces were put on before the role entered, behind its attributes' back.
+    domain<devserver::Roles>().refresh(player());
+    settle();
+    const RoleFigures before = RoleFigures::ofServer(player());
+    tap("icon");
+    // A roll holds an attack by chance: roll until it does, with materials enough.
+    domain<devserver::Bag>().add(player(), {{POTION, 600}, {ENHANCER_1, 30}});
+    settle();
+    int64_t attack = 0, shown = 0;
+    for (int roll = 0; roll < 30 && attack == 0; ++roll) {
+        closePanel(EventType::OPEN_CLOSE_CHEMISTRESULT_VIEW);
+        tap("洗炼");
+        settle();
+        attack = rolledAttack(player(), &shown);
+    }
+    ASSERT_GT(attack, 0);
+    EXPECT_TRUE(shows(gameconfig::alchemist_attr().at(1).attr_name() + "：" + text::number(shown)));
+    const RoleFigures gain = RoleFigures::ofServer(player()) - before;
+    EXPECT_EQ(gain.attack, attack);
+    EXPECT_EQ(gain.power, attack * 10);
+    expectToldAndShown(player());
+    // The roll is kept with the piece: the attributes worked out anew, as at a new login, hold it.
+    domain<devserver::Roles>().refresh(player());
+    EXPECT_EQ(RoleFigures::ofServer(player()) - before, gain);
+    closePanel(EventType::OPEN_CLOSE_CHEMISTRESULT_VIEW);
+
+    // A second roll takes the place of the first.
+    tap("洗炼");
+    settle();
+    EXPECT_EQ((RoleFigures::ofServer(player()) - before).attack, rolledAttack(player()));
+    expectToldAndShown(player());
 }
 
 }  // namespace

@@ -27,6 +27,30 @@ constexpr int MOST_ONE_KEY_ROLLS = 50;
 constexpr int ADEPT_GRADE = 22;
 constexpr int64_t ADEPT_TYPE_STEP = 10000, ADEPT_CLASS_STEP = 1000, ADEPT_TIER = 21;
 
+/// The rinse attributes that the role's record holds, by their `alchemist_attr` id; the others (rates, skills) have
+/// no place in it. An attribute of one class counts only for a role of that class, by the row's `category`.
+using Line = AttributeLine;
+constexpr std::pair<int64_t, Line::Adds> ROLE_ATTRIBUTES[] = {
+    {1, Line::Adds::ATTACK},        {2, Line::Adds::ATTACK}, {3, Line::Adds::ATTACK}, {4, Line::Adds::DEFENCE},
+    {5, Line::Adds::MAGIC_DEFENCE}, {6, Line::Adds::LIFE},   {7, Line::Adds::LIFE},   {8, Line::Adds::LIFE},
+};
+
+/// The rolled values of every worn piece, as the role's attributes.
+std::vector<Line::Gain> wornGains(Player& player) {
+    std::vector<Line::Gain> gains;
+    const int category = Roles::of(player).attr().category();
+    for (const Goods& worn : Equipment::worn(player)) {
+        for (const auto& prop : worn.alchemist_prop_list()) {
+            const auto adds = std::ranges::find(ROLE_ATTRIBUTES, prop.key(), &std::pair<int64_t, Line::Adds>::first);
+            const auto row = gameconfig::alchemist_attr().find(prop.key());
+            if (adds == std::end(ROLE_ATTRIBUTES) || !row || (row->category() != 0 && row->category() != category))
+                continue;
+            gains.push_back({adds->second, prop.value()});
+        }
+    }
+    return gains;
+}
+
 State& state(Player& player) {
     return player.saved<State>("alchemist");
 }
@@ -133,6 +157,7 @@ void Alchemy::init() {
     on(&Alchemy::reset);
     on(&Alchemy::makeContract);
     on(&Alchemy::fastExp);
+    domain<Roles>().addLine({.gains = wornGains});
 }
 
 void Alchemy::onCreateVeteran(Player& player) {
@@ -204,6 +229,7 @@ void Alchemy::shuffle(Player& player, const moxproto::m_alchemist_shuffle_tos& r
     if (request.in_bag()) domain<Bag>().push(player, {*equip});
     player.send(reply);
     player.send(alchemist);
+    if (!request.in_bag()) domain<Roles>().refresh(player);
 }
 
 void Alchemy::reset(Player& player, const moxproto::m_alchemist_reset_tos& request) {
@@ -216,6 +242,7 @@ void Alchemy::reset(Player& player, const moxproto::m_alchemist_reset_tos& reque
     *reply.mutable_new_equip() = *equip;
     if (request.in_bag()) domain<Bag>().push(player, {*equip});
     player.send(reply);
+    if (!request.in_bag()) domain<Roles>().refresh(player);
 }
 
 void Alchemy::makeContract(Player& player, const moxproto::m_alchemist_make_contract_tos&) {
