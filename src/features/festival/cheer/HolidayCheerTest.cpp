@@ -5,15 +5,14 @@
 #include "devserver/domains/Monsters.h"
 #include "features/festival/cheer/HolidayCheerModel.h"
 #include "features/festival/cheer/PurchaseTabs.h"
-#include "game/role/RoleModel.h"
 #include "proto/goods.pb.h"
 #include "proto/jieri2.pb.h"
 #include "proto/jieri2.send.h"
 #include "proto/main_ui.pb.h"
-#include "proto/role.pb.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
 #include "support/ClientTest.h"
+#include "support/RoleStates.h"
 #include "support/WorldTest.h"
 
 namespace holidayCheerTest {
@@ -38,12 +37,6 @@ protected:
         BagFixture::SetUp();
         deliver<m_icon_switch_toc>(fmt::format("icon_id: {} op_type: 1", ICON));
         requests();
-    }
-    static void money(int64_t gold, int64_t bound) {
-        RoleModel::getInstance().setModel([&](p_role_detail& role) {
-            role.mutable_attr()->set_gold(gold);
-            role.mutable_attr()->set_gold_bind(bound);
-        });
     }
 };
 
@@ -81,7 +74,7 @@ TEST_F(HolidayCheer, RedDotsFollowEachSubActivitysRule) {
         {9999, 9999, "5,1", false}, {9999, 9999, "", false},
     };
     for (const auto& c : cells) {
-        money(c.gold, c.bound);
+        setDiamonds(c.gold, c.bound);
         EXPECT_EQ(HolidayCheerModel::valueReplacementItem(c.cell), c.payable) << c.cell << " " << c.gold;
     }
 }

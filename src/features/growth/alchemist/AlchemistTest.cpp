@@ -12,6 +12,7 @@
 #include "proto/role.pb.h"
 #include "support/BagFixture.h"
 #include "support/RoleFigures.h"
+#include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/alchemist_attr.h"
 
@@ -236,10 +237,7 @@ TEST_F(Alchemist, ASecondResultLeavesTheFirstOnScreenAndPercentsShowHundredths) 
 }
 
 TEST_F(Alchemist, BuyingProficiencyStopsAtTheSegmentsEndAndTheDiamonds) {
-    RoleModel::getInstance().setModel([](p_role_detail& role) {
-        role.mutable_attr()->set_gold(10'000'000);
-        role.mutable_attr()->set_gold_bind(0);
-    });
+    setDiamonds(10'000'000);
     info(1, 9, 902070 - 70);
     openView(2);
     tap("最大");
@@ -250,10 +248,7 @@ TEST_F(Alchemist, BuyingProficiencyStopsAtTheSegmentsEndAndTheDiamonds) {
     tap("快速提升");
     EXPECT_THAT(requests(), Contains("m_alchemist_fast_exp_tos times: 14"));
 
-    RoleModel::getInstance().setModel([](p_role_detail& role) {
-        role.mutable_attr()->set_gold(7'000);
-        role.mutable_attr()->set_gold_bind(5'000);
-    });
+    setDiamonds(7'000, 5'000);
     deliver<m_alchemist_fast_exp_toc>("level: 3 exp: 0");
     tapPlus();
     tapPlus();

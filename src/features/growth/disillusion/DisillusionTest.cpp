@@ -8,6 +8,7 @@
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
 #include "support/RoleFigures.h"
+#include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "ui/basics/Colors.h"
 
@@ -42,13 +43,6 @@ protected:
     void states(const std::string& list) {
         deliver<m_disillusion_info_toc>("is_open: true " + list);
         frame();
-    }
-
-    static void hasIngots(int64_t silver, int64_t bound) {
-        RoleModel::getInstance().setModel([=](p_role_detail& role) {
-            role.mutable_attr()->set_silver(silver);
-            role.mutable_attr()->set_silver_bind(bound);
-        });
     }
 };
 
@@ -87,10 +81,10 @@ TEST_F(Disillusion, AnUnmetConditionOffersTheWayAndSendsNothing) {
 
 TEST_F(Disillusion, IngotsBoundAndUnboundPayTogether) {
     states("list { key: 100001 val: 1 }");
-    hasIngots(8'000'000, 832'000);
+    setIngots(8'000'000, 832'000);
     frame();
     EXPECT_EQ(static_cast<Label*>(find("8832000"))->getStyle().color, ui::color::green);
-    hasIngots(8'000'000, 831'999);
+    setIngots(8'000'000, 831'999);
     frame();
     EXPECT_EQ(static_cast<Label*>(find("8832000"))->getStyle().color, ui::color::red);
 }

@@ -1,12 +1,11 @@
 #include "features/growth/fairy/FairyModel.h"
 #include "features/mainScreen/FuncNotices.h"
 #include "game/items/ShopEvents.h"
-#include "game/role/RoleModel.h"
 #include "proto/fairy.pb.h"
-#include "proto/role.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/BagFixture.h"
 #include "support/RoleFigures.h"
+#include "support/RoleStates.h"
 #include "support/WorldTest.h"
 #include "tables/fairy.h"
 #include "ui/controls/UIButton.h"
@@ -38,13 +37,6 @@ protected:
     void record(const std::string& fields) {
         deliver<m_fairy_info_toc>(fields);
         frame();
-    }
-
-    static void hasDiamonds(int64_t gold, int64_t bound) {
-        RoleModel::getInstance().setModel([=](p_role_detail& role) {
-            role.mutable_attr()->set_gold(gold);
-            role.mutable_attr()->set_gold_bind(bound);
-        });
     }
 };
 
@@ -85,10 +77,10 @@ TEST_F(Fairy, AnInactiveSkillWithoutItsItemOffersItsPurchase) {
 }
 
 TEST_F(Fairy, TheTopLevelHasNoStepAndTheDotWeighsBoundDiamonds) {
-    hasDiamonds(0, 9999);
+    setDiamonds(0, 9999);
     record("level: 0");
     EXPECT_FALSE(model().isNotice());
-    hasDiamonds(0, 10000);
+    setDiamonds(0, 10000);
     EXPECT_TRUE(model().isNotice());
     EXPECT_TRUE(FuncNotices::get("fairy").shown);
     record("level: 100");

@@ -74,14 +74,19 @@ ChildRecord* ChildrenModel::findChild(int64_t childId) {
     return found;
 }
 
-void ChildrenModel::setOneChildrenInfo(const ChildRecord& record, Change change, int64_t amount) {
-    if (!getChildrenDataByID(record.children_id())) return childChanged.emit(std::nullopt);
-    if (change != Change::Experience || amount > 0) ui::showTip(changeTip(record, change, amount));
+void ChildrenModel::editChild(int64_t childId, const std::function<void(ChildRecord&)>& change) {
+    if (!getChildrenDataByID(childId)) return childChanged.emit(std::nullopt);
     children_info.edit([&](auto& info) {
         for (auto& child : *info.mutable_children_list())
-            if (child.children_id() == record.children_id()) child = record;
+            if (child.children_id() == childId) change(child);
     });
-    childChanged.emit(record);
+    childChanged.emit(*getChildrenDataByID(childId));
+}
+
+void ChildrenModel::setOneChildrenInfo(const ChildRecord& record, Change change, int64_t amount) {
+    const bool told = change != Change::Experience || amount > 0;
+    if (told && getChildrenDataByID(record.children_id())) ui::showTip(changeTip(record, change, amount));
+    editChild(record.children_id(), [&](ChildRecord& child) { child = record; });
 }
 
 bool ChildrenModel::isChildUpgrade() const {
@@ -90,39 +95,24 @@ bool ChildrenModel::isChildUpgrade() const {
 }
 
 void ChildrenModel::setChildrenSkill(int64_t childId, const ChildSkillRecord& skill) {
-    if (!getChildrenDataByID(childId)) return childChanged.emit(std::nullopt);
-    children_info.edit([&](auto& info) {
-        for (auto& child : *info.mutable_children_list()) {
-            if (child.children_id() != childId) continue;
-            auto& skills = *child.mutable_children_skill();
-            auto* same = findIf(skills, [&](const auto& each) { return each.skill_type() == skill.skill_type(); });
-            *(same ? same : child.add_children_skill()) = skill;
-        }
+    editChild(childId, [&](ChildRecord& child) {
+        auto& skills = *child.mutable_children_skill();
+        auto* same = findIf(skills, [&](const auto& each) { return each.skill_type() == skill.skill_type(); });
+        *(same ? same : child.add_children_skill()) = skill;
     });
-    childChanged.emit(*getChildrenDataByID(childId));
 }
 
 void ChildrenModel::delChildrenSkill(int64_t childId, const ChildSkillRecord& skill) {
-    if (!getChildrenDataByID(childId)) return childChanged.emit(std::nullopt);
-    children_info.edit([&](auto& info) {
-        for (auto& child : *info.mutable_children_list()) {
-            if (child.children_id() != childId) continue;
-            auto& skills = *child.mutable_children_skill();
-            const auto hole = std::ranges::find_if(
-                skills, [&](const auto& each) { return each.skill_hole_id() == skill.skill_hole_id(); });
-            if (hole != skills.end()) skills.erase(hole);
-        }
+    editChild(childId, [&](ChildRecord& child) {
+        auto& skills = *child.mutable_children_skill();
+        const auto hole = std::ranges::find_if(
+            skills, [&](const auto& each) { return each.skill_hole_id() == skill.skill_hole_id(); });
+        if (hole != skills.end()) skills.erase(hole);
     });
-    childChanged.emit(*getChildrenDataByID(childId));
 }
 
 void ChildrenModel::setChildrenSkillHole(int64_t childId, int holes) {
-    if (!getChildrenDataByID(childId)) return childChanged.emit(std::nullopt);
-    children_info.edit([&](auto& info) {
-        for (auto& child : *info.mutable_children_list())
-            if (child.children_id() == childId) child.set_skill_hole_num(holes);
-    });
-    childChanged.emit(*getChildrenDataByID(childId));
+    editChild(childId, [holes](ChildRecord& child) { child.set_skill_hole_num(holes); });
 }
 
 const ChildSkillRecord* ChildrenModel::getSkillInfoByHole(int64_t childId, int hole) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -94,4 +95,7 @@ public:
 
 private:
     ChildRecord* findChild(int64_t childId);
+    /// Applies `change` to the child `childId` and tells `childChanged` of the result, or of no child where the
+    /// role has none of that id.
+    void editChild(int64_t childId, const std::function<void(ChildRecord&)>& change);
 };

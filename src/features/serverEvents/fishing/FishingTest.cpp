@@ -1,10 +1,10 @@
 #include "engine/Node.h"
 #include "features/serverEvents/fishing/FishingModel.h"
-#include "game/role/RoleModel.h"
 #include "proto/hefu_fish.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/RoleStates.h"
 
 namespace fishingTest {
 
@@ -26,12 +26,6 @@ protected:
                                       std::to_string(gameGlobal().serverTime + 86400 + 5));
     }
 
-    static void setDiamonds(int64_t gold, int64_t bound) {
-        RoleModel::getInstance().setModel([=](p_role_detail& role) {
-            role.mutable_attr()->set_gold(gold);
-            role.mutable_attr()->set_gold_bind(bound);
-        });
-    }
     static bool visible(std::string_view name) {
         const Node* node = find(name);
         return node && node->isVisible();
