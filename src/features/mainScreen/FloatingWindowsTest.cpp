@@ -375,6 +375,42 @@ TEST_F(FloatingWindows, APushFliesInOnlyOnceItsStripIsSeen) {
     expectNoOverlap(1280);
 }
 
+TEST_F(FloatingWindows, EveryPushShowsWhileNoBannerDoesAndMakesWayForOneThatComes) {
+    // Every push on the strip: at 960 its one row found no room before, since the banners' rows were kept with no
+    // banner shown and left 52 px of the 55 that it is tall.
+    addEveryPush();
+    Node& strip = *screen().findByName("pushStrip");
+    // Of the pushes that are not kept back themselves (the war field's, until its flight in the main city).
+    const auto everyPushShows = [&strip] {
+        int pushes = 0, shown = 0;
+        strip.forEachNode([&](Node& node) {
+            if (!dynamic_cast<UIButton*>(&node) || !node.isVisible()) return;
+            ++pushes;
+            shown += node.isShown();
+        });
+        return pushes > 5 && shown == pushes;
+    };
+    for (const int width : WIDTHS) {
+        showAt(width);
+        EXPECT_TRUE(everyPushShows()) << width;
+        expectNoOverlap(width);
+
+        // The banners take their rows back, and the pushes stand aside or wait unseen; once the banners are over,
+        // the pushes are back.
+        BroadcastMessage::addMsg("全服公告：世界首领已刷新", 3);
+        BroadcastMessageVer::addMsg("恭喜玩家获得神装");
+        for (int step = 0; step < 10; ++step) {
+            advance(0.2);
+            const auto seen = expectNoOverlap(width);
+            EXPECT_TRUE(seen.contains("broadcastStrip") && seen.contains("broadcastBox")) << width << " " << step;
+        }
+        advance(3);
+        EXPECT_FALSE(BroadcastMessage::shows() || BroadcastMessageVer::shows()) << width;
+        EXPECT_TRUE(everyPushShows()) << width << ", after the banners";
+        expectNoOverlap(width);
+    }
+}
+
 }  // namespace
 
 }  // namespace floatingWindowsTest

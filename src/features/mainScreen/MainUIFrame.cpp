@@ -76,8 +76,13 @@ void MainUIFrame::build() {
 /// What comes and goes on the screen by itself has its room kept, so that the floating windows never stand there.
 void MainUIFrame::keepRoomForNotices() {
     auto& room = ScreenRoom::getInstance();
-    keep(room.reserve(rooms::BROADCAST_STRIP, {.wish = BroadcastMessage::rowWish, .rank = RoomRank::Offer}));
-    keep(room.reserve(rooms::BROADCAST_BOX, {.wish = BroadcastMessageVer::rowWish, .rank = RoomRank::Offer}));
+    // A banner's row takes room only while the banner shows, so that the pushes have it meanwhile; kept first,
+    // the row comes back before the gift and the pushes as a banner comes.
+    keep(room.reserve(rooms::BROADCAST_STRIP,
+                      {.wish = BroadcastMessage::rowWish, .rank = RoomRank::Offer, .wanted = BroadcastMessage::shows}));
+    keep(room.reserve(
+        rooms::BROADCAST_BOX,
+        {.wish = BroadcastMessageVer::rowWish, .rank = RoomRank::Offer, .wanted = BroadcastMessageVer::shows}));
     keep(room.reserve(rooms::TOASTS, {.wish = [] { return NotifyOnScreen::laneWish(); }, .rank = RoomRank::Notice}));
     // Where the lane has no room, a toast stands alone: in the lane's lowest place while it has room, else as near
     // it as there is room for one.

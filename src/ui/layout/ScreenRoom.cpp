@@ -144,6 +144,10 @@ std::vector<Rect> ScreenRoom::occupied(std::initializer_list<std::string_view> e
 void ScreenRoom::place(Holder& holder, std::vector<Rect>& obstacles, std::vector<Rect>& placedOfRank) {
     Node* window = holder.window.get();
     if (holder.name.empty() && (!window || !window->getParent())) return;
+    if (holder.hold.wanted && !holder.hold.wanted()) {
+        holder.placed.reset();
+        return;
+    }
     const Rect wish = holder.hold.wish();
     std::vector<Rect> around = obstacles;
     if (!holder.hold.stacks) around.insert(around.end(), placedOfRank.begin(), placedOfRank.end());

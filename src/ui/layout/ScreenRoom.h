@@ -57,6 +57,9 @@ public:
         float reach = std::numeric_limits<float>::infinity();
         /// Told whether there is room; without it, the window is shown only while there is.
         std::function<void(bool)> onRoom;
+        /// Of a kept room for what stands there only now and then: whether it is wanted now. While it is not, it takes
+        /// no place, and what it would cover stands there; who fills it tells `moved` as it comes and goes.
+        std::function<bool()> wanted;
     };
 
     /// Until the subscription ends, `taken` is asked at every arrangement.

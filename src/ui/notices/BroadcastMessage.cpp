@@ -50,6 +50,8 @@ public:
         : name_(name), belowTop_(belowTop), rowHeight_(rowHeight) {}
 
     Rect rowWish() const { return rowBelowTop(belowTop_, rowHeight_); }
+    /// From its first message until the last has had its time.
+    bool shows() const { return root_.get() != nullptr; }
 
     void notifyOn() {
         on_ = true;
@@ -78,7 +80,9 @@ private:
         if (!hasMore()) {
             ticker_.stop();
             wait_ = 0;
-            return ui::removeSelf(root_);
+            ui::removeSelf(root_);
+            // Its row gives way, and what stood aside for it comes back.
+            return ScreenRoom::getInstance().moved();
         }
         const BroadcastEntry entry = std::move(queue_.front());
         queue_.pop_front();
@@ -87,7 +91,11 @@ private:
     }
 
     Node& root() {
-        if (!root_) root_ = LayerManager::windowLayer().add();
+        if (!root_) {
+            root_ = LayerManager::windowLayer().add();
+            // Its row is wanted from now on: the screen makes room for it before it is placed there.
+            ScreenRoom::getInstance().moved();
+        }
         root_->setName(name_);
         place(*root_);
         return *root_;
@@ -183,6 +191,10 @@ Rect BroadcastMessage::rowWish() {
     return ScrollingBanner::getInstance().rowWish();
 }
 
+bool BroadcastMessage::shows() {
+    return ScrollingBanner::getInstance().shows();
+}
+
 void BroadcastMessageVer::notifyOn() {
     RisingBanner::getInstance().notifyOn();
 }
@@ -193,4 +205,8 @@ void BroadcastMessageVer::addMsg(Markup markup) {
 
 Rect BroadcastMessageVer::rowWish() {
     return RisingBanner::getInstance().rowWish();
+}
+
+bool BroadcastMessageVer::shows() {
+    return RisingBanner::getInstance().shows();
 }

@@ -16,8 +16,10 @@ namespace BroadcastMessage {
 void notifyOn();
 /// `movetime` is the time that the message takes to cross; `callback` runs as it starts.
 void addMsg(Markup markup, std::optional<float> movetime = {}, std::function<void()> callback = {});
-/// The row, in world space, where it would stand; the screen keeps it for the strip.
+/// The row, in world space, where it would stand; the screen keeps it for the strip while it shows.
 Rect rowWish();
+/// Whether it shows a message or waits for the next of its queue; its row is wanted meanwhile.
+bool shows();
 
 }  // namespace BroadcastMessage
 
@@ -26,7 +28,9 @@ namespace BroadcastMessageVer {
 
 void notifyOn();
 void addMsg(Markup markup);
-/// The row, in world space, where it would stand; the screen keeps it for the box.
+/// The row, in world space, where it would stand; the screen keeps it for the box while it shows.
 Rect rowWish();
+/// Whether it shows a message or waits for the next of its queue; its row is wanted meanwhile.
+bool shows();
 
 }  // namespace BroadcastMessageVer
