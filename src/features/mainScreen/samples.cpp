@@ -79,9 +79,11 @@ void reenterAsReviewer(LocalWorld& world) {
     world.push<moxproto::m_broadcast_show_off_toc>("template: 20");
 }
 
+/// The bottom bar is for a frame without the menu at its right edge, which no present frame is: both place a bar of
+/// their own, and its row stands where their joystick and the chat box's lower buttons do. It is shown by itself.
 void showBottomBar(LocalWorld&) {
     ServiceContactHook::getInstance().getFrechangeInfo = [] { return ServiceContacts{"800820", "52013140"}; };
-    dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_HIDDEN});
+    MainUIController::getMainUIView()->setVisible(false);
     LayerManager::uiLayer().addChild(Node::make<MainUIFuncView>(), 20).updateArrowTips(true, "role");
 }
 

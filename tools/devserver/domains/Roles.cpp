@@ -236,6 +236,11 @@ int64_t Roles::money(Player& player, MoneyType type) {
     return (of(player).attr().*currency(type).held)();
 }
 
+MoneyType Roles::moneyOf(const config::Amount& price) {
+    if (price.kind.starts_with("silver")) return price.kind == "silver_unbind" ? MONEY_TYPE_SILVER : MONEY_TYPE_BSILVER;
+    return price.kind == "gold_unbind" ? MONEY_TYPE_GOLD : MONEY_TYPE_BGOLD;
+}
+
 void Roles::addMoney(Player& player, MoneyType type, int64_t amount) {
     const int64_t total = money(player, type) + amount;
     if (total < 0) throw std::logic_error(fmt::format("{} would overdraw money of type {}", player.name, int(type)));

@@ -76,6 +76,10 @@ public:
     void restore(Player& player, int64_t hp, int64_t mp = 0);
 
     static int64_t money(Player& player, MoneyType type);
+    /// The money that a table price's currency word asks for: "gold_unbind" and "silver_unbind" unbound money, every
+    /// other gold or silver word ("gold_bind", "gold_any", "gold_bind_unbind", ...) bound money, which `pay` makes up
+    /// with unbound money.
+    static MoneyType moneyOf(const config::Amount& price);
     /// Throws `std::logic_error` rather than overdraw: a caller that takes money checks first, or pays with `pay`.
     void addMoney(Player& player, MoneyType type, int64_t amount);
     /// 0 when paid, else the error code, and nothing is taken. Unbound money makes up for what bound money lacks.

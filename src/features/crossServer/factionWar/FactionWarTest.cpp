@@ -10,8 +10,11 @@
 #include "engine/Stage.h"
 #include "engine/TextureCache.h"
 #include "features/crossServer/factionWar/FactionWarEvents.h"
+#include "game/items/GoodsModel.h"
 #include "game/role/RoleModel.h"
+#include "game/widgets/goods/GoodsItem.h"
 #include "proto/cross_faction.pb.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/CrossServerFixture.h"
 #include "support/SocketPeer.h"
@@ -209,6 +212,16 @@ TEST_F(FactionWarInWorld, TheWarRunsByItsWindowAndEndsInAResultWithItsRewards) {
     EXPECT_THAT(texts(), IsSupersetOf({"魔族积分：", "70", "神族积分：", "0", "个人排名：", "1", "个人积分："}));
     EXPECT_TRUE(shows("70"));
     EXPECT_EQ(devserver::Bag::count(player(), RANK_REWARD), held + 20) << "the first place's reward";
+
+    // The band of 70 points and the winning side both give 23500606 (25 and 10) and 22700101 (1 and 10): one icon each.
+    std::map<int64_t, std::vector<int64_t>> shown;
+    LayerManager::windowLayer().forEachNode([&shown](Node& node) {
+        if (const auto* icon = dynamic_cast<GoodsItem*>(&node))
+            shown[icon->getModel()->typeId()].push_back(icon->getModel()->num());
+    });
+    EXPECT_EQ(shown[23500606], std::vector<int64_t>{35});
+    EXPECT_EQ(shown[22700101], std::vector<int64_t>{11});
+    EXPECT_EQ(shown.size(), 8u) << "the ten entries of the three rows are eight items";
 }
 
 }  // namespace

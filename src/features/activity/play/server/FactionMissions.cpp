@@ -27,12 +27,6 @@ std::string finishedOf(int64_t id) {
     return "factionMission.finished" + std::to_string(id);
 }
 
-MoneyType moneyOf(const config::Amount& amount) {
-    if (amount.kind.starts_with("silver"))
-        return amount.kind == "silver_unbind" ? MONEY_TYPE_SILVER : MONEY_TYPE_BSILVER;
-    return amount.kind == "gold_unbind" ? MONEY_TYPE_GOLD : MONEY_TYPE_BGOLD;
-}
-
 /// The faction's missions of the day: enemy roles of the other faction and faction bosses killed count towards them
 /// wherever the role kills them, a reached mission's reward (faction score, ingots, experience) is claimed once, and a
 /// mission may be finished at once for its price. All of it begins again at midnight.
@@ -87,7 +81,7 @@ class FactionMissions : public Domain {
         player.daily(claimedOf(row->id())) = 1;
         auto& roles = domain<Roles>();
         roles.addScore(player, ScoreType::FACTION, row->reward_score());
-        if (const auto silver = row->reward_silver()) roles.addMoney(player, moneyOf(silver), silver.amount);
+        if (const auto silver = row->reward_silver()) roles.addMoney(player, Roles::moneyOf(silver), silver.amount);
         roles.addExp(player, row->reward_exp());
         moxproto::m_faction_mission_fetch_toc reply;
         reply.set_id(row->id());
@@ -100,7 +94,7 @@ class FactionMissions : public Domain {
         if (stateOf(player, *row).status() != IN_PROGRESS)
             return refuse<moxproto::m_faction_mission_finish_toc>(player, ERR_ALREADY_FETCHED);
         if (const auto price = row->quick_finish_cost())
-            if (const int code = domain<Roles>().pay(player, moneyOf(price), price.amount))
+            if (const int code = domain<Roles>().pay(player, Roles::moneyOf(price), price.amount))
                 return refuse<moxproto::m_faction_mission_finish_toc>(player, code);
         player.daily(finishedOf(row->id())) = 1;
         moxproto::m_faction_mission_finish_toc reply;

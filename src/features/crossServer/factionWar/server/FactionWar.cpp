@@ -189,10 +189,20 @@ class FactionWar : public Domain {
         patrolled_ = false;
     }
 
+    /// What the role earned by its score band, its rank band and its side, one entry an item: an item that two tables
+    /// give comes once with the sum of its counts, where it first appears.
     static std::vector<config::Item> rewardsOf(int64_t score, int place, bool won) {
         std::vector<config::Item> items;
         const auto append = [&items](const std::vector<config::Item>& more) {
-            items.insert(items.end(), more.begin(), more.end());
+            for (const auto& item : more) {
+                const auto same = std::ranges::find_if(items, [&item](const config::Item& held) {
+                    return held.typeid_ == item.typeid_ && held.bind == item.bind;
+                });
+                if (same == items.end())
+                    items.push_back(item);
+                else
+                    same->num += item.num;
+            }
         };
         for (const auto& row : gameconfig::cross_faction_score_reward())
             if (score >= row.score1() && score <= row.score2()) append(row.rewards());

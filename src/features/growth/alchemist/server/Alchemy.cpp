@@ -55,11 +55,6 @@ State& state(Player& player) {
     return player.saved<State>("alchemist");
 }
 
-MoneyType moneyOf(const config::Amount& amount) {
-    if (amount.kind.starts_with("silver")) return MONEY_TYPE_BSILVER;
-    return amount.kind == "gold_unbind" ? MONEY_TYPE_GOLD : MONEY_TYPE_BGOLD;
-}
-
 /// The worn or bag goods of that id.
 Goods* findEquip(Player& player, int64_t id, bool inBag) {
     if (inBag) return Bag::container(player).find(id);
@@ -177,7 +172,7 @@ void Alchemy::chooseMajor(Player& player, const moxproto::m_alchemist_choose_maj
     State& alchemist = state(player);
     if (!row || request.major() == alchemist.major()) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
     if (alchemist.major() != 0) {
-        if (const int error = domain<Roles>().pay(player, moneyOf(row->gold()), row->gold().amount))
+        if (const int error = domain<Roles>().pay(player, Roles::moneyOf(row->gold()), row->gold().amount))
             return refuse<Reply>(player, error);
     }
     alchemist.set_major(request.major());
@@ -205,10 +200,10 @@ void Alchemy::shuffle(Player& player, const moxproto::m_alchemist_shuffle_tos& r
     int rolled = 0;
     for (; rolled < times; ++rolled) {
         if (Bag::count(player, ItemId::ALCHEMY_POTION) < potions || Bag::count(player, request.up_item_id()) < 1) break;
-        if (Roles::lacks(player, moneyOf(level->coin()), level->coin().amount) != 0) break;
+        if (Roles::lacks(player, Roles::moneyOf(level->coin()), level->coin().amount) != 0) break;
         domain<Bag>().remove(player, ItemId::ALCHEMY_POTION, potions);
         domain<Bag>().remove(player, request.up_item_id(), 1);
-        domain<Roles>().pay(player, moneyOf(level->coin()), level->coin().amount);
+        domain<Roles>().pay(player, Roles::moneyOf(level->coin()), level->coin().amount);
         best = roll(segment, major, request.up_item_id());
         alchemist.set_score(alchemist.score() + best.score);
         gainExp(player, level->once_exp());
@@ -251,7 +246,7 @@ void Alchemy::makeContract(Player& player, const moxproto::m_alchemist_make_cont
     const auto level = gameconfig::alchemist_level().find(alchemist.level());
     if (!level || alchemist.major() == 0) return refuse<Reply>(player, ERR_CONDITION_NOT_MET);
     if (Bag::container(player).freeCells() < 1) return refuse<Reply>(player, ERR_BAG_POS_NOT_ENOUGH);
-    if (const int error = domain<Roles>().pay(player, moneyOf(level->copy_cost()), level->copy_cost().amount))
+    if (const int error = domain<Roles>().pay(player, Roles::moneyOf(level->copy_cost()), level->copy_cost().amount))
         return refuse<Reply>(player, error);
     Goods contract = Bag::make(player, {ItemId::ALCHEMY_SCROLL, 1});
     contract.set_engrave(static_cast<int32_t>(alchemist.major()));
@@ -268,7 +263,8 @@ void Alchemy::fastExp(Player& player, const moxproto::m_alchemist_fast_exp_tos& 
     const int64_t missing = level->exp() - alchemist.exp();
     const int64_t most = level->exp_fast() > 0 ? (missing + level->exp_fast() - 1) / level->exp_fast() : 0;
     if (request.times() < 1 || request.times() > most) return refuse<Reply>(player, ERR_MAX_LEVEL);
-    if (const int error = domain<Roles>().pay(player, moneyOf(level->gold()), level->gold().amount * request.times()))
+    if (const int error =
+            domain<Roles>().pay(player, Roles::moneyOf(level->gold()), level->gold().amount * request.times()))
         return refuse<Reply>(player, error);
     gainExp(player, level->exp_fast() * request.times());
     Reply reply;

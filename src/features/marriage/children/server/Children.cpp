@@ -177,7 +177,8 @@ class Children : public Domain {
     }
 
     void refresh(Player& player, const m_children_refresh_tos&) {
-        if (const int refused = domain<Roles>().pay(player, MONEY_TYPE_BGOLD, childrenRules().expend().amount)) {
+        const config::Amount price = childrenRules().expend();
+        if (const int refused = domain<Roles>().pay(player, Roles::moneyOf(price), price.amount)) {
             m_children_refresh_toc reply;
             reply.set_err_code(refused);
             return player.send(reply);
@@ -218,7 +219,8 @@ class Children : public Domain {
         if (!childOf(player, request.id())) return refuseSoftly<m_children_rename_toc>(player, "子女不存在");
         if (hasBadName(request.name())) return refuseSoftly<m_children_rename_toc>(player, "名字不符合要求");
         int64_t& renamed = player.counters[fmt::format("children.renamed.{}", request.id())];
-        if (renamed > 0 && domain<Roles>().pay(player, MONEY_TYPE_BGOLD, childrenRules().rename_cost().amount))
+        const config::Amount price = childrenRules().rename_cost();
+        if (renamed > 0 && domain<Roles>().pay(player, Roles::moneyOf(price), price.amount))
             return refuseSoftly<m_children_rename_toc>(player, "钻石不足");
         ++renamed;
         edit(player, request.id(), [&](p_children& child) { child.set_children_name(request.name()); });
