@@ -195,18 +195,14 @@ TEST_F(ActivityCalendar, TheMeleeTheFlagBattleAndTheDivineDragonLetRolesInOnlyIn
     const int64_t home = gameGlobal().map.mapId;
     for (const auto& battle : battles) {
         for (const char* outside : {"", battle.after}) {
-            if (*outside) EXPECT_EQ(command(std::string("time ") + outside), "");
-            settle();
-            while (find("取 消")) tap("取 消");
+            if (*outside) setClock(outside);
             ASSERT_TRUE(advanceUntil([] { return toasts().empty(); }, 5)) << "the toast before has gone";
             send::m_cross_server_enter_tos(battle.map, 0);
             ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5)) << battle.map << " " << outside;
             EXPECT_EQ(toasts().back(), "活动尚未开启") << battle.map << " " << outside;
             EXPECT_EQ(gameGlobal().map.mapId, home) << battle.map << " " << outside;
         }
-        EXPECT_EQ(command(std::string("time ") + battle.inside), "");
-        settle();
-        while (find("取 消")) tap("取 消");
+        setClock(battle.inside);
         send::m_cross_server_enter_tos(battle.map, 0);
         ASSERT_TRUE(advanceUntilOn(battle.map, 5)) << battle.map;
         send::m_cross_server_quit_tos(battle.map);

@@ -96,9 +96,7 @@ using CrossGVGInWorld = WorldTest;
 TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRanking) {
     domain<devserver::GameMaster>().run(player(), "guild");
     // Its window on the world's Wednesday, 21:00 to 21:30.
-    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "time 21:05"), "");
-    settle();
-    while (find("取 消")) tap("取 消");
+    setClock("21:05");
     openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = FLAG_BATTLE_TAB});
     settle();
     tap("进入战场");

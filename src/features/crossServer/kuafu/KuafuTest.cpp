@@ -188,7 +188,7 @@ TEST_F(KuafuInWorld, TheCopysStartPromptComesInItsWindowAndLeadsIntoTheCopy) {
     EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "guild"), "");
     settle();
     EXPECT_FALSE(shows("跨服BOSS于21:30-22:00开启，进入地图，开启战斗！"));
-    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "time 21:30"), "");
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "time 21:30"), "");
     ASSERT_TRUE(advanceUntil(
         [] {
             if (!shows("跨服BOSS于21:30-22:00开启，进入地图，开启战斗！") && find("actNoticeBtn")) tap("actNoticeBtn");

@@ -12,7 +12,6 @@
 #include "features/instances/InstanceHooks.h"
 #include "features/instances/dungeon/DungeonController.h"
 #include "features/instances/dungeon/DungeonModel.h"
-#include "features/instances/factionBoss/FactionBossModel.h"
 #include "features/instances/runtime/BossController.h"
 #include "features/instances/runtime/BossModel.h"
 #include "features/mainScreen/icons/IconEvents.h"
@@ -385,9 +384,7 @@ TEST_F(InstanceRuns, TheAdvanceBossHallCountsDownTheStay) {
 
 TEST_F(InstanceRuns, AFactionBossCountsDownToItsReturn) {
     // In the faction boss's window (20:00 to 21:00), without which its map holds no boss.
-    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "time 20:05"), "");
-    ASSERT_TRUE(advanceUntil([] { return BossController::isActivityOpenedById(FACTION_BOSS_ACTIVITY_ID); }, 2));
-    while (find("取 消")) tap("取 消");
+    setClock("20:05");
     openPanel(EventType::OPEN_CLOSE_FACTION_BOSS_VIEW);
     tap("进入地图");
     settle();
@@ -404,13 +401,11 @@ TEST_F(InstanceRuns, AFactionBossCountsDownToItsReturn) {
 }
 
 TEST_F(InstanceRuns, TheGuildAndFactionBossMapsEndWithTheirWindowsAndHoldNoBossOutsideThem) {
-    constexpr int64_t GUILD_BOSS_MAP = 821001, FACTION_BOSS_MAP = 920001, GUILD_BOSS_ACTIVITY = 18;
+    constexpr int64_t GUILD_BOSS_MAP = 821001, FACTION_BOSS_MAP = 920001;
     const auto bosses = [this] {
         return std::ranges::count_if(here().monsters, [](const auto& each) { return each.second.hp() > 0; });
     };
-    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "time 20:05"), "");
-    ASSERT_TRUE(advanceUntil([] { return BossController::isActivityOpenedById(FACTION_BOSS_ACTIVITY_ID); }, 2));
-    while (find("取 消")) tap("取 消");
+    setClock("20:05");
 
     // The guild boss's window ends at 20:30, the faction boss's at 21:00: not half an hour from the opening.
     send::m_world_boss_fb_enter_tos(GUILD_BOSS_MAP);
@@ -428,9 +423,8 @@ TEST_F(InstanceRuns, TheGuildAndFactionBossMapsEndWithTheirWindowsAndHoldNoBossO
     EXPECT_THAT(textOf("boss1"), HasSubstr("可击杀"));
 
     // At the window's end the map closes and sends the role back; opened again after it, it holds no boss.
-    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "time 21:00"), "");
-    ASSERT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != FACTION_BOSS_MAP; }, 5));
-    while (find("取 消")) tap("取 消");
+    setClock("21:00");
+    ASSERT_TRUE(advanceUntilOff(FACTION_BOSS_MAP, 5));
     openPanel(EventType::OPEN_CLOSE_FACTION_BOSS_VIEW);
     tap("进入地图");
     ASSERT_TRUE(advanceUntilOn(FACTION_BOSS_MAP, 5));
@@ -438,13 +432,12 @@ TEST_F(InstanceRuns, TheGuildAndFactionBossMapsEndWithTheirWindowsAndHoldNoBossO
     EXPECT_FALSE(shows("可击杀"));
 
     // The same for the guild boss's map at 20:30.
-    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "time 20:10"), "");
-    ASSERT_TRUE(advanceUntil([] { return BossController::isActivityOpenedById(GUILD_BOSS_ACTIVITY); }, 2));
+    setClock("20:10");
     send::m_world_boss_fb_enter_tos(GUILD_BOSS_MAP);
     ASSERT_TRUE(advanceUntilOn(GUILD_BOSS_MAP, 5));
     EXPECT_GT(bosses(), 0);
-    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "time 20:30"), "");
-    EXPECT_TRUE(advanceUntil([] { return gameGlobal().map.mapId != GUILD_BOSS_MAP; }, 5));
+    setClock("20:30");
+    EXPECT_TRUE(advanceUntilOff(GUILD_BOSS_MAP, 5));
 }
 
 }  // namespace
