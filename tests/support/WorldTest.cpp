@@ -1,6 +1,7 @@
 #include "support/WorldTest.h"
 
 #include "devserver/domains/Accounts.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/MapCopy.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Web.h"
@@ -79,6 +80,12 @@ void WorldTest::joinWorld(SocketPeer& peer, devserver::Player& other) {
         return other.session != nullptr;
     }));
     server().enterGame(other);
+}
+
+void WorldTest::setClock(const std::string& time) {
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "time " + time), "");
+    advance(1);
+    while (find("取 消")) tap("取 消");
 }
 
 void WorldTest::killOnServer(devserver::MapCopy& copy, int64_t typeId) {

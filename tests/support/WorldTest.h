@@ -29,6 +29,9 @@ protected:
     void joinWorld(SocketPeer& peer, devserver::Player& other);
     /// The own role kills, as the server sees it, the first living monster of the type on the copy.
     void killOnServer(devserver::MapCopy& copy, int64_t typeId);
+    /// Sets the server's clock to a time of its day ("20:05"), lets the activity calendar start and end what that
+    /// covers, and sets aside the start prompts that ask the role somewhere.
+    void setClock(const std::string& time);
 
     gallery::LocalWorld& world() { return world_.value(); }
     devserver::Server& server() { return world().server(); }

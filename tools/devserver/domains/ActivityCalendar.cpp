@@ -66,6 +66,10 @@ bool ActivityCalendar::running(int64_t id) const {
     return found != activities_.end() && due(found->second);
 }
 
+bool ActivityCalendar::runningAny(std::initializer_list<int64_t> ids) const {
+    return std::ranges::any_of(ids, [this](int64_t id) { return running(id); });
+}
+
 std::optional<int64_t> ActivityCalendar::secondsLeft(int64_t id) const {
     const auto found = activities_.find(id);
     if (found == activities_.end() || found->second.forced) return std::nullopt;

@@ -35,6 +35,8 @@ public:
 
     /// Whether the activity runs now, by its week or as the developer said.
     bool running(int64_t id) const;
+    /// Whether any of these runs: an activity of several rows of the table.
+    bool runningAny(std::initializer_list<int64_t> ids) const;
     /// The seconds until its window of today ends, while its week covers the clock; none otherwise, an activity the
     /// developer started included.
     std::optional<int64_t> secondsLeft(int64_t id) const;

@@ -95,7 +95,8 @@ using CrossGVGInWorld = WorldTest;
 
 TEST_F(CrossGVGInWorld, AFlagBattleIsPlayedFromItsStartToItsRanking) {
     domain<devserver::GameMaster>().run(player(), "guild");
-    settle();
+    // Its window on the world's Wednesday, 21:00 to 21:30.
+    setClock("21:05");
     openPanel(EventType::OPEN_CLOSE_QUANMINGKUAFU_VIEW, {.index = FLAG_BATTLE_TAB});
     settle();
     tap("进入战场");

@@ -1,4 +1,5 @@
 #include "config/InstanceMaps.h"
+#include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "features/crossServer/CrossServerEvents.h"
 #include "features/crossServer/KuafuCopyBaseView.h"
@@ -180,6 +181,24 @@ TEST_F(KuafuInWorld, TheLocalServerTakesTheRoleIntoTheBossCopyWhereItsBossesStan
     ASSERT_TRUE(advanceUntilOff(CROSS_BOSS_COPY_MAP_ID));
     settle();
     EXPECT_FALSE(hud->isOpen());
+}
+
+TEST_F(KuafuInWorld, TheCopysStartPromptComesInItsWindowAndLeadsIntoTheCopy) {
+    // The prompt asks a role of a guild, from 21:30 to 22:00.
+    EXPECT_EQ(domain<devserver::GameMaster>().run(player(), "guild"), "");
+    settle();
+    EXPECT_FALSE(shows("跨服BOSS于21:30-22:00开启，进入地图，开启战斗！"));
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), "time 21:30"), "");
+    ASSERT_TRUE(advanceUntil(
+        [] {
+            if (!shows("跨服BOSS于21:30-22:00开启，进入地图，开启战斗！") && find("actNoticeBtn")) tap("actNoticeBtn");
+            return shows("跨服BOSS于21:30-22:00开启，进入地图，开启战斗！");
+        },
+        3));
+    tap("确 定");
+    ASSERT_TRUE(advanceUntil([] { return find("enter") != nullptr; }, 3));
+    tap("enter");
+    EXPECT_TRUE(advanceUntilOn(CROSS_BOSS_COPY_MAP_ID, 5));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "proto/relive.pb.h"
 #include "proto/system.pb.h"
 #include "proto/world_boss_fb.pb.h"
+#include "proto/world_boss_fb.send.h"
 #include "support/WorldTest.h"
 #include "tables/activity.h"
 #include "tables/free_vip.h"
@@ -382,6 +383,8 @@ TEST_F(InstanceRuns, TheAdvanceBossHallCountsDownTheStay) {
 }
 
 TEST_F(InstanceRuns, AFactionBossCountsDownToItsReturn) {
+    // In the faction boss's window (20:00 to 21:00), without which its map holds no boss.
+    setClock("20:05");
     openPanel(EventType::OPEN_CLOSE_FACTION_BOSS_VIEW);
     tap("进入地图");
     settle();
@@ -395,6 +398,46 @@ TEST_F(InstanceRuns, AFactionBossCountsDownToItsReturn) {
     EXPECT_EQ(textOf("boss1"), "击杀：BOSS名称（已击杀）");
     advance(1.1);
     EXPECT_THAT(textOf("boss1"), HasSubstr("（00:01:3"));
+}
+
+TEST_F(InstanceRuns, TheGuildAndFactionBossMapsEndWithTheirWindowsAndHoldNoBossOutsideThem) {
+    constexpr int64_t GUILD_BOSS_MAP = 821001, FACTION_BOSS_MAP = 920001;
+    const auto bosses = [this] {
+        return std::ranges::count_if(here().monsters, [](const auto& each) { return each.second.hp() > 0; });
+    };
+    setClock("20:05");
+
+    // The guild boss's window ends at 20:30, the faction boss's at 21:00: not half an hour from the opening.
+    send::m_world_boss_fb_enter_tos(GUILD_BOSS_MAP);
+    ASSERT_TRUE(advanceUntilOn(GUILD_BOSS_MAP, 5));
+    ASSERT_TRUE(advanceUntil([] { return textOf("time").find("00:2") != std::string::npos; }, 3));
+    EXPECT_THAT(textOf("time"), ContainsRegex("00:(25:00|24:..)$"));
+    EXPECT_GT(bosses(), 0);
+    BossController::requestFb();
+    settle();
+    openPanel(EventType::OPEN_CLOSE_FACTION_BOSS_VIEW);
+    tap("进入地图");
+    ASSERT_TRUE(advanceUntilOn(FACTION_BOSS_MAP, 5));
+    ASSERT_TRUE(advanceUntil([] { return textOf("time").find("00:5") != std::string::npos; }, 3));
+    EXPECT_THAT(textOf("time"), ContainsRegex("00:(55:00|54:..)$"));
+    EXPECT_THAT(textOf("boss1"), HasSubstr("可击杀"));
+
+    // At the window's end the map closes and sends the role back; opened again after it, it holds no boss.
+    setClock("21:00");
+    ASSERT_TRUE(advanceUntilOff(FACTION_BOSS_MAP, 5));
+    openPanel(EventType::OPEN_CLOSE_FACTION_BOSS_VIEW);
+    tap("进入地图");
+    ASSERT_TRUE(advanceUntilOn(FACTION_BOSS_MAP, 5));
+    EXPECT_EQ(bosses(), 0) << "its bosses stay away until the next window";
+    EXPECT_FALSE(shows("可击杀"));
+
+    // The same for the guild boss's map at 20:30.
+    setClock("20:10");
+    send::m_world_boss_fb_enter_tos(GUILD_BOSS_MAP);
+    ASSERT_TRUE(advanceUntilOn(GUILD_BOSS_MAP, 5));
+    EXPECT_GT(bosses(), 0);
+    setClock("20:30");
+    EXPECT_TRUE(advanceUntilOff(GUILD_BOSS_MAP, 5));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "config/derived/CrossServer.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/Maps.h"
 #include "features/crossEvents/server/CopyStates.h"
+#include "features/crossServer/kuafu/server/CrossServers.h"
 #include "proto/cross_shenlong.pb.h"
 
 namespace devserver {
@@ -23,6 +25,12 @@ struct Lair {
 /// minutes after each birth, and every change is told to the map.
 class Dragons : public Domain {
     void init() override {
+        domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) {
+            return gameconfig::cfg_cross_shenlong_map2().contains(mapId) &&
+                           !domain<ActivityCalendar>().runningAny(DRAGON_WINDOWS)
+                       ? ERR_ACTIVITY_NOT_OPEN
+                       : 0;
+        });
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
             const auto* row = gameconfig::cfg_cross_shenlong_map2().find(copy.mapId);
             if (!row) return;

@@ -2,11 +2,13 @@
 
 #include "config/InstanceMaps.h"
 #include "config/codes/BattleRankKinds.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "features/crossEvents/server/CopyStates.h"
+#include "features/crossServer/kuafu/server/CrossServers.h"
 #include "proto/cross_gvg.pb.h"
 
 namespace devserver {
@@ -45,6 +47,11 @@ class FlagBattle : public Domain {
     void init() override {
         on(&FlagBattle::rank);
         on(&FlagBattle::flags);
+        domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) {
+            return mapId == CROSS_GVG_MAP_ID && !domain<ActivityCalendar>().running(FLAG_BATTLE_ACTIVITY)
+                       ? ERR_ACTIVITY_NOT_OPEN
+                       : 0;
+        });
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
             if (copy.mapId != CROSS_GVG_MAP_ID) return;
             FlagBattleBattle& battle = battles_.of(copy);

@@ -2,10 +2,12 @@
 
 #include "config/InstanceMaps.h"
 #include "config/codes/BattleRankKinds.h"
+#include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "features/crossEvents/server/CopyStates.h"
+#include "features/crossServer/kuafu/server/CrossServers.h"
 #include "proto/cross_fighting.pb.h"
 
 namespace devserver {
@@ -31,6 +33,11 @@ struct Melee {
 class MeleeBattlefield : public Domain {
     void init() override {
         on(&MeleeBattlefield::rank);
+        domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) {
+            return mapId == CROSS_MELEE_MAP_ID && !domain<ActivityCalendar>().runningAny(MELEE_WINDOWS)
+                       ? ERR_ACTIVITY_NOT_OPEN
+                       : 0;
+        });
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
             if (copy.mapId != CROSS_MELEE_MAP_ID) return;
             Melee& melee = melees_.of(copy);
