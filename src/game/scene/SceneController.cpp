@@ -1,5 +1,7 @@
 #include "game/scene/SceneController.h"
 
+#include <ranges>
+
 #include "config/MapGrid.h"
 #include "engine/Stage.h"
 #include "engine/text/GlyphAtlas.h"
@@ -19,6 +21,7 @@
 #include "runtime/Helper.h"
 #include "runtime/Hook.h"
 #include "runtime/net/NetManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 
@@ -28,6 +31,8 @@ namespace {
 
 constexpr double HEARTBEAT_POLL = 0.2;
 constexpr double MOVE_PATIENCE = 3;
+/// How long panels left behind wait for the arrival: a refused request need not be answered.
+constexpr double DEPARTURE_PATIENCE = 10;
 
 constexpr std::pair<HideType, std::string_view> SWITCH_OF_SETTING[] = {
     {HideType::Role, "role"},           {HideType::Monster, "monster"},         {HideType::RoleTitle, "roletitle"},
@@ -101,8 +106,10 @@ void SceneController::requestEntry(int64_t mapId) {
     send::m_map_enter_tos(mapId);
 }
 
-void SceneController::requestMove(const ProtoManager::Message& request) {
+void SceneController::requestMove(const ProtoManager::Message& request, Departure departure) {
     if (!ProtoManager::send(request)) return;
+    leftBehind_ = {};
+    if (departure == Departure::Sent) leavePanelsBehind();
     awaitingMove_.stop();
     awaitingMove_ = after(MOVE_PATIENCE, [] {});
 }
@@ -132,6 +139,7 @@ void SceneController::announceEntry(bool transferred) {
         closePanel(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
         dispatchEvent<EventType::GAME_ENTER>();
     }
+    closePanelsLeftBehind();
     dispatchEvent<EventType::MAP_ENTER>();
     dispatchEvent<EventType::CHANGED_MAP>();
     dispatchEvent<EventType::CHANGED_MAP_A>();
@@ -140,14 +148,33 @@ void SceneController::announceEntry(bool transferred) {
     callHook(onArrival);
 }
 
+void SceneController::leavePanelsBehind() {
+    leftBehind_ = {.mapId = gameGlobal().map.mapId};
+    for (Node* view : PanelManager::views()) leftBehind_.panels.emplace_back(view);
+    leftBehindExpiry_.stop();
+    leftBehindExpiry_ = after(DEPARTURE_PATIENCE, [this] { leftBehind_ = {}; });
+}
+
+void SceneController::closePanelsLeftBehind() {
+    const LeftBehind left = std::exchange(leftBehind_, {});
+    if (left.mapId == gameGlobal().map.mapId) return;
+    for (const Handle<Node>& view : left.panels | std::views::reverse) {
+        const auto* entry = dynamic_cast<const PanelEntry*>(view.get());
+        if (!entry || !entry->staysOverMapChange()) PanelManager::popView(view.get());
+    }
+}
+
 void SceneController::m_map_change_map_toc(const moxproto::m_map_change_map_toc& reply) {
     awaitingMove_.stop();
-    if (!Helper::errorHandler(reply)) SkillModule::forceWay();
+    if (Helper::errorHandler(reply)) return;
+    leftBehind_ = {};
+    SkillModule::forceWay();
 }
 
 void SceneController::m_map_transfer_toc(const moxproto::m_map_transfer_toc& reply) {
     awaitingMove_.stop();
     const auto onArrival = takeArrivalAction();
+    leftBehind_ = {};
     if (!Helper::errorHandler(reply)) return;
     SkillModule::forceWay();
     MapContents::place(ElementsManager::getMyPlayer(), reply.pos());

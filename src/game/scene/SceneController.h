@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "base/Geometry.h"
+#include "base/Lifetime.h"
 #include "base/Signal.h"
 #include "runtime/Controller.h"
 
@@ -17,8 +20,15 @@ public:
     void init();
 
     void requestEntry(int64_t mapId);
-    /// Sends a request that moves the role, who then stands still for the answer.
-    void requestMove(const ProtoManager::Message& request);
+    /// How a move was asked for: a step onto a portal, or a teleport or map change that something sent the role on.
+    enum class Departure : bool { Walked, Sent };
+    /// Sends a request that moves the role, who then stands still for the answer. When the role is sent, the panels
+    /// open now are left behind: on its arrival on another map those still open close, unless they stay over a map
+    /// change (`PanelEntry::staysOverMapChange`). A panel opened meanwhile belongs to where the role goes, and stays.
+    void requestMove(const ProtoManager::Message& request, Departure departure = Departure::Sent);
+    /// Leaves the open panels behind as a teleport does, for a request of a feature's own that the server answers by
+    /// moving the role.
+    void leavePanelsBehind();
     bool isChangingMap() const { return awaitingMove_.running(); }
     bool hasEntered() const { return hasEntered_; }
 
@@ -36,9 +46,16 @@ private:
     void m_map_option_toc(const moxproto::m_map_option_toc& option);
     void announceEntry(bool transferred);
     void checkSafeArea();
+    void closePanelsLeftBehind();
 
-    Timer heartbeat_, awaitingMove_;
+    struct LeftBehind {
+        int64_t mapId = 0;
+        std::vector<Handle<Node>> panels;
+    };
+
+    Timer heartbeat_, awaitingMove_, leftBehindExpiry_;
     std::optional<bool> inSafeArea_;
+    LeftBehind leftBehind_;
     bool hasEntered_ = false;
     bool loggingIn_ = false;
 };

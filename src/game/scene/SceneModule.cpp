@@ -76,9 +76,14 @@ void startChangeMap(int64_t mapId) {
     if (const auto map = gameconfig::mapClientVO().find(mapId)) startChangeMap(mapId, map->liveMapX(), map->liveMapY());
 }
 
+void leavePanelsBehind() {
+    SceneController::getInstance().leavePanelsBehind();
+}
+
 void enterPortal(const Portal& portal) {
     if (isChangingMap()) return;
-    SceneController::getInstance().requestMove(moveTo<moxproto::m_map_change_map_tos>(portal.tar_Map, portal.arrival));
+    SceneController::getInstance().requestMove(moveTo<moxproto::m_map_change_map_tos>(portal.tar_Map, portal.arrival),
+                                               SceneController::Departure::Walked);
 }
 
 bool isChangingMap() {

@@ -30,6 +30,9 @@ void startTransfer(int64_t mapId, int64_t x, int64_t y, int kind = TRANSFER_ORDI
 void startChangeMap(int64_t mapId, int64_t x, int64_t y);
 /// To the map's arrival cell; nothing for a map without a row.
 void startChangeMap(int64_t mapId);
+/// For a request of a feature's own that the server answers by moving the role: the panels open now close when it
+/// arrives on another map, as after a teleport. A panel opened meanwhile stays, and so does one that follows the role.
+void leavePanelsBehind();
 /// Asks once, however often it is called before the answer.
 void enterPortal(const Portal& portal);
 

@@ -25,6 +25,8 @@ public:
     virtual void sortBlackLayerByOrder() {}
     /// Takes the back key while it is the top panel, as its close button would; false leaves it to the stack.
     virtual bool closeByBackKey() { return false; }
+    /// True for a panel that follows the role onto another map; the others that it was sent from close on arrival.
+    virtual bool staysOverMapChange() const { return false; }
 };
 
 /// Filled in by the tutorial, which wants to know the open panels by name.

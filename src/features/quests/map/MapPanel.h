@@ -4,6 +4,9 @@
 
 /// The window round the current map, which it replaces when the role changes maps.
 class MapPanel : public BasePanel {
+public:
+    bool staysOverMapChange() const override { return true; }
+
 protected:
     void build() override;
 
