@@ -10,6 +10,9 @@
 namespace idlePractice {
 namespace {
 
+/// More VIP levels than any table gives a column of its own.
+constexpr int MOST_VIP_COLUMNS = 100;
+
 std::optional<gameconfig::guajiRow> terms() {
     for (const auto row : gameconfig::guaji()) return row;
     return std::nullopt;
@@ -20,7 +23,8 @@ std::optional<gameconfig::guajiRow> terms() {
 int64_t allowance(int vipLevel) {
     const auto row = terms();
     if (!row) return 0;
-    for (int level = vipLevel; level >= 0; --level) {
+    // The level comes from the server: the search begins at the highest level that has a column.
+    for (int level = std::min(vipLevel, MOST_VIP_COLUMNS - 1); level >= 0; --level) {
         const auto cell = row->cell("v" + text::number(level) + "Time");
         if (!cell.isAbsent()) return cell.asInt();
     }

@@ -1,3 +1,8 @@
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "config/IdlePractice.h"
 #include "proto/guaji.pb.h"
 #include "runtime/events/Dispatcher.h"
 #include "support/ClientTest.h"
@@ -53,6 +58,13 @@ TEST_F(IdleExp, TheTimeLeftOfTheDaysAllowanceIsCountedDownWhileExperienceGrows) 
 
     deliver<m_guaji_info_toc>("time: 4000 exp: 10");
     EXPECT_EQ(textOf("time"), "0小时0分钟0秒") << "beyond the allowance";
+}
+
+TEST_F(IdleExp, TheAllowanceOfAVipLevelIsItsColumnsOrTheNearestBelowWhateverLevelTheServerSays) {
+    config::substitute(gameconfig::guaji, "onlineId,v0Time,v2Time\n1,3600,7200\n");
+    for (const auto& [vip, seconds] : std::vector<std::pair<int, int64_t>>{
+             {-1, 0}, {0, 3600}, {1, 3600}, {2, 7200}, {3, 7200}, {std::numeric_limits<int>::max(), 7200}})
+        EXPECT_EQ(idlePractice::allowance(vip), seconds) << "VIP " << vip;
 }
 
 }  // namespace
