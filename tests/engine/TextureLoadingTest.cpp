@@ -1049,8 +1049,13 @@ std::vector<std::pair<pid_t, int>> theOtherThreads() {
     std::vector<std::pair<pid_t, int>> threads;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         if (task.path().filename() == std::to_string(::gettid())) continue;
-        std::ifstream stat(task.path() / "stat");
-        std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+        std::string line;
+        try {
+            std::ifstream stat(task.path() / "stat");
+            line.assign(std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>());
+        } catch (const std::ios_base::failure&) {
+            continue;  // the thread ended while its account was read
+        }
         if (line.find(')') == std::string::npos) continue;  // ended meanwhile
         // After the name in parentheses: the state, then fifteen fields, then the niceness.
         std::istringstream fields(line.substr(line.rfind(')') + 2));
