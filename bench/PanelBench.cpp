@@ -65,6 +65,11 @@ std::optional<double> stallOf(const gallery::Sample& sample) {
     return tapAndFrame();
 }
 
+/// The same of a next opening: `--toggle-collect='*tapOfANextOpening*'`.
+[[gnu::noinline]] double tapOfANextOpening(const std::function<double()>& tapAndFrame) {
+    return tapAndFrame();
+}
+
 /// A panel's opening as the player sees it, beyond a frame of the screen before it.
 struct Opening {
     /// From the tap to the end of the first frame that draws the panel with its pictures.
@@ -161,7 +166,7 @@ std::optional<std::pair<Opening, Opening>> drawnOpeningsOf(const gallery::Sample
             request = millisecondsOf([&] { tour.requestOpening(); });
             return request + millisecondsOf(drawnFrame);
         };
-        result.longestFrame = isFirst ? tapOfAFirstOpening(tapAndFrame) : tapAndFrame();
+        result.longestFrame = isFirst ? tapOfAFirstOpening(tapAndFrame) : tapOfANextOpening(tapAndFrame);
         result.shownFrame = result.longestFrame;
         if (std::getenv("BENCH_VERBOSE"))
             fmt::print("request {:.1f} frame {:.1f} plain {:.1f}, glyphs still wanted before it {}\n", request,

@@ -302,6 +302,54 @@ TEST_F(EngineDrawingTest, ARunOfManyBatchesAcrossManyColumnsJoinsAsItsQuadsWould
     EXPECT_TRUE(inOneStep.looksLike(oneByOne));
 }
 
+TEST_F(EngineDrawingTest, ARunDrawnByItselfRoundARegionShowsItsPiecesAloneOverWhatTheCanvasHeld) {
+    // Half see-through quads of two colours laid over each other by turns, under two clips, as a frame's top over
+    // what lies under it: the run of the frame, drawn in the pieces round a region, must show there what a list of
+    // those quads alone shows, over what the canvas held, and leave the region as it was.
+    constexpr int WIDTH = 320, HEIGHT = 200;
+    const auto quadAt = [](float left, float top, Color color) {
+        const auto corner = [&](float x, float y) { return Vertex{x, y, color, 0, 0}; };
+        return Quad{corner(left, top), corner(left + 90, top), corner(left + 90, top + 70), corner(left, top + 70)};
+    };
+    const Material wide{.clip = {0, 0, WIDTH, HEIGHT}}, narrow{.clip = {20, 10, 250, 150}};
+    DrawList alone;
+    alone.reset(WIDTH, HEIGHT);
+    std::vector<DrawList::Piece> pieces;
+    for (int i = 0; i < 12; ++i) {
+        const Quad quad = quadAt(20.f * i, 11.f * i, i % 2 ? RED.withAlpha(160) : BLUE.withAlpha(100));
+        const Material& material = i % 3 ? wide : narrow;
+        pieces.push_back({quad, material, *alone.add(quad, material)});
+    }
+    DrawList frame;
+    frame.reset(WIDTH, HEIGHT);
+    frame.add(quadAt(0, 0, WHITE), wide);
+    const auto run = frame.runOf(pieces);
+    frame.add(*run);
+    const PixelRect leftOut{100, 60, 80, 50};
+    const PixelRect round[] = {{0, 0, WIDTH, 60}, {0, 110, WIDTH, 90}, {0, 60, 100, 50}, {180, 60, 140, 50}};
+    const auto held = [&] {
+        auto canvas = Canvas::createOffscreen(WIDTH, HEIGHT);
+        canvas->clear(GREEN);
+        canvas->readPixels();
+        return canvas;
+    };
+    const auto fromRun = held(), fromAlone = held();
+    for (const PixelRect& piece : round) frame.submit(*run, *fromRun, piece);
+    alone.submit(*fromAlone);
+    const Image drawn = fromRun->readPixels(), expected = fromAlone->readPixels(), before = held()->readPixels();
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const bool inside =
+                x >= leftOut.x && x < leftOut.x + leftOut.width && y >= leftOut.y && y < leftOut.y + leftOut.height;
+            const size_t at = (static_cast<size_t>(y) * WIDTH + x) * 4;
+            const auto& want = inside ? before.bytes : expected.bytes;
+            ASSERT_TRUE(std::equal(drawn.bytes.begin() + at, drawn.bytes.begin() + at + 4, want.begin() + at))
+                << x << ", " << y;
+        }
+    }
+    EXPECT_NE(drawn.bytes, before.bytes);
+}
+
 TEST_F(EngineDrawingTest, AFrameThatLooksLikeTheLastIsNotDrawn) {
     auto& label = place(Label::create("12"));
     EXPECT_TRUE(stage.draw());
@@ -842,6 +890,7 @@ TEST_F(EngineDrawingTest, APanelOpenedOverTheScreenDrawsItselfOverWhatTheScreenS
     }
     auto& walker = place(Sprite::create("quarters.png"), {100, 100});
     auto& count = place(Label::create("0", {.fontSize = 30, .outline = 2}), {1100, 60});
+    auto& patch = place(ColorLayer::create(GREEN, {360, 240}), {700, 380});
     const auto openPanel = [&](Vec2 corner, Size size) -> Node& {
         auto& panel = place(Node::create());
         panel.addChild(ColorLayer::create(BLACK.withAlpha(120), {1400, 900})).setPosition({-60, -90});
@@ -855,34 +904,46 @@ TEST_F(EngineDrawingTest, APanelOpenedOverTheScreenDrawsItselfOverWhatTheScreenS
         screen.renderer.draw(root);
         Node* lower = nullptr;
         Node* upper = nullptr;
-        // `onTop`: the frame is the one on screen with a dim and a panel laid over it, and draws little else again.
-        const std::tuple<const char*, bool, std::function<void()>> frames[] = {
-            {"a panel opened while the count changes", true,
+        // `under`: the frame is the one on screen with a dim and a panel laid over it, and draws again only so much
+        // of the screen under them (0: it is not): a little, with the top drawn whole over it, or more, with the top
+        // drawn round it.
+        constexpr double LITTLE = 0.05, MORE = 0.3;
+        const std::tuple<const char*, double, std::function<void()>> frames[] = {
+            {"a panel opened while the count changes", LITTLE,
              [&] { lower = &openPanel(Vec2(200, 100), Size(800, 500)); }},
-            {"the walker under it", false, [&] { walker.setPosition(Vec2(104, 100)); }},
-            {"the walker again", false, [&] { walker.setPosition(Vec2(108, 101)); }},
-            {"a panel over that panel", true, [&] { upper = &openPanel(Vec2(400, 200), Size(300, 200)); }},
-            {"the walker under both", false, [&] { walker.setPosition(Vec2(112, 101)); }},
-            {"the upper one faded", false, [&] { upper->setOpacity(128); }},
-            {"the upper one closed", false, [&] { upper->removeFromParent(); }},
-            {"the lower one closed", false, [&] { lower->removeFromParent(); }},
-            {"it opened again while the walker moves", true,
+            {"the walker under it", 0, [&] { walker.setPosition(Vec2(104, 100)); }},
+            {"the walker again", 0, [&] { walker.setPosition(Vec2(108, 101)); }},
+            {"a panel over that panel", LITTLE, [&] { upper = &openPanel(Vec2(400, 200), Size(300, 200)); }},
+            {"the walker under both", 0, [&] { walker.setPosition(Vec2(112, 101)); }},
+            {"the upper one faded", 0, [&] { upper->setOpacity(128); }},
+            {"the upper one closed", 0, [&] { upper->removeFromParent(); }},
+            {"the lower one closed", 0, [&] { lower->removeFromParent(); }},
+            {"it opened again while the walker moves", LITTLE,
              [&] {
                  lower = &openPanel(Vec2(200, 100), Size(800, 500));
                  walker.setPosition(Vec2(116, 100));
              }},
-            {"the panel's body moved", false, [&] { lower->getChildren().at(1)->setPosition(Vec2(210, 100)); }},
+            {"the panel's body moved", 0, [&] { lower->getChildren().at(1)->setPosition(Vec2(210, 100)); }},
+            {"it closed", 0, [&] { lower->removeFromParent(); }},
+            {"it opened again while a patch under it changes", MORE,
+             [&] {
+                 lower = &openPanel(Vec2(200, 100), Size(800, 500));
+                 patch.setPosition(patch.getPosition() + Vec2(8, 0));
+             }},
+            {"the patch again", 0, [&] { patch.setPosition(patch.getPosition() + Vec2(8, 0)); }},
+            {"it closed again", 0, [&] { lower->removeFromParent(); }},
         };
         int frame = 0;
-        for (const auto& [name, onTop, change] : frames) {
+        for (const auto& [name, under, change] : frames) {
             change();
             count.setString(std::to_string(++frame));
             // Two frames: the change, and the walker a pixel up under it.
             for (int again = 0; again < 2; ++again) {
                 stage.tick(0.05f);
                 ASSERT_TRUE(screen.renderer.draw(root)) << name;
-                if (again == 0 && onTop) {
-                    EXPECT_LT(screen.renderer.getDrawnShare(), 0.05) << width << " " << name;
+                if (again == 0 && under > 0) {
+                    EXPECT_LT(screen.renderer.getDrawnShare(), under) << width << " " << name;
+                    if (under == MORE) EXPECT_GT(screen.renderer.getDrawnShare(), LITTLE) << width << " " << name;
                     ASSERT_EQ(screen.canvas->readPixels().bytes, drawnAfresh(root, width, height).bytes) << name;
                 }
                 ASSERT_TRUE(screen.wasAsIfWhole(root)) << width << " " << name << " " << again;

@@ -798,8 +798,16 @@ void DrawList::Layout::submit(Canvas& canvas) const {
 }
 
 void DrawList::Layout::submit(Canvas& canvas, const PixelRect& region) const {
+    submit(std::span(batches_).first(used_), canvas, region);
+}
+
+void DrawList::Layout::submit(const Run& run, Canvas& canvas, const PixelRect& region) const {
+    submit(run.batches_, canvas, region);
+}
+
+void DrawList::Layout::submit(std::span<const Batch> batches, Canvas& canvas, const PixelRect& region) const {
     std::vector<Quad> inside;
-    for (const auto& [material, quads, digests, bounds, sum] : std::span(batches_).first(used_)) {
+    for (const auto& [material, quads, digests, bounds, sum] : batches) {
         const PixelRect clip = intersection(material.clip, region);
         if (clip.width == 0 || clip.height == 0 || !reaches(bounds, clip)) continue;
         inside.clear();
@@ -978,6 +986,10 @@ void DrawList::submit(Canvas& canvas) const {
 
 void DrawList::submit(Canvas& canvas, const PixelRect& region) const {
     layout_->submit(canvas, region);
+}
+
+void DrawList::submit(const Run& run, Canvas& canvas, const PixelRect& region) const {
+    layout_->submit(run, canvas, region);
 }
 
 void DrawList::upload(Canvas& canvas) const {

@@ -58,6 +58,9 @@ public:
     void submit(Canvas& canvas) const;
     /// Only what lies in `region`, over what the canvas shows there.
     void submit(Canvas& canvas, const PixelRect& region) const;
+    /// The run's quads by themselves, only what lies in `region`, over what the canvas shows there: the picture of a
+    /// list that holds the run alone. Its pictures are this list's uploads: a run of pieces that this list holds.
+    void submit(const Run& run, Canvas& canvas, const PixelRect& region) const;
     /// Decodes and uploads the pictures of the list, as submit() would.
     void upload(Canvas& canvas) const;
     /// The pictures of the list that submit() would decode first, each once.

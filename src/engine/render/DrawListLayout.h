@@ -51,6 +51,9 @@ struct DrawList::Layout {
     void add(const Run& run);
     void submit(Canvas& canvas) const;
     void submit(Canvas& canvas, const PixelRect& region) const;
+    void submit(const Run& run, Canvas& canvas, const PixelRect& region) const;
+    /// Those of `batches` that lie in `region`, as the list's own are submitted there.
+    void submit(std::span<const Batch> batches, Canvas& canvas, const PixelRect& region) const;
     void upload(Canvas& canvas) const;
     std::vector<Texture*> findUndecoded(const Canvas& canvas) const;
     std::optional<std::vector<PixelRect>> changedRegions(const Layout& before, double mostShare) const;

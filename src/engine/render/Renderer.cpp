@@ -16,6 +16,9 @@ constexpr float NARROWEST = 960;
 constexpr float WIDEST = 1680;
 /// Regions that cover more of the screen than this are drawn as one screen, which costs less than many cuts.
 constexpr double MOST_REDRAWN_SHARE = 0.6;
+/// Regions drawn again under a top that cover at most this share of the screen have the top drawn over them too, in
+/// one piece, rather than round them (see draw).
+constexpr double MOST_REDRAWN_UNDER_A_WHOLE_TOP = 0.05;
 /// Past this share of the squares changed, as on entering a map, what differs in them is not looked for: the regions
 /// round it would nearly always pass the share above, and the screen is drawn whole.
 constexpr double MOST_CHANGED_SQUARES = 0.9;
@@ -153,7 +156,15 @@ bool Renderer::draw(Node& root) {
         // The top lies over the whole screen: over what the screen shows where nothing under it changed, and where
         // something did, with all the rest in the regions drawn again.
         if (redrawn->top) {
-            for (const PixelRect& piece : outside(redrawn->regions, width_, height_)) topList_.submit(*screen_, piece);
+            // Cut round regions that cover little, the top's quads would be drawn in many pieces, each copy with its
+            // own setting up, for less than it spares: there it is drawn over the regions too, which their fills
+            // then cover.
+            if (drawnShare_ <= MOST_REDRAWN_UNDER_A_WHOLE_TOP) {
+                shown_.submit(*redrawn->top, *screen_, {0, 0, width_, height_});
+            } else {
+                for (const PixelRect& piece : outside(redrawn->regions, width_, height_))
+                    shown_.submit(*redrawn->top, *screen_, piece);
+            }
         }
         for (const PixelRect& region : redrawn->regions) {
             screen_->fill(region, BACKGROUND);
@@ -184,13 +195,13 @@ std::optional<Renderer::Redrawn> Renderer::regionsToRedraw() {
     if (top_.empty() || shown_.getLeftOutCount() > 0 || collected_.getWidth() != width_ ||
         collected_.getHeight() != height_)
         return {};
-    // The frame before is not wanted after this one: it becomes the one on screen with this frame's top over it.
-    collected_.add(*collected_.runOf(top_));
+    // The frame before is not wanted after this one: it becomes the one on screen with this frame's top over it. The
+    // lists are of one size, so the top's run of it is the frame's too, and draws the top by itself.
+    std::unique_ptr<DrawList::Run> top = collected_.runOf(top_);
+    collected_.add(*top);
     auto regions = within(shown_.changedRegions(collected_, MOST_CHANGED_SQUARES));
     if (!regions) return {};
-    topList_.reset(width_, height_);
-    topList_.add(*topList_.runOf(top_));
-    return Redrawn{*regions, true};
+    return Redrawn{*regions, std::move(top)};
 }
 
 std::optional<std::vector<PixelRect>> Renderer::within(std::optional<std::vector<PixelRect>> regions) {

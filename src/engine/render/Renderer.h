@@ -76,7 +76,9 @@ private:
     /// picture on screen (see draw); nothing when all of it must.
     struct Redrawn {
         std::vector<PixelRect> regions;
-        bool top = false;
+        /// The top's pieces as a run of the frame, drawn by themselves over the picture on screen: round the regions,
+        /// or over them too where they cover little.
+        std::unique_ptr<DrawList::Run> top;
     };
     std::optional<Redrawn> regionsToRedraw();
     std::optional<std::vector<PixelRect>> within(std::optional<std::vector<PixelRect>> regions);
@@ -95,9 +97,8 @@ private:
     GlyphAtlas glyphs_;
     DrawList collected_;
     DrawList shown_;
-    /// What the frame collected last painted from its last dim over the whole screen on, and those quads by themselves.
+    /// What the frame collected last painted from its last dim over the whole screen on.
     std::vector<DrawList::Piece> top_;
-    DrawList topList_;
     Transform view_;
     int width_ = 0;
     int height_ = 0;
