@@ -35,9 +35,11 @@ struct WayIn {
     int64_t from = MAIN_CITY_MAP_ID;
 };
 
+/// The map panel follows the role wherever it goes.
+const Step MAP = {.open = EventType::OPEN_CLOSE_MAP_PANEL};
 const Step ACTIVITY_HUB = {.open = EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW};
-const std::vector<Step> HANDBOOK_BOSS = {ACTIVITY_HUB, {"福利大厅"}, {"icon", 4}, {"我要装备"}, {"前往"}};
-const std::vector<Step> QUIZ = {ACTIVITY_HUB, {.open = EventType::OPEN_ANSWER_ENTER_VIEW}};
+const std::vector<Step> HANDBOOK_BOSS = {MAP, ACTIVITY_HUB, {"福利大厅"}, {"icon", 4}, {"我要装备"}, {"前往"}};
+const std::vector<Step> QUIZ = {MAP, ACTIVITY_HUB, {.open = EventType::OPEN_ANSWER_ENTER_VIEW}};
 
 const WayIn WAYS_IN[] = {
     {.name = "a boss hall's 进入, reached through the handbook of the welfare hall",
@@ -46,22 +48,21 @@ const WayIn WAYS_IN[] = {
      .arrival = 0},
     {.name = "the quiz's 进入副本, an instance", .panels = QUIZ, .go = {"进入副本"}, .arrival = QUIZ_MAP_ID},
     {.name = "a field boss's 传送 that walks to the NPC of its map, in another map",
-     .panels = {ACTIVITY_HUB, {.open = EventType::OPEN_CLOSE_BOSSFB_VIEW, .request = {.index = FIELD_BOSS_TAB}}},
+     .panels = {MAP, ACTIVITY_HUB, {.open = EventType::OPEN_CLOSE_BOSSFB_VIEW, .request = {.index = FIELD_BOSS_TAB}}},
      .go = {"传  送"},
      .arrival = MAIN_CITY_MAP_ID,
      .from = MEADOW},
+    {.name = "the main screen's leave, out of the rune tower",
+     .panels = {{"leaveBtn"}, MAP, ACTIVITY_HUB},
+     .go = {"confirm"},
+     .arrival = 0,
+     .from = RUNE_TOWER_MAP_ID},
     {.name = "the quiz's 进入副本, refused", .panels = QUIZ, .go = {"进入副本"}, .deadThere = true},
 };
 
-/// The veteran in the main city with the map panel open, which follows the role wherever it goes.
+/// The veteran in the main city.
 class Departures : public SceneFixture {
 protected:
-    void SetUp() override {
-        SceneFixture::SetUp();
-        openPanel(EventType::OPEN_CLOSE_MAP_PANEL);
-        settle();
-    }
-
     static void take(const Step& step) {
         if (step.open) {
             openPanel(*step.open, step.request);
@@ -87,8 +88,6 @@ protected:
         PanelManager::clearView();
         world().goTo(MAIN_CITY_MAP_ID);
         ASSERT_TRUE(advanceUntilOn(MAIN_CITY_MAP_ID));
-        openPanel(EventType::OPEN_CLOSE_MAP_PANEL);
-        settle();
     }
 };
 
@@ -130,6 +129,7 @@ TEST_F(Departures, ThePanelsThatARequestLeavesCloseOnArrivalWhileTheMapPanelAndT
 }
 
 TEST_F(Departures, AMoveOfTheServersOwnLeavesThePanelsSaveOneIntoAnInstanceFromOutside) {
+    take(MAP);
     openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
     openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
     settle();
