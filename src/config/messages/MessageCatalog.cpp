@@ -30,6 +30,11 @@ struct Catalog {
             (kind.direction == Direction::Request ? requests : replies)[kind.key()] = &kind;
             byType[kind.prototype->GetDescriptor()] = &kind;
         }
+        std::unordered_map<std::uint32_t, bool> moving;
+        for (const MessageKind& kind : kinds) {
+            if (kind.movesRole) moving[kind.key()] = true;
+        }
+        for (MessageKind& kind : kinds) kind.movesRole = moving.contains(kind.key());
     }
 
     void addFile(const pb::FileDescriptor& file) {
@@ -45,6 +50,7 @@ struct Catalog {
                  .miid = static_cast<std::uint16_t>(type->options().GetExtension(moxproto::miid)),
                  .prototype = pb::MessageFactory::generated_factory()->GetPrototype(type),
                  .beforeWorld = type->options().GetExtension(moxproto::before_world),
+                 .movesRole = request && type->options().GetExtension(moxproto::moves_role),
                  .code = request ? nullptr
                                  : single(code ? code : type->FindFieldByName("error_code"), Type::CPPTYPE_INT32,
                                           Type::CPPTYPE_INT64),

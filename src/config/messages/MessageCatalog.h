@@ -21,6 +21,8 @@ struct MessageKind {
     const google::protobuf::Message* prototype = nullptr;
     /// A request that the schema lets go out before the player is in the world.
     bool beforeWorld = false;
+    /// A request that the server answers by taking the role to another map, or the reply that answers one.
+    bool movesRole = false;
 
     /// How a reply says whether its request succeeded: `err_code` (or `error_code`) 0, or `succ` where it has that,
     /// and why not in `reason`. Null where it has no such field.

@@ -2,7 +2,6 @@
 
 #include "game/scene/SceneModule.h"
 #include "game/scene/Travel.h"
-#include "proto/svip_map.send.h"
 #include "tables/chuangshiboss_npc.h"
 
 BossRoute goToCreationBoss(int64_t mapId, const std::optional<CreationBossState>& state) {
@@ -17,9 +16,4 @@ BossRoute goToCreationBoss(int64_t mapId, const std::optional<CreationBossState>
     if (!state) return BossRoute::None;
     SceneModule::startChangeMap(state->map_id, state->tx, state->ty);
     return BossRoute::Map;
-}
-
-void enterSuperVipMap(int64_t mapId) {
-    SceneModule::leavePanelsBehind();
-    send::m_svip_map_enter_tos(mapId);
 }

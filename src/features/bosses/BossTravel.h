@@ -11,6 +11,3 @@ enum class BossRoute { None, Npc, Map };
 /// Through the NPC that serves the boss's map, by teleport when the role may fly and on foot otherwise; else to the
 /// boss's cell, when its state is known.
 BossRoute goToCreationBoss(int64_t mapId, const std::optional<CreationBossState>& state);
-
-/// Asks into a super-VIP boss map; the panels it was asked from close once the role stands there.
-void enterSuperVipMap(int64_t mapId);

@@ -1,8 +1,7 @@
 #include "game/scene/SceneController.h"
 
-#include <ranges>
-
 #include "config/MapGrid.h"
+#include "config/messages/MessageCatalog.h"
 #include "engine/Stage.h"
 #include "engine/text/GlyphAtlas.h"
 #include "game/role/RoleEvents.h"
@@ -10,6 +9,7 @@
 #include "game/scene/DisplaySwitches.h"
 #include "game/scene/ElementsManager.h"
 #include "game/scene/MapContents.h"
+#include "game/scene/MapRules.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneHooks.h"
 #include "game/scene/SceneView.h"
@@ -21,7 +21,6 @@
 #include "runtime/Helper.h"
 #include "runtime/Hook.h"
 #include "runtime/net/NetManager.h"
-#include "runtime/screen/PanelManager.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 
@@ -31,7 +30,7 @@ namespace {
 
 constexpr double HEARTBEAT_POLL = 0.2;
 constexpr double MOVE_PATIENCE = 3;
-/// How long panels left behind wait for the arrival: a refused request need not be answered.
+/// How long what the role leaves behind waits for the arrival, when the request is neither refused nor answered.
 constexpr double DEPARTURE_PATIENCE = 10;
 
 constexpr std::pair<HideType, std::string_view> SWITCH_OF_SETTING[] = {
@@ -56,7 +55,15 @@ void SceneController::init() {
     MapContents::listenTo(*this);
 
     sceneHooks().cellReached.connect(*this, [this](Cell) { checkSafeArea(); });
-    listen<EventType::GAME_NET_DISCONNECT>([] { SkillModule::forceWay(); });
+    MoveHooks& moves = MoveHooks::getInstance();
+    moves.sent = guard([this](const MessageKind& request) { depart(Departure::fromHere(), request.key()); });
+    moves.refused = guard([this](const MessageKind& reply) {
+        if (move_ && move_->answer == reply.key()) endMove();
+    });
+    listen<EventType::GAME_NET_DISCONNECT>([this] {
+        SkillModule::forceWay();
+        endMove();
+    });
     listen<EventType::ROLE_MP_HP_CHANGED>([] {
         if (MyPlayer* me = ElementsManager::justGetMyPlayer()) {
             me->mdata.max_hp = myRole().fight().max_hp();
@@ -108,10 +115,32 @@ void SceneController::requestEntry(int64_t mapId) {
 
 void SceneController::requestMove(const ProtoManager::Message& request, Departure departure) {
     if (!ProtoManager::send(request)) return;
-    leftBehind_ = {};
-    if (departure == Departure::Sent) leavePanelsBehind();
+    depart(std::move(departure), MessageCatalog::of(request).key());
     awaitingMove_.stop();
     awaitingMove_ = after(MOVE_PATIENCE, [] {});
+}
+
+void SceneController::changeMap(int64_t mapId, Cell cell, Departure departure) {
+    moxproto::m_map_change_map_tos request;
+    request.set_map_id(mapId);
+    request.set_tx(cell.x);
+    request.set_ty(cell.y);
+    requestMove(request, std::move(departure));
+}
+
+void SceneController::leaveBehind(Departure departure) {
+    if (move_ && departure.leavesPanels()) move_->departure = std::move(departure);
+}
+
+void SceneController::depart(Departure departure, std::uint32_t answer) {
+    move_ = Move{std::move(departure), answer};
+    moveExpiry_.stop();
+    moveExpiry_ = after(DEPARTURE_PATIENCE, &SceneController::endMove);
+}
+
+void SceneController::endMove() {
+    move_.reset();
+    moveExpiry_.stop();
 }
 
 void SceneController::m_map_enter_toc(const moxproto::m_map_enter_toc& reply) {
@@ -139,7 +168,7 @@ void SceneController::announceEntry(bool transferred) {
         closePanel(EventType::OPEN_CLOSE_LOGIN_LODING_VIEW);
         dispatchEvent<EventType::GAME_ENTER>();
     }
-    closePanelsLeftBehind();
+    leavePanelsOnArrival();
     dispatchEvent<EventType::MAP_ENTER>();
     dispatchEvent<EventType::CHANGED_MAP>();
     dispatchEvent<EventType::CHANGED_MAP_A>();
@@ -148,33 +177,31 @@ void SceneController::announceEntry(bool transferred) {
     callHook(onArrival);
 }
 
-void SceneController::leavePanelsBehind() {
-    leftBehind_ = {.mapId = gameGlobal().map.mapId};
-    for (Node* view : PanelManager::views()) leftBehind_.panels.emplace_back(view);
-    leftBehindExpiry_.stop();
-    leftBehindExpiry_ = after(DEPARTURE_PATIENCE, [this] { leftBehind_ = {}; });
-}
-
-void SceneController::closePanelsLeftBehind() {
-    const LeftBehind left = std::exchange(leftBehind_, {});
-    if (left.mapId == gameGlobal().map.mapId) return;
-    for (const Handle<Node>& view : left.panels | std::views::reverse) {
-        const auto* entry = dynamic_cast<const PanelEntry*>(view.get());
-        if (!entry || !entry->staysOverMapChange()) PanelManager::popView(view.get());
+void SceneController::leavePanelsOnArrival() {
+    const int64_t mapId = gameGlobal().map.mapId;
+    const int64_t left = std::exchange(mapId_, mapId);
+    const bool wasInInstance = std::exchange(inInstance_, GameUtil::isCopyFBMap());
+    if (const auto move = std::exchange(move_, std::nullopt)) {
+        moveExpiry_.stop();
+        return move->departure.arriveOn(mapId);
     }
+    // Taken into an instance by the server alone (a team's start, a match found), the role leaves every window it
+    // had open outside: they would only cover the fight. Between the maps of one instance, what it opened stays.
+    if (inInstance_ && !wasInInstance) Departure::from(left).arriveOn(mapId);
 }
 
 void SceneController::m_map_change_map_toc(const moxproto::m_map_change_map_toc& reply) {
     awaitingMove_.stop();
     if (Helper::errorHandler(reply)) return;
-    leftBehind_ = {};
+    endMove();
     SkillModule::forceWay();
 }
 
 void SceneController::m_map_transfer_toc(const moxproto::m_map_transfer_toc& reply) {
     awaitingMove_.stop();
     const auto onArrival = takeArrivalAction();
-    leftBehind_ = {};
+    // A teleport within the map, or a refused one: the role stays where its panels are.
+    endMove();
     if (!Helper::errorHandler(reply)) return;
     SkillModule::forceWay();
     MapContents::place(ElementsManager::getMyPlayer(), reply.pos());

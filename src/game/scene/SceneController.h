@@ -1,10 +1,12 @@
 #pragma once
 
-#include <vector>
+#include <cstdint>
+#include <optional>
 
 #include "base/Geometry.h"
 #include "base/Lifetime.h"
 #include "base/Signal.h"
+#include "game/scene/Departure.h"
 #include "runtime/Controller.h"
 
 namespace moxproto {
@@ -20,15 +22,12 @@ public:
     void init();
 
     void requestEntry(int64_t mapId);
-    /// How a move was asked for: a step onto a portal, or a teleport or map change that something sent the role on.
-    enum class Departure : bool { Walked, Sent };
-    /// Sends a request that moves the role, who then stands still for the answer. When the role is sent, the panels
-    /// open now are left behind: on its arrival on another map those still open close, unless they stay over a map
-    /// change (`PanelEntry::staysOverMapChange`). A panel opened meanwhile belongs to where the role goes, and stays.
-    void requestMove(const ProtoManager::Message& request, Departure departure = Departure::Sent);
-    /// Leaves the open panels behind as a teleport does, for a request of a feature's own that the server answers by
-    /// moving the role.
-    void leavePanelsBehind();
+    /// Sends a teleport or map change of the scene's own, for which the role then stands still, leaving `departure`
+    /// behind (nothing for a step onto a portal).
+    void requestMove(const ProtoManager::Message& request, Departure departure);
+    void changeMap(int64_t mapId, Cell cell, Departure departure);
+    /// Gives the move under way what a walk that led onto its portal leaves behind.
+    void leaveBehind(Departure departure);
     bool isChangingMap() const { return awaitingMove_.running(); }
     bool hasEntered() const { return hasEntered_; }
 
@@ -46,16 +45,22 @@ private:
     void m_map_option_toc(const moxproto::m_map_option_toc& option);
     void announceEntry(bool transferred);
     void checkSafeArea();
-    void closePanelsLeftBehind();
+    /// Something has sent the role away: the answer to the request with that key, or the arrival, ends it.
+    void depart(Departure departure, std::uint32_t answer);
+    void endMove();
+    void leavePanelsOnArrival();
 
-    struct LeftBehind {
-        int64_t mapId = 0;
-        std::vector<Handle<Node>> panels;
+    struct Move {
+        Departure departure;
+        std::uint32_t answer = 0;
     };
 
-    Timer heartbeat_, awaitingMove_, leftBehindExpiry_;
+    Timer heartbeat_, awaitingMove_, moveExpiry_;
     std::optional<bool> inSafeArea_;
-    LeftBehind leftBehind_;
+    std::optional<Move> move_;
+    /// The map of the last arrival, and whether it was an instance.
+    int64_t mapId_ = 0;
+    bool inInstance_ = false;
     bool hasEntered_ = false;
     bool loggingIn_ = false;
 };

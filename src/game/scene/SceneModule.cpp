@@ -44,15 +44,6 @@ private:
     Label& label_ = add<Label>("", TextStyle{.fontSize = 14, .outline = 1});
 };
 
-template <class Request>
-Request moveTo(int64_t mapId, Cell cell) {
-    Request request;
-    request.set_map_id(mapId);
-    request.set_tx(cell.x);
-    request.set_ty(cell.y);
-    return request;
-}
-
 }  // namespace
 
 bool alreadyEnterGame() {
@@ -61,29 +52,28 @@ bool alreadyEnterGame() {
 
 void startTransfer(int64_t mapId, int64_t x, int64_t y, int kind, int64_t extra) {
     SkillModule::forceWay();
-    auto request = moveTo<moxproto::m_map_transfer_tos>(mapId, toCell(x, y));
+    moxproto::m_map_transfer_tos request;
+    request.set_map_id(mapId);
+    request.set_tx(x);
+    request.set_ty(y);
     request.set_change_type(kind);
     request.set_extra(extra);
-    SceneController::getInstance().requestMove(request);
+    SceneController::getInstance().requestMove(request, Departure::fromHere());
 }
 
 void startChangeMap(int64_t mapId, int64_t x, int64_t y) {
     SkillModule::forceWay();
-    SceneController::getInstance().requestMove(moveTo<moxproto::m_map_change_map_tos>(mapId, toCell(x, y)));
+    SceneController::getInstance().changeMap(mapId, toCell(x, y), Departure::fromHere());
 }
 
 void startChangeMap(int64_t mapId) {
     if (const auto map = gameconfig::mapClientVO().find(mapId)) startChangeMap(mapId, map->liveMapX(), map->liveMapY());
 }
 
-void leavePanelsBehind() {
-    SceneController::getInstance().leavePanelsBehind();
-}
-
-void enterPortal(const Portal& portal) {
-    if (isChangingMap()) return;
-    SceneController::getInstance().requestMove(moveTo<moxproto::m_map_change_map_tos>(portal.tar_Map, portal.arrival),
-                                               SceneController::Departure::Walked);
+void enterPortal(const Portal& portal, Departure departure) {
+    SceneController& scene = SceneController::getInstance();
+    if (isChangingMap()) return scene.leaveBehind(std::move(departure));
+    scene.changeMap(portal.tar_Map, portal.arrival, std::move(departure));
 }
 
 bool isChangingMap() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/Geometry.h"
+#include "game/scene/Departure.h"
 
 class Node;
 struct Portal;
@@ -25,16 +26,15 @@ enum TransferKind : int {
 /// True from the first entry on, also while the connection is lost.
 bool alreadyEnterGame();
 
-/// Teleports. On arrival MAP_TRANSFER_SUCC is raised and `change_map_callback` is called, once.
+/// Teleports. On arrival MAP_TRANSFER_SUCC is raised and `change_map_callback` is called, once. These and every request
+/// that the schema marks `moves_role` leave the open panels behind (`Departure`).
 void startTransfer(int64_t mapId, int64_t x, int64_t y, int kind = TRANSFER_ORDINARY, int64_t extra = 0);
 void startChangeMap(int64_t mapId, int64_t x, int64_t y);
 /// To the map's arrival cell; nothing for a map without a row.
 void startChangeMap(int64_t mapId);
-/// For a request of a feature's own that the server answers by moving the role: the panels open now close when it
-/// arrives on another map, as after a teleport. A panel opened meanwhile stays, and so does one that follows the role.
-void leavePanelsBehind();
-/// Asks once, however often it is called before the answer.
-void enterPortal(const Portal& portal);
+/// Asks once, however often it is called before the answer. A step onto a portal leaves the panels open, unless a walk
+/// sent to another map led there: then they are what it set out from.
+void enterPortal(const Portal& portal, Departure departure = {});
 
 /// While the answer to one of these is awaited, for a few seconds at most, the role takes no step.
 bool isChangingMap();

@@ -8,6 +8,7 @@
 #include "game/scene/Grid.h"
 #include "game/scene/LockedTarget.h"
 #include "game/scene/MapRules.h"
+#include "game/scene/SceneController.h"
 #include "game/scene/SceneModule.h"
 #include "game/scene/SceneView.h"
 #include "game/scene/Travel.h"
@@ -30,6 +31,8 @@ struct Journey {
     Cell cell;
     int kind = ElementsManager::TYPE_NONE;
     Arrival onArrive;
+    /// What the walk set out from, which it leaves behind as it takes the role off that map; spent then.
+    Departure departure = Departure::fromHere();
 };
 
 /// A journey that waits for the server to let the role into the next map.
@@ -101,16 +104,17 @@ void setOut(Journey journey) {
     }
 
     if (const Portal* portal = firstPortalTowards(journey.mapId)) {
-        walk(portal->cell, {[portal = *portal, journey] {
-                 SceneModule::enterPortal(portal);
-                 awaitMap(portal.tar_Map, journey);
+        walk(portal->cell, {[portal = *portal, journey]() mutable {
+                 SceneModule::enterPortal(portal, std::exchange(journey.departure, {}));
+                 awaitMap(portal.tar_Map, std::move(journey));
              }});
     } else if (GameUtil::isCopyFBMap()) {
         ui::showTip("副本中无法寻路到其他地图");
-    } else if (gameconfig::mapClientVO().find(journey.mapId)) {
+    } else if (const auto map = gameconfig::mapClientVO().find(journey.mapId)) {
         // No road leads there: the walk goes on from the map's arrival cell.
-        SceneModule::startChangeMap(journey.mapId);
-        awaitMap(journey.mapId, journey);
+        SceneController::getInstance().changeMap(journey.mapId, toCell(map->liveMapX(), map->liveMapY()),
+                                                 std::exchange(journey.departure, {}));
+        awaitMap(journey.mapId, std::move(journey));
     }
 }
 

@@ -92,14 +92,19 @@ void handle(const Frame& frame) {
     ++traffic.receivedByKey[key];
     if (traffic.monitoring) monitor("接收协议:", replyName(key));
 
-    const auto handler = traffic.handlerOf(key);
-    if (!handler || !traffic.handling) {
+    const auto handler = traffic.handling ? traffic.handlerOf(key) : nullptr;
+    const MessageKind* kind = handler ? handler->kind : findReply(key);
+    // The answer to a request that moves the role is read for its refusal even where nothing handles it.
+    if (!handler && !(traffic.handling && kind && kind->movesRole)) {
         if (gameGlobal().isDebug) printDropped(frame);
         return;
     }
-    const std::unique_ptr<Message> reply(handler->kind->prototype->New());
+    const std::unique_ptr<Message> reply(kind->prototype->New());
     if (!reply->ParseFromString(frame.body)) return moxprint("fuck:{}{}", frame.moid, frame.miid);
-    guarded(handler->kind->name, [&] {
+    guarded(kind->name, [&] {
+        if (kind->movesRole && !MessageCatalog::outcomeOf(*reply).succeeded)
+            callHook(MoveHooks::getInstance().refused, *kind);
+        if (!handler) return;
         if (handler->refusal == Refusal::Shown && !accepted(*reply)) return;
         handler->call(*reply);
     });
@@ -138,6 +143,7 @@ bool send(const Message& request) {
     }
     write(MessageCatalog::frame(request));
     if (Traffic::getInstance().monitoring) monitor("发送协议:", kind.name);
+    if (kind.movesRole) callHook(MoveHooks::getInstance().sent, kind);
     return true;
 }
 

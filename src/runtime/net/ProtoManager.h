@@ -5,12 +5,23 @@
 #include <functional>
 
 #include "runtime/Callback.h"
+#include "runtime/Hook.h"
 
 class Owner;
+struct MessageKind;
 
 namespace google::protobuf {
 class Message;
 }
+
+/// What the scene layer hears of the requests that the server answers by taking the role to another map
+/// (`moves_role` in the schema), so that it knows what the role leaves behind however it was sent.
+struct MoveHooks : HooksOf<MoveHooks> {
+    /// Such a request has gone out.
+    HOOK(sent, void(const MessageKind& request));
+    /// The answer to one says that it was refused; heard before that answer's handler, also when it has none.
+    HOOK(refused, void(const MessageKind& reply));
+};
 
 /// The message layer between the controllers and the socket.
 namespace ProtoManager {

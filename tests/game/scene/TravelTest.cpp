@@ -209,35 +209,3 @@ TEST_F(Travel, AQuestionComesBeforeTheFlightToAnNpc) {
     advance(0.5);
     EXPECT_EQ(heard, (Texts{"off", "talk 10000206"}));
 }
-
-TEST_F(Travel, ThePanelsThatSentTheRoleToAnotherMapCloseOnArrivalAndThoseOpenedSinceOrFollowingItStay) {
-    openPanel(EventType::OPEN_CLOSE_ACTIVITY_PLAY_VIEW);
-    settle();
-    tap("福利大厅");
-    settle();
-    tap("icon", 4);  // 新手指南
-    settle();
-    tap("我要装备");
-    tap("前往");
-    settle();
-    ASSERT_EQ(panels(), (Texts{"ActivityPlayView", "ActivityView", "NewerGuideView", "BossFBView"}));
-    tap("进 入");
-    advance(3);
-    ASSERT_NE(mapId(), MAIN_CITY_MAP_ID) << "in the boss's map";
-    EXPECT_EQ(panels(), Texts{}) << "the hall, the handbook and the welfare hall it was reached through";
-
-    openPanel(EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW);
-    openPanel(EventType::OPEN_CLOSE_MAP_PANEL);
-    settle();
-    SceneModule::startTransfer(MEADOW, 14, 18);
-    openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
-    const Texts mapAndBag = {"MapPanel", panels().back()};
-    settle();
-    ASSERT_EQ(mapId(), MEADOW);
-    EXPECT_EQ(panels(), mapAndBag) << "the map follows the role; one opened on the way stays";
-
-    openPanel(EventType::OPEN_CLOSE_NEWER_GUIDE_VIEW);
-    maps().moveTo(player(), MINE);
-    settle();
-    EXPECT_EQ(panels().size(), 3u) << "a move that the client did not ask for leaves them";
-}

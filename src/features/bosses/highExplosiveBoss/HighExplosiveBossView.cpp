@@ -4,11 +4,11 @@
 #include "features/bosses/BossDrops.h"
 #include "features/bosses/BossHooks.h"
 #include "features/bosses/BossLooks.h"
-#include "features/bosses/BossTravel.h"
 #include "game/recharge/RechargeEvents.h"
 #include "game/vip/VipController.h"
 #include "game/vip/VipEvents.h"
 #include "game/widgets/goods/RewardStrip.h"
+#include "proto/svip_map.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
@@ -57,7 +57,7 @@ void HighExplosiveBossView::build() {
               }}));
     setShown({"countdown"}, false);
     place("enter", ui::newRed1Button("进 入", [this] {
-              if (const auto* boss = selected()) enterSuperVipMap(boss->map_id);
+              if (const auto* boss = selected()) send::m_svip_map_enter_tos(boss->map_id);
           }));
 
     listen<EventType::GET_SUPER_VIP_INFO>([this](const SuperVipInfo& info) { colourVip(info.super_vip_level); });

@@ -8,6 +8,7 @@
 #include "game/recharge/RechargeModel.h"
 #include "game/widgets/goods/RewardStrip.h"
 #include "proto/recharge.pb.h"
+#include "proto/svip_map.send.h"
 #include "runtime/state/GameGlobal.h"
 #include "runtime/util/Durations.h"
 #include "ui/lists/TableView.h"
@@ -172,7 +173,7 @@ void RareBossView2::enter() {
         return;
     }
     if (boss->enter_type() == SUPER_VIP_ENTRY) {
-        enterSuperVipMap(boss->map_id());
+        send::m_svip_map_enter_tos(boss->map_id());
         return rareBossView2CloseHall();
     }
     if (goToCreationBoss(boss->map_id(), callHook(bossHooks().getOneInfo, boss->chuangshiboss_id())) != BossRoute::None)

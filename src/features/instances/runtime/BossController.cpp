@@ -13,7 +13,6 @@
 #include "features/quests/mission/AutoMission.h"
 #include "game/battle/BattleEvents.h"
 #include "game/role/RoleController.h"
-#include "game/scene/MapRules.h"
 #include "game/scene/SceneEvents.h"
 #include "game/scene/SceneHooks.h"
 #include "game/scene/SceneModule.h"
@@ -28,7 +27,6 @@
 #include "proto/world_boss_fb.send.h"
 #include "runtime/Hook.h"
 #include "runtime/WorldEntry.h"
-#include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "tables/npcBaseVo.h"
 #include "ui/notices/NotifyOnScreen.h"
@@ -120,12 +118,6 @@ void BossController::changMapEntryFunc() {
     const int64_t mapId = gameGlobal().map.mapId;
     quitCountdown_.stop();
     removeBossViewElement();
-    // The windows through which an instance was reached (a hall, a boss list, the guide over them) have done their
-    // part once the role stands inside it, and would only cover the fight. A move between the maps of one instance
-    // (a contest's wait and its duels) keeps what the instance itself opened, such as a round's result.
-    const bool inInstance = GameUtil::isCopyFBMap();
-    if (inInstance && !inInstance_) PanelManager::clearView();
-    inInstance_ = inInstance;
     if (resetsMainUI(mapId)) dispatchEvent<EventType::CHANGE_MAINUI_STATE>({MAINUI_STATE_NORMAL});
     if (mapId == MAIN_CITY_MAP_ID) return arriveInMainCity();
 

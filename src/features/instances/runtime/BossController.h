@@ -57,6 +57,4 @@ private:
     PanelOpener<BossView> progressPanel_;
     Timer noticeChange_;
     Deadline quitCountdown_;
-    /// Whether the role stood in an instance before the last map change.
-    bool inInstance_ = false;
 };

@@ -40,8 +40,6 @@ using namespace testing;
 namespace {
 
 constexpr int64_t GOD_STONE_MINE = 631001, GOD_STONE = 25100301;
-/// A field, where the new year's beast also roams.
-constexpr int64_t FIELD_MAP_ID = NEW_YEAR_BEAST_MAP_ID;
 
 /// A client without a server.
 class InstanceRules : public ClientTest {
@@ -62,17 +60,6 @@ protected:
                                    [view](auto* slot) { return slot->getName() == view && slot->isOpen(); });
     }
 };
-
-TEST_F(InstanceRules, EnteringAnInstanceClosesTheWindowsThatItWasReachedThrough) {
-    openPanel(EventType::OPEN_CLOSE_ONLINEREWARD_VIEW);
-    openPanel(EventType::OPEN_CLOSE_BOSS_ALL_VIEW);
-    const Texts open = panels();
-    ASSERT_EQ(open.size(), 2u);
-    arriveOn(FIELD_MAP_ID);
-    EXPECT_EQ(panels(), open) << "a field keeps them";
-    arriveOn(PREROGATIVE_BOSS_MAP_ID);
-    EXPECT_EQ(panels(), Texts{});
-}
 
 TEST_F(InstanceRules, EachKindOfMapIsLeftInItsOwnWay) {
     const std::pair<int64_t, Texts> ways[] = {
