@@ -26,27 +26,33 @@ std::optional<gameconfig::zhanshen_levelRow> stepRow(int64_t level, int64_t star
 struct PetFigures {
     int64_t life = 0, damage = 0, defence = 0, magicDefence = 0, regeneration = 0, paralysis = 0;
 
-    static PetFigures of(const moxproto::m_zhanshen_info_toc& pet, const moxproto::m_jingling_info_toc& dog) {
-        PetFigures figures{.paralysis = pet.master_dizzy()};
-        if (const auto row = stepRow(pet.level(), pet.star())) {
-            figures.life += row->hp();
-            figures.damage += row->attack();
-            figures.defence += row->defense();
-            figures.magicDefence += row->mofang();
-            figures.regeneration += row->blood_resume_value();
-            figures.paralysis += row->master_dizzy();
-        }
-        if (const auto row = dog.is_open() ? gameconfig::jingling().find(dog.level()) : std::nullopt) {
-            figures.life += row->hp();
-            figures.damage += row->damage();
-            figures.defence += row->defence();
-            figures.magicDefence += row->magic_defence();
-            figures.regeneration += row->hp_recover();
-            figures.paralysis += row->value();
-        }
-        return figures;
-    }
+    static PetFigures of(const moxproto::m_zhanshen_info_toc& pet, const moxproto::m_jingling_info_toc& dog);
 };
+
+/// Each figure, and the columns of the step's row and of the dog's that add to it.
+struct PetColumn {
+    int64_t PetFigures::*figure;
+    const char *step, *dog;
+};
+constexpr PetColumn PET_COLUMNS[] = {
+    {&PetFigures::life, "hp", "hp"},
+    {&PetFigures::damage, "attack", "damage"},
+    {&PetFigures::defence, "defense", "defence"},
+    {&PetFigures::magicDefence, "mofang", "magic_defence"},
+    {&PetFigures::regeneration, "blood_resume_value", "hp_recover"},
+    {&PetFigures::paralysis, "master_dizzy", "value"},
+};
+
+PetFigures PetFigures::of(const moxproto::m_zhanshen_info_toc& pet, const moxproto::m_jingling_info_toc& dog) {
+    PetFigures figures{.paralysis = pet.master_dizzy()};
+    const auto step = stepRow(pet.level(), pet.star());
+    const auto added = dog.is_open() ? gameconfig::jingling().find(dog.level()) : std::nullopt;
+    for (const PetColumn& column : PET_COLUMNS) {
+        if (step) figures.*column.figure += step->cell(column.step).asInt();
+        if (added) figures.*column.figure += added->cell(column.dog).asInt();
+    }
+    return figures;
+}
 
 bool merges(int64_t zhanshenId) {
     const auto form = gameconfig::zhanshen_shuxing().find(zhanshenId);
