@@ -168,14 +168,18 @@ void Roles::restore(Player& player, int64_t hp, int64_t mp) {
     });
 }
 
-std::vector<AttributeLine::Column> AttributeLine::itemColumns(std::vector<Column> more) {
+std::vector<AttributeLine::Column> AttributeLine::classAttacks(std::vector<Column> more) {
     std::vector<Column> columns{{"attack", Adds::ATTACK, ByClass::NONE, 1},
                                 {"magic", Adds::ATTACK, ByClass::NONE, 2},
-                                {"daoshu", Adds::ATTACK, ByClass::NONE, 3},
-                                {"defense", Adds::DEFENCE},
-                                {"mofang", Adds::MAGIC_DEFENCE}};
+                                {"daoshu", Adds::ATTACK, ByClass::NONE, 3}};
     columns.insert(columns.end(), more.begin(), more.end());
     return columns;
+}
+
+std::vector<AttributeLine::Column> AttributeLine::itemColumns(std::vector<Column> more) {
+    std::vector<Column> columns{{"defense", Adds::DEFENCE}, {"mofang", Adds::MAGIC_DEFENCE}};
+    columns.insert(columns.end(), more.begin(), more.end());
+    return classAttacks(columns);
 }
 
 void AttributeLine::add(const config::Row& row, int category, moxproto::p_role_fight& fight) const {
