@@ -45,6 +45,7 @@ Cell stepTowards(const MapGrid& grid, Cell from, Cell goal) {
 }  // namespace
 
 void PetCompanions::show(Player& player, int64_t figureTypeId, int64_t life) {
+    life = std::max<int64_t>(life, 1);  // as every monster's most life is
     Companion* companion = findIn(companions_, player.id);
     MapCopy* copy = companion ? companion->copy.get() : nullptr;
     auto* pet = copy && copy == maps_.copyOf(player) ? findIn(copy->monsters, companion->monsterId) : nullptr;
