@@ -59,7 +59,7 @@ struct Raise {
 };
 
 // Each growth line raised once by its request, as its panel asks: the role's attributes and power change as the
-// server then tells its client, and the role's record brings them back at the next login, after the server restarts.
+// server then tells its client, and the next login, after the server restarts, hands the client what the lines give.
 TEST(GrowthLines, ARaiseReachesTheRolesAttributesAndPowerAsToldAndALaterLoginSeesThem) {
     using namespace moxproto;
     const Raise raises[] = {
@@ -124,7 +124,10 @@ TEST(GrowthLines, ARaiseReachesTheRolesAttributesAndPowerAsToldAndALaterLoginSee
                 EXPECT_EQ(kept, before);
             }
         }
-        raised = figuresOf(Roles::of(server.domain<Accounts>().veteran()));
+        raised = figuresOf(Roles::of(veteran));
+        // Saved as a run whose lines added less would have saved it.
+        Roles::of(veteran).mutable_fight()->set_attack(0);
+        Roles::of(veteran).mutable_attr()->set_combat_power(0);
     }
 
     Server server(options);

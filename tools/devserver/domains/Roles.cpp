@@ -5,6 +5,7 @@
 
 #include "base/Containers.h"
 #include "config/derived/Core.h"
+#include "devserver/domains/Accounts.h"
 #include "proto/score.pb.h"
 #include "tables/levelVO.h"
 #include "tables/misc_config.h"
@@ -81,6 +82,10 @@ void fillUp(p_role_detail& role) {
 }  // namespace
 
 void Roles::init() {
+    // A role saved by an earlier run, whose lines may have added otherwise, logs in with what they add now; the client
+    // is handed the whole record next.
+    domain<Accounts>().handingOver.connect(
+        *this, [this](Player& player, const moxproto::m_role_chose_toc&) { computeAttributes(player); });
     on(&Roles::queryScore);
     on(&Roles::listTitles);
     on(&Roles::dismount);
