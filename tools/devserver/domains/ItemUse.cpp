@@ -41,6 +41,7 @@ void ItemUse::init() {
     on(&ItemUse::use);
     on(&ItemUse::sendLimit);
     addAbsorbers();
+    setEffectOf(ItemId::EXP_BEAD, [this](const Use& use) { return emptyBead(use); });
     setEffect(KIND_STONE, [this](const Use& use) { return travel(use); });
     setEffect(KIND_MEDICINE, [this](const Use& use) {
         domain<Roles>().restore(use.player, use.item.hp() * use.count, use.item.mp() * use.count);
@@ -97,7 +98,6 @@ void ItemUse::use(Player& player, const moxproto::m_item_use_tos& request) {
 
 int ItemUse::apply(const Use& use) {
     if (const int error = whyUnfit(use.player, use.item)) return error;
-    if (use.item.typeid_() == ItemId::EXP_BEAD) return emptyBead(use);
     if (const auto* effect = findIn(itemEffects_, use.item.typeid_())) return (*effect)(use);
     if (const auto* effect = findIn(effects_, use.item.kind())) return (*effect)(use);
     return gameconfig::gift().contains(use.item.typeid_()) ? openGift(use) : ERR_GOODS_CANNOT_USE;

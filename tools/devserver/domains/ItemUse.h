@@ -7,7 +7,8 @@
 
 namespace devserver {
 
-/// What using an item does: medicine, gifts, skill books, stones, and whatever other domains add.
+/// What using an item does: medicine, gifts, skill books, stones, the experience bead, and what the domain or feature
+/// that owns an item adds for it from its own `init` (a kind's effect, or one item's, which goes before its kind's).
 class ItemUse : public Domain {
 public:
     struct Use {

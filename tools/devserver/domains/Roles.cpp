@@ -5,6 +5,7 @@
 
 #include "base/Containers.h"
 #include "config/derived/Core.h"
+#include "devserver/domains/Accounts.h"
 #include "proto/score.pb.h"
 #include "tables/levelVO.h"
 #include "tables/misc_config.h"
@@ -81,6 +82,10 @@ void fillUp(p_role_detail& role) {
 }  // namespace
 
 void Roles::init() {
+    // A role saved by an earlier run, whose lines may have added otherwise, logs in with what they add now; the client
+    // is handed the whole record next.
+    domain<Accounts>().handingOver.connect(
+        *this, [this](Player& player, const moxproto::m_role_chose_toc&) { computeAttributes(player); });
     on(&Roles::queryScore);
     on(&Roles::listTitles);
     on(&Roles::dismount);
@@ -168,14 +173,18 @@ void Roles::restore(Player& player, int64_t hp, int64_t mp) {
     });
 }
 
-std::vector<AttributeLine::Column> AttributeLine::itemColumns(std::vector<Column> more) {
+std::vector<AttributeLine::Column> AttributeLine::classAttacks(std::vector<Column> more) {
     std::vector<Column> columns{{"attack", Adds::ATTACK, ByClass::NONE, 1},
                                 {"magic", Adds::ATTACK, ByClass::NONE, 2},
-                                {"daoshu", Adds::ATTACK, ByClass::NONE, 3},
-                                {"defense", Adds::DEFENCE},
-                                {"mofang", Adds::MAGIC_DEFENCE}};
+                                {"daoshu", Adds::ATTACK, ByClass::NONE, 3}};
     columns.insert(columns.end(), more.begin(), more.end());
     return columns;
+}
+
+std::vector<AttributeLine::Column> AttributeLine::itemColumns(std::vector<Column> more) {
+    std::vector<Column> columns{{"defense", Adds::DEFENCE}, {"mofang", Adds::MAGIC_DEFENCE}};
+    columns.insert(columns.end(), more.begin(), more.end());
+    return classAttacks(columns);
 }
 
 void AttributeLine::add(const config::Row& row, int category, moxproto::p_role_fight& fight) const {

@@ -43,8 +43,9 @@ struct AttributeLine {
     /// What the role has of the line beside its rows.
     std::function<std::vector<Gain>(Player&)> gains;
 
-    /// The item table's columns: the attack of each class in its own (`attack`, `magic`, `daoshu`), `defense` and
-    /// `mofang`, then `more`.
+    /// The attack of each class in a column of its own (`attack`, `magic`, `daoshu`), then `more`.
+    static std::vector<Column> classAttacks(std::vector<Column> more);
+    /// The item table's columns: the class attacks, `defense` and `mofang`, then `more`.
     static std::vector<Column> itemColumns(std::vector<Column> more);
     /// What the line's `rows` answers for a level that may have no row.
     template <class TableRow>

@@ -28,8 +28,11 @@
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/BagFixture.h"
+#include "support/RoleFigures.h"
 #include "support/WorldTest.h"
+#include "tables/jingling.h"
 #include "tables/mapServerVO.h"
+#include "tables/zhanshen_level.h"
 #include "ui/controls/CheckBox.h"
 
 namespace godOfWarTest {
@@ -393,6 +396,40 @@ TEST_F(GodOfWarInWorld, ASummonedPetWalksBesideItsRoleToAnotherMapUntilItRests) 
     settle();
     EXPECT_THAT(petsInMap(), IsEmpty());
     EXPECT_EQ(textOf("callBtn"), "召唤");
+}
+
+// The pet's own figures are its step's row and the dog's: its life beside the role follows each raise of either, and
+// the role's attributes and power stay as they were, since no table gives the role a share of the pet's.
+TEST_F(GodOfWarInWorld, ThePetsLifeFollowsItsStepAndTheDogsWhileTheRoleKeepsItsOwn) {
+    BattleModule::setAutoFight(false);
+    const auto lifeOf = [](int64_t level, int64_t star, int64_t dogLevel) {
+        for (const auto& row : gameconfig::zhanshen_level())
+            if (row.level() == level && row.star() == star) return row.hp() + gameconfig::jingling().at(dogLevel).hp();
+        return int64_t{-1};
+    };
+    const auto petLife = [] { return petsInMap().size() == 1 ? petsInMap()[0]->mdata.max_hp : -1; };
+    send::m_zhanshen_summon_tos(0, 1);
+    settle();
+    const auto& pet = model().getGodOfWarInfo();
+    const int64_t dogLevel = model().getJinglingData().level();
+    ASSERT_EQ(pet.star(), 1);
+    EXPECT_EQ(petLife(), lifeOf(1, 1, dogLevel));
+    const RoleFigures role = RoleFigures::ofServer(player());
+    const int64_t petId = petsInMap()[0]->id;
+
+    send::m_zhanshen_upgrade_tos();
+    settle();
+    ASSERT_EQ(pet.star(), 2);
+    EXPECT_EQ(petLife(), lifeOf(1, 2, dogLevel));
+    send::m_jingling_upgrade_tos();
+    settle();
+    ASSERT_EQ(model().getJinglingData().level(), dogLevel + 1);
+    EXPECT_EQ(petLife(), lifeOf(1, 2, dogLevel + 1));
+    EXPECT_EQ(petsInMap()[0]->id, petId) << "it stays where it stands";
+    EXPECT_EQ(petsInMap()[0]->mdata.hp, petLife()) << "whole";
+
+    EXPECT_EQ(RoleFigures::ofServer(player()), role);
+    expectToldAndShown(player());
 }
 
 /// A role below the pet's opening level, in the main city.

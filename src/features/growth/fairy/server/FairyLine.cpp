@@ -17,7 +17,7 @@ class FairyLine : public Domain {
         on(&FairyLine::info);
         on(&FairyLine::upgrade);
         domain<Roles>().addLine({
-            .columns = {{"attack", AttributeLine::Adds::ATTACK}},
+            .columns = AttributeLine::classAttacks({}),
             .rows = [](Player& player) { return AttributeLine::only(gameconfig::fairy().find(state(player).level())); },
         });
     }

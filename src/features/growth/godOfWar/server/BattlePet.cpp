@@ -20,13 +20,48 @@ std::optional<gameconfig::zhanshen_levelRow> stepRow(int64_t level, int64_t star
     return std::nullopt;
 }
 
+/// The pet's own attributes: those of its step's row, and what the spirit dog's level adds to them, with the paralysis
+/// of the bought skill. They are the pet's, not the role's: no table gives the role a share of them, so the role's
+/// attributes and power stay as they are whatever the pet and the dog reach.
+struct PetFigures {
+    int64_t life = 0, damage = 0, defence = 0, magicDefence = 0, regeneration = 0, paralysis = 0;
+
+    static PetFigures of(const moxproto::m_zhanshen_info_toc& pet, const moxproto::m_jingling_info_toc& dog);
+};
+
+/// Each figure, and the columns of the step's row and of the dog's that add to it.
+struct PetColumn {
+    int64_t PetFigures::*figure;
+    const char *step, *dog;
+};
+constexpr PetColumn PET_COLUMNS[] = {
+    {&PetFigures::life, "hp", "hp"},
+    {&PetFigures::damage, "attack", "damage"},
+    {&PetFigures::defence, "defense", "defence"},
+    {&PetFigures::magicDefence, "mofang", "magic_defence"},
+    {&PetFigures::regeneration, "blood_resume_value", "hp_recover"},
+    {&PetFigures::paralysis, "master_dizzy", "value"},
+};
+
+PetFigures PetFigures::of(const moxproto::m_zhanshen_info_toc& pet, const moxproto::m_jingling_info_toc& dog) {
+    PetFigures figures{.paralysis = pet.master_dizzy()};
+    const auto step = stepRow(pet.level(), pet.star());
+    const auto added = dog.is_open() ? gameconfig::jingling().find(dog.level()) : std::nullopt;
+    for (const PetColumn& column : PET_COLUMNS) {
+        if (step) figures.*column.figure += step->cell(column.step).asInt();
+        if (added) figures.*column.figure += added->cell(column.dog).asInt();
+    }
+    return figures;
+}
+
 bool merges(int64_t zhanshenId) {
     const auto form = gameconfig::zhanshen_shuxing().find(zhanshenId);
     return form && form->fuse() == 1;
 }
 
 /// The battle pet and the spirit dog of a role. The role has both from the pet's opening level, the pet at its first
-/// form; every change is followed by the record, which the client never asks for. A summoned pet walks beside its role.
+/// form; every change is followed by the record, which the client never asks for. A summoned pet walks beside its role
+/// with the life of its figures, which follow every step of the pet and the dog.
 class BattlePet : public Domain {
     void init() override {
         Maps& maps = domain<Maps>();
@@ -99,6 +134,7 @@ class BattlePet : public Domain {
         reply.set_op_type(request.op_type());
         player.send(reply);
         player.send(record);
+        showInMap(player);
     }
 
     void summon(Player& player, const moxproto::m_zhanshen_summon_tos&) {
@@ -141,7 +177,7 @@ class BattlePet : public Domain {
         const auto& record = pet(player);
         const auto form = gameconfig::zhanshen_shuxing().find(record.zhanshen_id());
         if (record.state() == SUMMONED && form && form->monsterId() > 0)
-            companions_->show(player, form->monsterId());
+            companions_->show(player, form->monsterId(), PetFigures::of(record, dog(player)).life);
         else
             companions_->hide(player);
     }
@@ -176,6 +212,7 @@ class BattlePet : public Domain {
         reply.set_star(nextStar);
         player.send(reply);
         player.send(record);
+        showInMap(player);
     }
 
     /// The dog's replies carry no code: a refused step answers the level that stays.
@@ -189,6 +226,7 @@ class BattlePet : public Domain {
         moxproto::m_jingling_upgrade_toc reply;
         reply.set_level(record.level());
         player.send(reply);
+        showInMap(player);
     }
 
     void switchPick(Player& player, const moxproto::m_jingling_pick_tos&) {

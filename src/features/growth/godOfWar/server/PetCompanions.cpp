@@ -44,7 +44,20 @@ Cell stepTowards(const MapGrid& grid, Cell from, Cell goal) {
 
 }  // namespace
 
-void PetCompanions::show(Player& player, int64_t figureTypeId) {
+void PetCompanions::show(Player& player, int64_t figureTypeId, int64_t life) {
+    life = std::max<int64_t>(life, 1);  // as every monster's most life is
+    Companion* companion = findIn(companions_, player.id);
+    MapCopy* copy = companion ? companion->copy.get() : nullptr;
+    auto* pet = copy && copy == maps_.copyOf(player) ? findIn(copy->monsters, companion->monsterId) : nullptr;
+    if (!pet || companion->figure != figureTypeId) return place(player, figureTypeId, life);
+    if (companion->life == life) return;
+    companion->life = life;
+    pet->set_max_hp(life);
+    pet->set_hp(life);
+    copy->refreshMonster(*pet);
+}
+
+void PetCompanions::place(Player& player, int64_t figureTypeId, int64_t life) {
     hide(player);
     MapCopy* copy = maps_.copyOf(player);
     if (!copy || !takesPets(copy->mapId)) return;
@@ -53,8 +66,10 @@ void PetCompanions::show(Player& player, int64_t figureTypeId) {
             pet.set_monster_type(MONSTER_CLASS_GOD_OF_WAR);
             pet.set_roleid(player.id);
             pet.set_owner_name(player.name);
+            pet.set_max_hp(life);
+            pet.set_hp(life);
         });
-    companions_[player.id] = {.copy = *copy, .monsterId = monster.monsterid(), .figure = figureTypeId};
+    companions_[player.id] = {.copy = *copy, .monsterId = monster.monsterid(), .figure = figureTypeId, .life = life};
 }
 
 void PetCompanions::hide(const Player& player) {
@@ -73,7 +88,8 @@ void PetCompanions::follow(Player& player) {
     const int distance = getGridDistance(here, role);
     if (distance > 0 && distance <= KEEPS_CLOSE) return;
     const Cell next = stepTowards(copy->grid, here, role);
-    if (distance == 0 || distance > LEFT_BEHIND || next == here) return show(player, companion->figure);
+    if (distance == 0 || distance > LEFT_BEHIND || next == here)
+        return place(player, companion->figure, companion->life);
     copy->walkMonster(*pet, next, STEP_MILLISECONDS);
 }
 

@@ -25,11 +25,14 @@ class GuZhouLines : public Domain {
         on(&GuZhouLines::zhenyaoUpgrade);
         on(&GuZhouLines::qiegeInfo);
         on(&GuZhouLines::qiegeUpgrade);
-        // Each shows and adds attack, both defences and life; the curse's and the seal's life is one a class.
+        // Each shows and adds attack, both defences and life; the curse's and the seal's attack and life are one a
+        // class, the cut's one for all.
         using Line = AttributeLine;
-        const auto columns = [](Line::ByClass life) {
-            return std::vector<Line::Column>{
-                {"attack", Line::Adds::ATTACK}, {"defence", Line::Adds::BOTH_DEFENCES}, {"hp", Line::Adds::LIFE, life}};
+        const auto columns = [](Line::ByClass byClass) {
+            std::vector<Line::Column> more{{"defence", Line::Adds::BOTH_DEFENCES}, {"hp", Line::Adds::LIFE, byClass}};
+            if (byClass != Line::ByClass::NONE) return Line::classAttacks(more);
+            more.insert(more.begin(), {"attack", Line::Adds::ATTACK});
+            return more;
         };
         domain<Roles>().addLine({
             .columns = columns(Line::ByClass::LIST),
