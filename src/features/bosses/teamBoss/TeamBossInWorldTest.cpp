@@ -18,6 +18,7 @@ namespace teamBossInWorldTest {
 using namespace moxproto;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -95,6 +96,7 @@ TEST_F(TeamBossInWorld, TwoPlayersMeetInARoomFightItsBossTogetherAndRollForTheDr
     monsters.kill(copy, bossId);
     ASSERT_TRUE(advanceUntil([] { return find("dice") != nullptr; }));
     EXPECT_EQ(devserver::Bag::count(*other_, row.item().typeid_), rewards + row.item().num);
+    EXPECT_THAT(copy.drops, IsEmpty()) << "the drops go round by the dice, none lies on the ground for the killer";
 
     const auto offered = peerHears<m_team_boss_roll_info_toc>();
     const auto drops = gameconfig::monsterVO().at(row.bossid()).DropShowId();

@@ -235,6 +235,7 @@ class TeamBosses : public Domain {
         }
         MapCopy& copy = domain<Maps>().openPrivate(mapOf(room.fbId));
         room.copy = copy;
+        copy.sharesDrops = true;
         domain<Monsters>().clear(copy);
         const auto arrival = gameconfig::mapClientVO().at(copy.mapId);
         const Cell near{static_cast<int>(arrival.liveMapX()), static_cast<int>(arrival.liveMapY())};
