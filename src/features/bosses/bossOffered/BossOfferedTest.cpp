@@ -9,7 +9,11 @@
 #include "proto/gold_offer.pb.h"
 #include "proto/gold_offer.send.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
+#include "tables/gold_offer.h"
+#include "tables/monsterVO.h"
 
 namespace bossOfferedTest {
 
@@ -196,6 +200,29 @@ TEST_F(BossOfferedPlay, KillsCountTowardsTheBountyWhoseRewardIsClaimedOnce) {
     settle();
     EXPECT_THAT(toasts(), Contains("奖励已经领取过了"));
     EXPECT_EQ(model().find(1)->status, CLAIM_CLAIMED);
+}
+
+TEST_F(BossOfferedPlay, TheBossesOfTheFirstBountiesStandOnTheFloorsTheirRowsNameAndTheirKillsCompleteOne) {
+    ASSERT_TRUE(advanceUntil([] { return !model().getData().empty(); }, 3));
+    auto& maps = domain<devserver::Maps>();
+    for (const int64_t id : {1, 2}) {
+        const auto bounty = gameconfig::gold_offer().at(id);
+        for (int boss = 1; boss <= GoldOffer::BOSSES; ++boss) {
+            const int64_t typeId = bounty.boss_id(boss).front();
+            SCOPED_TRACE(bounty.boss_name(boss));
+            const int64_t mapId = gameconfig::monsterVO().at(typeId).findMapName();
+            if (gameGlobal().map.mapId != mapId) {
+                maps.moveTo(player(), maps.shared(mapId));
+                ASSERT_TRUE(advanceUntilOn(mapId));
+            }
+            ASSERT_TRUE(advanceUntil([typeId] { return standing(typeId) != nullptr; }, 3)) << "it stands on its floor";
+            if (id == 1) killOnServer(*maps.copyOf(player()), typeId);
+        }
+    }
+    openPanel(PANEL);
+    settle();
+    EXPECT_EQ(rows().front(), "50-80级BOSS(4/4)");
+    EXPECT_EQ(textOf("bountyClaim"), "领取奖励");
 }
 
 }  // namespace
