@@ -204,6 +204,17 @@ TEST_F(BossOfferedPlay, KillsCountTowardsTheBountyWhoseRewardIsClaimedOnce) {
 
 TEST_F(BossOfferedPlay, TheBossesOfTheFirstBountiesStandOnTheFloorsTheirRowsNameAndTheirKillsCompleteOne) {
     ASSERT_TRUE(advanceUntil([] { return !model().getData().empty(); }, 3));
+    // The boss levels' tab leads to the tower's envoy, whose list enters its first floor.
+    constexpr int BOSS_LEVELS_TAB = 7;
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = BOSS_LEVELS_TAB});
+    settle();
+    tap("50级BOSS");
+    EXPECT_EQ(textOf("maps"), "镇魔塔一层剩余数量1只传 送");
+    tap("传 送");
+    ASSERT_TRUE(advanceUntil([] { return shows("镇魔塔一层"); }, 60)) << "the envoy lists the floors";
+    tap("进入地图");
+    ASSERT_TRUE(
+        advanceUntilOn(gameconfig::monsterVO().at(gameconfig::gold_offer().at(1).boss_id(1).front()).findMapName()));
     auto& maps = domain<devserver::Maps>();
     for (const int64_t id : {1, 2}) {
         const auto bounty = gameconfig::gold_offer().at(id);
