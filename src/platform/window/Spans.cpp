@@ -907,19 +907,15 @@ Samples downOf(const Copy& copy, int row) {
 
 /// Small scaled copies' pictures at the size they are drawn, every pixel of `to` as a scaled copy works it out before
 /// it tints and blends it, kept for later copies of the same part of the same memory at the same size while the
-/// pictures' stamp stays; on this thread, since each thread that draws bands keeps its own.
+/// stamp of the picture that it shows stays: a paste onto one page makes again only what was kept of that page. On
+/// this thread, since each thread that draws bands keeps its own.
 class ScaledKept {
 public:
-    /// The kept picture of the copy, `to`'s rows one after the other, made if it is not kept; null where the stamp is
-    /// unknown or the picture too large to keep.
+    /// The kept picture of the copy, `to`'s rows one after the other, made if it is not kept or was kept under another
+    /// stamp; null where the stamp is unknown or the picture too large to keep.
     const uint32_t* find(const Pictures& pictures, const Pixels& source, const Copy& copy, Vectors vectors) {
         const int64_t pixels = int64_t{copy.to.width} * copy.to.height;
         if (pictures.owner == 0 || pixels > MOST_PIXELS) return nullptr;
-        if (pictures != pictures_) {
-            kept_.clear();
-            bytes_ = 0;
-            pictures_ = pictures;
-        }
         const Key key{source.at(copy.from.x, copy.from.y),
                       source.stride,
                       copy.from,
@@ -928,17 +924,20 @@ public:
                       copy.flipX,
                       copy.flipY,
                       vectors};
-        if (const auto found = kept_.find(key); found != kept_.end()) return found->second.data();
+        const auto found = kept_.find(key);
+        if (found != kept_.end() && found->second.pictures == pictures) return found->second.pixels.data();
         const size_t bytes = static_cast<size_t>(pixels) * sizeof(uint32_t);
-        if (bytes_ + bytes > MOST_BYTES) {
+        if (found == kept_.end() && bytes_ + bytes > MOST_BYTES) {
             kept_.clear();
             bytes_ = 0;
         }
-        std::vector<uint32_t>& made = kept_[key];
-        made.resize(static_cast<size_t>(pixels));
-        bytes_ += bytes;
-        scale(source, copy, vectors, made.data());
-        return made.data();
+        // Of the same size as what was kept under another stamp, which it takes the place of.
+        if (found == kept_.end()) bytes_ += bytes;
+        Kept& made = found != kept_.end() ? found->second : kept_[key];
+        made.pictures = pictures;
+        made.pixels.resize(static_cast<size_t>(pixels));
+        scale(source, copy, vectors, made.pixels.data());
+        return made.pixels.data();
     }
 
 private:
@@ -964,6 +963,10 @@ private:
             return hash;
         }
     };
+    struct Kept {
+        Pictures pictures;  // the stamp of its source when it was made
+        std::vector<uint32_t> pixels;
+    };
     /// A picture stretched over more than this is drawn as it is scaled, and not kept.
     static constexpr int64_t MOST_PIXELS = 256 * 256;
     /// What one thread keeps at most; past it, all that it kept is let go.
@@ -986,8 +989,7 @@ private:
         }
     }
 
-    Pictures pictures_;
-    std::unordered_map<Key, std::vector<uint32_t>, Hash> kept_;
+    std::unordered_map<Key, Kept, Hash> kept_;
     size_t bytes_ = 0;
 };
 
