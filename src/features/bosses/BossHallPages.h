@@ -33,6 +33,9 @@ struct BossHallPage {
     std::string label;
     std::function<std::unique_ptr<Node>(const BossTabOptions&)> page;
     std::function<bool()> badge{};
+    /// Reads what the page's first showing reads of what the client knows now, such as its first boss's figure,
+    /// while an opener of its panel is on screen (`ui::readsAhead`).
+    std::function<void()> readAhead{};
 };
 
 /// The pages of the boss panels' tabs. Each feature that fills a tab adds its page from its `init`; a tab without a
@@ -47,6 +50,13 @@ public:
     }
     /// By tab number.
     static const std::map<int, BossHallPage>& of(BossHall hall) { return getInstance().pages_[hall]; }
+
+    /// What every page of the panel reads ahead.
+    static void readAhead(BossHall hall) {
+        for (const auto& [tab, page] : getInstance().pages_[hall]) {
+            if (page.readAhead) page.readAhead();
+        }
+    }
 
     /// What a feature asks the server for each time the panel opens, such as the states that its tab shows.
     static void whenOpened(BossHall hall, std::function<void()> ask) {

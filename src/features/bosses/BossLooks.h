@@ -10,6 +10,9 @@ namespace BossLooks {
 
 /// Replaces the view's element `name` by the monster's figure.
 void showFigure(BaseLayer& view, std::string_view name, int64_t monsterTypeId);
+/// Reads what `showFigure` reads of the monster's figure, its skin's description, for a panel's first page to find
+/// read (`ui::readsAhead`); its sheets are loaded as the figure is shown.
+void readFigureAhead(int64_t monsterTypeId);
 /// Hides an element that may not have been placed yet.
 void hideIfPlaced(BaseLayer& view, std::string_view name);
 

@@ -8,6 +8,7 @@
 #include "base/Failure.h"
 #include "base/Kept.h"
 #include "game/animation/AnimationConstants.h"
+#include "game/animation/AnimationManager.h"
 #include "platform/Files.h"
 
 using nlohmann::json;
@@ -144,6 +145,10 @@ public:
         return descriptor;
     }
 
+    bool isRead(std::string_view typeName, std::string_view skin) const {
+        return mcconfig_.contains(fmt::format("{}{}.json", typeName, skin));
+    }
+
 private:
     /// What the earlier runs of the process parsed outlives the singletons: a file whose text is unchanged (by its
     /// length and digest) is not parsed again. A descriptor never changes once made, so no run can see another
@@ -172,4 +177,9 @@ private:
 
 DescriptorPtr AnimationManager::descriptorOf(std::string_view typeName, std::string_view skin) {
     return Descriptors::getInstance().get(typeName, skin);
+}
+
+bool AnimationManager::isDescriptorRead(std::string_view typeName, std::string_view skin) {
+    const auto* descriptors = Descriptors::existing();
+    return descriptors && descriptors->isRead(typeName, skin);
 }

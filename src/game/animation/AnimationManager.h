@@ -30,6 +30,8 @@ std::string getUnitType(int elementKind);
 void init();
 
 std::unique_ptr<AnimationView> getAnimation(std::string typeName, std::string skin);
+/// Whether this client has read the skin's descriptor already (`descriptorOf`), so that a view of it reads no file.
+bool isDescriptorRead(std::string_view typeName, std::string_view skin);
 
 /// True when the view may play at once. Otherwise it gets `loadResourceFinished` or `loadResourceFailed` later.
 bool registerAnimation(AnimationView& view);

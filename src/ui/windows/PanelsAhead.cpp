@@ -7,6 +7,7 @@
 #include "runtime/state/GameGlobal.h"
 #include "ui/basics/Atlases.h"
 #include "ui/windows/PanelOpener.h"
+#include "ui/windows/PanelReadsAhead.h"
 
 namespace {
 
@@ -14,6 +15,30 @@ namespace {
 constexpr long FRAMES_BETWEEN_LOOKS = 30;
 /// The atlas that every panel shares, whose greyed buttons (what cannot be afforded or claimed yet) many panels show.
 constexpr std::string_view SHARED_ATLAS = "allPlist/common.plist";
+
+/// What the panels read ahead beside their pictures (`ui::readsAhead`), and the panels whose reading is due.
+class ReadersAhead : public Singleton<ReadersAhead>, public Owner {
+public:
+    void add(EventType event, std::function<void()> read) { readers_[event].push_back(std::move(read)); }
+
+    /// Once a round: the panel's readers are called in a step of their own, unless they are due already.
+    void ask(EventType event) {
+        if (!readers_.contains(event) || std::ranges::find(due_, event) != due_.end()) return;
+        due_.push_back(event);
+        if (std::exchange(scheduled_, true)) return;
+        IdleWork::add(*this, [this] {
+            const EventType next = due_.front();
+            due_.erase(due_.begin());
+            for (const auto& read : readers_.at(next)) read();
+            return scheduled_ = !due_.empty();
+        });
+    }
+
+private:
+    std::map<EventType, std::vector<std::function<void()>>> readers_;
+    std::vector<EventType> due_;
+    bool scheduled_ = false;
+};
 
 }  // namespace
 
@@ -98,6 +123,7 @@ bool PanelsAhead::wantPictures() {
                 }
             }
             for (const std::string& picture : slot->getPicturesAhead()) textures.wantLoose(picture);
+            if (const auto event = slot->getEvent()) ReadersAhead::getInstance().ask(*event);
         }
     }
     return false;
@@ -113,6 +139,10 @@ const std::string& PanelsAhead::textureOfAtlas(std::string_view atlas) {
 }
 
 namespace ui {
+
+void readsAhead(EventType event, std::function<void()> read) {
+    ReadersAhead::getInstance().add(event, std::move(read));
+}
 
 ButtonPtr opensPanel(ButtonPtr button, EventType event, OpenCloseRequest request) {
     button->onClick([event, request = std::move(request)] { openPanel(event, request); });

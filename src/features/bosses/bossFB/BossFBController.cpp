@@ -26,6 +26,7 @@
 #include "proto/xinghun_fb.send.h"
 #include "runtime/WorldEntry.h"
 #include "ui/notices/NotifyOnScreen.h"
+#include "ui/windows/PanelReadsAhead.h"
 
 FEATURE_ENTRY(BossFBController)
 
@@ -131,6 +132,9 @@ void BossFBController::init() {
                            {.atlases = {"allPlist/bossHall.plist"},
                             .pageAtlases = {"allPlist/bossScore.plist", "allPlist/personalBoss.plist",
                                             "allPlist/gradeBoss.plist", "allPlist/aliveBoss.plist"}});
+    // Its pages' first figures are read while an opener is on screen, whichever page it opens.
+    ui::readsAhead(EventType::OPEN_CLOSE_BOSS_ALL_VIEW, [] { BossHallPages::readAhead(BossHall::All); });
+    ui::readsAhead(EventType::OPEN_CLOSE_BOSSFB_VIEW, [] { BossHallPages::readAhead(BossHall::Instance); });
     BossHallPages::whenOpened(BossHall::Instance, [] {
         DungeonController::requestInfoFBEnterNum();
         send::m_xinghun_fb_info_tos();

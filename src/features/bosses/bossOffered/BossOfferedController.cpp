@@ -10,6 +10,7 @@
 #include "proto/gold_offer.send.h"
 #include "runtime/WorldEntry.h"
 #include "tables/gold_offer.h"
+#include "ui/windows/PanelReadsAhead.h"
 
 FEATURE_ENTRY(BossOfferedController)
 
@@ -69,6 +70,7 @@ void BossOfferedController::init() {
     onMessage(m_gold_offer_update_toc);
     onMessage(m_gold_offer_fetch_toc);
     panel_.opensOn(EventType::OPEN_CLOSE_BOSSOFFERED_VIEW, "allPlist/bossoffer.plist");
+    ui::readsAhead(EventType::OPEN_CLOSE_BOSSOFFERED_VIEW, BossOfferedView::readAhead);
     WorldEntry::ask(*this, {.name = "m_gold_offer_info_tos", .send = askIfOldEnough, .delay = 1});
     listen<EventType::ROLE_LEVEL_CHANGED>(&BossOfferedController::roleLevelChangedHandler);
 

@@ -1,19 +1,25 @@
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "engine/Stage.h"
 #include "features/bosses/bossOffered/BossOfferedModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "features/quests/mission/tracker/TrackerRegistry.h"
+#include "game/animation/AnimationManager.h"
 #include "game/animation/Animations.h"
+#include "game/animation/Figures.h"
 #include "game/role/RoleModel.h"
 #include "proto/gold_offer.pb.h"
 #include "proto/gold_offer.send.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/StandingMonsters.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "tables/gold_offer.h"
 #include "tables/monsterVO.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace bossOfferedTest {
 
@@ -60,6 +66,28 @@ protected:
             "gold_offer_info { id: 4 status: 0 boss1: 1 }");
     }
 };
+
+TEST_F(BossOffered, TheFiguresOfTheBountyShownFirstAreReadAheadWhileAnOpenerIsOnScreen) {
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    showBounties();
+    // The list puts the claimed bounty last: the first unclaimed one, 1, is shown first.
+    std::vector<std::string> skins;
+    const auto bounty = gameconfig::gold_offer().at(1);
+    for (int boss = 1; boss <= GoldOffer::BOSSES; ++boss)
+        skins.push_back(std::to_string(ui::monsterSkin(bounty.boss_id(boss).front()).skinid));
+    const auto read = [&skins] {
+        return std::ranges::all_of(skins, [](const std::string& skin) {
+            return AnimationManager::isDescriptorRead(AnimationManager::TYPE_MONSTER, skin);
+        });
+    };
+    framesUntil([] { return false; }, 40);
+    ASSERT_FALSE(read()) << "no opener on screen";
+
+    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), PANEL);
+    EXPECT_TRUE(framesUntil(read));
+}
 
 TEST_F(BossOffered, OnlyRolesOfLevel100AskOnEachEntryAndALevelChangeAsksOncePerRun) {
     const auto asks = [this] { return std::ranges::count(requests(), "m_gold_offer_info_tos"); };

@@ -43,6 +43,18 @@ void keepWithinCell(Node& figure, float cellWidth) {
 
 }  // namespace
 
+void BossOfferedView::readAhead() {
+    std::vector<GoldOffer> offers = bossOfferedViewModel().getData();
+    if (offers.empty()) return;
+    // The bounty that `updateTable` shows first.
+    BossOfferedModel::sortForList(offers);
+    const auto bounty = gameconfig::gold_offer().find(offers.front().id);
+    if (!bounty) return;
+    for (int boss = 1; boss <= GoldOffer::BOSSES; ++boss) {
+        if (const auto ids = bounty->boss_id(boss); !ids.empty()) BossLooks::readFigureAhead(ids.front());
+    }
+}
+
 void BossOfferedView::build() {
     setTitleTxt("钻石悬赏");
     setHtml("rule1", "规则说明：成功击杀BOSS获得丰厚奖励");

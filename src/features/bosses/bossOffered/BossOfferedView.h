@@ -15,6 +15,9 @@ class BossOfferedView : public BasePanel {
 public:
     BossOfferedView() : BasePanel({.style = 1}) {}
 
+    /// Reads ahead the descriptions of the figures that its first page stands (`ui::readsAhead`).
+    static void readAhead();
+
 protected:
     void build() override;
 

@@ -10,5 +10,6 @@ void HighExplosiveBossController::init() {
     BossHallPages::add(InstanceBossTab::HighExplosive,
                        {.label = "高爆BOSS",
                         .page = [](const BossTabOptions&) { return std::make_unique<HighExplosiveBossView>(); },
-                        .badge = [] { return BossFBModel::getTipNum(int(InstanceBossTab::HighExplosive)) != 0; }});
+                        .badge = [] { return BossFBModel::getTipNum(int(InstanceBossTab::HighExplosive)) != 0; },
+                        .readAhead = HighExplosiveBossView::readAhead});
 }

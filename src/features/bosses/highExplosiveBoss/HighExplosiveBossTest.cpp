@@ -2,14 +2,19 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "engine/Label.h"
+#include "engine/Stage.h"
 #include "features/bosses/BossHooks.h"
+#include "game/animation/AnimationManager.h"
 #include "proto/svip_map.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
 #include "support/StandingMonsters.h"
+#include "support/Waiting.h"
 #include "support/WorldTest.h"
 #include "ui/text/MultiLabel.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace highExplosiveBossTest {
 
@@ -44,6 +49,23 @@ TEST_F(HighExplosiveBoss, TheFirstMapShowsItsBossItsVipLevelAndNoCountDown) {
     EXPECT_TRUE(find("spawned"));
     tap("进 入");
     EXPECT_THAT(requests(), Contains("m_svip_map_enter_tos map_id: 71011"));
+}
+
+TEST_F(HighExplosiveBoss, TheFigureOfTheFirstBossIsReadAheadWhileAnOpenerOfTheHallIsOnScreen) {
+    closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    // On the map that the table lists first, a boss of a skin that no panel has shown yet, 10000112.
+    deliver<m_svip_map_info_toc>(
+        "svip_map_boss_info { map_id: 71012 type_id: 71012001 }"
+        "svip_map_boss_info { map_id: 71011 type_id: 80000070 }");
+    const auto read = [] { return AnimationManager::isDescriptorRead(AnimationManager::TYPE_MONSTER, "10000112"); };
+    framesUntil([] { return false; }, 40);
+    ASSERT_FALSE(read()) << "no opener on screen";
+
+    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    EXPECT_TRUE(framesUntil(read));
 }
 
 TEST_F(HighExplosiveBoss, ABossBornSoonCountsDownAndThenShowsItsStamp) {

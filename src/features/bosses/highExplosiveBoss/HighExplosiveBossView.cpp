@@ -46,6 +46,12 @@ bool isBorn(const SuperVipBoss& boss) {
 
 HighExplosiveBossView::HighExplosiveBossView() : BaseLayer({.touches = Touches::Inside}) {}
 
+void HighExplosiveBossView::readAhead() {
+    // The list selects its first boss.
+    const auto& bosses = DungeonModel::getInstance().getMapInfo();
+    if (!bosses.empty()) BossLooks::readFigureAhead(bosses.front().type_id);
+}
+
 void HighExplosiveBossView::build() {
     place("vip", ui::newValueLabel("至尊VIP：", "--"));
     secondHome_ = place("second", ui::newValueLabel("", "", ui::color::red)).getPosition();

@@ -16,6 +16,9 @@ class HighExplosiveBossView : public BaseLayer {
 public:
     HighExplosiveBossView();
 
+    /// Reads ahead the figure of the boss that it selects first (`BossHallPage::readAhead`).
+    static void readAhead();
+
 protected:
     void build() override;
 

@@ -6,7 +6,9 @@
 FEATURE_ENTRY(PersonalBossController)
 
 void PersonalBossController::init() {
-    BossHallPages::add(InstanceBossTab::Personal, {.label = "个人BOSS", .page = [](const BossTabOptions& options) {
-                                                       return std::make_unique<PersonalBossView>(options.needGuide);
-                                                   }});
+    BossHallPages::add(
+        InstanceBossTab::Personal,
+        {.label = "个人BOSS",
+         .page = [](const BossTabOptions& options) { return std::make_unique<PersonalBossView>(options.needGuide); },
+         .readAhead = PersonalBossView::readAhead});
 }

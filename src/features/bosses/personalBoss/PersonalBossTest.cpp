@@ -1,11 +1,16 @@
+#include "engine/Stage.h"
 #include "features/bosses/personalBoss/PersonalBossModel.h"
 #include "features/instances/dungeon/DungeonModel.h"
+#include "game/animation/AnimationManager.h"
 #include "proto/copy.pb.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/screen/LayerManager.h"
 #include "support/ClientTest.h"
 #include "support/RoleStates.h"
+#include "support/Waiting.h"
 #include "tables/everyDayFBVO.h"
 #include "tables/mapServerVO.h"
+#include "ui/windows/PanelsAhead.h"
 
 namespace personalBossTest {
 
@@ -70,6 +75,25 @@ TEST_F(PersonalBoss, TheFirstBossWithEntriesLeftIsShownAndEnteredWhenEverythingI
     tap("进 入");
     EXPECT_EQ(requests(), Texts{"m_copy_enter_tos map_id: 610004"});
     EXPECT_THAT(panels(), Not(Contains("BossFBView")));
+}
+
+TEST_F(PersonalBoss, TheFigureOfTheBossShownFirstIsReadAheadWhileAnOpenerOfTheHallIsOnScreen) {
+    // 乙, 丙 and 丁 stand three monsters of their own skins (10001102, 10004003, 10000112).
+    config::substitute(gameconfig::everyDayFBVO,
+                       "mapId,copyType,name,freeNum,opendays,monster1,dropShowId,show\n"
+                       "610002,5,乙,2,1,61000101,1011009,1\n"
+                       "610003,5,丙,1,1,80000050,1011010,1\n"
+                       "610004,5,丁,1,1,80000070,1011011,1\n");
+    Stage& stage = Stage::getInstance();
+    stage.openWindow("test");
+    stage.setDecodingInBackground(true);
+    deliver<m_copy_progress_toc>("enter_list: [610002, 2, 0, 610003, 0, 0, 610004, 0, 0]");
+    const auto read = [] { return AnimationManager::isDescriptorRead(AnimationManager::TYPE_MONSTER, "10004003"); };
+    framesUntil([] { return false; }, 40);
+    ASSERT_FALSE(read()) << "no opener on screen";
+
+    PanelsAhead::mayOpen(LayerManager::uiLayer().addChild(Node::create()), EventType::OPEN_CLOSE_BOSSFB_VIEW);
+    EXPECT_TRUE(framesUntil(read)) << "丙, the first with an entry left";
 }
 
 TEST_F(PersonalBoss, WithNoEntriesLeftTheFirstIsShownAndThePanelStays) {

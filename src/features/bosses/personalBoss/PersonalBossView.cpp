@@ -36,6 +36,12 @@ int64_t remainingOf(const PersonalBossModel::Row& row) {
     return DungeonModel::getInstance().getFBRemainNum(row.mapId());
 }
 
+/// The boss whose details are shown first, counting from 1: the first with entries left, else the first.
+int firstShown(const std::vector<PersonalBossModel::Row>& bosses) {
+    const auto open = std::ranges::find_if(bosses, [](const auto& row) { return remainingOf(row) > 0; });
+    return open == bosses.end() ? 1 : static_cast<int>(open - bosses.begin()) + 1;
+}
+
 struct Condition {
     std::string caption;
     std::string value;
@@ -64,6 +70,11 @@ std::vector<Condition> conditionsOf(const PersonalBossModel::Row& row) {
 
 }  // namespace
 
+void PersonalBossView::readAhead() {
+    const auto& bosses = personalBossViewModel().getPersonalFBVO2();
+    if (!bosses.empty()) BossLooks::readFigureAhead(bosses.at(firstShown(bosses) - 1).monster1());
+}
+
 PersonalBossView::PersonalBossView(bool needGuide) : BaseLayer({.touches = Touches::Inside}), needGuide_(needGuide) {}
 
 void PersonalBossView::build() {
@@ -83,8 +94,7 @@ void PersonalBossView::build() {
 void PersonalBossView::onCounts() {
     const auto& bosses = personalBossViewModel().getPersonalFBVO2();
     if (bosses.empty()) return;
-    const auto open = std::ranges::find_if(bosses, [](const auto& row) { return remainingOf(row) > 0; });
-    const int first = open == bosses.end() ? 1 : static_cast<int>(open - bosses.begin()) + 1;
+    const int first = firstShown(bosses);
     if (!list_) {
         list_ = &place(
             "list", ui::newSimpleTableview({

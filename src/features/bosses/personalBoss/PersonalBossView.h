@@ -13,6 +13,9 @@ class PersonalBossView : public BaseLayer {
 public:
     explicit PersonalBossView(bool needGuide = false);
 
+    /// Reads ahead the figure of the boss whose details it shows first (`BossHallPage::readAhead`).
+    static void readAhead();
+
 protected:
     void build() override;
 

@@ -10,6 +10,7 @@
 #include "features/mainScreen/MainUIModel.h"
 #include "game/util/Names.h"
 #include "game/widgets/goods/BagItem.h"
+#include "game/widgets/goods/GoodsGlows.h"
 #include "proto/goods.send.h"
 #include "proto/item.pb.h"
 #include "proto/item.send.h"
@@ -100,6 +101,8 @@ void BagController::init() {
     listen<EventType::BAG_GOODS_CHANGE2>(&BagController::updateBagGoods);
     // The bag's button stands on the world's screen: its panel's texts are rasterised in spare time from the entry on.
     listen<EventType::GAME_ENTER>(BagView::prepareTextsAhead);
+    // Its cells' glows too, whose descriptions the first cells that glow would read in the tap.
+    listen<EventType::GAME_ENTER>(GoodsGlows::readAhead);
 
     onMessage(&BagController::m_goods_inbag_list_toc);
     onMessage(&BagController::m_goods_update_toc);

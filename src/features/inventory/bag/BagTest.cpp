@@ -6,6 +6,8 @@
 #include "engine/Stage.h"
 #include "engine/text/GlyphAtlas.h"
 #include "features/inventory/bag/BagHooks.h"
+#include "game/animation/AnimationConstants.h"
+#include "game/animation/AnimationManager.h"
 #include "game/items/ItemEvents.h"
 #include "game/items/WornModel.h"
 #include "game/widgets/goods/BagItem.h"
@@ -243,6 +245,17 @@ TEST_F(Bag, ItsTitleTabsButtonsAndCountsAreRasterisedAheadFromTheWorldsEntry) {
         }
     });
     EXPECT_EQ(found, asked);
+}
+
+TEST_F(Bag, ItsCellsGlowsAreReadInSpareTimeFromTheWorldsEntry) {
+    const auto read = [] {
+        return AnimationManager::isDescriptorRead(AnimationManager::TYPE_EFFECT, "itemsColor") &&
+               AnimationManager::isDescriptorRead(AnimationManager::TYPE_EFFECT, "itemsColor2");
+    };
+    dispatchEvent<EventType::GAME_ENTER>();
+    EXPECT_FALSE(read()) << "not in the entry's own frame";
+    IdleWork::getInstance().finish();
+    EXPECT_TRUE(read());
 }
 
 TEST_F(Bag, TheDiamondsAreBrokenDownWhilePressed) {

@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "base/Singleton.h"
 #include "base/Text.h"
+#include "engine/IdleWork.h"
 #include "engine/Stage.h"
+#include "game/animation/AnimationDescriptor.h"
 #include "game/animation/Effects.h"
 #include "game/items/ItemEvents.h"
 #include "game/util/Names.h"
 #include "game/util/Numbers.h"
+#include "game/widgets/goods/GoodsGlows.h"
 #include "game/widgets/goods/GoodsMarks.h"
 #include "game/widgets/tip/GoodsTip.h"
 #include "runtime/events/Dispatcher.h"
@@ -24,6 +28,8 @@ constexpr Vec2 MIDDLE{GoodsItem::SIZE / 2, GoodsItem::SIZE / 2};
 constexpr float PRESS_SECONDS = 0.2f, PRESSED_SCALE = 0.8f;
 constexpr float HOLD_SLACK = 50, TAP_SLACK = 25, LEAST_MOVE = 5;
 constexpr int64_t LAST_FRAME = 10, LAST_GRADE_OF_FIRST_SHEET = 18;
+/// The glows' effects: the grades up to `LAST_GRADE_OF_FIRST_SHEET`, and those above.
+constexpr const char* GLOWS[] = {"itemsColor", "itemsColor2"};
 
 std::string countText(int64_t count) {
     return count >= 1'000'000 ? GameUtil::numToOther(count) : text::number(count);
@@ -35,7 +41,7 @@ float distance(Vec2 a, Vec2 b) {
 
 void addGlow(Node& parent, const GoodsModel& goods, int64_t grade) {
     AnimationManager::showEffect(
-        grade <= LAST_GRADE_OF_FIRST_SHEET ? "itemsColor" : "itemsColor2", parent,
+        GLOWS[grade <= LAST_GRADE_OF_FIRST_SHEET ? 0 : 1], parent,
         {.position = {MIDDLE.x, 0}, .action = "color" + text::number(grade), .needblend = true});
     for (const std::string& entry : goods.itemConfig().itemeff()) {
         if (const auto fields = text::split(entry, "#"); fields.size() == 2)
@@ -44,7 +50,27 @@ void addGlow(Node& parent, const GoodsModel& goods, int64_t grade) {
     }
 }
 
+/// Reads the glows' descriptions in spare time, once a client.
+class GlowsAhead : public Singleton<GlowsAhead>, public Owner {
+public:
+    void start() {
+        if (std::exchange(started_, true)) return;
+        IdleWork::add(*this, [this] {
+            AnimationManager::descriptorOf(AnimationManager::TYPE_EFFECT, GLOWS[next_]);
+            return ++next_ < std::size(GLOWS);
+        });
+    }
+
+private:
+    bool started_ = false;
+    size_t next_ = 0;
+};
+
 }  // namespace
+
+void GoodsGlows::readAhead() {
+    GlowsAhead::getInstance().start();
+}
 
 GoodsItem::GoodsItem(GoodsPtr model, GoodsItemOptions options)
     : Node({SIZE, SIZE}),
