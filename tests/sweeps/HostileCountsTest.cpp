@@ -12,9 +12,11 @@
 #include "support/ClientTest.h"
 #include "tables/guaji.h"
 
-namespace {
+namespace hostileCountsTest {
 
 using namespace moxproto;
+
+namespace {
 
 /// A count or a level from the server that bounds a loop (cells to make, a level to search down from) is held to
 /// the range of its table or screen: the largest and a negative value each end as the range's edge would, at once.
@@ -52,3 +54,5 @@ TEST_F(HostileCounts, AreHeldToTheRangeOfTheirTables) {
 }
 
 }  // namespace
+
+}  // namespace hostileCountsTest
