@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Capped.h"
 #include "base/Text.h"
 #include "tables/guaji.h"
 
@@ -23,8 +24,8 @@ std::optional<gameconfig::guajiRow> terms() {
 int64_t allowance(int vipLevel) {
     const auto row = terms();
     if (!row) return 0;
-    // The level comes from the server: the search begins at the highest level that has a column.
-    for (int level = std::min(vipLevel, MOST_VIP_COLUMNS - 1); level >= 0; --level) {
+    // The level comes from the server: the search begins at the highest level that has a column (below 0, none).
+    for (int level = capped(vipLevel, {.most = MOST_VIP_COLUMNS - 1, .least = -1}); level >= 0; --level) {
         const auto cell = row->cell("v" + text::number(level) + "Time");
         if (!cell.isAbsent()) return cell.asInt();
     }

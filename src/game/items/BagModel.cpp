@@ -1,5 +1,6 @@
 #include "game/items/BagModel.h"
 
+#include "base/Capped.h"
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "game/items/ItemEvents.h"
@@ -165,7 +166,7 @@ void BagModel::bagGridChanged(int opened) {
 }
 
 void BagModel::setOpenedCells(int opened) {
-    bagOpenNum_ = std::clamp(opened, 0, BAG_MAX_GRID_NUM);
+    bagOpenNum_ = capped(opened, {.most = BAG_MAX_GRID_NUM});
     while (getBagGridNum() < shownCellsFor(bagOpenNum_))
         cells_.push_back(GoodsModel::createWithPGoods(emptyRecordAt(getBagGridNum() + 1)));
     setLastExtendPos();

@@ -1,5 +1,6 @@
 #include "features/events/thunder/RizAvoFlopSearchView.h"
 
+#include "base/Capped.h"
 #include "base/Text.h"
 #include "config/derived/Festivals.h"
 #include "engine/Action.h"
@@ -146,7 +147,8 @@ void RizAvoFlopSearchView::tapStart() {
 void RizAvoFlopSearchView::tapOneKey() {
     const auto& info = rizAvoFlopSearchViewModel().getCardInfo();
     int64_t sum = 0;
-    for (int64_t count = info.count(); count < CARDS; ++count) sum += costAfter(count);
+    // The count comes from the server: the sum runs over the board's cards at most.
+    for (int64_t count = capped(info.count(), {.most = CARDS}); count < CARDS; ++count) sum += costAfter(count);
     ui::confirm(HtmlUtil::format("是否消耗{}钻石进行一键翻牌？", sum), guard([this] {
                     mode_ = Mode::OneKey;
                     chosenAll_.clear();

@@ -105,6 +105,12 @@ TEST_F(RizAvoFlop, RightAfterAStartOneKeyCostsEveryCard) {
     EXPECT_TRUE(shows("是否消耗890000钻石进行一键翻牌？"));
 }
 
+TEST_F(RizAvoFlop, ACountOfOpenedCardsBelowZeroCostsEveryCardAtOnce) {
+    deliver<m_thunder_card_info_toc>("is_start: true count: -2147483648" + preview());
+    tap("一键翻牌");
+    EXPECT_TRUE(shows("是否消耗890000钻石进行一键翻牌？"));
+}
+
 TEST_F(RizAvoFlop, ANewBoardShowsBacksForHalfASecond) {
     deliver<m_thunder_card_info_toc>("is_start: true " + opened(15) + preview());
     tap("再来一次");

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "base/Capped.h"
 #include "config/fixed/ChineseMapConfig.h"
 #include "features/forge/godStone/GodStoneModel.h"
 #include "game/items/BagModel.h"
@@ -39,7 +40,8 @@ std::vector<GodStoneSeriesEntry> GodStoneModel::getStoneMax() const {
         bool equipped = false;
         const GoodsPtr first = GoodsModel::create(base + 1, 1);
         if (const GoodsPtr worn = WornModel::getInstance().getEquipModelOnSameLoadposition(*first)) {
-            next = worn->typeId() - base + 1;
+            // The piece comes from the server: whatever it is, the search below ends at the series' first stone.
+            next = capped(worn->typeId() - base + 1, {.most = GOD_STONE_LEVELS + 1, .least = 1});
             equipped = true;
         }
         for (int64_t level = GOD_STONE_LEVELS; level >= next; --level) {

@@ -61,6 +61,14 @@ TEST_F(GodStoneExchange, ExchangesOnlyStonesInTheBagAndAsksBeforeReplacingOne) {
     EXPECT_EQ(requests(), Texts{"m_exchange_npc_deal_tos deal_id: 840003 deal_amount: 1"});
 }
 
+TEST_F(GodStoneExchange, APieceOfNoStoneWornInTheStonesPlaceOffersTheSeriesFromItsFirst) {
+    hold(1, 840002);
+    deliver<m_equip_list_toc>("equips { id: 50 typeid: -9000000000000000000 num: 1 loadposition: 1801 }");
+    openPanel(EventType::OPEN_CLOSE_GOODS_EXCHANGE_STONE_VIEW);
+    EXPECT_TRUE(shows("1级赤焰神石"));
+    EXPECT_EQ(GodStoneModel::getInstance().getStoneMax().at(0).goodsModel->typeId(), 810001);
+}
+
 }  // namespace
 
 }  // namespace godStoneExchangeTest

@@ -1,5 +1,6 @@
 #include "features/instances/runeTower/InfiniteTowerModel.h"
 
+#include "base/Capped.h"
 #include "config/derived/Instances.h"
 #include "game/role/RoleModel.h"
 
@@ -44,7 +45,7 @@ std::string InfiniteTowerModel::getGradeName(TowerFloor floor, int category) {
 std::vector<int64_t> InfiniteTowerModel::getNeedShowTower(TowerFloor floor) {
     std::vector<int64_t> levels;
     if (floor.level == FLOORS_PER_TIER) levels.push_back(ROOF);
-    for (int64_t level = std::min(floor.level + 1, FLOORS_PER_TIER); level > GROUND; --level) {
+    for (int64_t level = capped(floor.level + 1, {.most = FLOORS_PER_TIER, .least = GROUND}); level > GROUND; --level) {
         if (getOneTowerConfig({floor.type, level})) levels.push_back(level);
     }
     levels.push_back(GROUND);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Capped.h"
 #include "base/Containers.h"
 #include "base/Log.h"
 #include "game/items/BagModel.h"
@@ -46,7 +47,7 @@ GoodsPtr DepotModel::getGoodsById(int64_t id) const {
 }
 
 void DepotModel::setDepotOpenedCount(int count, const std::optional<std::vector<RecordPtr>>& records) {
-    const int before = std::exchange(openedCount_, std::clamp(count, 0, DEPOT_MAX_GRID_NUM));
+    const int before = std::exchange(openedCount_, capped(count, {.most = DEPOT_MAX_GRID_NUM}));
     needRequest_ = false;
     if (records) {
         std::vector<bool> named(cells_.size() + 1);

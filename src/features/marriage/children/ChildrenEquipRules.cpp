@@ -1,7 +1,6 @@
 #include "features/marriage/children/ChildrenEquipRules.h"
 
-#include <algorithm>
-
+#include "base/Capped.h"
 #include "base/Text.h"
 #include "tables/itemVO.h"
 
@@ -24,8 +23,8 @@ int64_t energyOf(const std::vector<moxproto::p_children_equip_exp>& list, int64_
 }
 
 std::vector<std::string> starPictures(int64_t level, int64_t levelMax) {
-    level = std::clamp<int64_t>(level, 0, STARS * MOST_TIER);
-    const int64_t count = std::clamp<int64_t>(levelMax, 0, STARS);
+    level = capped(level, {.most = STARS * MOST_TIER});
+    const int64_t count = capped(levelMax, {.most = STARS});
     const int64_t tier = (level + STARS - 1) / STARS;
     std::vector<std::string> pictures;
     for (int64_t star = 1; star <= count; ++star) {

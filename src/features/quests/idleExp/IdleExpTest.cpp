@@ -67,6 +67,17 @@ TEST_F(IdleExp, TheAllowanceOfAVipLevelIsItsColumnsOrTheNearestBelowWhateverLeve
         EXPECT_EQ(idlePractice::allowance(vip), seconds) << "VIP " << vip;
 }
 
+TEST_F(IdleExp, ATimePractisedBelowZeroLeavesTheWholeAllowanceToCountDown) {
+    config::substitute(gameconfig::guaji,
+                       "onlineId,max_exp,perExp,fee_rate2,fee_rate3,v0Time\n1,9000000000000000000,100,1,2,3600\n");
+    setRole(100);
+    openPanel(EventType::OPEN_CLOSE_GUAJI_PRACTICE_VIEW);
+    deliver<m_guaji_info_toc>("time: -9000000000000000000 exp: 10");
+    EXPECT_EQ(textOf("time"), "1小时0分钟0秒");
+    advance(1);
+    EXPECT_EQ(textOf("time"), "0小时59分钟59秒");
+}
+
 }  // namespace
 
 }  // namespace idleExpTest

@@ -1,5 +1,6 @@
 #include "features/quests/idleExp/PracticeCount.h"
 
+#include "base/Capped.h"
 #include "config/IdlePractice.h"
 #include "game/role/RoleModel.h"
 #include "tables/levelVO.h"
@@ -19,7 +20,10 @@ int64_t PracticeCount::stepExp() {
 
 void PracticeCount::start(const IdleState& state) {
     count_.stop();
-    remaining_ = allowance() - state.time;
+    // What the role practised today comes from the server: the time left, which the count below steps through second
+    // by second, is never more than the day's allowance.
+    const int64_t allowed = allowance();
+    remaining_ = allowed - capped(state.time, {.most = allowed});
     exp_ = state.exp;
     if (hooks_.onChange) hooks_.onChange();
     if (isFull()) {

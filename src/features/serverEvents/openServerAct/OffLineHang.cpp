@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Capped.h"
 #include "features/serverEvents/openServerAct/OpenServerActEvents.h"
 #include "runtime/events/Dispatcher.h"
 
@@ -15,7 +16,7 @@ constexpr int64_t MOST_CELLS = 1000;
 void OffLineHang::setOffLineGoods(OffLineGoods record) {
     goods_ = std::move(record);
     cells_.clear();
-    const int64_t cells = std::clamp<int64_t>(goods_.depot_num, 0, MOST_CELLS);
+    const int64_t cells = capped(goods_.depot_num, {.most = MOST_CELLS});
     for (int64_t i = 0; i < cells; ++i) {
         const auto n = static_cast<size_t>(i);
         cells_.push_back(n < goods_.goods_lst.size() ? GoodsModel::createWithPGoods(goods_.goods_lst[n])

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Capped.h"
 #include "game/role/RoleModel.h"
 
 void IdleRewardModel::updateOffLineGoodsList(const google::protobuf::RepeatedPtrField<moxproto::p_goods>& taken) {
@@ -23,7 +24,7 @@ std::vector<GoodsPtr> IdleRewardModel::getDepotModel() const {
     for (const auto& goods : depot.goods_lst()) cells.push_back(GoodsModel::createWithPGoods(goods));
     // No depot is as large as an absurd record says.
     constexpr int64_t MOST_CELLS = 1000;
-    const int64_t size = std::min<int64_t>(depot.depot_num(), MOST_CELLS);
+    const int64_t size = capped(depot.depot_num(), {.most = MOST_CELLS});
     while (std::ssize(cells) < size) cells.push_back(GoodsModel::create());
     return cells;
 }
