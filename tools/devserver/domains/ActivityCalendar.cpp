@@ -66,23 +66,19 @@ bool ActivityCalendar::running(int64_t id) const {
     return found != activities_.end() && due(found->second);
 }
 
-bool ActivityCalendar::runningAny(std::initializer_list<int64_t> ids) const {
-    return std::ranges::any_of(ids, [this](int64_t id) { return running(id); });
-}
-
-std::optional<int64_t> ActivityCalendar::secondsLeft(int64_t id) const {
+std::optional<int64_t> ActivityCalendar::endOf(int64_t id) const {
     const auto found = activities_.find(id);
-    if (found == activities_.end() || found->second.forced) return std::nullopt;
+    if (found == activities_.end() || !due(found->second)) return std::nullopt;
+    const Activity& activity = found->second;
     const auto& calendar = server().calendar();
-    const Week& week = found->second.week;
-    if (!week.covers(calendar.weekday(), calendar.secondsOfDay())) return std::nullopt;
-    return week.to - calendar.secondsOfDay();
+    if (activity.week.covers(calendar.weekday(), calendar.secondsOfDay()))
+        return now() + activity.week.to - calendar.secondsOfDay();
+    return activity.forcedAt + lengthOf(id);
 }
 
-int64_t ActivityCalendar::endOf(std::initializer_list<int64_t> ids, int64_t seconds) const {
-    for (int64_t id : ids)
-        if (const auto left = secondsLeft(id)) return now() + *left;
-    return now() + seconds;
+int64_t ActivityCalendar::lengthOf(int64_t id) const {
+    const auto found = activities_.find(id);
+    return found == activities_.end() ? 0 : found->second.week.to - found->second.week.from;
 }
 
 bool ActivityCalendar::due(const Activity& activity) const {
@@ -130,6 +126,7 @@ void ActivityCalendar::command(const GameMaster::Arguments& a) {
     weighedAt_.reset();
     if (a.size() == 3) {
         activity.forced = a.onOff(2);
+        activity.forcedAt = now();
         return;
     }
     Week week{.days = daysOf(a.word(2)), .from = secondOf(a.word(3)), .to = secondOf(a.word(4))};
