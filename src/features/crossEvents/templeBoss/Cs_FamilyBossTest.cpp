@@ -136,16 +136,12 @@ protected:
     }
 };
 
-TEST_F(TempleInWorld, NobodyEntersOutsideItsSlotsUnlessTheDeveloperStartsOne) {
-    const int64_t here = gameGlobal().map.mapId;
-    enter();
-    ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5));
-    EXPECT_EQ(toasts().back(), "活动尚未开启");
-    EXPECT_EQ(gameGlobal().map.mapId, here);
-
+// Outside its slots it is closed, as every timed map is (`TimedMaps.EveryTimedMap...`).
+TEST_F(TempleInWorld, ASlotTheDeveloperStartsOutsideItsHoursLetsRolesInForTheLengthOfASlot) {
     domain<devserver::GameMaster>().run(player(), "contest 73 on");
     enter();
-    EXPECT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+    ASSERT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+    EXPECT_TRUE(advanceUntil([] { return shows("00:30:00") || shows("00:29:5"); }, 3)) << "half an hour from its start";
 }
 
 TEST_F(TempleInItsSlot, EachBossStandsOnTheTemplesCellIsFoughtFromThePanelAndTheNextComesAMinuteAfterItsDeath) {
