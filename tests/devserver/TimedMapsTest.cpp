@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <span>
+
 #include "config/WorldConstants.h"
 #include "config/derived/Activities.h"
 #include "config/derived/Bosses.h"
@@ -8,6 +10,7 @@
 #include "devserver/domains/TimedMaps.h"
 #include "proto/activity.send.h"
 #include "proto/cross_server.send.h"
+#include "proto/map.send.h"
 #include "proto/world_boss_fb.send.h"
 #include "runtime/screen/PanelManager.h"
 #include "runtime/state/GameGlobal.h"
@@ -51,9 +54,9 @@ protected:
         for (const std::string& text : texts()) {
             for (int64_t left = seconds; left >= seconds - 5; --left) {
                 const std::string shown = fmt::format("{:02}:{:02}", left / 60, left % 60);
-                if (text.ends_with(shown) &&
-                    (text.size() == shown.size() || !std::isdigit(text[text.size() - shown.size() - 1])))
-                    return true;
+                if (!text.ends_with(shown)) continue;
+                const size_t before = text.size() - shown.size();
+                if (before == 0 || text[before - 1] < '0' || text[before - 1] > '9') return true;
             }
         }
         return false;
@@ -66,6 +69,11 @@ protected:
         askIn(row, map);
         ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5)) << row.name << " " << when;
         EXPECT_EQ(toasts().back(), "活动尚未开启") << row.name << " " << when;
+        // Nor does a transfer take the role there.
+        ASSERT_TRUE(advanceUntil([] { return toasts().empty(); }, 5));
+        send::m_map_transfer_tos(map, 0, 0, 0, 0);
+        ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5)) << row.name << " " << when;
+        EXPECT_EQ(toasts().back(), "活动尚未开启") << row.name << " " << when << ", by a transfer";
         EXPECT_EQ(gameGlobal().map.mapId, home) << row.name << " " << when;
     }
 };
@@ -76,7 +84,7 @@ TEST_F(TimedMaps, EveryTimedMapLetsRolesInOnlyInItsWindowCountsToItsEndAndCloses
         const int64_t map = row.maps().front();
         const auto week = devserver::ActivityCalendar::weekOf(row.activities.front());
         ASSERT_TRUE(week) << row.name;
-        EXPECT_EQ(devserver::TimedMaps::rowOf(map), &row) << row.name;
+        EXPECT_EQ(domain<devserver::TimedMaps>().rowOf(map), &row) << row.name;
 
         setClockTo(*week, week->from - 120);
         expectRefused(row, map, "before");
@@ -98,6 +106,17 @@ TEST_F(TimedMaps, EveryTimedMapLetsRolesInOnlyInItsWindowCountsToItsEndAndCloses
         }
         expectRefused(row, map, "after");
         PanelManager::clearView();
+
+        // Each other activity of the row opens the map in its own window.
+        for (const int64_t other : std::span(row.activities).subspan(1)) {
+            const auto window = devserver::ActivityCalendar::weekOf(other);
+            ASSERT_TRUE(window) << row.name << " " << other;
+            setClockTo(*window, window->from + 60);
+            askIn(row, map);
+            EXPECT_TRUE(advanceUntilOn(map, 5)) << row.name << " " << other;
+            world().goTo(home);
+            PanelManager::clearView();
+        }
     }
 }
 

@@ -92,7 +92,7 @@ class BossGrounds : public Domain {
         const std::vector<int64_t> bosses = bossesOf(copy.mapId);
         if (bosses.empty()) return;
         const auto& timed = domain<TimedMaps>();
-        if (TimedMaps::rowOf(copy.mapId) && !timed.runningActivity(copy.mapId)) return;
+        if (timed.rowOf(copy.mapId) && !timed.runningActivity(copy.mapId)) return;
         const auto map = gameconfig::mapClientVO().at(copy.mapId);
         const Cell arrival{static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
         for (const int64_t typeId : bosses)

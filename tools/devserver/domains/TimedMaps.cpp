@@ -49,22 +49,17 @@ const std::vector<TimedMaps::Row>& TimedMaps::rows() {
         {"跨服大乱斗", timedMapAlone<CROSS_MELEE_MAP_ID>, {39, 57}, AtEnd::STAY_FOR_RESULT},
         {"跨服帮派战", timedMapAlone<CROSS_GVG_MAP_ID>, {70}, AtEnd::STAY_FOR_RESULT},
         {"跨服神龙", timedMapsKeyedIn<&gameconfig::cfg_cross_shenlong_map2>, {84, 85}},
-        {"跨服神殿BOSS", timedMapAlone<CROSS_TEMPLE_BOSS_MAP_ID>, {72, 73, 74}},
+        // Its three daily half-hours, and the weekly evening whose start prompt leads to it too.
+        {"跨服神殿BOSS", timedMapAlone<CROSS_TEMPLE_BOSS_MAP_ID>, {72, 73, 74, 40}},
         {"跨服阵营战", timedMapAlone<CROSS_FACTION_WAR_MAP_ID>, {80}, AtEnd::STAY_FOR_RESULT},
         {"跨服BOSS", timedMapAlone<CROSS_BOSS_COPY_MAP_ID>, {35}},
     };
     return rows;
 }
 
-const TimedMaps::Row* TimedMaps::rowOf(int64_t mapId) {
-    static const std::map<int64_t, const Row*> byMap = [] {
-        std::map<int64_t, const Row*> index;
-        for (const Row& row : rows())
-            for (const int64_t map : row.maps()) index.emplace(map, &row);
-        return index;
-    }();
-    const auto found = byMap.find(mapId);
-    return found == byMap.end() ? nullptr : found->second;
+const TimedMaps::Row* TimedMaps::rowOf(int64_t mapId) const {
+    const auto found = byMap_.find(mapId);
+    return found == byMap_.end() ? nullptr : found->second;
 }
 
 std::optional<int64_t> TimedMaps::runningActivity(int64_t mapId) const {
@@ -89,6 +84,8 @@ int64_t TimedMaps::endOf(int64_t mapId) const {
 }
 
 void TimedMaps::init() {
+    for (const Row& row : rows())
+        for (const int64_t map : row.maps()) byMap_.emplace(map, &row);
     domain<ActivityCalendar>().ended.connect(*this, [this](int64_t id) { close(id); });
 }
 

@@ -31,7 +31,7 @@ public:
 
     static const std::vector<Row>& rows();
     /// Null for a map that keeps no window.
-    static const Row* rowOf(int64_t mapId);
+    const Row* rowOf(int64_t mapId) const;
 
     /// The activity that holds the map open now; none for a timed map outside its windows or for any other map.
     std::optional<int64_t> runningActivity(int64_t mapId) const;
@@ -44,6 +44,9 @@ public:
 private:
     void init() override;
     void close(int64_t activity);
+
+    /// The rows by map, read from the tables as the server starts.
+    std::map<int64_t, const Row*> byMap_;
 };
 
 }  // namespace devserver

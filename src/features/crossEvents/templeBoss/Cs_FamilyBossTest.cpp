@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "devserver/domains/GameMaster.h"
@@ -7,6 +9,7 @@
 #include "proto/activity.pb.h"
 #include "proto/cross_magic.pb.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
@@ -142,6 +145,16 @@ TEST_F(TempleInWorld, ASlotTheDeveloperStartsOutsideItsHoursLetsRolesInForTheLen
     enter();
     ASSERT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
     EXPECT_TRUE(advanceUntil([] { return shows("00:30:00") || shows("00:29:5"); }, 3)) << "half an hour from its start";
+}
+
+TEST_F(TempleInWorld, TheWeeklyEveningWhoseRowsLeadToThePageLetsRolesIn) {
+    // 跨服神殿BOSS of Tuesdays, Thursdays and Saturdays, 20:30 to 21:00: the day after the world's Wednesday.
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("day {}", server().calendar().serverDay() + 1)),
+              "");
+    setClock("20:35");
+    PanelManager::clearView();
+    enter();
+    EXPECT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
 }
 
 TEST_F(TempleInItsSlot, EachBossStandsOnTheTemplesCellIsFoughtFromThePanelAndTheNextComesAMinuteAfterItsDeath) {
