@@ -69,11 +69,19 @@ bool ActivityCalendar::running(int64_t id) const {
 std::optional<int64_t> ActivityCalendar::endOf(int64_t id) const {
     const auto found = activities_.find(id);
     if (found == activities_.end() || !due(found->second)) return std::nullopt;
-    const Activity& activity = found->second;
+    if (const auto end = windowEndFrom(id, now())) return end;
+    return found->second.forcedAt + lengthOf(id);
+}
+
+std::optional<int64_t> ActivityCalendar::windowEndFrom(int64_t id, int64_t time) const {
+    const auto found = activities_.find(id);
+    if (found == activities_.end()) return std::nullopt;
     const auto& calendar = server().calendar();
-    if (activity.week.covers(calendar.weekday(), calendar.secondsOfDay()))
-        return now() + activity.week.to - calendar.secondsOfDay();
-    return activity.forcedAt + lengthOf(id);
+    const int64_t second = calendar.secondsOfDay() + (time - now());
+    const Week& week = found->second.week;
+    if (second < 0 || second > INT32_MAX || !week.covers(calendar.weekday(), static_cast<int>(second)))
+        return std::nullopt;
+    return time + week.to - second;
 }
 
 int64_t ActivityCalendar::lengthOf(int64_t id) const {

@@ -37,6 +37,8 @@ public:
     /// When it ends while it runs, in seconds since 1970: at its window's end today, or, started by the developer
     /// outside its week, a window's length after that start. None while it does not run.
     std::optional<int64_t> endOf(int64_t id) const;
+    /// When the window of today that covers that moment ends, in seconds since 1970; none where none covers it.
+    std::optional<int64_t> windowEndFrom(int64_t id, int64_t time) const;
     /// How long its window lasts; 0 for an activity without one.
     int64_t lengthOf(int64_t id) const;
 

@@ -78,9 +78,22 @@ int64_t TimedMaps::endOf(int64_t mapId) const {
     const Row* row = rowOf(mapId);
     if (!row) return 0;
     const auto& calendar = domain<ActivityCalendar>();
-    if (const auto activity = runningActivity(mapId))
-        if (const auto end = calendar.endOf(*activity)) return *end;
-    return now() + calendar.lengthOf(row->activities.front());
+    const auto activity = runningActivity(mapId);
+    const auto end = activity ? calendar.endOf(*activity) : std::nullopt;
+    if (!end) return now() + calendar.lengthOf(row->activities.front());
+    // A window of the row that begins as this one ends carries the map's time on, as it keeps the map open.
+    int64_t last = *end;
+    for (bool carried = true; carried;) {
+        carried = false;
+        for (const int64_t id : row->activities) {
+            const auto next = calendar.windowEndFrom(id, last);
+            if (next && *next > last) {
+                last = *next;
+                carried = true;
+            }
+        }
+    }
+    return last;
 }
 
 void TimedMaps::init() {

@@ -37,8 +37,9 @@ public:
     std::optional<int64_t> runningActivity(int64_t mapId) const;
     /// 0 where the role may go: a map that keeps no window, or one in its window; else the error code to refuse with.
     int refusal(int64_t mapId) const;
-    /// When the map's time ends, in seconds since 1970: the end of the window that runs, or, outside every window (a
-    /// test that puts the role there), the length of its first window from now. 0 for a map that keeps no window.
+    /// When the map's time ends, in seconds since 1970: the end of the window that runs, and of one of the row that
+    /// begins as it ends, or, outside every window (a test that puts the role there), the length of its first window
+    /// from now. 0 for a map that keeps no window.
     int64_t endOf(int64_t mapId) const;
 
 private:

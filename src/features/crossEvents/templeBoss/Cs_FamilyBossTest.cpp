@@ -8,6 +8,7 @@
 #include "game/scene/SceneHooks.h"
 #include "proto/activity.pb.h"
 #include "proto/cross_magic.pb.h"
+#include "proto/cross_server.send.h"
 #include "runtime/screen/LayerManager.h"
 #include "runtime/screen/PanelManager.h"
 #include "runtime/screen/VisibleRect.h"
@@ -147,14 +148,30 @@ TEST_F(TempleInWorld, ASlotTheDeveloperStartsOutsideItsHoursLetsRolesInForTheLen
     EXPECT_TRUE(advanceUntil([] { return shows("00:30:00") || shows("00:29:5"); }, 3)) << "half an hour from its start";
 }
 
-TEST_F(TempleInWorld, TheWeeklyEveningWhoseRowsLeadToThePageLetsRolesIn) {
+TEST_F(TempleInWorld, TheWeeklyEveningWhoseRowsLeadToThePageLetsRolesInAndCarriesOnTheEveningSlot) {
     // 跨服神殿BOSS of Tuesdays, Thursdays and Saturdays, 20:30 to 21:00: the day after the world's Wednesday.
     ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("day {}", server().calendar().serverDay() + 1)),
               "");
+    const int64_t home = gameGlobal().map.mapId;
     setClock("20:35");
     PanelManager::clearView();
     enter();
-    EXPECT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+    ASSERT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+    send::m_cross_server_quit_tos(CROSS_TEMPLE_BOSS_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(home, 5));
+
+    // Entered in the evening slot (20:00 to 20:30), the temple's time runs on to the weekly evening's end, and the
+    // slot's end does not send the role back.
+    setClock("20:05");
+    PanelManager::clearView();
+    enter();
+    ASSERT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+    EXPECT_TRUE(advanceUntil([] { return shows("00:55:00") || shows("00:54:5"); }, 3));
+    setClock("20:30");
+    advance(2);
+    EXPECT_EQ(gameGlobal().map.mapId, CROSS_TEMPLE_BOSS_MAP_ID);
+    setClock("21:00");
+    EXPECT_TRUE(advanceUntilOn(home, 5)) << "sent back at the weekly evening's end";
 }
 
 TEST_F(TempleInItsSlot, EachBossStandsOnTheTemplesCellIsFoughtFromThePanelAndTheNextComesAMinuteAfterItsDeath) {
