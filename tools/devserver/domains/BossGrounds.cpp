@@ -91,13 +91,14 @@ class BossGrounds : public Domain {
         if (copy.mapId == ADVANCE_BOSS_HALL) return copy.setEndTime(now() + STAY_SECONDS);
         const std::vector<int64_t> bosses = bossesOf(copy.mapId);
         if (bosses.empty()) return;
+        // A copy opened outside the windows (the developer's move, the gallery) still counts a window's time.
         const auto& timed = domain<TimedMaps>();
+        copy.setEndTime(timed.endOf(copy.mapId));
         if (timed.rowOf(copy.mapId) && !timed.runningActivity(copy.mapId)) return;
         const auto map = gameconfig::mapClientVO().at(copy.mapId);
         const Cell arrival{static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
         for (const int64_t typeId : bosses)
             domain<Monsters>().spawn(copy, typeId, copy.freeCellNear(arrival, BOSS_SPREAD), {.aggressive = false});
-        copy.setEndTime(timed.endOf(copy.mapId));
     }
 
     void enter(Player& player, const moxproto::m_world_boss_fb_enter_tos& request) {
