@@ -1,13 +1,9 @@
-#include "config/InstanceMaps.h"
-#include "config/derived/CrossServer.h"
 #include "devserver/domains/Accounts.h"
 #include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GameMaster.h"
-#include "features/crossEvents/dragon/CsShenlongModel.h"
 #include "features/crossServer/CrossHubTabs.h"
 #include "features/instances/runtime/BossController.h"
 #include "proto/activity.pb.h"
-#include "proto/cross_server.send.h"
 #include "runtime/state/DataGlobal.h"
 #include "support/Sandbox.h"
 #include "support/SocketPeer.h"
@@ -168,47 +164,6 @@ TEST_F(ActivityCalendar, AnActivitysOwnRuleHearsItsStartAndEnd) {
     EXPECT_EQ(command("time 13:10"), "");
     advance(1);
     EXPECT_THAT(heard, testing::ElementsAre("+1", "+37", "-1", "-37", "+38"));
-}
-
-TEST_F(ActivityCalendar, ABattleThatOpensInItsWindowEndsWithIt) {
-    const int64_t dragonMap = gameconfig::cfg_cross_shenlong_map2().begin()->first;
-    // Wednesday at 20:05 the divine dragon's window runs to 20:30.
-    EXPECT_EQ(command("time 20:05"), "");
-    settle();
-    world().goTo(dragonMap);
-    ASSERT_TRUE(advanceUntil([] { return CsShenlongModel::getInstance().data.get().act_end_time() != 0; }, 3));
-    EXPECT_EQ(CsShenlongModel::getInstance().data.get().act_end_time(),
-              server().calendar().midnight() + 20 * 3600 + 1800);
-}
-
-TEST_F(ActivityCalendar, TheMeleeTheFlagBattleAndTheDivineDragonLetRolesInOnlyInTheirWindows) {
-    // On the world's Wednesday: the melee every evening, the flag battle and the divine dragon on that weekday.
-    const struct {
-        int64_t map;
-        const char* inside;
-        const char* after;
-    } battles[] = {
-        {CROSS_MELEE_MAP_ID, "19:35", "20:00"},
-        {CROSS_GVG_MAP_ID, "21:05", "21:30"},
-        {gameconfig::cfg_cross_shenlong_map2().begin()->first, "20:05", "20:30"},
-    };
-    const int64_t home = gameGlobal().map.mapId;
-    for (const auto& battle : battles) {
-        for (const char* outside : {"", battle.after}) {
-            if (*outside) setClock(outside);
-            ASSERT_TRUE(advanceUntil([] { return toasts().empty(); }, 5)) << "the toast before has gone";
-            send::m_cross_server_enter_tos(battle.map, 0);
-            ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5)) << battle.map << " " << outside;
-            EXPECT_EQ(toasts().back(), "活动尚未开启") << battle.map << " " << outside;
-            EXPECT_EQ(gameGlobal().map.mapId, home) << battle.map << " " << outside;
-        }
-        setClock(battle.inside);
-        send::m_cross_server_enter_tos(battle.map, 0);
-        ASSERT_TRUE(advanceUntilOn(battle.map, 5)) << battle.map;
-        send::m_cross_server_quit_tos(battle.map);
-        ASSERT_TRUE(advanceUntilOn(home, 5)) << battle.map;
-        EXPECT_EQ(command("time 08:00"), "");
-    }
 }
 
 TEST_F(ActivityCalendar, AClientEnteringTheWorldHearsWhatRuns) {

@@ -66,23 +66,27 @@ bool ActivityCalendar::running(int64_t id) const {
     return found != activities_.end() && due(found->second);
 }
 
-bool ActivityCalendar::runningAny(std::initializer_list<int64_t> ids) const {
-    return std::ranges::any_of(ids, [this](int64_t id) { return running(id); });
-}
-
-std::optional<int64_t> ActivityCalendar::secondsLeft(int64_t id) const {
+std::optional<int64_t> ActivityCalendar::endOf(int64_t id) const {
     const auto found = activities_.find(id);
-    if (found == activities_.end() || found->second.forced) return std::nullopt;
-    const auto& calendar = server().calendar();
-    const Week& week = found->second.week;
-    if (!week.covers(calendar.weekday(), calendar.secondsOfDay())) return std::nullopt;
-    return week.to - calendar.secondsOfDay();
+    if (found == activities_.end() || !due(found->second)) return std::nullopt;
+    if (const auto end = windowEndFrom(id, now())) return end;
+    return found->second.forcedAt + lengthOf(id);
 }
 
-int64_t ActivityCalendar::endOf(std::initializer_list<int64_t> ids, int64_t seconds) const {
-    for (int64_t id : ids)
-        if (const auto left = secondsLeft(id)) return now() + *left;
-    return now() + seconds;
+std::optional<int64_t> ActivityCalendar::windowEndFrom(int64_t id, int64_t time) const {
+    const auto found = activities_.find(id);
+    if (found == activities_.end()) return std::nullopt;
+    const auto& calendar = server().calendar();
+    const int64_t second = calendar.secondsOfDay() + (time - now());
+    const Week& week = found->second.week;
+    if (second < 0 || second > INT32_MAX || !week.covers(calendar.weekday(), static_cast<int>(second)))
+        return std::nullopt;
+    return time + week.to - second;
+}
+
+int64_t ActivityCalendar::lengthOf(int64_t id) const {
+    const auto found = activities_.find(id);
+    return found == activities_.end() ? 0 : found->second.week.to - found->second.week.from;
 }
 
 bool ActivityCalendar::due(const Activity& activity) const {
@@ -130,6 +134,7 @@ void ActivityCalendar::command(const GameMaster::Arguments& a) {
     weighedAt_.reset();
     if (a.size() == 3) {
         activity.forced = a.onOff(2);
+        activity.forcedAt = now();
         return;
     }
     Week week{.days = daysOf(a.word(2)), .from = secondOf(a.word(3)), .to = secondOf(a.word(4))};

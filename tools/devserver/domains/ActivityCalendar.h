@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <map>
 #include <optional>
 #include <vector>
@@ -35,14 +34,13 @@ public:
 
     /// Whether the activity runs now, by its week or as the developer said.
     bool running(int64_t id) const;
-    /// Whether any of these runs: an activity of several rows of the table.
-    bool runningAny(std::initializer_list<int64_t> ids) const;
-    /// The seconds until its window of today ends, while its week covers the clock; none otherwise, an activity the
-    /// developer started included.
-    std::optional<int64_t> secondsLeft(int64_t id) const;
-    /// When the window of the first of these activities that covers the clock ends, in seconds since 1970; else
-    /// `seconds` from now: where a battle that opens now ends.
-    int64_t endOf(std::initializer_list<int64_t> ids, int64_t seconds) const;
+    /// When it ends while it runs, in seconds since 1970: at its window's end today, or, started by the developer
+    /// outside its week, a window's length after that start. None while it does not run.
+    std::optional<int64_t> endOf(int64_t id) const;
+    /// When the window of today that covers that moment ends, in seconds since 1970; none where none covers it.
+    std::optional<int64_t> windowEndFrom(int64_t id, int64_t time) const;
+    /// How long its window lasts; 0 for an activity without one.
+    int64_t lengthOf(int64_t id) const;
 
     /// An activity has started or ended, after every role online was told.
     Signal<int64_t> started;
@@ -53,6 +51,8 @@ private:
         Week week;
         /// Set by the developer: running or not, whatever the week says.
         std::optional<bool> forced;
+        /// When the developer set it.
+        int64_t forcedAt = 0;
         bool running = false;
     };
 

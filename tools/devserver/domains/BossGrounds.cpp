@@ -2,11 +2,11 @@
 #include "config/derived/Activities.h"
 #include "config/derived/Bosses.h"
 #include "config/derived/Guild.h"
-#include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GoodsErrors.h"
 #include "devserver/domains/Instances.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/TimedMaps.h"
 #include "proto/activity.pb.h"
 #include "proto/faction_boss.pb.h"
 #include "proto/world_boss_fb.pb.h"
@@ -22,17 +22,6 @@ constexpr int64_t STAY_SECONDS = 1800;
 constexpr int64_t ADVANCE_BOSS_HALL = 890001;
 constexpr int BOSS_SPREAD = 12;
 constexpr int FACTION_BOSS_ALIVE = 1, FACTION_BOSS_KILLED = 2;
-/// The activities whose windows the guild boss's and the faction boss's maps keep.
-constexpr int64_t GUILD_BOSS_ACTIVITY = 18, FACTION_BOSS_ACTIVITY = 79;
-constexpr int GUILD_BOSS_MAP = 1;
-
-/// The activity whose window a boss map keeps, when it keeps one.
-std::optional<int64_t> activityOf(int64_t mapId) {
-    if (gameconfig::faction_boss2().contains(mapId)) return FACTION_BOSS_ACTIVITY;
-    const auto* row = gameconfig::worldBossByMapId().find(mapId);
-    if (row && row->type() == GUILD_BOSS_MAP) return GUILD_BOSS_ACTIVITY;
-    return std::nullopt;
-}
 
 bool isWorldBossMap(int64_t mapId) {
     const auto* row = gameconfig::worldBossByMapId().find(mapId);
@@ -85,9 +74,9 @@ void report(const MapCopy& copy) {
     if (gameconfig::faction_boss2().contains(copy.mapId)) copy.broadcast(factionBossInfo(copy));
 }
 
-/// The shared maps of the world, guild, faction and advance bosses, and the teleport to an activity's NPC. The world
-/// and advance bosses' maps are open at any hour; the guild and faction bosses stand on theirs only while their
-/// activity's window runs, the map's time ends with the window, and its end sends everyone there back.
+/// The shared maps of the world, guild, faction and advance bosses, and the teleport to an activity's NPC. The advance
+/// bosses' hall is open at any hour; the world, guild and faction bosses' maps are timed maps (`TimedMaps`), which
+/// let roles in, end and send them back by their activities' windows, and their bosses stand there only within them.
 class BossGrounds : public Domain {
     void init() override {
         on(&BossGrounds::enter);
@@ -96,35 +85,27 @@ class BossGrounds : public Domain {
         domain<Maps>().opened.connect(*this, [this](MapCopy& copy) { populate(copy); });
         domain<Maps>().entered.connect(*this, [](Player&, MapCopy& copy) { report(copy); });
         domain<Monsters>().killed.connect(*this, [](Player&, MapCopy& copy, const auto&) { report(copy); });
-        domain<ActivityCalendar>().ended.connect(*this, [this](int64_t id) { close(id); });
-    }
-
-    /// Every role on a map that keeps the window of this activity goes back where it came from.
-    void close(int64_t activity) {
-        std::vector<Player*> leaving;
-        for (MapCopy* copy : domain<Maps>().copies()) {
-            if (activityOf(copy->mapId) != activity) continue;
-            for (const auto& [id, player] : copy->players) leaving.push_back(player);
-        }
-        for (Player* player : leaving) domain<Maps>().sendBack(*player);
     }
 
     void populate(MapCopy& copy) {
         if (copy.mapId == ADVANCE_BOSS_HALL) return copy.setEndTime(now() + STAY_SECONDS);
         const std::vector<int64_t> bosses = bossesOf(copy.mapId);
         if (bosses.empty()) return;
-        const auto activity = activityOf(copy.mapId);
-        if (activity && !domain<ActivityCalendar>().running(*activity)) return;
+        // A copy opened outside the windows (the developer's move, the gallery) still counts a window's time.
+        const auto& timed = domain<TimedMaps>();
+        copy.setEndTime(timed.endOf(copy.mapId));
+        if (timed.rowOf(copy.mapId) && !timed.runningActivity(copy.mapId)) return;
         const auto map = gameconfig::mapClientVO().at(copy.mapId);
         const Cell arrival{static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
         for (const int64_t typeId : bosses)
             domain<Monsters>().spawn(copy, typeId, copy.freeCellNear(arrival, BOSS_SPREAD), {.aggressive = false});
-        copy.setEndTime(activity ? domain<ActivityCalendar>().endOf({*activity}, STAY_SECONDS) : now() + STAY_SECONDS);
     }
 
     void enter(Player& player, const moxproto::m_world_boss_fb_enter_tos& request) {
         if (!isWorldBossMap(request.map_id()))
             return refuse<moxproto::m_world_boss_fb_enter_toc>(player, ERR_CONDITION_NOT_MET);
+        if (const int code = domain<TimedMaps>().refusal(request.map_id()))
+            return refuse<moxproto::m_world_boss_fb_enter_toc>(player, code);
         player.send(moxproto::m_world_boss_fb_enter_toc());
         domain<Maps>().moveTo(player, request.map_id());
     }

@@ -12,6 +12,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/TimedMaps.h"
 #include "proto/activity.pb.h"
 #include "proto/common_fb.pb.h"
 #include "proto/copy.pb.h"
@@ -78,6 +79,7 @@ int Instances::admit(Player& player, int64_t mapId) const {
     const auto map = gameconfig::mapServerVO().find(mapId);
     if (!map || map->is_copy() == MAP_KIND_FIELD || !MapGrid::ofMap(mapId)) return ERR_MAP_CANNOT_ENTER;
     if (Combat::isDead(player)) return ERR_ROLE_DEAD;
+    if (const int error = domain<TimedMaps>().refusal(mapId)) return error;
     if (Roles::of(player).attr().level() < map->enter_level()) return ERR_LEVEL_NOT_ENOUGH;
     if (Roles::of(player).attr().grade() < map->enter_reincarnation()) return ERR_GRADE_NOT_ENOUGH;
     if (const config::Item cost = map->enter_cost(); cost && Bag::count(player, cost.typeid_) < cost.num)

@@ -5,6 +5,7 @@
 #include "config/WorldConstants.h"
 #include "config/derived/Placements.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/TimedMaps.h"
 #include "tables/mapClientVO.h"
 #include "tables/mapServerVO.h"
 #include "tables/monsterVO.h"
@@ -253,6 +254,7 @@ std::string Maps::refusal(Player& player, int64_t mapId) const {
     const moxproto::p_role_detail& role = Roles::of(player);
     if (role.fight().hp() <= 0) return "死亡状态下不能传送";
     if (copyOf(player)->mapId == mapId) return {};
+    if (domain<TimedMaps>().refusal(mapId)) return "活动尚未开启";
     if (role.attr().level() < map->enter_level()) return fmt::format("达到{}级才能进入该地图", map->enter_level());
     if (role.attr().grade() < map->enter_reincarnation())
         return fmt::format("达到{}转才能进入该地图", map->enter_reincarnation());

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "config/InstanceMaps.h"
 #include "config/MapGrid.h"
 #include "devserver/domains/GameMaster.h"
@@ -6,7 +8,9 @@
 #include "game/scene/SceneHooks.h"
 #include "proto/activity.pb.h"
 #include "proto/cross_magic.pb.h"
+#include "proto/cross_server.send.h"
 #include "runtime/screen/LayerManager.h"
+#include "runtime/screen/PanelManager.h"
 #include "runtime/screen/VisibleRect.h"
 #include "runtime/state/DataGlobal.h"
 #include "runtime/state/GameGlobal.h"
@@ -136,16 +140,38 @@ protected:
     }
 };
 
-TEST_F(TempleInWorld, NobodyEntersOutsideItsSlotsUnlessTheDeveloperStartsOne) {
-    const int64_t here = gameGlobal().map.mapId;
-    enter();
-    ASSERT_TRUE(advanceUntil([] { return !toasts().empty(); }, 5));
-    EXPECT_EQ(toasts().back(), "活动尚未开启");
-    EXPECT_EQ(gameGlobal().map.mapId, here);
-
+// Outside its slots it is closed, as every timed map is (`TimedMaps.EveryTimedMap...`).
+TEST_F(TempleInWorld, ASlotTheDeveloperStartsOutsideItsHoursLetsRolesInForTheLengthOfASlot) {
     domain<devserver::GameMaster>().run(player(), "contest 73 on");
     enter();
-    EXPECT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+    ASSERT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+    EXPECT_TRUE(advanceUntil([] { return shows("00:30:00") || shows("00:29:5"); }, 3)) << "half an hour from its start";
+}
+
+TEST_F(TempleInWorld, TheWeeklyEveningWhoseRowsLeadToThePageLetsRolesInAndCarriesOnTheEveningSlot) {
+    // 跨服神殿BOSS of Tuesdays, Thursdays and Saturdays, 20:30 to 21:00: the day after the world's Wednesday.
+    ASSERT_EQ(domain<devserver::GameMaster>().run(player(), fmt::format("day {}", server().calendar().serverDay() + 1)),
+              "");
+    const int64_t home = gameGlobal().map.mapId;
+    setClock("20:35");
+    PanelManager::clearView();
+    enter();
+    ASSERT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+    send::m_cross_server_quit_tos(CROSS_TEMPLE_BOSS_MAP_ID);
+    ASSERT_TRUE(advanceUntilOn(home, 5));
+
+    // Entered in the evening slot (20:00 to 20:30), the temple's time runs on to the weekly evening's end, and the
+    // slot's end does not send the role back.
+    setClock("20:05");
+    PanelManager::clearView();
+    enter();
+    ASSERT_TRUE(advanceUntilOn(CROSS_TEMPLE_BOSS_MAP_ID, 5));
+    EXPECT_TRUE(advanceUntil([] { return shows("00:55:00") || shows("00:54:5"); }, 3));
+    setClock("20:30");
+    advance(2);
+    EXPECT_EQ(gameGlobal().map.mapId, CROSS_TEMPLE_BOSS_MAP_ID);
+    setClock("21:00");
+    EXPECT_TRUE(advanceUntilOn(home, 5)) << "sent back at the weekly evening's end";
 }
 
 TEST_F(TempleInItsSlot, EachBossStandsOnTheTemplesCellIsFoughtFromThePanelAndTheNextComesAMinuteAfterItsDeath) {

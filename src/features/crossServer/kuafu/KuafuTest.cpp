@@ -157,6 +157,8 @@ namespace {
 using KuafuInWorld = WorldTest;
 
 TEST_F(KuafuInWorld, TheLocalServerTakesTheRoleIntoTheBossCopyWhereItsBossesStandAndBack) {
+    // In the window of the cross-server boss, 21:30 to 22:00.
+    setClock("21:40");
     openPanel(EventType::OPEN_CLOSE_KUA_FU_VIEW);
     tap("enter");
     ASSERT_TRUE(advanceUntilOn(CROSS_BOSS_COPY_MAP_ID));
@@ -170,7 +172,7 @@ TEST_F(KuafuInWorld, TheLocalServerTakesTheRoleIntoTheBossCopyWhereItsBossesStan
     for (const int64_t boss : {10533008, 10533009, 10533010}) EXPECT_TRUE(standing(boss)) << boss;
     EXPECT_EQ(textOf("counts"), "霜原冰帝：0/1永夜冥皇：0/1裂空雷兽：0/1");
     advance(1.2);
-    EXPECT_THAT(textOf("time"), testing::StartsWith("剩余时间：00:29:"));
+    EXPECT_THAT(textOf("time"), testing::StartsWith("剩余时间：00:19:")) << "the window's end, not half an hour";
     devserver::MapCopy* copy = domain<devserver::Maps>().copyOf(player());
     ASSERT_TRUE(copy);
     killOnServer(*copy, 10533008);

@@ -337,6 +337,8 @@ TEST_F(InstanceRuns, TheReliveTypeDecidesWhatIsOffered) {
 }
 
 TEST_F(InstanceRuns, TheWorldBossMapIsEnteredFromItsPanel) {
+    // In the afternoon's window of the world boss, 14:05 to 14:25.
+    setClock("14:06");
     openPanel(EventType::OPEN_CLOSE_WORLD_BOSS_FB_VIEW);
     tap("进入地图");
     settle();
@@ -387,44 +389,38 @@ TEST_F(InstanceRuns, AFactionBossCountsDownToItsReturn) {
     EXPECT_THAT(textOf("boss1"), HasSubstr("（00:01:3"));
 }
 
-TEST_F(InstanceRuns, TheGuildAndFactionBossMapsEndWithTheirWindowsAndHoldNoBossOutsideThem) {
-    constexpr int64_t GUILD_BOSS_MAP = 821001, FACTION_BOSS_MAP = 920001;
+// Their entry, time and end by their windows are those of every timed map (`TimedMaps.EveryTimedMap...`).
+TEST_F(InstanceRuns, TheGuildWorldAndFactionBossMapsHoldTheirBossesOnlyInTheirWindows) {
+    constexpr int64_t GUILD_BOSS_MAP = 821001, WORLD_BOSS_MAP = 831001, FACTION_BOSS_MAP = 920001;
     const auto bosses = [this] {
         return std::ranges::count_if(here().monsters, [](const auto& each) { return each.second.hp() > 0; });
     };
+    const struct {
+        int64_t map;
+        const char* inside;
+    } maps[] = {{GUILD_BOSS_MAP, "20:05"}, {WORLD_BOSS_MAP, "22:10"}, {FACTION_BOSS_MAP, "20:40"}};
+    const int64_t home = gameGlobal().map.mapId;
+    for (const auto& boss : maps) {
+        setClock(boss.inside);
+        world().goTo(boss.map);
+        ASSERT_TRUE(advanceUntilOn(boss.map, 5)) << boss.map;
+        EXPECT_GT(bosses(), 0) << boss.map;
+        world().goTo(home);
+        ASSERT_TRUE(advanceUntilOn(home, 5)) << boss.map;
+
+        setClock("09:00");
+        world().goTo(boss.map);
+        ASSERT_TRUE(advanceUntilOn(boss.map, 5)) << boss.map;
+        EXPECT_EQ(bosses(), 0) << boss.map << ": its bosses stay away until the next window";
+        world().goTo(home);
+        ASSERT_TRUE(advanceUntilOn(home, 5)) << boss.map;
+    }
+    // In its window the faction boss's panel names its bosses to be fought.
     setClock("20:05");
-
-    // The guild boss's window ends at 20:30, the faction boss's at 21:00: not half an hour from the opening.
-    send::m_world_boss_fb_enter_tos(GUILD_BOSS_MAP);
-    ASSERT_TRUE(advanceUntilOn(GUILD_BOSS_MAP, 5));
-    ASSERT_TRUE(advanceUntil([] { return textOf("time").find("00:2") != std::string::npos; }, 3));
-    EXPECT_THAT(textOf("time"), ContainsRegex("00:(25:00|24:..)$"));
-    EXPECT_GT(bosses(), 0);
-    BossController::requestFb();
-    settle();
     openPanel(EventType::OPEN_CLOSE_FACTION_BOSS_VIEW);
     tap("进入地图");
     ASSERT_TRUE(advanceUntilOn(FACTION_BOSS_MAP, 5));
-    ASSERT_TRUE(advanceUntil([] { return textOf("time").find("00:5") != std::string::npos; }, 3));
-    EXPECT_THAT(textOf("time"), ContainsRegex("00:(55:00|54:..)$"));
     EXPECT_THAT(textOf("boss1"), HasSubstr("可击杀"));
-
-    // At the window's end the map closes and sends the role back; opened again after it, it holds no boss.
-    setClock("21:00");
-    ASSERT_TRUE(advanceUntilOff(FACTION_BOSS_MAP, 5));
-    openPanel(EventType::OPEN_CLOSE_FACTION_BOSS_VIEW);
-    tap("进入地图");
-    ASSERT_TRUE(advanceUntilOn(FACTION_BOSS_MAP, 5));
-    EXPECT_EQ(bosses(), 0) << "its bosses stay away until the next window";
-    EXPECT_FALSE(shows("可击杀"));
-
-    // The same for the guild boss's map at 20:30.
-    setClock("20:10");
-    send::m_world_boss_fb_enter_tos(GUILD_BOSS_MAP);
-    ASSERT_TRUE(advanceUntilOn(GUILD_BOSS_MAP, 5));
-    EXPECT_GT(bosses(), 0);
-    setClock("20:30");
-    EXPECT_TRUE(advanceUntilOff(GUILD_BOSS_MAP, 5));
 }
 
 }  // namespace

@@ -2,21 +2,16 @@
 
 #include "config/InstanceMaps.h"
 #include "config/codes/BattleRankKinds.h"
-#include "devserver/core/ErrorCodes.h"
-#include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
+#include "devserver/domains/TimedMaps.h"
 #include "features/crossEvents/server/CopyStates.h"
-#include "features/crossServer/kuafu/server/CrossServers.h"
 #include "proto/cross_gvg.pb.h"
 
 namespace devserver {
 namespace {
 
-constexpr int FLAG_BATTLE_BATTLE_SECONDS = 20 * 60;
-/// The guild flag battle's row of the activity table.
-constexpr int64_t FLAG_BATTLE_ACTIVITY = 70;
 constexpr double FLAG_BATTLE_REPORT_EVERY = 10;
 constexpr int64_t SCORE_A_FLAG = 10;
 /// The flags' cells, and the guilds of other servers that fight for them.
@@ -41,17 +36,13 @@ struct FlagBattleBattle {
     bool over = false;
 };
 
-/// The guild flag battle as the local server plays it: the role's guild takes a flag a report from the others,
-/// every guild scores for the flags it holds, and the final ranking goes out at the end or at "gvg end".
+/// The guild flag battle as the local server plays it: a timed map (`TimedMaps`), on which the role's guild takes a
+/// flag a report from the others, every guild scores for the flags it holds, and the final ranking goes out at the
+/// window's end or at "gvg end".
 class FlagBattle : public Domain {
     void init() override {
         on(&FlagBattle::rank);
         on(&FlagBattle::flags);
-        domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) {
-            return mapId == CROSS_GVG_MAP_ID && !domain<ActivityCalendar>().running(FLAG_BATTLE_ACTIVITY)
-                       ? ERR_ACTIVITY_NOT_OPEN
-                       : 0;
-        });
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
             if (copy.mapId != CROSS_GVG_MAP_ID) return;
             FlagBattleBattle& battle = battles_.of(copy);
@@ -70,7 +61,7 @@ class FlagBattle : public Domain {
     }
 
     void open(FlagBattleBattle& battle) {
-        battle.endTime = domain<ActivityCalendar>().endOf({FLAG_BATTLE_ACTIVITY}, FLAG_BATTLE_BATTLE_SECONDS);
+        battle.endTime = domain<TimedMaps>().endOf(CROSS_GVG_MAP_ID);
         for (int64_t place = 0; const char* name : OTHER_GUILDS) {
             battle.guilds.push_back(
                 {OTHER_GUILD_ID + place, fmt::format("S{}", place + 2), name, fmt::format("帮主{}", place + 1), 0});

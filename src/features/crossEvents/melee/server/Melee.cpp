@@ -2,20 +2,15 @@
 
 #include "config/InstanceMaps.h"
 #include "config/codes/BattleRankKinds.h"
-#include "devserver/core/ErrorCodes.h"
-#include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/GameMaster.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/TimedMaps.h"
 #include "features/crossEvents/server/CopyStates.h"
-#include "features/crossServer/kuafu/server/CrossServers.h"
 #include "proto/cross_fighting.pb.h"
 
 namespace devserver {
 namespace {
 
-constexpr int MELEE_BATTLE_SECONDS = 20 * 60;
-/// The melee's rows of the activity table: every evening, and on Tuesdays and Thursdays.
-constexpr std::initializer_list<int64_t> MELEE_WINDOWS = {39, 57};
 constexpr double MELEE_REPORT_EVERY = 10, MELEE_REGROUP_EVERY = 60;
 constexpr int64_t MELEE_SCORE_A_REPORT = 15;
 constexpr int MELEE_OTHERS = 11;
@@ -28,21 +23,16 @@ struct Melee {
     bool over = false;
 };
 
-/// The melee battlefield as the local server plays it: each role on the map scores as time goes, the camps are
-/// regrouped each minute, and the final ranking goes out at the end, or at the developer's "melee end".
+/// The melee battlefield as the local server plays it: a timed map (`TimedMaps`), on which each role scores as time
+/// goes, the camps are regrouped each minute, and the final ranking goes out at the window's end, or at the
+/// developer's "melee end".
 class MeleeBattlefield : public Domain {
     void init() override {
         on(&MeleeBattlefield::rank);
-        domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) {
-            return mapId == CROSS_MELEE_MAP_ID && !domain<ActivityCalendar>().runningAny(MELEE_WINDOWS)
-                       ? ERR_ACTIVITY_NOT_OPEN
-                       : 0;
-        });
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
             if (copy.mapId != CROSS_MELEE_MAP_ID) return;
             Melee& melee = melees_.of(copy);
-            if (melee.endTime == 0)
-                melee.endTime = domain<ActivityCalendar>().endOf(MELEE_WINDOWS, MELEE_BATTLE_SECONDS);
+            if (melee.endTime == 0) melee.endTime = domain<TimedMaps>().endOf(copy.mapId);
             melee.scores.try_emplace(player.id, 0);
             report(player, melee);
         });

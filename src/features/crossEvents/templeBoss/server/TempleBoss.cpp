@@ -1,21 +1,17 @@
 #include "config/InstanceMaps.h"
-#include "devserver/core/ErrorCodes.h"
-#include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/TimedMaps.h"
 #include "features/crossEvents/server/CopyStates.h"
-#include "features/crossServer/kuafu/server/CrossServers.h"
 #include "proto/cross_magic.pb.h"
 #include "tables/cross_magic.h"
 
 namespace devserver {
 namespace {
 
-constexpr int64_t TEMPLE_ROW = 2, TEMPLE_BOSS_EVENT_SECONDS = 30 * 60, BOSS_SECONDS = 60, FLUSH_AHEAD = 5;
+constexpr int64_t TEMPLE_ROW = 2, BOSS_SECONDS = 60, FLUSH_AHEAD = 5;
 /// A boss's state as the temple's panel colours it: still to come, standing, killed.
 constexpr int WAITING = 1, STANDING = 2, KILLED = 3;
-/// The temple's daily half-hours in the activity calendar.
-constexpr int64_t TEMPLE_SLOTS[] = {72, 73, 74};
 
 /// The temple on one copy of its map: which boss is the current one, and when the next comes after its death.
 struct Temple {
@@ -26,14 +22,12 @@ struct Temple {
     bool flushed = false;
 };
 
-/// The temple boss as the local server plays it: open in its slots of the calendar only. The bosses of the list stand
-/// one at a time on the temple's cell; the next comes a minute after the current one dies, announced five seconds
-/// ahead, and the temple tells whoever is there which boss stands and which comes next.
+/// The temple boss as the local server plays it, on a timed map (`TimedMaps`) open in its daily half-hours of the
+/// calendar. The bosses of the list stand one at a time on the temple's cell; the next comes a minute after the
+/// current one dies, announced five seconds ahead, and the temple tells whoever is there which boss stands and which
+/// comes next.
 class TempleBoss : public Domain {
     void init() override {
-        domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) {
-            return mapId == CROSS_TEMPLE_BOSS_MAP_ID && !runningSlot() ? ERR_ACTIVITY_NOT_OPEN : 0;
-        });
         domain<Maps>().entered.connect(*this, [this](Player& player, MapCopy& copy) {
             if (copy.mapId != CROSS_TEMPLE_BOSS_MAP_ID) return;
             Temple& temple = temples_.of(copy);
@@ -56,9 +50,7 @@ class TempleBoss : public Domain {
 
     /// The first role in opens the temple: its time runs to the end of the slot, and its first boss stands.
     void open(MapCopy& copy, Temple& temple) {
-        const auto slot = runningSlot();
-        const auto left = slot ? domain<ActivityCalendar>().secondsLeft(*slot) : std::nullopt;
-        temple.endTime = now() + left.value_or(TEMPLE_BOSS_EVENT_SECONDS);
+        temple.endTime = domain<TimedMaps>().endOf(copy.mapId);
         bring(copy, temple);
     }
 
@@ -68,13 +60,6 @@ class TempleBoss : public Domain {
         if (!row || temple.boss >= list.size()) return;
         const config::GridPoint cell = row->born_pos();
         domain<Monsters>().spawn(copy, list[temple.boss], {cell.x, cell.y});
-    }
-
-    /// The slot that runs now, by the calendar or as the developer said.
-    std::optional<int64_t> runningSlot() {
-        for (int64_t slot : TEMPLE_SLOTS)
-            if (domain<ActivityCalendar>().running(slot)) return slot;
-        return std::nullopt;
     }
 
     static std::vector<int64_t> bosses() {

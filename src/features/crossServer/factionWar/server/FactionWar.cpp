@@ -2,14 +2,13 @@
 #include <array>
 
 #include "config/InstanceMaps.h"
-#include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/ActivityCalendar.h"
 #include "devserver/domains/Bag.h"
 #include "devserver/domains/Combat.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
-#include "features/crossServer/kuafu/server/CrossServers.h"
+#include "devserver/domains/TimedMaps.h"
 #include "proto/cross_faction.pb.h"
 #include "tables/cross_faction_finish_reward.h"
 #include "tables/cross_faction_rank_reward.h"
@@ -20,7 +19,7 @@ namespace {
 
 /// The faction war's row of the activity table.
 constexpr int64_t FACTION_WAR = 80;
-constexpr int64_t BATTLE_SECONDS = 30 * 60, CHEST_PERIOD = 5 * 60;
+constexpr int64_t CHEST_PERIOD = 5 * 60;
 constexpr int DEMONS = 1, GODS = 2;
 /// The patrol soldiers that stand on the battlefield while the war runs, and where.
 constexpr int64_t PATROL_SOLDIER = 6400101;
@@ -28,10 +27,10 @@ constexpr int PATROL_COUNT = 6, PATROL_SPREAD = 6;
 constexpr int64_t SOLDIER_SCORE = 10, ENEMY_SCORE = 50;
 constexpr int RANKED = 10;
 
-/// The faction war by its window of the calendar (Tuesdays and Fridays, 20:00 to 20:30): the battlefield lets roles
-/// in while it runs, patrol soldiers stand on it, a soldier or an enemy role killed there scores for the killer and its
-/// faction, and at the window's end every role that fought is told the result and given its rewards by its score, its
-/// rank and its side's outcome.
+/// The faction war by its window of the calendar (Tuesdays and Fridays, 20:00 to 20:30): the battlefield is a timed
+/// map (`TimedMaps`), which lets roles in while the window runs; patrol soldiers stand on it, a soldier or an enemy
+/// role killed there scores for the killer and its faction, and at the window's end every role that fought is told the
+/// result and given its rewards by its score, its rank and its side's outcome.
 class FactionWar : public Domain {
     struct Fighter {
         int faction = 0;
@@ -40,11 +39,6 @@ class FactionWar : public Domain {
     };
 
     void init() override {
-        domain<CrossServers>().addEntryRule([this](Player&, int64_t mapId) {
-            return mapId == CROSS_FACTION_WAR_MAP_ID && !domain<ActivityCalendar>().running(FACTION_WAR)
-                       ? ERR_ACTIVITY_NOT_OPEN
-                       : 0;
-        });
         domain<ActivityCalendar>().started.connect(*this, [this](int64_t id) {
             if (id == FACTION_WAR) begin();
         });
@@ -86,8 +80,7 @@ class FactionWar : public Domain {
         sides_ = {};
         fighters_.clear();
         patrolled_ = false;
-        const auto left = domain<ActivityCalendar>().secondsLeft(FACTION_WAR);
-        endTime_ = now() + left.value_or(BATTLE_SECONDS);
+        endTime_ = domain<TimedMaps>().endOf(CROSS_FACTION_WAR_MAP_ID);
     }
 
     void patrol(MapCopy& copy, Player& arriving) {

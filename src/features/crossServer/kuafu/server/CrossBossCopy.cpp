@@ -5,6 +5,7 @@
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
+#include "devserver/domains/TimedMaps.h"
 #include "proto/map.pb.h"
 #include "tables/mapClientVO.h"
 #include "tables/monsterVO.h"
@@ -16,9 +17,10 @@ namespace {
 constexpr int64_t COPY_BOSSES[] = {10533008, 10533010, 10533009};
 constexpr int BOSS_SPREAD = 12;
 
-/// The cross-server boss copy: its bosses stand about the arrival cell when the copy opens, waiting to be fought, and
-/// whoever is there hears, once in and after each kill, how many of each are still alive. The side panel that shows it
-/// comes with the answer to the entry, so a role that enters hears it after that answer.
+/// The cross-server boss copy: its bosses stand about the arrival cell when the copy opens, waiting to be fought, its
+/// time ends with its activity's window (`TimedMaps`), and whoever is there hears, once in and after each kill, how
+/// many of each are still alive. The side panel that shows it comes with the answer to the entry, so a role that
+/// enters hears it after that answer.
 class CrossBossCopy : public Domain {
     void init() override {
         domain<Maps>().opened.connect(*this, [this](MapCopy& copy) {
@@ -43,6 +45,7 @@ class CrossBossCopy : public Domain {
     }
 
     void populate(MapCopy& copy) {
+        copy.setEndTime(domain<TimedMaps>().endOf(copy.mapId));
         const auto map = gameconfig::mapClientVO().at(copy.mapId);
         const Cell arrival{static_cast<int>(map.liveMapX()), static_cast<int>(map.liveMapY())};
         for (const int64_t typeId : COPY_BOSSES) {

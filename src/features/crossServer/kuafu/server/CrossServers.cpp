@@ -4,6 +4,7 @@
 #include "config/WorldConstants.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Maps.h"
+#include "devserver/domains/TimedMaps.h"
 #include "proto/cross_server.pb.h"
 #include "proto/map.pb.h"
 #include "tables/cross1V1.h"
@@ -17,12 +18,12 @@ bool isCrossServerMap(int64_t mapId) {
     return map && map->is_copy() == MAP_KIND_CROSS_SERVER;
 }
 
-constexpr int64_t TOWER_STAY = 3600, BOSS_COPY_STAY = 1800, SECRET_TREASURE_STAY = 600;
+constexpr int64_t TOWER_STAY = 3600, SECRET_TREASURE_STAY = 600;
 
-/// How long a stay on a map lasts whose side panel counts it down; 0 for a map without one.
+/// How long a stay on a map lasts whose side panel counts it down; 0 for a map without one, or for a timed map, whose
+/// time ends with its window.
 int64_t stayOn(int64_t mapId) {
     if (mapId >= CROSS_TOWER_FIRST_MAP_ID && mapId <= CROSS_TOWER_TOP_MAP_ID) return TOWER_STAY;
-    if (mapId == CROSS_BOSS_COPY_MAP_ID) return BOSS_COPY_STAY;
     if (mapId == SECRET_TREASURE_MAP_ID) return SECRET_TREASURE_STAY;
     for (const auto& arena : gameconfig::cross1V1()) {
         if (mapId == arena.primaryPkMapID()) return arena.primaryPkTime();
@@ -43,6 +44,10 @@ void CrossServers::enter(Player& player, const moxproto::m_cross_server_enter_to
     if (!isCrossServerMap(request.map_id())) {
         reply.set_error_code(ERR_CONDITION_NOT_MET);
         reply.set_reason("该地图不是跨服地图");
+        return player.send(reply);
+    }
+    if (const int code = domain<TimedMaps>().refusal(request.map_id())) {
+        reply.set_error_code(code);
         return player.send(reply);
     }
     for (const EntryRule& rule : entryRules_) {

@@ -12,8 +12,8 @@ class m_cross_server_quit_tos;
 
 namespace devserver {
 
-/// Takes the role onto any cross-server map and back to the field map it came from. The modes' rules are scripts,
-/// or entry rules of the modes' own domains.
+/// Takes the role onto any cross-server map and back to the field map it came from. A timed map lets it in only in its
+/// window (`TimedMaps`); the modes' other rules are scripts, or entry rules of the modes' own domains.
 class CrossServers : public Domain {
 public:
     /// The error code with which the way onto that map is refused; 0 lets the role in.

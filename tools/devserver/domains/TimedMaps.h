@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "devserver/core/Domain.h"
+
+namespace devserver {
+
+/// The maps that are open only while an activity of the calendar runs, one row each: its maps and its activity's rows
+/// of the activity table, whose windows the calendar keeps. From this one table every such map takes the three
+/// things it must not forget: entry only while its window runs (refused with "活动尚未开启"), the end of its time (the
+/// window's end, which its own messages count down to) and, at that end, everyone on it sent back where they came from,
+/// unless the map shows its result there and its players leave by themselves. What a map does within its time stays
+/// its own rule's.
+class TimedMaps : public Domain {
+public:
+    enum class AtEnd { SEND_HOME, STAY_FOR_RESULT };
+
+    struct Row {
+        /// As a refusal's log line and the tests call it.
+        const char* name;
+        /// Its maps, read from the tables where there are several.
+        std::vector<int64_t> (*maps)();
+        /// Its rows of the activity table: any of them open it.
+        std::vector<int64_t> activities;
+        AtEnd atEnd = AtEnd::SEND_HOME;
+    };
+
+    static const std::vector<Row>& rows();
+    /// Null for a map that keeps no window.
+    const Row* rowOf(int64_t mapId) const;
+
+    /// The activity that holds the map open now; none for a timed map outside its windows or for any other map.
+    std::optional<int64_t> runningActivity(int64_t mapId) const;
+    /// 0 where the role may go: a map that keeps no window, or one in its window; else the error code to refuse with.
+    int refusal(int64_t mapId) const;
+    /// When the map's time ends, in seconds since 1970: the end of the window that runs, and of one of the row that
+    /// begins as it ends, or, outside every window (a test that puts the role there), the length of its first window
+    /// from now. 0 for a map that keeps no window.
+    int64_t endOf(int64_t mapId) const;
+
+private:
+    void init() override;
+    void close(int64_t activity);
+
+    /// The rows by map, read from the tables as the server starts.
+    std::map<int64_t, const Row*> byMap_;
+};
+
+}  // namespace devserver
