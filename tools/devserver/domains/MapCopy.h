@@ -48,6 +48,9 @@ public:
     std::map<int64_t, Player*> players;
     std::map<int64_t, moxproto::p_map_monster> monsters;
     std::map<int64_t, moxproto::p_map_dropthing> drops;
+    /// Kills here leave nothing on the ground for the killer: a domain shares the drops out itself (the team bosses'
+    /// dice).
+    bool sharesDrops = false;
 
 private:
     friend class Maps;

@@ -68,7 +68,7 @@ class Spoils : public Domain {
 
     void reward(Player& killer, MapCopy& copy, const moxproto::p_map_monster& monster) {
         const auto type = gameconfig::monsterVO().at(monster.typeid_());
-        const std::vector<p_map_dropthing> drops = rollDrops(type);
+        const std::vector<p_map_dropthing> drops = copy.sharesDrops ? std::vector<p_map_dropthing>() : rollDrops(type);
         for (p_map_dropthing drop : drops) {
             *drop.mutable_pos() = posOf(copy.freeCellNear(cellOf(monster.pos()), drops.size() > 4 ? 2 : 1));
             drop.set_drop_mode(DROP_FOR_ROLES);

@@ -9,7 +9,11 @@
 #include "proto/gold_offer.pb.h"
 #include "proto/gold_offer.send.h"
 #include "runtime/events/Dispatcher.h"
+#include "runtime/state/GameGlobal.h"
+#include "support/StandingMonsters.h"
 #include "support/WorldTest.h"
+#include "tables/gold_offer.h"
+#include "tables/monsterVO.h"
 
 namespace bossOfferedTest {
 
@@ -196,6 +200,40 @@ TEST_F(BossOfferedPlay, KillsCountTowardsTheBountyWhoseRewardIsClaimedOnce) {
     settle();
     EXPECT_THAT(toasts(), Contains("奖励已经领取过了"));
     EXPECT_EQ(model().find(1)->status, CLAIM_CLAIMED);
+}
+
+TEST_F(BossOfferedPlay, TheBossesOfTheFirstBountiesStandOnTheFloorsTheirRowsNameAndTheirKillsCompleteOne) {
+    ASSERT_TRUE(advanceUntil([] { return !model().getData().empty(); }, 3));
+    // The boss levels' tab leads to the tower's envoy, whose list enters its first floor.
+    constexpr int BOSS_LEVELS_TAB = 7;
+    openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = BOSS_LEVELS_TAB});
+    settle();
+    tap("50级BOSS");
+    EXPECT_EQ(textOf("maps"), "镇魔塔一层剩余数量1只传 送");
+    tap("传 送");
+    ASSERT_TRUE(advanceUntil([] { return shows("镇魔塔一层"); }, 60)) << "the envoy lists the floors";
+    tap("进入地图");
+    ASSERT_TRUE(
+        advanceUntilOn(gameconfig::monsterVO().at(gameconfig::gold_offer().at(1).boss_id(1).front()).findMapName()));
+    auto& maps = domain<devserver::Maps>();
+    for (const int64_t id : {1, 2}) {
+        const auto bounty = gameconfig::gold_offer().at(id);
+        for (int boss = 1; boss <= GoldOffer::BOSSES; ++boss) {
+            const int64_t typeId = bounty.boss_id(boss).front();
+            SCOPED_TRACE(bounty.boss_name(boss));
+            const int64_t mapId = gameconfig::monsterVO().at(typeId).findMapName();
+            if (gameGlobal().map.mapId != mapId) {
+                maps.moveTo(player(), maps.shared(mapId));
+                ASSERT_TRUE(advanceUntilOn(mapId));
+            }
+            ASSERT_TRUE(advanceUntil([typeId] { return standing(typeId) != nullptr; }, 3)) << "it stands on its floor";
+            if (id == 1) killOnServer(*maps.copyOf(player()), typeId);
+        }
+    }
+    openPanel(PANEL);
+    settle();
+    EXPECT_EQ(rows().front(), "50-80级BOSS(4/4)");
+    EXPECT_EQ(textOf("bountyClaim"), "领取奖励");
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST_F(FieldBossInWorld, TheBossLevelsCountTheBossesThatTheirMapsPlaceUntilTheyD
     EXPECT_TRUE(shows("1转BOSS")) << "the bosses of level 110 and more by their rebirth tier";
     EXPECT_FALSE(shows("0转BOSS"));
     closePanel(EventType::OPEN_CLOSE_BOSSFB_VIEW);
-    EXPECT_EQ(countsOfTheGiant(), "蚩尤陵二层剩余数量1只传 送") << "the first floor places no boss";
+    // 蚩尤陵一层 places no boss; 镇魔塔一层 has the bounty's 魔甲虫 of level 70.
+    EXPECT_EQ(countsOfTheGiant(), "蚩尤陵二层剩余数量1只传 送镇魔塔一层剩余数量1只传 送");
 
     domain<devserver::Maps>().moveTo(player(), SECOND_FLOOR);
     ASSERT_TRUE(advanceUntilOn(SECOND_FLOOR));
@@ -61,7 +62,7 @@ TEST_F(FieldBossInWorld, TheBossLevelsCountTheBossesThatTheirMapsPlaceUntilTheyD
     ASSERT_TRUE(copy);
     killOnServer(*copy, MAGMA_GIANT);
     settle();
-    EXPECT_EQ(countsOfTheGiant(), "蚩尤陵二层剩余数量0只传 送");
+    EXPECT_EQ(countsOfTheGiant(), "蚩尤陵二层剩余数量0只传 送镇魔塔一层剩余数量1只传 送");
 }
 
 }  // namespace

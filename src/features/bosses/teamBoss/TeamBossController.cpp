@@ -5,6 +5,7 @@
 #include "features/bosses/bossFB/BossFBModel.h"
 #include "features/bosses/teamBoss/TeamBossDropView.h"
 #include "features/bosses/teamBoss/TeamBossView.h"
+#include "runtime/events/Dispatcher.h"
 
 FEATURE_ENTRY(TeamBossController)
 
@@ -13,6 +14,12 @@ void TeamBossController::init() {
                        {.label = "组队BOSS",
                         .page = [](const BossTabOptions&) { return std::make_unique<TeamBossView>(); },
                         .badge = [] { return BossFBModel::getInstance().getTeamBossTimes() > 0; }});
+    // A call for teammates in chat opens the tab, which then joins the room it names.
+    listen<EventType::OPEN_BOSS_SUBVIEW_FROM_CHAT>([this](const OpenCloseRequest& request) {
+        if (!request.id || !request.data) return;
+        chatCall_ = TeamBossCall{*request.id, *request.data};
+        openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = static_cast<int>(InstanceBossTab::TeamBoss)});
+    });
     // A dice roll that comes while one is shown replaces its items.
     drop_.opensOn(EventType::OPEN_CLOSE_TEAM_BOSS_DROP_VIEW,
                   {.atlases = {"allPlist/teamBossDrop.plist"}, .gate = [this](const OpenCloseRequest& request) {

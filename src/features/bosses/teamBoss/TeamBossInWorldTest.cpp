@@ -4,9 +4,11 @@
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
 #include "features/instances/InstanceEvents.h"
+#include "proto/broadcast.pb.h"
 #include "proto/map.pb.h"
 #include "proto/system.pb.h"
 #include "proto/team_boss.pb.h"
+#include "support/Links.h"
 #include "support/SecondPlayerTest.h"
 #include "tables/monsterVO.h"
 #include "tables/teamBoss.h"
@@ -18,6 +20,7 @@ namespace teamBossInWorldTest {
 using namespace moxproto;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -95,6 +98,7 @@ TEST_F(TeamBossInWorld, TwoPlayersMeetInARoomFightItsBossTogetherAndRollForTheDr
     monsters.kill(copy, bossId);
     ASSERT_TRUE(advanceUntil([] { return find("dice") != nullptr; }));
     EXPECT_EQ(devserver::Bag::count(*other_, row.item().typeid_), rewards + row.item().num);
+    EXPECT_THAT(copy.drops, IsEmpty()) << "the drops go round by the dice, none lies on the ground for the killer";
 
     const auto offered = peerHears<m_team_boss_roll_info_toc>();
     const auto drops = gameconfig::monsterVO().at(row.bossid()).DropShowId();
@@ -145,6 +149,24 @@ TEST_F(TeamBossInWorld, ALeaderWhoLeavesHandsTheRoomOnAndALockedRoomWantsItsPass
     ASSERT_EQ(news.back().type(), 1);
     EXPECT_EQ(news.back().team_info(0).leader_id(), other_->id) << "the room is the other's now";
     EXPECT_TRUE(news.back().team_info(0).roles(0).is_leader());
+}
+
+TEST_F(TeamBossInWorld, ALeadersCallInTheWorldChannelTakesAnotherIntoTheRoom) {
+    peerSends<m_team_boss_create_tos>("fb_id: 1");
+    ASSERT_EQ(awaitPeer<m_team_boss_info_toc>().type(), 1);
+    peerSends<m_team_boss_op_tos>("fb_id: 1 op_type: 7");
+    EXPECT_THAT(peerHears<m_broadcast_general_toc>().back().content(), HasSubstr("狼王洞窟招募队友（1/4）"));
+    ASSERT_TRUE(advanceUntil([] { return shows("招募队友"); }));
+    tapLink("《加入队伍》");  // the chat box opens the chat, where the link is followed
+    settle();
+    tapLink("《加入队伍》");
+    ASSERT_TRUE(advanceUntil([] { return find("准 备") != nullptr; })) << "the veteran is in the other's room";
+    EXPECT_TRUE(shows("路人甲"));
+    EXPECT_EQ(peerHears<m_team_boss_info_toc>().back().type(), 6) << "the leader hears who joined";
+
+    peerSends<m_team_boss_op_tos>("fb_id: 1 op_type: 7");
+    settle();
+    EXPECT_THAT(peer_->take<m_broadcast_general_toc>(), IsEmpty()) << "one call in 15 seconds";
 }
 
 }  // namespace

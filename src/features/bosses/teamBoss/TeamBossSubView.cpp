@@ -1,5 +1,7 @@
 #include "features/bosses/teamBoss/TeamBossSubView.h"
 
+#include <utility>
+
 #include "base/Text.h"
 #include "features/bosses/BossEvents.h"
 #include "features/bosses/bossFB/BossFBModel.h"
@@ -104,6 +106,7 @@ void TeamBossSubView::updateView(std::optional<int> state, const moxproto::m_tea
         shown == INSIDE ? buildRoom() : buildRooms();
     }
     lastState_ = shown;
+    if (shown == ROOMS && joinOnceListed_) requestJoinTeamByTeamId(*std::exchange(joinOnceListed_, std::nullopt));
 }
 
 // --- The rooms open to join

@@ -31,6 +31,8 @@ public:
     void delRole(const moxproto::m_team_boss_info_toc& message);
     /// Joins the listed team of that id, as its row's button does; only while the rooms are shown.
     void requestJoinTeamByTeamId(int64_t teamId);
+    /// Joins that room when the next room list shows it.
+    void joinOnceListed(int64_t teamId) { joinOnceListed_ = teamId; }
     bool isDataGet() const { return bGetData_; }
     int viewState() const { return viewState_; }
 
@@ -64,6 +66,7 @@ private:
     bool isShowAvailable_ = false;
     bool bGetData_ = false;
     int selectIndex_ = 1;
+    std::optional<int64_t> joinOnceListed_;
     Node* content_ = nullptr;
     ListView<Team>* rooms_ = nullptr;
     TableView* members_ = nullptr;

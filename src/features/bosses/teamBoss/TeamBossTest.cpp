@@ -150,6 +150,12 @@ TEST_F(TeamBossRooms, AMemberReadiesByTheServersWordAndTheLeaderRunsTheRoom) {
 
     inRoom(ME);
     EXPECT_TRUE(find("开始挑战"));
+    deliver<m_team_boss_info_toc>("type: 3 team_info { " + member(8001, false, true) + " }");
+    const Rect ready = pictureBox(*find("members"), "#teamBossSub/ready.png");
+    ASSERT_FALSE(ready.empty()) << "the leader sees who is ready";
+    EXPECT_FALSE(ready.intersects(find("踢出队伍")->getWorldBox())) << "beside the kick button, not under it";
+    const Node& mark = *find("ready");
+    EXPECT_GT(mark.getZOrder(), mark.getParent()->getChildByName("figure")->getZOrder()) << "over the figure";
     tap("踢出队伍");
     EXPECT_THAT(requests(), ElementsAre("m_team_boss_kick_tos role_id: 8001"));
     deliver<m_team_boss_info_toc>("type: 6 team_info { " + member(8002) + " }");

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "features/bosses/BossDrops.h"
 #include "features/bosses/BossEvents.h"
+#include "features/bosses/teamBoss/TeamBossController.h"
 #include "features/bosses/teamBoss/TeamBossDialogs.h"
 #include "features/bosses/teamBoss/TeamBossSubView.h"
 #include "game/widgets/goods/RewardStrip.h"
@@ -40,6 +41,7 @@ void TeamBossView::build() {
     });
     listen<EventType::OPEN_TEAM_BOSS_SUB_VIEW>(
         [this](const OpenCloseRequest& request) { onJoinHandler(request.index.value_or(1), false); });
+    listen<EventType::OPEN_BOSS_SUBVIEW_FROM_CHAT>([this](const OpenCloseRequest&) { joinChatCall(); });
     dispatchEvent<EventType::REQUEST_TEAM_BOSS_INFO>({.fb_id = 0});
 }
 
@@ -90,6 +92,15 @@ void TeamBossView::updateView(const std::vector<TeamBossTimes>& times) {
     isMsgRecived_ = true;
     fb_times_ = times;
     if (table_) table_->flushView();
+    joinChatCall();
+}
+
+void TeamBossView::joinChatCall() {
+    if (!isMsgRecived_) return;
+    const auto call = TeamBossController::getInstance().takeChatCall();
+    if (!call) return;
+    openTeamSubViewFromFbId(call->fbId);
+    if (auto* sub = sub_.get()) sub->joinOnceListed(call->teamId);
 }
 
 void TeamBossView::onJoinHandler(int state, bool request) {

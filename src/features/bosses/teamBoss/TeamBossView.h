@@ -27,6 +27,8 @@ private:
     void createTableView();
     void updateItem(TableCell& cell, int index);
     void updateView(const std::vector<TeamBossTimes>& times);
+    /// Joins the room of a call for teammates that was followed in chat, once the tab can open rooms.
+    void joinChatCall();
     void onJoinHandler(int state, bool request);
     void onCreateHandler();
     int64_t usedToday(int64_t fbId) const;

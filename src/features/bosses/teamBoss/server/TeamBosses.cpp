@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -6,6 +8,7 @@
 #include "base/Random.h"
 #include "config/InstanceMaps.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Chat.h"
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Monsters.h"
 #include "devserver/domains/Roles.h"
@@ -19,7 +22,11 @@ namespace devserver {
 namespace {
 
 enum RoomNews { IN_TEAM = 1, TEAMS = 2, MEMBER_CHANGED = 3, MEMBER_LEFT = 4, DAYS_COUNTS = 5, MEMBER_JOINED = 6 };
-enum Operation { READY = 1, CANCEL_READY = 2, LEAVE = 3, START = 4 };
+enum Operation { READY = 1, CANCEL_READY = 2, LEAVE = 3, START = 4, CALL = 7 };
+/// The chat link of a call for teammates, which names the team boss and the room.
+constexpr int CALL_LINK = 230;
+/// How often a leader may call, as the room panel locks its button.
+constexpr int64_t SECONDS_BETWEEN_CALLS = 15;
 enum RollChoice { ROLL = 1, PASS = 2 };
 /// How long the members have for each dropped item, as the roll panel counts it down.
 constexpr int64_t SECONDS_A_ROLL = 30;
@@ -53,6 +60,8 @@ struct Room {
     /// In the order in which they came; the leader first.
     std::vector<int64_t> members;
     std::vector<int64_t> ready;
+    /// When the leader may call for teammates again.
+    int64_t nextCall = 0;
     /// Once the fight has begun.
     Handle<MapCopy> copy{};
 };
@@ -174,6 +183,9 @@ class TeamBosses : public Domain {
             case START:
                 if (room->leader == player.id) start(*room);
                 return;
+            case CALL:
+                if (room->leader == player.id) call(*room);
+                return;
             default: return;
         }
     }
@@ -192,6 +204,17 @@ class TeamBosses : public Domain {
             kicked->send(reply);
             sendRooms(*kicked, fbId);
         }
+    }
+
+    /// The leader's call goes to the world channel with a link that joins the room.
+    void call(Room& room) {
+        if (now() < room.nextCall) return;
+        room.nextCall = now() + SECONDS_BETWEEN_CALLS;
+        domain<Chat>().announce(
+            fmt::format("<font color='#ffd700'>【组队BOSS】</font>{}招募队友（{}/{}）"
+                        "<a href='event:link_《加入队伍》_{}_{}_{}'><u>《加入队伍》</u></a>",
+                        gameconfig::teamBoss().at(room.fbId).fbName(), room.members.size(), needNum(room), CALL_LINK,
+                        room.fbId, room.id));
     }
 
     /// A role is in one room at a time: asking for another shows the one it waits in.
@@ -235,6 +258,7 @@ class TeamBosses : public Domain {
         }
         MapCopy& copy = domain<Maps>().openPrivate(mapOf(room.fbId));
         room.copy = copy;
+        copy.sharesDrops = true;
         domain<Monsters>().clear(copy);
         const auto arrival = gameconfig::mapClientVO().at(copy.mapId);
         const Cell near{static_cast<int>(arrival.liveMapX()), static_cast<int>(arrival.liveMapY())};
