@@ -26,10 +26,11 @@ bool nearTheBoss() {
 TEST_F(FieldBossInWorld, TheTransferTeleportsToTheEntryMapAndWalksOnToTheBoss) {
     openPanel(EventType::OPEN_CLOSE_BOSSFB_VIEW, {.index = FIELD_TAB});
     ASSERT_TRUE(advanceUntil([] { return !textOf("bossName").empty(); }));
-    EXPECT_EQ(textOf("bossName"), "神殿之主 Lv.200") << "the strongest first, reached through an NPC";
+    EXPECT_EQ(textOf("bossName"), "镇塔魔将 Lv.210") << "the strongest first, reached through an NPC";
     tap("九尾妖狐");
     EXPECT_EQ(textOf("bossName"), "九尾妖狐 Lv.190");
-    tap("传  送", 2);
+    // The third row's: 镇塔魔将 and 神殿之主 stand above it.
+    tap("传  送", 3);
     ASSERT_TRUE(advanceUntil(nearTheBoss, 60))
         << "at " << currentMap() << " " << ElementsManager::getMyPlayer().gridPosition().x << ","
         << ElementsManager::getMyPlayer().gridPosition().y;

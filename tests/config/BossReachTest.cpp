@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "config/WorldConstants.h"
+#include "config/derived/Bosses.h"
+#include "config/derived/Maps.h"
+#include "config/derived/Placements.h"
+#include "tables/bossInfo.h"
+#include "tables/chuangshiboss_monster.h"
+#include "tables/chuangshiboss_npc.h"
+#include "tables/gold_offer.h"
+#include "tables/monsterVO.h"
+#include "tables/npcBaseVo.h"
+#include "tables/npcLevelMap.h"
+#include "tables/random_boss.h"
+#include "tables/svip_map.h"
+#include "tables/zuanShiBoss.h"
+
+/// Every boss that a boss panel names stands where its row says on the local server, and each row's transfer leads
+/// to an NPC on a map that a role can walk to, whose talk offers the boss's map. The server places these bosses from
+/// the same tables (`elementpos`), so a boss missing here is a card whose 传送 or 前往 ends on an empty floor.
+///
+/// Left out, each born by a rule of its own rather than placed: the month-card and rebirth bosses (brought to their
+/// instance when the role's run begins), the team bosses (one copy of the boss's map for the room), the advancement
+/// bosses (standing in their instance by the day's row), and the temple's bosses and the cross-server boss copy's
+/// (born in turn on their cell in the activity's window).
+namespace bossReachTest {
+
+namespace {
+
+using namespace gameconfig;
+
+constexpr int64_t WALKED_TO = 1;
+/// The NPC function that opens the rebirth temple's floors, each zone that names the NPC as its entrance.
+const std::string REBIRTH_TEMPLE_TALK = "DaBaoFB_227";
+
+std::set<int64_t> mapsByPortal() {
+    std::set<int64_t> seen{MAIN_CITY_MAP_ID};
+    for (std::vector<int64_t> open{MAIN_CITY_MAP_ID}; !open.empty();) {
+        const int64_t here = open.back();
+        open.pop_back();
+        for (auto portal : mapTransferVO2()[here]) {
+            if (seen.insert(portal.parChildMapId()).second) open.push_back(portal.parChildMapId());
+        }
+    }
+    return seen;
+}
+
+bool stands(int64_t mapId, int64_t bossId) {
+    return elementpos3().contains({PLACEMENT_MONSTER, mapId, bossId});
+}
+
+int64_t mapOf(int64_t bossId) {
+    const auto monster = monsterVO().find(bossId);
+    return monster ? monster->findMapName() : 0;
+}
+
+/// Whether the NPC's talk offers the map: its list of level maps names it, or it is the entrance of the map's zone
+/// and its talk opens that zone's floors.
+bool offers(int64_t npcId, int64_t mapId) {
+    if (const auto levels = npcLevelMap().find(npcId)) {
+        const auto maps = levels->map_list();
+        if (std::ranges::find(maps, mapId) != maps.end()) return true;
+    }
+    const auto* zone = all_boss_info2().find(mapId);
+    const auto npc = npcBaseVo().find(npcId);
+    return zone && npc && zone->skip() == npcId && npc->npcNAIdStr() == REBIRTH_TEMPLE_TALK;
+}
+
+/// A role on the main city's paths reaches the NPC and hears of the map.
+void expectLeadsTo(int64_t npcId, int64_t mapId) {
+    static const std::set<int64_t> reachable = mapsByPortal();
+    const auto npc = npcBaseVo().find(npcId);
+    ASSERT_TRUE(npc) << "NPC " << npcId;
+    EXPECT_TRUE(reachable.contains(npc->mapid())) << npc->name() << " stands on " << npc->mapid();
+    EXPECT_TRUE(offers(npcId, mapId)) << npc->name() << " does not offer " << mapId;
+}
+
+TEST(BossReach, TheFieldBossesStandOnTheirMapsAndTheirTransfersLeadThere) {
+    for (auto row : bossInfo()) {
+        SCOPED_TRACE(row.bossName());
+        const int64_t mapId = mapOf(row.bossId());
+        EXPECT_TRUE(stands(mapId, row.bossId())) << mapId;
+        if (row.TypeID() == WALKED_TO) {
+            // Walked to through the first floor of the boss's zone.
+            const auto floors = all_boss_info4()[all_boss_info2().at(mapId).id()];
+            ASSERT_FALSE(floors.empty());
+            EXPECT_EQ(floors.front().map_id, row.npc_map_id());
+        } else {
+            expectLeadsTo(row.npc_map_id(), mapId);
+            expectLeadsTo(row.npcId(), mapId);
+        }
+    }
+}
+
+TEST(BossReach, TheBountiesDiamondAndRandomBossesStandOnTheirMaps) {
+    for (auto row : gold_offer()) {
+        for (const auto& ids : {row.boss_id1(), row.boss_id2(), row.boss_id3(), row.boss_id4()}) {
+            if (ids.empty()) continue;
+            EXPECT_TRUE(stands(mapOf(ids.front()), ids.front())) << "bounty " << row.id() << " boss " << ids.front();
+        }
+    }
+    for (auto row : zuanShiBoss()) EXPECT_TRUE(stands(row.map_id(), row.bossId())) << "diamond " << row.serialNo();
+    for (auto row : random_boss()) {
+        for (const int64_t id : row.monsterId()) EXPECT_TRUE(stands(mapOf(id), id)) << "random " << row.id();
+    }
+    for (auto row : svip_map()) EXPECT_TRUE(stands(row.map_id(), row.typeid_())) << "high-explosive " << row.id();
+}
+
+TEST(BossReach, EachCreationGodStandsOnItsSpawnPointsCell) {
+    for (auto row : chuangshiboss_monster()) {
+        SCOPED_TRACE(row.chuangshiboss_id());
+        const auto* placement = elementpos3().find({PLACEMENT_MONSTER, row.map_id(), row.monster_type_id()});
+        ASSERT_TRUE(placement) << row.map_id();
+        EXPECT_EQ(cellOf(*placement), (Cell{row.pos().x, row.pos().y}));
+    }
+    for (auto row : chuangshiboss_npc()) {
+        const auto npc = npcBaseVo().find(row.npc_id());
+        ASSERT_TRUE(npc) << row.id();
+        EXPECT_TRUE(mapsByPortal().contains(npc->mapid())) << npc->name();
+    }
+}
+
+}  // namespace
+
+}  // namespace bossReachTest
