@@ -108,10 +108,15 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     const char* rows = std::getenv(ROWS_VARIABLE);
-    const bool listing = std::ranges::any_of(arguments, [](const std::string& argument) {
-        return argument.starts_with("--benchmark_list_tests") && !argument.ends_with("=false");
-    });
-    if (!rows && !listing && !std::getenv("BENCH_ONE_PROCESS")) return runEachAlone(arguments);
+    const auto given = [&](std::string_view option) {
+        return std::ranges::any_of(arguments, [&](const std::string& argument) {
+            return argument.starts_with(option) && !argument.ends_with("=false");
+        });
+    };
+    const bool listing = given("--benchmark_list_tests");
+    // A file of results (`--benchmark_out`) holds one process's runs: each run alone would write over the one before.
+    if (!rows && !listing && !given("--benchmark_out=") && !std::getenv("BENCH_ONE_PROCESS"))
+        return runEachAlone(arguments);
 
     const char* width = std::getenv(WIDTH_VARIABLE);
     const TargetTable report = runBenchmarksHere(width ? std::stoul(width) : 0, !std::getenv(NO_HEADER_VARIABLE));
