@@ -35,6 +35,12 @@ std::optional<double> InstructionCounter::count() const {
     return static_cast<double>(counted);
 }
 
+std::optional<double> InstructionCounter::since(const std::optional<double>& before) const {
+    const std::optional<double> now = count();
+    if (!now || !before) return {};
+    return *now - *before;
+}
+
 std::optional<double> InstructionCounter::per(double parts) const {
     const std::optional<double> counted = count();
     if (!counted || parts <= 0) return {};

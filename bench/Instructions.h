@@ -19,6 +19,8 @@ public:
     void stop();
     /// Counted between each start and its stop, added up.
     std::optional<double> count() const;
+    /// What was counted since `before`, a count read earlier; empty where either is.
+    std::optional<double> since(const std::optional<double>& before) const;
     /// The count divided by `parts` (the iterations or frames of the measured work); empty for no parts.
     std::optional<double> per(double parts) const;
 
