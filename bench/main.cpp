@@ -86,6 +86,7 @@ int runEachAlone(std::vector<std::string> arguments) {
         // Names hold letters, digits, "_", "/" and ":", none of which a filter reads as more than itself.
         alone.push_back(fmt::format("--benchmark_filter=^{}$", names[i]));
         std::vector<std::string> variables{fmt::format("{}={}", ROWS_VARIABLE, rows.native()),
+                                           fmt::format("BENCH_BARE={}", (folder / "bare").native()),
                                            fmt::format("{}={}", WIDTH_VARIABLE, width)};
         if (i > 0) variables.push_back(fmt::format("{}=1", NO_HEADER_VARIABLE));
         std::fflush(stdout);
