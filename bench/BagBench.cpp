@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "Frames.h"
+#include "Instructions.h"
 #include "Target.h"
 #include "devserver/domains/Bag.h"
 #include "gallery/FreshClient.h"
@@ -29,17 +30,22 @@ void openFullBag(benchmark::State& state) {
     world.enter({.prepare = fillBag});
     showForHalfASecond();
     std::optional<double> first;
+    InstructionCounter instructions;
     for (auto _ : state) {
         const double start = threadSeconds();
-        openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
-        for (int frame = 0; frame < 2; ++frame) runFrame();
+        instructions.around([] {
+            openPanel(EventType::OPEN_CLOSE_BAG_VIEW);
+            for (int frame = 0; frame < 2; ++frame) runFrame();
+        });
         if (!first) first = (threadSeconds() - start) * 1e3;
         state.PauseTiming();
         closePanel(EventType::OPEN_CLOSE_BAG_VIEW);
         world.settle();
         state.ResumeTiming();
     }
-    target(state, {"Opening a full bag of 300 cells", 8, "ms"});
+    target(state, {.what = "Opening a full bag of 300 cells",
+                   .atMost = 8,
+                   .instructions = instructions.per(static_cast<double>(state.iterations()))});
     // The first decodes the goods' icons, rasterises their glyphs and reads the tables that the cells show.
     target(state, {"Its first opening, processor time", 16, "ms"}, first.value_or(0));
 }

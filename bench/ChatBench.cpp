@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "Instructions.h"
 #include "Target.h"
 #include "engine/Stage.h"
 #include "gallery/FreshClient.h"
@@ -40,6 +41,7 @@ void floodChat(gallery::LocalWorld& world, int seconds) {
 struct Figures {
     double millisecondsAFrame = 0;
     double kilobytesGained = 0;
+    std::optional<double> instructionsAFrame;
 };
 
 /// Ten seconds with the chat panel open, after two that fill every list. The local server's work is included.
@@ -53,14 +55,20 @@ Figures measureFlood(benchmark::State& state) {
     floodChat(world, 2);
     const double heapBefore = mallinfo2().uordblks;
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) floodChat(world, SECONDS);
+    InstructionCounter instructions;
+    instructions.around([&] {
+        for (auto _ : state) floodChat(world, SECONDS);
+    });
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    figures = {took.count() / (SECONDS * FRAMES_A_SECOND), (mallinfo2().uordblks - heapBefore) / 1024};
+    figures = {took.count() / (SECONDS * FRAMES_A_SECOND), (mallinfo2().uordblks - heapBefore) / 1024,
+               instructions.per(SECONDS * FRAMES_A_SECOND)};
     return figures;
 }
 
 void chatFloodFrame(benchmark::State& state) {
-    target(state, {"a frame with 200 chat lines a second", 3, "ms"}, measureFlood(state).millisecondsAFrame);
+    const Figures figures = measureFlood(state);
+    target(state, {"a frame with 200 chat lines a second", 3, "ms", {}, figures.instructionsAFrame},
+           figures.millisecondsAFrame);
 }
 BENCHMARK(chatFloodFrame)->Iterations(1);
 

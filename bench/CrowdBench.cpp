@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Frames.h"
+#include "Instructions.h"
 #include "Programs.h"
 #include "Target.h"
 #include "base/Random.h"
@@ -34,6 +35,8 @@ struct Figures {
     /// The processor time of a frame, on every thread of the process: the drawing threads' too.
     double processorMs = 0;
     int drawCalls = 0;
+    /// Of a measured frame on the main thread, the mean: its stirring, tick and drawing, as its time counts them.
+    std::optional<double> instructions;
 };
 
 double secondsOf(clockid_t clock) {
@@ -116,6 +119,7 @@ Figures measure(int count) {
     Random::seed(FIRST_ID);
     const std::vector<Actor*> crowd = gather(world, count);
     double allProcessorSeconds = 0;
+    InstructionCounter instructions;
     if (!Stage::getInstance().hasWindow()) openPlayersWindow();
     // `BENCH_FRAME_LOG=file` writes a line for each measured frame: what it did beside what it took.
     const char* logName = std::getenv("BENCH_FRAME_LOG");
@@ -132,14 +136,18 @@ Figures measure(int count) {
         double stirMs = 0, tickMs = 0, drawMs = 0;
         bool drew = false;
         const double stirStart = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        if (frame >= 0) instructions.start();
         stirMs = millisecondsOf([&] { stir(crowd); });
+        instructions.stop();
         double processorSeconds = secondsOf(CLOCK_PROCESS_CPUTIME_ID) - stirStart;
         // Outside the frame's time: what the frames before and the stirring asked for comes in at this frame's tick,
         // in every run, not at whichever frame its threads, which share the cores with the frames, happen to be done.
         waitForDecoding();
         const double frameStart = secondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        if (frame >= 0) instructions.start();
         tickMs = millisecondsOf([&] { Stage::getInstance().tick(1.f / 60); });
         drawMs = millisecondsOf([&] { drew = Stage::getInstance().draw(); });
+        instructions.stop();
         processorSeconds += secondsOf(CLOCK_PROCESS_CPUTIME_ID) - frameStart;
         const double took = stirMs + tickMs + drawMs;
         if (frame < 0) continue;
@@ -159,6 +167,7 @@ Figures measure(int count) {
     std::ranges::sort(times);
     figures.slowMs = times[FRAMES * 99 / 100];
     figures.processorMs = allProcessorSeconds * 1000 / FRAMES;
+    figures.instructions = instructions.per(FRAMES);
     return figures;
 }
 
@@ -166,7 +175,8 @@ void crowdFrame(benchmark::State& state) {
     for (auto _ : state) {
         const Figures figures = measure(CROWD);
         target(state,
-               {"a frame of 200 fighters and 50 effects, drawn, 99th percentile", 8, "ms", bare::frameMilliseconds()},
+               {"a frame of 200 fighters and 50 effects, drawn, 99th percentile", 8, "ms", bare::frameMilliseconds(),
+                figures.instructions},
                figures.slowMs);
         target(state, {"its processor time on every thread, mean", 8, "ms"}, figures.processorMs);
         state.counters["mean_ms"] = figures.meanMs;

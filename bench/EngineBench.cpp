@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Frames.h"
+#include "Instructions.h"
 #include "Target.h"
 #include "base/Random.h"
 #include "base/Singleton.h"
@@ -44,12 +45,16 @@ Stage& crowdedStage(int textureCount) {
 
 void updateAndBatchSprites(benchmark::State& state) {
     Stage& stage = crowdedStage(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        stage.tick(FRAME);
-        benchmark::DoNotOptimize(stage.collect());
-    }
+    const std::optional<double> instructions = instructionsAnIteration(state, [&] {
+        for (auto _ : state) {
+            stage.tick(FRAME);
+            benchmark::DoNotOptimize(stage.collect());
+        }
+    });
     state.counters["drawCalls"] = stage.collect().drawCalls;
-    target(state, {fmt::format("update and batch 5,000 moving sprites over {} textures", state.range(0)), 1});
+    target(state, {.what = fmt::format("update and batch 5,000 moving sprites over {} textures", state.range(0)),
+                   .atMost = 1,
+                   .instructions = instructions});
     Singletons::destroyAll();
 }
 BENCHMARK(updateAndBatchSprites)->ArgName("textures")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
@@ -91,11 +96,17 @@ void drawFrame(benchmark::State& state) {
     Stage& stage = crowdedStage(1);
     stage.openWindow("benchmark");
     Node& marker = *stage.getRoot().getChildren().front();
-    for (auto _ : state) {
-        marker.setVisible(!marker.isVisible());  // or the frame would not be drawn again
-        stage.draw();
-    }
-    targetRelativeTo(state, {"draw a frame, against the same quads sent straight to SDL", 1.3, "x"},
+    const std::optional<double> instructions = instructionsAnIteration(state, [&] {
+        for (auto _ : state) {
+            marker.setVisible(!marker.isVisible());  // or the frame would not be drawn again
+            stage.draw();
+        }
+    });
+    targetRelativeTo(state,
+                     {.what = "draw a frame, against the same quads sent straight to SDL",
+                      .atMost = 1.3,
+                      .unit = "x",
+                      .instructions = instructions},
                      "drawFrameStraightToSdl");
     Singletons::destroyAll();
 }

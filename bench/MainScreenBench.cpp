@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "Frames.h"
+#include "Instructions.h"
 #include "Programs.h"
 #include "Target.h"
 #include "config/ActIconConstant.h"
@@ -67,9 +68,12 @@ void mainScreenEveryIcon(benchmark::State& state) {
             runFrame();
         }
         std::vector<double> wall, processor;
+        InstructionCounter instructions;
         for (int frame = 0; frame < FRAMES; ++frame) {
             const double before = threadSeconds();
+            instructions.start();
             wall.push_back(millisecondsOf(runFrame));
+            instructions.stop();
             processor.push_back((threadSeconds() - before) * 1e3);
         }
         if (const char* picture = std::getenv("MAIN_SCREEN_PICTURE"))
@@ -79,7 +83,7 @@ void mainScreenEveryIcon(benchmark::State& state) {
         for (auto* times : {&wall, &processor}) std::ranges::sort(*times);
         target(state,
                {"a frame of the main screen with every icon on, drawn, 99th percentile", SLOWEST_MS, "ms",
-                bare::frameMilliseconds()},
+                bare::frameMilliseconds(), instructions.per(FRAMES)},
                wall[PERCENTILE_99]);
         target(state, {"its processor time, 99th percentile", SLOWEST_MS, "ms"}, processor[PERCENTILE_99]);
         target(state, {"its processor time, mean of a frame", MEAN_MS, "ms"}, processorMean);

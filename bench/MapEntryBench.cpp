@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Frames.h"
+#include "Instructions.h"
 #include "Target.h"
 #include "config/WorldConstants.h"
 #include "devserver/domains/Maps.h"
@@ -27,6 +28,9 @@ void enteringMaps(benchmark::State& state) {
     const gallery::BootedClient client;
     const bool told = std::getenv("ENTRY_FRAMES");
     double longest = 0;
+    // Those of the longest frame's tick and drawing.
+    std::optional<double> longestInstructions;
+    InstructionCounter counter;
     openPlayersWindow();
     gallery::LocalWorld world;
     // The way into the world runs on the manual clock, whose frames leave a decoding thread no time: the background
@@ -41,20 +45,29 @@ void enteringMaps(benchmark::State& state) {
             struct {
                 int frame = 0;
                 double tick = 0, drawing = 0, processor = 0;
+                std::optional<double> instructions;
             } slowest;
             double first = 0;
             for (int i = 0; i < FRAMES_AFTER_ENTRY; ++i) {
                 atTheLoopsPace([&] {
                     Stage& stage = Stage::getInstance();
                     const double before = threadSeconds();
+                    counter.start();
+                    const std::optional<double> counted = counter.count();
                     const double tick = millisecondsOf([&] { stage.tick(1.f / 60); });
                     const double drawing = millisecondsOf([&] { stage.draw(); });
+                    const std::optional<double> instructions = counter.since(counted);
+                    counter.stop();
                     const double processor = (threadSeconds() - before) * 1000;
-                    if (tick + drawing > slowest.tick + slowest.drawing) slowest = {i, tick, drawing, processor};
+                    if (tick + drawing > slowest.tick + slowest.drawing)
+                        slowest = {i, tick, drawing, processor, instructions};
                     if (i == 0) first = tick + drawing;
                 });
             }
-            longest = std::max(longest, slowest.tick + slowest.drawing);
+            if (slowest.tick + slowest.drawing > longest) {
+                longest = slowest.tick + slowest.drawing;
+                longestInstructions = slowest.instructions;
+            }
             if (told) {
                 fmt::print(
                     "map {}: frame {} the longest, {:.1f} ms: its tick {:.1f} ms, its drawing {:.1f} ms, the main "
@@ -64,7 +77,7 @@ void enteringMaps(benchmark::State& state) {
             }
         }
     }
-    target(state, {"the longest frame on entering a map", 16, "ms"}, longest);
+    target(state, {"the longest frame on entering a map", 16, "ms", {}, longestInstructions}, longest);
 }
 BENCHMARK(enteringMaps)->Iterations(1);
 

@@ -108,28 +108,44 @@ struct Figures {
     double seconds = 0, mebibytes = 0, stillPercent = 0, frameMilliseconds = 0;
 };
 
+Figures measure() {
+    constexpr int STARTS = 5;
+    constexpr double WATCHED_SECONDS = 2;
+    Figures figures;
+    std::vector<double> starts;
+    for (int start = 0; start < STARTS; ++start) {
+        const auto began = Time::now();
+        RunningProgram program(PROGRAM, {});
+        if (!program.waitForLog(DRAWN)) throw std::runtime_error("the bare SDL program drew nothing");
+        starts.push_back(secondsSince(began));
+        if (start > 0) continue;
+        program.serve(0.5);
+        figures.mebibytes = program.residentMebibytes();
+        const double before = program.cpuSeconds();
+        program.serve(WATCHED_SECONDS);
+        figures.stillPercent = (program.cpuSeconds() - before) / WATCHED_SECONDS * 100;
+    }
+    figures.seconds = median(starts);
+    RunningProgram frames(PROGRAM, {"120"});
+    frames.waitForLog("a frame");
+    std::sscanf(frames.log().c_str(), "the window is drawn, %lf", &figures.frameMilliseconds);
+    return figures;
+}
+
+/// Once a run: where the benchmarks run each in a process of its own, the first process that asks measures them and
+/// leaves them in the file that `BENCH_BARE` names for the others.
 const Figures& figures() {
     static const Figures measured = [] {
-        constexpr int STARTS = 5;
-        constexpr double WATCHED_SECONDS = 2;
+        const char* kept = std::getenv("BENCH_BARE");
         Figures figures;
-        std::vector<double> starts;
-        for (int start = 0; start < STARTS; ++start) {
-            const auto began = Time::now();
-            RunningProgram program(PROGRAM, {});
-            if (!program.waitForLog(DRAWN)) throw std::runtime_error("the bare SDL program drew nothing");
-            starts.push_back(secondsSince(began));
-            if (start > 0) continue;
-            program.serve(0.5);
-            figures.mebibytes = program.residentMebibytes();
-            const double before = program.cpuSeconds();
-            program.serve(WATCHED_SECONDS);
-            figures.stillPercent = (program.cpuSeconds() - before) / WATCHED_SECONDS * 100;
+        if (kept && std::ifstream(kept) >> figures.seconds >> figures.mebibytes >> figures.stillPercent >>
+                        figures.frameMilliseconds)
+            return figures;
+        figures = measure();
+        if (kept) {
+            std::ofstream(kept) << fmt::format("{:.17g} {:.17g} {:.17g} {:.17g}\n", figures.seconds, figures.mebibytes,
+                                               figures.stillPercent, figures.frameMilliseconds);
         }
-        figures.seconds = median(starts);
-        RunningProgram frames(PROGRAM, {"120"});
-        frames.waitForLog("a frame");
-        std::sscanf(frames.log().c_str(), "the window is drawn, %lf", &figures.frameMilliseconds);
         return figures;
     }();
     return measured;

@@ -14,6 +14,10 @@ struct Target {
     std::string unit = "ms";
     /// The same measure of the bare SDL program (bench/bare), taken in the same run, in `unit`.
     std::optional<double> bare = {};
+    /// The instructions that the measured work ran on the measuring thread, for each iteration or frame that the
+    /// figure is of (`bench/Instructions.h`); none where the machine gives no counter, and for a figure that is not
+    /// of a frame or a batch.
+    std::optional<double> instructions = {};
 };
 
 /// Holds the benchmark's time for one iteration against the target.

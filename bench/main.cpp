@@ -1,89 +1,131 @@
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "Target.h"
-#include "base/Containers.h"
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "TargetTable.h"
 #include "base/Singleton.h"
+
+// Each benchmark runs in a process of its own, which this program starts for it, so that no figure depends on what
+// ran before it in the same process (the memory, caches and singletons that an earlier benchmark left). What each
+// run holds against its targets comes back in the file that `BENCH_ROWS` names, and this process prints the one
+// table of them all. `BENCH_ONE_PROCESS=1` runs them all in this process, one after another, as before.
 
 namespace {
 
-/// Targets travel to the reporter as counters of the run, named by this prefix and their place in `demands`.
-constexpr std::string_view COUNTER_PREFIX = "target#";
+namespace fs = std::filesystem;
 
-struct Demand {
-    Target target;
-    bool timed = false;
-    std::string relativeTo;
-};
+constexpr const char* ROWS_VARIABLE = "BENCH_ROWS";
+/// Set for every run but the first, whose column headings and description of the machine stand for them all.
+constexpr const char* NO_HEADER_VARIABLE = "BENCH_NO_HEADER";
+/// The widest name of the benchmarks that the runs show, so that their columns line up.
+constexpr const char* WIDTH_VARIABLE = "BENCH_NAME_WIDTH";
 
-std::vector<Demand> demands;
+/// The exit status of this program run with `arguments`, its output going to `output` if given.
+int runItself(const std::vector<std::string>& arguments, const std::vector<std::string>& variables,
+              const fs::path& output = {}) {
+    std::vector<std::string> words{fs::read_symlink("/proc/self/exe")};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv, envp;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment(variables);
+    for (char** variable = environ; *variable; ++variable) environment.emplace_back(*variable);
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
 
-void demand(benchmark::State& state, Demand added, double figure) {
-    state.counters[fmt::format("{}{}", COUNTER_PREFIX, demands.size())] = figure;
-    demands.push_back(std::move(added));
+    posix_spawn_file_actions_t redirect;
+    posix_spawn_file_actions_init(&redirect);
+    if (!output.empty())
+        posix_spawn_file_actions_addopen(&redirect, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t child = 0;
+    const int error = ::posix_spawn(&child, argv[0], &redirect, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&redirect);
+    if (error != 0) return -1;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-double perSecond(const std::string& unit) {
-    return valueOr(std::map<std::string, double>{{"ms", 1e3}, {"us", 1e6}, {"ns", 1e9}}, unit, 1);
+/// The names of the benchmarks that `filter` takes, in the order they run.
+std::vector<std::string> benchmarksNamed(const std::vector<std::string>& arguments, const fs::path& folder) {
+    const fs::path listed = folder / "names";
+    std::vector<std::string> listing(arguments);
+    listing.push_back("--benchmark_list_tests=true");
+    if (runItself(listing, {fmt::format("{}=list", ROWS_VARIABLE)}, listed) != 0) return {};
+    std::vector<std::string> names;
+    std::ifstream in(listed);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) names.push_back(line);
+    return names;
 }
 
-class TargetReporter : public benchmark::ConsoleReporter {
-public:
-    TargetReporter() : ConsoleReporter(OO_None) {}
+/// Every benchmark that the command line names, each run alone, and then their table.
+int runEachAlone(std::vector<std::string> arguments) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("embersong-bench-rows-{}", ::getpid());
+    fs::create_directories(folder);
+    std::erase_if(arguments, [](const std::string& argument) { return argument.starts_with("--benchmark_filter"); });
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    std::vector<std::string> listing(arguments);
+    listing.push_back("--benchmark_filter=" + filter);
+    const std::vector<std::string> names = benchmarksNamed(listing, folder);
+    size_t width = 0;
+    for (const std::string& name : names) width = std::max(width, name.size());
 
-    void ReportRuns(const std::vector<Run>& runs) override {
-        std::vector<Run> shown = runs;
-        for (Run& run : shown) {
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            seconds_[run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] = seconds;
-            std::erase_if(run.counters, [&](const auto& counter) {
-                if (!counter.first.starts_with(COUNTER_PREFIX)) return false;
-                const Demand& asked = demands.at(std::stoul(counter.first.substr(COUNTER_PREFIX.size())));
-                rows_.push_back({asked, asked.timed ? seconds : counter.second.value});
-                return true;
-            });
+    TargetTable report;
+    int failed = 0;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const fs::path rows = folder / "rows";
+        fs::remove(rows);
+        std::vector<std::string> alone(arguments);
+        // Names hold letters, digits, "_", "/" and ":", none of which a filter reads as more than itself.
+        alone.push_back(fmt::format("--benchmark_filter=^{}$", names[i]));
+        std::vector<std::string> variables{fmt::format("{}={}", ROWS_VARIABLE, rows.native()),
+                                           fmt::format("BENCH_BARE={}", (folder / "bare").native()),
+                                           fmt::format("{}={}", WIDTH_VARIABLE, width)};
+        if (i > 0) variables.push_back(fmt::format("{}=1", NO_HEADER_VARIABLE));
+        std::fflush(stdout);
+        if (const int status = runItself(alone, variables); status != 0) {
+            fmt::print(stderr, "{} ended with status {}\n", names[i], status);
+            ++failed;
         }
-        ConsoleReporter::ReportRuns(shown);
+        std::ifstream in(rows);
+        report.read(in);
     }
-
-    void Finalize() override {
-        fmt::print("\n{:<72} {:>10} {:>10} {:>10}\n", "", "measured", "bare SDL", "at most");
-        for (auto [asked, figure] : rows_) {
-            if (!asked.relativeTo.empty()) {
-                if (!seconds_.contains(asked.relativeTo)) continue;
-                figure /= seconds_[asked.relativeTo];
-            } else if (asked.timed) {
-                figure *= perSecond(asked.target.unit);
-            }
-            const Target& goal = asked.target;
-            const std::string bare = goal.bare ? fmt::format("{:.3g}", *goal.bare) : "";
-            fmt::print("{:<72} {:>10.3g} {:>10} {:>10.3g} {}{}\n", goal.what, figure, bare, goal.atMost, goal.unit,
-                       figure <= goal.atMost ? "" : "  SHORT");
-        }
-    }
-
-private:
-    std::vector<std::pair<Demand, double>> rows_;
-    std::map<std::string, double> seconds_;
-};
+    fs::remove_all(folder);
+    fmt::print("{}", report.table());
+    return failed == 0 ? 0 : 1;
+}
 
 }  // namespace
 
-void target(benchmark::State& state, const Target& target) {
-    demand(state, {.target = target, .timed = true}, 0);
-}
-
-void target(benchmark::State& state, const Target& target, double figure) {
-    demand(state, {.target = target}, figure);
-}
-
-void targetRelativeTo(benchmark::State& state, const Target& target, const std::string& other) {
-    demand(state, {.target = target, .timed = true, .relativeTo = other}, 0);
-}
-
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TargetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const char* rows = std::getenv(ROWS_VARIABLE);
+    const auto given = [&](std::string_view option) {
+        return std::ranges::any_of(arguments, [&](const std::string& argument) {
+            return argument.starts_with(option) && !argument.ends_with("=false");
+        });
+    };
+    const bool listing = given("--benchmark_list_tests");
+    // A file of results (`--benchmark_out`) holds one process's runs: each run alone would write over the one before.
+    if (!rows && !listing && !given("--benchmark_out=") && !std::getenv("BENCH_ONE_PROCESS"))
+        return runEachAlone(arguments);
+
+    const char* width = std::getenv(WIDTH_VARIABLE);
+    const TargetTable report = runBenchmarksHere(width ? std::stoul(width) : 0, !std::getenv(NO_HEADER_VARIABLE));
+    if (rows && !listing) {
+        std::ofstream out(rows);
+        report.write(out);
+    } else if (!listing) {
+        fmt::print("{}", report.table());
+    }
     Singletons::destroyAll();
 }
