@@ -73,7 +73,6 @@ Rect Stage::getVisibleRect() const {
 
 void Stage::tick(float dt) {
     ++frameCount_;
-    time_ += dt;
     Clock::advance(dt);
     runDeferred();
     Inbox::drain();

@@ -48,8 +48,6 @@ public:
     /// Calls `function` at the start of the next frame, unless `owner` has ended.
     void nextFrame(Owner& owner, std::function<void()> function);
     long getFrameCount() const { return frameCount_; }
-    /// The seconds that the frames have advanced by, from the stage's start: the beat that looping animations share.
-    double getTime() const { return time_; }
     /// Grows whenever anything that a frame shows changes: a node, its place in the tree, a picture or text.
     uint64_t getChangeCount() const { return changeCount_; }
     void noteChange() { ++changeCount_; }
@@ -153,7 +151,6 @@ private:
     std::vector<std::function<void()>> deferred_;
     std::string clipboard_;
     long frameCount_ = 0;
-    double time_ = 0;
     uint64_t changeCount_ = 0;
     bool quitting_ = false;
     bool answeringTap_ = false;

@@ -17,8 +17,7 @@ public:
     /// Null in an edition without one.
     static PublisherSdk* sdk() { return getInstance().sdk_.get(); }
 
-    /// Both are for the time before the client boots.
-    static void setPhone(std::unique_ptr<PhoneApp> phone) { getInstance().phone_ = std::move(phone); }
+    /// For the time before the client boots.
     static void setSdk(std::unique_ptr<PublisherSdk> sdk) { getInstance().sdk_ = std::move(sdk); }
 
     /// The device id that the launcher found; empty when there is none.

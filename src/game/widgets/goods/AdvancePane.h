@@ -45,8 +45,6 @@ public:
 
     /// Shows a piece as the current one: the worn piece itself, or a plain item of its type.
     void show(const GoodsPtr& current);
-    /// The type shown, 0 before the first.
-    int64_t currentId() const { return currentId_; }
     const std::optional<AdvanceStep>& step() const { return step_; }
 
 protected:
