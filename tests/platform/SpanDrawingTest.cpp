@@ -538,6 +538,60 @@ TEST(SpanDrawingTest, AScaledPictureKeptFromAnEarlierFrameShowsWhatItsPageHoldsN
     }
 }
 
+// Each page stamps its small scaled copies with its own number and count of pastes, so that a paste onto one page lets
+// go only of what was kept of that page. Two pages drawn scaled in one frame, then one of them pasted over, or let go
+// and made again with other pixels (outside the sanitizers most often in the memory that it let go of): the next frame
+// must show what a fresh canvas draws from the pages as they are then. With every copy given the last page's stamp,
+// the first page's paste is not seen.
+TEST(SpanDrawingTest, AScaledPictureKeptOfOnePageShowsWhatItHoldsWhateverAnotherPageDoes) {
+    constexpr int WIDTH = 64, HEIGHT = 48, SIDE = 40;
+    constexpr Color WHITE{255, 255, 255, 255};
+    enum class Change { OTHER_PASTED_OVER, FIRST_PASTED_OVER, FIRST_MADE_AGAIN };
+    constexpr std::array<const char*, 3> NAMES{"the other pasted over", "the first pasted over",
+                                               "the first made again"};
+    const Image changed = filled(9, 7, {10, 250, 90, 255}), other = filled(SIDE, SIDE, {240, 30, 200, 255});
+    const auto pageOf = [&](Canvas& canvas, bool ofPastes, const Image& picture) {
+        auto page = ofPastes ? canvas.createTextureOfPastes(SIDE, SIDE) : canvas.createTexture(SIDE, SIDE);
+        page->paste(picture, 0, 0);
+        return page;
+    };
+    const auto drawn = [&](Canvas& canvas, CanvasTexture& first, CanvasTexture& second) {
+        canvas.clear({20, 40, 60, 255});
+        const Quad stretched = shown({2, 3, 59, 41}, WHITE, 0.1f, 0.1f, 0.45f, 0.35f);
+        const Quad shrunk = shown({40, 30, 19, 13}, WHITE, 0.05f, 0.05f, 0.95f, 0.9f);
+        canvas.draw({&stretched, 1}, &first, false);
+        canvas.draw({&shrunk, 1}, &second, false);
+        return canvas.readPixels();
+    };
+    for (const bool ofPastes : {false, true}) {
+        for (const Change change : {Change::OTHER_PASTED_OVER, Change::FIRST_PASTED_OVER, Change::FIRST_MADE_AGAIN}) {
+            const std::string name =
+                std::string(NAMES[static_cast<size_t>(change)]) + (ofPastes ? ", pages of pastes" : "");
+            auto canvas = Canvas::createOffscreen(WIDTH, HEIGHT);
+            auto first = pageOf(*canvas, ofPastes, opaqueStripes(SIDE, SIDE));
+            auto second = pageOf(*canvas, ofPastes, opaqueStripes(SIDE, SIDE));
+            const Image before = drawn(*canvas, *first, *second);
+            auto fresh = Canvas::createOffscreen(WIDTH, HEIGHT);
+            auto freshFirst = pageOf(*fresh, ofPastes, opaqueStripes(SIDE, SIDE));
+            auto freshSecond = pageOf(*fresh, ofPastes, opaqueStripes(SIDE, SIDE));
+            if (change == Change::OTHER_PASTED_OVER) {
+                second->paste(changed, 5, 6);
+                freshSecond->paste(changed, 5, 6);
+            } else if (change == Change::FIRST_PASTED_OVER) {
+                first->paste(changed, 5, 6);
+                freshFirst->paste(changed, 5, 6);
+            } else {
+                first.reset();
+                first = pageOf(*canvas, ofPastes, other);
+                freshFirst = pageOf(*fresh, ofPastes, other);
+            }
+            const Image after = drawn(*canvas, *first, *second);
+            EXPECT_TRUE(after.bytes == drawn(*fresh, *freshFirst, *freshSecond).bytes) << name;
+            EXPECT_FALSE(after.bytes == before.bytes) << name;
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -33,18 +33,6 @@ uint64_t nextId() {
     return ++last;
 }
 
-/// Counts every picture written into any canvas's textures in software, whichever canvas draws them: a copy given
-/// the same count as an earlier one reads what that one read (`spans::Pictures`).
-std::atomic<uint64_t>& picturesWritten() {
-    static std::atomic<uint64_t> count{0};
-    return count;
-}
-
-void countPaste(CanvasLink* link) {
-    picturesWritten().fetch_add(1, std::memory_order_relaxed);
-    if (link) ++link->pastes;
-}
-
 int nearest(float value) {
     return spans::floorOf(std::clamp(value, -1e6f, 1e6f) + 0.5f);
 }
@@ -176,7 +164,7 @@ CanvasTexture::CanvasTexture(std::unique_ptr<spans::Slots> slots, std::shared_pt
 CanvasTexture::CanvasTexture(SoftwarePicture picture, std::shared_ptr<CanvasLink> link)
     : pixels_(std::move(picture.words_)), width_(picture.width_), height_(picture.height_), link_(std::move(link)) {
     if (!pixels_) throw std::invalid_argument("an empty picture cannot be drawn");
-    countPaste(link_.get());
+    countPicture();
 }
 
 CanvasTexture::~CanvasTexture() {
@@ -188,10 +176,20 @@ void CanvasTexture::settle() const {
     if (link_ && link_->canvas) link_->canvas->finishDrawing();
 }
 
+uint64_t CanvasTexture::nextNumber() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+void CanvasTexture::countPicture() {
+    ++pictures_.changes;
+    if (link_) ++link_->pastes;
+}
+
 void CanvasTexture::forget(const PixelRect& area) {
     if (!slots_) return;
     settle();
-    countPaste(link_.get());
+    countPicture();
     slots_->forget(area);
 }
 
@@ -202,7 +200,7 @@ size_t CanvasTexture::getHeldBytes() const {
 void CanvasTexture::paste(const Image& part, int x, int y) {
     if (part.empty()) return;
     settle();
-    countPaste(link_.get());
+    countPicture();
     if (slots_) return slots_->paste(part, x, y);
     if (!texture_) return convertInto(pixels(), part, x, y);
     // In strips, through a buffer that stays in the cache rather than through a fresh copy of a large picture.
@@ -264,7 +262,7 @@ std::unique_ptr<CanvasTexture> Canvas::createTextureOfPastes(int width, int heig
 
 std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, int width, int height) {
     if (from.slots_) {
-        countPaste(link_.get());
+        ++link_->pastes;
         return std::make_unique<CanvasTexture>(std::make_unique<spans::Slots>(*from.slots_, width, height), link_);
     }
     if (software_) {
@@ -280,7 +278,7 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
             std::copy_n(in.row(y), columns, out.row(y));
             std::copy_n(inBlocks.row(y), blocks, outBlocks.row(y));
         }
-        countPaste(link_.get());
+        ++link_->pastes;
         return texture;
     }
     SDL_Renderer* renderer = renderer_.get();
@@ -314,7 +312,7 @@ std::unique_ptr<CanvasTexture> Canvas::createTexture(const CanvasTexture& from, 
     SDL_RenderSetViewport(renderer, &viewport);
     SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
     SDL_RenderSetScale(renderer, scaleX, scaleY);
-    countPaste(link_.get());
+    ++link_->pastes;
     if (!copied) return nullptr;
     return texture;
 }
@@ -728,6 +726,8 @@ void Canvas::recordDraw(const spans::Pixels& into, std::span<const Quad> quads, 
     const PixelRect bounds = spans::intersection(clip, boundsOf(std::span(quads_).subspan(first)));
     if (areaOf(bounds) == 0) return quads_.resize(first);
     Command command{.clip = clip, .bounds = bounds, .additive = additive, .first = first, .count = quads.size()};
+    // No picture is written into the texture before what is recorded here is drawn: each paste finishes it first.
+    if (texture) command.pictures = texture->pictures_;
     if (texture && texture->slots_) return recordDrawOfPastes(command, *texture->slots_);
     if (texture) {
         command.textured = true;
@@ -813,8 +813,6 @@ void Canvas::replay(const PixelRect& band) const {
     const spans::Pixels& into = pendingTarget_;
     const auto top = static_cast<float>(band.y) - 1, bottom = static_cast<float>(band.y + band.height) + 1;
     const spans::Vectors vectors = spans::vectorsInUse();
-    // No picture changes while a frame is drawn: each paste finishes the drawing first.
-    const spans::Pictures pictures{.owner = 1, .changes = picturesWritten().load(std::memory_order_relaxed)};
     for (const Command& command : commands_) {
         const PixelRect clip = spans::intersection(command.clip, band);
         if (areaOf(spans::intersection(command.bounds, band)) == 0) continue;
@@ -822,7 +820,8 @@ void Canvas::replay(const PixelRect& band) const {
             spans::fill(into, clip, command.pixel);
             continue;
         }
-        const spans::Paint paint{.clip = clip, .additive = command.additive, .vectors = vectors, .pictures = pictures};
+        const spans::Paint paint{
+            .clip = clip, .additive = command.additive, .vectors = vectors, .pictures = command.pictures};
         for (const Quad& quad : std::span(quads_).subspan(command.first, command.count)) {
             const auto [highest, lowest] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
             if (lowest < top || highest > bottom) continue;

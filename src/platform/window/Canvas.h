@@ -90,6 +90,16 @@ struct Coverage {
     void update(const Pixels& pixels, const PixelRect& region) const;
 };
 
+/// Which state of a picture a copy reads: two copies given the same stamp, not the unknown one, read the same pixels
+/// wherever they read the same memory. Each texture of a canvas in software stamps what is drawn from it with its own
+/// number and the count of pictures written into it, so that a paste onto one page changes the stamp of no other.
+struct Pictures {
+    uint64_t owner = 0;  // who counts; 0 where none does, as of pixels that may have changed since any earlier copy
+    uint64_t changes = 0;
+
+    bool operator==(const Pictures&) const = default;
+};
+
 class Slots;
 
 }  // namespace spans
@@ -156,6 +166,11 @@ private:
     spans::Pixels pixels() const { return {pixels_.get(), width_, height_, width_}; }
     /// Lets the canvas finish drawing what may read the texture.
     void settle() const;
+    /// Counts a picture written into it, in its own count and in the canvas's.
+    void countPicture();
+    /// Taken once and never again in the run: what a later texture holds at the same place in memory is never taken
+    /// for what an earlier one held.
+    static uint64_t nextNumber();
 
     std::shared_ptr<SDL_Renderer> renderer_;  // a texture must not outlive it
     SDL_Texture* texture_ = nullptr;          // on a graphics driver
@@ -164,6 +179,9 @@ private:
     int width_;
     int height_;
     std::shared_ptr<CanvasLink> link_;
+    /// Of the pictures written into it: its own number, which no other texture of the run takes, and their count. Two
+    /// copies that read the same memory of it under the same count read the same pixels (`spans::Pictures`).
+    spans::Pictures pictures_{.owner = nextNumber()};
 };
 
 /// Where quads become pixels: a window's surface, or memory.
@@ -236,6 +254,7 @@ private:
         bool textured = false;
         spans::Pixels source;
         spans::Coverage coverage;     // what the source's rows hold
+        spans::Pictures pictures;     // which state of its texture the source shows
         size_t first = 0, count = 0;  // of its quads in `quads_`, each already at the canvas's scale
     };
 

@@ -499,13 +499,15 @@ void coverRow(uint32_t* out, const uint32_t* in, int count, Vectors vectors) {
 template <class Visit>
 void visibleRuns(const Coverage& coverage, int y, int first, int count, const Visit& visit) {
     if (coverage.rowRuns) {
-        const int low = first - coverage.left, high = low + count;
+        // Read once: the pixels that `visit` writes are words that could otherwise be the row's bounds or `left`.
+        const int left = coverage.left, low = first - left, high = low + count;
         const uint32_t* const row = coverage.rowRuns + (y - coverage.top);
-        for (uint32_t index = row[0]; index < row[1]; ++index) {
-            const Coverage::Run& run = coverage.runs[index];
+        const Coverage::Run* const runs = coverage.runs;
+        for (uint32_t index = row[0], end = row[1]; index < end; ++index) {
+            const Coverage::Run run = runs[index];
             if (run.first >= high) break;
             const int from = std::max<int>(run.first, low), to = std::min<int>(run.first + run.count, high);
-            if (from < to) visit(from + coverage.left, to - from, run.opaque);
+            if (from < to) visit(from + left, to - from, run.opaque);
         }
         return;
     }
@@ -662,37 +664,41 @@ void prefetchRuns(const Coverage& coverage, int first, int last) {
 template <class DrawRow>
 void eachRowAtOwnSize(const Pixels& target, const Pixels& source, const Coverage& coverage, const Copy& copy,
                       const PixelRect& cut, int lowest, const DrawRow& drawRow) {
-    const auto lineOf = [&](int y) {
-        const int row = y - copy.to.y;
-        return copy.from.y + (copy.flipY ? copy.to.height - 1 - row : row);
-    };
-    const int end = cut.y + cut.height, last = lowest + cut.width - 1;
+    // The places and sizes read once, as values of their own: the pixels that each row writes are words that could
+    // otherwise be any of them, which would be read again for every row.
+    const int top = cut.y, end = cut.y + cut.height, width = cut.width, last = lowest + width - 1;
+    const int step = copy.flipY ? -1 : 1;
+    const int firstLine = copy.from.y + (copy.flipY ? copy.to.height - 1 - (top - copy.to.y) : top - copy.to.y);
+    uint32_t* const firstOut = target.row(top) + cut.x;
+    const ptrdiff_t stride = target.stride;
+    const auto lineOf = [=](int y) { return firstLine + step * (y - top); };
+    const auto outOf = [=](int y) { return firstOut + (y - top) * stride; };
     // The target's rows lie a screen's width apart, each a few cache lines of the copy's; they are asked for a few
     // rows ahead, for writing, as the source's are.
-    const auto prefetchTarget = [&](int y) {
-        const uint32_t* const first = target.row(y) + cut.x;
-        for (int x = 0; x < cut.width; x = nextAskedFor(x)) __builtin_prefetch(first + x, 1);
-        __builtin_prefetch(first + cut.width - 1, 1);
+    const auto prefetchTarget = [=](int y) {
+        const uint32_t* const first = outOf(y);
+        for (int x = 0; x < width; x = nextAskedFor(x)) __builtin_prefetch(first + x, 1);
+        __builtin_prefetch(first + width - 1, 1);
     };
-    for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y) prefetchTarget(y);
+    for (int y = top; y < std::min(top + PREFETCH_ROWS, end); ++y) prefetchTarget(y);
     // A figure's frame kept in a run of its own is fetched ahead by the processor as it is read. Every picture kept
     // whole is asked for ahead, the panels' pages too, whose rows of 1,024 pixels each begin a fresh page of memory.
     if (source.held.width > 0) {
-        prefetchRuns(coverage, lineOf(cut.y), lineOf(end - 1));
-        for (int y = cut.y; y < end; ++y) {
+        prefetchRuns(coverage, lineOf(top), lineOf(end - 1));
+        for (int y = top; y < end; ++y) {
             if (y + PREFETCH_ROWS < end) prefetchTarget(y + PREFETCH_ROWS);
-            drawRow(target.row(y) + cut.x, y, lineOf(y));
+            drawRow(outOf(y), y, lineOf(y));
         }
         return;
     }
-    for (int y = cut.y; y < std::min(cut.y + PREFETCH_ROWS, end); ++y)
+    for (int y = top; y < std::min(top + PREFETCH_ROWS, end); ++y)
         prefetchRow(source, coverage, lineOf(y), lowest, last);
-    for (int y = cut.y; y < end; ++y) {
+    for (int y = top; y < end; ++y) {
         if (y + PREFETCH_ROWS < end) {
             prefetchRow(source, coverage, lineOf(y + PREFETCH_ROWS), lowest, last);
             prefetchTarget(y + PREFETCH_ROWS);
         }
-        drawRow(target.row(y) + cut.x, y, lineOf(y));
+        drawRow(outOf(y), y, lineOf(y));
     }
 }
 
@@ -705,15 +711,21 @@ void copyAtOwnSizeMirrored(const Pixels& target, const Paint& paint, const Pixel
     const int start = copy.from.x + (FLIP_X ? copy.to.width - 1 - (cut.x - copy.to.x) : cut.x - copy.to.x);
     const int lowest = FLIP_X ? start - cut.width + 1 : start;
     const Vectors vectors = paint.vectors;
+    const int width = cut.width;
     const auto outOf = [start](uint32_t* out, int first, int count) {
         return out + (FLIP_X ? start - (first + count - 1) : first - start);
     };
-    // The source pixel that the run's first target pixel shows.
-    const auto inOf = [&source](int first, int count, int line) {
-        return source.at(FLIP_X ? first + count - 1 : first, line);
+    // The source pixel that the run's first target pixel shows, as `Pixels::at` finds it, from the source's place
+    // read once: the pixels written are words that could otherwise be any of its numbers.
+    const uint32_t* const sourceData = source.data;
+    const int heldX = source.held.x, heldY = source.held.y;
+    const ptrdiff_t sourceStride = source.stride;
+    const auto inOf = [=](int first, int count, int line) {
+        return sourceData +
+               (static_cast<ptrdiff_t>(line - heldY) * sourceStride + ((FLIP_X ? first + count - 1 : first) - heldX));
     };
     const auto plainRow = [&](uint32_t* out, int line) {
-        visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool opaque) {
+        visibleRuns(coverage, line, lowest, width, [&](int first, int count, bool opaque) {
             if (opaque) {
                 copyRun<STEP>(outOf(out, first, count), inOf(first, count, line), count, vectors);
             } else {
@@ -722,7 +734,7 @@ void copyAtOwnSizeMirrored(const Pixels& target, const Paint& paint, const Pixel
         });
     };
     const auto blendedRow = [&](uint32_t* out, int line, const auto& blend) {
-        visibleRuns(coverage, line, lowest, cut.width, [&](int first, int count, bool) {
+        visibleRuns(coverage, line, lowest, width, [&](int first, int count, bool) {
             blendRun<STEP>(outOf(out, first, count), inOf(first, count, line), count, blend, vectors);
         });
     };
@@ -907,19 +919,15 @@ Samples downOf(const Copy& copy, int row) {
 
 /// Small scaled copies' pictures at the size they are drawn, every pixel of `to` as a scaled copy works it out before
 /// it tints and blends it, kept for later copies of the same part of the same memory at the same size while the
-/// pictures' stamp stays; on this thread, since each thread that draws bands keeps its own.
+/// stamp of the picture that it shows stays: a paste onto one page makes again only what was kept of that page. On
+/// this thread, since each thread that draws bands keeps its own.
 class ScaledKept {
 public:
-    /// The kept picture of the copy, `to`'s rows one after the other, made if it is not kept; null where the stamp is
-    /// unknown or the picture too large to keep.
+    /// The kept picture of the copy, `to`'s rows one after the other, made if it is not kept or was kept under another
+    /// stamp; null where the stamp is unknown or the picture too large to keep.
     const uint32_t* find(const Pictures& pictures, const Pixels& source, const Copy& copy, Vectors vectors) {
         const int64_t pixels = int64_t{copy.to.width} * copy.to.height;
         if (pictures.owner == 0 || pixels > MOST_PIXELS) return nullptr;
-        if (pictures != pictures_) {
-            kept_.clear();
-            bytes_ = 0;
-            pictures_ = pictures;
-        }
         const Key key{source.at(copy.from.x, copy.from.y),
                       source.stride,
                       copy.from,
@@ -928,17 +936,20 @@ public:
                       copy.flipX,
                       copy.flipY,
                       vectors};
-        if (const auto found = kept_.find(key); found != kept_.end()) return found->second.data();
+        const auto found = kept_.find(key);
+        if (found != kept_.end() && found->second.pictures == pictures) return found->second.pixels.data();
         const size_t bytes = static_cast<size_t>(pixels) * sizeof(uint32_t);
-        if (bytes_ + bytes > MOST_BYTES) {
+        if (found == kept_.end() && bytes_ + bytes > MOST_BYTES) {
             kept_.clear();
             bytes_ = 0;
         }
-        std::vector<uint32_t>& made = kept_[key];
-        made.resize(static_cast<size_t>(pixels));
-        bytes_ += bytes;
-        scale(source, copy, vectors, made.data());
-        return made.data();
+        // Of the same size as what was kept under another stamp, which it takes the place of.
+        if (found == kept_.end()) bytes_ += bytes;
+        Kept& made = found != kept_.end() ? found->second : kept_[key];
+        made.pictures = pictures;
+        made.pixels.resize(static_cast<size_t>(pixels));
+        scale(source, copy, vectors, made.pixels.data());
+        return made.pixels.data();
     }
 
 private:
@@ -964,6 +975,10 @@ private:
             return hash;
         }
     };
+    struct Kept {
+        Pictures pictures;  // the stamp of its source when it was made
+        std::vector<uint32_t> pixels;
+    };
     /// A picture stretched over more than this is drawn as it is scaled, and not kept.
     static constexpr int64_t MOST_PIXELS = 256 * 256;
     /// What one thread keeps at most; past it, all that it kept is let go.
@@ -986,8 +1001,7 @@ private:
         }
     }
 
-    Pictures pictures_;
-    std::unordered_map<Key, std::vector<uint32_t>, Hash> kept_;
+    std::unordered_map<Key, Kept, Hash> kept_;
     size_t bytes_ = 0;
 };
 

@@ -102,16 +102,6 @@ inline bool isEmpty(const PixelRect& rect) {
 /// Sets the pixels to `pixel` as it is, without blending.
 void fill(const Pixels& target, const PixelRect& region, uint32_t pixel);
 
-/// Which state of the pictures a copy reads: two copies given the same stamp, not the unknown one, read the same
-/// pixels wherever they read the same memory. The canvases give the count of pictures written into any of their
-/// textures.
-struct Pictures {
-    uint64_t owner = 0;  // who counts; 0 where none does, as of pixels that may have changed since any earlier copy
-    uint64_t changes = 0;
-
-    bool operator==(const Pictures&) const = default;
-};
-
 /// How a shape's pixels meet what lies under them.
 struct Paint {
     PixelRect clip;  // within the target
