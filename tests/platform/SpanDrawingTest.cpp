@@ -456,31 +456,44 @@ TEST(SpanDrawingTest, EveryWidthConvertsEveryColourUnderEveryAlphaAsOnePixelAtAT
     }
 }
 
-// A scaled copy keeps the source rows that it has mixed across for the rows after them: drawn a row at a time, or in
-// narrow columns, each piece beginning afresh, it must give the picture of drawing it whole.
+// A scaled copy keeps the source rows that it has mixed across for the rows after them, and its rows and columns from
+// one copy to the next: drawn a row at a time, or in narrow columns after wide ones, each piece beginning afresh, it
+// must give the picture of drawing it whole. Small copies are kept scaled; those over 256 by 256 are scaled as drawn.
 TEST(SpanDrawingTest, AScaledPictureCutIntoRowsOrColumnsIsThePictureDrawnWhole) {
-    constexpr int WIDTH = 64, HEIGHT = 48;
-    auto canvas = Canvas::createOffscreen(WIDTH, HEIGHT);
-    auto stripes = canvas->createTexture(opaqueStripes(40, 40));
-    const std::array<Quad, 3> quads{shown({2, 3, 59, 41}, {255, 255, 255, 255}, 0.2f, 0.1f, 0.45f, 0.35f),
-                                    shown({9, 1, 45, 46}, {255, 200, 100, 180}, 0.9f, 0.8f, 0.1f, 0.3f),
-                                    shown({0, 20, 64, 7}, {255, 255, 255, 255}, 0, 0.5f, 1, 0.9f)};
-    const auto draw = [&](const std::vector<PixelRect>& pieces) {
-        canvas->clear({20, 40, 60, 255});
-        for (const Quad& quad : quads) {
-            for (const PixelRect& piece : pieces) {
-                canvas->setClip(piece);
-                canvas->draw({&quad, 1}, stripes.get(), false);
-            }
-        }
-        return canvas->readPixels();
+    struct Scene {
+        int width, height;
+        std::vector<Quad> quads;
     };
-    std::vector<PixelRect> rows, columns;
-    for (int y = 0; y < HEIGHT; ++y) rows.push_back({0, y, WIDTH, 1});
-    for (int x = 0; x < WIDTH; x += 5) columns.push_back({x, 0, 5, HEIGHT});
-    const Image whole = draw({{0, 0, WIDTH, HEIGHT}});
-    EXPECT_TRUE(draw(rows).bytes == whole.bytes);
-    EXPECT_TRUE(draw(columns).bytes == whole.bytes);
+    const std::array<Scene, 2> scenes{Scene{64,
+                                            48,
+                                            {shown({2, 3, 59, 41}, {255, 255, 255, 255}, 0.2f, 0.1f, 0.45f, 0.35f),
+                                             shown({9, 1, 45, 46}, {255, 200, 100, 180}, 0.9f, 0.8f, 0.1f, 0.3f),
+                                             shown({0, 20, 64, 7}, {255, 255, 255, 255}, 0, 0.5f, 1, 0.9f)}},
+                                      Scene{300,
+                                            280,
+                                            {shown({3, 2, 290, 270}, {255, 255, 255, 255}, 0.2f, 0.1f, 0.45f, 0.35f),
+                                             shown({11, 5, 280, 260}, {255, 200, 100, 180}, 0.9f, 0.8f, 0.1f, 0.3f)}}};
+    for (const auto& [width, height, quads] : scenes) {
+        auto canvas = Canvas::createOffscreen(width, height);
+        auto stripes = canvas->createTexture(opaqueStripes(40, 40));
+        const auto draw = [&](const std::vector<PixelRect>& pieces) {
+            canvas->clear({20, 40, 60, 255});
+            for (const Quad& quad : quads) {
+                for (const PixelRect& piece : pieces) {
+                    canvas->setClip(piece);
+                    canvas->draw({&quad, 1}, stripes.get(), false);
+                }
+            }
+            return canvas->readPixels();
+        };
+        std::vector<PixelRect> rows, columns;
+        for (int y = 0; y < height; ++y) rows.push_back({0, y, width, 1});
+        for (int x = 0; x < width; x += 5) columns.push_back({x, 0, 5, height});
+        const Image whole = draw({{0, 0, width, height}});
+        EXPECT_TRUE(draw(rows).bytes == whole.bytes) << width;
+        EXPECT_TRUE(draw(columns).bytes == whole.bytes) << width;
+        EXPECT_TRUE(draw({{0, 0, width, height}}).bytes == whole.bytes) << width;
+    }
 }
 
 // A small scaled picture is kept scaled from one frame to the next, before it is tinted and blended. Drawn again in a

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <span>
 #include <tuple>
 #include <unordered_map>
@@ -769,8 +770,10 @@ void copyAtOwnSize(const Pixels& target, const Paint& paint, const Pixels& sourc
 namespace {
 
 /// The columns of a scaled copy's cut, each with the source pixel that it begins at and its weight of the next; and,
-/// four at a time where the processor can, the pixels that each four read and their weights as lanes.
+/// four at a time where the processor can, the pixels that each four read and their weights as lanes. Its vectors are
+/// kept from copy to copy and only grown: of them the first `count()` columns are the cut's.
 struct Columns {
+    int width = 0;
     std::vector<Samples> samples;
 #if defined(__SSE2__)
     struct Four {
@@ -781,21 +784,33 @@ struct Columns {
 #endif
 
     int count() const {
-        return static_cast<int>(samples.size());
+        return width;
     }
+#if defined(__SSE2__)
+    std::span<const Four> foursOfCut() const {
+        return {fours.data(), static_cast<size_t>(width / 4)};
+    }
+#endif
 };
+
+/// Grows `values` to hold at least `count`; what it held is left as it is, to be written over.
+template <class T>
+void growTo(std::vector<T>& values, int count) {
+    if (values.size() < static_cast<size_t>(count)) values.resize(static_cast<size_t>(count));
+}
 
 void sampleColumns(Columns& columns, const Copy& copy, const PixelRect& cut) {
     const PixelRect &from = copy.from, &to = copy.to;
-    columns.samples.resize(static_cast<size_t>(cut.width));
+    columns.width = cut.width;
+    growTo(columns.samples, cut.width);
     for (int x = 0; x < cut.width; ++x) {
         const int index = cut.x + x - to.x;
         Samples& sample = columns.samples[static_cast<size_t>(x)];
         sample = sampleOf(copy.flipX ? to.width - 1 - index : index, to.width, from.width);
     }
 #if defined(__SSE2__)
-    columns.fours.resize(static_cast<size_t>(cut.width / 4));
-    for (size_t four = 0; four < columns.fours.size(); ++four) {
+    growTo(columns.fours, cut.width / 4);
+    for (size_t four = 0; four < static_cast<size_t>(cut.width / 4); ++four) {
         Columns::Four& reads = columns.fours[four];
         std::array<int16_t, 4> weights{};
         for (size_t i = 0; i < 4; ++i) {
@@ -817,7 +832,8 @@ void sampleColumns(Columns& columns, const Copy& copy, const PixelRect& cut) {
 void mixAcross(const uint32_t* line, const Columns& columns, uint32_t* into, Vectors vectors) {
     int x = 0;
 #if defined(__SSE2__)
-    for (const Columns::Four& reads : vectors == Vectors::NONE ? std::span<const Columns::Four>() : columns.fours) {
+    for (const Columns::Four& reads :
+         vectors == Vectors::NONE ? std::span<const Columns::Four>() : columns.foursOfCut()) {
         const auto& [left, right, low, high] = reads;
         const Vector lefts = _mm_set_epi32(static_cast<int>(line[left[3]]), static_cast<int>(line[left[2]]),
                                            static_cast<int>(line[left[1]]), static_cast<int>(line[left[0]]));
@@ -846,7 +862,9 @@ public:
         firstColumn_ = asTheyAre_ ? copy.from.x + cut.x - copy.to.x : copy.from.x;
         if (asTheyAre_) return;
         sampleColumns(columns_, copy, cut);
-        for (std::vector<uint32_t>& row : rows_) row.resize(static_cast<size_t>(cut.width));
+        // Written before they are read: kept from copy to copy, grown where a cut is wider than any before it, and
+        // never filled.
+        for (std::vector<uint32_t>& row : rows_) growTo(row, cut.width);
     }
 
     /// Source row `line` mixed across, keeping the row `kept` if it is held.
@@ -937,7 +955,7 @@ public:
                       copy.flipY,
                       vectors};
         const auto found = kept_.find(key);
-        if (found != kept_.end() && found->second.pictures == pictures) return found->second.pixels.data();
+        if (found != kept_.end() && found->second.pictures == pictures) return found->second.pixels.get();
         const size_t bytes = static_cast<size_t>(pixels) * sizeof(uint32_t);
         if (found == kept_.end() && bytes_ + bytes > MOST_BYTES) {
             kept_.clear();
@@ -947,9 +965,10 @@ public:
         if (found == kept_.end()) bytes_ += bytes;
         Kept& made = found != kept_.end() ? found->second : kept_[key];
         made.pictures = pictures;
-        made.pixels.resize(static_cast<size_t>(pixels));
-        scale(source, copy, vectors, made.pixels.data());
-        return made.pixels.data();
+        // Every pixel is scaled into it, so it is not filled first; under another stamp it is of the same size.
+        if (!made.pixels) made.pixels = std::make_unique_for_overwrite<uint32_t[]>(static_cast<size_t>(pixels));
+        scale(source, copy, vectors, made.pixels.get());
+        return made.pixels.get();
     }
 
 private:
@@ -976,8 +995,8 @@ private:
         }
     };
     struct Kept {
-        Pictures pictures;  // the stamp of its source when it was made
-        std::vector<uint32_t> pixels;
+        Pictures pictures;                   // the stamp of its source when it was made
+        std::unique_ptr<uint32_t[]> pixels;  // `width` by `height` of the key
     };
     /// A picture stretched over more than this is drawn as it is scaled, and not kept.
     static constexpr int64_t MOST_PIXELS = 256 * 256;
