@@ -42,6 +42,9 @@ struct SevenDayUpdate {
 DECLARE_EVENT(UPDATE_7_DAY_LOGIN_VIEW, const SevenDayUpdate&);
 DECLARE_EVENT(UPDATA_GET_BTN_7_DAY_VIEW);
 
+/// The offline-experience reply was kept in `OpenServerGiftModel::offlineExp`.
+DECLARE_EVENT(UPDATE_OFFLINEEXP_VIEW);
+
 /// A gift of the merged server's shop was bought.
 DECLARE_EVENT(HEFU_SUSS_BUY_ITEM);
 /// The gift hall's shop answered: the list of the tab just chosen, a purchase, or either.

@@ -84,7 +84,8 @@ void OpenServerGiftController::init() {
     onMessage(m_merge_shop_buy_toc);
     onMessage(m_shop_hook_shop_toc, Refusal::Handled);
     onMessage<moxproto::m_offline_exp_op_toc>(
-        [](const moxproto::m_offline_exp_op_toc& reply) { openServerGiftControllerModel().offlineExp.set(reply); });
+        [](const moxproto::m_offline_exp_op_toc& reply) { openServerGiftControllerModel().updateOffLineExp(reply); },
+        Refusal::Handled);
     onMessage(&OpenServerGiftController::m_welfare_fetch_toc, Refusal::Handled);
     mainUIHooks().get7DayServerData = sevenDayRecord;
     for (const char* icon : HALL_ICONS)

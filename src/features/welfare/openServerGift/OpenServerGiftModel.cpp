@@ -6,7 +6,9 @@
 
 #include "config/derived/Activities.h"
 #include "features/serverEvents/openServerAct/OpenServerActModel.h"
+#include "features/welfare/WelfareEvents.h"
 #include "game/role/RoleModel.h"
+#include "runtime/events/Dispatcher.h"
 #include "runtime/util/Dates.h"
 #include "runtime/util/Durations.h"
 #include "tables/itemVO.h"
@@ -19,6 +21,11 @@ constexpr int64_t OPEN_SERVER_GIFT_MODEL_CLAIMABLE = 1;
 
 int64_t OpenServerGiftModel::getRewardNumByType(int counter) const {
     return counter > 0 && counter <= SLOTS ? counters_[counter] : 0;
+}
+
+void OpenServerGiftModel::updateOffLineExp(const moxproto::m_offline_exp_op_toc& reply) {
+    offlineExp.set(reply);
+    dispatchEvent<EventType::UPDATE_OFFLINEEXP_VIEW>();
 }
 
 void OpenServerGiftModel::setRewardNumByType(int counter, int64_t value) {

@@ -51,8 +51,10 @@ public:
     /// The last all-people welfare reply.
     Field<std::optional<moxproto::m_org_activity_info_toc>> quanminfuli;
     void updateQuanMiFuLi(const moxproto::m_org_activity_info_toc& reply) { quanminfuli.set(reply); }
-    /// The last offline-experience reply.
+    /// The last offline-experience reply, kept whole (it is taken without an error test).
     Field<std::optional<moxproto::m_offline_exp_op_toc>> offlineExp;
+    /// Keeps the reply and announces it with UPDATE_OFFLINEEXP_VIEW.
+    void updateOffLineExp(const moxproto::m_offline_exp_op_toc& reply);
 
     /// Whether the server-opening activity of a type has a reward to fetch, as the server last listed them.
     static bool isHaveReardCanFetch(int64_t type);

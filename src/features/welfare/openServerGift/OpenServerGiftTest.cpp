@@ -3,6 +3,7 @@
 #include "features/welfare/openServerGift/OpenServerGiftModel.h"
 #include "game/role/RoleModel.h"
 #include "proto/merge_shop.pb.h"
+#include "proto/offline.pb.h"
 #include "proto/shop_hook.pb.h"
 #include "proto/welfare.pb.h"
 #include "runtime/events/Dispatcher.h"
@@ -76,6 +77,21 @@ TEST_F(OpenServerGift, TheSevenDayRecordReachesTheHeadAndAFetchIsToldToTheNextUp
     EXPECT_THAT(fetchFlags, ElementsAre(true, false));
     EXPECT_EQ(counters().getRewardNumByType(OpenServerGiftModel::SEVENDAY_LOGIN), 0);
     EXPECT_FALSE(counters().isHaveSevenDayLoginRward());
+}
+
+TEST_F(OpenServerGift, TheOfflineExperienceReplyIsKeptWholeAndAnnouncedEachTime) {
+    ASSERT_TRUE(counters().offlineExp->has_value()) << "the entry asks for it";
+    EXPECT_EQ((*counters().offlineExp)->time(), 21600);
+
+    int heard = 0;
+    listen<EventType::UPDATE_OFFLINEEXP_VIEW>(this, [&] { ++heard; });
+    deliver<m_offline_exp_op_toc>("time: 600 exp: 9000");
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ((*counters().offlineExp)->exp(), 9000);
+    deliver<m_offline_exp_op_toc>("err_code: 3 reason: '离线经验不足' time: 5");
+    EXPECT_EQ(heard, 2) << "the reply has no error test";
+    EXPECT_EQ((*counters().offlineExp)->time(), 5);
+    EXPECT_THAT(toasts(), testing::Not(testing::Contains("离线经验不足")));
 }
 
 TEST_F(OpenServerGift, OnlyAKingCityGiftSpendsTheOwnersDailyReward) {
