@@ -4,14 +4,21 @@
 namespace gallery {
 namespace {
 
-// Each tab of the window by its place; the boss count, in a boss instance, as the answer to the first entry shows it.
+/// The first act's boss instance (`rizavog_boss`), where the player sees the boss count.
+constexpr int64_t THUNDER_BOSS_MAP = 400010;
+
+// Each tab of the window by its place; the boss count inside the first act's boss instance, as the answer to the
+// first entry shows it beside the instance's time left; the role fights the act's bosses there by itself.
 const Samples thunderSamples{
     {.name = "RizAvoJiangShiView.boss", .request = {.index = 2}},
     {.name = "RizAvoJiangShiView.consume", .request = {.index = 3}},
     {.name = "RizAvoJiangShiView.sale", .request = {.index = 4}},
     {.name = "RizAvoJiangShiView.collect", .request = {.index = 5}},
     {.name = "RizAvoJiangShiView.flop", .request = {.index = 6}},
-    {.name = "RizAvoBossInfoView", .map = 920001, .open = pushing<moxproto::m_thunder_enter_toc>("num: 2 max_num: 3")},
+    {.name = "RizAvoBossInfoView",
+     .prepare = enterInstance(THUNDER_BOSS_MAP),
+     .open = pushing<moxproto::m_thunder_enter_toc>("num: 2 max_num: 3"),
+     .tolerated = COMBAT_TEXT},
 };
 
 }  // namespace
