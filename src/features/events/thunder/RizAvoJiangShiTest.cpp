@@ -1,7 +1,10 @@
 #include "features/events/thunder/RizAvoJiangShiModel.h"
 #include "features/mainScreen/icons/ActivityIcons.h"
 #include "proto/thunder.pb.h"
+#include "runtime/state/GameGlobal.h"
 #include "support/ClientTest.h"
+#include "support/WorldTest.h"
+#include "tables/rizavog_boss.h"
 #include "ui/windows/PanelOpener.h"
 
 namespace rizAvoJiangShiTest {
@@ -148,6 +151,23 @@ TEST_F(RizAvoJiangShi, EnteringTheBossShowsOneCountAndClosesTheWindow) {
     deliver<m_thunder_enter_toc>("num: 1 max_num: 3");
     EXPECT_EQ(textOf("bosses"), "1/3");
     EXPECT_EQ(find("bosses", 2), nullptr);
+}
+
+using RizAvoJiangShiInWorld = WorldTest;
+
+TEST_F(RizAvoJiangShiInWorld, EnteringTheBossTakesTheRoleIntoTheActsInstanceWithItsTimeLeft) {
+    openPanel(EventType::OPEN_CLOSE_LEI_TIN_JIANG_SHI_VIEW, {.index = 2});
+    settle();
+    tap("进入副本");
+    ASSERT_TRUE(advanceUntil([] {
+        const auto* slot = PanelRegistry::find("RizAvoBossInfoView");
+        return slot && slot->getNode();
+    }));
+    settle();
+    EXPECT_EQ(gameGlobal().map.mapId, gameconfig::rizavog_boss().at(1).map_id());
+    EXPECT_EQ(textOf("bosses"), "3/3");
+    EXPECT_THAT(textOf("time"), testing::StartsWith("00:")) << "the instance's end time has come";
+    EXPECT_THAT(panels(), Not(Contains("RizAvoJiangShiView")));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include "config/derived/Festivals.h"
 #include "devserver/core/ErrorCodes.h"
 #include "devserver/domains/Bag.h"
+#include "devserver/domains/Instances.h"
 #include "devserver/domains/Roles.h"
 #include "proto/system.pb.h"
 #include "proto/thunder.pb.h"
+#include "tables/rizavog_boss.h"
 
 namespace devserver {
 namespace {
@@ -25,8 +27,8 @@ std::string fetchKey(int64_t type, int64_t id) {
 
 }  // namespace
 
-/// The thunder event of act 1: claims and purchases marked for good (spending rewards for the day), and a card flop
-/// whose prizes are dealt at random from the act's card rows.
+/// The thunder event of act 1: claims and purchases marked for good (spending rewards for the day), the entry into the
+/// act's boss instance, and a card flop whose prizes are dealt at random from the act's card rows.
 class Thunder : public Domain {
     void init() override {
         on(&Thunder::info);
@@ -117,7 +119,11 @@ class Thunder : public Domain {
         player.send(reply);
     }
 
+    /// Takes the role into the act's boss instance, whose bosses it then counts.
     void enter(Player& player, const moxproto::m_thunder_enter_tos&) {
+        const auto boss = gameconfig::rizavog_boss().find(ACT);
+        if (!boss) return refuse(player, ERR_CONDITION_NOT_MET);
+        if (const int refusal = domain<Instances>().enter(player, boss->map_id())) return refuse(player, refusal);
         moxproto::m_thunder_enter_toc reply;
         reply.set_num(BOSSES);
         reply.set_max_num(BOSSES);
