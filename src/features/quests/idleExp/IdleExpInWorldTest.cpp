@@ -6,6 +6,7 @@
 #include "devserver/domains/Maps.h"
 #include "devserver/domains/Roles.h"
 #include "game/scene/Travel.h"
+#include "runtime/screen/PanelManager.h"
 #include "support/WorldTest.h"
 #include "tables/guaji.h"
 #include "tables/levelVO.h"
