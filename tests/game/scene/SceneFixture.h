@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "config/WorldConstants.h"
 #include "devserver/domains/Maps.h"
 #include "game/scene/ElementsManager.h"
@@ -24,7 +26,7 @@ protected:
     }
 
     void record(EventType event, std::string name) {
-        listenAny(this, {event}, [this, name] { heard.push_back(name); });
+        listenAny(this, {event}, [this, name = std::move(name)] { heard.push_back(name); });
     }
     /// Records "talk <npc id>" for each dialogue that is opened.
     void recordTalks() {
