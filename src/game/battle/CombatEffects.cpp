@@ -12,6 +12,7 @@
 #include "game/scene/SceneModule.h"
 #include "game/scene/SceneView.h"
 #include "proto/fight.pb.h"
+#include "runtime/state/DataGlobal.h"
 #include "runtime/sound/GameMusicManager.h"
 
 namespace CombatEffects {
@@ -29,6 +30,12 @@ constexpr Color FLASH_COLOR{255, 130, 110}, PLAIN_COLOR{255, 255, 255};
 
 bool isMe(const SceneElement* element) {
     return element == ElementsManager::justGetMyPlayer();
+}
+
+/// The own role, or the pet that fights for it: their fights are the player's.
+bool isOwnSide(const SceneElement* element) {
+    return isMe(element) || (element && element->eletype == ElementsManager::TYPE_GOD_OF_WAR &&
+                             element->mdata.roleid == dataGlobal().myId);
 }
 
 Vec2 chestOf(const SceneElement& element) {
@@ -101,7 +108,7 @@ void showHurt(const p_hurt& hurt, Actor& victim, const SceneElement* source) {
     if (hurt.kind() == p_hurt::QUIET || !victim.isInView()) return;
     if (isOneOf(hurt.kind(), {p_hurt::HIT, p_hurt::CRITICAL})) flash(victim);
     // The numbers of other people's fights would bury the own.
-    if (!isMe(&victim) && !isMe(source) && &victim != ElementsManager::lockedTarget().get()) return;
+    if (!isOwnSide(&victim) && !isOwnSide(source) && &victim != ElementsManager::lockedTarget().get()) return;
 
     HurtText text = textOf(hurt, victim);
     text.value = std::max<int64_t>(0, hurt.value());
