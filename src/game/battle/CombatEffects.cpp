@@ -12,8 +12,8 @@
 #include "game/scene/SceneModule.h"
 #include "game/scene/SceneView.h"
 #include "proto/fight.pb.h"
-#include "runtime/state/DataGlobal.h"
 #include "runtime/sound/GameMusicManager.h"
+#include "runtime/state/DataGlobal.h"
 
 namespace CombatEffects {
 namespace {
@@ -81,7 +81,7 @@ HurtText textOf(const p_hurt& hurt, const Actor& victim) {
         case p_hurt::DODGED: return {.prefix = "#hwn/shanbi.png", .kind = HURT_WORD_ONLY, .straightUp = true};
         case p_hurt::HEALED: return {.style = healStyle(), .straightUp = true};
         case p_hurt::CRITICAL: return {.prefix = "#hwn/baoji.png", .style = criticalStyle(), .straightUp = true};
-        default: return {.style = isMe(&victim) ? roleHurtStyle() : blowStyle()};
+        default: return {.style = isOwnSide(&victim) ? roleHurtStyle() : blowStyle()};
     }
 }
 

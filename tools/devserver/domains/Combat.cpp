@@ -29,6 +29,8 @@ constexpr double CRITICAL_CHANCE = 0.15, DODGE_CHANCE = 0.08;
 constexpr int64_t RECOVERY_IN_FIGHT = 1, RECOVERY_AT_REST = 5;
 constexpr int64_t SECONDS_UNTIL_REST = 4;
 constexpr int64_t PK_POINTS_OF_MURDER = 100;
+/// 眩晕, which a fighter's paralysis brings on.
+constexpr int64_t STUN_BUFF = 2001;
 
 p_actor makeActor(ActorType type, int64_t id) {
     p_actor actor;
@@ -252,7 +254,8 @@ std::vector<p_actor> Combat::victimsOf(MapCopy& copy, Player& caster, const Blow
 void Combat::landMonsterBlow(MapCopy& copy, const Blow& blow) {
     const p_map_monster* monster = monsterOf(copy, blow.source);
     if (!monster || monster->hp() == 0) return;
-    if (const Enlisted* fighter = findIn(fighters_, blow.source.id())) return landFighterBlow(copy, fighter->figures, blow);
+    if (const Enlisted* fighter = findIn(fighters_, blow.source.id()))
+        return landFighterBlow(copy, fighter->figures, blow);
     Player* victim = playerOf(copy, blow.target);
     const bool atFighter = monsterOf(copy, blow.target) && fighters_.contains(blow.target.id());
     if (!victim && !atFighter) return;
@@ -271,6 +274,9 @@ void Combat::landFighterBlow(MapCopy& copy, Fighter fighter, const Blow& blow) {
     domain<Monsters>().provoke(blow.target.id(), *owner, blow.source.id());
     const Outcome outcome = workOut(fighter.damage, defence);
     apply(copy, blow.source, blow.target, outcome.kind, outcome.value);
+    p_map_monster* victim = monsterOf(copy, blow.target);
+    if (victim && victim->hp() > 0 && Random::chance(static_cast<double>(fighter.paralysis) / WHOLE_RATE))
+        domain<Buffs>().add(copy, *victim, STUN_BUFF);
 }
 
 void Combat::enlist(MapCopy& copy, int64_t monsterId, const Fighter& fighter) {
@@ -282,10 +288,8 @@ void Combat::dismiss(int64_t monsterId) {
 }
 
 void Combat::strikeFor(MapCopy& copy, const p_map_monster& fighter, const p_map_monster& target) {
-    begin(copy, {.copy = copy,
-                 .source = actorOf(fighter),
-                 .target = actorOf(target),
-                 .secondsLeft = MONSTER_BLOW_SECONDS});
+    begin(copy,
+          {.copy = copy, .source = actorOf(fighter), .target = actorOf(target), .secondsLeft = MONSTER_BLOW_SECONDS});
 }
 
 void Combat::regenerate() {

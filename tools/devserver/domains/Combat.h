@@ -19,6 +19,8 @@ struct Fighter {
     int64_t damage = 0, defence = 0;
     /// Life that comes back in a second.
     int64_t regeneration = 0;
+    /// The chance that a blow stuns the monster it strikes, in 10000.
+    int64_t paralysis = 0;
 };
 
 struct Killer {

@@ -19,6 +19,7 @@
 #include "game/battle/BattleModule.h"
 #include "game/role/RoleModel.h"
 #include "game/scene/ElementsManager.h"
+#include "game/scene/Grid.h"
 #include "game/scene/LockedTarget.h"
 #include "game/scene/SceneView.h"
 #include "game/scene/elements/MonsterElement.h"
@@ -463,6 +464,8 @@ struct PetFightCase {
     enum { ROLE_STRIKES, MONSTER_STRIKES_ROLE } start;
     /// The attack-speed skill, which doubles the figure's pace.
     bool quickened = false;
+    /// The paralysis skill raised to a sure stun at every blow.
+    bool paralysing = false;
     enum { PET_KILLS, PET_FALLS, ROLE_DIES } end;
 };
 
@@ -474,13 +477,14 @@ const PetFightCase PET_FIGHTS[] = {
     {.name = "QuickenedUntilTheRoleDies",
      .start = PetFightCase::ROLE_STRIKES,
      .quickened = true,
+     .paralysing = true,
      .end = PetFightCase::ROLE_DIES},
 };
 
 /// A role of the pet's age on the meadow with one wolf that a pet's blow does not kill, its pet beside it.
 class PetInFight : public WorldTest, public testing::WithParamInterface<PetFightCase> {
 protected:
-    static constexpr int64_t WOLF = 10030001, TOUGH = 100'000'000;
+    static constexpr int64_t WOLF = 10030001, TOUGH = 100'000'000, STUN = 2001;
     static constexpr Cell DEN{36, 20};
 
     void SetUp() override {
@@ -510,11 +514,14 @@ protected:
 };
 
 // The pet goes for what its role attacks, or else for what attacks its role, strikes it at its own pace with damage of
-// its own figures, which the client shows as it shows the role's; the monster turns on the pet, whose kill is the
-// role's. A pet that falls, or whose role dies, leaves the map and rests.
+// its own figures, which the client shows as it shows the role's, and may stun it; the monster turns on the pet, whose
+// kill is the role's. A pet that falls, or whose role dies, leaves the map and rests.
 TEST_P(PetInFight, ThePetFights) {
     const PetFightCase& fight = GetParam();
-    player().saved<m_zhanshen_info_toc>("zhanshen").set_attack_speed(fight.quickened ? 1 : 0);
+    auto& record = player().saved<m_zhanshen_info_toc>("zhanshen");
+    record.set_attack_speed(fight.quickened ? 1 : 0);
+    // With the step's own, all of 10000.
+    record.set_master_dizzy(fight.paralysing ? 10000 - gameconfig::zhanshen_level().at(1).master_dizzy() : 0);
     send::m_zhanshen_summon_tos(0, 1);
     settle();
     ASSERT_EQ(petsInMap().size(), 1U);
@@ -535,6 +542,7 @@ TEST_P(PetInFight, ThePetFights) {
     // Its first blow: the swing, then the hurt with the pet as its source and its damage floating above the wolf.
     ASSERT_TRUE(advanceUntil([&] { return pet.isActing(); }, 10)) << "the pet swings";
     EXPECT_EQ(getGridDistance(pet.mdata.pos, wolf.mdata.pos), 1) << "from beside the wolf";
+    EXPECT_EQ(pet.dir, getDiretionByGrid(pet.gridPosition(), wolf.gridPosition(), -1)) << "facing it";
     const auto lastShown = [] {
         const auto& shown = SceneView::getInstance().highLayer().getChildren();
         return shown.empty() ? nullptr : shown.back();
@@ -544,7 +552,14 @@ TEST_P(PetInFight, ThePetFights) {
     ASSERT_TRUE(advanceUntil([&] { return wolf.mdata.hp < life; }, 2));
     EXPECT_GE(life - wolf.mdata.hp, petDamage * 95 / 100 - 20) << "its own damage against the wolf's defence";
     EXPECT_NE(lastShown(), before) << "its number floats, the wolf locked or not";
-    EXPECT_TRUE(advanceUntil([&] { return pet.mdata.hp < pet.mdata.max_hp; }, 10)) << "the wolf turns on the pet";
+    if (fight.paralysing) {
+        ASSERT_THAT(wolf.mdata.state_buffs, testing::Not(IsEmpty()));
+        EXPECT_EQ(wolf.mdata.state_buffs[0].buff_id(), STUN);
+        advance(3);
+        EXPECT_EQ(pet.mdata.hp, pet.mdata.max_hp) << "a stunned wolf strikes nobody";
+    } else {
+        EXPECT_TRUE(advanceUntil([&] { return pet.mdata.hp < pet.mdata.max_hp; }, 10)) << "the wolf turns on the pet";
+    }
 
     // Its pace: the figure's interval, or half of it.
     int swings = 0;
@@ -568,9 +583,7 @@ TEST_P(PetInFight, ThePetFights) {
             EXPECT_TRUE(myRole().level() > level || myRole().exp() > exp) << "the kill is the role's";
             EXPECT_EQ(petsInMap().size(), 1U);
             return;
-        case PetFightCase::PET_FALLS:
-            domain<devserver::Combat>().hurt(copy(), petActor(), TOUGH);
-            break;
+        case PetFightCase::PET_FALLS: domain<devserver::Combat>().hurt(copy(), petActor(), TOUGH); break;
         case PetFightCase::ROLE_DIES:
             domain<devserver::Combat>().hurt(copy(), devserver::actorOf(player()), TOUGH);
             break;

@@ -200,6 +200,7 @@ class BattlePet : public Domain {
                            .damage = figures.damage,
                            .defence = figures.defence,
                            .regeneration = figures.regeneration,
+                           .paralysis = figures.paralysis,
                            .speedRate = record.attack_speed() > 0 ? ATTACK_SPEED_SKILL_RATE : 0});
     }
 

@@ -108,7 +108,8 @@ void PetCompanions::enlist(const Player& player, const Companion& companion) {
                        {.owner = player.id,
                         .damage = companion.fight.damage,
                         .defence = companion.fight.defence,
-                        .regeneration = companion.fight.regeneration});
+                        .regeneration = companion.fight.regeneration,
+                        .paralysis = companion.fight.paralysis});
     }
 }
 
@@ -131,7 +132,8 @@ void PetCompanions::follow(Player& player) {
     companion->foe = 0;
     if (distance > 0 && distance <= KEEPS_CLOSE) return;
     const Cell next = stepTowards(copy->grid, here, role);
-    if (distance == 0 || distance > LEFT_BEHIND || next == here) return place(player, companion->figure, companion->fight);
+    if (distance == 0 || distance > LEFT_BEHIND || next == here)
+        return place(player, companion->figure, companion->fight);
     copy->walkMonster(*pet, next, STEP_MILLISECONDS);
 }
 

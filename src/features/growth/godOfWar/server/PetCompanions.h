@@ -15,7 +15,7 @@ class Monsters;
 
 /// What the pet beside its role fights with: the pet's own figures, and its figure's pace.
 struct PetFight {
-    int64_t life = 0, damage = 0, defence = 0, regeneration = 0;
+    int64_t life = 0, damage = 0, defence = 0, regeneration = 0, paralysis = 0;
     /// The attack-speed skill's share added to the figure's pace, in 10000.
     int64_t speedRate = 0;
 };
