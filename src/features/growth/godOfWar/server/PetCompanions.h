@@ -40,7 +40,7 @@ public:
     void ownerAttacks(const Player& player, const moxproto::p_actor& target);
     /// A monster has struck the role: the pet turns on it unless it is fighting already.
     void ownerAttackedBy(const Player& player, const moxproto::p_actor& source);
-    /// Walks and strikes. Steps come at most once a beat, so the seconds are those of one beat.
+    /// Counts down to each fighting or returning pet's next step or blow, and takes it.
     void tick(double seconds);
     /// Something is under way: a fight, or the walk back.
     bool busy() const;
